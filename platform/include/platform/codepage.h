@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/export.h"
+
+namespace platform {
+
+// Strings live as UTF-8 in memory; Windows-1251 is what persisted and exchanged bytes hold.
+
+// UTF-8 to Windows-1251. Characters with no place in the code page become '?'.
+PLATFORM_API std::string ToCp1251(std::string_view utf8);
+
+// Windows-1251 to UTF-8. Byte 0x98 (unassigned) becomes U+FFFD.
+PLATFORM_API std::string FromCp1251(std::string_view cp1251);
+
+// UTF-8 text cut so that its Windows-1251 form fits in maxBytes; never splits a character.
+PLATFORM_API std::string TruncateUtf8ForCp1251(std::string_view utf8, std::size_t maxBytes);
+
+// UTF-8 text cut to at most maxBytes of UTF-8 at a character boundary.
+PLATFORM_API std::string TruncateUtf8(std::string_view utf8, std::size_t maxBytes);
+
+// Writes text as Windows-1251 into a fixed field of `size` bytes: cut to size - 1 bytes, zero-filled.
+PLATFORM_API void PutFixedCp1251(char* field, std::size_t size, std::string_view utf8);
+
+// Reads a zero-terminated (or full-width) Windows-1251 field as UTF-8.
+PLATFORM_API std::string GetFixedCp1251(const char* field, std::size_t size);
+
+// True when the text is well-formed UTF-8.
+PLATFORM_API bool IsValidUtf8(std::string_view text);
+
+}  // namespace platform

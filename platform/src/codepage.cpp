@@ -1,0 +1,168 @@
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// Code points of bytes 0x80..0xFF.
+constexpr std::array<char16_t, 128> kHigh = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
+
+// Decodes one UTF-8 character at text[i]; returns its length (1 for a stray byte, code U+FFFD).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& code) {
+  const auto b0 = static_cast<unsigned char>(text[i]);
+  if (b0 < 0x80) {
+    code = b0;
+    return 1;
+  }
+  std::size_t len = 0;
+  char32_t c = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 2;
+    c = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 3;
+    c = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 4;
+    c = b0 & 0x07;
+  } else {
+    code = 0xFFFD;
+    return 1;
+  }
+  if (i + len > text.size()) {
+    code = 0xFFFD;
+    return 1;
+  }
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(text[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      code = 0xFFFD;
+      return 1;
+    }
+    c = (c << 6) | (b & 0x3F);
+  }
+  code = c;
+  return len;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+char EncodeChar(char32_t c) {
+  if (c < 0x80) return static_cast<char>(c);
+  for (std::size_t k = 0; k < kHigh.size(); ++k) {
+    if (kHigh[k] != 0 && kHigh[k] == c) return static_cast<char>(0x80 + k);
+  }
+  return '?';
+}
+
+}  // namespace
+
+std::string ToCp1251(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    i += DecodeUtf8(utf8, i, c);
+    out.push_back(EncodeChar(c));
+  }
+  return out;
+}
+
+std::string FromCp1251(std::string_view cp1251) {
+  std::string out;
+  out.reserve(cp1251.size() * 2);
+  for (char ch : cp1251) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80) {
+      out.push_back(ch);
+    } else {
+      const char16_t c = kHigh[b - 0x80];
+      AppendUtf8(out, c == 0 ? 0xFFFD : c);
+    }
+  }
+  return out;
+}
+
+std::string TruncateUtf8ForCp1251(std::string_view utf8, std::size_t maxBytes) {
+  // Every character is one byte in Windows-1251, so count characters.
+  std::size_t i = 0;
+  std::size_t count = 0;
+  while (i < utf8.size() && count < maxBytes) {
+    char32_t c = 0;
+    i += DecodeUtf8(utf8, i, c);
+    ++count;
+  }
+  return std::string(utf8.substr(0, i));
+}
+
+std::string TruncateUtf8(std::string_view utf8, std::size_t maxBytes) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t c = 0;
+    const std::size_t len = DecodeUtf8(utf8, i, c);
+    if (i + len > maxBytes) break;
+    i += len;
+  }
+  return std::string(utf8.substr(0, i));
+}
+
+void PutFixedCp1251(char* field, std::size_t size, std::string_view utf8) {
+  if (size == 0) return;
+  std::memset(field, 0, size);
+  const std::string bytes = ToCp1251(TruncateUtf8ForCp1251(utf8, size - 1));
+  std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
+}
+
+std::string GetFixedCp1251(const char* field, std::size_t size) {
+  const auto* end = static_cast<const char*>(std::memchr(field, 0, size));
+  const std::size_t len = end ? static_cast<std::size_t>(end - field) : size;
+  return FromCp1251(std::string_view(field, len));
+}
+
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const std::size_t len = DecodeUtf8(text, i, c);
+    if (c == 0xFFFD && !(len == 3 && static_cast<unsigned char>(text[i]) == 0xEF)) return false;
+    i += len;
+  }
+  return true;
+}
+
+}  // namespace platform
