@@ -1,0 +1,133 @@
+#include "host_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/codepage.h"
+
+namespace host {
+namespace {
+
+constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+Pt Transform::Apply(Pt p) const {
+  const double c = std::cos(angle * kDegToRad);
+  const double s = std::sin(angle * kDegToRad);
+  return {x + scale * (p.x * c - p.y * s), y + scale * (p.x * s + p.y * c)};
+}
+
+Transform Transform::Then(const Transform& inner) const {
+  const Pt o = Apply({inner.x, inner.y});
+  return {o.x, o.y, angle + inner.angle, scale * inner.scale};
+}
+
+State& State::Get() {
+  static State state;
+  return state;
+}
+
+State::State() { Reset(); }
+
+void State::Reset() {
+  documents.clear();
+  active = 0;
+  transforms.clear();
+  openGroups.clear();
+  groups.clear();
+  openObjects.clear();
+  arrays.clear();
+  iterators.clear();
+  stampOpen = false;
+  demandOpen = false;
+  resultCode = 0;
+  taskAccess = true;
+  translations.clear();
+  windowDrawings.clear();
+  dimensionSettings = {};
+  dimensionSettings.precision = 1;
+  dimensionSettings.textStyle = 3;
+  dimensionSettings.arrowSize = 5;
+  dimensionSettings.textHeight = 3.5;
+  dimensionSettings.extension = 2;
+  dimensionSettings.gap = 0;
+  newSheet = {};
+  platform::PutFixedCp1251(newSheet.sheet.styleLibrary, sizeof newSheet.sheet.styleLibrary, "graphic.lyt");
+  newSheet.sheet.styleNumber = 1;
+  newSheet.sheet.format.standard = {3, 1, 1};  // A3 landscape
+  newSheet.type = dt::kDocSheetStandard;
+  textStyles.clear();
+  for (int n = 1; n <= 5; ++n) textStyles[n] = dt::TextItemFont{n == 3 ? 350 : 500, 100, 0, 0, n};
+}
+
+Document* State::Active() { return FindDocument(active); }
+
+Document* State::FindDocument(dt::reference doc) {
+  auto it = documents.find(doc);
+  return it == documents.end() ? nullptr : it->second.get();
+}
+
+Document* State::DocumentOf(dt::reference ref) {
+  if (ref == 0) return nullptr;
+  for (auto& [r, doc] : documents) {
+    if (r == ref || doc->Find(ref) || doc->FindView(ref)) return doc.get();
+    if (doc->technicalDemand && doc->technicalDemand->ref == ref) return doc.get();
+    for (const auto& a : doc->attributes) {
+      if (a.ref == ref) return doc.get();
+    }
+  }
+  return nullptr;
+}
+
+Transform State::Current() const {
+  Transform t;
+  for (const auto& inner : transforms) t = t.Then(inner);
+  return t;
+}
+
+std::vector<dt::reference> State::openMacros() const {
+  std::vector<dt::reference> out;
+  for (const auto& o : openObjects) {
+    if (o.type == dt::MACRO_OBJ) out.push_back(o.macro);
+  }
+  return out;
+}
+
+dt::reference State::Add(Object object) {
+  Document* doc = Active();
+  if (!doc) return 0;
+  object.ref = NewRef();
+  if (object.view == 0) object.view = doc->currentView;
+  const auto macros = openMacros();
+  if (object.owner == 0 && !macros.empty() && macros.back() != object.ref) object.owner = macros.back();
+  doc->objects.push_back(std::move(object));
+  const dt::reference ref = doc->objects.back().ref;
+  // Parts of a macro belong to groups through the macro itself.
+  if (doc->objects.back().owner == 0) {
+    for (Group* g : openGroups) g->objects.push_back(ref);
+  }
+  return ref;
+}
+
+void State::Remove(Document& doc, dt::reference object) {
+  std::vector<dt::reference> doomed{object};
+  // Parts of a macro go with it.
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    for (const auto& o : doc.objects) {
+      if (o.owner == doomed[i]) doomed.push_back(o.ref);
+    }
+  }
+  std::erase_if(doc.objects, [&](const Object& o) {
+    return std::find(doomed.begin(), doomed.end(), o.ref) != doomed.end();
+  });
+  std::erase_if(doc.attributes, [&](const Attribute& a) {
+    return a.owner != 0 && std::find(doomed.begin(), doomed.end(), a.owner) != doomed.end();
+  });
+  for (auto& [r, g] : groups) {
+    std::erase_if(g.objects, [&](dt::reference o) { return std::find(doomed.begin(), doomed.end(), o) != doomed.end(); });
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+#include "model/document.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace host {
+namespace {
+
+constexpr double kStandardSizes[6][2] = {{1189, 841}, {841, 594}, {594, 420}, {420, 297}, {297, 210}, {210, 148}};
+
+}  // namespace
+
+std::pair<double, double> Document::SheetSize() const {
+  if (type == dt::kDocSheetUser) return {sheet.format.user.width, sheet.format.user.height};
+  if (type != dt::kDocSheetStandard) return {-1, -1};
+  const auto& f = sheet.format.standard;
+  if (f.format > 5) return {0, 0};
+  double w = kStandardSizes[f.format][0];
+  double h = kStandardSizes[f.format][1];
+  // Landscape is the table's own order; portrait and the multiplied formats run the other way.
+  if ((f.orientation == 0 && f.multiplicity < 2) || (f.orientation != 0 && f.multiplicity > 1)) std::swap(w, h);
+  if (f.multiplicity > 1) {
+    if (f.orientation != 0) {
+      w *= f.multiplicity;
+    } else {
+      h *= f.multiplicity;
+    }
+  }
+  return {w, h};
+}
+
+const View* Document::FindView(dt::reference view) const {
+  auto it = std::find_if(views.begin(), views.end(), [&](const View& v) { return v.ref == view; });
+  return it == views.end() ? nullptr : &*it;
+}
+
+const Object* Document::Find(dt::reference object) const {
+  auto it = std::find_if(objects.begin(), objects.end(), [&](const Object& o) { return o.ref == object; });
+  return it == objects.end() ? nullptr : &*it;
+}
+
+Object* Document::Find(dt::reference object) {
+  return const_cast<Object*>(static_cast<const Document*>(this)->Find(object));
+}
+
+bool operator==(const dt::SheetParam& a, const dt::SheetParam& b) {
+  return std::memcmp(&a, &b, sizeof(dt::SheetParam)) == 0;
+}
+
+}  // namespace host

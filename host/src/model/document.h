@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hostapi/records.h"
+#include "model/object.h"
+
+namespace host {
+
+struct View {
+  dt::reference ref = 0;
+  int number = 0;  // 0 is the system view of every document
+  double x = 0, y = 0;  // origin on the sheet
+  double scale = 1;
+  double angle = 0;
+  int state = 1;
+  std::string name;
+  bool operator==(const View&) const = default;
+};
+
+struct TechnicalDemandData {
+  dt::reference ref = 0;
+  std::vector<Line> lines;
+  std::vector<std::pair<Pt, Pt>> placement;  // rectangles on the sheet, empty = above the title block
+  bool operator==(const TechnicalDemandData&) const = default;
+};
+
+// A typed attribute: key, owner and a table of text cells.
+struct Attribute {
+  dt::reference ref = 0;
+  std::int64_t key = 0;
+  dt::reference owner = 0;  // object, or 0 for the document
+  std::string typeLibrary;
+  std::string password;  // the attribute's own password; empty = none
+  std::vector<std::vector<std::string>> rows;
+  bool operator==(const Attribute&) const = default;
+};
+
+struct Document {
+  dt::reference ref = 0;
+  int type = 0;  // dt::kDocSheetStandard ...
+  bool hidden = false;
+  std::string path;  // file it was loaded from or saved to
+  dt::SheetParam sheet{};  // style and format (sheets)
+  std::map<int, std::string> stamp;  // title block cells
+  std::optional<TechnicalDemandData> technicalDemand;
+  std::vector<View> views;  // views[0] is the system view
+  dt::reference currentView = 0;
+  std::vector<Object> objects;  // creation order
+  std::vector<Attribute> attributes;
+
+  // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
+  std::pair<double, double> SheetSize() const;
+  const View* FindView(dt::reference view) const;
+  const Object* Find(dt::reference object) const;
+  Object* Find(dt::reference object);
+};
+
+bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
+inline bool operator==(const Document& a, const Document& b) {
+  return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
+         a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
+         a.objects == b.objects && a.attributes == b.attributes;
+}
+
+}  // namespace host

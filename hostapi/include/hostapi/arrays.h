@@ -1,0 +1,22 @@
+#pragma once
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// Host dynamic arrays of fixed-size items. The array owns copies of its items.
+
+namespace dt {
+
+inline constexpr int kArrayRect = 8;  // item: two MathPoint (a placement rectangle)
+
+DT_API reference CreateArray(int itemType, int itemSize);
+DT_API int ArrayCount(reference array);
+// Adds an item at index (-1 = at the end); returns false when the array does not exist.
+DT_API bool AddArrayItem(reference array, int index, const void* item, int size);
+DT_API bool GetArrayItem(reference array, int index, void* item, int size);
+DT_API bool SetArrayItem(reference array, int index, const void* item, int size);
+DT_API void* ArrayItemAddress(reference array, int index);
+DT_API int ArrayItemSize(reference array);
+DT_API bool DeleteArray(reference array);
+
+}  // namespace dt

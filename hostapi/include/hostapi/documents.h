@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "hostapi/export.h"
+#include "hostapi/records.h"
+
+// Documents, views, title block and technical requirements.
+
+namespace dt {
+
+DT_API reference ActiveDocument();
+// Creates a document from the record (hidden when byte 0 is 1) and makes it active; 0 on failure.
+DT_API reference CreateDocument(const DocumentRecord& record);
+DT_API reference OpenDocument(const std::string& path, bool hidden);
+DT_API bool SaveDocument(reference document, const std::string& path);
+DT_API bool CloseDocument(reference document);
+DT_API bool SetActiveDocument(reference document);
+DT_API int DocumentType(reference document);  // 0 when there is no such document
+// Screen refresh; request 2 refreshes the active document. Returns the request's result.
+DT_API int RefreshDocument(int request);
+
+// Settings queries. kind 1: DimensionSettings; kind 3: SheetParam of the active sheet (returns the sheet
+// type 1 or 2, 0 when none); kind 4: NewSheetParam. Returns 0 on failure.
+DT_API int GetSettings(int kind, void* buffer, int size);
+DT_API bool GetTextStyle(int number, TextItemFont& font);
+
+// Sheet views. A view is created and made current; 0 on failure.
+DT_API reference CreateSheetView(const ViewRecord& record, int* number = nullptr);
+DT_API reference CurrentView();
+DT_API bool MakeViewCurrent(reference view);
+DT_API int ViewNumber(reference view);
+DT_API reference ViewByNumber(int number);
+DT_API bool GetViewParam(reference view, ViewRecord& record);
+DT_API bool SetViewParam(reference view, const ViewRecord& record);
+// A fragment's stand-in for a view: a stored group made from a temporary group, placed and scaled.
+DT_API reference MakeViewObject(reference group, double x, double y, double x0, double y0, double scale,
+                                double angle);
+
+// Title block of the active sheet. OpenStamp refuses (false) without a sheet.
+DT_API bool OpenStamp();
+DT_API bool StampColumn(int cell);
+DT_API bool StampText(const std::string& text);
+DT_API bool CloseStamp();
+DT_API std::string GetStampCell(reference document, int cell);
+
+// Technical requirements of the active sheet. placement: a host array of rectangles (two MathPoint each)
+// or 0 for the host's own place.
+DT_API reference TechnicalDemand();  // the existing object, 0 when none
+DT_API bool PrepareTechnicalDemandRemoval(int argument);
+DT_API bool OpenTechnicalDemand(reference placement);
+DT_API bool AddTechnicalDemandLine(const std::string& text, int flags);
+DT_API reference CloseTechnicalDemand();
+
+}  // namespace dt

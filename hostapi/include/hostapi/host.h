@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// The host as a whole: window, folders, texts, result codes, help.
+
+namespace dt {
+
+DT_API int MainWindow();                // handle of the host's main window (never 0 while the host runs)
+DT_API void EnableTaskAccess(int on);   // 0 disables the host's windows around a modal form, 1 enables
+DT_API bool TaskAccessEnabled();
+// Converts a library text through the host's translation table; writes it cut to size bytes (Windows-1251
+// count) and returns true when the host had a translation, false when the text stays as it was.
+DT_API bool ConvertLibText(const std::string& text, std::string& out, int size);
+DT_API std::string FullPathOf(int folderKind, const std::string& name);
+DT_API int ResultCode();  // 0 = none pending
+DT_API void ResetResultCode();
+DT_API void SetResultCode(int code);
+DT_API void HelpRequest(const std::string& file, int command, int topic);
+
+}  // namespace dt

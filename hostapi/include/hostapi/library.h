@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// The protocol between the host and an application library. A library exports, with C linkage:
+//   const char* LIBRARYNAME()              display name (UTF-8)
+//   unsigned    LIBRARYID()                id of its command menu
+//   int         LibToolBarId()             id of its toolbar list (optional)
+//   void        LIBRARYENTRY(unsigned command)
+// and describes its menu and toolbar through:
+//   const LibraryMenuItem* LIBRARYMENU(int* count)
+//   const std::uint16_t*   LIBRARYTOOLBAR(int* count)   (command ids, 0 = separator)
+
+namespace dt {
+
+struct LibraryMenuItem {
+  int level;            // 0 top level, 1 inside the popup above it
+  int command;          // 0 for a popup or a separator
+  const char* caption;  // UTF-8; empty for a separator
+};
+
+using LibraryNameFn = const char* (*)();
+using LibraryIdFn = unsigned (*)();
+using LibraryEntryFn = void (*)(unsigned);
+using LibraryMenuFn = const LibraryMenuItem* (*)(int*);
+using LibraryToolbarFn = const std::uint16_t* (*)(int*);
+
+}  // namespace dt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/records.h"
+
+// Groups, macro objects, local coordinate systems, iteration and generic object access.
+
+namespace dt {
+
+// Opens a group: temporary (1) or stored (0). Objects created until EndGroup belong to it.
+DT_API reference NewGroup(int temporary);
+DT_API reference EndGroup();
+DT_API bool StoreTmpGroup(reference group);  // a temporary group's objects become document objects
+DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
+DT_API bool DeleteGroup(reference group);    // deletes the group's objects
+DT_API bool AddObjGroup(reference group, reference object);
+DT_API std::vector<reference> GroupObjects(reference group);
+
+// Macro object: objects drawn until EndObj are its parts.
+DT_API bool Macro(int type);
+// Closes the open macro object, hatch or curve and returns its reference.
+DT_API reference EndObj();
+DT_API bool SetMacroParam(reference macro, const void* block, int size, const std::string& library,
+                          const std::string& title, int command);
+DT_API int GetMacroParam(reference macro, void* block, int size);  // bytes copied, 0 on failure
+DT_API int GetMacroParamSize(reference macro);
+DT_API bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command);
+DT_API bool SetMacroPlacement(reference macro, double x, double y, double angle);
+DT_API bool GetMacroPlacement(reference macro, double& x, double& y, double& angle);
+
+// Local coordinate system stack: points given after Mtr are moved by (x, y), turned by angle and
+// scaled about the new origin.
+DT_API bool Mtr(double x, double y, double angle, double scale);
+DT_API bool DeleteMtr();
+DT_API MathPoint PointToSheet(double x, double y);
+
+DT_API bool ExistObj(reference object);
+DT_API bool DeleteObj(reference object);
+DT_API bool LightObj(reference object, int on);
+DT_API bool MoveObj(reference object, double dx, double dy);
+DT_API int ObjectType(reference object);  // an ObjectTypeCode, 0 when not found
+// Reads or writes an object's record (LineSegParam, CircleParam, ArcParam, PointParam, ViewRecord ...).
+// GetObjParam returns the object's type code, 0 on failure. For a document pass its reference and kind -1
+// with a DocumentRecord.
+DT_API int GetObjParam(reference object, void* buffer, int size, int kind);
+DT_API bool SetObjParam(reference object, const void* buffer, int size, int kind);
+
+// Iterators over the active document's objects, in creation order. type: an ObjectTypeCode (0 all);
+// owner: a view, group or macro to walk (0: every top-level object of the document).
+DT_API reference CreateIterator(int type, reference owner);
+DT_API reference MoveIterator(reference iterator, int step);  // kFirstObject / kNextObject; 0 at the end
+DT_API bool DeleteIterator(reference iterator);
+
+}  // namespace dt

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "hostapi/types.h"
+
+// Records the host and the libraries exchange. Those marked as layouts are byte layouts, packed and
+// little-endian, with fixed-width fields only; texts in them are Windows-1251.
+
+namespace dt {
+
+#pragma pack(push, 1)
+
+// Format part of a sheet: either a standard format or a user format in the same place.
+struct SheetFormat {
+  union {
+    struct {
+      std::uint8_t format;        // 0..5 = A0..A5
+      std::uint8_t multiplicity;  // 1 = plain
+      std::uint8_t orientation;   // 0 vertical (portrait), 1 horizontal (landscape)
+    } standard;
+    struct {
+      double width;  // mm
+      double height;
+    } user;
+  };
+};
+static_assert(sizeof(SheetFormat) == 16);
+
+// Sheet style and format as the host's sheet settings give them (kind 3) and as bytes 513..787 of a
+// DocumentRecord hold them.
+struct SheetParam {
+  char styleLibrary[255];  // sheet-style library name
+  std::int32_t styleNumber;
+  SheetFormat format;
+};
+static_assert(sizeof(SheetParam) == 275);
+static_assert(offsetof(SheetParam, styleNumber) == 255);
+static_assert(offsetof(SheetParam, format) == 259);
+
+// Settings for new sheets (kind 4): the sheet part and the document type it makes.
+struct NewSheetParam {
+  SheetParam sheet;
+  std::uint8_t type;  // 1 standard, 2 user format
+};
+static_assert(sizeof(NewSheetParam) == 276);
+
+// The host's document parameter record (layout).
+struct DocumentRecord {
+  std::uint8_t hidden;  // 1 = create the document without showing it
+  std::uint8_t type;    // 1 sheet (standard format), 2 sheet (user format), 3 fragment, 4 specification, 5 part
+  char fileName[255];   // the document's file, empty until saved
+  char author[128];
+  char comment[128];
+  SheetParam sheet;  // offset 513
+};
+static_assert(sizeof(DocumentRecord) == 788);
+static_assert(offsetof(DocumentRecord, sheet) == 513);
+static_assert(offsetof(DocumentRecord, sheet) + offsetof(SheetParam, styleNumber) == 768);
+static_assert(offsetof(DocumentRecord, sheet) + offsetof(SheetParam, format) == 772);
+
+// A sheet view's parameters (layout).
+struct ViewRecord {
+  std::int16_t number;  // 0 when creating: the host numbers the view
+  double x;             // origin on the sheet, mm
+  double y;
+  double scale;  // 1 = full size
+  double angle;  // degrees
+  std::int32_t state;  // 1 current, 0 active, 2 background, 3 hidden ...
+  char name[128];
+};
+static_assert(sizeof(ViewRecord) == 166);
+static_assert(offsetof(ViewRecord, x) == 2);
+static_assert(offsetof(ViewRecord, scale) == 18);
+static_assert(offsetof(ViewRecord, state) == 34);
+static_assert(offsetof(ViewRecord, name) == 38);
+
+// Dimension settings (kind 1).
+struct DimensionSettings {
+  std::int32_t precision;  // decimals of the host's own dimension values
+  std::int32_t textStyle;  // number of the text style of dimension texts
+  double arrowSize;        // mm on the sheet; also the spacing unit of arrows
+  double textHeight;       // mm
+  double extension;        // extension line overshoot, mm
+  double gap;              // gap between the object and the extension line, mm
+};
+static_assert(sizeof(DimensionSettings) == 40);
+
+// A text style (kind 3 style query), as the five values every text item carries.
+struct TextItemFont {
+  std::int32_t height100;       // character height, hundredths of a mm
+  std::int32_t widthFactor100;  // width factor, hundredths
+  std::int32_t color;           // 0xRRGGBB
+  std::int32_t flags;           // bit 0 italic, bit 1 bold, bit 2 underline
+  std::int32_t styleNumber;
+};
+static_assert(sizeof(TextItemFont) == 20);
+
+// A line segment as GetObjParam and SetObjParam read and write it (layout).
+struct LineSegParam {
+  double x1, y1, x2, y2;
+  std::int16_t style;
+};
+static_assert(sizeof(LineSegParam) == 34);
+
+struct CircleParam {
+  double xc, yc, rad;
+  std::int16_t style;
+};
+static_assert(sizeof(CircleParam) == 26);
+
+struct ArcParam {
+  double xc, yc, rad, ang1, ang2;
+  std::int8_t dir;  // +1 counter-clockwise, -1 clockwise
+  std::int16_t style;
+};
+static_assert(sizeof(ArcParam) == 43);
+
+struct PointParam {
+  double x, y;
+  std::int16_t style;
+};
+static_assert(sizeof(PointParam) == 18);
+
+struct MathPoint {
+  double x, y;
+};
+static_assert(sizeof(MathPoint) == 16);
+
+#pragma pack(pop)
+
+template <typename T>
+inline void ZeroRecord(T& record) {
+  std::memset(&record, 0, sizeof(T));
+}
+
+}  // namespace dt
