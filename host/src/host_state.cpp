@@ -102,13 +102,67 @@ dt::reference State::Add(Object object) {
   if (object.view == 0) object.view = doc->currentView;
   const auto macros = openMacros();
   if (object.owner == 0 && !macros.empty() && macros.back() != object.ref) object.owner = macros.back();
-  doc->objects.push_back(std::move(object));
-  const dt::reference ref = doc->objects.back().ref;
+  const dt::reference ref = object.ref;
+  const bool topLevel = object.owner == 0;
+  Group* temporary = nullptr;
+  for (auto it = openGroups.rbegin(); it != openGroups.rend(); ++it) {
+    if ((*it)->temporary) {
+      temporary = *it;
+      break;
+    }
+  }
+  if (temporary) {
+    temporary->pending.push_back(std::move(object));
+  } else {
+    doc->objects.push_back(std::move(object));
+  }
   // Parts of a macro belong to groups through the macro itself.
-  if (doc->objects.back().owner == 0) {
+  if (topLevel) {
     for (Group* g : openGroups) g->objects.push_back(ref);
   }
   return ref;
+}
+
+Object* State::FindObject(dt::reference object, Document** docOut, Group** groupOut) {
+  if (object == 0) return nullptr;
+  for (auto& [r, doc] : documents) {
+    if (Object* o = doc->Find(object)) {
+      if (docOut) *docOut = doc.get();
+      if (groupOut) *groupOut = nullptr;
+      return o;
+    }
+  }
+  for (auto& [r, g] : groups) {
+    for (auto& o : g.pending) {
+      if (o.ref == object) {
+        if (docOut) *docOut = FindDocument(g.document);
+        if (groupOut) *groupOut = &g;
+        return &o;
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool State::Delete(dt::reference object) {
+  Document* doc = nullptr;
+  Group* group = nullptr;
+  if (!FindObject(object, &doc, &group)) return false;
+  if (group) {
+    std::vector<dt::reference> doomed{object};
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+      for (const auto& o : group->pending) {
+        if (o.owner == doomed[i]) doomed.push_back(o.ref);
+      }
+    }
+    std::erase_if(group->pending, [&](const Object& o) {
+      return std::find(doomed.begin(), doomed.end(), o.ref) != doomed.end();
+    });
+    std::erase(group->objects, object);
+    return true;
+  }
+  if (doc) Remove(*doc, object);
+  return doc != nullptr;
 }
 
 void State::Remove(Document& doc, dt::reference object) {

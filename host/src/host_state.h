@@ -26,7 +26,8 @@ struct Group {
   dt::reference ref = 0;
   dt::reference document = 0;
   bool temporary = true;
-  std::vector<dt::reference> objects;
+  std::vector<dt::reference> objects;  // top-level members kept in the document
+  std::vector<Object> pending;         // a temporary group's own objects, not in the document
 };
 
 // An object under construction between Macro/Hatch/Bezier/Polyline and EndObj.
@@ -72,9 +73,14 @@ class State {
   std::vector<OpenObject> openObjects;  // macro objects nest; a hatch or curve is innermost
   std::vector<dt::reference> openMacros() const;
 
-  // Adds an object to the active document's current view, inside the open macro and groups.
+  // Adds an object to the active document's current view, inside the open macro and groups; objects of an
+  // open temporary group stay in that group.
   dt::reference Add(Object object);
   void Remove(Document& doc, dt::reference object);
+  // An object wherever it lives: in a document or in a temporary group.
+  Object* FindObject(dt::reference object, Document** doc = nullptr, Group** group = nullptr);
+  // Removes an object (and a macro's parts) wherever it lives; false when not found.
+  bool Delete(dt::reference object);
 
   std::map<dt::reference, HostArray> arrays;
   std::map<dt::reference, Iterator> iterators;

@@ -31,6 +31,7 @@ enum ObjectTypeCode : int {
   ELLIPSE_OBJ = 29,
   ELLIPSE_ARC_OBJ = 30,
   AUXLINE_OBJ = 31,
+  SIGN_OBJ = 40,
   PARAGRAPH_OBJ = 32,
   VIEW_OBJ = 60,
   TECHNICAL_DEMAND_OBJ = 61,

@@ -1,0 +1,70 @@
+#include <cstring>
+
+#include "host_state.h"
+#include "hostapi/arrays.h"
+
+namespace dt {
+namespace {
+
+host::HostArray* Find(reference array) {
+  auto& arrays = host::State::Get().arrays;
+  auto it = arrays.find(array);
+  return it == arrays.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+reference CreateArray(int itemType, int itemSize) {
+  if (itemSize <= 0) return 0;
+  auto& state = host::State::Get();
+  const reference ref = state.NewRef();
+  state.arrays[ref] = host::HostArray{itemType, itemSize, {}};
+  return ref;
+}
+
+int ArrayCount(reference array) {
+  const host::HostArray* a = Find(array);
+  return a ? static_cast<int>(a->items.size()) : 0;
+}
+
+bool AddArrayItem(reference array, int index, const void* item, int size) {
+  host::HostArray* a = Find(array);
+  if (!a || !item || size <= 0) return false;
+  std::vector<std::uint8_t> bytes(a->itemSize, 0);
+  std::memcpy(bytes.data(), item, std::min(size, a->itemSize));
+  if (index < 0 || index >= static_cast<int>(a->items.size())) {
+    a->items.push_back(std::move(bytes));
+  } else {
+    a->items.insert(a->items.begin() + index, std::move(bytes));
+  }
+  return true;
+}
+
+bool GetArrayItem(reference array, int index, void* item, int size) {
+  host::HostArray* a = Find(array);
+  if (!a || !item || index < 0 || index >= static_cast<int>(a->items.size())) return false;
+  std::memcpy(item, a->items[index].data(), std::min(size, a->itemSize));
+  return true;
+}
+
+bool SetArrayItem(reference array, int index, const void* item, int size) {
+  host::HostArray* a = Find(array);
+  if (!a || !item || index < 0 || index >= static_cast<int>(a->items.size())) return false;
+  std::memcpy(a->items[index].data(), item, std::min(size, a->itemSize));
+  return true;
+}
+
+void* ArrayItemAddress(reference array, int index) {
+  host::HostArray* a = Find(array);
+  if (!a || index < 0 || index >= static_cast<int>(a->items.size())) return nullptr;
+  return a->items[index].data();
+}
+
+int ArrayItemSize(reference array) {
+  const host::HostArray* a = Find(array);
+  return a ? a->itemSize : 0;
+}
+
+bool DeleteArray(reference array) { return host::State::Get().arrays.erase(array) > 0; }
+
+}  // namespace dt

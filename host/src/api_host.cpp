@@ -1,0 +1,38 @@
+#include "host_state.h"
+#include "hostapi/host.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+
+namespace dt {
+namespace {
+
+// The one window the reference host pretends to have.
+constexpr int kMainWindow = 0x10010;
+
+}  // namespace
+
+int MainWindow() { return kMainWindow; }
+
+void EnableTaskAccess(int on) { host::State::Get().taskAccess = on != 0; }
+
+bool TaskAccessEnabled() { return host::State::Get().taskAccess; }
+
+bool ConvertLibText(const std::string& text, std::string& out, int size) {
+  const auto& table = host::State::Get().translations;
+  auto it = table.find(text);
+  const bool converted = it != table.end();
+  const std::string& result = converted ? it->second : text;
+  // size counts Windows-1251 bytes with the terminating zero, as a fixed buffer does.
+  out = size > 0 ? platform::TruncateUtf8ForCp1251(result, static_cast<std::size_t>(size - 1)) : std::string();
+  return converted;
+}
+
+std::string FullPathOf(int folderKind, const std::string& name) { return platform::FullPath(folderKind, name); }
+
+int ResultCode() { return host::State::Get().resultCode; }
+
+void ResetResultCode() { host::State::Get().resultCode = 0; }
+
+void SetResultCode(int code) { host::State::Get().resultCode = code; }
+
+}  // namespace dt

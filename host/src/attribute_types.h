@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Attribute-type files (.lat): one type a line, "key columns "name" [column names...]", '#' starts a
+// comment. Texts are UTF-8.
+
+namespace host {
+
+struct AttributeType {
+  std::int64_t key = 0;
+  int columns = 1;
+  std::string name;
+  std::vector<std::string> columnNames;
+};
+
+// Reads the type with the key from the file; nothing when the file or the key is missing.
+std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key);
+
+}  // namespace host
