@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tables {
+
+class PackedRows;
+
+// A parsed table file: rows of text cells, each cell kept as the file's Windows-1251 bytes.
+// Immutable once built; shared between every connection to the same file.
+class Table {
+ public:
+  struct CellSpan {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  struct Row {
+    std::uint32_t firstCell = 0;
+    std::uint32_t cellCount = 0;
+    std::uint32_t line = 0;  // 1-based line of the file, for messages
+  };
+
+  Table(std::string text, std::vector<CellSpan> cells, std::vector<Row> rows);
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  std::size_t RowCount() const { return rows_.size(); }
+  std::size_t CellCount(std::size_t row) const { return rows_[row].cellCount; }
+  int LineOf(std::size_t row) const { return static_cast<int>(rows_[row].line); }
+
+  // Windows-1251 bytes of a cell (column is 0-based); empty when the row has no such cell.
+  std::string_view Cell(std::size_t row, std::size_t column) const;
+  bool HasCell(std::size_t row, std::size_t column) const { return column < rows_[row].cellCount; }
+  // The same cell as UTF-8.
+  std::string CellUtf8(std::size_t row, std::size_t column) const;
+
+ private:
+  friend class PackedRowsCache;
+
+  std::string text_;
+  std::vector<CellSpan> cells_;
+  std::vector<Row> rows_;
+
+  // Records already converted for a layout and column list; connections that declare the
+  // same relation again (libraries open and close tables per query) reuse them.
+  mutable std::mutex packedMutex_;
+  mutable std::vector<std::shared_ptr<const PackedRows>> packed_;
+};
+
+}  // namespace tables
