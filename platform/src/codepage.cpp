@@ -91,6 +91,43 @@ char EncodeChar(char32_t c) {
   return '?';
 }
 
+char32_t LowerOf(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c < 0xC0) return c;
+  if (c <= 0xDE && c != 0xD7) return c + 0x20;            // Latin-1 capitals
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;        // А..Я
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;        // Ѐ..Џ (Ё, Ђ, Ў, ...)
+  if (c == 0x0490) return 0x0491;                          // Ґ
+  return c;
+}
+
+char32_t UpperOf(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 0x20;
+  if (c < 0xE0) return c;
+  if (c <= 0xFE && c != 0xF7) return c - 0x20;
+  if (c >= 0x0430 && c <= 0x044F) return c - 0x20;
+  if (c >= 0x0450 && c <= 0x045F) return c - 0x50;
+  if (c == 0x0491) return 0x0490;
+  return c;
+}
+
+template <typename Map>
+std::string MapCase(std::string_view utf8, Map map) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const std::size_t len = DecodeUtf8(utf8, i, c);
+    if (c == 0xFFFD && len == 1) {
+      out.push_back(utf8[i]);  // a stray byte stays as it was
+    } else {
+      AppendUtf8(out, map(c));
+    }
+    i += len;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string ToCp1251(std::string_view utf8) {
@@ -164,5 +201,31 @@ bool IsValidUtf8(std::string_view text) {
   }
   return true;
 }
+
+std::string ToUpperUtf8(std::string_view utf8) { return MapCase(utf8, UpperOf); }
+
+std::string ToLowerUtf8(std::string_view utf8) { return MapCase(utf8, LowerOf); }
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    char32_t ca = 0;
+    char32_t cb = 0;
+    const std::size_t la = DecodeUtf8(a, i, ca);
+    const std::size_t lb = DecodeUtf8(b, j, cb);
+    // Stray bytes compare by value, above every character.
+    ca = (ca == 0xFFFD && la == 1) ? 0x110000 + static_cast<unsigned char>(a[i]) : LowerOf(ca);
+    cb = (cb == 0xFFFD && lb == 1) ? 0x110000 + static_cast<unsigned char>(b[j]) : LowerOf(cb);
+    i += la;
+    j += lb;
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
 
 }  // namespace platform

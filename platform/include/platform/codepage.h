@@ -31,4 +31,13 @@ PLATFORM_API std::string GetFixedCp1251(const char* field, std::size_t size);
 // True when the text is well-formed UTF-8.
 PLATFORM_API bool IsValidUtf8(std::string_view text);
 
+// Case mapping of the letters a Windows-1251 text can hold (Latin, Cyrillic) plus Latin-1;
+// other characters pass unchanged. Serves file names and the case-insensitive names of ini files.
+PLATFORM_API std::string ToUpperUtf8(std::string_view utf8);
+PLATFORM_API std::string ToLowerUtf8(std::string_view utf8);
+
+// Case-insensitive comparison with the mapping above: <0, 0 or >0 by the lower-cased code points.
+PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
+PLATFORM_API bool EqualsNoCase(std::string_view a, std::string_view b);
+
 }  // namespace platform
