@@ -108,6 +108,8 @@ class ConditionParser {
     }
     std::size_t end = i_;
     while (end > start && IsBlank(s_[end - 1])) --end;
+    // An empty text is written "", so a missing value is never taken for one.
+    if (end == start) return Fail("expected a value");
     out.assign(s_.substr(start, end - start));
     return true;
   }

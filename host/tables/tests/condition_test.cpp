@@ -64,7 +64,7 @@ TEST(ConditionParse, ReadsTheFormsLibrariesWrite) {
 TEST(ConditionParse, RejectsMalformedTexts) {
   for (const char* text :
        {"Dy", "Dy =", "= 5", "Dy == 5", "Dy => 5", "Dy =< 5", "Dy ! 5", "Dy = 5 &&", "Dy = 5 &",
-        "Dy = 5 && && s = 1", "Dy = 5 &&& s = 1", "&& Dy = 5", "Dy = 5 s = 2", "Dy = \"5",
+        "Dy = 5 && && s = 1", "m = && s = 1", "Dy = 5 &&& s = 1", "&& Dy = 5", "Dy = 5 s = 2", "Dy = \"5",
         "Dy = \"a\"b", "Dy = a\"b", "Dy = 5 || s = 1", "Dy < > 5"}) {
     std::string error;
     EXPECT_FALSE(Condition::Parse(text, &error)) << text;
