@@ -45,7 +45,8 @@ std::string ResolvePath(std::string_view path) {
   std::string text(path);
   std::replace(text.begin(), text.end(), '\\', '/');
   if (text.empty()) return {};
-  if (Exists(text)) return text;
+  // One spelling per file, so the table cache keeps one entry for it.
+  if (Exists(text)) return fs::path(text).lexically_normal().string();
 
   std::vector<std::string> parts;
   for (std::size_t i = 0; i <= text.size();) {
@@ -76,7 +77,7 @@ std::string ResolvePath(std::string_view path) {
     if (best.empty()) return {};
     current /= best;
   }
-  return current.string();
+  return current.lexically_normal().string();
 }
 
 }  // namespace tables

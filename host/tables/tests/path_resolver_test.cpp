@@ -16,8 +16,8 @@ TEST(ResolvePath, MatchesEachComponentIgnoringCase) {
 
   EXPECT_EQ(tables::ResolvePath(root + "/valvia\\LOAD\\17375.LOA"), root + "/Valvia/Load/17375.loa");
   EXPECT_EQ(tables::ResolvePath(root + "\\VALVIA\\таблицы\\РЯД.loa"), root + "/Valvia/Таблицы/Ряд.loa");
-  EXPECT_EQ(tables::ResolvePath(root + "/Valvia/./Load/../Load/17375.loa"),
-            root + "/Valvia/./Load/../Load/17375.loa");  // exists as written
+  EXPECT_EQ(tables::ResolvePath(root + "/Valvia/./Load/../load/17375.loa"),
+            root + "/Valvia/Load/17375.loa");
   EXPECT_EQ(tables::ResolvePath(root + "/twins/Ab.loa"), root + "/Twins/AB.loa");  // first in order
   EXPECT_EQ(tables::ResolvePath(root + "/Twins/ab.loa"), root + "/Twins/ab.loa");  // exact wins
   EXPECT_EQ(tables::ResolvePath(root + "/Valvia/Load/missing.loa"), "");
