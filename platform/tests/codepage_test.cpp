@@ -37,3 +37,19 @@ TEST(Codepage, FixedFieldsAreZeroFilledAndTerminated) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Codepage, CaseMappingCoversCyrillic) {
+  EXPECT_EQ(platform::ToUpperUtf8("abc ёжик ђ ґ é 5"), "ABC ЁЖИК Ђ Ґ É 5");
+  EXPECT_EQ(platform::ToLowerUtf8("SHEETGRID_1.LOA Развертка"), "sheetgrid_1.loa развертка");
+  EXPECT_TRUE(platform::EqualsNoCase("Rizizi.DTW", "rizizi.dtw"));
+  EXPECT_TRUE(platform::EqualsNoCase("ЁЛКА", "ёлка"));
+  EXPECT_FALSE(platform::EqualsNoCase("ab", "abc"));
+  EXPECT_LT(platform::CompareNoCase("Альфа", "бета"), 0);
+  // Stray bytes stay and never compare equal to another byte.
+  EXPECT_EQ(platform::ToUpperUtf8("a\xFF"), "A\xFF");
+  EXPECT_FALSE(platform::EqualsNoCase("\xFE", "\xFF"));
+}
+
+}  // namespace

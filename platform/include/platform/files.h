@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/export.h"
+
+namespace platform {
+
+// Paths may be written the Windows way; they are resolved case-insensitively (see paths.h).
+
+// The whole file. False (and `out` emptied) when it is missing, a folder or unreadable.
+PLATFORM_API bool ReadFile(std::string_view path, std::string& out);
+PLATFORM_API bool ReadFile(std::string_view path, std::vector<std::uint8_t>& out);
+
+// Replaces the file as one step: the bytes go to a temporary file in the same folder, which is
+// flushed to disk and renamed over the target, so a reader sees the old file or the new one,
+// never a part. On failure the old file stays and no temporary file is left. A new file gets the
+// usual permissions (0666 less the umask), a replaced one keeps its own; a symbolic link is
+// followed and its target replaced. The folder must exist.
+PLATFORM_API bool WriteFileAtomic(std::string_view path, std::string_view bytes);
+PLATFORM_API bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes);
+
+// Last modification time; nothing when the file does not exist.
+PLATFORM_API std::optional<std::chrono::system_clock::time_point> FileModificationTime(
+    std::string_view path);
+
+// Size in bytes; nothing when the file does not exist or is a folder.
+PLATFORM_API std::optional<std::uint64_t> FileSize(std::string_view path);
+
+// Deletes a file (not a folder). True when it existed and is gone.
+PLATFORM_API bool DeleteFile(std::string_view path);
+
+// Copies a file, atomically at the target; with failIfExists an existing target is kept and
+// the call fails, as Windows CopyFile does.
+PLATFORM_API bool CopyFile(std::string_view from, std::string_view to, bool failIfExists);
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+bool ReadAll(int fd, std::string& out) {
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// The file a write should replace: resolved case-insensitively, a symbolic link followed.
+std::string WriteTarget(std::string_view path) {
+  std::string target = ResolvePathForWrite(path);
+  struct stat st {};
+  if (!target.empty() && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char real[PATH_MAX];
+    if (::realpath(target.c_str(), real)) target = real;
+  }
+  return target;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+bool ReadFile(std::string_view path, std::string& out) {
+  out.clear();
+  const std::string real = ResolvePath(path);
+  if (real.empty()) return false;
+  const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+  if (ok) {
+    if (S_ISREG(st.st_mode)) out.reserve(static_cast<std::size_t>(st.st_size));
+    ok = ReadAll(fd, out);
+  }
+  ::close(fd);
+  if (!ok) out.clear();
+  return ok;
+}
+
+bool ReadFile(std::string_view path, std::vector<std::uint8_t>& out) {
+  std::string bytes;
+  const bool ok = ReadFile(path, bytes);
+  out.assign(bytes.begin(), bytes.end());
+  return ok;
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+  const std::string target = WriteTarget(path);
+  if (target.empty() || target.back() == '/') return false;
+  const std::string folder = ExtractFileDir(target);
+  const std::string name = ExtractFileName(target);
+
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing && S_ISDIR(old.st_mode)) return false;
+  const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+
+  std::string temp = JoinPath(folder.empty() ? "." : folder, "." + name + ".tmpXXXXXX");
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes) {
+  return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::chrono::system_clock::time_point> FileModificationTime(std::string_view path) {
+  const std::string real = ResolvePath(path);
+  struct stat st {};
+  if (real.empty() || ::stat(real.c_str(), &st) != 0) return std::nullopt;
+  const auto since = std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  return std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+std::optional<std::uint64_t> FileSize(std::string_view path) {
+  const std::string real = ResolvePath(path);
+  struct stat st {};
+  if (real.empty() || ::stat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool DeleteFile(std::string_view path) {
+  const std::string real = ResolvePath(path);
+  struct stat st {};
+  if (real.empty() || ::lstat(real.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+  return ::unlink(real.c_str()) == 0;
+}
+
+bool CopyFile(std::string_view from, std::string_view to, bool failIfExists) {
+  if (failIfExists && !ResolvePath(to).empty()) return false;
+  std::string bytes;
+  if (!ReadFile(from, bytes)) return false;
+  return WriteFileAtomic(to, bytes);
+}
+
+}  // namespace platform

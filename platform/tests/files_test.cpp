@@ -1,0 +1,154 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <algorithm>
+#include "platform/filefind.h"
+#include "temp_folder.h"
+
+namespace {
+
+std::vector<std::string> Entries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Files, ReadsWhatWasWrittenByteForByte) {
+  TempFolder dir;
+  std::string bytes("a\0b\r\n\xFF", 6);
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "Data.bin", bytes));
+  std::string back;
+  ASSERT_TRUE(platform::ReadFile(dir / "DATA.BIN", back));  // found whatever the case
+  EXPECT_EQ(back, bytes);
+  std::vector<std::uint8_t> raw;
+  ASSERT_TRUE(platform::ReadFile(dir / "data.bin", raw));
+  EXPECT_EQ(raw.size(), 6u);
+  EXPECT_EQ(raw[5], 0xFF);
+  EXPECT_EQ(platform::FileSize(dir / "data.bin"), 6u);
+}
+
+TEST(Files, ReadingMissingFilesOrFoldersFails) {
+  TempFolder dir;
+  std::string out = "stale";
+  EXPECT_FALSE(platform::ReadFile(dir / "none", out));
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(platform::ReadFile(dir.path(), out));
+  EXPECT_FALSE(platform::FileSize(dir.path()).has_value());
+  EXPECT_FALSE(platform::FileModificationTime(dir / "none").has_value());
+}
+
+TEST(Files, AtomicWriteReplacesTheFileInPlaceAndLeavesNoTemporaryFile) {
+  TempFolder dir;
+  dir.Put("Rizizi.cfg", "old contents");
+  ::chmod((dir / "Rizizi.cfg").c_str(), 0640);
+  // Written under another case, the existing file is the one replaced.
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "RIZIZI.CFG", "new"));
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"Rizizi.cfg"});
+  std::string back;
+  ASSERT_TRUE(platform::ReadFile(dir / "Rizizi.cfg", back));
+  EXPECT_EQ(back, "new");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "Rizizi.cfg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // permissions of the replaced file stay
+
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "empty", ""));
+  EXPECT_EQ(platform::FileSize(dir / "empty"), 0u);
+}
+
+TEST(Files, FailedWriteKeepsTheOldFile) {
+  TempFolder dir;
+  dir.Put("settings.ini", "keep me");
+  // The target is a folder, and a folder that does not exist: both fail without a trace.
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(platform::WriteFileAtomic(dir / "folder", "x"));
+  EXPECT_FALSE(platform::WriteFileAtomic(dir / "missing/settings.ini", "x"));
+  EXPECT_FALSE(platform::WriteFileAtomic("", "x"));
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"folder", "settings.ini"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "folder"));
+  if (::geteuid() != 0) {
+    // A folder without write permission: the rename cannot happen, the old file stays.
+    ::chmod(dir.path().c_str(), 0555);
+    EXPECT_FALSE(platform::WriteFileAtomic(dir / "settings.ini", "lost"));
+    ::chmod(dir.path().c_str(), 0755);
+  }
+  std::string back;
+  ASSERT_TRUE(platform::ReadFile(dir / "settings.ini", back));
+  EXPECT_EQ(back, "keep me");
+}
+
+TEST(Files, AtomicWriteFollowsASymbolicLink) {
+  TempFolder dir;
+  dir.Put("real/target.txt", "old");
+  std::filesystem::create_symlink(dir / "real/target.txt", dir / "link.txt");
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "link.txt", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
+  std::string back;
+  ASSERT_TRUE(platform::ReadFile(dir / "real/target.txt", back));
+  EXPECT_EQ(back, "new");
+}
+
+TEST(Files, ModificationTimeIsRecent) {
+  TempFolder dir;
+  const auto before = std::chrono::system_clock::now() - std::chrono::seconds(5);
+  dir.Put("a", "x");
+  const auto t = platform::FileModificationTime(dir / "A");
+  ASSERT_TRUE(t.has_value());
+  EXPECT_GT(*t, before);
+}
+
+TEST(Files, DeleteAndCopy) {
+  TempFolder dir;
+  dir.Put("a.txt", "abc");
+  EXPECT_TRUE(platform::CopyFile(dir / "A.TXT", dir / "b.txt", true));
+  EXPECT_FALSE(platform::CopyFile(dir / "a.txt", dir / "B.txt", true));  // exists
+  dir.Put("a.txt", "changed");
+  EXPECT_TRUE(platform::CopyFile(dir / "a.txt", dir / "B.txt", false));
+  std::string back;
+  ASSERT_TRUE(platform::ReadFile(dir / "b.txt", back));
+  EXPECT_EQ(back, "changed");
+  EXPECT_FALSE(platform::CopyFile(dir / "none", dir / "c.txt", false));
+  EXPECT_TRUE(platform::DeleteFile(dir / "B.TXT"));
+  EXPECT_FALSE(platform::DeleteFile(dir / "b.txt"));
+  EXPECT_FALSE(platform::DeleteFile(dir.path()));
+}
+
+TEST(FileFind, MasksMatchLikeWindows) {
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool match;
+  };
+  const Case cases[] = {
+      {"Sheetgrid_1.LOA", "*.loa", true},   {"a.loa.bak", "*.loa", false},
+      {"README", "*.*", true},              {"a.b", "*.*", true},
+      {"abc", "a?c", true},                 {"ac", "a?c", false},
+      {"Вентиляция.l01", "*.L0?", true},    {"Вид", "В?д", true},
+      {"README", "*.", true},               {"a.txt", "*.", false},
+      {"proj", "proj.*", true},             {"project.pbd", "proj*.pbd", true},
+      {"x", "", false},                     {"aaa", "*a*a*a", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::MatchesMask(c.name, c.mask), c.match) << c.name << " / " << c.mask;
+  }
+}
+
+TEST(FileFind, ListsMatchingNamesSorted) {
+  TempFolder dir;
+  dir.Put("Data/b.L01", "");
+  dir.Put("Data/A.l02", "");
+  dir.Put("Data/c.txt", "");
+  dir.Put("Data/sub.l03/x", "");
+  EXPECT_EQ(platform::FindFiles(dir / "DATA", "*.l0?"), (std::vector<std::string>{"A.l02", "b.L01"}));
+  EXPECT_EQ(platform::FindFiles(dir / "data", "*", platform::FindWhat::Folders),
+            std::vector<std::string>{"sub.l03"});
+  EXPECT_EQ(platform::FindFiles(dir / "data", "*.l0?", platform::FindWhat::Both).size(), 3u);
+  EXPECT_TRUE(platform::FindFiles(dir / "none", "*").empty());
+}
+
+}  // namespace
