@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/export.h"
+
+namespace platform {
+
+// A loaded shared object (a plug-in or another library), closed when the Module goes.
+// The path may be written the Windows way ("Rizizi\\Rizizi.dtw") and is resolved
+// case-insensitively; a bare name that is no file here goes to the system loader's search
+// ("libm.so.6"). Symbols are bound at once and kept local to the module.
+class PLATFORM_API Module {
+ public:
+  Module() = default;
+  explicit Module(std::string_view path);
+  ~Module();
+  Module(Module&& other) noexcept;
+  Module& operator=(Module&& other) noexcept;
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  // Opens another module (closing the current one); false with Error() set on failure.
+  bool Open(std::string_view path);
+  void Close();
+
+  bool IsOpen() const { return handle_ != nullptr; }
+  explicit operator bool() const { return IsOpen(); }
+
+  // The address of an export by its name; null (and Error() set) when it is missing.
+  void* Symbol(std::string_view name) const;
+
+  // The export as a function pointer type: `auto f = m.Function<int (*)(int)>("LIBRARYENTRY");`
+  template <typename F>
+  F Function(std::string_view name) const {
+    return reinterpret_cast<F>(Symbol(name));
+  }
+
+  // The file that was opened, as found on disk.
+  const std::string& Path() const { return path_; }
+  // What went wrong last, in plain words; empty after success.
+  const std::string& Error() const { return error_; }
+
+ private:
+  void* handle_ = nullptr;
+  std::string path_;
+  mutable std::string error_;
+};
+
+// The file of the loaded module that holds the address (a function or variable of it); empty
+// when no module holds it. A plug-in finds the folder it was loaded from with
+// ExtractFileDir(ModulePathOf(reinterpret_cast<const void*>(&SomeFunctionOfIt))).
+PLATFORM_API std::string ModulePathOf(const void* addressInModule);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/help.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::vector<HelpRequest>& Log() {
+  static std::vector<HelpRequest> log;
+  return log;
+}
+
+HelpListener& Listener() {
+  static HelpListener listener;
+  return listener;
+}
+
+}  // namespace
+
+void ShowHelp(std::string_view file, std::uint32_t command, std::string_view topic) {
+  Log().push_back(HelpRequest{std::string(file), command, std::string(topic)});
+  // A copy: the listener may replace itself while it runs.
+  const HelpListener listener = Listener();
+  if (listener) listener(Log().back());
+}
+
+void ShowHelp(std::string_view file, std::uint32_t command, std::uint32_t context) {
+  ShowHelp(file, command, std::string_view(std::to_string(context)));
+}
+
+const std::vector<HelpRequest>& HelpLog() { return Log(); }
+
+void ClearHelpLog() { Log().clear(); }
+
+HelpListener SetHelpListener(HelpListener listener) {
+  return std::exchange(Listener(), std::move(listener));
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/module.h"
+
+#include <dlfcn.h>
+
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/paths.h"
+
+namespace platform {
+
+Module::Module(std::string_view path) { Open(path); }
+
+Module::~Module() { Close(); }
+
+Module::Module(Module&& other) noexcept
+    : handle_(std::exchange(other.handle_, nullptr)),
+      path_(std::move(other.path_)),
+      error_(std::move(other.error_)) {}
+
+Module& Module::operator=(Module&& other) noexcept {
+  if (this != &other) {
+    Close();
+    handle_ = std::exchange(other.handle_, nullptr);
+    path_ = std::move(other.path_);
+    error_ = std::move(other.error_);
+  }
+  return *this;
+}
+
+bool Module::Open(std::string_view path) {
+  Close();
+  error_.clear();
+  if (path.empty()) {
+    error_ = "no module path given";
+    return false;
+  }
+  std::string file = ResolvePath(path);
+  const bool bare = path.find_first_of("/\\") == std::string_view::npos;
+  if (file.empty()) {
+    if (!bare) {
+      error_ = "module not found: " + std::string(path);
+      return false;
+    }
+    file = std::string(path);  // for the system loader's search
+  } else if (file.find('/') == std::string::npos) {
+    file = "./" + file;  // a file here, not a library of the system's search path
+  }
+  ::dlerror();
+  handle_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle_) {
+    const char* why = ::dlerror();
+    error_ = "cannot load module " + std::string(path) + ": " + (why ? why : "unknown error");
+    return false;
+  }
+  path_ = file;
+  return true;
+}
+
+void Module::Close() {
+  if (handle_) ::dlclose(handle_);
+  handle_ = nullptr;
+  path_.clear();
+}
+
+void* Module::Symbol(std::string_view name) const {
+  if (!handle_) {
+    error_ = "no module is open";
+    return nullptr;
+  }
+  ::dlerror();
+  void* address = ::dlsym(handle_, std::string(name).c_str());
+  if (!address) {
+    error_ = "export " + std::string(name) + " not found in " + path_;
+    return nullptr;
+  }
+  error_.clear();
+  return address;
+}
+
+std::string ModulePathOf(const void* addressInModule) {
+  Dl_info info{};
+  if (!addressInModule || ::dladdr(addressInModule, &info) == 0 || !info.dli_fname) return {};
+  std::string path = info.dli_fname;
+  // The main program may be reported by its bare name; ask the system for the full path.
+  if (path.find('/') == std::string::npos) return ExecutablePath();
+  char real[PATH_MAX];
+  if (::realpath(path.c_str(), real)) path = real;
+  return path;
+}
+
+}  // namespace platform

@@ -1,0 +1,333 @@
+#include "platform/registry.h"
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <utility>
+
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+struct RegValue {
+  std::string name;
+  bool isDword = false;
+  std::string text;
+  std::uint32_t dword = 0;
+};
+
+struct RegKey {
+  std::string path;  // full path as first written, root in its long form
+  std::vector<RegValue> values;
+};
+
+constexpr std::array<std::pair<const char*, const char*>, 5> kRoots = {{
+    {"HKEY_CLASSES_ROOT", "HKCR"},
+    {"HKEY_CURRENT_USER", "HKCU"},
+    {"HKEY_LOCAL_MACHINE", "HKLM"},
+    {"HKEY_USERS", "HKU"},
+    {"HKEY_CURRENT_CONFIG", "HKCC"},
+}};
+
+// The key path with its root in the long form, without empty parts; empty when the root is
+// unknown.
+std::string NormalizeKey(std::string_view key) {
+  std::vector<std::string_view> parts;
+  std::size_t i = 0;
+  while (i <= key.size()) {
+    std::size_t end = key.find('\\', i);
+    if (end == std::string_view::npos) end = key.size();
+    if (end > i) parts.push_back(key.substr(i, end - i));
+    i = end + 1;
+  }
+  if (parts.empty()) return {};
+  std::string out;
+  for (const auto& [longName, shortName] : kRoots) {
+    if (EqualsNoCase(parts[0], longName) || EqualsNoCase(parts[0], shortName)) out = longName;
+  }
+  if (out.empty()) return {};
+  for (std::size_t k = 1; k < parts.size(); ++k) {
+    if (parts[k].find_first_of("\r\n") != std::string_view::npos) return {};
+    out += '\\';
+    out += parts[k];
+  }
+  return out;
+}
+
+bool IsRoot(std::string_view normal) { return normal.find('\\') == std::string_view::npos; }
+
+std::string Escape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Reads a quoted string starting at s[i] == '"'; i ends after the closing quote.
+bool ReadQuoted(std::string_view s, std::size_t& i, std::string& out) {
+  if (i >= s.size() || s[i] != '"') return false;
+  ++i;
+  out.clear();
+  while (i < s.size()) {
+    const char c = s[i++];
+    if (c == '"') return true;
+    if (c == '\\' && i < s.size()) {
+      const char e = s[i++];
+      out += e == 'n' ? '\n' : e == 'r' ? '\r' : e;
+    } else {
+      out += c;
+    }
+  }
+  return false;
+}
+
+class Store {
+ public:
+  void Load() {
+    keys_.clear();
+    std::string bytes;
+    if (!ReadFile(RegistryFilePath(), bytes)) return;
+    const std::string text = FromCp1251(bytes);
+    RegKey* current = nullptr;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      std::size_t end = text.find('\n', i);
+      if (end == std::string::npos) end = text.size();
+      std::string_view line(text.data() + i, end - i);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      i = end + 1;
+      if (!line.empty() && line.front() == '[' && line.back() == ']') {
+        const std::string normal = NormalizeKey(line.substr(1, line.size() - 2));
+        current = normal.empty() ? nullptr : &Create(normal);
+        continue;
+      }
+      if (current) ParseValue(line, *current);
+    }
+  }
+
+  bool Save() const {
+    std::string text = "REGEDIT4\r\n";
+    for (const RegKey& key : keys_) {
+      text += "\r\n[" + key.path + "]\r\n";
+      for (const RegValue& v : key.values) {
+        text += v.name.empty() ? std::string("@") : "\"" + Escape(v.name) + "\"";
+        if (v.isDword) {
+          char buf[16];
+          std::snprintf(buf, sizeof buf, "%08x", v.dword);
+          text += std::string("=dword:") + buf + "\r\n";
+        } else {
+          text += "=\"" + Escape(v.text) + "\"\r\n";
+        }
+      }
+    }
+    return EnsureFolder(Folder(kSysFolder)) && WriteFileAtomic(RegistryFilePath(), ToCp1251(text));
+  }
+
+  RegKey* Find(std::string_view normal) {
+    for (RegKey& k : keys_) {
+      if (EqualsNoCase(k.path, normal)) return &k;
+    }
+    return nullptr;
+  }
+
+  // Creates the key and its missing parents; root keys exist without an entry of their own.
+  RegKey& Create(const std::string& normal) {
+    const std::size_t slash = normal.rfind('\\');
+    if (slash != std::string::npos && !IsRoot(normal.substr(0, slash))) Create(normal.substr(0, slash));
+    if (RegKey* k = Find(normal)) return *k;
+    keys_.push_back(RegKey{normal, {}});
+    return keys_.back();
+  }
+
+  bool Exists(std::string_view normal) { return IsRoot(normal) || Find(normal) != nullptr; }
+
+  bool Delete(std::string_view normal) {
+    const std::size_t before = keys_.size();
+    std::erase_if(keys_, [&](const RegKey& k) {
+      return EqualsNoCase(k.path, normal) ||
+             (k.path.size() > normal.size() && k.path[normal.size()] == '\\' &&
+              EqualsNoCase(std::string_view(k.path).substr(0, normal.size()), normal));
+    });
+    return keys_.size() != before;
+  }
+
+  std::vector<std::string> Children(std::string_view normal) const {
+    std::vector<std::string> names;
+    for (const RegKey& k : keys_) {
+      if (k.path.size() <= normal.size() + 1 || k.path[normal.size()] != '\\') continue;
+      if (!EqualsNoCase(std::string_view(k.path).substr(0, normal.size()), normal)) continue;
+      const std::string_view rest = std::string_view(k.path).substr(normal.size() + 1);
+      if (rest.find('\\') == std::string_view::npos) names.emplace_back(rest);
+    }
+    return names;
+  }
+
+ private:
+  static void ParseValue(std::string_view line, RegKey& key) {
+    RegValue v;
+    std::size_t i = 0;
+    if (!line.empty() && line[0] == '@') {
+      i = 1;
+    } else if (!ReadQuoted(line, i, v.name)) {
+      return;
+    }
+    if (i >= line.size() || line[i] != '=') return;
+    ++i;
+    const std::string_view rest = line.substr(i);
+    if (rest.substr(0, 6) == "dword:") {
+      unsigned long long d = 0;
+      std::size_t digits = 0;
+      for (char c : rest.substr(6)) {
+        unsigned x = 0;
+        if (c >= '0' && c <= '9') x = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f') x = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') x = static_cast<unsigned>(c - 'A' + 10);
+        else return;
+        d = d * 16 + x;
+        if (++digits > 8) return;
+      }
+      if (digits == 0) return;
+      v.isDword = true;
+      v.dword = static_cast<std::uint32_t>(d);
+    } else if (!ReadQuoted(line, i, v.text)) {
+      return;
+    }
+    for (RegValue& old : key.values) {
+      if (EqualsNoCase(old.name, v.name)) {
+        old = std::move(v);
+        return;
+      }
+    }
+    key.values.push_back(std::move(v));
+  }
+
+  std::deque<RegKey> keys_;  // a deque keeps references to keys valid while parents are added
+};
+
+RegValue* FindValue(RegKey* key, std::string_view name) {
+  if (!key) return nullptr;
+  for (RegValue& v : key->values) {
+    if (EqualsNoCase(v.name, name)) return &v;
+  }
+  return nullptr;
+}
+
+bool SetValue(std::string_view key, std::string_view name, RegValue value) {
+  const std::string normal = NormalizeKey(key);
+  if (normal.empty() || IsRoot(normal)) return false;
+  Store store;
+  store.Load();
+  RegKey& k = store.Create(normal);
+  value.name = std::string(name);
+  if (RegValue* old = FindValue(&k, name)) {
+    value.name = old->name;
+    *old = std::move(value);
+  } else {
+    k.values.push_back(std::move(value));
+  }
+  return store.Save();
+}
+
+}  // namespace
+
+std::string RegistryFilePath() { return FullPath(kSysFolder, "registry.reg"); }
+
+bool RegSetString(std::string_view key, std::string_view name, std::string_view value) {
+  RegValue v;
+  v.text = std::string(value);
+  return SetValue(key, name, std::move(v));
+}
+
+bool RegSetDword(std::string_view key, std::string_view name, std::uint32_t value) {
+  RegValue v;
+  v.isDword = true;
+  v.dword = value;
+  return SetValue(key, name, std::move(v));
+}
+
+std::optional<std::string> RegGetString(std::string_view key, std::string_view name) {
+  Store store;
+  store.Load();
+  const RegValue* v = FindValue(store.Find(NormalizeKey(key)), name);
+  if (!v || v->isDword) return std::nullopt;
+  return v->text;
+}
+
+std::optional<std::uint32_t> RegGetDword(std::string_view key, std::string_view name) {
+  Store store;
+  store.Load();
+  const RegValue* v = FindValue(store.Find(NormalizeKey(key)), name);
+  if (!v || !v->isDword) return std::nullopt;
+  return v->dword;
+}
+
+bool RegCreateKey(std::string_view key) {
+  const std::string normal = NormalizeKey(key);
+  if (normal.empty()) return false;
+  if (IsRoot(normal)) return true;
+  Store store;
+  store.Load();
+  if (store.Find(normal)) return true;
+  store.Create(normal);
+  return store.Save();
+}
+
+bool RegKeyExists(std::string_view key) {
+  const std::string normal = NormalizeKey(key);
+  if (normal.empty()) return false;
+  Store store;
+  store.Load();
+  return store.Exists(normal);
+}
+
+bool RegDeleteKey(std::string_view key) {
+  const std::string normal = NormalizeKey(key);
+  if (normal.empty() || IsRoot(normal)) return false;
+  Store store;
+  store.Load();
+  return store.Delete(normal) && store.Save();
+}
+
+bool RegDeleteValue(std::string_view key, std::string_view name) {
+  const std::string normal = NormalizeKey(key);
+  if (normal.empty()) return false;
+  Store store;
+  store.Load();
+  RegKey* k = store.Find(normal);
+  if (!FindValue(k, name)) return false;
+  std::erase_if(k->values, [&](const RegValue& v) { return EqualsNoCase(v.name, name); });
+  return store.Save();
+}
+
+std::vector<std::string> RegSubKeys(std::string_view key) {
+  const std::string normal = NormalizeKey(key);
+  if (normal.empty()) return {};
+  Store store;
+  store.Load();
+  return store.Children(normal);
+}
+
+std::vector<std::string> RegValueNames(std::string_view key) {
+  Store store;
+  store.Load();
+  std::vector<std::string> names;
+  if (const RegKey* k = store.Find(NormalizeKey(key))) {
+    for (const RegValue& v : k->values) names.push_back(v.name);
+  }
+  return names;
+}
+
+}  // namespace platform

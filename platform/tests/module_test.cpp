@@ -1,0 +1,74 @@
+#include "platform/module.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/paths.h"
+
+namespace {
+
+const std::string kFolder = PLATFORM_TEST_MODULE_DIR;
+
+TEST(Module, LoadsByAWindowsNameAndFindsExports) {
+  platform::Module m(kFolder + "\\testmodule.DTW");
+  ASSERT_TRUE(m.IsOpen()) << m.Error();
+  EXPECT_EQ(m.Path(), kFolder + "/TestModule.dtw");
+  auto entry = m.Function<int (*)(int)>("LIBRARYENTRY");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry(21), 42);
+  EXPECT_TRUE(m.Error().empty());
+
+  // Exports only: names kept inside the module and unknown names are not found.
+  EXPECT_EQ(m.Symbol("InternalOnly"), nullptr);
+  EXPECT_NE(m.Error().find("InternalOnly"), std::string::npos);
+  EXPECT_EQ(m.Symbol("libraryentry"), nullptr);  // export names keep their case
+}
+
+TEST(Module, APlugInFindsItsOwnFile) {
+  platform::Module m(kFolder + "/TestModule.dtw");
+  ASSERT_TRUE(m.IsOpen()) << m.Error();
+  auto file = m.Function<const char* (*)()>("ModuleFile");
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(std::filesystem::path(file()), std::filesystem::canonical(kFolder + "/TestModule.dtw"));
+  EXPECT_EQ(platform::ModulePathOf(m.Symbol("LIBRARYENTRY")), file());
+  EXPECT_EQ(platform::ModulePathOf(nullptr), "");
+  // An address of the test program itself: the program's file.
+  static int local = 0;
+  EXPECT_EQ(platform::ModulePathOf(&local), platform::ExecutablePath());
+}
+
+TEST(Module, ReportsFailuresInPlainWords) {
+  platform::Module missing(kFolder + "/Nothing.dtw");
+  EXPECT_FALSE(missing.IsOpen());
+  EXPECT_NE(missing.Error().find("Nothing.dtw"), std::string::npos);
+  EXPECT_EQ(missing.Symbol("LIBRARYENTRY"), nullptr);
+
+  // A file that is no shared object.
+  const std::string bogus = ::testing::TempDir() + "/NotAModule.dtw";
+  { std::FILE* f = std::fopen(bogus.c_str(), "w"); std::fputs("text", f); std::fclose(f); }
+  platform::Module bad(bogus);
+  EXPECT_FALSE(bad);
+  EXPECT_NE(bad.Error().find("cannot load module"), std::string::npos);
+  std::remove(bogus.c_str());
+
+  platform::Module none("");
+  EXPECT_FALSE(none.IsOpen());
+}
+
+TEST(Module, MovesAndReopens) {
+  platform::Module a(kFolder + "/TestModule.dtw");
+  ASSERT_TRUE(a.IsOpen());
+  platform::Module b(std::move(a));
+  EXPECT_FALSE(a.IsOpen());  // NOLINT(bugprone-use-after-move): a moved-from module is closed
+  EXPECT_TRUE(b.IsOpen());
+  platform::Module c;
+  c = std::move(b);
+  EXPECT_NE(c.Symbol("LIBRARYENTRY"), nullptr);
+  c.Close();
+  EXPECT_FALSE(c.IsOpen());
+  EXPECT_TRUE(c.Open("libm.so.6")) << c.Error();  // a system library by its bare name
+  EXPECT_NE(c.Symbol("cos"), nullptr);
+}
+
+}  // namespace
