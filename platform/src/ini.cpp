@@ -1,6 +1,7 @@
 #include "platform/ini.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -230,7 +231,9 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
   const std::string line = std::string(key) + "=" + std::string(FirstLine(value));
   std::size_t header = FindSection(section);
   if (header == kNone) {
-    lines_.push_back("[" + std::string(section) + "]");
+    std::string header(1, '[');
+    header.append(section).push_back(']');
+    lines_.push_back(std::move(header));
     lines_.push_back(line);
     return true;
   }

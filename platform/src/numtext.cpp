@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "decimal.h"
 #include "platform/codepage.h"
@@ -36,12 +37,12 @@ char DigitAt(const Decimal& d, int index) {
 std::string FixedBody(const Decimal& d, int decimals, bool alt) {
   std::string out;
   if (d.digits.empty() || d.point <= 0) {
-    out = "0";
+    out.push_back('0');
   } else {
     for (int i = 0; i < d.point; ++i) out.push_back(DigitAt(d, i));
   }
   if (decimals > 0 || alt) out.push_back('.');
-  for (int i = 0; i < decimals; ++i) out.push_back(d.digits.empty() ? '0' : DigitAt(d, d.point + i));
+  for (int i = 0; i < decimals; ++i) out.push_back(DigitAt(d, d.point + i));
   return out;
 }
 
@@ -54,9 +55,8 @@ std::string ExponentBody(const Decimal& d, int decimals, bool alt, char e) {
   out.push_back(e);
   out.push_back(exp < 0 ? '-' : '+');
   if (exp < 0) exp = -exp;
-  std::string digits = std::to_string(exp);
-  if (digits.size() < 2) digits.insert(0, "0");
-  out += digits;
+  if (exp < 10) out.push_back('0');
+  out += std::to_string(exp);
   return out;
 }
 
@@ -179,15 +179,11 @@ std::string FormatInteger(const Spec& s, const FormatArg& arg) {
   if (s.precision > 0 && static_cast<int>(body.size()) < s.precision) {
     body.insert(0, static_cast<std::size_t>(s.precision) - body.size(), '0');
   }
-  std::string prefix;
-  if (isSigned) {
-    prefix = SignPrefix(s, negative);
-  } else if (s.alt && base == 16 && magnitude != 0) {
-    prefix = s.conv == 'X' ? "0X" : "0x";
-  } else if (s.alt && base == 8 && (body.empty() || body[0] != '0')) {
-    body.insert(0, "0");
-  }
-  return Pad(s, prefix, body, s.precision < 0);
+  if (!isSigned && s.alt && base == 8 && (body.empty() || body[0] != '0')) body.insert(body.begin(), '0');
+  const bool hexPrefix = !isSigned && s.alt && base == 16 && magnitude != 0;
+  std::string prefix = isSigned ? SignPrefix(s, negative)
+                                : std::string(hexPrefix ? (s.conv == 'X' ? "0X" : "0x") : "");
+  return Pad(s, std::move(prefix), std::move(body), s.precision < 0);
 }
 
 std::size_t CharacterCount(std::string_view utf8) {

@@ -121,15 +121,25 @@ class Store {
   bool Save() const {
     std::string text = "REGEDIT4\r\n";
     for (const RegKey& key : keys_) {
-      text += "\r\n[" + key.path + "]\r\n";
+      text += "\r\n[";
+      text += key.path;
+      text += "]\r\n";
       for (const RegValue& v : key.values) {
-        text += v.name.empty() ? std::string("@") : "\"" + Escape(v.name) + "\"";
+        if (v.name.empty()) {
+          text += '@';
+        } else {
+          text += '"';
+          text += Escape(v.name);
+          text += '"';
+        }
         if (v.isDword) {
           char buf[16];
           std::snprintf(buf, sizeof buf, "%08x", v.dword);
           text += std::string("=dword:") + buf + "\r\n";
         } else {
-          text += "=\"" + Escape(v.text) + "\"\r\n";
+          text += "=\"";
+          text += Escape(v.text);
+          text += "\"\r\n";
         }
       }
     }
