@@ -1,9 +1,10 @@
-// Help requests, the beep counter and the injectable clock and random source.
+// Help and shell requests, the beep counter and the injectable clock and random source.
 #include <gtest/gtest.h>
 
 #include "platform/beep.h"
 #include "platform/clock.h"
 #include "platform/help.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ TEST(Help, RequestsAreRecordedAndReported) {
   platform::SetHelpListener(std::move(previous));
   platform::ClearHelpLog();
   EXPECT_TRUE(platform::HelpLog().empty());
+}
+
+TEST(Shell, RequestsAreRecordedNotRun) {
+  platform::ClearShellLog();
+  int heard = 0;
+  auto previous = platform::SetShellListener([&](const platform::ShellRequest&) { ++heard; });
+  EXPECT_TRUE(platform::ShellExecute("open", "hh", "C:\\Libs\\Html\\RoomCategory_Fire.html", "C:\\Libs"));
+  ASSERT_EQ(platform::ShellLog().size(), 1u);
+  EXPECT_EQ(platform::ShellLog()[0].verb, "open");
+  EXPECT_EQ(platform::ShellLog()[0].file, "hh");
+  EXPECT_EQ(platform::ShellLog()[0].parameters, "C:\\Libs\\Html\\RoomCategory_Fire.html");
+  EXPECT_EQ(platform::ShellLog()[0].folder, "C:\\Libs");
+  EXPECT_EQ(heard, 1);
+  platform::SetShellListener(std::move(previous));
+  platform::ClearShellLog();
+  EXPECT_TRUE(platform::ShellLog().empty());
 }
 
 TEST(Beep, IsCounted) {
