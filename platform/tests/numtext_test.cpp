@@ -103,7 +103,7 @@ TEST(NumText, TextWidthCountsCharactersNotBytes) {
   EXPECT_EQ(platform::Sprintf("[%6s]", "Вид"), "[   Вид]");
   EXPECT_EQ(platform::Sprintf("[%-5s]", "Ё"), "[Ё    ]");
   EXPECT_EQ(platform::Sprintf("[%.2s]", "Разрез"), "[Ра]");
-  EXPECT_EQ(platform::Sprintf("%s", std::string("abc")), "abc");
+  EXPECT_EQ(platform::Sprintf("%s %.1Lf %.1f", std::string("abc"), 1.25L, 0.25f), "abc 1.3 0.3");
   EXPECT_EQ(platform::Sprintf("%s", static_cast<const char*>(nullptr)), "(null)");
 }
 

@@ -22,7 +22,8 @@ namespace platform {
 // A negative value that rounds to zero keeps its sign ("-0"), as printf does; round first with
 // RoundHalfAway where a plain zero is wanted.
 
-// One argument of a printf-style format: an integer, a real or a UTF-8 text.
+// One argument of a printf-style format: an integer, a real or a UTF-8 text. A text is viewed,
+// not copied: an argument lives only as long as the call it is made for.
 class FormatArg {
  public:
   enum class Kind : std::uint8_t { Signed, Unsigned, Real, Text };
@@ -40,6 +41,7 @@ class FormatArg {
   }
   FormatArg(double value) : kind_(Kind::Real), real_(value) {}      // NOLINT
   FormatArg(float value) : kind_(Kind::Real), real_(value) {}       // NOLINT
+  FormatArg(long double value) : kind_(Kind::Real), real_(static_cast<double>(value)) {}  // NOLINT
   FormatArg(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
   FormatArg(const std::string& text) : kind_(Kind::Text), text_(text) {}  // NOLINT
   FormatArg(const char* text) : kind_(Kind::Text), text_(text ? text : "(null)") {}  // NOLINT
