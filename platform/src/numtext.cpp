@@ -13,7 +13,7 @@ namespace {
 
 using detail::Decimal;
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool plus = false;
   bool space = false;
@@ -72,7 +72,7 @@ void StripFractionZeros(std::string& body) {
 }
 
 // Pads to the width: blanks on the left or right, or zeros after the sign/prefix.
-std::string Pad(const Spec& s, std::string prefix, std::string body, bool zeroAllowed) {
+std::string Pad(const Conversion& s, std::string prefix, std::string body, bool zeroAllowed) {
   const auto length = static_cast<int>(prefix.size() + body.size());
   if (length >= s.width) return prefix + body;
   const auto fill = static_cast<std::size_t>(s.width - length);
@@ -81,14 +81,14 @@ std::string Pad(const Spec& s, std::string prefix, std::string body, bool zeroAl
   return std::string(fill, ' ') + prefix + body;
 }
 
-std::string SignPrefix(const Spec& s, bool negative) {
+std::string SignPrefix(const Conversion& s, bool negative) {
   if (negative) return "-";
   if (s.plus) return "+";
   if (s.space) return " ";
   return {};
 }
 
-std::string FormatReal(const Spec& s, double value) {
+std::string FormatReal(const Conversion& s, double value) {
   const bool upper = s.conv == 'E' || s.conv == 'G' || s.conv == 'F';
   const std::string prefix = SignPrefix(s, std::signbit(value));
   if (!std::isfinite(value)) {
@@ -143,7 +143,7 @@ long long TruncateToInteger(double v) {
   return static_cast<long long>(v);
 }
 
-std::string FormatInteger(const Spec& s, const FormatArg& arg) {
+std::string FormatInteger(const Conversion& s, const FormatArg& arg) {
   long long sv = 0;
   unsigned long long uv = 0;
   switch (arg.kind()) {
@@ -208,7 +208,7 @@ std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
   return utf8.substr(0, i);
 }
 
-std::string PadText(const Spec& s, std::string_view text) {
+std::string PadText(const Conversion& s, std::string_view text) {
   if (s.precision >= 0) text = FirstCharacters(text, static_cast<std::size_t>(s.precision));
   const std::size_t chars = CharacterCount(text);
   if (static_cast<int>(chars) >= s.width) return std::string(text);
@@ -216,7 +216,7 @@ std::string PadText(const Spec& s, std::string_view text) {
   return s.left ? std::string(text) + fill : fill + std::string(text);
 }
 
-std::string FormatText(const Spec& s, const FormatArg& arg) {
+std::string FormatText(const Conversion& s, const FormatArg& arg) {
   switch (arg.kind()) {
     case FormatArg::Kind::Text:
       return PadText(s, arg.AsText());
@@ -230,7 +230,7 @@ std::string FormatText(const Spec& s, const FormatArg& arg) {
   return {};
 }
 
-std::string FormatChar(const Spec& s, const FormatArg& arg) {
+std::string FormatChar(const Conversion& s, const FormatArg& arg) {
   std::string ch;
   if (arg.kind() == FormatArg::Kind::Text) {
     ch = std::string(FirstCharacters(arg.AsText(), 1));
@@ -240,7 +240,7 @@ std::string FormatChar(const Spec& s, const FormatArg& arg) {
         arg.kind() == FormatArg::Kind::Real ? TruncateToInteger(arg.AsReal()) : arg.AsSigned());
     ch = FromCp1251(std::string(1, static_cast<char>(code)));
   }
-  Spec t = s;
+  Conversion t = s;
   t.precision = -1;
   return PadText(t, ch);
 }
@@ -287,7 +287,7 @@ std::string FormatList(const char* format, std::span<const FormatArg> args) {
       ++p;
       continue;
     }
-    Spec s;
+    Conversion s;
     for (;; ++p) {
       if (*p == '-') s.left = true;
       else if (*p == '+') s.plus = true;
@@ -381,14 +381,14 @@ std::string Format(const char* printfFormat, double value) {
 std::string FormatInt(long long value) { return std::to_string(value); }
 
 std::string FormatG(double value, int precision) {
-  Spec s;
+  Conversion s;
   s.conv = 'g';
   s.precision = precision < 0 ? 6 : precision;
   return FormatReal(s, value);
 }
 
 std::string FormatFixed(double value, int decimals) {
-  Spec s;
+  Conversion s;
   s.conv = 'f';
   s.precision = decimals < 0 ? 0 : decimals;
   return FormatReal(s, value);
