@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+#include "ui/export.h"
+
+namespace ui {
+
+class TForm;
+class TWinControl;
+
+// The application object: owner of forms created "with the application as owner", its title (the
+// caption of message boxes by string id), help file and the host main window's handle.
+class UI_API TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+  const std::string& Title() const { return title_; }
+  void SetTitle(const std::string& title) { title_ = title; }
+  const std::string& HelpFile() const { return helpFile_; }
+  void SetHelpFile(const std::string& file) { helpFile_ = file; }
+  // Handle of the main window the forms are bound to (a library binds it to the host's window).
+  int Handle() const { return handle_; }
+  void SetHandle(int handle) { handle_ = handle; }
+  TForm* MainForm() const { return mainForm_; }
+  void SetMainForm(TForm* form) { mainForm_ = form; }
+  // Message box with the application's title when the caption is empty.
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+  // Help request; answered by OnHelp when set (true when shown).
+  bool HelpContext(int context);
+  std::function<bool(const std::string& helpFile, int context)> OnHelp;
+  // Frees released forms and paints what waits to be painted.
+  void ProcessMessages();
+
+  // Internal: a form asked to be freed later.
+  void QueueRelease(TForm* form);
+
+ private:
+  std::string title_;
+  std::string helpFile_;
+  int handle_ = 0;
+  TForm* mainForm_ = nullptr;
+  std::vector<TForm*> released_;
+};
+
+UI_API TApplication& Application();
+
+enum TCursorShape { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11 };
+
+// Screen: the size forms are placed on, the mouse cursor shape, the forms shown.
+class UI_API TScreen {
+ public:
+  int Width() const { return 1280; }
+  int Height() const { return 1024; }
+  int Cursor() const { return cursor_; }
+  void SetCursor(int cursor) { cursor_ = cursor; }
+  // The form that is active (the innermost form shown); nullptr when none.
+  TForm* ActiveForm() const;
+  TWinControl* ActiveControl() const;
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TForm* Forms(int index) const { return forms_.at(static_cast<std::size_t>(index)); }
+
+  // Internal: forms report being shown and hidden.
+  void FormShown(TForm* form);
+  void FormHidden(TForm* form);
+
+ private:
+  int cursor_ = crDefault;
+  std::vector<TForm*> forms_;
+};
+
+UI_API TScreen& Screen();
+
+// The clipboard (text only), shared by the host and every library.
+class UI_API TClipboard {
+ public:
+  const std::string& AsText() const { return text_; }
+  void SetAsText(const std::string& text) { text_ = text; hasText_ = true; }
+  bool HasText() const { return hasText_; }
+  void Clear() { text_.clear(); hasText_ = false; }
+
+ private:
+  std::string text_;
+  bool hasText_ = false;
+};
+
+UI_API TClipboard& Clipboard();
+
+// The system beep; recorded (and traced) instead of sounded.
+UI_API void MessageBeep(unsigned type = 0);
+UI_API int BeepCount();
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/control.h"
+#include "ui/export.h"
+
+namespace ui {
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+// Check box with an optional third (grayed) state.
+//   SetChecked / SetState with a different state fires OnClick (Sender = the check box), as the VCL
+//   does; the same state fires nothing.
+//   A person's click toggles: unchecked -> checked -> (grayed when AllowGrayed) -> unchecked.
+class UI_API TCheckBox : public TWinControl {
+ public:
+  explicit TCheckBox(TComponent* AOwner);
+  bool Checked() const { return state_ == cbChecked; }
+  void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
+  TCheckBoxState State() const { return state_; }
+  void SetState(TCheckBoxState state);
+  bool AllowGrayed() const { return allowGrayed_; }
+  void SetAllowGrayed(bool value) { allowGrayed_ = value; }
+  // What a person's click does.
+  void Toggle();
+  void UserClick() override { Toggle(); }
+  std::string DisplayValue() const override;
+
+ private:
+  TCheckBoxState state_ = cbUnchecked;
+  bool allowGrayed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "ui/backend.h"
+#include "ui/export.h"
+
+namespace ui {
+
+class TForm;
+class TControl;
+
+// A script step that cannot be carried out, or a question the script leaves open in strict mode.
+// The message names the step, the form and the control.
+class UI_API DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The driver acts on forms as a person would, from a queue of JSON steps, and writes what happens to
+// the trace. It is the headless back end: a modal form is handed to it and it applies steps until the
+// form closes. One driver serves the process (the host, the command line and every library).
+//
+// Steps (a JSON array of objects; control names are component names, or "#<id>" for a control id):
+//
+//   {"form": "TCutCylDlg"}                 the form expected now (class name, Name or caption); may
+//                                          stand alone or go with any form action below
+//   {"type": "pEdit_D", "text": "500"}     the focus moves into the edit, its text is selected, the
+//                                          characters are typed as keystrokes, then Tab leaves it
+//                                          ("leave": false keeps the focus there; "append": true types
+//                                          after the text instead of over it)
+//   {"click": "pButtonOk"}                 a mouse click (the focus moves to a focusable control first)
+//   {"dblclick": "pEdit_g"}                a double click
+//   {"focus": "pEdit_D"}                   the focus moves there (as by a click into it)
+//   {"check": "CutCheckBox", "value": true}    clicks a check box until it has that state (true, false
+//                                          or "grayed"); a radio button takes true only
+//   {"choose": "ComboBox1", "item": "text"} or {"choose": "ComboBox1", "index": 2}
+//                                          a person's choice in a combo box, list box or radio group,
+//                                          or of a page of a page control (by caption or index)
+//   {"key": "Enter"}                       a keystroke at the focused control (see input::ParseKey);
+//                                          "to": "name" moves the focus there first
+//   {"updown": "UpDown1", "button": "up"}  a click on an arrow of an up-down ("up" or "down")
+//   {"popup": "pPreviewBox", "item": "N11"}    right click on the control, then the menu item (by name
+//                                          or caption)
+//   {"close": true}                        the window's close box
+//   {"clipboard": "text"}                  puts text on the clipboard (for "Ctrl+V")
+//   {"snapshot": "file.png"}               writes the form as a wireframe PNG (relative paths go to
+//                                          the snapshot folder, else the working folder)
+//   {"message": "Yes"}  or  {"message": true, "button": "No", "text": "fragment"}
+//                                          answers the message box shown now with that button; "text",
+//                                          when given, must occur in the box's text
+//   {"request": "density", "value": {...}} answers a request of the host (its dialogs, cursor input);
+//                                          {"request": "density", "cancel": true} cancels it
+//
+// A control that is on a page not shown is reached as a person would: its page's tab is clicked
+// first (traced). A step naming a missing, hidden or disabled control raises DriverError.
+// When the queue runs out with a modal form open, the form is cancelled as by its close box; in strict
+// mode the run fails instead. An unanswered message box takes its default button (strict: fails); an
+// unanswered request takes its default answer (strict: fails).
+// Once the run has failed, later forms are cancelled, message boxes and requests take their defaults
+// without reading steps, so a library that swallows the exception still ends; Failure() keeps the
+// first message.
+//
+// Trace lines (indented by two blanks for each modal form open):
+//   form TCutCylDlg "Caption" shown            form TCutCylDlg closed: OK
+//   type pEdit_D "500"                         click pButtonOk
+//   message "text" caption "..." [warning] OK/Cancel -> OK
+//   request density "prompt" -> {...}          beep
+class UI_API Driver : public Backend {
+ public:
+  Driver();
+  ~Driver() override;
+
+  // --- for the command line ---
+  // Empties the queue and clears the failure; keeps the trace sink and the mode.
+  void Reset();
+  // Appends the steps: an array of objects (DriverError otherwise).
+  void Load(const nlohmann::json& steps);
+  void Push(const nlohmann::json& step);
+  void SetStrict(bool strict) { strict_ = strict; }
+  bool Strict() const { return strict_; }
+  void SetTraceSink(std::function<void(const std::string& line)> sink) { sink_ = std::move(sink); }
+  // Where wireframes go: relative snapshot paths, and when `everyForm` is set a PNG of each modal form
+  // as it closes ("<n>-<FormClass>.png").
+  void SetSnapshotFolder(const std::string& folder, bool everyForm);
+  std::size_t Pending() const { return queue_.size(); }
+  nlohmann::json PendingSteps() const;
+  bool Failed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+
+  // --- for the host and its dialogs, cursor processes and input loops ---
+  // Writes a line to the trace (indented for the forms open).
+  void Trace(const std::string& line);
+  // Takes the next step when it answers a request of this kind and returns its "value" (null for a
+  // cancel); otherwise the default answer, or DriverError in strict mode. Traced either way.
+  nlohmann::json TakeRequestAnswer(std::string kind, nlohmann::json defaultAnswer, std::string prompt);
+  // Applies the next step to a form that is shown without a modal run (a modeless form while the
+  // host's input loop waits). False when no step is left or the next one is no form action.
+  bool ApplyNextStep(TForm& form);
+
+  // --- Backend ---
+  void RunModal(TForm& form) override;
+  int ShowMessage(const MessageRequest& request) override;
+  void FormShown(TForm& form, bool modal) override;
+  void FormHidden(TForm& form) override;
+  void Beeped() override;
+
+ private:
+  struct Step {
+    nlohmann::json body;
+    std::size_t number = 0;
+  };
+  [[noreturn]] void Fail(const std::string& message);
+  std::string Where(const Step& step, const TForm& form) const;
+  void ApplyStep(TForm& form, const Step& step);
+  void ApplyFormAction(TForm& form, const Step& step);
+  TControl& Reach(TForm& form, const Step& step, const std::string& name);
+  void Snapshot(TForm& form, const std::string& path);
+  std::string Indent() const;
+
+  std::deque<Step> queue_;
+  std::size_t loaded_ = 0;
+  bool strict_ = false;
+  std::function<void(const std::string&)> sink_;
+  std::string failure_;
+  std::string snapshotFolder_;
+  bool snapshotEveryForm_ = false;
+  int snapshotCount_ = 0;
+  int depth_ = 0;
+};
+
+// The driver of the process.
+UI_API Driver& TheDriver();
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#include "ui/application.h"
+
+#include <algorithm>
+
+#include "ui/backend.h"
+#include "ui/form.h"
+#include "ui/messagebox.h"
+
+namespace ui {
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() = default;
+
+TApplication& Application() {
+  static TApplication application;
+  return application;
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  return ui::MessageBox(handle_, text, caption, flags);
+}
+
+bool TApplication::HelpContext(int context) { return OnHelp ? OnHelp(helpFile_, context) : false; }
+
+void TApplication::QueueRelease(TForm* form) {
+  if (std::find(released_.begin(), released_.end(), form) == released_.end()) released_.push_back(form);
+}
+
+void TApplication::ProcessMessages() {
+  // A form still shown (a modal form whose run is ending) is freed on a later pass.
+  std::vector<TForm*> now;
+  std::vector<TForm*> later;
+  for (TForm* form : released_) (form->Visible() || form->Modal() ? later : now).push_back(form);
+  released_ = later;
+  for (TForm* form : now) delete form;
+  for (int i = 0; i < Screen().FormCount(); ++i) Screen().Forms(i)->PaintPendingControls();
+}
+
+TForm* TScreen::ActiveForm() const { return forms_.empty() ? nullptr : forms_.back(); }
+
+TWinControl* TScreen::ActiveControl() const {
+  TForm* form = ActiveForm();
+  return form != nullptr ? form->FocusedControl() : nullptr;
+}
+
+void TScreen::FormShown(TForm* form) {
+  FormHidden(form);
+  forms_.push_back(form);
+}
+
+void TScreen::FormHidden(TForm* form) { forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end()); }
+
+TScreen& Screen() {
+  static TScreen screen;
+  return screen;
+}
+
+TClipboard& Clipboard() {
+  static TClipboard clipboard;
+  return clipboard;
+}
+
+namespace {
+int beeps = 0;
+}
+
+void MessageBeep(unsigned) {
+  ++beeps;
+  CurrentBackend().Beeped();
+}
+
+int BeepCount() { return beeps; }
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#include "ui/menu.h"
+
+#include <algorithm>
+
+namespace ui {
+
+std::string StripHotkey(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') {
+        out.push_back('&');
+        ++i;
+      }
+      continue;
+    }
+    out.push_back(caption[i]);
+  }
+  return out;
+}
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+
+TMenuItem::~TMenuItem() {
+  if (parent_ != nullptr) parent_->Remove(this);
+  for (TMenuItem* child : items_) child->parent_ = nullptr;
+}
+
+TMenuItem* TMenuItem::Items(int index) const {
+  if (index < 0 || index >= Count()) throw std::out_of_range("menu index out of range");
+  return items_[static_cast<std::size_t>(index)];
+}
+
+void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+  if (item->parent_ != nullptr) item->parent_->Remove(item);
+  index = std::clamp(index, 0, Count());
+  items_.insert(items_.begin() + index, item);
+  item->parent_ = this;
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+  items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+  item->parent_ = nullptr;
+}
+
+TMenuItem* TMenuItem::Find(const std::string& caption) const {
+  const std::string wanted = StripHotkey(caption);
+  for (TMenuItem* item : items_)
+    if (SameText(StripHotkey(item->caption_), wanted)) return item;
+  return nullptr;
+}
+
+void TMenuItem::Click() {
+  if (autoCheck_) checked_ = !checked_;
+  if (OnClick) OnClick(this);
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup(int, int) {
+  if (OnPopup) OnPopup(this);
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#include "ui/updown.h"
+
+#include <algorithm>
+
+namespace ui {
+
+TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 16, 24); }
+
+std::string TUpDown::PositionText() const {
+  std::string digits = std::to_string(position_ < 0 ? -static_cast<long long>(position_) : position_);
+  if (thousands_)
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+  return (position_ < 0 ? "-" : "") + digits;
+}
+
+void TUpDown::SetPosition(int position) {
+  position_ = std::clamp(position, std::min(min_, max_), std::max(min_, max_));
+  Invalidate();
+  if (associate_ != nullptr) associate_->SetText(PositionText());
+}
+
+void TUpDown::SetAssociate(TWinControl* control) {
+  associate_ = control;
+  if (control != nullptr) control->SetText(PositionText());
+}
+
+void TUpDown::ClickArrow(TUDBtnType button) {
+  bool allow = true;
+  if (OnChanging) OnChanging(this, allow);
+  if (!allow) return;
+  const int lo = std::min(min_, max_);
+  const int hi = std::max(min_, max_);
+  long long next = static_cast<long long>(position_) + (button == btNext ? increment_ : -increment_);
+  if (next > hi) next = wrap_ ? lo : hi;
+  if (next < lo) next = wrap_ ? hi : lo;
+  SetPosition(static_cast<int>(next));
+  if (OnClick) OnClick(this, button);
+}
+
+std::string TUpDown::DisplayValue() const { return std::to_string(position_); }
+
+}  // namespace ui

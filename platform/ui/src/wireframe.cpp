@@ -1,0 +1,330 @@
+#include "ui/wireframe.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
+#include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
+#include "ui/speedbutton.h"
+#include "ui/updown.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kFontSize = 11.0;
+
+void SetColor(cairo_t* cr, TColor color) {
+  const std::uint32_t rgb = ColorToRGB(color);
+  cairo_set_source_rgb(cr, (rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0);
+}
+
+void Box(cairo_t* cr, double x, double y, double w, double h, TColor fill, TColor line) {
+  cairo_rectangle(cr, x + 0.5, y + 0.5, std::max(0.0, w - 1), std::max(0.0, h - 1));
+  if (fill != clNone) {
+    SetColor(cr, fill);
+    cairo_fill_preserve(cr);
+  }
+  SetColor(cr, line);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+double TextWidth(cairo_t* cr, const std::string& text) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  return e.x_advance;
+}
+
+// Text with its top-left corner at (x, y), cut to the width given.
+void Text(cairo_t* cr, double x, double y, const std::string& text, TColor color, double maxWidth = 0) {
+  if (text.empty()) return;
+  cairo_save(cr);
+  if (maxWidth > 0) {
+    cairo_rectangle(cr, x, y - 2, maxWidth, kFontSize + 6);
+    cairo_clip(cr);
+  }
+  SetColor(cr, color);
+  cairo_move_to(cr, x, y + kFontSize - 1);
+  cairo_show_text(cr, text.c_str());
+  cairo_restore(cr);
+}
+
+void Replay(cairo_t* cr, const TCanvas& canvas, double ox, double oy, double w, double h) {
+  cairo_save(cr);
+  cairo_rectangle(cr, ox, oy, w, h);
+  cairo_clip(cr);
+  double noteY = oy + 2;
+  for (const CanvasOp& op : canvas.Ops()) {
+    auto px = [&](std::size_t i) { return ox + op.points[i].X; };
+    auto py = [&](std::size_t i) { return oy + op.points[i].Y; };
+    cairo_set_line_width(cr, std::max(1, op.penWidth));
+    switch (op.kind) {
+      case CanvasOp::Line:
+      case CanvasOp::Polyline:
+      case CanvasOp::Polygon:
+        if (op.points.empty()) break;
+        cairo_move_to(cr, px(0), py(0));
+        for (std::size_t i = 1; i < op.points.size(); ++i) cairo_line_to(cr, px(i), py(i));
+        if (op.kind == CanvasOp::Polygon) {
+          cairo_close_path(cr);
+          if (op.filled && op.brush != clNone) {
+            SetColor(cr, op.brush);
+            cairo_fill_preserve(cr);
+          }
+        }
+        if (op.pen != clNone) SetColor(cr, op.pen);
+        cairo_stroke(cr);
+        break;
+      case CanvasOp::Rectangle:
+      case CanvasOp::FillRect:
+      case CanvasOp::FrameRect:
+        cairo_rectangle(cr, px(0), py(0), px(1) - px(0), py(1) - py(0));
+        if (op.kind != CanvasOp::FrameRect && op.filled && op.brush != clNone) {
+          SetColor(cr, op.brush);
+          cairo_fill_preserve(cr);
+        }
+        if (op.pen != clNone) {
+          SetColor(cr, op.pen);
+          cairo_stroke(cr);
+        } else {
+          cairo_new_path(cr);
+        }
+        break;
+      case CanvasOp::Ellipse: {
+        const double cx = (px(0) + px(1)) / 2, cy = (py(0) + py(1)) / 2;
+        const double rx = std::abs(px(1) - px(0)) / 2, ry = std::abs(py(1) - py(0)) / 2;
+        if (rx < 0.5 || ry < 0.5) break;
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        if (op.filled && op.brush != clNone) {
+          SetColor(cr, op.brush);
+          cairo_fill_preserve(cr);
+        }
+        if (op.pen != clNone) SetColor(cr, op.pen);
+        cairo_stroke(cr);
+        break;
+      }
+      case CanvasOp::Text:
+        Text(cr, px(0), py(0), op.text, op.pen == clNone ? clBlack : op.pen);
+        break;
+      case CanvasOp::Bitmap:
+        Box(cr, px(0), py(0), px(1) - px(0), py(1) - py(0), clNone, clGray);
+        Text(cr, px(0) + 2, py(0) + 2, "bitmap " + std::to_string(op.bitmapId), clGray);
+        break;
+      case CanvasOp::Note:
+        Text(cr, ox + 2, noteY, op.text, clNavy, w - 4);
+        noteY += kFontSize + 3;
+        break;
+    }
+  }
+  cairo_restore(cr);
+}
+
+void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& form);
+
+void DrawChildren(cairo_t* cr, const TWinControl& parent, double ox, double oy, const TForm& form) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* child = parent.Controls(i);
+    if (!child->Visible()) continue;
+    if (auto* sheet = dynamic_cast<TTabSheet*>(child);
+        sheet != nullptr && sheet->PageControl() != nullptr && sheet->PageControl()->ActivePage() != sheet)
+      continue;
+    DrawControl(cr, *child, ox, oy, form);
+  }
+}
+
+void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& form) {
+  const double x = ox + c.Left(), y = oy + c.Top(), w = c.Width(), h = c.Height();
+  const TColor ink = c.EffectiveEnabled() ? clBlack : clGray;
+  const double textY = y + (h - kFontSize) / 2 - 1;
+  if (auto* button = dynamic_cast<TButton*>(&c)) {
+    Box(cr, x, y, w, h, clBtnFace, clBlack);
+    if (button->Default()) Box(cr, x + 1, y + 1, w - 2, h - 2, clNone, clBlack);
+    const std::string caption = c.Caption();
+    Text(cr, x + std::max(2.0, (w - TextWidth(cr, caption)) / 2), textY, caption, ink, w - 4);
+  } else if (auto* edit = dynamic_cast<TEdit*>(&c)) {
+    Box(cr, x, y, w, h, edit->ReadOnly() ? clBtnFace : clWindow, clGray);
+    Text(cr, x + 3, textY, c.Text(), ink, w - 6);
+  } else if (auto* combo = dynamic_cast<TComboBox*>(&c)) {
+    Box(cr, x, y, w, h, clWindow, clGray);
+    Box(cr, x + w - h, y, h, h, clBtnFace, clGray);
+    Text(cr, x + w - h + (h - TextWidth(cr, "v")) / 2, textY, "v", ink);
+    Text(cr, x + 3, textY, combo->Text(), ink, w - h - 6);
+  } else if (auto* box = dynamic_cast<TCheckBox*>(&c)) {
+    const double by = y + (h - 13) / 2;
+    Box(cr, x, by, 13, 13, clWindow, clBlack);
+    if (box->State() != cbUnchecked) {
+      SetColor(cr, box->State() == cbGrayed ? clGray : clBlack);
+      cairo_move_to(cr, x + 3, by + 3);
+      cairo_line_to(cr, x + 10, by + 10);
+      cairo_move_to(cr, x + 10, by + 3);
+      cairo_line_to(cr, x + 3, by + 10);
+      cairo_stroke(cr);
+    }
+    Text(cr, x + 17, textY, c.Caption(), ink, w - 17);
+  } else if (auto* radio = dynamic_cast<TRadioButton*>(&c)) {
+    const double cy = y + h / 2;
+    SetColor(cr, clBlack);
+    cairo_arc(cr, x + 6.5, cy, 6, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    if (radio->Checked()) {
+      cairo_arc(cr, x + 6.5, cy, 2.5, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+    Text(cr, x + 17, textY, c.Caption(), ink, w - 17);
+  } else if (dynamic_cast<TLabel*>(&c) != nullptr) {
+    Text(cr, x, y, c.Caption(), ink, w > 0 ? std::max(w, TextWidth(cr, c.Caption())) : 0);
+  } else if (auto* group = dynamic_cast<TRadioGroup*>(&c)) {
+    Box(cr, x, y + 6, w, h - 6, clNone, clGray);
+    const std::string caption = c.Caption();
+    if (!caption.empty()) {
+      SetColor(cr, clBtnFace);
+      cairo_rectangle(cr, x + 6, y, TextWidth(cr, caption) + 4, kFontSize + 2);
+      cairo_fill(cr);
+      Text(cr, x + 8, y, caption, ink);
+    }
+    const TRect client = group->ClientRect();
+    const int count = group->Items().Count();
+    const int columns = group->Columns();
+    const int rows = (count + columns - 1) / std::max(1, columns);
+    const double rowHeight = rows > 0 ? (client.Height() - 4.0) / rows : 0;
+    const double columnWidth = (client.Width() - 8.0) / columns;
+    for (int i = 0; i < count; ++i) {
+      const double ix = x + client.Left + 6 + (i / std::max(1, rows)) * columnWidth;
+      const double iy = y + client.Top + 2 + (i % std::max(1, rows)) * rowHeight + rowHeight / 2;
+      SetColor(cr, clBlack);
+      cairo_arc(cr, ix + 6, iy, 5.5, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      if (i == group->ItemIndex()) {
+        cairo_arc(cr, ix + 6, iy, 2.5, 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+      Text(cr, ix + 16, iy - kFontSize / 2 - 1, group->Items()[i], ink, columnWidth - 20);
+    }
+  } else if (dynamic_cast<TGroupBox*>(&c) != nullptr) {
+    Box(cr, x, y + 6, w, h - 6, clNone, clGray);
+    const std::string caption = c.Caption();
+    if (!caption.empty()) {
+      SetColor(cr, clBtnFace);
+      cairo_rectangle(cr, x + 6, y, TextWidth(cr, caption) + 4, kFontSize + 2);
+      cairo_fill(cr);
+      Text(cr, x + 8, y, caption, ink);
+    }
+  } else if (auto* pages = dynamic_cast<TPageControl*>(&c)) {
+    const TRect client = pages->ClientRect();
+    Box(cr, x, y + client.Top - 2, w, h - client.Top + 2, clBtnFace, clGray);
+    double tx = x + 2;
+    for (int i = 0; i < pages->PageCount(); ++i) {
+      TTabSheet* sheet = pages->Pages(i);
+      if (!sheet->TabVisible()) continue;
+      const double tw = TextWidth(cr, sheet->Caption()) + 12;
+      const bool active = sheet == pages->ActivePage();
+      Box(cr, tx, y + (active ? 0 : 2), tw, client.Top - (active ? 1 : 3), active ? clBtnFace : clSilver, clGray);
+      Text(cr, tx + 6, y + 4, sheet->Caption(), ink);
+      tx += tw;
+    }
+  } else if (auto* list = dynamic_cast<TListBox*>(&c)) {
+    Box(cr, x, y, w, h, clWindow, clGray);
+    for (int i = 0; i < list->Items().Count() && (i + 1) * 13 < h; ++i) {
+      if (list->Selected(i)) {
+        SetColor(cr, clHighlight);
+        cairo_rectangle(cr, x + 1, y + 2 + i * 13, w - 2, 13);
+        cairo_fill(cr);
+      }
+      Text(cr, x + 3, y + 2 + i * 13, list->Items()[i], list->Selected(i) ? clWhite : ink, w - 6);
+    }
+  } else if (auto* paint = dynamic_cast<TPaintBox*>(&c)) {
+    cairo_save(cr);
+    const double dash[] = {3, 2};
+    cairo_set_dash(cr, dash, 2, 0);
+    Box(cr, x, y, w, h, clNone, clSilver);
+    cairo_restore(cr);
+    Replay(cr, paint->Canvas(), x, y, w, h);
+  } else if (auto* image = dynamic_cast<TImage*>(&c)) {
+    Box(cr, x, y, w, h, clNone, clSilver);
+    if (image->Picture().ResourceId() != 0) Text(cr, x + 2, y + 2, image->DisplayValue(), clGray, w - 4);
+    Replay(cr, image->Picture().Canvas(), x, y, w, h);
+  } else if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) {
+    Box(cr, x, y, w, h, speed->Down() ? clSilver : clBtnFace, clGray);
+    Text(cr, x + std::max(2.0, (w - TextWidth(cr, c.Caption())) / 2), textY, c.Caption(), ink, w - 4);
+  } else if (dynamic_cast<TUpDown*>(&c) != nullptr) {
+    Box(cr, x, y, w, h / 2, clBtnFace, clGray);
+    Box(cr, x, y + h / 2, w, h - h / 2, clBtnFace, clGray);
+  } else if (auto* panel = dynamic_cast<TPanel*>(&c)) {
+    Box(cr, x, y, w, h, c.Color(), panel->BevelOuter() == bvNone ? c.Color() : clGray);
+    Replay(cr, panel->Canvas(), x, y, w, h);
+    if (panel->ControlCount() == 0)
+      Text(cr, x + std::max(2.0, (w - TextWidth(cr, c.Caption())) / 2), textY, c.Caption(), ink, w - 4);
+  } else if (dynamic_cast<TTabSheet*>(&c) == nullptr) {
+    Box(cr, x, y, w, h, clNone, clSilver);
+    Text(cr, x + 2, y + 2, c.ClassName() + " " + c.Name(), clGray, w - 4);
+  }
+  if (&c == form.FocusedControl()) {
+    cairo_save(cr);
+    const double dash[] = {2, 2};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_source_rgb(cr, 0, 0.3, 0.9);
+    cairo_rectangle(cr, x - 1.5, y - 1.5, w + 3, h + 3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  if (auto* win = dynamic_cast<TWinControl*>(&c)) DrawChildren(cr, *win, x, y, form);
+}
+
+}  // namespace
+
+bool WriteWireframePng(TForm& form, const std::string& path) {
+  const int width = std::max(1, form.Width());
+  const int height = std::max(1, form.Height());
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, kFontSize);
+  Box(cr, 0, 0, width, height, form.Color(), clBlack);
+  SetColor(cr, clActiveCaption);
+  cairo_rectangle(cr, 1, 1, width - 2, TForm::kCaptionBar);
+  cairo_fill(cr);
+  Text(cr, 6, (TForm::kCaptionBar - kFontSize) / 2, form.Caption(), clWhite, width - 12);
+  const double ox = TForm::kFrameBorder;
+  const double oy = TForm::kFrameBorder + TForm::kCaptionBar;
+  Replay(cr, form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());
+  DrawChildren(cr, form, ox, oy, form);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  // Written beside the target and renamed, so a reader never sees half a file.
+  const std::string temporary = path + ".tmp";
+  const bool written = cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  std::error_code error;
+  if (!written) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ui
