@@ -1,0 +1,206 @@
+#include "persist/document_json.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "persist/json_reader.h"
+#include "persist/object_json.h"
+#include "platform/codepage.h"
+
+namespace host {
+namespace {
+
+using nlohmann::json;
+using persist::Reader;
+using persist::WriteNumber;
+using persist::WritePoint;
+
+// A standard format keeps three bytes of the format union; a user format (or anything else found in
+// those 16 bytes) keeps its two doubles, so the record comes back byte for byte.
+bool HoldsUserFormat(const Document& doc) {
+  if (doc.type == dt::kDocSheetUser) return true;
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&doc.sheet.format);
+  for (std::size_t i = 3; i < sizeof(dt::SheetFormat); ++i) {
+    if (bytes[i] != 0) return true;
+  }
+  return false;
+}
+
+json SheetToJson(const Document& doc) {
+  const std::int32_t styleNumber = doc.sheet.styleNumber;  // copied: the packed field is not aligned
+  json sheet = {{"styleLibrary", platform::GetFixedCp1251(doc.sheet.styleLibrary, sizeof doc.sheet.styleLibrary)},
+                {"styleNumber", styleNumber}};
+  if (HoldsUserFormat(doc)) {
+    sheet["user"] = {{"width", WriteNumber(doc.sheet.format.user.width)},
+                     {"height", WriteNumber(doc.sheet.format.user.height)}};
+  } else {
+    const auto& f = doc.sheet.format.standard;
+    const int format = f.format, multiplicity = f.multiplicity, orientation = f.orientation;
+    sheet["standard"] = {{"format", format}, {"multiplicity", multiplicity}, {"orientation", orientation}};
+  }
+  return sheet;
+}
+
+dt::SheetParam SheetFromJson(const Reader& r) {
+  dt::SheetParam sheet;
+  dt::ZeroRecord(sheet);
+  // The name may fill all 255 bytes of its field, with no terminating zero.
+  const Reader library = r["styleLibrary"];
+  const std::string bytes = platform::ToCp1251(library.Text());
+  if (bytes.size() > sizeof sheet.styleLibrary) library.Fail("longer than 255 characters");
+  std::memcpy(sheet.styleLibrary, bytes.data(), bytes.size());
+  sheet.styleNumber = r["styleNumber"].Int();
+  if (r.Has("user")) {
+    const Reader u = r["user"];
+    sheet.format.user.width = u["width"].Number();
+    sheet.format.user.height = u["height"].Number();
+  } else if (r.Has("standard")) {
+    const Reader s = r["standard"];
+    sheet.format.standard.format = static_cast<std::uint8_t>(s["format"].Byte());
+    sheet.format.standard.multiplicity = static_cast<std::uint8_t>(s["multiplicity"].Byte());
+    sheet.format.standard.orientation = static_cast<std::uint8_t>(s["orientation"].Byte());
+  } else {
+    r.Fail("missing \"standard\" or \"user\" format");
+  }
+  return sheet;
+}
+
+json StampToJson(const std::map<int, std::string>& stamp) {
+  json out = json::object();
+  for (const auto& [cell, text] : stamp) out[std::to_string(cell)] = text;
+  return out;
+}
+
+std::map<int, std::string> StampFromJson(const Reader& r) {
+  r.ExpectObject();
+  std::map<int, std::string> stamp;
+  for (auto it = r.value().begin(); it != r.value().end(); ++it) {
+    const std::string& key = it.key();
+    int cell = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), cell);
+    if (ec != std::errc() || end != key.data() + key.size() || key.empty()) {
+      r.Fail("\"" + key + "\" is not a cell number");
+    }
+    stamp[cell] = Reader(it.value(), r.path() + "." + key).Text();
+  }
+  return stamp;
+}
+
+json DemandToJson(const TechnicalDemandData& d) {
+  json placement = json::array();
+  for (const auto& [a, b] : d.placement) placement.push_back(json::array({WritePoint(a), WritePoint(b)}));
+  return {{"ref", d.ref}, {"lines", persist::LinesToJson(d.lines)}, {"placement", placement}};
+}
+
+TechnicalDemandData DemandFromJson(const Reader& r) {
+  TechnicalDemandData d;
+  d.ref = r["ref"].Int();
+  d.lines = persist::LinesFromJson(r["lines"]);
+  const Reader placement = r["placement"];
+  for (std::size_t i = 0, n = placement.ArraySize(); i < n; ++i) {
+    const Reader rect = placement.At(i);
+    if (rect.ArraySize() != 2) rect.Fail("expected two corner points");
+    d.placement.emplace_back(rect.At(0).Point(), rect.At(1).Point());
+  }
+  return d;
+}
+
+json ViewToJson(const View& v) {
+  return {{"ref", v.ref},
+          {"number", v.number},
+          {"x", WriteNumber(v.x)},
+          {"y", WriteNumber(v.y)},
+          {"scale", WriteNumber(v.scale)},
+          {"angle", WriteNumber(v.angle)},
+          {"state", v.state},
+          {"name", v.name}};
+}
+
+View ViewFromJson(const Reader& r) {
+  return {r["ref"].Int(),          r["number"].Int(), r["x"].Number(),   r["y"].Number(),
+          r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
+}
+
+json AttributeToJson(const Attribute& a) {
+  return {{"ref", a.ref},
+          {"key", a.key},
+          {"owner", a.owner},
+          {"typeLibrary", a.typeLibrary},
+          {"password", a.password},
+          {"rows", a.rows}};
+}
+
+Attribute AttributeFromJson(const Reader& r) {
+  Attribute a;
+  a.ref = r["ref"].Int();
+  a.key = r["key"].Int64();
+  a.owner = r["owner"].Int();
+  a.typeLibrary = r["typeLibrary"].Text();
+  a.password = r["password"].Text();
+  const Reader rows = r["rows"];
+  for (std::size_t i = 0, n = rows.ArraySize(); i < n; ++i) {
+    const Reader row = rows.At(i);
+    std::vector<std::string> cells;
+    for (std::size_t j = 0, m = row.ArraySize(); j < m; ++j) cells.push_back(row.At(j).Text());
+    a.rows.push_back(std::move(cells));
+  }
+  return a;
+}
+
+}  // namespace
+
+json DocumentToJson(const Document& doc) {
+  json objects = json::array();
+  for (const auto& o : doc.objects) objects.push_back(persist::ObjectToJson(o));
+  json views = json::array();
+  for (const auto& v : doc.views) views.push_back(ViewToJson(v));
+  json attributes = json::array();
+  for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
+  return {{"format", kDocumentFormat},
+          {"version", kDocumentVersion},
+          {"ref", doc.ref},
+          {"type", doc.type},
+          {"hidden", doc.hidden},
+          {"sheet", SheetToJson(doc)},
+          {"stamp", StampToJson(doc.stamp)},
+          {"technicalDemand", doc.technicalDemand ? DemandToJson(*doc.technicalDemand) : json(nullptr)},
+          {"views", views},
+          {"currentView", doc.currentView},
+          {"objects", objects},
+          {"attributes", attributes}};
+}
+
+Document DocumentFromJson(const json& j) {
+  const Reader r(j, "");
+  r.ExpectObject();
+  if (!r.Has("format") || !r["format"].value().is_string() || r["format"].Text() != kDocumentFormat) {
+    throw FileError("not a drafton document");
+  }
+  const Reader version = r["version"];
+  if (!version.value().is_number_integer() || version.Int64() != kDocumentVersion) {
+    throw FileError("unsupported document version " + version.value().dump() + " (this host reads version " +
+                    std::to_string(kDocumentVersion) + ")");
+  }
+  Document doc;
+  doc.ref = r["ref"].Int();
+  doc.type = r["type"].Int();
+  doc.hidden = r["hidden"].Bool();
+  doc.sheet = SheetFromJson(r["sheet"]);
+  doc.stamp = StampFromJson(r["stamp"]);
+  const Reader demand = r["technicalDemand"];
+  if (!demand.value().is_null()) doc.technicalDemand = DemandFromJson(demand);
+  const Reader views = r["views"];
+  for (std::size_t i = 0, n = views.ArraySize(); i < n; ++i) doc.views.push_back(ViewFromJson(views.At(i)));
+  doc.currentView = r["currentView"].Int();
+  const Reader objects = r["objects"];
+  for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) {
+    doc.objects.push_back(persist::ObjectFromJson(objects.At(i)));
+  }
+  const Reader attributes = r["attributes"];
+  for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
+    doc.attributes.push_back(AttributeFromJson(attributes.At(i)));
+  }
+  return doc;
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "hostapi/export.h"
+#include "model/document.h"
+#include "persist/file_error.h"
+
+// Documents as versioned JSON files: {"format": "drafton-document", "version": 1, ...}.
+
+namespace host {
+
+inline constexpr const char* kDocumentFormat = "drafton-document";
+inline constexpr int kDocumentVersion = 1;
+
+// Every field of the model; Document::path is not stored (it is where the file is).
+DT_API nlohmann::json DocumentToJson(const Document& doc);
+// Throws FileError naming the offending field when the JSON is not a document of this version.
+DT_API Document DocumentFromJson(const nlohmann::json& json);
+
+// Writes a temporary file beside the target and renames it over the target, so a failed save leaves
+// the old file whole. False with a message in *error (when given) on failure.
+DT_API bool SaveDocumentFile(const Document& doc, const std::filesystem::path& path, std::string* error);
+// The document with its path set to the file; nullopt with a message in *error on failure.
+DT_API std::optional<Document> LoadDocumentFile(const std::filesystem::path& path, std::string* error);
+
+}  // namespace host
