@@ -10,6 +10,13 @@
 namespace geom {
 namespace {
 
+bool IsFinite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+std::optional<Point> FiniteOrNone(Point p) {
+  if (!IsFinite(p)) return std::nullopt;
+  return p;
+}
+
 // True when the direction points into the upper half-plane, or exactly along +x.
 bool PointsUp(Point u) {
   const double tiny = 1e-12 * Length(u);
@@ -21,6 +28,8 @@ bool PointsUp(Point u) {
 // The two points f + h*u and f - h*u in the documented order (higher first, then right).
 Points2 ChordPoints(Point f, Point u, double h, bool tangent) {
   Points2 out;
+  // Input holding NaN or infinity finds nothing rather than points of NaN.
+  if (!IsFinite(f) || !IsFinite(u) || !std::isfinite(h)) return out;
   if (tangent) {
     out.push_back(f);
     return out;
@@ -61,7 +70,7 @@ std::optional<Point> IntersectLines(const Line& a, const Line& b) {
   const double den = Cross(u, v);
   if (std::abs(den) <= kEps) return std::nullopt;
   const double t = Cross(b.p - a.p, v) / den;
-  return a.p + u * t;
+  return FiniteOrNone(a.p + u * t);
 }
 
 std::optional<Point> IntersectSegments(const Segment& a, const Segment& b) {
@@ -79,7 +88,7 @@ std::optional<Point> IntersectSegments(const Segment& a, const Segment& b) {
   const double tt = tol / len1;
   const double tu = tol / len2;
   if (t < -tt || t > 1 + tt || u < -tu || u > 1 + tu) return std::nullopt;
-  return a.a + d1 * std::clamp(t, 0.0, 1.0);
+  return FiniteOrNone(a.a + d1 * std::clamp(t, 0.0, 1.0));
 }
 
 std::optional<Segment> SegmentOverlap(const Segment& a, const Segment& b) {
@@ -111,7 +120,7 @@ std::optional<Point> IntersectSegmentLine(const Segment& s, const Line& line) {
   const double t = Cross(line.p - s.a, v) / den;
   const double tt = tol / len;
   if (t < -tt || t > 1 + tt) return std::nullopt;
-  return s.a + d * std::clamp(t, 0.0, 1.0);
+  return FiniteOrNone(s.a + d * std::clamp(t, 0.0, 1.0));
 }
 
 Points2 IntersectLineCircle(const Line& line, const Circle& c) {

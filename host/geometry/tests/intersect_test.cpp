@@ -131,6 +131,29 @@ TEST(IntersectCircles, OrderServesHolesOnABoltCircle) {
   EXPECT_GT(r[0].y, 0);
 }
 
+TEST(IntersectCircles, SecondPointServesTheFocalTangentConstruction) {
+  // Tangent from (0, 10) to the ellipse x^2/100 + y^2/25 = 1 by its foci: the circle about the
+  // left focus of radius 2a meets the circle about the point through the right focus; the second
+  // point Q gives the tangent point on the right, along the ray from the left focus.
+  const double c = std::sqrt(75.0);
+  const Point p{0, 10};
+  const auto q = IntersectCircles({{-c, 0}, 20}, {p, std::hypot(c, 10)});
+  ASSERT_EQ(q.size(), 2u);
+  const double th = std::atan(q[1].y / (q[1].x + c));
+  const double rho = 2.5 / (1 - c / 10 * std::cos(th));
+  EXPECT_NEAR(rho * std::cos(th) - c, c, 1e-9);
+  EXPECT_NEAR(rho * std::sin(th), 2.5, 1e-9);
+}
+
+TEST(Intersect, NonFiniteInputFindsNothing) {
+  const double nan = std::nan("");
+  EXPECT_FALSE(IntersectLines({{nan, 0}, 0}, {{0, 0}, 90}));
+  EXPECT_FALSE(IntersectSegments({{0, 0}, {nan, 1}}, {{0, 1}, {1, 0}}));
+  EXPECT_TRUE(IntersectLineCircle({{0, 0}, 0}, {{nan, 0}, 5}).empty());
+  EXPECT_TRUE(IntersectLineCircle({{0, 0}, 0}, {{0, 0}, nan}).empty());
+  EXPECT_TRUE(IntersectCircles({{0, 0}, 5}, {{nan, 1}, 5}).empty());
+}
+
 TEST(IntersectArcs, OnlyPointsOnTheArcsInCircleOrder) {
   const Arc upper{{0, 0}, 10, 0, 180, 1};
   ExpectPoints(IntersectLineArc({{6, 0}, 90}, upper), {{6, 8}});
