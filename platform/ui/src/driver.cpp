@@ -301,6 +301,8 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
     } else if (edit != nullptr) {
       edit->SetSelStart(1 << 30);
     }
+    // Typing nothing over the selection deletes it.
+    if (typed.empty()) input::PressKey(form, VK_BACK, TShiftState(), 8);
     input::TypeText(form, typed);
     const std::string result = control.Text();
     Trace("type " + name + " " + Quote(typed) + (result != typed ? " -> " + Quote(result) : ""));

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "ui/vcl.h"
+
+namespace ui {
+namespace {
+
+struct TCountedDlg : TForm {
+  explicit TCountedDlg(TComponent* owner, int& destroyed) : TForm(owner), destroyed_(destroyed) {}
+  ~TCountedDlg() override { ++destroyed_; }
+  int& destroyed_;
+};
+
+TEST(Components, OwnersDestroyWhatTheyOwnAndNamesAreUniquePerOwner) {
+  int destroyed = 0;
+  auto* form = new TCountedDlg(nullptr, destroyed);
+  auto* panel = new TPanel(form);
+  panel->SetName("Panel1");
+  panel->SetParent(form);
+  auto* edit = new TEdit(form);
+  edit->SetName("pEdit_D");
+  edit->SetParent(panel);
+  EXPECT_EQ(form->FindComponent("PEDIT_d"), edit);
+  EXPECT_THROW(TButton(form).SetName("pedit_d"), EComponentError);
+  EXPECT_EQ(edit->ParentForm(), form);
+  EXPECT_EQ(form->ClassName(), "TCountedDlg");
+  EXPECT_EQ(edit->ClassName(), "TEdit");
+  // A control goes with its parent even when another owns it.
+  auto* foreign = new TLabel(nullptr);
+  foreign->SetParent(panel);
+  delete panel;
+  EXPECT_EQ(form->FindComponent("pEdit_D"), nullptr);
+  EXPECT_EQ(form->ControlCount(), 0);
+  delete form;
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST(Components, ControlsAreFoundByIdAndByHandle) {
+  TForm form(nullptr);
+  auto* group = new TGroupBox(&form);
+  group->SetParent(&form);
+  auto* edit = new TEdit(&form);
+  edit->SetParent(group);
+  edit->SetId(1005);
+  EXPECT_EQ(form.FindControlById(1005), edit);
+  EXPECT_EQ(form.FindControlById(1006), nullptr);
+  EXPECT_EQ(FindControl(edit->Handle()), edit);
+  auto* paint = new TPaintBox(&form);
+  EXPECT_EQ(FindCanvas(paint->Canvas().Handle()), &paint->Canvas());
+}
+
+TEST(Components, SortedListsKeepCyrillicTextsInOrderWithoutCase) {
+  TStrings items;
+  items.SetSorted(true);
+  for (const char* t : {"сталь", "Алюминий", "медь", "Бронза"}) items.Add(t);
+  EXPECT_EQ(items.Text(), "Алюминий\r\nБронза\r\nмедь\r\nсталь\r\n");
+  EXPECT_EQ(items.IndexOf("медь"), 2);
+}
+
+TEST(Components, AlignedControlsShareTheParentsClientArea) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(100);
+  auto* top = new TPanel(&form);
+  top->SetParent(&form);
+  top->SetHeight(30);
+  top->SetAlign(alTop);
+  auto* rest = new TPanel(&form);
+  rest->SetParent(&form);
+  rest->SetAlign(alClient);
+  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 200, 30));
+  EXPECT_EQ(rest->BoundsRect(), Rect(0, 30, 200, 100));
+}
+
+}  // namespace
+}  // namespace ui

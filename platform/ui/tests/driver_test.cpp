@@ -1,0 +1,313 @@
+// A sample form driven from a JSON script, as a session script drives the libraries' forms.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "test_support.h"
+#include "ui/vcl.h"
+#include "ui/wireframe.h"
+
+namespace ui::testing {
+namespace {
+
+using nlohmann::json;
+
+// A parameter form in the manner of the libraries: pages, a hidden edit, buttons with modal results
+// and a handler that asks before it accepts.
+class TSampleDlg : public TForm {
+ public:
+  explicit TSampleDlg(TComponent* owner) : TForm(owner) {
+    SetName("SampleDlg");
+    SetCaption("Патрубок");
+    SetClientWidth(320);
+    SetClientHeight(200);
+    SetKeyPreview(true);
+    pPageControl = Make<TPageControl>("pPageControl", this, 4, 4, 312, 150);
+    pTabSheet1 = MakeSheet("pTabSheet1", "Геометрия");
+    pTabSheet2 = MakeSheet("pTabSheet2", "Материал");
+    pEdit_D = Make<TEdit>("pEdit_D", pTabSheet1, 8, 8, 100, 21);
+    pEdit_D->SetId(1001);
+    CutCheckBox = Make<TCheckBox>("CutCheckBox", pTabSheet1, 8, 40, 150, 17);
+    CutCheckBox->SetCaption("Разрез главного вида");
+    pComboBox = Make<TComboBox>("pComboBox", pTabSheet2, 8, 8, 150, 21);
+    pComboBox->SetStyle(csDropDownList);
+    pComboBox->Items().SetText("Сталь\nМедь");
+    pMaterial = Make<TEdit>("pMaterial", pTabSheet2, 8, 40, 150, 21);
+    pMaterial->Hide();
+    pPreview = Make<TPaintBox>("pPreview", pTabSheet2, 170, 8, 120, 80);
+    pPopup = new TPopupMenu(this);
+    pPopup->SetName("pPopup");
+    N1 = new TMenuItem(this);
+    N1->SetName("N1");
+    N1->SetCaption("Удалить обозначение");
+    pPopup->Items().Add(N1);
+    pPreview->SetPopupMenu(pPopup);
+    pButtonOk = Make<TButton>("pButtonOk", this, 150, 165, 75, 25);
+    pButtonOk->SetCaption("ОК");
+    pButtonOk->SetModalResult(mrOk);
+    pButtonCancel = Make<TButton>("pButtonCancel", this, 235, 165, 75, 25);
+    pButtonCancel->SetCaption("Отмена");
+    pButtonCancel->SetModalResult(mrCancel);
+    pButtonCancel->SetCancel(true);
+    pButtonOk->OnClick = Bind(this, &TSampleDlg::pButtonOkClick);
+    pButtonCancel->OnClick = [this](TObject*) { cancelPressed = true; };
+    pEdit_D->OnChange = [this](TObject* sender) {
+      // Recomputed only while a person types into it.
+      if (pEdit_D->Focused()) typedDiameter = pEdit_D->Text(), lastSender = sender;
+    };
+    pPreview->OnPaint = [this](TObject*) {
+      ++paints;
+      pPreview->Canvas().TextOut(2, 2, pComboBox->Text());
+    };
+    N1->OnClick = [this](TObject*) { pMaterial->SetText(""); };
+    pTabSheet1->SetId(7);
+  }
+
+  void pButtonOkClick(TObject*) {
+    if (pEdit_D->Text().empty() &&
+        MessageBox("Диаметр не задан. Продолжить?", "Сообщение", MB_YESNO | MB_ICONQUESTION) != IDYES)
+      SetModalResult(mrNone);
+  }
+
+  template <class T>
+  T* Make(const char* name, TWinControl* parent, int x, int y, int w, int h) {
+    auto* c = new T(this);
+    c->SetName(name);
+    c->SetParent(parent);
+    c->SetBounds(x, y, w, h);
+    return c;
+  }
+
+  TTabSheet* MakeSheet(const char* name, const char* caption) {
+    auto* sheet = new TTabSheet(this);
+    sheet->SetName(name);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(pPageControl);
+    return sheet;
+  }
+
+  TPageControl* pPageControl;
+  TTabSheet* pTabSheet1;
+  TTabSheet* pTabSheet2;
+  TEdit* pEdit_D;
+  TCheckBox* CutCheckBox;
+  TComboBox* pComboBox;
+  TEdit* pMaterial;
+  TPaintBox* pPreview;
+  TPopupMenu* pPopup;
+  TMenuItem* N1;
+  TButton* pButtonOk;
+  TButton* pButtonCancel;
+  std::string typedDiameter;
+  TObject* lastSender = nullptr;
+  bool cancelPressed = false;
+  int paints = 0;
+};
+
+class Driving : public DriverTest {};
+
+TEST_F(Driving, ScriptFillsTheFormAndTheTraceTellsWhatHappened) {
+  TheDriver().Load(json::parse(R"([
+    {"form": "TSampleDlg", "type": "pEdit_D", "text": "500"},
+    {"check": "CutCheckBox", "value": true},
+    {"choose": "pComboBox", "item": "Медь"},
+    {"type": "#1001", "text": "", "leave": false},
+    {"click": "pButtonOk"},
+    {"message": true, "button": "No", "text": "Диаметр"},
+    {"type": "pEdit_D", "text": "12a"},
+    {"key": "Enter"}
+  ])"));
+  TSampleDlg form(nullptr);
+  form.pButtonOk->SetDefault(true);
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_EQ(form.pEdit_D->Text(), "12a");
+  EXPECT_EQ(form.typedDiameter, "12a");
+  EXPECT_EQ(form.lastSender, form.pEdit_D);
+  EXPECT_TRUE(form.CutCheckBox->Checked());
+  EXPECT_EQ(form.pComboBox->ItemIndex(), 1);
+  EXPECT_FALSE(form.cancelPressed);
+  EXPECT_EQ(TheDriver().Pending(), 0u);
+  const std::vector<std::string> expected = {
+      R"(form TSampleDlg "Патрубок" shown)",
+      R"(  type pEdit_D "500")",
+      R"(  check CutCheckBox checked)",
+      R"(  choose pPageControl "Материал" (to reach pComboBox))",
+      R"(  choose pComboBox "Медь")",
+      R"(  choose pPageControl "Геометрия" (to reach #1001))",
+      R"(  type #1001 "")",
+      R"(  message "Диаметр не задан. Продолжить?" caption "Сообщение" [question] Yes/No -> No)",
+      R"(  click pButtonOk)",
+      R"(  type pEdit_D "12a")",
+      R"(  key Enter at CutCheckBox)",
+      R"(form TSampleDlg closed: OK)",
+  };
+  EXPECT_EQ(trace, expected);
+}
+
+TEST_F(Driving, StepNamingAHiddenControlFailsNamingTheFormAndTheControl) {
+  TheDriver().Load(json::parse(R"([{"type": "pMaterial", "text": "Ст3"}])"));
+  TSampleDlg form(nullptr);
+  try {
+    form.ShowModal();
+    FAIL() << "no error";
+  } catch (const DriverError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("step 1"), std::string::npos) << message;
+    EXPECT_NE(message.find("TSampleDlg \"Патрубок\""), std::string::npos) << message;
+    EXPECT_NE(message.find("\"pMaterial\" is hidden"), std::string::npos) << message;
+  }
+  EXPECT_FALSE(form.Visible());
+  EXPECT_TRUE(TheDriver().Failed());
+  // After a failure later forms are cancelled at once.
+  TSampleDlg second(nullptr);
+  EXPECT_EQ(second.ShowModal(), mrCancel);
+}
+
+TEST_F(Driving, StepsThatCannotBeCarriedOutFailClearly) {
+  struct Case {
+    const char* steps;
+    const char* message;
+  } cases[] = {
+      {R"([{"click": "pNothing"}])", "no control \"pNothing\""},
+      {R"([{"click": "#4711"}])", "no control \"#4711\""},
+      {R"([{"form": "TOtherDlg", "click": "pButtonOk"}])", "the step is for form \"TOtherDlg\""},
+      {R"([{"choose": "pComboBox", "item": "Золото"}])", "has no item \"Золото\" (items: \"Сталь\", \"Медь\")"},
+      {R"([{"type": "pComboBox", "text": "x"}])", "cannot type into \"pComboBox\""},
+      {R"([{"message": "OK"}])", "no message box is shown"},
+      {R"([{"key": "Hyper+Q"}])", "unknown key"},
+      {R"([{"click": "pButtonOk", "close": true}])", "two actions"},
+  };
+  for (const Case& c : cases) {
+    TheDriver().Reset();
+    TheDriver().Load(json::parse(c.steps));
+    TSampleDlg form(nullptr);
+    try {
+      form.ShowModal();
+      ADD_FAILURE() << c.steps << ": no error";
+    } catch (const DriverError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(Driving, DisabledControlAndHiddenTabFail) {
+  TSampleDlg form(nullptr);
+  form.CutCheckBox->SetEnabled(false);
+  TheDriver().Load(json::parse(R"([{"check": "CutCheckBox"}])"));
+  EXPECT_THROW(form.ShowModal(), DriverError);
+  TheDriver().Reset();
+  TSampleDlg other(nullptr);
+  other.pTabSheet2->SetTabVisible(false);
+  TheDriver().Load(json::parse(R"([{"choose": "pComboBox", "index": 0}])"));
+  try {
+    other.ShowModal();
+    FAIL();
+  } catch (const DriverError& e) {
+    EXPECT_NE(std::string(e.what()).find("whose tab is hidden"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(Driving, ScriptRunningOutCancelsAsTheCloseBoxOrFailsInStrictMode) {
+  {
+    TSampleDlg form(nullptr);
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_FALSE(form.cancelPressed);
+    EXPECT_EQ(trace[1], "  script ended: close box");
+  }
+  TheDriver().SetStrict(true);
+  TSampleDlg form(nullptr);
+  try {
+    form.ShowModal();
+    FAIL();
+  } catch (const DriverError& e) {
+    EXPECT_NE(std::string(e.what()).find("strict mode"), std::string::npos);
+  }
+}
+
+TEST_F(Driving, MessageBoxesTakeTheirDefaultUnlessAnswered) {
+  EXPECT_EQ(MessageBox("a", "c", MB_YESNOCANCEL | MB_DEFBUTTON2), IDNO);
+  EXPECT_EQ(MessageBox("a", "c", MB_OKCANCEL | MB_DEFBUTTON4), IDOK);
+  EXPECT_EQ(MessageDlg("q", mtConfirmation, mbYes | mbNo, 0), mrYes);
+  TheDriver().Load(json::parse(R"([{"message": "Cancel"}, {"message": true, "button": "Retry"}])"));
+  EXPECT_EQ(MessageBox("a", "c", MB_OKCANCEL | MB_ICONWARNING), IDCANCEL);
+  EXPECT_THROW(MessageBox("a", "c", MB_OK), DriverError);  // no Retry on an OK box
+  EXPECT_EQ(trace[3], R"(message "a" caption "c" [warning] OK/Cancel -> Cancel)");
+  TheDriver().Reset();
+  TheDriver().SetStrict(true);
+  EXPECT_THROW(MessageBox("unanswered", "c", MB_OK), DriverError);
+}
+
+TEST_F(Driving, RequestsOfTheHostComeFromTheSameQueue) {
+  TheDriver().Load(json::parse(R"([
+    {"request": "density", "value": {"density": 7.85, "name": "Сталь"}},
+    {"request": "text", "cancel": true}
+  ])"));
+  EXPECT_EQ(TheDriver().TakeRequestAnswer("point", json(nullptr), "Укажите точку"), json(nullptr));
+  EXPECT_EQ(TheDriver().TakeRequestAnswer("density", json(nullptr), "Плотность")["density"], 7.85);
+  EXPECT_EQ(TheDriver().TakeRequestAnswer("text", json("x"), "Обозначение"), json(nullptr));
+  EXPECT_EQ(trace[0], R"(request point "Укажите точку" -> cancel (default))");
+  EXPECT_EQ(trace[2], R"(request text "Обозначение" -> cancel)");
+  TheDriver().SetStrict(true);
+  EXPECT_THROW(TheDriver().TakeRequestAnswer("density", json(nullptr), "Плотность"), DriverError);
+}
+
+TEST_F(Driving, PopupMenuPasteAndExceptionsOfHandlers) {
+  TheDriver().Load(json::parse(R"([
+    {"type": "pMaterial", "text": "x"}
+  ])"));
+  TSampleDlg form(nullptr);
+  form.pMaterial->Show();
+  form.pMaterial->SetText("Ст3");
+  form.pEdit_D->OnExit = [](TObject*) { throw std::runtime_error("boom"); };
+  TheDriver().Reset();
+  TheDriver().Load(json::parse(R"([
+    {"popup": "pPreview", "item": "Удалить обозначение"},
+    {"clipboard": "750"},
+    {"key": "Ctrl+V", "to": "pEdit_D"},
+    {"click": "pButtonCancel"},
+    {"message": "OK", "text": "boom"},
+    {"close": true}
+  ])"));
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_FALSE(form.cancelPressed);
+  EXPECT_EQ(form.pMaterial->Text(), "");
+  EXPECT_EQ(form.pEdit_D->Text(), "750");
+  EXPECT_GE(form.paints, 1);
+}
+
+TEST_F(Driving, ExitThatKeepsTheFocusSwallowsTheClickAsForAPerson) {
+  TSampleDlg form(nullptr);
+  form.pEdit_D->OnExit = [&](TObject*) {
+    if (form.pEdit_D->Text() == "bad") form.pEdit_D->SetFocus();
+  };
+  TheDriver().Load(json::parse(R"([
+    {"type": "pEdit_D", "text": "bad", "leave": false},
+    {"click": "pButtonOk"},
+    {"type": "pEdit_D", "text": "1", "leave": false},
+    {"click": "pButtonOk"}
+  ])"));
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_EQ(trace[2], "  click pButtonOk lost: the focus stayed in pEdit_D");
+}
+
+TEST_F(Driving, SnapshotWritesAWireframe) {
+  const auto folder = std::filesystem::temp_directory_path() / "ui_driver_snapshot";
+  std::filesystem::create_directories(folder);
+  TheDriver().SetSnapshotFolder(folder.string(), true);
+  TheDriver().Load(json::parse(R"([{"type": "pEdit_D", "text": "500"}, {"snapshot": "filled.png"}, {"click": "pButtonOk"}])"));
+  TSampleDlg form(nullptr);
+  form.ShowModal();
+  TheDriver().SetSnapshotFolder("", false);
+  for (const char* name : {"filled.png", "1-TSampleDlg.png"}) {
+    std::ifstream png(folder / name, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG") << name;
+  }
+  std::filesystem::remove_all(folder);
+  EXPECT_FALSE(WriteWireframePng(form, (folder / "missing" / "x.png").string()));
+}
+
+}  // namespace
+}  // namespace ui::testing
