@@ -295,6 +295,7 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
       Fail(Where(step, form) + ": the focus cannot move into \"" + name + "\"" +
            (holder != nullptr ? " (it stays in \"" + NameOf(*holder) + "\")" : ""));
     }
+    Trace("type " + name + " " + Quote(typed));
     if (!body.value("append", false)) {
       if (edit != nullptr) edit->SelectAll();
       else combo->SelectAll();
@@ -304,28 +305,28 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
     // Typing nothing over the selection deletes it.
     if (typed.empty()) input::PressKey(form, VK_BACK, TShiftState(), 8);
     input::TypeText(form, typed);
-    const std::string result = control.Text();
-    Trace("type " + name + " " + Quote(typed) + (result != typed ? " -> " + Quote(result) : ""));
+    if (control.Text() != typed) Trace("  " + name + " holds " + Quote(control.Text()));
     if (body.value("leave", true) && form.FocusedControl() == &win && !form.ModalResult()) {
       input::PressKey(form, VK_TAB, TShiftState(), 0);
-      if (form.FocusedControl() == &win) Trace("focus stayed in " + name);
+      if (form.FocusedControl() == &win) Trace("  focus stayed in " + name);
     }
   } else if (action == "click" || action == "dblclick") {
     const std::string name = text(action.c_str());
     TControl& control = Reach(form, step, name);
-    const bool done = action == "click" ? input::Click(control) : input::DoubleClick(control);
-    if (done) {
-      Trace(action + " " + name);
-    } else {
+    Trace(action + " " + name);
+    if (!(action == "click" ? input::Click(control) : input::DoubleClick(control))) {
       TWinControl* holder = form.FocusedControl();
-      Trace(action + " " + name + " lost: the focus stayed in " + (holder != nullptr ? NameOf(*holder) : "the form"));
+      Trace("  " + action + " lost: the focus stayed in " + (holder != nullptr ? NameOf(*holder) : "the form"));
     }
   } else if (action == "focus") {
     const std::string name = text("focus");
     auto* win = dynamic_cast<TWinControl*>(&Reach(form, step, name));
     if (win == nullptr) Fail(Where(step, form) + ": \"" + name + "\" cannot take the focus");
-    if (input::Focus(*win)) Trace("focus " + name);
-    else Trace("focus " + name + " refused");
+    Trace("focus " + name);
+    if (!input::Focus(*win)) {
+      TWinControl* holder = form.FocusedControl();
+      Trace("  focus refused: it stayed in " + (holder != nullptr ? NameOf(*holder) : std::string("the form")));
+    }
   } else if (action == "check") {
     const std::string name = text("check");
     TControl& control = Reach(form, step, name);
@@ -335,14 +336,15 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
       if (value.is_boolean()) wanted = value.get<bool>() ? cbChecked : cbUnchecked;
       else if (value == "grayed" && box->AllowGrayed()) wanted = cbGrayed;
       else Fail(Where(step, form) + ": \"" + name + "\" cannot take the state " + value.dump());
+      Trace("check " + name + " " + value.dump());
       for (int i = 0; i < 3 && box->State() != wanted; ++i)
         if (!input::Click(*box)) break;
-      Trace("check " + name + " " + box->DisplayValue());
-      if (box->State() != wanted) Trace("check " + name + " did not reach " + value.dump());
+      if (box->State() != wanted) Trace("  " + name + " is " + box->DisplayValue());
     } else if (auto* radio = dynamic_cast<TRadioButton*>(&control)) {
       if (value != json(true)) Fail(Where(step, form) + ": a radio button \"" + name + "\" can only be checked");
+      Trace("check " + name + " true");
       if (!radio->Checked()) input::Click(*radio);
-      Trace("check " + name + " " + radio->DisplayValue());
+      if (!radio->Checked()) Trace("  " + name + " is unchecked");
     } else {
       Fail(Where(step, form) + ": \"" + name + "\" is no check box or radio button (" + control.ClassName() + ")");
     }
@@ -380,8 +382,8 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
     }
     if (auto* pages = dynamic_cast<TPageControl*>(&control); pages != nullptr && !pages->Pages(index)->TabVisible())
       Fail(Where(step, form) + ": the tab of page " + Quote(items[static_cast<std::size_t>(index)]) + " is hidden");
-    const bool done = input::Choose(control, index);
-    Trace("choose " + name + " " + Quote(items[static_cast<std::size_t>(index)]) + (done ? "" : " refused"));
+    Trace("choose " + name + " " + Quote(items[static_cast<std::size_t>(index)]));
+    if (!input::Choose(control, index)) Trace("  choose refused");
   } else if (action == "key") {
     const std::string keyName = text("key");
     WORD key = 0;
@@ -402,8 +404,8 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
     if (updown == nullptr) Fail(Where(step, form) + ": \"" + name + "\" is no up-down");
     const std::string button = body.value("button", std::string("up"));
     if (button != "up" && button != "down") Fail(Where(step, form) + ": \"button\" must be \"up\" or \"down\"");
+    Trace("updown " + name + " " + button);
     input::ClickUpDown(*updown, button == "up" ? btNext : btPrev);
-    Trace("updown " + name + " " + button + " -> " + std::to_string(updown->Position()));
   } else if (action == "popup") {
     const std::string name = text("popup");
     const std::string itemName = text("item");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "test_support.h"
@@ -131,13 +132,13 @@ TEST_F(Driving, ScriptFillsTheFormAndTheTraceTellsWhatHappened) {
   const std::vector<std::string> expected = {
       R"(form TSampleDlg "Патрубок" shown)",
       R"(  type pEdit_D "500")",
-      R"(  check CutCheckBox checked)",
+      R"(  check CutCheckBox true)",
       R"(  choose pPageControl "Материал" (to reach pComboBox))",
       R"(  choose pComboBox "Медь")",
       R"(  choose pPageControl "Геометрия" (to reach #1001))",
       R"(  type #1001 "")",
-      R"(  message "Диаметр не задан. Продолжить?" caption "Сообщение" [question] Yes/No -> No)",
       R"(  click pButtonOk)",
+      R"(  message "Диаметр не задан. Продолжить?" caption "Сообщение" [question] Yes/No -> No)",
       R"(  type pEdit_D "12a")",
       R"(  key Enter at CutCheckBox)",
       R"(form TSampleDlg closed: OK)",
@@ -288,7 +289,7 @@ TEST_F(Driving, ExitThatKeepsTheFocusSwallowsTheClickAsForAPerson) {
     {"click": "pButtonOk"}
   ])"));
   EXPECT_EQ(form.ShowModal(), mrOk);
-  EXPECT_EQ(trace[2], "  click pButtonOk lost: the focus stayed in pEdit_D");
+  EXPECT_EQ(trace[3], "    click lost: the focus stayed in pEdit_D");
 }
 
 TEST_F(Driving, SnapshotWritesAWireframe) {
@@ -305,7 +306,7 @@ TEST_F(Driving, SnapshotWritesAWireframe) {
     png.read(signature, 8);
     EXPECT_EQ(std::string(signature + 1, 3), "PNG") << name;
   }
-  std::filesystem::remove_all(folder);
+  if (!std::getenv("KEEP_SNAPSHOTS")) std::filesystem::remove_all(folder);
   EXPECT_FALSE(WriteWireframePng(form, (folder / "missing" / "x.png").string()));
 }
 
