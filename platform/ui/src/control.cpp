@@ -224,10 +224,8 @@ bool TWinControl::CanFocus() const {
 
 void TWinControl::SetFocus() {
   TForm* form = ParentForm();
-  if (form == nullptr || form == static_cast<TControl*>(this)) {
-    if (form != nullptr) return;
-    throw EInvalidOperation("Control '" + Name() + "' has no parent window");
-  }
+  if (form == nullptr) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+  if (form == this) return;
   if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
   if (!form->Visible()) {
     form->SetActiveControl(this);

@@ -169,6 +169,7 @@ void Driver::RunModal(TForm& form) {
     queue_.pop_front();
     ApplyStep(form, step);
     form.PaintPendingControls();
+    Application().ProcessMessages();
   }
   if (snapshotEveryForm_ && form.Visible())
     Snapshot(form, std::to_string(++snapshotCount_) + "-" + form.ClassName() + ".png");

@@ -254,7 +254,8 @@ bool TForm::DialogKey(WORD key, TShiftState shift) {
     }
     case VK_RETURN:
     case VK_ESCAPE: {
-      if (wants & wkEnterEsc) return false;
+      // Buttons answer Enter and Esc pressed alone.
+      if ((wants & wkEnterEsc) || !shift.Empty()) return false;
       std::vector<TButton*> buttons;
       CollectButtons(*this, buttons);
       TButton* target = nullptr;

@@ -312,3 +312,83 @@ TEST_F(Driving, SnapshotWritesAWireframe) {
 
 }  // namespace
 }  // namespace ui::testing
+
+namespace ui::testing {
+namespace {
+
+// A form whose button opens a second form modally: both read the one queue, in order.
+class TOuterDlg : public TForm {
+ public:
+  TOuterDlg() : TForm(nullptr) {
+    SetCaption("Внешняя");
+    auto* open = new TButton(this);
+    open->SetName("pOpen");
+    open->SetParent(this);
+    open->OnClick = [this](TObject*) {
+      TSampleDlg inner(this);
+      innerResult = inner.ShowModal();
+      innerText = inner.pEdit_D->Text();
+    };
+    auto* ok = new TButton(this);
+    ok->SetName("pOk");
+    ok->SetParent(this);
+    ok->SetModalResult(mrOk);
+  }
+  TModalResult innerResult = -1;
+  std::string innerText;
+};
+
+TEST_F(Driving, NestedFormsReadTheQueueInTurn) {
+  TheDriver().Load(json::parse(R"([
+    {"form": "TOuterDlg", "click": "pOpen"},
+    {"form": "TSampleDlg", "type": "pEdit_D", "text": "75"},
+    {"form": "SampleDlg", "click": "pButtonOk"},
+    {"form": "Внешняя", "click": "pOk"}
+  ])"));
+  TOuterDlg outer;
+  EXPECT_EQ(outer.ShowModal(), mrOk);
+  EXPECT_EQ(outer.innerResult, mrOk);
+  EXPECT_EQ(outer.innerText, "75");
+  EXPECT_EQ(trace[2], R"(  form TSampleDlg "Патрубок" shown)");
+  EXPECT_EQ(trace[3], R"(    type pEdit_D "75")");
+  EXPECT_EQ(trace[5], R"(  form TSampleDlg closed: OK)");
+  // A script that ends inside the inner form cancels it, then the outer one.
+  TheDriver().Load(json::parse(R"([{"click": "pOpen"}])"));
+  TOuterDlg again;
+  EXPECT_EQ(again.ShowModal(), mrCancel);
+  EXPECT_EQ(again.innerResult, mrCancel);
+}
+
+TEST_F(Driving, EditableComboTakesTypingDropDownListOnlyChoices) {
+  TSampleDlg form(nullptr);
+  form.pComboBox->SetStyle(csDropDown);
+  int changes = 0;
+  form.pComboBox->OnChange = [&](TObject*) { ++changes; };
+  TheDriver().Load(json::parse(R"([
+    {"type": "pComboBox", "text": "Медь"},
+    {"key": "Up", "to": "pComboBox"},
+    {"close": true}
+  ])"));
+  form.ShowModal();
+  EXPECT_EQ(changes, 5);  // four characters, then the arrow's choice
+  EXPECT_EQ(form.pComboBox->Text(), "Сталь");
+  EXPECT_EQ(form.pComboBox->ItemIndex(), 0);
+}
+
+TEST_F(Driving, ModelessFormTakesStepsThroughTheHostsLoopAndCanFreeItself) {
+  auto* form = new TSampleDlg(nullptr);
+  bool freed = false;
+  form->OnDestroy = [&](TObject*) { freed = true; };
+  form->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+  form->Show();
+  TheDriver().Load(json::parse(R"([{"type": "pEdit_D", "text": "9"}, {"close": true}, {"message": "OK"}])"));
+  EXPECT_TRUE(TheDriver().ApplyNextStep(*form));
+  EXPECT_EQ(form->pEdit_D->Text(), "9");
+  EXPECT_TRUE(TheDriver().ApplyNextStep(*form));
+  EXPECT_TRUE(freed);
+  EXPECT_FALSE(TheDriver().ApplyNextStep(*form));  // a message answer is no form step
+  EXPECT_EQ(trace[0], R"(form TSampleDlg "Патрубок" shown (modeless))");
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -67,10 +67,13 @@ class UI_API DriverError : public std::runtime_error {
 // without reading steps, so a library that swallows the exception still ends; Failure() keeps the
 // first message.
 //
-// Trace lines (indented by two blanks for each modal form open):
+// Trace lines (indented by two blanks for each modal form open; an action comes before what it causes,
+// and a line indented further tells where the result differs from what the step asked):
 //   form TCutCylDlg "Caption" shown            form TCutCylDlg closed: OK
-//   type pEdit_D "500"                         click pButtonOk
-//   message "text" caption "..." [warning] OK/Cancel -> OK
+//   type pEdit_D "50x0"                          pEdit_D holds "500"
+//   click pButtonOk                              click lost: the focus stayed in pEdit_D
+//   choose pPageControl "Материал" (to reach pEdit_g)
+//   message "text" caption "..." [warning] OK/Cancel -> OK (default)
 //   request density "prompt" -> {...}          beep
 class UI_API Driver : public Backend {
  public:

@@ -1,0 +1,60 @@
+#include "ui/wireframe.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ui/vcl.h"
+
+namespace ui {
+namespace {
+
+// Darkest channel of the pixel at (x, y) of a PNG file.
+int Darkness(const std::string& path, int x, int y) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+  EXPECT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+  cairo_surface_destroy(image);
+  const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+  return 255 - std::min({r, g, b});
+}
+
+TEST(Wireframe, ShowsWhatIsShowingAndHowItIsSet) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(120);
+  auto make = [&](TControl* c, int x, int y) {
+    c->SetParent(&form);
+    c->SetBounds(x, y, 90, 17);
+    return c;
+  };
+  auto* checked = static_cast<TCheckBox*>(make(new TCheckBox(&form), 10, 10));
+  checked->SetChecked(true);
+  make(new TCheckBox(&form), 10, 40);
+  auto* hidden = make(new TButton(&form), 110, 10);
+  hidden->SetHeight(40);
+  hidden->Hide();
+  auto* paint = static_cast<TPaintBox*>(make(new TPaintBox(&form), 110, 70));
+  paint->OnPaint = [paint](TObject*) {
+    paint->Canvas().Brush().Color = clBlack;
+    paint->Canvas().FillRect(Rect(0, 0, 10, 10));
+  };
+  form.Show();
+  form.PaintPendingControls();
+  const auto file = (std::filesystem::temp_directory_path() / "ui_wireframe_test.png").string();
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
+  EXPECT_GT(Darkness(file, ox + 10 + 6, oy + 10 + 8), 128);   // the cross of the checked box
+  EXPECT_LT(Darkness(file, ox + 10 + 6, oy + 40 + 8), 64);    // an empty box
+  EXPECT_LT(Darkness(file, ox + 111, oy + 11), 64);           // no hidden button
+  EXPECT_GT(Darkness(file, ox + 110 + 5, oy + 70 + 5), 200);  // what the paint handler drew
+  std::filesystem::remove(file);
+  form.Hide();
+}
+
+}  // namespace
+}  // namespace ui
