@@ -1,0 +1,133 @@
+#include "render/canvas.h"
+
+#include "render/symbols.h"
+#include "render/text_metrics.h"
+
+namespace host::render {
+namespace {
+
+constexpr double kFigureWidth = 1.2;  // a figure symbol's advance, in text heights
+
+double ItemHeight(const Item& item, double height) { return item.height > 0 ? item.height : height; }
+
+// Consecutive items of one height that are characters make one run of text.
+struct Piece {
+  std::string text;
+  int figure = 0;
+  double height = 0;
+};
+
+std::vector<Piece> Pieces(const std::vector<Item>& items, double height) {
+  std::vector<Piece> pieces;
+  for (const auto& item : items) {
+    const double h = ItemHeight(item, height);
+    if (item.symbol && IsFigureSymbol(item.symbol)) {
+      pieces.push_back({"", item.symbol, h});
+      continue;
+    }
+    const std::string text = CleanText(item.symbol ? SymbolText(item.symbol) : item.text);
+    if (text.empty()) continue;
+    if (!pieces.empty() && !pieces.back().figure && pieces.back().height == h) {
+      pieces.back().text += text;
+    } else {
+      pieces.push_back({text, 0, h});
+    }
+  }
+  return pieces;
+}
+
+double PieceWidth(const Piece& p, double widthFactor) {
+  return p.figure ? kFigureWidth * p.height * widthFactor : TextWidth(p.text, p.height, widthFactor);
+}
+
+}  // namespace
+
+Pen PenForStyle(int style) {
+  switch (style) {
+    case 1:
+      return MainPen();
+    case 3:
+      return {kThinWidth, Dash::kDashDot, 0};
+    case 4:
+      return {kThinWidth, Dash::kDashed, 0};
+    default:
+      return ThinPen();
+  }
+}
+
+void Canvas::Add(DisplayItem::Shape shape) { list_.items.push_back({std::move(shape), object, stampCell}); }
+
+void Canvas::Stroke(Path path, Pen pen) {
+  if (!path.empty()) Add(render::Stroke{std::move(path), pen});
+}
+void Canvas::Fill(Path path) {
+  if (!path.empty()) Add(render::Fill{std::move(path), 0});
+}
+void Canvas::Text(TextRun run) { Add(std::move(run)); }
+void Canvas::Clip(Path path) { Add(render::Clip{std::move(path)}); }
+void Canvas::Unclip() { Add(render::Unclip{}); }
+
+void Canvas::Segment(Pt a, Pt b, Pen pen) {
+  Path p;
+  p.MoveTo(a);
+  p.LineTo(b);
+  Stroke(std::move(p), pen);
+}
+
+void Canvas::Arrow(Pt tip, Pt direction, double length) {
+  const Pt u = Unit(direction);
+  const Pt n = Perp(u) * (length / 6);
+  const Pt base = tip - u * length;
+  Path p;
+  p.MoveTo(tip);
+  p.LineTo(base + n);
+  p.LineTo(base - n);
+  p.Close();
+  Fill(std::move(p));
+}
+
+void Canvas::Dot(Pt centre, double radius) {
+  Path p;
+  p.Arc(centre, radius, 0, 360, true);
+  p.Close();
+  Fill(std::move(p));
+}
+
+double Canvas::TextLine(const std::vector<Item>& items, Pt origin, double angle, double height,
+                        double widthFactor) {
+  const Pt u = Dir(angle), v = Perp(u);
+  double x = 0;
+  for (const Piece& piece : Pieces(items, height)) {
+    const double w = PieceWidth(piece, widthFactor);
+    const Pt at = origin + u * x;
+    if (piece.figure) {
+      // The development sign: a circle with an arrow over it.
+      const double h = piece.height;
+      const Pt c = at + u * (w / 2) + v * (0.35 * h);
+      Path circle;
+      circle.Arc(c, 0.35 * h, 0, 360, true);
+      circle.Close();
+      Stroke(std::move(circle), ThinPen());
+      Segment(c + v * (0.6 * h) - u * (0.5 * h), c + v * (0.6 * h) + u * (0.2 * h), ThinPen());
+      Arrow(c + v * (0.6 * h) + u * (0.5 * h), u, 0.3 * h);
+    } else {
+      Text({at, angle, piece.height, widthFactor, piece.text, w});
+    }
+    x += w;
+  }
+  return x;
+}
+
+double TextLineWidth(const std::vector<Item>& items, double height, double widthFactor) {
+  double w = 0;
+  for (const Piece& piece : Pieces(items, height)) w += PieceWidth(piece, widthFactor);
+  return w;
+}
+
+double TextLineHeight(const std::vector<Item>& items, double height) {
+  double h = items.empty() ? height : 0;
+  for (const auto& item : items) h = std::max(h, ItemHeight(item, height));
+  return h;
+}
+
+}  // namespace host::render

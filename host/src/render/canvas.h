@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "render/display_list.h"
+#include "render/vec.h"
+
+// Drawing onto a display list, with the tags (object, title block cell) of whatever comes next.
+
+namespace host::render {
+
+inline constexpr double kMainWidth = 0.5;
+inline constexpr double kThinWidth = 0.25;
+inline constexpr double kDefaultTextHeight = 3.5;
+inline constexpr double kLinePitch = 1.6;  // base line to base line, in text heights
+
+// Line styles: 1 main, 2 thin, 3 axis (dash-dot), 4 hidden (dashed), 5 point mark; others thin.
+Pen PenForStyle(int style);
+inline Pen MainPen() { return {kMainWidth, Dash::kSolid, 0}; }
+inline Pen ThinPen() { return {kThinWidth, Dash::kSolid, 0}; }
+
+class Canvas {
+ public:
+  explicit Canvas(DisplayList& list) : list_(list) {}
+
+  dt::reference object = 0;
+  int stampCell = 0;
+
+  void Stroke(Path path, Pen pen);
+  void Fill(Path path);
+  void Text(TextRun run);
+  void Clip(Path path);
+  void Unclip();
+
+  void Segment(Pt a, Pt b, Pen pen);
+  // A filled arrow head with its tip at `tip`, pointing along `direction`.
+  void Arrow(Pt tip, Pt direction, double length);
+  void Dot(Pt centre, double radius);
+
+  // One line of text items (symbols as characters or figures) from the left end of its base line.
+  // Items without a height of their own take `height`. Returns the advance.
+  double TextLine(const std::vector<Item>& items, Pt origin, double angle, double height, double widthFactor);
+
+ private:
+  void Add(DisplayItem::Shape shape);
+  DisplayList& list_;
+};
+
+// Advance of a line of items, as Canvas::TextLine lays it out.
+double TextLineWidth(const std::vector<Item>& items, double height, double widthFactor);
+// Height of the tallest item of a line.
+double TextLineHeight(const std::vector<Item>& items, double height);
+
+}  // namespace host::render

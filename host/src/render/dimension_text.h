@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostapi/export.h"
+#include "model/object.h"
+
+namespace host::render {
+
+// The shown text of a dimension as items (symbols kept as symbols): the diameter sign when asked,
+// then the user's items, or the prefix items and the measured value with `precision` decimals ("%.1f",
+// trailing zeros kept; angles get a degree sign), then the suffix items. The host adds no "R": the
+// libraries send it.
+DT_API std::vector<Item> DimensionItems(const DimensionData& dim, int precision);
+// The same as one text, symbols as their characters.
+DT_API std::string DimensionText(const DimensionData& dim, int precision);
+// A value with a fixed number of decimals, independent of the locale; never "-0.0".
+DT_API std::string FormatFixed(double value, int precision);
+
+}  // namespace host::render

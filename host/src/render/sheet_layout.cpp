@@ -1,0 +1,84 @@
+#include "render/sheet_layout.h"
+
+#include <algorithm>
+
+#include "render/title_block.h"
+
+namespace host::render {
+namespace {
+
+constexpr double kDemandGap = 5;  // between the title block and the last line of the requirements
+
+struct Box {
+  double left, bottom, width, height;
+  double top() const { return bottom + height; }
+};
+
+// Lines fill a box from its top; lines that do not fit go up from its bottom instead, so they never
+// run down into the title block.
+void SetLines(Canvas& canvas, const std::vector<const Line*>& lines, const Box& box, double height) {
+  if (lines.empty()) return;
+  const double pitch = height * kLinePitch;
+  const double n = static_cast<double>(lines.size());
+  const bool fits = height + pitch * (n - 1) <= box.height;
+  double baseline = fits ? box.top() - height : box.bottom + pitch * (n - 1);
+  for (const Line* line : lines) {
+    const double natural = TextLineWidth(line->items, height, 1);
+    const double widthFactor = natural > box.width ? box.width / natural : 1;
+    canvas.TextLine(line->items, {box.left, baseline}, 0, height, widthFactor);
+    baseline -= pitch;
+  }
+}
+
+}  // namespace
+
+void DrawSheetFrame(Canvas& canvas, double width, double height) {
+  canvas.object = 0;
+  canvas.stampCell = 0;
+  Path edge;
+  edge.MoveTo({0, 0});
+  edge.LineTo({width, 0});
+  edge.LineTo({width, height});
+  edge.LineTo({0, height});
+  edge.Close();
+  canvas.Stroke(std::move(edge), ThinPen());
+  Path frame;
+  frame.MoveTo({kFrameLeft, kFrameMargin});
+  frame.LineTo({width - kFrameMargin, kFrameMargin});
+  frame.LineTo({width - kFrameMargin, height - kFrameMargin});
+  frame.LineTo({kFrameLeft, height - kFrameMargin});
+  frame.Close();
+  canvas.Stroke(std::move(frame), MainPen());
+}
+
+void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, double sheetWidth) {
+  canvas.object = demand.ref;
+  canvas.stampCell = 0;
+  double height = 0;
+  for (const auto& line : demand.lines) height = std::max(height, TextLineHeight(line.items, kDemandTextHeight));
+  std::vector<Box> boxes;
+  for (const auto& [a, b] : demand.placement) {
+    boxes.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)});
+  }
+  if (boxes.empty()) {
+    const Pt o = TitleBlockOrigin(sheetWidth);
+    boxes.push_back({o.x, o.y + kTitleBlockHeight + kDemandGap, kTitleBlockWidth, 0});
+  }
+  const double pitch = height * kLinePitch;
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < boxes.size() && next < demand.lines.size(); ++k) {
+    std::size_t count = demand.lines.size() - next;
+    if (k + 1 < boxes.size()) {
+      // As many lines as the box holds; the last box takes the rest.
+      const double room = boxes[k].height - height;
+      count = room < 0 ? 0 : std::min(count, static_cast<std::size_t>(room / pitch) + 1);
+    }
+    std::vector<const Line*> lines;
+    for (std::size_t i = 0; i < count; ++i) lines.push_back(&demand.lines[next + i]);
+    SetLines(canvas, lines, boxes[k], height);
+    next += count;
+  }
+  canvas.object = 0;
+}
+
+}  // namespace host::render

@@ -1,0 +1,142 @@
+#include "render/title_block.h"
+
+#include <algorithm>
+
+namespace host::render {
+namespace {
+
+constexpr double kCellPadding = 1;
+
+constexpr StampCell kCells[] = {
+    {1, 65, 15, 70, 25, 5, true},
+    {2, 65, 40, 120, 15, 7, true},
+    {3, 65, 0, 70, 15, 5, true},
+    {4, 135, 20, 15, 15, 3.5, true},
+    {5, 150, 20, 17, 15, 3.5, true},
+    {6, 167, 20, 18, 15, 3.5, true},
+    {7, 145, 15, 10, 5, 2.5, true},
+    {8, 170, 15, 15, 5, 2.5, true},
+    {9, 135, 0, 50, 15, 5, true},
+    {14, 0, 35, 7, 5, 2.5, true},
+    {15, 7, 35, 10, 5, 2.5, true},
+    {16, 17, 35, 23, 5, 2.5, false},
+    {17, 40, 35, 15, 5, 2.5, false},
+    {18, 55, 35, 10, 5, 2.5, true},
+    // People, top row first.
+    {100, 0, 25, 17, 5, 2.5, false},  {110, 17, 25, 23, 5, 2.5, false}, {120, 40, 25, 15, 5, 2.5, false},
+    {130, 55, 25, 10, 5, 2.5, true},  {101, 0, 20, 17, 5, 2.5, false},  {111, 17, 20, 23, 5, 2.5, false},
+    {121, 40, 20, 15, 5, 2.5, false}, {131, 55, 20, 10, 5, 2.5, true},  {102, 0, 15, 17, 5, 2.5, false},
+    {112, 17, 15, 23, 5, 2.5, false}, {122, 40, 15, 15, 5, 2.5, false}, {132, 55, 15, 10, 5, 2.5, true},
+    {103, 0, 10, 17, 5, 2.5, false},  {113, 17, 10, 23, 5, 2.5, false}, {123, 40, 10, 15, 5, 2.5, false},
+    {133, 55, 10, 10, 5, 2.5, true},  {104, 0, 5, 17, 5, 2.5, false},   {114, 17, 5, 23, 5, 2.5, false},
+    {124, 40, 5, 15, 5, 2.5, false},  {134, 55, 5, 10, 5, 2.5, true},   {105, 0, 0, 17, 5, 2.5, false},
+    {115, 17, 0, 23, 5, 2.5, false},  {125, 40, 0, 15, 5, 2.5, false},  {135, 55, 0, 10, 5, 2.5, true},
+};
+
+// The posts printed in the people rows unless the document gives its own (cells 100..105).
+constexpr const char* kPosts[] = {"Разраб.", "Пров.", "Т. контр.", "", "Н. контр.", "Утв."};
+
+struct Label {
+  const char* text;
+  double x, y, w, h;
+};
+constexpr Label kLabels[] = {
+    {"Изм.", 0, 30, 7, 5},
+    {"Лист", 7, 30, 10, 5},
+    {"№ докум.", 17, 30, 23, 5},
+    {"Подп.", 40, 30, 15, 5},
+    {"Дата", 55, 30, 10, 5},
+    {"Лит.", 135, 35, 15, 5},
+    {"Масса", 150, 35, 17, 5},
+    {"Масштаб", 167, 35, 18, 5},
+    {"Лист", 135, 15, 10, 5},
+    {"Листов", 155, 15, 15, 5},
+};
+
+struct GridLine {
+  double x1, y1, x2, y2;
+  bool main;
+};
+constexpr GridLine kGrid[] = {
+    {0, 0, 185, 0, true},     {185, 0, 185, 55, true},  {185, 55, 0, 55, true},   {0, 55, 0, 0, true},
+    {7, 30, 7, 55, true},     {17, 0, 17, 55, true},    {40, 0, 40, 55, true},    {55, 0, 55, 55, true},
+    {65, 0, 65, 55, true},    {0, 30, 65, 30, true},    {0, 35, 65, 35, true},    {65, 40, 185, 40, true},
+    {65, 15, 185, 15, true},  {135, 0, 135, 40, true},  {135, 35, 185, 35, true}, {135, 20, 185, 20, true},
+    {150, 20, 150, 40, true}, {167, 20, 167, 40, true}, {155, 15, 155, 20, true}, {0, 5, 65, 5, false},
+    {0, 10, 65, 10, false},   {0, 15, 65, 15, false},   {0, 20, 65, 20, false},   {0, 25, 65, 25, false},
+    {0, 40, 65, 40, false},   {0, 45, 65, 45, false},   {0, 50, 65, 50, false},   {140, 20, 140, 35, false},
+    {145, 20, 145, 35, false}, {145, 15, 145, 20, false}, {170, 15, 170, 20, false},
+};
+
+std::vector<std::vector<Item>> SplitLines(const std::string& text) {
+  std::vector<std::vector<Item>> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back({Item{line, 0, 0}});
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::span<const StampCell> StampCells() { return kCells; }
+
+const StampCell* FindStampCell(int number) {
+  for (const auto& c : kCells) {
+    if (c.number == number) return &c;
+  }
+  return nullptr;
+}
+
+Pt TitleBlockOrigin(double sheetWidth) { return {sheetWidth - kFrameMargin - kTitleBlockWidth, kFrameMargin}; }
+
+void DrawTextInBox(Canvas& canvas, const std::vector<std::vector<Item>>& lines, double x, double y, double w,
+                   double h, double textHeight, bool centred) {
+  if (lines.empty()) return;
+  const double n = static_cast<double>(lines.size());
+  double height = textHeight;
+  const double room = h - kCellPadding;
+  if (height * (1 + kLinePitch * (n - 1)) > room) height = std::max(0.5, room / (1 + kLinePitch * (n - 1)));
+  const double block = height * (1 + kLinePitch * (n - 1));
+  double baseline = y + h / 2 + block / 2 - height;
+  for (const auto& line : lines) {
+    const double natural = TextLineWidth(line, height, 1);
+    const double widthFactor = natural > w - 2 * kCellPadding ? (w - 2 * kCellPadding) / natural : 1;
+    const double width = natural * widthFactor;
+    const double left = centred ? x + (w - width) / 2 : x + kCellPadding;
+    canvas.TextLine(line, {left, baseline}, 0, height, widthFactor);
+    baseline -= height * kLinePitch;
+  }
+}
+
+void DrawTitleBlock(Canvas& canvas, const Document& doc, double sheetWidth) {
+  const Pt o = TitleBlockOrigin(sheetWidth);
+  canvas.object = 0;
+  canvas.stampCell = 0;
+  for (const auto& g : kGrid) {
+    canvas.Segment(o + Pt{g.x1, g.y1}, o + Pt{g.x2, g.y2}, g.main ? MainPen() : ThinPen());
+  }
+  for (const auto& l : kLabels) {
+    DrawTextInBox(canvas, {{Item{l.text, 0, 0}}}, o.x + l.x, o.y + l.y, l.w, l.h, 2.5, true);
+  }
+  for (const auto& cell : kCells) {
+    std::string text;
+    if (auto it = doc.stamp.find(cell.number); it != doc.stamp.end()) {
+      text = it->second;
+    } else if (cell.number >= 100 && cell.number < 106) {
+      text = kPosts[cell.number - 100];
+    }
+    if (text.empty()) continue;
+    canvas.stampCell = cell.number;
+    DrawTextInBox(canvas, SplitLines(text), o.x + cell.x, o.y + cell.y, cell.w, cell.h, cell.textHeight,
+                  cell.centred);
+  }
+  canvas.stampCell = 0;
+}
+
+}  // namespace host::render
