@@ -10,7 +10,8 @@ function(drafton_test name)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
-    PROPERTIES ENVIRONMENT "DRAFTON_ROOT=${DRAFTON_ROOT}" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "DRAFTON_ROOT=${DRAFTON_ROOT};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # drafton_application_library(NAME SOURCES ... [LIBS ...] [DATA dir]):

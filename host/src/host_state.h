@@ -51,7 +51,7 @@ struct Iterator {
 };
 
 // The whole in-memory state of the reference host. One instance per process.
-class State {
+class DT_API State {
  public:
   static State& Get();
   void Reset();  // closes every document and forgets everything (tests)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/export.h"
 #include "hostapi/records.h"
 #include "model/object.h"
 
@@ -40,7 +41,7 @@ struct Attribute {
   bool operator==(const Attribute&) const = default;
 };
 
-struct Document {
+struct DT_API Document {
   dt::reference ref = 0;
   int type = 0;  // dt::kDocSheetStandard ...
   bool hidden = false;
@@ -60,7 +61,7 @@ struct Document {
   Object* Find(dt::reference object);
 };
 
-bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
+DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
 inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&

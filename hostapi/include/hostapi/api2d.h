@@ -11,4 +11,5 @@
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
+#include "hostapi/tables.h"
 #include "hostapi/types.h"

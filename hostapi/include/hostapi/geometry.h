@@ -27,18 +27,27 @@ DT_API bool IntersectLinLin(double x1, double y1, double angle1, double x2, doub
 // Segments (bounded). Returns false when they do not meet.
 DT_API bool IntersectSegSeg(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                             double y4, MathPoint& point);
-// Circle and line: 0..2 points ordered along the line's direction.
+// Order of two points found on a circle or an arc (here and below): the higher point first; on a
+// horizontal chord the one with the greater x first.
+// Circle and line: 0..2 points.
 DT_API int IntersectCirLin(double xc, double yc, double radius, double x, double y, double angle,
                            MathPoint points[2]);
-// Two circles: 0..2 points; the first lies to the left of the direction from centre 1 to centre 2.
+// Two circles: 0..2 points, a touching pair gives one.
 DT_API int IntersectCirCir(double x1, double y1, double r1, double x2, double y2, double r2,
                            MathPoint points[2]);
-// A curve object (segment, arc, circle, curve, polyline) and a line: points ordered along the line.
+// A curve object (segment, arc, circle, curve, polyline) and a line: points ordered along the line's
+// direction.
 DT_API int IntersectCurvLin(reference curve, double x, double y, double angle, std::vector<MathPoint>& points);
-// Tangent points from a point to a circle: first the one to the left of the direction point->centre.
+// Tangent points from a point to a circle: looking from the point to the centre, the right one first.
 DT_API int TanLinePointCircle(double x, double y, double xc, double yc, double radius, MathPoint points[2]);
-// Fillets of two lines with a radius: up to four centres with their tangent points, in the order of
-// the quadrants (+,+), (-,+), (-,-), (+,-) of the two lines' directions.
+// Fillets of two lines with a radius: up to four, with u1, u2 the lines' directions and "left" the
+// counter-clockwise side of a line's own direction, in this order:
+//   1. left of the first line, right of the second
+//   2. right of the first, left of the second
+//   3. left of both
+//   4. right of both
+// that is centres X + k(u1 + u2), X - k(u1 + u2), X + k(u2 - u1), X - k(u2 - u1) with X the crossing and
+// k = radius / (u1 x u2). Parallel lines give none.
 struct Coupling {
   MathPoint centre;
   MathPoint onFirst;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "geometry/contour.h"
+#include "geometry/path.h"
+#include "model/object.h"
+
+// Host objects seen as curves of the geometry kernel.
+
+namespace host {
+
+inline geom::Point ToGeom(Pt p) { return {p.x, p.y}; }
+
+// The object as a bounding curve; nothing for objects that bound no area (texts, dimensions...).
+std::optional<geom::BoundaryCurve> AsBoundaryCurve(const Object& object);
+
+// The object as a path of segments and arcs (a smooth curve flattened finely); nothing when it has no
+// length.
+std::optional<geom::Path> AsPath(const Object& object);
+
+// Joins pieces end to start into one closed path; nothing when they do not close into a single loop.
+std::optional<geom::Path> ChainClosed(std::vector<geom::Piece> pieces);
+
+}  // namespace host

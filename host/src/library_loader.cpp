@@ -1,0 +1,60 @@
+#include "library_loader.h"
+
+#include <stdexcept>
+
+#include "platform/paths.h"
+
+namespace host {
+
+std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath) {
+  std::string path = nameOrPath;
+  const bool bareName = nameOrPath.find('/') == std::string::npos && nameOrPath.find('\\') == std::string::npos &&
+                        platform::ExtractFileExt(nameOrPath).empty();
+  if (bareName) path = platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dtw");
+  auto lib = std::unique_ptr<LoadedLibrary>(new LoadedLibrary());
+  if (!lib->module_.Open(path)) {
+    throw std::runtime_error("cannot load the library " + path + ": " + lib->module_.Error());
+  }
+  lib->name_ = lib->module_.Function<dt::LibraryNameFn>("LIBRARYNAME");
+  lib->id_ = lib->module_.Function<dt::LibraryIdFn>("LIBRARYID");
+  lib->entry_ = lib->module_.Function<dt::LibraryEntryFn>("LIBRARYENTRY");
+  if (!lib->entry_) throw std::runtime_error("the library " + path + " exports no LIBRARYENTRY");
+  return lib;
+}
+
+std::string LoadedLibrary::Name() const {
+  if (name_) {
+    const char* n = name_();
+    if (n) return n;
+  }
+  return platform::ExtractFileName(module_.Path());
+}
+
+unsigned LoadedLibrary::Id() const { return id_ ? id_() : 0; }
+
+int LoadedLibrary::ToolbarId() const {
+  auto f = module_.Function<int (*)()>("LibToolBarId");
+  return f ? f() : 0;
+}
+
+std::vector<MenuEntry> LoadedLibrary::Menu() const {
+  std::vector<MenuEntry> out;
+  auto f = module_.Function<dt::LibraryMenuFn>("LIBRARYMENU");
+  if (!f) return out;
+  int count = 0;
+  const dt::LibraryMenuItem* items = f(&count);
+  for (int i = 0; items && i < count; ++i) out.push_back({items[i].level, items[i].command, items[i].caption});
+  return out;
+}
+
+std::vector<std::uint16_t> LoadedLibrary::Toolbar() const {
+  auto f = module_.Function<dt::LibraryToolbarFn>("LIBRARYTOOLBAR");
+  if (!f) return {};
+  int count = 0;
+  const std::uint16_t* items = f(&count);
+  return items ? std::vector<std::uint16_t>(items, items + count) : std::vector<std::uint16_t>{};
+}
+
+void LoadedLibrary::Run(unsigned command) const { entry_(command); }
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/library.h"
+#include "platform/module.h"
+
+namespace host {
+
+struct MenuEntry {
+  int level = 0;
+  int command = 0;
+  std::string caption;
+};
+
+// An application library the host has loaded, with its identity read once.
+class DT_API LoadedLibrary {
+ public:
+  // Loads by name (the folder of that name under the host's libs folder, NAME.dtw inside) or by path.
+  // Throws std::runtime_error naming the file and the reason when it cannot.
+  static std::unique_ptr<LoadedLibrary> Load(const std::string& nameOrPath);
+
+  const std::string& Path() const { return module_.Path(); }
+  std::string Name() const;
+  unsigned Id() const;
+  int ToolbarId() const;
+  std::vector<MenuEntry> Menu() const;
+  std::vector<std::uint16_t> Toolbar() const;
+  // Runs a command as the host does: one call of the entry.
+  void Run(unsigned command) const;
+
+ private:
+  platform::Module module_;
+  dt::LibraryNameFn name_ = nullptr;
+  dt::LibraryIdFn id_ = nullptr;
+  dt::LibraryEntryFn entry_ = nullptr;
+};
+
+}  // namespace host

@@ -1,0 +1,98 @@
+#include "session/run_session.h"
+
+#include <memory>
+
+#include "host_state.h"
+#include "hostapi/api2d.h"
+#include "library_loader.h"
+#include "persist/document_json.h"
+#include "platform/paths.h"
+#include "render/render.h"
+
+namespace host {
+namespace {
+
+std::string InputPath(const SessionScript& script, const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return platform::JoinPath(script.folder.empty() ? "." : script.folder, path);
+}
+
+std::string OutputPath(const RunOptions& options, const std::string& path) {
+  if (path.empty() || path[0] == '/' || options.outDir.empty()) return path;
+  return platform::JoinPath(options.outDir, path);
+}
+
+dt::reference PrepareDocument(const SessionScript& script) {
+  const DocumentRequest& d = script.document;
+  if (d.kind == DocumentRequest::kNone) return 0;
+  if (d.kind == DocumentRequest::kOpen) {
+    const dt::reference doc = dt::OpenDocument(InputPath(script, d.path), false);
+    if (!doc) throw ScriptError("cannot open the document " + d.path);
+    return doc;
+  }
+  dt::DocumentRecord record;
+  dt::ZeroRecord(record);
+  record.sheet = State::Get().newSheet.sheet;
+  switch (d.kind) {
+    case DocumentRequest::kNewSheet:
+      record.type = dt::kDocSheetStandard;
+      record.sheet.format.standard = {static_cast<std::uint8_t>(d.format), static_cast<std::uint8_t>(d.multiplicity),
+                                      static_cast<std::uint8_t>(d.orientation)};
+      break;
+    case DocumentRequest::kNewUserSheet:
+      record.type = dt::kDocSheetUser;
+      record.sheet.format.user = {d.width, d.height};
+      break;
+    default:
+      record.type = dt::kDocFragment;
+      break;
+  }
+  const dt::reference doc = dt::CreateDocument(record);
+  if (!doc) throw ScriptError("the host could not create the document");
+  return doc;
+}
+
+}  // namespace
+
+RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log) {
+  RunResult result;
+  try {
+    PrepareDocument(script);
+    std::unique_ptr<LoadedLibrary> library;
+    if (!script.library.empty()) {
+      const bool isPath = script.library.find('/') != std::string::npos ||
+                          script.library.find('\\') != std::string::npos ||
+                          !platform::ExtractFileExt(script.library).empty();
+      library = LoadedLibrary::Load(isPath ? InputPath(script, script.library) : script.library);
+      if (options.trace) log << "library: " << library->Name() << " (" << library->Path() << ")\n";
+    }
+    for (int command : script.commands) {
+      if (options.trace) log << "command: " << command << "\n";
+      library->Run(static_cast<unsigned>(command));
+    }
+    result.document = dt::ActiveDocument();
+    const Document* doc = State::Get().Active();
+    if (!script.save.empty() || !script.render.empty()) {
+      if (!doc) throw ScriptError("the run left no document to save or render");
+    }
+    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
+    std::string error;
+    if (!script.save.empty()) {
+      const std::string path = OutputPath(options, script.save);
+      if (!SaveDocumentFile(*doc, path, &error)) throw ScriptError(error);
+      result.written.push_back(path);
+    }
+    for (const auto& r : script.render) {
+      const std::string path = OutputPath(options, r);
+      if (!RenderDocument(*doc, path, &error)) throw ScriptError(error);
+      result.written.push_back(path);
+    }
+    result.ok = true;
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    log << "drafton: " << e.what() << "\n";
+  }
+  return result;
+}
+
+}  // namespace host

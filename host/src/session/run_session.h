@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+#include "session/session_script.h"
+
+namespace host {
+
+struct RunOptions {
+  bool trace = false;   // print every step of the run
+  bool strict = false;  // an unanswered request fails the run
+  std::string outDir;   // where saved and rendered files go ("" = current folder)
+};
+
+struct RunResult {
+  bool ok = false;
+  std::string error;
+  std::vector<std::string> written;  // files saved and rendered
+  dt::reference document = 0;        // the document the run ended with
+};
+
+// Runs a session script through the host: document, library, commands with their input, save, render.
+// Trace lines and warnings go to `log`.
+DT_API RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log);
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "hostapi/export.h"
+
+namespace host {
+
+struct DT_API ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What a session script asks for. Relative input paths are taken from the script's folder, outputs from the
+// output folder.
+struct DocumentRequest {
+  enum Kind { kNone, kNewSheet, kNewUserSheet, kNewFragment, kOpen } kind = kNone;
+  int format = 3;        // A0..A5
+  int multiplicity = 1;
+  int orientation = 1;   // 1 landscape, 0 portrait
+  double width = 0, height = 0;
+  std::string path;      // kOpen
+};
+
+struct SessionScript {
+  std::string folder;  // the script's own folder
+  DocumentRequest document;
+  std::string library;  // a library name under the host's libs folder, or a path to a .dtw
+  std::vector<int> commands;
+  nlohmann::json input = nlohmann::json::array();  // steps for the driver
+  std::string save;
+  std::vector<std::string> render;
+  nlohmann::json settings;  // host settings to set before the run (optional)
+};
+
+// Reads and checks a script; throws ScriptError naming what is wrong.
+DT_API SessionScript ReadSessionScript(const std::string& path);
+
+}  // namespace host

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "host_state.h"
+#include "hostapi/api2d.h"
+
+namespace {
+
+class HostApi : public ::testing::Test {
+ protected:
+  void SetUp() override { host::State::Get().Reset(); }
+
+  static dt::reference NewSheet(int format = 3, int orientation = 1, int multiplicity = 1) {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.format.standard = {static_cast<std::uint8_t>(format), static_cast<std::uint8_t>(multiplicity),
+                               static_cast<std::uint8_t>(orientation)};
+    return dt::CreateDocument(r);
+  }
+};
+
+TEST_F(HostApi, SheetSizesFollowFormatOrientationAndMultiplicity) {
+  struct Case {
+    int format, orientation, multiplicity;
+    double w, h;
+  } cases[] = {{3, 1, 1, 420, 297}, {3, 0, 1, 297, 420}, {4, 0, 1, 210, 297}, {0, 1, 1, 1189, 841},
+               {3, 1, 3, 891, 420}, {4, 0, 3, 297, 630}};
+  for (const auto& c : cases) {
+    ASSERT_NE(NewSheet(c.format, c.orientation, c.multiplicity), 0);
+    const auto size = host::State::Get().Active()->SheetSize();
+    EXPECT_EQ(size.first, c.w) << c.format << "/" << c.orientation << "/" << c.multiplicity;
+    EXPECT_EQ(size.second, c.h) << c.format << "/" << c.orientation << "/" << c.multiplicity;
+  }
+}
+
+TEST_F(HostApi, DocumentRecordRoundTripsThroughTheObjectParameters) {
+  const dt::reference doc = NewSheet();
+  dt::DocumentRecord r;
+  ASSERT_EQ(dt::GetObjParam(doc, &r, sizeof r, -1), dt::kDocSheetStandard);
+  EXPECT_EQ(r.type, dt::kDocSheetStandard);
+  EXPECT_EQ(r.sheet.format.standard.format, 3);
+  r.sheet.format.standard.format = 2;
+  ASSERT_TRUE(dt::SetObjParam(doc, &r, sizeof r, -1));
+  EXPECT_EQ(host::State::Get().Active()->SheetSize().first, 594);
+  EXPECT_EQ(dt::GetObjParam(doc, &r, 100, -1), 0) << "a short buffer is refused";
+}
+
+TEST_F(HostApi, ViewsPlaceTheirObjectsAndGoWithThem) {
+  NewSheet();
+  dt::ViewRecord v;
+  dt::ZeroRecord(v);
+  v.x = 100;
+  v.y = 50;
+  v.scale = 0.5;
+  std::strcpy(v.name, "A");
+  const dt::reference view = dt::CreateSheetView(v);
+  ASSERT_NE(view, 0);
+  EXPECT_EQ(dt::ViewNumber(view), 1);
+  EXPECT_EQ(dt::CurrentView(), view);
+  const dt::reference seg = dt::LineSeg(0, 0, 10, 0, 1);
+  ASSERT_TRUE(dt::ExistObj(seg));
+  EXPECT_EQ(host::State::Get().Active()->Find(seg)->view, view);
+  EXPECT_TRUE(dt::DeleteObj(view));
+  EXPECT_FALSE(dt::ExistObj(seg));
+  EXPECT_FALSE(dt::ExistObj(view));
+  v.scale = 0;
+  EXPECT_EQ(dt::CreateSheetView(v), 0) << "a view needs a scale";
+}
+
+TEST_F(HostApi, LocalSystemsNestAndApplyToEveryPrimitive) {
+  NewSheet();
+  ASSERT_TRUE(dt::Mtr(100, 0, 90, 1));
+  ASSERT_TRUE(dt::Mtr(10, 0, 0, 2));
+  const dt::reference seg = dt::LineSeg(0, 0, 5, 0, 1);
+  const dt::reference arc = dt::ArcByAngle(0, 0, 3, 0, 90, 1, 1);
+  ASSERT_TRUE(dt::DeleteMtr());
+  ASSERT_TRUE(dt::DeleteMtr());
+  EXPECT_FALSE(dt::DeleteMtr());
+  dt::LineSegParam s;
+  ASSERT_EQ(dt::GetObjParam(seg, &s, sizeof s, 0), dt::LINESEG_OBJ);
+  EXPECT_NEAR(s.x1, 100, 1e-9);
+  EXPECT_NEAR(s.y1, 10, 1e-9);
+  EXPECT_NEAR(s.x2, 100, 1e-9);
+  EXPECT_NEAR(s.y2, 20, 1e-9);
+  dt::ArcParam a;
+  ASSERT_EQ(dt::GetObjParam(arc, &a, sizeof a, 0), dt::ARC_OBJ);
+  EXPECT_NEAR(a.rad, 6, 1e-9);
+  EXPECT_NEAR(a.ang1, 90, 1e-9);
+  EXPECT_NEAR(a.ang2, 180, 1e-9);
+}
+
+TEST_F(HostApi, TemporaryGroupsStayOutOfTheDocumentUntilStored) {
+  NewSheet();
+  const dt::reference group = dt::NewGroup(1);
+  const dt::reference seg = dt::LineSeg(0, 0, 1, 1, 1);
+  EXPECT_EQ(dt::EndGroup(), group);
+  EXPECT_TRUE(dt::ExistObj(seg));
+  EXPECT_EQ(host::State::Get().Active()->objects.size(), 0u);
+  ASSERT_TRUE(dt::StoreTmpGroup(group));
+  EXPECT_EQ(host::State::Get().Active()->objects.size(), 1u);
+  EXPECT_TRUE(dt::DeleteGroup(group));
+  EXPECT_FALSE(dt::ExistObj(seg));
+}
+
+TEST_F(HostApi, MacroObjectsKeepTheirBlockAndTheirParts) {
+  NewSheet();
+  ASSERT_TRUE(dt::Macro(0));
+  dt::Circle(0, 0, 5, 1);
+  dt::LineSeg(-5, 0, 5, 0, 3);
+  const dt::reference macro = dt::EndObj();
+  ASSERT_NE(macro, 0);
+  const unsigned char block[] = {1, 2, 3, 4, 5};
+  ASSERT_TRUE(dt::SetMacroParam(macro, block, sizeof block, "Lib.dtw", "title", 7));
+  unsigned char back[8] = {};
+  EXPECT_EQ(dt::GetMacroParam(macro, back, sizeof back), 5);
+  EXPECT_EQ(std::memcmp(back, block, 5), 0);
+
+  const dt::reference top = dt::CreateIterator(0, 0);
+  EXPECT_EQ(dt::MoveIterator(top, dt::kFirstObject), macro);
+  EXPECT_EQ(dt::MoveIterator(top, dt::kNextObject), 0) << "parts are not top-level objects";
+  const dt::reference parts = dt::CreateIterator(dt::LINESEG_OBJ, macro);
+  EXPECT_NE(dt::MoveIterator(parts, dt::kFirstObject), 0);
+  EXPECT_EQ(dt::MoveIterator(parts, dt::kNextObject), 0);
+  EXPECT_TRUE(dt::DeleteObj(macro));
+  EXPECT_TRUE(host::State::Get().Active()->objects.empty()) << "parts go with their macro";
+}
+
+TEST_F(HostApi, TitleBlockAndTechnicalRequirementsNeedASheet) {
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  EXPECT_FALSE(dt::OpenStamp());
+  EXPECT_FALSE(dt::OpenTechnicalDemand(0));
+
+  const dt::reference sheet = NewSheet();
+  ASSERT_TRUE(dt::OpenStamp());
+  EXPECT_FALSE(dt::StampText("no cell yet"));
+  ASSERT_TRUE(dt::StampColumn(6));
+  ASSERT_TRUE(dt::StampText("1:2,5"));
+  ASSERT_TRUE(dt::CloseStamp());
+  EXPECT_EQ(dt::GetStampCell(sheet, 6), "1:2,5");
+
+  const dt::reference rects = dt::CreateArray(dt::kArrayRect, 2 * sizeof(dt::MathPoint));
+  const dt::MathPoint rect[2] = {{410, 70}, {230, 80}};
+  ASSERT_TRUE(dt::AddArrayItem(rects, -1, rect, sizeof rect));
+  ASSERT_TRUE(dt::OpenTechnicalDemand(rects));
+  ASSERT_TRUE(dt::AddTechnicalDemandLine("1. *Размеры для справок.", 4096));
+  const dt::reference demand = dt::CloseTechnicalDemand();
+  ASSERT_NE(demand, 0);
+  EXPECT_EQ(dt::TechnicalDemand(), demand);
+  EXPECT_TRUE(dt::DeleteObj(demand));
+  EXPECT_EQ(dt::TechnicalDemand(), 0);
+}
+
+TEST_F(HostApi, LibraryTextsConvertThroughTheTableAndFitTheirBuffer) {
+  std::string out;
+  EXPECT_FALSE(dt::ConvertLibText("Развертка", out, 5));
+  EXPECT_EQ(out, "Разв") << "four characters and the terminating zero";
+  host::State::Get().translations["Развертка"] = "Development";
+  EXPECT_TRUE(dt::ConvertLibText("Развертка", out, 255));
+  EXPECT_EQ(out, "Development");
+}
+
+TEST_F(HostApi, LinearDimensionsMeasureInViewUnits) {
+  NewSheet();
+  dt::LinDimParam d;
+  d.p1 = {0, 0};
+  d.p2 = {30, 40};
+  d.orientation = 0;
+  EXPECT_DOUBLE_EQ(dt::DimensionValue(dt::LinDimension(d)), 30);
+  d.orientation = 1;
+  EXPECT_DOUBLE_EQ(dt::DimensionValue(dt::LinDimension(d)), 40);
+  d.orientation = 2;
+  EXPECT_DOUBLE_EQ(dt::DimensionValue(dt::LinDimension(d)), 50);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// A small application library that exercises the host the way the real libraries do: identity, menu,
+// a command that draws into a new sheet view, a message box, and a second command that fails politely.
+
+#include <cstdint>
+#include <cstring>
+
+#include "hostapi/api2d.h"
+#include "hostapi/library.h"
+
+namespace {
+
+const dt::LibraryMenuItem kMenu[] = {
+    {0, 1, "Пластина с отверстием"},
+    {0, 0, "Проверки"},
+    {1, 2, "Пустая команда"},
+};
+const std::uint16_t kToolbar[] = {1, 0, 2};
+
+void DrawPlate() {
+  dt::ViewRecord view;
+  dt::ZeroRecord(view);
+  view.x = 150;
+  view.y = 150;
+  view.scale = 0.5;
+  view.state = 1;
+  std::strcpy(view.name, "Plate");
+  if (!dt::CreateSheetView(view)) return;
+  dt::LineSeg(-100, -60, 100, -60, dt::kStyleMain);
+  dt::LineSeg(100, -60, 100, 60, dt::kStyleMain);
+  dt::LineSeg(100, 60, -100, 60, dt::kStyleMain);
+  dt::LineSeg(-100, 60, -100, -60, dt::kStyleMain);
+  dt::Circle(0, 0, 30, dt::kStyleMain);
+  dt::LineSeg(-40, 0, 40, 0, dt::kStyleAxis);
+  dt::LineSeg(0, -40, 0, 40, dt::kStyleAxis);
+  dt::LinDimParam dim;
+  dim.p1 = {-100, -60};
+  dim.p2 = {100, -60};
+  dim.orientation = 0;
+  dim.dy = -10;
+  dt::LinDimension(dim);
+  dt::RadDimParam diam;
+  diam.centre = {0, 0};
+  diam.radius = 30;
+  diam.angle = 45;
+  diam.text.diameterSign = true;
+  dt::DiamDimension(diam);
+  if (dt::Hatch(0, 45, 3, 0, 0, 0)) {
+    dt::LineSeg(60, 20, 90, 20, 1);
+    dt::LineSeg(90, 20, 90, 50, 1);
+    dt::LineSeg(90, 50, 60, 50, 1);
+    dt::LineSeg(60, 50, 60, 20, 1);
+    dt::EndObj();
+  }
+  dt::Text(-95, 45, 0, 5, 1, 0, "Пластина");
+  if (dt::OpenStamp()) {
+    dt::StampColumn(1);
+    dt::StampText("Пластина");
+    dt::StampColumn(3);
+    dt::StampText("Сталь 20");
+    dt::StampColumn(6);
+    dt::StampText("1:2");
+    dt::CloseStamp();
+  }
+  if (dt::OpenTechnicalDemand(0)) {
+    dt::AddTechnicalDemandLine("1. *Размеры для справок.", 4096);
+    dt::CloseTechnicalDemand();
+  }
+}
+
+}  // namespace
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Демонстрационная библиотека"; }
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 100; }
+
+DT_LIBRARY_EXPORT int LibToolBarId() { return 101; }
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  *count = static_cast<int>(sizeof kMenu / sizeof kMenu[0]);
+  return kMenu;
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  *count = static_cast<int>(sizeof kToolbar / sizeof kToolbar[0]);
+  return kToolbar;
+}
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  if (command == 1) {
+    const int type = dt::DocumentType(dt::ActiveDocument());
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
+      dt::DocumentRecord record;
+      dt::ZeroRecord(record);
+      record.type = dt::kDocSheetStandard;
+      record.sheet.styleNumber = 1;
+      record.sheet.format.standard = {3, 1, 1};
+      if (!dt::CreateDocument(record)) return;
+    }
+    DrawPlate();
+  }
+}

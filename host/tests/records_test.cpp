@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "hostapi/records.h"
+#include "platform/codepage.h"
+
+namespace {
+
+// Little-endian helpers that build the bytes a record must hold, independently of the struct.
+void PutU8(std::vector<unsigned char>& b, std::size_t at, unsigned v) { b[at] = static_cast<unsigned char>(v); }
+void PutI32(std::vector<unsigned char>& b, std::size_t at, std::int32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+}
+void PutF64(std::vector<unsigned char>& b, std::size_t at, double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, 8);
+  for (int i = 0; i < 8; ++i) b[at + i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFF);
+}
+
+TEST(Records, DocumentRecordMatchesItsLayout) {
+  std::vector<unsigned char> bytes(788, 0);
+  PutU8(bytes, 0, 1);
+  PutU8(bytes, 1, 3);
+  const std::string name = platform::ToCp1251("graphic.lyt");
+  std::memcpy(&bytes[513], name.data(), name.size());
+  PutI32(bytes, 768, 7);
+  PutU8(bytes, 772, 4);
+  PutU8(bytes, 773, 2);
+  PutU8(bytes, 774, 1);
+
+  dt::DocumentRecord r;
+  ASSERT_EQ(sizeof r, bytes.size());
+  std::memcpy(&r, bytes.data(), bytes.size());
+  EXPECT_EQ(r.hidden, 1);
+  EXPECT_EQ(r.type, 3);
+  EXPECT_EQ(platform::GetFixedCp1251(r.sheet.styleLibrary, sizeof r.sheet.styleLibrary), "graphic.lyt");
+  EXPECT_EQ(std::int32_t{r.sheet.styleNumber}, 7);
+  EXPECT_EQ(r.sheet.format.standard.format, 4);
+  EXPECT_EQ(r.sheet.format.standard.multiplicity, 2);
+  EXPECT_EQ(r.sheet.format.standard.orientation, 1);
+
+  // The user format shares the place of the standard one.
+  PutF64(bytes, 772, 500);
+  PutF64(bytes, 780, 300);
+  std::memcpy(&r, bytes.data(), bytes.size());
+  EXPECT_EQ(double{r.sheet.format.user.width}, 500);
+  EXPECT_EQ(double{r.sheet.format.user.height}, 300);
+}
+
+TEST(Records, ViewRecordMatchesItsLayout) {
+  std::vector<unsigned char> bytes(166, 0);
+  PutF64(bytes, 2, 120.5);
+  PutF64(bytes, 10, -40);
+  PutF64(bytes, 18, 0.25);
+  PutF64(bytes, 26, 0);
+  PutI32(bytes, 34, 1);
+  const std::string name = platform::ToCp1251("Развертка");
+  std::memcpy(&bytes[38], name.data(), name.size());
+
+  dt::ViewRecord v;
+  ASSERT_EQ(sizeof v, bytes.size());
+  std::memcpy(&v, bytes.data(), bytes.size());
+  EXPECT_EQ(double{v.x}, 120.5);
+  EXPECT_EQ(double{v.y}, -40);
+  EXPECT_EQ(double{v.scale}, 0.25);
+  EXPECT_EQ(std::int32_t{v.state}, 1);
+  EXPECT_EQ(platform::GetFixedCp1251(v.name, sizeof v.name), "Развертка");
+}
+
+TEST(Records, SheetSettingsAreTheTailOfTheDocumentRecord) {
+  EXPECT_EQ(sizeof(dt::SheetParam), 788u - 513u);
+  EXPECT_EQ(sizeof(dt::NewSheetParam), 276u);
+  EXPECT_EQ(sizeof(dt::LineSegParam), 34u);
+}
+
+}  // namespace
