@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "ui/backend.h"
+#include "ui/driver.h"
 #include "ui/form.h"
 #include "ui/messagebox.h"
+#include "platform/beep.h"
+#include "platform/help.h"
 
 namespace ui {
 
@@ -21,7 +24,12 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   return ui::MessageBox(handle_, text, caption, flags);
 }
 
-bool TApplication::HelpContext(int context) { return OnHelp ? OnHelp(helpFile_, context) : false; }
+bool TApplication::HelpContext(int context) {
+  if (OnHelp && OnHelp(helpFile_, context)) return true;
+  constexpr std::uint32_t kHelpContext = 1;
+  platform::ShowHelp(helpFile_, kHelpContext, static_cast<std::uint32_t>(context));
+  return true;
+}
 
 void TApplication::QueueRelease(TForm* form) {
   if (std::find(released_.begin(), released_.end(), form) == released_.end()) released_.push_back(form);
@@ -61,15 +69,11 @@ TClipboard& Clipboard() {
   return clipboard;
 }
 
-namespace {
-int beeps = 0;
-}
-
 void MessageBeep(unsigned) {
-  ++beeps;
-  CurrentBackend().Beeped();
+  TheDriver();  // listens to the platform's beeps from its first use on
+  platform::Beep();
 }
 
-int BeepCount() { return beeps; }
+int BeepCount() { return platform::BeepCount(); }
 
 }  // namespace ui

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+
+#include "platform/beep.h"
 
 #include "ui/application.h"
 #include "ui/checkbox.h"
@@ -77,6 +80,16 @@ Driver::~Driver() = default;
 
 Driver& TheDriver() {
   static Driver driver;
+  // Every beep of the process goes to the trace (after whoever listened before).
+  static const bool listening = [] {
+    auto previous = std::make_shared<std::function<void()>>();
+    *previous = platform::SetBeepListener([previous] {
+      if (*previous) (*previous)();
+      CurrentBackend().Beeped();
+    });
+    return true;
+  }();
+  (void)listening;
   return driver;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,13 @@ TEST_F(ValidEdit, KeyFilterLetsNumberCharactersThroughAndBeepsAtTheRest) {
     form.pEdit->SetReadOnly(c.readOnly);
     form.pEdit->SetText("");
     form.Show();
+    trace.clear();
     const int before = BeepCount();
     input::TypeText(form, c.typed);
     EXPECT_EQ(form.pEdit->Text(), c.text) << c.typed;
     EXPECT_EQ(BeepCount() - before, c.beeps) << c.typed;
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "beep"), c.beeps) << c.typed;
+    trace.clear();
     form.Hide();
   }
   // Backspace and Ctrl+Z are editing keys, not refused characters.

@@ -29,7 +29,8 @@ class UI_API TApplication : public TComponent {
   void SetMainForm(TForm* form) { mainForm_ = form; }
   // Message box with the application's title when the caption is empty.
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
-  // Help request; answered by OnHelp when set (true when shown).
+  // Help topic of the application's help file: OnHelp first (true: handled), else recorded as a
+  // platform help request (context command).
   bool HelpContext(int context);
   std::function<bool(const std::string& helpFile, int context)> OnHelp;
   // Frees released forms and paints what waits to be painted.
@@ -89,7 +90,7 @@ class UI_API TClipboard {
 
 UI_API TClipboard& Clipboard();
 
-// The system beep; recorded (and traced) instead of sounded.
+// The system beep: counted by the platform (and traced by the driver) instead of sounded.
 UI_API void MessageBeep(unsigned type = 0);
 UI_API int BeepCount();
 
