@@ -11,7 +11,12 @@ constexpr double kStandardSizes[6][2] = {{1189, 841}, {841, 594}, {594, 420}, {4
 }  // namespace
 
 std::pair<double, double> Document::SheetSize() const {
-  if (type == dt::kDocSheetUser) return {sheet.format.user.width, sheet.format.user.height};
+  if (type == dt::kDocSheetUser) {
+    // Copies: the record is packed and its doubles are not aligned.
+    const double w = sheet.format.user.width;
+    const double h = sheet.format.user.height;
+    return {w, h};
+  }
   if (type != dt::kDocSheetStandard) return {-1, -1};
   const auto& f = sheet.format.standard;
   if (f.format > 5) return {0, 0};

@@ -84,7 +84,9 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     }
     for (const auto& r : script.render) {
       const std::string path = OutputPath(options, r);
-      if (!RenderDocument(*doc, path, &error)) throw ScriptError(error);
+      RenderOptions render;
+      render.dimensions = DimensionStyle::From(State::Get().dimensionSettings);
+      if (!RenderDocument(*doc, path, render, &error)) throw ScriptError(error);
       result.written.push_back(path);
     }
     result.ok = true;

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host_state.h"
+#include "hostapi/api2d.h"
+#include "library_loader.h"
+#include "session/run_session.h"
+#include "ui/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Session : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::State::Get().Reset();
+    ui::TheDriver().Reset();
+    dir_ = fs::temp_directory_path() / ("drafton-session-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  host::SessionScript Script(const std::string& json) {
+    const fs::path path = dir_ / "script.json";
+    std::ofstream(path) << json;
+    return host::ReadSessionScript(path.string());
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Session, LibraryAnswersItsIdentity) {
+  const auto lib = host::LoadedLibrary::Load("Demolib");
+  EXPECT_EQ(lib->Name(), "Демонстрационная библиотека");
+  EXPECT_EQ(lib->Id(), 100u);
+  const auto menu = lib->Menu();
+  ASSERT_EQ(menu.size(), 3u);
+  EXPECT_EQ(menu[0].command, 1);
+  EXPECT_EQ(menu[2].level, 1);
+  EXPECT_THROW(host::LoadedLibrary::Load("NoSuchLibrary"), std::runtime_error);
+}
+
+TEST_F(Session, RunsACommandThatDrawsIntoASheetViewAndRendersIt) {
+  const auto script = Script(R"({"document": {"new": "sheet", "format": "A3"}, "library": "Demolib",
+    "command": 1, "save": "plate.hdw", "render": ["plate.png", "plate.svg"]})");
+  host::RunOptions options;
+  options.outDir = (dir_ / "out").string();
+  std::ostringstream log;
+  const auto result = host::RunSession(script, options, log);
+  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_EQ(result.written.size(), 3u);
+  for (const auto& f : result.written) EXPECT_GT(fs::file_size(f), 100u) << f;
+
+  const host::Document* doc = host::State::Get().Active();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_EQ(doc->views.size(), 2u);
+  EXPECT_EQ(doc->views[1].scale, 0.5);
+  int segments = 0;
+  for (const auto& o : doc->objects) segments += o.type == dt::LINESEG_OBJ && o.view == doc->views[1].ref;
+  EXPECT_EQ(segments, 6);
+  EXPECT_EQ(dt::GetStampCell(doc->ref, 6), "1:2");
+
+  // What was saved opens again as the same drawing.
+  const dt::reference reopened = dt::OpenDocument(result.written[0], false);
+  ASSERT_NE(reopened, 0);
+  EXPECT_EQ(host::State::Get().Active()->objects.size(), doc->objects.size());
+}
+
+TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
+  EXPECT_THROW(Script(R"({"document": {"new": "sheet", "format": "B4"}})"), host::ScriptError);
+  EXPECT_THROW(Script(R"({"command": 3})"), host::ScriptError);
+  EXPECT_THROW(Script("{not json"), host::ScriptError);
+  const auto script = Script(R"({"document": null, "render": "x.png"})");
+  std::ostringstream log;
+  const auto result = host::RunSession(script, {}, log);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("no document"), std::string::npos);
+}
+
+}  // namespace
