@@ -15,9 +15,11 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication() = default;
 
+// The process-wide objects are never destroyed: forms the application still owns at exit may belong
+// to libraries that are already unloaded, and destruction order between them would be arbitrary.
 TApplication& Application() {
-  static TApplication application;
-  return application;
+  static auto* application = new TApplication;
+  return *application;
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -60,13 +62,13 @@ void TScreen::FormShown(TForm* form) {
 void TScreen::FormHidden(TForm* form) { forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end()); }
 
 TScreen& Screen() {
-  static TScreen screen;
-  return screen;
+  static auto* screen = new TScreen;
+  return *screen;
 }
 
 TClipboard& Clipboard() {
-  static TClipboard clipboard;
-  return clipboard;
+  static auto* clipboard = new TClipboard;
+  return *clipboard;
 }
 
 void MessageBeep(unsigned) {

@@ -9,9 +9,10 @@ namespace ui {
 
 namespace {
 
+// Kept for the whole process: a canvas destroyed at exit still unregisters itself.
 std::unordered_map<int, TCanvas*>& Canvases() {
-  static std::unordered_map<int, TCanvas*> map;
-  return map;
+  static auto* map = new std::unordered_map<int, TCanvas*>;
+  return *map;
 }
 
 int NextCanvasHandle() {

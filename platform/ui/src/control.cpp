@@ -10,9 +10,10 @@ namespace ui {
 
 namespace {
 
+// Kept for the whole process: a control destroyed at exit still unregisters itself.
 std::unordered_map<int, TWinControl*>& Windows() {
-  static std::unordered_map<int, TWinControl*> map;
-  return map;
+  static auto* map = new std::unordered_map<int, TWinControl*>;
+  return *map;
 }
 
 int NextWindowHandle() {

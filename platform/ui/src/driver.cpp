@@ -79,7 +79,7 @@ Driver::Driver() = default;
 Driver::~Driver() = default;
 
 Driver& TheDriver() {
-  static Driver driver;
+  static auto* driver = new Driver;  // lives as long as the process, as the application does
   // Every beep of the process goes to the trace (after whoever listened before).
   static const bool listening = [] {
     auto previous = std::make_shared<std::function<void()>>();
@@ -90,7 +90,7 @@ Driver& TheDriver() {
     return true;
   }();
   (void)listening;
-  return driver;
+  return *driver;
 }
 
 void Driver::Reset() {
