@@ -354,6 +354,40 @@ TEST_F(FormEvents, EnterClicksTheDefaultButtonOnlyWhileTheFocusIsNotOnAnotherBut
   form.Hide();
 }
 
+TEST_F(FormEvents, EnterInAFieldOfADialogWithoutDefaultButtonOnlyMovesTheFocusToOk) {
+  // The parameter dialogs' key handler: Enter moves the focus to OK, F1 presses Help.
+  EventLog log;
+  LoggedForm form(log);
+  form.SetKeyPreview(true);
+  int help = 0;
+  form.OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+    if (key == VK_RETURN) form.ok->SetFocus();
+    if (key == VK_F1) ++help;
+  };
+  TheDriver().Load(nlohmann::json::parse(R"([{"type": "Edit1", "text": "5", "leave": false}, {"key": "Enter"}, {"key": "F1"}])"));
+  const int beeps = BeepCount();
+  EXPECT_EQ(form.ShowModal(), mrCancel);  // closed only when the script ran out
+  EXPECT_EQ(log.Joined().find("OnClick"), std::string::npos);
+  EXPECT_EQ(help, 1);
+  EXPECT_EQ(BeepCount() - beeps, 1);  // the edit had no use for the Enter character
+  EXPECT_EQ(trace[3], "  beep");
+  EXPECT_EQ(trace[4], "  key F1 at Ok");
+}
+
+TEST_F(FormEvents, GrayedCheckBoxCyclesThroughItsThreeStates) {
+  TForm form(nullptr);
+  auto* box = new TCheckBox(&form);
+  box->SetName("Box");
+  box->SetParent(&form);
+  box->SetAllowGrayed(true);
+  int clicks = 0;
+  box->OnClick = [&](TObject*) { ++clicks; };
+  TheDriver().Load(nlohmann::json::parse(R"([{"check": "Box", "value": "grayed"}, {"check": "Box", "value": false}])"));
+  form.ShowModal();
+  EXPECT_EQ(box->State(), cbUnchecked);
+  EXPECT_EQ(clicks, 3);  // checked, grayed, unchecked
+}
+
 TEST_F(FormEvents, ButtonSetsModalResultBeforeItsHandlerSoTheHandlerCanKeepTheFormOpen) {
   TForm form(nullptr);
   auto* ok = new TButton(&form);
