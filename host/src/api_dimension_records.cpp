@@ -1,0 +1,103 @@
+#include <cmath>
+#include <vector>
+
+#include "hostapi/arrays.h"
+#include "hostapi/dimension_records.h"
+#include "hostapi/draw.h"
+#include "platform/codepage.h"
+
+namespace dt {
+namespace {
+
+// The texts of a dimension record's array, as many as it holds (missing ones empty).
+std::vector<std::string> Texts(reference array) {
+  std::vector<std::string> out(3);
+  const int size = ArrayItemSize(array);
+  if (size <= 0) return out;
+  std::vector<char> item(static_cast<std::size_t>(size));
+  for (int i = 0; i < 3 && i < ArrayCount(array); ++i) {
+    if (GetArrayItem(array, i, item.data(), size)) out[i] = platform::GetFixedCp1251(item.data(), item.size());
+  }
+  return out;
+}
+
+TextItem Item(const std::string& text) {
+  TextItem item;
+  item.text = text;
+  return item;
+}
+
+DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
+  DimText t;
+  t.userText = (flags & kDimShowValue) == 0;
+  t.diameterSign = (flags & kDimDiameterSign) != 0;
+  if (textKind != 1 || texts == 0) return t;
+  const auto items = Texts(texts);
+  if ((flags & kDimTextBefore) && !items[1].empty()) t.items.push_back(Item(items[1]));
+  if ((flags & kDimTextAfter) && !items[0].empty()) t.suffix.push_back(Item(items[0]));
+  // Our dimension text is one line: the text below the line follows the value after a blank.
+  if ((flags & kDimTextBelow) && !items[2].empty()) t.suffix.push_back(Item(" " + items[2]));
+  return t;
+}
+
+DimArrows Arrows(int first, int second, bool outside, int placement) {
+  DimArrows a;
+  a.first = first;
+  a.second = second;
+  a.outside = outside;
+  a.textPlacement = placement;
+  return a;
+}
+
+double Direction(double xc, double yc, double x, double y) {
+  double a = std::atan2(y - yc, x - xc) * 180.0 / 3.14159265358979323846;
+  if (a < 0) a += 360;
+  return a;
+}
+
+}  // namespace
+
+reference LinDimension(const LinDimRecord& r) {
+  if (r.orientation > 2) return 0;
+  LinDimParam p;
+  p.p1 = {r.x1, r.y1};
+  p.p2 = {r.x2, r.y2};
+  p.orientation = r.orientation;
+  p.dx = r.dx;
+  p.dy = r.dy;
+  p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
+  p.text = MakeText(r.textKind, r.flags, r.texts);
+  p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
+  p.font.styleNumber = r.textStyle;
+  return LinDimension(p);
+}
+
+reference DiamDimension(const DiamDimRecord& r) {
+  RadDimParam p;
+  p.centre = {r.xc, r.yc};
+  p.radius = r.radius;
+  p.angle = r.angle;
+  const int placement = r.shelfDirection < 0 ? 1 : r.shelfDirection > 0 ? 2 : 0;
+  p.arrows = Arrows(r.firstArrow, r.secondArrow, false, placement);
+  p.text = MakeText(r.textKind, r.flags, r.texts);
+  p.font.styleNumber = r.textStyle;
+  return DiamDimension(p);
+}
+
+reference AngDimension(const AngDimRecord& r) {
+  AngDimParam p;
+  p.centre = {r.xc, r.yc};
+  p.p1 = {r.x1, r.y1};
+  p.p2 = {r.x2, r.y2};
+  p.ang1 = Direction(r.xc, r.yc, r.x1, r.y1);
+  p.ang2 = Direction(r.xc, r.yc, r.x2, r.y2);
+  p.radius = r.radius;
+  p.direction = r.direction < 0 ? -1 : 1;
+  p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
+  p.text = MakeText(r.textKind, r.flags, r.texts);
+  p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
+  p.font.styleNumber = r.textStyle;
+  return AngDimension(p);
+}
+
+}  // namespace dt

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "host_state.h"
+#include "hostapi/api2d.h"
+#include "hostapi/centre_marks.h"
+#include "hostapi/dimension_records.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/object_moves.h"
+#include "hostapi/object_reads.h"
+#include "hostapi/selection.h"
+
+namespace {
+
+class ObjectEdits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::State::Get().Reset();
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    ASSERT_NE(dt::CreateDocument(r), 0);
+  }
+  static dt::CircleParam CircleOf(dt::reference c) {
+    dt::CircleParam p{};
+    EXPECT_EQ(dt::GetObjParam(c, &p, sizeof p, 0), dt::CIRCLE_OBJ);
+    return p;
+  }
+};
+
+TEST_F(ObjectEdits, TemporaryGroupMovedStoredAndAdoptedByAMacro) {
+  dt::Macro(0);
+  const dt::reference macro = dt::EndObj();
+  const dt::reference group = dt::NewGroup(1);
+  const dt::reference hole = dt::Circle(1, 2, 3, 1);
+  const dt::reference line = dt::LineSeg(0, 0, 1, 1, 3);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::MoveGroup(group, 100, 200));
+  ASSERT_TRUE(dt::StoreTmpGroup(group));
+  ASSERT_TRUE(dt::AddObjectToMacro(macro, group));
+  dt::ClearGroup(group);
+  const auto circles = dt::CirclesOf(macro);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_EQ(circles[0].object, hole);
+  EXPECT_EQ(double{circles[0].param.xc}, 101);
+  EXPECT_EQ(double{circles[0].param.yc}, 202);
+  ASSERT_EQ(dt::SegmentsOf(macro).size(), 1u);
+  EXPECT_TRUE(dt::CirclesOf(0).empty()) << "the parts left the top level";
+  ASSERT_TRUE(dt::DeleteObj(macro));
+  EXPECT_FALSE(dt::ExistObj(line)) << "parts go with their macro";
+}
+
+TEST_F(ObjectEdits, ReopenedMacroTakesNewParts) {
+  dt::Macro(0);
+  const dt::reference macro = dt::EndObj();
+  ASSERT_TRUE(dt::OpenMacro(macro));
+  dt::Circle(0, 0, 5, 1);
+  EXPECT_EQ(dt::EndObj(), macro);
+  EXPECT_EQ(dt::CirclesOf(macro).size(), 1u);
+  EXPECT_FALSE(dt::OpenMacro(dt::Circle(0, 0, 1, 1))) << "only a macro opens";
+}
+
+TEST_F(ObjectEdits, CopiesTurnAboutTheCentreInTheLocalSystem) {
+  dt::Mtr(10, 0, 0, 1);
+  const dt::reference c = dt::Circle(0, 50, 4, 1);
+  ASSERT_TRUE(dt::RotateObj(c, 0, 0, 90));
+  const dt::reference copy = dt::CopyObj(c, 0, 0, 90, 0, 0);
+  dt::DeleteMtr();
+  EXPECT_NEAR(double{CircleOf(c).xc}, 10 - 50, 1e-9);
+  EXPECT_NEAR(double{CircleOf(c).yc}, 0, 1e-9);
+  ASSERT_NE(copy, 0);
+  EXPECT_NEAR(double{CircleOf(copy).xc}, 10, 1e-9);
+  EXPECT_NEAR(double{CircleOf(copy).yc}, -50, 1e-9);
+  EXPECT_EQ(double{CircleOf(copy).rad}, 4);
+}
+
+TEST_F(ObjectEdits, CopyOfAMacroCarriesItsParts) {
+  dt::Macro(0);
+  dt::Circle(0, 0, 5, 1);
+  const dt::reference macro = dt::EndObj();
+  const dt::reference copy = dt::CopyObj(macro, 0, 0, 0, 20, 0);
+  ASSERT_NE(copy, 0);
+  const auto parts = dt::CirclesOf(copy);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(double{parts[0].param.xc}, 20);
+  EXPECT_EQ(double{dt::CirclesOf(macro).at(0).param.xc}, 0);
+}
+
+TEST_F(ObjectEdits, CentreMarkDrawsAxisLinesAcrossTheCircle) {
+  const dt::reference base = dt::Circle(5, 5, 10, 1);
+  dt::CentreMarkRecord r;
+  std::memset(&r, 0, sizeof r);
+  r.base = base;
+  r.kind = 2;
+  std::memset(r.arms, 1, 4);
+  ASSERT_NE(dt::CentreMarker(r), 0);
+  const auto lines = dt::SegmentsOf(0);
+  ASSERT_EQ(lines.size(), 2u);
+  // Packed fields are copied out before they are compared.
+  const dt::LineSegParam level = lines[0].param, upright = lines[1].param;
+  EXPECT_EQ(double{level.y1}, double{level.y2}) << "exactly level";
+  EXPECT_EQ(double{level.x1}, 5 - 12);
+  EXPECT_EQ(double{upright.x1}, double{upright.x2}) << "exactly upright";
+  EXPECT_EQ(int{upright.style}, dt::kStyleAxis);
+  r.base = lines[0].object;
+  EXPECT_EQ(dt::CentreMarker(r), 0) << "a segment has no centre";
+}
+
+TEST_F(ObjectEdits, SelectionForgetsObjectsThatAreGone) {
+  const dt::reference a = dt::Circle(0, 0, 1, 1);
+  const dt::reference b = dt::Circle(0, 0, 2, 1);
+  dt::ClearSelection();
+  EXPECT_TRUE(dt::SelectObject(b, true));
+  EXPECT_TRUE(dt::SelectObject(a, true));
+  EXPECT_FALSE(dt::SelectObject(12345, true));
+  EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{b, a}));
+  dt::DeleteObj(b);
+  EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{a}));
+  dt::ClearSelection();
+  EXPECT_TRUE(dt::SelectedObjects().empty());
+}
+
+// Records built from bytes at the offsets of the layout, not from the struct's own fields.
+template <typename T>
+void Put(std::vector<unsigned char>& bytes, std::size_t offset, T value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+TEST_F(ObjectEdits, LinearDimensionRecordIsReadAtItsOffsets) {
+  std::vector<unsigned char> bytes(90, 0);
+  Put<std::int32_t>(bytes, 6, dt::kDimShowValue);
+  bytes[17] = 1;
+  bytes[18] = 1;
+  bytes[40] = 2;
+  Put(bytes, 41, 35.0);
+  Put(bytes, 49, 0.0);
+  Put(bytes, 57, 17.5);
+  Put(bytes, 65, -17.5);
+  Put(bytes, 73, 0.0);
+  Put(bytes, 81, -50.0);
+  dt::LinDimRecord r;
+  std::memcpy(&r, bytes.data(), sizeof r);
+  const dt::reference dim = dt::LinDimension(r);
+  ASSERT_NE(dim, 0);
+  EXPECT_NEAR(dt::DimensionValue(dim), std::hypot(17.5, 17.5), 1e-12);
+  dt::LinDimParam p;
+  ASSERT_TRUE(dt::GetLinDimParam(dim, p));
+  EXPECT_EQ(p.orientation, 2);
+  EXPECT_EQ(p.dy, -50);
+  EXPECT_FALSE(p.text.userText);
+}
+
+TEST_F(ObjectEdits, DiameterRecordTakesItsTextsFromTheArray) {
+  const dt::reference texts = dt::CreateArray(dt::kDimTextArray, 32);
+  for (std::string t : {"H11", "", "12345 \xee\xf2\xe2."}) {
+    t.resize(32, '\0');
+    dt::AddArrayItem(texts, -1, t.data(), 32);
+  }
+  std::vector<unsigned char> bytes(57, 0);
+  Put<std::int32_t>(bytes, 2, 1);
+  Put<std::int32_t>(bytes, 6, 177);
+  Put<std::int32_t>(bytes, 10, texts);
+  bytes[15] = 1;
+  bytes[16] = 1;
+  Put<std::int32_t>(bytes, 21, -1);
+  Put(bytes, 25, 150.0);
+  Put(bytes, 49, 12.7);
+  dt::DiamDimRecord r;
+  std::memcpy(&r, bytes.data(), sizeof r);
+  const dt::reference dim = dt::DiamDimension(r);
+  ASSERT_NE(dim, 0);
+  EXPECT_DOUBLE_EQ(dt::DimensionValue(dim), 25.4);
+  const auto* d = std::get_if<host::DimensionData>(&host::State::Get().FindObject(dim)->data);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->text.diameterSign);
+  EXPECT_FALSE(d->text.userText);
+  ASSERT_EQ(d->text.suffix.size(), 2u);
+  EXPECT_EQ(d->text.suffix[0].text, "H11");
+  EXPECT_EQ(d->text.suffix[1].text, " 12345 отв.");
+  EXPECT_EQ(d->angle, 150);
+}
+
+TEST_F(ObjectEdits, AngularRecordSpansFromTheFirstRayToTheSecond) {
+  std::vector<unsigned char> bytes(116, 0);
+  Put<std::int32_t>(bytes, 6, dt::kDimShowValue);
+  Put(bytes, 40, 16.0);
+  Put(bytes, 48, 27.0);
+  Put(bytes, 56, 50.0);
+  Put<std::int32_t>(bytes, 80, 1);
+  const double a = 60 * M_PI / 180;
+  Put(bytes, 84, 16.0 + std::cos(a));
+  Put(bytes, 92, 27.0 + std::sin(a));
+  Put(bytes, 100, 16.0 - std::cos(a));
+  Put(bytes, 108, 27.0 + std::sin(a));
+  dt::AngDimRecord r;
+  std::memcpy(&r, bytes.data(), sizeof r);
+  const dt::reference dim = dt::AngDimension(r);
+  ASSERT_NE(dim, 0);
+  EXPECT_NEAR(dt::DimensionValue(dim), 60, 1e-9);
+}
+
+}  // namespace

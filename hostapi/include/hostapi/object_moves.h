@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// Moving, turning and copying objects that already exist. Points are given in the current local
+// system; a macro object moves with its parts, a group with all its objects (stored or temporary).
+
+namespace dt {
+
+DT_API bool MoveGroup(reference group, double dx, double dy);
+// Turns an object (or a group's objects) by angle degrees counter-clockwise about (xc, yc).
+DT_API bool RotateObj(reference object, double xc, double yc, double angle);
+// A copy of an object (a macro with its parts), turned by angle about (xc, yc) and then moved by
+// (dx, dy). The copy joins the open macro object and groups as a new object would. 0 on failure.
+DT_API reference CopyObj(reference object, double xc, double yc, double angle, double dx, double dy);
+
+}  // namespace dt

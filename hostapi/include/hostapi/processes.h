@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// The host's interactive processes. A cursor process asks the user for points; a placement process
+// for points with an angle. While one runs, the host calls the library's callback at every cursor
+// movement, pick and context-menu command; the callback answers 1 to go on and 0 to end the process.
+//
+// Here the user's input comes from the run's input queue, one step per event:
+//   {"request": "cursor", "value": {"pick": [x, y]}}     a point given (command -1)
+//   {"request": "cursor", "value": {"move": [x, y]}}     the cursor moved there (dynamic call)
+//   {"request": "cursor", "value": {"menu": N}}          command N of the process's context menu
+//   {"request": "cursor", "cancel": true}                Esc: the process ends, answering 0
+// A placement process reads "placement" steps of the same form; a pick or a move may carry "angle".
+// Points are in the coordinates of the current view; local systems set with Mtr do not apply.
+
+namespace dt {
+
+#pragma pack(push, 1)
+
+// The phantom that follows the cursor (layout). Kind 1: a group shown at (x, y), turned by angle and
+// scaled, its reference at offset 34. Kind 6: only a group, its reference at offset 2.
+struct PhantomRecord {
+  std::int16_t kind;
+  double x;
+  double y;
+  double angle;
+  double scale;
+  std::int32_t group;
+};
+static_assert(sizeof(PhantomRecord) == 38);
+static_assert(offsetof(PhantomRecord, x) == 2);
+static_assert(offsetof(PhantomRecord, angle) == 18);
+static_assert(offsetof(PhantomRecord, scale) == 26);
+static_assert(offsetof(PhantomRecord, group) == 34);
+
+#pragma pack(pop)
+
+inline constexpr int kPhantomPlacedGroup = 1;
+inline constexpr int kPhantomGroupOnly = 6;
+
+// A phantom of kind 1 around a group: at the origin, not turned, full size.
+inline PhantomRecord PlacedGroupPhantom(reference group) {
+  PhantomRecord p;
+  std::memset(&p, 0, sizeof p);
+  p.kind = kPhantomPlacedGroup;
+  p.scale = 1.0;
+  p.group = group;
+  return p;
+}
+
+// The group a phantom record names, wherever its kind keeps it.
+inline reference PhantomGroup(const PhantomRecord& p) {
+  if (p.kind == kPhantomGroupOnly) {
+    std::int32_t g;
+    std::memcpy(&g, reinterpret_cast<const char*>(&p) + 2, sizeof g);
+    return g;
+  }
+  return p.group;
+}
+
+inline void SetPhantomGroup(PhantomRecord& p, reference group) {
+  if (p.kind == kPhantomGroupOnly) {
+    std::memcpy(reinterpret_cast<char*>(&p) + 2, &group, sizeof group);
+  } else {
+    p.group = group;
+  }
+}
+
+// Command of a pick in a callback; moves come with command 0 and dynamic 1.
+inline constexpr int kCommandPick = -1;
+
+struct RequestInfo;
+
+// Cursor callback: command, the point (the callback may change it), the request, the phantom record,
+// dynamic (1 for a movement, 0 for a pick or a menu command). Answers 1 to go on, 0 to end.
+using CursorCallback = int (*)(int command, double* x, double* y, RequestInfo* request, void* phantom,
+                               int dynamic);
+// Placement callback: the same with the angle after the point.
+using PlacementCallback = int (*)(int command, double* x, double* y, double* angle, RequestInfo* request,
+                                  void* phantom, int dynamic);
+
+struct RequestMenuItem {
+  int command = 0;
+  std::string caption;  // UTF-8
+};
+
+// The request a library hands to a process (an in-memory record of the interface, not a layout).
+struct RequestInfo {
+  std::string title;
+  std::vector<RequestMenuItem> menu;  // the process's context menu; empty: none
+  std::string prompt;
+  std::string cursor;  // the cursor's name, as the library gives it
+  CursorCallback callback = nullptr;
+  PlacementCallback placementCallback = nullptr;
+  void* libraryObject = nullptr;  // the library's own object, for its callback
+  int extra = 0;
+};
+
+// Runs a cursor process. Without a callback the first pick ends it. Returns 1 when it ended after a
+// point or command (x, y the last point), 0 when the user cancelled it.
+DT_API int Cursor(RequestInfo& request, double& x, double& y, void* phantom);
+// Runs a placement process (the angle of the last pick in `angle`); otherwise as Cursor.
+DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom);
+
+// The preparation call a library makes before each process; nothing is left over to settle here.
+DT_API void SetCriticalProcess();
+
+// Lets the user draw an object in the active document: kind 1 is a line segment by two points, asked
+// with two cursor steps. Returns the new object, 0 when cancelled or for another kind.
+DT_API reference CreateViewObject(int kind);
+
+}  // namespace dt
