@@ -1,0 +1,74 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "host_state.h"
+#include "hostapi/object_picking.h"
+
+namespace dt {
+namespace {
+
+double DistanceToSegment(host::Pt p, host::Pt a, host::Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// How far a point lies from an object; infinity for objects that cannot be pointed at.
+double DistanceTo(const host::Object& o, host::Pt p) {
+  constexpr double none = std::numeric_limits<double>::infinity();
+  if (const auto* s = std::get_if<host::SegmentData>(&o.data)) return DistanceToSegment(p, s->a, s->b);
+  if (const auto* c = std::get_if<host::CircleData>(&o.data)) return std::fabs(std::hypot(p.x - c->c.x, p.y - c->c.y) - c->r);
+  if (const auto* a = std::get_if<host::ArcData>(&o.data)) return std::fabs(std::hypot(p.x - a->c.x, p.y - a->c.y) - a->r);
+  if (const auto* pt = std::get_if<host::PointData>(&o.data)) return std::hypot(p.x - pt->p.x, p.y - pt->p.y);
+  if (const auto* c = std::get_if<host::CurveData>(&o.data)) {
+    double best = none;
+    for (std::size_t i = 1; i < c->points.size(); ++i) best = std::min(best, DistanceToSegment(p, c->points[i - 1], c->points[i]));
+    if (c->closed && c->points.size() > 2) best = std::min(best, DistanceToSegment(p, c->points.back(), c->points.front()));
+    return best;
+  }
+  return none;
+}
+
+}  // namespace
+
+reference FindObjectNear(double x, double y, double distance) {
+  const host::Document* doc = host::State::Get().Active();
+  if (!doc) return 0;
+  reference found = 0;
+  double best = distance;
+  for (const auto& o : doc->objects) {
+    if (o.owner != 0 || o.view != doc->currentView) continue;
+    const double d = DistanceTo(o, {x, y});
+    if (d <= best) {
+      best = d;
+      found = o.ref;
+    }
+  }
+  return found;
+}
+
+reference ObjectView(reference object) {
+  const host::Object* o = host::State::Get().FindObject(object);
+  return o ? o->view : 0;
+}
+
+bool ObjectPoints(reference object, std::vector<MathPoint>& points) {
+  points.clear();
+  const host::Object* o = host::State::Get().FindObject(object);
+  if (!o) return false;
+  if (const auto* s = std::get_if<host::SegmentData>(&o->data)) {
+    points = {{s->a.x, s->a.y}, {s->b.x, s->b.y}};
+  } else if (const auto* c = std::get_if<host::CurveData>(&o->data)) {
+    for (const auto& p : c->points) points.push_back({p.x, p.y});
+  } else if (const auto* pt = std::get_if<host::PointData>(&o->data)) {
+    points = {{pt->p.x, pt->p.y}};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/records.h"
+
+// Finding the object a user points at, and reading the points an object is made of.
+
+namespace dt {
+
+// The top-level object of the current view nearest to the point (view coordinates) within the
+// distance; 0 when none. Segments, arcs, circles, curves, polylines and points are found.
+DT_API reference FindObjectNear(double x, double y, double distance);
+// The view holding an object; 0 when there is no such object.
+DT_API reference ObjectView(reference object);
+// The points an object is given by, in view coordinates: a segment's two ends, a curve's or
+// polyline's points, a point. False for other objects.
+DT_API bool ObjectPoints(reference object, std::vector<MathPoint>& points);
+
+}  // namespace dt

@@ -1,0 +1,30 @@
+#include "command_factory.h"
+
+#include <functional>
+#include <map>
+
+#include "cut_cyl.h"
+
+namespace rizizi {
+namespace {
+
+// One line per development: later developments only add a line here.
+const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
+  static const std::map<int, std::function<std::unique_ptr<CDraft>()>> table{
+      {3, [] { return std::make_unique<CCutCyl>(); }},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::unique_ptr<CDraft> CommandFactory(int command) {
+  const auto& table = Table();
+  auto it = table.find(command);
+  if (it == table.end()) return nullptr;
+  std::unique_ptr<CDraft> draft = it->second();
+  draft->command = command;
+  return draft;
+}
+
+}  // namespace rizizi
