@@ -28,7 +28,7 @@ bool ReadText(ByteReader& in, char* field, std::size_t fieldSize, std::size_t ke
   std::vector<char> text(n);
   if (!in.Bytes(text.data(), n)) return false;
   std::memset(field, 0, fieldSize);
-  std::memcpy(field, text.data(), std::min<std::size_t>(n, kept));
+  if (n) std::memcpy(field, text.data(), std::min<std::size_t>(n, kept));
   return true;
 }
 
