@@ -318,4 +318,22 @@ Box Spline::Bounds() const {
   return b;
 }
 
+std::vector<Spline::Bezier> Spline::BezierPieces() const {
+  std::vector<Bezier> out;
+  out.reserve(pieces_.size());
+  for (std::size_t i = 0; i < pieces_.size(); ++i) {
+    const Cubic& c = pieces_[i];
+    // The power form over [0, h] turned into control points.
+    const Point b = c.b * c.h;
+    const Point cc = c.c * (c.h * c.h);
+    const Point p0 = c.a;
+    const Point c1 = p0 + b / 3;
+    const Point c2 = c1 + (b + cc) / 3;
+    // Pieces end exactly on the given points.
+    const Point p3 = i + 1 < pieces_.size() ? pieces_[i + 1].a : (closed_ ? knots_.front() : knots_.back());
+    out.push_back({p0, c1, c2, p3});
+  }
+  return out;
+}
+
 }  // namespace geom

@@ -181,3 +181,29 @@ TEST(Spline, TouchingLineCountsOnceAndBoundsReachTheTop) {
 
 }  // namespace
 }  // namespace geom
+
+namespace {
+
+TEST(SplineBezier, PiecesRunThroughTheCurve) {
+  const std::vector<geom::Point> pts = {{0, 0}, {10, 5}, {20, -3}, {35, 8}};
+  for (bool closed : {false, true}) {
+    const auto s = geom::Spline::Through(pts, closed);
+    ASSERT_TRUE(s);
+    const auto pieces = s->BezierPieces();
+    ASSERT_EQ(pieces.size(), closed ? 4u : 3u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const double t0 = s->ParameterOfPoint(i);
+      const double t1 = i + 1 < pieces.size() ? s->ParameterOfPoint(i + 1) : s->ParameterEnd();
+      const auto& b = pieces[i];
+      for (double f : {0.0, 0.25, 0.5, 0.9, 1.0}) {
+        const double g = 1 - f;
+        const geom::Point q = b.p0 * (g * g * g) + b.c1 * (3 * g * g * f) + b.c2 * (3 * g * f * f) + b.p3 * (f * f * f);
+        const geom::Point e = s->At(t0 + f * (t1 - t0));
+        EXPECT_NEAR(q.x, e.x, 1e-9);
+        EXPECT_NEAR(q.y, e.y, 1e-9);
+      }
+    }
+  }
+}
+
+}  // namespace

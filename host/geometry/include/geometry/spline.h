@@ -49,6 +49,12 @@ class Spline {
 
   Box Bounds() const;
 
+  // The curve as cubic Bezier pieces, exactly: start, two control points, end of each piece.
+  struct Bezier {
+    Point p0, c1, c2, p3;
+  };
+  std::vector<Bezier> BezierPieces() const;
+
  private:
   // x(u) = a + b u + c u^2 + d u^3 for u in [0, h], starting at parameter t0.
   struct Cubic {
