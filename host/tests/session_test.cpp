@@ -81,4 +81,33 @@ TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
   EXPECT_NE(result.error.find("no document"), std::string::npos);
 }
 
+TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
+  auto circles = [] {
+    int n = 0;
+    for (const auto& o : host::State::Get().Active()->objects) n += o.type == dt::CIRCLE_OBJ;
+    return n;
+  };
+  const std::string head = R"({"document": {"new": "fragment"}, "library": "Demolib", "command": 2)";
+  std::ostringstream log;
+  host::RunOptions traced;
+  traced.trace = true;
+  ASSERT_TRUE(host::RunSession(Script(head + R"(, "input": [{"message": "Yes"}]})"), traced, log).ok);
+  EXPECT_EQ(circles(), 1);
+  EXPECT_NE(log.str().find("Нарисовать кружок?"), std::string::npos) << "the box is in the trace";
+
+  // Unanswered, the box takes its default button: the first, Yes.
+  ASSERT_TRUE(host::RunSession(Script(head + "}"), {}, log).ok);
+  EXPECT_EQ(circles(), 1) << "a new fragment each run";
+
+  host::RunOptions strict;
+  strict.strict = true;
+  const auto failed = host::RunSession(Script(head + "}"), strict, log);
+  EXPECT_FALSE(failed.ok) << "strict runs fail on an unanswered box";
+
+  const auto unused = host::RunSession(Script(head + R"(, "input": [{"message": "No"}, {"message": "Yes"}]})"),
+                                       strict, log);
+  EXPECT_FALSE(unused.ok) << "strict runs fail on steps left over";
+  EXPECT_NE(unused.error.find("unused"), std::string::npos);
+}
+
 }  // namespace

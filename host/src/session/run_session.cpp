@@ -8,6 +8,7 @@
 #include "persist/document_json.h"
 #include "platform/paths.h"
 #include "render/render.h"
+#include "ui/driver.h"
 
 namespace host {
 namespace {
@@ -56,7 +57,12 @@ dt::reference PrepareDocument(const SessionScript& script) {
 
 RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log) {
   RunResult result;
+  ui::Driver& driver = ui::TheDriver();
+  driver.Reset();
+  driver.SetStrict(options.strict);
+  if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
   try {
+    driver.Load(script.input);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
     if (!script.library.empty()) {
@@ -69,6 +75,13 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     for (int command : script.commands) {
       if (options.trace) log << "command: " << command << "\n";
       library->Run(static_cast<unsigned>(command));
+      // A library may have swallowed the driver's exception: the driver keeps the failure.
+      if (driver.Failed()) throw ScriptError(driver.Failure());
+    }
+    if (driver.Pending() > 0) {
+      const std::string left = "the script left steps unused: " + driver.PendingSteps().dump();
+      if (options.strict) throw ScriptError(left);
+      log << "drafton: " << left << "\n";
     }
     result.document = dt::ActiveDocument();
     const Document* doc = State::Get().Active();
@@ -94,6 +107,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     result.error = e.what();
     log << "drafton: " << e.what() << "\n";
   }
+  driver.SetTraceSink(nullptr);
   return result;
 }
 

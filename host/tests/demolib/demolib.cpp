@@ -6,13 +6,14 @@
 
 #include "hostapi/api2d.h"
 #include "hostapi/library.h"
+#include "ui/messagebox.h"
 
 namespace {
 
 const dt::LibraryMenuItem kMenu[] = {
     {0, 1, "Пластина с отверстием"},
     {0, 0, "Проверки"},
-    {1, 2, "Пустая команда"},
+    {1, 2, "Кружок по вопросу"},
 };
 const std::uint16_t kToolbar[] = {1, 0, 2};
 
@@ -97,5 +98,10 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
       if (!dt::CreateDocument(record)) return;
     }
     DrawPlate();
+  } else if (command == 2) {
+    // Asks first: the answer comes from whoever drives the run.
+    if (ui::MessageBox("Нарисовать кружок?", "Демонстрация", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+      dt::Circle(0, 0, 10, dt::kStyleMain);
+    }
   }
 }
