@@ -30,3 +30,13 @@ function(drafton_application_library name)
     add_dependencies(${name} ${name}_data)
   endif()
 endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt (deliverables come and go by folder).
+function(drafton_add_subdirectories)
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir ${dirs})
+    if(IS_DIRECTORY ${dir} AND EXISTS ${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

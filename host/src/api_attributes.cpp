@@ -64,20 +64,7 @@ reference CreateAttrIterator(reference owner, attr_key key) {
 }
 
 reference MoveAttrIterator(reference iterator, int step) {
-  auto& iterators = State::Get().iterators;
-  auto found = iterators.find(iterator);
-  if (found == iterators.end()) return 0;
-  auto& it = found->second;
-  if (step == kFirstObject) {
-    it.next = 0;
-  } else if (step != kNextObject) {
-    return 0;
-  }
-  while (it.next < it.items.size()) {
-    const reference r = it.items[it.next++];
-    if (Find(r)) return r;
-  }
-  return 0;
+  return State::Get().StepIterator(iterator, step, [](reference r) { return Find(r) != nullptr; });
 }
 
 bool DeleteAttrIterator(reference iterator) { return State::Get().iterators.erase(iterator) > 0; }

@@ -11,11 +11,7 @@ namespace {
 
 using host::State;
 
-host::Group* FindGroup(reference group) {
-  auto& groups = State::Get().groups;
-  auto it = groups.find(group);
-  return it == groups.end() ? nullptr : &it->second;
-}
+host::Group* FindGroup(reference group) { return State::Get().FindGroup(group); }
 
 host::MacroData* MacroOf(reference macro) {
   host::Object* o = State::Get().FindObject(macro);
@@ -416,21 +412,8 @@ reference CreateIterator(int type, reference owner) {
 }
 
 reference MoveIterator(reference iterator, int step) {
-  auto& state = State::Get();
-  auto found = state.iterators.find(iterator);
-  if (found == state.iterators.end()) return 0;
-  host::Iterator& it = found->second;
-  if (step == kFirstObject) {
-    it.next = 0;
-  } else if (step != kNextObject) {
-    return 0;
-  }
   // Objects deleted since the iterator was made are skipped.
-  while (it.next < it.items.size()) {
-    const reference r = it.items[it.next++];
-    if (ExistObj(r)) return r;
-  }
-  return 0;
+  return State::Get().StepIterator(iterator, step, [](reference r) { return ExistObj(r); });
 }
 
 bool DeleteIterator(reference iterator) { return State::Get().iterators.erase(iterator) > 0; }

@@ -184,4 +184,26 @@ void State::Remove(Document& doc, dt::reference object) {
   }
 }
 
+Group* State::FindGroup(dt::reference group) {
+  auto it = groups.find(group);
+  return it == groups.end() ? nullptr : &it->second;
+}
+
+dt::reference State::StepIterator(dt::reference iterator, int step,
+                                  const std::function<bool(dt::reference)>& exists) {
+  auto found = iterators.find(iterator);
+  if (found == iterators.end()) return 0;
+  Iterator& it = found->second;
+  if (step == dt::kFirstObject) {
+    it.next = 0;
+  } else if (step != dt::kNextObject) {
+    return 0;
+  }
+  while (it.next < it.items.size()) {
+    const dt::reference r = it.items[it.next++];
+    if (exists(r)) return r;
+  }
+  return 0;
+}
+
 }  // namespace host

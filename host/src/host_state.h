@@ -82,8 +82,13 @@ class DT_API State {
   // Removes an object (and a macro's parts) wherever it lives; false when not found.
   bool Delete(dt::reference object);
 
+  Group* FindGroup(dt::reference group);
+
   std::map<dt::reference, HostArray> arrays;
   std::map<dt::reference, Iterator> iterators;
+  // One step of an iterator: first (restart) or next; items that no longer exist are skipped. 0 at the end,
+  // for an unknown iterator or step.
+  dt::reference StepIterator(dt::reference iterator, int step, const std::function<bool(dt::reference)>& exists);
 
   // Title block and technical requirements being edited.
   bool stampOpen = false;

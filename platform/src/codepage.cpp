@@ -192,6 +192,32 @@ std::string GetFixedCp1251(const char* field, std::size_t size) {
   return FromCp1251(std::string_view(field, len));
 }
 
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    i += DecodeUtf8(utf8, i, c);
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::string CodePointsToUtf8(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t c : codePoints) AppendUtf8(out, c);
+  return out;
+}
+
+std::string CodePointToUtf8(char32_t codePoint) {
+  std::string out;
+  AppendUtf8(out, codePoint);
+  return out;
+}
+
+char32_t ToLowerCodePoint(char32_t codePoint) { return LowerOf(codePoint); }
+
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     char32_t c = 0;

@@ -28,6 +28,13 @@ PLATFORM_API void PutFixedCp1251(char* field, std::size_t size, std::string_view
 // Reads a zero-terminated (or full-width) Windows-1251 field as UTF-8.
 PLATFORM_API std::string GetFixedCp1251(const char* field, std::size_t size);
 
+// UTF-8 to code points; a malformed byte becomes U+FFFD.
+PLATFORM_API std::u32string Utf8ToCodePoints(std::string_view utf8);
+PLATFORM_API std::string CodePointsToUtf8(std::u32string_view codePoints);
+PLATFORM_API std::string CodePointToUtf8(char32_t codePoint);
+// Lower case of one character (Latin, Cyrillic, Latin-1); others unchanged.
+PLATFORM_API char32_t ToLowerCodePoint(char32_t codePoint);
+
 // True when the text is well-formed UTF-8.
 PLATFORM_API bool IsValidUtf8(std::string_view text);
 
