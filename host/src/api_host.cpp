@@ -1,6 +1,7 @@
 #include "host_state.h"
 #include "hostapi/host.h"
 #include "platform/codepage.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 
 namespace dt {
@@ -34,5 +35,10 @@ int ResultCode() { return host::State::Get().resultCode; }
 void ResetResultCode() { host::State::Get().resultCode = 0; }
 
 void SetResultCode(int code) { host::State::Get().resultCode = code; }
+
+// Help is recorded, never shown.
+void HelpRequest(const std::string& file, int command, int topic) {
+  platform::ShowHelp(file, static_cast<std::uint32_t>(command), static_cast<std::uint32_t>(topic));
+}
 
 }  // namespace dt

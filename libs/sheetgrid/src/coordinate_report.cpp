@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "hostapi/api2d.h"
+#include "hostapi/messages.h"
+#include "number_text.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "sheetgrid.h"
+
+namespace sheetgrid {
+namespace {
+
+constexpr const char* kSection = "Координаты центров отверстий трубной решётки";
+
+std::string Rounded(double value, int decimals) { return NumberText(RoundTo(value, decimals)); }
+
+std::vector<HoleAt> ByX(std::vector<HoleAt> holes) {
+  std::stable_sort(holes.begin(), holes.end(), [](const HoleAt& a, const HoleAt& b) { return a.x < b.x; });
+  return holes;
+}
+
+}  // namespace
+
+int TSheetgrid::WriteCoordinates(const std::string& fileName) {
+  HoleRows rows;
+  double bx = 0, by = 0;
+  if (!FindRows(rows, bx, by)) return 0;
+  const PlateParams& b = Block;
+  bool written = false;
+  if (b.ReportMode == 0) {
+    // A report replaces the file as a whole, never merges into an older one.
+    platform::DeleteFile(fileName);
+    platform::IniFile ini(fileName);
+    ini.EraseSection(kSection);
+    for (int k = rows.last; k >= 0; --k) {
+      std::string value;
+      for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)]))
+        value += " (" + Rounded(h.x, 2) + " , " + Rounded(h.y, 2) + " )";
+      ini.WriteString(kSection, RowLabel(k, rows.last) + " ряд (" + std::to_string(rows.last - k) + ")", value);
+    }
+    written = ini.Save();
+  } else {
+    const char* marks[] = {"№", "N", ""};
+    const char* separators[] = {" ", ",", ""};
+    const std::string mark = marks[std::min<int>(b.NumberMark, 2)];
+    const std::string sep = separators[std::min<int>(b.Separator, 2)];
+    const int decimals = b.Notation == 1 || b.Notation == 3 ? 3 : 2;
+    const bool letters = b.Notation >= 2;
+    std::string text = "Количество отверстий=" + std::to_string(b.HolesNow) + "\r\n";
+    int number = 0;
+    for (int k = rows.last; k >= 0; --k) {
+      for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)])) {
+        text += mark + std::to_string(++number) + sep + (letters ? "X" : "") + Rounded(h.x, decimals) + sep +
+                (letters ? "Y" : "") + Rounded(h.y, decimals);
+        if (b.WriteZ == 1) text += sep + (letters ? "Z" : "") + ZText;
+        text += "\r\n";
+      }
+    }
+    written = platform::WriteFileAtomic(fileName, platform::ToCp1251(text));
+  }
+  if (!written) {
+    dt::Error("Не удалось записать файл " + fileName);
+    return 0;
+  }
+  const PlateBlockBytes bytes = EncodePlateBlock(Block);
+  dt::SetMacroParam(CurrentPlate, bytes.data(), static_cast<int>(bytes.size()), "", "", -1);
+  return 1;
+}
+
+}  // namespace sheetgrid

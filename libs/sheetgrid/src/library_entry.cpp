@@ -1,0 +1,64 @@
+// The library's exports: its identity, menu and toolbar, and the one command that opens the dialog.
+
+#include <cstdint>
+#include <memory>
+
+#include "hostapi/documents.h"
+#include "hostapi/host.h"
+#include "hostapi/library.h"
+#include "hostapi/messages.h"
+#include "main_form.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace {
+
+constexpr unsigned kCommand = 101;
+const dt::LibraryMenuItem kMenu[] = {{0, 101, "Трубная решетка"}};
+const std::uint16_t kToolbar[] = {101};
+
+std::string LibraryFolder() {
+  return platform::ExtractFileDir(platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryFolder)));
+}
+
+// Frees the dialog and gives the host back its window, however the command ends.
+struct DialogRun {
+  std::unique_ptr<sheetgrid::TMainForm> form;
+  ~DialogRun() {
+    form.reset();
+    dt::ResetResultCode();
+    dt::EnableTaskAccess(1);
+    ui::Application().SetHandle(0);
+  }
+};
+
+}  // namespace
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Трубная решетка"; }
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 100; }
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  *count = static_cast<int>(sizeof kMenu / sizeof kMenu[0]);
+  return kMenu;
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  *count = static_cast<int>(sizeof kToolbar / sizeof kToolbar[0]);
+  return kToolbar;
+}
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  if ((command & 0xFFFF) != kCommand) return;
+  const int type = dt::DocumentType(dt::ActiveDocument());
+  if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser && type != dt::kDocFragment) {
+    dt::Error("Документ не активизирован или не является листом/фрагментом");
+    return;
+  }
+  ui::Application().SetHandle(dt::MainWindow());
+  DialogRun run;
+  run.form = std::make_unique<sheetgrid::TMainForm>(nullptr, LibraryFolder());
+  dt::EnableTaskAccess(0);
+  run.form->ShowModal();
+}

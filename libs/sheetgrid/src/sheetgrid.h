@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "hostapi/types.h"
+#include "hole_rows.h"
+#include "lattice.h"
+#include "plate_block.h"
+
+namespace dt {
+struct RequestInfo;
+}
+
+namespace sheetgrid {
+
+// Flange standards that decide which face is drawn.
+inline constexpr const char* kStandardNone = "Игнорировать";
+inline constexpr const char* kStandardPipe = "12821";
+inline constexpr const char* kStandardFlange = "28759-3-90";
+
+// One tube plate: its parameters, the texts the dialog shows, and every operation of the library
+// (layout and drawing, hole editing, row labels, the report, the hole-pattern detail).
+class TSheetgrid {
+ public:
+  // Opens a plate: the one selected in the document for editing, or a new one. `libraryFolder` holds
+  // the tables, the attribute-type file and the settings.
+  explicit TSheetgrid(std::string libraryFolder);
+
+  // --- texts and numbers ---
+  void TextsToNumbers();
+  void NumbersToTexts();
+  void ComputeSurface();
+  // Spacing of the lattice lines along the plate's axis and the angle of the first family.
+  double Spacing() const;
+  double Alpha() const;
+
+  // --- tables ---
+  void ReadPitchTable();
+  void ReadBoundaryTable();
+  // The values of the two dialog lists, in table order.
+  std::vector<std::string> LoadTubeDiameters() const;
+  std::vector<std::string> LoadNominalBores() const;
+
+  // --- drawing ---
+  int DrawPlate();
+  int DrawHolePattern();
+
+  // --- hole editing ---
+  dt::reference FindPlate();
+  bool CanDelete() const;
+  bool CanAdd() const;
+  int DeleteHoles();
+  int AddHoles();
+  // The cursor callback of hole editing; the request carries the plate object.
+  static int HoleEditCallback(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                              int dynamic);
+
+  // --- rows ---
+  int DrawRowLabels();
+  int WriteCoordinates(const std::string& fileName);
+
+  const std::string& LibraryFolder() const { return libraryFolder_; }
+  std::string LibraryFile(const std::string& name) const;
+
+  PlateParams Block;
+  std::string StandardText = kStandardNone;
+  std::string PyText, DyText, DoText, TubeDiameterText, TubeLengthText, LabelHeightText, PitchText, AngleText,
+      ReservedText, LaidOutText, HolesNowText, RemovedText, SurfaceText, ZText;
+  std::uint8_t HoleMode = 1;  // 1 hole by hole, 0 along a drawn segment
+  std::uint8_t MirrorHorizontal = 0;
+  std::uint8_t MirrorVertical = 0;
+  std::uint8_t StepFromText = 0;
+
+  std::vector<dt::reference> Family1, Family2;  // the lattice's chord lines as drawn
+  dt::reference PlateMacro = 0;
+  dt::reference PreviousMacro = 0;
+  dt::reference CurrentPlate = 0;
+
+ private:
+  struct Flange {
+    bool read = false;
+    double D1 = 0, D2 = 0, D3 = 0, d = 0;
+    int count = 0;
+  };
+  Flange ReadFlangeTable() const;
+  void DrawContours();
+  void BuildLatticeLines();
+  void PlaceHoles();
+  bool LatticeIsSound() const;
+
+  // Hole editing.
+  dt::reference FindMirrorAxis() const;
+  bool Mirror(double x, double y, double& mx, double& my) const;
+  void StartEditing();
+  int FinishEditing();
+  void DeleteAlongSegment();
+  void AddAlongSegment();
+  int OnHoleEditStep(int command, double x, double y, void* phantom);
+  bool DeleteHoleAt(double x, double y);
+  bool AddHoleAt(double x, double y, bool testBoundary);
+  dt::reference MakeHolePhantom() const;
+  double HoleRadius() const { return Block.HoleDiameter / 2; }
+  bool IsHole(double radius) const;
+  // The holes of a plate in document coordinates, and its centre.
+  std::vector<HoleAt> CollectHoles(dt::reference plate, double& bx, double& by) const;
+
+  // Rows of holes, relative to the plate's centre.
+  bool FindRows(HoleRows& rows, double& bx, double& by);
+  void DeleteRowLabels() const;
+  void TagWithPlateId(dt::reference object) const;
+  std::string AttributePassword() const;
+
+  std::string libraryFolder_;
+  std::vector<Chord> chords1_, chords2_;
+
+  // State of one editing command, shared with the cursor callback.
+  int editKind_ = 0;  // 1 deleting, 2 adding
+  int editCounter_ = 0;
+  double editHoleDiameter_ = 0;
+  bool mirrorH_ = false, mirrorV_ = false;
+  double axis_[4] = {0, 0, 0, 0};  // the mirror axis segment
+  bool haveAxis_ = false;
+  std::vector<HoleAt> editHoles_;  // holes of the plate while editing
+  double plateCentre_[2] = {0, 0};
+};
+
+}  // namespace sheetgrid
