@@ -28,7 +28,8 @@ const SwitchGroup kSwitchGroups[] = {
 
 std::string FormatInfoText(const dt::DocumentRecord& f) {
   if (f.type == dt::kDocSheetUser) {
-    return platform::Sprintf("%gx%g ", f.sheet.format.user.width, f.sheet.format.user.height) + LoadLibString(4119);
+    const double width = f.sheet.format.user.width, height = f.sheet.format.user.height;
+    return platform::Sprintf("%gx%g ", width, height) + LoadLibString(4119);
   }
   const auto& s = f.sheet.format.standard;
   const std::string name = s.format <= 5 ? LoadLibString(4110 + s.format) : LoadLibString(4118);

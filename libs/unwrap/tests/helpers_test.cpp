@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config_dlg.h"
 #include "cut_cyl_geometry.h"
 #include "draft.h"
 #include "external_records.h"
@@ -75,6 +76,19 @@ TEST(Helpers, ScaleAndMassTextsOfTheTitleBlock) {
   EXPECT_EQ(ScaleText(1.0 / 15), "1:15");
   EXPECT_EQ(MassText(12.7), "12,5");
   EXPECT_EQ(MassText(734), "730");
+}
+
+TEST(Helpers, FormatTextOfTheSettingsForm) {
+  dt::DocumentRecord f;
+  dt::ZeroRecord(f);
+  f.type = dt::kDocSheetUser;
+  f.sheet.format.user = {500, 300};
+  EXPECT_EQ(FormatInfoText(f), "500x300 Пользовательский");
+  f.type = dt::kDocSheetStandard;
+  f.sheet.format.standard = {3, 1, 1};
+  EXPECT_EQ(FormatInfoText(f), "A3x1 Стандартный Горизонтальный");
+  f.sheet.format.standard = {4, 2, 0};
+  EXPECT_EQ(FormatInfoText(f), "A4x2 Стандартный Вертикальный");
 }
 
 TEST(Helpers, StringTableHoldsTheTextsByteForByte) {
