@@ -1,3 +1,5 @@
+#include "coordinate_report.h"
+
 #include <algorithm>
 
 #include "hostapi/api2d.h"
@@ -11,8 +13,6 @@
 namespace sheetgrid {
 namespace {
 
-constexpr const char* kSection = "Координаты центров отверстий трубной решётки";
-
 std::string Rounded(double value, int decimals) { return NumberText(RoundTo(value, decimals)); }
 
 std::vector<HoleAt> ByX(std::vector<HoleAt> holes) {
@@ -21,6 +21,37 @@ std::vector<HoleAt> ByX(std::vector<HoleAt> holes) {
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> RowEntries(const HoleRows& rows) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int k = rows.last; k >= 0; --k) {
+    std::string value;
+    for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)]))
+      value += " (" + Rounded(h.x, 2) + " , " + Rounded(h.y, 2) + " )";
+    entries.emplace_back(RowLabel(k, rows.last) + " ряд (" + std::to_string(rows.last - k) + ")", value);
+  }
+  return entries;
+}
+
+std::string NumberedLines(const HoleRows& rows, const NumberedReport& s) {
+  const char* marks[] = {"№", "N", ""};
+  const char* separators[] = {" ", ",", ""};
+  const std::string mark = marks[std::clamp(s.numberMark, 0, 2)];
+  const std::string sep = separators[std::clamp(s.separator, 0, 2)];
+  const int decimals = s.notation == 1 || s.notation == 3 ? 3 : 2;
+  const bool letters = s.notation >= 2;
+  std::string text = "Количество отверстий=" + std::to_string(s.holesNow) + "\r\n";
+  int number = 0;
+  for (int k = rows.last; k >= 0; --k) {
+    for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)])) {
+      text += mark + std::to_string(++number) + sep + (letters ? "X" : "") + Rounded(h.x, decimals) + sep +
+              (letters ? "Y" : "") + Rounded(h.y, decimals);
+      if (s.writeZ) text += sep + (letters ? "Z" : "") + s.zText;
+      text += "\r\n";
+    }
+  }
+  return text;
+}
 
 int TSheetgrid::WriteCoordinates(const std::string& fileName) {
   HoleRows rows;
@@ -32,32 +63,12 @@ int TSheetgrid::WriteCoordinates(const std::string& fileName) {
     // A report replaces the file as a whole, never merges into an older one.
     platform::DeleteFile(fileName);
     platform::IniFile ini(fileName);
-    ini.EraseSection(kSection);
-    for (int k = rows.last; k >= 0; --k) {
-      std::string value;
-      for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)]))
-        value += " (" + Rounded(h.x, 2) + " , " + Rounded(h.y, 2) + " )";
-      ini.WriteString(kSection, RowLabel(k, rows.last) + " ряд (" + std::to_string(rows.last - k) + ")", value);
-    }
+    ini.EraseSection(kReportSection);
+    for (const auto& [key, value] : RowEntries(rows)) ini.WriteString(kReportSection, key, value);
     written = ini.Save();
   } else {
-    const char* marks[] = {"№", "N", ""};
-    const char* separators[] = {" ", ",", ""};
-    const std::string mark = marks[std::min<int>(b.NumberMark, 2)];
-    const std::string sep = separators[std::min<int>(b.Separator, 2)];
-    const int decimals = b.Notation == 1 || b.Notation == 3 ? 3 : 2;
-    const bool letters = b.Notation >= 2;
-    std::string text = "Количество отверстий=" + std::to_string(b.HolesNow) + "\r\n";
-    int number = 0;
-    for (int k = rows.last; k >= 0; --k) {
-      for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)])) {
-        text += mark + std::to_string(++number) + sep + (letters ? "X" : "") + Rounded(h.x, decimals) + sep +
-                (letters ? "Y" : "") + Rounded(h.y, decimals);
-        if (b.WriteZ == 1) text += sep + (letters ? "Z" : "") + ZText;
-        text += "\r\n";
-      }
-    }
-    written = platform::WriteFileAtomic(fileName, platform::ToCp1251(text));
+    const NumberedReport settings{b.HolesNow, b.NumberMark, b.Separator, b.Notation, b.WriteZ == 1, ZText};
+    written = platform::WriteFileAtomic(fileName, platform::ToCp1251(NumberedLines(rows, settings)));
   }
   if (!written) {
     dt::Error("Не удалось записать файл " + fileName);
