@@ -126,8 +126,11 @@ void CCutCyl::DrawDevelopment() {
   dt::EndGroup();
   if (sheet && block.material.density != 0) {
     ui::Screen().SetCursor(ui::crHourGlass);
-    const double area = dt::GroupArea(group);
+    double area = dt::GroupArea(group);
     ui::Screen().SetCursor(ui::crDefault);
+    // Without an area from the host the outline's own: the mean height of the cut over a full turn is
+    // h + a, exactly.
+    if (!(area > 0)) area = L * (h + a);
     SetMass(p.S * area * block.material.density * 1e-6);
   }
   dt::ClearGroup(group);

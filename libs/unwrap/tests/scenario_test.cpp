@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "draft.h"
 #include "external_records.h"
 #include "host_state.h"
 #include "hostapi/api2d.h"
@@ -219,7 +220,10 @@ TEST_F(Scenario, NoOnASheetDrawsIntoIt) {
   EXPECT_NE(ViewNamed("Развертка"), nullptr);
   EXPECT_EQ(Doc().stamp[6], "1:20");
   EXPECT_EQ(Doc().stamp[8], "1");
-  EXPECT_FALSE(Doc().stamp[5].empty());  // the mass, density 7.85
+  // The mass: S 5, density 7.85, the development L x (h + a) with L = pi (1210 + 5), a = tan 15 * 610.
+  const double L = std::numbers::pi * 1215, a = std::tan(15 * std::numbers::pi / 180) * 610;
+  const double mass = 5 * L * (485 + a) * 7.85 * 1e-6;
+  EXPECT_EQ(Doc().stamp[5], MassText(mass)) << mass;
 }
 
 TEST_F(Scenario, ExportWithoutGraphicDocumentShows3003AndWritesNothing) {
