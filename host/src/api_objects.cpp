@@ -66,7 +66,9 @@ bool DeleteGroup(reference group) {
   if (!g) return false;
   host::Document* doc = state.FindDocument(g->document);
   if (doc) {
-    for (reference o : g->objects) state.Remove(*doc, o);
+    // Remove takes each object out of every group, this one included: walk a copy.
+    const std::vector<reference> objects = g->objects;
+    for (reference o : objects) state.Remove(*doc, o);
   }
   return ClearGroup(group);
 }

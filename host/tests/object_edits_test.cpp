@@ -52,6 +52,18 @@ TEST_F(ObjectEdits, TemporaryGroupMovedStoredAndAdoptedByAMacro) {
   EXPECT_FALSE(dt::ExistObj(line)) << "parts go with their macro";
 }
 
+TEST_F(ObjectEdits, DeletingAStoredGroupDeletesEveryOneOfItsObjects) {
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  std::vector<dt::reference> circles;
+  for (int i = 0; i < 5; ++i) {
+    circles.push_back(dt::Circle(i * 10, 0, 2, 1));
+    dt::AddObjGroup(group, circles.back());
+  }
+  ASSERT_TRUE(dt::DeleteGroup(group));
+  for (dt::reference c : circles) EXPECT_FALSE(dt::ExistObj(c)) << c;
+}
+
 TEST_F(ObjectEdits, ReopenedMacroTakesNewParts) {
   dt::Macro(0);
   const dt::reference macro = dt::EndObj();
