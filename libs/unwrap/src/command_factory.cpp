@@ -3,7 +3,10 @@
 #include <functional>
 #include <map>
 
+#include "conic.h"
+#include "cut_conic.h"
 #include "cut_cyl.h"
+#include "lead_cons.h"
 
 namespace rizizi {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
   static const std::map<int, std::function<std::unique_ptr<CDraft>()>> table{
       {3, [] { return std::make_unique<CCutCyl>(); }},
+      {4, [] { return std::make_unique<CCutConic>(); }},
+      {12, [] { return std::make_unique<CConic>(); }},
+      {9, [] { return std::make_unique<CLeadCons>(); }},
   };
   return table;
 }

@@ -94,7 +94,10 @@ double SolveConeHalfAngle(double D, double H, double S) {
   for (int i = 0; i < 200; ++i) {
     const double fa = f(a);
     if (std::fabs(fa) <= 1e-10) break;
-    if (fa > 0) hi = a; else lo = a;
+    if (fa > 0)
+      hi = a;
+    else
+      lo = a;
     const double c = dt::CosD(a);
     const double slope = (H / (c * c) - S * dt::SinD(a)) * perDegree;
     double next = slope > 0 ? a - fa / slope : (lo + hi) / 2;

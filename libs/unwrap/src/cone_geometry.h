@@ -30,8 +30,8 @@ double LayoutDiameter(double diameter, double k, double S, double c, bool extern
 struct FrustumLayout {
   bool fits = false;
   double scale = 1;
-  double x0 = 0, y0 = 0;        // origin of the main view
-  double devX = 0, devY = 0;    // origin of the development
+  double x0 = 0, y0 = 0;      // origin of the main view
+  double devX = 0, devY = 0;  // origin of the development
 };
 // Dpp: the layout's bottom diameter; pattern: the layout's development; S and c as above.
 FrustumLayout LayoutFrustum(double W, double Hs, double Dpp, const FrustumPattern& pattern, double S, double c);

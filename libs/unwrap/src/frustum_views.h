@@ -9,8 +9,8 @@
 namespace rizizi {
 
 struct FrustumMainView {
-  double R1 = 0;     // bottom outer radius
-  double r1 = 0;     // top outer radius (the full cone: its wall's half-width at the apex)
+  double R1 = 0;  // bottom outer radius
+  double r1 = 0;  // top outer radius (the full cone: its wall's half-width at the apex)
   double H = 0;
   double S = 0;
   double alpha = 0;  // half apex angle
@@ -33,7 +33,7 @@ struct FrustumDevelopmentView {
   double S = 0;
   double scale = 1;
   bool curveDims = false;
-  bool below = true;      // chain dimensions from the arc's lowest line, else from its chord
+  bool below = true;  // chain dimensions from the arc's lowest line, else from its chord
   bool innerChain = true;
   ArcSteps inner;
   ArcSteps outer;

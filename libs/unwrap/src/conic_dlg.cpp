@@ -1,0 +1,302 @@
+#include "conic_dlg.h"
+
+#include "form_controls.h"
+
+namespace rizizi {
+
+TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TBaseDlg(owner, copy), cone_(copy) {
+  creating = updating = true;
+  SetName("ConicDlg");
+  SetCaption("Патрубок конический тип 4");
+  ui::TTabSheet* g = pTabSheet1;
+  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
+  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 0.1);
+  pLabel_H = NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 36);
+  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 32, 0.0001, 100000, 0.1);
+  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 60);
+  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 56, 1, 180, 0.1);
+  RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения", {"по H и D", "по H и A", "по D и  A"}, 8,
+                                84, 185, 64);
+  SectorCheckBox = NewCheckBox(this, g, "SectorCheckBox", "Сектор конуса", 8, 156);
+  SectorLabel = NewLabel(this, g, "SectorLabel", "Угол охвата сектора C", 8, 180);
+  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 176, 1, 360, 0.1);
+  pEdit_C->SetText("120");
+  pEdit_S->SetMaxValue(10000);
+
+  ui::TTabSheet* o = pTabSheet3;
+  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
+  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 112, 185, 44);
+  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
+  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
+  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
+  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
+  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 158, 185, 44);
+  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
+  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
+  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
+  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
+  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
+                                      {"Ниже линии контура", "Выше линии контура"}, 8, 204, 185, 36);
+
+  for (valvia::TValidEdit* e : {pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
+    e->OnChange = ui::Bind(this, &TConicDlg::SizeChange);
+  }
+  for (valvia::TValidEdit* e : {pEdit_D, pEdit_H}) e->OnEnter = ui::Bind(this, &TConicDlg::EditEnter);
+  for (valvia::TValidEdit* e : {pEdit_Sn, pEdit_Sn_Bot}) e->OnChange = ui::Bind(this, &TConicDlg::CountChange);
+  for (valvia::TValidEdit* e : {pEdit_Ss, pEdit_Ss_Bot}) e->OnChange = ui::Bind(this, &TConicDlg::StepChange);
+  RadioGroupPar->OnClick = ui::Bind(this, &TConicDlg::RadioGroupParClick);
+  SectorCheckBox->OnClick = ui::Bind(this, &TConicDlg::SectorCheckBoxClick);
+  CheckDim_On_Points->OnClick = ui::Bind(this, &TConicDlg::CheckDim_On_PointsClick);
+  Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TConicDlg::Radio_Type_Draw_DimClick);
+  OnActivate = ui::Bind(this, &TConicDlg::Activate);
+
+  CConic& c = C();
+  if (c.block.defaultInUse) {
+    const MaterialPart& def = c.block.defaults;
+    c.SetThickness(def.thickness);
+    c.block.material.density = def.density;
+    c.block.material.k = def.k;
+    c.block.material.mode = def.mode;
+  }
+  pPageControl->SetActivePage(pTabSheet1);
+  FillControls();
+  pPreviewBox->Repaint();
+  Recompute();
+  creating = updating = false;
+}
+
+void TConicDlg::FillControls() {
+  const CConic& c = *cone_;
+  const bool was = updating;
+  updating = true;
+  ShowMaterial(c.block.material);
+  ShowSizes();
+  ShowFloat(*this, pEdit_C, c.p.C);
+  RadioGroupPar->SetItemIndex(c.p.method <= 2 ? c.p.method : 0);
+  SectorCheckBox->SetChecked(c.p.sector != 0);
+  CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
+  ShowNumber(*this, pEdit_Sn, c.p.innerCount);
+  ShowNumber(*this, pEdit_Sn_Bot, c.p.outerCount);
+  ShowSteps();
+  Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
+  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
+  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
+  EnableByMethod();
+  EnableSector();
+  EnableCurveDims();
+  ShowPictures();
+  updating = was;
+}
+
+void TConicDlg::ShowSizes(ui::TControl* typing) {
+  const CConic& c = *cone_;
+  for (auto [e, value] :
+       {std::pair{pEdit_S, float{c.p.S}}, {pEdit_D, float{c.p.D}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
+    if (e != typing) ShowFloat(*this, e, value);
+  }
+}
+
+void TConicDlg::ShowSteps() {
+  ShowFloat(*this, pEdit_Ss, cone_->p.innerStep);
+  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.outerStep);
+}
+
+void TConicDlg::EnableByMethod() {
+  const int m = cone_->p.method;
+  EnableEditControls(m != 0, pLabel_A, pEdit_A);
+  EnableEditControls(m != 1, pLabel_D, pEdit_D);
+  EnableEditControls(m != 2, pLabel_H, pEdit_H);
+}
+
+void TConicDlg::EnableSector() {
+  const bool on = cone_->p.sector != 0;
+  EnableEditControls(on, SectorLabel, pEdit_C);
+  CutCheckBox->SetEnabled(!on && cone_->p.wallShown);
+}
+
+void TConicDlg::EnableCurveDims() {
+  const bool on = cone_->p.curveDims != 0;
+  pGroupBox_S->SetEnabled(on);
+  pGroupBox_S2->SetEnabled(on);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pEdit_Ss, pLabel_Sn_Bot,
+                                                              pEdit_Sn_Bot, pLabel_Ss_Bot, pEdit_Ss_Bot}) {
+    EnableEditControl(on, c);
+  }
+  Radio_Type_Draw_Dim->SetEnabled(on);
+}
+
+void TConicDlg::ShowPictures() {
+  const CConic& c = *cone_;
+  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4662 : 4661);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4663 : c.p.below ? 4665 : 4664);
+}
+
+void TConicDlg::Recompute(ui::TControl* typing) {
+  C().ApplyMethod();
+  C().RecalcSteps();
+  ShowSizes(typing);
+  ShowSteps();
+}
+
+void TConicDlg::Activate(ui::TObject* sender) {
+  FormActivate(sender);
+  ShowPictures();
+}
+
+void TConicDlg::EditEnter(ui::TObject* sender) {
+  if (!internalSwitch_) lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender);
+}
+
+void TConicDlg::SizeChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  CConic& c = C();
+  const auto v = static_cast<float>(edit->Value());
+  if (edit == pEdit_D) c.p.D = v;
+  if (edit == pEdit_H) c.p.H = v;
+  if (edit == pEdit_A) c.p.A = v;
+  if (edit == pEdit_C) c.p.C = v;
+  if (edit == pEdit_S) c.SetThickness(v);
+  if (edit->Focused()) Recompute(edit);
+}
+
+void TConicDlg::MaterialChosen() {
+  if (pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(pEdit_S->Value()));
+  Recompute();
+}
+
+void TConicDlg::RadioGroupParClick(ui::TObject*) {
+  if (updating) return;
+  if (internalSwitch_) {
+    const bool was = updating;
+    updating = true;
+    RadioGroupPar->SetItemIndex(C().p.method);
+    updating = was;
+    return;
+  }
+  const int item = RadioGroupPar->ItemIndex();
+  C().p.method = static_cast<std::uint8_t>(item >= 0 && item <= 2 ? item : 0);
+  EnableByMethod();
+  Recompute();
+}
+
+void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  CConic& c = C();
+  c.p.sector = SectorCheckBox->Checked() ? 1 : 0;
+  if (c.p.sector) {
+    const bool was = updating;
+    updating = true;
+    CutCheckBox->SetChecked(false);
+    updating = was;
+    c.p.section = 0;
+  }
+  EnableSector();
+  ShowPictures();
+}
+
+void TConicDlg::CheckDim_On_PointsClick(ui::TObject*) {
+  if (updating) return;
+  C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
+  EnableCurveDims();
+  ShowPictures();
+}
+
+void TConicDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
+  if (updating) return;
+  C().p.below = Radio_Type_Draw_Dim->ItemIndex() == 0 ? 1 : 0;
+  ShowPictures();
+}
+
+void TConicDlg::CountChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  CConic& c = C();
+  std::int32_t& count = edit == pEdit_Sn ? c.p.innerCount : c.p.outerCount;
+  count = static_cast<std::int32_t>(edit->Value());
+  if (!edit->Focused() || count == 0) return;
+  c.RecalcSteps();
+  ShowSteps();
+}
+
+void TConicDlg::StepChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  const double step = edit->Value();
+  if (!(step > 0.1)) return;
+  CConic& c = C();
+  const bool inner = edit == pEdit_Ss;
+  (inner ? c.p.innerStep : c.p.outerStep) = static_cast<float>(step);
+  if (!edit->Focused()) return;
+  std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
+  count = static_cast<std::int32_t>((inner ? c.InnerHalfChord() : c.OuterHalfChord()) / step);
+  ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
+}
+
+void TConicDlg::pRadioButton_k05Click(ui::TObject* sender) {
+  TBaseDlg::pRadioButton_k05Click(sender);
+  if (updating) return;
+  C().RecalcSteps();
+  ShowSteps();
+}
+
+void TConicDlg::pEdit_kxChange(ui::TObject* sender) {
+  TBaseDlg::pEdit_kxChange(sender);
+  if (updating || !pEdit_kx->IsValid(false)) return;
+  C().RecalcSteps();
+  ShowSteps();
+}
+
+void TConicDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  CConic& c = C();
+  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
+  if (!c.p.wallShown) {
+    CutCheckBox->SetEnabled(false);
+    CutCheckBox->SetChecked(false);
+    c.p.section = 0;
+  } else if (!c.p.sector) {
+    CutCheckBox->SetEnabled(true);
+  }
+}
+
+void TConicDlg::CutCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  C().p.section = CutCheckBox->Checked() ? 1 : 0;
+}
+
+bool TConicDlg::CheckParams() {
+  const CConic& c = *cone_;
+  int name = 0;
+  if (!(c.p.D > 0))
+    name = 4652;
+  else if (!(c.p.H > 0))
+    name = 4653;
+  else if (!(c.p.A > 0))
+    name = 4654;
+  if (name) {
+    internalSwitch_ = true;
+    pPageControl->SetActivePage(pTabSheet1);
+    internalSwitch_ = false;
+    if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
+    WarnNotPositive(name);
+    return false;
+  }
+  if (c.p.innerCount <= 1 || c.p.outerCount <= 1) {
+    internalSwitch_ = true;
+    pPageControl->SetActivePage(pTabSheet3);
+    internalSwitch_ = false;
+    WarnById(4335);
+    return false;
+  }
+  return true;
+}
+
+void TConicDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }
+
+bool ShowConicDlg(CConic& copy) {
+  TConicDlg form(&ui::Application(), &copy);
+  return form.ShowModal() == ui::mrOk;
+}
+
+}  // namespace rizizi

@@ -1,0 +1,174 @@
+#include "cut_conic.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "cut_conic_dlg.h"
+#include "external_material.h"
+#include "external_records.h"
+#include "frustum_views.h"
+#include "hostapi/geometry.h"
+#include "number_helpers.h"
+#include "sheet_helpers.h"
+
+namespace rizizi {
+
+CCutConic::CCutConic() {
+  std::memset(&p, 0, sizeof p);
+  p.S = 5.0f;
+  p.D = 3000.0f;
+  p.d = 1500.0f;
+  p.A = 28.0725f;
+  p.H = 3000.0f;
+  p.C = 180.0f;
+  p.curveDims = 0;
+  p.outerCount = 5;
+  p.outerStep = 868.125f;
+  p.innerCount = 5;
+  p.innerStep = 441.178f;
+  p.below = 1;
+  p.external = 1;
+  p.wallShown = 1;
+}
+
+double CCutConic::K1() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
+double CCutConic::K2() const { return GetKFactor(block.material, p.S, p.d, block.material.k); }
+
+FrustumPattern CCutConic::Pattern() const {
+  const double c = dt::CosD(Alpha());
+  const double Dn = p.D - 2 * K1() * p.S * c;
+  const double dn = p.d - 2 * K2() * p.S * c;
+  return DevelopFrustumSector(Dn, dn, p.H, p.sector != 0, p.C);
+}
+
+double CCutConic::LayoutD() const { return LayoutDiameter(p.D, K1(), p.S, dt::CosD(Alpha()), p.external != 0); }
+
+FrustumPattern CCutConic::LayoutPattern(bool sectorFactor) const {
+  const double c = dt::CosD(Alpha());
+  const double dpp = LayoutDiameter(p.d, K2(), p.S, c, p.external != 0);
+  return DevelopFrustumSector(LayoutD(), dpp, p.H, sectorFactor && p.sector != 0, p.C);
+}
+
+double CCutConic::OuterHalfChord() const {
+  const FrustumPattern f = LayoutPattern(true);
+  return f.R * dt::SinD(f.theta);
+}
+
+double CCutConic::InnerHalfChord() const {
+  const FrustumPattern f = LayoutPattern(true);
+  return (f.R - f.L) * dt::SinD(f.theta);
+}
+
+void CCutConic::RecalcSteps() {
+  p.innerStep = static_cast<float>(InnerHalfChord() / (p.innerCount == 0 ? 1 : p.innerCount));
+  p.outerStep = static_cast<float>(OuterHalfChord() / (p.outerCount == 0 ? 1 : p.outerCount));
+}
+
+void CCutConic::ApplyMethod() {
+  FrustumSizes z{p.D, p.d, p.H, p.A};
+  ApplyFrustumMethod(p.method, z);
+  p.D = static_cast<float>(z.D);
+  p.d = static_cast<float>(z.d);
+  p.H = static_cast<float>(z.H);
+  p.A = static_cast<float>(z.A);
+}
+
+namespace {
+
+// A pattern that can be drawn: a real cone narrowing upwards.
+bool Drawable(const FrustumPattern& f, double Dn, double dn) {
+  return std::isfinite(f.R) && std::isfinite(f.theta) && Dn > dn && dn >= 0 && f.r >= 0 && f.theta > 0;
+}
+
+}  // namespace
+
+bool CCutConic::GetViewParams(int view, dt::ViewRecord& record) {
+  double W = 0, Hs = 0;
+  if (!GetSheetSize(W, Hs)) return false;
+  const double c = dt::CosD(Alpha());
+  const double Dn = p.D - 2 * K1() * p.S * c, dn = p.d - 2 * K2() * p.S * c;
+  const FrustumPattern layoutPattern = LayoutPattern(false);
+  // A cylinder or a cone widening upwards has no pattern of this kind: refused, not drawn wrong.
+  if (!Drawable(Pattern(), Dn, dn) || !std::isfinite(layoutPattern.R)) {
+    buildable = 0;
+    return false;
+  }
+  const FrustumLayout layout = LayoutFrustum(W, Hs, LayoutD(), layoutPattern, p.S, c);
+  if (!layout.fits) {
+    buildable = 0;
+    return false;
+  }
+  scale = layout.scale;
+  switch (view) {
+    case kMainView:
+      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
+      return true;
+    case kDevelopmentView:
+      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CCutConic::DrawView(int view) {
+  if (view == kMainView) {
+    FrustumMainView v;
+    v.R1 = p.D / 2.0;
+    v.r1 = p.d / 2.0;
+    v.H = p.H;
+    v.S = p.S;
+    v.alpha = Alpha();
+    v.scale = scale;
+    v.wall = p.wallShown != 0;
+    v.section = p.section != 0;
+    v.sector = p.sector != 0;
+    v.C = p.C;
+    DrawFrustumMainView(v);
+  } else if (view == kDevelopmentView) {
+    FrustumDevelopmentView v;
+    v.pattern = Pattern();
+    v.S = p.S;
+    v.scale = scale;
+    v.curveDims = p.curveDims != 0;
+    v.below = p.below != 0;
+    v.inner = {p.innerCount, p.innerStep};
+    v.outer = {p.outerCount, p.outerStep};
+    const bool measure = sheet && block.material.density != 0;
+    const double area = DrawFrustumDevelopment(v, measure);
+    if (measure) mass = p.S * area * block.material.density * 0.000001;
+  }
+}
+
+bool CCutConic::EditParams() {
+  if (!IsValid()) return false;
+  CCutConic work;
+  work.CopyFrom(*this);
+  if (!ShowCutConDlg(work)) return false;
+  CopyFrom(work);
+  return true;
+}
+
+bool CCutConic::ApplyExternal(const void* data) {
+  if (!data) return false;
+  CutConicEx record;
+  std::memcpy(&record, data, sizeof record);
+  p.D = record.D;
+  p.d = record.d;
+  p.A = record.A;
+  p.H = record.H;
+  MaterialPart* materials[] = {&block.material};
+  if (!TakeExternalMaterials(record.materials, materials)) return false;
+  p.S = block.material.thickness;
+  return true;
+}
+
+void CCutConic::CopyFrom(const CDraft& other) {
+  const auto* o = dynamic_cast<const CCutConic*>(&other);
+  if (!o) return;
+  CopyBase(other);
+  p = o->p;
+  block.material = o->block.material;
+}
+
+}  // namespace rizizi

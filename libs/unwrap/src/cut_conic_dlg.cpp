@@ -1,0 +1,362 @@
+#include "cut_conic_dlg.h"
+
+#include <cmath>
+
+#include "form_controls.h"
+#include "hostapi/geometry.h"
+#include "lib_strings.h"
+
+namespace rizizi {
+
+TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TBaseDlg(owner, copy), cone_(copy) {
+  creating = updating = true;
+  SetName("CutConDlg");
+  SetCaption("Патрубок конический тип 1");
+  ui::TTabSheet* g = pTabSheet1;
+  pLabel_DM = NewLabel(this, g, "pLabel_DM", "Диаметр d, мм", 8, 12);
+  pEdit_DM = NewValidEdit(this, g, "pEdit_DM", 110, 8, 0.0001, 100000, 0.1);
+  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 36);
+  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 32, 0.0001, 100000, 0.1);
+  pLabel_H = NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 60);
+  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 0.1);
+  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 84);
+  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 80, 1, 180, 0.1);
+  RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
+                                {"по H, D и d", "по H, D и A", "по H, d и A", "по D, d и A"}, 8, 104, 185, 80);
+  SectorCheckBox = NewCheckBox(this, g, "SectorCheckBox", "Сектор конуса", 8, 188);
+  SectorLabel = NewLabel(this, g, "SectorLabel", "Угол охвата сектора C, гр", 8, 212);
+  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 208, 1, 360, 0.1);
+  pEdit_C->SetText("120");
+  Radio_Internal_External =
+      NewRadioGroup(this, g, "Radio_Internal_External", "Диаметры", {"Внутренние", "Внешние"}, 8, 232, 185, 30);
+  Radio_Internal_External->SetVisible(false);
+  pEdit_S->SetMaxValue(10000);
+
+  ui::TTabSheet* o = pTabSheet3;
+  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
+  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 112, 185, 44);
+  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
+  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
+  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
+  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
+  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 158, 185, 44);
+  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
+  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
+  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
+  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
+  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
+                                      {"Ниже линии контура", "Выше линии контура"}, 8, 204, 185, 36);
+
+  for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
+    e->OnChange = ui::Bind(this, &TCutConDlg::SizeChange);
+  }
+  for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H}) e->OnEnter = ui::Bind(this, &TCutConDlg::EditEnter);
+  for (valvia::TValidEdit* e : {pEdit_Sn, pEdit_Sn_Bot}) e->OnChange = ui::Bind(this, &TCutConDlg::CountChange);
+  for (valvia::TValidEdit* e : {pEdit_Ss, pEdit_Ss_Bot}) e->OnChange = ui::Bind(this, &TCutConDlg::StepChange);
+  RadioGroupPar->OnClick = ui::Bind(this, &TCutConDlg::RadioGroupParClick);
+  SectorCheckBox->OnClick = ui::Bind(this, &TCutConDlg::SectorCheckBoxClick);
+  Radio_Internal_External->OnClick = ui::Bind(this, &TCutConDlg::Radio_Internal_ExternalClick);
+  CheckDim_On_Points->OnClick = ui::Bind(this, &TCutConDlg::CheckDim_On_PointsClick);
+  Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TCutConDlg::Radio_Type_Draw_DimClick);
+  OnActivate = ui::Bind(this, &TCutConDlg::Activate);
+
+  CCutConic& c = C();
+  if (c.block.defaultInUse) {
+    const MaterialPart& def = c.block.defaults;
+    c.SetThickness(def.thickness);
+    c.block.material.density = def.density;
+    c.block.material.k = def.k;
+    c.block.material.mode = def.mode;
+  }
+  pPageControl->SetActivePage(pTabSheet1);
+  FillControls();
+  pPreviewBox->Repaint();
+  Recompute();
+  creating = updating = false;
+}
+
+int TCutConDlg::MethodOfItem(int item) {
+  static constexpr int map[4] = {0, 1, 3, 2};
+  return item >= 0 && item < 4 ? map[item] : 0;
+}
+
+void TCutConDlg::FillControls() {
+  const CCutConic& c = *cone_;
+  const bool was = updating;
+  updating = true;
+  ShowMaterial(c.block.material);
+  ShowSizes();
+  ShowFloat(*this, pEdit_C, c.p.C);
+  RadioGroupPar->SetItemIndex(MethodOfItem(c.p.method));
+  Radio_Internal_External->SetItemIndex(c.p.external ? 1 : 0);
+  SectorCheckBox->SetChecked(c.p.sector != 0);
+  CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
+  ShowNumber(*this, pEdit_Sn, c.p.innerCount);
+  ShowNumber(*this, pEdit_Sn_Bot, c.p.outerCount);
+  ShowSteps();
+  Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
+  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
+  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
+  EnableByMethod();
+  EnableSector();
+  EnableCurveDims();
+  ShowPictures();
+  updating = was;
+}
+
+void TCutConDlg::ShowSizes() {
+  const CCutConic& c = *cone_;
+  ShowFloat(*this, pEdit_S, c.p.S);
+  ShowFloat(*this, pEdit_D, c.p.D);
+  ShowFloat(*this, pEdit_DM, c.p.d);
+  ShowFloat(*this, pEdit_H, c.p.H);
+  ShowFloat(*this, pEdit_A, c.p.A);
+}
+
+void TCutConDlg::ShowSteps() {
+  ShowFloat(*this, pEdit_Ss, cone_->p.innerStep);
+  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.outerStep);
+}
+
+void TCutConDlg::EnableByMethod() {
+  const int m = cone_->p.method;
+  EnableEditControls(m != 0, pLabel_A, pEdit_A);
+  EnableEditControls(m != 1, pLabel_DM, pEdit_DM);
+  EnableEditControls(m != 2, pLabel_H, pEdit_H);
+  EnableEditControls(m != 3, pLabel_D, pEdit_D);
+}
+
+void TCutConDlg::EnableSector() {
+  const bool on = cone_->p.sector != 0;
+  EnableEditControls(on, SectorLabel, pEdit_C);
+  CutCheckBox->SetEnabled(!on && cone_->p.wallShown);
+}
+
+void TCutConDlg::EnableCurveDims() {
+  const bool on = cone_->p.curveDims != 0;
+  for (ui::TGroupBox* box : {pGroupBox_S, pGroupBox_S2}) box->SetEnabled(on);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pEdit_Ss, pLabel_Sn_Bot,
+                                                              pEdit_Sn_Bot, pLabel_Ss_Bot, pEdit_Ss_Bot}) {
+    EnableEditControl(on, c);
+  }
+  Radio_Type_Draw_Dim->SetEnabled(on);
+}
+
+void TCutConDlg::ShowPictures() {
+  const CCutConic& c = *cone_;
+  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4613 : 4611);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4614 : c.p.below ? 4616 : 4615);
+}
+
+void TCutConDlg::Recompute() {
+  C().ApplyMethod();
+  C().RecalcSteps();
+  ShowSizes();
+  ShowSteps();
+}
+
+void TCutConDlg::Activate(ui::TObject* sender) {
+  FormActivate(sender);
+  ShowPictures();
+}
+
+void TCutConDlg::EditEnter(ui::TObject* sender) {
+  if (!internalSwitch_) lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender);
+}
+
+void TCutConDlg::SizeChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  CCutConic& c = C();
+  const auto v = static_cast<float>(edit->Value());
+  if (edit == pEdit_DM) c.p.d = v;
+  if (edit == pEdit_D) c.p.D = v;
+  if (edit == pEdit_H) c.p.H = v;
+  if (edit == pEdit_A) c.p.A = v;
+  if (edit == pEdit_C) c.p.C = v;
+  if (edit == pEdit_S) c.SetThickness(v);
+  if (!edit->Focused()) return;
+  c.ApplyMethod();
+  c.RecalcSteps();
+  // The edit being typed in keeps its text.
+  const bool was = updating;
+  updating = true;
+  for (auto [e, value] :
+       {std::pair{pEdit_D, float{c.p.D}}, {pEdit_DM, float{c.p.d}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
+    if (e != edit) e->SetText(FloatText(value));
+  }
+  updating = was;
+  ShowSteps();
+}
+
+void TCutConDlg::MaterialChosen() {
+  // A thickness from the materials server reaches the pipe although its edit has no focus.
+  if (pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(pEdit_S->Value()));
+  Recompute();
+}
+
+void TCutConDlg::RadioGroupParClick(ui::TObject*) {
+  if (updating) return;
+  if (internalSwitch_) {
+    const bool was = updating;
+    updating = true;
+    RadioGroupPar->SetItemIndex(MethodOfItem(C().p.method));
+    updating = was;
+    return;
+  }
+  C().p.method = static_cast<std::uint8_t>(MethodOfItem(RadioGroupPar->ItemIndex()));
+  EnableByMethod();
+  Recompute();
+}
+
+void TCutConDlg::SectorCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  C().p.sector = SectorCheckBox->Checked() ? 1 : 0;
+  EnableSector();
+  C().RecalcSteps();
+  ShowSteps();
+  ShowPictures();
+}
+
+void TCutConDlg::Radio_Internal_ExternalClick(ui::TObject*) {
+  if (updating) return;
+  CCutConic& c = C();
+  c.p.external = Radio_Internal_External->ItemIndex() == 1 ? 1 : 0;
+  if (c.p.external && c.p.d - 2 * c.p.S < 0) {
+    WarnById(4006);
+    c.p.external = 0;
+    const bool was = updating;
+    updating = true;
+    Radio_Internal_External->SetItemIndex(0);
+    updating = was;
+  }
+  c.RecalcSteps();
+  ShowSteps();
+  ShowPictures();
+}
+
+void TCutConDlg::CheckDim_On_PointsClick(ui::TObject*) {
+  if (updating) return;
+  C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
+  EnableCurveDims();
+  ShowPictures();
+}
+
+void TCutConDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
+  if (updating) return;
+  C().p.below = Radio_Type_Draw_Dim->ItemIndex() == 0 ? 1 : 0;
+  ShowPictures();
+}
+
+void TCutConDlg::CountChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  CCutConic& c = C();
+  const bool inner = edit == pEdit_Sn;
+  std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
+  count = static_cast<std::int32_t>(edit->Value());
+  if (!edit->Focused() || count == 0) return;
+  c.RecalcSteps();
+  ShowSteps();
+}
+
+void TCutConDlg::StepChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  const double step = edit->Value();
+  if (!(step > 0.1)) return;
+  CCutConic& c = C();
+  const bool inner = edit == pEdit_Ss;
+  (inner ? c.p.innerStep : c.p.outerStep) = static_cast<float>(step);
+  if (!edit->Focused()) return;
+  const double chord = inner ? c.InnerHalfChord() : c.OuterHalfChord();
+  std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
+  count = static_cast<std::int32_t>(chord / step);
+  ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
+}
+
+void TCutConDlg::pRadioButton_k05Click(ui::TObject* sender) {
+  TBaseDlg::pRadioButton_k05Click(sender);
+  if (updating) return;
+  C().RecalcSteps();
+  ShowSteps();
+}
+
+void TCutConDlg::pEdit_kxChange(ui::TObject* sender) {
+  TBaseDlg::pEdit_kxChange(sender);
+  if (updating || !pEdit_kx->IsValid(false)) return;
+  C().RecalcSteps();
+  ShowSteps();
+}
+
+void TCutConDlg::pMaterialChange(ui::TObject* sender) {
+  TBaseDlg::pMaterialChange(sender);
+  if (updating) return;
+  Recompute();
+}
+
+void TCutConDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  CCutConic& c = C();
+  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
+  if (!c.p.wallShown) {
+    CutCheckBox->SetEnabled(false);
+    CutCheckBox->SetChecked(false);
+    c.p.section = 0;
+  } else if (!c.p.sector) {
+    CutCheckBox->SetEnabled(true);
+  }
+  ShowPictures();
+}
+
+void TCutConDlg::CutCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  C().p.section = CutCheckBox->Checked() ? 1 : 0;
+}
+
+bool TCutConDlg::CheckParams() {
+  const CCutConic& c = *cone_;
+  auto geometryPage = [&] {
+    internalSwitch_ = true;
+    pPageControl->SetActivePage(pTabSheet1);
+    internalSwitch_ = false;
+  };
+  int name = 0;
+  if (!(c.p.d >= 0))
+    name = 4602;
+  else if (!(c.p.D > 0))
+    name = 4603;
+  else if (!(c.p.H > 0))
+    name = 4604;
+  else if (!(c.p.A > 0))
+    name = 4605;
+  if (name) {
+    geometryPage();
+    if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
+    WarnNotPositive(name);
+    return false;
+  }
+  const double beta = dt::AtanD((c.p.D - c.p.d) / (2.0 * c.p.H));
+  if (c.p.d / 2.0 < c.p.S / dt::CosD(beta)) {
+    geometryPage();
+    WarnById(4007);
+    return false;
+  }
+  if (c.p.innerCount <= 1 || c.p.outerCount <= 1) {
+    internalSwitch_ = true;
+    pPageControl->SetActivePage(pTabSheet3);
+    internalSwitch_ = false;
+    WarnById(4335);
+    return false;
+  }
+  return true;
+}
+
+void TCutConDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }
+
+bool ShowCutConDlg(CCutConic& copy) {
+  TCutConDlg form(&ui::Application(), &copy);
+  return form.ShowModal() == ui::mrOk;
+}
+
+}  // namespace rizizi

@@ -1,0 +1,83 @@
+#include "form_controls.h"
+
+#include "lib_strings.h"
+#include "platform/numtext.h"
+#include "ui/application.h"
+#include "ui/messagebox.h"
+
+namespace rizizi {
+namespace {
+
+template <typename T>
+T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name) {
+  auto* c = new T(owner);
+  c->SetName(name);
+  c->SetParent(parent);
+  return c;
+}
+
+}  // namespace
+
+ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top, int width, int height) {
+  auto* g = Make<ui::TGroupBox>(owner, parent, name);
+  g->SetBounds(left, top, width, height);
+  g->SetCaption(caption);
+  return g;
+}
+
+ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top) {
+  auto* c = Make<ui::TCheckBox>(owner, parent, name);
+  c->SetBounds(left, top, 185, 17);
+  c->SetCaption(caption);
+  return c;
+}
+
+ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                                 int left, int top) {
+  auto* r = Make<ui::TRadioButton>(owner, parent, name);
+  r->SetBounds(left, top, 170, 17);
+  r->SetCaption(caption);
+  return r;
+}
+
+ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                               std::initializer_list<const char*> items, int left, int top, int width, int height) {
+  auto* g = Make<ui::TRadioGroup>(owner, parent, name);
+  g->SetBounds(left, top, width, height);
+  g->SetCaption(caption);
+  for (const char* item : items) g->Items().Add(item);
+  return g;
+}
+
+std::string FloatText(float value) {
+  for (int precision = 6; precision < 9; ++precision) {
+    const std::string text = platform::FormatG(value, precision);
+    double back = 0;
+    if (platform::ParseDouble(text, back) && static_cast<float>(back) == value) return text;
+  }
+  return platform::FormatG(value, 9);
+}
+
+void ShowNumber(TDlg& form, ui::TControl* edit, double value) {
+  const bool was = form.updating;
+  form.updating = true;
+  edit->SetText(platform::FloatToStr(value));
+  form.updating = was;
+}
+
+void ShowFloat(TDlg& form, ui::TControl* edit, float value) {
+  const bool was = form.updating;
+  form.updating = true;
+  edit->SetText(FloatText(value));
+  form.updating = was;
+}
+
+void WarnText(const std::string& text) { ui::Application().MessageBox(text, LoadLibString(4001), ui::MB_ICONWARNING); }
+
+void WarnById(int id) { WarnText(LoadLibString(id)); }
+
+void WarnNotPositive(int nameId) { WarnText(platform::Sprintf(LoadLibString(4005).c_str(), LoadLibString(nameId))); }
+
+}  // namespace rizizi

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "base_dlg.h"
+#include "ui/vcl.h"
+
+// Controls of the development forms as their pages lay them out.
+
+namespace rizizi {
+
+ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top, int width, int height);
+ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top);
+ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                                 int left, int top);
+ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                               std::initializer_list<const char*> items, int left, int top, int width, int height);
+
+// The shortest text that reads back as the same single-precision value (the stored fields are
+// floats; their double expansion would show digits nobody typed).
+std::string FloatText(float value);
+// Puts a value into an edit without its change handler acting (the form's updating flag is set).
+void ShowNumber(TDlg& form, ui::TControl* edit, double value);
+void ShowFloat(TDlg& form, ui::TControl* edit, float value);
+// A warning box with the library's caption "Ошибка".
+void WarnText(const std::string& text);
+void WarnById(int id);
+// "Значение размера %s должно быть положительным" with the name of a string id.
+void WarnNotPositive(int nameId);
+
+}  // namespace rizizi
