@@ -10,6 +10,31 @@
 #include "parray.h"
 
 namespace rizizi {
+namespace {
+
+// The host's curve calls speak the view's coordinates; the dimensions are drawn in the local system
+// in force. These map between the two through the host's own mapping of two local points.
+struct LocalSystem {
+  dt::MathPoint origin, unit;  // where local (0, 0) and the local x direction lie in the view
+  double scale = 1;
+  LocalSystem() {
+    origin = dt::PointToSheet(0, 0);
+    const dt::MathPoint x = dt::PointToSheet(1, 0);
+    unit = {x.x - origin.x, x.y - origin.y};
+    scale = std::hypot(unit.x, unit.y);
+    if (scale == 0) {
+      unit = {1, 0};
+      scale = 1;
+    }
+  }
+  double Angle() const { return std::atan2(unit.y, unit.x) * 180 / 3.14159265358979323846; }
+  dt::MathPoint ToLocal(dt::MathPoint p) const {
+    const double dx = p.x - origin.x, dy = p.y - origin.y;
+    return {(dx * unit.x + dy * unit.y) / (scale * scale), (-dx * unit.y + dy * unit.x) / (scale * scale)};
+  }
+};
+
+}  // namespace
 
 void DimCurveByStep(dt::reference curve, const CurveStepDims& p) {
   if (!curve || !dt::ExistObj(curve) || std::fabs(p.step) < 0.0001 || p.count == 0) return;
@@ -22,14 +47,14 @@ void DimCurveByStep(dt::reference curve, const CurveStepDims& p) {
   for (int i = 1; i <= p.count; ++i) {
     const double x = i * p.step;
     std::vector<dt::MathPoint> found;
-    // The auxiliary line is given in document coordinates: the local origin moves it.
+    const LocalSystem local0;
     const dt::MathPoint at = dt::PointToSheet(x, 0);
-    dt::IntersectCurvLin(curve, at.x, at.y, 90, found);
+    dt::IntersectCurvLin(curve, at.x, at.y, 90 + local0.Angle(), found);
     if (found.size() > 2) found.resize(2);
     dt::MathPoint lower{x, 0};
     bool any = false;
     for (const auto& q : found) {
-      const dt::MathPoint local{q.x - p.x0, q.y - p.y0};
+      const dt::MathPoint local = local0.ToLocal(q);
       if (std::hypot(local.x, local.y) <= 0.0001) continue;
       auto* d = new PointDimen{p.atPoint ? local.x : 0, 0, local.x, local.y};
       if (i == p.count && !rest) {
@@ -85,9 +110,10 @@ void DimCurvePoints(dt::reference curve, double x0, double y0, double c, double 
   if (!curve || !dt::ExistObj(curve) || length < 0.0001 || n == 0) return;
   std::vector<dt::MathPoint> points;
   if (!dt::CurvePoints(curve, n, points)) return;
+  const LocalSystem system;
   DimOptions host;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const dt::MathPoint q = points[i];
+    const dt::MathPoint q = system.ToLocal(points[i]);
     if (std::hypot(q.x - x0, q.y - y0) <= 0.0001) continue;
     const double vOffset = atPoint ? 0 : scale * c + (xSide ? 1 : -1) * (10.0 * i + 10);
     DrawLinearDim(1, {atPoint ? q.x : x0, y0}, q, vOffset, 0, 0, scale, host);
