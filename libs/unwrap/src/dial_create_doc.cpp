@@ -34,6 +34,7 @@ TDialCreateDoc::TDialCreateDoc(ui::TComponent* owner, bool withActive) : ui::TFo
   ButtonCancel->SetCancel(true);
   ButtonNo->SetVisible(withActive);
   OnActivate = ui::Bind(this, &TDialCreateDoc::FormActivate);
+  TranslateComponent(this);
   AfterConstruction();
 }
 

@@ -231,5 +231,20 @@ TEST_F(Dispatch, ChecksKeepTheFormOpen) {
   EXPECT_EQ(ViewsNamed("Развертка"), 0);
 }
 
+TEST_F(Dispatch, ExportAsksNoQuestionAndNeedsAnObject) {
+  NewSheet();
+  std::vector<std::string> trace;
+  ui::TheDriver().SetTraceSink([&](const std::string& line) { trace.push_back(line); });
+  Run(2, json::array({{{"request", "cursor"}, {"value", {{"menu", 1}}}},
+                      {{"message", "OK"}, {"text", "Не выбрано ни одного объекта"}}}));
+  Run(2, json::array({{{"request", "cursor"}, {"value", {{"pick", {5.0, 5.0}}}}},
+                      {{"message", "OK"}, {"text", "Указанный объект не обрабатывается"}},
+                      {{"request", "cursor"}, {"cancel", true}}}));
+  ui::TheDriver().SetTraceSink(nullptr);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  for (const auto& line : trace) EXPECT_EQ(line.find("TDialCreateDoc"), std::string::npos) << line;
+  EXPECT_FALSE(platform::FileExists(Sys("Rizizi.cfg")));
+}
+
 }  // namespace
 }  // namespace rizizi
