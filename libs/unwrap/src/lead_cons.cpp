@@ -138,13 +138,6 @@ bool CLeadCons::ApplyExternal(const void* data) {
     std::memcpy(p.name[i], parts[i].designation, sizeof p.name[i]);
     p.S[i] = parts[i].thickness;
   }
-  // Three parts of their own: the caller's second and third materials must not give way to part 0's.
-  p.sameMaterial = 0;
-  block.material.mode = p.mode[0];
-  block.material.density = p.density[0];
-  block.material.k = p.k[0];
-  block.material.thickness = p.S[0];
-  std::memcpy(block.material.designation, p.name[0], sizeof p.name[0]);
   return true;
 }
 
