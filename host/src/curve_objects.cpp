@@ -69,20 +69,26 @@ std::optional<geom::Path> ChainClosed(std::vector<geom::Piece> pieces) {
   pieces.erase(pieces.begin());
   while (!pieces.empty()) {
     const geom::Point end = geom::EndOf(path.back());
-    bool joined = false;
+    // The nearest end joins: pieces of a finely flattened curve are shorter than the tolerance, so the
+    // first one within it may lie further along.
+    std::size_t best = pieces.size();
+    bool reversed = false;
+    double bestDistance = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-      if (near(geom::StartOf(pieces[i]), end)) {
-        path.push_back(pieces[i]);
-      } else if (near(geom::EndOf(pieces[i]), end)) {
-        path.push_back(geom::Reversed(pieces[i]));
-      } else {
-        continue;
+      for (const bool atEnd : {false, true}) {
+        const geom::Point p = atEnd ? geom::EndOf(pieces[i]) : geom::StartOf(pieces[i]);
+        const double d = geom::Distance(p, end);
+        if (near(p, end) && (best == pieces.size() || d < bestDistance)) {
+          best = i;
+          reversed = atEnd;
+          bestDistance = d;
+        }
       }
-      pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(i));
-      joined = true;
-      break;
+      if (best != pieces.size() && bestDistance == 0) break;  // an exact join cannot be bettered
     }
-    if (!joined) return std::nullopt;
+    if (best == pieces.size()) return std::nullopt;
+    path.push_back(reversed ? geom::Reversed(pieces[best]) : pieces[best]);
+    pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(best));
   }
   if (!near(geom::EndOf(path.back()), geom::StartOf(path.front()))) return std::nullopt;
   return path;
