@@ -8,13 +8,20 @@ namespace sheetgrid {
 
 bool TSaveDialog::Execute() {
   const nlohmann::json answer = ui::TheDriver().TakeRequestAnswer("savefile", nullptr, Title);
-  if (!answer.is_string() || answer.get<std::string>().empty()) return false;
-  std::string name = answer.get<std::string>();
+  std::string name;
+  bool replace = false;
+  if (answer.is_string()) {
+    name = answer.get<std::string>();
+  } else if (answer.is_object() && answer.contains("name") && answer["name"].is_string()) {
+    name = answer["name"].get<std::string>();
+    replace = answer.value("replace", false);
+  }
+  if (name.empty()) return false;
   if (!DefaultExt.empty() && platform::ExtractFileExt(name).empty()) name += "." + DefaultExt;
   const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
   if (!absolute && !InitialDir.empty()) name = platform::JoinPath(InitialDir, name);
   name = platform::NormalizePath(name);
-  if (platform::FileExists(name) &&
+  if (platform::FileExists(name) && !replace &&
       ui::MessageBox(platform::ExtractFileName(name) + " уже существует.\nЗаменить его?", Title,
                      ui::MB_YESNO | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2) != ui::IDYES)
     return false;
