@@ -5,8 +5,10 @@
 
 #include "conic.h"
 #include "cut_conic.h"
+#include "cut_conic_skew.h"
 #include "cut_cyl.h"
 #include "lead_cons.h"
+#include "tee.h"
 
 namespace rizizi {
 namespace {
@@ -16,7 +18,9 @@ const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
   static const std::map<int, std::function<std::unique_ptr<CDraft>()>> table{
       {3, [] { return std::make_unique<CCutCyl>(); }},
       {4, [] { return std::make_unique<CCutConic>(); }},
+      {5, [] { return std::make_unique<CCutConicSkew>(); }},
       {12, [] { return std::make_unique<CConic>(); }},
+      {7, [] { return std::make_unique<CTee>(); }},
       {9, [] { return std::make_unique<CLeadCons>(); }},
   };
   return table;
