@@ -13,6 +13,7 @@
 #include "library_config.h"
 #include "library_loader.h"
 #include "platform/files.h"
+#include "platform/help.h"
 #include "test_support.h"
 
 namespace rizizi {
@@ -244,6 +245,41 @@ TEST_F(Dispatch, ExportAsksNoQuestionAndNeedsAnObject) {
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   for (const auto& line : trace) EXPECT_EQ(line.find("TDialCreateDoc"), std::string::npos) << line;
   EXPECT_FALSE(platform::FileExists(Sys("Rizizi.cfg")));
+}
+
+TEST_F(Dispatch, FormatButtonChangesTheSheetAndHelpFollowsThePage) {
+  NewSheet();
+  platform::ClearHelpLog();
+  Run(3, json::array({{{"click", "ButtonNo"}},
+                      {{"key", "F1"}},
+                      {{"choose", "pPageControl"}, {"item", "Оформление"}},
+                      {{"click", "pButFormat"}},
+                      {{"request", "sheet-format"}, {"value", {{"format", "A2"}}}},
+                      {{"key", "F1"}},
+                      {{"click", "pButtonOk"}}}));
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_EQ(Doc().sheet.format.standard.format, 2);
+  ASSERT_EQ(platform::HelpLog().size(), 2u);
+  EXPECT_EQ(platform::HelpLog()[0].topic, "40");
+  EXPECT_EQ(platform::HelpLog()[1].topic, "60");
+  // On A2 the views fit at the next larger standard scale.
+  EXPECT_EQ(Doc().stamp[6], "1:15");
+}
+
+TEST_F(Dispatch, SettingsFormTakesATypedDesignationAndTheFormat) {
+  NewSheet();
+  Run(200, json::array({{{"form", "TConfigDlg"}},
+                        {{"popup", "pPreviewBox"}, {"item", "N11"}},
+                        {{"request", "text"}, {"value", "Сталь 10"}},
+                        {{"choose", "pPageControl"}, {"item", "Формат"}},
+                        {{"click", "pSelectFormat"}},
+                        {{"request", "sheet-format"}, {"value", {{"width", 500}, {"height", 300}}}},
+                        {{"click", "pButtonOk"}}}));
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  LibraryConfig saved(Sys("Rizizi.cfg"));
+  EXPECT_EQ(Designation(saved.material), "Сталь 10");
+  EXPECT_EQ(saved.format.type, dt::kDocSheetUser);
+  EXPECT_EQ(host::State::Get().documents.size(), 1u);  // the active sheet stays, no document was made
 }
 
 }  // namespace
