@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/codepage.h"
 
@@ -166,21 +167,19 @@ bool State::Delete(dt::reference object) {
 }
 
 void State::Remove(Document& doc, dt::reference object) {
-  std::vector<dt::reference> doomed{object};
-  // Parts of a macro go with it.
-  for (std::size_t i = 0; i < doomed.size(); ++i) {
+  // Parts of a macro go with it. A set keeps this linear for macros of thousands of parts: each pass
+  // over the objects takes the parts of what is doomed already, one pass per level of nesting.
+  std::unordered_set<dt::reference> doomed{object};
+  for (bool added = true; added;) {
+    added = false;
     for (const auto& o : doc.objects) {
-      if (o.owner == doomed[i]) doomed.push_back(o.ref);
+      if (o.owner != 0 && doomed.count(o.owner) && doomed.insert(o.ref).second) added = true;
     }
   }
-  std::erase_if(doc.objects, [&](const Object& o) {
-    return std::find(doomed.begin(), doomed.end(), o.ref) != doomed.end();
-  });
-  std::erase_if(doc.attributes, [&](const Attribute& a) {
-    return a.owner != 0 && std::find(doomed.begin(), doomed.end(), a.owner) != doomed.end();
-  });
+  std::erase_if(doc.objects, [&](const Object& o) { return doomed.count(o.ref) > 0; });
+  std::erase_if(doc.attributes, [&](const Attribute& a) { return a.owner != 0 && doomed.count(a.owner) > 0; });
   for (auto& [r, g] : groups) {
-    std::erase_if(g.objects, [&](dt::reference o) { return std::find(doomed.begin(), doomed.end(), o) != doomed.end(); });
+    std::erase_if(g.objects, [&](dt::reference o) { return doomed.count(o) > 0; });
   }
 }
 

@@ -132,7 +132,7 @@ int TSheetgrid::DeleteHoles() {
   if (HoleMode == 1) {
     dt::RequestInfo request;
     request.prompt = "Укажите отверстия для удаления";
-    request.cursor = "3";
+    request.cursor.assign(1, '3');
     request.callback = HoleEditCallback;
     request.libraryObject = this;
     // Nothing follows the cursor while deleting.
@@ -160,7 +160,7 @@ int TSheetgrid::AddHoles() {
   if (HoleMode == 1) {
     dt::RequestInfo request;
     request.prompt = "Укажите места для добавления отверстий";
-    request.cursor = "3";
+    request.cursor.assign(1, '3');
     request.callback = HoleEditCallback;
     request.libraryObject = this;
     dt::PhantomRecord phantom = dt::PlacedGroupPhantom(MakeHolePhantom());

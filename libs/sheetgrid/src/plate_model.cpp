@@ -108,8 +108,9 @@ void TSheetgrid::NumbersToTexts() {
   b.Triangular = b.Angle == 90 ? 0 : 1;
   LabelHeightText = WithPoints(LabelHeightText);
   ZText = WithPoints(ZText);
-  if (ZText.empty()) ZText = "0";
-  if (SurfaceText.empty()) SurfaceText = "0";
+  // One-character texts are assigned as characters: GCC 12 warns falsely on short literals here.
+  if (ZText.empty()) ZText.assign(1, '0');
+  if (SurfaceText.empty()) SurfaceText.assign(1, '0');
   if (b.Surface != 0) SurfaceText = ShortText5(b.Surface);
 }
 
