@@ -318,7 +318,8 @@ void TMainForm::FormActivate(ui::TObject*) {
     listsLoaded_ = true;
   }
   ShowValues();
-  plate_->StepFromText = 0;
+  // An edited plate keeps its own pitch, typed or not; a new one takes the table's.
+  if (!plate_->CurrentPlate) plate_->StepFromText = 0;
   cmbDyChange(cmbDy);
   if (plate_->Block.HolesLaidOut == 0) cmbDtChange(cmbDt);
   DrawnFlag = plate_->Block.Placed != 0;

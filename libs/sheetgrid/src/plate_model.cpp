@@ -39,8 +39,10 @@ TSheetgrid::TSheetgrid(std::string libraryFolder) : libraryFolder_(std::move(lib
     Block = *edited;
   }
   if (Block.Dy != 0) {
-    // A plate's block was read: the plate being edited.
+    // A plate's block was read: the plate being edited. Its drawing is the one a new drawing
+    // replaces, so that editing never leaves the old plate under the new one.
     CurrentPlate = FindPlate();
+    PreviousMacro = CurrentPlate;
     StepFromText = 1;
   } else {
     std::random_device seed;

@@ -129,6 +129,27 @@ TEST_F(Dialog, EditingAFloatingPlateKeepsItsReportSettings) {
   EXPECT_TRUE(form->btnDrowRowAmountInf->Enabled());
 }
 
+TEST_F(Dialog, RedrawingAnEditedPlateReplacesItAndKeepsItsTypedPitch) {
+  auto plate = MakePlate("600", "25");
+  plate->PitchText = "34";
+  plate->StepFromText = 1;
+  plate->ReadPitchTable();
+  plate->Block.DyIndex = 5;
+  plate->Block.DtIndex = 3;
+  Draw(*plate, 0, 0);
+  const dt::reference original = plate->PlateMacro;
+  dt::SelectObject(original, true);
+  auto form = Open();
+  EXPECT_EQ(form->edtStep->Text(), "34");
+  form->btnDrowTrubResh->Press();
+  EXPECT_FALSE(dt::ExistObj(original));
+  int plates = 0;
+  for (const auto& o : host::State::Get().Active()->objects) plates += o.type == dt::MACRO_OBJ;
+  EXPECT_EQ(plates, 1);
+  EXPECT_EQ(form->Plate()->Block.Pitch, 34);
+  EXPECT_TRUE(Has(Circles(form->Plate()->PlateMacro, 12.7), 34, 0));
+}
+
 TEST_F(Dialog, HelpAsksForTheLibrarysHelpFile) {
   auto form = Open();
   platform::ClearHelpLog();

@@ -62,6 +62,35 @@ TEST_F(PlateRows, LabelsEveryRowOnceTaggedWithThePlateNumber) {
   EXPECT_EQ(TopLevel(dt::LINESEG_OBJ).size(), 21 + otherLeaders);
 }
 
+TEST_F(PlateRows, EveryOldLabelGoesHoweverManyThereAre) {
+  // More tagged objects than the thousand an older collector held.
+  const std::string types = platform::JoinPath(Folder(), "Sheetgrid.lat");
+  for (int i = 0; i < 1100; ++i) {
+    const dt::reference line = dt::LineSeg(0, i, 10, i, 3);
+    const dt::reference attr = dt::CreateAttr(line, 320111540053LL, types, "tirqelo");
+    ASSERT_TRUE(dt::SetAttrValue(attr, 0, 0, std::to_string(plate->Block.PlateId), "tirqelo"));
+  }
+  ASSERT_EQ(plate->DrawRowLabels(), 1);
+  EXPECT_EQ(TopLevel(dt::LINESEG_OBJ).size(), 21u);
+}
+
+TEST_F(PlateRows, APlateOfMoreThanTenThousandHolesIsReportedWhole) {
+  auto large = MakePlate("2200", "16");
+  large->PitchText = "17";
+  large->StepFromText = 1;
+  large->ReadPitchTable();
+  Draw(*large, 0, 0);
+  ASSERT_GT(large->Block.HolesLaidOut, 10001);
+  large->Block.ReportMode = 1;
+  const std::string file = (out / "large.txt").string();
+  ASSERT_EQ(large->WriteCoordinates(file), 1);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadFile(file, bytes));
+  std::size_t lines = 0;
+  for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+  EXPECT_EQ(lines, static_cast<std::size_t>(large->Block.HolesLaidOut) + 1);
+}
+
 TEST_F(PlateRows, ReportByRowsHasOneEntryPerRowTopFirst) {
   const std::string file = (out / "rows.txt").string();
   platform::WriteFileAtomic(file, "[Старое]\r\nx=1\r\n");
