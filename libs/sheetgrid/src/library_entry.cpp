@@ -1,4 +1,4 @@
-// The library's exports: its identity, menu and toolbar, and the one command that opens the dialog.
+// The library's exports: its identity and menu, and the one command that opens the dialog.
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +16,6 @@ namespace {
 
 constexpr unsigned kCommand = 101;
 const dt::LibraryMenuItem kMenu[] = {{0, 101, "Трубная решетка"}};
-const std::uint16_t kToolbar[] = {101};
 
 std::string LibraryFolder() {
   return platform::ExtractFileDir(platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryFolder)));
@@ -42,11 +41,6 @@ DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 100; }
 DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
   *count = static_cast<int>(sizeof kMenu / sizeof kMenu[0]);
   return kMenu;
-}
-
-DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
-  *count = static_cast<int>(sizeof kToolbar / sizeof kToolbar[0]);
-  return kToolbar;
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
