@@ -7,6 +7,7 @@
 #include "cut_conic.h"
 #include "cut_conic_skew.h"
 #include "cut_cyl.h"
+#include "skew_axis.h"
 #include "lead_cons.h"
 #include "tee.h"
 
@@ -19,6 +20,7 @@ const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
       {3, [] { return std::make_unique<CCutCyl>(); }},
       {4, [] { return std::make_unique<CCutConic>(); }},
       {5, [] { return std::make_unique<CCutConicSkew>(); }},
+      {6, [] { return std::make_unique<CCutConSkewAxis>(); }},
       {12, [] { return std::make_unique<CConic>(); }},
       {7, [] { return std::make_unique<CTee>(); }},
       {9, [] { return std::make_unique<CLeadCons>(); }},

@@ -1,0 +1,127 @@
+#include "skew_axis.h"
+
+#include <cstring>
+
+#include "external_material.h"
+#include "external_records.h"
+#include "number_helpers.h"
+#include "sheet_helpers.h"
+#include "skew_axis_dlg.h"
+
+namespace rizizi {
+
+CCutConSkewAxis::CCutConSkewAxis() {
+  std::memset(&p, 0, sizeof p);
+  p.S = 5.0f;
+  p.H = 700.0f;
+  p.D = 820.0f;
+  p.d = 620.0f;
+  p.X = 200.0f;
+  p.C = 74.0546f;
+  p.bottomCount = 5;
+  p.bottomStep = 468.902f;
+  p.topCount = 5;
+  p.topStep = 353.526f;
+  p.below = 1;
+  p.N = 20;
+  p.stepAngle = 18.0f;
+  p.B = 0.0f;
+  p.alongX = 1;
+  p.curveDims = 1;
+  p.wallShown = 1;
+}
+
+SkewAxisCone CCutConSkewAxis::Cone() const {
+  SkewAxisCone c;
+  c.D = p.D;
+  c.d = p.d;
+  c.H = p.H;
+  c.X = p.X;
+  c.S = p.S;
+  c.k = GetKFactor(block.material, p.S, p.D, block.material.k);
+  c.B = p.B;
+  c.N = p.N;
+  return c;
+}
+
+bool CCutConSkewAxis::GetViewParams(int view, dt::ViewRecord& record) {
+  double W = 0, Hs = 0;
+  if (!GetSheetSize(W, Hs)) return false;
+  const SkewAxisPattern pattern = Pattern();
+  // Circles of the triangulation that do not meet: no pattern can be drawn from these parameters.
+  if (!pattern.built) {
+    buildable = 0;
+    return false;
+  }
+  const SkewAxisLayout layout = LayoutSkewAxis(W, Hs, Cone(), pattern);
+  if (!layout.fits) {
+    buildable = 0;
+    return false;
+  }
+  scale = layout.scale;
+  switch (view) {
+    case kMainView:
+      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
+      return true;
+    case kTopView:
+      FillViewRecord(record, layout.topX, layout.topY, scale, 4031);
+      return true;
+    case kDevelopmentView:
+      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CCutConSkewAxis::DrawView(int view) {
+  switch (view) {
+    case kMainView:
+      DrawMainView();
+      break;
+    case kTopView:
+      DrawTopView();
+      break;
+    case kDevelopmentView:
+      DrawDevelopment();
+      break;
+    default:
+      break;
+  }
+}
+
+bool CCutConSkewAxis::EditParams() {
+  if (!IsValid()) return false;
+  CCutConSkewAxis work;
+  work.CopyFrom(*this);
+  if (!ShowCutConSkewAxisDlg(work)) return false;
+  CopyFrom(work);
+  return true;
+}
+
+bool CCutConSkewAxis::ApplyExternal(const void* data) {
+  if (!data) return false;
+  CutConicSkewAxisEx record;
+  std::memcpy(&record, data, sizeof record);
+  p.H = record.H;
+  p.D = record.D;
+  p.d = record.d;
+  p.X = record.X;
+  p.C = record.C;
+  p.N = record.Qn;
+  p.B = record.B;
+  MaterialPart* materials[] = {&block.material};
+  if (!TakeExternalMaterials(record.materials, materials)) return false;
+  p.S = block.material.thickness;
+  return true;
+}
+
+void CCutConSkewAxis::CopyFrom(const CDraft& other) {
+  const auto* o = dynamic_cast<const CCutConSkewAxis*>(&other);
+  if (!o) return;
+  CopyBase(other);
+  p = o->p;
+  block.material = o->block.material;
+}
+
+}  // namespace rizizi
