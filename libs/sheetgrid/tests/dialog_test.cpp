@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "library_loader.h"
 #include "main_form.h"
@@ -181,10 +183,14 @@ TEST_F(Library, ExampleRunDrawsEditsLabelsAndReports) {
   std::ostringstream log;
   host::RunOptions options;
   options.strict = true;
+  const auto out = std::filesystem::temp_directory_path() / ("hsg-example-" + std::to_string(::getpid()));
+  options.outDir = out.string();
   ui::TheDriver().SetStrict(true);
   const host::RunResult result = host::RunSession(script, options, log);
   ui::TheDriver().SetStrict(false);
   ASSERT_TRUE(result.ok) << result.error << log.str();
+  EXPECT_TRUE(platform::FileExists((out / "sheetgrid-plate.png").string()));
+  std::filesystem::remove_all(out);
   dt::reference plateMacro = 0;
   for (const auto& o : host::State::Get().Active()->objects) {
     if (o.type == dt::MACRO_OBJ && dt::GetMacroParamSize(o.ref) == 159) plateMacro = o.ref;
