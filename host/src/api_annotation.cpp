@@ -90,7 +90,7 @@ reference LinDimension(const LinDimParam& param) {
   d.arrows = ToModel(param.arrows);
   d.text = ToModel(param.text);
   d.textHeight = param.font.height100 / 100.0;
-  d.value = LinearValue(d) / t.scale;
+  d.value = LinearValue(d);  // measured in the view, where the points now lie
   return AddDimension(LDIMENSION_OBJ, std::move(d));
 }
 

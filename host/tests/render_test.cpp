@@ -108,15 +108,15 @@ TEST(DimensionTextTest, ComposesWhatTheHostShows) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {Dim(DimKind::kLinear, 100), 1, "100.0"},
-      {Dim(DimKind::kLinear, 3.14159), 2, "3.14"},
+      {Dim(DimKind::kLinear, 100), 1, "100,0"},
+      {Dim(DimKind::kLinear, 3.14159), 2, "3,14"},
       {Dim(DimKind::kLinear, 12.46), 0, "12"},
-      {Dim(DimKind::kLinear, -0.00001), 1, "0.0"},
-      {Dim(DimKind::kRadial, 12.5), 1, "12.5"},  // no "R" from the host
-      {Dim(DimKind::kAngular, 45), 1, "45.0\u00B0"},
-      {with(Dim(DimKind::kDiametral, 50), [](auto& d) { d.text.diameterSign = true; }), 1, "\u230050.0"},
+      {Dim(DimKind::kLinear, -0.00001), 1, "0,0"},
+      {Dim(DimKind::kRadial, 12.5), 1, "12,5"},  // no "R" from the host
+      {Dim(DimKind::kAngular, 45), 1, "45,0\u00B0"},
+      {with(Dim(DimKind::kDiametral, 50), [](auto& d) { d.text.diameterSign = true; }), 1, "\u230050,0"},
       {with(Dim(DimKind::kLinear, 60), [&](auto& d) { d.text.items = {{"3", 0, 0}, times, {"20=", 0, 0}}; }), 1,
-       "3\u00D720=60.0"},
+       "3\u00D720=60,0"},
       {with(Dim(DimKind::kLinear, 60),
             [](auto& d) {
               d.text.userText = true;
@@ -232,7 +232,7 @@ TEST(DisplayListTest, LinearDimensionShowsItsValueAboveItsLine) {
 
   const auto texts = ShapesOf<TextRun>(list, inside);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, "40.0");
+  EXPECT_EQ(texts[0]->text, "40,0");
   EXPECT_NEAR(texts[0]->p.x + texts[0]->width / 2, 110, 1e-6);  // centred between 100 and 120
   EXPECT_GT(texts[0]->p.y, 40);                                 // above the line at y = 40
   EXPECT_LT(texts[0]->p.y, 43);
@@ -274,10 +274,10 @@ TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   const auto dd = Add(doc, 0, diametral, 2);
   const auto l = Add(doc, 0, arc, 2);
   const DisplayList list = render::BuildDisplayList(doc, {});
-  EXPECT_EQ(AllText(list, a), "90.0\u00B0");
+  EXPECT_EQ(AllText(list, a), "90,0\u00B0");
   EXPECT_EQ(AllText(list, r), "R15");
-  EXPECT_EQ(AllText(list, dd), "\u230030.0");
-  EXPECT_EQ(AllText(list, l), "31.4");
+  EXPECT_EQ(AllText(list, dd), "\u230030,0");
+  EXPECT_EQ(AllText(list, l), "31,4");
   // The angular text sits outside its arc, near the bisector.
   const TextRun& t = *ShapesOf<TextRun>(list, a)[0];
   const double cx = t.p.x + std::cos(t.angle * M_PI / 180) * t.width / 2;
@@ -372,7 +372,7 @@ TEST(DisplayListTest, TextsKeepCyrillicAndDrawTheDevelopmentSign) {
   TextData t;
   t.p = {50, 200};
   t.height = 5;
-  t.lines = {Line{{{"A", 0, 0}, {"", dt::kSymbolSheetSign, 0}}, 0}, Line{{{"Развертка", 0, 0}}, 0}};
+  t.lines = {Line{{{"A", 0, 0}, {"", dt::kSymbolTurned, 0}}, 0}, Line{{{"Развертка", 0, 0}}, 0}};
   const auto ref = Add(doc, 0, t);
   const DisplayList list = render::BuildDisplayList(doc, {});
   const auto runs = ShapesOf<TextRun>(list, ref);
@@ -504,7 +504,7 @@ Document Showcase() {
   TextData para;
   para.p = {-95, -95};
   para.height = 5;
-  para.lines = {Line{{{"Б", 0, 0}, {"", dt::kSymbolSheetSign, 0}}, 0}};
+  para.lines = {Line{{{"Б", 0, 0}, {"", dt::kSymbolTurned, 0}}, 0}};
   para.boxWidth = 20;
   para.boxHeight = 25;
   Add(doc, v, para);

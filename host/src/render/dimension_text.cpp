@@ -4,18 +4,15 @@
 #include <charconv>
 
 #include "hostapi/annotation.h"
+#include "platform/numtext.h"
 #include "render/symbols.h"
 
 namespace host::render {
 
 std::string FormatFixed(double value, int precision) {
-  precision = std::clamp(precision, 0, 15);
-  char buffer[400];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-  if (ec != std::errc()) return "?";
-  std::string text(buffer, end);
+  std::string text = platform::FormatFixed(value, std::clamp(precision, 0, 15));
   // A tiny negative value rounds to zero: no sign before it.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  if (!text.empty() && text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
 }
 
@@ -25,7 +22,8 @@ std::vector<Item> DimensionItems(const DimensionData& dim, int precision) {
   if (t.diameterSign) items.push_back({"", dt::kSymbolDiameter, 0});
   items.insert(items.end(), t.items.begin(), t.items.end());
   if (!t.userText) {
-    items.push_back({FormatFixed(dim.value, precision), 0, 0});
+    // The drawing's own values take the decimal comma, as the libraries' composed texts do.
+    items.push_back({platform::WithComma(FormatFixed(dim.value, precision)), 0, 0});
     if (dim.kind == DimKind::kAngular) items.push_back({"", dt::kSymbolDegree, 0});
   }
   items.insert(items.end(), t.suffix.begin(), t.suffix.end());

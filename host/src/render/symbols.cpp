@@ -15,13 +15,14 @@ struct Symbol {
 
 // The suffix mark marks reference dimensions, which the technical requirements explain as
 // "*Размеры для справок.": so it shows as an asterisk.
-constexpr std::array<Symbol, 7> kSymbols = {{
+constexpr std::array<Symbol, 8> kSymbols = {{
     {dt::kSymbolDiameter, "\u2300", false},
     {dt::kSymbolSquare, "\u25A1", false},
     {dt::kSymbolDegree, "\u00B0", false},
     {dt::kSymbolTimes, "\u00D7", false},
     {dt::kSymbolPlusMinus, "\u00B1", false},
-    {dt::kSymbolSheetSign, "\u2B6E", true},
+    {dt::kSymbolTurned, "\u2B6E", true},
+    {dt::kSymbolDeveloped, "\u2B6E", true},
     {dt::kSymbolRough, "*", false},
 }};
 

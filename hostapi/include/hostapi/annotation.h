@@ -16,7 +16,8 @@ inline constexpr int kSymbolSquare = 2;
 inline constexpr int kSymbolDegree = 3;
 inline constexpr int kSymbolTimes = 4;     // multiplication sign: "5×20=100"
 inline constexpr int kSymbolPlusMinus = 5;
-inline constexpr int kSymbolSheetSign = 63;  // development sign
+inline constexpr int kSymbolTurned = 63;     // "turned" sign of a view (after a view letter)
+inline constexpr int kSymbolDeveloped = 64;  // "developed" sign of a flat pattern
 inline constexpr int kSymbolRough = 100;     // suffix mark after a value
 
 // One piece of a text: plain text, or a special symbol when symbol is non-zero.
