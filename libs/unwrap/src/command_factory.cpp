@@ -9,6 +9,7 @@
 #include "cut_cyl.h"
 #include "skew_axis.h"
 #include "lead_cons.h"
+#include "pas_cir_rect.h"
 #include "tee.h"
 
 namespace rizizi {
@@ -23,6 +24,7 @@ const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
       {6, [] { return std::make_unique<CCutConSkewAxis>(); }},
       {12, [] { return std::make_unique<CConic>(); }},
       {7, [] { return std::make_unique<CTee>(); }},
+      {8, [] { return std::make_unique<CPassCirRect>(); }},
       {9, [] { return std::make_unique<CLeadCons>(); }},
   };
   return table;
