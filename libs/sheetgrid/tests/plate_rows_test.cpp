@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <unistd.h>
 
 #include "hostapi/attributes.h"
 #include "platform/codepage.h"
