@@ -34,11 +34,13 @@ double CConic::ApexDiameter() const { return 2 * p.S * dt::CosD(Alpha()); }
 double CConic::K1() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
 double CConic::K2() const { return GetKFactor(block.material, p.S, ApexDiameter(), block.material.k); }
 
+// The base's neutral layer lies k S from the inner surface, across the wall. The apex has no wall to
+// unroll: its small stand-in circle keeps the pattern's inner radius above zero.
+double CConic::NeutralD() const { return LayoutD(); }
+double CConic::Neutrald() const { return ApexDiameter() - 2 * K2() * p.S * dt::CosD(Alpha()); }
+
 FrustumPattern CConic::Pattern() const {
-  const double c = dt::CosD(Alpha());
-  const double Dn = p.D - 2 * K1() * p.S * c;
-  const double dn = ApexDiameter() - 2 * K2() * p.S * c;
-  return DevelopFrustumSector(Dn, dn, p.H, p.sector != 0, p.C);
+  return DevelopFrustumSector(NeutralD(), Neutrald(), p.H, p.sector != 0, p.C);
 }
 
 double CConic::LayoutD() const { return LayoutDiameter(p.D, K1(), p.S, dt::CosD(Alpha()), p.external != 0); }
@@ -76,8 +78,7 @@ bool CConic::GetViewParams(int view, dt::ViewRecord& record) {
   if (!GetSheetSize(W, Hs)) return false;
   const double c = dt::CosD(Alpha());
   const FrustumPattern f = Pattern();
-  const double Dn = p.D - 2 * K1() * p.S * c;
-  const double dn = ApexDiameter() - 2 * K2() * p.S * c;
+  const double Dn = NeutralD(), dn = Neutrald();
   // The base must be wider than the apex's wall, else there is no cone to unroll.
   if (!(Dn > dn) || !std::isfinite(f.R) || !std::isfinite(f.theta) || !(f.theta > 0) || f.r < 0) {
     buildable = 0;

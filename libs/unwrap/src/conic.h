@@ -65,6 +65,8 @@ class CConic : public CDraft {
   double ApexDiameter() const;
   double K1() const;
   double K2() const;
+  double NeutralD() const;
+  double Neutrald() const;
   FrustumPattern Pattern() const;
   double LayoutD() const;
   // The form's arcs: the layout geometry with the apex diameter, without the sector factor.

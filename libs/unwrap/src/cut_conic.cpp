@@ -34,11 +34,14 @@ CCutConic::CCutConic() {
 double CCutConic::K1() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
 double CCutConic::K2() const { return GetKFactor(block.material, p.S, p.d, block.material.k); }
 
+// The neutral layer lies k S from the inner surface, across the wall: S / cos(alpha) horizontally.
+double CCutConic::NeutralD() const { return LayoutD(); }
+double CCutConic::Neutrald() const {
+  return LayoutDiameter(p.d, K2(), p.S, dt::CosD(Alpha()), p.external != 0);
+}
+
 FrustumPattern CCutConic::Pattern() const {
-  const double c = dt::CosD(Alpha());
-  const double Dn = p.D - 2 * K1() * p.S * c;
-  const double dn = p.d - 2 * K2() * p.S * c;
-  return DevelopFrustumSector(Dn, dn, p.H, p.sector != 0, p.C);
+  return DevelopFrustumSector(NeutralD(), Neutrald(), p.H, p.sector != 0, p.C);
 }
 
 double CCutConic::LayoutD() const { return LayoutDiameter(p.D, K1(), p.S, dt::CosD(Alpha()), p.external != 0); }
@@ -86,7 +89,7 @@ bool CCutConic::GetViewParams(int view, dt::ViewRecord& record) {
   double W = 0, Hs = 0;
   if (!GetSheetSize(W, Hs)) return false;
   const double c = dt::CosD(Alpha());
-  const double Dn = p.D - 2 * K1() * p.S * c, dn = p.d - 2 * K2() * p.S * c;
+  const double Dn = NeutralD(), dn = Neutrald();
   const FrustumPattern layoutPattern = LayoutPattern(false);
   // A cylinder or a cone widening upwards has no pattern of this kind: refused, not drawn wrong.
   if (!Drawable(Pattern(), Dn, dn) || !std::isfinite(layoutPattern.R)) {

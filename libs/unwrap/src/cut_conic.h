@@ -66,6 +66,9 @@ class CCutConic : public CDraft {
   double Alpha() const { return p.A / 2.0; }
   double K1() const;
   double K2() const;
+  // Diameters of the neutral layer at the bottom and the top.
+  double NeutralD() const;
+  double Neutrald() const;
   // The neutral layer's pattern (the sector's opening angle with the sector on).
   FrustumPattern Pattern() const;
   // The layout's diameters and pattern (no sector factor), as the layout and the form's steps use.

@@ -46,10 +46,11 @@ TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
   EXPECT_EQ(ViewNamed("Вид сверху"), nullptr);
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
-  // k 0.5 (mode 0): D' = D - S cos(alpha), d' = d - S cos(alpha).
-  const double c = std::cos(Rad(28.0725f / 2.0));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 * c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 5 * c), 1e-3);
+  // k 0.5 (mode 0) with external diameters: the neutral layer lies S/2 inside the outer surface, across
+  // the wall: D' = D - S / cos(alpha), d' = d - S / cos(alpha).
+  const double c = std::cos(std::atan(0.25));
+  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 5 / c), 1e-3);
   EXPECT_NEAR(arcs[0]->r - arcs[1]->r, std::hypot(750.0, 3000.0), 1e-3);
   // The mass of the annular sector in the title block.
   const double area = Rad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
@@ -60,6 +61,17 @@ TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kLinear).size(), 5u);
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kRadial).size(), 2u);
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kAngular).size(), 1u);
+}
+
+// With a user k of 0.3 the neutral layer lies 0.3 S from the inner surface, 0.7 S inside the outer one.
+TEST_F(Cones, NeutralLayerSitsKTimesTheWallFromTheInside) {
+  RunOnSheet(4, json::array({{{"check", "pRadioButton_kx"}, {"value", true}}, {{"type", "pEdit_kx"}, {"text", "0.3"}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  const double c = std::cos(std::atan(0.25));
+  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 2 * 0.7 * 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 2 * 0.7 * 5 / c), 1e-3);
 }
 
 TEST_F(Cones, SectorOfTheFrustum) {
@@ -73,8 +85,8 @@ TEST_F(Cones, SectorOfTheFrustum) {
   EXPECT_NEAR(right, 0.5 * 1500, 1e-6);
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
-  const double c = std::cos(Rad(28.0725f / 2.0));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 * c) / 3, 1e-3);
+  const double c = std::cos(std::atan(0.25));
+  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 / c) / 3, 1e-3);
   // The plan of the sector below the main view: its arcs and the angle of 120 degrees.
   const auto planArcs = In<host::ArcData>(ViewNamed("Главный вид"));
   EXPECT_EQ(planArcs.size(), 4u);
@@ -171,7 +183,7 @@ TEST_F(Cones, FullConeByHeightAndAngle) {
   // The apex lies at the pattern's centre: the inner arc is the apex's wall, tiny.
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
-  EXPECT_LT(arcs[1]->r, 10);
+  EXPECT_LT(arcs[1]->r, 0.01 * arcs[0]->r);
 }
 
 TEST_F(Cones, FullConeChainsOnlyTheOuterArc) {
