@@ -9,11 +9,7 @@ namespace {
 
 using host::State;
 
-host::Group* FindGroup(reference group) {
-  auto& groups = State::Get().groups;
-  auto it = groups.find(group);
-  return it == groups.end() ? nullptr : &it->second;
-}
+host::Group* FindGroup(reference group) { return State::Get().FindGroup(group); }
 
 // The top-level objects a reference stands for: a group's objects (with a temporary group's own), or
 // the object itself.
