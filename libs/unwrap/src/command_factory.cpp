@@ -7,6 +7,7 @@
 #include "cut_conic.h"
 #include "cut_conic_skew.h"
 #include "cut_cyl.h"
+#include "cut_cyl_type2.h"
 #include "skew_axis.h"
 #include "lead_cons.h"
 #include "pas_cir_rect.h"
@@ -22,6 +23,7 @@ const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
       {4, [] { return std::make_unique<CCutConic>(); }},
       {5, [] { return std::make_unique<CCutConicSkew>(); }},
       {6, [] { return std::make_unique<CCutConSkewAxis>(); }},
+      {11, [] { return std::make_unique<CCutCylType2>(); }},
       {12, [] { return std::make_unique<CConic>(); }},
       {7, [] { return std::make_unique<CTee>(); }},
       {8, [] { return std::make_unique<CPassCirRect>(); }},

@@ -123,7 +123,7 @@ void CCutConicSkew::DrawTopView() {
   dt::DeleteObj(seam);
   dt::LineSeg(seamEnd.x, seamEnd.y, P.x, P.y, dt::kStyleMain);
   DimOptions host;
-  DrawAngularDim({0, 0}, 1.2 * R * s, seamEnd, {R, 0}, 1, 0, p.B, s, host);
+  if (p.B != 0 && p.B != 360) DrawAngularDim({0, 0}, 1.2 * R * s, seamEnd, {R, 0}, 1, 0, p.B, s, host);
 }
 
 void CCutConicSkew::DrawDevelopment() {

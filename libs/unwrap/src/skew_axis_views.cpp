@@ -277,8 +277,9 @@ void CCutConSkewAxis::DrawTopView() {
       dt::LineSeg(outerTop.x, outerTop.y, outerBase.x, outerBase.y, main);
     }
   }
+  // A seam on the x axis needs no angle: a dimension of 0 degrees says nothing.
   DimOptions host;
-  DrawAngularDim({X, 0}, (R + 10) * s, {X + R * s, 0}, outerTop, 1, 0, B, s, host);
+  if (B != 0 && B != 360) DrawAngularDim({X, 0}, (R + 10) * s, {X + R * s, 0}, outerTop, 1, 0, B, s, host);
   dt::LineSeg(-R - 2 / s, 0, X + r + 2 / s, 0, dt::kStyleAxis);
   dt::LineSeg(0, -(R + 2 / s), 0, R + 2 / s, dt::kStyleAxis);
   dt::LineSeg(X, -(r + 2 / s), X, r + 2 / s, dt::kStyleAxis);

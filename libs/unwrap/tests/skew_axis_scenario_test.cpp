@@ -48,7 +48,8 @@ TEST_F(SkewAxis, DefaultsDrawTheTriangulatedPattern) {
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kAngular).size(), 1u);
   // The top reaches outside the base (310 + 200 > 410): tangents in plan, and the plain main view
   // splits its inner edges where they cross y = H and y = 0.
-  EXPECT_EQ(In<host::CircleData>(ViewNamed("Вид сверху")).size(), 1u);  // the top circle only
+  EXPECT_EQ(In<host::CircleData>(ViewNamed("Вид сверху")).size(), 1u);          // the top circle only
+  EXPECT_TRUE(Dims(ViewNamed("Вид сверху"), host::DimKind::kAngular).empty());  // no angle for B = 0
   int onTop = 0;
   for (const auto* s : In<host::SegmentData>(ViewNamed("Главный вид"))) {
     for (const host::Pt q : {s->a, s->b})
@@ -67,6 +68,7 @@ TEST_F(SkewAxis, TopInsideTheBaseSplitsNothing) {
   ASSERT_EQ(circles.size(), 2u);
   EXPECT_TRUE(std::fabs(circles[0]->r - 410) < 1e-9 || std::fabs(circles[1]->r - 410) < 1e-9);
   EXPECT_EQ(SegmentsOfStyle("Развертка", dt::kStyleAxis), 0);  // B = 90: no axis of symmetry
+  EXPECT_EQ(Dims(ViewNamed("Вид сверху"), host::DimKind::kAngular).size(), 1u);
   int onTop = 0;
   for (const auto* s : In<host::SegmentData>(ViewNamed("Главный вид"))) {
     for (const host::Pt q : {s->a, s->b}) onTop += std::fabs(q.y - 700) < 1e-9;

@@ -1,0 +1,124 @@
+#include "cut_cyl_type2.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "cut_cyl_type2_dlg.h"
+#include "external_material.h"
+#include "external_records.h"
+#include "hostapi/draw.h"
+#include "number_helpers.h"
+#include "sheet_helpers.h"
+
+namespace rizizi {
+
+CCutCylType2::CCutCylType2() {
+  std::memset(&p, 0, sizeof p);
+  p.S = 5.0f;
+  p.D = 1220.0f;
+  p.A1 = 15.0f;
+  p.A2 = 15.0f;
+  p.h = 485.0f;
+  p.H = 808.0f;
+  p.GG = 0.0f;
+  p.Qn = 12;
+  p.Qs = 316.777f;
+  p.Sn = 10;
+  p.Ss = 380.133f;
+  p.C = 180.0f;
+  p.curveDims = 1;
+  p.wallShown = 1;
+}
+
+CutCylinder2 CCutCylType2::Pipe() const { return {p.D, p.S, p.A1, p.A2, p.h, p.H, p.GG, p.C}; }
+
+double CCutCylType2::K() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
+
+double CCutCylType2::Length() const { return std::numbers::pi * NeutralDiameter(); }
+
+bool CCutCylType2::HasView(int view) {
+  if (view == kViewA) return p.GG != 0 && p.GG != 180 && p.GG != 360 && p.A2 != 0;
+  return view == kMainView || view == kTopView || view == kDevelopmentView;
+}
+
+bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
+  double W = 0, Hs = 0;
+  if (!GetSheetSize(W, Hs)) return false;
+  const CutCyl2Layout layout = LayoutCutCyl2(W, Hs, Pipe(), Length());
+  if (!layout.fits) return false;
+  scale = layout.scale;
+  switch (view) {
+    case kMainView:
+      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
+      return true;
+    case kTopView:
+      FillViewRecord(record, layout.topX, layout.topY, scale, 4031);
+      return true;
+    case kViewA:
+      FillViewRecord(record, layout.aX, layout.aY, scale, 5032);
+      return true;
+    case kDevelopmentView:
+      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CCutCylType2::DrawView(int view) {
+  switch (view) {
+    case kMainView:
+      DrawMainView();
+      break;
+    case kTopView:
+      DrawTopView();
+      break;
+    case kViewA:
+      DrawViewA();
+      break;
+    case kDevelopmentView:
+      DrawDevelopment();
+      break;
+    default:
+      break;
+  }
+}
+
+bool CCutCylType2::EditParams() {
+  if (!IsValid()) return false;
+  CCutCylType2 work;
+  work.CopyFrom(*this);
+  if (!ShowCutCylDlgTypeTwo(work)) return false;
+  CopyFrom(work);
+  return true;
+}
+
+bool CCutCylType2::ApplyExternal(const void* data) {
+  if (!data) return false;
+  CutConicSkewAxisEx record;
+  std::memcpy(&record, data, sizeof record);
+  // A record of the skew cone's shape: H, D, d, X, C stand for D, A1, A2, h, H here.
+  p.D = record.H;
+  p.A1 = record.D;
+  p.A2 = record.d;
+  p.h = record.X;
+  p.H = record.C;
+  p.C = record.B;
+  MaterialPart* materials[] = {&block.material};
+  if (!TakeExternalMaterials(record.materials, materials)) return false;
+  p.S = block.material.thickness;
+  return true;
+}
+
+dt::reference CCutCylType2::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }
+
+void CCutCylType2::CopyFrom(const CDraft& other) {
+  const auto* o = dynamic_cast<const CCutCylType2*>(&other);
+  if (!o) return;
+  CopyBase(other);
+  p = o->p;
+  block.material = o->block.material;
+}
+
+}  // namespace rizizi
