@@ -85,8 +85,15 @@ void CCutConicSkew::DrawMainView() {
     DrawLinearDim(0, {-R, 0}, {R, 0}, 0, -10, 1, s, Measured(true));
   }
   if (p.wallShown && p.section) {
-    HatchAtPoint(R - sx, 0);
-    HatchAtPoint(-(R - sx), 0);
+    // Inside each wall band just above the base line, which runs through the bands: a point on a
+    // line bounds no area.
+    auto pick = [&](dt::MathPoint outer, dt::MathPoint inner, dt::MathPoint cut) {
+      const double l = std::hypot(cut.x - outer.x, cut.y - outer.y);
+      const dt::MathPoint mid{(outer.x + inner.x) / 2, (outer.y + inner.y) / 2};
+      HatchAtPoint(mid.x + (cut.x - outer.x) / l * S, mid.y + (cut.y - outer.y) / l * S);
+    };
+    pick({R, 0}, {R - sx, -sy}, PR);
+    pick({-R, 0}, {-(R - sx), -sy}, PL);
   }
 }
 

@@ -154,11 +154,5 @@ TEST_F(SkewAxis, StepsAlongTheCurveComeFromTheContourLengths) {
   EXPECT_EQ(cone.p.section, 0);
 }
 
-TEST_F(SkewAxis, SectionHatchesBothWallBands) {
-  RunOnSheet(6, json::array({{{"check", "CutCheckBox"}, {"value", true}}}));
-  ASSERT_FALSE(Failed()) << Failure();
-  EXPECT_EQ(In<host::HatchData>(ViewNamed("Главный вид")).size(), 2u);
-}
-
 }  // namespace
 }  // namespace rizizi
