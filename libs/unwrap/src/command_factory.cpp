@@ -12,6 +12,7 @@
 #include "lead_cons.h"
 #include "pas_cir_rect.h"
 #include "tee.h"
+#include "tee_t2.h"
 
 namespace rizizi {
 namespace {
@@ -28,6 +29,7 @@ const std::map<int, std::function<std::unique_ptr<CDraft>()>>& Table() {
       {7, [] { return std::make_unique<CTee>(); }},
       {8, [] { return std::make_unique<CPassCirRect>(); }},
       {9, [] { return std::make_unique<CLeadCons>(); }},
+      {10, [] { return std::make_unique<CTeeT2>(); }},
   };
   return table;
 }
