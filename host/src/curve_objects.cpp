@@ -67,6 +67,7 @@ std::optional<geom::Path> ChainClosed(std::vector<geom::Piece> pieces) {
   };
   geom::Path path{pieces.front()};
   pieces.erase(pieces.begin());
+  std::size_t taken = 0;
   while (!pieces.empty()) {
     const geom::Point end = geom::EndOf(path.back());
     // The nearest end joins: pieces of a finely flattened curve are shorter than the tolerance, so the
@@ -74,7 +75,19 @@ std::optional<geom::Path> ChainClosed(std::vector<geom::Piece> pieces) {
     std::size_t best = pieces.size();
     bool reversed = false;
     double bestDistance = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    // A curve's pieces follow one another, forwards or backwards: the neighbours of the piece taken
+    // last are tried first.
+    bool hinted = false;
+    for (const std::size_t i : {taken, taken - 1}) {
+      if (i >= pieces.size()) continue;
+      if (geom::StartOf(pieces[i]) == end || geom::EndOf(pieces[i]) == end) {
+        best = i;
+        reversed = geom::StartOf(pieces[i]) != end;
+        hinted = true;
+        break;
+      }
+    }
+    for (std::size_t i = 0; !hinted && i < pieces.size(); ++i) {
       for (const bool atEnd : {false, true}) {
         const geom::Point p = atEnd ? geom::EndOf(pieces[i]) : geom::StartOf(pieces[i]);
         const double d = geom::Distance(p, end);
@@ -87,6 +100,7 @@ std::optional<geom::Path> ChainClosed(std::vector<geom::Piece> pieces) {
       if (best != pieces.size() && bestDistance == 0) break;  // an exact join cannot be bettered
     }
     if (best == pieces.size()) return std::nullopt;
+    taken = best;
     path.push_back(reversed ? geom::Reversed(pieces[best]) : pieces[best]);
     pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(best));
   }
