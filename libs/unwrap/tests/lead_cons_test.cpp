@@ -108,6 +108,34 @@ TEST_F(LeadConsCommand, OkDrawsEachPartIntoItsOwnDocument) {
   EXPECT_EQ(host::State::Get().active, docs[2]->ref);
 }
 
+TEST_F(LeadConsCommand, AUsersViewNamedLikeOursSurvivesDrawingIntoTheUsersSheet) {
+  NewSheet();
+  dt::ViewRecord own;
+  dt::ZeroRecord(own);
+  own.x = 50;
+  own.y = 50;
+  own.scale = 1;
+  own.state = 1;
+  platform::PutFixedCp1251(own.name, sizeof own.name, "Главный вид");
+  ASSERT_NE(dt::CreateSheetView(own), 0);
+  const dt::reference line = dt::LineSeg(0, 0, 10, 10, 1);
+  Run(9, json::array({{{"form", "TDialCreateDoc"}},
+                      {{"click", "ButtonNo"}},
+                      {{"form", "TLeadingConsistDlg"}},
+                      {{"click", "pButtonApply"}},
+                      {{"click", "pButtonApply"}},
+                      {{"click", "pButtonCancel"}}}));
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  // Apply twice and Cancel: the library's own views went by their handles, the user's stayed.
+  EXPECT_TRUE(dt::ExistObj(line));
+  const auto docs = Documents();
+  ASSERT_EQ(docs.size(), 1u);
+  int named = 0;
+  for (const auto& v : docs[0]->views) named += v.name == "Главный вид" ? 1 : 0;
+  EXPECT_EQ(named, 1);
+  EXPECT_EQ(docs[0]->views.size(), 2u);
+}
+
 TEST_F(LeadConsCommand, CancelLeavesNoDocumentBehind) {
   const dt::reference sheet = NewSheet();
   Run(9, json::array({{{"form", "TDialCreateDoc"}},

@@ -79,6 +79,12 @@ TEST(TeeGeometry, PipeDevelopmentOfTheDefaults) {
   const PipeHoleOutline hole = PipeHole(right, left, f, -650, 650);
   EXPECT_FALSE(hole.crossed);
   ASSERT_EQ(hole.polylines.size(), 2u);
+  // Both edges keep the axial coordinate they were computed with: the cut stays symmetric.
+  ASSERT_EQ(hole.polylines[0].size(), hole.polylines[1].size());
+  for (std::size_t i = 0; i < hole.polylines[0].size(); ++i) {
+    EXPECT_NEAR(hole.polylines[0][i].x, -hole.polylines[1][i].x, 1e-3);
+    EXPECT_EQ(hole.polylines[0][i].y, hole.polylines[1][i].y);
+  }
   // Area of the cut: the width 2 w(theta) across the arc R d(theta), stretched to the neutral layer.
   double area = 0;
   const double R = 195, e = 150, t1 = std::acos(e / R), t2 = std::acos(-e / R);
