@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace rizizi {
 namespace {
@@ -36,6 +37,12 @@ Neutral NeutralOf(const SkewAxisCone& c) {
 }
 
 class SkewAxisPatternTest : public ::testing::TestWithParam<SkewAxisCone> {};
+
+std::string CaseName(const ::testing::TestParamInfo<SkewAxisCone>& info) {
+  static const char* const names[] = {"Defaults", "RightFrustum", "TopReachingOut",
+                                      "SeamAt90", "SlenderSkew",  "OddSteps"};
+  return names[info.index];
+}
 
 TEST_P(SkewAxisPatternTest, EveryFlatEdgeHasItsTrueLength) {
   const SkewAxisCone c = GetParam();
@@ -84,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Cones, SkewAxisPatternTest,
                                            SkewAxisCone{600, 400, 300, 350, 3, 0.42, 0, 24},  // top reaching out
                                            SkewAxisCone{1000, 300, 900, 150, 8, 0.5, 90, 36},
                                            SkewAxisCone{500, 450, 1200, 40, 2, 0.45, 37.5, 40},
-                                           SkewAxisCone{820, 620, 700, 200, 5, 0.5, 180, 21}));  // odd: 22
+                                           SkewAxisCone{820, 620, 700, 200, 5, 0.5, 180, 21}),  // odd: 22
+                         CaseName);
 
 TEST(SkewAxisPattern, SymmetricAboutTheSeamPlane) {
   for (double B : {0.0, 180.0}) {
