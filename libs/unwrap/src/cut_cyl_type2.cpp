@@ -46,7 +46,11 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
   double W = 0, Hs = 0;
   if (!GetSheetSize(W, Hs)) return false;
   const CutCyl2Layout layout = LayoutCutCyl2(W, Hs, Pipe(), Length());
-  if (!layout.fits) return false;
+  // A pipe too large for the sheet even at 1:1000 is reported, not left out silently.
+  if (!layout.fits) {
+    buildable = 0;
+    return false;
+  }
   scale = layout.scale;
   switch (view) {
     case kMainView:
