@@ -131,6 +131,18 @@ TEST(DimensionTextTest, ComposesWhatTheHostShows) {
               d.text.items = {{"8", 0, 0}};
             }),
        3, "\u23008"},
+      {with(Dim(DimKind::kAngular, 30),
+            [](auto& d) {
+              d.text.userText = true;
+              d.text.items = {{"30,5&1", 0, 0}};
+            }),
+       1, "30,5\u00B0"},
+      {with(Dim(DimKind::kLinear, 7),
+            [](auto& d) {
+              d.text.userText = true;
+              d.text.items = {{"&12", 0, 0}};
+            }),
+       1, "&12"},
   };
   for (const auto& c : cases) EXPECT_EQ(render::DimensionText(c.dim, c.precision), c.text) << c.text;
 }

@@ -1,7 +1,7 @@
 #include "render/dimension_text.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 
 #include "hostapi/annotation.h"
 #include "platform/numtext.h"
@@ -16,11 +16,36 @@ std::string FormatFixed(double value, int precision) {
   return text;
 }
 
+namespace {
+
+// A library's text may mark the degree sign as "&1", the host's code for it in dimension texts.
+void AppendExpanded(std::vector<Item>& items, const Item& item) {
+  if (item.symbol) {
+    items.push_back(item);
+    return;
+  }
+  std::size_t from = 0;
+  std::size_t search = 0;
+  while (true) {
+    const std::size_t at = item.text.find("&1", search);
+    if (at == std::string::npos) break;
+    search = at + 2;
+    // "&12" is no marker: the code is one digit.
+    if (at + 2 < item.text.size() && std::isdigit(static_cast<unsigned char>(item.text[at + 2]))) continue;
+    if (at > from) items.push_back({item.text.substr(from, at - from), 0, item.height});
+    items.push_back({"", dt::kSymbolDegree, item.height});
+    from = at + 2;
+  }
+  if (from < item.text.size() || item.text.empty()) items.push_back({item.text.substr(from), 0, item.height});
+}
+
+}  // namespace
+
 std::vector<Item> DimensionItems(const DimensionData& dim, int precision) {
   std::vector<Item> items;
   const DimTextData& t = dim.text;
   if (t.diameterSign) items.push_back({"", dt::kSymbolDiameter, 0});
-  items.insert(items.end(), t.items.begin(), t.items.end());
+  for (const auto& item : t.items) AppendExpanded(items, item);
   if (!t.userText) {
     // The drawing's own values take the decimal comma, as the libraries' composed texts do.
     items.push_back({platform::WithComma(FormatFixed(dim.value, precision)), 0, 0});
