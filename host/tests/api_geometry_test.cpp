@@ -6,18 +6,11 @@
 #include "host_state.h"
 #include "hostapi/api2d.h"
 
+#include "fragment_fixture.h"
+
 namespace {
 
-class HostGeometry : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::State::Get().Reset();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
-};
+using HostGeometry = FragmentFixture;
 
 TEST_F(HostGeometry, CurveAndLineMeetAlongTheLine) {
   ASSERT_TRUE(dt::Bezier(0, 1));

@@ -9,17 +9,12 @@
 #include "host_state.h"
 #include "hostapi/api2d.h"
 
+#include "fragment_fixture.h"
+
 namespace {
 
-class CurveQueries : public ::testing::Test {
+class CurveQueries : public FragmentFixture {
  protected:
-  void SetUp() override {
-    host::State::Get().Reset();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-  }
   static dt::reference Poly(std::initializer_list<dt::MathPoint> points, bool closed = false, bool smooth = false) {
     if (!(smooth ? dt::Bezier(closed, 1) : dt::Polyline(closed, 1))) return 0;
     for (const auto& p : points) dt::Point(p.x, p.y, 1);

@@ -12,17 +12,12 @@
 #include "hostapi/object_reads.h"
 #include "hostapi/selection.h"
 
+#include "fragment_fixture.h"
+
 namespace {
 
-class ObjectEdits : public ::testing::Test {
+class ObjectEdits : public FragmentFixture {
  protected:
-  void SetUp() override {
-    host::State::Get().Reset();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
   static dt::CircleParam CircleOf(dt::reference c) {
     dt::CircleParam p{};
     EXPECT_EQ(dt::GetObjParam(c, &p, sizeof p, 0), dt::CIRCLE_OBJ);

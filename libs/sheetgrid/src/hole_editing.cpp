@@ -130,16 +130,8 @@ int TSheetgrid::DeleteHoles() {
   if (!PlateMacro && !FindPlate()) return 0;
   StartEditing();
   if (HoleMode == 1) {
-    dt::RequestInfo request;
-    request.prompt = "Укажите отверстия для удаления";
-    request.cursor.assign(1, '3');
-    request.callback = HoleEditCallback;
-    request.libraryObject = this;
     // Nothing follows the cursor while deleting.
-    dt::PhantomRecord phantom = dt::PlacedGroupPhantom(0);
-    dt::SetCriticalProcess();
-    double x = 0, y = 0;
-    dt::Cursor(request, x, y, &phantom);
+    RunHoleCursor("Укажите отверстия для удаления", 0);
   } else {
     DeleteAlongSegment();
   }
@@ -158,21 +150,26 @@ int TSheetgrid::AddHoles() {
   if (!PlateMacro && !FindPlate()) return 0;
   StartEditing();
   if (HoleMode == 1) {
-    dt::RequestInfo request;
-    request.prompt = "Укажите места для добавления отверстий";
-    request.cursor.assign(1, '3');
-    request.callback = HoleEditCallback;
-    request.libraryObject = this;
-    dt::PhantomRecord phantom = dt::PlacedGroupPhantom(MakeHolePhantom());
-    dt::SetCriticalProcess();
-    double x = 0, y = 0;
-    dt::Cursor(request, x, y, &phantom);
+    const dt::PhantomRecord phantom = RunHoleCursor("Укажите места для добавления отверстий", MakeHolePhantom());
     // The hole that followed the cursor last is not a hole of the plate.
     if (const dt::reference g = dt::PhantomGroup(phantom)) dt::DeleteGroup(g);
   } else {
     AddAlongSegment();
   }
   return FinishEditing();
+}
+
+dt::PhantomRecord TSheetgrid::RunHoleCursor(const char* prompt, dt::reference phantomGroup) {
+  dt::RequestInfo request;
+  request.prompt = prompt;
+  request.cursor.assign(1, '3');
+  request.callback = HoleEditCallback;
+  request.libraryObject = this;
+  dt::PhantomRecord phantom = dt::PlacedGroupPhantom(phantomGroup);
+  dt::SetCriticalProcess();
+  double x = 0, y = 0;
+  dt::Cursor(request, x, y, &phantom);
+  return phantom;
 }
 
 dt::reference TSheetgrid::MakeHolePhantom() const {

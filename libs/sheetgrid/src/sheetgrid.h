@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/processes.h"
 #include "hostapi/types.h"
 #include "hole_rows.h"
 #include "lattice.h"
@@ -94,6 +95,8 @@ class TSheetgrid {
   dt::reference FindMirrorAxis() const;
   bool Mirror(double x, double y, double& mx, double& my) const;
   void StartEditing();
+  // The cursor process of hole-by-hole editing; returns the phantom as the process left it.
+  dt::PhantomRecord RunHoleCursor(const char* prompt, dt::reference phantomGroup);
   int FinishEditing();
   void DeleteAlongSegment();
   void AddAlongSegment();

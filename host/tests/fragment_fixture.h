@@ -1,0 +1,18 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "host_state.h"
+#include "hostapi/documents.h"
+
+// A fresh host with an empty fragment active.
+class FragmentFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::State::Get().Reset();
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    ASSERT_NE(dt::CreateDocument(r), 0);
+  }
+};
