@@ -34,6 +34,21 @@ void SetColor(cairo_t* cr, TColor color) {
   cairo_set_source_rgb(cr, (rgb & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, ((rgb >> 16) & 0xFF) / 255.0);
 }
 
+// Fills the current path with the brush when asked and the shape is filled, then strokes it with the pen;
+// a shape without a pen leaves no outline.
+void FillAndStroke(cairo_t* cr, const CanvasOp& op, bool fill) {
+  if (fill && op.filled && op.brush != clNone) {
+    SetColor(cr, op.brush);
+    cairo_fill_preserve(cr);
+  }
+  if (op.pen != clNone) {
+    SetColor(cr, op.pen);
+    cairo_stroke(cr);
+  } else {
+    cairo_new_path(cr);
+  }
+}
+
 void Box(cairo_t* cr, double x, double y, double w, double h, TColor fill, TColor line) {
   cairo_rectangle(cr, x + 0.5, y + 0.5, std::max(0.0, w - 1), std::max(0.0, h - 1));
   if (fill != clNone) {
@@ -81,30 +96,14 @@ void Replay(cairo_t* cr, const TCanvas& canvas, double ox, double oy, double w, 
         if (op.points.empty()) break;
         cairo_move_to(cr, px(0), py(0));
         for (std::size_t i = 1; i < op.points.size(); ++i) cairo_line_to(cr, px(i), py(i));
-        if (op.kind == CanvasOp::Polygon) {
-          cairo_close_path(cr);
-          if (op.filled && op.brush != clNone) {
-            SetColor(cr, op.brush);
-            cairo_fill_preserve(cr);
-          }
-        }
-        if (op.pen != clNone) SetColor(cr, op.pen);
-        cairo_stroke(cr);
+        if (op.kind == CanvasOp::Polygon) cairo_close_path(cr);
+        FillAndStroke(cr, op, op.kind == CanvasOp::Polygon);
         break;
       case CanvasOp::Rectangle:
       case CanvasOp::FillRect:
       case CanvasOp::FrameRect:
         cairo_rectangle(cr, px(0), py(0), px(1) - px(0), py(1) - py(0));
-        if (op.kind != CanvasOp::FrameRect && op.filled && op.brush != clNone) {
-          SetColor(cr, op.brush);
-          cairo_fill_preserve(cr);
-        }
-        if (op.pen != clNone) {
-          SetColor(cr, op.pen);
-          cairo_stroke(cr);
-        } else {
-          cairo_new_path(cr);
-        }
+        FillAndStroke(cr, op, op.kind != CanvasOp::FrameRect);
         break;
       case CanvasOp::Ellipse: {
         const double cx = (px(0) + px(1)) / 2, cy = (py(0) + py(1)) / 2;
@@ -115,12 +114,7 @@ void Replay(cairo_t* cr, const TCanvas& canvas, double ox, double oy, double w, 
         cairo_scale(cr, rx, ry);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
-        if (op.filled && op.brush != clNone) {
-          SetColor(cr, op.brush);
-          cairo_fill_preserve(cr);
-        }
-        if (op.pen != clNone) SetColor(cr, op.pen);
-        cairo_stroke(cr);
+        FillAndStroke(cr, op, true);
         break;
       }
       case CanvasOp::Text:
