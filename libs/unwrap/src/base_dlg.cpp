@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "form_controls.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -17,6 +18,7 @@
 #include "stockref_client.h"
 
 namespace rizizi {
+
 namespace {
 
 constexpr std::uint32_t kHelpContext = 1;
@@ -33,9 +35,6 @@ T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name) {
 
 // The category number of each sortament switch, in switch order.
 constexpr int kCategoryNumbers[16] = {2, 3, 7, 11, 13, 16, 14, 24, 17, 21, 20, 31, 33, 32, 30, 27};
-
-// A number in an edit (the form's texts use the shortest form).
-std::string Number(double v) { return platform::FloatToStr(v); }
 
 // A valid number in a numeric edit.
 bool HoldsNumber(valvia::TValidEdit* edit) {
@@ -233,9 +232,9 @@ void TBaseDlg::ShowMaterial(const MaterialPart& m) {
   const bool was = updating;
   updating = true;
   pMaterial->SetText(Designation(m));
-  pEdit_g->SetText(Number(m.density));
-  pEdit_S->SetText(Number(m.thickness));
-  pEdit_kx->SetText(Number(m.k));
+  pEdit_g->SetText(NumberText(m.density));
+  pEdit_S->SetText(NumberText(m.thickness));
+  pEdit_kx->SetText(NumberText(m.k));
   pRadioButton_k05->SetChecked(m.mode == kModeMiddleLine);
   pRadioButton_k1020->SetChecked(m.mode == kModeAutoK);
   pRadioButton_kx->SetChecked(m.mode == kModeUserK);
@@ -340,7 +339,7 @@ void TBaseDlg::N2Click(ui::TObject*) {
   } catch (const EOleSysError&) {
     handled = false;
   }
-  if (!handled) ui::Application().MessageBox(LoadLibString(4009), LoadLibString(4001), ui::MB_ICONWARNING);
+  if (!handled) WarnById(4009);
 }
 
 void TBaseDlg::N11Click(ui::TObject*) {
@@ -421,8 +420,8 @@ void TBaseDlg::PickHostMaterial() {
   copy_->defaultDesignation = 0;
   const bool was = updating;
   updating = true;
-  pEdit_g->SetText(Number(m.density));
-  pEdit_S->SetText(Number(m.thickness));
+  pEdit_g->SetText(NumberText(m.density));
+  pEdit_S->SetText(NumberText(m.thickness));
   updating = was;
   Repaint();
 }

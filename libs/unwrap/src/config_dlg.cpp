@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "form_controls.h"
 #include "hostapi/dialogs.h"
 #include "lib_strings.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
 
 namespace rizizi {
+
 namespace {
 
 // The sortament categories of the hidden page, in file order: group, then its switches.
@@ -45,31 +47,18 @@ TConfigDlg::TConfigDlg(ui::TComponent* owner, LibraryConfig& config, CCutCyl& ho
   pButtonApply->SetVisible(false);
   pTabSheet1->SetTabVisible(false);
   pTabSheet3->SetTabVisible(false);
-  pMaterialDefault = new ui::TCheckBox(this);
-  pMaterialDefault->SetName("pMaterialDefault");
-  pMaterialDefault->SetParent(pTabSheet2);
-  pMaterialDefault->SetBounds(200, 80, 177, 17);
-  pMaterialDefault->SetCaption("Использовать по умолчанию");
+  pMaterialDefault =
+      NewControl<ui::TCheckBox>(this, pTabSheet2, "pMaterialDefault", "Использовать по умолчанию", 200, 80, 177, 17);
 
   pTabSheetFormat = new ui::TTabSheet(this);
   pTabSheetFormat->SetName("pTabSheetFormat");
   pTabSheetFormat->SetPageControl(pPageControl);
   pTabSheetFormat->SetCaption("Формат");
-  EditFormatInfo = new ui::TEdit(this);
-  EditFormatInfo->SetName("EditFormatInfo");
-  EditFormatInfo->SetParent(pTabSheetFormat);
-  EditFormatInfo->SetBounds(8, 8, 369, 21);
+  EditFormatInfo = NewControl<ui::TEdit>(this, pTabSheetFormat, "EditFormatInfo", nullptr, 8, 8, 369, 21);
   EditFormatInfo->SetReadOnly(true);
-  pSelectFormat = new ui::TButton(this);
-  pSelectFormat->SetName("pSelectFormat");
-  pSelectFormat->SetParent(pTabSheetFormat);
-  pSelectFormat->SetBounds(8, 40, 105, 25);
-  pSelectFormat->SetCaption("Выбор формата...");
-  pFormatDefault = new ui::TCheckBox(this);
-  pFormatDefault->SetName("pFormatDefault");
-  pFormatDefault->SetParent(pTabSheetFormat);
-  pFormatDefault->SetBounds(8, 76, 200, 17);
-  pFormatDefault->SetCaption("Использовать по умолчанию");
+  pSelectFormat = NewControl<ui::TButton>(this, pTabSheetFormat, "pSelectFormat", "Выбор формата...", 8, 40, 105, 25);
+  pFormatDefault =
+      NewControl<ui::TCheckBox>(this, pTabSheetFormat, "pFormatDefault", "Использовать по умолчанию", 8, 76, 200, 17);
 
   pTabSheetSortament = new ui::TTabSheet(this);
   pTabSheetSortament->SetName("pTabSheetSortament");
@@ -78,28 +67,18 @@ TConfigDlg::TConfigDlg(ui::TComponent* owner, LibraryConfig& config, CCutCyl& ho
   pTabSheetSortament->SetTabVisible(false);
   int n = 0, top = 8;
   for (const auto& group : kSwitchGroups) {
-    auto* label = new ui::TLabel(this);
-    label->SetName("LabelGroup" + std::to_string(top));
-    label->SetParent(pTabSheetSortament);
-    label->SetBounds(8, top, 150, 13);
-    label->SetCaption(group.group);
+    NewControl<ui::TLabel>(this, pTabSheetSortament, ("LabelGroup" + std::to_string(top)).c_str(), group.group, 8, top,
+                           150, 13);
     top += 14;
     for (const char* item : group.items) {
-      auto* box = new ui::TCheckBox(this);
-      box->SetName("CheckBoxSortament" + std::to_string(n + 1));
-      box->SetParent(pTabSheetSortament);
-      box->SetBounds(16, top, 150, 14);
-      box->SetCaption(item);
+      const std::string name = "CheckBoxSortament" + std::to_string(n + 1);
+      auto* box = NewControl<ui::TCheckBox>(this, pTabSheetSortament, name.c_str(), item, 16, top, 150, 14);
       box->OnClick = ui::Bind(this, &TConfigDlg::SwitchClick);
       switches[n++] = box;
       top += 14;
     }
   }
-  pShowAll = new ui::TCheckBox(this);
-  pShowAll->SetName("pShowAll");
-  pShowAll->SetParent(pTabSheetSortament);
-  pShowAll->SetBounds(200, 8, 150, 17);
-  pShowAll->SetCaption("Показывать все");
+  pShowAll = NewControl<ui::TCheckBox>(this, pTabSheetSortament, "pShowAll", "Показывать все", 200, 8, 150, 17);
   pShowAll->SetAllowGrayed(true);
   pShowAll->OnClick = ui::Bind(this, &TConfigDlg::ShowAllClick);
 

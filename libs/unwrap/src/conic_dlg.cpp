@@ -1,6 +1,7 @@
 #include "conic_dlg.h"
 
 #include "form_controls.h"
+#include "form_parts.h"
 
 namespace rizizi {
 
@@ -50,14 +51,7 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TBaseDlg(owner, copy
   Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TConicDlg::Radio_Type_Draw_DimClick);
   OnActivate = ui::Bind(this, &TConicDlg::Activate);
 
-  CConic& c = C();
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.SetThickness(def.thickness);
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-  }
+  TakeDefaultMaterial(C());
   pPageControl->SetActivePage(pTabSheet1);
   FillControls();
   pPreviewBox->Repaint();
@@ -249,15 +243,7 @@ void TConicDlg::pEdit_kxChange(ui::TObject* sender) {
 
 void TConicDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
   if (updating) return;
-  CConic& c = C();
-  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
-  if (!c.p.wallShown) {
-    CutCheckBox->SetEnabled(false);
-    CutCheckBox->SetChecked(false);
-    c.p.section = 0;
-  } else if (!c.p.sector) {
-    CutCheckBox->SetEnabled(true);
-  }
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section, !C().p.sector);
 }
 
 void TConicDlg::CutCheckBoxClick(ui::TObject*) {
@@ -294,9 +280,6 @@ bool TConicDlg::CheckParams() {
 
 void TConicDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }
 
-bool ShowConicDlg(CConic& copy) {
-  TConicDlg form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowConicDlg(CConic& copy) { return ShowFormOn<TConicDlg>(copy); }
 
 }  // namespace rizizi

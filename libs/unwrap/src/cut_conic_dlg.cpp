@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/geometry.h"
 #include "lib_strings.h"
 
@@ -60,14 +61,7 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TBaseDlg(owner,
   Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TCutConDlg::Radio_Type_Draw_DimClick);
   OnActivate = ui::Bind(this, &TCutConDlg::Activate);
 
-  CCutConic& c = C();
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.SetThickness(def.thickness);
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-  }
+  TakeDefaultMaterial(C());
   pPageControl->SetActivePage(pTabSheet1);
   FillControls();
   pPreviewBox->Repaint();
@@ -297,15 +291,7 @@ void TCutConDlg::pMaterialChange(ui::TObject* sender) {
 
 void TCutConDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
   if (updating) return;
-  CCutConic& c = C();
-  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
-  if (!c.p.wallShown) {
-    CutCheckBox->SetEnabled(false);
-    CutCheckBox->SetChecked(false);
-    c.p.section = 0;
-  } else if (!c.p.sector) {
-    CutCheckBox->SetEnabled(true);
-  }
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section, !C().p.sector);
   ShowPictures();
 }
 
@@ -354,9 +340,6 @@ bool TCutConDlg::CheckParams() {
 
 void TCutConDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }
 
-bool ShowCutConDlg(CCutConic& copy) {
-  TCutConDlg form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowCutConDlg(CCutConic& copy) { return ShowFormOn<TCutConDlg>(copy); }
 
 }  // namespace rizizi

@@ -1,6 +1,7 @@
 #include "cut_conic_skew_dlg.h"
 
 #include "form_controls.h"
+#include "form_parts.h"
 #include "number_helpers.h"
 
 namespace rizizi {
@@ -71,13 +72,7 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TBa
   OnActivate = ui::Bind(this, &TCutConSkewDlg::Activate);
 
   CCutConicSkew& c = C();
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.SetThickness(def.thickness);
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-  }
+  TakeDefaultMaterial(c);
   pPageControl->SetActivePage(pTabSheet1);
   ShowMaterial(c.block.material);
   ShowSizes();
@@ -90,9 +85,7 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TBa
   ShowNumber(*this, pEdit_Sn, c.p.topCount);
   ShowNumber(*this, pEdit_Sn_Bot, c.p.bottomCount);
   Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
-  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
-  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
-  CutCheckBox->SetEnabled(c.p.wallShown != 0);
+  ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   EnableByMethod();
   EnableCurveDims();
   pPreviewBox->Repaint();
@@ -298,15 +291,7 @@ void TCutConSkewDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
 
 void TCutConSkewDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
   if (updating) return;
-  CCutConicSkew& c = C();
-  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
-  if (c.p.wallShown) {
-    CutCheckBox->SetEnabled(true);
-  } else {
-    CutCheckBox->SetEnabled(false);
-    CutCheckBox->SetChecked(false);
-    c.p.section = 0;
-  }
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
 }
 
 void TCutConSkewDlg::CutCheckBoxClick(ui::TObject*) {
@@ -369,9 +354,6 @@ bool TCutConSkewDlg::CheckParams() {
 
 void TCutConSkewDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(100, 110, 120); }
 
-bool ShowCutConSkewDlg(CCutConicSkew& copy) {
-  TCutConSkewDlg form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowCutConSkewDlg(CCutConicSkew& copy) { return ShowFormOn<TCutConSkewDlg>(copy); }
 
 }  // namespace rizizi

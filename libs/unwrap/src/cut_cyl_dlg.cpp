@@ -3,16 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/geometry.h"
 #include "lib_strings.h"
 #include "platform/numtext.h"
 
 namespace rizizi {
-namespace {
-
-std::string Number(double v) { return platform::FloatToStr(v); }
-
-}  // namespace
 
 TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, copy), cyl_(copy) {
   creating = updating = true;
@@ -29,27 +26,11 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
   pEdit_h2 = NewValidEdit(this, g, "pEdit_h2", 110, 80, 0.0001, 100000, 1);
   NewLabel(this, g, "pLabel_ang", "Угол стыка В, гр", 8, 108);
   pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 104, 0, 360, 1);
-  GroupBoxMethod = new ui::TGroupBox(this);
-  GroupBoxMethod->SetName("GroupBoxMethod");
-  GroupBoxMethod->SetParent(g);
-  GroupBoxMethod->SetBounds(8, 130, 185, 73);
-  GroupBoxMethod->SetCaption("Способ построения");
-  auto radio = [&](ui::TWinControl* parent, const char* name, const char* caption, int top) {
-    auto* r = new ui::TRadioButton(this);
-    r->SetName(name);
-    r->SetParent(parent);
-    r->SetBounds(8, top, 170, 17);
-    r->SetCaption(caption);
-    return r;
-  };
-  pRadioButton_Hh2 = radio(GroupBoxMethod, "pRadioButton_Hh2", "по высотам Н и h", 16);
-  pRadioButton_HA = radio(GroupBoxMethod, "pRadioButton_HA", "по высоте Н и углу A", 34);
-  pRadioButton_h2A = radio(GroupBoxMethod, "pRadioButton_h2A", "по высоте h и углу A", 52);
-  GroupBoxAccuracy = new ui::TGroupBox(this);
-  GroupBoxAccuracy->SetName("GroupBoxAccuracy");
-  GroupBoxAccuracy->SetParent(g);
-  GroupBoxAccuracy->SetBounds(8, 206, 185, 30);
-  GroupBoxAccuracy->SetCaption("Точность построения");
+  GroupBoxMethod = NewGroupBox(this, g, "GroupBoxMethod", "Способ построения", 8, 130, 185, 73);
+  pRadioButton_Hh2 = NewRadioButton(this, GroupBoxMethod, "pRadioButton_Hh2", "по высотам Н и h", 8, 16);
+  pRadioButton_HA = NewRadioButton(this, GroupBoxMethod, "pRadioButton_HA", "по высоте Н и углу A", 8, 34);
+  pRadioButton_h2A = NewRadioButton(this, GroupBoxMethod, "pRadioButton_h2A", "по высоте h и углу A", 8, 52);
+  GroupBoxAccuracy = NewGroupBox(this, g, "GroupBoxAccuracy", "Точность построения", 8, 206, 185, 30);
   NewLabel(this, GroupBoxAccuracy, "pLabel_Qn", "Количество шагов", 8, 12);
   pEdit_Qn = NewValidEdit(this, GroupBoxAccuracy, "pEdit_Qn", 110, 8, 10, 1000, 1, true);
   NewLabel(this, GroupBoxAccuracy, "pLabel_Qs", "Шаг, мм", 8, 36)->SetVisible(false);
@@ -57,27 +38,16 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
   pEdit_Qs->SetVisible(false);
 
   ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = new ui::TCheckBox(this);
-  CheckDim_On_Points->SetName("CheckDim_On_Points");
-  CheckDim_On_Points->SetParent(o);
-  CheckDim_On_Points->SetBounds(8, 92, 185, 17);
-  CheckDim_On_Points->SetCaption("Образмеривать кривые");
-  GroupBoxDimCount = new ui::TGroupBox(this);
-  GroupBoxDimCount->SetName("GroupBoxDimCount");
-  GroupBoxDimCount->SetParent(o);
-  GroupBoxDimCount->SetBounds(8, 112, 185, 60);
-  GroupBoxDimCount->SetCaption("Количество размеров");
+  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
+  GroupBoxDimCount = NewGroupBox(this, o, "GroupBoxDimCount", "Количество размеров", 8, 112, 185, 60);
   NewLabel(this, GroupBoxDimCount, "pLabel_Sn", "Количество шагов", 8, 16);
   pEdit_Sn = NewValidEdit(this, GroupBoxDimCount, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
   NewLabel(this, GroupBoxDimCount, "pLabel_Ss", "Шаг, мм", 8, 40);
   pEdit_Ss = NewValidEdit(this, GroupBoxDimCount, "pEdit_Ss", 110, 36, 0.001, 10000, 1);
-  GroupBoxDims = new ui::TGroupBox(this);
-  GroupBoxDims->SetName("GroupBoxDims");
-  GroupBoxDims->SetParent(o);
-  GroupBoxDims->SetBounds(8, 176, 185, 56);
-  GroupBoxDims->SetCaption("Размеры");
-  pRadioButton_draw_dim1 = radio(GroupBoxDims, "pRadioButton_draw_dim1", "между линиями контура", 16);
-  pRadioButton_draw_dim2 = radio(GroupBoxDims, "pRadioButton_draw_dim2", "от вспомогательной линии", 34);
+  GroupBoxDims = NewGroupBox(this, o, "GroupBoxDims", "Размеры", 8, 176, 185, 56);
+  pRadioButton_draw_dim1 = NewRadioButton(this, GroupBoxDims, "pRadioButton_draw_dim1", "между линиями контура", 8, 16);
+  pRadioButton_draw_dim2 =
+      NewRadioButton(this, GroupBoxDims, "pRadioButton_draw_dim2", "от вспомогательной линии", 8, 34);
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_A, pEdit_H, pEdit_h2, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutCylDlg::SizeChange);
@@ -99,26 +69,10 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
   pRadioButton_draw_dim2->OnClick = ui::Bind(this, &TCutCylDlg::DimPlacementClick);
 
   // The configured default material, when the copy starts from it.
-  CCutCyl& c = C();
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.p.S = def.thickness;
-    c.block.material.thickness = def.thickness;
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-    c.UpdateInner();
-  }
+  if (TakeDefaultMaterial(C())) C().UpdateInner();
   pPageControl->SetActivePage(pTabSheet1);
   FillControls();
   creating = updating = false;
-}
-
-void TCutCylDlg::ShowValue(valvia::TValidEdit* edit, double value) {
-  const bool was = updating;
-  updating = true;
-  edit->SetText(Number(value));
-  updating = was;
 }
 
 void TCutCylDlg::FillControls() {
@@ -126,22 +80,20 @@ void TCutCylDlg::FillControls() {
   const bool was = updating;
   updating = true;
   ShowMaterial(c.block.material);
-  pEdit_S->SetText(Number(c.p.S));
-  pEdit_D->SetText(Number(c.p.D));
-  pEdit_A->SetText(Number(c.p.A));
-  pEdit_H->SetText(Number(c.p.H));
-  pEdit_h2->SetText(Number(c.p.h));
-  pEdit_ang_draw_start->SetText(Number(c.p.B));
-  pEdit_Qn->SetText(Number(c.p.Qn));
-  pEdit_Qs->SetText(Number(c.p.Qs));
-  pEdit_Sn->SetText(Number(c.p.Sn));
-  pEdit_Ss->SetText(Number(c.p.Ss));
+  pEdit_S->SetText(NumberText(c.p.S));
+  pEdit_D->SetText(NumberText(c.p.D));
+  pEdit_A->SetText(NumberText(c.p.A));
+  pEdit_H->SetText(NumberText(c.p.H));
+  pEdit_h2->SetText(NumberText(c.p.h));
+  pEdit_ang_draw_start->SetText(NumberText(c.p.B));
+  pEdit_Qn->SetText(NumberText(c.p.Qn));
+  pEdit_Qs->SetText(NumberText(c.p.Qs));
+  pEdit_Sn->SetText(NumberText(c.p.Sn));
+  pEdit_Ss->SetText(NumberText(c.p.Ss));
   pRadioButton_Hh2->SetChecked(c.p.method == 0);
   pRadioButton_HA->SetChecked(c.p.method == 1);
   pRadioButton_h2A->SetChecked(c.p.method == 2);
-  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
-  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
-  CutCheckBox->SetEnabled(c.p.wallShown != 0);
+  ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
   pRadioButton_draw_dim1->SetChecked(c.p.dimPlacement == 1);
   pRadioButton_draw_dim2->SetChecked(c.p.dimPlacement != 1);
@@ -173,7 +125,7 @@ void TCutCylDlg::UpdateSettingPicture() {
 void TCutCylDlg::RecomputeDimStep() {
   CCutCyl& c = C();
   if (c.p.Sn > 0) c.p.Ss = static_cast<float>(c.Length() / c.p.Sn);
-  ShowValue(pEdit_Ss, c.p.Ss);
+  ShowNumber(*this, pEdit_Ss, c.p.Ss);
 }
 
 void TCutCylDlg::EditEnter(ui::TObject* sender) { lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender); }
@@ -184,9 +136,9 @@ void TCutCylDlg::MethodClick(ui::TObject*) {
   c.p.method = pRadioButton_HA->Checked() ? 1 : pRadioButton_h2A->Checked() ? 2 : 0;
   EnableByMethod();
   c.UpdateDependent();
-  ShowValue(pEdit_A, c.p.A);
-  ShowValue(pEdit_H, c.p.H);
-  ShowValue(pEdit_h2, c.p.h);
+  ShowNumber(*this, pEdit_A, c.p.A);
+  ShowNumber(*this, pEdit_H, c.p.H);
+  ShowNumber(*this, pEdit_h2, c.p.h);
 }
 
 void TCutCylDlg::SizeChange(ui::TObject* sender) {
@@ -204,9 +156,9 @@ void TCutCylDlg::SizeChange(ui::TObject* sender) {
   }
   c.UpdateInner();
   c.UpdateDependent();
-  if (edit != pEdit_A) ShowValue(pEdit_A, c.p.A);
-  if (edit != pEdit_H) ShowValue(pEdit_H, c.p.H);
-  if (edit != pEdit_h2) ShowValue(pEdit_h2, c.p.h);
+  if (edit != pEdit_A) ShowNumber(*this, pEdit_A, c.p.A);
+  if (edit != pEdit_H) ShowNumber(*this, pEdit_H, c.p.H);
+  if (edit != pEdit_h2) ShowNumber(*this, pEdit_h2, c.p.h);
   RecomputeDimStep();
 }
 
@@ -226,7 +178,7 @@ void TCutCylDlg::pEdit_QnChange(ui::TObject*) {
   CCutCyl& c = C();
   c.p.Qn = static_cast<std::int32_t>(pEdit_Qn->Value());
   if (c.p.Qn > 0) c.p.Qs = static_cast<float>(std::numbers::pi * c.p.D / c.p.Qn);
-  ShowValue(pEdit_Qs, c.p.Qs);
+  ShowNumber(*this, pEdit_Qs, c.p.Qs);
 }
 
 void TCutCylDlg::pEdit_QsChange(ui::TObject*) {
@@ -234,7 +186,7 @@ void TCutCylDlg::pEdit_QsChange(ui::TObject*) {
   CCutCyl& c = C();
   c.p.Qs = static_cast<float>(pEdit_Qs->Value());
   if (c.p.Qs > 0) c.p.Qn = platform::RoundToInt(std::numbers::pi * c.p.D / c.p.Qs);
-  ShowValue(pEdit_Qn, c.p.Qn);
+  ShowNumber(*this, pEdit_Qn, c.p.Qn);
 }
 
 void TCutCylDlg::pEdit_SnChange(ui::TObject*) {
@@ -251,7 +203,7 @@ void TCutCylDlg::pEdit_SsChange(ui::TObject*) {
   if (!(ss > 0.1)) return;
   c.p.Ss = static_cast<float>(ss);
   c.p.Sn = platform::RoundToInt(c.Length() / ss);
-  ShowValue(pEdit_Sn, c.p.Sn);
+  ShowNumber(*this, pEdit_Sn, c.p.Sn);
 }
 
 void TCutCylDlg::pEdit_ang_draw_startChange(ui::TObject*) {
@@ -271,12 +223,7 @@ void TCutCylDlg::pEdit_kxChange(ui::TObject* sender) {
 
 void TCutCylDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
   if (updating) return;
-  C().p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
-  if (!C().p.wallShown) {
-    CutCheckBox->SetChecked(false);
-    C().p.section = 0;
-  }
-  CutCheckBox->SetEnabled(C().p.wallShown != 0);
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
 }
 
 void TCutCylDlg::CutCheckBoxClick(ui::TObject*) {
@@ -299,26 +246,23 @@ void TCutCylDlg::DimPlacementClick(ui::TObject*) {
 
 bool TCutCylDlg::CheckParams() {
   const CCutCyl& c = *cyl_;
-  auto warn = [&](const std::string& text) {
-    ui::Application().MessageBox(text, LoadLibString(4001), ui::MB_ICONWARNING);
-  };
   int name = 0;
   if (c.p.A < 0) name = 4404;
   else if (!(c.p.H > 0)) name = 4405;
   else if (!(c.p.h > 0)) name = 4406;
   if (name) {
     if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
-    warn(platform::Sprintf(LoadLibString(4005).c_str(), LoadLibString(name)));
+    WarnNotPositive(name);
     return false;
   }
   if (c.p.D / 2 < c.p.S) {
     pPageControl->SetActivePage(pTabSheet1);
-    warn(LoadLibString(4007));
+    WarnById(4007);
     return false;
   }
   if (c.p.Sn <= 1) {
     pPageControl->SetActivePage(pTabSheet3);
-    warn(LoadLibString(4335));
+    WarnById(4335);
     return false;
   }
   return true;
@@ -326,9 +270,6 @@ bool TCutCylDlg::CheckParams() {
 
 void TCutCylDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(40, 50, 60); }
 
-bool ShowCutCylDlg(CCutCyl& copy) {
-  TCutCylDlg form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowCutCylDlg(CCutCyl& copy) { return ShowFormOn<TCutCylDlg>(copy); }
 
 }  // namespace rizizi

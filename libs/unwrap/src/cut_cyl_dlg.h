@@ -52,7 +52,6 @@ class TCutCylDlg : public TBaseDlg {
  private:
   CCutCyl& C() { return *cyl_; }
   void FillControls();
-  void ShowValue(valvia::TValidEdit* edit, double value);
   void EnableByMethod();
   void EnableCurveDims();
   void UpdateSettingPicture();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/geometry.h"
 
@@ -50,10 +51,7 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim1", "между линиями контура", 8, 16);
   pRadioButton_draw_dim2 =
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim2", "от вспомогательной линии", 8, 34);
-  pPreviewPanel3 = new ui::TPanel(this);
-  pPreviewPanel3->SetName("pPreviewPanel3");
-  pPreviewPanel3->SetParent(o);
-  pPreviewPanel3->SetBounds(200, 8, 177, 225);
+  pPreviewPanel3 = NewControl<ui::TPanel>(this, o, "pPreviewPanel3", nullptr, 200, 8, 177, 225);
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_A, pEdit_B, pEdit_h, pEdit_HH, pEdit_GG, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutCylDlgTypeTwo::SizeChange);
@@ -73,14 +71,7 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
   CCutCylType2& c = C();
   const int method = c.p.method;
   (method == 0 ? pRadioButton_h_A_B : method == 1 ? pRadioButton_HH_A_B : pRadioButton_H_h_A)->SetChecked(true);
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.p.S = def.thickness;
-    c.block.material.thickness = def.thickness;
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-  }
+  TakeDefaultMaterial(c);
   pPageControl->SetActivePage(pTabSheet1);
   const std::pair<valvia::TValidEdit*, float> shown[] = {
       {pEdit_S, float{c.p.S}}, {pEdit_D, float{c.p.D}},  {pEdit_A, float{c.p.A1}},  {pEdit_B, float{c.p.A2}},
@@ -97,9 +88,7 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
   ApplyMethod();
   RecalcDependent();
   RecalcDimStep();
-  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
-  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
-  CutCheckBox->SetEnabled(c.p.wallShown != 0);
+  ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   pPreviewBox->Repaint();
   loading_ = false;
   creating = false;
@@ -269,15 +258,7 @@ void TCutCylDlgTypeTwo::pRadioButton_draw_dim2Click(ui::TObject*) {
 
 void TCutCylDlgTypeTwo::HiddenLinesCheckBoxClick(ui::TObject*) {
   if (updating) return;
-  CCutCylType2& c = C();
-  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
-  if (c.p.wallShown) {
-    CutCheckBox->SetEnabled(true);
-  } else {
-    CutCheckBox->SetEnabled(false);
-    CutCheckBox->SetChecked(false);
-    c.p.section = 0;
-  }
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
 }
 
 void TCutCylDlgTypeTwo::CutCheckBoxClick(ui::TObject*) {
@@ -329,9 +310,6 @@ bool TCutCylDlgTypeTwo::CheckParams() {
 
 void TCutCylDlgTypeTwo::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(280, 290, 300); }
 
-bool ShowCutCylDlgTypeTwo(CCutCylType2& copy) {
-  TCutCylDlgTypeTwo form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowCutCylDlgTypeTwo(CCutCylType2& copy) { return ShowFormOn<TCutCylDlgTypeTwo>(copy); }
 
 }  // namespace rizizi

@@ -6,50 +6,30 @@
 #include "ui/messagebox.h"
 
 namespace rizizi {
-namespace {
-
-template <typename T>
-T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  return c;
-}
-
-}  // namespace
 
 ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top, int width, int height) {
-  auto* g = Make<ui::TGroupBox>(owner, parent, name);
-  g->SetBounds(left, top, width, height);
-  g->SetCaption(caption);
-  return g;
+  return NewControl<ui::TGroupBox>(owner, parent, name, caption, left, top, width, height);
 }
 
 ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top) {
-  auto* c = Make<ui::TCheckBox>(owner, parent, name);
-  c->SetBounds(left, top, 185, 17);
-  c->SetCaption(caption);
-  return c;
+  return NewControl<ui::TCheckBox>(owner, parent, name, caption, left, top, 185, 17);
 }
 
 ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                                  int left, int top) {
-  auto* r = Make<ui::TRadioButton>(owner, parent, name);
-  r->SetBounds(left, top, 170, 17);
-  r->SetCaption(caption);
-  return r;
+  return NewControl<ui::TRadioButton>(owner, parent, name, caption, left, top, 170, 17);
 }
 
 ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                                std::initializer_list<const char*> items, int left, int top, int width, int height) {
-  auto* g = Make<ui::TRadioGroup>(owner, parent, name);
-  g->SetBounds(left, top, width, height);
-  g->SetCaption(caption);
+  auto* g = NewControl<ui::TRadioGroup>(owner, parent, name, caption, left, top, width, height);
   for (const char* item : items) g->Items().Add(item);
   return g;
 }
+
+std::string NumberText(double value) { return platform::FloatToStr(value); }
 
 std::string FloatText(float value) {
   for (int precision = 6; precision < 9; ++precision) {
@@ -63,7 +43,7 @@ std::string FloatText(float value) {
 void ShowNumber(TDlg& form, ui::TControl* edit, double value) {
   const bool was = form.updating;
   form.updating = true;
-  edit->SetText(platform::FloatToStr(value));
+  edit->SetText(NumberText(value));
   form.updating = was;
 }
 

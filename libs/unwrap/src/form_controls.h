@@ -10,6 +10,18 @@
 
 namespace rizizi {
 
+// A control named, placed into its parent and sized; the caption is left alone when null.
+template <typename T>
+T* NewControl(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left, int top,
+              int width, int height) {
+  auto* c = new T(owner);
+  c->SetName(name);
+  c->SetParent(parent);
+  c->SetBounds(left, top, width, height);
+  if (caption) c->SetCaption(caption);
+  return c;
+}
+
 ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top, int width, int height);
 ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
@@ -19,6 +31,8 @@ ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent,
 ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                                std::initializer_list<const char*> items, int left, int top, int width, int height);
 
+// A number as the forms show it.
+std::string NumberText(double value);
 // The shortest text that reads back as the same single-precision value (the stored fields are
 // floats; their double expansion would show digits nobody typed).
 std::string FloatText(float value);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/dialogs.h"
 #include "lib_strings.h"
 #include "lib_texts.h"
@@ -13,24 +15,6 @@
 #include "platform/numtext.h"
 
 namespace rizizi {
-namespace {
-
-std::string Number(double v) { return platform::FloatToStr(v); }
-
-template <typename T>
-T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left, int top,
-        int width, int height) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  if (caption) c->SetCaption(caption);
-  return c;
-}
-
-void Warn(int id) { ui::Application().MessageBox(LoadLibString(id), LoadLibString(4001), ui::MB_ICONWARNING); }
-
-}  // namespace
 
 TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
     : TBaseDlg(owner, copy), elbow_(copy), documents_(*copy, 3, PartDocuments::NewSheet::kLikeCommand) {
@@ -56,7 +40,7 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
   pEdit_CountSec = NewValidEdit(this, g, "pEdit_CountSec", 110, 128, 1, 20, 1, true);
   NewLabel(this, g, "pLabel_B", "Угол стыка B, гр", 8, 156);
   pEdit_B = NewValidEdit(this, g, "pEdit_B", 110, 152, 0, 360, 0.1);
-  pGroupBox_Q = Make<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 180, 190, 56);
+  pGroupBox_Q = NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 180, 190, 56);
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 104, 12, 10, 1000, 1, true);
   NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40)->SetVisible(false);
@@ -65,19 +49,19 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
   pEdit_Qs->SetEnabled(false);
 
   ui::TTabSheet* o = pTabSheet3;
-  CheckDraw_Dim = Make<ui::TCheckBox>(this, o, "CheckDraw_Dim", "Образмеривать кривые", 8, 92, 185, 17);
-  pGroupBox_S = Make<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 112, 185, 60);
+  CheckDraw_Dim = NewControl<ui::TCheckBox>(this, o, "CheckDraw_Dim", "Образмеривать кривые", 8, 92, 185, 17);
+  pGroupBox_S = NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 112, 185, 60);
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 100, 12, 2, 1000, 1, true);
   pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 40);
   pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 100, 36, 0.001, 10000, 0.1);
-  pGroupBox_Dims = Make<ui::TGroupBox>(this, o, "pGroupBox_Dims", "Размеры", 8, 176, 185, 56);
+  pGroupBox_Dims = NewControl<ui::TGroupBox>(this, o, "pGroupBox_Dims", "Размеры", 8, 176, 185, 56);
   pRadioButton_draw_dim1 =
-      Make<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim1", "между линиями контура", 8, 16, 170, 17);
-  pRadioButton_draw_dim2 = Make<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim2",
+      NewControl<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim1", "между линиями контура", 8, 16, 170, 17);
+  pRadioButton_draw_dim2 = NewControl<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim2",
                                                   "от вспомогательной линии", 8, 34, 170, 17);
   pLabel_TypeDetail = NewLabel(this, this, "pLabel_TypeDetail", "Текущая деталь", 8, 286);
-  pTypeDetail = Make<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 282, 200, 21);
+  pTypeDetail = NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 282, 200, 21);
   pTypeDetail->SetStyle(ui::csDropDownList);
   pMaterialAllDet->SetVisible(true);
 
@@ -115,25 +99,18 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
       e.p.mode[i] = def.mode;
     }
   }
-  pEdit_S->SetText(Number(e.p.S[0]));
-  pEdit_D->SetText(Number(e.p.D));
-  pEdit_R->SetText(Number(e.p.R));
-  pEdit_A->SetText(Number(e.p.A));
-  pEdit_L1->SetText(Number(e.p.L1));
-  pEdit_L2->SetText(Number(e.p.L2));
-  pEdit_CountSec->SetText(Number(e.p.n));
+  pEdit_S->SetText(NumberText(e.p.S[0]));
+  pEdit_D->SetText(NumberText(e.p.D));
+  pEdit_R->SetText(NumberText(e.p.R));
+  pEdit_A->SetText(NumberText(e.p.A));
+  pEdit_L1->SetText(NumberText(e.p.L1));
+  pEdit_L2->SetText(NumberText(e.p.L2));
+  pEdit_CountSec->SetText(NumberText(e.p.n));
   pMaterialAllDet->SetChecked(e.p.sameMaterial != 0);
   pPageControl->SetActivePage(pTabSheet1);
   ShowDetail();
   UpdateDimStep();
   creating = updating = false;
-}
-
-void TLeadingConsistDlg::Show(valvia::TValidEdit* edit, double value) {
-  const bool was = updating;
-  updating = true;
-  edit->SetText(Number(value));
-  updating = was;
 }
 
 void TLeadingConsistDlg::FillDetailList() {
@@ -164,22 +141,22 @@ void TLeadingConsistDlg::ShowDetail() {
   pTabSheet3->SetTabVisible(d != 0);
   UpdateMaterialTab();
   pMaterialAllDet->SetVisible(d == 0);
-  pEdit_B->SetText(Number(e.p.B[p]));
-  pEdit_Qn->SetText(Number(e.p.Qn[p]));
+  pEdit_B->SetText(NumberText(e.p.B[p]));
+  pEdit_Qn->SetText(NumberText(e.p.Qn[p]));
   EnableEditControl(d != 0, pEdit_B);
   EnableEditControl(d == 0 || d == 1, pEdit_L1);
   EnableEditControl(d == 0 || d == 2, pEdit_L2);
   EnableEditControl(d == 0 || d == 3, pEdit_CountSec);
-  pEdit_S->SetText(Number(e.p.S[p]));
+  pEdit_S->SetText(NumberText(e.p.S[p]));
   pRadioButton_k05->SetChecked(e.p.mode[p] == kModeMiddleLine);
   pRadioButton_k1020->SetChecked(e.p.mode[p] == kModeAutoK);
   pRadioButton_kx->SetChecked(e.p.mode[p] == kModeUserK);
-  pEdit_g->SetText(Number(e.p.density[p]));
-  pEdit_kx->SetText(Number(e.p.k[p]));
+  pEdit_g->SetText(NumberText(e.p.density[p]));
+  pEdit_kx->SetText(NumberText(e.p.k[p]));
   EnableEditControl(e.p.mode[p] == kModeUserK, pEdit_kx);
   CheckDraw_Dim->SetChecked(e.p.curveDims[p] != 0);
-  pEdit_Sn->SetText(Number(e.p.Sn[p]));
-  pEdit_Ss->SetText(Number(e.p.Ss[p]));
+  pEdit_Sn->SetText(NumberText(e.p.Sn[p]));
+  pEdit_Ss->SetText(NumberText(e.p.Ss[p]));
   UpdateDimControls();
   pGroupBox_Dims->SetVisible(p != 2);
   pRadioButton_draw_dim1->SetChecked(e.p.dimBase[p] == 1);
@@ -192,7 +169,7 @@ void TLeadingConsistDlg::UpdateDimStep() {
   const int p = P();
   const int sn = e.p.Sn[p] == 0 ? 1 : e.p.Sn[p];
   e.p.Ss[p] = static_cast<float>(std::numbers::pi * e.NeutralDiameter(p) / sn);
-  Show(pEdit_Ss, e.p.Ss[p]);
+  ShowNumber(*this, pEdit_Ss, e.p.Ss[p]);
 }
 
 void TLeadingConsistDlg::UpdateDimControls() {
@@ -296,7 +273,7 @@ void TLeadingConsistDlg::pEdit_SsChange(ui::TObject*) {
   if (!pEdit_Ss->Focused()) return;
   const double step = e.p.Ss[p] == 0 ? 1 : e.p.Ss[p];
   e.p.Sn[p] = static_cast<std::int32_t>(std::trunc(std::numbers::pi * e.NeutralDiameter(p) / step));
-  Show(pEdit_Sn, e.p.Sn[p]);
+  ShowNumber(*this, pEdit_Sn, e.p.Sn[p]);
 }
 
 void TLeadingConsistDlg::pRadioButton_k05Click(ui::TObject*) {
@@ -399,19 +376,11 @@ void TLeadingConsistDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(220, 230
 
 bool TLeadingConsistDlg::CheckParams() {
   const CLeadCons& e = *elbow_;
-  auto refuse = [&](ui::TTabSheet* page, int message) {
-    const bool was = updating;
-    updating = true;
-    pPageControl->SetActivePage(page);
-    updating = was;
-    Warn(message);
-    return false;
-  };
   for (int i = 0; i < 3; ++i) {
     const double S = e.p.sameMaterial ? e.p.S[0] : e.p.S[i];
     const bool geometry = e.p.A > 0 && e.p.A <= 180 && e.p.D > 2 * S && e.p.R > e.p.D / 2 && e.p.n > 0 && e.p.n < 50;
-    if (!geometry) return refuse(pTabSheet1, 4007);
-    if (e.p.Sn[i] < 2) return refuse(pTabSheet3, 4335);
+    if (!geometry) return RefuseOnPage(*this, pTabSheet1, 4007);
+    if (e.p.Sn[i] < 2) return RefuseOnPage(*this, pTabSheet3, 4335);
   }
   return true;
 }

@@ -78,7 +78,6 @@ class TLeadingConsistDlg : public TBaseDlg {
   void UpdateDimControls();
   void UpdateMaterialTab();
   void UpdateSketch();
-  void Show(valvia::TValidEdit* edit, double value);
   // Makes the document of the current part active; creates it when `create`. False without one.
   bool SwitchDocument(bool create);
   // Wall and section switches of the current part.

@@ -2,16 +2,13 @@
 
 #include <cmath>
 
+#include "form_controls.h"
+#include "form_parts.h"
 #include "lib_strings.h"
 #include "lib_texts.h"
 #include "platform/numtext.h"
 
 namespace rizizi {
-namespace {
-
-std::string Number(double v) { return platform::FloatToStr(v); }
-
-}  // namespace
 
 TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(owner, copy), piece_(copy) {
   creating = updating = true;
@@ -39,25 +36,13 @@ TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(o
     *f.edit = NewValidEdit(this, g, f.name, 110, top, f.min, f.max, 0.1);
     top += 24;
   }
-  pGroupBox_Q = new ui::TGroupBox(this);
-  pGroupBox_Q->SetName("pGroupBox_Q");
-  pGroupBox_Q->SetParent(g);
-  pGroupBox_Q->SetBounds(8, 180, 190, 44);
-  pGroupBox_Q->SetCaption("Точность построения");
+  pGroupBox_Q = NewGroupBox(this, g, "pGroupBox_Q", "Точность построения", 8, 180, 190, 44);
   NewLabel(this, pGroupBox_Q, "pLabel_Exactness", "Количество шагов 4 х ", 8, 18);
   pEditl_Exactness = NewValidEdit(this, pGroupBox_Q, "pEditl_Exactness", 110, 14, 3, 250, 1, true);
 
   ui::TTabSheet* o = pTabSheet3;
-  CheckDraw_Dim = new ui::TCheckBox(this);
-  CheckDraw_Dim->SetName("CheckDraw_Dim");
-  CheckDraw_Dim->SetParent(o);
-  CheckDraw_Dim->SetBounds(8, 44, 185, 17);
-  CheckDraw_Dim->SetCaption("Образмеривать кривые");
-  pGroupBox_S = new ui::TGroupBox(this);
-  pGroupBox_S->SetName("pGroupBox_S");
-  pGroupBox_S->SetParent(o);
-  pGroupBox_S->SetBounds(8, 64, 185, 64);
-  pGroupBox_S->SetCaption("Количество размеров в сегменте");
+  CheckDraw_Dim = NewCheckBox(this, o, "CheckDraw_Dim", "Образмеривать кривые", 8, 44);
+  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров в сегменте", 8, 64, 185, 64);
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 18);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 100, 14, 2, 1000, 1, true);
   pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 42);
@@ -77,25 +62,18 @@ TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(o
   OnActivate = ui::Bind(this, &TPassCirRec::FormActivate);
 
   CPassCirRect& c = *piece_;
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.p.S = def.thickness;
-    c.block.material.thickness = def.thickness;
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-  }
+  TakeDefaultMaterial(c);
   ShowMaterial(c.block.material);
-  pEdit_S->SetText(Number(c.p.S));
-  pEdit_A->SetText(Number(c.p.A));
-  pEdit_B->SetText(Number(c.p.B));
-  pEdit_D->SetText(Number(c.p.D));
-  pEdit_H->SetText(Number(c.p.H));
-  pEdit_C->SetText(Number(c.p.C));
-  pEdit_X->SetText(Number(c.p.X));
-  pEdit_Y->SetText(Number(c.p.Y));
-  pEditl_Exactness->SetText(Number(c.p.N));
-  pEdit_Sn->SetText(Number(c.p.Sn));
+  pEdit_S->SetText(NumberText(c.p.S));
+  pEdit_A->SetText(NumberText(c.p.A));
+  pEdit_B->SetText(NumberText(c.p.B));
+  pEdit_D->SetText(NumberText(c.p.D));
+  pEdit_H->SetText(NumberText(c.p.H));
+  pEdit_C->SetText(NumberText(c.p.C));
+  pEdit_X->SetText(NumberText(c.p.X));
+  pEdit_Y->SetText(NumberText(c.p.Y));
+  pEditl_Exactness->SetText(NumberText(c.p.N));
+  pEdit_Sn->SetText(NumberText(c.p.Sn));
   HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
   CutCheckBox->SetChecked(c.p.section != 0);
   CheckDraw_Dim->SetChecked(c.p.curveDims != 0);
@@ -146,20 +124,12 @@ void TPassCirRec::CheckDraw_DimClick(ui::TObject*) {
 
 bool TPassCirRec::CheckParams() {
   const PasCirParams& p = piece_->p;
-  auto refuse = [&](ui::TTabSheet* page, int message) {
-    const bool was = updating;
-    updating = true;
-    pPageControl->SetActivePage(page);
-    updating = was;
-    ui::Application().MessageBox(LoadLibString(message), LoadLibString(4001), ui::MB_ICONWARNING);
-    return false;
-  };
   // The opening standing on edge (C = +-90) cannot be laid out: it is refused like a wall that does
   // not fit.
   if (p.S < p.D / 2 && p.S < p.A / 2 && p.S < p.B / 2 && piece_->Buildable()) {
-    return p.Sn > 1 ? true : refuse(pTabSheet3, 4335);
+    return p.Sn > 1 ? true : RefuseOnPage(*this, pTabSheet3, 4335);
   }
-  return refuse(pTabSheet1, 4007);
+  return RefuseOnPage(*this, pTabSheet1, 4007);
 }
 
 void TPassCirRec::OnClickApply(ui::TObject*) {
@@ -196,9 +166,6 @@ void TPassCirRec::FormActivate(ui::TObject* sender) {
 
 void TPassCirRec::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(190, 200, 210); }
 
-bool ShowPasCirDlg(CPassCirRect& copy) {
-  TPassCirRec form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowPasCirDlg(CPassCirRect& copy) { return ShowFormOn<TPassCirRec>(copy); }
 
 }  // namespace rizizi

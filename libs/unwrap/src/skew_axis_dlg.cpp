@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/geometry.h"
 
 namespace rizizi {
@@ -69,14 +70,7 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   OnActivate = ui::Bind(this, &TCutConSkewAxisDlg::Activate);
 
   CCutConSkewAxis& c = C();
-  if (c.block.defaultInUse) {
-    const MaterialPart& def = c.block.defaults;
-    c.p.S = def.thickness;
-    c.block.material.thickness = def.thickness;
-    c.block.material.density = def.density;
-    c.block.material.k = def.k;
-    c.block.material.mode = def.mode;
-  }
+  TakeDefaultMaterial(c);
   pPageControl->SetActivePage(pTabSheet1);
   ShowMaterial(c.block.material);
   const std::pair<valvia::TValidEdit*, float> shown[] = {{pEdit_S, float{c.p.S}},
@@ -98,9 +92,7 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   ShowNumber(*this, pEdit_Sn_Bot, c.p.bottomCount);
   ShowFloat(*this, pEdit_Ss_Bot, c.p.bottomStep);
   Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
-  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
-  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
-  CutCheckBox->SetEnabled(c.p.wallShown != 0);
+  ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   pPreviewBox->Repaint();
   RecalcDimSteps();
   loading_ = false;
@@ -282,15 +274,7 @@ void TCutConSkewAxisDlg::CheckDraw_DimClick(ui::TObject*) {
 }
 
 void TCutConSkewAxisDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  CCutConSkewAxis& c = C();
-  c.p.wallShown = HiddenLinesCheckBox->Checked() ? 1 : 0;
-  if (c.p.wallShown) {
-    CutCheckBox->SetEnabled(true);
-  } else {
-    CutCheckBox->SetEnabled(false);
-    CutCheckBox->SetChecked(false);
-    c.p.section = 0;
-  }
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
   ShowSettingsSketch();
 }
 
@@ -328,9 +312,6 @@ bool TCutConSkewAxisDlg::CheckParams() {
 
 void TCutConSkewAxisDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(130, 140, 150); }
 
-bool ShowCutConSkewAxisDlg(CCutConSkewAxis& copy) {
-  TCutConSkewAxisDlg form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowCutConSkewAxisDlg(CCutConSkewAxis& copy) { return ShowFormOn<TCutConSkewAxisDlg>(copy); }
 
 }  // namespace rizizi

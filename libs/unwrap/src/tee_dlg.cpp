@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/dialogs.h"
 #include "lib_strings.h"
 #include "lib_texts.h"
@@ -15,24 +17,6 @@
 #include "stockref_client.h"
 
 namespace rizizi {
-namespace {
-
-std::string Number(double v) { return platform::FloatToStr(v); }
-
-template <typename T>
-T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left, int top,
-        int width, int height) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  if (caption) c->SetCaption(caption);
-  return c;
-}
-
-void Warn(int id) { ui::Application().MessageBox(LoadLibString(id), LoadLibString(4001), ui::MB_ICONWARNING); }
-
-}  // namespace
 
 TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
     : TBaseDlg(owner, copy), tee_(copy), documents_(*copy, 2, PartDocuments::NewSheet::kLikeCommand) {
@@ -68,35 +52,35 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
     *f.edit = NewValidEdit(this, g, f.name, 130, top, f.min, f.max, 0.1);
     top += 23;
   }
-  pContiguityJet = Make<ui::TRadioGroup>(this, g, "pContiguityJet", "Примыкание патрубка", 8, 240, 185, 60);
+  pContiguityJet = NewControl<ui::TRadioGroup>(this, g, "pContiguityJet", "Примыкание патрубка", 8, 240, 185, 60);
   pContiguityJet->Items().Add("Исполнение 1");
   pContiguityJet->Items().Add("Исполнение 2");
-  pGroupBox_Q = Make<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 240, 185, 60);
+  pGroupBox_Q = NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 240, 185, 60);
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 100, 12, 10, 1000, 1, true);
   NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40);
   pEdit_Qs = NewValidEdit(this, pGroupBox_Q, "pEdit_Qs", 100, 36, 1, 1000, 0.1);
 
   ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = Make<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 44, 185, 17);
-  pGroupBox_S = Make<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 64, 185, 60);
+  CheckDim_On_Points = NewControl<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 44, 185, 17);
+  pGroupBox_S = NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 64, 185, 60);
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 100, 12, 2, 1000, 1, true);
   pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 40);
   pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 100, 36, 0.001, 1000, 0.1);
-  pGroupDimenJet = Make<ui::TRadioGroup>(this, o, "pGroupDimenJet", "Размеры", 8, 128, 185, 60);
+  pGroupDimenJet = NewControl<ui::TRadioGroup>(this, o, "pGroupDimenJet", "Размеры", 8, 128, 185, 60);
   pGroupDimenJet->Items().Add("между линиями контура");
   pGroupDimenJet->Items().Add("от вспомогательной линии");
-  pGroupDimenPipe = Make<ui::TGroupBox>(this, o, "pGroupDimenPipe", "Простановка размеров", 8, 128, 185, 76);
-  pQuarter = Make<ui::TRadioButton>(this, pGroupDimenPipe, "pQuarter", "на 1/4 кривой", 8, 16, 170, 17);
-  pHalf = Make<ui::TRadioButton>(this, pGroupDimenPipe, "pHalf", "на 1/2 кривой", 8, 34, 170, 17);
-  pFullCurve = Make<ui::TRadioButton>(this, pGroupDimenPipe, "pFullCurve", "на всей кривой", 8, 52, 170, 17);
+  pGroupDimenPipe = NewControl<ui::TGroupBox>(this, o, "pGroupDimenPipe", "Простановка размеров", 8, 128, 185, 76);
+  pQuarter = NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pQuarter", "на 1/4 кривой", 8, 16, 170, 17);
+  pHalf = NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pHalf", "на 1/2 кривой", 8, 34, 170, 17);
+  pFullCurve = NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pFullCurve", "на всей кривой", 8, 52, 170, 17);
   pRadioGr_draw_dim_curve_step =
-      Make<ui::TRadioGroup>(this, o, "pRadioGr_draw_dim_curve_step", nullptr, 8, 208, 185, 56);
+      NewControl<ui::TRadioGroup>(this, o, "pRadioGr_draw_dim_curve_step", nullptr, 8, 208, 185, 56);
   pRadioGr_draw_dim_curve_step->Items().Add("Размеры по кривой");
   pRadioGr_draw_dim_curve_step->Items().Add("Размеры по оси ОХ");
   NewLabel(this, this, "Label_TypeDetail", "Текущая деталь", 8, 354);
-  pTypeDetail = Make<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 350, 200, 21);
+  pTypeDetail = NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 350, 200, 21);
   pTypeDetail->SetStyle(ui::csDropDownList);
   for (int id : {4801, 4802, 4803}) pTypeDetail->Items().Add(LoadLibString(id));
 
@@ -125,15 +109,15 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
   CTee& t = T();
   pTypeDetail->SetItemIndex(0);
   t.p.detail = 0;
-  pEdit_dm->SetText(Number(t.p.d));
-  pEdit_D->SetText(Number(t.p.D));
-  pEdit_L1->SetText(Number(t.p.L1));
-  pEdit_L2->SetText(Number(t.p.L2));
-  pEdit_Z1->SetText(Number(t.p.Z1));
-  pEdit_Z2->SetText(Number(t.p.Z2));
-  pEdit_X->SetText(Number(t.p.X));
-  pEdit_Y->SetText(Number(t.p.Y));
-  pEdit_A->SetText(Number(t.p.A));
+  pEdit_dm->SetText(NumberText(t.p.d));
+  pEdit_D->SetText(NumberText(t.p.D));
+  pEdit_L1->SetText(NumberText(t.p.L1));
+  pEdit_L2->SetText(NumberText(t.p.L2));
+  pEdit_Z1->SetText(NumberText(t.p.Z1));
+  pEdit_Z2->SetText(NumberText(t.p.Z2));
+  pEdit_X->SetText(NumberText(t.p.X));
+  pEdit_Y->SetText(NumberText(t.p.Y));
+  pEdit_A->SetText(NumberText(t.p.A));
   pMaterialAllDet->SetChecked(t.p.sameMaterial != 0);
   if (t.block.defaultInUse) {
     const MaterialPart& def = t.block.defaults;
@@ -147,13 +131,6 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
   ShowDetail();
   ShowMaterialText();
   creating = updating = false;
-}
-
-void TDlgTee::Show(valvia::TValidEdit* edit, double value) {
-  const bool was = updating;
-  updating = true;
-  edit->SetText(Number(value));
-  updating = was;
 }
 
 double TDlgTee::PartFactor() const {
@@ -180,16 +157,16 @@ void TDlgTee::ShowDetail() {
   pMaterialAllDet->SetVisible(whole);
   pTabSheet2->SetTabVisible(whole || !t.p.sameMaterial);
   pTabSheet3->SetTabVisible(!whole);
-  pEdit_B->SetText(Number(d == 1 ? t.p.B : branch ? t.p.B2 : 0));
+  pEdit_B->SetText(NumberText(d == 1 ? t.p.B : branch ? t.p.B2 : 0));
   pContiguityJet->SetItemIndex(t.p.variant);
-  pEdit_Qn->SetText(Number(branch ? t.p.QnBranch : t.p.QnPipe));
-  pEdit_S->SetText(Number(branch ? t.p.Sb : t.p.S));
+  pEdit_Qn->SetText(NumberText(branch ? t.p.QnBranch : t.p.QnPipe));
+  pEdit_S->SetText(NumberText(branch ? t.p.Sb : t.p.S));
   const int mode = branch ? t.p.branchMode : t.block.material.mode;
   pRadioButton_k05->SetChecked(mode == kModeMiddleLine);
   pRadioButton_k1020->SetChecked(mode == kModeAutoK);
   pRadioButton_kx->SetChecked(mode == kModeUserK);
-  pEdit_g->SetText(Number(branch ? t.p.branchDensity : t.block.material.density));
-  pEdit_kx->SetText(Number(branch ? t.p.branchK : t.block.material.k));
+  pEdit_g->SetText(NumberText(branch ? t.p.branchDensity : t.block.material.density));
+  pEdit_kx->SetText(NumberText(branch ? t.p.branchK : t.block.material.k));
   UpdateMaterialTab();
   EnableEditControl(mode == kModeUserK, pEdit_kx);
   pRadioGr_draw_dim_curve_step->SetItemIndex(t.p.holeDimMode);
@@ -200,7 +177,7 @@ void TDlgTee::ShowDetail() {
   pGroupDimenPipe->SetVisible(!branch);
   pGroupDimenJet->SetVisible(branch);
   CheckDim_On_Points->SetChecked(branch ? t.p.branchCurveDims != 0 : t.p.pipeCurveDims != 0);
-  pEdit_Sn->SetText(Number(branch ? t.p.SnBranch : t.p.SnPipe));
+  pEdit_Sn->SetText(NumberText(branch ? t.p.SnBranch : t.p.SnPipe));
   pGroupDimenJet->SetItemIndex(t.p.branchDimBase);
   updating = was;
   UpdateDimControls();
@@ -212,14 +189,14 @@ void TDlgTee::UpdateDimStep() {
   if (BranchShown()) {
     const int sn = t.p.SnBranch == 0 ? 1 : t.p.SnBranch;
     t.p.SsBranch = static_cast<float>(2 * std::numbers::pi * t.BranchNeutralRadius() / sn);
-    Show(pEdit_Ss, t.p.SsBranch);
+    ShowNumber(*this, pEdit_Ss, t.p.SsBranch);
     if (pEdit_Ss->IsValid(false)) t.p.SsBranch = static_cast<float>(pEdit_Ss->Value());
     return;
   }
   const double measure = t.HoleExtent(t.p.holeDimMode == 1 ? 1 : 0);
   const int sn = t.p.SnPipe == 0 ? 1 : t.p.SnPipe;
   t.p.SsPipe = static_cast<float>(PartFactor() * measure / sn);
-  Show(pEdit_Ss, t.p.SsPipe);
+  ShowNumber(*this, pEdit_Ss, t.p.SsPipe);
   if (pEdit_Ss->IsValid(false)) t.p.SsPipe = static_cast<float>(pEdit_Ss->Value());
 }
 
@@ -407,10 +384,10 @@ void TDlgTee::pEdit_SsChange(ui::TObject*) {
   const double step = v == 0 ? 1 : v;
   if (BranchShown()) {
     t.p.SnBranch = static_cast<std::int32_t>(std::trunc(2 * std::numbers::pi * t.BranchNeutralRadius() / step));
-    Show(pEdit_Sn, t.p.SnBranch);
+    ShowNumber(*this, pEdit_Sn, t.p.SnBranch);
   } else {
     t.p.SnPipe = static_cast<std::int32_t>(std::trunc(PartFactor() * t.HoleExtent(1) / step));
-    Show(pEdit_Sn, t.p.SnPipe);
+    ShowNumber(*this, pEdit_Sn, t.p.SnPipe);
   }
 }
 
@@ -586,20 +563,12 @@ bool TDlgTee::CheckParams() {
   count += rh - Y - rx >= 0;
   count += (t.p.Z1 - rh > 0) + (rh - S > 0) + (rx - Sb > 0);
   count += v1 ? rh - S >= Y + rx + X : rh - S >= Y + (rx - Sb);
-  auto refuse = [&](ui::TTabSheet* page, int message) {
-    const bool was = updating;
-    updating = true;
-    pPageControl->SetActivePage(page);
-    updating = was;
-    Warn(message);
-    return false;
-  };
   const bool accepted = (right && count >= 10) || (acute && count >= 9);
-  if (!accepted) return refuse(pTabSheet1, 4007);
-  if (t.SeamCrossesHole()) return refuse(pTabSheet1, 4805);
+  if (!accepted) return RefuseOnPage(*this, pTabSheet1, 4007);
+  if (t.SeamCrossesHole()) return RefuseOnPage(*this, pTabSheet1, 4805);
   if (!(t.p.SnBranch > 1 && t.p.SnPipe > 1)) {
     pTabSheet3->SetTabVisible(true);
-    return refuse(pTabSheet3, 4335);
+    return RefuseOnPage(*this, pTabSheet3, 4335);
   }
   return true;
 }

@@ -88,7 +88,6 @@ class TDlgTee : public TBaseDlg {
   void UpdateSketches();
   // Makes the detail's document active; creates it when `create`. False without one.
   bool SwitchDocument(bool create);
-  void Show(valvia::TValidEdit* edit, double value);
   // Draws the current part into its document; false when it has none.
   bool Apply();
   // The part factor of the hole's dimension step.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "form_controls.h"
+#include "form_parts.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
@@ -15,22 +17,8 @@
 #include "sheet_helpers.h"
 
 namespace rizizi {
+
 namespace {
-
-std::string Number(double v) { return platform::FloatToStr(v); }
-
-template <typename T>
-T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left, int top,
-        int width, int height) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  if (caption) c->SetCaption(caption);
-  return c;
-}
-
-void Warn(int id) { ui::Application().MessageBox(LoadLibString(id), LoadLibString(4001), ui::MB_ICONWARNING); }
 
 constexpr double kDeg = std::numbers::pi / 180;
 
@@ -48,15 +36,15 @@ TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
   CutCheckBox->SetVisible(false);
 
   ui::TTabSheet* g = pTabSheet1;
-  CheckBox_Symmetry = Make<ui::TCheckBox>(this, g, "CheckBox_Symmetry", "Симметричные патрубки", 8, 6, 185, 17);
+  CheckBox_Symmetry = NewControl<ui::TCheckBox>(this, g, "CheckBox_Symmetry", "Симметричные патрубки", 8, 6, 185, 17);
   NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 30);
   pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 26, 0, 100000, 0.1);
-  pGroupBox_Q = Make<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 50, 185, 40);
+  pGroupBox_Q = NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 50, 185, 40);
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов (x4)", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 120, 12, 10, 250, 1, true);
-  GroupBox_TypeJet = Make<ui::TGroupBox>(this, g, "GroupBox_TypeJet", "Переход на сечение", 8, 94, 185, 40);
-  RadioButton1 = Make<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton1", "круглое", 8, 16, 80, 17);
-  RadioButton2 = Make<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton2", "прямоугольное", 90, 16, 90, 17);
+  GroupBox_TypeJet = NewControl<ui::TGroupBox>(this, g, "GroupBox_TypeJet", "Переход на сечение", 8, 94, 185, 40);
+  RadioButton1 = NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton1", "круглое", 8, 16, 80, 17);
+  RadioButton2 = NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton2", "прямоугольное", 90, 16, 90, 17);
   struct Field {
     valvia::TValidEdit** edit;
     const char* name;
@@ -73,24 +61,24 @@ TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
     top += 23;
   }
   NewLabel(this, g, "pLabel_E", "Угол стыка E, гр", 8, top + 4);
-  ComboBox_E = Make<ui::TComboBox>(this, g, "ComboBox_E", nullptr, 110, top, 81, 21);
+  ComboBox_E = NewControl<ui::TComboBox>(this, g, "ComboBox_E", nullptr, 110, top, 81, 21);
   ComboBox_E->SetStyle(ui::csDropDownList);
   ComboBox_E->Items().Add("180");
   ComboBox_E->Items().Add("0");
   CheckBox_Material =
-      Make<ui::TCheckBox>(this, pTabSheet2, "CheckBox_Material", "Материал одинаковый для всех деталей", 8, 240, 300, 17);
+      NewControl<ui::TCheckBox>(this, pTabSheet2, "CheckBox_Material", "Материал одинаковый для всех деталей", 8, 240, 300, 17);
   ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = Make<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 44, 185, 17);
-  pGroupBox_S = Make<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 64, 185, 40);
+  CheckDim_On_Points = NewControl<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 44, 185, 17);
+  pGroupBox_S = NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 64, 185, 40);
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов (x4)", 8, 16);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 120, 12, 3, 250, 1, true);
-  GroupBox_TypeDim = Make<ui::TGroupBox>(this, o, "GroupBox_TypeDim", "Размерная надпись", 8, 108, 185, 56);
+  GroupBox_TypeDim = NewControl<ui::TGroupBox>(this, o, "GroupBox_TypeDim", "Размерная надпись", 8, 108, 185, 56);
   RadioButton_TypeDim1 =
-      Make<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim1", "между выносными линиями", 8, 16, 170, 17);
+      NewControl<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim1", "между выносными линиями", 8, 16, 170, 17);
   RadioButton_TypeDim2 =
-      Make<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim2", "вне выносных линий", 8, 34, 170, 17);
+      NewControl<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim2", "вне выносных линий", 8, 34, 170, 17);
   NewLabel(this, this, "Label11", "Текущая деталь", 8, 316);
-  pTypeDetail = Make<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 312, 200, 21);
+  pTypeDetail = NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 312, 200, 21);
   pTypeDetail->SetStyle(ui::csDropDownList);
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_Qn, pEdit_d1, pEdit_A, pEdit_B, pEdit_X1, pEdit_Y1, pEdit_C, pEdit_Sn,
@@ -171,15 +159,15 @@ void TDlgTeeT2::ShowPart() {
   pTabSheet3->SetTabVisible(sym || d != 0);
   CheckBox_Symmetry->SetChecked(sym);
   pEdit_D->SetMinValue(MinimumD());
-  pEdit_D->SetText(Number(t.p.D));
-  pEdit_d1->SetText(Number(b.d1));
-  pEdit_A->SetText(Number(b.A));
-  pEdit_B->SetText(Number(b.B));
-  pEdit_X1->SetText(Number(b.X1));
-  pEdit_Y1->SetText(Number(b.Y1));
-  pEdit_C->SetText(Number(b.C));
+  pEdit_D->SetText(NumberText(t.p.D));
+  pEdit_d1->SetText(NumberText(b.d1));
+  pEdit_A->SetText(NumberText(b.A));
+  pEdit_B->SetText(NumberText(b.B));
+  pEdit_X1->SetText(NumberText(b.X1));
+  pEdit_Y1->SetText(NumberText(b.Y1));
+  pEdit_C->SetText(NumberText(b.C));
   ComboBox_E->SetItemIndex(b.E ? 1 : 0);
-  pEdit_Qn->SetText(Number(t.p.Qn));
+  pEdit_Qn->SetText(NumberText(t.p.Qn));
   EnableEditControl(b.round != 0, pEdit_d1);
   EnableEditControl(b.round == 0, pEdit_A);
   EnableEditControl(b.round == 0, pEdit_B);
@@ -190,13 +178,13 @@ void TDlgTeeT2::ShowPart() {
   pRadioButton_k1020->SetChecked(b.mode == kModeAutoK);
   pRadioButton_kx->SetChecked(b.mode == kModeUserK);
   EnableEditControl(b.mode == kModeUserK && (sym || d != 0 || t.p.sameMaterial), pEdit_kx);
-  pEdit_S->SetText(Number(b.S));
-  pEdit_g->SetText(Number(b.density));
-  pEdit_kx->SetText(Number(b.k));
+  pEdit_S->SetText(NumberText(b.S));
+  pEdit_g->SetText(NumberText(b.density));
+  pEdit_kx->SetText(NumberText(b.k));
   CheckDim_On_Points->SetChecked(b.curveDims != 0);
   RadioButton_TypeDim1->SetChecked(b.textBetween != 0);
   RadioButton_TypeDim2->SetChecked(b.textBetween == 0);
-  pEdit_Sn->SetText(Number(b.Sn));
+  pEdit_Sn->SetText(NumberText(b.Sn));
   updating = was;
   EnableDimControls();
 }
@@ -283,7 +271,7 @@ void TDlgTeeT2::EditExit(ui::TObject* sender) {
   if (edit == pEdit_kx) stored = b.k = f;
   const bool was = updating;
   updating = true;
-  edit->SetText(Number(stored));
+  edit->SetText(NumberText(stored));
   updating = was;
 }
 
@@ -468,28 +456,23 @@ bool TDlgTeeT2::CheckParams() {
   const double a2 = angleOf({R, 0}, outer);
   const double t2 = std::sin(a2 * kDeg) > 0 ? S / std::sin(a2 * kDeg) : S;
   const dt::MathPoint P2 = onEdge({R - t2, 0}, a2);
-  const bool was = updating;
   if (t.p.D < MinimumD()) {
-    ui::Application().MessageBox(LoadLibString(5005), LoadLibString(4001), ui::MB_ICONWARNING);
-    updating = true;
-    pPageControl->SetActivePage(pTabSheet1);
-    updating = was;
+    WarnById(5005);
+    ShowPageQuietly(*this, pTabSheet1);
     if (pEdit_D->CanFocus()) pEdit_D->SetFocus();
     return false;
   }
   const bool ok = P1.x >= 0.0001 && P2.y >= 0.0001 && !(a1 > 90 && a1 < 360 - C) && a2 + C <= 180 && P2.x >= b.X1 &&
                   P1.x <= b.X1 && P2.x >= P1.x && R >= t1 && R >= t2;
   if (!ok) {
-    Warn(4007);
+    WarnById(4007);
     return false;
   }
   if (t.p.Qn < b.Sn && b.curveDims) {
     const int answer = ui::Application().MessageBox(LoadLibString(5006), LoadLibString(4001),
                                                     ui::MB_YESNO | ui::MB_ICONQUESTION);
     if (answer == ui::IDYES) {
-      updating = true;
-      pPageControl->SetActivePage(pTabSheet1);
-      updating = was;
+      ShowPageQuietly(*this, pTabSheet1);
       return false;
     }
   }
@@ -575,9 +558,6 @@ void TDlgTeeT2::FormActivate(ui::TObject* sender) {
 
 void TDlgTeeT2::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(250, 260, 270); }
 
-bool ShowTeeT2Dlg(CTeeT2& copy) {
-  TDlgTeeT2 form(&ui::Application(), &copy);
-  return form.ShowModal() == ui::mrOk;
-}
+bool ShowTeeT2Dlg(CTeeT2& copy) { return ShowFormOn<TDlgTeeT2>(copy); }
 
 }  // namespace rizizi
