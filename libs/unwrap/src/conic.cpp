@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "conic_dlg.h"
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "frustum_views.h"
@@ -133,14 +134,7 @@ void CConic::DrawView(int view) {
   }
 }
 
-bool CConic::EditParams() {
-  if (!IsValid()) return false;
-  CConic work;
-  work.CopyFrom(*this);
-  if (!ShowConicDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CConic::EditParams() { return EditWorkingCopy(*this, ShowConicDlg); }
 
 bool CConic::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -155,12 +149,6 @@ bool CConic::ApplyExternal(const void* data) {
   return true;
 }
 
-void CConic::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CConic*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CConic::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cut_conic_dlg.h"
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "frustum_views.h"
@@ -143,14 +144,7 @@ void CCutConic::DrawView(int view) {
   }
 }
 
-bool CCutConic::EditParams() {
-  if (!IsValid()) return false;
-  CCutConic work;
-  work.CopyFrom(*this);
-  if (!ShowCutConDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CCutConic::EditParams() { return EditWorkingCopy(*this, ShowCutConDlg); }
 
 bool CCutConic::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -166,12 +160,6 @@ bool CCutConic::ApplyExternal(const void* data) {
   return true;
 }
 
-void CCutConic::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CCutConic*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CCutConic::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

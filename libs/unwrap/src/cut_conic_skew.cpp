@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cut_conic_skew_dlg.h"
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "hostapi/draw.h"
@@ -126,14 +127,7 @@ void CCutConicSkew::DrawView(int view) {
   }
 }
 
-bool CCutConicSkew::EditParams() {
-  if (!IsValid()) return false;
-  CCutConicSkew work;
-  work.CopyFrom(*this);
-  if (!ShowCutConSkewDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CCutConicSkew::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewDlg); }
 
 bool CCutConicSkew::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -152,12 +146,6 @@ bool CCutConicSkew::ApplyExternal(const void* data) {
   return true;
 }
 
-void CCutConicSkew::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CCutConicSkew*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CCutConicSkew::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

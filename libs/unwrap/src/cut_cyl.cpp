@@ -6,6 +6,7 @@
 
 #include "cut_cyl_dlg.h"
 #include "cut_cyl_geometry.h"
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "hostapi/draw.h"
@@ -88,14 +89,7 @@ bool CCutCyl::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CCutCyl::EditParams() {
-  if (!IsValid()) return false;
-  CCutCyl work;
-  work.CopyFrom(*this);
-  if (!ShowCutCylDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CCutCyl::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlg); }
 
 bool CCutCyl::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -122,12 +116,8 @@ void CCutCyl::DrawTitleBlock() { WriteTitleBlock(Mass(), scale, true); }
 dt::reference CCutCyl::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }
 
 void CCutCyl::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CCutCyl*>(&other);
-  if (!o) return;
-  CopyBase(other);
   // The first 81 bytes of the own fields and the working material.
-  std::memcpy(&p, &o->p, kExtraSize - 1);
-  block.material = o->block.material;
+  if (const CCutCyl* o = CopyCommon(*this, other)) std::memcpy(&p, &o->p, kExtraSize - 1);
 }
 
 }  // namespace rizizi

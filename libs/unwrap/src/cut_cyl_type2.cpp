@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "cut_cyl_type2_dlg.h"
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "hostapi/draw.h"
@@ -89,14 +90,7 @@ void CCutCylType2::DrawView(int view) {
   }
 }
 
-bool CCutCylType2::EditParams() {
-  if (!IsValid()) return false;
-  CCutCylType2 work;
-  work.CopyFrom(*this);
-  if (!ShowCutCylDlgTypeTwo(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CCutCylType2::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlgTypeTwo); }
 
 bool CCutCylType2::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -117,12 +111,6 @@ bool CCutCylType2::ApplyExternal(const void* data) {
 
 dt::reference CCutCylType2::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }
 
-void CCutCylType2::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CCutCylType2*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CCutCylType2::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "lead_cons_dlg.h"
@@ -100,17 +101,13 @@ bool CLeadCons::GetViewParams(int view, dt::ViewRecord& record) {
 }
 
 bool CLeadCons::EditParams() {
-  if (!IsValid()) return false;
-  CLeadCons work;
-  work.CopyFrom(*this);
   // The form starts from the configured default material only when that default is in use: a
   // caller's designations (an entry call clears the flag) and typed ones are kept otherwise.
-  if (work.block.defaultInUse) {
-    for (auto& name : work.p.name) std::memcpy(name, work.block.defaults.designation, sizeof name);
-  }
-  if (!ShowLeadConsDlg(work)) return false;
-  CopyFrom(work);
-  return true;
+  return EditWorkingCopy(*this, ShowLeadConsDlg, [](CLeadCons& work) {
+    if (work.block.defaultInUse) {
+      for (auto& name : work.p.name) std::memcpy(name, work.block.defaults.designation, sizeof name);
+    }
+  });
 }
 
 bool CLeadCons::ApplyExternal(const void* data) {
@@ -151,12 +148,6 @@ void CLeadCons::DrawTitleBlock() {
   WritePartTitleBlock(title);
 }
 
-void CLeadCons::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CLeadCons*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CLeadCons::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

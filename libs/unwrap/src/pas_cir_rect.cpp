@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "number_helpers.h"
@@ -70,14 +71,7 @@ bool CPassCirRect::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CPassCirRect::EditParams() {
-  if (!IsValid()) return false;
-  CPassCirRect work;
-  work.CopyFrom(*this);
-  if (!ShowPasCirDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CPassCirRect::EditParams() { return EditWorkingCopy(*this, ShowPasCirDlg); }
 
 bool CPassCirRect::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -111,12 +105,7 @@ void CPassCirRect::DrawTitleBlock() {
 }
 
 void CPassCirRect::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CPassCirRect*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-  development = o->development;
+  if (const CPassCirRect* o = CopyDraft(*this, other)) development = o->development;
 }
 
 }  // namespace rizizi

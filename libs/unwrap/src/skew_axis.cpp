@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "number_helpers.h"
@@ -90,14 +91,7 @@ void CCutConSkewAxis::DrawView(int view) {
   }
 }
 
-bool CCutConSkewAxis::EditParams() {
-  if (!IsValid()) return false;
-  CCutConSkewAxis work;
-  work.CopyFrom(*this);
-  if (!ShowCutConSkewAxisDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CCutConSkewAxis::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewAxisDlg); }
 
 bool CCutConSkewAxis::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -116,12 +110,6 @@ bool CCutConSkewAxis::ApplyExternal(const void* data) {
   return true;
 }
 
-void CCutConSkewAxis::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CCutConSkewAxis*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CCutConSkewAxis::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
 #include "number_helpers.h"
@@ -135,14 +136,7 @@ bool CTee::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CTee::EditParams() {
-  if (!IsValid()) return false;
-  CTee work;
-  work.CopyFrom(*this);
-  if (!ShowTeeDlg(work)) return false;
-  CopyFrom(work);
-  return true;
-}
+bool CTee::EditParams() { return EditWorkingCopy(*this, ShowTeeDlg); }
 
 bool CTee::ApplyExternal(const void* data) {
   if (!data) return false;
@@ -189,12 +183,6 @@ void CTee::DrawTitleBlock() {
   WritePartTitleBlock(title);
 }
 
-void CTee::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CTee*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CTee::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi

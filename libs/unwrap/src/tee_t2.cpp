@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "draft_copy.h"
 #include "hostapi/documents.h"
 #include "number_helpers.h"
 #include "part_title_block.h"
@@ -145,14 +146,7 @@ bool CTeeT2::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CTeeT2::EditParams() {
-  if (!IsValid()) return false;
-  auto work = std::make_unique<CTeeT2>();
-  work->CopyFrom(*this);
-  const bool ok = ShowTeeT2Dlg(*work);
-  if (ok) CopyFrom(*work);
-  return ok;
-}
+bool CTeeT2::EditParams() { return EditWorkingCopy(*this, ShowTeeT2Dlg); }
 
 void CTeeT2::DrawView(int view) {
   const TeeBranchParam b = PreparedBranch();
@@ -186,12 +180,6 @@ void CTeeT2::DrawTitleBlock() {
   WritePartTitleBlock(title);
 }
 
-void CTeeT2::CopyFrom(const CDraft& other) {
-  const auto* o = dynamic_cast<const CTeeT2*>(&other);
-  if (!o) return;
-  CopyBase(other);
-  p = o->p;
-  block.material = o->block.material;
-}
+void CTeeT2::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 }  // namespace rizizi
