@@ -137,16 +137,12 @@ void CConic::DrawView(int view) {
 bool CConic::EditParams() { return EditWorkingCopy(*this, ShowConicDlg); }
 
 bool CConic::ApplyExternal(const void* data) {
-  if (!data) return false;
   CutConicEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.D = record.D;  // the top diameter of the record has no place in a full cone
   p.A = record.A;
   p.H = record.H;
-  MaterialPart* materials[] = {&block.material};
-  if (!TakeExternalMaterials(record.materials, materials)) return false;
-  p.S = block.material.thickness;
-  return true;
+  return TakeExternalMaterial(record.materials, *this);
 }
 
 void CConic::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }

@@ -147,17 +147,13 @@ void CCutConic::DrawView(int view) {
 bool CCutConic::EditParams() { return EditWorkingCopy(*this, ShowCutConDlg); }
 
 bool CCutConic::ApplyExternal(const void* data) {
-  if (!data) return false;
   CutConicEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.D = record.D;
   p.d = record.d;
   p.A = record.A;
   p.H = record.H;
-  MaterialPart* materials[] = {&block.material};
-  if (!TakeExternalMaterials(record.materials, materials)) return false;
-  p.S = block.material.thickness;
-  return true;
+  return TakeExternalMaterial(record.materials, *this);
 }
 
 void CCutConic::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }

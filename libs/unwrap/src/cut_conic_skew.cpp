@@ -130,9 +130,8 @@ void CCutConicSkew::DrawView(int view) {
 bool CCutConicSkew::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewDlg); }
 
 bool CCutConicSkew::ApplyExternal(const void* data) {
-  if (!data) return false;
   CutConicSkewEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.D = record.D;
   p.C = record.C;
   p.alpha = record.alpha;
@@ -140,10 +139,7 @@ bool CCutConicSkew::ApplyExternal(const void* data) {
   p.H2 = record.H2;
   p.N = record.N;
   p.B = record.B;
-  MaterialPart* materials[] = {&block.material};
-  if (!TakeExternalMaterials(record.materials, materials)) return false;
-  p.S = block.material.thickness;
-  return true;
+  return TakeExternalMaterial(record.materials, *this);
 }
 
 void CCutConicSkew::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }

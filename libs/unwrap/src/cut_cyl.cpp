@@ -92,18 +92,15 @@ bool CCutCyl::GetViewParams(int view, dt::ViewRecord& record) {
 bool CCutCyl::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlg); }
 
 bool CCutCyl::ApplyExternal(const void* data) {
-  if (!data) return false;
   CutCylinderEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.D = record.D;
   p.A = record.A;
   p.H = record.H;
   p.h = record.h;
   p.Qn = record.Qn;
   p.B = record.B;
-  MaterialPart* materials[] = {&block.material};
-  if (!TakeExternalMaterials(record.materials, materials)) return false;
-  p.S = block.material.thickness;
+  if (!TakeExternalMaterial(record.materials, *this)) return false;
   UpdateInner();
   // The steps follow the new size: steps of the last parameters would dimension another pipe.
   if (p.Qn > 0) p.Qs = static_cast<float>(std::numbers::pi * p.D / p.Qn);

@@ -93,9 +93,8 @@ void CCutCylType2::DrawView(int view) {
 bool CCutCylType2::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlgTypeTwo); }
 
 bool CCutCylType2::ApplyExternal(const void* data) {
-  if (!data) return false;
   CutConicSkewAxisEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   // A record of the skew cone's shape: H, D, d, X, C stand for D, A1, A2, h, H here.
   p.D = record.H;
   p.A1 = record.D;
@@ -103,10 +102,7 @@ bool CCutCylType2::ApplyExternal(const void* data) {
   p.h = record.X;
   p.H = record.C;
   p.C = record.B;
-  MaterialPart* materials[] = {&block.material};
-  if (!TakeExternalMaterials(record.materials, materials)) return false;
-  p.S = block.material.thickness;
-  return true;
+  return TakeExternalMaterial(record.materials, *this);
 }
 
 dt::reference CCutCylType2::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }

@@ -12,4 +12,14 @@ namespace rizizi {
 // cannot give, or one smaller than a MatParam, is skipped.
 bool TakeExternalMaterials(dt::reference array, std::span<MaterialPart* const> materials);
 
+// The same for a development of one material: it becomes the working material and the sheet
+// thickness p.S follows it.
+template <class Draft>
+bool TakeExternalMaterial(dt::reference array, Draft& draft) {
+  MaterialPart* materials[] = {&draft.block.material};
+  if (!TakeExternalMaterials(array, materials)) return false;
+  draft.p.S = draft.block.material.thickness;
+  return true;
+}
+
 }  // namespace rizizi

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The records other libraries pass to the development entries (byte layouts, packed, little-endian).
 // Each ends with the reference of a host array of MatParam items; the caller owns both.
@@ -90,5 +91,13 @@ static_assert(offsetof(LeadConsEx, seams) == 36);
 static_assert(offsetof(LeadConsEx, materials) == 48);
 
 #pragma pack(pop)
+
+// Copies a caller's record out of its (possibly unaligned) memory; false when there is none.
+template <class Record>
+bool ReadExternal(const void* data, Record& record) {
+  if (!data) return false;
+  std::memcpy(&record, data, sizeof record);
+  return true;
+}
 
 }  // namespace rizizi

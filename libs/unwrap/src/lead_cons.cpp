@@ -111,9 +111,8 @@ bool CLeadCons::EditParams() {
 }
 
 bool CLeadCons::ApplyExternal(const void* data) {
-  if (!data) return false;
   LeadConsEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.D = record.D;
   p.R = record.R;
   p.A = record.A;

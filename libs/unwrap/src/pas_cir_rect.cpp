@@ -74,9 +74,8 @@ bool CPassCirRect::GetViewParams(int view, dt::ViewRecord& record) {
 bool CPassCirRect::EditParams() { return EditWorkingCopy(*this, ShowPasCirDlg); }
 
 bool CPassCirRect::ApplyExternal(const void* data) {
-  if (!data) return false;
   PasCirEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.A = record.A;
   p.B = record.B;
   p.D = record.D;

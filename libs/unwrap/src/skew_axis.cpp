@@ -94,9 +94,8 @@ void CCutConSkewAxis::DrawView(int view) {
 bool CCutConSkewAxis::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewAxisDlg); }
 
 bool CCutConSkewAxis::ApplyExternal(const void* data) {
-  if (!data) return false;
   CutConicSkewAxisEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.H = record.H;
   p.D = record.D;
   p.d = record.d;
@@ -104,10 +103,7 @@ bool CCutConSkewAxis::ApplyExternal(const void* data) {
   p.C = record.C;
   p.N = record.Qn;
   p.B = record.B;
-  MaterialPart* materials[] = {&block.material};
-  if (!TakeExternalMaterials(record.materials, materials)) return false;
-  p.S = block.material.thickness;
-  return true;
+  return TakeExternalMaterial(record.materials, *this);
 }
 
 void CCutConSkewAxis::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }

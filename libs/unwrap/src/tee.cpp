@@ -139,9 +139,8 @@ bool CTee::GetViewParams(int view, dt::ViewRecord& record) {
 bool CTee::EditParams() { return EditWorkingCopy(*this, ShowTeeDlg); }
 
 bool CTee::ApplyExternal(const void* data) {
-  if (!data) return false;
   TeeParamEx record;
-  std::memcpy(&record, data, sizeof record);
+  if (!ReadExternal(data, record)) return false;
   p.d = record.d;
   p.D = record.D;
   p.L1 = record.L1;
