@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "draft.h"
 #include "hostapi/geometry.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 
@@ -38,18 +38,12 @@ FrustumLayout LayoutFrustum(double W, double Hs, double Dpp, const FrustumPatter
   } else {
     const double width = 2 * f.R * sinT + Dpp;
     const double height = 2 * (f.R - dt::CosD(f.theta) * (f.R - f.L));
-    for (double s : kStandardScales) {
-      const double g = W - width * s - 100;
-      const double h = Hs - height * s - 40;
-      if (g > 0 && h > 0) {
-        layout.fits = true;
-        layout.scale = s;
-        layout.x0 = g / 2 + Dpp / 2 * s + 30;
-        layout.y0 = 0.75 * Hs - height * s / 2;
-        break;
-      }
-    }
-    if (!layout.fits) return layout;
+    const ScaleFit fit = FitStandardScale(W, Hs, width, height, 100, 40);
+    if (!fit.fits) return layout;
+    layout.fits = true;
+    layout.scale = fit.scale;
+    layout.x0 = fit.gapX / 2 + Dpp / 2 * fit.scale + 30;
+    layout.y0 = 0.75 * Hs - height * fit.scale / 2;
   }
   const double s = layout.scale;
   layout.devX = (f.R * sinT + Dpp / 2 + S / c) * s + layout.x0 + 20;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "draft.h"
 #include "hostapi/geometry.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 
@@ -13,17 +13,12 @@ CutCylLayout LayoutCutCyl(double W, double Hs, double D, double L, double H) {
     layout.fits = true;
     return layout;
   }
-  for (double s : kStandardScales) {
-    const double gx = W - (D + L) * s - 120;
-    const double gy = Hs - (H + D) * s - 90;
-    if (gx > 0 && gy > 0) {
-      layout.fits = true;
-      layout.scale = s;
-      layout.x0 = gx / 2 + 50;
-      layout.y0 = gy / 2 + D * s + 70;
-      return layout;
-    }
-  }
+  const ScaleFit fit = FitStandardScale(W, Hs, D + L, H + D, 120, 90);
+  if (!fit.fits) return layout;
+  layout.fits = true;
+  layout.scale = fit.scale;
+  layout.x0 = fit.gapX / 2 + 50;
+  layout.y0 = fit.gapY / 2 + D * fit.scale + 70;
   return layout;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "draft.h"
 #include "hostapi/geometry.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 
@@ -80,17 +80,12 @@ CutCyl2Layout LayoutCutCyl2(double W, double Hs, const CutCylinder2& c, double L
     layout.fits = true;
   } else {
     const double Wt = c.D + L, Vt = c.H + tall;
-    for (double s : kStandardScales) {
-      const double gx = W - Wt * s - 120, gy = Hs - Vt * s - 130;
-      if (gx > 0 && gy > 0) {
-        layout.fits = true;
-        layout.scale = s;
-        layout.x0 = gx / 2 + 50;
-        layout.y0 = (c.D * dt::TanD(c.A2) + tall) * s + gy / 2 + 90;
-        break;
-      }
-    }
-    if (!layout.fits) return layout;
+    const ScaleFit fit = FitStandardScale(W, Hs, Wt, Vt, 120, 130);
+    if (!fit.fits) return layout;
+    layout.fits = true;
+    layout.scale = fit.scale;
+    layout.x0 = fit.gapX / 2 + 50;
+    layout.y0 = (c.D * dt::TanD(c.A2) + tall) * fit.scale + fit.gapY / 2 + 90;
   }
   const double s = layout.scale;
   layout.topX = layout.x0 + c.D / 2 * s;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "draft.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 namespace {
@@ -40,17 +40,13 @@ ElbowLayout LayoutElbow(double W, double H, double D, double f, bool sector) {
   }
   const double w = D + std::numbers::pi * D;
   const double h = sector ? D + 2 * f : D + f;
-  for (double scale : kStandardScales) {
-    const double ax = W - w * scale - 90;
-    const double ay = H - h * scale - 100;
-    if (ax > 0 && ay > 0) {
-      layout.fits = true;
-      layout.scale = scale;
-      layout.x0 = ax / 2 + 40;
-      layout.y0 = ay / 2 + scale * D + 70 + (sector ? scale * 2 * f / 3 : 0);
-      return layout;
-    }
-  }
+  const ScaleFit fit = FitStandardScale(W, H, w, h, 90, 100);
+  if (!fit.fits) return layout;
+  const double scale = fit.scale;
+  layout.fits = true;
+  layout.scale = scale;
+  layout.x0 = fit.gapX / 2 + 40;
+  layout.y0 = fit.gapY / 2 + scale * D + 70 + (sector ? scale * 2 * f / 3 : 0);
   return layout;
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "draft.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 namespace {
@@ -163,16 +163,13 @@ PasCirLayout LayoutPasCir(double W, double Hs, const PasCirShape& s, const Patte
   const double Wt = w1 + w2 + e.Width();
   const double front = std::fabs(s.Y) + s.B;
   const double Ht = std::max(front, std::fabs(e.minY.y)) + e.maxY.y;
-  for (double scale : kStandardScales) {
-    const double ax = W - Wt * scale - 110, ay = Hs - Ht * scale - 110;
-    if (ax > 0 && ay > 0) {
-      l.fits = true;
-      l.scale = scale;
-      l.x0 = ax / 2 + 40;
-      l.y0 = std::max(std::fabs(e.minY.y) * scale, front * scale + 30) + ay / 2 + 50;
-      return l;
-    }
-  }
+  const ScaleFit fit = FitStandardScale(W, Hs, Wt, Ht, 110, 110);
+  if (!fit.fits) return l;
+  const double scale = fit.scale;
+  l.fits = true;
+  l.scale = scale;
+  l.x0 = fit.gapX / 2 + 40;
+  l.y0 = std::max(std::fabs(e.minY.y) * scale, front * scale + 30) + fit.gapY / 2 + 50;
   return l;
 }
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "draft.h"
 #include "hostapi/geometry.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 namespace {
@@ -142,17 +142,12 @@ SkewAxisLayout LayoutSkewAxis(double W, double Hs, const SkewAxisCone& c, const 
   if (W < 0.0001) {
     layout.fits = true;
   } else {
-    for (double s : kStandardScales) {
-      const double gx = W - Wt * s - 160, gy = Hs - Vt * s - 130;
-      if (gx > 0 && gy > 0) {
-        layout.fits = true;
-        layout.scale = s;
-        layout.x0 = gx / 2 + c.D / 2 * s + 30;
-        layout.y0 = Hs / 2;
-        break;
-      }
-    }
-    if (!layout.fits) return layout;
+    const ScaleFit fit = FitStandardScale(W, Hs, Wt, Vt, 160, 130);
+    if (!fit.fits) return layout;
+    layout.fits = true;
+    layout.scale = fit.scale;
+    layout.x0 = fit.gapX / 2 + c.D / 2 * fit.scale + 30;
+    layout.y0 = Hs / 2;
   }
   const double s = layout.scale;
   layout.topX = layout.x0;

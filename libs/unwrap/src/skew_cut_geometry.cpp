@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "draft.h"
 #include "hostapi/geometry.h"
+#include "standard_scale.h"
 
 namespace rizizi {
 namespace {
@@ -124,18 +124,12 @@ SkewLayout LayoutSkewCut(double W, double Hs, const SkewCutCone& k, double S) {
   } else {
     const double width = 2 * o.L * dt::SinD(F / 2) + k.D;
     const double height = 2 * (o.L - dt::CosD(F / 2) * (o.L - o.l1));
-    for (double s : kStandardScales) {
-      const double g = W - width * s - 120;
-      const double h = Hs - height * s - 20;
-      if (g > 0 && h > 0) {
-        layout.fits = true;
-        layout.scale = s;
-        layout.x0 = g / 2 + k.D / 2 * s + 30;
-        layout.y0 = 0.8 * Hs - height * s / 2;
-        break;
-      }
-    }
-    if (!layout.fits) return layout;
+    const ScaleFit fit = FitStandardScale(W, Hs, width, height, 120, 20);
+    if (!fit.fits) return layout;
+    layout.fits = true;
+    layout.scale = fit.scale;
+    layout.x0 = fit.gapX / 2 + k.D / 2 * fit.scale + 30;
+    layout.y0 = 0.8 * Hs - height * fit.scale / 2;
   }
   const double s = layout.scale;
   layout.topX = layout.x0;

@@ -11,6 +11,7 @@
 #include "part_title_block.h"
 #include "platform/codepage.h"
 #include "sheet_helpers.h"
+#include "standard_scale.h"
 #include "tee_dlg.h"
 
 namespace rizizi {
@@ -106,19 +107,11 @@ bool CTee::GetViewParams(int view, dt::ViewRecord& record) {
   const double h = branch ? p.Z1 + p.d : std::numbers::pi * p.D;
   double s = 1, x0 = 0, y0 = 0;
   if (W >= 0.0001) {
-    bool fits = false;
-    for (double scale : kStandardScales) {
-      const double ax = W - w * scale - 100;
-      const double ay = H - h * scale - (branch ? 140 : 120);
-      if (ax > 0 && ay > 0) {
-        fits = true;
-        s = scale;
-        x0 = ax / 2 + (branch ? 50 : 40);
-        y0 = (branch ? 0.5 : 0.6) * H;
-        break;
-      }
-    }
-    if (!fits) return false;
+    const ScaleFit fit = FitStandardScale(W, H, w, h, 100, branch ? 140 : 120);
+    if (!fit.fits) return false;
+    s = fit.scale;
+    x0 = fit.gapX / 2 + (branch ? 50 : 40);
+    y0 = (branch ? 0.5 : 0.6) * H;
   }
   scale = s;
   switch (view) {

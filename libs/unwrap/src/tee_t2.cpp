@@ -10,6 +10,7 @@
 #include "part_title_block.h"
 #include "platform/codepage.h"
 #include "sheet_helpers.h"
+#include "standard_scale.h"
 #include "tee_t2_dlg.h"
 
 namespace rizizi {
@@ -117,17 +118,11 @@ bool CTeeT2::GetViewParams(int view, dt::ViewRecord& record) {
   if (!GetSheetSize(sheetW, sheetH)) return false;
   double s = 1, X0 = 0, Yc = 0;
   if (sheetW >= 0.0001) {
-    bool fits = false;
-    for (double scale : kStandardScales) {
-      if (sheetW - W * scale - 120 > 0 && sheetH - H * scale - 120 > 0) {
-        fits = true;
-        s = scale;
-        X0 = (sheetW - W * scale - 120) / 2;
-        Yc = sheetH / 2;
-        break;
-      }
-    }
-    if (!fits) return false;
+    const ScaleFit fit = FitStandardScale(sheetW, sheetH, W, H, 120, 120);
+    if (!fit.fits) return false;
+    s = fit.scale;
+    X0 = fit.gapX / 2;
+    Yc = sheetH / 2;
   }
   scale = s;
   switch (view) {
