@@ -3,38 +3,19 @@
 // Runs the branch-pipe commands through the host as a user runs them and reads the drawing back.
 
 #include <cstring>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "external_records.h"
+#include "caller_materials.h"
 #include "host_state.h"
-#include "hostapi/api2d.h"
-#include "library_loader.h"
-#include "platform/codepage.h"
-#include "platform/files.h"
-#include "platform/module.h"
-#include "test_support.h"
-#include "ui/driver.h"
+#include "library_test.h"
 
 namespace rizizi::testing {
 
-class BranchPipeTest : public HostTest {
+class BranchPipeTest : public LibraryTest {
  protected:
   using json = nlohmann::json;
-
-  void SetUp() override {
-    HostTest::SetUp();
-    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
-    library_ = host::LoadedLibrary::Load("Rizizi");
-    module_.Open(library_->Path());
-  }
-  void TearDown() override {
-    ui::TheDriver().SetTraceSink(nullptr);
-    library_.reset();
-    HostTest::TearDown();
-  }
 
   // Runs a command on a new A-size sheet (A3 landscape unless given), answering "Нет" to the document
   // question and then the steps; the form's OK when `ok` is set.
@@ -47,35 +28,6 @@ class BranchPipeTest : public HostTest {
     library_->Run(command);
   }
 
-  template <typename Record>
-  void RunEntry(const char* name, Record& record, const json& steps) {
-    ui::TheDriver().Load(steps);
-    auto entry = module_.Function<void (*)(Record*)>(name);
-    ASSERT_NE(entry, nullptr) << name;
-    entry(&record);
-  }
-
-  static dt::reference NewSheet(int format = 3) {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {static_cast<std::uint8_t>(format), 1, 1};
-    return dt::CreateDocument(r);
-  }
-  static dt::reference NewFragment() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    return dt::CreateDocument(r);
-  }
-
-  bool Traced(const std::string& text) const {
-    for (const auto& line : trace_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
   bool Failed() const { return ui::TheDriver().Failed(); }
   std::string Failure() const { return ui::TheDriver().Failure(); }
 
@@ -115,54 +67,15 @@ class BranchPipeTest : public HostTest {
 
   // A caller's host array of materials.
   static dt::reference Materials(int count, float thickness, float density = 7.81f) {
-    const dt::reference array = dt::CreateArray(6, sizeof(MatParam));
-    for (int i = 0; i < count; ++i) {
-      MatParam m;
-      std::memset(&m, 0, sizeof m);
-      m.mode = 7;
-      platform::PutFixedCp1251(m.designation, sizeof m.designation, "Сталь 3");
-      m.density = density;
-      m.k = 0.5f;
-      m.thickness = thickness;
-      dt::AddArrayItem(array, -1, &m, sizeof m);
-    }
-    return array;
+    return CallerMaterials(count, thickness, density, 7, [](int) { return "Сталь 3"; });
   }
 
-  // The data of a command's record in Rizizi.cfg.
-  std::vector<std::uint8_t> StoredRecord(int key) const {
-    std::vector<std::uint8_t> file;
-    if (!platform::ReadFile(Sys("Rizizi.cfg"), file)) return {};
-    std::size_t pos = 14;
-    std::uint16_t n = 0;
-    std::memcpy(&n, &file[pos], 2);
-    pos += 2 + n;
-    std::memcpy(&n, &file[pos], 2);
-    pos += 2 + n + 12 + 1 + 20 + 1 + 788 + 1;
-    std::uint16_t count = 0;
-    std::memcpy(&count, &file[pos], 2);
-    pos += 2;
-    for (int i = 0; i < count; ++i) {
-      std::int32_t k = 0;
-      std::uint16_t length = 0;
-      std::memcpy(&k, &file[pos], 4);
-      std::memcpy(&length, &file[pos + 4], 2);
-      pos += 6;
-      if (k == key) return {file.begin() + static_cast<long>(pos), file.begin() + static_cast<long>(pos + length)};
-      pos += length;
-    }
-    return {};
-  }
   template <typename T>
   static T ValueAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
     T v{};
     std::memcpy(&v, bytes.data() + offset, sizeof v);
     return v;
   }
-
-  std::unique_ptr<host::LoadedLibrary> library_;
-  platform::Module module_;
-  std::vector<std::string> trace_;
 };
 
 // Where a development's own fields start in its stored record: the base block and the buildable flag.

@@ -22,16 +22,7 @@ TEST(CoordinateExport, AxisAngleByQuadrantWithoutDivisionByZero) {
   for (const auto& c : cases) EXPECT_NEAR(AxisAngle(c.dx, c.dy), c.angle, 1e-5) << c.dx << " " << c.dy;
 }
 
-class CoordinateLinesTest : public testing::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-  }
-};
+class CoordinateLinesTest : public testing::FragmentTest {};
 
 TEST_F(CoordinateLinesTest, PointsAreWrittenInTheTurnedSystem) {
   const dt::reference seg = dt::LineSeg(10, 0, 20, 0, 1);

@@ -11,15 +11,8 @@
 namespace rizizi {
 namespace {
 
-class CurveDimensions : public testing::HostTest {
+class CurveDimensions : public testing::FragmentTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-  }
   static std::vector<host::DimensionData> Dims(int orientation) {
     std::vector<host::DimensionData> out;
     for (const auto& o : host::State::Get().Active()->objects) {

@@ -35,14 +35,6 @@ class Dispatch : public testing::HostTest {
     ui::TheDriver().Load(steps);
     library_->Run(command);
   }
-  static dt::reference NewSheet() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    return dt::CreateDocument(r);
-  }
   static host::Document& Doc() { return *host::State::Get().Active(); }
   static int ViewsNamed(const std::string& name) {
     int n = 0;

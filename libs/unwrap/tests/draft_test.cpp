@@ -8,16 +8,7 @@
 namespace rizizi {
 namespace {
 
-class DraftInFragment : public testing::HostTest {
- protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-  }
-};
+class DraftInFragment : public testing::FragmentTest {};
 
 // In a fragment each view becomes one object made from a group, at scale 1; no title block or note.
 TEST_F(DraftInFragment, ViewsBecomeObjectsAndEraseClearsTheFragment) {

@@ -12,11 +12,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "caller_materials.h"
 #include "draft.h"
 #include "external_records.h"
 #include "host_state.h"
 #include "hostapi/api2d.h"
-#include "library_loader.h"
+#include "library_test.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/module.h"
@@ -29,53 +30,11 @@ namespace {
 
 using nlohmann::json;
 
-class Scenario : public testing::HostTest {
+class Scenario : public testing::LibraryTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
-    library_ = host::LoadedLibrary::Load("Rizizi");
-    module_.Open(library_->Path());
-  }
-  void TearDown() override {
-    ui::TheDriver().SetTraceSink(nullptr);
-    library_.reset();
-    HostTest::TearDown();
-  }
-
   void Run(unsigned command, const json& steps) {
     ui::TheDriver().Load(steps);
     library_->Run(command);
-  }
-
-  template <typename Record>
-  void RunEntry(const char* name, Record& record, const json& steps) {
-    ui::TheDriver().Load(steps);
-    auto entry = module_.Function<void (*)(Record*)>(name);
-    ASSERT_NE(entry, nullptr) << name;
-    entry(&record);
-  }
-
-  static dt::reference NewSheet() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    return dt::CreateDocument(r);
-  }
-  static dt::reference NewFragment() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    return dt::CreateDocument(r);
-  }
-
-  bool Traced(const std::string& text) const {
-    for (const auto& line : trace_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
   }
 
   static host::Document& Doc() { return *host::State::Get().Active(); }
@@ -115,54 +74,14 @@ class Scenario : public testing::HostTest {
 
   // The host array of a caller with its materials.
   static dt::reference Materials(int count, float thickness) {
-    const dt::reference array = dt::CreateArray(6, sizeof(MatParam));
-    for (int i = 0; i < count; ++i) {
-      MatParam m;
-      std::memset(&m, 0, sizeof m);
-      m.mode = 2;
-      platform::PutFixedCp1251(m.designation, sizeof m.designation, "Сталь 3");
-      m.density = 7.81f;
-      m.k = 0.5f;
-      m.thickness = thickness;
-      dt::AddArrayItem(array, -1, &m, sizeof m);
-    }
-    return array;
+    return testing::CallerMaterials(count, thickness, 7.81f, 2, [](int) { return "Сталь 3"; });
   }
 
-  // The stored record of command 3 in Rizizi.cfg, through its own bytes.
-  std::vector<std::uint8_t> StoredRecord(int key) const {
-    std::vector<std::uint8_t> file;
-    if (!platform::ReadFile(Sys("Rizizi.cfg"), file)) return {};
-    // Skip to the records: after the fixed fields and two counted texts.
-    std::size_t pos = 14;
-    std::uint16_t n = 0;
-    std::memcpy(&n, &file[pos], 2);
-    pos += 2 + n;
-    std::memcpy(&n, &file[pos], 2);
-    pos += 2 + n + 12 + 1 + 20 + 1 + 788 + 1;
-    std::uint16_t count = 0;
-    std::memcpy(&count, &file[pos], 2);
-    pos += 2;
-    for (int i = 0; i < count; ++i) {
-      std::int32_t k = 0;
-      std::uint16_t length = 0;
-      std::memcpy(&k, &file[pos], 4);
-      std::memcpy(&length, &file[pos + 4], 2);
-      pos += 6;
-      if (k == key) return {file.begin() + static_cast<long>(pos), file.begin() + static_cast<long>(pos + length)};
-      pos += length;
-    }
-    return {};
-  }
   static float FloatAt(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
     float v = 0;
     std::memcpy(&v, bytes.data() + offset, 4);
     return v;
   }
-
-  std::unique_ptr<host::LoadedLibrary> library_;
-  platform::Module module_;
-  std::vector<std::string> trace_;
 };
 
 // Offsets of the pipe's fields in its stored record: the block, the buildable flag, then S, D, d, ...

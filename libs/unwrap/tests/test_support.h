@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host_state.h"
+#include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 
@@ -33,7 +36,55 @@ class HostTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
   std::string Sys(const std::string& name) const { return (folder_ / name).string(); }
+
+  // A new standard sheet (A3 landscape unless another A-size is given), made the active document.
+  static dt::reference NewSheet(int format = 3) {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.styleNumber = 1;
+    r.sheet.format.standard = {static_cast<std::uint8_t>(format), 1, 1};
+    return dt::CreateDocument(r);
+  }
+  static dt::reference NewFragment() {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    return dt::CreateDocument(r);
+  }
+
   std::filesystem::path folder_;
+};
+
+// Each test starts in a new fragment.
+class FragmentTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    NewFragment();
+  }
+};
+
+// Keeps the lines the input driver traces (forms shown, buttons pressed, messages).
+class TracedTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+  }
+  void TearDown() override {
+    ui::TheDriver().SetTraceSink(nullptr);
+    HostTest::TearDown();
+  }
+
+  bool Traced(const std::string& text) const { return CountTraced(text) > 0; }
+  int CountTraced(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : trace_) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+
+  std::vector<std::string> trace_;
 };
 
 }  // namespace rizizi::testing
