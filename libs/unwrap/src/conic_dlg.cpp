@@ -5,7 +5,7 @@
 
 namespace rizizi {
 
-TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TBaseDlg(owner, copy), cone_(copy) {
+TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TConeForm(owner, copy) {
   creating = updating = true;
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
@@ -125,13 +125,6 @@ void TConicDlg::ShowPictures() {
   SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4663 : c.p.below ? 4665 : 4664);
 }
 
-void TConicDlg::Recompute(ui::TControl* typing) {
-  C().ApplyMethod();
-  C().RecalcSteps();
-  ShowSizes(typing);
-  ShowSteps();
-}
-
 void TConicDlg::Activate(ui::TObject* sender) {
   FormActivate(sender);
   ShowPictures();
@@ -152,11 +145,6 @@ void TConicDlg::SizeChange(ui::TObject* sender) {
   if (edit == pEdit_C) c.p.C = v;
   if (edit == pEdit_S) c.SetThickness(v);
   if (edit->Focused()) Recompute(edit);
-}
-
-void TConicDlg::MaterialChosen() {
-  if (pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(pEdit_S->Value()));
-  Recompute();
 }
 
 void TConicDlg::RadioGroupParClick(ui::TObject*) {
@@ -225,20 +213,6 @@ void TConicDlg::StepChange(ui::TObject* sender) {
   std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
   count = static_cast<std::int32_t>((inner ? c.InnerHalfChord() : c.OuterHalfChord()) / step);
   ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
-}
-
-void TConicDlg::pRadioButton_k05Click(ui::TObject* sender) {
-  TBaseDlg::pRadioButton_k05Click(sender);
-  if (updating) return;
-  C().RecalcSteps();
-  ShowSteps();
-}
-
-void TConicDlg::pEdit_kxChange(ui::TObject* sender) {
-  TBaseDlg::pEdit_kxChange(sender);
-  if (updating || !pEdit_kx->IsValid(false)) return;
-  C().RecalcSteps();
-  ShowSteps();
 }
 
 void TConicDlg::HiddenLinesCheckBoxClick(ui::TObject*) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base_dlg.h"
+#include "cone_form.h"
 #include "conic.h"
 
 namespace rizizi {
 
 // The parameter form of the full conical branch pipe (type 4).
-class TConicDlg : public TBaseDlg {
+class TConicDlg : public TConeForm<TConicDlg, CConic> {
  public:
   TConicDlg(ui::TComponent* owner, CConic* copy);
 
@@ -14,9 +14,6 @@ class TConicDlg : public TBaseDlg {
   void pButtonHelpClick(ui::TObject* sender) override;
   void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
   void CutCheckBoxClick(ui::TObject* sender) override;
-  void pRadioButton_k05Click(ui::TObject* sender) override;
-  void pEdit_kxChange(ui::TObject* sender) override;
-  void MaterialChosen() override;
 
   void SizeChange(ui::TObject* sender);
   void EditEnter(ui::TObject* sender);
@@ -52,7 +49,7 @@ class TConicDlg : public TBaseDlg {
   ui::TRadioGroup* Radio_Type_Draw_Dim;
 
  private:
-  CConic& C() { return *cone_; }
+  friend class TConeForm<TConicDlg, CConic>;
   void FillControls();
   void ShowSizes(ui::TControl* typing = nullptr);
   void ShowSteps();
@@ -60,8 +57,6 @@ class TConicDlg : public TBaseDlg {
   void EnableSector();
   void EnableCurveDims();
   void ShowPictures();
-  void Recompute(ui::TControl* typing = nullptr);
-  CConic* cone_;
   valvia::TValidEdit* lastEntered_ = nullptr;
   bool internalSwitch_ = false;
 };

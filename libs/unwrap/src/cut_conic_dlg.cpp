@@ -9,7 +9,7 @@
 
 namespace rizizi {
 
-TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TBaseDlg(owner, copy), cone_(copy) {
+TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TConeForm(owner, copy) {
   creating = updating = true;
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
@@ -98,7 +98,8 @@ void TCutConDlg::FillControls() {
   updating = was;
 }
 
-void TCutConDlg::ShowSizes() {
+// Always shown whole: SizeChange keeps the typed edit itself.
+void TCutConDlg::ShowSizes(ui::TControl*) {
   const CCutConic& c = *cone_;
   ShowFloat(*this, pEdit_S, c.p.S);
   ShowFloat(*this, pEdit_D, c.p.D);
@@ -142,13 +143,6 @@ void TCutConDlg::ShowPictures() {
   SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4614 : c.p.below ? 4616 : 4615);
 }
 
-void TCutConDlg::Recompute() {
-  C().ApplyMethod();
-  C().RecalcSteps();
-  ShowSizes();
-  ShowSteps();
-}
-
 void TCutConDlg::Activate(ui::TObject* sender) {
   FormActivate(sender);
   ShowPictures();
@@ -181,12 +175,6 @@ void TCutConDlg::SizeChange(ui::TObject* sender) {
   }
   updating = was;
   ShowSteps();
-}
-
-void TCutConDlg::MaterialChosen() {
-  // A thickness from the materials server reaches the pipe although its edit has no focus.
-  if (pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(pEdit_S->Value()));
-  Recompute();
 }
 
 void TCutConDlg::RadioGroupParClick(ui::TObject*) {
@@ -267,20 +255,6 @@ void TCutConDlg::StepChange(ui::TObject* sender) {
   std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
   count = static_cast<std::int32_t>(chord / step);
   ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
-}
-
-void TCutConDlg::pRadioButton_k05Click(ui::TObject* sender) {
-  TBaseDlg::pRadioButton_k05Click(sender);
-  if (updating) return;
-  C().RecalcSteps();
-  ShowSteps();
-}
-
-void TCutConDlg::pEdit_kxChange(ui::TObject* sender) {
-  TBaseDlg::pEdit_kxChange(sender);
-  if (updating || !pEdit_kx->IsValid(false)) return;
-  C().RecalcSteps();
-  ShowSteps();
 }
 
 void TCutConDlg::pMaterialChange(ui::TObject* sender) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base_dlg.h"
+#include "cone_form.h"
 #include "cut_conic.h"
 
 namespace rizizi {
 
 // The parameter form of the conical branch pipe, type 1.
-class TCutConDlg : public TBaseDlg {
+class TCutConDlg : public TConeForm<TCutConDlg, CCutConic> {
  public:
   TCutConDlg(ui::TComponent* owner, CCutConic* copy);
 
@@ -14,10 +14,7 @@ class TCutConDlg : public TBaseDlg {
   void pButtonHelpClick(ui::TObject* sender) override;
   void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
   void CutCheckBoxClick(ui::TObject* sender) override;
-  void pRadioButton_k05Click(ui::TObject* sender) override;
-  void pEdit_kxChange(ui::TObject* sender) override;
   void pMaterialChange(ui::TObject* sender) override;
-  void MaterialChosen() override;
 
   void SizeChange(ui::TObject* sender);
   void EditEnter(ui::TObject* sender);
@@ -60,16 +57,14 @@ class TCutConDlg : public TBaseDlg {
   ui::TRadioGroup* Radio_Type_Draw_Dim;
 
  private:
-  CCutConic& C() { return *cone_; }
+  friend class TConeForm<TCutConDlg, CCutConic>;
   void FillControls();
-  void ShowSizes();
+  void ShowSizes(ui::TControl* typing = nullptr);
   void ShowSteps();
   void EnableByMethod();
   void EnableCurveDims();
   void EnableSector();
   void ShowPictures();
-  void Recompute();
-  CCutConic* cone_;
   valvia::TValidEdit* lastEntered_ = nullptr;
   bool internalSwitch_ = false;
 };

@@ -6,7 +6,7 @@
 
 namespace rizizi {
 
-TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TBaseDlg(owner, copy), cone_(copy) {
+TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TConeForm(owner, copy) {
   creating = updating = true;
   SetName("CutConSkewDlg");
   SetCaption("Патрубок конический тип 2");
@@ -135,13 +135,6 @@ void TCutConSkewDlg::ShowPicture() {
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
 
-void TCutConSkewDlg::Recompute(ui::TControl* typing) {
-  C().ApplyMethod();
-  C().RecalcSteps();
-  ShowSizes(typing);
-  ShowSteps();
-}
-
 void TCutConSkewDlg::Activate(ui::TObject* sender) {
   FormActivate(sender);
   ShowPicture();
@@ -202,11 +195,6 @@ void TCutConSkewDlg::pEdit_ang_draw_startChange(ui::TObject*) {
   C().p.B = static_cast<float>(pEdit_ang_draw_start->Value());
   C().RecalcSteps();
   ShowSteps();
-}
-
-void TCutConSkewDlg::MaterialChosen() {
-  if (pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(pEdit_S->Value()));
-  Recompute();
 }
 
 void TCutConSkewDlg::CheckDim_On_PointsClick(ui::TObject*) {
@@ -297,20 +285,6 @@ void TCutConSkewDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
 void TCutConSkewDlg::CutCheckBoxClick(ui::TObject*) {
   if (updating) return;
   C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
-void TCutConSkewDlg::pRadioButton_k05Click(ui::TObject* sender) {
-  TBaseDlg::pRadioButton_k05Click(sender);
-  if (updating) return;
-  C().RecalcSteps();
-  ShowSteps();
-}
-
-void TCutConSkewDlg::pEdit_kxChange(ui::TObject* sender) {
-  TBaseDlg::pEdit_kxChange(sender);
-  if (updating || !pEdit_kx->IsValid(false)) return;
-  C().RecalcSteps();
-  ShowSteps();
 }
 
 void TCutConSkewDlg::pMaterialChange(ui::TObject* sender) {

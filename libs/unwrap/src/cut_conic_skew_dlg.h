@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base_dlg.h"
+#include "cone_form.h"
 #include "cut_conic_skew.h"
 
 namespace rizizi {
 
 // The parameter form of the conical branch pipe, type 2.
-class TCutConSkewDlg : public TBaseDlg {
+class TCutConSkewDlg : public TConeForm<TCutConSkewDlg, CCutConicSkew> {
  public:
   TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy);
 
@@ -14,10 +14,7 @@ class TCutConSkewDlg : public TBaseDlg {
   void pButtonHelpClick(ui::TObject* sender) override;
   void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
   void CutCheckBoxClick(ui::TObject* sender) override;
-  void pRadioButton_k05Click(ui::TObject* sender) override;
-  void pEdit_kxChange(ui::TObject* sender) override;
   void pMaterialChange(ui::TObject* sender) override;
-  void MaterialChosen() override;
 
   void RadioGroupParClick(ui::TObject* sender);
   void SizeChange(ui::TObject* sender);
@@ -65,16 +62,14 @@ class TCutConSkewDlg : public TBaseDlg {
   ui::TRadioGroup* Radio_Type_Draw_Dim;
 
  private:
-  CCutConicSkew& C() { return *cone_; }
+  friend class TConeForm<TCutConSkewDlg, CCutConicSkew>;
   void ShowSizes(ui::TControl* typing = nullptr);
   void ShowSteps();
   void EnableByMethod();
   void EnableCurveDims();
   void ShowPicture();
-  void Recompute(ui::TControl* typing = nullptr);
   void FocusLastEntered();
   void ShowPage(ui::TTabSheet* page);
-  CCutConicSkew* cone_;
   int lastEntered_ = 0;  // 0 none, 1 D, 2 A, 3 H1, 4 C, 5 H2, 6 joint angle
   bool internalSwitch_ = false;
 };
