@@ -5,7 +5,7 @@
 
 namespace rizizi {
 
-TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TConeForm(owner, copy) {
+TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TConeCurveDimsForm(owner, copy) {
   creating = updating = true;
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
@@ -24,31 +24,15 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TConeForm(owner, cop
   pEdit_C->SetText("120");
   pEdit_S->SetMaxValue(10000);
 
-  ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
-  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 112, 185, 44);
-  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
-  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
-  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
-  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 158, 185, 44);
-  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
-  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
-  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
-  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
-                                      {"Ниже линии контура", "Выше линии контура"}, 8, 204, 185, 36);
+  BuildCurveDims();
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TConicDlg::SizeChange);
   }
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_H}) e->OnEnter = ui::Bind(this, &TConicDlg::EditEnter);
-  for (valvia::TValidEdit* e : {pEdit_Sn, pEdit_Sn_Bot}) e->OnChange = ui::Bind(this, &TConicDlg::CountChange);
-  for (valvia::TValidEdit* e : {pEdit_Ss, pEdit_Ss_Bot}) e->OnChange = ui::Bind(this, &TConicDlg::StepChange);
   RadioGroupPar->OnClick = ui::Bind(this, &TConicDlg::RadioGroupParClick);
   SectorCheckBox->OnClick = ui::Bind(this, &TConicDlg::SectorCheckBoxClick);
-  CheckDim_On_Points->OnClick = ui::Bind(this, &TConicDlg::CheckDim_On_PointsClick);
-  Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TConicDlg::Radio_Type_Draw_DimClick);
+  BindCurveDims();
   OnActivate = ui::Bind(this, &TConicDlg::Activate);
 
   TakeDefaultMaterial(C());
@@ -68,11 +52,7 @@ void TConicDlg::FillControls() {
   ShowFloat(*this, pEdit_C, c.p.C);
   RadioGroupPar->SetItemIndex(c.p.method <= 2 ? c.p.method : 0);
   SectorCheckBox->SetChecked(c.p.sector != 0);
-  CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
-  ShowNumber(*this, pEdit_Sn, c.p.innerCount);
-  ShowNumber(*this, pEdit_Sn_Bot, c.p.outerCount);
-  ShowSteps();
-  Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
+  ShowCurveDims();
   HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
   CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
   EnableByMethod();
@@ -90,11 +70,6 @@ void TConicDlg::ShowSizes(ui::TControl* typing) {
   }
 }
 
-void TConicDlg::ShowSteps() {
-  ShowFloat(*this, pEdit_Ss, cone_->p.innerStep);
-  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.outerStep);
-}
-
 void TConicDlg::EnableByMethod() {
   const int m = cone_->p.method;
   EnableEditControls(m != 0, pLabel_A, pEdit_A);
@@ -106,17 +81,6 @@ void TConicDlg::EnableSector() {
   const bool on = cone_->p.sector != 0;
   EnableEditControls(on, SectorLabel, pEdit_C);
   CutCheckBox->SetEnabled(!on && cone_->p.wallShown);
-}
-
-void TConicDlg::EnableCurveDims() {
-  const bool on = cone_->p.curveDims != 0;
-  pGroupBox_S->SetEnabled(on);
-  pGroupBox_S2->SetEnabled(on);
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pEdit_Ss, pLabel_Sn_Bot,
-                                                              pEdit_Sn_Bot, pLabel_Ss_Bot, pEdit_Ss_Bot}) {
-    EnableEditControl(on, c);
-  }
-  Radio_Type_Draw_Dim->SetEnabled(on);
 }
 
 void TConicDlg::ShowPictures() {
@@ -175,44 +139,6 @@ void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
   }
   EnableSector();
   ShowPictures();
-}
-
-void TConicDlg::CheckDim_On_PointsClick(ui::TObject*) {
-  if (updating) return;
-  C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
-  EnableCurveDims();
-  ShowPictures();
-}
-
-void TConicDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
-  if (updating) return;
-  C().p.below = Radio_Type_Draw_Dim->ItemIndex() == 0 ? 1 : 0;
-  ShowPictures();
-}
-
-void TConicDlg::CountChange(ui::TObject* sender) {
-  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
-  if (updating || !edit || !edit->IsValid(false)) return;
-  CConic& c = C();
-  std::int32_t& count = edit == pEdit_Sn ? c.p.innerCount : c.p.outerCount;
-  count = static_cast<std::int32_t>(edit->Value());
-  if (!edit->Focused() || count == 0) return;
-  c.RecalcSteps();
-  ShowSteps();
-}
-
-void TConicDlg::StepChange(ui::TObject* sender) {
-  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
-  if (updating || !edit || !edit->IsValid(false)) return;
-  const double step = edit->Value();
-  if (!(step > 0.1)) return;
-  CConic& c = C();
-  const bool inner = edit == pEdit_Ss;
-  (inner ? c.p.innerStep : c.p.outerStep) = static_cast<float>(step);
-  if (!edit->Focused()) return;
-  std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
-  count = static_cast<std::int32_t>((inner ? c.InnerHalfChord() : c.OuterHalfChord()) / step);
-  ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
 }
 
 void TConicDlg::HiddenLinesCheckBoxClick(ui::TObject*) {

@@ -9,7 +9,7 @@
 
 namespace rizizi {
 
-TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TConeForm(owner, copy) {
+TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TConeCurveDimsForm(owner, copy) {
   creating = updating = true;
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
@@ -33,32 +33,16 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TConeForm(owner
   Radio_Internal_External->SetVisible(false);
   pEdit_S->SetMaxValue(10000);
 
-  ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
-  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 112, 185, 44);
-  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
-  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
-  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
-  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 158, 185, 44);
-  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
-  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
-  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
-  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
-                                      {"Ниже линии контура", "Выше линии контура"}, 8, 204, 185, 36);
+  BuildCurveDims();
 
   for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutConDlg::SizeChange);
   }
   for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H}) e->OnEnter = ui::Bind(this, &TCutConDlg::EditEnter);
-  for (valvia::TValidEdit* e : {pEdit_Sn, pEdit_Sn_Bot}) e->OnChange = ui::Bind(this, &TCutConDlg::CountChange);
-  for (valvia::TValidEdit* e : {pEdit_Ss, pEdit_Ss_Bot}) e->OnChange = ui::Bind(this, &TCutConDlg::StepChange);
   RadioGroupPar->OnClick = ui::Bind(this, &TCutConDlg::RadioGroupParClick);
   SectorCheckBox->OnClick = ui::Bind(this, &TCutConDlg::SectorCheckBoxClick);
   Radio_Internal_External->OnClick = ui::Bind(this, &TCutConDlg::Radio_Internal_ExternalClick);
-  CheckDim_On_Points->OnClick = ui::Bind(this, &TCutConDlg::CheckDim_On_PointsClick);
-  Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TCutConDlg::Radio_Type_Draw_DimClick);
+  BindCurveDims();
   OnActivate = ui::Bind(this, &TCutConDlg::Activate);
 
   TakeDefaultMaterial(C());
@@ -84,11 +68,7 @@ void TCutConDlg::FillControls() {
   RadioGroupPar->SetItemIndex(MethodOfItem(c.p.method));
   Radio_Internal_External->SetItemIndex(c.p.external ? 1 : 0);
   SectorCheckBox->SetChecked(c.p.sector != 0);
-  CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
-  ShowNumber(*this, pEdit_Sn, c.p.innerCount);
-  ShowNumber(*this, pEdit_Sn_Bot, c.p.outerCount);
-  ShowSteps();
-  Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
+  ShowCurveDims();
   HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
   CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
   EnableByMethod();
@@ -108,11 +88,6 @@ void TCutConDlg::ShowSizes(ui::TControl*) {
   ShowFloat(*this, pEdit_A, c.p.A);
 }
 
-void TCutConDlg::ShowSteps() {
-  ShowFloat(*this, pEdit_Ss, cone_->p.innerStep);
-  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.outerStep);
-}
-
 void TCutConDlg::EnableByMethod() {
   const int m = cone_->p.method;
   EnableEditControls(m != 0, pLabel_A, pEdit_A);
@@ -125,16 +100,6 @@ void TCutConDlg::EnableSector() {
   const bool on = cone_->p.sector != 0;
   EnableEditControls(on, SectorLabel, pEdit_C);
   CutCheckBox->SetEnabled(!on && cone_->p.wallShown);
-}
-
-void TCutConDlg::EnableCurveDims() {
-  const bool on = cone_->p.curveDims != 0;
-  for (ui::TGroupBox* box : {pGroupBox_S, pGroupBox_S2}) box->SetEnabled(on);
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pEdit_Ss, pLabel_Sn_Bot,
-                                                              pEdit_Sn_Bot, pLabel_Ss_Bot, pEdit_Ss_Bot}) {
-    EnableEditControl(on, c);
-  }
-  Radio_Type_Draw_Dim->SetEnabled(on);
 }
 
 void TCutConDlg::ShowPictures() {
@@ -215,46 +180,6 @@ void TCutConDlg::Radio_Internal_ExternalClick(ui::TObject*) {
   c.RecalcSteps();
   ShowSteps();
   ShowPictures();
-}
-
-void TCutConDlg::CheckDim_On_PointsClick(ui::TObject*) {
-  if (updating) return;
-  C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
-  EnableCurveDims();
-  ShowPictures();
-}
-
-void TCutConDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
-  if (updating) return;
-  C().p.below = Radio_Type_Draw_Dim->ItemIndex() == 0 ? 1 : 0;
-  ShowPictures();
-}
-
-void TCutConDlg::CountChange(ui::TObject* sender) {
-  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
-  if (updating || !edit || !edit->IsValid(false)) return;
-  CCutConic& c = C();
-  const bool inner = edit == pEdit_Sn;
-  std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
-  count = static_cast<std::int32_t>(edit->Value());
-  if (!edit->Focused() || count == 0) return;
-  c.RecalcSteps();
-  ShowSteps();
-}
-
-void TCutConDlg::StepChange(ui::TObject* sender) {
-  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
-  if (updating || !edit || !edit->IsValid(false)) return;
-  const double step = edit->Value();
-  if (!(step > 0.1)) return;
-  CCutConic& c = C();
-  const bool inner = edit == pEdit_Ss;
-  (inner ? c.p.innerStep : c.p.outerStep) = static_cast<float>(step);
-  if (!edit->Focused()) return;
-  const double chord = inner ? c.InnerHalfChord() : c.OuterHalfChord();
-  std::int32_t& count = inner ? c.p.innerCount : c.p.outerCount;
-  count = static_cast<std::int32_t>(chord / step);
-  ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
 }
 
 void TCutConDlg::pMaterialChange(ui::TObject* sender) {
