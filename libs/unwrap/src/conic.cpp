@@ -9,6 +9,7 @@
 #include "external_records.h"
 #include "frustum_views.h"
 #include "hostapi/geometry.h"
+#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 
@@ -92,16 +93,10 @@ bool CConic::GetViewParams(int view, dt::ViewRecord& record) {
     return false;
   }
   scale = layout.scale;
-  switch (view) {
-    case kMainView:
-      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
-      return true;
-    case kDevelopmentView:
-      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
+  if (!place) return false;
+  FillViewRecord(record, place->x, place->y, scale, place->titleId);
+  return true;
 }
 
 void CConic::DrawView(int view) {

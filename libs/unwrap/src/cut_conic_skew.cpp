@@ -10,6 +10,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 
@@ -96,19 +97,10 @@ bool CCutConicSkew::GetViewParams(int view, dt::ViewRecord& record) {
   const SkewLayout layout = LayoutSkewCut(W, Hs, Cone(), p.S);
   if (!layout.fits) return false;
   scale = layout.scale;
-  switch (view) {
-    case kMainView:
-      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
-      return true;
-    case kTopView:
-      FillViewRecord(record, layout.topX, layout.topY, scale, 4031);
-      return true;
-    case kDevelopmentView:
-      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
+  if (!place) return false;
+  FillViewRecord(record, place->x, place->y, scale, place->titleId);
+  return true;
 }
 
 void CCutConicSkew::DrawView(int view) {

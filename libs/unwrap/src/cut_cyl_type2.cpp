@@ -9,6 +9,7 @@
 #include "external_material.h"
 #include "external_records.h"
 #include "hostapi/draw.h"
+#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 
@@ -53,22 +54,14 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
     return false;
   }
   scale = layout.scale;
-  switch (view) {
-    case kMainView:
-      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
-      return true;
-    case kTopView:
-      FillViewRecord(record, layout.topX, layout.topY, scale, 4031);
-      return true;
-    case kViewA:
-      FillViewRecord(record, layout.aX, layout.aY, scale, 5032);
-      return true;
-    case kDevelopmentView:
-      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
-      return true;
-    default:
-      return false;
+  if (view == kViewA) {
+    FillViewRecord(record, layout.aX, layout.aY, scale, 5032);
+    return true;
   }
+  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
+  if (!place) return false;
+  FillViewRecord(record, place->x, place->y, scale, place->titleId);
+  return true;
 }
 
 void CCutCylType2::DrawView(int view) {

@@ -5,6 +5,7 @@
 #include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
+#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 #include "skew_axis_dlg.h"
@@ -60,19 +61,10 @@ bool CCutConSkewAxis::GetViewParams(int view, dt::ViewRecord& record) {
     return false;
   }
   scale = layout.scale;
-  switch (view) {
-    case kMainView:
-      FillViewRecord(record, layout.x0, layout.y0, scale, 4030);
-      return true;
-    case kTopView:
-      FillViewRecord(record, layout.topX, layout.topY, scale, 4031);
-      return true;
-    case kDevelopmentView:
-      FillViewRecord(record, layout.devX, layout.devY, scale, 4032);
-      return true;
-    default:
-      return false;
-  }
+  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
+  if (!place) return false;
+  FillViewRecord(record, place->x, place->y, scale, place->titleId);
+  return true;
 }
 
 void CCutConSkewAxis::DrawView(int view) {
