@@ -140,6 +140,4 @@ bool CConic::ApplyExternal(const void* data) {
   return TakeExternalMaterial(record.materials, *this);
 }
 
-void CConic::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
-
 }  // namespace rizizi

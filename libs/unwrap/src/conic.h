@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cone_geometry.h"
-#include "draft.h"
+#include "params_draft.h"
 
 namespace rizizi {
 
@@ -42,23 +42,17 @@ static_assert(offsetof(ConicParams, sector) == 49);
 static_assert(offsetof(ConicParams, reserved76) == 76);
 
 // Command 12: the development of a full right circular cone (base to apex), or of a sector of it.
-class CConic : public CDraft {
+class CConic : public CParamsDraft<CConic, ConicParams> {
  public:
-  static constexpr int kExtraSize = 78;
-
   CConic();
 
-  bool Check() override { return true; }
   bool HasView(int view) override { return view == kMainView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   double Alpha() const { return p.A / 2.0; }
   // The small diameter the apex stands for: the wall across the apex, 2 S cos(alpha).
@@ -79,13 +73,6 @@ class CConic : public CDraft {
     p.S = S;
     block.material.thickness = S;
   }
-
-  ConicParams p;
-  double mass = 0;
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 };
 
 }  // namespace rizizi

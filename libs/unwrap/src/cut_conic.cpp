@@ -151,6 +151,4 @@ bool CCutConic::ApplyExternal(const void* data) {
   return TakeExternalMaterial(record.materials, *this);
 }
 
-void CCutConic::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
-
 }  // namespace rizizi

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cone_geometry.h"
-#include "draft.h"
+#include "params_draft.h"
 
 namespace rizizi {
 
@@ -45,23 +45,17 @@ static_assert(offsetof(CutConicParams, sector) == 53);
 static_assert(offsetof(CutConicParams, reserved76) == 76);
 
 // Command 4: the development of a frustum of a right circular cone, or of a sector of it.
-class CCutConic : public CDraft {
+class CCutConic : public CParamsDraft<CCutConic, CutConicParams> {
  public:
-  static constexpr int kExtraSize = 78;
-
   CCutConic();
 
-  bool Check() override { return true; }
   bool HasView(int view) override { return view == kMainView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   double Alpha() const { return p.A / 2.0; }
   double K1() const;
@@ -84,13 +78,6 @@ class CCutConic : public CDraft {
     p.S = S;
     block.material.thickness = S;
   }
-
-  CutConicParams p;
-  double mass = 0;   // kg, from the last development drawn
-  double scale = 1;  // chosen for the views
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 };
 
 }  // namespace rizizi

@@ -134,6 +134,4 @@ bool CCutConicSkew::ApplyExternal(const void* data) {
   return TakeExternalMaterial(record.materials, *this);
 }
 
-void CCutConicSkew::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
-
 }  // namespace rizizi

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "draft.h"
+#include "params_draft.h"
 #include "skew_cut_geometry.h"
 
 namespace rizizi {
@@ -49,23 +49,17 @@ static_assert(offsetof(CutConicSkewParams, section) == 65);
 static_assert(offsetof(CutConicSkewParams, reserved96) == 96);
 
 // Command 5: the development of a right circular cone cut off by an oblique plane.
-class CCutConicSkew : public CDraft {
+class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
  public:
-  static constexpr int kExtraSize = 98;
-
   CCutConicSkew();
 
-  bool Check() override { return true; }
   bool HasView(int view) override { return view == kMainView || view == kTopView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   SkewCutCone Cone() const { return {p.D, p.alpha, p.C, p.H1, p.H2}; }
   double K() const;
@@ -82,13 +76,6 @@ class CCutConicSkew : public CDraft {
     p.S = S;
     block.material.thickness = S;
   }
-
-  CutConicSkewParams p;
-  double mass = 0;
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
   void DrawMainView();

@@ -100,6 +100,4 @@ bool CCutCylType2::ApplyExternal(const void* data) {
 
 dt::reference CCutCylType2::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }
 
-void CCutCylType2::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
-
 }  // namespace rizizi

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cut_cyl_type2_geometry.h"
-#include "draft.h"
+#include "params_draft.h"
 
 namespace rizizi {
 
@@ -39,37 +39,25 @@ static_assert(offsetof(CutCylType2Params, between) == 50);
 static_assert(offsetof(CutCylType2Params, section) == 52);
 
 // Command 11: the development of a cylindrical pipe cut at both ends by inclined planes.
-class CCutCylType2 : public CDraft {
+class CCutCylType2 : public CParamsDraft<CCutCylType2, CutCylType2Params> {
  public:
-  static constexpr int kExtraSize = 53;
   static constexpr int kViewA = 10;
 
   CCutCylType2();
 
-  bool Check() override { return true; }
   bool HasView(int view) override;
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override;
-  void CopyFrom(const CDraft& other) override;
 
   CutCylinder2 Pipe() const;
   double K() const;
   // The neutral layer's diameter: k S from the inner surface.
   double NeutralDiameter() const { return p.D - 2 * (1 - K()) * p.S; }
   double Length() const;
-
-  CutCylType2Params p;
-  double mass = 0;
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
   void DrawMainView();

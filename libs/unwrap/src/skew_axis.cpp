@@ -98,6 +98,4 @@ bool CCutConSkewAxis::ApplyExternal(const void* data) {
   return TakeExternalMaterial(record.materials, *this);
 }
 
-void CCutConSkewAxis::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
-
 }  // namespace rizizi

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "draft.h"
+#include "params_draft.h"
 #include "skew_axis_geometry.h"
 
 namespace rizizi {
@@ -46,34 +46,21 @@ static_assert(offsetof(SkewAxisParams, wallShown) == 56);
 static_assert(offsetof(SkewAxisParams, section) == 57);
 
 // Command 6: the development of an oblique frustum between two parallel circles, by triangulation.
-class CCutConSkewAxis : public CDraft {
+class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
  public:
-  static constexpr int kExtraSize = 90;
-
   CCutConSkewAxis();
 
-  bool Check() override { return true; }
   bool HasView(int view) override { return view == kMainView || view == kTopView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   SkewAxisCone Cone() const;
   SkewAxisPattern Pattern() const { return SkewConeDevelopment(Cone()); }
   double Measure(int kind) const { return MeasureSkewPattern(Pattern(), kind); }
-
-  SkewAxisParams p;
-  double mass = 0;
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
   void DrawMainView();
