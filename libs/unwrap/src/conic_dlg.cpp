@@ -5,7 +5,7 @@
 
 namespace rizizi {
 
-TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TConeCurveDimsForm(owner, copy) {
+TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, copy) {
   creating = updating = true;
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
@@ -29,11 +29,9 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TConeCurveDimsForm(o
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TConicDlg::SizeChange);
   }
-  for (valvia::TValidEdit* e : {pEdit_D, pEdit_H}) e->OnEnter = ui::Bind(this, &TConicDlg::EditEnter);
   RadioGroupPar->OnClick = ui::Bind(this, &TConicDlg::RadioGroupParClick);
   SectorCheckBox->OnClick = ui::Bind(this, &TConicDlg::SectorCheckBoxClick);
-  BindCurveDims();
-  OnActivate = ui::Bind(this, &TConicDlg::Activate);
+  BindShared({pEdit_D, pEdit_H});
 
   TakeDefaultMaterial(C());
   pPageControl->SetActivePage(pTabSheet1);
@@ -77,25 +75,10 @@ void TConicDlg::EnableByMethod() {
   EnableEditControls(m != 2, pLabel_H, pEdit_H);
 }
 
-void TConicDlg::EnableSector() {
-  const bool on = cone_->p.sector != 0;
-  EnableEditControls(on, SectorLabel, pEdit_C);
-  CutCheckBox->SetEnabled(!on && cone_->p.wallShown);
-}
-
 void TConicDlg::ShowPictures() {
   const CConic& c = *cone_;
   GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4662 : 4661);
   SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4663 : c.p.below ? 4665 : 4664);
-}
-
-void TConicDlg::Activate(ui::TObject* sender) {
-  FormActivate(sender);
-  ShowPictures();
-}
-
-void TConicDlg::EditEnter(ui::TObject* sender) {
-  if (!internalSwitch_) lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender);
 }
 
 void TConicDlg::SizeChange(ui::TObject* sender) {
@@ -160,22 +143,8 @@ bool TConicDlg::CheckParams() {
     name = 4653;
   else if (!(c.p.A > 0))
     name = 4654;
-  if (name) {
-    internalSwitch_ = true;
-    pPageControl->SetActivePage(pTabSheet1);
-    internalSwitch_ = false;
-    if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
-    WarnNotPositive(name);
-    return false;
-  }
-  if (c.p.innerCount <= 1 || c.p.outerCount <= 1) {
-    internalSwitch_ = true;
-    pPageControl->SetActivePage(pTabSheet3);
-    internalSwitch_ = false;
-    WarnById(4335);
-    return false;
-  }
-  return true;
+  if (name) return RefuseSize(name);
+  return CheckCurveCounts();
 }
 
 void TConicDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }

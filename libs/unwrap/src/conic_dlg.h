@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cone_curve_dims_form.h"
 #include "conic.h"
+#include "frustum_form.h"
 
 namespace rizizi {
 
 // The parameter form of the full conical branch pipe (type 4).
-class TConicDlg : public TConeCurveDimsForm<TConicDlg, CConic> {
+class TConicDlg : public TFrustumForm<TConicDlg, CConic> {
  public:
   TConicDlg(ui::TComponent* owner, CConic* copy);
 
@@ -16,10 +16,8 @@ class TConicDlg : public TConeCurveDimsForm<TConicDlg, CConic> {
   void CutCheckBoxClick(ui::TObject* sender) override;
 
   void SizeChange(ui::TObject* sender);
-  void EditEnter(ui::TObject* sender);
   void RadioGroupParClick(ui::TObject* sender);
   void SectorCheckBoxClick(ui::TObject* sender);
-  void Activate(ui::TObject* sender);
 
   ui::TLabel* pLabel_D;
   valvia::TValidEdit* pEdit_D;
@@ -28,20 +26,14 @@ class TConicDlg : public TConeCurveDimsForm<TConicDlg, CConic> {
   ui::TLabel* pLabel_A;
   valvia::TValidEdit* pEdit_A;
   ui::TRadioGroup* RadioGroupPar;
-  ui::TCheckBox* SectorCheckBox;
-  ui::TLabel* SectorLabel;
-  valvia::TValidEdit* pEdit_C;
 
  private:
   friend class TConeForm<TConicDlg, CConic>;
-  friend class TConeCurveDimsForm<TConicDlg, CConic>;
+  friend class TFrustumForm<TConicDlg, CConic>;
   void FillControls();
   void ShowSizes(ui::TControl* typing = nullptr);
   void EnableByMethod();
-  void EnableSector();
   void ShowPictures();
-  valvia::TValidEdit* lastEntered_ = nullptr;
-  bool internalSwitch_ = false;
 };
 
 bool ShowConicDlg(CConic& copy);

@@ -9,7 +9,7 @@
 
 namespace rizizi {
 
-TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TConeCurveDimsForm(owner, copy) {
+TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(owner, copy) {
   creating = updating = true;
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
@@ -38,12 +38,10 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TConeCurveDimsF
   for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutConDlg::SizeChange);
   }
-  for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H}) e->OnEnter = ui::Bind(this, &TCutConDlg::EditEnter);
   RadioGroupPar->OnClick = ui::Bind(this, &TCutConDlg::RadioGroupParClick);
   SectorCheckBox->OnClick = ui::Bind(this, &TCutConDlg::SectorCheckBoxClick);
   Radio_Internal_External->OnClick = ui::Bind(this, &TCutConDlg::Radio_Internal_ExternalClick);
-  BindCurveDims();
-  OnActivate = ui::Bind(this, &TCutConDlg::Activate);
+  BindShared({pEdit_DM, pEdit_D, pEdit_H});
 
   TakeDefaultMaterial(C());
   pPageControl->SetActivePage(pTabSheet1);
@@ -96,25 +94,10 @@ void TCutConDlg::EnableByMethod() {
   EnableEditControls(m != 3, pLabel_D, pEdit_D);
 }
 
-void TCutConDlg::EnableSector() {
-  const bool on = cone_->p.sector != 0;
-  EnableEditControls(on, SectorLabel, pEdit_C);
-  CutCheckBox->SetEnabled(!on && cone_->p.wallShown);
-}
-
 void TCutConDlg::ShowPictures() {
   const CCutConic& c = *cone_;
   GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4613 : 4611);
   SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4614 : c.p.below ? 4616 : 4615);
-}
-
-void TCutConDlg::Activate(ui::TObject* sender) {
-  FormActivate(sender);
-  ShowPictures();
-}
-
-void TCutConDlg::EditEnter(ui::TObject* sender) {
-  if (!internalSwitch_) lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender);
 }
 
 void TCutConDlg::SizeChange(ui::TObject* sender) {
@@ -201,11 +184,6 @@ void TCutConDlg::CutCheckBoxClick(ui::TObject*) {
 
 bool TCutConDlg::CheckParams() {
   const CCutConic& c = *cone_;
-  auto geometryPage = [&] {
-    internalSwitch_ = true;
-    pPageControl->SetActivePage(pTabSheet1);
-    internalSwitch_ = false;
-  };
   int name = 0;
   if (!(c.p.d >= 0))
     name = 4602;
@@ -215,26 +193,14 @@ bool TCutConDlg::CheckParams() {
     name = 4604;
   else if (!(c.p.A > 0))
     name = 4605;
-  if (name) {
-    geometryPage();
-    if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
-    WarnNotPositive(name);
-    return false;
-  }
+  if (name) return RefuseSize(name);
   const double beta = dt::AtanD((c.p.D - c.p.d) / (2.0 * c.p.H));
   if (c.p.d / 2.0 < c.p.S / dt::CosD(beta)) {
-    geometryPage();
+    ShowPageInternally(pTabSheet1);
     WarnById(4007);
     return false;
   }
-  if (c.p.innerCount <= 1 || c.p.outerCount <= 1) {
-    internalSwitch_ = true;
-    pPageControl->SetActivePage(pTabSheet3);
-    internalSwitch_ = false;
-    WarnById(4335);
-    return false;
-  }
-  return true;
+  return CheckCurveCounts();
 }
 
 void TCutConDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "cone_curve_dims_form.h"
 #include "cut_conic.h"
+#include "frustum_form.h"
 
 namespace rizizi {
 
 // The parameter form of the conical branch pipe, type 1.
-class TCutConDlg : public TConeCurveDimsForm<TCutConDlg, CCutConic> {
+class TCutConDlg : public TFrustumForm<TCutConDlg, CCutConic> {
  public:
   TCutConDlg(ui::TComponent* owner, CCutConic* copy);
 
@@ -17,11 +17,9 @@ class TCutConDlg : public TConeCurveDimsForm<TCutConDlg, CCutConic> {
   void pMaterialChange(ui::TObject* sender) override;
 
   void SizeChange(ui::TObject* sender);
-  void EditEnter(ui::TObject* sender);
   void RadioGroupParClick(ui::TObject* sender);
   void SectorCheckBoxClick(ui::TObject* sender);
   void Radio_Internal_ExternalClick(ui::TObject* sender);
-  void Activate(ui::TObject* sender);
 
   // Radio items stand for methods 0, 1, 3 and 2 (the same mapping both ways).
   static int MethodOfItem(int item);
@@ -35,21 +33,15 @@ class TCutConDlg : public TConeCurveDimsForm<TCutConDlg, CCutConic> {
   ui::TLabel* pLabel_A;
   valvia::TValidEdit* pEdit_A;
   ui::TRadioGroup* RadioGroupPar;
-  ui::TCheckBox* SectorCheckBox;
-  ui::TLabel* SectorLabel;
-  valvia::TValidEdit* pEdit_C;
   ui::TRadioGroup* Radio_Internal_External;
 
  private:
   friend class TConeForm<TCutConDlg, CCutConic>;
-  friend class TConeCurveDimsForm<TCutConDlg, CCutConic>;
+  friend class TFrustumForm<TCutConDlg, CCutConic>;
   void FillControls();
   void ShowSizes(ui::TControl* typing = nullptr);
   void EnableByMethod();
-  void EnableSector();
   void ShowPictures();
-  valvia::TValidEdit* lastEntered_ = nullptr;
-  bool internalSwitch_ = false;
 };
 
 // Shows the form on a working copy; true on OK.

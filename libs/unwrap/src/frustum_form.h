@@ -8,14 +8,24 @@
 
 namespace rizizi {
 
-// The options page of the cone forms that dimension both arcs: the curve-dimension switch, the
-// step count and step of the chains along the top (inner) and bottom (outer) arc, and the side the
-// dimensions stand on. `Form` shows its pictures with ShowPictures(); `Draft` gives the counts and
-// steps, RecalcSteps and the half chords of both arcs.
+// The forms of the full and the cut right cone: the sector switch, the size last entered, and the
+// options page that dimensions both arcs (the curve-dimension switch, the step count and step of the
+// chains along the top (inner) and bottom (outer) arc, and the side the dimensions stand on).
+// `Form` shows its pictures with ShowPictures(); `Draft` gives the counts and steps, RecalcSteps and
+// the half chords of both arcs.
 template <class Form, class Draft>
-class TConeCurveDimsForm : public TConeForm<Form, Draft> {
+class TFrustumForm : public TConeForm<Form, Draft> {
  public:
   using TConeForm<Form, Draft>::TConeForm;
+
+  void Activate(ui::TObject* sender) {
+    this->FormActivate(sender);
+    Self().ShowPictures();
+  }
+
+  void EditEnter(ui::TObject* sender) {
+    if (!internalSwitch_) lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender);
+  }
 
   void CheckDim_On_PointsClick(ui::TObject*) {
     if (this->updating) return;
@@ -65,6 +75,9 @@ class TConeCurveDimsForm : public TConeForm<Form, Draft> {
     ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
   }
 
+  ui::TCheckBox* SectorCheckBox;
+  ui::TLabel* SectorLabel;
+  valvia::TValidEdit* pEdit_C;
   ui::TCheckBox* CheckDim_On_Points;
   ui::TGroupBox* pGroupBox_S;
   ui::TLabel* pLabel_Sn;
@@ -99,15 +112,49 @@ class TConeCurveDimsForm : public TConeForm<Form, Draft> {
                                         {"Ниже линии контура", "Выше линии контура"}, 8, 204, 185, 36);
   }
 
-  void BindCurveDims() {
+  // The size edits whose entering is remembered, the options page and the activation.
+  void BindShared(std::initializer_list<valvia::TValidEdit*> entered) {
+    for (valvia::TValidEdit* e : entered) e->OnEnter = ui::Bind(this, &TFrustumForm::EditEnter);
     for (valvia::TValidEdit* e : {pEdit_Sn, pEdit_Sn_Bot}) {
-      e->OnChange = ui::Bind(this, &TConeCurveDimsForm::CountChange);
+      e->OnChange = ui::Bind(this, &TFrustumForm::CountChange);
     }
     for (valvia::TValidEdit* e : {pEdit_Ss, pEdit_Ss_Bot}) {
-      e->OnChange = ui::Bind(this, &TConeCurveDimsForm::StepChange);
+      e->OnChange = ui::Bind(this, &TFrustumForm::StepChange);
     }
-    CheckDim_On_Points->OnClick = ui::Bind(this, &TConeCurveDimsForm::CheckDim_On_PointsClick);
-    Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TConeCurveDimsForm::Radio_Type_Draw_DimClick);
+    CheckDim_On_Points->OnClick = ui::Bind(this, &TFrustumForm::CheckDim_On_PointsClick);
+    Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TFrustumForm::Radio_Type_Draw_DimClick);
+    this->OnActivate = ui::Bind(this, &TFrustumForm::Activate);
+  }
+
+  // A page the form shows itself: edits entered on the way are not the user's.
+  void ShowPageInternally(ui::TTabSheet* page) {
+    internalSwitch_ = true;
+    this->pPageControl->SetActivePage(page);
+    internalSwitch_ = false;
+  }
+
+  // A size refused: the geometry page, the size last entered focused again and the warning of its
+  // name. Always false.
+  bool RefuseSize(int nameId) {
+    ShowPageInternally(this->pTabSheet1);
+    if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
+    WarnNotPositive(nameId);
+    return false;
+  }
+
+  // Both chains take at least two steps, else the options page and the warning.
+  bool CheckCurveCounts() {
+    const Draft& c = this->C();
+    if (c.p.innerCount > 1 && c.p.outerCount > 1) return true;
+    ShowPageInternally(this->pTabSheet3);
+    WarnById(4335);
+    return false;
+  }
+
+  void EnableSector() {
+    const bool on = this->C().p.sector != 0;
+    EnableEditControls(on, SectorLabel, pEdit_C);
+    this->CutCheckBox->SetEnabled(!on && this->C().p.wallShown);
   }
 
   // The stored switch, counts, steps and side; the caller holds the updating flag.
@@ -134,6 +181,9 @@ class TConeCurveDimsForm : public TConeForm<Form, Draft> {
     }
     Radio_Type_Draw_Dim->SetEnabled(on);
   }
+
+  valvia::TValidEdit* lastEntered_ = nullptr;
+  bool internalSwitch_ = false;
 
  private:
   Form& Self() { return static_cast<Form&>(*this); }
