@@ -102,7 +102,7 @@ int RayCrossings(Point q, const Piece& piece) {
     const double f = ArcFractionOf(arc, deg);
     if (f > 0 && f < 1) cuts[n++] = f;
   }
-  std::sort(cuts + 1, cuts + n);
+  if (n == 3 && cuts[2] < cuts[1]) std::swap(cuts[1], cuts[2]);  // at most two inner cuts
   cuts[n++] = 1;
   const double sign = arc.direction >= 0 ? 1 : -1;
   const double sweep = Sweep(arc);

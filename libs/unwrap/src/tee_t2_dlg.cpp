@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "form_controls.h"
 #include "form_parts.h"
@@ -401,8 +402,10 @@ void TDlgTeeT2::pPreviewBoxClick(ui::TObject* sender) {
   const MaterialPart before = t.block.material;
   t.block.material = MaterialOf(Shown());
   TBaseDlg::pPreviewBoxClick(sender);
-  for (TeeBranchParam* b : t.p.detail == 0 ? std::initializer_list<TeeBranchParam*>{&t.p.left, &t.p.right}
-                                           : std::initializer_list<TeeBranchParam*>{&Shown()}) {
+  // The list lives for the whole loop (a list chosen by ?: would not outlive its own statement).
+  std::vector<TeeBranchParam*> branches{&Shown()};
+  if (t.p.detail == 0) branches = {&t.p.left, &t.p.right};
+  for (TeeBranchParam* b : branches) {
     std::memcpy(b->designation, t.block.material.designation, sizeof b->designation);
     b->S = t.block.material.thickness;
     b->density = t.block.material.density;

@@ -8,9 +8,12 @@ TUpDown::TUpDown(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 16,
 
 std::string TUpDown::PositionText() const {
   std::string digits = std::to_string(position_ < 0 ? -static_cast<long long>(position_) : position_);
-  if (thousands_)
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-  return (position_ < 0 ? "-" : "") + digits;
+  std::string text = position_ < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (thousands_ && i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+    text.push_back(digits[i]);
+  }
+  return text;
 }
 
 void TUpDown::SetPosition(int position) {
