@@ -74,3 +74,27 @@ TEST(Components, AlignedControlsShareTheParentsClientArea) {
 
 }  // namespace
 }  // namespace ui
+
+namespace {
+
+TEST(UpDownText, ThousandsAreSeparatedOnRequest) {
+  ui::TForm form(nullptr);
+  auto* edit = new ui::TEdit(&form);
+  auto* updown = new ui::TUpDown(&form);
+  updown->SetAssociate(edit);
+  updown->SetMin(-2000000);
+  updown->SetMax(2000000);
+  const struct {
+    int position;
+    bool thousands;
+    const char* text;
+  } cases[] = {{0, true, "0"}, {123, true, "123"}, {1234, true, "1,234"}, {-1234567, true, "-1,234,567"},
+               {1234567, false, "1234567"}};
+  for (const auto& c : cases) {
+    updown->SetThousands(c.thousands);
+    updown->SetPosition(c.position);
+    EXPECT_EQ(edit->Text(), c.text) << "the associate shows the position";
+  }
+}
+
+}  // namespace
