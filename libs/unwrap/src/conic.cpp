@@ -9,7 +9,6 @@
 #include "external_records.h"
 #include "frustum_views.h"
 #include "hostapi/geometry.h"
-#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 
@@ -92,11 +91,7 @@ bool CConic::GetViewParams(int view, dt::ViewRecord& record) {
     buildable = 0;
     return false;
   }
-  scale = layout.scale;
-  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
-  if (!place) return false;
-  FillViewRecord(record, place->x, place->y, scale, place->titleId);
-  return true;
+  return PlaceLaidOutView(view, layout, record);
 }
 
 void CConic::DrawView(int view) {

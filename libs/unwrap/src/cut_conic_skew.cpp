@@ -10,7 +10,6 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 
@@ -96,11 +95,7 @@ bool CCutConicSkew::GetViewParams(int view, dt::ViewRecord& record) {
   }
   const SkewLayout layout = LayoutSkewCut(W, Hs, Cone(), p.S);
   if (!layout.fits) return false;
-  scale = layout.scale;
-  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
-  if (!place) return false;
-  FillViewRecord(record, place->x, place->y, scale, place->titleId);
-  return true;
+  return PlaceLaidOutView(view, layout, record);
 }
 
 void CCutConicSkew::DrawView(int view) {

@@ -9,7 +9,6 @@
 #include "external_material.h"
 #include "external_records.h"
 #include "hostapi/draw.h"
-#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 
@@ -53,15 +52,12 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
     buildable = 0;
     return false;
   }
-  scale = layout.scale;
   if (view == kViewA) {
+    scale = layout.scale;
     FillViewRecord(record, layout.aX, layout.aY, scale, 5032);
     return true;
   }
-  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
-  if (!place) return false;
-  FillViewRecord(record, place->x, place->y, scale, place->titleId);
-  return true;
+  return PlaceLaidOutView(view, layout, record);
 }
 
 void CCutCylType2::DrawView(int view) {

@@ -5,6 +5,7 @@
 
 #include "draft.h"
 #include "draft_copy.h"
+#include "laid_out_views.h"
 
 namespace rizizi {
 
@@ -25,6 +26,17 @@ class CParamsDraft : public CDraft {
   double scale = 1;  // chosen for the views
 
  protected:
+  // Takes the layout's scale and fills the record for the view where the layout places it; false for a
+  // view the layout has no place for.
+  template <class Layout>
+  bool PlaceLaidOutView(int view, const Layout& layout, dt::ViewRecord& record) {
+    scale = layout.scale;
+    const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
+    if (!place) return false;
+    FillViewRecord(record, place->x, place->y, scale, place->titleId);
+    return true;
+  }
+
   std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 };
 

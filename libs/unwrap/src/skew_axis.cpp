@@ -5,7 +5,6 @@
 #include "draft_copy.h"
 #include "external_material.h"
 #include "external_records.h"
-#include "laid_out_views.h"
 #include "number_helpers.h"
 #include "sheet_helpers.h"
 #include "skew_axis_dlg.h"
@@ -60,11 +59,7 @@ bool CCutConSkewAxis::GetViewParams(int view, dt::ViewRecord& record) {
     buildable = 0;
     return false;
   }
-  scale = layout.scale;
-  const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
-  if (!place) return false;
-  FillViewRecord(record, place->x, place->y, scale, place->titleId);
-  return true;
+  return PlaceLaidOutView(view, layout, record);
 }
 
 void CCutConSkewAxis::DrawView(int view) {
