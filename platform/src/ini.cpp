@@ -72,7 +72,7 @@ int LeadingInteger(std::string_view s) {
     if (p == 'b' || p == 'B') base = 2;
     if (base != 10) i += 2;
   }
-  std::uint32_t v = 0;  // wraps as the 32-bit original does
+  std::uint32_t v = 0;  // wraps at 32 bits, as stored values expect
   for (; i < s.size(); ++i) {
     const char c = s[i];
     unsigned d = 0;

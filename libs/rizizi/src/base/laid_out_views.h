@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "base/draft.h"
+
+namespace rizizi {
+
+// Where a laid-out view stands on the sheet and the string id of its title.
+struct ViewPlace {
+  double x = 0, y = 0;
+  int titleId = 0;
+};
+
+// The place of the main view, the top view (where the layout has one) and the development from a
+// sheet layout; none for any other view.
+template <class Layout>
+std::optional<ViewPlace> LaidOutPlace(int view, const Layout& layout) {
+  if (view == kMainView) return ViewPlace{layout.x0, layout.y0, 4030};
+  if constexpr (requires { layout.topX; }) {
+    if (view == kTopView) return ViewPlace{layout.topX, layout.topY, 4031};
+  }
+  if (view == kDevelopmentView) return ViewPlace{layout.devX, layout.devY, 4032};
+  return std::nullopt;
+}
+
+}  // namespace rizizi

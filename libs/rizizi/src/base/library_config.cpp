@@ -1,0 +1,224 @@
+#include "base/library_config.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/byte_stream.h"
+#include "hostapi/types.h"
+#include "base/lib_menu.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace rizizi {
+namespace {
+
+constexpr char kMagic[8] = {'Z', 'i', 'd', 'i', 'z', 'o', 'r', 'a'};
+constexpr std::uint16_t kVersion = 3;
+constexpr std::size_t kDesignationKept = 254;
+constexpr std::size_t kReferenceKept = 255;
+// key and length of a record
+constexpr std::size_t kRecordHead = 6;
+
+LibraryConfig* g_current = nullptr;
+
+// Reads a counted text into a fixed field, keeping at most `kept` bytes.
+bool ReadText(ByteReader& in, char* field, std::size_t fieldSize, std::size_t kept) {
+  std::uint16_t n = 0;
+  if (!in.Get(n)) return false;
+  std::vector<char> text(n);
+  if (!in.Bytes(text.data(), n)) return false;
+  std::memset(field, 0, fieldSize);
+  if (n) std::memcpy(field, text.data(), std::min<std::size_t>(n, kept));
+  return true;
+}
+
+void WriteText(ByteWriter& out, const char* field, std::size_t fieldSize) {
+  const auto n = static_cast<std::uint16_t>(strnlen(field, fieldSize));
+  out.Put(n);
+  out.Bytes(field, n);
+}
+
+}  // namespace
+
+LibraryConfig* CurrentConfig() { return g_current; }
+void SetCurrentConfig(LibraryConfig* config) { g_current = config; }
+
+LibraryConfig::LibraryConfig() { ResetToDefaults(); }
+
+LibraryConfig::LibraryConfig(std::string path) : path_(std::move(path)) {
+  ResetToDefaults();
+  Load();
+  RegisterCommands();
+}
+
+LibraryConfig::~LibraryConfig() { Save(); }
+
+std::string LibraryConfig::DefaultPath() { return platform::FullPath(dt::kFolderSettings, "Rizizi.cfg"); }
+
+void LibraryConfig::ResetToDefaults() {
+  records.Clear();
+  index_.clear();
+  material = DefaultMaterial();
+  materialInUse = 1;
+  std::memset(switches, 1, sizeof switches);
+  showAll = 1;
+  dt::ZeroRecord(format);
+  format.type = dt::kDocSheetStandard;
+  format.sheet.styleNumber = 1;
+  format.sheet.format.standard = {3, 1, 1};
+  formatInUse = 1;
+  changed = 0;
+}
+
+void LibraryConfig::Load() {
+  if (path_.empty()) return;
+  std::vector<std::uint8_t> bytes;
+  if (platform::ReadFile(path_, bytes)) Read(bytes);
+}
+
+bool LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
+  // Everything is read into a fresh object first: a damaged file leaves the defaults whole.
+  LibraryConfig fresh;
+  ByteReader in(bytes);
+  char magic[8];
+  std::uint16_t version = 0;
+  std::int32_t mode = 0;
+  if (!in.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return false;
+  if (!in.Get(version) || version != kVersion) return false;
+  if (!in.Get(mode)) return false;
+  fresh.material.mode = NormalMode(mode);
+  if (!ReadText(in, fresh.material.designation, sizeof fresh.material.designation, kDesignationKept)) return false;
+  if (!ReadText(in, fresh.material.reference, sizeof fresh.material.reference, kReferenceKept)) return false;
+  if (!in.Get(fresh.material.thickness) || !in.Get(fresh.material.density) || !in.Get(fresh.material.k)) return false;
+  if (!in.Get(fresh.materialInUse) || !in.Bytes(fresh.switches, sizeof fresh.switches) || !in.Get(fresh.showAll))
+    return false;
+  if (!in.Get(fresh.format) || !in.Get(fresh.formatInUse)) return false;
+  std::uint16_t count = 0;
+  if (!in.Get(count)) return false;
+  // A count that the bytes left cannot hold is no count of this file.
+  if (static_cast<std::size_t>(count) * kRecordHead > in.Left()) return false;
+  for (int i = 0; i < count; ++i) {
+    std::int32_t key = 0;
+    std::uint16_t length = 0;
+    if (!in.Get(key) || !in.Get(length)) return false;
+    std::vector<std::uint8_t> data(length);
+    if (!in.Bytes(data.data(), length)) return false;
+    fresh.SetBlock(key, length, data.data());
+  }
+  // Keep what this object already holds in memory only: the captions of the menu.
+  std::vector<std::pair<std::int32_t, std::string>> captions;
+  for (const CFG* r : records) {
+    if (!r->caption.empty()) captions.emplace_back(r->key, r->caption);
+  }
+  CopyFrom(fresh);
+  for (const auto& [key, caption] : captions) SetCaption(key, caption);
+  changed = 0;
+  return true;
+}
+
+std::vector<std::uint8_t> LibraryConfig::Write() const {
+  ByteWriter out;
+  out.Bytes(kMagic, sizeof kMagic);
+  out.Put(kVersion);
+  out.Put(static_cast<std::int32_t>(NormalMode(material.mode)));
+  WriteText(out, material.designation, sizeof material.designation);
+  WriteText(out, material.reference, sizeof material.reference);
+  out.Put(material.thickness);
+  out.Put(material.density);
+  out.Put(material.k);
+  out.Put(materialInUse);
+  out.Bytes(switches, sizeof switches);
+  out.Put(showAll);
+  out.Put(format);
+  out.Put(formatInUse);
+  std::uint16_t count = 0;
+  for (const CFG* r : records) count += r->data.empty() ? 0 : 1;
+  out.Put(count);
+  for (const CFG* r : records) {
+    if (r->data.empty()) continue;
+    out.Put(r->key);
+    out.Put(r->Length());
+    out.Bytes(r->data.data(), r->data.size());
+  }
+  return std::move(out.Data());
+}
+
+void LibraryConfig::Save() {
+  if (!changed) return;
+  changed = 0;
+  if (path_.empty()) return;
+  platform::EnsureFolder(platform::ExtractFileDir(path_));
+  const std::vector<std::uint8_t> bytes = Write();
+  platform::WriteFileAtomic(path_, std::span<const std::uint8_t>(bytes));
+}
+
+void LibraryConfig::RegisterCommands() {
+  int count = 0;
+  const dt::LibraryMenuItem* items = LibraryMenu(&count);
+  for (int i = 0; i < count; ++i) {
+    if (items[i].command != 0) SetCaption(items[i].command, items[i].caption);
+  }
+}
+
+int LibraryConfig::IndexOf(std::int32_t key) const {
+  auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                             [&](int pos, std::int32_t k) { return records[pos]->key < k; });
+  if (it == index_.end() || records[*it]->key != key) return -1;
+  return *it;
+}
+
+CFG* LibraryConfig::Insert(std::int32_t key) {
+  const int at = IndexOf(key);
+  if (at >= 0) return records[at];
+  auto* record = new CFG;
+  record->key = key;
+  const int pos = records.Add(record);
+  auto it = std::lower_bound(index_.begin(), index_.end(), key,
+                             [&](int p, std::int32_t k) { return records[p]->key < k; });
+  index_.insert(it, pos);
+  return record;
+}
+
+const CFG* LibraryConfig::Find(std::int32_t key) const {
+  const int at = IndexOf(key);
+  return at < 0 ? nullptr : records[at];
+}
+
+bool LibraryConfig::GetBlock(std::int32_t key, int length, void* buffer) const {
+  const CFG* r = Find(key);
+  if (!r || length <= 0 || r->data.size() != static_cast<std::size_t>(length) || !buffer) return false;
+  std::memcpy(buffer, r->data.data(), r->data.size());
+  return true;
+}
+
+void LibraryConfig::SetBlock(std::int32_t key, int length, const void* data) {
+  changed = 1;
+  if (length < 0 || length > 0xFFFF) return;
+  CFG* r = Insert(key);
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  if (length > 0 && p) {
+    r->data.assign(p, p + length);
+  } else {
+    r->data.clear();
+  }
+}
+
+void LibraryConfig::SetCaption(std::int32_t key, const std::string& caption) { Insert(key)->caption = caption; }
+
+void LibraryConfig::CopyFrom(const LibraryConfig& other) {
+  records.Clear();
+  index_.clear();
+  for (const CFG* r : other.records) {
+    CFG* copy = Insert(r->key);
+    copy->data = r->data;
+  }
+  material = other.material;
+  materialInUse = other.materialInUse;
+  std::memcpy(switches, other.switches, sizeof switches);
+  showAll = other.showAll;
+  format = other.format;
+  formatInUse = other.formatInUse;
+  changed = other.changed;
+}
+
+}  // namespace rizizi

@@ -1,0 +1,138 @@
+#include "cone/conic.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "cone/conic_dlg.h"
+#include "base/draft_copy.h"
+#include "base/external_material.h"
+#include "base/external_records.h"
+#include "cone/frustum_views.h"
+#include "hostapi/geometry.h"
+#include "base/number_helpers.h"
+#include "base/sheet_helpers.h"
+
+namespace rizizi {
+
+CConic::CConic() {
+  std::memset(&p, 0, sizeof p);
+  p.S = 5.0f;
+  p.D = 3000.0f;
+  p.A = 28.0725f;
+  p.H = 3000.0f;
+  p.C = 180.0f;
+  p.curveDims = 1;
+  p.outerCount = 5;
+  p.outerStep = 868.125f;
+  p.innerCount = 5;
+  p.innerStep = 441.178f;
+  p.below = 1;
+  p.external = 1;
+  p.wallShown = 1;
+}
+
+double CConic::ApexDiameter() const { return 2 * p.S * dt::CosD(Alpha()); }
+double CConic::K1() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
+double CConic::K2() const { return GetKFactor(block.material, p.S, ApexDiameter(), block.material.k); }
+
+// The base's neutral layer lies k S from the inner surface, across the wall. The apex has no wall to
+// unroll: its small stand-in circle keeps the pattern's inner radius above zero.
+double CConic::NeutralD() const { return LayoutD(); }
+double CConic::Neutrald() const { return ApexDiameter() - 2 * K2() * p.S * dt::CosD(Alpha()); }
+
+FrustumPattern CConic::Pattern() const {
+  return DevelopFrustumSector(NeutralD(), Neutrald(), p.H, p.sector != 0, p.C);
+}
+
+double CConic::LayoutD() const { return LayoutDiameter(p.D, K1(), p.S, dt::CosD(Alpha()), p.external != 0); }
+
+FrustumPattern CConic::StepPattern() const {
+  const double dpp = LayoutDiameter(ApexDiameter(), K2(), p.S, dt::CosD(Alpha()), p.external != 0);
+  return DevelopFrustum(LayoutD(), dpp, p.H);
+}
+
+double CConic::OuterHalfChord() const {
+  const FrustumPattern f = StepPattern();
+  return f.R * dt::SinD(f.theta);
+}
+
+double CConic::InnerHalfChord() const {
+  const FrustumPattern f = StepPattern();
+  return (f.R - f.L) * dt::SinD(f.theta);
+}
+
+void CConic::RecalcSteps() {
+  p.innerStep = static_cast<float>(InnerHalfChord() / (p.innerCount == 0 ? 1 : p.innerCount));
+  p.outerStep = static_cast<float>(OuterHalfChord() / (p.outerCount == 0 ? 1 : p.outerCount));
+}
+
+void CConic::ApplyMethod() {
+  ConeSizes z{p.D, p.H, p.A, p.S};
+  ApplyConeMethod(p.method, z);
+  p.D = static_cast<float>(z.D);
+  p.H = static_cast<float>(z.H);
+  p.A = static_cast<float>(z.A);
+}
+
+bool CConic::GetViewParams(int view, dt::ViewRecord& record) {
+  double W = 0, Hs = 0;
+  if (!GetSheetSize(W, Hs)) return false;
+  const double c = dt::CosD(Alpha());
+  const FrustumPattern f = Pattern();
+  const double Dn = NeutralD(), dn = Neutrald();
+  // The base must be wider than the apex's wall, else there is no cone to unroll.
+  if (!(Dn > dn) || !std::isfinite(f.R) || !std::isfinite(f.theta) || !(f.theta > 0) || f.r < 0) {
+    buildable = 0;
+    return false;
+  }
+  const FrustumPattern layoutPattern = DevelopFrustum(LayoutD(), 0, p.H);
+  const FrustumLayout layout = LayoutFrustum(W, Hs, LayoutD(), layoutPattern, p.S, c);
+  if (!layout.fits) {
+    buildable = 0;
+    return false;
+  }
+  return PlaceLaidOutView(view, layout, record);
+}
+
+void CConic::DrawView(int view) {
+  if (view == kMainView) {
+    FrustumMainView v;
+    v.R1 = p.D / 2.0;
+    v.r1 = p.wallShown ? p.S * dt::CosD(Alpha()) : 0;
+    v.H = p.H;
+    v.S = p.S;
+    v.alpha = Alpha();
+    v.scale = scale;
+    v.wall = p.wallShown != 0;
+    v.section = p.section != 0;
+    v.sector = p.sector != 0;
+    v.C = p.C;
+    v.apex = true;
+    DrawFrustumMainView(v);
+  } else if (view == kDevelopmentView) {
+    FrustumDevelopmentView v;
+    v.pattern = Pattern();
+    v.S = p.S;
+    v.scale = scale;
+    v.curveDims = p.curveDims != 0;
+    v.below = p.below != 0;
+    v.innerChain = false;
+    v.outer = {p.outerCount, p.sector ? p.outerStep * p.C / 360.0 : p.outerStep};
+    const bool measure = sheet && block.material.density != 0;
+    const double area = DrawFrustumDevelopment(v, measure);
+    if (measure) mass = p.S * area * block.material.density * 0.000001;
+  }
+}
+
+bool CConic::EditParams() { return EditWorkingCopy(*this, ShowConicDlg); }
+
+bool CConic::ApplyExternal(const void* data) {
+  CutConicEx record;
+  if (!ReadExternal(data, record)) return false;
+  p.D = record.D;  // the top diameter of the record has no place in a full cone
+  p.A = record.A;
+  p.H = record.H;
+  return TakeExternalMaterial(record.materials, *this);
+}
+
+}  // namespace rizizi

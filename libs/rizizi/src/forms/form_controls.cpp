@@ -1,0 +1,63 @@
+#include "forms/form_controls.h"
+
+#include "base/lib_strings.h"
+#include "platform/numtext.h"
+#include "ui/application.h"
+#include "ui/messagebox.h"
+
+namespace rizizi {
+
+ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top, int width, int height) {
+  return NewControl<ui::TGroupBox>(owner, parent, name, caption, left, top, width, height);
+}
+
+ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top) {
+  return NewControl<ui::TCheckBox>(owner, parent, name, caption, left, top, 185, 17);
+}
+
+ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                                 int left, int top) {
+  return NewControl<ui::TRadioButton>(owner, parent, name, caption, left, top, 170, 17);
+}
+
+ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                               std::initializer_list<const char*> items, int left, int top, int width, int height) {
+  auto* g = NewControl<ui::TRadioGroup>(owner, parent, name, caption, left, top, width, height);
+  for (const char* item : items) g->Items().Add(item);
+  return g;
+}
+
+std::string NumberText(double value) { return platform::FloatToStr(value); }
+
+std::string FloatText(float value) {
+  for (int precision = 6; precision < 9; ++precision) {
+    const std::string text = platform::FormatG(value, precision);
+    double back = 0;
+    if (platform::ParseDouble(text, back) && static_cast<float>(back) == value) return text;
+  }
+  return platform::FormatG(value, 9);
+}
+
+void ShowNumber(TDlg& form, ui::TControl* edit, double value) {
+  const bool was = form.updating;
+  form.updating = true;
+  edit->SetText(NumberText(value));
+  form.updating = was;
+}
+
+void ShowFloat(TDlg& form, ui::TControl* edit, float value) {
+  const bool was = form.updating;
+  form.updating = true;
+  edit->SetText(FloatText(value));
+  form.updating = was;
+}
+
+void WarnText(const std::string& text) { ui::Application().MessageBox(text, LoadLibString(4001), ui::MB_ICONWARNING); }
+
+void WarnById(int id) { WarnText(LoadLibString(id)); }
+
+void WarnNotPositive(int nameId) { WarnText(platform::Sprintf(LoadLibString(4005).c_str(), LoadLibString(nameId))); }
+
+}  // namespace rizizi

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "forms/base_dlg.h"
+#include "ui/vcl.h"
+
+// Controls of the development forms as their pages lay them out.
+
+namespace rizizi {
+
+// A control named, placed into its parent and sized; the caption is left alone when null.
+template <typename T>
+T* NewControl(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left, int top,
+              int width, int height) {
+  auto* c = new T(owner);
+  c->SetName(name);
+  c->SetParent(parent);
+  c->SetBounds(left, top, width, height);
+  if (caption) c->SetCaption(caption);
+  return c;
+}
+
+ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top, int width, int height);
+ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                           int left, int top);
+ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                                 int left, int top);
+ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
+                               std::initializer_list<const char*> items, int left, int top, int width, int height);
+
+// A number as the forms show it.
+std::string NumberText(double value);
+// The shortest text that reads back as the same single-precision value (the stored fields are
+// floats; their double expansion would show digits nobody typed).
+std::string FloatText(float value);
+// Puts a value into an edit without its change handler acting (the form's updating flag is set).
+void ShowNumber(TDlg& form, ui::TControl* edit, double value);
+void ShowFloat(TDlg& form, ui::TControl* edit, float value);
+// A warning box with the library's caption "Ошибка".
+void WarnText(const std::string& text);
+void WarnById(int id);
+// "Значение размера %s должно быть положительным" with the name of a string id.
+void WarnNotPositive(int nameId);
+
+}  // namespace rizizi

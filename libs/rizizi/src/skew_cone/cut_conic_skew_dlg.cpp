@@ -1,0 +1,333 @@
+#include "skew_cone/cut_conic_skew_dlg.h"
+
+#include "forms/form_controls.h"
+#include "forms/form_parts.h"
+#include "base/number_helpers.h"
+
+namespace rizizi {
+
+TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TConeForm(owner, copy) {
+  creating = updating = true;
+  SetName("CutConSkewDlg");
+  SetCaption("Патрубок конический тип 2");
+  ui::TTabSheet* g = pTabSheet1;
+  Label_d = NewLabel(this, g, "Label_d", "Диаметр D, мм", 8, 12);
+  pEdit_d = NewValidEdit(this, g, "pEdit_d", 110, 8, 0.0001, 100000, 0.1);
+  Label_A = NewLabel(this, g, "Label_A", "Угол A, гр", 8, 36);
+  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 32, 0, 180, 0.1);
+  Label_H1 = NewLabel(this, g, "Label_H1", "Высота H1, мм", 8, 60);
+  pEdit_H1 = NewValidEdit(this, g, "pEdit_H1", 110, 56, 0.0001, 100000, 0.1);
+  Label_C = NewLabel(this, g, "Label_C", "Угол С, гр", 8, 84);
+  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 80, 0, 90, 0.1);
+  Label_H2 = NewLabel(this, g, "Label_H2", "Высота H2, мм", 8, 108);
+  pEdit_H2 = NewValidEdit(this, g, "pEdit_H2", 110, 104, 0.0001, 100000, 0.1);
+  NewLabel(this, g, "Label1", "Угол стыка В, гр", 8, 132);
+  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
+  RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
+                                {"по D, A, H1, H2", "по D, A, H1, C", "по D, A, H2, C"}, 8, 152, 185, 64);
+  pGroupBox_Q = NewGroupBox(this, g, "pGroupBox_Q", "Точность построения", 8, 218, 185, 40);
+  NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
+  pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 110, 12, 10, 1000, 1, true);
+  pLabel_Qs = NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, мм", 8, 40);
+  pEdit_Qs = NewValidEdit(this, pGroupBox_Q, "pEdit_Qs", 110, 36, 1, 1000, 0.1);
+  pLabel_Qs->SetVisible(false);
+  pEdit_Qs->SetVisible(false);
+
+  ui::TTabSheet* o = pTabSheet3;
+  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
+  RadioGr_draw_dim_angle_step = NewRadioGroup(this, o, "RadioGr_draw_dim_angle_step", "",
+                                              {"Размеры по кривой", "Размеры по оси ОХ"}, 8, 110, 185, 36);
+  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 148, 185, 40);
+  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
+  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
+  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
+  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
+  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 190, 185, 40);
+  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
+  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
+  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
+  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
+  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
+                                      {"Ниже линии контура", "Выше линии контура"}, 8, 232, 185, 30);
+
+  for (valvia::TValidEdit* e : {pEdit_d, pEdit_A, pEdit_H1, pEdit_C, pEdit_H2, pEdit_S}) {
+    e->OnChange = ui::Bind(this, &TCutConSkewDlg::SizeChange);
+  }
+  for (valvia::TValidEdit* e : {pEdit_d, pEdit_A, pEdit_H1, pEdit_C, pEdit_H2, pEdit_ang_draw_start}) {
+    e->OnEnter = ui::Bind(this, &TCutConSkewDlg::EditEnter);
+  }
+  // A click into the accuracy edits counts as entering D, as it always did.
+  for (valvia::TValidEdit* e : {pEdit_Qn, pEdit_Qs}) e->OnClick = ui::Bind(this, &TCutConSkewDlg::EditEnter);
+  pEdit_ang_draw_start->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_ang_draw_startChange);
+  RadioGroupPar->OnClick = ui::Bind(this, &TCutConSkewDlg::RadioGroupParClick);
+  CheckDim_On_Points->OnClick = ui::Bind(this, &TCutConSkewDlg::CheckDim_On_PointsClick);
+  RadioGr_draw_dim_angle_step->OnClick = ui::Bind(this, &TCutConSkewDlg::RadioGr_draw_dim_angle_stepClick);
+  pEdit_Sn->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_SnChange);
+  pEdit_Ss->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_SsChange);
+  pEdit_Sn_Bot->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_Sn_BotChange);
+  pEdit_Ss_Bot->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_Ss_BotChange);
+  pEdit_Qn->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_QnChange);
+  pEdit_Qs->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_QsChange);
+  Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TCutConSkewDlg::Radio_Type_Draw_DimClick);
+  OnActivate = ui::Bind(this, &TCutConSkewDlg::Activate);
+
+  CCutConicSkew& c = C();
+  TakeDefaultMaterial(c);
+  pPageControl->SetActivePage(pTabSheet1);
+  ShowMaterial(c.block.material);
+  ShowSizes();
+  ShowFloat(*this, pEdit_ang_draw_start, c.p.B);
+  RadioGroupPar->SetItemIndex(c.p.method <= 2 ? c.p.method : 0);
+  ShowNumber(*this, pEdit_Qn, c.p.N);
+  ShowFloat(*this, pEdit_Qs, c.p.buildStep);
+  RadioGr_draw_dim_angle_step->SetItemIndex(c.p.alongX ? 1 : 0);
+  CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
+  ShowNumber(*this, pEdit_Sn, c.p.topCount);
+  ShowNumber(*this, pEdit_Sn_Bot, c.p.bottomCount);
+  Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
+  ShowWallSwitches(*this, c.p.wallShown, c.p.section);
+  EnableByMethod();
+  EnableCurveDims();
+  pPreviewBox->Repaint();
+  Recompute();
+  ShowPicture();
+  creating = updating = false;
+}
+
+void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
+  const CCutConicSkew& c = *cone_;
+  const std::pair<ui::TControl*, float> shown[] = {{pEdit_S, float{c.p.S}},  {pEdit_d, float{c.p.D}},
+                                                   {pEdit_A, 2 * c.p.alpha}, {pEdit_H1, float{c.p.H1}},
+                                                   {pEdit_C, float{c.p.C}},  {pEdit_H2, float{c.p.H2}}};
+  for (const auto& [edit, value] : shown) {
+    if (edit != typing) ShowFloat(*this, edit, value);
+  }
+}
+
+void TCutConSkewDlg::ShowSteps() {
+  ShowFloat(*this, pEdit_Ss, cone_->p.topStep);
+  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.bottomStep);
+}
+
+void TCutConSkewDlg::EnableByMethod() {
+  const int m = cone_->p.method;
+  EnableEditControls(m != 0, Label_C, pEdit_C);
+  EnableEditControls(m != 1, Label_H2, pEdit_H2);
+  EnableEditControls(m != 2, Label_H1, pEdit_H1);
+}
+
+void TCutConSkewDlg::EnableCurveDims() {
+  const bool on = cone_->p.curveDims != 0;
+  RadioGr_draw_dim_angle_step->SetEnabled(on);
+  pGroupBox_S->SetEnabled(on);
+  pGroupBox_S2->SetEnabled(on);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pLabel_Sn_Bot,
+                                                              pEdit_Sn_Bot, pLabel_Ss_Bot, pEdit_Ss_Bot}) {
+    EnableEditControl(on, c);
+  }
+  EnableEditControl(on && cone_->p.alongX, pEdit_Ss);
+  Radio_Type_Draw_Dim->SetEnabled(on);
+}
+
+void TCutConSkewDlg::ShowPicture() {
+  const CCutConicSkew& c = *cone_;
+  const int id = !c.p.curveDims ? 4763 : c.p.alongX ? (c.p.below ? 4767 : 4766) : (c.p.below ? 4765 : 4764);
+  SettingImage->Picture().LoadFromResourceID(0, id);
+}
+
+void TCutConSkewDlg::Activate(ui::TObject* sender) {
+  FormActivate(sender);
+  ShowPicture();
+}
+
+void TCutConSkewDlg::EditEnter(ui::TObject* sender) {
+  if (internalSwitch_) return;
+  const valvia::TValidEdit* edits[] = {pEdit_d, pEdit_A, pEdit_H1, pEdit_C, pEdit_H2, pEdit_ang_draw_start};
+  for (int i = 0; i < 6; ++i) {
+    if (sender == edits[i]) lastEntered_ = i + 1;
+  }
+  if (sender == pEdit_Qn || sender == pEdit_Qs) lastEntered_ = 1;
+}
+
+void TCutConSkewDlg::FocusLastEntered() {
+  valvia::TValidEdit* edits[] = {pEdit_d, pEdit_A, pEdit_H1, pEdit_C, pEdit_H2, pEdit_ang_draw_start};
+  if (lastEntered_ < 1 || lastEntered_ > 6) return;
+  valvia::TValidEdit* e = edits[lastEntered_ - 1];
+  if (e->CanFocus()) e->SetFocus();
+}
+
+void TCutConSkewDlg::ShowPage(ui::TTabSheet* page) {
+  internalSwitch_ = true;
+  pPageControl->SetActivePage(page);
+  internalSwitch_ = false;
+}
+
+void TCutConSkewDlg::RadioGroupParClick(ui::TObject*) {
+  if (updating) return;
+  if (internalSwitch_) {
+    const bool was = updating;
+    updating = true;
+    RadioGroupPar->SetItemIndex(C().p.method);
+    updating = was;
+    return;
+  }
+  const int item = RadioGroupPar->ItemIndex();
+  C().p.method = static_cast<std::uint8_t>(item >= 0 && item <= 2 ? item : 0);
+  EnableByMethod();
+}
+
+void TCutConSkewDlg::SizeChange(ui::TObject* sender) {
+  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+  if (updating || !edit || !edit->IsValid(false)) return;
+  CCutConicSkew& c = C();
+  const auto v = static_cast<float>(edit->Value());
+  if (edit == pEdit_d) c.p.D = v;
+  if (edit == pEdit_A) c.p.alpha = v / 2;
+  if (edit == pEdit_H1) c.p.H1 = v;
+  if (edit == pEdit_C) c.p.C = v;
+  if (edit == pEdit_H2) c.p.H2 = v;
+  if (edit == pEdit_S) c.SetThickness(v);
+  if (edit->Focused()) Recompute(edit);
+}
+
+void TCutConSkewDlg::pEdit_ang_draw_startChange(ui::TObject*) {
+  if (updating || !pEdit_ang_draw_start->IsValid(false)) return;
+  C().p.B = static_cast<float>(pEdit_ang_draw_start->Value());
+  C().RecalcSteps();
+  ShowSteps();
+}
+
+void TCutConSkewDlg::CheckDim_On_PointsClick(ui::TObject*) {
+  if (updating) return;
+  C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
+  EnableCurveDims();
+  ShowPicture();
+}
+
+void TCutConSkewDlg::RadioGr_draw_dim_angle_stepClick(ui::TObject*) {
+  if (updating) return;
+  C().p.alongX = RadioGr_draw_dim_angle_step->ItemIndex() == 1 ? 1 : 0;
+  ShowPicture();
+  C().RecalcSteps();
+  ShowSteps();
+  EnableEditControl(C().p.curveDims && C().p.alongX, pEdit_Ss);
+}
+
+void TCutConSkewDlg::pEdit_SnChange(ui::TObject*) {
+  if (updating || !pEdit_Sn->IsValid(false)) return;
+  CCutConicSkew& c = C();
+  c.p.topCount = static_cast<std::int32_t>(pEdit_Sn->Value());
+  if (!pEdit_Sn->Focused() || c.p.topCount == 0) return;
+  c.p.topStep = static_cast<float>((c.p.alongX ? c.SeamChord() : c.CutEdgeLength()) / c.p.topCount);
+  ShowSteps();
+}
+
+void TCutConSkewDlg::pEdit_SsChange(ui::TObject*) {
+  if (updating || !pEdit_Ss->IsValid(false)) return;
+  const double step = pEdit_Ss->Value();
+  if (!(step > 0.1)) return;
+  CCutConicSkew& c = C();
+  c.p.topStep = static_cast<float>(step);
+  if (!pEdit_Ss->Focused()) return;
+  c.p.topCount = static_cast<std::int32_t>(c.SeamChord() / step);
+  ShowNumber(*this, pEdit_Sn, c.p.topCount);
+}
+
+void TCutConSkewDlg::pEdit_Sn_BotChange(ui::TObject*) {
+  if (updating || !pEdit_Sn_Bot->IsValid(false)) return;
+  CCutConicSkew& c = C();
+  c.p.bottomCount = static_cast<std::int32_t>(pEdit_Sn_Bot->Value());
+  if (!pEdit_Sn_Bot->Focused() || c.p.bottomCount == 0) return;
+  c.p.bottomStep = static_cast<float>(c.BaseHalfChord() / c.p.bottomCount);
+  ShowSteps();
+}
+
+void TCutConSkewDlg::pEdit_Ss_BotChange(ui::TObject*) {
+  if (updating || !pEdit_Ss_Bot->IsValid(false)) return;
+  const double step = pEdit_Ss_Bot->Value();
+  if (!(step > 0.1)) return;
+  CCutConicSkew& c = C();
+  c.p.bottomStep = static_cast<float>(step);
+  if (!pEdit_Ss_Bot->Focused()) return;
+  c.p.bottomCount = static_cast<std::int32_t>(c.BaseHalfChord() / step);
+  ShowNumber(*this, pEdit_Sn_Bot, c.p.bottomCount);
+}
+
+void TCutConSkewDlg::pEdit_QnChange(ui::TObject*) {
+  if (updating || !pEdit_Qn->IsValid(false)) return;
+  CCutConicSkew& c = C();
+  c.p.N = static_cast<std::int32_t>(pEdit_Qn->Value());
+  if (!pEdit_Qn->Focused()) return;
+  c.p.buildStep = static_cast<float>(2 * c.SeamChord() / (c.p.N == 0 ? 1 : c.p.N));
+  ShowFloat(*this, pEdit_Qs, c.p.buildStep);
+}
+
+void TCutConSkewDlg::pEdit_QsChange(ui::TObject*) {
+  if (updating || !pEdit_Qs->IsValid(false)) return;
+  CCutConicSkew& c = C();
+  c.p.buildStep = static_cast<float>(pEdit_Qs->Value());
+  if (!pEdit_Qs->Focused()) return;
+  c.p.N = static_cast<std::int32_t>(2 * c.SeamChord() / (c.p.buildStep == 0 ? 1 : c.p.buildStep));
+  ShowNumber(*this, pEdit_Qn, c.p.N);
+}
+
+void TCutConSkewDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
+  if (updating) return;
+  C().p.below = Radio_Type_Draw_Dim->ItemIndex() == 0 ? 1 : 0;
+  ShowPicture();
+}
+
+void TCutConSkewDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
+}
+
+void TCutConSkewDlg::CutCheckBoxClick(ui::TObject*) {
+  if (updating) return;
+  C().p.section = CutCheckBox->Checked() ? 1 : 0;
+}
+
+void TCutConSkewDlg::pMaterialChange(ui::TObject* sender) {
+  TBaseDlg::pMaterialChange(sender);
+  if (updating) return;
+  Recompute();
+}
+
+bool TCutConSkewDlg::CheckParams() {
+  const CCutConicSkew& c = *cone_;
+  int name = 0;
+  if (!(c.p.D >= 0))
+    name = 4603;
+  else if (!(c.p.alpha > 0))
+    name = 4605;
+  else if (!(c.p.H1 > 0))
+    name = 4606;
+  else if (!(c.p.H2 > 0))
+    name = 4607;
+  else if (!(c.p.C > 0))
+    name = 4608;
+  if (name) {
+    ShowPage(pTabSheet1);
+    FocusLastEntered();
+    WarnNotPositive(name);
+    return false;
+  }
+  if (c.p.topCount < 2 || c.p.bottomCount < 2) {
+    ShowPage(pTabSheet3);
+    WarnById(4335);
+    return false;
+  }
+  if (!SkewCutFits(c.Cone(), c.p.S, c.K(), c.p.outerDiameter != 0)) {
+    FocusLastEntered();
+    ShowPage(pTabSheet1);
+    WarnById(4007);
+    return false;
+  }
+  return true;
+}
+
+void TCutConSkewDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(100, 110, 120); }
+
+bool ShowCutConSkewDlg(CCutConicSkew& copy) { return ShowFormOn<TCutConSkewDlg>(copy); }
+
+}  // namespace rizizi

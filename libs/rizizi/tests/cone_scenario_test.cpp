@@ -1,0 +1,234 @@
+// The conical branch pipes of types 1 (command 4) and 4 (command 12) drawn through the host.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "branch_pipe_fixture.h"
+#include "cone/conic.h"
+#include "cone/conic_dlg.h"
+#include "cone/cut_conic.h"
+#include "cone/cut_conic_dlg.h"
+#include "base/draft.h"
+#include "base/number_helpers.h"
+
+namespace rizizi {
+namespace {
+
+using testing::BranchPipeTest;
+using testing::kOwnFields;
+using json = nlohmann::json;
+
+constexpr double kPi = std::numbers::pi;
+double Rad(double d) { return d * kPi / 180; }
+
+class Cones : public BranchPipeTest {
+ protected:
+  // The two arcs of the pattern, the outer one first.
+  static std::vector<const host::ArcData*> PatternArcs() {
+    auto arcs = In<host::ArcData>(ViewNamed("Развертка"));
+    std::sort(arcs.begin(), arcs.end(), [](auto* a, auto* b) { return a->r > b->r; });
+    return arcs;
+  }
+  static double Sweep(const host::ArcData& a) {
+    double sweep = a.a2 - a.a1;
+    while (sweep <= 0) sweep += 360;
+    return sweep;
+  }
+};
+
+TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
+  RunOnSheet(4, json::array());
+  ASSERT_FALSE(Failed()) << Failure();
+  ASSERT_NE(ViewNamed("Главный вид"), nullptr);
+  EXPECT_EQ(ViewNamed("Вид сверху"), nullptr);
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  // k 0.5 (mode 0) with external diameters: the neutral layer lies S/2 inside the outer surface, across
+  // the wall: D' = D - S / cos(alpha), d' = d - S / cos(alpha).
+  const double c = std::cos(std::atan(0.25));
+  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r - arcs[1]->r, std::hypot(750.0, 3000.0), 1e-3);
+  // The mass of the annular sector in the title block.
+  const double area = Rad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
+  EXPECT_EQ(Doc().stamp[5], MassText(5 * area * 7.85e-6));
+  EXPECT_EQ(Doc().stamp[8], "1");
+  EXPECT_EQ(Doc().stamp.count(2), 0u);
+  // Without curve dimensions: the two chords, no chain.
+  EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kLinear).size(), 5u);
+  EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kRadial).size(), 2u);
+  EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kAngular).size(), 1u);
+}
+
+// With a user k of 0.3 the neutral layer lies 0.3 S from the inner surface, 0.7 S inside the outer one.
+TEST_F(Cones, NeutralLayerSitsKTimesTheWallFromTheInside) {
+  RunOnSheet(4, json::array({{{"check", "pRadioButton_kx"}, {"value", true}}, {{"type", "pEdit_kx"}, {"text", "0.3"}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  const double c = std::cos(std::atan(0.25));
+  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 2 * 0.7 * 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 2 * 0.7 * 5 / c), 1e-3);
+}
+
+TEST_F(Cones, SectorOfTheFrustum) {
+  RunOnSheet(4, json::array({{{"check", "SectorCheckBox"}, {"value", true}}, {{"type", "pEdit_C"}, {"text", "120"}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  // The main view's right half ends at x = cos(60) R1.
+  double right = -1e9;
+  for (const auto* s : In<host::SegmentData>(ViewNamed("Главный вид"))) {
+    if (std::fabs(s->a.y) < 1e-9 && std::fabs(s->b.y) < 1e-9) right = std::max({right, s->a.x, s->b.x});
+  }
+  EXPECT_NEAR(right, 0.5 * 1500, 1e-6);
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  const double c = std::cos(std::atan(0.25));
+  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 / c) / 3, 1e-3);
+  // The plan of the sector below the main view: its arcs and the angle of 120 degrees.
+  const auto planArcs = In<host::ArcData>(ViewNamed("Главный вид"));
+  EXPECT_EQ(planArcs.size(), 4u);
+  const auto angles = Dims(ViewNamed("Главный вид"), host::DimKind::kAngular);
+  ASSERT_EQ(angles.size(), 1u);
+  EXPECT_NEAR(std::fabs(angles[0]->ang2 - angles[0]->ang1), 120, 1e-6);
+}
+
+TEST_F(Cones, ChainDimensionsAlongBothArcs) {
+  RunOnSheet(4, json::array({{{"check", "CheckDim_On_Points"}, {"value", true}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  int outer = 0, inner = 0;
+  for (const auto* d : Dims(ViewNamed("Развертка"), host::DimKind::kLinear)) {
+    if (d->orientation != 1 || !(d->p1.x > 0)) continue;
+    outer += std::fabs(d->p1.y + arcs[0]->r) < 1e-6;
+    inner += std::fabs(d->p1.y + arcs[1]->r) < 1e-6;
+  }
+  EXPECT_GE(outer, 4);
+  EXPECT_GE(inner, 4);
+}
+
+TEST_F(Cones, EntryOfAnotherLibrary) {
+  NewSheet();
+  CutConicEx record{1000, 500, 30, 1000, Materials(1, 2.0f)};
+  RunEntry("NEWCUTCONICEX", record, json::array({{{"click", "ButtonNo"}}, {{"click", "pButtonOk"}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto stored = StoredRecord(4);
+  ASSERT_EQ(stored.size(), 1939u);
+  EXPECT_EQ(stored[0], 2);  // a caller's mode 7 is the user mode
+  EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 0), 2);
+  EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 4), 1000);
+  EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 8), 500);
+  EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 16), 1000);
+  // Method 0 keeps the angle consistent with the diameters.
+  EXPECT_NEAR(ValueAt<float>(stored, kOwnFields + 12), 2 * std::atan(0.25) * 180 / kPi, 1e-4);
+  dt::DeleteArray(record.materials);
+
+  CutConicEx two{1000, 500, 30, 1000, Materials(2, 2.0f)};
+  RunEntry("NEWCUTCONICEX", two,
+           json::array({{{"click", "ButtonNo"}}, {{"message", "OK"}, {"text", "Неверный указатель массива"}}}));
+  EXPECT_FALSE(Failed()) << Failure();
+  dt::DeleteArray(two.materials);
+}
+
+TEST_F(Cones, WallThickerThanTheTopIsRefusedByTheForm) {
+  RunOnSheet(4,
+             json::array({{{"type", "pEdit_S"}, {"text", "800"}},
+                          {{"click", "pButtonOk"}},
+                          {{"message", "OK"}, {"text", "Построение с заданными параметрами невозможно"}},
+                          {{"click", "pButtonCancel"}}}),
+             false);
+  EXPECT_FALSE(Failed()) << Failure();
+  EXPECT_EQ(ViewNamed("Развертка"), nullptr);
+}
+
+TEST_F(Cones, FormShowsTheStoredMethodWithItsComputedEditReadOnly) {
+  NewSheet();
+  struct Case {
+    int method, item;
+    const char* readOnly;
+  };
+  for (const Case c : {Case{0, 0, "pEdit_A"}, Case{1, 1, "pEdit_DM"}, Case{2, 3, "pEdit_H"}, Case{3, 2, "pEdit_D"}}) {
+    CCutConic cone;
+    cone.p.method = static_cast<std::uint8_t>(c.method);
+    TCutConDlg form(&ui::Application(), &cone);
+    EXPECT_EQ(form.RadioGroupPar->ItemIndex(), c.item);
+    for (valvia::TValidEdit* e : {form.pEdit_A, form.pEdit_DM, form.pEdit_H, form.pEdit_D}) {
+      EXPECT_EQ(e->ReadOnly(), e->Name() == c.readOnly) << c.method << " " << e->Name();
+    }
+  }
+}
+
+TEST_F(Cones, FormRefusesSingleStepChains) {
+  NewSheet();
+  CCutConic cone;
+  TCutConDlg form(&ui::Application(), &cone);
+  cone.p.outerCount = 1;
+  ui::TheDriver().Load(json::array({{{"message", "OK"}, {"text", "Количество шагов образмеривания"}}}));
+  EXPECT_FALSE(form.CheckParams());
+  EXPECT_EQ(form.pPageControl->ActivePage(), form.pTabSheet3);
+  EXPECT_FALSE(Failed()) << Failure();
+}
+
+TEST_F(Cones, FullConeByHeightAndAngle) {
+  RunOnSheet(12, json::array({{{"choose", "RadioGroupPar"}, {"item", "по H и A"}},
+                              {{"type", "pEdit_H"}, {"text", "3000"}},
+                              {{"type", "pEdit_A"}, {"text", "28.0725"}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto stored = StoredRecord(12);
+  ASSERT_EQ(stored.size(), 1939u);
+  EXPECT_NEAR(ValueAt<float>(stored, kOwnFields + 4), 1509.70, 0.01);
+  // The apex lies at the pattern's centre: the inner arc is the apex's wall, tiny.
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  EXPECT_LT(arcs[1]->r, 0.01 * arcs[0]->r);
+}
+
+TEST_F(Cones, FullConeChainsOnlyTheOuterArc) {
+  RunOnSheet(12, json::array());
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto arcs = PatternArcs();
+  ASSERT_EQ(arcs.size(), 2u);
+  std::vector<double> outer;
+  int inner = 0;
+  for (const auto* d : Dims(ViewNamed("Развертка"), host::DimKind::kLinear)) {
+    if (d->orientation != 1 || !(d->p1.x > 0)) continue;
+    if (std::fabs(d->p1.y + arcs[0]->r) < 1e-6) outer.push_back(d->p1.x);
+    inner += std::fabs(d->p1.y + arcs[1]->r) < 1e-6;
+  }
+  EXPECT_EQ(inner, 0);
+  ASSERT_FALSE(outer.empty());
+  const double firstStation = *std::min_element(outer.begin(), outer.end());
+
+  // With a sector of 90 degrees the outer step is the stored step times C/360.
+  RunOnSheet(12, json::array({{{"check", "SectorCheckBox"}, {"value", true}}, {{"type", "pEdit_C"}, {"text", "90"}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const auto sectorArcs = PatternArcs();
+  double sectorFirst = 1e9;
+  for (const auto* d : Dims(ViewNamed("Развертка"), host::DimKind::kLinear)) {
+    if (d->orientation == 1 && d->p1.x > 0 && std::fabs(d->p1.y + sectorArcs[0]->r) < 1e-6) {
+      sectorFirst = std::min(sectorFirst, d->p1.x);
+    }
+  }
+  EXPECT_NEAR(sectorFirst, firstStation / 4, 1e-3);
+}
+
+TEST_F(Cones, FullConeWithoutWallHasAPointedTopAndNoTopDiameter) {
+  RunOnSheet(12, json::array({{{"check", "HiddenLinesCheckBox"}, {"value", false}}}));
+  ASSERT_FALSE(Failed()) << Failure();
+  const host::View* main = ViewNamed("Главный вид");
+  int horizontal = 0;
+  for (const auto* d : Dims(main, host::DimKind::kLinear)) horizontal += d->orientation == 0;
+  EXPECT_EQ(horizontal, 1);  // the base diameter only
+  // Both generatrices meet at the apex on the axis.
+  int atApex = 0;
+  for (const auto* s : In<host::SegmentData>(main)) {
+    atApex += std::fabs(s->b.x) < 1e-9 && std::fabs(s->b.y - 3000) < 1e-6;
+  }
+  EXPECT_EQ(atApex, 2);
+}
+
+}  // namespace
+}  // namespace rizizi
