@@ -10,7 +10,7 @@ namespace {
 
 using host::State;
 
-host::Attribute* Find(reference attribute, host::Document** docOut = nullptr) {
+host::Attribute* FindAttribute(reference attribute, host::Document** docOut = nullptr) {
   for (auto& [r, doc] : State::Get().documents) {
     for (auto& a : doc->attributes) {
       if (a.ref == attribute) {
@@ -43,7 +43,7 @@ reference CreateAttr(reference owner, attr_key key, const std::string& typeLibra
 
 bool DeleteAttr(reference /*owner*/, reference attribute, const std::string& password) {
   host::Document* doc = nullptr;
-  host::Attribute* a = Find(attribute, &doc);
+  host::Attribute* a = FindAttribute(attribute, &doc);
   if (!a || a->password != password) return false;
   std::erase_if(doc->attributes, [&](const host::Attribute& x) { return x.ref == attribute; });
   return true;
@@ -64,28 +64,28 @@ reference CreateAttrIterator(reference owner, attr_key key) {
 }
 
 reference MoveAttrIterator(reference iterator, int step) {
-  return State::Get().StepIterator(iterator, step, [](reference r) { return Find(r) != nullptr; });
+  return State::Get().StepIterator(iterator, step, [](reference r) { return FindAttribute(r) != nullptr; });
 }
 
 bool DeleteAttrIterator(reference iterator) { return State::Get().iterators.erase(iterator) > 0; }
 
 attr_key AttrKey(reference attribute) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   return a ? a->key : 0;
 }
 
 reference AttrOwner(reference attribute) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   return a ? a->owner : 0;
 }
 
 int AttrRowCount(reference attribute) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   return a ? static_cast<int>(a->rows.size()) : 0;
 }
 
 bool SetAttrValue(reference attribute, int row, int column, const std::string& value, const std::string& password) {
-  host::Attribute* a = Find(attribute);
+  host::Attribute* a = FindAttribute(attribute);
   if (!a || a->password != password || row < 0 || row >= static_cast<int>(a->rows.size())) return false;
   auto& cells = a->rows[row];
   if (column < 0 || column >= static_cast<int>(cells.size())) return false;
@@ -94,7 +94,7 @@ bool SetAttrValue(reference attribute, int row, int column, const std::string& v
 }
 
 bool GetAttrValue(reference attribute, int row, int column, std::string& value) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   if (!a || row < 0 || row >= static_cast<int>(a->rows.size())) return false;
   const auto& cells = a->rows[row];
   if (column < 0 || column >= static_cast<int>(cells.size())) return false;
@@ -103,7 +103,7 @@ bool GetAttrValue(reference attribute, int row, int column, std::string& value) 
 }
 
 bool AddAttrRow(reference attribute, const std::string& password) {
-  host::Attribute* a = Find(attribute);
+  host::Attribute* a = FindAttribute(attribute);
   if (!a || a->password != password || a->rows.empty()) return false;
   a->rows.push_back(std::vector<std::string>(a->rows.front().size()));
   return true;

@@ -8,7 +8,7 @@ namespace {
 
 using host::State;
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDrawPi = 3.14159265358979323846;
 
 host::Pt ToView(double x, double y) { return State::Get().Current().Apply({x, y}); }
 
@@ -38,7 +38,7 @@ host::ArcData ArcToView(double xc, double yc, double r, double a1, double a2, in
 }
 
 double AngleDeg(double cx, double cy, double x, double y) {
-  double a = std::atan2(y - cy, x - cx) * 180.0 / kPi;
+  double a = std::atan2(y - cy, x - cx) * 180.0 / kDrawPi;
   if (a < 0) a += 360;
   return a;
 }

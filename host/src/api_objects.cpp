@@ -11,7 +11,7 @@ namespace {
 
 using host::State;
 
-host::Group* FindGroup(reference group) { return State::Get().FindGroup(group); }
+host::Group* GroupOf(reference group) { return State::Get().FindGroup(group); }
 
 host::MacroData* MacroOf(reference macro) {
   host::Object* o = State::Get().FindObject(macro);
@@ -42,7 +42,7 @@ reference EndGroup() {
 
 bool StoreTmpGroup(reference group) {
   auto& state = State::Get();
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   host::Document* doc = g ? state.FindDocument(g->document) : nullptr;
   if (!g || !doc || !g->temporary) return false;
   for (auto& o : g->pending) doc->objects.push_back(std::move(o));
@@ -53,7 +53,7 @@ bool StoreTmpGroup(reference group) {
 
 bool ClearGroup(reference group) {
   auto& state = State::Get();
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   if (!g) return false;
   std::erase(state.openGroups, g);
   state.groups.erase(group);
@@ -62,7 +62,7 @@ bool ClearGroup(reference group) {
 
 bool DeleteGroup(reference group) {
   auto& state = State::Get();
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   if (!g) return false;
   host::Document* doc = state.FindDocument(g->document);
   if (doc) {
@@ -74,14 +74,14 @@ bool DeleteGroup(reference group) {
 }
 
 bool AddObjGroup(reference group, reference object) {
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   if (!g || !State::Get().FindObject(object)) return false;
   if (std::find(g->objects.begin(), g->objects.end(), object) == g->objects.end()) g->objects.push_back(object);
   return true;
 }
 
 std::vector<reference> GroupObjects(reference group) {
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   return g ? g->objects : std::vector<reference>{};
 }
 
@@ -394,7 +394,7 @@ reference CreateIterator(int type, reference owner) {
   host::Iterator it;
   if (type == VIEW_OBJ) {
     for (const auto& v : doc->views) it.items.push_back(v.ref);
-  } else if (host::Group* g = FindGroup(owner)) {
+  } else if (host::Group* g = GroupOf(owner)) {
     for (reference r : g->objects) {
       const host::Object* o = state.FindObject(r);
       if (o && (type == ALL_OBJ || o->type == type)) it.items.push_back(r);
@@ -422,7 +422,7 @@ bool DeleteIterator(reference iterator) { return State::Get().iterators.erase(it
 
 reference MakeViewObject(reference group, double x, double y, double x0, double y0, double scale, double angle) {
   auto& state = State::Get();
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   host::Document* doc = g ? state.FindDocument(g->document) : nullptr;
   if (!g || !doc) return 0;
   host::Object view;

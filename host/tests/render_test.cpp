@@ -12,11 +12,6 @@
 #include "render/spline.h"
 #include "render/title_block.h"
 
-// Fontconfig keeps its configuration for the life of the process; cairo's text calls load it.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}
-
 namespace host {
 namespace {
 

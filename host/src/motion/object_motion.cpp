@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kMotionDegToRad = 3.14159265358979323846 / 180.0;
 
 }  // namespace
 
@@ -18,8 +18,8 @@ Pt Motion::Apply(Pt p) const {
 
 Pt Motion::ApplyVector(Pt v) const {
   if (angle == 0) return v;
-  const double c = std::cos(angle * kDegToRad);
-  const double s = std::sin(angle * kDegToRad);
+  const double c = std::cos(angle * kMotionDegToRad);
+  const double s = std::sin(angle * kMotionDegToRad);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

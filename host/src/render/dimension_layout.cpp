@@ -6,7 +6,7 @@
 namespace host::render {
 namespace {
 
-constexpr double kTextGap = 1;    // dimension line to text, mm
+constexpr double kDimensionTextGap = 1;    // dimension line to text, mm
 constexpr double kArrowRoom = 2;  // line beyond an outside arrow, mm
 
 struct Style {
@@ -41,7 +41,7 @@ Pt Readable(Pt along) {
 Pt TextOnLine(Canvas& canvas, const Style& style, Pt at, Pt along, Pt side) {
   const Pt u = Readable(along), v = Perp(u);
   const double h = style.textHeight;
-  const Pt centre = at + Unit(side) * (kTextGap + h / 2);
+  const Pt centre = at + Unit(side) * (kDimensionTextGap + h / 2);
   canvas.TextLine(style.text, centre - u * (style.textWidth / 2) - v * (h / 2), AngleOf(u), h, 1);
   return centre;
 }
@@ -75,11 +75,11 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
   if (place == 1) {
     const double start = (outA ? style.arrow : 0) + kArrowRoom;
     textAt = a - u * (start + w / 2);
-    extA = start + w + kTextGap;
+    extA = start + w + kDimensionTextGap;
   } else if (place == 2) {
     const double start = (outB ? style.arrow : 0) + kArrowRoom;
     textAt = b + u * (start + w / 2);
-    extB = start + w + kTextGap;
+    extB = start + w + kDimensionTextGap;
   }
   canvas.Segment(a - u * extA, b + u * extB, ThinPen());
   if (codeA != 0) canvas.Arrow(a, outA ? u : -u, style.arrow);
@@ -180,7 +180,7 @@ void ArcLength(Canvas& canvas, const DimensionData& d, const ViewMap& map, const
   const Pt radial = Unit(centre - c);
   const Pt u = Readable(Perp(radial)), v = Perp(u);
   const double h = style.textHeight, half = style.textWidth / 2;
-  const Pt base = centre + v * (h / 2 + kTextGap / 2);
+  const Pt base = centre + v * (h / 2 + kDimensionTextGap / 2);
   const double rise = 0.35 * h * 4 / 3;
   Path sign;
   sign.MoveTo(base - u * half);
@@ -199,7 +199,7 @@ void Radial(Canvas& canvas, const DimensionData& d, const ViewMap& map, const St
   if (Outside(code, d.arrows.outside)) {
     // From outside towards the centre, the text on the line's continuation.
     const double start = style.arrow + kArrowRoom;
-    canvas.Segment(p, p + u * (start + style.textWidth + kTextGap), ThinPen());
+    canvas.Segment(p, p + u * (start + style.textWidth + kDimensionTextGap), ThinPen());
     canvas.Arrow(p, -u, style.arrow);
     TextOnLine(canvas, style, p + u * (start + style.textWidth / 2), u, side);
     return;

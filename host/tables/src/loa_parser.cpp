@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsCellBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 class Parser {
  public:
@@ -28,7 +28,7 @@ class Parser {
       if (c == '\n') {
         EndLine();
         ++i;
-      } else if (IsBlank(c)) {
+      } else if (IsCellBlank(c)) {
         ++i;
       } else if (c == '\0') {
         return Fail(error, line_, "zero byte in the text");
@@ -65,13 +65,13 @@ class Parser {
           }
           text_.push_back(in_[i++]);
         }
-        if (i < in_.size() && !IsBlank(in_[i]) && in_[i] != '\n' && in_[i] != kCtrlZ &&
+        if (i < in_.size() && !IsCellBlank(in_[i]) && in_[i] != '\n' && in_[i] != kCtrlZ &&
             !StartsComment(i, '*') && !StartsComment(i, '/'))
           return Fail(error, line_, "text after a closing quote");
         AddCell(start);
       } else {
         const auto start = static_cast<std::uint32_t>(text_.size());
-        while (i < in_.size() && !IsBlank(in_[i]) && in_[i] != '\n' && in_[i] != kCtrlZ &&
+        while (i < in_.size() && !IsCellBlank(in_[i]) && in_[i] != '\n' && in_[i] != kCtrlZ &&
                !StartsComment(i, '*') && !StartsComment(i, '/')) {
           if (in_[i] == '\0') return Fail(error, line_, "zero byte in the text");
           text_.push_back(in_[i++]);

@@ -21,8 +21,7 @@ using testing::BranchPipeTest;
 using testing::kOwnFields;
 using json = nlohmann::json;
 
-constexpr double kPi = std::numbers::pi;
-double Rad(double d) { return d * kPi / 180; }
+double ConeRad(double d) { return d * std::numbers::pi / 180; }
 
 class Cones : public BranchPipeTest {
  protected:
@@ -49,11 +48,11 @@ TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
   // k 0.5 (mode 0) with external diameters: the neutral layer lies S/2 inside the outer surface, across
   // the wall: D' = D - S / cos(alpha), d' = d - S / cos(alpha).
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 / c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 5 / c), 1e-3);
   EXPECT_NEAR(arcs[0]->r - arcs[1]->r, std::hypot(750.0, 3000.0), 1e-3);
   // The mass of the annular sector in the title block.
-  const double area = Rad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
+  const double area = ConeRad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
   EXPECT_EQ(Doc().stamp[5], MassText(5 * area * 7.85e-6));
   EXPECT_EQ(Doc().stamp[8], "1");
   EXPECT_EQ(Doc().stamp.count(2), 0u);
@@ -70,8 +69,8 @@ TEST_F(Cones, NeutralLayerSitsKTimesTheWallFromTheInside) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 2 * 0.7 * 5 / c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 2 * 0.7 * 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 2 * 0.7 * 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 2 * 0.7 * 5 / c), 1e-3);
 }
 
 TEST_F(Cones, SectorOfTheFrustum) {
@@ -86,7 +85,7 @@ TEST_F(Cones, SectorOfTheFrustum) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 / c) / 3, 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 / c) / 3, 1e-3);
   // The plan of the sector below the main view: its arcs and the angle of 120 degrees.
   const auto planArcs = In<host::ArcData>(ViewNamed("Главный вид"));
   EXPECT_EQ(planArcs.size(), 4u);
@@ -123,7 +122,7 @@ TEST_F(Cones, EntryOfAnotherLibrary) {
   EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 8), 500);
   EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 16), 1000);
   // Method 0 keeps the angle consistent with the diameters.
-  EXPECT_NEAR(ValueAt<float>(stored, kOwnFields + 12), 2 * std::atan(0.25) * 180 / kPi, 1e-4);
+  EXPECT_NEAR(ValueAt<float>(stored, kOwnFields + 12), 2 * std::atan(0.25) * 180 / std::numbers::pi, 1e-4);
   dt::DeleteArray(record.materials);
 
   CutConicEx two{1000, 500, 30, 1000, Materials(2, 2.0f)};

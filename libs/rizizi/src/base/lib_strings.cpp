@@ -8,7 +8,7 @@ namespace rizizi {
 namespace {
 
 // Ids 4906, 4914 and 4915 are ours: the x-axis message of the export and the items of its context menu.
-const std::map<int, std::string>& Table() {
+const std::map<int, std::string>& StringTable() {
   static const std::map<int, std::string> table{
       {3001, "Одновременное выполнение двух команд библиотеки невозможно"},
       {3003, "Документ должен быть листом или фрагментом"},
@@ -96,7 +96,7 @@ const std::map<int, std::string>& Table() {
 
 const std::string& StringTableText(int id) {
   static const std::string empty;
-  const auto& table = Table();
+  const auto& table = StringTable();
   auto it = table.find(id);
   return it == table.end() ? empty : it->second;
 }

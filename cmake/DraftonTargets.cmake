@@ -1,0 +1,221 @@
+# One helper per kind of build product. Every CMakeLists.txt makes its targets through these, so that
+# warnings, sanitizers, batching and output folders are decided here once. What a helper is told to use
+# must exist: a missing source folder, data folder or test file fails the configure.
+#
+#   drafton_shared_library      a shared library of the host side (platform, toolkit, host) in bin/
+#   drafton_static_library      a static part compiled once and linked where needed (host parts,
+#                               helper libraries such as libs/qvb or libs/valvia/validedit)
+#   drafton_library_core        an application library's logic and forms: everything in src/ but its
+#                               entry, shared by the .dtw and the tests
+#   drafton_application_library the .dtw plug-in in libs/<Name>/, with its data/ beside it
+#   drafton_outside_component   a stand-in for an outside component in outside/<Name>/
+#   drafton_program             a program in bin/ (the drafton command, programs/<deliverable>)
+#   drafton_test                a GoogleTest program registered with CTest
+#   drafton_benchmark           a Google Benchmark program (bench preset)
+
+# Globs the C++ sources below DIR (relative to the current source folder); fails when there are none.
+function(drafton_glob_sources var dir)
+  cmake_parse_arguments(G "RECURSE" "PATTERN" "EXCLUDE" ${ARGN})
+  if(NOT G_PATTERN)
+    set(G_PATTERN "*.cpp")
+  endif()
+  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT IS_DIRECTORY ${dir})
+    message(FATAL_ERROR "${dir}: no such folder")
+  endif()
+  if(G_RECURSE)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${G_PATTERN})
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/${G_PATTERN})
+  endif()
+  foreach(ex IN LISTS G_EXCLUDE)
+    get_filename_component(ex ${ex} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${ex})
+      message(FATAL_ERROR "${ex}: excluded from ${dir} but it does not exist")
+    endif()
+    list(REMOVE_ITEM found ${ex})
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "${dir}: no ${G_PATTERN} sources")
+  endif()
+  list(SORT found)
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# Settings of every compiled target: batched compilation and, unless it is test code, the sanitizers.
+function(_drafton_compile_settings target)
+  cmake_parse_arguments(S "TEST_CODE" "" "" ${ARGN})
+  if(DRAFTON_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DRAFTON_UNITY_BATCH_SIZE})
+  endif()
+  if(NOT S_TEST_CODE)
+    target_compile_options(${target} PRIVATE ${DRAFTON_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# Settings of every program: the leak checker's suppressions and libraries found beside it.
+function(_drafton_program_settings target)
+  if(TARGET drafton_lsan)
+    target_link_libraries(${target} PRIVATE drafton_lsan)
+  endif()
+endfunction()
+
+# Copies a data folder (relative to the current source folder) into DEST at every build.
+function(_drafton_install_data target dir dest)
+  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT IS_DIRECTORY ${dir})
+    message(FATAL_ERROR "${target}: data folder ${dir} does not exist")
+  endif()
+  add_custom_target(${target}_data ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${dir} ${dest}
+    COMMENT "Installing data of ${target}")
+  add_dependencies(${target} ${target}_data)
+endfunction()
+
+# drafton_shared_library(<name> ALIAS <ns::name> SOURCES ... [INCLUDE dirs] [LIBS public...]
+#                        [PRIVATE_LIBS ...]): a shared library in bin/; the INCLUDE folders are public.
+function(drafton_shared_library name)
+  cmake_parse_arguments(L "" "ALIAS" "SOURCES;INCLUDE;LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} SHARED ${L_SOURCES})
+  if(L_ALIAS)
+    add_library(${L_ALIAS} ALIAS ${name})
+  endif()
+  _drafton_compile_settings(${name})
+  target_include_directories(${name} PUBLIC ${L_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_BIN})
+endfunction()
+
+# drafton_static_library(<name> [ALIAS <ns::name>] SOURCES ... [INCLUDE public dirs]
+#                        [PRIVATE_INCLUDE dirs] [LIBS public...] [PRIVATE_LIBS ...]):
+# compiled once, linked into every shared object, plug-in or test that needs it (each shared object
+# keeps its own copy of the globals, as the design asks).
+function(drafton_static_library name)
+  cmake_parse_arguments(L "" "ALIAS" "SOURCES;INCLUDE;PRIVATE_INCLUDE;LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  if(L_ALIAS)
+    add_library(${L_ALIAS} ALIAS ${name})
+  endif()
+  _drafton_compile_settings(${name})
+  target_include_directories(${name} PUBLIC ${L_INCLUDE} PRIVATE ${L_PRIVATE_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+endfunction()
+
+# drafton_library_core(<name> [EXCLUDE entry files...] [LIBS ...]): every source below src/ except the
+# library's entry; src/ is its public include folder (the library's tests look inside); links the host.
+function(drafton_library_core name)
+  cmake_parse_arguments(L "" "" "EXCLUDE;LIBS" ${ARGN})
+  drafton_glob_sources(sources src RECURSE EXCLUDE ${L_EXCLUDE})
+  drafton_static_library(${name} SOURCES ${sources} INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/src
+    LIBS drafton::host ${L_LIBS})
+endfunction()
+
+# drafton_application_library(<Name> SOURCES ... [LIBS ...] [DATA dir]): <root>/libs/<Name>/<Name>.dtw,
+# with the DATA folder's contents copied beside it.
+function(drafton_application_library name)
+  cmake_parse_arguments(L "" "DATA" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${L_SOURCES})
+  _drafton_compile_settings(${name})
+  target_link_libraries(${name} PRIVATE drafton::host ${L_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_LIBS}/${name})
+  if(L_DATA)
+    _drafton_install_data(${name} ${L_DATA} ${DRAFTON_LIBS}/${name})
+  endif()
+endfunction()
+
+# drafton_outside_component(<Name> SOURCES ... [LIBS ...] [DATA dir]): a plug-in module in
+# <root>/outside/<Name>/ with its data beside it.
+function(drafton_outside_component name)
+  cmake_parse_arguments(L "" "DATA" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${L_SOURCES})
+  _drafton_compile_settings(${name})
+  target_link_libraries(${name} PRIVATE ${L_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_ROOT}/outside/${name})
+  if(L_DATA)
+    _drafton_install_data(${name} ${L_DATA} ${DRAFTON_ROOT}/outside/${name})
+  endif()
+endfunction()
+
+# drafton_program(<target> [OUTPUT_NAME name] SOURCES ... [LIBS ...]): a program in bin/ that finds
+# the host's shared libraries beside it.
+function(drafton_program name)
+  cmake_parse_arguments(P "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_OUTPUT_NAME)
+    set(P_OUTPUT_NAME ${name})
+  endif()
+  add_executable(${name} ${P_SOURCES})
+  _drafton_compile_settings(${name})
+  _drafton_program_settings(${name})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME} RUNTIME_OUTPUT_DIRECTORY ${DRAFTON_BIN}
+    BUILD_RPATH "$ORIGIN")
+endfunction()
+
+# drafton_test(<name> [SOURCES ...] [DIR tests] [LIBS ...] [DEPENDS targets...] [DEFINITIONS ...]
+#              [WORKING_DIRECTORY dir]): a GoogleTest program of DIR/*_test.cpp (or the SOURCES given),
+# registered with CTest case by case, or as one test when DRAFTON_TEST_EACH_CASE is off. DEPENDS names
+# what a run needs built first (the plug-ins it loads, the programs it starts).
+function(drafton_test name)
+  if(NOT DRAFTON_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "DIR;WORKING_DIRECTORY" "SOURCES;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  if(NOT T_SOURCES)
+    if(NOT T_DIR)
+      set(T_DIR tests)
+    endif()
+    drafton_glob_sources(T_SOURCES ${T_DIR} PATTERN "*_test.cpp")
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  _drafton_compile_settings(${name} TEST_CODE)
+  _drafton_program_settings(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  if(NOT T_WORKING_DIRECTORY)
+    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(environment "DRAFTON_ROOT=${DRAFTON_ROOT}")
+  if(DRAFTON_TEST_EACH_CASE)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
+      PROPERTIES ENVIRONMENT "${environment}" DISCOVERY_TIMEOUT 60)
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
+# drafton_benchmark(<name> SOURCES ... [LIBS ...] [DEPENDS targets...]): a benchmark program; it finds
+# the build's host root through DRAFTON_ROOT_DEFAULT unless DRAFTON_ROOT is set.
+function(drafton_benchmark name)
+  if(NOT DRAFTON_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  _drafton_compile_settings(${name})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE DRAFTON_ROOT_DEFAULT="${DRAFTON_ROOT}")
+  if(B_DEPENDS)
+    add_dependencies(${name} ${B_DEPENDS})
+  endif()
+endfunction()
+
+# Adds every folder below the current one; each must have a CMakeLists.txt (deliverables come and go by
+# folder, and a folder the build would skip is a mistake).
+function(drafton_add_subdirectories)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS entries)
+    if(IS_DIRECTORY ${dir})
+      if(NOT EXISTS ${dir}/CMakeLists.txt)
+        message(FATAL_ERROR "${dir} has no CMakeLists.txt")
+      endif()
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
