@@ -7,7 +7,7 @@ option(DRAFTON_BUILD_BENCHMARKS "Build the benchmarks" OFF)
 option(DRAFTON_TEST_EACH_CASE
   "Register every test case with CTest (OFF: one CTest test per test program, far fewer process starts)" ON)
 option(DRAFTON_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
-set(DRAFTON_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+set(DRAFTON_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unity batch")
 option(DRAFTON_USE_CCACHE "Use ccache when the machine has it" ON)
 
 add_compile_options(-Wall -Wextra)
