@@ -448,7 +448,10 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
 
 int Driver::ShowMessage(const MessageRequest& request) {
   std::string buttons;
-  for (int id : request.buttons) buttons += (buttons.empty() ? "" : "/") + std::string(ButtonName(id));
+  for (int id : request.buttons) {
+    if (!buttons.empty()) buttons += '/';
+    buttons += ButtonName(id);
+  }
   const std::string label = Quote(request.text) + " caption " + Quote(request.caption) +
                             (request.icon.empty() ? "" : " [" + request.icon + "]") + " " + buttons;
   if (Failed()) {
