@@ -55,7 +55,7 @@ Pen PenForStyle(int style) {
   }
 }
 
-void Canvas::Add(DisplayItem::Shape shape) { list_.items.push_back({std::move(shape), object, stampCell}); }
+void Canvas::Add(DisplayItem::Shape shape) { sink_.Add({std::move(shape), object, stampCell}); }
 
 void Canvas::Stroke(Path path, Pen pen) {
   if (!path.empty()) Add(render::Stroke{std::move(path), pen});

@@ -5,7 +5,7 @@
 #include "render/display_list.h"
 #include "render/vec.h"
 
-// Drawing onto a display list, with the tags (object, title block cell) of whatever comes next.
+// Drawing into a display sink, with the tags (object, title block cell) of whatever comes next.
 
 namespace host::render {
 
@@ -21,7 +21,7 @@ inline Pen ThinPen() { return {kThinWidth, Dash::kSolid, 0}; }
 
 class Canvas {
  public:
-  explicit Canvas(DisplayList& list) : list_(list) {}
+  explicit Canvas(DisplaySink& sink) : sink_(sink) {}
 
   dt::reference object = 0;
   int stampCell = 0;
@@ -43,7 +43,7 @@ class Canvas {
 
  private:
   void Add(DisplayItem::Shape shape);
-  DisplayList& list_;
+  DisplaySink& sink_;
 };
 
 // Advance of a line of items, as Canvas::TextLine lays it out.
