@@ -42,7 +42,7 @@ reference CreateAttrIterator(reference owner, attr_key key) {
   host::Document* doc = DocumentOfOwner(owner);
   if (!doc) return 0;
   const host::ObjectRef wanted = owner == doc->ref.value() ? host::ObjectRef{} : api::ObjectRef(owner);
-  std::vector<host::IteratorItem> items;
+  std::vector<host::AttributeRef> items;
   for (const auto& a : doc->attributes) {
     if (a.owner == wanted && (key == 0 || a.key == key)) items.push_back(a.ref);
   }
@@ -51,11 +51,12 @@ reference CreateAttrIterator(reference owner, attr_key key) {
 
 reference MoveAttrIterator(reference iterator, int step) {
   if (step != kFirstObject && step != kNextObject) return 0;
-  const host::IteratorItem* item =
-      api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, [](const host::IteratorItem& i) {
-        const auto* a = std::get_if<host::AttributeRef>(&i);
-        return a && api::Docs().FindAttribute(*a) != nullptr;
-      });
+  struct Exists {
+    bool operator()(host::AttributeRef a) const { return api::Docs().FindAttribute(a) != nullptr; }
+    bool operator()(host::ObjectRef) const { return false; }  // object iterators step with MoveIterator
+    bool operator()(host::ViewRef) const { return false; }
+  };
+  const auto item = api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{});
   return item ? std::visit([](auto r) { return r.value(); }, *item) : 0;
 }
 

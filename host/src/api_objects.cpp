@@ -33,9 +33,8 @@ bool ClearGroup(reference group) { return api::Docs().ForgetGroup(api::GroupRef(
 bool DeleteGroup(reference group) {
   host::Group* g = FindGroup(group);
   if (!g) return false;
-  // Deleting takes each object out of every group, this one included: walk a copy.
-  const std::vector<host::ObjectRef> objects = g->objects;
-  for (host::ObjectRef o : objects) api::Docs().Delete(o);
+  // Deleting takes the objects out of every group, this one included: hand over a copy.
+  api::Docs().DeleteAll(std::vector<host::ObjectRef>(g->objects));
   return ClearGroup(group);
 }
 
@@ -280,10 +279,13 @@ reference CreateIterator(int type, reference owner) {
   auto& docs = api::Docs();
   host::Document* doc = docs.Active();
   if (!doc) return 0;
-  std::vector<host::IteratorItem> items;
   if (type == VIEW_OBJ) {
-    for (const auto& v : doc->views) items.push_back(v.ref);
-  } else if (host::Group* g = FindGroup(owner)) {
+    std::vector<host::ViewRef> views;
+    for (const auto& v : doc->views) views.push_back(v.ref);
+    return api::Registries().NewIterator(std::move(views)).value();
+  }
+  std::vector<host::ObjectRef> items;
+  if (host::Group* g = FindGroup(owner)) {
     for (host::ObjectRef r : g->objects) {
       const host::Object* o = docs.FindObject(r);
       if (o && (type == ALL_OBJ || o->type == type)) items.push_back(r);
@@ -292,6 +294,7 @@ reference CreateIterator(int type, reference owner) {
     const host::ViewRef view = api::ViewRef(owner);
     const bool byView = owner != 0 && doc->FindView(view);
     const host::ObjectRef macro = byView ? host::ObjectRef{} : api::ObjectRef(owner);
+    items.reserve(doc->objects.size());
     for (const auto& o : doc->objects) {
       if (o.owner != macro) continue;
       if (byView && o.view != view) continue;
@@ -305,12 +308,13 @@ reference MoveIterator(reference iterator, int step) {
   if (step != kFirstObject && step != kNextObject) return 0;
   auto& docs = api::Docs();
   // Objects deleted since the iterator was made are skipped.
-  const host::IteratorItem* item =
-      api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, [&](const host::IteratorItem& i) {
-        if (const auto* o = std::get_if<host::ObjectRef>(&i)) return static_cast<bool>(docs.Locate(*o));
-        if (const auto* v = std::get_if<host::ViewRef>(&i)) return docs.HolderOf(*v) != nullptr;
-        return docs.HolderOf(std::get<host::AttributeRef>(i)) != nullptr;
-      });
+  struct Exists {
+    host::Documents& docs;
+    bool operator()(host::ObjectRef o) const { return static_cast<bool>(docs.Locate(o)); }
+    bool operator()(host::ViewRef v) const { return docs.HolderOf(v) != nullptr; }
+    bool operator()(host::AttributeRef a) const { return docs.HolderOf(a) != nullptr; }
+  };
+  const auto item = api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{docs});
   return item ? std::visit([](auto r) { return r.value(); }, *item) : 0;
 }
 

@@ -8,7 +8,7 @@ void Documents::Clear() {
   groups_.clear();
   docs_.clear();
   active_ = {};
-  objects_.clear();
+  objects_.Clear();
   parts_.clear();
   views_.clear();
   attributes_.clear();
@@ -68,12 +68,12 @@ bool Documents::Close(DocumentRef ref) {
 }
 
 void Documents::Index(Object& object, Document* doc, Group* group) {
-  objects_[object.ref] = ObjectPlace{&object, doc, group};
+  objects_.Set(object.ref, ObjectPlace{&object, doc, group});
   if (object.owner) parts_[object.owner].push_back(object.ref);
 }
 
 void Documents::Unindex(const Object& object) {
-  objects_.erase(object.ref);
+  objects_.Erase(object.ref);
   parts_.erase(object.ref);
   if (object.owner) {
     if (auto it = parts_.find(object.owner); it != parts_.end()) std::erase(it->second, object.ref);
@@ -112,8 +112,8 @@ Object& Documents::Append(Document& doc, Object object) {
 }
 
 ObjectPlace Documents::Locate(ObjectRef object) const {
-  auto it = objects_.find(object);
-  return it == objects_.end() ? ObjectPlace{} : it->second;
+  const ObjectPlace* place = objects_.Find(object);
+  return place ? *place : ObjectPlace{};
 }
 
 void Documents::SetOwner(Object& part, ObjectRef macro) {
@@ -144,15 +144,12 @@ std::vector<Object*> Documents::WithParts(const std::vector<ObjectRef>& roots) c
   return out;
 }
 
-std::unordered_set<ObjectRef> Documents::Closure(ObjectRef root) const {
-  std::unordered_set<ObjectRef> out;
-  for (const Object* o : WithParts({root})) out.insert(o->ref);
-  return out;
-}
-
-bool Documents::Delete(ObjectRef object) {
-  if (!Locate(object)) return false;
-  const auto doomed = Closure(object);
+std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
+  std::size_t found = 0;
+  for (ObjectRef r : objects) found += Locate(r) ? 1 : 0;
+  if (found == 0) return 0;
+  std::unordered_set<ObjectRef> doomed;
+  for (const Object* o : WithParts(objects)) doomed.insert(o->ref);
   std::vector<ObjectList*> lists;
   std::vector<Document*> docs;
   for (ObjectRef r : doomed) {
@@ -172,7 +169,7 @@ bool Documents::Delete(ObjectRef object) {
     });
   }
   for (auto& [ref, g] : groups_) std::erase_if(g.objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
-  return true;
+  return found;
 }
 
 Document* Documents::HolderOf(ViewRef view) const {
@@ -217,7 +214,7 @@ bool Documents::RemoveView(ViewRef view) {
   for (const auto& o : doc->objects) {
     if (o.view == view && !o.owner) inView.push_back(o.ref);
   }
-  for (ObjectRef o : inView) Delete(o);
+  DeleteAll(inView);
   if (doc->currentView == view) doc->currentView = doc->views.front().ref;
   std::erase_if(doc->views, [&](const View& x) { return x.ref == view; });
   views_.erase(view);
@@ -283,7 +280,7 @@ std::vector<Object*> Documents::MovePending(Group& group) {
   if (!doc) return out;
   for (auto& o : group.pending.TakeAll()) {
     Object& moved = doc->objects.Append(std::move(o));
-    objects_[moved.ref] = ObjectPlace{&moved, doc, nullptr};
+    objects_.Set(moved.ref, ObjectPlace{&moved, doc, nullptr});
     out.push_back(&moved);
   }
   return out;
@@ -296,7 +293,7 @@ bool Documents::ForgetGroup(GroupRef group) {
   for (const auto& o : g->pending) {
     if (!o.owner) own.push_back(o.ref);
   }
-  for (ObjectRef o : own) Delete(o);
+  DeleteAll(own);
   // Whatever is left in the group (parts of macros living elsewhere) goes with it.
   for (const auto& o : g->pending) Unindex(o);
   if (DrawingContext* context = ContextOf(g->document)) std::erase(context->openGroups, group);

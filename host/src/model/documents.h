@@ -11,6 +11,7 @@
 #include "model/drawing_context.h"
 #include "model/group.h"
 #include "model/ref_source.h"
+#include "model/ref_table.h"
 
 namespace host {
 
@@ -65,7 +66,10 @@ class DT_API Documents {
   // The objects and every part below them, wherever they live; each once, roots first.
   std::vector<Object*> WithParts(const std::vector<ObjectRef>& roots) const;
   // Removes an object with its parts and attributes wherever it lives; false when not found.
-  bool Delete(ObjectRef object);
+  bool Delete(ObjectRef object) { return DeleteAll({object}) > 0; }
+  // Removes objects with their parts and attributes in one pass over each list they live in; the
+  // number of objects named that existed.
+  std::size_t DeleteAll(const std::vector<ObjectRef>& objects);
 
   // --- views, attributes, requirements
   Document* HolderOf(ViewRef view) const;
@@ -107,13 +111,12 @@ class DT_API Documents {
   // Removes the objects named (already closed over their parts) from a list.
   void Erase(ObjectList& list, const std::unordered_set<ObjectRef>& doomed);
   void Forget(const std::unordered_set<ObjectRef>& doomed, Document* doc);
-  std::unordered_set<ObjectRef> Closure(ObjectRef root) const;
 
   RefSource& refs_;
   std::map<DocumentRef, Entry> docs_;  // references grow, so this is creation order
   DocumentRef active_;
   std::map<GroupRef, Group> groups_;
-  std::unordered_map<ObjectRef, ObjectPlace> objects_;
+  RefTable<ObjectRef, ObjectPlace> objects_;
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
   std::unordered_map<ViewRef, Document*> views_;
   std::unordered_map<AttributeRef, Document*> attributes_;

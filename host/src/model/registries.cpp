@@ -28,12 +28,6 @@ HostArray* Registries::FindArray(ArrayRef array) {
   return it == arrays_.end() ? nullptr : &it->second;
 }
 
-IteratorRef Registries::NewIterator(std::vector<IteratorItem> items) {
-  const IteratorRef ref = refs_.New<IteratorRef>();
-  iterators_[ref] = Iterator{std::move(items), 0};
-  return ref;
-}
-
 TableRef Registries::NewTable() {
   const TableRef ref = refs_.New<TableRef>();
   tables_[ref] = std::make_unique<TableDatabase>();

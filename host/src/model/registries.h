@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct HostArray {
 using IteratorItem = std::variant<ObjectRef, ViewRef, AttributeRef>;
 
 struct Iterator {
-  std::vector<IteratorItem> items;  // fixed when the iterator is made, in creation order
+  // Fixed when the iterator is made, in creation order; one kind per iterator.
+  std::variant<std::vector<ObjectRef>, std::vector<ViewRef>, std::vector<AttributeRef>> items;
   std::size_t next = 0;
 };
 
@@ -54,20 +56,29 @@ class DT_API Registries {
   HostArray* FindArray(ArrayRef array);
   bool DeleteArray(ArrayRef array) { return arrays_.erase(array) > 0; }
 
-  IteratorRef NewIterator(std::vector<IteratorItem> items);
-  // One step: first (restart) or next; items that no longer exist are skipped. Nothing at the end,
-  // for an unknown iterator or step.
+  template <typename R>
+  IteratorRef NewIterator(std::vector<R> items) {
+    const IteratorRef ref = refs_.New<IteratorRef>();
+    iterators_[ref] = Iterator{std::move(items), 0};
+    return ref;
+  }
+  // One step: first (restart) or next; items for which `exists` (called with the typed reference)
+  // says no are skipped. Nothing at the end, for an unknown iterator.
   template <typename Exists>
-  const IteratorItem* Step(IteratorRef iterator, bool restart, Exists exists) {
+  std::optional<IteratorItem> Step(IteratorRef iterator, bool restart, Exists exists) {
     auto found = iterators_.find(iterator);
-    if (found == iterators_.end()) return nullptr;
+    if (found == iterators_.end()) return std::nullopt;
     Iterator& it = found->second;
     if (restart) it.next = 0;
-    while (it.next < it.items.size()) {
-      const IteratorItem& item = it.items[it.next++];
-      if (exists(item)) return &item;
-    }
-    return nullptr;
+    return std::visit(
+        [&](const auto& items) -> std::optional<IteratorItem> {
+          while (it.next < items.size()) {
+            const auto item = items[it.next++];
+            if (exists(item)) return IteratorItem{item};
+          }
+          return std::nullopt;
+        },
+        it.items);
   }
   bool DeleteIterator(IteratorRef iterator) { return iterators_.erase(iterator) > 0; }
 
