@@ -4,6 +4,7 @@
 
 #include "host_state.h"
 #include "hostapi/api2d.h"
+#include "library_boundary.h"
 #include "library_loader.h"
 #include "persist/document_json.h"
 #include "platform/paths.h"
@@ -61,6 +62,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   driver.Reset();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  TakeLibraryError();
   try {
     driver.Load(script.input);
     PrepareDocument(script);
@@ -75,7 +77,10 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     for (int command : script.commands) {
       if (options.trace) log << "command: " << command << "\n";
       library->Run(static_cast<unsigned>(command));
-      // A library may have swallowed the driver's exception: the driver keeps the failure.
+      // The boundary kept what the library let out before any failure of the script, which the driver keeps.
+      if (const auto error = TakeLibraryError()) {
+        throw ScriptError("command " + std::to_string(command) + ": " + error->Message());
+      }
       if (driver.Failed()) throw ScriptError(driver.Failure());
     }
     if (driver.Pending() > 0) {

@@ -1,0 +1,100 @@
+// A library that fails everywhere it can, to prove the exception boundary. Every export throws. Built
+// twice: Faultlib runs its exports through the boundary helper as every library does; Rawfaultlib
+// lets the exceptions out (FAULTLIB_UNGUARDED), as a careless library would, so the host's own guard
+// is what stops them.
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "hostapi/boundary.h"
+#include "hostapi/library.h"
+#include "hostapi/processes.h"
+#include "ui/messagebox.h"
+
+namespace {
+
+// The commands: each fails in its own way.
+constexpr unsigned kThrowStandard = 1;  // a standard exception with a text
+constexpr unsigned kThrowOther = 2;     // an exception of no standard type
+constexpr unsigned kThrowInCallback = 3;  // a cursor process whose callback throws
+constexpr unsigned kUnansweredQuestion = 4;  // a message box (a strict run without an answer fails)
+
+#ifdef FAULTLIB_UNGUARDED
+template <typename Result, typename Body>
+Result Export(const char*, Result, Body&& body) {
+  return body();
+}
+template <typename Body>
+void Export(const char*, Body&& body) {
+  body();
+}
+#else
+template <typename Result, typename Body>
+Result Export(const char* where, Result failed, Body&& body) noexcept {
+  return dt::Guarded(where, failed, body);
+}
+template <typename Body>
+void Export(const char* where, Body&& body) noexcept {
+  dt::Guarded(where, body);
+}
+#endif
+
+int ThrowingCallback(int, double*, double*, dt::RequestInfo*, void*, int) {
+  throw std::runtime_error("Точка вне контура детали");
+}
+
+void RunCommand(unsigned command) {
+  switch (command) {
+    case kThrowStandard:
+      throw std::runtime_error("Деталь не построена: нет таблицы размеров");
+    case kThrowOther:
+      throw 42;
+    case kThrowInCallback: {
+      dt::RequestInfo request;
+      request.prompt = "Укажите точку";
+      request.callback = ThrowingCallback;
+      double x = 0, y = 0;
+      // The host ends the process as cancelled when its callback fails.
+      if (dt::Cursor(request, x, y, nullptr) == 0) ui::MessageBox("Процесс прерван", "Сбой", ui::MB_OK);
+      return;
+    }
+    case kUnansweredQuestion:
+      ui::MessageBox("Продолжить?", "Сбой", ui::MB_YESNO);
+      return;
+    default:  // any other command does nothing
+      return;
+  }
+}
+
+}  // namespace
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() {
+  return Export("LIBRARYNAME", static_cast<const char*>(nullptr),
+                []() -> const char* { throw std::runtime_error("no name table"); });
+}
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() {
+  return Export("LIBRARYID", 0u, []() -> unsigned { throw std::runtime_error("no menu id"); });
+}
+
+DT_LIBRARY_EXPORT int LibToolBarId() {
+  return Export("LibToolBarId", 0, []() -> int { throw std::runtime_error("no toolbar id"); });
+}
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  return Export("LIBRARYMENU", static_cast<const dt::LibraryMenuItem*>(nullptr), [&]() -> const dt::LibraryMenuItem* {
+    *count = 3;
+    throw std::runtime_error("no menu");
+  });
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  return Export("LIBRARYTOOLBAR", static_cast<const std::uint16_t*>(nullptr), [&]() -> const std::uint16_t* {
+    *count = 3;
+    throw std::runtime_error("no toolbar");
+  });
+}
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  Export("LIBRARYENTRY", [&] { RunCommand(command); });
+}
