@@ -24,6 +24,19 @@ std::string OutputPath(const RunOptions& options, const std::string& path) {
   return platform::JoinPath(options.outDir, path);
 }
 
+// A file name the script gives a save dialog names an output: a relative one goes under the output folder.
+nlohmann::json WithOutputAnswers(nlohmann::json steps, const RunOptions& options) {
+  if (options.outDir.empty() || !steps.is_array()) return steps;
+  for (auto& step : steps) {
+    if (!step.is_object() || !step.contains("value")) continue;
+    if (const auto request = step.find("request"); request == step.end() || *request != "savefile") continue;
+    nlohmann::json& value = step["value"];
+    nlohmann::json& name = value.is_object() && value.contains("name") ? value["name"] : value;
+    if (name.is_string() && !name.get<std::string>().empty()) name = OutputPath(options, name.get<std::string>());
+  }
+  return steps;
+}
+
 dt::reference PrepareDocument(const SessionScript& script) {
   const DocumentRequest& d = script.document;
   if (d.kind == DocumentRequest::kNone) return 0;
@@ -64,7 +77,8 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
   TakeLibraryError();
   try {
-    driver.Load(script.input);
+    driver.Load(WithOutputAnswers(script.input, options));
+    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
     if (!script.library.empty()) {
@@ -93,7 +107,6 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     if (!script.save.empty() || !script.render.empty()) {
       if (!doc) throw ScriptError("the run left no document to save or render");
     }
-    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     std::string error;
     if (!script.save.empty()) {
       const std::string path = OutputPath(options, script.save);
