@@ -24,6 +24,17 @@ constexpr const char* kStandardText = "Деталь не построена: н�
 constexpr const char* kCallbackText = "Точка вне контура детали";
 constexpr const char* kOtherText = "an exception of no standard type";
 
+// Makes the identity and menu exports of a fault library throw while it lives.
+class BrokenIdentity {
+ public:
+  explicit BrokenIdentity(const std::string& path) : lib_(path) { Set(1); }
+  ~BrokenIdentity() { Set(0); }
+
+ private:
+  void Set(int broken) { lib_.Function<void (*)(int)>("FaultlibBreakIdentity")(broken); }
+  platform::Module lib_;
+};
+
 class Boundary : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -52,6 +63,7 @@ TEST_F(Boundary, NoExportOfAThrowingLibraryLetsTheExceptionOut) {
   // Called straight, as another library or the host would: the export itself keeps the exception in.
   platform::Module lib;
   ASSERT_TRUE(lib.Open(host::LoadedLibrary::Load("Faultlib")->Path())) << lib.Error();
+  const BrokenIdentity broken(lib.Path());
   int count = 0;
   const struct {
     std::string expected;
@@ -65,7 +77,8 @@ TEST_F(Boundary, NoExportOfAThrowingLibraryLetsTheExceptionOut) {
        [&] { return lib.Function<dt::LibraryToolbarFn>("LIBRARYTOOLBAR")(&count) == nullptr; }},
       {std::string("LIBRARYENTRY: ") + kStandardText,
        [&] { return lib.Function<dt::LibraryEntryFn>("LIBRARYENTRY")(1), true; }},
-      {std::string("LIBRARYENTRY: ") + kOtherText, [&] { return lib.Function<dt::LibraryEntryFn>("LIBRARYENTRY")(2), true; }},
+      {std::string("LIBRARYENTRY: ") + kOtherText,
+       [&] { return lib.Function<dt::LibraryEntryFn>("LIBRARYENTRY")(2), true; }},
   };
   for (const auto& c : cases) {
     bool fallback = false;
@@ -77,6 +90,10 @@ TEST_F(Boundary, NoExportOfAThrowingLibraryLetsTheExceptionOut) {
 
 TEST_F(Boundary, TheHostGuardsALibraryThatLetsExceptionsOut) {
   const auto lib = host::LoadedLibrary::Load("Rawfaultlib");
+  EXPECT_EQ(lib->Name(), "Сбойная");
+  EXPECT_EQ(lib->Menu().size(), 1u);
+  EXPECT_EQ(Reported(), "nothing");
+  const BrokenIdentity broken(lib->Path());
   EXPECT_EQ(lib->Name(), "Rawfaultlib.dtw");
   EXPECT_EQ(Reported(), "LIBRARYNAME: no name table");
   EXPECT_EQ(lib->Id(), 0u);
@@ -145,7 +162,8 @@ TEST_F(BoundaryRun, ARunFailsWithTheTextOfWhatTheLibraryLetOut) {
       {"Faultlib", 1, "[]", std::string("command 1: the library failed in LIBRARYENTRY: ") + kStandardText},
       {"Rawfaultlib", 1, "[]", std::string("command 1: the library failed in LIBRARYENTRY: ") + kStandardText},
       {"Faultlib", 2, "[]", std::string("command 2: the library failed in LIBRARYENTRY: ") + kOtherText},
-      {"Faultlib", 3, cursorPick, std::string("command 3: the library failed in the cursor callback: ") + kCallbackText},
+      {"Faultlib", 3, cursorPick,
+       std::string("command 3: the library failed in the cursor callback: ") + kCallbackText},
       {"Faultlib", 5, "[]", ""},
   };
   for (const auto& c : cases) {
@@ -153,6 +171,9 @@ TEST_F(BoundaryRun, ARunFailsWithTheTextOfWhatTheLibraryLetOut) {
     EXPECT_EQ(result.ok, c.error.empty()) << c.library << " " << c.command;
     EXPECT_EQ(result.error, c.error);
   }
+  // The host reads the name as it loads the library: a failure there fails the run, traced or not.
+  const BrokenIdentity broken(host::LoadedLibrary::Load("Faultlib")->Path());
+  EXPECT_EQ(Run("Faultlib", 5, "[]", false).error, "the library failed in LIBRARYNAME: no name table");
 }
 
 TEST_F(BoundaryRun, AScriptErrorEndsTheRunWithTheDriversMessage) {

@@ -86,7 +86,10 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
                           script.library.find('\\') != std::string::npos ||
                           !platform::ExtractFileExt(script.library).empty();
       library = LoadedLibrary::Load(isPath ? InputPath(script, script.library) : script.library);
-      if (options.trace) log << "library: " << library->Name() << " (" << library->Path() << ")\n";
+      // The host reads the library's name as it loads it; a library failing already there fails the run.
+      const std::string name = library->Name();
+      if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
+      if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
     }
     for (int command : script.commands) {
       if (options.trace) log << "command: " << command << "\n";

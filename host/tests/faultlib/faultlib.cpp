@@ -1,5 +1,5 @@
-// A library that fails everywhere it can, to prove the exception boundary. Every export throws. Built
-// twice: Faultlib runs its exports through the boundary helper as every library does; Rawfaultlib
+// A library that fails everywhere it can, to prove the exception boundary. Every command fails, and
+// after FaultlibBreakIdentity so does every export of its identity and menu. Built twice: Faultlib runs its exports through the boundary helper as every library does; Rawfaultlib
 // lets the exceptions out (FAULTLIB_UNGUARDED), as a careless library would, so the host's own guard
 // is what stops them.
 
@@ -39,6 +39,18 @@ void Export(const char* where, Body&& body) noexcept {
 }
 #endif
 
+bool identityBroken = false;
+
+// The identity exports answer `value` until the identity is broken, then throw `what`.
+template <typename T>
+T Identity(T value, const char* what) {
+  if (identityBroken) throw std::runtime_error(what);
+  return value;
+}
+
+const dt::LibraryMenuItem kMenu[] = {{0, 1, "Сбой"}};
+const std::uint16_t kToolbar[] = {1};
+
 int ThrowingCallback(int, double*, double*, dt::RequestInfo*, void*, int) {
   throw std::runtime_error("Точка вне контура детали");
 }
@@ -68,30 +80,31 @@ void RunCommand(unsigned command) {
 
 }  // namespace
 
+DT_LIBRARY_EXPORT void FaultlibBreakIdentity(int broken) { identityBroken = broken != 0; }
+
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() {
-  return Export("LIBRARYNAME", static_cast<const char*>(nullptr),
-                []() -> const char* { throw std::runtime_error("no name table"); });
+  return Export("LIBRARYNAME", static_cast<const char*>(nullptr), [] { return Identity("Сбойная", "no name table"); });
 }
 
 DT_LIBRARY_EXPORT unsigned LIBRARYID() {
-  return Export("LIBRARYID", 0u, []() -> unsigned { throw std::runtime_error("no menu id"); });
+  return Export("LIBRARYID", 0u, [] { return Identity(100u, "no menu id"); });
 }
 
 DT_LIBRARY_EXPORT int LibToolBarId() {
-  return Export("LibToolBarId", 0, []() -> int { throw std::runtime_error("no toolbar id"); });
+  return Export("LibToolBarId", 0, [] { return Identity(101, "no toolbar id"); });
 }
 
 DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
-  return Export("LIBRARYMENU", static_cast<const dt::LibraryMenuItem*>(nullptr), [&]() -> const dt::LibraryMenuItem* {
-    *count = 3;
-    throw std::runtime_error("no menu");
+  return Export("LIBRARYMENU", static_cast<const dt::LibraryMenuItem*>(nullptr), [&] {
+    *count = 1;
+    return Identity<const dt::LibraryMenuItem*>(kMenu, "no menu");
   });
 }
 
 DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
-  return Export("LIBRARYTOOLBAR", static_cast<const std::uint16_t*>(nullptr), [&]() -> const std::uint16_t* {
-    *count = 3;
-    throw std::runtime_error("no toolbar");
+  return Export("LIBRARYTOOLBAR", static_cast<const std::uint16_t*>(nullptr), [&] {
+    *count = 1;
+    return Identity<const std::uint16_t*>(kToolbar, "no toolbar");
   });
 }
 

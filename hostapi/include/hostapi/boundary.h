@@ -6,9 +6,10 @@
 #include "hostapi/export.h"
 
 // The exception boundary between a library and the host. No exception crosses a C export: each export
-// runs its body through dt::Guarded, which answers a fallback when the body throws and hands the error
-// to the host. The host keeps the first such error of a run with its text, and the run fails with it.
-// A script's driver error (a step that cannot be carried out) ends the run with the driver's message.
+// that does more than answer a constant runs its body through dt::Guarded, which answers a fallback
+// when the body throws and hands the error to the host; a library puts no catch of its own there. The
+// host keeps the first such error of a run with its text, and the run fails with it. A script's driver
+// error (a step that cannot be carried out) ends the run with the driver's message.
 // The host guards its own calls into a library (entries, menus, process callbacks) the same way.
 //
 //   DT_LIBRARY_EXPORT unsigned LIBRARYID() { return dt::Guarded("LIBRARYID", 0u, [] { return MenuId(); }); }

@@ -39,7 +39,9 @@ DT_LIBRARY_EXPORT void NEWCUTCONICSKEWEX(rizizi::CutConicSkewEx* record) {
 DT_LIBRARY_EXPORT void NEWCUTCONICSKEWAXISEX(rizizi::CutConicSkewAxisEx* record) {
   dt::Guarded("NEWCUTCONICSKEWAXISEX", [&] { rizizi::RunCommand(6, record); });
 }
-DT_LIBRARY_EXPORT void NEWTEEEX(rizizi::TeeParamEx* record) { dt::Guarded("NEWTEEEX", [&] { rizizi::RunCommand(7, record); }); }
+DT_LIBRARY_EXPORT void NEWTEEEX(rizizi::TeeParamEx* record) {
+  dt::Guarded("NEWTEEEX", [&] { rizizi::RunCommand(7, record); });
+}
 DT_LIBRARY_EXPORT void NEWPASCIREX(rizizi::PasCirEx* record) {
   dt::Guarded("NEWPASCIREX", [&] { rizizi::RunCommand(8, record); });
 }
