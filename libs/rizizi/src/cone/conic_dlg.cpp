@@ -6,7 +6,7 @@
 namespace rizizi {
 
 TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
   ui::TTabSheet* g = pTabSheet1;
@@ -38,13 +38,11 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, 
   FillControls();
   pPreviewBox->Repaint();
   Recompute();
-  creating = updating = false;
 }
 
 void TConicDlg::FillControls() {
   const CConic& c = *cone_;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   ShowSizes();
   ShowFloat(*this, pEdit_C, c.p.C);
@@ -57,7 +55,6 @@ void TConicDlg::FillControls() {
   EnableSector();
   EnableCurveDims();
   ShowPictures();
-  updating = was;
 }
 
 void TConicDlg::ShowSizes(ui::TControl* typing) {
@@ -97,10 +94,8 @@ void TConicDlg::SizeChange(ui::TObject* sender) {
 void TConicDlg::RadioGroupParClick(ui::TObject*) {
   if (updating) return;
   if (internalSwitch_) {
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     RadioGroupPar->SetItemIndex(C().p.method);
-    updating = was;
     return;
   }
   const int item = RadioGroupPar->ItemIndex();
@@ -114,10 +109,10 @@ void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
   CConic& c = C();
   c.p.sector = SectorCheckBox->Checked() ? 1 : 0;
   if (c.p.sector) {
-    const bool was = updating;
-    updating = true;
-    CutCheckBox->SetChecked(false);
-    updating = was;
+    {
+      const auto quiet = updating.Hold();
+      CutCheckBox->SetChecked(false);
+    }
     c.p.section = 0;
   }
   EnableSector();

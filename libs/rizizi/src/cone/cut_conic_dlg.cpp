@@ -10,7 +10,7 @@
 namespace rizizi {
 
 TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(owner, copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
   ui::TTabSheet* g = pTabSheet1;
@@ -48,7 +48,6 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(ow
   FillControls();
   pPreviewBox->Repaint();
   Recompute();
-  creating = updating = false;
 }
 
 int TCutConDlg::MethodOfItem(int item) {
@@ -58,8 +57,7 @@ int TCutConDlg::MethodOfItem(int item) {
 
 void TCutConDlg::FillControls() {
   const CCutConic& c = *cone_;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   ShowSizes();
   ShowFloat(*this, pEdit_C, c.p.C);
@@ -73,7 +71,6 @@ void TCutConDlg::FillControls() {
   EnableSector();
   EnableCurveDims();
   ShowPictures();
-  updating = was;
 }
 
 // Always shown whole: SizeChange keeps the typed edit itself.
@@ -115,23 +112,23 @@ void TCutConDlg::SizeChange(ui::TObject* sender) {
   c.ApplyMethod();
   c.RecalcSteps();
   // The edit being typed in keeps its text.
-  const bool was = updating;
-  updating = true;
-  for (auto [e, value] :
-       {std::pair{pEdit_D, float{c.p.D}}, {pEdit_DM, float{c.p.d}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
-    if (e != edit) e->SetText(FloatText(value));
+  {
+    const auto quiet = updating.Hold();
+    for (auto [e, value] : {std::pair{pEdit_D, float{c.p.D}},
+                            {pEdit_DM, float{c.p.d}},
+                            {pEdit_H, float{c.p.H}},
+                            {pEdit_A, float{c.p.A}}}) {
+      if (e != edit) e->SetText(FloatText(value));
+    }
   }
-  updating = was;
   ShowSteps();
 }
 
 void TCutConDlg::RadioGroupParClick(ui::TObject*) {
   if (updating) return;
   if (internalSwitch_) {
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     RadioGroupPar->SetItemIndex(MethodOfItem(C().p.method));
-    updating = was;
     return;
   }
   C().p.method = static_cast<std::uint8_t>(MethodOfItem(RadioGroupPar->ItemIndex()));
@@ -155,10 +152,8 @@ void TCutConDlg::Radio_Internal_ExternalClick(ui::TObject*) {
   if (c.p.external && c.p.d - 2 * c.p.S < 0) {
     WarnById(4006);
     c.p.external = 0;
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     Radio_Internal_External->SetItemIndex(0);
-    updating = was;
   }
   c.RecalcSteps();
   ShowSteps();

@@ -12,7 +12,7 @@
 namespace rizizi {
 
 TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, copy), cyl_(copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("CutCylDlg");
   SetCaption("Патрубок цилиндрический тип 1");
   ui::TTabSheet* g = pTabSheet1;
@@ -72,13 +72,11 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
   if (TakeDefaultMaterial(C())) C().UpdateInner();
   pPageControl->SetActivePage(pTabSheet1);
   FillControls();
-  creating = updating = false;
 }
 
 void TCutCylDlg::FillControls() {
   const CCutCyl& c = *cyl_;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   pEdit_S->SetText(NumberText(c.p.S));
   pEdit_D->SetText(NumberText(c.p.D));
@@ -100,7 +98,6 @@ void TCutCylDlg::FillControls() {
   EnableByMethod();
   EnableCurveDims();
   UpdateSettingPicture();
-  updating = was;
 }
 
 void TCutCylDlg::EnableByMethod() {

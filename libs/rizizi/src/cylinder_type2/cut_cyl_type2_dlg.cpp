@@ -10,8 +10,8 @@
 namespace rizizi {
 
 TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) : TBaseDlg(owner, copy), pipe_(copy) {
-  creating = true;
-  loading_ = true;
+  // Filling the form: the method buttons show the stored method (see pRadioButton_h_A_BClick).
+  const auto loading = loading_.Hold();
   SetName("CutCylDlgTypeTwo");
   SetCaption("Патрубок цилиндрический тип 2");
   ui::TTabSheet* g = pTabSheet1;
@@ -51,7 +51,7 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim1", "между линиями контура", 8, 16);
   pRadioButton_draw_dim2 =
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim2", "от вспомогательной линии", 8, 34);
-  pPreviewPanel3 = NewControl<ui::TPanel>(this, o, "pPreviewPanel3", nullptr, 200, 8, 177, 225);
+  pPreviewPanel3 = ui::NewControl<ui::TPanel>(this, o, "pPreviewPanel3", nullptr, {200, 8, 177, 225});
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_A, pEdit_B, pEdit_h, pEdit_HH, pEdit_GG, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutCylDlgTypeTwo::SizeChange);
@@ -90,8 +90,6 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
   RecalcDimStep();
   ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   pPreviewBox->Repaint();
-  loading_ = false;
-  creating = false;
 }
 
 void TCutCylDlgTypeTwo::ApplyMethod() {
@@ -123,11 +121,11 @@ void TCutCylDlgTypeTwo::RecalcDependent() {
   }
   // Curves that are not mirror images can only be dimensioned from the auxiliary line.
   if ((c.p.A1 != c.p.A2 || c.p.GG != 0) && c.p.A1 != 0) {
-    const bool was = updating;
-    updating = true;
-    pRadioButton_draw_dim2->SetChecked(true);
-    pRadioButton_draw_dim1->SetChecked(false);
-    updating = was;
+    {
+      const auto quiet = updating.Hold();
+      pRadioButton_draw_dim2->SetChecked(true);
+      pRadioButton_draw_dim1->SetChecked(false);
+    }
     c.p.between = 0;
     pRadioButton_draw_dim1->SetEnabled(false);
     pRadioButton_draw_dim2->SetEnabled(false);
@@ -168,10 +166,8 @@ void TCutCylDlgTypeTwo::pRadioButton_h_A_BClick(ui::TObject*) {
   if (loading_) {
     // Filling the form checks the stored method's button; the stored method stays.
     const int m = C().p.method;
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     (m == 0 ? pRadioButton_h_A_B : m == 1 ? pRadioButton_HH_A_B : pRadioButton_H_h_A)->SetChecked(true);
-    updating = was;
     return;
   }
   if (updating) return;

@@ -7,7 +7,7 @@
 namespace rizizi {
 
 TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TConeForm(owner, copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("CutConSkewDlg");
   SetCaption("Патрубок конический тип 2");
   ui::TTabSheet* g = pTabSheet1;
@@ -91,7 +91,6 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   pPreviewBox->Repaint();
   Recompute();
   ShowPicture();
-  creating = updating = false;
 }
 
 void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
@@ -165,10 +164,8 @@ void TCutConSkewDlg::ShowPage(ui::TTabSheet* page) {
 void TCutConSkewDlg::RadioGroupParClick(ui::TObject*) {
   if (updating) return;
   if (internalSwitch_) {
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     RadioGroupPar->SetItemIndex(C().p.method);
-    updating = was;
     return;
   }
   const int item = RadioGroupPar->ItemIndex();

@@ -10,7 +10,6 @@ namespace rizizi {
 
 TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy)
     : TBaseDlg(owner, copy), cone_(copy) {
-  creating = true;
   loading_ = true;
   SetName("CutConSkewAxisDlg");
   SetCaption("Патрубок конический тип 3");
@@ -96,7 +95,6 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   pPreviewBox->Repaint();
   RecalcDimSteps();
   loading_ = false;
-  creating = false;
 }
 
 double TCutConSkewAxisDlg::MeasureDevelopment(int kind) const { return cone_->Measure(kind); }

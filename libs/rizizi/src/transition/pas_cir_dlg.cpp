@@ -11,7 +11,7 @@
 namespace rizizi {
 
 TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(owner, copy), piece_(copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("PassCirRec");
   SetCaption("Патрубок переходный");
   HiddenLinesCheckBox->SetVisible(false);
@@ -79,7 +79,6 @@ TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(o
   CheckDraw_Dim->SetChecked(c.p.curveDims != 0);
   ShowDimControls();
   pPageControl->SetActivePage(pTabSheet1);
-  creating = updating = false;
 }
 
 void TPassCirRec::ShowDimControls() {
