@@ -3,6 +3,7 @@
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "number_text.h"
+#include "resource_ids.h"
 #include "platform/paths.h"
 
 namespace sheetgrid {
@@ -489,7 +490,7 @@ void TMainForm::btnSaveInfToFileClick(ui::TObject*) {
 }
 
 void TMainForm::btnHelpClick(ui::TObject*) {
-  dt::HelpRequest(platform::JoinPath(libraryFolder_, "Sheetgrid.hlp"), 1, 1);
+  dt::HelpRequest(platform::JoinPath(libraryFolder_, "Sheetgrid.hlp"), 1, ids::kHelpTopic);
 }
 
 void TMainForm::btnCloseClick(ui::TObject*) { Close(); }

@@ -2,6 +2,7 @@
 
 #include "forms/form_controls.h"
 #include "forms/form_parts.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -74,8 +75,10 @@ void TConicDlg::EnableByMethod() {
 
 void TConicDlg::ShowPictures() {
   const CConic& c = *cone_;
-  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4662 : 4661);
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4663 : c.p.below ? 4665 : 4664);
+  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? ids::kPicConeSector : ids::kPicConeGeometry);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicConeNoDims
+                                                : c.p.below    ? ids::kPicConeDimsBelow
+                                                               : ids::kPicConeDimsAbove);
 }
 
 void TConicDlg::SizeChange(ui::TObject* sender) {
@@ -133,11 +136,11 @@ bool TConicDlg::CheckParams() {
   const CConic& c = *cone_;
   int name = 0;
   if (!(c.p.D > 0))
-    name = 4652;
+    name = ids::kFullConeSizeD;
   else if (!(c.p.H > 0))
-    name = 4653;
+    name = ids::kFullConeSizeH;
   else if (!(c.p.A > 0))
-    name = 4654;
+    name = ids::kFullConeSizeA;
   if (name) return RefuseSize(name);
   return CheckCurveCounts();
 }

@@ -6,6 +6,7 @@
 #include "forms/form_parts.h"
 #include "hostapi/geometry.h"
 #include "base/lib_strings.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -93,8 +94,10 @@ void TCutConDlg::EnableByMethod() {
 
 void TCutConDlg::ShowPictures() {
   const CCutConic& c = *cone_;
-  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4613 : 4611);
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4614 : c.p.below ? 4616 : 4615);
+  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? ids::kPicCutConeSector : ids::kPicCutConeGeometry);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutConeNoDims
+                                                : c.p.below    ? ids::kPicCutConeDimsBelow
+                                                               : ids::kPicCutConeDimsAbove);
 }
 
 void TCutConDlg::SizeChange(ui::TObject* sender) {
@@ -150,7 +153,7 @@ void TCutConDlg::Radio_Internal_ExternalClick(ui::TObject*) {
   CCutConic& c = C();
   c.p.external = Radio_Internal_External->ItemIndex() == 1 ? 1 : 0;
   if (c.p.external && c.p.d - 2 * c.p.S < 0) {
-    WarnById(4006);
+    WarnById(ids::kBadWallThickness);
     c.p.external = 0;
     const auto quiet = updating.Hold();
     Radio_Internal_External->SetItemIndex(0);
@@ -181,18 +184,18 @@ bool TCutConDlg::CheckParams() {
   const CCutConic& c = *cone_;
   int name = 0;
   if (!(c.p.d >= 0))
-    name = 4602;
+    name = ids::kConeSizeSmallD;
   else if (!(c.p.D > 0))
-    name = 4603;
+    name = ids::kConeSizeD;
   else if (!(c.p.H > 0))
-    name = 4604;
+    name = ids::kConeSizeH;
   else if (!(c.p.A > 0))
-    name = 4605;
+    name = ids::kConeSizeA;
   if (name) return RefuseSize(name);
   const double beta = dt::AtanD((c.p.D - c.p.d) / (2.0 * c.p.H));
   if (c.p.d / 2.0 < c.p.S / dt::CosD(beta)) {
     ShowPageInternally(pTabSheet1);
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   return CheckCurveCounts();

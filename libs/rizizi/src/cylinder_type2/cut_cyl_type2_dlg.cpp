@@ -6,6 +6,7 @@
 #include "forms/form_parts.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/geometry.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -154,7 +155,9 @@ void TCutCylDlgTypeTwo::UpdateDimControls(bool e) {
 
 void TCutCylDlgTypeTwo::ShowSettingsSketch() {
   const CCutCylType2& c = *pipe_;
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 5035 : c.p.between ? 5036 : 5037);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutCyl2NoDims
+                                                : c.p.between  ? ids::kPicCutCyl2DimsBetween
+                                                               : ids::kPicCutCyl2DimsFromLine);
 }
 
 void TCutCylDlgTypeTwo::Activate(ui::TObject* sender) {
@@ -286,21 +289,21 @@ bool TCutCylDlgTypeTwo::CheckParams() {
   const CCutCylType2& c = *pipe_;
   if (c.p.A1 < 0 || c.p.A2 < 0 || !(c.p.H > 0)) {
     pPageControl->SetActivePage(pTabSheet1);
-    WarnNotPositive(c.p.A1 < 0 ? 4404 : c.p.A2 < 0 ? 5031 : 4405);
+    WarnNotPositive(c.p.A1 < 0 ? ids::kSizeA : c.p.A2 < 0 ? ids::kSizeA2 : ids::kSizeH);
     return false;
   }
   if (c.p.Sn <= 1) {
     pPageControl->SetActivePage(pTabSheet3);
-    WarnById(4335);
+    WarnById(ids::kTooFewDimensionSteps);
     return false;
   }
   if (CutsMeet(c.Pipe(), c.Length(), c.p.Qn)) {
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   if (c.p.D / 2 >= c.p.S && c.p.H - std::fabs(c.p.h) >= 0) return true;
   pPageControl->SetActivePage(pTabSheet1);
-  WarnById(4007);
+  WarnById(ids::kCannotBuild);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "base/part_view_cleanup.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -114,8 +115,9 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
 
 void TLeadingConsistDlg::FillDetailList() {
   pTypeDetail->Clear();
-  for (int id : {4961, 4962, 4963}) pTypeDetail->Items().Add(LoadLibString(id));
-  pTypeDetail->Items().Add(platform::Sprintf(LoadLibString(4964).c_str(), 3));
+  for (int id : {ids::kElbowWhole, ids::kElbowHalfSector1, ids::kElbowHalfSector2})
+    pTypeDetail->Items().Add(LoadLibString(id));
+  pTypeDetail->Items().Add(platform::Sprintf(LoadLibString(ids::kElbowSector).c_str(), 3));
   pTypeDetail->SetItemIndex(0);
 }
 
@@ -187,7 +189,7 @@ void TLeadingConsistDlg::UpdateSketch() {
   const CLeadCons& e = *elbow_;
   const int d = e.p.detail, p = P();
   if (d == 0) return;
-  const int off = d == 3 ? 4971 : 4968;
+  const int off = d == 3 ? ids::kPicElbowSectorNoDims : ids::kPicElbowHalfSectorNoDims;
   const int id = !e.p.curveDims[p] ? off : e.p.dimBase[p] == 0 ? off + 1 : off + 2;
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
@@ -374,8 +376,8 @@ bool TLeadingConsistDlg::CheckParams() {
   for (int i = 0; i < 3; ++i) {
     const double S = e.p.sameMaterial ? e.p.S[0] : e.p.S[i];
     const bool geometry = e.p.A > 0 && e.p.A <= 180 && e.p.D > 2 * S && e.p.R > e.p.D / 2 && e.p.n > 0 && e.p.n < 50;
-    if (!geometry) return RefuseOnPage(*this, pTabSheet1, 4007);
-    if (e.p.Sn[i] < 2) return RefuseOnPage(*this, pTabSheet3, 4335);
+    if (!geometry) return RefuseOnPage(*this, pTabSheet1, ids::kCannotBuild);
+    if (e.p.Sn[i] < 2) return RefuseOnPage(*this, pTabSheet3, ids::kTooFewDimensionSteps);
   }
   return true;
 }

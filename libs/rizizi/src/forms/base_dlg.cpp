@@ -15,6 +15,7 @@
 #include "platform/help.h"
 #include "platform/numtext.h"
 #include "base/stockref_client.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -286,7 +287,7 @@ void TBaseDlg::N2Click(ui::TObject*) {
   } catch (const EOleSysError&) {
     handled = false;
   }
-  if (!handled) WarnById(4009);
+  if (!handled) WarnById(ids::kNoMaterialsServer);
 }
 
 void TBaseDlg::N11Click(ui::TObject*) {

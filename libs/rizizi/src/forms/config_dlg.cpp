@@ -7,6 +7,7 @@
 #include "base/lib_strings.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -31,12 +32,13 @@ const SwitchGroup kSwitchGroups[] = {
 std::string FormatInfoText(const dt::DocumentRecord& f) {
   if (f.type == dt::kDocSheetUser) {
     const double width = f.sheet.format.user.width, height = f.sheet.format.user.height;
-    return platform::Sprintf("%gx%g ", width, height) + LoadLibString(4119);
+    return platform::Sprintf("%gx%g ", width, height) + LoadLibString(ids::kUserFormat);
   }
   const auto& s = f.sheet.format.standard;
-  const std::string name = s.format <= 5 ? LoadLibString(4110 + s.format) : LoadLibString(4118);
-  return name + platform::Sprintf("x%d ", static_cast<int>(s.multiplicity)) + LoadLibString(4118) +
-         LoadLibString(s.orientation == 0 ? 4116 : 4117);
+  const std::string name = s.format <= ids::kFormatLastStandard ? LoadLibString(ids::kFormatA0 + s.format)
+                                                                : LoadLibString(ids::kStandardFormat);
+  return name + platform::Sprintf("x%d ", static_cast<int>(s.multiplicity)) + LoadLibString(ids::kStandardFormat) +
+         LoadLibString(s.orientation == 0 ? ids::kPortrait : ids::kLandscape);
 }
 
 TConfigDlg::TConfigDlg(ui::TComponent* owner, LibraryConfig& config, CCutCyl& holder)

@@ -4,6 +4,7 @@
 #include "platform/numtext.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -48,10 +49,14 @@ void ShowFloat(TDlg& form, ui::TControl* edit, float value) {
   edit->SetText(FloatText(value));
 }
 
-void WarnText(const std::string& text) { ui::Application().MessageBox(text, LoadLibString(4001), ui::MB_ICONWARNING); }
+void WarnText(const std::string& text) {
+  ui::Application().MessageBox(text, LoadLibString(ids::kErrorCaption), ui::MB_ICONWARNING);
+}
 
 void WarnById(int id) { WarnText(LoadLibString(id)); }
 
-void WarnNotPositive(int nameId) { WarnText(platform::Sprintf(LoadLibString(4005).c_str(), LoadLibString(nameId))); }
+void WarnNotPositive(int nameId) {
+  WarnText(platform::Sprintf(LoadLibString(ids::kSizeNotPositive).c_str(), LoadLibString(nameId)));
+}
 
 }  // namespace rizizi

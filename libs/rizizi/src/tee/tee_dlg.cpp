@@ -15,6 +15,7 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "base/stockref_client.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -85,7 +86,8 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
   NewLabel(this, this, "Label_TypeDetail", "Текущая деталь", 8, 354);
   pTypeDetail = ui::NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, {110, 350, 200, 21});
   pTypeDetail->SetStyle(ui::csDropDownList);
-  for (int id : {4801, 4802, 4803}) pTypeDetail->Items().Add(LoadLibString(id));
+  for (int id : {ids::kTeePartWhole, ids::kTeePartPipe, ids::kTeePartBranch})
+    pTypeDetail->Items().Add(LoadLibString(id));
 
   pTypeDetail->OnChange = ui::Bind(this, &TDlgTee::pTypeDetailChange);
   pContiguityJet->OnClick = ui::Bind(this, &TDlgTee::pContiguityJetClick);
@@ -263,17 +265,21 @@ void TDlgTee::UpdateMaterialTab() {
 void TDlgTee::UpdateSketches() {
   const CTee& t = *tee_;
   const int d = t.p.detail;
-  const int geometry = d == 0 ? (t.p.variant == 0 ? 4810 : 4811) : d == 1 ? 4813 : 4812;
+  const int geometry = d == 0   ? (t.p.variant == 0 ? ids::kPicTeeVariant1 : ids::kPicTeeVariant2)
+                       : d == 1 ? ids::kPicTeePipe
+                                : ids::kPicTeeBranch;
   GeomImage->Picture().LoadFromResourceID(0, geometry);
   int design = 0;
   if (d == 2) {
-    design = !t.p.branchCurveDims ? 4822 : t.p.branchDimBase == 0 ? 4814 : 4815;
+    design = !t.p.branchCurveDims     ? ids::kPicTeeBranchNoDims
+             : t.p.branchDimBase == 0 ? ids::kPicTeeBranchDimsBetween
+                                      : ids::kPicTeeBranchDimsFromLine;
   } else if (!t.p.pipeCurveDims) {
-    design = 4823;
+    design = ids::kPicTeePipeNoDims;
   } else {
     T().p.holeDimPart = pQuarter->Checked() ? 0 : pHalf->Checked() ? 1 : 2;
     const int part = T().p.holeDimPart;
-    design = (t.p.holeDimMode == 0 ? 4818 : 4821) - part;
+    design = (t.p.holeDimMode == 0 ? ids::kPicTeeHoleDimsAtPoints : ids::kPicTeeHoleDimsAlongX) - part;
   }
   SettingImage->Picture().LoadFromResourceID(0, design);
 }
@@ -562,11 +568,11 @@ bool TDlgTee::CheckParams() {
   count += (t.p.Z1 - rh > 0) + (rh - S > 0) + (rx - Sb > 0);
   count += v1 ? rh - S >= Y + rx + X : rh - S >= Y + (rx - Sb);
   const bool accepted = (right && count >= 10) || (acute && count >= 9);
-  if (!accepted) return RefuseOnPage(*this, pTabSheet1, 4007);
-  if (t.SeamCrossesHole()) return RefuseOnPage(*this, pTabSheet1, 4805);
+  if (!accepted) return RefuseOnPage(*this, pTabSheet1, ids::kCannotBuild);
+  if (t.SeamCrossesHole()) return RefuseOnPage(*this, pTabSheet1, ids::kSeamCrossesHole);
   if (!(t.p.SnBranch > 1 && t.p.SnPipe > 1)) {
     pTabSheet3->SetTabVisible(true);
-    return RefuseOnPage(*this, pTabSheet3, 4335);
+    return RefuseOnPage(*this, pTabSheet3, ids::kTooFewDimensionSteps);
   }
   return true;
 }

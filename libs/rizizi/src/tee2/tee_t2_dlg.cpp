@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "base/sheet_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -138,10 +139,10 @@ void TDlgTeeT2::ShowPart() {
   {
     const auto quiet = updating.Hold();
     pTypeDetail->Clear();
-    pTypeDetail->Items().Add(LoadLibString(5001));
+    pTypeDetail->Items().Add(LoadLibString(ids::kTee2Whole));
     if (!sym) {
-      pTypeDetail->Items().Add(LoadLibString(5002));
-      pTypeDetail->Items().Add(LoadLibString(5003));
+      pTypeDetail->Items().Add(LoadLibString(ids::kTee2LeftBranch));
+      pTypeDetail->Items().Add(LoadLibString(ids::kTee2RightBranch));
     }
     pTypeDetail->SetItemIndex(sym ? 0 : d);
     const bool branchControls = sym || d != 0;
@@ -203,17 +204,19 @@ void TDlgTeeT2::EnableDimControls() {
 void TDlgTeeT2::LoadSketches() {
   const CTeeT2& t = *tee_;
   const int d = static_cast<int>(t.p.detail);
-  int geometry = 5007;
+  int geometry = ids::kPicTee2Whole;
   if (t.p.symmetric) {
-    geometry = t.p.left.round ? 5008 : 5009;
+    geometry = t.p.left.round ? ids::kPicTee2LeftRound : ids::kPicTee2LeftSquare;
   } else if (d == 1) {
-    geometry = t.p.left.round ? 5008 : 5009;
+    geometry = t.p.left.round ? ids::kPicTee2LeftRound : ids::kPicTee2LeftSquare;
   } else if (d == 2) {
-    geometry = t.p.right.round ? 5010 : 5011;
+    geometry = t.p.right.round ? ids::kPicTee2RightRound : ids::kPicTee2RightSquare;
   }
   GeomImage->Picture().LoadFromResourceID(0, geometry);
   const TeeBranchParam& b = d == 2 ? t.p.right : t.p.left;
-  SettingImage->Picture().LoadFromResourceID(0, !b.curveDims ? 5012 : b.textBetween ? 5013 : 5014);
+  SettingImage->Picture().LoadFromResourceID(0, !b.curveDims    ? ids::kPicTee2NoDims
+                                                : b.textBetween ? ids::kPicTee2DimsBetween
+                                                                : ids::kPicTee2DimsOutside);
 }
 
 void TDlgTeeT2::TakeDefaultDesignation() {
@@ -231,7 +234,7 @@ void TDlgTeeT2::DeleteTeeViews() {
   // own sheet is cleared by name.
   if (!documents_.Created(documents_.Current()) || GetActiveDocType() == dt::kDocFragment) return;
   DeleteDevelopmentViews();
-  const std::string left = LoadLibString(4034);
+  const std::string left = LoadLibString(ids::kLeftView);
   std::vector<dt::reference> doomed;
   const dt::reference it = dt::CreateIterator(dt::VIEW_OBJ, 0);
   for (dt::reference v = dt::MoveIterator(it, dt::kFirstObject); v; v = dt::MoveIterator(it, dt::kNextObject)) {
@@ -280,8 +283,9 @@ void TDlgTeeT2::pEdit_SExit(ui::TObject*) {
   Shown().S = static_cast<float>(pEdit_S->Value());
   pEdit_D->SetMinValue(MinimumD());
   if (t.p.D < MinimumD()) {
-    const int answer = ui::Application().MessageBox(LoadLibString(5004), LoadLibString(4001),
-                                                    ui::MB_YESNO | ui::MB_ICONQUESTION);
+    const int answer =
+        ui::Application().MessageBox(LoadLibString(ids::kTeeDiameterTooSmallAsk), LoadLibString(ids::kErrorCaption),
+                                     ui::MB_YESNO | ui::MB_ICONQUESTION);
     if (answer == ui::IDYES) {
       pPageControl->SetActivePage(pTabSheet1);
       if (pEdit_D->CanFocus()) pEdit_D->SetFocus();
@@ -458,7 +462,7 @@ bool TDlgTeeT2::CheckParams() {
   const double t2 = std::sin(a2 * kDeg) > 0 ? S / std::sin(a2 * kDeg) : S;
   const dt::MathPoint P2 = onEdge({R - t2, 0}, a2);
   if (t.p.D < MinimumD()) {
-    WarnById(5005);
+    WarnById(ids::kTeeDiameterTooSmall);
     ShowPageQuietly(*this, pTabSheet1);
     if (pEdit_D->CanFocus()) pEdit_D->SetFocus();
     return false;
@@ -466,12 +470,13 @@ bool TDlgTeeT2::CheckParams() {
   const bool ok = P1.x >= 0.0001 && P2.y >= 0.0001 && !(a1 > 90 && a1 < 360 - C) && a2 + C <= 180 && P2.x >= b.X1 &&
                   P1.x <= b.X1 && P2.x >= P1.x && R >= t1 && R >= t2;
   if (!ok) {
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   if (t.p.Qn < b.Sn && b.curveDims) {
-    const int answer = ui::Application().MessageBox(LoadLibString(5006), LoadLibString(4001),
-                                                    ui::MB_YESNO | ui::MB_ICONQUESTION);
+    const int answer =
+        ui::Application().MessageBox(LoadLibString(ids::kAccuracyBelowDimsAsk), LoadLibString(ids::kErrorCaption),
+                                     ui::MB_YESNO | ui::MB_ICONQUESTION);
     if (answer == ui::IDYES) {
       ShowPageQuietly(*this, pTabSheet1);
       return false;

@@ -7,6 +7,7 @@
 #include "base/lib_strings.h"
 #include "base/lib_texts.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -90,7 +91,10 @@ void TPassCirRec::ShowDimControls() {
   }
 }
 
-void TPassCirRec::LoadPicture() { SettingImage->Picture().LoadFromResourceID(0, CheckDraw_Dim->Checked() ? 4953 : 4952); }
+void TPassCirRec::LoadPicture() {
+  SettingImage->Picture().LoadFromResourceID(
+      0, CheckDraw_Dim->Checked() ? ids::kPicTransitionDims : ids::kPicTransitionNoDims);
+}
 
 void TPassCirRec::ValueChange(ui::TObject* sender) {
   auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
@@ -126,9 +130,9 @@ bool TPassCirRec::CheckParams() {
   // The opening standing on edge (C = +-90) cannot be laid out: it is refused like a wall that does
   // not fit.
   if (p.S < p.D / 2 && p.S < p.A / 2 && p.S < p.B / 2 && piece_->Buildable()) {
-    return p.Sn > 1 ? true : RefuseOnPage(*this, pTabSheet3, 4335);
+    return p.Sn > 1 ? true : RefuseOnPage(*this, pTabSheet3, ids::kTooFewDimensionSteps);
   }
-  return RefuseOnPage(*this, pTabSheet1, 4007);
+  return RefuseOnPage(*this, pTabSheet1, ids::kCannotBuild);
 }
 
 void TPassCirRec::OnClickApply(ui::TObject*) {
