@@ -4,6 +4,7 @@
 #include "base/external_records.h"
 #include "base/lib_menu.h"
 #include "base/lib_strings.h"
+#include "base/resource_ids.h"
 #include "base/run_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -28,23 +29,23 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
 }
 
 DT_LIBRARY_EXPORT void NEWCUTCYLINDEREX(rizizi::CutCylinderEx* record) {
-  dt::Guarded("NEWCUTCYLINDEREX", [&] { rizizi::RunCommand(3, record); });
+  dt::Guarded("NEWCUTCYLINDEREX", [&] { rizizi::RunCommand(rizizi::cmd::kCutCylinder, record); });
 }
 DT_LIBRARY_EXPORT void NEWCUTCONICEX(rizizi::CutConicEx* record) {
-  dt::Guarded("NEWCUTCONICEX", [&] { rizizi::RunCommand(4, record); });
+  dt::Guarded("NEWCUTCONICEX", [&] { rizizi::RunCommand(rizizi::cmd::kCutCone, record); });
 }
 DT_LIBRARY_EXPORT void NEWCUTCONICSKEWEX(rizizi::CutConicSkewEx* record) {
-  dt::Guarded("NEWCUTCONICSKEWEX", [&] { rizizi::RunCommand(5, record); });
+  dt::Guarded("NEWCUTCONICSKEWEX", [&] { rizizi::RunCommand(rizizi::cmd::kSkewCone, record); });
 }
 DT_LIBRARY_EXPORT void NEWCUTCONICSKEWAXISEX(rizizi::CutConicSkewAxisEx* record) {
-  dt::Guarded("NEWCUTCONICSKEWAXISEX", [&] { rizizi::RunCommand(6, record); });
+  dt::Guarded("NEWCUTCONICSKEWAXISEX", [&] { rizizi::RunCommand(rizizi::cmd::kSkewAxisCone, record); });
 }
 DT_LIBRARY_EXPORT void NEWTEEEX(rizizi::TeeParamEx* record) {
-  dt::Guarded("NEWTEEEX", [&] { rizizi::RunCommand(7, record); });
+  dt::Guarded("NEWTEEEX", [&] { rizizi::RunCommand(rizizi::cmd::kTee, record); });
 }
 DT_LIBRARY_EXPORT void NEWPASCIREX(rizizi::PasCirEx* record) {
-  dt::Guarded("NEWPASCIREX", [&] { rizizi::RunCommand(8, record); });
+  dt::Guarded("NEWPASCIREX", [&] { rizizi::RunCommand(rizizi::cmd::kTransition, record); });
 }
 DT_LIBRARY_EXPORT void NEWLEADCONSEX(rizizi::LeadConsEx* record) {
-  dt::Guarded("NEWLEADCONSEX", [&] { rizizi::RunCommand(9, record); });
+  dt::Guarded("NEWLEADCONSEX", [&] { rizizi::RunCommand(rizizi::cmd::kElbow, record); });
 }
