@@ -1,5 +1,6 @@
 #include "qvb/system_formats.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -90,7 +91,30 @@ std::optional<double> ParseDate(std::string_view text) {
 
 }  // namespace
 
-std::string FormatReal(double value) { return platform::FloatToStr(value, ','); }
+std::string FormatReal(double value) {
+  // Most values need few digits: their shortest exact form is already the 15-digit one.
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1e-4 && magnitude < 1e15) {
+    char buffer[64];
+    const auto res = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (res.ec == std::errc()) {
+      std::string text(buffer, res.ptr);
+      int digits = 0;
+      bool leading = true;
+      for (char c : text) {
+        if (c < '0' || c > '9') continue;
+        if (c != '0') leading = false;
+        if (!leading) ++digits;
+      }
+      if (digits <= 15) {
+        const std::size_t point = text.find('.');
+        if (point != std::string::npos) text[point] = ',';
+        return text;
+      }
+    }
+  }
+  return platform::FloatToStr(value, ',');
+}
 
 std::string FormatShortDate(platform::Clock::time_point moment) {
   const std::tm t = platform::LocalTime(moment);

@@ -1,6 +1,7 @@
 #include "qvb/writer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -19,6 +20,36 @@ std::string_view TrimBlanks(std::string_view text) {
   if (b == std::string_view::npos) return {};
   return text.substr(b, text.find_last_not_of(' ') - b + 1);
 }
+
+void AppendValue(std::string& out, ParamFormat format, std::string_view value) {
+  switch (format) {
+    case ParamFormat::Integer: {
+      const double v = std::floor(LeadingNumber(value));
+      out += std::fabs(v) < 9e18 ? platform::FormatInt(static_cast<long long>(v)) : FormatReal(v);
+      return;
+    }
+    case ParamFormat::Real: {
+      if (TrimBlanks(value).empty()) {
+        out += '0';
+        return;
+      }
+      std::string point(value);
+      for (char& c : point) {
+        if (c == ',') c = '.';
+      }
+      out += FormatReal(LeadingNumber(point));
+      return;
+    }
+    default: {
+      const std::string_view trimmed = TrimBlanks(value);
+      out += '"';
+      out += trimmed.empty() ? std::string_view(" ") : trimmed;
+      out += '"';
+      return;
+    }
+  }
+}
+
 
 std::string Dashes() { return std::string(76, '-'); }
 
@@ -64,7 +95,11 @@ void WriteData(int n, Database& db, const std::string& date, Output& out) {
   const int columns = db.ParameterCount();
   std::string types = "TYPES=";
   for (int c = 0; c < columns; ++c) {
-    out.Line(" " + platform::FormatInt(c) + " - " + db.names[static_cast<std::size_t>(c)]);
+    std::string line(" ");
+    line += platform::FormatInt(c);
+    line += " - ";
+    line += db.names[static_cast<std::size_t>(c)];
+    out.Line(line);
     switch (db.formats[static_cast<std::size_t>(c)]) {
       case ParamFormat::Integer: types += 'I'; break;
       case ParamFormat::Real: types += 'F'; break;
@@ -92,14 +127,15 @@ void WriteData(int n, Database& db, const std::string& date, Output& out) {
     out.Line("COMMENT_FIELD2=" + db.commentField2);
     out.Line("");
   }
+  std::string line;
   for (int r = 0; r <= kMaxTypeSizes && !db.Value(r, 0).empty(); ++r) {
-    std::string line;
+    line.clear();
     for (int c = 0; c < columns; ++c) {
       const ParamFormat format = db.formats[static_cast<std::size_t>(c)];
       if (format == ParamFormat::Real && TrimBlanks(db.Value(r, c)).empty()) {
-        db.ValueSlot(r, c) = "0";
+        db.ValueSlot(r, c).assign(1, '0');
       }
-      line += FormatValue(format, db.Value(r, c));
+      AppendValue(line, format, db.Value(r, c));
       line += ' ';
     }
     if (line.find(kNoBreakSpace) != std::string::npos) line = Replace(line, kNoBreakSpace, "\t");
@@ -176,25 +212,9 @@ void WriteSpecification(const Catalogue& m, int k, Output& out) {
 }  // namespace
 
 std::string FormatValue(ParamFormat format, std::string_view value) {
-  switch (format) {
-    case ParamFormat::Integer: {
-      const double v = std::floor(LeadingNumber(value));
-      if (std::fabs(v) < 9e18) return platform::FormatInt(static_cast<long long>(v));
-      return FormatReal(v);
-    }
-    case ParamFormat::Real: {
-      if (TrimBlanks(value).empty()) return "0";
-      std::string point(value);
-      for (char& c : point) {
-        if (c == ',') c = '.';
-      }
-      return FormatReal(LeadingNumber(point));
-    }
-    default: {
-      const std::string_view trimmed = TrimBlanks(value);
-      return trimmed.empty() ? "\" \"" : "\"" + std::string(trimmed) + "\"";
-    }
-  }
+  std::string out;
+  AppendValue(out, format, value);
+  return out;
 }
 
 std::string BuildCatalogueText(Catalogue& m, double editingTime,
@@ -226,8 +246,36 @@ std::string BuildCatalogueText(Catalogue& m, double editingTime,
 }
 
 std::optional<std::string> ToFileBytes(std::string_view utf8) {
-  std::string bytes = platform::ToCp1251(utf8);
-  if (platform::FromCp1251(bytes) != utf8) return std::nullopt;
+  // The code page's characters above ASCII all lie below U+2200: a table of them, taken once
+  // from the platform's conversion, turns a whole file at the speed of a lookup.
+  constexpr char32_t kTableEnd = 0x2200;
+  static const std::vector<unsigned char> table = [] {
+    std::vector<unsigned char> t(kTableEnd, 0);
+    for (char32_t c = 0x80; c < kTableEnd; ++c) {
+      const std::string b = platform::ToCp1251(platform::CodePointToUtf8(c));
+      if (b.size() == 1 && b[0] != '?') t[c] = static_cast<unsigned char>(b[0]);
+    }
+    return t;
+  }();
+  if (!platform::IsValidUtf8(utf8)) return std::nullopt;
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      bytes.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    }
+    i += length;
+    if (c >= kTableEnd || table[c] == 0) return std::nullopt;
+    bytes.push_back(static_cast<char>(table[c]));
+  }
   return bytes;
 }
 
