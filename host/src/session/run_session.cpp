@@ -1,5 +1,6 @@
 #include "session/run_session.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "host_state.h"
@@ -21,6 +22,36 @@ std::string InputPath(const SessionScript& script, const std::string& path) {
 std::string OutputPath(const RunOptions& options, const std::string& path) {
   if (path.empty() || path[0] == '/' || options.outDir.empty()) return path;
   return platform::JoinPath(options.outDir, path);
+}
+
+// The run's settings folder in place of the installation's for as long as the run lasts. A folder the
+// run makes starts with the installed settings, so a library reads what was installed and writes
+// only here.
+class RunSettingsFolder {
+ public:
+  explicit RunSettingsFolder(const std::string& folder) : previous_(platform::FolderSet(platform::kSysFolder)) {
+    const std::string installed = platform::Folder(platform::kSysFolder);
+    const bool fresh = !platform::DirectoryExists(folder);
+    if (!platform::EnsureFolder(folder)) throw ScriptError("cannot make the settings folder " + folder);
+    std::error_code ec;
+    if (fresh && platform::DirectoryExists(installed))
+      std::filesystem::copy(installed, folder, std::filesystem::copy_options::recursive, ec);
+    if (ec) throw ScriptError("cannot copy the installed settings into " + folder + ": " + ec.message());
+    platform::SetFolder(platform::kSysFolder, folder);
+  }
+  ~RunSettingsFolder() { platform::SetFolder(platform::kSysFolder, previous_); }
+  RunSettingsFolder(const RunSettingsFolder&) = delete;
+  RunSettingsFolder& operator=(const RunSettingsFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
+  if (!options.settingsDir.empty()) return options.settingsDir;
+  const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
+  if (named[0] == '/') return named;
+  return platform::JoinPath(options.outDir.empty() ? "." : options.outDir, named);
 }
 
 dt::reference PrepareDocument(const SessionScript& script) {
@@ -61,7 +92,9 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   driver.Reset();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  driver.SetFileFolder(options.outDir);
   try {
+    const RunSettingsFolder settings(SettingsFolder(script, options));
     driver.Load(script.input);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
@@ -108,6 +141,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     log << "drafton: " << e.what() << "\n";
   }
   driver.SetTraceSink(nullptr);
+  driver.SetFileFolder("");
   return result;
 }
 

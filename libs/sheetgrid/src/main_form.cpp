@@ -183,9 +183,12 @@ void TMainForm::BuildControls() {
   StatusPanel1 = Make<ui::TPanel>(this, "StatusPanel1", StatusBar1, 100, 0, 175, 19);
   StatusPanel1->SetCaption(" Поверхн. теплообмена");
 
-  SaveDialog1.Title = "Сохранить координаты";
-  SaveDialog1.Filter = "Текстовый файл (*.txt)|*.TXT";
-  SaveDialog1.DefaultExt = "txt";
+  SaveDialog1 = new ui::TSaveDialog(this);
+  SaveDialog1->SetName("SaveDialog1");
+  SaveDialog1->SetTitle("Сохранить координаты");
+  SaveDialog1->SetFilter("Текстовый файл (*.txt)|*.TXT");
+  SaveDialog1->SetDefaultExt("txt");
+  SaveDialog1->SetOptions(ui::ofOverwritePrompt);
 }
 
 void TMainForm::BindEvents() {
@@ -498,10 +501,10 @@ void TMainForm::btnDrowRowAmountInfClick(ui::TObject*) {
 void TMainForm::btnSaveInfToFileClick(ui::TObject*) {
   if (!plate_) return;
   WaitStep([this] {
-    SaveDialog1.InitialDir = libraryFolder_;
-    if (SaveDialog1.Execute()) {
+    SaveDialog1->SetInitialDir(libraryFolder_);
+    if (SaveDialog1->Execute()) {
       ReadControls();
-      plate_->WriteCoordinates(SaveDialog1.FileName);
+      plate_->WriteCoordinates(SaveDialog1->FileName());
     }
   });
 }
