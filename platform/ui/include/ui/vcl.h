@@ -11,6 +11,7 @@
 #include "ui/edit.h"
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
+#include "ui/form_kit.h"
 #include "ui/groupbox.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -25,4 +26,5 @@
 #include "ui/speedbutton.h"
 #include "ui/strings.h"
 #include "ui/types.h"
+#include "ui/updating.h"
 #include "ui/updown.h"
