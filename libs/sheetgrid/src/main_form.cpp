@@ -165,9 +165,11 @@ void TMainForm::BuildControls() {
   StatusPanel1 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel1", {100, 0, 175, 19});
   StatusPanel1->SetCaption(" Поверхн. теплообмена");
 
-  SaveDialog1.Title = "Сохранить координаты";
-  SaveDialog1.Filter = "Текстовый файл (*.txt)|*.TXT";
-  SaveDialog1.DefaultExt = "txt";
+  SaveDialog1 = ui::NewComponent<ui::TSaveDialog>(this, "SaveDialog1");
+  SaveDialog1->SetTitle("Сохранить координаты");
+  SaveDialog1->SetFilter("Текстовый файл (*.txt)|*.TXT");
+  SaveDialog1->SetDefaultExt("txt");
+  SaveDialog1->SetOptions(ui::ofOverwritePrompt);
 }
 
 void TMainForm::BindEvents() {
@@ -481,10 +483,10 @@ void TMainForm::btnDrowRowAmountInfClick(ui::TObject*) {
 void TMainForm::btnSaveInfToFileClick(ui::TObject*) {
   if (!plate_) return;
   WaitStep([this] {
-    SaveDialog1.InitialDir = libraryFolder_;
-    if (SaveDialog1.Execute()) {
+    SaveDialog1->SetInitialDir(libraryFolder_);
+    if (SaveDialog1->Execute()) {
       ReadControls();
-      plate_->WriteCoordinates(SaveDialog1.FileName);
+      plate_->WriteCoordinates(SaveDialog1->FileName());
     }
   });
 }
