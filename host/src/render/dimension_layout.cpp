@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "render/dimension_text.h"
@@ -16,6 +17,9 @@ struct Style {
   double textHeight;
   std::vector<Item> text;
   double textWidth;
+  std::vector<Item> below;  // the second line, under the dimension line
+  double belowWidth;
+  double Width() const { return std::max(textWidth, belowWidth); }
 };
 
 Style StyleOf(const DimensionData& dim, const RenderOptions& options) {
@@ -27,6 +31,8 @@ Style StyleOf(const DimensionData& dim, const RenderOptions& options) {
   style.textHeight = dim.textHeight > 0 ? dim.textHeight : s.textHeight > 0 ? s.textHeight : kDefaultTextHeight;
   style.text = DimensionItems(dim, s.precision);
   style.textWidth = TextLineWidth(style.text, style.textHeight, 1);
+  style.below = dim.text.below;
+  style.belowWidth = style.below.empty() ? 0 : TextLineWidth(style.below, style.textHeight, 1);
   return style;
 }
 
@@ -37,12 +43,17 @@ Pt Readable(Pt along) {
   return u;
 }
 
-// The text centred at `at` along `along`, lifted to the `side` of the line. Returns the text's centre.
+// The text centred at `at` along `along`, lifted to the `side` of the line; a second line, when the
+// dimension has one, hangs on the other side. Returns the text's centre.
 Pt TextOnLine(Canvas& canvas, const Style& style, Pt at, Pt along, Pt side) {
   const Pt u = Readable(along), v = Perp(u);
   const double h = style.textHeight;
   const Pt centre = at + Unit(side) * (kTextGap + h / 2);
   canvas.TextLine(style.text, centre - u * (style.textWidth / 2) - v * (h / 2), AngleOf(u), h, 1);
+  if (!style.below.empty()) {
+    const Pt under = at - Unit(side) * (kTextGap + h / 2);
+    canvas.TextLine(style.below, under - u * (style.belowWidth / 2) - v * (h / 2), AngleOf(u), h, 1);
+  }
   return centre;
 }
 
@@ -71,7 +82,7 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
   double extA = outA ? style.arrow + kArrowRoom : 0;
   double extB = outB ? style.arrow + kArrowRoom : 0;
   Pt textAt = (a + b) * 0.5;
-  const double w = style.textWidth;
+  const double w = style.Width();
   if (place == 1) {
     const double start = (outA ? style.arrow : 0) + kArrowRoom;
     textAt = a - u * (start + w / 2);
@@ -215,7 +226,7 @@ void Diametral(Canvas& canvas, const DimensionData& d, const ViewMap& map, const
   if (!(r > 0)) return;
   const Pt u = Dir(map.Angle(d.angle));
   const bool outside = Outside(d.arrows.second, d.arrows.outside);
-  if (outside || style.textWidth > r) {
+  if (outside || style.Width() > r) {
     StraightDimensionLine(canvas, style, c - u * r, c + u * r, d.arrows.first, d.arrows.second, d.arrows.outside,
                           outside ? 2 : 0);
     return;
