@@ -282,6 +282,24 @@ TEST(DisplayListTest, TextBelowTheLineHangsUnderIt) {
   EXPECT_NEAR(below->p.x + below->width / 2, value->p.x + value->width / 2, 1e-6);
 }
 
+// A dimension text that would print over one placed before (or over a leader's text) slides along its
+// own line to the nearest free spot; the dimension's values and line stay.
+TEST(DisplayListTest, ADimensionTextMovesAlongItsLineToAFreeSpot) {
+  Document doc = Sheet(3, 1);
+  DimensionData d = Dim(DimKind::kLinear, 40);
+  d.p1 = {100, 100};
+  d.p2 = {140, 100};
+  d.dy = -10;
+  const auto first = Add(doc, 0, d, 2);
+  const auto second = Add(doc, 0, d, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const TextRun& a = *ShapesOf<TextRun>(list, first).at(0);
+  const TextRun& b = *ShapesOf<TextRun>(list, second).at(0);
+  EXPECT_NEAR(a.p.x + a.width / 2, 120, 1e-6);  // the first keeps the middle
+  EXPECT_NEAR(b.p.y, a.p.y, 1e-9);              // the second stays on its line
+  EXPECT_GE(std::fabs((b.p.x + b.width / 2) - 120), b.width);  // beside the first, not over it
+}
+
 TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   Document doc = Sheet(3, 1);
   DimensionData angular = Dim(DimKind::kAngular, 90);
