@@ -8,6 +8,7 @@
 #include "hostapi/library.h"
 #include "base/lib_menu.h"
 #include "base/lib_strings.h"
+#include "base/resource_ids.h"
 #include "base/run_command.h"
 
 namespace {
@@ -34,10 +35,12 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) { return ri
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) { Run(static_cast<int>(command), nullptr); }
 
-DT_LIBRARY_EXPORT void NEWCUTCYLINDEREX(rizizi::CutCylinderEx* record) { Run(3, record); }
-DT_LIBRARY_EXPORT void NEWCUTCONICEX(rizizi::CutConicEx* record) { Run(4, record); }
-DT_LIBRARY_EXPORT void NEWCUTCONICSKEWEX(rizizi::CutConicSkewEx* record) { Run(5, record); }
-DT_LIBRARY_EXPORT void NEWCUTCONICSKEWAXISEX(rizizi::CutConicSkewAxisEx* record) { Run(6, record); }
-DT_LIBRARY_EXPORT void NEWTEEEX(rizizi::TeeParamEx* record) { Run(7, record); }
-DT_LIBRARY_EXPORT void NEWPASCIREX(rizizi::PasCirEx* record) { Run(8, record); }
-DT_LIBRARY_EXPORT void NEWLEADCONSEX(rizizi::LeadConsEx* record) { Run(9, record); }
+DT_LIBRARY_EXPORT void NEWCUTCYLINDEREX(rizizi::CutCylinderEx* record) { Run(rizizi::cmd::kCutCylinder, record); }
+DT_LIBRARY_EXPORT void NEWCUTCONICEX(rizizi::CutConicEx* record) { Run(rizizi::cmd::kCutCone, record); }
+DT_LIBRARY_EXPORT void NEWCUTCONICSKEWEX(rizizi::CutConicSkewEx* record) { Run(rizizi::cmd::kSkewCone, record); }
+DT_LIBRARY_EXPORT void NEWCUTCONICSKEWAXISEX(rizizi::CutConicSkewAxisEx* record) {
+  Run(rizizi::cmd::kSkewAxisCone, record);
+}
+DT_LIBRARY_EXPORT void NEWTEEEX(rizizi::TeeParamEx* record) { Run(rizizi::cmd::kTee, record); }
+DT_LIBRARY_EXPORT void NEWPASCIREX(rizizi::PasCirEx* record) { Run(rizizi::cmd::kTransition, record); }
+DT_LIBRARY_EXPORT void NEWLEADCONSEX(rizizi::LeadConsEx* record) { Run(rizizi::cmd::kElbow, record); }

@@ -78,7 +78,7 @@ class TMainForm : public ui::TForm {
   std::string libraryFolder_;
   std::unique_ptr<TSheetgrid> plate_;
   bool listsLoaded_ = false;
-  bool showing_ = false;
+  ui::TUpdating showing_;
 };
 
 }  // namespace sheetgrid

@@ -9,13 +9,12 @@
 
 namespace rizizi {
 
-// A form of the library: two flags, false after creation. While `updating` is set every change
-// handler returns at once; derived forms set it while they fill their controls.
+// A form of the library. While `updating` is held every change handler returns at once; a form holds
+// it while it fills its controls (its constructor included).
 class TDlg : public ui::TForm {
  public:
   explicit TDlg(ui::TComponent* owner) : ui::TForm(owner) {}
-  bool creating = false;
-  bool updating = false;
+  ui::TUpdating updating;
 };
 
 // Base of the parameter forms: OK, Apply, Cancel and Help, the Material page, the Оформление page,

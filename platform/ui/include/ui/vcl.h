@@ -10,6 +10,7 @@
 #include "ui/control.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/form_kit.h"
 #include "ui/groupbox.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -24,4 +25,5 @@
 #include "ui/speedbutton.h"
 #include "ui/strings.h"
 #include "ui/types.h"
+#include "ui/updating.h"
 #include "ui/updown.h"
