@@ -318,6 +318,9 @@ void TMainForm::cmbDyChange(ui::TObject*) {
   ReadControls();
   UpdateButtons();
   DrawnFlag = false;
+  // The pattern shown (radio and angle) is what the texts' numbers derive it from, so that reading
+  // the table does not turn a square pattern back into a triangular one.
+  plate_->Block.Angle = TextToNumber(plate_->AngleText);
   plate_->ReadBoundaryTable();
   UpdateButtons();
   ShowValues();
@@ -436,11 +439,13 @@ void TMainForm::WaitStep(const std::function<void()>& work) {
 
 void TMainForm::btnDrowTrubReshClick(ui::TObject*) {
   if (!plate_) return;
-  HostStep([this] {
+  bool drawn = false;
+  HostStep([this, &drawn] {
     plate_->ReadPitchTable();
-    plate_->DrawPlate();
+    drawn = plate_->DrawPlate() == 1;
   });
-  DrawnFlag = true;
+  // A refused plate draws nothing: the labels and the report stay as they were.
+  if (drawn) DrawnFlag = true;
   ShowValues();
   UpdateButtons();
 }

@@ -78,6 +78,35 @@ TEST_F(Dialog, TypingAPitchFreesTheAngleForTheTriangularPatternOnly) {
   EXPECT_FALSE(form->edtAng->Enabled());
 }
 
+// The square pattern chosen before the bore stays square with its angle of 90 once the bore is chosen,
+// and is laid out a pitch apart along its diagonals.
+TEST_F(Dialog, ChoosingTheBoreKeepsThePatternAndItsAngleTogether) {
+  auto form = Open();
+  form->rdgDivideType->SetItemIndex(1);
+  form->cmbDy->SelectByUser(5);
+  EXPECT_EQ(form->rdgDivideType->ItemIndex(), 1);
+  EXPECT_EQ(form->edtAng->Text(), "90");
+  form->ReadControls();
+  EXPECT_EQ(form->Plate()->Block.Triangular, 0);
+  form->cmbDt->SelectByUser(3);
+  Steps(R"([{"request":"cursor","value":{"pick":[0,0]}}])");
+  form->btnDrowTrubResh->Press();
+  EXPECT_FALSE(Shown(kOverlapMessage));
+  EXPECT_GT(form->Plate()->Block.HolesLaidOut, 0);
+}
+
+// A refused plate leaves the row buttons as they were.
+TEST_F(Dialog, ARefusedPlateEnablesNothing) {
+  auto form = Open();
+  form->cmbDy->SelectByUser(5);
+  form->cmbDt->SelectByUser(3);
+  Type(form->edtStep, U"10");
+  form->btnDrowTrubResh->Press();
+  EXPECT_TRUE(Shown(kPitchMessage));
+  EXPECT_FALSE(form->btnDrowRowAmountInf->Enabled());
+  EXPECT_FALSE(form->btnSaveInfToFile->Enabled());
+}
+
 TEST_F(Dialog, DrawingEnablesTheRowButtonsUntilTheBoreChanges) {
   auto form = Open();
   form->cmbDy->SelectByUser(5);
