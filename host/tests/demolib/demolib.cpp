@@ -103,6 +103,8 @@ void RunCommand(unsigned command) {
     if (ui::MessageBox("Нарисовать кружок?", "Демонстрация", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
       dt::Circle(0, 0, 10, dt::kStyleMain);
     }
+  } else if (command == kCommandReport) {
+    WriteReport();
   }
 }
 
