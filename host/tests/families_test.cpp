@@ -130,9 +130,11 @@ TEST_F(Families, TextTablesReadRecordsOfADeclaredRelationUnderACondition) {
 }
 
 TEST_F(Families, HostDialogsTakeTheirAnswersFromTheRunAndAreCancelledUnanswered) {
-  ui::TheDriver().Load(json::parse(R"([{"request":"text","value":"M12"},
-                                       {"request":"density","value":{"density":7.85,"name":"Сталь"}},
-                                       {"request":"savefile","value":"/tmp/out.hdw"}])"));
+  const std::string saved = (dir_ / "out.hdw").string();
+  json steps = json::parse(R"([{"request":"text","value":"M12"},
+                               {"request":"density","value":{"density":7.85,"name":"Сталь"}}])");
+  steps.push_back({{"request", "savefile"}, {"value", {{"name", saved}}}});
+  ui::TheDriver().Load(steps);
   std::string text;
   ASSERT_TRUE(dt::TextInputDialog("Резьба", text));
   EXPECT_EQ(text, "M12");
@@ -143,7 +145,7 @@ TEST_F(Families, HostDialogsTakeTheirAnswersFromTheRunAndAreCancelledUnanswered)
   EXPECT_EQ(name, "Сталь");
   std::string path = "old.hdw";
   ASSERT_TRUE(dt::SaveFileDialog("*.hdw", "Сохранить", path));
-  EXPECT_EQ(path, "/tmp/out.hdw");
+  EXPECT_EQ(path, saved);
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
 
   text = "kept";
