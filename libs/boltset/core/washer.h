@@ -19,6 +19,7 @@ class TShayba : public TabstractThing {
 
   void Create() override;
   void CreateFromParam(const AnyThingParam& param) override;
+  bool Edit() override;
   void Assign(const TabstractThing& source) override;
   std::int32_t GetParamSize() override;
   std::int32_t Recalc() override;
