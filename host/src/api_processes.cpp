@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "host_state.h"
+#include "hostapi/boundary.h"
 #include "hostapi/processes.h"
 #include "ui/driver.h"
 
@@ -62,7 +64,8 @@ Event NextEvent(const std::string& kind, const RequestInfo& request) {
 }
 
 // The loop both processes share; `call` hands one event to the library's callback (or nothing when
-// there is none) and answers whether the process goes on.
+// there is none) and answers whether the process goes on, or nothing when the callback failed: the
+// error is reported and the process ends as cancelled.
 template <typename Call>
 int RunProcess(const std::string& kind, RequestInfo& request, double& x, double& y, double* angle, bool hasCallback,
                Call call) {
@@ -81,7 +84,9 @@ int RunProcess(const std::string& kind, RequestInfo& request, double& x, double&
     }
     const int command = e.kind == Event::kPick ? kCommandPick : e.kind == Event::kMenu ? e.command : 0;
     const int dynamic = e.kind == Event::kMove ? 1 : 0;
-    if (call(command, dynamic) == 0) return 1;
+    const std::optional<int> answer = call(command, dynamic);
+    if (!answer) return 0;
+    if (*answer == 0) return 1;
   }
 }
 
@@ -89,14 +94,18 @@ int RunProcess(const std::string& kind, RequestInfo& request, double& x, double&
 
 int Cursor(RequestInfo& request, double& x, double& y, void* phantom) {
   return RunProcess("cursor", request, x, y, nullptr, request.callback != nullptr, [&](int command, int dynamic) {
-    return request.callback(command, &x, &y, &request, phantom, dynamic);
+    return Guarded("the cursor callback", std::optional<int>(),
+                   [&] { return std::optional<int>(request.callback(command, &x, &y, &request, phantom, dynamic)); });
   });
 }
 
 int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom) {
   return RunProcess("placement", request, x, y, &angle, request.placementCallback != nullptr,
                     [&](int command, int dynamic) {
-                      return request.placementCallback(command, &x, &y, &angle, &request, phantom, dynamic);
+                      return Guarded("the placement callback", std::optional<int>(), [&] {
+                        return std::optional<int>(
+                            request.placementCallback(command, &x, &y, &angle, &request, phantom, dynamic));
+                      });
                     });
 }
 

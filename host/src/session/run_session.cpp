@@ -4,6 +4,7 @@
 
 #include "host_state.h"
 #include "hostapi/api2d.h"
+#include "library_boundary.h"
 #include "library_loader.h"
 #include "persist/document_json.h"
 #include "platform/paths.h"
@@ -21,6 +22,19 @@ std::string InputPath(const SessionScript& script, const std::string& path) {
 std::string OutputPath(const RunOptions& options, const std::string& path) {
   if (path.empty() || path[0] == '/' || options.outDir.empty()) return path;
   return platform::JoinPath(options.outDir, path);
+}
+
+// A file name the script gives a save dialog names an output: a relative one goes under the output folder.
+nlohmann::json WithOutputAnswers(nlohmann::json steps, const RunOptions& options) {
+  if (options.outDir.empty() || !steps.is_array()) return steps;
+  for (auto& step : steps) {
+    if (!step.is_object() || !step.contains("value")) continue;
+    if (const auto request = step.find("request"); request == step.end() || *request != "savefile") continue;
+    nlohmann::json& value = step["value"];
+    nlohmann::json& name = value.is_object() && value.contains("name") ? value["name"] : value;
+    if (name.is_string() && !name.get<std::string>().empty()) name = OutputPath(options, name.get<std::string>());
+  }
+  return steps;
 }
 
 dt::reference PrepareDocument(const SessionScript& script) {
@@ -61,8 +75,10 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   driver.Reset();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  TakeLibraryError();
   try {
-    driver.Load(script.input);
+    driver.Load(WithOutputAnswers(script.input, options));
+    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
     if (!script.library.empty()) {
@@ -70,12 +86,18 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
                           script.library.find('\\') != std::string::npos ||
                           !platform::ExtractFileExt(script.library).empty();
       library = LoadedLibrary::Load(isPath ? InputPath(script, script.library) : script.library);
-      if (options.trace) log << "library: " << library->Name() << " (" << library->Path() << ")\n";
+      // The host reads the library's name as it loads it; a library failing already there fails the run.
+      const std::string name = library->Name();
+      if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
+      if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
     }
     for (int command : script.commands) {
       if (options.trace) log << "command: " << command << "\n";
       library->Run(static_cast<unsigned>(command));
-      // A library may have swallowed the driver's exception: the driver keeps the failure.
+      // The boundary kept what the library let out before any failure of the script, which the driver keeps.
+      if (const auto error = TakeLibraryError()) {
+        throw ScriptError("command " + std::to_string(command) + ": " + error->Message());
+      }
       if (driver.Failed()) throw ScriptError(driver.Failure());
     }
     if (driver.Pending() > 0) {
@@ -88,7 +110,6 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     if (!script.save.empty() || !script.render.empty()) {
       if (!doc) throw ScriptError("the run left no document to save or render");
     }
-    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     std::string error;
     if (!script.save.empty()) {
       const std::string path = OutputPath(options, script.save);

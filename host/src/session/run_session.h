@@ -13,7 +13,8 @@ namespace host {
 struct RunOptions {
   bool trace = false;   // print every step of the run
   bool strict = false;  // an unanswered request fails the run
-  std::string outDir;   // where saved and rendered files go ("" = current folder)
+  std::string outDir;   // where saved and rendered files go, and the relative names the script answers
+                        // save dialogs with ("" = current folder)
 };
 
 struct RunResult {
@@ -24,7 +25,7 @@ struct RunResult {
 };
 
 // Runs a session script through the host: document, library, commands with their input, save, render.
-// Trace lines and warnings go to `log`.
+// Trace lines and warnings go to `log`. An error a library lets out of a command fails the run with its text.
 DT_API RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log);
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "hostapi/api2d.h"
+#include "hostapi/boundary.h"
 #include "hostapi/library.h"
 #include "ui/messagebox.h"
 
@@ -68,6 +69,26 @@ void DrawPlate() {
   }
 }
 
+void RunCommand(unsigned command) {
+  if (command == 1) {
+    const int type = dt::DocumentType(dt::ActiveDocument());
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
+      dt::DocumentRecord record;
+      dt::ZeroRecord(record);
+      record.type = dt::kDocSheetStandard;
+      record.sheet.styleNumber = 1;
+      record.sheet.format.standard = {3, 1, 1};
+      if (!dt::CreateDocument(record)) return;
+    }
+    DrawPlate();
+  } else if (command == 2) {
+    // Asks first: the answer comes from whoever drives the run.
+    if (ui::MessageBox("Нарисовать кружок?", "Демонстрация", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+      dt::Circle(0, 0, 10, dt::kStyleMain);
+    }
+  }
+}
+
 }  // namespace
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Демонстрационная библиотека"; }
@@ -87,21 +108,5 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
-  if (command == 1) {
-    const int type = dt::DocumentType(dt::ActiveDocument());
-    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
-      dt::DocumentRecord record;
-      dt::ZeroRecord(record);
-      record.type = dt::kDocSheetStandard;
-      record.sheet.styleNumber = 1;
-      record.sheet.format.standard = {3, 1, 1};
-      if (!dt::CreateDocument(record)) return;
-    }
-    DrawPlate();
-  } else if (command == 2) {
-    // Asks first: the answer comes from whoever drives the run.
-    if (ui::MessageBox("Нарисовать кружок?", "Демонстрация", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-      dt::Circle(0, 0, 10, dt::kStyleMain);
-    }
-  }
+  dt::Guarded("LIBRARYENTRY", [&] { RunCommand(command); });
 }

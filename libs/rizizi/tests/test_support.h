@@ -9,6 +9,7 @@
 
 #include "host_state.h"
 #include "hostapi/api2d.h"
+#include "library_boundary.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 
@@ -28,8 +29,11 @@ class HostTest : public ::testing::Test {
     host::State::Get().Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
+    host::TakeLibraryError();
   }
   void TearDown() override {
+    // Nothing the library let out may pass unseen.
+    if (const auto error = host::TakeLibraryError()) ADD_FAILURE() << error->Message();
     ui::TheDriver().Reset();
     host::State::Get().Reset();
     platform::SetFolder(3, "");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "hostapi/boundary.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "hostapi/library.h"
@@ -45,15 +46,17 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
-  if ((command & 0xFFFF) != kPlateCommand) return;
-  const int type = dt::DocumentType(dt::ActiveDocument());
-  if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser && type != dt::kDocFragment) {
-    dt::Error("Документ не активизирован или не является листом/фрагментом");
-    return;
-  }
-  ui::Application().SetHandle(dt::MainWindow());
-  DialogRun run;
-  run.form = std::make_unique<sheetgrid::TMainForm>(nullptr, LibraryFolder());
-  dt::EnableTaskAccess(0);
-  run.form->ShowModal();
+  dt::Guarded("LIBRARYENTRY", [&] {
+    if ((command & 0xFFFF) != kPlateCommand) return;
+    const int type = dt::DocumentType(dt::ActiveDocument());
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser && type != dt::kDocFragment) {
+      dt::Error("Документ не активизирован или не является листом/фрагментом");
+      return;
+    }
+    ui::Application().SetHandle(dt::MainWindow());
+    DialogRun run;
+    run.form = std::make_unique<sheetgrid::TMainForm>(nullptr, LibraryFolder());
+    dt::EnableTaskAccess(0);
+    run.form->ShowModal();
+  });
 }

@@ -178,19 +178,21 @@ TEST_F(Library, IdentityAndOnlyCommand101) {
 
 TEST_F(Library, ExampleRunDrawsEditsLabelsAndReports) {
   host::SessionScript script = host::ReadSessionScript(SHEETGRID_EXAMPLE);
-  const std::string report = platform::JoinPath(Folder(), "sheetgrid-plate.txt");
-  platform::DeleteFile(report);
   std::ostringstream log;
   host::RunOptions options;
   options.strict = true;
   const auto out = std::filesystem::temp_directory_path() / ("hsg-example-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(out);
   options.outDir = out.string();
+  // The file the script names in the save dialog is an output of the run, not a file of the library.
+  const std::string report = (out / "sheetgrid-plate.txt").string();
+  const std::string notThere = platform::JoinPath(Folder(), "sheetgrid-plate.txt");
+  platform::DeleteFile(notThere);
   ui::TheDriver().SetStrict(true);
   const host::RunResult result = host::RunSession(script, options, log);
   ui::TheDriver().SetStrict(false);
   ASSERT_TRUE(result.ok) << result.error << log.str();
   EXPECT_TRUE(platform::FileExists((out / "sheetgrid-plate.png").string()));
-  std::filesystem::remove_all(out);
   dt::reference plateMacro = 0;
   for (const auto& o : host::State::Get().Active()->objects) {
     if (o.type == dt::MACRO_OBJ && dt::GetMacroParamSize(o.ref) == 159) plateMacro = o.ref;
@@ -204,6 +206,8 @@ TEST_F(Library, ExampleRunDrawsEditsLabelsAndReports) {
   ASSERT_TRUE(platform::ReadFile(report, bytes));
   const std::string text = platform::FromCp1251(bytes);
   EXPECT_EQ(text.rfind("Количество отверстий=" + std::to_string(block.HolesNow) + "\r\n№1 X", 0), 0u);
+  EXPECT_FALSE(platform::FileExists(notThere));
+  std::filesystem::remove_all(out);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/boundary.h"
 #include "materials_file.h"
 #include "platform/files.h"
 #include "platform/module.h"
@@ -155,21 +156,52 @@ class Provider final : public IStockrefProvider {
   stockref::Response response_;
 };
 
+// The text of the error that ended the last export, for the client to report (as a COM server's
+// error info would).
+std::string& LastError() {
+  static std::string text;
+  return text;
+}
+
+void KeepError(std::exception_ptr error) noexcept {
+  try {
+    try {
+      std::rethrow_exception(std::move(error));
+    } catch (const std::exception& e) {
+      LastError() = e.what();
+    } catch (...) {
+      LastError() = "an exception of no standard type";
+    }
+  } catch (...) {
+    LastError().clear();  // no memory for the text; the export's answer still says it failed
+  }
+}
+
 }  // namespace
 }  // namespace stockref
 
 extern "C" __attribute__((visibility("default"))) stockref::IUnknown* StockrefCreateObject(const char* progId) {
-  if (!progId || std::strcmp(progId, stockref::kProgId) != 0) return nullptr;
-  return new stockref::Provider();
+  stockref::LastError().clear();
+  return dt::GuardedWith(stockref::KeepError, static_cast<stockref::IUnknown*>(nullptr), [&]() -> stockref::IUnknown* {
+    if (!progId || std::strcmp(progId, stockref::kProgId) != 0) return nullptr;
+    return new stockref::Provider();
+  });
 }
 
 // Registers the server with its own path, as regsvr32 would.
 extern "C" __attribute__((visibility("default"))) int StockrefRegisterServer() {
-  const std::string path = stockref::ModuleFile();
-  if (path.empty()) return 0;
-  const std::string clsid = stockref::kClsid;
-  return platform::RegSetString(std::string("HKEY_CLASSES_ROOT\\") + stockref::kProgId + "\\CLSID", "", clsid) &&
-                 platform::RegSetString("HKEY_CLASSES_ROOT\\CLSID\\" + clsid + "\\InprocServer32", "", path)
-             ? 1
-             : 0;
+  stockref::LastError().clear();
+  return dt::GuardedWith(stockref::KeepError, 0, [] {
+    const std::string path = stockref::ModuleFile();
+    if (path.empty()) return 0;
+    const std::string clsid = stockref::kClsid;
+    return platform::RegSetString(std::string("HKEY_CLASSES_ROOT\\") + stockref::kProgId + "\\CLSID", "", clsid) &&
+                   platform::RegSetString("HKEY_CLASSES_ROOT\\CLSID\\" + clsid + "\\InprocServer32", "", path)
+               ? 1
+               : 0;
+  });
+}
+
+extern "C" __attribute__((visibility("default"))) const char* StockrefLastError() {
+  return stockref::LastError().c_str();
 }
