@@ -1,5 +1,6 @@
 #include "large_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -8,19 +9,19 @@ namespace host::bench {
 namespace {
 
 constexpr int kViews = 4;
-constexpr double kPartPitch = 25;  // view mm between neighbouring parts
+constexpr double kPartPitch = 25;  // view mm between neighbouring parts, when there is room
 
 struct Builder {
   Document& doc;
   dt::reference next = 1000;
 
-  void Add(dt::reference view, Payload data, int style) {
+  void Add(ViewRef view, Payload data, int style) {
     Object o;
-    o.ref = next++;
+    o.ref = ObjectRef(next++);
     o.style = style;
     o.view = view;
     o.data = std::move(data);
-    doc.objects.push_back(std::move(o));
+    doc.objects.Append(std::move(o));
   }
 };
 
@@ -33,7 +34,7 @@ DimensionData Dimension(DimKind kind, double value) {
 
 // One part of 24 objects at (x, y): 10 segments, 2 circles, 3 arcs, 3 texts, 4 dimensions, 1 hatch and
 // 1 point.
-void AddPart(Builder& b, dt::reference view, double x, double y, int index) {
+void AddPart(Builder& b, ViewRef view, double x, double y, int index) {
   const double w = 16, h = 10, r = 3;
   const Pt c{x + w / 2, y + h / 2};
   // Outline with rounded upper corners.
@@ -88,7 +89,8 @@ void AddPart(Builder& b, dt::reference view, double x, double y, int index) {
   corner.centre = {x + w - r, y + h - r};
   corner.radius = r;
   corner.angle = 45;
-  corner.text = {true, false, {{"R3", 0, 0}}, {}};
+  corner.text.userText = true;
+  corner.text.items = {{"R3", 0, 0}};
   b.Add(view, corner, 2);
   // Texts: a position number, a designation and a note.
   TextData position;
@@ -113,27 +115,28 @@ void AddPart(Builder& b, dt::reference view, double x, double y, int index) {
 
 Document LargeDrawing(int objects) {
   Document doc;
-  doc.ref = 1;
+  doc.ref = DocumentRef(1);
   doc.type = dt::kDocSheetStandard;
   dt::ZeroRecord(doc.sheet);
   doc.sheet.format.standard = {1, 1, 1};  // A1 landscape
-  doc.views.push_back(View{2, 0, 0, 0, 1, 0, 1, ""});
+  doc.views.push_back(View{ViewRef(2), 0, 0, 0, 1, 0, 1, ""});
   const double placement[kViews][4] = {{30, 300, 1, 0}, {420, 300, 0.5, 0}, {30, 70, 2, 0}, {440, 80, 1, 15}};
   for (int v = 0; v < kViews; ++v) {
     const auto* p = placement[v];
-    doc.views.push_back(View{static_cast<dt::reference>(3 + v), v + 1, p[0], p[1], p[2], p[3], 1,
+    doc.views.push_back(View{ViewRef(static_cast<dt::reference>(3 + v)), v + 1, p[0], p[1], p[2], p[3], 1,
                              "Вид " + std::to_string(v + 1)});
   }
   doc.stamp = {{1, "Плита опорная"}, {2, "АБВГ.123456.001"}, {3, "Сталь 20 ГОСТ 1050-88"}, {110, "Иванов"}};
 
-  doc.objects.reserve(static_cast<std::size_t>(objects) + 32);
+  // As many parts as the objects make, dealt to the views in turn on a grid that fills about 360 mm of
+  // each: at 100,000 objects the parts crowd one another, as on a dense assembly sheet.
   Builder b{doc};
   const int parts = (objects + 23) / 24;
   const int perView = (parts + kViews - 1) / kViews;
   const int columns = static_cast<int>(std::ceil(std::sqrt(perView)));
   for (int i = 0; i < parts; ++i) {
     const int v = i % kViews, k = i / kViews;
-    const double size = 360 / doc.views[static_cast<std::size_t>(v) + 1].scale;  // parts fill about 360 mm
+    const double size = 360 / doc.views[static_cast<std::size_t>(v) + 1].scale;
     const double pitch = std::min(kPartPitch, size / columns);
     AddPart(b, doc.views[static_cast<std::size_t>(v) + 1].ref, (k % columns) * pitch, (k / columns) * pitch, i);
   }

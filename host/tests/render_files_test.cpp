@@ -83,18 +83,18 @@ TEST_F(PictureFileTest, PngHoldsEveryPixel) {
 
 Document Fragment() {
   Document doc;
-  doc.ref = 1;
+  doc.ref = DocumentRef{1};
   doc.type = dt::kDocFragment;
-  doc.views.push_back(View{2, 0, 0, 0, 1, 0, 1, ""});
+  doc.views.push_back(View{ViewRef{2}, 0, 0, 0, 1, 0, 1, ""});
   return doc;
 }
 
 void Add(Document& doc, Payload data, int style = 1) {
   Object o;
-  o.ref = static_cast<dt::reference>(100 + doc.objects.size());
+  o.ref = ObjectRef{static_cast<dt::reference>(100 + doc.objects.size())};
   o.style = style;
   o.data = std::move(data);
-  doc.objects.push_back(std::move(o));
+  doc.objects.Append(std::move(o));
 }
 
 // Arcs are written as arcs in sheet millimetres (y up inside the page's flip), in pieces of at most

@@ -84,6 +84,12 @@ class ExtentsSink : public DisplaySink {
   Extents extents;
 };
 
+// Keeps nothing: for a pass that only measures.
+class DiscardSink : public DisplaySink {
+ public:
+  void Add(DisplayItem) override {}
+};
+
 class ListSink : public DisplaySink {
  public:
   explicit ListSink(DisplayList& list) : list_(list) {}
@@ -98,6 +104,19 @@ void LayOutBody(const Document& doc, const RenderOptions& options, const Page& p
   Canvas canvas(sink);
   const bool sheet = IsSheet(doc);
   if (sheet) DrawSheetFrame(canvas, page.x1, page.y1);
+  {
+    // Texts that keep their place (plain texts, leaders' shelves) are known before any dimension text
+    // looks for a free spot along its line.
+    DiscardSink scratch;
+    Canvas fixed(scratch);
+    fixed.RecordTexts(true);
+    for (const auto& o : doc.objects) {
+      if (!(std::holds_alternative<TextData>(o.data) || std::holds_alternative<LeaderData>(o.data)) || !Drawn(doc, o))
+        continue;
+      DrawObject(fixed, o, ViewMapFor(doc, o.view), options);
+    }
+    for (const TextBox& box : fixed.Occupied()) canvas.Occupy(box);
+  }
   for (const auto& o : doc.objects) {
     if (std::holds_alternative<AuxLineData>(o.data) || !Drawn(doc, o)) continue;
     DrawObject(canvas, o, ViewMapFor(doc, o.view), options);
@@ -132,7 +151,7 @@ void LayOut(const Document& doc, const RenderOptions& options, const Page& page,
   for (const auto& o : doc.objects) {
     const auto* aux = std::get_if<AuxLineData>(&o.data);
     if (!aux || !Drawn(doc, o)) continue;
-    canvas.object = o.ref;
+    canvas.object = o.ref.value();
     DrawAuxLine(canvas, *aux, ViewMapFor(doc, o.view), page);
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/display_list.h"
 #include "render/object_layout.h"
 #include "render/render.h"

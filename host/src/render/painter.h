@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/render.h"
 
 namespace host::render {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/object_layout.h"
 #include "render/render.h"
 
