@@ -611,12 +611,13 @@ class Evaluator {
         }
       }
     }
-    AppendSlot();
     state_ = State::AfterOp;
     if (blank) {
+      // The slot after the last operand stays without an operator: nothing to hold.
       ended_ = true;
       return;
     }
+    AppendSlot();
     const OperatorInfo* info = OperatorOf(c);
     operators_[static_cast<std::size_t>(slot_)] =
         unaryMinus_ ? Operator{kMultiply, kStepPriority} : Operator{info->code, info->priority};
