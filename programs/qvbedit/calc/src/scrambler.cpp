@@ -21,6 +21,8 @@ constexpr int kMaxKey = 256;
 constexpr int kMaxUnscrambleKey = 32000;
 constexpr int kBlank = 32;
 constexpr int kNoBreakSpace = 160;
+// The key when neither the command nor the setting gives one.
+constexpr const char* kBuiltInKey = "qvb";
 
 [[noreturn]] void Fail(const char* what) { throw CalcFailure(what); }
 
@@ -46,7 +48,9 @@ int Shift(int k, std::size_t p) {
 
 std::vector<int> KeyCodes(CommandRun& run, const std::optional<std::string>& key, int limit) {
   std::u32string k = key ? U32(*key) : std::u32string();
-  if (k.empty()) k = U32(run.state.defaultKey);  // an empty key would never advance
+  // An empty key would never advance.
+  if (k.empty()) k = U32(run.state.defaultKey);
+  if (k.empty()) k = U32(kBuiltInKey);
   if (k.size() > static_cast<std::size_t>(limit)) k.resize(static_cast<std::size_t>(limit));
   return Codes(k);
 }
