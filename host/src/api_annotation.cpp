@@ -16,6 +16,7 @@ host::DimTextData ToModel(const DimText& text) {
   d.diameterSign = text.diameterSign;
   for (const auto& i : text.items) d.items.push_back(ToItem(i));
   for (const auto& i : text.suffix) d.suffix.push_back(ToItem(i));
+  for (const auto& i : text.below) d.below.push_back(ToItem(i));
   return d;
 }
 
@@ -33,6 +34,7 @@ DimText FromModel(const host::DimTextData& d) {
   };
   for (const auto& i : d.items) text.items.push_back(item(i));
   for (const auto& i : d.suffix) text.suffix.push_back(item(i));
+  for (const auto& i : d.below) text.below.push_back(item(i));
   return text;
 }
 

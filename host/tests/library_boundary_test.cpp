@@ -181,10 +181,11 @@ TEST_F(BoundaryRun, AScriptErrorEndsTheRunWithTheDriversMessage) {
   host::RunResult result = Run("Faultlib", 4, "[]", true);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("is not answered by the script (strict mode)"), std::string::npos) << result.error;
-  // A cursor step of the wrong shape: the host's process raises a driver error into the library.
+  // A cursor step of the wrong shape: the driver fails the run naming the step, inside the library's command.
   result = Run("Faultlib", 3, R"([{"request": "cursor", "value": {"pick": "here"}}])", true);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error.rfind("command 3: the cursor step", 0), 0u) << result.error;
+  EXPECT_NE(result.error.find("request cursor"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("the answer needs a point"), std::string::npos) << result.error;
   EXPECT_EQ(result.error.find("the library failed"), std::string::npos) << result.error;
 }
 

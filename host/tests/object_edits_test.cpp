@@ -183,9 +183,11 @@ TEST_F(ObjectEdits, DiameterRecordTakesItsTextsFromTheArray) {
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->text.diameterSign);
   EXPECT_FALSE(d->text.userText);
-  ASSERT_EQ(d->text.suffix.size(), 2u);
+  // The text after the value follows it; the text below the line is a line of its own.
+  ASSERT_EQ(d->text.suffix.size(), 1u);
   EXPECT_EQ(d->text.suffix[0].text, "H11");
-  EXPECT_EQ(d->text.suffix[1].text, " 12345 отв.");
+  ASSERT_EQ(d->text.below.size(), 1u);
+  EXPECT_EQ(d->text.below[0].text, "12345 отв.");
   EXPECT_EQ(d->angle, 150);
 }
 

@@ -257,6 +257,49 @@ TEST(DisplayListTest, LinearDimensionShowsItsValueAboveItsLine) {
   EXPECT_GT(beyond[0]->p.x, 120 + 5);  // past the outside arrow
 }
 
+// A dimension's second text goes under its line, the value above it (here on a shelf to the right).
+TEST(DisplayListTest, TextBelowTheLineHangsUnderIt) {
+  Document doc = Sheet(3, 1);
+  DimensionData d = Dim(DimKind::kDiametral, 25.4);
+  d.centre = {100, 100};
+  d.radius = 12.7;
+  d.angle = 0;
+  d.arrows = {1, 1, false, 2};
+  d.text.diameterSign = true;
+  d.text.suffix = {{"H11", 0, 0}};
+  d.text.below = {{"186 отв.", 0, 0}};
+  const auto dim = Add(doc, 0, d, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto texts = ShapesOf<TextRun>(list, dim);
+  const TextRun* value = nullptr;
+  const TextRun* below = nullptr;
+  for (const TextRun* t : texts) (t->text.find("отв.") != std::string::npos ? below : value) = t;
+  ASSERT_NE(value, nullptr);
+  ASSERT_NE(below, nullptr);
+  EXPECT_EQ(below->text, "186 отв.");
+  EXPECT_GT(value->p.y, 100);  // over the dimension line at y = 100
+  EXPECT_LT(below->p.y, 100);  // under it
+  EXPECT_NEAR(below->p.x + below->width / 2, value->p.x + value->width / 2, 1e-6);
+}
+
+// A dimension text that would print over one placed before (or over a leader's text) slides along its
+// own line to the nearest free spot; the dimension's values and line stay.
+TEST(DisplayListTest, ADimensionTextMovesAlongItsLineToAFreeSpot) {
+  Document doc = Sheet(3, 1);
+  DimensionData d = Dim(DimKind::kLinear, 40);
+  d.p1 = {100, 100};
+  d.p2 = {140, 100};
+  d.dy = -10;
+  const auto first = Add(doc, 0, d, 2);
+  const auto second = Add(doc, 0, d, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const TextRun& a = *ShapesOf<TextRun>(list, first).at(0);
+  const TextRun& b = *ShapesOf<TextRun>(list, second).at(0);
+  EXPECT_NEAR(a.p.x + a.width / 2, 120, 1e-6);  // the first keeps the middle
+  EXPECT_NEAR(b.p.y, a.p.y, 1e-9);              // the second stays on its line
+  EXPECT_GE(std::fabs((b.p.x + b.width / 2) - 120), b.width);  // beside the first, not over it
+}
+
 TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   Document doc = Sheet(3, 1);
   DimensionData angular = Dim(DimKind::kAngular, 90);
@@ -269,7 +312,7 @@ TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   radial.centre = {100, 100};
   radial.radius = 15;
   radial.angle = 45;
-  radial.text = {true, false, {{"R15", 0, 0}}, {}};
+  radial.text = {true, false, {{"R15", 0, 0}}, {}, {}};
   DimensionData diametral = Dim(DimKind::kDiametral, 30);
   diametral.centre = {100, 100};
   diametral.radius = 15;
@@ -492,7 +535,7 @@ Document Showcase() {
   rad.centre = {0, 0};
   rad.radius = 60;
   rad.angle = 120;
-  rad.text = {true, false, {{"R60", 0, 0}}, {}};
+  rad.text = {true, false, {{"R60", 0, 0}}, {}, {}};
   Add(doc, v, rad, 2);
   DimensionData ang = Dim(DimKind::kAngular, 120);
   ang.centre = {0, 0};

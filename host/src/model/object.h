@@ -103,6 +103,7 @@ struct DimTextData {
   bool diameterSign = false;
   std::vector<Item> items;
   std::vector<Item> suffix;
+  std::vector<Item> below;  // a second line under the dimension line
   bool operator==(const DimTextData&) const = default;
 };
 struct ArrowsData {

@@ -168,7 +168,8 @@ struct PayloadWriter {
              {{"userText", d.text.userText},
               {"diameterSign", d.text.diameterSign},
               {"items", ItemsToJson(d.text.items)},
-              {"suffix", ItemsToJson(d.text.suffix)}}},
+              {"suffix", ItemsToJson(d.text.suffix)},
+              {"below", ItemsToJson(d.text.below)}}},
             {"textHeight", Num(d.textHeight)}};
   }
   json operator()(const LeaderData& l) const {
@@ -232,7 +233,7 @@ Payload PayloadFromJson(int kind, const Reader& r) {
       d.arrows = {a["first"].Int(), a["second"].Int(), a["outside"].Bool(), a["textPlacement"].Int()};
       const Reader t = r["text"];
       d.text = {t["userText"].Bool(), t["diameterSign"].Bool(), ItemsFromJson(t["items"]),
-                ItemsFromJson(t["suffix"])};
+                ItemsFromJson(t["suffix"]), t.Has("below") ? ItemsFromJson(t["below"]) : std::vector<Item>{}};
       d.textHeight = r["textHeight"].Number();
       return d;
     }

@@ -1,5 +1,7 @@
 #include "render/canvas.h"
 
+#include <cmath>
+
 #include "render/symbols.h"
 #include "render/text_metrics.h"
 
@@ -115,6 +117,10 @@ double Canvas::TextLine(const std::vector<Item>& items, Pt origin, double angle,
     }
     x += w;
   }
+  if (recordTexts_ && x > 0) {
+    const double h = TextLineHeight(items, height);
+    texts_.push_back({origin + u * (x / 2) + v * (h / 2), u, x / 2, h / 2});
+  }
   return x;
 }
 
@@ -128,6 +134,27 @@ double TextLineHeight(const std::vector<Item>& items, double height) {
   double h = items.empty() ? height : 0;
   for (const auto& item : items) h = std::max(h, ItemHeight(item, height));
   return h;
+}
+
+bool Overlap(const TextBox& a, const TextBox& b) {
+  // Two rectangles are apart when their shadows on one of the four side directions do not meet.
+  auto apart = [](const TextBox& p, const TextBox& q, Pt axis) {
+    auto reach = [&](const TextBox& r) {
+      return r.halfWidth * std::abs(Dot(r.u, axis)) + r.halfHeight * std::abs(Dot(Perp(r.u), axis));
+    };
+    return std::abs(Dot(q.centre - p.centre, axis)) >= reach(p) + reach(q);
+  };
+  for (const Pt axis : {a.u, Perp(a.u), b.u, Perp(b.u)}) {
+    if (apart(a, b, axis)) return false;
+  }
+  return true;
+}
+
+bool Canvas::Free(const TextBox& box) const {
+  for (const TextBox& placed : texts_) {
+    if (Overlap(box, placed)) return false;
+  }
+  return true;
 }
 
 }  // namespace host::render

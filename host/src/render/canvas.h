@@ -19,6 +19,15 @@ Pen PenForStyle(int style);
 inline Pen MainPen() { return {kMainWidth, Dash::kSolid, 0}; }
 inline Pen ThinPen() { return {kThinWidth, Dash::kSolid, 0}; }
 
+// A text's box on the sheet: centre, unit reading direction, half width and half height.
+struct TextBox {
+  Pt centre;
+  Pt u;
+  double halfWidth = 0, halfHeight = 0;
+};
+// Whether two boxes overlap (separating axes of the two rectangles).
+bool Overlap(const TextBox& a, const TextBox& b);
+
 class Canvas {
  public:
   explicit Canvas(DisplayList& list) : list_(list) {}
@@ -41,9 +50,18 @@ class Canvas {
   // Items without a height of their own take `height`. Returns the advance.
   double TextLine(const std::vector<Item>& items, Pt origin, double angle, double height, double widthFactor);
 
+  // Boxes of the dimension texts placed so far, so that a later text can be set clear of them.
+  void Occupy(const TextBox& box) { texts_.push_back(box); }
+  bool Free(const TextBox& box) const;
+  // With recording on, every text line drawn occupies its box (texts that stay where they are).
+  void RecordTexts(bool on) { recordTexts_ = on; }
+  const std::vector<TextBox>& Occupied() const { return texts_; }
+
  private:
   void Add(DisplayItem::Shape shape);
   DisplayList& list_;
+  std::vector<TextBox> texts_;
+  bool recordTexts_ = false;
 };
 
 // Advance of a line of items, as Canvas::TextLine lays it out.

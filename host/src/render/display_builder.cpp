@@ -93,6 +93,19 @@ DisplayList BuildDisplayList(const Document& doc, const RenderOptions& options) 
     list.y1 = height;
     DrawSheetFrame(canvas, width, height);
   }
+  {
+    // Texts that keep their place (plain texts, leaders' shelves) are known before any dimension text
+    // looks for a free spot along its line.
+    DisplayList scratch;
+    Canvas fixed(scratch);
+    fixed.RecordTexts(true);
+    for (const auto& o : doc.objects) {
+      if (!(std::holds_alternative<TextData>(o.data) || std::holds_alternative<LeaderData>(o.data)) || !Drawn(doc, o))
+        continue;
+      DrawObject(fixed, o, ViewMapFor(doc, o.view), options);
+    }
+    for (const TextBox& box : fixed.Occupied()) canvas.Occupy(box);
+  }
   for (const auto& o : doc.objects) {
     if (std::holds_alternative<AuxLineData>(o.data) || !Drawn(doc, o)) continue;
     DrawObject(canvas, o, ViewMapFor(doc, o.view), options);

@@ -1,5 +1,6 @@
 #include "session/run_session.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "host_state.h"
@@ -24,17 +25,34 @@ std::string OutputPath(const RunOptions& options, const std::string& path) {
   return platform::JoinPath(options.outDir, path);
 }
 
-// A file name the script gives a save dialog names an output: a relative one goes under the output folder.
-nlohmann::json WithOutputAnswers(nlohmann::json steps, const RunOptions& options) {
-  if (options.outDir.empty() || !steps.is_array()) return steps;
-  for (auto& step : steps) {
-    if (!step.is_object() || !step.contains("value")) continue;
-    if (const auto request = step.find("request"); request == step.end() || *request != "savefile") continue;
-    nlohmann::json& value = step["value"];
-    nlohmann::json& name = value.is_object() && value.contains("name") ? value["name"] : value;
-    if (name.is_string() && !name.get<std::string>().empty()) name = OutputPath(options, name.get<std::string>());
+// The run's settings folder in place of the installation's for as long as the run lasts. A folder the
+// run makes starts with the installed settings, so a library reads what was installed and writes
+// only here.
+class RunSettingsFolder {
+ public:
+  explicit RunSettingsFolder(const std::string& folder) : previous_(platform::FolderSet(platform::kSysFolder)) {
+    const std::string installed = platform::Folder(platform::kSysFolder);
+    const bool fresh = !platform::DirectoryExists(folder);
+    if (!platform::EnsureFolder(folder)) throw ScriptError("cannot make the settings folder " + folder);
+    std::error_code ec;
+    if (fresh && platform::DirectoryExists(installed))
+      std::filesystem::copy(installed, folder, std::filesystem::copy_options::recursive, ec);
+    if (ec) throw ScriptError("cannot copy the installed settings into " + folder + ": " + ec.message());
+    platform::SetFolder(platform::kSysFolder, folder);
   }
-  return steps;
+  ~RunSettingsFolder() { platform::SetFolder(platform::kSysFolder, previous_); }
+  RunSettingsFolder(const RunSettingsFolder&) = delete;
+  RunSettingsFolder& operator=(const RunSettingsFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
+  if (!options.settingsDir.empty()) return options.settingsDir;
+  const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
+  if (named[0] == '/') return named;
+  return platform::JoinPath(options.outDir.empty() ? "." : options.outDir, named);
 }
 
 dt::reference PrepareDocument(const SessionScript& script) {
@@ -75,9 +93,11 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   driver.Reset();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  driver.SetFileFolder(options.outDir);
   TakeLibraryError();
   try {
-    driver.Load(WithOutputAnswers(script.input, options));
+    const RunSettingsFolder settings(SettingsFolder(script, options));
+    driver.Load(script.input);
     if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
@@ -129,6 +149,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     log << "drafton: " << e.what() << "\n";
   }
   driver.SetTraceSink(nullptr);
+  driver.SetFileFolder("");
   return result;
 }
 

@@ -262,7 +262,7 @@ TEST_F(Scenario, ExportWritesTheDevelopmentOutlineInTheChosenSystem) {
                       {{"request", "cursor"}, {"value", {{"pick", {0.0, 0.0}}}}},
                       {{"request", "cursor"}, {"value", {{"pick", {100.0, 0.0}}}}},
                       {{"request", "cursor"}, {"value", {{"pick", {0.0, 100.0}}}}},
-                      {{"request", "savefile"}, {"value", out}}}));
+                      {{"request", "savefile"}, {"value", {{"name", out}}}}}));
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   std::string text;
   ASSERT_TRUE(platform::ReadFile(out, text));

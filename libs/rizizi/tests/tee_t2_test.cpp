@@ -179,6 +179,46 @@ TEST_F(TeeT2Command, ARightBranchItsCheckRefusesKeepsTheFormOpen) {
   EXPECT_TRUE(Documents()[0]->objects.empty());
 }
 
+// Build steps fewer than the right branch's dimension steps: OK asks once for that branch. Yes (change
+// the parameters) keeps the form open with nothing drawn; No draws both branches and closes it.
+TEST_F(TeeT2Command, ThePrecisionQuestionIsAskedOncePerBranchAndItsAnswerObeyed) {
+  for (const char* answer : {"Yes", "No"}) {
+    SCOPED_TRACE(answer);
+    trace_.clear();
+    NewSheet();
+    const bool yes = std::string(answer) == "Yes";
+    json steps = json::array({{{"form", "TDialCreateDoc"}},
+                              {{"click", "ButtonNo"}},
+                              {{"form", "TDlgTeeT2"}},
+                              {{"type", "pEdit_Qn"}, {"text", "10"}},
+                              {{"choose", "pTypeDetail"}, {"index", 1}},
+                              {{"choose", "pPageControl"}, {"item", "Оформление"}},
+                              {{"check", "CheckDim_On_Points"}, {"value", false}},
+                              {{"choose", "pTypeDetail"}, {"index", 2}},
+                              {{"choose", "pPageControl"}, {"item", "Оформление"}},
+                              {{"check", "CheckDim_On_Points"}, {"value", true}},
+                              {{"type", "pEdit_Sn"}, {"text", "20"}},
+                              {{"click", "pButtonOk"}},
+                              {{"message", answer}, {"text", "Изменить прараметры?"}}});
+    if (yes) {
+      steps.push_back({{"form", "TDlgTeeT2"}});
+      steps.push_back({{"click", "pButtonCancel"}});
+    }
+    Run(10, steps);
+    EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+    EXPECT_EQ(CountTraced("Изменить прараметры?"), 1);
+    EXPECT_TRUE(Traced(yes ? "TDlgTeeT2 closed: Cancel" : "TDlgTeeT2 closed: OK"));
+    if (yes) {
+      ASSERT_EQ(Documents().size(), 1u);
+      EXPECT_TRUE(Documents()[0]->objects.empty());
+    } else {
+      ASSERT_EQ(Documents().size(), 2u);
+      for (const host::Document* doc : Documents()) EXPECT_NE(ViewNamed(*doc, "Развертка"), nullptr);
+    }
+    host::State::Get().Reset();
+  }
+}
+
 TEST_F(TeeT2Command, SymmetricTeeDrawsOneBranchAndRefusesADiameterBelowTwoThicknesses) {
   NewSheet();
   Run(10, json::array({{{"form", "TDialCreateDoc"}},

@@ -168,6 +168,22 @@ TEST_F(TeeCommand, OkDrawsThePipeAndThenTheBranchIntoANewSheet) {
   EXPECT_EQ(host::State::Get().active, docs[1]->ref);
 }
 
+// The unused angle step holds a value of its range and takes no focus: leaving the step count with Tab
+// reaches the next control without a range message.
+TEST_F(TeeCommand, LeavingTheStepCountNeverStopsOnTheUnusedAngleStep) {
+  NewSheet();
+  Run(7, json::array({{{"form", "TDialCreateDoc"}},
+                      {{"click", "ButtonNo"}},
+                      {{"form", "TDlgTee"}},
+                      {{"choose", "pTypeDetail"}, {"index", 1}},
+                      {{"type", "pEdit_Qn"}, {"text", "24"}},
+                      {{"key", "Tab"}, {"to", "pEdit_Qn"}},
+                      {{"click", "pButtonCancel"}}}));
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_FALSE(Traced("Значение выходит за границы диапазона"));
+  EXPECT_TRUE(Traced("TDlgTee closed: Cancel"));
+}
+
 TEST_F(TeeCommand, CancelAfterApplyingTheBranchLeavesNoSheetBehind) {
   const dt::reference sheet = NewSheet();
   Run(7, json::array({{{"form", "TDialCreateDoc"}},

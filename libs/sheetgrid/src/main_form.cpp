@@ -165,9 +165,11 @@ void TMainForm::BuildControls() {
   StatusPanel1 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel1", {100, 0, 175, 19});
   StatusPanel1->SetCaption(" Поверхн. теплообмена");
 
-  SaveDialog1.Title = "Сохранить координаты";
-  SaveDialog1.Filter = "Текстовый файл (*.txt)|*.TXT";
-  SaveDialog1.DefaultExt = "txt";
+  SaveDialog1 = ui::NewComponent<ui::TSaveDialog>(this, "SaveDialog1");
+  SaveDialog1->SetTitle("Сохранить координаты");
+  SaveDialog1->SetFilter("Текстовый файл (*.txt)|*.TXT");
+  SaveDialog1->SetDefaultExt("txt");
+  SaveDialog1->SetOptions(ui::ofOverwritePrompt);
 }
 
 void TMainForm::BindEvents() {
@@ -316,6 +318,9 @@ void TMainForm::cmbDyChange(ui::TObject*) {
   ReadControls();
   UpdateButtons();
   DrawnFlag = false;
+  // The pattern shown (radio and angle) is what the texts' numbers derive it from, so that reading
+  // the table does not turn a square pattern back into a triangular one.
+  plate_->Block.Angle = TextToNumber(plate_->AngleText);
   plate_->ReadBoundaryTable();
   UpdateButtons();
   ShowValues();
@@ -434,11 +439,13 @@ void TMainForm::WaitStep(const std::function<void()>& work) {
 
 void TMainForm::btnDrowTrubReshClick(ui::TObject*) {
   if (!plate_) return;
-  HostStep([this] {
+  bool drawn = false;
+  HostStep([this, &drawn] {
     plate_->ReadPitchTable();
-    plate_->DrawPlate();
+    drawn = plate_->DrawPlate() == 1;
   });
-  DrawnFlag = true;
+  // A refused plate draws nothing: the labels and the report stay as they were.
+  if (drawn) DrawnFlag = true;
   ShowValues();
   UpdateButtons();
 }
@@ -481,10 +488,10 @@ void TMainForm::btnDrowRowAmountInfClick(ui::TObject*) {
 void TMainForm::btnSaveInfToFileClick(ui::TObject*) {
   if (!plate_) return;
   WaitStep([this] {
-    SaveDialog1.InitialDir = libraryFolder_;
-    if (SaveDialog1.Execute()) {
+    SaveDialog1->SetInitialDir(libraryFolder_);
+    if (SaveDialog1->Execute()) {
       ReadControls();
-      plate_->WriteCoordinates(SaveDialog1.FileName);
+      plate_->WriteCoordinates(SaveDialog1->FileName());
     }
   });
 }

@@ -63,6 +63,25 @@ TEST_F(PlateRows, LabelsEveryRowOnceTaggedWithThePlateNumber) {
   EXPECT_EQ(TopLevel(dt::LINESEG_OBJ).size(), 21 + otherLeaders);
 }
 
+// Row-label heights that are no readable size are refused with a message; nothing is labelled.
+TEST_F(PlateRows, OnlyAReadableLabelHeightIsTaken) {
+  for (const char* height : {"1e10", "-5", "0", "abc", "0.1", "inf"}) {
+    SCOPED_TRACE(height);
+    messages.clear();
+    plate->LabelHeightText = height;
+    EXPECT_EQ(plate->DrawRowLabels(), 0);
+    EXPECT_TRUE(Shown(kLabelHeightMessage));
+    EXPECT_TRUE(TopLevel(dt::LEADER_OBJ).empty());
+  }
+  plate->LabelHeightText = "2,5";
+  ASSERT_EQ(plate->DrawRowLabels(), 1);
+  const auto leaders = TopLevel(dt::LEADER_OBJ);
+  ASSERT_FALSE(leaders.empty());
+  const auto* leader = std::get_if<host::LeaderData>(&host::State::Get().FindObject(leaders[0])->data);
+  ASSERT_NE(leader, nullptr);
+  EXPECT_DOUBLE_EQ(leader->onShelf.at(0).items.at(0).height, 2.5);
+}
+
 TEST_F(PlateRows, EveryOldLabelGoesHoweverManyThereAre) {
   // More tagged objects than the thousand an older collector held.
   const std::string types = platform::JoinPath(Folder(), "Sheetgrid.lat");

@@ -1,6 +1,6 @@
-// The stand-in server module: the provider object, its selection window (answered through the run's
-// input as a "stockref" request with the chosen reference "class:object") and the objects it reads
-// from materials.txt beside the module.
+// The stand-in server module: the provider object, its selection window (asked through the toolkit's
+// back end as a "stockref" request, answered with the chosen reference "class:object") and the
+// objects it reads from materials.txt beside the module.
 
 #include <atomic>
 #include <cstring>
@@ -16,7 +16,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "stockref/stockref.h"
-#include "ui/driver.h"
+#include "ui/backend.h"
 
 namespace stockref {
 namespace {
@@ -118,16 +118,10 @@ class Provider final : public IStockrefProvider {
   }
   long Status() override { return loaded_ ? 0 : 1; }
   bool Select(bool, std::string& location, int) override {
-    const nlohmann::json answer = ui::TheDriver().TakeRequestAnswer("stockref", nullptr, "Справочник материалов: " + location);
-    if (answer.is_string()) {
-      location = answer.get<std::string>();
-      return true;
-    }
-    if (answer.is_object() && answer.contains("location") && answer["location"].is_string()) {
-      location = answer["location"].get<std::string>();
-      return true;
-    }
-    return false;
+    const auto answer = ui::CurrentBackend().AskStockref({"Справочник материалов: " + location, location});
+    if (!answer) return false;
+    location = *answer;
+    return true;
   }
   bool SplitLocation(const std::string& location, std::string& classId, std::string& objectId) override {
     const auto parts = SplitReference(location);

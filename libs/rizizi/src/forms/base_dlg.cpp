@@ -191,7 +191,10 @@ void TBaseDlg::ShowMaterial(const MaterialPart& m) {
 }
 
 void TBaseDlg::OnClickApply(ui::TObject*) {
-  if (!CheckParams()) return;
+  if (CheckParams()) DrawChecked();
+}
+
+void TBaseDlg::DrawChecked() {
   copy_->Draw();
   dt::RefreshDocument(2);
 }
@@ -206,6 +209,10 @@ void TBaseDlg::pButtonOkClick(ui::TObject*) {
     SetModalResult(ui::mrNone);
     return;
   }
+  CloseChecked();
+}
+
+void TBaseDlg::CloseChecked() {
   dt::RefreshDocument(2);
   copy_->WriteMaterialAttr();
 }

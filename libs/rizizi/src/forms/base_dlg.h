@@ -51,6 +51,10 @@ class TBaseDlg : public TDlg {
 
   // The checks a derived form makes before Apply and OK; false keeps the form open.
   virtual bool CheckParams() { return true; }
+  // Apply's drawing and OK's closing work for a form that has made its checks itself: a check asks its
+  // questions once, and the answer given is the one obeyed.
+  void DrawChecked();
+  void CloseChecked();
   // The material the form edits: the working copy's material (the settings form edits the default).
   virtual MaterialPart& EditedMaterial();
   // The designation the preview shows.

@@ -59,8 +59,13 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
   pGroupBox_Q = ui::NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", {8, 240, 185, 60});
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 100, 12, 10, 1000, 1, true);
-  NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40);
+  ui::TLabel* labelQs = NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40);
   pEdit_Qs = NewValidEdit(this, pGroupBox_Q, "pEdit_Qs", 100, 36, 1, 1000, 0.1);
+  // The angle step is bound to nothing: it holds a value of its range and takes no focus, so that
+  // leaving the step count never stops on it.
+  pEdit_Qs->SetText("1");
+  pEdit_Qs->SetEnabled(false);
+  labelQs->SetEnabled(false);
 
   ui::TTabSheet* o = pTabSheet3;
   CheckDim_On_Points =

@@ -491,7 +491,7 @@ bool TDlgTeeT2::Apply() {
   if (t.p.detail == 1 || t.p.detail == 2) {
     if (!ActivatePartDocument()) return false;
     DeleteTeeViews();
-    TBaseDlg::OnClickApply(this);
+    DrawChecked();
     return true;
   }
   if (t.p.symmetric) {
@@ -507,7 +507,7 @@ bool TDlgTeeT2::Apply() {
   t.p.detail = 1;
   documents_.Activate(0);
   DeleteTeeViews();
-  TBaseDlg::OnClickApply(this);
+  DrawChecked();
   t.p.detail = 0;
   return true;
 }
@@ -519,7 +519,13 @@ void TDlgTeeT2::OnClickApply(ui::TObject*) {
 
 void TDlgTeeT2::pButtonOkClick(ui::TObject*) {
   CTeeT2& t = T();
+  // Each branch is checked once: the left one here (the shown one when symmetric), the right one by
+  // the Apply that draws it.
+  const std::uint32_t shownDetail = t.p.detail;
+  if (!t.p.symmetric && shownDetail == 2) t.p.detail = 1;
   closeAllowed_ = CheckParams();
+  if (!closeAllowed_ && t.p.detail != shownDetail) ShowPart();
+  else t.p.detail = shownDetail;
   okPressed_ = closeAllowed_;
   if (closeAllowed_) {
     if (t.p.symmetric) {
@@ -544,7 +550,7 @@ void TDlgTeeT2::pButtonOkClick(ui::TObject*) {
     SetModalResult(ui::mrNone);
     return;
   }
-  TBaseDlg::pButtonOkClick(this);
+  CloseChecked();
 }
 
 void TDlgTeeT2::OnClickCancel(ui::TObject*) {

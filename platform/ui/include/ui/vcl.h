@@ -9,6 +9,7 @@
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/edit.h"
+#include "ui/file_dialogs.h"
 #include "ui/form.h"
 #include "ui/form_kit.h"
 #include "ui/groupbox.h"
