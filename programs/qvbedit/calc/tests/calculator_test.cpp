@@ -220,3 +220,34 @@ TEST_F(Calc, AskedBeforeSideEffectsOfAStoredValue) {
 
 }  // namespace
 }  // namespace qvbcalc
+
+namespace qvbcalc {
+namespace {
+
+// Texts built at random from the language's pieces: every one ends with a text for the box, none
+// throws or hangs. Side effects are refused so that nothing leaves the process.
+TEST(CalculatorRobustness, RandomTextsEnd) {
+  const std::vector<std::string> pieces = {
+      "(", ")", ",", ",,", ":", "':'", "','", "\"", "'", "=", "==", ";", "!", "\\", "$", "%",
+      "@", "[", "]", "..", " ", "+", "-", "*", "/", "^", "&", "|", ">", "<", "#", "~", "?",
+      "`", "1", "0", "2.5", "x", "_y", "a[1..3]", "ELSE", "ИНАЧЕ", "Ж", "CASE", "SWITCH", "IF",
+      "MID", "LEFT", "STR", "@LIA", "@STR", "@KEY", "CRIPT", "INSTR", "ROUND", "RND", "ERASE",
+      "EXIT", "READ", "EOF", "CHR", "ASC", "LEN", "MSG", "IN", "SHELL", "KILL", "SAVEREG", "UCASE"};
+  test::ScriptedPrompt prompt;
+  Calculator calc{prompt};
+  calc.SetConfirmHook([](std::string_view) { return false; });
+  unsigned seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7FFF;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    const unsigned length = 1 + next() % 12;
+    for (unsigned k = 0; k < length; ++k) text += pieces[next() % pieces.size()];
+    EXPECT_NO_THROW(calc.Calculate(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace qvbcalc
