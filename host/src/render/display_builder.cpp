@@ -129,7 +129,7 @@ DisplayList BuildDisplayList(const Document& doc, const RenderOptions& options) 
   for (const auto& o : doc.objects) {
     const auto* aux = std::get_if<AuxLineData>(&o.data);
     if (!aux || !Drawn(doc, o)) continue;
-    canvas.object = o.ref;
+    canvas.object = o.ref.value();
     DrawAuxLine(canvas, *aux, ViewMapFor(doc, o.view), page);
   }
   canvas.object = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hostapi/types.h"
-#include "model/object.h"
+#include "host/model/object.h"
 
 // What a document looks like, in sheet millimetres with y up: paths, fills, texts and clips. The
 // layout computes it (and tests read it); the painter only replays it through cairo.
