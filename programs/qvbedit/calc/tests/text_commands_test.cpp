@@ -127,6 +127,10 @@ TEST_F(TextCommands, ScrambledTextComesBackFromAFile) {
     EXPECT_EQ(Run("UNCRIPT,\"" + dir / "s.txt" + "\"" + args), "\"" + text + "\"") << key;
   }
   EXPECT_EQ(Run("CRIPT,0"), "\"\"");
+  // Without a key the setting's key serves, and the built-in one when the setting is empty.
+  EXPECT_EQ(Run("CRIPT,\"abc\""), Run("CRIPT,\"abc\",\"qvb\""));
+  calc.state().defaultKey = "";
+  EXPECT_EQ(Run("CRIPT,\"abc\""), Run("CRIPT,\"abc\",\"qvb\""));
   // A text past 32000 characters is scrambled as its first 32000.
   EXPECT_EQ(Run("LEN,(CRIPT,(STR,\"abcd\",8100))"), "32000");
   dir.Put("z.txt", "0");
