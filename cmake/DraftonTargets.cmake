@@ -11,6 +11,7 @@
 #   drafton_outside_component   a stand-in for an outside component in outside/<Name>/
 #   drafton_program             a program in bin/ (the drafton command, programs/<deliverable>)
 #   drafton_test                a GoogleTest program registered with CTest
+#   drafton_script_test         a session script run through `drafton run --strict` as a test
 #   drafton_benchmark           a Google Benchmark program (bench preset)
 
 # Globs the C++ sources below DIR (relative to the current source folder); fails when there are none.
@@ -101,22 +102,31 @@ function(drafton_static_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
 endfunction()
 
-# drafton_library_core(<name> [EXCLUDE entry files...] [LIBS ...]): every source below src/ except the
-# library's entry; src/ is its public include folder (the library's tests look inside); links the host.
+# drafton_library_core(<name> [DIR src] [INCLUDE dirs] [EXCLUDE entry files...] [LIBS ...]): every
+# source below DIR (src/ by default) except the library's entry; DIR is its public include folder
+# unless INCLUDE names others (the library's tests look inside); links the host.
 function(drafton_library_core name)
-  cmake_parse_arguments(L "" "" "EXCLUDE;LIBS" ${ARGN})
-  drafton_glob_sources(sources src RECURSE EXCLUDE ${L_EXCLUDE})
-  drafton_static_library(${name} SOURCES ${sources} INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/src
-    LIBS drafton::host ${L_LIBS})
+  cmake_parse_arguments(L "" "DIR" "INCLUDE;EXCLUDE;LIBS" ${ARGN})
+  if(NOT L_DIR)
+    set(L_DIR src)
+  endif()
+  if(NOT L_INCLUDE)
+    set(L_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR})
+  endif()
+  drafton_glob_sources(sources ${L_DIR} RECURSE EXCLUDE ${L_EXCLUDE})
+  drafton_static_library(${name} SOURCES ${sources} INCLUDE ${L_INCLUDE} LIBS drafton::host ${L_LIBS})
 endfunction()
 
-# drafton_application_library(<Name> SOURCES ... [LIBS ...] [DATA dir]): <root>/libs/<Name>/<Name>.dtw,
-# with the DATA folder's contents copied beside it.
+# drafton_application_library(<Name> SOURCES ... [INCLUDE private dirs] [LIBS ...] [DEFINITIONS ...]
+#                             [DATA dir]): <root>/libs/<Name>/<Name>.dtw, with the DATA folder's
+# contents copied beside it.
 function(drafton_application_library name)
-  cmake_parse_arguments(L "" "DATA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "DATA" "SOURCES;INCLUDE;LIBS;DEFINITIONS" ${ARGN})
   add_library(${name} MODULE ${L_SOURCES})
   _drafton_compile_settings(${name})
+  target_include_directories(${name} PRIVATE ${L_INCLUDE})
   target_link_libraries(${name} PRIVATE drafton::host ${L_LIBS})
+  target_compile_definitions(${name} PRIVATE ${L_DEFINITIONS})
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_LIBS}/${name})
@@ -154,15 +164,15 @@ function(drafton_program name)
     BUILD_RPATH "$ORIGIN")
 endfunction()
 
-# drafton_test(<name> [SOURCES ...] [DIR tests] [LIBS ...] [DEPENDS targets...] [DEFINITIONS ...]
-#              [WORKING_DIRECTORY dir]): a GoogleTest program of DIR/*_test.cpp (or the SOURCES given),
-# registered with CTest case by case, or as one test when DRAFTON_TEST_EACH_CASE is off. DEPENDS names
-# what a run needs built first (the plug-ins it loads, the programs it starts).
+# drafton_test(<name> [SOURCES ...] [DIR tests] [INCLUDE private dirs] [LIBS ...] [DEPENDS targets...]
+#              [DEFINITIONS ...] [WORKING_DIRECTORY dir]): a GoogleTest program of DIR/*_test.cpp (or the
+# SOURCES given), registered with CTest case by case, or as one test when DRAFTON_TEST_EACH_CASE is off.
+# DEPENDS names what a run needs built first (the plug-ins it loads, the programs it starts).
 function(drafton_test name)
   if(NOT DRAFTON_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR;WORKING_DIRECTORY" "SOURCES;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;WORKING_DIRECTORY" "SOURCES;INCLUDE;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
   if(NOT T_SOURCES)
     if(NOT T_DIR)
       set(T_DIR tests)
@@ -172,6 +182,7 @@ function(drafton_test name)
   add_executable(${name} ${T_SOURCES})
   _drafton_compile_settings(${name} TEST_CODE)
   _drafton_program_settings(${name})
+  target_include_directories(${name} PRIVATE ${T_INCLUDE})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
   if(T_DEPENDS)
@@ -218,4 +229,23 @@ function(drafton_add_subdirectories)
       add_subdirectory(${dir})
     endif()
   endforeach()
+endfunction()
+
+# drafton_script_test(<name> SCRIPT file [EXPECT_ERROR text]): runs a session script through
+# `drafton run --strict` into a clean folder of its own under the build's test area; the run must
+# succeed, or fail and say the text.
+function(drafton_script_test name)
+  if(NOT DRAFTON_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(R "" "SCRIPT;EXPECT_ERROR" "" ${ARGN})
+  if(NOT EXISTS ${R_SCRIPT})
+    message(FATAL_ERROR "${name}: no script ${R_SCRIPT}")
+  endif()
+  set(args -DDRAFTON=$<TARGET_FILE:drafton_tool> -DSCRIPT=${R_SCRIPT}
+    -DOUT=${CMAKE_CURRENT_BINARY_DIR}/runs/${name})
+  if(DEFINED R_EXPECT_ERROR)
+    list(APPEND args "-DEXPECT_ERROR=${R_EXPECT_ERROR}")
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
 endfunction()

@@ -35,8 +35,7 @@ DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
   const auto items = Texts(texts);
   if ((flags & kDimTextBefore) && !items[1].empty()) t.items.push_back(Item(items[1]));
   if ((flags & kDimTextAfter) && !items[0].empty()) t.suffix.push_back(Item(items[0]));
-  // Our dimension text is one line: the text below the line follows the value after a blank.
-  if ((flags & kDimTextBelow) && !items[2].empty()) t.suffix.push_back(Item(" " + items[2]));
+  if ((flags & kDimTextBelow) && !items[2].empty()) t.below.push_back(Item(items[2]));
   return t;
 }
 

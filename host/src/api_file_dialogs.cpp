@@ -1,16 +1,15 @@
-#include <nlohmann/json.hpp>
-
 #include "hostapi/file_dialogs.h"
-#include "ui/driver.h"
+#include "ui/file_dialogs.h"
 
 namespace dt {
 
 bool SaveFileDialog(const std::string& filter, const std::string& title, std::string& path) {
-  // Unanswered, the dialog is cancelled, as a person closing it would.
-  const nlohmann::json answer =
-      ui::TheDriver().TakeRequestAnswer("savefile", nullptr, title + " [" + filter + "] " + path);
-  if (!answer.is_string() || answer.get<std::string>().empty()) return false;
-  path = answer.get<std::string>();
+  ui::TSaveDialog dialog(nullptr);
+  dialog.SetTitle(title);
+  dialog.SetFilter(filter);
+  dialog.SetFileName(path);
+  if (!dialog.Execute()) return false;
+  path = dialog.FileName();
   return true;
 }
 

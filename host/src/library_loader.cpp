@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "hostapi/boundary.h"
 #include "platform/paths.h"
 
 namespace host {
@@ -22,19 +23,22 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath
   return lib;
 }
 
+// Every call into the library goes through the boundary: a library that lets an exception out of an
+// export has it reported, and the host goes on with the fallback.
+
 std::string LoadedLibrary::Name() const {
   if (name_) {
-    const char* n = name_();
+    const char* n = dt::Guarded("LIBRARYNAME", static_cast<const char*>(nullptr), name_);
     if (n) return n;
   }
   return platform::ExtractFileName(module_.Path());
 }
 
-unsigned LoadedLibrary::Id() const { return id_ ? id_() : 0; }
+unsigned LoadedLibrary::Id() const { return id_ ? dt::Guarded("LIBRARYID", 0u, id_) : 0; }
 
 int LoadedLibrary::ToolbarId() const {
   auto f = module_.Function<int (*)()>("LibToolBarId");
-  return f ? f() : 0;
+  return f ? dt::Guarded("LibToolBarId", 0, f) : 0;
 }
 
 std::vector<MenuEntry> LoadedLibrary::Menu() const {
@@ -42,8 +46,11 @@ std::vector<MenuEntry> LoadedLibrary::Menu() const {
   auto f = module_.Function<dt::LibraryMenuFn>("LIBRARYMENU");
   if (!f) return out;
   int count = 0;
-  const dt::LibraryMenuItem* items = f(&count);
-  for (int i = 0; items && i < count; ++i) out.push_back({items[i].level, items[i].command, items[i].caption});
+  const dt::LibraryMenuItem* items =
+      dt::Guarded("LIBRARYMENU", static_cast<const dt::LibraryMenuItem*>(nullptr), [&] { return f(&count); });
+  for (int i = 0; items && i < count; ++i) {
+    out.push_back({items[i].level, items[i].command, items[i].caption ? items[i].caption : ""});
+  }
   return out;
 }
 
@@ -51,10 +58,13 @@ std::vector<std::uint16_t> LoadedLibrary::Toolbar() const {
   auto f = module_.Function<dt::LibraryToolbarFn>("LIBRARYTOOLBAR");
   if (!f) return {};
   int count = 0;
-  const std::uint16_t* items = f(&count);
-  return items ? std::vector<std::uint16_t>(items, items + count) : std::vector<std::uint16_t>{};
+  const std::uint16_t* items =
+      dt::Guarded("LIBRARYTOOLBAR", static_cast<const std::uint16_t*>(nullptr), [&] { return f(&count); });
+  return items && count > 0 ? std::vector<std::uint16_t>(items, items + count) : std::vector<std::uint16_t>{};
 }
 
-void LoadedLibrary::Run(unsigned command) const { entry_(command); }
+void LoadedLibrary::Run(unsigned command) const {
+  dt::Guarded("LIBRARYENTRY", [&] { entry_(command); });
+}
 
 }  // namespace host

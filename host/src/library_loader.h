@@ -30,7 +30,9 @@ class DT_API LoadedLibrary {
   int ToolbarId() const;
   std::vector<MenuEntry> Menu() const;
   std::vector<std::uint16_t> Toolbar() const;
-  // Runs a command as the host does: one call of the entry.
+  // Runs a command as the host does: one call of the entry. Every call into the library is guarded: an
+  // exception it lets out is reported (TakeLibraryError) and the call answers its fallback (the file's
+  // name, id 0, no menu).
   void Run(unsigned command) const;
 
  private:

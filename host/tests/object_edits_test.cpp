@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/centre_marks.h"
 #include "hostapi/dimension_records.h"
@@ -179,13 +179,15 @@ TEST_F(ObjectEdits, DiameterRecordTakesItsTextsFromTheArray) {
   const dt::reference dim = dt::DiamDimension(r);
   ASSERT_NE(dim, 0);
   EXPECT_DOUBLE_EQ(dt::DimensionValue(dim), 25.4);
-  const auto* d = std::get_if<host::DimensionData>(&host::State::Get().FindObject(dim)->data);
+  const auto* d = std::get_if<host::DimensionData>(&host::inspect::FindObject(dim)->data);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->text.diameterSign);
   EXPECT_FALSE(d->text.userText);
-  ASSERT_EQ(d->text.suffix.size(), 2u);
+  // The text after the value follows it; the text below the line is a line of its own.
+  ASSERT_EQ(d->text.suffix.size(), 1u);
   EXPECT_EQ(d->text.suffix[0].text, "H11");
-  EXPECT_EQ(d->text.suffix[1].text, " 12345 отв.");
+  ASSERT_EQ(d->text.below.size(), 1u);
+  EXPECT_EQ(d->text.below[0].text, "12345 отв.");
   EXPECT_EQ(d->angle, 150);
 }
 

@@ -27,29 +27,28 @@ constexpr double kEps = 1e-9;
 
 Document Sheet(int format, int orientation) {
   Document doc;
-  doc.ref = 1;
+  doc.ref = DocumentRef{1};
   doc.type = dt::kDocSheetStandard;
   dt::ZeroRecord(doc.sheet);
   doc.sheet.format.standard = {static_cast<std::uint8_t>(format), 1, static_cast<std::uint8_t>(orientation)};
-  doc.views.push_back(View{2, 0, 0, 0, 1, 0, 1, ""});
+  doc.views.push_back(View{ViewRef{2}, 0, 0, 0, 1, 0, 1, ""});
   return doc;
 }
 
 dt::reference AddView(Document& doc, dt::reference ref, int number, double x, double y, double scale,
                       double angle, const std::string& name) {
-  doc.views.push_back(View{ref, number, x, y, scale, angle, 1, name});
+  doc.views.push_back(View{ViewRef{ref}, number, x, y, scale, angle, 1, name});
   return ref;
 }
 
 dt::reference Add(Document& doc, dt::reference view, Payload data, int style = 1, int type = 0) {
   Object o;
-  o.ref = static_cast<dt::reference>(1000 + doc.objects.size());
+  o.ref = ObjectRef{static_cast<dt::reference>(1000 + doc.objects.size())};
   o.type = type;
   o.style = style;
-  o.view = view;
+  o.view = ViewRef{view};
   o.data = std::move(data);
-  doc.objects.push_back(std::move(o));
-  return doc.objects.back().ref;
+  return doc.objects.Append(std::move(o)).ref.value();
 }
 
 std::vector<const DisplayItem*> ItemsOf(const DisplayList& list, dt::reference object) {
@@ -252,6 +251,49 @@ TEST(DisplayListTest, LinearDimensionShowsItsValueAboveItsLine) {
   EXPECT_GT(beyond[0]->p.x, 120 + 5);  // past the outside arrow
 }
 
+// A dimension's second text goes under its line, the value above it (here on a shelf to the right).
+TEST(DisplayListTest, TextBelowTheLineHangsUnderIt) {
+  Document doc = Sheet(3, 1);
+  DimensionData d = Dim(DimKind::kDiametral, 25.4);
+  d.centre = {100, 100};
+  d.radius = 12.7;
+  d.angle = 0;
+  d.arrows = {1, 1, false, 2};
+  d.text.diameterSign = true;
+  d.text.suffix = {{"H11", 0, 0}};
+  d.text.below = {{"186 отв.", 0, 0}};
+  const auto dim = Add(doc, 0, d, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto texts = ShapesOf<TextRun>(list, dim);
+  const TextRun* value = nullptr;
+  const TextRun* below = nullptr;
+  for (const TextRun* t : texts) (t->text.find("отв.") != std::string::npos ? below : value) = t;
+  ASSERT_NE(value, nullptr);
+  ASSERT_NE(below, nullptr);
+  EXPECT_EQ(below->text, "186 отв.");
+  EXPECT_GT(value->p.y, 100);  // over the dimension line at y = 100
+  EXPECT_LT(below->p.y, 100);  // under it
+  EXPECT_NEAR(below->p.x + below->width / 2, value->p.x + value->width / 2, 1e-6);
+}
+
+// A dimension text that would print over one placed before (or over a leader's text) slides along its
+// own line to the nearest free spot; the dimension's values and line stay.
+TEST(DisplayListTest, ADimensionTextMovesAlongItsLineToAFreeSpot) {
+  Document doc = Sheet(3, 1);
+  DimensionData d = Dim(DimKind::kLinear, 40);
+  d.p1 = {100, 100};
+  d.p2 = {140, 100};
+  d.dy = -10;
+  const auto first = Add(doc, 0, d, 2);
+  const auto second = Add(doc, 0, d, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const TextRun& a = *ShapesOf<TextRun>(list, first).at(0);
+  const TextRun& b = *ShapesOf<TextRun>(list, second).at(0);
+  EXPECT_NEAR(a.p.x + a.width / 2, 120, 1e-6);  // the first keeps the middle
+  EXPECT_NEAR(b.p.y, a.p.y, 1e-9);              // the second stays on its line
+  EXPECT_GE(std::fabs((b.p.x + b.width / 2) - 120), b.width);  // beside the first, not over it
+}
+
 TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   Document doc = Sheet(3, 1);
   DimensionData angular = Dim(DimKind::kAngular, 90);
@@ -264,7 +306,7 @@ TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   radial.centre = {100, 100};
   radial.radius = 15;
   radial.angle = 45;
-  radial.text = {true, false, {{"R15", 0, 0}}, {}};
+  radial.text = {true, false, {{"R15", 0, 0}}, {}, {}};
   DimensionData diametral = Dim(DimKind::kDiametral, 30);
   diametral.centre = {100, 100};
   diametral.radius = 15;
@@ -295,7 +337,7 @@ TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
 
 TEST(DisplayListTest, TechnicalRequirementsGoAboveTheTitleBlockOrIntoTheirPlace) {
   Document doc = Sheet(3, 1);
-  doc.technicalDemand = TechnicalDemandData{50, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
+  doc.technicalDemand = TechnicalDemandData{ObjectRef{50}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
   DisplayList list = render::BuildDisplayList(doc, {});
   auto runs = ShapesOf<TextRun>(list, 50);
   ASSERT_EQ(runs.size(), 1u);
@@ -429,7 +471,7 @@ Document Showcase() {
   doc.stamp = {{1, "Патрубок цилиндрический"}, {2, "АБВГ.302131.001"}, {3, "Лист 5 ГОСТ 19903-74"},
                {5, "12,5"},                   {6, "1:2"},               {7, "1"},
                {8, "1"},                      {9, "ООО «Завод»"},       {110, "Иванов"}};
-  doc.technicalDemand = TechnicalDemandData{60, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
+  doc.technicalDemand = TechnicalDemandData{ObjectRef{60}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
   const auto v = AddView(doc, 3, 1, 120, 170, 0.5, 0, "Главный вид");
   auto seg = [&](Pt a, Pt b, int style) { Add(doc, v, SegmentData{a, b}, style); };
   seg({-100, -80}, {100, -80}, 1);
@@ -487,7 +529,7 @@ Document Showcase() {
   rad.centre = {0, 0};
   rad.radius = 60;
   rad.angle = 120;
-  rad.text = {true, false, {{"R60", 0, 0}}, {}};
+  rad.text = {true, false, {{"R60", 0, 0}}, {}, {}};
   Add(doc, v, rad, 2);
   DimensionData ang = Dim(DimKind::kAngular, 120);
   ang.centre = {0, 0};

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "library_loader.h"
+#include "platform/files.h"
+#include "platform/ini.h"
+#include "platform/paths.h"
 #include "session/run_session.h"
 #include "ui/driver.h"
 
@@ -17,12 +20,19 @@ namespace fs = std::filesystem;
 class Session : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     dir_ = fs::temp_directory_path() / ("drafton-session-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
+
+  // Every run of these tests writes under the test's folder.
+  host::RunOptions Options() const {
+    host::RunOptions options;
+    options.outDir = (dir_ / "out").string();
+    return options;
+  }
 
   host::SessionScript Script(const std::string& json) {
     const fs::path path = dir_ / "script.json";
@@ -55,19 +65,19 @@ TEST_F(Session, RunsACommandThatDrawsIntoASheetViewAndRendersIt) {
   ASSERT_EQ(result.written.size(), 3u);
   for (const auto& f : result.written) EXPECT_GT(fs::file_size(f), 100u) << f;
 
-  const host::Document* doc = host::State::Get().Active();
+  const host::Document* doc = host::inspect::ActiveDocument();
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(doc->views.size(), 2u);
   EXPECT_EQ(doc->views[1].scale, 0.5);
   int segments = 0;
   for (const auto& o : doc->objects) segments += o.type == dt::LINESEG_OBJ && o.view == doc->views[1].ref;
   EXPECT_EQ(segments, 6);
-  EXPECT_EQ(dt::GetStampCell(doc->ref, 6), "1:2");
+  EXPECT_EQ(dt::GetStampCell(doc->ref.value(), 6), "1:2");
 
   // What was saved opens again as the same drawing.
   const dt::reference reopened = dt::OpenDocument(result.written[0], false);
   ASSERT_NE(reopened, 0);
-  EXPECT_EQ(host::State::Get().Active()->objects.size(), doc->objects.size());
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), doc->objects.size());
 }
 
 TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
@@ -76,7 +86,7 @@ TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
   EXPECT_THROW(Script("{not json"), host::ScriptError);
   const auto script = Script(R"({"document": null, "render": "x.png"})");
   std::ostringstream log;
-  const auto result = host::RunSession(script, {}, log);
+  const auto result = host::RunSession(script, Options(), log);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.error.find("no document"), std::string::npos);
 }
@@ -84,22 +94,22 @@ TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
 TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
   auto circles = [] {
     int n = 0;
-    for (const auto& o : host::State::Get().Active()->objects) n += o.type == dt::CIRCLE_OBJ;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.type == dt::CIRCLE_OBJ;
     return n;
   };
   const std::string head = R"({"document": {"new": "fragment"}, "library": "Demolib", "command": 2)";
   std::ostringstream log;
-  host::RunOptions traced;
+  host::RunOptions traced = Options();
   traced.trace = true;
   ASSERT_TRUE(host::RunSession(Script(head + R"(, "input": [{"message": "Yes"}]})"), traced, log).ok);
   EXPECT_EQ(circles(), 1);
   EXPECT_NE(log.str().find("Нарисовать кружок?"), std::string::npos) << "the box is in the trace";
 
   // Unanswered, the box takes its default button: the first, Yes.
-  ASSERT_TRUE(host::RunSession(Script(head + "}"), {}, log).ok);
+  ASSERT_TRUE(host::RunSession(Script(head + "}"), Options(), log).ok);
   EXPECT_EQ(circles(), 1) << "a new fragment each run";
 
-  host::RunOptions strict;
+  host::RunOptions strict = Options();
   strict.strict = true;
   const auto failed = host::RunSession(Script(head + "}"), strict, log);
   EXPECT_FALSE(failed.ok) << "strict runs fail on an unanswered box";
@@ -108,6 +118,46 @@ TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
                                        strict, log);
   EXPECT_FALSE(unused.ok) << "strict runs fail on steps left over";
   EXPECT_NE(unused.error.find("unused"), std::string::npos);
+}
+
+// A run writes only under its output folder: a file dialog's relative answer and the library's
+// settings land there; the installed settings are read but never changed.
+TEST_F(Session, FilesAndSettingsOfARunStayUnderItsOutputFolder) {
+  const fs::path installed = dir_ / "installed-sys";
+  fs::create_directories(installed);
+  ASSERT_TRUE(platform::WritePrivateProfileString("Report", "Count", "5", (installed / "Demolib.ini").string()));
+  platform::SetFolder(platform::kSysFolder, installed.string());
+  const std::string answer = R"({"request": "savefile", "value": {"name": "report.txt"}})";
+  const std::string head = R"({"document": {"new": "fragment"}, "library": "Demolib", )";
+  host::RunOptions options = Options();
+  options.strict = true;
+  std::ostringstream log;
+  auto report = [&] {
+    std::string text;
+    platform::ReadFile((dir_ / "out/report.txt").string(), text);
+    return text;
+  };
+  auto count = [](const fs::path& ini) { return platform::GetPrivateProfileInt("Report", "Count", 0, ini.string()); };
+
+  // A new settings folder starts from the installed settings.
+  ASSERT_TRUE(host::RunSession(Script(head + R"("commands": [10, 10], "input": [)" + answer + ", " + answer + "]}"),
+                               options, log)
+                  .ok)
+      << log.str();
+  EXPECT_EQ(report(), "reports: 7\n");
+  EXPECT_EQ(count(dir_ / "out/settings/Demolib.ini"), 7);
+  EXPECT_EQ(count(installed / "Demolib.ini"), 5);
+  EXPECT_EQ(platform::Folder(platform::kSysFolder), installed.string()) << "the run gives the folder back";
+
+  // A folder the script names keeps its settings from run to run.
+  const auto named = Script(head + R"("command": 10, "settingsFolder": "shared", "input": [)" + answer + "]}");
+  ASSERT_TRUE(host::RunSession(named, options, log).ok) << log.str();
+  ASSERT_TRUE(host::RunSession(named, options, log).ok) << log.str();
+  EXPECT_EQ(report(), "reports: 7\n");
+  EXPECT_EQ(count(dir_ / "out/shared/Demolib.ini"), 7);
+  EXPECT_EQ(count(dir_ / "out/settings/Demolib.ini"), 7);
+  EXPECT_EQ(count(installed / "Demolib.ini"), 5);
+  platform::SetFolder(platform::kSysFolder, "");
 }
 
 }  // namespace

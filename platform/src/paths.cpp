@@ -124,6 +124,11 @@ std::string Folder(int kind) {
   return ResolvePathForWrite(JoinPath(Folder(kRootFolder), kNames[static_cast<std::size_t>(kind)]));
 }
 
+std::string FolderSet(int kind) {
+  if (kind < 0 || kind >= kFolderKinds) return {};
+  return FolderOverrides()[static_cast<std::size_t>(kind)];
+}
+
 std::string FullPath(int kind, std::string_view name) {
   const std::string folder = Folder(kind);
   if (folder.empty()) return {};

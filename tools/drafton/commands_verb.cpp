@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "library_boundary.h"
 #include "library_loader.h"
 #include "verbs.h"
 
@@ -31,6 +32,10 @@ int CommandsVerb(const std::vector<std::string>& args) {
       std::cout << "toolbar " << lib->ToolbarId() << ":";
       for (auto c : toolbar) std::cout << ' ' << (c == 0 ? std::string("|") : std::to_string(c));
       std::cout << "\n";
+    }
+    if (const auto error = host::TakeLibraryError()) {
+      std::cerr << "drafton: " << error->Message() << "\n";
+      return 1;
     }
   } catch (const std::exception& e) {
     std::cerr << "drafton: " << e.what() << "\n";

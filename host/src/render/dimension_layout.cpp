@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "render/dimension_text.h"
@@ -6,7 +7,7 @@
 namespace host::render {
 namespace {
 
-constexpr double kDimensionTextGap = 1;    // dimension line to text, mm
+constexpr double kTextGap = 1;    // dimension line to text, mm
 constexpr double kArrowRoom = 2;  // line beyond an outside arrow, mm
 
 struct Style {
@@ -16,6 +17,9 @@ struct Style {
   double textHeight;
   std::vector<Item> text;
   double textWidth;
+  std::vector<Item> below;  // the second line, under the dimension line
+  double belowWidth;
+  double Width() const { return std::max(textWidth, belowWidth); }
 };
 
 Style StyleOf(const DimensionData& dim, const RenderOptions& options) {
@@ -27,6 +31,8 @@ Style StyleOf(const DimensionData& dim, const RenderOptions& options) {
   style.textHeight = dim.textHeight > 0 ? dim.textHeight : s.textHeight > 0 ? s.textHeight : kDefaultTextHeight;
   style.text = DimensionItems(dim, s.precision);
   style.textWidth = TextLineWidth(style.text, style.textHeight, 1);
+  style.below = dim.text.below;
+  style.belowWidth = style.below.empty() ? 0 : TextLineWidth(style.below, style.textHeight, 1);
   return style;
 }
 
@@ -37,13 +43,54 @@ Pt Readable(Pt along) {
   return u;
 }
 
-// The text centred at `at` along `along`, lifted to the `side` of the line. Returns the text's centre.
+// The boxes of a text centred at `at` along `along`, lifted to the `side` of the line, and of its
+// second line on the other side.
+std::vector<TextBox> TextBoxes(const Style& style, Pt at, Pt along, Pt side) {
+  const Pt u = Readable(along);
+  const double h = style.textHeight;
+  std::vector<TextBox> boxes{{at + Unit(side) * (kTextGap + h / 2), u, style.textWidth / 2, h / 2}};
+  if (!style.below.empty()) boxes.push_back({at - Unit(side) * (kTextGap + h / 2), u, style.belowWidth / 2, h / 2});
+  return boxes;
+}
+
+bool Free(const Canvas& canvas, const std::vector<TextBox>& boxes) {
+  for (const TextBox& b : boxes) {
+    if (!canvas.Free(b)) return false;
+  }
+  return true;
+}
+
+// The text centred at `at` along `along`, lifted to the `side` of the line; a second line, when the
+// dimension has one, hangs on the other side. Returns the text's centre.
 Pt TextOnLine(Canvas& canvas, const Style& style, Pt at, Pt along, Pt side) {
   const Pt u = Readable(along), v = Perp(u);
   const double h = style.textHeight;
-  const Pt centre = at + Unit(side) * (kDimensionTextGap + h / 2);
+  const Pt centre = at + Unit(side) * (kTextGap + h / 2);
   canvas.TextLine(style.text, centre - u * (style.textWidth / 2) - v * (h / 2), AngleOf(u), h, 1);
+  if (!style.below.empty()) {
+    const Pt under = at - Unit(side) * (kTextGap + h / 2);
+    canvas.TextLine(style.below, under - u * (style.belowWidth / 2) - v * (h / 2), AngleOf(u), h, 1);
+  }
+  for (const TextBox& b : TextBoxes(style, at, along, side)) canvas.Occupy(b);
   return centre;
+}
+
+// Where along its line a centred text goes: over the middle when that is free of the texts placed
+// before, else the nearest free spot one text width and a gap at a time to either side (the line then
+// reaches under the text). The values stay; only the text moves.
+// `outward` (1 or -1) allows one way only, for a text already beyond an end of its line.
+double FreeShift(const Canvas& canvas, const Style& style, Pt middle, Pt u, int outward = 0) {
+  constexpr int kTries = 12;
+  const double step = style.Width() + 2 * kTextGap;
+  for (int k = 0; k <= kTries; ++k) {
+    for (const int sign : {1, -1}) {
+      if (outward != 0 && sign != outward) continue;
+      const double shift = sign * k * step;
+      if (Free(canvas, TextBoxes(style, middle + u * shift, u, Perp(u)))) return shift;
+      if (k == 0) break;
+    }
+  }
+  return 0;
 }
 
 bool Outside(int code, bool outside) { return code == 2 || (outside && code != 0); }
@@ -71,15 +118,24 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
   double extA = outA ? style.arrow + kArrowRoom : 0;
   double extB = outB ? style.arrow + kArrowRoom : 0;
   Pt textAt = (a + b) * 0.5;
-  const double w = style.textWidth;
+  const double w = style.Width();
   if (place == 1) {
     const double start = (outA ? style.arrow : 0) + kArrowRoom;
-    textAt = a - u * (start + w / 2);
-    extA = start + w + kDimensionTextGap;
+    const double further = -FreeShift(canvas, style, a - u * (start + w / 2), u, -1);
+    textAt = a - u * (start + further + w / 2);
+    extA = start + further + w + kTextGap;
   } else if (place == 2) {
     const double start = (outB ? style.arrow : 0) + kArrowRoom;
-    textAt = b + u * (start + w / 2);
-    extB = start + w + kDimensionTextGap;
+    const double further = FreeShift(canvas, style, b + u * (start + w / 2), u, 1);
+    textAt = b + u * (start + further + w / 2);
+    extB = start + further + w + kTextGap;
+  }
+  if (place != 1 && place != 2) {
+    // A text shifted off the line's span takes the line along under it.
+    const double shift = FreeShift(canvas, style, textAt, u);
+    textAt = textAt + u * shift;
+    const double half = Length(b - a) / 2, reach = std::abs(shift) + w / 2 + kTextGap;
+    if (reach > half) (shift > 0 ? extB : extA) = std::max(shift > 0 ? extB : extA, reach - half);
   }
   canvas.Segment(a - u * extA, b + u * extB, ThinPen());
   if (codeA != 0) canvas.Arrow(a, outA ? u : -u, style.arrow);
@@ -180,7 +236,7 @@ void ArcLength(Canvas& canvas, const DimensionData& d, const ViewMap& map, const
   const Pt radial = Unit(centre - c);
   const Pt u = Readable(Perp(radial)), v = Perp(u);
   const double h = style.textHeight, half = style.textWidth / 2;
-  const Pt base = centre + v * (h / 2 + kDimensionTextGap / 2);
+  const Pt base = centre + v * (h / 2 + kTextGap / 2);
   const double rise = 0.35 * h * 4 / 3;
   Path sign;
   sign.MoveTo(base - u * half);
@@ -199,7 +255,7 @@ void Radial(Canvas& canvas, const DimensionData& d, const ViewMap& map, const St
   if (Outside(code, d.arrows.outside)) {
     // From outside towards the centre, the text on the line's continuation.
     const double start = style.arrow + kArrowRoom;
-    canvas.Segment(p, p + u * (start + style.textWidth + kDimensionTextGap), ThinPen());
+    canvas.Segment(p, p + u * (start + style.textWidth + kTextGap), ThinPen());
     canvas.Arrow(p, -u, style.arrow);
     TextOnLine(canvas, style, p + u * (start + style.textWidth / 2), u, side);
     return;
@@ -215,7 +271,7 @@ void Diametral(Canvas& canvas, const DimensionData& d, const ViewMap& map, const
   if (!(r > 0)) return;
   const Pt u = Dir(map.Angle(d.angle));
   const bool outside = Outside(d.arrows.second, d.arrows.outside);
-  if (outside || style.textWidth > r) {
+  if (outside || style.Width() > r) {
     StraightDimensionLine(canvas, style, c - u * r, c + u * r, d.arrows.first, d.arrows.second, d.arrows.outside,
                           outside ? 2 : 0);
     return;

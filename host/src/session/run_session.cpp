@@ -1,9 +1,11 @@
 #include "session/run_session.h"
 
+#include <filesystem>
 #include <memory>
 
-#include "host_state.h"
+#include "model/model.h"
 #include "hostapi/api2d.h"
+#include "library_boundary.h"
 #include "library_loader.h"
 #include "persist/document_json.h"
 #include "platform/paths.h"
@@ -23,6 +25,36 @@ std::string OutputPath(const RunOptions& options, const std::string& path) {
   return platform::JoinPath(options.outDir, path);
 }
 
+// The run's settings folder in place of the installation's for as long as the run lasts. A folder the
+// run makes starts with the installed settings, so a library reads what was installed and writes
+// only here.
+class RunSettingsFolder {
+ public:
+  explicit RunSettingsFolder(const std::string& folder) : previous_(platform::FolderSet(platform::kSysFolder)) {
+    const std::string installed = platform::Folder(platform::kSysFolder);
+    const bool fresh = !platform::DirectoryExists(folder);
+    if (!platform::EnsureFolder(folder)) throw ScriptError("cannot make the settings folder " + folder);
+    std::error_code ec;
+    if (fresh && platform::DirectoryExists(installed))
+      std::filesystem::copy(installed, folder, std::filesystem::copy_options::recursive, ec);
+    if (ec) throw ScriptError("cannot copy the installed settings into " + folder + ": " + ec.message());
+    platform::SetFolder(platform::kSysFolder, folder);
+  }
+  ~RunSettingsFolder() { platform::SetFolder(platform::kSysFolder, previous_); }
+  RunSettingsFolder(const RunSettingsFolder&) = delete;
+  RunSettingsFolder& operator=(const RunSettingsFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
+  if (!options.settingsDir.empty()) return options.settingsDir;
+  const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
+  if (named[0] == '/') return named;
+  return platform::JoinPath(options.outDir.empty() ? "." : options.outDir, named);
+}
+
 dt::reference PrepareDocument(const SessionScript& script) {
   const DocumentRequest& d = script.document;
   if (d.kind == DocumentRequest::kNone) return 0;
@@ -33,7 +65,7 @@ dt::reference PrepareDocument(const SessionScript& script) {
   }
   dt::DocumentRecord record;
   dt::ZeroRecord(record);
-  record.sheet = State::Get().newSheet.sheet;
+  record.sheet = Model::Get().session.newSheet.sheet;
   switch (d.kind) {
     case DocumentRequest::kNewSheet:
       record.type = dt::kDocSheetStandard;
@@ -61,8 +93,12 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   driver.Reset();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  driver.SetFileFolder(options.outDir);
+  TakeLibraryError();
   try {
+    const RunSettingsFolder settings(SettingsFolder(script, options));
     driver.Load(script.input);
+    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
     if (!script.library.empty()) {
@@ -70,12 +106,18 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
                           script.library.find('\\') != std::string::npos ||
                           !platform::ExtractFileExt(script.library).empty();
       library = LoadedLibrary::Load(isPath ? InputPath(script, script.library) : script.library);
-      if (options.trace) log << "library: " << library->Name() << " (" << library->Path() << ")\n";
+      // The host reads the library's name as it loads it; a library failing already there fails the run.
+      const std::string name = library->Name();
+      if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
+      if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
     }
     for (int command : script.commands) {
       if (options.trace) log << "command: " << command << "\n";
       library->Run(static_cast<unsigned>(command));
-      // A library may have swallowed the driver's exception: the driver keeps the failure.
+      // The boundary kept what the library let out before any failure of the script, which the driver keeps.
+      if (const auto error = TakeLibraryError()) {
+        throw ScriptError("command " + std::to_string(command) + ": " + error->Message());
+      }
       if (driver.Failed()) throw ScriptError(driver.Failure());
     }
     if (driver.Pending() > 0) {
@@ -84,11 +126,10 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       log << "drafton: " << left << "\n";
     }
     result.document = dt::ActiveDocument();
-    const Document* doc = State::Get().Active();
+    const Document* doc = Model::Get().documents.Active();
     if (!script.save.empty() || !script.render.empty()) {
       if (!doc) throw ScriptError("the run left no document to save or render");
     }
-    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     std::string error;
     if (!script.save.empty()) {
       const std::string path = OutputPath(options, script.save);
@@ -98,7 +139,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     for (const auto& r : script.render) {
       const std::string path = OutputPath(options, r);
       RenderOptions render;
-      render.dimensions = DimensionStyle::From(State::Get().dimensionSettings);
+      render.dimensions = DimensionStyle::From(Model::Get().session.dimensionSettings);
       if (!RenderDocument(*doc, path, render, &error)) throw ScriptError(error);
       result.written.push_back(path);
     }
@@ -108,6 +149,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     log << "drafton: " << e.what() << "\n";
   }
   driver.SetTraceSink(nullptr);
+  driver.SetFileFolder("");
   return result;
 }
 

@@ -14,6 +14,9 @@ struct RunOptions {
   bool trace = false;   // print every step of the run
   bool strict = false;  // an unanswered request fails the run
   std::string outDir;   // where saved and rendered files go ("" = current folder)
+  // The libraries' settings folder (host folder kind 3) for the run; "" takes the script's
+  // "settingsFolder", else "settings" under the output folder. Never the installation's own.
+  std::string settingsDir;
 };
 
 struct RunResult {
@@ -24,7 +27,9 @@ struct RunResult {
 };
 
 // Runs a session script through the host: document, library, commands with their input, save, render.
-// Trace lines and warnings go to `log`.
+// A file dialog's relative answer is taken from the output folder, and the settings folder is the
+// run's own for as long as the run lasts. Trace lines and warnings go to `log`. An error a library lets
+// out of a command fails the run with its text.
 DT_API RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log);
 
 }  // namespace host

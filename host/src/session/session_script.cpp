@@ -81,6 +81,7 @@ SessionScript ReadSessionScript(const std::string& path) {
       }
     }
     s.settings = j.value("settings", nlohmann::json::object());
+    s.settingsFolder = j.value("settingsFolder", "");
   } catch (const nlohmann::json::exception& e) {
     throw ScriptError(std::string("the script has a field of the wrong kind: ") + e.what());
   }

@@ -35,6 +35,8 @@ struct SessionScript {
   std::string save;
   std::vector<std::string> render;
   nlohmann::json settings;  // host settings to set before the run (optional)
+  // The libraries' settings folder for the run (relative to the output folder); "" for "settings".
+  std::string settingsFolder;
 };
 
 // Reads and checks a script; throws ScriptError naming what is wrong.

@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "hostapi/api2d.h"
+#include "hostapi/boundary.h"
+#include "hostapi/file_dialogs.h"
 #include "hostapi/library.h"
+#include "platform/files.h"
+#include "platform/ini.h"
 #include "ui/messagebox.h"
 
 namespace {
@@ -16,6 +20,20 @@ const dt::LibraryMenuItem kMenu[] = {
     {1, 2, "Кружок по вопросу"},
 };
 const std::uint16_t kToolbar[] = {1, 0, 2};
+
+// Not on the menu: a command for the tests of files a run writes.
+constexpr unsigned kCommandReport = 10;
+constexpr const char* kSettingsFile = "Demolib.ini";
+
+// Writes a report where the user chooses and counts the reports in the library's settings file
+// (a bare name: the host's settings folder).
+void WriteReport() {
+  const int reports = platform::GetPrivateProfileInt("Report", "Count", 0, kSettingsFile) + 1;
+  platform::WritePrivateProfileString("Report", "Count", std::to_string(reports), kSettingsFile);
+  std::string path = "report.txt";
+  if (!dt::SaveFileDialog("Текст (*.txt)|*.txt", "Отчёт", path)) return;
+  platform::WriteFileAtomic(path, "reports: " + std::to_string(reports) + "\n");
+}
 
 void DrawPlate() {
   dt::ViewRecord view;
@@ -68,6 +86,28 @@ void DrawPlate() {
   }
 }
 
+void RunCommand(unsigned command) {
+  if (command == 1) {
+    const int type = dt::DocumentType(dt::ActiveDocument());
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
+      dt::DocumentRecord record;
+      dt::ZeroRecord(record);
+      record.type = dt::kDocSheetStandard;
+      record.sheet.styleNumber = 1;
+      record.sheet.format.standard = {3, 1, 1};
+      if (!dt::CreateDocument(record)) return;
+    }
+    DrawPlate();
+  } else if (command == 2) {
+    // Asks first: the answer comes from whoever drives the run.
+    if (ui::MessageBox("Нарисовать кружок?", "Демонстрация", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+      dt::Circle(0, 0, 10, dt::kStyleMain);
+    }
+  } else if (command == kCommandReport) {
+    WriteReport();
+  }
+}
+
 }  // namespace
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Демонстрационная библиотека"; }
@@ -87,21 +127,5 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
-  if (command == 1) {
-    const int type = dt::DocumentType(dt::ActiveDocument());
-    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
-      dt::DocumentRecord record;
-      dt::ZeroRecord(record);
-      record.type = dt::kDocSheetStandard;
-      record.sheet.styleNumber = 1;
-      record.sheet.format.standard = {3, 1, 1};
-      if (!dt::CreateDocument(record)) return;
-    }
-    DrawPlate();
-  } else if (command == 2) {
-    // Asks first: the answer comes from whoever drives the run.
-    if (ui::MessageBox("Нарисовать кружок?", "Демонстрация", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
-      dt::Circle(0, 0, 10, dt::kStyleMain);
-    }
-  }
+  dt::Guarded("LIBRARYENTRY", [&] { RunCommand(command); });
 }

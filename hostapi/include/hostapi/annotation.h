@@ -38,6 +38,7 @@ struct DimText {
   bool diameterSign = false;   // host puts its diameter sign before the value
   std::vector<TextItem> items;  // user text (or prefix before the measured value when !userText)
   std::vector<TextItem> suffix;
+  std::vector<TextItem> below;  // a second line under the dimension line
 };
 
 // Arrow codes: 0 none, 1 inside, 2 outside.

@@ -5,7 +5,8 @@
 #include "hostapi/export.h"
 #include "hostapi/records.h"
 
-// The host's own dialogs. In this host they are answered through the run's input queue.
+// The host's own dialogs. Each asks the toolkit's back end with its request ("density", "material",
+// "text", "sheet-format": ui/requests.h gives the answers' shapes); a session script answers them.
 
 namespace dt {
 

@@ -4,13 +4,15 @@
 
 #include "hostapi/export.h"
 
-// The host's file-save dialog, answered through the run's input:
-//   {"request": "savefile", "value": "out/data.txt"}   the chosen file (relative to the working folder)
-//   {"request": "savefile", "cancel": true}            cancelled
+// The host's file-save dialog: the toolkit's save dialog, a "savefile" request (ui/requests.h):
+//   {"request": "savefile", "value": {"name": "data.txt"}}   the chosen file (a relative name is taken
+//                                                            from the run's output folder)
+//   {"request": "savefile", "cancel": true}                  cancelled
 
 namespace dt {
 
-// filter: "Description|*.ext"; `path` holds the default name and receives the choice. True when chosen.
+// filter: "Description|*.ext"; `path` holds the default name and receives the chosen file's full
+// name. True when chosen.
 DT_API bool SaveFileDialog(const std::string& filter, const std::string& title, std::string& path);
 
 }  // namespace dt

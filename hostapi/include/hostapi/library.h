@@ -13,6 +13,7 @@
 // and describes its menu and toolbar through:
 //   const LibraryMenuItem* LIBRARYMENU(int* count)
 //   const std::uint16_t*   LIBRARYTOOLBAR(int* count)   (command ids, 0 = separator)
+// No exception leaves an export: each runs its body through dt::Guarded (hostapi/boundary.h).
 
 namespace dt {
 

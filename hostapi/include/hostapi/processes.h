@@ -13,7 +13,8 @@
 // for points with an angle. While one runs, the host calls the library's callback at every cursor
 // movement, pick and context-menu command; the callback answers 1 to go on and 0 to end the process.
 //
-// Here the user's input comes from the run's input queue, one step per event:
+// Each event is asked of the toolkit's back end (a "cursor" or "placement" request, ui/requests.h); a
+// session script gives one step per event:
 //   {"request": "cursor", "value": {"pick": [x, y]}}     a point given (command -1)
 //   {"request": "cursor", "value": {"move": [x, y]}}     the cursor moved there (dynamic call)
 //   {"request": "cursor", "value": {"menu": N}}          command N of the process's context menu

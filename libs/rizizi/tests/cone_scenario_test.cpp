@@ -46,15 +46,15 @@ TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   // k 0.5 (mode 0) with external diameters: the neutral layer lies S/2 inside the outer surface, across
-  // the wall: D' = D - S / cos(alpha), d' = d - S / cos(alpha).
+  // the wall ending square to the generatrix: D' = D - S cos(alpha), d' = d - S cos(alpha).
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 / c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 * c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 5 * c), 1e-3);
   EXPECT_NEAR(arcs[0]->r - arcs[1]->r, std::hypot(750.0, 3000.0), 1e-3);
   // The mass of the annular sector in the title block.
   const double area = ConeRad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
-  EXPECT_EQ(Doc().stamp[5], MassText(5 * area * 7.85e-6));
-  EXPECT_EQ(Doc().stamp[8], "1");
+  EXPECT_EQ(Stamp(5), MassText(5 * area * 7.85e-6));
+  EXPECT_EQ(Stamp(8), "1");
   EXPECT_EQ(Doc().stamp.count(2), 0u);
   // Without curve dimensions: the two chords, no chain.
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kLinear).size(), 5u);
@@ -69,8 +69,49 @@ TEST_F(Cones, NeutralLayerSitsKTimesTheWallFromTheInside) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 2 * 0.7 * 5 / c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 2 * 0.7 * 5 / c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 2 * 0.7 * 5 * c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 2 * 0.7 * 5 * c), 1e-3);
+}
+
+// The patterns of both cones against D' = D - 2 (1 - k) S cos(alpha), d' likewise, for several cones;
+// the full cone (d = 2 S cos(alpha) at its apex) opens exactly 360 sin(alpha) degrees.
+TEST_F(Cones, PatternsFollowTheWallAcrossTheGeneratrix) {
+  struct Case {
+    double D, d, H, S, k;
+  };
+  for (const Case c : {Case{3000, 1500, 3000, 5, 0.5}, Case{800, 200, 150, 12, 0.3}, Case{1200, 1000, 400, 3, 0.45},
+                       Case{500, 100, 1000, 8, 0.5}}) {
+    SCOPED_TRACE(c.D);
+    const double alpha = std::atan((c.D - c.d) / (2 * c.H)) * 180 / std::numbers::pi;
+    const double across = c.S * std::cos(ConeRad(alpha));
+    CCutConic frustum;
+    frustum.p.D = static_cast<float>(c.D);
+    frustum.p.d = static_cast<float>(c.d);
+    frustum.p.H = static_cast<float>(c.H);
+    frustum.p.A = static_cast<float>(2 * alpha);
+    frustum.SetThickness(static_cast<float>(c.S));
+    frustum.block.material.mode = kModeUserK;
+    frustum.block.material.k = static_cast<float>(c.k);
+    const double Dn = c.D - 2 * (1 - c.k) * across, dn = c.d - 2 * (1 - c.k) * across;
+    const FrustumPattern f = frustum.Pattern();
+    EXPECT_NEAR(2 * ConeRad(f.theta) * f.R, std::numbers::pi * Dn, 1e-3);
+    EXPECT_NEAR(2 * ConeRad(f.theta) * f.r, std::numbers::pi * dn, 1e-3);
+    EXPECT_NEAR(2 * f.theta, 360 * std::sin(ConeRad(alpha)), 1e-3);
+
+    // The full cone of the same angle and height: D from method 1 (by H and A).
+    CConic cone;
+    cone.p.H = static_cast<float>(c.H);
+    cone.p.A = static_cast<float>(2 * alpha);
+    cone.SetThickness(static_cast<float>(c.S));
+    cone.block.material.mode = kModeUserK;
+    cone.block.material.k = static_cast<float>(c.k);
+    cone.p.method = 1;
+    cone.ApplyMethod();
+    const FrustumPattern g = cone.Pattern();
+    EXPECT_NEAR(2 * ConeRad(g.theta) * g.R, std::numbers::pi * (cone.p.D - 2 * (1 - c.k) * across), 1e-2);
+    EXPECT_NEAR(2 * ConeRad(g.theta) * g.r, std::numbers::pi * 2 * c.k * across, 1e-3);
+    EXPECT_NEAR(2 * g.theta, 360 * std::sin(ConeRad(alpha)), 1e-3);
+  }
 }
 
 TEST_F(Cones, SectorOfTheFrustum) {
@@ -85,7 +126,7 @@ TEST_F(Cones, SectorOfTheFrustum) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 / c) / 3, 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 * c) / 3, 1e-3);
   // The plan of the sector below the main view: its arcs and the angle of 120 degrees.
   const auto planArcs = In<host::ArcData>(ViewNamed("Главный вид"));
   EXPECT_EQ(planArcs.size(), 4u);

@@ -149,7 +149,7 @@ TEST_F(TeeT2Command, OkDrawsTheRightBranchIntoASecondSheetAndTheLeftIntoTheFirst
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   const auto docs = Documents();
   ASSERT_EQ(docs.size(), 2u);
-  EXPECT_EQ(docs[0]->ref, sheet);
+  EXPECT_EQ(docs[0]->ref.value(), sheet);
   for (const host::Document* doc : docs) {
     for (const char* name : {"Главный вид", "Вид сверху", "Вид слева", "Развертка"}) {
       EXPECT_NE(ViewNamed(*doc, name), nullptr) << name;
@@ -157,7 +157,7 @@ TEST_F(TeeT2Command, OkDrawsTheRightBranchIntoASecondSheetAndTheLeftIntoTheFirst
     EXPECT_EQ(doc->views.size(), 5u);
     EXPECT_FALSE(doc->stamp.at(5).empty());
   }
-  EXPECT_EQ(host::State::Get().active, sheet);
+  EXPECT_EQ(dt::ActiveDocument(), sheet);
 }
 
 TEST_F(TeeT2Command, ARightBranchItsCheckRefusesKeepsTheFormOpen) {
@@ -177,6 +177,46 @@ TEST_F(TeeT2Command, ARightBranchItsCheckRefusesKeepsTheFormOpen) {
   // Cancel closed the second sheet and nothing stayed drawn.
   ASSERT_EQ(Documents().size(), 1u);
   EXPECT_TRUE(Documents()[0]->objects.empty());
+}
+
+// Build steps fewer than the right branch's dimension steps: OK asks once for that branch. Yes (change
+// the parameters) keeps the form open with nothing drawn; No draws both branches and closes it.
+TEST_F(TeeT2Command, ThePrecisionQuestionIsAskedOncePerBranchAndItsAnswerObeyed) {
+  for (const char* answer : {"Yes", "No"}) {
+    SCOPED_TRACE(answer);
+    trace_.clear();
+    NewSheet();
+    const bool yes = std::string(answer) == "Yes";
+    json steps = json::array({{{"form", "TDialCreateDoc"}},
+                              {{"click", "ButtonNo"}},
+                              {{"form", "TDlgTeeT2"}},
+                              {{"type", "pEdit_Qn"}, {"text", "10"}},
+                              {{"choose", "pTypeDetail"}, {"index", 1}},
+                              {{"choose", "pPageControl"}, {"item", "Оформление"}},
+                              {{"check", "CheckDim_On_Points"}, {"value", false}},
+                              {{"choose", "pTypeDetail"}, {"index", 2}},
+                              {{"choose", "pPageControl"}, {"item", "Оформление"}},
+                              {{"check", "CheckDim_On_Points"}, {"value", true}},
+                              {{"type", "pEdit_Sn"}, {"text", "20"}},
+                              {{"click", "pButtonOk"}},
+                              {{"message", answer}, {"text", "Изменить прараметры?"}}});
+    if (yes) {
+      steps.push_back({{"form", "TDlgTeeT2"}});
+      steps.push_back({{"click", "pButtonCancel"}});
+    }
+    Run(10, steps);
+    EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+    EXPECT_EQ(CountTraced("Изменить прараметры?"), 1);
+    EXPECT_TRUE(Traced(yes ? "TDlgTeeT2 closed: Cancel" : "TDlgTeeT2 closed: OK"));
+    if (yes) {
+      ASSERT_EQ(Documents().size(), 1u);
+      EXPECT_TRUE(Documents()[0]->objects.empty());
+    } else {
+      ASSERT_EQ(Documents().size(), 2u);
+      for (const host::Document* doc : Documents()) EXPECT_NE(ViewNamed(*doc, "Развертка"), nullptr);
+    }
+    host::inspect::Reset();
+  }
 }
 
 TEST_F(TeeT2Command, SymmetricTeeDrawsOneBranchAndRefusesADiameterBelowTwoThicknesses) {

@@ -27,7 +27,7 @@ dt::reference TSheetgrid::FindPlate() {
     PlateBlockBytes bytes{};
     if (dt::GetMacroParam(PlateMacro, bytes.data(), static_cast<int>(bytes.size())) ==
         static_cast<int>(bytes.size()))
-      block = DecodePlateBlock(bytes);
+      block = ReadPlateBlock(bytes);
   }
   if (!block) {
     PlateMacro = 0;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstring>
 
 #include "hostapi/api2d.h"
@@ -71,8 +72,16 @@ int TSheetgrid::DrawHolePattern() {
   pitch.y1 = from.y;
   pitch.x2 = to.x;
   pitch.y2 = to.y;
-  pitch.dx = 0;
-  pitch.dy = -50;
+  // 50 below the pitch, square to its line: the square pattern's pitch along the diagonal is an
+  // aligned dimension whose extension lines stand square to it.
+  const double along = std::hypot(to.x - from.x, to.y - from.y);
+  dt::MathPoint below{0, -1};
+  if (!Block.Triangular && along > 0) {
+    below = {(to.y - from.y) / along, -(to.x - from.x) / along};
+    if (below.y > 0) below = {-below.x, -below.y};
+  }
+  pitch.dx = 50 * below.x;
+  pitch.dy = 50 * below.y;
   dt::LinDimension(pitch);
 
   // The hole with its fit and the number of holes.

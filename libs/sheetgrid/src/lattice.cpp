@@ -1,6 +1,8 @@
 #include "lattice.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "hostapi/geometry.h"
 
@@ -27,6 +29,26 @@ std::vector<Chord> LatticeFamily(double radius, double offsetX, double spacing, 
   for (double x = offsetX; ChordThrough(radius, x, angle, chord); x += spacing) chords.push_back(chord);
   for (double x = offsetX - spacing; ChordThrough(radius, x, angle, chord); x -= spacing) chords.push_back(chord);
   return chords;
+}
+
+double NearestCentreDistance(double spacing, double alpha) {
+  if (!(spacing > 0) || !(alpha > 0 && alpha < 90)) return 0;
+  // Neighbouring crossings along each family: (s/2, ±s tan(alpha)/2). The shortest lattice vector is a
+  // small combination of these two once they are reduced (Lagrange-Gauss).
+  const double h = spacing * dt::TanD(alpha) / 2;
+  double ax = spacing / 2, ay = h, bx = spacing / 2, by = -h;
+  for (int i = 0; i < 64; ++i) {
+    if (ax * ax + ay * ay > bx * bx + by * by) {
+      std::swap(ax, bx);
+      std::swap(ay, by);
+    }
+    const double aa = ax * ax + ay * ay;
+    const double m = std::round((ax * bx + ay * by) / aa);
+    if (m == 0) break;
+    bx -= m * ax;
+    by -= m * ay;
+  }
+  return std::min(std::hypot(ax, ay), std::hypot(bx, by));
 }
 
 std::vector<Point> LatticeCrossings(const std::vector<Chord>& first, const std::vector<Chord>& second, double alpha,

@@ -22,6 +22,11 @@ struct Chord {
 // before it. Empty when the spacing is not positive.
 std::vector<Chord> LatticeFamily(double radius, double offsetX, double spacing, double angle);
 
+// The shortest distance between two holes of the lattice made by chords `spacing` apart at +alpha and
+// -alpha (degrees): the shortest vector of the lattice, not only the spacing. 0 when there is no
+// lattice (no spacing, or alpha not strictly between 0 and 90).
+double NearestCentreDistance(double spacing, double alpha);
+
 // Crossings of the two families strictly inside the boundary circle, in drawing order: by the first
 // family's chords, and within one chord by the second family's.
 std::vector<Point> LatticeCrossings(const std::vector<Chord>& first, const std::vector<Chord>& second, double alpha,

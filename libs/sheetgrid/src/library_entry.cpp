@@ -3,19 +3,21 @@
 #include <cstdint>
 #include <memory>
 
+#include "hostapi/boundary.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "hostapi/library.h"
 #include "hostapi/messages.h"
 #include "main_form.h"
+#include "resource_ids.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "ui/application.h"
 
 namespace {
 
-constexpr unsigned kCommand = 101;
-const dt::LibraryMenuItem kMenu[] = {{0, 101, "Трубная решетка"}};
+using sheetgrid::ids::kPlateCommand;
+const dt::LibraryMenuItem kMenu[] = {{0, static_cast<int>(kPlateCommand), "Трубная решетка"}};
 
 std::string LibraryFolder() {
   return platform::ExtractFileDir(platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryFolder)));
@@ -36,7 +38,7 @@ struct DialogRun {
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Трубная решетка"; }
 
-DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 100; }
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return sheetgrid::ids::kLibraryId; }
 
 DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
   *count = static_cast<int>(sizeof kMenu / sizeof kMenu[0]);
@@ -44,15 +46,17 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
-  if ((command & 0xFFFF) != kCommand) return;
-  const int type = dt::DocumentType(dt::ActiveDocument());
-  if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser && type != dt::kDocFragment) {
-    dt::Error("Документ не активизирован или не является листом/фрагментом");
-    return;
-  }
-  ui::Application().SetHandle(dt::MainWindow());
-  DialogRun run;
-  run.form = std::make_unique<sheetgrid::TMainForm>(nullptr, LibraryFolder());
-  dt::EnableTaskAccess(0);
-  run.form->ShowModal();
+  dt::Guarded("LIBRARYENTRY", [&] {
+    if ((command & 0xFFFF) != kPlateCommand) return;
+    const int type = dt::DocumentType(dt::ActiveDocument());
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser && type != dt::kDocFragment) {
+      dt::Error("Документ не активизирован или не является листом/фрагментом");
+      return;
+    }
+    ui::Application().SetHandle(dt::MainWindow());
+    DialogRun run;
+    run.form = std::make_unique<sheetgrid::TMainForm>(nullptr, LibraryFolder());
+    dt::EnableTaskAccess(0);
+    run.form->ShowModal();
+  });
 }

@@ -3,6 +3,7 @@
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "number_text.h"
+#include "resource_ids.h"
 #include "platform/paths.h"
 
 namespace sheetgrid {
@@ -10,21 +11,9 @@ namespace {
 
 constexpr const char* kCaption = "Трубная решётка";
 
-template <class T>
-T* Make(ui::TForm* form, const char* name, ui::TWinControl* parent, int x, int y, int w, int h) {
-  auto* c = new T(form);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(x, y, w, h);
-  return c;
-}
-
+// The labels nobody acts on stay unnamed, as they always were.
 ui::TLabel* MakeLabel(ui::TForm* form, ui::TWinControl* parent, int x, int y, const std::string& text) {
-  auto* label = new ui::TLabel(form);
-  label->SetParent(parent);
-  label->SetBounds(x, y, 160, 13);
-  label->SetCaption(text);
-  return label;
+  return ui::NewControl<ui::TLabel>(form, parent, "", text.c_str(), {x, y, 160, 13});
 }
 
 std::string Selected(const ui::TComboBox* combo) {
@@ -75,117 +64,112 @@ void TMainForm::BuildControls() {
   };
   int x = 2;
   for (const Tool& t : tools) {
-    *t.button = Make<ui::TSpeedButton>(this, t.name, this, x, 2, 25, 25);
+    *t.button = ui::NewControl<ui::TSpeedButton>(this, this, t.name, {x, 2, 25, 25});
     (*t.button)->SetHint(t.hint);
     (*t.button)->SetShowHint(true);
     (*t.button)->SetFlat(true);
     x += 26;
   }
 
-  PageControl1 = Make<ui::TPageControl>(this, "PageControl1", this, 2, 30, 271, 332);
-  TabSheet1 = new ui::TTabSheet(this);
-  TabSheet1->SetName("TabSheet1");
-  TabSheet1->SetCaption("Параметры решётки");
-  TabSheet1->SetPageControl(PageControl1);
-  TabSheet2 = new ui::TTabSheet(this);
-  TabSheet2->SetName("TabSheet2");
-  TabSheet2->SetCaption("Настройка");
-  TabSheet2->SetPageControl(PageControl1);
+  PageControl1 = ui::NewControl<ui::TPageControl>(this, this, "PageControl1", {2, 30, 271, 332});
+  TabSheet1 = ui::NewTabSheet(this, PageControl1, "TabSheet1", "Параметры решётки");
+  TabSheet2 = ui::NewTabSheet(this, PageControl1, "TabSheet2", "Настройка");
 
   // Page "Параметры решётки".
   MakeLabel(this, TabSheet1, 8, 6, "Проход условный Dy, мм");
-  cmbDy = Make<ui::TComboBox>(this, "cmbDy", TabSheet1, 176, 4, 80, 21);
+  cmbDy = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbDy", {176, 4, 80, 21});
   cmbDy->SetStyle(ui::csDropDownList);
   cmbDy->Items().SetText("150\n250\n300\n400\n500\n600\n800\n1000\n1200\n1400\n1600\n1800\n2000\n2200");
-  lblDo = MakeLabel(this, TabSheet1, 8, 30, "Диаметр  границы решётки Do, мм");
-  lblDo->SetName("lblDo");
+  lblDo = ui::NewControl<ui::TLabel>(this, TabSheet1, "lblDo", "Диаметр  границы решётки Do, мм", {8, 30, 160, 13});
   MakeLabel(this, TabSheet1, 8, 52, "Давление условное Ру, МПа");
-  cmbPy = Make<ui::TComboBox>(this, "cmbPy", TabSheet1, 176, 50, 80, 21);
+  cmbPy = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbPy", {176, 50, 80, 21});
   cmbPy->SetStyle(ui::csDropDownList);
   cmbPy->Items().SetText("1\n1.6\n2.5\n4\n6.3");
-  rdgTrubReshType = Make<ui::TRadioGroup>(this, "rdgTrubReshType", TabSheet1, 8, 76, 248, 38);
+  rdgTrubReshType = ui::NewControl<ui::TRadioGroup>(this, TabSheet1, "rdgTrubReshType", {8, 76, 248, 38});
   rdgTrubReshType->SetCaption("Тип решётки");
   rdgTrubReshType->Items().SetText("Неподвижная\nПлавающая");
   rdgTrubReshType->SetColumns(2);
   rdgTrubReshType->SetItemIndex(0);
-  rdgDivideType = Make<ui::TRadioGroup>(this, "rdgDivideType", TabSheet1, 8, 118, 248, 38);
+  rdgDivideType = ui::NewControl<ui::TRadioGroup>(this, TabSheet1, "rdgDivideType", {8, 118, 248, 38});
   rdgDivideType->SetCaption("Тип разбивки");
   rdgDivideType->Items().SetText("Треугольная\nКвадратная");
   rdgDivideType->SetColumns(2);
   rdgDivideType->SetItemIndex(0);
   MakeLabel(this, TabSheet1, 8, 164, "Диаметр трубки, мм");
-  cmbDt = Make<ui::TComboBox>(this, "cmbDt", TabSheet1, 176, 162, 80, 21);
+  cmbDt = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbDt", {176, 162, 80, 21});
   cmbDt->SetStyle(ui::csDropDownList);
   cmbDt->Items().SetText("16\n19\n20\n25\n38\n57");
   MakeLabel(this, TabSheet1, 8, 190, "Длина трубки, мм");
-  edtLenTrub = Make<TNumEdit>(this, "edtLenTrub", TabSheet1, 176, 188, 80, 21);
+  edtLenTrub = ui::NewControl<TNumEdit>(this, TabSheet1, "edtLenTrub", {176, 188, 80, 21});
   edtLenTrub->SetDecimals(1);
   MakeLabel(this, TabSheet1, 8, 216, "Решетка: шаг, мм");
-  edtStep = Make<TNumEdit>(this, "edtStep", TabSheet1, 110, 214, 50, 21);
+  edtStep = ui::NewControl<TNumEdit>(this, TabSheet1, "edtStep", {110, 214, 50, 21});
   edtStep->SetDecimals(1);
   MakeLabel(this, TabSheet1, 164, 216, "угол, град.");
-  edtAng = Make<TNumEdit>(this, "edtAng", TabSheet1, 216, 214, 40, 21);
+  edtAng = ui::NewControl<TNumEdit>(this, TabSheet1, "edtAng", {216, 214, 40, 21});
   edtAng->SetDecimals(1);
   edtAng->SetEnabled(false);
-  chbOffset = Make<ui::TCheckBox>(this, "chbOffset", TabSheet1, 8, 244, 240, 17);
+  chbOffset = ui::NewControl<ui::TCheckBox>(this, TabSheet1, "chbOffset", {8, 244, 240, 17});
   chbOffset->SetCaption("Шаг со смещением");
-  chbDrowFaceSide = Make<ui::TCheckBox>(this, "chbDrowFaceSide", TabSheet1, 8, 266, 240, 17);
+  chbDrowFaceSide = ui::NewControl<ui::TCheckBox>(this, TabSheet1, "chbDrowFaceSide", {8, 266, 240, 17});
   chbDrowFaceSide->SetCaption("Отрисовать лицевую часть");
 
   // Page "Настройка".
-  auto* editor = Make<ui::TGroupBox>(this, "GroupBox1", TabSheet2, 4, 2, 256, 92);
+  auto* editor = ui::NewControl<ui::TGroupBox>(this, TabSheet2, "GroupBox1", {4, 2, 256, 92});
   editor->SetCaption("  Редактор  ");
-  RadioGroup2 = Make<ui::TRadioGroup>(this, "RadioGroup2", editor, 6, 14, 90, 70);
+  RadioGroup2 = ui::NewControl<ui::TRadioGroup>(this, editor, "RadioGroup2", {6, 14, 90, 70});
   RadioGroup2->Items().SetText("Отверстие\nРяд");
   RadioGroup2->SetItemIndex(0);
-  RadioGroup1 = Make<ui::TRadioGroup>(this, "RadioGroup1", editor, 100, 14, 150, 70);
+  RadioGroup1 = ui::NewControl<ui::TRadioGroup>(this, editor, "RadioGroup1", {100, 14, 150, 70});
   RadioGroup1->Items().SetText("Без симметрии\nГоризонтальная ось\nВертикальная ось");
   RadioGroup1->SetItemIndex(0);
-  auto* report = Make<ui::TGroupBox>(this, "GroupBox2", TabSheet2, 4, 96, 256, 150);
+  auto* report = ui::NewControl<ui::TGroupBox>(this, TabSheet2, "GroupBox2", {4, 96, 256, 150});
   report->SetCaption("  Запись данных  ");
-  RadioButton1 = Make<ui::TRadioButton>(this, "RadioButton1", report, 8, 16, 110, 17);
+  RadioButton1 = ui::NewControl<ui::TRadioButton>(this, report, "RadioButton1", {8, 16, 110, 17});
   RadioButton1->SetCaption("Рядами");
-  RadioButton2 = Make<ui::TRadioButton>(this, "RadioButton2", report, 124, 16, 126, 17);
+  RadioButton2 = ui::NewControl<ui::TRadioButton>(this, report, "RadioButton2", {124, 16, 126, 17});
   RadioButton2->SetCaption("По номеру отверстия");
   MakeLabel(this, report, 8, 40, "Обозначение номера\nотверстия");
-  ComboBox1 = Make<ui::TComboBox>(this, "ComboBox1", report, 160, 40, 88, 21);
+  ComboBox1 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox1", {160, 40, 88, 21});
   ComboBox1->SetStyle(ui::csDropDownList);
   ComboBox1->Items().SetText("№\nN\nНет");
   MakeLabel(this, report, 8, 68, "Разделитель координат");
-  ComboBox2 = Make<ui::TComboBox>(this, "ComboBox2", report, 160, 66, 88, 21);
+  ComboBox2 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox2", {160, 66, 88, 21});
   ComboBox2->SetStyle(ui::csDropDownList);
   ComboBox2->Items().SetText("Пробел\nЗапятая\nНет");
   MakeLabel(this, report, 8, 94, "Вид записи координат");
-  ComboBox3 = Make<ui::TComboBox>(this, "ComboBox3", report, 160, 92, 88, 21);
+  ComboBox3 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox3", {160, 92, 88, 21});
   ComboBox3->SetStyle(ui::csDropDownList);
   ComboBox3->Items().SetText("00.00\n00.000\nX00.00\nX00.000");
-  CheckBox1 = Make<ui::TCheckBox>(this, "CheckBox1", report, 8, 122, 110, 17);
+  CheckBox1 = ui::NewControl<ui::TCheckBox>(this, report, "CheckBox1", {8, 122, 110, 17});
   CheckBox1->SetCaption("Координата  Z");
   CheckBox1->SetChecked(true);
-  NumEdit_Z = Make<TNumEdit>(this, "NumEdit_Z", report, 160, 120, 88, 21);
+  NumEdit_Z = ui::NewControl<TNumEdit>(this, report, "NumEdit_Z", {160, 120, 88, 21});
   NumEdit_Z->SetMaxLength(20);
   NumEdit_Z->SetMaxValue(1000000);
   NumEdit_Z->SetMinValue(-10000000);
   NumEdit_Z->SetDecimals(100);
   MakeLabel(this, TabSheet2, 8, 254, "Высота шрифта, мм ");
-  cmbFh = Make<ui::TComboBox>(this, "cmbFh", TabSheet2, 176, 252, 80, 21);
+  cmbFh = ui::NewControl<ui::TComboBox>(this, TabSheet2, "cmbFh", {176, 252, 80, 21});
   cmbFh->Items().SetText("1.8\n2.5\n3.5\n5\n7\n10\n14\n20\n28\n40");
   cmbFh->SetHint("Высота шрифта для выносок\nс информацией: номер ряда - количество отверстий");
   cmbFh->SetShowHint(true);
-  chbPointNewPlace = Make<ui::TCheckBox>(this, "chbPointNewPlace", TabSheet2, 8, 280, 248, 17);
+  chbPointNewPlace = ui::NewControl<ui::TCheckBox>(this, TabSheet2, "chbPointNewPlace", {8, 280, 248, 17});
   chbPointNewPlace->SetCaption("Указать новое положение при отрисовке");
 
-  StatusBar1 = Make<ui::TPanel>(this, "StatusBar1", this, 0, 365, 275, 19);
+  StatusBar1 = ui::NewControl<ui::TPanel>(this, this, "StatusBar1", {0, 365, 275, 19});
   StatusBar1->SetHint("N- количество отверстий (шт.)\nF - поверхность теплообмена (кв. м)");
   StatusBar1->SetShowHint(true);
-  StatusPanel0 = Make<ui::TPanel>(this, "StatusPanel0", StatusBar1, 0, 0, 100, 19);
+  StatusPanel0 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel0", {0, 0, 100, 19});
   StatusPanel0->SetCaption(" Кол-во отв.");
-  StatusPanel1 = Make<ui::TPanel>(this, "StatusPanel1", StatusBar1, 100, 0, 175, 19);
+  StatusPanel1 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel1", {100, 0, 175, 19});
   StatusPanel1->SetCaption(" Поверхн. теплообмена");
 
-  SaveDialog1.Title = "Сохранить координаты";
-  SaveDialog1.Filter = "Текстовый файл (*.txt)|*.TXT";
-  SaveDialog1.DefaultExt = "txt";
+  SaveDialog1 = ui::NewComponent<ui::TSaveDialog>(this, "SaveDialog1");
+  SaveDialog1->SetTitle("Сохранить координаты");
+  SaveDialog1->SetFilter("Текстовый файл (*.txt)|*.TXT");
+  SaveDialog1->SetDefaultExt("txt");
+  SaveDialog1->SetOptions(ui::ofOverwritePrompt);
 }
 
 void TMainForm::BindEvents() {
@@ -258,35 +242,36 @@ void TMainForm::ReadControls() {
 void TMainForm::ShowValues() {
   TSheetgrid& sg = *plate_;
   const PlateParams& b = sg.Block;
-  showing_ = true;
-  Choose(cmbPy, b.PyIndex);
-  Choose(cmbDy, b.DyIndex);
-  Choose(cmbDt, b.DtIndex);
-  edtLenTrub->SetText(sg.TubeLengthText);
-  cmbFh->SetText(sg.LabelHeightText);
-  chbOffset->SetChecked(b.RowOffset == 1);
-  chbDrowFaceSide->SetChecked(b.DrawFace == 1);
-  chbPointNewPlace->SetChecked(b.AskPlace == 1);
-  rdgTrubReshType->SetItemIndex(b.FixedPlate == 1 ? 0 : 1);
-  rdgDivideType->SetItemIndex(b.Triangular == 1 ? 0 : 1);
-  Choose(ComboBox1, b.NumberMark);
-  Choose(ComboBox2, b.Separator);
-  Choose(ComboBox3, b.Notation);
-  CheckBox1->SetChecked(b.WriteZ == 1);
-  NumEdit_Z->SetText(sg.ZText);
-  edtAng->SetText(sg.AngleText);
-  edtStep->SetText(sg.PitchText);
-  StatusPanel0->SetCaption(" N = " + (sg.RemovedText == "0" ? sg.LaidOutText : sg.HolesNowText));
-  StatusPanel1->SetCaption(" F = " + sg.SurfaceText);
-  lblDo->SetCaption("Диаметр  границы решётки Do, мм :  " + sg.DoText);
-  rdgTrubReshType->SetCaption(sg.DoText.empty() ? "Смените тип решётки" : "Тип решётки");
-  const bool byNumber = b.ReportMode == 1;
-  (byNumber ? RadioButton2 : RadioButton1)->SetChecked(true);
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{ComboBox1, ComboBox2, ComboBox3, NumEdit_Z, CheckBox1})
-    c->SetEnabled(byNumber);
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{ComboBox1, ComboBox2, ComboBox3, NumEdit_Z})
-    c->SetColor(byNumber ? ui::clWindow : ui::clBtnFace);
-  showing_ = false;
+  {
+    const auto quiet = showing_.Hold();
+    Choose(cmbPy, b.PyIndex);
+    Choose(cmbDy, b.DyIndex);
+    Choose(cmbDt, b.DtIndex);
+    edtLenTrub->SetText(sg.TubeLengthText);
+    cmbFh->SetText(sg.LabelHeightText);
+    chbOffset->SetChecked(b.RowOffset == 1);
+    chbDrowFaceSide->SetChecked(b.DrawFace == 1);
+    chbPointNewPlace->SetChecked(b.AskPlace == 1);
+    rdgTrubReshType->SetItemIndex(b.FixedPlate == 1 ? 0 : 1);
+    rdgDivideType->SetItemIndex(b.Triangular == 1 ? 0 : 1);
+    Choose(ComboBox1, b.NumberMark);
+    Choose(ComboBox2, b.Separator);
+    Choose(ComboBox3, b.Notation);
+    CheckBox1->SetChecked(b.WriteZ == 1);
+    NumEdit_Z->SetText(sg.ZText);
+    edtAng->SetText(sg.AngleText);
+    edtStep->SetText(sg.PitchText);
+    StatusPanel0->SetCaption(" N = " + (sg.RemovedText == "0" ? sg.LaidOutText : sg.HolesNowText));
+    StatusPanel1->SetCaption(" F = " + sg.SurfaceText);
+    lblDo->SetCaption("Диаметр  границы решётки Do, мм :  " + sg.DoText);
+    rdgTrubReshType->SetCaption(sg.DoText.empty() ? "Смените тип решётки" : "Тип решётки");
+    const bool byNumber = b.ReportMode == 1;
+    (byNumber ? RadioButton2 : RadioButton1)->SetChecked(true);
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{ComboBox1, ComboBox2, ComboBox3, NumEdit_Z, CheckBox1})
+      c->SetEnabled(byNumber);
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{ComboBox1, ComboBox2, ComboBox3, NumEdit_Z})
+      c->SetColor(byNumber ? ui::clWindow : ui::clBtnFace);
+  }
   CheckBox1Click(CheckBox1);
 }
 
@@ -333,6 +318,9 @@ void TMainForm::cmbDyChange(ui::TObject*) {
   ReadControls();
   UpdateButtons();
   DrawnFlag = false;
+  // The pattern shown (radio and angle) is what the texts' numbers derive it from, so that reading
+  // the table does not turn a square pattern back into a triangular one.
+  plate_->Block.Angle = TextToNumber(plate_->AngleText);
   plate_->ReadBoundaryTable();
   UpdateButtons();
   ShowValues();
@@ -451,11 +439,13 @@ void TMainForm::WaitStep(const std::function<void()>& work) {
 
 void TMainForm::btnDrowTrubReshClick(ui::TObject*) {
   if (!plate_) return;
-  HostStep([this] {
+  bool drawn = false;
+  HostStep([this, &drawn] {
     plate_->ReadPitchTable();
-    plate_->DrawPlate();
+    drawn = plate_->DrawPlate() == 1;
   });
-  DrawnFlag = true;
+  // A refused plate draws nothing: the labels and the report stay as they were.
+  if (drawn) DrawnFlag = true;
   ShowValues();
   UpdateButtons();
 }
@@ -498,16 +488,16 @@ void TMainForm::btnDrowRowAmountInfClick(ui::TObject*) {
 void TMainForm::btnSaveInfToFileClick(ui::TObject*) {
   if (!plate_) return;
   WaitStep([this] {
-    SaveDialog1.InitialDir = libraryFolder_;
-    if (SaveDialog1.Execute()) {
+    SaveDialog1->SetInitialDir(libraryFolder_);
+    if (SaveDialog1->Execute()) {
       ReadControls();
-      plate_->WriteCoordinates(SaveDialog1.FileName);
+      plate_->WriteCoordinates(SaveDialog1->FileName());
     }
   });
 }
 
 void TMainForm::btnHelpClick(ui::TObject*) {
-  dt::HelpRequest(platform::JoinPath(libraryFolder_, "Sheetgrid.hlp"), 1, 1);
+  dt::HelpRequest(platform::JoinPath(libraryFolder_, "Sheetgrid.hlp"), 1, ids::kHelpTopic);
 }
 
 void TMainForm::btnCloseClick(ui::TObject*) { Close(); }

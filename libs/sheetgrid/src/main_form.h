@@ -5,7 +5,6 @@
 #include <string>
 
 #include "num_edit.h"
-#include "save_dialog.h"
 #include "sheetgrid.h"
 #include "ui/vcl.h"
 
@@ -34,7 +33,7 @@ class TMainForm : public ui::TForm {
   ui::TComboBox *ComboBox1, *ComboBox2, *ComboBox3;
   // The status bar: a panel holding its two panels.
   ui::TPanel *StatusBar1, *StatusPanel0, *StatusPanel1;
-  TSaveDialog SaveDialog1;
+  ui::TSaveDialog* SaveDialog1;
 
   void ReadControls();
   void ShowValues();
@@ -78,7 +77,7 @@ class TMainForm : public ui::TForm {
   std::string libraryFolder_;
   std::unique_ptr<TSheetgrid> plate_;
   bool listsLoaded_ = false;
-  bool showing_ = false;
+  ui::TUpdating showing_;
 };
 
 }  // namespace sheetgrid

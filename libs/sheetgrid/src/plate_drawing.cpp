@@ -7,6 +7,7 @@
 #include "hostapi/messages.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/processes.h"
+#include "lattice.h"
 #include "sheetgrid.h"
 
 namespace sheetgrid {
@@ -24,10 +25,17 @@ double PipeShellRadius(double dy) {
 
 bool TSheetgrid::LatticeIsSound() const {
   const PlateParams& b = Block;
-  const double alpha = Alpha();
-  if (!(b.Do > 0) || !(b.Pitch > 0) || !(b.HoleDiameter > 0) || !(alpha > 0 && alpha < 90)) return false;
-  // Holes wider than the pitch would overlap; so small a pitch would also lay out without end.
-  return b.Pitch > b.HoleDiameter;
+  if (!(b.Do > 0) || !(b.HoleDiameter > 0)) return false;
+  return RefusedLattice(b, Spacing(), Alpha()) == nullptr;
+}
+
+const char* RefusedLattice(const PlateParams& b, double spacing, double alpha) {
+  if (!(b.Pitch > b.HoleDiameter)) return kPitchMessage;
+  if (!(alpha > 0 && alpha < 90)) return kAngleMessage;
+  // Two holes closer than their diameter overlap, whatever the pitch along the axis: the lattice's
+  // nearest centres decide. A lattice that fine would also lay out without end.
+  if (!(NearestCentreDistance(spacing, alpha) > b.HoleDiameter)) return kOverlapMessage;
+  return nullptr;
 }
 
 void TSheetgrid::DrawContours() {
@@ -98,10 +106,16 @@ void TSheetgrid::PlaceHoles() {
 
 int TSheetgrid::DrawPlate() {
   TextsToNumbers();
+  // A pitch or angle that gives no sound lattice is refused before anything is drawn. Without a hole
+  // diameter (no pitch record, already reported) the plate is drawn without holes.
+  if (Block.HoleDiameter > 0 || !(Block.Pitch > 0)) {
+    if (const char* refusal = RefusedLattice(Block, Spacing(), Alpha())) {
+      dt::Message(refusal);
+      return 0;
+    }
+  }
   Block.HolesRemoved = 0;
   dt::SetCriticalProcess();
-  if (Block.Pitch > 0 && Block.HoleDiameter > 0 && Block.Pitch <= Block.HoleDiameter)
-    dt::Message("Шаг решётки должен быть больше диаметра отверстия");
   dt::RequestInfo request;
   request.prompt = "Укажите точку привязки";
   dt::Macro(0);
@@ -129,6 +143,8 @@ int TSheetgrid::DrawPlate() {
   dt::StoreTmpGroup(group);
   dt::AddObjectToMacro(PlateMacro, group);
   dt::ClearGroup(group);
+  // The counts the block stores follow the layout just made.
+  Block.HolesNow = Block.HolesLaidOut - Block.HolesRemoved;
   ComputeSurface();
   NumbersToTexts();
   if (Block.Placed == 0) {

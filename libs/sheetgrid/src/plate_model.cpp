@@ -22,7 +22,7 @@ std::optional<PlateParams> EditedBlock() {
   if (dt::GetMacroParam(selected.front(), bytes.data(), static_cast<int>(bytes.size())) !=
       static_cast<int>(bytes.size()))
     return std::nullopt;
-  return DecodePlateBlock(bytes);
+  return ReadPlateBlock(bytes);
 }
 
 std::string WithPoints(std::string text) {
@@ -31,6 +31,24 @@ std::string WithPoints(std::string text) {
 }
 
 }  // namespace
+
+std::optional<PlateParams> ReadPlateBlock(std::span<const std::uint8_t> bytes) {
+  std::optional<PlateParams> block = DecodePlateBlock(bytes);
+  if (!block) return block;
+  const PlateParams& b = *block;
+  for (const double v : {b.Dy, b.Py, b.Do, b.Angle, b.TubeDiameter, b.TubeLength, b.Reserved, b.HoleDiameter, b.Pitch,
+                         b.OffsetX, b.Surface, b.PlaceX, b.PlaceY, b.LabelHeight, b.ZValue}) {
+    if (!std::isfinite(v)) return std::nullopt;
+  }
+  if (!(b.Angle > 0 && b.Angle < 180) || b.Do < 0 || b.HoleDiameter < 0 || b.HolesLaidOut < 0) return std::nullopt;
+  if (b.LabelHeight != 0 && !(b.LabelHeight >= kMinLabelHeight && b.LabelHeight <= kMaxLabelHeight))
+    return std::nullopt;
+  if (b.Pitch != 0 && b.HoleDiameter > 0) {
+    const double spacing = b.Triangular ? b.Pitch : 2 * dt::CosD(45) * b.Pitch;
+    if (RefusedLattice(b, spacing, (180 - b.Angle) / 2)) return std::nullopt;
+  }
+  return block;
+}
 
 TSheetgrid::TSheetgrid(std::string libraryFolder) : libraryFolder_(std::move(libraryFolder)) {
   Block.FixedPlate = 1;

@@ -75,6 +75,15 @@ void TSheetgrid::TagWithPlateId(dt::reference object) const {
 
 int TSheetgrid::DrawRowLabels() {
   TextsToNumbers();
+  // The height is typed freely: only a number of a readable size is taken.
+  bool number = false;
+  std::string height = LabelHeightText;
+  std::replace(height.begin(), height.end(), ',', '.');
+  const double typed = TextToNumberChecked(height, number);
+  if (!number || !(typed >= kMinLabelHeight && typed <= kMaxLabelHeight)) {
+    dt::Message(kLabelHeightMessage);
+    return 0;
+  }
   dt::DimensionSettings settings{};
   const double opt = dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
   double scale = 1;

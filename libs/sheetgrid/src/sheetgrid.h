@@ -21,6 +21,27 @@ inline constexpr const char* kStandardNone = "Игнорировать";
 inline constexpr const char* kStandardPipe = "12821";
 inline constexpr const char* kStandardFlange = "28759-3-90";
 
+// Refusals of a plate's lattice and of its row labels.
+inline constexpr const char* kPitchMessage = "Шаг решётки должен быть больше диаметра отверстия";
+inline constexpr const char* kAngleMessage = "Угол решётки должен быть больше 0 и меньше 180 град.";
+inline constexpr const char* kOverlapMessage =
+    "Отверстия перекрываются: расстояние между центрами соседних отверстий не больше их диаметра";
+inline constexpr const char* kLabelHeightMessage = "Высота шрифта должна быть числом от 0.5 до 1000 мм";
+
+// The text heights a row label may take, mm.
+inline constexpr double kMinLabelHeight = 0.5;
+inline constexpr double kMaxLabelHeight = 1000;
+
+// Why a lattice of this pitch, hole diameter, spacing and family angle cannot be laid out (one of the
+// messages above), or null when it can: holes wider than the pitch, an angle outside 0..180, or
+// neighbouring centres closer than the hole diameter.
+const char* RefusedLattice(const PlateParams& b, double spacing, double alpha);
+
+// A plate's stored block as outside input: decoded, and kept only when its values can be drawn from
+// (finite reals, an angle strictly between 0 and 180, a lattice that is sound when it has a pitch, a
+// row-label height within its limits). Anything else is treated as a damaged block.
+std::optional<PlateParams> ReadPlateBlock(std::span<const std::uint8_t> bytes);
+
 // One tube plate: its parameters, the texts the dialog shows, and every operation of the library
 // (layout and drawing, hole editing, row labels, the report, the hole-pattern detail).
 class TSheetgrid {

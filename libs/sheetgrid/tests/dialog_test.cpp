@@ -78,6 +78,35 @@ TEST_F(Dialog, TypingAPitchFreesTheAngleForTheTriangularPatternOnly) {
   EXPECT_FALSE(form->edtAng->Enabled());
 }
 
+// The square pattern chosen before the bore stays square with its angle of 90 once the bore is chosen,
+// and is laid out a pitch apart along its diagonals.
+TEST_F(Dialog, ChoosingTheBoreKeepsThePatternAndItsAngleTogether) {
+  auto form = Open();
+  form->rdgDivideType->SetItemIndex(1);
+  form->cmbDy->SelectByUser(5);
+  EXPECT_EQ(form->rdgDivideType->ItemIndex(), 1);
+  EXPECT_EQ(form->edtAng->Text(), "90");
+  form->ReadControls();
+  EXPECT_EQ(form->Plate()->Block.Triangular, 0);
+  form->cmbDt->SelectByUser(3);
+  Steps(R"([{"request":"cursor","value":{"pick":[0,0]}}])");
+  form->btnDrowTrubResh->Press();
+  EXPECT_FALSE(Shown(kOverlapMessage));
+  EXPECT_GT(form->Plate()->Block.HolesLaidOut, 0);
+}
+
+// A refused plate leaves the row buttons as they were.
+TEST_F(Dialog, ARefusedPlateEnablesNothing) {
+  auto form = Open();
+  form->cmbDy->SelectByUser(5);
+  form->cmbDt->SelectByUser(3);
+  Type(form->edtStep, U"10");
+  form->btnDrowTrubResh->Press();
+  EXPECT_TRUE(Shown(kPitchMessage));
+  EXPECT_FALSE(form->btnDrowRowAmountInf->Enabled());
+  EXPECT_FALSE(form->btnSaveInfToFile->Enabled());
+}
+
 TEST_F(Dialog, DrawingEnablesTheRowButtonsUntilTheBoreChanges) {
   auto form = Open();
   form->cmbDy->SelectByUser(5);
@@ -146,7 +175,7 @@ TEST_F(Dialog, RedrawingAnEditedPlateReplacesItAndKeepsItsTypedPitch) {
   form->btnDrowTrubResh->Press();
   EXPECT_FALSE(dt::ExistObj(original));
   int plates = 0;
-  for (const auto& o : host::State::Get().Active()->objects) plates += o.type == dt::MACRO_OBJ;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) plates += o.type == dt::MACRO_OBJ;
   EXPECT_EQ(plates, 1);
   EXPECT_EQ(form->Plate()->Block.Pitch, 34);
   EXPECT_TRUE(Has(Circles(form->Plate()->PlateMacro, 12.7), 34, 0));
@@ -171,37 +200,41 @@ TEST_F(Library, IdentityAndOnlyCommand101) {
   for (unsigned command : {100u, 102u}) library->Run(command);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui::Screen().FormCount(), 0);
-  host::State::Get().Reset();
+  host::inspect::Reset();
   library->Run(101 | 0x10000u);
   EXPECT_TRUE(Shown("Документ не активизирован или не является листом/фрагментом"));
 }
 
-TEST_F(Library, ExampleRunDrawsEditsLabelsAndReports) {
+// The example's report goes to the run's output folder: the library's own folder in the
+// installation stays as it was installed.
+TEST_F(Library, ExampleRunDrawsEditsLabelsAndReportsIntoTheOutputFolder) {
   host::SessionScript script = host::ReadSessionScript(SHEETGRID_EXAMPLE);
-  const std::string report = platform::JoinPath(Folder(), "sheetgrid-plate.txt");
-  platform::DeleteFile(report);
+  const std::string installed = platform::JoinPath(Folder(), "sheetgrid-plate.txt");
+  platform::DeleteFile(installed);
   std::ostringstream log;
   host::RunOptions options;
   options.strict = true;
   const auto out = std::filesystem::temp_directory_path() / ("hsg-example-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(out);
   options.outDir = out.string();
-  ui::TheDriver().SetStrict(true);
   const host::RunResult result = host::RunSession(script, options, log);
   ui::TheDriver().SetStrict(false);
   ASSERT_TRUE(result.ok) << result.error << log.str();
   EXPECT_TRUE(platform::FileExists((out / "sheetgrid-plate.png").string()));
+  EXPECT_FALSE(platform::FileExists(installed));
+  const std::string report = (out / "sheetgrid-plate.txt").string();
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadFile(report, bytes));
   std::filesystem::remove_all(out);
   dt::reference plateMacro = 0;
-  for (const auto& o : host::State::Get().Active()->objects) {
-    if (o.type == dt::MACRO_OBJ && dt::GetMacroParamSize(o.ref) == 159) plateMacro = o.ref;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.type == dt::MACRO_OBJ && dt::GetMacroParamSize(o.ref.value()) == 159) plateMacro = o.ref.value();
   }
   ASSERT_NE(plateMacro, 0);
   const PlateParams block = StoredBlock(plateMacro);
   EXPECT_EQ(block.Dy, 500);
   EXPECT_EQ(block.HolesRemoved, 1) << "two deleted with the mirror, one added back with the row";
   EXPECT_EQ(static_cast<int>(Circles(plateMacro, 12.7).size()), block.HolesNow);
-  std::string bytes;
-  ASSERT_TRUE(platform::ReadFile(report, bytes));
   const std::string text = platform::FromCp1251(bytes);
   EXPECT_EQ(text.rfind("Количество отверстий=" + std::to_string(block.HolesNow) + "\r\n№1 X", 0), 0u);
 }

@@ -20,6 +20,20 @@ bool Has(const std::vector<Point>& points, double x, double y) {
                      [&](const Point& p) { return std::fabs(p.x - x) < 1e-9 && std::fabs(p.y - y) < 1e-9; });
 }
 
+// The nearest centres of a lattice of chords `s` apart at +-alpha: the pattern's own angles give the
+// pitch; other angles bring holes closer than the spacing along the axis.
+TEST(Lattice, NearestCentreDistanceIsTheShortestLatticeVector) {
+  struct Case {
+    double spacing, alpha, nearest;
+  };
+  const double r2 = std::sqrt(2.0);
+  for (const Case c : {Case{32, 60, 32}, Case{r2 * 25, 45, 25}, Case{32, 45, 32 / r2}, Case{32, 30, 32 * std::tan(M_PI / 6)},
+                       Case{32, 89.5, 32}, Case{32, 0.5, 32 * std::tan(0.5 * M_PI / 180)}, Case{0, 60, 0},
+                       Case{-3, 60, 0}, Case{32, 90, 0}}) {
+    EXPECT_NEAR(NearestCentreDistance(c.spacing, c.alpha), c.nearest, 1e-9) << c.spacing << " " << c.alpha;
+  }
+}
+
 TEST(Lattice, TriangularPitchMakesRowsOfHolesRootThreeOverTwoApart) {
   const auto first = LatticeFamily(300, 0, 32, 60);
   ASSERT_FALSE(first.empty());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "plate_block.h"
+#include "sheetgrid.h"
 
 namespace sheetgrid {
 namespace {
@@ -61,6 +64,41 @@ TEST(PlateBlock, ReadsBackWhatItWroteAndOnlyAWholeBlock) {
   std::vector<std::uint8_t> longer(b.begin(), b.end());
   longer.push_back(0);
   EXPECT_FALSE(DecodePlateBlock(longer));
+}
+
+// A stored block is outside input: values no plate can be drawn from make it a damaged block.
+TEST(PlateBlock, ReadingRefusesValuesNoPlateCanBeDrawnFrom) {
+  PlateParams sound;
+  sound.Dy = 600;
+  sound.Do = 586;
+  sound.Angle = 60;
+  sound.Triangular = 1;
+  sound.HoleDiameter = 25.4;
+  sound.Pitch = 32;
+  sound.LabelHeight = 3.5;
+  ASSERT_EQ(ReadPlateBlock(EncodePlateBlock(sound)), sound);
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(PlateParams&)> spoil;
+  };
+  const Case cases[] = {
+      {"NaN position", [&](PlateParams& p) { p.PlaceX = nan; }},
+      {"infinite position", [&](PlateParams& p) { p.PlaceY = -inf; }},
+      {"infinite pitch", [&](PlateParams& p) { p.Pitch = inf; }},
+      {"angle 179", [](PlateParams& p) { p.Angle = 179; }},
+      {"angle 0", [](PlateParams& p) { p.Angle = 0; }},
+      {"angle 90 of a triangular pattern", [](PlateParams& p) { p.Angle = 90; }},
+      {"pitch below the hole", [](PlateParams& p) { p.Pitch = 20; }},
+      {"negative pitch", [](PlateParams& p) { p.Pitch = -32; }},
+      {"huge label", [](PlateParams& p) { p.LabelHeight = 1e10; }},
+      {"negative hole count", [](PlateParams& p) { p.HolesLaidOut = -1; }},
+  };
+  for (const Case& c : cases) {
+    PlateParams p = sound;
+    c.spoil(p);
+    EXPECT_FALSE(ReadPlateBlock(EncodePlateBlock(p))) << c.what;
+  }
 }
 
 }  // namespace

@@ -116,13 +116,47 @@ TEST_F(PlateDrawing, AHoleThatTouchesTheBoundaryIsLeftOut) {
   EXPECT_FALSE(Has(holes, -64, 0));
 }
 
-TEST_F(PlateDrawing, APitchNoWiderThanTheHoleLaysOutNothing) {
+// Pitches and angles that give no sound lattice (hole 25.4) are refused before anything is drawn; the
+// nearest centres decide, not only the pitch along the axis.
+TEST_F(PlateDrawing, LatticesOfOverlappingHolesAreRefusedBeforeDrawing) {
+  struct Case {
+    const char *pitch, *angle;
+    bool triangular;
+    const char* message;
+  };
+  for (const Case c : {Case{"20", "60", true, kPitchMessage}, Case{"0", "60", true, kPitchMessage},
+                       Case{"-5", "60", true, kPitchMessage}, Case{"0.001", "60", true, kPitchMessage},
+                       Case{"32", "90", true, kOverlapMessage}, Case{"32", "120", true, kOverlapMessage},
+                       Case{"32", "179", true, kOverlapMessage}, Case{"32", "180", true, kAngleMessage},
+                       Case{"32", "0", false, kAngleMessage}}) {
+    SCOPED_TRACE(std::string(c.pitch) + " " + c.angle);
+    messages.clear();
+    auto plate = MakePlate("600", "25", c.triangular);
+    plate->PitchText = c.pitch;
+    plate->AngleText = c.angle;
+    const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+    EXPECT_EQ(plate->DrawPlate(), 0);
+    EXPECT_TRUE(Shown(c.message));
+    EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before) << "nothing drawn";
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "no place asked";
+  }
+}
+
+// An angle other than the pattern's own is drawn when its nearest centres stay a hole apart.
+TEST_F(PlateDrawing, AWiderAngleIsDrawnWhenItsHolesStayApart) {
   auto plate = MakePlate("600", "25");
-  plate->PitchText = "20";
+  plate->PitchText = "50";
+  plate->AngleText = "120";  // nearest centres 50 tan 30 = 28.9 apart
   Draw(*plate, 0, 0);
-  EXPECT_TRUE(Shown("Шаг решётки должен быть больше диаметра отверстия"));
-  EXPECT_EQ(plate->Block.HolesLaidOut, 0);
-  EXPECT_TRUE(plate->Family1.empty());
+  const auto holes = Circles(plate->PlateMacro, 12.7);
+  ASSERT_GT(holes.size(), 10u);
+  double nearest = 1e9;
+  for (std::size_t i = 0; i < holes.size(); ++i)
+    for (std::size_t j = i + 1; j < holes.size(); ++j)
+      nearest = std::min(nearest, std::hypot(holes[i].first - holes[j].first, holes[i].second - holes[j].second));
+  EXPECT_NEAR(nearest, 50 * std::tan(M_PI / 6), 1e-6);
+  // The stored block counts the holes of this layout.
+  EXPECT_EQ(StoredBlock(plate->PlateMacro).HolesNow, static_cast<int>(holes.size()));
 }
 
 TEST_F(PlateDrawing, ALaterDrawingReplacesThePreviousOneAtItsPlace) {

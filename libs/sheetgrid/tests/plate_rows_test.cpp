@@ -42,7 +42,7 @@ TEST_F(PlateRows, LabelsEveryRowOnceTaggedWithThePlateNumber) {
   // Do 586 with rows 27.7 apart: rows from -277.1 to +277.1.
   EXPECT_EQ(leaders.size(), 21u);
   EXPECT_EQ(chords.size(), 21u);
-  const auto* leader = std::get_if<host::LeaderData>(&host::State::Get().FindObject(leaders[10])->data);
+  const auto* leader = std::get_if<host::LeaderData>(&host::inspect::FindObject(leaders[10])->data);
   ASSERT_NE(leader, nullptr);
   ASSERT_EQ(leader->onShelf.size(), 1u);
   EXPECT_EQ(leader->onShelf[0].items.at(0).text, "0 ряд - 17 отв.");
@@ -61,6 +61,25 @@ TEST_F(PlateRows, LabelsEveryRowOnceTaggedWithThePlateNumber) {
   ASSERT_EQ(plate->DrawRowLabels(), 1);
   EXPECT_EQ(TopLevel(dt::LEADER_OBJ).size(), 21 + otherLeaders);
   EXPECT_EQ(TopLevel(dt::LINESEG_OBJ).size(), 21 + otherLeaders);
+}
+
+// Row-label heights that are no readable size are refused with a message; nothing is labelled.
+TEST_F(PlateRows, OnlyAReadableLabelHeightIsTaken) {
+  for (const char* height : {"1e10", "-5", "0", "abc", "0.1", "inf"}) {
+    SCOPED_TRACE(height);
+    messages.clear();
+    plate->LabelHeightText = height;
+    EXPECT_EQ(plate->DrawRowLabels(), 0);
+    EXPECT_TRUE(Shown(kLabelHeightMessage));
+    EXPECT_TRUE(TopLevel(dt::LEADER_OBJ).empty());
+  }
+  plate->LabelHeightText = "2,5";
+  ASSERT_EQ(plate->DrawRowLabels(), 1);
+  const auto leaders = TopLevel(dt::LEADER_OBJ);
+  ASSERT_FALSE(leaders.empty());
+  const auto* leader = std::get_if<host::LeaderData>(&host::inspect::FindObject(leaders[0])->data);
+  ASSERT_NE(leader, nullptr);
+  EXPECT_DOUBLE_EQ(leader->onShelf.at(0).items.at(0).height, 2.5);
 }
 
 TEST_F(PlateRows, EveryOldLabelGoesHoweverManyThereAre) {

@@ -1,6 +1,6 @@
-// The stand-in server module: the provider object, its selection window (answered through the run's
-// input as a "stockref" request with the chosen reference "class:object") and the objects it reads
-// from materials.txt beside the module.
+// The stand-in server module: the provider object, its selection window (asked through the toolkit's
+// back end as a "stockref" request, answered with the chosen reference "class:object") and the
+// objects it reads from materials.txt beside the module.
 
 #include <atomic>
 #include <cstring>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/boundary.h"
 #include "materials_file.h"
 #include "platform/files.h"
 #include "platform/module.h"
@@ -15,7 +16,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "stockref/stockref.h"
-#include "ui/driver.h"
+#include "ui/backend.h"
 
 namespace stockref {
 namespace {
@@ -117,16 +118,10 @@ class Provider final : public IStockrefProvider {
   }
   long Status() override { return loaded_ ? 0 : 1; }
   bool Select(bool, std::string& location, int) override {
-    const nlohmann::json answer = ui::TheDriver().TakeRequestAnswer("stockref", nullptr, "Справочник материалов: " + location);
-    if (answer.is_string()) {
-      location = answer.get<std::string>();
-      return true;
-    }
-    if (answer.is_object() && answer.contains("location") && answer["location"].is_string()) {
-      location = answer["location"].get<std::string>();
-      return true;
-    }
-    return false;
+    const auto answer = ui::CurrentBackend().AskStockref({"Справочник материалов: " + location, location});
+    if (!answer) return false;
+    location = *answer;
+    return true;
   }
   bool SplitLocation(const std::string& location, std::string& classId, std::string& objectId) override {
     const auto parts = SplitReference(location);
@@ -155,21 +150,52 @@ class Provider final : public IStockrefProvider {
   stockref::Response response_;
 };
 
+// The text of the error that ended the last export, for the client to report (as a COM server's
+// error info would).
+std::string& LastError() {
+  static std::string text;
+  return text;
+}
+
+void KeepError(std::exception_ptr error) noexcept {
+  try {
+    try {
+      std::rethrow_exception(std::move(error));
+    } catch (const std::exception& e) {
+      LastError() = e.what();
+    } catch (...) {
+      LastError() = "an exception of no standard type";
+    }
+  } catch (...) {
+    LastError().clear();  // no memory for the text; the export's answer still says it failed
+  }
+}
+
 }  // namespace
 }  // namespace stockref
 
 extern "C" __attribute__((visibility("default"))) stockref::IUnknown* StockrefCreateObject(const char* progId) {
-  if (!progId || std::strcmp(progId, stockref::kProgId) != 0) return nullptr;
-  return new stockref::Provider();
+  stockref::LastError().clear();
+  return dt::GuardedWith(stockref::KeepError, static_cast<stockref::IUnknown*>(nullptr), [&]() -> stockref::IUnknown* {
+    if (!progId || std::strcmp(progId, stockref::kProgId) != 0) return nullptr;
+    return new stockref::Provider();
+  });
 }
 
 // Registers the server with its own path, as regsvr32 would.
 extern "C" __attribute__((visibility("default"))) int StockrefRegisterServer() {
-  const std::string path = stockref::ModuleFile();
-  if (path.empty()) return 0;
-  const std::string clsid = stockref::kClsid;
-  return platform::RegSetString(std::string("HKEY_CLASSES_ROOT\\") + stockref::kProgId + "\\CLSID", "", clsid) &&
-                 platform::RegSetString("HKEY_CLASSES_ROOT\\CLSID\\" + clsid + "\\InprocServer32", "", path)
-             ? 1
-             : 0;
+  stockref::LastError().clear();
+  return dt::GuardedWith(stockref::KeepError, 0, [] {
+    const std::string path = stockref::ModuleFile();
+    if (path.empty()) return 0;
+    const std::string clsid = stockref::kClsid;
+    return platform::RegSetString(std::string("HKEY_CLASSES_ROOT\\") + stockref::kProgId + "\\CLSID", "", clsid) &&
+                   platform::RegSetString("HKEY_CLASSES_ROOT\\CLSID\\" + clsid + "\\InprocServer32", "", path)
+               ? 1
+               : 0;
+  });
+}
+
+extern "C" __attribute__((visibility("default"))) const char* StockrefLastError() {
+  return stockref::LastError().c_str();
 }

@@ -21,6 +21,8 @@ PLATFORM_API void SetFolder(int kind, std::string_view path);
 
 // The folder of a kind, without a trailing '/'; empty for an unknown kind.
 PLATFORM_API std::string Folder(int kind);
+// The folder SetFolder gave a kind; empty while the kind follows its default.
+PLATFORM_API std::string FolderSet(int kind);
 
 // A name inside a folder kind ("Rizizi\\Rizizi.dtw"), resolved case-insensitively as far as it
 // exists; empty for an unknown kind.

@@ -1,8 +1,9 @@
 // A sample form driven from a JSON script, as a session script drives the libraries' forms.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "test_support.h"
@@ -239,18 +240,68 @@ TEST_F(Driving, MessageBoxesTakeTheirDefaultUnlessAnswered) {
   EXPECT_THROW(MessageBox("unanswered", "c", MB_OK), DriverError);
 }
 
-TEST_F(Driving, RequestsOfTheHostComeFromTheSameQueue) {
+TEST_F(Driving, RequestsComeFromTheSameQueueAndUnansweredOnesAreCancelled) {
   TheDriver().Load(json::parse(R"([
     {"request": "density", "value": {"density": 7.85, "name": "Сталь"}},
-    {"request": "text", "cancel": true}
+    {"request": "text", "cancel": true},
+    {"request": "placement", "value": {"pick": [1, 2], "angle": 30}},
+    {"request": "sheet-format", "value": {"format": "A2", "orientation": "portrait"}}
   ])"));
-  EXPECT_EQ(TheDriver().TakeRequestAnswer("point", json(nullptr), "Укажите точку"), json(nullptr));
-  EXPECT_EQ(TheDriver().TakeRequestAnswer("density", json(nullptr), "Плотность")["density"], 7.85);
-  EXPECT_EQ(TheDriver().TakeRequestAnswer("text", json("x"), "Обозначение"), json(nullptr));
-  EXPECT_EQ(trace[0], R"(request point "Укажите точку" -> cancel (default))");
+  Backend& backend = CurrentBackend();
+  EXPECT_EQ(backend.AskPoint({PointRequest::kCursor, "Укажите точку", {}}).kind, PointAnswer::kCancel);
+  const auto density = backend.AskDensity({"Плотность"});
+  ASSERT_TRUE(density);
+  EXPECT_EQ(density->density, 7.85);
+  EXPECT_EQ(density->name, "Сталь");
+  EXPECT_FALSE(backend.AskText({"Обозначение"}));
+  const PointAnswer placed = backend.AskPoint({PointRequest::kPlacement, "Точка вставки", {}});
+  EXPECT_EQ(placed.kind, PointAnswer::kPick);
+  EXPECT_EQ(placed.y, 2);
+  EXPECT_EQ(placed.angle, 30);
+  const auto format = backend.AskSheetFormat({"Формат листа"});
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->format, 2);
+  EXPECT_TRUE(format->portrait);
+  EXPECT_EQ(trace[0], R"(request cursor "Укажите точку" -> cancel (default))");
   EXPECT_EQ(trace[2], R"(request text "Обозначение" -> cancel)");
   TheDriver().SetStrict(true);
-  EXPECT_THROW(TheDriver().TakeRequestAnswer("density", json(nullptr), "Плотность"), DriverError);
+  EXPECT_THROW(backend.AskDensity({"Плотность"}), DriverError);
+}
+
+// An answer of the wrong shape fails the run naming the step and what the request takes.
+TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
+  struct Case {
+    const char* step;
+    std::function<void()> ask;
+    const char* message;
+  } cases[] = {
+      {R"({"request": "text", "value": 5})", [] { CurrentBackend().AskText({"?"}); }, "must be a text"},
+      {R"({"request": "density", "value": {"name": "x"}})", [] { CurrentBackend().AskDensity({"?"}); },
+       "needs a number \"density\""},
+      {R"({"request": "sheet-format", "value": {"format": "B4"}})", [] { CurrentBackend().AskSheetFormat({"?"}); },
+       "names no format A0..A5"},
+      {R"({"request": "cursor", "value": {"pick": [1]}})",
+       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {}}); }, "needs a point [x, y]"},
+      {R"({"request": "cursor", "value": {"menu": 3}})",
+       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       "menu does not hold"},
+      {R"({"request": "savefile", "value": "plain.txt"})", [] { TSaveDialog(nullptr).Execute(); },
+       "needs a file {\"name\": \"...\"}"},
+      {R"({"request": "stockref", "value": {"location": "a:b"}})",
+       [] { CurrentBackend().AskStockref({"?", ""}); }, "must be a reference"},
+  };
+  for (const Case& c : cases) {
+    TheDriver().Reset();
+    TheDriver().Push(json::parse(c.step));
+    try {
+      c.ask();
+      ADD_FAILURE() << c.step << ": no error";
+    } catch (const DriverError& e) {
+      EXPECT_NE(std::string(e.what()).find("step 1"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(TheDriver().Failed()) << c.step;
+  }
 }
 
 TEST_F(Driving, PopupMenuPasteAndExceptionsOfHandlers) {

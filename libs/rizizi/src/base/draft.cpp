@@ -17,6 +17,7 @@
 #include "base/sheet_helpers.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -119,7 +120,7 @@ bool CDraft::Draw() {
       if (views[v]) {
         DrawView(v);
       } else {
-        MessageById(4004, ui::MB_ICONERROR);
+        MessageById(ids::kBadViewParams, ui::MB_ICONERROR);
       }
     } else {
       const dt::reference group = dt::NewGroup(1);
@@ -133,7 +134,8 @@ bool CDraft::Draw() {
     }
   }
   if (!buildable) {
-    ui::Application().MessageBox(LoadLibString(4007), LoadLibString(4001), ui::MB_ICONWARNING);
+    ui::Application().MessageBox(LoadLibString(ids::kCannotBuild), LoadLibString(ids::kErrorCaption),
+                                 ui::MB_ICONWARNING);
   }
   if (sheet) {
     DrawTitleBlock();
@@ -173,7 +175,7 @@ void CDraft::DrawNote() {
     dt::AddArrayItem(places, -1, rect, sizeof rect);
   }
   if (dt::OpenTechnicalDemand(sized ? places : 0)) {
-    dt::AddTechnicalDemandLine(LoadLibString(4402), 4096);
+    dt::AddTechnicalDemandLine(LoadLibString(ids::kReferenceSizesNote), 4096);
     dt::CloseTechnicalDemand();
   }
   if (places) dt::DeleteArray(places);

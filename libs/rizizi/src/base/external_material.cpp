@@ -7,12 +7,14 @@
 #include "base/lib_strings.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 bool TakeExternalMaterials(dt::reference array, std::span<MaterialPart* const> materials) {
   if (dt::ArrayCount(array) != static_cast<int>(materials.size())) {
-    ui::Application().MessageBox(LoadLibString(3004), LoadLibString(4001), ui::MB_ICONWARNING);
+    ui::Application().MessageBox(LoadLibString(ids::kBadArrayPointer), LoadLibString(ids::kErrorCaption),
+                                 ui::MB_ICONWARNING);
     return false;
   }
   // Items smaller than the record would be read past their end.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/draft.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -16,11 +17,11 @@ struct ViewPlace {
 // sheet layout; none for any other view.
 template <class Layout>
 std::optional<ViewPlace> LaidOutPlace(int view, const Layout& layout) {
-  if (view == kMainView) return ViewPlace{layout.x0, layout.y0, 4030};
+  if (view == kMainView) return ViewPlace{layout.x0, layout.y0, ids::kMainView};
   if constexpr (requires { layout.topX; }) {
-    if (view == kTopView) return ViewPlace{layout.topX, layout.topY, 4031};
+    if (view == kTopView) return ViewPlace{layout.topX, layout.topY, ids::kTopView};
   }
-  if (view == kDevelopmentView) return ViewPlace{layout.devX, layout.devY, 4032};
+  if (view == kDevelopmentView) return ViewPlace{layout.devX, layout.devY, ids::kDevelopmentView};
   return std::nullopt;
 }
 

@@ -1,40 +1,41 @@
 #include "base/lib_menu.h"
 
-#include <iterator>
+#include <cstring>
+#include <vector>
 
+#include "base/command_table.h"
 #include "platform/codepage.h"
 
 namespace rizizi {
 namespace {
 
-const dt::LibraryMenuItem kMenu[] = {
-    {0, 200, "Конфигурация библиотеки..."},
-    {0, 0, "Патрубки конические"},
-    {1, 4, "Тип 1"},
-    {1, 5, "Тип 2"},
-    {1, 6, "Тип 3"},
-    {1, 12, "Тип 4"},
-    {0, 0, "Патрубки цилиндрические"},
-    {1, 3, "Тип 1"},
-    {1, 11, "Тип 2"},
-    {0, 0, "Тройники"},
-    {1, 7, "Тип 1"},
-    {1, 10, "Тип 2"},
-    {0, 8, "Патрубок переходный"},
-    {0, 9, "Отвод составной"},
-    {0, 2, "Экспорт в текстовый файл"},
-};
+// The menu as the host reads it, laid out from the command table: a popup opens where an entry's
+// group first differs from the one before.
+const std::vector<dt::LibraryMenuItem>& Menu() {
+  static const std::vector<dt::LibraryMenuItem> menu = [] {
+    std::vector<dt::LibraryMenuItem> items;
+    const char* open = nullptr;
+    for (const CommandEntry& entry : CommandTable()) {
+      if (entry.group != nullptr && (open == nullptr || std::strcmp(open, entry.group) != 0))
+        items.push_back({0, 0, entry.group});
+      open = entry.group;
+      items.push_back({entry.group != nullptr ? 1 : 0, entry.command, entry.caption});
+    }
+    return items;
+  }();
+  return menu;
+}
 
 }  // namespace
 
 const dt::LibraryMenuItem* LibraryMenu(int* count) {
-  if (count) *count = static_cast<int>(std::size(kMenu));
-  return kMenu;
+  if (count) *count = static_cast<int>(Menu().size());
+  return Menu().data();
 }
 
 std::string GetMenuItemText(int command) {
   if (command == 0) return {};
-  for (const auto& item : kMenu) {
+  for (const auto& item : Menu()) {
     if (item.level == 0 && item.command == command) return platform::TruncateUtf8ForCp1251(item.caption, 127);
   }
   return {};

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "base/resource_ids.h"
 #include "hostapi/library.h"
 
 namespace rizizi {
 
-// Id of the library's command menu; string 4333 is also the library's title.
-inline constexpr unsigned kMenuId = 4333;
-inline constexpr int kLibraryTitle = 4333;
+// Id of the library's command menu: the library's title string.
+inline constexpr int kLibraryTitle = ids::kLibraryTitle;
+inline constexpr unsigned kMenuId = ids::kLibraryTitle;
 
 // The command menu as the host reads it: top-level items and popups with their items.
 const dt::LibraryMenuItem* LibraryMenu(int* count);

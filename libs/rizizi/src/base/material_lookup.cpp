@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "base/stockref_client.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 namespace {
@@ -34,7 +35,7 @@ double TableNumber(const stockref::IStockrefObject& object, int table, const std
 }
 
 void Warn(int id, unsigned flags = ui::MB_ICONWARNING) {
-  ui::Application().MessageBox(LoadLibString(id), LoadLibString(4001), flags);
+  ui::Application().MessageBox(LoadLibString(id), LoadLibString(ids::kErrorCaption), flags);
 }
 
 // Releases an interface on every way out.
@@ -76,7 +77,7 @@ bool LookupMaterial(TBaseDlg& form) {
   Released object{unknown};
   auto* provider = static_cast<stockref::IStockrefProvider*>(unknown->QueryInterface(stockref::kIidProvider));
   if (!provider) {
-    Warn(4010);
+    Warn(ids::kNoMaterialsInterface);
     return false;
   }
   KeepProvider(provider);
@@ -84,31 +85,31 @@ bool LookupMaterial(TBaseDlg& form) {
     case 0:
       break;
     case 1:
-      Warn(4011);
+      Warn(ids::kMaterialsDbFailed);
       return false;
     case 2:
-      Warn(4012);
+      Warn(ids::kUnitsDbFailed);
       return false;
     case 4:
-      Warn(4013);
+      Warn(ids::kAccessManagerFailed);
       return false;
     default:
-      ui::Application().MessageBox(LoadLibString(4001) + std::to_string(status), LoadLibString(4001),
-                                   ui::MB_ICONWARNING);
+      ui::Application().MessageBox(LoadLibString(ids::kErrorCaption) + std::to_string(status),
+                                   LoadLibString(ids::kErrorCaption), ui::MB_ICONWARNING);
       return false;
   }
   if (!provider->Select(true, location, dt::MainWindow())) return true;
   if (location.empty()) return false;
   std::string classId, objectId;
   if (!provider->SplitLocation(location, classId, objectId) || classId.empty() || objectId.empty()) {
-    Warn(4015);
+    Warn(ids::kNoObjectInfo);
     return true;
   }
   provider->GetObject(classId, objectId, 3);
   const stockref::IStockrefResponse* response = provider->Response();
   const stockref::IStockrefObject* chosen = response && response->Count() > 0 ? response->Item(0) : nullptr;
   if (!chosen) {
-    Warn(4015);
+    Warn(ids::kNoObjectInfo);
     return true;
   }
   MaterialPart& material = form.EditedMaterial();
@@ -127,12 +128,12 @@ bool LookupMaterial(TBaseDlg& form) {
     form.pEdit_g->SetValue(density);
     if (density != 0) {
       form.pMaterial->SetText(ReadObjectText(*chosen, 0) + " " + ReadObjectText(*chosen, 3));
-      ui::Application().MessageBox(LoadLibString(4017), LoadLibString(4001), 0);
+      ui::Application().MessageBox(LoadLibString(ids::kMaterialWithoutSize), LoadLibString(ids::kErrorCaption), 0);
     } else {
-      Warn(4008);
+      Warn(ids::kObjectTypeRefused);
     }
   } else {
-    Warn(4008);
+    Warn(ids::kObjectTypeRefused);
     return true;
   }
   form.Copy()->defaultDesignation = 0;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "base/command_factory.h"
+#include "base/command_table.h"
 #include "export/coordinate_export.h"
 #include "forms/dial_create_doc.h"
 #include "hostapi/documents.h"
@@ -14,6 +14,7 @@
 #include "base/sheet_helpers.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 namespace {
@@ -98,7 +99,7 @@ bool CreateDocument(const dt::DocumentRecord& configured, bool useConfigured, bo
 
 void RunCommand(int command, const void* external) {
   if (g_busy) {
-    MessageById(3001, ui::MB_ICONWARNING);
+    MessageById(ids::kTwoCommandsAtOnce, ui::MB_ICONWARNING);
     return;
   }
   struct Busy {
@@ -113,7 +114,7 @@ void RunCommand(int command, const void* external) {
     bool go = true;
     const int type = GetActiveDocType();
     if (type == dt::kDocSheetStandard || type == dt::kDocSheetUser || type == dt::kDocFragment) {
-      if (command != 200 && command != 2) {
+      if (command != cmd::kConfiguration && command != cmd::kCoordinateExport) {
         switch (AskCreateDocument()) {
           case 1:
             break;
@@ -125,16 +126,16 @@ void RunCommand(int command, const void* external) {
             break;
         }
       }
-    } else if (command == 2) {
-      MessageById(3003, ui::MB_ICONERROR);
+    } else if (command == cmd::kCoordinateExport) {
+      MessageById(ids::kNeedSheetOrFragment, ui::MB_ICONERROR);
       go = false;
     } else {
-      go = CreateDocument(config.format, config.formatInUse != 0, true, command == 200, created);
+      go = CreateDocument(config.format, config.formatInUse != 0, true, command == cmd::kConfiguration, created);
     }
     if (go && dt::ResultCode() == 0) {
-      if (command == 2) {
+      if (command == cmd::kCoordinateExport) {
         ExportCoordinates();
-      } else if (command == 200) {
+      } else if (command == cmd::kConfiguration) {
         config.Edit();
         if (created) dt::CloseDocument(created);
       } else {

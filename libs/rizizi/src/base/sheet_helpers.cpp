@@ -9,6 +9,7 @@
 #include "base/lib_strings.h"
 #include "base/lib_texts.h"
 #include "platform/codepage.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -60,7 +61,8 @@ bool FillFromHostSheet(dt::DocumentRecord& record) {
 
 void DeleteDevelopmentViews() {
   if (GetActiveDocType() == dt::kDocFragment) return;
-  const std::string names[] = {LoadLibString(4030), LoadLibString(4032), LoadLibString(4031)};
+  const std::string names[] = {LoadLibString(ids::kMainView), LoadLibString(ids::kDevelopmentView),
+                               LoadLibString(ids::kTopView)};
   std::vector<dt::reference> doomed;
   const dt::reference it = dt::CreateIterator(dt::VIEW_OBJ, 0);
   for (dt::reference v = dt::MoveIterator(it, dt::kFirstObject); v; v = dt::MoveIterator(it, dt::kNextObject)) {

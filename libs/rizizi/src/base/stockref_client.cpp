@@ -41,7 +41,11 @@ stockref::IUnknown* CreateOleObject(const std::string& progId) {
   auto create = it->second->Function<stockref::CreateObjectFn>("StockrefCreateObject");
   if (!create) throw EOleSysError("The server has no class factory");
   stockref::IUnknown* object = create(progId.c_str());
-  if (!object) throw EOleSysError("Class not registered");
+  if (!object) {
+    auto lastError = it->second->Function<stockref::LastErrorFn>("StockrefLastError");
+    const char* why = lastError ? lastError() : nullptr;
+    throw EOleSysError(why && *why ? why : "Class not registered");
+  }
   return object;
 }
 

@@ -29,6 +29,11 @@ double LayoutDiameter(double diameter, double k, double S, double c, bool extern
   return external ? diameter - 2 * S / c + 2 * k * S / c : diameter + 2 * k * S / c;
 }
 
+double NeutralDiameter(double diameter, double k, double S, double alpha, bool external) {
+  const double across = S * dt::CosD(alpha);
+  return external ? diameter - 2 * (1 - k) * across : diameter + 2 * k * across;
+}
+
 FrustumLayout LayoutFrustum(double W, double Hs, double Dpp, const FrustumPattern& f, double S, double c) {
   FrustumLayout layout;
   if (c == 0) c = 1;

@@ -25,6 +25,12 @@ FrustumPattern DevelopFrustumSector(double Dn, double dn, double H, bool sector,
 // wall. c is cos(alpha), taken as 1 when 0.
 double LayoutDiameter(double diameter, double k, double S, double c, bool external);
 
+// Diameter of the neutral layer at an end of the cone's wall. The wall ends square to the generatrix
+// (as the main view draws it), so the neutral point of the end lies k S from the inner surface across
+// the wall: (1 - k) S cos(alpha) in from an external diameter, k S cos(alpha) out from an internal one.
+// Both ends move alike, so the pattern of a cone of half angle alpha opens 360 sin(alpha) degrees.
+double NeutralDiameter(double diameter, double k, double S, double alpha, bool external);
+
 // The first standard scale at which a frustum's main view and development fit the sheet, with the
 // margins of the conical developments (100 across, 40 down).
 struct FrustumLayout {

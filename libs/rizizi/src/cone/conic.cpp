@@ -35,10 +35,10 @@ double CConic::ApexDiameter() const { return 2 * p.S * dt::CosD(Alpha()); }
 double CConic::K1() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
 double CConic::K2() const { return GetKFactor(block.material, p.S, ApexDiameter(), block.material.k); }
 
-// The base's neutral layer lies k S from the inner surface, across the wall. The apex has no wall to
-// unroll: its small stand-in circle keeps the pattern's inner radius above zero.
-double CConic::NeutralD() const { return LayoutD(); }
-double CConic::Neutrald() const { return ApexDiameter() - 2 * K2() * p.S * dt::CosD(Alpha()); }
+// Both ends of the wall, the base and the apex's stand-in circle, move in alike across the wall, so the
+// pattern opens 360 sin(alpha) degrees and its inner radius stays above zero.
+double CConic::NeutralD() const { return NeutralDiameter(p.D, K1(), p.S, Alpha(), p.external != 0); }
+double CConic::Neutrald() const { return NeutralDiameter(ApexDiameter(), K2(), p.S, Alpha(), p.external != 0); }
 
 FrustumPattern CConic::Pattern() const {
   return DevelopFrustumSector(NeutralD(), Neutrald(), p.H, p.sector != 0, p.C);
@@ -46,10 +46,8 @@ FrustumPattern CConic::Pattern() const {
 
 double CConic::LayoutD() const { return LayoutDiameter(p.D, K1(), p.S, dt::CosD(Alpha()), p.external != 0); }
 
-FrustumPattern CConic::StepPattern() const {
-  const double dpp = LayoutDiameter(ApexDiameter(), K2(), p.S, dt::CosD(Alpha()), p.external != 0);
-  return DevelopFrustum(LayoutD(), dpp, p.H);
-}
+// The drawn pattern without the sector factor: the drawing scales the stored step by C/360.
+FrustumPattern CConic::StepPattern() const { return DevelopFrustum(NeutralD(), Neutrald(), p.H); }
 
 double CConic::OuterHalfChord() const {
   const FrustumPattern f = StepPattern();
@@ -58,7 +56,7 @@ double CConic::OuterHalfChord() const {
 
 double CConic::InnerHalfChord() const {
   const FrustumPattern f = StepPattern();
-  return (f.R - f.L) * dt::SinD(f.theta);
+  return f.r * dt::SinD(f.theta);
 }
 
 void CConic::RecalcSteps() {

@@ -63,7 +63,7 @@ class CConic : public CParamsDraft<CConic, ConicParams> {
   double Neutrald() const;
   FrustumPattern Pattern() const;
   double LayoutD() const;
-  // The form's arcs: the layout geometry with the apex diameter, without the sector factor.
+  // The form's arcs: the drawn pattern without the sector factor.
   FrustumPattern StepPattern() const;
   double OuterHalfChord() const;
   double InnerHalfChord() const;

@@ -2,11 +2,12 @@
 
 #include "forms/form_controls.h"
 #include "forms/form_parts.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
   ui::TTabSheet* g = pTabSheet1;
@@ -38,13 +39,11 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, 
   FillControls();
   pPreviewBox->Repaint();
   Recompute();
-  creating = updating = false;
 }
 
 void TConicDlg::FillControls() {
   const CConic& c = *cone_;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   ShowSizes();
   ShowFloat(*this, pEdit_C, c.p.C);
@@ -57,7 +56,6 @@ void TConicDlg::FillControls() {
   EnableSector();
   EnableCurveDims();
   ShowPictures();
-  updating = was;
 }
 
 void TConicDlg::ShowSizes(ui::TControl* typing) {
@@ -77,8 +75,10 @@ void TConicDlg::EnableByMethod() {
 
 void TConicDlg::ShowPictures() {
   const CConic& c = *cone_;
-  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4662 : 4661);
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4663 : c.p.below ? 4665 : 4664);
+  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? ids::kPicConeSector : ids::kPicConeGeometry);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicConeNoDims
+                                                : c.p.below    ? ids::kPicConeDimsBelow
+                                                               : ids::kPicConeDimsAbove);
 }
 
 void TConicDlg::SizeChange(ui::TObject* sender) {
@@ -97,10 +97,8 @@ void TConicDlg::SizeChange(ui::TObject* sender) {
 void TConicDlg::RadioGroupParClick(ui::TObject*) {
   if (updating) return;
   if (internalSwitch_) {
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     RadioGroupPar->SetItemIndex(C().p.method);
-    updating = was;
     return;
   }
   const int item = RadioGroupPar->ItemIndex();
@@ -114,10 +112,10 @@ void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
   CConic& c = C();
   c.p.sector = SectorCheckBox->Checked() ? 1 : 0;
   if (c.p.sector) {
-    const bool was = updating;
-    updating = true;
-    CutCheckBox->SetChecked(false);
-    updating = was;
+    {
+      const auto quiet = updating.Hold();
+      CutCheckBox->SetChecked(false);
+    }
     c.p.section = 0;
   }
   EnableSector();
@@ -138,11 +136,11 @@ bool TConicDlg::CheckParams() {
   const CConic& c = *cone_;
   int name = 0;
   if (!(c.p.D > 0))
-    name = 4652;
+    name = ids::kFullConeSizeD;
   else if (!(c.p.H > 0))
-    name = 4653;
+    name = ids::kFullConeSizeH;
   else if (!(c.p.A > 0))
-    name = 4654;
+    name = ids::kFullConeSizeA;
   if (name) return RefuseSize(name);
   return CheckCurveCounts();
 }

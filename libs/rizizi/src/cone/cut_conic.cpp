@@ -35,11 +35,8 @@ CCutConic::CCutConic() {
 double CCutConic::K1() const { return GetKFactor(block.material, p.S, p.D, block.material.k); }
 double CCutConic::K2() const { return GetKFactor(block.material, p.S, p.d, block.material.k); }
 
-// The neutral layer lies k S from the inner surface, across the wall: S / cos(alpha) horizontally.
-double CCutConic::NeutralD() const { return LayoutD(); }
-double CCutConic::Neutrald() const {
-  return LayoutDiameter(p.d, K2(), p.S, dt::CosD(Alpha()), p.external != 0);
-}
+double CCutConic::NeutralD() const { return NeutralDiameter(p.D, K1(), p.S, Alpha(), p.external != 0); }
+double CCutConic::Neutrald() const { return NeutralDiameter(p.d, K2(), p.S, Alpha(), p.external != 0); }
 
 FrustumPattern CCutConic::Pattern() const {
   return DevelopFrustumSector(NeutralD(), Neutrald(), p.H, p.sector != 0, p.C);
@@ -53,14 +50,15 @@ FrustumPattern CCutConic::LayoutPattern(bool sectorFactor) const {
   return DevelopFrustumSector(LayoutD(), dpp, p.H, sectorFactor && p.sector != 0, p.C);
 }
 
+// The steps divide the drawn arcs' half chords, so that n steps end at the arc's end.
 double CCutConic::OuterHalfChord() const {
-  const FrustumPattern f = LayoutPattern(true);
+  const FrustumPattern f = Pattern();
   return f.R * dt::SinD(f.theta);
 }
 
 double CCutConic::InnerHalfChord() const {
-  const FrustumPattern f = LayoutPattern(true);
-  return (f.R - f.L) * dt::SinD(f.theta);
+  const FrustumPattern f = Pattern();
+  return f.r * dt::SinD(f.theta);
 }
 
 void CCutConic::RecalcSteps() {

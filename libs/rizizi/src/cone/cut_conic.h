@@ -60,15 +60,15 @@ class CCutConic : public CParamsDraft<CCutConic, CutConicParams> {
   double Alpha() const { return p.A / 2.0; }
   double K1() const;
   double K2() const;
-  // Diameters of the neutral layer at the bottom and the top.
+  // Diameters of the neutral layer at the bottom and the top (NeutralDiameter).
   double NeutralD() const;
   double Neutrald() const;
   // The neutral layer's pattern (the sector's opening angle with the sector on).
   FrustumPattern Pattern() const;
-  // The layout's diameters and pattern (no sector factor), as the layout and the form's steps use.
+  // The layout's diameters and pattern, which only size the views on the sheet.
   double LayoutD() const;
   FrustumPattern LayoutPattern(bool sectorFactor) const;
-  // Chain steps from the layout's arcs: the outer half chord and the inner one.
+  // Chain steps from the drawn arcs: the outer half chord and the inner one.
   double OuterHalfChord() const;
   double InnerHalfChord() const;
   void RecalcSteps();

@@ -6,11 +6,12 @@
 #include "forms/form_parts.h"
 #include "hostapi/geometry.h"
 #include "base/lib_strings.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(owner, copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
   ui::TTabSheet* g = pTabSheet1;
@@ -48,7 +49,6 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(ow
   FillControls();
   pPreviewBox->Repaint();
   Recompute();
-  creating = updating = false;
 }
 
 int TCutConDlg::MethodOfItem(int item) {
@@ -58,8 +58,7 @@ int TCutConDlg::MethodOfItem(int item) {
 
 void TCutConDlg::FillControls() {
   const CCutConic& c = *cone_;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   ShowSizes();
   ShowFloat(*this, pEdit_C, c.p.C);
@@ -73,7 +72,6 @@ void TCutConDlg::FillControls() {
   EnableSector();
   EnableCurveDims();
   ShowPictures();
-  updating = was;
 }
 
 // Always shown whole: SizeChange keeps the typed edit itself.
@@ -96,8 +94,10 @@ void TCutConDlg::EnableByMethod() {
 
 void TCutConDlg::ShowPictures() {
   const CCutConic& c = *cone_;
-  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? 4613 : 4611);
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 4614 : c.p.below ? 4616 : 4615);
+  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? ids::kPicCutConeSector : ids::kPicCutConeGeometry);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutConeNoDims
+                                                : c.p.below    ? ids::kPicCutConeDimsBelow
+                                                               : ids::kPicCutConeDimsAbove);
 }
 
 void TCutConDlg::SizeChange(ui::TObject* sender) {
@@ -115,23 +115,23 @@ void TCutConDlg::SizeChange(ui::TObject* sender) {
   c.ApplyMethod();
   c.RecalcSteps();
   // The edit being typed in keeps its text.
-  const bool was = updating;
-  updating = true;
-  for (auto [e, value] :
-       {std::pair{pEdit_D, float{c.p.D}}, {pEdit_DM, float{c.p.d}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
-    if (e != edit) e->SetText(FloatText(value));
+  {
+    const auto quiet = updating.Hold();
+    for (auto [e, value] : {std::pair{pEdit_D, float{c.p.D}},
+                            {pEdit_DM, float{c.p.d}},
+                            {pEdit_H, float{c.p.H}},
+                            {pEdit_A, float{c.p.A}}}) {
+      if (e != edit) e->SetText(FloatText(value));
+    }
   }
-  updating = was;
   ShowSteps();
 }
 
 void TCutConDlg::RadioGroupParClick(ui::TObject*) {
   if (updating) return;
   if (internalSwitch_) {
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     RadioGroupPar->SetItemIndex(MethodOfItem(C().p.method));
-    updating = was;
     return;
   }
   C().p.method = static_cast<std::uint8_t>(MethodOfItem(RadioGroupPar->ItemIndex()));
@@ -153,12 +153,10 @@ void TCutConDlg::Radio_Internal_ExternalClick(ui::TObject*) {
   CCutConic& c = C();
   c.p.external = Radio_Internal_External->ItemIndex() == 1 ? 1 : 0;
   if (c.p.external && c.p.d - 2 * c.p.S < 0) {
-    WarnById(4006);
+    WarnById(ids::kBadWallThickness);
     c.p.external = 0;
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     Radio_Internal_External->SetItemIndex(0);
-    updating = was;
   }
   c.RecalcSteps();
   ShowSteps();
@@ -186,18 +184,18 @@ bool TCutConDlg::CheckParams() {
   const CCutConic& c = *cone_;
   int name = 0;
   if (!(c.p.d >= 0))
-    name = 4602;
+    name = ids::kConeSizeSmallD;
   else if (!(c.p.D > 0))
-    name = 4603;
+    name = ids::kConeSizeD;
   else if (!(c.p.H > 0))
-    name = 4604;
+    name = ids::kConeSizeH;
   else if (!(c.p.A > 0))
-    name = 4605;
+    name = ids::kConeSizeA;
   if (name) return RefuseSize(name);
   const double beta = dt::AtanD((c.p.D - c.p.d) / (2.0 * c.p.H));
   if (c.p.d / 2.0 < c.p.S / dt::CosD(beta)) {
     ShowPageInternally(pTabSheet1);
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   return CheckCurveCounts();

@@ -5,6 +5,7 @@
 
 #include "cone/cone_form.h"
 #include "forms/form_controls.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -147,7 +148,7 @@ class TFrustumForm : public TConeForm<Form, Draft> {
     const Draft& c = this->C();
     if (c.p.innerCount > 1 && c.p.outerCount > 1) return true;
     ShowPageInternally(this->pTabSheet3);
-    WarnById(4335);
+    WarnById(ids::kTooFewDimensionSteps);
     return false;
   }
 

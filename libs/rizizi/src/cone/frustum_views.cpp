@@ -1,5 +1,6 @@
 #include "cone/frustum_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/annotation_helpers.h"
@@ -91,6 +92,15 @@ void DimArcChain(const ArcSteps& steps, double t, double rho, double X, double e
 
 }  // namespace
 
+double AngleArcRadius(double rd, double Rd, double s) {
+  // 30 inside the inner arc where it leaves room; a small inner arc (the full cone's apex) gets its arc
+  // across the pattern, beyond the inner arc and short of the outer one.
+  constexpr double kMinRadius = 15;
+  const double inside = rd * s - 30;
+  if (inside >= kMinRadius) return inside;
+  return std::max(kMinRadius, std::min(rd * s + 30, (rd + Rd) / 2 * s));
+}
+
 void DrawFrustumMainView(const FrustumMainView& v) {
   const double ca = dt::CosD(v.alpha);
   if (std::fabs(ca) < 0.0001) return;
@@ -173,7 +183,7 @@ double DrawFrustumDevelopment(const FrustumDevelopmentView& v, bool measure) {
   DimOptions composed;
   composed.hostValue = false;
   composed.suffix = true;
-  DrawAngularDim({0, 0}, rd * s - 30, {-Xi, -Yi}, {Xi, -Yi}, 1, a1, 270 + theta, s, composed);
+  DrawAngularDim({0, 0}, AngleArcRadius(rd, Rd, s), {-Xi, -Yi}, {Xi, -Yi}, 1, a1, 270 + theta, s, composed);
   DrawRadialDim({0, 0}, Rd, 270 - theta / 3, s, composed);
   DrawRadialDim({0, 0}, rd, 270 - 2 * theta / 3, s, composed);
   DimOptions measured;

@@ -38,6 +38,10 @@ struct FrustumDevelopmentView {
   ArcSteps inner;
   ArcSteps outer;
 };
+// Radius (sheet mm) of the development angle's arc for inner and outer radii rd, Rd at scale s: never
+// below a readable minimum, and inside the pattern.
+double AngleArcRadius(double rd, double Rd, double s);
+
 // Draws the pattern; its outline is a stored group whose area (mm2) is returned when `measure` is
 // set (0 when the host cannot give it).
 double DrawFrustumDevelopment(const FrustumDevelopmentView& v, bool measure);

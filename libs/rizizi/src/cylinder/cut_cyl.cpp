@@ -13,6 +13,7 @@
 #include "hostapi/geometry.h"
 #include "base/number_helpers.h"
 #include "base/sheet_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -76,13 +77,13 @@ bool CCutCyl::GetViewParams(int view, dt::ViewRecord& record) {
   const double s = layout.scale;
   switch (view) {
     case kMainView:
-      FillViewRecord(record, layout.x0, layout.y0, s, 4030);
+      FillViewRecord(record, layout.x0, layout.y0, s, ids::kMainView);
       return true;
     case kTopView:
-      FillViewRecord(record, layout.x0 + p.D / 2 * s, layout.y0 - p.D / 2 * s - 40, s, 4031);
+      FillViewRecord(record, layout.x0 + p.D / 2 * s, layout.y0 - p.D / 2 * s - 40, s, ids::kTopView);
       return true;
     case kDevelopmentView:
-      FillViewRecord(record, layout.x0 + p.D * s + 50, layout.y0, s, 4032);
+      FillViewRecord(record, layout.x0 + p.D * s + 50, layout.y0, s, ids::kDevelopmentView);
       return true;
     default:
       return false;

@@ -8,11 +8,12 @@
 #include "hostapi/geometry.h"
 #include "base/lib_strings.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, copy), cyl_(copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("CutCylDlg");
   SetCaption("Патрубок цилиндрический тип 1");
   ui::TTabSheet* g = pTabSheet1;
@@ -72,13 +73,11 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
   if (TakeDefaultMaterial(C())) C().UpdateInner();
   pPageControl->SetActivePage(pTabSheet1);
   FillControls();
-  creating = updating = false;
 }
 
 void TCutCylDlg::FillControls() {
   const CCutCyl& c = *cyl_;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   pEdit_S->SetText(NumberText(c.p.S));
   pEdit_D->SetText(NumberText(c.p.D));
@@ -100,7 +99,6 @@ void TCutCylDlg::FillControls() {
   EnableByMethod();
   EnableCurveDims();
   UpdateSettingPicture();
-  updating = was;
 }
 
 void TCutCylDlg::EnableByMethod() {
@@ -118,7 +116,9 @@ void TCutCylDlg::EnableCurveDims() {
 }
 
 void TCutCylDlg::UpdateSettingPicture() {
-  const int id = !cyl_->p.curveDims ? 4409 : cyl_->p.dimPlacement == 1 ? 4410 : 4411;
+  const int id = !cyl_->p.curveDims          ? ids::kPicCutCylNoDims
+                 : cyl_->p.dimPlacement == 1 ? ids::kPicCutCylDimsBetween
+                                             : ids::kPicCutCylDimsFromLine;
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
 
@@ -247,9 +247,12 @@ void TCutCylDlg::DimPlacementClick(ui::TObject*) {
 bool TCutCylDlg::CheckParams() {
   const CCutCyl& c = *cyl_;
   int name = 0;
-  if (c.p.A < 0) name = 4404;
-  else if (!(c.p.H > 0)) name = 4405;
-  else if (!(c.p.h > 0)) name = 4406;
+  if (c.p.A < 0)
+    name = ids::kSizeA;
+  else if (!(c.p.H > 0))
+    name = ids::kSizeH;
+  else if (!(c.p.h > 0))
+    name = ids::kSizeSmallH;
   if (name) {
     if (lastEntered_ && lastEntered_->CanFocus()) lastEntered_->SetFocus();
     WarnNotPositive(name);
@@ -257,12 +260,12 @@ bool TCutCylDlg::CheckParams() {
   }
   if (c.p.D / 2 < c.p.S) {
     pPageControl->SetActivePage(pTabSheet1);
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   if (c.p.Sn <= 1) {
     pPageControl->SetActivePage(pTabSheet3);
-    WarnById(4335);
+    WarnById(ids::kTooFewDimensionSteps);
     return false;
   }
   return true;

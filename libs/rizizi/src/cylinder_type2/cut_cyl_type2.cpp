@@ -11,6 +11,7 @@
 #include "hostapi/draw.h"
 #include "base/number_helpers.h"
 #include "base/sheet_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -54,7 +55,7 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
   }
   if (view == kViewA) {
     scale = layout.scale;
-    FillViewRecord(record, layout.aX, layout.aY, scale, 5032);
+    FillViewRecord(record, layout.aX, layout.aY, scale, ids::kViewA);
     return true;
   }
   return PlaceLaidOutView(view, layout, record);

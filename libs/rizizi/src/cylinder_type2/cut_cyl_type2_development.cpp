@@ -133,7 +133,8 @@ void CCutCylType2::DrawDevelopment() {
   if (p.A1 != 0 || p.A2 != 0) {
     const dt::MathPoint low{deepX, -(p.H - h - tanA1D)};
     const dt::MathPoint high{HighestX(pipe, L), tanA1D + h};
-    DrawLinearDim(1, low, high, -high.x * s - 20, 0, 2, s, host);
+    // Counted from the highest point, the offset puts the line 20 left of the seam, clear of the pattern.
+    DrawLinearDim(1, high, low, -high.x * s - 20, 0, 2, s, host);
   }
   PlaceViewSymbol(L / 2, tanA1D + h + 2 * Type2ArrowSize() / s, 64);
 }

@@ -6,12 +6,13 @@
 #include "forms/form_parts.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/geometry.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) : TBaseDlg(owner, copy), pipe_(copy) {
-  creating = true;
-  loading_ = true;
+  // Filling the form: the method buttons show the stored method (see pRadioButton_h_A_BClick).
+  const auto loading = loading_.Hold();
   SetName("CutCylDlgTypeTwo");
   SetCaption("Патрубок цилиндрический тип 2");
   ui::TTabSheet* g = pTabSheet1;
@@ -51,7 +52,7 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim1", "между линиями контура", 8, 16);
   pRadioButton_draw_dim2 =
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim2", "от вспомогательной линии", 8, 34);
-  pPreviewPanel3 = NewControl<ui::TPanel>(this, o, "pPreviewPanel3", nullptr, 200, 8, 177, 225);
+  pPreviewPanel3 = ui::NewControl<ui::TPanel>(this, o, "pPreviewPanel3", nullptr, {200, 8, 177, 225});
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_A, pEdit_B, pEdit_h, pEdit_HH, pEdit_GG, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutCylDlgTypeTwo::SizeChange);
@@ -90,8 +91,6 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
   RecalcDimStep();
   ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   pPreviewBox->Repaint();
-  loading_ = false;
-  creating = false;
 }
 
 void TCutCylDlgTypeTwo::ApplyMethod() {
@@ -123,11 +122,11 @@ void TCutCylDlgTypeTwo::RecalcDependent() {
   }
   // Curves that are not mirror images can only be dimensioned from the auxiliary line.
   if ((c.p.A1 != c.p.A2 || c.p.GG != 0) && c.p.A1 != 0) {
-    const bool was = updating;
-    updating = true;
-    pRadioButton_draw_dim2->SetChecked(true);
-    pRadioButton_draw_dim1->SetChecked(false);
-    updating = was;
+    {
+      const auto quiet = updating.Hold();
+      pRadioButton_draw_dim2->SetChecked(true);
+      pRadioButton_draw_dim1->SetChecked(false);
+    }
     c.p.between = 0;
     pRadioButton_draw_dim1->SetEnabled(false);
     pRadioButton_draw_dim2->SetEnabled(false);
@@ -156,7 +155,9 @@ void TCutCylDlgTypeTwo::UpdateDimControls(bool e) {
 
 void TCutCylDlgTypeTwo::ShowSettingsSketch() {
   const CCutCylType2& c = *pipe_;
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? 5035 : c.p.between ? 5036 : 5037);
+  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutCyl2NoDims
+                                                : c.p.between  ? ids::kPicCutCyl2DimsBetween
+                                                               : ids::kPicCutCyl2DimsFromLine);
 }
 
 void TCutCylDlgTypeTwo::Activate(ui::TObject* sender) {
@@ -168,10 +169,8 @@ void TCutCylDlgTypeTwo::pRadioButton_h_A_BClick(ui::TObject*) {
   if (loading_) {
     // Filling the form checks the stored method's button; the stored method stays.
     const int m = C().p.method;
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     (m == 0 ? pRadioButton_h_A_B : m == 1 ? pRadioButton_HH_A_B : pRadioButton_H_h_A)->SetChecked(true);
-    updating = was;
     return;
   }
   if (updating) return;
@@ -290,21 +289,21 @@ bool TCutCylDlgTypeTwo::CheckParams() {
   const CCutCylType2& c = *pipe_;
   if (c.p.A1 < 0 || c.p.A2 < 0 || !(c.p.H > 0)) {
     pPageControl->SetActivePage(pTabSheet1);
-    WarnNotPositive(c.p.A1 < 0 ? 4404 : c.p.A2 < 0 ? 5031 : 4405);
+    WarnNotPositive(c.p.A1 < 0 ? ids::kSizeA : c.p.A2 < 0 ? ids::kSizeA2 : ids::kSizeH);
     return false;
   }
   if (c.p.Sn <= 1) {
     pPageControl->SetActivePage(pTabSheet3);
-    WarnById(4335);
+    WarnById(ids::kTooFewDimensionSteps);
     return false;
   }
   if (CutsMeet(c.Pipe(), c.Length(), c.p.Qn)) {
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   if (c.p.D / 2 >= c.p.S && c.p.H - std::fabs(c.p.h) >= 0) return true;
   pPageControl->SetActivePage(pTabSheet1);
-  WarnById(4007);
+  WarnById(ids::kCannotBuild);
   return false;
 }
 

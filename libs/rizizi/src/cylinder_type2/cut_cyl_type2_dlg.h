@@ -70,7 +70,7 @@ class TCutCylDlgTypeTwo : public TBaseDlg {
   CCutCylType2& C() { return *pipe_; }
   double DimensionPerimeter() const { return pipe_->Length(); }
   CCutCylType2* pipe_;
-  bool loading_ = true;
+  ui::TUpdating loading_;
 };
 
 bool ShowCutCylDlgTypeTwo(CCutCylType2& copy);

@@ -143,7 +143,8 @@ void CCutCylType2::DrawOutline(int mode) {
   const bool sectionA = mode == 0 && p.section;
   if ((p.A1 != 0 || p.A2 != 0) && (plainMain || sectionA)) {
     const double c = dt::CosD(GG);
-    DrawLinearDim(1, {D, yT}, {D / 2 + c * D / 2, -tA}, (D / 2 - c * D / 2) * s + 10, 0, 2, s, Type2Measured());
+    // The offset reaches from the lower end (under the turned cut) to 10 beyond the right generatrix.
+    DrawLinearDim(1, {D / 2 + c * D / 2, -tA}, {D, yT}, (D / 2 - c * D / 2) * s + 10, 0, 2, s, Type2Measured());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "base/part_title_block.h"
 #include "platform/codepage.h"
 #include "base/sheet_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -85,15 +86,15 @@ bool CLeadCons::GetViewParams(int view, dt::ViewRecord& record) {
   const double s = layout.scale;
   switch (view) {
     case kMainView:
-      FillViewRecord(record, layout.x0, layout.y0, s, 4030);
+      FillViewRecord(record, layout.x0, layout.y0, s, ids::kMainView);
       return true;
     case kTopView: {
       const double fs = sector ? f : 0;
-      FillViewRecord(record, layout.x0 + s * p.D / 2, layout.y0 - (fs + p.D / 2) * s - 20, s, 4031);
+      FillViewRecord(record, layout.x0 + s * p.D / 2, layout.y0 - (fs + p.D / 2) * s - 20, s, ids::kTopView);
       return true;
     }
     case kDevelopmentView:
-      FillViewRecord(record, layout.x0 + s * p.D + 50, layout.y0, s, 4032);
+      FillViewRecord(record, layout.x0 + s * p.D + 50, layout.y0, s, ids::kDevelopmentView);
       return true;
     default:
       return false;

@@ -13,12 +13,13 @@
 #include "base/part_view_cleanup.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
     : TBaseDlg(owner, copy), elbow_(copy), documents_(*copy, 3, PartDocuments::NewSheet::kLikeCommand) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("LeadingConsistDlg");
   SetCaption("Отвод составной");
   // Room below the pages for the list of details.
@@ -40,7 +41,7 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
   pEdit_CountSec = NewValidEdit(this, g, "pEdit_CountSec", 110, 128, 1, 20, 1, true);
   NewLabel(this, g, "pLabel_B", "Угол стыка B, гр", 8, 156);
   pEdit_B = NewValidEdit(this, g, "pEdit_B", 110, 152, 0, 360, 0.1);
-  pGroupBox_Q = NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 180, 190, 56);
+  pGroupBox_Q = ui::NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", {8, 180, 190, 56});
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 104, 12, 10, 1000, 1, true);
   NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40)->SetVisible(false);
@@ -49,19 +50,19 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
   pEdit_Qs->SetEnabled(false);
 
   ui::TTabSheet* o = pTabSheet3;
-  CheckDraw_Dim = NewControl<ui::TCheckBox>(this, o, "CheckDraw_Dim", "Образмеривать кривые", 8, 92, 185, 17);
-  pGroupBox_S = NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 112, 185, 60);
+  CheckDraw_Dim = ui::NewControl<ui::TCheckBox>(this, o, "CheckDraw_Dim", "Образмеривать кривые", {8, 92, 185, 17});
+  pGroupBox_S = ui::NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", {8, 112, 185, 60});
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 100, 12, 2, 1000, 1, true);
   pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 40);
   pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 100, 36, 0.001, 10000, 0.1);
-  pGroupBox_Dims = NewControl<ui::TGroupBox>(this, o, "pGroupBox_Dims", "Размеры", 8, 176, 185, 56);
-  pRadioButton_draw_dim1 =
-      NewControl<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim1", "между линиями контура", 8, 16, 170, 17);
-  pRadioButton_draw_dim2 = NewControl<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim2",
-                                                  "от вспомогательной линии", 8, 34, 170, 17);
+  pGroupBox_Dims = ui::NewControl<ui::TGroupBox>(this, o, "pGroupBox_Dims", "Размеры", {8, 176, 185, 56});
+  pRadioButton_draw_dim1 = ui::NewControl<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim1",
+                                                            "между линиями контура", {8, 16, 170, 17});
+  pRadioButton_draw_dim2 = ui::NewControl<ui::TRadioButton>(this, pGroupBox_Dims, "pRadioButton_draw_dim2",
+                                                            "от вспомогательной линии", {8, 34, 170, 17});
   pLabel_TypeDetail = NewLabel(this, this, "pLabel_TypeDetail", "Текущая деталь", 8, 286);
-  pTypeDetail = NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 282, 200, 21);
+  pTypeDetail = ui::NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, {110, 282, 200, 21});
   pTypeDetail->SetStyle(ui::csDropDownList);
   pMaterialAllDet->SetVisible(true);
 
@@ -110,33 +111,30 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
   pPageControl->SetActivePage(pTabSheet1);
   ShowDetail();
   UpdateDimStep();
-  creating = updating = false;
 }
 
 void TLeadingConsistDlg::FillDetailList() {
   pTypeDetail->Clear();
-  for (int id : {4961, 4962, 4963}) pTypeDetail->Items().Add(LoadLibString(id));
-  pTypeDetail->Items().Add(platform::Sprintf(LoadLibString(4964).c_str(), 3));
+  for (int id : {ids::kElbowWhole, ids::kElbowHalfSector1, ids::kElbowHalfSector2})
+    pTypeDetail->Items().Add(LoadLibString(id));
+  pTypeDetail->Items().Add(platform::Sprintf(LoadLibString(ids::kElbowSector).c_str(), 3));
   pTypeDetail->SetItemIndex(0);
 }
 
 void TLeadingConsistDlg::ShowWallSwitches() {
   const CLeadCons& e = *elbow_;
   const int p = P();
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   HiddenLinesCheckBox->SetChecked(e.p.wallShown[p] != 0);
   if (!e.p.wallShown[p]) E().p.section[p] = 0;
   CutCheckBox->SetEnabled(e.p.wallShown[p] != 0);
   CutCheckBox->SetChecked(e.p.section[p] != 0);
-  updating = was;
 }
 
 void TLeadingConsistDlg::ShowDetail() {
   CLeadCons& e = E();
   const int d = e.p.detail, p = P();
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   pTabSheet2->SetTabVisible(d == 0 || !e.p.sameMaterial);
   pTabSheet3->SetTabVisible(d != 0);
   UpdateMaterialTab();
@@ -161,7 +159,6 @@ void TLeadingConsistDlg::ShowDetail() {
   pGroupBox_Dims->SetVisible(p != 2);
   pRadioButton_draw_dim1->SetChecked(e.p.dimBase[p] == 1);
   pRadioButton_draw_dim2->SetChecked(e.p.dimBase[p] != 1);
-  updating = was;
 }
 
 void TLeadingConsistDlg::UpdateDimStep() {
@@ -192,7 +189,7 @@ void TLeadingConsistDlg::UpdateSketch() {
   const CLeadCons& e = *elbow_;
   const int d = e.p.detail, p = P();
   if (d == 0) return;
-  const int off = d == 3 ? 4971 : 4968;
+  const int off = d == 3 ? ids::kPicElbowSectorNoDims : ids::kPicElbowHalfSectorNoDims;
   const int id = !e.p.curveDims[p] ? off : e.p.dimBase[p] == 0 ? off + 1 : off + 2;
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
@@ -211,10 +208,10 @@ void TLeadingConsistDlg::pTypeDetailChange(ui::TObject*) {
   SwitchDocument(false);
   UpdateDimStep();
   ShowWallSwitches();
-  const bool was = updating;
-  updating = true;
-  pMaterial->SetText(e.Name(P()));
-  updating = was;
+  {
+    const auto quiet = updating.Hold();
+    pMaterial->SetText(e.Name(P()));
+  }
   UpdateSketch();
   Repaint();
 }
@@ -379,8 +376,8 @@ bool TLeadingConsistDlg::CheckParams() {
   for (int i = 0; i < 3; ++i) {
     const double S = e.p.sameMaterial ? e.p.S[0] : e.p.S[i];
     const bool geometry = e.p.A > 0 && e.p.A <= 180 && e.p.D > 2 * S && e.p.R > e.p.D / 2 && e.p.n > 0 && e.p.n < 50;
-    if (!geometry) return RefuseOnPage(*this, pTabSheet1, 4007);
-    if (e.p.Sn[i] < 2) return RefuseOnPage(*this, pTabSheet3, 4335);
+    if (!geometry) return RefuseOnPage(*this, pTabSheet1, ids::kCannotBuild);
+    if (e.p.Sn[i] < 2) return RefuseOnPage(*this, pTabSheet3, ids::kTooFewDimensionSteps);
   }
   return true;
 }

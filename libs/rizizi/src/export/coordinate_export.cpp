@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 namespace {
@@ -45,7 +46,7 @@ int PickCallback(int command, double* x, double* y, dt::RequestInfo* request, vo
   if (command == dt::kCommandPick) {
     const dt::reference o = dt::FindObjectNear(*x, *y, kSearchDistance);
     if (!o || !Pickable(dt::ObjectType(o))) {
-      dt::Error(LoadLibString(4902));
+      dt::Error(LoadLibString(ids::kObjectNotHandled));
       return 1;
     }
     const bool known = std::any_of(picking->selection.begin(), picking->selection.end(),
@@ -96,11 +97,11 @@ std::string CoordinateLines(const std::vector<dt::reference>& objects, double ox
 }
 
 int WriteCoordinateFile(const std::vector<dt::reference>& objects, double ox, double oy, double angle) {
-  std::string path = LoadLibString(4909);
-  if (!dt::SaveFileDialog(LoadLibString(4911), LoadLibString(4910), path)) return 0;
+  std::string path = LoadLibString(ids::kExportFileName);
+  if (!dt::SaveFileDialog(LoadLibString(ids::kExportFileFilter), LoadLibString(ids::kExportSaveTitle), path)) return 0;
   const std::string target = platform::ResolvePathForWrite(path);
   if (!platform::WriteFileAtomic(target, CoordinateLines(objects, ox, oy, angle))) {
-    dt::Error(platform::Sprintf(LoadLibString(4908).c_str(), path));
+    dt::Error(platform::Sprintf(LoadLibString(ids::kCannotSaveFile).c_str(), path));
   }
   return 1;
 }
@@ -108,7 +109,7 @@ int WriteCoordinateFile(const std::vector<dt::reference>& objects, double ox, do
 void ExportCoordinates() {
   Picking picking;
   dt::RequestInfo request;
-  request.prompt = LoadLibString(4901);
+  request.prompt = LoadLibString(ids::kPickObject);
   request.menu = {{kMenuFinish, "Закончить выбор объектов и создать файл"}, {kMenuAbort, "Прервать выполнение команды"}};
   request.callback = &PickCallback;
   request.libraryObject = &picking;
@@ -124,23 +125,23 @@ void ExportCoordinates() {
   } unlight{objects};
   if (!picking.finished) return;
   if (objects.empty()) {
-    dt::Error(LoadLibString(4913));
+    dt::Error(LoadLibString(ids::kNothingPicked));
     return;
   }
   const int type = GetActiveDocType();
   if (type == dt::kDocSheetStandard || type == dt::kDocSheetUser) dt::MakeViewCurrent(dt::ObjectView(objects.front()));
   double ox = 0, oy = 0, px = 0, py = 0, qx = 0, qy = 0;
-  if (!AskPoint(4903, ox, oy)) return;
-  if (!AskPoint(4904, px, py)) return;
+  if (!AskPoint(ids::kPickOrigin, ox, oy)) return;
+  if (!AskPoint(ids::kPickAxisX, px, py)) return;
   if (px == ox && py == oy) {
-    dt::Error(LoadLibString(4906));
+    dt::Error(LoadLibString(ids::kAxisXUndefined));
     return;
   }
   const double angle = AxisAngle(px - ox, py - oy);
-  if (!AskPoint(4905, qx, qy)) return;
+  if (!AskPoint(ids::kPickAxisY, qx, qy)) return;
   const bool distinct = (qx != ox || qy != oy) && (qx != px || qy != py);
   if (!distinct) {
-    dt::Error(LoadLibString(4907));
+    dt::Error(LoadLibString(ids::kAxisYUndefined));
     return;
   }
   WriteCoordinateFile(objects, ox, oy, angle);

@@ -1,7 +1,6 @@
 #include "forms/base_dlg.h"
 
 #include <cstring>
-#include <type_traits>
 
 #include "forms/form_controls.h"
 #include "hostapi/dialogs.h"
@@ -16,22 +15,13 @@
 #include "platform/help.h"
 #include "platform/numtext.h"
 #include "base/stockref_client.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 namespace {
 
 constexpr std::uint32_t kHelpContext = 1;
-
-template <typename T>
-T* Make(ui::TComponent* owner, ui::TWinControl* parent, const char* name) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  if constexpr (std::is_base_of_v<ui::TControl, T>) {
-    if (parent) c->SetParent(parent);
-  }
-  return c;
-}
 
 // The category number of each sortament switch, in switch order.
 constexpr int kCategoryNumbers[16] = {2, 3, 7, 11, 13, 16, 14, 24, 17, 21, 20, 31, 33, 32, 30, 27};
@@ -46,8 +36,7 @@ bool HoldsNumber(valvia::TValidEdit* edit) {
 
 valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, int left, int top,
                                  double min, double max, double increment, bool integer) {
-  auto* e = Make<valvia::TValidEdit>(owner, parent, name);
-  e->SetBounds(left, top, 81, 21);
+  auto* e = ui::NewControl<valvia::TValidEdit>(owner, parent, name, {left, top, 81, 21});
   if (integer) e->SetDataType(valvia::dtInteger);
   e->SetMinValue(min);
   e->SetMaxValue(max);
@@ -57,10 +46,7 @@ valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent,
 
 ui::TLabel* NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left,
                      int top) {
-  auto* l = Make<ui::TLabel>(owner, parent, name);
-  l->SetBounds(left, top, 200, 13);
-  l->SetCaption(caption);
-  return l;
+  return ui::NewControl<ui::TLabel>(owner, parent, name, caption, {left, top, 200, 13});
 }
 
 void EnableEditControl(bool enable, ui::TControl* control) {
@@ -91,7 +77,7 @@ void MaterialControlsEnable(TBaseDlg& f, bool enable) {
 }
 
 TBaseDlg::TBaseDlg(ui::TComponent* owner, CDraft* copy) : TDlg(owner), copy_(copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("BaseDlg");
   SetClientWidth(405);
   SetClientHeight(317);
@@ -100,87 +86,52 @@ TBaseDlg::TBaseDlg(ui::TComponent* owner, CDraft* copy) : TDlg(owner), copy_(cop
   SetKeyPreview(true);
   SetShowHint(true);
 
-  auto button = [&](const char* name, const char* caption, int left, ui::TModalResult result) {
-    auto* b = Make<ui::TButton>(this, this, name);
-    b->SetBounds(left, 284, 75, 25);
-    b->SetCaption(caption);
-    b->SetModalResult(result);
-    return b;
-  };
-  pButtonOk = button("pButtonOk", "ОК", 8, ui::mrOk);
-  pButtonApply = button("pButtonApply", "Применить", 90, ui::mrNone);
-  pButtonCancel = button("pButtonCancel", "Отмена", 172, ui::mrCancel);
+  pButtonOk = ui::NewButton(this, this, "pButtonOk", "ОК", {8, 284, 75, 25}, ui::mrOk);
+  pButtonApply = ui::NewButton(this, this, "pButtonApply", "Применить", {90, 284, 75, 25});
+  pButtonCancel = ui::NewButton(this, this, "pButtonCancel", "Отмена", {172, 284, 75, 25}, ui::mrCancel);
   pButtonCancel->SetCancel(true);
-  pButtonHelp = button("pButtonHelp", "Справка", 322, ui::mrNone);
+  pButtonHelp = ui::NewButton(this, this, "pButtonHelp", "Справка", {322, 284, 75, 25});
 
-  pPageControl = Make<ui::TPageControl>(this, this, "pPageControl");
-  pPageControl->SetBounds(8, 8, 389, 268);
-  auto page = [&](const char* name, const char* caption) {
-    auto* p = Make<ui::TTabSheet>(this, nullptr, name);
-    p->SetPageControl(pPageControl);
-    p->SetCaption(caption);
-    return p;
-  };
-  pTabSheet1 = page("pTabSheet1", "Геометрия");
-  GeomImage = Make<ui::TImage>(this, pTabSheet1, "GeomImage");
-  GeomImage->SetBounds(200, 8, 177, 225);
-  pTabSheet2 = page("pTabSheet2", "Материал");
+  pPageControl = ui::NewControl<ui::TPageControl>(this, this, "pPageControl", {8, 8, 389, 268});
+  pTabSheet1 = ui::NewTabSheet(this, pPageControl, "pTabSheet1", "Геометрия");
+  GeomImage = ui::NewControl<ui::TImage>(this, pTabSheet1, "GeomImage", {200, 8, 177, 225});
+  pTabSheet2 = ui::NewTabSheet(this, pPageControl, "pTabSheet2", "Материал");
   pLabel_mat = NewLabel(this, pTabSheet2, "pLabel_mat", "Обозначение", 8, 8);
-  pPreviewPanel = Make<ui::TPanel>(this, pTabSheet2, "pPreviewPanel");
-  pPreviewPanel->SetBounds(8, 24, 369, 41);
+  pPreviewPanel = ui::NewControl<ui::TPanel>(this, pTabSheet2, "pPreviewPanel", {8, 24, 369, 41});
   pPreviewPanel->SetBevelOuter(ui::bvLowered);
-  pPreviewBox = Make<ui::TPaintBox>(this, pPreviewPanel, "pPreviewBox");
-  pPreviewBox->SetBounds(1, 1, 367, 39);
-  pMaterial = Make<ui::TEdit>(this, pTabSheet2, "pMaterial");
-  pMaterial->SetBounds(8, 24, 369, 21);
-  pButton_g = Make<ui::TButton>(this, pTabSheet2, "pButton_g");
-  pButton_g->SetBounds(8, 76, 89, 25);
-  pButton_g->SetCaption("Плотность...");
+  pPreviewBox = ui::NewControl<ui::TPaintBox>(this, pPreviewPanel, "pPreviewBox", {1, 1, 367, 39});
+  pMaterial = ui::NewControl<ui::TEdit>(this, pTabSheet2, "pMaterial", {8, 24, 369, 21});
+  pButton_g = ui::NewButton(this, pTabSheet2, "pButton_g", "Плотность...", {8, 76, 89, 25});
   pEdit_g = NewValidEdit(this, pTabSheet2, "pEdit_g", 104, 78, 0, 30, 0.1);
   pLabel_g = NewLabel(this, pTabSheet2, "pLabel_g", "г/см*3", 192, 82);
   pLabel_S = NewLabel(this, pTabSheet2, "pLabel_S", "Толщина листа, мм", 8, 112);
   pEdit_S = NewValidEdit(this, pTabSheet2, "pEdit_S", 160, 108, 0, 1000, 0.1);
-  pGroupBoxMaterial_k = Make<ui::TGroupBox>(this, pTabSheet2, "pGroupBoxMaterial_k");
-  pGroupBoxMaterial_k->SetBounds(8, 136, 369, 97);
-  pGroupBoxMaterial_k->SetCaption("Коэффициент положения нейтрального слоя");
+  pGroupBoxMaterial_k = ui::NewControl<ui::TGroupBox>(this, pTabSheet2, "pGroupBoxMaterial_k",
+                                                      "Коэффициент положения нейтрального слоя", {8, 136, 369, 97});
   auto radio = [&](const char* name, const char* caption, int top) {
-    auto* r = Make<ui::TRadioButton>(this, pGroupBoxMaterial_k, name);
-    r->SetBounds(8, top, 353, 17);
-    r->SetCaption(caption);
-    return r;
+    return ui::NewControl<ui::TRadioButton>(this, pGroupBoxMaterial_k, name, caption, {8, top, 353, 17});
   };
   pRadioButton_k05 = radio("pRadioButton_k05", "k = 0.5 - расчет по средней линии", 16);
   pRadioButton_k1020 = radio("pRadioButton_k1020", "автоматический подбор коэффициента k для сталей 10-20", 40);
   pRadioButton_kx = radio("pRadioButton_kx", "пользовательский коэффициент k =", 64);
   pEdit_kx = NewValidEdit(this, pGroupBoxMaterial_k, "pEdit_kx", 240, 62, 0.1, 0.5, 0.1);
-  pMaterialAllDet = Make<ui::TCheckBox>(this, pTabSheet2, "pMaterialAllDet");
-  pMaterialAllDet->SetBounds(8, 240, 300, 17);
-  pMaterialAllDet->SetCaption("Материал одинаковый для всех деталей");
+  pMaterialAllDet = ui::NewControl<ui::TCheckBox>(this, pTabSheet2, "pMaterialAllDet",
+                                                  "Материал одинаковый для всех деталей", {8, 240, 300, 17});
   pMaterialAllDet->SetVisible(false);
-  pTabSheet3 = page("pTabSheet3", "Оформление");
-  SettingImage = Make<ui::TImage>(this, pTabSheet3, "SettingImage");
-  SettingImage->SetBounds(200, 8, 177, 225);
-  pButFormat = Make<ui::TButton>(this, pTabSheet3, "pButFormat");
-  pButFormat->SetBounds(8, 8, 89, 25);
-  pButFormat->SetCaption("Формат...");
-  HiddenLinesCheckBox = Make<ui::TCheckBox>(this, pTabSheet3, "HiddenLinesCheckBox");
-  HiddenLinesCheckBox->SetBounds(8, 44, 185, 17);
-  HiddenLinesCheckBox->SetCaption("Показывать толщину стенки");
+  pTabSheet3 = ui::NewTabSheet(this, pPageControl, "pTabSheet3", "Оформление");
+  SettingImage = ui::NewControl<ui::TImage>(this, pTabSheet3, "SettingImage", {200, 8, 177, 225});
+  pButFormat = ui::NewButton(this, pTabSheet3, "pButFormat", "Формат...", {8, 8, 89, 25});
+  HiddenLinesCheckBox = ui::NewControl<ui::TCheckBox>(this, pTabSheet3, "HiddenLinesCheckBox",
+                                                      "Показывать толщину стенки", {8, 44, 185, 17});
   HiddenLinesCheckBox->SetChecked(true);
-  CutCheckBox = Make<ui::TCheckBox>(this, pTabSheet3, "CutCheckBox");
-  CutCheckBox->SetBounds(8, 68, 185, 17);
-  CutCheckBox->SetCaption("Разрез главного вида");
+  CutCheckBox =
+      ui::NewControl<ui::TCheckBox>(this, pTabSheet3, "CutCheckBox", "Разрез главного вида", {8, 68, 185, 17});
 
-  PopupMenuSelectMaterial = Make<ui::TPopupMenu>(this, nullptr, "PopupMenuSelectMaterial");
-  auto item = [&](const char* name, const char* caption) {
-    auto* i = Make<ui::TMenuItem>(this, nullptr, name);
-    i->SetCaption(caption);
-    PopupMenuSelectMaterial->Items().Add(i);
-    return i;
-  };
-  N2 = item("N2", "Библиотека материалов и сортаментов...");
-  N11 = item("N11", "Вставить текст…");
-  N1 = item("N1", "Удалить обозначение материала");
+  PopupMenuSelectMaterial = ui::NewComponent<ui::TPopupMenu>(this, "PopupMenuSelectMaterial");
+  ui::TMenuItem& items = PopupMenuSelectMaterial->Items();
+  N2 = ui::NewMenuItem(this, items, "N2", "Библиотека материалов и сортаментов...");
+  N11 = ui::NewMenuItem(this, items, "N11", "Вставить текст…");
+  N1 = ui::NewMenuItem(this, items, "N1", "Удалить обозначение материала");
   pPreviewBox->SetPopupMenu(PopupMenuSelectMaterial);
   pPageControl->SetActivePage(pTabSheet2);
 
@@ -218,7 +169,6 @@ TBaseDlg::TBaseDlg(ui::TComponent* owner, CDraft* copy) : TDlg(owner), copy_(cop
     std::memcpy(copy_->block.material.reference, copy_->block.defaults.reference,
                 sizeof copy_->block.material.reference);
   }
-  creating = updating = false;
 }
 
 TBaseDlg::~TBaseDlg() {
@@ -229,8 +179,7 @@ TBaseDlg::~TBaseDlg() {
 MaterialPart& TBaseDlg::EditedMaterial() { return copy_->block.material; }
 
 void TBaseDlg::ShowMaterial(const MaterialPart& m) {
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   pMaterial->SetText(Designation(m));
   pEdit_g->SetText(NumberText(m.density));
   pEdit_S->SetText(NumberText(m.thickness));
@@ -239,11 +188,13 @@ void TBaseDlg::ShowMaterial(const MaterialPart& m) {
   pRadioButton_k1020->SetChecked(m.mode == kModeAutoK);
   pRadioButton_kx->SetChecked(m.mode == kModeUserK);
   EnableEditControl(m.mode == kModeUserK, pEdit_kx);
-  updating = was;
 }
 
 void TBaseDlg::OnClickApply(ui::TObject*) {
-  if (!CheckParams()) return;
+  if (CheckParams()) DrawChecked();
+}
+
+void TBaseDlg::DrawChecked() {
   copy_->Draw();
   dt::RefreshDocument(2);
 }
@@ -258,6 +209,10 @@ void TBaseDlg::pButtonOkClick(ui::TObject*) {
     SetModalResult(ui::mrNone);
     return;
   }
+  CloseChecked();
+}
+
+void TBaseDlg::CloseChecked() {
   dt::RefreshDocument(2);
   copy_->WriteMaterialAttr();
 }
@@ -339,7 +294,7 @@ void TBaseDlg::N2Click(ui::TObject*) {
   } catch (const EOleSysError&) {
     handled = false;
   }
-  if (!handled) WarnById(4009);
+  if (!handled) WarnById(ids::kNoMaterialsServer);
 }
 
 void TBaseDlg::N11Click(ui::TObject*) {
@@ -418,11 +373,11 @@ void TBaseDlg::PickHostMaterial() {
   }
   SetDesignation(m, platform::TruncateUtf8ForCp1251(name, 255));
   copy_->defaultDesignation = 0;
-  const bool was = updating;
-  updating = true;
-  pEdit_g->SetText(NumberText(m.density));
-  pEdit_S->SetText(NumberText(m.thickness));
-  updating = was;
+  {
+    const auto quiet = updating.Hold();
+    pEdit_g->SetText(NumberText(m.density));
+    pEdit_S->SetText(NumberText(m.thickness));
+  }
   Repaint();
 }
 

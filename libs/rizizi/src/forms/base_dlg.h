@@ -9,13 +9,12 @@
 
 namespace rizizi {
 
-// A form of the library: two flags, false after creation. While `updating` is set every change
-// handler returns at once; derived forms set it while they fill their controls.
+// A form of the library. While `updating` is held every change handler returns at once; a form holds
+// it while it fills its controls (its constructor included).
 class TDlg : public ui::TForm {
  public:
   explicit TDlg(ui::TComponent* owner) : ui::TForm(owner) {}
-  bool creating = false;
-  bool updating = false;
+  ui::TUpdating updating;
 };
 
 // Base of the parameter forms: OK, Apply, Cancel and Help, the Material page, the Оформление page,
@@ -52,6 +51,10 @@ class TBaseDlg : public TDlg {
 
   // The checks a derived form makes before Apply and OK; false keeps the form open.
   virtual bool CheckParams() { return true; }
+  // Apply's drawing and OK's closing work for a form that has made its checks itself: a check asks its
+  // questions once, and the answer given is the one obeyed.
+  void DrawChecked();
+  void CloseChecked();
   // The material the form edits: the working copy's material (the settings form edits the default).
   virtual MaterialPart& EditedMaterial();
   // The designation the preview shows.

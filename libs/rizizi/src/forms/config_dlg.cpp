@@ -7,6 +7,7 @@
 #include "base/lib_strings.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -31,54 +32,50 @@ const SwitchGroup kSwitchGroups[] = {
 std::string FormatInfoText(const dt::DocumentRecord& f) {
   if (f.type == dt::kDocSheetUser) {
     const double width = f.sheet.format.user.width, height = f.sheet.format.user.height;
-    return platform::Sprintf("%gx%g ", width, height) + LoadLibString(4119);
+    return platform::Sprintf("%gx%g ", width, height) + LoadLibString(ids::kUserFormat);
   }
   const auto& s = f.sheet.format.standard;
-  const std::string name = s.format <= 5 ? LoadLibString(4110 + s.format) : LoadLibString(4118);
-  return name + platform::Sprintf("x%d ", static_cast<int>(s.multiplicity)) + LoadLibString(4118) +
-         LoadLibString(s.orientation == 0 ? 4116 : 4117);
+  const std::string name = s.format <= ids::kFormatLastStandard ? LoadLibString(ids::kFormatA0 + s.format)
+                                                                : LoadLibString(ids::kStandardFormat);
+  return name + platform::Sprintf("x%d ", static_cast<int>(s.multiplicity)) + LoadLibString(ids::kStandardFormat) +
+         LoadLibString(s.orientation == 0 ? ids::kPortrait : ids::kLandscape);
 }
 
 TConfigDlg::TConfigDlg(ui::TComponent* owner, LibraryConfig& config, CCutCyl& holder)
     : TBaseDlg(owner, &holder), config_(config), holder_(holder) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("ConfigDlg");
   SetCaption("Конфигурация библиотеки");
   pButtonApply->SetVisible(false);
   pTabSheet1->SetTabVisible(false);
   pTabSheet3->SetTabVisible(false);
-  pMaterialDefault =
-      NewControl<ui::TCheckBox>(this, pTabSheet2, "pMaterialDefault", "Использовать по умолчанию", 200, 80, 177, 17);
+  pMaterialDefault = ui::NewControl<ui::TCheckBox>(this, pTabSheet2, "pMaterialDefault", "Использовать по умолчанию",
+                                                   {200, 80, 177, 17});
 
-  pTabSheetFormat = new ui::TTabSheet(this);
-  pTabSheetFormat->SetName("pTabSheetFormat");
-  pTabSheetFormat->SetPageControl(pPageControl);
-  pTabSheetFormat->SetCaption("Формат");
-  EditFormatInfo = NewControl<ui::TEdit>(this, pTabSheetFormat, "EditFormatInfo", nullptr, 8, 8, 369, 21);
+  pTabSheetFormat = ui::NewTabSheet(this, pPageControl, "pTabSheetFormat", "Формат");
+  EditFormatInfo = ui::NewControl<ui::TEdit>(this, pTabSheetFormat, "EditFormatInfo", nullptr, {8, 8, 369, 21});
   EditFormatInfo->SetReadOnly(true);
-  pSelectFormat = NewControl<ui::TButton>(this, pTabSheetFormat, "pSelectFormat", "Выбор формата...", 8, 40, 105, 25);
-  pFormatDefault =
-      NewControl<ui::TCheckBox>(this, pTabSheetFormat, "pFormatDefault", "Использовать по умолчанию", 8, 76, 200, 17);
+  pSelectFormat =
+      ui::NewControl<ui::TButton>(this, pTabSheetFormat, "pSelectFormat", "Выбор формата...", {8, 40, 105, 25});
+  pFormatDefault = ui::NewControl<ui::TCheckBox>(this, pTabSheetFormat, "pFormatDefault", "Использовать по умолчанию",
+                                                 {8, 76, 200, 17});
 
-  pTabSheetSortament = new ui::TTabSheet(this);
-  pTabSheetSortament->SetName("pTabSheetSortament");
-  pTabSheetSortament->SetPageControl(pPageControl);
-  pTabSheetSortament->SetCaption("Справочник материалов");
+  pTabSheetSortament = ui::NewTabSheet(this, pPageControl, "pTabSheetSortament", "Справочник материалов");
   pTabSheetSortament->SetTabVisible(false);
   int n = 0, top = 8;
   for (const auto& group : kSwitchGroups) {
-    NewControl<ui::TLabel>(this, pTabSheetSortament, ("LabelGroup" + std::to_string(top)).c_str(), group.group, 8, top,
-                           150, 13);
+    ui::NewControl<ui::TLabel>(this, pTabSheetSortament, ("LabelGroup" + std::to_string(top)).c_str(), group.group,
+                               {8, top, 150, 13});
     top += 14;
     for (const char* item : group.items) {
       const std::string name = "CheckBoxSortament" + std::to_string(n + 1);
-      auto* box = NewControl<ui::TCheckBox>(this, pTabSheetSortament, name.c_str(), item, 16, top, 150, 14);
+      auto* box = ui::NewControl<ui::TCheckBox>(this, pTabSheetSortament, name.c_str(), item, {16, top, 150, 14});
       box->OnClick = ui::Bind(this, &TConfigDlg::SwitchClick);
       switches[n++] = box;
       top += 14;
     }
   }
-  pShowAll = NewControl<ui::TCheckBox>(this, pTabSheetSortament, "pShowAll", "Показывать все", 200, 8, 150, 17);
+  pShowAll = ui::NewControl<ui::TCheckBox>(this, pTabSheetSortament, "pShowAll", "Показывать все", {200, 8, 150, 17});
   pShowAll->SetAllowGrayed(true);
   pShowAll->OnClick = ui::Bind(this, &TConfigDlg::ShowAllClick);
 
@@ -95,7 +92,6 @@ TConfigDlg::TConfigDlg(ui::TComponent* owner, LibraryConfig& config, CCutCyl& ho
   ShowSwitches();
   pPageControl->SetActivePage(pTabSheet2);
   Mirror();
-  creating = updating = false;
 }
 
 void TConfigDlg::Mirror() {
@@ -104,22 +100,18 @@ void TConfigDlg::Mirror() {
 }
 
 void TConfigDlg::ShowFormatText() {
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   EditFormatInfo->SetText(FormatInfoText(config_.format));
-  updating = was;
 }
 
 void TConfigDlg::ShowSwitches() {
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   int on = 0;
   for (int i = 0; i < 16; ++i) {
     switches[i]->SetChecked(config_.switches[i] != 0);
     on += config_.switches[i] ? 1 : 0;
   }
   pShowAll->SetState(on == 16 ? ui::cbChecked : on == 0 ? ui::cbUnchecked : ui::cbGrayed);
-  updating = was;
 }
 
 void TConfigDlg::pEdit_gChange(ui::TObject* sender) {

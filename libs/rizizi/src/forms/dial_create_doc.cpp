@@ -3,6 +3,7 @@
 #include "hostapi/types.h"
 #include "base/lib_texts.h"
 #include "ui/application.h"
+#include "ui/form_kit.h"
 
 namespace rizizi {
 
@@ -13,23 +14,10 @@ TDialCreateDoc::TDialCreateDoc(ui::TComponent* owner, bool withActive) : ui::TFo
   SetPosition(ui::poScreenCenter);
   SetClientWidth(281);
   SetClientHeight(89);
-  Label1 = new ui::TLabel(this);
-  Label1->SetName("Label1");
-  Label1->SetParent(this);
-  Label1->SetBounds(16, 16, 250, 13);
-  Label1->SetCaption("Создать новый документ?");
-  auto button = [&](const char* name, const char* caption, int left, ui::TModalResult result) {
-    auto* b = new ui::TButton(this);
-    b->SetName(name);
-    b->SetParent(this);
-    b->SetBounds(left, 52, 75, 25);
-    b->SetCaption(caption);
-    b->SetModalResult(result);
-    return b;
-  };
-  ButtonYes = button("ButtonYes", "Да", 16, ui::mrYes);
-  ButtonNo = button("ButtonNo", "Нет", 103, ui::mrNo);
-  ButtonCancel = button("ButtonCancel", "Отмена", 190, ui::mrCancel);
+  Label1 = ui::NewControl<ui::TLabel>(this, this, "Label1", "Создать новый документ?", {16, 16, 250, 13});
+  ButtonYes = ui::NewButton(this, this, "ButtonYes", "Да", {16, 52, 75, 25}, ui::mrYes);
+  ButtonNo = ui::NewButton(this, this, "ButtonNo", "Нет", {103, 52, 75, 25}, ui::mrNo);
+  ButtonCancel = ui::NewButton(this, this, "ButtonCancel", "Отмена", {190, 52, 75, 25}, ui::mrCancel);
   ButtonYes->SetDefault(true);
   ButtonCancel->SetCancel(true);
   ButtonNo->SetVisible(withActive);

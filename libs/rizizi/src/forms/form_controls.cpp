@@ -4,29 +4,28 @@
 #include "platform/numtext.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top, int width, int height) {
-  return NewControl<ui::TGroupBox>(owner, parent, name, caption, left, top, width, height);
+  return ui::NewControl<ui::TGroupBox>(owner, parent, name, caption, {left, top, width, height});
 }
 
 ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top) {
-  return NewControl<ui::TCheckBox>(owner, parent, name, caption, left, top, 185, 17);
+  return ui::NewControl<ui::TCheckBox>(owner, parent, name, caption, {left, top, 185, 17});
 }
 
 ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                                  int left, int top) {
-  return NewControl<ui::TRadioButton>(owner, parent, name, caption, left, top, 170, 17);
+  return ui::NewControl<ui::TRadioButton>(owner, parent, name, caption, {left, top, 170, 17});
 }
 
 ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                                std::initializer_list<const char*> items, int left, int top, int width, int height) {
-  auto* g = NewControl<ui::TRadioGroup>(owner, parent, name, caption, left, top, width, height);
-  for (const char* item : items) g->Items().Add(item);
-  return g;
+  return ui::NewRadioGroup(owner, parent, name, caption, items, {left, top, width, height});
 }
 
 std::string NumberText(double value) { return platform::FloatToStr(value); }
@@ -41,23 +40,23 @@ std::string FloatText(float value) {
 }
 
 void ShowNumber(TDlg& form, ui::TControl* edit, double value) {
-  const bool was = form.updating;
-  form.updating = true;
+  const auto quiet = form.updating.Hold();
   edit->SetText(NumberText(value));
-  form.updating = was;
 }
 
 void ShowFloat(TDlg& form, ui::TControl* edit, float value) {
-  const bool was = form.updating;
-  form.updating = true;
+  const auto quiet = form.updating.Hold();
   edit->SetText(FloatText(value));
-  form.updating = was;
 }
 
-void WarnText(const std::string& text) { ui::Application().MessageBox(text, LoadLibString(4001), ui::MB_ICONWARNING); }
+void WarnText(const std::string& text) {
+  ui::Application().MessageBox(text, LoadLibString(ids::kErrorCaption), ui::MB_ICONWARNING);
+}
 
 void WarnById(int id) { WarnText(LoadLibString(id)); }
 
-void WarnNotPositive(int nameId) { WarnText(platform::Sprintf(LoadLibString(4005).c_str(), LoadLibString(nameId))); }
+void WarnNotPositive(int nameId) {
+  WarnText(platform::Sprintf(LoadLibString(ids::kSizeNotPositive).c_str(), LoadLibString(nameId)));
+}
 
 }  // namespace rizizi

@@ -10,18 +10,7 @@
 
 namespace rizizi {
 
-// A control named, placed into its parent and sized; the caption is left alone when null.
-template <typename T>
-T* NewControl(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left, int top,
-              int width, int height) {
-  auto* c = new T(owner);
-  c->SetName(name);
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  if (caption) c->SetCaption(caption);
-  return c;
-}
-
+// The library's layout of the common controls (their usual sizes), made through the toolkit's kit.
 ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top, int width, int height);
 ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
@@ -36,7 +25,7 @@ std::string NumberText(double value);
 // The shortest text that reads back as the same single-precision value (the stored fields are
 // floats; their double expansion would show digits nobody typed).
 std::string FloatText(float value);
-// Puts a value into an edit without its change handler acting (the form's updating flag is set).
+// Puts a value into an edit without its change handler acting (the form's updating state is held).
 void ShowNumber(TDlg& form, ui::TControl* edit, double value);
 void ShowFloat(TDlg& form, ui::TControl* edit, float value);
 // A warning box with the library's caption "Ошибка".

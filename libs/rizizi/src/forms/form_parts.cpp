@@ -22,10 +22,8 @@ void TakeWallSwitch(TBaseDlg& form, std::uint8_t& wallShown, std::uint8_t& secti
 }
 
 void ShowPageQuietly(TBaseDlg& form, ui::TTabSheet* page) {
-  const bool was = form.updating;
-  form.updating = true;
+  const auto quiet = form.updating.Hold();
   form.pPageControl->SetActivePage(page);
-  form.updating = was;
 }
 
 bool RefuseOnPage(TBaseDlg& form, ui::TTabSheet* page, int message) {

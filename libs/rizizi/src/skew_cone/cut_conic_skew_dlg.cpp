@@ -3,11 +3,12 @@
 #include "forms/form_controls.h"
 #include "forms/form_parts.h"
 #include "base/number_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TConeForm(owner, copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("CutConSkewDlg");
   SetCaption("Патрубок конический тип 2");
   ui::TTabSheet* g = pTabSheet1;
@@ -91,7 +92,6 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   pPreviewBox->Repaint();
   Recompute();
   ShowPicture();
-  creating = updating = false;
 }
 
 void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
@@ -131,7 +131,9 @@ void TCutConSkewDlg::EnableCurveDims() {
 
 void TCutConSkewDlg::ShowPicture() {
   const CCutConicSkew& c = *cone_;
-  const int id = !c.p.curveDims ? 4763 : c.p.alongX ? (c.p.below ? 4767 : 4766) : (c.p.below ? 4765 : 4764);
+  const int id = !c.p.curveDims ? ids::kPicSkewConeNoDims
+                 : c.p.alongX   ? (c.p.below ? ids::kPicSkewConeXBelow : ids::kPicSkewConeXAbove)
+                                : (c.p.below ? ids::kPicSkewConeAxisBelow : ids::kPicSkewConeAxisAbove);
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
 
@@ -165,10 +167,8 @@ void TCutConSkewDlg::ShowPage(ui::TTabSheet* page) {
 void TCutConSkewDlg::RadioGroupParClick(ui::TObject*) {
   if (updating) return;
   if (internalSwitch_) {
-    const bool was = updating;
-    updating = true;
+    const auto quiet = updating.Hold();
     RadioGroupPar->SetItemIndex(C().p.method);
-    updating = was;
     return;
   }
   const int item = RadioGroupPar->ItemIndex();
@@ -297,15 +297,15 @@ bool TCutConSkewDlg::CheckParams() {
   const CCutConicSkew& c = *cone_;
   int name = 0;
   if (!(c.p.D >= 0))
-    name = 4603;
+    name = ids::kConeSizeD;
   else if (!(c.p.alpha > 0))
-    name = 4605;
+    name = ids::kConeSizeA;
   else if (!(c.p.H1 > 0))
-    name = 4606;
+    name = ids::kConeSizeH1;
   else if (!(c.p.H2 > 0))
-    name = 4607;
+    name = ids::kConeSizeH2;
   else if (!(c.p.C > 0))
-    name = 4608;
+    name = ids::kConeSizeC;
   if (name) {
     ShowPage(pTabSheet1);
     FocusLastEntered();
@@ -314,13 +314,13 @@ bool TCutConSkewDlg::CheckParams() {
   }
   if (c.p.topCount < 2 || c.p.bottomCount < 2) {
     ShowPage(pTabSheet3);
-    WarnById(4335);
+    WarnById(ids::kTooFewDimensionSteps);
     return false;
   }
   if (!SkewCutFits(c.Cone(), c.p.S, c.K(), c.p.outerDiameter != 0)) {
     FocusLastEntered();
     ShowPage(pTabSheet1);
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   return true;

@@ -5,12 +5,12 @@
 #include "forms/form_controls.h"
 #include "forms/form_parts.h"
 #include "hostapi/geometry.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy)
     : TBaseDlg(owner, copy), cone_(copy) {
-  creating = true;
   loading_ = true;
   SetName("CutConSkewAxisDlg");
   SetCaption("Патрубок конический тип 3");
@@ -96,7 +96,6 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   pPreviewBox->Repaint();
   RecalcDimSteps();
   loading_ = false;
-  creating = false;
 }
 
 double TCutConSkewAxisDlg::MeasureDevelopment(int kind) const { return cone_->Measure(kind); }
@@ -137,7 +136,9 @@ void TCutConSkewAxisDlg::UpdateDimControls() {
 
 void TCutConSkewAxisDlg::ShowSettingsSketch() {
   const CCutConSkewAxis& c = *cone_;
-  const int id = !c.p.curveDims ? 4781 : c.p.alongX ? (c.p.below ? 4785 : 4784) : (c.p.below ? 4783 : 4782);
+  const int id = !c.p.curveDims ? ids::kPicSkewAxisNoDims
+                 : c.p.alongX   ? (c.p.below ? ids::kPicSkewAxisXBelow : ids::kPicSkewAxisXAbove)
+                                : (c.p.below ? ids::kPicSkewAxisAxisBelow : ids::kPicSkewAxisAxisAbove);
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
 
@@ -301,12 +302,12 @@ bool TCutConSkewAxisDlg::CheckParams() {
   // Beyond the form's own limits: a pattern whose triangulation does not close is refused too.
   if (c.p.d / 2 < c.p.S || c.p.d >= c.p.D || !c.Pattern().built) {
     pPageControl->SetActivePage(pTabSheet1);
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   if (c.p.topCount > 1 && c.p.bottomCount > 1) return true;
   pPageControl->SetActivePage(pTabSheet3);
-  WarnById(4335);
+  WarnById(ids::kTooFewDimensionSteps);
   return false;
 }
 

@@ -366,7 +366,8 @@ void CCutConSkewAxis::DrawDevelopment() {
   }
   DimOptions host;
   const Pt lowest{eb.lowX, eb.lowY};
-  DrawLinearDim(1, lowest, upperPlus, (lowerPlus.x - upperPlus.x) * s + 20, 0, 2, s, host);
+  // Offsets counted from the seam ends, so that both dimensions stand right of the pattern.
+  DrawLinearDim(1, upperPlus, lowest, (lowerPlus.x - upperPlus.x) * s + 20, 0, 2, s, host);
   if (p.curveDims && p.alongX && bottomMismatch) {
     DrawLinearDim(0, lowerPlus, lowerMinus, 0, (eb.lowY - lowerPlus.y) * s - 30, 0, s, host);
   }
@@ -375,7 +376,7 @@ void CCutConSkewAxis::DrawDevelopment() {
   DrawLinearDim(1, lowerMinus, upperMinus, 0, 0, 0, s, host);
   DrawLinearDim(0, upperMinus, lowerMinus, 0, (upperPlus.y - upperMinus.y) * s + gap, 0, s, host);
   DrawLinearDim(1, lowerPlus, upperPlus, 10, 0, 0, s, host);
-  DrawLinearDim(1, lowest, lowerPlus, 10, 0, 0, s, host);
+  DrawLinearDim(1, lowerPlus, lowest, 10, 0, 0, s, host);
   dt::LineSeg(upperMinus.x, upperMinus.y, lowerMinus.x, lowerMinus.y, dt::kStyleMain);
   dt::LineSeg(upperPlus.x, upperPlus.y, lowerPlus.x, lowerPlus.y, dt::kStyleMain);
   PlaceViewSymbol(0, upperPlus.y + 40 / s, 64);

@@ -13,6 +13,7 @@
 #include "base/sheet_helpers.h"
 #include "base/standard_scale.h"
 #include "tee/tee_dlg.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -116,13 +117,14 @@ bool CTee::GetViewParams(int view, dt::ViewRecord& record) {
   scale = s;
   switch (view) {
     case kMainView:
-      FillViewRecord(record, x0, y0, s, 4030);
+      FillViewRecord(record, x0, y0, s, ids::kMainView);
       return true;
     case kTopView:
-      FillViewRecord(record, x0, branch ? y0 - p.d * s : y0 - (p.D * s + 30), s, 4031);
+      FillViewRecord(record, x0, branch ? y0 - p.d * s : y0 - (p.D * s + 30), s, ids::kTopView);
       return true;
     case kDevelopmentView:
-      FillViewRecord(record, branch ? x0 + p.d * s + 20 : x0 + (p.L1 + p.D + p.L2) * s + 40, y0, s, 4032);
+      FillViewRecord(record, branch ? x0 + p.d * s + 20 : x0 + (p.L1 + p.D + p.L2) * s + 40, y0, s,
+                     ids::kDevelopmentView);
       return true;
     default:
       return false;

@@ -15,12 +15,13 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "base/stockref_client.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
     : TBaseDlg(owner, copy), tee_(copy), documents_(*copy, 2, PartDocuments::NewSheet::kLikeCommand) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("DlgTee");
   SetCaption("Тройник тип 1");
   SetClientHeight(415);
@@ -52,37 +53,46 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
     *f.edit = NewValidEdit(this, g, f.name, 130, top, f.min, f.max, 0.1);
     top += 23;
   }
-  pContiguityJet = NewControl<ui::TRadioGroup>(this, g, "pContiguityJet", "Примыкание патрубка", 8, 240, 185, 60);
+  pContiguityJet = ui::NewControl<ui::TRadioGroup>(this, g, "pContiguityJet", "Примыкание патрубка", {8, 240, 185, 60});
   pContiguityJet->Items().Add("Исполнение 1");
   pContiguityJet->Items().Add("Исполнение 2");
-  pGroupBox_Q = NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 240, 185, 60);
+  pGroupBox_Q = ui::NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", {8, 240, 185, 60});
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 100, 12, 10, 1000, 1, true);
-  NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40);
+  ui::TLabel* labelQs = NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40);
   pEdit_Qs = NewValidEdit(this, pGroupBox_Q, "pEdit_Qs", 100, 36, 1, 1000, 0.1);
+  // The angle step is bound to nothing: it holds a value of its range and takes no focus, so that
+  // leaving the step count never stops on it.
+  pEdit_Qs->SetText("1");
+  pEdit_Qs->SetEnabled(false);
+  labelQs->SetEnabled(false);
 
   ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = NewControl<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 44, 185, 17);
-  pGroupBox_S = NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 64, 185, 60);
+  CheckDim_On_Points =
+      ui::NewControl<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", {8, 44, 185, 17});
+  pGroupBox_S = ui::NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", {8, 64, 185, 60});
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 100, 12, 2, 1000, 1, true);
   pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 40);
   pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 100, 36, 0.001, 1000, 0.1);
-  pGroupDimenJet = NewControl<ui::TRadioGroup>(this, o, "pGroupDimenJet", "Размеры", 8, 128, 185, 60);
+  pGroupDimenJet = ui::NewControl<ui::TRadioGroup>(this, o, "pGroupDimenJet", "Размеры", {8, 128, 185, 60});
   pGroupDimenJet->Items().Add("между линиями контура");
   pGroupDimenJet->Items().Add("от вспомогательной линии");
-  pGroupDimenPipe = NewControl<ui::TGroupBox>(this, o, "pGroupDimenPipe", "Простановка размеров", 8, 128, 185, 76);
-  pQuarter = NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pQuarter", "на 1/4 кривой", 8, 16, 170, 17);
-  pHalf = NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pHalf", "на 1/2 кривой", 8, 34, 170, 17);
-  pFullCurve = NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pFullCurve", "на всей кривой", 8, 52, 170, 17);
+  pGroupDimenPipe =
+      ui::NewControl<ui::TGroupBox>(this, o, "pGroupDimenPipe", "Простановка размеров", {8, 128, 185, 76});
+  pQuarter = ui::NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pQuarter", "на 1/4 кривой", {8, 16, 170, 17});
+  pHalf = ui::NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pHalf", "на 1/2 кривой", {8, 34, 170, 17});
+  pFullCurve =
+      ui::NewControl<ui::TRadioButton>(this, pGroupDimenPipe, "pFullCurve", "на всей кривой", {8, 52, 170, 17});
   pRadioGr_draw_dim_curve_step =
-      NewControl<ui::TRadioGroup>(this, o, "pRadioGr_draw_dim_curve_step", nullptr, 8, 208, 185, 56);
+      ui::NewControl<ui::TRadioGroup>(this, o, "pRadioGr_draw_dim_curve_step", nullptr, {8, 208, 185, 56});
   pRadioGr_draw_dim_curve_step->Items().Add("Размеры по кривой");
   pRadioGr_draw_dim_curve_step->Items().Add("Размеры по оси ОХ");
   NewLabel(this, this, "Label_TypeDetail", "Текущая деталь", 8, 354);
-  pTypeDetail = NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 350, 200, 21);
+  pTypeDetail = ui::NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, {110, 350, 200, 21});
   pTypeDetail->SetStyle(ui::csDropDownList);
-  for (int id : {4801, 4802, 4803}) pTypeDetail->Items().Add(LoadLibString(id));
+  for (int id : {ids::kTeePartWhole, ids::kTeePartPipe, ids::kTeePartBranch})
+    pTypeDetail->Items().Add(LoadLibString(id));
 
   pTypeDetail->OnChange = ui::Bind(this, &TDlgTee::pTypeDetailChange);
   pContiguityJet->OnClick = ui::Bind(this, &TDlgTee::pContiguityJetClick);
@@ -130,7 +140,6 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
   pPageControl->SetActivePage(pTabSheet1);
   ShowDetail();
   ShowMaterialText();
-  creating = updating = false;
 }
 
 double TDlgTee::PartFactor() const {
@@ -144,42 +153,42 @@ void TDlgTee::ShowDetail() {
   CTee& t = T();
   const int d = t.p.detail;
   const bool whole = d == 0, branch = d == 2;
-  const bool was = updating;
-  updating = true;
-  for (valvia::TValidEdit* e : {pEdit_dm, pEdit_D, pEdit_L1, pEdit_L2, pEdit_Z1, pEdit_Y, pEdit_A}) {
-    EnableEditControl(whole, e);
+  {
+    const auto quiet = updating.Hold();
+    for (valvia::TValidEdit* e : {pEdit_dm, pEdit_D, pEdit_L1, pEdit_L2, pEdit_Z1, pEdit_Y, pEdit_A}) {
+      EnableEditControl(whole, e);
+    }
+    EnableEditControl(whole && t.p.variant == 0, pEdit_Z2);
+    EnableEditControl(whole && t.p.variant == 0, pEdit_X);
+    EnableEditControl(!whole, pEdit_B);
+    pContiguityJet->SetVisible(whole);
+    pGroupBox_Q->SetVisible(!whole);
+    pMaterialAllDet->SetVisible(whole);
+    pTabSheet2->SetTabVisible(whole || !t.p.sameMaterial);
+    pTabSheet3->SetTabVisible(!whole);
+    pEdit_B->SetText(NumberText(d == 1 ? t.p.B : branch ? t.p.B2 : 0));
+    pContiguityJet->SetItemIndex(t.p.variant);
+    pEdit_Qn->SetText(NumberText(branch ? t.p.QnBranch : t.p.QnPipe));
+    pEdit_S->SetText(NumberText(branch ? t.p.Sb : t.p.S));
+    const int mode = branch ? t.p.branchMode : t.block.material.mode;
+    pRadioButton_k05->SetChecked(mode == kModeMiddleLine);
+    pRadioButton_k1020->SetChecked(mode == kModeAutoK);
+    pRadioButton_kx->SetChecked(mode == kModeUserK);
+    pEdit_g->SetText(NumberText(branch ? t.p.branchDensity : t.block.material.density));
+    pEdit_kx->SetText(NumberText(branch ? t.p.branchK : t.block.material.k));
+    UpdateMaterialTab();
+    EnableEditControl(mode == kModeUserK, pEdit_kx);
+    pRadioGr_draw_dim_curve_step->SetItemIndex(t.p.holeDimMode);
+    pQuarter->SetChecked(t.p.holeDimPart == 0);
+    pHalf->SetChecked(t.p.holeDimPart == 1);
+    pFullCurve->SetChecked(t.p.holeDimPart == 2);
+    pRadioGr_draw_dim_curve_step->SetVisible(!branch);
+    pGroupDimenPipe->SetVisible(!branch);
+    pGroupDimenJet->SetVisible(branch);
+    CheckDim_On_Points->SetChecked(branch ? t.p.branchCurveDims != 0 : t.p.pipeCurveDims != 0);
+    pEdit_Sn->SetText(NumberText(branch ? t.p.SnBranch : t.p.SnPipe));
+    pGroupDimenJet->SetItemIndex(t.p.branchDimBase);
   }
-  EnableEditControl(whole && t.p.variant == 0, pEdit_Z2);
-  EnableEditControl(whole && t.p.variant == 0, pEdit_X);
-  EnableEditControl(!whole, pEdit_B);
-  pContiguityJet->SetVisible(whole);
-  pGroupBox_Q->SetVisible(!whole);
-  pMaterialAllDet->SetVisible(whole);
-  pTabSheet2->SetTabVisible(whole || !t.p.sameMaterial);
-  pTabSheet3->SetTabVisible(!whole);
-  pEdit_B->SetText(NumberText(d == 1 ? t.p.B : branch ? t.p.B2 : 0));
-  pContiguityJet->SetItemIndex(t.p.variant);
-  pEdit_Qn->SetText(NumberText(branch ? t.p.QnBranch : t.p.QnPipe));
-  pEdit_S->SetText(NumberText(branch ? t.p.Sb : t.p.S));
-  const int mode = branch ? t.p.branchMode : t.block.material.mode;
-  pRadioButton_k05->SetChecked(mode == kModeMiddleLine);
-  pRadioButton_k1020->SetChecked(mode == kModeAutoK);
-  pRadioButton_kx->SetChecked(mode == kModeUserK);
-  pEdit_g->SetText(NumberText(branch ? t.p.branchDensity : t.block.material.density));
-  pEdit_kx->SetText(NumberText(branch ? t.p.branchK : t.block.material.k));
-  UpdateMaterialTab();
-  EnableEditControl(mode == kModeUserK, pEdit_kx);
-  pRadioGr_draw_dim_curve_step->SetItemIndex(t.p.holeDimMode);
-  pQuarter->SetChecked(t.p.holeDimPart == 0);
-  pHalf->SetChecked(t.p.holeDimPart == 1);
-  pFullCurve->SetChecked(t.p.holeDimPart == 2);
-  pRadioGr_draw_dim_curve_step->SetVisible(!branch);
-  pGroupDimenPipe->SetVisible(!branch);
-  pGroupDimenJet->SetVisible(branch);
-  CheckDim_On_Points->SetChecked(branch ? t.p.branchCurveDims != 0 : t.p.pipeCurveDims != 0);
-  pEdit_Sn->SetText(NumberText(branch ? t.p.SnBranch : t.p.SnPipe));
-  pGroupDimenJet->SetItemIndex(t.p.branchDimBase);
-  updating = was;
   UpdateDimControls();
   UpdateDimStep();
 }
@@ -204,8 +213,7 @@ void TDlgTee::UpdateDimPartButtons() {
   CTee& t = T();
   const bool seam = t.SeamCrossesHole();
   const bool skew = t.p.A != 90, offset = t.p.Y != 0;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   if (!seam && !skew && !offset) {
     for (ui::TRadioButton* r : {pQuarter, pHalf, pFullCurve}) r->SetEnabled(true);
   } else if (!seam && skew != offset) {
@@ -221,7 +229,6 @@ void TDlgTee::UpdateDimPartButtons() {
     pFullCurve->SetChecked(true);
     t.p.holeDimPart = 2;
   }
-  updating = was;
 }
 
 void TDlgTee::UpdateDimControls() {
@@ -244,8 +251,7 @@ void TDlgTee::UpdateDimControls() {
 
 void TDlgTee::ShowMaterialText() {
   CTee& t = T();
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   if (BranchShown()) {
     if (branchDefault_ && t.block.defaultInUse) {
       std::memcpy(t.p.branchName, t.block.defaults.designation, sizeof t.p.branchName);
@@ -254,7 +260,6 @@ void TDlgTee::ShowMaterialText() {
   } else {
     pMaterial->SetText(Designation(t.block.material));
   }
-  updating = was;
 }
 
 void TDlgTee::UpdateMaterialTab() {
@@ -265,17 +270,21 @@ void TDlgTee::UpdateMaterialTab() {
 void TDlgTee::UpdateSketches() {
   const CTee& t = *tee_;
   const int d = t.p.detail;
-  const int geometry = d == 0 ? (t.p.variant == 0 ? 4810 : 4811) : d == 1 ? 4813 : 4812;
+  const int geometry = d == 0   ? (t.p.variant == 0 ? ids::kPicTeeVariant1 : ids::kPicTeeVariant2)
+                       : d == 1 ? ids::kPicTeePipe
+                                : ids::kPicTeeBranch;
   GeomImage->Picture().LoadFromResourceID(0, geometry);
   int design = 0;
   if (d == 2) {
-    design = !t.p.branchCurveDims ? 4822 : t.p.branchDimBase == 0 ? 4814 : 4815;
+    design = !t.p.branchCurveDims     ? ids::kPicTeeBranchNoDims
+             : t.p.branchDimBase == 0 ? ids::kPicTeeBranchDimsBetween
+                                      : ids::kPicTeeBranchDimsFromLine;
   } else if (!t.p.pipeCurveDims) {
-    design = 4823;
+    design = ids::kPicTeePipeNoDims;
   } else {
     T().p.holeDimPart = pQuarter->Checked() ? 0 : pHalf->Checked() ? 1 : 2;
     const int part = T().p.holeDimPart;
-    design = (t.p.holeDimMode == 0 ? 4818 : 4821) - part;
+    design = (t.p.holeDimMode == 0 ? ids::kPicTeeHoleDimsAtPoints : ids::kPicTeeHoleDimsAlongX) - part;
   }
   SettingImage->Picture().LoadFromResourceID(0, design);
 }
@@ -564,11 +573,11 @@ bool TDlgTee::CheckParams() {
   count += (t.p.Z1 - rh > 0) + (rh - S > 0) + (rx - Sb > 0);
   count += v1 ? rh - S >= Y + rx + X : rh - S >= Y + (rx - Sb);
   const bool accepted = (right && count >= 10) || (acute && count >= 9);
-  if (!accepted) return RefuseOnPage(*this, pTabSheet1, 4007);
-  if (t.SeamCrossesHole()) return RefuseOnPage(*this, pTabSheet1, 4805);
+  if (!accepted) return RefuseOnPage(*this, pTabSheet1, ids::kCannotBuild);
+  if (t.SeamCrossesHole()) return RefuseOnPage(*this, pTabSheet1, ids::kSeamCrossesHole);
   if (!(t.p.SnBranch > 1 && t.p.SnPipe > 1)) {
     pTabSheet3->SetTabVisible(true);
-    return RefuseOnPage(*this, pTabSheet3, 4335);
+    return RefuseOnPage(*this, pTabSheet3, ids::kTooFewDimensionSteps);
   }
   return true;
 }

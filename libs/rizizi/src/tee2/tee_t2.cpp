@@ -12,6 +12,7 @@
 #include "base/sheet_helpers.h"
 #include "base/standard_scale.h"
 #include "tee2/tee_t2_dlg.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 namespace {
@@ -127,16 +128,16 @@ bool CTeeT2::GetViewParams(int view, dt::ViewRecord& record) {
   scale = s;
   switch (view) {
     case kMainView:
-      FillViewRecord(record, X0 + 40, Yc + 30, s, 4030);
+      FillViewRecord(record, X0 + 40, Yc + 30, s, ids::kMainView);
       return true;
     case kTopView:
-      FillViewRecord(record, X0 + 40, Yc - s * M / 2, s, 4031);
+      FillViewRecord(record, X0 + 40, Yc - s * M / 2, s, ids::kTopView);
       return true;
     case kLeftView:
-      FillViewRecord(record, X0 + s * (M / 2 + b.X1 + pp) + 70, Yc + 30, s, 4034);
+      FillViewRecord(record, X0 + s * (M / 2 + b.X1 + pp) + 70, Yc + 30, s, ids::kLeftView);
       return true;
     default:
-      FillViewRecord(record, X0 + s * (M + b.X1 + pp + Xmax) + 100, Yc + 30, s, 4032);
+      FillViewRecord(record, X0 + s * (M + b.X1 + pp + Xmax) + 100, Yc + 30, s, ids::kDevelopmentView);
       return true;
   }
 }

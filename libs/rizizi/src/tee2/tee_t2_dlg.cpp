@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "base/sheet_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -27,7 +28,7 @@ constexpr double kDlgDegToRad = std::numbers::pi / 180;
 
 TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
     : TBaseDlg(owner, copy), tee_(copy), documents_(*copy, 2, PartDocuments::NewSheet::kConfiguredOrA3) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("DlgTeeT2");
   SetCaption("Тройник тип 2");
   SetClientHeight(375);
@@ -37,15 +38,17 @@ TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
   CutCheckBox->SetVisible(false);
 
   ui::TTabSheet* g = pTabSheet1;
-  CheckBox_Symmetry = NewControl<ui::TCheckBox>(this, g, "CheckBox_Symmetry", "Симметричные патрубки", 8, 6, 185, 17);
+  CheckBox_Symmetry =
+      ui::NewControl<ui::TCheckBox>(this, g, "CheckBox_Symmetry", "Симметричные патрубки", {8, 6, 185, 17});
   NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 30);
   pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 26, 0, 100000, 0.1);
-  pGroupBox_Q = NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", 8, 50, 185, 40);
+  pGroupBox_Q = ui::NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", {8, 50, 185, 40});
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов (x4)", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 120, 12, 10, 250, 1, true);
-  GroupBox_TypeJet = NewControl<ui::TGroupBox>(this, g, "GroupBox_TypeJet", "Переход на сечение", 8, 94, 185, 40);
-  RadioButton1 = NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton1", "круглое", 8, 16, 80, 17);
-  RadioButton2 = NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton2", "прямоугольное", 90, 16, 90, 17);
+  GroupBox_TypeJet = ui::NewControl<ui::TGroupBox>(this, g, "GroupBox_TypeJet", "Переход на сечение", {8, 94, 185, 40});
+  RadioButton1 = ui::NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton1", "круглое", {8, 16, 80, 17});
+  RadioButton2 =
+      ui::NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton2", "прямоугольное", {90, 16, 90, 17});
   struct Field {
     valvia::TValidEdit** edit;
     const char* name;
@@ -62,24 +65,25 @@ TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
     top += 23;
   }
   NewLabel(this, g, "pLabel_E", "Угол стыка E, гр", 8, top + 4);
-  ComboBox_E = NewControl<ui::TComboBox>(this, g, "ComboBox_E", nullptr, 110, top, 81, 21);
+  ComboBox_E = ui::NewControl<ui::TComboBox>(this, g, "ComboBox_E", nullptr, {110, top, 81, 21});
   ComboBox_E->SetStyle(ui::csDropDownList);
   ComboBox_E->Items().Add("180");
   ComboBox_E->Items().Add("0");
-  CheckBox_Material =
-      NewControl<ui::TCheckBox>(this, pTabSheet2, "CheckBox_Material", "Материал одинаковый для всех деталей", 8, 240, 300, 17);
+  CheckBox_Material = ui::NewControl<ui::TCheckBox>(this, pTabSheet2, "CheckBox_Material",
+                                                    "Материал одинаковый для всех деталей", {8, 240, 300, 17});
   ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = NewControl<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 44, 185, 17);
-  pGroupBox_S = NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", 8, 64, 185, 40);
+  CheckDim_On_Points =
+      ui::NewControl<ui::TCheckBox>(this, o, "CheckDim_On_Points", "Образмеривать кривые", {8, 44, 185, 17});
+  pGroupBox_S = ui::NewControl<ui::TGroupBox>(this, o, "pGroupBox_S", "Количество размеров", {8, 64, 185, 40});
   pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов (x4)", 8, 16);
   pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 120, 12, 3, 250, 1, true);
-  GroupBox_TypeDim = NewControl<ui::TGroupBox>(this, o, "GroupBox_TypeDim", "Размерная надпись", 8, 108, 185, 56);
-  RadioButton_TypeDim1 =
-      NewControl<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim1", "между выносными линиями", 8, 16, 170, 17);
-  RadioButton_TypeDim2 =
-      NewControl<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim2", "вне выносных линий", 8, 34, 170, 17);
+  GroupBox_TypeDim = ui::NewControl<ui::TGroupBox>(this, o, "GroupBox_TypeDim", "Размерная надпись", {8, 108, 185, 56});
+  RadioButton_TypeDim1 = ui::NewControl<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim1",
+                                                          "между выносными линиями", {8, 16, 170, 17});
+  RadioButton_TypeDim2 = ui::NewControl<ui::TRadioButton>(this, GroupBox_TypeDim, "RadioButton_TypeDim2",
+                                                          "вне выносных линий", {8, 34, 170, 17});
   NewLabel(this, this, "Label11", "Текущая деталь", 8, 316);
-  pTypeDetail = NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, 110, 312, 200, 21);
+  pTypeDetail = ui::NewControl<ui::TComboBox>(this, this, "pTypeDetail", nullptr, {110, 312, 200, 21});
   pTypeDetail->SetStyle(ui::csDropDownList);
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_Qn, pEdit_d1, pEdit_A, pEdit_B, pEdit_X1, pEdit_Y1, pEdit_C, pEdit_Sn,
@@ -120,7 +124,6 @@ TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
   }
   ShowPart();
   pPageControl->SetActivePage(pTabSheet1);
-  creating = updating = false;
 }
 
 double TDlgTeeT2::MinimumD() const {
@@ -133,60 +136,60 @@ void TDlgTeeT2::ShowPart() {
   CTeeT2& t = T();
   const int d = static_cast<int>(t.p.detail);
   const bool sym = t.p.symmetric != 0;
-  const bool was = updating;
-  updating = true;
-  pTypeDetail->Clear();
-  pTypeDetail->Items().Add(LoadLibString(5001));
-  if (!sym) {
-    pTypeDetail->Items().Add(LoadLibString(5002));
-    pTypeDetail->Items().Add(LoadLibString(5003));
+  {
+    const auto quiet = updating.Hold();
+    pTypeDetail->Clear();
+    pTypeDetail->Items().Add(LoadLibString(ids::kTee2Whole));
+    if (!sym) {
+      pTypeDetail->Items().Add(LoadLibString(ids::kTee2LeftBranch));
+      pTypeDetail->Items().Add(LoadLibString(ids::kTee2RightBranch));
+    }
+    pTypeDetail->SetItemIndex(sym ? 0 : d);
+    const bool branchControls = sym || d != 0;
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{GroupBox_TypeJet, pEdit_d1, pEdit_A, pEdit_B, pEdit_X1,
+                                                                pEdit_Y1, pEdit_C, ComboBox_E}) {
+      c->SetVisible(branchControls);
+    }
+    for (const char* label : {"pLabel_d1", "pLabel_A", "pLabel_B", "pLabel_X1", "pLabel_Y1", "pLabel_C", "pLabel_E"}) {
+      if (auto* l = dynamic_cast<ui::TControl*>(FindComponent(label))) l->SetVisible(branchControls);
+    }
+    CheckBox_Symmetry->SetVisible(sym || d == 0);
+    pGroupBox_Q->SetVisible(sym || d == 0);
+    pTabSheet2->SetTabVisible(sym || d == 0 || !t.p.sameMaterial);
+    CheckBox_Material->SetVisible(sym || d == 0);
+    CheckBox_Material->SetEnabled(!sym && d == 0);
+    const TeeBranchParam& b = Shown();
+    MaterialControlsEnable(*this, sym || d != 0 || t.p.sameMaterial);
+    pTabSheet3->SetTabVisible(sym || d != 0);
+    CheckBox_Symmetry->SetChecked(sym);
+    pEdit_D->SetMinValue(MinimumD());
+    pEdit_D->SetText(NumberText(t.p.D));
+    pEdit_d1->SetText(NumberText(b.d1));
+    pEdit_A->SetText(NumberText(b.A));
+    pEdit_B->SetText(NumberText(b.B));
+    pEdit_X1->SetText(NumberText(b.X1));
+    pEdit_Y1->SetText(NumberText(b.Y1));
+    pEdit_C->SetText(NumberText(b.C));
+    ComboBox_E->SetItemIndex(b.E ? 1 : 0);
+    pEdit_Qn->SetText(NumberText(t.p.Qn));
+    EnableEditControl(b.round != 0, pEdit_d1);
+    EnableEditControl(b.round == 0, pEdit_A);
+    EnableEditControl(b.round == 0, pEdit_B);
+    RadioButton1->SetChecked(b.round != 0);
+    RadioButton2->SetChecked(b.round == 0);
+    CheckBox_Material->SetChecked(t.p.sameMaterial != 0);
+    pRadioButton_k05->SetChecked(b.mode == kModeMiddleLine);
+    pRadioButton_k1020->SetChecked(b.mode == kModeAutoK);
+    pRadioButton_kx->SetChecked(b.mode == kModeUserK);
+    EnableEditControl(b.mode == kModeUserK && (sym || d != 0 || t.p.sameMaterial), pEdit_kx);
+    pEdit_S->SetText(NumberText(b.S));
+    pEdit_g->SetText(NumberText(b.density));
+    pEdit_kx->SetText(NumberText(b.k));
+    CheckDim_On_Points->SetChecked(b.curveDims != 0);
+    RadioButton_TypeDim1->SetChecked(b.textBetween != 0);
+    RadioButton_TypeDim2->SetChecked(b.textBetween == 0);
+    pEdit_Sn->SetText(NumberText(b.Sn));
   }
-  pTypeDetail->SetItemIndex(sym ? 0 : d);
-  const bool branchControls = sym || d != 0;
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{GroupBox_TypeJet, pEdit_d1, pEdit_A, pEdit_B, pEdit_X1,
-                                                              pEdit_Y1, pEdit_C, ComboBox_E}) {
-    c->SetVisible(branchControls);
-  }
-  for (const char* label : {"pLabel_d1", "pLabel_A", "pLabel_B", "pLabel_X1", "pLabel_Y1", "pLabel_C", "pLabel_E"}) {
-    if (auto* l = dynamic_cast<ui::TControl*>(FindComponent(label))) l->SetVisible(branchControls);
-  }
-  CheckBox_Symmetry->SetVisible(sym || d == 0);
-  pGroupBox_Q->SetVisible(sym || d == 0);
-  pTabSheet2->SetTabVisible(sym || d == 0 || !t.p.sameMaterial);
-  CheckBox_Material->SetVisible(sym || d == 0);
-  CheckBox_Material->SetEnabled(!sym && d == 0);
-  const TeeBranchParam& b = Shown();
-  MaterialControlsEnable(*this, sym || d != 0 || t.p.sameMaterial);
-  pTabSheet3->SetTabVisible(sym || d != 0);
-  CheckBox_Symmetry->SetChecked(sym);
-  pEdit_D->SetMinValue(MinimumD());
-  pEdit_D->SetText(NumberText(t.p.D));
-  pEdit_d1->SetText(NumberText(b.d1));
-  pEdit_A->SetText(NumberText(b.A));
-  pEdit_B->SetText(NumberText(b.B));
-  pEdit_X1->SetText(NumberText(b.X1));
-  pEdit_Y1->SetText(NumberText(b.Y1));
-  pEdit_C->SetText(NumberText(b.C));
-  ComboBox_E->SetItemIndex(b.E ? 1 : 0);
-  pEdit_Qn->SetText(NumberText(t.p.Qn));
-  EnableEditControl(b.round != 0, pEdit_d1);
-  EnableEditControl(b.round == 0, pEdit_A);
-  EnableEditControl(b.round == 0, pEdit_B);
-  RadioButton1->SetChecked(b.round != 0);
-  RadioButton2->SetChecked(b.round == 0);
-  CheckBox_Material->SetChecked(t.p.sameMaterial != 0);
-  pRadioButton_k05->SetChecked(b.mode == kModeMiddleLine);
-  pRadioButton_k1020->SetChecked(b.mode == kModeAutoK);
-  pRadioButton_kx->SetChecked(b.mode == kModeUserK);
-  EnableEditControl(b.mode == kModeUserK && (sym || d != 0 || t.p.sameMaterial), pEdit_kx);
-  pEdit_S->SetText(NumberText(b.S));
-  pEdit_g->SetText(NumberText(b.density));
-  pEdit_kx->SetText(NumberText(b.k));
-  CheckDim_On_Points->SetChecked(b.curveDims != 0);
-  RadioButton_TypeDim1->SetChecked(b.textBetween != 0);
-  RadioButton_TypeDim2->SetChecked(b.textBetween == 0);
-  pEdit_Sn->SetText(NumberText(b.Sn));
-  updating = was;
   EnableDimControls();
 }
 
@@ -201,27 +204,27 @@ void TDlgTeeT2::EnableDimControls() {
 void TDlgTeeT2::LoadSketches() {
   const CTeeT2& t = *tee_;
   const int d = static_cast<int>(t.p.detail);
-  int geometry = 5007;
+  int geometry = ids::kPicTee2Whole;
   if (t.p.symmetric) {
-    geometry = t.p.left.round ? 5008 : 5009;
+    geometry = t.p.left.round ? ids::kPicTee2LeftRound : ids::kPicTee2LeftSquare;
   } else if (d == 1) {
-    geometry = t.p.left.round ? 5008 : 5009;
+    geometry = t.p.left.round ? ids::kPicTee2LeftRound : ids::kPicTee2LeftSquare;
   } else if (d == 2) {
-    geometry = t.p.right.round ? 5010 : 5011;
+    geometry = t.p.right.round ? ids::kPicTee2RightRound : ids::kPicTee2RightSquare;
   }
   GeomImage->Picture().LoadFromResourceID(0, geometry);
   const TeeBranchParam& b = d == 2 ? t.p.right : t.p.left;
-  SettingImage->Picture().LoadFromResourceID(0, !b.curveDims ? 5012 : b.textBetween ? 5013 : 5014);
+  SettingImage->Picture().LoadFromResourceID(0, !b.curveDims    ? ids::kPicTee2NoDims
+                                                : b.textBetween ? ids::kPicTee2DimsBetween
+                                                                : ids::kPicTee2DimsOutside);
 }
 
 void TDlgTeeT2::TakeDefaultDesignation() {
   CTeeT2& t = T();
   if (updating || !t.block.defaultInUse || !t.defaultDesignation) return;
   std::memcpy(Shown().designation, t.block.defaults.designation, sizeof Shown().designation);
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   pMaterial->SetText(CTeeT2::Designation(Shown()));
-  updating = was;
 }
 
 bool TDlgTeeT2::ActivatePartDocument() { return documents_.Activate(T().p.detail == 2 ? 1 : 0); }
@@ -231,7 +234,7 @@ void TDlgTeeT2::DeleteTeeViews() {
   // own sheet is cleared by name.
   if (!documents_.Created(documents_.Current()) || GetActiveDocType() == dt::kDocFragment) return;
   DeleteDevelopmentViews();
-  const std::string left = LoadLibString(4034);
+  const std::string left = LoadLibString(ids::kLeftView);
   std::vector<dt::reference> doomed;
   const dt::reference it = dt::CreateIterator(dt::VIEW_OBJ, 0);
   for (dt::reference v = dt::MoveIterator(it, dt::kFirstObject); v; v = dt::MoveIterator(it, dt::kNextObject)) {
@@ -270,10 +273,8 @@ void TDlgTeeT2::EditExit(ui::TObject* sender) {
   if (edit == pEdit_Sn) stored = b.Sn = static_cast<std::int32_t>(std::trunc(v));
   if (edit == pEdit_g) stored = b.density = f;
   if (edit == pEdit_kx) stored = b.k = f;
-  const bool was = updating;
-  updating = true;
+  const auto quiet = updating.Hold();
   edit->SetText(NumberText(stored));
-  updating = was;
 }
 
 void TDlgTeeT2::pEdit_SExit(ui::TObject*) {
@@ -282,8 +283,9 @@ void TDlgTeeT2::pEdit_SExit(ui::TObject*) {
   Shown().S = static_cast<float>(pEdit_S->Value());
   pEdit_D->SetMinValue(MinimumD());
   if (t.p.D < MinimumD()) {
-    const int answer = ui::Application().MessageBox(LoadLibString(5004), LoadLibString(4001),
-                                                    ui::MB_YESNO | ui::MB_ICONQUESTION);
+    const int answer =
+        ui::Application().MessageBox(LoadLibString(ids::kTeeDiameterTooSmallAsk), LoadLibString(ids::kErrorCaption),
+                                     ui::MB_YESNO | ui::MB_ICONQUESTION);
     if (answer == ui::IDYES) {
       pPageControl->SetActivePage(pTabSheet1);
       if (pEdit_D->CanFocus()) pEdit_D->SetFocus();
@@ -460,7 +462,7 @@ bool TDlgTeeT2::CheckParams() {
   const double t2 = std::sin(a2 * kDlgDegToRad) > 0 ? S / std::sin(a2 * kDlgDegToRad) : S;
   const dt::MathPoint P2 = onEdge({R - t2, 0}, a2);
   if (t.p.D < MinimumD()) {
-    WarnById(5005);
+    WarnById(ids::kTeeDiameterTooSmall);
     ShowPageQuietly(*this, pTabSheet1);
     if (pEdit_D->CanFocus()) pEdit_D->SetFocus();
     return false;
@@ -468,12 +470,13 @@ bool TDlgTeeT2::CheckParams() {
   const bool ok = P1.x >= 0.0001 && P2.y >= 0.0001 && !(a1 > 90 && a1 < 360 - C) && a2 + C <= 180 && P2.x >= b.X1 &&
                   P1.x <= b.X1 && P2.x >= P1.x && R >= t1 && R >= t2;
   if (!ok) {
-    WarnById(4007);
+    WarnById(ids::kCannotBuild);
     return false;
   }
   if (t.p.Qn < b.Sn && b.curveDims) {
-    const int answer = ui::Application().MessageBox(LoadLibString(5006), LoadLibString(4001),
-                                                    ui::MB_YESNO | ui::MB_ICONQUESTION);
+    const int answer =
+        ui::Application().MessageBox(LoadLibString(ids::kAccuracyBelowDimsAsk), LoadLibString(ids::kErrorCaption),
+                                     ui::MB_YESNO | ui::MB_ICONQUESTION);
     if (answer == ui::IDYES) {
       ShowPageQuietly(*this, pTabSheet1);
       return false;
@@ -488,7 +491,7 @@ bool TDlgTeeT2::Apply() {
   if (t.p.detail == 1 || t.p.detail == 2) {
     if (!ActivatePartDocument()) return false;
     DeleteTeeViews();
-    TBaseDlg::OnClickApply(this);
+    DrawChecked();
     return true;
   }
   if (t.p.symmetric) {
@@ -504,7 +507,7 @@ bool TDlgTeeT2::Apply() {
   t.p.detail = 1;
   documents_.Activate(0);
   DeleteTeeViews();
-  TBaseDlg::OnClickApply(this);
+  DrawChecked();
   t.p.detail = 0;
   return true;
 }
@@ -516,7 +519,13 @@ void TDlgTeeT2::OnClickApply(ui::TObject*) {
 
 void TDlgTeeT2::pButtonOkClick(ui::TObject*) {
   CTeeT2& t = T();
+  // Each branch is checked once: the left one here (the shown one when symmetric), the right one by
+  // the Apply that draws it.
+  const std::uint32_t shownDetail = t.p.detail;
+  if (!t.p.symmetric && shownDetail == 2) t.p.detail = 1;
   closeAllowed_ = CheckParams();
+  if (!closeAllowed_ && t.p.detail != shownDetail) ShowPart();
+  else t.p.detail = shownDetail;
   okPressed_ = closeAllowed_;
   if (closeAllowed_) {
     if (t.p.symmetric) {
@@ -541,7 +550,7 @@ void TDlgTeeT2::pButtonOkClick(ui::TObject*) {
     SetModalResult(ui::mrNone);
     return;
   }
-  TBaseDlg::pButtonOkClick(this);
+  CloseChecked();
 }
 
 void TDlgTeeT2::OnClickCancel(ui::TObject*) {

@@ -7,11 +7,12 @@
 #include "base/lib_strings.h"
 #include "base/lib_texts.h"
 #include "platform/numtext.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
 TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(owner, copy), piece_(copy) {
-  creating = updating = true;
+  const auto quiet = updating.Hold();
   SetName("PassCirRec");
   SetCaption("Патрубок переходный");
   HiddenLinesCheckBox->SetVisible(false);
@@ -79,7 +80,6 @@ TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(o
   CheckDraw_Dim->SetChecked(c.p.curveDims != 0);
   ShowDimControls();
   pPageControl->SetActivePage(pTabSheet1);
-  creating = updating = false;
 }
 
 void TPassCirRec::ShowDimControls() {
@@ -91,7 +91,10 @@ void TPassCirRec::ShowDimControls() {
   }
 }
 
-void TPassCirRec::LoadPicture() { SettingImage->Picture().LoadFromResourceID(0, CheckDraw_Dim->Checked() ? 4953 : 4952); }
+void TPassCirRec::LoadPicture() {
+  SettingImage->Picture().LoadFromResourceID(
+      0, CheckDraw_Dim->Checked() ? ids::kPicTransitionDims : ids::kPicTransitionNoDims);
+}
 
 void TPassCirRec::ValueChange(ui::TObject* sender) {
   auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
@@ -127,9 +130,9 @@ bool TPassCirRec::CheckParams() {
   // The opening standing on edge (C = +-90) cannot be laid out: it is refused like a wall that does
   // not fit.
   if (p.S < p.D / 2 && p.S < p.A / 2 && p.S < p.B / 2 && piece_->Buildable()) {
-    return p.Sn > 1 ? true : RefuseOnPage(*this, pTabSheet3, 4335);
+    return p.Sn > 1 ? true : RefuseOnPage(*this, pTabSheet3, ids::kTooFewDimensionSteps);
   }
-  return RefuseOnPage(*this, pTabSheet1, 4007);
+  return RefuseOnPage(*this, pTabSheet1, ids::kCannotBuild);
 }
 
 void TPassCirRec::OnClickApply(ui::TObject*) {

@@ -10,6 +10,7 @@
 #include "transition/pas_cir_dlg.h"
 #include "base/part_title_block.h"
 #include "base/sheet_helpers.h"
+#include "base/resource_ids.h"
 
 namespace rizizi {
 
@@ -57,14 +58,15 @@ bool CPassCirRect::GetViewParams(int view, dt::ViewRecord& record) {
   if (s.A / 2 <= std::fabs(s.X) + s.D / (2 * cosC) && s.X <= 0) xl = std::fabs(s.X) + s.D / (2 * cosC);
   switch (view) {
     case kMainView:
-      FillViewRecord(record, xl * sc + layout.x0, layout.y0, sc, 4030);
+      FillViewRecord(record, xl * sc + layout.x0, layout.y0, sc, ids::kMainView);
       return true;
     case kTopView:
-      FillViewRecord(record, xl * sc + layout.x0, layout.y0 - s.B / 2 * sc - 30 + (s.Y < 0 ? s.Y * sc : 0), sc, 4031);
+      FillViewRecord(record, xl * sc + layout.x0, layout.y0 - s.B / 2 * sc - 30 + (s.Y < 0 ? s.Y * sc : 0), sc,
+                     ids::kTopView);
       return true;
     case kDevelopmentView:
-      FillViewRecord(record, (FrontWidth(s) + SideWidth(s) + std::fabs(e.minX.x)) * sc + layout.x0 + 40, layout.y0,
-                     sc, 4032);
+      FillViewRecord(record, (FrontWidth(s) + SideWidth(s) + std::fabs(e.minX.x)) * sc + layout.x0 + 40, layout.y0, sc,
+                     ids::kDevelopmentView);
       return true;
     default:
       return false;

@@ -41,6 +41,27 @@ void DimGeneratrices(dt::MathPoint corner, dt::MathPoint reference, const std::v
   }
 }
 
+// The aligned dimension from the pattern's top to a point of fan 2. Its line runs square to its
+// extension lines, on the right of the pattern (the side the offset along x points to), 20 beyond the
+// farthest point of the pattern on that side: clear of the pattern and within the room the layout keeps.
+void DimTopToFan(const PasCirDevelopment& d, dt::MathPoint top, dt::MathPoint q, double s) {
+  const double length = std::hypot(q.x - top.x, q.y - top.y);
+  if (length < 0.01) return;
+  dt::MathPoint n{-(q.y - top.y) / length, (q.x - top.x) / length};
+  if (n.x < 0) n = {-n.x, -n.y};
+  double reach = 0;
+  auto take = [&](dt::MathPoint p) { reach = std::max(reach, (p.x - top.x) * n.x + (p.y - top.y) * n.y); };
+  for (const auto& fan : d.fans) std::for_each(fan.begin(), fan.end(), take);
+  for (const TriPoint& t : d.triangles) {
+    if (!t.made) continue;
+    take(t.p0);
+    take(t.p1);
+    take(t.p2);
+  }
+  const double offset = reach * s + 20;
+  DrawLinearDim(2, top, q, n.x * offset, n.y * offset, 0, s, HostValueDim());
+}
+
 }  // namespace
 
 void CPassCirRect::DrawView(int view) {
@@ -172,9 +193,7 @@ void CPassCirRect::DrawDevelopment() {
   const PatternExtent e = ExtentOf(d);
   DrawLinearDim(0, e.minX, e.maxX, 0, -(e.minX.y - e.minY.y) * s - 20, 0, s, HostValueDim());
   DrawLinearDim(1, e.maxY, e.minY, -(e.maxY.x - e.minX.x) * s - 20, 0, 0, s, HostValueDim());
-  if (d.fans[1].size() > 3) {
-    DrawLinearDim(2, e.maxY, d.fans[1][3], (e.maxY.x - e.minX.x) * s + 20, 0, 0, s, HostValueDim());
-  }
+  if (d.fans[1].size() > 3) DimTopToFan(d, e.maxY, d.fans[1][3], s);
   if (T[2].made) {
     DimTriangleEdge(T[2].p1, T[2].p2, s);
     DimTriangleEdge(T[2].p2, T[2].p0, s);

@@ -22,22 +22,12 @@ class TNumberDlg : public TForm {
   TNumberDlg() : TForm(nullptr) {
     SetName("NumberDlg");
     SetCaption("Размеры");
-    pEdit = new TValidEdit(this);
-    pEdit->SetName("pEdit");
-    pEdit->SetParent(this);
+    pEdit = NewControl<TValidEdit>(this, this, "pEdit", {0, 0, 121, 21});
     pEdit->SetMaxValue(100);
     pEdit->OnExit = [this](TObject*) { ++exits; };
-    pOther = new TEdit(this);
-    pOther->SetName("pOther");
-    pOther->SetParent(this);
-    pButtonOk = new TButton(this);
-    pButtonOk->SetName("pButtonOk");
-    pButtonOk->SetParent(this);
-    pButtonOk->SetModalResult(mrOk);
-    pButtonCancel = new TButton(this);
-    pButtonCancel->SetName("pButtonCancel");
-    pButtonCancel->SetParent(this);
-    pButtonCancel->SetModalResult(mrCancel);
+    pOther = NewControl<TEdit>(this, this, "pOther", {0, 30, 121, 21});
+    pButtonOk = NewButton(this, this, "pButtonOk", nullptr, {0, 60, 75, 25}, mrOk);
+    pButtonCancel = NewButton(this, this, "pButtonCancel", nullptr, {80, 60, 75, 25}, mrCancel);
   }
   TValidEdit* pEdit;
   TEdit* pOther;

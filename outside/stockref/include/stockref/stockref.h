@@ -84,5 +84,7 @@ class IStockrefProvider : public IUnknown {
 using CreateObjectFn = IUnknown* (*)(const char* progId);
 // Writes the server's registry entries with the module's own path (as regsvr32 does).
 using RegisterServerFn = int (*)();
+// The text of the error that made the last export fail; empty when it did not.
+using LastErrorFn = const char* (*)();
 
 }  // namespace stockref

@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "ui/backend.h"
+#include "ui/driver_steps.h"
 #include "ui/export.h"
 
 namespace ui {
@@ -55,9 +57,13 @@ class UI_API DriverError : public std::runtime_error {
 //   {"message": "Yes"}  or  {"message": true, "button": "No", "text": "fragment"}
 //                                          answers the message box shown now with that button; "text",
 //                                          when given, must occur in the box's text
-//   {"request": "density", "value": {...}} answers a request of the host (its dialogs, cursor input);
+//   {"request": "density", "value": {...}} answers a request (a host dialog, a cursor or placement step,
+//                                          a file dialog, an outside server's prompt; ui/requests.h
+//                                          lists the kinds and their answers' shapes);
 //                                          {"request": "density", "cancel": true} cancels it
 //
+// Which control kinds take which step is not written here: each kind registers its handlers
+// (ui/driver_steps.h), so a new control brings its own steps.
 // A control that is on a page not shown is reached as a person would: its page's tab is clicked
 // first (traced). A step naming a missing, hidden or disabled control raises DriverError.
 // When the queue runs out with a modal form open, the form is cancelled as by its close box; in strict
@@ -92,46 +98,69 @@ class UI_API Driver : public Backend {
   // Where wireframes go: relative snapshot paths, and when `everyForm` is set a PNG of each modal form
   // as it closes ("<n>-<FormClass>.png").
   void SetSnapshotFolder(const std::string& folder, bool everyForm);
+  // Where a file dialog's relative answer is taken from (the run's output folder; "" the working
+  // folder).
+  void SetFileFolder(const std::string& folder) { fileFolder_ = folder; }
+  const std::string& FileFolder() const { return fileFolder_; }
   std::size_t Pending() const { return queue_.size(); }
   nlohmann::json PendingSteps() const;
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
 
-  // --- for the host and its dialogs, cursor processes and input loops ---
+  // --- for the session runner and input loops ---
   // Writes a line to the trace (indented for the forms open).
   void Trace(const std::string& line);
-  // Takes the next step when it answers a request of this kind and returns its "value" (null for a
-  // cancel); otherwise the default answer, or DriverError in strict mode. Traced either way.
-  nlohmann::json TakeRequestAnswer(std::string kind, nlohmann::json defaultAnswer, std::string prompt);
   // Applies the next step to a form that is shown without a modal run (a modeless form while the
   // host's input loop waits). False when no step is left or the next one is no form action.
   bool ApplyNextStep(TForm& form);
 
   // --- Backend ---
   void RunModal(TForm& form) override;
-  int ShowMessage(const MessageRequest& request) override;
   void FormShown(TForm& form, bool modal) override;
   void FormHidden(TForm& form) override;
   void Beeped() override;
+  void Notice(const std::string& what) override;
+  int ShowMessage(const MessageRequest& request) override;
+  std::optional<std::string> AskText(const TextRequest& request) override;
+  std::optional<std::string> AskInput(const InputRequest& request) override;
+  std::optional<DensityAnswer> AskDensity(const DensityRequest& request) override;
+  std::optional<MaterialAnswer> AskMaterial(const MaterialRequest& request) override;
+  std::optional<SheetFormatAnswer> AskSheetFormat(const SheetFormatRequest& request) override;
+  PointAnswer AskPoint(const PointRequest& request) override;
+  std::optional<FileAnswer> AskFile(const FileRequest& request) override;
+  std::optional<std::string> AskStockref(const StockrefRequest& request) override;
 
  private:
+  friend class StepContext;
   struct Step {
     nlohmann::json body;
     std::size_t number = 0;
   };
+  // A request's answer: its "value" (null for a cancel) and the step it came from, for messages.
+  struct Answer {
+    nlohmann::json value;
+    std::string where;
+  };
   [[noreturn]] void Fail(const std::string& message);
-  std::string Where(const Step& step, const TForm& form) const;
+  std::string Where(std::size_t number, const nlohmann::json& body, const TForm& form) const;
   void ApplyStep(TForm& form, const Step& step);
   void ApplyFormAction(TForm& form, const Step& step);
-  TControl& Reach(TForm& form, const Step& step, const std::string& name);
+  void ApplyToAnyControl(TControl& control, const StepContext& step);
+  TControl& Reach(TForm& form, std::size_t number, const nlohmann::json& body, const std::string& name);
   void Snapshot(TForm& form, const std::string& path);
   std::string Indent() const;
+  // Takes the next step when it answers a request of this kind; otherwise a cancel, or DriverError in
+  // strict mode. Traced either way.
+  Answer TakeAnswer(const std::string& kind, const std::string& prompt);
+  // Fails the run: the answer's value does not have the shape the request takes.
+  [[noreturn]] void BadAnswer(const Answer& answer, const std::string& why);
 
   std::deque<Step> queue_;
   std::size_t loaded_ = 0;
   bool strict_ = false;
   std::function<void(const std::string&)> sink_;
   std::string failure_;
+  std::string fileFolder_;
   std::string snapshotFolder_;
   bool snapshotEveryForm_ = false;
   int snapshotCount_ = 0;

@@ -1,0 +1,18 @@
+# Runs a session script through `drafton run --strict` from a clean output folder.
+#   cmake -DDRAFTON=<program> -DSCRIPT=<script.json> -DOUT=<folder> [-DEXPECT_ERROR=<text>] -P cmake/run_script_test.cmake
+# Without EXPECT_ERROR the run must succeed; with it, it must fail and say the text.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${DRAFTON} run --strict --out ${OUT} ${SCRIPT}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED EXPECT_ERROR)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the run succeeded; it should fail with: ${EXPECT_ERROR}\n${out}${err}")
+  endif()
+  string(FIND "${out}${err}" "${EXPECT_ERROR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the run failed (${rc}) without saying: ${EXPECT_ERROR}\n${out}${err}")
+  endif()
+elseif(NOT rc EQUAL 0)
+  message(FATAL_ERROR "drafton run failed (${rc}):\n${out}${err}")
+endif()

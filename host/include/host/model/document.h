@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/model/object.h"
+#include "host/model/object_list.h"
+#include "host/refs.h"
+#include "hostapi/export.h"
+#include "hostapi/records.h"
+
+namespace host {
+
+struct View {
+  ViewRef ref;
+  int number = 0;  // 0 is the system view of every document
+  double x = 0, y = 0;  // origin on the sheet
+  double scale = 1;
+  double angle = 0;
+  int state = 1;
+  std::string name;
+  bool operator==(const View&) const = default;
+};
+
+// The technical requirements of a sheet; libraries address them as an object of the sheet.
+struct TechnicalDemandData {
+  ObjectRef ref;
+  std::vector<Line> lines;
+  std::vector<std::pair<Pt, Pt>> placement;  // rectangles on the sheet, empty = above the title block
+  bool operator==(const TechnicalDemandData&) const = default;
+};
+
+// A typed attribute: key, owner and a table of text cells.
+struct Attribute {
+  AttributeRef ref;
+  std::int64_t key = 0;
+  ObjectRef owner;  // object, or none for the document
+  std::string typeLibrary;
+  std::string password;  // the attribute's own password; empty = none
+  std::vector<std::vector<std::string>> rows;
+  bool operator==(const Attribute&) const = default;
+};
+
+// One document's content. Inside the host a document is changed through the model (host/src/model),
+// which keeps its index from reference to object; tests and the renderer read it as it is.
+struct DT_API Document {
+  DocumentRef ref;
+  int type = 0;  // dt::kDocSheetStandard ...
+  bool hidden = false;
+  std::string path;  // file it was loaded from or saved to
+  dt::SheetParam sheet{};  // style and format (sheets)
+  std::map<int, std::string> stamp;  // title block cells
+  std::optional<TechnicalDemandData> technicalDemand;
+  std::vector<View> views;  // views[0] is the system view
+  ViewRef currentView;
+  ObjectList objects;  // creation order
+  std::vector<Attribute> attributes;
+
+  // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
+  std::pair<double, double> SheetSize() const;
+  const View* FindView(ViewRef view) const;
+  View* FindView(ViewRef view);
+  const Attribute* FindAttribute(AttributeRef attribute) const;
+  Attribute* FindAttribute(AttributeRef attribute);
+};
+
+DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
+inline bool operator==(const Document& a, const Document& b) {
+  return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
+         a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
+         a.objects == b.objects && a.attributes == b.attributes;
+}
+
+}  // namespace host

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/refs.h"
+#include "hostapi/annotation.h"
+#include "hostapi/types.h"
+
+// The reference host's document model. Geometry is stored in view coordinates (the local systems in
+// force when an object was drawn are already applied); a view maps view coordinates to the sheet.
+
+namespace host {
+
+struct Pt {
+  double x = 0;
+  double y = 0;
+  bool operator==(const Pt&) const = default;
+};
+
+struct SegmentData {
+  Pt a, b;
+  bool operator==(const SegmentData&) const = default;
+};
+struct CircleData {
+  Pt c;
+  double r = 0;
+  bool operator==(const CircleData&) const = default;
+};
+// Arc from angle a1 to a2 (degrees) in direction dir (+1 counter-clockwise, -1 clockwise).
+struct ArcData {
+  Pt c;
+  double r = 0;
+  double a1 = 0, a2 = 0;
+  int dir = 1;
+  bool operator==(const ArcData&) const = default;
+};
+struct EllipseData {
+  Pt c;
+  double a = 0, b = 0, angle = 0;
+  bool operator==(const EllipseData&) const = default;
+};
+// Smooth curve through its points, or a polyline when smooth is false.
+struct CurveData {
+  std::vector<Pt> points;
+  bool closed = false;
+  bool smooth = true;
+  bool operator==(const CurveData&) const = default;
+};
+struct PointData {
+  Pt p;
+  bool operator==(const PointData&) const = default;
+};
+struct AuxLineData {
+  Pt p;
+  double angle = 0;
+  bool operator==(const AuxLineData&) const = default;
+};
+
+// Text items in the model keep symbols apart from text.
+struct Item {
+  std::string text;
+  int symbol = 0;
+  double height = 0;  // 0 = the document's default text height
+  bool operator==(const Item&) const = default;
+};
+struct Line {
+  std::vector<Item> items;
+  int flags = 0;
+  bool operator==(const Line&) const = default;
+};
+
+struct TextData {
+  Pt p;  // left end of the base line of the first line
+  double angle = 0;
+  double height = 3.5;
+  double widthFactor = 1;
+  std::vector<Line> lines;
+  double boxWidth = 0, boxHeight = 0;  // paragraph box, 0 for a plain text
+  bool operator==(const TextData&) const = default;
+};
+
+// One piece of a hatch boundary.
+struct BoundaryPiece {
+  enum Kind { kSegment, kArc, kCircle } kind = kSegment;
+  SegmentData segment;
+  ArcData arc;
+  CircleData circle;
+  bool operator==(const BoundaryPiece&) const = default;
+};
+struct HatchData {
+  int style = 0;
+  double angle = 45, step = 3, width = 0;
+  Pt origin;
+  std::vector<BoundaryPiece> boundary;
+  bool operator==(const HatchData&) const = default;
+};
+
+// Dimension text as the model keeps it: the value the host measured and what is shown.
+struct DimTextData {
+  bool userText = false;
+  bool diameterSign = false;
+  std::vector<Item> items;
+  std::vector<Item> suffix;
+  std::vector<Item> below;  // a second line under the dimension line
+  bool operator==(const DimTextData&) const = default;
+};
+struct ArrowsData {
+  int first = 1, second = 1;
+  bool outside = false;
+  int textPlacement = 0;
+  bool operator==(const ArrowsData&) const = default;
+};
+
+enum class DimKind { kLinear, kAngular, kRadial, kDiametral, kArc };
+struct DimensionData {
+  DimKind kind = DimKind::kLinear;
+  Pt p1, p2;      // measured points (linear, angular sides, arc ends)
+  Pt centre;      // angular, radial, diametral, arc
+  int orientation = 0;  // linear: 0 horizontal, 1 vertical, 2 parallel
+  double dx = 0, dy = 0;  // linear: offset of the dimension line from p1, sheet mm
+  double radius = 0;      // radial/diametral: the circle's radius; angular/arc: the dimension arc's radius
+  double angle = 0;       // radial/diametral: direction of the dimension line
+  double ang1 = 0, ang2 = 0;
+  int direction = 1;
+  double value = 0;  // what the host measured, in model units
+  ArrowsData arrows;
+  DimTextData text;
+  double textHeight = 0;  // 0 = the settings' height
+  bool operator==(const DimensionData&) const = default;
+};
+
+struct LeaderData {
+  Pt origin;
+  std::vector<Pt> points;
+  int arrowType = 1;
+  int shelfDirection = 1;
+  std::vector<Line> onShelf;
+  std::vector<Line> underShelf;
+  bool operator==(const LeaderData&) const = default;
+};
+
+// A sign placed by a library (development sign, view arrow).
+struct SignData {
+  Pt p;
+  double angle = 0;
+  int kind = 0;
+  std::string text;
+  bool operator==(const SignData&) const = default;
+};
+
+// A macro object groups its parts (objects whose owner is the macro) and keeps the library's block.
+struct MacroData {
+  std::vector<std::uint8_t> params;
+  std::string library;
+  std::string title;
+  int command = 0;
+  Pt placement;
+  double angle = 0;
+  bool operator==(const MacroData&) const = default;
+};
+
+using Payload = std::variant<SegmentData, CircleData, ArcData, EllipseData, CurveData, PointData, AuxLineData,
+                             TextData, HatchData, DimensionData, LeaderData, SignData, MacroData>;
+
+struct Object {
+  ObjectRef ref;
+  int type = 0;     // dt::ObjectTypeCode
+  int style = 1;    // line style
+  ViewRef view;     // the sheet view holding the object (none = the system view)
+  ObjectRef owner;  // macro object this is a part of, none for a top-level object
+  int layer = 0;
+  Payload data;
+  bool operator==(const Object&) const = default;
+};
+
+}  // namespace host

@@ -1,0 +1,311 @@
+#include "core/bolt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/config.h"
+#include "core/library_dir.h"
+#include "core/module_state.h"
+#include "core/number_text.h"
+#include "core/resource_ids.h"
+#include "core/standards_table.h"
+#include "hostapi/objects.h"
+#include "platform/numtext.h"
+
+namespace boltset {
+namespace {
+
+constexpr int kBoltColumns = 14;
+constexpr int kLengthColumns = 25;
+constexpr int kMassColumns = 26;
+constexpr std::int32_t kVariantGroove = 1;  // "Исполнение 2": the neck groove
+
+bool Listed(const std::vector<std::string>& list, double value) {
+  return std::find(list.begin(), list.end(), NumberText(value)) != list.end();
+}
+
+double ListValue(const std::string& text) {
+  double v = 0;
+  StrToFloatDot(text, v);
+  return v;
+}
+
+}  // namespace
+
+TBolt::TBolt() { BindBlock(&block_.common); }
+
+int TBolt::HeaderColumn(const std::vector<double>& header, double d, std::size_t limit) {
+  const std::size_t n = std::min(header.size(), limit);
+  for (std::size_t k = 0; k < n; ++k) {
+    if (header[k] == d) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+void TBolt::Create() {
+  TBasePart::Create();
+  diameters_.clear();
+  lengths_.clear();
+  if (!ReadEditedBlock()) {
+    std::memset(&block_.part, 0, sizeof block_.part);
+    Common().view = kViewMain;
+    Common().drawAxis = 0;
+    Common().variant = 0;
+    Part().making = 0;
+    Part().drawShank = 1;
+    Common().x = Common().y = Common().angle = 0;
+  }
+  DrawLevel = 0;
+  ReadDiameters();
+  Recalc();
+}
+
+void TBolt::CreateFromParam(const AnyThingParam& param) {
+  TBasePart::Create();
+  diameters_.clear();
+  lengths_.clear();
+  std::memset(&block_.part, 0, sizeof block_.part);
+  Common().view = static_cast<std::int16_t>(param.view);
+  Common().drawAxis = param.drawAxis;
+  Common().variant = 0;
+  Part().making = 0;
+  Part().drawShank = 1;
+  DrawLevel = 0;
+  Part().d = param.d;
+  Part().length = param.length;
+  ReadDiameters();
+  Recalc();
+}
+
+void TBolt::ReadDiameters() {
+  StandardsTable table;
+  if (!table.Open(kBoltTable, 3)) return;
+  diameters_.clear();
+  ReadColumn(table, diameters_, false);
+  if (!diameters_.empty() && !Listed(diameters_, Part().d)) Part().d = ListValue(diameters_.front());
+}
+
+void TBolt::ReadLengths() {
+  StandardsTable table;
+  if (!table.Open(kBoltLengthTable, kLengthColumns)) return;
+  lengths_.clear();
+  std::vector<double> row;
+  if (!table.Next(row)) return;
+  const int k = HeaderColumn(row, Part().d, kLengthColumns);
+  if (k < 0 || k + 1 >= kLengthColumns) return;
+  const bool groove = Variant() == kVariantGroove;
+  while (table.Next(row)) {
+    if ((groove ? row[k] : row[k + 1]) != 0.0) lengths_.push_back(NumberText(row[0]));
+  }
+}
+
+std::int32_t TBolt::Recalc() {
+  BoltPart& p = Part();
+  StandardsTable table;
+  if (table.Open(kBoltTable, kBoltColumns)) {
+    std::vector<double> row, last;
+    while (table.Next(row)) {
+      last = row;
+      if (row[0] == p.d) break;
+    }
+    table.Close();
+    if (!last.empty()) {
+      p.pitch = last[1];
+      p.shank = last[2];
+      p.s = last[3];
+      p.h = last[4];
+      p.circle = last[5];
+      p.radiusMin = last[6];
+      p.radiusMax = last[7];
+      p.recessDepth = last[9];
+      p.grooveWidth = last[10];
+      p.crossHole = last[11];
+      p.crossHoleDist = last[12];
+      p.chamfer = last[13];
+      p.radius = p.radiusMax;
+    }
+  }
+
+  ReadLengths();
+  if (!lengths_.empty() && !Listed(lengths_, p.length)) p.length = ListValue(lengths_.front());
+
+  if (table.Open(kBoltLengthTable, kLengthColumns)) {
+    std::vector<double> row;
+    if (table.Next(row)) {
+      const int k = HeaderColumn(row, p.d, kLengthColumns);
+      while (k >= 0 && k + 1 < kLengthColumns && table.Next(row)) {
+        if (row[0] != p.length) continue;
+        p.groovePos = row[k];
+        p.thread = row[k + 1];
+      }
+    }
+    table.Close();
+  }
+
+  if (table.Open(kBoltMassTable, kMassColumns)) {
+    std::vector<double> row;
+    if (table.Next(row)) {
+      const int k = HeaderColumn(row, p.d, diameters_.size() + 2);
+      while (k >= 0 && table.Next(row)) {
+        if (row[1] == p.length && row[0] == p.making) {
+          p.mass = row[k];
+          break;
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+void TBolt::Assign(const TabstractThing& source) {
+  TBasePart::Assign(source);
+  CopyOwnPart(source);
+  const_cast<TabstractThing&>(source).GetDiameterList(diameters_);
+  ReadLengths();
+}
+
+std::int32_t TBolt::GetParamSize() { return GetBaseParamSize() + static_cast<std::int32_t>(sizeof(BoltPart)); }
+
+std::int32_t TBolt::StoreParams() {
+  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_), GetLibraryDir() + "Boltset.dtw", "",
+                           Common().command)
+             ? 1
+             : 0;
+}
+
+void TBolt::WriteExtra(std::uint8_t*& cursor) {
+  std::memcpy(cursor, &block_.part, sizeof block_.part);
+  cursor += sizeof block_.part;
+}
+
+void TBolt::ReadExtra(const std::uint8_t*& cursor) {
+  std::memcpy(&block_.part, cursor, sizeof block_.part);
+  cursor += sizeof block_.part;
+}
+
+bool TBolt::SetDiameter(double d) {
+  Part().d = d;
+  return true;
+}
+
+std::int32_t TBolt::GetMenuId() { return AngleOff ? ids::kBoltMenuNoAngle : ids::kBoltMenu; }
+
+std::int32_t TBolt::SetNearestDiameter(double x) {
+  // "Within 2" includes 2: a radius of 11 on an M20 bolt reaches 20 from 22.
+  for (const std::string& text : diameters_) {
+    const double d = ListValue(text);
+    if (std::fabs(d - x) <= 2.0) {
+      Part().d = d;
+      Recalc();  // keeps L when the new diameter lists it, else takes the first length
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool TBolt::SetNearestLength(double x) {
+  for (const std::string& text : lengths_) {
+    const double l = ListValue(text);
+    if (std::fabs(l - x) <= 1.0) {
+      Part().length = l;
+      Recalc();
+      return true;
+    }
+  }
+  return false;
+}
+
+std::int32_t TBolt::GetHotPoint(HotPointRecord& record, std::int32_t index) {
+  const BoltPart& p = Part();
+  const bool along = View() == kViewTop;
+  record = HotPointRecord{};
+  switch (index) {
+    case 0:
+      record.hint = "0";
+      break;
+    case 1:
+      record.x = along ? (p.s / 2) / std::cos(30.0 * M_PI / 180.0) : p.length / 2;
+      record.hint = "A";
+      record.cursor = ids::kCursorTurn;
+      break;
+    case 2:
+      record.x = along ? 0.0 : p.length;
+      record.y = p.d / 2;
+      record.hint = "D";
+      record.cursor = ids::kCursorDiameter;
+      break;
+    case 3:
+      if (along) return 0;
+      record.x = p.length;
+      record.hint = "L";
+      record.cursor = ids::kCursorLength;
+      break;
+    default:
+      return 0;
+  }
+  return 1;
+}
+
+std::int32_t TBolt::GetHotPointText(std::int32_t index, const char*& text) {
+  switch (index) {
+    case 0: return AnswerText(platform::Sprintf("Болт  М%.2f ОСТ 26-2037-96", Part().d), text);
+    case 1: return AnswerText(platform::Sprintf("A = %.2f°", Angle()), text);
+    case 2: return AnswerText(platform::Sprintf("Dr = %.2f мм", Part().d), text);
+    case 3: return AnswerText(platform::Sprintf("L = %.2f мм", Part().length), text);
+    default: return 0;
+  }
+}
+
+void TBolt::GetDiameterList(std::vector<std::string>& list) { list = diameters_; }
+bool TBolt::HasSpcObject() { return true; }
+std::int32_t TBolt::GetSpcObjectCount() { return 1; }
+std::int32_t TBolt::GetSpcSection() { return ids::kFastenerSection; }
+
+double TBolt::GetSpcAttrType() {
+  const TConfig* config = CurrentConfig();
+  return config != nullptr ? config->attrNumbers[kAttrBolt] : 0.0;
+}
+
+double TBolt::SmoothLengthUp() { return Angle() == 90.0 ? Part().length - Part().thread : 0.0; }
+double TBolt::SmoothLengthDown() { return Angle() == -90.0 ? Part().length - Part().thread : 0.0; }
+double TBolt::LowerThreadLength() { return Angle() != 90.0 ? Part().thread : 0.0; }
+double TBolt::UpperThreadLength() { return Angle() == 90.0 ? Part().thread : 0.0; }
+double TBolt::SmoothLength() { return Part().length - Part().thread; }
+double TBolt::RemainingLength(double x) { return Part().length - x; }
+
+bool TBolt::FitLength(double p1, double p2, double p3) {
+  StandardsTable table;
+  if (!table.Open(kBoltLengthTable, kLengthColumns)) return false;
+  std::vector<double> row;
+  if (!table.Next(row)) return false;
+  const int k = HeaderColumn(row, Part().d, kLengthColumns);
+  if (k < 0 || k + 1 >= kLengthColumns) return false;
+  while (table.Next(row)) {
+    const double b = row[k + 1];
+    if (b != 0.0 && b > p1 && row[0] - p1 - p2 > p3) {
+      table.Close();
+      Part().length = row[0];
+      Recalc();  // b and the mass follow the new length
+      return true;
+    }
+  }
+  return false;
+}
+
+void TBolt::GetThreadSize(double& d, double& pitch) {
+  d = Part().d;
+  pitch = Part().pitch;
+}
+
+double TBolt::GetNominalDiameter() { return Part().d; }
+
+double TBolt::MatchDiameter(double x) {
+  for (const std::string& text : diameters_) {
+    const double d = ListValue(text);
+    if (std::fabs(d - x) <= 1.0) return d;
+  }
+  return 0.0;
+}
+
+}  // namespace boltset

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/abstract_thing.h"
+
+// The bolt with hexagon head of OST 26-2037-96 (command 4002).
+
+namespace boltset {
+
+inline constexpr const char* kBoltTable = "_2037.loa";
+inline constexpr const char* kBoltLengthTable = "_2037Len.loa";
+inline constexpr const char* kBoltMassTable = "_2037m.loa";
+
+class TBolt : public TBasePart {
+ public:
+  TBolt();
+
+  void Create() override;
+  void CreateFromParam(const AnyThingParam& param) override;
+  bool Edit() override;
+  void Assign(const TabstractThing& source) override;
+  std::int32_t GetParamSize() override;
+  std::int32_t Recalc() override;
+  std::int32_t StoreParams() override;
+  void WriteExtra(std::uint8_t*& cursor) override;
+  void ReadExtra(const std::uint8_t*& cursor) override;
+  void Draw(dt::reference& group) override;
+  void DrawOutline(dt::reference& object) override;
+  bool DrawAxis(dt::reference& object) override;
+  bool SetDiameter(double d) override;
+  std::int32_t GetMenuId() override;
+  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
+  std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
+  std::int32_t SetNearestDiameter(double x) override;
+  void GetDiameterList(std::vector<std::string>& list) override;
+  bool HasSpcObject() override;
+  std::int32_t GetSpcObjectCount() override;
+  std::int32_t GetSpcSection() override;
+  double GetSpcAttrType() override;
+
+  double SmoothLengthUp() override;
+  double SmoothLengthDown() override;
+  double LowerThreadLength() override;
+  double UpperThreadLength() override;
+  double SmoothLength() override;
+  double RemainingLength(double x) override;
+  bool FitLength(double p1, double p2, double p3) override;
+  void GetThreadSize(double& d, double& pitch) override;
+  double GetNominalDiameter() override;
+  double MatchDiameter(double x) override;
+
+  // The first listed length within 1 of x becomes L; false when none.
+  bool SetNearestLength(double x);
+
+  BoltPart& Part() { return block_.part; }
+  const BoltPart& Part() const { return block_.part; }
+  std::int32_t Variant() const { return block_.common.variant; }
+  const std::vector<std::string>& Diameters() const { return diameters_; }
+  const std::vector<std::string>& Lengths() const { return lengths_; }
+
+ private:
+  void ReadDiameters();
+  // The header column of d in a table whose first row lists the diameters; -1 when none.
+  static int HeaderColumn(const std::vector<double>& header, double d, std::size_t limit);
+  void ReadLengths();
+  void DrawView();
+  void DrawShank(int s);
+  void DrawHeadAcrossFlats(int s);
+  void DrawHeadAcrossCorners(int s);
+  void DrawHeadVariant4(int s);
+  void DrawHexagon();
+  void DrawCrossHoleAlongAxis();
+  double AcrossCorners() const;
+
+  BoltBlock block_{};
+  std::vector<std::string> diameters_;
+  std::vector<std::string> lengths_;
+};
+
+}  // namespace boltset

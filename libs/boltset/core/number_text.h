@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Numbers as the fastener library writes and reads them: the shortest general text with a point,
+// whatever the system's decimal separator.
+
+namespace boltset {
+
+// The shortest general text of the number, "," turned into ".".
+std::string FloatToStrDot(double value);
+// The number written in the text; "." and "," both separate the decimals. False (and `out` left)
+// when the text is no number.
+bool StrToFloatDot(std::string_view text, double& out);
+// The shortest general text as lists and combo boxes show table values.
+std::string NumberText(double value);
+
+}  // namespace boltset

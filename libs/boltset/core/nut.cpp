@@ -1,0 +1,250 @@
+#include "core/nut.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/config.h"
+#include "core/library_dir.h"
+#include "core/message_dialog.h"
+#include "core/module_state.h"
+#include "core/number_text.h"
+#include "core/resource_ids.h"
+#include "core/standards_table.h"
+#include "hostapi/objects.h"
+#include "platform/numtext.h"
+
+namespace boltset {
+namespace {
+
+constexpr const char* kMissingTable = "Не найден файл базы данных";
+
+double NutListValue(const std::string& text) {
+  double v = 0;
+  StrToFloatDot(text, v);
+  return v;
+}
+
+}  // namespace
+
+TGayka::TGayka(std::uint8_t kind) : kind_(kind) { BindBlock(&block_.common); }
+
+const char* TGayka::TableOf(std::uint8_t kind) {
+  switch (kind) {
+    case kNut2041: return "_2041.loa";
+    case kNut2038: return "_2038.loa";
+    default: return "_9064.loa";  // GOST 9064-75 nuts in the columns of OST 26-2038-96
+  }
+}
+
+int TGayka::FieldsOf(std::uint8_t kind) { return kind == kNut2041 ? 9 : 8; }
+
+void TGayka::SetDefaults() {
+  std::memset(&block_.part, 0, sizeof block_.part);
+  Common().view = kViewMain;
+  Common().drawAxis = 1;
+  Part().finePitch = 0;
+  Part().kind = kind_;
+  Part().hatchAngle = 45.0;
+  Part().hatchStep = 3.0;
+}
+
+void TGayka::Create() {
+  TabstractThing::Create();
+  diameters_.clear();
+  if (ReadEditedBlock()) {
+    Part().kind = kind_;
+  } else {
+    SetDefaults();
+  }
+}
+
+void TGayka::CreateFromParam(const AnyThingParam& param) {
+  TabstractThing::Create();
+  diameters_.clear();
+  kind_ = param.type == cmd::kNut2038 ? kNut2038 : param.type == cmd::kNut9064 ? kNut9064 : kNut2041;
+  SetDefaults();
+  Common().view = static_cast<std::int16_t>(param.view);
+  Common().drawAxis = param.drawAxis;
+  Part().d = param.d;
+  Recalc();
+}
+
+std::int32_t TGayka::Recalc() {
+  NutPart& p = Part();
+  tableFile_ = TableOf(p.kind);
+  const int fields = FieldsOf(p.kind);
+  StandardsTable table;
+  if (!table.Open(tableFile_, fields)) {
+    ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
+    return 0;
+  }
+  diameters_.clear();
+  ReadColumn(table, diameters_, p.finePitch == 1);
+  // A table without a fine thread for any size: the nut goes back to the coarse pitch rather than
+  // to a diameter the table does not offer.
+  if (diameters_.empty() && p.finePitch == 1 && table.Open(tableFile_, fields)) {
+    p.finePitch = 0;
+    ReadColumn(table, diameters_, false);
+  }
+  if (!diameters_.empty() && std::find(diameters_.begin(), diameters_.end(), NumberText(p.d)) == diameters_.end())
+    p.d = NutListValue(diameters_.front());
+
+  if (!table.Open(tableFile_, fields)) {
+    ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
+    return 1;
+  }
+  std::vector<double> row, last;
+  while (table.Next(row)) {
+    last = row;
+    if (row[0] == p.d) break;
+  }
+  table.Close();
+  if (!last.empty()) {
+    const bool fine = p.finePitch == 1;
+    p.pitch = fine ? last[2] : last[1];
+    p.s = last[3];
+    p.circle = last[4];
+    p.height = last[5];
+    p.mass = fine && p.kind != kNut9064 && last.size() > 8 ? last[8] : last[7];
+  }
+  return 1;
+}
+
+void TGayka::Assign(const TabstractThing& source) {
+  TabstractThing::Assign(source);
+  if (CopyOwnPart(source)) kind_ = Part().kind;
+  const_cast<TabstractThing&>(source).GetDiameterList(diameters_);
+}
+
+std::int32_t TGayka::GetParamSize() { return GetBaseParamSize() + static_cast<std::int32_t>(sizeof(NutPart)); }
+
+std::int32_t TGayka::StoreParams() {
+  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_), GetLibraryDir() + "Boltset.dtw", "",
+                           Common().command)
+             ? 1
+             : 0;
+}
+
+void TGayka::WriteExtra(std::uint8_t*& cursor) {
+  std::memcpy(cursor, &block_.part, sizeof block_.part);
+  cursor += sizeof block_.part;
+}
+
+void TGayka::ReadExtra(const std::uint8_t*& cursor) {
+  std::memcpy(&block_.part, cursor, sizeof block_.part);
+  cursor += sizeof block_.part;
+}
+
+bool TGayka::SetDiameter(double d) {
+  Part().d = d;
+  Recalc();
+  return true;
+}
+
+// Both the diameter and the pitch: an M24 and an M27 nut share the pitch 3 and must not pass for
+// one another.
+bool TGayka::MatchesSize(double diameter, double pitch) { return Part().d == diameter && Part().pitch == pitch; }
+
+double TGayka::GetHeight() { return Part().height; }
+double TGayka::GetEndPos() { return Common().x - Part().height; }
+std::int32_t TGayka::GetMenuId() { return AngleOff ? ids::kNutMenuNoAngle : ids::kNutMenu; }
+
+bool TGayka::GetChildType(std::int32_t pointIndex, std::int32_t ownerPart, std::int32_t assemblyKind, std::int32_t,
+                          std::int32_t& childId, std::int32_t&) {
+  if (pointIndex != 0) return false;
+  if (assemblyKind == 12) {
+    childId = 1035;
+  } else if (ownerPart == 1026 || ownerPart == 1027) {
+    childId = 1028;
+  } else {
+    childId = 1017;
+  }
+  return true;
+}
+
+void TGayka::GetHostPointPlace(std::int32_t assemblyKind, std::int32_t pointIndex, double& x, double& y, double&,
+                               bool& inFront) {
+  if (pointIndex != 0) return;
+  if (assemblyKind != 12) {
+    x = Common().angle == 180.0 ? Common().x - Part().height : Common().x;
+  } else {
+    x = View() == kViewTop ? Common().x : Common().x + Part().height + 2.0;
+  }
+  y = Common().y;
+  inFront = false;
+}
+
+void TGayka::GetHostPointParams(std::int32_t, std::int32_t pointIndex, double& diameter, double&, double&, double&,
+                                double&, double&, std::int32_t& count) {
+  if (pointIndex == 0) diameter = Part().d;
+  count = 1;
+}
+
+std::string TGayka::Designation() const {
+  const NutPart& p = Part();
+  switch (p.kind) {
+    case kNut2041: {
+      const char* grade = p.d >= 48.0 ? "6Н" : "7Н";
+      if (p.finePitch == 1) return platform::Sprintf("Гайка  М%.2fx%.2f.%s ОСТ 26-2041-96", p.d, p.pitch, grade);
+      return platform::Sprintf("Гайка  М%.2f.%s ОСТ 26-2041-96", p.d, grade);
+    }
+    case kNut2038: return platform::Sprintf("Гайка  М%.2f.6Н ОСТ 26-2038-96", p.d);
+    default: return platform::Sprintf("Гайка АМ%.2f.7Н ГОСТ 9064-75", p.d);
+  }
+}
+
+std::int32_t TGayka::GetHotPointText(std::int32_t index, const char*& text) {
+  switch (index) {
+    case 0: return AnswerText(Designation(), text);
+    case 1: return AnswerText(platform::Sprintf("A = %.2f°", Angle()), text);
+    case 2: return AnswerText(platform::Sprintf("Dr = %.2f мм\ns = %.2f мм", Part().d, Part().s), text);
+    default: return 0;
+  }
+}
+
+std::int32_t TGayka::GetHotPoint(HotPointRecord& record, std::int32_t index) {
+  record = HotPointRecord{};
+  switch (index) {
+    case 0: record.hint = "0"; break;
+    case 1:
+      record.x = Part().height;
+      record.hint = "A";
+      record.cursor = ids::kCursorTurn;
+      break;
+    case 2:
+      record.y = Part().d / 2;
+      record.hint = "D";
+      record.cursor = ids::kCursorDiameter;
+      break;
+    default: return 0;
+  }
+  return 1;
+}
+
+std::int32_t TGayka::SetNearestDiameter(double x) {
+  bool taken = false;
+  // Strictly less than 2: the first entry that near, not the nearest one.
+  for (const std::string& text : diameters_) {
+    const double d = NutListValue(text);
+    if (std::fabs(d - x) < 2.0) {
+      Part().d = d;
+      taken = true;
+      break;
+    }
+  }
+  Recalc();
+  return taken ? 1 : 0;
+}
+
+void TGayka::GetDiameterList(std::vector<std::string>& list) { list = diameters_; }
+bool TGayka::HasSpcObject() { return true; }
+std::int32_t TGayka::GetSpcObjectCount() { return 1; }
+std::int32_t TGayka::GetSpcSection() { return ids::kFastenerSection; }
+
+double TGayka::GetSpcAttrType() {
+  const TConfig* config = CurrentConfig();
+  return config != nullptr ? config->attrNumbers[kAttrNut] : 0.0;
+}
+
+}  // namespace boltset

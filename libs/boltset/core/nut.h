@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/abstract_thing.h"
+
+// The hexagon nut of flange joints: OST 26-2041-96 (kind 0, command 4004), OST 26-2038-96 (kind 1,
+// command 4003) and GOST 9064-75 (kind 2, command 4005).
+
+namespace boltset {
+
+enum NutKind : std::uint8_t { kNut2041 = 0, kNut2038 = 1, kNut9064 = 2 };
+
+class TGayka : public TabstractThing {
+ public:
+  explicit TGayka(std::uint8_t kind = kNut2041);
+
+  void Create() override;
+  void CreateFromParam(const AnyThingParam& param) override;
+  bool Edit() override;
+  void Assign(const TabstractThing& source) override;
+  std::int32_t GetParamSize() override;
+  std::int32_t Recalc() override;
+  std::int32_t StoreParams() override;
+  void WriteExtra(std::uint8_t*& cursor) override;
+  void ReadExtra(const std::uint8_t*& cursor) override;
+  void Draw(dt::reference& group) override;
+  void DrawOutline(dt::reference& object) override;
+  bool SetDiameter(double d) override;
+  bool MatchesSize(double diameter, double pitch) override;
+  double GetHeight() override;
+  double GetEndPos() override;
+  std::int32_t GetMenuId() override;
+  bool GetChildType(std::int32_t pointIndex, std::int32_t ownerPart, std::int32_t assemblyKind, std::int32_t further,
+                    std::int32_t& childId, std::int32_t& second) override;
+  void GetHostPointPlace(std::int32_t assemblyKind, std::int32_t pointIndex, double& x, double& y, double& angle,
+                         bool& inFront) override;
+  void GetHostPointParams(std::int32_t assemblyKind, std::int32_t pointIndex, double& diameter, double& further,
+                          double& pressure, double& fourth, double& fifth, double& sixth,
+                          std::int32_t& count) override;
+  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
+  std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
+  std::int32_t SetNearestDiameter(double x) override;
+  void GetDiameterList(std::vector<std::string>& list) override;
+  bool HasSpcObject() override;
+  std::int32_t GetSpcObjectCount() override;
+  std::int32_t GetSpcSection() override;
+  double GetSpcAttrType() override;
+
+  NutPart& Part() { return block_.part; }
+  const NutPart& Part() const { return block_.part; }
+  const std::vector<std::string>& Diameters() const { return diameters_; }
+  const std::string& TableFile() const { return tableFile_; }
+  // The table and the number of its fields for a kind.
+  static const char* TableOf(std::uint8_t kind);
+  static int FieldsOf(std::uint8_t kind);
+  // The designation: "Гайка  М48.00.6Н ОСТ 26-2041-96".
+  std::string Designation() const;
+
+ private:
+  void SetDefaults();
+  void DrawFrontHalf(int s);
+  void DrawSideHalf(int s);
+  void DrawTopView();
+  void DrawSectionHalf(int s);
+  void DrawAxisLine();
+  bool AxisWanted() const;
+  void ResolveSectionView();
+
+  NutBlock block_{};
+  std::uint8_t kind_;
+  std::string tableFile_;
+  std::vector<std::string> diameters_;
+};
+
+}  // namespace boltset

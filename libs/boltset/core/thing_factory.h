@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "core/abstract_thing.h"
+
+namespace boltset {
+
+// A single thing of a command, created (reading the macro under edit when the host edits one),
+// recalculated and carrying its command id; none for an id that is no single thing.
+std::unique_ptr<TabstractThing> CreateThing(int command);
+
+}  // namespace boltset

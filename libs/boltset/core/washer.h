@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/abstract_thing.h"
+
+// The flat washer of flange joints: OST 26-2042-96 (kind 0, command 4015) and GOST 9065-75 (kind 1,
+// command 4016).
+
+namespace boltset {
+
+enum WasherKind : std::int16_t { kWasher2042 = 0, kWasher9065 = 1 };
+
+class TShayba : public TabstractThing {
+ public:
+  explicit TShayba(std::int16_t kind = kWasher2042);
+
+  void Create() override;
+  void CreateFromParam(const AnyThingParam& param) override;
+  bool Edit() override;
+  void Assign(const TabstractThing& source) override;
+  std::int32_t GetParamSize() override;
+  std::int32_t Recalc() override;
+  std::int32_t StoreParams() override;
+  void WriteExtra(std::uint8_t*& cursor) override;
+  void ReadExtra(const std::uint8_t*& cursor) override;
+  void Draw(dt::reference& group) override;
+  void DrawOutline(dt::reference& object) override;
+  bool DrawAxis(dt::reference& object) override;
+  bool SetDiameter(double d) override;
+  bool MatchesSize(double diameter, double pitch) override;
+  double GetHeight() override;
+  std::int32_t GetMenuId() override;
+  bool GetChildType(std::int32_t pointIndex, std::int32_t ownerPart, std::int32_t assemblyKind, std::int32_t further,
+                    std::int32_t& childId, std::int32_t& second) override;
+  void GetHostPointPlace(std::int32_t assemblyKind, std::int32_t pointIndex, double& x, double& y, double& angle,
+                         bool& inFront) override;
+  void GetHostPointParams(std::int32_t assemblyKind, std::int32_t pointIndex, double& diameter, double& further,
+                          double& pressure, double& fourth, double& fifth, double& sixth,
+                          std::int32_t& count) override;
+  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
+  std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
+  std::int32_t SetNearestDiameter(double x) override;
+  void GetDiameterList(std::vector<std::string>& list) override;
+  bool HasSpcObject() override;
+  std::int32_t GetSpcObjectCount() override;
+  std::int32_t GetSpcSection() override;
+  double GetSpcAttrType() override;
+
+  WasherPart& Part() { return block_.part; }
+  const WasherPart& Part() const { return block_.part; }
+  const std::vector<std::string>& Diameters() const { return diameters_; }
+  static const char* TableOf(std::int16_t kind);
+
+  struct ProfilePoint {
+    float x, y;
+  };
+  // P0..P9 of the side profile, from d1, d2, s and f.
+  const std::array<ProfilePoint, 10>& BuildProfile();
+
+ private:
+  void SetDefaults();
+  void DrawWasherOutline();
+  void DrawAxisCross();
+  bool AxisWanted() const;
+  void ShiftSingleSideView(dt::reference group);
+
+  WasherBlock block_{};
+  std::int16_t kind_;
+  std::vector<std::string> diameters_;
+  std::array<ProfilePoint, 10> profile_{};
+};
+
+}  // namespace boltset

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/config.h"
+#include "core/library_dir.h"
+#include "core/module_state.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/paths.h"
+#include "ui/driver.h"
+
+namespace boltset::testing {
+
+// The installed library folder (data/load beside Boltset.dtw).
+inline std::string InstalledLibrary() {
+  const char* root = std::getenv("DRAFTON_ROOT");
+  return std::string(root ? root : "") + "/libs/Boltset";
+}
+
+// A fresh host with a sheet, its own settings folder, the installed tables and a settings object.
+class ThingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("boltset-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "sys");
+    platform::SetFolder(3, (folder_ / "sys").string());
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    ui::TheDriver().SetStrict(false);
+    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    SetLibraryDirForTests(InstalledLibrary());
+    SetCurrentConfig(&config_);
+    NewSheet();
+  }
+  void TearDown() override {
+    SetCurrentConfig(nullptr);
+    SetLibraryDirForTests("");
+    ui::TheDriver().SetTraceSink(nullptr);
+    ui::TheDriver().Reset();
+    host::inspect::Reset();
+    platform::SetFolder(3, "");
+    std::filesystem::remove_all(folder_);
+  }
+
+  static dt::reference NewSheet() {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.styleNumber = 1;
+    r.sheet.format.standard = {3, 1, 1};
+    return dt::CreateDocument(r);
+  }
+
+  bool Traced(const std::string& text) const {
+    for (const auto& line : trace_) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  // Draws a thing, stores its group in the document and hands back its macro's parts.
+  template <class Thing>
+  dt::reference DrawStored(Thing& thing) {
+    dt::reference group = 0;
+    thing.Draw(group);
+    dt::StoreTmpGroup(group);
+    return thing.MacroHandle;
+  }
+
+  std::filesystem::path folder_;
+  TConfig config_;
+  std::vector<std::string> trace_;
+};
+
+// Extent of a macro's segments along x.
+struct Extent {
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+};
+inline Extent SegmentExtent(dt::reference macro, int style = 0) {
+  Extent e;
+  for (const auto& s : dt::SegmentsOf(macro)) {
+    if (style != 0 && s.param.style != style) continue;
+    for (double x : {s.param.x1, s.param.x2}) e.minX = std::min(e.minX, x), e.maxX = std::max(e.maxX, x);
+    for (double y : {s.param.y1, s.param.y2}) e.minY = std::min(e.minY, y), e.maxY = std::max(e.maxY, y);
+  }
+  return e;
+}
+
+inline int CountStyle(dt::reference macro, int style) {
+  int n = 0;
+  for (const auto& s : dt::SegmentsOf(macro)) n += s.param.style == style ? 1 : 0;
+  return n;
+}
+
+}  // namespace boltset::testing

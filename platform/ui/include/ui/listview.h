@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/export.h"
+
+namespace ui {
+
+enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+
+struct TListColumn {
+  std::string caption;
+  int width = 50;
+};
+
+// One row of a list view: its caption (first column) and the texts of the further columns.
+struct TListItem {
+  std::string caption;
+  std::vector<std::string> subItems;
+};
+
+// A list view as forms use it to show rows of values under column headers (report style). Filling
+// it from code fires nothing; a read-only list takes no editing of captions.
+class UI_API TListView : public TWinControl {
+ public:
+  explicit TListView(TComponent* AOwner);
+  TViewStyle ViewStyle() const { return viewStyle_; }
+  void SetViewStyle(TViewStyle style) { viewStyle_ = style; }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool value) { readOnly_ = value; }
+  std::vector<TListColumn>& Columns() { return columns_; }
+  const std::vector<TListColumn>& Columns() const { return columns_; }
+  TListColumn& AddColumn(const std::string& caption, int width = 50);
+  const std::vector<TListItem>& Items() const { return items_; }
+  TListItem& AddItem(const std::string& caption);
+  void ClearItems();
+  // The text of a cell: column 0 is the caption, 1.. the sub-items; empty outside.
+  std::string Cell(int row, int column) const;
+  // Rows joined by "; ", cells by " | " (what the trace shows).
+  std::string DisplayValue() const override;
+
+ private:
+  TViewStyle viewStyle_ = vsIcon;
+  bool readOnly_ = false;
+  std::vector<TListColumn> columns_;
+  std::vector<TListItem> items_;
+};
+
+}  // namespace ui

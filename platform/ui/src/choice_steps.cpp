@@ -1,0 +1,45 @@
+// The "choose" step of the controls that offer items: combo and list boxes, radio groups, page
+// controls (a page by its caption).
+#include "ui/combobox.h"
+#include "ui/driver_steps.h"
+#include "ui/input.h"
+#include "ui/listbox.h"
+#include "ui/pagecontrol.h"
+#include "ui/radiogroup.h"
+
+namespace ui {
+namespace {
+
+void Choose(TControl& control, const StepContext& step, const std::vector<std::string>& items, int index) {
+  step.Trace("choose " + step.Name() + " " + QuoteText(items[static_cast<std::size_t>(index)]));
+  if (!input::Choose(control, index)) step.Trace("  choose refused");
+}
+
+void ChooseAmong(TControl& control, const StepContext& step, const std::vector<std::string>& items) {
+  Choose(control, step, items, ChosenItem(step, items));
+}
+
+std::vector<std::string> ItemsOf(const TStrings& strings) {
+  std::vector<std::string> items;
+  for (int i = 0; i < strings.Count(); ++i) items.push_back(strings[i]);
+  return items;
+}
+
+void ChoosePage(TPageControl& pages, const StepContext& step) {
+  std::vector<std::string> items;
+  for (int i = 0; i < pages.PageCount(); ++i) items.push_back(pages.Pages(i)->Caption());
+  const int index = ChosenItem(step, items);
+  if (!pages.Pages(index)->TabVisible())
+    step.Fail("the tab of page " + QuoteText(items[static_cast<std::size_t>(index)]) + " is hidden");
+  Choose(pages, step, items, index);
+}
+
+const StepRegistration choiceSteps{
+    StepFor<TComboBox>("choose", [](TComboBox& c, const StepContext& s) { ChooseAmong(c, s, ItemsOf(c.Items())); }),
+    StepFor<TListBox>("choose", [](TListBox& c, const StepContext& s) { ChooseAmong(c, s, ItemsOf(c.Items())); }),
+    StepFor<TRadioGroup>("choose", [](TRadioGroup& c, const StepContext& s) { ChooseAmong(c, s, ItemsOf(c.Items())); }),
+    StepFor<TPageControl>("choose", ChoosePage),
+};
+
+}  // namespace
+}  // namespace ui

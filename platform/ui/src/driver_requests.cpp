@@ -1,0 +1,214 @@
+// The driver's answers to the requests of ui/requests.h: a step's "value" read into the typed answer.
+// A value of the wrong shape fails the run with the step named; the trace shows the value as given.
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/paths.h"
+
+#include "ui/driver.h"
+#include "ui/messagebox.h"
+
+namespace ui {
+
+using nlohmann::json;
+
+namespace {
+
+std::string RequestBrief(const json& value) {
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > 160) text = text.substr(0, 157) + "...";
+  return text;
+}
+
+double NumberOr(const json& j, const char* key, double fallback) {
+  return j.contains(key) && j.at(key).is_number() ? j.at(key).get<double>() : fallback;
+}
+
+std::string TextOr(const json& j, const char* key, std::string fallback = {}) {
+  return j.contains(key) && j.at(key).is_string() ? j.at(key).get<std::string>() : fallback;
+}
+
+bool ReadPoint(const json& p, double& x, double& y) {
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) return false;
+  x = p[0].get<double>();
+  y = p[1].get<double>();
+  return true;
+}
+
+// True when `path` lies inside `folder` (both absolute and normalized).
+bool Inside(const std::string& path, const std::string& folder) {
+  if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) return false;
+  return path[folder.size()] == '/' || folder.back() == '/';
+}
+
+std::string Absolute(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+  return ec ? platform::NormalizePath(path) : absolute.string();
+}
+
+}  // namespace
+
+Driver::Answer Driver::TakeAnswer(const std::string& kind, const std::string& prompt) {
+  const std::string label = kind + " " + QuoteText(prompt);
+  if (Failed()) {
+    Trace("request " + label + " -> cancel (the run has failed)");
+    return {};
+  }
+  if (!queue_.empty()) {
+    const Step& front = queue_.front();
+    if (front.body.contains("request") && front.body["request"] == kind) {
+      const Step step = front;
+      queue_.pop_front();
+      Answer answer;
+      answer.where = "step " + std::to_string(step.number) + " " + RequestBrief(step.body) + ": request " + label;
+      if (step.body.value("cancel", false)) answer.value = nullptr;
+      else if (step.body.contains("value")) answer.value = step.body["value"];
+      else Fail(answer.where + ": a request answer needs \"value\" or \"cancel\"");
+      Trace("request " + label + " -> " + (answer.value.is_null() ? std::string("cancel") : RequestBrief(answer.value)));
+      return answer;
+    }
+  }
+  if (strict_)
+    Fail("request " + label + " is not answered by the script (strict mode)" +
+         (queue_.empty() ? std::string() : "; the next step is " + RequestBrief(queue_.front().body)));
+  Trace("request " + label + " -> cancel (default)");
+  return {};
+}
+
+void Driver::BadAnswer(const Answer& answer, const std::string& why) { Fail(answer.where + ": the answer " + why); }
+
+std::optional<std::string> Driver::AskText(const TextRequest& request) {
+  const Answer a = TakeAnswer(kTextRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_string()) BadAnswer(a, "must be a text");
+  return a.value.get<std::string>();
+}
+
+std::optional<std::string> Driver::AskInput(const InputRequest& request) {
+  const Answer a = TakeAnswer(kInputRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_string()) BadAnswer(a, "must be a text");
+  return a.value.get<std::string>();
+}
+
+std::optional<DensityAnswer> Driver::AskDensity(const DensityRequest& request) {
+  const Answer a = TakeAnswer(kDensityRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_object() || !a.value.contains("density") || !a.value["density"].is_number())
+    BadAnswer(a, "needs a number \"density\"");
+  return DensityAnswer{a.value["density"].get<double>(), TextOr(a.value, "name")};
+}
+
+std::optional<MaterialAnswer> Driver::AskMaterial(const MaterialRequest& request) {
+  const Answer a = TakeAnswer(kMaterialRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_object()) BadAnswer(a, "must be an object");
+  MaterialAnswer m;
+  m.asText = a.value.value("text", false);
+  if (m.asText) return m;
+  if (!a.value.contains("name") || !a.value["name"].is_string()) BadAnswer(a, "needs a text \"name\" (or \"text\": true)");
+  m.name = a.value["name"].get<std::string>();
+  m.density = NumberOr(a.value, "density", 0);
+  m.reference = TextOr(a.value, "reference");
+  m.thickness = NumberOr(a.value, "thickness", 0);
+  return m;
+}
+
+std::optional<SheetFormatAnswer> Driver::AskSheetFormat(const SheetFormatRequest& request) {
+  const Answer a = TakeAnswer(kSheetFormatRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_object()) BadAnswer(a, "must be an object");
+  SheetFormatAnswer f;
+  if (a.value.contains("width") || a.value.contains("height")) {
+    f.user = true;
+    f.width = NumberOr(a.value, "width", 0);
+    f.height = NumberOr(a.value, "height", 0);
+    if (!(f.width > 0 && f.height > 0)) BadAnswer(a, "needs a positive \"width\" and \"height\"");
+    return f;
+  }
+  const std::string name = TextOr(a.value, "format", "A3");
+  if (name.size() != 2 || (name[0] != 'A' && name[0] != 'a') || name[1] < '0' || name[1] > '5')
+    BadAnswer(a, "names no format A0..A5");
+  f.format = name[1] - '0';
+  const json multiplicity = a.value.value("multiplicity", json(1));
+  if (!multiplicity.is_number_integer() || multiplicity.get<int>() < 1 || multiplicity.get<int>() > 9)
+    BadAnswer(a, "needs a \"multiplicity\" of 1..9");
+  f.multiplicity = multiplicity.get<int>();
+  const std::string orientation = TextOr(a.value, "orientation", "landscape");
+  if (orientation != "landscape" && orientation != "portrait") BadAnswer(a, "needs \"landscape\" or \"portrait\"");
+  f.portrait = orientation == "portrait";
+  return f;
+}
+
+PointAnswer Driver::AskPoint(const PointRequest& request) {
+  const Answer a = TakeAnswer(request.kind == PointRequest::kPlacement ? kPlacementRequest : kCursorRequest,
+                              request.prompt);
+  PointAnswer p;
+  if (a.value.is_null()) return p;
+  const json& v = a.value;
+  if (!v.is_object()) BadAnswer(a, "is not an object");
+  if (v.contains("angle")) {
+    if (!v["angle"].is_number()) BadAnswer(a, "has an angle that is no number");
+    p.angle = v["angle"].get<double>();
+  }
+  if (v.contains("pick") || v.contains("move")) {
+    p.kind = v.contains("pick") ? PointAnswer::kPick : PointAnswer::kMove;
+    if (!ReadPoint(v.contains("pick") ? v["pick"] : v["move"], p.x, p.y)) BadAnswer(a, "needs a point [x, y]");
+    return p;
+  }
+  if (v.contains("menu")) {
+    if (!v["menu"].is_number_integer()) BadAnswer(a, "needs a whole command number");
+    p.kind = PointAnswer::kMenu;
+    p.command = v["menu"].get<int>();
+    if (request.menu.empty()) BadAnswer(a, "chooses from a menu, but the process has none");
+    if (std::ranges::none_of(request.menu, [&](const PointRequest::MenuCommand& m) { return m.command == p.command; }))
+      BadAnswer(a, "names a command that the process's menu does not hold");
+    return p;
+  }
+  BadAnswer(a, "needs \"pick\", \"move\" or \"menu\"");
+}
+
+std::optional<FileAnswer> Driver::AskFile(const FileRequest& request) {
+  std::string prompt = request.title;
+  if (!request.filter.empty()) prompt += " [" + request.filter + "]";
+  if (!request.fileName.empty()) prompt += " " + request.fileName;
+  const Answer a = TakeAnswer(request.save ? kSaveFileRequest : kOpenFileRequest, prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_object() || !a.value.contains("name") || !a.value["name"].is_string() ||
+      a.value["name"].get<std::string>().empty())
+    BadAnswer(a, "needs a file {\"name\": \"...\"}");
+  std::string name = platform::NormalizePath(a.value["name"].get<std::string>());
+  if (!request.defaultExt.empty() && platform::ExtractFileExt(platform::ExtractFileName(name)).empty())
+    name += "." + request.defaultExt;
+  // A script's relative name is taken from the run's output folder, never from the folder the
+  // library starts the dialog in (often its own, inside the installation).
+  if (name[0] != '/' && !fileFolder_.empty()) name = platform::JoinPath(fileFolder_, name);
+  const std::string path = Absolute(name);
+  if (request.save && !Inside(path, Absolute(fileFolder_.empty() ? "." : fileFolder_)) &&
+      Inside(path, Absolute(platform::Folder(platform::kRootFolder))))
+    BadAnswer(a, "names a file inside the installation (" + path + ")");
+  if (!request.save && request.mustExist && !platform::FileExists(path))
+    BadAnswer(a, "names a file that does not exist (" + path + ")");
+  if (request.save && request.overwritePrompt && platform::FileExists(path) && !a.value.value("replace", false)) {
+    Trace("  " + path + " exists");
+    MessageRequest replace;
+    replace.text = platform::ExtractFileName(path) + " уже существует.\nЗаменить его?";
+    replace.caption = request.title;
+    replace.icon = "warning";
+    replace.buttons = {IDYES, IDNO};
+    replace.defaultButton = IDNO;
+    if (ShowMessage(replace) != IDYES) return std::nullopt;
+  }
+  Trace("  file " + path);
+  return FileAnswer{path};
+}
+
+std::optional<std::string> Driver::AskStockref(const StockrefRequest& request) {
+  const Answer a = TakeAnswer(kStockrefRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_string()) BadAnswer(a, "must be a reference \"class:object\"");
+  return a.value.get<std::string>();
+}
+
+}  // namespace ui
