@@ -11,6 +11,12 @@ set(DRAFTON_UNITY_BATCH_SIZE 32 CACHE STRING "Sources per unity batch")
 option(DRAFTON_USE_CCACHE "Use ccache when the machine has it" ON)
 
 add_compile_options(-Wall -Wextra)
+# GCC 12 misreads std::string concatenation inlined at -O2 as overlapping copies (its bug 105651) and
+# warns in every optimised build; overlapping copies are still caught at run time by AddressSanitizer.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(DRAFTON_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
