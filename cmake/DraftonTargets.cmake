@@ -5,8 +5,8 @@
 #   drafton_shared_library      a shared library of the host side (platform, toolkit, host) in bin/
 #   drafton_static_library      a static part compiled once and linked where needed (host parts,
 #                               helper libraries such as libs/qvb or libs/valvia/validedit)
-#   drafton_library_core        an application library's logic and forms: everything in src/ but its
-#                               entry, shared by the .dtw and the tests
+#   drafton_library_core        an application library's logic and forms: everything in src/ (or the
+#                               folder named) but its entry, shared by the .dtw and the tests
 #   drafton_application_library the .dtw plug-in in libs/<Name>/, with its data/ beside it
 #   drafton_outside_component   a stand-in for an outside component in outside/<Name>/
 #   drafton_program             a program in bin/ (the drafton command, programs/<deliverable>)
@@ -54,7 +54,7 @@ function(_drafton_compile_settings target)
   endif()
 endfunction()
 
-# Settings of every program: the leak checker's suppressions and libraries found beside it.
+# Settings of every program: the leak checker's suppressions, for runs outside CTest too.
 function(_drafton_program_settings target)
   if(TARGET drafton_lsan)
     target_link_libraries(${target} PRIVATE drafton_lsan)
