@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dictionary.h"
+#include "main_vent.h"
 #include "vent_config.h"
 
 namespace vent {
@@ -24,16 +25,27 @@ class Frame {
 
   void EnsureObjects();
   void RunCommand(int command);
+  // The host's object under edit, read again.
+  void RefreshEditState();
 
   bool HasObjects() const { return config_ != nullptr; }
   Dictionary& Dic() { return *dic_; }
   VentConfig& Config() { return *config_; }
-  int EndCalls() const { return endCalls_; }
+  // The running command's object; null between commands.
+  CMainVent* Current() { return current_.get(); }
+
+  std::int32_t documentObject = 0;
+  std::int32_t editing = 0;
 
  private:
+  void RunOperation(int command, int checked);
+
   std::unique_ptr<Dictionary> dic_;
   std::unique_ptr<VentConfig> config_;
-  int endCalls_ = 0;
+  std::unique_ptr<CMainVent> current_;
 };
+
+// The frame while the library is loaded, or null before its first call.
+Frame* LoadedFrame();
 
 }  // namespace vent

@@ -30,6 +30,7 @@ std::string VentHost::ModuleFolder() const {
 }
 
 void VentHost::Error(const std::string& text) { dt::Error(text); }
+void VentHost::Info(const std::string& text) { dt::Message(text); }
 
 VentHost& Host() {
   static VentHost fallback;
