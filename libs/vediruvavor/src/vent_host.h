@@ -54,6 +54,17 @@ class VentHost {
   virtual DocAttributes* Attributes() { return nullptr; }
   // The host's object under edit (0: none).
   virtual std::int32_t ObjectUnderEdit() const { return 0; }
+  // The 134-byte parameters of a host view of the active document; false when it has none.
+  virtual bool ReadViewParams(int view, ViewParams& params) const {
+    (void)view, (void)params;
+    return false;
+  }
+  virtual bool WriteViewParams(int view, const ViewParams& params) {
+    (void)view, (void)params;
+    return false;
+  }
+  // The host reference of the current sheet object (kept across saving and loading).
+  virtual std::int32_t CurrentSheetRef() const { return 0; }
   // The host's file-open dialog started in a folder kind and sub-folder; false when cancelled.
   virtual bool OpenFile(int kind, const std::string& subFolder, const std::string& filter, std::string& file) {
     (void)kind, (void)subFolder, (void)filter, (void)file;

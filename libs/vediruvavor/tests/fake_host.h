@@ -79,6 +79,25 @@ class FakeHost : public vent::VentHost {
     return true;
   }
 
+  bool ReadViewParams(int view, vent::ViewParams& params) const override {
+    const auto it = views.find(view);
+    if (it == views.end()) return false;
+    params = it->second;
+    return true;
+  }
+  bool WriteViewParams(int view, const vent::ViewParams& params) override {
+    views[view] = params;
+    return true;
+  }
+  std::int32_t CurrentSheetRef() const override { return sheetRef; }
+  void AddView(int number, const char* name) {
+    vent::ViewParams p{};
+    std::strcpy(p.name, name);
+    views[number] = p;
+  }
+
+  std::map<int, vent::ViewParams> views;
+  std::int32_t sheetRef = 77;
   vent::ActiveDocument document;
   FakeAttributes attributes;
   std::int32_t underEdit = 0;

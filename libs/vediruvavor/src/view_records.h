@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "records.h"
+
+namespace vent {
+
+class Dictionary;
+
+// What the read reports about a view's record.
+inline constexpr int kNoRow = -1;      // no row existed; one was added
+inline constexpr int kNoSystem = 0;    // a row without system
+inline constexpr int kWithSystem = 1;  // a row with a system
+
+// Reads or writes the record of a view in the view-records attribute, identified by (sheet
+// reference, view number). Writing renames the host view with the record's title and stores
+// `extra` in its parameters; reading answers their old value. -1 without a document, view
+// parameters or attribute; else 1.
+int ViewRecordIO(int view, int& state, ViewRecord& record, bool read, std::int32_t& extra);
+bool CreateViewAttr(Dictionary& dic);
+// ViewRecordIO, creating the attribute on demand.
+int ReadViewRecord(int view, int& state, ViewRecord& record, Dictionary& dic);
+int WriteViewRecord(int view, int state, ViewRecord& record, Dictionary& dic);
+// A section view's record made from its base view's, the section flag toggled.
+void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
+                      Dictionary& dic);
+
+}  // namespace vent

@@ -1,0 +1,78 @@
+#include "view_records.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dictionary.h"
+#include "fake_host.h"
+
+namespace {
+
+class ViewRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.Put("kind1/Vediruvavor/Vediruvavor.lat");
+    host.document = {true, false};
+    host.AddView(1, "План");
+    host.AddView(2, "Вид 2");
+  }
+  std::string Name(int view) { return host.views[view].name; }
+  FakeHost host;
+  vent::Dictionary dic;
+};
+
+TEST_F(ViewRecordsTest, AViewWithoutRecordGetsARowNamedAfterIt) {
+  vent::ViewRecord record{};
+  int state = 5;
+  ASSERT_EQ(vent::ReadViewRecord(2, state, record, dic), 1);
+  EXPECT_EQ(state, vent::kNoRow);
+  EXPECT_STREQ(record.systemText, "Вид 2");
+  EXPECT_EQ(+record.systemKind, -1);
+  EXPECT_EQ(+record.sheetRef, 77);
+  EXPECT_EQ(host.attributes.RowCount(vent::kViewRecordsAttr), 1);
+  ASSERT_EQ(vent::ReadViewRecord(2, state, record, dic), 1);
+  EXPECT_EQ(state, vent::kNoSystem);
+  EXPECT_EQ(host.attributes.RowCount(vent::kViewRecordsAttr), 1);
+  EXPECT_EQ(vent::ReadViewRecord(9, state, record, dic), -1);  // no such view
+}
+
+TEST_F(ViewRecordsTest, WritingRenamesTheHostViewWithTheTitle) {
+  vent::ViewRecord record{};
+  std::strcpy(record.systemText, "В1");
+  record.systemKind = 0;
+  record.systemNumber = 1;
+  record.baseView = 1;
+  ASSERT_EQ(vent::WriteViewRecord(2, vent::kWithSystem, record, dic), 1);
+  EXPECT_EQ(Name(2), "В1 - План");
+  ASSERT_EQ(vent::WriteViewRecord(2, vent::kNoSystem, record, dic), 1);
+  EXPECT_EQ(+record.systemKind, -1);
+  EXPECT_EQ(Name(2), "В1");
+
+  record.systemKind = 0;
+  ASSERT_EQ(vent::WriteViewRecord(1, vent::kWithSystem, record, dic), 1);
+  vent::SetSectionRecord(2, 1, 30, 1.5, 1, 2, 4, dic);
+  vent::ViewRecord section{};
+  int state = 0;
+  ASSERT_EQ(vent::ReadViewRecord(2, state, section, dic), 1);
+  EXPECT_EQ(state, vent::kWithSystem);
+  EXPECT_EQ(+section.sectionFlag, 1);
+  EXPECT_EQ(+section.sectionValue, 4);
+  EXPECT_EQ(Name(2), "В1 - Разрез: Угол 30.00, Коэф. 1.50");
+  // A section of a section is a plan again.
+  vent::SetSectionRecord(1, 2, 0, 1, 0, 0, 0, dic);
+  ASSERT_EQ(vent::ReadViewRecord(1, state, section, dic), 1);
+  EXPECT_EQ(+section.sectionFlag, 0);
+}
+
+TEST_F(ViewRecordsTest, RecordsOfOtherSheetsAreOtherRecords) {
+  vent::ViewRecord record{};
+  int state = 0;
+  vent::ReadViewRecord(2, state, record, dic);
+  host.sheetRef = 78;
+  vent::ReadViewRecord(2, state, record, dic);
+  EXPECT_EQ(state, vent::kNoRow);
+  EXPECT_EQ(host.attributes.RowCount(vent::kViewRecordsAttr), 2);
+}
+
+}  // namespace
