@@ -5,6 +5,7 @@
 
 #include "hostapi/library.h"
 #include "hostapi/types.h"
+#include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 
@@ -37,6 +38,15 @@ TEST(Exports, TheLibraryAnswersItsNameMenuAndToolbar) {
   EXPECT_EQ(items[8].command, 107);
   EXPECT_EQ(items[8].level, 1);
   EXPECT_EQ(std::string(items[16].caption), "Редактор Базы Данных");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample database installed beside the library is found by the database lookup's folder.
+TEST(Exports, TheSampleDatabaseIsInstalledInTheDatabaseFolder) {
+  EXPECT_TRUE(platform::FileExists(platform::FullPath(dt::kFolderLibs, "Vediruvavor\\DBase\\Sample.pbd")));
 }
 
 }  // namespace
