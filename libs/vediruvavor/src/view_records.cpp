@@ -102,6 +102,29 @@ int WriteViewRecord(int view, int state, ViewRecord& record, Dictionary& dic) {
   return result;
 }
 
+void GetViewRecord(int view, ViewRecord& record, Dictionary& dic) {
+  int state = kNoRow;
+  ReadViewRecord(view, state, record, dic);
+  if (state != kWithSystem) record.systemKind = -1;
+}
+
+int GetViewKind(int& view, int& flag, double& first, double& second, Dictionary& dic) {
+  constexpr int kPlanView = 1, kSectionView = 2, kUnknown = 3;
+  ViewRecord record{};
+  int state = kNoRow;
+  if (ReadViewRecord(view, state, record, dic) != 1 || state == kNoRow || state == kNoSystem) return 0;
+  if (state != kWithSystem) return kUnknown;
+  view = record.baseView;
+  first = record.firstValue;
+  if (record.sectionFlag != 0) {
+    second = record.secondValue;
+    flag = 0;
+    return kSectionView;
+  }
+  flag = 1;
+  return kPlanView;
+}
+
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
                       Dictionary& dic) {
   ViewRecord record{};

@@ -22,6 +22,11 @@ bool CreateViewAttr(Dictionary& dic);
 // ViewRecordIO, creating the attribute on demand.
 int ReadViewRecord(int view, int& state, ViewRecord& record, Dictionary& dic);
 int WriteViewRecord(int view, int state, ViewRecord& record, Dictionary& dic);
+// The record of a view; a view without system reads with kind -1.
+void GetViewRecord(int view, ViewRecord& record, Dictionary& dic);
+// What a view shows: 0 no system (the view number kept), 1 a plan (flag 1), 2 a section (flag 0,
+// its coefficient in `second`); the view number becomes the record's base view.
+int GetViewKind(int& view, int& flag, double& first, double& second, Dictionary& dic);
 // A section view's record made from its base view's, the section flag toggled.
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
                       Dictionary& dic);

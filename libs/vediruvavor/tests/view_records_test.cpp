@@ -65,6 +65,29 @@ TEST_F(ViewRecordsTest, WritingRenamesTheHostViewWithTheTitle) {
   EXPECT_EQ(+section.sectionFlag, 0);
 }
 
+TEST_F(ViewRecordsTest, TheKindOfAViewLeadsToItsBaseView) {
+  int view = 2, flag = -1;
+  double first = -1, second = -1;
+  EXPECT_EQ(vent::GetViewKind(view, flag, first, second, dic), 0);
+  EXPECT_EQ(view, 2);
+  vent::ViewRecord plan{};
+  plan.systemKind = 1;
+  plan.baseView = 1;
+  plan.firstValue = 3000;
+  ASSERT_EQ(vent::WriteViewRecord(1, vent::kWithSystem, plan, dic), 1);
+  view = 1;
+  EXPECT_EQ(vent::GetViewKind(view, flag, first, second, dic), 1);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(first, 3000);
+  vent::SetSectionRecord(2, 1, 30, 1.5, 0, 0, 0, dic);
+  view = 2;
+  EXPECT_EQ(vent::GetViewKind(view, flag, first, second, dic), 2);
+  EXPECT_EQ(view, 1);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(first, 30);
+  EXPECT_EQ(second, 1.5);
+}
+
 TEST_F(ViewRecordsTest, RecordsOfOtherSheetsAreOtherRecords) {
   vent::ViewRecord record{};
   int state = 0;
