@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records.h"
 
@@ -63,6 +64,10 @@ class VentHost {
     (void)view, (void)params;
     return false;
   }
+  // The numbers of the active document's views, in the host's order; the current one.
+  virtual std::vector<int> ViewNumbers() const { return {}; }
+  virtual int CurrentView() const { return -1; }
+  virtual void SetCurrentView(int view) { (void)view; }
   // The host reference of the current sheet object (kept across saving and loading).
   virtual std::int32_t CurrentSheetRef() const { return 0; }
   // The host's file-open dialog started in a folder kind and sub-folder; false when cancelled.

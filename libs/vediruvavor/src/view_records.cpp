@@ -1,6 +1,7 @@
 #include "view_records.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -123,6 +124,56 @@ int GetViewKind(int& view, int& flag, double& first, double& second, Dictionary&
   }
   flag = 1;
   return kPlanView;
+}
+
+void SetViewState(int view, std::int16_t state) {
+  ViewParams params{};
+  if (!Host().ReadViewParams(view, params)) return;
+  params.state = state;
+  Host().WriteViewParams(view, params);
+}
+
+void MarkViews(int referenceView, int mode, const ViewRecord& reference, Dictionary& dic) {
+  constexpr std::int16_t kOther = 2, kOfPlane = 1, kReference = 3;
+  constexpr double kSame = 0.05;
+  for (const int view : Host().ViewNumbers()) {
+    ViewRecord record{};
+    int state = kNoRow;
+    ReadViewRecord(view, state, record, dic);
+    std::int16_t mark = kOther;
+    if (state == kNoSystem) {
+      mark = view == referenceView && mode == 0 ? kOfPlane : kOther;
+    } else if (state == kWithSystem && mode == 0) {
+      if (record.baseView == referenceView) {
+        const bool same = record.systemKind == reference.systemKind && record.systemNumber == reference.systemNumber;
+        mark = same ? kReference : kOfPlane;
+      }
+    } else if (state == kWithSystem && mode == 1 && record.sectionFlag != 0) {
+      const bool same = std::fabs(record.firstValue - reference.firstValue) < kSame &&
+                        std::fabs(record.secondValue - reference.secondValue) < kSame &&
+                        record.sectionValue == reference.sectionValue && record.sectionFlag == reference.sectionFlag;
+      if (same) mark = view == referenceView ? kReference : kOfPlane;
+    }
+    SetViewState(view, mark);
+    if (mark == kReference) Host().SetCurrentView(view);
+  }
+}
+
+void MarkViewsOfPlane(Dictionary& dic) {
+  const int current = Host().CurrentView();
+  ViewRecord record{};
+  int state = kNoRow;
+  if (ReadViewRecord(current, state, record, dic) != 1) return;
+  if (record.sectionFlag == 0) {
+    const int base = record.baseView;
+    ViewRecord baseRecord{};
+    int baseState = kNoRow;
+    ReadViewRecord(base, baseState, baseRecord, dic);
+    // The base view's read gives the mode; the system compared is the current view's own.
+    MarkViews(base, baseState, record, dic);
+    return;
+  }
+  MarkViews(current, state, record, dic);
 }
 
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,

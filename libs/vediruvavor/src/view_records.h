@@ -27,6 +27,12 @@ void GetViewRecord(int view, ViewRecord& record, Dictionary& dic);
 // What a view shows: 0 no system (the view number kept), 1 a plan (flag 1), 2 a section (flag 0,
 // its coefficient in `second`); the view number becomes the record's base view.
 int GetViewKind(int& view, int& flag, double& first, double& second, Dictionary& dic);
+// Gives every view a state in its host parameters (2 other, 1 of the plane, 3 the reference, which
+// also becomes current) after the reference view's record.
+void MarkViews(int referenceView, int mode, const ViewRecord& reference, Dictionary& dic);
+// MarkViews for the plane of the current view: a plan's base view, or the section itself.
+void MarkViewsOfPlane(Dictionary& dic);
+void SetViewState(int view, std::int16_t state);
 // A section view's record made from its base view's, the section flag toggled.
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
                       Dictionary& dic);

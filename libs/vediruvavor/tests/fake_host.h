@@ -90,6 +90,14 @@ class FakeHost : public vent::VentHost {
     return true;
   }
   std::int32_t CurrentSheetRef() const override { return sheetRef; }
+  std::vector<int> ViewNumbers() const override {
+    std::vector<int> numbers;
+    for (const auto& [n, p] : views) numbers.push_back(n);
+    return numbers;
+  }
+  int CurrentView() const override { return current; }
+  void SetCurrentView(int view) override { current = view; }
+  int current = -1;
   void AddView(int number, const char* name) {
     vent::ViewParams p{};
     std::strcpy(p.name, name);

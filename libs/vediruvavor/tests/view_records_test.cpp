@@ -88,6 +88,33 @@ TEST_F(ViewRecordsTest, TheKindOfAViewLeadsToItsBaseView) {
   EXPECT_EQ(second, 1.5);
 }
 
+TEST_F(ViewRecordsTest, ThePlaneOfAPlanViewMarksItsSystemsViewCurrent) {
+  host.AddView(3, "Вид 3");
+  host.AddView(4, "Вид 4");
+  vent::ViewRecord record{};
+  record.baseView = 1;
+  record.systemKind = 0;
+  record.systemNumber = 1;
+  vent::WriteViewRecord(1, vent::kNoSystem, record, dic);  // the plane's base view shows no system
+  record.systemKind = 0;
+  record.systemNumber = 2;
+  record.baseView = 1;
+  vent::WriteViewRecord(3, vent::kWithSystem, record, dic);  // another system of the plane
+  record.systemNumber = 1;
+  vent::WriteViewRecord(2, vent::kWithSystem, record, dic);
+  record.baseView = 3;
+  vent::WriteViewRecord(4, vent::kWithSystem, record, dic);  // of another plane
+  host.AddView(5, "Вид 5");                                  // without record
+  host.current = 2;
+  vent::MarkViewsOfPlane(dic);
+  EXPECT_EQ(+host.views[1].state, 1);
+  EXPECT_EQ(+host.views[2].state, 3);
+  EXPECT_EQ(+host.views[3].state, 1);
+  EXPECT_EQ(+host.views[4].state, 2);
+  EXPECT_EQ(+host.views[5].state, 2);
+  EXPECT_EQ(host.current, 2);
+}
+
 TEST_F(ViewRecordsTest, RecordsOfOtherSheetsAreOtherRecords) {
   vent::ViewRecord record{};
   int state = 0;
