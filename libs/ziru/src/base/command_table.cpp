@@ -82,6 +82,13 @@ const std::vector<dt::LibraryMenuItem>& HostMenu() {
 
 }  // namespace
 
+std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
+  if (menu != ids::kHeadContextMenu) return {};
+  // "Pазрез" begins with a Latin P, as the menu has always had it.
+  return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},
+          {21, "Точка 1"},               {22, "Точка 2"}};
+}
+
 std::span<const MenuEntry> LibraryMenuEntries() { return kLibraryMenu; }
 std::span<const MenuEntry> ElementMenuEntries() { return kElementMenu; }
 

@@ -3,7 +3,10 @@
 #include <span>
 #include <string>
 
+#include <vector>
+
 #include "hostapi/library.h"
+#include "hostapi/processes.h"
 
 namespace ziru {
 
@@ -26,5 +29,9 @@ const dt::LibraryMenuItem* LibraryMenu(int* count);
 // Caption of the last item of the menu (222 or 3005) with that command, its popups searched too; at
 // most 128 characters, empty when the menu or the command is unknown.
 std::string GetMenuItemText(int menu, int command);
+
+// A context menu of the placement process (4810 for the heads), its popups laid flat; empty for an
+// unknown id.
+std::vector<dt::RequestMenuItem> ContextMenu(int menu);
 
 }  // namespace ziru

@@ -102,6 +102,19 @@ dt::reference CElement::MakeGroup() {
   return group_;
 }
 
+dt::reference CElement::MakePhantomGroup() {
+  if (!SizesDrawable()) return 0;
+  BasePos base;
+  if (!GetBasePos(GetBasePoint(), base)) base = {};
+  FlagScope drawing(drawingElement_);
+  const dt::reference group = dt::NewGroup(1);
+  HostCanvas canvas;
+  Draw(canvas, GetView());
+  dt::EndGroup();
+  if (group != 0) dt::MoveGroup(group, -base.x, -base.y);
+  return group;
+}
+
 dt::reference CElement::Place(double x, double y, double angle) {
   if (MakeGroup() == 0) return 0;
   dt::MoveGroup(group_, x, y);

@@ -72,6 +72,11 @@ class CElement {
   virtual void Draw(Canvas& canvas, int view) const = 0;
   virtual void DrawPreview(Canvas& canvas, int view) = 0;
   virtual bool FillSpc(SpcTexts& out) const { (void)out; return false; }
+  // The standards tables the dialog reads; false when they cannot be had (the dialog still runs).
+  virtual bool OpenTables() { return true; }
+  virtual void CloseTables() {}
+  // The parameters dialog on a working copy; true on OK.
+  virtual bool Edit() = 0;
   virtual std::unique_ptr<CElement> Clone() const = 0;
 
   // --- Turning it into a host object ---
@@ -80,6 +85,9 @@ class CElement {
   dt::reference MakeGroup();
   // MakeGroup, then the group moved to (x, y) and turned by angle; its objects stored in the document.
   dt::reference Place(double x, double y, double angle);
+  // The element drawn into a new temporary group for the phantom (the caller deletes it); 0 when
+  // the sizes cannot be drawn.
+  dt::reference MakePhantomGroup();
   dt::reference Group() const { return group_; }
   // True while the element draws into the document (not the dialog preview).
   bool DrawingElement() const { return drawingElement_; }

@@ -3,6 +3,7 @@
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "frame/element_builder.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
@@ -77,7 +78,12 @@ void RunElementCommand(int command) {
     MessageById(ids::kCannotCreateElement, kIconError);
     return;
   }
-  if (g_runner) g_runner(*element);
+  if (g_runner) {
+    g_runner(*element);
+    return;
+  }
+  CElementBuilder builder(*element);
+  builder.Run();
 }
 
 }  // namespace

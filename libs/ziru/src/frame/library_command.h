@@ -15,8 +15,8 @@ bool CommandRunning();
 // The element of a command; null for a command whose element is not in the library.
 std::unique_ptr<CElement> CreateElement(int command);
 
-// What an element command does with its element once made: the placement driver. Until the library
-// has one, a hook a caller (a test, the driver when it lands) installs; none places nothing.
+// What an element command does with its element once made: the placement driver (CElementBuilder),
+// unless a test puts its own in place.
 using ElementRunner = std::function<void(CElement&)>;
 void SetElementRunner(ElementRunner runner);
 

@@ -26,8 +26,8 @@ class Bottom6533 : public CElement {
   double R0() const;  // half the given diameter
 
   // --- Tables ("6533.loa") ---
-  bool OpenTables();
-  void CloseTables();
+  bool OpenTables() override;
+  void CloseTables() override;
   void LookupHead(float D, float S, bool inner);
   void LookupByHeight(float D, float S, bool inner);
   void LookupByDiameter(float D, float S, bool inner);
@@ -56,6 +56,8 @@ class Bottom6533 : public CElement {
   void DrawPreview(Canvas& canvas, int view) override;
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
+  // The dialog comes with the host's string grid; until then the element is placed as it stands.
+  bool Edit() override { return true; }
   void Assign(const Bottom6533& other);
 
   // The specification name before the 4820 format ("Днище 250-4-62 ГОСТ 6533-78").
