@@ -12,6 +12,7 @@
 #include "frame/element_builder.h"
 #include "frame/library_command.h"
 #include "heads/bottom6533.h"
+#include "heads/bottom6533_dlg.h"
 #include "host/model/document.h"
 #include "test_support.h"
 
@@ -23,6 +24,7 @@ using nlohmann::json;
 json Pick(double x, double y) { return {{"request", "placement"}, {"value", {{"pick", {x, y}}}}}; }
 json Menu(int command) { return {{"request", "placement"}, {"value", {{"menu", command}}}}; }
 json Esc() { return {{"request", "placement"}, {"cancel", true}}; }
+const json kDialogOk = json::array({{{"form", "Tbottom6533Dlg"}}, {{"click", "pButtonOk"}}});
 
 class Placement : public testing::HostTest {
  protected:
@@ -45,7 +47,9 @@ class Placement : public testing::HostTest {
 };
 
 TEST_F(Placement, CopiesUntilEscapeWithContextCommands) {
-  ui::TheDriver().Load(json::array({Pick(100, 50), Menu(16), Menu(22), Pick(300, 50), Esc()}));
+  json steps = kDialogOk;
+  for (const json& step : {Pick(100, 50), Menu(16), Menu(22), Pick(300, 50), Esc()}) steps.push_back(step);
+  ui::TheDriver().Load(steps);
   LibraryCommand(cmd::kEllipticHead);
   const auto macros = Macros();
   ASSERT_EQ(macros.size(), 2u);
@@ -93,10 +97,71 @@ TEST_F(Placement, UndrawableDefaultsAreRefused) {
     bad.p.s = 0;
     bad.SaveDefaults(config);
   }
-  ui::TheDriver().Load(json::array({Pick(100, 50), Esc()}));
+  json steps = kDialogOk;
+  for (const json& step : {Pick(100, 50), Esc()}) steps.push_back(step);
+  ui::TheDriver().Load(steps);
   LibraryCommand(cmd::kEllipticHead);
   EXPECT_TRUE(Macros().empty());
   EXPECT_EQ(CountTraced("Построение с заданными параметрами невозможно"), 1);
+}
+
+}  // namespace
+}  // namespace ziru
+
+namespace ziru {
+namespace {
+
+class HeadDialog : public testing::HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    head.SetCommand(cmd::kEllipticHead);
+    ASSERT_TRUE(head.OpenTables());
+  }
+  bool Edit(const json& steps) {
+    json all = json::array({{{"form", "Tbottom6533Dlg"}}});
+    for (const json& s : steps) all.push_back(s);
+    ui::TheDriver().Load(all);
+    return head.Edit();
+  }
+  Bottom6533 head;
+};
+
+TEST_F(HeadDialog, ChoosingSizesReadsTableRows) {
+  ASSERT_TRUE(Edit(json::array({{{"choose", "internalDiamCombo"}, {"item", "500"}},
+                                {{"choose", "thicknCombo"}, {"item", "8"}},
+                                {{"click", "secCheck"}},
+                                {{"type", "stepEdit"}, {"text", "3"}},
+                                {{"click", "pButtonOk"}}})));
+  EXPECT_FLOAT_EQ(head.p.Din, 500);
+  EXPECT_FLOAT_EQ(head.p.hv, 125);
+  EXPECT_FLOAT_EQ(head.p.s, 8);
+  EXPECT_EQ(head.GetView(), 1);
+  EXPECT_FLOAT_EQ(head.p.HatchStep, 3);
+}
+
+TEST_F(HeadDialog, SwitchingKindClearsTheOtherDiameter) {
+  ASSERT_TRUE(Edit(json::array({{{"click", "outerDiamRadio"}}, {{"click", "pButtonOk"}}})));
+  EXPECT_FLOAT_EQ(head.p.Din, 0);
+  EXPECT_FLOAT_EQ(head.p.Dout, 133);  // the first outer diameter, 250 not being one
+  EXPECT_EQ(head.SpcName().rfind("Днище 133-", 0), 0u);
+}
+
+TEST_F(HeadDialog, CancelKeepsTheElementAndGridShowsTheRow) {
+  ui::TheDriver().Load(json::array({{{"form", "Tbottom6533Dlg"}}}));
+  Bottom6533 copy;
+  copy.Assign(head);
+  Tbottom6533Dlg dialog(nullptr, copy);
+  ASSERT_EQ(dialog.Grid().titles.size(), 8u);
+  EXPECT_EQ(dialog.Grid().titles[0], "Dв внутренний диаметр, мм");
+  EXPECT_EQ(dialog.Grid().values[3], "62");
+  EXPECT_EQ(dialog.PreviewCount(), 1);
+  EXPECT_FALSE(dialog.sizeCheck->Enabled());
+  EXPECT_FALSE(dialog.anglEdit->Enabled());
+  EXPECT_EQ(dialog.outerDiamCombo->Items().Count(), 0);
+  EXPECT_GT(dialog.internalDiamCombo->Items().Count(), 10);
+  EXPECT_FALSE(Edit(json::array({{{"choose", "thicknCombo"}, {"item", "8"}}, {{"click", "pButtonCancel"}}})));
+  EXPECT_FLOAT_EQ(head.p.s, 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/lib_strings.h"
 #include "base/library_files.h"
+#include "heads/bottom6533_dlg.h"
 #include "base/resource_ids.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -111,17 +112,20 @@ void Bottom6533::Search(const std::vector<std::string>& conditions) {
 }
 
 void Bottom6533::LookupHead(float D, float S, bool inner) {
+  if (!(D > kTolerance)) return;  // a diameter of 0 would match the rows of the other kind
   const char* d = inner ? "Dn" : "Dv";
   Search({Term(d, D) + " && " + Term("s", S) + " && " + Term("h", p.hv), Term(d, D) + " && " + Term("s", S),
           Term(d, D)});
 }
 
 void Bottom6533::LookupByHeight(float D, float S, bool inner) {
+  if (!(D > kTolerance)) return;  // a diameter of 0 would match the rows of the other kind
   const char* d = inner ? "Dn" : "Dv";
   Search({Term(d, D) + " && " + Term("s", S) + " && " + Term("h", p.hv), Term(d, D) + " && " + Term("h", p.hv)});
 }
 
 void Bottom6533::LookupByDiameter(float D, float S, bool inner) {
+  if (!(D > kTolerance)) return;  // a diameter of 0 would match the rows of the other kind
   const char* d = inner ? "Dn" : "Dv";
   Search({Term(d, D) + " && " + Term("s", S), Term(d, D)});
 }
@@ -135,6 +139,24 @@ std::vector<std::string> Bottom6533::Thicknesses(bool inner) const {
     const float d = inner ? row.inner : row.outer;
     if (std::fabs(d - wanted) < kTolerance && std::fabs(row.h - p.hv) < kTolerance)
       out.push_back(platform::Format("%g", row.s));
+  }
+  return out;
+}
+
+std::vector<std::string> Bottom6533::Diameters(bool inner) const {
+  std::vector<std::string> out;
+  // The statement keeps the list's last condition: all rows of the kind are asked for anew.
+  if (db_ == 0 || !dt::DoStatement(db_, listRelation_, kListStatement) ||
+      !dt::Condition(db_, listRelation_, std::string(inner ? "Dn" : "Dv") + ">0"))
+    return out;
+  ListRow row{};
+  float last = 0;
+  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
+    const float d = inner ? row.inner : row.outer;
+    if (std::fabs(d) > kTolerance && std::fabs(d - last) > kTolerance) {
+      out.push_back(platform::Format("%g", d));
+      last = d;
+    }
   }
   return out;
 }
@@ -296,6 +318,15 @@ void Bottom6533::Assign(const Bottom6533& other) {
   rowRelation_ = other.rowRelation_;
   listRelation_ = other.listRelation_;
   ownsTables_ = ownsTables_ && same;
+}
+
+bool Bottom6533::Edit() {
+  Bottom6533 copy;
+  copy.Assign(*this);
+  Tbottom6533Dlg dialog(nullptr, copy);
+  if (dialog.ShowModal() != ui::mrOk) return false;
+  Assign(copy);
+  return true;
 }
 
 std::unique_ptr<CElement> Bottom6533::Clone() const {

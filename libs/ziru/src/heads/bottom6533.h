@@ -17,7 +17,7 @@ class Bottom6533 : public CElement {
   Bottom6533();
   ~Bottom6533() override;
 
-  EllipticHeadParams p{};
+  alignas(4) EllipticHeadParams p{};  // aligned, so its fields can be read in place
 
   void InitParams();
   bool GivenByOuter() const { return p.Dout >= 1.0f; }
@@ -33,6 +33,8 @@ class Bottom6533 : public CElement {
   void LookupByDiameter(float D, float S, bool inner);
   // Thicknesses of the current diameter and hv, and heights of the current diameter, as "%g" texts.
   std::vector<std::string> Thicknesses(bool inner) const;
+  // The diameters of one kind in table order, each once ("%g").
+  std::vector<std::string> Diameters(bool inner) const;
   std::vector<std::string> Heights(bool inner) const;
   // Switching the diameter kind: the other diameter is cleared, so a search that finds no row cannot
   // leave both set (drawn as outer while named and based as inner).
@@ -56,8 +58,8 @@ class Bottom6533 : public CElement {
   void DrawPreview(Canvas& canvas, int view) override;
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
-  // The dialog comes with the host's string grid; until then the element is placed as it stands.
-  bool Edit() override { return true; }
+  // The parameters dialog on a clone, assigned back on OK.
+  bool Edit() override;
   void Assign(const Bottom6533& other);
 
   // The specification name before the 4820 format ("Днище 250-4-62 ГОСТ 6533-78").
