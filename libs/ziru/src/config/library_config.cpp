@@ -49,8 +49,9 @@ class Reader {
 
 template <typename T>
 void Put(std::vector<std::uint8_t>& out, const T& value) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(&value);
-  out.insert(out.end(), p, p + sizeof(T));
+  const std::size_t at = out.size();
+  out.resize(at + sizeof(T));
+  std::memcpy(out.data() + at, &value, sizeof(T));
 }
 
 double ParseAttrType(int id) {
@@ -134,7 +135,9 @@ void LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> LibraryConfig::Write() const {
   std::vector<std::uint8_t> out;
-  out.insert(out.end(), kSignature, kSignature + 2);
+  out.reserve(64 + styleLibrary.size() + 8 * attrTypes.size());
+  Put(out, kSignature[0]);
+  Put(out, kSignature[1]);
   Put(out, kVersionWritten);
   // The short form of the path is the host's (folder kind 0); until it has one the full path is kept.
   const std::string path = styleLibrary.substr(0, 0xFFFF);
