@@ -40,6 +40,21 @@ const TToolButton& TToolBar::Buttons(int index) const {
 void TToolBar::Place(int index, TControl* control) {
   Buttons(index).control = control;
   control->SetParent(this);
+  control->SetLeft(PlaceLeft(index));
+}
+
+int TToolBar::PlaceWidth(int index) const {
+  const TToolButton& b = Buttons(index);
+  if (!b.visible) return 0;
+  if (b.style == tbsSeparator) return 8;
+  if (b.style == tbsPlaceholder) return (b.control != nullptr ? b.control->Width() : 0) + 2;
+  return Height() - 3;
+}
+
+int TToolBar::PlaceLeft(int index) const {
+  int left = 2;
+  for (int i = 0; i < index; ++i) left += PlaceWidth(i);
+  return left;
 }
 
 bool TToolBar::ClickButton(int index) {

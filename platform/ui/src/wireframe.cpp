@@ -305,25 +305,20 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     cairo_restore(cr);
   } else if (auto* bar = dynamic_cast<TToolBar*>(&c)) {
     Box(cr, x, y, w, h, clBtnFace, clSilver);
-    double bx = x + 2;
     for (int i = 0; i < bar->ButtonCount(); ++i) {
       const TToolButton& b = bar->Buttons(i);
-      if (!b.visible) continue;
+      const double bx = x + bar->PlaceLeft(i);
+      if (!b.visible || b.style == tbsPlaceholder) continue;
       if (b.style == tbsSeparator) {
         SetColor(cr, clGray);
         cairo_move_to(cr, bx + 3.5, y + 3);
         cairo_line_to(cr, bx + 3.5, y + h - 3);
         cairo_stroke(cr);
-        bx += 8;
-      } else if (b.style == tbsPlaceholder) {
-        bx += b.control != nullptr ? b.control->Width() + 2 : 8;
-      } else {
-        const std::string number = std::to_string(i + bar->IndexBase());
-        Box(cr, bx, y + 2, h - 4, h - 4, b.down ? clSilver : clBtnFace, clGray);
-        Text(cr, bx + (h - 4 - TextWidth(cr, number)) / 2, y + (h - kFontSize) / 2 - 1, number,
-             b.enabled ? ink : clGray);
-        bx += h - 3;
+        continue;
       }
+      const std::string number = std::to_string(i + bar->IndexBase());
+      Box(cr, bx, y + 2, h - 4, h - 4, b.down ? clSilver : clBtnFace, clGray);
+      Text(cr, bx + (h - 4 - TextWidth(cr, number)) / 2, y + (h - kFontSize) / 2 - 1, number, b.enabled ? ink : clGray);
     }
   } else if (auto* progress = dynamic_cast<TProgressBar*>(&c)) {
     Box(cr, x, y, w, h, clWindow, clGray);

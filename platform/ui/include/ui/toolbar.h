@@ -48,8 +48,12 @@ class UI_API TToolBar : public TWinControl {
   int AddButton(TToolButtonStyle style, const std::string& hint = std::string(), int imageIndex = -1);
   TToolButton& Buttons(int index);
   const TToolButton& Buttons(int index) const;
-  // Puts a control into a placeholder (it becomes the control's parent).
+  // Puts a control into a placeholder (it becomes the control's parent, placed at the place).
   void Place(int index, TControl* control);
+  // Where a place starts and how wide it is: buttons are squares of the bar's height less 4,
+  // separators 8 pixels, a placeholder as wide as its control.
+  int PlaceLeft(int index) const;
+  int PlaceWidth(int index) const;
   // A person's click; false when the place takes no click (missing, separator, hidden, disabled).
   bool ClickButton(int index);
 
