@@ -63,7 +63,7 @@ TPoint TControl::ScreenOrigin() const {
   const TRect client = parent_->ClientRect();
   p.X += left_ + client.Left;
   p.Y += top_ + client.Top;
-  if (dynamic_cast<const TForm*>(parent_) != nullptr) {
+  if (auto* form = dynamic_cast<const TForm*>(parent_); form != nullptr && form->BorderStyle() != bsNone) {
     p.X += TForm::kFrameBorder;
     p.Y += TForm::kFrameBorder + TForm::kCaptionBar;
   }
