@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/file_dialogs.h"
@@ -32,6 +32,10 @@ class Person : public ui::Backend {
   std::optional<std::string> AskText(const ui::TextRequest& r) override {
     asked.push_back("text " + r.prompt);
     return "Сталь 45";
+  }
+  std::optional<std::string> AskInput(const ui::InputRequest& r) override {
+    asked.push_back("input " + r.prompt);
+    return r.defaultText;
   }
   std::optional<ui::DensityAnswer> AskDensity(const ui::DensityRequest&) override {
     asked.push_back("density");
@@ -68,7 +72,7 @@ class Person : public ui::Backend {
 };
 
 TEST(BackendRequests, TheHostsQuestionsReachTheBackEndInUse) {
-  host::State::Get().Reset();
+  host::inspect::Reset();
   Person person;
   ui::SetBackend(&person);
   double density = 0;

@@ -1,17 +1,27 @@
 #pragma once
 
 #include "calculator_hook.h"
+#include "qvbcalc/calculator.h"
+#include "qvbcalc/toolkit_prompt.h"
 
 namespace qvbedit {
 
-// The calculator the program's value boxes use. Until the calculator library joins the program the
-// boxes keep what was typed (F7 changes nothing, Up and Down find no history).
-class CalculatorBinding {
+// The calculator library behind the value boxes: its prompts go to the toolkit, and a command with
+// side effects that came in with a stored value is confirmed first.
+class CalculatorBinding : public CalculatorHook {
  public:
-  CalculatorHook& Hook() { return hook_; }
+  CalculatorBinding();
+  CalculatorHook& Hook() { return *this; }
+  qvbcalc::Calculator& Calculator() { return calculator_; }
+
+  std::string Calculate(std::string_view text, bool typed) override;
+  std::optional<std::string> HistoryUp() override { return calculator_.HistoryUp(); }
+  std::optional<std::string> HistoryDown() override { return calculator_.HistoryDown(); }
 
  private:
-  NoCalculator hook_;
+  qvbcalc::ToolkitPrompt prompt_;
+  qvbcalc::Calculator calculator_;
+  bool typed_ = false;
 };
 
 }  // namespace qvbedit

@@ -37,6 +37,9 @@ Znach::Znach(EditorState& editor, qvb::DocumentState& document) : Form(nullptr),
   };
   ZnText->OnChange = [this](TObject*) { editor_.editValue = ZnText->Text(); };
   ZnText->OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) { TextKeys(key, shift); };
+  ZnText->OnKeyPress = [this](TObject*, TChar& key) {
+    if (key >= 32 || key == 8) typed_ = true;
+  };
   OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) { FormKeys(key, shift); };
   Done->OnClick = [this](TObject*) { Confirm(); };
   // The close box cancels.
@@ -49,7 +52,7 @@ void Znach::TextKeys(WORD& key, TShiftState) {
   CalculatorHook* calc = editor_.calculator;
   switch (key) {
     case VK_F7:
-      if (calc != nullptr) ZnText->SetText(calc->Calculate(ZnText->Text()));
+      if (calc != nullptr) ZnText->SetText(calc->Calculate(ZnText->Text(), typed_));
       break;
     case VK_RETURN:
       Confirm();

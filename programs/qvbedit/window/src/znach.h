@@ -22,6 +22,7 @@ class Znach : public ui::frt::Form {
   void FormKeys(ui::WORD& key, ui::TShiftState shift);
   EditorState& editor_;
   qvb::DocumentState& document_;
+  bool typed_ = false;  // the person typed in the box since it opened
 };
 
 // Shows the box modally: at the mouse pointer, or (after F2) where it last stood. Answers the shared

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "analysis_texts.h"
+#include "calculator_binding.h"
 #include "info_dialog.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -30,9 +31,10 @@ namespace fs = std::filesystem;
 // A calculator that knows one sum, and a history of what it calculated.
 class FakeCalculator : public CalculatorHook {
  public:
-  std::string Calculate(std::string_view typed) override {
-    if (typed != "2*3.5") return std::string(typed);
-    history.emplace_back(typed);
+  std::string Calculate(std::string_view text, bool typed) override {
+    if (text != "2*3.5") return std::string(text);
+    EXPECT_TRUE(typed);
+    history.emplace_back(text);
     return "7.0";
   }
   std::optional<std::string> HistoryUp() override {
@@ -288,6 +290,19 @@ TEST_F(RedactTest, TheEditBoxGivesABlankForAnEmptiedBoxNothingForEscapeAndCalcul
     EXPECT_EQ(EditOneValue(editor, window->Document()), c.result) << c.steps.dump();
     ui::Application().ProcessMessages();
   }
+}
+
+TEST_F(RedactTest, F7InTheEditBoxRunsTheCalculatorLibrary) {
+  Start();
+  CalculatorBinding binding;
+  EditorState& editor = window->Editor();
+  editor.calculator = &binding;
+  editor.editValue = "";
+  ui::TheDriver().Load(json::array({{{"type", "ZnText"}, {"text", "2*3.5"}, {"leave", false}}, {{"key", "F7"}},
+                                    {{"key", "Enter"}}}));
+  EXPECT_EQ(EditOneValue(editor, window->Document()), "7.0");
+  ui::Application().ProcessMessages();
+  editor.calculator = &calculator;
 }
 
 TEST_F(RedactTest, CatalogueInformationReadsAndComposesTheHeaderFields) {
