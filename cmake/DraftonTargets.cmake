@@ -149,25 +149,34 @@ function(drafton_outside_component name)
   endif()
 endfunction()
 
-# drafton_program(<target> [OUTPUT_NAME name] SOURCES ... [LIBS ...]): a program in bin/ that finds
-# the host's shared libraries beside it.
+# drafton_program(<target> [OUTPUT_NAME name] [OUTPUT_DIRECTORY dir] SOURCES ... [LIBS ...] [DATA dir]):
+# a program in bin/ (or the folder given, with the DATA folder's contents beside it) that finds the
+# host's shared libraries in bin/.
 function(drafton_program name)
-  cmake_parse_arguments(P "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "OUTPUT_NAME;OUTPUT_DIRECTORY;DATA" "SOURCES;LIBS" ${ARGN})
   if(NOT P_OUTPUT_NAME)
     set(P_OUTPUT_NAME ${name})
   endif()
+  if(NOT P_OUTPUT_DIRECTORY)
+    set(P_OUTPUT_DIRECTORY ${DRAFTON_BIN})
+  endif()
+  file(RELATIVE_PATH to_bin ${P_OUTPUT_DIRECTORY} ${DRAFTON_BIN})
   add_executable(${name} ${P_SOURCES})
   _drafton_compile_settings(${name})
   _drafton_program_settings(${name})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
-  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME} RUNTIME_OUTPUT_DIRECTORY ${DRAFTON_BIN}
-    BUILD_RPATH "$ORIGIN")
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME}
+    RUNTIME_OUTPUT_DIRECTORY ${P_OUTPUT_DIRECTORY} BUILD_RPATH "$ORIGIN/${to_bin}")
+  if(P_DATA)
+    _drafton_install_data(${name} ${P_DATA} ${P_OUTPUT_DIRECTORY})
+  endif()
 endfunction()
 
 # drafton_test(<name> [SOURCES ...] [DIR tests] [INCLUDE private dirs] [LIBS ...] [DEPENDS targets...]
-#              [DEFINITIONS ...] [WORKING_DIRECTORY dir]): a GoogleTest program of DIR/*_test.cpp (or the
-# SOURCES given), registered with CTest case by case, or as one test when DRAFTON_TEST_EACH_CASE is off.
-# DEPENDS names what a run needs built first (the plug-ins it loads, the programs it starts).
+#              [DEFINITIONS ...] [WORKING_DIRECTORY dir]): a GoogleTest program of every *_test.cpp
+# below DIR (or the SOURCES given), registered with CTest case by case, or as one test when
+# DRAFTON_TEST_EACH_CASE is off. DEPENDS names what a run needs built first (the plug-ins it loads,
+# the programs it starts).
 function(drafton_test name)
   if(NOT DRAFTON_BUILD_TESTS)
     return()
@@ -177,7 +186,7 @@ function(drafton_test name)
     if(NOT T_DIR)
       set(T_DIR tests)
     endif()
-    drafton_glob_sources(T_SOURCES ${T_DIR} PATTERN "*_test.cpp")
+    drafton_glob_sources(T_SOURCES ${T_DIR} RECURSE PATTERN "*_test.cpp")
   endif()
   add_executable(${name} ${T_SOURCES})
   _drafton_compile_settings(${name} TEST_CODE)
