@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/canvas.h"
 #include "ui/control.h"
@@ -27,6 +29,14 @@ enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwne
 //   keys first: Enter clicks the focused button, or the Default button while the focus is not on a
 //   button; Esc clicks the Cancel button; Tab moves the focus. A dialog key so handled is not seen by
 //   OnKeyDown.
+// A window's own outline (SetWindowRgn): a rounded rectangle of the client area, joined by a polygon
+// (a balloon's nose) when one is given. What lies outside is not the window's.
+struct TWindowRegion {
+  TRect body;
+  int cornerRadius = 0;
+  std::vector<TPoint> polygon;  // empty: none
+};
+
 class UI_API TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
@@ -51,6 +61,8 @@ class UI_API TForm : public TWinControl {
   void SetPosition(TPosition position) { position_ = position; }
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(const std::string& file) { helpFile_ = file; }
+  const std::optional<TWindowRegion>& WindowRegion() const { return region_; }
+  void SetWindowRegion(std::optional<TWindowRegion> region) { region_ = std::move(region); }
   bool Modal() const { return modal_; }
   bool Active() const { return active_; }
   bool Showing() const override { return Visible(); }
@@ -113,6 +125,7 @@ class UI_API TForm : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   std::string helpFile_;
+  std::optional<TWindowRegion> region_;
   bool modal_ = false;
   bool active_ = false;
   bool created_ = false;
