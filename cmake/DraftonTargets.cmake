@@ -13,6 +13,7 @@
 #   drafton_test                a GoogleTest program registered with CTest
 #   drafton_script_test         a session script run through `drafton run --strict` as a test
 #   drafton_benchmark           a Google Benchmark program (bench preset)
+#   drafton_install_data        a data folder copied into the install tree with the target it serves
 
 # Globs the C++ sources below DIR (relative to the current source folder); fails when there are none.
 function(drafton_glob_sources var dir)
@@ -61,8 +62,9 @@ function(_drafton_program_settings target)
   endif()
 endfunction()
 
-# Copies a data folder (relative to the current source folder) into DEST at every build.
-function(_drafton_install_data target dir dest)
+# drafton_install_data(<target> <dir> <dest>): copies a data folder (relative to the current source
+# folder) into DEST at every build, before TARGET is built.
+function(drafton_install_data target dir dest)
   get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT IS_DIRECTORY ${dir})
     message(FATAL_ERROR "${target}: data folder ${dir} does not exist")
@@ -131,7 +133,7 @@ function(drafton_application_library name)
     PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_LIBS}/${name})
   if(L_DATA)
-    _drafton_install_data(${name} ${L_DATA} ${DRAFTON_LIBS}/${name})
+    drafton_install_data(${name} ${L_DATA} ${DRAFTON_LIBS}/${name})
   endif()
 endfunction()
 
@@ -145,7 +147,7 @@ function(drafton_outside_component name)
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
     LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_ROOT}/outside/${name})
   if(L_DATA)
-    _drafton_install_data(${name} ${L_DATA} ${DRAFTON_ROOT}/outside/${name})
+    drafton_install_data(${name} ${L_DATA} ${DRAFTON_ROOT}/outside/${name})
   endif()
 endfunction()
 
@@ -168,7 +170,7 @@ function(drafton_program name)
   set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME}
     RUNTIME_OUTPUT_DIRECTORY ${P_OUTPUT_DIRECTORY} BUILD_RPATH "$ORIGIN/${to_bin}")
   if(P_DATA)
-    _drafton_install_data(${name} ${P_DATA} ${P_OUTPUT_DIRECTORY})
+    drafton_install_data(${name} ${P_DATA} ${P_OUTPUT_DIRECTORY})
   endif()
 endfunction()
 

@@ -10,6 +10,11 @@ void SessionContext::Reset() {
   taskAccess = true;
   translations.clear();
   windowDrawings.clear();
+  windowSlides.clear();
+  spcFound.clear();
+  spcNext = 0;
+  macroUnderEdit = ObjectRef{};
+  automationCalls.clear();
   dimensionSettings = {};
   dimensionSettings.precision = 1;
   dimensionSettings.textStyle = 3;

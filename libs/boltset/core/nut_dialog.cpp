@@ -15,7 +15,7 @@ namespace {
 constexpr std::int16_t kNutViewOfItem[] = {kViewMain, kViewSide, kViewTop, kViewSection};
 
 // Hatch edits take digits and the point only.
-void DigitsAndPoint(ui::TObject*, ui::TChar& key) {
+void DigitsAndPointKeys(ui::TObject*, ui::TChar& key) {
   if (!((key >= U'0' && key <= U'9') || key == U'.' || key < 32)) key = 0;
 }
 
@@ -87,8 +87,8 @@ TfrmGaykaDlg::TfrmGaykaDlg(ui::TComponent* owner, TGayka& copy) : ui::TForm(owne
   Label4->OnClick = [this](ui::TObject*) { chbSpcObj->SetChecked(!chbSpcObj->Checked()); };
   edtAngHatch->OnChange = [this](ui::TObject* s) { edtAngHatchChange(s); };
   edtStepHatch->OnChange = [this](ui::TObject* s) { edtAngHatchChange(s); };
-  edtAngHatch->OnKeyPress = DigitsAndPoint;
-  edtStepHatch->OnKeyPress = DigitsAndPoint;
+  edtAngHatch->OnKeyPress = DigitsAndPointKeys;
+  edtStepHatch->OnKeyPress = DigitsAndPointKeys;
   PaintBox1->OnPaint = [this](ui::TObject*) { PaintThingPreview(copy_, *Panel1); };
   help->OnClick = [](ui::TObject*) { OpenLibraryHelp(); };
   CloseAsOkOrCancel(*this);
