@@ -114,6 +114,8 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   RunResult result;
   ui::Driver& driver = ui::TheDriver();
   driver.Reset();
+  // The driver outlives the run (tests and programs run several): what the run sets, it puts back.
+  const bool wasStrict = driver.Strict();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
   driver.SetFileFolder(options.outDir);
@@ -177,6 +179,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   }
   driver.SetTraceSink(nullptr);
   driver.SetFileFolder("");
+  driver.SetStrict(wasStrict);
   return result;
 }
 
