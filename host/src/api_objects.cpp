@@ -28,6 +28,11 @@ reference EndGroup() { return api::Docs().EndGroup().value(); }
 
 bool StoreTmpGroup(reference group) { return api::Docs().StoreTemporary(api::GroupRef(group)); }
 
+bool GroupStored(reference group) {
+  const host::Group* g = FindGroup(group);
+  return g && !g->temporary;
+}
+
 bool ClearGroup(reference group) { return api::Docs().ForgetGroup(api::GroupRef(group)); }
 
 bool DeleteGroup(reference group) {
@@ -125,6 +130,22 @@ bool SetMacroPlacement(reference macro, double x, double y, double angle) {
   return true;
 }
 
+bool PlaceMacro(reference macro, double x, double y, double angle) {
+  host::MacroData* m = MacroOf(macro);
+  if (!m) return false;
+  const host::Transform t = api::Current();
+  const host::Pt to = t.Apply({x, y});
+  const double turn = t.ApplyAngle(angle);
+  // From the placement it has (the origin, unturned, when new) to the one asked for.
+  const host::Pt from = m->placement;
+  const double by = turn - m->angle;
+  host::MoveWithParts(api::Docs(), {api::ObjectRef(macro)}, host::Motion{from, by, to.x - from.x, to.y - from.y});
+  m = MacroOf(macro);
+  m->placement = to;
+  m->angle = turn;
+  return true;
+}
+
 bool GetMacroPlacement(reference macro, double& x, double& y, double& angle) {
   host::MacroData* m = MacroOf(macro);
   if (!m) return false;
@@ -213,6 +234,11 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
   } else if (const auto* a = std::get_if<host::ArcData>(&o->data); a && size >= static_cast<int>(sizeof(ArcParam))) {
     ArcParam p{a->c.x, a->c.y, a->r, a->a1, a->a2, static_cast<std::int8_t>(a->dir),
                static_cast<std::int16_t>(o->style)};
+    std::memcpy(buffer, &p, sizeof p);
+  } else if (const auto* e = std::get_if<host::EllipseArcData>(&o->data);
+             e && size >= static_cast<int>(sizeof(EllipseArcRecord))) {
+    EllipseArcRecord p{e->c.x, e->c.y, e->a, e->b, e->angle, e->a1, e->a2, static_cast<std::int16_t>(e->dir),
+                       static_cast<std::int16_t>(o->style)};
     std::memcpy(buffer, &p, sizeof p);
   } else if (const auto* pt = std::get_if<host::PointData>(&o->data);
              pt && size >= static_cast<int>(sizeof(PointParam))) {

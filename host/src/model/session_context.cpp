@@ -10,6 +10,8 @@ void SessionContext::Reset() {
   taskAccess = true;
   translations.clear();
   windowDrawings.clear();
+  windowSlides.clear();
+  backgroundColor = 0xFFFFFF;
   dimensionSettings = {};
   dimensionSettings.precision = 1;
   dimensionSettings.textStyle = 3;

@@ -28,6 +28,13 @@ struct SessionContext {
 
   // What was drawn into windows (for forms' previews): window -> group.
   std::map<int, GroupRef> windowDrawings;
+  // Slides drawn into windows: window -> the library module and the slide's id.
+  struct Slide {
+    std::string module;
+    int id = 0;
+  };
+  std::map<int, Slide> windowSlides;
+  int backgroundColor = 0xFFFFFF;  // the drawing windows' background, 0xRRGGBB
 };
 
 }  // namespace host

@@ -14,6 +14,7 @@ namespace dt {
 DT_API reference NewGroup(int temporary);
 DT_API reference EndGroup();
 DT_API bool StoreTmpGroup(reference group);  // a temporary group's objects become document objects
+DT_API bool GroupStored(reference group);    // the group exists and is kept in the document
 DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
 DT_API bool DeleteGroup(reference group);    // deletes the group's objects
 DT_API bool AddObjGroup(reference group, reference object);
@@ -28,7 +29,11 @@ DT_API bool SetMacroParam(reference macro, const void* block, int size, const st
 DT_API int GetMacroParam(reference macro, void* block, int size);  // bytes copied, 0 on failure
 DT_API int GetMacroParamSize(reference macro);
 DT_API bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command);
+// Records where a macro object stands; its parts stay where they are.
 DT_API bool SetMacroPlacement(reference macro, double x, double y, double angle);
+// Places a macro object drawn about the origin: its parts are turned by the angle and moved to the
+// point, from wherever the macro stood before, and the placement is recorded.
+DT_API bool PlaceMacro(reference macro, double x, double y, double angle);
 DT_API bool GetMacroPlacement(reference macro, double& x, double& y, double& angle);
 
 // Local coordinate system stack: points given after Mtr are moved by (x, y), turned by angle and

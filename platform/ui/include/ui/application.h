@@ -75,6 +75,19 @@ class UI_API TScreen {
 
 UI_API TScreen& Screen();
 
+// The wait cursor for as long as the object lives; the cursor shown before comes back on every way
+// out.
+class UI_API TWaitCursor {
+ public:
+  TWaitCursor();
+  ~TWaitCursor();
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  int previous_;
+};
+
 // The clipboard (text only), shared by the host and every library.
 class UI_API TClipboard {
  public:
