@@ -174,7 +174,8 @@ MathPoint PointToSheet(double x, double y) {
   return {p.x, p.y};
 }
 
-bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr; }
+// Groups exist too: libraries test a group before they delete it.
+bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || FindGroup(object) != nullptr; }
 
 bool DeleteObj(reference object) {
   auto& docs = api::Docs();

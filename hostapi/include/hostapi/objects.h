@@ -42,7 +42,7 @@ DT_API bool Mtr(double x, double y, double angle, double scale);
 DT_API bool DeleteMtr();
 DT_API MathPoint PointToSheet(double x, double y);
 
-DT_API bool ExistObj(reference object);
+DT_API bool ExistObj(reference object);  // any object, document, view, attribute or group
 DT_API bool DeleteObj(reference object);
 DT_API bool LightObj(reference object, int on);
 DT_API bool MoveObj(reference object, double dx, double dy);
