@@ -23,7 +23,11 @@ std::string Existing(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-std::string LibraryModulePath() { return platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryModulePath)); }
+std::string LibraryModulePath() {
+  // A test's program stands in for the installed library it points at.
+  if (!DirOverride().empty()) return DirOverride() + "Valvia.dtw";
+  return platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryModulePath));
+}
 
 std::string LibraryDir() {
   if (!DirOverride().empty()) return DirOverride();

@@ -83,7 +83,10 @@ void CElementBuilder::Run() {
       const CurrentScope current(this);
       dt::SetCriticalProcess();
       x = y = 0;
-      dt::Placement(request, x, y, phantom.angle, &phantom);
+      // The record is packed: the process turns a copy of its angle.
+      double turn = phantom.angle;
+      dt::Placement(request, x, y, turn, &phantom);
+      phantom.angle = turn;
     }
     e.AttachPosLeaders();
     if (dt::ResultCode() != 0) done_ = 1;

@@ -150,7 +150,7 @@ void TPipeDlg::UpdateViewControls() {
   EnableControls(view == 1, pLabelHatchAngle, pLabelHatchStep);
 }
 
-void TPipeDlg::FillSizes(ui::TComboBox* combo, const std::string& condition, int column, float& value) {
+float TPipeDlg::FillSizes(ui::TComboBox* combo, const std::string& condition, int column, float value) {
   CPipe& p = *pipe_;
   const int table = p.CurrentTable();
   const dt::reference db = p.TableDb(table), rel = p.TableRelation(table);
@@ -163,17 +163,19 @@ void TPipeDlg::FillSizes(ui::TComboBox* combo, const std::string& condition, int
     if (combo->Items().IndexOf(text) < 0) combo->Items().Add(text);
   }
   SelectComboFloat(*combo, value);
+  return value;
 }
 
-void TPipeDlg::FillDy() { FillSizes(pComboBoxDuct, std::string(), 0, pipe_->Rec().dy); }
+void TPipeDlg::FillDy() { pipe_->Rec().dy = FillSizes(pComboBoxDuct, std::string(), 0, pipe_->Rec().dy); }
 
 void TPipeDlg::FillDn() {
-  FillSizes(pComboBoxDn, platform::Sprintf("Dy = %g", double{pipe_->Rec().dy}), 1, pipe_->Rec().d);
+  PipeRecord& r = pipe_->Rec();
+  r.d = FillSizes(pComboBoxDn, platform::Sprintf("Dy = %g", double{r.dy}), 1, r.d);
 }
 
 void TPipeDlg::FillThickness() {
-  const PipeRecord& r = pipe_->Rec();
-  FillSizes(pComboBox_S, platform::Sprintf("Dy = %g & Dn = %g", double{r.dy}, double{r.d}), 2, pipe_->Rec().s);
+  PipeRecord& r = pipe_->Rec();
+  r.s = FillSizes(pComboBox_S, platform::Sprintf("Dy = %g & Dn = %g", double{r.dy}, double{r.d}), 2, r.s);
 }
 
 void TPipeDlg::UpdateMass() {
@@ -376,7 +378,7 @@ TPipe_SDlg::TPipe_SDlg(ui::TComponent* owner, CPipe* pipe) : TPipeDlg(owner, pip
   for (const char* d : {kDesignation3262, kDesignation8732, kDesignation10704}) gostCombo->Items().Add(d);
   SelectComboByText(*gostCombo, pipe->Designation());
   for (const char* t : {"0", "90", "180", "270"}) anglCombo->Items().Add(t);
-  SelectComboByText(*anglCombo, platform::Sprintf("%i", r.turn));
+  SelectComboByText(*anglCombo, platform::Sprintf("%i", static_cast<int>(r.turn)));
   pEditLength1->SetValue(r.l1);
   pEditLength2->SetValue(r.l2s);
   pEditLength3->SetValue(r.l3);

@@ -73,7 +73,8 @@ class TPipeDlg : public TBaseDlg {
  protected:
   // The form's first fill, after a derived form's controls exist.
   void Fill();
-  void FillSizes(ui::TComboBox* combo, const std::string& condition, int column, float& value);
+  // Fills a size list from the pipe's table; the value it selects (the one given, or the nearest).
+  float FillSizes(ui::TComboBox* combo, const std::string& condition, int column, float value);
   void PartChanged();
   CPipe* pipe_;
 };

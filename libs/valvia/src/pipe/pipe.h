@@ -80,6 +80,12 @@ class CPipe : public CElement {
   void DrawSBendTop(bool labelled);
   void DrawSBendEndOn(int sign, double x, double length, double innerStart);
   bool FitBend(double angle, int quadrant, double x1, double y1, double x2, double y2, double along, double across);
+  // Exchanges L1 and the S-bent pipe's L2 (the mirrored top view of a U draws them the other way).
+  void SwapFirstAndLast() {
+    const float l1 = rec_.l1;
+    rec_.l1 = rec_.l2s;
+    rec_.l2s = l1;
+  }
   bool FitSBend(double angle, int quadrant, double x1, double y1, double x2, double y2, double along, double across);
 
  private:

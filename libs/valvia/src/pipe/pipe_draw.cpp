@@ -2,7 +2,6 @@
 // the section hatching, the preview's labels and dimensions.
 #include <cmath>
 #include <cstring>
-#include <utility>
 
 #include "base/draw_helpers.h"
 #include "hostapi/draw.h"
@@ -92,7 +91,7 @@ void CPipe::Draw(int view) {
 
 void CPipe::DrawPipe(bool hatched, bool labelled) {
   const int view = GetView();
-  if (IsS() && view == 10 && rec_.turn == 180) std::swap(rec_.l1, rec_.l2s);
+  if (IsS() && view == 10 && rec_.turn == 180) SwapFirstAndLast();
   switch (view) {
     case 0:
     case 1:

@@ -1,5 +1,4 @@
 // What only the S-bent pipe draws: its second bend and last straight, and its preview dimensions.
-#include <utility>
 
 #include "base/draw_helpers.h"
 #include "hostapi/draw.h"
@@ -154,7 +153,7 @@ void CPipe::DrawSBendTop(bool labelled) {
     dt::Text(-t, h, 0, k, 1.0, 0, "1");
     dt::Text(xo + t, yo - h, 0, k, 1.0, 0, "2");
   }
-  if (turn == 180 && view == 10) std::swap(rec_.l1, rec_.l2s);
+  if (turn == 180 && view == 10) SwapFirstAndLast();
 }
 
 void CPipe::DrawSPreviewDimensions(int view) {
