@@ -74,7 +74,9 @@ class CPipe : public CElement {
   double Mass(double m) const;
 
   ProfilePoints ProfileLine(double x0, double y0) const;
-  void DrawProfileLine(const ProfilePoints& p, double radius, double centreY, int style) const;
+  // Draws the line from P0 to P3; `reversed` emits its pieces from the end back (a hatch boundary is a
+  // chain of pieces, each starting where the one before ended).
+  void DrawProfileLine(const ProfilePoints& p, double radius, double centreY, int style, bool reversed = false) const;
   void DrawPipe(bool hatched, bool labelled);
   void DrawSBendMain(bool hatched, bool labelled);
   void DrawSBendTop(bool labelled);

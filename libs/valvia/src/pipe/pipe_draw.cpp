@@ -49,12 +49,17 @@ ProfilePoints CPipe::ProfileLine(double x0, double y0) const {
   return out;
 }
 
-void CPipe::DrawProfileLine(const ProfilePoints& p, double radius, double centreY, int style) const {
+void CPipe::DrawProfileLine(const ProfilePoints& p, double radius, double centreY, int style, bool reversed) const {
   if (style == kAxis && !GetAxis()) return;
-  if (rec_.part1 || IsS()) Seg(p.x[0], p.y[0], p.x[1], p.y[1], style);
-  if ((rec_.part2 && rec_.a > 0.0001) || IsS())
-    dt::ArcByPoint(p.x[1], centreY, radius, p.x[1], p.y[1], p.x[2], p.y[2], -1, style);
-  if (rec_.part3 || IsS()) Seg(p.x[2], p.y[2], p.x[3], p.y[3], style);
+  const bool first = rec_.part1 || IsS();
+  const bool bend = (rec_.part2 && rec_.a > 0.0001) || IsS();
+  const bool last = rec_.part3 || IsS();
+  auto piece = [&](int i) {
+    if (i == 0 && first) Seg(p.x[0], p.y[0], p.x[1], p.y[1], style);
+    if (i == 1 && bend) dt::ArcByPoint(p.x[1], centreY, radius, p.x[1], p.y[1], p.x[2], p.y[2], -1, style);
+    if (i == 2 && last) Seg(p.x[2], p.y[2], p.x[3], p.y[3], style);
+  };
+  for (int i = 0; i < 3; ++i) piece(reversed ? 2 - i : i);
 }
 
 void CPipe::Draw(int view) {
@@ -123,12 +128,13 @@ void CPipe::DrawMainView(bool hatched) {
   const ProfilePoints TI = ProfileLine(0, r - s), BI = ProfileLine(0, -(r - s));
   DrawProfileLine(TI, R + r - s, -R, kOutline);
   DrawProfileLine(BI, R - r + s, -R, kOutline);
+  // Round the wall: across the start, along the inner surface, across the end, back along the outline.
   auto wall = [&](const ProfilePoints& outer, double outerRadius, const ProfilePoints& inner, double innerRadius) {
     dt::Hatch(0, rec_.hatchAngle, rec_.hatchStep, 0, 0, 0);
     Seg(outer.x[0], outer.y[0], inner.x[0], inner.y[0], kOutline);
-    DrawProfileLine(outer, outerRadius, -R, kOutline);
     DrawProfileLine(inner, innerRadius, -R, kOutline);
-    Seg(outer.x[3], outer.y[3], inner.x[3], inner.y[3], kOutline);
+    Seg(inner.x[3], inner.y[3], outer.x[3], outer.y[3], kOutline);
+    DrawProfileLine(outer, outerRadius, -R, kOutline, true);
     dt::EndObj();
   };
   wall(T, R + r, TI, R + r - s);

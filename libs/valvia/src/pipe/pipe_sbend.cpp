@@ -48,6 +48,31 @@ void CPipe::DrawSBendMain(bool hatched, bool labelled) {
     const double cx = back ? l1 : l1 + 2 * R;  // the second bend's centre, at height `top`
     const double xe = back ? l1 - l2 : l1 + 2 * R + l2;
     const double xs = cx;  // where the last straight starts
+    if (hatched) {
+      // Each wall as one chain: across where the bend starts, the outline, across the far end, back
+      // along the inner surface.
+      for (const bool nearSide : {true, false}) {
+        const double outer = nearSide ? R - r : R + r;
+        const double inner = nearSide ? R - r + s : R + r - s;
+        const double yOut = nearSide ? Y + r : Y - r, yIn = nearSide ? Y + r - s : Y - r + s;
+        const double startOut = back ? cx + outer : cx - outer, startIn = back ? cx + inner : cx - inner;
+        Seg(startIn, top, startOut, top, kOutline);
+        if (back) {
+          Arc(cx, top, outer, cx, yOut, startOut, top, kCcw, kOutline);
+        } else {
+          Arc(cx, top, outer, startOut, top, cx, yOut, kCcw, kOutline);
+        }
+        Seg(xs, yOut, xe, yOut, kOutline);
+        Seg(xe, yOut, xe, yIn, kOutline);
+        Seg(xe, yIn, xs, yIn, kOutline);
+        if (back) {
+          Arc(cx, top, inner, startIn, top, cx, yIn, kCw, kOutline);
+        } else {
+          Arc(cx, top, inner, startIn, top, cx, yIn, kCcw, kOutline);
+        }
+      }
+      return;
+    }
     if (back) {
       Arc(cx, top, R - r, cx, Y + r, cx + R - r, top, kCcw, kOutline);
       Arc(cx, top, R + r, cx, Y - r, cx + R + r, top, kCcw, kOutline);
@@ -57,14 +82,7 @@ void CPipe::DrawSBendMain(bool hatched, bool labelled) {
     }
     Seg(xs, Y + r, xe, Y + r, kOutline);
     Seg(xs, Y - r, xe, Y - r, kOutline);
-    if (hatched) {
-      Seg(xe, Y + r - s, xe, Y + r, kOutline);
-      Seg(xe, Y - r + s, xe, Y - r, kOutline);
-      Seg(l1 + R - r + s, top, l1 + R - r, top, kOutline);
-      Seg(l1 + R + r - s, top, l1 + R + r, top, kOutline);
-    } else {
-      Seg(xe, Y + r, xe, Y - r, kOutline);
-    }
+    Seg(xe, Y + r, xe, Y - r, kOutline);
     if (section) {
       for (const double radius : {R - r + s, R + r - s}) {
         if (back) {
