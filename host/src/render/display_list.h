@@ -102,4 +102,12 @@ struct DisplayList {
   double height() const { return y1 - y0; }
 };
 
+// Where the layout puts its items, in drawing order: a display list, or a painter that draws them as
+// they come (a large document then never holds its whole picture in memory).
+class DisplaySink {
+ public:
+  virtual ~DisplaySink() = default;
+  virtual void Add(DisplayItem item) = 0;
+};
+
 }  // namespace host::render

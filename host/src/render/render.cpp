@@ -18,7 +18,7 @@ bool RenderDocument(const Document& doc, const std::string& path, const RenderOp
     return false;
   }
   try {
-    return render::Paint(render::BuildDisplayList(doc, options), path, format, options, error);
+    return render::PaintDocument(doc, path, format, options, error);
   } catch (const std::exception& e) {
     if (error) *error = "cannot render " + path + ": " + e.what();
     return false;
