@@ -82,6 +82,15 @@ SessionScript ReadSessionScript(const std::string& path) {
     }
     s.settings = j.value("settings", nlohmann::json::object());
     s.settingsFolder = j.value("settingsFolder", "");
+    s.program = j.value("program", "");
+    if (j.contains("arguments")) {
+      const auto& a = j.at("arguments");
+      if (a.is_string()) s.arguments.push_back(a.get<std::string>());
+      else
+        for (const auto& e : a) s.arguments.push_back(e.get<std::string>());
+    }
+    if (!s.program.empty() && (!s.library.empty() || s.document.kind != DocumentRequest::kNone))
+      throw ScriptError("a script runs either a \"program\" or a library in a document");
   } catch (const nlohmann::json::exception& e) {
     throw ScriptError(std::string("the script has a field of the wrong kind: ") + e.what());
   }

@@ -37,6 +37,10 @@ struct SessionScript {
   nlohmann::json settings;  // host settings to set before the run (optional)
   // The libraries' settings folder for the run (relative to the output folder); "" for "settings".
   std::string settingsFolder;
+  // A stand-alone program of the installation to run instead of a library ("QVBedit": libs/QVBedit/
+  // QVBedit), with its command line; it takes the script's input itself.
+  std::string program;
+  std::vector<std::string> arguments;
 };
 
 // Reads and checks a script; throws ScriptError naming what is wrong.

@@ -102,7 +102,7 @@ TEST_F(Command, ASecondCommandWhileOneRunsIsRefused) {
 
 TEST_F(Command, EscInTheChooserChoosesNothingAndKeepsItsPlacement) {
   NewSheet();
-  Steps(json::array({Form("TMenuDlg"), {{"choose", "pTreeViewMenu"}, {"item", "Труба гнутая S-образная"}},
+  Steps(json::array({Form("TMenuDlg"), {{"node", "pTreeViewMenu"}, {"text", "Труба гнутая S-образная"}},
                      {{"key", "Escape"}}}));
   LibraryCommand(218);
   EXPECT_TRUE(Traced("form TMenuDlg closed: Cancel"));

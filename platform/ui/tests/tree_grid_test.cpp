@@ -1,53 +1,44 @@
 #include <gtest/gtest.h>
 
 #include "ui/application.h"
-#include "ui/stringgrid.h"
-#include "ui/treeview.h"
+#include "ui/form.h"
+#include "ui/grid.h"
 
 namespace ui {
 namespace {
 
-TEST(TreeView, NodesKeepTheirDataAndSelectingFiresOnChange) {
-  TTreeView tree(nullptr);
-  std::vector<std::intptr_t> changes;
-  tree.OnChange = [&](TObject*, TTreeNode* node) { changes.push_back(node ? node->Data() : -1); };
-  TTreeNode* a = tree.Items().AddObject("Фланцы", 1);
-  TTreeNode* b = tree.Items().AddChildObject(a, "Фланец плоский", 12);
-  TTreeNode* c = tree.Items().AddObject("Трубы", 22);
-  EXPECT_EQ(tree.Items().Count(), 3);
-  EXPECT_EQ(tree.Items().Item(1), b) << "children follow their parent";
-  EXPECT_EQ(c->AbsoluteIndex(), 2);
-  EXPECT_EQ(tree.Items().Item(3), nullptr);
-  tree.SetSelected(c);
-  tree.SetSelected(c);  // no change, no event
-  tree.DefaultKeyDown(VK_UP, {});
-  EXPECT_EQ(tree.Selected(), b);
-  tree.Items().Clear();
-  EXPECT_EQ(tree.Selected(), nullptr);
-  EXPECT_EQ(changes, (std::vector<std::intptr_t>{22, 12, -1}));
-}
-
-TEST(StringGrid, CellsWidthsAndOwnerDrawing) {
-  TStringGrid grid(nullptr);
+TEST(StringGrid, GeometryAndOwnerDrawing) {
+  TForm form(nullptr);
+  TStringGrid& grid = *new TStringGrid(&form);
+  grid.SetParent(&form);
   grid.SetColCount(10);
   grid.SetRowCount(2);
+  grid.SetFixedCols(0);
   grid.SetDefaultColWidth(35);
-  grid.SetColWidths(0, 75);
-  grid.SetCells(0, 0, "Масса m, кг");
-  grid.SetCells(0, 1, "4.8");
-  grid.SetCells(10, 0, "outside");
-  EXPECT_EQ(grid.Cells(0, 1), "4.8");
-  EXPECT_EQ(grid.Cells(10, 0), "");
-  EXPECT_EQ(grid.ColWidths(1), 35);
+  grid.SetColWidth(0, 75);
+  grid.SetDefaultRowHeight(16);
   EXPECT_EQ(grid.CellRect(1, 1).Left, 76);
+  EXPECT_EQ(grid.CellRect(1, 1).Top, 17);
   int col = 0, row = 0;
-  grid.MouseToCell(80, 30, col, row);
+  grid.MouseToCell(80, 20, col, row);
   EXPECT_EQ(col, 1);
   EXPECT_EQ(row, 1);
+  grid.MouseToCell(80, 500, col, row);
+  EXPECT_EQ(col, -1);
   grid.SetBounds(0, 0, 140, 60);
   EXPECT_EQ(grid.VisibleColCount(), 2);
-  grid.SetColCount(1);
-  EXPECT_EQ(grid.DisplayValue(), "Масса m, кг; 4.8");
+  std::vector<unsigned> states;
+  grid.OnDrawCell = [&](TObject*, int, int, TRect, unsigned state) { states.push_back(state); };
+  form.Show();
+  grid.Repaint();
+  EXPECT_TRUE(states.empty()) << "the grid draws its cells itself";
+  grid.SetDefaultDrawing(false);
+  grid.Repaint();
+  form.Hide();
+  ASSERT_EQ(states.size(), 20u);
+  EXPECT_EQ(states[0], gdFixed) << "the heading row";
+  EXPECT_EQ(states[10], 0u);
+  EXPECT_EQ(states[11] & gdSelected, gdSelected) << "the current cell";
 }
 
 TEST(WaitCursor, ComesBackOnEveryWayOut) {

@@ -48,18 +48,20 @@ int CellTextWidth(const ui::TStringGrid& grid, const std::string& text) {
 
 void StretchGridColumns(ui::TStringGrid& grid) {
   const int count = grid.ColCount();
+  if (count <= 0) return;
   const int width = (grid.ClientWidth() - grid.GridLineWidth() * count) / count;
   grid.SetDefaultColWidth(width);
+  for (int c = 0; c < count; ++c) grid.SetColWidth(c, width);
   // The last column takes what the division leaves.
   const int used = width * count + grid.GridLineWidth() * count;
-  grid.SetColWidths(count - 1, width + std::max(grid.ClientWidth() - used, 0));
+  grid.SetColWidth(count - 1, width + std::max(grid.ClientWidth() - used, 0));
 }
 
 void FitGridColumns(ui::TStringGrid& grid) {
   for (int c = 0; c < grid.ColCount(); ++c) {
     int widest = 0;
-    for (int r = 0; r < grid.RowCount(); ++r) widest = std::max(widest, CellTextWidth(grid, grid.Cells(c, r)));
-    grid.SetColWidths(c, widest + kHintMargin);
+    for (int r = 0; r < grid.RowCount(); ++r) widest = std::max(widest, CellTextWidth(grid, grid.Cell(c, r)));
+    grid.SetColWidth(c, widest + kHintMargin);
   }
 }
 
@@ -80,11 +82,10 @@ TBaseDlg::TBaseDlg(ui::TComponent* owner, CElement* element) : TDlg(owner), elem
   pStringGridParam->SetFixedRows(1);
   pStringGridParam->SetFixedCols(0);
   pStringGridParam->SetDefaultColWidth(35);
-  pStringGridParam->SetColWidths(0, 75);
+  pStringGridParam->SetColWidth(0, 75);
   pStringGridParam->SetDefaultRowHeight(16);
   pStringGridParam->SetDefaultDrawing(false);
-  pStringGridParam->SetOptions(pStringGridParam->Options() | ui::goColSizing);
-  pStringGridParam->SetScrollBars(ui::ssHorizontal);
+  pStringGridParam->SetColSizing(true);
   pStringGridParam->OnDrawCell = ui::Bind(this, &TBaseDlg::pStringGridParamDrawCell);
   pStringGridParam->OnMouseDown = ui::Bind(this, &TBaseDlg::pStringGridParamMouseDown);
   pStringGridParam->OnDblClick = ui::Bind(this, &TBaseDlg::pStringGridParamDblClick);
@@ -177,7 +178,7 @@ void TBaseDlg::pStringGridParamDrawCell(ui::TObject*, int col, int row, ui::TRec
   ui::TCanvas& canvas = pStringGridParam->Canvas();
   canvas.Brush().Color = row == 0 ? ui::clBtnFace : ui::clWindow;
   canvas.FillRect(rect);
-  canvas.TextOut(rect.Left + kCellInsetX, rect.Top + 1, pStringGridParam->Cells(col, row));
+  canvas.TextOut(rect.Left + kCellInsetX, rect.Top + 1, pStringGridParam->Cell(col, row));
 }
 
 void TBaseDlg::pStringGridParamMouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
@@ -198,8 +199,8 @@ void TBaseDlg::pStringGridParamKeyPress(ui::TObject*, ui::TChar& key) {
 void TBaseDlg::pStringGridParamMouseMove(ui::TObject*, ui::TShiftState, int x, int y) {
   int col = 0, row = 0;
   pStringGridParam->MouseToCell(x, y, col, row);
-  const std::string text = col >= 0 ? pStringGridParam->Cells(col, row) : std::string();
-  const bool cut = col >= 0 && pStringGridParam->ColWidths(col) < CellTextWidth(*pStringGridParam, text) + kHintMargin;
+  const std::string text = col >= 0 ? pStringGridParam->Cell(col, row) : std::string();
+  const bool cut = col >= 0 && pStringGridParam->ColWidth(col) < CellTextWidth(*pStringGridParam, text) + kHintMargin;
   pStringGridParam->SetHint(cut ? text : std::string());
   pStringGridParam->SetShowHint(cut);
 }

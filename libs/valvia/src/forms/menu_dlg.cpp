@@ -1,5 +1,6 @@
 #include "forms/menu_dlg.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/command_table.h"
@@ -33,8 +34,6 @@ TMenuDlg::TMenuDlg(ui::TComponent* owner, bool pipesOnly) : TDlg(owner), pipesOn
   pTreeViewMenu = ui::NewControl<ui::TTreeView>(this, this, "pTreeViewMenu", {0, 0, 300, 300});
   pTreeViewMenu->SetAlign(ui::alLeft);
   pTreeViewMenu->SetReadOnly(true);
-  pTreeViewMenu->SetShowButtons(false);
-  pTreeViewMenu->SetShowRoot(false);
   pSplitter = ui::NewControl<ui::TSplitter>(this, this, "pSplitter", {300, 0, 3, 300});
   pSplitter->SetMinSize(70);
   pPreviewPanel = ui::NewControl<ui::TPanel>(this, this, "pPreviewPanel", {303, 0, 217, 300});
@@ -45,7 +44,7 @@ TMenuDlg::TMenuDlg(ui::TComponent* owner, bool pipesOnly) : TDlg(owner), pipesOn
   dt::EnableTaskAccess(0);
   // The menu's items as nodes, their commands as the nodes' data; a submenu's items join the top level.
   for (const MenuItem& item : MenuResource(pipesOnly ? ids::kPipesMenu : ids::kAllElementsMenu)) {
-    if (item.command != 0) pTreeViewMenu->Items().AddObject(TranslateStr(item.caption), item.command);
+    if (item.command != 0) pTreeViewMenu->Add(nullptr, std::string(), TranslateStr(item.caption))->SetData(item.command);
   }
   pTreeViewMenu->OnChange = ui::Bind(this, &TMenuDlg::pTreeViewMenuChange);
   pTreeViewMenu->OnDblClick = ui::Bind(this, &TMenuDlg::pTreeViewMenuDblClick);
@@ -66,12 +65,19 @@ void TMenuDlg::FormShow(ui::TObject*) {
   const int left = (p.left > -p.width && p.left < ui::Screen().Width()) ? p.left : Left();
   const int top = (p.top > -p.height && p.top < ui::Screen().Height()) ? p.top : Top();
   SetBounds(left, top, p.width, p.height);
-  if (p.node >= 0 && p.node < pTreeViewMenu->Items().Count()) pTreeViewMenu->SetSelected(pTreeViewMenu->Items().Item(p.node));
+  if (p.node >= 0 && p.node < pTreeViewMenu->Count()) {
+    // Selecting from code tells nobody: the choice follows by hand.
+    ui::TTreeNode* node = pTreeViewMenu->Nodes()[static_cast<std::size_t>(p.node)];
+    pTreeViewMenu->SetSelected(node);
+    pTreeViewMenuChange(pTreeViewMenu, node);
+  }
 }
 
 void TMenuDlg::FormHide(ui::TObject*) {
-  const ui::TTreeNode* selected = pTreeViewMenu->Selected();
-  const ChooserPlacement p{selected ? selected->AbsoluteIndex() : 0, Left(), Top(), Height(), Width()};
+  const auto nodes = pTreeViewMenu->Nodes();
+  const auto at = std::find(nodes.begin(), nodes.end(), pTreeViewMenu->Selected());
+  const ChooserPlacement p{at == nodes.end() ? 0 : static_cast<std::int32_t>(at - nodes.begin()), Left(), Top(),
+                           Height(), Width()};
   if (LibraryConfig* config = CurrentConfig()) config->SetBlock(sizeof p, &p, cmd::kChooseElement);
 }
 

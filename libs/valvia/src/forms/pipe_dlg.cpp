@@ -118,7 +118,7 @@ void TPipeDlg::Fill() {
   (p.GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
   pStringGridParam->SetColCount(1);
   StretchParamGrid();
-  pStringGridParam->SetCells(0, 0, LoadLibStr(ids::kMassHeading));
+  pStringGridParam->SetCell(0, 0, LoadLibStr(ids::kMassHeading));
   const bool free = !IsPipelineMode(p.GetMode());
   for (ui::TControl* c : {static_cast<ui::TControl*>(pComboBoxDuct), static_cast<ui::TControl*>(pLabelDuct),
                           static_cast<ui::TControl*>(pRadioButtonBase1), static_cast<ui::TControl*>(pRadioButtonBase2)})
@@ -180,7 +180,7 @@ void TPipeDlg::FillThickness() {
 
 void TPipeDlg::UpdateMass() {
   pipe_->LookupMass();
-  pStringGridParam->SetCells(0, 1, DoubleToStr(pipe_->Mass(pipe_->Rec().m)));
+  pStringGridParam->SetCell(0, 1, DoubleToStr(pipe_->Mass(pipe_->Rec().m)));
 }
 
 void TPipeDlg::UpdatePartControls() {
