@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "attribute_types.h"
 #include "api_model.h"
 #include "hostapi/attributes.h"
 #include "hostapi/types.h"
+#include "platform/codepage.h"
+#include "ui/backend.h"
 
 namespace dt {
 namespace {
@@ -100,6 +104,37 @@ bool AddAttrRow(reference attribute, const std::string& password) {
   if (!a || a->password != password || a->rows.empty()) return false;
   a->rows.push_back(std::vector<std::string>(a->rows.front().size()));
   return true;
+}
+
+bool GetAttrType(double number, const std::string& typeLibrary, AttrTypeRecord& record) {
+  if (!(number > 0) || number != std::floor(number)) return false;
+  const auto type = host::FindAttributeType(typeLibrary, static_cast<attr_key>(number));
+  if (!type) return false;
+  std::memset(&record, 0, sizeof record);
+  record.format = kAttrTypeFormat;
+  record.valueKind = kAttrTypeTable;
+  record.rowCount = 1;
+  record.number = static_cast<double>(type->key);
+  record.columnCount = type->columns;
+  platform::PutFixedCp1251(record.name, sizeof record.name, type->name);
+  return true;
+}
+
+double CreateAttrType(const AttrTypeRecord& record, const std::string& typeLibrary) {
+  host::AttributeType type;
+  type.key = record.number > 0 && record.number < 9.2e18 ? static_cast<attr_key>(record.number) : 0;
+  type.columns = record.columnCount > 0 ? record.columnCount : 1;
+  type.name = platform::FromCp1251(std::string(record.name, strnlen(record.name, sizeof record.name)));
+  const auto key = host::AddAttributeType(typeLibrary, std::move(type));
+  return key ? static_cast<double>(*key) : 0.0;
+}
+
+double ChoiceAttrTypes(const std::string& typeLibrary) {
+  ui::AttrTypeRequest request;
+  request.file = typeLibrary;
+  for (const auto& t : host::ReadAttributeTypes(typeLibrary)) request.types.emplace_back(static_cast<double>(t.key), t.name);
+  if (request.types.empty()) return 0.0;
+  return ui::CurrentBackend().AskAttrType(request).value_or(0.0);
 }
 
 }  // namespace dt

@@ -57,17 +57,17 @@ bool SheetFormatDialog(DocumentRecord& record) {
   return true;
 }
 
-bool DrawSlideInWindow(const std::string& module, int slide, int window) {
-  if (slide == 0) return false;
-  api::Session().windowSlides[window] = {module, slide};
-  ui::CurrentBackend().Notice("draw slide " + std::to_string(slide) + " in window " + std::to_string(window));
-  return true;
-}
-
 bool DrawGroupInWindow(reference group, int window, double /*width*/, double /*height*/) {
   if (!api::Docs().FindGroup(api::GroupRef(group))) return false;
   api::Session().windowDrawings[window] = api::GroupRef(group);
   ui::CurrentBackend().Notice("draw group in window " + std::to_string(window));
+  return true;
+}
+
+bool DrawSlide(int window, const std::string& library, int slide) {
+  api::Session().windowSlides[window] = slide;
+  ui::CurrentBackend().Notice("draw slide " + std::to_string(slide) + " of " + library + " in window " +
+                              std::to_string(window));
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "api_model.h"
 #include "hostapi/documents.h"
+#include "macro_edit_state.h"
 #include "hostapi/objects.h"
 #include "motion/object_motion.h"
 #include "platform/codepage.h"
@@ -13,7 +14,7 @@ namespace {
 host::Group* FindGroup(reference group) { return api::Docs().FindGroup(api::GroupRef(group)); }
 
 host::MacroData* MacroOf(reference macro) {
-  host::Object* o = api::Docs().FindObject(api::ObjectRef(macro));
+  host::Object* o = api::Docs().FindObject(api::ObjectRef(host::EditedMacroOr(macro)));
   return o ? std::get_if<host::MacroData>(&o->data) : nullptr;
 }
 
@@ -26,7 +27,11 @@ reference NewGroup(int temporary) {
 
 reference EndGroup() { return api::Docs().EndGroup().value(); }
 
-bool StoreTmpGroup(reference group) { return api::Docs().StoreTemporary(api::GroupRef(group)); }
+bool StoreTmpGroup(reference group) {
+  if (!api::Docs().StoreTemporary(api::GroupRef(group))) return false;
+  if (const host::Group* g = FindGroup(group)) host::ReplaceEditedMacro(g->objects);
+  return true;
+}
 
 bool GroupStored(reference group) {
   const host::Group* g = FindGroup(group);
@@ -122,27 +127,32 @@ bool GetMacroLibrary(reference macro, std::string& library, std::string& title, 
   return true;
 }
 
-bool SetMacroPlacement(reference macro, double x, double y, double angle) {
-  host::MacroData* m = MacroOf(macro);
-  if (!m) return false;
-  m->placement = {x, y};
-  m->angle = angle;
-  return true;
+bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode) {
+  const reference ref = host::EditedMacroOr(macro);
+  const host::MacroData* m = MacroOf(ref);
+  if (!m || (mode != kPlaceAbsolute && mode != kPlaceRelative)) return false;
+  host::Motion motion;
+  motion.centre = m->placement;
+  if (mode == kPlaceAbsolute) {
+    motion.angle = angle - m->angle;
+    motion.dx = x - m->placement.x;
+    motion.dy = y - m->placement.y;
+  } else {
+    // A shift in the macro's own frame: turned by the angle it has.
+    const host::Pt shift = host::Motion{{}, m->angle, 0, 0}.ApplyVector({x, y});
+    motion.angle = angle;
+    motion.dx = shift.x;
+    motion.dy = shift.y;
+  }
+  return host::MoveWithParts(api::Docs(), {api::ObjectRef(ref)}, motion);
 }
 
-bool PlaceMacro(reference macro, double x, double y, double angle) {
-  host::MacroData* m = MacroOf(macro);
+bool RecordMacroPlacement(reference macro, double x, double y, double angle) {
+  host::MacroData* m = MacroOf(host::EditedMacroOr(macro));
   if (!m) return false;
   const host::Transform t = api::Current();
-  const host::Pt to = t.Apply({x, y});
-  const double turn = t.ApplyAngle(angle);
-  // From the placement it has (the origin, unturned, when new) to the one asked for.
-  const host::Pt from = m->placement;
-  const double by = turn - m->angle;
-  host::MoveWithParts(api::Docs(), {api::ObjectRef(macro)}, host::Motion{from, by, to.x - from.x, to.y - from.y});
-  m = MacroOf(macro);
-  m->placement = to;
-  m->angle = turn;
+  m->placement = t.Apply({x, y});
+  m->angle = t.ApplyAngle(angle);
   return true;
 }
 
@@ -203,7 +213,13 @@ int ObjectType(reference object) {
 
 int GetObjParam(reference object, void* buffer, int size, int kind) {
   auto& docs = api::Docs();
-  if (!buffer) return 0;
+  if (!buffer) {
+    // Without a buffer the call only tells the type.
+    if (size != 0 || kind == -1) return 0;
+    if (docs.HolderOf(api::ViewRef(object))) return VIEW_OBJ;
+    const host::Object* o = docs.FindObject(api::ObjectRef(object));
+    return o ? o->type : 0;
+  }
   if (kind == -1) {
     host::Document* doc = docs.Find(api::DocumentRef(object));
     if (!doc || size < static_cast<int>(sizeof(DocumentRecord))) return 0;

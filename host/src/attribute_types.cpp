@@ -1,5 +1,6 @@
 #include "attribute_types.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -28,30 +29,76 @@ std::vector<std::string> Words(const std::string& line) {
   return out;
 }
 
+// A type from the words of a line; nothing for a comment, a blank or a damaged line.
+std::optional<AttributeType> ParseType(const std::vector<std::string>& words) {
+  if (words.size() < 2) return std::nullopt;
+  try {
+    AttributeType type;
+    type.key = std::stoll(words[0]);
+    type.columns = std::stoi(words[1]);
+    if (type.columns <= 0) return std::nullopt;
+    if (words.size() > 2) type.name = words[2];
+    for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
+    return type;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? '\'' : c;
+  return out + "\"";
+}
+
 }  // namespace
 
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key) {
+  for (AttributeType& type : ReadAttributeTypes(path)) {
+    if (type.key == key) return std::move(type);
+  }
+  return std::nullopt;
+}
+
+std::vector<AttributeType> ReadAttributeTypes(const std::string& path) {
+  std::vector<AttributeType> out;
   const std::string real = platform::ResolvePath(path);
-  if (real.empty()) return std::nullopt;
+  if (real.empty()) return out;
   std::ifstream in(real);
   std::string line;
   while (std::getline(in, line)) {
-    const auto words = Words(line);
-    if (words.size() < 2) continue;
-    try {
-      if (std::stoll(words[0]) != key) continue;
-      AttributeType type;
-      type.key = key;
-      type.columns = std::stoi(words[1]);
-      if (type.columns <= 0) return std::nullopt;
-      if (words.size() > 2) type.name = words[2];
-      for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
-      return type;
-    } catch (const std::exception&) {
-      continue;
+    if (auto type = ParseType(Words(line))) out.push_back(std::move(*type));
+  }
+  return out;
+}
+
+std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeType type) {
+  std::int64_t last = 0;
+  bool taken = false;
+  for (const AttributeType& t : ReadAttributeTypes(path)) {
+    last = std::max(last, t.key);
+    taken = taken || t.key == type.key;
+  }
+  if (taken || type.key <= 0) type.key = last + 1;
+  const std::string real = platform::ResolvePathForWrite(path);
+  // A file without a final line break gets one before the new line.
+  bool needsBreak = false;
+  {
+    std::ifstream in(real, std::ios::binary);
+    if (in && in.seekg(-1, std::ios::end)) {
+      char c = 0;
+      in.get(c);
+      needsBreak = c != '\n';
     }
   }
-  return std::nullopt;
+  std::ofstream out(real, std::ios::app | std::ios::binary);
+  if (!out) return std::nullopt;
+  if (needsBreak) out << '\n';
+  out << type.key << ' ' << type.columns << ' ' << Quoted(type.name);
+  for (const std::string& c : type.columnNames) out << ' ' << Quoted(c);
+  out << '\n';
+  if (!out) return std::nullopt;
+  return type.key;
 }
 
 }  // namespace host

@@ -19,5 +19,10 @@ struct AttributeType {
 
 // Reads the type with the key from the file; nothing when the file or the key is missing.
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key);
+// Every type of a file, in file order; empty when the file is missing.
+std::vector<AttributeType> ReadAttributeTypes(const std::string& path);
+// Appends a type to the file (made when missing): under its own key when the file has none such,
+// else under the next free one. The key it got; nothing when the file cannot be written.
+std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeType type);
 
 }  // namespace host

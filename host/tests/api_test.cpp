@@ -175,13 +175,10 @@ TEST_F(HostApi, PathsAreMadeRelativeToAHostFolder) {
   EXPECT_EQ(dt::RelativePathOf(42, libs + "/a"), "") << "no such folder kind";
 }
 
-TEST_F(HostApi, SlidesAndTheBackgroundColourServeTheFormsPreviews) {
+TEST_F(HostApi, TheBackgroundColourServesTheFormsPreviews) {
   EXPECT_EQ(dt::BackgroundColor(), 0xFFFFFF);
-  EXPECT_FALSE(dt::DrawSlideInWindow("Valvia.dtw", 0, 7)) << "slide 0 is none";
-  EXPECT_TRUE(dt::DrawSlideInWindow("Valvia.dtw", 12, 7));
-  const auto& slide = host::Model::Get().session.windowSlides.at(7);
-  EXPECT_EQ(slide.id, 12);
-  EXPECT_EQ(slide.module, "Valvia.dtw");
+  host::Model::Get().session.backgroundColor = 0x102030;
+  EXPECT_EQ(dt::BackgroundColor(), 0x102030);
 }
 
 TEST_F(HostApi, EllipticArcsTakeTheLocalSystemAndReadBackTheirRecord) {

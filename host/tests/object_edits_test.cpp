@@ -244,7 +244,7 @@ dt::EllipseArcRecord ArcOf(dt::reference a) {
 
 TEST_F(ObjectEdits, PlacingAMacroTurnsAndMovesItsPartsFromWhereItStood) {
   MacroInGroup m;
-  ASSERT_TRUE(dt::PlaceMacro(m.macro, 100, 50, 90));
+  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 100, 50, 90));
   dt::LineSegParam s = SegmentOf(m.segment);
   EXPECT_NEAR(s.x1, 100, 1e-9);
   EXPECT_NEAR(s.y1, 50, 1e-9);
@@ -256,14 +256,17 @@ TEST_F(ObjectEdits, PlacingAMacroTurnsAndMovesItsPartsFromWhereItStood) {
   EXPECT_EQ(x, 100);
   EXPECT_EQ(angle, 90);
   // Placed again: from where it stands, not once more from the origin.
-  ASSERT_TRUE(dt::PlaceMacro(m.macro, 0, 0, 0));
+  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 0, 0, 0));
   s = SegmentOf(m.segment);
   EXPECT_NEAR(s.x2, 10, 1e-9);
   EXPECT_NEAR(s.y2, 0, 1e-9);
-  // Recording the placement moves nothing.
-  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 7, 7, 0));
+  // Recording the placement moves nothing; the next placement starts from the point recorded.
+  ASSERT_TRUE(dt::RecordMacroPlacement(m.macro, 10, 0, 0));
   EXPECT_NEAR(SegmentOf(m.segment).x1, 0, 1e-9);
-  EXPECT_FALSE(dt::PlaceMacro(m.segment, 1, 1, 0)) << "not a macro";
+  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 10, 0, 180));
+  s = SegmentOf(m.segment);
+  EXPECT_NEAR(s.x1, 20, 1e-9) << "turned about the recorded point";
+  EXPECT_FALSE(dt::RecordMacroPlacement(m.segment, 1, 1, 0)) << "not a macro";
 }
 
 TEST_F(ObjectEdits, MirroringAGroupReflectsSegmentsArcsAndEllipticArcs) {

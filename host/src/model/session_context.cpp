@@ -12,6 +12,10 @@ void SessionContext::Reset() {
   windowDrawings.clear();
   windowSlides.clear();
   backgroundColor = 0xFFFFFF;
+  spcFound.clear();
+  spcNext = 0;
+  macroUnderEdit = ObjectRef{};
+  automationCalls.clear();
   dimensionSettings = {};
   dimensionSettings.precision = 1;
   dimensionSettings.textStyle = 3;

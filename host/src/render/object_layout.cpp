@@ -51,6 +51,7 @@ struct Drawer {
   void operator()(const LeaderData& l) const { DrawLeader(canvas, l, map, options); }
   void operator()(const SignData& s) const { DrawSign(canvas, s, map, options); }
   void operator()(const MacroData&) const {}
+  void operator()(const SpcObjectData&) const {}  // a line of the bill of materials, not of the drawing
 };
 
 }  // namespace

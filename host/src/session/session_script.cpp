@@ -1,5 +1,6 @@
 #include "session/session_script.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/paths.h"
@@ -62,11 +63,20 @@ SessionScript ReadSessionScript(const std::string& path) {
   try {
     s.document = ReadDocument(j.value("document", nlohmann::json()));
     s.library = j.value("library", "");
-    if (j.contains("command")) s.commands.push_back(j.at("command").get<int>());
+    if (j.contains("command")) s.commands.push_back({j.at("command").get<int>(), 0});
     if (j.contains("commands")) {
-      for (const auto& c : j.at("commands")) s.commands.push_back(c.get<int>());
+      for (const auto& c : j.at("commands")) {
+        if (c.is_object()) {
+          const int n = c.value("edit", 0);
+          if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
+          s.commands.push_back({0, n});
+        } else {
+          s.commands.push_back({c.get<int>(), 0});
+        }
+      }
     }
-    if (!s.commands.empty() && s.library.empty()) throw ScriptError("commands need a \"library\"");
+    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0; }) && s.library.empty())
+      throw ScriptError("commands need a \"library\"");
     if (j.contains("input")) {
       s.input = j.at("input");
       if (!s.input.is_array()) throw ScriptError("\"input\" must be an array of steps");

@@ -26,10 +26,9 @@ DT_API int MaterialDialog(const std::string& filter, std::string& name, double& 
 DT_API bool TextInputDialog(const std::string& prompt, std::string& text);
 // Sheet format on a document record; returns true when confirmed.
 DT_API bool SheetFormatDialog(DocumentRecord& record);
-// Draws a slide (a library's vector picture, by its id in that library's module) into a window; only
-// recorded for the window's owner. True when the slide id is not 0.
-DT_API bool DrawSlideInWindow(const std::string& module, int slide, int window);
 // Draws a group into a window (recorded for the window's owner to show); true on success.
 DT_API bool DrawGroupInWindow(reference group, int window, double width, double height);
+// Draws a library's slide (its picture resource `slide`) into a window: recorded, as a drawing is.
+DT_API bool DrawSlide(int window, const std::string& library, int slide);
 
 }  // namespace dt

@@ -3,6 +3,7 @@
 #include "base/resource_ids.h"
 #include "element/element.h"
 #include "hostapi/objects.h"
+#include "host/macro_editing.h"
 #include "library_loader.h"
 #include "test_support.h"
 
@@ -84,9 +85,9 @@ TEST_F(Command, UnknownElementsAndElementsToComeSayTheyCannotBeMade) {
 // A nested entry (the host calling the library while one of its commands runs) is refused.
 class NestedEntry : public FakeServices {
  public:
-  dt::reference EditedObject() override {
+  bool Editing() override {
     LibraryCommand(12);
-    return 0;
+    return false;
   }
 };
 
@@ -175,6 +176,65 @@ TEST_F(Command, EditingWithoutAskingForANewPositionRedrawsInPlace) {
   EXPECT_EQ(y, 50);
   const auto* macro = std::get_if<host::MacroData>(&Macros()[0]->data);
   EXPECT_EQ(macro->params[9 + 59], 1) << "the second straight was switched on";
+}
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+// With the host's own services: its specification objects and its editing of a placed macro.
+class HostCommand : public ValviaTest {
+ protected:
+  void SetUp() override {
+    ValviaTest::SetUp();
+    SetServicesForTests(nullptr);
+    // The host's style library, as a run's settings folder has it.
+    const char* root = std::getenv("DRAFTON_ROOT");
+    platform::CopyFile(std::string(root ? root : "") + "/sys/graphic.lyt", (folder_ / "sys" / "graphic.lyt").string(),
+                       false);
+    NewSheet();
+  }
+  static std::vector<const host::SpcObjectData*> SpcObjects() {
+    std::vector<const host::SpcObjectData*> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (const auto* spc = std::get_if<host::SpcObjectData>(&o.data)) out.push_back(spc);
+    }
+    return out;
+  }
+};
+
+TEST_F(HostCommand, APlacedStraightPipeGetsItsSpecificationObjectAndEditsInPlace) {
+  {
+    LibraryConfig config;
+    config.createSpc = 1;
+    config.changed = 1;
+  }
+  Steps(json::array({Form("TPipeDlg"), {{"click", "pCheckBoxPart2"}}, Click("pButtonOk"), Pick(100, 50),
+                     Form("TPosLeaderDlg"), Click("pCancelButton"), Esc()}));
+  LibraryCommand(12);
+  ASSERT_EQ(Macros().size(), 1u);
+  auto spc = SpcObjects();
+  ASSERT_EQ(spc.size(), 1u);
+  EXPECT_EQ(spc[0]->section, 35) << "materials";
+  EXPECT_EQ(spc[0]->attrType, 235001636982.0);
+  EXPECT_EQ(spc[0]->mass, "0.083");
+  EXPECT_EQ(spc[0]->geometry.size(), 1u);
+
+  // The host runs the command again on the placed macro: rebuilt where it stood, in its place.
+  const dt::reference macro = Macros()[0]->ref.value();
+  Steps(json::array({Form("TPipeDlg"), {{"type", "pEditLength1"}, {"text", "80"}}, Click("pButtonOk")}));
+  host::EditMacro(macro, [] { LibraryCommand(12); });
+  ASSERT_EQ(Macros().size(), 1u);
+  EXPECT_NE(Macros()[0]->ref.value(), macro);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(Macros()[0]->ref.value(), x, y, angle));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 50);
+  spc = SpcObjects();
+  ASSERT_GE(spc.size(), 1u);
+  EXPECT_EQ(spc.back()->mass, "0.1328");
 }
 
 }  // namespace

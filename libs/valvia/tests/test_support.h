@@ -50,6 +50,7 @@ class FakeServices : public HostServices {
   std::vector<double> attrTypes;
   int leadersAsked = 0;
 
+  bool Editing() override { return edited != 0; }
   dt::reference EditedObject() override { return edited; }
   dt::reference CreateSpcObject(const std::string&, int, int section, double attrType) override {
     if (!makeSpc) return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/numtext.h"
 #include "platform/paths.h"
 
 #include "ui/driver.h"
@@ -209,6 +210,40 @@ std::optional<std::string> Driver::AskStockref(const StockrefRequest& request) {
   if (a.value.is_null()) return std::nullopt;
   if (!a.value.is_string()) BadAnswer(a, "must be a reference \"class:object\"");
   return a.value.get<std::string>();
+}
+
+std::optional<SpecificationAnswer> Driver::AskSpecification(const SpecificationRequest& request) {
+  const Answer a = TakeAnswer(kSpecificationRequest, request.title + (request.text.empty() ? "" : ": " + request.text));
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_object()) BadAnswer(a, "must be an object");
+  SpecificationAnswer s;
+  if (a.value.contains("items")) {
+    const json& items = a.value["items"];
+    if (!items.is_object()) BadAnswer(a, "needs \"items\" as {\"<item>\": \"text\"}");
+    for (const auto& [key, text] : items.items()) {
+      int item = 0;
+      try {
+        item = std::stoi(key);
+      } catch (const std::exception&) {
+        item = 0;
+      }
+      if (item <= 0 || !text.is_string()) BadAnswer(a, "has an item that is no number with a text (\"" + key + "\")");
+      s.items.emplace_back(item, text.get<std::string>());
+    }
+  }
+  return s;
+}
+
+std::optional<double> Driver::AskAttrType(const AttrTypeRequest& request) {
+  std::string prompt = request.file;
+  for (const auto& [number, name] : request.types) prompt += " | " + platform::FloatToStr(number) + " " + name;
+  const Answer a = TakeAnswer(kAttrTypeRequest, prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_number()) BadAnswer(a, "must be the number of a type");
+  const double number = a.value.get<double>();
+  if (std::ranges::none_of(request.types, [&](const auto& t) { return t.first == number; }))
+    BadAnswer(a, "names a type the file does not hold");
+  return number;
 }
 
 }  // namespace ui

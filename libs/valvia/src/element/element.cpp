@@ -182,9 +182,10 @@ void CElement::StoreInObject() {
 bool CElement::ReadFromObject(dt::reference object) {
   if (object == 0) {
     if (mode_ != kModeEdit) return false;
-    object = Services().EditedObject();
+    object = Services().EditedObject();  // 0 still: the host's object under edit
+  } else if (!dt::ExistObj(object)) {
+    return false;
   }
-  if (object == 0 || !dt::ExistObj(object)) return false;
   const int stored = dt::GetMacroParamSize(object);
   const int size = GetBlockSize();
   if (stored <= 0 || size <= 0) return false;
@@ -228,7 +229,7 @@ bool CElement::MakeGroup(dt::reference& group, dt::reference& macro) {
   }
   const bool moved = dt::MoveGroup(group, -base.x, -base.y);
   // The base point is where the macro stands: placing it moves and turns it from there.
-  if (macro) dt::SetMacroPlacement(macro, 0, 0, 0);
+  if (macro) dt::RecordMacroPlacement(macro, 0, 0, 0);
   return moved;
 }
 
@@ -252,7 +253,7 @@ dt::reference CElement::Place(double x, double y, double angle) {
   DeleteGroup();
   MakeGroup(group_, macro_);
   bool placed = false;
-  if (group_ && macro_ && dt::PlaceMacro(macro_, x, y, angle)) placed = dt::StoreTmpGroup(group_);
+  if (group_ && macro_ && dt::SetMacroPlacement(macro_, x, y, angle, dt::kPlaceAbsolute)) placed = dt::StoreTmpGroup(group_);
   built_ = placed ? 1 : 0;
   return built_ ? macro_ : 0;
 }

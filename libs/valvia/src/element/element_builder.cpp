@@ -48,8 +48,9 @@ void CElementBuilder::FillRequest(dt::RequestInfo& request) const {
 
 void CElementBuilder::Run() {
   CElement& e = *element_;
+  const bool editing = Services().Editing();
   const dt::reference edited = Services().EditedObject();
-  if (edited) {
+  if (editing) {
     e.SetMode(kModeEdit);
     e.ReadFromObject(0);
   } else {
@@ -59,10 +60,10 @@ void CElementBuilder::Run() {
   if (!e.Edit()) return;
   const LibraryConfig* config = CurrentConfig();
   double x = 0, y = 0, angle = 0;
-  if (edited && dt::GetMacroPlacement(edited, x, y, angle) && !(config && config->askPosition)) {
+  if (editing && dt::GetMacroPlacement(edited, x, y, angle) && !(config && config->askPosition)) {
     // Rebuilt where it stood: the new object takes the old one's place.
     if (e.Place(x, y, angle)) {
-      if (dt::ExistObj(edited)) dt::DeleteObj(edited);
+      if (edited && dt::ExistObj(edited)) dt::DeleteObj(edited);
       e.StoreInObject();
       e.CreateSpcObjects();
       e.AttachPosLeaders();

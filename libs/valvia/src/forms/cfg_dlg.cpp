@@ -229,7 +229,7 @@ void TCfgDlg::pEditObjectAttrChange(ui::TObject*) {
 void TCfgDlg::pPaintBoxSlidePaint(ui::TObject*) {
   const int index = pComboBoxObject->ItemIndex();
   if (index >= 0 && index < ids::kAttrEntryCount)
-    dt::DrawSlideInWindow(LibraryModulePath(), kEntrySlides[index], pPanelSlide->Handle());
+    dt::DrawSlide(pPanelSlide->Handle(), LibraryModulePath(), kEntrySlides[index]);
 }
 
 void TCfgDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {

@@ -140,7 +140,7 @@ void TBaseDlg::OnPaintPreview(ui::TObject*) {
     dt::DrawGroupInWindow(previewGroup_, pPanelPreviewHolder->Handle(), pPanelPreviewHolder->Width(),
                           pPanelPreviewHolder->Height());
   } else if (kind == kPreviewSlide && previewSlide_) {
-    dt::DrawSlideInWindow(LibraryModulePath(), previewSlide_, pPanelPreviewHolder->Handle());
+    dt::DrawSlide(pPanelPreviewHolder->Handle(), LibraryModulePath(), previewSlide_);
   }
 }
 

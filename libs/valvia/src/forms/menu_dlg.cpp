@@ -87,7 +87,7 @@ void TMenuDlg::pTreeViewMenuChange(ui::TObject*, ui::TTreeNode* node) {
 }
 
 void TMenuDlg::pPreviewBoxPaint(ui::TObject*) {
-  if (choice_ != 0) dt::DrawSlideInWindow(LibraryModulePath(), choice_, pPreviewPanel->Handle());
+  if (choice_ != 0) dt::DrawSlide(pPreviewPanel->Handle(), LibraryModulePath(), choice_);
 }
 
 void TMenuDlg::CloseWithChoice() {
