@@ -119,6 +119,14 @@ reference Ellipse(double xc, double yc, double a, double b, double angle, int st
                                                           t.ApplyAngle(angle)});
 }
 
+reference EllipseArc(const EllipseArcRecord& r) {
+  const host::Transform t = api::Current();
+  if (!(r.a > 0 && r.b > 0)) return 0;
+  return AddObject(ELLIPSE_ARC_OBJ, r.style,
+                   host::EllipseArcData{t.Apply({r.xc, r.yc}), t.ApplyLength(r.a), t.ApplyLength(r.b),
+                                        t.ApplyAngle(r.angle), r.angle1, r.angle2, r.direction >= 0 ? 1 : -1});
+}
+
 reference Point(double x, double y, int style) {
   if (host::OpenObject* c = OpenCurve()) {
     c->curve.points.push_back(ToView(x, y));

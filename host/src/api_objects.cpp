@@ -33,6 +33,11 @@ bool StoreTmpGroup(reference group) {
   return true;
 }
 
+bool GroupStored(reference group) {
+  const host::Group* g = FindGroup(group);
+  return g && !g->temporary;
+}
+
 bool ClearGroup(reference group) { return api::Docs().ForgetGroup(api::GroupRef(group)); }
 
 bool DeleteGroup(reference group) {
@@ -142,6 +147,15 @@ bool SetMacroPlacement(reference macro, double x, double y, double angle, int mo
   return host::MoveWithParts(api::Docs(), {api::ObjectRef(ref)}, motion);
 }
 
+bool RecordMacroPlacement(reference macro, double x, double y, double angle) {
+  host::MacroData* m = MacroOf(host::EditedMacroOr(macro));
+  if (!m) return false;
+  const host::Transform t = api::Current();
+  m->placement = t.Apply({x, y});
+  m->angle = t.ApplyAngle(angle);
+  return true;
+}
+
 bool GetMacroPlacement(reference macro, double& x, double& y, double& angle) {
   host::MacroData* m = MacroOf(macro);
   if (!m) return false;
@@ -170,7 +184,8 @@ MathPoint PointToSheet(double x, double y) {
   return {p.x, p.y};
 }
 
-bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr; }
+// Groups exist too: libraries test a group before they delete it.
+bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || FindGroup(object) != nullptr; }
 
 bool DeleteObj(reference object) {
   auto& docs = api::Docs();
@@ -236,6 +251,11 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
   } else if (const auto* a = std::get_if<host::ArcData>(&o->data); a && size >= static_cast<int>(sizeof(ArcParam))) {
     ArcParam p{a->c.x, a->c.y, a->r, a->a1, a->a2, static_cast<std::int8_t>(a->dir),
                static_cast<std::int16_t>(o->style)};
+    std::memcpy(buffer, &p, sizeof p);
+  } else if (const auto* e = std::get_if<host::EllipseArcData>(&o->data);
+             e && size >= static_cast<int>(sizeof(EllipseArcRecord))) {
+    EllipseArcRecord p{e->c.x, e->c.y, e->a, e->b, e->angle, e->a1, e->a2, static_cast<std::int16_t>(e->dir),
+                       static_cast<std::int16_t>(o->style)};
     std::memcpy(buffer, &p, sizeof p);
   } else if (const auto* pt = std::get_if<host::PointData>(&o->data);
              pt && size >= static_cast<int>(sizeof(PointParam))) {

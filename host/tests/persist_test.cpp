@@ -56,6 +56,7 @@ Document EveryKindDocument() {
       SpcObjectData{"graphic.lyt", 1, 25, 0, 142518653349.0,
                     {SpcColumn{5, "Наименование", {SpcItem{"Болт", true}, SpcItem{" М", false}}}},
                     "0,348", {ObjectRef{113}}, {ObjectRef{112}}, 3},
+      EllipseArcData{b, 20, 14, 360, 158, 22, -1},
   };
   dt::reference ref = 100;
   for (auto& p : payloads) {

@@ -11,6 +11,7 @@ void SessionContext::Reset() {
   translations.clear();
   windowDrawings.clear();
   windowSlides.clear();
+  backgroundColor = 0xFFFFFF;
   spcFound.clear();
   spcNext = 0;
   macroUnderEdit = ObjectRef{};

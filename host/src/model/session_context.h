@@ -38,6 +38,7 @@ struct SessionContext {
   // automation root whose meaning is the host's own (dispatch id -> count).
   ObjectRef macroUnderEdit;
   std::map<int, int> automationCalls;
+  int backgroundColor = 0xFFFFFF;  // the drawing windows' background, 0xRRGGBB
 };
 
 }  // namespace host

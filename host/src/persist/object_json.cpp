@@ -11,10 +11,11 @@ using nlohmann::json;
 // Kind names in the order of the Payload alternatives.
 constexpr std::array<const char*, std::variant_size_v<Payload>> kKindNames = {
     "segment", "circle", "arc",       "ellipse", "curve", "point", "auxline",
-    "text",    "hatch",  "dimension", "leader",  "sign",  "macro", "specification"};
+    "text",    "hatch",  "dimension", "leader",  "sign",  "macro", "specification", "ellipseArc"};
 static_assert(std::is_same_v<std::variant_alternative_t<0, Payload>, SegmentData>);
 static_assert(std::is_same_v<std::variant_alternative_t<12, Payload>, MacroData>);
 static_assert(std::is_same_v<std::variant_alternative_t<13, Payload>, SpcObjectData>);
+static_assert(std::is_same_v<std::variant_alternative_t<14, Payload>, EllipseArcData>);
 
 constexpr std::array<const char*, 5> kDimKindNames = {"linear", "angular", "radial", "diametral", "arc"};
 constexpr std::array<const char*, 3> kPieceNames = {"segment", "arc", "circle"};
@@ -127,6 +128,10 @@ struct PayloadWriter {
   json operator()(const ArcData& a) const { return ArcToJson(a); }
   json operator()(const EllipseData& e) const {
     return {{"c", P(e.c)}, {"a", Num(e.a)}, {"b", Num(e.b)}, {"angle", Num(e.angle)}};
+  }
+  json operator()(const EllipseArcData& e) const {
+    return {{"c", P(e.c)},       {"a", Num(e.a)},   {"b", Num(e.b)},  {"angle", Num(e.angle)},
+            {"a1", Num(e.a1)},   {"a2", Num(e.a2)}, {"dir", e.dir}};
   }
   json operator()(const CurveData& c) const {
     return {{"points", Array(c.points, P)}, {"closed", c.closed}, {"smooth", c.smooth}};
@@ -285,6 +290,9 @@ Payload PayloadFromJson(int kind, const Reader& r) {
       return SignData{r["p"].Point(), r["angle"].Number(), r["kind"].Int(), r["text"].Text()};
     case 13:
       return SpcObjectFromJson(r);
+    case 14:
+      return EllipseArcData{r["c"].Point(),   r["a"].Number(),  r["b"].Number(), r["angle"].Number(),
+                            r["a1"].Number(), r["a2"].Number(), r["dir"].Int() >= 0 ? 1 : -1};
     default:
       return MacroData{FromHex(r["params"]), r["library"].Text(),   r["title"].Text(),
                        r["command"].Int(),   r["placement"].Point(), r["angle"].Number()};

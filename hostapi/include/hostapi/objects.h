@@ -14,6 +14,7 @@ namespace dt {
 DT_API reference NewGroup(int temporary);
 DT_API reference EndGroup();
 DT_API bool StoreTmpGroup(reference group);  // a temporary group's objects become document objects
+DT_API bool GroupStored(reference group);    // the group exists and is kept in the document
 DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
 DT_API bool DeleteGroup(reference group);    // deletes the group's objects
 DT_API bool AddObjGroup(reference group, reference object);
@@ -35,6 +36,9 @@ DT_API bool GetMacroLibrary(reference macro, std::string& library, std::string& 
 inline constexpr int kPlaceAbsolute = 0;
 inline constexpr int kPlaceRelative = 1;
 DT_API bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode = kPlaceAbsolute);
+// Records where a macro object stands without moving anything: a library that has drawn a macro about
+// a point of its own says that point is the macro's insertion point.
+DT_API bool RecordMacroPlacement(reference macro, double x, double y, double angle);
 DT_API bool GetMacroPlacement(reference macro, double& x, double& y, double& angle);
 
 // Local coordinate system stack: points given after Mtr are moved by (x, y), turned by angle and
@@ -43,7 +47,7 @@ DT_API bool Mtr(double x, double y, double angle, double scale);
 DT_API bool DeleteMtr();
 DT_API MathPoint PointToSheet(double x, double y);
 
-DT_API bool ExistObj(reference object);
+DT_API bool ExistObj(reference object);  // any object, document, view, attribute or group
 DT_API bool DeleteObj(reference object);
 DT_API bool LightObj(reference object, int on);
 DT_API bool MoveObj(reference object, double dx, double dy);

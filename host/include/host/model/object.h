@@ -42,6 +42,16 @@ struct EllipseData {
   double a = 0, b = 0, angle = 0;
   bool operator==(const EllipseData&) const = default;
 };
+// Part of an ellipse from the direction a1 to the direction a2 (degrees, seen from the centre and
+// measured from the first axis, which is turned by `angle`), in direction dir (+1 counter-clockwise,
+// -1 clockwise).
+struct EllipseArcData {
+  Pt c;
+  double a = 0, b = 0, angle = 0;
+  double a1 = 0, a2 = 0;
+  int dir = 1;
+  bool operator==(const EllipseArcData&) const = default;
+};
 // Smooth curve through its points, or a polyline when smooth is false.
 struct CurveData {
   std::vector<Pt> points;
@@ -191,7 +201,8 @@ struct SpcObjectData {
 };
 
 using Payload = std::variant<SegmentData, CircleData, ArcData, EllipseData, CurveData, PointData, AuxLineData,
-                             TextData, HatchData, DimensionData, LeaderData, SignData, MacroData, SpcObjectData>;
+                             TextData, HatchData, DimensionData, LeaderData, SignData, MacroData, SpcObjectData,
+                             EllipseArcData>;
 
 struct Object {
   ObjectRef ref;
