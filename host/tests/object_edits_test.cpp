@@ -210,10 +210,6 @@ TEST_F(ObjectEdits, AngularRecordSpansFromTheFirstRayToTheSecond) {
   EXPECT_NEAR(dt::DimensionValue(dim), 60, 1e-9);
 }
 
-}  // namespace
-
-namespace {
-
 // Draws a macro of one segment from (0, 0) to (10, 0) and an elliptic arc, inside a temporary group.
 struct MacroInGroup {
   dt::reference group = 0, macro = 0, segment = 0, arc = 0;
@@ -239,8 +235,6 @@ dt::EllipseArcRecord ArcOf(dt::reference a) {
   EXPECT_EQ(dt::GetObjParam(a, &r, sizeof r, 0), dt::ELLIPSE_ARC_OBJ);
   return r;
 }
-
-}  // namespace
 
 TEST_F(ObjectEdits, PlacingAMacroTurnsAndMovesItsPartsFromWhereItStood) {
   MacroInGroup m;
@@ -298,3 +292,5 @@ TEST_F(ObjectEdits, AGroupIsKeptInTheDocumentOnceStored) {
   EXPECT_FALSE(dt::GroupStored(m.group));
   EXPECT_TRUE(dt::ExistObj(m.macro));
 }
+
+}  // namespace

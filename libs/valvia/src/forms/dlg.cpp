@@ -11,12 +11,12 @@
 namespace valvia {
 namespace {
 
-constexpr int kTranslationBuffer = 255;
+constexpr int kDialogTranslationBuffer = 255;
 constexpr int kCellInsetX = 4;
 constexpr int kHintMargin = 10;
 
 bool Convert(const std::string& text, std::string& out) {
-  return !text.empty() && dt::ConvertLibText(text, out, kTranslationBuffer);
+  return !text.empty() && dt::ConvertLibText(text, out, kDialogTranslationBuffer);
 }
 
 }  // namespace

@@ -8,18 +8,13 @@
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "pipe/pipe.h"
+#include "pipe/pipe_lines.h"
 #include "pipe/pipe_parts.h"
 
 namespace valvia {
 namespace {
 
-constexpr int kOutline = 1;
 constexpr int kThin = 2;
-constexpr int kAxis = 3;
-constexpr int kMarker = 5;
-constexpr double kAxisOvershoot = 3;
-
-void Seg(double x1, double y1, double x2, double y2, int style) { dt::LineSeg(x1, y1, x2, y2, style); }
 
 }  // namespace
 

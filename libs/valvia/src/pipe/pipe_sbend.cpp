@@ -4,18 +4,13 @@
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "pipe/pipe.h"
+#include "pipe/pipe_lines.h"
 
 namespace valvia {
 namespace {
 
-constexpr int kOutline = 1;
-constexpr int kAxis = 3;
-constexpr int kMarker = 5;
 constexpr int kCcw = 1;
 constexpr int kCw = -1;
-constexpr double kAxisOvershoot = 3;
-
-void Seg(double x1, double y1, double x2, double y2, int style) { dt::LineSeg(x1, y1, x2, y2, style); }
 
 // A quarter about a centre between its point on the left (or right) and the point below it.
 void Arc(double xc, double yc, double radius, double x1, double y1, double x2, double y2, int direction, int style) {
