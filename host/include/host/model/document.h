@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,7 +34,8 @@ struct TechnicalDemandData {
   bool operator==(const TechnicalDemandData&) const = default;
 };
 
-// A typed attribute: key, owner and a table of text cells.
+// A typed attribute: key, owner and a table of text cells. One made by ordinal carries four keys of
+// its own and its value row as raw bytes.
 struct Attribute {
   AttributeRef ref;
   std::int64_t key = 0;
@@ -41,6 +43,8 @@ struct Attribute {
   std::string typeLibrary;
   std::string password;  // the attribute's own password; empty = none
   std::vector<std::vector<std::string>> rows;
+  std::array<std::int32_t, 4> keys{};
+  std::string raw;
   bool operator==(const Attribute&) const = default;
 };
 
