@@ -26,8 +26,10 @@ Globals& TheGlobals() {
   return globals;
 }
 
-// The separator the module's path uses ('\\' when it has one, else '/').
-char SeparatorOf(const std::string& path) { return path.find('\\') != std::string::npos ? '\\' : '/'; }
+// The separator of the module's path: '/' for a path of this system's, '\\' otherwise.
+char SeparatorOf(const std::string& path) {
+  return path.find('/') != std::string::npos && path.find('\\') == std::string::npos ? '/' : '\\';
+}
 
 }  // namespace
 
