@@ -163,15 +163,19 @@ function(drafton_outside_component name)
   endif()
 endfunction()
 
-# drafton_host_module(<target> FILE name SOURCES ... [LIBS ...]): a module of the host in bin/ under
-# the exact file name given (the automation module "dtAPI5.dll").
+# drafton_host_module(<target> FILE name SOURCES ... [LIBS ...] [DIRECTORY dir]): a module of the host in
+# bin/ (or DIRECTORY, for a test's stand-in) under the exact file name given (the automation module
+# "dtAPI5.dll").
 function(drafton_host_module name)
-  cmake_parse_arguments(L "" "FILE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "FILE;DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT L_DIRECTORY)
+    set(L_DIRECTORY ${DRAFTON_BIN})
+  endif()
   add_library(${name} MODULE ${L_SOURCES})
   _drafton_compile_settings(${name})
   target_link_libraries(${name} PRIVATE ${L_LIBS})
   set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${L_FILE} SUFFIX ""
-    LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_BIN})
+    LIBRARY_OUTPUT_DIRECTORY ${L_DIRECTORY})
 endfunction()
 
 # drafton_program(<target> [OUTPUT_NAME name] [OUTPUT_DIRECTORY dir] SOURCES ... [LIBS ...] [DATA dir]):

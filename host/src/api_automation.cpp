@@ -65,10 +65,23 @@ class Document2D final : public IDocument2D {
       params.SetProperty(4, view->scale);
       return true;
     }
-    return false;  // the model has no layers yet
+    if (params.Type() == param::kLayer) {
+      const host::Layer* layer = doc->FindLayer(host::LayerRef(object));
+      if (!layer) return false;
+      params.SetProperty(1, std::int32_t{layer->state});
+      params.SetProperty(3, layer->name);
+      return true;
+    }
+    return false;
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
     host::Document* doc = Doc();
+    if (host::Layer* layer = doc && params.Type() == param::kLayer ? doc->FindLayer(host::LayerRef(object)) : nullptr) {
+      const PropertyValue state = params.Property(1);
+      if (const auto* s = std::get_if<std::int32_t>(&state)) layer->state = *s;
+      layer->name = TextOf(params.Property(3));
+      return true;
+    }
     host::View* view = doc ? doc->FindView(api::ViewRef(object)) : nullptr;
     if (!view || params.Type() != param::kView) return false;
     const double scale = RealOf(params.Property(4));
@@ -102,7 +115,11 @@ class Document2D final : public IDocument2D {
     constexpr double kDefaultHeight = 5.0;
     return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kDefaultHeight, t.widthFactor, 0, t.text);
   }
-  int LayerNumber(reference /*layer*/) override { return -1; }
+  int LayerNumber(reference layer) override {
+    host::Document* doc = Doc();
+    const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
+    return found ? found->number : -1;
+  }
   reference CurrentObject() override {
     const host::Document* doc = Doc();
     if (!doc) return 0;
@@ -119,6 +136,7 @@ class Document2D final : public IDocument2D {
     return true;
   }
   bool Exists(reference object) override {
+    if (host::Document* doc = Doc(); doc && object != 0 && doc->FindLayer(host::LayerRef(object))) return true;
     return object != 0 && object != document_ && dt::ExistObj(object) &&
            api::Docs().HolderOfAny(object) == Doc();
   }

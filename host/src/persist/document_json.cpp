@@ -185,7 +185,10 @@ json DocumentToJson(const Document& doc) {
   for (const auto& v : doc.views) views.push_back(ViewToJson(v));
   json attributes = json::array();
   for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
-  return {{"format", kDocumentFormat},
+  json layers = json::array();
+  for (const auto& l : doc.layers)
+    layers.push_back({{"ref", l.ref.value()}, {"number", l.number}, {"name", l.name}, {"state", l.state}});
+  json out = {{"format", kDocumentFormat},
           {"version", kDocumentVersion},
           {"ref", doc.ref.value()},
           {"type", doc.type},
@@ -197,6 +200,9 @@ json DocumentToJson(const Document& doc) {
           {"currentView", doc.currentView.value()},
           {"objects", objects},
           {"attributes", attributes}};
+  // Written only when the document has layers, so documents without them read as they always did.
+  if (!layers.empty()) out["layers"] = layers;
+  return out;
 }
 
 Document DocumentFromJson(const json& j) {
@@ -228,6 +234,13 @@ Document DocumentFromJson(const json& j) {
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
     doc.attributes.push_back(AttributeFromJson(attributes.At(i)));
+  }
+  if (r.Has("layers")) {
+    const Reader layers = r["layers"];
+    for (std::size_t i = 0, n = layers.ArraySize(); i < n; ++i) {
+      const Reader l = layers.At(i);
+      doc.layers.push_back({LayerRef{l["ref"].Int()}, l["number"].Int(), l["name"].Text(), l["state"].Int()});
+    }
   }
   return doc;
 }

@@ -177,3 +177,34 @@ TEST_F(CatalogCommandTest, TheEditorPluginStartsTheEditorFromItsFolderWhateverTh
 
 }  // namespace
 }  // namespace catalog
+
+namespace catalog {
+namespace {
+
+TEST_F(CatalogCommandTest, ACatalogueCommandMakesItsHostCallsInOrder) {
+  // The recording module outlives the plug-in, which frees its own handle on it at once.
+  platform::Module recorder(std::string(RECORDING_HOST_BIN) + "/dtAPI5.dll");
+  ASSERT_TRUE(recorder) << recorder.Error();
+  recorder.Function<void (*)()>("ClearRecordedAutomationCalls")();
+  platform::SetHostExecutablePath(std::string(RECORDING_HOST_BIN) + "/drafton");
+  Load("Rebcat", "rebcat.dtw");
+  NewSheet();
+  Run(5);
+  const std::vector<std::string> expected = {
+      "16", "5",  // the plug-in's own binding, then its document test
+      "5", "69 1",  // the framework's first binding
+      "47 plandir\\dtobject.dtw 1", "47 plandir 1", "79",
+      "9 112", "112.init", "112.4", "9 108", "108.init",
+      "array.3",
+      "108.property2 Колонны ГОСТ 18979", "array.7 -1",
+      "108.property2 sys\\rebcat.ini", "array.7 -1",
+      "108.property2 Kol1", "array.7 -1",
+      "108.property2 Kol1", "array.7 -1",
+      "101 101"};
+  EXPECT_EQ(*recorder.Function<const std::vector<std::string>* (*)()>("RecordedAutomationCalls")(), expected);
+  EXPECT_EQ(ViewerSettings(), "rebcat");
+  plugin_.Close();  // lets go of the recorded roots while their module is loaded
+}
+
+}  // namespace
+}  // namespace catalog

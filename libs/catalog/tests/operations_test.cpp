@@ -11,6 +11,7 @@
 #include "framework/geometry.h"
 #include "framework_fixture.h"
 #include "hostapi/draw.h"
+#include "hostapi/layers.h"
 #include "hostapi/objects.h"
 
 namespace catalog {
@@ -107,15 +108,28 @@ TEST_F(FrameworkTest, BuildObjectFromParamsMakesATextAtThePlacement) {
   EXPECT_EQ(dt::ObjectType(text), dt::TEXT_OBJ);
 }
 
-TEST_F(FrameworkTest, LayerOperationsAnswerNeutrallyWhereTheHostHasNoLayers) {
+TEST_F(FrameworkTest, LayersByStateAndName) {
   NewSheet();
   ASSERT_TRUE(Attach());
   std::string name = "x";
   std::int16_t state = 9;
-  EXPECT_EQ(FindLayerInState(name, state), "");
+  EXPECT_EQ(FindLayerInState(name, state), "");  // a document without layers
   EXPECT_EQ(state, 9);
   EXPECT_EQ(FindLayerByName("Оси"), -1);
-  EXPECT_FALSE(ResetLayerStates());
+  EXPECT_TRUE(ResetLayerStates());
+
+  dt::CreateLayer(0, "Основной", 1);
+  dt::CreateLayer(4, "Оси", 3);
+  dt::CreateLayer(7, "Размеры", 3);
+  EXPECT_EQ(FindLayerInState(name, state), "Оси");  // the first in that state
+  EXPECT_EQ(state, 3);
+  EXPECT_EQ(FindLayerByName("Размеры"), 7);
+  EXPECT_EQ(FindLayerByName("оси"), -1);  // byte for byte
+  EXPECT_TRUE(ResetLayerStates());
+  state = 9;
+  EXPECT_EQ(FindLayerInState(name, state), "");
+  EXPECT_EQ(state, 9);
+  for (const auto& layer : host::inspect::ActiveDocument()->layers) EXPECT_EQ(layer.state, 1) << layer.name;
 }
 
 TEST_F(FrameworkTest, LibraryAttributesOnObjects) {

@@ -48,6 +48,16 @@ struct Attribute {
   bool operator==(const Attribute&) const = default;
 };
 
+// A numbered layer of a document: its name and state (as the automation object's layer parameters
+// have them).
+struct Layer {
+  LayerRef ref;
+  int number = 0;
+  std::string name;
+  int state = 0;
+  bool operator==(const Layer&) const = default;
+};
+
 // One document's content. Inside the host a document is changed through the model (host/src/model),
 // which keeps its index from reference to object; tests and the renderer read it as it is.
 struct DT_API Document {
@@ -62,6 +72,7 @@ struct DT_API Document {
   ViewRef currentView;
   ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
+  std::vector<Layer> layers;  // in creation order; none until a layer is made
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
   std::pair<double, double> SheetSize() const;
@@ -69,13 +80,14 @@ struct DT_API Document {
   View* FindView(ViewRef view);
   const Attribute* FindAttribute(AttributeRef attribute) const;
   Attribute* FindAttribute(AttributeRef attribute);
+  Layer* FindLayer(LayerRef layer);
 };
 
 DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
 inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
-         a.objects == b.objects && a.attributes == b.attributes;
+         a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers;
 }
 
 }  // namespace host
