@@ -56,13 +56,18 @@ class Document2D final : public IDocument2D {
     host::Document* doc = Doc();
     if (!doc) return false;
     if (params.Type() == param::kDocument && object == document_) {
-      params.SetProperty(4, std::int32_t{doc->type});
+      // Sheets of either format are kind 1.
+      params.SetProperty(4, std::int32_t{doc->type == kDocSheetUser ? kDocSheetStandard : doc->type});
       return true;
     }
     if (params.Type() == param::kView) {
       const host::View* view = doc->FindView(api::ViewRef(object));
       if (!view) return false;
+      params.SetProperty(1, view->x);
+      params.SetProperty(2, view->y);
+      params.SetProperty(3, view->angle);
       params.SetProperty(4, view->scale);
+      params.SetProperty(7, view->name);
       return true;
     }
     if (params.Type() == param::kLayer) {
@@ -86,7 +91,11 @@ class Document2D final : public IDocument2D {
     if (!view || params.Type() != param::kView) return false;
     const double scale = RealOf(params.Property(4));
     if (!(scale > 0)) return false;
+    view->x = RealOf(params.Property(1));
+    view->y = RealOf(params.Property(2));
+    view->angle = RealOf(params.Property(3));
     view->scale = scale;
+    view->name = TextOf(params.Property(7));
     return true;
   }
   bool BeginText(const IParamStruct& placement) override {

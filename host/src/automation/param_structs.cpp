@@ -21,7 +21,7 @@ namespace param = dt::automation::param;
 std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
   const PropertyValue integer = std::int32_t{0}, real = 0.0, text = std::string();
   switch (type) {
-    case param::kView: return {{4, 1.0}};
+    case param::kView: return {{1, real}, {2, real}, {3, real}, {4, 1.0}, {5, integer}, {6, integer}, {7, text}};
     case param::kLayer: return {{1, integer}, {3, text}};
     case param::kTextPlacement:
       return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, integer}};

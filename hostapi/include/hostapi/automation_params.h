@@ -18,12 +18,12 @@ using PropertyValue = std::variant<std::monostate, std::int32_t, double, std::st
 
 // Structure types by number, with the dispatch id of each one's initialising call.
 namespace param {
-inline constexpr std::int16_t kView = 8;             // init 8; 4 scale
+inline constexpr std::int16_t kView = 8;             // init 8; 1 x, 2 y, 3 angle, 4 scale, 7 name
 inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
 inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
-inline constexpr std::int16_t kDocument = 35;        // init 6; 4 the document's kind
+inline constexpr std::int16_t kDocument = 35;        // init 6; 4 the document's kind (1 sheet, 3 fragment)
 inline constexpr std::int16_t kVariant = 108;        // init 11; 2 the variant's text
 inline constexpr std::int16_t kUserParams = 112;     // init 6; 4 its value array
 }  // namespace param

@@ -92,10 +92,10 @@ int CallOvCreateExView(int a, int b) { return CallOrvane<IntOfTwoInts>("ovCreate
 
 int CallOvOnDeleteObject(int object) { return CallOrvane<IntOfInt>("ovOnDeleteObject", object); }
 
-bool ActivateLayerOfWindow(const WindowState* window) {
+bool ActivateLayerOfWindow(const ui::TControl* window) {
   if (!window) return false;
-  if (!window->enabled) return true;
-  return !window->text.empty() && CallOvActivateLayer(window->text);
+  if (!window->Enabled()) return true;
+  return !window->Text().empty() && CallOvActivateLayer(window->Text());
 }
 
 }  // namespace catalog

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/module.h"
+#include "ui/control.h"
 
 // Calls of the layer library (orvane.dtw) when the host has already loaded it; neutral answers when it
 // has not, or lacks the export.
@@ -30,13 +31,8 @@ int CallOvGet2DModelRef(int value);
 int CallOvCreateExView(int a, int b);
 int CallOvOnDeleteObject(int object);
 
-// A window as far as the bridge needs it: whether it is enabled, and its text.
-struct WindowState {
-  bool enabled = true;
-  std::string text;
-};
 // True for a disabled window; for an enabled one, true when its text names a layer the layer library
 // activates. False without a window.
-bool ActivateLayerOfWindow(const WindowState* window);
+bool ActivateLayerOfWindow(const ui::TControl* window);
 
 }  // namespace catalog

@@ -14,6 +14,7 @@
 #include "hostapi/draw.h"
 #include "orvane/orvane.h"
 #include "platform/codepage.h"
+#include "ui/edit.h"
 
 namespace catalog {
 namespace {
@@ -125,7 +126,10 @@ class OrvaneBridgeTest : public testing::CatalogTest {
 };
 
 TEST_F(OrvaneBridgeTest, AbsentPartialAndLoaded) {
-  const WindowState disabled{false, "Оси"}, empty{true, ""}, named{true, "Оси"};
+  ui::TEdit disabled(nullptr), empty(nullptr), named(nullptr);
+  disabled.SetText("Оси");
+  disabled.SetEnabled(false);
+  named.SetText("Оси");
   {  // not loaded
     EXPECT_FALSE(IsOrvaneLoaded());
     EXPECT_EQ(CallOvGet3DFileName(), nullptr);
