@@ -5,7 +5,8 @@
 namespace catalog {
 
 // The text of the host's error call when no sheet or fragment is active.
-inline constexpr const char* kNoSheetText = "Документ не активизирован или не является листом";
+inline constexpr const char* kNoSheetText =
+    "Документ не активизирован или не является листом";
 inline constexpr const char* kViewerProgram = "Catview.exe";
 inline constexpr const char* kEditorProgram = "QVBedit.exe";
 inline constexpr const char* kShellOpen = "open";

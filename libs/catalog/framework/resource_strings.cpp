@@ -9,7 +9,8 @@ std::string LoadResString(int id) {
   const CCatalogApp* app = TheApp();
   switch (id) {
     case ids::kTitleString: return app ? app->Table().title : "";
-    case ids::kNoDocumentString: return "Нет активного чертежа или фрагмента. Откройте документ и повторите команду.";
+    case ids::kNoDocumentString:
+      return "Нет активного чертежа или фрагмента. Откройте документ и повторите команду.";
     default: return {};
   }
 }

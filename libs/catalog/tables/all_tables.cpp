@@ -4,7 +4,8 @@ namespace catalog {
 
 std::span<const CatalogTable* const> AllTables() {
   static const CatalogTable* const tables[] = {
-      &PlantoraTable(), &LumcatTable(), &RebcatTable(), &VatcatTable(), &ProfcatTable(), &MachineTable(), &PowcatTable(), &HydcatTable(), &CtlcatTable(), &QVBeditTable(),
+      &PlantoraTable(), &LumcatTable(), &RebcatTable(), &VatcatTable(), &ProfcatTable(),
+      &MachineTable(), &PowcatTable(), &HydcatTable(), &CtlcatTable(), &QVBeditTable(),
   };
   return tables;
 }

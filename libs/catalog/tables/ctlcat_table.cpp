@@ -22,7 +22,19 @@ constexpr std::uint16_t kCtlcatToolbar[] = {1, 2, 3};
 }  // namespace
 
 const CatalogTable& CtlcatTable() {
-  static const CatalogTable table{"Ctlcat", "ctlcat", "Каталог: Элементы автоматизации технологических процессов", kCtlcatCommands, 0, false, true, false, kCtlcatMenu, kCtlcatToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Ctlcat",
+      .word = "ctlcat",
+      .title = "Каталог: Элементы автоматизации технологических процессов",
+      .commands = kCtlcatCommands,
+      .settingsCommand = 0,
+      .writesViewerSettings = false,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kCtlcatMenu,
+      .toolbar = kCtlcatToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

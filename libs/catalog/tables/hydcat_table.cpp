@@ -20,7 +20,19 @@ constexpr std::uint16_t kHydcatToolbar[] = {1, 2};
 }  // namespace
 
 const CatalogTable& HydcatTable() {
-  static const CatalogTable table{"Hydcat", "hydcat", "Каталог: Элементы систем водоснабжения и канализации", kHydcatCommands, 0, false, true, false, kHydcatMenu, kHydcatToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Hydcat",
+      .word = "hydcat",
+      .title = "Каталог: Элементы систем водоснабжения и канализации",
+      .commands = kHydcatCommands,
+      .settingsCommand = 0,
+      .writesViewerSettings = false,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kHydcatMenu,
+      .toolbar = kHydcatToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

@@ -25,7 +25,19 @@ constexpr std::uint16_t kLumcatToolbar[] = {1, 2, 3, 4, 0, 5};
 }  // namespace
 
 const CatalogTable& LumcatTable() {
-  static const CatalogTable table{"Lumcat", "lumcat", "Каталог: Элементы систем электроосвещения", kLumcatCommands, 5, true, false, false, kLumcatMenu, kLumcatToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Lumcat",
+      .word = "lumcat",
+      .title = "Каталог: Элементы систем электроосвещения",
+      .commands = kLumcatCommands,
+      .settingsCommand = 5,
+      .writesViewerSettings = true,
+      .checksDocument = false,
+      .startsEditor = false,
+      .menu = kLumcatMenu,
+      .toolbar = kLumcatToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

@@ -18,7 +18,19 @@ constexpr std::uint16_t kMachineToolbar[] = {1};
 }  // namespace
 
 const CatalogTable& MachineTable() {
-  static const CatalogTable table{"Machine", "machine", "Каталог: Строительные машины и механизмы", kMachineCommands, 0, false, true, false, kMachineMenu, kMachineToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Machine",
+      .word = "machine",
+      .title = "Каталог: Строительные машины и механизмы",
+      .commands = kMachineCommands,
+      .settingsCommand = 0,
+      .writesViewerSettings = false,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kMachineMenu,
+      .toolbar = kMachineToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

@@ -27,7 +27,19 @@ constexpr std::uint16_t kPlantoraToolbar[] = {1, 2, 3, 4, 5, 0, 6};
 }  // namespace
 
 const CatalogTable& PlantoraTable() {
-  static const CatalogTable table{"Plantora", "plantora", "Каталог: Технологическое оборудование и коммуникации", kPlantoraCommands, 6, true, true, false, kPlantoraMenu, kPlantoraToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Plantora",
+      .word = "plantora",
+      .title = "Каталог: Технологическое оборудование и коммуникации",
+      .commands = kPlantoraCommands,
+      .settingsCommand = 6,
+      .writesViewerSettings = true,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kPlantoraMenu,
+      .toolbar = kPlantoraToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

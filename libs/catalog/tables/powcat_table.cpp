@@ -22,7 +22,19 @@ constexpr std::uint16_t kPowcatToolbar[] = {1, 2, 3};
 }  // namespace
 
 const CatalogTable& PowcatTable() {
-  static const CatalogTable table{"Powcat", "powcat", "Каталог: Элементы систем электроснабжения", kPowcatCommands, 0, false, true, false, kPowcatMenu, kPowcatToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Powcat",
+      .word = "powcat",
+      .title = "Каталог: Элементы систем электроснабжения",
+      .commands = kPowcatCommands,
+      .settingsCommand = 0,
+      .writesViewerSettings = false,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kPowcatMenu,
+      .toolbar = kPowcatToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

@@ -27,7 +27,19 @@ constexpr std::uint16_t kProfcatToolbar[] = {1, 2, 3, 4, 5, 0, 6};
 }  // namespace
 
 const CatalogTable& ProfcatTable() {
-  static const CatalogTable table{"Profcat", "profcat", "Каталог: Сортаменты металлопроката", kProfcatCommands, 6, true, true, false, kProfcatMenu, kProfcatToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Profcat",
+      .word = "profcat",
+      .title = "Каталог: Сортаменты металлопроката",
+      .commands = kProfcatCommands,
+      .settingsCommand = 6,
+      .writesViewerSettings = true,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kProfcatMenu,
+      .toolbar = kProfcatToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

@@ -13,8 +13,19 @@ constexpr std::uint16_t kQvbeditToolbar[] = {1};
 
 // The editor plug-in has no catalogue and no sections: its one command starts the editor program.
 const CatalogTable& QVBeditTable() {
-  static const CatalogTable table{"QVBedit", "", "Редактор QVB", {}, 0, false, false, true, kQvbeditMenu,
-                                  kQvbeditToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "QVBedit",
+      .word = "",
+      .title = "Редактор QVB",
+      .commands = {},
+      .settingsCommand = 0,
+      .writesViewerSettings = false,
+      .checksDocument = false,
+      .startsEditor = true,
+      .menu = kQvbeditMenu,
+      .toolbar = kQvbeditToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 

@@ -52,7 +52,19 @@ constexpr SubToolbar kRebcatSubToolbars[] = {
 }  // namespace
 
 const CatalogTable& RebcatTable() {
-  static const CatalogTable table{"Rebcat", "rebcat", "Каталог: Железобетонные конструкции", kRebcatCommands, 13, true, true, false, kRebcatMenu, kRebcatToolbar, kRebcatSubToolbars};
+  static const CatalogTable table{
+      .deliverable = "Rebcat",
+      .word = "rebcat",
+      .title = "Каталог: Железобетонные конструкции",
+      .commands = kRebcatCommands,
+      .settingsCommand = 13,
+      .writesViewerSettings = true,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kRebcatMenu,
+      .toolbar = kRebcatToolbar,
+      .subToolbars = kRebcatSubToolbars
+  };
   return table;
 }
 

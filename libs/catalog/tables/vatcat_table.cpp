@@ -20,7 +20,19 @@ constexpr std::uint16_t kVatcatToolbar[] = {1, 2};
 }  // namespace
 
 const CatalogTable& VatcatTable() {
-  static const CatalogTable table{"Vatcat", "vatcat", "Каталог: Элементы химических производств", kVatcatCommands, 0, true, true, false, kVatcatMenu, kVatcatToolbar, {}};
+  static const CatalogTable table{
+      .deliverable = "Vatcat",
+      .word = "vatcat",
+      .title = "Каталог: Элементы химических производств",
+      .commands = kVatcatCommands,
+      .settingsCommand = 0,
+      .writesViewerSettings = true,
+      .checksDocument = true,
+      .startsEditor = false,
+      .menu = kVatcatMenu,
+      .toolbar = kVatcatToolbar,
+      .subToolbars = {}
+  };
   return table;
 }
 
