@@ -1,8 +1,7 @@
 #include "attribute_types.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/paths.h"
 
 namespace host {
@@ -32,24 +31,29 @@ std::vector<std::string> Words(const std::string& line) {
 
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key) {
   const std::string real = platform::ResolvePath(path);
-  if (real.empty()) return std::nullopt;
-  std::ifstream in(real);
-  std::string line;
-  while (std::getline(in, line)) {
-    const auto words = Words(line);
-    if (words.size() < 2) continue;
-    try {
-      if (std::stoll(words[0]) != key) continue;
-      AttributeType type;
-      type.key = key;
-      type.columns = std::stoi(words[1]);
-      if (type.columns <= 0) return std::nullopt;
-      if (words.size() > 2) type.name = words[2];
-      for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
-      return type;
-    } catch (const std::exception&) {
-      continue;
-    }
+  std::string text;
+  if (real.empty() || !platform::ReadFile(real, text)) return std::nullopt;
+  return FindAttributeTypeIn(text, key);
+}
+
+std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find('\n', i);
+    if (end == std::string_view::npos) end = text.size();
+    const auto words = Words(std::string(text.substr(i, end - i)));
+    i = end + 1;
+    long long lineKey = 0;
+    int columns = 0;
+    if (words.size() < 2 || !platform::ParseInt(words[0], lineKey) || lineKey != key) continue;
+    // A count that is no number, or one past the bound, makes the line damaged: it is skipped.
+    if (!platform::ParseInt(words[1], columns) || columns <= 0 || columns > kMaxAttributeColumns) continue;
+    AttributeType type;
+    type.key = key;
+    type.columns = columns;
+    if (words.size() > 2) type.name = words[2];
+    for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
+    return type;
   }
   return std::nullopt;
 }

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "hostapi/export.h"
 
 // Attribute-type files (.lat): one type a line, "key columns "name" [column names...]", '#' starts a
 // comment. Texts are UTF-8.
@@ -17,7 +20,12 @@ struct AttributeType {
   std::vector<std::string> columnNames;
 };
 
+// A type has at most this many columns; a line asking for more is damaged and skipped.
+inline constexpr int kMaxAttributeColumns = 1000;
+
 // Reads the type with the key from the file; nothing when the file or the key is missing.
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key);
+// The same over the file's text.
+DT_API std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key);
 
 }  // namespace host

@@ -32,8 +32,12 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kRoots = {{
     {"HKEY_CURRENT_CONFIG", "HKCC"},
 }};
 
+// Windows' own limits: a key is at most 512 levels deep and a key name at most 255 characters.
+constexpr std::size_t kMaxKeyDepth = 512;
+constexpr std::size_t kMaxKeyNameLength = 255;
+
 // The key path with its root in the long form, without empty parts; empty when the root is
-// unknown.
+// unknown or the path breaks the limits.
 std::string NormalizeKey(std::string_view key) {
   std::vector<std::string_view> parts;
   std::size_t i = 0;
@@ -41,6 +45,7 @@ std::string NormalizeKey(std::string_view key) {
     std::size_t end = key.find('\\', i);
     if (end == std::string_view::npos) end = key.size();
     if (end > i) parts.push_back(key.substr(i, end - i));
+    if (parts.size() > kMaxKeyDepth) return {};
     i = end + 1;
   }
   if (parts.empty()) return {};
@@ -51,6 +56,7 @@ std::string NormalizeKey(std::string_view key) {
   if (out.empty()) return {};
   for (std::size_t k = 1; k < parts.size(); ++k) {
     if (parts[k].find_first_of("\r\n") != std::string_view::npos) return {};
+    if (Utf8ToCodePoints(parts[k]).size() > kMaxKeyNameLength) return {};
     out += '\\';
     out += parts[k];
   }
@@ -155,8 +161,11 @@ class Store {
 
   // Creates the key and its missing parents; root keys exist without an entry of their own.
   RegKey& Create(const std::string& normal) {
-    const std::size_t slash = normal.rfind('\\');
-    if (slash != std::string::npos && !IsRoot(normal.substr(0, slash))) Create(normal.substr(0, slash));
+    // Parents first, from the root down.
+    for (std::size_t slash = normal.find('\\'); slash != std::string::npos; slash = normal.find('\\', slash + 1)) {
+      const std::string_view parent(normal.data(), slash);
+      if (!IsRoot(parent) && !Find(parent)) keys_.push_back(RegKey{std::string(parent), {}});
+    }
     if (RegKey* k = Find(normal)) return *k;
     keys_.push_back(RegKey{normal, {}});
     return keys_.back();
