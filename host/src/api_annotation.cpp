@@ -1,12 +1,10 @@
 #include <cmath>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/draw.h"
 
 namespace dt {
 namespace {
-
-using host::State;
 
 host::Item ToItem(const TextItem& item) { return {item.text, item.symbol, item.font.height100 / 100.0}; }
 
@@ -52,7 +50,7 @@ reference AddDimension(int type, host::DimensionData d) {
   o.type = type;
   o.style = 2;
   o.data = std::move(d);
-  return State::Get().Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 double LinearValue(const host::DimensionData& d) {
@@ -74,14 +72,14 @@ double ArcSpan(double a1, double a2, int dir) {
 }
 
 host::DimensionData* DimensionOf(reference dim) {
-  host::Object* o = State::Get().FindObject(dim);
+  host::Object* o = api::Docs().FindObject(api::ObjectRef(dim));
   return o ? std::get_if<host::DimensionData>(&o->data) : nullptr;
 }
 
 }  // namespace
 
 reference LinDimension(const LinDimParam& param) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   host::DimensionData d;
   d.kind = host::DimKind::kLinear;
   d.p1 = t.Apply({param.p1.x, param.p1.y});
@@ -97,7 +95,7 @@ reference LinDimension(const LinDimParam& param) {
 }
 
 reference AngDimension(const AngDimParam& param) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   host::DimensionData d;
   d.kind = host::DimKind::kAngular;
   d.centre = t.Apply({param.centre.x, param.centre.y});
@@ -117,7 +115,7 @@ reference AngDimension(const AngDimParam& param) {
 namespace {
 
 reference CircleDimension(int type, host::DimKind kind, const RadDimParam& param, double factor) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   if (!(param.radius > 0)) return 0;
   host::DimensionData d;
   d.kind = kind;
@@ -142,7 +140,7 @@ reference DiamDimension(const RadDimParam& param) {
 }
 
 reference ArcDimension(const ArcDimParam& param) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   if (!(param.radius > 0)) return 0;
   host::DimensionData d;
   d.kind = host::DimKind::kArc;
@@ -162,7 +160,7 @@ reference ArcDimension(const ArcDimParam& param) {
 }
 
 reference Leader(const LeaderParam& param) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   host::LeaderData d;
   d.origin = t.Apply({param.origin.x, param.origin.y});
   for (const auto& p : param.points) d.points.push_back(t.Apply({p.x, p.y}));
@@ -174,7 +172,7 @@ reference Leader(const LeaderParam& param) {
   o.type = LEADER_OBJ;
   o.style = 2;
   o.data = std::move(d);
-  return State::Get().Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 bool GetLinDimParam(reference dim, LinDimParam& param) {
@@ -214,12 +212,12 @@ double DimensionValue(reference dim) {
 }
 
 reference ViewSign(double x, double y, double angle, int kind, const std::string& text) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   host::Object o;
   o.type = SIGN_OBJ;
   o.style = 2;
   o.data = host::SignData{t.Apply({x, y}), t.ApplyAngle(angle), kind, text};
-  return State::Get().Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 }  // namespace dt

@@ -1,25 +1,18 @@
 #include <cstring>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/arrays.h"
 
 namespace dt {
 namespace {
 
-host::HostArray* Find(reference array) {
-  auto& arrays = host::State::Get().arrays;
-  auto it = arrays.find(array);
-  return it == arrays.end() ? nullptr : &it->second;
-}
+host::HostArray* Find(reference array) { return api::Registries().FindArray(api::ArrayRef(array)); }
 
 }  // namespace
 
 reference CreateArray(int itemType, int itemSize) {
   if (itemSize <= 0) return 0;
-  auto& state = host::State::Get();
-  const reference ref = state.NewRef();
-  state.arrays[ref] = host::HostArray{itemType, itemSize, {}};
-  return ref;
+  return api::Registries().NewArray(itemType, itemSize).value();
 }
 
 int ArrayCount(reference array) {
@@ -65,6 +58,6 @@ int ArrayItemSize(reference array) {
   return a ? a->itemSize : 0;
 }
 
-bool DeleteArray(reference array) { return host::State::Get().arrays.erase(array) > 0; }
+bool DeleteArray(reference array) { return api::Registries().DeleteArray(api::ArrayRef(array)); }
 
 }  // namespace dt

@@ -1,73 +1,66 @@
 #include <algorithm>
 
 #include "attribute_types.h"
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/attributes.h"
 #include "hostapi/types.h"
 
 namespace dt {
 namespace {
 
-using host::State;
+host::Attribute* Find(reference attribute) { return api::Docs().FindAttribute(api::AttributeRef(attribute)); }
 
-host::Attribute* Find(reference attribute, host::Document** docOut = nullptr) {
-  for (auto& [r, doc] : State::Get().documents) {
-    for (auto& a : doc->attributes) {
-      if (a.ref == attribute) {
-        if (docOut) *docOut = doc.get();
-        return &a;
-      }
-    }
-  }
-  return nullptr;
+// The document an owner's attributes live in: the active one for 0, else the owner's (or the owner).
+host::Document* DocumentOfOwner(reference owner) {
+  return owner == 0 ? api::Docs().Active() : api::Docs().HolderOfAny(owner);
 }
 
 }  // namespace
 
 reference CreateAttr(reference owner, attr_key key, const std::string& typeLibrary, const std::string& password) {
-  auto& state = State::Get();
-  host::Document* doc = owner == 0 ? state.Active() : state.DocumentOf(owner);
+  host::Document* doc = DocumentOfOwner(owner);
   if (!doc) return 0;
   const auto type = host::FindAttributeType(typeLibrary, key);
   if (!type) return 0;
   host::Attribute a;
-  a.ref = state.NewRef();
+  a.ref = api::Model().refs.New<host::AttributeRef>();
   a.key = key;
-  a.owner = owner == doc->ref ? 0 : owner;
+  a.owner = owner == doc->ref.value() ? host::ObjectRef{} : api::ObjectRef(owner);
   a.typeLibrary = typeLibrary;
   a.password = password;
   a.rows.push_back(std::vector<std::string>(type->columns));
-  doc->attributes.push_back(std::move(a));
-  return doc->attributes.back().ref;
+  return api::Docs().AddAttribute(*doc, std::move(a)).ref.value();
 }
 
 bool DeleteAttr(reference /*owner*/, reference attribute, const std::string& password) {
-  host::Document* doc = nullptr;
-  host::Attribute* a = Find(attribute, &doc);
+  const host::Attribute* a = Find(attribute);
   if (!a || a->password != password) return false;
-  std::erase_if(doc->attributes, [&](const host::Attribute& x) { return x.ref == attribute; });
-  return true;
+  return api::Docs().RemoveAttribute(a->ref);
 }
 
 reference CreateAttrIterator(reference owner, attr_key key) {
-  auto& state = State::Get();
-  host::Document* doc = owner == 0 ? state.Active() : state.DocumentOf(owner);
+  host::Document* doc = DocumentOfOwner(owner);
   if (!doc) return 0;
-  const reference wanted = owner == doc->ref ? 0 : owner;
-  host::Iterator it;
+  const host::ObjectRef wanted = owner == doc->ref.value() ? host::ObjectRef{} : api::ObjectRef(owner);
+  std::vector<host::AttributeRef> items;
   for (const auto& a : doc->attributes) {
-    if (a.owner == wanted && (key == 0 || a.key == key)) it.items.push_back(a.ref);
+    if (a.owner == wanted && (key == 0 || a.key == key)) items.push_back(a.ref);
   }
-  const reference ref = state.NewRef();
-  state.iterators[ref] = std::move(it);
-  return ref;
+  return api::Registries().NewIterator(std::move(items)).value();
 }
 
 reference MoveAttrIterator(reference iterator, int step) {
-  return State::Get().StepIterator(iterator, step, [](reference r) { return Find(r) != nullptr; });
+  if (step != kFirstObject && step != kNextObject) return 0;
+  struct Exists {
+    bool operator()(host::AttributeRef a) const { return api::Docs().FindAttribute(a) != nullptr; }
+    bool operator()(host::ObjectRef) const { return false; }  // object iterators step with MoveIterator
+    bool operator()(host::ViewRef) const { return false; }
+  };
+  const auto item = api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{});
+  return item ? std::visit([](auto r) { return r.value(); }, *item) : 0;
 }
 
-bool DeleteAttrIterator(reference iterator) { return State::Get().iterators.erase(iterator) > 0; }
+bool DeleteAttrIterator(reference iterator) { return api::Registries().DeleteIterator(api::IteratorRef(iterator)); }
 
 attr_key AttrKey(reference attribute) {
   const host::Attribute* a = Find(attribute);
@@ -76,7 +69,7 @@ attr_key AttrKey(reference attribute) {
 
 reference AttrOwner(reference attribute) {
   const host::Attribute* a = Find(attribute);
-  return a ? a->owner : 0;
+  return a ? a->owner.value() : 0;
 }
 
 int AttrRowCount(reference attribute) {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/centre_marks.h"
 
 namespace dt {
@@ -14,13 +14,13 @@ reference AddAxisSegment(host::Pt a, host::Pt b) {
   o.type = LINESEG_OBJ;
   o.style = kStyleAxis;
   o.data = host::SegmentData{a, b};
-  return host::State::Get().Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 }  // namespace
 
 reference CentreMarker(const CentreMarkRecord& record) {
-  const host::Object* base = host::State::Get().FindObject(record.base);
+  const host::Object* base = api::Docs().FindObject(api::ObjectRef(record.base));
   if (!base) return 0;
   host::Pt c;
   double r = 0;

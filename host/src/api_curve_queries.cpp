@@ -5,7 +5,7 @@
 #include "geometry/intersect.h"
 #include "geometry/spline.h"
 #include "geometry/tangent.h"
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/curve_queries.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
@@ -13,14 +13,12 @@
 namespace dt {
 namespace {
 
-using host::State;
-
 constexpr double kPi = 3.14159265358979323846;
 // Smooth curves are followed this closely where they are offset.
 constexpr double kOffsetTolerance = 0.01;
 
 std::optional<geom::Path> PathOf(reference curve) {
-  const host::Object* o = State::Get().FindObject(curve);
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(curve));
   return o ? host::AsPath(*o) : std::nullopt;
 }
 
@@ -64,10 +62,8 @@ geom::Point TangentOf(const geom::Piece& piece, geom::Point q) {
 
 // The local point that the current system puts at a point of the view.
 geom::Point ToLocal(geom::Point view) {
-  const host::Transform t = State::Get().Current();
-  const double c = std::cos(t.angle * kPi / 180), s = std::sin(t.angle * kPi / 180);
-  const double dx = (view.x - t.x) / (t.scale == 0 ? 1 : t.scale), dy = (view.y - t.y) / (t.scale == 0 ? 1 : t.scale);
-  return {dx * c + dy * s, -dx * s + dy * c};
+  const host::Pt p = api::Current().Unapply({view.x, view.y});
+  return {p.x, p.y};
 }
 
 }  // namespace
@@ -123,7 +119,7 @@ bool CurveTangentAngle(reference curve, double x, double y, double& angle) {
 }
 
 reference OffsetCurve(reference curve, double distance, int side, int style) {
-  const host::Object* o = State::Get().FindObject(curve);
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(curve));
   if (!o || !(distance > 0)) return 0;
   std::vector<geom::Point> pts;
   bool closed = false;

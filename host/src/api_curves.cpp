@@ -2,7 +2,7 @@
 
 #include "curve_objects.h"
 #include "geometry/spline.h"
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -10,9 +10,7 @@
 namespace dt {
 namespace {
 
-using host::State;
-
-const host::Object* FindCurve(reference curve) { return State::Get().FindObject(curve); }
+const host::Object* FindCurve(reference curve) { return api::Docs().FindObject(api::ObjectRef(curve)); }
 
 host::BoundaryPiece ToBoundary(const geom::Piece& piece) {
   host::BoundaryPiece b;
@@ -92,10 +90,9 @@ bool CurvePoints(reference curve, int n, std::vector<MathPoint>& points) {
 }
 
 double GroupArea(reference group) {
-  auto& state = State::Get();
   std::vector<geom::Piece> pieces;
   for (reference r : GroupObjects(group)) {
-    const host::Object* o = state.FindObject(r);
+    const host::Object* o = api::Docs().FindObject(api::ObjectRef(r));
     if (!o) continue;
     auto path = host::AsPath(*o);
     if (!path) continue;
@@ -112,15 +109,14 @@ double GroupArea(reference group) {
 }
 
 reference HatchByPoint(double x, double y, double angle, double step) {
-  auto& state = State::Get();
-  host::Document* doc = state.Active();
+  host::Document* doc = api::Docs().Active();
   if (!doc || !(step > 0)) return 0;
   std::vector<geom::BoundaryCurve> curves;
   for (const auto& o : doc->objects) {
     if (o.view != doc->currentView || o.type == HATCH_OBJ) continue;
     if (auto c = host::AsBoundaryCurve(o)) curves.push_back(std::move(*c));
   }
-  const host::Pt inner = state.Current().Apply({x, y});
+  const host::Pt inner = api::Current().Apply({x, y});
   const auto region = geom::RegionAroundPoint(curves, host::ToGeom(inner));
   if (!region || region->outer.empty()) return 0;
   host::HatchData hatch;
@@ -134,7 +130,7 @@ reference HatchByPoint(double x, double y, double angle, double step) {
   o.type = HATCH_OBJ;
   o.style = 2;
   o.data = std::move(hatch);
-  return state.Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 }  // namespace dt

@@ -1,4 +1,4 @@
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/dialogs.h"
 #include "ui/backend.h"
 
@@ -58,9 +58,8 @@ bool SheetFormatDialog(DocumentRecord& record) {
 }
 
 bool DrawGroupInWindow(reference group, int window, double /*width*/, double /*height*/) {
-  auto& state = host::State::Get();
-  if (state.groups.find(group) == state.groups.end()) return false;
-  state.windowDrawings[window] = group;
+  if (!api::Docs().FindGroup(api::GroupRef(group))) return false;
+  api::Session().windowDrawings[window] = api::GroupRef(group);
   ui::CurrentBackend().Notice("draw group in window " + std::to_string(window));
   return true;
 }

@@ -1,26 +1,33 @@
 #include <cmath>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/draw.h"
 
 namespace dt {
 namespace {
 
-using host::State;
-
 constexpr double kPi = 3.14159265358979323846;
 
-host::Pt ToView(double x, double y) { return State::Get().Current().Apply({x, y}); }
+host::Pt ToView(double x, double y) { return api::Current().Apply({x, y}); }
 
 host::OpenObject* OpenHatch() {
-  auto& open = State::Get().openObjects;
-  return !open.empty() && open.back().type == HATCH_OBJ ? &open.back() : nullptr;
+  host::DrawingContext* context = api::Context();
+  return context ? context->Innermost(HATCH_OBJ) : nullptr;
 }
 
 host::OpenObject* OpenCurve() {
-  auto& open = State::Get().openObjects;
-  return !open.empty() && (open.back().type == BEZIER_OBJ || open.back().type == POLYLINE_OBJ) ? &open.back()
-                                                                                                : nullptr;
+  host::DrawingContext* context = api::Context();
+  if (!context) return nullptr;
+  if (host::OpenObject* bezier = context->Innermost(BEZIER_OBJ)) return bezier;
+  return context->Innermost(POLYLINE_OBJ);
+}
+
+// Starts an object made of the calls that follow, up to EndObj, in the active document.
+bool OpenObject(host::OpenObject object) {
+  host::DrawingContext* context = api::Context();
+  if (!context) return false;
+  context->openObjects.push_back(std::move(object));
+  return true;
 }
 
 reference AddObject(int type, int style, host::Payload data) {
@@ -28,12 +35,12 @@ reference AddObject(int type, int style, host::Payload data) {
   o.type = type;
   o.style = style;
   o.data = std::move(data);
-  return State::Get().Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 // A mirrored local system (negative scale is refused by Mtr) never happens, so arcs keep their direction.
 host::ArcData ArcToView(double xc, double yc, double r, double a1, double a2, int dir) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   return {t.Apply({xc, yc}), t.ApplyLength(r), t.ApplyAngle(a1), t.ApplyAngle(a2), dir >= 0 ? 1 : -1};
 }
 
@@ -69,7 +76,7 @@ reference LineSeg(double x1, double y1, double x2, double y2, int style) {
 }
 
 reference Circle(double xc, double yc, double radius, int style) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   const host::CircleData c{t.Apply({xc, yc}), t.ApplyLength(radius)};
   if (!(c.r > 0)) return 0;
   if (host::OpenObject* h = OpenHatch()) {
@@ -106,7 +113,7 @@ reference ArcBy3Points(double x1, double y1, double x2, double y2, double x3, do
 }
 
 reference Ellipse(double xc, double yc, double a, double b, double angle, int style) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   if (!(a > 0 && b > 0)) return 0;
   return AddObject(ELLIPSE_OBJ, style, host::EllipseData{t.Apply({xc, yc}), t.ApplyLength(a), t.ApplyLength(b),
                                                           t.ApplyAngle(angle)});
@@ -121,37 +128,31 @@ reference Point(double x, double y, int style) {
 }
 
 reference Line(double x, double y, double angle) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   return AddObject(AUXLINE_OBJ, 2, host::AuxLineData{t.Apply({x, y}), t.ApplyAngle(angle)});
 }
 
 bool Bezier(int closed, int style) {
-  auto& state = State::Get();
-  if (!state.Active()) return false;
   host::OpenObject o;
   o.type = BEZIER_OBJ;
   o.style = style;
   o.curve.closed = closed != 0;
   o.curve.smooth = true;
-  state.openObjects.push_back(std::move(o));
-  return true;
+  return OpenObject(std::move(o));
 }
 
 bool Polyline(int closed, int style) {
-  auto& state = State::Get();
-  if (!state.Active()) return false;
   host::OpenObject o;
   o.type = POLYLINE_OBJ;
   o.style = style;
   o.curve.closed = closed != 0;
   o.curve.smooth = false;
-  state.openObjects.push_back(std::move(o));
-  return true;
+  return OpenObject(std::move(o));
 }
 
 reference Text(double x, double y, double angle, double height, double widthFactor, int flags,
                const std::string& text) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   host::TextData d;
   d.p = t.Apply({x, y});
   d.angle = t.ApplyAngle(angle);
@@ -165,7 +166,7 @@ reference Text(double x, double y, double angle, double height, double widthFact
 }
 
 reference Paragraph(const ParagraphParam& param) {
-  const host::Transform t = State::Get().Current();
+  const host::Transform t = api::Current();
   host::TextData d;
   d.p = t.Apply({param.x, param.y});
   d.angle = t.ApplyAngle(param.angle);
@@ -183,8 +184,7 @@ reference Paragraph(const ParagraphParam& param) {
 }
 
 bool Hatch(int style, double angle, double step, double width, double x0, double y0) {
-  auto& state = State::Get();
-  if (!state.Active() || !(step > 0)) return false;
+  if (!(step > 0)) return false;
   host::OpenObject o;
   o.type = HATCH_OBJ;
   o.hatch.style = style;
@@ -192,8 +192,7 @@ bool Hatch(int style, double angle, double step, double width, double x0, double
   o.hatch.step = step;
   o.hatch.width = width;
   o.hatch.origin = ToView(x0, y0);
-  state.openObjects.push_back(std::move(o));
-  return true;
+  return OpenObject(std::move(o));
 }
 
 }  // namespace dt

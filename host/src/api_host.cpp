@@ -1,4 +1,4 @@
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/host.h"
 #include "platform/codepage.h"
 #include "platform/help.h"
@@ -14,12 +14,12 @@ constexpr int kMainWindow = 0x10010;
 
 int MainWindow() { return kMainWindow; }
 
-void EnableTaskAccess(int on) { host::State::Get().taskAccess = on != 0; }
+void EnableTaskAccess(int on) { api::Session().taskAccess = on != 0; }
 
-bool TaskAccessEnabled() { return host::State::Get().taskAccess; }
+bool TaskAccessEnabled() { return api::Session().taskAccess; }
 
 bool ConvertLibText(const std::string& text, std::string& out, int size) {
-  const auto& table = host::State::Get().translations;
+  const auto& table = api::Session().translations;
   auto it = table.find(text);
   const bool converted = it != table.end();
   const std::string& result = converted ? it->second : text;
@@ -30,11 +30,11 @@ bool ConvertLibText(const std::string& text, std::string& out, int size) {
 
 std::string FullPathOf(int folderKind, const std::string& name) { return platform::FullPath(folderKind, name); }
 
-int ResultCode() { return host::State::Get().resultCode; }
+int ResultCode() { return api::Session().resultCode; }
 
-void ResetResultCode() { host::State::Get().resultCode = 0; }
+void ResetResultCode() { api::Session().resultCode = 0; }
 
-void SetResultCode(int code) { host::State::Get().resultCode = code; }
+void SetResultCode(int code) { api::Session().resultCode = code; }
 
 // Help is recorded, never shown.
 void HelpRequest(const std::string& file, int command, int topic) {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <limits>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/object_picking.h"
 
 namespace dt {
@@ -35,29 +35,29 @@ double DistanceTo(const host::Object& o, host::Pt p) {
 }  // namespace
 
 reference FindObjectNear(double x, double y, double distance) {
-  const host::Document* doc = host::State::Get().Active();
+  const host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
   reference found = 0;
   double best = distance;
   for (const auto& o : doc->objects) {
-    if (o.owner != 0 || o.view != doc->currentView) continue;
+    if (o.owner || o.view != doc->currentView) continue;
     const double d = DistanceTo(o, {x, y});
     if (d <= best) {
       best = d;
-      found = o.ref;
+      found = o.ref.value();
     }
   }
   return found;
 }
 
 reference ObjectView(reference object) {
-  const host::Object* o = host::State::Get().FindObject(object);
-  return o ? o->view : 0;
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(object));
+  return o ? o->view.value() : 0;
 }
 
 bool ObjectPoints(reference object, std::vector<MathPoint>& points) {
   points.clear();
-  const host::Object* o = host::State::Get().FindObject(object);
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(object));
   if (!o) return false;
   if (const auto* s = std::get_if<host::SegmentData>(&o->data)) {
     points = {{s->a.x, s->a.y}, {s->b.x, s->b.y}};

@@ -1,4 +1,4 @@
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/object_reads.h"
 
 namespace dt {
@@ -6,11 +6,9 @@ namespace {
 
 // The document holding the owner's parts: the owner's document, or the active one for 0.
 host::Document* DocumentFor(reference owner) {
-  auto& state = host::State::Get();
-  if (owner == 0) return state.Active();
-  host::Document* doc = nullptr;
-  host::Group* group = nullptr;
-  return state.FindObject(owner, &doc, &group) && !group ? doc : nullptr;
+  if (owner == 0) return api::Docs().Active();
+  const host::ObjectPlace place = api::Docs().Locate(api::ObjectRef(owner));
+  return place && !place.group ? place.document : nullptr;
 }
 
 template <typename Data, typename Out, typename Fill>
@@ -19,7 +17,7 @@ std::vector<Out> PartsOf(reference owner, Fill fill) {
   host::Document* doc = DocumentFor(owner);
   if (!doc) return out;
   for (const auto& o : doc->objects) {
-    if (o.owner != owner) continue;
+    if (o.owner != api::ObjectRef(owner)) continue;
     if (const auto* d = std::get_if<Data>(&o.data)) out.push_back(fill(o, *d));
   }
   return out;
@@ -29,13 +27,13 @@ std::vector<Out> PartsOf(reference owner, Fill fill) {
 
 std::vector<SegmentOf> SegmentsOf(reference owner) {
   return PartsOf<host::SegmentData, SegmentOf>(owner, [](const host::Object& o, const host::SegmentData& s) {
-    return SegmentOf{o.ref, LineSegParam{s.a.x, s.a.y, s.b.x, s.b.y, static_cast<std::int16_t>(o.style)}};
+    return SegmentOf{o.ref.value(), LineSegParam{s.a.x, s.a.y, s.b.x, s.b.y, static_cast<std::int16_t>(o.style)}};
   });
 }
 
 std::vector<CircleOf> CirclesOf(reference owner) {
   return PartsOf<host::CircleData, CircleOf>(owner, [](const host::Object& o, const host::CircleData& c) {
-    return CircleOf{o.ref, CircleParam{c.c.x, c.c.y, c.r, static_cast<std::int16_t>(o.style)}};
+    return CircleOf{o.ref.value(), CircleParam{c.c.x, c.c.y, c.r, static_cast<std::int16_t>(o.style)}};
   });
 }
 

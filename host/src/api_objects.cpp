@@ -1,110 +1,75 @@
 #include <algorithm>
 #include <cstring>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
+#include "motion/object_motion.h"
 #include "platform/codepage.h"
 
 namespace dt {
 namespace {
 
-using host::State;
-
-host::Group* FindGroup(reference group) { return State::Get().FindGroup(group); }
+host::Group* FindGroup(reference group) { return api::Docs().FindGroup(api::GroupRef(group)); }
 
 host::MacroData* MacroOf(reference macro) {
-  host::Object* o = State::Get().FindObject(macro);
+  host::Object* o = api::Docs().FindObject(api::ObjectRef(macro));
   return o ? std::get_if<host::MacroData>(&o->data) : nullptr;
 }
 
 }  // namespace
 
 reference NewGroup(int temporary) {
-  auto& state = State::Get();
-  if (!state.Active()) return 0;
-  host::Group g;
-  g.ref = state.NewRef();
-  g.document = state.active;
-  g.temporary = temporary != 0;
-  auto [it, inserted] = state.groups.emplace(g.ref, std::move(g));
-  state.openGroups.push_back(&it->second);
-  return it->first;
+  const host::Group* g = api::Docs().NewGroup(temporary != 0);
+  return g ? g->ref.value() : 0;
 }
 
-reference EndGroup() {
-  auto& state = State::Get();
-  if (state.openGroups.empty()) return 0;
-  const reference ref = state.openGroups.back()->ref;
-  state.openGroups.pop_back();
-  return ref;
-}
+reference EndGroup() { return api::Docs().EndGroup().value(); }
 
-bool StoreTmpGroup(reference group) {
-  auto& state = State::Get();
-  host::Group* g = FindGroup(group);
-  host::Document* doc = g ? state.FindDocument(g->document) : nullptr;
-  if (!g || !doc || !g->temporary) return false;
-  for (auto& o : g->pending) doc->objects.push_back(std::move(o));
-  g->pending.clear();
-  g->temporary = false;
-  return true;
-}
+bool StoreTmpGroup(reference group) { return api::Docs().StoreTemporary(api::GroupRef(group)); }
 
-bool ClearGroup(reference group) {
-  auto& state = State::Get();
-  host::Group* g = FindGroup(group);
-  if (!g) return false;
-  std::erase(state.openGroups, g);
-  state.groups.erase(group);
-  return true;
-}
+bool ClearGroup(reference group) { return api::Docs().ForgetGroup(api::GroupRef(group)); }
 
 bool DeleteGroup(reference group) {
-  auto& state = State::Get();
   host::Group* g = FindGroup(group);
   if (!g) return false;
-  host::Document* doc = state.FindDocument(g->document);
-  if (doc) {
-    // Remove takes each object out of every group, this one included: walk a copy.
-    const std::vector<reference> objects = g->objects;
-    for (reference o : objects) state.Remove(*doc, o);
-  }
+  // Deleting takes the objects out of every group, this one included: hand over a copy.
+  api::Docs().DeleteAll(std::vector<host::ObjectRef>(g->objects));
   return ClearGroup(group);
 }
 
 bool AddObjGroup(reference group, reference object) {
-  host::Group* g = FindGroup(group);
-  if (!g || !State::Get().FindObject(object)) return false;
-  if (std::find(g->objects.begin(), g->objects.end(), object) == g->objects.end()) g->objects.push_back(object);
-  return true;
+  return api::Docs().JoinGroup(api::GroupRef(group), api::ObjectRef(object));
 }
 
 std::vector<reference> GroupObjects(reference group) {
-  host::Group* g = FindGroup(group);
-  return g ? g->objects : std::vector<reference>{};
+  std::vector<reference> out;
+  if (const host::Group* g = FindGroup(group)) {
+    for (host::ObjectRef o : g->objects) out.push_back(o.value());
+  }
+  return out;
 }
 
 bool Macro(int /*type*/) {
-  auto& state = State::Get();
-  if (!state.Active()) return false;
+  host::DrawingContext* context = api::Context();
+  if (!context) return false;
   host::Object o;
   o.type = MACRO_OBJ;
   o.data = host::MacroData{};
-  const reference ref = state.Add(std::move(o));
+  const host::ObjectRef ref = api::Docs().Add(std::move(o));
   host::OpenObject open;
   open.type = MACRO_OBJ;
   open.macro = ref;
-  state.openObjects.push_back(open);
-  return ref != 0;
+  context->openObjects.push_back(open);
+  return static_cast<bool>(ref);
 }
 
 reference EndObj() {
-  auto& state = State::Get();
-  if (state.openObjects.empty()) return 0;
-  host::OpenObject open = std::move(state.openObjects.back());
-  state.openObjects.pop_back();
-  if (open.type == MACRO_OBJ) return open.macro;
+  host::DrawingContext* context = api::Context();
+  if (!context || context->openObjects.empty()) return 0;
+  host::OpenObject open = std::move(context->openObjects.back());
+  context->openObjects.pop_back();
+  if (open.type == MACRO_OBJ) return open.macro.value();
   host::Object o;
   o.type = open.type;
   o.style = open.style;
@@ -115,7 +80,7 @@ reference EndObj() {
     if (open.curve.points.size() < 2) return 0;
     o.data = std::move(open.curve);
   }
-  return state.Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 bool SetMacroParam(reference macro, const void* block, int size, const std::string& library,
@@ -170,132 +135,55 @@ bool GetMacroPlacement(reference macro, double& x, double& y, double& angle) {
 }
 
 bool Mtr(double x, double y, double angle, double scale) {
-  if (!(scale > 0)) return false;
-  State::Get().transforms.push_back({x, y, angle, scale});
+  host::DrawingContext* context = api::Context();
+  if (!(scale > 0) || !context) return false;
+  context->transforms.push_back({x, y, angle, scale});
   return true;
 }
 
 bool DeleteMtr() {
-  auto& t = State::Get().transforms;
-  if (t.empty()) return false;
-  t.pop_back();
+  host::DrawingContext* context = api::Context();
+  if (!context || context->transforms.empty()) return false;
+  context->transforms.pop_back();
   return true;
 }
 
 MathPoint PointToSheet(double x, double y) {
-  const host::Pt p = State::Get().Current().Apply({x, y});
+  const host::Pt p = api::Current().Apply({x, y});
   return {p.x, p.y};
 }
 
-bool ExistObj(reference object) {
-  auto& state = State::Get();
-  if (state.FindObject(object)) return true;
-  if (state.FindDocument(object)) return true;
-  host::Document* doc = state.DocumentOf(object);
-  return doc != nullptr;
-}
+bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr; }
 
 bool DeleteObj(reference object) {
-  auto& state = State::Get();
-  if (state.Delete(object)) return true;
-  host::Document* doc = state.DocumentOf(object);
-  if (!doc) return false;
-  if (doc->technicalDemand && doc->technicalDemand->ref == object) {
+  auto& docs = api::Docs();
+  if (docs.Delete(api::ObjectRef(object))) return true;
+  if (host::Document* doc = docs.HolderOfDemand(api::ObjectRef(object))) {
     doc->technicalDemand.reset();
     return true;
   }
-  auto view = std::find_if(doc->views.begin(), doc->views.end(), [&](const host::View& v) { return v.ref == object; });
-  if (view != doc->views.end() && view->number != 0) {
-    // A view goes with everything drawn in it.
-    std::vector<reference> inView;
-    for (const auto& o : doc->objects) {
-      if (o.view == object && o.owner == 0) inView.push_back(o.ref);
-    }
-    for (reference o : inView) state.Remove(*doc, o);
-    if (doc->currentView == object) doc->currentView = doc->views.front().ref;
-    doc->views.erase(view);
-    return true;
-  }
-  return false;
+  return docs.RemoveView(api::ViewRef(object));
 }
 
-bool LightObj(reference object, int /*on*/) { return State::Get().FindObject(object) != nullptr; }
+bool LightObj(reference object, int /*on*/) { return api::Docs().FindObject(api::ObjectRef(object)) != nullptr; }
 
 bool MoveObj(reference object, double dx, double dy) {
-  auto& state = State::Get();
-  host::Document* doc = nullptr;
-  host::Object* root = state.FindObject(object, &doc);
-  if (!root) return false;
-  auto shift = [&](host::Pt& p) {
-    p.x += dx;
-    p.y += dy;
-  };
-  auto move = [&](host::Object& o) {
-    std::visit(
-        [&](auto& d) {
-          using T = std::decay_t<decltype(d)>;
-          if constexpr (std::is_same_v<T, host::SegmentData>) {
-            shift(d.a);
-            shift(d.b);
-          } else if constexpr (std::is_same_v<T, host::CircleData> || std::is_same_v<T, host::ArcData> ||
-                               std::is_same_v<T, host::EllipseData>) {
-            shift(d.c);
-          } else if constexpr (std::is_same_v<T, host::CurveData>) {
-            for (auto& p : d.points) shift(p);
-          } else if constexpr (std::is_same_v<T, host::PointData> || std::is_same_v<T, host::AuxLineData> ||
-                               std::is_same_v<T, host::TextData> || std::is_same_v<T, host::SignData>) {
-            shift(d.p);
-          } else if constexpr (std::is_same_v<T, host::HatchData>) {
-            shift(d.origin);
-            for (auto& b : d.boundary) {
-              shift(b.segment.a);
-              shift(b.segment.b);
-              shift(b.arc.c);
-              shift(b.circle.c);
-            }
-          } else if constexpr (std::is_same_v<T, host::DimensionData>) {
-            shift(d.p1);
-            shift(d.p2);
-            shift(d.centre);
-          } else if constexpr (std::is_same_v<T, host::LeaderData>) {
-            shift(d.origin);
-            for (auto& p : d.points) shift(p);
-          } else if constexpr (std::is_same_v<T, host::MacroData>) {
-            shift(d.placement);
-          }
-        },
-        o.data);
-  };
-  move(*root);
-  if (doc) {
-    std::vector<reference> parts{object};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      for (auto& o : doc->objects) {
-        if (o.owner == parts[i]) {
-          move(o);
-          parts.push_back(o.ref);
-        }
-      }
-    }
-  }
-  return true;
+  return host::MoveWithParts(api::Docs(), {api::ObjectRef(object)}, host::Motion{{}, 0, dx, dy});
 }
 
 int ObjectType(reference object) {
-  auto& state = State::Get();
-  if (const host::Object* o = state.FindObject(object)) return o->type;
-  host::Document* doc = state.DocumentOf(object);
-  if (!doc) return 0;
-  if (doc->FindView(object)) return VIEW_OBJ;
-  if (doc->technicalDemand && doc->technicalDemand->ref == object) return TECHNICAL_DEMAND_OBJ;
+  auto& docs = api::Docs();
+  if (const host::Object* o = docs.FindObject(api::ObjectRef(object))) return o->type;
+  if (docs.HolderOf(api::ViewRef(object))) return VIEW_OBJ;
+  if (docs.HolderOfDemand(api::ObjectRef(object))) return TECHNICAL_DEMAND_OBJ;
   return 0;
 }
 
 int GetObjParam(reference object, void* buffer, int size, int kind) {
-  auto& state = State::Get();
+  auto& docs = api::Docs();
   if (!buffer) return 0;
   if (kind == -1) {
-    host::Document* doc = state.FindDocument(object);
+    host::Document* doc = docs.Find(api::DocumentRef(object));
     if (!doc || size < static_cast<int>(sizeof(DocumentRecord))) return 0;
     DocumentRecord r;
     ZeroRecord(r);
@@ -306,14 +194,14 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
     std::memcpy(buffer, &r, sizeof r);
     return doc->type;
   }
-  if (host::Document* doc = state.DocumentOf(object); doc && doc->FindView(object)) {
+  if (docs.HolderOf(api::ViewRef(object))) {
     if (size < static_cast<int>(sizeof(ViewRecord))) return 0;
     ViewRecord r;
     if (!GetViewParam(object, r)) return 0;
     std::memcpy(buffer, &r, sizeof r);
     return VIEW_OBJ;
   }
-  const host::Object* o = state.FindObject(object);
+  const host::Object* o = docs.FindObject(api::ObjectRef(object));
   if (!o) return 0;
   if (const auto* s = std::get_if<host::SegmentData>(&o->data); s && size >= static_cast<int>(sizeof(LineSegParam))) {
     LineSegParam p{s->a.x, s->a.y, s->b.x, s->b.y, static_cast<std::int16_t>(o->style)};
@@ -335,10 +223,10 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
 }
 
 bool SetObjParam(reference object, const void* buffer, int size, int kind) {
-  auto& state = State::Get();
+  auto& docs = api::Docs();
   if (!buffer) return false;
   if (kind == -1) {
-    host::Document* doc = state.FindDocument(object);
+    host::Document* doc = docs.Find(api::DocumentRef(object));
     if (!doc || size < static_cast<int>(sizeof(DocumentRecord))) return false;
     DocumentRecord r;
     std::memcpy(&r, buffer, sizeof r);
@@ -346,13 +234,13 @@ bool SetObjParam(reference object, const void* buffer, int size, int kind) {
     doc->sheet = r.sheet;
     return true;
   }
-  if (host::Document* doc = state.DocumentOf(object); doc && doc->FindView(object)) {
+  if (docs.HolderOf(api::ViewRef(object))) {
     if (size < static_cast<int>(sizeof(ViewRecord))) return false;
     ViewRecord r;
     std::memcpy(&r, buffer, sizeof r);
     return SetViewParam(object, r);
   }
-  host::Object* o = state.FindObject(object);
+  host::Object* o = docs.FindObject(api::ObjectRef(object));
   if (!o) return false;
   if (auto* s = std::get_if<host::SegmentData>(&o->data); s && size >= static_cast<int>(sizeof(LineSegParam))) {
     LineSegParam p;
@@ -388,45 +276,57 @@ bool SetObjParam(reference object, const void* buffer, int size, int kind) {
 }
 
 reference CreateIterator(int type, reference owner) {
-  auto& state = State::Get();
-  host::Document* doc = state.Active();
+  auto& docs = api::Docs();
+  host::Document* doc = docs.Active();
   if (!doc) return 0;
-  host::Iterator it;
   if (type == VIEW_OBJ) {
-    for (const auto& v : doc->views) it.items.push_back(v.ref);
-  } else if (host::Group* g = FindGroup(owner)) {
-    for (reference r : g->objects) {
-      const host::Object* o = state.FindObject(r);
-      if (o && (type == ALL_OBJ || o->type == type)) it.items.push_back(r);
+    std::vector<host::ViewRef> views;
+    for (const auto& v : doc->views) views.push_back(v.ref);
+    return api::Registries().NewIterator(std::move(views)).value();
+  }
+  std::vector<host::ObjectRef> items;
+  if (host::Group* g = FindGroup(owner)) {
+    for (host::ObjectRef r : g->objects) {
+      const host::Object* o = docs.FindObject(r);
+      if (o && (type == ALL_OBJ || o->type == type)) items.push_back(r);
     }
   } else {
-    const bool byView = owner != 0 && doc->FindView(owner);
-    const bool byMacro = owner != 0 && !byView;
+    const host::ViewRef view = api::ViewRef(owner);
+    const bool byView = owner != 0 && doc->FindView(view);
+    const host::ObjectRef macro = byView ? host::ObjectRef{} : api::ObjectRef(owner);
+    items.reserve(doc->objects.size());
     for (const auto& o : doc->objects) {
-      if (byMacro ? o.owner != owner : o.owner != 0) continue;
-      if (byView && o.view != owner) continue;
-      if (type == ALL_OBJ || o.type == type) it.items.push_back(o.ref);
+      if (o.owner != macro) continue;
+      if (byView && o.view != view) continue;
+      if (type == ALL_OBJ || o.type == type) items.push_back(o.ref);
     }
   }
-  const reference ref = state.NewRef();
-  state.iterators[ref] = std::move(it);
-  return ref;
+  return api::Registries().NewIterator(std::move(items)).value();
 }
 
 reference MoveIterator(reference iterator, int step) {
+  if (step != kFirstObject && step != kNextObject) return 0;
+  auto& docs = api::Docs();
   // Objects deleted since the iterator was made are skipped.
-  return State::Get().StepIterator(iterator, step, [](reference r) { return ExistObj(r); });
+  struct Exists {
+    host::Documents& docs;
+    bool operator()(host::ObjectRef o) const { return static_cast<bool>(docs.Locate(o)); }
+    bool operator()(host::ViewRef v) const { return docs.HolderOf(v) != nullptr; }
+    bool operator()(host::AttributeRef a) const { return docs.HolderOf(a) != nullptr; }
+  };
+  const auto item = api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{docs});
+  return item ? std::visit([](auto r) { return r.value(); }, *item) : 0;
 }
 
-bool DeleteIterator(reference iterator) { return State::Get().iterators.erase(iterator) > 0; }
+bool DeleteIterator(reference iterator) { return api::Registries().DeleteIterator(api::IteratorRef(iterator)); }
 
 reference MakeViewObject(reference group, double x, double y, double x0, double y0, double scale, double angle) {
-  auto& state = State::Get();
+  auto& docs = api::Docs();
   host::Group* g = FindGroup(group);
-  host::Document* doc = g ? state.FindDocument(g->document) : nullptr;
+  host::Document* doc = g ? docs.Find(g->document) : nullptr;
   if (!g || !doc) return 0;
   host::Object view;
-  view.ref = state.NewRef();
+  view.ref = api::Model().refs.New<host::ObjectRef>();
   view.type = MACRO_OBJ;
   host::MacroData m;
   m.title = "view";
@@ -435,18 +335,15 @@ reference MakeViewObject(reference group, double x, double y, double x0, double 
   m.command = static_cast<int>(scale * 1000);
   view.data = std::move(m);
   view.view = doc->currentView;
-  doc->objects.push_back(view);
+  const host::ObjectRef ref = docs.Append(*doc, std::move(view)).ref;
   // The group's objects already carry the view's placement; they become parts of the view object.
-  auto adopt = [&](host::Object o) {
-    if (o.owner == 0) o.owner = view.ref;
-    doc->objects.push_back(std::move(o));
-  };
-  for (auto& o : g->pending) adopt(std::move(o));
-  g->pending.clear();
-  for (reference r : g->objects) {
-    if (host::Object* o = doc->Find(r); o && o->owner == 0) o->owner = view.ref;
+  for (host::Object* o : docs.MovePending(*g)) {
+    if (!o->owner) docs.SetOwner(*o, ref);
   }
-  return view.ref;
+  for (host::ObjectRef r : g->objects) {
+    if (host::Object* o = docs.FindObject(r); o && !o->owner && o->ref != ref) docs.SetOwner(*o, ref);
+  }
+  return ref.value();
 }
 
 }  // namespace dt

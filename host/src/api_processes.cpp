@@ -1,7 +1,7 @@
 #include <optional>
 #include <string>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/boundary.h"
 #include "hostapi/processes.h"
 #include "ui/backend.h"
@@ -69,8 +69,7 @@ int Placement(RequestInfo& request, double& x, double& y, double& angle, void* p
 void SetCriticalProcess() {}
 
 reference CreateViewObject(int kind) {
-  auto& state = host::State::Get();
-  if (kind != 1 || !state.Active()) return 0;
+  if (kind != 1 || !api::Docs().Active()) return 0;
   RequestInfo first;
   first.prompt = "Укажите начальную точку отрезка";
   double x1 = 0, y1 = 0;
@@ -84,7 +83,7 @@ reference CreateViewObject(int kind) {
   o.type = LINESEG_OBJ;
   o.style = kStyleMain;
   o.data = host::SegmentData{{x1, y1}, {x2, y2}};
-  return state.Add(std::move(o));
+  return api::Docs().Add(std::move(o)).value();
 }
 
 }  // namespace dt

@@ -1,34 +1,29 @@
 #include <algorithm>
 
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 
 namespace dt {
-namespace {
-
-// References are never reused, so a stale entry is recognised by its object being gone.
-std::vector<reference>& Selection() {
-  static std::vector<reference> selection;
-  return selection;
-}
-
-}  // namespace
 
 bool SelectObject(reference object, bool on) {
-  auto& selection = Selection();
-  if (!host::State::Get().FindObject(object)) return false;
-  std::erase(selection, object);
-  if (on) selection.push_back(object);
+  auto& selection = api::Session().selection;
+  const host::ObjectRef ref = api::ObjectRef(object);
+  if (!api::Docs().FindObject(ref)) return false;
+  std::erase(selection, ref);
+  if (on) selection.push_back(ref);
   return true;
 }
 
 std::vector<reference> SelectedObjects() {
-  auto& selection = Selection();
-  std::erase_if(selection, [](reference r) { return !host::State::Get().FindObject(r); });
-  return selection;
+  auto& selection = api::Session().selection;
+  // References are never reused, so a stale entry is recognised by its object being gone.
+  std::erase_if(selection, [](host::ObjectRef r) { return !api::Docs().FindObject(r); });
+  std::vector<reference> out;
+  for (host::ObjectRef r : selection) out.push_back(r.value());
+  return out;
 }
 
-void ClearSelection() { Selection().clear(); }
+void ClearSelection() { api::Session().selection.clear(); }
 
 }  // namespace dt

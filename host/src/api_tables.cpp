@@ -1,126 +1,85 @@
-#include <map>
-#include <memory>
-
-#include "host_state.h"
+#include "api_model.h"
 #include "hostapi/tables.h"
 #include "tables/condition.h"
 #include "tables/database.h"
 #include "tables/relation.h"
 
+// Tables live in the host's registries: they belong to the library that opened them, not to a document.
+
 namespace dt {
 namespace {
 
-struct TableDatabase {
-  tables::Database db;
-  std::map<reference, tables::Relation*> relations;
-};
-
-// Tables live beside the document model: they belong to the library that opened them, not to a document.
-struct TableRegistry {
-  std::map<reference, std::unique_ptr<TableDatabase>> databases;
-  tables::Relation* declaring = nullptr;
-};
-
-TableRegistry& Registry() {
-  static TableRegistry registry;
-  return registry;
-}
-
-TableDatabase* FindDb(reference db) {
-  auto& dbs = Registry().databases;
-  auto it = dbs.find(db);
-  return it == dbs.end() ? nullptr : it->second.get();
-}
+host::TableDatabase* FindDb(reference db) { return api::Registries().FindTable(api::TableRef(db)); }
 
 tables::Relation* FindRelation(reference db, reference relation) {
-  TableDatabase* d = FindDb(db);
-  if (!d) return nullptr;
-  auto it = d->relations.find(relation);
-  return it == d->relations.end() ? nullptr : it->second;
+  return api::Registries().FindRelation(api::TableRef(db), api::RelationRef(relation));
 }
 
-void ForgetRelations(TableDatabase& d) {
-  auto& declaring = Registry().declaring;
-  for (auto& [r, rel] : d.relations) {
-    if (declaring == rel) declaring = nullptr;
-  }
-  d.relations.clear();
-}
+tables::Relation* Declaring() { return api::Registries().Declaring(); }
 
 }  // namespace
 
 reference CreateDB(const std::string& kind) {
   if (kind != "TXT_DB") return 0;
-  const reference ref = host::State::Get().NewRef();
-  Registry().databases[ref] = std::make_unique<TableDatabase>();
-  return ref;
+  return api::Registries().NewTable().value();
 }
 
-bool DeleteDB(reference db) {
-  TableDatabase* d = FindDb(db);
-  if (!d) return false;
-  ForgetRelations(*d);
-  Registry().databases.erase(db);
-  return true;
-}
+bool DeleteDB(reference db) { return api::Registries().DeleteTable(api::TableRef(db)); }
 
 bool ConnectDB(reference db, const std::string& path) {
-  TableDatabase* d = FindDb(db);
+  host::TableDatabase* d = FindDb(db);
   if (!d) return false;
-  ForgetRelations(*d);
-  return d->db.Connect(path);
+  api::Registries().ForgetRelations(*d);
+  return d->db->Connect(path);
 }
 
 bool DisconnectDB(reference db) {
-  TableDatabase* d = FindDb(db);
-  if (!d || !d->db.Connected()) return false;
-  d->db.Disconnect();
+  host::TableDatabase* d = FindDb(db);
+  if (!d || !d->db->Connected()) return false;
+  d->db->Disconnect();
   return true;
 }
 
 reference Relation(reference db) {
-  TableDatabase* d = FindDb(db);
+  host::TableDatabase* d = FindDb(db);
   if (!d) return 0;
-  tables::Relation* rel = d->db.NewRelation();
+  tables::Relation* rel = d->db->NewRelation();
   if (!rel) return 0;
-  const reference ref = host::State::Get().NewRef();
-  d->relations[ref] = rel;
-  Registry().declaring = rel;
-  return ref;
+  return api::Registries().AddRelation(*d, rel).value();
 }
 
 bool RInt(const std::string& name, int bytes) {
-  auto* rel = Registry().declaring;
+  auto* rel = Declaring();
   return rel && rel->AddInt(name, bytes);
 }
 
 bool RFloat(const std::string& name) {
-  auto* rel = Registry().declaring;
+  auto* rel = Declaring();
   return rel && rel->AddReal(name, 4);
 }
 
 bool RDouble(const std::string& name) {
-  auto* rel = Registry().declaring;
+  auto* rel = Declaring();
   return rel && rel->AddReal(name, 8);
 }
 
 bool RChar(const std::string& name, int length, int /*flags*/) {
-  auto* rel = Registry().declaring;
+  auto* rel = Declaring();
   return rel && rel->AddText(name, length);
 }
 
 bool EndRelation() {
-  auto& declaring = Registry().declaring;
+  tables::Relation* declaring = Declaring();
   if (!declaring) return false;
   const bool ok = declaring->EndDeclaration();
-  declaring = nullptr;
+  api::Registries().EndDeclaring();
   return ok;
 }
 
 bool DoStatement(reference db, reference relation, const std::string& columns) {
   tables::Relation* rel = FindRelation(db, relation);
   if (!rel) return false;
-  if (Registry().declaring == rel) Registry().declaring = nullptr;
+  if (Declaring() == rel) api::Registries().EndDeclaring();
   return rel->RunStatement(columns);
 }
 
@@ -151,14 +110,7 @@ int RecordSize(reference db, reference relation) {
 }
 
 bool FreeStatement(reference db, reference relation, int /*flags*/) {
-  TableDatabase* d = FindDb(db);
-  if (!d) return false;
-  auto it = d->relations.find(relation);
-  if (it == d->relations.end()) return false;
-  if (Registry().declaring == it->second) Registry().declaring = nullptr;
-  d->db.ReleaseRelation(it->second);
-  d->relations.erase(it);
-  return true;
+  return api::Registries().FreeRelation(api::TableRef(db), api::RelationRef(relation));
 }
 
 }  // namespace dt

@@ -5,7 +5,7 @@
 
 #include "geometry/contour.h"
 #include "geometry/path.h"
-#include "model/object.h"
+#include "host/model/object.h"
 
 // Host objects seen as curves of the geometry kernel.
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <variant>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 #include "fragment_fixture.h"
@@ -74,7 +74,7 @@ TEST_F(HostGeometry, HatchAtAPointFindsTheAreaAroundIt) {
   dt::LineSeg(50, -10, 50, 60, 1);  // splits the rectangle
   const dt::reference hatch = dt::HatchByPoint(75, 25, 45, 3);
   ASSERT_NE(hatch, 0);
-  const auto* o = host::State::Get().FindObject(hatch);
+  const auto* o = host::inspect::FindObject(hatch);
   const auto& h = std::get<host::HatchData>(o->data);
   double minX = 1e9;
   for (const auto& b : h.boundary) minX = std::min({minX, b.segment.a.x, b.segment.b.x});

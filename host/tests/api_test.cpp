@@ -2,14 +2,15 @@
 
 #include <cstring>
 
-#include "host_state.h"
+#include "host/inspect.h"
+#include "model/model.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
 class HostApi : public ::testing::Test {
  protected:
-  void SetUp() override { host::State::Get().Reset(); }
+  void SetUp() override { host::inspect::Reset(); }
 
   static dt::reference NewSheet(int format = 3, int orientation = 1, int multiplicity = 1) {
     dt::DocumentRecord r;
@@ -29,7 +30,7 @@ TEST_F(HostApi, SheetSizesFollowFormatOrientationAndMultiplicity) {
                {3, 1, 3, 891, 420}, {4, 0, 3, 297, 630}};
   for (const auto& c : cases) {
     ASSERT_NE(NewSheet(c.format, c.orientation, c.multiplicity), 0);
-    const auto size = host::State::Get().Active()->SheetSize();
+    const auto size = host::inspect::ActiveDocument()->SheetSize();
     EXPECT_EQ(size.first, c.w) << c.format << "/" << c.orientation << "/" << c.multiplicity;
     EXPECT_EQ(size.second, c.h) << c.format << "/" << c.orientation << "/" << c.multiplicity;
   }
@@ -43,7 +44,7 @@ TEST_F(HostApi, DocumentRecordRoundTripsThroughTheObjectParameters) {
   EXPECT_EQ(r.sheet.format.standard.format, 3);
   r.sheet.format.standard.format = 2;
   ASSERT_TRUE(dt::SetObjParam(doc, &r, sizeof r, -1));
-  EXPECT_EQ(host::State::Get().Active()->SheetSize().first, 594);
+  EXPECT_EQ(host::inspect::ActiveDocument()->SheetSize().first, 594);
   EXPECT_EQ(dt::GetObjParam(doc, &r, 100, -1), 0) << "a short buffer is refused";
 }
 
@@ -61,7 +62,7 @@ TEST_F(HostApi, ViewsPlaceTheirObjectsAndGoWithThem) {
   EXPECT_EQ(dt::CurrentView(), view);
   const dt::reference seg = dt::LineSeg(0, 0, 10, 0, 1);
   ASSERT_TRUE(dt::ExistObj(seg));
-  EXPECT_EQ(host::State::Get().Active()->Find(seg)->view, view);
+  EXPECT_EQ(host::inspect::FindObject(seg)->view.value(), view);
   EXPECT_TRUE(dt::DeleteObj(view));
   EXPECT_FALSE(dt::ExistObj(seg));
   EXPECT_FALSE(dt::ExistObj(view));
@@ -97,9 +98,9 @@ TEST_F(HostApi, TemporaryGroupsStayOutOfTheDocumentUntilStored) {
   const dt::reference seg = dt::LineSeg(0, 0, 1, 1, 1);
   EXPECT_EQ(dt::EndGroup(), group);
   EXPECT_TRUE(dt::ExistObj(seg));
-  EXPECT_EQ(host::State::Get().Active()->objects.size(), 0u);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), 0u);
   ASSERT_TRUE(dt::StoreTmpGroup(group));
-  EXPECT_EQ(host::State::Get().Active()->objects.size(), 1u);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), 1u);
   EXPECT_TRUE(dt::DeleteGroup(group));
   EXPECT_FALSE(dt::ExistObj(seg));
 }
@@ -124,7 +125,7 @@ TEST_F(HostApi, MacroObjectsKeepTheirBlockAndTheirParts) {
   EXPECT_NE(dt::MoveIterator(parts, dt::kFirstObject), 0);
   EXPECT_EQ(dt::MoveIterator(parts, dt::kNextObject), 0);
   EXPECT_TRUE(dt::DeleteObj(macro));
-  EXPECT_TRUE(host::State::Get().Active()->objects.empty()) << "parts go with their macro";
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty()) << "parts go with their macro";
 }
 
 TEST_F(HostApi, TitleBlockAndTechnicalRequirementsNeedASheet) {
@@ -159,7 +160,7 @@ TEST_F(HostApi, LibraryTextsConvertThroughTheTableAndFitTheirBuffer) {
   std::string out;
   EXPECT_FALSE(dt::ConvertLibText("Развертка", out, 5));
   EXPECT_EQ(out, "Разв") << "four characters and the terminating zero";
-  host::State::Get().translations["Развертка"] = "Development";
+  host::Model::Get().session.translations["Развертка"] = "Development";
   EXPECT_TRUE(dt::ConvertLibText("Развертка", out, 255));
   EXPECT_EQ(out, "Development");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/file_dialogs.h"
@@ -68,7 +68,7 @@ class Person : public ui::Backend {
 };
 
 TEST(BackendRequests, TheHostsQuestionsReachTheBackEndInUse) {
-  host::State::Get().Reset();
+  host::inspect::Reset();
   Person person;
   ui::SetBackend(&person);
   double density = 0;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 #include "fragment_fixture.h"
@@ -53,7 +53,7 @@ TEST_F(CurveQueries, OffsetGoesInsideACounterClockwiseCurve) {
   const dt::reference square = Poly({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
   const dt::reference inner = dt::OffsetCurve(square, 1, 0, 1);
   ASSERT_NE(inner, 0);
-  const auto* o = host::State::Get().FindObject(inner);
+  const auto* o = host::inspect::FindObject(inner);
   const auto& c = std::get<host::CurveData>(o->data);
   ASSERT_EQ(c.points.size(), 4u);
   EXPECT_TRUE(c.closed);
@@ -64,7 +64,7 @@ TEST_F(CurveQueries, OffsetGoesInsideACounterClockwiseCurve) {
   ASSERT_TRUE(dt::Bezier(1, 1));
   for (int a = 0; a < 360; a += 10) dt::Point(10 * std::cos(a * M_PI / 180), 10 * std::sin(a * M_PI / 180), 1);
   const dt::reference outer = dt::OffsetCurve(dt::EndObj(), 2, 1, 1);
-  for (const auto& p : std::get<host::CurveData>(host::State::Get().FindObject(outer)->data).points) {
+  for (const auto& p : std::get<host::CurveData>(host::inspect::FindObject(outer)->data).points) {
     EXPECT_NEAR(std::hypot(p.x, p.y), 12, 0.01);
   }
   EXPECT_EQ(dt::OffsetCurve(square, 0, 0, 1), 0);

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/documents.h"
 
 // A fresh host with an empty fragment active.
 class FragmentFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     dt::DocumentRecord r;
     dt::ZeroRecord(r);
     r.type = dt::kDocFragment;

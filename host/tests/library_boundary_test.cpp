@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/library.h"
 #include "library_boundary.h"
 #include "library_loader.h"
@@ -38,7 +38,7 @@ class BrokenIdentity {
 class Boundary : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
     ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_ += line + "\n"; });
@@ -47,7 +47,7 @@ class Boundary : public ::testing::Test {
   void TearDown() override {
     ui::TheDriver().SetTraceSink(nullptr);
     ui::TheDriver().Reset();
-    host::State::Get().Reset();
+    host::inspect::Reset();
   }
 
   // The error reported since the last look, as "where: text".

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/centre_marks.h"
 #include "hostapi/dimension_records.h"
@@ -179,7 +179,7 @@ TEST_F(ObjectEdits, DiameterRecordTakesItsTextsFromTheArray) {
   const dt::reference dim = dt::DiamDimension(r);
   ASSERT_NE(dim, 0);
   EXPECT_DOUBLE_EQ(dt::DimensionValue(dim), 25.4);
-  const auto* d = std::get_if<host::DimensionData>(&host::State::Get().FindObject(dim)->data);
+  const auto* d = std::get_if<host::DimensionData>(&host::inspect::FindObject(dim)->data);
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->text.diameterSign);
   EXPECT_FALSE(d->text.userText);

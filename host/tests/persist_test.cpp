@@ -19,7 +19,7 @@ using nlohmann::json;
 // doubles that need 17 digits, Cyrillic texts, symbols, bytes above 127.
 Document EveryKindDocument() {
   Document doc;
-  doc.ref = 7;
+  doc.ref = DocumentRef{7};
   doc.type = dt::kDocSheetStandard;
   doc.hidden = true;
   dt::ZeroRecord(doc.sheet);
@@ -27,10 +27,10 @@ Document EveryKindDocument() {
   doc.sheet.styleNumber = 3;
   doc.sheet.format.standard = {3, 1, 1};
   doc.stamp = {{1, "Патрубок"}, {2, ""}, {6, "1:2,5"}, {110, "Иванов\nПетров"}};
-  doc.technicalDemand = TechnicalDemandData{40, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}},
+  doc.technicalDemand = TechnicalDemandData{ObjectRef{40}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}},
                                            {{Pt{410, 70}, Pt{230, 80}}}};
-  doc.views = {View{1, 0, 0, 0, 1, 0, 1, ""}, View{2, 14, 100.25, 50.5, 1.0 / 3, 30, 1, "Развертка"}};
-  doc.currentView = 2;
+  doc.views = {View{ViewRef{1}, 0, 0, 0, 1, 0, 1, ""}, View{ViewRef{2}, 14, 100.25, 50.5, 1.0 / 3, 30, 1, "Развертка"}};
+  doc.currentView = ViewRef{2};
 
   const Pt a{0.1 + 0.2, -1e-300};
   const Pt b{1.0 / 3, 123456789.123456789};
@@ -57,16 +57,16 @@ Document EveryKindDocument() {
   dt::reference ref = 100;
   for (auto& p : payloads) {
     Object o;
-    o.ref = ++ref;
+    o.ref = ObjectRef{++ref};
     o.type = static_cast<int>(p.index()) + 1;
     o.style = 3;
-    o.view = 2;
-    o.owner = ref == 101 ? 0 : 113;
+    o.view = ViewRef{2};
+    o.owner = ObjectRef{ref == 101 ? 0 : 113};
     o.layer = -1;
     o.data = std::move(p);
-    doc.objects.push_back(std::move(o));
+    doc.objects.Append(std::move(o));
   }
-  doc.attributes = {Attribute{50, 232089080430, 0, "sr_atr.lat", "пароль", {{"ссылка", ""}, {}}}};
+  doc.attributes = {Attribute{AttributeRef{50}, 232089080430, ObjectRef{}, "sr_atr.lat", "пароль", {{"ссылка", ""}, {}}}};
   return doc;
 }
 
@@ -130,7 +130,7 @@ TEST_F(PersistTest, SheetRecordComesBackByteForByte) {
 
 TEST_F(PersistTest, NonFiniteNumbersSurvive) {
   Document doc;
-  doc.objects.push_back(Object{1, 1, 1, 0, 0, 0,
+  doc.objects.Append(Object{ObjectRef{1}, 1, 1, ViewRef{}, ObjectRef{}, 0,
                                SegmentData{{std::numeric_limits<double>::infinity(), -0.0},
                                            {-std::numeric_limits<double>::infinity(), NAN}}});
   const Document back = DocumentFromJson(json::parse(DocumentToJson(doc).dump()));

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/processes.h"
 #include "ui/driver.h"
@@ -32,7 +32,7 @@ int Record(int command, double* x, double* y, dt::RequestInfo* request, void*, i
 class Processes : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     dt::DocumentRecord r;
     dt::ZeroRecord(r);

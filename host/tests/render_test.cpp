@@ -32,29 +32,28 @@ constexpr double kEps = 1e-9;
 
 Document Sheet(int format, int orientation) {
   Document doc;
-  doc.ref = 1;
+  doc.ref = DocumentRef{1};
   doc.type = dt::kDocSheetStandard;
   dt::ZeroRecord(doc.sheet);
   doc.sheet.format.standard = {static_cast<std::uint8_t>(format), 1, static_cast<std::uint8_t>(orientation)};
-  doc.views.push_back(View{2, 0, 0, 0, 1, 0, 1, ""});
+  doc.views.push_back(View{ViewRef{2}, 0, 0, 0, 1, 0, 1, ""});
   return doc;
 }
 
 dt::reference AddView(Document& doc, dt::reference ref, int number, double x, double y, double scale,
                       double angle, const std::string& name) {
-  doc.views.push_back(View{ref, number, x, y, scale, angle, 1, name});
+  doc.views.push_back(View{ViewRef{ref}, number, x, y, scale, angle, 1, name});
   return ref;
 }
 
 dt::reference Add(Document& doc, dt::reference view, Payload data, int style = 1, int type = 0) {
   Object o;
-  o.ref = static_cast<dt::reference>(1000 + doc.objects.size());
+  o.ref = ObjectRef{static_cast<dt::reference>(1000 + doc.objects.size())};
   o.type = type;
   o.style = style;
-  o.view = view;
+  o.view = ViewRef{view};
   o.data = std::move(data);
-  doc.objects.push_back(std::move(o));
-  return doc.objects.back().ref;
+  return doc.objects.Append(std::move(o)).ref.value();
 }
 
 std::vector<const DisplayItem*> ItemsOf(const DisplayList& list, dt::reference object) {
@@ -343,7 +342,7 @@ TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
 
 TEST(DisplayListTest, TechnicalRequirementsGoAboveTheTitleBlockOrIntoTheirPlace) {
   Document doc = Sheet(3, 1);
-  doc.technicalDemand = TechnicalDemandData{50, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
+  doc.technicalDemand = TechnicalDemandData{ObjectRef{50}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
   DisplayList list = render::BuildDisplayList(doc, {});
   auto runs = ShapesOf<TextRun>(list, 50);
   ASSERT_EQ(runs.size(), 1u);
@@ -477,7 +476,7 @@ Document Showcase() {
   doc.stamp = {{1, "Патрубок цилиндрический"}, {2, "АБВГ.302131.001"}, {3, "Лист 5 ГОСТ 19903-74"},
                {5, "12,5"},                   {6, "1:2"},               {7, "1"},
                {8, "1"},                      {9, "ООО «Завод»"},       {110, "Иванов"}};
-  doc.technicalDemand = TechnicalDemandData{60, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
+  doc.technicalDemand = TechnicalDemandData{ObjectRef{60}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};
   const auto v = AddView(doc, 3, 1, 120, 170, 0.5, 0, "Главный вид");
   auto seg = [&](Pt a, Pt b, int style) { Add(doc, v, SegmentData{a, b}, style); };
   seg({-100, -80}, {100, -80}, 1);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "persist/document_json.h"
 #include "session/run_session.h"
 #include "session/session_script.h"
@@ -67,7 +67,7 @@ TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {
 class ScriptRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     dir_ = fs::temp_directory_path() / ("drafton-script-input-" + std::to_string(::getpid()));
     fs::create_directories(dir_);

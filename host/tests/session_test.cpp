@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "library_loader.h"
 #include "platform/files.h"
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class Session : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     dir_ = fs::temp_directory_path() / ("drafton-session-" + std::to_string(::getpid()));
     fs::create_directories(dir_);
@@ -65,19 +65,19 @@ TEST_F(Session, RunsACommandThatDrawsIntoASheetViewAndRendersIt) {
   ASSERT_EQ(result.written.size(), 3u);
   for (const auto& f : result.written) EXPECT_GT(fs::file_size(f), 100u) << f;
 
-  const host::Document* doc = host::State::Get().Active();
+  const host::Document* doc = host::inspect::ActiveDocument();
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(doc->views.size(), 2u);
   EXPECT_EQ(doc->views[1].scale, 0.5);
   int segments = 0;
   for (const auto& o : doc->objects) segments += o.type == dt::LINESEG_OBJ && o.view == doc->views[1].ref;
   EXPECT_EQ(segments, 6);
-  EXPECT_EQ(dt::GetStampCell(doc->ref, 6), "1:2");
+  EXPECT_EQ(dt::GetStampCell(doc->ref.value(), 6), "1:2");
 
   // What was saved opens again as the same drawing.
   const dt::reference reopened = dt::OpenDocument(result.written[0], false);
   ASSERT_NE(reopened, 0);
-  EXPECT_EQ(host::State::Get().Active()->objects.size(), doc->objects.size());
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), doc->objects.size());
 }
 
 TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
@@ -94,7 +94,7 @@ TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
 TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
   auto circles = [] {
     int n = 0;
-    for (const auto& o : host::State::Get().Active()->objects) n += o.type == dt::CIRCLE_OBJ;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.type == dt::CIRCLE_OBJ;
     return n;
   };
   const std::string head = R"({"document": {"new": "fragment"}, "library": "Demolib", "command": 2)";

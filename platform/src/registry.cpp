@@ -45,7 +45,7 @@ std::string NormalizeKey(std::string_view key) {
     std::size_t end = key.find('\\', i);
     if (end == std::string_view::npos) end = key.size();
     if (end > i) parts.push_back(key.substr(i, end - i));
-    if (parts.size() > kMaxKeyDepth) return {};
+    if (parts.size() > kMaxKeyDepth + 1) return {};  // the root and its sub keys
     i = end + 1;
   }
   if (parts.empty()) return {};

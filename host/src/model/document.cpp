@@ -1,4 +1,4 @@
-#include "model/document.h"
+#include "host/model/document.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,18 +34,24 @@ std::pair<double, double> Document::SheetSize() const {
   return {w, h};
 }
 
-const View* Document::FindView(dt::reference view) const {
+const View* Document::FindView(ViewRef view) const {
   auto it = std::find_if(views.begin(), views.end(), [&](const View& v) { return v.ref == view; });
   return it == views.end() ? nullptr : &*it;
 }
 
-const Object* Document::Find(dt::reference object) const {
-  auto it = std::find_if(objects.begin(), objects.end(), [&](const Object& o) { return o.ref == object; });
-  return it == objects.end() ? nullptr : &*it;
+View* Document::FindView(ViewRef view) { return const_cast<View*>(static_cast<const Document*>(this)->FindView(view)); }
+
+const Attribute* Document::FindAttribute(AttributeRef attribute) const {
+  // Attributes are made, and renumbered when read, in the order of their references: a search halves.
+  auto it = std::lower_bound(attributes.begin(), attributes.end(), attribute,
+                             [](const Attribute& a, AttributeRef r) { return a.ref < r; });
+  if (it != attributes.end() && it->ref == attribute) return &*it;
+  it = std::find_if(attributes.begin(), attributes.end(), [&](const Attribute& a) { return a.ref == attribute; });
+  return it == attributes.end() ? nullptr : &*it;
 }
 
-Object* Document::Find(dt::reference object) {
-  return const_cast<Object*>(static_cast<const Document*>(this)->Find(object));
+Attribute* Document::FindAttribute(AttributeRef attribute) {
+  return const_cast<Attribute*>(static_cast<const Document*>(this)->FindAttribute(attribute));
 }
 
 bool operator==(const dt::SheetParam& a, const dt::SheetParam& b) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <type_traits>
-#include <unordered_set>
 
 namespace host {
 namespace {
@@ -80,29 +79,10 @@ void MoveObjectData(Object& object, const Motion& m) {
       object.data);
 }
 
-std::vector<Object*> ObjectsWithParts(State& state, const std::vector<dt::reference>& roots) {
-  std::unordered_set<dt::reference> wanted(roots.begin(), roots.end());
-  std::vector<std::vector<Object>*> stores;
-  for (auto& [ref, doc] : state.documents) stores.push_back(&doc->objects);
-  for (auto& [ref, group] : state.groups) stores.push_back(&group.pending);
-  // Parts name their macro; a pass that finds new parts may uncover parts of those, so repeat until
-  // nothing is added (one extra pass for each level of nesting).
-  std::unordered_set<dt::reference> taken;
-  std::vector<Object*> out;
-  for (bool added = true; added;) {
-    added = false;
-    for (auto* store : stores) {
-      for (auto& o : *store) {
-        if (taken.count(o.ref)) continue;
-        if (wanted.count(o.ref) || (o.owner != 0 && taken.count(o.owner))) {
-          taken.insert(o.ref);
-          out.push_back(&o);
-          added = true;
-        }
-      }
-    }
-  }
-  return out;
+bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion) {
+  const auto objects = documents.WithParts(roots);
+  for (Object* o : objects) MoveObjectData(*o, motion);
+  return !objects.empty();
 }
 
 }  // namespace host

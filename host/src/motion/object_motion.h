@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "host_state.h"
-#include "model/object.h"
+#include "host/model/object.h"
+#include "model/documents.h"
 
 namespace host {
 
@@ -22,8 +22,8 @@ struct Motion {
 // their own and are moved by the caller.
 void MoveObjectData(Object& object, const Motion& motion);
 
-// The object with the reference and every part below it, wherever they live (document or a temporary
-// group's pending objects), found in one pass over each store.
-std::vector<Object*> ObjectsWithParts(State& state, const std::vector<dt::reference>& roots);
+// Moves objects with every part below them, wherever they live (in a document or waiting in a
+// temporary group); false when none of them exists.
+bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion);
 
 }  // namespace host

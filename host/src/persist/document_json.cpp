@@ -89,12 +89,12 @@ std::map<int, std::string> StampFromJson(const Reader& r) {
 json DemandToJson(const TechnicalDemandData& d) {
   json placement = json::array();
   for (const auto& [a, b] : d.placement) placement.push_back(json::array({WritePoint(a), WritePoint(b)}));
-  return {{"ref", d.ref}, {"lines", persist::LinesToJson(d.lines)}, {"placement", placement}};
+  return {{"ref", d.ref.value()}, {"lines", persist::LinesToJson(d.lines)}, {"placement", placement}};
 }
 
 TechnicalDemandData DemandFromJson(const Reader& r) {
   TechnicalDemandData d;
-  d.ref = r["ref"].Int();
+  d.ref = ObjectRef{r["ref"].Int()};
   d.lines = persist::LinesFromJson(r["lines"]);
   const Reader placement = r["placement"];
   for (std::size_t i = 0, n = placement.ArraySize(); i < n; ++i) {
@@ -106,7 +106,7 @@ TechnicalDemandData DemandFromJson(const Reader& r) {
 }
 
 json ViewToJson(const View& v) {
-  return {{"ref", v.ref},
+  return {{"ref", v.ref.value()},
           {"number", v.number},
           {"x", WriteNumber(v.x)},
           {"y", WriteNumber(v.y)},
@@ -117,14 +117,14 @@ json ViewToJson(const View& v) {
 }
 
 View ViewFromJson(const Reader& r) {
-  return {r["ref"].Int(),          r["number"].Int(), r["x"].Number(),   r["y"].Number(),
+  return {ViewRef{r["ref"].Int()}, r["number"].Int(), r["x"].Number(),   r["y"].Number(),
           r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
 }
 
 json AttributeToJson(const Attribute& a) {
-  return {{"ref", a.ref},
+  return {{"ref", a.ref.value()},
           {"key", a.key},
-          {"owner", a.owner},
+          {"owner", a.owner.value()},
           {"typeLibrary", a.typeLibrary},
           {"password", a.password},
           {"rows", a.rows}};
@@ -132,9 +132,9 @@ json AttributeToJson(const Attribute& a) {
 
 Attribute AttributeFromJson(const Reader& r) {
   Attribute a;
-  a.ref = r["ref"].Int();
+  a.ref = AttributeRef{r["ref"].Int()};
   a.key = r["key"].Int64();
-  a.owner = r["owner"].Int();
+  a.owner = ObjectRef{r["owner"].Int()};
   a.typeLibrary = r["typeLibrary"].Text();
   a.password = r["password"].Text();
   const Reader rows = r["rows"];
@@ -158,14 +158,14 @@ json DocumentToJson(const Document& doc) {
   for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
   return {{"format", kDocumentFormat},
           {"version", kDocumentVersion},
-          {"ref", doc.ref},
+          {"ref", doc.ref.value()},
           {"type", doc.type},
           {"hidden", doc.hidden},
           {"sheet", SheetToJson(doc)},
           {"stamp", StampToJson(doc.stamp)},
           {"technicalDemand", doc.technicalDemand ? DemandToJson(*doc.technicalDemand) : json(nullptr)},
           {"views", views},
-          {"currentView", doc.currentView},
+          {"currentView", doc.currentView.value()},
           {"objects", objects},
           {"attributes", attributes}};
 }
@@ -182,7 +182,7 @@ Document DocumentFromJson(const json& j) {
                     std::to_string(kDocumentVersion) + ")");
   }
   Document doc;
-  doc.ref = r["ref"].Int();
+  doc.ref = DocumentRef{r["ref"].Int()};
   doc.type = r["type"].Int();
   doc.hidden = r["hidden"].Bool();
   doc.sheet = SheetFromJson(r["sheet"]);
@@ -191,10 +191,10 @@ Document DocumentFromJson(const json& j) {
   if (!demand.value().is_null()) doc.technicalDemand = DemandFromJson(demand);
   const Reader views = r["views"];
   for (std::size_t i = 0, n = views.ArraySize(); i < n; ++i) doc.views.push_back(ViewFromJson(views.At(i)));
-  doc.currentView = r["currentView"].Int();
+  doc.currentView = ViewRef{r["currentView"].Int()};
   const Reader objects = r["objects"];
   for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) {
-    doc.objects.push_back(persist::ObjectFromJson(objects.At(i)));
+    doc.objects.Append(persist::ObjectFromJson(objects.At(i)));
   }
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {

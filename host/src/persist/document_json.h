@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hostapi/export.h"
-#include "model/document.h"
+#include "host/model/document.h"
 #include "persist/file_error.h"
 
 // Documents as versioned JSON files: {"format": "drafton-document", "version": 1, ...}.

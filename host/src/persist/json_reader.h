@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/object.h"
+#include "host/model/object.h"
 
 // Reading a document's JSON strictly: every field must be there with its type, and an error names the
 // field by its path ("objects[3].data.points[1]") so a damaged file can be found and mended by hand.

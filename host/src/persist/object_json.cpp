@@ -263,11 +263,11 @@ std::vector<Line> LinesFromJson(const Reader& r) {
 }
 
 json ObjectToJson(const Object& o) {
-  return {{"ref", o.ref},
+  return {{"ref", o.ref.value()},
           {"type", o.type},
           {"style", o.style},
-          {"view", o.view},
-          {"owner", o.owner},
+          {"view", o.view.value()},
+          {"owner", o.owner.value()},
           {"layer", o.layer},
           {"kind", kKindNames[o.data.index()]},
           {"data", std::visit(PayloadWriter{}, o.data)}};
@@ -275,11 +275,11 @@ json ObjectToJson(const Object& o) {
 
 Object ObjectFromJson(const Reader& r) {
   Object o;
-  o.ref = r["ref"].Int();
+  o.ref = ObjectRef{r["ref"].Int()};
   o.type = r["type"].Int();
   o.style = r["style"].Int();
-  o.view = r["view"].Int();
-  o.owner = r["owner"].Int();
+  o.view = ViewRef{r["view"].Int()};
+  o.owner = ObjectRef{r["owner"].Int()};
   o.layer = r["layer"].Int();
   o.data = PayloadFromJson(NameIndex(r["kind"], kKindNames, "object kind"), r["data"]);
   return o;

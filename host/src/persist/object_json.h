@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/object.h"
+#include "host/model/object.h"
 #include "persist/json_reader.h"
 
 namespace host::persist {

@@ -57,7 +57,7 @@ Pen PenForStyle(int style) {
   }
 }
 
-void Canvas::Add(DisplayItem::Shape shape) { list_.items.push_back({std::move(shape), object, stampCell}); }
+void Canvas::Add(DisplayItem::Shape shape) { sink_.Add({std::move(shape), object, stampCell}); }
 
 void Canvas::Stroke(Path path, Pen pen) {
   if (!path.empty()) Add(render::Stroke{std::move(path), pen});
@@ -119,7 +119,7 @@ double Canvas::TextLine(const std::vector<Item>& items, Pt origin, double angle,
   }
   if (recordTexts_ && x > 0) {
     const double h = TextLineHeight(items, height);
-    texts_.push_back({origin + u * (x / 2) + v * (h / 2), u, x / 2, h / 2});
+    Occupy({origin + u * (x / 2) + v * (h / 2), u, x / 2, h / 2});
   }
   return x;
 }
@@ -150,9 +150,63 @@ bool Overlap(const TextBox& a, const TextBox& b) {
   return true;
 }
 
+namespace {
+
+constexpr double kTextCell = 10;        // mm, the side of a cell of the text grid
+constexpr double kMaxCellsAcross = 64;  // a box wider than this many cells is asked by every look
+
+// The range of grid cells a box's bounds touch; false when they are not finite or too wide.
+bool CellsOf(const TextBox& b, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1, std::int64_t& y1) {
+  const double rx = b.halfWidth * std::abs(b.u.x) + b.halfHeight * std::abs(b.u.y);
+  const double ry = b.halfWidth * std::abs(b.u.y) + b.halfHeight * std::abs(b.u.x);
+  const double lx = std::floor((b.centre.x - rx) / kTextCell), hx = std::floor((b.centre.x + rx) / kTextCell);
+  const double ly = std::floor((b.centre.y - ry) / kTextCell), hy = std::floor((b.centre.y + ry) / kTextCell);
+  if (!(std::isfinite(lx) && std::isfinite(hx) && std::isfinite(ly) && std::isfinite(hy))) return false;
+  if (hx - lx >= kMaxCellsAcross || hy - ly >= kMaxCellsAcross || std::abs(lx) > 1e9 || std::abs(ly) > 1e9) return false;
+  x0 = static_cast<std::int64_t>(lx);
+  x1 = static_cast<std::int64_t>(hx);
+  y0 = static_cast<std::int64_t>(ly);
+  y1 = static_cast<std::int64_t>(hy);
+  return true;
+}
+
+std::uint64_t CellKey(std::int64_t x, std::int64_t y) {
+  return (static_cast<std::uint64_t>(x) << 32) ^ static_cast<std::uint32_t>(y);
+}
+
+}  // namespace
+
+void Canvas::Occupy(const TextBox& box) {
+  const auto index = static_cast<std::uint32_t>(texts_.size());
+  texts_.push_back(box);
+  std::int64_t x0, y0, x1, y1;
+  if (!CellsOf(box, x0, y0, x1, y1)) {
+    unbounded_.push_back(index);
+    return;
+  }
+  for (std::int64_t x = x0; x <= x1; ++x)
+    for (std::int64_t y = y0; y <= y1; ++y) cells_[CellKey(x, y)].push_back(index);
+}
+
 bool Canvas::Free(const TextBox& box) const {
-  for (const TextBox& placed : texts_) {
-    if (Overlap(box, placed)) return false;
+  for (const std::uint32_t i : unbounded_) {
+    if (Overlap(box, texts_[i])) return false;
+  }
+  std::int64_t x0, y0, x1, y1;
+  if (!CellsOf(box, x0, y0, x1, y1)) {
+    for (const TextBox& placed : texts_) {
+      if (Overlap(box, placed)) return false;
+    }
+    return true;
+  }
+  for (std::int64_t x = x0; x <= x1; ++x) {
+    for (std::int64_t y = y0; y <= y1; ++y) {
+      const auto cell = cells_.find(CellKey(x, y));
+      if (cell == cells_.end()) continue;
+      for (const std::uint32_t i : cell->second) {
+        if (Overlap(box, texts_[i])) return false;
+      }
+    }
   }
   return true;
 }

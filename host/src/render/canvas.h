@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "render/display_list.h"
 #include "render/vec.h"
 
-// Drawing onto a display list, with the tags (object, title block cell) of whatever comes next.
+// Drawing into a display sink, with the tags (object, title block cell) of whatever comes next.
 
 namespace host::render {
 
@@ -30,7 +32,7 @@ bool Overlap(const TextBox& a, const TextBox& b);
 
 class Canvas {
  public:
-  explicit Canvas(DisplayList& list) : list_(list) {}
+  explicit Canvas(DisplaySink& sink) : sink_(sink) {}
 
   dt::reference object = 0;
   int stampCell = 0;
@@ -51,7 +53,7 @@ class Canvas {
   double TextLine(const std::vector<Item>& items, Pt origin, double angle, double height, double widthFactor);
 
   // Boxes of the dimension texts placed so far, so that a later text can be set clear of them.
-  void Occupy(const TextBox& box) { texts_.push_back(box); }
+  void Occupy(const TextBox& box);
   bool Free(const TextBox& box) const;
   // With recording on, every text line drawn occupies its box (texts that stay where they are).
   void RecordTexts(bool on) { recordTexts_ = on; }
@@ -59,8 +61,12 @@ class Canvas {
 
  private:
   void Add(DisplayItem::Shape shape);
-  DisplayList& list_;
+  DisplaySink& sink_;
   std::vector<TextBox> texts_;
+  // The boxes by the grid cells their bounds touch, so a look for room asks only its neighbours (a
+  // large sheet holds tens of thousands of texts); boxes without finite bounds are always asked.
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+  std::vector<std::uint32_t> unbounded_;
   bool recordTexts_ = false;
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hostapi/export.h"
-#include "model/object.h"
+#include "host/model/object.h"
 
 namespace host::render {
 

@@ -2,6 +2,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "render/layout.h"
 #include "render/object_layout.h"
 #include "render/render.h"
 #include "render/sheet_layout.h"
@@ -76,27 +77,37 @@ bool Drawn(const Document& doc, const Object& o) {
   return !v || v->state != kHiddenView;
 }
 
-}  // namespace
+// Keeps only the extents of what is drawn.
+class ExtentsSink : public DisplaySink {
+ public:
+  void Add(DisplayItem item) override { std::visit(ExtentsOf{extents}, item.shape); }
+  Extents extents;
+};
 
-DisplayList BuildDisplayList(const Document& doc, const RenderOptions& options) {
-  DisplayList list;
-  Canvas canvas(list);
+// Keeps nothing: for a pass that only measures.
+class DiscardSink : public DisplaySink {
+ public:
+  void Add(DisplayItem) override {}
+};
+
+class ListSink : public DisplaySink {
+ public:
+  explicit ListSink(DisplayList& list) : list_(list) {}
+  void Add(DisplayItem item) override { list_.items.push_back(std::move(item)); }
+
+ private:
+  DisplayList& list_;
+};
+
+// Everything but the auxiliary lines, which need the page.
+void LayOutBody(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
+  Canvas canvas(sink);
   const bool sheet = IsSheet(doc);
-  double width = 0, height = 0;
-  if (sheet) {
-    std::tie(width, height) = SheetSizeOf(doc);
-    if (!(width > 0 && height > 0 && width <= kLargestSheet && height <= kLargestSheet)) {
-      throw std::runtime_error("the sheet has no valid size (" + std::to_string(width) + " x " +
-                               std::to_string(height) + " mm)");
-    }
-    list.x1 = width;
-    list.y1 = height;
-    DrawSheetFrame(canvas, width, height);
-  }
+  if (sheet) DrawSheetFrame(canvas, page.x1, page.y1);
   {
     // Texts that keep their place (plain texts, leaders' shelves) are known before any dimension text
     // looks for a free spot along its line.
-    DisplayList scratch;
+    DiscardSink scratch;
     Canvas fixed(scratch);
     fixed.RecordTexts(true);
     for (const auto& o : doc.objects) {
@@ -111,37 +122,62 @@ DisplayList BuildDisplayList(const Document& doc, const RenderOptions& options) 
     DrawObject(canvas, o, ViewMapFor(doc, o.view), options);
   }
   if (sheet) {
-    if (doc.technicalDemand) DrawTechnicalDemand(canvas, *doc.technicalDemand, width);
-    DrawTitleBlock(canvas, doc, width);
-  } else {
-    Extents e;
-    for (const auto& item : list.items) std::visit(ExtentsOf{e}, item.shape);
-    if (e.empty()) {
-      list.x1 = list.y1 = kEmptyPage;
-    } else {
-      list.x0 = e.x0 - kFragmentMargin;
-      list.y0 = e.y0 - kFragmentMargin;
-      list.x1 = e.x1 + kFragmentMargin;
-      list.y1 = e.y1 + kFragmentMargin;
-    }
+    if (doc.technicalDemand) DrawTechnicalDemand(canvas, *doc.technicalDemand, page.x1);
+    DrawTitleBlock(canvas, doc, page.x1);
   }
-  const Page page{list.x0, list.y0, list.x1, list.y1};
+}
+
+}  // namespace
+
+Page PageOf(const Document& doc, const RenderOptions& options) {
+  if (IsSheet(doc)) {
+    const auto [width, height] = SheetSizeOf(doc);
+    if (!(width > 0 && height > 0 && width <= kLargestSheet && height <= kLargestSheet)) {
+      throw std::runtime_error("the sheet has no valid size (" + std::to_string(width) + " x " +
+                               std::to_string(height) + " mm)");
+    }
+    return {0, 0, width, height};
+  }
+  ExtentsSink sink;
+  LayOutBody(doc, options, {}, sink);
+  const Extents& e = sink.extents;
+  if (e.empty()) return {0, 0, kEmptyPage, kEmptyPage};
+  return {e.x0 - kFragmentMargin, e.y0 - kFragmentMargin, e.x1 + kFragmentMargin, e.y1 + kFragmentMargin};
+}
+
+void LayOut(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
+  LayOutBody(doc, options, page, sink);
+  Canvas canvas(sink);
   for (const auto& o : doc.objects) {
     const auto* aux = std::get_if<AuxLineData>(&o.data);
     if (!aux || !Drawn(doc, o)) continue;
-    canvas.object = o.ref;
+    canvas.object = o.ref.value();
     DrawAuxLine(canvas, *aux, ViewMapFor(doc, o.view), page);
   }
-  canvas.object = 0;
+}
+
+DisplayList BuildDisplayList(const Document& doc, const RenderOptions& options) {
+  const Page page = PageOf(doc, options);
+  DisplayList list;
+  list.x0 = page.x0;
+  list.y0 = page.y0;
+  list.x1 = page.x1;
+  list.y1 = page.y1;
+  ListSink sink(list);
+  LayOut(doc, options, page, sink);
   return list;
 }
 
-std::pair<int, int> PngSize(const DisplayList& list, const RenderOptions& options) {
+std::pair<int, int> PngSizeOf(const Page& page, const RenderOptions& options) {
+  const double width = page.x1 - page.x0, height = page.y1 - page.y0;
   double k = options.pixelsPerMm > 0 ? options.pixelsPerMm : 3;
-  const double longer = std::max(list.width(), list.height());
+  const double longer = std::max(width, height);
   if (options.maxPixels > 0 && longer * k > options.maxPixels) k = options.maxPixels / longer;
-  return {std::max(1, static_cast<int>(std::lround(list.width() * k))),
-          std::max(1, static_cast<int>(std::lround(list.height() * k)))};
+  return {std::max(1, static_cast<int>(std::lround(width * k))), std::max(1, static_cast<int>(std::lround(height * k)))};
+}
+
+std::pair<int, int> PngSize(const DisplayList& list, const RenderOptions& options) {
+  return PngSizeOf({list.x0, list.y0, list.x1, list.y1}, options);
 }
 
 }  // namespace host::render

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "hostapi/types.h"
-#include "model/object.h"
+#include "host/model/object.h"
 
 // What a document looks like, in sheet millimetres with y up: paths, fills, texts and clips. The
 // layout computes it (and tests read it); the painter only replays it through cairo.
@@ -100,6 +100,14 @@ struct DisplayList {
 
   double width() const { return x1 - x0; }
   double height() const { return y1 - y0; }
+};
+
+// Where the layout puts its items, in drawing order: a display list, or a painter that draws them as
+// they come (a large document then never holds its whole picture in memory).
+class DisplaySink {
+ public:
+  virtual ~DisplaySink() = default;
+  virtual void Add(DisplayItem item) = 0;
 };
 
 }  // namespace host::render

@@ -54,7 +54,7 @@ struct Drawer {
 }  // namespace
 
 void DrawObject(Canvas& canvas, const Object& object, const ViewMap& map, const RenderOptions& options) {
-  canvas.object = object.ref;
+  canvas.object = object.ref.value();
   canvas.stampCell = 0;
   std::visit(Drawer{canvas, map, options, PenForStyle(object.style), object.style}, object.data);
   canvas.object = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/canvas.h"
 #include "render/render.h"
 #include "render/view_map.h"

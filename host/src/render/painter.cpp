@@ -1,14 +1,20 @@
 #include "render/painter.h"
 
 #include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "render/gathering_sink.h"
+#include "render/layout.h"
+#include "render/png_file.h"
+#include "render/svg_file.h"
 #include "render/text_metrics.h"
 #include "render/vec.h"
 
@@ -17,20 +23,7 @@ namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
-bool Finite(Pt p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-bool Finite(const Path& path) {
-  for (const auto& op : path.ops) {
-    if (!Finite(op.p) || !Finite(op.c1) || !Finite(op.c2) || !Finite(op.centre) || !std::isfinite(op.r) ||
-        !std::isfinite(op.a1) || !std::isfinite(op.a2)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void SetPath(cairo_t* cr, const Path& path) {
-  cairo_new_path(cr);
+void AppendPath(cairo_t* cr, const Path& path) {
   for (const auto& op : path.ops) {
     switch (op.kind) {
       case PathOp::kMove:
@@ -63,9 +56,18 @@ void SetPath(cairo_t* cr, const Path& path) {
   }
 }
 
+void SetPath(cairo_t* cr, const Path& path) {
+  cairo_new_path(cr);
+  AppendPath(cr, path);
+}
+
+void SetColour(cairo_t* cr, std::uint32_t rgb) {
+  cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
+}
+
 void SetPen(cairo_t* cr, const Pen& pen) {
   cairo_set_line_width(cr, pen.width);
-  cairo_set_source_rgb(cr, ((pen.rgb >> 16) & 255) / 255.0, ((pen.rgb >> 8) & 255) / 255.0, (pen.rgb & 255) / 255.0);
+  SetColour(cr, pen.rgb);
   static const double kDashed[] = {4, 1.5};
   static const double kDashDot[] = {12, 1.5, 1, 1.5};
   switch (pen.dash) {
@@ -90,71 +92,84 @@ void SetFont(cairo_t* cr) {
   cairo_font_options_destroy(options);
 }
 
-struct ItemPainter {
-  cairo_t* cr;
+// Draws through cairo, gathering on a vector surface (see GatheringSink).
+class CairoSink : public GatheringSink {
+ public:
+  CairoSink(cairo_t* cr, bool gather) : GatheringSink(gather ? kMaxGathered : 1), cr_(cr) {}
 
-  void operator()(const Stroke& s) const {
-    if (!Finite(s.path)) return;
-    SetPen(cr, s.pen);
-    SetPath(cr, s.path);
-    cairo_stroke(cr);
+ private:
+  static constexpr std::size_t kMaxGathered = 4096;  // shapes in one call
+
+  void StrokePaths(const Pen& pen, const std::vector<Path>& paths) override {
+    SetPen(cr_, pen);
+    AppendAll(paths);
+    cairo_stroke(cr_);
   }
-  void operator()(const Fill& f) const {
-    if (!Finite(f.path)) return;
-    cairo_set_source_rgb(cr, ((f.rgb >> 16) & 255) / 255.0, ((f.rgb >> 8) & 255) / 255.0, (f.rgb & 255) / 255.0);
-    SetPath(cr, f.path);
-    cairo_fill(cr);
+
+  void FillPaths(std::uint32_t rgb, const std::vector<Path>& paths) override {
+    SetColour(cr_, rgb);
+    AppendAll(paths);
+    cairo_fill(cr_);
   }
-  void operator()(const TextRun& t) const {
-    if (!Finite(t.p) || !std::isfinite(t.angle) || !(t.height > 0) || !std::isfinite(t.height) ||
-        !(t.widthFactor > 0)) {
-      return;
-    }
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_translate(cr, t.p.x, t.p.y);
-    cairo_rotate(cr, Radians(t.angle));
-    cairo_scale(cr, t.widthFactor, -1);  // glyphs are drawn y down
-    cairo_set_font_size(cr, FontSizeForHeight(t.height));
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, CleanText(t.text).c_str());
-    cairo_restore(cr);
+
+  void Text(const TextRun& t) override {
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_translate(cr_, t.p.x, t.p.y);
+    cairo_rotate(cr_, Radians(t.angle));
+    cairo_scale(cr_, t.widthFactor, -1);  // glyphs are drawn y down
+    cairo_set_font_size(cr_, FontSizeForHeight(t.height));
+    cairo_move_to(cr_, 0, 0);
+    cairo_show_text(cr_, CleanText(t.text).c_str());
+    cairo_restore(cr_);
   }
-  void operator()(const Clip& c) const {
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    if (Finite(c.path)) {
-      SetPath(cr, c.path);
+
+  void BeginClip(const Path* path) override {
+    cairo_save(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    if (path) {
+      SetPath(cr_, *path);
     } else {
-      cairo_new_path(cr);  // clips everything away
+      cairo_new_path(cr_);  // clips everything away
     }
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   }
-  void operator()(const Unclip&) const { cairo_restore(cr); }
+
+  void EndClip() override { cairo_restore(cr_); }
+
+  // Each shape starts a sub-path of its own, so none is joined to the one before.
+  void AppendAll(const std::vector<Path>& paths) {
+    cairo_new_path(cr_);
+    for (const Path& p : paths) {
+      cairo_new_sub_path(cr_);
+      AppendPath(cr_, p);
+    }
+  }
+
+  cairo_t* cr_;
 };
 
 // Draws the page into a surface whose user space is `scale` units per millimetre.
-void Draw(cairo_surface_t* surface, const DisplayList& list, double scale) {
+void Draw(cairo_surface_t* surface, const Document& doc, const RenderOptions& options, const Page& page,
+          double scale, bool gather) {
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
   cairo_scale(cr, scale, -scale);
-  cairo_translate(cr, -list.x0, -list.y1);
+  cairo_translate(cr, -page.x0, -page.y1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   SetFont(cr);
-  int depth = 0;
-  for (const auto& item : list.items) {
-    // A clip left open by the list is closed below; a stray close is ignored.
-    if (std::holds_alternative<Unclip>(item.shape) && depth == 0) continue;
-    if (std::holds_alternative<Clip>(item.shape)) ++depth;
-    if (std::holds_alternative<Unclip>(item.shape)) --depth;
-    std::visit(ItemPainter{cr}, item.shape);
-  }
-  while (depth-- > 0) cairo_restore(cr);
+  CairoSink sink(cr, gather);
+  LayOut(doc, options, page, sink);
+  sink.Finish();
   cairo_destroy(cr);
 }
+
+struct SurfaceCloser {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
 
 bool Check(cairo_status_t status, const std::string& path, std::string* error) {
   if (status == CAIRO_STATUS_SUCCESS) return true;
@@ -173,41 +188,38 @@ PictureFormat FormatOfPath(const std::string& path) {
   return PictureFormat::kUnknown;
 }
 
-bool Paint(const DisplayList& list, const std::string& path, PictureFormat format, const RenderOptions& options,
-           std::string* error) {
-  cairo_surface_t* surface = nullptr;
+bool PaintDocument(const Document& doc, const std::string& path, PictureFormat format, const RenderOptions& options,
+                   std::string* error) {
+  const Page page = PageOf(doc, options);
+  if (format == PictureFormat::kSvg) return WriteSvg(doc, options, page, path, error);
+  const double width = page.x1 - page.x0, height = page.y1 - page.y0;
+  std::unique_ptr<cairo_surface_t, SurfaceCloser> surface;
   double scale = 1;
   switch (format) {
-    case PictureFormat::kSvg:
-      surface = cairo_svg_surface_create(path.c_str(), list.width(), list.height());
-      cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
-      break;
     case PictureFormat::kPdf:
       scale = kPointsPerMm;
-      surface = cairo_pdf_surface_create(path.c_str(), list.width() * scale, list.height() * scale);
+      surface.reset(cairo_pdf_surface_create(path.c_str(), width * scale, height * scale));
       break;
     case PictureFormat::kPng: {
-      const auto [w, h] = PngSize(list, options);
-      scale = w / list.width();
-      surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+      const auto [w, h] = PngSizeOf(page, options);
+      scale = w / width;
+      surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
       break;
     }
+    case PictureFormat::kSvg:
     case PictureFormat::kUnknown:
       if (error) *error = "cannot render " + path + ": the picture format must be .svg, .png or .pdf";
       return false;
   }
-  if (!Check(cairo_surface_status(surface), path, error)) {
-    cairo_surface_destroy(surface);
-    return false;
+  if (!Check(cairo_surface_status(surface.get()), path, error)) return false;
+  if (format == PictureFormat::kPng) {
+    Draw(surface.get(), doc, options, page, scale, false);
+    return Check(cairo_surface_status(surface.get()), path, error) && WritePng(surface.get(), path, error);
   }
-  Draw(surface, list, scale);
-  cairo_status_t status = cairo_surface_status(surface);
-  if (status == CAIRO_STATUS_SUCCESS && format == PictureFormat::kPng) {
-    status = cairo_surface_write_to_png(surface, path.c_str());
-  }
-  cairo_surface_finish(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  Draw(surface.get(), doc, options, page, scale, true);
+  cairo_status_t status = cairo_surface_status(surface.get());
+  cairo_surface_finish(surface.get());
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
   return Check(status, path, error);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "render/display_list.h"
+#include "host/model/document.h"
 #include "render/render.h"
 
 namespace host::render {
@@ -12,9 +12,11 @@ enum class PictureFormat { kSvg, kPng, kPdf, kUnknown };
 // By the file's extension, in any case.
 PictureFormat FormatOfPath(const std::string& path);
 
-// Writes the display list through cairo: SVG in millimetres, PDF in points, PNG at the options'
-// resolution. False with a message when the file cannot be written.
-bool Paint(const DisplayList& list, const std::string& path, PictureFormat format, const RenderOptions& options,
-           std::string* error);
+// Lays the document out and draws it as it goes, without holding its whole picture: PNG at the
+// options' resolution and PDF in points through cairo, SVG in millimetres by our own writer (see
+// svg_file.h). False with a message when the file cannot be written; throws std::runtime_error for a
+// sheet without a valid size.
+bool PaintDocument(const Document& doc, const std::string& path, PictureFormat format, const RenderOptions& options,
+                   std::string* error);
 
 }  // namespace host::render

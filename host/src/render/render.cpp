@@ -34,7 +34,7 @@ bool RenderDocument(const Document& doc, const std::string& path, const RenderOp
   ::close(fd);
   bool painted = false;
   try {
-    painted = render::Paint(render::BuildDisplayList(doc, options), temp, format, options, error);
+    painted = render::PaintDocument(doc, temp, format, options, error);
   } catch (const std::exception& e) {
     if (error) *error = "cannot render " + path + ": " + e.what();
   }

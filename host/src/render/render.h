@@ -4,7 +4,7 @@
 
 #include "hostapi/export.h"
 #include "hostapi/records.h"
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/display_list.h"
 
 // Pictures of documents: SVG, PNG or PDF, chosen by the file's extension.

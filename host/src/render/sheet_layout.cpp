@@ -52,7 +52,7 @@ void DrawSheetFrame(Canvas& canvas, double width, double height) {
 }
 
 void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, double sheetWidth) {
-  canvas.object = demand.ref;
+  canvas.object = demand.ref.value();
   canvas.stampCell = 0;
   double height = 0;
   for (const auto& line : demand.lines) height = std::max(height, TextLineHeight(line.items, kDemandTextHeight));

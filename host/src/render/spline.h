@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "hostapi/export.h"
-#include "model/object.h"
+#include "host/model/object.h"
 #include "render/display_list.h"
 
 namespace host::render {

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "hostapi/export.h"
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/canvas.h"
 
 // The main inscription of a sheet: 185 x 55 mm in the lower right corner of the frame, with the

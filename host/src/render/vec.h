@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/object.h"
+#include "host/model/object.h"
 
 // Small vector arithmetic on points, for the layout.
 

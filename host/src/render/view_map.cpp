@@ -2,7 +2,7 @@
 
 namespace host::render {
 
-ViewMap ViewMapFor(const Document& doc, dt::reference view) {
+ViewMap ViewMapFor(const Document& doc, ViewRef view) {
   const View* v = view ? doc.FindView(view) : nullptr;
   if (!v || v->number == 0) return {};
   // A view without a usable scale would collapse its objects to a point: draw them full size.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/document.h"
+#include "host/model/document.h"
 #include "render/vec.h"
 
 namespace host::render {
@@ -23,6 +23,6 @@ struct ViewMap {
 
 // The map of an object's view; the system view (number 0), and a view the document does not have,
 // map one to one.
-ViewMap ViewMapFor(const Document& doc, dt::reference view);
+ViewMap ViewMapFor(const Document& doc, ViewRef view);
 
 }  // namespace host::render

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "host_state.h"
+#include "model/model.h"
 #include "hostapi/api2d.h"
 #include "library_boundary.h"
 #include "library_loader.h"
@@ -86,7 +86,7 @@ dt::reference PrepareDocument(const SessionScript& script) {
   }
   dt::DocumentRecord record;
   dt::ZeroRecord(record);
-  record.sheet = State::Get().newSheet.sheet;
+  record.sheet = Model::Get().session.newSheet.sheet;
   switch (d.kind) {
     case DocumentRequest::kNewSheet:
       record.type = dt::kDocSheetStandard;
@@ -156,7 +156,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       log << "drafton: " << left << "\n";
     }
     result.document = dt::ActiveDocument();
-    const Document* doc = State::Get().Active();
+    const Document* doc = Model::Get().documents.Active();
     if (!script.save.empty() || !script.render.empty()) {
       if (!doc) throw ScriptError("the run left no document to save or render");
     }
@@ -169,7 +169,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     for (const auto& r : script.render) {
       const std::string path = OutputPath(options, r, "\"render\"");
       RenderOptions render;
-      render.dimensions = DimensionStyle::From(State::Get().dimensionSettings);
+      render.dimensions = DimensionStyle::From(Model::Get().session.dimensionSettings);
       if (!RenderDocument(*doc, path, render, &error)) throw ScriptError(error);
       result.written.push_back(path);
     }

@@ -1,6 +1,8 @@
 #include "tables/loa_parser.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -13,90 +15,180 @@ namespace {
 
 constexpr char kCtrlZ = '\x1A';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+// What a byte means where a cell may start. Everything not listed is an ordinary character.
+enum ByteClass : std::uint8_t { kPlain, kBlank, kNewline, kSlash, kQuote, kZero, kEndOfFile };
 
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> c{};
+  for (const char b : {' ', '\t', '\r', '\v', '\f'}) c[static_cast<unsigned char>(b)] = kBlank;
+  c['\n'] = kNewline;
+  c['/'] = kSlash;
+  c['"'] = kQuote;
+  c[0] = kZero;
+  c[static_cast<unsigned char>(kCtrlZ)] = kEndOfFile;
+  return c;
+}();
+
+// Bytes that stop a bare cell (a slash only when a comment starts there) and a quoted one.
+constexpr std::array<bool, 256> kBareStops = [] {
+  std::array<bool, 256> s{};
+  for (int b = 0; b < 256; ++b) s[b] = kClasses[b] != kPlain && kClasses[b] != kQuote;
+  return s;
+}();
+constexpr std::array<bool, 256> kQuotedStops = [] {
+  std::array<bool, 256> s{};
+  for (const char b : {'"', '\n', '\0', kCtrlZ}) s[static_cast<unsigned char>(b)] = true;
+  return s;
+}();
+
+inline unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
+
+// One pass over the bytes with table look-ups. The cells' texts are moved to the front of the
+// buffer they were read from (a cell never grows, so writing never overtakes reading).
 class Parser {
  public:
-  explicit Parser(std::string_view in) : in_(in) {}
+  explicit Parser(std::string bytes) : text_(std::move(bytes)) {
+    p_ = text_.data();
+    end_ = p_ + text_.size();
+    out_ = text_.data();
+    // No table has more cells than half its bytes (a cell and its separator): reserved once, and
+    // pages never written are never touched.
+    cellEnds_.reserve(text_.size() / 2 + 1);
+  }
 
   std::shared_ptr<const Table> Run(LoaError* error) {
-    if (in_.size() >= std::numeric_limits<std::uint32_t>::max()) return Fail(error, 1, "file too large");
-    std::size_t i = 0;
-    while (i < in_.size()) {
-      const char c = in_[i];
-      if (c == kCtrlZ) break;
-      if (c == '\n') {
-        EndLine();
-        ++i;
-      } else if (IsBlank(c)) {
-        ++i;
-      } else if (c == '\0') {
-        return Fail(error, line_, "zero byte in the text");
-      } else if (StartsComment(i, '*')) {
-        const int opened = line_;
-        i += 2;
-        for (;;) {
-          if (i >= in_.size() || in_[i] == kCtrlZ) return Fail(error, opened, "unterminated comment");
-          if (in_[i] == '*' && i + 1 < in_.size() && in_[i + 1] == '/') {
-            i += 2;
-            break;
+    if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) return Fail(error, 1, "file too large");
+    while (p_ < end_) {
+      switch (kClasses[Byte(p_)]) {
+        case kNewline:
+          EndLine();
+          ++p_;
+          break;
+        case kBlank:
+          ++p_;
+          break;
+        case kEndOfFile:
+          p_ = end_;
+          break;
+        case kZero:
+          return Fail(error, line_, "zero byte in the text");
+        case kSlash:
+          if (StartsComment('*')) {
+            if (!SkipBlockComment()) return Fail(error, failLine_, "unterminated comment");
+          } else if (StartsComment('/')) {
+            SkipLineComment();
+          } else if (!BareCell()) {
+            return Fail(error, line_, "zero byte in the text");
           }
-          if (in_[i] == '\n') EndLine();
-          ++i;
-        }
-      } else if (StartsComment(i, '/')) {
-        while (i < in_.size() && in_[i] != '\n' && in_[i] != kCtrlZ) ++i;
-      } else if (c == '"') {
-        const int opened = line_;
-        const auto start = static_cast<std::uint32_t>(text_.size());
-        ++i;
-        for (;;) {
-          if (i >= in_.size() || in_[i] == '\n' || in_[i] == kCtrlZ)
-            return Fail(error, opened, "unterminated quote");
-          if (in_[i] == '\0') return Fail(error, line_, "zero byte in the text");
-          if (in_[i] == '"') {
-            if (i + 1 < in_.size() && in_[i + 1] == '"') {
-              text_.push_back('"');
-              i += 2;
-              continue;
-            }
-            ++i;
-            break;
-          }
-          text_.push_back(in_[i++]);
-        }
-        if (i < in_.size() && !IsBlank(in_[i]) && in_[i] != '\n' && in_[i] != kCtrlZ &&
-            !StartsComment(i, '*') && !StartsComment(i, '/'))
-          return Fail(error, line_, "text after a closing quote");
-        AddCell(start);
-      } else {
-        const auto start = static_cast<std::uint32_t>(text_.size());
-        while (i < in_.size() && !IsBlank(in_[i]) && in_[i] != '\n' && in_[i] != kCtrlZ &&
-               !StartsComment(i, '*') && !StartsComment(i, '/')) {
-          if (in_[i] == '\0') return Fail(error, line_, "zero byte in the text");
-          text_.push_back(in_[i++]);
-        }
-        AddCell(start);
+          break;
+        case kQuote:
+          if (!QuotedCell(error)) return nullptr;
+          break;
+        default:
+          if (!BareCell()) return Fail(error, line_, "zero byte in the text");
+          break;
       }
     }
     EndLine();
-    return std::make_shared<const Table>(std::move(text_), std::move(cells_), std::move(rows_));
+    text_.resize(static_cast<std::size_t>(out_ - text_.data()));
+    return std::make_shared<const Table>(std::move(text_), std::move(cellEnds_), std::move(rows_));
   }
 
  private:
-  bool StartsComment(std::size_t i, char second) const {
-    return in_[i] == '/' && i + 1 < in_.size() && in_[i + 1] == second;
+  // A comment starts at p_ (a slash) when the next byte is `second`.
+  bool StartsComment(char second) const { return p_ + 1 < end_ && p_[1] == second; }
+
+  // Line ends inside still end records; a Ctrl-Z inside leaves the comment open.
+  bool SkipBlockComment() {
+    failLine_ = line_;
+    p_ += 2;
+    for (; p_ < end_; ++p_) {
+      const char c = *p_;
+      if (c == '*' && p_ + 1 < end_ && p_[1] == '/') {
+        p_ += 2;
+        return true;
+      }
+      if (c == '\n') EndLine();
+      if (c == kCtrlZ) return false;
+    }
+    return false;
   }
 
-  void AddCell(std::uint32_t start) {
+  void SkipLineComment() {
+    while (p_ < end_ && *p_ != '\n' && *p_ != kCtrlZ) ++p_;
+  }
+
+  // A cell up to a blank, a line end, Ctrl-Z or a comment; false at a zero byte.
+  bool BareCell() {
+    const char* start = p_;
+    for (;;) {
+      while (p_ < end_ && !kBareStops[Byte(p_)]) ++p_;
+      if (p_ < end_ && *p_ == '/' && !StartsComment('*') && !StartsComment('/')) {
+        ++p_;
+        continue;
+      }
+      break;
+    }
+    if (p_ < end_ && *p_ == '\0') return false;
+    Keep(start, p_);
+    AddCell();
+    return true;
+  }
+
+  // From the opening quote to the closing one; a doubled quote inside stands for one.
+  bool QuotedCell(LoaError* error) {
+    const int opened = line_;
+    ++p_;
+    for (;;) {
+      const char* run = p_;
+      while (p_ < end_ && !kQuotedStops[Byte(p_)]) ++p_;
+      Keep(run, p_);
+      if (p_ == end_ || *p_ == '\n' || *p_ == kCtrlZ) {
+        Fail(error, opened, "unterminated quote");
+        return false;
+      }
+      if (*p_ == '\0') {
+        Fail(error, line_, "zero byte in the text");
+        return false;
+      }
+      if (p_ + 1 < end_ && p_[1] == '"') {
+        *out_++ = '"';
+        p_ += 2;
+        continue;
+      }
+      ++p_;
+      break;
+    }
+    if (p_ < end_) {
+      const std::uint8_t next = kClasses[Byte(p_)];
+      const bool ends = next == kBlank || next == kNewline || next == kEndOfFile ||
+                        (next == kSlash && (StartsComment('*') || StartsComment('/')));
+      if (!ends) {
+        Fail(error, line_, "text after a closing quote");
+        return false;
+      }
+    }
+    AddCell();
+    return true;
+  }
+
+  // Moves the bytes [from, to) of the input to the end of the kept text.
+  void Keep(const char* from, const char* to) {
+    const auto n = static_cast<std::size_t>(to - from);
+    if (out_ != from) std::memmove(out_, from, n);
+    out_ += n;
+  }
+
+  // The cell ends where the kept text ends now.
+  void AddCell() {
     if (rowCells_ == 0) rowLine_ = line_;
-    cells_.push_back({start, static_cast<std::uint32_t>(text_.size()) - start});
+    cellEnds_.push_back(static_cast<std::uint32_t>(out_ - text_.data()));
     ++rowCells_;
   }
 
   void EndLine() {
     if (rowCells_ > 0) {
-      rows_.push_back({static_cast<std::uint32_t>(cells_.size()) - rowCells_, rowCells_,
+      rows_.push_back({static_cast<std::uint32_t>(cellEnds_.size()) - rowCells_, rowCells_,
                        static_cast<std::uint32_t>(rowLine_)});
       rowCells_ = 0;
     }
@@ -108,19 +200,26 @@ class Parser {
     return nullptr;
   }
 
-  std::string_view in_;
   std::string text_;
-  std::vector<Table::CellSpan> cells_;
+  const char* p_ = nullptr;
+  const char* end_ = nullptr;
+  char* out_ = nullptr;
+  std::vector<std::uint32_t> cellEnds_;
   std::vector<Table::Row> rows_;
   std::uint32_t rowCells_ = 0;
   int rowLine_ = 1;
   int line_ = 1;
+  int failLine_ = 1;
 };
 
 }  // namespace
 
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error) {
-  return Parser(bytes).Run(error);
+  return Parser(std::string(bytes)).Run(error);
+}
+
+std::shared_ptr<const Table> ParseLoaOwned(std::string bytes, LoaError* error) {
+  return Parser(std::move(bytes)).Run(error);
 }
 
 }  // namespace tables

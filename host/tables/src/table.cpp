@@ -6,14 +6,15 @@
 
 namespace tables {
 
-Table::Table(std::string text, std::vector<CellSpan> cells, std::vector<Row> rows)
-    : text_(std::move(text)), cells_(std::move(cells)), rows_(std::move(rows)) {}
+Table::Table(std::string text, std::vector<std::uint32_t> cellEnds, std::vector<Row> rows)
+    : text_(std::move(text)), cellEnds_(std::move(cellEnds)), rows_(std::move(rows)) {}
 
 std::string_view Table::Cell(std::size_t row, std::size_t column) const {
   const Row& r = rows_[row];
   if (column >= r.cellCount) return {};
-  const CellSpan& c = cells_[r.firstCell + column];
-  return std::string_view(text_).substr(c.offset, c.length);
+  const std::size_t cell = r.firstCell + column;
+  const std::uint32_t start = cell == 0 ? 0 : cellEnds_[cell - 1];
+  return std::string_view(text_.data() + start, cellEnds_[cell] - start);
 }
 
 std::string Table::CellUtf8(std::size_t row, std::size_t column) const {

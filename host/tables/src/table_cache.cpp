@@ -1,10 +1,11 @@
 #include "tables/table_cache.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "tables/loa_parser.h"
 
@@ -36,6 +37,24 @@ bool StampOf(const std::string& path, Stamp& out, std::string* error) {
   return true;
 }
 
+// Reads in large blocks: the size is only a hint, as the file may grow or shrink meanwhile.
+bool ReadAll(std::ifstream& in, std::uintmax_t expected, std::string& out) {
+  constexpr std::size_t kMinBlock = 64 * 1024;
+  std::size_t used = 0;
+  std::size_t block = static_cast<std::size_t>(expected) + 1;
+  for (;;) {
+    block = std::max(block, kMinBlock);
+    out.resize(used + block);
+    in.read(out.data() + used, static_cast<std::streamsize>(block));
+    used += static_cast<std::size_t>(in.gcount());
+    if (in.bad()) return false;
+    if (!in) break;  // end of file reached
+    block = used;
+  }
+  out.resize(used);
+  return true;
+}
+
 }  // namespace
 
 TableCache& TableCache::Shared() {
@@ -61,13 +80,13 @@ std::shared_ptr<const Table> TableCache::Load(const std::string& path, std::stri
     if (error) *error = path + ": cannot be opened";
     return nullptr;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  std::string bytes;
+  if (!ReadAll(in, stamp.size, bytes)) {
     if (error) *error = path + ": cannot be read";
     return nullptr;
   }
   LoaError parseError;
-  std::shared_ptr<const Table> table = ParseLoa(bytes, &parseError);
+  std::shared_ptr<const Table> table = ParseLoaOwned(std::move(bytes), &parseError);
   if (!table) {
     if (error) *error = path + ": " + parseError.Text();
     return nullptr;

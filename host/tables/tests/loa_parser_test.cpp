@@ -57,6 +57,51 @@ TEST(LoaParser, Quirks) {
   for (const auto& c : cases) EXPECT_EQ(Parse(c.text), c.rows) << c.what;
 }
 
+// Edges where a parser that scans in runs and gathers cell texts in place could slip.
+TEST(LoaParser, RunsAndInPlaceTextsKeepEveryCell) {
+  const std::vector<QuirkCase> cases = {
+      {"comment markers right after an opening quote", "\"//x\" \"/*y*/\" z\n", {{"//x", "/*y*/", "z"}}},
+      {"quoted cell closes the line", "1 \"a b\"\n2\n", {{"1", "a b"}, {"2"}}},
+      {"quoted cell closes a CRLF line", "1 \"a\"\r\n2\r\n", {{"1", "a"}, {"2"}}},
+      {"bare cell ends in a quote", "a\" 5\"\n", {{"a\"", "5\""}}},
+      {"quoted cell ends the file", "1 \"a b\"", {{"1", "a b"}}},
+      {"empty text ends the file", "1 \"\"", {{"1", ""}}},
+      {"line comment ends the file", "1 2 // end", {{"1", "2"}}},
+      {"block comment ends the file", "1 2 /* end */", {{"1", "2"}}},
+      {"slash ends the file", "1 a/", {{"1", "a/"}}},
+      {"CR without LF is a blank", "1\r2 3\r\n4\n", {{"1", "2", "3"}, {"4"}}},
+      {"tabs only between cells", "\t1\t\t\"a\tb\"\t2\t\n", {{"1", "a\tb", "2"}}},
+      {"doubled quotes shift the cells after them",
+       "\"a\"\"b\" c \"d\"\"\"\"e\" f \"\"\"\"\"\" g\nh \"\"\"x\"\"\"\n",
+       {{"a\"b", "c", "d\"\"e", "f", "\"\"", "g"}, {"h", "\"x\""}}},
+      {"cells around comments keep their bytes", "ab/*c*/de//f\ngh /* i\n */ jk\n",
+       {{"ab", "de"}, {"gh"}, {"jk"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.text), c.rows) << c.what;
+}
+
+// A large table read in runs: every row and cell where it belongs, the last line without a newline.
+TEST(LoaParser, LargeTableKeepsEveryCell) {
+  std::string text = "/* head */\r\n";
+  for (int r = 0; r < 5000; ++r) {
+    text += std::to_string(r) + "\t\"n \"\"" + std::to_string(r) + "\"\"\" x" + std::to_string(r % 7);
+    text += r % 9 == 0 ? " // c\r\n" : "\r\n";
+  }
+  text += "last";
+  tables::LoaError error;
+  auto t = tables::ParseLoa(text, &error);
+  ASSERT_TRUE(t) << error.Text();
+  ASSERT_EQ(t->RowCount(), 5001u);
+  for (std::size_t r = 0; r < 5000; ++r) {
+    ASSERT_EQ(t->CellCount(r), 3u) << r;
+    EXPECT_EQ(t->Cell(r, 0), std::to_string(r));
+    EXPECT_EQ(t->Cell(r, 1), "n \"" + std::to_string(r) + "\"");
+    EXPECT_EQ(t->Cell(r, 2), "x" + std::to_string(r % 7));
+    EXPECT_EQ(t->LineOf(r), static_cast<int>(r) + 2);
+  }
+  EXPECT_EQ(t->Cell(5000, 0), "last");
+}
+
 TEST(LoaParser, KeepsWindows1251BytesAndLines) {
   const std::string text = "/* head */\n\n" + platform::ToCp1251("Ст3сп \"Сталь 20\"") + "\r\n";
   tables::LoaError error;
@@ -84,6 +129,28 @@ TEST(LoaParser, DamagedFilesGiveTheLineOfTheFault) {
       {"\"a\"b\n", 1, "text after a closing quote"},
       {std::string("1\n2 3\0 4\n", 9), 2, "zero byte in the text"},
       {"/* closed by Ctrl-Z \x1A */", 1, "unterminated comment"},
+  };
+  for (const auto& c : cases) {
+    tables::LoaError error;
+    EXPECT_EQ(tables::ParseLoa(c.text, &error), nullptr) << c.text;
+    EXPECT_EQ(error.line, c.line) << c.text;
+    EXPECT_EQ(error.message, c.message) << c.text;
+  }
+}
+
+TEST(LoaParser, DamageInsideQuotesAndRuns) {
+  struct Case {
+    std::string text;
+    int line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {std::string("1\n\"a\0b\"\n", 9), 2, "zero byte in the text"},
+      {std::string("1\n\nab/\0\n", 9), 3, "zero byte in the text"},
+      {"1\n\"a\"/x\n", 2, "text after a closing quote"},
+      {"1\n\"a\"/", 2, "text after a closing quote"},
+      {"1\n\"a\x1A\"\n", 2, "unterminated quote"},
+      {"1\n\"a\"\"\n", 2, "unterminated quote"},
   };
   for (const auto& c : cases) {
     tables::LoaError error;

@@ -12,7 +12,7 @@
 #include "core/config.h"
 #include "core/library_dir.h"
 #include "core/module_state.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
@@ -35,7 +35,7 @@ class ThingTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "sys");
     platform::SetFolder(3, (folder_ / "sys").string());
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
     ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
@@ -48,7 +48,7 @@ class ThingTest : public ::testing::Test {
     SetLibraryDirForTests("");
     ui::TheDriver().SetTraceSink(nullptr);
     ui::TheDriver().Reset();
-    host::State::Get().Reset();
+    host::inspect::Reset();
     platform::SetFolder(3, "");
     std::filesystem::remove_all(folder_);
   }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "caller_materials.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "library_test.h"
 
 namespace rizizi::testing {
@@ -31,7 +31,7 @@ class BranchPipeTest : public LibraryTest {
   bool Failed() const { return ui::TheDriver().Failed(); }
   std::string Failure() const { return ui::TheDriver().Failure(); }
 
-  static host::Document& Doc() { return *host::State::Get().Active(); }
+  static const host::Document& Doc() { return *host::inspect::ActiveDocument(); }
   static const host::View* ViewNamed(const std::string& name) {
     for (const auto& v : Doc().views) {
       if (v.name == name) return &v;
@@ -42,7 +42,7 @@ class BranchPipeTest : public LibraryTest {
   template <typename T>
   static std::vector<const T*> In(const host::View* view) {
     std::vector<const T*> out;
-    const dt::reference ref = view ? view->ref : 0;
+    const host::ViewRef ref = view ? view->ref : host::ViewRef{};
     for (const auto& o : Doc().objects) {
       if (o.view == ref && std::holds_alternative<T>(o.data)) out.push_back(&std::get<T>(o.data));
     }
@@ -51,7 +51,7 @@ class BranchPipeTest : public LibraryTest {
   template <typename T>
   static std::vector<const host::Object*> ObjectsIn(const host::View* view) {
     std::vector<const host::Object*> out;
-    const dt::reference ref = view ? view->ref : 0;
+    const host::ViewRef ref = view ? view->ref : host::ViewRef{};
     for (const auto& o : Doc().objects) {
       if (o.view == ref && std::holds_alternative<T>(o.data)) out.push_back(&o);
     }

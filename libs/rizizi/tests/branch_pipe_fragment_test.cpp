@@ -29,18 +29,18 @@ void DrawInFragment(int views, double T::*mass) {
   EXPECT_EQ(draft->buildable, 1);
   EXPECT_EQ(draft->scale, 1);
   EXPECT_EQ((*draft).*mass, 0);
-  const host::Document& doc = *host::State::Get().Active();
+  const host::Document& doc = *host::inspect::ActiveDocument();
   int made = 0, parts = 0;
   for (const auto& o : doc.objects) {
-    made += o.type == dt::MACRO_OBJ && o.owner == 0;
-    parts += o.owner != 0;
+    made += o.type == dt::MACRO_OBJ && !o.owner;
+    parts += o.owner ? 1 : 0;
   }
   EXPECT_EQ(made, views);
   EXPECT_GT(parts, 10);
   // Drawing again replaces what was drawn.
   const std::size_t count = doc.objects.size();
   ASSERT_TRUE(draft->Draw());
-  EXPECT_EQ(host::State::Get().Active()->objects.size(), count);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), count);
 }
 
 TEST_F(Fragments, EveryBranchPipeDrawsItsViews) {

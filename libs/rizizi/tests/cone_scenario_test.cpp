@@ -54,8 +54,8 @@ TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
   EXPECT_NEAR(arcs[0]->r - arcs[1]->r, std::hypot(750.0, 3000.0), 1e-3);
   // The mass of the annular sector in the title block.
   const double area = Rad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
-  EXPECT_EQ(Doc().stamp[5], MassText(5 * area * 7.85e-6));
-  EXPECT_EQ(Doc().stamp[8], "1");
+  EXPECT_EQ(Stamp(5), MassText(5 * area * 7.85e-6));
+  EXPECT_EQ(Stamp(8), "1");
   EXPECT_EQ(Doc().stamp.count(2), 0u);
   // Without curve dimensions: the two chords, no chain.
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kLinear).size(), 5u);

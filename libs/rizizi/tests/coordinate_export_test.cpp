@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "export/coordinate_export.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/numtext.h"
 #include "test_support.h"

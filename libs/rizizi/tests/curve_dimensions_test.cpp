@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/curve_dimensions.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "test_support.h"
 
@@ -15,7 +15,7 @@ class CurveDimensions : public testing::FragmentTest {
  protected:
   static std::vector<host::DimensionData> Dims(int orientation) {
     std::vector<host::DimensionData> out;
-    for (const auto& o : host::State::Get().Active()->objects) {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
       if (const auto* d = std::get_if<host::DimensionData>(&o.data); d && d->orientation == orientation)
         out.push_back(*d);
     }

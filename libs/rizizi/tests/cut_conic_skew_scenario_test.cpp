@@ -41,7 +41,7 @@ TEST_F(SkewCone, DefaultsDrawThreeViewsWithTheirCurves) {
   int vertical = 0;
   for (const auto* d : Dims(ViewNamed("Развертка"), host::DimKind::kLinear)) vertical += d->orientation == 1;
   EXPECT_GT(vertical, 5);
-  EXPECT_FALSE(Doc().stamp[5].empty());
+  EXPECT_FALSE(Stamp(5).empty());
   // The cut heights of the main view.
   std::vector<double> heights;
   for (const auto* d : Dims(ViewNamed("Главный вид"), host::DimKind::kLinear)) {

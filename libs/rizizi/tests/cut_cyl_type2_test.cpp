@@ -192,7 +192,7 @@ TEST_F(CylinderType2, NoDensityNoMass) {
   RunOnSheet(11, json::array({{{"type", "pEdit_g"}, {"text", "0"}}}));
   ASSERT_FALSE(Failed()) << Failure();
   EXPECT_EQ(Doc().stamp.count(5), 0u);
-  EXPECT_EQ(Doc().stamp[2], "");
+  EXPECT_EQ(Stamp(2), "");
 }
 
 }  // namespace

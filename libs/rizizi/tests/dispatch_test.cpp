@@ -12,7 +12,7 @@
 #include "base/command_table.h"
 #include "base/resource_ids.h"
 #include "cylinder/cut_cyl.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "base/library_config.h"
 #include "library_loader.h"
@@ -39,7 +39,7 @@ class Dispatch : public testing::HostTest {
     ui::TheDriver().Load(steps);
     library_->Run(command);
   }
-  static host::Document& Doc() { return *host::State::Get().Active(); }
+  static const host::Document& Doc() { return *host::inspect::ActiveDocument(); }
   static int ViewsNamed(const std::string& name) {
     int n = 0;
     for (const auto& v : Doc().views) n += v.name == name ? 1 : 0;
@@ -63,12 +63,12 @@ class Dispatch : public testing::HostTest {
 
 TEST_F(Dispatch, UnknownCommandGoesThroughTheDocumentStepAndDrawsNothing) {
   Run(55, json::array());
-  ASSERT_EQ(host::State::Get().documents.size(), 1u);  // a document was created
+  ASSERT_EQ(host::inspect::OpenDocuments().size(), 1u);  // a document was created
   EXPECT_TRUE(Doc().objects.empty());
   EXPECT_FALSE(platform::FileExists(Sys("Rizizi.cfg")));
   Run(55, json::array({{{"form", "TDialCreateDoc"}}, {{"click", "ButtonNo"}}}));
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  EXPECT_EQ(host::State::Get().documents.size(), 1u);
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), 1u);
 }
 
 TEST_F(Dispatch, NewDocumentFromTheConfiguredFormatOrFromTheHostSettings) {
@@ -100,7 +100,7 @@ TEST_F(Dispatch, NewDocumentFromTheConfiguredFormatOrFromTheHostSettings) {
   const std::int32_t style = Doc().sheet.styleNumber;
   EXPECT_EQ(style, 2);
   // Without sheet settings of the host (a fragment is active): A3, style 1, orientation 1.
-  host::State::Get().Reset();
+  host::inspect::Reset();
   dt::DocumentRecord fragment;
   dt::ZeroRecord(fragment);
   fragment.type = dt::kDocFragment;
@@ -173,14 +173,14 @@ TEST_F(Dispatch, StoredParametersOutOfTheFormsRangesGiveTheDefaults) {
 
 TEST_F(Dispatch, DensityZeroLeavesTheMassCellAlone) {
   NewSheet();
-  Doc().stamp[5] = "old";
+  ASSERT_TRUE(dt::OpenStamp() && dt::StampColumn(5) && dt::StampText("old") && dt::CloseStamp());
   Run(3, json::array({{{"click", "ButtonNo"}},
                       {{"choose", "pPageControl"}, {"item", "Материал"}},
                       {{"type", "pEdit_g"}, {"text", "0"}},
                       {{"click", "pButtonOk"}}}));
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  EXPECT_EQ(Doc().stamp[5], "old");
-  EXPECT_EQ(Doc().stamp[6], "1:20");
+  EXPECT_EQ(Stamp(5), "old");
+  EXPECT_EQ(Stamp(6), "1:20");
 }
 
 TEST_F(Dispatch, EnterMovesToOkAndNeverCloses) {
@@ -218,7 +218,7 @@ TEST_F(Dispatch, TypedDesignationSurvivesARepaintWithTheDefaultMaterialInUse) {
                       {{"choose", "pPageControl"}, {"item", "Материал"}},
                       {{"click", "pButtonOk"}}}));
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  EXPECT_EQ(Doc().stamp[3], "Сталь 45");
+  EXPECT_EQ(Stamp(3), "Сталь 45");
   // No materials-server reference: no attribute is written.
   EXPECT_TRUE(Doc().attributes.empty());
 }
@@ -227,7 +227,7 @@ TEST_F(Dispatch, DefaultDesignationFollowsTheConfiguration) {
   WriteConfig([](LibraryConfig& c) { SetDesignation(c.material, "Сталь по умолчанию"); });
   NewSheet();
   Run(3, json::array({{{"click", "ButtonNo"}}, {{"click", "pButtonOk"}}}));
-  EXPECT_EQ(Doc().stamp[3], "Сталь по умолчанию");
+  EXPECT_EQ(Stamp(3), "Сталь по умолчанию");
 }
 
 TEST_F(Dispatch, ChecksKeepTheFormOpen) {
@@ -275,7 +275,7 @@ TEST_F(Dispatch, FormatButtonChangesTheSheetAndHelpFollowsThePage) {
   EXPECT_EQ(platform::HelpLog()[0].topic, "40");
   EXPECT_EQ(platform::HelpLog()[1].topic, "60");
   // On A2 the views fit at the next larger standard scale.
-  EXPECT_EQ(Doc().stamp[6], "1:15");
+  EXPECT_EQ(Stamp(6), "1:15");
 }
 
 TEST_F(Dispatch, SettingsFormTakesATypedDesignationAndTheFormat) {
@@ -291,7 +291,7 @@ TEST_F(Dispatch, SettingsFormTakesATypedDesignationAndTheFormat) {
   LibraryConfig saved(Sys("Rizizi.cfg"));
   EXPECT_EQ(Designation(saved.material), "Сталь 10");
   EXPECT_EQ(saved.format.type, dt::kDocSheetUser);
-  EXPECT_EQ(host::State::Get().documents.size(), 1u);  // the active sheet stays, no document was made
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), 1u);  // the active sheet stays, no document was made
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cylinder/cut_cyl.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "test_support.h"
 
@@ -14,19 +14,19 @@ class DraftInFragment : public testing::FragmentTest {};
 TEST_F(DraftInFragment, ViewsBecomeObjectsAndEraseClearsTheFragment) {
   CCutCyl pipe;
   ASSERT_TRUE(pipe.Draw());
-  const host::Document& doc = *host::State::Get().Active();
+  const host::Document& doc = *host::inspect::ActiveDocument();
   for (int v : {kMainView, kTopView, kDevelopmentView}) {
     ASSERT_NE(pipe.views[v], 0) << v;
     EXPECT_TRUE(dt::ExistObj(pipe.views[v]));
   }
   EXPECT_EQ(pipe.views[kLeftView], 0);
   int parts = 0;
-  for (const auto& o : doc.objects) parts += o.owner == pipe.views[kDevelopmentView] ? 1 : 0;
+  for (const auto& o : doc.objects) parts += o.owner.value() == pipe.views[kDevelopmentView] ? 1 : 0;
   EXPECT_GT(parts, 5);
   EXPECT_FALSE(doc.technicalDemand);
   EXPECT_TRUE(doc.stamp.empty());
   pipe.Erase(false);
-  EXPECT_TRUE(host::State::Get().Active()->objects.empty());
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
 }
 
 TEST_F(DraftInFragment, UnbuildableParametersAreReportedAfterTheViews) {

@@ -90,7 +90,7 @@ TEST_F(LeadConsCommand, OkDrawsEachPartIntoItsOwnDocument) {
                       {{"click", "pButtonOk"}}}));
   const auto docs = Documents();
   ASSERT_EQ(docs.size(), 3u);
-  EXPECT_EQ(docs[0]->ref, sheet);
+  EXPECT_EQ(docs[0]->ref.value(), sheet);
   // Each document holds one part: its three views, the title block and one development curve per
   // half-sector, two (mirrored) for the sector.
   const int expectedCurves[] = {1, 1, 2};
@@ -105,7 +105,7 @@ TEST_F(LeadConsCommand, OkDrawsEachPartIntoItsOwnDocument) {
     EXPECT_EQ(doc.stamp.at(8), "1") << i;
   }
   // The last part drawn is the sector, so the command stores detail 3.
-  EXPECT_EQ(host::State::Get().active, docs[2]->ref);
+  EXPECT_EQ(dt::ActiveDocument(), docs[2]->ref.value());
 }
 
 TEST_F(LeadConsCommand, AUsersViewNamedLikeOursSurvivesDrawingIntoTheUsersSheet) {
@@ -148,8 +148,8 @@ TEST_F(LeadConsCommand, CancelLeavesNoDocumentBehind) {
                       {{"click", "pButtonCancel"}}}));
   const auto docs = Documents();
   ASSERT_EQ(docs.size(), 1u);
-  EXPECT_EQ(docs[0]->ref, sheet);
-  EXPECT_EQ(host::State::Get().active, sheet);
+  EXPECT_EQ(docs[0]->ref.value(), sheet);
+  EXPECT_EQ(dt::ActiveDocument(), sheet);
   EXPECT_TRUE(docs[0]->objects.empty());
 }
 

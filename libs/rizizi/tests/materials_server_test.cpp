@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/draft.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "library_loader.h"
 #include "platform/codepage.h"
@@ -78,7 +78,7 @@ TEST_F(MaterialsServer, SortamentWithSizesFillsDensityThicknessAndDesignation) {
   EXPECT_EQ(Reference(block.material), "sortamentex:list20-8");
   EXPECT_EQ(block.material.source, kSourceSortamentSize);
   // OK wrote the chosen item into the document's material attribute.
-  const auto& attributes = host::State::Get().Active()->attributes;
+  const auto& attributes = host::inspect::ActiveDocument()->attributes;
   ASSERT_EQ(attributes.size(), 1u);
   EXPECT_EQ(attributes[0].key, kMaterialAttrKey);
   EXPECT_EQ(attributes[0].rows[0][0], "sortamentex:list20-8");
@@ -107,7 +107,7 @@ TEST_F(MaterialsServer, WithoutServerTheMenuItemSays4009AndThePreviewAsksForText
                    {{"click", "pButtonOk"}}}));
   const DraftBlock block = Stored();
   EXPECT_EQ(Designation(block.material), "Сталь 09Г2С");
-  EXPECT_EQ(host::State::Get().Active()->stamp[3], "Сталь 09Г2С");
+  EXPECT_EQ(Stamp(3), "Сталь 09Г2С");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "caller_materials.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"
 #include "base/run_command.h"
@@ -26,11 +26,7 @@ class CommandTest : public TracedTest {
     RunCommand(command, record);
   }
 
-  static std::vector<host::Document*> Documents() {
-    std::vector<host::Document*> out;
-    for (auto& [ref, doc] : host::State::Get().documents) out.push_back(doc.get());
-    return out;
-  }
+  static std::vector<const host::Document*> Documents() { return host::inspect::OpenDocuments(); }
   static const host::View* ViewNamed(const host::Document& doc, const std::string& name) {
     for (const auto& v : doc.views) {
       if (v.name == name) return &v;

@@ -15,7 +15,7 @@
 #include "caller_materials.h"
 #include "base/draft.h"
 #include "base/external_records.h"
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "library_test.h"
 #include "platform/codepage.h"
@@ -37,7 +37,7 @@ class Scenario : public testing::LibraryTest {
     library_->Run(command);
   }
 
-  static host::Document& Doc() { return *host::State::Get().Active(); }
+  static const host::Document& Doc() { return *host::inspect::ActiveDocument(); }
   static const host::View* ViewNamed(const std::string& name, int* count = nullptr) {
     const host::View* found = nullptr;
     int n = 0;
@@ -103,7 +103,7 @@ TEST_F(Scenario, SettingsWithoutDocumentUseAHiddenDocumentThatIsClosedAfterwards
                         {{"click", "pButtonOk"}}}));
   (void)hiddenSeen;
   EXPECT_TRUE(Traced("TConfigDlg"));
-  EXPECT_TRUE(host::State::Get().documents.empty());
+  EXPECT_TRUE(host::inspect::OpenDocuments().empty());
   std::vector<std::uint8_t> file;
   ASSERT_TRUE(platform::ReadFile(Sys("Rizizi.cfg"), file));
   std::int32_t mode = 0;
@@ -132,23 +132,23 @@ TEST_F(Scenario, NoOnASheetDrawsIntoIt) {
   const dt::reference sheet = NewSheet();
   Run(3, json::array({{{"form", "TDialCreateDoc"}}, {{"click", "ButtonNo"}}, {{"form", "TCutCylDlg"}},
                       {{"click", "pButtonOk"}}}));
-  EXPECT_EQ(host::State::Get().active, sheet);
-  EXPECT_EQ(host::State::Get().documents.size(), 1u);
+  EXPECT_EQ(dt::ActiveDocument(), sheet);
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), 1u);
   EXPECT_NE(ViewNamed("Главный вид"), nullptr);
   EXPECT_NE(ViewNamed("Вид сверху"), nullptr);
   EXPECT_NE(ViewNamed("Развертка"), nullptr);
-  EXPECT_EQ(Doc().stamp[6], "1:20");
-  EXPECT_EQ(Doc().stamp[8], "1");
+  EXPECT_EQ(Stamp(6), "1:20");
+  EXPECT_EQ(Stamp(8), "1");
   // The mass: S 5, density 7.85, the development L x (h + a) with L = pi (1210 + 5), a = tan 15 * 610.
   const double L = std::numbers::pi * 1215, a = std::tan(15 * std::numbers::pi / 180) * 610;
   const double mass = 5 * L * (485 + a) * 7.85 * 1e-6;
-  EXPECT_EQ(Doc().stamp[5], MassText(mass)) << mass;
+  EXPECT_EQ(Stamp(5), MassText(mass)) << mass;
 }
 
 TEST_F(Scenario, ExportWithoutGraphicDocumentShows3003AndWritesNothing) {
   Run(2, json::array({{{"message", "OK"}, {"text", "Документ должен быть листом или фрагментом"}}}));
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  EXPECT_TRUE(host::State::Get().documents.empty());
+  EXPECT_TRUE(host::inspect::OpenDocuments().empty());
   EXPECT_FALSE(platform::FileExists(Sys("Rizizi.cfg")));
 }
 

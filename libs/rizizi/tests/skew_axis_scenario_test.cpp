@@ -40,9 +40,9 @@ TEST_F(SkewAxis, DefaultsDrawTheTriangulatedPattern) {
     EXPECT_NEAR(contours[0]->points[j].x, p.top[j].x, 1e-9);
     EXPECT_NEAR(contours[1]->points[j].y, p.bottom[j].y, 1e-9);
   }
-  EXPECT_FALSE(Doc().stamp[5].empty());
+  EXPECT_FALSE(Stamp(5).empty());
   ASSERT_EQ(Doc().stamp.count(2), 1u);
-  EXPECT_EQ(Doc().stamp[2], "");
+  EXPECT_EQ(Stamp(2), "");
   // B = 0: the pattern is symmetric and gets its axis; the opening angle is dimensioned.
   EXPECT_EQ(SegmentsOfStyle("Развертка", dt::kStyleAxis), 1);
   EXPECT_EQ(Dims(ViewNamed("Развертка"), host::DimKind::kAngular).size(), 1u);

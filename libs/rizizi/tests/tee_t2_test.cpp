@@ -149,7 +149,7 @@ TEST_F(TeeT2Command, OkDrawsTheRightBranchIntoASecondSheetAndTheLeftIntoTheFirst
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   const auto docs = Documents();
   ASSERT_EQ(docs.size(), 2u);
-  EXPECT_EQ(docs[0]->ref, sheet);
+  EXPECT_EQ(docs[0]->ref.value(), sheet);
   for (const host::Document* doc : docs) {
     for (const char* name : {"Главный вид", "Вид сверху", "Вид слева", "Развертка"}) {
       EXPECT_NE(ViewNamed(*doc, name), nullptr) << name;
@@ -157,7 +157,7 @@ TEST_F(TeeT2Command, OkDrawsTheRightBranchIntoASecondSheetAndTheLeftIntoTheFirst
     EXPECT_EQ(doc->views.size(), 5u);
     EXPECT_FALSE(doc->stamp.at(5).empty());
   }
-  EXPECT_EQ(host::State::Get().active, sheet);
+  EXPECT_EQ(dt::ActiveDocument(), sheet);
 }
 
 TEST_F(TeeT2Command, ARightBranchItsCheckRefusesKeepsTheFormOpen) {
@@ -215,7 +215,7 @@ TEST_F(TeeT2Command, ThePrecisionQuestionIsAskedOncePerBranchAndItsAnswerObeyed)
       ASSERT_EQ(Documents().size(), 2u);
       for (const host::Document* doc : Documents()) EXPECT_NE(ViewNamed(*doc, "Развертка"), nullptr);
     }
-    host::State::Get().Reset();
+    host::inspect::Reset();
   }
 }
 

@@ -146,7 +146,7 @@ TEST_F(TeeCommand, OkDrawsThePipeAndThenTheBranchIntoANewSheet) {
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   const auto docs = Documents();
   ASSERT_EQ(docs.size(), 2u);
-  EXPECT_EQ(docs[0]->ref, sheet);
+  EXPECT_EQ(docs[0]->ref.value(), sheet);
   // The pipe's development: 1300 long and pi 395 high, with the hole as two closing edges.
   const host::View* pipe = ViewNamed(*docs[0], "Развертка");
   ASSERT_NE(pipe, nullptr);
@@ -165,7 +165,7 @@ TEST_F(TeeCommand, OkDrawsThePipeAndThenTheBranchIntoANewSheet) {
     topEdge |= std::fabs(std::hypot(seg.b.x - seg.a.x, seg.b.y - seg.a.y) - std::numbers::pi * 295) < 1e-6;
   }
   EXPECT_TRUE(topEdge);
-  EXPECT_EQ(host::State::Get().active, docs[1]->ref);
+  EXPECT_EQ(dt::ActiveDocument(), docs[1]->ref.value());
 }
 
 // The unused angle step holds a value of its range and takes no focus: leaving the step count with Tab
@@ -196,7 +196,7 @@ TEST_F(TeeCommand, CancelAfterApplyingTheBranchLeavesNoSheetBehind) {
                       {{"click", "pButtonCancel"}}}));
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   ASSERT_EQ(Documents().size(), 1u);
-  EXPECT_EQ(host::State::Get().active, sheet);
+  EXPECT_EQ(dt::ActiveDocument(), sheet);
   EXPECT_TRUE(Documents()[0]->objects.empty());
 }
 

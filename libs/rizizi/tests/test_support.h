@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "library_boundary.h"
 #include "platform/paths.h"
@@ -26,7 +26,7 @@ class HostTest : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     platform::SetFolder(3, folder_.string());
-    host::State::Get().Reset();
+    host::inspect::Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
     host::TakeLibraryError();
@@ -35,7 +35,7 @@ class HostTest : public ::testing::Test {
     // Nothing the library let out may pass unseen.
     if (const auto error = host::TakeLibraryError()) ADD_FAILURE() << error->Message();
     ui::TheDriver().Reset();
-    host::State::Get().Reset();
+    host::inspect::Reset();
     platform::SetFolder(3, "");
     std::filesystem::remove_all(folder_);
   }
@@ -49,6 +49,11 @@ class HostTest : public ::testing::Test {
     r.sheet.styleNumber = 1;
     r.sheet.format.standard = {static_cast<std::uint8_t>(format), 1, 1};
     return dt::CreateDocument(r);
+  }
+  // A title block cell of the active document; empty when it was never filled.
+  static std::string Stamp(int cell) {
+    const host::Document* doc = host::inspect::ActiveDocument();
+    return doc ? dt::GetStampCell(doc->ref.value(), cell) : std::string();
   }
   static dt::reference NewFragment() {
     dt::DocumentRecord r;

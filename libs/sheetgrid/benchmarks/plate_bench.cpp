@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "sheetgrid.h"
@@ -17,7 +17,7 @@ std::string Folder() {
 }
 
 void NewFragment() {
-  host::State::Get().Reset();
+  host::inspect::Reset();
   dt::DocumentRecord r;
   dt::ZeroRecord(r);
   r.type = dt::kDocFragment;

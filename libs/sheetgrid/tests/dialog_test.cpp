@@ -175,7 +175,7 @@ TEST_F(Dialog, RedrawingAnEditedPlateReplacesItAndKeepsItsTypedPitch) {
   form->btnDrowTrubResh->Press();
   EXPECT_FALSE(dt::ExistObj(original));
   int plates = 0;
-  for (const auto& o : host::State::Get().Active()->objects) plates += o.type == dt::MACRO_OBJ;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) plates += o.type == dt::MACRO_OBJ;
   EXPECT_EQ(plates, 1);
   EXPECT_EQ(form->Plate()->Block.Pitch, 34);
   EXPECT_TRUE(Has(Circles(form->Plate()->PlateMacro, 12.7), 34, 0));
@@ -200,7 +200,7 @@ TEST_F(Library, IdentityAndOnlyCommand101) {
   for (unsigned command : {100u, 102u}) library->Run(command);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(ui::Screen().FormCount(), 0);
-  host::State::Get().Reset();
+  host::inspect::Reset();
   library->Run(101 | 0x10000u);
   EXPECT_TRUE(Shown("Документ не активизирован или не является листом/фрагментом"));
 }
@@ -227,8 +227,8 @@ TEST_F(Library, ExampleRunDrawsEditsLabelsAndReportsIntoTheOutputFolder) {
   ASSERT_TRUE(platform::ReadFile(report, bytes));
   std::filesystem::remove_all(out);
   dt::reference plateMacro = 0;
-  for (const auto& o : host::State::Get().Active()->objects) {
-    if (o.type == dt::MACRO_OBJ && dt::GetMacroParamSize(o.ref) == 159) plateMacro = o.ref;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.type == dt::MACRO_OBJ && dt::GetMacroParamSize(o.ref.value()) == 159) plateMacro = o.ref.value();
   }
   ASSERT_NE(plateMacro, 0);
   const PlateParams block = StoredBlock(plateMacro);

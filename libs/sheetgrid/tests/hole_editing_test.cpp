@@ -113,7 +113,7 @@ TEST_F(HoleEditing, FiveDeletedAndFiveAddedLeaveNoPlaceToAdd) {
   EXPECT_EQ(plate->Block.HolesNow, plate->Block.HolesLaidOut);
   EXPECT_FALSE(plate->CanAdd());
   EXPECT_EQ(Holes().size(), static_cast<std::size_t>(laidOut)) << "a second click on a hole adds nothing";
-  EXPECT_TRUE(host::State::Get().groups.empty()) << "no phantom group is left behind";
+  EXPECT_TRUE(host::inspect::Groups().empty()) << "no phantom group is left behind";
   EXPECT_EQ(plate->AddHoles(), 0);
   EXPECT_TRUE(Shown("Нет мест для добавления"));
 }

@@ -8,7 +8,7 @@ class HolePattern : public PlateTest {
   // The dimensions of the active document by kind.
   static std::vector<host::DimensionData> Dimensions(host::DimKind kind) {
     std::vector<host::DimensionData> out;
-    for (const auto& o : host::State::Get().Active()->objects) {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
       if (const auto* d = std::get_if<host::DimensionData>(&o.data); d && d->kind == kind) out.push_back(*d);
     }
     return out;
@@ -44,8 +44,8 @@ TEST_F(HolePattern, TriangularDetailHasItsFourHolesPitchAndSixtyDegrees) {
   EXPECT_EQ(diameter[0].text.suffix[0].text, "H11");
   ASSERT_EQ(diameter[0].text.below.size(), 1u);
   EXPECT_EQ(diameter[0].text.below[0].text, "0 отв.");
-  EXPECT_EQ(host::State::Get().Active()->views.size(), 1u) << "a fragment gets no view";
-  EXPECT_TRUE(host::State::Get().groups.empty());
+  EXPECT_EQ(host::inspect::ActiveDocument()->views.size(), 1u) << "a fragment gets no view";
+  EXPECT_TRUE(host::inspect::Groups().empty());
 }
 
 TEST_F(HolePattern, SquareDetailMeasuresThePitchAlongTheDiagonal) {
@@ -79,7 +79,7 @@ TEST_F(HolePattern, ASheetGetsAViewOfItsOwnAndAnyHoleCountFitsTheText) {
   plate->LaidOutText = "12345";
   Steps(R"([{"request":"cursor","value":{"pick":[100,100]}}])");
   ASSERT_EQ(plate->DrawHolePattern(), 1);
-  const auto& views = host::State::Get().Active()->views;
+  const auto& views = host::inspect::ActiveDocument()->views;
   ASSERT_EQ(views.size(), 2u);
   EXPECT_EQ(views[1].name, "Расположение отверстий");
   EXPECT_EQ(Dimensions(host::DimKind::kDiametral).at(0).text.below.at(0).text, "12345 отв.");
@@ -89,8 +89,8 @@ TEST_F(HolePattern, ACancelledPlaceLeavesNothingOfTheDetail) {
   auto plate = MakePlate("600", "25");
   Steps(R"([{"request":"cursor","cancel":true}])");
   ASSERT_EQ(plate->DrawHolePattern(), 1);
-  EXPECT_TRUE(host::State::Get().Active()->objects.empty());
-  EXPECT_TRUE(host::State::Get().groups.empty());
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
+  EXPECT_TRUE(host::inspect::Groups().empty());
 }
 
 }  // namespace

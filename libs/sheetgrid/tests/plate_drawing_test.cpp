@@ -134,10 +134,10 @@ TEST_F(PlateDrawing, LatticesOfOverlappingHolesAreRefusedBeforeDrawing) {
     auto plate = MakePlate("600", "25", c.triangular);
     plate->PitchText = c.pitch;
     plate->AngleText = c.angle;
-    const std::size_t before = host::State::Get().Active()->objects.size();
+    const std::size_t before = host::inspect::ActiveDocument()->objects.size();
     EXPECT_EQ(plate->DrawPlate(), 0);
     EXPECT_TRUE(Shown(c.message));
-    EXPECT_EQ(host::State::Get().Active()->objects.size(), before) << "nothing drawn";
+    EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before) << "nothing drawn";
     EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "no place asked";
   }
 }

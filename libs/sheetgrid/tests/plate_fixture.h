@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host_state.h"
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/object_reads.h"
 #include "hostapi/selection.h"
@@ -24,7 +24,7 @@ namespace sheetgrid::testing {
 class PlateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host::State::Get().Reset();
+    host::inspect::Reset();
     dt::ClearSelection();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);

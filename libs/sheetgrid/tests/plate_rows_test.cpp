@@ -42,7 +42,7 @@ TEST_F(PlateRows, LabelsEveryRowOnceTaggedWithThePlateNumber) {
   // Do 586 with rows 27.7 apart: rows from -277.1 to +277.1.
   EXPECT_EQ(leaders.size(), 21u);
   EXPECT_EQ(chords.size(), 21u);
-  const auto* leader = std::get_if<host::LeaderData>(&host::State::Get().FindObject(leaders[10])->data);
+  const auto* leader = std::get_if<host::LeaderData>(&host::inspect::FindObject(leaders[10])->data);
   ASSERT_NE(leader, nullptr);
   ASSERT_EQ(leader->onShelf.size(), 1u);
   EXPECT_EQ(leader->onShelf[0].items.at(0).text, "0 ряд - 17 отв.");
@@ -77,7 +77,7 @@ TEST_F(PlateRows, OnlyAReadableLabelHeightIsTaken) {
   ASSERT_EQ(plate->DrawRowLabels(), 1);
   const auto leaders = TopLevel(dt::LEADER_OBJ);
   ASSERT_FALSE(leaders.empty());
-  const auto* leader = std::get_if<host::LeaderData>(&host::State::Get().FindObject(leaders[0])->data);
+  const auto* leader = std::get_if<host::LeaderData>(&host::inspect::FindObject(leaders[0])->data);
   ASSERT_NE(leader, nullptr);
   EXPECT_DOUBLE_EQ(leader->onShelf.at(0).items.at(0).height, 2.5);
 }

@@ -27,5 +27,7 @@ struct LoaError {
 // Returns null and fills `error` for a damaged file: an unterminated comment or quote, text glued
 // to a closing quote, or a zero byte.
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error);
+// The same over bytes it takes over: the table keeps them (cell texts are gathered in place).
+std::shared_ptr<const Table> ParseLoaOwned(std::string bytes, LoaError* error);
 
 }  // namespace tables

@@ -14,19 +14,19 @@ class PackedRows;
 
 // A parsed table file: rows of text cells, each cell kept as the file's Windows-1251 bytes.
 // Immutable once built; shared between every connection to the same file.
+//
+// The cells' texts follow each other in one buffer without separators, so a cell is known by where
+// it ends: four bytes a cell, which keeps a large table small and quick to build.
 class Table {
  public:
-  struct CellSpan {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
   struct Row {
     std::uint32_t firstCell = 0;
     std::uint32_t cellCount = 0;
     std::uint32_t line = 0;  // 1-based line of the file, for messages
   };
 
-  Table(std::string text, std::vector<CellSpan> cells, std::vector<Row> rows);
+  // `cellEnds[i]` is the offset in `text` just past cell i; cell 0 starts at offset 0.
+  Table(std::string text, std::vector<std::uint32_t> cellEnds, std::vector<Row> rows);
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
 
@@ -44,7 +44,7 @@ class Table {
   friend class PackedRowsCache;
 
   std::string text_;
-  std::vector<CellSpan> cells_;
+  std::vector<std::uint32_t> cellEnds_;
   std::vector<Row> rows_;
 
   // Records already converted for a layout and column list; connections that declare the

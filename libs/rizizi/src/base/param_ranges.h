@@ -27,7 +27,9 @@ inline constexpr Range kUserKRange{0.1, 0.5};
 inline constexpr Range kBuildStepsRange{1, 1000};
 inline constexpr Range kDimensionStepsRange{1, 1000};
 inline constexpr Range kQuarterStepsRange{1, 250};
-inline constexpr Range kSectorsRange{1, 20};
+// An elbow's sector count: its form refuses a count it cannot build with a message at OK (a caller's
+// 50 sectors shows it); far past that a record is no elbow.
+inline constexpr Range kSectorsRange{0, 1000};
 inline constexpr Range kChainCountRange{0, 1000};  // dimensions of a chain (0: none)
 
 // NaN is in no range.

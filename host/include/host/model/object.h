@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/refs.h"
 #include "hostapi/annotation.h"
 #include "hostapi/types.h"
 
@@ -165,11 +166,11 @@ using Payload = std::variant<SegmentData, CircleData, ArcData, EllipseData, Curv
                              TextData, HatchData, DimensionData, LeaderData, SignData, MacroData>;
 
 struct Object {
-  dt::reference ref = 0;
-  int type = 0;          // dt::ObjectTypeCode
-  int style = 1;         // line style
-  dt::reference view = 0;   // the sheet view holding the object (0 = the system view)
-  dt::reference owner = 0;  // macro object this is a part of, 0 for a top-level object
+  ObjectRef ref;
+  int type = 0;     // dt::ObjectTypeCode
+  int style = 1;    // line style
+  ViewRef view;     // the sheet view holding the object (none = the system view)
+  ObjectRef owner;  // macro object this is a part of, none for a top-level object
   int layer = 0;
   Payload data;
   bool operator==(const Object&) const = default;

@@ -6,14 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "host/model/object.h"
+#include "host/model/object_list.h"
+#include "host/refs.h"
 #include "hostapi/export.h"
 #include "hostapi/records.h"
-#include "model/object.h"
 
 namespace host {
 
 struct View {
-  dt::reference ref = 0;
+  ViewRef ref;
   int number = 0;  // 0 is the system view of every document
   double x = 0, y = 0;  // origin on the sheet
   double scale = 1;
@@ -23,8 +25,9 @@ struct View {
   bool operator==(const View&) const = default;
 };
 
+// The technical requirements of a sheet; libraries address them as an object of the sheet.
 struct TechnicalDemandData {
-  dt::reference ref = 0;
+  ObjectRef ref;
   std::vector<Line> lines;
   std::vector<std::pair<Pt, Pt>> placement;  // rectangles on the sheet, empty = above the title block
   bool operator==(const TechnicalDemandData&) const = default;
@@ -32,17 +35,19 @@ struct TechnicalDemandData {
 
 // A typed attribute: key, owner and a table of text cells.
 struct Attribute {
-  dt::reference ref = 0;
+  AttributeRef ref;
   std::int64_t key = 0;
-  dt::reference owner = 0;  // object, or 0 for the document
+  ObjectRef owner;  // object, or none for the document
   std::string typeLibrary;
   std::string password;  // the attribute's own password; empty = none
   std::vector<std::vector<std::string>> rows;
   bool operator==(const Attribute&) const = default;
 };
 
+// One document's content. Inside the host a document is changed through the model (host/src/model),
+// which keeps its index from reference to object; tests and the renderer read it as it is.
 struct DT_API Document {
-  dt::reference ref = 0;
+  DocumentRef ref;
   int type = 0;  // dt::kDocSheetStandard ...
   bool hidden = false;
   std::string path;  // file it was loaded from or saved to
@@ -50,15 +55,16 @@ struct DT_API Document {
   std::map<int, std::string> stamp;  // title block cells
   std::optional<TechnicalDemandData> technicalDemand;
   std::vector<View> views;  // views[0] is the system view
-  dt::reference currentView = 0;
-  std::vector<Object> objects;  // creation order
+  ViewRef currentView;
+  ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
   std::pair<double, double> SheetSize() const;
-  const View* FindView(dt::reference view) const;
-  const Object* Find(dt::reference object) const;
-  Object* Find(dt::reference object);
+  const View* FindView(ViewRef view) const;
+  View* FindView(ViewRef view);
+  const Attribute* FindAttribute(AttributeRef attribute) const;
+  Attribute* FindAttribute(AttributeRef attribute);
 };
 
 DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "host/model/document.h"
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// A read-only look at the reference host's documents, for tests: what a library drew, where, and what
+// it left open. Libraries never include this; they see the host through hostapi alone.
+
+namespace host::inspect {
+
+// The open documents in the order they were opened.
+DT_API std::vector<const Document*> OpenDocuments();
+DT_API const Document* ActiveDocument();
+DT_API const Document* FindDocument(dt::reference document);
+// An object wherever it lives: in a document or in a temporary group; nullptr when there is none.
+DT_API const Object* FindObject(dt::reference object);
+// The groups that exist, stored or temporary.
+DT_API std::vector<dt::reference> Groups();
+// How many arrays, iterators and text databases exist.
+DT_API std::size_t RegistryCount();
+// What is open in a document's drawing context: local systems, groups and objects under construction
+// (all 0 for an unknown document).
+struct OpenState {
+  std::size_t transforms = 0;
+  std::size_t groups = 0;
+  std::size_t objects = 0;
+};
+DT_API OpenState OpenIn(dt::reference document);
+
+// Closes every document and forgets everything libraries made, as at start-up (between tests).
+DT_API void Reset();
+
+}  // namespace host::inspect

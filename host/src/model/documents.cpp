@@ -1,0 +1,311 @@
+#include "model/documents.h"
+
+#include <algorithm>
+
+namespace host {
+
+void Documents::Clear() {
+  groups_.clear();
+  docs_.clear();
+  active_ = {};
+  objects_.Clear();
+  parts_.clear();
+  views_.clear();
+  attributes_.clear();
+}
+
+std::vector<Document*> Documents::All() const {
+  std::vector<Document*> out;
+  out.reserve(docs_.size());
+  for (const auto& [ref, entry] : docs_) out.push_back(entry.doc.get());
+  return out;
+}
+
+Document* Documents::Find(DocumentRef doc) const {
+  auto it = docs_.find(doc);
+  return it == docs_.end() ? nullptr : it->second.doc.get();
+}
+
+bool Documents::SetActive(DocumentRef doc) {
+  if (!Find(doc)) return false;
+  active_ = doc;
+  return true;
+}
+
+DrawingContext* Documents::ContextOf(DocumentRef doc) {
+  auto it = docs_.find(doc);
+  return it == docs_.end() ? nullptr : &it->second.context;
+}
+
+Document& Documents::Open(std::unique_ptr<Document> doc) {
+  Document* d = doc.get();
+  for (auto& v : d->views) views_[v.ref] = d;
+  for (auto& o : d->objects) Index(o, d, nullptr);
+  for (auto& a : d->attributes) attributes_[a.ref] = d;
+  active_ = d->ref;
+  docs_[d->ref] = Entry{std::move(doc), DrawingContext{}};
+  return *d;
+}
+
+bool Documents::Close(DocumentRef ref) {
+  auto it = docs_.find(ref);
+  if (it == docs_.end()) return false;
+  Document& doc = *it->second.doc;
+  for (auto g = groups_.begin(); g != groups_.end();) {
+    if (g->second.document != ref) {
+      ++g;
+      continue;
+    }
+    for (const auto& o : g->second.pending) Unindex(o);
+    g = groups_.erase(g);
+  }
+  for (const auto& o : doc.objects) Unindex(o);
+  for (const auto& v : doc.views) views_.erase(v.ref);
+  for (const auto& a : doc.attributes) attributes_.erase(a.ref);
+  docs_.erase(it);
+  if (active_ == ref) active_ = docs_.empty() ? DocumentRef{} : docs_.rbegin()->first;
+  return true;
+}
+
+void Documents::Index(Object& object, Document* doc, Group* group) {
+  objects_.Set(object.ref, ObjectPlace{&object, doc, group});
+  if (object.owner) parts_[object.owner].push_back(object.ref);
+}
+
+void Documents::Unindex(const Object& object) {
+  objects_.Erase(object.ref);
+  parts_.erase(object.ref);
+  if (object.owner) {
+    if (auto it = parts_.find(object.owner); it != parts_.end()) std::erase(it->second, object.ref);
+  }
+}
+
+ObjectRef Documents::Add(Object object) {
+  Document* doc = Active();
+  DrawingContext* context = ActiveContext();
+  if (!doc || !context) return {};
+  object.ref = refs_.New<ObjectRef>();
+  if (!object.view) object.view = doc->currentView;
+  if (!object.owner) object.owner = context->InnermostMacro();
+  const ObjectRef ref = object.ref;
+  const bool topLevel = !object.owner;
+  Group* temporary = nullptr;
+  for (auto it = context->openGroups.rbegin(); it != context->openGroups.rend() && !temporary; ++it) {
+    Group* g = FindGroup(*it);
+    if (g && g->temporary) temporary = g;
+  }
+  Object& added = temporary ? temporary->pending.Append(std::move(object)) : doc->objects.Append(std::move(object));
+  Index(added, doc, temporary);
+  // Parts of a macro belong to groups through the macro itself.
+  if (topLevel) {
+    for (GroupRef open : context->openGroups) {
+      if (Group* g = FindGroup(open)) g->objects.push_back(ref);
+    }
+  }
+  return ref;
+}
+
+Object& Documents::Append(Document& doc, Object object) {
+  Object& added = doc.objects.Append(std::move(object));
+  Index(added, &doc, nullptr);
+  return added;
+}
+
+ObjectPlace Documents::Locate(ObjectRef object) const {
+  const ObjectPlace* place = objects_.Find(object);
+  return place ? *place : ObjectPlace{};
+}
+
+void Documents::SetOwner(Object& part, ObjectRef macro) {
+  if (part.owner == macro) return;
+  if (part.owner) {
+    if (auto it = parts_.find(part.owner); it != parts_.end()) std::erase(it->second, part.ref);
+  }
+  part.owner = macro;
+  if (macro) parts_[macro].push_back(part.ref);
+}
+
+const std::vector<ObjectRef>& Documents::PartsOf(ObjectRef macro) const {
+  static const std::vector<ObjectRef> none;
+  auto it = parts_.find(macro);
+  return it == parts_.end() ? none : it->second;
+}
+
+std::vector<Object*> Documents::WithParts(const std::vector<ObjectRef>& roots) const {
+  std::vector<Object*> out;
+  std::unordered_set<ObjectRef> taken;
+  auto take = [&](ObjectRef r) {
+    if (Object* o = FindObject(r); o && taken.insert(r).second) out.push_back(o);
+  };
+  for (ObjectRef r : roots) take(r);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    for (ObjectRef part : PartsOf(out[i]->ref)) take(part);
+  }
+  return out;
+}
+
+std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
+  std::size_t found = 0;
+  for (ObjectRef r : objects) found += Locate(r) ? 1 : 0;
+  if (found == 0) return 0;
+  std::unordered_set<ObjectRef> doomed;
+  for (const Object* o : WithParts(objects)) doomed.insert(o->ref);
+  std::vector<ObjectList*> lists;
+  std::vector<Document*> docs;
+  for (ObjectRef r : doomed) {
+    const ObjectPlace p = Locate(r);
+    ObjectList* list = p.group ? &p.group->pending : &p.document->objects;
+    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    if (std::find(docs.begin(), docs.end(), p.document) == docs.end()) docs.push_back(p.document);
+  }
+  // Unindexed before the objects go: unindexing reads their owners.
+  for (ObjectRef r : doomed) Unindex(*FindObject(r));
+  for (ObjectList* list : lists) list->Extract([&](const Object& o) { return doomed.count(o.ref) > 0; });
+  for (Document* doc : docs) {
+    std::erase_if(doc->attributes, [&](const Attribute& a) {
+      if (!a.owner || !doomed.count(a.owner)) return false;
+      attributes_.erase(a.ref);
+      return true;
+    });
+  }
+  for (auto& [ref, g] : groups_) std::erase_if(g.objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
+  return found;
+}
+
+Document* Documents::HolderOf(ViewRef view) const {
+  auto it = views_.find(view);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+Document* Documents::HolderOf(AttributeRef attribute) const {
+  auto it = attributes_.find(attribute);
+  return it == attributes_.end() ? nullptr : it->second;
+}
+
+Document* Documents::HolderOfDemand(ObjectRef demand) const {
+  if (!demand) return nullptr;
+  for (const auto& [ref, entry] : docs_) {
+    if (entry.doc->technicalDemand && entry.doc->technicalDemand->ref == demand) return entry.doc.get();
+  }
+  return nullptr;
+}
+
+Document* Documents::HolderOfAny(dt::reference ref) const {
+  if (ref == 0) return nullptr;
+  if (Document* d = Find(DocumentRef{ref})) return d;
+  if (const ObjectPlace p = Locate(ObjectRef{ref})) return p.document;
+  if (Document* d = HolderOf(ViewRef{ref})) return d;
+  if (Document* d = HolderOf(AttributeRef{ref})) return d;
+  return HolderOfDemand(ObjectRef{ref});
+}
+
+View& Documents::AddView(Document& doc, View view) {
+  views_[view.ref] = &doc;
+  doc.views.push_back(std::move(view));
+  return doc.views.back();
+}
+
+bool Documents::RemoveView(ViewRef view) {
+  Document* doc = HolderOf(view);
+  const View* v = doc ? doc->FindView(view) : nullptr;
+  if (!v || v->number == 0) return false;
+  // A view goes with everything drawn in it.
+  std::vector<ObjectRef> inView;
+  for (const auto& o : doc->objects) {
+    if (o.view == view && !o.owner) inView.push_back(o.ref);
+  }
+  DeleteAll(inView);
+  if (doc->currentView == view) doc->currentView = doc->views.front().ref;
+  std::erase_if(doc->views, [&](const View& x) { return x.ref == view; });
+  views_.erase(view);
+  return true;
+}
+
+Attribute& Documents::AddAttribute(Document& doc, Attribute attribute) {
+  attributes_[attribute.ref] = &doc;
+  doc.attributes.push_back(std::move(attribute));
+  return doc.attributes.back();
+}
+
+bool Documents::RemoveAttribute(AttributeRef attribute) {
+  Document* doc = HolderOf(attribute);
+  if (!doc) return false;
+  std::erase_if(doc->attributes, [&](const Attribute& a) { return a.ref == attribute; });
+  attributes_.erase(attribute);
+  return true;
+}
+
+Attribute* Documents::FindAttribute(AttributeRef attribute) const {
+  Document* doc = HolderOf(attribute);
+  return doc ? doc->FindAttribute(attribute) : nullptr;
+}
+
+Group* Documents::NewGroup(bool temporary) {
+  DrawingContext* context = ActiveContext();
+  if (!context) return nullptr;
+  Group g;
+  g.ref = refs_.New<GroupRef>();
+  g.document = active_;
+  g.temporary = temporary;
+  auto [it, inserted] = groups_.emplace(g.ref, std::move(g));
+  context->openGroups.push_back(it->first);
+  return &it->second;
+}
+
+GroupRef Documents::EndGroup() {
+  DrawingContext* context = ActiveContext();
+  if (!context || context->openGroups.empty()) return {};
+  const GroupRef ref = context->openGroups.back();
+  context->openGroups.pop_back();
+  return ref;
+}
+
+Group* Documents::FindGroup(GroupRef group) {
+  auto it = groups_.find(group);
+  return it == groups_.end() ? nullptr : &it->second;
+}
+
+bool Documents::StoreTemporary(GroupRef group) {
+  Group* g = FindGroup(group);
+  Document* doc = g ? Find(g->document) : nullptr;
+  if (!g || !doc || !g->temporary) return false;
+  MovePending(*g);
+  g->temporary = false;
+  return true;
+}
+
+std::vector<Object*> Documents::MovePending(Group& group) {
+  std::vector<Object*> out;
+  Document* doc = Find(group.document);
+  if (!doc) return out;
+  for (auto& o : group.pending.TakeAll()) {
+    Object& moved = doc->objects.Append(std::move(o));
+    objects_.Set(moved.ref, ObjectPlace{&moved, doc, nullptr});
+    out.push_back(&moved);
+  }
+  return out;
+}
+
+bool Documents::ForgetGroup(GroupRef group) {
+  Group* g = FindGroup(group);
+  if (!g) return false;
+  std::vector<ObjectRef> own;
+  for (const auto& o : g->pending) {
+    if (!o.owner) own.push_back(o.ref);
+  }
+  DeleteAll(own);
+  // Whatever is left in the group (parts of macros living elsewhere) goes with it.
+  for (const auto& o : g->pending) Unindex(o);
+  if (DrawingContext* context = ContextOf(g->document)) std::erase(context->openGroups, group);
+  groups_.erase(group);
+  return true;
+}
+
+bool Documents::JoinGroup(GroupRef group, ObjectRef object) {
+  Group* g = FindGroup(group);
+  if (!g || !Locate(object)) return false;
+  if (std::find(g->objects.begin(), g->objects.end(), object) == g->objects.end()) g->objects.push_back(object);
+  return true;
+}
+
+}  // namespace host

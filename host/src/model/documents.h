@@ -1,0 +1,125 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/model/document.h"
+#include "hostapi/export.h"
+#include "model/drawing_context.h"
+#include "model/group.h"
+#include "model/ref_source.h"
+#include "model/ref_table.h"
+
+namespace host {
+
+// Where an object lives: in a document, or waiting in a temporary group of that document.
+struct ObjectPlace {
+  Object* object = nullptr;
+  Document* document = nullptr;
+  Group* group = nullptr;  // set while the object waits in a temporary group
+  explicit operator bool() const { return object != nullptr; }
+};
+
+// The open documents with their drawing contexts and groups, and one index from each reference to
+// what it names, so that a lookup never walks a document. Every change to a document's objects, views
+// or attributes goes through here to keep the index whole.
+class DT_API Documents {
+ public:
+  explicit Documents(RefSource& refs) : refs_(refs) {}
+  Documents(const Documents&) = delete;
+  Documents& operator=(const Documents&) = delete;
+
+  void Clear();
+
+  // --- documents
+  // Open documents in creation order.
+  std::vector<Document*> All() const;
+  bool Empty() const { return docs_.empty(); }
+  Document* Find(DocumentRef doc) const;
+  Document* Active() const { return Find(active_); }
+  DocumentRef ActiveRef() const { return active_; }
+  bool SetActive(DocumentRef doc);
+  DrawingContext* ContextOf(DocumentRef doc);
+  DrawingContext* ActiveContext() { return ContextOf(active_); }
+  // Takes a document in with its views, objects and attributes (their references already given),
+  // with a fresh drawing context, and makes it active.
+  Document& Open(std::unique_ptr<Document> doc);
+  // Closes a document with its groups; the last one opened becomes active when it was.
+  bool Close(DocumentRef doc);
+
+  // --- objects
+  // Adds an object to the active document's current view, inside the open macro and groups; objects
+  // of an open temporary group stay in that group. Gives the object its reference; none when no
+  // document is open.
+  ObjectRef Add(Object object);
+  // Adds an object, its reference already given, at the end of a document (no context applies).
+  Object& Append(Document& doc, Object object);
+  ObjectPlace Locate(ObjectRef object) const;
+  Object* FindObject(ObjectRef object) const { return Locate(object).object; }
+  // Makes an object a part of a macro (it leaves whatever macro held it).
+  void SetOwner(Object& part, ObjectRef macro);
+  // The parts directly below a macro, in the order they joined it.
+  const std::vector<ObjectRef>& PartsOf(ObjectRef macro) const;
+  // The objects and every part below them, wherever they live; each once, roots first.
+  std::vector<Object*> WithParts(const std::vector<ObjectRef>& roots) const;
+  // Removes an object with its parts and attributes wherever it lives; false when not found.
+  bool Delete(ObjectRef object) { return DeleteAll({object}) > 0; }
+  // Removes objects with their parts and attributes in one pass over each list they live in; the
+  // number of objects named that existed.
+  std::size_t DeleteAll(const std::vector<ObjectRef>& objects);
+
+  // --- views, attributes, requirements
+  Document* HolderOf(ViewRef view) const;
+  Document* HolderOf(AttributeRef attribute) const;
+  Document* HolderOfDemand(ObjectRef demand) const;
+  // The document an object, view, attribute, the requirements or the document itself is.
+  Document* HolderOfAny(dt::reference ref) const;
+  View& AddView(Document& doc, View view);
+  // Removes a view (never the system view) with everything drawn in it.
+  bool RemoveView(ViewRef view);
+  Attribute& AddAttribute(Document& doc, Attribute attribute);
+  bool RemoveAttribute(AttributeRef attribute);
+  Attribute* FindAttribute(AttributeRef attribute) const;
+
+  // --- groups
+  // A new group of the active document, opened in its context; nullptr without a document.
+  Group* NewGroup(bool temporary);
+  // Closes the active document's innermost open group; none when none is open.
+  GroupRef EndGroup();
+  Group* FindGroup(GroupRef group);
+  const std::map<GroupRef, Group>& Groups() const { return groups_; }
+  // Moves a temporary group's objects into its document.
+  bool StoreTemporary(GroupRef group);
+  // Moves the objects waiting in a group to the end of its document; the objects moved.
+  std::vector<Object*> MovePending(Group& group);
+  // Forgets a group (its objects stay, except a temporary group's own, which go with it).
+  bool ForgetGroup(GroupRef group);
+  // Puts an object into a group; false for an unknown group or object.
+  bool JoinGroup(GroupRef group, ObjectRef object);
+
+ private:
+  struct Entry {
+    std::unique_ptr<Document> doc;
+    DrawingContext context;
+  };
+
+  void Index(Object& object, Document* doc, Group* group);
+  void Unindex(const Object& object);
+  // Removes the objects named (already closed over their parts) from a list.
+  void Erase(ObjectList& list, const std::unordered_set<ObjectRef>& doomed);
+  void Forget(const std::unordered_set<ObjectRef>& doomed, Document* doc);
+
+  RefSource& refs_;
+  std::map<DocumentRef, Entry> docs_;  // references grow, so this is creation order
+  DocumentRef active_;
+  std::map<GroupRef, Group> groups_;
+  RefTable<ObjectRef, ObjectPlace> objects_;
+  std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
+  std::unordered_map<ViewRef, Document*> views_;
+  std::unordered_map<AttributeRef, Document*> attributes_;
+};
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#include "model/drawing_context.h"
+
+namespace host {
+
+Transform DrawingContext::Current() const {
+  Transform t;
+  for (const auto& inner : transforms) t = t.Then(inner);
+  return t;
+}
+
+ObjectRef DrawingContext::InnermostMacro() const {
+  for (auto it = openObjects.rbegin(); it != openObjects.rend(); ++it) {
+    if (it->type == dt::MACRO_OBJ) return it->macro;
+  }
+  return {};
+}
+
+OpenObject* DrawingContext::Innermost(int type) {
+  return !openObjects.empty() && openObjects.back().type == type ? &openObjects.back() : nullptr;
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "host/model/document.h"
+#include "model/transform.h"
+
+namespace host {
+
+// An object under construction between Macro/Hatch/Bezier/Polyline and EndObj.
+struct OpenObject {
+  int type = 0;
+  int style = 1;
+  HatchData hatch;
+  CurveData curve;
+  ObjectRef macro;  // the macro, already in the document
+};
+
+// What a library has open while drawing into one document: local systems, groups, objects under
+// construction and the title block or requirements being edited. Each document keeps its own, so
+// switching the active document in the middle of a macro does not send objects into the wrong one.
+struct DrawingContext {
+  std::vector<Transform> transforms;
+  std::vector<GroupRef> openGroups;     // innermost last
+  std::vector<OpenObject> openObjects;  // macro objects nest; a hatch or curve is innermost
+
+  bool stampOpen = false;
+  int stampCell = 0;
+  bool demandOpen = false;
+  TechnicalDemandData demandDraft;
+
+  // The local systems in force, composed.
+  Transform Current() const;
+  // The innermost open macro, none when no macro is open.
+  ObjectRef InnermostMacro() const;
+  OpenObject* Innermost(int type);
+};
+
+}  // namespace host
