@@ -33,6 +33,10 @@ class Person : public ui::Backend {
     asked.push_back("text " + r.prompt);
     return "Сталь 45";
   }
+  std::optional<std::string> AskInput(const ui::InputRequest& r) override {
+    asked.push_back("input " + r.prompt);
+    return r.defaultText;
+  }
   std::optional<ui::DensityAnswer> AskDensity(const ui::DensityRequest&) override {
     asked.push_back("density");
     return ui::DensityAnswer{7.85, "Сталь"};

@@ -121,6 +121,15 @@ std::string FormatShortDate(platform::Clock::time_point moment) {
   return DateText(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
+std::string FormatTime(platform::Clock::time_point moment) {
+  const std::tm t = platform::LocalTime(moment);
+  return platform::FormatInt(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec);
+}
+
+std::string FormatDateTime(platform::Clock::time_point moment) {
+  return FormatShortDate(moment) + " " + FormatTime(moment);
+}
+
 std::string FormatGeneralDateTime(double days) {
   if (!std::isfinite(days) || days < 0) days = 0;
   const auto total = static_cast<std::int64_t>(std::llround(days * kSecondsPerDay));

@@ -86,6 +86,13 @@ std::optional<std::string> Driver::AskText(const TextRequest& request) {
   return a.value.get<std::string>();
 }
 
+std::optional<std::string> Driver::AskInput(const InputRequest& request) {
+  const Answer a = TakeAnswer(kInputRequest, request.prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_string()) BadAnswer(a, "must be a text");
+  return a.value.get<std::string>();
+}
+
 std::optional<DensityAnswer> Driver::AskDensity(const DensityRequest& request) {
   const Answer a = TakeAnswer(kDensityRequest, request.prompt);
   if (a.value.is_null()) return std::nullopt;

@@ -17,6 +17,12 @@ std::string FormatReal(double value);
 // The short date of a moment in local time: dd.mm.yyyy.
 std::string FormatShortDate(platform::Clock::time_point moment);
 
+// The time of a moment in local time: H:mm:ss.
+std::string FormatTime(platform::Clock::time_point moment);
+
+// Date and time of a moment in local time: dd.mm.yyyy H:mm:ss.
+std::string FormatDateTime(platform::Clock::time_point moment);
+
 // A date-time value (days since 30.12.1899, the fraction being the time of day) in the general
 // form: "H:mm:ss" while under one day, "dd.mm.yyyy H:mm:ss" after. Rounded to whole seconds;
 // a negative value counts as 0.

@@ -27,6 +27,7 @@ class UI_API Backend {
 
   virtual int ShowMessage(const MessageRequest& request) = 0;
   virtual std::optional<std::string> AskText(const TextRequest& request) = 0;
+  virtual std::optional<std::string> AskInput(const InputRequest& request) = 0;
   virtual std::optional<DensityAnswer> AskDensity(const DensityRequest& request) = 0;
   virtual std::optional<MaterialAnswer> AskMaterial(const MaterialRequest& request) = 0;
   virtual std::optional<SheetFormatAnswer> AskSheetFormat(const SheetFormatRequest& request) = 0;

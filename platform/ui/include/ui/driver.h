@@ -122,6 +122,7 @@ class UI_API Driver : public Backend {
   void Notice(const std::string& what) override;
   int ShowMessage(const MessageRequest& request) override;
   std::optional<std::string> AskText(const TextRequest& request) override;
+  std::optional<std::string> AskInput(const InputRequest& request) override;
   std::optional<DensityAnswer> AskDensity(const DensityRequest& request) override;
   std::optional<MaterialAnswer> AskMaterial(const MaterialRequest& request) override;
   std::optional<SheetFormatAnswer> AskSheetFormat(const SheetFormatRequest& request) override;

@@ -26,6 +26,14 @@ struct TextRequest {
   std::string prompt;
 };
 
+// "input": the input box (a prompt, a title and the text offered). Script value: "the text".
+// VB's InputBox and the VCL's InputQuery both ask it (ui/inputbox.h).
+struct InputRequest {
+  std::string prompt;
+  std::string title;
+  std::string defaultText;
+};
+
 // "density": a material's density. Script value: {"density": 7.85, "name": "Сталь"} ("name" optional).
 struct DensityRequest {
   std::string prompt;
@@ -111,6 +119,7 @@ struct StockrefRequest {
 
 // The kinds as scripts and the trace name them.
 inline constexpr const char* kTextRequest = "text";
+inline constexpr const char* kInputRequest = "input";
 inline constexpr const char* kDensityRequest = "density";
 inline constexpr const char* kMaterialRequest = "material";
 inline constexpr const char* kSheetFormatRequest = "sheet-format";

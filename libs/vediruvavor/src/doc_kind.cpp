@@ -1,0 +1,36 @@
+#include "doc_kind.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "dictionary.h"
+#include "resource_ids.h"
+#include "vent_host.h"
+
+namespace vent {
+
+int DocKindAttr(DocKindRow& row, bool read, Dictionary& dic) {
+  DocAttributes* attrs = Host().Attributes();
+  if (!attrs) return -1;
+  if (!attrs->Exists(kDocKindAttr)) return 0;
+  if (read) {
+    if (!attrs->ReadRow(kDocKindAttr, 0, &row)) return 0;
+    return row.kind;
+  }
+  const std::int32_t kind = row.kind;
+  if (kind >= kModel && kind <= kSpecificationDoc) {
+    const std::string name = dic.GetString(ids::kKindModel + kind);
+    std::memset(row.name, 0, sizeof row.name);
+    std::memcpy(row.name, name.data(), std::min(name.size(), sizeof row.name - 1));
+  }
+  attrs->WriteRow(kDocKindAttr, 0, &row);
+  return kind;
+}
+
+bool IsModelDocument(Dictionary& dic) {
+  if (!Host().Document().exists) return false;
+  DocKindRow row{};
+  return DocKindAttr(row, true, dic) == kModel;
+}
+
+}  // namespace vent

@@ -1,0 +1,132 @@
+#include "frame.h"
+
+#include "resource_ids.h"
+#include "vent_host.h"
+
+namespace vent {
+namespace {
+
+std::unique_ptr<Frame>& Slot() {
+  static std::unique_ptr<Frame> frame;
+  return frame;
+}
+
+}  // namespace
+
+CommandObject CommandObjectOf(int command) {
+  switch (command) {
+    case cmd::kLibraryConfig:
+    case cmd::kDatabaseEditor:
+      return CommandObject::kNone;
+    case cmd::kProjectConfig:
+    case cmd::kNewSystem:
+    case cmd::kContinueSystem:
+      return CommandObject::kMain;
+    case cmd::kChangeViewPlane:
+      return CommandObject::kPlan;
+    case cmd::kEstimate:
+      return CommandObject::kEstimate;
+    default:
+      return command < cmd::kFirst || command > cmd::kLast ? CommandObject::kMain : CommandObject::kDocument;
+  }
+}
+
+int ToolBarId(int a, int b) { return a != 0 && b == 0 ? kToolBarId : -1; }
+
+Frame::~Frame() {
+  if (config_) config_->Save(VentConfig::DefaultPath());
+}
+
+Frame& Frame::Instance() {
+  if (!Slot()) Slot() = std::make_unique<Frame>();
+  return *Slot();
+}
+
+void Frame::Unload() { Slot().reset(); }
+
+void Frame::EnsureObjects() {
+  if (!config_) RefreshEditState();
+  if (!dic_) dic_ = std::make_unique<Dictionary>();
+  if (!config_) {
+    config_ = std::make_unique<VentConfig>([this](int id) { return dic_->GetString(id); });
+    config_->Load(VentConfig::DefaultPath());
+  }
+}
+
+Frame* LoadedFrame() { return Slot().get(); }
+
+void Frame::RefreshEditState() {
+  documentObject = Host().ObjectUnderEdit();
+  editing = documentObject != 0 ? 1 : 0;
+}
+
+void Frame::RunCommand(int command) {
+  EnsureObjects();
+  current_.reset();
+  const CommandObject kind = CommandObjectOf(command);
+  // The configuration dialog and the database editor run on their own: no document check and no
+  // end of command. The configuration form and the editor program are not built yet.
+  if (kind == CommandObject::kNone) return;
+  // The plan, estimate and document command objects are not built yet: their commands run on the
+  // document base's operations.
+  if (kind == CommandObject::kMain) {
+    current_ = std::make_unique<CMainVent>(*this);
+  } else {
+    current_ = std::make_unique<CMainVent2>(*this);
+  }
+  const int checked = current_->CheckLibrary();
+  if (checked != 0) {
+    current_->messageShown = 0;
+    RunOperation(command, checked);
+  }
+  current_->SaveProjectSettings();
+  current_->EndCommand();
+  current_.reset();
+  Host().EndOfCommand();
+}
+
+void Frame::RunOperation(int command, int checked) {
+  constexpr int kSettingsJustCreated = 3;
+  CMainVent& c = *current_;
+  switch (command) {
+    case cmd::kProjectConfig:
+      if (checked != kSettingsJustCreated) c.ProjectSettings();
+      return;
+    case cmd::kNewSystem:
+    case cmd::kContinueSystem:
+      // Building a system needs its dialogs and elements; until they come the model check stands.
+      c.CheckDocKind(0, true);
+      return;
+    case cmd::kChangeLevels:
+    case cmd::kChangeLevels117:
+      c.ChangeLevels(command);
+      return;
+    case cmd::kChangeViewPlane:
+      c.ChangeViewPlane();
+      return;
+    case cmd::kAxonScheme:
+    case cmd::kSpecification:
+    case cmd::kSpecification110:
+    case cmd::kDocument115:
+      c.MakeDocument(command);
+      return;
+    case cmd::kStoreyPlan:
+      c.MakeStoreyPlan();
+      return;
+    case cmd::kMarkElements:
+    case cmd::kMarkLevels:
+      c.MarkScheme(command);
+      return;
+    case cmd::kUnwrap:
+      if (c.CheckDocKind(0, true)) c.MakeUnwrap();
+      return;
+    case cmd::kEstimate:
+      c.ExportEstimate();
+      return;
+    default:
+      // An element command: no element class is built yet, so the type places nothing.
+      return;
+  }
+}
+
+}  // namespace vent

@@ -1,0 +1,110 @@
+#include "base/command_table.h"
+
+#include <cstring>
+#include <vector>
+
+#include "base/resource_ids.h"
+#include "platform/codepage.h"
+
+namespace ziru {
+namespace {
+
+constexpr const char* kHeads = "ДНИЩА";
+constexpr const char* kManholes = "ЛЮКИ";
+constexpr const char* kShells = "ОБЕЧАЙКИ";
+constexpr const char* kSupports = "ОПОРЫ";
+constexpr const char* kFlanges = "ФЛАНЦЫ, ЗАГЛУШКИ, ПРОКЛАДКИ";
+
+constexpr const char* kFlangeText = "Фланцы сосудов и аппаратов ГОСТ 28759.2-90, ГОСТ 28759.3-90, ГОСТ 28759.4-90";
+constexpr const char* kEllipticText = "Днища эллиптические ГОСТ 6533-78";
+constexpr const char* kLiftingText = "Устройства строповые для сосудов и аппаратов ГОСТ 13716-73";
+constexpr const char* kManholeNoPressureText = "Люки сосудов и аппаратов, работающих без давления";
+constexpr const char* kManholeText = "Люки сосудов и аппаратов";
+constexpr const char* kHorizontalText = "Опоры горизонтальных сосудов и аппаратов";
+constexpr const char* kHorizontalPadText = "Опоры с подкладным листом для горизонтальных сосудов и аппаратов";
+constexpr const char* kVerticalText = "Опоры вертикальных аппаратов";
+constexpr const char* kSuspendedText = "Лапы опорные подвесных вертикальных сосудов и аппаратов";
+constexpr const char* kGasketText = "Прокладки сосудов и аппаратов ГОСТ 28759...-90";
+
+constexpr MenuEntry kLibraryMenu[] = {
+    {cmd::kConfiguration, "Конфигурация библиотеки...", nullptr},
+    {cmd::kEllipticHead, kEllipticText, kHeads},
+    {cmd::kConicalHead, "Днища конические ГОСТ 12619-78, ГОСТ 12620-78, ГОСТ 12621-78", kHeads},
+    {cmd::kFlatFlangedHead, "Днища плоские отбортованные ГОСТ 12622-78", kHeads},
+    {cmd::kFlatHead, "Днища плоские неотбортованные ГОСТ 12623-78", kHeads},
+    {cmd::kHemisphericalHead, "Днища полусферические", kHeads},
+    {cmd::kTorisphericalHead, "Днища торосферические", kHeads},
+    {cmd::kSphericalHead, "Днища сферические неотбортованные", kHeads},
+    {cmd::kManholeNoPressure, kManholeNoPressureText, kManholes},
+    {cmd::kManhole, kManholeText, kManholes},
+    {cmd::kShell, "Обечайки", kShells},
+    {cmd::kConicalShell, "Обечайки конические", kShells},
+    {cmd::kHorizontalSupport, kHorizontalText, kSupports},
+    {cmd::kHorizontalSupportPad, kHorizontalPadText, kSupports},
+    {cmd::kVerticalSupport, kVerticalText, kSupports},
+    {cmd::kSuspendedLug, kSuspendedText, kSupports},
+    {cmd::kSupportLug, "Лапы опорные подвесных сосудов и аппаратов ГОСТ 26296-84", kSupports},
+    {cmd::kPlugAtk, "Заглушки фланцевые АТК 24.200.02-90", kFlanges},
+    {cmd::kPlugStp, "Заглушки фланцевые СТП 51-13-83", kFlanges},
+    {cmd::kFlange28759, kFlangeText, kFlanges},
+    {cmd::kGasket, kGasketText, kFlanges},
+    {cmd::kLiftingDevice, kLiftingText, nullptr},
+};
+
+constexpr MenuEntry kElementMenu[] = {
+    {cmd::kFlange28759, kFlangeText, nullptr},
+    {cmd::kEllipticHead, kEllipticText, nullptr},
+    {cmd::kLiftingDevice, kLiftingText, nullptr},
+    {cmd::kManholeNoPressure, kManholeNoPressureText, kManholes},
+    {cmd::kManhole, kManholeText, kManholes},
+    {cmd::kHorizontalSupport, kHorizontalText, kSupports},
+    {cmd::kHorizontalSupportPad, kHorizontalPadText, kSupports},
+    {cmd::kVerticalSupport, kVerticalText, kSupports},
+    {cmd::kSuspendedLug, kSuspendedText, kSupports},
+    {cmd::kGasket, kGasketText, nullptr},
+};
+
+bool SameGroup(const char* a, const char* b) { return a != nullptr && b != nullptr && std::strcmp(a, b) == 0; }
+
+const std::vector<dt::LibraryMenuItem>& HostMenu() {
+  static const std::vector<dt::LibraryMenuItem> menu = [] {
+    std::vector<dt::LibraryMenuItem> items;
+    const char* open = nullptr;
+    for (const MenuEntry& entry : kLibraryMenu) {
+      if (entry.group != nullptr && !SameGroup(open, entry.group)) items.push_back({0, 0, entry.group});
+      open = entry.group;
+      items.push_back({entry.group != nullptr ? 1 : 0, entry.command, entry.caption});
+    }
+    return items;
+  }();
+  return menu;
+}
+
+}  // namespace
+
+std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
+  if (menu != ids::kHeadContextMenu) return {};
+  // "Pазрез" begins with a Latin P, as the menu has always had it.
+  return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},
+          {21, "Точка 1"},               {22, "Точка 2"}};
+}
+
+std::span<const MenuEntry> LibraryMenuEntries() { return kLibraryMenu; }
+std::span<const MenuEntry> ElementMenuEntries() { return kElementMenu; }
+
+const dt::LibraryMenuItem* LibraryMenu(int* count) {
+  if (count) *count = static_cast<int>(HostMenu().size());
+  return HostMenu().data();
+}
+
+std::string GetMenuItemText(int menu, int command) {
+  std::span<const MenuEntry> entries;
+  if (menu == ids::kLibraryTitle) entries = kLibraryMenu;
+  else if (menu == ids::kElementMenu) entries = kElementMenu;
+  const char* found = nullptr;
+  for (const MenuEntry& entry : entries)
+    if (entry.command == command) found = entry.caption;
+  return found ? platform::TruncateUtf8ForCp1251(found, 128) : std::string();
+}
+
+}  // namespace ziru

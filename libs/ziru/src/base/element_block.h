@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The parameter blocks an element keeps in its macro object and, as last-used defaults, in Ziru.cfg.
+// File formats: packed, little-endian, fixed widths.
+
+namespace ziru {
+
+#pragma pack(push, 1)
+
+// The 9 bytes every element's block starts with; the class's own parameters follow.
+struct BlockHeader {
+  std::uint32_t reserved;   // always 0
+  std::uint16_t flags;      // kFlag* below
+  std::uint8_t view;        // 0-14
+  std::uint8_t basePoint;   // 0-5
+  std::uint8_t version;     // written as kBlockVersion, not checked on reading
+};
+
+// The elliptic head's own 44 bytes, after the header.
+struct EllipticHeadParams {
+  float Dout;        // outer base diameter; 0 when given by the inner one
+  float Din;         // inner base diameter; 0 when given by the outer one
+  float s;           // wall
+  float h1;          // straight flange height
+  float hv;          // elliptic part height (inner for Din, outer for Dout)
+  float Dblank;      // blank diameter (table value)
+  float F;           // area, m²
+  float V;           // volume, dm³
+  float M;           // mass, kg
+  float HatchAngle;
+  float HatchStep;
+};
+
+#pragma pack(pop)
+
+inline constexpr std::uint16_t kFlagSpc = 1u << 0;
+inline constexpr std::uint16_t kFlagAxis = 1u << 1;
+inline constexpr std::uint16_t kFlagMirror = 1u << 2;
+inline constexpr std::uint8_t kBlockVersion = 3;
+
+static_assert(sizeof(BlockHeader) == 9);
+static_assert(offsetof(BlockHeader, flags) == 4);
+static_assert(offsetof(BlockHeader, view) == 6);
+static_assert(offsetof(BlockHeader, basePoint) == 7);
+static_assert(offsetof(BlockHeader, version) == 8);
+
+static_assert(sizeof(EllipticHeadParams) == 44);
+static_assert(offsetof(EllipticHeadParams, Din) == 4);
+static_assert(offsetof(EllipticHeadParams, hv) == 16);
+static_assert(offsetof(EllipticHeadParams, M) == 32);
+static_assert(offsetof(EllipticHeadParams, HatchStep) == 40);
+
+}  // namespace ziru

@@ -1,0 +1,91 @@
+#include "base/lib_strings.h"
+
+#include <cctype>
+#include <map>
+
+#include "base/resource_ids.h"
+#include "hostapi/host.h"
+#include "ui/application.h"
+#include "ui/messagebox.h"
+
+namespace ziru {
+namespace {
+
+const std::map<int, std::string>& Table() {
+  static const std::map<int, std::string> table{
+      {ids::kLibraryTitle, "Элементы сосудов и аппаратов"},
+      {ids::kCannotCreateElement, "Невозможно создать элемент"},
+      {ids::kTwoCommandsAtOnce, "Одновременное выполнение двух команд библиотеки невозможно"},
+      {ids::kNeedSheetOrFragment, "Документ должен быть листом или фрагментом"},
+      {ids::kBadCommandNumber, "Неверный номер команды"},
+      {4102, "ДРАФТОН-Библиотеки оформлений (*.lyt)|*.lyt|Все файлы (*.*)|*.*|"},
+      {ids::kNoStyleFound, "Стиль спецификации не найден"},
+      {ids::kBadStyleLibrary, "Неверная библиотека стилей"},
+      {ids::kCannotConvert, "Невозможно конвертировать значение"},
+      {ids::kHolesPrefix, "%i отв. "},
+      {ids::kSpcNameFormat, "%s"},
+      {ids::kBadSizes, "Построение с заданными параметрами невозможно"},
+      {ids::kHeadInnerDiameter, "Dв внутренний диаметр, мм"},
+      {ids::kHeadOuterDiameter, "Dн наружный диаметр, мм"},
+      {ids::kHeadThickness, "S толщина стенки, мм"},
+      {ids::kHeadBaseHeight, "h1 высота основания, мм"},
+      {ids::kHeadEllipseHeight, "hв вертикальная полуось эллипса, мм"},
+      {ids::kHeadBlank, "D диаметр заготовки, мм"},
+      {ids::kHeadArea, "F площадь, кв м"},
+      {ids::kHeadVolume, "V объем, дм. куб."},
+      {ids::kHeadMass, "M масса, кг"},
+      {ids::kAttrFlanges, "Фланцы"},
+      {ids::kAttrGaskets, "Прокладки"},
+      {ids::kAttrLugs, "Лапы"},
+      {ids::kAttrPadPlates, "Листы накладные"},
+      {ids::kAttrTypeFlanges, "189537597240.00"},
+      {ids::kAttrTypeFlanges + 1, "297213192834.00"},
+      {ids::kAttrTypeFlanges + 2, "108662859084.00"},
+      {ids::kAttrTypeFlanges + 3, "181749306535.00"},
+      {ids::kValidEditCaption, "Сообщение библиотеки"},
+      {ids::kValidEditRange, "Значение выходит за границы диапазона"},
+      {ids::kValidEditSyntax, "Синтаксическая ошибка в выражении"},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::string& StringTableText(int id) {
+  static const std::string empty;
+  const auto it = Table().find(id);
+  return it == Table().end() ? empty : it->second;
+}
+
+std::string LoadLibStr(int id) {
+  const std::string& own = StringTableText(id);
+  std::string out;
+  if (!dt::ConvertLibText(own, out, 256)) return own;
+  return out;
+}
+
+std::string FormatConversions(std::string_view format) {
+  std::string kinds;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') continue;
+    ++i;
+    if (i < format.size() && format[i] == '%') continue;
+    // Flags, width, precision and length modifiers up to the conversion letter.
+    while (i < format.size() && !std::isalpha(static_cast<unsigned char>(format[i]))) ++i;
+    while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos) ++i;
+    kinds += i < format.size() ? format[i] : '?';
+  }
+  return kinds;
+}
+
+std::string LoadLibFormat(int id) {
+  const std::string& own = StringTableText(id);
+  std::string translated = LoadLibStr(id);
+  return FormatConversions(translated) == FormatConversions(own) ? translated : own;
+}
+
+int MessageById(int id, unsigned flags) {
+  return ui::MessageBox(LoadLibStr(id), ui::Application().Title(), flags);
+}
+
+}  // namespace ziru

@@ -1,0 +1,247 @@
+#include "config/library_config.h"
+
+#include <cstring>
+#include <utility>
+
+#include "base/lib_strings.h"
+#include "base/resource_ids.h"
+#include "hostapi/host.h"
+#include "hostapi/types.h"
+#include "platform/files.h"
+#include "platform/numtext.h"
+#include "platform/paths.h"
+
+namespace ziru {
+namespace {
+
+constexpr char kSignature[2] = {'C', 'L'};
+constexpr std::uint16_t kVersionWritten = 5;
+constexpr std::uint16_t kOldestVersion = 3;
+constexpr std::uint16_t kVersionAskPosition = 4;
+constexpr std::uint16_t kVersionAllSections = 5;
+constexpr std::size_t kBuiltInAttrTypes = 4;
+
+LibraryConfig* g_current = nullptr;
+
+// A cursor over the file's bytes: every read checks that the bytes are there.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  template <typename T>
+  bool Get(T& out) {
+    if (bytes_.size() - pos_ < sizeof(T)) return false;
+    std::memcpy(&out, bytes_.data() + pos_, sizeof(T));
+    pos_ += sizeof(T);
+    return true;
+  }
+  bool Bytes(std::size_t n, std::vector<std::uint8_t>& out) {
+    if (bytes_.size() - pos_ < n) return false;
+    out.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
+               bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    pos_ += n;
+    return true;
+  }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t pos_ = 0;
+};
+
+template <typename T>
+void Put(std::vector<std::uint8_t>& out, const T& value) {
+  const std::size_t at = out.size();
+  out.resize(at + sizeof(T));
+  std::memcpy(out.data() + at, &value, sizeof(T));
+}
+
+double ParseAttrType(int id) {
+  double value = 0;
+  if (!platform::ParseDouble(LoadLibStr(id), value)) return 0;
+  return value;
+}
+
+}  // namespace
+
+LibraryConfig* CurrentConfig() { return g_current; }
+void SetCurrentConfig(LibraryConfig* config) { g_current = config; }
+
+std::string LibraryConfig::DefaultPath() { return dt::FullPathOf(dt::kFolderSettings, "Ziru.cfg"); }
+
+LibraryConfig::LibraryConfig(std::string path) : path_(std::move(path)) {
+  for (std::size_t i = 0; i < kBuiltInAttrTypes; ++i)
+    attrTypes.push_back(ParseAttrType(ids::kAttrTypeFlanges + static_cast<int>(i)));
+  styleLibrary = dt::FullPathOf(0, "graphic.lyt");
+  if (path_.empty()) return;
+  std::vector<std::uint8_t> bytes;
+  if (platform::FileExists(path_) && platform::ReadFile(path_, bytes)) Read(bytes);
+}
+
+LibraryConfig::~LibraryConfig() { Save(); }
+
+void LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
+  Reader in(bytes);
+  char signature[2] = {};
+  std::uint16_t version = 0;
+  if (!in.Get(signature) || std::memcmp(signature, kSignature, 2) != 0) return;
+  if (!in.Get(version) || version < kOldestVersion) return;
+
+  std::uint16_t length = 0;
+  std::vector<std::uint8_t> path;
+  if (!in.Get(length) || !in.Bytes(length, path)) return;
+  styleLibrary = dt::FullPathOf(0, std::string(path.begin(), path.end()));
+  if (!in.Get(styleNumber) || !in.Get(standardSection) || !in.Get(detailsSection)) return;
+  if (version >= kVersionAllSections) {
+    if (!in.Get(assemblySection) || !in.Get(kitsSection) || !in.Get(materialsSection)) return;
+  }
+  std::uint16_t count = 0;
+  if (!in.Get(count)) return;
+  std::vector<double> types;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    double t = 0;
+    if (!in.Get(t)) break;
+    types.push_back(t);
+  }
+  // A longer list than the built-in one is not ours to take; a shorter one replaces the first entries.
+  if (types.size() <= attrTypes.size())
+    for (std::size_t i = 0; i < types.size(); ++i) attrTypes[i] = types[i];
+  if (types.size() < count) return;
+
+  std::uint8_t flag = 0;
+  if (!in.Get(flag)) return;
+  createSpc = flag != 0;
+  if (!in.Get(materialsSection)) return;
+  if (!in.Get(flag)) return;
+  standardStyle = flag != 0;
+  if (version >= kVersionAskPosition) {
+    if (!in.Get(flag)) return;
+    askNewPosition = flag != 0;
+  }
+  std::uint16_t records = 0;
+  if (!in.Get(records)) return;
+  for (std::uint16_t i = 0; i < records; ++i) {
+    std::int32_t key = 0;
+    std::uint16_t size = 0;
+    std::vector<std::uint8_t> data;
+    if (!in.Get(key) || !in.Get(size) || !in.Bytes(size, data)) return;
+    // A key met twice keeps its last block, as the index finds one record per key.
+    if (Record* known = Find(key)) {
+      known->data = std::move(data);
+    } else {
+      index_[key] = records_.size();
+      records_.push_back({key, std::move(data)});
+    }
+  }
+}
+
+std::vector<std::uint8_t> LibraryConfig::Write() const {
+  std::vector<std::uint8_t> out;
+  out.reserve(64 + styleLibrary.size() + 8 * attrTypes.size());
+  Put(out, kSignature[0]);
+  Put(out, kSignature[1]);
+  Put(out, kVersionWritten);
+  // The short form of the path is the host's (folder kind 0); until it has one the full path is kept.
+  const std::string path = styleLibrary.substr(0, 0xFFFF);
+  Put(out, static_cast<std::uint16_t>(path.size()));
+  out.insert(out.end(), path.begin(), path.end());
+  Put(out, styleNumber);
+  Put(out, standardSection);
+  Put(out, detailsSection);
+  Put(out, assemblySection);
+  Put(out, kitsSection);
+  Put(out, materialsSection);
+  Put(out, static_cast<std::uint16_t>(attrTypes.size()));
+  for (double t : attrTypes) Put(out, t);
+  Put(out, static_cast<std::uint8_t>(createSpc ? 1 : 0));
+  Put(out, materialsSection);
+  Put(out, static_cast<std::uint8_t>(standardStyle ? 1 : 0));
+  Put(out, static_cast<std::uint8_t>(askNewPosition ? 1 : 0));
+  std::uint16_t count = 0;
+  for (const Record& r : records_) count += r.data.empty() ? 0 : 1;
+  Put(out, count);
+  for (const Record& r : records_) {
+    if (r.data.empty()) continue;
+    Put(out, r.key);
+    Put(out, static_cast<std::uint16_t>(r.data.size()));
+    out.insert(out.end(), r.data.begin(), r.data.end());
+  }
+  return out;
+}
+
+bool LibraryConfig::Save() {
+  if (!changed || path_.empty()) return true;
+  const std::vector<std::uint8_t> bytes = Write();
+  if (!platform::WriteFileAtomic(path_, std::span<const std::uint8_t>(bytes))) return false;
+  changed = false;
+  return true;
+}
+
+LibraryConfig::Record* LibraryConfig::Find(int key) {
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &records_[it->second];
+}
+const LibraryConfig::Record* LibraryConfig::Find(int key) const {
+  const auto it = index_.find(key);
+  return it == index_.end() ? nullptr : &records_[it->second];
+}
+
+void LibraryConfig::SetBlock(std::span<const std::uint8_t> data, int key) {
+  changed = true;
+  std::vector<std::uint8_t> copy(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(data.size(), 0xFFFF)));
+  if (Record* known = Find(key)) {
+    known->data = std::move(copy);
+    return;
+  }
+  index_[key] = records_.size();
+  records_.push_back({key, std::move(copy)});
+}
+
+bool LibraryConfig::GetBlock(std::span<std::uint8_t> buffer, int key) const {
+  const Record* known = Find(key);
+  if (known == nullptr || known->data.size() != buffer.size() || buffer.empty()) return false;
+  std::memcpy(buffer.data(), known->data.data(), buffer.size());
+  return true;
+}
+
+void LibraryConfig::Assign(const LibraryConfig& other) {
+  if (&other == this) return;
+  records_ = other.records_;
+  index_ = other.index_;
+  standardSection = other.standardSection;
+  detailsSection = other.detailsSection;
+  assemblySection = other.assemblySection;
+  materialsSection = other.materialsSection;
+  kitsSection = other.kitsSection;
+  attrTypes = other.attrTypes;
+  createSpc = other.createSpc;
+  changed = other.changed;
+  standardStyle = other.standardStyle;
+  askNewPosition = other.askNewPosition;
+  styleLibrary = other.styleLibrary;
+  styleNumber = other.styleNumber;
+}
+
+double LibraryConfig::AttrTypeNumber(int command, int spcObject) const {
+  std::size_t index = 0;
+  switch (command) {
+    case cmd::kChooser:
+      MessageById(ids::kBadCommandNumber, kIconError);
+      return 0;
+    case cmd::kFlange28759: index = 0; break;
+    case cmd::kGasket: index = 1; break;
+    case cmd::kSupportLug: index = spcObject == 1 ? 2 : 3; break;
+    default: return 0;
+  }
+  return index < attrTypes.size() ? attrTypes[index] : 0;
+}
+
+std::uint16_t LibraryConfig::Section(int code) const {
+  switch (code) {
+    case 1: return standardSection;
+    case 2: return detailsSection;
+    case 3: return assemblySection;
+    case 4: return materialsSection;
+    default: return kitsSection;
+  }
+}
+
+}  // namespace ziru

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What an element draws with. The element drawings speak to this seam only: HostCanvas hands the
+// primitives to the host, tests record them. Calls the host does not have yet (elliptic arcs by
+// record) live behind it, so an element never changes when the host gains them.
+
+namespace ziru {
+
+inline constexpr int kStyleMain = 1;
+inline constexpr int kStyleThin = 2;
+inline constexpr int kStyleAxis = 3;
+inline constexpr int kStylePointMark = 5;
+
+struct Pt {
+  double x = 0, y = 0;
+};
+
+// An elliptic arc: centre, semi-axes along x and y, rotation, start and end angles (degrees,
+// counter-clockwise from the x semi-axis), as the host's 60-byte record holds it.
+struct EllipticArc {
+  double xc = 0, yc = 0, a = 0, b = 0;
+  double rotation = 0, angle1 = 0, angle2 = 0;
+  int direction = 1;
+  int style = kStyleMain;
+};
+
+// A linear dimension as the element asks for it (the host's record is built from this).
+struct LinearDim {
+  bool vertical = false;
+  Pt p1, p2;
+  double offset = 0;     // shifts the dimension line along y (horizontal) or x (vertical)
+  int arrows = 1;
+  double height = 5;
+  bool measured = true;  // false: `text` is shown instead of the value
+  std::string text;
+  int textArgument = 0;
+};
+
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void Line(Pt a, Pt b, int style) = 0;
+  virtual void Arc(const EllipticArc& arc) = 0;
+  virtual void PointMark(Pt p, int style) = 0;
+  virtual void Text(Pt p, double height, const std::string& text) = 0;
+  virtual void Polyline(const std::vector<Pt>& points, int style) = 0;
+  // Primitives between BeginHatch and EndHatch are the hatch's boundary.
+  virtual void BeginHatch(double angle, double step) = 0;
+  virtual void EndHatch() = 0;
+  virtual void Dimension(const LinearDim& dim) = 0;
+};
+
+// The zig-zag break line from (x, y1) to (x, y2), amplitude 1.
+std::vector<Pt> BreakLinePoints(double x, double y1, double y2);
+void DrawBreakLine(Canvas& canvas, double x, double y1, double y2, int style);
+
+}  // namespace ziru

@@ -1,0 +1,65 @@
+#include "draw/host_canvas.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "hostapi/draw.h"
+#include "hostapi/objects.h"
+
+namespace ziru {
+
+void HostCanvas::Line(Pt a, Pt b, int style) { dt::LineSeg(a.x, a.y, b.x, b.y, style); }
+
+void HostCanvas::Arc(const EllipticArc& arc) {
+  const double rad = std::numbers::pi / 180.0;
+  double sweep = arc.angle2 - arc.angle1;
+  if (arc.direction < 0) sweep = -(360.0 - sweep);
+  const double c = std::cos(arc.rotation * rad), s = std::sin(arc.rotation * rad);
+  auto at = [&](double t) {
+    const double u = arc.a * std::cos(t * rad), v = arc.b * std::sin(t * rad);
+    return Pt{arc.xc + u * c - v * s, arc.yc + u * s + v * c};
+  };
+  Pt prev = at(arc.angle1);
+  for (int i = 1; i <= kArcChords; ++i) {
+    const Pt next = at(arc.angle1 + sweep * i / kArcChords);
+    Line(prev, next, arc.style);
+    prev = next;
+  }
+}
+
+void HostCanvas::PointMark(Pt p, int style) { dt::Point(p.x, p.y, style); }
+
+void HostCanvas::Text(Pt p, double height, const std::string& text) { dt::Text(p.x, p.y, 0, height, 1, 0, text); }
+
+void HostCanvas::Polyline(const std::vector<Pt>& points, int style) {
+  dt::Polyline(0, style);
+  for (const Pt& p : points) dt::Point(p.x, p.y, 0);
+  dt::EndObj();
+}
+
+void HostCanvas::BeginHatch(double angle, double step) { dt::Hatch(0, angle, step, 0, 0, 0); }
+void HostCanvas::EndHatch() { dt::EndObj(); }
+
+void HostCanvas::Dimension(const LinearDim& dim) {
+  dt::LinDimParam param;
+  param.p1 = {dim.p1.x, dim.p1.y};
+  param.p2 = {dim.p2.x, dim.p2.y};
+  param.orientation = dim.vertical ? 1 : 0;
+  if (dim.vertical) param.dx = dim.offset;
+  else param.dy = dim.offset;
+  param.arrows.first = param.arrows.second = dim.arrows;
+  param.arrows.outside = dim.arrows == 2;
+  param.text.diameterSign = dim.textArgument == 1;
+  if (!dim.measured) {
+    param.text.userText = true;
+    dt::TextItem item;
+    item.text = dim.text;
+    item.font.height100 = static_cast<std::int32_t>(std::lround(dim.height * 100));
+    item.font.widthFactor100 = 100;
+    param.text.items.push_back(item);
+  }
+  dt::LinDimension(param);
+}
+
+}  // namespace ziru

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "draw/canvas.h"
+
+namespace ziru {
+
+// Draws into the host's current group, macro or hatch.
+class HostCanvas : public Canvas {
+ public:
+  void Line(Pt a, Pt b, int style) override;
+  void Arc(const EllipticArc& arc) override;
+  void PointMark(Pt p, int style) override;
+  void Text(Pt p, double height, const std::string& text) override;
+  void Polyline(const std::vector<Pt>& points, int style) override;
+  void BeginHatch(double angle, double step) override;
+  void EndHatch() override;
+  void Dimension(const LinearDim& dim) override;
+};
+
+// Until the host draws elliptic arcs by record, an arc goes to it as this many chords.
+inline constexpr int kArcChords = 48;
+
+}  // namespace ziru

@@ -1,0 +1,121 @@
+#include "frame/library_command.h"
+
+#include "base/lib_strings.h"
+#include "base/resource_ids.h"
+#include "config/library_config.h"
+#include "frame/element_builder.h"
+#include "heads/bottom6533.h"
+#include "hostapi/documents.h"
+#include "hostapi/host.h"
+#include "hostapi/types.h"
+#include "platform/paths.h"
+#include "ui/application.h"
+
+namespace ziru {
+namespace {
+
+bool g_busy = false;
+ElementRunner g_runner;
+Chooser g_chooser;
+
+// The busy flag, set for the command and cleared on every way out.
+class BusyScope {
+ public:
+  BusyScope() { g_busy = true; }
+  ~BusyScope() { g_busy = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
+// Ties the library's forms to the host window for the command, and unties them on every way out.
+class HostBinding {
+ public:
+  HostBinding() {
+    ui::Application().SetHandle(dt::MainWindow());
+    ui::Application().SetTitle(LoadLibStr(ids::kLibraryTitle));
+    const std::string help = FindHelpFile();
+    ui::Application().SetHelpFile(help.empty() ? "Ziru.hlp" : help);
+  }
+  ~HostBinding() { ui::Application().SetHandle(0); }
+  HostBinding(const HostBinding&) = delete;
+  HostBinding& operator=(const HostBinding&) = delete;
+
+ private:
+  static std::string FindHelpFile() {
+    const std::string path = dt::FullPathOf(0, "Ziru.hlp");
+    return platform::FileExists(path) ? path : std::string();
+  }
+};
+
+// The command's configuration, current while it runs; written (when changed) as it goes.
+class CommandConfig {
+ public:
+  CommandConfig() : config_(LibraryConfig::DefaultPath()) { SetCurrentConfig(&config_); }
+  ~CommandConfig() {
+    if (dt::ResultCode() == 10) dt::ResetResultCode();
+    SetCurrentConfig(nullptr);
+  }
+  LibraryConfig& Get() { return config_; }
+
+ private:
+  LibraryConfig config_;
+};
+
+bool HasSheetOrFragment() {
+  const dt::reference document = dt::ActiveDocument();
+  if (document == 0) return false;
+  const int type = dt::DocumentType(document);
+  return type == dt::kDocSheetStandard || type == dt::kDocSheetUser || type == dt::kDocFragment;
+}
+
+void RunElementCommand(int command) {
+  if (command == cmd::kChooser) {
+    command = g_chooser ? g_chooser() : 0;
+    if (command == 0) return;
+  }
+  std::unique_ptr<CElement> element = CreateElement(command);
+  if (!element) {
+    MessageById(ids::kCannotCreateElement, kIconError);
+    return;
+  }
+  if (g_runner) {
+    g_runner(*element);
+    return;
+  }
+  CElementBuilder builder(*element);
+  builder.Run();
+}
+
+}  // namespace
+
+bool CommandRunning() { return g_busy; }
+void SetElementRunner(ElementRunner runner) { g_runner = std::move(runner); }
+void SetChooser(Chooser chooser) { g_chooser = std::move(chooser); }
+
+std::unique_ptr<CElement> CreateElement(int command) {
+  std::unique_ptr<CElement> element;
+  switch (command) {
+    case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
+    default: return nullptr;  // the classes of the other commands come later
+  }
+  element->SetCommand(command);
+  return element;
+}
+
+void LibraryCommand(int command) {
+  if (g_busy) {
+    MessageById(ids::kTwoCommandsAtOnce, kIconWarning);
+    return;
+  }
+  const BusyScope busy;
+  const HostBinding binding;
+  if (command != cmd::kConfiguration && !HasSheetOrFragment()) {
+    MessageById(ids::kNeedSheetOrFragment, kIconError);
+    return;
+  }
+  CommandConfig config;
+  if (command == cmd::kConfiguration) config.Get().Edit();
+  else RunElementCommand(command);
+}
+
+}  // namespace ziru

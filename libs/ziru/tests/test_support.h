@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/library_files.h"
+#include "draw/canvas.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "library_boundary.h"
+#include "platform/paths.h"
+#include "ui/driver.h"
+
+namespace ziru::testing {
+
+inline std::string InstalledLibrary() {
+  const char* root = std::getenv("DRAFTON_ROOT");
+  return std::string(root ? root : "") + "/libs/Ziru";
+}
+
+// Each test gets its own settings folder (Ziru.cfg lives there), a fresh host, an empty input queue
+// and the installed tables.
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ziru-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    platform::SetFolder(3, folder_.string());
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    ui::TheDriver().SetStrict(false);
+    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    host::TakeLibraryError();
+    SetLibraryDirForTests(InstalledLibrary());
+  }
+  void TearDown() override {
+    if (const auto error = host::TakeLibraryError()) ADD_FAILURE() << error->Message();
+    SetLibraryDirForTests("");
+    ui::TheDriver().SetTraceSink(nullptr);
+    ui::TheDriver().Reset();
+    host::inspect::Reset();
+    platform::SetFolder(3, "");
+    std::filesystem::remove_all(folder_);
+  }
+  std::string Sys(const std::string& name) const { return (folder_ / name).string(); }
+  int CountTraced(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : trace_) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  static dt::reference NewFragment() {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    return dt::CreateDocument(r);
+  }
+
+  std::filesystem::path folder_;
+  std::vector<std::string> trace_;
+};
+
+// Keeps what an element draws, in order.
+class RecordingCanvas : public Canvas {
+ public:
+  struct Item {
+    std::string kind;  // "line", "arc", "mark", "text", "polyline", "hatch", "end", "dim"
+    std::vector<Pt> points;
+    EllipticArc arc;
+    LinearDim dim;
+    std::string text;
+    int style = 0;
+    bool inHatch = false;
+  };
+  void Line(Pt a, Pt b, int style) override { Add(Make("line", {a, b}, style)); }
+  void Arc(const EllipticArc& arc) override {
+    Item i = Make("arc", {}, arc.style);
+    i.arc = arc;
+    Add(i);
+  }
+  void PointMark(Pt p, int style) override { Add(Make("mark", {p}, style)); }
+  void Text(Pt p, double, const std::string& text) override {
+    Item i = Make("text", {p}, 0);
+    i.text = text;
+    Add(i);
+  }
+  void Polyline(const std::vector<Pt>& points, int style) override { Add(Make("polyline", points, style)); }
+  void BeginHatch(double angle, double step) override {
+    Add(Make("hatch", {{angle, step}}, 0));
+    hatch_ = true;
+  }
+  void EndHatch() override {
+    hatch_ = false;
+    Add(Make("end", {}, 0));
+  }
+  void Dimension(const LinearDim& dim) override {
+    Item i = Make("dim", {}, 0);
+    i.dim = dim;
+    Add(i);
+  }
+  std::vector<Item> items;
+
+  std::vector<Item> Of(const std::string& kind, bool inHatch) const {
+    std::vector<Item> out;
+    for (const auto& i : items)
+      if (i.kind == kind && i.inHatch == inHatch) out.push_back(i);
+    return out;
+  }
+
+ private:
+  static Item Make(const char* kind, std::vector<Pt> points, int style) {
+    Item i;
+    i.kind = kind;
+    i.points = std::move(points);
+    i.style = style;
+    return i;
+  }
+  void Add(Item i) {
+    i.inHatch = hatch_;
+    items.push_back(std::move(i));
+  }
+  bool hatch_ = false;
+};
+
+}  // namespace ziru::testing
