@@ -32,6 +32,7 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"input": )" + Nested(100000) + "}", "nested deeper than"},
       {R"({"save": "a.hdw")", "not valid JSON"},
       {"[1, 2]", "a script is a JSON object"},
+      {R"({"program": "../../bin/drafton"})", "names a program of the installation"},
   };
   for (const auto& c : cases) {
     try {
@@ -43,6 +44,7 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   }
   // Fields it does not know are kept for the run to refuse (strict) or warn about.
   const auto script = host::ParseSessionScript(R"({"settings": {}, "library": "Demolib", "command": 2})", ".");
+  EXPECT_TRUE(host::ParseSessionScript(R"({"program": "QVBedit", "arguments": ["a.qvb"]})", ".").unknownFields.empty());
   EXPECT_EQ(script.unknownFields, std::vector<std::string>{"settings"});
   EXPECT_EQ(script.commands, std::vector<int>{2});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -12,8 +13,8 @@
 namespace host {
 namespace {
 
-constexpr std::array<const char*, 8> kFields = {"document", "library", "command", "commands", "input",
-                                                "save", "render", "settingsFolder"};
+constexpr std::array<const char*, 10> kFields = {"document", "library", "command",        "commands", "input",
+                                                 "save",     "render",  "settingsFolder", "program",  "arguments"};
 
 // A whole number that fits an int, never a value cast from a float or cut from a wider one.
 int WholeNumber(const nlohmann::json& v, const char* what) {
@@ -121,6 +122,21 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
       }
     }
     s.settingsFolder = j.value("settingsFolder", "");
+    s.program = j.value("program", "");
+    // A program of the installation by its name: never a path out of it.
+    if (!s.program.empty() && !std::all_of(s.program.begin(), s.program.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        }))
+      throw ScriptError("\"program\" names a program of the installation (letters, digits, '_' and '-'), not \"" +
+                        s.program + "\"");
+    if (j.contains("arguments")) {
+      const auto& a = j.at("arguments");
+      if (a.is_string()) s.arguments.push_back(a.get<std::string>());
+      else
+        for (const auto& e : a) s.arguments.push_back(e.get<std::string>());
+    }
+    if (!s.program.empty() && (!s.library.empty() || s.document.kind != DocumentRequest::kNone))
+      throw ScriptError("a script runs either a \"program\" or a library in a document");
   } catch (const nlohmann::json::exception& e) {
     throw ScriptError(std::string("the script has a field of the wrong kind: ") + e.what());
   }

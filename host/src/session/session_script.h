@@ -38,6 +38,10 @@ struct SessionScript {
   // The libraries' settings folder for the run (relative to the output folder); "" for "settings".
   std::string settingsFolder;
   std::vector<std::string> unknownFields;  // fields the reader does not know: an error in strict runs
+  // A stand-alone program of the installation to run instead of a library ("QVBedit": libs/QVBedit/
+  // QVBedit), with its command line; it takes the script's input itself.
+  std::string program;
+  std::vector<std::string> arguments;
 };
 
 // Reads and checks a script; throws ScriptError naming what is wrong.

@@ -186,7 +186,7 @@ void TfRgnDialog::PlaceAtAnchor(const ui::TControl* anchor, int dx, int dy) {
     SetTop((ui::Screen().Height() - Height()) / 2);
     return;
   }
-  const ui::TPoint p = ScreenOrigin(*anchor);
+  const ui::TPoint p = boltset::ScreenOrigin(*anchor);
   const int x = p.X + dx;
   if (2 * ui::TForm::kCaptionBar + Height() + 20 < p.Y) {
     SetNose(7);

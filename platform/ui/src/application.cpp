@@ -66,6 +66,11 @@ TScreen& Screen() {
   return *screen;
 }
 
+TMouse& Mouse() {
+  static auto* mouse = new TMouse;
+  return *mouse;
+}
+
 TClipboard& Clipboard() {
   static auto* clipboard = new TClipboard;
   return *clipboard;

@@ -31,6 +31,8 @@ void ChoosePage(TPageControl& pages, const StepContext& step) {
   const int index = ChosenItem(step, items);
   if (!pages.Pages(index)->TabVisible())
     step.Fail("the tab of page " + QuoteText(items[static_cast<std::size_t>(index)]) + " is hidden");
+  if (!pages.Pages(index)->TabEnabled())
+    step.Fail("the tab of page " + QuoteText(items[static_cast<std::size_t>(index)]) + " is disabled");
   Choose(pages, step, items, index);
 }
 

@@ -57,6 +57,19 @@ TForm* TControl::ParentForm() const {
   return nullptr;
 }
 
+TPoint TControl::ScreenOrigin() const {
+  if (parent_ == nullptr) return {left_, top_};
+  TPoint p = parent_->ScreenOrigin();
+  const TRect client = parent_->ClientRect();
+  p.X += left_ + client.Left;
+  p.Y += top_ + client.Top;
+  if (auto* form = dynamic_cast<const TForm*>(parent_); form != nullptr && form->BorderStyle() != bsNone) {
+    p.X += TForm::kFrameBorder;
+    p.Y += TForm::kFrameBorder + TForm::kCaptionBar;
+  }
+  return p;
+}
+
 void TControl::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;

@@ -22,7 +22,7 @@ using nlohmann::json;
 namespace {
 
 // Steps that belong to the form, and steps any control takes when its kind has no handler of its own.
-const char* const kFormActions[] = {"key", "close", "clipboard", "snapshot"};
+const char* const kFormActions[] = {"key", "close", "clipboard", "snapshot", "menu"};
 const char* const kAnyControlActions[] = {"click", "dblclick", "focus", "popup"};
 
 std::string Describe(const TForm& form) { return form.ClassName() + " " + QuoteText(form.Caption()); }
@@ -234,9 +234,9 @@ TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const
            (c != control ? " (its container \"" + NameOf(*c) + "\" is hidden)" : ""));
     if (auto* sheet = dynamic_cast<TTabSheet*>(c); sheet != nullptr && sheet->PageControl() != nullptr &&
                                                    sheet->PageControl()->ActivePage() != sheet) {
-      if (!sheet->TabVisible())
+      if (!sheet->TabVisible() || !sheet->TabEnabled())
         Fail(Where(number, body, form) + ": control \"" + name + "\" is on page \"" + NameOf(*sheet) +
-             "\", whose tab is hidden");
+             "\", whose tab is " + (sheet->TabVisible() ? "disabled" : "hidden"));
       pagesToOpen.insert(pagesToOpen.begin(), sheet);
     }
   }
@@ -289,6 +289,13 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
   if (std::ranges::find(kFormActions, action) == std::end(kFormActions)) {
     const std::string name = context.Text(action.c_str());
     TControl& control = Reach(form, number, body, name);
+    // "at": [x, y] puts the mouse pointer there (screen pixels) for the step.
+    if (body.contains("at")) {
+      const json& at = body["at"];
+      if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+        context.Fail("\"at\" must be [x, y] in pixels");
+      Mouse().SetCursorPos({at[0].get<int>(), at[1].get<int>()});
+    }
     const StepContext onControl(*this, form, body, number, action, name);
     if (const StepHandler* handler = FindStep(action, control)) (*handler)(control, onControl);
     else ApplyToAnyControl(control, onControl);
@@ -308,6 +315,18 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
     TWinControl* target = form.FocusedControl();
     Trace("key " + keyName + (target != nullptr ? " at " + NameOf(*target) : ""));
     input::PressKey(form, key, shift, character);
+  } else if (action == "menu") {
+    const std::string itemName = context.Text("menu");
+    if (form.Menu() == nullptr) context.Fail("the form has no menu bar");
+    TMenuItem* item = form.Menu()->FindItem(itemName);
+    if (item == nullptr) context.Fail("the menu bar has no item " + QuoteText(itemName));
+    if (!item->Reachable()) context.Fail("the menu item " + QuoteText(itemName) + " is hidden or disabled");
+    if (item->Count() > 0) context.Fail("the menu item " + QuoteText(itemName) + " opens a submenu");
+    std::string path = StripHotkey(item->Caption());
+    for (TMenuItem* p = item->Parent(); p != nullptr && p->Parent() != nullptr; p = p->Parent())
+      path = StripHotkey(p->Caption()) + " > " + path;
+    Trace("menu " + QuoteText(path));
+    item->Click();
   } else if (action == "close") {
     Trace("close");
     form.Close();
@@ -333,7 +352,9 @@ void Driver::ApplyToAnyControl(TControl& control, const StepContext& step) {
   const std::string& name = step.Name();
   if (action == "click" || action == "dblclick") {
     Trace(action + " " + name);
-    if (!(action == "click" ? input::Click(control) : input::DoubleClick(control))) {
+    const TPoint pointer = Mouse().CursorPos();
+    const TPoint* at = step.Body().contains("at") ? &pointer : nullptr;
+    if (!(action == "click" ? input::Click(control, at) : input::DoubleClick(control, at))) {
       TWinControl* holder = form.FocusedControl();
       Trace("  " + action + " lost: the focus stayed in " + (holder != nullptr ? NameOf(*holder) : "the form"));
     }

@@ -191,8 +191,11 @@ bool TForm::SetFocusedControl(TWinControl* control) {
   focused_ = control;
   if (control != nullptr) activeControl_ = control;
   if (control != nullptr) control->CMEnter();
+  if (focused_ == control) FocusMoved(old, control);
   return focused_ == control;
 }
+
+void TForm::FocusMoved(TWinControl*, TWinControl*) {}
 
 TWinControl* TForm::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
   std::vector<TWinControl*> list;

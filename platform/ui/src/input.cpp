@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "ui/application.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
 #include "ui/component.h"
@@ -69,9 +70,22 @@ bool Focus(TWinControl& control) {
   return form->SetFocusedControl(&control);
 }
 
-bool Click(TControl& control) {
-  const int x = control.Width() / 2;
-  const int y = control.Height() / 2;
+namespace {
+
+// Moves the pointer for a click and answers its place in the control.
+TPoint PointerTo(TControl& control, const TPoint* screenAt) {
+  const TPoint origin = control.ScreenOrigin();
+  const TPoint at = screenAt != nullptr ? *screenAt : TPoint{origin.X + control.Width() / 2, origin.Y + control.Height() / 2};
+  Mouse().SetCursorPos(at);
+  return {at.X - origin.X, at.Y - origin.Y};
+}
+
+}  // namespace
+
+bool Click(TControl& control, const TPoint* screenAt) {
+  const TPoint local = PointerTo(control, screenAt);
+  const int x = local.X;
+  const int y = local.Y;
   control.MouseMove(TShiftState(), x, y);
   {
     LeftButton pressed;
@@ -84,10 +98,11 @@ bool Click(TControl& control) {
   return true;
 }
 
-bool DoubleClick(TControl& control) {
-  if (!Click(control)) return false;
-  const int x = control.Width() / 2;
-  const int y = control.Height() / 2;
+bool DoubleClick(TControl& control, const TPoint* screenAt) {
+  if (!Click(control, screenAt)) return false;
+  const TPoint local = PointerTo(control, screenAt);
+  const int x = local.X;
+  const int y = local.Y;
   {
     LeftButton pressed;
     control.MouseDown(mbLeft, TShiftState(ssLeft) << ssDouble, x, y);
@@ -101,6 +116,12 @@ void PressKey(TForm& form, WORD key, TShiftState shift, TChar character) {
   TWinControl* receiver = form.FocusedControl() != nullptr ? form.FocusedControl() : &form;
   const bool preview = form.KeyPreview() && receiver != &form;
   if (key != 0) {
+    // A menu shortcut runs its item and goes no further.
+    if (form.Menu() != nullptr)
+      if (TMenuItem* item = form.Menu()->FindShortCut(TShortCut{key, shift})) {
+        item->Click();
+        return;
+      }
     if (form.DialogKey(key, shift)) {
       TWinControl* up = form.FocusedControl() != nullptr ? form.FocusedControl() : &form;
       WORD k = key;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/input.h"
+
 namespace ui {
 
 std::string StripHotkey(const std::string& caption) {
@@ -55,6 +57,48 @@ TMenuItem* TMenuItem::Find(const std::string& caption) const {
 void TMenuItem::Click() {
   if (autoCheck_) checked_ = !checked_;
   if (OnClick) OnClick(this);
+}
+
+bool TMenuItem::Reachable() const {
+  for (const TMenuItem* i = this; i != nullptr; i = i->parent_)
+    if (!i->visible_ || !i->enabled_) return false;
+  return true;
+}
+
+TShortCut TextToShortCut(const std::string& text) {
+  TShortCut shortCut;
+  TChar character = 0;
+  if (!input::ParseKey(text, shortCut.key, shortCut.shift, character)) return {};
+  return shortCut;
+}
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}
+
+TMainMenu::~TMainMenu() = default;
+
+namespace {
+
+template <class Test>
+TMenuItem* FindIn(TMenuItem& root, const Test& test) {
+  for (int i = 0; i < root.Count(); ++i) {
+    TMenuItem* item = root.Items(i);
+    if (test(*item)) return item;
+    if (TMenuItem* found = FindIn(*item, test)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TMenuItem* TMainMenu::FindShortCut(TShortCut shortCut) {
+  if (shortCut.key == 0) return nullptr;
+  return FindIn(*items_, [&](const TMenuItem& item) { return item.ShortCut() == shortCut && item.Reachable(); });
+}
+
+TMenuItem* TMainMenu::FindItem(const std::string& nameOrCaption) {
+  return FindIn(*items_, [&](const TMenuItem& item) {
+    return SameText(item.Name(), nameOrCaption) || SameText(StripHotkey(item.Caption()), StripHotkey(nameOrCaption));
+  });
 }
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) {}

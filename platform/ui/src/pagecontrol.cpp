@@ -49,6 +49,11 @@ void TTabSheet::SetTabVisible(bool visible) {
   }
 }
 
+void TTabSheet::SetTabEnabled(bool enabled) {
+  tabEnabled_ = enabled;
+  if (pageControl_ != nullptr) pageControl_->Invalidate();
+}
+
 int TTabSheet::PageIndex() const {
   if (pageControl_ == nullptr) return -1;
   const auto& pages = pageControl_->pages_;
@@ -150,6 +155,7 @@ bool TPageControl::SetActivePage(TTabSheet* page) {
 
 bool TPageControl::SelectPageByUser(TTabSheet* page) {
   if (page == activePage_) return true;
+  if (page != nullptr && !page->TabEnabled()) return false;
   bool allow = true;
   if (OnChanging) OnChanging(this, allow);
   if (!allow) return false;

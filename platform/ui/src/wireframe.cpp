@@ -11,6 +11,12 @@
 #include "ui/combobox.h"
 #include "ui/edit.h"
 #include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/memo.h"
+#include "ui/menu.h"
+#include "ui/progressbar.h"
+#include "ui/toolbar.h"
+#include "ui/treeview.h"
 #include "ui/groupbox.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -155,6 +161,13 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     if (button->Default()) Box(cr, x + 1, y + 1, w - 2, h - 2, clNone, clBlack);
     const std::string caption = c.Caption();
     Text(cr, x + std::max(2.0, (w - TextWidth(cr, caption)) / 2), textY, caption, ink, w - 4);
+  } else if (auto* memo = dynamic_cast<TMemo*>(&c); memo != nullptr && memo->WantReturns()) {
+    Box(cr, x, y, w, h, memo->ReadOnly() ? clBtnFace : clWindow, clGray);
+    int line = 0;
+    for (const std::string& text : memo->Lines()) {
+      if ((line + 1) * 13 > h - 2) break;
+      Text(cr, x + 3, y + 2 + 13 * line++, text, ink, w - 6);
+    }
   } else if (auto* edit = dynamic_cast<TEdit*>(&c)) {
     Box(cr, x, y, w, h, edit->ReadOnly() ? clBtnFace : clWindow, clGray);
     Text(cr, x + 3, textY, c.Text(), ink, w - 6);
@@ -246,6 +259,75 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
       }
       Text(cr, x + 3, y + 2 + i * 13, list->Items()[i], list->Selected(i) ? clWhite : ink, w - 6);
     }
+  } else if (auto* tree = dynamic_cast<TTreeView*>(&c)) {
+    Box(cr, x, y, w, h, clWindow, clGray);
+    int line = 0;
+    for (TTreeNode* node : tree->Nodes()) {
+      bool shown = true;
+      for (TTreeNode* p = node->Parent(); p != nullptr && shown; p = p->Parent()) shown = p->Expanded();
+      if (!shown) continue;
+      if ((line + 1) * 13 > h - 2) break;
+      const double ix = x + 3 + 12 * node->Level();
+      const double iy = y + 2 + 13 * line++;
+      if (node == tree->Selected()) {
+        SetColor(cr, clHighlight);
+        cairo_rectangle(cr, ix - 1, iy, std::min(w - (ix - x) - 2, TextWidth(cr, node->Text()) + 2), 13);
+        cairo_fill(cr);
+      }
+      if (node->Bold()) cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+      Text(cr, ix, iy, node->Text(), node == tree->Selected() ? clWhite : ink, w - (ix - x) - 3);
+      cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    }
+  } else if (auto* grid = dynamic_cast<TStringGrid*>(&c)) {
+    Box(cr, x, y, w, h, clWindow, clGray);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    double cy = y;
+    for (int row = 0; row < grid->RowCount() && cy < y + h; ++row) {
+      double cx = x;
+      for (int col = 0; col < grid->ColCount() && cx < x + w; ++col) {
+        const double cw = grid->ColWidth(col);
+        const bool fixed = row < grid->FixedRows() || col < grid->FixedCols();
+        const TGridCellStyle style = grid->CellStyle(col, row);
+        Box(cr, cx, cy, cw, grid->DefaultRowHeight(), fixed ? clBtnFace : style.color, clSilver);
+        if (style.bold || style.italic)
+          cairo_select_font_face(cr, "DejaVu Sans", style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                 style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        Text(cr, cx + 2, cy + (grid->DefaultRowHeight() - kFontSize) / 2 - 1, grid->Cell(col, row), ink, cw - 4);
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        if (!fixed && col == grid->Col() && row == grid->Row())
+          Box(cr, cx + 1, cy + 1, cw - 2, grid->DefaultRowHeight() - 2, clNone, clBlack);
+        cx += cw;
+      }
+      cy += grid->DefaultRowHeight();
+    }
+    cairo_restore(cr);
+  } else if (auto* bar = dynamic_cast<TToolBar*>(&c)) {
+    Box(cr, x, y, w, h, clBtnFace, clSilver);
+    for (int i = 0; i < bar->ButtonCount(); ++i) {
+      const TToolButton& b = bar->Buttons(i);
+      const double bx = x + bar->PlaceLeft(i);
+      if (!b.visible || b.style == tbsPlaceholder) continue;
+      if (b.style == tbsSeparator) {
+        SetColor(cr, clGray);
+        cairo_move_to(cr, bx + 3.5, y + 3);
+        cairo_line_to(cr, bx + 3.5, y + h - 3);
+        cairo_stroke(cr);
+        continue;
+      }
+      const std::string number = std::to_string(i + bar->IndexBase());
+      Box(cr, bx, y + 2, h - 4, h - 4, b.down ? clSilver : clBtnFace, clGray);
+      Text(cr, bx + (h - 4 - TextWidth(cr, number)) / 2, y + (h - kFontSize) / 2 - 1, number, b.enabled ? ink : clGray);
+    }
+  } else if (auto* progress = dynamic_cast<TProgressBar*>(&c)) {
+    Box(cr, x, y, w, h, clWindow, clGray);
+    const int range = progress->Max() - progress->Min();
+    if (range > 0) {
+      SetColor(cr, clHighlight);
+      cairo_rectangle(cr, x + 1, y + 1, (w - 2) * (progress->Position() - progress->Min()) / double(range), h - 2);
+      cairo_fill(cr);
+    }
   } else if (auto* paint = dynamic_cast<TPaintBox*>(&c)) {
     cairo_save(cr);
     const double dash[] = {3, 2};
@@ -270,7 +352,8 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
       Text(cr, x + std::max(2.0, (w - TextWidth(cr, c.Caption())) / 2), textY, c.Caption(), ink, w - 4);
   } else if (dynamic_cast<TTabSheet*>(&c) == nullptr) {
     Box(cr, x, y, w, h, clNone, clSilver);
-    Text(cr, x + 2, y + 2, c.ClassName() + " " + c.Name(), clGray, w - 4);
+    const std::string value = c.DisplayValue();
+    Text(cr, x + 2, y + 2, c.ClassName() + " " + c.Name() + (value.empty() ? "" : ": " + value), clGray, w - 4);
   }
   if (&c == form.FocusedControl()) {
     cairo_save(cr);
@@ -297,7 +380,16 @@ bool WriteWireframePng(TForm& form, const std::string& path) {
   SetColor(cr, clActiveCaption);
   cairo_rectangle(cr, 1, 1, width - 2, TForm::kCaptionBar);
   cairo_fill(cr);
-  Text(cr, 6, (TForm::kCaptionBar - kFontSize) / 2, form.Caption(), clWhite, width - 12);
+  std::string title = form.Caption();
+  // The menu bar's top items follow the caption.
+  if (form.Menu() != nullptr) {
+    std::string bar;
+    for (int i = 0; i < form.Menu()->Items().Count(); ++i)
+      if (form.Menu()->Items().Items(i)->Visible())
+        bar += (bar.empty() ? "" : " | ") + StripHotkey(form.Menu()->Items().Items(i)->Caption());
+    if (!bar.empty()) title += "   [" + bar + "]";
+  }
+  Text(cr, 6, (TForm::kCaptionBar - kFontSize) / 2, title, clWhite, width - 12);
   const double ox = TForm::kFrameBorder;
   const double oy = TForm::kFrameBorder + TForm::kCaptionBar;
   Replay(cr, form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());

@@ -103,7 +103,8 @@ TEST_F(StepHandlers, AStepNoKindAnswersFailsAndARegistrationEndsWithItsScope) {
     form.ShowModal();
     FAIL() << "no error";
   } catch (const DriverError& e) {
-    EXPECT_NE(std::string(e.what()).find("holds no known action"), std::string::npos) << e.what();
+    // The toolkit's grid answers "cell" too, but no longer this kind.
+    EXPECT_NE(std::string(e.what()).find("\"Grid1\" (TCellGrid) takes no \"cell\" step"), std::string::npos) << e.what();
   }
   // Without its own handler the derived edit types as every edit does.
   TheDriver().Reset();

@@ -6,6 +6,7 @@
 
 #include "ui/component.h"
 #include "ui/export.h"
+#include "ui/types.h"
 
 namespace ui {
 
@@ -74,6 +75,18 @@ class UI_API TScreen {
 };
 
 UI_API TScreen& Screen();
+
+// The mouse pointer: its position on the screen in pixels, which clicks move (a script's "at").
+class UI_API TMouse {
+ public:
+  TPoint CursorPos() const { return cursorPos_; }
+  void SetCursorPos(TPoint p) { cursorPos_ = p; }
+
+ private:
+  TPoint cursorPos_;
+};
+
+UI_API TMouse& Mouse();
 
 // The clipboard (text only), shared by the host and every library.
 class UI_API TClipboard {

@@ -58,6 +58,8 @@ class UI_API TControl : public TComponent {
   void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   virtual void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
+  // Where the control's top-left corner lies on the screen, in pixels (forms stand at Left, Top).
+  TPoint ScreenOrigin() const;
   // The area children are placed in, in this control's coordinates.
   virtual TRect ClientRect() const { return Rect(0, 0, width_, height_); }
   int ClientWidth() const { return ClientRect().Width(); }

@@ -39,6 +39,8 @@ class UI_API DriverError : public std::runtime_error {
 //                                          after the text instead of over it)
 //   {"click": "pButtonOk"}                 a mouse click (the focus moves to a focusable control first)
 //   {"dblclick": "pEdit_g"}                a double click
+//                                          ("at": [x, y] on any control step puts the mouse pointer
+//                                          there first, in screen pixels)
 //   {"focus": "pEdit_D"}                   the focus moves there (as by a click into it)
 //   {"check": "CutCheckBox", "value": true}    clicks a check box until it has that state (true, false
 //                                          or "grayed"); a radio button takes true only
@@ -50,6 +52,7 @@ class UI_API DriverError : public std::runtime_error {
 //   {"updown": "UpDown1", "button": "up"}  a click on an arrow of an up-down ("up" or "down")
 //   {"popup": "pPreviewBox", "item": "N11"}    right click on the control, then the menu item (by name
 //                                          or caption)
+//   {"menu": "MOpen"}                      a click on an item of the form's menu bar (by name or caption)
 //   {"close": true}                        the window's close box
 //   {"clipboard": "text"}                  puts text on the clipboard (for "Ctrl+V")
 //   {"snapshot": "file.png"}               writes the form as a wireframe PNG (relative paths go to
@@ -103,6 +106,10 @@ class UI_API Driver : public Backend {
   void SetFileFolder(const std::string& folder) { fileFolder_ = folder; }
   const std::string& FileFolder() const { return fileFolder_; }
   std::size_t Pending() const { return queue_.size(); }
+  // The step that comes next; nullptr when none is left.
+  const nlohmann::json* NextStep() const { return queue_.empty() ? nullptr : &queue_.front().body; }
+  // Fails the run with the message (DriverError), as a step that cannot be carried out does.
+  [[noreturn]] void FailRun(const std::string& message) { Fail(message); }
   nlohmann::json PendingSteps() const;
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }

@@ -27,6 +27,8 @@ enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwne
 //   keys first: Enter clicks the focused button, or the Default button while the focus is not on a
 //   button; Esc clicks the Cancel button; Tab moves the focus. A dialog key so handled is not seen by
 //   OnKeyDown.
+class TMainMenu;
+
 class UI_API TForm : public TWinControl {
  public:
   explicit TForm(TComponent* AOwner);
@@ -51,6 +53,9 @@ class UI_API TForm : public TWinControl {
   void SetPosition(TPosition position) { position_ = position; }
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(const std::string& file) { helpFile_ = file; }
+  // The menu bar; its shortcuts run before the key reaches anyone.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu) { menu_ = menu; }
   bool Modal() const { return modal_; }
   bool Active() const { return active_; }
   bool Showing() const override { return Visible(); }
@@ -90,6 +95,9 @@ class UI_API TForm : public TWinControl {
   void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
   // Handles a dialog key for the focused control; true when handled.
   bool DialogKey(WORD key, TShiftState shift);
+  // Called after the focus moved from `from` to `to` (either may be null), once both the exit and the
+  // enter have run: flavours whose focus events come after the move fire them here.
+  virtual void FocusMoved(TWinControl* from, TWinControl* to);
   // Paints every showing control that asked for a paint.
   void PaintPendingControls();
 
@@ -107,6 +115,7 @@ class UI_API TForm : public TWinControl {
   bool keyPreview_ = false;
   TModalResult modalResult_ = mrNone;
   TWinControl* activeControl_ = nullptr;
+  TMainMenu* menu_ = nullptr;
   TWinControl* focused_ = nullptr;
   TWinControl* exiting_ = nullptr;
   unsigned focusGeneration_ = 0;

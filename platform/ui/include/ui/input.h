@@ -27,9 +27,11 @@ UI_API bool Focus(TWinControl& control);
 // A left click: the mouse moves over the control (OnMouseMove), a focusable control takes the focus
 // (a control that keeps the focus swallows the click: false), OnMouseDown, what the click does
 // (a button clicks, a check box toggles, a radio button checks, a speed button goes down), OnMouseUp.
-UI_API bool Click(TControl& control);
+// The pointer moves to `screenAt` (pixels on the screen) when given, else to the control's middle;
+// the mouse events get the pointer's place in the control.
+UI_API bool Click(TControl& control, const TPoint* screenAt = nullptr);
 // A double click: the click, then OnDblClick.
-UI_API bool DoubleClick(TControl& control);
+UI_API bool DoubleClick(TControl& control, const TPoint* screenAt = nullptr);
 // A keystroke at the focused control of the form (or the form itself): dialog keys, KeyPreview,
 // OnKeyDown, the window's own handling, the character through OnKeyPress, OnKeyUp.
 UI_API void PressKey(TForm& form, WORD key, TShiftState shift, TChar character);

@@ -5,8 +5,19 @@
 
 #include "ui/component.h"
 #include "ui/export.h"
+#include "ui/types.h"
 
 namespace ui {
+
+// A key with its modifiers that runs a menu item (key 0: none).
+struct TShortCut {
+  WORD key = 0;
+  TShiftState shift;
+  friend bool operator==(TShortCut, TShortCut) = default;
+};
+
+// "Ctrl+N", "F3", "Shift+F12" (the key names of input::ParseKey); key 0 when the text names none.
+UI_API TShortCut TextToShortCut(const std::string& text);
 
 class TControl;
 
@@ -30,6 +41,10 @@ class UI_API TMenuItem : public TComponent {
   // Command id of an item built from a menu resource.
   int Command() const { return command_; }
   void SetCommand(int command) { command_ = command; }
+  TShortCut ShortCut() const { return shortCut_; }
+  void SetShortCut(TShortCut shortCut) { shortCut_ = shortCut; }
+  // Visible and enabled here and in every parent item.
+  bool Reachable() const;
   bool IsSeparator() const { return caption_ == "-"; }
 
   int Count() const { return static_cast<int>(items_.size()); }
@@ -52,6 +67,7 @@ class UI_API TMenuItem : public TComponent {
   bool default_ = false;
   bool autoCheck_ = false;
   int command_ = 0;
+  TShortCut shortCut_;
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
 };
@@ -74,6 +90,22 @@ class UI_API TPopupMenu : public TComponent {
   TMenuItem* items_;
   bool autoPopup_ = true;
   TControl* popupComponent_ = nullptr;
+};
+
+// The menu bar of a form (TForm::SetMenu): its items are the top items, each with a submenu or run
+// itself when clicked. A key that is an item's shortcut runs that item before anyone sees the key.
+class UI_API TMainMenu : public TComponent {
+ public:
+  explicit TMainMenu(TComponent* AOwner);
+  ~TMainMenu() override;
+  TMenuItem& Items() { return *items_; }
+  // The reachable item whose shortcut this is; nullptr when none.
+  TMenuItem* FindShortCut(TShortCut shortCut);
+  // An item by component name or caption (ampersands ignored), at any depth; nullptr when none.
+  TMenuItem* FindItem(const std::string& nameOrCaption);
+
+ private:
+  TMenuItem* items_;
 };
 
 // Caption without accelerator ampersands ("&Open" -> "Open", "&&" -> "&").

@@ -19,6 +19,9 @@ class UI_API TTabSheet : public TWinControl {
   void SetPageControl(TPageControl* control);
   bool TabVisible() const { return tabVisible_; }
   void SetTabVisible(bool visible);
+  // A disabled tab shows but cannot be chosen by a person.
+  bool TabEnabled() const { return tabEnabled_; }
+  void SetTabEnabled(bool enabled);
   int PageIndex() const;
   bool Showing() const override;
   std::string DisplayValue() const override { return std::string(); }
@@ -27,13 +30,14 @@ class UI_API TTabSheet : public TWinControl {
   friend class TPageControl;
   TPageControl* pageControl_ = nullptr;
   bool tabVisible_ = true;
+  bool tabEnabled_ = true;
 };
 
 // Pages with tabs.
 //   SetActivePage from code fires nothing. When the focus is on a control of the page being left, it
 //   moves to the new page first; a control that keeps the focus (an invalid numeric edit) keeps the
 //   page from changing.
-//   A person's change of tab fires OnChanging (AllowChange = false vetoes it), then OnChange.
+//   A person's change of tab (not to a disabled tab) fires OnChanging (AllowChange = false vetoes it), then OnChange.
 class UI_API TPageControl : public TWinControl {
  public:
   explicit TPageControl(TComponent* AOwner);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/export.h"
+
+namespace ui::frt {
+
+enum class LoopEnd {
+  AllClosed,    // every form was closed: the program ended itself
+  StepsRanOut,  // the script ended while a form was shown: the program ends as it is (unsaved)
+  Failed,       // the run failed (Driver::Failure says why)
+};
+
+// The program's message loop over the script: each step goes to the shown form it names ("form":
+// its name, class name or caption), else to the active form; modal forms take their steps inside
+// their own runs. In strict mode steps running out while a form is shown fail the run.
+UI_API LoopEnd RunForms();
+
+}  // namespace ui::frt

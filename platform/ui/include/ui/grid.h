@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/export.h"
+
+namespace ui {
+
+// How one cell is drawn.
+struct TGridCellStyle {
+  TColor color = clWindow;
+  bool bold = false;
+  bool italic = false;
+  friend bool operator==(const TGridCellStyle&, const TGridCellStyle&) = default;
+};
+
+// A grid of text cells with fixed rows and columns: the one model of the VCL's TStringGrid and the
+// forms runtime's flex grid. Cells are addressed (column, row) as Cells[ACol][ARow].
+//   Filling and sizing from code and SetRow / SetCol fire nothing.
+//   A person's click on a cell (ClickCell): OnMouseDown, OnSelectCell (CanSelect = false keeps the
+//   current cell), the current cell moves, OnClick, OnMouseUp. A fixed cell is not selected.
+//   Changing the column or row count keeps the cells that remain; the current cell stays inside.
+class UI_API TStringGrid : public TWinControl {
+ public:
+  explicit TStringGrid(TComponent* AOwner);
+
+  int ColCount() const { return colCount_; }
+  void SetColCount(int count);
+  int RowCount() const { return rowCount_; }
+  void SetRowCount(int count);
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedCols(int count) { fixedCols_ = count; Invalidate(); }
+  int FixedRows() const { return fixedRows_; }
+  void SetFixedRows(int count) { fixedRows_ = count; Invalidate(); }
+
+  // The text of a cell; "" outside the grid. Setting a cell outside raises std::out_of_range.
+  std::string Cell(int col, int row) const;
+  void SetCell(int col, int row, const std::string& text);
+  TGridCellStyle CellStyle(int col, int row) const;
+  void SetCellStyle(int col, int row, const TGridCellStyle& style);
+  // Empties every cell and its style; the size stays.
+  void ClearCells();
+
+  // Widths in pixels (-1: the default width).
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int width);
+  int DefaultColWidth() const { return defaultColWidth_; }
+  void SetDefaultColWidth(int width) { defaultColWidth_ = width; Invalidate(); }
+  int DefaultRowHeight() const { return defaultRowHeight_; }
+  bool ColSizing() const { return colSizing_; }
+  void SetColSizing(bool value) { colSizing_ = value; }
+
+  // The current cell.
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  void SetCol(int col);
+  void SetRow(int row);
+
+  // A person's click on a cell (see above). False when the cell lies outside or is fixed.
+  bool ClickCell(int col, int row);
+
+  std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)> OnSelectCell;
+
+  unsigned WantKeys() const override { return wkArrows; }
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  std::string DisplayValue() const override;
+
+ protected:
+  // Runs after the current cell moved, by code or by a person.
+  virtual void CurrentCellMoved() {}
+
+ private:
+  struct CellData {
+    std::string text;
+    TGridCellStyle style;
+  };
+  CellData* Find(int col, int row);
+  const CellData* Find(int col, int row) const;
+  void CheckCell(int col, int row) const;
+  int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
+  int col_ = 1, row_ = 1;
+  int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+  bool colSizing_ = false;
+  std::vector<std::vector<CellData>> rows_;  // grown on write
+  std::vector<int> colWidths_;
+};
+
+}  // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/export.h"
+
+namespace ui {
+
+class TTreeView;
+
+// Adding a node under a key no node has, or with a key another node has.
+class UI_API ETreeViewError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One node of a tree view: its text, an optional key unique in the tree, bold and expanded marks and
+// a number the form keeps with it.
+class UI_API TTreeNode {
+ public:
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  const std::string& Key() const { return key_; }
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold);
+  bool Expanded() const { return expanded_; }
+  void SetExpanded(bool expanded);
+  std::intptr_t Data() const { return data_; }
+  void SetData(std::intptr_t data) { data_ = data; }
+  TTreeNode* Parent() const { return parent_; }
+  const std::vector<TTreeNode*>& Children() const { return children_; }
+  // Depth below the root (a top node is 0).
+  int Level() const;
+  TTreeView& TreeView() const { return tree_; }
+
+ private:
+  friend class TTreeView;
+  TTreeNode(TTreeView& tree, TTreeNode* parent, std::string key, std::string text)
+      : tree_(tree), parent_(parent), key_(std::move(key)), text_(std::move(text)) {}
+  TTreeView& tree_;
+  TTreeNode* parent_;
+  std::string key_;
+  std::string text_;
+  bool bold_ = false;
+  bool expanded_ = false;
+  std::intptr_t data_ = 0;
+  std::vector<TTreeNode*> children_;
+};
+
+// A tree view: the one model of the VCL's TTreeView and the forms runtime's tree view.
+//   Filling from code and SetSelected fire nothing.
+//   A person's click on a node: OnMouseDown, the selection moves (OnChange when it moved),
+//   OnNodeClick, OnClick, OnMouseUp. Up and Down move the selection to the node shown above or below (OnChange); Left and
+//   Right collapse and expand.
+//   In-place label edit by a person (EditLabel): OnEditing may refuse it; the new text goes through
+//   OnEdited, which may change it, and becomes the node's text; a cancelled edit fires OnCancelEdit and
+//   changes nothing. A read-only tree takes no label edit.
+class UI_API TTreeView : public TWinControl {
+ public:
+  explicit TTreeView(TComponent* AOwner);
+  ~TTreeView() override;
+
+  // A node as the last child of `parent` (nullptr: at the root). A key ("" none) must be unique:
+  // ETreeViewError otherwise, and nothing is added.
+  TTreeNode* Add(TTreeNode* parent, const std::string& key, const std::string& text);
+  // The same under the node with the parent key ("" the root); ETreeViewError when no node has it.
+  TTreeNode* AddUnder(const std::string& parentKey, const std::string& key, const std::string& text);
+  // The node with the key; nullptr when none.
+  TTreeNode* FindByKey(const std::string& key) const;
+  // The first node with the text, in display order; nullptr when none.
+  TTreeNode* FindByText(const std::string& text) const;
+  // Every node in display order (parents before their children).
+  std::vector<TTreeNode*> Nodes() const;
+  int Count() const { return static_cast<int>(nodes_.size()); }
+  void Clear();
+
+  TTreeNode* Selected() const { return selected_; }
+  void SetSelected(TTreeNode* node) { selected_ = node; Invalidate(); }
+  bool ReadOnly() const { return readOnly_; }
+  void SetReadOnly(bool value) { readOnly_ = value; }
+
+  // A person's click on a node (see above).
+  void ClickNode(TTreeNode* node);
+  // A person's in-place edit of the selected node's label: the text typed, or a cancel. False when
+  // no edit could start.
+  bool EditLabel(const std::string& text, bool cancel);
+
+  std::function<void(TObject* Sender, TTreeNode* Node)> OnChange;
+  // Every click on a node, moved or not (after OnChange, before OnClick).
+  std::function<void(TObject* Sender, TTreeNode* Node)> OnNodeClick;
+  std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowEdit)> OnEditing;
+  std::function<void(TObject* Sender, TTreeNode* Node, std::string& S)> OnEdited;
+  std::function<void(TObject* Sender, TTreeNode* Node)> OnCancelEdit;
+
+  unsigned WantKeys() const override { return wkArrows; }
+  void DefaultKeyDown(WORD key, TShiftState shift) override;
+  std::string DisplayValue() const override;
+
+ private:
+  void MoveSelection(TTreeNode* node);
+  std::vector<std::unique_ptr<TTreeNode>> nodes_;
+  std::vector<TTreeNode*> roots_;
+  TTreeNode* selected_ = nullptr;
+  bool readOnly_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#include "ui/frt/loop.h"
+
+#include "ui/application.h"
+#include "ui/driver.h"
+#include "ui/form.h"
+
+namespace ui::frt {
+namespace {
+
+TForm* FormNamed(const std::string& wanted) {
+  for (int i = Screen().FormCount() - 1; i >= 0; --i) {
+    TForm* form = Screen().Forms(i);
+    if (SameText(wanted, form->Name()) || SameText(wanted, form->ClassName()) || wanted == form->Caption()) return form;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LoopEnd RunForms() {
+  Driver& driver = TheDriver();
+  try {
+    for (;;) {
+      Application().ProcessMessages();
+      if (driver.Failed()) return LoopEnd::Failed;
+      if (Screen().FormCount() == 0) return LoopEnd::AllClosed;
+      const nlohmann::json* next = driver.NextStep();
+      if (next == nullptr) {
+        if (driver.Strict())
+          driver.FailRun("the script ended while form " + Screen().ActiveForm()->ClassName() + " is open (strict mode)");
+        driver.Trace("script ended: the program ends");
+        return LoopEnd::StepsRanOut;
+      }
+      TForm* target = Screen().ActiveForm();
+      if (next->contains("form") && (*next)["form"].is_string()) {
+        const std::string wanted = (*next)["form"].get<std::string>();
+        target = FormNamed(wanted);
+        if (target == nullptr) driver.FailRun("step " + next->dump() + ": no form \"" + wanted + "\" is shown");
+      }
+      if (!driver.ApplyNextStep(*target))
+        driver.FailRun("step " + next->dump() + ": it answers a question, but none is asked");
+    }
+  } catch (const DriverError&) {
+    return LoopEnd::Failed;
+  }
+}
+
+}  // namespace ui::frt

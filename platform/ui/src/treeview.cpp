@@ -1,0 +1,155 @@
+#include "ui/treeview.h"
+
+#include <algorithm>
+
+
+namespace ui {
+
+void TTreeNode::SetText(const std::string& text) {
+  text_ = text;
+  tree_.Invalidate();
+}
+
+void TTreeNode::SetBold(bool bold) {
+  bold_ = bold;
+  tree_.Invalidate();
+}
+
+void TTreeNode::SetExpanded(bool expanded) {
+  expanded_ = expanded;
+  tree_.Invalidate();
+}
+
+int TTreeNode::Level() const {
+  int level = 0;
+  for (const TTreeNode* p = parent_; p != nullptr; p = p->parent_) ++level;
+  return level;
+}
+
+TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetBounds(0, 0, 121, 97);
+}
+
+TTreeView::~TTreeView() = default;
+
+TTreeNode* TTreeView::Add(TTreeNode* parent, const std::string& key, const std::string& text) {
+  if (!key.empty() && FindByKey(key) != nullptr) throw ETreeViewError("Key is not unique in collection: " + key);
+  nodes_.push_back(std::unique_ptr<TTreeNode>(new TTreeNode(*this, parent, key, text)));
+  TTreeNode* node = nodes_.back().get();
+  (parent != nullptr ? parent->children_ : roots_).push_back(node);
+  Invalidate();
+  return node;
+}
+
+TTreeNode* TTreeView::AddUnder(const std::string& parentKey, const std::string& key, const std::string& text) {
+  TTreeNode* parent = nullptr;
+  if (!parentKey.empty()) {
+    parent = FindByKey(parentKey);
+    if (parent == nullptr) throw ETreeViewError("Element not found: " + parentKey);
+  }
+  return Add(parent, key, text);
+}
+
+TTreeNode* TTreeView::FindByKey(const std::string& key) const {
+  if (key.empty()) return nullptr;
+  for (const auto& node : nodes_)
+    if (node->key_ == key) return node.get();
+  return nullptr;
+}
+
+TTreeNode* TTreeView::FindByText(const std::string& text) const {
+  for (TTreeNode* node : Nodes())
+    if (node->text_ == text) return node;
+  return nullptr;
+}
+
+std::vector<TTreeNode*> TTreeView::Nodes() const {
+  std::vector<TTreeNode*> out;
+  out.reserve(nodes_.size());
+  std::vector<TTreeNode*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    TTreeNode* node = stack.back();
+    stack.pop_back();
+    out.push_back(node);
+    stack.insert(stack.end(), node->children_.rbegin(), node->children_.rend());
+  }
+  return out;
+}
+
+void TTreeView::Clear() {
+  selected_ = nullptr;
+  roots_.clear();
+  nodes_.clear();
+  Invalidate();
+}
+
+void TTreeView::MoveSelection(TTreeNode* node) {
+  if (node == selected_) return;
+  selected_ = node;
+  Invalidate();
+  if (OnChange) OnChange(this, node);
+}
+
+void TTreeView::ClickNode(TTreeNode* node) {
+  const int x = Width() / 2;
+  const int y = Height() / 2;
+  MouseDown(mbLeft, TShiftState(ssLeft), x, y);
+  MoveSelection(node);
+  if (OnNodeClick) OnNodeClick(this, node);
+  Click();
+  MouseUp(mbLeft, TShiftState(), x, y);
+}
+
+bool TTreeView::EditLabel(const std::string& text, bool cancel) {
+  TTreeNode* node = selected_;
+  if (node == nullptr || readOnly_) return false;
+  bool allow = true;
+  if (OnEditing) OnEditing(this, node, allow);
+  if (!allow) return false;
+  if (cancel) {
+    if (OnCancelEdit) OnCancelEdit(this, node);
+    return true;
+  }
+  std::string s = text;
+  if (OnEdited) OnEdited(this, node, s);
+  // The handler may have cleared the tree.
+  if (std::any_of(nodes_.begin(), nodes_.end(), [node](const auto& n) { return n.get() == node; })) node->SetText(s);
+  return true;
+}
+
+void TTreeView::DefaultKeyDown(WORD key, TShiftState) {
+  const std::vector<TTreeNode*> all = Nodes();
+  // Only the nodes a person sees: every parent expanded.
+  std::vector<TTreeNode*> shown;
+  for (TTreeNode* node : all) {
+    bool visible = true;
+    for (TTreeNode* p = node->Parent(); p != nullptr && visible; p = p->Parent()) visible = p->Expanded();
+    if (visible) shown.push_back(node);
+  }
+  if (shown.empty()) return;
+  const auto at = std::find(shown.begin(), shown.end(), selected_);
+  switch (key) {
+    case VK_UP:
+      if (at == shown.end()) MoveSelection(shown.front());
+      else if (at != shown.begin()) MoveSelection(*(at - 1));
+      break;
+    case VK_DOWN:
+      if (at == shown.end()) MoveSelection(shown.front());
+      else if (at + 1 != shown.end()) MoveSelection(*(at + 1));
+      break;
+    case VK_LEFT:
+      if (selected_ != nullptr) selected_->SetExpanded(false);
+      break;
+    case VK_RIGHT:
+      if (selected_ != nullptr) selected_->SetExpanded(true);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string TTreeView::DisplayValue() const { return selected_ != nullptr ? selected_->Text() : std::string(); }
+
+}  // namespace ui
