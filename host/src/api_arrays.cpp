@@ -6,7 +6,7 @@
 namespace dt {
 namespace {
 
-host::HostArray* Find(reference array) { return api::Registries().FindArray(api::ArrayRef(array)); }
+host::HostArray* FindArray(reference array) { return api::Registries().FindArray(api::ArrayRef(array)); }
 
 }  // namespace
 
@@ -16,12 +16,12 @@ reference CreateArray(int itemType, int itemSize) {
 }
 
 int ArrayCount(reference array) {
-  const host::HostArray* a = Find(array);
+  const host::HostArray* a = FindArray(array);
   return a ? static_cast<int>(a->items.size()) : 0;
 }
 
 bool AddArrayItem(reference array, int index, const void* item, int size) {
-  host::HostArray* a = Find(array);
+  host::HostArray* a = FindArray(array);
   if (!a || !item || size <= 0) return false;
   std::vector<std::uint8_t> bytes(a->itemSize, 0);
   std::memcpy(bytes.data(), item, std::min(size, a->itemSize));
@@ -34,27 +34,27 @@ bool AddArrayItem(reference array, int index, const void* item, int size) {
 }
 
 bool GetArrayItem(reference array, int index, void* item, int size) {
-  host::HostArray* a = Find(array);
+  host::HostArray* a = FindArray(array);
   if (!a || !item || index < 0 || index >= static_cast<int>(a->items.size())) return false;
   std::memcpy(item, a->items[index].data(), std::min(size, a->itemSize));
   return true;
 }
 
 bool SetArrayItem(reference array, int index, const void* item, int size) {
-  host::HostArray* a = Find(array);
+  host::HostArray* a = FindArray(array);
   if (!a || !item || index < 0 || index >= static_cast<int>(a->items.size())) return false;
   std::memcpy(a->items[index].data(), item, std::min(size, a->itemSize));
   return true;
 }
 
 void* ArrayItemAddress(reference array, int index) {
-  host::HostArray* a = Find(array);
+  host::HostArray* a = FindArray(array);
   if (!a || index < 0 || index >= static_cast<int>(a->items.size())) return nullptr;
   return a->items[index].data();
 }
 
 int ArrayItemSize(reference array) {
-  const host::HostArray* a = Find(array);
+  const host::HostArray* a = FindArray(array);
   return a ? a->itemSize : 0;
 }
 

@@ -1,14 +1,18 @@
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "attribute_types.h"
 #include "api_model.h"
 #include "hostapi/attributes.h"
 #include "hostapi/types.h"
+#include "platform/codepage.h"
+#include "ui/backend.h"
 
 namespace dt {
 namespace {
 
-host::Attribute* Find(reference attribute) { return api::Docs().FindAttribute(api::AttributeRef(attribute)); }
+host::Attribute* FindAttribute(reference attribute) { return api::Docs().FindAttribute(api::AttributeRef(attribute)); }
 
 // The document an owner's attributes live in: the active one for 0, else the owner's (or the owner).
 host::Document* DocumentOfOwner(reference owner) {
@@ -33,7 +37,7 @@ reference CreateAttr(reference owner, attr_key key, const std::string& typeLibra
 }
 
 bool DeleteAttr(reference /*owner*/, reference attribute, const std::string& password) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   if (!a || a->password != password) return false;
   return api::Docs().RemoveAttribute(a->ref);
 }
@@ -63,22 +67,22 @@ reference MoveAttrIterator(reference iterator, int step) {
 bool DeleteAttrIterator(reference iterator) { return api::Registries().DeleteIterator(api::IteratorRef(iterator)); }
 
 attr_key AttrKey(reference attribute) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   return a ? a->key : 0;
 }
 
 reference AttrOwner(reference attribute) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   return a ? a->owner.value() : 0;
 }
 
 int AttrRowCount(reference attribute) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   return a ? static_cast<int>(a->rows.size()) : 0;
 }
 
 bool SetAttrValue(reference attribute, int row, int column, const std::string& value, const std::string& password) {
-  host::Attribute* a = Find(attribute);
+  host::Attribute* a = FindAttribute(attribute);
   if (!a || a->password != password || row < 0 || row >= static_cast<int>(a->rows.size())) return false;
   auto& cells = a->rows[row];
   if (column < 0 || column >= static_cast<int>(cells.size())) return false;
@@ -87,7 +91,7 @@ bool SetAttrValue(reference attribute, int row, int column, const std::string& v
 }
 
 bool GetAttrValue(reference attribute, int row, int column, std::string& value) {
-  const host::Attribute* a = Find(attribute);
+  const host::Attribute* a = FindAttribute(attribute);
   if (!a || row < 0 || row >= static_cast<int>(a->rows.size())) return false;
   const auto& cells = a->rows[row];
   if (column < 0 || column >= static_cast<int>(cells.size())) return false;
@@ -96,10 +100,41 @@ bool GetAttrValue(reference attribute, int row, int column, std::string& value) 
 }
 
 bool AddAttrRow(reference attribute, const std::string& password) {
-  host::Attribute* a = Find(attribute);
+  host::Attribute* a = FindAttribute(attribute);
   if (!a || a->password != password || a->rows.empty()) return false;
   a->rows.push_back(std::vector<std::string>(a->rows.front().size()));
   return true;
+}
+
+bool GetAttrType(double number, const std::string& typeLibrary, AttrTypeRecord& record) {
+  if (!(number > 0) || number != std::floor(number)) return false;
+  const auto type = host::FindAttributeType(typeLibrary, static_cast<attr_key>(number));
+  if (!type) return false;
+  std::memset(&record, 0, sizeof record);
+  record.format = kAttrTypeFormat;
+  record.valueKind = kAttrTypeTable;
+  record.rowCount = 1;
+  record.number = static_cast<double>(type->key);
+  record.columnCount = type->columns;
+  platform::PutFixedCp1251(record.name, sizeof record.name, type->name);
+  return true;
+}
+
+double CreateAttrType(const AttrTypeRecord& record, const std::string& typeLibrary) {
+  host::AttributeType type;
+  type.key = record.number > 0 && record.number < 9.2e18 ? static_cast<attr_key>(record.number) : 0;
+  type.columns = record.columnCount > 0 ? record.columnCount : 1;
+  type.name = platform::FromCp1251(std::string(record.name, strnlen(record.name, sizeof record.name)));
+  const auto key = host::AddAttributeType(typeLibrary, std::move(type));
+  return key ? static_cast<double>(*key) : 0.0;
+}
+
+double ChoiceAttrTypes(const std::string& typeLibrary) {
+  ui::AttrTypeRequest request;
+  request.file = typeLibrary;
+  for (const auto& t : host::ReadAttributeTypes(typeLibrary)) request.types.emplace_back(static_cast<double>(t.key), t.name);
+  if (request.types.empty()) return 0.0;
+  return ui::CurrentBackend().AskAttrType(request).value_or(0.0);
 }
 
 }  // namespace dt

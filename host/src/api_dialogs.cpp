@@ -64,4 +64,11 @@ bool DrawGroupInWindow(reference group, int window, double /*width*/, double /*h
   return true;
 }
 
+bool DrawSlide(int window, const std::string& library, int slide) {
+  api::Session().windowSlides[window] = slide;
+  ui::CurrentBackend().Notice("draw slide " + std::to_string(slide) + " of " + library + " in window " +
+                              std::to_string(window));
+  return true;
+}
+
 }  // namespace dt

@@ -6,7 +6,7 @@
 namespace dt {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDrawPi = 3.14159265358979323846;
 
 host::Pt ToView(double x, double y) { return api::Current().Apply({x, y}); }
 
@@ -45,7 +45,7 @@ host::ArcData ArcToView(double xc, double yc, double r, double a1, double a2, in
 }
 
 double AngleDeg(double cx, double cy, double x, double y) {
-  double a = std::atan2(y - cy, x - cx) * 180.0 / kPi;
+  double a = std::atan2(y - cy, x - cx) * 180.0 / kDrawPi;
   if (a < 0) a += 360;
   return a;
 }
@@ -117,6 +117,14 @@ reference Ellipse(double xc, double yc, double a, double b, double angle, int st
   if (!(a > 0 && b > 0)) return 0;
   return AddObject(ELLIPSE_OBJ, style, host::EllipseData{t.Apply({xc, yc}), t.ApplyLength(a), t.ApplyLength(b),
                                                           t.ApplyAngle(angle)});
+}
+
+reference EllipseArc(const EllipseArcRecord& r) {
+  const host::Transform t = api::Current();
+  if (!(r.a > 0 && r.b > 0)) return 0;
+  return AddObject(ELLIPSE_ARC_OBJ, r.style,
+                   host::EllipseArcData{t.Apply({r.xc, r.yc}), t.ApplyLength(r.a), t.ApplyLength(r.b),
+                                        t.ApplyAngle(r.angle), r.angle1, r.angle2, r.direction >= 0 ? 1 : -1});
 }
 
 reference Point(double x, double y, int style) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "api_model.h"
 #include "hostapi/host.h"
 #include "platform/codepage.h"
@@ -29,6 +32,18 @@ bool ConvertLibText(const std::string& text, std::string& out, int size) {
 }
 
 std::string FullPathOf(int folderKind, const std::string& name) { return platform::FullPath(folderKind, name); }
+
+std::string RelativePathOf(int folderKind, const std::string& path) {
+  const std::string folder = platform::Folder(folderKind);
+  if (path.empty() || folder.empty()) return {};
+  const std::filesystem::path full(platform::NormalizePath(path));
+  std::string relative = full.lexically_relative(std::filesystem::path(platform::NormalizePath(folder))).string();
+  if (relative.empty()) relative = full.string();  // another root: nothing to climb
+  std::replace(relative.begin(), relative.end(), '/', '\\');
+  return relative;
+}
+
+int BackgroundColor() { return api::Session().backgroundColor; }
 
 int ResultCode() { return api::Session().resultCode; }
 

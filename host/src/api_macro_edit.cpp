@@ -1,5 +1,7 @@
 #include "api_model.h"
+#include "host/macro_editing.h"
 #include "hostapi/macro_edit.h"
+#include "macro_edit_state.h"
 
 namespace dt {
 namespace {
@@ -10,6 +12,8 @@ bool IsMacro(reference macro) {
 }
 
 }  // namespace
+
+int EditMacroMode() { return api::Session().macroUnderEdit ? 1 : 0; }
 
 bool OpenMacro(reference macro) {
   host::DrawingContext* context = api::Context();
@@ -41,3 +45,47 @@ bool AddObjectToMacro(reference macro, reference objectOrGroup) {
 }
 
 }  // namespace dt
+
+namespace host {
+
+dt::reference EditedMacroOr(dt::reference macro) {
+  return macro == 0 ? dt::api::Session().macroUnderEdit.value() : macro;
+}
+
+void ReplaceEditedMacro(const std::vector<ObjectRef>& stored) {
+  SessionContext& session = dt::api::Session();
+  Documents& docs = dt::api::Docs();
+  if (!session.macroUnderEdit) return;
+  for (ObjectRef r : stored) {
+    const Object* o = docs.FindObject(r);
+    if (!o || o->type != dt::MACRO_OBJ || o->owner || r == session.macroUnderEdit) continue;
+    docs.Delete(session.macroUnderEdit);
+    session.macroUnderEdit = r;
+    return;
+  }
+}
+
+void EditMacro(dt::reference macro, const std::function<void()>& body) {
+  SessionContext& session = dt::api::Session();
+  const ObjectRef previous = session.macroUnderEdit;
+  session.macroUnderEdit = ObjectRef{macro};
+  struct Restore {
+    SessionContext& session;
+    ObjectRef previous;
+    ~Restore() { session.macroUnderEdit = previous; }
+  } restore{session, previous};
+  body();
+}
+
+std::vector<dt::reference> LibraryMacros() {
+  std::vector<dt::reference> out;
+  const Document* doc = dt::api::Docs().Active();
+  if (!doc) return out;
+  for (const auto& o : doc->objects) {
+    const auto* m = std::get_if<MacroData>(&o.data);
+    if (m && !o.owner && !m->library.empty()) out.push_back(o.ref.value());
+  }
+  return out;
+}
+
+}  // namespace host

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <unordered_map>
 
 #include "api_model.h"
@@ -40,6 +41,16 @@ bool MoveGroup(reference group, double dx, double dy) {
 bool RotateObj(reference object, double xc, double yc, double angle) {
   const host::Pt c = api::Current().Apply({xc, yc});
   return MoveAll(object, host::Motion{c, angle, 0, 0});
+}
+
+bool MirrorGroup(reference group, double x1, double y1, double x2, double y2) {
+  if (!FindGroup(group)) return false;
+  const host::Transform t = api::Current();
+  const host::Pt a = t.Apply({x1, y1}), b = t.Apply({x2, y2});
+  if (a == b) return false;
+  const host::Mirror mirror{a, std::atan2(b.y - a.y, b.x - a.x) * 180.0 / 3.14159265358979323846};
+  host::MirrorWithParts(api::Docs(), Roots(group), mirror);
+  return true;
 }
 
 reference CopyObj(reference object, double xc, double yc, double angle, double dx, double dy) {

@@ -29,6 +29,15 @@ double DistanceTo(const host::Object& o, host::Pt p) {
     if (c->closed && c->points.size() > 2) best = std::min(best, DistanceToSegment(p, c->points.back(), c->points.front()));
     return best;
   }
+  if (const auto* l = std::get_if<host::LeaderData>(&o.data)) {
+    double best = std::hypot(p.x - l->origin.x, p.y - l->origin.y);
+    host::Pt from = l->origin;
+    for (const host::Pt& q : l->points) {
+      best = std::min(best, DistanceToSegment(p, from, q));
+      from = q;
+    }
+    return best;
+  }
   return none;
 }
 

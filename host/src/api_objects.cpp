@@ -3,6 +3,7 @@
 
 #include "api_model.h"
 #include "hostapi/documents.h"
+#include "macro_edit_state.h"
 #include "hostapi/objects.h"
 #include "motion/object_motion.h"
 #include "platform/codepage.h"
@@ -10,10 +11,10 @@
 namespace dt {
 namespace {
 
-host::Group* FindGroup(reference group) { return api::Docs().FindGroup(api::GroupRef(group)); }
+host::Group* GroupOf(reference group) { return api::Docs().FindGroup(api::GroupRef(group)); }
 
 host::MacroData* MacroOf(reference macro) {
-  host::Object* o = api::Docs().FindObject(api::ObjectRef(macro));
+  host::Object* o = api::Docs().FindObject(api::ObjectRef(host::EditedMacroOr(macro)));
   return o ? std::get_if<host::MacroData>(&o->data) : nullptr;
 }
 
@@ -26,12 +27,21 @@ reference NewGroup(int temporary) {
 
 reference EndGroup() { return api::Docs().EndGroup().value(); }
 
-bool StoreTmpGroup(reference group) { return api::Docs().StoreTemporary(api::GroupRef(group)); }
+bool StoreTmpGroup(reference group) {
+  if (!api::Docs().StoreTemporary(api::GroupRef(group))) return false;
+  if (const host::Group* g = FindGroup(group)) host::ReplaceEditedMacro(g->objects);
+  return true;
+}
+
+bool GroupStored(reference group) {
+  const host::Group* g = FindGroup(group);
+  return g && !g->temporary;
+}
 
 bool ClearGroup(reference group) { return api::Docs().ForgetGroup(api::GroupRef(group)); }
 
 bool DeleteGroup(reference group) {
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   if (!g) return false;
   // Deleting takes the objects out of every group, this one included: hand over a copy.
   api::Docs().DeleteAll(std::vector<host::ObjectRef>(g->objects));
@@ -44,7 +54,7 @@ bool AddObjGroup(reference group, reference object) {
 
 std::vector<reference> GroupObjects(reference group) {
   std::vector<reference> out;
-  if (const host::Group* g = FindGroup(group)) {
+  if (const host::Group* g = GroupOf(group)) {
     for (host::ObjectRef o : g->objects) out.push_back(o.value());
   }
   return out;
@@ -117,11 +127,32 @@ bool GetMacroLibrary(reference macro, std::string& library, std::string& title, 
   return true;
 }
 
-bool SetMacroPlacement(reference macro, double x, double y, double angle) {
-  host::MacroData* m = MacroOf(macro);
+bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode) {
+  const reference ref = host::EditedMacroOr(macro);
+  const host::MacroData* m = MacroOf(ref);
+  if (!m || (mode != kPlaceAbsolute && mode != kPlaceRelative)) return false;
+  host::Motion motion;
+  motion.centre = m->placement;
+  if (mode == kPlaceAbsolute) {
+    motion.angle = angle - m->angle;
+    motion.dx = x - m->placement.x;
+    motion.dy = y - m->placement.y;
+  } else {
+    // A shift in the macro's own frame: turned by the angle it has.
+    const host::Pt shift = host::Motion{{}, m->angle, 0, 0}.ApplyVector({x, y});
+    motion.angle = angle;
+    motion.dx = shift.x;
+    motion.dy = shift.y;
+  }
+  return host::MoveWithParts(api::Docs(), {api::ObjectRef(ref)}, motion);
+}
+
+bool RecordMacroPlacement(reference macro, double x, double y, double angle) {
+  host::MacroData* m = MacroOf(host::EditedMacroOr(macro));
   if (!m) return false;
-  m->placement = {x, y};
-  m->angle = angle;
+  const host::Transform t = api::Current();
+  m->placement = t.Apply({x, y});
+  m->angle = t.ApplyAngle(angle);
   return true;
 }
 
@@ -153,7 +184,8 @@ MathPoint PointToSheet(double x, double y) {
   return {p.x, p.y};
 }
 
-bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr; }
+// Groups exist too: libraries test a group before they delete it.
+bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || FindGroup(object) != nullptr; }
 
 bool DeleteObj(reference object) {
   auto& docs = api::Docs();
@@ -181,7 +213,13 @@ int ObjectType(reference object) {
 
 int GetObjParam(reference object, void* buffer, int size, int kind) {
   auto& docs = api::Docs();
-  if (!buffer) return 0;
+  if (!buffer) {
+    // Without a buffer the call only tells the type.
+    if (size != 0 || kind == -1) return 0;
+    if (docs.HolderOf(api::ViewRef(object))) return VIEW_OBJ;
+    const host::Object* o = docs.FindObject(api::ObjectRef(object));
+    return o ? o->type : 0;
+  }
   if (kind == -1) {
     host::Document* doc = docs.Find(api::DocumentRef(object));
     if (!doc || size < static_cast<int>(sizeof(DocumentRecord))) return 0;
@@ -213,6 +251,11 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
   } else if (const auto* a = std::get_if<host::ArcData>(&o->data); a && size >= static_cast<int>(sizeof(ArcParam))) {
     ArcParam p{a->c.x, a->c.y, a->r, a->a1, a->a2, static_cast<std::int8_t>(a->dir),
                static_cast<std::int16_t>(o->style)};
+    std::memcpy(buffer, &p, sizeof p);
+  } else if (const auto* e = std::get_if<host::EllipseArcData>(&o->data);
+             e && size >= static_cast<int>(sizeof(EllipseArcRecord))) {
+    EllipseArcRecord p{e->c.x, e->c.y, e->a, e->b, e->angle, e->a1, e->a2, static_cast<std::int16_t>(e->dir),
+                       static_cast<std::int16_t>(o->style)};
     std::memcpy(buffer, &p, sizeof p);
   } else if (const auto* pt = std::get_if<host::PointData>(&o->data);
              pt && size >= static_cast<int>(sizeof(PointParam))) {
@@ -285,7 +328,7 @@ reference CreateIterator(int type, reference owner) {
     return api::Registries().NewIterator(std::move(views)).value();
   }
   std::vector<host::ObjectRef> items;
-  if (host::Group* g = FindGroup(owner)) {
+  if (host::Group* g = GroupOf(owner)) {
     for (host::ObjectRef r : g->objects) {
       const host::Object* o = docs.FindObject(r);
       if (o && (type == ALL_OBJ || o->type == type)) items.push_back(r);
@@ -322,7 +365,7 @@ bool DeleteIterator(reference iterator) { return api::Registries().DeleteIterato
 
 reference MakeViewObject(reference group, double x, double y, double x0, double y0, double scale, double angle) {
   auto& docs = api::Docs();
-  host::Group* g = FindGroup(group);
+  host::Group* g = GroupOf(group);
   host::Document* doc = g ? docs.Find(g->document) : nullptr;
   if (!g || !doc) return 0;
   host::Object view;

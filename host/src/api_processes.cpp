@@ -35,8 +35,9 @@ int RunProcess(ui::PointRequest::Kind kind, RequestInfo& request, double& x, dou
     }
     if (angle && e.angle) *angle = *e.angle;
     if (!hasCallback) {
-      // Without a callback only a pick matters.
-      if (e.kind == PointAnswer::kPick) return 1;
+      // Without a callback a pick or a menu command ends the process and is its answer.
+      if (e.kind == PointAnswer::kPick) return kCommandPick;
+      if (e.kind == PointAnswer::kMenu) return e.command;
       continue;
     }
     const int command = e.kind == PointAnswer::kPick ? kCommandPick : e.kind == PointAnswer::kMenu ? e.command : 0;
@@ -68,21 +69,46 @@ int Placement(RequestInfo& request, double& x, double& y, double& angle, void* p
 
 void SetCriticalProcess() {}
 
+namespace {
+
+// One point of an object the user draws; false when the user cancelled.
+bool AskPoint(const char* prompt, double& x, double& y) {
+  RequestInfo request;
+  request.prompt = prompt;
+  return Cursor(request, x, y, nullptr) != 0;
+}
+
+}  // namespace
+
 reference CreateViewObject(int kind) {
-  if (kind != 1 || !api::Docs().Active()) return 0;
-  RequestInfo first;
-  first.prompt = "Укажите начальную точку отрезка";
-  double x1 = 0, y1 = 0;
-  if (!Cursor(first, x1, y1, nullptr)) return 0;
-  RequestInfo second;
-  second.prompt = "Укажите конечную точку отрезка";
-  double x2 = x1, y2 = y1;
-  if (!Cursor(second, x2, y2, nullptr)) return 0;
+  if (!api::Docs().Active()) return 0;
   // The points are the view's own: no local system applies to what the user draws.
   host::Object o;
-  o.type = LINESEG_OBJ;
-  o.style = kStyleMain;
-  o.data = host::SegmentData{{x1, y1}, {x2, y2}};
+  if (kind == LINESEG_OBJ) {
+    double x1 = 0, y1 = 0;
+    if (!AskPoint("Укажите начальную точку отрезка", x1, y1)) return 0;
+    double x2 = x1, y2 = y1;
+    if (!AskPoint("Укажите конечную точку отрезка", x2, y2)) return 0;
+    o.type = LINESEG_OBJ;
+    o.style = kStyleMain;
+    o.data = host::SegmentData{{x1, y1}, {x2, y2}};
+  } else if (kind == POSLEADER_OBJ) {
+    // A position leader: a dot on the part, a line to the shelf that will carry the position number.
+    double x1 = 0, y1 = 0;
+    if (!AskPoint("Укажите точку на детали", x1, y1)) return 0;
+    double x2 = x1, y2 = y1;
+    if (!AskPoint("Укажите положение полки", x2, y2)) return 0;
+    host::LeaderData leader;
+    leader.origin = {x1, y1};
+    leader.points = {{x2, y2}};
+    leader.arrowType = 2;
+    leader.shelfDirection = x2 >= x1 ? 1 : -1;
+    o.type = POSLEADER_OBJ;
+    o.style = kStyleThin;
+    o.data = std::move(leader);
+  } else {
+    return 0;
+  }
   return api::Docs().Add(std::move(o)).value();
 }
 

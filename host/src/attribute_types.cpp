@@ -1,5 +1,9 @@
 #include "attribute_types.h"
 
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -27,35 +31,108 @@ std::vector<std::string> Words(const std::string& line) {
   return out;
 }
 
-}  // namespace
-
-std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key) {
-  const std::string real = platform::ResolvePath(path);
-  std::string text;
-  if (real.empty() || !platform::ReadFile(real, text)) return std::nullopt;
-  return FindAttributeTypeIn(text, key);
+// A type from the words of a line; nothing for a comment, a blank or a damaged line (a key or count
+// that is no number, or a count past the bound).
+std::optional<AttributeType> ParseType(const std::vector<std::string>& words) {
+  if (words.size() < 2) return std::nullopt;
+  long long key = 0;
+  int columns = 0;
+  if (!platform::ParseInt(words[0], key)) return std::nullopt;
+  if (!platform::ParseInt(words[1], columns) || columns <= 0 || columns > kMaxAttributeColumns) return std::nullopt;
+  AttributeType type;
+  type.key = key;
+  type.columns = columns;
+  if (words.size() > 2) type.name = words[2];
+  for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
+  return type;
 }
 
-std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key) {
+// Calls `each` with every sound type of the text, in order, until it returns true.
+template <typename Each>
+void ForEachType(std::string_view text, Each each) {
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t end = text.find('\n', i);
     if (end == std::string_view::npos) end = text.size();
-    const auto words = Words(std::string(text.substr(i, end - i)));
+    auto type = ParseType(Words(std::string(text.substr(i, end - i))));
     i = end + 1;
-    long long lineKey = 0;
-    int columns = 0;
-    if (words.size() < 2 || !platform::ParseInt(words[0], lineKey) || lineKey != key) continue;
-    // A count that is no number, or one past the bound, makes the line damaged: it is skipped.
-    if (!platform::ParseInt(words[1], columns) || columns <= 0 || columns > kMaxAttributeColumns) continue;
-    AttributeType type;
-    type.key = key;
-    type.columns = columns;
-    if (words.size() > 2) type.name = words[2];
-    for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
-    return type;
+    if (type && each(std::move(*type))) return;
   }
-  return std::nullopt;
+}
+
+std::string ReadText(const std::string& path) {
+  const std::string real = platform::ResolvePath(path);
+  std::string text;
+  if (real.empty() || !platform::ReadFile(real, text)) return {};
+  return text;
+}
+
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) out += c == '"' ? '\'' : c;
+  return out + "\"";
+}
+
+}  // namespace
+
+std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key) {
+  return FindAttributeTypeIn(ReadText(path), key);
+}
+
+std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key) {
+  std::optional<AttributeType> found;
+  ForEachType(text, [&](AttributeType&& type) {
+    if (type.key != key) return false;
+    found = std::move(type);
+    return true;
+  });
+  return found;
+}
+
+std::vector<AttributeType> ReadAttributeTypes(const std::string& path) {
+  return ReadAttributeTypesIn(ReadText(path));
+}
+
+std::vector<AttributeType> ReadAttributeTypesIn(std::string_view text) {
+  std::vector<AttributeType> out;
+  ForEachType(text, [&](AttributeType&& type) {
+    out.push_back(std::move(type));
+    return false;
+  });
+  return out;
+}
+
+std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeType type) {
+  if (type.columns <= 0 || type.columns > kMaxAttributeColumns) return std::nullopt;
+  std::int64_t last = 0;
+  bool taken = false;
+  for (const AttributeType& t : ReadAttributeTypes(path)) {
+    last = std::max(last, t.key);
+    taken = taken || t.key == type.key;
+  }
+  if (taken || type.key <= 0) {
+    if (last == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+    type.key = last + 1;
+  }
+  const std::string real = platform::ResolvePathForWrite(path);
+  // A file without a final line break gets one before the new line.
+  bool needsBreak = false;
+  {
+    std::ifstream in(real, std::ios::binary);
+    if (in && in.seekg(-1, std::ios::end)) {
+      char c = 0;
+      in.get(c);
+      needsBreak = c != '\n';
+    }
+  }
+  std::ofstream out(real, std::ios::app | std::ios::binary);
+  if (!out) return std::nullopt;
+  if (needsBreak) out << '\n';
+  out << type.key << ' ' << type.columns << ' ' << Quoted(type.name);
+  for (const std::string& c : type.columnNames) out << ' ' << Quoted(c);
+  out << '\n';
+  if (!out) return std::nullopt;
+  return type.key;
 }
 
 }  // namespace host

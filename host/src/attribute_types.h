@@ -27,5 +27,13 @@ inline constexpr int kMaxAttributeColumns = 1000;
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key);
 // The same over the file's text.
 DT_API std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key);
+// Every type of a file, in file order; empty when the file is missing. Damaged lines are skipped.
+std::vector<AttributeType> ReadAttributeTypes(const std::string& path);
+// The same over the file's text.
+DT_API std::vector<AttributeType> ReadAttributeTypesIn(std::string_view text);
+// Appends a type to the file (made when missing): under its own key when the file has none such,
+// else under the next free one. The key it got; nothing when the file cannot be written or the type
+// has more columns than a type may have.
+std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeType type);
 
 }  // namespace host

@@ -37,8 +37,8 @@ std::string LoadedLibrary::Name() const {
 unsigned LoadedLibrary::Id() const { return id_ ? dt::Guarded("LIBRARYID", 0u, id_) : 0; }
 
 int LoadedLibrary::ToolbarId() const {
-  auto f = module_.Function<int (*)()>("LibToolBarId");
-  return f ? dt::Guarded("LibToolBarId", 0, f) : 0;
+  auto f = module_.Function<dt::LibraryToolbarIdFn>("LibToolBarId");
+  return f ? dt::Guarded("LibToolBarId", 0, [&] { return f(0, 0); }) : 0;
 }
 
 std::vector<MenuEntry> LoadedLibrary::Menu() const {

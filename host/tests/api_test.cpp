@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "host/inspect.h"
 #include "model/model.h"
 #include "hostapi/api2d.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -163,6 +165,37 @@ TEST_F(HostApi, LibraryTextsConvertThroughTheTableAndFitTheirBuffer) {
   host::Model::Get().session.translations["Развертка"] = "Development";
   EXPECT_TRUE(dt::ConvertLibText("Развертка", out, 255));
   EXPECT_EQ(out, "Development");
+}
+
+TEST_F(HostApi, PathsAreMadeRelativeToAHostFolder) {
+  const std::string libs = platform::Folder(dt::kFolderLibs);
+  EXPECT_EQ(dt::RelativePathOf(dt::kFolderLibs, libs + "/Valvia/Valvia.dtw"), "Valvia\\Valvia.dtw");
+  EXPECT_EQ(dt::RelativePathOf(dt::kFolderLibs, libs + "/../x/y.dtw"), "..\\x\\y.dtw");
+  EXPECT_EQ(dt::RelativePathOf(dt::kFolderLibs, ""), "");
+  EXPECT_EQ(dt::RelativePathOf(42, libs + "/a"), "") << "no such folder kind";
+}
+
+TEST_F(HostApi, TheBackgroundColourServesTheFormsPreviews) {
+  EXPECT_EQ(dt::BackgroundColor(), 0xFFFFFF);
+  host::Model::Get().session.backgroundColor = 0x102030;
+  EXPECT_EQ(dt::BackgroundColor(), 0x102030);
+}
+
+TEST_F(HostApi, EllipticArcsTakeTheLocalSystemAndReadBackTheirRecord) {
+  NewSheet();
+  ASSERT_TRUE(dt::Mtr(100, 50, 30, 2));
+  const dt::EllipseArcRecord r{10, 0, 4, 2, 0, 90, -90, -1, 1};
+  const dt::reference arc = dt::EllipseArc(r);
+  dt::DeleteMtr();
+  dt::EllipseArcRecord back{};
+  ASSERT_EQ(dt::GetObjParam(arc, &back, sizeof back, 0), dt::ELLIPSE_ARC_OBJ);
+  EXPECT_NEAR(back.xc, 100 + 20 * std::cos(M_PI / 6), 1e-9);
+  EXPECT_NEAR(back.a, 8, 1e-12);
+  EXPECT_NEAR(back.angle, 30, 1e-12);
+  EXPECT_EQ(back.angle1, 90) << "the directions are the first axis's own";
+  EXPECT_EQ(back.direction, -1);
+  const dt::EllipseArcRecord flat{0, 0, 4, 0, 0, 0, 90, 1, 1};
+  EXPECT_EQ(dt::EllipseArc(flat), 0) << "a semi-axis of 0 is no ellipse";
 }
 
 TEST_F(HostApi, LinearDimensionsMeasureInViewUnits) {

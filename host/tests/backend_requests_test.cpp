@@ -89,7 +89,7 @@ TEST(BackendRequests, TheHostsQuestionsReachTheBackEndInUse) {
   dt::RequestInfo request;
   request.prompt = "Укажите точку";
   double x = 0, y = 0, angle = 0;
-  EXPECT_EQ(dt::Placement(request, x, y, angle, nullptr), 1);
+  EXPECT_EQ(dt::Placement(request, x, y, angle, nullptr), dt::kCommandPick);
   std::string path = "coord.txt";
   EXPECT_TRUE(dt::SaveFileDialog("Текст|*.txt", "Координаты", path));
   ui::SetBackend(nullptr);

@@ -71,7 +71,7 @@ TEST_F(Boundary, NoExportOfAThrowingLibraryLetsTheExceptionOut) {
   } cases[] = {
       {"LIBRARYNAME: no name table", [&] { return lib.Function<dt::LibraryNameFn>("LIBRARYNAME")() == nullptr; }},
       {"LIBRARYID: no menu id", [&] { return lib.Function<dt::LibraryIdFn>("LIBRARYID")() == 0; }},
-      {"LibToolBarId: no toolbar id", [&] { return lib.Function<int (*)()>("LibToolBarId")() == 0; }},
+      {"LibToolBarId: no toolbar id", [&] { return lib.Function<dt::LibraryToolbarIdFn>("LibToolBarId")(0, 0) == 0; }},
       {"LIBRARYMENU: no menu", [&] { return lib.Function<dt::LibraryMenuFn>("LIBRARYMENU")(&count) == nullptr; }},
       {"LIBRARYTOOLBAR: no toolbar",
        [&] { return lib.Function<dt::LibraryToolbarFn>("LIBRARYTOOLBAR")(&count) == nullptr; }},

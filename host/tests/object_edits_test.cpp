@@ -210,4 +210,87 @@ TEST_F(ObjectEdits, AngularRecordSpansFromTheFirstRayToTheSecond) {
   EXPECT_NEAR(dt::DimensionValue(dim), 60, 1e-9);
 }
 
+// Draws a macro of one segment from (0, 0) to (10, 0) and an elliptic arc, inside a temporary group.
+struct MacroInGroup {
+  dt::reference group = 0, macro = 0, segment = 0, arc = 0;
+  MacroInGroup() {
+    group = dt::NewGroup(1);
+    dt::Macro(0);
+    segment = dt::LineSeg(0, 0, 10, 0, 1);
+    dt::EllipseArcRecord r{5, 2, 4, 2, 0, 0, 90, 1, 1};
+    arc = dt::EllipseArc(r);
+    macro = dt::EndObj();
+    dt::EndGroup();
+  }
+};
+
+dt::LineSegParam SegmentOf(dt::reference s) {
+  dt::LineSegParam p{};
+  EXPECT_EQ(dt::GetObjParam(s, &p, sizeof p, 0), dt::LINESEG_OBJ);
+  return p;
+}
+
+dt::EllipseArcRecord ArcOf(dt::reference a) {
+  dt::EllipseArcRecord r{};
+  EXPECT_EQ(dt::GetObjParam(a, &r, sizeof r, 0), dt::ELLIPSE_ARC_OBJ);
+  return r;
+}
+
+TEST_F(ObjectEdits, PlacingAMacroTurnsAndMovesItsPartsFromWhereItStood) {
+  MacroInGroup m;
+  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 100, 50, 90));
+  dt::LineSegParam s = SegmentOf(m.segment);
+  EXPECT_NEAR(s.x1, 100, 1e-9);
+  EXPECT_NEAR(s.y1, 50, 1e-9);
+  EXPECT_NEAR(s.x2, 100, 1e-9);
+  EXPECT_NEAR(s.y2, 60, 1e-9);
+  EXPECT_NEAR(ArcOf(m.arc).angle, 90, 1e-9);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(m.macro, x, y, angle));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(angle, 90);
+  // Placed again: from where it stands, not once more from the origin.
+  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 0, 0, 0));
+  s = SegmentOf(m.segment);
+  EXPECT_NEAR(s.x2, 10, 1e-9);
+  EXPECT_NEAR(s.y2, 0, 1e-9);
+  // Recording the placement moves nothing; the next placement starts from the point recorded.
+  ASSERT_TRUE(dt::RecordMacroPlacement(m.macro, 10, 0, 0));
+  EXPECT_NEAR(SegmentOf(m.segment).x1, 0, 1e-9);
+  ASSERT_TRUE(dt::SetMacroPlacement(m.macro, 10, 0, 180));
+  s = SegmentOf(m.segment);
+  EXPECT_NEAR(s.x1, 20, 1e-9) << "turned about the recorded point";
+  EXPECT_FALSE(dt::RecordMacroPlacement(m.segment, 1, 1, 0)) << "not a macro";
+}
+
+TEST_F(ObjectEdits, MirroringAGroupReflectsSegmentsArcsAndEllipticArcs) {
+  MacroInGroup m;
+  const dt::reference group = m.group;
+  dt::NewGroup(1);
+  dt::EndGroup();
+  // The x axis: y changes sign, arcs turn the other way.
+  ASSERT_TRUE(dt::MirrorGroup(group, 0, 0, 20, 0));
+  dt::EllipseArcRecord a = ArcOf(m.arc);
+  EXPECT_NEAR(a.yc, -2, 1e-9);
+  EXPECT_NEAR(a.angle2, -90, 1e-9);
+  EXPECT_EQ(a.direction, -1);
+  // A slanted line: (10, 0) reflected in the line y = x is (0, 10).
+  ASSERT_TRUE(dt::MirrorGroup(group, 0, 0, 5, 5));
+  const dt::LineSegParam s = SegmentOf(m.segment);
+  EXPECT_NEAR(s.x2, 0, 1e-9);
+  EXPECT_NEAR(s.y2, 10, 1e-9);
+  EXPECT_FALSE(dt::MirrorGroup(group, 1, 1, 1, 1)) << "no line through one point";
+  EXPECT_FALSE(dt::MirrorGroup(987654, 0, 0, 1, 0));
+}
+
+TEST_F(ObjectEdits, AGroupIsKeptInTheDocumentOnceStored) {
+  MacroInGroup m;
+  EXPECT_FALSE(dt::GroupStored(m.group));
+  ASSERT_TRUE(dt::StoreTmpGroup(m.group));
+  EXPECT_TRUE(dt::GroupStored(m.group));
+  dt::ClearGroup(m.group);
+  EXPECT_FALSE(dt::GroupStored(m.group));
+  EXPECT_TRUE(dt::ExistObj(m.macro));
+}
+
 }  // namespace

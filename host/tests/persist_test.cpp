@@ -53,6 +53,10 @@ Document EveryKindDocument() {
       LeaderData{a, {b, Pt{3, 4}}, 2, -1, {Line{{{"S5", 0, 0}}, 0}}, {Line{{{"под", 0, 0}}, 0}}},
       SignData{b, 180, 2, "25"},
       MacroData{{0, 1, 127, 128, 255}, "Rizizi\\Rizizi.dtw", "Отвод", 9, a, 12.5},
+      SpcObjectData{"graphic.lyt", 1, 25, 0, 142518653349.0,
+                    {SpcColumn{5, "Наименование", {SpcItem{"Болт", true}, SpcItem{" М", false}}}},
+                    "0,348", {ObjectRef{113}}, {ObjectRef{112}}, 3},
+      EllipseArcData{b, 20, 14, 360, 158, 22, -1},
   };
   dt::reference ref = 100;
   for (auto& p : payloads) {

@@ -42,14 +42,18 @@ class Processes : public ::testing::Test {
   void TearDown() override { ui::TheDriver().Reset(); }
 };
 
-TEST_F(Processes, WithoutCallbackTheFirstPickEndsTheProcess) {
+TEST_F(Processes, WithoutCallbackTheFirstPickOrMenuCommandEndsTheProcessAndIsItsAnswer) {
   ui::TheDriver().Load(json::parse(R"([{"request":"cursor","value":{"move":[1,2]}},
-                                       {"request":"cursor","value":{"pick":[10,-5]}}])"));
+                                       {"request":"cursor","value":{"pick":[10,-5]}},
+                                       {"request":"cursor","value":{"menu":2}}])"));
   dt::RequestInfo request;
+  request.menu = {{1, "Создать"}, {2, "Подключить"}};
   double x = 0, y = 0;
-  EXPECT_EQ(dt::Cursor(request, x, y, nullptr), 1);
+  EXPECT_EQ(dt::Cursor(request, x, y, nullptr), dt::kCommandPick);
   EXPECT_EQ(x, 10);
   EXPECT_EQ(y, -5);
+  EXPECT_EQ(dt::Cursor(request, x, y, nullptr), 2);
+  EXPECT_EQ(x, 10) << "a menu command leaves the point";
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
 }
 
@@ -104,7 +108,7 @@ TEST_F(Processes, PlacementTakesTheAngleOfItsSteps) {
   ui::TheDriver().Load(json::parse(R"([{"request":"placement","value":{"pick":[1,2],"angle":30}}])"));
   dt::RequestInfo request;
   double x = 0, y = 0, angle = 0;
-  EXPECT_EQ(dt::Placement(request, x, y, angle, nullptr), 1);
+  EXPECT_EQ(dt::Placement(request, x, y, angle, nullptr), dt::kCommandPick);
   EXPECT_EQ(angle, 30);
 }
 

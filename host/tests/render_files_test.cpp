@@ -89,7 +89,7 @@ Document Fragment() {
   return doc;
 }
 
-void Add(Document& doc, Payload data, int style = 1) {
+void AddToSheet(Document& doc, Payload data, int style = 1) {
   Object o;
   o.ref = ObjectRef{static_cast<dt::reference>(100 + doc.objects.size())};
   o.style = style;
@@ -112,7 +112,7 @@ TEST_F(PictureFileTest, SvgWritesArcsAsArcs) {
   };
   for (const auto& c : cases) {
     Document doc = Fragment();
-    Add(doc, c.arc);
+    AddToSheet(doc, c.arc);
     std::string error;
     ASSERT_TRUE(RenderDocument(doc, Path("a.svg"), &error)) << error;
     const std::string svg = Read(Path("a.svg"));
@@ -124,11 +124,11 @@ TEST_F(PictureFileTest, SvgWritesArcsAsArcs) {
 // boundary of a hatch clips even-odd, so its holes stay clear.
 TEST_F(PictureFileTest, SvgGathersShapesAndKeepsTextsAndHoles) {
   Document doc = Fragment();
-  for (int i = 0; i < 50; ++i) Add(doc, SegmentData{{0, i * 2.0}, {40, i * 2.0}});
+  for (int i = 0; i < 50; ++i) AddToSheet(doc, SegmentData{{0, i * 2.0}, {40, i * 2.0}});
   TextData text;
   text.p = {0, -10};
   text.lines = {Line{{{"Вал Ø20", 0, 0}}, 0}};
-  Add(doc, text);
+  AddToSheet(doc, text);
   HatchData hatch;
   for (auto [a, b] : {std::pair<Pt, Pt>{{50, 0}, {90, 0}}, {{90, 0}, {90, 40}}, {{90, 40}, {50, 40}}, {{50, 40}, {50, 0}}}) {
     BoundaryPiece piece;
@@ -139,7 +139,7 @@ TEST_F(PictureFileTest, SvgGathersShapesAndKeepsTextsAndHoles) {
   hole.kind = BoundaryPiece::kCircle;
   hole.circle = {{70, 20}, 10};
   hatch.boundary.push_back(hole);
-  Add(doc, hatch, 2);
+  AddToSheet(doc, hatch, 2);
   std::string error;
   ASSERT_TRUE(RenderDocument(doc, Path("d.svg"), &error)) << error;
   const std::string svg = Read(Path("d.svg"));

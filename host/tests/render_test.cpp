@@ -12,11 +12,6 @@
 #include "render/spline.h"
 #include "render/title_block.h"
 
-// Fontconfig keeps its configuration for the life of the process; cairo's text calls load it.
-extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig\n";
-}
-
 namespace host {
 namespace {
 
@@ -227,6 +222,29 @@ TEST(DisplayListTest, ObjectsLandWhereTheirViewPutsThem) {
   // Objects of a hidden view are not drawn.
   doc.views[2].state = 3;
   EXPECT_TRUE(ItemsOf(render::BuildDisplayList(doc, {}), inTurned).empty());
+}
+
+// Its angles are directions seen from the centre, measured from the first axis.
+TEST(DisplayListTest, EllipticArcRunsBetweenTheDirectionsItsRecordGives) {
+  Document doc = Sheet(3, 1);
+  const auto ccw = Add(doc, 2, EllipseArcData{{101, 177.3}, 20, 14, 360, 158, 22, 1});
+  const auto cw = Add(doc, 2, EllipseArcData{{0, 0}, 10, 5, 90, 0, -90, -1});
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto& ops = ShapesOf<Stroke>(list, ccw).at(0)->path.ops;
+  EXPECT_NEAR(ops.front().p.x, 83.68, 0.01);
+  EXPECT_NEAR(ops.front().p.y, 184.3, 0.01);
+  EXPECT_NEAR(ops.back().p.x, 118.32, 0.01);
+  EXPECT_NEAR(ops.back().p.y, 184.3, 0.01);
+  double lowest = 1e9;
+  for (const PathOp& op : ops) lowest = std::min(lowest, op.p.y);
+  EXPECT_NEAR(lowest, 177.3 - 14, 0.05) << "counter-clockwise from 158 to 22 passes below the centre";
+  // First axis along +y: from the end of the first axis clockwise a quarter, to (5, 0).
+  const auto& turned = ShapesOf<Stroke>(list, cw).at(0)->path.ops;
+  EXPECT_NEAR(turned.front().p.x, 0, kEps);
+  EXPECT_NEAR(turned.front().p.y, 10, kEps);
+  EXPECT_NEAR(turned.back().p.x, 5, kEps);
+  EXPECT_NEAR(turned.back().p.y, 0, kEps);
+  EXPECT_GT(turned[turned.size() / 2].p.x, 0) << "clockwise through the first quadrant";
 }
 
 TEST(DisplayListTest, LinearDimensionShowsItsValueAboveItsLine) {

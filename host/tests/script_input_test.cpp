@@ -27,6 +27,8 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"library": "Demolib", "command": 4294967299})", "whole number that fits 32 bits"},
       {R"({"library": "Demolib", "commands": [1, -3]})", "cannot be negative"},
       {R"({"library": "Demolib", "commands": 7})", "must be an array"},
+      {R"({"commands": [{"edit": 4294967297}]})", "whole number that fits 32 bits"},
+      {R"({"commands": [{"edit": 1, "run": 2}]})", "an edit names a macro"},
       {R"({"document": {"new": "sheet", "multiplicity": 1e30}})", "\"multiplicity\" must be a whole number"},
       {R"({"document": {"new": "sheet", "width": 1e400, "height": 1}})", "a number out of range"},
       {R"({"input": )" + Nested(100000) + "}", "nested deeper than"},
@@ -46,7 +48,11 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   const auto script = host::ParseSessionScript(R"({"settings": {}, "library": "Demolib", "command": 2})", ".");
   EXPECT_TRUE(host::ParseSessionScript(R"({"program": "QVBedit", "arguments": ["a.qvb"]})", ".").unknownFields.empty());
   EXPECT_EQ(script.unknownFields, std::vector<std::string>{"settings"});
-  EXPECT_EQ(script.commands, std::vector<int>{2});
+  ASSERT_EQ(script.commands.size(), 1u);
+  EXPECT_EQ(script.commands[0].command, 2);
+  const auto edit = host::ParseSessionScript(R"({"commands": [{"edit": 3}]})", ".");
+  ASSERT_EQ(edit.commands.size(), 1u);
+  EXPECT_EQ(edit.commands[0].editMacro, 3);
 }
 
 TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {

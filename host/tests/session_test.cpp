@@ -118,6 +118,7 @@ TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
                                        strict, log);
   EXPECT_FALSE(unused.ok) << "strict runs fail on steps left over";
   EXPECT_NE(unused.error.find("unused"), std::string::npos);
+  EXPECT_FALSE(ui::TheDriver().Strict()) << "a strict run leaves the driver as it found it";
 }
 
 // A run writes only under its output folder: a file dialog's relative answer and the library's

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -88,8 +88,8 @@ std::size_t ScanNumber(std::string_view text, bool allowComma, bool& overflow, d
 bool ParseDouble(std::string_view text, double& out, bool allowComma) {
   std::size_t b = 0;
   std::size_t e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
+  while (b < e && IsSpaceOrTab(text[b])) ++b;
+  while (e > b && IsSpaceOrTab(text[e - 1])) --e;
   text = text.substr(b, e - b);
   bool overflow = false;
   double v = 0;
@@ -118,8 +118,8 @@ std::size_t ParseLeadingDouble(std::string_view text, double& out, bool allowCom
 bool ParseInt(std::string_view text, long long& out) {
   std::size_t b = 0;
   std::size_t e = text.size();
-  while (b < e && IsBlank(text[b])) ++b;
-  while (e > b && IsBlank(text[e - 1])) --e;
+  while (b < e && IsSpaceOrTab(text[b])) ++b;
+  while (e > b && IsSpaceOrTab(text[e - 1])) --e;
   if (b < e && text[b] == '+') {
     ++b;
     if (b < e && text[b] == '-') return false;

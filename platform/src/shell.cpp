@@ -5,12 +5,12 @@
 namespace platform {
 namespace {
 
-std::vector<ShellRequest>& Log() {
+std::vector<ShellRequest>& ShellRequests() {
   static std::vector<ShellRequest> log;
   return log;
 }
 
-ShellListener& Listener() {
+ShellListener& ShellListenerSlot() {
   static ShellListener listener;
   return listener;
 }
@@ -19,19 +19,19 @@ ShellListener& Listener() {
 
 bool ShellExecute(std::string_view verb, std::string_view file, std::string_view parameters,
                   std::string_view folder) {
-  Log().push_back(ShellRequest{std::string(verb), std::string(file), std::string(parameters),
+  ShellRequests().push_back(ShellRequest{std::string(verb), std::string(file), std::string(parameters),
                                std::string(folder)});
-  const ShellListener listener = Listener();  // it may replace itself while it runs
-  if (listener) listener(Log().back());
+  const ShellListener listener = ShellListenerSlot();  // it may replace itself while it runs
+  if (listener) listener(ShellRequests().back());
   return true;
 }
 
-const std::vector<ShellRequest>& ShellLog() { return Log(); }
+const std::vector<ShellRequest>& ShellLog() { return ShellRequests(); }
 
-void ClearShellLog() { Log().clear(); }
+void ClearShellLog() { ShellRequests().clear(); }
 
 ShellListener SetShellListener(ShellListener listener) {
-  return std::exchange(Listener(), std::move(listener));
+  return std::exchange(ShellListenerSlot(), std::move(listener));
 }
 
 }  // namespace platform

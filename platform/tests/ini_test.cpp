@@ -177,7 +177,7 @@ TEST_F(Ini, BareFileNamesLiveInTheSettingsFolder) {
 
 TEST_F(Ini, AWriteKeepsEveryByteOfTheOtherLines) {
   // 0x98 has no character in Windows-1251: lines holding it come back byte for byte.
-  const std::string odd = "[Odd]\r\nname=a\x98b\r\n; note \x98\r\n";
+  const std::string odd = "[Odd]\r\nname=a\x98" "b\r\n; note \x98\r\n";
   dir.Put("Sys/Odd.ini", odd);
   platform::IniFile ini(dir / "Sys/Odd.ini");
   ASSERT_TRUE(ini.WriteString("Odd", "added", "1"));

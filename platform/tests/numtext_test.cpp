@@ -212,7 +212,9 @@ TEST(NumText, ParsesStrictNumbers) {
   for (const auto& c : longCases) {
     double v = 42;
     EXPECT_EQ(platform::ParseDouble(c.text, v), c.ok) << c.text.substr(0, 12);
-    if (!c.ok) EXPECT_EQ(v, 42.0);
+    if (!c.ok) {
+      EXPECT_EQ(v, 42.0);
+    }
   }
   double negZero = 1;
   ASSERT_TRUE(platform::ParseDouble("-0.0", negZero));

@@ -93,11 +93,11 @@ TEST_F(Registry, SurvivesADamagedFile) {
 
 TEST_F(Registry, KeepsEveryByteOfOtherKeysAndBoundsKeyPaths) {
   // Byte 0x98 has no character in Windows-1251; a key named with it keeps its name through a write.
-  root.Put("sys/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A\x98B]\r\n\"v\"=\"x\x98y\"\r\n");
+  root.Put("sys/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A\x98" "B]\r\n\"v\"=\"x\x98y\"\r\n");
   ASSERT_TRUE(platform::RegSetDword("HKCU\\Other", "n", 1));
   std::string bytes;
   ASSERT_TRUE(platform::ReadFile(platform::RegistryFilePath(), bytes));
-  EXPECT_NE(bytes.find("[HKEY_CURRENT_USER\\A\x98B]\r\n\"v\"=\"x\x98y\""), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("[HKEY_CURRENT_USER\\A\x98" "B]\r\n\"v\"=\"x\x98y\""), std::string::npos) << bytes;
 
   std::string deep = "HKCU";
   for (int i = 0; i < 512; ++i) deep += "\\k";

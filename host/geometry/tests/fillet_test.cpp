@@ -11,7 +11,7 @@
 namespace geom {
 namespace {
 
-void ExpectNear(Point a, Point b, double tol = 1e-6) {
+void ExpectClose(Point a, Point b, double tol = 1e-6) {
   EXPECT_NEAR(a.x, b.x, tol);
   EXPECT_NEAR(a.y, b.y, tol);
 }
@@ -23,9 +23,9 @@ TEST(FilletLines, FourCentresOfTwoAxes) {
   ASSERT_EQ(f.size(), 4u);
   const Point centres[] = {{5, 5}, {-5, -5}, {-5, 5}, {5, -5}};
   for (std::size_t i = 0; i < 4; ++i) {
-    ExpectNear(f[i].centre, centres[i]);
-    ExpectNear(f[i].onFirst, {centres[i].x, 0});
-    ExpectNear(f[i].onSecond, {0, centres[i].y});
+    ExpectClose(f[i].centre, centres[i]);
+    ExpectClose(f[i].onFirst, {centres[i].x, 0});
+    ExpectClose(f[i].onSecond, {0, centres[i].y});
   }
 }
 
@@ -113,12 +113,12 @@ TEST(FilletLineCircle, OrderRightSideFirstThenAlongTheLine) {
   ASSERT_EQ(f.size(), 4u);
   const double x1 = std::sqrt(48.0 * 48 - 20 * 20);
   const double x2 = std::sqrt(48.0 * 48 - 36 * 36);
-  ExpectNear(f[0].centre, {-x1, -20});
-  ExpectNear(f[1].centre, {x1, -20});
-  ExpectNear(f[2].centre, {-x2, 36});
-  ExpectNear(f[3].centre, {x2, 36});
-  ExpectNear(f[2].onFirst, {-x2, 8});
-  ExpectNear(f[2].onSecond, Point{-x2, 36} * (20.0 / 48));
+  ExpectClose(f[0].centre, {-x1, -20});
+  ExpectClose(f[1].centre, {x1, -20});
+  ExpectClose(f[2].centre, {-x2, 36});
+  ExpectClose(f[3].centre, {x2, 36});
+  ExpectClose(f[2].onFirst, {-x2, 8});
+  ExpectClose(f[2].onSecond, Point{-x2, 36} * (20.0 / 48));
 }
 
 TEST(FilletLineCircle, SolutionsThatDrawingsTake) {
@@ -126,13 +126,13 @@ TEST(FilletLineCircle, SolutionsThatDrawingsTake) {
   // edge, on the rod side (x < 0).
   const auto lower = FilletLineCircle({{0, -8}, 0}, {{0, 0}, 36}, 20);
   ASSERT_EQ(lower.size(), 6u);
-  ExpectNear(lower[2].centre, {-std::sqrt(56.0 * 56 - 12 * 12), 12});
+  ExpectClose(lower[2].centre, {-std::sqrt(56.0 * 56 - 12 * 12), 12});
 
   // Eye of radius 18 and a rod edge y = 8 running towards -x, fourth solution: the outer fillet
   // above the edge on the far side of the eye.
   const auto eye = FilletLineCircle({{60, 8}, 180}, {{0, 0}, 18}, 4);
   ASSERT_EQ(eye.size(), 8u);
-  ExpectNear(eye[3].centre, {-std::sqrt(22.0 * 22 - 12 * 12), 12});
+  ExpectClose(eye[3].centre, {-std::sqrt(22.0 * 22 - 12 * 12), 12});
 
   // Knuckle of a dished head: crown of radius 1010 about (0, 1010), cylinder x = 500 taken
   // upwards, knuckle radius 110 inside the crown on the axis side, below the crown's centre:
@@ -140,9 +140,9 @@ TEST(FilletLineCircle, SolutionsThatDrawingsTake) {
   const auto knuckle = FilletLineCircle({{500, 0}, 90}, {{0, 1010}, 1010}, 110);
   ASSERT_EQ(knuckle.size(), 8u);
   const Point ck{390, 1010 - std::sqrt(900.0 * 900 - 390 * 390)};
-  ExpectNear(knuckle[5].centre, ck);
-  ExpectNear(knuckle[5].onFirst, {500, ck.y});
-  ExpectNear(knuckle[5].onSecond, Point{0, 1010} + (ck - Point{0, 1010}) * (1010.0 / 900));
+  ExpectClose(knuckle[5].centre, ck);
+  ExpectClose(knuckle[5].onFirst, {500, ck.y});
+  ExpectClose(knuckle[5].onSecond, Point{0, 1010} + (ck - Point{0, 1010}) * (1010.0 / 900));
 }
 
 TEST(FilletLineCircle, ContactsAreTangent) {
@@ -168,9 +168,9 @@ TEST(FilletCircles, KindsInOrderAndContactsTangent) {
   const auto f = FilletCircles(a, b, 10);
   // Outside-outside: centres (15, +-sqrt(400 - 225)); outside-inside impossible for equal radii.
   ASSERT_EQ(f.size(), 2u);
-  ExpectNear(f[0].centre, {15, std::sqrt(175.0)});
-  ExpectNear(f[1].centre, {15, -std::sqrt(175.0)});
-  ExpectNear(f[0].onFirst, Point{15, std::sqrt(175.0)} * 0.5);
+  ExpectClose(f[0].centre, {15, std::sqrt(175.0)});
+  ExpectClose(f[1].centre, {15, -std::sqrt(175.0)});
+  ExpectClose(f[0].onFirst, Point{15, std::sqrt(175.0)} * 0.5);
 
   const auto g = FilletCircles(a, b, 26);
   ASSERT_EQ(g.size(), 8u);

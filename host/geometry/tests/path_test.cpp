@@ -6,14 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/angles.h"
+#include "point_expect.h"
 
 namespace geom {
 namespace {
-
-void ExpectNear(Point a, Point b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-}
 
 Path HalfDisc() { return {Arc{{0, 0}, 10, 0, 180, 1}, Segment{{-10, 0}, {10, 0}}}; }
 

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/distance.h"
+#include "point_expect.h"
 
 namespace geom {
 namespace {
-
-void ExpectNear(Point a, Point b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-}
 
 TEST(Arc, SweepFollowsTheDirection) {
   EXPECT_EQ(Sweep(Arc{{0, 0}, 1, 90, 270, 1}), 180);

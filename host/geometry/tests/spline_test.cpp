@@ -7,14 +7,10 @@
 
 #include "geometry/angles.h"
 #include "geometry/path.h"
+#include "point_expect.h"
 
 namespace geom {
 namespace {
-
-void ExpectNear(Point a, Point b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-}
 
 std::vector<Point> CirclePoints(double r, int n) {
   std::vector<Point> pts;

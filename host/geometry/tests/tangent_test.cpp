@@ -5,14 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "geometry/distance.h"
+#include "point_expect.h"
 
 namespace geom {
 namespace {
-
-void ExpectNear(Point a, Point b, double tol = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-}
 
 TEST(TangentPoints, RightOfTheViewFirst) {
   // From (0, 10) looking down at a circle of radius 6 about the origin: the right-hand point as

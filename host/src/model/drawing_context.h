@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/model/document.h"
@@ -23,6 +24,13 @@ struct DrawingContext {
   std::vector<Transform> transforms;
   std::vector<GroupRef> openGroups;     // innermost last
   std::vector<OpenObject> openObjects;  // macro objects nest; a hatch or curve is innermost
+
+  // A specification object being made (no reference yet) or changed (its reference) until SpcObjectEnd.
+  struct SpcDraft {
+    ObjectRef existing;
+    SpcObjectData data;
+  };
+  std::optional<SpcDraft> spcDraft;
 
   bool stampOpen = false;
   int stampCell = 0;

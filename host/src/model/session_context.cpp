@@ -10,6 +10,12 @@ void SessionContext::Reset() {
   taskAccess = true;
   translations.clear();
   windowDrawings.clear();
+  windowSlides.clear();
+  backgroundColor = 0xFFFFFF;
+  spcFound.clear();
+  spcNext = 0;
+  macroUnderEdit = ObjectRef{};
+  automationCalls.clear();
   dimensionSettings = {};
   dimensionSettings.precision = 1;
   dimensionSettings.textStyle = 3;

@@ -26,8 +26,19 @@ struct SessionContext {
   dt::NewSheetParam newSheet{};
   std::map<int, dt::TextItemFont> textStyles;
 
-  // What was drawn into windows (for forms' previews): window -> group.
+  // What was drawn into windows (for forms' previews): window -> group, or a library's slide.
   std::map<int, GroupRef> windowDrawings;
+  std::map<int, int> windowSlides;
+
+  // The specification objects a lookup by geometry found (its first call), and the next to give.
+  std::vector<ObjectRef> spcFound;
+  std::size_t spcNext = 0;
+
+  // Macro editing: the macro under edit (none outside an edit), and the calls made by number to the
+  // automation root whose meaning is the host's own (dispatch id -> count).
+  ObjectRef macroUnderEdit;
+  std::map<int, int> automationCalls;
+  int backgroundColor = 0xFFFFFF;  // the drawing windows' background, 0xRRGGBB
 };
 
 }  // namespace host

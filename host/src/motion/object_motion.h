@@ -18,9 +18,24 @@ struct Motion {
   Pt ApplyVector(Pt v) const;
 };
 
+// A reflection of the plane in the line through `through` with the direction `direction` (degrees).
+struct Mirror {
+  Pt through;
+  double direction = 0;
+
+  Pt Apply(Pt p) const;
+  Pt ApplyVector(Pt v) const;
+  // A direction reflected in the line.
+  double ApplyAngle(double angle) const;
+};
+
 // Moves every point of the object's own record and turns its angles; parts of a macro are objects of
 // their own and are moved by the caller.
 void MoveObjectData(Object& object, const Motion& motion);
+
+// Reflects an object's own record in the line (arcs run the other way round).
+void MirrorObjectData(Object& object, const Mirror& mirror);
+bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Mirror& mirror);
 
 // Moves objects with every part below them, wherever they live (in a document or waiting in a
 // temporary group); false when none of them exists.

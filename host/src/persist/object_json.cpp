@@ -11,9 +11,11 @@ using nlohmann::json;
 // Kind names in the order of the Payload alternatives.
 constexpr std::array<const char*, std::variant_size_v<Payload>> kKindNames = {
     "segment", "circle", "arc",       "ellipse", "curve", "point", "auxline",
-    "text",    "hatch",  "dimension", "leader",  "sign",  "macro"};
+    "text",    "hatch",  "dimension", "leader",  "sign",  "macro", "specification", "ellipseArc"};
 static_assert(std::is_same_v<std::variant_alternative_t<0, Payload>, SegmentData>);
 static_assert(std::is_same_v<std::variant_alternative_t<12, Payload>, MacroData>);
+static_assert(std::is_same_v<std::variant_alternative_t<13, Payload>, SpcObjectData>);
+static_assert(std::is_same_v<std::variant_alternative_t<14, Payload>, EllipseArcData>);
 
 constexpr std::array<const char*, 5> kDimKindNames = {"linear", "angular", "radial", "diametral", "arc"};
 constexpr std::array<const char*, 3> kPieceNames = {"segment", "arc", "circle"};
@@ -127,6 +129,10 @@ struct PayloadWriter {
   json operator()(const EllipseData& e) const {
     return {{"c", P(e.c)}, {"a", Num(e.a)}, {"b", Num(e.b)}, {"angle", Num(e.angle)}};
   }
+  json operator()(const EllipseArcData& e) const {
+    return {{"c", P(e.c)},       {"a", Num(e.a)},   {"b", Num(e.b)},  {"angle", Num(e.angle)},
+            {"a1", Num(e.a1)},   {"a2", Num(e.a2)}, {"dir", e.dir}};
+  }
   json operator()(const CurveData& c) const {
     return {{"points", Array(c.points, P)}, {"closed", c.closed}, {"smooth", c.smooth}};
   }
@@ -187,7 +193,43 @@ struct PayloadWriter {
     return {{"params", Hex(m.params)}, {"library", m.library},         {"title", m.title},
             {"command", m.command},    {"placement", P(m.placement)}, {"angle", Num(m.angle)}};
   }
+  json operator()(const SpcObjectData& d) const {
+    const auto refs = [](const std::vector<ObjectRef>& list) {
+      return Array(list, [](ObjectRef r) { return json(r.value()); });
+    };
+    const auto column = [](const SpcColumn& c) {
+      return json{{"type", c.type},
+                  {"name", c.name},
+                  {"items", Array(c.items, [](const SpcItem& i) { return json{{"text", i.text}, {"visible", i.visible}}; })}};
+    };
+    return {{"styleLibrary", d.styleLibrary}, {"style", d.style},       {"section", d.section},
+            {"subsection", d.subsection},     {"attrType", Num(d.attrType)}, {"columns", Array(d.columns, column)},
+            {"mass", d.mass},                 {"geometry", refs(d.geometry)}, {"leaders", refs(d.leaders)},
+            {"position", d.position}};
+  }
 };
+
+SpcObjectData SpcObjectFromJson(const Reader& r) {
+  const auto refs = [](const Reader& list) {
+    return ReadArray<ObjectRef>(list, [](const Reader& e) { return ObjectRef{e.Int()}; });
+  };
+  SpcObjectData d;
+  d.styleLibrary = r["styleLibrary"].Text();
+  d.style = r["style"].Int();
+  d.section = r["section"].Int();
+  d.subsection = r["subsection"].Int();
+  d.attrType = r["attrType"].Number();
+  d.columns = ReadArray<SpcColumn>(r["columns"], [](const Reader& c) {
+    return SpcColumn{c["type"].Int(), c["name"].Text(), ReadArray<SpcItem>(c["items"], [](const Reader& i) {
+                       return SpcItem{i["text"].Text(), i["visible"].Bool()};
+                     })};
+  });
+  d.mass = r["mass"].Text();
+  d.geometry = refs(r["geometry"]);
+  d.leaders = refs(r["leaders"]);
+  d.position = r["position"].Int();
+  return d;
+}
 
 Payload PayloadFromJson(int kind, const Reader& r) {
   r.ExpectObject();
@@ -246,6 +288,11 @@ Payload PayloadFromJson(int kind, const Reader& r) {
                         LinesFromJson(r["underShelf"])};
     case 11:
       return SignData{r["p"].Point(), r["angle"].Number(), r["kind"].Int(), r["text"].Text()};
+    case 13:
+      return SpcObjectFromJson(r);
+    case 14:
+      return EllipseArcData{r["c"].Point(),   r["a"].Number(),  r["b"].Number(), r["angle"].Number(),
+                            r["a1"].Number(), r["a2"].Number(), r["dir"].Int() >= 0 ? 1 : -1};
     default:
       return MacroData{FromHex(r["params"]), r["library"].Text(),   r["title"].Text(),
                        r["command"].Int(),   r["placement"].Point(), r["angle"].Number()};

@@ -5,7 +5,7 @@
 namespace host::render {
 namespace {
 
-constexpr double kTextGap = 1;       // between a line and the text on it, mm
+constexpr double kAnnotationTextGap = 1;       // between a line and the text on it, mm
 constexpr double kSignLength = 12;   // a sign's arrow, mm
 constexpr double kLeaderDot = 0.75;  // radius of a leader's dot
 
@@ -71,18 +71,18 @@ void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, co
   for (const auto& l : above) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
   for (const auto& l : below) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
   if (textWidth <= 0) return;
-  const double shelf = textWidth + 2 * kTextGap;
+  const double shelf = textWidth + 2 * kAnnotationTextGap;
   const Pt u = Dir(map.angle), v = Perp(u);
   const double side = leader.shelfDirection >= 0 ? 1 : -1;
   canvas.Segment(last, last + u * (side * shelf), ThinPen());
-  const Pt left = side > 0 ? last + u * kTextGap : last - u * (shelf - kTextGap);
+  const Pt left = side > 0 ? last + u * kAnnotationTextGap : last - u * (shelf - kAnnotationTextGap);
   // On the shelf the last line sits on it; under it the first line hangs below.
-  Pt baseline = left + v * kTextGap;
+  Pt baseline = left + v * kAnnotationTextGap;
   for (auto it = above.rbegin(); it != above.rend(); ++it) {
     canvas.TextLine(*it, baseline, map.angle, height, 1);
     baseline = baseline + v * (TextLineHeight(*it, height) * kLinePitch);
   }
-  baseline = left - v * kTextGap;
+  baseline = left - v * kAnnotationTextGap;
   for (const auto& l : below) {
     baseline = baseline - v * TextLineHeight(l, height);
     canvas.TextLine(l, baseline, map.angle, height, 1);
@@ -103,7 +103,7 @@ void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const Re
   const std::vector<Item> line{Item{sign.text, 0, 0}};
   const double w = TextLineWidth(line, height, 1);
   // Beside the tail, on the side away from the tip.
-  const Pt centre = tail - u * (kTextGap + height / 2 + w / 2 * std::abs(u.x));
+  const Pt centre = tail - u * (kAnnotationTextGap + height / 2 + w / 2 * std::abs(u.x));
   canvas.TextLine(line, centre - Pt{w / 2, height / 2}, 0, height, 1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "model/ellipse_arc.h"
 #include "render/spline.h"
 
 namespace host::render {
@@ -33,6 +34,7 @@ struct Drawer {
     canvas.Stroke(std::move(p), pen);
   }
   void operator()(const EllipseData& e) const { DrawEllipse(canvas, e, map, pen); }
+  void operator()(const EllipseArcData& e) const { DrawEllipseArc(canvas, e, map, pen); }
   void operator()(const CurveData& c) const { DrawCurve(canvas, c, map, pen); }
   void operator()(const PointData& p) const {
     const Pt at = map.Apply(p.p);
@@ -49,6 +51,7 @@ struct Drawer {
   void operator()(const LeaderData& l) const { DrawLeader(canvas, l, map, options); }
   void operator()(const SignData& s) const { DrawSign(canvas, s, map, options); }
   void operator()(const MacroData&) const {}
+  void operator()(const SpcObjectData&) const {}  // a line of the bill of materials, not of the drawing
 };
 
 }  // namespace
@@ -98,6 +101,17 @@ void DrawEllipse(Canvas& canvas, const EllipseData& e, const ViewMap& map, Pen p
   p.CurveTo(at(-a, -k * b), at(-k * a, -b), at(0, -b));
   p.CurveTo(at(k * a, -b), at(a, -k * b), at(a, 0));
   p.Close();
+  canvas.Stroke(std::move(p), pen);
+}
+
+void DrawEllipseArc(Canvas& canvas, const EllipseArcData& e, const ViewMap& map, Pen pen) {
+  if (!(e.a > 0 && e.b > 0)) return;
+  // Short chords in the model, each mapped: the view may turn or scale, the points stay exact.
+  const double sweep = EllipseArcSweep(e);
+  const int pieces = std::max(8, static_cast<int>(std::ceil(std::abs(sweep) / 3.0)));
+  Path p;
+  p.MoveTo(map.Apply(EllipsePointAt(e, e.a1)));
+  for (int i = 1; i <= pieces; ++i) p.LineTo(map.Apply(EllipsePointAt(e, e.a1 + sweep * i / pieces)));
   canvas.Stroke(std::move(p), pen);
 }
 

@@ -23,6 +23,7 @@ void DrawAuxLine(Canvas& canvas, const AuxLineData& line, const ViewMap& map, co
 // Per kind, in the files named after them.
 void DrawCurve(Canvas& canvas, const CurveData& curve, const ViewMap& map, Pen pen);
 void DrawEllipse(Canvas& canvas, const EllipseData& ellipse, const ViewMap& map, Pen pen);
+void DrawEllipseArc(Canvas& canvas, const EllipseArcData& arc, const ViewMap& map, Pen pen);
 void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map);
 void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map);
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options);

@@ -208,7 +208,7 @@ class Glyphs {
   std::string defs_;
 };
 
-struct FileCloser {
+struct SvgFileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
@@ -325,7 +325,7 @@ class SvgSink : public GatheringSink {
 
 bool WriteSvg(const Document& doc, const RenderOptions& options, const Page& page, const std::string& path,
               std::string* error) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  std::unique_ptr<std::FILE, SvgFileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) {
     if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
     return false;

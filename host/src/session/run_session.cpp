@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/model.h"
+#include "host/macro_editing.h"
 #include "hostapi/api2d.h"
 #include "library_boundary.h"
 #include "library_loader.h"
@@ -106,12 +107,36 @@ dt::reference PrepareDocument(const SessionScript& script) {
   return doc;
 }
 
+// Edits the n-th library macro of the active document as the host does: its library (the script's own
+// when it is that file) runs the macro's command while the macro is under edit.
+void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* trace) {
+  const auto macros = LibraryMacros();
+  if (n > static_cast<int>(macros.size()))
+    throw ScriptError("edit " + std::to_string(n) + ": the document has " + std::to_string(macros.size()) +
+                      " library macros");
+  const dt::reference macro = macros[static_cast<std::size_t>(n) - 1];
+  std::string path, title;
+  int command = 0;
+  dt::GetMacroLibrary(macro, path, title, command);
+  std::unique_ptr<LoadedLibrary> own;
+  const LoadedLibrary* library = scriptLibrary;
+  const std::string real = platform::ResolvePath(path);
+  if (!library || real.empty() || platform::ResolvePath(library->Path()) != real) {
+    own = LoadedLibrary::Load(path);
+    library = own.get();
+  }
+  if (trace) *trace << "edit: macro " << macro << " of " << path << ", command " << command << "\n";
+  EditMacro(macro, [&] { library->Run(static_cast<unsigned>(command)); });
+}
+
 }  // namespace
 
 RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log) {
   RunResult result;
   ui::Driver& driver = ui::TheDriver();
   driver.Reset();
+  // The driver outlives the run (tests and programs run several): what the run sets, it puts back.
+  const bool wasStrict = driver.Strict();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
   driver.SetFileFolder(options.outDir);
@@ -141,13 +166,17 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
       if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
     }
-    for (int command : script.commands) {
-      if (options.trace) log << "command: " << command << "\n";
-      library->Run(static_cast<unsigned>(command));
-      // The boundary kept what the library let out before any failure of the script, which the driver keeps.
-      if (const auto error = TakeLibraryError()) {
-        throw ScriptError("command " + std::to_string(command) + ": " + error->Message());
+    for (const ScriptCommand& c : script.commands) {
+      std::string what = "command " + std::to_string(c.command);
+      if (c.editMacro == 0) {
+        if (options.trace) log << "command: " << c.command << "\n";
+        library->Run(static_cast<unsigned>(c.command));
+      } else {
+        what = "edit " + std::to_string(c.editMacro);
+        EditLibraryMacro(c.editMacro, library.get(), options.trace ? &log : nullptr);
       }
+      // The boundary kept what the library let out before any failure of the script, which the driver keeps.
+      if (const auto error = TakeLibraryError()) throw ScriptError(what + ": " + error->Message());
       if (driver.Failed()) throw ScriptError(driver.Failure());
     }
     if (driver.Pending() > 0) {
@@ -180,6 +209,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   }
   driver.SetTraceSink(nullptr);
   driver.SetFileFolder("");
+  driver.SetStrict(wasStrict);
   return result;
 }
 

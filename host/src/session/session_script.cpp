@@ -102,12 +102,23 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
   try {
     s.document = ReadDocument(j.value("document", nlohmann::json()));
     s.library = j.value("library", "");
-    if (j.contains("command")) s.commands.push_back(CommandNumber(j.at("command")));
+    if (j.contains("command")) s.commands.push_back({CommandNumber(j.at("command")), 0});
     if (j.contains("commands")) {
       if (!j.at("commands").is_array()) throw ScriptError("\"commands\" must be an array of command numbers");
-      for (const auto& c : j.at("commands")) s.commands.push_back(CommandNumber(c));
+      for (const auto& c : j.at("commands")) {
+        if (c.is_object()) {
+          if (c.size() != 1 || !c.contains("edit"))
+            throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
+          const int n = WholeNumber(c.at("edit"), "an edit's macro number");
+          if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
+          s.commands.push_back({0, n});
+        } else {
+          s.commands.push_back({CommandNumber(c), 0});
+        }
+      }
     }
-    if (!s.commands.empty() && s.library.empty()) throw ScriptError("commands need a \"library\"");
+    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0; }) && s.library.empty())
+      throw ScriptError("commands need a \"library\"");
     if (j.contains("input")) {
       s.input = j.at("input");
       if (!s.input.is_array()) throw ScriptError("\"input\" must be an array of steps");

@@ -27,11 +27,18 @@ struct DocumentRequest {
   std::string path;      // kOpen
 };
 
+// One entry of "commands": a command number, or {"edit": N}: the host edits the N-th library macro of
+// the active document (1 = the first made), running its library with the macro's command.
+struct ScriptCommand {
+  int command = 0;
+  int editMacro = 0;
+};
+
 struct SessionScript {
   std::string folder;  // the script's own folder
   DocumentRequest document;
   std::string library;  // a library name under the host's libs folder, or a path to a .dtw
-  std::vector<int> commands;
+  std::vector<ScriptCommand> commands;
   nlohmann::json input = nlohmann::json::array();  // steps for the driver
   std::string save;
   std::vector<std::string> render;

@@ -114,7 +114,7 @@ DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Демонстрацион
 
 DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 100; }
 
-DT_LIBRARY_EXPORT int LibToolBarId() { return 101; }
+DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return bar == 0 && flag == 0 ? 101 : -1; }
 
 DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
   *count = static_cast<int>(sizeof kMenu / sizeof kMenu[0]);

@@ -90,7 +90,7 @@ DT_LIBRARY_EXPORT unsigned LIBRARYID() {
   return Export("LIBRARYID", 0u, [] { return Identity(100u, "no menu id"); });
 }
 
-DT_LIBRARY_EXPORT int LibToolBarId() {
+DT_LIBRARY_EXPORT int LibToolBarId(int, int) {
   return Export("LibToolBarId", 0, [] { return Identity(101, "no toolbar id"); });
 }
 

@@ -22,5 +22,6 @@
 #include "hostapi/processes.h"
 #include "hostapi/records.h"
 #include "hostapi/selection.h"
+#include "hostapi/specification.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"

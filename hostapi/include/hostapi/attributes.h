@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,5 +27,35 @@ DT_API bool SetAttrValue(reference attribute, int row, int column, const std::st
                          const std::string& password);
 DT_API bool GetAttrValue(reference attribute, int row, int column, std::string& value);
 DT_API bool AddAttrRow(reference attribute, const std::string& password);
+
+// Attribute types. An attribute-type file (.lat) holds one type a line: its number, its column count,
+// its name in double quotes and the column names. A type is read into the host's 115-byte record:
+
+#pragma pack(push, 1)
+struct AttrTypeRecord {
+  std::int32_t format;       // 100 for a type read from a file
+  std::int32_t valueKind;    // 5: a table of texts
+  std::int32_t rowCount;     // 1
+  double number;             // the type's number
+  std::int32_t columnCount;
+  char name[91];             // Windows-1251
+};
+#pragma pack(pop)
+static_assert(sizeof(AttrTypeRecord) == 115);
+static_assert(offsetof(AttrTypeRecord, number) == 12);
+static_assert(offsetof(AttrTypeRecord, name) == 24);
+
+inline constexpr std::int32_t kAttrTypeFormat = 100;
+inline constexpr std::int32_t kAttrTypeTable = 5;
+
+// Reads the type with the number from the file; false (the record untouched) when the file or the
+// type is missing.
+DT_API bool GetAttrType(double number, const std::string& typeLibrary, AttrTypeRecord& record);
+// Adds the type to the file (made when missing) and answers its number there: the record's own when
+// the file has no type of that number, else the next free one; 0 when the file cannot be written.
+DT_API double CreateAttrType(const AttrTypeRecord& record, const std::string& typeLibrary);
+// The person chooses one of the file's types ("attrtype" request: the type's number); 0 when cancelled
+// or when the file holds no type.
+DT_API double ChoiceAttrTypes(const std::string& typeLibrary);
 
 }  // namespace dt

@@ -28,5 +28,7 @@ DT_API bool TextInputDialog(const std::string& prompt, std::string& text);
 DT_API bool SheetFormatDialog(DocumentRecord& record);
 // Draws a group into a window (recorded for the window's owner to show); true on success.
 DT_API bool DrawGroupInWindow(reference group, int window, double width, double height);
+// Draws a library's slide (its picture resource `slide`) into a window: recorded, as a drawing is.
+DT_API bool DrawSlide(int window, const std::string& library, int slide);
 
 }  // namespace dt

@@ -5,6 +5,7 @@
 
 #include "hostapi/annotation.h"
 #include "hostapi/export.h"
+#include "hostapi/records.h"
 
 // Drawing primitives. Coordinates are in the current local system; each returns the new object, 0 on
 // failure. Inside an open hatch the primitives form its boundary instead.
@@ -20,6 +21,7 @@ DT_API reference ArcByPoint(double xc, double yc, double radius, double x1, doub
                             int direction, int style);
 DT_API reference ArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style);
 DT_API reference Ellipse(double xc, double yc, double a, double b, double angle, int style);
+DT_API reference EllipseArc(const EllipseArcRecord& record);
 DT_API reference Point(double x, double y, int style);  // inside an open curve: adds a curve point
 DT_API reference Line(double x, double y, double angle);  // auxiliary (construction) line
 // A smooth curve through the points given next by Point; EndObj closes it.

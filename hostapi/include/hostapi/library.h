@@ -8,7 +8,8 @@
 // The protocol between the host and an application library. A library exports, with C linkage:
 //   const char* LIBRARYNAME()              display name (UTF-8)
 //   unsigned    LIBRARYID()                id of its command menu
-//   int         LibToolBarId()             id of its toolbar list (optional)
+//   int         LibToolBarId(int bar, int flag)  id of its toolbar list (optional): the host asks with
+//                                          (0, 0); other arguments may answer -1
 //   void        LIBRARYENTRY(unsigned command)
 // and describes its menu and toolbar through:
 //   const LibraryMenuItem* LIBRARYMENU(int* count)
@@ -26,6 +27,7 @@ struct LibraryMenuItem {
 using LibraryNameFn = const char* (*)();
 using LibraryIdFn = unsigned (*)();
 using LibraryEntryFn = void (*)(unsigned);
+using LibraryToolbarIdFn = int (*)(int bar, int flag);
 using LibraryMenuFn = const LibraryMenuItem* (*)(int*);
 using LibraryToolbarFn = const std::uint16_t* (*)(int*);
 

@@ -4,8 +4,18 @@
 #include "hostapi/types.h"
 
 // Changing a macro object that already exists.
+//
+// The host edits a library's macro object by running the library's entry with the macro's command
+// while EditMacroMode is non-zero; object 0 then names the macro under edit (GetMacroParamSize,
+// GetMacroParam, GetMacroPlacement, SetMacroPlacement, SetMacroParam). A macro that the library
+// stores into the document during the edit (StoreTmpGroup) replaces the edited one, which goes with
+// its parts, and is the macro under edit from then on. A session script asks for an edit with
+// {"edit": N} among its commands: the N-th library macro of the active document (creation order).
 
 namespace dt {
+
+// Non-zero while the host runs a library to edit one of its macro objects.
+DT_API int EditMacroMode();
 
 // Opens an existing macro object again: objects drawn until EndObj become its parts. EndObj answers
 // the macro's reference.

@@ -10,7 +10,8 @@
 namespace dt {
 
 // The top-level object of the current view nearest to the point (view coordinates) within the
-// distance; 0 when none. Segments, arcs, circles, curves, polylines and points are found.
+// distance; 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
+// leaders too) are found.
 DT_API reference FindObjectNear(double x, double y, double distance);
 // The view holding an object; 0 when there is no such object.
 DT_API reference ObjectView(reference object);

@@ -14,6 +14,7 @@ namespace dt {
 DT_API reference NewGroup(int temporary);
 DT_API reference EndGroup();
 DT_API bool StoreTmpGroup(reference group);  // a temporary group's objects become document objects
+DT_API bool GroupStored(reference group);    // the group exists and is kept in the document
 DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
 DT_API bool DeleteGroup(reference group);    // deletes the group's objects
 DT_API bool AddObjGroup(reference group, reference object);
@@ -23,12 +24,21 @@ DT_API std::vector<reference> GroupObjects(reference group);
 DT_API bool Macro(int type);
 // Closes the open macro object, hatch or curve and returns its reference.
 DT_API reference EndObj();
+// The macro calls take object 0 for the macro under edit while the host runs a library to edit one
+// (hostapi/macro_edit.h); outside an edit object 0 names nothing.
 DT_API bool SetMacroParam(reference macro, const void* block, int size, const std::string& library,
                           const std::string& title, int command);
 DT_API int GetMacroParam(reference macro, void* block, int size);  // bytes copied, 0 on failure
 DT_API int GetMacroParamSize(reference macro);
 DT_API bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command);
-DT_API bool SetMacroPlacement(reference macro, double x, double y, double angle);
+// Places a macro object with its parts. Mode 0: at (x, y) turned by `angle`. Mode 1: moved by (x, y)
+// in its own frame (turned by its angle) and turned by `angle` about its insertion point.
+inline constexpr int kPlaceAbsolute = 0;
+inline constexpr int kPlaceRelative = 1;
+DT_API bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode = kPlaceAbsolute);
+// Records where a macro object stands without moving anything: a library that has drawn a macro about
+// a point of its own says that point is the macro's insertion point.
+DT_API bool RecordMacroPlacement(reference macro, double x, double y, double angle);
 DT_API bool GetMacroPlacement(reference macro, double& x, double& y, double& angle);
 
 // Local coordinate system stack: points given after Mtr are moved by (x, y), turned by angle and
@@ -37,13 +47,14 @@ DT_API bool Mtr(double x, double y, double angle, double scale);
 DT_API bool DeleteMtr();
 DT_API MathPoint PointToSheet(double x, double y);
 
-DT_API bool ExistObj(reference object);
+DT_API bool ExistObj(reference object);  // any object, document, view, attribute or group
 DT_API bool DeleteObj(reference object);
 DT_API bool LightObj(reference object, int on);
 DT_API bool MoveObj(reference object, double dx, double dy);
 DT_API int ObjectType(reference object);  // an ObjectTypeCode, 0 when not found
 // Reads or writes an object's record (LineSegParam, CircleParam, ArcParam, PointParam, ViewRecord ...).
-// GetObjParam returns the object's type code, 0 on failure. For a document pass its reference and kind -1
+// GetObjParam returns the object's type code, 0 on failure; without a buffer (size 0) it only tells the
+// type. For a document pass its reference and kind -1
 // with a DocumentRecord.
 DT_API int GetObjParam(reference object, void* buffer, int size, int kind);
 DT_API bool SetObjParam(reference object, const void* buffer, int size, int kind);

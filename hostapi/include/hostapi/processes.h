@@ -105,8 +105,9 @@ struct RequestInfo {
   int extra = 0;
 };
 
-// Runs a cursor process. Without a callback the first pick ends it. Returns 1 when it ended after a
-// point or command (x, y the last point), 0 when the user cancelled it.
+// Runs a cursor process. With a callback: returns 1 when the callback ended it (x, y the last point),
+// 0 when the user cancelled it. Without a callback the first pick or menu command ends it: the answer
+// is kCommandPick (-1) for a pick (x, y the point) or the menu command's number; 0 when cancelled.
 DT_API int Cursor(RequestInfo& request, double& x, double& y, void* phantom);
 // Runs a placement process (the angle of the last pick in `angle`); otherwise as Cursor.
 DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom);
@@ -114,8 +115,9 @@ DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, 
 // The preparation call a library makes before each process; nothing is left over to settle here.
 DT_API void SetCriticalProcess();
 
-// Lets the user draw an object in the active document: kind 1 is a line segment by two points, asked
-// with two cursor steps. Returns the new object, 0 when cancelled or for another kind.
+// Lets the user draw an object in the active document, each point a cursor step: kind 1 is a line
+// segment by its two ends, kind 21 a position leader by the point on the part and the shelf's place.
+// Returns the new object, 0 when cancelled or for another kind.
 DT_API reference CreateViewObject(int kind);
 
 }  // namespace dt

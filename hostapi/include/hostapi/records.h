@@ -124,6 +124,22 @@ struct PointParam {
 };
 static_assert(sizeof(PointParam) == 18);
 
+// An elliptic arc (layout): the part of the ellipse about (xc, yc) with the semi-axes a (along its first
+// axis, turned by `angle` from +x) and b, from the direction `angle1` to `angle2`. Both are directions
+// seen from the centre, in degrees from the first axis (not the ellipse's parameter).
+struct EllipseArcRecord {
+  double xc, yc;
+  double a, b;
+  double angle;
+  double angle1, angle2;
+  std::int16_t direction;  // 1 counter-clockwise, -1 clockwise
+  std::int16_t style;
+};
+static_assert(sizeof(EllipseArcRecord) == 60);
+static_assert(offsetof(EllipseArcRecord, angle1) == 40);
+static_assert(offsetof(EllipseArcRecord, direction) == 56);
+static_assert(offsetof(EllipseArcRecord, style) == 58);
+
 struct MathPoint {
   double x, y;
 };

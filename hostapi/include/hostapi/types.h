@@ -34,6 +34,7 @@ enum ObjectTypeCode : int {
   SIGN_OBJ = 40,
   PARAGRAPH_OBJ = 32,
   VIEW_OBJ = 60,
+  SPECIFICATION_OBJ = 80,
   TECHNICAL_DEMAND_OBJ = 61,
   STAMP_OBJ = 62,
 };

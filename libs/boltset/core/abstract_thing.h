@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/thing_blocks.h"
+#include "hostapi/processes.h"
 #include "hostapi/types.h"
 
 // The base of every parametric object ("thing") of the fastener and manhole libraries. Boltset and
@@ -105,6 +106,12 @@ class TabstractThing {
 
   // --- Non-virtual ---
   void SetCommand(std::int32_t command) { Common().command = command; }
+  // The interactive insertion: the dialog, then copies placed with the cursor (or, when editing
+  // without NEWPLACE, the edited object rebuilt where it stood), their specification objects and
+  // position leaders.
+  void Insert();
+  // Re-creates an edited thing at its stored placement; true when no specification object was made.
+  bool PlaceStored(dt::PhantomRecord& phantom);
   CommonBlock& Common() { return *block_; }
   const CommonBlock& Common() const { return *block_; }
   double Angle() const { return block_->angle; }
@@ -140,6 +147,17 @@ class TabstractThing {
   CommonBlock ownBlock_{};
   CommonBlock* block_ = &ownBlock_;
 };
+
+// The callbacks of the host's placement and cursor processes; they reach the thing through
+// CurrentThing. 1: go on, 0: end the process.
+int PlacementCallback(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
+                      int dynamic);
+int CursorCallback(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
+// Places the thing's macro at (x, y) turned by angle through the active document's automation
+// (nothing while it has no macro).
+void SetPlacementByAutomation(TabstractThing& thing, double angle, double y, double x);
+// Asks for a position leader of a specification object (pick one, make one, or none) and links it.
+void AttachPosLeader(dt::reference spcObject);
 
 // The rod-shaped fasteners (bolts, studs) answer the length questions of a joint.
 class TBasePart : public TabstractThing {

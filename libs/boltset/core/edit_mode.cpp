@@ -1,8 +1,8 @@
 #include "core/module_state.h"
+#include "hostapi/macro_edit.h"
 
 namespace boltset {
 
-// The host's macro-edit state arrives with its macro-editing service.
-bool HostEditsMacro() { return false; }
+bool HostEditsMacro() { return dt::EditMacroMode() != 0; }
 
 }  // namespace boltset

@@ -1,14 +1,9 @@
 #include "core/host_folders.h"
 
-#include "hostapi/host.h"
-#include "platform/paths.h"
+#include "core/module_state.h"
 
 namespace boltset {
 
-std::string HostFolderPath(const std::string& name, int kind) {
-  std::string path = dt::FullPathOf(kind, name);
-  if (name.empty() && !path.empty()) path = platform::IncludeTrailingPathDelimiter(path);
-  return path;
-}
+std::string HostFolderPath(const std::string& name, int kind) { return AutomationRoot().FullPathInFolder(name, kind); }
 
 }  // namespace boltset

@@ -87,6 +87,7 @@ TfRgnDialog::TfRgnDialog(ui::TComponent* owner, const std::string& text, THSMsgT
   SetCaption(text);  // no caption bar shows it; the trace and scripts know the dialog by it
   SetColor(DialogBackColor(false));
   SetKeyPreview(true);
+  OnShow = [this](ui::TObject*) { BuildRegion(); };
   ui::TCanvas& canvas = Canvas();
   const int w = canvas.TextWidth("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52;
   const int h = std::max(1, canvas.TextHeight("A"));
@@ -158,6 +159,15 @@ ui::TRect TfRgnDialog::Body() const {
     default: break;
   }
   return body;
+}
+
+void TfRgnDialog::BuildRegion() {
+  ui::TWindowRegion region{Body(), kCornerRadius, {}};
+  if (nose_ != 0) {
+    const auto nose = NoseTriangle(nose_, region.body);
+    region.polygon.assign(nose.begin(), nose.end());
+  }
+  SetWindowRegion(std::move(region));
 }
 
 void TfRgnDialog::SetNose(int position) {

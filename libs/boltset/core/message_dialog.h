@@ -51,6 +51,8 @@ class TfRgnDialog : public ui::TForm {
   ui::TLabel* Message() const { return message_; }
   // The window's outline: the rounded body less the nose's side, and the nose's triangle.
   ui::TRect Body() const;
+  // Makes the window region from the body and the nose (at every activation).
+  void BuildRegion();
 
  private:
   void SetNose(int position);

@@ -10,4 +10,6 @@ bool StrToFloatDot(std::string_view text, double& out) { return platform::ParseD
 
 std::string NumberText(double value) { return platform::FloatToStr(value, '.'); }
 
+std::string SystemNumberText(double value) { return platform::FloatToStr(value, ','); }
+
 }  // namespace boltset

@@ -15,5 +15,8 @@ std::string FloatToStrDot(double value);
 bool StrToFloatDot(std::string_view text, double& out);
 // The shortest general text as lists and combo boxes show table values.
 std::string NumberText(double value);
+// The shortest general text with the system's decimal separator (a comma), as masses go to the
+// specification.
+std::string SystemNumberText(double value);
 
 }  // namespace boltset

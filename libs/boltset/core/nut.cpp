@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kMissingTable = "Не найден файл базы данных";
 
-double ListValue(const std::string& text) {
+double NutListValue(const std::string& text) {
   double v = 0;
   StrToFloatDot(text, v);
   return v;
@@ -88,7 +88,7 @@ std::int32_t TGayka::Recalc() {
     ReadColumn(table, diameters_, false);
   }
   if (!diameters_.empty() && std::find(diameters_.begin(), diameters_.end(), NumberText(p.d)) == diameters_.end())
-    p.d = ListValue(diameters_.front());
+    p.d = NutListValue(diameters_.front());
 
   if (!table.Open(tableFile_, fields)) {
     ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
@@ -226,7 +226,7 @@ std::int32_t TGayka::SetNearestDiameter(double x) {
   bool taken = false;
   // Strictly less than 2: the first entry that near, not the nearest one.
   for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
+    const double d = NutListValue(text);
     if (std::fabs(d - x) < 2.0) {
       Part().d = d;
       taken = true;

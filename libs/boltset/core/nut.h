@@ -41,12 +41,15 @@ class TGayka : public TabstractThing {
                           std::int32_t& count) override;
   std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
   std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
+  std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
   std::int32_t SetNearestDiameter(double x) override;
+  std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
   void GetDiameterList(std::vector<std::string>& list) override;
   bool HasSpcObject() override;
   std::int32_t GetSpcObjectCount() override;
   std::int32_t GetSpcSection() override;
   double GetSpcAttrType() override;
+  std::int32_t FillSpcColumns(std::int32_t index) override;
 
   NutPart& Part() { return block_.part; }
   const NutPart& Part() const { return block_.part; }

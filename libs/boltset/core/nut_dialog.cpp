@@ -12,10 +12,10 @@
 namespace boltset {
 namespace {
 
-constexpr std::int16_t kViewOfItem[] = {kViewMain, kViewSide, kViewTop, kViewSection};
+constexpr std::int16_t kNutViewOfItem[] = {kViewMain, kViewSide, kViewTop, kViewSection};
 
 // Hatch edits take digits and the point only.
-void DigitsAndPoint(ui::TObject*, ui::TChar& key) {
+void DigitsAndPointKeys(ui::TObject*, ui::TChar& key) {
   if (!((key >= U'0' && key <= U'9') || key == U'.' || key < 32)) key = 0;
 }
 
@@ -65,8 +65,8 @@ TfrmGaykaDlg::TfrmGaykaDlg(ui::TComponent* owner, TGayka& copy) : ui::TForm(owne
   chbStepType->SetEnabled(kind != kNut2038);
   FillDiameters();
   FillListView();
-  const auto item = std::find(std::begin(kViewOfItem), std::end(kViewOfItem), copy_.View());
-  rdgDrawType->SetItemIndex(item == std::end(kViewOfItem) ? 0 : static_cast<int>(item - std::begin(kViewOfItem)));
+  const auto item = std::find(std::begin(kNutViewOfItem), std::end(kNutViewOfItem), copy_.View());
+  rdgDrawType->SetItemIndex(item == std::end(kNutViewOfItem) ? 0 : static_cast<int>(item - std::begin(kNutViewOfItem)));
   const TConfig* config = CurrentConfig();
   chbSpcObj->SetChecked(copy_.Common().makeSpc != 0 || (config != nullptr && config->Has(CSPC)));
   edtAngHatch->SetText(NumberText(copy_.Part().hatchAngle));
@@ -87,8 +87,8 @@ TfrmGaykaDlg::TfrmGaykaDlg(ui::TComponent* owner, TGayka& copy) : ui::TForm(owne
   Label4->OnClick = [this](ui::TObject*) { chbSpcObj->SetChecked(!chbSpcObj->Checked()); };
   edtAngHatch->OnChange = [this](ui::TObject* s) { edtAngHatchChange(s); };
   edtStepHatch->OnChange = [this](ui::TObject* s) { edtAngHatchChange(s); };
-  edtAngHatch->OnKeyPress = DigitsAndPoint;
-  edtStepHatch->OnKeyPress = DigitsAndPoint;
+  edtAngHatch->OnKeyPress = DigitsAndPointKeys;
+  edtStepHatch->OnKeyPress = DigitsAndPointKeys;
   PaintBox1->OnPaint = [this](ui::TObject*) { PaintThingPreview(copy_, *Panel1); };
   help->OnClick = [](ui::TObject*) { OpenLibraryHelp(); };
   CloseAsOkOrCancel(*this);
@@ -143,7 +143,7 @@ void TfrmGaykaDlg::cmbDmChange(ui::TObject*) {
 void TfrmGaykaDlg::rdgDrawTypeClick(ui::TObject*) {
   if (updating) return;
   const int item = rdgDrawType->ItemIndex();
-  if (item >= 0 && item < 4) copy_.SetView(kViewOfItem[item]);
+  if (item >= 0 && item < 4) copy_.SetView(kNutViewOfItem[item]);
   CheckControl();
   SetHathEdit();
   Repaint();

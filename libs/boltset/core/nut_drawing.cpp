@@ -12,9 +12,9 @@
 namespace boltset {
 namespace {
 
-constexpr double kCos30 = 0.86602540378443865;
-constexpr double kSin30 = 0.5;
-constexpr double kTan30 = 0.57735026918962576;
+constexpr double kNutCos30 = 0.86602540378443865;
+constexpr double kNutSin30 = 0.5;
+constexpr double kNutTan30 = 0.57735026918962576;
 
 struct NutShape {
   double d, p, s, D, H;
@@ -28,15 +28,15 @@ NutShape ShapeOf(const NutPart& part) {
   n.s = part.s;
   n.D = part.circle;
   n.H = part.height;
-  n.e = n.s / kCos30;
+  n.e = n.s / kNutCos30;
   n.c = 0.9 * n.D;
-  n.k = kTan30 * (n.e - n.c) / 2;
-  n.h = kSin30 * n.e / 2;
+  n.k = kNutTan30 * (n.e - n.c) / 2;
+  n.h = kNutSin30 * n.e / 2;
   n.rho = n.k != 0 ? (n.h * n.h + n.k * n.k) / (2 * n.k) : 0;
-  n.k2 = kTan30 * (n.D - 0.9 * n.s) / 2;
+  n.k2 = kNutTan30 * (n.D - 0.9 * n.s) / 2;
   n.r = (n.d - 1.08253 * n.p) / 2;
   n.t = SizeByPitch(n.p);
-  n.u = n.t / kTan30 + n.r;
+  n.u = n.t / kNutTan30 + n.r;
   return n;
 }
 
@@ -49,7 +49,7 @@ void FrontOutlineLines(const NutShape& n, int s) {
 }
 
 void Hexagon(const NutShape& n) {
-  const double a = n.s / 2, R = a / kCos30;
+  const double a = n.s / 2, R = a / kNutCos30;
   const dt::MathPoint pts[] = {{-a, R / 2}, {0, R}, {a, R / 2}, {a, -R / 2}, {0, -R}, {-a, -R / 2}, {-a, R / 2}};
   for (int i = 0; i + 1 < 7; ++i) dt::LineSeg(pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, dt::kStyleMain);
 }
@@ -129,7 +129,7 @@ void TGayka::DrawTopView() {
   const double r = n.d / 2;
   dt::ArcByPoint(0, 0, r, r * dt::SinD(15), r * dt::CosD(15), r * dt::CosD(15), -r * dt::SinD(15), 1, dt::kStyleThin);
   if (AxisWanted()) {
-    const double a = n.s / 2, R = a / kCos30, m = R >= 6.0 ? 3.0 : 1.0;
+    const double a = n.s / 2, R = a / kNutCos30, m = R >= 6.0 ? 3.0 : 1.0;
     dt::LineSeg(-a - m, 0, a + m, 0, dt::kStyleAxis);
     dt::LineSeg(0, -R - m, 0, R + m, dt::kStyleAxis);
   }

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "core/abstract_thing.h"
 #include "core/config.h"
 #include "core/module_state.h"
+#include "hostapi/objects.h"
+#include "hostapi/specification.h"
 
 namespace boltset {
 
@@ -15,8 +19,26 @@ bool TabstractThing::MakeSpcObjects(dt::reference geometry) {
   return false;
 }
 
-// Specification objects arrive with the host's specification service.
-bool TabstractThing::CreateSpcObject(dt::reference, std::int32_t) { return false; }
-std::int32_t TabstractThing::DeleteSpcObjects(dt::reference, const std::string&, std::int32_t) { return 0; }
+bool TabstractThing::CreateSpcObject(dt::reference geometry, std::int32_t index) {
+  const TConfig* config = CurrentConfig();
+  if (config == nullptr || !(EditMode != 0 || Common().makeSpc != 0)) return false;
+  const auto section = static_cast<std::int16_t>(GetSpcSection());
+  if (!dt::SpcObjectCreate(config->LibName, config->IndexStyle, section, 0, GetSpcAttrType(), 0)) return false;
+  FillSpcColumns(index);
+  if (geometry != 0) dt::SpcIncludeReference(geometry, dt::kSpcGeometry);
+  return dt::SpcObjectEnd() != 0;
+}
+
+std::int32_t TabstractThing::DeleteSpcObjects(dt::reference geometry, const std::string& styleLibrary,
+                                              std::int32_t style) {
+  // Each lookup starts afresh; an object met again, or one that will not go, would come back forever.
+  std::set<dt::reference> met;
+  for (;;) {
+    const dt::reference spc = dt::GetSpcObjForGeom(styleLibrary, style, geometry, 1, 1);
+    if (spc == 0 || !met.insert(spc).second) break;
+    if (!dt::ExistObj(spc) || !dt::DeleteObj(spc)) break;
+  }
+  return 0;
+}
 
 }  // namespace boltset

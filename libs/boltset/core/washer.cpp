@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWasherColumns = 7;
 
-double ListValue(const std::string& text) {
+double WasherListValue(const std::string& text) {
   double v = 0;
   StrToFloatDot(text, v);
   return v;
@@ -71,7 +71,7 @@ std::int32_t TShayba::Recalc() {
     while (table.Next(row)) diameters_.push_back(NumberText(row[0]));
     table.Close();
   }
-  if (p.d < 6.0 && !diameters_.empty()) p.d = ListValue(diameters_.front());
+  if (p.d < 6.0 && !diameters_.empty()) p.d = WasherListValue(diameters_.front());
   bool found = false;
   if (table.Open(file, kWasherColumns)) {
     while (table.Next(row)) {
@@ -199,7 +199,7 @@ std::int32_t TShayba::GetHotPoint(HotPointRecord& record, std::int32_t index) {
 std::int32_t TShayba::SetNearestDiameter(double x) {
   bool taken = false;
   for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
+    const double d = WasherListValue(text);
     if (std::fabs(d - x) <= 2.0) {
       Part().d = d;
       taken = true;

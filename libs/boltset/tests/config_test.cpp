@@ -13,22 +13,13 @@ namespace {
 
 class ConfigTest : public testing::ThingTest {
  protected:
-  void SetUp() override {
-    ThingTest::SetUp();
-    std::filesystem::create_directories(folder_ / "root");
-    platform::SetFolder(0, (folder_ / "root").string());
-    platform::SetFolder(3, (folder_ / "sys").string());
-  }
-  void TearDown() override {
-    platform::SetFolder(0, "");
-    ThingTest::TearDown();
-  }
   std::string CfgPath() const { return (folder_ / "sys" / "FASTLIBCFG" / "libs.cfg").string(); }
   void WriteCfg(const std::string& text) {
     std::filesystem::create_directories(folder_ / "sys" / "FASTLIBCFG");
     std::ofstream(CfgPath(), std::ios::binary) << text;
   }
-  void MakeStyleLibrary() { std::ofstream(folder_ / "root" / "graphic.lyt") << "{}"; }
+  // The host's style library lies in its system folder, the settings folder of the run.
+  void MakeStyleLibrary() { std::ofstream(folder_ / "sys" / "graphic.lyt") << "{}"; }
 };
 
 TEST_F(ConfigTest, MissingFileGivesDefaultsAndCreatesTheFolder) {

@@ -32,6 +32,10 @@ TEST_F(MessageDialogTest, ErrorWithoutAnchorIsCentredWithOneOk) {
   EXPECT_TRUE(ok->Cancel());
   EXPECT_EQ(ok->Shape(), hbsRoundRect);
   EXPECT_EQ(ButtonOf(d, "Cancel"), nullptr);
+  d.BuildRegion();
+  ASSERT_TRUE(d.WindowRegion());
+  EXPECT_TRUE(d.WindowRegion()->polygon.empty()) << "no nose";
+  EXPECT_EQ(d.WindowRegion()->body, d.ClientRect());
 }
 
 TEST_F(MessageDialogTest, AnchorDecidesAboveOrBelow) {
@@ -47,6 +51,9 @@ TEST_F(MessageDialogTest, AnchorDecidesAboveOrBelow) {
   const int anchorX = 100 + ui::TForm::kFrameBorder + 10;
   EXPECT_EQ(below.Left() + kNoseOffset, anchorX + 20);  // the nose tip 20 px right of the control
   EXPECT_GT(below.Top(), 5);
+  below.BuildRegion();
+  EXPECT_EQ(below.WindowRegion()->body.Top, kNoseLength) << "the nose takes the top";
+  EXPECT_EQ(below.WindowRegion()->polygon[1], (ui::TPoint{kNoseOffset, 0})) << "its tip";
   owner.SetTop(600);
   TfRgnDialog above(nullptr, "text", hmtWarning, ButtonBit(hbOK));
   const int heightBefore = above.ClientHeight();

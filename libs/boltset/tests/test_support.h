@@ -62,6 +62,13 @@ class ThingTest : public ::testing::Test {
     return dt::CreateDocument(r);
   }
 
+  // The host's own system files (attribute types, style library) in the test's system folder.
+  void InstallSystemFiles() {
+    for (const char* name : {"graphic.lyt", "ost.lat", "spc.lat"})
+      std::filesystem::copy_file(std::string(std::getenv("DRAFTON_ROOT")) + "/sys/" + name, folder_ / "sys" / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+
   bool Traced(const std::string& text) const {
     for (const auto& line : trace_) {
       if (line.find(text) != std::string::npos) return true;

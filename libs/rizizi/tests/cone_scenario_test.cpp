@@ -21,8 +21,7 @@ using testing::BranchPipeTest;
 using testing::kOwnFields;
 using json = nlohmann::json;
 
-constexpr double kPi = std::numbers::pi;
-double Rad(double d) { return d * kPi / 180; }
+double ConeRad(double d) { return d * std::numbers::pi / 180; }
 
 class Cones : public BranchPipeTest {
  protected:
@@ -49,11 +48,11 @@ TEST_F(Cones, FrustumPatternUnrollsTheNeutralCircumferences) {
   // k 0.5 (mode 0) with external diameters: the neutral layer lies S/2 inside the outer surface, across
   // the wall ending square to the generatrix: D' = D - S cos(alpha), d' = d - S cos(alpha).
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 * c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 5 * c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 * c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 5 * c), 1e-3);
   EXPECT_NEAR(arcs[0]->r - arcs[1]->r, std::hypot(750.0, 3000.0), 1e-3);
   // The mass of the annular sector in the title block.
-  const double area = Rad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
+  const double area = ConeRad(Sweep(*arcs[0])) / 2 * (arcs[0]->r * arcs[0]->r - arcs[1]->r * arcs[1]->r);
   EXPECT_EQ(Stamp(5), MassText(5 * area * 7.85e-6));
   EXPECT_EQ(Stamp(8), "1");
   EXPECT_EQ(Doc().stamp.count(2), 0u);
@@ -70,8 +69,8 @@ TEST_F(Cones, NeutralLayerSitsKTimesTheWallFromTheInside) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 2 * 0.7 * 5 * c), 1e-3);
-  EXPECT_NEAR(arcs[1]->r * Rad(Sweep(*arcs[1])), kPi * (1500 - 2 * 0.7 * 5 * c), 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 2 * 0.7 * 5 * c), 1e-3);
+  EXPECT_NEAR(arcs[1]->r * ConeRad(Sweep(*arcs[1])), std::numbers::pi * (1500 - 2 * 0.7 * 5 * c), 1e-3);
 }
 
 // The patterns of both cones against D' = D - 2 (1 - k) S cos(alpha), d' likewise, for several cones;
@@ -83,8 +82,8 @@ TEST_F(Cones, PatternsFollowTheWallAcrossTheGeneratrix) {
   for (const Case c : {Case{3000, 1500, 3000, 5, 0.5}, Case{800, 200, 150, 12, 0.3}, Case{1200, 1000, 400, 3, 0.45},
                        Case{500, 100, 1000, 8, 0.5}}) {
     SCOPED_TRACE(c.D);
-    const double alpha = std::atan((c.D - c.d) / (2 * c.H)) * 180 / kPi;
-    const double across = c.S * std::cos(Rad(alpha));
+    const double alpha = std::atan((c.D - c.d) / (2 * c.H)) * 180 / std::numbers::pi;
+    const double across = c.S * std::cos(ConeRad(alpha));
     CCutConic frustum;
     frustum.p.D = static_cast<float>(c.D);
     frustum.p.d = static_cast<float>(c.d);
@@ -95,9 +94,9 @@ TEST_F(Cones, PatternsFollowTheWallAcrossTheGeneratrix) {
     frustum.block.material.k = static_cast<float>(c.k);
     const double Dn = c.D - 2 * (1 - c.k) * across, dn = c.d - 2 * (1 - c.k) * across;
     const FrustumPattern f = frustum.Pattern();
-    EXPECT_NEAR(2 * Rad(f.theta) * f.R, kPi * Dn, 1e-3);
-    EXPECT_NEAR(2 * Rad(f.theta) * f.r, kPi * dn, 1e-3);
-    EXPECT_NEAR(2 * f.theta, 360 * std::sin(Rad(alpha)), 1e-3);
+    EXPECT_NEAR(2 * ConeRad(f.theta) * f.R, std::numbers::pi * Dn, 1e-3);
+    EXPECT_NEAR(2 * ConeRad(f.theta) * f.r, std::numbers::pi * dn, 1e-3);
+    EXPECT_NEAR(2 * f.theta, 360 * std::sin(ConeRad(alpha)), 1e-3);
 
     // The full cone of the same angle and height: D from method 1 (by H and A).
     CConic cone;
@@ -109,9 +108,9 @@ TEST_F(Cones, PatternsFollowTheWallAcrossTheGeneratrix) {
     cone.p.method = 1;
     cone.ApplyMethod();
     const FrustumPattern g = cone.Pattern();
-    EXPECT_NEAR(2 * Rad(g.theta) * g.R, kPi * (cone.p.D - 2 * (1 - c.k) * across), 1e-2);
-    EXPECT_NEAR(2 * Rad(g.theta) * g.r, kPi * 2 * c.k * across, 1e-3);
-    EXPECT_NEAR(2 * g.theta, 360 * std::sin(Rad(alpha)), 1e-3);
+    EXPECT_NEAR(2 * ConeRad(g.theta) * g.R, std::numbers::pi * (cone.p.D - 2 * (1 - c.k) * across), 1e-2);
+    EXPECT_NEAR(2 * ConeRad(g.theta) * g.r, std::numbers::pi * 2 * c.k * across, 1e-3);
+    EXPECT_NEAR(2 * g.theta, 360 * std::sin(ConeRad(alpha)), 1e-3);
   }
 }
 
@@ -127,7 +126,7 @@ TEST_F(Cones, SectorOfTheFrustum) {
   const auto arcs = PatternArcs();
   ASSERT_EQ(arcs.size(), 2u);
   const double c = std::cos(std::atan(0.25));
-  EXPECT_NEAR(arcs[0]->r * Rad(Sweep(*arcs[0])), kPi * (3000 - 5 * c) / 3, 1e-3);
+  EXPECT_NEAR(arcs[0]->r * ConeRad(Sweep(*arcs[0])), std::numbers::pi * (3000 - 5 * c) / 3, 1e-3);
   // The plan of the sector below the main view: its arcs and the angle of 120 degrees.
   const auto planArcs = In<host::ArcData>(ViewNamed("Главный вид"));
   EXPECT_EQ(planArcs.size(), 4u);
@@ -164,7 +163,7 @@ TEST_F(Cones, EntryOfAnotherLibrary) {
   EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 8), 500);
   EXPECT_FLOAT_EQ(ValueAt<float>(stored, kOwnFields + 16), 1000);
   // Method 0 keeps the angle consistent with the diameters.
-  EXPECT_NEAR(ValueAt<float>(stored, kOwnFields + 12), 2 * std::atan(0.25) * 180 / kPi, 1e-4);
+  EXPECT_NEAR(ValueAt<float>(stored, kOwnFields + 12), 2 * std::atan(0.25) * 180 / std::numbers::pi, 1e-4);
   dt::DeleteArray(record.materials);
 
   CutConicEx two{1000, 500, 30, 1000, Materials(2, 2.0f)};

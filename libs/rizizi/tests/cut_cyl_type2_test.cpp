@@ -19,9 +19,8 @@ using testing::BranchPipeTest;
 using testing::kOwnFields;
 using json = nlohmann::json;
 
-constexpr double kPi = std::numbers::pi;
-double TanD(double a) { return std::tan(a * kPi / 180); }
-double CosD(double a) { return std::cos(a * kPi / 180); }
+double TanD(double a) { return std::tan(a * std::numbers::pi / 180); }
+double CosD(double a) { return std::cos(a * std::numbers::pi / 180); }
 
 TEST(CutCylinder2, MethodsKeepHeightsAndAnglesTogether) {
   CutCylinder2 c{1220, 5, 15, 15, 485, 0, 0, 180};
@@ -41,7 +40,7 @@ TEST(CutCylinder2, MethodsKeepHeightsAndAnglesTogether) {
 }
 
 TEST(CutCylinder2, CurvesThatMeetCutThePipeThrough) {
-  const double L = kPi * 1215;
+  const double L = std::numbers::pi * 1215;
   EXPECT_FALSE(CutsMeet({1220, 5, 15, 15, 485, 1138.8, 0, 180}, L, 12));
   // The shortest generatrix below zero: the upper cut dips under the lower one.
   EXPECT_TRUE(CutsMeet({1220, 5, 15, 15, -200, 453.8, 90, 180}, L, 12));
@@ -66,7 +65,7 @@ TEST_F(CylinderType2, BothCutCurvesFollowTheirFormulas) {
   ASSERT_FALSE(Failed()) << Failure();
   const auto cuts = Cuts();
   ASSERT_EQ(cuts.size(), 2u);
-  const double L = kPi * (1220 - 5);  // k 0.5: the middle of the wall
+  const double L = std::numbers::pi * (1220 - 5);  // k 0.5: the middle of the wall
   const double t1 = TanD(15) * 610, t2 = TanD(10) * 610;
   ASSERT_EQ(cuts[0]->points.size(), 13u);
   for (int i = 0; i <= 12; ++i) {
@@ -116,7 +115,7 @@ TEST_F(CylinderType2, SquareCutsGiveARectangleWithItsLengthOnly) {
   for (const auto& q : cuts[1]->points) EXPECT_NEAR(q.y, 0, 1e-9);
   const auto dims = Dims(Dev(), host::DimKind::kLinear);
   ASSERT_EQ(dims.size(), 1u);
-  EXPECT_NEAR(dims[0]->value, kPi * 1215, 1e-6);
+  EXPECT_NEAR(dims[0]->value, std::numbers::pi * 1215, 1e-6);
 }
 
 TEST_F(CylinderType2, StraightLowerCutsOfTheMainView) {

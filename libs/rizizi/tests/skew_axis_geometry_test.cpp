@@ -13,16 +13,15 @@
 namespace rizizi {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double Rad(double d) { return d * kPi / 180; }
+double AxisRad(double d) { return d * std::numbers::pi / 180; }
 
-struct Point3 {
+struct AxisPoint3 {
   double x, y, z;
 };
-double Distance(Point3 a, Point3 b) {
+double AxisDistance(AxisPoint3 a, AxisPoint3 b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
-double Distance(dt::MathPoint a, dt::MathPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double AxisDistance(dt::MathPoint a, dt::MathPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The neutral layer lies (1 - k) S inside the outer surface: each generatrix in the main view moves
 // inwards by that distance across it.
@@ -57,27 +56,27 @@ TEST_P(SkewAxisPatternTest, EveryFlatEdgeHasItsTrueLength) {
   const double step = 360.0 / N;
   // Contour point j unrolls the generatrix at plan angle B + j step.
   auto base = [&](int j) {
-    const double a = Rad(c.B + j * step);
-    return Point3{n.P * std::cos(a), n.P * std::sin(a), 0};
+    const double a = AxisRad(c.B + j * step);
+    return AxisPoint3{n.P * std::cos(a), n.P * std::sin(a), 0};
   };
   auto top = [&](int j) {
-    const double a = Rad(c.B + j * step);
-    return Point3{c.X + n.Q * std::cos(a), n.Q * std::sin(a), c.H};
+    const double a = AxisRad(c.B + j * step);
+    return AxisPoint3{c.X + n.Q * std::cos(a), n.Q * std::sin(a), c.H};
   };
   const double tol = 1e-6 * c.D;
   for (int j = 0; j <= N; ++j) {
-    EXPECT_NEAR(Distance(p.top[j], p.bottom[j]), Distance(base(j), top(j)), tol) << "generatrix " << j;
+    EXPECT_NEAR(AxisDistance(p.top[j], p.bottom[j]), AxisDistance(base(j), top(j)), tol) << "generatrix " << j;
     if (j == 0) continue;
     // The circles' steps unroll as arcs, not chords.
-    EXPECT_NEAR(Distance(p.bottom[j], p.bottom[j - 1]), n.P * Rad(step), tol) << "base " << j;
-    EXPECT_NEAR(Distance(p.top[j], p.top[j - 1]), n.Q * Rad(step), tol) << "top " << j;
+    EXPECT_NEAR(AxisDistance(p.bottom[j], p.bottom[j - 1]), n.P * AxisRad(step), tol) << "base " << j;
+    EXPECT_NEAR(AxisDistance(p.top[j], p.top[j - 1]), n.Q * AxisRad(step), tol) << "top " << j;
   }
   // The diagonals of the triangulation: towards the seam on either side of x = 0.
   for (int j = N / 2; j < N; ++j) {
-    EXPECT_NEAR(Distance(p.top[j + 1], p.bottom[j]), Distance(base(j), top(j + 1)), tol) << "diagonal " << j;
+    EXPECT_NEAR(AxisDistance(p.top[j + 1], p.bottom[j]), AxisDistance(base(j), top(j + 1)), tol) << "diagonal " << j;
   }
   for (int j = 1; j <= N / 2; ++j) {
-    EXPECT_NEAR(Distance(p.top[j - 1], p.bottom[j]), Distance(base(j), top(j - 1)), tol) << "diagonal " << j;
+    EXPECT_NEAR(AxisDistance(p.top[j - 1], p.bottom[j]), AxisDistance(base(j), top(j - 1)), tol) << "diagonal " << j;
   }
   // The generatrix opposite the seam stands on x = 0 from the origin.
   EXPECT_NEAR(p.bottom[N / 2].x, 0, 1e-12);
@@ -133,8 +132,8 @@ TEST(SkewAxisPattern, MeasuresAndLayout) {
   EXPECT_NEAR(MeasureSkewPattern(p, 1), 2 * p.bottom.back().x, 1e-9);
   // The contours run close to their arcs: a little shorter than the circumferences.
   const Neutral n = NeutralOf(c);
-  EXPECT_NEAR(MeasureSkewPattern(p, 3), 2 * kPi * n.P, 2 * kPi * n.P * 0.01);
-  EXPECT_LT(MeasureSkewPattern(p, 3), 2 * kPi * n.P);
+  EXPECT_NEAR(MeasureSkewPattern(p, 3), 2 * std::numbers::pi * n.P, 2 * std::numbers::pi * n.P * 0.01);
+  EXPECT_LT(MeasureSkewPattern(p, 3), 2 * std::numbers::pi * n.P);
   // The main view is D wide while the top stays inside the base, wider once it reaches out.
   const SkewAxisLayout inside = LayoutSkewAxis(-1, -1, c, p);
   EXPECT_TRUE(inside.fits);

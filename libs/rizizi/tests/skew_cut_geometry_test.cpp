@@ -11,23 +11,22 @@
 namespace rizizi {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double Rad(double d) { return d * kPi / 180; }
+double CutRad(double d) { return d * std::numbers::pi / 180; }
 
-const SkewCutCone kDefault{800, std::atan(0.5) * 180 / kPi, 45, 200, 600};
+const SkewCutCone kDefault{800, std::atan(0.5) * 180 / std::numbers::pi, 45, 200, 600};
 
-struct Point3 {
+struct CutPoint3 {
   double x, y, z;
 };
-double Distance(Point3 a, Point3 b) {
+double CutDistance(CutPoint3 a, CutPoint3 b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
 // A point of the cone's surface at plan angle phi, distance rho from the apex (apex at the origin, the
 // axis down -z, plan angle 0 towards -x as the main view's left generatrix).
-Point3 OnCone(double alpha, double phi, double rho) {
-  return {-rho * std::sin(Rad(alpha)) * std::cos(Rad(phi)), rho * std::sin(Rad(alpha)) * std::sin(Rad(phi)),
-          -rho * std::cos(Rad(alpha))};
+CutPoint3 OnCone(double alpha, double phi, double rho) {
+  return {-rho * std::sin(CutRad(alpha)) * std::cos(CutRad(phi)), rho * std::sin(CutRad(alpha)) * std::sin(CutRad(phi)),
+          -rho * std::cos(CutRad(alpha))};
 }
 
 TEST(SkewCut, CutPointsAreAtTheGivenHeights) {
@@ -46,10 +45,10 @@ TEST(SkewCut, CutDistanceKeepsEveryPointOnThePlane) {
     const SkewOuterCone o = OuterCone(cone);
     const SkewMainPoints m = MainViewPoints(cone);
     const double along[2] = {m.PR.x - m.PL.x, m.PR.y - m.PL.y};
-    EXPECT_NEAR(std::atan2(along[0], along[1]) * 180 / kPi, cone.C, 1e-9);  // from the axis
+    EXPECT_NEAR(std::atan2(along[0], along[1]) * 180 / std::numbers::pi, cone.C, 1e-9);  // from the axis
     for (double phi = 0; phi < 360; phi += 7.5) {
       const double rho = SkewCutDistance(o.l1, cone.alpha, cone.C, phi);
-      const Point3 q = OnCone(cone.alpha, phi, rho);
+      const CutPoint3 q = OnCone(cone.alpha, phi, rho);
       // In the main view (x across, y up from the base) the point projects onto the cut line.
       const double x = q.x, y = o.Hc + q.z;
       EXPECT_NEAR(along[0] * (y - m.PL.y) - along[1] * (x - m.PL.x), 0, 1e-6) << phi;
@@ -59,8 +58,8 @@ TEST(SkewCut, CutDistanceKeepsEveryPointOnThePlane) {
 
 TEST(SkewCut, PatternArcIsTheBaseCircumference) {
   const SkewNeutralCone n = NeutralCone(kDefault, 5, 0.5);
-  EXPECT_NEAR(2 * Rad(n.theta) * n.L, kPi * n.Dn, 1e-9 * n.L);
-  EXPECT_NEAR(n.Dn, 800 - 5 / std::cos(Rad(kDefault.alpha)), 1e-9);
+  EXPECT_NEAR(2 * CutRad(n.theta) * n.L, std::numbers::pi * n.Dn, 1e-9 * n.L);
+  EXPECT_NEAR(n.Dn, 800 - 5 / std::cos(CutRad(kDefault.alpha)), 1e-9);
 }
 
 // Unrolling keeps lengths: the developed cut edge is as long as the cut curve on the neutral cone.
@@ -74,15 +73,15 @@ TEST(SkewCut, DevelopedEdgeIsAsLongAsTheCutInSpace) {
     for (int i = 1; i <= N; ++i) {
       flatLength += std::hypot(flat[i].x - flat[i - 1].x, flat[i].y - flat[i - 1].y);
       const double p0 = (i - 1) * 360.0 / N + 180 - B, p1 = i * 360.0 / N + 180 - B;
-      spaceLength += Distance(OnCone(kDefault.alpha, p0, SkewCutDistance(n.l1, kDefault.alpha, kDefault.C, p0)),
+      spaceLength += CutDistance(OnCone(kDefault.alpha, p0, SkewCutDistance(n.l1, kDefault.alpha, kDefault.C, p0)),
                               OnCone(kDefault.alpha, p1, SkewCutDistance(n.l1, kDefault.alpha, kDefault.C, p1)));
     }
     EXPECT_NEAR(flatLength, spaceLength, 1e-4 * spaceLength) << B;
     // Both ends lie on the seam edges of the pattern, at the seam's cut distance.
     const double seam = SkewCutDistance(n.l1, kDefault.alpha, kDefault.C, 180 - B);
     EXPECT_NEAR(std::hypot(flat.front().x, flat.front().y), seam, 1e-3);
-    EXPECT_NEAR(std::atan2(flat.front().x, -flat.front().y) * 180 / kPi, -n.theta, 1e-9);
-    EXPECT_NEAR(std::atan2(flat.back().x, -flat.back().y) * 180 / kPi, n.theta, 1e-9);
+    EXPECT_NEAR(std::atan2(flat.front().x, -flat.front().y) * 180 / std::numbers::pi, -n.theta, 1e-9);
+    EXPECT_NEAR(std::atan2(flat.back().x, -flat.back().y) * 180 / std::numbers::pi, n.theta, 1e-9);
   }
 }
 
@@ -90,7 +89,7 @@ TEST(SkewCut, OddStepCountsStillSpanThePattern) {
   const SkewNeutralCone n = NeutralCone(kDefault, 5, 0.5);
   const auto flat = DevelopCutEdge(n, kDefault, 13, 180);
   ASSERT_EQ(flat.size(), 14u);
-  EXPECT_NEAR(std::atan2(flat.back().x, -flat.back().y) * 180 / kPi, n.theta, 1e-9);
+  EXPECT_NEAR(std::atan2(flat.back().x, -flat.back().y) * 180 / std::numbers::pi, n.theta, 1e-9);
   // The plan of an odd count keeps its far point at plan angle 180.
   const auto plan = CutPlan(kDefault, 13);
   EXPECT_EQ(plan.size(), 2 * 8u - 1);

@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-double Dist(dt::MathPoint a, dt::MathPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double T2Dist(dt::MathPoint a, dt::MathPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 BranchSurface DefaultSurface() { return {995, 695, 545, 545, 400, 500, 30}; }
 
@@ -28,15 +28,15 @@ void ExpectRoundTrueLengths(const BranchSurface& b, int n, bool keep) {
     Point3 P, Q, Pn, Qn;
     RoundPair(b, n, i, P, Q);
     const std::size_t at = static_cast<std::size_t>(k);
-    EXPECT_NEAR(Dist(I[at], O[at]), Distance3(P, Q), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(I[at], O[at]), Distance3(P, Q), 1e-6) << k;
     if (k == last) continue;
     RoundPair(b, n, keep ? i + 1 : i - 1, Pn, Qn);
-    EXPECT_NEAR(Dist(I[at], I[at + 1]), Distance3(P, Pn), 1e-6) << k;
-    EXPECT_NEAR(Dist(O[at], O[at + 1]), Distance3(Q, Qn), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(I[at], I[at + 1]), Distance3(P, Pn), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(O[at], O[at + 1]), Distance3(Q, Qn), 1e-6) << k;
     // The diagonal of each strip's quadrilateral.
     const Point3& from = keep ? Q : Qn;
     const Point3& to = keep ? Pn : P;
-    EXPECT_NEAR(Dist(keep ? O[at] : O[at + 1], keep ? I[at + 1] : I[at]), Distance3(from, to), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(keep ? O[at] : O[at + 1], keep ? I[at + 1] : I[at]), Distance3(from, to), 1e-6) << k;
   }
   // The first generator stands on the y axis from the origin and the strip grows to +x.
   EXPECT_NEAR(I[0].x, 0, 1e-9);
@@ -69,16 +69,16 @@ TEST(TeeT2Geometry, RectangularPatternEdgesHaveTheirTrueLengths) {
   EXPECT_NEAR(P[0].x, b.An / 2, 1e-9);
   for (int k = 1; k <= n + 1; ++k) {
     const double s = (k - 1) * 90.0 / n;
-    EXPECT_NEAR(Dist(P[0], P[static_cast<std::size_t>(k)]), Distance3(b.MainPoint(s), Ko), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(P[0], P[static_cast<std::size_t>(k)]), Distance3(b.MainPoint(s), Ko), 1e-6) << k;
   }
-  EXPECT_NEAR(Dist(P[0], P[5]), b.Bn, 1e-6);
-  EXPECT_NEAR(Dist(P[4], P[5]), Distance3(b.MainPoint(90), Ki), 1e-6);
+  EXPECT_NEAR(T2Dist(P[0], P[5]), b.Bn, 1e-6);
+  EXPECT_NEAR(T2Dist(P[4], P[5]), Distance3(b.MainPoint(90), Ki), 1e-6);
   for (int k = n + 3; k <= 2 * n + 3; ++k) {
     const double s = 90 - (k - n - 3) * 90.0 / n;
-    EXPECT_NEAR(Dist(P[5], P[static_cast<std::size_t>(k)]), Distance3(b.SeamPoint(s), Ki), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(P[5], P[static_cast<std::size_t>(k)]), Distance3(b.SeamPoint(s), Ki), 1e-6) << k;
   }
-  EXPECT_NEAR(Dist(P[9], P[10]), Distance3(b.SeamPoint(0), b.InnerMiddle()), 1e-6);
-  EXPECT_NEAR(Dist(P[5], P[10]), b.An / 2, 1e-6);
+  EXPECT_NEAR(T2Dist(P[9], P[10]), Distance3(b.SeamPoint(0), b.InnerMiddle()), 1e-6);
+  EXPECT_NEAR(T2Dist(P[5], P[10]), b.An / 2, 1e-6);
   // The face at the outlet's side edge does not fold back over the first fan.
   const double cross0 = (P[4].x - P[0].x) * (P[3].y - P[0].y) - (P[4].y - P[0].y) * (P[3].x - P[0].x);
   const double cross5 = (P[4].x - P[0].x) * (P[5].y - P[0].y) - (P[4].y - P[0].y) * (P[5].x - P[0].x);
@@ -87,8 +87,8 @@ TEST(TeeT2Geometry, RectangularPatternEdgesHaveTheirTrueLengths) {
   const auto Q = DevelopRect(b, n, false);
   EXPECT_NEAR(Q[1].x, 0, 1e-9);
   EXPECT_NEAR(Q[1].y, 0, 1e-9);
-  EXPECT_NEAR(Dist(Q[0], Q[n + 2]), b.Bn, 1e-6);
-  EXPECT_NEAR(Dist(Q[n + 2], Q[2 * n + 4]), b.An / 2, 1e-6);
+  EXPECT_NEAR(T2Dist(Q[0], Q[n + 2]), b.Bn, 1e-6);
+  EXPECT_NEAR(T2Dist(Q[n + 2], Q[2 * n + 4]), b.An / 2, 1e-6);
 }
 
 TEST(TeeT2Geometry, EllipseTangentsOfTheExample) {

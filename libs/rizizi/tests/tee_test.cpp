@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 template <typename T>
-T V(T value) {
+T TeeV(T value) {
   return value;
 }
 
@@ -224,11 +224,11 @@ TEST_F(TeeCommand, EntryRecordNeedsTwoMaterials) {
   EXPECT_TRUE(Traced("Неверный указатель массива"));
   record.materials = Materials(2, 4, 1);
   ASSERT_TRUE(tee.ApplyExternal(&record));
-  EXPECT_EQ(V(tee.p.variant), 1);
-  EXPECT_EQ(V(tee.p.QnPipe), 51);
-  EXPECT_EQ(V(tee.p.S), 4);
-  EXPECT_EQ(V(tee.p.Sb), 4);
-  EXPECT_EQ(V(tee.block.material.mode), 1);
+  EXPECT_EQ(TeeV(tee.p.variant), 1);
+  EXPECT_EQ(TeeV(tee.p.QnPipe), 51);
+  EXPECT_EQ(TeeV(tee.p.S), 4);
+  EXPECT_EQ(TeeV(tee.p.Sb), 4);
+  EXPECT_EQ(TeeV(tee.block.material.mode), 1);
   EXPECT_EQ(tee.BranchName(), "Сталь 2");
 }
 

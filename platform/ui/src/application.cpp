@@ -84,3 +84,11 @@ void MessageBeep(unsigned) {
 int BeepCount() { return platform::BeepCount(); }
 
 }  // namespace ui
+
+namespace ui {
+
+TWaitCursor::TWaitCursor() : previous_(Screen().Cursor()) { Screen().SetCursor(crHourGlass); }
+
+TWaitCursor::~TWaitCursor() { Screen().SetCursor(previous_); }
+
+}  // namespace ui

@@ -6,6 +6,9 @@ namespace ui {
 
 Backend::~Backend() = default;
 
+std::optional<SpecificationAnswer> Backend::AskSpecification(const SpecificationRequest&) { return std::nullopt; }
+std::optional<double> Backend::AskAttrType(const AttrTypeRequest&) { return std::nullopt; }
+
 namespace {
 Backend* current = nullptr;
 }

@@ -386,7 +386,10 @@ void Driver::ApplyToAnyControl(TControl& control, const StepContext& step) {
 
 int Driver::ShowMessage(const MessageRequest& request) {
   std::string buttons;
-  for (int id : request.buttons) buttons += (buttons.empty() ? "" : "/") + std::string(ButtonName(id));
+  for (int id : request.buttons) {
+    if (!buttons.empty()) buttons += '/';
+    buttons += ButtonName(id);
+  }
   const std::string label = QuoteText(request.text) + " caption " + QuoteText(request.caption) +
                             (request.icon.empty() ? "" : " [" + request.icon + "]") + " " + buttons;
   if (Failed()) {

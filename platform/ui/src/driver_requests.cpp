@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/numtext.h"
 #include "platform/paths.h"
 
 #include "ui/driver.h"
@@ -15,7 +16,7 @@ using nlohmann::json;
 
 namespace {
 
-std::string Brief(const json& value) {
+std::string RequestBrief(const json& value) {
   std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
   if (text.size() > 160) text = text.substr(0, 157) + "...";
   return text;
@@ -62,17 +63,17 @@ Driver::Answer Driver::TakeAnswer(const std::string& kind, const std::string& pr
       const Step step = front;
       queue_.pop_front();
       Answer answer;
-      answer.where = "step " + std::to_string(step.number) + " " + Brief(step.body) + ": request " + label;
+      answer.where = "step " + std::to_string(step.number) + " " + RequestBrief(step.body) + ": request " + label;
       if (step.body.value("cancel", false)) answer.value = nullptr;
       else if (step.body.contains("value")) answer.value = step.body["value"];
       else Fail(answer.where + ": a request answer needs \"value\" or \"cancel\"");
-      Trace("request " + label + " -> " + (answer.value.is_null() ? std::string("cancel") : Brief(answer.value)));
+      Trace("request " + label + " -> " + (answer.value.is_null() ? std::string("cancel") : RequestBrief(answer.value)));
       return answer;
     }
   }
   if (strict_)
     Fail("request " + label + " is not answered by the script (strict mode)" +
-         (queue_.empty() ? std::string() : "; the next step is " + Brief(queue_.front().body)));
+         (queue_.empty() ? std::string() : "; the next step is " + RequestBrief(queue_.front().body)));
   Trace("request " + label + " -> cancel (default)");
   return {};
 }
@@ -210,6 +211,40 @@ std::optional<std::string> Driver::AskStockref(const StockrefRequest& request) {
   if (a.value.is_null()) return std::nullopt;
   if (!a.value.is_string()) BadAnswer(a, "must be a reference \"class:object\"");
   return a.value.get<std::string>();
+}
+
+std::optional<SpecificationAnswer> Driver::AskSpecification(const SpecificationRequest& request) {
+  const Answer a = TakeAnswer(kSpecificationRequest, request.title + (request.text.empty() ? "" : ": " + request.text));
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_object()) BadAnswer(a, "must be an object");
+  SpecificationAnswer s;
+  if (a.value.contains("items")) {
+    const json& items = a.value["items"];
+    if (!items.is_object()) BadAnswer(a, "needs \"items\" as {\"<item>\": \"text\"}");
+    for (const auto& [key, text] : items.items()) {
+      int item = 0;
+      try {
+        item = std::stoi(key);
+      } catch (const std::exception&) {
+        item = 0;
+      }
+      if (item <= 0 || !text.is_string()) BadAnswer(a, "has an item that is no number with a text (\"" + key + "\")");
+      s.items.emplace_back(item, text.get<std::string>());
+    }
+  }
+  return s;
+}
+
+std::optional<double> Driver::AskAttrType(const AttrTypeRequest& request) {
+  std::string prompt = request.file;
+  for (const auto& [number, name] : request.types) prompt += " | " + platform::FloatToStr(number) + " " + name;
+  const Answer a = TakeAnswer(kAttrTypeRequest, prompt);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_number()) BadAnswer(a, "must be the number of a type");
+  const double number = a.value.get<double>();
+  if (std::ranges::none_of(request.types, [&](const auto& t) { return t.first == number; }))
+    BadAnswer(a, "names a type the file does not hold");
+  return number;
 }
 
 }  // namespace ui

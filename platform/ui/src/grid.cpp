@@ -144,4 +144,49 @@ void TStringGrid::DefaultKeyDown(WORD key, TShiftState) {
 
 std::string TStringGrid::DisplayValue() const { return Cell(col_, row_); }
 
+TRect TStringGrid::CellRect(int col, int row) const {
+  int x = 0;
+  for (int c = 0; c < col && c < colCount_; ++c) x += ColWidth(c) + GridLineWidth();
+  const int y = row * (defaultRowHeight_ + GridLineWidth());
+  return Rect(x, y, x + ColWidth(col), y + defaultRowHeight_);
+}
+
+void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  col = row = -1;
+  int left = 0;
+  for (int c = 0; c < colCount_; ++c) {
+    const int right = left + ColWidth(c) + GridLineWidth();
+    if (x >= left && x < right) {
+      col = c;
+      break;
+    }
+    left = right;
+  }
+  if (y >= 0 && y / (defaultRowHeight_ + GridLineWidth()) < rowCount_) row = y / (defaultRowHeight_ + GridLineWidth());
+  if (col < 0 || row < 0) col = row = -1;
+}
+
+int TStringGrid::VisibleColCount() const {
+  int used = 0, count = 0;
+  for (int c = 0; c < colCount_; ++c) {
+    used += ColWidth(c) + GridLineWidth();
+    if (used > ClientWidth() && count > 0) break;
+    ++count;
+  }
+  return std::max(count, 1);
+}
+
+void TStringGrid::Paint() {
+  canvas_.Clear();
+  if (defaultDrawing_ || !OnDrawCell) return;
+  for (int r = 0; r < rowCount_; ++r) {
+    for (int c = 0; c < colCount_; ++c) {
+      unsigned state = 0;
+      if (r < fixedRows_ || c < fixedCols_) state |= gdFixed;
+      if (r == row_ && c == col_) state |= gdSelected | (Focused() ? gdFocused : 0u);
+      OnDrawCell(this, c, r, CellRect(c, r), state);
+    }
+  }
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -367,6 +368,30 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
   if (auto* win = dynamic_cast<TWinControl*>(&c)) DrawChildren(cr, *win, x, y, form);
 }
 
+// The outline of a window region: the rounded body, then the polygon as a path of its own (the
+// nonzero fill joins them, the stroke frames both).
+void RegionPath(cairo_t* cr, const TWindowRegion& region, double ox, double oy) {
+  const double x0 = ox + region.body.Left + 0.5, y0 = oy + region.body.Top + 0.5;
+  const double x1 = ox + region.body.Right - 0.5, y1 = oy + region.body.Bottom - 0.5;
+  const double r = std::min({static_cast<double>(region.cornerRadius) / 2, (x1 - x0) / 2, (y1 - y0) / 2});
+  cairo_new_path(cr);
+  if (r > 0) {
+    cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+  } else {
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  }
+  if (region.polygon.size() >= 3) {
+    cairo_move_to(cr, ox + region.polygon[0].X + 0.5, oy + region.polygon[0].Y + 0.5);
+    for (std::size_t i = 1; i < region.polygon.size(); ++i)
+      cairo_line_to(cr, ox + region.polygon[i].X + 0.5, oy + region.polygon[i].Y + 0.5);
+    cairo_close_path(cr);
+  }
+}
+
 }  // namespace
 
 bool WriteWireframePng(TForm& form, const std::string& path) {
@@ -376,24 +401,39 @@ bool WriteWireframePng(TForm& form, const std::string& path) {
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, kFontSize);
-  Box(cr, 0, 0, width, height, form.Color(), clBlack);
-  SetColor(cr, clActiveCaption);
-  cairo_rectangle(cr, 1, 1, width - 2, TForm::kCaptionBar);
-  cairo_fill(cr);
-  std::string title = form.Caption();
-  // The menu bar's top items follow the caption.
-  if (form.Menu() != nullptr) {
-    std::string bar;
-    for (int i = 0; i < form.Menu()->Items().Count(); ++i)
-      if (form.Menu()->Items().Items(i)->Visible())
-        bar += (bar.empty() ? "" : " | ") + StripHotkey(form.Menu()->Items().Items(i)->Caption());
-    if (!bar.empty()) title += "   [" + bar + "]";
-  }
-  Text(cr, 6, (TForm::kCaptionBar - kFontSize) / 2, title, clWhite, width - 12);
   const double ox = TForm::kFrameBorder;
   const double oy = TForm::kFrameBorder + TForm::kCaptionBar;
-  Replay(cr, form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());
-  DrawChildren(cr, form, ox, oy, form);
+  if (const auto& region = form.WindowRegion()) {
+    // A window with a region of its own shows only that, framed by a one-pixel line, without a frame.
+    RegionPath(cr, *region, ox, oy);
+    cairo_clip_preserve(cr);
+    SetColor(cr, form.Color());
+    cairo_fill(cr);
+    Replay(cr, form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());
+    DrawChildren(cr, form, ox, oy, form);
+    cairo_reset_clip(cr);
+    RegionPath(cr, *region, ox, oy);
+    SetColor(cr, clBlack);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  } else {
+    Box(cr, 0, 0, width, height, form.Color(), clBlack);
+    SetColor(cr, clActiveCaption);
+    cairo_rectangle(cr, 1, 1, width - 2, TForm::kCaptionBar);
+    cairo_fill(cr);
+    std::string title = form.Caption();
+    // The menu bar's top items follow the caption.
+    if (form.Menu() != nullptr) {
+      std::string bar;
+      for (int i = 0; i < form.Menu()->Items().Count(); ++i)
+        if (form.Menu()->Items().Items(i)->Visible())
+          bar += (bar.empty() ? "" : " | ") + StripHotkey(form.Menu()->Items().Items(i)->Caption());
+      if (!bar.empty()) title += "   [" + bar + "]";
+    }
+    Text(cr, 6, (TForm::kCaptionBar - kFontSize) / 2, title, clWhite, width - 12);
+    Replay(cr, form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());
+    DrawChildren(cr, form, ox, oy, form);
+  }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   // Written beside the target and renamed, so a reader never sees half a file.

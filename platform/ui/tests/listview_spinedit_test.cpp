@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "ui/driver.h"
+#include "ui/form_kit.h"
 #include "ui/listview.h"
 #include "ui/spinedit.h"
+#include "ui/vcl.h"
 
 namespace ui {
 namespace {
@@ -40,6 +45,27 @@ TEST(SpinEdit, StepsWithinItsLimits) {
   spin.SetEnabled(false);
   spin.ClickArrow(false);
   EXPECT_NEAR(spin.Value(), 1.15, 1e-12);
+}
+
+TEST(SpinEdit, ScriptStepsItsArrowsAndRefusesWhenDisabled) {
+  TheDriver().Reset();
+  TForm form(nullptr);
+  auto* spin = NewControl<TSpinEdit>(&form, &form, "spnRMinMax", "", {10, 10, 60, 21});
+  spin->SetIncrement(0.05);
+  spin->SetLimits(0.8, 1.2);
+  spin->SetEditorEnabled(false);
+  auto* ok = NewButton(&form, &form, "btnOk", "OK", {10, 40, 75, 25});
+  ok->SetModalResult(mrOk);
+  TheDriver().Load(nlohmann::json::parse(R"([{"spin": "spnRMinMax", "button": "up", "times": 3},
+                                             {"spin": "spnRMinMax", "button": "down"},
+                                             {"click": "btnOk"}])"));
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_NEAR(spin->Value(), 0.9, 1e-12);
+
+  spin->SetEnabled(false);
+  TheDriver().Load(nlohmann::json::parse(R"([{"spin": "spnRMinMax"}])"));
+  EXPECT_THROW(form.ShowModal(), DriverError);
+  TheDriver().Reset();
 }
 
 }  // namespace

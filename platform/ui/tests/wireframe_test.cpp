@@ -23,6 +23,17 @@ int Darkness(const std::string& path, int x, int y) {
   return 255 - std::min({r, g, b});
 }
 
+// Alpha of the pixel at (x, y): 0 where nothing was drawn.
+int Alpha(const std::string& path, int x, int y) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+  cairo_surface_destroy(image);
+  return static_cast<int>(pixel >> 24);
+}
+
 TEST(Wireframe, ShowsWhatIsShowingAndHowItIsSet) {
   TForm form(nullptr);
   form.SetClientWidth(200);
@@ -52,6 +63,28 @@ TEST(Wireframe, ShowsWhatIsShowingAndHowItIsSet) {
   EXPECT_LT(Darkness(file, ox + 10 + 6, oy + 40 + 8), 64);    // an empty box
   EXPECT_LT(Darkness(file, ox + 111, oy + 11), 64);           // no hidden button
   EXPECT_GT(Darkness(file, ox + 110 + 5, oy + 70 + 5), 200);  // what the paint handler drew
+  std::filesystem::remove(file);
+  form.Hide();
+}
+
+TEST(Wireframe, AWindowRegionShowsOnlyItsOutlineWithoutFrame) {
+  TForm form(nullptr);
+  form.SetBorderStyle(bsNone);
+  form.SetColor(static_cast<TColor>(0xCCFFFF));
+  form.SetClientWidth(200);
+  form.SetClientHeight(120);
+  // A rounded body below a nose of 20 pixels on top.
+  form.SetWindowRegion(TWindowRegion{Rect(0, 20, 200, 120), 20, {{40, 20}, {40, 0}, {50, 20}}});
+  form.Show();
+  const auto file = (std::filesystem::temp_directory_path() / "ui_wireframe_region_test.png").string();
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
+  EXPECT_EQ(Alpha(file, ox + 100, oy + 5), 0) << "outside the region: nothing, no caption bar";
+  EXPECT_EQ(Alpha(file, ox + 1, oy + 21), 0) << "the rounded corner is cut";
+  EXPECT_GT(Darkness(file, ox + 100, oy + 20), 128) << "the frame line";
+  EXPECT_EQ(Alpha(file, ox + 100, oy + 60), 255);
+  EXPECT_EQ(Darkness(file, ox + 100, oy + 60), 51) << "the dialog's colour inside";
+  EXPECT_EQ(Darkness(file, ox + 42, oy + 12), 51) << "inside the nose";
   std::filesystem::remove(file);
   form.Hide();
 }

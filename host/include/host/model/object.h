@@ -42,6 +42,16 @@ struct EllipseData {
   double a = 0, b = 0, angle = 0;
   bool operator==(const EllipseData&) const = default;
 };
+// Part of an ellipse from the direction a1 to the direction a2 (degrees, seen from the centre and
+// measured from the first axis, which is turned by `angle`), in direction dir (+1 counter-clockwise,
+// -1 clockwise).
+struct EllipseArcData {
+  Pt c;
+  double a = 0, b = 0, angle = 0;
+  double a1 = 0, a2 = 0;
+  int dir = 1;
+  bool operator==(const EllipseArcData&) const = default;
+};
 // Smooth curve through its points, or a polyline when smooth is false.
 struct CurveData {
   std::vector<Pt> points;
@@ -162,8 +172,37 @@ struct MacroData {
   bool operator==(const MacroData&) const = default;
 };
 
+// A specification (bill-of-materials) object: made in a style of a style library, in a section, typed
+// by an attribute type; its columns hold texts (the name column, type 5, is made of numbered items
+// each shown or hidden), and it is linked to the geometry it describes and to its position leaders.
+struct SpcItem {
+  std::string text;
+  bool visible = true;
+  bool operator==(const SpcItem&) const = default;
+};
+struct SpcColumn {
+  int type = 0;  // 1 format, 2 zone, 3 position, 4 designation, 5 name, 6 quantity, 7 note
+  std::string name;
+  std::vector<SpcItem> items;  // item n at index n - 1
+  bool operator==(const SpcColumn&) const = default;
+};
+struct SpcObjectData {
+  std::string styleLibrary;
+  int style = 0;
+  int section = 0;
+  int subsection = 0;
+  double attrType = 0;
+  std::vector<SpcColumn> columns;
+  std::string mass;
+  std::vector<ObjectRef> geometry;  // the objects it describes
+  std::vector<ObjectRef> leaders;   // its position leaders
+  int position = 0;                 // its position number in the document, 0 until it has one
+  bool operator==(const SpcObjectData&) const = default;
+};
+
 using Payload = std::variant<SegmentData, CircleData, ArcData, EllipseData, CurveData, PointData, AuxLineData,
-                             TextData, HatchData, DimensionData, LeaderData, SignData, MacroData>;
+                             TextData, HatchData, DimensionData, LeaderData, SignData, MacroData, SpcObjectData,
+                             EllipseArcData>;
 
 struct Object {
   ObjectRef ref;

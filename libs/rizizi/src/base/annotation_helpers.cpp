@@ -18,7 +18,8 @@ dt::reference DrawThicknessLeader(double x1, double y1, double x2, double y2, in
   leader.arrowType = arrowType;
   dt::TextLineParam line;
   dt::TextItem text;
-  text.text = "S" + CheckDecimelPart(platform::Format("%g", S), true);
+  text.text = "S";
+  text.text += CheckDecimelPart(platform::Format("%g", S), true);
   text.font = style;
   line.items.push_back(text);
   dt::TextItem mark;

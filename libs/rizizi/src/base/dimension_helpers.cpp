@@ -129,7 +129,8 @@ dt::reference DrawRadialDim(dt::MathPoint centre, double radius, double angle, d
   if (o.hostValue) {
     param.text = BuildDimText(host.style, o.step, o.count, nullptr, o.diameterSign, o.suffix, o.prefix, host.format);
   } else {
-    const std::string value = "R" + host.Text(radius);
+    std::string value = "R";
+    value += host.Text(radius);
     param.text = BuildDimText(host.style, o.step, o.count, &value, o.diameterSign, o.suffix, o.prefix, host.format);
   }
   return dt::RadDimension(param);

@@ -10,7 +10,7 @@
 namespace rizizi {
 namespace {
 
-constexpr double kDeg = 180 / std::numbers::pi;
+constexpr double kRadToDeg = 180 / std::numbers::pi;
 
 double Normal360(double a) {
   a = std::fmod(a, 360);
@@ -19,19 +19,19 @@ double Normal360(double a) {
 
 // The ellipse's parameter (degrees) of the point in direction `angle`.
 double ParameterOf(const AxisEllipse& e, double angle) {
-  const double t = std::atan2(e.a * std::sin(angle / kDeg), e.b * std::cos(angle / kDeg)) * kDeg;
+  const double t = std::atan2(e.a * std::sin(angle / kRadToDeg), e.b * std::cos(angle / kRadToDeg)) * kRadToDeg;
   return Normal360(t);
 }
 
 dt::MathPoint AtParameter(const AxisEllipse& e, double t) {
-  return {e.c.x + e.a * std::cos(t / kDeg), e.c.y + e.b * std::sin(t / kDeg)};
+  return {e.c.x + e.a * std::cos(t / kRadToDeg), e.c.y + e.b * std::sin(t / kRadToDeg)};
 }
 
 }  // namespace
 
 dt::MathPoint AxisEllipse::AtDirection(double angle) const { return AtParameter(*this, ParameterOf(*this, angle)); }
 
-double AxisEllipse::DirectionOf(dt::MathPoint p) const { return Normal360(std::atan2(p.y - c.y, p.x - c.x) * kDeg); }
+double AxisEllipse::DirectionOf(dt::MathPoint p) const { return Normal360(std::atan2(p.y - c.y, p.x - c.x) * kRadToDeg); }
 
 std::vector<dt::MathPoint> TangentPoints(const AxisEllipse& e, dt::MathPoint from) {
   if (!e.Valid()) return {};

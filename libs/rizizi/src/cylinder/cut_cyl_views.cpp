@@ -18,12 +18,12 @@
 namespace rizizi {
 namespace {
 
-double DimensionSize() {
+double CutCylArrowSize() {
   dt::DimensionSettings settings{};
   return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
 }
 
-DimOptions Measured(bool diameter = false) {
+DimOptions CutCylMeasured(bool diameter = false) {
   DimOptions o;
   o.hostValue = true;
   o.measured = true;
@@ -72,9 +72,9 @@ void CCutCyl::DrawMain() {
     dt::LineSeg(D - S, H, D, H, dt::kStyleMain);
   }
   dt::LineSeg(D / 2, -2 / s, D / 2, (h + H) / 2 + 2 / s, dt::kStyleAxis);
-  if (p.A != 0) DrawLinearDim(1, {D, 0}, {D, H}, 10, 0, 0, s, Measured());
-  DrawLinearDim(1, {0, 0}, {0, h}, -10, 0, 0, s, Measured());
-  DrawLinearDim(0, {0, 0}, {D, 0}, 0, -20, 0, s, Measured(true));
+  if (p.A != 0) DrawLinearDim(1, {D, 0}, {D, H}, 10, 0, 0, s, CutCylMeasured());
+  DrawLinearDim(1, {0, 0}, {0, h}, -10, 0, 0, s, CutCylMeasured());
+  DrawLinearDim(0, {0, 0}, {D, 0}, 0, -20, 0, s, CutCylMeasured(true));
   if (p.A != 0) {
     const double r = 0.8 * D;
     const dt::MathPoint p1{D + r * dt::CosD(180), H + r * dt::SinD(180)};
@@ -160,7 +160,7 @@ void CCutCyl::DrawDevelopment() {
   }
   DrawLinearDim(1, {0, 0}, {0, y0}, -10, 0, 0, s, host);
   if (p.A != 0) DrawLinearDim(1, {0, 0}, {L * p.B / 360, p.H}, -20, 0, 0, s, host);
-  PlaceViewSymbol(L / 2, p.H + 2 * DimensionSize() / s, 64);
+  PlaceViewSymbol(L / 2, p.H + 2 * CutCylArrowSize() / s, 64);
   DrawThicknessLeader(-2.5 / s, y0 + 5 / s, 5 / s, y0 - 5 / s, -1, p.S);
 }
 

@@ -18,12 +18,12 @@
 namespace rizizi {
 namespace {
 
-double DimensionSize() {
+double Type2ArrowSize() {
   dt::DimensionSettings settings{};
   return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
 }
 
-dt::reference Polyline(const std::vector<dt::MathPoint>& points) {
+dt::reference Type2PatternPolyline(const std::vector<dt::MathPoint>& points) {
   if (!dt::Polyline(0, dt::kStyleMain)) return 0;
   for (const auto& q : points) dt::Point(q.x, q.y, dt::kStyleMain);
   return dt::EndObj();
@@ -45,8 +45,8 @@ void CCutCylType2::DrawDevelopment() {
   const dt::reference group = dt::NewGroup(0);
   dt::LineSeg(0, top0, 0, bot0, dt::kStyleMain);
   dt::LineSeg(L, top0, L, bot0, dt::kStyleMain);
-  Polyline(upper);
-  const dt::reference lowerLine = Polyline(lower);
+  Type2PatternPolyline(upper);
+  const dt::reference lowerLine = Type2PatternPolyline(lower);
   dt::EndGroup();
   const bool parallel = p.A1 == p.A2 && p.GG == 0;
   if (parallel) dt::LineSeg(-2 / s, h / 2, L + 2 / s, h / 2, dt::kStyleAxis);
@@ -136,7 +136,7 @@ void CCutCylType2::DrawDevelopment() {
     // Counted from the highest point, the offset puts the line 20 left of the seam, clear of the pattern.
     DrawLinearDim(1, high, low, -high.x * s - 20, 0, 2, s, host);
   }
-  PlaceViewSymbol(L / 2, tanA1D + h + 2 * DimensionSize() / s, 64);
+  PlaceViewSymbol(L / 2, tanA1D + h + 2 * Type2ArrowSize() / s, 64);
 }
 
 }  // namespace rizizi

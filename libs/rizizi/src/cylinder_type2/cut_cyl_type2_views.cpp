@@ -18,7 +18,7 @@ namespace {
 
 using Pt = dt::MathPoint;
 
-DimOptions Measured(bool diameter = false) {
+DimOptions Type2Measured(bool diameter = false) {
   DimOptions o;
   o.measured = true;
   o.suffix = true;
@@ -35,7 +35,7 @@ std::vector<Pt> PlaneCurve(const CutCylinder2& c, double from, double to, bool i
   return points;
 }
 
-void Polyline(const std::vector<Pt>& points, int style) {
+void Type2ViewPolyline(const std::vector<Pt>& points, int style) {
   if (points.size() < 2 || !dt::Polyline(0, style)) return;
   for (const auto& q : points) dt::Point(q.x, q.y, style);
   dt::EndObj();
@@ -46,7 +46,7 @@ void PolylineStyled(const std::vector<Pt>& points, const std::vector<int>& style
   std::size_t start = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
     if (i + 1 == points.size() || styles[i] != styles[start]) {
-      Polyline(std::vector<Pt>(points.begin() + start, points.begin() + i + 1), styles[start]);
+      Type2ViewPolyline(std::vector<Pt>(points.begin() + start, points.begin() + i + 1), styles[start]);
       start = i;
     }
   }
@@ -72,12 +72,12 @@ bool HeightAt(const std::vector<Pt>& curve, double x, double& y) {
 void CCutCylType2::DrawCutCurve(const CutCylinder2& pipe, bool section) {
   const std::vector<Pt> nearOuter = PlaneCurve(pipe, 180, 360, false);
   const std::vector<Pt> farOuter = PlaneCurve(pipe, 0, 180, false);
-  Polyline(farOuter, pipe.GG < 180 ? dt::kStyleMain : dt::kStyleHidden);
-  if (!section) Polyline(nearOuter, dt::kStyleMain);
+  Type2ViewPolyline(farOuter, pipe.GG < 180 ? dt::kStyleMain : dt::kStyleHidden);
+  if (!section) Type2ViewPolyline(nearOuter, dt::kStyleMain);
   if (!p.wallShown) return;
   const std::vector<Pt> farInner = PlaneCurve(pipe, 0, 180, true);
   if (section) {
-    Polyline(farInner, dt::kStyleMain);
+    Type2ViewPolyline(farInner, dt::kStyleMain);
     return;
   }
   std::vector<int> styles;
@@ -87,7 +87,7 @@ void CCutCylType2::DrawCutCurve(const CutCylinder2& pipe, bool section) {
     styles.push_back(open ? dt::kStyleMain : dt::kStyleHidden);
   }
   PolylineStyled(farInner, styles);
-  Polyline(PlaneCurve(pipe, 180, 360, true), dt::kStyleHidden);
+  Type2ViewPolyline(PlaneCurve(pipe, 180, 360, true), dt::kStyleHidden);
 }
 
 void CCutCylType2::DrawOutline(int mode) {
@@ -144,7 +144,7 @@ void CCutCylType2::DrawOutline(int mode) {
   if ((p.A1 != 0 || p.A2 != 0) && (plainMain || sectionA)) {
     const double c = dt::CosD(GG);
     // The offset reaches from the lower end (under the turned cut) to 10 beyond the right generatrix.
-    DrawLinearDim(1, {D / 2 + c * D / 2, -tA}, {D, yT}, (D / 2 - c * D / 2) * s + 10, 0, 2, s, Measured());
+    DrawLinearDim(1, {D / 2 + c * D / 2, -tA}, {D, yT}, (D / 2 - c * D / 2) * s + 10, 0, 2, s, Type2Measured());
   }
 }
 
@@ -158,11 +158,11 @@ void CCutCylType2::DrawMainView() {
   }
   const double tA = dt::TanD(p.A2) * D;
   const double yL = -(1 - dt::CosD(GG)) * tA / 2, yR = -(1 - dt::CosD(GG + 180)) * tA / 2;
-  DrawLinearDim(1, {0, yL}, {0, p.h}, -10, 0, 2, s, Measured());
+  DrawLinearDim(1, {0, yL}, {0, p.h}, -10, 0, 2, s, Type2Measured());
   DrawMark52(0, yR - 10 / s, 180);
   DrawMark52(S, yR - 10 / s, 0);
-  DrawLinearDim(0, {0, yL}, {D, yR}, 0, yR * s - 30, 0, s, Measured(true));
-  DrawLinearDim(0, {0, yL}, {S, yL}, 0, yR * s - 20, 0, s, Measured());
+  DrawLinearDim(0, {0, yL}, {D, yR}, 0, yR * s - 30, 0, s, Type2Measured(true));
+  DrawLinearDim(0, {0, yL}, {S, yL}, 0, yR * s - 20, 0, s, Type2Measured());
   const double r = 0.8 * D;
   DimOptions host;
   auto ray = [&](Pt c, double a) { return Pt{c.x + r * dt::CosD(a), c.y + r * dt::SinD(a)}; };

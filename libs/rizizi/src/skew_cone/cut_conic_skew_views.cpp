@@ -25,7 +25,7 @@ struct PointInvolute {
   double x, y;
 };
 
-DimOptions Measured(bool diameter = false) {
+DimOptions SkewCutMeasured(bool diameter = false) {
   DimOptions o;
   o.measured = true;
   o.suffix = true;
@@ -76,13 +76,13 @@ void CCutConicSkew::DrawMainView() {
   }
   dt::LineSeg(0, p.wallShown ? -2 / s - sy : -2 / s, 0, m.axisCut + 2 / s, dt::kStyleAxis);
 
-  DrawLinearDim(1, {-R, 0}, PL, -10, 0, 1, s, Measured());
-  DrawLinearDim(1, {R, 0}, PR, 10, 0, 1, s, Measured());
+  DrawLinearDim(1, {-R, 0}, PL, -10, 0, 1, s, SkewCutMeasured());
+  DrawLinearDim(1, {R, 0}, PR, 10, 0, 1, s, SkewCutMeasured());
   if (p.wallShown) {
-    DrawLinearDim(0, {-R, 0}, {R, 0}, 0, -12 - sy * s, 1, s, Measured(true));
-    DrawLinearDim(1, {R - sx, -sy}, PR, sx * s + 20, 0, 1, s, Measured());
+    DrawLinearDim(0, {-R, 0}, {R, 0}, 0, -12 - sy * s, 1, s, SkewCutMeasured(true));
+    DrawLinearDim(1, {R - sx, -sy}, PR, sx * s + 20, 0, 1, s, SkewCutMeasured());
   } else {
-    DrawLinearDim(0, {-R, 0}, {R, 0}, 0, -10, 1, s, Measured(true));
+    DrawLinearDim(0, {-R, 0}, {R, 0}, 0, -10, 1, s, SkewCutMeasured(true));
   }
   if (p.wallShown && p.section) {
     // Inside each wall band just above the base line, which runs through the bands: a point on a

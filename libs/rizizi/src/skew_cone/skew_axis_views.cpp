@@ -59,7 +59,7 @@ void DrawAgainst(Pt a, Pt b, const Quad& outline) {
   }
 }
 
-DimOptions Measured(bool diameter = false) {
+DimOptions SkewAxisMeasured(bool diameter = false) {
   DimOptions o;
   o.measured = true;
   o.suffix = true;
@@ -67,7 +67,7 @@ DimOptions Measured(bool diameter = false) {
   return o;
 }
 
-dt::reference Polyline(const std::vector<Pt>& points, int style) {
+dt::reference SkewAxisPolyline(const std::vector<Pt>& points, int style) {
   if (!dt::Polyline(0, style)) return 0;
   for (const auto& q : points) dt::Point(q.x, q.y, style);
   return dt::EndObj();
@@ -82,7 +82,7 @@ dt::reference RoundPolyline(Pt centre, Radius radius, double from, double to, in
     const double a = from + (to - from) * i / 36;
     points.push_back({centre.x + radius(a) * dt::CosD(a), centre.y + radius(a) * dt::SinD(a)});
   }
-  return Polyline(points, style);
+  return SkewAxisPolyline(points, style);
 }
 
 struct Extremes {
@@ -176,12 +176,12 @@ void CCutConSkewAxis::DrawMainView() {
   const double wL = p.wallShown ? S * dt::SinD(thetaL) * s : 0;
   const double wR = p.wallShown ? S * dt::SinD(thetaR) * s : 0;
   const double cL = p.wallShown ? S * dt::CosD(thetaL) * s : 0;
-  DrawLinearDim(1, OLb, OLt, -10, 0, 0, s, Measured());
-  if (p.wallShown) DrawLinearDim(1, ILb, IRt, -(20 + cL), 0, 0, s, Measured());
+  DrawLinearDim(1, OLb, OLt, -10, 0, 0, s, SkewAxisMeasured());
+  if (p.wallShown) DrawLinearDim(1, ILb, IRt, -(20 + cL), 0, 0, s, SkewAxisMeasured());
   // A centred top has no offset worth a dimension.
-  if (std::fabs(X) >= 0.01) DrawLinearDim(0, {0, 0}, {X, H}, 0, wL - 10, 0, s, Measured());
-  DrawLinearDim(0, OLt, ORt, 0, wR + 10, 0, s, Measured(true));
-  DrawLinearDim(0, OLb, ORb, 0, wL - 20, 0, s, Measured(true));
+  if (std::fabs(X) >= 0.01) DrawLinearDim(0, {0, 0}, {X, H}, 0, wL - 10, 0, s, SkewAxisMeasured());
+  DrawLinearDim(0, OLt, ORt, 0, wR + 10, 0, s, SkewAxisMeasured(true));
+  DrawLinearDim(0, OLb, ORb, 0, wL - 20, 0, s, SkewAxisMeasured(true));
 }
 
 void CCutConSkewAxis::DrawTopView() {
@@ -295,8 +295,8 @@ void CCutConSkewAxis::DrawDevelopment() {
   const Pt upperMinus = top.front(), lowerMinus = bottom.front();
 
   const dt::reference group = dt::NewGroup(0);
-  const dt::reference topLine = Polyline(top, dt::kStyleMain);
-  const dt::reference bottomLine = Polyline(bottom, dt::kStyleMain);
+  const dt::reference topLine = SkewAxisPolyline(top, dt::kStyleMain);
+  const dt::reference bottomLine = SkewAxisPolyline(bottom, dt::kStyleMain);
   const dt::reference seamMinus = dt::LineSeg(upperMinus.x, upperMinus.y, lowerMinus.x, lowerMinus.y, dt::kStyleMain);
   const dt::reference seamPlus = dt::LineSeg(upperPlus.x, upperPlus.y, lowerPlus.x, lowerPlus.y, dt::kStyleMain);
   dt::EndGroup();
@@ -345,7 +345,7 @@ void CCutConSkewAxis::DrawDevelopment() {
         const double level = p.below ? e.lowY : std::max(c.front().y, c.back().y);
         const double dy = p.below ? 0 : -(c.front().y - e.lowY);
         const dt::reference temporary = dt::NewGroup(1);
-        const dt::reference copy = Polyline(c, dt::kStyleMain);
+        const dt::reference copy = SkewAxisPolyline(c, dt::kStyleMain);
         dt::EndGroup();
         const int count = which == 0 ? p.topCount : p.bottomCount;
         const double step = which == 0 ? p.topStep : p.bottomStep;

@@ -8,20 +8,20 @@
 namespace rizizi {
 namespace {
 
-double OneIfZero(double v) { return v == 0 ? 1 : v; }
+double CutOneIfZero(double v) { return v == 0 ? 1 : v; }
 
 }  // namespace
 
 double SkewCutDistance(double l1, double alpha, double C, double phi) {
   const double t = dt::TanD(alpha), s = dt::SinD(C), c = dt::CosD(C);
-  return l1 * (s - c * t) / OneIfZero(s - dt::CosD(phi) * c * t);
+  return l1 * (s - c * t) / CutOneIfZero(s - dt::CosD(phi) * c * t);
 }
 
 SkewOuterCone OuterCone(const SkewCutCone& k) {
   SkewOuterCone o;
   const double t = dt::TanD(k.alpha);
   o.R = k.D / 2;
-  o.Hc = k.D / OneIfZero(2 * t);
+  o.Hc = k.D / CutOneIfZero(2 * t);
   o.L = std::hypot(o.R, o.Hc);
   o.l1 = (o.Hc - k.H1) * std::sqrt(1 + t * t);
   return o;
@@ -34,19 +34,19 @@ SkewMainPoints MainViewPoints(const SkewCutCone& k) {
   SkewMainPoints m;
   m.PL = {-o.l1 * sa, (o.L - o.l1) * ca};
   m.PR = {right * sa, (o.L - right) * ca};
-  m.axisCut = (o.L - right) * ca - dt::CosD(k.C) * right * sa / OneIfZero(dt::SinD(k.C));
+  m.axisCut = (o.L - right) * ca - dt::CosD(k.C) * right * sa / CutOneIfZero(dt::SinD(k.C));
   return m;
 }
 
 SkewNeutralCone NeutralCone(const SkewCutCone& k, double S, double kf) {
   SkewNeutralCone n;
   const double t = dt::TanD(k.alpha);
-  n.Dn = k.D - 2 * (1 - kf) * S / OneIfZero(dt::CosD(k.alpha));
-  n.Hc = n.Dn / OneIfZero(2 * t);
-  n.H1 = k.H1 + (1 - kf) * S * dt::CosD(k.C) / OneIfZero(dt::CosD(90 - k.C + k.alpha));
+  n.Dn = k.D - 2 * (1 - kf) * S / CutOneIfZero(dt::CosD(k.alpha));
+  n.Hc = n.Dn / CutOneIfZero(2 * t);
+  n.H1 = k.H1 + (1 - kf) * S * dt::CosD(k.C) / CutOneIfZero(dt::CosD(90 - k.C + k.alpha));
   n.l1 = (n.Hc - n.H1) * std::sqrt(1 + t * t);
   n.L = std::hypot(n.Dn / 2, n.Hc);
-  n.theta = 90 * n.Dn / OneIfZero(n.L);
+  n.theta = 90 * n.Dn / CutOneIfZero(n.L);
   return n;
 }
 
@@ -87,7 +87,7 @@ bool ApplySkewMethod(int method, double e, SkewCutCone& k) {
   const double th = dt::TanD(90 - k.C);
   switch (method) {
     case 0:
-      k.C = 90 - dt::AtanD((k.H2 - k.H1) / OneIfZero(e - ta * (k.H1 + k.H2)));
+      k.C = 90 - dt::AtanD((k.H2 - k.H1) / CutOneIfZero(e - ta * (k.H1 + k.H2)));
       return true;
     case 1: {
       const double den = ta * th + 1;
@@ -108,17 +108,17 @@ bool ApplySkewMethod(int method, double e, SkewCutCone& k) {
 
 bool SkewCutFits(const SkewCutCone& k, double S, double kf, bool outerDiameter) {
   const double D2 = outerDiameter ? k.D - 2 * kf * S : k.D + 2 * kf * S;
-  const double Hc2 = D2 / OneIfZero(2 * dt::TanD(k.alpha));
+  const double Hc2 = D2 / CutOneIfZero(2 * dt::TanD(k.alpha));
   if (!(k.H1 <= k.H2) || !(k.H2 < Hc2) || !(k.C >= 0 && k.C <= 90) || !(k.C > k.alpha)) return false;
   const double sc = dt::SinD(k.C);
-  const double wall = S * sc / OneIfZero(dt::SinD(k.C - k.alpha)) + S * sc / OneIfZero(dt::SinD(k.C + k.alpha));
+  const double wall = S * sc / CutOneIfZero(dt::SinD(k.C - k.alpha)) + S * sc / CutOneIfZero(dt::SinD(k.C + k.alpha));
   return wall <= dt::TanD(k.C) * (k.H2 - k.H1);
 }
 
 SkewLayout LayoutSkewCut(double W, double Hs, const SkewCutCone& k, double S) {
   SkewLayout layout;
   const SkewOuterCone o = OuterCone(k);
-  const double F = 180 * k.D / OneIfZero(o.L);
+  const double F = 180 * k.D / CutOneIfZero(o.L);
   if (W < 0.0001) {
     layout.fits = true;
   } else {

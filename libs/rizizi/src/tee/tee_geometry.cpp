@@ -7,7 +7,7 @@
 namespace rizizi {
 namespace {
 
-double Rad(double deg) { return deg * std::numbers::pi / 180; }
+double TeeRad(double deg) { return deg * std::numbers::pi / 180; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ TeeRadii RadiiOf(const TeeShape& t) {
 void BuildTeePoints(const TeeShape& t, std::vector<Pointt>& right, std::vector<Pointt>& left) {
   right.clear();
   left.clear();
-  const double sinA = std::sin(Rad(t.A)), cosA = std::cos(Rad(t.A));
+  const double sinA = std::sin(TeeRad(t.A)), cosA = std::cos(TeeRad(t.A));
   if (sinA < 0.0001) return;
   const TeeRadii q = RadiiOf(t);
   const double R = q.R == 0 ? 1 : q.R;
@@ -44,8 +44,8 @@ void BuildTeePoints(const TeeShape& t, std::vector<Pointt>& right, std::vector<P
   left.reserve(right.capacity());
   for (int i = 0; i <= n; ++i) {
     const double theta = theta1 + i * dTheta;
-    const double phi = Rad(t.B2 + 90 + i * 360.0 / m);
-    const double psi = Rad(90 + i * 360.0 / m);
+    const double phi = TeeRad(t.B2 + 90 + i * 360.0 / m);
+    const double psi = TeeRad(90 + i * 360.0 / m);
     const double tt = i * 2 * std::numbers::pi / m;
     const double sinT = std::sin(theta), cosT = std::cos(theta);
     const double w = std::sqrt(std::max(q.e * q.e - std::pow(t.Y - q.R * cosT, 2), 0.0));

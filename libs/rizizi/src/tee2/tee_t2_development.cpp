@@ -17,7 +17,7 @@
 namespace rizizi {
 namespace {
 
-dt::MathPoint Mirror(dt::MathPoint q) { return {-q.x, q.y}; }
+dt::MathPoint T2PatternMirror(dt::MathPoint q) { return {-q.x, q.y}; }
 
 dt::reference SmoothCurve(const std::vector<dt::MathPoint>& points) {
   if (points.size() < 2 || !dt::Bezier(0, dt::kStyleMain)) return 0;
@@ -25,7 +25,7 @@ dt::reference SmoothCurve(const std::vector<dt::MathPoint>& points) {
   return dt::EndObj();
 }
 
-void Line(dt::MathPoint a, dt::MathPoint b, int style) { dt::LineSeg(a.x, a.y, b.x, b.y, style); }
+void T2PatternLine(dt::MathPoint a, dt::MathPoint b, int style) { dt::LineSeg(a.x, a.y, b.x, b.y, style); }
 
 // The build steps of the dimensioned pattern: at least Sn per quarter, a whole stride of them.
 struct Stride {
@@ -45,7 +45,7 @@ void DrawFrame(const std::vector<dt::MathPoint>& dimensioned, dt::MathPoint axis
   const double angle = dt::AngleOf(axisFrom.x, axisFrom.y, axisTo.x, axisTo.y);
   const dt::MathPoint a = dt::MovePoint(axisFrom.x, axisFrom.y, angle + 180, 2 / sigma);
   const dt::MathPoint b = dt::MovePoint(axisTo.x, axisTo.y, angle, 2 / sigma);
-  Line(a, b, dt::kStyleAxis);
+  T2PatternLine(a, b, dt::kStyleAxis);
   const double g = dt::AngleOf(jointInlet.x, jointInlet.y, jointOutlet.x, jointOutlet.y);
   const dt::MathPoint middle{(jointInlet.x + jointOutlet.x) / 2, (jointInlet.y + jointOutlet.y) / 2};
   const dt::MathPoint second = dt::MovePoint(middle.x, middle.y, g + 90, 10 / sigma);
@@ -61,7 +61,7 @@ void DrawFrame(const std::vector<dt::MathPoint>& dimensioned, dt::MathPoint axis
   TeeLinearDim width;
   width.orientation = 2;
   width.p1 = maxX;
-  width.p2 = Mirror(maxX);
+  width.p2 = T2PatternMirror(maxX);
   width.offset = {0, -10 * c - sigma * (maxX.y - minY.y)};
   width.base = 2;
   width.sigma = sigma;
@@ -107,19 +107,19 @@ void CTeeT2::DrawRoundDevelopment(const TeeBranchParam& b) {
 
   const dt::reference group = dt::NewGroup(0);
   std::vector<dt::MathPoint> outletEdge;
-  for (std::size_t i = last; i >= 1; --i) outletEdge.push_back(Mirror(O[i]));
+  for (std::size_t i = last; i >= 1; --i) outletEdge.push_back(T2PatternMirror(O[i]));
   outletEdge.insert(outletEdge.end(), O.begin(), O.end());
   SmoothCurve(outletEdge);
   std::vector<dt::MathPoint> inletMirror, inletMiddle, inletOwn;
-  for (std::size_t i = mid; i <= last; ++i) inletMirror.push_back(Mirror(I[i]));
-  for (std::size_t i = mid; i >= 1; --i) inletMiddle.push_back(Mirror(I[i]));
+  for (std::size_t i = mid; i <= last; ++i) inletMirror.push_back(T2PatternMirror(I[i]));
+  for (std::size_t i = mid; i >= 1; --i) inletMiddle.push_back(T2PatternMirror(I[i]));
   inletMiddle.insert(inletMiddle.end(), I.begin(), I.begin() + static_cast<long>(mid) + 1);
   for (std::size_t i = mid; i <= last; ++i) inletOwn.push_back(I[i]);
   SmoothCurve(inletMirror);
   SmoothCurve(inletMiddle);
   SmoothCurve(inletOwn);
-  Line(I[last], O[last], dt::kStyleMain);
-  Line(Mirror(I[last]), Mirror(O[last]), dt::kStyleMain);
+  T2PatternLine(I[last], O[last], dt::kStyleMain);
+  T2PatternLine(T2PatternMirror(I[last]), T2PatternMirror(O[last]), dt::kStyleMain);
   dt::EndGroup();
   if (sheet) Weigh(b, group);
 
@@ -140,22 +140,22 @@ void CTeeT2::DrawRoundDevelopment(const TeeBranchParam& b) {
     const double ro = std::hypot(Od[f].x - Od[0].x, Od[f].y - Od[0].y);
     auto dir = [](dt::MathPoint from, dt::MathPoint to) { return dt::AngleOf(from.x, from.y, to.x, to.y); };
     const dt::MathPoint i0 = Id[0], o0 = Od[0];
-    dt::ArcByAngle(i0.x, i0.y, ri, dir(i0, Mirror(Id[f])), 265, 1, dt::kStyleThin);
+    dt::ArcByAngle(i0.x, i0.y, ri, dir(i0, T2PatternMirror(Id[f])), 265, 1, dt::kStyleThin);
     DrawRadialDim(i0, ri, 260, sigma, HostValueDim());
-    dt::ArcByAngle(o0.x, o0.y, ro, 25, dir(o0, Mirror(Od[f])), 1, dt::kStyleThin);
+    dt::ArcByAngle(o0.x, o0.y, ro, 25, dir(o0, T2PatternMirror(Od[f])), 1, dt::kStyleThin);
     DrawRadialDim(o0, ro, 30, sigma, HostValueDim());
     const std::size_t nd = static_cast<std::size_t>(stride.n);
     if (nd + f <= lastD) {
-      const dt::MathPoint c = Mirror(Id[nd]);
-      dt::ArcByAngle(c.x, c.y, ri, dir(c, Mirror(Id[nd + f])), 235, 1, dt::kStyleThin);
+      const dt::MathPoint c = T2PatternMirror(Id[nd]);
+      dt::ArcByAngle(c.x, c.y, ri, dir(c, T2PatternMirror(Id[nd + f])), 235, 1, dt::kStyleThin);
       DrawRadialDim(c, ri, 230, sigma, HostValueDim());
     }
     TeeLinearDim d;
     d.orientation = 2;
     d.sigma = sigma;
     d.base = 1;
-    d.p1 = Mirror(Id[0]);
-    d.p2 = Mirror(Od[0]);
+    d.p1 = T2PatternMirror(Id[0]);
+    d.p2 = T2PatternMirror(Od[0]);
     d.offset = {10, 0};
     DrawTeeLinearDim(d);
     for (int m = 1; m <= 2 * Sn - 1; ++m) {
@@ -164,29 +164,29 @@ void CTeeT2::DrawRoundDevelopment(const TeeBranchParam& b) {
       TeeLinearDim g;
       g.orientation = 2;
       g.sigma = sigma;
-      g.p1 = Mirror(Id[at]);
-      g.p2 = Mirror(Od[at]);
+      g.p1 = T2PatternMirror(Id[at]);
+      g.p2 = T2PatternMirror(Od[at]);
       g.placement = generatorText;
       DrawTeeLinearDim(g);
       TeeLinearDim diagonal = g;
-      diagonal.p2 = Mirror(Od[at - f]);
+      diagonal.p2 = T2PatternMirror(Od[at - f]);
       diagonal.placement = diagonalText;
       DrawTeeLinearDim(diagonal);
     }
     TeeLinearDim closing;
     closing.orientation = 2;
     closing.sigma = sigma;
-    closing.p1 = Mirror(Id[lastD]);
-    closing.p2 = Mirror(Od[lastD - f]);
+    closing.p1 = T2PatternMirror(Id[lastD]);
+    closing.p2 = T2PatternMirror(Od[lastD - f]);
     closing.placement = generatorText;
     DrawTeeLinearDim(closing);
     TeeLinearDim joint;
     joint.orientation = 2;
     joint.sigma = sigma;
     joint.base = 2;
-    joint.p1 = Mirror(Od[lastD]);
-    joint.p2 = Mirror(Id[lastD]);
-    const double angle = dir(Mirror(Id[lastD]), Mirror(Od[lastD])) - 90;
+    joint.p1 = T2PatternMirror(Od[lastD]);
+    joint.p2 = T2PatternMirror(Id[lastD]);
+    const double angle = dir(T2PatternMirror(Id[lastD]), T2PatternMirror(Od[lastD])) - 90;
     joint.offset = {-10 * dt::CosD(angle), -10 * dt::SinD(angle)};
     DrawTeeLinearDim(joint);
   }
@@ -204,29 +204,29 @@ void CTeeT2::DrawRectDevelopment(const TeeBranchParam& b) {
 
   const dt::reference group = dt::NewGroup(0);
   std::vector<dt::MathPoint> mainEdge, seamMirror, seamOwn;
-  for (std::size_t i = N + 1; i >= 2; --i) mainEdge.push_back(Mirror(P[i]));
+  for (std::size_t i = N + 1; i >= 2; --i) mainEdge.push_back(T2PatternMirror(P[i]));
   mainEdge.insert(mainEdge.end(), P.begin() + 1, P.begin() + static_cast<long>(N) + 2);
-  for (std::size_t i = 2 * N + 3; i >= N + 3; --i) seamMirror.push_back(Mirror(P[i]));
+  for (std::size_t i = 2 * N + 3; i >= N + 3; --i) seamMirror.push_back(T2PatternMirror(P[i]));
   for (std::size_t i = N + 3; i <= 2 * N + 3; ++i) seamOwn.push_back(P[i]);
   SmoothCurve(mainEdge);
   SmoothCurve(seamMirror);
   SmoothCurve(seamOwn);
-  Line(P[0], Mirror(P[0]), dt::kStyleMain);
+  T2PatternLine(P[0], T2PatternMirror(P[0]), dt::kStyleMain);
   for (const bool mirrored : {false, true}) {
-    auto at = [&](std::size_t i) { return mirrored ? Mirror(P[i]) : P[i]; };
-    Line(at(0), at(N + 2), dt::kStyleMain);
-    Line(at(N + 2), at(2 * N + 4), dt::kStyleMain);
+    auto at = [&](std::size_t i) { return mirrored ? T2PatternMirror(P[i]) : P[i]; };
+    T2PatternLine(at(0), at(N + 2), dt::kStyleMain);
+    T2PatternLine(at(N + 2), at(2 * N + 4), dt::kStyleMain);
     // The joint along the generator from the top of the seam closes the pattern.
-    Line(at(2 * N + 3), at(2 * N + 4), dt::kStyleMain);
+    T2PatternLine(at(2 * N + 3), at(2 * N + 4), dt::kStyleMain);
   }
   dt::EndGroup();
   if (sheet) Weigh(b, group);
   for (const bool mirrored : {false, true}) {
-    auto at = [&](std::size_t i) { return mirrored ? Mirror(P[i]) : P[i]; };
-    Line(at(0), at(1), dt::kStyleThin);
-    Line(at(0), at(N + 1), dt::kStyleThin);
-    Line(at(N + 2), at(N + 3), dt::kStyleThin);
-    Line(at(N + 2), at(2 * N + 3), dt::kStyleThin);
+    auto at = [&](std::size_t i) { return mirrored ? T2PatternMirror(P[i]) : P[i]; };
+    T2PatternLine(at(0), at(1), dt::kStyleThin);
+    T2PatternLine(at(0), at(N + 1), dt::kStyleThin);
+    T2PatternLine(at(N + 2), at(N + 3), dt::kStyleThin);
+    T2PatternLine(at(N + 2), at(2 * N + 3), dt::kStyleThin);
   }
 
   const Stride stride = DimensionStride(n, b.Sn, b.curveDims != 0);
@@ -252,23 +252,23 @@ void CTeeT2::DrawRectDevelopment(const TeeBranchParam& b) {
       const double g = dt::AngleOf(a.x, a.y, c.x, c.y);
       return dt::MathPoint{10 * dt::SinD(g), -10 * dt::CosD(g)};
     };
-    dim({0, Pd[0].y}, Mirror(Pd[0]), {10, 10}, 2, 0);
-    dim(Mirror(Pd[0]), Mirror(Pd[Nd + 2]), right(Mirror(Pd[0]), Mirror(Pd[Nd + 2])), 2, 0);
-    dim(Mirror(Pd[Nd + 2]), Mirror(Pd[2 * Nd + 4]), right(Mirror(Pd[Nd + 2]), Mirror(Pd[2 * Nd + 4])), 2, 0);
-    dim(Mirror(Pd[2 * Nd + 4]), Mirror(Pd[2 * Nd + 3]), right(Mirror(Pd[2 * Nd + 4]), Mirror(Pd[2 * Nd + 3])), 2, 0);
+    dim({0, Pd[0].y}, T2PatternMirror(Pd[0]), {10, 10}, 2, 0);
+    dim(T2PatternMirror(Pd[0]), T2PatternMirror(Pd[Nd + 2]), right(T2PatternMirror(Pd[0]), T2PatternMirror(Pd[Nd + 2])), 2, 0);
+    dim(T2PatternMirror(Pd[Nd + 2]), T2PatternMirror(Pd[2 * Nd + 4]), right(T2PatternMirror(Pd[Nd + 2]), T2PatternMirror(Pd[2 * Nd + 4])), 2, 0);
+    dim(T2PatternMirror(Pd[2 * Nd + 4]), T2PatternMirror(Pd[2 * Nd + 3]), right(T2PatternMirror(Pd[2 * Nd + 4]), T2PatternMirror(Pd[2 * Nd + 3])), 2, 0);
     const double r = std::hypot(Pd[1 + f].x - Pd[1].x, Pd[1 + f].y - Pd[1].y);
     auto dir = [](dt::MathPoint from, dt::MathPoint to) { return dt::AngleOf(from.x, from.y, to.x, to.y); };
-    dt::ArcByAngle(Pd[1].x, Pd[1].y, r, dir(Pd[1], Mirror(Pd[1 + f])), 265, 1, dt::kStyleThin);
+    dt::ArcByAngle(Pd[1].x, Pd[1].y, r, dir(Pd[1], T2PatternMirror(Pd[1 + f])), 265, 1, dt::kStyleThin);
     DrawRadialDim(Pd[1], r, 260, sigma, HostValueDim());
-    const dt::MathPoint c = Mirror(Pd[Nd + 3]);
+    const dt::MathPoint c = T2PatternMirror(Pd[Nd + 3]);
     if (Nd + 3 + f < Pd.size()) {
-      dt::ArcByAngle(c.x, c.y, r, dir(c, Mirror(Pd[Nd + 3 + f])), 265, 1, dt::kStyleThin);
+      dt::ArcByAngle(c.x, c.y, r, dir(c, T2PatternMirror(Pd[Nd + 3 + f])), 265, 1, dt::kStyleThin);
       DrawRadialDim(c, r, 260, sigma, HostValueDim());
     }
     dim({0, 0}, {0, Pd[0].y}, {10, 0}, 1, 0);
     for (std::size_t m = 0; m <= static_cast<std::size_t>(b.Sn); ++m) {
-      if (1 + m * f <= Nd + 1) dim(Mirror(Pd[1 + m * f]), Mirror(Pd[0]), {0, 0}, 1, text);
-      if (Nd + 3 + m * f <= 2 * Nd + 3) dim(Mirror(Pd[Nd + 3 + m * f]), Mirror(Pd[Nd + 2]), {0, 0}, 1, text);
+      if (1 + m * f <= Nd + 1) dim(T2PatternMirror(Pd[1 + m * f]), T2PatternMirror(Pd[0]), {0, 0}, 1, text);
+      if (Nd + 3 + m * f <= 2 * Nd + 3) dim(T2PatternMirror(Pd[Nd + 3 + m * f]), T2PatternMirror(Pd[Nd + 2]), {0, 0}, 1, text);
     }
   }
   DrawFrame(dimensioned, {0, Pd[0].y}, P[1], P[2 * N + 3], P[2 * N + 4], b.S, b.curveDims != 0, sigma, 20);

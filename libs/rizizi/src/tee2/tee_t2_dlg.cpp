@@ -22,7 +22,7 @@ namespace rizizi {
 
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+constexpr double kDlgDegToRad = std::numbers::pi / 180;
 
 }  // namespace
 
@@ -440,26 +440,26 @@ bool TDlgTeeT2::CheckParams() {
   const TeeBranchParam& b = Shown();
   const double R = t.p.D / 2, S = b.S, C = b.C;
   const double w = b.round ? b.d1 : b.B;
-  const double p = w / 2 * std::cos(C * kDeg), q = w / 2 * std::sin(C * kDeg);
+  const double p = w / 2 * std::cos(C * kDlgDegToRad), q = w / 2 * std::sin(C * kDlgDegToRad);
   const dt::MathPoint inner{b.X1 - p, b.Y1 + q}, outer{b.X1 + p, b.Y1 - q};
   auto angleOf = [](dt::MathPoint a, dt::MathPoint c) {
-    double g = std::atan2(c.y - a.y, c.x - a.x) / kDeg;
+    double g = std::atan2(c.y - a.y, c.x - a.x) / kDlgDegToRad;
     return g < 0 ? g + 360 : g;
   };
   // The crossing of the outlet edge with a line through a point at an angle.
   auto onEdge = [&](dt::MathPoint from, double angle) {
-    const double ex = -std::cos(C * kDeg), ey = std::sin(C * kDeg);  // direction 180 - C
-    const double lx = std::cos(angle * kDeg), ly = std::sin(angle * kDeg);
+    const double ex = -std::cos(C * kDlgDegToRad), ey = std::sin(C * kDlgDegToRad);  // direction 180 - C
+    const double lx = std::cos(angle * kDlgDegToRad), ly = std::sin(angle * kDlgDegToRad);
     const double det = ex * ly - ey * lx;
     if (std::fabs(det) < 1e-12) return dt::MathPoint{1e300, 1e300};
     const double t1 = ((from.x - b.X1) * ly - (from.y - b.Y1) * lx) / det;
     return dt::MathPoint{b.X1 + t1 * ex, b.Y1 + t1 * ey};
   };
   const double a1 = angleOf({0, R}, inner);
-  const double t1 = S / std::cos(a1 * kDeg);
+  const double t1 = S / std::cos(a1 * kDlgDegToRad);
   const dt::MathPoint P1 = onEdge({0, R - t1}, a1);
   const double a2 = angleOf({R, 0}, outer);
-  const double t2 = std::sin(a2 * kDeg) > 0 ? S / std::sin(a2 * kDeg) : S;
+  const double t2 = std::sin(a2 * kDlgDegToRad) > 0 ? S / std::sin(a2 * kDlgDegToRad) : S;
   const dt::MathPoint P2 = onEdge({R - t2, 0}, a2);
   if (t.p.D < MinimumD()) {
     WarnById(ids::kTeeDiameterTooSmall);

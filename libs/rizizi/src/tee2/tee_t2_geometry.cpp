@@ -7,10 +7,10 @@
 namespace rizizi {
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+constexpr double kDegToRad = std::numbers::pi / 180;
 
-double Cd(double a) { return std::cos(a * kDeg); }
-double Sd(double a) { return std::sin(a * kDeg); }
+double Cd(double a) { return std::cos(a * kDegToRad); }
+double Sd(double a) { return std::sin(a * kDegToRad); }
 
 // The pattern grows to +x from its first generator: on the right of a ray in the usual orientation.
 bool Meet(dt::MathPoint e, double r1, dt::MathPoint p, double r2, dt::MathPoint& out) {
@@ -32,7 +32,7 @@ dt::MathPoint Turned(dt::MathPoint q, double angle) {
 // Moves the points so that `origin` goes to (0, 0) and `up` straight above it, then mirrors them onto
 // the +x side when they lie on the other.
 void Relay(std::vector<dt::MathPoint*> points, dt::MathPoint origin, dt::MathPoint up) {
-  const double turn = 90 - std::atan2(up.y - origin.y, up.x - origin.x) / kDeg;
+  const double turn = 90 - std::atan2(up.y - origin.y, up.x - origin.x) / kDegToRad;
   double sum = 0;
   for (dt::MathPoint* q : points) {
     *q = Turned({q->x - origin.x, q->y - origin.y}, turn);
@@ -161,7 +161,7 @@ int EllipseTangents(double a, double b, double c, double d, double e, dt::MathPo
   auto pair = [&](double G2, dt::MathPoint* o) {
     const double G = std::sqrt(G2);
     const double L = G * b * c / (d * a);
-    const double M = std::atan(L) / kDeg, N = std::atan(G) / kDeg;
+    const double M = std::atan(L) / kDegToRad, N = std::atan(G) / kDegToRad;
     o[0] = {a * Cd(M), b * Sd(M)};
     o[1] = {e + c * Cd(N), d * Sd(N)};
     o[2] = {a * Cd(-M), b * Sd(-M)};

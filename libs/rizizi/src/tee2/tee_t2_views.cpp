@@ -17,8 +17,8 @@
 namespace rizizi {
 namespace {
 
-void Line(dt::MathPoint a, dt::MathPoint b, int style) { dt::LineSeg(a.x, a.y, b.x, b.y, style); }
-dt::MathPoint Mirror(dt::MathPoint q) { return {q.x, -q.y}; }  // about the across axis
+void T2ViewLine(dt::MathPoint a, dt::MathPoint b, int style) { dt::LineSeg(a.x, a.y, b.x, b.y, style); }
+dt::MathPoint T2ViewMirror(dt::MathPoint q) { return {q.x, -q.y}; }  // about the across axis
 
 // What the three views share.
 struct BranchViewData {
@@ -106,12 +106,12 @@ void CTeeT2::DrawMainView(const TeeBranchParam& b) {
   const dt::MathPoint inner{v.X1 - v.p, v.Y1 + v.q}, outer{v.X1 + v.p, v.Y1 - v.q};
   dt::LineSeg(0, 0, 0, v.R, dt::kStyleMain);
   dt::LineSeg(0, 0, v.R, 0, dt::kStyleMain);
-  Line({0, v.R}, inner, dt::kStyleMain);
-  Line({v.R, 0}, outer, dt::kStyleMain);
-  Line(inner, outer, dt::kStyleMain);
+  T2ViewLine({0, v.R}, inner, dt::kStyleMain);
+  T2ViewLine({v.R, 0}, outer, dt::kStyleMain);
+  T2ViewLine(inner, outer, dt::kStyleMain);
   if (!b.round) {
-    Line({0, 0}, inner, dt::kStyleThin);
-    Line({0, 0}, outer, dt::kStyleThin);
+    T2ViewLine({0, 0}, inner, dt::kStyleThin);
+    T2ViewLine({0, 0}, outer, dt::kStyleThin);
   }
   // The seam continues behind the inner generator: a short line and the mark of the section.
   const double back = v.aIn + 180;
@@ -190,8 +190,8 @@ void CTeeT2::DrawTopView(const TeeBranchParam& b) {
         out[0] = {0, R};
         out[2] = {0, -R};
       }
-      Line(out[0], out[1], dt::kStyleMain);
-      Line(out[2], out[3], dt::kStyleMain);
+      T2ViewLine(out[0], out[1], dt::kStyleMain);
+      T2ViewLine(out[2], out[3], dt::kStyleMain);
     }
     dt::ArcByPoint(0, 0, R, out[0].x, out[0].y, out[0].x, -out[0].y, -1,
                    tangents ? dt::kStyleHidden : dt::kStyleMain);
@@ -230,24 +230,24 @@ void CTeeT2::DrawTopView(const TeeBranchParam& b) {
     if (v.X1 + v.p < R) {
       dt::MathPoint both[8] = {};
       if (EllipseTangents(R, R, v.p, h, v.X1, both, true) == 4) {
-        Line(both[4], both[5], dt::kStyleMain);
-        Line(both[6], both[7], dt::kStyleMain);
+        T2ViewLine(both[4], both[5], dt::kStyleMain);
+        T2ViewLine(both[6], both[7], dt::kStyleMain);
       }
     }
   } else {
     const double halfA = b.A / 2;
     const dt::MathPoint K{v.X1 + v.p, halfA};
     const double xi = v.X1 - v.p + v.uIn, xo = v.X1 + v.p - v.uOut, h = halfA - v.S;
-    Line({v.X1 - v.p, -halfA}, {v.X1 + v.p, -halfA}, dt::kStyleMain);
-    Line({v.X1 + v.p, -halfA}, {v.X1 + v.p, halfA}, dt::kStyleMain);
-    Line({v.X1 + v.p, halfA}, {v.X1 - v.p, halfA}, dt::kStyleMain);
-    Line({v.X1 - v.p, halfA}, {v.X1 - v.p, -halfA}, dt::kStyleMain);
-    Line({xi, -h}, {xo, -h}, dt::kStyleMain);
-    Line({xo, -h}, {xo, h}, dt::kStyleMain);
-    Line({xo, h}, {xi, h}, dt::kStyleMain);
-    Line({xi, h}, {xi, -h}, dt::kStyleMain);
-    for (const dt::MathPoint from : {dt::MathPoint{0, R}, dt::MathPoint{0, 0}}) Line(from, {v.X1 - v.p, halfA}, dt::kStyleThin);
-    for (const dt::MathPoint from : {dt::MathPoint{0, -R}, dt::MathPoint{0, 0}}) Line(from, {v.X1 - v.p, -halfA}, dt::kStyleThin);
+    T2ViewLine({v.X1 - v.p, -halfA}, {v.X1 + v.p, -halfA}, dt::kStyleMain);
+    T2ViewLine({v.X1 + v.p, -halfA}, {v.X1 + v.p, halfA}, dt::kStyleMain);
+    T2ViewLine({v.X1 + v.p, halfA}, {v.X1 - v.p, halfA}, dt::kStyleMain);
+    T2ViewLine({v.X1 - v.p, halfA}, {v.X1 - v.p, -halfA}, dt::kStyleMain);
+    T2ViewLine({xi, -h}, {xo, -h}, dt::kStyleMain);
+    T2ViewLine({xo, -h}, {xo, h}, dt::kStyleMain);
+    T2ViewLine({xo, h}, {xi, h}, dt::kStyleMain);
+    T2ViewLine({xi, h}, {xi, -h}, dt::kStyleMain);
+    for (const dt::MathPoint from : {dt::MathPoint{0, R}, dt::MathPoint{0, 0}}) T2ViewLine(from, {v.X1 - v.p, halfA}, dt::kStyleThin);
+    for (const dt::MathPoint from : {dt::MathPoint{0, -R}, dt::MathPoint{0, 0}}) T2ViewLine(from, {v.X1 - v.p, -halfA}, dt::kStyleThin);
     // The inner surface seen through the opening.
     const auto touch = TangentPoints(inside, {xo, h});
     if (!touch.empty()) {
@@ -256,8 +256,8 @@ void CTeeT2::DrawTopView(const TeeBranchParam& b) {
       T.y = inside.b * std::sqrt(std::max(1 - T.x * T.x / (inside.a * inside.a), 0.0));
       dt::MathPoint I{};
       if (dt::IntersectSegSeg(T.x, T.y, xo, h, xi, -h, xi, h, I)) {
-        Line(I, {xo, h}, dt::kStyleMain);
-        Line(Mirror(I), {xo, -h}, dt::kStyleMain);
+        T2ViewLine(I, {xo, h}, dt::kStyleMain);
+        T2ViewLine(T2ViewMirror(I), {xo, -h}, dt::kStyleMain);
       }
     }
     // The outline against the main circle.
@@ -278,30 +278,30 @@ void CTeeT2::DrawTopView(const TeeBranchParam& b) {
       arc({0, R}, {0, -R}, -1, dt::kStyleHidden);
     } else if (wide) {
       arc({0, R}, Tr, -1, dt::kStyleHidden);
-      arc({0, -R}, Mirror(Tr), 1, dt::kStyleHidden);
-      arc(Tr, Mirror(Tr), -1, dt::kStyleMain);
-      Line(Tr, K, dt::kStyleMain);
-      Line(Mirror(Tr), Mirror(K), dt::kStyleMain);
+      arc({0, -R}, T2ViewMirror(Tr), 1, dt::kStyleHidden);
+      arc(Tr, T2ViewMirror(Tr), -1, dt::kStyleMain);
+      T2ViewLine(Tr, K, dt::kStyleMain);
+      T2ViewLine(T2ViewMirror(Tr), T2ViewMirror(K), dt::kStyleMain);
     } else if (beyond) {
       arc({0, R}, Tu, -1, dt::kStyleMain);
-      arc({0, -R}, Mirror(Tu), 1, dt::kStyleMain);
-      arc(Mirror(Tu), Tu, 1, dt::kStyleHidden);
+      arc({0, -R}, T2ViewMirror(Tu), 1, dt::kStyleMain);
+      arc(T2ViewMirror(Tu), Tu, 1, dt::kStyleHidden);
     } else if (std::hypot(v.X1 + v.p, halfA) <= R) {
       arc({0, R}, {0, -R}, -1, dt::kStyleMain);
     } else {
       arc({0, R}, Tu, -1, dt::kStyleMain);
-      arc({0, -R}, Mirror(Tu), 1, dt::kStyleMain);
+      arc({0, -R}, T2ViewMirror(Tu), 1, dt::kStyleMain);
       arc(Tu, Tr, -1, dt::kStyleHidden);
-      arc(Mirror(Tu), Mirror(Tr), 1, dt::kStyleHidden);
-      arc(Tr, Mirror(Tr), -1, dt::kStyleMain);
-      Line(Tr, K, dt::kStyleMain);
-      Line(Mirror(Tr), Mirror(K), dt::kStyleMain);
+      arc(T2ViewMirror(Tu), T2ViewMirror(Tr), 1, dt::kStyleHidden);
+      arc(Tr, T2ViewMirror(Tr), -1, dt::kStyleMain);
+      T2ViewLine(Tr, K, dt::kStyleMain);
+      T2ViewLine(T2ViewMirror(Tr), T2ViewMirror(K), dt::kStyleMain);
     }
     dt::MathPoint crossing{};
     if (!dt::IntersectSegSeg(Tu.x, Tu.y, K.x, K.y, v.X1 - v.p, -halfA, v.X1 - v.p, halfA, crossing)) {
       const int style = beyond ? dt::kStyleMain : dt::kStyleThin;
-      Line(Tu, K, style);
-      Line(Mirror(Tu), Mirror(K), style);
+      T2ViewLine(Tu, K, style);
+      T2ViewLine(T2ViewMirror(Tu), T2ViewMirror(K), style);
     }
     // The main section's inner contour seen through the opening: visible stretches only.
     if (xi < inside.a) {
@@ -388,8 +388,8 @@ void CTeeT2::DrawLeftView(const TeeBranchParam& b) {
         seamRight = {R, 0};
         seamLeft = {-R, 0};
       }
-      Line(seamRight, t[rightSeam + 1], dt::kStyleMain);
-      Line(seamLeft, t[leftSeam + 1], dt::kStyleMain);
+      T2ViewLine(seamRight, t[rightSeam + 1], dt::kStyleMain);
+      T2ViewLine(seamLeft, t[leftSeam + 1], dt::kStyleMain);
     }
   } else {
     const double halfA = b.A / 2, top = v.Y1 + v.q, bottom = v.Y1 - v.q;

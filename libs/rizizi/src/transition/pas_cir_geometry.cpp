@@ -9,7 +9,7 @@
 namespace rizizi {
 namespace {
 
-double Rad(double deg) { return deg * std::numbers::pi / 180; }
+double PasCirRad(double deg) { return deg * std::numbers::pi / 180; }
 
 double Cross(dt::MathPoint o, dt::MathPoint a, dt::MathPoint b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -20,8 +20,8 @@ double Cross(dt::MathPoint o, dt::MathPoint a, dt::MathPoint b) {
 double Distance3(const Point3& a, const Point3& b) { return std::sqrt(std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2) + std::pow(a.z - b.z, 2)); }
 
 Point3 CirclePoint(const PasCirShape& s, const NeutralSizes& n, int sx, int sy, double phiDeg) {
-  const double c = std::cos(Rad(s.C)), sn = std::sin(Rad(s.C));
-  const double cp = std::cos(Rad(phiDeg)), sp = std::sin(Rad(phiDeg));
+  const double c = std::cos(PasCirRad(s.C)), sn = std::sin(PasCirRad(s.C));
+  const double cp = std::cos(PasCirRad(phiDeg)), sp = std::sin(PasCirRad(phiDeg));
   return {s.X + sx * c * cp * n.Dn / 2, s.Y + sy * sp * n.Dn / 2, s.H - sx * sn * cp * n.Dn / 2};
 }
 
@@ -45,7 +45,7 @@ PasCirDevelopment BuildPasCirDevelopment(const PasCirShape& s, const NeutralSize
   const int N = std::max(s.N, 1);
   const double step = 90.0 / N;
   const double arc = std::numbers::pi * n.Dn / (4 * N);
-  const double cc = std::cos(Rad(s.C)), sc = std::sin(Rad(s.C));
+  const double cc = std::cos(PasCirRad(s.C)), sc = std::sin(PasCirRad(s.C));
   const double l0 = std::hypot(n.An / 2 + s.X - cc * n.Dn / 2, s.H + sc * n.Dn / 2);
   const dt::MathPoint top{-s.Y, l0};
   d.triangles[0] = {{n.Bn / 2, 0}, top, {-n.Bn / 2, 0}, true};

@@ -16,9 +16,9 @@ namespace ziru {
 namespace {
 
 constexpr int kHelpTopic = 20;
-constexpr std::uint32_t kHelpContext = 1;
+constexpr std::uint32_t kHeadHelpContext = 1;
 constexpr double kSameValue = 0.001;
-constexpr double kTolerance = 0.0001;
+constexpr double kDialogTolerance = 0.0001;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ Tbottom6533Dlg::Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element) : ui:
     sizeCheck->SetEnabled(view == 1 || view == 14);
   }
   init_ = true;
-  const bool outer = std::fabs(p.Dout) > kTolerance;
+  const bool outer = std::fabs(p.Dout) > kDialogTolerance;
   (outer ? outerDiamRadio : internalDiamRadio)->SetChecked(true);
   init_ = false;
   FillDiameterControls();
@@ -271,7 +271,7 @@ void Tbottom6533Dlg::stepEditChange(ui::TObject*) {
 }
 
 void Tbottom6533Dlg::pButtonHelpClick(ui::TObject*) {
-  platform::ShowHelp(ui::Application().HelpFile(), kHelpContext, static_cast<std::uint32_t>(kHelpTopic));
+  platform::ShowHelp(ui::Application().HelpFile(), kHeadHelpContext, static_cast<std::uint32_t>(kHelpTopic));
 }
 
 }  // namespace ziru

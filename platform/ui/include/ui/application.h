@@ -76,6 +76,19 @@ class UI_API TScreen {
 
 UI_API TScreen& Screen();
 
+// The wait cursor for as long as the object lives; the cursor shown before comes back on every way
+// out.
+class UI_API TWaitCursor {
+ public:
+  TWaitCursor();
+  ~TWaitCursor();
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  int previous_;
+};
+
 // The mouse pointer: its position on the screen in pixels, which clicks move (a script's "at").
 class UI_API TMouse {
  public:

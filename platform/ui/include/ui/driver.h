@@ -136,6 +136,8 @@ class UI_API Driver : public Backend {
   PointAnswer AskPoint(const PointRequest& request) override;
   std::optional<FileAnswer> AskFile(const FileRequest& request) override;
   std::optional<std::string> AskStockref(const StockrefRequest& request) override;
+  std::optional<SpecificationAnswer> AskSpecification(const SpecificationRequest& request) override;
+  std::optional<double> AskAttrType(const AttrTypeRequest& request) override;
 
  private:
   friend class StepContext;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/canvas.h"
 #include "ui/control.h"
@@ -28,6 +30,13 @@ enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwne
 //   button; Esc clicks the Cancel button; Tab moves the focus. A dialog key so handled is not seen by
 //   OnKeyDown.
 class TMainMenu;
+// A window's own outline (SetWindowRgn): a rounded rectangle of the client area, joined by a polygon
+// (a balloon's nose) when one is given. What lies outside is not the window's.
+struct TWindowRegion {
+  TRect body;
+  int cornerRadius = 0;
+  std::vector<TPoint> polygon;  // empty: none
+};
 
 class UI_API TForm : public TWinControl {
  public:
@@ -56,6 +65,8 @@ class UI_API TForm : public TWinControl {
   // The menu bar; its shortcuts run before the key reaches anyone.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu) { menu_ = menu; }
+  const std::optional<TWindowRegion>& WindowRegion() const { return region_; }
+  void SetWindowRegion(std::optional<TWindowRegion> region) { region_ = std::move(region); }
   bool Modal() const { return modal_; }
   bool Active() const { return active_; }
   bool Showing() const override { return Visible(); }
@@ -122,6 +133,7 @@ class UI_API TForm : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   std::string helpFile_;
+  std::optional<TWindowRegion> region_;
   bool modal_ = false;
   bool active_ = false;
   bool created_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/control.h"
 #include "ui/export.h"
 
@@ -16,6 +17,9 @@ struct TGridCellStyle {
   bool italic = false;
   friend bool operator==(const TGridCellStyle&, const TGridCellStyle&) = default;
 };
+
+// What an owner-drawn cell is (OnDrawCell's State).
+enum TGridDrawState : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 
 // A grid of text cells with fixed rows and columns: the one model of the VCL's TStringGrid and the
 // forms runtime's flex grid. Cells are addressed (column, row) as Cells[ACol][ARow].
@@ -50,8 +54,24 @@ class UI_API TStringGrid : public TWinControl {
   int DefaultColWidth() const { return defaultColWidth_; }
   void SetDefaultColWidth(int width) { defaultColWidth_ = width; Invalidate(); }
   int DefaultRowHeight() const { return defaultRowHeight_; }
+  void SetDefaultRowHeight(int height) { defaultRowHeight_ = height; Invalidate(); }
   bool ColSizing() const { return colSizing_; }
   void SetColSizing(bool value) { colSizing_ = value; }
+  int GridLineWidth() const { return 1; }
+
+  // Geometry of the cells in the client area (no scrolling): a cell's rectangle, the cell at a point
+  // (-1, -1 outside every cell), and how many columns fit the client width from the first (at least 1).
+  TRect CellRect(int col, int row) const;
+  void MouseToCell(int x, int y, int& col, int& row) const;
+  int VisibleColCount() const;
+
+  // Owner drawing (the VCL's DefaultDrawing false): each paint clears the canvas and hands every cell
+  // to OnDrawCell with its rectangle and TGridDrawState.
+  bool DefaultDrawing() const { return defaultDrawing_; }
+  void SetDefaultDrawing(bool value) { defaultDrawing_ = value; Invalidate(); }
+  std::function<void(TObject* Sender, int ACol, int ARow, TRect Rect, unsigned State)> OnDrawCell;
+  TCanvas& Canvas() { return canvas_; }
+  TCanvas* GetCanvas() override { return &canvas_; }
 
   // The current cell.
   int Col() const { return col_; }
@@ -71,6 +91,7 @@ class UI_API TStringGrid : public TWinControl {
  protected:
   // Runs after the current cell moved, by code or by a person.
   virtual void CurrentCellMoved() {}
+  void Paint() override;
 
  private:
   struct CellData {
@@ -84,6 +105,8 @@ class UI_API TStringGrid : public TWinControl {
   int col_ = 1, row_ = 1;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
   bool colSizing_ = false;
+  bool defaultDrawing_ = true;
+  TCanvas canvas_;
   std::vector<std::vector<CellData>> rows_;  // grown on write
   std::vector<int> colWidths_;
 };

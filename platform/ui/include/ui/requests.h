@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every question the toolkit, the host and the outside components ask a person, with the shape of its
@@ -117,6 +118,24 @@ struct StockrefRequest {
   std::string location;  // the reference chosen before ("" none)
 };
 
+// "specification": the host's window of a specification object, confirmed or cancelled. Script value:
+//   {}                              confirmed as it stands
+//   {"items": {"3": "24"}}          confirmed after changing items of its name column
+struct SpecificationRequest {
+  std::string title;
+  std::string text;  // what the object says (its name column), for the trace
+};
+struct SpecificationAnswer {
+  std::vector<std::pair<int, std::string>> items;  // item number and its new text
+};
+
+// "attrtype": a choice among the attribute types of an attribute-type file. Script value: the type's
+// number, e.g. 142518653349.
+struct AttrTypeRequest {
+  std::string file;
+  std::vector<std::pair<double, std::string>> types;  // number and name, in file order
+};
+
 // The kinds as scripts and the trace name them.
 inline constexpr const char* kTextRequest = "text";
 inline constexpr const char* kInputRequest = "input";
@@ -128,5 +147,7 @@ inline constexpr const char* kPlacementRequest = "placement";
 inline constexpr const char* kOpenFileRequest = "openfile";
 inline constexpr const char* kSaveFileRequest = "savefile";
 inline constexpr const char* kStockrefRequest = "stockref";
+inline constexpr const char* kSpecificationRequest = "specification";
+inline constexpr const char* kAttrTypeRequest = "attrtype";
 
 }  // namespace ui

@@ -108,7 +108,7 @@ std::string RandomChoice(const std::string& a, const std::string& b) {
   return platform::RandomReal() < 0.5 ? b : a;
 }
 
-void CheckLength(const std::string& text) {
+void CheckResultLength(const std::string& text) {
   if (text.size() > static_cast<std::size_t>(kMaxTextLength) &&
       U32(text).size() > static_cast<std::size_t>(kMaxTextLength)) {
     throw CalcFailure("text too long");
@@ -181,7 +181,7 @@ Operand Combine(const Operand& left, const Operand& right, int code) {
     case kLike: out = {Truth(MatchesPattern(U32(a), U32(b))), kTypeInteger}; break;
     default: break;
   }
-  CheckLength(out.value);
+  CheckResultLength(out.value);
   return out;
 }
 
@@ -299,7 +299,7 @@ class Evaluator {
         default: break;
       }
       left.value = U8(v);
-      CheckLength(left.value);
+      CheckResultLength(left.value);
       right = {"", ""};
     } else {
       const double n = ReadNumber(left.value);

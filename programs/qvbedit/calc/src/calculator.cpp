@@ -31,7 +31,7 @@ bool IsErrorResult(std::string_view value) {
   return blank != std::string_view::npos && value.substr(a, blank - a) == "!";
 }
 
-void CheckLength(std::string_view text) {
+void CheckCommandLength(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(kMaxTextLength) &&
       U32(text).size() > static_cast<std::size_t>(kMaxTextLength)) {
     throw CalcFailure("text too long");
@@ -96,7 +96,7 @@ std::string Calculator::EvalBrackets(std::string text) {
   if (text.empty() || text == " ") return {};
   int groupsLeft = static_cast<int>(std::count(text.begin(), text.end(), '(')) + kExtraGroups;
   while (text.find('(') != std::string::npos) {
-    CheckLength(text);
+    CheckCommandLength(text);
     // A "(" without ")" can never be replaced; nor can a value that brings its group back.
     if (--groupsLeft < 0) return kBracketError;
     const std::string group = InnermostGroup(text);
@@ -113,7 +113,7 @@ std::string Calculator::EvalBrackets(std::string text) {
 void Calculator::EvalGroup(std::string_view group) {
   state_.result.clear();
   const std::string command = TrimBlanks(group) + " ";
-  CheckLength(command);
+  CheckCommandLength(command);
   const std::string_view withoutEquals =
       command.starts_with('=') ? std::string_view(command).substr(1) : std::string_view(command);
   if (!RunCommand(command, withoutEquals)) Arithmetic(state_, command);

@@ -9,7 +9,7 @@
 namespace qvbcalc {
 namespace {
 
-bool IsNumberType(const std::string& type) { return type == kTypeInteger || type == kTypeReal; }
+bool IsNumberTypeName(const std::string& type) { return type == kTypeInteger || type == kTypeReal; }
 
 void Choose(CommandRun& run, bool byCase) {
   std::string selector;
@@ -31,8 +31,8 @@ void Choose(CommandRun& run, bool byCase) {
     value = run.Restore(value);
     const int cursor = run.state.cursor.value;
     if (cursor == 0 || cursor >= static_cast<int>(U32(run.text()).size())) break;
-    if (byCase && (value == selector || (IsNumberType(TypeOfText(value)) &&
-                                         IsNumberType(TypeOfText(selector)) &&
+    if (byCase && (value == selector || (IsNumberTypeName(TypeOfText(value)) &&
+                                         IsNumberTypeName(TypeOfText(selector)) &&
                                          ReadNumber(value) == ReadNumber(selector)))) {
       search = Search::Matched;
     }

@@ -20,7 +20,7 @@ constexpr const char* kLineEnd = "\r\n";
 
 [[noreturn]] void Fail(const char* what) { throw CalcFailure(what); }
 
-void CheckLength(const std::string& utf8) {
+void CheckPathLength(const std::string& utf8) {
   if (U32(utf8).size() > static_cast<std::size_t>(kMaxTextLength)) Fail("text too long");
 }
 
@@ -61,7 +61,7 @@ void Read(CommandRun& run) {
   run.result() = kEmptyTextForm;
   const std::optional<std::string> line = run.state.lineFile.ReadLine();
   if (!line) Fail("nothing to read");
-  CheckLength(*line);
+  CheckPathLength(*line);
   run.result() = TextForm(*line);
 }
 
@@ -93,7 +93,7 @@ void OpenWhole(CommandRun& run) {
   std::string bytes;
   if (path.empty() || !platform::ReadFile(path, bytes)) Fail("cannot read");
   const std::string text = FromBytes(bytes);
-  CheckLength(text);
+  CheckPathLength(text);
   run.result() = TextForm(text);
 }
 
@@ -202,7 +202,7 @@ void ListDir(CommandRun& run) {
   for (const std::string& name : platform::FindEntries(pattern, static_cast<unsigned>(bits))) {
     list += name + "|";
   }
-  CheckLength(list);
+  CheckPathLength(list);
   if (!list.empty()) run.result() = TextForm(list);
 }
 

@@ -11,12 +11,12 @@ namespace {
 constexpr int kMaxRepeats = 10000;
 constexpr const char* kNoText = "0";  // the value that stands for no text
 
-[[noreturn]] void Fail(const char* what) { throw CalcFailure(what); }
+[[noreturn]] void FailText(const char* what) { throw CalcFailure(what); }
 
 int Rounded(const std::string& value) { return RoundToWidth(ReadNumber(value), 32); }
 
 std::string Checked(std::u32string_view text) {
-  if (text.size() > static_cast<std::size_t>(kMaxTextLength)) Fail("text too long");
+  if (text.size() > static_cast<std::size_t>(kMaxTextLength)) FailText("text too long");
   return U8(text);
 }
 
@@ -45,7 +45,7 @@ void LeftOrRight(CommandRun& run, bool left) {
   run.result() = kEmptyTextForm;
   if (!count || t == kNoText) return;
   const int n = Rounded(*count);
-  if (n < 0) Fail("negative count");
+  if (n < 0) FailText("negative count");
   const std::u32string u = U32(t);
   const std::size_t take = std::min(u.size(), static_cast<std::size_t>(n));
   run.result() = U8(left ? u.substr(0, take) : u.substr(u.size() - take));
@@ -53,7 +53,7 @@ void LeftOrRight(CommandRun& run, bool left) {
 
 int Code(const std::string& value) {
   const int code = Rounded(value);
-  if (code < 0 || code > 255) Fail("code out of range");
+  if (code < 0 || code > 255) FailText("code out of range");
   return code;
 }
 
@@ -78,7 +78,7 @@ void Mid(CommandRun& run) {
   const int from = Rounded(*start);
   int count = length ? Rounded(*length) : 1;
   if (count == 0) count = 1;
-  if (from < 1 || count < 0) Fail("bad position");
+  if (from < 1 || count < 0) FailText("bad position");
   const std::u32string u = U32(t);
   if (static_cast<std::size_t>(from) > u.size()) return;
   run.result() = TextForm(U8(u.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(count))));
@@ -91,7 +91,7 @@ void InStr(CommandRun& run) {
   run.result() = kNotDone;
   if (!searched) return;
   const int from = Rounded(*start);
-  if (from < 1) Fail("bad start");
+  if (from < 1) FailText("bad start");
   const std::u32string u = U32(t);
   const std::u32string s = U32(*searched);
   if (static_cast<std::size_t>(from) > u.size()) return;
@@ -128,7 +128,7 @@ void Str(CommandRun& run) {
   if (n <= 0) return;
   const std::u32string u = U32(t);
   if (u.size() * static_cast<std::size_t>(n) > static_cast<std::size_t>(kMaxTextLength)) {
-    Fail("text too long");
+    FailText("text too long");
   }
   std::string out;
   out.reserve(t.size() * static_cast<std::size_t>(n));
@@ -141,9 +141,9 @@ void Asc(CommandRun& run) {
   run.result() = kNotDone;
   if (t == kNoText) return;
   const std::u32string u = U32(t);
-  if (u.empty()) Fail("empty text");
+  if (u.empty()) FailText("empty text");
   const int code = CodeOf(u[0]);
-  if (code < 0) Fail("no code");
+  if (code < 0) FailText("no code");
   run.result() = std::to_string(code);
 }
 

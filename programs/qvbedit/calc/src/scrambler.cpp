@@ -24,14 +24,14 @@ constexpr int kNoBreakSpace = 160;
 // The key when neither the command nor the setting gives one.
 constexpr const char* kBuiltInKey = "qvb";
 
-[[noreturn]] void Fail(const char* what) { throw CalcFailure(what); }
+[[noreturn]] void FailScramble(const char* what) { throw CalcFailure(what); }
 
 std::vector<int> Codes(std::u32string_view text) {
   std::vector<int> codes;
   codes.reserve(text.size());
   for (char32_t c : text) {
     const int code = CodeOf(c);
-    if (code < 0) Fail("no code");
+    if (code < 0) FailScramble("no code");
     codes.push_back(code);
   }
   return codes;
@@ -73,7 +73,7 @@ void Cript(CommandRun& run) {
   for (std::size_t i = 0; i < codes.size(); ++i) {
     const std::size_t p = i % key.size() + 1;
     const int c = codes[i] - Shift(key[p - 1], p);
-    if (c < 0 || c > 255) Fail("code out of range");
+    if (c < 0 || c > 255) FailScramble("code out of range");
     out += CharOf(c);
   }
   run.result() = TextForm(U8(out));
@@ -85,7 +85,7 @@ void Uncript(CommandRun& run) {
   if (path.size() > static_cast<std::size_t>(kMaxScrambled)) path.resize(kMaxScrambled);
   const std::vector<int> key = KeyCodes(run, keyArgument, kMaxUnscrambleKey);
   std::string bytes;
-  if (!platform::ReadFile(U8(path), bytes)) Fail("cannot read");
+  if (!platform::ReadFile(U8(path), bytes)) FailScramble("cannot read");
   if (bytes == "0") {
     run.result() = kEmptyTextForm;
     return;
@@ -94,7 +94,7 @@ void Uncript(CommandRun& run) {
   // The output so far is the result when the walk stops.
   auto stop = [&](const char* what) {
     run.result() = U8(out);
-    Fail(what);
+    FailScramble(what);
   };
   if (bytes.size() > static_cast<std::size_t>(kMaxTextLength)) stop("text too long");
   out.reserve(bytes.size());

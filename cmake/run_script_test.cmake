@@ -1,5 +1,5 @@
 # Runs a session script through `drafton run --strict` from a clean output folder.
-#   cmake -DDRAFTON=<program> -DSCRIPT=<script.json> -DOUT=<folder> [-DEXPECT_ERROR=<text>] -P run_script_test.cmake
+#   cmake -DDRAFTON=<program> -DSCRIPT=<script.json> -DOUT=<folder> [-DEXPECT_ERROR=<text>] -P cmake/run_script_test.cmake
 # Without EXPECT_ERROR the run must succeed; with it, it must fail and say the text.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})

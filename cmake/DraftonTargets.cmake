@@ -1,0 +1,307 @@
+# One helper per kind of build product. Every CMakeLists.txt makes its targets through these, so that
+# warnings, sanitizers, batching and output folders are decided here once. What a helper is told to use
+# must exist: a missing source folder, data folder or test file fails the configure.
+#
+#   drafton_shared_library      a shared library of the host side (platform, toolkit, host) in bin/
+#   drafton_static_library      a static part compiled once and linked where needed (host parts,
+#                               helper libraries such as libs/qvb or libs/valvia/validedit)
+#   drafton_library_core        an application library's logic and forms: everything in src/ (or the
+#                               folder named) but its entry, shared by the .dtw and the tests
+#   drafton_application_library the .dtw plug-in in libs/<Name>/, with its data/ beside it
+#   drafton_outside_component   a stand-in for an outside component in outside/<Name>/
+#   drafton_program             a program in bin/ (the drafton command, programs/<deliverable>)
+#   drafton_test                a GoogleTest program registered with CTest
+#   drafton_script_test         a session script run through `drafton run --strict` as a test
+#   drafton_benchmark           a Google Benchmark program (bench preset)
+#   drafton_fuzzer              a libFuzzer harness of one reader with its seed corpus (fuzz preset)
+#   drafton_install_data        a data folder copied into the install tree with the target it serves
+
+# Globs the C++ sources below DIR (relative to the current source folder); fails when there are none.
+function(drafton_glob_sources var dir)
+  cmake_parse_arguments(G "RECURSE" "PATTERN" "EXCLUDE" ${ARGN})
+  if(NOT G_PATTERN)
+    set(G_PATTERN "*.cpp")
+  endif()
+  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT IS_DIRECTORY ${dir})
+    message(FATAL_ERROR "${dir}: no such folder")
+  endif()
+  if(G_RECURSE)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${G_PATTERN})
+  else()
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/${G_PATTERN})
+  endif()
+  foreach(ex IN LISTS G_EXCLUDE)
+    get_filename_component(ex ${ex} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT EXISTS ${ex})
+      message(FATAL_ERROR "${ex}: excluded from ${dir} but it does not exist")
+    endif()
+    list(REMOVE_ITEM found ${ex})
+  endforeach()
+  if(NOT found)
+    message(FATAL_ERROR "${dir}: no ${G_PATTERN} sources")
+  endif()
+  list(SORT found)
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# Settings of every compiled target: batched compilation and, unless it is test code, the sanitizers.
+function(_drafton_compile_settings target)
+  cmake_parse_arguments(S "TEST_CODE" "" "" ${ARGN})
+  if(DRAFTON_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DRAFTON_UNITY_BATCH_SIZE})
+  endif()
+  if(NOT S_TEST_CODE)
+    target_compile_options(${target} PRIVATE ${DRAFTON_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# Settings of every program: the leak checker's suppressions, for runs outside CTest too.
+function(_drafton_program_settings target)
+  if(TARGET drafton_lsan)
+    target_link_libraries(${target} PRIVATE drafton_lsan)
+  endif()
+endfunction()
+
+# drafton_install_data(<target> <dir> <dest>): copies a data folder (relative to the current source
+# folder) into DEST at every build, before TARGET is built.
+function(drafton_install_data target dir dest)
+  get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT IS_DIRECTORY ${dir})
+    message(FATAL_ERROR "${target}: data folder ${dir} does not exist")
+  endif()
+  add_custom_target(${target}_data ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${dir} ${dest}
+    COMMENT "Installing data of ${target}")
+  add_dependencies(${target} ${target}_data)
+endfunction()
+
+# drafton_shared_library(<name> ALIAS <ns::name> SOURCES ... [INCLUDE dirs] [LIBS public...]
+#                        [PRIVATE_LIBS ...]): a shared library in bin/; the INCLUDE folders are public.
+function(drafton_shared_library name)
+  cmake_parse_arguments(L "" "ALIAS" "SOURCES;INCLUDE;LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} SHARED ${L_SOURCES})
+  if(L_ALIAS)
+    add_library(${L_ALIAS} ALIAS ${name})
+  endif()
+  _drafton_compile_settings(${name})
+  target_include_directories(${name} PUBLIC ${L_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_BIN})
+endfunction()
+
+# drafton_static_library(<name> [ALIAS <ns::name>] SOURCES ... [INCLUDE public dirs]
+#                        [PRIVATE_INCLUDE dirs] [LIBS public...] [PRIVATE_LIBS ...]):
+# compiled once, linked into every shared object, plug-in or test that needs it (each shared object
+# keeps its own copy of the globals, as the design asks).
+function(drafton_static_library name)
+  cmake_parse_arguments(L "" "ALIAS" "SOURCES;INCLUDE;PRIVATE_INCLUDE;LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${L_SOURCES})
+  if(L_ALIAS)
+    add_library(${L_ALIAS} ALIAS ${name})
+  endif()
+  _drafton_compile_settings(${name})
+  target_include_directories(${name} PUBLIC ${L_INCLUDE} PRIVATE ${L_PRIVATE_INCLUDE})
+  target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
+endfunction()
+
+# drafton_library_core(<name> [DIR src] [INCLUDE dirs] [EXCLUDE entry files...] [LIBS ...]): every
+# source below DIR (src/ by default) except the library's entry; DIR is its public include folder
+# unless INCLUDE names others (the library's tests look inside); links the host.
+function(drafton_library_core name)
+  cmake_parse_arguments(L "" "DIR" "INCLUDE;EXCLUDE;LIBS" ${ARGN})
+  if(NOT L_DIR)
+    set(L_DIR src)
+  endif()
+  if(NOT L_INCLUDE)
+    set(L_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR})
+  endif()
+  drafton_glob_sources(sources ${L_DIR} RECURSE EXCLUDE ${L_EXCLUDE})
+  drafton_static_library(${name} SOURCES ${sources} INCLUDE ${L_INCLUDE} LIBS drafton::host ${L_LIBS})
+endfunction()
+
+# drafton_application_library(<Name> SOURCES ... [INCLUDE private dirs] [LIBS ...] [DEFINITIONS ...]
+#                             [DATA dir]): <root>/libs/<Name>/<Name>.dtw, with the DATA folder's
+# contents copied beside it.
+function(drafton_application_library name)
+  cmake_parse_arguments(L "" "DATA" "SOURCES;INCLUDE;LIBS;DEFINITIONS" ${ARGN})
+  add_library(${name} MODULE ${L_SOURCES})
+  _drafton_compile_settings(${name})
+  target_include_directories(${name} PRIVATE ${L_INCLUDE})
+  target_link_libraries(${name} PRIVATE drafton::host ${L_LIBS})
+  target_compile_definitions(${name} PRIVATE ${L_DEFINITIONS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_LIBS}/${name})
+  if(L_DATA)
+    drafton_install_data(${name} ${L_DATA} ${DRAFTON_LIBS}/${name})
+  endif()
+endfunction()
+
+# drafton_outside_component(<Name> SOURCES ... [LIBS ...] [DATA dir]): a plug-in module in
+# <root>/outside/<Name>/ with its data beside it.
+function(drafton_outside_component name)
+  cmake_parse_arguments(L "" "DATA" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${L_SOURCES})
+  _drafton_compile_settings(${name})
+  target_link_libraries(${name} PRIVATE ${L_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_ROOT}/outside/${name})
+  if(L_DATA)
+    drafton_install_data(${name} ${L_DATA} ${DRAFTON_ROOT}/outside/${name})
+  endif()
+endfunction()
+
+# drafton_program(<target> [OUTPUT_NAME name] [OUTPUT_DIRECTORY dir] SOURCES ... [LIBS ...] [DATA dir]):
+# a program in bin/ (or the folder given, with the DATA folder's contents beside it) that finds the
+# host's shared libraries in bin/.
+function(drafton_program name)
+  cmake_parse_arguments(P "" "OUTPUT_NAME;OUTPUT_DIRECTORY;DATA" "SOURCES;LIBS" ${ARGN})
+  if(NOT P_OUTPUT_NAME)
+    set(P_OUTPUT_NAME ${name})
+  endif()
+  if(NOT P_OUTPUT_DIRECTORY)
+    set(P_OUTPUT_DIRECTORY ${DRAFTON_BIN})
+  endif()
+  file(RELATIVE_PATH to_bin ${P_OUTPUT_DIRECTORY} ${DRAFTON_BIN})
+  add_executable(${name} ${P_SOURCES})
+  _drafton_compile_settings(${name})
+  _drafton_program_settings(${name})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME ${P_OUTPUT_NAME}
+    RUNTIME_OUTPUT_DIRECTORY ${P_OUTPUT_DIRECTORY} BUILD_RPATH "$ORIGIN/${to_bin}")
+  if(P_DATA)
+    drafton_install_data(${name} ${P_DATA} ${P_OUTPUT_DIRECTORY})
+  endif()
+endfunction()
+
+# drafton_test(<name> [SOURCES ...] [DIR tests] [INCLUDE private dirs] [LIBS ...] [DEPENDS targets...]
+#              [DEFINITIONS ...] [WORKING_DIRECTORY dir]): a GoogleTest program of every *_test.cpp
+# below DIR (or the SOURCES given), registered with CTest case by case, or as one test when
+# DRAFTON_TEST_EACH_CASE is off. DEPENDS names what a run needs built first (the plug-ins it loads,
+# the programs it starts).
+function(drafton_test name)
+  if(NOT DRAFTON_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "DIR;WORKING_DIRECTORY" "SOURCES;INCLUDE;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  if(NOT T_SOURCES)
+    if(NOT T_DIR)
+      set(T_DIR tests)
+    endif()
+    drafton_glob_sources(T_SOURCES ${T_DIR} RECURSE PATTERN "*_test.cpp")
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  _drafton_compile_settings(${name} TEST_CODE)
+  _drafton_program_settings(${name})
+  target_include_directories(${name} PRIVATE ${T_INCLUDE})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
+  if(NOT T_WORKING_DIRECTORY)
+    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  set(environment "DRAFTON_ROOT=${DRAFTON_ROOT}")
+  if(DRAFTON_TEST_EACH_CASE)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
+      PROPERTIES ENVIRONMENT "${environment}" DISCOVERY_TIMEOUT 60)
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+endfunction()
+
+# drafton_benchmark(<name> SOURCES ... [LIBS ...] [DEPENDS targets...]): a benchmark program; it finds
+# the build's host root through DRAFTON_ROOT_DEFAULT unless DRAFTON_ROOT is set.
+function(drafton_benchmark name)
+  if(NOT DRAFTON_BUILD_BENCHMARKS)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  _drafton_compile_settings(${name})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE DRAFTON_ROOT_DEFAULT="${DRAFTON_ROOT}")
+  if(B_DEPENDS)
+    add_dependencies(${name} ${B_DEPENDS})
+  endif()
+endfunction()
+
+# Adds every folder below the current one; each must have a CMakeLists.txt (deliverables come and go by
+# folder, and a folder the build would skip is a mistake).
+function(drafton_add_subdirectories)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(dir IN LISTS entries)
+    if(IS_DIRECTORY ${dir})
+      if(NOT EXISTS ${dir}/CMakeLists.txt)
+        message(FATAL_ERROR "${dir} has no CMakeLists.txt")
+      endif()
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# drafton_script_test(<name> SCRIPT file [EXPECT_ERROR text]): runs a session script through
+# `drafton run --strict` into a clean folder of its own under the build's test area; the run must
+# succeed, or fail and say the text.
+function(drafton_script_test name)
+  if(NOT DRAFTON_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(R "" "SCRIPT;EXPECT_ERROR" "" ${ARGN})
+  if(NOT EXISTS ${R_SCRIPT})
+    message(FATAL_ERROR "${name}: no script ${R_SCRIPT}")
+  endif()
+  set(args -DDRAFTON=$<TARGET_FILE:drafton_tool> -DSCRIPT=${R_SCRIPT}
+    -DOUT=${CMAKE_CURRENT_BINARY_DIR}/runs/${name})
+  if(DEFINED R_EXPECT_ERROR)
+    list(APPEND args "-DEXPECT_ERROR=${R_EXPECT_ERROR}")
+  endif()
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
+endfunction()
+
+# drafton_fuzzer(<name> SOURCES ... [LIBS ...] [DEPENDS targets...] CORPUS dir): a libFuzzer harness of
+# one reader, fuzzers/fuzz_<name>, part of the `fuzzers` target. Each is a CTest test labelled "fuzz"
+# that runs it for DRAFTON_FUZZ_SECONDS on its seed corpus; new inputs go to a scratch folder of the
+# build, never into the corpus in the sources. DEPENDS names what a run needs installed first.
+function(drafton_fuzzer name)
+  if(NOT DRAFTON_BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(NOT IS_DIRECTORY ${F_CORPUS})
+    message(FATAL_ERROR "fuzz_${name}: corpus ${F_CORPUS} does not exist")
+  endif()
+  add_executable(fuzz_${name} ${F_SOURCES})
+  _drafton_compile_settings(fuzz_${name})
+  _drafton_program_settings(fuzz_${name})
+  target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
+  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/fuzz)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers fuzz_${name})
+  if(F_DEPENDS)
+    add_dependencies(fuzz_${name} ${F_DEPENDS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY DRAFTON_FUZZERS "${name}=${F_CORPUS}")
+  add_test(NAME fuzz.${name}
+    COMMAND ${CMAKE_COMMAND} -DHARNESS=$<TARGET_FILE:fuzz_${name}> -DCORPUS=${F_CORPUS}
+            -DWORK=${CMAKE_BINARY_DIR}/fuzz-work/${name} -DSECONDS=${DRAFTON_FUZZ_SECONDS}
+            -P ${PROJECT_SOURCE_DIR}/cmake/run_fuzzer.cmake)
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz ENVIRONMENT "DRAFTON_ROOT=${DRAFTON_ROOT}")
+endfunction()
+
+# Writes the list of harnesses and their corpora for scripts/fuzz (the long runs); called once, last.
+function(drafton_write_fuzzer_list)
+  if(NOT DRAFTON_BUILD_FUZZERS)
+    return()
+  endif()
+  get_property(list GLOBAL PROPERTY DRAFTON_FUZZERS)
+  list(JOIN list "\n" text)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/list.txt "${text}\n")
+endfunction()

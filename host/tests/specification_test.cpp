@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/codepage.h"
+#include "ui/driver.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string InstalledStyles() { return std::string(std::getenv("DRAFTON_ROOT")) + "/sys/graphic.lyt"; }
+
+class Specification : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.format.standard = {3, 1, 1};
+    ASSERT_NE(dt::CreateDocument(r), 0);
+  }
+  void TearDown() override { ui::TheDriver().Reset(); }
+
+  // A macro stored in the document through a temporary group, as a library places a thing.
+  static dt::reference PlacedGroup(dt::reference* macro = nullptr) {
+    const dt::reference group = dt::NewGroup(1);
+    dt::Macro(0);
+    dt::LineSeg(0, 0, 10, 0, 1);
+    const dt::reference m = dt::EndObj();
+    dt::EndGroup();
+    dt::StoreTmpGroup(group);
+    if (macro) *macro = m;
+    return group;
+  }
+
+  static dt::reference MakeSpc(dt::reference geometry, const std::string& name) {
+    EXPECT_TRUE(dt::SpcObjectCreate(InstalledStyles(), 1, 25, 0, 142518653349.0, 0));
+    EXPECT_TRUE(dt::SpcChangeValue(dt::kSpcNameColumn, 1, name, 8));
+    if (geometry) {
+      EXPECT_TRUE(dt::SpcIncludeReference(geometry, dt::kSpcGeometry));
+    }
+    return dt::SpcObjectEnd();
+  }
+
+  static const host::SpcObjectData& Spc(dt::reference object) {
+    return std::get<host::SpcObjectData>(host::inspect::FindObject(object)->data);
+  }
+};
+
+TEST_F(Specification, AnObjectTakesItsStylesColumnsAndTheValuesFilledIn) {
+  dt::reference macro = 0;
+  const dt::reference group = PlacedGroup(&macro);
+  ASSERT_TRUE(dt::SpcObjectCreate(InstalledStyles(), 1, 25, 0, 142518653349.0, 0));
+  EXPECT_FALSE(dt::SpcObjectCreate(InstalledStyles(), 1, 25, 0, 0, 0)) << "one open at a time";
+  EXPECT_TRUE(dt::SpcChangeValue(5, 1, "Болт", 8));
+  EXPECT_TRUE(dt::SpcChangeValue(5, 3, "24", 8));
+  EXPECT_TRUE(dt::SpcVisible(5, 5, 0));
+  EXPECT_TRUE(dt::SpcChangeValue(5, 14, "past the style's items", 8));
+  EXPECT_FALSE(dt::SpcChangeValue(9, 1, "no such column", 8));
+  EXPECT_TRUE(dt::SpcMassa("0.348"));
+  EXPECT_TRUE(dt::SpcIncludeReference(group, dt::kSpcGeometry));
+  const dt::reference spc = dt::SpcObjectEnd();
+  ASSERT_NE(spc, 0);
+  EXPECT_EQ(dt::SpcObjectEnd(), 0) << "nothing is open any more";
+  EXPECT_EQ(dt::ObjectType(spc), dt::SPECIFICATION_OBJ);
+
+  const host::SpcObjectData& s = Spc(spc);
+  EXPECT_EQ(s.section, 25);
+  EXPECT_EQ(s.attrType, 142518653349.0);
+  EXPECT_EQ(s.mass, "0.348");
+  EXPECT_EQ(s.geometry, std::vector<host::ObjectRef>{host::ObjectRef{macro}}) << "a group links its objects";
+  EXPECT_EQ(s.position, 1);
+  const auto& name = *std::find_if(s.columns.begin(), s.columns.end(), [](const auto& c) { return c.type == 5; });
+  ASSERT_EQ(name.items.size(), 14u);
+  EXPECT_EQ(name.items[0].text, "Болт");
+  EXPECT_EQ(name.items[1].text, " М") << "the style's own text stays";
+  EXPECT_EQ(name.items[2].text, "24");
+  EXPECT_FALSE(name.items[4].visible);
+}
+
+TEST_F(Specification, CreationFailsWithoutTheStyleOrADocument) {
+  EXPECT_FALSE(dt::SpcObjectCreate(InstalledStyles(), 9, 25, 0, 0, 0));
+  EXPECT_FALSE(dt::SpcObjectCreate("/no/such/graphic.lyt", 1, 25, 0, 0, 0));
+  EXPECT_FALSE(dt::SpcChangeValue(5, 1, "nothing open", 8));
+  EXPECT_FALSE(dt::SpcMassa("1"));
+  host::inspect::Reset();
+  EXPECT_FALSE(dt::SpcObjectCreate(InstalledStyles(), 1, 25, 0, 0, 0));
+}
+
+TEST_F(Specification, LookupByGeometryGivesEachLinkedObjectOnceAndSkipsDeletedOnes) {
+  dt::reference macro = 0;
+  const dt::reference group = PlacedGroup(&macro);
+  const dt::reference a = MakeSpc(group, "Болт");
+  const dt::reference b = MakeSpc(macro, "Гайка");
+  MakeSpc(PlacedGroup(), "other geometry");
+  EXPECT_TRUE(dt::SpcObjectCreate(InstalledStyles(), 2, 25, 0, 0, 0));
+  dt::SpcIncludeReference(macro, 0);
+  dt::SpcObjectEnd();  // another style
+
+  const std::string lib = InstalledStyles();
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, group, 1, 1), a);
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, group, 1, 0), b);
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, group, 1, 0), 0);
+
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, macro, 1, 1), a);
+  ASSERT_TRUE(dt::DeleteObj(b));
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, macro, 1, 0), 0) << "deleted since the lookup";
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, 0, 1, 1), 0) << "no macro is under edit";
+}
+
+TEST_F(Specification, ReopenedObjectsChangeInPlaceAndTheWindowIsAnsweredByTheScript) {
+  const dt::reference spc = MakeSpc(PlacedGroup(), "Болт");
+  ASSERT_TRUE(dt::SpcObjectEdit(spc));
+  dt::SpcChangeValue(5, 3, "30", 8);
+  EXPECT_EQ(dt::SpcObjectEnd(), spc);
+  EXPECT_EQ(Spc(spc).columns[4].items[2].text, "30");
+  EXPECT_FALSE(dt::SpcObjectEdit(12345));
+
+  ui::TheDriver().Load(json::parse(R"([{"request":"specification","value":{"items":{"3":"36"}}},
+                                       {"request":"specification","cancel":true}])"));
+  EXPECT_EQ(dt::EditWindowSpcObject(spc), 1);
+  EXPECT_EQ(Spc(spc).columns[4].items[2].text, "36");
+  EXPECT_EQ(dt::EditWindowSpcObject(spc), 0);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+}
+
+TEST_F(Specification, PositionLeadersAreDrawnFromTwoStepsFoundNearAndNumbered) {
+  ui::TheDriver().Load(json::parse(R"([{"request":"cursor","value":{"pick":[10,10]}},
+                                       {"request":"cursor","value":{"pick":[40,30]}},
+                                       {"request":"cursor","value":{"pick":[0,0]}},
+                                       {"request":"cursor","cancel":true}])"));
+  const dt::reference leader = dt::CreateViewObject(dt::POSLEADER_OBJ);
+  ASSERT_NE(leader, 0);
+  EXPECT_EQ(dt::CreateViewObject(dt::POSLEADER_OBJ), 0) << "cancelled at its second point";
+  EXPECT_EQ(dt::GetObjParam(leader, nullptr, 0, 0), dt::POSLEADER_OBJ);
+  EXPECT_EQ(dt::FindObjectNear(25, 20, 1.0), leader);
+  EXPECT_EQ(dt::FindObjectNear(10.5, 10, 1.0), leader);
+
+  MakeSpc(PlacedGroup(), "first");
+  const dt::reference spc = MakeSpc(PlacedGroup(), "second");
+  ASSERT_TRUE(dt::SpcObjectEdit(spc));
+  EXPECT_FALSE(dt::SpcIncludeReference(dt::CreateViewObject(1), dt::kSpcLeader)) << "not a leader";
+  EXPECT_TRUE(dt::SpcIncludeReference(leader, dt::kSpcLeader));
+  dt::SpcObjectEnd();
+  const auto& l = std::get<host::LeaderData>(host::inspect::FindObject(leader)->data);
+  ASSERT_EQ(l.onShelf.size(), 1u);
+  EXPECT_EQ(l.onShelf[0].items[0].text, "2");
+  EXPECT_EQ(l.arrowType, 2) << "a dot on the part";
+}
+
+TEST_F(Specification, StylesArrayListsTheLibrarysStylesIn259ByteItems) {
+  const dt::reference array = dt::GetLibraryStylesArray(InstalledStyles(), dt::kSpecificationStyles);
+  ASSERT_NE(array, 0);
+  ASSERT_EQ(dt::ArrayCount(array), 2);
+  EXPECT_EQ(dt::ArrayItemSize(array), 259);
+  unsigned char bytes[259];
+  ASSERT_TRUE(dt::GetArrayItem(array, 1, bytes, 259));
+  std::int32_t number = 0;
+  std::memcpy(&number, bytes + 255, 4);
+  EXPECT_EQ(number, 2);
+  EXPECT_EQ(platform::FromCp1251(std::string(reinterpret_cast<char*>(bytes))), "Спецификация с массой");
+  EXPECT_EQ(dt::GetLibraryStylesArray("/no/such.lyt", 7), 0);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The nut as the host edits it (hot points) and lists it (its specification object).
+#include <cmath>
+
+#include "core/hot_point_moves.h"
+#include "core/number_text.h"
+#include "core/nut.h"
+#include "hostapi/specification.h"
+
+namespace boltset {
+
+std::int32_t TGayka::HotPointMoved(double x, double y, std::int32_t index) {
+  if (!EditedMacroPlaced()) return 1;
+  switch (index) {
+    case 0:
+      MoveEditedBy(*this, x, y);
+      break;
+    case 1:
+      TurnEditedBy(*this, TurnIncrement(x, y));
+      break;
+    case 2:
+      if (SetNearestDiameter(std::fabs(2 * y)) != 0) RebuildEdited(*this);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+std::int32_t TGayka::HotPointsDone(std::int32_t index, std::int32_t) {
+  if (index == 2) RemakeSpcObjects(*this);
+  return 1;
+}
+
+std::int32_t TGayka::FillSpcColumns(std::int32_t) {
+  constexpr int kText = 8;
+  constexpr int name = dt::kSpcNameColumn;
+  const NutPart& p = Part();
+  dt::SpcChangeValue(name, 1, "Гайка", kText);
+  dt::SpcChangeValue(name, 4, FloatToStrDot(p.d), kText);
+  if ((kind_ == kNut2041 || kind_ == kNut9064) && p.finePitch == 1) {
+    dt::SpcChangeValue(name, 6, FloatToStrDot(p.pitch), kText);
+  } else {
+    dt::SpcVisible(name, 5, 0);
+    dt::SpcVisible(name, 6, 0);
+  }
+  dt::SpcChangeValue(name, 7, p.d >= 48.0 ? ".6H" : ".7H", kText);
+  dt::SpcChangeValue(name, 8, ".25", kText);
+  dt::SpcChangeValue(name, 9, ".019", kText);
+  if (kind_ != kNut9064) {
+    dt::SpcChangeValue(name, 10, "ОСТ", kText);
+    dt::SpcChangeValue(name, 11, kind_ == kNut2041 ? "26-2041-" : "26-2038-", kText);
+    dt::SpcChangeValue(name, 12, "96", kText);
+  }
+  dt::SpcMassa(SystemNumberText(p.mass));
+  return 0;
+}
+
+}  // namespace boltset

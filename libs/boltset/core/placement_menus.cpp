@@ -1,0 +1,41 @@
+#include "core/placement_menus.h"
+
+#include "core/abstract_thing.h"
+#include "core/resource_ids.h"
+
+namespace boltset {
+namespace {
+
+std::vector<dt::RequestMenuItem> ThingMenu(bool angleOn, std::initializer_list<dt::RequestMenuItem> views) {
+  std::vector<dt::RequestMenuItem> items = {{kMenuParameters, "Параметры"},
+                                            {kMenuToggleAngle, angleOn ? "Отключить угол" : "Включить угол"}};
+  items.insert(items.end(), views);
+  return items;
+}
+
+}  // namespace
+
+std::vector<dt::RequestMenuItem> PlacementMenu(int id) {
+  switch (id) {
+    case ids::kLeaderMenu:
+      return {{ids::kLeaderPick, "Подключить существующую"},
+              {ids::kLeaderCreate, "Создать новую линию выноски "},
+              {ids::kLeaderNone, "Не указывать линию выноски "}};
+    case ids::kBoltMenu:
+    case ids::kBoltMenuNoAngle:
+      return ThingMenu(id == ids::kBoltMenu, {{kViewMain, "Вид"}, {kViewSide, "Вид сверху"}, {kViewTop, "Вид сбоку"}});
+    case ids::kNutMenu:
+    case ids::kNutMenuNoAngle:
+      return ThingMenu(id == ids::kNutMenu, {{kViewMain, "Вид"},
+                                             {kViewSide, "Вид сверху"},
+                                             {kViewTop, "Вид сбоку"},
+                                             {kViewSection, "Вид/разрез"}});
+    case ids::kWasherMenu:
+    case ids::kWasherMenuNoAngle:
+      return ThingMenu(id == ids::kWasherMenu, {{kViewSide, "Вид"}, {kViewSection, "Вид/разрез"}});
+    default:
+      return {};
+  }
+}
+
+}  // namespace boltset

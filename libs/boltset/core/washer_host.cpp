@@ -1,0 +1,49 @@
+// The washer as the host edits it (hot points) and lists it (its specification object).
+#include <cmath>
+
+#include "core/hot_point_moves.h"
+#include "core/number_text.h"
+#include "core/washer.h"
+#include "hostapi/specification.h"
+
+namespace boltset {
+
+std::int32_t TShayba::HotPointMoved(double x, double y, std::int32_t index) {
+  if (!EditedMacroPlaced()) return 1;
+  switch (index) {
+    case 0:
+      MoveEditedBy(*this, x, y);
+      break;
+    case 1:
+      TurnEditedBy(*this, TurnIncrement(x, y));
+      break;
+    case 2:
+      if (SetNearestDiameter(std::fabs(2 * y)) != 0) RebuildEdited(*this);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+std::int32_t TShayba::HotPointsDone(std::int32_t index, std::int32_t) {
+  if (index == 2) RemakeSpcObjects(*this);
+  return 1;
+}
+
+std::int32_t TShayba::FillSpcColumns(std::int32_t) {
+  constexpr int kText = 8;
+  constexpr int name = dt::kSpcNameColumn;
+  const bool ost = Part().kind == kWasher2042;
+  if (ost) {
+    for (int item = 5; item <= 8; ++item) dt::SpcVisible(name, item, 0);
+  }
+  dt::SpcChangeValue(name, 2, SystemNumberText(Part().d), kText);
+  dt::SpcChangeValue(name, 12, ost ? "26-2042-" : "9065-", kText);
+  dt::SpcChangeValue(name, 13, ost ? "96" : "75", kText);
+  dt::SpcChangeValue(name, 11, ost ? "ОСТ" : "ГОСТ", kText);
+  dt::SpcMassa(SystemNumberText(Part().mass));
+  return 0;
+}
+
+}  // namespace boltset

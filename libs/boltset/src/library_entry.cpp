@@ -1,0 +1,35 @@
+#include "library_entry.h"
+
+#include "core/config.h"
+#include "core/config_dialog.h"
+#include "core/message_dialog.h"
+#include "core/module_state.h"
+#include "core/resource_ids.h"
+#include "core/thing_factory.h"
+
+namespace boltset {
+
+void RunCommand(unsigned command) {
+  TConfig config;
+  SetCurrentConfig(&config);
+  struct Done {
+    ~Done() { SetCurrentConfig(nullptr); }
+  } done;
+  // Before the document is looked at: a first run writes libs.cfg with the types it made.
+  config.Load();
+  if (!config.CheckAttrTypes()) config.Save();
+  BindAutomation();
+  if (!HostAutomation().document) {
+    ShowErrorMessage("Документ не активен", nullptr, 20, 2);
+    return;
+  }
+  const int id = static_cast<int>(command & 0xFFFF);
+  if (id == cmd::kConfiguration) {
+    ShowConfigDialog();
+  } else if (id >= cmd::kFirstThing && id <= cmd::kLastThing) {
+    if (const auto thing = CreateThing(id)) thing->Insert();
+  }
+  // The fastener joint (4021) comes with the assemblies; other ids do nothing.
+}
+
+}  // namespace boltset

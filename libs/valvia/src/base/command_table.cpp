@@ -1,0 +1,203 @@
+#include "base/command_table.h"
+
+#include <map>
+
+#include "base/resource_ids.h"
+#include "platform/codepage.h"
+#include "pipe/pipe.h"
+
+namespace valvia {
+namespace {
+
+template <int Standard>
+std::unique_ptr<CElement> MakePipe() {
+  return std::make_unique<CPipe>(Standard);
+}
+
+// Later parts of the library bring their elements here.
+constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
+
+const ElementEntry kElements[] = {
+    {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", kNotYet},
+    {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", kNotYet},
+    {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
+    {cmd::kLatch, "Задвижка клиновая ЗКЛ", kNotYet},
+    {cmd::kKop, "Затвор (клапан) обратный", kNotYet},
+    {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", kNotYet},
+    {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
+    {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
+    {cmd::kCock, "Кран шаровой", kNotYet},
+    {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
+    {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", kNotYet},
+    {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
+    {cmd::kSwitch, "Переключающее устройство ПУ", kNotYet},
+    {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
+    {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", kNotYet},
+    {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", kNotYet},
+    {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
+    {cmd::kTee01, "Тройник ГОСТ 17376-2001", kNotYet},
+    {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
+    {cmd::kPipeIncut, "Труба с врезкой", kNotYet},
+    {cmd::kPipeOtvod01, "Труба с отводом", kNotYet},
+    {cmd::kPipe3262, "Труба стальная водогазопроводная ГОСТ 3262-75", MakePipe<CPipe::kStandard3262>},
+    {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
+    {cmd::kPipe8732, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78", MakePipe<CPipe::kStandard8732>},
+    {cmd::kAngles, "Угольники ГОСТ 22820-83", kNotYet},
+    {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", kNotYet},
+    {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", kNotYet},
+    {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", kNotYet},
+    // Kept for objects stored by earlier versions: no menu lists them.
+    {cmd::kOtvod, nullptr, kNotYet},
+    {cmd::kReducer1, nullptr, kNotYet},
+    {cmd::kPlug, nullptr, kNotYet},
+    {cmd::kTee, nullptr, kNotYet},
+    {cmd::kReducer2, nullptr, kNotYet},
+    {cmd::kPipeOtvod, nullptr, kNotYet},
+};
+
+constexpr int kPipesMenuOrder[] = {cmd::kPipeS, cmd::kPipeOtvod01, cmd::kPipe3262, cmd::kPipe10704, cmd::kPipe8732};
+
+const char* Caption(int command) {
+  for (const ElementEntry& e : kElements) {
+    if (e.command == command) return e.caption;
+  }
+  return "";
+}
+
+std::vector<MenuItem> ElementsMenu() {
+  std::vector<MenuItem> items;
+  for (const ElementEntry& e : kElements) {
+    if (e.caption != nullptr) items.push_back({0, e.command, e.caption});
+  }
+  return items;
+}
+
+std::vector<MenuItem> LibraryMenuItems() {
+  std::vector<MenuItem> items{{0, cmd::kConfiguration, "Конфигурация библиотеки..."},
+                              {0, cmd::kNewPipeLine, "Построение трубопровода..."},
+                              {0, cmd::kContinuePipeLine, "Продолжение построения трубопровода..."},
+                              {0, cmd::kChooseElement, "Элементы трубопроводной арматуры..."},
+                              {0, 0, "Элементы"}};
+  for (MenuItem item : ElementsMenu()) {
+    item.level = 1;
+    items.push_back(item);
+  }
+  return items;
+}
+
+// The placement step's menu of a pipe: the element's dialog, the direction, views and base points.
+std::vector<MenuItem> PipeContextMenu(bool trend, bool sideView) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (trend) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.push_back({0, 0, "Вид"});
+  items.push_back({1, 1, "Главный вид"});
+  items.push_back({1, 2, "Главный вид / разрез"});
+  if (sideView) items.push_back({1, 5, "Вид сбоку"});
+  items.push_back({1, 3, "Вид сверху"});
+  items.push_back({0, 0, "Привязка"});
+  items.push_back({1, 21, "Точка 1"});
+  items.push_back({1, 22, "Точка 2"});
+  return items;
+}
+
+const std::map<int, std::vector<MenuItem>>& Menus() {
+  static const std::map<int, std::vector<MenuItem>> menus = [] {
+    std::map<int, std::vector<MenuItem>> m;
+    m[ids::kLibraryMenu] = LibraryMenuItems();
+    m[ids::kAllElementsMenu] = ElementsMenu();
+    for (int command : kPipesMenuOrder) m[ids::kPipesMenu].push_back({0, command, Caption(command)});
+    m[ids::kPipeMenuBent] = PipeContextMenu(true, true);
+    m[ids::kPipeMenuStraight] = PipeContextMenu(false, true);
+    m[ids::kPipeMenuS] = PipeContextMenu(true, false);
+    return m;
+  }();
+  return menus;
+}
+
+constexpr std::uint16_t kEnd = 0xFFFF;
+constexpr std::uint16_t kToolbars[] = {ids::kToolbarLibrary, ids::kToolbarValves, ids::kToolbarFittings, kEnd};
+constexpr std::uint16_t kLibraryBar[] = {cmd::kConfiguration, cmd::kNewPipeLine, cmd::kContinuePipeLine,
+                                         cmd::kChooseElement, kEnd};
+constexpr std::uint16_t kValvesBar[] = {37, 30, 33, 8, 29, 6, 43, 18, 9, 28, 1, 2, 3, kEnd};
+constexpr std::uint16_t kFittingsBar[] = {31, 32, 36, 41, 35, 39, 40, 38, 22, 24, 42, 12, 19, 20, 34, kEnd};
+
+}  // namespace
+
+std::span<const ElementEntry> ElementTable() { return kElements; }
+
+std::unique_ptr<CElement> CreateElement(int command) {
+  for (const ElementEntry& e : kElements) {
+    if (e.command != command || e.make == nullptr) continue;
+    std::unique_ptr<CElement> element = e.make();
+    if (element) element->SetCommand(command);
+    return element;
+  }
+  return nullptr;
+}
+
+const std::vector<MenuItem>& MenuResource(int id) {
+  static const std::vector<MenuItem> none;
+  const auto it = Menus().find(id);
+  return it == Menus().end() ? none : it->second;
+}
+
+std::string GetMenuItemText(int menu, int command) {
+  if (command == 0) return {};
+  for (const MenuItem& item : MenuResource(menu)) {
+    if (item.command == command) return platform::TruncateUtf8ForCp1251(item.caption, 127);
+  }
+  return {};
+}
+
+const dt::LibraryMenuItem* LibraryMenu(int* count) {
+  static const std::vector<dt::LibraryMenuItem> menu = [] {
+    std::vector<dt::LibraryMenuItem> items;
+    for (const MenuItem& item : MenuResource(ids::kLibraryMenu))
+      items.push_back({item.level, item.command, item.caption.c_str()});
+    return items;
+  }();
+  if (count) *count = static_cast<int>(menu.size());
+  return menu.data();
+}
+
+std::span<const std::uint16_t> ToolbarList(int id) {
+  switch (id) {
+    case ids::kToolbars:
+      return kToolbars;
+    case ids::kToolbarLibrary:
+      return kLibraryBar;
+    case ids::kToolbarValves:
+      return kValvesBar;
+    case ids::kToolbarFittings:
+      return kFittingsBar;
+    default:
+      return {};
+  }
+}
+
+const std::uint16_t* LibraryToolbar(int* count) {
+  static const std::vector<std::uint16_t> bars = [] {
+    std::vector<std::uint16_t> out;
+    for (std::uint16_t bar : ToolbarList(ids::kToolbars)) {
+      if (bar == kEnd) break;
+      if (!out.empty()) out.push_back(0);
+      for (std::uint16_t command : ToolbarList(bar)) {
+        if (command == kEnd) break;
+        out.push_back(command);
+      }
+    }
+    return out;
+  }();
+  if (count) *count = static_cast<int>(bars.size());
+  return bars.data();
+}
+
+std::vector<dt::RequestMenuItem> ContextMenu(int id) {
+  std::vector<dt::RequestMenuItem> out;
+  for (const MenuItem& item : MenuResource(id)) {
+    if (item.command != 0) out.push_back({item.command, item.caption});
+  }
+  return out;
+}
+
+}  // namespace valvia

@@ -1,0 +1,107 @@
+#include "base/lib_strings.h"
+
+#include <map>
+
+#include "base/resource_ids.h"
+#include "hostapi/host.h"
+#include "ui/application.h"
+#include "validedit/validedit.h"
+
+namespace valvia {
+namespace {
+
+constexpr int kTranslationBuffer = 255;
+
+const std::map<int, std::string>& Table() {
+  static const std::map<int, std::string> table{
+      {ids::kLibraryTitle, "Трубопроводная арматура"},
+      {ids::kCannotCreateElement, "Ошибка! Невозможно создать элемент"},
+      {ids::kTwoCommandsAtOnce, "Одновременное выполнение двух команд библиотеки невозможно"},
+      {ids::kNoDocument, "Документ не активизирован или не является листом/фрагментом"},
+      {ids::kNotSheetOrFragment, "Ошибка! Документ должен быть листом или фрагментом"},
+      {ids::kBadCommandNumber, "Ошибка! Неверный номер команды"},
+      {ids::kStyleLibraryFilter, "ДРАФТОН-Библиотеки оформлений (*.lyt)|*.lyt|Все файлы (*.*)|*.*|"},
+      {ids::kSpcStyleNotFound, "Ошибка! Стиль спецификации не найден"},
+      {ids::kBadStyleLibrary, "Ошибка! Неверная библиотека стилей"},
+      {ids::kNameColumnTitle, "Наименование"},
+      {ids::kPickPosLeader, "Укажите позиционную линию-выноску"},
+      {ids::kNotAPosLeader, "Объект не является позиционной линией-выноской"},
+      {ids::kMassHeading, "Масса m, кг"},
+      {ids::kPipe3262Spc, "Труба\nТруба %s x %s ГОСТ 3262-75"},
+      {ids::kPipe8732Caption, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78"},
+      {ids::kPipe10704Caption, "Труба стальная электросварная прямошовная ГОСТ 10704-91"},
+      {ids::kPipe8732Spc, "Труба\nТруба $d %s x %s ГОСТ 8732-78;Б Ст4сп ГОСТ 8731-74$"},
+      {ids::kPipe10704Spc, "Труба\nТруба $d %s x %s ГОСТ 10704-91;В-Ст3сп ГОСТ 10705-80$"},
+      {ids::kPartsColumnText, "БЧ"},
+      {ids::kSteel8732, "Б Ст4сп"},
+      {ids::kSteel10704, "В-Ст3сп"},
+      // Attribute types of the element kinds: names, then their default numbers.
+      {ids::kAttrNameFirst + 0, "Фланцы"},
+      {ids::kAttrNameFirst + 1, "Клапаны"},
+      {ids::kAttrNameFirst + 2, "Переходы"},
+      {ids::kAttrNameFirst + 3, "Отводы"},
+      {ids::kAttrNameFirst + 4, "Переключающие устройства"},
+      {ids::kAttrNameFirst + 5, "Тройники"},
+      {ids::kAttrNameFirst + 6, "Заглушки"},
+      {ids::kAttrNameFirst + 7, "Задвижки"},
+      {ids::kAttrNameFirst + 8, "Трубы"},
+      {ids::kAttrNameFirst + 9, "Краны шаровые"},
+      {ids::kAttrNameFirst + 10, "Трубы ГОСТ 3262-75"},
+      {ids::kAttrNameFirst + 11, "Трубы ГОСТ 8732-78, 10704-91"},
+      {ids::kAttrNameFirst + 12, "Прокладки ГОСТ 15180-86"},
+      {ids::kAttrNameFirst + 13, "Отводы гнутые"},
+      {ids::kAttrNameFirst + 14, "Колена двойные ГОСТ 22819-83"},
+      {ids::kAttrNameFirst + 15, "Заглушки фланцевые ГОСТ 22815-83"},
+      {ids::kAttrNameFirst + 16, "Переход ГОСТ 22826-83"},
+      {ids::kAttrNameFirst + 17, "Отводы ГОСТ 17375-2001"},
+      {ids::kAttrNameFirst + 18, "Заглушки ГОСТ 17379-2001"},
+      {ids::kAttrNameFirst + 19, "Тройники ГОСТ 17376-2001"},
+      {ids::kAttrNameFirst + 20, "Переходы ГОСТ 17378-2001"},
+      {ids::kAttrNameFirst + 21, "Угольники"},
+      {ids::kAttrDefaultFirst + 0, "251171619494.0"},
+      {ids::kAttrDefaultFirst + 1, "196748389048.0"},
+      {ids::kAttrDefaultFirst + 2, "157358602826.0"},
+      {ids::kAttrDefaultFirst + 3, "246547204629.0"},
+      {ids::kAttrDefaultFirst + 4, "287521477841.0"},
+      {ids::kAttrDefaultFirst + 5, "320630011950.0"},
+      {ids::kAttrDefaultFirst + 6, "202658391956.0"},
+      {ids::kAttrDefaultFirst + 7, "148994195124.0"},
+      {ids::kAttrDefaultFirst + 8, "285564947590.0"},
+      {ids::kAttrDefaultFirst + 9, "267732090029.0"},
+      {ids::kAttrDefaultFirst + 10, "235001636982.0"},
+      {ids::kAttrDefaultFirst + 11, "277058614609.0"},
+      {ids::kAttrDefaultFirst + 12, "266658915190.0"},
+      {ids::kAttrDefaultFirst + 13, "170075938477.0"},
+      {ids::kAttrDefaultFirst + 14, "204892881758.0"},
+      {ids::kAttrDefaultFirst + 15, "266910344636.0"},
+      {ids::kAttrDefaultFirst + 16, "171417553220.0"},
+      {ids::kAttrDefaultFirst + 17, "224180592614.0"},
+      {ids::kAttrDefaultFirst + 18, "301600846187.0"},
+      {ids::kAttrDefaultFirst + 19, "318787104129.0"},
+      {ids::kAttrDefaultFirst + 20, "189323364203.0"},
+      {ids::kAttrDefaultFirst + 21, "141709029099.0"},
+      {TValidEdit::kCaptionText, "Сообщение библиотеки"},
+      {TValidEdit::kRangeText, "Значение выходит за границы диапазона"},
+      {TValidEdit::kSyntaxText, "Синтаксическая ошибка в выражении"},
+  };
+  return table;
+}
+
+}  // namespace
+
+const std::string& StringTableText(int id) {
+  static const std::string none;
+  const auto it = Table().find(id);
+  return it == Table().end() ? none : it->second;
+}
+
+std::string TranslateStr(const std::string& text) {
+  std::string out;
+  return dt::ConvertLibText(text, out, kTranslationBuffer) ? out : text;
+}
+
+std::string LoadLibStr(int id) { return TranslateStr(StringTableText(id)); }
+
+int MessageById(int id, unsigned flags) { return ui::Application().MessageBox(LoadLibStr(id), std::string(), flags); }
+
+}  // namespace valvia

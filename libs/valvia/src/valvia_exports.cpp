@@ -1,0 +1,50 @@
+// The library's exports: the host's entry protocol and the helper the Ziru and Rizizi libraries share.
+// Everything runs behind the exception boundary.
+
+#include <cstring>
+#include <string>
+
+#include "base/command_table.h"
+#include "base/lib_strings.h"
+#include "base/library_command.h"
+#include "base/number_text.h"
+#include "base/resource_ids.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+#include "hostapi/library.h"
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() {
+  return dt::Guarded("LIBRARYNAME", static_cast<const char*>(nullptr), [] {
+    static const std::string name = valvia::StringTableText(valvia::ids::kLibraryTitle);
+    return name.c_str();
+  });
+}
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return valvia::ids::kLibraryMenu; }
+
+DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) {
+  return bar == 0 && flag == 0 ? valvia::ids::kToolbars : -1;
+}
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  return dt::Guarded("LIBRARYMENU", static_cast<const dt::LibraryMenuItem*>(nullptr),
+                     [&] { return valvia::LibraryMenu(count); });
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  return dt::Guarded("LIBRARYTOOLBAR", static_cast<const std::uint16_t*>(nullptr),
+                     [&] { return valvia::LibraryToolbar(count); });
+}
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] { valvia::LibraryCommand(static_cast<int>(command)); });
+}
+
+// Tidies the fraction of a number text in place (it never grows).
+DT_LIBRARY_EXPORT void CheckDecimelPart(char* text, int flag) {
+  dt::Guarded("CheckDecimelPart", [&] {
+    if (text == nullptr) return;
+    const std::string tidy = valvia::CheckDecimelPart(text, flag != 0);
+    std::memcpy(text, tidy.c_str(), tidy.size() + 1);
+  });
+}
