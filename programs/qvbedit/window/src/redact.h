@@ -268,7 +268,8 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   std::vector<int> typeSizeList_;  // type-size row of each entry of ListTyp
   bool closing_ = false;
   bool fillingGrid_ = false;
-  int parameterRow_ = 0;      // the grid row of MM last selected
+  int parameterRow_ = 0;
+  int specRow_ = 0;           // the row of SSS whose cell is being composed      // the grid row of MM last selected
   bool valueTyped_ = false;   // the person typed in TT7 since it was last filled  // the parameter grid is being filled: its moves select nothing
 };
 

@@ -79,7 +79,7 @@ void Redact::ShowSpecification() {
   SP3->SetText(spec.title);
   LibName->SetText(spec.libName);
   // The grid is built anew; the cell being composed stays current.
-  const int row = SSS->Row();
+  const int row = specRow_;
   SSS->Clear();
   SSS->SetCols(3);
   SSS->SetRows(1);
@@ -159,6 +159,7 @@ void Redact::StoreSpecificationField(TextBox& box) {
 }
 
 void Redact::SelectSpecificationCell() {
+  specRow_ = SSS->Row();
   editor_.editValue.clear();
   FrSp->SetVisible(true);
   CStyp2->Clear();
@@ -225,6 +226,7 @@ void Redact::TypeInCell(TChar& key) {
   if (key == U'\r') {
     fillingGrid_ = true;
     SSS->SetRow(row + 1 < SSS->Rows() ? row + 1 : 1);
+    specRow_ = SSS->Row();
     SSS->SetCol(0);
     fillingGrid_ = false;
     Refresh(false);
