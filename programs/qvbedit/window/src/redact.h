@@ -176,6 +176,10 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   void AddToCell();
   void ClearCell();
   void EditSpecificationCell();
+  // Spreadsheet exchange.
+  void ExportToSpreadsheet();
+  void ImportFromSpreadsheet();
+  void ConvertSpreadsheetToText();
 
   // The modeless dialogs while they are loaded.
   ui::frt::FormSlot<Info> info;
@@ -198,6 +202,7 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   void BindProperties();
   void BindSpecifications();
   void UpdateDatabaseButtons();
+  std::optional<std::string> AskWorkbook();
   void StyleValueCell(qvb::ParamFormat format);
   void ValueBoxKeys(ui::WORD& key, ui::TShiftState shift);
   void ParameterGridKeys(ui::WORD& key, ui::TShiftState shift);

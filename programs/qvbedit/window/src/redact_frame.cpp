@@ -129,6 +129,9 @@ void Redact::BuildFrame() {
     hidden[h.name] = b;
   }
   hidden["FInfo"]->SetHint("Изменение информации и комментариев по базе");
+  hidden["Excels"]->SetHint("Сохранить данную базу в формате Microsoft Excel");
+  hidden["OpenXLS"]->SetHint("Загрузить базу из Microsoft Excel");
+  hidden["Command20"]->SetHint("Загрузить базу из Microsoft Excel");
 }
 
 void Redact::BuildMenus() {
@@ -313,6 +316,9 @@ void Redact::BindFrame() {
   hidden["FOpen"]->OnClick = [this](TObject*) { session_.ReadCatalogue(); };
   hidden["Save"]->OnClick = [this](TObject*) { session_.WriteCatalogue(); };
   hidden["CloseD"]->OnClick = [this](TObject*) { CloseProgram(); };
+  hidden["Excels"]->OnClick = [this](TObject*) { ExportToSpreadsheet(); };
+  hidden["OpenXLS"]->OnClick = [this](TObject*) { ImportFromSpreadsheet(); };
+  hidden["Command20"]->OnClick = [this](TObject*) { ConvertSpreadsheetToText(); };
   hidden["FInfo"]->OnClick = [this](TObject*) { ShowCatalogueInfo(); };
   hidden["Command4"]->OnClick = [this](TObject*) { ShowHelpTopic(editor_.helpFile, kTopicMain); };
   hidden["Command16"]->OnClick = [this](TObject*) { ShowHelpTopic(editor_.helpFile, kTopicBases); };
@@ -351,10 +357,12 @@ void Redact::ToolbarCommand(int button) {
     case kTbAddDatabase: AddDatabase(); break;
     case kTbDeleteDatabase: DeleteDatabase(); break;
     case kTbProperties: OpenDatabaseProperties(); break;
+    case kTbExport: ExportToSpreadsheet(); break;
+    case kTbImport: ImportFromSpreadsheet(); break;
     case kTbInfo: ShowCatalogueInfo(); break;
     case kTbSectionHelp: ShowHelpTopic(editor_.helpFile, kTopicBases); break;
     case kTbHelp: ShowHelpTopic(editor_.helpFile, kTopicMain); break;
-    // The spreadsheet exchange is not here yet; "Анализ базы" runs nothing.
+    // "Анализ базы" runs nothing.
     default: break;
   }
 }
