@@ -238,5 +238,24 @@ TEST(PopupList, TheWordListIsWalkedUnderTheLinesChosenBefore) {
   EXPECT_TRUE(PopupItems(editor, "").empty());
 }
 
+// A calculator hook that shows its variables table.
+class VariablesHook : public NoCalculator {
+ public:
+  qvbcalc::VariablesTable* Variables() override { return &table; }
+  qvbcalc::VariablesTable table;
+};
+
+TEST(PopupList, VariablesShowTheirValueAndTypeAndAMissingTypeIsWorkedOut) {
+  VariablesHook hook;
+  hook.table.Set(hook.table.Lookup("A"), "5", "1");
+  hook.table.Set(hook.table.Lookup("B"), "текст", "");
+  EditorState editor;
+  editor.calculator = &hook;
+  editor.popupKind = kPopupVariables;
+  EXPECT_EQ(PopupItems(editor, ""), (std::vector<std::string>{"A = 5 (Integer)", "B = текст (String)"}));
+  EXPECT_EQ(hook.table.Row(2).type, "300");
+  EXPECT_EQ(ChoosePopupItem(editor, "A = 5 (Integer)"), "5");
+}
+
 }  // namespace
 }  // namespace qvbedit
