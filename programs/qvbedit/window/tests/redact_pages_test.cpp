@@ -111,6 +111,30 @@ TEST_F(RedactTest, AddingAParameterAtRowSixRenumbersThePropertiesAndValuesFollow
   EXPECT_EQ(now.TypeSizeCount(), 3);
 }
 
+TEST_F(RedactTest, TheValueBoxCalculatesBrowsesItsHistoryAndSpreadsItsValue) {
+  Start(Write(WithTypeSizes(3)));
+  Steps(json::array({{{"cell", "MM"}, {"row", 2}, {"col", 1}},
+                     {{"type", "TT7"}, {"text", "2*3.5"}, {"leave", false}},
+                     {{"key", "Enter"}}}));
+  EXPECT_EQ(window->TT7->Text(), "7.0");
+  EXPECT_EQ(window->Model().DatabaseAt(1).Value(0, 1), "7.0");
+  Steps(json::array({{{"key", "Up"}}}));
+  EXPECT_EQ(window->TT7->Text(), "2*3.5");
+  // Shift+F5 spreads any column but the control parameter; "*" spreads that one too.
+  Steps(json::array({{{"key", "Shift+F5"}},
+                     {{"message", "OK"}, {"text", "Строка '2*3.5' была скопирована по всем объектам внутренней базы"}},
+                     {{"cell", "MM"}, {"row", 9}, {"col", 1}},
+                     {{"key", "Shift+F5", }, {"to", "TT7"}},
+                     {{"click", "OpenSur"}},
+                     {{"message", "OK"}, {"text", "Строка 'T0'"}}}));
+  const qvb::Database& db = window->Model().DatabaseAt(1);
+  EXPECT_EQ(db.Value(2, 1), "2*3.5");
+  EXPECT_EQ(db.Value(2, 8), "T0");
+  // A character typed into the grid goes on at the end of the value box.
+  Steps(json::array({{{"cell", "MM"}, {"row", 8}, {"col", 1}}, {{"key", "7"}}}));
+  EXPECT_EQ(window->TT7->Text(), "1007");
+}
+
 TEST_F(RedactTest, ParametersCannotBeDeletedDownToFewerThanFifteen) {
   qvb::Catalogue model = Template();
   model.DatabaseSlot(1).formats[15] = qvb::ParamFormat::None;
