@@ -1,0 +1,70 @@
+#include "frame/library_entry.h"
+
+#include <memory>
+
+#include "base/resource_ids.h"
+#include "binding/boltset_binding.h"
+#include "core/config.h"
+#include "core/config_dialog.h"
+#include "core/library_dir.h"
+#include "core/message_dialog.h"
+#include "core/module_state.h"
+#include "cover/lid.h"
+#include "part/part_factory.h"
+
+namespace manway {
+namespace {
+
+// The object a command makes; none for the configuration and for ids no factory knows.
+std::unique_ptr<boltset::TabstractThing> MakeCommandObject(int id) {
+  switch (id) {
+    case cmd::kCover2008: return CreateLid(kLidKind2008);
+    case cmd::kCover2009: return CreateLid(kLidKind2009);
+    case cmd::kCover2095: return CreateLid(kLidKind2095);
+    default: break;
+  }
+  // The assemblies (4044-4055) come with their own insertion; until then they make nothing.
+  if (id >= cmd::kFirstAssembly && id <= cmd::kLastAssembly) return nullptr;
+  return CreatePart(id, nullptr, 0, 0, 0);
+}
+
+}  // namespace
+
+void RunCommand(unsigned command) {
+  boltset::BindAutomation();
+  // The settings live for the call, whatever way it ends.
+  auto config = std::make_unique<boltset::TConfig>();
+  boltset::SetCurrentConfig(config.get());
+  struct Done {
+    std::unique_ptr<boltset::TConfig>& config;
+    ~Done() {
+      boltset::SetCurrentConfig(nullptr);
+      config.reset();
+      auto& root = boltset::HostAutomation().root;
+      if (root) {
+        root->ResetResult();
+        root->Call44();
+      }
+      root.reset();
+    }
+  } done{config};
+  config->Load();
+  if (!config->CheckAttrTypes()) config->Save();
+  if (!boltset::HostAutomation().document) {
+    boltset::ShowErrorMessage("Документ не активен", nullptr, 20, 2);
+    return;
+  }
+  const std::uintptr_t boltsetModule = LoadBoltsetLibrary(boltset::GetLibraryDir() + kBoltsetFile);
+  if (boltsetModule != 0) {
+    const int id = static_cast<int>(command & 0xFFFF);
+    if (id == cmd::kConfiguration) {
+      boltset::ShowConfigDialog();
+    } else if (auto thing = MakeCommandObject(id)) {
+      thing->Insert();
+      // Freed here, before Boltset goes: its children may be Boltset's.
+    }
+  }
+  if (boltsetModule > kLowestModuleHandle) FreeBoltsetLibrary(boltsetModule);
+}
+
+}  // namespace manway
