@@ -81,6 +81,7 @@ class TLid : public boltset::TabstractThing {
   void OrientCoverGroup(dt::reference group);
 
  private:
+  void OrientCover(dt::reference group);
   bool ReadEditedLid();
   void SetNewDefaults(std::int16_t kind);
 

@@ -120,6 +120,12 @@ bool TLid::DrawAxis(dt::reference& object) {
 }
 
 void TLid::OrientCoverGroup(dt::reference group) {
+  OrientCover(group);
+  // The turned and moved drawing is the macro as it stands at its insertion point.
+  if (MacroHandle != 0) dt::RecordMacroPlacement(MacroHandle, 0, 0, 0);
+}
+
+void TLid::OrientCover(dt::reference group) {
   const LidPart& p = Part();
   const std::int16_t view = View();
   const int execution = Execution();

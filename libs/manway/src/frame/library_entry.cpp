@@ -17,11 +17,15 @@ namespace {
 
 // The object a command makes; none for the configuration and for ids no factory knows.
 std::unique_ptr<boltset::TabstractThing> MakeCommandObject(int id) {
-  switch (id) {
-    case cmd::kCover2008: return CreateLid(kLidKind2008);
-    case cmd::kCover2009: return CreateLid(kLidKind2009);
-    case cmd::kCover2095: return CreateLid(kLidKind2095);
-    default: break;
+  if (id == cmd::kCover2008 || id == cmd::kCover2009 || id == cmd::kCover2095) {
+    auto cover = CreateLid(static_cast<std::int16_t>(id - cmd::kCover2008));
+    // A table without a row for the first execution gives a new cover no size at all.
+    if (cover->DyList.empty()) {
+      boltset::ShowErrorMessage("Не найден файл базы данных " + boltset::GetLibraryDir() + "load\\" + cover->TableFile,
+                                nullptr, 20, 2);
+      return nullptr;
+    }
+    return cover;
   }
   // The assemblies (4044-4055) come with their own insertion; until then they make nothing.
   if (id >= cmd::kFirstAssembly && id <= cmd::kLastAssembly) return nullptr;

@@ -58,6 +58,7 @@ class TThing : public boltset::TabstractThing {
   void OrientPartGroup(dt::reference group);
 
  private:
+  void OrientPart(dt::reference group);
   void SetNewDefaults(int id);
   double Column(int row, int column) const;
 

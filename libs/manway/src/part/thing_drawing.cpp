@@ -40,9 +40,13 @@ void TThing::Draw(dt::reference& group) {
   dt::Macro(0);
   RunOperation(*this, PartOperation::Draw);
   // The section hatch lies inside the part's macro, in a group and macro of its own.
+  // It turns with the part: the section's own frame is the part's.
   if (!InnerPart() && View() == boltset::kViewSection) {
-    dt::reference section = 0;
-    DrawSection(section);
+    dt::NewGroup(1);
+    dt::Macro(0);
+    RunOperation(*this, PartOperation::Section);
+    dt::EndObj();
+    dt::EndGroup();
   }
   MacroHandle = dt::EndObj();
   dt::EndGroup();
@@ -68,6 +72,12 @@ void TThing::DrawOutline(dt::reference& object) {
 }
 
 void TThing::OrientPartGroup(dt::reference group) {
+  OrientPart(group);
+  // The turned and moved drawing is the macro as it stands at its insertion point.
+  if (MacroHandle != 0) dt::RecordMacroPlacement(MacroHandle, 0, 0, 0);
+}
+
+void TThing::OrientPart(dt::reference group) {
   const int id = Id();
   int row = -1;
   if (id == 1007) {
