@@ -163,6 +163,39 @@ TEST_F(LidTest, AStoredCoverComesBackWithItsKindAndPlace) {
   });
 }
 
+TEST_F(LidTest, HotPointsTurnTheCoverAndChangeItsDiameter) {
+  const auto cover = CreateLid(kLidKind2008);
+  dt::reference group = 0;
+  cover->Draw(group);
+  cover->StoreParams();
+  dt::StoreTmpGroup(group);
+  // Outside an edit nothing moves.
+  EXPECT_EQ(cover->HotPointMoved(0, 5, 1), -1);
+  EXPECT_EQ(cover->Angle(), 0);
+  struct Turn {
+    double x, y, angle;
+  };
+  for (const Turn& t : {Turn{0, 5, 90}, Turn{-5, 0, 0}, Turn{-5, -5, 45}}) {
+    host::EditMacro(host::LibraryMacros().at(0), [&] {
+      const auto edited = CreateLid(kLidKind2008);
+      const double before = edited->Angle();
+      EXPECT_EQ(edited->HotPointMoved(t.x, t.y, 1), -1);
+      EXPECT_NEAR(edited->Angle() - before, t.angle, 1e-9) << t.x << " " << t.y;
+    });
+  }
+  host::EditMacro(host::LibraryMacros().at(0), [&] {
+    const auto edited = CreateLid(kLidKind2008);
+    EXPECT_EQ(edited->HotPointMoved(0, 251, 2), -1);  // 502: the nearest listed is 500
+    EXPECT_EQ(edited->Part().Dy, 500);
+    EXPECT_EQ(edited->Part().D, 645);
+  });
+  const auto macros = host::LibraryMacros();
+  ASSERT_EQ(macros.size(), 1u) << "the resized cover replaces the old one";
+  LidBlock stored{};
+  ASSERT_EQ(dt::GetMacroParam(macros[0], &stored, sizeof stored), static_cast<int>(sizeof stored));
+  EXPECT_EQ(stored.part.Dy, 500);
+}
+
 TEST_F(LidTest, ATableWithoutTheFirstExecutionIsRefused) {
   const std::string lib = OwnLibrary({{"_2008.loa", "2 0.6 0 450 595 550 460 0 0 0 0 30 22 23 20 0 0 0 60\n"}});
   std::filesystem::copy_file(testing::InstalledLibrary() + "/Boltset.dtw", lib + "/Boltset.dtw");
