@@ -13,7 +13,9 @@ namespace {
 TEST(Menus, TheCommandMenuListsEveryCommandOnce) {
   std::set<int> commands;
   for (const auto& item : CommandMenu()) {
-    if (item.command != 0) EXPECT_TRUE(commands.insert(item.command).second) << item.command;
+    if (item.command != 0) {
+      EXPECT_TRUE(commands.insert(item.command).second) << item.command;
+    }
   }
   EXPECT_EQ(CommandMenu().front().command, cmd::kConfiguration);
   for (int id = cmd::kFirstAssembly; id <= cmd::kLastAssembly; ++id) EXPECT_TRUE(commands.count(id)) << id;
@@ -22,7 +24,9 @@ TEST(Menus, TheCommandMenuListsEveryCommandOnce) {
   // Parts without a menu item of their own.
   for (int id : {1009, 1011, 1017, 1020, 1031, 1040}) EXPECT_FALSE(commands.count(id)) << id;
   for (std::uint16_t id : Toolbar()) {
-    if (id != 0) EXPECT_TRUE(commands.count(id)) << id;
+    if (id != 0) {
+      EXPECT_TRUE(commands.count(id)) << id;
+    }
   }
 }
 
