@@ -222,6 +222,13 @@ TEST_F(LidTest, TheCoverCommandPlacesAnEditableCover) {
   dt::GetMacroLibrary(macros[0], library, title, command);
   EXPECT_EQ(command, cmd::kCover2008);
   EXPECT_EQ(boltset::CurrentConfig(), nullptr);
+
+  // Only the low 16 bits name the command.
+  trace_.clear();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "Крышки ОСТ 26-2095-83"}, {"click": "btnCancel"}])"));
+  RunCommand(0x10000u + cmd::kCover2095);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(host::LibraryMacros().size(), 1u);
 }
 
 }  // namespace

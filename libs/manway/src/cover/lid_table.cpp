@@ -23,6 +23,13 @@ double ListValue(const std::string& text) {
   return v;
 }
 
+// The number of bolt holes: the fraction dropped, kept within what the block holds (a table is
+// outside input).
+std::int16_t HoleCount(double value) {
+  if (!(value >= 0)) return 0;
+  return static_cast<std::int16_t>(std::min(std::trunc(value), 32767.0));
+}
+
 }  // namespace
 
 std::int32_t TLid::Recalc() {
@@ -67,7 +74,7 @@ std::int32_t TLid::Recalc() {
     p.b1 = Field(row, 12);
     p.b2 = Field(row, 13);
     p.d = Field(row, 14);
-    p.n = static_cast<std::int16_t>(std::trunc(Field(row, 15)));
+    p.n = HoleCount(Field(row, 15));
     p.R = Field(row, 16);
     p.a = Field(row, 17);
     p.h = Field(row, 18);
