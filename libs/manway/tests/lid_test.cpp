@@ -231,5 +231,34 @@ TEST_F(LidTest, TheCoverCommandPlacesAnEditableCover) {
   EXPECT_EQ(host::LibraryMacros().size(), 1u);
 }
 
+TEST_F(LidTest, APlacedCoverGetsItsSpecificationObject) {
+  for (const char* name : {"graphic.lyt", "ost.lat", "spc.lat"})
+    std::filesystem::copy_file(testing::Root() + "/sys/" + name, folder_ / "sys" / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  config_.Load();
+  config_.CheckAttrTypes();
+  config_.flags |= boltset::CSPC;
+  boltset::BindAutomation();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+    {"click": "btnOk"},
+    {"request": "placement", "value": {"pick": [100, 100], "angle": 0}},
+    {"request": "specification", "value": {}},
+    {"request": "cursor", "value": {"menu": 3}},
+    {"request": "placement", "cancel": true}])"));
+  const auto cover = CreateLid(kLidKind2008);
+  cover->Insert();
+  boltset::ReleaseAutomation();
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  int found = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.type != dt::SPECIFICATION_OBJ) continue;
+    const auto& spc = std::get<host::SpcObjectData>(o.data);
+    for (const auto& column : spc.columns) {
+      if (column.type == 5 && !column.items.empty() && column.items[0].text == "Крышка") ++found;
+    }
+  }
+  EXPECT_EQ(found, 1);
+}
+
 }  // namespace
 }  // namespace manway
