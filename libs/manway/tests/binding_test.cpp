@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "binding/boltset_binding.h"
 #include "base/resource_ids.h"
+#include "binding/boltset_binding.h"
 #include "frame/library_entry.h"
 #include "part/part_factory.h"
 #include "platform/module.h"

@@ -1,6 +1,7 @@
+#include "cover/lid_dialog.h"
+
 #include <bit>
 
-#include "cover/lid_dialog.h"
 #include "test_support.h"
 
 namespace manway {

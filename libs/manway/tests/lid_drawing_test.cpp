@@ -121,8 +121,8 @@ TEST_F(LidDrawingTest, EveryKindDrawsEveryViewItHas) {
       cover->SetExecution(execution);
       cover->Recalc();
       cover->SetAxisFlag(true);
-      for (std::int16_t view : {boltset::kViewMain, boltset::kViewSide, boltset::kViewTop, boltset::kViewAlong,
-                                boltset::kViewSection}) {
+      for (std::int16_t view :
+           {boltset::kViewMain, boltset::kViewSide, boltset::kViewTop, boltset::kViewAlong, boltset::kViewSection}) {
         cover->SetView(view);
         dt::reference group = 0;
         cover->Draw(group);

@@ -1,11 +1,12 @@
+#include "cover/lid.h"
+
 #include <cstring>
 
 #include "base/resource_ids.h"
-#include "cover/lid.h"
-#include "part/thing.h"
 #include "frame/library_entry.h"
 #include "host/macro_editing.h"
 #include "hostapi/objects.h"
+#include "part/thing.h"
 #include "test_support.h"
 
 namespace manway {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "part/part_rows.h"
+
+#include <gtest/gtest.h>
 
 namespace manway {
 namespace {

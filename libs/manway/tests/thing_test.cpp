@@ -1,9 +1,10 @@
+#include "part/thing.h"
+
 #include "base/resource_ids.h"
 #include "host/macro_editing.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "part/part_factory.h"
-#include "part/thing.h"
 #include "test_support.h"
 
 namespace manway {

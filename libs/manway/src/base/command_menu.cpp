@@ -57,8 +57,25 @@ const dt::LibraryMenuItem kMenu[] = {
     {2, 1039, "Скоба ОСТ 26-2013-83"},
 };
 
-const std::uint16_t kToolbar[] = {cmd::kConfiguration, 0,    4044, 4045, 4046, 4047, 4048, 4049, 4050, 4051, 0,
-                                  4052, 4053, 4054, 4055, 0, cmd::kCover2008, cmd::kCover2009, cmd::kCover2095};
+const std::uint16_t kToolbar[] = {cmd::kConfiguration,
+                                  0,
+                                  4044,
+                                  4045,
+                                  4046,
+                                  4047,
+                                  4048,
+                                  4049,
+                                  4050,
+                                  4051,
+                                  0,
+                                  4052,
+                                  4053,
+                                  4054,
+                                  4055,
+                                  0,
+                                  cmd::kCover2008,
+                                  cmd::kCover2009,
+                                  cmd::kCover2095};
 
 }  // namespace
 

@@ -10,8 +10,8 @@
 namespace manway {
 namespace {
 
-constexpr int kTypeIdItem = 0;                // host array item kind of plain 32-bit ids
-constexpr int kInvalidHandle = 6;             // the system's number for a handle it does not know
+constexpr int kTypeIdItem = 0;     // host array item kind of plain 32-bit ids
+constexpr int kInvalidHandle = 6;  // the system's number for a handle it does not know
 
 // The modules of the library's loads, by the handle handed out; handles are never reused.
 struct Loaded {

@@ -209,8 +209,8 @@ void HatchCover2008(const Painter& pen) {
       const double face = 4 - p.b1;
       pen.Seg(0, p.D / 2, 7 - p.b1, p.D / 2);
       pen.Chain({{0, p.D / 2}, {0, p.D1 / 2 + p.d / 2}, {7 - p.b1, p.D1 / 2 + p.d / 2}, {7 - p.b1, p.D / 2}});
-      pen.Chain({{0, 0}, {0, inner}, {HoleWallEnd2008(p), inner}, {face, p.D2 / 2},
-                 {face, p.D5 / 2 + p.a / 2 + T() * p.h}});
+      pen.Chain(
+          {{0, 0}, {0, inner}, {HoleWallEnd2008(p), inner}, {face, p.D2 / 2}, {face, p.D5 / 2 + p.a / 2 + T() * p.h}});
       DrawGroove2008(pen);
       pen.Chain({{face, p.D5 / 2 - p.a / 2 - T() * p.h}, {face, p.D6 / 2}, {-p.b1, p.D6 / 2 - 4}, {-p.b1, 0}, {0, 0}});
       break;
@@ -224,9 +224,7 @@ void DrawCoverOutline2008(const Painter& pen) {
   const LidPart& p = pen.p;
   const double slope = p.D2 / 2 - (p.b1 - p.b2);
   switch (pen.Execution()) {
-    case 1:
-      pen.Chain({{0, 0}, {0, p.D / 2}, {-p.b2, p.D / 2}, {-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}});
-      break;
+    case 1: pen.Chain({{0, 0}, {0, p.D / 2}, {-p.b2, p.D / 2}, {-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}}); break;
     case 2:
       pen.Chain({{0, 0},
                  {0, p.D / 2},

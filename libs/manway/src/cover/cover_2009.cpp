@@ -105,7 +105,8 @@ void DrawCoverSection2009(const Painter& pen) {
       pen.Seg(-p.b1, p.D / 2, -3, p.D / 2);
       pen.Seg(-p.b1, p.D / 2, -p.b1, hi);
       pen.Chain({{-3, p.D / 2}, {-3, hi}, {-p.b1, hi}});
-      pen.Chain({{0, p.Dy / 2}, {0, p.D2 / 2}, {-3, p.D2 / 2 + 3}, {-3, lo}, {-p.b1, lo}, {-p.b1, p.Dy / 2}, {0, p.Dy / 2}});
+      pen.Chain(
+          {{0, p.Dy / 2}, {0, p.D2 / 2}, {-3, p.D2 / 2 + 3}, {-3, lo}, {-p.b1, lo}, {-p.b1, p.Dy / 2}, {0, p.Dy / 2}});
     } else {
       pen.Seg(-p.b1 - 6, p.D / 2, -6, p.D / 2);
       pen.Seg(-p.b1 - 6, p.D / 2, -p.b1 - 6, hi);

@@ -46,8 +46,7 @@ class TLid : public boltset::TabstractThing {
                          bool& inFront) override;
   bool GetAttachPoint(double& first, double& second) override;
   void GetHostPointParams(std::int32_t assemblyKind, std::int32_t pointIndex, double& diameter, double& further,
-                          double& pressure, double& fourth, double& fifth, double& sixth,
-                          std::int32_t& count) override;
+                          double& pressure, double& fourth, double& fifth, double& sixth, std::int32_t& count) override;
   std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
   std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
   std::int32_t GetHotPoint(boltset::HotPointRecord& record, std::int32_t index) override;

@@ -13,23 +13,23 @@ namespace manway {
 #pragma pack(push, 1)
 
 struct LidPart {
-  double D;    // outer diameter (column 5)
-  double D1;   // bolt circle (6)
-  double D2;   // (7)
-  double D3;   // (8)
-  double D4;   // (9)
-  double D5;   // (10) kind 0: middle of the gasket groove
-  double D6;   // (11)
-  double b1;   // thickness (12)
-  double b2;   // flange rim thickness (13)
-  double d;    // bolt holes of kind 0 (14)
-  double Dy;   // nominal diameter (4)
-  double R;    // (16) kind 0: groove fillet; kind 1: sphere
-  double a;    // (17) kind 0: groove width; kind 1: dish depth
-  double h;    // (18) kind 0: groove depth; kind 1: dish wall
-  double massa;  // (19) shown only
-  double Py;   // nominal pressure (2)
-  double Col3; // (3) kept
+  double D;               // outer diameter (column 5)
+  double D1;              // bolt circle (6)
+  double D2;              // (7)
+  double D3;              // (8)
+  double D4;              // (9)
+  double D5;              // (10) kind 0: middle of the gasket groove
+  double D6;              // (11)
+  double b1;              // thickness (12)
+  double b2;              // flange rim thickness (13)
+  double d;               // bolt holes of kind 0 (14)
+  double Dy;              // nominal diameter (4)
+  double R;               // (16) kind 0: groove fillet; kind 1: sphere
+  double a;               // (17) kind 0: groove width; kind 1: dish depth
+  double h;               // (18) kind 0: groove depth; kind 1: dish wall
+  double massa;           // (19) shown only
+  double Py;              // nominal pressure (2)
+  double Col3;            // (3) kept
   std::int16_t Kind;      // 0, 1, 2
   std::int16_t n;         // bolt holes (15)
   std::int16_t reserved;  // 4 for a new cover

@@ -45,7 +45,8 @@ constexpr std::int16_t kViewOfItem[] = {boltset::kViewSide, boltset::kViewTop, b
                                         boltset::kViewSection};
 
 double FieldOf(const LidPart& p, int column) {
-  const double fields[] = {p.D, p.D1, p.D2, p.D3, p.D4, p.D5, p.D6, p.b1, p.b2, p.d, double(p.n), p.R, p.a, p.h, p.massa};
+  const double fields[] = {p.D,  p.D1, p.D2,        p.D3, p.D4, p.D5, p.D6,   p.b1,
+                           p.b2, p.d,  double(p.n), p.R,  p.a,  p.h,  p.massa};
   return fields[column];
 }
 
@@ -94,8 +95,8 @@ TfrmLid::TfrmLid(ui::TComponent* owner, TLid& copy) : ui::TForm(owner), copy_(co
   Panel1 = ui::NewControl<ui::TPanel>(this, panel2, "Panel1", {0, 0, 169, 129});
   Panel1->SetColor(ui::clWhite);
   PaintBox1 = ui::NewControl<ui::TPaintBox>(this, Panel1, "PaintBox1", {0, 0, 169, 129});
-  rdgDrawType =
-      ui::NewRadioGroup(this, this, "rdgDrawType", "Вид", {"Вид ", "Вид справа", "Вид слева", "Вид\\разрез"}, {3, 85, 222, 124});
+  rdgDrawType = ui::NewRadioGroup(this, this, "rdgDrawType", "Вид", {"Вид ", "Вид справа", "Вид слева", "Вид\\разрез"},
+                                  {3, 85, 222, 124});
   auto* hatch = ui::NewControl<ui::TGroupBox>(this, this, "grbHatchPar", "Параметры штриховки", {232, 136, 169, 73});
   Label3 = ui::NewControl<ui::TLabel>(this, hatch, "Label3", "Угол, гр", {8, 20, 80, 13});
   Label4 = ui::NewControl<ui::TLabel>(this, hatch, "Label4", "Шаг, мм", {8, 42, 80, 13});
@@ -104,7 +105,8 @@ TfrmLid::TfrmLid(ui::TComponent* owner, TLid& copy) : ui::TForm(owner), copy_(co
   edtAngl->SetText("45");
   edtStep->SetText("5");
   chbDrawAxis = ui::NewControl<ui::TCheckBox>(this, this, "chbDrawAxis", "Отрисовка оси", {8, 216, 97, 17});
-  chbSpcObj = ui::NewControl<ui::TCheckBox>(this, this, "chbSpcObj", "Создавать объект спецификации", {144, 216, 201, 17});
+  chbSpcObj =
+      ui::NewControl<ui::TCheckBox>(this, this, "chbSpcObj", "Создавать объект спецификации", {144, 216, 201, 17});
   lsvObjPar = ui::NewControl<ui::TListView>(this, this, "lsvObjPar", {8, 240, 393, 57});
   lsvObjPar->SetViewStyle(ui::vsReport);
   lsvObjPar->SetReadOnly(true);
@@ -240,7 +242,8 @@ void TfrmLid::HatchChange() {
   if (stepRead) copy_.Common().hatchSecond = step;
   const bool angleRead = boltset::StrToFloatDot(edtAngl->Text(), angle);
   if (angleRead) copy_.Common().hatchFirst = angle;
-  if (!stepRead || !angleRead) ui::MessageDlg("Недопустимое значение шага или угла штриховки!", ui::mtError, ui::mbOK, 0);
+  if (!stepRead || !angleRead)
+    ui::MessageDlg("Недопустимое значение шага или угла штриховки!", ui::mtError, ui::mbOK, 0);
   Repaint();
 }
 

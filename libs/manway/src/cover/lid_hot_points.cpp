@@ -4,6 +4,7 @@
 #include "base/resource_ids.h"
 #include "core/config.h"
 #include "core/module_state.h"
+#include "core/number_text.h"
 #include "cover/lid.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

@@ -13,7 +13,9 @@ constexpr int kAxisStyle = 3;
 class AxisLines {
  public:
   explicit AxisLines(dt::reference group) : group_(group) {}
-  void Line(double x1, double y1, double x2, double y2) { dt::AddObjGroup(group_, dt::LineSeg(x1, y1, x2, y2, kAxisStyle)); }
+  void Line(double x1, double y1, double x2, double y2) {
+    dt::AddObjGroup(group_, dt::LineSeg(x1, y1, x2, y2, kAxisStyle));
+  }
   void Circle(double r) { dt::AddObjGroup(group_, dt::Circle(0, 0, r, kAxisStyle)); }
   void Arc(double xc, double yc, double r, double a1, double a2) {
     dt::AddObjGroup(group_, dt::ArcByAngle(xc, yc, r, a1, a2, 1, kAxisStyle));

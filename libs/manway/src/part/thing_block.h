@@ -13,9 +13,9 @@ namespace manway {
 #pragma pack(push, 1)
 
 struct ThingTail {
-  double length;           // FLength: free length (bolts, screws, spacing, shell height)
-  std::int32_t material;   // FMaterial: gasket material of part 1016
-  std::int32_t reserved;   // FReserved: stored, always 0
+  double length;          // FLength: free length (bolts, screws, spacing, shell height)
+  std::int32_t material;  // FMaterial: gasket material of part 1016
+  std::int32_t reserved;  // FReserved: stored, always 0
 };
 static_assert(sizeof(ThingTail) == 16);
 

@@ -1,9 +1,9 @@
 // The drawing frame of a generic part: a temporary group holding one macro object, the part's
 // routines inside it, then the group turned and moved as the part's table says.
+#include "hostapi/objects.h"
 #include "part/group_frame.h"
 #include "part/part_routines.h"
 #include "part/thing.h"
-#include "hostapi/objects.h"
 
 namespace manway {
 namespace {
