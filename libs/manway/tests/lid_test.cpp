@@ -1,5 +1,6 @@
 #include "cover/lid.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/resource_ids.h"
@@ -131,6 +132,42 @@ TEST_F(LidTest, AssembliesAskWhereHandlesAndFastenersGo) {
   EXPECT_EQ(cover->Execution(), 4);
   cover->AdaptToHost(4, 1);
   EXPECT_EQ(cover->Execution(), 4);
+}
+
+TEST_F(LidTest, TheDishedAndTheScrewCoversPlaceTheirPartsOnTheirOwnFaces) {
+  const auto dished = CreateLid(kLidKind2009);  // Dу 450, execution 1
+  const LidPart& p = dished->Part();
+  dished->Common().x = 10;
+  dished->SetView(boltset::kViewSide);
+  double x = 0, y = 0, angle = 0;
+  bool front = false;
+  // Assembly kind 3, Dу 450: the handles 190 off the axis, on the dish's face.
+  const double h1 = 10 + p.a - p.R + std::sqrt(p.R * p.R - 186.0 * 186.0);
+  dished->GetHostPointPlace(3, 1, x, y, angle, front);
+  EXPECT_TRUE(front);
+  EXPECT_NEAR(x, h1, 1e-9);
+  EXPECT_EQ(y, 0);
+  dished->GetHostPointPlace(3, 0, x, y, angle, front);
+  EXPECT_FALSE(front);
+  dished->GetHostPointPlace(3, 2, x, y, angle, front);
+  EXPECT_EQ(x, 10 + p.b1);
+  EXPECT_EQ(y, p.D1 / 2);
+  EXPECT_EQ(angle, 180);
+
+  const auto screwed = CreateLid(kLidKind2095);
+  screwed->SetExecution(3);
+  screwed->Recalc();
+  screwed->SetView(boltset::kViewMain);
+  screwed->GetHostPointPlace(5, 0, x, y, angle, front);
+  EXPECT_EQ(x, screwed->Part().b1 + 9);
+  EXPECT_EQ(y, -160);  // Dу 400 in assembly kind 5
+  EXPECT_EQ(angle, 0);
+  // View 14 is not listed: the place stays as it was.
+  screwed->SetView(boltset::kViewAlong);
+  x = y = -1;
+  screwed->GetHostPointPlace(5, 0, x, y, angle, front);
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, -1);
 }
 
 TEST_F(LidTest, AStoredCoverComesBackWithItsKindAndPlace) {
