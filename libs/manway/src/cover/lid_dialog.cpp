@@ -5,6 +5,7 @@
 #include "core/dialog_parts.h"
 #include "core/number_text.h"
 #include "hostapi/dialogs.h"
+#include "hostapi/host.h"
 #include "part/thing.h"
 #include "ui/form_kit.h"
 #include "ui/messagebox.h"
@@ -251,8 +252,13 @@ bool TLid::Edit() {
   TLid copy;
   copy.CreateLid(Part().Kind);
   copy.Assign(*this);
+  // The host's windows come back on every way out, an exception included.
+  dt::EnableTaskAccess(0);
+  struct Enable {
+    ~Enable() { dt::EnableTaskAccess(1); }
+  } enable;
   TfrmLid form(nullptr, copy);
-  if (!boltset::RunModal(form)) return false;
+  if (form.ShowModal() != ui::mrOk) return false;
   Assign(copy);
   return true;
 }
