@@ -58,17 +58,20 @@ void RunCommand(unsigned command) {
     boltset::ShowErrorMessage("Документ не активен", nullptr, 20, 2);
     return;
   }
-  const std::uintptr_t boltsetModule = LoadBoltsetLibrary(boltset::GetLibraryDir() + kBoltsetFile);
-  if (boltsetModule != 0) {
-    const int id = static_cast<int>(command & 0xFFFF);
-    if (id == cmd::kConfiguration) {
-      boltset::ShowConfigDialog();
-    } else if (auto thing = MakeCommandObject(id)) {
-      thing->Insert();
-      // Freed here, before Boltset goes: its children may be Boltset's.
+  // Boltset goes after the command's object, on every way out: the object's children may be Boltset's.
+  struct Unload {
+    std::uintptr_t module;
+    ~Unload() {
+      if (module > kLowestModuleHandle) FreeBoltsetLibrary(module);
     }
+  } boltsetModule{LoadBoltsetLibrary(boltset::GetLibraryDir() + kBoltsetFile)};
+  if (boltsetModule.module == 0) return;
+  const int id = static_cast<int>(command & 0xFFFF);
+  if (id == cmd::kConfiguration) {
+    boltset::ShowConfigDialog();
+  } else if (auto thing = MakeCommandObject(id)) {
+    thing->Insert();
   }
-  if (boltsetModule > kLowestModuleHandle) FreeBoltsetLibrary(boltsetModule);
 }
 
 }  // namespace manway
