@@ -37,15 +37,13 @@ int VisitLoaded(dl_phdr_info* info, std::size_t, void* data) {
 bool Module::OpenLoaded(std::string_view fileName) {
   Close();
   error_.clear();
+  errorCode_ = 0;
   LoadedSearch search{fileName, {}};
   ::dl_iterate_phdr(VisitLoaded, &search);
-  if (search.found.empty()) {
-    error_ = "module " + std::string(fileName) + " is not loaded";
-    return false;
-  }
-  handle_ = ::dlopen(search.found.c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!search.found.empty()) handle_ = ::dlopen(search.found.c_str(), RTLD_NOW | RTLD_NOLOAD);
   if (!handle_) {
     error_ = "module " + std::string(fileName) + " is not loaded";
+    errorCode_ = kModuleNotFound;
     return false;
   }
   path_ = search.found;
