@@ -1,11 +1,14 @@
 #include "frame.h"
 
+#include "forms/config_dlg.h"
+#include "forms/vent_dialog_host.h"
 #include "resource_ids.h"
 #include "vent_host.h"
 
 namespace vent {
 namespace {
 
+// Dropped when the library is unloaded; every command also leaves the configuration written.
 std::unique_ptr<Frame>& Slot() {
   static std::unique_ptr<Frame> frame;
   return frame;
@@ -46,6 +49,7 @@ void Frame::Unload() { Slot().reset(); }
 
 void Frame::EnsureObjects() {
   if (!config_) RefreshEditState();
+  InstallDialogHost();
   if (!dic_) dic_ = std::make_unique<Dictionary>();
   if (!config_) {
     config_ = std::make_unique<VentConfig>([this](int id) { return dic_->GetString(id); });
@@ -65,7 +69,12 @@ void Frame::RunCommand(int command) {
   current_.reset();
   const CommandObject kind = CommandObjectOf(command);
   // The configuration dialog and the database editor run on their own: no document check and no
-  // end of command. The configuration form and the editor program are not built yet.
+  // end of command. The editor program is not built yet.
+  if (command == cmd::kLibraryConfig) {
+    ShowConfigDlg(config_->record);
+    config_->Save(VentConfig::DefaultPath());
+    return;
+  }
   if (kind == CommandObject::kNone) return;
   // The plan, estimate and document command objects are not built yet: their commands run on the
   // document base's operations.
@@ -82,6 +91,7 @@ void Frame::RunCommand(int command) {
   current_->SaveProjectSettings();
   current_->EndCommand();
   current_.reset();
+  config_->Save(VentConfig::DefaultPath());
   Host().EndOfCommand();
 }
 
