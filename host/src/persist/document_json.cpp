@@ -121,13 +121,48 @@ View ViewFromJson(const Reader& r) {
           r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
 }
 
+std::string AttrRowHex(const std::vector<std::uint8_t>& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 15]);
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> AttrRowFromHex(const Reader& r) {
+  const std::string text = r.Text();
+  if (text.size() % 2 != 0) r.Fail("odd number of hex digits");
+  auto digit = [&](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    r.Fail("not a hex digit");
+  };
+  std::vector<std::uint8_t> out(text.size() / 2);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<std::uint8_t>(digit(text[2 * i]) * 16 + digit(text[2 * i + 1]));
+  return out;
+}
+
 json AttributeToJson(const Attribute& a) {
-  return {{"ref", a.ref.value()},
-          {"key", a.key},
-          {"owner", a.owner.value()},
-          {"typeLibrary", a.typeLibrary},
-          {"password", a.password},
-          {"rows", a.rows}};
+  json j = {{"ref", a.ref.value()},
+            {"key", a.key},
+            {"owner", a.owner.value()},
+            {"typeLibrary", a.typeLibrary},
+            {"password", a.password},
+            {"rows", a.rows}};
+  if (a.rowSize > 0) {
+    json data = json::array();
+    for (const auto& row : a.data) data.push_back(AttrRowHex(row));
+    j["keys"] = a.keys;
+    j["rowSize"] = a.rowSize;
+    j["columnFlags"] = AttrRowHex(a.columnFlags);
+    j["data"] = data;
+  }
+  return j;
 }
 
 Attribute AttributeFromJson(const Reader& r) {
@@ -143,6 +178,18 @@ Attribute AttributeFromJson(const Reader& r) {
     std::vector<std::string> cells;
     for (std::size_t j = 0, m = row.ArraySize(); j < m; ++j) cells.push_back(row.At(j).Text());
     a.rows.push_back(std::move(cells));
+  }
+  if (r.Has("rowSize")) {
+    a.rowSize = r["rowSize"].Int();
+    const Reader keys = r["keys"];
+    for (std::size_t i = 0; i < a.keys.size() && i < keys.ArraySize(); ++i) a.keys[i] = keys.At(i).Int();
+    a.columnFlags = AttrRowFromHex(r["columnFlags"]);
+    const Reader data = r["data"];
+    for (std::size_t i = 0, n = data.ArraySize(); i < n; ++i) {
+      std::vector<std::uint8_t> row = AttrRowFromHex(data.At(i));
+      if (static_cast<int>(row.size()) != a.rowSize) data.At(i).Fail("a row of another size");
+      a.data.push_back(std::move(row));
+    }
   }
   return a;
 }

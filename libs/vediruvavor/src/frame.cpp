@@ -55,6 +55,12 @@ void Frame::EnsureObjects() {
     config_ = std::make_unique<VentConfig>([this](int id) { return dic_->GetString(id); });
     config_->Load(VentConfig::DefaultPath());
   }
+  MoveState();
+}
+
+CMoveVent& Frame::MoveState() {
+  if (!move_) move_ = std::make_unique<CMoveVent>();
+  return *move_;
 }
 
 Frame* LoadedFrame() { return Slot().get(); }

@@ -4,6 +4,7 @@
 
 #include "dictionary.h"
 #include "main_vent.h"
+#include "move_vent.h"
 #include "vent_config.h"
 
 namespace vent {
@@ -33,6 +34,9 @@ class Frame {
   VentConfig& Config() { return *config_; }
   // The running command's object; null between commands.
   CMainVent* Current() { return current_.get(); }
+  // The state of a series of host edits; created with the other objects or on its own by the
+  // host's library object.
+  CMoveVent& MoveState();
 
   std::int32_t documentObject = 0;
   std::int32_t editing = 0;
@@ -43,6 +47,7 @@ class Frame {
   std::unique_ptr<Dictionary> dic_;
   std::unique_ptr<VentConfig> config_;
   std::unique_ptr<CMainVent> current_;
+  std::unique_ptr<CMoveVent> move_;
 };
 
 // The frame while the library is loaded, or null before its first call.

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <new>
 
+#include "host_attributes.h"
 #include "hostapi/command_end.h"
+#include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "platform/files.h"
@@ -37,6 +39,17 @@ void VentHost::Info(const std::string& text) { dt::Message(text); }
 int VentHost::YesNo(const std::string& text) { return dt::YesNo(text); }
 void VentHost::EndOfCommand() { dt::EndCommand(); }
 void VentHost::TaskAccess(bool on) { dt::EnableTaskAccess(on ? 1 : 0); }
+
+ActiveDocument VentHost::Document() const {
+  const dt::reference doc = dt::ActiveDocument();
+  if (doc == 0) return {};
+  return {true, dt::DocumentType(doc) == dt::kDocFragment};
+}
+
+DocAttributes* VentHost::Attributes() {
+  static HostAttributes active;
+  return dt::ActiveDocument() != 0 ? &active : nullptr;
+}
 
 VentHost& Host() {
   // Never destroyed: the frame's destructor, run when the library is unloaded, still asks it.

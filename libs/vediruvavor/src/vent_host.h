@@ -49,9 +49,9 @@ class VentHost {
   // The host's task access, off while a library dialog exists.
   virtual void TaskAccess(bool on);
 
-  virtual ActiveDocument Document() const { return {}; }
+  virtual ActiveDocument Document() const;
   // The attributes of the active graphic document; none without one.
-  virtual DocAttributes* Attributes() { return nullptr; }
+  virtual DocAttributes* Attributes();
   // The host's object under edit (0: none).
   virtual std::int32_t ObjectUnderEdit() const { return 0; }
   // The 134-byte parameters of a host view of the active document; false when it has none.

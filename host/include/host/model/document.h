@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,6 +43,12 @@ struct Attribute {
   std::string typeLibrary;
   std::string password;  // the attribute's own password; empty = none
   std::vector<std::vector<std::string>> rows;
+  // An attribute of binary rows: three key numbers, the row size, the type's column flags and
+  // the rows as bytes (rowSize 0: a table of texts, above).
+  std::array<std::int32_t, 3> keys{};
+  int rowSize = 0;
+  std::vector<std::uint8_t> columnFlags{};
+  std::vector<std::vector<std::uint8_t>> data{};
   bool operator==(const Attribute&) const = default;
 };
 
