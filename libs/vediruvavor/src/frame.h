@@ -40,6 +40,11 @@ class Frame {
 
   std::int32_t documentObject = 0;
   std::int32_t editing = 0;
+  // While clear, elements read from the drawing do not make their databases current.
+  std::uint8_t followDatabase = 1;
+  std::uint8_t snap = 1;
+  double pickedHeight = 0;
+  std::uint8_t systemChanged = 0;
 
  private:
   void RunOperation(int command, int checked);

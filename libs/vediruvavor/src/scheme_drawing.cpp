@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kOutline = dt::kStyleMain;
 constexpr int kAxis = dt::kStyleAxis;
-constexpr double kRoundBelow = 0.1;
+constexpr double kRoundSectionBelow = 0.1;
 constexpr double kSchemeAngle = 45.0;
 constexpr int kGroupInDocument = 0;  // the group and its objects stay in the document
 
@@ -44,7 +44,7 @@ struct AxonPoints {
 };
 
 dt::reference DrawAxon(const AxonPoints& q, double dA, double eA, double dB, double eB, bool endFlag) {
-  if (eA < kRoundBelow) {
+  if (eA < kRoundSectionBelow) {
     Line(q.p3, q.p4, kOutline);
     Line(q.p6, q.p5, kOutline);
     DrawHalfEllipseMain(q.p0.x, q.p0.y, q.a, kSchemeAngle, -dA);
@@ -65,7 +65,7 @@ dt::reference DrawAxon(const AxonPoints& q, double dA, double eA, double dB, dou
   return dt::EndGroup();
 }
 
-double HalfDepth(double d, double e) { return dt::CosD(kSchemeAngle) * (e < kRoundBelow ? d : e) / 2; }
+double HalfDepth(double d, double e) { return dt::CosD(kSchemeAngle) * (e < kRoundSectionBelow ? d : e) / 2; }
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void DrawDuctView(Point3 a, Point3 b, double d, double e, double viewAngle, bool
   const P p7 = Polar(p0, dir - 180, k * d / 2), p8 = Polar(p7, dir, len), p9 = Polar(p8, dir, k * d);
   Line(p3, p4, style);
   Line(p6, p5, style);
-  if (e < kRoundBelow) {
+  if (e < kRoundSectionBelow) {
     DrawHalfEllipseMain(p0.x, p0.y, dir, viewAngle, -d);
     DrawHalfEllipse(p1.x, p1.y, dir, viewAngle, -d, static_cast<std::int16_t>(style));
   } else {
