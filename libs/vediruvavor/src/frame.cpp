@@ -140,7 +140,9 @@ void Frame::RunOperation(int command, int checked) {
       c.ExportEstimate();
       return;
     default:
-      // An element command: no element class is built yet, so the type places nothing.
+      // An element command: the number is the element type.
+      systemChanged = 1;
+      c.RunElement(command);
       return;
   }
 }

@@ -1,8 +1,13 @@
 #include "main_vent.h"
 
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "doc_kind.h"
+#include "element_defaults.h"
+#include "elements/element.h"
+#include "view_records.h"
 #include "file_lookup.h"
 #include "frame.h"
 #include "hostapi/types.h"
@@ -22,6 +27,10 @@ CMainVent::CMainVent(Frame& frame) : frame_(frame) {
   pairs.reserve(kPairRoom);
   frame_.RefreshEditState();
   CheckDocKind(kModel, false);
+}
+
+CMainVent::~CMainVent() {
+  if (usesConnections && Host().Document().exists) connections.DeleteMarkers();
 }
 
 bool CMainVent::CheckDocKind(int kind, bool report) {
@@ -126,6 +135,89 @@ void CMainVent::AddPair(std::int32_t a, std::int32_t b, bool clear) {
   if (clear) pairs.clear();
   lastPair = {a, b};
   pairs.push_back(lastPair);
+}
+
+int CMainVent::ElementCount() const { return frame_.documentObject != 0 ? 1 : connections.Count(); }
+
+bool CMainVent::FindConnection(ParamTest& out, double x, double y) {
+  constexpr double kSnapRadius = 5.0;
+  if (!usesConnections) return false;
+  frame_.snap = 0;
+  ParamTest found;
+  if (!connections.FindNear(x, y, kSnapRadius, found)) return false;
+  out = found;
+  if (found.axisCode == 0 && found.b > kRoundBelow && std::fabs(found.z - frame_.pickedHeight) < 0.1) {
+    ViewRecord record{};
+    GetViewRecord(Host().CurrentView(), record, frame_.Dic());
+    if (record.sectionFlag == 0) frame_.snap = 1;
+  }
+  return true;
+}
+
+void CMainVent::RebuildConnections() {
+  connections.Clear();
+  connections.CollectView();
+  if (HasElements() || connections.Count() > 0) frame_.systemChanged = 1;
+}
+
+int CMainVent::AddConnections(int type, const CElemData& data) {
+  if (!usesConnections) return 0;
+  if (ElementCount() != 0) {
+    connections.AddElement(type, 0, data);
+  } else {
+    RefreshConnections();
+    if (connections.Count() == 0) connections.AddElement(type, 0, data);
+  }
+  frame_.systemChanged = 1;
+  return 1;
+}
+
+int CMainVent::RefreshConnections() {
+  if (!usesConnections || !CheckDocKind(kModel, false)) return 0;
+  connections.Clear();
+  connections.CollectViewMarked();
+  frame_.systemChanged = connections.Count() > 0 ? 1 : 0;
+  if (HasElements()) frame_.systemChanged = 1;
+  return 1;
+}
+
+void CMainVent::ShowConnections() {
+  if (!usesConnections) return;
+  RefreshConnections();
+  connections.ShowRisers();
+}
+
+int CMainVent::RunElement(int type) {
+  DocKindRow row{};
+  const int kind = DocKindAttr(row, true, frame_.Dic());
+  std::unique_ptr<CElement> element(CreateElementByType(type));
+  if (!element) return 0;
+  const char* base = nullptr;
+  ElemData defaults{};
+  std::memcpy(defaults.data(), &element->data, sizeof element->data);
+  GetDefaults(frame_.Config(), type, defaults, base);
+  std::memcpy(&element->data, defaults.data(), sizeof element->data);
+  element->ApplyFallbackSizes();
+  switch (kind) {
+    case kModel:
+      if (frame_.editing) {
+        element->ReadStoredUnderEdit();
+        if (CElement::IsDuctFitting(-1, 3, type)) {
+          elementValue = element->insulation.thickness;
+          elementNumber = element->insulation.kind;
+          insulated = element->IsInsulated() ? 1 : 0;
+        }
+      }
+      element->RunPlacement();
+      break;
+    case kPlan:
+      if (frame_.documentObject != 0) element->ReadStored(frame_.documentObject);
+      element->ShowDialog(10);
+      break;
+    default:
+      break;
+  }
+  return 1;
 }
 
 }  // namespace vent

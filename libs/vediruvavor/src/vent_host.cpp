@@ -6,6 +6,7 @@
 #include "host_attributes.h"
 #include "hostapi/command_end.h"
 #include "hostapi/documents.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "platform/files.h"
@@ -45,6 +46,8 @@ ActiveDocument VentHost::Document() const {
   if (doc == 0) return {};
   return {true, dt::DocumentType(doc) == dt::kDocFragment};
 }
+
+std::int32_t VentHost::ObjectUnderEdit() const { return dt::MacroUnderEdit(); }
 
 DocAttributes* VentHost::Attributes() {
   static HostAttributes active;

@@ -53,7 +53,7 @@ class VentHost {
   // The attributes of the active graphic document; none without one.
   virtual DocAttributes* Attributes();
   // The host's object under edit (0: none).
-  virtual std::int32_t ObjectUnderEdit() const { return 0; }
+  virtual std::int32_t ObjectUnderEdit() const;
   // The 134-byte parameters of a host view of the active document; false when it has none.
   virtual bool ReadViewParams(int view, ViewParams& params) const {
     (void)view, (void)params;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "elements/element_types.h"
+#include "forms/con_rect_dlg.h"
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -248,6 +249,19 @@ int CConstRect::FitGeometry(const ParamTest& c) {
     data.conn2.width = data.conn1.width, data.conn2.height = data.conn1.height;
   }
   return TakeConnection(c);
+}
+
+bool CConstRect::ShowDialog(int mode) {
+  constexpr int kByPoints = 3;
+  int m = mode;
+  for (;;) {
+    if (!ShowConRectDlg(mode, data, m)) return false;
+    if (m != kByPoints) return true;
+    // Drawing a run by points comes with its own element; the dialog opens again.
+    m = 1;
+    mode = 1;
+    if (editingObject) return false;
+  }
 }
 
 }  // namespace vent

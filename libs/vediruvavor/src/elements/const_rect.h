@@ -23,6 +23,7 @@ class CConstRect : public CElement {
   void AreaFromRow(CElemData& record) const override;
   void AreaAndMass(CElemData& record) const override;
   int FitGeometry(const ParamTest& c) override;
+  bool ShowDialog(int mode) override;
 
   // The connections in the element's own coordinates; answers the sign of the direction.
   int BuildGeometry(bool mirror1, bool mirror2, double angle);

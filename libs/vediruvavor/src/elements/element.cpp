@@ -304,6 +304,11 @@ bool CElement::ReadStored(std::int32_t object) {
   return true;
 }
 
+bool CElement::ReadStoredUnderEdit() {
+  Frame* f = LoadedFrame();
+  return ReadStored(f && f->documentObject != 0 ? f->documentObject : 0);
+}
+
 CElemData CElement::ReadFromHost(std::int32_t object, bool takeHostPoint) {
   data = EmptyElemData();
   ReadStored(object);

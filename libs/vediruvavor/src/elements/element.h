@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/elem_records.h"
+#include "hostapi/processes.h"
 
 namespace vent {
 
@@ -72,12 +73,51 @@ class CElement {
   bool StoreParams(std::int32_t object);
   // The element's parameters from one of its placed objects; false for anything else.
   bool ReadStored(std::int32_t object);
-  bool ReadStoredUnderEdit() { return ReadStored(0); }
+  bool ReadStoredUnderEdit();
   // The whole read-back of a placed element: stored block, host placement, geometry.
   CElemData ReadFromHost(std::int32_t object, bool takeHostPoint);
   // Draws the element for good at (x, y, angle) as one macro object and stores its block.
   std::int32_t PlaceFinal(double x, double y, double angle);
   std::int32_t DrawFromRecord(const CElemData& record);
+
+  // --- interactive placement ---
+  // The parameter dialog (mode 1 before a placement, 2 from the menu, 4 to confirm, 10 to edit).
+  virtual bool ShowDialog(int mode) { return (void)mode, true; }
+  // Dialog, then one host process after another until the user cancels; false when the dialog was.
+  bool RunPlacement();
+  // A new element without sizes gets these until the defaults of its type exist.
+  void ApplyFallbackSizes();
+  virtual bool CanStartFreely() const;
+  bool IsTerminal() const { return type == 10 || type == 21; }
+  int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
+  int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
+                      int dynamic);
+  int OnMenuCommand(int command);
+  bool SnapToElement(double x, double y, bool fit);
+  bool PositionChanged(double x, double y, double z);
+  void ShowMarker(double x, double y);
+  bool CanPlace();
+  bool Place();
+  void DeletePhantom();
+  void RedrawAtStored();
+  void ToggleAxis();
+  void Rotate();
+  void BackupIfChanged();
+  void TakeInsulation();
+  // Redraws the phantom group at the element's base point.
+  void DrawPhantom();
+
+  std::int16_t exitCode = 0;
+  int step = 0;
+  std::uint8_t needsDialog = 0;
+  std::uint8_t angleInputShown = 1;
+  std::int32_t marker = 0;
+  std::int32_t phantomGroup = 0;
+  std::int32_t placedObject = 0;
+  double snapX = -0.1, snapY = -0.1, snapZ = -0.1;
+  int cursorId = 4000;
+  dt::RequestInfo request;
+  dt::PhantomRecord phantom{};
 
   static bool IsOwnObject(std::int32_t object, int type);
   static int ElementTypeOfObject(std::int32_t object);
