@@ -34,6 +34,8 @@ class Frame {
   VentConfig& Config() { return *config_; }
   // The running command's object; null between commands.
   CMainVent* Current() { return current_.get(); }
+  // Makes a command object made outside RunCommand the running one (tests and benchmarks).
+  void Adopt(std::unique_ptr<CMainVent> command) { current_ = std::move(command); }
   // The state of a series of host edits; created with the other objects or on its own by the
   // host's library object.
   CMoveVent& MoveState();
