@@ -7,6 +7,7 @@
 
 #include "fake_host.h"
 #include "frame.h"
+#include "platform/files.h"
 #include "forms/vent_dialog_host.h"
 #include "resource_ids.h"
 #include "ui/driver.h"
@@ -105,6 +106,12 @@ TEST_F(ConfigDlgTest, TheConfigurationCommandShowsTheDialogOnTheLibrarysRecord) 
   EXPECT_EQ(vent::Frame::Instance().Config().record.newPositionOnEdit, 1);
   EXPECT_EQ(host_.endCalls, 0);
   EXPECT_EQ(host_.taskAccess, (std::vector<bool>{false, true}));
+  // The command left the file written.
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(platform::ReadFile(host_.FullPath(3, "Vediruvavor.cfg"), bytes));
+  vent::VentConfig written;
+  ASSERT_TRUE(written.Read(bytes));
+  EXPECT_EQ(written.record.newPositionOnEdit, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "elements/conn_array.h"
 #include "elements/const_rect.h"
 #include "elements/elem_records.h"
+#include "elements/geometry3d.h"
+#include "elements/primitives.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
@@ -213,6 +216,37 @@ TEST_F(ElementsTest, ObliqueProjectionAndPointsAlongASegment) {
   EXPECT_EQ(z, 3);
   vent::PointAlong3D(0, 0, 0, 10, 0, 0, 15, x, y, z);
   EXPECT_EQ(x, 15);
+}
+
+TEST_F(ElementsTest, PointsAlongSegmentsIn3D) {
+  const vent::P3 a{1, 2, 3}, b{4, 6, 3};
+  const vent::P3 q = vent::OffsetAlong3D(a, b, a, 5);
+  EXPECT_NEAR(q.x, 4, 1e-9);
+  EXPECT_NEAR(q.y, 6, 1e-9);
+  const vent::P3 up = vent::PolarAlong3D({5, 5, 0}, {5, 5, 100}, 30);
+  EXPECT_NEAR(up.x, 5, 1e-9);
+  EXPECT_NEAR(up.y, 5, 1e-9);
+  EXPECT_NEAR(up.z, 30, 1e-9);
+  vent::DrawArrow3D({0, 0, 10}, {0, 0, 0}, {10, 0, 0}, 0.5);
+  EXPECT_EQ(Objects(), 3u);
+}
+
+TEST_F(ElementsTest, SharedOutlines) {
+  EXPECT_EQ(vent::DrawGuardedLine(0, 0, 0.05, 0, 1), 0);
+  EXPECT_EQ(Objects(), 0u);
+  vent::DrawSegmentOutline(0, 0, 100, 0, 20, false, false, true, true, 1);
+  EXPECT_EQ(Objects(), 2u);
+  vent::DrawBrokenDuct(0, 0, 1000, 100, true);
+  double nearest = 1e9;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data); s && s->a.y == s->b.y && std::fabs(s->a.y) == 50) {
+      for (double x : {s->a.x, s->b.x})
+        if (x > 0 && x < 1000) nearest = std::min(nearest, std::fabs(x - 500));
+    }
+  }
+  EXPECT_NEAR(nearest, 30, 1e-9);  // the gap runs from 470 to 530
+  EXPECT_TRUE(vent::PointsOnLine({10, 0}, {20, 0.05}, {0, 0}, {1, 0}));
+  EXPECT_FALSE(vent::PointsOnLine({10, 0}, {20, 1}, {0, 0}, {1, 0}));
 }
 
 // The connections of placed elements, given as records (no host objects).
