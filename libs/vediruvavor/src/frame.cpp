@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "elements/element.h"
 #include "forms/config_dlg.h"
 #include "forms/vent_dialog_host.h"
 #include "resource_ids.h"
@@ -94,6 +95,7 @@ void Frame::RunCommand(int command) {
     current_->messageShown = 0;
     RunOperation(command, checked);
   }
+  ReleaseCirCirReader();
   current_->SaveProjectSettings();
   current_->EndCommand();
   current_.reset();

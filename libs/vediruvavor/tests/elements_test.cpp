@@ -12,6 +12,7 @@
 #include "elements/elem_records.h"
 #include "elements/geometry3d.h"
 #include "elements/primitives.h"
+#include "elements/sketch.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
@@ -247,6 +248,22 @@ TEST_F(ElementsTest, SharedOutlines) {
   EXPECT_NEAR(nearest, 30, 1e-9);  // the gap runs from 470 to 530
   EXPECT_TRUE(vent::PointsOnLine({10, 0}, {20, 0.05}, {0, 0}, {1, 0}));
   EXPECT_FALSE(vent::PointsOnLine({10, 0}, {20, 1}, {0, 0}, {1, 0}));
+}
+
+TEST_F(ElementsTest, TheDialogsSketchScalesTheLargerSideAndLabelsTheDimensions) {
+  auto d = Duct(500, 400, 0);
+  const std::int32_t group = d->DrawSketch(d->data);
+  ASSERT_NE(group, 0);
+  EXPECT_EQ(Objects(), 0u);  // a temporary group: nothing enters the document
+  EXPECT_NEAR(d->data.conn1.width, 25, 1e-5);
+  EXPECT_NEAR(d->data.length, 0.1 * 25 / 500, 1e-6);
+  const auto objects = dt::GroupObjects(group);
+  EXPECT_GE(objects.size(), 10u);
+  dt::DeleteGroup(group);
+  // A dimension is one macro object; a two-character text of 1s moves less than one without.
+  const dt::reference dim = vent::DrawDimension(true, "10", 0, 0, 0, 100, -10, 5, false);
+  EXPECT_EQ(dt::ObjectType(dim), dt::MACRO_OBJ);
+  EXPECT_EQ(vent::DrawSectionDim(*d, 1, 0.005, true, 1, "A", false), 0);
 }
 
 // The connections of placed elements, given as records (no host objects).

@@ -1,9 +1,12 @@
 #include "elements/const_rect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "elements/element_types.h"
+#include "elements/primitives.h"
+#include "elements/sketch.h"
 #include "forms/con_rect_dlg.h"
 #include "frame.h"
 #include "hostapi/draw.h"
@@ -249,6 +252,68 @@ int CConstRect::FitGeometry(const ParamTest& c) {
     data.conn2.width = data.conn1.width, data.conn2.height = data.conn1.height;
   }
   return TakeConnection(c);
+}
+
+std::int32_t CConstRect::DrawSketch(const CElemData& record) {
+  data = record;
+  data.anchor = 1;
+  if (data.length < 0.1) data.length = 0.1;
+  const bool turned = data.orientation != 0;
+  const std::string p = turned ? "B" : "A", q = turned ? "A" : "B";
+  const double m = std::max<double>(double{data.conn1.width}, double{data.conn1.height});
+  NormalizeSection(data, data.conn1);
+  const double f = m > 0 ? static_cast<float>(sketchSize / m) : 1.0;
+  data.conn1.width *= f, data.conn1.height *= f, data.length *= f;
+  const double a = data.conn1.width, b = data.conn1.height, l = data.length;
+  double sizes[4];
+  GetSizes(sizes);
+  const double w = sizes[0];
+  const double d = 2.3 * w >= l ? l : 2.3 * w;
+  const double s = 1.2 * 0.5 * dt::DistancePntPnt(0, 0, 5 * w, 5 * w);
+  double offset = 0, height = 0;
+  DimensionSizes(s, offset, height);
+  const auto f32 = [](double v) { return static_cast<float>(v); };
+  const std::int32_t group = dt::NewGroup(1);
+  dt::MathPoint marks[4];
+  if (data.axis == 0) {
+    if (d == l) {
+      DrawRectOutline(0, 0, d, a, 1);
+    } else {
+      DrawBrokenDuct(0, 0, d, a, true);
+    }
+    data.conn1.x = 0, data.conn1.y = 0, data.conn2.x = d, data.conn2.y = 0;
+    DrawConnNumber(*this, 1, 1, s);
+    DrawConnNumber(*this, 2, 1, s);
+    DrawDimension(false, "L", 0, f32(a / 2), f32(d), f32(a / 2), offset, height, false);
+    const double x0 = -1.33 * w;
+    DrawRectSides(x0, 0, b, a, true, true, true, true);
+    DrawDimension(true, p, f32(x0), f32(-a / 2), f32(x0), f32(a / 2), -offset, height, false);
+    DrawDimension(false, q, f32(x0), f32(a / 2), f32(x0 + b), f32(a / 2), offset, height, false);
+    const dt::MathPoint pts[4] = {{-2.2 * w, 0}, {2.8 * w, 0}, {0, -2.5 * w}, {0, 2.5 * w}};
+    std::copy(pts, pts + 4, marks);
+  } else {
+    data.conn1.x = data.conn1.y = 0;
+    data.conn2 = data.conn1;
+    DrawConnNumber(*this, 1, 3, s);
+    DrawRectCentred(0, 0, b, a);
+    DrawDimension(true, p, f32(-b / 2), f32(-a / 2), f32(-b / 2), f32(a / 2), -offset, height, false);
+    DrawDimension(false, q, f32(-b / 2), f32(a / 2), f32(b / 2), f32(a / 2), offset, height, false);
+    const double base = 1.6 * w;
+    if (d == l) {
+      DrawRectCentred(0, base + d / 2, b, d);
+    } else {
+      DrawBrokenDuct(-b / 2, base + d / 2, b, d, false);
+    }
+    data.conn1.y = base, data.conn2.y = base + d;
+    DrawConnNumber(*this, 1, 1, s);
+    DrawConnNumber(*this, 2, 1, s);
+    DrawDimension(true, "L", f32(-b / 2), f32(base), f32(-b / 2), f32(base + d), -offset, height, false);
+    const dt::MathPoint pts[4] = {{-2.5 * w, 0}, {2.5 * w, 0}, {0, -0.6 * w}, {0, 4.4 * w}};
+    std::copy(pts, pts + 4, marks);
+  }
+  MarkPoints4(marks);
+  dt::EndGroup();
+  return group;
 }
 
 bool CConstRect::ShowDialog(int mode) {

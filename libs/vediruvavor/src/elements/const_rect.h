@@ -24,6 +24,8 @@ class CConstRect : public CElement {
   void AreaAndMass(CElemData& record) const override;
   int FitGeometry(const ParamTest& c) override;
   bool ShowDialog(int mode) override;
+  // The dimensioned sketch of the dialog, in a temporary group.
+  std::int32_t DrawSketch(const CElemData& record);
 
   // The connections in the element's own coordinates; answers the sign of the direction.
   int BuildGeometry(bool mirror1, bool mirror2, double angle);

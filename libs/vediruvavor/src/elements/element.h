@@ -145,6 +145,10 @@ class CElement {
   void InitTypeName();
 };
 
+// Frees the round transitions' table reader a command opened; there is none until that element is
+// built, so nothing is held.
+inline void ReleaseCirCirReader() {}
+
 // The element class of a type; none for a type without one.
 CElement* CreateElementByType(int type);
 // The element type of a placed object of this library; 0 for anything else.
