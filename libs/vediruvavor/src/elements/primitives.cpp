@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hostapi/draw.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 
 namespace vent {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostapi/records.h"
 #include "hostapi/types.h"
 
 namespace vent {
