@@ -112,8 +112,7 @@ void Frame::RunOperation(int command, int checked) {
       return;
     case cmd::kNewSystem:
     case cmd::kContinueSystem:
-      // Building a system needs its dialogs and elements; until they come the model check stands.
-      c.CheckDocKind(0, true);
+      c.BuildSystem(command == cmd::kNewSystem ? 0 : 1);
       return;
     case cmd::kChangeLevels:
     case cmd::kChangeLevels117:

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "doc_kind.h"
+#include "database_list.h"
+#include "database_paths.h"
 #include "element_defaults.h"
 #include "elements/element.h"
 #include "view_records.h"
@@ -185,6 +187,70 @@ void CMainVent::ShowConnections() {
   if (!usesConnections) return;
   RefreshConnections();
   connections.ShowRisers();
+}
+
+namespace {
+
+// The system dialogs and the picture menu are not built yet: they answer cancelled.
+int ShowNewSystemDlg(std::string&, double&) { return 0; }
+int ShowContinueSystemDlg(const std::string&, double, int& system) {
+  system = 0;
+  return 0;
+}
+int ShowPictureMenu(int&) { return 0; }
+
+}  // namespace
+
+int CMainVent::PrepareSystem(int kind) {
+  VentConfig& config = frame_.Config();
+  vent::ProjectSettings& project = config.record.project;
+  std::string base(project.database, strnlen(project.database, sizeof project.database));
+  if (base.size() > 1 && config.databases.IndexOfPath(base) < 0) config.databases.Add(base);
+  int view = Host().CurrentView(), flag = 0;
+  double first = 0, second = 0;
+  if (GetViewKind(view, flag, first, second, frame_.Dic()) == 2) {
+    frame_.systemChanged = 1;
+  } else if (kind == 0) {
+    if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
+  } else {
+    int system = 0;
+    const int answer = ShowContinueSystemDlg(base, frame_.pickedHeight, system);
+    if (answer == -111) {
+      if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
+    } else if (answer != 1 || system < 1) {
+      return 0;
+    }
+  }
+  return BaseExists() || CheckBase(config, frame_.Dic()) ? 1 : 0;
+}
+
+int CMainVent::BuildSystem(int kind) {
+  if (!CheckDocKind(kModel, true)) return 0;
+  frame_.systemChanged = static_cast<std::uint8_t>(kind);
+  if (!PrepareSystem(kind)) return 0;
+  RefreshConnections();
+  std::string name;
+  if (frame_.Config().GetBaseName(name)) {
+    const auto& db = frame_.Config().record.project.database;
+    std::string path(db, strnlen(db, sizeof db));
+    if (DocBase(name, path, false) == -1 && CreateDatabaseTable()) DocBase(name, path, false);
+  }
+  for (;;) {
+    std::int16_t& last = frame_.Config().lastElementType;
+    if (last > cmd::kLastElementType) last = 1;
+    int type = last > 0 ? last : 1;
+    if (ShowPictureMenu(type) == 0) return 1;
+    last = static_cast<std::int16_t>(type);
+    RunElement(type);
+  }
+}
+
+bool CMainVent::CreateDatabaseTable() {
+  DocAttributes* attrs = Host().Attributes();
+  if (!attrs) return false;
+  std::string path(frame_.Config().record.attrLibrary, strnlen(frame_.Config().record.attrLibrary, kTextField));
+  if (!FindFile(path)) return false;
+  return attrs->Create(kDatabaseTableAttr, path);
 }
 
 int CMainVent::RunElement(int type) {

@@ -66,6 +66,11 @@ class CMainVent {
   bool HasElements() const { return connections.hasElements; }
   // An element command: the element of the type placed, or edited where it stands.
   int RunElement(int type);
+  // Commands 103 (kind 0, new) and 104 (1, continue): the system's dialogs, then the picture menu
+  // offering one element type after the other.
+  int BuildSystem(int kind);
+  int PrepareSystem(int kind);
+  bool CreateDatabaseTable();
 
   std::uint8_t sheetsOnly = 1;
   std::uint8_t messageShown = 0;
