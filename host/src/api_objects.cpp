@@ -120,7 +120,8 @@ int GetMacroParamSize(reference macro) {
 
 bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command) {
   host::MacroData* m = MacroOf(macro);
-  if (!m) return false;
+  // A macro that no library stored its block in has no reference to give.
+  if (!m || m->library.empty()) return false;
   library = m->library;
   title = m->title;
   command = m->command;

@@ -350,6 +350,15 @@ TEST_F(ElementsTest, APlacedDuctIsReadBackAsItsOwnTypeAndForeignBlocksAreNot) {
   dt::SetMacroParam(shortOne, block, 40, vent::kLibraryFile, "x", 1);
   EXPECT_TRUE(reader.ReadStored(shortOne));
   EXPECT_EQ(reader.data.length, 0);
+
+  // Drawn anew over the placed duct, the outline becomes its parts.
+  std::size_t parts = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) parts += o.owner.value() == object;
+  d->data.x = 100, d->data.y = 200, d->data.angle = 90;
+  ASSERT_TRUE(d->RedrawOverObject(object));
+  std::size_t after = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) after += o.owner.value() == object;
+  EXPECT_EQ(after, parts * 2);
 }
 
 }  // namespace

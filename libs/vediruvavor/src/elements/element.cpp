@@ -11,6 +11,7 @@
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "own_texts.h"
@@ -347,6 +348,19 @@ std::int32_t CElement::DrawFromRecord(const CElemData& record) {
   data = record;
   cursorX = data.x, cursorY = data.y;
   return PlaceFinal(data.x, data.y, data.angle);
+}
+
+bool CElement::RedrawOverObject(std::int32_t object) {
+  constexpr int kRedrawKind = 5;
+  constexpr int kDocumentGroup = 0;  // its objects are the document's, so the macro can take them
+  const dt::reference group = dt::NewGroup(kDocumentGroup);
+  dt::Mtr(data.x, data.y, data.angle, 1.0);
+  DrawShape(kRedrawKind);
+  dt::DeleteMtr();
+  dt::EndGroup();
+  const bool taken = dt::AddObjectToMacro(object, group);
+  dt::ClearGroup(group);
+  return taken;
 }
 
 CElement* CreateElementByType(int t) {

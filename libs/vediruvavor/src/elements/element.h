@@ -79,6 +79,8 @@ class CElement {
   // Draws the element for good at (x, y, angle) as one macro object and stores its block.
   std::int32_t PlaceFinal(double x, double y, double angle);
   std::int32_t DrawFromRecord(const CElemData& record);
+  // Draws the element anew at its own place and makes the drawing parts of the placed object.
+  bool RedrawOverObject(std::int32_t object);
 
   // --- interactive placement ---
   // The parameter dialog (mode 1 before a placement, 2 from the menu, 4 to confirm, 10 to edit).
