@@ -29,12 +29,12 @@ reference EndGroup() { return api::Docs().EndGroup().value(); }
 
 bool StoreTmpGroup(reference group) {
   if (!api::Docs().StoreTemporary(api::GroupRef(group))) return false;
-  if (const host::Group* g = FindGroup(group)) host::ReplaceEditedMacro(g->objects);
+  if (const host::Group* g = GroupOf(group)) host::ReplaceEditedMacro(g->objects);
   return true;
 }
 
 bool GroupStored(reference group) {
-  const host::Group* g = FindGroup(group);
+  const host::Group* g = GroupOf(group);
   return g && !g->temporary;
 }
 
@@ -120,7 +120,8 @@ int GetMacroParamSize(reference macro) {
 
 bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command) {
   host::MacroData* m = MacroOf(macro);
-  if (!m) return false;
+  // A macro that no library stored its block in has no reference to give.
+  if (!m || m->library.empty()) return false;
   library = m->library;
   title = m->title;
   command = m->command;
@@ -185,7 +186,7 @@ MathPoint PointToSheet(double x, double y) {
 }
 
 // Groups exist too: libraries test a group before they delete it.
-bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || FindGroup(object) != nullptr; }
+bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || GroupOf(object) != nullptr; }
 
 bool DeleteObj(reference object) {
   auto& docs = api::Docs();

@@ -121,7 +121,7 @@ void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* t
   dt::GetMacroLibrary(macro, path, title, command);
   std::unique_ptr<LoadedLibrary> own;
   const LoadedLibrary* library = scriptLibrary;
-  const std::string real = platform::ResolvePath(path);
+  const std::string real = platform::ResolvePath(LoadedLibrary::FileOf(path));
   if (!library || real.empty() || platform::ResolvePath(library->Path()) != real) {
     own = LoadedLibrary::Load(path);
     library = own.get();

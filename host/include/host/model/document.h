@@ -43,8 +43,15 @@ struct Attribute {
   std::string typeLibrary;
   std::string password;  // the attribute's own password; empty = none
   std::vector<std::vector<std::string>> rows;
+  // Attributes made by ordinal or with binary rows are known by up to four key numbers (binary rows
+  // use the first three).
   std::array<std::int32_t, 4> keys{};
-  std::string raw;
+  std::string raw;  // the value row of an attribute made by ordinal
+  // An attribute of binary rows: the row size, the type's column flags and the rows as bytes
+  // (rowSize 0: a table of texts, above).
+  int rowSize = 0;
+  std::vector<std::uint8_t> columnFlags{};
+  std::vector<std::vector<std::uint8_t>> data{};
   bool operator==(const Attribute&) const = default;
 };
 
