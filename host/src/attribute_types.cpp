@@ -38,7 +38,14 @@ std::optional<AttributeType> ParseType(const std::vector<std::string>& words) {
     type.columns = std::stoi(words[1]);
     if (type.columns <= 0) return std::nullopt;
     if (words.size() > 2) type.name = words[2];
-    for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
+    for (std::size_t k = 3; k < words.size(); ++k) {
+      if (words[k].rfind("record:", 0) == 0) {
+        type.recordSize = std::stoi(words[k].substr(7));
+        if (type.recordSize <= 0) return std::nullopt;
+      } else {
+        type.columnNames.push_back(words[k]);
+      }
+    }
     return type;
   } catch (const std::exception&) {
     return std::nullopt;

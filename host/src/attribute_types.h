@@ -6,7 +6,8 @@
 #include <vector>
 
 // Attribute-type files (.lat): one type a line, "key columns "name" [column names...]", '#' starts a
-// comment. Texts are UTF-8.
+// comment. Texts are UTF-8. A word "record:N" after the names makes the type's value one binary row of
+// N bytes (a record column) in place of text cells.
 
 namespace host {
 
@@ -15,6 +16,7 @@ struct AttributeType {
   int columns = 1;
   std::string name;
   std::vector<std::string> columnNames;
+  int recordSize = 0;  // bytes of the record column; 0: text cells
 };
 
 // Reads the type with the key from the file; nothing when the file or the key is missing.

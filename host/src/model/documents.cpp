@@ -44,6 +44,7 @@ Document& Documents::Open(std::unique_ptr<Document> doc) {
   for (auto& a : d->attributes) attributes_[a.ref] = d;
   active_ = d->ref;
   docs_[d->ref] = Entry{std::move(doc), DrawingContext{}};
+  AdoptGroups(*d);
   return *d;
 }
 
@@ -196,6 +197,9 @@ Document* Documents::HolderOfAny(dt::reference ref) const {
   if (const ObjectPlace p = Locate(ObjectRef{ref})) return p.document;
   if (Document* d = HolderOf(ViewRef{ref})) return d;
   if (Document* d = HolderOf(AttributeRef{ref})) return d;
+  if (const auto g = groups_.find(GroupRef{ref}); g != groups_.end() && !g->second.temporary) {
+    return Find(g->second.document);
+  }
   return HolderOfDemand(ObjectRef{ref});
 }
 
@@ -297,6 +301,14 @@ bool Documents::ForgetGroup(GroupRef group) {
   // Whatever is left in the group (parts of macros living elsewhere) goes with it.
   for (const auto& o : g->pending) Unindex(o);
   if (DrawingContext* context = ContextOf(g->document)) std::erase(context->openGroups, group);
+  // The group's own attributes go with it.
+  if (Document* doc = Find(g->document)) {
+    std::erase_if(doc->attributes, [&](const Attribute& a) {
+      if (a.owner.value() != group.value()) return false;
+      attributes_.erase(a.ref);
+      return true;
+    });
+  }
   groups_.erase(group);
   return true;
 }

@@ -127,7 +127,9 @@ json AttributeToJson(const Attribute& a) {
           {"owner", a.owner.value()},
           {"typeLibrary", a.typeLibrary},
           {"password", a.password},
-          {"rows", a.rows}};
+          {"rows", a.rows},
+          {"keys", {a.key1, a.key2}},
+          {"record", persist::BytesToHex(a.record)}};
 }
 
 Attribute AttributeFromJson(const Reader& r) {
@@ -144,7 +146,27 @@ Attribute AttributeFromJson(const Reader& r) {
     for (std::size_t j = 0, m = row.ArraySize(); j < m; ++j) cells.push_back(row.At(j).Text());
     a.rows.push_back(std::move(cells));
   }
+  // Files written before attributes had records lack the last two.
+  if (r.Has("keys")) {
+    a.key1 = r["keys"].At(0).Int();
+    a.key2 = r["keys"].At(1).Int();
+  }
+  if (r.Has("record")) a.record = persist::BytesFromHex(r["record"]);
   return a;
+}
+
+json GroupToJson(const Document::StoredGroup& g) {
+  json objects = json::array();
+  for (ObjectRef o : g.objects) objects.push_back(o.value());
+  return {{"ref", g.ref.value()}, {"objects", objects}};
+}
+
+Document::StoredGroup GroupFromJson(const Reader& r) {
+  Document::StoredGroup g;
+  g.ref = GroupRef{r["ref"].Int()};
+  const Reader objects = r["objects"];
+  for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) g.objects.push_back(ObjectRef{objects.At(i).Int()});
+  return g;
 }
 
 }  // namespace
@@ -156,6 +178,8 @@ json DocumentToJson(const Document& doc) {
   for (const auto& v : doc.views) views.push_back(ViewToJson(v));
   json attributes = json::array();
   for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
+  json groups = json::array();
+  for (const auto& g : doc.groups) groups.push_back(GroupToJson(g));
   return {{"format", kDocumentFormat},
           {"version", kDocumentVersion},
           {"ref", doc.ref.value()},
@@ -167,7 +191,8 @@ json DocumentToJson(const Document& doc) {
           {"views", views},
           {"currentView", doc.currentView.value()},
           {"objects", objects},
-          {"attributes", attributes}};
+          {"attributes", attributes},
+          {"groups", groups}};
 }
 
 Document DocumentFromJson(const json& j) {
@@ -199,6 +224,10 @@ Document DocumentFromJson(const json& j) {
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
     doc.attributes.push_back(AttributeFromJson(attributes.At(i)));
+  }
+  if (r.Has("groups")) {
+    const Reader groups = r["groups"];
+    for (std::size_t i = 0, n = groups.ArraySize(); i < n; ++i) doc.groups.push_back(GroupFromJson(groups.At(i)));
   }
   return doc;
 }

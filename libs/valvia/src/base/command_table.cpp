@@ -100,6 +100,31 @@ std::vector<MenuItem> PipeContextMenu(bool trend, bool sideView) {
   return items;
 }
 
+// The placement steps of a pipeline: what each offers, by the menu's id.
+std::vector<MenuItem> PipeLineMenu(int id) {
+  const MenuItem flip{0, ctx::kFlipTrend, "Изменить направление элемента"};
+  const MenuItem base{0, ctx::kNextBasePoint, "Изменить точку привязки элемента"};
+  const MenuItem edit{0, ctx::kEditElement, "Параметры элемента..."};
+  const MenuItem params{0, ctx::kPipeLineParams, "Параметры трубопровода..."};
+  const MenuItem choose{0, ctx::kChooseElement, "Элементы трубопроводной арматуры..."};
+  const MenuItem byPoints{0, ctx::kPipeByPoints, "Построение по двум точкам"};
+  const MenuItem place{0, ctx::kPlaceElements, "Расстановка элементов..."};
+  switch (id) {
+    case ids::kPipeLineMenuFirst:
+      return {flip, base, params, choose};
+    case ids::kPipeLineMenuDock:
+      return {flip, base, edit, params, choose, place};
+    case ids::kPipeLineMenuDockPipe:
+      return {flip, base, edit, params, choose, byPoints, place};
+    case ids::kPipeLineMenuPoints:
+      return {params, choose, {0, ctx::kFinishMode, "Закончить построение по двум точкам"}, place};
+    case ids::kPipeLineMenuPlacePipe:
+      return {flip, base, edit, params, choose, byPoints, {0, ctx::kFinishMode, "Закончить расстановку элементов"}};
+    default:
+      return {flip, base, edit, params, choose, {0, ctx::kFinishMode, "Закончить расстановку элементов"}};
+  }
+}
+
 const std::map<int, std::vector<MenuItem>>& Menus() {
   static const std::map<int, std::vector<MenuItem>> menus = [] {
     std::map<int, std::vector<MenuItem>> m;
@@ -109,6 +134,9 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kPipeMenuBent] = PipeContextMenu(true, true);
     m[ids::kPipeMenuStraight] = PipeContextMenu(false, true);
     m[ids::kPipeMenuS] = PipeContextMenu(true, false);
+    for (int id : {ids::kPipeLineMenuFirst, ids::kPipeLineMenuDock, ids::kPipeLineMenuDockPipe, ids::kPipeLineMenuPoints,
+                   ids::kPipeLineMenuPlacePipe, ids::kPipeLineMenuPlace})
+      m[id] = PipeLineMenu(id);
     return m;
   }();
   return menus;

@@ -61,6 +61,16 @@ bool LoaFileExists(const std::string& name) {
   return connected;
 }
 
+int CountObjects(int kind, dt::reference container) {
+  const dt::reference iterator = dt::CreateIterator(kind, container);
+  if (!iterator) return 0;
+  int count = 0;
+  for (dt::reference o = dt::MoveIterator(iterator, dt::kFirstObject); o; o = dt::MoveIterator(iterator, dt::kNextObject))
+    ++count;
+  dt::DeleteIterator(iterator);
+  return count;
+}
+
 int GetActiveDocType() {
   const dt::reference doc = dt::ActiveDocument();
   if (!doc) return 0;
