@@ -47,6 +47,18 @@ std::vector<float> TableColumn(int column) {
 
 std::string YesNo(bool on) { return LoadLibStr(on ? ids::kYes : ids::kNo); }
 
+// Fields of the packed record are taken by value, never bound by reference.
+float SelectedFloat(ui::TComboBox& combo, float value) {
+  SelectComboFloat(combo, value);
+  return value;
+}
+
+// The bore of the outer diameter within its tolerance; unchanged when the table has none.
+void TakeBoreOfOuter(PipeParams& params) {
+  float bore = params.dy;
+  if (GetDyByDn(params.dn, params.dnTolerance, bore)) params.dy = bore;
+}
+
 }  // namespace
 
 TPipeLineDlg::TPipeLineDlg(ui::TComponent* owner, int mode, PipeLineRecord& record)
@@ -146,9 +158,9 @@ void TPipeLineDlg::FormShow(ui::TObject*) {
     c->SetEnabled(editable);
   if (!editable) (record_.byOuter ? pRadioDuct : pRadioDn)->SetEnabled(false);
   FillList(*pComboBoxDuct, kColumnDy, record_.params.dy);
-  SelectComboFloat(*pComboBoxDuct, record_.params.dy);
+  record_.params.dy = SelectedFloat(*pComboBoxDuct, record_.params.dy);
   FillList(*pComboDn, kColumnOuter, record_.params.dn);
-  SelectComboFloat(*pComboDn, record_.params.dn);
+  record_.params.dn = SelectedFloat(*pComboDn, record_.params.dn);
   RenewDeltaSLimit();
   record_.params.dnTolerance = static_cast<float>(
       std::clamp(double{record_.params.dnTolerance}, pEditDeltaDn->MinValue(), pEditDeltaDn->MaxValue()));
@@ -169,7 +181,7 @@ void TPipeLineDlg::RenewDeltaSLimit() {
 void TPipeLineDlg::RefillPressure() {
   const auto quiet = updating.Hold();
   FillList(*pComboBoxPressure, kColumnPressure, record_.params.p);
-  SelectComboFloat(*pComboBoxPressure, record_.params.p);
+  record_.params.p = SelectedFloat(*pComboBoxPressure, record_.params.p);
 }
 
 void TPipeLineDlg::UpdateSizeControls() {
@@ -194,7 +206,7 @@ void TPipeLineDlg::SizeKindClick(ui::TObject*) {
     record_.params.dy = static_cast<float>(StrToDouble(pComboBoxDuct->Text()));
   } else {
     record_.params.dn = static_cast<float>(StrToDouble(pComboDn->Text()));
-    GetDyByDn(record_.params.dn, record_.params.dnTolerance, record_.params.dy);
+    TakeBoreOfOuter(record_.params);
   }
   RenewDeltaSLimit();
   UpdateSizeControls();
@@ -210,7 +222,7 @@ void TPipeLineDlg::DuctChange(ui::TObject*) {
 void TPipeLineDlg::DnChange(ui::TObject*) {
   if (updating) return;
   record_.params.dn = static_cast<float>(StrToDouble(pComboDn->Text()));
-  GetDyByDn(record_.params.dn, record_.params.dnTolerance, record_.params.dy);
+  TakeBoreOfOuter(record_.params);
   RenewDeltaSLimit();
   RefillPressure();
 }
