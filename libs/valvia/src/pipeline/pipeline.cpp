@@ -596,6 +596,13 @@ bool CPipeLine::NewPipeLine() {
 }
 
 bool CPipeLine::ContinuePipeLine(dt::reference group) {
+  if (!ReadStored(group)) return false;
+  const bool built = Build();
+  group_ = attribute_ = 0;
+  return built;
+}
+
+bool CPipeLine::ReadStored(dt::reference group) {
   chosen_ = 1;
   if (!CheckLatFile() || mode_ != kRunIdle || !group || !dt::ExistObj(group)) return false;
   // A pipeline holds at least one element (its seed may have been erased).
@@ -638,9 +645,7 @@ bool CPipeLine::ContinuePipeLine(dt::reference group) {
     return false;
   }
   points_.MarkAll();
-  const bool built = Build();
-  group_ = attribute_ = 0;
-  return built;
+  return true;
 }
 
 bool CPipeLine::WriteAttr() {

@@ -65,6 +65,10 @@ class CPipeLine {
   bool Build();
   bool NewPipeLine();
   bool ContinuePipeLine(dt::reference group);
+  // Takes a stored pipeline in: its record and id from the attribute, its free points from its
+  // elements (messages 4406 for an unreadable one, 4401 when no point is free). ContinuePipeLine then
+  // builds on it.
+  bool ReadStored(dt::reference group);
   bool WriteAttr();
 
   static int CallBackHandler1(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
