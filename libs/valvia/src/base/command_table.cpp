@@ -5,6 +5,7 @@
 #include "base/resource_ids.h"
 #include "platform/codepage.h"
 #include "pipe/pipe.h"
+#include "pipe/pipe_incut.h"
 
 namespace valvia {
 namespace {
@@ -13,6 +14,8 @@ template <int Standard>
 std::unique_ptr<CElement> MakePipe() {
   return std::make_unique<CPipe>(Standard);
 }
+
+std::unique_ptr<CElement> MakePipeIncut() { return std::make_unique<CPipeIncut>(); }
 
 // Later parts of the library bring their elements here.
 constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
@@ -37,7 +40,7 @@ const ElementEntry kElements[] = {
     {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
     {cmd::kTee01, "Тройник ГОСТ 17376-2001", kNotYet},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
-    {cmd::kPipeIncut, "Труба с врезкой", kNotYet},
+    {cmd::kPipeIncut, "Труба с врезкой", MakePipeIncut},
     {cmd::kPipeOtvod01, "Труба с отводом", kNotYet},
     {cmd::kPipe3262, "Труба стальная водогазопроводная ГОСТ 3262-75", MakePipe<CPipe::kStandard3262>},
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
@@ -134,6 +137,15 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kPipeMenuBent] = PipeContextMenu(true, true);
     m[ids::kPipeMenuStraight] = PipeContextMenu(false, true);
     m[ids::kPipeMenuS] = PipeContextMenu(true, false);
+    m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
+                              {0, ctx::kFlipTrend, "Изменить направление"},
+                              {0, 0, "Вид"},
+                              {1, 1, "Главный вид"},
+                              {1, 2, "Главный вид / разрез"},
+                              {0, 0, "Привязка"},
+                              {1, 21, "Точка 1"},
+                              {1, 22, "Точка 2"},
+                              {1, 23, "Точка 3"}};
     for (int id : {ids::kPipeLineMenuFirst, ids::kPipeLineMenuDock, ids::kPipeLineMenuDockPipe, ids::kPipeLineMenuPoints,
                    ids::kPipeLineMenuPlacePipe, ids::kPipeLineMenuPlace})
       m[id] = PipeLineMenu(id);

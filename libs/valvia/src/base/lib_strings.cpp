@@ -63,6 +63,10 @@ const std::map<int, std::string>& Table() {
       {ids::kPartsColumnText, "БЧ"},
       {ids::kSteel8732, "Б Ст4сп"},
       {ids::kSteel10704, "В-Ст3сп"},
+      {ids::kIncutBadL, "Неверный параметр 'Расстояние до врезки L'\nL >= %g"},
+      {ids::kIncutBadLt, "Неверный параметр 'Длина трубы Lт'\nLт >= %g"},
+      {ids::kIncutBadLp, "Неверный параметр 'Длина патрубка Lп'\nLп >= %g"},
+      {ids::kIncutBadAngle, "Неверный параметр 'Угол врезки a'\na >= %g"},
       // Attribute types of the element kinds: names, then their default numbers.
       {ids::kAttrNameFirst + 0, "Фланцы"},
       {ids::kAttrNameFirst + 1, "Клапаны"},

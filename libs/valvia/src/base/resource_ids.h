@@ -88,6 +88,7 @@ inline constexpr int kToolbarButtonBase = 1000;  // bitmap of command N: 1000 + 
 inline constexpr int kPipeMenuBent = 4604;       // a pipe with its bend
 inline constexpr int kPipeMenuStraight = 4605;   // a straight pipe
 inline constexpr int kPipeMenuS = 4611;          // the S-bent pipe
+inline constexpr int kPipeIncutMenu = 4612;      // the pipe with a branch incut
 // Placement steps of a pipeline.
 inline constexpr int kPipeLineMenuFirst = 4401;        // the first element
 inline constexpr int kPipeLineMenuDock = 4402;         // attaching an element that is no pipe
@@ -145,6 +146,10 @@ inline constexpr int kPipe10704Spc = 4609;
 inline constexpr int kPartsColumnText = 4619;   // "БЧ"
 inline constexpr int kSteel8732 = 4620;         // "Б Ст4сп"
 inline constexpr int kSteel10704 = 4621;        // "В-Ст3сп"
+inline constexpr int kIncutBadL = 4613;         // "Неверный параметр 'Расстояние до врезки L'\nL >= %g"
+inline constexpr int kIncutBadLt = 4614;        // "Неверный параметр 'Длина трубы Lт'\nLт >= %g"
+inline constexpr int kIncutBadLp = 4615;        // "Неверный параметр 'Длина патрубка Lп'\nLп >= %g"
+inline constexpr int kIncutBadAngle = 4616;     // "Неверный параметр 'Угол врезки a'\na >= %g"
 
 // --- Attribute types of the element kinds ---
 inline constexpr int kAttrNameFirst = 30000;     // names 30000-30021
@@ -167,6 +172,7 @@ inline constexpr int kPipe8732 = 142;
 inline constexpr int kPipe10704 = 141;
 inline constexpr int kPipe3262 = 110;
 inline constexpr int kPipeLineDlg = 120;
+inline constexpr int kPipeIncut = 144;
 inline constexpr int kRePipeLineDlg = 130;
 
 }  // namespace valvia::help
