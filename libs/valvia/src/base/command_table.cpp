@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_incut.h"
+#include "fittings/tee.h"
 
 namespace valvia {
 namespace {
@@ -16,6 +17,19 @@ std::unique_ptr<CElement> MakePipe() {
 }
 
 std::unique_ptr<CElement> MakePipeIncut() { return std::make_unique<CPipeIncut>(); }
+std::unique_ptr<CElement> MakeTee() { return std::make_unique<CTee>(); }
+std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
+
+// A tee's three menus: with the direction, without it (at the branch end), and of the top view.
+std::vector<MenuItem> TeeMenu(int which) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (which == 0) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.insert(items.end(), {{0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 2, "Главный вид / разрез"}, {1, 3, "Вид сверху"},
+                             {0, 0, "Привязка"}, {1, 21, "Точка 1"}});
+  if (which != 2) items.push_back({1, 22, "Точка 2"});
+  items.push_back({1, 23, "Точка 3"});
+  return items;
+}
 
 // Later parts of the library bring their elements here.
 constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
@@ -38,7 +52,7 @@ const ElementEntry kElements[] = {
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", kNotYet},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", kNotYet},
     {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
-    {cmd::kTee01, "Тройник ГОСТ 17376-2001", kNotYet},
+    {cmd::kTee01, "Тройник ГОСТ 17376-2001", MakeTee01},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
     {cmd::kPipeIncut, "Труба с врезкой", MakePipeIncut},
     {cmd::kPipeOtvod01, "Труба с отводом", kNotYet},
@@ -53,7 +67,7 @@ const ElementEntry kElements[] = {
     {cmd::kOtvod, nullptr, kNotYet},
     {cmd::kReducer1, nullptr, kNotYet},
     {cmd::kPlug, nullptr, kNotYet},
-    {cmd::kTee, nullptr, kNotYet},
+    {cmd::kTee, nullptr, MakeTee},
     {cmd::kReducer2, nullptr, kNotYet},
     {cmd::kPipeOtvod, nullptr, kNotYet},
 };
@@ -137,6 +151,10 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kPipeMenuBent] = PipeContextMenu(true, true);
     m[ids::kPipeMenuStraight] = PipeContextMenu(false, true);
     m[ids::kPipeMenuS] = PipeContextMenu(true, false);
+    for (int which = 0; which < 3; ++which) {
+      m[ids::kTeeMenu + which] = TeeMenu(which);
+      m[ids::kTee01Menu + which] = TeeMenu(which);
+    }
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
                               {0, ctx::kFlipTrend, "Изменить направление"},
                               {0, 0, "Вид"},

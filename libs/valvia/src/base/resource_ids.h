@@ -89,6 +89,8 @@ inline constexpr int kPipeMenuBent = 4604;       // a pipe with its bend
 inline constexpr int kPipeMenuStraight = 4605;   // a straight pipe
 inline constexpr int kPipeMenuS = 4611;          // the S-bent pipe
 inline constexpr int kPipeIncutMenu = 4612;      // the pipe with a branch incut
+inline constexpr int kTeeMenu = 4801;            // 4801-4803: the tee of the 1983 standard
+inline constexpr int kTee01Menu = 6501;          // 6501-6503: the tee of the 2001 standard
 // Placement steps of a pipeline.
 inline constexpr int kPipeLineMenuFirst = 4401;        // the first element
 inline constexpr int kPipeLineMenuDock = 4402;         // attaching an element that is no pipe
@@ -151,6 +153,16 @@ inline constexpr int kIncutBadLt = 4614;        // "Неверный парам�
 inline constexpr int kIncutBadLp = 4615;        // "Неверный параметр 'Длина патрубка Lп'\nLп >= %g"
 inline constexpr int kIncutBadAngle = 4616;     // "Неверный параметр 'Угол врезки a'\na >= %g"
 
+// --- Tees ---
+inline constexpr int kTeeColumnFirst = 4801;  // 4801-4807: the tee's grid
+inline constexpr int kTeeEqual = 4808;        // "равнопроходный"
+inline constexpr int kTeeReducing = 4809;     // "переходный"
+inline constexpr int kTeeCaption = 4810;      // "Тройник ГОСТ 17376-83"
+inline constexpr int kTee01ColumnFirst = 6501;  // 6501, 6503-6506: the 2001 tee's grid
+inline constexpr int kTee01Equal = 6508;
+inline constexpr int kTee01Reducing = 6509;
+inline constexpr int kTee01Caption = 6510;    // "Тройники ГОСТ 17376-2001"
+
 // --- Attribute types of the element kinds ---
 inline constexpr int kAttrNameFirst = 30000;     // names 30000-30021
 inline constexpr int kAttrDefaultFirst = 30500;  // default numbers 30500-30521
@@ -173,6 +185,7 @@ inline constexpr int kPipe10704 = 141;
 inline constexpr int kPipe3262 = 110;
 inline constexpr int kPipeLineDlg = 120;
 inline constexpr int kPipeIncut = 144;
+inline constexpr int kTee = 100;
 inline constexpr int kRePipeLineDlg = 130;
 
 }  // namespace valvia::help
