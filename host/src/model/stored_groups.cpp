@@ -20,11 +20,24 @@ void Documents::AdoptGroups(Document& doc) {
     g.document = doc.ref;
     g.temporary = false;
     for (ObjectRef o : saved.objects) {
-      if (Locate(o)) g.objects.push_back(o);
+      if (!Locate(o)) continue;
+      g.objects.push_back(o);
+      NoteMember(saved.ref, o);
     }
     groups_.emplace(g.ref, std::move(g));
   }
   doc.groups.clear();
+}
+
+void Documents::NoteMember(GroupRef group, ObjectRef object) { memberOf_[object].push_back(group); }
+
+void Documents::ForgetMembers(const Group& group) {
+  for (ObjectRef o : group.objects) {
+    const auto member = memberOf_.find(o);
+    if (member == memberOf_.end()) continue;
+    std::erase(member->second, group.ref);
+    if (member->second.empty()) memberOf_.erase(member);
+  }
 }
 
 }  // namespace host

@@ -81,4 +81,26 @@ void ContinueAndStep(benchmark::State& state) {
 }
 BENCHMARK(ContinueAndStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The part of it that reads the stored pipeline back.
+void ReadStoredOnly(benchmark::State& state) {
+  host::inspect::Reset();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  valvia::SetLibraryDirForTests(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/libs/Valvia");
+  platform::SetFolder(3, std::filesystem::temp_directory_path().string());
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  dt::CreateDocument(r);
+  valvia::LibraryConfig config;
+  valvia::SetCurrentConfig(&config);
+  const dt::reference group = StoredPipeLine();
+  for (auto _ : state) {
+    valvia::CPipeLine line;
+    benchmark::DoNotOptimize(line.ReadStored(group));
+  }
+  config.changed = 0;
+  valvia::SetCurrentConfig(nullptr);
+}
+BENCHMARK(ReadStoredOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace

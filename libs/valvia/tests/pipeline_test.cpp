@@ -158,6 +158,34 @@ TEST_F(PipeLine, APipeLineWithEveryEndJoinedIsNotContinued) {
   EXPECT_EQ(CountObjects(dt::MACRO_OBJ, group), 2);
 }
 
+TEST_F(PipeLine, AnUnreadableElementIsReportedAndTheOthersStillGivePoints) {
+  const dt::reference group = StoredPipeLine({{0, 0, 0}, {300, 0, 0}});
+  // The second element's command names no element.
+  const dt::reference second = dt::GroupObjects(group)[2];
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(dt::GetMacroParamSize(second)));
+  dt::GetMacroParam(second, block.data(), static_cast<int>(block.size()));
+  ASSERT_TRUE(dt::SetMacroParam(second, block.data(), static_cast<int>(block.size()), "", "", 4));
+  CPipeLine line;
+  ASSERT_TRUE(line.ReadStored(group));
+  EXPECT_EQ(CountTraced("Ошибка! Невозможно добавить элемент к трубопроводу"), 1);
+  EXPECT_EQ(line.Points().Count(), 2u);
+  EXPECT_EQ(line.Id(), 77);
+}
+
+TEST_F(PipeLine, MissingFilesStopThePipeLine) {
+  const auto bare = folder_ / "bare";
+  std::filesystem::create_directories(bare);
+  SetLibraryDirForTests(bare.string());
+  EXPECT_FALSE(CheckLatFile());
+  EXPECT_TRUE(Traced("Ошибка! Невозможно открыть файл: Valvia.lat"));
+  // With the attribute types but without the pipeline table no dialog opens.
+  std::filesystem::copy_file(std::filesystem::path(InstalledLibrary()) / "Valvia.lat", bare / "Valvia.lat");
+  SetCurrentConfig(nullptr);
+  LibraryCommand(cmd::kNewPipeLine);
+  EXPECT_FALSE(Traced("form TPipeLineDlg"));
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
+}
+
 TEST_F(PipeLine, TheListOfPipeLines) {
   const dt::reference named = StoredPipeLine({{0, 0, 0}}, "");
   // Only a seed: an empty pipeline goes while the list is made.

@@ -15,7 +15,16 @@ constexpr int kMarkerCrossStyle = 5;
 }  // namespace
 
 DockPointHolder::~DockPointHolder() {
-  for (DockPoint& p : points_) Delete(&p);
+  // The markers go in one deletion: the document is walked once, not once a marker.
+  std::vector<dt::reference> markers;
+  for (const DockPoint& p : points_) {
+    if (p.marker && dt::ExistObj(p.marker)) markers.push_back(p.marker);
+  }
+  if (markers.empty()) return;
+  const dt::reference bin = dt::NewGroup(1);
+  dt::EndGroup();
+  for (dt::reference m : markers) dt::AddObjGroup(bin, m);
+  dt::DeleteGroup(bin);
 }
 
 void DockPointHolder::Delete(DockPoint* point) {
