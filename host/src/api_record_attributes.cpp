@@ -19,25 +19,24 @@ reference CreateRecordAttr(reference owner, attr_key type, const std::string& ty
   a.owner = owner == doc->ref.value() ? host::ObjectRef{} : host::ObjectRef{owner};
   a.typeLibrary = typeLibrary;
   a.password = password;
-  a.key1 = key1;
-  a.key2 = key2;
-  const auto* bytes = static_cast<const std::uint8_t*>(record);
-  a.record.assign(bytes, bytes + size);
+  a.keys[0] = key1;
+  a.keys[1] = key2;
+  a.raw.assign(static_cast<const char*>(record), static_cast<std::size_t>(size));
   return docs.AddAttribute(*doc, std::move(a)).ref.value();
 }
 
 bool ReadRecordAttr(reference attribute, void* record, int size) {
   const host::Attribute* a = api::Docs().FindAttribute(api::AttributeRef(attribute));
-  if (!a || !record || size <= 0 || a->record.size() != static_cast<std::size_t>(size)) return false;
-  std::memcpy(record, a->record.data(), a->record.size());
+  if (!a || !record || size <= 0 || a->raw.size() != static_cast<std::size_t>(size)) return false;
+  std::memcpy(record, a->raw.data(), a->raw.size());
   return true;
 }
 
 bool GetAttrKeys(reference attribute, int& key1, int& key2) {
   const host::Attribute* a = api::Docs().FindAttribute(api::AttributeRef(attribute));
   if (!a) return false;
-  key1 = a->key1;
-  key2 = a->key2;
+  key1 = a->keys[0];
+  key2 = a->keys[1];
   return true;
 }
 

@@ -332,7 +332,4 @@ Object ObjectFromJson(const Reader& r) {
   return o;
 }
 
-std::string BytesToHex(const std::vector<std::uint8_t>& bytes) { return Hex(bytes); }
-std::vector<std::uint8_t> BytesFromHex(const Reader& r) { return FromHex(r); }
-
 }  // namespace host::persist

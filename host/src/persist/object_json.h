@@ -14,8 +14,4 @@ Object ObjectFromJson(const Reader& r);
 nlohmann::json LinesToJson(const std::vector<Line>& lines);
 std::vector<Line> LinesFromJson(const Reader& r);
 
-// Bytes (macro parameter blocks, attribute records) as hex digits.
-std::string BytesToHex(const std::vector<std::uint8_t>& bytes);
-std::vector<std::uint8_t> BytesFromHex(const Reader& r);
-
 }  // namespace host::persist

@@ -124,8 +124,8 @@ TEST_F(PipeLine, ASavedPipeLineIsReopenedAndContinued) {
   EXPECT_EQ(CountTraced("request changed: code 4424"), 1) << "0.9 away snaps, 1.0 away does not";
   const host::Document* doc = host::inspect::ActiveDocument();
   ASSERT_EQ(doc->attributes.size(), 1u);
-  const int id = doc->attributes[0].key2;
-  EXPECT_EQ(doc->attributes[0].key1, 1);
+  const int id = doc->attributes[0].keys[1];
+  EXPECT_EQ(doc->attributes[0].keys[0], 1);
   EXPECT_GE(id, 1);
   EXPECT_LE(id, 32767);
   const auto file = folder_ / "pipeline.hdw";
@@ -139,7 +139,7 @@ TEST_F(PipeLine, ASavedPipeLineIsReopenedAndContinued) {
   LibraryCommand(cmd::kContinuePipeLine);
   doc = host::inspect::ActiveDocument();
   ASSERT_EQ(doc->attributes.size(), 1u) << "written again";
-  EXPECT_EQ(doc->attributes[0].key2, id);
+  EXPECT_EQ(doc->attributes[0].keys[1], id);
   PipeLineRecord record{};
   ASSERT_TRUE(dt::ReadRecordAttr(doc->attributes[0].ref.value(), &record, sizeof record));
   EXPECT_EQ(ReadFixed(record.name, sizeof record.name), "Т1");
