@@ -202,6 +202,20 @@ Attribute AttributeFromJson(const Reader& r) {
   return a;
 }
 
+json GroupToJson(const Document::StoredGroup& g) {
+  json objects = json::array();
+  for (ObjectRef o : g.objects) objects.push_back(o.value());
+  return {{"ref", g.ref.value()}, {"objects", objects}};
+}
+
+Document::StoredGroup GroupFromJson(const Reader& r) {
+  Document::StoredGroup g;
+  g.ref = GroupRef{r["ref"].Int()};
+  const Reader objects = r["objects"];
+  for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) g.objects.push_back(ObjectRef{objects.At(i).Int()});
+  return g;
+}
+
 }  // namespace
 
 json DocumentToJson(const Document& doc) {
@@ -211,6 +225,8 @@ json DocumentToJson(const Document& doc) {
   for (const auto& v : doc.views) views.push_back(ViewToJson(v));
   json attributes = json::array();
   for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
+  json groups = json::array();
+  for (const auto& g : doc.groups) groups.push_back(GroupToJson(g));
   json layers = json::array();
   for (const auto& l : doc.layers)
     layers.push_back({{"ref", l.ref.value()}, {"number", l.number}, {"name", l.name}, {"state", l.state}});
@@ -226,7 +242,8 @@ json DocumentToJson(const Document& doc) {
           {"currentView", doc.currentView.value()},
           {"objects", objects},
           {"attributes", attributes}};
-  // Written only when the document has layers, so documents without them read as they always did.
+  // Written only when the document has them, so documents without them read as they always did.
+  if (!groups.empty()) out["groups"] = groups;
   if (!layers.empty()) out["layers"] = layers;
   return out;
 }
@@ -260,6 +277,10 @@ Document DocumentFromJson(const json& j) {
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
     doc.attributes.push_back(AttributeFromJson(attributes.At(i)));
+  }
+  if (r.Has("groups")) {
+    const Reader groups = r["groups"];
+    for (std::size_t i = 0, n = groups.ArraySize(); i < n; ++i) doc.groups.push_back(GroupFromJson(groups.At(i)));
   }
   if (r.Has("layers")) {
     const Reader layers = r["layers"];

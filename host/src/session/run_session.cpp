@@ -191,7 +191,8 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       log << "drafton: " << left << "\n";
     }
     result.document = dt::ActiveDocument();
-    const Document* doc = Model::Get().documents.Active();
+    Document* doc = Model::Get().documents.Active();
+    if (doc) Model::Get().documents.SnapshotGroups(*doc);
     if (!script.save.empty() || !script.render.empty()) {
       if (!doc) throw ScriptError("the run left no document to save or render");
     }
