@@ -22,6 +22,8 @@ const std::map<int, std::string>& Table() {
       {ids::kNoStyleFound, "Стиль спецификации не найден"},
       {ids::kBadStyleLibrary, "Неверная библиотека стилей"},
       {ids::kCannotConvert, "Невозможно конвертировать значение"},
+      {ids::kPickPosLeader, "Укажите позиционную линию-выноску"},
+      {ids::kNotAPosLeader, "Объект не является позиционной линией-выноской"},
       {ids::kHolesPrefix, "%i отв. "},
       {ids::kSpcNameFormat, "%s"},
       {ids::kBadSizes, "Построение с заданными параметрами невозможно"},

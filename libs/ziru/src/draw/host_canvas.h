@@ -15,9 +15,12 @@ class HostCanvas : public Canvas {
   void BeginHatch(double angle, double step) override;
   void EndHatch() override;
   void Dimension(const LinearDim& dim) override;
+
+ private:
+  bool inHatch_ = false;
 };
 
-// Until the host draws elliptic arcs by record, an arc goes to it as this many chords.
+// The host takes no elliptic arc in a hatch's boundary: there an arc goes to it as this many chords.
 inline constexpr int kArcChords = 48;
 
 }  // namespace ziru

@@ -3,6 +3,7 @@
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
@@ -70,7 +71,7 @@ bool HasSheetOrFragment() {
 
 void RunElementCommand(int command) {
   if (command == cmd::kChooser) {
-    command = g_chooser ? g_chooser() : 0;
+    command = g_chooser ? g_chooser() : ChooseElement();
     if (command == 0) return;
   }
   std::unique_ptr<CElement> element = CreateElement(command);
