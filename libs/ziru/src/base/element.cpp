@@ -40,13 +40,9 @@ class FlagScope {
   bool& flag_;
 };
 
-// The library's file as a placed object keeps it: relative to the host's library folder when it lies
-// inside it, else the full name; the host finds the library again from it to edit the object.
-std::string StoredLibraryPath() {
-  const std::string full = platform::TruncateUtf8ForCp1251(GetLibraryDir() + "Ziru.dtw", kMaxPath - 1);
-  const std::string relative = dt::RelativePathOf(dt::kFolderLibs, full);
-  return !relative.empty() && relative.front() != '.' ? relative : full;
-}
+// The library's file as a placed object keeps it (full path): the host loads it from there to edit
+// the object.
+std::string StoredLibraryPath() { return platform::TruncateUtf8ForCp1251(GetLibraryDir() + "Ziru.dtw", kMaxPath - 1); }
 
 // The view pairs: full (even) and simplified (odd).
 int SimpleOf(int view) { return view >= 2 && view <= 12 && view % 2 == 0 ? view + 1 : 1; }
@@ -272,7 +268,7 @@ void CElement::AttachPosLeaders() {
   const int count = std::clamp(GetSpcCount(), 0, kMaxSpcObjects);
   for (int i = 0; i < count; ++i) {
     int choice = kLeaderNone;
-    if (g_spcTable[i] != 0 && AskPosLeader(choice, GetName())) LinkPosLeader(g_spcTable[i], choice);
+    if (g_spcTable[i] != 0 && dt::SpcTakesPosLeader(g_spcTable[i]) && AskPosLeader(choice, GetName())) LinkPosLeader(g_spcTable[i], choice);
   }
   std::fill(std::begin(g_spcTable), std::end(g_spcTable), 0);
 }
