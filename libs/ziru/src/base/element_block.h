@@ -34,6 +34,21 @@ struct EllipticHeadParams {
   float HatchStep;
 };
 
+// The flat flanged head's own 44 bytes; the first 32 are one row of its table.
+struct FlatFlangedParams {
+  float Dv;  // inner diameter; 0 when given by the outer one
+  float Dn;  // outer diameter; 0 when given by the inner one
+  float s;   // wall
+  float h;   // flange height
+  float r;   // inner knuckle radius
+  float F;   // area, m² (table)
+  float V;   // capacity, m³ (table)
+  float m;   // mass, kg (table)
+  float HatchAngle;
+  float HatchStep;
+  float CalcMass;  // computed by the dialog's grid; goes into the specification
+};
+
 #pragma pack(pop)
 
 inline constexpr std::uint16_t kFlagSpc = 1u << 0;
@@ -52,5 +67,9 @@ static_assert(offsetof(EllipticHeadParams, Din) == 4);
 static_assert(offsetof(EllipticHeadParams, hv) == 16);
 static_assert(offsetof(EllipticHeadParams, M) == 32);
 static_assert(offsetof(EllipticHeadParams, HatchStep) == 40);
+
+static_assert(sizeof(FlatFlangedParams) == 44);
+static_assert(offsetof(FlatFlangedParams, m) == 28);
+static_assert(offsetof(FlatFlangedParams, CalcMass) == 40);
 
 }  // namespace ziru

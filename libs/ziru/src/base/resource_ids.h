@@ -67,6 +67,12 @@ inline constexpr int kHeadArea = 4807;
 inline constexpr int kHeadVolume = 4808;
 inline constexpr int kHeadMass = 4809;
 
+// --- Grid titles of the other heads ---
+inline constexpr int kKnuckleRadius = 4898;
+inline constexpr int kFlangeHeight = 4899;
+inline constexpr int kComputedMass = 4901;
+inline constexpr int kVolumeM3 = 5007;
+
 // --- Specification objects with attribute types ---
 inline constexpr int kAttrFlanges = 30000;
 inline constexpr int kAttrGaskets = 30001;

@@ -50,6 +50,29 @@ void HostCanvas::Arc(const EllipticArc& arc) {
   }
 }
 
+void HostCanvas::CircArc(const CircularArc& arc) {
+  dt::ArcByPoint(arc.centre.x, arc.centre.y, arc.r, arc.from.x, arc.from.y, arc.to.x, arc.to.y, arc.direction,
+                 arc.style);
+}
+
+void HostCanvas::Circle(Pt centre, double r, int style) { dt::Circle(centre.x, centre.y, r, style); }
+
+void HostCanvas::Radius(const RadiusDim& dim) {
+  dt::RadDimParam param;
+  param.centre = {dim.centre.x, dim.centre.y};
+  param.radius = dim.r;
+  param.angle = dim.angle;
+  if (!dim.measured) {
+    param.text.userText = true;
+    dt::TextItem item;
+    item.text = dim.text;
+    item.font.height100 = 500;
+    item.font.widthFactor100 = 100;
+    param.text.items.push_back(item);
+  }
+  dt::RadDimension(param);
+}
+
 void HostCanvas::PointMark(Pt p, int style) { dt::Point(p.x, p.y, style); }
 
 void HostCanvas::Text(Pt p, double height, const std::string& text) { dt::Text(p.x, p.y, 0, height, 1, 0, text); }

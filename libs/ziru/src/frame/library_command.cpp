@@ -5,6 +5,7 @@
 #include "config/library_config.h"
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
+#include "heads/bottom12622.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
@@ -97,6 +98,7 @@ std::unique_ptr<CElement> CreateElement(int command) {
   std::unique_ptr<CElement> element;
   switch (command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
+    case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
     default: return nullptr;  // the classes of the other commands come later
   }
   element->SetCommand(command);
