@@ -49,6 +49,19 @@ struct FlatFlangedParams {
   float CalcMass;  // computed by the dialog's grid; goes into the specification
 };
 
+// The flat unflanged head's own 36 bytes; the first 28 are one row of its table.
+struct FlatHeadParams {
+  std::int32_t isp;  // execution: 1 under pressure and filling, 2 filling only
+  float Dv;          // inner diameter of the pipe; 0 when the row gives the outer one
+  float Dn;          // outer diameter of the pipe; 0 when the row gives the inner one
+  float D;           // diameter of the head
+  float s;           // thickness of the head
+  float s1;          // wall of the pipe
+  float m;           // mass, kg (table)
+  float HatchAngle;
+  float HatchStep;
+};
+
 #pragma pack(pop)
 
 inline constexpr std::uint16_t kFlagSpc = 1u << 0;
@@ -71,5 +84,8 @@ static_assert(offsetof(EllipticHeadParams, HatchStep) == 40);
 static_assert(sizeof(FlatFlangedParams) == 44);
 static_assert(offsetof(FlatFlangedParams, m) == 28);
 static_assert(offsetof(FlatFlangedParams, CalcMass) == 40);
+
+static_assert(sizeof(FlatHeadParams) == 36);
+static_assert(offsetof(FlatHeadParams, m) == 24);
 
 }  // namespace ziru

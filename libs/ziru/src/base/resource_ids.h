@@ -71,6 +71,9 @@ inline constexpr int kHeadMass = 4809;
 inline constexpr int kKnuckleRadius = 4898;
 inline constexpr int kFlangeHeight = 4899;
 inline constexpr int kComputedMass = 4901;
+inline constexpr int kPipeInnerDiameter = 4904;
+inline constexpr int kPipeOuterDiameter = 4905;
+inline constexpr int kPipeWall = 4906;
 inline constexpr int kVolumeM3 = 5007;
 
 // --- Specification objects with attribute types ---

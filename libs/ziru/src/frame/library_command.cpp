@@ -6,6 +6,7 @@
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
 #include "heads/bottom12622.h"
+#include "heads/bottom12623.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
@@ -99,6 +100,7 @@ std::unique_ptr<CElement> CreateElement(int command) {
   switch (command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
     case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
+    case cmd::kFlatHead: element = std::make_unique<Bottom12623>(); break;
     default: return nullptr;  // the classes of the other commands come later
   }
   element->SetCommand(command);
