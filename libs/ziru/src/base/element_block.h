@@ -62,6 +62,21 @@ struct FlatHeadParams {
   float HatchStep;
 };
 
+// The spherical heads' own 68 bytes (hemispherical, torispherical, spherical unflanged).
+struct SphericalHeadParams {
+  std::int16_t Kind;       // 1 hemispherical, 2 torispherical, 3 spherical unflanged
+  std::uint8_t OuterDiam;  // 1: Diam is the outer diameter
+  double Diam;
+  double Height;  // kind 1 flange height, kind 2 whole height; kind 3 unused
+  double Thickn;
+  double RCircle;  // inner radius of the crown sphere (kinds 2, 3)
+  double rBort;    // inner knuckle radius (kind 2)
+  std::uint8_t InPipe;  // kind 3: the rim cut parallel to the axis, for a pipe
+  double HatchAngle;
+  double HatchStep;
+  double CalcMass;  // computed by the dialog; goes into the specification
+};
+
 #pragma pack(pop)
 
 inline constexpr std::uint16_t kFlagSpc = 1u << 0;
@@ -87,5 +102,10 @@ static_assert(offsetof(FlatFlangedParams, CalcMass) == 40);
 
 static_assert(sizeof(FlatHeadParams) == 36);
 static_assert(offsetof(FlatHeadParams, m) == 24);
+
+static_assert(sizeof(SphericalHeadParams) == 68);
+static_assert(offsetof(SphericalHeadParams, Diam) == 3);
+static_assert(offsetof(SphericalHeadParams, InPipe) == 43);
+static_assert(offsetof(SphericalHeadParams, CalcMass) == 60);
 
 }  // namespace ziru

@@ -75,6 +75,14 @@ inline constexpr int kPipeInnerDiameter = 4904;
 inline constexpr int kPipeOuterDiameter = 4905;
 inline constexpr int kPipeWall = 4906;
 inline constexpr int kVolumeM3 = 5007;
+inline constexpr int kFullHeight = 5000;
+inline constexpr int kInnerRadius = 5001;
+inline constexpr int kInnerArea = 5002;
+inline constexpr int kOuterArea = 5003;
+inline constexpr int kWallVolume = 5004;
+inline constexpr int kCavity = 5005;
+inline constexpr int kMass = 5006;
+inline constexpr int kNoKnuckle = 5008;
 
 // --- Specification objects with attribute types ---
 inline constexpr int kAttrFlanges = 30000;

@@ -5,6 +5,7 @@
 #include "config/library_config.h"
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
+#include "heads/bot_circle.h"
 #include "heads/bottom12622.h"
 #include "heads/bottom12623.h"
 #include "heads/bottom6533.h"
@@ -101,6 +102,9 @@ std::unique_ptr<CElement> CreateElement(int command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
     case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
     case cmd::kFlatHead: element = std::make_unique<Bottom12623>(); break;
+    case cmd::kHemisphericalHead: element = std::make_unique<Bot_circle>(1); break;
+    case cmd::kTorisphericalHead: element = std::make_unique<Bot_circle>(2); break;
+    case cmd::kSphericalHead: element = std::make_unique<Bot_circle>(3); break;
     default: return nullptr;  // the classes of the other commands come later
   }
   element->SetCommand(command);
