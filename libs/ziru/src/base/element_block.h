@@ -77,6 +77,17 @@ struct SphericalHeadParams {
   double CalcMass;  // computed by the dialog; goes into the specification
 };
 
+// The cylindrical shell's own 277 bytes.
+struct ShellParams {
+  std::uint8_t outerDiam;  // 1: D is the outer diameter
+  float D;
+  float h;
+  float s;
+  float HatchAngle;
+  float HatchStep;
+  char rizizi[256];  // the development library's full path, zero-terminated
+};
+
 #pragma pack(pop)
 
 inline constexpr std::uint16_t kFlagSpc = 1u << 0;
@@ -107,5 +118,8 @@ static_assert(sizeof(SphericalHeadParams) == 68);
 static_assert(offsetof(SphericalHeadParams, Diam) == 3);
 static_assert(offsetof(SphericalHeadParams, InPipe) == 43);
 static_assert(offsetof(SphericalHeadParams, CalcMass) == 60);
+
+static_assert(sizeof(ShellParams) == 277);
+static_assert(offsetof(ShellParams, rizizi) == 21);
 
 }  // namespace ziru

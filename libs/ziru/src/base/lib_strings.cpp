@@ -26,6 +26,8 @@ const std::map<int, std::string>& Table() {
       {ids::kNotAPosLeader, "Объект не является позиционной линией-выноской"},
       {ids::kHolesPrefix, "%i отв. "},
       {ids::kSpcNameFormat, "%s"},
+      {ids::kUnwrapPathTooLong, "Путь к библиотеке разверток длиннее 255 байт"},
+      {ids::kNoUnwrapLibrary, "Библиотека разверток/Rizizi.dtw/ не найдена.\nХотите найти самостоятельно?"},
       {ids::kBadSizes, "Построение с заданными параметрами невозможно"},
       {ids::kHeadInnerDiameter, "Dв внутренний диаметр, мм"},
       {ids::kHeadOuterDiameter, "Dн наружный диаметр, мм"},

@@ -55,6 +55,8 @@ inline constexpr int kNotAPosLeader = 4302;
 inline constexpr int kHolesPrefix = 4728;    // "%i отв. "
 inline constexpr int kSpcNameFormat = 4820;  // "%s"
 inline constexpr int kBadSizes = 4990;       // ours: a block whose sizes cannot be drawn
+inline constexpr int kUnwrapPathTooLong = 4991;  // ours: a development library's path that does not fit
+inline constexpr int kNoUnwrapLibrary = 4918;
 
 // --- Grid titles of the elliptic head ---
 inline constexpr int kHeadInnerDiameter = 4801;

@@ -10,6 +10,7 @@
 #include "heads/bottom12623.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
+#include "shells/obech.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
 #include "platform/paths.h"
@@ -34,21 +35,10 @@ class BusyScope {
 // Ties the library's forms to the host window for the command, and unties them on every way out.
 class HostBinding {
  public:
-  HostBinding() {
-    ui::Application().SetHandle(dt::MainWindow());
-    ui::Application().SetTitle(LoadLibStr(ids::kLibraryTitle));
-    const std::string help = FindHelpFile();
-    ui::Application().SetHelpFile(help.empty() ? "Ziru.hlp" : help);
-  }
+  HostBinding() { BindApplication(); }
   ~HostBinding() { ui::Application().SetHandle(0); }
   HostBinding(const HostBinding&) = delete;
   HostBinding& operator=(const HostBinding&) = delete;
-
- private:
-  static std::string FindHelpFile() {
-    const std::string path = dt::FullPathOf(0, "Ziru.hlp");
-    return platform::FileExists(path) ? path : std::string();
-  }
 };
 
 // The command's configuration, current while it runs; written (when changed) as it goes.
@@ -93,6 +83,13 @@ void RunElementCommand(int command) {
 }  // namespace
 
 bool CommandRunning() { return g_busy; }
+
+void BindApplication() {
+  ui::Application().SetHandle(dt::MainWindow());
+  ui::Application().SetTitle(LoadLibStr(ids::kLibraryTitle));
+  const std::string help = dt::FullPathOf(0, "Ziru.hlp");
+  ui::Application().SetHelpFile(platform::FileExists(help) ? help : std::string("Ziru.hlp"));
+}
 void SetElementRunner(ElementRunner runner) { g_runner = std::move(runner); }
 void SetChooser(Chooser chooser) { g_chooser = std::move(chooser); }
 
@@ -102,6 +99,7 @@ std::unique_ptr<CElement> CreateElement(int command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
     case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
     case cmd::kFlatHead: element = std::make_unique<Bottom12623>(); break;
+    case cmd::kShell: element = std::make_unique<Obech>(); break;
     case cmd::kHemisphericalHead: element = std::make_unique<Bot_circle>(1); break;
     case cmd::kTorisphericalHead: element = std::make_unique<Bot_circle>(2); break;
     case cmd::kSphericalHead: element = std::make_unique<Bot_circle>(3); break;
