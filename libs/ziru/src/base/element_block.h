@@ -88,6 +88,21 @@ struct ShellParams {
   char rizizi[256];  // the development library's full path, zero-terminated
 };
 
+// The conical shell's own 290 bytes.
+struct ConicalShellParams {
+  std::uint8_t outerDiam;  // 1: D and d are outer diameters
+  float D;                 // lower circle
+  float d;                 // upper circle
+  float h;
+  float s;
+  std::uint8_t byAngle;  // 1: the tilt is entered as the angle a, e follows
+  float a;               // tilt of the axis from the vertical, degrees
+  float e;               // sideways offset of the upper centre
+  float HatchAngle;
+  float HatchStep;
+  char rizizi[256];
+};
+
 #pragma pack(pop)
 
 inline constexpr std::uint16_t kFlagSpc = 1u << 0;
@@ -121,5 +136,9 @@ static_assert(offsetof(SphericalHeadParams, CalcMass) == 60);
 
 static_assert(sizeof(ShellParams) == 277);
 static_assert(offsetof(ShellParams, rizizi) == 21);
+
+static_assert(sizeof(ConicalShellParams) == 290);
+static_assert(offsetof(ConicalShellParams, byAngle) == 17);
+static_assert(offsetof(ConicalShellParams, rizizi) == 34);
 
 }  // namespace ziru

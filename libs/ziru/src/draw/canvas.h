@@ -48,6 +48,7 @@ struct RadiusDim {
 // A linear dimension as the element asks for it (the host's record is built from this).
 struct LinearDim {
   bool vertical = false;
+  bool aligned = false;  // along the line through the two points
   Pt p1, p2;
   double offset = 0;     // shifts the dimension line along y (horizontal) or x (vertical)
   int arrows = 1;

@@ -97,7 +97,7 @@ void HostCanvas::Dimension(const LinearDim& dim) {
   dt::LinDimParam param;
   param.p1 = {dim.p1.x, dim.p1.y};
   param.p2 = {dim.p2.x, dim.p2.y};
-  param.orientation = dim.vertical ? 1 : 0;
+  param.orientation = dim.aligned ? 2 : dim.vertical ? 1 : 0;
   if (dim.vertical) param.dx = dim.offset;
   else param.dy = dim.offset;
   param.arrows.first = param.arrows.second = dim.arrows;

@@ -11,6 +11,7 @@
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
 #include "shells/obech.h"
+#include "shells/obech_con.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
 #include "platform/paths.h"
@@ -100,6 +101,7 @@ std::unique_ptr<CElement> CreateElement(int command) {
     case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
     case cmd::kFlatHead: element = std::make_unique<Bottom12623>(); break;
     case cmd::kShell: element = std::make_unique<Obech>(); break;
+    case cmd::kConicalShell: element = std::make_unique<Obech_con>(); break;
     case cmd::kHemisphericalHead: element = std::make_unique<Bot_circle>(1); break;
     case cmd::kTorisphericalHead: element = std::make_unique<Bot_circle>(2); break;
     case cmd::kSphericalHead: element = std::make_unique<Bot_circle>(3); break;

@@ -57,15 +57,8 @@ void Obech::InitParams() {
   SetRiziziPath(DefaultRiziziPath());
 }
 
-std::string Obech::RiziziPath() const { return platform::GetFixedCp1251(p.rizizi, sizeof p.rizizi); }
-
-bool Obech::SetRiziziPath(const std::string& path) {
-  const std::string bytes = platform::ToCp1251(path);
-  if (bytes.size() > kUnwrapPathBytes) return false;
-  std::memset(p.rizizi, 0, sizeof p.rizizi);
-  std::memcpy(p.rizizi, bytes.data(), bytes.size());
-  return true;
-}
+std::string Obech::RiziziPath() const { return ReadPathField(p.rizizi); }
+bool Obech::SetRiziziPath(const std::string& path) { return WritePathField(p.rizizi, path); }
 
 void Obech::AfterLoad() {
   if (GetMode() != kModeEdit) return;

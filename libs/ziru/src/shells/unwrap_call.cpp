@@ -6,6 +6,7 @@
 
 #include "frame/library_command.h"
 #include "hostapi/arrays.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "rizizi/external_records.h"
 #include "shells/obech.h"
@@ -13,6 +14,16 @@
 namespace ziru {
 
 void DeleteUserItem(void* item) { std::free(item); }
+
+std::string ReadPathField(const char* field) { return platform::GetFixedCp1251(field, kUnwrapPathBytes + 1); }
+
+bool WritePathField(char* field, const std::string& path) {
+  const std::string bytes = platform::ToCp1251(path);
+  if (bytes.size() > kUnwrapPathBytes) return false;
+  std::memset(field, 0, kUnwrapPathBytes + 1);
+  std::memcpy(field, bytes.data(), bytes.size());
+  return true;
+}
 
 namespace {
 

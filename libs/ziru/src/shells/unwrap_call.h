@@ -9,6 +9,11 @@ namespace ziru {
 // The bytes of the development library's path a shell's block keeps (its field less the terminator).
 inline constexpr std::size_t kUnwrapPathBytes = 255;
 
+// The development library's path in a block's 256-byte field; writing refuses (false) a path that
+// does not fit rather than cutting it.
+std::string ReadPathField(const char* field);
+bool WritePathField(char* field, const std::string& path);
+
 // Frees an item of the material array (the host hands each item's copy to it); null does nothing.
 void DeleteUserItem(void* item);
 
