@@ -101,6 +101,13 @@ class RecordingCanvas : public Canvas {
     i.text = dim.text;
     Add(i);
   }
+  void Angle(const AngleDim& dim) override {
+    Item i = Make("angle", {dim.centre}, 0);
+    i.arc.angle1 = dim.a1;
+    i.arc.angle2 = dim.a2;
+    i.text = dim.text;
+    Add(i);
+  }
   void PointMark(Pt p, int style) override { Add(Make("mark", {p}, style)); }
   void Text(Pt p, double, const std::string& text) override {
     Item i = Make("text", {p}, 0);

@@ -103,6 +103,23 @@ struct ConicalShellParams {
   char rizizi[256];
 };
 
+// The conical head's own 60 bytes; the first 48 are one row of its table.
+struct ConicalHeadParams {
+  std::int32_t Gost;  // 12619, 12620 or 12621
+  std::int32_t Alfa;  // apex angle, degrees
+  float Dv;           // inner diameter; 0 when given by the outer one
+  float Dn;           // outer diameter; 0 when given by the inner one
+  float H;            // height of the full head (table)
+  float d;            // 12619/12620 hole at the apex (0 none); 12621 base diameter
+  float r;            // knuckle (12619)
+  float h;            // flange (12619)
+  float s;
+  float F, V, m;  // table values of the full head
+  float HatchAngle;
+  float HatchStep;
+  float CalcMass;  // from the flat blank; goes into the specification
+};
+
 #pragma pack(pop)
 
 inline constexpr std::uint16_t kFlagSpc = 1u << 0;
@@ -140,5 +157,9 @@ static_assert(offsetof(ShellParams, rizizi) == 21);
 static_assert(sizeof(ConicalShellParams) == 290);
 static_assert(offsetof(ConicalShellParams, byAngle) == 17);
 static_assert(offsetof(ConicalShellParams, rizizi) == 34);
+
+static_assert(sizeof(ConicalHeadParams) == 60);
+static_assert(offsetof(ConicalHeadParams, m) == 44);
+static_assert(offsetof(ConicalHeadParams, CalcMass) == 56);
 
 }  // namespace ziru

@@ -40,6 +40,8 @@ namespace ziru::ids {
 inline constexpr int kLibraryTitle = 222;    // also the library menu
 inline constexpr int kElementMenu = 3005;    // the chooser's menu, and element names
 inline constexpr int kHeadContextMenu = 4810;
+inline constexpr int kConeContextMenu = 4902;       // the conical head's views
+inline constexpr int kConeBlankContextMenu = 4903;  // its development views: no base points
 inline constexpr int kCursor = 4001;
 
 // --- Messages ---
@@ -70,6 +72,12 @@ inline constexpr int kHeadVolume = 4808;
 inline constexpr int kHeadMass = 4809;
 
 // --- Grid titles of the other heads ---
+inline constexpr int kConeHeightInner = 4896;
+inline constexpr int kConeHeightOuter = 4897;
+inline constexpr int kConeBaseDiameter = 4900;
+inline constexpr int kConeArea = 4907;
+inline constexpr int kConeVolume = 4908;
+inline constexpr int kConeMass = 4909;
 inline constexpr int kKnuckleRadius = 4898;
 inline constexpr int kFlangeHeight = 4899;
 inline constexpr int kComputedMass = 4901;

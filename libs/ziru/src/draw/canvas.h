@@ -45,6 +45,14 @@ struct RadiusDim {
   std::string text;
 };
 
+// An angular dimension about a centre from direction a1 to a2 (degrees, counter-clockwise).
+struct AngleDim {
+  Pt centre;
+  double radius = 0, a1 = 0, a2 = 0;
+  bool measured = true;
+  std::string text;
+};
+
 // A linear dimension as the element asks for it (the host's record is built from this).
 struct LinearDim {
   bool vertical = false;
@@ -73,6 +81,7 @@ class Canvas {
   virtual void EndHatch() = 0;
   virtual void Dimension(const LinearDim& dim) = 0;
   virtual void Radius(const RadiusDim& dim) = 0;
+  virtual void Angle(const AngleDim& dim) = 0;
 };
 
 // The corner where the line through (x1, y1) at angle1 meets the line through (x2, y2) at angle2

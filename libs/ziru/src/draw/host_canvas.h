@@ -18,6 +18,7 @@ class HostCanvas : public Canvas {
   void EndHatch() override;
   void Dimension(const LinearDim& dim) override;
   void Radius(const RadiusDim& dim) override;
+  void Angle(const AngleDim& dim) override;
 
  private:
   bool inHatch_ = false;

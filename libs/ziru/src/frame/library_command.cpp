@@ -7,6 +7,7 @@
 #include "frame/element_builder.h"
 #include "heads/bot_circle.h"
 #include "heads/bottom12622.h"
+#include "heads/bottom126x78.h"
 #include "heads/bottom12623.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
@@ -98,6 +99,7 @@ std::unique_ptr<CElement> CreateElement(int command) {
   std::unique_ptr<CElement> element;
   switch (command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
+    case cmd::kConicalHead: element = std::make_unique<Bottom126X78>(); break;
     case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
     case cmd::kFlatHead: element = std::make_unique<Bottom12623>(); break;
     case cmd::kShell: element = std::make_unique<Obech>(); break;
