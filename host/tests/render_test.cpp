@@ -660,6 +660,25 @@ TEST_F(RenderFileTest, RefusesWhatItCannotDraw) {
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
 }
 
+// A render replaces its file whole: one that fails leaves the previous picture and no temporary file.
+TEST_F(RenderFileTest, AFailedRenderKeepsThePreviousPicture) {
+  std::string error;
+  Document bad = Sheet(3, 1);
+  bad.sheet.format.standard.format = 9;
+  for (const char* name : {"kept.svg", "kept.png"}) {
+    const auto file = dir_ / name;
+    ASSERT_TRUE(RenderDocument(Sheet(3, 1), file.string(), &error)) << error;
+    const auto size = std::filesystem::file_size(file);
+    EXPECT_FALSE(RenderDocument(bad, file.string(), &error));
+    EXPECT_EQ(error.find(".XXXXXX"), std::string::npos) << error;
+    EXPECT_EQ(std::filesystem::file_size(file), size) << name;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name.find("kept.svg.") == std::string::npos && name.find("kept.png.") == std::string::npos) << name;
+  }
+}
+
 TEST_F(RenderFileTest, BrokenTextsAndNumbersDoNotBreakTheDrawing) {
   Document doc = Sheet(3, 1);
   doc.stamp[1] = "\xFF\xFE broken";
