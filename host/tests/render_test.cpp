@@ -413,6 +413,27 @@ TEST(DisplayListTest, HatchIsClippedToItsBoundaryWithLinesAtItsStep) {
   EXPECT_LE(std::get<Stroke>(ItemsOf(fine, ref)[1]->shape).path.ops.size(), 2u * 20001);
 }
 
+TEST(DisplayListTest, HatchBoundaryGivenInAnyOrderIsChainedIntoOneLoop) {
+  Document doc = Sheet(3, 1);
+  HatchData h;
+  h.angle = 0;
+  h.step = 3;
+  // The square's sides out of order and two of them reversed.
+  for (auto [a, b] : {std::pair<Pt, Pt>{{0, 0}, {30, 0}}, {{0, 20}, {30, 20}}, {{0, 0}, {0, 20}}, {{30, 0}, {30, 20}}}) {
+    BoundaryPiece piece;
+    piece.segment = {a, b};
+    h.boundary.push_back(piece);
+  }
+  const auto ref = Add(doc, 0, h, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto items = ItemsOf(list, ref);
+  ASSERT_EQ(items.size(), 3u);
+  const auto& clip = std::get<render::Clip>(items[0]->shape).path.ops;
+  int moves = 0;
+  for (const auto& op : clip) moves += op.kind == PathOp::kMove ? 1 : 0;
+  EXPECT_EQ(moves, 1);  // one closed loop, not four pieces
+}
+
 TEST(DisplayListTest, AuxiliaryLinesAreCutToThePage) {
   Document doc = Sheet(4, 0);  // A4 portrait: 210 x 297
   const auto ref = Add(doc, 0, AuxLineData{{100, 100}, 45}, 2);

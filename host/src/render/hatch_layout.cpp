@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "render/object_layout.h"
 
@@ -86,9 +88,51 @@ Path BoundaryPath(const HatchData& hatch, const ViewMap& map, Bounds& bounds) {
   return path;
 }
 
+// The two ends of a boundary piece (a circle is closed: both ends are one point).
+std::pair<Pt, Pt> EndsOf(const BoundaryPiece& piece) {
+  switch (piece.kind) {
+    case BoundaryPiece::kSegment: return {piece.segment.a, piece.segment.b};
+    case BoundaryPiece::kArc: return {piece.arc.c + Dir(piece.arc.a1) * piece.arc.r, piece.arc.c + Dir(piece.arc.a2) * piece.arc.r};
+    default: return {piece.circle.c, piece.circle.c};
+  }
+}
+
+// The pieces put in the order of closed loops: a library may give them in any order and direction.
+// Each loop starts with the first piece left and takes, in turn, the first left that meets its open
+// end; pieces given walked round keep their order.
+std::vector<BoundaryPiece> ChainedPieces(const std::vector<BoundaryPiece>& pieces) {
+  std::vector<BoundaryPiece> out;
+  std::vector<bool> used(pieces.size(), false);
+  out.reserve(pieces.size());
+  for (std::size_t first = 0; first < pieces.size(); ++first) {
+    if (used[first]) continue;
+    used[first] = true;
+    out.push_back(pieces[first]);
+    if (pieces[first].kind == BoundaryPiece::kCircle) continue;
+    const Pt start = EndsOf(pieces[first]).first;
+    Pt end = EndsOf(pieces[first]).second;
+    while (!Near(end, start)) {
+      std::size_t next = pieces.size();
+      for (std::size_t k = first + 1; k < pieces.size() && next == pieces.size(); ++k) {
+        if (used[k] || pieces[k].kind == BoundaryPiece::kCircle) continue;
+        const auto [a, b] = EndsOf(pieces[k]);
+        if (Near(a, end) || Near(b, end)) next = k;
+      }
+      if (next == pieces.size()) break;  // an open chain: the rest starts a loop of its own
+      used[next] = true;
+      out.push_back(pieces[next]);
+      const auto [a, b] = EndsOf(pieces[next]);
+      end = Near(a, end) ? b : a;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map) {
+void DrawHatch(Canvas& canvas, const HatchData& given, const ViewMap& map) {
+  HatchData hatch = given;
+  hatch.boundary = ChainedPieces(given.boundary);
   Bounds bounds;
   Path boundary = BoundaryPath(hatch, map, bounds);
   if (boundary.empty() || !bounds.valid() || !(hatch.step > 0) || !std::isfinite(hatch.step)) return;
