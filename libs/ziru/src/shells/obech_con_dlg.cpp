@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/lib_strings.h"
+#include "base/resource_ids.h"
 #include "platform/help.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"
