@@ -413,13 +413,13 @@ TEST(DisplayListTest, HatchIsClippedToItsBoundaryWithLinesAtItsStep) {
   EXPECT_LE(std::get<Stroke>(ItemsOf(fine, ref)[1]->shape).path.ops.size(), 2u * 20001);
 }
 
-TEST(DisplayListTest, HatchBoundaryGivenInAnyOrderIsChainedIntoOneLoop) {
+TEST(DisplayListTest, AHatchBoundaryOfLooseSegmentsStillCloses) {
   Document doc = Sheet(3, 1);
   HatchData h;
   h.angle = 0;
   h.step = 3;
-  // The square's sides out of order and two of them reversed.
-  for (auto [a, b] : {std::pair<Pt, Pt>{{0, 0}, {30, 0}}, {{0, 20}, {30, 20}}, {{0, 0}, {0, 20}}, {{30, 0}, {30, 20}}}) {
+  // One rectangle, its sides given out of order and some of them turned round.
+  for (auto [a, b] : {std::pair<Pt, Pt>{{0, 0}, {30, 0}}, {{0, 20}, {0, 0}}, {{30, 20}, {30, 0}}, {{0, 20}, {30, 20}}}) {
     BoundaryPiece piece;
     piece.segment = {a, b};
     h.boundary.push_back(piece);
@@ -428,10 +428,9 @@ TEST(DisplayListTest, HatchBoundaryGivenInAnyOrderIsChainedIntoOneLoop) {
   const DisplayList list = render::BuildDisplayList(doc, {});
   const auto items = ItemsOf(list, ref);
   ASSERT_EQ(items.size(), 3u);
-  const auto& clip = std::get<render::Clip>(items[0]->shape).path.ops;
   int moves = 0;
-  for (const auto& op : clip) moves += op.kind == PathOp::kMove ? 1 : 0;
-  EXPECT_EQ(moves, 1);  // one closed loop, not four pieces
+  for (const auto& op : std::get<render::Clip>(items[0]->shape).path.ops) moves += op.kind == PathOp::kMove ? 1 : 0;
+  EXPECT_EQ(moves, 1) << "one closed outline, not four pieces";
 }
 
 TEST(DisplayListTest, AuxiliaryLinesAreCutToThePage) {
