@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 
 #include "api_model.h"
@@ -58,6 +59,25 @@ int ArrayItemSize(reference array) {
   return a ? a->itemSize : 0;
 }
 
-bool DeleteArray(reference array) { return api::Registries().DeleteArray(api::ArrayRef(array)); }
+reference CreateUserArray(int itemSize, ArrayItemDeleter deleter) {
+  const reference array = CreateArray(kArrayUserRecords, itemSize);
+  if (host::HostArray* a = FindArray(array)) a->deleter = deleter;
+  return array;
+}
+
+bool DeleteArray(reference array) {
+  host::HostArray* a = FindArray(array);
+  if (!a) return false;
+  if (a->deleter) {
+    // Each item goes to the library's deleter as a copy allocated with malloc, which the deleter frees.
+    for (const auto& item : a->items) {
+      void* copy = std::malloc(item.size());
+      if (!copy) continue;
+      std::memcpy(copy, item.data(), item.size());
+      a->deleter(copy);
+    }
+  }
+  return api::Registries().DeleteArray(api::ArrayRef(array));
+}
 
 }  // namespace dt

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "api_model.h"
 #include "host/macro_editing.h"
 #include "hostapi/macro_edit.h"
@@ -61,6 +63,12 @@ void ReplaceEditedMacro(const std::vector<ObjectRef>& stored) {
   for (ObjectRef r : stored) {
     const Object* o = docs.FindObject(r);
     if (!o || o->type != dt::MACRO_OBJ || o->owner || r == session.macroUnderEdit) continue;
+    // The new macro is the edited one from now on: specification objects linked to it stay linked.
+    if (Document* doc = docs.Active()) {
+      for (Object& other : doc->objects)
+        if (auto* spc = std::get_if<SpcObjectData>(&other.data))
+          std::ranges::replace(spc->geometry, session.macroUnderEdit, r);
+    }
     docs.Delete(session.macroUnderEdit);
     session.macroUnderEdit = r;
     return;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "api_model.h"
+#include "hostapi/host.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -85,13 +87,26 @@ std::string NameText(const host::SpcObjectData& spc) {
   return text;
 }
 
+// The style an object is made in. No library is the host's standard style: the first specification
+// style of its own style library (at its root, else in its settings folder) when the number is 0.
+std::optional<host::Style> SpcStyleOf(const std::string& styleLibrary, int style) {
+  if (!styleLibrary.empty()) return host::FindStyle(styleLibrary, host::kSpecificationStyleKind, style);
+  constexpr char kOwnLibrary[] = "graphic.lyt";
+  std::string own = FullPathOf(kFolderRoot, kOwnLibrary);
+  if (!platform::FileExists(own)) own = FullPathOf(kFolderSettings, kOwnLibrary);
+  if (style != 0) return host::FindStyle(own, host::kSpecificationStyleKind, style);
+  std::vector<host::Style> styles = host::ReadStyles(own, host::kSpecificationStyleKind);
+  if (styles.empty()) return std::nullopt;
+  return std::move(styles.front());
+}
+
 }  // namespace
 
 bool SpcObjectCreate(const std::string& styleLibrary, int style, int section, int subsection, double attrType,
                      int /*kind*/) {
   host::DrawingContext* context = api::Context();
   if (!context || context->spcDraft) return false;
-  const auto found = host::FindStyle(styleLibrary, host::kSpecificationStyleKind, style);
+  const auto found = SpcStyleOf(styleLibrary, style);
   if (!found) return false;
   host::DrawingContext::SpcDraft draft;
   draft.data.styleLibrary = styleLibrary;
@@ -148,6 +163,15 @@ bool SpcIncludeReference(reference object, int kind) {
   if (objects.empty()) return false;
   for (host::ObjectRef r : objects) AddOnce(spc->geometry, r);
   return true;
+}
+
+bool SpcTakesPosLeader(reference spcObject) {
+  const host::SpcObjectData* spc = SpcOf(spcObject);
+  if (!spc) return false;
+  return std::ranges::none_of(spc->leaders, [](host::ObjectRef leader) {
+    const host::Object* o = api::Docs().FindObject(leader);
+    return o && o->type == POSLEADER_OBJ;
+  });
 }
 
 reference SpcObjectEnd() {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "host/inspect.h"
 #include "model/model.h"
@@ -173,6 +176,29 @@ TEST_F(HostApi, PathsAreMadeRelativeToAHostFolder) {
   EXPECT_EQ(dt::RelativePathOf(dt::kFolderLibs, libs + "/../x/y.dtw"), "..\\x\\y.dtw");
   EXPECT_EQ(dt::RelativePathOf(dt::kFolderLibs, ""), "");
   EXPECT_EQ(dt::RelativePathOf(42, libs + "/a"), "") << "no such folder kind";
+}
+
+namespace user_arrays {
+std::vector<std::string> freed;
+void Free(void* item) {
+  freed.emplace_back(static_cast<const char*>(item));
+  std::free(item);
+}
+}  // namespace user_arrays
+
+TEST_F(HostApi, ArraysOfUserRecordsHandEachItemToTheDeleter) {
+  user_arrays::freed.clear();
+  const dt::reference array = dt::CreateUserArray(8, &user_arrays::Free);
+  ASSERT_NE(array, 0);
+  char one[8] = "one", two[8] = "two";
+  ASSERT_TRUE(dt::AddArrayItem(array, -1, one, sizeof one));
+  ASSERT_TRUE(dt::AddArrayItem(array, -1, two, sizeof two));
+  EXPECT_EQ(dt::ArrayCount(array), 2);
+  EXPECT_TRUE(user_arrays::freed.empty());
+  ASSERT_TRUE(dt::DeleteArray(array));
+  EXPECT_EQ(user_arrays::freed, (std::vector<std::string>{"one", "two"}));
+  EXPECT_FALSE(dt::DeleteArray(array));
+  EXPECT_EQ(user_arrays::freed.size(), 2u);
 }
 
 TEST_F(HostApi, TheBackgroundColourServesTheFormsPreviews) {

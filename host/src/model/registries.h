@@ -22,6 +22,9 @@ struct HostArray {
   int itemType = 0;
   int itemSize = 0;
   std::vector<std::vector<std::uint8_t>> items;
+  // An array of user records hands each item, as a copy of its own, to the library's deleter when
+  // it is deleted.
+  void (*deleter)(void*) = nullptr;
 };
 
 // What an iterator hands out: the objects or views of a document, or attributes.

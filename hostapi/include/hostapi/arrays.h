@@ -8,6 +8,10 @@
 namespace dt {
 
 inline constexpr int kArrayRect = 8;  // item: two MathPoint (a placement rectangle)
+inline constexpr int kArrayUserRecords = 6;  // items: a library's own records
+
+// Frees one item of an array of user records: a copy the host made with malloc (null: nothing).
+using ArrayItemDeleter = void (*)(void* item);
 
 DT_API reference CreateArray(int itemType, int itemSize);
 DT_API int ArrayCount(reference array);
@@ -17,6 +21,9 @@ DT_API bool GetArrayItem(reference array, int index, void* item, int size);
 DT_API bool SetArrayItem(reference array, int index, const void* item, int size);
 DT_API void* ArrayItemAddress(reference array, int index);
 DT_API int ArrayItemSize(reference array);
+// Deletes the array; an array of user records first hands each item's copy to its deleter.
 DT_API bool DeleteArray(reference array);
+// An array of user records (kind 6) whose items go to `deleter` when the array is deleted.
+DT_API reference CreateUserArray(int itemSize, ArrayItemDeleter deleter);
 
 }  // namespace dt

@@ -34,6 +34,8 @@ DT_API bool SpcMassa(const std::string& mass);
 // Links the open object to an object, or to every object of a group (kind 0; reference 0: the macro
 // under edit), or to a position leader (kind 1).
 DT_API bool SpcIncludeReference(reference object, int kind);
+// Whether a specification object takes a position leader: it exists and no leader of it is left.
+DT_API bool SpcTakesPosLeader(reference spcObject);
 // Closes the open object; its reference, 0 when nothing was open.
 DT_API reference SpcObjectEnd();
 // The specification objects of a style linked to the geometry (an object, a group's objects, or 0 for

@@ -1,7 +1,7 @@
 // The exports of the library: the host's entry protocol and the development entries other
 // libraries call. Everything runs through one dispatcher, behind the exception boundary.
 
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "base/lib_menu.h"
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"

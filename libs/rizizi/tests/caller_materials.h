@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"
 

@@ -6,7 +6,7 @@
 #include "forms/config_dlg.h"
 #include "cylinder/cut_cyl_geometry.h"
 #include "base/draft.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "base/lib_strings.h"
 #include "base/number_helpers.h"
 #include "base/sheet_helpers.h"

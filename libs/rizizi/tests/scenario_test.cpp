@@ -14,7 +14,7 @@
 
 #include "caller_materials.h"
 #include "base/draft.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "library_test.h"

@@ -6,6 +6,7 @@
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "frame/library_command.h"
+#include "shells/unwrap_call.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"
@@ -29,4 +30,9 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
 
 DT_LIBRARY_EXPORT void CheckDecimelPart(char* text, unsigned comma) {
   dt::Guarded("CheckDecimelPart", [&] { ziru::CheckDecimelPart(text, comma); });
+}
+
+// The item deleter of the host arrays that carry a development's material.
+DT_LIBRARY_EXPORT void DelUserFunc(void* item) {
+  dt::Guarded("DelUserFunc", [&] { ziru::DeleteUserItem(item); });
 }

@@ -182,6 +182,7 @@ TEST_F(EllipticHead, PlacedAsAMacroWithItsBlock) {
   NewFragment();
   const dt::reference macro = head.Place(100, 50, 0);
   ASSERT_NE(macro, 0);
+  head.StoreInObject();
   std::vector<std::uint8_t> stored(static_cast<std::size_t>(dt::GetMacroParamSize(macro)));
   ASSERT_EQ(stored.size(), 53u);
   dt::GetMacroParam(macro, stored.data(), static_cast<int>(stored.size()));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include "base/command_table.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
@@ -41,6 +43,21 @@ TEST(DrawBreakLine, ZigZagsFromOneEndToTheOther) {
     EXPECT_DOUBLE_EQ(points[i].x, expected[i].x) << i;
     EXPECT_DOUBLE_EQ(points[i].y, expected[i].y) << i;
   }
+}
+
+TEST(DrawCorner, MeetsOrRefusesParallelLines) {
+  testing::RecordingCanvas canvas;
+  double x = -1, y = -1;
+  ASSERT_TRUE(DrawCorner(&canvas, 0, 0, 0, 10, 10, 90, kStyleMain, &x, &y));
+  EXPECT_NEAR(x, 10, 1e-9);
+  EXPECT_NEAR(y, 0, 1e-9);
+  EXPECT_EQ(canvas.items.size(), 2u);
+  x = y = -1;
+  ASSERT_TRUE(DrawCorner(&canvas, 0, 0, 0, 10, 10, 90, kCornerOnly, &x, &y));
+  EXPECT_NEAR(x, 10, 1e-9);
+  EXPECT_EQ(canvas.items.size(), 2u);  // nothing drawn
+  EXPECT_FALSE(DrawCorner(&canvas, 0, 0, 30, 5, 5, 210, kStyleMain, &x, &y));
+  EXPECT_NEAR(x, 10, 1e-9);  // untouched
 }
 
 TEST(FormatConversions, ListsTheConversionLetters) {

@@ -152,9 +152,9 @@ TEST_F(HeadDialog, CancelKeepsTheElementAndGridShowsTheRow) {
   Bottom6533 copy;
   copy.Assign(head);
   Tbottom6533Dlg dialog(nullptr, copy);
-  ASSERT_EQ(dialog.Grid().titles.size(), 8u);
-  EXPECT_EQ(dialog.Grid().titles[0], "Dв внутренний диаметр, мм");
-  EXPECT_EQ(dialog.Grid().values[3], "62");
+  ASSERT_EQ(dialog.pStringGridParam->ColCount(), 8);
+  EXPECT_EQ(dialog.pStringGridParam->Cell(0, 0), "Dв внутренний диаметр, мм");
+  EXPECT_EQ(dialog.pStringGridParam->Cell(3, 1), "62");
   EXPECT_EQ(dialog.PreviewCount(), 1);
   EXPECT_FALSE(dialog.sizeCheck->Enabled());
   EXPECT_FALSE(dialog.anglEdit->Enabled());

@@ -84,6 +84,30 @@ class RecordingCanvas : public Canvas {
     i.arc = arc;
     Add(i);
   }
+  void CircArc(const CircularArc& arc) override {
+    Item i = Make("circarc", {arc.centre, arc.from, arc.to}, arc.style);
+    i.arc.a = i.arc.b = arc.r;
+    i.arc.direction = arc.direction;
+    Add(i);
+  }
+  void Circle(Pt centre, double r, int style) override {
+    Item i = Make("circle", {centre}, style);
+    i.arc.a = i.arc.b = r;
+    Add(i);
+  }
+  void Radius(const RadiusDim& dim) override {
+    Item i = Make("radius", {dim.centre}, 0);
+    i.arc.a = dim.r;
+    i.text = dim.text;
+    Add(i);
+  }
+  void Angle(const AngleDim& dim) override {
+    Item i = Make("angle", {dim.centre}, 0);
+    i.arc.angle1 = dim.a1;
+    i.arc.angle2 = dim.a2;
+    i.text = dim.text;
+    Add(i);
+  }
   void PointMark(Pt p, int style) override { Add(Make("mark", {p}, style)); }
   void Text(Pt p, double, const std::string& text) override {
     Item i = Make("text", {p}, 0);

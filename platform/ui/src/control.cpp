@@ -106,6 +106,12 @@ bool TControl::EffectiveEnabled() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  const auto hold = [](int v, int lo, int hi) {
+    if (hi > 0 && v > hi) v = hi;
+    return lo > 0 && v < lo ? lo : v;
+  };
+  width = hold(width, constraints_.MinWidth, constraints_.MaxWidth);
+  height = hold(height, constraints_.MinHeight, constraints_.MaxHeight);
   const bool resized = width != width_ || height != height_;
   if (left == left_ && top == top_ && !resized) return;
   left_ = left;

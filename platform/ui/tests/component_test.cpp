@@ -98,3 +98,21 @@ TEST(UpDownText, ThousandsAreSeparatedOnRequest) {
 }
 
 }  // namespace
+
+namespace ui {
+namespace {
+
+TEST(Components, SizeConstraintsHoldEverySizeSet) {
+  TForm form(nullptr);
+  form.Constraints().MinWidth = 326;
+  form.Constraints().MaxHeight = 400;
+  form.SetBounds(10, 10, 100, 900);
+  EXPECT_EQ(form.Width(), 326);
+  EXPECT_EQ(form.Height(), 400);
+  form.SetBounds(10, 10, 500, 200);  // within them: taken as given
+  EXPECT_EQ(form.Width(), 500);
+  EXPECT_EQ(form.Height(), 200);
+}
+
+}  // namespace
+}  // namespace ui

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "hostapi/arrays.h"
 #include "base/lib_strings.h"
 #include "ui/application.h"

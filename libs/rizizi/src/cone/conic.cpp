@@ -7,7 +7,7 @@
 #include "cone/conic_dlg.h"
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "cone/frustum_views.h"
 #include "hostapi/geometry.h"
 #include "base/number_helpers.h"

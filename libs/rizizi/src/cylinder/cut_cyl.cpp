@@ -9,7 +9,7 @@
 #include "cylinder/cut_cyl_geometry.h"
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "base/number_helpers.h"

@@ -8,7 +8,7 @@
 #include "cylinder_type2/cut_cyl_type2_dlg.h"
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "hostapi/draw.h"
 #include "base/number_helpers.h"
 #include "base/sheet_helpers.h"

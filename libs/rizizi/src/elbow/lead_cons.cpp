@@ -6,7 +6,7 @@
 
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "elbow/lead_cons_dlg.h"
 #include "elbow/lead_cons_geometry.h"
 #include "base/number_helpers.h"

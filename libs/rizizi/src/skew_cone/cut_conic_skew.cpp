@@ -7,7 +7,7 @@
 #include "skew_cone/cut_conic_skew_dlg.h"
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

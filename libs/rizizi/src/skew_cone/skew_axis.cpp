@@ -5,7 +5,7 @@
 
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "base/number_helpers.h"
 #include "base/sheet_helpers.h"
 #include "skew_cone/skew_axis_dlg.h"

@@ -7,7 +7,7 @@
 
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "base/number_helpers.h"
 #include "base/part_title_block.h"
 #include "platform/codepage.h"

@@ -6,7 +6,7 @@
 
 #include "base/draft_copy.h"
 #include "base/external_material.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "base/number_helpers.h"
 #include "transition/pas_cir_dlg.h"
 #include "base/part_title_block.h"

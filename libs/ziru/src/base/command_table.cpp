@@ -83,10 +83,18 @@ const std::vector<dt::LibraryMenuItem>& HostMenu() {
 }  // namespace
 
 std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
-  if (menu != ids::kHeadContextMenu) return {};
-  // "Pазрез" begins with a Latin P, as the menu has always had it.
-  return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},
-          {21, "Точка 1"},               {22, "Точка 2"}};
+  // "Pазрез" and "Pазвертка" begin with a Latin P, as the menus have always had them.
+  if (menu == ids::kHeadContextMenu)
+    return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},
+            {21, "Точка 1"},               {22, "Точка 2"}};
+  if (menu == ids::kConeContextMenu || menu == ids::kConeBlankContextMenu) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
+                                           {2, "Pазрез"},                 {16, "Разрез / размеры"},
+                                           {9, "Pазвертка"},              {10, "Pазвертка / размеры"}};
+    if (menu == ids::kConeContextMenu) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
+  return {};
 }
 
 std::span<const MenuEntry> LibraryMenuEntries() { return kLibraryMenu; }

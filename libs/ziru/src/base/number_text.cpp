@@ -1,5 +1,8 @@
 #include "base/number_text.h"
 
+#include "hostapi/tables.h"
+#include "platform/numtext.h"
+
 #include <cstring>
 
 #include "base/lib_strings.h"
@@ -32,6 +35,16 @@ double StrToDouble(const std::string& text) {
   if (platform::ParseDouble(text, value)) return value;
   MessageById(ids::kCannotConvert, kIconError);
   return 0;
+}
+
+}  // namespace ziru
+
+namespace ziru {
+
+std::string ConditionTerm(const char* column, double value) {
+  double shown = 0;
+  platform::ParseDouble(platform::Format("%g", value), shown);
+  return std::string(column) + "=" + dt::ConditionNumber(shown);
 }
 
 }  // namespace ziru

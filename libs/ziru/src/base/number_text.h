@@ -14,4 +14,8 @@ std::string DoubleToStr(double value);
 // A number text read with '.' as the decimal mark; 0 with message 4201 when it does not read.
 double StrToDouble(const std::string& text);
 
+// A condition term "column=value" for the host's tables: the value as "%g" shows it (the format's
+// rounding kept), then through the host's quoting.
+std::string ConditionTerm(const char* column, double value);
+
 }  // namespace ziru

@@ -40,6 +40,8 @@ namespace ziru::ids {
 inline constexpr int kLibraryTitle = 222;    // also the library menu
 inline constexpr int kElementMenu = 3005;    // the chooser's menu, and element names
 inline constexpr int kHeadContextMenu = 4810;
+inline constexpr int kConeContextMenu = 4902;       // the conical head's views
+inline constexpr int kConeBlankContextMenu = 4903;  // its development views: no base points
 inline constexpr int kCursor = 4001;
 
 // --- Messages ---
@@ -50,9 +52,13 @@ inline constexpr int kBadCommandNumber = 4101;
 inline constexpr int kNoStyleFound = 4103;
 inline constexpr int kBadStyleLibrary = 4104;
 inline constexpr int kCannotConvert = 4201;
+inline constexpr int kPickPosLeader = 4301;
+inline constexpr int kNotAPosLeader = 4302;
 inline constexpr int kHolesPrefix = 4728;    // "%i отв. "
 inline constexpr int kSpcNameFormat = 4820;  // "%s"
 inline constexpr int kBadSizes = 4990;       // ours: a block whose sizes cannot be drawn
+inline constexpr int kUnwrapPathTooLong = 4991;  // ours: a development library's path that does not fit
+inline constexpr int kNoUnwrapLibrary = 4918;
 
 // --- Grid titles of the elliptic head ---
 inline constexpr int kHeadInnerDiameter = 4801;
@@ -64,6 +70,29 @@ inline constexpr int kHeadBlank = 4806;
 inline constexpr int kHeadArea = 4807;
 inline constexpr int kHeadVolume = 4808;
 inline constexpr int kHeadMass = 4809;
+
+// --- Grid titles of the other heads ---
+inline constexpr int kConeHeightInner = 4896;
+inline constexpr int kConeHeightOuter = 4897;
+inline constexpr int kConeBaseDiameter = 4900;
+inline constexpr int kConeArea = 4907;
+inline constexpr int kConeVolume = 4908;
+inline constexpr int kConeMass = 4909;
+inline constexpr int kKnuckleRadius = 4898;
+inline constexpr int kFlangeHeight = 4899;
+inline constexpr int kComputedMass = 4901;
+inline constexpr int kPipeInnerDiameter = 4904;
+inline constexpr int kPipeOuterDiameter = 4905;
+inline constexpr int kPipeWall = 4906;
+inline constexpr int kVolumeM3 = 5007;
+inline constexpr int kFullHeight = 5000;
+inline constexpr int kInnerRadius = 5001;
+inline constexpr int kInnerArea = 5002;
+inline constexpr int kOuterArea = 5003;
+inline constexpr int kWallVolume = 5004;
+inline constexpr int kCavity = 5005;
+inline constexpr int kMass = 5006;
+inline constexpr int kNoKnuckle = 5008;
 
 // --- Specification objects with attribute types ---
 inline constexpr int kAttrFlanges = 30000;

@@ -4,6 +4,10 @@
 
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
+#include "forms/dlg.h"
+#include "hostapi/arrays.h"
+#include "hostapi/specification.h"
+#include "platform/codepage.h"
 #include "hostapi/host.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
@@ -19,13 +23,6 @@ constexpr std::uint32_t kHelpContext = 1;  // the help call that opens a context
 constexpr int kAttrObjects[] = {ids::kAttrFlanges, ids::kAttrGaskets, ids::kAttrLugs, ids::kAttrPadPlates};
 constexpr double kAttrMin = 6000000000.0;
 constexpr double kAttrMax = 1250000000000.0;
-
-// A windowed control shows the window colour while it can be used and the button face when not.
-void EnableControl(bool on, ui::TControl* control) {
-  if (control == nullptr) return;
-  control->SetEnabled(on);
-  if (auto* windowed = dynamic_cast<ui::TWinControl*>(control)) windowed->SetColor(on ? ui::clWindow : ui::clBtnFace);
-}
 
 valvia::TValidEdit* SectionEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, int top,
                                 double increment) {
@@ -145,10 +142,26 @@ void TCfgDlg::UpdateStyleControls() {
 
 bool TCfgDlg::FillStyles() {
   if (config_.standardStyle) return false;
-  // The host does not list a style library's specification styles yet: every library reads as
-  // invalid until it does.
-  MessageById(ids::kBadStyleLibrary, kIconError);
-  return false;
+  const dt::reference list = dt::GetLibraryStylesArray(config_.styleLibrary, dt::kSpecificationStyles);
+  if (list == 0) {
+    MessageById(ids::kBadStyleLibrary, kIconError);
+    return false;
+  }
+  const auto quiet = updating.Hold();
+  styleCombo->Items().Clear();
+  styleNumbers_.clear();
+  int selected = -1;
+  for (int i = 0; i < dt::ArrayCount(list); ++i) {
+    dt::LibraryStyleItem item{};
+    if (!dt::GetArrayItem(list, i, &item, sizeof item)) continue;
+    styleCombo->Items().Add(platform::GetFixedCp1251(item.name, sizeof item.name));
+    styleNumbers_.push_back(static_cast<double>(static_cast<std::uint32_t>(item.number)));
+    if (std::fabs(styleNumbers_.back() - config_.styleNumber) < 0.0001) selected = static_cast<int>(styleNumbers_.size()) - 1;
+  }
+  dt::DeleteArray(list);
+  styleCombo->SetItemIndex(selected);
+  if (selected < 0) MessageById(ids::kNoStyleFound, kIconError);
+  return true;
 }
 
 void TCfgDlg::CustomStyleClick(ui::TObject*) {

@@ -7,6 +7,7 @@
 #include "base/resource_ids.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -15,6 +16,22 @@ namespace ziru {
 namespace {
 
 constexpr char kSignature[2] = {'C', 'L'};
+
+// A path from the root of a file system or of a Windows drive.
+bool IsAbsolute(const std::string& path) {
+  return path.starts_with('/') || path.starts_with('\\') || (path.size() > 1 && path[1] == ':');
+}
+
+// The style library's path as the file keeps it: relative to the host's root when it lies inside it
+// (the host's short form), else whole.
+std::string ShortForm(const std::string& full) {
+  const std::string relative = dt::RelativePathOf(dt::kFolderRoot, full);
+  return relative.empty() || relative.starts_with("..") || IsAbsolute(relative) ? full : relative;
+}
+
+std::string LongForm(const std::string& stored) {
+  return stored.empty() || IsAbsolute(stored) ? stored : dt::FullPathOf(dt::kFolderRoot, stored);
+}
 constexpr std::uint16_t kVersionWritten = 5;
 constexpr std::uint16_t kOldestVersion = 3;
 constexpr std::uint16_t kVersionAskPosition = 4;
@@ -70,7 +87,12 @@ std::string LibraryConfig::DefaultPath() { return dt::FullPathOf(dt::kFolderSett
 LibraryConfig::LibraryConfig(std::string path) : path_(std::move(path)) {
   for (std::size_t i = 0; i < kBuiltInAttrTypes; ++i)
     attrTypes.push_back(ParseAttrType(ids::kAttrTypeFlanges + static_cast<int>(i)));
-  styleLibrary = dt::FullPathOf(0, "graphic.lyt");
+  // The host's own style library lies at its root, or else in its settings folder.
+  styleLibrary = dt::FullPathOf(dt::kFolderRoot, "graphic.lyt");
+  if (!platform::FileExists(styleLibrary)) {
+    const std::string settings = dt::FullPathOf(dt::kFolderSettings, "graphic.lyt");
+    if (platform::FileExists(settings)) styleLibrary = settings;
+  }
   if (path_.empty()) return;
   std::vector<std::uint8_t> bytes;
   if (platform::FileExists(path_) && platform::ReadFile(path_, bytes)) Read(bytes);
@@ -88,7 +110,7 @@ void LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
   std::uint16_t length = 0;
   std::vector<std::uint8_t> path;
   if (!in.Get(length) || !in.Bytes(length, path)) return;
-  styleLibrary = dt::FullPathOf(0, std::string(path.begin(), path.end()));
+  styleLibrary = LongForm(platform::FromCp1251(std::string(path.begin(), path.end())));
   if (!in.Get(styleNumber) || !in.Get(standardSection) || !in.Get(detailsSection)) return;
   if (version >= kVersionAllSections) {
     if (!in.Get(assemblySection) || !in.Get(kitsSection) || !in.Get(materialsSection)) return;
@@ -139,8 +161,7 @@ std::vector<std::uint8_t> LibraryConfig::Write() const {
   Put(out, kSignature[0]);
   Put(out, kSignature[1]);
   Put(out, kVersionWritten);
-  // The short form of the path is the host's (folder kind 0); until it has one the full path is kept.
-  const std::string path = styleLibrary.substr(0, 0xFFFF);
+  const std::string path = platform::ToCp1251(ShortForm(styleLibrary)).substr(0, 0xFFFF);
   Put(out, static_cast<std::uint16_t>(path.size()));
   out.insert(out.end(), path.begin(), path.end());
   Put(out, styleNumber);

@@ -27,9 +27,36 @@ struct EllipticArc {
   int style = kStyleMain;
 };
 
+// A circular arc about a centre from one point to another, counter-clockwise (1) or clockwise (-1).
+struct CircularArc {
+  Pt centre;
+  double r = 0;
+  Pt from, to;
+  int direction = 1;
+  int style = kStyleMain;
+};
+
+// A radius dimension: its line from the centre at `angle` degrees.
+struct RadiusDim {
+  Pt centre;
+  double r = 0;
+  double angle = 0;
+  bool measured = true;  // false: `text` is shown instead of the value
+  std::string text;
+};
+
+// An angular dimension about a centre from direction a1 to a2 (degrees, counter-clockwise).
+struct AngleDim {
+  Pt centre;
+  double radius = 0, a1 = 0, a2 = 0;
+  bool measured = true;
+  std::string text;
+};
+
 // A linear dimension as the element asks for it (the host's record is built from this).
 struct LinearDim {
   bool vertical = false;
+  bool aligned = false;  // along the line through the two points
   Pt p1, p2;
   double offset = 0;     // shifts the dimension line along y (horizontal) or x (vertical)
   int arrows = 1;
@@ -44,6 +71,8 @@ class Canvas {
   virtual ~Canvas() = default;
   virtual void Line(Pt a, Pt b, int style) = 0;
   virtual void Arc(const EllipticArc& arc) = 0;
+  virtual void CircArc(const CircularArc& arc) = 0;
+  virtual void Circle(Pt centre, double r, int style) = 0;
   virtual void PointMark(Pt p, int style) = 0;
   virtual void Text(Pt p, double height, const std::string& text) = 0;
   virtual void Polyline(const std::vector<Pt>& points, int style) = 0;
@@ -51,7 +80,16 @@ class Canvas {
   virtual void BeginHatch(double angle, double step) = 0;
   virtual void EndHatch() = 0;
   virtual void Dimension(const LinearDim& dim) = 0;
+  virtual void Radius(const RadiusDim& dim) = 0;
+  virtual void Angle(const AngleDim& dim) = 0;
 };
+
+// The corner where the line through (x1, y1) at angle1 meets the line through (x2, y2) at angle2
+// (degrees): both segments up to it drawn in the style (not for kCornerOnly), the corner written out.
+// False for parallel lines, which leave the outputs as they were.
+inline constexpr int kCornerOnly = 0x8000;
+bool DrawCorner(Canvas* canvas, double x1, double y1, double angle1, double x2, double y2, double angle2, int style,
+                double* x, double* y);
 
 // The zig-zag break line from (x, y1) to (x, y2), amplitude 1.
 std::vector<Pt> BreakLinePoints(double x, double y1, double y2);

@@ -9,15 +9,22 @@ class HostCanvas : public Canvas {
  public:
   void Line(Pt a, Pt b, int style) override;
   void Arc(const EllipticArc& arc) override;
+  void CircArc(const CircularArc& arc) override;
+  void Circle(Pt centre, double r, int style) override;
   void PointMark(Pt p, int style) override;
   void Text(Pt p, double height, const std::string& text) override;
   void Polyline(const std::vector<Pt>& points, int style) override;
   void BeginHatch(double angle, double step) override;
   void EndHatch() override;
   void Dimension(const LinearDim& dim) override;
+  void Radius(const RadiusDim& dim) override;
+  void Angle(const AngleDim& dim) override;
+
+ private:
+  bool inHatch_ = false;
 };
 
-// Until the host draws elliptic arcs by record, an arc goes to it as this many chords.
+// The host takes no elliptic arc in a hatch's boundary: there an arc goes to it as this many chords.
 inline constexpr int kArcChords = 48;
 
 }  // namespace ziru

@@ -1,25 +1,15 @@
 #include "frame/element_builder.h"
 
-#include <cstring>
-
 #include "base/command_table.h"
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
 #include "hostapi/boundary.h"
 #include "hostapi/host.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 
 namespace ziru {
-namespace {
-
-// A view the element lacks leaves the two plain views alone and sends any other back to view 0.
-void SwitchView(CElement& element, int view) {
-  if (element.CanView(view)) element.SetView(view);
-  else if (element.GetView() > 1) element.SetView(0);
-}
-
-}  // namespace
 
 bool RunEdit(CElement& element) {
   element.OpenTables();
@@ -28,34 +18,53 @@ bool RunEdit(CElement& element) {
   return ok;
 }
 
+void CElementBuilder::FillRequest(dt::RequestInfo& request) {
+  request.prompt = prompt_;
+  request.menu = ContextMenu(element_.GetMenuId());
+  request.cursor = std::to_string(ids::kCursor);
+  request.placementCallback = &CElementBuilder::CallBackHandler;
+  request.libraryObject = this;
+}
+
 void CElementBuilder::Run() {
-  if (LibraryConfig* config = CurrentConfig()) element_.LoadDefaults(*config);
+  const bool editing = dt::EditMacroMode() != 0;
+  element_.SetMode(editing ? kModeEdit : kModeNew);
+  LibraryConfig* config = CurrentConfig();
+  if (editing) element_.ReadFromObject(0);
+  else if (config) element_.LoadDefaults(*config);
   if (!RunEdit(element_)) return;
   if (!element_.SizesDrawable()) {
     MessageById(ids::kBadSizes, kIconError);
     return;
   }
-  const std::string prompt = element_.GetName();
+  double x = 0, y = 0, angle = 0;
+  if (editing && dt::GetMacroPlacement(0, x, y, angle) && !(config && config->askNewPosition)) {
+    // Rebuilt where it stood: the new macro takes the edited one's place.
+    element_.Place(x, y, angle);
+    element_.StoreInObject();
+    element_.CreateSpcObjects();
+    element_.AttachPosLeaders();
+    if (config) element_.SaveDefaults(*config);
+    return;
+  }
+  prompt_ = element_.GetName();
   do {
     done_ = true;
     dt::PhantomRecord phantom = dt::PlacedGroupPhantom(0);
     RedrawPhantom(phantom);
     dt::RequestInfo request;
-    request.prompt = prompt;
-    request.menu = ContextMenu(element_.GetMenuId());
-    request.cursor = std::to_string(ids::kCursor);
-    request.placementCallback = &CElementBuilder::CallBackHandler;
-    request.libraryObject = this;
+    FillRequest(request);
     dt::SetCriticalProcess();
-    double x = 0, y = 0, angle = 0;
+    x = y = angle = 0;
     dt::Placement(request, x, y, angle, &phantom);
+    element_.AttachPosLeaders();
   } while (!done_ && dt::ResultCode() == 0);
-  if (phantomGroup_ != 0) dt::DeleteGroup(phantomGroup_);
+  if (phantomGroup_ != 0 && dt::ExistObj(phantomGroup_)) dt::DeleteGroup(phantomGroup_);
   phantomGroup_ = 0;
 }
 
 void CElementBuilder::RedrawPhantom(dt::PhantomRecord& phantom) {
-  if (phantomGroup_ != 0) dt::DeleteGroup(phantomGroup_);
+  if (phantomGroup_ != 0 && dt::ExistObj(phantomGroup_)) dt::DeleteGroup(phantomGroup_);
   phantomGroup_ = element_.MakePhantomGroup();
   dt::SetPhantomGroup(phantom, phantomGroup_);
 }
@@ -73,20 +82,39 @@ int CElementBuilder::CallBackHandler(int command, double* x, double* y, double* 
 int CElementBuilder::HandleCommand(int command, double x, double y, double angle, dt::RequestInfo& request,
                                    dt::PhantomRecord& phantom, int dynamic) {
   if (dynamic != 0) return 1;
-  if (command == ctx::kMainView) SwitchView(element_, 0);
-  else if (command == ctx::kSection || command == ctx::kSectionAlt) SwitchView(element_, 1);
-  else if (command >= ctx::kFirstOtherView && command <= ctx::kLastOtherView) SwitchView(element_, command - 1);
-  else if (command == ctx::kSectionSizes || command == ctx::kSectionSizesAlt) SwitchView(element_, 14);
-  else if (command >= ctx::kFirstBase && command <= ctx::kLastBase) {
-    if (element_.CanBase(command - ctx::kFirstBase)) element_.SetBase(command - ctx::kFirstBase);
+  CElement& e = element_;
+  if (command == ctx::kMainView || command == ctx::kSection) {
+    e.SetSection(false);
+    e.SetView(command == ctx::kMainView ? 0 : 1);
+  } else if (command >= ctx::kFirstOtherView && command <= ctx::kLastOtherView) {
+    e.SetView(command - 1);
+  } else if (command == ctx::kSectionSizes || command == ctx::kSectionSizesAlt) {
+    e.SetSection(command == ctx::kSectionSizesAlt);
+    e.SetView(14);
+  } else if (command == ctx::kSectionAlt) {
+    e.SetSection(true);
+    e.SetView(1);
+  } else if (command >= ctx::kFirstBase && command <= ctx::kLastBase) {
+    e.SetBase(command - ctx::kFirstBase);
   } else if (command == ctx::kParameters) {
-    RunEdit(element_);
+    RunEdit(e);
+  } else if (command == ctx::kFlipTrend) {
+    e.FlipTrend();
   } else if (command == dt::kCommandPick) {
-    element_.Place(x, y, angle);
-    if (LibraryConfig* config = CurrentConfig()) element_.SaveDefaults(*config);
-    // Specification objects and their leaders are made between passes, once the host has them.
+    e.Place(x, y, angle);
+    e.StoreInObject();
+    if (LibraryConfig* config = CurrentConfig()) e.SaveDefaults(*config);
+    if (e.CreateSpcObjects()) {
+      // The leaders are asked once this process has ended; then another pass follows.
+      done_ = e.GetMode() == kModeEdit;
+      return 0;
+    }
+    if (e.GetMode() == kModeEdit) {
+      done_ = true;
+      return 0;
+    }
   }
-  request.menu = ContextMenu(element_.GetMenuId());
+  request.menu = ContextMenu(e.GetMenuId());
   RedrawPhantom(phantom);
   return 1;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/element.h"
 #include "hostapi/processes.h"
 
@@ -17,10 +19,12 @@ inline constexpr int kSectionAlt = 18;
 inline constexpr int kFirstBase = 21;       // 21..26: base points 0..5
 inline constexpr int kLastBase = 26;
 inline constexpr int kParameters = 30;
+inline constexpr int kFlipTrend = 44;
 }  // namespace ctx
 
-// One element command after the factory: the last-used block, the parameters, then as many
-// placements as the user picks points, the phantom following the cursor.
+// One element command after the factory: the element read from the object under edit or from the
+// last-used block, its dialog, then as many placements as the user picks points, the phantom
+// following the cursor; specification objects and their leaders between passes.
 class CElementBuilder {
  public:
   explicit CElementBuilder(CElement& element) : element_(element) {}
@@ -34,10 +38,12 @@ class CElementBuilder {
 
  private:
   void RedrawPhantom(dt::PhantomRecord& phantom);
+  void FillRequest(dt::RequestInfo& request);
 
   CElement& element_;
   bool done_ = false;
   dt::reference phantomGroup_ = 0;
+  std::string prompt_;
 };
 
 // The tables, the element's dialog, the tables closed again; false when the dialog was cancelled.

@@ -3,9 +3,16 @@
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
+#include "heads/bot_circle.h"
+#include "heads/bottom12622.h"
+#include "heads/bottom126x78.h"
+#include "heads/bottom12623.h"
 #include "heads/bottom6533.h"
 #include "hostapi/documents.h"
+#include "shells/obech.h"
+#include "shells/obech_con.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
 #include "platform/paths.h"
@@ -30,21 +37,10 @@ class BusyScope {
 // Ties the library's forms to the host window for the command, and unties them on every way out.
 class HostBinding {
  public:
-  HostBinding() {
-    ui::Application().SetHandle(dt::MainWindow());
-    ui::Application().SetTitle(LoadLibStr(ids::kLibraryTitle));
-    const std::string help = FindHelpFile();
-    ui::Application().SetHelpFile(help.empty() ? "Ziru.hlp" : help);
-  }
+  HostBinding() { BindApplication(); }
   ~HostBinding() { ui::Application().SetHandle(0); }
   HostBinding(const HostBinding&) = delete;
   HostBinding& operator=(const HostBinding&) = delete;
-
- private:
-  static std::string FindHelpFile() {
-    const std::string path = dt::FullPathOf(0, "Ziru.hlp");
-    return platform::FileExists(path) ? path : std::string();
-  }
 };
 
 // The command's configuration, current while it runs; written (when changed) as it goes.
@@ -70,7 +66,7 @@ bool HasSheetOrFragment() {
 
 void RunElementCommand(int command) {
   if (command == cmd::kChooser) {
-    command = g_chooser ? g_chooser() : 0;
+    command = g_chooser ? g_chooser() : ChooseElement();
     if (command == 0) return;
   }
   std::unique_ptr<CElement> element = CreateElement(command);
@@ -89,6 +85,13 @@ void RunElementCommand(int command) {
 }  // namespace
 
 bool CommandRunning() { return g_busy; }
+
+void BindApplication() {
+  ui::Application().SetHandle(dt::MainWindow());
+  ui::Application().SetTitle(LoadLibStr(ids::kLibraryTitle));
+  const std::string help = dt::FullPathOf(0, "Ziru.hlp");
+  ui::Application().SetHelpFile(platform::FileExists(help) ? help : std::string("Ziru.hlp"));
+}
 void SetElementRunner(ElementRunner runner) { g_runner = std::move(runner); }
 void SetChooser(Chooser chooser) { g_chooser = std::move(chooser); }
 
@@ -96,6 +99,14 @@ std::unique_ptr<CElement> CreateElement(int command) {
   std::unique_ptr<CElement> element;
   switch (command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;
+    case cmd::kConicalHead: element = std::make_unique<Bottom126X78>(); break;
+    case cmd::kFlatFlangedHead: element = std::make_unique<Bottom12622>(); break;
+    case cmd::kFlatHead: element = std::make_unique<Bottom12623>(); break;
+    case cmd::kShell: element = std::make_unique<Obech>(); break;
+    case cmd::kConicalShell: element = std::make_unique<Obech_con>(); break;
+    case cmd::kHemisphericalHead: element = std::make_unique<Bot_circle>(1); break;
+    case cmd::kTorisphericalHead: element = std::make_unique<Bot_circle>(2); break;
+    case cmd::kSphericalHead: element = std::make_unique<Bot_circle>(3); break;
     default: return nullptr;  // the classes of the other commands come later
   }
   element->SetCommand(command);

@@ -11,6 +11,9 @@ namespace ziru {
 // or fragment for every command but 217, the command's configuration made and written when it goes.
 void LibraryCommand(int command);
 bool CommandRunning();
+// Gives the forms' application object the host window, the library's title and help file (again,
+// after another library's command has taken them).
+void BindApplication();
 
 // The element of a command; null for a command whose element is not in the library.
 std::unique_ptr<CElement> CreateElement(int command);

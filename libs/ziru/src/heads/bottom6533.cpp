@@ -5,6 +5,7 @@
 
 #include "base/lib_strings.h"
 #include "base/library_files.h"
+#include "base/number_text.h"
 #include "heads/bottom6533_dlg.h"
 #include "base/resource_ids.h"
 #include "hostapi/tables.h"
@@ -23,12 +24,7 @@ struct ListRow {
 };
 static_assert(sizeof(ListRow) == 16);
 
-// A condition term: the value as "%g" shows it, then through the host's quoting.
-std::string Term(const char* column, double value) {
-  double shown = 0;
-  platform::ParseDouble(platform::Format("%g", value), shown);
-  return std::string(column) + "=" + dt::ConditionNumber(shown);
-}
+std::string Term(const char* column, double value) { return ConditionTerm(column, value); }
 
 }  // namespace
 

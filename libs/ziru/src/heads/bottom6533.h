@@ -56,6 +56,7 @@ class Bottom6533 : public CElement {
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
   void DrawPreview(Canvas& canvas, int view) override;
+  int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
   // The parameters dialog on a clone, assigned back on OK.

@@ -22,11 +22,13 @@ constexpr double kDialogTolerance = 0.0001;
 
 }  // namespace
 
-Tbottom6533Dlg::Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element) : ui::TForm(owner), element_(element) {
+Tbottom6533Dlg::Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element)
+    : TBaseDlg(owner, &element), element_(element) {
   SetName("Tbottom6533Dlg");
   SetCaption("Днища эллиптические ГОСТ 6533-78");
-  SetClientWidth(460);
-  SetClientHeight(330);
+  SetClientWidth(620);
+  SetClientHeight(400);
+  PlaceBaseControls();
   {
     const auto quiet = updating.Hold();
     diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 8, 220, 80});
@@ -59,9 +61,6 @@ Tbottom6533Dlg::Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element) : ui:
     stepEdit->SetMaxValue(100);
     stepEdit->SetIncrement(0.1);
     axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {240, 224, 210, 17});
-    pButtonOk = ui::NewButton(this, this, "pButtonOk", "OK", {210, 296, 75, 25}, ui::mrOk);
-    pButtonCancel = ui::NewButton(this, this, "pButtonCancel", "Отмена", {292, 296, 75, 25}, ui::mrCancel);
-    pButtonHelp = ui::NewButton(this, this, "pButtonHelp", "Справка", {374, 296, 75, 25});
   }
   outerDiamRadio->OnClick = ui::Bind(this, &Tbottom6533Dlg::outerDiamRadioClick);
   internalDiamRadio->OnClick = ui::Bind(this, &Tbottom6533Dlg::internalDiamRadioClick);
@@ -105,13 +104,10 @@ Tbottom6533Dlg::Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element) : ui:
   }
   EnableHatch();
   FillGrid();
-  built_ = true;
-  UpdatePreview();
+  TranslateControls(this);
 }
 
-Tbottom6533Dlg::~Tbottom6533Dlg() {
-  if (previewGroup_ != 0) dt::DeleteGroup(previewGroup_);
-}
+Tbottom6533Dlg::~Tbottom6533Dlg() = default;
 
 double Tbottom6533Dlg::ComboValue(const ui::TComboBox* combo) {
   double value = 0;
@@ -150,22 +146,13 @@ void Tbottom6533Dlg::EnableHatch() {
 void Tbottom6533Dlg::FillGrid() {
   const auto& p = element_.p;
   const bool outer = element_.GivenByOuter();
-  grid_.titles = {LoadLibStr(outer ? ids::kHeadOuterDiameter : ids::kHeadInnerDiameter),
+  const std::vector<std::string> titles = {LoadLibStr(outer ? ids::kHeadOuterDiameter : ids::kHeadInnerDiameter),
                   LoadLibStr(ids::kHeadThickness), LoadLibStr(ids::kHeadBaseHeight),
                   LoadLibStr(ids::kHeadEllipseHeight), LoadLibStr(ids::kHeadBlank), LoadLibStr(ids::kHeadArea),
                   LoadLibStr(ids::kHeadVolume), LoadLibStr(ids::kHeadMass)};
-  grid_.values.clear();
-  for (float v : {outer ? p.Dout : p.Din, p.s, p.h1, p.hv, p.Dblank, p.F, p.V, p.M}) grid_.values.push_back(DoubleToStr(v));
-}
-
-void Tbottom6533Dlg::UpdatePreview() {
-  if (!built_) return;
-  if (previewGroup_ != 0) dt::DeleteGroup(previewGroup_);
-  previewGroup_ = dt::NewGroup(1);
-  HostCanvas canvas;
-  element_.DrawPreview(canvas, element_.GetView());
-  dt::EndGroup();
-  ++previews_;
+  std::vector<std::string> values;
+  for (float v : {outer ? p.Dout : p.Din, p.s, p.h1, p.hv, p.Dblank, p.F, p.V, p.M}) values.push_back(DoubleToStr(v));
+  SetParamGrid(titles, values);
 }
 
 void Tbottom6533Dlg::outerDiamRadioClick(ui::TObject*) { SwitchKind(false); }

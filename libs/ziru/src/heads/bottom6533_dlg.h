@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/dlg.h"
 #include "heads/bottom6533.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
@@ -16,15 +17,8 @@
 
 namespace ziru {
 
-// The cells of a dialog's parameter grid: row 0 the titles, row 1 the values. The form shows them in
-// the host's string grid once the toolkit has one; until then they are kept here.
-struct ParamGrid {
-  std::vector<std::string> titles;
-  std::vector<std::string> values;
-};
-
 // The elliptic head's parameters dialog, on a working copy of the element.
-class Tbottom6533Dlg : public ui::TForm {
+class Tbottom6533Dlg : public TBaseDlg {
  public:
   Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element);
   ~Tbottom6533Dlg() override;
@@ -47,17 +41,10 @@ class Tbottom6533Dlg : public ui::TForm {
   ui::TLabel* stepLabel;
   valvia::TValidEdit* stepEdit;
   ui::TCheckBox* axisCheck;
-  ui::TButton* pButtonOk;
-  ui::TButton* pButtonCancel;
-  ui::TButton* pButtonHelp;
-
-  const ParamGrid& Grid() const { return grid_; }
-  int PreviewCount() const { return previews_; }
 
   void FillDiameterControls();
   void EnableHatch();
   void FillGrid();
-  void UpdatePreview();
 
  private:
   void outerDiamRadioClick(ui::TObject*);
@@ -84,11 +71,6 @@ class Tbottom6533Dlg : public ui::TForm {
 
   Bottom6533& element_;
   bool init_ = false;  // set while the form is made: the kind's radio click then does no table work
-  ui::TUpdating updating;
-  ParamGrid grid_;
-  int previews_ = 0;
-  dt::reference previewGroup_ = 0;
-  bool built_ = false;
 };
 
 }  // namespace ziru

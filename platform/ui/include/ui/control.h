@@ -17,6 +17,11 @@ class TPopupMenu;
 // A visual control: parent, bounds, caption, hint, visibility, enabled state, colour and font.
 // Caption and Text are one property, as in the VCL. Setting it fires what the control's kind says
 // (see TextChanged in each control).
+// The VCL's size constraints: limits of a control's width and height; 0 sets no limit.
+struct TSizeConstraints {
+  int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+};
+
 class UI_API TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
@@ -57,6 +62,8 @@ class UI_API TControl : public TComponent {
   void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
   void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
   virtual void SetBounds(int left, int top, int width, int height);
+  // Every size set afterwards is held within them.
+  TSizeConstraints& Constraints() { return constraints_; }
   TRect BoundsRect() const { return Rect(left_, top_, left_ + width_, top_ + height_); }
   // Where the control's top-left corner lies on the screen, in pixels (forms stand at Left, Top).
   TPoint ScreenOrigin() const;
@@ -128,6 +135,7 @@ class UI_API TControl : public TComponent {
   bool showHint_ = false;
   bool paintPending_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TSizeConstraints constraints_;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;
   TFont font_;

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
-// The records other libraries pass to the development entries (byte layouts, packed, little-endian).
+// The records other libraries pass to the development entries (byte layouts, packed, little-endian);
+// the callers include this one definition.
 // Each ends with the reference of a host array of MatParam items; the caller owns both.
 
 namespace rizizi {

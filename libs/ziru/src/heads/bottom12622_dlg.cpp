@@ -1,0 +1,244 @@
+#include "heads/bottom12622_dlg.h"
+
+#include <cmath>
+
+#include "base/lib_strings.h"
+#include "base/number_text.h"
+#include "base/resource_ids.h"
+#include "platform/help.h"
+#include "platform/numtext.h"
+#include "ui/application.h"
+#include "ui/form_kit.h"
+
+namespace ziru {
+namespace {
+
+constexpr int kFlatFlangedHelpTopic = 94;
+constexpr double kFlatFlangedSame = 0.0001;
+
+}  // namespace
+
+double ComboNumber(const ui::TComboBox* combo) {
+  double value = 0;
+  const int index = combo->ItemIndex();
+  platform::ParseLeadingDouble(index >= 0 ? combo->Items()[index] : combo->Text(), value);
+  return value;
+}
+
+void FillCombo(ui::TComboBox* combo, const std::vector<std::string>& items, double selected) {
+  combo->Items().Clear();
+  for (const std::string& item : items) combo->Items().Add(item);
+  const int index = combo->Items().IndexOf(DoubleToStr(selected));
+  combo->SetItemIndex(index >= 0 ? index : (combo->Items().Count() > 0 ? 0 : -1));
+}
+
+Tbottom12622Dlg::Tbottom12622Dlg(ui::TComponent* owner, Bottom12622& element)
+    : TBaseDlg(owner, &element), element_(element) {
+  SetName("Tbottom12622Dlg");
+  SetCaption("Днища плоские отбортованные ГОСТ 12622-78");
+  SetClientWidth(620);
+  SetClientHeight(360);
+  PlaceBaseControls();
+  {
+    const auto quiet = updating.Hold();
+    diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 8, 220, 80});
+    outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный Dн, мм", {8, 20, 120, 17});
+    internalDiamRadio =
+        ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний Dв, мм", {8, 48, 120, 17});
+    outerDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "outerDiamCombo", {132, 18, 80, 21});
+    internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
+    thicknLabel = ui::NewControl<ui::TLabel>(this, this, "thicknLabel", "Толщина стенки s, мм", {8, 100, 140, 13});
+    thicknCombo = ui::NewControl<ui::TComboBox>(this, this, "thicknCombo", {148, 96, 80, 21});
+    for (auto* combo : {outerDiamCombo, internalDiamCombo, thicknCombo}) combo->SetStyle(ui::csDropDownList);
+    secCheck = ui::NewControl<ui::TCheckBox>(this, this, "secCheck", "Разрез", {240, 8, 100, 17});
+    sizeCheck = ui::NewControl<ui::TCheckBox>(this, this, "sizeCheck", "Размеры", {240, 30, 100, 17});
+    auto* binding = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Точка привязки", {240, 56, 210, 48});
+    point1Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point1Radio", "Точка 1", {8, 20, 90, 17});
+    point2Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point2Radio", "Точка 2", {104, 20, 90, 17});
+    // The first letter is a Latin C, as the form has always had it.
+    spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {240, 112, 210, 17});
+    attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {240, 136, 210, 80});
+    anglLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 24, 60, 13});
+    anglEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "anglEdit", {80, 20, 80, 21});
+    anglEdit->SetMinValue(-360);
+    anglEdit->SetMaxValue(360);
+    anglEdit->SetIncrement(0.1);
+    stepLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 52, 60, 13});
+    stepEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "stepEdit", {80, 48, 80, 21});
+    stepEdit->SetMinValue(0.01);
+    stepEdit->SetMaxValue(100);
+    stepEdit->SetIncrement(0.1);
+    axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {240, 224, 210, 17});
+  }
+  outerDiamRadio->OnClick = ui::Bind(this, &Tbottom12622Dlg::outerDiamRadioClick);
+  internalDiamRadio->OnClick = ui::Bind(this, &Tbottom12622Dlg::internalDiamRadioClick);
+  outerDiamCombo->OnChange = ui::Bind(this, &Tbottom12622Dlg::outerDiamComboChange);
+  internalDiamCombo->OnChange = ui::Bind(this, &Tbottom12622Dlg::internalDiamComboChange);
+  thicknCombo->OnChange = ui::Bind(this, &Tbottom12622Dlg::thicknComboChange);
+  secCheck->OnClick = ui::Bind(this, &Tbottom12622Dlg::secCheckClick);
+  sizeCheck->OnClick = ui::Bind(this, &Tbottom12622Dlg::sizeCheckClick);
+  axisCheck->OnClick = ui::Bind(this, &Tbottom12622Dlg::axisCheckClick);
+  spcCheck->OnClick = ui::Bind(this, &Tbottom12622Dlg::spcCheckClick);
+  point1Radio->OnClick = [this](ui::TObject*) {
+    if (!updating) element_.SetBase(0);
+  };
+  point2Radio->OnClick = [this](ui::TObject*) {
+    if (!updating) element_.SetBase(1);
+  };
+  pButtonOk->OnClick = ui::Bind(this, &Tbottom12622Dlg::pButtonOkClick);
+  pButtonHelp->OnClick = ui::Bind(this, &Tbottom12622Dlg::pButtonHelpClick);
+
+  {
+    const auto quiet = updating.Hold();
+    const int view = element_.GetView();
+    secCheck->SetChecked(view == 1 || view == 14);
+    sizeCheck->SetChecked(view == 14);
+    sizeCheck->SetEnabled(view == 1 || view == 14);
+  }
+  init_ = true;
+  FillDiameterControls();
+  init_ = false;
+  FillGrid();
+  {
+    const auto quiet = updating.Hold();
+    FillThicknesses();
+    axisCheck->SetChecked(element_.GetAxis());
+    spcCheck->SetChecked(element_.GetSpc());
+    anglEdit->SetValue(element_.p.HatchAngle);
+    stepEdit->SetValue(element_.p.HatchStep);
+    (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
+  }
+  EnableHatch();
+  TranslateControls(this);
+}
+
+void Tbottom12622Dlg::FillDiameterControls() {
+  const bool inner = element_.ByInner();
+  ui::TComboBox* list = inner ? internalDiamCombo : outerDiamCombo;
+  ui::TComboBox* other = inner ? outerDiamCombo : internalDiamCombo;
+  // The radio buttons are set quietly: their clicks would search the table again.
+  const auto quiet = updating.Hold();
+  other->Items().Clear();
+  FillCombo(list, element_.Diameters(), inner ? element_.p.Dv : element_.p.Dn);
+  (inner ? outerDiamRadio : internalDiamRadio)->SetChecked(false);
+  (inner ? internalDiamRadio : outerDiamRadio)->SetChecked(true);
+  list->SetEnabled(true);
+  other->SetEnabled(false);
+}
+
+void Tbottom12622Dlg::FillThicknesses() {
+  const auto quiet = updating.Hold();
+  FillCombo(thicknCombo, element_.Thicknesses(), element_.p.s);
+}
+
+void Tbottom12622Dlg::EnableHatch() {
+  const bool on = element_.GetView() == 1 || element_.GetView() == 14;
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{anglEdit, stepEdit, anglLabel, stepLabel, attrGroup})
+    c->SetEnabled(on);
+}
+
+void Tbottom12622Dlg::FillGrid() {
+  auto& p = element_.p;
+  const double mass = element_.ComputedMass();
+  p.CalcMass = static_cast<float>(mass);
+  SetParamGrid({LoadLibStr(ids::kFlangeHeight), LoadLibStr(ids::kKnuckleRadius), LoadLibStr(ids::kHeadArea),
+                LoadLibStr(ids::kVolumeM3), LoadLibStr(ids::kHeadMass), LoadLibStr(ids::kComputedMass)},
+               {DoubleToStr(p.h), DoubleToStr(p.r), DoubleToStr(p.F), DoubleToStr(p.V), DoubleToStr(p.m),
+                platform::Sprintf("%1.2f", mass)});
+  FitParamGrid(0);
+}
+
+void Tbottom12622Dlg::outerDiamRadioClick(ui::TObject*) { KindClick(false); }
+void Tbottom12622Dlg::internalDiamRadioClick(ui::TObject*) { KindClick(true); }
+
+void Tbottom12622Dlg::KindClick(bool inner) {
+  if (updating) return;
+  outerDiamCombo->SetEnabled(!inner);
+  internalDiamCombo->SetEnabled(inner);
+  if (!init_) {
+    // The smallest diameter of the kind, with the current thickness when the table has it.
+    element_.p.Dv = inner ? 1 : 0;
+    element_.p.Dn = inner ? 0 : 1;
+    element_.LookupNearest();
+    FillDiameterControls();
+    FillGrid();
+    FillThicknesses();
+    UpdatePreview();
+  }
+  init_ = false;
+}
+
+void Tbottom12622Dlg::outerDiamComboChange(ui::TObject*) {
+  if (updating) return;
+  const double value = ComboNumber(outerDiamCombo);
+  if (std::fabs(value - element_.p.Dn) < kFlatFlangedSame) return;
+  element_.p.Dn = static_cast<float>(value);
+  element_.LookupNearest();
+  {
+    const auto quiet = updating.Hold();
+    const int index = outerDiamCombo->Items().IndexOf(DoubleToStr(element_.p.Dn));
+    outerDiamCombo->SetItemIndex(index >= 0 ? index : 0);
+  }
+  FillGrid();
+  FillThicknesses();
+}
+
+void Tbottom12622Dlg::internalDiamComboChange(ui::TObject*) {
+  if (updating) return;
+  const double value = ComboNumber(internalDiamCombo);
+  if (std::fabs(value - element_.p.Dv) < kFlatFlangedSame) return;
+  element_.p.Dv = static_cast<float>(value);
+  element_.LookupNearest();
+  {
+    const auto quiet = updating.Hold();
+    const int index = internalDiamCombo->Items().IndexOf(DoubleToStr(element_.p.Dv));
+    internalDiamCombo->SetItemIndex(index >= 0 ? index : 0);
+  }
+  FillGrid();
+  FillThicknesses();
+}
+
+void Tbottom12622Dlg::thicknComboChange(ui::TObject*) {
+  if (updating) return;
+  const double value = ComboNumber(thicknCombo);
+  if (std::fabs(value - element_.p.s) < kFlatFlangedSame) return;
+  element_.p.s = static_cast<float>(value);
+  element_.LookupByThickness();
+  FillGrid();
+}
+
+void Tbottom12622Dlg::secCheckClick(ui::TObject*) {
+  if (updating) return;
+  element_.SetView(!secCheck->Checked() ? 0 : sizeCheck->Checked() ? 14 : 1);
+  sizeCheck->SetEnabled(secCheck->Checked());
+  UpdatePreview();
+  EnableHatch();
+}
+
+void Tbottom12622Dlg::sizeCheckClick(ui::TObject*) {
+  if (updating) return;
+  element_.SetView(sizeCheck->Checked() ? 14 : 1);
+  UpdatePreview();
+  EnableHatch();
+}
+
+void Tbottom12622Dlg::axisCheckClick(ui::TObject*) {
+  if (updating) return;
+  element_.SetAxis(axisCheck->Checked());
+  UpdatePreview();
+}
+
+void Tbottom12622Dlg::spcCheckClick(ui::TObject*) {
+  if (!updating) element_.SetSpc(spcCheck->Checked());
+}
+
+void Tbottom12622Dlg::pButtonOkClick(ui::TObject*) {
+  if (anglEdit->IsValid(false)) element_.p.HatchAngle = static_cast<float>(anglEdit->GetValue());
+  if (stepEdit->IsValid(false)) element_.p.HatchStep = static_cast<float>(stepEdit->GetValue());
+}
+
+void Tbottom12622Dlg::pButtonHelpClick(ui::TObject*) {
+  platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(kFlatFlangedHelpTopic));
+}
+
+}  // namespace ziru
