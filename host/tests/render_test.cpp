@@ -749,9 +749,20 @@ TEST_F(RenderFileTest, BrokenTextsAndNumbersDoNotBreakTheDrawing) {
   Add(doc, 0, CurveData{{{1, 1}}, true, true});
   Add(doc, 0, CircleData{{1e300, 0}, 1e300});
   Add(doc, 0, ArcData{{0, 0}, 1e50, 0, 359, 1});
+  HatchData h;
+  h.origin = {-1e50, 1e50};
+  BoundaryPiece ring;
+  ring.kind = BoundaryPiece::kCircle;
+  ring.circle = {{0, 0}, 1e50};
+  h.boundary = {ring};
+  Add(doc, 0, h, 2);
   std::string error;
   EXPECT_TRUE(RenderDocument(doc, (dir_ / "broken.png").string(), &error)) << error;
   EXPECT_TRUE(RenderDocument(doc, (dir_ / "broken.svg").string(), &error)) << error;
+  // A fragment's page is what it draws, however far that reaches.
+  doc.type = dt::kDocFragment;
+  EXPECT_TRUE(RenderDocument(doc, (dir_ / "far.png").string(), &error)) << error;
+  EXPECT_TRUE(RenderDocument(doc, (dir_ / "far.svg").string(), &error)) << error;
 }
 
 }  // namespace
