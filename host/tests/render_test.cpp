@@ -413,6 +413,26 @@ TEST(DisplayListTest, HatchIsClippedToItsBoundaryWithLinesAtItsStep) {
   EXPECT_LE(std::get<Stroke>(ItemsOf(fine, ref)[1]->shape).path.ops.size(), 2u * 20001);
 }
 
+TEST(DisplayListTest, AHatchBoundaryOfLooseSegmentsStillCloses) {
+  Document doc = Sheet(3, 1);
+  HatchData h;
+  h.angle = 0;
+  h.step = 3;
+  // One rectangle, its sides given out of order and some of them turned round.
+  for (auto [a, b] : {std::pair<Pt, Pt>{{0, 0}, {30, 0}}, {{0, 20}, {0, 0}}, {{30, 20}, {30, 0}}, {{0, 20}, {30, 20}}}) {
+    BoundaryPiece piece;
+    piece.segment = {a, b};
+    h.boundary.push_back(piece);
+  }
+  const auto ref = Add(doc, 0, h, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto items = ItemsOf(list, ref);
+  ASSERT_EQ(items.size(), 3u);
+  int moves = 0;
+  for (const auto& op : std::get<render::Clip>(items[0]->shape).path.ops) moves += op.kind == PathOp::kMove ? 1 : 0;
+  EXPECT_EQ(moves, 1) << "one closed outline, not four pieces";
+}
+
 // Every point a path hands the painters, arcs by their circle's box.
 template <typename F>
 void ForEachPoint(const Path& path, F f) {

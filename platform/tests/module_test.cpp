@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/host_executable.h"
 #include "platform/paths.h"
 
 namespace {
@@ -23,6 +24,9 @@ TEST(Module, LoadsByAWindowsNameAndFindsExports) {
   EXPECT_EQ(m.Symbol("InternalOnly"), nullptr);
   EXPECT_NE(m.Error().find("InternalOnly"), std::string::npos);
   EXPECT_EQ(m.Symbol("libraryentry"), nullptr);  // export names keep their case
+  EXPECT_EQ(m.ErrorCode(), platform::kExportNotFound);
+  ASSERT_NE(m.Symbol("LIBRARYENTRY"), nullptr);
+  EXPECT_EQ(m.ErrorCode(), 0);
 }
 
 TEST(Module, APlugInFindsItsOwnFile) {
@@ -42,6 +46,7 @@ TEST(Module, ReportsFailuresInPlainWords) {
   platform::Module missing(kFolder + "/Nothing.dtw");
   EXPECT_FALSE(missing.IsOpen());
   EXPECT_NE(missing.Error().find("Nothing.dtw"), std::string::npos);
+  EXPECT_EQ(missing.ErrorCode(), platform::kModuleNotFound);
   EXPECT_EQ(missing.Symbol("LIBRARYENTRY"), nullptr);
 
   // A file that is no shared object.
@@ -50,6 +55,7 @@ TEST(Module, ReportsFailuresInPlainWords) {
   platform::Module bad(bogus);
   EXPECT_FALSE(bad);
   EXPECT_NE(bad.Error().find("cannot load module"), std::string::npos);
+  EXPECT_EQ(bad.ErrorCode(), platform::kNotAModule);
   std::remove(bogus.c_str());
 
   platform::Module none("");
@@ -69,6 +75,31 @@ TEST(Module, MovesAndReopens) {
   EXPECT_FALSE(c.IsOpen());
   EXPECT_TRUE(c.Open("libm.so.6")) << c.Error();  // a system library by its bare name
   EXPECT_NE(c.Symbol("cos"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadedModules, AreFoundByFileNameWhileLoadedAndNeverLoaded) {
+  EXPECT_FALSE(platform::FindLoadedModule("testmodule.dtw"));  // not loaded: nothing is loaded for it
+  {
+    platform::Module m(kFolder + "/TestModule.dtw");
+    ASSERT_TRUE(m.IsOpen()) << m.Error();
+    const platform::Module found = platform::FindLoadedModule("TESTMODULE.DTW");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.Function<int (*)(int)>("LIBRARYENTRY")(4), 8);
+    EXPECT_FALSE(platform::FindLoadedModule("TestModule"));  // the whole file name
+  }
+  EXPECT_FALSE(platform::FindLoadedModule("TestModule.dtw"));
+}
+
+TEST(HostExecutable, IsTheRunningProgramUnlessSet) {
+  EXPECT_EQ(platform::HostExecutablePath(), platform::ExecutablePath());
+  platform::SetHostExecutablePath("/opt/drafton/bin/drafton");
+  EXPECT_EQ(platform::HostExecutablePath(), "/opt/drafton/bin/drafton");
+  platform::SetHostExecutablePath("");
+  EXPECT_EQ(platform::HostExecutablePath(), platform::ExecutablePath());
 }
 
 }  // namespace

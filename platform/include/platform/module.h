@@ -23,6 +23,9 @@ class PLATFORM_API Module {
 
   // Opens another module (closing the current one); false with Error() set on failure.
   bool Open(std::string_view path);
+  // Takes one more reference on a module the process has already loaded, found by its file name
+  // (case ignored, any folder); loads nothing. False when no such module is loaded.
+  bool OpenLoaded(std::string_view fileName);
   void Close();
 
   bool IsOpen() const { return handle_ != nullptr; }
@@ -41,16 +44,28 @@ class PLATFORM_API Module {
   const std::string& Path() const { return path_; }
   // What went wrong last, in plain words; empty after success.
   const std::string& Error() const { return error_; }
+  // The same as the system's error number of a module call, for messages that show it: 126 no
+  // such module file, 127 no such export, 193 a file that is no loadable module; 0 after success.
+  int ErrorCode() const { return errorCode_; }
 
  private:
   void* handle_ = nullptr;
   std::string path_;
   mutable std::string error_;
+  mutable int errorCode_ = 0;
 };
+
+inline constexpr int kModuleNotFound = 126;
+inline constexpr int kExportNotFound = 127;
+inline constexpr int kNotAModule = 193;
 
 // The file of the loaded module that holds the address (a function or variable of it); empty
 // when no module holds it. A plug-in finds the folder it was loaded from with
 // ExtractFileDir(ModulePathOf(reinterpret_cast<const void*>(&SomeFunctionOfIt))).
 PLATFORM_API std::string ModulePathOf(const void* addressInModule);
+
+// The module of that file name (case ignored) among those the process has loaded, with a reference of
+// its own; not open when none is loaded.
+PLATFORM_API Module FindLoadedModule(std::string_view fileName);
 
 }  // namespace platform
