@@ -65,7 +65,7 @@ Document EveryKindDocument() {
     o.type = static_cast<int>(p.index()) + 1;
     o.style = 3;
     o.view = ViewRef{2};
-    o.owner = ObjectRef{ref == 101 ? 0 : 113};
+    o.owner = ObjectRef{ref == 101 || ref == 113 ? 0 : 113};  // 113 owns the rest
     o.layer = -1;
     o.data = std::move(p);
     doc.objects.Append(std::move(o));

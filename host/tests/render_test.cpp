@@ -433,6 +433,64 @@ TEST(DisplayListTest, AHatchBoundaryOfLooseSegmentsStillCloses) {
   EXPECT_EQ(moves, 1) << "one closed outline, not four pieces";
 }
 
+// Every point a path hands the painters, arcs by their circle's box.
+template <typename F>
+void ForEachPoint(const Path& path, F f) {
+  for (const auto& op : path.ops) {
+    if (op.kind == PathOp::kArc) {
+      f(Pt{op.centre.x + op.r, op.centre.y + op.r});
+      f(Pt{op.centre.x - op.r, op.centre.y - op.r});
+    } else if (op.kind != PathOp::kClose) {
+      f(op.p);
+    }
+  }
+}
+
+// Geometry far off the sheet is cut to the page before a painter sees it: a circle of radius 10^50
+// round the sheet shows nothing, an arc of radius 10^7 shows only its piece across the sheet (as
+// lines that follow it), a hatch with its origin 10^50 away still has its lines at its step, and a
+// boundary far away makes no lines at all. Everything renders in bounded time.
+TEST(DisplayListTest, GeometryFarOffTheSheetIsCutToThePage) {
+  Document doc = Sheet(3, 1);  // A3 landscape: 420 x 297
+  const auto huge = Add(doc, 0, CircleData{{200, 150}, 1e50});
+  const auto big = Add(doc, 0, ArcData{{200, 150 - 1e7}, 1e7 + 50, 80, 100, 1});
+  HatchData h;
+  h.angle = 0;
+  h.step = 3;
+  h.origin = {1e50, -1e50};
+  for (auto [a, b] : {std::pair<Pt, Pt>{{0, 0}, {30, 0}}, {{30, 0}, {30, 20}}, {{30, 20}, {0, 20}}, {{0, 20}, {0, 0}}}) {
+    BoundaryPiece piece;
+    piece.segment = {a, b};
+    h.boundary.push_back(piece);
+  }
+  const auto hatch = Add(doc, 0, h, 2);
+  BoundaryPiece ring;
+  ring.kind = BoundaryPiece::kCircle;
+  ring.circle = {{1e40, 1e40}, 1e30};
+  h.boundary = {ring};
+  h.step = 1e-30;
+  const auto farHatch = Add(doc, 0, h, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+
+  EXPECT_TRUE(ItemsOf(list, huge).empty());
+  EXPECT_TRUE(ShapesOf<Stroke>(list, farHatch).empty());
+  const auto arc = ShapesOf<Stroke>(list, big);
+  ASSERT_EQ(arc.size(), 1u);
+  EXPECT_LE(arc[0]->path.ops.size(), 4098u);
+  ForEachPoint(arc[0]->path, [](Pt p) {
+    EXPECT_TRUE(p.x >= -20 - kEps && p.x <= 440 + kEps && p.y >= -20 - kEps && p.y <= 317 + kEps) << p.x << " " << p.y;
+    EXPECT_NEAR(std::hypot(p.x - 200, p.y - (150 - 1e7)), 1e7 + 50, 0.02);
+  });
+  const auto lines = ShapesOf<Stroke>(list, hatch);
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<double> ys;
+  for (const auto& op : lines[0]->path.ops) {
+    if (op.kind == PathOp::kMove) ys.push_back(op.p.y);
+  }
+  ASSERT_GE(ys.size(), 6u);
+  for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i] - ys[i - 1], 3.0, 1e-6);
+}
+
 TEST(DisplayListTest, AuxiliaryLinesAreCutToThePage) {
   Document doc = Sheet(4, 0);  // A4 portrait: 210 x 297
   const auto ref = Add(doc, 0, AuxLineData{{100, 100}, 45}, 2);
@@ -709,9 +767,22 @@ TEST_F(RenderFileTest, BrokenTextsAndNumbersDoNotBreakTheDrawing) {
   Add(doc, 0, SegmentData{{0, 0}, {INFINITY, 5}});
   Add(doc, 0, CircleData{{10, 10}, -5});
   Add(doc, 0, CurveData{{{1, 1}}, true, true});
+  Add(doc, 0, CircleData{{1e300, 0}, 1e300});
+  Add(doc, 0, ArcData{{0, 0}, 1e50, 0, 359, 1});
+  HatchData h;
+  h.origin = {-1e50, 1e50};
+  BoundaryPiece ring;
+  ring.kind = BoundaryPiece::kCircle;
+  ring.circle = {{0, 0}, 1e50};
+  h.boundary = {ring};
+  Add(doc, 0, h, 2);
   std::string error;
   EXPECT_TRUE(RenderDocument(doc, (dir_ / "broken.png").string(), &error)) << error;
   EXPECT_TRUE(RenderDocument(doc, (dir_ / "broken.svg").string(), &error)) << error;
+  // A fragment's page is what it draws, however far that reaches.
+  doc.type = dt::kDocFragment;
+  EXPECT_TRUE(RenderDocument(doc, (dir_ / "far.png").string(), &error)) << error;
+  EXPECT_TRUE(RenderDocument(doc, (dir_ / "far.svg").string(), &error)) << error;
 }
 
 }  // namespace

@@ -72,6 +72,34 @@ TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {
   }
 }
 
+// Owners come from the file: a chain is taken, an object that owns itself (directly or round a ring of
+// macros) is refused, so nothing that walks up from a part to its macro can go round for ever.
+TEST(DocumentReader, RefusesObjectsThatOwnThemselves) {
+  const struct {
+    std::vector<std::pair<int, int>> refAndOwner;
+    const char* reason;  // nullptr: read
+  } cases[] = {
+      {{{1, 0}, {2, 1}, {3, 2}}, nullptr},
+      {{{1, 0}, {2, 2}}, "object 2 owns itself"},
+      {{{1, 3}, {2, 1}, {3, 2}, {4, 0}}, "owns itself through its parts"},
+  };
+  for (const auto& c : cases) {
+    host::Document doc;
+    for (const auto& [ref, owner] : c.refAndOwner) {
+      host::Object o;
+      o.ref = host::ObjectRef{ref};
+      o.owner = host::ObjectRef{owner};
+      doc.objects.Append(std::move(o));
+    }
+    std::string error;
+    const auto read = host::ParseDocumentText(host::DocumentToJson(doc).dump(), &error);
+    EXPECT_EQ(read.has_value(), c.reason == nullptr) << error;
+    if (c.reason) {
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+  }
+}
+
 class ScriptRun : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 #include "persist/json_reader.h"
 #include "persist/object_json.h"
@@ -248,6 +250,36 @@ json DocumentToJson(const Document& doc) {
   return out;
 }
 
+namespace {
+
+// Owners come from outside: an object owning itself, or a ring of owners, would send every walk up
+// from a part to its macro round for ever. Each chain is followed once (linear in the objects).
+void CheckOwners(const ObjectList& objects, const Reader& where) {
+  std::unordered_map<std::int64_t, std::int64_t> ownerOf;
+  for (const Object& o : objects) ownerOf.emplace(o.ref.value(), o.owner.value());
+  enum class Mark { kOpen, kDone };
+  std::unordered_map<std::int64_t, Mark> marks;
+  for (const Object& o : objects) {
+    std::vector<std::int64_t> chain;
+    for (std::int64_t r = o.ref.value(); r != 0;) {
+      const auto mark = marks.find(r);
+      if (mark != marks.end()) {
+        if (mark->second == Mark::kOpen)
+          where.Fail(r == ownerOf[r] ? "object " + std::to_string(r) + " owns itself"
+                                     : "object " + std::to_string(r) + " owns itself through its parts");
+        break;
+      }
+      marks.emplace(r, Mark::kOpen);
+      chain.push_back(r);
+      const auto owner = ownerOf.find(r);
+      r = owner == ownerOf.end() ? 0 : owner->second;
+    }
+    for (std::int64_t r : chain) marks[r] = Mark::kDone;
+  }
+}
+
+}  // namespace
+
 Document DocumentFromJson(const json& j) {
   const Reader r(j, "");
   r.ExpectObject();
@@ -274,6 +306,7 @@ Document DocumentFromJson(const json& j) {
   for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) {
     doc.objects.Append(persist::ObjectFromJson(objects.At(i)));
   }
+  CheckOwners(doc.objects, objects);
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
     doc.attributes.push_back(AttributeFromJson(attributes.At(i)));

@@ -36,6 +36,7 @@ class Canvas {
 
   dt::reference object = 0;
   int stampCell = 0;
+  const Area* area = nullptr;  // what can be seen, when known: work beyond it is bounded by it
 
   void Stroke(Path path, Pen pen);
   void Fill(Path path);

@@ -7,6 +7,7 @@
 #include "render/render.h"
 #include "render/sheet_layout.h"
 #include "render/title_block.h"
+#include "render/visible_area.h"
 
 namespace host::render {
 namespace {
@@ -100,8 +101,10 @@ class ListSink : public DisplaySink {
 };
 
 // Everything but the auxiliary lines, which need the page.
-void LayOutBody(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
+void LayOutBody(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink,
+                const Area* area) {
   Canvas canvas(sink);
+  canvas.area = area;
   const bool sheet = IsSheet(doc);
   if (sheet) DrawSheetFrame(canvas, page.x1, page.y1);
   {
@@ -139,15 +142,18 @@ Page PageOf(const Document& doc, const RenderOptions& options) {
     return {0, 0, width, height};
   }
   ExtentsSink sink;
-  LayOutBody(doc, options, {}, sink);
+  LayOutBody(doc, options, {}, sink, nullptr);
   const Extents& e = sink.extents;
   if (e.empty()) return {0, 0, kEmptyPage, kEmptyPage};
   return {e.x0 - kFragmentMargin, e.y0 - kFragmentMargin, e.x1 + kFragmentMargin, e.y1 + kFragmentMargin};
 }
 
 void LayOut(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
-  LayOutBody(doc, options, page, sink);
-  Canvas canvas(sink);
+  const Area area = VisibleAreaOf(page);
+  VisibleAreaSink visible(area, sink);
+  LayOutBody(doc, options, page, visible, &area);
+  Canvas canvas(visible);
+  canvas.area = &area;
   for (const auto& o : doc.objects) {
     const auto* aux = std::get_if<AuxLineData>(&o.data);
     if (!aux || !Drawn(doc, o)) continue;

@@ -53,6 +53,12 @@ struct Path {
   }
 };
 
+// A rectangle of the sheet, mm: what can be seen of a page.
+struct Area {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Contains(Pt p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
 enum class Dash { kSolid, kDashed, kDashDot };
 
 struct Pen {

@@ -145,25 +145,50 @@ void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map) {
   Bounds bounds;
   Path boundary = BoundaryPath(hatch, map, bounds);
   if (boundary.empty() || !bounds.valid() || !(hatch.step > 0) || !std::isfinite(hatch.step)) return;
-  const Pt u = Dir(hatch.angle), n = Perp(u);
-  const Pt origin = map.Apply(hatch.origin);
-  const Pt o = std::isfinite(origin.x) && std::isfinite(origin.y) ? origin : Pt{bounds.x0, bounds.y0};
-  // Range of the corners across and along the lines.
-  double s0 = std::numeric_limits<double>::infinity(), s1 = -s0, t0 = s0, t1 = -s0;
-  for (Pt corner : {Pt{bounds.x0, bounds.y0}, Pt{bounds.x1, bounds.y0}, Pt{bounds.x0, bounds.y1},
-                    Pt{bounds.x1, bounds.y1}}) {
-    const double s = Dot(corner - o, n), t = Dot(corner - o, u);
-    s0 = std::min(s0, s);
-    s1 = std::max(s1, s);
-    t0 = std::min(t0, t);
-    t1 = std::max(t1, t);
+  // Lines are made only where they can be seen: a boundary far off the page makes none.
+  if (canvas.area) {
+    bounds.x0 = std::max(bounds.x0, canvas.area->x0);
+    bounds.y0 = std::max(bounds.y0, canvas.area->y0);
+    bounds.x1 = std::min(bounds.x1, canvas.area->x1);
+    bounds.y1 = std::min(bounds.y1, canvas.area->y1);
+    if (!(bounds.x0 <= bounds.x1 && bounds.y0 <= bounds.y1)) return;
   }
+  const Pt u = Dir(hatch.angle), n = Perp(u);
+  const Pt mid{(bounds.x0 + bounds.x1) / 2, (bounds.y0 + bounds.y1) / 2};
+  const Pt origin = map.Apply(hatch.origin);
+  const Pt o = std::isfinite(origin.x) && std::isfinite(origin.y) ? origin : mid;
+  // Range of the corners across and along the lines, from the line nearest the middle: an origin far
+  // away then costs no precision and no steps.
+  const auto across = [&](double step) {
+    const double phase = std::fmod(Dot(mid - o, n), step);
+    return std::isfinite(phase) ? mid - n * phase : mid;
+  };
+  Pt base = across(hatch.step);
+  double s0 = std::numeric_limits<double>::infinity(), s1 = -s0, t0 = s0, t1 = -s0;
+  const auto range = [&] {
+    s0 = t0 = std::numeric_limits<double>::infinity();
+    s1 = t1 = -s0;
+    for (Pt corner : {Pt{bounds.x0, bounds.y0}, Pt{bounds.x1, bounds.y0}, Pt{bounds.x0, bounds.y1},
+                      Pt{bounds.x1, bounds.y1}}) {
+      const double s = Dot(corner - base, n), t = Dot(corner - base, u);
+      s0 = std::min(s0, s);
+      s1 = std::max(s1, s);
+      t0 = std::min(t0, t);
+      t1 = std::max(t1, t);
+    }
+  };
+  range();
   const double step = std::max(hatch.step, (s1 - s0) / kMaxHatchLines);
+  if (step != hatch.step) {
+    base = across(step);
+    range();
+  }
   Path lines;
-  for (double k = std::ceil(s0 / step); k * step <= s1; k += 1) {
-    const Pt base = o + n * (k * step);
-    lines.MoveTo(base + u * t0);
-    lines.LineTo(base + u * t1);
+  const double first = std::ceil(s0 / step), last = std::floor(s1 / step);
+  for (double k = first; k <= last && k - first <= kMaxHatchLines; k += 1) {
+    const Pt at = base + n * (k * step);
+    lines.MoveTo(at + u * t0);
+    lines.LineTo(at + u * t1);
   }
   canvas.Clip(std::move(boundary));
   canvas.Stroke(std::move(lines), ThinPen());
