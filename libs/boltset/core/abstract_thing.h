@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/any_thing_param.h"
 #include "core/thing_blocks.h"
 #include "hostapi/processes.h"
 #include "hostapi/types.h"
@@ -45,7 +46,7 @@ class TabstractThing {
 
   // --- The virtual operations, in their fixed order ---
   virtual void Create();
-  virtual void CreateFromParam(const AnyThingParam& param);
+  virtual void CreateFromParam(const fAnyThingParam& param);
   virtual bool Edit();
   virtual void Assign(const TabstractThing& source);
   virtual void* GetParamData();

@@ -21,19 +21,7 @@ constexpr int kLengthColumns = 25;
 constexpr int kMassColumns = 26;
 constexpr std::int32_t kVariantGroove = 1;  // "Исполнение 2": the neck groove
 
-bool Listed(const std::vector<std::string>& list, double value) {
-  return std::find(list.begin(), list.end(), NumberText(value)) != list.end();
-}
-
-double ListValue(const std::string& text) {
-  double v = 0;
-  StrToFloatDot(text, v);
-  return v;
-}
-
 }  // namespace
-
-TBolt::TBolt() { BindBlock(&block_.common); }
 
 int TBolt::HeaderColumn(const std::vector<double>& header, double d, std::size_t limit) {
   const std::size_t n = std::min(header.size(), limit);
@@ -48,7 +36,7 @@ void TBolt::Create() {
   diameters_.clear();
   lengths_.clear();
   if (!ReadEditedBlock()) {
-    std::memset(&block_.part, 0, sizeof block_.part);
+    ClearOwnPart();
     Common().view = kViewMain;
     Common().drawAxis = 0;
     Common().variant = 0;
@@ -61,11 +49,11 @@ void TBolt::Create() {
   Recalc();
 }
 
-void TBolt::CreateFromParam(const AnyThingParam& param) {
+void TBolt::CreateFromParam(const fAnyThingParam& param) {
   TBasePart::Create();
   diameters_.clear();
   lengths_.clear();
-  std::memset(&block_.part, 0, sizeof block_.part);
+  ClearOwnPart();
   Common().view = static_cast<std::int16_t>(param.view);
   Common().drawAxis = param.drawAxis;
   Common().variant = 0;
@@ -159,29 +147,8 @@ std::int32_t TBolt::Recalc() {
 }
 
 void TBolt::Assign(const TabstractThing& source) {
-  TBasePart::Assign(source);
-  CopyOwnPart(source);
-  const_cast<TabstractThing&>(source).GetDiameterList(diameters_);
+  AssignStored(source);
   ReadLengths();
-}
-
-std::int32_t TBolt::GetParamSize() { return GetBaseParamSize() + static_cast<std::int32_t>(sizeof(BoltPart)); }
-
-std::int32_t TBolt::StoreParams() {
-  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_), GetLibraryDir() + "Boltset.dtw", "",
-                           Common().command)
-             ? 1
-             : 0;
-}
-
-void TBolt::WriteExtra(std::uint8_t*& cursor) {
-  std::memcpy(cursor, &block_.part, sizeof block_.part);
-  cursor += sizeof block_.part;
-}
-
-void TBolt::ReadExtra(const std::uint8_t*& cursor) {
-  std::memcpy(&block_.part, cursor, sizeof block_.part);
-  cursor += sizeof block_.part;
 }
 
 bool TBolt::SetDiameter(double d) {
@@ -257,7 +224,6 @@ std::int32_t TBolt::GetHotPointText(std::int32_t index, const char*& text) {
   }
 }
 
-void TBolt::GetDiameterList(std::vector<std::string>& list) { list = diameters_; }
 bool TBolt::HasSpcObject() { return true; }
 std::int32_t TBolt::GetSpcObjectCount() { return 1; }
 std::int32_t TBolt::GetSpcSection() { return ids::kFastenerSection; }

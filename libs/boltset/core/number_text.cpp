@@ -1,5 +1,7 @@
 #include "core/number_text.h"
 
+#include <algorithm>
+
 #include "platform/numtext.h"
 
 namespace boltset {
@@ -11,5 +13,15 @@ bool StrToFloatDot(std::string_view text, double& out) { return platform::ParseD
 std::string NumberText(double value) { return platform::FloatToStr(value, '.'); }
 
 std::string SystemNumberText(double value) { return platform::FloatToStr(value, ','); }
+
+bool Listed(const std::vector<std::string>& list, double value) {
+  return std::find(list.begin(), list.end(), NumberText(value)) != list.end();
+}
+
+double ListValue(const std::string& text) {
+  double v = 0;
+  StrToFloatDot(text, v);
+  return v;
+}
 
 }  // namespace boltset

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Numbers as the fastener library writes and reads them: the shortest general text with a point,
 // whatever the system's decimal separator.
@@ -18,5 +19,10 @@ std::string NumberText(double value);
 // The shortest general text with the system's decimal separator (a comma), as masses go to the
 // specification.
 std::string SystemNumberText(double value);
+
+// Whether the text of the number is in the list (lists hold the texts tables are shown with).
+bool Listed(const std::vector<std::string>& list, double value);
+// The number of a list text; 0 when it is none.
+double ListValue(const std::string& text);
 
 }  // namespace boltset

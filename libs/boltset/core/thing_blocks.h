@@ -140,26 +140,6 @@ static_assert(sizeof(BoltBlock) == 248);
 static_assert(sizeof(NutBlock) == 184);
 static_assert(sizeof(WasherBlock) == 176);
 
-// What Manway hands to GETOBJ to have a thing built (48 bytes).
-struct AnyThingParam {
-  std::int32_t type;
-  std::uint8_t pad4[4];
-  double d;
-  double length;
-  double package;
-  std::int32_t central;  // index of the central part of a joint; -1: no parts
-  std::int32_t view;
-  std::uint8_t drawAxis;
-  std::uint8_t pad41[3];
-  std::int32_t parts;  // host array of 32-bit type ids, in stacking order
-};
-static_assert(sizeof(AnyThingParam) == 48);
-static_assert(offsetof(AnyThingParam, d) == 8);
-static_assert(offsetof(AnyThingParam, central) == 32);
-static_assert(offsetof(AnyThingParam, view) == 36);
-static_assert(offsetof(AnyThingParam, drawAxis) == 40);
-static_assert(offsetof(AnyThingParam, parts) == 44);
-
 #pragma pack(pop)
 
 }  // namespace boltset
