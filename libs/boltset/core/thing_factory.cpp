@@ -3,6 +3,7 @@
 #include "core/bolt.h"
 #include "core/nut.h"
 #include "core/resource_ids.h"
+#include "core/stud.h"
 #include "core/washer.h"
 
 namespace boltset {
@@ -14,6 +15,8 @@ std::unique_ptr<TabstractThing> CreateThing(int command) {
     case cmd::kNut2038: thing = std::make_unique<TGayka>(kNut2038); break;
     case cmd::kNut2041: thing = std::make_unique<TGayka>(kNut2041); break;
     case cmd::kNut9064: thing = std::make_unique<TGayka>(kNut9064); break;
+    case cmd::kStud2039: thing = std::make_unique<Shpilka>(kStud2039); break;
+    case cmd::kStud2040: thing = std::make_unique<Shpilka>(kStud2040); break;
     case cmd::kWasher2042: thing = std::make_unique<TShayba>(kWasher2042); break;
     case cmd::kWasher9065: thing = std::make_unique<TShayba>(kWasher9065); break;
     default: return nullptr;  // studs and holes come with the joints

@@ -110,4 +110,14 @@ inline int CountStyle(dt::reference macro, int style) {
   return n;
 }
 
+// The parts of a stored macro holding data of one kind (host::ArcData, host::HatchData, ...).
+template <class Data>
+inline std::vector<const Data*> PartsOf(dt::reference macro) {
+  std::vector<const Data*> out;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.owner.value() == macro && std::holds_alternative<Data>(o.data)) out.push_back(&std::get<Data>(o.data));
+  }
+  return out;
+}
+
 }  // namespace boltset::testing
