@@ -10,6 +10,7 @@
 #include "hostapi/dimension_records.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
+#include "hostapi/nurbs.h"
 #include "hostapi/file_dialogs.h"
 #include "hostapi/geometry.h"
 #include "hostapi/host.h"

@@ -2,6 +2,7 @@
 
 #include "core/bolt.h"
 #include "core/nut.h"
+#include "core/hole.h"
 #include "core/resource_ids.h"
 #include "core/stud.h"
 #include "core/washer.h"
@@ -19,7 +20,8 @@ std::unique_ptr<TabstractThing> CreateThing(int command) {
     case cmd::kStud2040: thing = std::make_unique<Shpilka>(kStud2040); break;
     case cmd::kWasher2042: thing = std::make_unique<TShayba>(kWasher2042); break;
     case cmd::kWasher9065: thing = std::make_unique<TShayba>(kWasher9065); break;
-    default: return nullptr;  // studs and holes come with the joints
+    case cmd::kHole: thing = std::make_unique<TApperture>(); break;
+    default: return nullptr;
   }
   thing->Create();
   thing->Recalc();
