@@ -5,6 +5,7 @@
 #include "hostapi/arrays.h"
 #include "hostapi/attributes.h"
 #include "hostapi/centre_marks.h"
+#include "hostapi/clear_region.h"
 #include "hostapi/curve_queries.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/dimension_records.h"
