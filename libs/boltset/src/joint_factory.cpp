@@ -6,10 +6,16 @@
 #include "core/stud.h"
 #include "core/thing_factory.h"
 #include "core/washer.h"
+#include "joint/joint.h"
 
 namespace boltset {
 
-std::unique_ptr<TabstractThing> CreateAnyThing(int type) { return CreateThing(type); }
+std::unique_ptr<TabstractThing> CreateAnyThing(int type) {
+  if (type != cmd::kJoint) return CreateThing(type);
+  auto joint = std::make_unique<TAssmFix>();
+  joint->Create(0);
+  return joint;
+}
 
 std::unique_ptr<TabstractThing> CreateFromRecord(const fAnyThingParam& record) {
   std::unique_ptr<TabstractThing> thing;
@@ -22,6 +28,8 @@ std::unique_ptr<TabstractThing> CreateFromRecord(const fAnyThingParam& record) {
     case cmd::kStud2040: thing = std::make_unique<Shpilka>(kStud2040); break;
     case cmd::kWasher2042: thing = std::make_unique<TShayba>(kWasher2042); break;
     case cmd::kWasher9065: thing = std::make_unique<TShayba>(kWasher9065); break;
+    case kJointType:
+    case kStudJointType: thing = std::make_unique<TAssmFix>(); break;
     default: return nullptr;
   }
   thing->CreateFromParam(record);
