@@ -105,7 +105,11 @@ void TAssmFix::Draw(dt::reference& group) {
         cut(xmin - 1, packet - 0.01, ymax - packet + 0.01, 2 * xmax + 2);  // up to the top face itself
       if (!(fields_.drawParts & kDrawBelow)) cut(xmin - 1, ymin, 0.01 - ymin, 2 * xmax + 2);
     }
-    if (DialogCopy == 0) dt::RotateObj(MacroHandle, 0, 0, -90);
+    if (DialogCopy == 0) {
+      dt::RotateObj(MacroHandle, 0, 0, -90);
+      // The axis now runs along x: that is the joint's own frame, turned by nothing yet.
+      dt::RecordMacroPlacement(MacroHandle, 0, 0, 0);
+    }
   } else if (!HasLowerThread()) {
     dt::Mtr(fields_.packet, 0, -270, 1);
     dt::TransformObj(group);
