@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hostapi/export.h"
+#include "hostapi/lib_object.h"
 #include "hostapi/library.h"
 #include "platform/module.h"
 
@@ -34,6 +35,10 @@ class DT_API LoadedLibrary {
   // exception it lets out is reported (TakeLibraryError) and the call answers its fallback (the file's
   // name, id 0, no menu).
   void Run(unsigned command) const;
+  // The library's hot-point entry (LibObjInterfaceEntry); null when it has none.
+  dt::LibObjInterfaceEntryFn HotPointEntry() const {
+    return module_.Function<dt::LibObjInterfaceEntryFn>(dt::kLibObjInterfaceEntry);
+  }
 
  private:
   platform::Module module_;

@@ -66,7 +66,17 @@ SessionScript ReadSessionScript(const std::string& path) {
     if (j.contains("command")) s.commands.push_back({j.at("command").get<int>(), 0});
     if (j.contains("commands")) {
       for (const auto& c : j.at("commands")) {
-        if (c.is_object()) {
+        if (c.is_object() && c.contains("drag")) {
+          ScriptCommand drag;
+          drag.dragMacro = c.at("drag").get<int>();
+          drag.dragPoint = c.value("point", -1);
+          const auto& to = c.value("to", nlohmann::json());
+          if (drag.dragMacro < 1 || drag.dragPoint < 0 || !to.is_array() || to.size() != 2)
+            throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
+          drag.toX = to[0].get<double>();
+          drag.toY = to[1].get<double>();
+          s.commands.push_back(drag);
+        } else if (c.is_object()) {
           const int n = c.value("edit", 0);
           if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
           s.commands.push_back({0, n});
@@ -75,7 +85,8 @@ SessionScript ReadSessionScript(const std::string& path) {
         }
       }
     }
-    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0; }) && s.library.empty())
+    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0 && c.dragMacro == 0; }) &&
+        s.library.empty())
       throw ScriptError("commands need a \"library\"");
     if (j.contains("input")) {
       s.input = j.at("input");
