@@ -29,12 +29,12 @@ reference EndGroup() { return api::Docs().EndGroup().value(); }
 
 bool StoreTmpGroup(reference group) {
   if (!api::Docs().StoreTemporary(api::GroupRef(group))) return false;
-  if (const host::Group* g = FindGroup(group)) host::ReplaceEditedMacro(g->objects);
+  if (const host::Group* g = GroupOf(group)) host::ReplaceEditedMacro(g->objects);
   return true;
 }
 
 bool GroupStored(reference group) {
-  const host::Group* g = FindGroup(group);
+  const host::Group* g = GroupOf(group);
   return g && !g->temporary;
 }
 
@@ -186,7 +186,7 @@ MathPoint PointToSheet(double x, double y) {
 }
 
 // Groups exist too: libraries test a group before they delete it.
-bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || FindGroup(object) != nullptr; }
+bool ExistObj(reference object) { return api::Docs().HolderOfAny(object) != nullptr || GroupOf(object) != nullptr; }
 
 bool DeleteObj(reference object) {
   auto& docs = api::Docs();

@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fragment_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
-class ClearRegion : public ::testing::Test {
+class ClearRegion : public FragmentFixture {
  protected:
-  void SetUp() override {
-    host::inspect::Reset();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
-
   // The square from (x0, y0) to (x1, y1) as an outline group of four segments.
   static dt::reference Square(double x0, double y0, double x1, double y1) {
     const dt::reference g = dt::NewGroup(1);

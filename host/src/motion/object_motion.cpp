@@ -80,13 +80,13 @@ void MoveObjectData(Object& object, const Motion& m) {
 }
 
 Pt Mirror::Apply(Pt p) const {
-  const double c = std::cos(2 * direction * kDegToRad), s = std::sin(2 * direction * kDegToRad);
+  const double c = std::cos(2 * direction * kMotionDegToRad), s = std::sin(2 * direction * kMotionDegToRad);
   const double x = p.x - through.x, y = p.y - through.y;
   return {through.x + x * c + y * s, through.y + x * s - y * c};
 }
 
 Pt Mirror::ApplyVector(Pt v) const {
-  const double c = std::cos(2 * direction * kDegToRad), s = std::sin(2 * direction * kDegToRad);
+  const double c = std::cos(2 * direction * kMotionDegToRad), s = std::sin(2 * direction * kMotionDegToRad);
   return {v.x * c + v.y * s, v.x * s - v.y * c};
 }
 

@@ -10,7 +10,7 @@
 
 namespace host::region {
 
-inline constexpr double kArcTolerance = 1e-4;
+inline constexpr double kArcTolerance = 1e-3;
 
 class Region {
  public:

@@ -157,6 +157,8 @@ int CursorCallback(int command, double* x, double* y, dt::RequestInfo* request, 
 // Places the thing's macro at (x, y) turned by angle through the active document's automation
 // (nothing while it has no macro).
 void SetPlacementByAutomation(TabstractThing& thing, double angle, double y, double x);
+// The specification objects tied to a placed group, in the host's order.
+std::vector<dt::reference> SpcObjectsOf(dt::reference group);
 // Asks for a position leader of a specification object (pick one, make one, or none) and links it.
 void AttachPosLeader(dt::reference spcObject);
 

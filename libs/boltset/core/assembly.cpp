@@ -68,26 +68,36 @@ void TAssembly::Draw(dt::reference& group) {
   for (std::int32_t level = 0; level < Common().drawLevels; ++level) {
     for (auto& child : children_) {
       if (child->DrawLevel != level) continue;
-      const CommonBlock& at = child->Common();
-      dt::reference outline = 0;
-      child->DrawOutline(outline);
-      if (outline != 0) {
-        dt::RotateObj(outline, 0, 0, at.angle);
-        dt::MoveGroup(outline, at.x, at.y);
-        dt::OpenMacro(MacroHandle);
-        dt::ClearRegion(group, outline, dt::kClearInside);
-        dt::EndObj();
-        dt::DeleteGroup(outline);
-      }
-      dt::reference drawn = 0;
-      child->Draw(drawn);
-      if (drawn == 0) continue;
-      dt::RotateObj(drawn, 0, 0, at.angle);
-      dt::MoveGroup(drawn, at.x, at.y);
-      dt::AddObjectToMacro(MacroHandle, drawn);
-      dt::ClearGroup(drawn);
+      ClearUnder(*child, group);
+      DrawChildIntoMacro(*child);
     }
   }
+}
+
+void TAssembly::ClearInside(dt::reference group, dt::reference outline) {
+  dt::OpenMacro(MacroHandle);
+  dt::ClearRegion(group, outline, dt::kClearInside);
+  dt::EndObj();
+  dt::DeleteGroup(outline);
+}
+
+void TAssembly::ClearUnder(TabstractThing& child, dt::reference group) {
+  dt::reference outline = 0;
+  child.DrawOutline(outline);
+  if (outline == 0) return;
+  dt::RotateObj(outline, 0, 0, child.Angle());
+  dt::MoveGroup(outline, child.Common().x, child.Common().y);
+  ClearInside(group, outline);
+}
+
+void TAssembly::DrawChildIntoMacro(TabstractThing& child) {
+  dt::reference drawn = 0;
+  child.Draw(drawn);
+  if (drawn == 0) return;
+  dt::RotateObj(drawn, 0, 0, child.Angle());
+  dt::MoveGroup(drawn, child.Common().x, child.Common().y);
+  dt::AddObjectToMacro(MacroHandle, drawn);
+  dt::ClearGroup(drawn);
 }
 
 std::int32_t TAssembly::PlaceStored(dt::PhantomRecord& phantom) {

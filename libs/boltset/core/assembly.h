@@ -54,6 +54,13 @@ class TAssembly : public TabstractThing {
  protected:
   // Exchanges two children (both inside the list).
   void SwapThings(std::int32_t a, std::int32_t b);
+  // Clears from the group, inside the assembly's macro, what the outline group encloses; the
+  // outline goes.
+  void ClearInside(dt::reference group, dt::reference outline);
+  // Clears what the child's outline covers where the child stands.
+  void ClearUnder(TabstractThing& child, dt::reference group);
+  // Draws the child where it stands into the assembly's macro.
+  void DrawChildIntoMacro(TabstractThing& child);
 
  private:
   std::vector<std::unique_ptr<TabstractThing>> children_;

@@ -160,27 +160,19 @@ std::int32_t TBolt::GetMenuId() { return AngleOff ? ids::kBoltMenuNoAngle : ids:
 
 std::int32_t TBolt::SetNearestDiameter(double x) {
   // "Within 2" includes 2: a radius of 11 on an M20 bolt reaches 20 from 22.
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) <= 2.0) {
-      Part().d = d;
-      Recalc();  // keeps L when the new diameter lists it, else takes the first length
-      return 1;
-    }
-  }
-  return 0;
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, true);
+  if (!d) return 0;
+  Part().d = *d;
+  Recalc();  // keeps L when the new diameter lists it, else takes the first length
+  return 1;
 }
 
 bool TBolt::SetNearestLength(double x) {
-  for (const std::string& text : lengths_) {
-    const double l = ListValue(text);
-    if (std::fabs(l - x) <= 1.0) {
-      Part().length = l;
-      Recalc();
-      return true;
-    }
-  }
-  return false;
+  const std::optional<double> l = FirstNear(lengths_, x, 1.0, true);
+  if (!l) return false;
+  Part().length = *l;
+  Recalc();
+  return true;
 }
 
 std::int32_t TBolt::GetHotPoint(HotPointRecord& record, std::int32_t index) {
@@ -267,11 +259,7 @@ void TBolt::GetThreadSize(double& d, double& pitch) {
 double TBolt::GetNominalDiameter() { return Part().d; }
 
 double TBolt::MatchDiameter(double x) {
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) <= 1.0) return d;
-  }
-  return 0.0;
+  return FirstNear(diameters_, x, 1.0, true).value_or(0.0);
 }
 
 }  // namespace boltset

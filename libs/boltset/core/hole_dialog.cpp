@@ -75,12 +75,7 @@ void TfrmDlgApperture::HatchChange() {
 
 bool TApperture::Edit() {
   TApperture copy;
-  copy.Create();
-  copy.Assign(*this);
-  TfrmDlgApperture form(nullptr, copy);
-  if (!RunModal(form)) return false;
-  Assign(copy);
-  return true;
+  return EditOnCopy<TfrmDlgApperture>(*this, copy);
 }
 
 }  // namespace boltset

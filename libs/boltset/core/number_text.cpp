@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/numtext.h"
 
@@ -22,6 +23,15 @@ double ListValue(const std::string& text) {
   double v = 0;
   StrToFloatDot(text, v);
   return v;
+}
+
+std::optional<double> FirstNear(const std::vector<std::string>& list, double x, double reach, bool inclusive) {
+  for (const std::string& text : list) {
+    const double value = ListValue(text);
+    const double distance = std::fabs(value - x);
+    if (distance < reach || (inclusive && distance == reach)) return value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace boltset

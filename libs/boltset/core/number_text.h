@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,8 @@ std::string SystemNumberText(double value);
 bool Listed(const std::vector<std::string>& list, double value);
 // The number of a list text; 0 when it is none.
 double ListValue(const std::string& text);
+// The number of the first list entry within `reach` of x (a distance of exactly `reach` counts when
+// `inclusive`); none when no entry is that near. The first one, not the nearest.
+std::optional<double> FirstNear(const std::vector<std::string>& list, double x, double reach, bool inclusive);
 
 }  // namespace boltset

@@ -196,18 +196,11 @@ std::int32_t TGayka::GetHotPoint(HotPointRecord& record, std::int32_t index) {
 }
 
 std::int32_t TGayka::SetNearestDiameter(double x) {
-  bool taken = false;
   // Strictly less than 2: the first entry that near, not the nearest one.
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) < 2.0) {
-      Part().d = d;
-      taken = true;
-      break;
-    }
-  }
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, false);
+  if (d) Part().d = *d;
   Recalc();
-  return taken ? 1 : 0;
+  return d ? 1 : 0;
 }
 
 bool TGayka::HasSpcObject() { return true; }

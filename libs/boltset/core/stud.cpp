@@ -190,34 +190,22 @@ bool Shpilka::SetDiameter(double d) {
 std::int32_t Shpilka::GetMenuId() { return AngleOff ? ids::kStudMenuNoAngle : ids::kStudMenu; }
 
 std::int32_t Shpilka::SetNearestDiameter(double x) {
-  bool found = false;
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) <= 2.0) {
-      const double previous = Part().length;
-      Part().d = d;
-      Recalc();
-      Part().length = Listed(lengths_, previous) || lengths_.empty() ? previous : ListValue(lengths_.front());
-      found = true;
-      break;
-    }
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, true);
+  if (d) {
+    const double previous = Part().length;
+    Part().d = *d;
+    Recalc();
+    Part().length = Listed(lengths_, previous) || lengths_.empty() ? previous : ListValue(lengths_.front());
   }
   Recalc();
-  return found ? 1 : 0;
+  return d ? 1 : 0;
 }
 
 bool Shpilka::SetNearestLength(double x) {
-  bool found = false;
-  for (const std::string& text : lengths_) {
-    const double l = ListValue(text);
-    if (std::fabs(l - x) <= 2.0) {
-      Part().length = l;
-      found = true;
-      break;
-    }
-  }
+  const std::optional<double> l = FirstNear(lengths_, x, 2.0, true);
+  if (l) Part().length = *l;
   Recalc();
-  return found;
+  return l.has_value();
 }
 
 bool Shpilka::ParseParams(const std::string& text) {
@@ -287,11 +275,7 @@ void Shpilka::GetThreadSize(double& d, double& pitch) {
 double Shpilka::GetNominalDiameter() { return Part().d; }
 
 double Shpilka::MatchDiameter(double x) {
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) < 1.0) return d;
-  }
-  return 0.0;
+  return FirstNear(diameters_, x, 1.0, false).value_or(0.0);
 }
 
 }  // namespace boltset

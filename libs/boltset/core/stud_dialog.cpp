@@ -182,12 +182,7 @@ void TfrmShplkDlg::FillListView() {
 
 bool Shpilka::Edit() {
   Shpilka copy(Part().kind);
-  copy.Create();
-  copy.Assign(*this);
-  TfrmShplkDlg form(nullptr, copy);
-  if (!RunModal(form)) return false;
-  Assign(copy);
-  return true;
+  return EditOnCopy<TfrmShplkDlg>(*this, copy);
 }
 
 }  // namespace boltset

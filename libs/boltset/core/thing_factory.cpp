@@ -9,7 +9,7 @@
 
 namespace boltset {
 
-std::unique_ptr<TabstractThing> CreateThing(int command) {
+std::unique_ptr<TabstractThing> NewThing(int command) {
   std::unique_ptr<TabstractThing> thing;
   switch (command) {
     case cmd::kBolt: thing = std::make_unique<TBolt>(); break;
@@ -23,6 +23,12 @@ std::unique_ptr<TabstractThing> CreateThing(int command) {
     case cmd::kHole: thing = std::make_unique<TApperture>(); break;
     default: return nullptr;
   }
+  return thing;
+}
+
+std::unique_ptr<TabstractThing> CreateThing(int command) {
+  std::unique_ptr<TabstractThing> thing = NewThing(command);
+  if (!thing) return nullptr;
   thing->Create();
   thing->Recalc();
   thing->SetCommand(command);

@@ -170,17 +170,10 @@ std::int32_t TShayba::GetHotPoint(HotPointRecord& record, std::int32_t index) {
 }
 
 std::int32_t TShayba::SetNearestDiameter(double x) {
-  bool taken = false;
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) <= 2.0) {
-      Part().d = d;
-      taken = true;
-      break;
-    }
-  }
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, true);
+  if (d) Part().d = *d;
   Recalc();
-  return taken ? 1 : 0;
+  return d ? 1 : 0;
 }
 
 bool TShayba::HasSpcObject() { return true; }

@@ -1,11 +1,7 @@
 #include "joint_factory.h"
 
-#include "core/bolt.h"
-#include "core/nut.h"
 #include "core/resource_ids.h"
-#include "core/stud.h"
 #include "core/thing_factory.h"
-#include "core/washer.h"
 #include "joint/joint.h"
 
 namespace boltset {
@@ -18,21 +14,14 @@ std::unique_ptr<TabstractThing> CreateAnyThing(int type) {
 }
 
 std::unique_ptr<TabstractThing> CreateFromRecord(const fAnyThingParam& record) {
+  // Holes are for joints only; Manway gets the single fasteners and the joints.
   std::unique_ptr<TabstractThing> thing;
-  switch (record.type) {
-    case cmd::kBolt: thing = std::make_unique<TBolt>(); break;
-    case cmd::kNut2038: thing = std::make_unique<TGayka>(kNut2038); break;
-    case cmd::kNut2041: thing = std::make_unique<TGayka>(kNut2041); break;
-    case cmd::kNut9064: thing = std::make_unique<TGayka>(kNut9064); break;
-    case cmd::kStud2039: thing = std::make_unique<Shpilka>(kStud2039); break;
-    case cmd::kStud2040: thing = std::make_unique<Shpilka>(kStud2040); break;
-    case cmd::kWasher2042: thing = std::make_unique<TShayba>(kWasher2042); break;
-    case cmd::kWasher9065: thing = std::make_unique<TShayba>(kWasher9065); break;
-    case kJointType:
-    case kStudJointType: thing = std::make_unique<TAssmFix>(); break;
-    default: return nullptr;
+  if (record.type == kJointType || record.type == kStudJointType) {
+    thing = std::make_unique<TAssmFix>();
+  } else if (record.type != cmd::kHole) {
+    thing = NewThing(record.type);
   }
-  thing->CreateFromParam(record);
+  if (thing) thing->CreateFromParam(record);
   return thing;
 }
 

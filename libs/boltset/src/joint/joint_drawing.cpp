@@ -17,14 +17,6 @@ constexpr int kAxisStyle = 3;
 constexpr int kCutStyle = 5;
 constexpr double kAxisOverhang = 3.0;
 
-// Clears what the objects of `outline` enclose from the group inside the macro; the outline goes.
-void ClearByOutline(dt::reference group, dt::reference macro, dt::reference outline) {
-  dt::OpenMacro(macro);
-  dt::ClearRegion(group, outline, dt::kClearInside);
-  dt::EndObj();
-  dt::DeleteGroup(outline);
-}
-
 void ShiftAlongAxis(dt::reference group, double dy) {
   dt::Mtr(0, dy, 0, 1);
   dt::TransformObj(group);
@@ -49,34 +41,14 @@ void TAssmFix::Draw(dt::reference& group) {
   dt::Macro(0);
   MacroHandle = dt::EndObj();
   dt::EndGroup();
-  if (TBasePart* base = GetBaseElement()) {
-    dt::reference drawn = 0;
-    base->Draw(drawn);
-    if (drawn != 0) {
-      dt::RotateObj(drawn, 0, 0, base->Angle());
-      dt::AddObjectToMacro(MacroHandle, drawn);
-      dt::ClearGroup(drawn);
-    }
-  }
+  // The base stands at the origin; the others, from the bottom up, hide what lies under them.
+  if (TBasePart* base = GetBaseElement()) DrawChildIntoMacro(*base);
   for (std::int32_t i = GetCount() - 1; i >= 0; --i) {
     if (i == fields_.baseIndex) continue;
     TabstractThing* child = GetThing(i);
-    const CommonBlock& at = child->Common();
-    dt::reference outline = 0;
-    child->DrawOutline(outline);
-    if (outline != 0) {
-      dt::RotateObj(outline, 0, 0, at.angle);
-      dt::MoveGroup(outline, at.x, at.y);
-      ClearByOutline(group, MacroHandle, outline);
-    }
+    ClearUnder(*child, group);
     child->Common().drawAxis = 0;
-    dt::reference drawn = 0;
-    child->Draw(drawn);
-    if (drawn == 0) continue;
-    dt::RotateObj(drawn, 0, 0, at.angle);
-    dt::MoveGroup(drawn, at.x, at.y);
-    dt::AddObjectToMacro(MacroHandle, drawn);
-    dt::ClearGroup(drawn);
+    DrawChildIntoMacro(*child);
   }
   if (Common().drawAxis == 1 && Common().innerPart != 1) {
     dt::reference axis = 0;
@@ -98,7 +70,7 @@ void TAssmFix::Draw(dt::reference& group) {
         const dt::reference rect = dt::NewGroup(1);
         dt::Rectangle(x, y, 0, height, width, {kCutStyle});
         dt::EndGroup();
-        ClearByOutline(group, MacroHandle, rect);
+        ClearInside(group, rect);
       };
       if (!(fields_.drawParts & kDrawInside) && packet != 0.0) cut(-d / 2 - 5, 0.01, packet - 0.1, d + 10);
       if (!(fields_.drawParts & kDrawAbove) && HeightAbove() != 0.0)

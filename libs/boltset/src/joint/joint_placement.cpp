@@ -201,8 +201,6 @@ void TAssmFix::Insert() {
   FirstClick = 1;
   if (!Edit()) return;
   const TConfig* config = CurrentConfig();
-  const std::string library = config != nullptr ? config->LibName : std::string();
-  const std::int32_t style = config != nullptr ? config->IndexStyle : 0;
   dt::PhantomRecord phantom = dt::PlacedGroupPhantom(0);
   for (bool again = true; again;) {
     SetToggleRequest(false);
@@ -222,11 +220,7 @@ void TAssmFix::Insert() {
     const dt::reference group = dt::PhantomGroup(phantom);
     if (group != 0 && group != PlacedGroup) dt::DeleteGroup(group);
     if (config != nullptr && config->Has(CSPC) && PlacedGroup != 0) {
-      std::vector<dt::reference> made;
-      for (dt::reference spc = dt::GetSpcObjForGeom(library, style, PlacedGroup, 1, 1); spc != 0;
-           spc = dt::GetSpcObjForGeom(library, style, PlacedGroup, 1, 0))
-        made.push_back(spc);
-      for (dt::reference spc : made) {
+      for (dt::reference spc : SpcObjectsOf(PlacedGroup)) {
         const bool edited = !config->Has(SHOW) || dt::EditWindowSpcObject(spc) != 0;
         if (edited && (config->flags & kLeaderFlags) != 0) AttachPosLeader(spc);
       }
