@@ -4,6 +4,8 @@ option(DRAFTON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 option(DRAFTON_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 option(DRAFTON_BUILD_TESTS "Build the tests" ON)
 option(DRAFTON_BUILD_BENCHMARKS "Build the benchmarks" OFF)
+option(DRAFTON_BUILD_FUZZERS "Build the libFuzzer harnesses of the readers (clang)" OFF)
+set(DRAFTON_FUZZ_SECONDS 2 CACHE STRING "Seconds each harness runs under CTest")
 option(DRAFTON_TEST_EACH_CASE
   "Register every test case with CTest (OFF: one CTest test per test program, far fewer process starts)" ON)
 option(DRAFTON_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
@@ -24,11 +26,17 @@ endif()
 # Sanitizers instrument the code under test (every target the helpers make, except the test programs'
 # own sources, which only link the runtimes: instrumenting the test framework's expansions cost more
 # than half of the test build). Every link carries the runtimes.
+# float-cast-overflow is not part of GCC's "undefined": a read value cast to an integer must be caught.
+# The fuzz build gives every target the fuzzer's coverage too; only the harnesses link its main.
 set(DRAFTON_SANITIZER_FLAGS "")
-if(DRAFTON_SANITIZE)
-  set(DRAFTON_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+if(DRAFTON_SANITIZE OR DRAFTON_BUILD_FUZZERS)
+  set(DRAFTON_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=undefined,float-cast-overflow)
+  if(DRAFTON_BUILD_FUZZERS)
+    list(APPEND DRAFTON_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+  endif()
   add_compile_options(-fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # The compiler cache is used when present and never required; a launcher given on the command line wins.
@@ -42,7 +50,7 @@ endif()
 
 # The leak checker's suppressions: one list (cmake/lsan.supp), compiled into every program we build so
 # that a program run outside CTest (a test starting `drafton`, a person at the shell) uses it too.
-if(DRAFTON_SANITIZE)
+if(DRAFTON_SANITIZE OR DRAFTON_BUILD_FUZZERS)
   set(lsan_list ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lsan_list})
   file(STRINGS ${lsan_list} lsan_lines REGEX "^[^#]")

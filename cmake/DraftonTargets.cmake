@@ -13,6 +13,7 @@
 #   drafton_test                a GoogleTest program registered with CTest
 #   drafton_script_test         a session script run through `drafton run --strict` as a test
 #   drafton_benchmark           a Google Benchmark program (bench preset)
+#   drafton_fuzzer              a libFuzzer harness of one reader with its seed corpus (fuzz preset)
 #   drafton_install_data        a data folder copied into the install tree with the target it serves
 
 # Globs the C++ sources below DIR (relative to the current source folder); fails when there are none.
@@ -259,4 +260,48 @@ function(drafton_script_test name)
     list(APPEND args "-DEXPECT_ERROR=${R_EXPECT_ERROR}")
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
+endfunction()
+
+# drafton_fuzzer(<name> SOURCES ... [LIBS ...] [DEPENDS targets...] CORPUS dir): a libFuzzer harness of
+# one reader, fuzzers/fuzz_<name>, part of the `fuzzers` target. Each is a CTest test labelled "fuzz"
+# that runs it for DRAFTON_FUZZ_SECONDS on its seed corpus; new inputs go to a scratch folder of the
+# build, never into the corpus in the sources. DEPENDS names what a run needs installed first.
+function(drafton_fuzzer name)
+  if(NOT DRAFTON_BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  if(NOT IS_DIRECTORY ${F_CORPUS})
+    message(FATAL_ERROR "fuzz_${name}: corpus ${F_CORPUS} does not exist")
+  endif()
+  add_executable(fuzz_${name} ${F_SOURCES})
+  _drafton_compile_settings(fuzz_${name})
+  _drafton_program_settings(fuzz_${name})
+  target_link_libraries(fuzz_${name} PRIVATE ${F_LIBS})
+  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/fuzz)
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers fuzz_${name})
+  if(F_DEPENDS)
+    add_dependencies(fuzz_${name} ${F_DEPENDS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY DRAFTON_FUZZERS "${name}=${F_CORPUS}")
+  add_test(NAME fuzz.${name}
+    COMMAND ${CMAKE_COMMAND} -DHARNESS=$<TARGET_FILE:fuzz_${name}> -DCORPUS=${F_CORPUS}
+            -DWORK=${CMAKE_BINARY_DIR}/fuzz-work/${name} -DSECONDS=${DRAFTON_FUZZ_SECONDS}
+            -P ${PROJECT_SOURCE_DIR}/cmake/run_fuzzer.cmake)
+  set_tests_properties(fuzz.${name} PROPERTIES LABELS fuzz ENVIRONMENT "DRAFTON_ROOT=${DRAFTON_ROOT}")
+endfunction()
+
+# Writes the list of harnesses and their corpora for scripts/fuzz (the long runs); called once, last.
+function(drafton_write_fuzzer_list)
+  if(NOT DRAFTON_BUILD_FUZZERS)
+    return()
+  endif()
+  get_property(list GLOBAL PROPERTY DRAFTON_FUZZERS)
+  list(JOIN list "\n" text)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/list.txt "${text}\n")
 endfunction()

@@ -3,6 +3,7 @@
 #include "api_model.h"
 #include "hostapi/automation.h"
 #include "hostapi/objects.h"
+#include "hostapi/point_geometry.h"
 #include "platform/paths.h"
 
 namespace dt::automation {
@@ -13,14 +14,13 @@ IDraftonRoot::~IDraftonRoot() = default;
 
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
-
 class Mathematic2D final : public IMathematic2D {
  public:
   bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) override {
-    const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
-    outX = cx + (x - cx) * c - (y - cy) * s;
-    outY = cy + (x - cx) * s + (y - cy) * c;
+    // The same turn as the geometry API's Rotate.
+    outX = x;
+    outY = y;
+    dt::Rotate(outX, outY, cx, cy, angle);
     return true;
   }
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
+#include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/paths.h"
 
 namespace host {
@@ -29,20 +31,40 @@ std::vector<std::string> Words(const std::string& line) {
   return out;
 }
 
-// A type from the words of a line; nothing for a comment, a blank or a damaged line.
+// A type from the words of a line; nothing for a comment, a blank or a damaged line (a key or count
+// that is no number, or a count past the bound).
 std::optional<AttributeType> ParseType(const std::vector<std::string>& words) {
   if (words.size() < 2) return std::nullopt;
-  try {
-    AttributeType type;
-    type.key = std::stoll(words[0]);
-    type.columns = std::stoi(words[1]);
-    if (type.columns <= 0) return std::nullopt;
-    if (words.size() > 2) type.name = words[2];
-    for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
-    return type;
-  } catch (const std::exception&) {
-    return std::nullopt;
+  long long key = 0;
+  int columns = 0;
+  if (!platform::ParseInt(words[0], key)) return std::nullopt;
+  if (!platform::ParseInt(words[1], columns) || columns <= 0 || columns > kMaxAttributeColumns) return std::nullopt;
+  AttributeType type;
+  type.key = key;
+  type.columns = columns;
+  if (words.size() > 2) type.name = words[2];
+  for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
+  return type;
+}
+
+// Calls `each` with every sound type of the text, in order, until it returns true.
+template <typename Each>
+void ForEachType(std::string_view text, Each each) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t end = text.find('\n', i);
+    if (end == std::string_view::npos) end = text.size();
+    auto type = ParseType(Words(std::string(text.substr(i, end - i))));
+    i = end + 1;
+    if (type && each(std::move(*type))) return;
   }
+}
+
+std::string ReadText(const std::string& path) {
+  const std::string real = platform::ResolvePath(path);
+  std::string text;
+  if (real.empty() || !platform::ReadFile(real, text)) return {};
+  return text;
 }
 
 std::string Quoted(const std::string& text) {
@@ -54,32 +76,44 @@ std::string Quoted(const std::string& text) {
 }  // namespace
 
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key) {
-  for (AttributeType& type : ReadAttributeTypes(path)) {
-    if (type.key == key) return std::move(type);
-  }
-  return std::nullopt;
+  return FindAttributeTypeIn(ReadText(path), key);
+}
+
+std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key) {
+  std::optional<AttributeType> found;
+  ForEachType(text, [&](AttributeType&& type) {
+    if (type.key != key) return false;
+    found = std::move(type);
+    return true;
+  });
+  return found;
 }
 
 std::vector<AttributeType> ReadAttributeTypes(const std::string& path) {
+  return ReadAttributeTypesIn(ReadText(path));
+}
+
+std::vector<AttributeType> ReadAttributeTypesIn(std::string_view text) {
   std::vector<AttributeType> out;
-  const std::string real = platform::ResolvePath(path);
-  if (real.empty()) return out;
-  std::ifstream in(real);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (auto type = ParseType(Words(line))) out.push_back(std::move(*type));
-  }
+  ForEachType(text, [&](AttributeType&& type) {
+    out.push_back(std::move(type));
+    return false;
+  });
   return out;
 }
 
 std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeType type) {
+  if (type.columns <= 0 || type.columns > kMaxAttributeColumns) return std::nullopt;
   std::int64_t last = 0;
   bool taken = false;
   for (const AttributeType& t : ReadAttributeTypes(path)) {
     last = std::max(last, t.key);
     taken = taken || t.key == type.key;
   }
-  if (taken || type.key <= 0) type.key = last + 1;
+  if (taken || type.key <= 0) {
+    if (last == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
+    type.key = last + 1;
+  }
   const std::string real = platform::ResolvePathForWrite(path);
   // A file without a final line break gets one before the new line.
   bool needsBreak = false;

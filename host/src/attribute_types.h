@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "hostapi/export.h"
 
 // Attribute-type files (.lat): one type a line, "key columns "name" [column names...]", '#' starts a
 // comment. Texts are UTF-8.
@@ -17,12 +20,20 @@ struct AttributeType {
   std::vector<std::string> columnNames;
 };
 
+// A type has at most this many columns; a line asking for more is damaged and skipped.
+inline constexpr int kMaxAttributeColumns = 1000;
+
 // Reads the type with the key from the file; nothing when the file or the key is missing.
 std::optional<AttributeType> FindAttributeType(const std::string& path, std::int64_t key);
-// Every type of a file, in file order; empty when the file is missing.
+// The same over the file's text.
+DT_API std::optional<AttributeType> FindAttributeTypeIn(std::string_view text, std::int64_t key);
+// Every type of a file, in file order; empty when the file is missing. Damaged lines are skipped.
 std::vector<AttributeType> ReadAttributeTypes(const std::string& path);
+// The same over the file's text.
+DT_API std::vector<AttributeType> ReadAttributeTypesIn(std::string_view text);
 // Appends a type to the file (made when missing): under its own key when the file has none such,
-// else under the next free one. The key it got; nothing when the file cannot be written.
+// else under the next free one. The key it got; nothing when the file cannot be written or the type
+// has more columns than a type may have.
 std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeType type);
 
 }  // namespace host

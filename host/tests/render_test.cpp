@@ -413,6 +413,26 @@ TEST(DisplayListTest, HatchIsClippedToItsBoundaryWithLinesAtItsStep) {
   EXPECT_LE(std::get<Stroke>(ItemsOf(fine, ref)[1]->shape).path.ops.size(), 2u * 20001);
 }
 
+TEST(DisplayListTest, AHatchBoundaryOfLooseSegmentsStillCloses) {
+  Document doc = Sheet(3, 1);
+  HatchData h;
+  h.angle = 0;
+  h.step = 3;
+  // One rectangle, its sides given out of order and some of them turned round.
+  for (auto [a, b] : {std::pair<Pt, Pt>{{0, 0}, {30, 0}}, {{0, 20}, {0, 0}}, {{30, 20}, {30, 0}}, {{0, 20}, {30, 20}}}) {
+    BoundaryPiece piece;
+    piece.segment = {a, b};
+    h.boundary.push_back(piece);
+  }
+  const auto ref = Add(doc, 0, h, 2);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto items = ItemsOf(list, ref);
+  ASSERT_EQ(items.size(), 3u);
+  int moves = 0;
+  for (const auto& op : std::get<render::Clip>(items[0]->shape).path.ops) moves += op.kind == PathOp::kMove ? 1 : 0;
+  EXPECT_EQ(moves, 1) << "one closed outline, not four pieces";
+}
+
 TEST(DisplayListTest, AuxiliaryLinesAreCutToThePage) {
   Document doc = Sheet(4, 0);  // A4 portrait: 210 x 297
   const auto ref = Add(doc, 0, AuxLineData{{100, 100}, 45}, 2);
@@ -658,6 +678,25 @@ TEST_F(RenderFileTest, RefusesWhatItCannotDraw) {
 
   EXPECT_FALSE(RenderDocument(Sheet(3, 1), (dir_ / "no" / "dir" / "x.pdf").string(), &error));
   EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+// A render replaces its file whole: one that fails leaves the previous picture and no temporary file.
+TEST_F(RenderFileTest, AFailedRenderKeepsThePreviousPicture) {
+  std::string error;
+  Document bad = Sheet(3, 1);
+  bad.sheet.format.standard.format = 9;
+  for (const char* name : {"kept.svg", "kept.png"}) {
+    const auto file = dir_ / name;
+    ASSERT_TRUE(RenderDocument(Sheet(3, 1), file.string(), &error)) << error;
+    const auto size = std::filesystem::file_size(file);
+    EXPECT_FALSE(RenderDocument(bad, file.string(), &error));
+    EXPECT_EQ(error.find(".XXXXXX"), std::string::npos) << error;
+    EXPECT_EQ(std::filesystem::file_size(file), size) << name;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name.find("kept.svg.") == std::string::npos && name.find("kept.png.") == std::string::npos) << name;
+  }
 }
 
 TEST_F(RenderFileTest, BrokenTextsAndNumbersDoNotBreakTheDrawing) {

@@ -13,7 +13,7 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
     0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
     0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
     0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
     0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
@@ -86,7 +86,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 char EncodeChar(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
   for (std::size_t k = 0; k < kHigh.size(); ++k) {
-    if (kHigh[k] != 0 && kHigh[k] == c) return static_cast<char>(0x80 + k);
+    if (kHigh[k] == c) return static_cast<char>(0x80 + k);
   }
   return '?';
 }
@@ -149,8 +149,7 @@ std::string FromCp1251(std::string_view cp1251) {
     if (b < 0x80) {
       out.push_back(ch);
     } else {
-      const char16_t c = kHigh[b - 0x80];
-      AppendUtf8(out, c == 0 ? 0xFFFD : c);
+      AppendUtf8(out, kHigh[b - 0x80]);
     }
   }
   return out;
@@ -219,10 +218,32 @@ std::string CodePointToUtf8(char32_t codePoint) {
 char32_t ToLowerCodePoint(char32_t codePoint) { return LowerOf(codePoint); }
 
 bool IsValidUtf8(std::string_view text) {
+  // The well-formed byte sequences of Unicode: no overlong forms, no surrogates, nothing past U+10FFFF.
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   for (std::size_t i = 0; i < text.size();) {
-    char32_t c = 0;
-    const std::size_t len = DecodeUtf8(text, i, c);
-    if (c == 0xFFFD && !(len == 3 && static_cast<unsigned char>(text[i]) == 0xEF)) return false;
+    const unsigned char b0 = byte(i);
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+      len = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      len = 3;
+      if (b0 == 0xE0) lo = 0xA0;
+      if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      len = 4;
+      if (b0 == 0xF0) lo = 0x90;
+      if (b0 == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + len > text.size() || byte(i + 1) < lo || byte(i + 1) > hi) return false;
+    for (std::size_t k = 2; k < len; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+    }
     i += len;
   }
   return true;

@@ -17,7 +17,8 @@ Module::~Module() { Close(); }
 Module::Module(Module&& other) noexcept
     : handle_(std::exchange(other.handle_, nullptr)),
       path_(std::move(other.path_)),
-      error_(std::move(other.error_)) {}
+      error_(std::move(other.error_)),
+      errorCode_(other.errorCode_) {}
 
 Module& Module::operator=(Module&& other) noexcept {
   if (this != &other) {
@@ -25,6 +26,7 @@ Module& Module::operator=(Module&& other) noexcept {
     handle_ = std::exchange(other.handle_, nullptr);
     path_ = std::move(other.path_);
     error_ = std::move(other.error_);
+    errorCode_ = other.errorCode_;
   }
   return *this;
 }
@@ -32,8 +34,10 @@ Module& Module::operator=(Module&& other) noexcept {
 bool Module::Open(std::string_view path) {
   Close();
   error_.clear();
+  errorCode_ = 0;
   if (path.empty()) {
     error_ = "no module path given";
+    errorCode_ = kModuleNotFound;
     return false;
   }
   std::string file = ResolvePath(path);
@@ -41,6 +45,7 @@ bool Module::Open(std::string_view path) {
   if (file.empty()) {
     if (!bare) {
       error_ = "module not found: " + std::string(path);
+      errorCode_ = kModuleNotFound;
       return false;
     }
     file = std::string(path);  // for the system loader's search
@@ -52,6 +57,7 @@ bool Module::Open(std::string_view path) {
   if (!handle_) {
     const char* why = ::dlerror();
     error_ = "cannot load module " + std::string(path) + ": " + (why ? why : "unknown error");
+    errorCode_ = bare ? kModuleNotFound : kNotAModule;
     return false;
   }
   path_ = file;
@@ -67,15 +73,18 @@ void Module::Close() {
 void* Module::Symbol(std::string_view name) const {
   if (!handle_) {
     error_ = "no module is open";
+    errorCode_ = kModuleNotFound;
     return nullptr;
   }
   ::dlerror();
   void* address = ::dlsym(handle_, std::string(name).c_str());
   if (!address) {
     error_ = "export " + std::string(name) + " not found in " + path_;
+    errorCode_ = kExportNotFound;
     return nullptr;
   }
   error_.clear();
+  errorCode_ = 0;
   return address;
 }
 

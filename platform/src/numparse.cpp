@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -56,24 +57,26 @@ std::size_t ScanNumber(std::string_view text, bool allowComma, bool& overflow, d
   double v = 0;
   const auto res = std::from_chars(normal.data(), normal.data() + normal.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
-    // Either too large or too small; a leading digit above the point tells which only with the
-    // exponent, so ask a rougher question: is the magnitude's decimal exponent positive?
-    double mantissa = 0;
+    // Too large or too small: the decimal exponent of the first significant digit tells which.
     const std::size_t e = normal.find('e');
-    std::from_chars(normal.data(), normal.data() + (e == std::string::npos ? normal.size() : e),
-                    mantissa);
+    const std::string_view mantissa(normal.data(), e == std::string::npos ? normal.size() : e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
     long long exp10 = 0;
     if (e != std::string::npos) {
       const char* s = normal.data() + e + 1;
-      bool neg = *s == '-';
+      const bool neg = *s == '-';
       if (*s == '+' || *s == '-') ++s;
       for (; s < normal.data() + normal.size(); ++s) {
         if (exp10 < 100000) exp10 = exp10 * 10 + (*s - '0');
       }
       if (neg) exp10 = -exp10;
     }
-    const double magnitude = mantissa == 0 ? 0 : std::log10(mantissa) + static_cast<double>(exp10);
-    overflow = magnitude > 0;
+    if (first != std::string_view::npos) {
+      const long long position = first < point ? static_cast<long long>(point - first) - 1
+                                                : -static_cast<long long>(first - point);
+      overflow = position + exp10 > 0;
+    }
     v = 0;
   }
   value = negative ? -v : v;

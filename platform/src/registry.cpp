@@ -1,8 +1,11 @@
 #include "platform/registry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <deque>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -32,8 +35,16 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kRoots = {{
     {"HKEY_CURRENT_CONFIG", "HKCC"},
 }};
 
+// Windows' own limits: a key is at most 512 levels deep and a key name at most 255 characters.
+constexpr std::size_t kMaxKeyDepth = 512;
+constexpr std::size_t kMaxKeyNameLength = 255;
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The key path with its root in the long form, without empty parts; empty when the root is
-// unknown.
+// unknown or the path breaks the limits.
 std::string NormalizeKey(std::string_view key) {
   std::vector<std::string_view> parts;
   std::size_t i = 0;
@@ -41,6 +52,7 @@ std::string NormalizeKey(std::string_view key) {
     std::size_t end = key.find('\\', i);
     if (end == std::string_view::npos) end = key.size();
     if (end > i) parts.push_back(key.substr(i, end - i));
+    if (parts.size() > kMaxKeyDepth + 1) return {};  // the root and its sub keys
     i = end + 1;
   }
   if (parts.empty()) return {};
@@ -51,6 +63,7 @@ std::string NormalizeKey(std::string_view key) {
   if (out.empty()) return {};
   for (std::size_t k = 1; k < parts.size(); ++k) {
     if (parts[k].find_first_of("\r\n") != std::string_view::npos) return {};
+    if (Utf8ToCodePoints(parts[k]).size() > kMaxKeyNameLength) return {};
     out += '\\';
     out += parts[k];
   }
@@ -98,6 +111,7 @@ class Store {
  public:
   void Load() {
     keys_.clear();
+    Reindex();
     std::string bytes;
     if (!ReadFile(RegistryFilePath(), bytes)) return;
     const std::string text = FromCp1251(bytes);
@@ -146,20 +160,35 @@ class Store {
     return EnsureFolder(Folder(kSysFolder)) && WriteFileAtomic(RegistryFilePath(), ToCp1251(text));
   }
 
+  // ASCII paths are found through an index: a deep key has hundreds of parents sharing long prefixes,
+  // and comparing each path character by character made loading and creating such keys cubic.
   RegKey* Find(std::string_view normal) {
+    if (IsAscii(normal)) {
+      if (const auto it = asciiIndex_.find(AsciiLower(normal)); it != asciiIndex_.end()) return it->second;
+      if (nonAscii_ == 0) return nullptr;
+    }
     for (RegKey& k : keys_) {
       if (EqualsNoCase(k.path, normal)) return &k;
     }
     return nullptr;
   }
 
-  // Creates the key and its missing parents; root keys exist without an entry of their own.
+  // Creates the key and its missing parents; root keys exist without an entry of their own. A key's
+  // parents exist whenever it does, so the search stops at the deepest one there is.
   RegKey& Create(const std::string& normal) {
-    const std::size_t slash = normal.rfind('\\');
-    if (slash != std::string::npos && !IsRoot(normal.substr(0, slash))) Create(normal.substr(0, slash));
     if (RegKey* k = Find(normal)) return *k;
-    keys_.push_back(RegKey{normal, {}});
-    return keys_.back();
+    std::size_t from = normal.size();
+    while (true) {
+      const std::size_t slash = normal.rfind('\\', from - 1);
+      if (slash == std::string::npos || slash == 0) break;
+      const std::string_view parent(normal.data(), slash);
+      if (IsRoot(parent) || Find(parent)) break;
+      from = slash;
+    }
+    // Parents first, from the deepest existing one down.
+    for (std::size_t slash = normal.find('\\', from); slash != std::string::npos; slash = normal.find('\\', slash + 1))
+      Add(normal.substr(0, slash));
+    return Add(normal);
   }
 
   bool Exists(std::string_view normal) { return IsRoot(normal) || Find(normal) != nullptr; }
@@ -171,6 +200,7 @@ class Store {
              (k.path.size() > normal.size() && k.path[normal.size()] == '\\' &&
               EqualsNoCase(std::string_view(k.path).substr(0, normal.size()), normal));
     });
+    Reindex();
     return keys_.size() != before;
   }
 
@@ -186,6 +216,31 @@ class Store {
   }
 
  private:
+  static std::string AsciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
+
+  RegKey& Add(std::string path) {
+    keys_.push_back(RegKey{std::move(path), {}});
+    Index(keys_.back());
+    return keys_.back();
+  }
+
+  void Index(RegKey& key) {
+    if (IsAscii(key.path)) asciiIndex_.emplace(AsciiLower(key.path), &key);
+    else ++nonAscii_;
+  }
+
+  void Reindex() {
+    asciiIndex_.clear();
+    nonAscii_ = 0;
+    for (RegKey& k : keys_) Index(k);
+  }
+
   static void ParseValue(std::string_view line, RegKey& key) {
     RegValue v;
     std::size_t i = 0;
@@ -225,6 +280,8 @@ class Store {
   }
 
   std::deque<RegKey> keys_;  // a deque keeps references to keys valid while parents are added
+  std::unordered_map<std::string, RegKey*> asciiIndex_;  // ASCII paths in lower case; the first of a name
+  std::size_t nonAscii_ = 0;                             // keys the index does not hold
 };
 
 RegValue* FindValue(RegKey* key, std::string_view name) {

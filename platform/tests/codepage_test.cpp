@@ -52,4 +52,36 @@ TEST(Codepage, CaseMappingCoversCyrillic) {
   EXPECT_FALSE(platform::EqualsNoCase("\xFE", "\xFF"));
 }
 
+TEST(Codepage, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  EXPECT_EQ(platform::ToCp1251(platform::FromCp1251(all)), all);
+  EXPECT_EQ(platform::FromCp1251("\x98"), "\xC2\x98");  // unassigned: U+0098, as Windows maps it
+}
+
+TEST(Codepage, ValidUtf8IsOnlyTheWellFormedSequences) {
+  const struct {
+    const char* bytes;
+    bool valid;
+  } cases[] = {
+      {"plain", true},
+      {"\xD0\x96", true},                  // Ж
+      {"\xEF\xBF\xBD", true},              // U+FFFD itself
+      {"\xF0\x9F\x98\x80", true},          // U+1F600
+      {"\xF4\x8F\xBF\xBF", true},          // U+10FFFF
+      {"\xC0\x80", false},                  // overlong NUL
+      {"\xC1\xBF", false},                  // overlong
+      {"\xE0\x80\xAF", false},              // overlong '/'
+      {"\xF0\x80\x80\xAF", false},          // overlong '/'
+      {"\xED\xA0\x80", false},              // surrogate U+D800
+      {"\xED\xBF\xBF", false},              // surrogate U+DFFF
+      {"\xF4\x90\x80\x80", false},          // U+110000
+      {"\xF5\x80\x80\x80", false},
+      {"\xD0", false},                      // cut short
+      {"\x80", false},                      // stray continuation
+      {"\xE2\x82", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::IsValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
 }  // namespace

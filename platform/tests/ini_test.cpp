@@ -175,4 +175,15 @@ TEST_F(Ini, BareFileNamesLiveInTheSettingsFolder) {
   platform::ResetFolders();
 }
 
+TEST_F(Ini, AWriteKeepsEveryByteOfTheOtherLines) {
+  // 0x98 has no character in Windows-1251: lines holding it come back byte for byte.
+  const std::string odd = "[Odd]\r\nname=a\x98" "b\r\n; note \x98\r\n";
+  dir.Put("Sys/Odd.ini", odd);
+  platform::IniFile ini(dir / "Sys/Odd.ini");
+  ASSERT_TRUE(ini.WriteString("Odd", "added", "1"));
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(FileText(dir / "Sys/Odd.ini"), odd + "added=1\r\n");
+}
+
 }  // namespace
+

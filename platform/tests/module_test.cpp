@@ -23,6 +23,9 @@ TEST(Module, LoadsByAWindowsNameAndFindsExports) {
   EXPECT_EQ(m.Symbol("InternalOnly"), nullptr);
   EXPECT_NE(m.Error().find("InternalOnly"), std::string::npos);
   EXPECT_EQ(m.Symbol("libraryentry"), nullptr);  // export names keep their case
+  EXPECT_EQ(m.ErrorCode(), platform::kExportNotFound);
+  ASSERT_NE(m.Symbol("LIBRARYENTRY"), nullptr);
+  EXPECT_EQ(m.ErrorCode(), 0);
 }
 
 TEST(Module, APlugInFindsItsOwnFile) {
@@ -42,6 +45,7 @@ TEST(Module, ReportsFailuresInPlainWords) {
   platform::Module missing(kFolder + "/Nothing.dtw");
   EXPECT_FALSE(missing.IsOpen());
   EXPECT_NE(missing.Error().find("Nothing.dtw"), std::string::npos);
+  EXPECT_EQ(missing.ErrorCode(), platform::kModuleNotFound);
   EXPECT_EQ(missing.Symbol("LIBRARYENTRY"), nullptr);
 
   // A file that is no shared object.
@@ -50,6 +54,7 @@ TEST(Module, ReportsFailuresInPlainWords) {
   platform::Module bad(bogus);
   EXPECT_FALSE(bad);
   EXPECT_NE(bad.Error().find("cannot load module"), std::string::npos);
+  EXPECT_EQ(bad.ErrorCode(), platform::kNotAModule);
   std::remove(bogus.c_str());
 
   platform::Module none("");

@@ -196,6 +196,26 @@ TEST(NumText, ParsesStrictNumbers) {
     EXPECT_EQ(platform::ParseDouble(c.text, v, c.comma), c.ok) << '"' << c.text << '"';
     EXPECT_EQ(v, c.ok ? c.value : 42.0) << '"' << c.text << '"';
   }
+  // Too many digits for a double: the magnitude decides, never a silent 0.
+  const std::string digits(400, '7');
+  const struct {
+    std::string text;
+    bool ok;
+  } longCases[] = {
+      {digits, false},
+      {"-" + digits, false},
+      {digits + ".5", false},
+      {"0." + std::string(400, '0') + "7", true},  // underflow reads as 0, as strtod's
+      {"0.000" + digits + "e-300", true},
+      {digits + "e-500", true},  // 7.7e-101
+  };
+  for (const auto& c : longCases) {
+    double v = 42;
+    EXPECT_EQ(platform::ParseDouble(c.text, v), c.ok) << c.text.substr(0, 12);
+    if (!c.ok) {
+      EXPECT_EQ(v, 42.0);
+    }
+  }
   double negZero = 1;
   ASSERT_TRUE(platform::ParseDouble("-0.0", negZero));
   EXPECT_TRUE(std::signbit(negZero));

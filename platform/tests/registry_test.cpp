@@ -91,4 +91,23 @@ TEST_F(Registry, SurvivesADamagedFile) {
   EXPECT_EQ(platform::RegGetString("HKCU\\Good\\Next", ""), "ok");
 }
 
+TEST_F(Registry, KeepsEveryByteOfOtherKeysAndBoundsKeyPaths) {
+  // Byte 0x98 has no character in Windows-1251; a key named with it keeps its name through a write.
+  root.Put("sys/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\A\x98" "B]\r\n\"v\"=\"x\x98y\"\r\n");
+  ASSERT_TRUE(platform::RegSetDword("HKCU\\Other", "n", 1));
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadFile(platform::RegistryFilePath(), bytes));
+  EXPECT_NE(bytes.find("[HKEY_CURRENT_USER\\A\x98" "B]\r\n\"v\"=\"x\x98y\""), std::string::npos) << bytes;
+
+  std::string deep = "HKCU";
+  for (int i = 0; i < 512; ++i) deep += "\\k";
+  EXPECT_TRUE(platform::RegSetString(deep, "", "deepest"));
+  for (int i = 0; i < 50000; ++i) deep += "\\k";
+  EXPECT_FALSE(platform::RegSetString(deep, "", "too deep"));
+  EXPECT_FALSE(platform::RegKeyExists(deep));
+  EXPECT_FALSE(platform::RegCreateKey("HKCU\\" + std::string(256, 'n')));
+  EXPECT_TRUE(platform::RegCreateKey("HKCU\\" + std::string(255, 'n')));
+}
+
 }  // namespace
+

@@ -13,7 +13,7 @@ const char* kUsage =
     "usage: drafton <verb> [arguments]\n"
     "\n"
     "verbs:\n"
-    "  run SCRIPT.json [--trace] [--strict] [--out DIR] [--settings DIR]\n"
+    "  run SCRIPT.json [--trace] [--strict] [--out DIR] [--settings DIR] [--library PATH]\n"
     "                     open or create a document, load a library, run its commands with the\n"
     "                     script's input, then save and render what the script names\n"
     "  render DOC [-o OUT]  render a saved document to PNG, SVG or PDF (by OUT's extension)\n"

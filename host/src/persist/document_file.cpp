@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "persist/document_json.h"
+#include "persist/json_text.h"
 
 namespace host {
 namespace {
@@ -39,13 +41,16 @@ bool SaveDocumentFile(const Document& doc, const std::filesystem::path& path, st
     SetError(error, "cannot save " + path.string() + ": " + e.what());
     return false;
   }
-  std::filesystem::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary file is made new (never an existing file or a planted link) beside the target.
+  std::string temp = path.string() + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     SetError(error, "cannot write " + path.string() + ": " + std::strerror(errno));
     return false;
   }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
   const int savedErrno = errno;
   const bool closed = ::close(fd) == 0;
@@ -70,15 +75,24 @@ std::optional<Document> LoadDocumentFile(const std::filesystem::path& path, std:
     SetError(error, "cannot read " + path.string());
     return std::nullopt;
   }
+  auto doc = ParseDocumentText(buffer.str(), error);
+  if (!doc) {
+    if (error) *error = path.string() + " is damaged: " + *error;
+    return std::nullopt;
+  }
+  doc->path = path.string();
+  return doc;
+}
+
+std::optional<Document> ParseDocumentText(std::string_view text, std::string* error) {
   try {
-    const nlohmann::json json = nlohmann::json::parse(buffer.str());
-    Document doc = DocumentFromJson(json);
-    doc.path = path.string();
-    return doc;
-  } catch (const nlohmann::json::parse_error& e) {
-    SetError(error, path.string() + " is damaged (not valid JSON): " + e.what());
+    return DocumentFromJson(persist::ParseJsonText(text));
+  } catch (const persist::JsonTextError& e) {
+    SetError(error, e.what());
   } catch (const FileError& e) {
-    SetError(error, "cannot read " + path.string() + ": " + e.what());
+    SetError(error, e.what());
+  } catch (const nlohmann::json::exception& e) {
+    SetError(error, e.what());
   }
   return std::nullopt;
 }

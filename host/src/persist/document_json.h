@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -22,10 +23,13 @@ DT_API nlohmann::json DocumentToJson(const Document& doc);
 // Throws FileError naming the offending field when the JSON is not a document of this version.
 DT_API Document DocumentFromJson(const nlohmann::json& json);
 
-// Writes a temporary file beside the target and renames it over the target, so a failed save leaves
-// the old file whole. False with a message in *error (when given) on failure.
+// Writes a temporary file beside the target (created new, never through an existing name) and renames
+// it over the target, so a failed save leaves the old file whole and no temporary file behind. False with a message in *error (when given) on failure.
 DT_API bool SaveDocumentFile(const Document& doc, const std::filesystem::path& path, std::string* error);
 // The document with its path set to the file; nullopt with a message in *error on failure.
 DT_API std::optional<Document> LoadDocumentFile(const std::filesystem::path& path, std::string* error);
+// A document from the file's text; nullopt with the reason in *error when it is damaged (not JSON, a
+// number JSON cannot hold, nesting too deep, a field missing or of the wrong kind).
+DT_API std::optional<Document> ParseDocumentText(std::string_view text, std::string* error);
 
 }  // namespace host

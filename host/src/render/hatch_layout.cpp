@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "render/object_layout.h"
 
@@ -24,8 +25,59 @@ struct Bounds {
 
 bool Near(Pt a, Pt b) { return Length(a - b) < kJoin; }
 
-// The boundary as closed sub-paths: pieces follow each other as given, turned round where their end
-// meets the previous piece; a gap starts a new sub-path.
+// The ends of a piece in the model's coordinates; a circle has none.
+bool PieceEnds(const BoundaryPiece& piece, Pt& a, Pt& b) {
+  switch (piece.kind) {
+    case BoundaryPiece::kSegment:
+      a = piece.segment.a;
+      b = piece.segment.b;
+      return true;
+    case BoundaryPiece::kArc:
+      a = piece.arc.c + Dir(piece.arc.a1) * piece.arc.r;
+      b = piece.arc.c + Dir(piece.arc.a2) * piece.arc.r;
+      return true;
+    default: return false;
+  }
+}
+
+// The pieces in the order they join: where the next piece does not meet the end reached so far, the
+// first later piece that does comes first, so a boundary drawn as loose segments still closes.
+std::vector<const BoundaryPiece*> Chained(const std::vector<BoundaryPiece>& pieces) {
+  std::vector<const BoundaryPiece*> order;
+  std::vector<bool> used(pieces.size(), false);
+  bool have = false;
+  Pt current;
+  const auto meets = [&](const BoundaryPiece& piece) {
+    Pt a, b;
+    return PieceEnds(piece, a, b) && (Near(current, a) || Near(current, b));
+  };
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    while (used[next]) ++next;
+    std::size_t pick = next;
+    if (have && !meets(pieces[pick])) {
+      for (std::size_t j = pick + 1; j < pieces.size(); ++j) {
+        if (!used[j] && meets(pieces[j])) {
+          pick = j;
+          break;
+        }
+      }
+    }
+    used[pick] = true;
+    order.push_back(&pieces[pick]);
+    Pt a, b;
+    if (PieceEnds(pieces[pick], a, b)) {
+      current = have && Near(current, b) && !Near(current, a) ? a : b;
+      have = true;
+    } else {
+      have = false;
+    }
+  }
+  return order;
+}
+
+// The boundary as closed sub-paths: pieces follow each other as they join (Chained), turned round
+// where their end meets the previous piece; a gap starts a new sub-path.
 Path BoundaryPath(const HatchData& hatch, const ViewMap& map, Bounds& bounds) {
   Path path;
   bool open = false;
@@ -36,7 +88,8 @@ Path BoundaryPath(const HatchData& hatch, const ViewMap& map, Bounds& bounds) {
     path.MoveTo(p);
     open = true;
   };
-  for (const auto& piece : hatch.boundary) {
+  for (const BoundaryPiece* chained : Chained(hatch.boundary)) {
+    const BoundaryPiece& piece = *chained;
     switch (piece.kind) {
       case BoundaryPiece::kSegment: {
         Pt a = map.Apply(piece.segment.a), b = map.Apply(piece.segment.b);

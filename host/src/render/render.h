@@ -30,6 +30,7 @@ struct RenderOptions {
   DimensionStyle dimensions;
 };
 
+// The file is replaced whole (temporary file and rename): a failed or killed render leaves the old one.
 // False with a message in *error (when given) for an unknown extension, a document that cannot be
 // drawn (a sheet without a valid size) or a file that cannot be written.
 DT_API bool RenderDocument(const Document& doc, const std::string& path, std::string* error);

@@ -1,5 +1,6 @@
 #include "session/run_session.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -22,9 +23,25 @@ std::string InputPath(const SessionScript& script, const std::string& path) {
   return platform::JoinPath(script.folder.empty() ? "." : script.folder, path);
 }
 
-std::string OutputPath(const RunOptions& options, const std::string& path) {
-  if (path.empty() || path[0] == '/' || options.outDir.empty()) return path;
-  return platform::JoinPath(options.outDir, path);
+// What a script writes stays inside the output folder: a relative path without "..".
+std::string InsideOutput(const std::string& base, const std::string& path, const char* what) {
+  const std::filesystem::path p(path);
+  bool climbs = false;
+  for (const auto& part : p) climbs = climbs || part == "..";
+  if (p.is_absolute() || path.find('\\') != std::string::npos || climbs)
+    throw ScriptError(std::string(what) + " \"" + path + "\" must be a relative path inside the output folder");
+  return base.empty() ? path : platform::JoinPath(base, path);
+}
+
+std::string OutputPath(const RunOptions& options, const std::string& path, const char* field) {
+  return InsideOutput(options.outDir, path, field);
+}
+
+// A script names an installed library; a library elsewhere only the command line can name.
+bool IsLibraryName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
 }
 
 // The run's settings folder in place of the installation's for as long as the run lasts. A folder the
@@ -53,16 +70,20 @@ class RunSettingsFolder {
 std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
   if (!options.settingsDir.empty()) return options.settingsDir;
   const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
-  if (named[0] == '/') return named;
-  return platform::JoinPath(options.outDir.empty() ? "." : options.outDir, named);
+  return InsideOutput(options.outDir.empty() ? "." : options.outDir, named, "\"settingsFolder\"");
 }
 
 dt::reference PrepareDocument(const SessionScript& script) {
   const DocumentRequest& d = script.document;
   if (d.kind == DocumentRequest::kNone) return 0;
   if (d.kind == DocumentRequest::kOpen) {
-    const dt::reference doc = dt::OpenDocument(InputPath(script, d.path), false);
-    if (!doc) throw ScriptError("cannot open the document " + d.path);
+    const std::string path = InputPath(script, d.path);
+    const dt::reference doc = dt::OpenDocument(path, false);
+    if (!doc) {
+      std::string reason;
+      LoadDocumentFile(path, &reason);
+      throw ScriptError("cannot open the document " + d.path + (reason.empty() ? "" : ": " + reason));
+    }
     return doc;
   }
   dt::DocumentRecord record;
@@ -122,16 +143,25 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   driver.SetFileFolder(options.outDir);
   TakeLibraryError();
   try {
+    for (const auto& field : script.unknownFields) {
+      const std::string text = "the script has an unknown field \"" + field + "\"";
+      if (options.strict) throw ScriptError(text);
+      log << "drafton: " << text << "\n";
+    }
     const RunSettingsFolder settings(SettingsFolder(script, options));
     driver.Load(script.input);
     if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);
     std::unique_ptr<LoadedLibrary> library;
-    if (!script.library.empty()) {
-      const bool isPath = script.library.find('/') != std::string::npos ||
-                          script.library.find('\\') != std::string::npos ||
-                          !platform::ExtractFileExt(script.library).empty();
-      library = LoadedLibrary::Load(isPath ? InputPath(script, script.library) : script.library);
+    if (!options.libraryPath.empty()) {
+      library = LoadedLibrary::Load(options.libraryPath);
+    } else if (!script.library.empty()) {
+      if (!IsLibraryName(script.library))
+        throw ScriptError("\"library\" names an installed library (letters, digits, '_' and '-'), not \"" +
+                          script.library + "\"; a library elsewhere is named on the command line");
+      library = LoadedLibrary::Load(script.library);
+    }
+    if (library) {
       // The host reads the library's name as it loads it; a library failing already there fails the run.
       const std::string name = library->Name();
       if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
@@ -171,12 +201,12 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     }
     std::string error;
     if (!script.save.empty()) {
-      const std::string path = OutputPath(options, script.save);
+      const std::string path = OutputPath(options, script.save, "\"save\"");
       if (!SaveDocumentFile(*doc, path, &error)) throw ScriptError(error);
       result.written.push_back(path);
     }
     for (const auto& r : script.render) {
-      const std::string path = OutputPath(options, r);
+      const std::string path = OutputPath(options, r, "\"render\"");
       RenderOptions render;
       render.dimensions = DimensionStyle::From(Model::Get().session.dimensionSettings);
       if (!RenderDocument(*doc, path, render, &error)) throw ScriptError(error);

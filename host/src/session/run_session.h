@@ -17,6 +17,8 @@ struct RunOptions {
   // The libraries' settings folder (host folder kind 3) for the run; "" takes the script's
   // "settingsFolder", else "settings" under the output folder. Never the installation's own.
   std::string settingsDir;
+  // A library file named on the command line, loaded in place of the script's installed library.
+  std::string libraryPath;
 };
 
 struct RunResult {

@@ -1,12 +1,37 @@
 #include "session/session_script.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <limits>
+#include <sstream>
 
+#include "persist/json_text.h"
 #include "platform/paths.h"
 
 namespace host {
 namespace {
+
+constexpr std::array<const char*, 10> kFields = {"document", "library", "command",        "commands", "input",
+                                                 "save",     "render",  "settingsFolder", "program",  "arguments"};
+
+// A whole number that fits an int, never a value cast from a float or cut from a wider one.
+int WholeNumber(const nlohmann::json& v, const char* what) {
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+    return v.get<int>();
+  if (v.is_number_integer() && !v.is_number_unsigned()) {
+    const std::int64_t n = v.get<std::int64_t>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  }
+  throw ScriptError(std::string(what) + " must be a whole number that fits 32 bits, not " + v.dump());
+}
+
+int CommandNumber(const nlohmann::json& v) {
+  const int n = WholeNumber(v, "a command number");
+  if (n < 0) throw ScriptError("a command number cannot be negative: " + std::to_string(n));
+  return n;
+}
 
 int FormatIndex(const std::string& name) {
   if (name.size() == 2 && (name[0] == 'a' || name[0] == 'A') && name[1] >= '0' && name[1] <= '5') return name[1] - '0';
@@ -34,7 +59,7 @@ DocumentRequest ReadDocument(const nlohmann::json& j) {
     } else {
       d.kind = DocumentRequest::kNewSheet;
       d.format = FormatIndex(j.value("format", "A3"));
-      d.multiplicity = j.value("multiplicity", 1);
+      d.multiplicity = j.contains("multiplicity") ? WholeNumber(j.at("multiplicity"), "\"multiplicity\"") : 1;
       const std::string o = j.value("orientation", "landscape");
       if (o != "landscape" && o != "portrait") throw ScriptError("orientation is \"landscape\" or \"portrait\"");
       d.orientation = o == "landscape" ? 1 : 0;
@@ -49,39 +74,57 @@ DocumentRequest ReadDocument(const nlohmann::json& j) {
 }  // namespace
 
 SessionScript ReadSessionScript(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError("cannot read the script " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    return ParseSessionScript(text.str(), platform::ExtractFileDir(path));
+  } catch (const ScriptError& e) {
+    throw ScriptError("the script " + path + ": " + e.what());
+  }
+}
+
+SessionScript ParseSessionScript(std::string_view text, const std::string& folder) {
   nlohmann::json j;
   try {
-    in >> j;
-  } catch (const nlohmann::json::exception& e) {
-    throw ScriptError("the script " + path + " is not valid JSON: " + e.what());
+    j = persist::ParseJsonText(text);
+  } catch (const persist::JsonTextError& e) {
+    throw ScriptError(e.what());
   }
   if (!j.is_object()) throw ScriptError("a script is a JSON object");
   SessionScript s;
-  s.folder = platform::ExtractFileDir(path);
+  s.folder = folder;
+  for (const auto& item : j.items()) {
+    if (std::find_if(kFields.begin(), kFields.end(), [&](const char* f) { return item.key() == f; }) == kFields.end())
+      s.unknownFields.push_back(item.key());
+  }
   try {
     s.document = ReadDocument(j.value("document", nlohmann::json()));
     s.library = j.value("library", "");
-    if (j.contains("command")) s.commands.push_back({j.at("command").get<int>(), 0});
+    if (j.contains("command")) s.commands.push_back({CommandNumber(j.at("command")), 0});
     if (j.contains("commands")) {
+      if (!j.at("commands").is_array()) throw ScriptError("\"commands\" must be an array of command numbers");
       for (const auto& c : j.at("commands")) {
         if (c.is_object() && c.contains("drag")) {
           ScriptCommand drag;
-          drag.dragMacro = c.at("drag").get<int>();
-          drag.dragPoint = c.value("point", -1);
+          drag.dragMacro = WholeNumber(c.at("drag"), "a drag's macro number");
+          drag.dragPoint = c.contains("point") ? WholeNumber(c.at("point"), "a drag's point") : -1;
           const auto& to = c.value("to", nlohmann::json());
-          if (drag.dragMacro < 1 || drag.dragPoint < 0 || !to.is_array() || to.size() != 2)
+          if (drag.dragMacro < 1 || drag.dragPoint < 0 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
+              !to[1].is_number())
             throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
           drag.toX = to[0].get<double>();
           drag.toY = to[1].get<double>();
           s.commands.push_back(drag);
         } else if (c.is_object()) {
-          const int n = c.value("edit", 0);
+          if (c.size() != 1 || !c.contains("edit"))
+            throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
+          const int n = WholeNumber(c.at("edit"), "an edit's macro number");
           if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
           s.commands.push_back({0, n});
         } else {
-          s.commands.push_back({c.get<int>(), 0});
+          s.commands.push_back({CommandNumber(c), 0});
         }
       }
     }
@@ -101,9 +144,14 @@ SessionScript ReadSessionScript(const std::string& path) {
         for (const auto& e : r) s.render.push_back(e.get<std::string>());
       }
     }
-    s.settings = j.value("settings", nlohmann::json::object());
     s.settingsFolder = j.value("settingsFolder", "");
     s.program = j.value("program", "");
+    // A program of the installation by its name: never a path out of it.
+    if (!s.program.empty() && !std::all_of(s.program.begin(), s.program.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        }))
+      throw ScriptError("\"program\" names a program of the installation (letters, digits, '_' and '-'), not \"" +
+                        s.program + "\"");
     if (j.contains("arguments")) {
       const auto& a = j.at("arguments");
       if (a.is_string()) s.arguments.push_back(a.get<std::string>());

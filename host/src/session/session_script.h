@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -46,9 +47,9 @@ struct SessionScript {
   nlohmann::json input = nlohmann::json::array();  // steps for the driver
   std::string save;
   std::vector<std::string> render;
-  nlohmann::json settings;  // host settings to set before the run (optional)
   // The libraries' settings folder for the run (relative to the output folder); "" for "settings".
   std::string settingsFolder;
+  std::vector<std::string> unknownFields;  // fields the reader does not know: an error in strict runs
   // A stand-alone program of the installation to run instead of a library ("QVBedit": libs/QVBedit/
   // QVBedit), with its command line; it takes the script's input itself.
   std::string program;
@@ -57,5 +58,7 @@ struct SessionScript {
 
 // Reads and checks a script; throws ScriptError naming what is wrong.
 DT_API SessionScript ReadSessionScript(const std::string& path);
+// The same from the script's text; `folder` is where its relative input paths start.
+DT_API SessionScript ParseSessionScript(std::string_view text, const std::string& folder);
 
 }  // namespace host

@@ -1,12 +1,16 @@
 // Edge cases of the dispatcher, the drawing base and the dialog base, run through the host.
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/command_table.h"
+#include "base/resource_ids.h"
 #include "cylinder/cut_cyl.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
@@ -134,21 +138,37 @@ TEST_F(Dispatch, StoredParametersOfTheRightLengthOnlyAreLoaded) {
   EXPECT_FLOAT_EQ(storedD(), 1220);
 }
 
-TEST_F(Dispatch, NoFittingScaleDrawsNoViewButTheTitleBlockAndTheNote) {
-  const auto record = PipeRecord([](CCutCyl& p) {
-    p.p.D = 5e7f;
-    p.p.S = 5;
-    p.p.d = 5e7f - 10;
-    p.p.H = 5e7f;
-    p.p.h = 4e7f;
-  });
-  WriteConfig([&](LibraryConfig& c) { c.SetBlock(3, static_cast<int>(record.size()), record.data()); });
-  NewSheet();
-  Run(3, json::array({{{"click", "ButtonNo"}}, {{"click", "pButtonOk"}}}));
-  EXPECT_EQ(ViewsNamed("Главный вид"), 0);
-  EXPECT_EQ(ViewsNamed("Развертка"), 0);
-  EXPECT_TRUE(Doc().technicalDemand);
-  EXPECT_EQ(Stamp(8), "1");
+// Stored values the form would refuse (a file is outside input) give the defaults: never a crash, a
+// hang or gigabytes. Before, Qn = 10^8 or Sn = 2·10^9 hung and a huge diameter drew no view.
+TEST_F(Dispatch, StoredParametersOutOfTheFormsRangesGiveTheDefaults) {
+  const std::function<void(CCutCyl&)> cases[] = {
+      [](CCutCyl& c) { c.p.D = 5e7f; c.p.d = 5e7f - 10; c.p.H = 5e7f; c.p.h = 4e7f; },
+      [](CCutCyl& c) { c.p.D = 300; c.p.Qn = 100000000; },
+      [](CCutCyl& c) { c.p.D = 300; c.p.Sn = 2000000000; },
+      [](CCutCyl& c) { c.p.D = 300; c.p.Qn = -2; },
+      [](CCutCyl& c) { c.p.D = 300; c.p.A = 1e30f; },
+      [](CCutCyl& c) { c.p.D = std::numeric_limits<float>::quiet_NaN(); },
+      [](CCutCyl& c) { c.p.D = 300; c.block.material.density = 1e9f; },
+  };
+  for (const auto& change : cases) {
+    const auto record = PipeRecord(change);
+    WriteConfig([&](LibraryConfig& c) { c.SetBlock(3, static_cast<int>(record.size()), record.data()); });
+    NewSheet();
+    Run(3, json::array({{{"click", "ButtonNo"}}, {{"click", "pButtonOk"}}}));
+    LibraryConfig saved(Sys("Rizizi.cfg"));
+    const CFG* stored = saved.Find(3);
+    ASSERT_TRUE(stored && stored->data.size() == 1943u);
+    float D = 0;
+    std::memcpy(&D, stored->data.data() + 1862 + 4, 4);
+    EXPECT_FLOAT_EQ(D, 1220) << "the default diameter was drawn and stored";
+    EXPECT_EQ(ViewsNamed("Развертка"), 1);
+  }
+  // Every development's defaults pass its own check.
+  for (int command = cmd::kCutCylinder; command <= cmd::kCone; ++command) {
+    const auto draft = CommandFactory(command);
+    ASSERT_TRUE(draft) << command;
+    EXPECT_TRUE(draft->ParamsInRange()) << command;
+  }
 }
 
 TEST_F(Dispatch, DensityZeroLeavesTheMassCellAlone) {

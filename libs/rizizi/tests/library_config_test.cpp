@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,34 @@ TEST_F(LibraryConfigTest, DamagedFilesGiveTheDefaults) {
     LibraryConfig defaults;
     EXPECT_EQ(config.Write(), defaults.Write());
     EXPECT_EQ(config.RecordCount(), 0);
+  }
+}
+
+// A damaged sheet format made every command create no document; it reads as the default format now,
+// and the rest of the file is kept.
+TEST_F(LibraryConfigTest, ADamagedSheetFormatGivesTheDefaultFormat) {
+  const auto damage = [](dt::DocumentRecord& r, int kind) {
+    switch (kind) {
+      case 0: r.type = 9; break;
+      case 1: r.type = 1; r.sheet.format.standard = {7, 1, 1}; break;
+      case 2: r.type = 1; r.sheet.format.standard = {3, 0, 1}; break;
+      case 3: r.type = 2; r.sheet.format.user = {-5, 300}; break;
+      default: r.type = 2; r.sheet.format.user = {1e300, std::numeric_limits<double>::quiet_NaN()}; break;
+    }
+  };
+  const LibraryConfig defaults;
+  for (int kind = 0; kind < 5; ++kind) {
+    FileBuilder f = Header(1, "Сталь 20", "");
+    dt::DocumentRecord format;
+    constexpr std::size_t kFormatAt = 8 + 2 + 4 + 2 + 8 + 2 + 12 + 1 + 20 + 1;  // "Сталь 20" is 8 bytes
+    std::memcpy(&format, f.bytes.data() + kFormatAt, sizeof format);
+    damage(format, kind);
+    std::memcpy(f.bytes.data() + kFormatAt, &format, sizeof format);
+    f.Put<std::uint16_t>(0);
+    LibraryConfig config;
+    ASSERT_TRUE(config.Read(f.bytes)) << kind;
+    EXPECT_EQ(std::memcmp(&config.format, &defaults.format, sizeof format), 0) << kind;
+    EXPECT_EQ(Designation(config.material), "Сталь 20");
   }
 }
 

@@ -60,12 +60,11 @@ int TSheetgrid::WriteCoordinates(const std::string& fileName) {
   const PlateParams& b = Block;
   bool written = false;
   if (b.ReportMode == 0) {
-    // A report replaces the file as a whole, never merges into an older one.
-    platform::DeleteFile(fileName);
-    platform::IniFile ini(fileName);
-    ini.EraseSection(kReportSection);
+    // A report replaces the file as a whole, never merges into an older one; the older one stays
+    // until the new one is written (a full disk keeps it).
+    platform::IniFile ini;
     for (const auto& [key, value] : RowEntries(rows)) ini.WriteString(kReportSection, key, value);
-    written = ini.Save();
+    written = platform::WriteFileAtomic(fileName, platform::ToCp1251(ini.Text()));
   } else {
     const NumberedReport settings{b.HolesNow, b.NumberMark, b.Separator, b.Notation, b.WriteZ == 1, ZText};
     written = platform::WriteFileAtomic(fileName, platform::ToCp1251(NumberedLines(rows, settings)));

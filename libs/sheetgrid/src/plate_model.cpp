@@ -46,6 +46,8 @@ std::optional<PlateParams> ReadPlateBlock(std::span<const std::uint8_t> bytes) {
   if (b.Pitch != 0 && b.HoleDiameter > 0) {
     const double spacing = b.Triangular ? b.Pitch : 2 * dt::CosD(45) * b.Pitch;
     if (RefusedLattice(b, spacing, (180 - b.Angle) / 2)) return std::nullopt;
+    // A stored lattice is laid out again when the plate is edited: its chord count stays bounded.
+    if (b.Do / spacing > kMaxLatticeChords) return std::nullopt;
   }
   return block;
 }

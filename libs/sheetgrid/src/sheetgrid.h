@@ -31,6 +31,9 @@ inline constexpr const char* kLabelHeightMessage = "Высота шрифта д
 // The text heights a row label may take, mm.
 inline constexpr double kMinLabelHeight = 0.5;
 inline constexpr double kMaxLabelHeight = 1000;
+// Chords of one lattice family across the boundary: far more than any plate has (a 3 m plate at a
+// 25 mm pitch has 120), few enough that a damaged block cannot lay out holes without end.
+inline constexpr double kMaxLatticeChords = 2000;
 
 // Why a lattice of this pitch, hole diameter, spacing and family angle cannot be laid out (one of the
 // messages above), or null when it can: holes wider than the pitch, an angle outside 0..180, or

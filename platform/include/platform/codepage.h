@@ -13,7 +13,8 @@ namespace platform {
 // UTF-8 to Windows-1251. Characters with no place in the code page become '?'.
 PLATFORM_API std::string ToCp1251(std::string_view utf8);
 
-// Windows-1251 to UTF-8. Byte 0x98 (unassigned) becomes U+FFFD.
+// Windows-1251 to UTF-8. Byte 0x98 (unassigned) becomes U+0098, as Windows maps it, so every byte
+// comes back unchanged from ToCp1251: a file rewritten for one line keeps the bytes of the others.
 PLATFORM_API std::string FromCp1251(std::string_view cp1251);
 
 // UTF-8 text cut so that its Windows-1251 form fits in maxBytes; never splits a character.
@@ -35,7 +36,8 @@ PLATFORM_API std::string CodePointToUtf8(char32_t codePoint);
 // Lower case of one character (Latin, Cyrillic, Latin-1); others unchanged.
 PLATFORM_API char32_t ToLowerCodePoint(char32_t codePoint);
 
-// True when the text is well-formed UTF-8.
+// True when the text is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms,
+// no surrogates (U+D800..U+DFFF), nothing above U+10FFFF.
 PLATFORM_API bool IsValidUtf8(std::string_view text);
 
 // Case mapping of the letters a Windows-1251 text can hold (Latin, Cyrillic) plus Latin-1;

@@ -41,12 +41,20 @@ class PLATFORM_API Module {
   const std::string& Path() const { return path_; }
   // What went wrong last, in plain words; empty after success.
   const std::string& Error() const { return error_; }
+  // The same as the system's error number of a module call, for messages that show it: 126 no
+  // such module file, 127 no such export, 193 a file that is no loadable module; 0 after success.
+  int ErrorCode() const { return errorCode_; }
 
  private:
   void* handle_ = nullptr;
   std::string path_;
   mutable std::string error_;
+  mutable int errorCode_ = 0;
 };
+
+inline constexpr int kModuleNotFound = 126;
+inline constexpr int kExportNotFound = 127;
+inline constexpr int kNotAModule = 193;
 
 // The file of the loaded module that holds the address (a function or variable of it); empty
 // when no module holds it. A plug-in finds the folder it was loaded from with

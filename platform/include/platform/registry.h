@@ -22,7 +22,8 @@ namespace platform {
 // Strings escape '\\' and '"' (and line breaks as \r and \n); the file is Windows-1251 with CR LF.
 // Key paths start with a root (HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE,
 // HKEY_USERS, HKEY_CURRENT_CONFIG or their short forms HKCR, HKCU, HKLM, HKU, HKCC) and
-// separate sub keys with '\\'; names match case-insensitively. The value name "" is the key's
+// separate sub keys with '\\'; names match case-insensitively. As in Windows, a key is at most 512
+// levels deep and a key name at most 255 characters: a longer path is refused (and skipped in the file). The value name "" is the key's
 // default value. Every call reads the file and every change writes it back atomically, so two
 // processes see each other's changes.
 

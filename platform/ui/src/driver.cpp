@@ -334,7 +334,13 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
     Clipboard().SetAsText(context.Text("clipboard"));
     Trace("clipboard " + QuoteText(Clipboard().AsText()));
   } else if (action == "snapshot") {
-    Snapshot(form, context.Text("snapshot"));
+    const std::string name = context.Text("snapshot");
+    const std::filesystem::path target(name);
+    const bool climbs = std::ranges::any_of(target, [](const std::filesystem::path& part) { return part == ".."; });
+    if (target.is_absolute() || climbs || name.find('\\') != std::string::npos)
+      Fail(Where(number, body, form) + ": a snapshot is named by a relative path inside the output folder, not \"" +
+           name + "\"");
+    Snapshot(form, name);
   }
 }
 

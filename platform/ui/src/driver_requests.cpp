@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include "ui/driver.h"
+#include "ui/driver_steps.h"
 #include "ui/messagebox.h"
 
 namespace ui {
@@ -133,7 +134,7 @@ std::optional<SheetFormatAnswer> Driver::AskSheetFormat(const SheetFormatRequest
     BadAnswer(a, "names no format A0..A5");
   f.format = name[1] - '0';
   const json multiplicity = a.value.value("multiplicity", json(1));
-  if (!multiplicity.is_number_integer() || multiplicity.get<int>() < 1 || multiplicity.get<int>() > 9)
+  if (!IsWholeInt(multiplicity) || multiplicity.get<int>() < 1 || multiplicity.get<int>() > 9)
     BadAnswer(a, "needs a \"multiplicity\" of 1..9");
   f.multiplicity = multiplicity.get<int>();
   const std::string orientation = TextOr(a.value, "orientation", "landscape");
@@ -159,7 +160,7 @@ PointAnswer Driver::AskPoint(const PointRequest& request) {
     return p;
   }
   if (v.contains("menu")) {
-    if (!v["menu"].is_number_integer()) BadAnswer(a, "needs a whole command number");
+    if (!IsWholeInt(v["menu"])) BadAnswer(a, "needs a whole command number");
     p.kind = PointAnswer::kMenu;
     p.command = v["menu"].get<int>();
     if (request.menu.empty()) BadAnswer(a, "chooses from a menu, but the process has none");

@@ -79,7 +79,7 @@ std::string NameOf(const TControl& control) { return control.Name().empty() ? co
 int ChosenItem(const StepContext& step, const std::vector<std::string>& items) {
   const nlohmann::json& body = step.Body();
   if (body.contains("index")) {
-    if (!body["index"].is_number_integer()) step.Fail("\"index\" must be a whole number");
+    if (!IsWholeInt(body["index"])) step.Fail("\"index\" must be a whole number");
     const int index = body["index"].get<int>();
     if (index < 0 || index >= static_cast<int>(items.size()))
       step.Fail("\"" + step.Name() + "\" has no item " + std::to_string(index) + " (it has " +

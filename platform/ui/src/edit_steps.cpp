@@ -4,9 +4,14 @@
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/input.h"
+#include "utf8.h"
 
 namespace ui {
 namespace {
+
+// Typing goes key by key through the control's events, each of which may look at the whole text: a
+// step types at most this many characters, so a script cannot make a run crawl.
+constexpr std::size_t kMaxTypedCharacters = 4096;
 
 // The focus moves into the control, its text is selected (or the caret goes to its end), the
 // characters are typed as keystrokes, then Tab leaves it unless the step says "leave": false.
@@ -14,6 +19,9 @@ void TypeInto(TWinControl& control, const StepContext& step, const std::function
   TForm& form = step.Form();
   const std::string& name = step.Name();
   const std::string typed = step.Text("text");
+  if (const std::size_t length = detail::Decode(typed).size(); length > kMaxTypedCharacters)
+    step.Fail("\"type\" types at most " + std::to_string(kMaxTypedCharacters) + " characters into \"" + name +
+              "\" (the text has " + std::to_string(length) + ")");
   if (!input::Focus(control)) {
     TWinControl* holder = form.FocusedControl();
     step.Fail("the focus cannot move into \"" + name + "\"" +

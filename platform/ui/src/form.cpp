@@ -12,7 +12,7 @@ namespace ui {
 namespace {
 
 constexpr int kBorder = TForm::kFrameBorder;
-constexpr int kCaptionBar = TForm::kCaptionBar;
+[[maybe_unused]] constexpr int kCaptionBar = TForm::kCaptionBar;
 
 struct ShownGuard {
   TForm& form;

@@ -285,6 +285,13 @@ TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
       {R"({"request": "cursor", "value": {"menu": 3}})",
        [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
        "menu does not hold"},
+      // 4294967303 cut to 32 bits would be 7, the menu's command.
+      {R"({"request": "cursor", "value": {"menu": 4294967303}})",
+       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       "needs a whole command number"},
+      {R"({"request": "cursor", "value": {"menu": 7.0}})",
+       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       "needs a whole command number"},
       {R"({"request": "savefile", "value": "plain.txt"})", [] { TSaveDialog(nullptr).Execute(); },
        "needs a file {\"name\": \"...\"}"},
       {R"({"request": "stockref", "value": {"location": "a:b"}})",
@@ -341,6 +348,29 @@ TEST_F(Driving, ExitThatKeepsTheFocusSwallowsTheClickAsForAPerson) {
   ])"));
   EXPECT_EQ(form.ShowModal(), mrOk);
   EXPECT_EQ(trace[3], "    click lost: the focus stayed in pEdit_D");
+}
+
+TEST_F(Driving, StepsStayInsideTheirBounds) {
+  const struct {
+    std::string step;
+    const char* message;
+  } cases[] = {
+      {R"({"snapshot": "/tmp/ui-driver-escape.png"})", "relative path inside the output folder"},
+      {R"({"snapshot": "../escape.png"})", "relative path inside the output folder"},
+      {R"({"type": "pEdit_D", "text": ")" + std::string(5000, '7') + "\"}", "types at most 4096 characters"},
+  };
+  for (const auto& c : cases) {
+    TheDriver().Reset();
+    TheDriver().Load(json::parse("[" + c.step + "]"));
+    TSampleDlg form(nullptr);
+    try {
+      form.ShowModal();
+      ADD_FAILURE() << c.step.substr(0, 60) << ": no error";
+    } catch (const DriverError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists("/tmp/ui-driver-escape.png"));
 }
 
 TEST_F(Driving, SnapshotWritesAWireframe) {

@@ -1,8 +1,10 @@
 // The QVBedit program: the catalogue-database editor. Run by a person it would show its main window;
 // here a session script acts for the person:
-//   QVBedit --script S.json --out DIR [--trace] [--strict] [file.qvb]
+//   QVBedit --script S.json --out DIR [--trace] [--strict] [--spreadsheet absent|foreign] [file.qvb]
 // The script's "input" steps drive the forms; every file the run writes, the registry and the files
-// handed to other programs stay under DIR. When the steps run out the program ends unsaved (strict:
+// handed to other programs stay under DIR, and so do the workbooks the spreadsheet application is left
+// showing. --spreadsheet plays a machine without the spreadsheet application, or one whose new workbooks
+// name their first sheet otherwise. When the steps run out the program ends unsaved (strict:
 // the run fails).
 #include <fstream>
 #include <iostream>
@@ -13,16 +15,18 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "redact.h"
+#include "spreadsheet/spreadsheet.h"
 #include "ui/application.h"
 #include "ui/driver.h"
 #include "ui/frt/loop.h"
 
 namespace {
 
-const char* kUsage = "usage: QVBedit [--script S.json --out DIR [--trace] [--strict]] [file.qvb]\n";
+const char* kUsage =
+    "usage: QVBedit [--script S.json --out DIR [--trace] [--strict] [--spreadsheet absent|foreign]] [file.qvb]\n";
 
 struct Options {
-  std::string script, out, file;
+  std::string script, out, file, spreadsheet;
   bool trace = false, strict = false;
 };
 
@@ -31,6 +35,7 @@ bool Parse(int argc, char** argv, Options& o) {
     const std::string a = argv[i];
     if (a == "--script" && i + 1 < argc) o.script = argv[++i];
     else if (a == "--out" && i + 1 < argc) o.out = argv[++i];
+    else if (a == "--spreadsheet" && i + 1 < argc) o.spreadsheet = argv[++i];
     else if (a == "--trace") o.trace = true;
     else if (a == "--strict") o.strict = true;
     else if (a.rfind("--", 0) == 0) return false;
@@ -43,7 +48,8 @@ bool Parse(int argc, char** argv, Options& o) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) {
+  if (!Parse(argc, argv, options) ||
+      (!options.spreadsheet.empty() && options.spreadsheet != "absent" && options.spreadsheet != "foreign")) {
     std::cerr << kUsage;
     return 2;
   }
@@ -72,6 +78,10 @@ int main(int argc, char** argv) {
   platform::SetShellListener([&driver](const platform::ShellRequest& r) {
     driver.Trace("shell " + r.verb + " " + r.file + (r.parameters.empty() ? "" : " " + r.parameters));
   });
+
+  if (options.spreadsheet != "absent")
+    spreadsheet::Install(out, options.spreadsheet == "foreign" ? spreadsheet::Mode::ForeignFirstSheet
+                                                               : spreadsheet::Mode::Normal);
 
   ui::frt::AppInfo& app = ui::frt::App();
   app.path = platform::ExtractFileDir(platform::ExecutablePath());

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "hostapi/arrays.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
+#include "base/command_table.h"
 #include "base/lib_menu.h"
+#include "base/param_ranges.h"
 #include "base/lib_strings.h"
 #include "base/lib_texts.h"
 #include "base/number_helpers.h"
@@ -87,7 +90,23 @@ void CDraft::LoadParams() {
   if (!command || !config) return;
   const CFG* record = config->Find(command);
   // A record of another length was stored by another layout: the initial values stay.
-  if (record) TakeStoredRecord(record->data);
+  if (record && TakeStoredRecord(record->data) && !ParamsInRange()) ResetParams();
+}
+
+bool CDraft::ParamsInRange() const {
+  const MaterialPart& m = block.material;
+  return Within(m.density, kDensityRange) && Within(m.thickness, kThicknessRange) &&
+         (m.mode == 0 || m.mode == 1 || Within(m.k, kUserKRange));
+}
+
+void CDraft::ResetParams() {
+  const std::unique_ptr<CDraft> fresh = CommandFactory(command);
+  if (!fresh) return;
+  const auto from = fresh->OwnBytes();
+  const auto to = OwnBytes();
+  std::memcpy(to.data(), from.data(), std::min(from.size(), to.size()));
+  block.material = fresh->block.material;
+  buildable = fresh->buildable;
 }
 
 void CDraft::SaveParams() {

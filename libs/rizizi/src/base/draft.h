@@ -67,6 +67,9 @@ class CDraft {
   virtual bool EditParams() = 0;
   // Takes a record passed by another library; false (after message 3004) when it cannot.
   virtual bool ApplyExternal(const void* record) = 0;
+  // The parameters pass the ranges of the form's edits (base: the material). A development checks
+  // its own fields, which are read from stored or handed-over records.
+  virtual bool ParamsInRange() const;
   virtual int GetExtraSize() const { return 0; }
   virtual void DrawView(int view) = 0;
   virtual void DrawPreview() {}
@@ -77,7 +80,10 @@ class CDraft {
 
   // Copies the command number and the view handles.
   void CopyBase(const CDraft& other);
+  // Takes the command's stored record; one whose values the form would refuse leaves the defaults.
   void LoadParams();
+  // The development's own parameters and material as a new object of its command has them.
+  void ResetParams();
   void SaveParams();
   bool Draw();
   void Erase(bool sheet);

@@ -38,6 +38,22 @@ void WriteText(ByteWriter& out, const char* field, std::size_t fieldSize) {
   out.Bytes(field, n);
 }
 
+// The largest user sheet side, mm: the longest roll a plotter takes is far shorter.
+constexpr double kMaxUserSheet = 100000;
+
+// A sheet format that makes a document: a standard one or a user size.
+bool UsableFormat(const dt::DocumentRecord& f) {
+  if (f.type == dt::kDocSheetStandard) {
+    const auto& s = f.sheet.format.standard;
+    return s.format <= 5 && s.multiplicity >= 1 && s.multiplicity <= 9 && s.orientation <= 1;
+  }
+  if (f.type == dt::kDocSheetUser) {
+    const auto& u = f.sheet.format.user;
+    return u.width > 0 && u.width <= kMaxUserSheet && u.height > 0 && u.height <= kMaxUserSheet;
+  }
+  return false;
+}
+
 }  // namespace
 
 LibraryConfig* CurrentConfig() { return g_current; }
@@ -93,6 +109,8 @@ bool LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
   if (!in.Get(fresh.materialInUse) || !in.Bytes(fresh.switches, sizeof fresh.switches) || !in.Get(fresh.showAll))
     return false;
   if (!in.Get(fresh.format) || !in.Get(fresh.formatInUse)) return false;
+  // A damaged format would make every new document fail: the default format stands in for it.
+  if (!UsableFormat(fresh.format)) fresh.format = LibraryConfig().format;
   std::uint16_t count = 0;
   if (!in.Get(count)) return false;
   // A count that the bytes left cannot hold is no count of this file.

@@ -50,6 +50,8 @@ void RunDevelopment(int command, const void* external, LibraryConfig& config) {
   if (!draft) return;
   draft->LoadParams();
   if (external && !draft->ApplyExternal(external)) return;
+  // A caller's values the form would refuse: the development starts from its defaults.
+  if (external && !draft->ParamsInRange()) draft->ResetParams();
   const std::uint8_t keptDefault = config.materialInUse;
   // The caller's material must not be replaced by the configured default in the form's copy.
   if (external) config.materialInUse = 0;

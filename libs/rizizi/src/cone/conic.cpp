@@ -1,4 +1,5 @@
 #include "cone/conic.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -131,6 +132,12 @@ bool CConic::ApplyExternal(const void* data) {
   p.A = record.A;
   p.H = record.H;
   return TakeExternalMaterial(record.materials, *this);
+}
+
+bool CConic::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.D, p.H}, kLengthRange) &&
+         Within(p.A, kApexRange) && Within(p.C, kTurnRange) &&
+         AllWithin({static_cast<double>(p.outerCount), static_cast<double>(p.innerCount)}, kChainCountRange);
 }
 
 }  // namespace rizizi

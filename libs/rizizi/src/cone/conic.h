@@ -50,6 +50,7 @@ class CConic : public CParamsDraft<CConic, ConicParams> {
   bool GetViewParams(int view, dt::ViewRecord& record) override;
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
+  bool ParamsInRange() const override;
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }

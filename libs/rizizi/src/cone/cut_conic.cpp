@@ -1,4 +1,5 @@
 #include "cone/cut_conic.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -142,6 +143,12 @@ bool CCutConic::ApplyExternal(const void* data) {
   p.A = record.A;
   p.H = record.H;
   return TakeExternalMaterial(record.materials, *this);
+}
+
+bool CCutConic::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.D, p.d, p.H}, kLengthRange) &&
+         Within(p.A, kApexRange) && Within(p.C, kTurnRange) &&
+         AllWithin({static_cast<double>(p.outerCount), static_cast<double>(p.innerCount)}, kChainCountRange);
 }
 
 }  // namespace rizizi

@@ -53,6 +53,7 @@ class CCutConic : public CParamsDraft<CCutConic, CutConicParams> {
   bool GetViewParams(int view, dt::ViewRecord& record) override;
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
+  bool ParamsInRange() const override;
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }

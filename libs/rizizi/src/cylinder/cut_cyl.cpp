@@ -1,4 +1,5 @@
 #include "cylinder/cut_cyl.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -116,6 +117,12 @@ dt::reference CCutCyl::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }
 void CCutCyl::CopyFrom(const CDraft& other) {
   // The first 81 bytes of the own fields and the working material.
   if (const CCutCyl* o = CopyCommon(*this, other)) std::memcpy(&p, &o->p, kExtraSize - 1);
+}
+
+bool CCutCyl::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.D, p.H, p.h}, kLengthRange) &&
+         p.A >= 0 && p.A < 90 && Within(p.Qn, kBuildStepsRange) && Within(p.Sn, kDimensionStepsRange) &&
+         Within(p.B, kTurnRange);
 }
 
 }  // namespace rizizi

@@ -1,4 +1,5 @@
 #include "cylinder_type2/cut_cyl_type2.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -96,5 +97,11 @@ bool CCutCylType2::ApplyExternal(const void* data) {
 }
 
 dt::reference CCutCylType2::PlaceSign() { return dt::ViewSign(0, 0, 0, 1, "25"); }
+
+bool CCutCylType2::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.D, p.H}, kLengthRange) &&
+         AllWithin({p.A1, p.A2}, kCutRange) && Within(p.h, kOffsetRange) && AllWithin({p.GG, p.C}, kTurnRange) &&
+         Within(p.Qn, kBuildStepsRange) && Within(p.Sn, kDimensionStepsRange);
+}
 
 }  // namespace rizizi

@@ -49,6 +49,7 @@ class CCutCylType2 : public CParamsDraft<CCutCylType2, CutCylType2Params> {
   bool GetViewParams(int view, dt::ViewRecord& record) override;
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
+  bool ParamsInRange() const override;
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override;

@@ -1,4 +1,5 @@
 #include "elbow/lead_cons.h"
+#include "base/param_ranges.h"
 
 #include <cstring>
 #include <numbers>
@@ -149,5 +150,17 @@ void CLeadCons::DrawTitleBlock() {
 }
 
 void CLeadCons::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
+
+bool CLeadCons::ParamsInRange() const {
+  if (!CDraft::ParamsInRange() || !AllWithin({p.D, p.R}, kLengthRange) || !(p.A > 0 && p.A <= 180) ||
+      !AllWithin({p.L1, p.L2}, kRunRange) || !Within(p.n, kSectorsRange))
+    return false;
+  for (int i = 0; i < 3; ++i) {
+    if (!Within(p.Sn[i], kDimensionStepsRange) || !Within(p.Qn[i], kBuildStepsRange) || !Within(p.B[i], kTurnRange) ||
+        !Within(p.S[i], kThicknessRange) || !Within(p.density[i], kDensityRange))
+      return false;
+  }
+  return true;
+}
 
 }  // namespace rizizi

@@ -1,4 +1,5 @@
 #include "skew_cone/cut_conic_skew.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -127,6 +128,12 @@ bool CCutConicSkew::ApplyExternal(const void* data) {
   p.N = record.N;
   p.B = record.B;
   return TakeExternalMaterial(record.materials, *this);
+}
+
+bool CCutConicSkew::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.D, p.H1, p.H2}, kLengthRange) &&
+         AllWithin({p.C, p.alpha}, kCutRange) && Within(p.N, kBuildStepsRange) && Within(p.B, kTurnRange) &&
+         AllWithin({static_cast<double>(p.bottomCount), static_cast<double>(p.topCount)}, kChainCountRange);
 }
 
 }  // namespace rizizi

@@ -1,4 +1,5 @@
 #include "skew_cone/skew_axis.h"
+#include "base/param_ranges.h"
 
 #include <cstring>
 
@@ -91,6 +92,13 @@ bool CCutConSkewAxis::ApplyExternal(const void* data) {
   p.N = record.Qn;
   p.B = record.B;
   return TakeExternalMaterial(record.materials, *this);
+}
+
+bool CCutConSkewAxis::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.H, p.D, p.d}, kLengthRange) &&
+         Within(p.X, kRunRange) && Within(p.C, kCutRange) && Within(p.N, kBuildStepsRange) &&
+         Within(p.B, kTurnRange) &&
+         AllWithin({static_cast<double>(p.bottomCount), static_cast<double>(p.topCount)}, kChainCountRange);
 }
 
 }  // namespace rizizi

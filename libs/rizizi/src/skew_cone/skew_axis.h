@@ -54,6 +54,7 @@ class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
   bool GetViewParams(int view, dt::ViewRecord& record) override;
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
+  bool ParamsInRange() const override;
   void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override { return 0; }

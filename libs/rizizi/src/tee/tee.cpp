@@ -1,4 +1,5 @@
 #include "tee/tee.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -178,5 +179,14 @@ void CTee::DrawTitleBlock() {
 }
 
 void CTee::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
+
+bool CTee::ParamsInRange() const {
+  return CDraft::ParamsInRange() && AllWithin({p.S, p.Sb}, kThicknessRange) &&
+         AllWithin({p.d, p.D, p.L1}, kLengthRange) && AllWithin({p.L2, p.Z1, p.Z2, p.X, p.Y}, kOffsetRange) &&
+         Within(p.A, kApexRange) && AllWithin({p.B, p.B2}, kTurnRange) &&
+         AllWithin({static_cast<double>(p.QnPipe), static_cast<double>(p.QnBranch)}, kBuildStepsRange) &&
+         AllWithin({static_cast<double>(p.SnPipe), static_cast<double>(p.SnBranch)}, kDimensionStepsRange) &&
+         Within(p.branchDensity, kDensityRange);
+}
 
 }  // namespace rizizi

@@ -72,6 +72,7 @@ class CTee : public CDraft {
   int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
+  bool ParamsInRange() const override;
   int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override;

@@ -1,4 +1,5 @@
 #include "tee2/tee_t2.h"
+#include "base/param_ranges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,5 +178,16 @@ void CTeeT2::DrawTitleBlock() {
 }
 
 void CTeeT2::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
+
+bool CTeeT2::ParamsInRange() const {
+  if (!CDraft::ParamsInRange() || !Within(p.D, kRunRange) || !Within(p.Qn, kQuarterStepsRange)) return false;
+  for (const TeeBranchParam* b : {&p.left, &p.right}) {
+    if (!AllWithin({b->d1, b->A, b->B}, kRunRange) || !AllWithin({b->X1, b->Y1}, kOffsetRange) ||
+        !Within(b->C, kOffsetRange) || !Within(b->S, kThicknessRange) || !Within(b->density, kDensityRange) ||
+        !Within(b->Sn, kQuarterStepsRange))
+      return false;
+  }
+  return true;
+}
 
 }  // namespace rizizi

@@ -1,4 +1,5 @@
 #include "transition/pas_cir_rect.h"
+#include "base/param_ranges.h"
 
 #include <cmath>
 #include <cstring>
@@ -92,6 +93,8 @@ bool CPassCirRect::ApplyExternal(const void* data) {
   if (!TakeExternalMaterials(record.materials, targets)) return false;
   block.material = material;
   p.S = material.thickness;
+  // The development is built from the record at once: values the form would refuse give the defaults first.
+  if (!ParamsInRange()) ResetParams();
   BuildDevelopment();
   return true;
 }
@@ -107,6 +110,12 @@ void CPassCirRect::DrawTitleBlock() {
 
 void CPassCirRect::CopyFrom(const CDraft& other) {
   if (const CPassCirRect* o = CopyDraft(*this, other)) development = o->development;
+}
+
+bool CPassCirRect::ParamsInRange() const {
+  return CDraft::ParamsInRange() && Within(p.S, kThicknessRange) && AllWithin({p.A, p.B, p.D, p.H}, kLengthRange) &&
+         AllWithin({p.C, p.X, p.Y}, kOffsetRange) && Within(p.N, kQuarterStepsRange) &&
+         Within(p.Sn, kDimensionStepsRange);
 }
 
 }  // namespace rizizi

@@ -46,6 +46,7 @@ class CPassCirRect : public CDraft {
   int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
+  bool ParamsInRange() const override;
   int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override;

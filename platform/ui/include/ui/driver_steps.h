@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -11,6 +12,13 @@
 #include "ui/export.h"
 
 namespace ui {
+
+// A whole number of a script that fits an int: 4294967299 is not 3, and 1e30 is no whole number.
+inline bool IsWholeInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= 2147483647u;
+  if (v.is_number_integer()) return v.get<std::int64_t>() >= -2147483648LL && v.get<std::int64_t>() <= 2147483647LL;
+  return false;
+}
 
 class Driver;
 class TForm;

@@ -17,6 +17,7 @@ class CalculatorBinding : public CalculatorHook {
   std::string Calculate(std::string_view text, bool typed) override;
   std::optional<std::string> HistoryUp() override { return calculator_.HistoryUp(); }
   std::optional<std::string> HistoryDown() override { return calculator_.HistoryDown(); }
+  qvbcalc::VariablesTable* Variables() override { return &calculator_.state().variables; }
 
  private:
   qvbcalc::ToolkitPrompt prompt_;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "qvbcalc/variables.h"
+
 namespace qvbedit {
 
 // What the value boxes ask of the calculator: the value of a typed text, and the history that Up and
@@ -17,6 +19,8 @@ class CalculatorHook {
   virtual std::string Calculate(std::string_view text, bool typed) = 0;
   virtual std::optional<std::string> HistoryUp() = 0;
   virtual std::optional<std::string> HistoryDown() = 0;
+  // The calculator's variables, which the popup value list offers; none without a calculator.
+  virtual qvbcalc::VariablesTable* Variables() { return nullptr; }
 };
 
 // No calculator: texts stay as typed and there is no history.

@@ -17,6 +17,12 @@ struct EditorState {
   std::string helpFile;       // "" until start-up names it
   std::vector<std::string> specificationWords;
   int popupKind = 0;          // the popup value list's kind
+  std::string chosenValue;    // what the popup list gave its opener
+  // The word-list lines last chosen in the popup list (library, specification, section).
+  std::string chosenLibrary, chosenSpecification, chosenSection;
+  int specRowCount = 0;       // rows of the specification grid in use
+  // Column count of each specification slot, kept while the program runs (0: not set).
+  std::vector<int> specColumnCounts = std::vector<int>(11, 0);
   std::string tempFolder;     // where files handed to other programs are written
   CalculatorHook* calculator = nullptr;
 };

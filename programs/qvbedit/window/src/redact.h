@@ -9,6 +9,8 @@
 #include "analysis_window.h"
 #include "editor_state.h"
 #include "info_dialog.h"
+#include "perpem.h"
+#include "qvb/check_text.h"
 #include "qvb/file_session.h"
 #include "ui/frt/controls.h"
 #include "ui/menu.h"
@@ -82,6 +84,15 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   ui::frt::CommandButton* AddGrup;
   ui::frt::CommandButton* Command6;
   ui::frt::CommandButton* DelGrup;
+  ui::frt::CommandButton* Command11;
+  ui::frt::CommandButton* Command12;
+  ui::frt::CommandButton* Command13;
+  ui::frt::TextBox* TT5;
+  ui::frt::ComboBox* CSTyp;
+  ui::frt::TextBox* Text1;
+  ui::frt::ComboBox* CRR;
+  ui::frt::CommandButton* ComboList;
+  ui::frt::TextBox* TextCombo;
   // --- page "Спецификация " ---
   ui::frt::ListBox* CSp;
   ui::frt::FlexGrid* SSS;
@@ -92,6 +103,11 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   ui::frt::CommandButton* AddSpec;
   ui::frt::CommandButton* CopySpec;
   ui::frt::CommandButton* DelSpec;
+  ui::frt::Frame* FrSp;
+  ui::frt::CommandButton* OchYach;
+  ui::frt::ComboBox* CStyp2;
+  ui::frt::TextBox* Text2;
+  ui::frt::CommandButton* Command21;
 
   // --- commands (what the menus, the toolbar and the buttons run) ---
   void StartUp();
@@ -112,10 +128,63 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   void MoveTreeRowDown();
   void RenameTreeRow();
   void SelectTreeRow();
+  // Internal databases and type sizes.
+  void ShowDatabase();
+  void AddDatabase();
+  void DeleteDatabase();
+  void SelectTypeSize();
+  void EditTypeSizeLabel();
+  void AddTypeSize();
+  void CopyTypeSize();
+  void DeleteTypeSize();
+  void BindTypeSize();
+  void OpenDatabaseProperties();
+  void OpenDataTable();
+  // Parameters of the current type size.
+  void SelectParameterRow();
+  void AddParameter();
+  void CopyParameter();
+  void DeleteParameter();
+  void SetParameterFormat();
+  void EditParameterName();
+  void EditParameterValue();
+  void NormaliseParameterValue();
+  void SpreadParameterValue();
+  // Property groups.
+  void SelectPropertyGroup();
+  void RenamePropertyGroup();
+  void AddPropertyGroup();
+  void DeletePropertyGroup();
+  void CopyPropertyGroup();
+  void SelectProperty();
+  void AddProperty();
+  void DeleteProperty();
+  void CopyProperty();
+  void SetPropertyKind();
+  void LinkPropertyToParameter();
+  void EditPropertyName();
+  void EditPropertyExtra();
+  void ShowValueList();
+  void ValueListChanged();
+  // Specifications.
+  void ShowSpecification();
+  void AddSpecification();
+  void CopySpecification();
+  void DeleteSpecification();
+  void SelectSpecificationCell();
+  void ChooseCellParameter();
+  void AddToCell();
+  void ClearCell();
+  void EditSpecificationCell();
+  // Spreadsheet exchange.
+  void ExportToSpreadsheet();
+  void ImportFromSpreadsheet();
+  void ConvertSpreadsheetToText();
 
   // The modeless dialogs while they are loaded.
   ui::frt::FormSlot<Info> info;
   ui::frt::FormSlot<L> analysis;
+  ui::frt::FormSlot<Perpem> popup;
 
  private:
   void BuildFrame();
@@ -128,6 +197,33 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   void BindFrame();
   void BindTree();
   void BindFields();
+  void BindDatabases();
+  void BindParameters();
+  void BindProperties();
+  void BindSpecifications();
+  void UpdateDatabaseButtons();
+  std::optional<std::string> AskWorkbook();
+  void StyleValueCell(qvb::ParamFormat format);
+  void ValueBoxKeys(ui::WORD& key, ui::TShiftState shift);
+  void ParameterGridKeys(ui::WORD& key, ui::TShiftState shift);
+  void ParameterGridChar(ui::TChar& key);
+  void OpenPopup(int kind, bool below, bool wider, ui::frt::TextBox* target);
+  void MarkEditedRow(ui::frt::FlexGrid& grid, bool focused);
+  void TypeInCell(ui::TChar& key);
+  void CellClipboardKey(ui::WORD& key, ui::TShiftState shift);
+  void StoreSpecificationField(ui::frt::TextBox& box);
+  void SetCurrentCellText(const std::string& text);
+  void PickSpecificationWord(ui::frt::TextBox& box, int kind);
+  qvb::Database& CurrentDatabase();
+  qvb::PropertyGroup& CurrentGroup();
+  // The current property of the current group; nullptr when there is none.
+  qvb::Property* CurrentProperty();
+  // The cell of the current database, current specification and SSS row; nullptr when none.
+  std::string* CurrentSpecCell();
+  // The current type size when the current database has it, else -1.
+  int CurrentTypeSizeRow() const;
+  // Refuses a text a field may not hold (its delimiter), with a message; true when it may be stored.
+  bool Storable(qvb::TextField field, const std::string& text);
 
   void ToolbarCommand(int button);
   void MainKeys(ui::WORD& key, ui::TShiftState shift);
@@ -135,7 +231,6 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   void ShowHintUnlessRefreshing(int picture);
   void TabChanged();
   void ChooseIdentifier();
-  void ShowDatabase();
   void EnableRowButtons();
   void DisableRowButtons();
   void BuildParentList();
@@ -177,6 +272,10 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   std::vector<int> parentList_;  // record number of each entry of CTree
   std::vector<int> typeSizeList_;  // type-size row of each entry of ListTyp
   bool closing_ = false;
+  bool fillingGrid_ = false;
+  int parameterRow_ = 0;
+  int specRow_ = 0;           // the row of SSS whose cell is being composed      // the grid row of MM last selected
+  bool valueTyped_ = false;   // the person typed in TT7 since it was last filled  // the parameter grid is being filled: its moves select nothing
 };
 
 }  // namespace qvbedit

@@ -11,6 +11,7 @@
 #include "text_lists.h"
 #include "tree_table.h"
 #include "ui/messagebox.h"
+#include "window_ids.h"
 #include "window_texts.h"
 
 namespace qvbedit {
@@ -21,10 +22,7 @@ using qvb::kMaxObjects;
 
 namespace {
 
-constexpr int kViewHint = 6;
-constexpr int kTypeSizeHint = 5;
 constexpr int kViewBoxes = 11;
-constexpr int kDataPage = 1;
 
 // A number as the boxes read it: the leading number, rounded to the nearest integer.
 int BoxNumber(std::string_view text) { return static_cast<int>(std::lround(qvb::LeadingNumber(text))); }
@@ -48,7 +46,7 @@ void Redact::BindFields() {
   TT3->LostFocus = [this](TObject*) { StoreDatabaseLink(); };
   TT3->OnClick = [this](TObject*) { ChooseDatabaseLink(); };
   V.ForEach([this](CheckBox& box, int index) {
-    box.OnClick = [this](TObject*) { ShowHintUnlessRefreshing(kViewHint); };
+    box.OnClick = [this](TObject*) { ShowHintUnlessRefreshing(kHintView); };
     box.LostFocus = [this, index](TObject*) { StoreView(index); };
   });
   ListTyp->OnClick = [this](TObject*) { ShowObjectTypeSize(false); };
@@ -231,7 +229,7 @@ void Redact::StoreView(int index) {
 }
 
 void Redact::ShowObjectTypeSize(bool open) {
-  if (!open) ShowHintUnlessRefreshing(kTypeSizeHint);
+  if (!open) ShowHintUnlessRefreshing(kHintTypeSize);
   const int index = ListTyp->ListIndex();
   if (CData->Text().find("_" + TT3->Text() + "]") == std::string::npos) return;
   if (open) {

@@ -11,6 +11,7 @@
 #include "redact.h"
 #include "text_lists.h"
 #include "ui/messagebox.h"
+#include "window_ids.h"
 #include "window_texts.h"
 
 namespace qvbedit {
@@ -20,15 +21,6 @@ using namespace ui::frt;
 
 namespace {
 
-// Toolbar places (from 1); the others are separators, and place 10 holds CData.
-enum ToolbarButton {
-  kTbNew = 1, kTbOpen = 2, kTbSave = 3, kTbNotepad = 5, kTbDataTable = 6, kTbRefresh = 8, kTbDatabaseList = 10,
-  kTbAddDatabase = 11, kTbDeleteDatabase = 12, kTbExport = 14, kTbImport = 15, kTbProperties = 17, kTbInfo = 18,
-  kTbAnalyse = 19, kTbSectionHelp = 21, kTbHelp = 22, kTbPlaces = 22,
-};
-
-// Hint pictures of the folder "pic".
-enum HintPictureNumber { kHintToolbar = 0, kHintPage0 = 1 };
 
 struct ToolPlace {
   int place;
@@ -89,6 +81,10 @@ Redact::Redact(CalculatorHook& calculator, std::string tempFolder)
   BindFrame();
   BindTree();
   BindFields();
+  BindDatabases();
+  BindParameters();
+  BindProperties();
+  BindSpecifications();
   OnCreate = [this](TObject*) { StartUp(); };
 }
 
@@ -133,6 +129,9 @@ void Redact::BuildFrame() {
     hidden[h.name] = b;
   }
   hidden["FInfo"]->SetHint("Изменение информации и комментариев по базе");
+  hidden["Excels"]->SetHint("Сохранить данную базу в формате Microsoft Excel");
+  hidden["OpenXLS"]->SetHint("Загрузить базу из Microsoft Excel");
+  hidden["Command20"]->SetHint("Загрузить базу из Microsoft Excel");
 }
 
 void Redact::BuildMenus() {
@@ -148,8 +147,7 @@ void Redact::BuildMenus() {
   NewMenu(this, *file, "MExit", "В&ыход")->OnClick = [this](TObject*) { ExitProgram(); };
   TMenuItem* service = NewMenu(this, bar, "MService", "С&ервис");
   NewMenu(this, *service, "NoteP", "&Блокнот", "F3")->OnClick = [this](TObject*) { SendToNotepad(); };
-  // The data table window comes with the pages' own commands.
-  NewMenu(this, *service, "TDat", "&Таблица данных", "F4");
+  NewMenu(this, *service, "TDat", "&Таблица данных", "F4")->OnClick = [this](TObject*) { OpenDataTable(); };
   NewMenu(this, *service, "MMObn", "О&бновить", "F5")->OnClick = [this](TObject*) { Refresh(false); };
   NewMenu(this, *service, "MInform", "&Информация")->OnClick = [this](TObject*) { ShowCatalogueInfo(); };
   NewMenu(this, *service, "MSep2", "-");
@@ -245,24 +243,66 @@ void Redact::BuildDataPage(TTabSheet* page) {
 }
 
 void Redact::BuildPropertiesPage(TTabSheet* page) {
-  CGr = NewControl<ListBox>(this, page, "CGr", {8, 8, 250, 150});
-  AddGrup = Button(this, page, "AddGrup", "+", {8, 162, 28, 24});
-  Command6 = Button(this, page, "Command6", "=", {38, 162, 28, 24});
-  DelGrup = Button(this, page, "DelGrup", "-", {68, 162, 28, 24});
-  PP = NewControl<FlexGrid>(this, page, "PP", {270, 8, 500, 370});
+  NewControl<Label>(this, page, "LGr", "Выберите группу свойств:", {8, 4, 250, 16});
+  CGr = NewControl<ListBox>(this, page, "CGr", {8, 22, 250, 136});
+  CGr->Font().SetName("Courier New");
+  AddGrup = Button(this, page, "AddGrup", "+", {8, 162, 28, 24}, "Добавить новую группу свойств");
+  DelGrup = Button(this, page, "DelGrup", "-", {38, 162, 28, 24}, "Удалить группу свойств");
+  Command6 = Button(this, page, "Command6", "=", {68, 162, 28, 24}, "Скопировать группу свойств");
+  NewControl<Label>(this, page, "LPP", "Список свойств группы:", {270, 4, 500, 16});
+  PP = NewControl<FlexGrid>(this, page, "PP", {270, 22, 500, 240});
+  Command11 = Button(this, page, "Command11", "+", {270, 266, 28, 24}, "Добавить новое свойство объекта");
+  Command12 = Button(this, page, "Command12", "-", {300, 266, 28, 24}, "Удалить свойство объекта");
+  Command13 = Button(this, page, "Command13", "=", {330, 266, 28, 24}, "Скопировать свойство объекта");
+  NewControl<Label>(this, page, "LTT5", "Наименование:", {8, 196, 250, 16});
+  TT5 = NewControl<TextBox>(this, page, "TT5", {8, 214, 250, 21});
+  NewControl<Label>(this, page, "LCSTyp", "Привязка к параметру типоразмера:", {8, 240, 250, 16});
+  CSTyp = NewControl<ComboBox>(this, page, "CSTyp", {8, 258, 250, 21});
+  CSTyp->SetStyle(csDropDownList);
+  NewControl<Label>(this, page, "LText1", "Параметризация / № слоя:", {8, 284, 250, 16});
+  Text1 = NewControl<TextBox>(this, page, "Text1", {8, 302, 250, 21});
+  NewControl<Label>(this, page, "LCRR", "Формат свойства:", {8, 328, 250, 16});
+  CRR = NewControl<ComboBox>(this, page, "CRR", {8, 346, 220, 21});
+  CRR->SetStyle(csDropDownList);
+  ComboList = Button(this, page, "ComboList", "...", {232, 346, 26, 21}, "Включение отображения списка значения");
+  ComboList->SetVisible(false);
+  TextCombo = NewControl<TextBox>(this, page, "TextCombo", {270, 296, 300, 110});
+  TextCombo->SetMultiLine(true);
+  TextCombo->SetHint("Список значений для свойства");
+  TextCombo->SetVisible(false);
+  for (TControl* c : std::initializer_list<TControl*>{TT5, CSTyp, Text1, CGr, PP})
+    if (auto* w = dynamic_cast<TWinControl*>(c)) w->Font().SetName("Courier New");
   Button(this, page, "Command18", "?", {740, 384, 30, 24}, "Справка");
 }
 
 void Redact::BuildSpecificationPage(TTabSheet* page) {
-  CSp = NewControl<ListBox>(this, page, "CSp", {8, 8, 250, 150});
-  AddSpec = Button(this, page, "AddSpec", "+", {8, 162, 28, 24});
-  CopySpec = Button(this, page, "CopySpec", "=", {38, 162, 28, 24});
-  DelSpec = Button(this, page, "DelSpec", "-", {68, 162, 28, 24});
-  LibName = NewControl<TextBox>(this, page, "LibName", {8, 200, 250, 21});
-  SP1 = NewControl<TextBox>(this, page, "SP1", {8, 228, 250, 21});
-  SP2 = NewControl<TextBox>(this, page, "SP2", {8, 256, 250, 21});
-  SP3 = NewControl<TextBox>(this, page, "SP3", {8, 284, 250, 21});
-  SSS = NewControl<FlexGrid>(this, page, "SSS", {270, 8, 500, 370});
+  NewControl<Label>(this, page, "LSp", "Выберите спецификацию:", {8, 4, 250, 16});
+  CSp = NewControl<ListBox>(this, page, "CSp", {8, 22, 250, 110});
+  CSp->Font().SetName("Courier New");
+  AddSpec = Button(this, page, "AddSpec", "+", {8, 136, 28, 24}, "Добавить новую спецификацию");
+  CopySpec = Button(this, page, "CopySpec", "=", {38, 136, 28, 24}, "Скопировать спецификацию");
+  DelSpec = Button(this, page, "DelSpec", "-", {68, 136, 28, 24}, "Удалить спецификацию");
+  const std::pair<const char*, const char*> boxes[] = {
+      {"LibName", "Библиотека:"}, {"SP3", "№ спецификации:"}, {"SP1", "Номер раздела:"}, {"SP2", "Номер подраздела:"}};
+  TextBox** targets[] = {&LibName, &SP3, &SP1, &SP2};
+  for (int i = 0; i < 4; ++i) {
+    NewControl<Label>(this, page, std::string("L") + boxes[i].first, boxes[i].second, {8, 168 + 26 * i, 110, 16});
+    *targets[i] = NewControl<TextBox>(this, page, boxes[i].first, {120, 166 + 26 * i, 138, 21});
+    (*targets[i])->SetEnabled(false);
+  }
+  NewControl<Label>(this, page, "LSSS", "Список расположения данных по графам спецификации:", {270, 4, 500, 16});
+  SSS = NewControl<FlexGrid>(this, page, "SSS", {270, 22, 500, 250});
+  FrSp = NewControl<Frame>(this, page, "FrSp", "Описание ячейки", {270, 278, 460, 100});
+  FrSp->SetVisible(false);
+  OchYach = Button(this, FrSp, "OchYach", "Очистить содержимое ячейки", {8, 18, 200, 24});
+  CStyp2 = NewControl<ComboBox>(this, FrSp, "CStyp2", {8, 48, 200, 21});
+  CStyp2->SetStyle(csDropDownList);
+  CStyp2->Font().SetName("Courier New");
+  auto* plus = NewControl<Label>(this, FrSp, "Label2", "+", {214, 46, 16, 24});
+  plus->Font().SetStyle(fsBold);
+  Text2 = NewControl<TextBox>(this, FrSp, "Text2", {234, 48, 120, 21});
+  Text2->SetHint("Дополнительный текст");
+  Command21 = Button(this, FrSp, "Command21", "Добавить", {360, 46, 90, 24}, "Добавить данные для спецификации");
   Button(this, page, "Command19", "?", {740, 384, 30, 24}, "Справка");
 }
 
@@ -276,6 +316,9 @@ void Redact::BindFrame() {
   hidden["FOpen"]->OnClick = [this](TObject*) { session_.ReadCatalogue(); };
   hidden["Save"]->OnClick = [this](TObject*) { session_.WriteCatalogue(); };
   hidden["CloseD"]->OnClick = [this](TObject*) { CloseProgram(); };
+  hidden["Excels"]->OnClick = [this](TObject*) { ExportToSpreadsheet(); };
+  hidden["OpenXLS"]->OnClick = [this](TObject*) { ImportFromSpreadsheet(); };
+  hidden["Command20"]->OnClick = [this](TObject*) { ConvertSpreadsheetToText(); };
   hidden["FInfo"]->OnClick = [this](TObject*) { ShowCatalogueInfo(); };
   hidden["Command4"]->OnClick = [this](TObject*) { ShowHelpTopic(editor_.helpFile, kTopicMain); };
   hidden["Command16"]->OnClick = [this](TObject*) { ShowHelpTopic(editor_.helpFile, kTopicBases); };
@@ -309,11 +352,16 @@ void Redact::ToolbarCommand(int button) {
     case kTbOpen: OpenFile(); break;
     case kTbSave: SaveFile(); break;
     case kTbNotepad: SendToNotepad(); break;
+    case kTbDataTable: OpenDataTable(); break;
     case kTbRefresh: Refresh(true); break;
+    case kTbAddDatabase: AddDatabase(); break;
+    case kTbDeleteDatabase: DeleteDatabase(); break;
+    case kTbProperties: OpenDatabaseProperties(); break;
+    case kTbExport: ExportToSpreadsheet(); break;
+    case kTbImport: ImportFromSpreadsheet(); break;
     case kTbInfo: ShowCatalogueInfo(); break;
     case kTbSectionHelp: ShowHelpTopic(editor_.helpFile, kTopicBases); break;
     case kTbHelp: ShowHelpTopic(editor_.helpFile, kTopicMain); break;
-    // The database, data table, spreadsheet and properties commands come with the pages' commands;
     // "Анализ базы" runs nothing.
     default: break;
   }
@@ -324,7 +372,7 @@ void Redact::MainKeys(WORD& key, TShiftState shift) {
   if (key == VK_F1 && shift.Empty()) {
     ShowHelpTopic(editor_.helpFile, "");
   } else if (key == VK_F8 && shift.Empty()) {
-    editor_.popupKind = 0;
+    OpenPopup(kPopupVariables, false, false, dynamic_cast<TextBox*>(FocusedControl()));
   } else if (key == VK_F12 && shiftAlone) {
     hidden["Command20"]->SetVisible(true);
   } else if (key == VK_F3 && shiftAlone && TT7->Text() == kCodeWord) {
@@ -341,14 +389,6 @@ void Redact::TabChanged() { ShowHint(kHintPage0 + TabS->Tab()); }
 void Redact::ChooseIdentifier() {
   ShowHint(kHintToolbar);
   Model().databaseId = IdentifierOf(ComboID->Text());
-}
-
-// Only what the tree and its fields need of the database list: the current internal database is
-// the one CData shows.
-void Redact::ShowDatabase() {
-  const int index = CData->ListIndex();
-  Document().selections.currentDatabase =
-      index >= 0 && index < qvb::kDatabaseListSize ? Model().databaseList[static_cast<std::size_t>(index)] : 0;
 }
 
 void Redact::SendToNotepad() {

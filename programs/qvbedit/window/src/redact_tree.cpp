@@ -6,6 +6,7 @@
 #include "text_lists.h"
 #include "tree_table.h"
 #include "ui/messagebox.h"
+#include "window_ids.h"
 #include "window_texts.h"
 #include "znach.h"
 
@@ -17,7 +18,6 @@ using qvb::kMaxObjects;
 
 namespace {
 
-constexpr int kTreeHint = 12;
 // Key codes 37 to 42 (the arrows among them) released in the tree select a row.
 constexpr WORD kFirstSelectKey = 37, kLastSelectKey = 42;
 
@@ -79,9 +79,9 @@ void Redact::BuildParentList() {
 void Redact::Refresh(bool full) {
   qvb::DocumentState& doc = Document();
   doc.refresh = true;
-  const int typeSize = CTyp->ListIndex();
-  const int group = CGr->ListIndex();
-  const int specification = CSp->ListIndex();
+  const int typeSize = doc.selections.currentTypeSize;
+  const int group = doc.selections.currentGroup;
+  const int specification = doc.selections.currentSpecification;
   ShowDatabase();
   if (full) {
     BuildParentList();
@@ -119,9 +119,10 @@ void Redact::Refresh(bool full) {
   TT3->Clear();
   for (int i = 0; i < qvb::kDatabaseListSize && Model().databaseList[static_cast<std::size_t>(i)] != 0; ++i)
     TT3->AddItem(std::to_string(Model().databaseList[static_cast<std::size_t>(i)]));
-  if (typeSize < CTyp->ListCount()) CTyp->SetItemIndex(typeSize);
-  if (group < CGr->ListCount()) CGr->SetItemIndex(group);
-  if (specification < CSp->ListCount()) CSp->SetItemIndex(specification);
+  // Selecting the remembered places again shows them (their click handlers run).
+  if (typeSize >= 0 && typeSize < CTyp->ListCount()) CTyp->SetListIndex(typeSize);
+  if (group >= 0 && group < CGr->ListCount()) CGr->SetListIndex(group);
+  if (specification >= 0 && specification < CSp->ListCount()) CSp->SetListIndex(specification);
   ReadLists();
   if (TTreeNode* node = Tree->FindByKey(NodeKey(CurrentRow()))) node->SetBold(true);
   doc.refresh = false;
@@ -155,7 +156,7 @@ void Redact::SelectTreeRow() {
   CopyTree->SetEnabled(true);
   BuildParentList();
   ShowTreeRow();
-  ShowHint(kTreeHint);
+  ShowHint(kHintTree);
 }
 
 void Redact::RenameTreeRow() {
@@ -165,6 +166,8 @@ void Redact::RenameTreeRow() {
   editor_.editValue = row->name;
   const std::string value = EditOneValue(editor_, Document());
   if (value.empty()) return;
+  // A name that the file could not hold is refused; the row keeps its name.
+  if (!Storable(qvb::TextField::RowName, value)) return;
   Model().tree[CurrentRow()].name = value;
   Refresh(true);
 }
@@ -177,7 +180,7 @@ void Redact::TreeLabelEdited(int&, const std::optional<std::string>& text) {
 }
 
 void Redact::AddTreeRow() {
-  ShowHint(kTreeHint);
+  ShowHint(kHintTree);
   Document().modified = true;
   const auto slot = AddRow(Model(), CurrentRow());
   if (!slot) {
@@ -198,7 +201,7 @@ void Redact::AddTreeRow() {
 }
 
 void Redact::CopyTreeRow() {
-  ShowHint(kTreeHint);
+  ShowHint(kHintTree);
   Document().modified = true;
   const auto slot = CopyRow(Model(), CurrentRow());
   if (!slot) return;
@@ -208,7 +211,7 @@ void Redact::CopyTreeRow() {
 }
 
 void Redact::DeleteTreeRow() {
-  ShowHint(kTreeHint);
+  ShowHint(kHintTree);
   Document().modified = true;
   const int current = CurrentRow();
   if (current <= 1 && ObjectCount(Model()) <= 1) {
@@ -223,7 +226,7 @@ void Redact::DeleteTreeRow() {
 }
 
 void Redact::MoveTreeRowUp() {
-  ShowHintUnlessRefreshing(kTreeHint);
+  ShowHintUnlessRefreshing(kHintTree);
   Document().modified = true;
   if (!MoveRowUp(Model(), CurrentRow())) return;
   Refresh(true);
@@ -231,7 +234,7 @@ void Redact::MoveTreeRowUp() {
 }
 
 void Redact::MoveTreeRowDown() {
-  ShowHintUnlessRefreshing(kTreeHint);
+  ShowHintUnlessRefreshing(kHintTree);
   Document().modified = true;
   // The highest row has no row above it: nothing moves.
   if (!MoveRowDown(Model(), CurrentRow())) return;

@@ -43,6 +43,24 @@ inline constexpr const char* kBadViewName = "Неправильное имя в�
 inline constexpr const char* kObjectTypeSizes = "Типоразмеры объекта (";
 inline constexpr const char* kObjectTypeSizesEnd = ") :";
 
+// A text holding the delimiter of its field in the file.
+inline constexpr const char* kRefusedText = "Текст нельзя сохранить: в этом поле не допускается ";
+
+// Internal databases and type sizes.
+inline constexpr const char* kDatabaseEntry = "База [DATA_";
+inline constexpr const char* kCannotDeleteFirstDatabase = "Нельзя удалять первую базу";
+inline constexpr const char* kAttentionShort = "Внимание";
+inline constexpr const char* kKeepOneTypeSize = "В базе должен остаться хотя бы один типоразмер!";
+inline constexpr const char* kChooseTypeSize = "Выберите типоразмер базы (Типоразмеров: ";
+
+// Parameters, groups, specifications.
+inline constexpr const char* kCannotDeleteSystem = "Нельзя удалять системные свойства, когда их меньше 15!";
+inline constexpr const char* kSpreadStart = "Строка '";
+inline constexpr const char* kSpreadEnd = "' была скопирована по всем объектам внутренней базы";
+inline constexpr const char* kTooManyGroups = "Количество групп свойств не должно превышать 10!";
+inline constexpr const char* kTooManySpecifications = "Количество спецификаций не должно превышать 10!";
+inline constexpr const char* kSpecificationEntry = "Спецификация ";
+
 // Help topics.
 inline constexpr const char* kHelpViewer = "hh";
 inline constexpr const char* kHelpFile = "Help.chm";
@@ -54,6 +72,7 @@ inline constexpr const char* kTopicProperties = "propertity.htm";
 inline constexpr const char* kTopicSpecification = "specification.htm";
 inline constexpr const char* kTopicTemplates = "maindlg.htm";
 inline constexpr const char* kTopicInfo = "info.htm";
+inline constexpr const char* kTopicDatabaseProperties = "prbase.htm";
 
 // Files of the program's folder.
 inline constexpr const char* kIdListFile = "IDBase.txt";

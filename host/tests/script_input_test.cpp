@@ -1,0 +1,138 @@
+// Session scripts and the documents they open come from outside: every fault is refused with a message
+// that names it, nothing crashes, and nothing is written outside the output folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/inspect.h"
+#include "persist/document_json.h"
+#include "session/run_session.h"
+#include "session/session_script.h"
+#include "ui/driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+
+TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {R"({"library": "Demolib", "command": 1e30})", "whole number that fits 32 bits"},
+      {R"({"library": "Demolib", "command": 4294967299})", "whole number that fits 32 bits"},
+      {R"({"library": "Demolib", "commands": [1, -3]})", "cannot be negative"},
+      {R"({"library": "Demolib", "commands": 7})", "must be an array"},
+      {R"({"commands": [{"edit": 4294967297}]})", "whole number that fits 32 bits"},
+      {R"({"commands": [{"edit": 1, "run": 2}]})", "an edit names a macro"},
+      {R"({"document": {"new": "sheet", "multiplicity": 1e30}})", "\"multiplicity\" must be a whole number"},
+      {R"({"document": {"new": "sheet", "width": 1e400, "height": 1}})", "a number out of range"},
+      {R"({"input": )" + Nested(100000) + "}", "nested deeper than"},
+      {R"({"save": "a.hdw")", "not valid JSON"},
+      {"[1, 2]", "a script is a JSON object"},
+      {R"({"program": "../../bin/drafton"})", "names a program of the installation"},
+  };
+  for (const auto& c : cases) {
+    try {
+      host::ParseSessionScript(c.text, ".");
+      ADD_FAILURE() << "taken: " << c.text.substr(0, 60);
+    } catch (const host::ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  // Fields it does not know are kept for the run to refuse (strict) or warn about.
+  const auto script = host::ParseSessionScript(R"({"settings": {}, "library": "Demolib", "command": 2})", ".");
+  EXPECT_TRUE(host::ParseSessionScript(R"({"program": "QVBedit", "arguments": ["a.qvb"]})", ".").unknownFields.empty());
+  EXPECT_EQ(script.unknownFields, std::vector<std::string>{"settings"});
+  ASSERT_EQ(script.commands.size(), 1u);
+  EXPECT_EQ(script.commands[0].command, 2);
+  const auto edit = host::ParseSessionScript(R"({"commands": [{"edit": 3}]})", ".");
+  ASSERT_EQ(edit.commands.size(), 1u);
+  EXPECT_EQ(edit.commands[0].editMacro, 3);
+}
+
+TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {
+  const struct {
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {Nested(100000), "nested deeper than"},
+      {R"({"format": "drafton-document", "version": 1e400})", "a number out of range"},
+      {R"({"format": "drafton-document")", "not valid JSON"},
+      {R"({"format": "drafton-document", "version": 1})", "missing"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(host::ParseDocumentText(c.text, &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+}
+
+class ScriptRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    dir_ = fs::temp_directory_path() / ("drafton-script-input-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  host::RunResult Run(const std::string& text, bool strict = true) {
+    host::RunOptions options;
+    options.strict = strict;
+    options.outDir = (dir_ / "out").string();
+    std::ostringstream log;
+    return host::RunSession(host::ParseSessionScript(text, dir_.string()), options, log);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ScriptRun, WritesOnlyInsideTheOutputFolderAndLoadsOnlyInstalledLibraries) {
+  const std::string fragment = R"({"document": {"new": "fragment"}, )";
+  const struct {
+    std::string fields;
+    const char* error;
+  } cases[] = {
+      {R"("save": "/tmp/drafton-escape.hdw")", "\"save\" \"/tmp/drafton-escape.hdw\" must be a relative path"},
+      {R"("save": "../escape.hdw")", "must be a relative path inside the output folder"},
+      {R"("render": ["sub/../../escape.svg"])", "\"render\""},
+      {R"("settingsFolder": "/tmp/drafton-settings")", "\"settingsFolder\""},
+      {R"("library": "/tmp/Evil.dtw", "command": 1)", "names an installed library"},
+      {R"("library": "..", "command": 1)", "names an installed library"},
+      {R"("settings": {"x": 1})", "unknown field \"settings\""},
+  };
+  for (const auto& c : cases) {
+    const auto result = Run(fragment + c.fields + "}");
+    EXPECT_FALSE(result.ok) << c.fields;
+    EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "escape.hdw"));
+  EXPECT_FALSE(fs::exists("/tmp/drafton-escape.hdw"));
+  // Not strict: an unknown field is only a warning.
+  EXPECT_TRUE(Run(fragment + R"("settings": {}, "save": "ok.hdw"})", false).ok);
+  EXPECT_TRUE(fs::exists(dir_ / "out/ok.hdw"));
+}
+
+TEST_F(ScriptRun, ADamagedDocumentIsRefusedWithItsReason) {
+  std::ofstream(dir_ / "damaged.hdw") << R"({"format": "drafton-document", "version": 1e400})";
+  const auto result = Run(R"({"document": {"open": "damaged.hdw"}})");
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("cannot open the document damaged.hdw"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("a number out of range"), std::string::npos) << result.error;
+}
+
+TEST_F(ScriptRun, ASaveLeavesNoTemporaryFileWhenItFails) {
+  fs::create_directories(dir_ / "out/taken.hdw");  // a folder where the file should go
+  const auto result = Run(R"({"document": {"new": "fragment"}, "save": "taken.hdw"})");
+  EXPECT_FALSE(result.ok);
+  for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+    EXPECT_EQ(entry.path().filename().string().find("taken.hdw."), std::string::npos) << entry.path();
+}
+
+}  // namespace

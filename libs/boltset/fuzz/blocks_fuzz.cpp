@@ -1,0 +1,45 @@
+// Stored blocks of the fasteners: a block of exactly a thing's size is taken, anything else leaves the
+// defaults; a taken block is recalculated and described without harm.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "core/library_dir.h"
+#include "core/module_state.h"
+#include "core/resource_ids.h"
+#include "core/thing_factory.h"
+#include "platform/paths.h"
+#include "scratch_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static boltset::TConfig config;
+  static const bool once = [] {
+    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
+    const char* root = std::getenv("DRAFTON_ROOT");
+    boltset::SetLibraryDirForTests(std::string(root ? root : "") + "/libs/Boltset");
+    boltset::SetCurrentConfig(&config);
+    return true;
+  }();
+  (void)once;
+  if (size < 1) return 0;
+  static const int kCommands[] = {boltset::cmd::kBolt,       boltset::cmd::kNut2038,    boltset::cmd::kNut2041,
+                                  boltset::cmd::kNut9064,    boltset::cmd::kWasher2042, boltset::cmd::kWasher9065};
+  auto thing = boltset::CreateThing(kCommands[data[0] % std::size(kCommands)]);
+  if (!thing) return 0;
+  ++data;
+  --size;
+  if (static_cast<std::size_t>(thing->GetParamSize()) != size) return 0;
+  std::memcpy(thing->GetParamData(), data, size);
+  thing->Recalc();
+  thing->GetHeight();
+  thing->GetEndPos();
+  std::vector<std::string> list;
+  thing->GetDiameterList(list);
+  std::string captions;
+  std::int32_t further = 0;
+  thing->GetCaptions(captions, further);
+  return 0;
+}

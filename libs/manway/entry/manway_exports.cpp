@@ -1,0 +1,30 @@
+// The library's exports: its identity, its command menu and toolbar, and its entry.
+
+#include "base/command_menu.h"
+#include "base/resource_ids.h"
+#include "frame/library_entry.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+#include "hostapi/library.h"
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Люки сосудов и хим. аппаратов"; }
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return manway::ids::kCommandMenu; }
+
+DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return bar == 0 && flag == 0 ? manway::ids::kToolbar : -1; }
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  const auto menu = manway::CommandMenu();
+  *count = static_cast<int>(menu.size());
+  return menu.data();
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  const auto toolbar = manway::Toolbar();
+  *count = static_cast<int>(toolbar.size());
+  return toolbar.data();
+}
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] { manway::RunCommand(command); });
+}

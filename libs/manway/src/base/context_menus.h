@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "hostapi/processes.h"
+
+// Menu 9999: the context menu of the placement of parts and covers: the parameters, then the views
+// of the popup "Вид отображения" numbered by their view codes.
+
+namespace manway {
+
+std::vector<dt::RequestMenuItem> PartContextMenu();
+
+}  // namespace manway
