@@ -8,7 +8,9 @@
 #   drafton_library_core        an application library's logic and forms: everything in src/ (or the
 #                               folder named) but its entry, shared by the .dtw and the tests
 #   drafton_application_library the .dtw plug-in in libs/<Name>/, with its data/ beside it
-#   drafton_outside_component   a stand-in for an outside component in outside/<Name>/
+#   drafton_outside_component   a stand-in for an outside component in outside/<Name>/ (or the folder
+#                               given)
+#   drafton_host_module         a module of the host that plug-ins load by its file name, in bin/
 #   drafton_program             a program in bin/ (the drafton command, programs/<deliverable>)
 #   drafton_test                a GoogleTest program registered with CTest
 #   drafton_script_test         a session script run through `drafton run --strict` as a test
@@ -121,35 +123,60 @@ function(drafton_library_core name)
 endfunction()
 
 # drafton_application_library(<Name> SOURCES ... [INCLUDE private dirs] [LIBS ...] [DEFINITIONS ...]
-#                             [DATA dir]): <root>/libs/<Name>/<Name>.dtw, with the DATA folder's
-# contents copied beside it.
+#                             [DATA dir] [FILE word]): <root>/libs/<Name>/<Name>.dtw (or <word>.dtw),
+# with the DATA folder's contents copied beside it.
 function(drafton_application_library name)
-  cmake_parse_arguments(L "" "DATA" "SOURCES;INCLUDE;LIBS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(L "" "DATA;FILE" "SOURCES;INCLUDE;LIBS;DEFINITIONS" ${ARGN})
+  if(NOT L_FILE)
+    set(L_FILE ${name})
+  endif()
   add_library(${name} MODULE ${L_SOURCES})
   _drafton_compile_settings(${name})
   target_include_directories(${name} PRIVATE ${L_INCLUDE})
   target_link_libraries(${name} PRIVATE drafton::host ${L_LIBS})
   target_compile_definitions(${name} PRIVATE ${L_DEFINITIONS})
   set_target_properties(${name} PROPERTIES
-    PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${name}
+    PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${L_FILE}
     LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_LIBS}/${name})
   if(L_DATA)
     drafton_install_data(${name} ${L_DATA} ${DRAFTON_LIBS}/${name})
   endif()
 endfunction()
 
-# drafton_outside_component(<Name> SOURCES ... [LIBS ...] [DATA dir]): a plug-in module in
-# <root>/outside/<Name>/ with its data beside it.
+# drafton_outside_component(<Name> SOURCES ... [LIBS ...] [DEFINITIONS ...] [DATA dir] [FILE name]
+#                           [DIRECTORY dir]): a plug-in module in <root>/outside/<Name>/ (or DIRECTORY)
+# with its data beside it; FILE is its file name when it is not <Name>.so.
 function(drafton_outside_component name)
-  cmake_parse_arguments(L "" "DATA" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "DATA;FILE;DIRECTORY" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  if(NOT L_DIRECTORY)
+    set(L_DIRECTORY ${DRAFTON_ROOT}/outside/${name})
+  endif()
   add_library(${name} MODULE ${L_SOURCES})
   _drafton_compile_settings(${name})
   target_link_libraries(${name} PRIVATE ${L_LIBS})
-  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name}
-    LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_ROOT}/outside/${name})
-  if(L_DATA)
-    drafton_install_data(${name} ${L_DATA} ${DRAFTON_ROOT}/outside/${name})
+  target_compile_definitions(${name} PRIVATE ${L_DEFINITIONS})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${L_DIRECTORY})
+  if(L_FILE)
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME ${L_FILE} SUFFIX "")
   endif()
+  if(L_DATA)
+    drafton_install_data(${name} ${L_DATA} ${L_DIRECTORY})
+  endif()
+endfunction()
+
+# drafton_host_module(<target> FILE name SOURCES ... [LIBS ...] [DIRECTORY dir]): a module of the host in
+# bin/ (or DIRECTORY, for a test's stand-in) under the exact file name given (the automation module
+# "dtAPI5.dll").
+function(drafton_host_module name)
+  cmake_parse_arguments(L "" "FILE;DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  if(NOT L_DIRECTORY)
+    set(L_DIRECTORY ${DRAFTON_BIN})
+  endif()
+  add_library(${name} MODULE ${L_SOURCES})
+  _drafton_compile_settings(${name})
+  target_link_libraries(${name} PRIVATE ${L_LIBS})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${L_FILE} SUFFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${L_DIRECTORY})
 endfunction()
 
 # drafton_program(<target> [OUTPUT_NAME name] [OUTPUT_DIRECTORY dir] SOURCES ... [LIBS ...] [DATA dir]):

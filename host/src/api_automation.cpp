@@ -1,7 +1,14 @@
 #include <cmath>
+#include <filesystem>
 
 #include "api_model.h"
+#include "automation/application7.h"
+#include "automation/loaded_libraries.h"
+#include "automation/object_iterator.h"
+#include "automation/param_structs.h"
 #include "hostapi/automation.h"
+#include "hostapi/draw.h"
+#include "hostapi/messages.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "platform/paths.h"
@@ -25,6 +32,19 @@ class Mathematic2D final : public IMathematic2D {
   }
 };
 
+void RecordCall(int id) { ++api::Session().automationCalls[id]; }
+
+double RealOf(const PropertyValue& value) {
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  return 0.0;
+}
+
+std::string TextOf(const PropertyValue& value) {
+  const auto* t = std::get_if<std::string>(&value);
+  return t ? *t : std::string();
+}
+
 class Document2D final : public IDocument2D {
  public:
   explicit Document2D(reference document) : document_(document) {}
@@ -32,10 +52,145 @@ class Document2D final : public IDocument2D {
   bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode) override {
     return dt::SetMacroPlacement(macro, x, y, angle, mode);
   }
+  bool ReadParams(reference object, IParamStruct& params, int /*kind*/) override {
+    host::Document* doc = Doc();
+    if (!doc) return false;
+    if (params.Type() == param::kDocument && object == document_) {
+      // Sheets of either format are kind 1.
+      params.SetProperty(4, std::int32_t{doc->type == kDocSheetUser ? kDocSheetStandard : doc->type});
+      return true;
+    }
+    if (params.Type() == param::kView) {
+      const host::View* view = doc->FindView(api::ViewRef(object));
+      if (!view) return false;
+      params.SetProperty(1, view->x);
+      params.SetProperty(2, view->y);
+      params.SetProperty(3, view->angle);
+      params.SetProperty(4, view->scale);
+      params.SetProperty(7, view->name);
+      return true;
+    }
+    if (params.Type() == param::kLayer) {
+      const host::Layer* layer = doc->FindLayer(host::LayerRef(object));
+      if (!layer) return false;
+      params.SetProperty(1, std::int32_t{layer->state});
+      params.SetProperty(3, layer->name);
+      return true;
+    }
+    return false;
+  }
+  bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
+    host::Document* doc = Doc();
+    if (host::Layer* layer = doc && params.Type() == param::kLayer ? doc->FindLayer(host::LayerRef(object)) : nullptr) {
+      const PropertyValue state = params.Property(1);
+      if (const auto* s = std::get_if<std::int32_t>(&state)) layer->state = *s;
+      layer->name = TextOf(params.Property(3));
+      return true;
+    }
+    host::View* view = doc ? doc->FindView(api::ViewRef(object)) : nullptr;
+    if (!view || params.Type() != param::kView) return false;
+    const double scale = RealOf(params.Property(4));
+    if (!(scale > 0)) return false;
+    view->x = RealOf(params.Property(1));
+    view->y = RealOf(params.Property(2));
+    view->angle = RealOf(params.Property(3));
+    view->scale = scale;
+    view->name = TextOf(params.Property(7));
+    return true;
+  }
+  bool BeginText(const IParamStruct& placement) override {
+    if (placement.Type() != param::kTextPlacement) return false;
+    text_ = PendingText{true, RealOf(placement.Property(2)), RealOf(placement.Property(3)),
+                        RealOf(placement.Property(4)), 0.0, 1.0, {}};
+    return true;
+  }
+  void TextSetting(std::int16_t /*value*/) override { RecordCall(182); }
+  bool AddTextLine(const IParamStruct& line) override {
+    if (!text_.open || line.Type() != param::kTextLine) return false;
+    std::string words;
+    for (int i = 0; const auto item = line.ItemAt(i); ++i) {
+      words += TextOf(item->Property(1));
+      if (text_.height <= 0) text_.height = RealOf(item->Property(2));
+      if (const double w = RealOf(item->Property(3)); w > 0) text_.widthFactor = w;
+    }
+    if (!text_.text.empty()) text_.text += ' ';
+    text_.text += words;
+    return true;
+  }
+  reference EndText() override {
+    if (!text_.open) return 0;
+    const PendingText t = text_;
+    text_ = {};
+    constexpr double kDefaultHeight = 5.0;
+    return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kDefaultHeight, t.widthFactor, 0, t.text);
+  }
+  int LayerNumber(reference layer) override {
+    host::Document* doc = Doc();
+    const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
+    return found ? found->number : -1;
+  }
+  reference CurrentObject() override {
+    const host::Document* doc = Doc();
+    if (!doc) return 0;
+    const auto& selection = api::Session().selection;
+    for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
+      if (Exists(it->value())) return it->value();
+    }
+    reference last = 0;
+    for (const auto& object : doc->objects) last = object.ref.value();
+    return last;
+  }
+  bool GroupItem(reference /*owner*/, reference /*item*/) override {
+    RecordCall(64);
+    return true;
+  }
+  bool Exists(reference object) override {
+    if (host::Document* doc = Doc(); doc && object != 0 && doc->FindLayer(host::LayerRef(object))) return true;
+    return object != 0 && object != document_ && dt::ExistObj(object) &&
+           api::Docs().HolderOfAny(object) == Doc();
+  }
+  reference ViewOfNumber(int number) override {
+    const host::Document* doc = Doc();
+    if (!doc) return 0;
+    for (const auto& view : doc->views) {
+      if (view.number == number) return view.ref.value();
+    }
+    return 0;
+  }
+  int CurrentViewNumber(int /*unused*/) override {
+    const host::Document* doc = Doc();
+    const host::View* view = doc ? doc->FindView(doc->currentView) : nullptr;
+    return view ? view->number : 0;
+  }
+  int ObjectType(reference object) override { return Exists(object) ? dt::ObjectType(object) : 0; }
 
  private:
+  struct PendingText {
+    bool open = false;
+    double x = 0, y = 0, angle = 0, height = 0, widthFactor = 1;
+    std::string text;
+  };
+  host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
+
   reference document_;
+  PendingText text_;
 };
+
+// A folder of the libraries as the run's own copy, beside its settings, made on first ask: callers
+// write their settings beneath such folders, and a run never writes into the installation.
+std::string RunCopyOfLibraryFolder(const std::string& installed, const std::string& name) {
+  const std::string runSettings = platform::FolderSet(platform::kSysFolder);
+  if (runSettings.empty()) return installed;
+  const std::string copy = platform::JoinPath(platform::JoinPath(runSettings, "libs"), platform::NormalizePath(name));
+  if (!platform::DirectoryExists(copy)) {
+    std::error_code ec;
+    std::filesystem::create_directories(copy, ec);
+    std::filesystem::copy(installed, copy,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
+    if (ec) return installed;
+  }
+  return platform::ResolvePath(copy);
+}
 
 class Root final : public IDraftonRoot {
  public:
@@ -61,11 +216,23 @@ class Root final : public IDraftonRoot {
     if (kind < 0 || kind > 3) return {};
     const std::string folder = platform::Folder(kFolderOfKind[kind]);
     if (name.empty()) return folder + "/";
-    return platform::FullPath(kFolderOfKind[kind], name);
+    const std::string path = platform::FullPath(kFolderOfKind[kind], name);
+    if (kind == platform::kLibsFolder && platform::DirectoryExists(path)) return RunCopyOfLibraryFolder(path, name);
+    return path;
   }
+  std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
+  std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }
+  void ErrorMessage(const std::string& text) override { dt::Error(text); }
+  void Call15() override { Record(15); }
+  void Call69(int /*value*/) override { Record(69); }
+  std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
+  bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {
+    return host::RunLoadedLibraryCommand(library, command, params);
+  }
+  com::IUnknown* Application() override { return host::NewApplication7(); }
 
  private:
-  static void Record(int id) { ++api::Session().automationCalls[id]; }
+  static void Record(int id) { RecordCall(id); }
 };
 
 }  // namespace

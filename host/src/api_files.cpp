@@ -29,6 +29,7 @@ void Renumber(host::Document& doc) {
   for (auto& o : doc.objects) o.ref = fresh(o.ref);
   if (doc.technicalDemand) doc.technicalDemand->ref = fresh(doc.technicalDemand->ref);
   for (auto& a : doc.attributes) a.ref = fresh(a.ref);
+  for (auto& l : doc.layers) l.ref = fresh(l.ref);
   doc.currentView = relink(doc.currentView);
   for (auto& o : doc.objects) {
     o.view = relink(o.view);

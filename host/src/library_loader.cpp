@@ -38,7 +38,10 @@ unsigned LoadedLibrary::Id() const { return id_ ? dt::Guarded("LIBRARYID", 0u, i
 
 int LoadedLibrary::ToolbarId() const {
   auto f = module_.Function<dt::LibraryToolbarIdFn>("LibToolBarId");
-  return f ? dt::Guarded("LibToolBarId", 0, [&] { return f(0, 0); }) : 0;
+  if (!f) return 0;
+  // Some libraries name their toolbar list only for (1, 0).
+  const int id = dt::Guarded("LibToolBarId", 0, [&] { return f(0, 0); });
+  return id == -1 ? dt::Guarded("LibToolBarId", 0, [&] { return f(1, 0); }) : id;
 }
 
 std::vector<MenuEntry> LoadedLibrary::Menu() const {
@@ -61,6 +64,23 @@ std::vector<std::uint16_t> LoadedLibrary::Toolbar() const {
   const std::uint16_t* items =
       dt::Guarded("LIBRARYTOOLBAR", static_cast<const std::uint16_t*>(nullptr), [&] { return f(&count); });
   return items && count > 0 ? std::vector<std::uint16_t>(items, items + count) : std::vector<std::uint16_t>{};
+}
+
+std::vector<std::uint16_t> LoadedLibrary::SubToolbar(int id) const {
+  auto f = module_.Function<dt::LibrarySubToolbarFn>("LIBRARYSUBTOOLBAR");
+  if (!f) return {};
+  int count = 0;
+  const std::uint16_t* items = dt::Guarded("LIBRARYSUBTOOLBAR", static_cast<const std::uint16_t*>(nullptr),
+                                           [&] { return f(id, &count); });
+  return items && count > 0 ? std::vector<std::uint16_t>(items, items + count) : std::vector<std::uint16_t>{};
+}
+
+void LoadedLibrary::RunWithParams(unsigned command, dt::automation::IParamStruct& params) const {
+  if (auto f = module_.Function<dt::LibraryCommandFn>("LIBRARYCOMMAND")) {
+    dt::Guarded("LIBRARYCOMMAND", [&] { f(command, &params); });
+    return;
+  }
+  Run(command);
 }
 
 void LoadedLibrary::Run(unsigned command) const {

@@ -31,6 +31,8 @@ class DT_API LoadedLibrary {
   int ToolbarId() const;
   std::vector<MenuEntry> Menu() const;
   std::vector<std::uint16_t> Toolbar() const;
+  // The list a toolbar button opens (id 1000 + its command); empty when it opens none.
+  std::vector<std::uint16_t> SubToolbar(int id) const;
   // Runs a command as the host does: one call of the entry. Every call into the library is guarded: an
   // exception it lets out is reported (TakeLibraryError) and the call answers its fallback (the file's
   // name, id 0, no menu).
@@ -39,6 +41,9 @@ class DT_API LoadedLibrary {
   dt::LibObjInterfaceEntryFn HotPointEntry() const {
     return module_.Function<dt::LibObjInterfaceEntryFn>(dt::kLibObjInterfaceEntry);
   }
+  // Runs a command with user parameters, as the automation object's call 101 does: through
+  // LIBRARYCOMMAND where the library has it, else as Run.
+  void RunWithParams(unsigned command, dt::automation::IParamStruct& params) const;
 
  private:
   platform::Module module_;

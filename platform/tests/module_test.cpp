@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/host_executable.h"
 #include "platform/paths.h"
 
 namespace {
@@ -74,6 +75,31 @@ TEST(Module, MovesAndReopens) {
   EXPECT_FALSE(c.IsOpen());
   EXPECT_TRUE(c.Open("libm.so.6")) << c.Error();  // a system library by its bare name
   EXPECT_NE(c.Symbol("cos"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LoadedModules, AreFoundByFileNameWhileLoadedAndNeverLoaded) {
+  EXPECT_FALSE(platform::FindLoadedModule("testmodule.dtw"));  // not loaded: nothing is loaded for it
+  {
+    platform::Module m(kFolder + "/TestModule.dtw");
+    ASSERT_TRUE(m.IsOpen()) << m.Error();
+    const platform::Module found = platform::FindLoadedModule("TESTMODULE.DTW");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.Function<int (*)(int)>("LIBRARYENTRY")(4), 8);
+    EXPECT_FALSE(platform::FindLoadedModule("TestModule"));  // the whole file name
+  }
+  EXPECT_FALSE(platform::FindLoadedModule("TestModule.dtw"));
+}
+
+TEST(HostExecutable, IsTheRunningProgramUnlessSet) {
+  EXPECT_EQ(platform::HostExecutablePath(), platform::ExecutablePath());
+  platform::SetHostExecutablePath("/opt/drafton/bin/drafton");
+  EXPECT_EQ(platform::HostExecutablePath(), "/opt/drafton/bin/drafton");
+  platform::SetHostExecutablePath("");
+  EXPECT_EQ(platform::HostExecutablePath(), platform::ExecutablePath());
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ int CommandsVerb(const std::vector<std::string>& args) {
       std::cout << "toolbar " << lib->ToolbarId() << ":";
       for (auto c : toolbar) std::cout << ' ' << (c == 0 ? std::string("|") : std::to_string(c));
       std::cout << "\n";
+      for (auto c : toolbar) {
+        const auto sub = c == 0 ? std::vector<std::uint16_t>{} : lib->SubToolbar(1000 + c);
+        if (sub.empty()) continue;
+        std::cout << "  button " << c << " opens " << 1000 + c << ":";
+        for (auto s : sub) std::cout << ' ' << (s == 0 ? std::string("|") : std::to_string(s));
+        std::cout << "\n";
+      }
     }
     if (const auto error = host::TakeLibraryError()) {
       std::cerr << "drafton: " << error->Message() << "\n";

@@ -31,6 +31,10 @@ struct OpenState {
 };
 DT_API OpenState OpenIn(dt::reference document);
 
+// How often libraries called the automation root's call of that dispatch id whose meaning is the host's
+// own (the host records such calls).
+DT_API int AutomationCalls(int id);
+
 // Closes every document and forgets everything libraries made, as at start-up (between tests).
 DT_API void Reset();
 

@@ -39,6 +39,7 @@ using RelationRef = Ref<struct RelationKind>;  // a relation declared in a text 
 using AttributeRef = Ref<struct AttributeKind>;
 using ArrayRef = Ref<struct ArrayKind>;
 using IteratorRef = Ref<struct IteratorKind>;
+using LayerRef = Ref<struct LayerKind>;
 
 }  // namespace host
 

@@ -54,6 +54,13 @@ Attribute* Document::FindAttribute(AttributeRef attribute) {
   return const_cast<Attribute*>(static_cast<const Document*>(this)->FindAttribute(attribute));
 }
 
+Layer* Document::FindLayer(LayerRef layer) {
+  for (auto& l : layers) {
+    if (l.ref == layer) return &l;
+  }
+  return nullptr;
+}
+
 bool operator==(const dt::SheetParam& a, const dt::SheetParam& b) {
   return std::memcmp(&a, &b, sizeof(dt::SheetParam)) == 0;
 }

@@ -29,6 +29,12 @@ OpenState OpenIn(dt::reference document) {
   return {c->transforms.size(), c->openGroups.size(), c->openObjects.size()};
 }
 
+int AutomationCalls(int id) {
+  const auto& calls = Model::Get().session.automationCalls;
+  const auto it = calls.find(id);
+  return it == calls.end() ? 0 : it->second;
+}
+
 void Reset() { Model::Get().Reset(); }
 
 }  // namespace host::inspect

@@ -121,13 +121,37 @@ View ViewFromJson(const Reader& r) {
           r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
 }
 
+std::string HexOf(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 0xF];
+  }
+  return hex;
+}
+
+std::string BytesOfHex(const std::string& hex) {
+  const auto nibble = [](char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
+  };
+  std::string bytes;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(nibble(hex[i]) * 16 + nibble(hex[i + 1]));
+  return bytes;
+}
+
 json AttributeToJson(const Attribute& a) {
-  return {{"ref", a.ref.value()},
-          {"key", a.key},
-          {"owner", a.owner.value()},
-          {"typeLibrary", a.typeLibrary},
-          {"password", a.password},
-          {"rows", a.rows}};
+  json out = {{"ref", a.ref.value()},
+              {"key", a.key},
+              {"owner", a.owner.value()},
+              {"typeLibrary", a.typeLibrary},
+              {"password", a.password},
+              {"rows", a.rows}};
+  // Written only by attributes made by ordinal, so older files and others stay as they were.
+  if (a.keys != std::array<std::int32_t, 4>{}) out["keys"] = a.keys;
+  if (!a.raw.empty()) out["raw"] = HexOf(a.raw);
+  return out;
 }
 
 Attribute AttributeFromJson(const Reader& r) {
@@ -144,6 +168,11 @@ Attribute AttributeFromJson(const Reader& r) {
     for (std::size_t j = 0, m = row.ArraySize(); j < m; ++j) cells.push_back(row.At(j).Text());
     a.rows.push_back(std::move(cells));
   }
+  if (r.Has("keys")) {
+    const Reader keys = r["keys"];
+    for (std::size_t i = 0; i < 4 && i < keys.ArraySize(); ++i) a.keys[i] = keys.At(i).Int();
+  }
+  if (r.Has("raw")) a.raw = BytesOfHex(r["raw"].Text());
   return a;
 }
 
@@ -156,7 +185,10 @@ json DocumentToJson(const Document& doc) {
   for (const auto& v : doc.views) views.push_back(ViewToJson(v));
   json attributes = json::array();
   for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
-  return {{"format", kDocumentFormat},
+  json layers = json::array();
+  for (const auto& l : doc.layers)
+    layers.push_back({{"ref", l.ref.value()}, {"number", l.number}, {"name", l.name}, {"state", l.state}});
+  json out = {{"format", kDocumentFormat},
           {"version", kDocumentVersion},
           {"ref", doc.ref.value()},
           {"type", doc.type},
@@ -168,6 +200,9 @@ json DocumentToJson(const Document& doc) {
           {"currentView", doc.currentView.value()},
           {"objects", objects},
           {"attributes", attributes}};
+  // Written only when the document has layers, so documents without them read as they always did.
+  if (!layers.empty()) out["layers"] = layers;
+  return out;
 }
 
 Document DocumentFromJson(const json& j) {
@@ -199,6 +234,13 @@ Document DocumentFromJson(const json& j) {
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
     doc.attributes.push_back(AttributeFromJson(attributes.At(i)));
+  }
+  if (r.Has("layers")) {
+    const Reader layers = r["layers"];
+    for (std::size_t i = 0, n = layers.ArraySize(); i < n; ++i) {
+      const Reader l = layers.At(i);
+      doc.layers.push_back({LayerRef{l["ref"].Int()}, l["number"].Int(), l["name"].Text(), l["state"].Int()});
+    }
   }
   return doc;
 }

@@ -40,7 +40,7 @@ std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro) {
     // Libraries number their points from 0 and stop offering past the last; a few may be left out.
     for (int i = 0, missing = 0; missing < 4 && i < 64; ++i) {
       dt::LibHotPoint p;
-      if (object.GetHotPoint(p, i) != 0) {
+      if (object.GetHotPoint(&p, i) != 0) {
         points.push_back(p);
         missing = 0;
       } else {
@@ -61,8 +61,11 @@ bool DragHotPoint(dt::reference macro, int index, double x, double y) {
   const double ly = dx * std::sin(a) + dy * std::cos(a);
   return WithHotPointObject(macro, [&](dt::ILibHPObject& object) {
     dt::LibHotPoint offered;
-    if (object.GetHotPoint(offered, index) == 0) return false;
-    object.HotPointMoved(lx, ly, index);
+    if (object.GetHotPoint(&offered, index) == 0) return false;
+    dt::LibHotPoint moved;
+    moved.x = lx;
+    moved.y = ly;
+    object.SetHotPoint(&moved, index);
     object.HotPointsDone(index, 0);
     return true;
   });

@@ -12,6 +12,7 @@
 #include "library_loader.h"
 #include "persist/document_json.h"
 #include "platform/paths.h"
+#include "platform/shell.h"
 #include "render/render.h"
 #include "ui/driver.h"
 
@@ -140,6 +141,11 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
   const bool wasStrict = driver.Strict();
   driver.SetStrict(options.strict);
   if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  // What a library asks the shell to open is recorded, never run: the trace shows it.
+  const platform::ShellListener previousShell = platform::SetShellListener([&driver](const platform::ShellRequest& r) {
+    driver.Trace("shell: " + r.verb + " \"" + r.file + "\"" + (r.parameters.empty() ? "" : " " + r.parameters) +
+                 " in " + r.folder);
+  });
   driver.SetFileFolder(options.outDir);
   TakeLibraryError();
   try {
@@ -217,6 +223,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     result.error = e.what();
     log << "drafton: " << e.what() << "\n";
   }
+  platform::SetShellListener(previousShell);
   driver.SetTraceSink(nullptr);
   driver.SetFileFolder("");
   driver.SetStrict(wasStrict);

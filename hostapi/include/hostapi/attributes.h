@@ -58,4 +58,34 @@ DT_API double CreateAttrType(const AttrTypeRecord& record, const std::string& ty
 // or when the file holds no type.
 DT_API double ChoiceAttrTypes(const std::string& typeLibrary);
 
+// Attributes by ordinal, as libraries that address them by four keys and a type number call them. The
+// value row of such an attribute is raw bytes. A key of 0 in a search matches any key.
+
+struct AttrKeys {
+  std::int32_t key[4];
+};
+
+// The 42-byte information record a creation by ordinal takes; zero but its first four integers, the keys.
+#pragma pack(push, 1)
+struct AttrInfoRecord {
+  std::int32_t keys[4];
+  std::uint8_t rest[26];
+};
+#pragma pack(pop)
+static_assert(sizeof(AttrInfoRecord) == 42);
+
+// Ordinal 102: an iterator over the object's attributes of the type whose keys match.
+DT_API reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, double typeNumber);
+// Ordinal 259: a new attribute of the type (which the type file must hold) with the record's keys; 0 when
+// the object or the type is missing.
+DT_API reference CreateAttrFromRecord(reference object, const AttrInfoRecord& record, double typeNumber,
+                                      const std::string& typeLibrary);
+// Ordinal 113: copies the value row into the buffer (at most `size` bytes; the rest zero).
+DT_API bool ReadAttrRow(reference attribute, int row, int column, void* buffer, int size);
+// Ordinal 114: sets the value row to `size` bytes of the buffer; 1 when written, 0 otherwise (no such
+// attribute, a wrong password).
+DT_API int WriteAttrRow(reference attribute, int row, int column, const void* buffer, int size,
+                        const std::string& password);
+// Ordinal 103 is MoveAttrIterator (kFirstObject, kNextObject), 104 DeleteAttrIterator.
+
 }  // namespace dt

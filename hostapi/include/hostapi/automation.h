@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "hostapi/automation_params.h"
+#include "hostapi/com.h"
 #include "hostapi/export.h"
 #include "hostapi/types.h"
 
@@ -28,6 +30,33 @@ class DT_API IDocument2D {
   // Dispatch id 158: places a macro object, with its parts: mode 0 at (x, y) turned by `angle`, mode 1
   // moved by (x, y) in its own frame and turned by `angle` about its insertion point.
   virtual bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode) = 0;
+  // Dispatch id 8: reads the parameters of an object (a view, a layer; the document itself for its own
+  // reference) into a structure of the matching type; false when the object or type does not fit.
+  virtual bool ReadParams(reference object, IParamStruct& params, int kind) = 0;
+  // Dispatch id 9: writes them back (a view's scale, a layer's state and name).
+  virtual bool WriteParams(reference object, const IParamStruct& params, int kind) = 0;
+  // Dispatch id 12: begins a text at the placement of a structure 27.
+  virtual bool BeginText(const IParamStruct& placement) = 0;
+  // Dispatch id 182: a setting of the text under way (the host records it).
+  virtual void TextSetting(std::int16_t value) = 0;
+  // Dispatch id 13: adds a line (structure 31 with its items) to the text under way.
+  virtual bool AddTextLine(const IParamStruct& line) = 0;
+  // Dispatch id 19: ends the text; its reference, 0 when none was begun.
+  virtual reference EndText() = 0;
+  // Dispatch id 21: the number of a layer; -1 when the reference is no layer.
+  virtual int LayerNumber(reference layer) = 0;
+  // Dispatch id 33: the current object (the one last made or picked); 0 when none.
+  virtual reference CurrentObject() = 0;
+  // Dispatch id 64: records a member of a group walk (owner, item); the host counts it.
+  virtual bool GroupItem(reference owner, reference item) = 0;
+  // Dispatch id 87: whether the reference is a live object of the document.
+  virtual bool Exists(reference object) = 0;
+  // Dispatch id 94: the view of that number; 0 when none.
+  virtual reference ViewOfNumber(int number) = 0;
+  // Dispatch id 95: the current view's number (the argument is not used).
+  virtual int CurrentViewNumber(int unused) = 0;
+  // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
+  virtual int ObjectType(reference object) = 0;
 };
 
 // The root.
@@ -49,9 +78,36 @@ class DT_API IDraftonRoot {
   // attribute types and style libraries; an empty name gives the folder itself, ending in a
   // separator); 1 the libraries; 2 the templates; 3 the configuration folder. "" for another kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
+  // Dispatch id 7: a new object iterator.
+  virtual std::shared_ptr<IIterator> NewIterator() = 0;
+  // Dispatch id 9: a new parameter structure of the type (automation_params.h); none for a type the
+  // host does not know.
+  virtual std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) = 0;
+  // Dispatch id 13: shows the text as the host's error message.
+  virtual void ErrorMessage(const std::string& text) = 0;
+  // Dispatch id 15: the host records the call.
+  virtual void Call15() = 0;
+  // Dispatch id 69: the host records the call and its argument.
+  virtual void Call69(int value) = 0;
+  // Dispatch id 79: loads an application library by its full path (once; later calls answer the same
+  // handle); 0 when it cannot be loaded.
+  virtual std::int32_t LoadLibrary(const std::string& path) = 0;
+  // Dispatch id 101: runs a command of a library loaded by id 79 with a structure of user parameters;
+  // false for an unknown handle.
+  virtual bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) = 0;
+  // Dispatch id 103: the host's newer application object (application7.h) with one reference for the
+  // caller.
+  virtual com::IUnknown* Application() = 0;
 };
 
 // The root of the host's automation object.
 DT_API std::shared_ptr<IDraftonRoot> CreateDraftonObject();
+
+// The host's automation module, a file beside the host's program that plug-ins load by path. It
+// exports, with C linkage, CreateDraftonObject(std::shared_ptr<IDraftonRoot>* root), which gives a new
+// root (or leaves it empty). The root lives in the host library, so the module may be freed at once.
+inline constexpr const char* kAutomationModuleFile = "dtAPI5.dll";
+inline constexpr const char* kAutomationFactory = "CreateDraftonObject";
+using CreateDraftonObjectFn = void (*)(std::shared_ptr<IDraftonRoot>* root);
 
 }  // namespace dt::automation

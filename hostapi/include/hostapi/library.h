@@ -9,12 +9,21 @@
 //   const char* LIBRARYNAME()              display name (UTF-8)
 //   unsigned    LIBRARYID()                id of its command menu
 //   int         LibToolBarId(int bar, int flag)  id of its toolbar list (optional): the host asks with
-//                                          (0, 0); other arguments may answer -1
+//                                          (0, 0), then with (1, 0) when that answers -1
 //   void        LIBRARYENTRY(unsigned command)
 // and describes its menu and toolbar through:
 //   const LibraryMenuItem* LIBRARYMENU(int* count)
 //   const std::uint16_t*   LIBRARYTOOLBAR(int* count)   (command ids, 0 = separator)
+//   const std::uint16_t*   LIBRARYSUBTOOLBAR(int id, int* count)  (optional: the list a button opens,
+//                                          id = 1000 + the button's command; null when it opens none)
+// A library that other libraries run through the host's automation object with user parameters
+// (dispatch id 101) exports
+//   void        LIBRARYCOMMAND(unsigned command, dt::automation::IParamStruct* parameters)
 // No exception leaves an export: each runs its body through dt::Guarded (hostapi/boundary.h).
+
+namespace dt::automation {
+class IParamStruct;
+}
 
 namespace dt {
 
@@ -30,5 +39,7 @@ using LibraryEntryFn = void (*)(unsigned);
 using LibraryToolbarIdFn = int (*)(int bar, int flag);
 using LibraryMenuFn = const LibraryMenuItem* (*)(int*);
 using LibraryToolbarFn = const std::uint16_t* (*)(int*);
+using LibrarySubToolbarFn = const std::uint16_t* (*)(int id, int* count);
+using LibraryCommandFn = void (*)(unsigned command, automation::IParamStruct* parameters);
 
 }  // namespace dt

@@ -1,6 +1,8 @@
 #include "hot_point_object.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/module_state.h"
 #include "hostapi/boundary.h"
@@ -17,58 +19,68 @@ ParHPoint::~ParHPoint() {
   if (CurrentConfig() == config_.get()) SetCurrentConfig(nullptr);
 }
 
-std::int32_t ParHPoint::QueryInterface(const char* iid, void** out) {
-  if (out == nullptr) return 0;
-  if (iid != nullptr && std::strcmp(iid, dt::kILibHPObjectIid) == 0) {
+dt::com::HResult ParHPoint::QueryInterface(dt::com::Iid iid, void** out) {
+  if (out == nullptr) return dt::com::E_POINTER;
+  if (dt::com::SameIid(iid, dt::kIidLibHPObject) || dt::com::SameIid(iid, dt::com::kIidUnknown)) {
     *out = static_cast<dt::ILibHPObject*>(this);
     AddRef();
-    return 1;
+    return dt::com::S_OK;
   }
   *out = nullptr;
-  return 0;
+  return dt::com::E_NOINTERFACE;
 }
 
-std::int32_t ParHPoint::AddRef() { return ++references_; }
+std::uint32_t ParHPoint::AddRef() { return ++references_; }
 
-std::int32_t ParHPoint::Release() {
-  const std::int32_t left = --references_;
+std::uint32_t ParHPoint::Release() {
+  const std::uint32_t left = --references_;
   if (left == 0) delete this;
   return left;
 }
 
-std::int32_t ParHPoint::Prepare(std::int32_t) { return dt::kLibTrue; }
+std::int32_t ParHPoint::BeginEdit(std::int32_t) { return dt::kLibTrue; }
 
 std::int32_t ParHPoint::HotPointsDone(std::int32_t a, std::int32_t b) {
   if (thing_) dt::Guarded("ILibHPObject::HotPointsDone", [&] { thing_->HotPointsDone(a, b); });
   return dt::kLibTrue;
 }
 
-std::int32_t ParHPoint::GetHotPoint(dt::LibHotPoint& point, std::int32_t index) {
-  if (!thing_) return 0;
+std::int32_t ParHPoint::GetHotPoint(void* point, std::int32_t index) {
+  if (!thing_ || point == nullptr) return 0;
   return dt::Guarded("ILibHPObject::GetHotPoint", 0, [&] {
     HotPointRecord record;
     const std::int32_t result = thing_->GetHotPoint(record, index);
-    point.x = record.x;
-    point.y = record.y;
-    point.hint = record.hint;
-    point.cursor = record.cursor;
-    point.module = record.module;
+    auto& out = *static_cast<dt::LibHotPoint*>(point);
+    out.x = record.x;
+    out.y = record.y;
+    out.hint = record.hint;
+    out.cursor = record.cursor;
+    out.module = record.module;
     return result;
   });
 }
 
-std::int32_t ParHPoint::HotPointMoved(double x, double y, std::int32_t index) {
-  if (!thing_) return 0;
-  return dt::Guarded("ILibHPObject::HotPointMoved", 0, [&] { return thing_->HotPointMoved(x, y, index); });
+std::int32_t ParHPoint::SetHotPoint(const void* point, std::int32_t index) {
+  if (!thing_ || point == nullptr) return 0;
+  const auto& at = *static_cast<const dt::LibHotPoint*>(point);
+  return dt::Guarded("ILibHPObject::SetHotPoint", 0, [&] { return thing_->HotPointMoved(at.x, at.y, index); });
 }
 
-std::int32_t ParHPoint::GetHotPointText(std::int32_t index, const char*& text) {
-  if (!thing_) return 0;
-  return dt::Guarded("ILibHPObject::GetHotPointText", 0, [&] { return thing_->GetHotPointText(index, text); });
+std::int32_t ParHPoint::GetHotPointHint(std::int32_t index, char* text) {
+  if (!thing_ || text == nullptr) return 0;
+  return dt::Guarded("ILibHPObject::GetHotPointHint", 0, [&] {
+    const char* hint = nullptr;
+    const std::int32_t result = thing_->GetHotPointText(index, hint);
+    const std::string answer = hint != nullptr ? hint : "";
+    const std::size_t n = std::min(answer.size(), static_cast<std::size_t>(dt::kHotPointHintSize - 1));
+    std::memcpy(text, answer.data(), n);
+    text[n] = '\0';
+    return result;
+  });
 }
 
-std::int32_t ParHPoint::Busy() { return 0; }
-std::int32_t ParHPoint::Notify(std::int32_t) { return 0; }
+std::int32_t ParHPoint::EndEdit() { return 0; }
+std::int32_t ParHPoint::Refresh(std::int32_t) { return 0; }
 
 void MakeLibObject(int kind, int type, dt::ILibHPObject** out) {
   if (out == nullptr) return;

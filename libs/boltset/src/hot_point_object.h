@@ -15,23 +15,25 @@ class ParHPoint final : public dt::ILibHPObject {
  public:
   ParHPoint(std::unique_ptr<TConfig> config, int type);
 
-  std::int32_t QueryInterface(const char* iid, void** out) override;
-  std::int32_t AddRef() override;
-  std::int32_t Release() override;
-  std::int32_t Prepare(std::int32_t value) override;
+  dt::com::HResult QueryInterface(dt::com::Iid iid, void** out) override;
+  std::uint32_t AddRef() override;
+  std::uint32_t Release() override;
+  std::int32_t BeginEdit(std::int32_t value) override;
   std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  std::int32_t GetHotPoint(dt::LibHotPoint& point, std::int32_t index) override;
-  std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
-  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
-  std::int32_t Busy() override;
-  std::int32_t Notify(std::int32_t value) override;
+  // `point` is a dt::LibHotPoint.
+  std::int32_t GetHotPoint(void* point, std::int32_t index) override;
+  std::int32_t SetHotPoint(const void* point, std::int32_t index) override;
+  // `text` holds dt::kHotPointHintSize bytes.
+  std::int32_t GetHotPointHint(std::int32_t index, char* text) override;
+  std::int32_t EndEdit() override;
+  std::int32_t Refresh(std::int32_t value) override;
 
   TabstractThing* Thing() { return thing_.get(); }
 
  private:
-  ~ParHPoint();
+  ~ParHPoint() override;
 
-  std::int32_t references_ = 1;
+  std::uint32_t references_ = 1;
   std::unique_ptr<TConfig> config_;
   std::unique_ptr<TabstractThing> thing_;
 };

@@ -42,17 +42,20 @@ TEST_F(HotPointObjectTest, OnlyKindOneGivesAnObjectAndReleaseFreesItOnce) {
   MakeLibObject(1, cmd::kBolt, &object);
   ASSERT_NE(object, nullptr);
   EXPECT_NE(CurrentConfig(), nullptr);
-  EXPECT_EQ(object->AddRef(), 2);
-  EXPECT_EQ(object->Release(), 1);
-  EXPECT_EQ(object->Prepare(0), -1);
-  EXPECT_EQ(object->Busy(), 0);
-  EXPECT_EQ(object->Release(), 0);  // the bolt and the settings go here, once (the sanitizer watches)
+  EXPECT_EQ(object->AddRef(), 2u);
+  EXPECT_EQ(object->Release(), 1u);
+  EXPECT_EQ(object->BeginEdit(0), -1);
+  EXPECT_EQ(object->EndEdit(), 0);
+  char hint[dt::kHotPointHintSize];
+  EXPECT_EQ(object->GetHotPointHint(0, hint), 1);
+  EXPECT_STREQ(hint, "Болт  М12.00 ОСТ 26-2037-96");
+  EXPECT_EQ(object->Release(), 0u);  // the bolt and the settings go here, once (the sanitizer watches)
   EXPECT_EQ(CurrentConfig(), nullptr);
   // A type no class serves: an object without a thing, answering as on an error.
   MakeLibObject(1, 4099, &object);
   ASSERT_NE(object, nullptr);
   dt::LibHotPoint p;
-  EXPECT_EQ(object->GetHotPoint(p, 0), 0);
+  EXPECT_EQ(object->GetHotPoint(&p, 0), 0);
   EXPECT_EQ(object->HotPointsDone(0, 0), -1);
   object->Release();
   SetCurrentConfig(&config_);

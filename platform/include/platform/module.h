@@ -23,6 +23,9 @@ class PLATFORM_API Module {
 
   // Opens another module (closing the current one); false with Error() set on failure.
   bool Open(std::string_view path);
+  // Takes one more reference on a module the process has already loaded, found by its file name
+  // (case ignored, any folder); loads nothing. False when no such module is loaded.
+  bool OpenLoaded(std::string_view fileName);
   void Close();
 
   bool IsOpen() const { return handle_ != nullptr; }
@@ -60,5 +63,9 @@ inline constexpr int kNotAModule = 193;
 // when no module holds it. A plug-in finds the folder it was loaded from with
 // ExtractFileDir(ModulePathOf(reinterpret_cast<const void*>(&SomeFunctionOfIt))).
 PLATFORM_API std::string ModulePathOf(const void* addressInModule);
+
+// The module of that file name (case ignored) among those the process has loaded, with a reference of
+// its own; not open when none is loaded.
+PLATFORM_API Module FindLoadedModule(std::string_view fileName);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -33,7 +34,8 @@ struct TechnicalDemandData {
   bool operator==(const TechnicalDemandData&) const = default;
 };
 
-// A typed attribute: key, owner and a table of text cells.
+// A typed attribute: key, owner and a table of text cells. One made by ordinal carries four keys of
+// its own and its value row as raw bytes.
 struct Attribute {
   AttributeRef ref;
   std::int64_t key = 0;
@@ -41,7 +43,19 @@ struct Attribute {
   std::string typeLibrary;
   std::string password;  // the attribute's own password; empty = none
   std::vector<std::vector<std::string>> rows;
+  std::array<std::int32_t, 4> keys{};
+  std::string raw;
   bool operator==(const Attribute&) const = default;
+};
+
+// A numbered layer of a document: its name and state (as the automation object's layer parameters
+// have them).
+struct Layer {
+  LayerRef ref;
+  int number = 0;
+  std::string name;
+  int state = 0;
+  bool operator==(const Layer&) const = default;
 };
 
 // One document's content. Inside the host a document is changed through the model (host/src/model),
@@ -58,6 +72,7 @@ struct DT_API Document {
   ViewRef currentView;
   ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
+  std::vector<Layer> layers;  // in creation order; none until a layer is made
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
   std::pair<double, double> SheetSize() const;
@@ -65,13 +80,14 @@ struct DT_API Document {
   View* FindView(ViewRef view);
   const Attribute* FindAttribute(AttributeRef attribute) const;
   Attribute* FindAttribute(AttributeRef attribute);
+  Layer* FindLayer(LayerRef layer);
 };
 
 DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
 inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
-         a.objects == b.objects && a.attributes == b.attributes;
+         a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers;
 }
 
 }  // namespace host

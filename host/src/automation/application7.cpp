@@ -1,0 +1,168 @@
+#include "automation/application7.h"
+
+#include <atomic>
+
+#include "api_model.h"
+#include "hostapi/application7.h"
+#include "hostapi/types.h"
+
+
+namespace host {
+namespace {
+
+namespace com = dt::com;
+namespace app7 = dt::app7;
+namespace api = dt::api;
+
+// Reference counting for an object of one or more interfaces; a new object holds no reference.
+class RefCounted {
+ protected:
+  virtual ~RefCounted() = default;
+  std::uint32_t Add() { return ++count_; }
+  std::uint32_t Drop() {
+    const std::uint32_t left = --count_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ private:
+  std::atomic<std::uint32_t> count_{0};
+};
+
+template <typename T>
+com::HResult HandOut(T* object, void** out) {
+  object->AddRef();
+  *out = object;
+  return com::S_OK;
+}
+
+template <typename Interface>
+com::HResult AnswerOut(Interface* object, Interface** out) {
+  if (!out) return com::E_POINTER;
+  object->AddRef();
+  *out = object;
+  return com::S_OK;
+}
+
+const Document* ActiveSheet() {
+  const Document* doc = api::Docs().Active();
+  return doc && doc->type != dt::kDocSpecification && doc->type != dt::kDocPart3D ? doc : nullptr;
+}
+
+class View7 final : public app7::IView, public app7::INamedObject, private RefCounted {
+ public:
+  View7(DocumentRef document, ViewRef view) : document_(document), view_(view) {}
+  com::HResult QueryInterface(com::Iid iid, void** out) override {
+    if (!out) return com::E_POINTER;
+    if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidView))
+      return HandOut(static_cast<app7::IView*>(this), out);
+    if (com::SameIid(iid, app7::kIidNamedObject)) return HandOut(static_cast<app7::INamedObject*>(this), out);
+    *out = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return Add(); }
+  std::uint32_t Release() override { return Drop(); }
+  com::HResult SetCurrent(std::int32_t value) override {
+    Document* doc = api::Docs().Find(document_);
+    if (!doc || !doc->FindView(view_)) return com::E_FAIL;
+    if (value != 0) doc->currentView = view_;
+    return com::S_OK;
+  }
+  com::HResult Name(std::u16string* name) override {
+    const Document* doc = api::Docs().Find(document_);
+    const View* view = doc ? doc->FindView(view_) : nullptr;
+    if (!name || !view) return com::E_FAIL;
+    *name = app7::ToWide(view->name);
+    return com::S_OK;
+  }
+
+ private:
+  DocumentRef document_;
+  ViewRef view_;
+};
+
+class Views7 final : public app7::IViews, private RefCounted {
+ public:
+  explicit Views7(DocumentRef document) : document_(document) {}
+  com::HResult QueryInterface(com::Iid iid, void** out) override {
+    if (!out) return com::E_POINTER;
+    if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidViews)) return HandOut(this, out);
+    *out = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return Add(); }
+  std::uint32_t Release() override { return Drop(); }
+  com::HResult Count(std::int32_t* count) override {
+    const Document* doc = api::Docs().Find(document_);
+    if (!count || !doc) return com::E_FAIL;
+    *count = static_cast<std::int32_t>(doc->views.size());
+    return com::S_OK;
+  }
+  com::HResult Item(const dt::automation::PropertyValue& index, com::IUnknown** out) override {
+    const Document* doc = api::Docs().Find(document_);
+    if (!out || !doc || !std::holds_alternative<std::int32_t>(index)) return com::E_FAIL;
+    const auto i = std::get<std::int32_t>(index);
+    if (i < 0 || i >= static_cast<std::int32_t>(doc->views.size())) return com::E_FAIL;
+    app7::IView* view = new View7(document_, doc->views[static_cast<std::size_t>(i)].ref);
+    view->AddRef();
+    *out = view;
+    return com::S_OK;
+  }
+
+ private:
+  DocumentRef document_;
+};
+
+class Sheet7 final : public app7::ISheetDocument, private RefCounted {
+ public:
+  explicit Sheet7(DocumentRef document) : document_(document) {}
+  com::HResult QueryInterface(com::Iid iid, void** out) override {
+    if (!out) return com::E_POINTER;
+    if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidSheetDocument)) return HandOut(this, out);
+    *out = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return Add(); }
+  std::uint32_t Release() override { return Drop(); }
+  com::HResult Views(app7::IViews** out) override {
+    if (!out) return com::E_POINTER;
+    *out = new Views7(document_);
+    (*out)->AddRef();
+    return com::S_OK;
+  }
+
+ private:
+  DocumentRef document_;
+};
+
+class Application7 final : public app7::IApplication, private RefCounted {
+ public:
+  com::HResult QueryInterface(com::Iid iid, void** out) override {
+    if (!out) return com::E_POINTER;
+    if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidApplication)) return HandOut(this, out);
+    *out = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return Add(); }
+  std::uint32_t Release() override { return Drop(); }
+  com::HResult ActiveSheet(com::IUnknown** out) override {
+    if (!out) return com::E_POINTER;
+    *out = nullptr;
+    const Document* doc = host::ActiveSheet();
+    if (!doc) return com::E_FAIL;
+    app7::ISheetDocument* sheet = new Sheet7(doc->ref);
+    sheet->AddRef();
+    *out = sheet;
+    return com::S_OK;
+  }
+};
+
+}  // namespace
+
+com::IUnknown* NewApplication7() {
+  app7::IApplication* application = new Application7();
+  application->AddRef();
+  return application;
+}
+
+}  // namespace host

@@ -1,0 +1,119 @@
+#include "automation/param_structs.h"
+
+#include <map>
+#include <vector>
+
+namespace dt::automation {
+IValueArray::~IValueArray() = default;
+IParamStruct::~IParamStruct() = default;
+IIterator::~IIterator() = default;
+}  // namespace dt::automation
+
+namespace host {
+namespace {
+
+using dt::automation::IParamStruct;
+using dt::automation::IValueArray;
+using dt::automation::PropertyValue;
+namespace param = dt::automation::param;
+
+// The properties a type has, each with its default (the value its initialising call sets).
+std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
+  const PropertyValue integer = std::int32_t{0}, real = 0.0, text = std::string();
+  switch (type) {
+    case param::kView: return {{1, real}, {2, real}, {3, real}, {4, 1.0}, {5, integer}, {6, integer}, {7, text}};
+    case param::kLayer: return {{1, integer}, {3, text}};
+    case param::kTextPlacement:
+      return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, integer}};
+    case param::kTextItem: return {{1, text}, {2, real}, {3, real}, {4, integer}, {5, integer}};
+    case param::kTextLine: return {{2, text}};
+    case param::kDocument: return {{4, integer}};
+    case param::kVariant: return {{2, text}};
+    case param::kUserParams: return {};
+    default: return {{-1, integer}};  // unknown: marked for NewParamStruct
+  }
+}
+
+class ValueArray final : public IValueArray {
+ public:
+  void Clear() override { items_.clear(); }
+  bool Add(int index, const IParamStruct& item) override {
+    if (index == -1) index = Count();
+    if (index < 0 || index > Count()) return false;
+    items_.insert(items_.begin() + index, item.Clone());
+    return true;
+  }
+  int Count() const override { return static_cast<int>(items_.size()); }
+  std::shared_ptr<const IParamStruct> Item(int index) const override {
+    return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+  }
+
+ private:
+  std::vector<std::shared_ptr<const IParamStruct>> items_;
+};
+
+class ParamStruct final : public IParamStruct {
+ public:
+  explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
+    if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
+  }
+  ParamStruct(const ParamStruct& other)
+      : type_(other.type_), properties_(other.properties_), items_(other.items_) {
+    if (other.values_) {
+      values_ = std::make_shared<ValueArray>();
+      for (int i = 0; i < other.values_->Count(); ++i) values_->Add(-1, *other.values_->Item(i));
+    }
+  }
+  ParamStruct& operator=(const ParamStruct&) = delete;
+
+  std::int16_t Type() const override { return type_; }
+  void Init() override {
+    properties_ = DefaultsOf(type_);
+    items_.clear();
+    if (values_) values_->Clear();
+  }
+  PropertyValue Property(int id) const override {
+    const auto it = properties_.find(id);
+    return it == properties_.end() ? PropertyValue{} : it->second;
+  }
+  bool SetProperty(int id, const PropertyValue& value) override {
+    const auto it = properties_.find(id);
+    if (it == properties_.end() || std::holds_alternative<std::monostate>(value)) return false;
+    // A property keeps its kind: an integer given to a real is widened, a real to an integer cut.
+    if (std::holds_alternative<double>(it->second) && std::holds_alternative<std::int32_t>(value)) {
+      it->second = static_cast<double>(std::get<std::int32_t>(value));
+    } else if (std::holds_alternative<std::int32_t>(it->second) && std::holds_alternative<double>(value)) {
+      it->second = static_cast<std::int32_t>(std::get<double>(value));
+    } else if (it->second.index() == value.index()) {
+      it->second = value;
+    } else {
+      return false;
+    }
+    return true;
+  }
+  std::shared_ptr<IValueArray> Values() override { return values_; }
+  bool AddItem(const IParamStruct& item) override {
+    if (type_ != param::kTextLine || item.Type() != param::kTextItem) return false;
+    items_.push_back(item.Clone());
+    return true;
+  }
+  std::shared_ptr<const IParamStruct> ItemAt(int index) const override {
+    return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
+  }
+  std::shared_ptr<IParamStruct> Clone() const override { return std::make_shared<ParamStruct>(*this); }
+
+ private:
+  std::int16_t type_;
+  std::map<int, PropertyValue> properties_;
+  std::vector<std::shared_ptr<IParamStruct>> items_;
+  std::shared_ptr<ValueArray> values_;
+};
+
+}  // namespace
+
+std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
+  if (DefaultsOf(type).count(-1)) return nullptr;
+  return std::make_shared<ParamStruct>(type);
+}
+
+}  // namespace host

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// The automation object's numbered parameter structures, their value array and the object iterator.
+// The root makes them (its dispatch ids 9 and 7); each is reference counted and lives while held.
+
+namespace dt::automation {
+
+// A property's value: none, an integer (16- and 32-bit alike), a real or a text.
+using PropertyValue = std::variant<std::monostate, std::int32_t, double, std::string>;
+
+// Structure types by number, with the dispatch id of each one's initialising call.
+namespace param {
+inline constexpr std::int16_t kView = 8;             // init 8; 1 x, 2 y, 3 angle, 4 scale, 7 name
+inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
+inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
+inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
+inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
+inline constexpr std::int16_t kDocument = 35;        // init 6; 4 the document's kind (1 sheet, 3 fragment)
+inline constexpr std::int16_t kVariant = 108;        // init 11; 2 the variant's text
+inline constexpr std::int16_t kUserParams = 112;     // init 6; 4 its value array
+}  // namespace param
+
+class IParamStruct;
+
+// The value array of a structure of user parameters.
+class DT_API IValueArray {
+ public:
+  virtual ~IValueArray();
+  // Dispatch id 3: empties it.
+  virtual void Clear() = 0;
+  // Dispatch id 7: adds a copy of the item at the index; -1 appends. False for an index out of range.
+  virtual bool Add(int index, const IParamStruct& item) = 0;
+  virtual int Count() const = 0;
+  virtual std::shared_ptr<const IParamStruct> Item(int index) const = 0;
+};
+
+class DT_API IParamStruct {
+ public:
+  virtual ~IParamStruct();
+  virtual std::int16_t Type() const = 0;
+  // The type's initialising call (its number is in `param`): every property back to its default.
+  virtual void Init() = 0;
+  // A numbered property; none for a number the type has not.
+  virtual PropertyValue Property(int id) const = 0;
+  // False (nothing set) for a number the type has not.
+  virtual bool SetProperty(int id, const PropertyValue& value) = 0;
+  // Dispatch id 4 of the user parameters: their value array (none for other types).
+  virtual std::shared_ptr<IValueArray> Values() = 0;
+  // Dispatch id 6 of a text line: adds a copy of a text item (false for other types).
+  virtual bool AddItem(const IParamStruct& item) = 0;
+  // The text items a text line holds, in order; none past the end.
+  virtual std::shared_ptr<const IParamStruct> ItemAt(int index) const = 0;
+  virtual std::shared_ptr<IParamStruct> Clone() const = 0;
+};
+
+// Object types of the iterator.
+inline constexpr int kAnyObjectType = 0;
+inline constexpr int kMacroObjectType = 27;
+inline constexpr int kLayerObjectType = 29;
+
+class DT_API IIterator {
+ public:
+  virtual ~IIterator();
+  // Dispatch id 2: prepares a walk over the owner's objects of the type (owner 0: the document's);
+  // false when it cannot.
+  virtual bool Prepare(int objectType, reference owner) = 0;
+  // Dispatch id 3: "F" the first reference, "N" the next; 0 at the end.
+  virtual reference Step(const std::string& which) = 0;
+  // Dispatch id 9: deletes the walk.
+  virtual void Delete() = 0;
+};
+
+}  // namespace dt::automation

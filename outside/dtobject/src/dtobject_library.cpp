@@ -1,0 +1,96 @@
+// The catalogue library's stand-in: command 101 takes a catalogue section's texts and shows nothing;
+// QueryObjectByID answers an object that records what it is asked.
+
+#include <memory>
+#include <string>
+
+#include "dtobject/dtobject.h"
+#include "hostapi/automation_params.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+#include "hostapi/library.h"
+#include "hostapi/lib_object.h"
+#include "ui/driver.h"
+
+#ifndef DTOBJECT_NAME
+#define DTOBJECT_NAME "dtobject"
+#endif
+
+namespace dtobject {
+namespace {
+
+Log& TheLog() {
+  static Log log;
+  return log;
+}
+
+bool& AnswerObjects() {
+  static bool answer = true;
+  return answer;
+}
+
+class RecordingObject final : public dt::IOwnedLibObject {
+ public:
+  std::int32_t EndEdit() override { return Record("EndEdit", {}, 0); }
+  std::int32_t BeginEdit(std::int32_t value) override { return Record("BeginEdit", {value}, 1); }
+  std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override { return Record("HotPointsDone", {a, b}, 1); }
+  std::int32_t GetHotPoint(void*, std::int32_t index) override { return Record("GetHotPoint", {index}, 1); }
+  std::int32_t SetHotPoint(const void*, std::int32_t index) override { return Record("SetHotPoint", {index}, 1); }
+  std::int32_t GetHotPointHint(std::int32_t index, char* text) override {
+    if (text) text[0] = '\0';
+    return Record("GetHotPointHint", {index}, 1);
+  }
+  std::int32_t Refresh(std::int32_t value) override { return Record("Refresh", {value}, 1); }
+  void SetEditState(std::int32_t state) override { Record("SetEditState", {state}, 0); }
+
+ private:
+  static std::int32_t Record(const char* method, std::vector<std::int32_t> arguments, std::int32_t answer) {
+    TheLog().objectCalls.push_back({method, std::move(arguments)});
+    return answer;
+  }
+};
+
+RecordingObject& TheObject() {
+  static RecordingObject object;
+  return object;
+}
+
+void Trace(const std::string& line) { ui::TheDriver().Trace(std::string(DTOBJECT_NAME) + ": " + line); }
+
+}  // namespace
+}  // namespace dtobject
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return DTOBJECT_NAME; }
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 0; }
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] { dtobject::Trace("command " + std::to_string(command)); });
+}
+
+DT_LIBRARY_EXPORT void LIBRARYCOMMAND(unsigned command, dt::automation::IParamStruct* parameters) {
+  dt::Guarded("LIBRARYCOMMAND", [&] {
+    dtobject::HandOver handOver{command, {}};
+    const auto values = parameters ? parameters->Values() : nullptr;
+    for (int i = 0; values && i < values->Count(); ++i) {
+      const auto value = values->Item(i)->Property(2);
+      const auto* text = std::get_if<std::string>(&value);
+      handOver.texts.push_back(text ? *text : std::string());
+    }
+    std::string line = "command " + std::to_string(command) + ":";
+    for (const auto& t : handOver.texts) line += " \"" + t + "\"";
+    dtobject::Trace(line);
+    dtobject::TheLog().handOvers.push_back(std::move(handOver));
+  });
+}
+
+DT_LIBRARY_EXPORT dt::IOwnedLibObject* QueryObjectByID(std::int32_t id, dt::reference object) {
+  dtobject::TheLog().queries.emplace_back(id, object);
+  return dtobject::AnswerObjects() ? &dtobject::TheObject() : nullptr;
+}
+
+DT_LIBRARY_EXPORT const dtobject::Log* DtObjectLog() { return &dtobject::TheLog(); }
+
+DT_LIBRARY_EXPORT void DtObjectClearLog() { dtobject::TheLog() = {}; }
+
+DT_LIBRARY_EXPORT void DtObjectAnswerObjects(int answer) { dtobject::AnswerObjects() = answer != 0; }
