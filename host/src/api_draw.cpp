@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "api_model.h"
+#include "ellipse_boundary.h"
 #include "hostapi/draw.h"
 
 namespace dt {
@@ -122,6 +123,15 @@ reference Ellipse(double xc, double yc, double a, double b, double angle, int st
 reference EllipseArc(const EllipseArcRecord& r) {
   const host::Transform t = api::Current();
   if (!(r.a > 0 && r.b > 0)) return 0;
+  if (host::OpenObject* h = OpenHatch()) {
+    // A hatch boundary follows the arc by its chords.
+    for (const host::SegmentData& chord : host::EllipseArcChords(r, t)) {
+      host::BoundaryPiece piece;
+      piece.segment = chord;
+      h->hatch.boundary.push_back(piece);
+    }
+    return 1;
+  }
   return AddObject(ELLIPSE_ARC_OBJ, r.style,
                    host::EllipseArcData{t.Apply({r.xc, r.yc}), t.ApplyLength(r.a), t.ApplyLength(r.b),
                                         t.ApplyAngle(r.angle), r.angle1, r.angle2, r.direction >= 0 ? 1 : -1});

@@ -29,13 +29,17 @@ void Renumber(host::Document& doc) {
   for (auto& o : doc.objects) o.ref = fresh(o.ref);
   if (doc.technicalDemand) doc.technicalDemand->ref = fresh(doc.technicalDemand->ref);
   for (auto& a : doc.attributes) a.ref = fresh(a.ref);
+  for (auto& g : doc.groups) g.ref = fresh(g.ref);
   for (auto& l : doc.layers) l.ref = fresh(l.ref);
   doc.currentView = relink(doc.currentView);
   for (auto& o : doc.objects) {
     o.view = relink(o.view);
     o.owner = relink(o.owner);
   }
-  for (auto& a : doc.attributes) a.owner = relink(a.owner);
+  for (auto& a : doc.attributes) a.owner = relink(a.owner);  // a group's attributes too
+  for (auto& g : doc.groups) {
+    for (auto& o : g.objects) o = relink(o);
+  }
   if (!doc.currentView && !doc.views.empty()) doc.currentView = doc.views.front().ref;
 }
 
@@ -56,6 +60,7 @@ bool SaveDocument(reference document, const std::string& path) {
   host::Document* doc = api::Docs().Find(api::DocumentRef(document));
   if (!doc) return false;
   std::string error;
+  api::Docs().SnapshotGroups(*doc);
   if (!host::SaveDocumentFile(*doc, path, &error)) return false;
   doc->path = path;
   return true;

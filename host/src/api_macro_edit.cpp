@@ -15,6 +15,8 @@ bool IsMacro(reference macro) {
 
 int EditMacroMode() { return api::Session().macroUnderEdit ? 1 : 0; }
 
+reference MacroUnderEdit() { return api::Session().macroUnderEdit.value(); }
+
 bool OpenMacro(reference macro) {
   host::DrawingContext* context = api::Context();
   if (!IsMacro(macro) || !context) return false;

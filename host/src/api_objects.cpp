@@ -121,7 +121,8 @@ int GetMacroParamSize(reference macro) {
 
 bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command) {
   host::MacroData* m = MacroOf(macro);
-  if (!m) return false;
+  // A macro that no library stored its block in has no reference to give.
+  if (!m || m->library.empty()) return false;
   library = m->library;
   title = m->title;
   command = m->command;
@@ -209,6 +210,7 @@ int ObjectType(reference object) {
   if (const host::Object* o = docs.FindObject(api::ObjectRef(object))) return o->type;
   if (docs.HolderOf(api::ViewRef(object))) return VIEW_OBJ;
   if (docs.HolderOfDemand(api::ObjectRef(object))) return TECHNICAL_DEMAND_OBJ;
+  if (GroupStored(object)) return GROUP_OBJ;
   return 0;
 }
 
@@ -218,6 +220,7 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
     // Without a buffer the call only tells the type.
     if (size != 0 || kind == -1) return 0;
     if (docs.HolderOf(api::ViewRef(object))) return VIEW_OBJ;
+    if (GroupStored(object)) return GROUP_OBJ;
     const host::Object* o = docs.FindObject(api::ObjectRef(object));
     return o ? o->type : 0;
   }

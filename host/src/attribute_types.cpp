@@ -43,7 +43,16 @@ std::optional<AttributeType> ParseType(const std::vector<std::string>& words) {
   type.key = key;
   type.columns = columns;
   if (words.size() > 2) type.name = words[2];
-  for (std::size_t k = 3; k < words.size(); ++k) type.columnNames.push_back(words[k]);
+  for (std::size_t k = 3; k < words.size(); ++k) {
+    // "record:N" makes the type one binary row of N bytes.
+    if (words[k].rfind("record:", 0) == 0) {
+      int size = 0;
+      if (!platform::ParseInt(words[k].substr(7), size) || size <= 0) return std::nullopt;
+      type.recordSize = size;
+    } else {
+      type.columnNames.push_back(words[k]);
+    }
+  }
   return type;
 }
 

@@ -9,7 +9,8 @@
 #include "hostapi/export.h"
 
 // Attribute-type files (.lat): one type a line, "key columns "name" [column names...]", '#' starts a
-// comment. Texts are UTF-8.
+// comment. Texts are UTF-8. A word "record:N" after the names makes the type's value one binary row of
+// N bytes (a record column) in place of text cells.
 
 namespace host {
 
@@ -18,6 +19,7 @@ struct AttributeType {
   int columns = 1;
   std::string name;
   std::vector<std::string> columnNames;
+  int recordSize = 0;  // bytes of the record column; 0: text cells
 };
 
 // A type has at most this many columns; a line asking for more is damaged and skipped.

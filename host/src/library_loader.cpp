@@ -7,11 +7,20 @@
 
 namespace host {
 
-std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath) {
-  std::string path = nameOrPath;
+std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   const bool bareName = nameOrPath.find('/') == std::string::npos && nameOrPath.find('\\') == std::string::npos &&
                         platform::ExtractFileExt(nameOrPath).empty();
-  if (bareName) path = platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dtw");
+  if (bareName) return platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dtw");
+  const bool relative = !nameOrPath.empty() && nameOrPath[0] != '/' && nameOrPath.find(':') == std::string::npos;
+  if (relative && platform::ResolvePath(nameOrPath).empty()) {
+    const std::string inLibs = platform::FullPath(dt::kFolderLibs, nameOrPath);
+    if (!platform::ResolvePath(inLibs).empty()) return inLibs;
+  }
+  return nameOrPath;
+}
+
+std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath) {
+  const std::string path = FileOf(nameOrPath);
   auto lib = std::unique_ptr<LoadedLibrary>(new LoadedLibrary());
   if (!lib->module_.Open(path)) {
     throw std::runtime_error("cannot load the library " + path + ": " + lib->module_.Error());

@@ -24,6 +24,9 @@ class DT_API LoadedLibrary {
   // Loads by name (the folder of that name under the host's libs folder, NAME.dtw inside) or by path.
   // Throws std::runtime_error naming the file and the reason when it cannot.
   static std::unique_ptr<LoadedLibrary> Load(const std::string& nameOrPath);
+  // The file a library reference names: a bare name is the library of that name, a relative path
+  // that is no file here is taken in the host's libs folder ("Name\\Name.dtw").
+  static std::string FileOf(const std::string& nameOrPath);
 
   const std::string& Path() const { return module_.Path(); }
   std::string Name() const;

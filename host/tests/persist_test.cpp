@@ -70,7 +70,7 @@ Document EveryKindDocument() {
     o.data = std::move(p);
     doc.objects.Append(std::move(o));
   }
-  doc.attributes = {Attribute{AttributeRef{50}, 232089080430, ObjectRef{}, "sr_atr.lat", "пароль", {{"ссылка", ""}, {}}, {}, {}}};
+  doc.attributes = {Attribute{AttributeRef{50}, 232089080430, ObjectRef{}, "sr_atr.lat", "пароль", {{"ссылка", ""}, {}}, {1, 77, 0, 0}, std::string("\0\1\377", 3)}};
   return doc;
 }
 

@@ -6,6 +6,7 @@ namespace host {
 
 void Documents::Clear() {
   groups_.clear();
+  memberOf_.clear();
   docs_.clear();
   active_ = {};
   objects_.Clear();
@@ -44,6 +45,7 @@ Document& Documents::Open(std::unique_ptr<Document> doc) {
   for (auto& a : d->attributes) attributes_[a.ref] = d;
   active_ = d->ref;
   docs_[d->ref] = Entry{std::move(doc), DrawingContext{}};
+  AdoptGroups(*d);
   return *d;
 }
 
@@ -57,6 +59,7 @@ bool Documents::Close(DocumentRef ref) {
       continue;
     }
     for (const auto& o : g->second.pending) Unindex(o);
+    ForgetMembers(g->second);
     g = groups_.erase(g);
   }
   for (const auto& o : doc.objects) Unindex(o);
@@ -99,7 +102,10 @@ ObjectRef Documents::Add(Object object) {
   // Parts of a macro belong to groups through the macro itself.
   if (topLevel) {
     for (GroupRef open : context->openGroups) {
-      if (Group* g = FindGroup(open)) g->objects.push_back(ref);
+      if (Group* g = FindGroup(open)) {
+        g->objects.push_back(ref);
+        NoteMember(open, ref);
+      }
     }
   }
   return ref;
@@ -197,7 +203,15 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
       return true;
     });
   }
-  for (auto& [ref, g] : groups_) std::erase_if(g.objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
+  // Each doomed object leaves the groups it belongs to, and only those.
+  for (ObjectRef r : doomed) {
+    const auto member = memberOf_.find(r);
+    if (member == memberOf_.end()) continue;
+    for (GroupRef group : member->second) {
+      if (Group* g = FindGroup(group)) std::erase(g->objects, r);
+    }
+    memberOf_.erase(member);
+  }
   return found;
 }
 
@@ -225,6 +239,9 @@ Document* Documents::HolderOfAny(dt::reference ref) const {
   if (const ObjectPlace p = Locate(ObjectRef{ref})) return p.document;
   if (Document* d = HolderOf(ViewRef{ref})) return d;
   if (Document* d = HolderOf(AttributeRef{ref})) return d;
+  if (const auto g = groups_.find(GroupRef{ref}); g != groups_.end() && !g->second.temporary) {
+    return Find(g->second.document);
+  }
   return HolderOfDemand(ObjectRef{ref});
 }
 
@@ -326,6 +343,15 @@ bool Documents::ForgetGroup(GroupRef group) {
   // Whatever is left in the group (parts of macros living elsewhere) goes with it.
   for (const auto& o : g->pending) Unindex(o);
   if (DrawingContext* context = ContextOf(g->document)) std::erase(context->openGroups, group);
+  ForgetMembers(*g);
+  // The group's own attributes go with it.
+  if (Document* doc = Find(g->document)) {
+    std::erase_if(doc->attributes, [&](const Attribute& a) {
+      if (a.owner.value() != group.value()) return false;
+      attributes_.erase(a.ref);
+      return true;
+    });
+  }
   groups_.erase(group);
   return true;
 }
@@ -333,7 +359,10 @@ bool Documents::ForgetGroup(GroupRef group) {
 bool Documents::JoinGroup(GroupRef group, ObjectRef object) {
   Group* g = FindGroup(group);
   if (!g || !Locate(object)) return false;
-  if (std::find(g->objects.begin(), g->objects.end(), object) == g->objects.end()) g->objects.push_back(object);
+  if (std::find(g->objects.begin(), g->objects.end(), object) == g->objects.end()) {
+    g->objects.push_back(object);
+    NoteMember(group, object);
+  }
   return true;
 }
 

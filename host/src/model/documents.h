@@ -105,6 +105,10 @@ class DT_API Documents {
   bool ForgetGroup(GroupRef group);
   // Puts an object into a group; false for an unknown group or object.
   bool JoinGroup(GroupRef group, ObjectRef object);
+  // A document's stored groups into its file form (Document::groups), and back into the model from
+  // it when the document is opened (members that no longer exist are dropped).
+  void SnapshotGroups(Document& doc) const;
+  void AdoptGroups(Document& doc);
 
  private:
   struct Entry {
@@ -113,6 +117,9 @@ class DT_API Documents {
   };
 
   void Index(Object& object, Document* doc, Group* group);
+  // The groups each object belongs to, so that deleting an object visits only those.
+  void NoteMember(GroupRef group, ObjectRef object);
+  void ForgetMembers(const Group& group);
   void Unindex(const Object& object);
   // Removes the objects named (already closed over their parts) from a list.
   void Erase(ObjectList& list, const std::unordered_set<ObjectRef>& doomed);
@@ -124,6 +131,7 @@ class DT_API Documents {
   std::map<GroupRef, Group> groups_;
   RefTable<ObjectRef, ObjectPlace> objects_;
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
+  std::unordered_map<ObjectRef, std::vector<GroupRef>> memberOf_;
   std::unordered_map<ViewRef, Document*> views_;
   std::unordered_map<AttributeRef, Document*> attributes_;
 };

@@ -121,24 +121,30 @@ View ViewFromJson(const Reader& r) {
           r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
 }
 
-std::string HexOf(const std::string& bytes) {
+std::string AttrRowHex(const std::vector<std::uint8_t>& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned char c : bytes) {
-    hex += kDigits[c >> 4];
-    hex += kDigits[c & 0xF];
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (std::uint8_t b : bytes) {
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 15]);
   }
-  return hex;
+  return out;
 }
 
-std::string BytesOfHex(const std::string& hex) {
-  const auto nibble = [](char c) {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
+std::vector<std::uint8_t> AttrRowFromHex(const Reader& r) {
+  const std::string text = r.Text();
+  if (text.size() % 2 != 0) r.Fail("odd number of hex digits");
+  auto digit = [&](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    r.Fail("not a hex digit");
   };
-  std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-    bytes += static_cast<char>(nibble(hex[i]) * 16 + nibble(hex[i + 1]));
-  return bytes;
+  std::vector<std::uint8_t> out(text.size() / 2);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<std::uint8_t>(digit(text[2 * i]) * 16 + digit(text[2 * i + 1]));
+  return out;
 }
 
 json AttributeToJson(const Attribute& a) {
@@ -148,9 +154,16 @@ json AttributeToJson(const Attribute& a) {
               {"typeLibrary", a.typeLibrary},
               {"password", a.password},
               {"rows", a.rows}};
-  // Written only by attributes made by ordinal, so older files and others stay as they were.
-  if (a.keys != std::array<std::int32_t, 4>{}) out["keys"] = a.keys;
-  if (!a.raw.empty()) out["raw"] = HexOf(a.raw);
+  // Written only by attributes that have them, so older files and others stay as they were.
+  if (a.keys != std::array<std::int32_t, 4>{} || a.rowSize > 0) out["keys"] = a.keys;
+  if (!a.raw.empty()) out["raw"] = AttrRowHex(std::vector<std::uint8_t>(a.raw.begin(), a.raw.end()));
+  if (a.rowSize > 0) {
+    json data = json::array();
+    for (const auto& row : a.data) data.push_back(AttrRowHex(row));
+    out["rowSize"] = a.rowSize;
+    out["columnFlags"] = AttrRowHex(a.columnFlags);
+    out["data"] = data;
+  }
   return out;
 }
 
@@ -170,10 +183,37 @@ Attribute AttributeFromJson(const Reader& r) {
   }
   if (r.Has("keys")) {
     const Reader keys = r["keys"];
-    for (std::size_t i = 0; i < 4 && i < keys.ArraySize(); ++i) a.keys[i] = keys.At(i).Int();
+    for (std::size_t i = 0; i < a.keys.size() && i < keys.ArraySize(); ++i) a.keys[i] = keys.At(i).Int();
   }
-  if (r.Has("raw")) a.raw = BytesOfHex(r["raw"].Text());
+  if (r.Has("raw")) {
+    const std::vector<std::uint8_t> raw = AttrRowFromHex(r["raw"]);
+    a.raw.assign(raw.begin(), raw.end());
+  }
+  if (r.Has("rowSize")) {
+    a.rowSize = r["rowSize"].Int();
+    a.columnFlags = AttrRowFromHex(r["columnFlags"]);
+    const Reader data = r["data"];
+    for (std::size_t i = 0, n = data.ArraySize(); i < n; ++i) {
+      std::vector<std::uint8_t> row = AttrRowFromHex(data.At(i));
+      if (static_cast<int>(row.size()) != a.rowSize) data.At(i).Fail("a row of another size");
+      a.data.push_back(std::move(row));
+    }
+  }
   return a;
+}
+
+json GroupToJson(const Document::StoredGroup& g) {
+  json objects = json::array();
+  for (ObjectRef o : g.objects) objects.push_back(o.value());
+  return {{"ref", g.ref.value()}, {"objects", objects}};
+}
+
+Document::StoredGroup GroupFromJson(const Reader& r) {
+  Document::StoredGroup g;
+  g.ref = GroupRef{r["ref"].Int()};
+  const Reader objects = r["objects"];
+  for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) g.objects.push_back(ObjectRef{objects.At(i).Int()});
+  return g;
 }
 
 }  // namespace
@@ -185,6 +225,8 @@ json DocumentToJson(const Document& doc) {
   for (const auto& v : doc.views) views.push_back(ViewToJson(v));
   json attributes = json::array();
   for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
+  json groups = json::array();
+  for (const auto& g : doc.groups) groups.push_back(GroupToJson(g));
   json layers = json::array();
   for (const auto& l : doc.layers)
     layers.push_back({{"ref", l.ref.value()}, {"number", l.number}, {"name", l.name}, {"state", l.state}});
@@ -200,7 +242,8 @@ json DocumentToJson(const Document& doc) {
           {"currentView", doc.currentView.value()},
           {"objects", objects},
           {"attributes", attributes}};
-  // Written only when the document has layers, so documents without them read as they always did.
+  // Written only when the document has them, so documents without them read as they always did.
+  if (!groups.empty()) out["groups"] = groups;
   if (!layers.empty()) out["layers"] = layers;
   return out;
 }
@@ -234,6 +277,10 @@ Document DocumentFromJson(const json& j) {
   const Reader attributes = r["attributes"];
   for (std::size_t i = 0, n = attributes.ArraySize(); i < n; ++i) {
     doc.attributes.push_back(AttributeFromJson(attributes.At(i)));
+  }
+  if (r.Has("groups")) {
+    const Reader groups = r["groups"];
+    for (std::size_t i = 0, n = groups.ArraySize(); i < n; ++i) doc.groups.push_back(GroupFromJson(groups.At(i)));
   }
   if (r.Has("layers")) {
     const Reader layers = r["layers"];

@@ -122,7 +122,7 @@ void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* t
   dt::GetMacroLibrary(macro, path, title, command);
   std::unique_ptr<LoadedLibrary> own;
   const LoadedLibrary* library = scriptLibrary;
-  const std::string real = platform::ResolvePath(path);
+  const std::string real = platform::ResolvePath(LoadedLibrary::FileOf(path));
   if (!library || real.empty() || platform::ResolvePath(library->Path()) != real) {
     own = LoadedLibrary::Load(path);
     library = own.get();
@@ -201,7 +201,8 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       log << "drafton: " << left << "\n";
     }
     result.document = dt::ActiveDocument();
-    const Document* doc = Model::Get().documents.Active();
+    Document* doc = Model::Get().documents.Active();
+    if (doc) Model::Get().documents.SnapshotGroups(*doc);
     if (!script.save.empty() || !script.render.empty()) {
       if (!doc) throw ScriptError("the run left no document to save or render");
     }

@@ -16,6 +16,8 @@ namespace dt {
 
 // Non-zero while the host runs a library to edit one of its macro objects.
 DT_API int EditMacroMode();
+// The reference of the macro under edit; 0 when none is.
+DT_API reference MacroUnderEdit();
 
 // Opens an existing macro object again: objects drawn until EndObj become its parts. EndObj answers
 // the macro's reference.

@@ -103,7 +103,12 @@ struct RequestInfo {
   PlacementCallback placementCallback = nullptr;
   void* libraryObject = nullptr;  // the library's own object, for its callback
   int extra = 0;
+  int code = 0;  // what the cursor means now (a library's own code, e.g. snapped or free); see RequestChanged
 };
+
+// Tells the host that a running process's request changed (its code, prompt or menu) while the
+// callback runs; the host shows it from the next step on.
+DT_API void RequestChanged(RequestInfo& request, void* phantom);
 
 // Runs a cursor process. With a callback: returns 1 when the callback ended it (x, y the last point),
 // 0 when the user cancelled it. Without a callback the first pick or menu command ends it: the answer

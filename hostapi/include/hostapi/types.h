@@ -35,6 +35,7 @@ enum ObjectTypeCode : int {
   PARAGRAPH_OBJ = 32,
   VIEW_OBJ = 60,
   SPECIFICATION_OBJ = 80,
+  GROUP_OBJ = 129,  // a group kept in the document
   TECHNICAL_DEMAND_OBJ = 61,
   STAMP_OBJ = 62,
 };

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "dictionary.h"
+#include "file_lookup.h"
+#include "frame.h"
+#include "host_attributes.h"
 #include "resource_ids.h"
 #include "vent_host.h"
 
@@ -31,6 +34,18 @@ bool IsModelDocument(Dictionary& dic) {
   if (!Host().Document().exists) return false;
   DocKindRow row{};
   return DocKindAttr(row, true, dic) == kModel;
+}
+
+bool CreateDocKindAttr(std::int32_t document, Dictionary& dic) {
+  if (document == 0) return false;
+  Frame* f = LoadedFrame();
+  std::string library = f && f->HasObjects() ? std::string(f->Config().record.attrLibrary) : std::string();
+  if (library.empty()) library = "Vediruvavor.lat";
+  if (!FindFile(library)) {
+    Host().Error(dic.GetString(ids::kNoAttrLibrary));
+    return false;
+  }
+  return HostAttributes(document).Create(kDocKindAttr, library);
 }
 
 }  // namespace vent

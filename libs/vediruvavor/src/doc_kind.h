@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "records.h"
 
 namespace vent {
@@ -13,5 +15,8 @@ enum DocKind : int { kModel = 0, kPlan = 1, kScheme = 2, kSpecificationDoc = 3 }
 // first and answers the kind.
 int DocKindAttr(DocKindRow& row, bool read, Dictionary& dic);
 bool IsModelDocument(Dictionary& dic);
+// Creates the attribute on a document with the located attribute library; 669 shown when the
+// library is not found; false for no document or when the host refuses.
+bool CreateDocKindAttr(std::int32_t document, Dictionary& dic);
 
 }  // namespace vent

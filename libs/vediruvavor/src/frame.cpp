@@ -1,11 +1,15 @@
 #include "frame.h"
 
+#include "elements/element.h"
+#include "forms/config_dlg.h"
+#include "forms/vent_dialog_host.h"
 #include "resource_ids.h"
 #include "vent_host.h"
 
 namespace vent {
 namespace {
 
+// Dropped when the library is unloaded; every command also leaves the configuration written.
 std::unique_ptr<Frame>& Slot() {
   static std::unique_ptr<Frame> frame;
   return frame;
@@ -46,11 +50,18 @@ void Frame::Unload() { Slot().reset(); }
 
 void Frame::EnsureObjects() {
   if (!config_) RefreshEditState();
+  InstallDialogHost();
   if (!dic_) dic_ = std::make_unique<Dictionary>();
   if (!config_) {
     config_ = std::make_unique<VentConfig>([this](int id) { return dic_->GetString(id); });
     config_->Load(VentConfig::DefaultPath());
   }
+  MoveState();
+}
+
+CMoveVent& Frame::MoveState() {
+  if (!move_) move_ = std::make_unique<CMoveVent>();
+  return *move_;
 }
 
 Frame* LoadedFrame() { return Slot().get(); }
@@ -65,7 +76,12 @@ void Frame::RunCommand(int command) {
   current_.reset();
   const CommandObject kind = CommandObjectOf(command);
   // The configuration dialog and the database editor run on their own: no document check and no
-  // end of command. The configuration form and the editor program are not built yet.
+  // end of command. The editor program is not built yet.
+  if (command == cmd::kLibraryConfig) {
+    ShowConfigDlg(config_->record);
+    config_->Save(VentConfig::DefaultPath());
+    return;
+  }
   if (kind == CommandObject::kNone) return;
   // The plan, estimate and document command objects are not built yet: their commands run on the
   // document base's operations.
@@ -79,9 +95,11 @@ void Frame::RunCommand(int command) {
     current_->messageShown = 0;
     RunOperation(command, checked);
   }
+  ReleaseCirCirReader();
   current_->SaveProjectSettings();
   current_->EndCommand();
   current_.reset();
+  config_->Save(VentConfig::DefaultPath());
   Host().EndOfCommand();
 }
 
@@ -94,8 +112,7 @@ void Frame::RunOperation(int command, int checked) {
       return;
     case cmd::kNewSystem:
     case cmd::kContinueSystem:
-      // Building a system needs its dialogs and elements; until they come the model check stands.
-      c.CheckDocKind(0, true);
+      c.BuildSystem(command == cmd::kNewSystem ? 0 : 1);
       return;
     case cmd::kChangeLevels:
     case cmd::kChangeLevels117:
@@ -124,7 +141,9 @@ void Frame::RunOperation(int command, int checked) {
       c.ExportEstimate();
       return;
     default:
-      // An element command: no element class is built yet, so the type places nothing.
+      // An element command: the number is the element type.
+      systemChanged = 1;
+      c.RunElement(command);
       return;
   }
 }

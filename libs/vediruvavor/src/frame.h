@@ -4,6 +4,7 @@
 
 #include "dictionary.h"
 #include "main_vent.h"
+#include "move_vent.h"
 #include "vent_config.h"
 
 namespace vent {
@@ -33,9 +34,19 @@ class Frame {
   VentConfig& Config() { return *config_; }
   // The running command's object; null between commands.
   CMainVent* Current() { return current_.get(); }
+  // Makes a command object made outside RunCommand the running one (tests and benchmarks).
+  void Adopt(std::unique_ptr<CMainVent> command) { current_ = std::move(command); }
+  // The state of a series of host edits; created with the other objects or on its own by the
+  // host's library object.
+  CMoveVent& MoveState();
 
   std::int32_t documentObject = 0;
   std::int32_t editing = 0;
+  // While clear, elements read from the drawing do not make their databases current.
+  std::uint8_t followDatabase = 1;
+  std::uint8_t snap = 1;
+  double pickedHeight = 0;
+  std::uint8_t systemChanged = 0;
 
  private:
   void RunOperation(int command, int checked);
@@ -43,6 +54,7 @@ class Frame {
   std::unique_ptr<Dictionary> dic_;
   std::unique_ptr<VentConfig> config_;
   std::unique_ptr<CMainVent> current_;
+  std::unique_ptr<CMoveVent> move_;
 };
 
 // The frame while the library is loaded, or null before its first call.

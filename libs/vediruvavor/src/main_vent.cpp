@@ -1,8 +1,15 @@
 #include "main_vent.h"
 
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "doc_kind.h"
+#include "database_list.h"
+#include "database_paths.h"
+#include "element_defaults.h"
+#include "elements/element.h"
+#include "view_records.h"
 #include "file_lookup.h"
 #include "frame.h"
 #include "hostapi/types.h"
@@ -22,6 +29,10 @@ CMainVent::CMainVent(Frame& frame) : frame_(frame) {
   pairs.reserve(kPairRoom);
   frame_.RefreshEditState();
   CheckDocKind(kModel, false);
+}
+
+CMainVent::~CMainVent() {
+  if (usesConnections && Host().Document().exists) connections.DeleteMarkers();
 }
 
 bool CMainVent::CheckDocKind(int kind, bool report) {
@@ -126,6 +137,153 @@ void CMainVent::AddPair(std::int32_t a, std::int32_t b, bool clear) {
   if (clear) pairs.clear();
   lastPair = {a, b};
   pairs.push_back(lastPair);
+}
+
+int CMainVent::ElementCount() const { return frame_.documentObject != 0 ? 1 : connections.Count(); }
+
+bool CMainVent::FindConnection(ParamTest& out, double x, double y) {
+  constexpr double kSnapRadius = 5.0;
+  if (!usesConnections) return false;
+  frame_.snap = 0;
+  ParamTest found;
+  if (!connections.FindNear(x, y, kSnapRadius, found)) return false;
+  out = found;
+  if (found.axisCode == 0 && found.b > kRoundBelow && std::fabs(found.z - frame_.pickedHeight) < 0.1) {
+    ViewRecord record{};
+    GetViewRecord(Host().CurrentView(), record, frame_.Dic());
+    if (record.sectionFlag == 0) frame_.snap = 1;
+  }
+  return true;
+}
+
+void CMainVent::RebuildConnections() {
+  connections.Clear();
+  connections.CollectView();
+  if (HasElements() || connections.Count() > 0) frame_.systemChanged = 1;
+}
+
+int CMainVent::AddConnections(int type, const CElemData& data) {
+  if (!usesConnections) return 0;
+  if (ElementCount() != 0) {
+    connections.AddElement(type, 0, data);
+  } else {
+    RefreshConnections();
+    if (connections.Count() == 0) connections.AddElement(type, 0, data);
+  }
+  frame_.systemChanged = 1;
+  return 1;
+}
+
+int CMainVent::RefreshConnections() {
+  if (!usesConnections || !CheckDocKind(kModel, false)) return 0;
+  connections.Clear();
+  connections.CollectViewMarked();
+  frame_.systemChanged = connections.Count() > 0 ? 1 : 0;
+  if (HasElements()) frame_.systemChanged = 1;
+  return 1;
+}
+
+void CMainVent::ShowConnections() {
+  if (!usesConnections) return;
+  RefreshConnections();
+  connections.ShowRisers();
+}
+
+namespace {
+
+// The system dialogs and the picture menu are not built yet: they answer cancelled.
+int ShowNewSystemDlg(std::string&, double&) { return 0; }
+int ShowContinueSystemDlg(const std::string&, double, int& system) {
+  system = 0;
+  return 0;
+}
+int ShowPictureMenu(int&) { return 0; }
+
+}  // namespace
+
+int CMainVent::PrepareSystem(int kind) {
+  VentConfig& config = frame_.Config();
+  vent::ProjectSettings& project = config.record.project;
+  std::string base(project.database, strnlen(project.database, sizeof project.database));
+  if (base.size() > 1 && config.databases.IndexOfPath(base) < 0) config.databases.Add(base);
+  int view = Host().CurrentView(), flag = 0;
+  double first = 0, second = 0;
+  if (GetViewKind(view, flag, first, second, frame_.Dic()) == 2) {
+    frame_.systemChanged = 1;
+  } else if (kind == 0) {
+    if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
+  } else {
+    int system = 0;
+    const int answer = ShowContinueSystemDlg(base, frame_.pickedHeight, system);
+    if (answer == -111) {
+      if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
+    } else if (answer != 1 || system < 1) {
+      return 0;
+    }
+  }
+  return BaseExists() || CheckBase(config, frame_.Dic()) ? 1 : 0;
+}
+
+int CMainVent::BuildSystem(int kind) {
+  if (!CheckDocKind(kModel, true)) return 0;
+  frame_.systemChanged = static_cast<std::uint8_t>(kind);
+  if (!PrepareSystem(kind)) return 0;
+  RefreshConnections();
+  std::string name;
+  if (frame_.Config().GetBaseName(name)) {
+    const auto& db = frame_.Config().record.project.database;
+    std::string path(db, strnlen(db, sizeof db));
+    if (DocBase(name, path, false) == -1 && CreateDatabaseTable()) DocBase(name, path, false);
+  }
+  for (;;) {
+    std::int16_t& last = frame_.Config().lastElementType;
+    if (last > cmd::kLastElementType) last = 1;
+    int type = last > 0 ? last : 1;
+    if (ShowPictureMenu(type) == 0) return 1;
+    last = static_cast<std::int16_t>(type);
+    RunElement(type);
+  }
+}
+
+bool CMainVent::CreateDatabaseTable() {
+  DocAttributes* attrs = Host().Attributes();
+  if (!attrs) return false;
+  std::string path(frame_.Config().record.attrLibrary, strnlen(frame_.Config().record.attrLibrary, kTextField));
+  if (!FindFile(path)) return false;
+  return attrs->Create(kDatabaseTableAttr, path);
+}
+
+int CMainVent::RunElement(int type) {
+  DocKindRow row{};
+  const int kind = DocKindAttr(row, true, frame_.Dic());
+  std::unique_ptr<CElement> element(CreateElementByType(type));
+  if (!element) return 0;
+  const char* base = nullptr;
+  ElemData defaults{};
+  std::memcpy(defaults.data(), &element->data, sizeof element->data);
+  GetDefaults(frame_.Config(), type, defaults, base);
+  std::memcpy(&element->data, defaults.data(), sizeof element->data);
+  element->ApplyFallbackSizes();
+  switch (kind) {
+    case kModel:
+      if (frame_.editing) {
+        element->ReadStoredUnderEdit();
+        if (CElement::IsDuctFitting(-1, 3, type)) {
+          elementValue = element->insulation.thickness;
+          elementNumber = element->insulation.kind;
+          insulated = element->IsInsulated() ? 1 : 0;
+        }
+      }
+      element->RunPlacement();
+      break;
+    case kPlan:
+      if (frame_.documentObject != 0) element->ReadStored(frame_.documentObject);
+      element->ShowDialog(10);
+      break;
+    default:
+      break;
+  }
+  return 1;
 }
 
 }  // namespace vent

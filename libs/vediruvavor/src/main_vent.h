@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "elements/conn_array.h"
 #include "records.h"
 
 namespace vent {
@@ -17,7 +18,7 @@ class Frame;
 class CMainVent {
  public:
   explicit CMainVent(Frame& frame);
-  virtual ~CMainVent() = default;
+  virtual ~CMainVent();
   CMainVent(const CMainVent&) = delete;
   CMainVent& operator=(const CMainVent&) = delete;
 
@@ -51,14 +52,36 @@ class CMainVent {
   bool HasListFile(int n) const;
   void AddPair(std::int32_t a, std::int32_t b, bool clear);
 
+  // The system's connection array.
+  int ElementCount() const;
+  // The free connection within 5 of the point; false while the command uses no connections.
+  bool FindConnection(ParamTest& out, double x, double y);
+  void RebuildConnections();
+  int AddConnections(int type, const CElemData& data);
+  int RefreshConnections();
+  void ShowConnections();
+  bool HasRectDucts() const { return connections.hasRectDucts; }
+  bool HasRoundDucts() const { return connections.hasRoundDucts; }
+  bool HasStraightDucts() const { return HasRectDucts() || HasRoundDucts(); }
+  bool HasElements() const { return connections.hasElements; }
+  // An element command: the element of the type placed, or edited where it stands.
+  int RunElement(int type);
+  // Commands 103 (kind 0, new) and 104 (1, continue): the system's dialogs, then the picture menu
+  // offering one element type after the other.
+  int BuildSystem(int kind);
+  int PrepareSystem(int kind);
+  bool CreateDatabaseTable();
+
   std::uint8_t sheetsOnly = 1;
   std::uint8_t messageShown = 0;
   std::int32_t settingsLock = 0;
   std::pair<std::int32_t, std::int32_t> lastPair{-2, -2};
   std::vector<std::pair<std::int32_t, std::int32_t>> pairs;
   std::uint8_t usesConnections = 1;
+  std::uint8_t insulated = 0;  // the system's elements carry insulation of elementValue mm, kind elementNumber
   float elementValue = 20.0f;
   std::int32_t elementNumber = 1;
+  CArrVent connections;
 
  protected:
   Frame& frame_;

@@ -47,6 +47,7 @@ inline constexpr int kLibraryTitle = 1;  // the library's name, kept outside the
 
 // --- Messages ---
 inline constexpr int kMessageCaption = 454;     // "Сообщение библиотеки"
+inline constexpr int kNoStyleLibrary = 567;    // "Не определить библиотеку стилей!"
 inline constexpr int kOutOfRange = 556;         // "Значение выходит за границы диапазона:"
 inline constexpr int kFile = 623;               // "Файл"
 inline constexpr int kAttrLibraryFilter = 663;  // "ДРАФТОН-библиотека типов атрибутов"
@@ -79,5 +80,7 @@ inline constexpr int kNoSheet = 689;  // "Документ не активизи
 inline constexpr int kExhaust = 2486;  // "вытяжная"
 inline constexpr int kSupply = 2487;   // "приточная"
 inline constexpr int kAirFlowCaption = 6009;
+inline constexpr int kConfigCaption = 6022;  // "Конфигурация библиотеки"
+inline constexpr int kDatabaseDialogTitle = 6057;
 
 }  // namespace vent::ids

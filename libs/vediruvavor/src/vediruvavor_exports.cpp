@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "elements/callbacks.h"
 #include "frame.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -68,4 +69,15 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { vent::Frame::Instance().RunCommand(static_cast<int>(command)); });
+}
+
+// The element processes' callbacks, also reachable by name.
+DT_LIBRARY_EXPORT int CallBackCur(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                                  int dynamic) {
+  return vent::CallBackCur(command, x, y, request, phantom, dynamic);
+}
+
+DT_LIBRARY_EXPORT int CallBackPlac(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
+                                   void* phantom, int dynamic) {
+  return vent::CallBackPlac(command, x, y, angle, request, phantom, dynamic);
 }

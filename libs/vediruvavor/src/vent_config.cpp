@@ -100,7 +100,7 @@ VentConfig::VentConfig(TextOf textOf) : textOf_(std::move(textOf)) {
   SetField(editorProgram, kEditorProgram);
 }
 
-std::string VentConfig::DefaultPath() { return Host().FullPath(dt::kFolderLibs, "Vediruvavor\\Vediruvavor.cfg"); }
+std::string VentConfig::DefaultPath() { return Host().FullPath(dt::kFolderSettings, "Vediruvavor.cfg"); }
 
 void VentConfig::SetDefaults() {
   lastElementType = 1;

@@ -42,19 +42,18 @@ class VentHost {
   virtual std::string ModuleFolder() const;
   virtual void Error(const std::string& text);
   virtual void Info(const std::string& text);
-  // The host's Yes/No question: 1 yes, 0 no, -1 cancelled. Not in the host yet: cancelled.
-  virtual int YesNo(const std::string& text) {
-    (void)text;
-    return -1;
-  }
+  // The host's Yes/No question: 1 yes, 0 no, -1 cancelled.
+  virtual int YesNo(const std::string& text);
   // The host's end-of-command call.
-  virtual void EndOfCommand() {}
+  virtual void EndOfCommand();
+  // The host's task access, off while a library dialog exists.
+  virtual void TaskAccess(bool on);
 
-  virtual ActiveDocument Document() const { return {}; }
+  virtual ActiveDocument Document() const;
   // The attributes of the active graphic document; none without one.
-  virtual DocAttributes* Attributes() { return nullptr; }
+  virtual DocAttributes* Attributes();
   // The host's object under edit (0: none).
-  virtual std::int32_t ObjectUnderEdit() const { return 0; }
+  virtual std::int32_t ObjectUnderEdit() const;
   // The 134-byte parameters of a host view of the active document; false when it has none.
   virtual bool ReadViewParams(int view, ViewParams& params) const {
     (void)view, (void)params;

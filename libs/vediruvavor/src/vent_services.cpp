@@ -41,13 +41,23 @@ bool ListFileExists(int n) {
 int SystemHasElements() {
   CMainVent* c = Current();
   if (!c) return 0;
-  // The connection array is not built yet: only an object under edit counts as an element.
-  return Frame::Instance().documentObject != 0 ? 1 : 0;
+  if (const int n = c->ElementCount(); n != 0) return n;
+  return c->HasElements() ? 1 : 0;
 }
 
-// The element facts come with the connection array; until then no command has any.
-bool HasRectDucts() { return false; }
-bool HasRoundDucts() { return false; }
-bool HasStraightDucts() { return false; }
+bool HasRectDucts() {
+  CMainVent* c = Current();
+  return c && c->HasRectDucts();
+}
+
+bool HasRoundDucts() {
+  CMainVent* c = Current();
+  return c && c->HasRoundDucts();
+}
+
+bool HasStraightDucts() {
+  CMainVent* c = Current();
+  return c && c->HasStraightDucts();
+}
 
 }  // namespace vent

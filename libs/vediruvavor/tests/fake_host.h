@@ -69,6 +69,14 @@ class FakeHost : public vent::VentHost {
   std::string ModuleFolder() const override { return (root_ / "module").string(); }
   void Error(const std::string& text) override { errors.push_back(text); }
   void EndOfCommand() override { ++endCalls; }
+  int YesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  void TaskAccess(bool on) override { taskAccess.push_back(on); }
+  int answer = -1;  // the question's answer: cancelled unless a test says otherwise
+  std::vector<std::string> questions;
+  std::vector<bool> taskAccess;
   vent::ActiveDocument Document() const override { return document; }
   vent::DocAttributes* Attributes() override { return document.exists ? &attributes : nullptr; }
   std::int32_t ObjectUnderEdit() const override { return underEdit; }

@@ -42,7 +42,7 @@ TEST(Frame, TheFirstConfigurationCommandCreatesTheObjectsWithoutEndingACommand) 
   }
   // Unloading wrote the configuration.
   std::vector<std::uint8_t> bytes;
-  ASSERT_TRUE(platform::ReadFile(host.FullPath(1, "Vediruvavor/Vediruvavor.cfg"), bytes));
+  ASSERT_TRUE(platform::ReadFile(host.FullPath(3, "Vediruvavor.cfg"), bytes));
   vent::VentConfig back;
   ASSERT_TRUE(back.Read(bytes));
   EXPECT_EQ(back.lastElementType, 9);

@@ -30,7 +30,10 @@ TEST_F(VentServicesMessages, ShowTheDictionaryTextOfTheirId) {
   vent::ErrorMsg(669);
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_EQ(host.errors[0], "Библиотека атрибутов не определена!");
-  EXPECT_FALSE(vent::AskMsg(669));  // the host's question is not there yet: cancelled
+  EXPECT_FALSE(vent::AskMsg(669));  // cancelled is no
+  host.answer = 1;
+  EXPECT_TRUE(vent::AskMsg(669));
+  EXPECT_EQ(host.questions.back(), "Библиотека атрибутов не определена!");
 }
 
 }  // namespace

@@ -39,12 +39,19 @@ struct TechnicalDemandData {
 struct Attribute {
   AttributeRef ref;
   std::int64_t key = 0;
-  ObjectRef owner;  // object, or none for the document
+  ObjectRef owner;  // object or stored group (by its reference), or none for the document
   std::string typeLibrary;
   std::string password;  // the attribute's own password; empty = none
   std::vector<std::vector<std::string>> rows;
+  // Attributes made by ordinal or with binary rows are known by up to four key numbers (binary rows
+  // use the first three).
   std::array<std::int32_t, 4> keys{};
-  std::string raw;
+  std::string raw;  // the value row of an attribute made by ordinal
+  // An attribute of binary rows: the row size, the type's column flags and the rows as bytes
+  // (rowSize 0: a table of texts, above).
+  int rowSize = 0;
+  std::vector<std::uint8_t> columnFlags{};
+  std::vector<std::vector<std::uint8_t>> data{};
   bool operator==(const Attribute&) const = default;
 };
 
@@ -72,6 +79,14 @@ struct DT_API Document {
   ViewRef currentView;
   ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
+  // The stored groups as a file keeps them: filled when the document is saved, taken back into the
+  // model when it is opened (host/src/model/stored_groups.cpp); the model's groups are the live ones.
+  struct StoredGroup {
+    GroupRef ref;
+    std::vector<ObjectRef> objects;
+    bool operator==(const StoredGroup&) const = default;
+  };
+  std::vector<StoredGroup> groups;
   std::vector<Layer> layers;  // in creation order; none until a layer is made
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.

@@ -5,6 +5,8 @@
 #include "base/resource_ids.h"
 #include "platform/codepage.h"
 #include "pipe/pipe.h"
+#include "pipe/pipe_incut.h"
+#include "fittings/tee.h"
 
 namespace valvia {
 namespace {
@@ -12,6 +14,21 @@ namespace {
 template <int Standard>
 std::unique_ptr<CElement> MakePipe() {
   return std::make_unique<CPipe>(Standard);
+}
+
+std::unique_ptr<CElement> MakePipeIncut() { return std::make_unique<CPipeIncut>(); }
+std::unique_ptr<CElement> MakeTee() { return std::make_unique<CTee>(); }
+std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
+
+// A tee's three menus: with the direction, without it (at the branch end), and of the top view.
+std::vector<MenuItem> TeeMenu(int which) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (which == 0) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.insert(items.end(), {{0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 2, "Главный вид / разрез"}, {1, 3, "Вид сверху"},
+                             {0, 0, "Привязка"}, {1, 21, "Точка 1"}});
+  if (which != 2) items.push_back({1, 22, "Точка 2"});
+  items.push_back({1, 23, "Точка 3"});
+  return items;
 }
 
 // Later parts of the library bring their elements here.
@@ -35,9 +52,9 @@ const ElementEntry kElements[] = {
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", kNotYet},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", kNotYet},
     {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
-    {cmd::kTee01, "Тройник ГОСТ 17376-2001", kNotYet},
+    {cmd::kTee01, "Тройник ГОСТ 17376-2001", MakeTee01},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
-    {cmd::kPipeIncut, "Труба с врезкой", kNotYet},
+    {cmd::kPipeIncut, "Труба с врезкой", MakePipeIncut},
     {cmd::kPipeOtvod01, "Труба с отводом", kNotYet},
     {cmd::kPipe3262, "Труба стальная водогазопроводная ГОСТ 3262-75", MakePipe<CPipe::kStandard3262>},
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
@@ -50,7 +67,7 @@ const ElementEntry kElements[] = {
     {cmd::kOtvod, nullptr, kNotYet},
     {cmd::kReducer1, nullptr, kNotYet},
     {cmd::kPlug, nullptr, kNotYet},
-    {cmd::kTee, nullptr, kNotYet},
+    {cmd::kTee, nullptr, MakeTee},
     {cmd::kReducer2, nullptr, kNotYet},
     {cmd::kPipeOtvod, nullptr, kNotYet},
 };
@@ -100,6 +117,31 @@ std::vector<MenuItem> PipeContextMenu(bool trend, bool sideView) {
   return items;
 }
 
+// The placement steps of a pipeline: what each offers, by the menu's id.
+std::vector<MenuItem> PipeLineMenu(int id) {
+  const MenuItem flip{0, ctx::kFlipTrend, "Изменить направление элемента"};
+  const MenuItem base{0, ctx::kNextBasePoint, "Изменить точку привязки элемента"};
+  const MenuItem edit{0, ctx::kEditElement, "Параметры элемента..."};
+  const MenuItem params{0, ctx::kPipeLineParams, "Параметры трубопровода..."};
+  const MenuItem choose{0, ctx::kChooseElement, "Элементы трубопроводной арматуры..."};
+  const MenuItem byPoints{0, ctx::kPipeByPoints, "Построение по двум точкам"};
+  const MenuItem place{0, ctx::kPlaceElements, "Расстановка элементов..."};
+  switch (id) {
+    case ids::kPipeLineMenuFirst:
+      return {flip, base, params, choose};
+    case ids::kPipeLineMenuDock:
+      return {flip, base, edit, params, choose, place};
+    case ids::kPipeLineMenuDockPipe:
+      return {flip, base, edit, params, choose, byPoints, place};
+    case ids::kPipeLineMenuPoints:
+      return {params, choose, {0, ctx::kFinishMode, "Закончить построение по двум точкам"}, place};
+    case ids::kPipeLineMenuPlacePipe:
+      return {flip, base, edit, params, choose, byPoints, {0, ctx::kFinishMode, "Закончить расстановку элементов"}};
+    default:
+      return {flip, base, edit, params, choose, {0, ctx::kFinishMode, "Закончить расстановку элементов"}};
+  }
+}
+
 const std::map<int, std::vector<MenuItem>>& Menus() {
   static const std::map<int, std::vector<MenuItem>> menus = [] {
     std::map<int, std::vector<MenuItem>> m;
@@ -109,6 +151,22 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kPipeMenuBent] = PipeContextMenu(true, true);
     m[ids::kPipeMenuStraight] = PipeContextMenu(false, true);
     m[ids::kPipeMenuS] = PipeContextMenu(true, false);
+    for (int which = 0; which < 3; ++which) {
+      m[ids::kTeeMenu + which] = TeeMenu(which);
+      m[ids::kTee01Menu + which] = TeeMenu(which);
+    }
+    m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
+                              {0, ctx::kFlipTrend, "Изменить направление"},
+                              {0, 0, "Вид"},
+                              {1, 1, "Главный вид"},
+                              {1, 2, "Главный вид / разрез"},
+                              {0, 0, "Привязка"},
+                              {1, 21, "Точка 1"},
+                              {1, 22, "Точка 2"},
+                              {1, 23, "Точка 3"}};
+    for (int id : {ids::kPipeLineMenuFirst, ids::kPipeLineMenuDock, ids::kPipeLineMenuDockPipe, ids::kPipeLineMenuPoints,
+                   ids::kPipeLineMenuPlacePipe, ids::kPipeLineMenuPlace})
+      m[id] = PipeLineMenu(id);
     return m;
   }();
   return menus;

@@ -95,4 +95,49 @@ void DrawEllipseArc(double xc, double yc, double ax, double ay, double start, do
   dt::EllipseArc(r);
 }
 
+bool DrawCorner(double x1, double y1, double angle1, double x2, double y2, double angle2, int style, double& cx,
+                double& cy) {
+  dt::MathPoint corner{};
+  if (!dt::IntersectLinLin(x1, y1, angle1, x2, y2, angle2, corner)) return false;
+  if (style != kNoDraw) {
+    dt::LineSeg(x1, y1, corner.x, corner.y, style);
+    dt::LineSeg(x2, y2, corner.x, corner.y, style);
+  }
+  cx = corner.x;
+  cy = corner.y;
+  return true;
+}
+
+bool DrawRoundCorner(double x1, double y1, double angle1, double x2, double y2, double angle2, double radius,
+                     int solution, int style, double out[6]) {
+  constexpr double kNoRadius = 0.0001;
+  if (radius <= kNoRadius) {
+    double cx = 0, cy = 0;
+    if (!DrawCorner(x1, y1, angle1, x2, y2, angle2, style, cx, cy)) return false;
+    for (int i = 0; i < 3; ++i) {
+      out[2 * i] = cx;
+      out[2 * i + 1] = cy;
+    }
+    return true;
+  }
+  dt::Coupling fillets[4];
+  const int count = dt::CouplingLineLine(x1, y1, angle1, x2, y2, angle2, radius, fillets);
+  if (count <= 0) return false;
+  if (solution >= 0 && solution < count) {
+    const dt::Coupling& f = fillets[solution];
+    if (style != kNoDraw) {
+      dt::LineSeg(x1, y1, f.onFirst.x, f.onFirst.y, style);
+      dt::LineSeg(x2, y2, f.onSecond.x, f.onSecond.y, style);
+      // The fillet is the short way round from one tangent point to the other.
+      const double cross = (f.onFirst.x - f.centre.x) * (f.onSecond.y - f.centre.y) -
+                           (f.onFirst.y - f.centre.y) * (f.onSecond.x - f.centre.x);
+      dt::ArcByPoint(f.centre.x, f.centre.y, radius, f.onFirst.x, f.onFirst.y, f.onSecond.x, f.onSecond.y,
+                     cross >= 0 ? 1 : -1, style);
+    }
+    const double values[6] = {f.centre.x, f.centre.y, f.onFirst.x, f.onFirst.y, f.onSecond.x, f.onSecond.y};
+    std::memcpy(out, values, sizeof values);
+  }
+  return true;
+}
+
 }  // namespace valvia

@@ -22,4 +22,19 @@ void DrawTextMark(const std::string& text, float u, float v, float w, std::int16
 // (degrees from +x, seen from the centre), clockwise, in the main line style.
 void DrawEllipseArc(double xc, double yc, double ax, double ay, double start, double end);
 
+// A style that computes a corner without drawing it.
+inline constexpr int kNoDraw = 0x8000;
+
+// The corner of two lines (each a point and a direction): a segment from each point to where they
+// meet, unless the style is kNoDraw; the meeting point in `corner`. False (nothing drawn) for parallel
+// lines.
+bool DrawCorner(double x1, double y1, double angle1, double x2, double y2, double angle2, int style, double& cx,
+                double& cy);
+// A rounded corner: the fillet `solution` (host order) of the two lines with the radius: a segment from
+// each point to its tangent point and the arc between them, unless the style is kNoDraw. `out` gets
+// the centre and the two tangent points (six numbers). With a radius of 0.0001 or less it is the plain
+// corner, its point in all three places. False when the lines have no fillet (or do not meet).
+bool DrawRoundCorner(double x1, double y1, double angle1, double x2, double y2, double angle2, double radius,
+                     int solution, int style, double out[6]);
+
 }  // namespace valvia

@@ -1,5 +1,7 @@
 #include "base/lib_files.h"
 
+#include <map>
+
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
@@ -45,8 +47,15 @@ std::string FindLibFile(const std::string& name) {
 }
 
 std::string FindLoadFile(const std::string& name) {
-  if (std::string beside = Existing(LibraryDir(), name); !beside.empty()) return beside;
-  return Existing(LibraryDir(), "Load\\" + name);
+  // Every element opens its tables when it is made, and a pipeline makes one per stored element: a
+  // table once found is not looked for again (one that is gone then fails to connect, as a missing one).
+  static std::map<std::string, std::string> found;
+  const std::string key = LibraryDir() + '|' + name;
+  if (const auto it = found.find(key); it != found.end()) return it->second;
+  std::string path = Existing(LibraryDir(), name);
+  if (path.empty()) path = Existing(LibraryDir(), "Load\\" + name);
+  if (!path.empty()) found.emplace(key, path);
+  return path;
 }
 
 bool ConnectLoaFile(dt::reference db, const std::string& name) {
@@ -59,6 +68,16 @@ bool LoaFileExists(const std::string& name) {
   const bool connected = ConnectLoaFile(db, name);
   dt::DeleteDB(db);
   return connected;
+}
+
+int CountObjects(int kind, dt::reference container) {
+  const dt::reference iterator = dt::CreateIterator(kind, container);
+  if (!iterator) return 0;
+  int count = 0;
+  for (dt::reference o = dt::MoveIterator(iterator, dt::kFirstObject); o; o = dt::MoveIterator(iterator, dt::kNextObject))
+    ++count;
+  dt::DeleteIterator(iterator);
+  return count;
 }
 
 int GetActiveDocType() {

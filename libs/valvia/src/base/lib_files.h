@@ -23,6 +23,10 @@ std::string FindLoadFile(const std::string& name);
 bool ConnectLoaFile(dt::reference db, const std::string& name);
 bool LoaFileExists(const std::string& name);
 
+// The number of objects of a kind (0: any) an iterator over a container (a group, view or macro; 0 the
+// document) walks.
+int CountObjects(int kind, dt::reference container);
+
 // The active document's type byte: 1, 2 sheets, 3 fragment, 4 specification, 5 part; 0 without one.
 int GetActiveDocType();
 

@@ -10,6 +10,7 @@
 #include "element/element.h"
 #include "element/element_builder.h"
 #include "forms/menu_dlg.h"
+#include "pipeline/pipeline.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
@@ -99,10 +100,11 @@ void LibraryCommand(int command) {
   CommandConfig current;
   switch (command) {
     case cmd::kNewPipeLine:
+      NewPipeLineCommand();
+      break;
     case cmd::kContinuePipeLine:
     case cmd::kPipeLineMode:
-      // Pipelines come with a later part of the library.
-      MessageById(ids::kCannotCreateElement, ui::MB_ICONERROR);
+      ContinuePipeLineCommand(command);
       break;
     case cmd::kConfiguration:
       current.Get().Edit();

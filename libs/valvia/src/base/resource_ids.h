@@ -64,6 +64,13 @@ inline constexpr int kFirstBase = 21;  // 21-26: base point k - 21
 inline constexpr int kLastBase = 26;
 inline constexpr int kEditElement = 30;
 inline constexpr int kFlipTrend = 44;
+// Inside a pipeline.
+inline constexpr int kFinishMode = 16;       // back to attaching at connection points
+inline constexpr int kPipeByPoints = 23;     // pipes fitted between picked points
+inline constexpr int kPlaceElements = 26;    // placement of elements
+inline constexpr int kNextBasePoint = 46;
+inline constexpr int kPipeLineParams = 47;
+inline constexpr int kChooseElement = 218;
 
 }  // namespace valvia::ctx
 
@@ -81,6 +88,16 @@ inline constexpr int kToolbarButtonBase = 1000;  // bitmap of command N: 1000 + 
 inline constexpr int kPipeMenuBent = 4604;       // a pipe with its bend
 inline constexpr int kPipeMenuStraight = 4605;   // a straight pipe
 inline constexpr int kPipeMenuS = 4611;          // the S-bent pipe
+inline constexpr int kPipeIncutMenu = 4612;      // the pipe with a branch incut
+inline constexpr int kTeeMenu = 4801;            // 4801-4803: the tee of the 1983 standard
+inline constexpr int kTee01Menu = 6501;          // 6501-6503: the tee of the 2001 standard
+// Placement steps of a pipeline.
+inline constexpr int kPipeLineMenuFirst = 4401;        // the first element
+inline constexpr int kPipeLineMenuDock = 4402;         // attaching an element that is no pipe
+inline constexpr int kPipeLineMenuDockPipe = 4420;     // attaching a pipe
+inline constexpr int kPipeLineMenuPoints = 4421;       // a pipe by points
+inline constexpr int kPipeLineMenuPlacePipe = 4422;    // placing a pipe
+inline constexpr int kPipeLineMenuPlace = 4423;        // placing an element that is no pipe
 
 // --- The library ---
 inline constexpr int kLibraryTitle = 222;  // "Трубопроводная арматура"
@@ -98,6 +115,29 @@ inline constexpr int kNameColumnTitle = 4202;      // "Наименование"
 inline constexpr int kPickPosLeader = 4301;        // "Укажите позиционную линию-выноску"
 inline constexpr int kNotAPosLeader = 4302;        // "Объект не является позиционной линией-выноской"
 
+// --- Pipelines ---
+inline constexpr int kNoFreePoints = 4401;         // "Все точки соединения трубопровода исчерпаны"
+inline constexpr int kDockNotFitting = 4402;       // "Данный элемент не поддерживает таких параметров соединения..."
+inline constexpr int kOneBasePoint = 4403;         // "В данном случае элемент имеет только одну точку привязки"
+inline constexpr int kSymmetric = 4404;            // "В данном случае элемент симметричен"
+inline constexpr int kParamsNotFitting = 4405;     // "Данный элемент не поддерживает таких параметров трубопровода"
+inline constexpr int kCannotAddElement = 4406;     // "Ошибка! Невозможно добавить элемент к трубопроводу"
+inline constexpr int kCannotCreatePipeLine = 4407;  // "Ошибка! Невозможно создать трубопровод"
+inline constexpr int kPipeLineName = 4409;         // "Трубопровод"
+inline constexpr int kNoName = 4410;               // "Без имени"
+inline constexpr int kMediumFirst = 4411;          // 4411-4414: the kinds of medium
+inline constexpr int kYes = 4415;                  // "Да"
+inline constexpr int kNo = 4416;                   // "Нет"
+inline constexpr int kNoPipeLines = 4417;          // "Данный документ не содержит трубопроводов"
+inline constexpr int kCannotOpenFile = 4418;       // "Ошибка! Невозможно открыть файл"
+inline constexpr int kCannotJoin = 4419;           // "Соединение невозможно"
+inline constexpr int kPipeLineColumnFirst = 4425;  // 4425-4434: the columns of the pipeline list
+
+// Codes of a pipeline's cursor: free, snapped to a connection point that fits or that does not.
+inline constexpr int kCursorFree = 4001;
+inline constexpr int kCursorSnappedNotFitting = 4401;
+inline constexpr int kCursorSnapped = 4424;
+
 // --- Pipes ---
 inline constexpr int kMassHeading = 4602;       // "Масса m, кг"
 inline constexpr int kPipe3262Spc = 4603;       // "Труба\nТруба %s x %s ГОСТ 3262-75"
@@ -108,6 +148,20 @@ inline constexpr int kPipe10704Spc = 4609;
 inline constexpr int kPartsColumnText = 4619;   // "БЧ"
 inline constexpr int kSteel8732 = 4620;         // "Б Ст4сп"
 inline constexpr int kSteel10704 = 4621;        // "В-Ст3сп"
+inline constexpr int kIncutBadL = 4613;         // "Неверный параметр 'Расстояние до врезки L'\nL >= %g"
+inline constexpr int kIncutBadLt = 4614;        // "Неверный параметр 'Длина трубы Lт'\nLт >= %g"
+inline constexpr int kIncutBadLp = 4615;        // "Неверный параметр 'Длина патрубка Lп'\nLп >= %g"
+inline constexpr int kIncutBadAngle = 4616;     // "Неверный параметр 'Угол врезки a'\na >= %g"
+
+// --- Tees ---
+inline constexpr int kTeeColumnFirst = 4801;  // 4801-4807: the tee's grid
+inline constexpr int kTeeEqual = 4808;        // "равнопроходный"
+inline constexpr int kTeeReducing = 4809;     // "переходный"
+inline constexpr int kTeeCaption = 4810;      // "Тройник ГОСТ 17376-83"
+inline constexpr int kTee01ColumnFirst = 6501;  // 6501, 6503-6506: the 2001 tee's grid
+inline constexpr int kTee01Equal = 6508;
+inline constexpr int kTee01Reducing = 6509;
+inline constexpr int kTee01Caption = 6510;    // "Тройники ГОСТ 17376-2001"
 
 // --- Attribute types of the element kinds ---
 inline constexpr int kAttrNameFirst = 30000;     // names 30000-30021
@@ -129,5 +183,9 @@ inline constexpr int kPipeS = 143;
 inline constexpr int kPipe8732 = 142;
 inline constexpr int kPipe10704 = 141;
 inline constexpr int kPipe3262 = 110;
+inline constexpr int kPipeLineDlg = 120;
+inline constexpr int kPipeIncut = 144;
+inline constexpr int kTee = 100;
+inline constexpr int kRePipeLineDlg = 130;
 
 }  // namespace valvia::help

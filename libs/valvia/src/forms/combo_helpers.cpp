@@ -1,8 +1,13 @@
 #include "forms/combo_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "base/number_text.h"
+#include "hostapi/tables.h"
+#include "platform/numtext.h"
 
 namespace valvia {
 
@@ -51,6 +56,32 @@ void InsertComboValue(ui::TComboBox& combo, double value) {
     }
   }
   combo.Items().Add(text);
+}
+
+int FillComboFromTable(dt::reference db, dt::reference relation, float value, float& current, ui::TComboBox& combo,
+                       bool byFormat2, const char* format1, const char* format2) {
+  // The formats are the library's own; the value is written as a number.
+  const std::string condition = platform::Sprintf(byFormat2 ? format2 : format1, static_cast<double>(value));
+  if (!dt::Condition(db, relation, condition)) return 0;
+  combo.Items().Clear();
+  float minimum = 3000, maximum = 0;
+  bool equal = false;
+  const int size = dt::RecordSize(db, relation);
+  std::vector<unsigned char> record(static_cast<std::size_t>(size > 0 ? size : 0) + sizeof(float));
+  while (dt::ReadRecord(db, relation, record.data(), static_cast<int>(record.size())) > 0) {
+    float number = 0;
+    std::memcpy(&number, record.data(), sizeof number);
+    const std::string text = DoubleToStr(number);
+    if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
+    minimum = std::min(minimum, number);
+    maximum = std::max(maximum, number);
+    if (std::fabs(number - current) < 0.0001f) equal = true;
+  }
+  if (current < minimum || !equal) current = minimum;
+  else if (current > maximum) current = maximum;
+  const int index = combo.Items().IndexOf(DoubleToStr(current));
+  combo.SetItemIndex(index);
+  return 1;
 }
 
 }  // namespace valvia

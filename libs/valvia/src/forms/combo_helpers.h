@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hostapi/types.h"
 #include "ui/combobox.h"
 
 namespace valvia {
@@ -15,5 +16,11 @@ bool SelectComboFloat(ui::TComboBox& combo, float& value);
 void SelectComboByText(ui::TComboBox& combo, const std::string& text);
 // Adds the value's "%g" text in ascending numeric order unless the list holds it.
 void InsertComboValue(ui::TComboBox& combo, double value);
+// Fills the list from a table: the condition is `format2` (with `byFormat2`) or `format1` written with
+// the value; each record's first field (a number) is listed once, in record order. The current value
+// then moves into the listed range (to the smallest when no record equals it within 0.0001) and its
+// item is selected. 0 when the host refuses the condition (the list is left), else 1.
+int FillComboFromTable(dt::reference db, dt::reference relation, float value, float& current, ui::TComboBox& combo,
+                       bool byFormat2, const char* format1, const char* format2);
 
 }  // namespace valvia

@@ -1,0 +1,43 @@
+// Groups kept in a document are saved and opened with it: the model keeps them apart from the
+// document's objects, the file inside the document.
+#include "model/documents.h"
+
+namespace host {
+
+void Documents::SnapshotGroups(Document& doc) const {
+  doc.groups.clear();
+  for (const auto& [ref, g] : groups_) {
+    if (g.document != doc.ref || g.temporary) continue;
+    doc.groups.push_back({ref, g.objects});
+  }
+}
+
+void Documents::AdoptGroups(Document& doc) {
+  for (Document::StoredGroup& saved : doc.groups) {
+    if (!saved.ref || groups_.count(saved.ref)) continue;
+    Group g;
+    g.ref = saved.ref;
+    g.document = doc.ref;
+    g.temporary = false;
+    for (ObjectRef o : saved.objects) {
+      if (!Locate(o)) continue;
+      g.objects.push_back(o);
+      NoteMember(saved.ref, o);
+    }
+    groups_.emplace(g.ref, std::move(g));
+  }
+  doc.groups.clear();
+}
+
+void Documents::NoteMember(GroupRef group, ObjectRef object) { memberOf_[object].push_back(group); }
+
+void Documents::ForgetMembers(const Group& group) {
+  for (ObjectRef o : group.objects) {
+    const auto member = memberOf_.find(o);
+    if (member == memberOf_.end()) continue;
+    std::erase(member->second, group.ref);
+    if (member->second.empty()) memberOf_.erase(member);
+  }
+}
+
+}  // namespace host

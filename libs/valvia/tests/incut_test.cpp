@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "base/command_table.h"
+#include "hostapi/objects.h"
+#include "pipe/pipe_incut.h"
+#include "test_support.h"
+
+namespace valvia::testing {
+namespace {
+
+class Incut : public ConfiguredTest {
+ protected:
+  void SetUp() override {
+    ConfiguredTest::SetUp();
+    NewSheet();
+  }
+};
+
+TEST_F(Incut, ANewElementAndItsBasePoints) {
+  const auto element = CreateElement(24);
+  ASSERT_NE(element, nullptr);
+  auto& e = static_cast<CPipeIncut&>(*element);
+  ASSERT_TRUE(e.IsValid());
+  const IncutRecord& r = e.Rec();
+  EXPECT_EQ(e.Designation(), "3262-75");
+  EXPECT_EQ(e.BranchDesignation(), "3262-75");
+  EXPECT_EQ(+r.dy, 10);
+  EXPECT_EQ(+r.d, 17);
+  EXPECT_EQ(+r.s, 2);
+  EXPECT_FLOAT_EQ(+r.m, 0.74f);
+  EXPECT_EQ(+r.l, 25);
+  EXPECT_EQ(+r.lt, 50);
+  EXPECT_EQ(+r.lp, 25);
+  EXPECT_EQ(+r.a, 90);
+  EXPECT_EQ(+r.joint, 1);
+  EXPECT_EQ(e.GetBlockSize(), 87);
+  BasePosition p;
+  ASSERT_TRUE(e.GetBasePos(2, p));
+  EXPECT_NEAR(p.x, 25, 1e-9);
+  EXPECT_NEAR(p.y, 33.5, 1e-9);
+  EXPECT_EQ(p.angle, -270);
+  EXPECT_FALSE(e.GetBasePos(3, p));
+  PipeParams params{};
+  e.Rec().dyb = 8;
+  ASSERT_TRUE(e.GetDockParams(2, params, false));
+  EXPECT_EQ(+params.dy, 8);
+  ASSERT_TRUE(e.GetDockParams(5, params, false));
+  EXPECT_EQ(+params.dy, 10);
+  EXPECT_FALSE(e.IsPipe());
+  EXPECT_EQ(e.GetSpcCount(), 2);
+}
+
+TEST_F(Incut, DrawingCorrectsTheDistanceAndTheLength) {
+  struct Case {
+    float lt, l, a;
+    float wantL, wantLt;
+    const char* message;
+  } const cases[] = {
+      {100, 20, 90, 28.5f, 100, "L >= 28.5"},
+      {50, 20, 90, 28.5f, 57, "Lт >= 57"},
+      {120, 100, 90, 100, 128.5f, "Lт >= 128.5"},
+  };
+  for (const Case& c : cases) {
+    trace_.clear();
+    CPipeIncut e;
+    IncutRecord& r = e.Rec();
+    r.d = r.db = 57;
+    r.a = c.a;
+    r.lt = c.lt;
+    r.l = c.l;
+    e.Draw(0);
+    EXPECT_FLOAT_EQ(+r.l, c.wantL) << c.l;
+    EXPECT_FLOAT_EQ(+r.lt, c.wantLt) << c.lt;
+    EXPECT_TRUE(Traced(c.message)) << c.message;
+  }
+}
+
+TEST_F(Incut, TheAngleCutDrawsTwoMitreLinesAndNoCurve) {
+  CPipeIncut e;
+  IncutRecord& r = e.Rec();
+  r.d = r.db = 57;
+  r.s = r.sb = 3;
+  r.lt = 200;
+  r.l = 100;
+  r.lp = 60;
+  r.joint = kJointAngleCut;
+  ASSERT_TRUE(e.SetView(1));
+  dt::reference group = dt::NewGroup(1);
+  e.Draw(1);
+  dt::EndGroup();
+  int curves = 0, mitres = 0;
+  for (dt::reference o : dt::GroupObjects(group)) {
+    if (dt::ObjectType(o) == dt::BEZIER_OBJ) ++curves;
+    dt::LineSegParam seg{};
+    if (dt::GetObjParam(o, &seg, sizeof seg, 0) == dt::LINESEG_OBJ && std::fabs(seg.y2) < 1e-9 &&
+        std::fabs(seg.x2 - 100) < 1e-6 && std::fabs(seg.y1 - 28.5) < 1e-9)
+      ++mitres;
+  }
+  EXPECT_EQ(curves, 0);
+  EXPECT_EQ(mitres, 2);
+  // In the main view the two intersection curves are drawn.
+  ASSERT_TRUE(e.SetView(0));
+  group = dt::NewGroup(1);
+  e.Draw(0);
+  dt::EndGroup();
+  curves = 0;
+  for (dt::reference o : dt::GroupObjects(group)) curves += dt::ObjectType(o) == dt::BEZIER_OBJ ? 1 : 0;
+  EXPECT_EQ(curves, 2);
+}
+
+TEST_F(Incut, FittingAtTheBranchEndFallsBackToTheMainPipe) {
+  CPipeIncut e;
+  ASSERT_TRUE(e.SetBasePoint(2));
+  EXPECT_TRUE(e.FitToPipeLine(50, 3.5f, 0.25f, 0, 5, 60, 2, 1, 0));
+  EXPECT_EQ(e.GetBasePoint(), 0);
+  EXPECT_EQ(+e.Rec().dy, 50);
+  EXPECT_EQ(+e.Rec().dyb, 10) << "narrower than the main pipe: kept";
+  // A narrower main pipe takes the branch down with it.
+  EXPECT_TRUE(e.FitToPipeLine(10, 2, 0.25f, 0, 5, 17, 2, 1, 0));
+  e.Rec().dyb = 50, e.Rec().db = 60;
+  EXPECT_TRUE(e.FitToPipeLine(10, 2, 0.25f, 0, 5, 17, 2, 1, 0));
+  EXPECT_EQ(+e.Rec().db, 17);
+}
+
+}  // namespace
+}  // namespace valvia::testing

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "elements/elem_records.h"
+#include "hostapi/processes.h"
+
+namespace vent {
+
+inline constexpr const char* kLibraryFile = "Vediruvavor\\Vediruvavor.dtw";
+inline constexpr const char* kLibraryModuleName = "Vediruvavor.dtw";
+inline constexpr int kLibraryTitleId = 6038;
+inline constexpr int kMacroWriteFlag = 4;  // the host's last argument when a block is stored
+inline constexpr float kSizeTolerance = 1.5f;
+
+// The base of every duct fitting and piece of equipment: the parameter block and its backup, the
+// stored macro record, the insulation, and the operations the classes share. An element draws in
+// its own coordinates (base point at the origin, axis along x); the host's local transform places it.
+class CElement {
+ public:
+  CElement();
+  virtual ~CElement();
+  CElement(const CElement&) = delete;
+  CElement& operator=(const CElement&) = delete;
+
+  // --- geometry ---
+  // Builds the connections in the element's own coordinates and, for kind >= 0, draws the outline;
+  // answers the number of connections.
+  virtual int DrawShape(int kind) { return (void)kind, 1; }
+  // DrawShape, its answer kept as buildResult, then the points turned into document coordinates.
+  int UpdateGeometry(int kind);
+  void TransformPoints();
+  virtual void SetAxisCodes();
+  void RotateBy(double step);
+  double DirectionAngle() const;
+
+  // --- sizes, insulation, catalogue ---
+  void GetSizes(double out[4]) const;
+  void SetSizes(const double in[4]);
+  static bool IsDuctFitting(int type, int kind, int ownType);
+  bool IsInsulated() const;
+  bool ApplyInsulation(int sign);
+  virtual void AreaFromRow(CElemData& record) const;
+  virtual void AreaAndMass(CElemData& record) const = 0;
+  virtual int FitCatalogRow(int flag) = 0;
+  // The catalogue row's values: Mk as an integer, t, m, p.
+  void SetCatalogRow(const std::string& mk, float t, float m, float p);
+  bool ParamsChanged() const;
+
+  // --- system connections ---
+  virtual bool ConnectionAccepted(const ParamTest& c) const = 0;
+  bool CanFitConnection(const ParamTest& c) const;
+  int FitCatalogAtConnection(const ParamTest& c, int flag, double width0, double height0);
+  int TakeConnection(const ParamTest& c);
+  virtual int FitGeometry(const ParamTest& c) { return (void)c, 1; }
+  double AlignAngle(double current, double wanted) const;
+
+  // --- the context menu ---
+  virtual void SetRequestMenu();
+  int menu = 0;  // the context menu of the running process
+
+  // --- storing and reading placed elements ---
+  virtual int BlockSize() const = 0;
+  // The class's block from the macro record and the tail; and back.
+  virtual std::vector<std::uint8_t> WriteBlock() const = 0;
+  virtual void ReadBlock(std::span<const std::uint8_t> bytes) = 0;
+  // The class's own values from the block read last, after the macro record is unpacked.
+  virtual void UnpackTail() {}
+  // Packs the macro record and writes the block into the host object.
+  bool StoreParams(std::int32_t object);
+  // The element's parameters from one of its placed objects; false for anything else.
+  bool ReadStored(std::int32_t object);
+  bool ReadStoredUnderEdit();
+  // The whole read-back of a placed element: stored block, host placement, geometry.
+  CElemData ReadFromHost(std::int32_t object, bool takeHostPoint);
+  // Draws the element for good at (x, y, angle) as one macro object and stores its block.
+  std::int32_t PlaceFinal(double x, double y, double angle);
+  std::int32_t DrawFromRecord(const CElemData& record);
+  // Draws the element anew at its own place and makes the drawing parts of the placed object.
+  bool RedrawOverObject(std::int32_t object);
+
+  // --- interactive placement ---
+  // The parameter dialog (mode 1 before a placement, 2 from the menu, 4 to confirm, 10 to edit).
+  virtual bool ShowDialog(int mode) { return (void)mode, true; }
+  // Dialog, then one host process after another until the user cancels; false when the dialog was.
+  bool RunPlacement();
+  // A new element without sizes gets these until the defaults of its type exist.
+  void ApplyFallbackSizes();
+  virtual bool CanStartFreely() const;
+  bool IsTerminal() const { return type == 10 || type == 21; }
+  int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
+  int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
+                      int dynamic);
+  int OnMenuCommand(int command);
+  bool SnapToElement(double x, double y, bool fit);
+  bool PositionChanged(double x, double y, double z);
+  void ShowMarker(double x, double y);
+  bool CanPlace();
+  bool Place();
+  void DeletePhantom();
+  void RedrawAtStored();
+  void ToggleAxis();
+  void Rotate();
+  void BackupIfChanged();
+  void TakeInsulation();
+  // Redraws the phantom group at the element's base point.
+  void DrawPhantom();
+
+  std::int16_t exitCode = 0;
+  int step = 0;
+  std::uint8_t needsDialog = 0;
+  std::uint8_t angleInputShown = 1;
+  std::int32_t marker = 0;
+  std::int32_t phantomGroup = 0;
+  std::int32_t placedObject = 0;
+  double snapX = -0.1, snapY = -0.1, snapZ = -0.1;
+  int cursorId = 4000;
+  dt::RequestInfo request;
+  dt::PhantomRecord phantom{};
+
+  static bool IsOwnObject(std::int32_t object, int type);
+  static int ElementTypeOfObject(std::int32_t object);
+
+  int type = 0;
+  std::int16_t axisLimit = 1;
+  std::int16_t orientationLimit = 1;
+  std::int16_t lineStyle = 1;
+  float sketchSize = 25;
+  std::uint8_t editingObject = 0;
+  std::string name;
+  float sizeTolerance = kSizeTolerance;
+  float secondTolerance = kSizeTolerance;
+  std::int16_t placing = 0;
+  std::uint8_t rebuild = 0;
+  std::int32_t ductUnderCursor = 0;
+  std::int32_t lastDuct = -2;
+  double cursorX = 0, cursorY = 0;
+  CElemMacro macro{};
+  CElemData data;
+  CElemData backup;
+  Insulation insulation;
+
+ protected:
+  void InitTypeName();
+};
+
+// Frees the round transitions' table reader a command opened; there is none until that element is
+// built, so nothing is held.
+inline void ReleaseCirCirReader() {}
+
+// The element class of a type; none for a type without one.
+CElement* CreateElementByType(int type);
+// The element type of a placed object of this library; 0 for anything else.
+int VentObjectType(std::int32_t object);
+// The parameters of a placed element (read mode 1 takes the object's present placement).
+int ElementParamsOfObject(int type, std::int32_t object, CElemData& out, int readMode);
+// Project3D and the 3D point helpers of the oblique scheme.
+void Project3D(double& X, double& Y, double x, double y, double z);
+double Dist3D(double xa, double ya, double za, double xb, double yb, double zb);
+// The point at distance d from A towards B; A itself when the points coincide.
+void PointAlong3D(double xa, double ya, double za, double xb, double yb, double zb, double d, double& x, double& y,
+                  double& z);
+
+}  // namespace vent

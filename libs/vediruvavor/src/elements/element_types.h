@@ -1,0 +1,17 @@
+#pragma once
+
+// Element types as the library's commands number them, where the shared rules name them.
+namespace vent::types {
+
+inline constexpr int kRectDuct = 1;
+inline constexpr int kRoundDuct = 6;
+inline constexpr int kRadialFan = 15;
+inline constexpr int kFlexRect = 16;
+inline constexpr int kFlexRound = 17;
+inline constexpr int kRectCutIn = 18;
+inline constexpr int kRoundCutIn = 19;
+inline constexpr int kAxialFan = 23;
+inline constexpr int kDuctFan = 25;
+inline constexpr int kLastFan = 26;
+
+}  // namespace vent::types

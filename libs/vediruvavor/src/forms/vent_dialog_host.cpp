@@ -1,0 +1,31 @@
+#include "forms/vent_dialog_host.h"
+
+#include "file_lookup.h"
+#include "frame.h"
+#include "hostapi/dialogs.h"
+#include "own_texts.h"
+#include "vent_host.h"
+
+namespace vent {
+namespace {
+
+class LibraryDialogHost : public dialogs::DialogHost {
+ public:
+  std::string Text(int id) override {
+    Frame* frame = LoadedFrame();
+    return frame && frame->HasObjects() ? frame->Dic().GetString(id) : OwnText(id);
+  }
+  void Error(const std::string& text) override { Host().Error(text); }
+  bool FindFile(std::string& path) override { return vent::FindVentFile(path); }
+  void TaskAccess(bool on) override { Host().TaskAccess(on); }
+  std::string FullPath(int kind, const std::string& name) override { return Host().FullPath(kind, name); }
+};
+
+}  // namespace
+
+void InstallDialogHost() {
+  static LibraryDialogHost host;
+  dialogs::SetDialogHost(&host);
+}
+
+}  // namespace vent

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "elements/const_rect.h"
+#include "doc_kind.h"
+#include "host_attributes.h"
+#include "frame.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "hostapi/boundary.h"
+#include "platform/paths.h"
+#include "resource_ids.h"
+#include "ui/driver.h"
+
+namespace {
+
+// The library on the reference host itself: a sheet, the installed attribute library and a
+// settings folder of the test's own.
+class PlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("vent-place-" + std::to_string(::getpid()) + "-" +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_);
+    platform::SetFolder(3, folder_.string());
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    ui::TheDriver().SetStrict(false);
+    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.styleNumber = 1;
+    r.sheet.format.standard = {3, 1, 1};
+    ASSERT_NE(dt::CreateDocument(r), 0);
+  }
+  void TearDown() override {
+    vent::Frame::Unload();
+    ui::TheDriver().SetTraceSink(nullptr);
+    ui::TheDriver().Reset();
+    host::inspect::Reset();
+    platform::SetFolder(3, "");
+    std::filesystem::remove_all(folder_);
+  }
+  void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
+  int Count(const std::string& text) const {
+    int n = 0;
+    for (const auto& line : trace_) n += line.find(text) != std::string::npos;
+    return n;
+  }
+  static std::vector<dt::reference> Macros() {
+    std::vector<dt::reference> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (o.type == dt::MACRO_OBJ && !o.owner) out.push_back(o.ref.value());
+    return out;
+  }
+
+  std::filesystem::path folder_;
+  std::vector<std::string> trace_;
+};
+
+TEST_F(PlacementTest, TheFirstDuctTakesTwoPicksAndTheNextOnesSnapToItsFreeEnd) {
+  Steps(R"([{"form": "TConRectDlg"}, {"type": "pEditA", "text": "40"}, {"type": "pEditB", "text": "30"},
+            {"type": "pEditL", "text": "100"}, {"click": "pButtonOk"},
+            {"request": "placement", "value": {"pick": [50, 100]}},
+            {"request": "placement", "value": {"move": [150, 120]}},
+            {"request": "placement", "value": {"pick": [150, 100]}},
+            {"request": "cursor", "value": {"menu": 1}},
+            {"form": "TConRectDlg"}, {"type": "pEditL", "text": "50"}, {"click": "pButtonOk"},
+            {"request": "cursor", "value": {"pick": [300, 250]}},
+            {"request": "cursor", "value": {"move": [151, 101]}},
+            {"request": "cursor", "value": {"pick": [151, 101]}},
+            {"request": "cursor", "cancel": true}])");
+  vent::Frame::Instance().RunCommand(1);
+  EXPECT_TRUE(ui::TheDriver().Failure().empty()) << ui::TheDriver().Failure();
+  const auto macros = Macros();
+  ASSERT_EQ(macros.size(), 2u);
+  vent::CElemData second = vent::EmptyElemData();
+  ASSERT_EQ(vent::ElementParamsOfObject(1, macros[1], second, 1), 1);
+  EXPECT_NEAR(second.conn1.x, 150, 1e-6);
+  EXPECT_NEAR(second.conn1.y, 100, 1e-6);
+  EXPECT_NEAR(second.conn2.x, 200, 1e-6);
+  EXPECT_EQ(second.conn1.width, 40);
+  // A placement process first, then cursor processes: one after "Параметры" was accepted.
+  EXPECT_EQ(Count("request placement"), 3);
+  EXPECT_EQ(Count("request cursor"), 5);
+  EXPECT_EQ(Count("end of command"), 1);
+}
+
+TEST_F(PlacementTest, AnchorsCycleAndTheAxisToggles) {
+  vent::CConstRect duct;
+  duct.data.anchor = 1;
+  duct.OnMenuCommand(2);
+  EXPECT_EQ(duct.data.anchor, 2);
+  duct.OnMenuCommand(2);
+  EXPECT_EQ(duct.data.anchor, 1);
+  duct.OnMenuCommand(5);
+  EXPECT_EQ(duct.data.axis, 1);
+  duct.OnMenuCommand(5);
+  EXPECT_EQ(duct.data.axis, 0);
+  duct.data.conn1.width = 500;
+  duct.data.conn1.height = 400;
+  duct.OnMenuCommand(6);
+  EXPECT_EQ(duct.data.conn1.width, 400);
+  EXPECT_EQ(duct.data.orientation, 1);
+}
+
+TEST_F(PlacementTest, NewSystemOnAPlanIsRefusedAsNoModel) {
+  // A plan's document-kind row makes every model check fail with 675.
+  vent::Frame::Instance().EnsureObjects();
+  Steps(R"([{"message": true, "button": "OK", "text": "не модель системы вентиляции"}])");
+  vent::DocKindRow row{};
+  row.kind = 1;
+  ASSERT_TRUE(vent::CreateDocKindAttr(dt::ActiveDocument(), vent::Frame::Instance().Dic()));
+  // The project's settings are there: the check passes to the operation.
+  vent::HostAttributes attrs;
+  ASSERT_TRUE(attrs.Create(vent::kProjectSettingsAttr, platform::FullPath(1, "Vediruvavor\\Vediruvavor.lat")));
+  vent::DocKindAttr(row, false, vent::Frame::Instance().Dic());
+  vent::Frame::Instance().RunCommand(vent::cmd::kNewSystem);
+  EXPECT_TRUE(ui::TheDriver().Failure().empty()) << ui::TheDriver().Failure();
+  EXPECT_EQ(Count("не модель"), 1);
+  EXPECT_EQ(Count("не план"), 0);
+}
+
+}  // namespace
