@@ -41,10 +41,16 @@ bool AddObjectToMacro(reference macro, reference objectOrGroup) {
     adopted.push_back(api::ObjectRef(objectOrGroup));
   }
   // Only top-level objects join: a part stays with its own macro.
+  std::vector<host::ObjectRef> joined;
   for (host::ObjectRef r : adopted) {
     host::Object* o = docs.FindObject(r);
-    if (o && !o->owner && r != owner) docs.SetOwner(*o, owner);
+    if (o && !o->owner && r != owner) {
+      docs.SetOwner(*o, owner);
+      joined.push_back(r);
+    }
   }
+  // Parts live where their macro lives: a temporary group stored later takes them along.
+  docs.MoveBeside(joined, owner);
   return true;
 }
 

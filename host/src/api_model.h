@@ -30,4 +30,8 @@ inline host::Transform Current() {
   return c ? c->Current() : host::Transform{};
 }
 
+// Closes a B-spline opened by Nurbs (api_nurbs.cpp): into the open hatch's boundary, else a new
+// object. Answers the object, 1 for a boundary, 0 when it has too few control points.
+reference EndSpline(host::OpenObject open);
+
 }  // namespace dt::api

@@ -43,6 +43,12 @@ bool RotateObj(reference object, double xc, double yc, double angle) {
   return MoveAll(object, host::Motion{c, angle, 0, 0});
 }
 
+bool TransformObj(reference objectOrGroup) {
+  const host::Transform t = api::Current();
+  if (t.scale != 1) return false;
+  return MoveAll(objectOrGroup, host::Motion{{}, t.angle, t.x, t.y});
+}
+
 bool MirrorGroup(reference group, double x1, double y1, double x2, double y2) {
   if (!FindGroup(group)) return false;
   const host::Transform t = api::Current();

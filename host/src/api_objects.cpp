@@ -80,6 +80,7 @@ reference EndObj() {
   host::OpenObject open = std::move(context->openObjects.back());
   context->openObjects.pop_back();
   if (open.type == MACRO_OBJ) return open.macro.value();
+  if (open.splineDegree > 0) return api::EndSpline(std::move(open));
   host::Object o;
   o.type = open.type;
   o.style = open.style;

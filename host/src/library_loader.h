@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hostapi/export.h"
+#include "hostapi/lib_object.h"
 #include "hostapi/library.h"
 #include "platform/module.h"
 
@@ -39,6 +40,10 @@ class DT_API LoadedLibrary {
   // exception it lets out is reported (TakeLibraryError) and the call answers its fallback (the file's
   // name, id 0, no menu).
   void Run(unsigned command) const;
+  // The library's hot-point entry (LibObjInterfaceEntry); null when it has none.
+  dt::LibObjInterfaceEntryFn HotPointEntry() const {
+    return module_.Function<dt::LibObjInterfaceEntryFn>(dt::kLibObjInterfaceEntry);
+  }
   // Runs a command with user parameters, as the automation object's call 101 does: through
   // LIBRARYCOMMAND where the library has it, else as Run.
   void RunWithParams(unsigned command, dt::automation::IParamStruct& params) const;

@@ -117,6 +117,35 @@ Object& Documents::Append(Document& doc, Object object) {
   return added;
 }
 
+ObjectRef Documents::AddBeside(Object object, ObjectRef besides) {
+  const ObjectPlace place = Locate(besides);
+  if (!place) return {};
+  object.ref = refs_.New<ObjectRef>();
+  const ObjectRef ref = object.ref;
+  Object& added = place.group ? place.group->pending.Append(std::move(object))
+                              : place.document->objects.Append(std::move(object));
+  Index(added, place.document, place.group);
+  return ref;
+}
+
+void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besides) {
+  const ObjectPlace target = Locate(besides);
+  if (!target) return;
+  ObjectList& to = target.group ? target.group->pending : target.document->objects;
+  std::map<ObjectList*, std::unordered_set<ObjectRef>> moving;
+  for (const Object* o : WithParts(objects)) {
+    const ObjectPlace p = Locate(o->ref);
+    if (p.group == target.group && p.document == target.document) continue;
+    moving[p.group ? &p.group->pending : &p.document->objects].insert(o->ref);
+  }
+  for (auto& [from, refs] : moving) {
+    for (auto& o : from->Extract([&](const Object& x) { return refs.count(x.ref) > 0; })) {
+      Object& moved = to.Append(std::move(o));
+      objects_.Set(moved.ref, ObjectPlace{&moved, target.document, target.group});
+    }
+  }
+}
+
 ObjectPlace Documents::Locate(ObjectRef object) const {
   const ObjectPlace* place = objects_.Find(object);
   return place ? *place : ObjectPlace{};

@@ -59,6 +59,12 @@ class DT_API Documents {
   Object& Append(Document& doc, Object object);
   ObjectPlace Locate(ObjectRef object) const;
   Object* FindObject(ObjectRef object) const { return Locate(object).object; }
+  // Adds an object into the list where `besides` lives (a document, or a temporary group waiting
+  // to be stored), keeping the owner, view and layer it carries; none when `besides` is unknown.
+  ObjectRef AddBeside(Object object, ObjectRef besides);
+  // Moves objects with every part below them into the list where `besides` lives, so that parts
+  // travel with their macro when its temporary group is stored or forgotten.
+  void MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besides);
   // Makes an object a part of a macro (it leaves whatever macro held it).
   void SetOwner(Object& part, ObjectRef macro);
   // The parts directly below a macro, in the order they joined it.

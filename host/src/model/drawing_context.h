@@ -14,6 +14,10 @@ struct OpenObject {
   int style = 1;
   HatchData hatch;
   CurveData curve;
+  // A B-spline under construction: its degree (0: none) and the weights of its control points,
+  // which `curve.points` holds until EndObj turns them into the curve.
+  int splineDegree = 0;
+  std::vector<double> weights;
   ObjectRef macro;  // the macro, already in the document
 };
 

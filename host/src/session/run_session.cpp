@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/model.h"
+#include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "hostapi/api2d.h"
 #include "library_boundary.h"
@@ -174,7 +175,16 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     }
     for (const ScriptCommand& c : script.commands) {
       std::string what = "command " + std::to_string(c.command);
-      if (c.editMacro == 0) {
+      if (c.dragMacro != 0) {
+        what = "drag " + std::to_string(c.dragMacro);
+        const auto macros = LibraryMacros();
+        if (c.dragMacro > static_cast<int>(macros.size()))
+          throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
+        const dt::reference macro = macros[static_cast<std::size_t>(c.dragMacro) - 1];
+        if (options.trace) log << "drag: point " << c.dragPoint << " of macro " << macro << "\n";
+        if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY))
+          throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.dragPoint));
+      } else if (c.editMacro == 0) {
         if (options.trace) log << "command: " << c.command << "\n";
         library->Run(static_cast<unsigned>(c.command));
       } else {

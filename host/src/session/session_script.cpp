@@ -106,7 +106,18 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
     if (j.contains("commands")) {
       if (!j.at("commands").is_array()) throw ScriptError("\"commands\" must be an array of command numbers");
       for (const auto& c : j.at("commands")) {
-        if (c.is_object()) {
+        if (c.is_object() && c.contains("drag")) {
+          ScriptCommand drag;
+          drag.dragMacro = WholeNumber(c.at("drag"), "a drag's macro number");
+          drag.dragPoint = c.contains("point") ? WholeNumber(c.at("point"), "a drag's point") : -1;
+          const auto& to = c.value("to", nlohmann::json());
+          if (drag.dragMacro < 1 || drag.dragPoint < 0 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
+              !to[1].is_number())
+            throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
+          drag.toX = to[0].get<double>();
+          drag.toY = to[1].get<double>();
+          s.commands.push_back(drag);
+        } else if (c.is_object()) {
           if (c.size() != 1 || !c.contains("edit"))
             throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
           const int n = WholeNumber(c.at("edit"), "an edit's macro number");
@@ -117,7 +128,8 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
         }
       }
     }
-    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0; }) && s.library.empty())
+    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0 && c.dragMacro == 0; }) &&
+        s.library.empty())
       throw ScriptError("commands need a \"library\"");
     if (j.contains("input")) {
       s.input = j.at("input");

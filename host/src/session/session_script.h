@@ -29,9 +29,14 @@ struct DocumentRequest {
 
 // One entry of "commands": a command number, or {"edit": N}: the host edits the N-th library macro of
 // the active document (1 = the first made), running its library with the macro's command.
+// {"drag": N, "point": i, "to": [x, y]}: the host drags hot point i of the N-th library macro to
+// (x, y) of the document through the library's hot-point object.
 struct ScriptCommand {
   int command = 0;
   int editMacro = 0;
+  int dragMacro = 0;
+  int dragPoint = 0;
+  double toX = 0, toY = 0;
 };
 
 struct SessionScript {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "hostapi/com.h"
 #include "hostapi/types.h"
@@ -43,6 +44,26 @@ class IOwnedLibObject {
  protected:
   virtual ~IOwnedLibObject() = default;
 };
+
+// The hot-point record of GetHotPoint (filled) and SetHotPoint (x and y read): a point in the
+// object's own frame, its label, the cursor resource (0 none) and the module that holds it.
+struct LibHotPoint {
+  double x = 0;
+  double y = 0;
+  std::string hint;
+  std::int32_t cursor = 0;
+  const void* module = nullptr;
+};
+// GetHotPointHint writes a zero-ended text of at most this many bytes, the zero included.
+inline constexpr int kHotPointHintSize = 256;
+
+// A library that edits its macros by hot points exports
+//   void LibObjInterfaceEntry(int kind, int type, ILibHPObject** out)
+// kind 1: the hot-point object for a macro of command `type`, with one reference for the host.
+inline constexpr int kLibObjectHotPoints = 1;
+inline constexpr std::int32_t kLibTrue = -1;
+inline constexpr const char* kLibObjInterfaceEntry = "LibObjInterfaceEntry";
+using LibObjInterfaceEntryFn = void (*)(int kind, int type, ILibHPObject** out);
 
 // `QueryObjectByID` of such a library: its object of that id for the host object, or none.
 using QueryObjectByIdFn = IOwnedLibObject* (*)(std::int32_t id, reference object);

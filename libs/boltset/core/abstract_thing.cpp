@@ -58,7 +58,7 @@ std::int32_t TabstractThing::AnswerText(std::string text, const char*& out) {
   return 1;
 }
 
-void TabstractThing::CreateFromParam(const AnyThingParam&) {}
+void TabstractThing::CreateFromParam(const fAnyThingParam&) {}
 bool TabstractThing::Edit() { return false; }
 
 void TabstractThing::Assign(const TabstractThing& source) {

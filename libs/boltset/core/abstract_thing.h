@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/any_thing_param.h"
 #include "core/thing_blocks.h"
 #include "hostapi/processes.h"
 #include "hostapi/types.h"
@@ -45,7 +46,7 @@ class TabstractThing {
 
   // --- The virtual operations, in their fixed order ---
   virtual void Create();
-  virtual void CreateFromParam(const AnyThingParam& param);
+  virtual void CreateFromParam(const fAnyThingParam& param);
   virtual bool Edit();
   virtual void Assign(const TabstractThing& source);
   virtual void* GetParamData();
@@ -156,6 +157,8 @@ int CursorCallback(int command, double* x, double* y, dt::RequestInfo* request, 
 // Places the thing's macro at (x, y) turned by angle through the active document's automation
 // (nothing while it has no macro).
 void SetPlacementByAutomation(TabstractThing& thing, double angle, double y, double x);
+// The specification objects tied to a placed group, in the host's order.
+std::vector<dt::reference> SpcObjectsOf(dt::reference group);
 // Asks for a position leader of a specification object (pick one, make one, or none) and links it.
 void AttachPosLeader(dt::reference spcObject);
 

@@ -21,19 +21,7 @@ constexpr int kLengthColumns = 25;
 constexpr int kMassColumns = 26;
 constexpr std::int32_t kVariantGroove = 1;  // "Исполнение 2": the neck groove
 
-bool Listed(const std::vector<std::string>& list, double value) {
-  return std::find(list.begin(), list.end(), NumberText(value)) != list.end();
-}
-
-double ListValue(const std::string& text) {
-  double v = 0;
-  StrToFloatDot(text, v);
-  return v;
-}
-
 }  // namespace
-
-TBolt::TBolt() { BindBlock(&block_.common); }
 
 int TBolt::HeaderColumn(const std::vector<double>& header, double d, std::size_t limit) {
   const std::size_t n = std::min(header.size(), limit);
@@ -48,7 +36,7 @@ void TBolt::Create() {
   diameters_.clear();
   lengths_.clear();
   if (!ReadEditedBlock()) {
-    std::memset(&block_.part, 0, sizeof block_.part);
+    ClearOwnPart();
     Common().view = kViewMain;
     Common().drawAxis = 0;
     Common().variant = 0;
@@ -61,11 +49,11 @@ void TBolt::Create() {
   Recalc();
 }
 
-void TBolt::CreateFromParam(const AnyThingParam& param) {
+void TBolt::CreateFromParam(const fAnyThingParam& param) {
   TBasePart::Create();
   diameters_.clear();
   lengths_.clear();
-  std::memset(&block_.part, 0, sizeof block_.part);
+  ClearOwnPart();
   Common().view = static_cast<std::int16_t>(param.view);
   Common().drawAxis = param.drawAxis;
   Common().variant = 0;
@@ -159,29 +147,8 @@ std::int32_t TBolt::Recalc() {
 }
 
 void TBolt::Assign(const TabstractThing& source) {
-  TBasePart::Assign(source);
-  CopyOwnPart(source);
-  const_cast<TabstractThing&>(source).GetDiameterList(diameters_);
+  AssignStored(source);
   ReadLengths();
-}
-
-std::int32_t TBolt::GetParamSize() { return GetBaseParamSize() + static_cast<std::int32_t>(sizeof(BoltPart)); }
-
-std::int32_t TBolt::StoreParams() {
-  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_), GetLibraryDir() + "Boltset.dtw", "",
-                           Common().command)
-             ? 1
-             : 0;
-}
-
-void TBolt::WriteExtra(std::uint8_t*& cursor) {
-  std::memcpy(cursor, &block_.part, sizeof block_.part);
-  cursor += sizeof block_.part;
-}
-
-void TBolt::ReadExtra(const std::uint8_t*& cursor) {
-  std::memcpy(&block_.part, cursor, sizeof block_.part);
-  cursor += sizeof block_.part;
 }
 
 bool TBolt::SetDiameter(double d) {
@@ -193,27 +160,19 @@ std::int32_t TBolt::GetMenuId() { return AngleOff ? ids::kBoltMenuNoAngle : ids:
 
 std::int32_t TBolt::SetNearestDiameter(double x) {
   // "Within 2" includes 2: a radius of 11 on an M20 bolt reaches 20 from 22.
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) <= 2.0) {
-      Part().d = d;
-      Recalc();  // keeps L when the new diameter lists it, else takes the first length
-      return 1;
-    }
-  }
-  return 0;
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, true);
+  if (!d) return 0;
+  Part().d = *d;
+  Recalc();  // keeps L when the new diameter lists it, else takes the first length
+  return 1;
 }
 
 bool TBolt::SetNearestLength(double x) {
-  for (const std::string& text : lengths_) {
-    const double l = ListValue(text);
-    if (std::fabs(l - x) <= 1.0) {
-      Part().length = l;
-      Recalc();
-      return true;
-    }
-  }
-  return false;
+  const std::optional<double> l = FirstNear(lengths_, x, 1.0, true);
+  if (!l) return false;
+  Part().length = *l;
+  Recalc();
+  return true;
 }
 
 std::int32_t TBolt::GetHotPoint(HotPointRecord& record, std::int32_t index) {
@@ -257,7 +216,6 @@ std::int32_t TBolt::GetHotPointText(std::int32_t index, const char*& text) {
   }
 }
 
-void TBolt::GetDiameterList(std::vector<std::string>& list) { list = diameters_; }
 bool TBolt::HasSpcObject() { return true; }
 std::int32_t TBolt::GetSpcObjectCount() { return 1; }
 std::int32_t TBolt::GetSpcSection() { return ids::kFastenerSection; }
@@ -301,11 +259,7 @@ void TBolt::GetThreadSize(double& d, double& pitch) {
 double TBolt::GetNominalDiameter() { return Part().d; }
 
 double TBolt::MatchDiameter(double x) {
-  for (const std::string& text : diameters_) {
-    const double d = ListValue(text);
-    if (std::fabs(d - x) <= 1.0) return d;
-  }
-  return 0.0;
+  return FirstNear(diameters_, x, 1.0, true).value_or(0.0);
 }
 
 }  // namespace boltset

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/abstract_thing.h"
+#include "core/stored_thing.h"
 
 // The bolt with hexagon head of OST 26-2037-96 (command 4002).
 
@@ -13,19 +13,14 @@ inline constexpr const char* kBoltTable = "_2037.loa";
 inline constexpr const char* kBoltLengthTable = "_2037Len.loa";
 inline constexpr const char* kBoltMassTable = "_2037m.loa";
 
-class TBolt : public TBasePart {
+class TBolt : public TStoredThing<TBasePart, BoltPart> {
  public:
-  TBolt();
 
   void Create() override;
-  void CreateFromParam(const AnyThingParam& param) override;
+  void CreateFromParam(const fAnyThingParam& param) override;
   bool Edit() override;
   void Assign(const TabstractThing& source) override;
-  std::int32_t GetParamSize() override;
   std::int32_t Recalc() override;
-  std::int32_t StoreParams() override;
-  void WriteExtra(std::uint8_t*& cursor) override;
-  void ReadExtra(const std::uint8_t*& cursor) override;
   void Draw(dt::reference& group) override;
   void DrawOutline(dt::reference& object) override;
   bool DrawAxis(dt::reference& object) override;
@@ -36,7 +31,6 @@ class TBolt : public TBasePart {
   std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
   std::int32_t SetNearestDiameter(double x) override;
   std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  void GetDiameterList(std::vector<std::string>& list) override;
   bool HasSpcObject() override;
   std::int32_t GetSpcObjectCount() override;
   std::int32_t GetSpcSection() override;
@@ -57,10 +51,7 @@ class TBolt : public TBasePart {
   // The first listed length within 1 of x becomes L; false when none.
   bool SetNearestLength(double x);
 
-  BoltPart& Part() { return block_.part; }
-  const BoltPart& Part() const { return block_.part; }
   std::int32_t Variant() const { return block_.common.variant; }
-  const std::vector<std::string>& Diameters() const { return diameters_; }
   const std::vector<std::string>& Lengths() const { return lengths_; }
 
  private:
@@ -77,8 +68,6 @@ class TBolt : public TBasePart {
   void DrawCrossHoleAlongAxis();
   double AcrossCorners() const;
 
-  BoltBlock block_{};
-  std::vector<std::string> diameters_;
   std::vector<std::string> lengths_;
 };
 

@@ -159,12 +159,7 @@ void TfrmBoltDlg::Refresh() {
 
 bool TBolt::Edit() {
   TBolt copy;
-  copy.Create();
-  copy.Assign(*this);
-  TfrmBoltDlg form(nullptr, copy);
-  if (!RunModal(form)) return false;
-  Assign(copy);
-  return true;
+  return EditOnCopy<TfrmBoltDlg>(*this, copy);
 }
 
 }  // namespace boltset

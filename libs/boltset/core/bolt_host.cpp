@@ -10,22 +10,7 @@ namespace boltset {
 
 std::int32_t TBolt::HotPointMoved(double x, double y, std::int32_t index) {
   if (!EditedMacroPlaced()) return -1;
-  switch (index) {
-    case 0:
-      MoveEditedBy(*this, x, y);
-      break;
-    case 1:
-      TurnEditedBy(*this, TurnIncrement(x, y));
-      break;
-    case 2:
-      if (SetNearestDiameter(std::fabs(y) * 2) != 0) RebuildEdited(*this);
-      break;
-    case 3:
-      if (SetNearestLength(std::fabs(x))) RebuildEdited(*this);
-      break;
-    default:
-      break;
-  }
+  if (!MoveSingleHotPoint(*this, x, y, index) && index == 3 && SetNearestLength(std::fabs(x))) RebuildEdited(*this);
   return -1;
 }
 

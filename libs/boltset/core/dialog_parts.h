@@ -17,4 +17,16 @@ void CloseAsOkOrCancel(ui::TForm& form);
 // Runs a thing's dialog on a working copy with the host's windows disabled; true on OK.
 bool RunModal(ui::TForm& form);
 
+// A thing's dialog on a working copy: the copy is made from the thing, and on OK the thing takes it
+// back. True on OK.
+template <class Form, class Thing>
+bool EditOnCopy(Thing& thing, Thing& copy) {
+  copy.Create();
+  copy.Assign(thing);
+  Form form(nullptr, copy);
+  if (!RunModal(form)) return false;
+  thing.Assign(copy);
+  return true;
+}
+
 }  // namespace boltset

@@ -51,4 +51,15 @@ void RemakeSpcObjects(TabstractThing& thing) {
   thing.MakeSpcObjects(thing.PlacedGroup);
 }
 
+bool MoveSingleHotPoint(TabstractThing& thing, double x, double y, std::int32_t index) {
+  switch (index) {
+    case 0: MoveEditedBy(thing, x, y); return true;
+    case 1: TurnEditedBy(thing, TurnIncrement(x, y)); return true;
+    case 2:
+      if (thing.SetNearestDiameter(std::fabs(y) * 2) != 0) RebuildEdited(thing);
+      return true;
+    default: return false;
+  }
+}
+
 }  // namespace boltset

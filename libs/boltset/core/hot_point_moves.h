@@ -17,6 +17,9 @@ void MoveEditedBy(TabstractThing& thing, double x, double y);
 void TurnEditedBy(TabstractThing& thing, double increment);
 // Draws the thing anew where the edited macro stands; the new macro replaces it.
 void RebuildEdited(TabstractThing& thing);
+// Hot points 0 (the insertion point moves), 1 (a turn) and 2 (the diameter, from the radius
+// dragged to) of a single fastener; false for another index.
+bool MoveSingleHotPoint(TabstractThing& thing, double x, double y, std::int32_t index);
 // After a size was dragged: the specification objects of the rebuilt thing are made anew.
 void RemakeSpcObjects(TabstractThing& thing);
 

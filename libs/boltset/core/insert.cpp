@@ -104,6 +104,17 @@ bool TabstractThing::PlaceStored(dt::PhantomRecord& phantom) {
   return !thing.MakeSpcObjects(phantom.group);
 }
 
+std::vector<dt::reference> SpcObjectsOf(dt::reference group) {
+  const TConfig* config = CurrentConfig();
+  const std::string library = config != nullptr ? config->LibName : std::string();
+  const std::int32_t style = config != nullptr ? config->IndexStyle : 0;
+  std::vector<dt::reference> made;
+  for (dt::reference spc = dt::GetSpcObjForGeom(library, style, group, 1, 1); spc != 0;
+       spc = dt::GetSpcObjForGeom(library, style, group, 1, 0))
+    made.push_back(spc);
+  return made;
+}
+
 void AttachPosLeader(dt::reference spcObject) {
   dt::reference object = 0;
   for (;;) {
@@ -165,10 +176,7 @@ void TabstractThing::Insert() {
     // A copy the process did not place goes away with its group.
     if (phantom.group != PlacedGroup) dt::DeleteGroup(phantom.group);
     if (config != nullptr && config->Has(CSPC) && PlacedGroup != 0) {
-      std::vector<dt::reference> made;
-      for (dt::reference spc = dt::GetSpcObjForGeom(library, style, PlacedGroup, 1, 1); spc != 0;
-           spc = dt::GetSpcObjForGeom(library, style, PlacedGroup, 1, 0))
-        made.push_back(spc);
+      const std::vector<dt::reference> made = SpcObjectsOf(PlacedGroup);
       for (dt::reference spc : made) {
         if (dt::EditWindowSpcObject(spc) != 0) AttachPosLeader(spc);
       }

@@ -1,5 +1,8 @@
 #include "core/number_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/numtext.h"
 
 namespace boltset {
@@ -11,5 +14,24 @@ bool StrToFloatDot(std::string_view text, double& out) { return platform::ParseD
 std::string NumberText(double value) { return platform::FloatToStr(value, '.'); }
 
 std::string SystemNumberText(double value) { return platform::FloatToStr(value, ','); }
+
+bool Listed(const std::vector<std::string>& list, double value) {
+  return std::find(list.begin(), list.end(), NumberText(value)) != list.end();
+}
+
+double ListValue(const std::string& text) {
+  double v = 0;
+  StrToFloatDot(text, v);
+  return v;
+}
+
+std::optional<double> FirstNear(const std::vector<std::string>& list, double x, double reach, bool inclusive) {
+  for (const std::string& text : list) {
+    const double value = ListValue(text);
+    const double distance = std::fabs(value - x);
+    if (distance < reach || (inclusive && distance == reach)) return value;
+  }
+  return std::nullopt;
+}
 
 }  // namespace boltset

@@ -19,15 +19,9 @@ namespace {
 
 constexpr const char* kMissingTable = "Не найден файл базы данных";
 
-double NutListValue(const std::string& text) {
-  double v = 0;
-  StrToFloatDot(text, v);
-  return v;
-}
-
 }  // namespace
 
-TGayka::TGayka(std::uint8_t kind) : kind_(kind) { BindBlock(&block_.common); }
+TGayka::TGayka(std::uint8_t kind) : kind_(kind) {}
 
 const char* TGayka::TableOf(std::uint8_t kind) {
   switch (kind) {
@@ -40,7 +34,7 @@ const char* TGayka::TableOf(std::uint8_t kind) {
 int TGayka::FieldsOf(std::uint8_t kind) { return kind == kNut2041 ? 9 : 8; }
 
 void TGayka::SetDefaults() {
-  std::memset(&block_.part, 0, sizeof block_.part);
+  ClearOwnPart();
   Common().view = kViewMain;
   Common().drawAxis = 1;
   Part().finePitch = 0;
@@ -59,7 +53,7 @@ void TGayka::Create() {
   }
 }
 
-void TGayka::CreateFromParam(const AnyThingParam& param) {
+void TGayka::CreateFromParam(const fAnyThingParam& param) {
   TabstractThing::Create();
   diameters_.clear();
   kind_ = param.type == cmd::kNut2038 ? kNut2038 : param.type == cmd::kNut9064 ? kNut9064 : kNut2041;
@@ -88,7 +82,7 @@ std::int32_t TGayka::Recalc() {
     ReadColumn(table, diameters_, false);
   }
   if (!diameters_.empty() && std::find(diameters_.begin(), diameters_.end(), NumberText(p.d)) == diameters_.end())
-    p.d = NutListValue(diameters_.front());
+    p.d = ListValue(diameters_.front());
 
   if (!table.Open(tableFile_, fields)) {
     ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
@@ -112,28 +106,7 @@ std::int32_t TGayka::Recalc() {
 }
 
 void TGayka::Assign(const TabstractThing& source) {
-  TabstractThing::Assign(source);
-  if (CopyOwnPart(source)) kind_ = Part().kind;
-  const_cast<TabstractThing&>(source).GetDiameterList(diameters_);
-}
-
-std::int32_t TGayka::GetParamSize() { return GetBaseParamSize() + static_cast<std::int32_t>(sizeof(NutPart)); }
-
-std::int32_t TGayka::StoreParams() {
-  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_), GetLibraryDir() + "Boltset.dtw", "",
-                           Common().command)
-             ? 1
-             : 0;
-}
-
-void TGayka::WriteExtra(std::uint8_t*& cursor) {
-  std::memcpy(cursor, &block_.part, sizeof block_.part);
-  cursor += sizeof block_.part;
-}
-
-void TGayka::ReadExtra(const std::uint8_t*& cursor) {
-  std::memcpy(&block_.part, cursor, sizeof block_.part);
-  cursor += sizeof block_.part;
+  if (AssignStored(source)) kind_ = Part().kind;
 }
 
 bool TGayka::SetDiameter(double d) {
@@ -223,21 +196,13 @@ std::int32_t TGayka::GetHotPoint(HotPointRecord& record, std::int32_t index) {
 }
 
 std::int32_t TGayka::SetNearestDiameter(double x) {
-  bool taken = false;
   // Strictly less than 2: the first entry that near, not the nearest one.
-  for (const std::string& text : diameters_) {
-    const double d = NutListValue(text);
-    if (std::fabs(d - x) < 2.0) {
-      Part().d = d;
-      taken = true;
-      break;
-    }
-  }
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, false);
+  if (d) Part().d = *d;
   Recalc();
-  return taken ? 1 : 0;
+  return d ? 1 : 0;
 }
 
-void TGayka::GetDiameterList(std::vector<std::string>& list) { list = diameters_; }
 bool TGayka::HasSpcObject() { return true; }
 std::int32_t TGayka::GetSpcObjectCount() { return 1; }
 std::int32_t TGayka::GetSpcSection() { return ids::kFastenerSection; }

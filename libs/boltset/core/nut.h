@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/abstract_thing.h"
+#include "core/stored_thing.h"
 
 // The hexagon nut of flange joints: OST 26-2041-96 (kind 0, command 4004), OST 26-2038-96 (kind 1,
 // command 4003) and GOST 9064-75 (kind 2, command 4005).
@@ -12,19 +12,15 @@ namespace boltset {
 
 enum NutKind : std::uint8_t { kNut2041 = 0, kNut2038 = 1, kNut9064 = 2 };
 
-class TGayka : public TabstractThing {
+class TGayka : public TStoredThing<TabstractThing, NutPart> {
  public:
   explicit TGayka(std::uint8_t kind = kNut2041);
 
   void Create() override;
-  void CreateFromParam(const AnyThingParam& param) override;
+  void CreateFromParam(const fAnyThingParam& param) override;
   bool Edit() override;
   void Assign(const TabstractThing& source) override;
-  std::int32_t GetParamSize() override;
   std::int32_t Recalc() override;
-  std::int32_t StoreParams() override;
-  void WriteExtra(std::uint8_t*& cursor) override;
-  void ReadExtra(const std::uint8_t*& cursor) override;
   void Draw(dt::reference& group) override;
   void DrawOutline(dt::reference& object) override;
   bool SetDiameter(double d) override;
@@ -44,16 +40,12 @@ class TGayka : public TabstractThing {
   std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
   std::int32_t SetNearestDiameter(double x) override;
   std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  void GetDiameterList(std::vector<std::string>& list) override;
   bool HasSpcObject() override;
   std::int32_t GetSpcObjectCount() override;
   std::int32_t GetSpcSection() override;
   double GetSpcAttrType() override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
-  NutPart& Part() { return block_.part; }
-  const NutPart& Part() const { return block_.part; }
-  const std::vector<std::string>& Diameters() const { return diameters_; }
   const std::string& TableFile() const { return tableFile_; }
   // The table and the number of its fields for a kind.
   static const char* TableOf(std::uint8_t kind);
@@ -71,10 +63,8 @@ class TGayka : public TabstractThing {
   bool AxisWanted() const;
   void ResolveSectionView();
 
-  NutBlock block_{};
   std::uint8_t kind_;
   std::string tableFile_;
-  std::vector<std::string> diameters_;
 };
 
 }  // namespace boltset

@@ -174,12 +174,7 @@ void TfrmGaykaDlg::edtAngHatchChange(ui::TObject*) {
 
 bool TGayka::Edit() {
   TGayka copy(kNut2041);
-  copy.Create();
-  copy.Assign(*this);
-  TfrmGaykaDlg form(nullptr, copy);
-  if (!RunModal(form)) return false;
-  Assign(copy);
-  return true;
+  return EditOnCopy<TfrmGaykaDlg>(*this, copy);
 }
 
 }  // namespace boltset

@@ -9,20 +9,7 @@
 namespace boltset {
 
 std::int32_t TGayka::HotPointMoved(double x, double y, std::int32_t index) {
-  if (!EditedMacroPlaced()) return 1;
-  switch (index) {
-    case 0:
-      MoveEditedBy(*this, x, y);
-      break;
-    case 1:
-      TurnEditedBy(*this, TurnIncrement(x, y));
-      break;
-    case 2:
-      if (SetNearestDiameter(std::fabs(2 * y)) != 0) RebuildEdited(*this);
-      break;
-    default:
-      break;
-  }
+  if (EditedMacroPlaced()) MoveSingleHotPoint(*this, x, y, index);
   return 1;
 }
 

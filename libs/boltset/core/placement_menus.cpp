@@ -30,6 +30,12 @@ std::vector<dt::RequestMenuItem> PlacementMenu(int id) {
                                              {kViewSide, "Вид сверху"},
                                              {kViewTop, "Вид сбоку"},
                                              {kViewSection, "Вид/разрез"}});
+    case ids::kStudMenu:
+    case ids::kStudMenuNoAngle:
+      return ThingMenu(id == ids::kStudMenu, {{kViewSide, "Вид"}, {kViewTop, "Вид справа"}});
+    case ids::kJointMenu:
+    case ids::kJointMenuAssm:
+      return {{kMenuParameters, "Параметры"}, {kViewMain, "Главный вид"}, {kViewSide, "Вид слева"}, {kViewTop, "Вид сверху"}};
     case ids::kWasherMenu:
     case ids::kWasherMenuNoAngle:
       return ThingMenu(id == ids::kWasherMenu, {{kViewSide, "Вид"}, {kViewSection, "Вид/разрез"}});

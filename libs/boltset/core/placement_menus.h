@@ -4,7 +4,7 @@
 
 #include "hostapi/processes.h"
 
-// The context menus of the placement processes (resources 6000, 6003-6006, 6011, 6012): items in
+// The context menus of the placement processes (resources 6000, 6003-6006, 6009-6012 and the joint's MENU_ASSM): items in
 // their order, the entries of the popup "Вид отображения" after the others.
 
 namespace boltset {

@@ -29,10 +29,15 @@ inline constexpr int kBoltMenu = 6003;        // bolt placement, angle input on
 inline constexpr int kBoltMenuNoAngle = 6004;
 inline constexpr int kNutMenu = 6005;
 inline constexpr int kNutMenuNoAngle = 6006;
+inline constexpr int kStudMenu = 6009;
+inline constexpr int kStudMenuNoAngle = 6010;
 inline constexpr int kWasherMenu = 6011;
 inline constexpr int kWasherMenuNoAngle = 6012;
 
 // Items of the leader menu.
+inline constexpr int kJointMenu = 6013;  // not a resource: the joint offers MENU_ASSM
+inline constexpr int kJointMenuAssm = 6014;  // our number of MENU_ASSM
+
 inline constexpr int kLeaderCreate = 1;
 inline constexpr int kLeaderPick = 2;
 inline constexpr int kLeaderNone = 3;

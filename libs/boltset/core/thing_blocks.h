@@ -126,6 +126,48 @@ static_assert(offsetof(WasherPart, mass) == 152 - 96);
 static_assert(offsetof(WasherPart, hatchAngle) == 160 - 96);
 static_assert(offsetof(WasherPart, hatchStep) == 168 - 96);
 
+// The stud's own part (192 bytes; 288 with the common block).
+struct StudPart {
+  double d;
+  double pitch;
+  double shank;  // d1, the reduced shank of type II
+  std::uint8_t reserved120[56];
+  double length;     // L
+  double nutEnd;     // b, thread of the nut end
+  double screwEnd;   // b1, thread of the other (screwed-in) end
+  std::uint8_t reserved200[48];
+  double fillet;     // R between shank and thread (type II)
+  double chamfer;    // c
+  double mass;
+  std::int16_t kind;  // 1 OST 26-2039-96, 2 OST 26-2040-96
+  std::uint8_t rolled;
+  std::uint8_t finePitch;
+  std::int16_t reserved276;
+  std::int16_t reserved278;
+  std::int16_t type;  // 1 type I, 2 type II
+  std::uint8_t zero282[6];
+};
+static_assert(sizeof(StudPart) == 192);
+static_assert(offsetof(StudPart, length) == 176 - 96);
+static_assert(offsetof(StudPart, fillet) == 248 - 96);
+static_assert(offsetof(StudPart, kind) == 272 - 96);
+static_assert(offsetof(StudPart, type) == 280 - 96);
+
+// The hole's own part (56 bytes; 152 with the common block).
+struct HolePart {
+  double d;
+  double reserved104;
+  double threadedDepth;  // A: the thread the screwed-in element fills, x = 0 to A
+  double holeDepth;      // B: the free thread below it, x = -B to 0
+  std::uint8_t type;     // 0 blind, 1 through
+  std::uint8_t zero129[7];
+  double hatchStep;
+  double hatchAngle;
+};
+static_assert(sizeof(HolePart) == 56);
+static_assert(offsetof(HolePart, type) == 128 - 96);
+static_assert(offsetof(HolePart, hatchStep) == 136 - 96);
+
 // A whole stored block: the common part followed by the class's part.
 template <class Part>
 struct StoredBlock {
@@ -136,29 +178,13 @@ struct StoredBlock {
 using BoltBlock = StoredBlock<BoltPart>;
 using NutBlock = StoredBlock<NutPart>;
 using WasherBlock = StoredBlock<WasherPart>;
+using StudBlock = StoredBlock<StudPart>;
+using HoleBlock = StoredBlock<HolePart>;
 static_assert(sizeof(BoltBlock) == 248);
 static_assert(sizeof(NutBlock) == 184);
 static_assert(sizeof(WasherBlock) == 176);
-
-// What Manway hands to GETOBJ to have a thing built (48 bytes).
-struct AnyThingParam {
-  std::int32_t type;
-  std::uint8_t pad4[4];
-  double d;
-  double length;
-  double package;
-  std::int32_t central;  // index of the central part of a joint; -1: no parts
-  std::int32_t view;
-  std::uint8_t drawAxis;
-  std::uint8_t pad41[3];
-  std::int32_t parts;  // host array of 32-bit type ids, in stacking order
-};
-static_assert(sizeof(AnyThingParam) == 48);
-static_assert(offsetof(AnyThingParam, d) == 8);
-static_assert(offsetof(AnyThingParam, central) == 32);
-static_assert(offsetof(AnyThingParam, view) == 36);
-static_assert(offsetof(AnyThingParam, drawAxis) == 40);
-static_assert(offsetof(AnyThingParam, parts) == 44);
+static_assert(sizeof(StudBlock) == 288);
+static_assert(sizeof(HoleBlock) == 152);
 
 #pragma pack(pop)
 

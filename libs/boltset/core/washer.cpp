@@ -17,20 +17,14 @@ namespace {
 
 constexpr int kWasherColumns = 7;
 
-double WasherListValue(const std::string& text) {
-  double v = 0;
-  StrToFloatDot(text, v);
-  return v;
-}
-
 }  // namespace
 
-TShayba::TShayba(std::int16_t kind) : kind_(kind) { BindBlock(&block_.common); }
+TShayba::TShayba(std::int16_t kind) : kind_(kind) {}
 
 const char* TShayba::TableOf(std::int16_t kind) { return kind != 0 ? "_9065.loa" : "_2042.loa"; }
 
 void TShayba::SetDefaults() {
-  std::memset(&block_.part, 0, sizeof block_.part);
+  ClearOwnPart();
   Common().view = kViewMain;
   Common().innerPart = 0;
   Common().drawAxis = 1;
@@ -49,7 +43,7 @@ void TShayba::Create() {
   }
 }
 
-void TShayba::CreateFromParam(const AnyThingParam& param) {
+void TShayba::CreateFromParam(const fAnyThingParam& param) {
   TabstractThing::Create();
   diameters_.clear();
   kind_ = param.type == cmd::kWasher9065 ? kWasher9065 : kWasher2042;
@@ -71,7 +65,7 @@ std::int32_t TShayba::Recalc() {
     while (table.Next(row)) diameters_.push_back(NumberText(row[0]));
     table.Close();
   }
-  if (p.d < 6.0 && !diameters_.empty()) p.d = WasherListValue(diameters_.front());
+  if (p.d < 6.0 && !diameters_.empty()) p.d = ListValue(diameters_.front());
   bool found = false;
   if (table.Open(file, kWasherColumns)) {
     while (table.Next(row)) {
@@ -89,28 +83,7 @@ std::int32_t TShayba::Recalc() {
 }
 
 void TShayba::Assign(const TabstractThing& source) {
-  TabstractThing::Assign(source);
-  if (CopyOwnPart(source)) kind_ = Part().kind;
-  const_cast<TabstractThing&>(source).GetDiameterList(diameters_);
-}
-
-std::int32_t TShayba::GetParamSize() { return GetBaseParamSize() + static_cast<std::int32_t>(sizeof(WasherPart)); }
-
-std::int32_t TShayba::StoreParams() {
-  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_), GetLibraryDir() + "Boltset.dtw", "",
-                           Common().command)
-             ? 1
-             : 0;
-}
-
-void TShayba::WriteExtra(std::uint8_t*& cursor) {
-  std::memcpy(cursor, &block_.part, sizeof block_.part);
-  cursor += sizeof block_.part;
-}
-
-void TShayba::ReadExtra(const std::uint8_t*& cursor) {
-  std::memcpy(&block_.part, cursor, sizeof block_.part);
-  cursor += sizeof block_.part;
+  if (AssignStored(source)) kind_ = Part().kind;
 }
 
 bool TShayba::SetDiameter(double d) {
@@ -197,20 +170,12 @@ std::int32_t TShayba::GetHotPoint(HotPointRecord& record, std::int32_t index) {
 }
 
 std::int32_t TShayba::SetNearestDiameter(double x) {
-  bool taken = false;
-  for (const std::string& text : diameters_) {
-    const double d = WasherListValue(text);
-    if (std::fabs(d - x) <= 2.0) {
-      Part().d = d;
-      taken = true;
-      break;
-    }
-  }
+  const std::optional<double> d = FirstNear(diameters_, x, 2.0, true);
+  if (d) Part().d = *d;
   Recalc();
-  return taken ? 1 : 0;
+  return d ? 1 : 0;
 }
 
-void TShayba::GetDiameterList(std::vector<std::string>& list) { list = diameters_; }
 bool TShayba::HasSpcObject() { return true; }
 std::int32_t TShayba::GetSpcObjectCount() { return 1; }
 std::int32_t TShayba::GetSpcSection() { return ids::kFastenerSection; }

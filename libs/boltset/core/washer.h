@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/abstract_thing.h"
+#include "core/stored_thing.h"
 
 // The flat washer of flange joints: OST 26-2042-96 (kind 0, command 4015) and GOST 9065-75 (kind 1,
 // command 4016).
@@ -13,19 +13,15 @@ namespace boltset {
 
 enum WasherKind : std::int16_t { kWasher2042 = 0, kWasher9065 = 1 };
 
-class TShayba : public TabstractThing {
+class TShayba : public TStoredThing<TabstractThing, WasherPart> {
  public:
   explicit TShayba(std::int16_t kind = kWasher2042);
 
   void Create() override;
-  void CreateFromParam(const AnyThingParam& param) override;
+  void CreateFromParam(const fAnyThingParam& param) override;
   bool Edit() override;
   void Assign(const TabstractThing& source) override;
-  std::int32_t GetParamSize() override;
   std::int32_t Recalc() override;
-  std::int32_t StoreParams() override;
-  void WriteExtra(std::uint8_t*& cursor) override;
-  void ReadExtra(const std::uint8_t*& cursor) override;
   void Draw(dt::reference& group) override;
   void DrawOutline(dt::reference& object) override;
   bool DrawAxis(dt::reference& object) override;
@@ -45,16 +41,12 @@ class TShayba : public TabstractThing {
   std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
   std::int32_t SetNearestDiameter(double x) override;
   std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  void GetDiameterList(std::vector<std::string>& list) override;
   bool HasSpcObject() override;
   std::int32_t GetSpcObjectCount() override;
   std::int32_t GetSpcSection() override;
   double GetSpcAttrType() override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
-  WasherPart& Part() { return block_.part; }
-  const WasherPart& Part() const { return block_.part; }
-  const std::vector<std::string>& Diameters() const { return diameters_; }
   static const char* TableOf(std::int16_t kind);
 
   struct ProfilePoint {
@@ -70,9 +62,7 @@ class TShayba : public TabstractThing {
   bool AxisWanted() const;
   void ShiftSingleSideView(dt::reference group);
 
-  WasherBlock block_{};
   std::int16_t kind_;
-  std::vector<std::string> diameters_;
   std::array<ProfilePoint, 10> profile_{};
 };
 

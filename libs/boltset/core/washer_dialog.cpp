@@ -127,12 +127,7 @@ void TfrmShbDlg::FillListView() {
 
 bool TShayba::Edit() {
   TShayba copy(kWasher2042);
-  copy.Create();
-  copy.Assign(*this);
-  TfrmShbDlg form(nullptr, copy);
-  if (!RunModal(form)) return false;
-  Assign(copy);
-  return true;
+  return EditOnCopy<TfrmShbDlg>(*this, copy);
 }
 
 }  // namespace boltset

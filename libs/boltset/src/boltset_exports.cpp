@@ -1,9 +1,12 @@
-// The library's exports: its identity, its command menu and its entry.
+// The library's exports: its identity, its command menu, its entry, the hot-point object and
+// the things it builds for Manway.
 
 #include "command_menu.h"
 #include "core/resource_ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
+#include "get_obj.h"
+#include "hot_point_object.h"
 #include "library_entry.h"
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Изделия крепежные для фланцевых соединений"; }
@@ -18,4 +21,17 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { boltset::RunCommand(command); });
+}
+
+// The host's hot-point editing of a placed fastener.
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  if (out != nullptr) *out = nullptr;
+  dt::Guarded("LibObjInterfaceEntry", [&] { boltset::MakeLibObject(kind, type, out); });
+}
+
+// Manway's request for a fastener built here, with Manway's settings.
+DT_LIBRARY_EXPORT std::int32_t GETOBJ(boltset::TabstractThing** out, boltset::TConfig* config,
+                                      const boltset::fAnyThingParam* record) {
+  if (out != nullptr) *out = nullptr;
+  return dt::Guarded("GETOBJ", std::int32_t{0}, [&] { return boltset::GetObj(out, config, record); });
 }

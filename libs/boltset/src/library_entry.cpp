@@ -6,6 +6,7 @@
 #include "core/module_state.h"
 #include "core/resource_ids.h"
 #include "core/thing_factory.h"
+#include "joint/joint.h"
 
 namespace boltset {
 
@@ -26,10 +27,13 @@ void RunCommand(unsigned command) {
   const int id = static_cast<int>(command & 0xFFFF);
   if (id == cmd::kConfiguration) {
     ShowConfigDialog();
+  } else if (id == cmd::kJoint) {
+    TAssmFix joint;
+    joint.Create(0);
+    joint.Insert();
   } else if (id >= cmd::kFirstThing && id <= cmd::kLastThing) {
     if (const auto thing = CreateThing(id)) thing->Insert();
   }
-  // The fastener joint (4021) comes with the assemblies; other ids do nothing.
 }
 
 }  // namespace boltset

@@ -171,8 +171,9 @@ TEST_F(BoltTest, ViewsAlongTheAxis) {
 }
 
 TEST_F(BoltTest, FactoryKnowsOnlySingleThings) {
-  for (int command : {4006, 4007, 4021, 4025, 0}) EXPECT_EQ(CreateThing(command), nullptr) << command;
-  for (int command : {4002, 4003, 4004, 4005, 4015, 4016}) EXPECT_NE(CreateThing(command), nullptr) << command;
+  for (int command : {4006, 4009, 4021, 4026, 0}) EXPECT_EQ(CreateThing(command), nullptr) << command;
+  for (int command : {4002, 4003, 4004, 4005, 4007, 4008, 4015, 4016, 4025})
+    EXPECT_NE(CreateThing(command), nullptr) << command;
 }
 
 }  // namespace

@@ -110,4 +110,28 @@ inline int CountStyle(dt::reference macro, int style) {
   return n;
 }
 
+// The parts of a stored macro holding data of one kind (host::ArcData, host::HatchData, ...).
+template <class Data>
+inline std::vector<const Data*> PartsOf(dt::reference macro) {
+  std::vector<const Data*> out;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.owner.value() == macro && std::holds_alternative<Data>(o.data)) out.push_back(&std::get<Data>(o.data));
+  }
+  return out;
+}
+
+// The segments below a macro at any depth (an assembly's children are macros inside its macro).
+inline std::vector<host::SegmentData> NestedSegments(dt::reference macro) {
+  std::vector<dt::reference> owners = {macro};
+  std::vector<host::SegmentData> out;
+  for (std::size_t i = 0; i < owners.size(); ++i) {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (o.owner.value() != owners[i]) continue;
+      if (std::holds_alternative<host::MacroData>(o.data)) owners.push_back(o.ref.value());
+      if (const auto* s = std::get_if<host::SegmentData>(&o.data)) out.push_back(*s);
+    }
+  }
+  return out;
+}
+
 }  // namespace boltset::testing

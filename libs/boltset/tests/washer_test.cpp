@@ -62,7 +62,7 @@ TEST_F(WasherTest, UnknownDiameterKeepsTheSizes) {
 
 TEST_F(WasherTest, FromParamWaitsForItsDiameter) {
   TShayba w;
-  AnyThingParam p{};
+  fAnyThingParam p{};
   p.type = cmd::kWasher9065;
   p.d = 24;
   p.view = kViewSection;

@@ -23,7 +23,7 @@ class BindingTest : public ManwayTest {
 
   // What the stand-in was asked last.
   struct Request {
-    boltset::AnyThingParam param{};
+    boltset::fAnyThingParam param{};
     std::vector<std::int32_t> parts;
     bool withConfig = false;
   };
@@ -31,7 +31,7 @@ class BindingTest : public ManwayTest {
     Request r;
     std::int32_t parts[8] = {};
     int withConfig = 0;
-    const auto last = fake.Function<int (*)(boltset::AnyThingParam*, std::int32_t*, int, int*)>("FakeLastRequest");
+    const auto last = fake.Function<int (*)(boltset::fAnyThingParam*, std::int32_t*, int, int*)>("FakeLastRequest");
     const int n = last(&r.param, parts, 8, &withConfig);
     r.parts.assign(parts, parts + n);
     r.withConfig = withConfig != 0;

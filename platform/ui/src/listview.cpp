@@ -18,7 +18,22 @@ TListItem& TListView::AddItem(const std::string& caption) {
 
 void TListView::ClearItems() {
   items_.clear();
+  itemIndex_ = -1;
   Invalidate();
+}
+
+void TListView::SetItemIndex(int index) {
+  itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  Invalidate();
+}
+
+bool TListView::ClickRow(int index) {
+  if (!Enabled() || index < 0 || index >= static_cast<int>(items_.size())) return false;
+  const bool moved = index != itemIndex_;
+  SetItemIndex(index);
+  if (moved && OnChange) OnChange(this);
+  Click();
+  return true;
 }
 
 std::string TListView::Cell(int row, int column) const {

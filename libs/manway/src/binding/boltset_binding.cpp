@@ -10,7 +10,6 @@
 namespace manway {
 namespace {
 
-constexpr int kTypeIdItem = 0;     // host array item kind of plain 32-bit ids
 constexpr int kInvalidHandle = 6;  // the system's number for a handle it does not know
 
 // The modules of the library's loads, by the handle handed out; handles are never reused.
@@ -54,7 +53,7 @@ void FreeBoltsetLibrary(std::uintptr_t handle) {
 std::uintptr_t BoltsetHandle() { return Modules().current; }
 
 void FillThingParam(std::int32_t type, std::int32_t view, std::int32_t central, double diameter, double length,
-                    double package, boltset::AnyThingParam& record) {
+                    double package, boltset::fAnyThingParam& record) {
   record.type = type;
   record.d = diameter;
   record.length = length;
@@ -63,23 +62,14 @@ void FillThingParam(std::int32_t type, std::int32_t view, std::int32_t central, 
   record.view = view;
 }
 
-BoltsetThing GetBoltsetObject(boltset::AnyThingParam record, const std::vector<std::int32_t>& parts) {
+BoltsetThing GetBoltsetObject(boltset::fAnyThingParam record, const std::vector<std::int32_t>& parts) {
   const auto it = Modules().modules.find(Modules().current);
   if (it == Modules().modules.end()) return nullptr;
   const auto getObj = it->second.Function<GetObjFn>(kGetObjExport);
   if (getObj == nullptr) return nullptr;
-  // The parts array lives for the call only: the thing keeps its own parts.
-  struct PartsArray {
-    dt::reference ref = 0;
-    ~PartsArray() {
-      if (ref != 0) dt::DeleteArray(ref);
-    }
-  } array;
-  if (!parts.empty()) {
-    array.ref = dt::CreateArray(kTypeIdItem, sizeof(std::int32_t));
-    for (std::int32_t id : parts) dt::AddArrayItem(array.ref, -1, &id, sizeof id);
-  }
-  record.parts = static_cast<std::int32_t>(array.ref);
+  // The parts are lent for the call only: the thing keeps its own.
+  record.parts = parts.empty() ? nullptr : parts.data();
+  record.partCount = static_cast<std::int32_t>(parts.size());
   boltset::TabstractThing* thing = nullptr;
   getObj(&thing, boltset::CurrentConfig(), &record);
   return BoltsetThing(thing);

@@ -17,7 +17,7 @@ namespace manway {
 
 // GETOBJ (out thing, the caller's settings, the request) of Boltset.dtw.
 using GetObjFn = std::int32_t (*)(boltset::TabstractThing** thing, boltset::TConfig* config,
-                                  const boltset::AnyThingParam* param);
+                                  const boltset::fAnyThingParam* param);
 inline constexpr const char* kGetObjExport = "GETOBJ";
 inline constexpr const char* kBoltsetFile = "Boltset.dtw";
 // Module handles at or below are failures.
@@ -35,9 +35,9 @@ std::uintptr_t BoltsetHandle();
 
 // Fills the request's type, view, central position and sizes; its parts array stays.
 void FillThingParam(std::int32_t type, std::int32_t view, std::int32_t central, double diameter, double length,
-                    double package, boltset::AnyThingParam& record);
+                    double package, boltset::fAnyThingParam& record);
 // Asks GETOBJ for a thing with Manway's settings; none when the export is missing. `parts` are the
-// type ids of a joint's parts, handed over as a host array that lives for the call.
-BoltsetThing GetBoltsetObject(boltset::AnyThingParam record, const std::vector<std::int32_t>& parts = {});
+// type ids of a joint's parts, lent for the call.
+BoltsetThing GetBoltsetObject(boltset::fAnyThingParam record, const std::vector<std::int32_t>& parts = {});
 
 }  // namespace manway

@@ -16,7 +16,7 @@ constexpr std::int32_t kCentralPart = 2;  // the bolt or stud sits third in the 
 constexpr double kTurnedOver = 180.0;     // fasteners face the cover
 
 std::unique_ptr<boltset::TabstractThing> FromBoltset(std::int32_t id, double diameter, double pressure) {
-  boltset::AnyThingParam record{};
+  boltset::fAnyThingParam record{};
   std::int32_t central = 0;
   std::vector<std::int32_t> parts;
   if (id == cmd::kBoltJoint) {

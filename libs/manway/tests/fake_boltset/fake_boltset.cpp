@@ -15,7 +15,7 @@
 namespace {
 
 int liveThings = 0;
-boltset::AnyThingParam lastRequest{};
+boltset::fAnyThingParam lastRequest{};
 std::vector<std::int32_t> lastParts;
 const boltset::TConfig* lastConfig = nullptr;
 
@@ -50,15 +50,11 @@ bool Known(std::int32_t type) {
 }  // namespace
 
 DT_LIBRARY_EXPORT std::int32_t GETOBJ(boltset::TabstractThing** thing, boltset::TConfig* config,
-                                      const boltset::AnyThingParam* param) {
+                                      const boltset::fAnyThingParam* param) {
   lastRequest = *param;
   lastConfig = config;
   lastParts.clear();
-  for (int i = 0; param->parts != 0 && i < dt::ArrayCount(param->parts); ++i) {
-    std::int32_t id = 0;
-    dt::GetArrayItem(param->parts, i, &id, sizeof id);
-    lastParts.push_back(id);
-  }
+  if (param->parts != nullptr && param->partCount > 0) lastParts.assign(param->parts, param->parts + param->partCount);
   boltset::SetCurrentConfig(config);
   *thing = nullptr;
   if (!Known(param->type)) return 0;
@@ -72,7 +68,7 @@ DT_LIBRARY_EXPORT std::int32_t GETOBJ(boltset::TabstractThing** thing, boltset::
 
 // What the last GETOBJ was asked: the request, its parts (up to `capacity`; the count returned) and
 // whether it came with settings.
-DT_LIBRARY_EXPORT int FakeLastRequest(boltset::AnyThingParam* request, std::int32_t* parts, int capacity,
+DT_LIBRARY_EXPORT int FakeLastRequest(boltset::fAnyThingParam* request, std::int32_t* parts, int capacity,
                                       int* withConfig) {
   *request = lastRequest;
   *withConfig = lastConfig != nullptr ? 1 : 0;

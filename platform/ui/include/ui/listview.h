@@ -19,6 +19,7 @@ struct TListColumn {
 struct TListItem {
   std::string caption;
   std::vector<std::string> subItems;
+  int imageIndex = -1;  // a small image beside the caption, -1 none
 };
 
 // A list view as forms use it to show rows of values under column headers (report style). Filling
@@ -36,6 +37,13 @@ class UI_API TListView : public TWinControl {
   const std::vector<TListItem>& Items() const { return items_; }
   TListItem& AddItem(const std::string& caption);
   void ClearItems();
+  // The selected row, -1 none. Selecting from code fires nothing; a person's click on a row
+  // (ClickRow) moves the selection (OnChange when it moved) and fires OnClick.
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  bool ClickRow(int index);
+  TNotifyEvent OnChange;
+
   // The text of a cell: column 0 is the caption, 1.. the sub-items; empty outside.
   std::string Cell(int row, int column) const;
   // Rows joined by "; ", cells by " | " (what the trace shows).
@@ -46,6 +54,7 @@ class UI_API TListView : public TWinControl {
   bool readOnly_ = false;
   std::vector<TListColumn> columns_;
   std::vector<TListItem> items_;
+  int itemIndex_ = -1;
 };
 
 }  // namespace ui

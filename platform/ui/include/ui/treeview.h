@@ -30,6 +30,11 @@ class UI_API TTreeNode {
   void SetBold(bool bold);
   bool Expanded() const { return expanded_; }
   void SetExpanded(bool expanded);
+  // The node's image and its state image (-1 none), as the tree's owner numbers them.
+  int ImageIndex() const { return imageIndex_; }
+  void SetImageIndex(int index) { imageIndex_ = index; }
+  int StateIndex() const { return stateIndex_; }
+  void SetStateIndex(int index) { stateIndex_ = index; }
   std::intptr_t Data() const { return data_; }
   void SetData(std::intptr_t data) { data_ = data; }
   TTreeNode* Parent() const { return parent_; }
@@ -49,6 +54,8 @@ class UI_API TTreeNode {
   bool bold_ = false;
   bool expanded_ = false;
   std::intptr_t data_ = 0;
+  int imageIndex_ = -1;
+  int stateIndex_ = -1;
   std::vector<TTreeNode*> children_;
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/model/object.h"
+
+// Cutting closed regions out of drawn objects, on GEOS. Arcs and circles are followed by chords
+// no further than kArcTolerance from them; what is left of an arc is an arc again.
+
+namespace host::region {
+
+inline constexpr double kArcTolerance = 1e-3;
+
+class Region {
+ public:
+  // The regions the outline's pieces enclose (segments, arcs, circles, curves).
+  explicit Region(const std::vector<const Object*>& outline);
+  ~Region();
+  Region(const Region&) = delete;
+  Region& operator=(const Region&) = delete;
+
+  bool Empty() const;
+  // What is left of an object's data outside the region: nullopt when the object is not touched
+  // (or of a kind that is not cut), an empty list when nothing is left.
+  std::optional<std::vector<Payload>> Cut(const Object& object) const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+}  // namespace host::region

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "fragment_fixture.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+
+namespace {
+
+class ClearRegion : public FragmentFixture {
+ protected:
+  // The square from (x0, y0) to (x1, y1) as an outline group of four segments.
+  static dt::reference Square(double x0, double y0, double x1, double y1) {
+    const dt::reference g = dt::NewGroup(1);
+    dt::LineSeg(x0, y0, x1, y0, 1);
+    dt::LineSeg(x1, y0, x1, y1, 1);
+    dt::LineSeg(x1, y1, x0, y1, 1);
+    dt::LineSeg(x0, y1, x0, y0, 1);
+    dt::EndGroup();
+    return g;
+  }
+
+  template <class Data>
+  static std::vector<const Data*> Parts(dt::reference macro) {
+    std::vector<const Data*> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (o.owner.value() == macro && std::holds_alternative<Data>(o.data)) out.push_back(&std::get<Data>(o.data));
+    }
+    return out;
+  }
+};
+
+TEST_F(ClearRegion, CutsSegmentsArcsCirclesAndHatchesInsideTheOutline) {
+  const dt::reference group = dt::NewGroup(1);
+  dt::Macro(0);
+  dt::LineSeg(-10, 0, 10, 0, 2);        // split in two
+  dt::LineSeg(-10, 5, 10, 5, 1);        // far away: untouched
+  dt::Circle(0, 0, 1, 1);               // inside: gone
+  dt::ArcByAngle(0, 0, 4, 0, 180, 1, 1);  // the top half circle: crosses the square twice? no: outside
+  dt::Circle(2, 0, 1, 1);               // half inside: an arc is left
+  dt::Hatch(0, 45, 3, 0, 0, 0);
+  dt::LineSeg(-6, -1, 6, -1, 1);
+  dt::LineSeg(6, -1, 6, 1, 1);
+  dt::LineSeg(6, 1, -6, 1, 1);
+  dt::LineSeg(-6, 1, -6, -1, 1);
+  dt::EndObj();
+  const dt::reference macro = dt::EndObj();
+  dt::EndGroup();
+  const dt::reference outline = Square(-2, -2, 2, 2);
+
+  ASSERT_TRUE(dt::OpenMacro(macro));
+  ASSERT_TRUE(dt::ClearRegion(group, outline, dt::kClearInside));
+  dt::EndObj();
+  dt::DeleteGroup(outline);
+  dt::StoreTmpGroup(group);
+
+  std::vector<std::pair<double, double>> axis;
+  for (const auto& s : dt::SegmentsOf(macro)) {
+    if (s.param.y1 == 0 && s.param.y2 == 0) axis.emplace_back(std::min(s.param.x1, s.param.x2), std::max(s.param.x1, s.param.x2));
+    EXPECT_EQ(s.param.style, s.param.y1 == 5 ? 1 : 2);
+  }
+  std::sort(axis.begin(), axis.end());
+  ASSERT_EQ(axis.size(), 2u);
+  EXPECT_NEAR(axis[0].first, -10, 1e-6);
+  EXPECT_NEAR(axis[0].second, -2, 1e-6);
+  EXPECT_NEAR(axis[1].first, 2, 1e-6);
+  EXPECT_NEAR(axis[1].second, 10, 1e-6);
+  EXPECT_EQ(dt::SegmentsOf(macro).size(), 3u);
+  EXPECT_TRUE(Parts<host::CircleData>(macro).empty());
+  // The arc of radius 4 stays whole; of the circle at (2, 0) the part right of x = 2 is left.
+  const auto arcs = Parts<host::ArcData>(macro);
+  ASSERT_EQ(arcs.size(), 2u);
+  const host::ArcData* cut = arcs[0]->r == 1 ? arcs[0] : arcs[1];
+  EXPECT_NEAR(cut->a1, 270, 1e-3);
+  EXPECT_NEAR(cut->a2, 90, 1e-3);
+  // The hatch keeps what lies outside the square.
+  const auto hatches = Parts<host::HatchData>(macro);
+  ASSERT_EQ(hatches.size(), 1u);
+  double minInsideX = 1e9;
+  for (const auto& piece : hatches[0]->boundary) {
+    for (const auto& p : {piece.segment.a, piece.segment.b}) {
+      if (std::abs(p.x) < 6 - 1e-9) minInsideX = std::min(minInsideX, std::abs(p.x));
+    }
+  }
+  EXPECT_NEAR(minInsideX, 2, 1e-6);
+  EXPECT_EQ(host::inspect::FindObject(macro)->type, dt::MACRO_OBJ);
+}
+
+TEST_F(ClearRegion, AnOpenOutlineEnclosesNothingAndBadArgumentsFail) {
+  const dt::reference group = dt::NewGroup(1);
+  dt::LineSeg(-10, 0, 10, 0, 1);
+  dt::EndGroup();
+  const dt::reference open = dt::NewGroup(1);
+  dt::LineSeg(-2, -2, 2, 2, 1);
+  dt::LineSeg(2, 2, -2, 2, 1);
+  dt::EndGroup();
+  EXPECT_TRUE(dt::ClearRegion(group, open, dt::kClearInside));
+  EXPECT_EQ(dt::GroupObjects(group).size(), 1u);
+  EXPECT_FALSE(dt::ClearRegion(group, open, 0));
+  EXPECT_FALSE(dt::ClearRegion(0, open, dt::kClearInside));
+  EXPECT_FALSE(dt::ClearRegion(group, 0, dt::kClearInside));
+}
+
+TEST_F(ClearRegion, NurbsAreClampedToTheirEndsAndJoinAHatchBoundary) {
+  ASSERT_TRUE(dt::Nurbs(3, 0, 1));
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 2.0}, {3.0, 2.0}, {4.0, 0.0}}) dt::NurbsPoint(x, y, 1.0);
+  const dt::reference curve = dt::EndObj();
+  const auto* data = std::get_if<host::CurveData>(&host::inspect::FindObject(curve)->data);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->points.front(), (host::Pt{0, 0}));
+  EXPECT_EQ(data->points.back(), (host::Pt{4, 0}));
+  EXPECT_NEAR(data->points[data->points.size() / 2].y, 1.5, 1e-9);  // the Bezier of degree 3 at t = 1/2
+  dt::Hatch(0, 45, 3, 0, 0, 0);
+  dt::LineSeg(4, 0, 0, 0, 1);
+  ASSERT_TRUE(dt::Nurbs(3, 0, 1));
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 2.0}, {3.0, 2.0}, {4.0, 0.0}}) dt::NurbsPoint(x, y, 1.0);
+  EXPECT_EQ(dt::EndObj(), 1);
+  const dt::reference hatch = dt::EndObj();
+  const auto& h = std::get<host::HatchData>(host::inspect::FindObject(hatch)->data);
+  EXPECT_GT(h.boundary.size(), 10u);
+}
+
+}  // namespace
