@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "persist/hex_text.h"
 #include "persist/json_reader.h"
 #include "persist/object_json.h"
 #include "platform/codepage.h"
@@ -123,32 +124,6 @@ View ViewFromJson(const Reader& r) {
           r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
 }
 
-std::string AttrRowHex(const std::vector<std::uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (std::uint8_t b : bytes) {
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 15]);
-  }
-  return out;
-}
-
-std::vector<std::uint8_t> AttrRowFromHex(const Reader& r) {
-  const std::string text = r.Text();
-  if (text.size() % 2 != 0) r.Fail("odd number of hex digits");
-  auto digit = [&](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    r.Fail("not a hex digit");
-  };
-  std::vector<std::uint8_t> out(text.size() / 2);
-  for (std::size_t i = 0; i < out.size(); ++i)
-    out[i] = static_cast<std::uint8_t>(digit(text[2 * i]) * 16 + digit(text[2 * i + 1]));
-  return out;
-}
-
 json AttributeToJson(const Attribute& a) {
   json out = {{"ref", a.ref.value()},
               {"key", a.key},
@@ -158,12 +133,12 @@ json AttributeToJson(const Attribute& a) {
               {"rows", a.rows}};
   // Written only by attributes that have them, so older files and others stay as they were.
   if (a.keys != std::array<std::int32_t, 4>{} || a.rowSize > 0) out["keys"] = a.keys;
-  if (!a.raw.empty()) out["raw"] = AttrRowHex(std::vector<std::uint8_t>(a.raw.begin(), a.raw.end()));
+  if (!a.raw.empty()) out["raw"] = persist::HexOf(std::vector<std::uint8_t>(a.raw.begin(), a.raw.end()));
   if (a.rowSize > 0) {
     json data = json::array();
-    for (const auto& row : a.data) data.push_back(AttrRowHex(row));
+    for (const auto& row : a.data) data.push_back(persist::HexOf(row));
     out["rowSize"] = a.rowSize;
-    out["columnFlags"] = AttrRowHex(a.columnFlags);
+    out["columnFlags"] = persist::HexOf(a.columnFlags);
     out["data"] = data;
   }
   return out;
@@ -188,15 +163,15 @@ Attribute AttributeFromJson(const Reader& r) {
     for (std::size_t i = 0; i < a.keys.size() && i < keys.ArraySize(); ++i) a.keys[i] = keys.At(i).Int();
   }
   if (r.Has("raw")) {
-    const std::vector<std::uint8_t> raw = AttrRowFromHex(r["raw"]);
+    const std::vector<std::uint8_t> raw = persist::BytesOfHex(r["raw"]);
     a.raw.assign(raw.begin(), raw.end());
   }
   if (r.Has("rowSize")) {
     a.rowSize = r["rowSize"].Int();
-    a.columnFlags = AttrRowFromHex(r["columnFlags"]);
+    a.columnFlags = persist::BytesOfHex(r["columnFlags"]);
     const Reader data = r["data"];
     for (std::size_t i = 0, n = data.ArraySize(); i < n; ++i) {
-      std::vector<std::uint8_t> row = AttrRowFromHex(data.At(i));
+      std::vector<std::uint8_t> row = persist::BytesOfHex(data.At(i));
       if (static_cast<int>(row.size()) != a.rowSize) data.At(i).Fail("a row of another size");
       a.data.push_back(std::move(row));
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "persist/hex_text.h"
+
 namespace host::persist {
 namespace {
 
@@ -96,32 +98,6 @@ BoundaryPiece PieceFromJson(const Reader& r) {
   return p;
 }
 
-std::string Hex(const std::vector<std::uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (std::uint8_t b : bytes) {
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 15]);
-  }
-  return out;
-}
-std::vector<std::uint8_t> FromHex(const Reader& r) {
-  const std::string text = r.Text();
-  if (text.size() % 2 != 0) r.Fail("odd number of hex digits");
-  auto digit = [&](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    r.Fail("not a hex digit");
-  };
-  std::vector<std::uint8_t> out(text.size() / 2);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<std::uint8_t>(digit(text[2 * i]) * 16 + digit(text[2 * i + 1]));
-  }
-  return out;
-}
-
 struct PayloadWriter {
   json operator()(const SegmentData& s) const { return SegmentToJson(s); }
   json operator()(const CircleData& c) const { return CircleToJson(c); }
@@ -190,7 +166,7 @@ struct PayloadWriter {
     return {{"p", P(s.p)}, {"angle", Num(s.angle)}, {"kind", s.kind}, {"text", s.text}};
   }
   json operator()(const MacroData& m) const {
-    return {{"params", Hex(m.params)}, {"library", m.library},         {"title", m.title},
+    return {{"params", HexOf(m.params)}, {"library", m.library},         {"title", m.title},
             {"command", m.command},    {"placement", P(m.placement)}, {"angle", Num(m.angle)}};
   }
   json operator()(const SpcObjectData& d) const {
@@ -294,7 +270,7 @@ Payload PayloadFromJson(int kind, const Reader& r) {
       return EllipseArcData{r["c"].Point(),   r["a"].Number(),  r["b"].Number(), r["angle"].Number(),
                             r["a1"].Number(), r["a2"].Number(), r["dir"].Int() >= 0 ? 1 : -1};
     default:
-      return MacroData{FromHex(r["params"]), r["library"].Text(),   r["title"].Text(),
+      return MacroData{BytesOfHex(r["params"]), r["library"].Text(),   r["title"].Text(),
                        r["command"].Int(),   r["placement"].Point(), r["angle"].Number()};
   }
 }
