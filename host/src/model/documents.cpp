@@ -138,8 +138,9 @@ void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besi
     if (p.group == target.group && p.document == target.document) continue;
     moving[p.group ? &p.group->pending : &p.document->objects].insert(o->ref);
   }
-  for (auto& [from, refs] : moving) {
-    for (auto& o : from->Extract([&](const Object& x) { return refs.count(x.ref) > 0; })) {
+  for (auto& entry : moving) {
+    const auto& refs = entry.second;  // a named reference: structured bindings cannot be captured by clang
+    for (auto& o : entry.first->Extract([&](const Object& x) { return refs.count(x.ref) > 0; })) {
       Object& moved = to.Append(std::move(o));
       objects_.Set(moved.ref, ObjectPlace{&moved, target.document, target.group});
     }

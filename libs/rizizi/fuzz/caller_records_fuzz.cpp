@@ -7,7 +7,7 @@
 
 #include "base/command_table.h"
 #include "base/draft.h"
-#include "base/external_records.h"
+#include "rizizi/external_records.h"
 #include "base/resource_ids.h"
 #include "hostapi/arrays.h"
 

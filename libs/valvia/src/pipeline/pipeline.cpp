@@ -9,6 +9,7 @@
 #include "base/lib_strings.h"
 #include "base/library_config.h"
 #include "base/number_text.h"
+#include "base/pipeline_table.h"
 #include "base/resource_ids.h"
 #include "forms/menu_dlg.h"
 #include "forms/pipeline_dlg.h"
