@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "render/object_layout.h"
@@ -40,11 +42,48 @@ bool PieceEnds(const BoundaryPiece& piece, Pt& a, Pt& b) {
   }
 }
 
+// Piece ends by grid cell of the join distance, so finding a piece that meets an end looks at the
+// nine cells around it instead of every piece (a boundary of loose pieces stays linear).
+class EndIndex {
+ public:
+  explicit EndIndex(const std::vector<BoundaryPiece>& pieces) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      Pt a, b;
+      if (!PieceEnds(pieces[i], a, b)) continue;
+      cells_.emplace(Key(Cell(a.x), Cell(a.y)), i);
+      cells_.emplace(Key(Cell(b.x), Cell(b.y)), i);
+    }
+  }
+  // Every piece with an end in a cell next to p's (and maybe others: callers check).
+  template <typename Visit>
+  void Around(Pt p, Visit visit) const {
+    const std::int64_t cx = Cell(p.x), cy = Cell(p.y);
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        const auto [from, to] = cells_.equal_range(Key(cx + dx, cy + dy));
+        for (auto it = from; it != to; ++it) visit(it->second);
+      }
+    }
+  }
+
+ private:
+  // Far or broken coordinates share the outermost cells: slower there, never wrong.
+  static std::int64_t Cell(double v) {
+    const double c = std::floor(v / kJoin);
+    return std::isfinite(c) ? static_cast<std::int64_t>(std::clamp(c, -1e15, 1e15)) : 0;
+  }
+  static std::uint64_t Key(std::int64_t x, std::int64_t y) {
+    return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y);
+  }
+  std::unordered_multimap<std::uint64_t, std::size_t> cells_;
+};
+
 // The pieces in the order they join: where the next piece does not meet the end reached so far, the
 // first later piece that does comes first, so a boundary drawn as loose segments still closes.
 std::vector<const BoundaryPiece*> Chained(const std::vector<BoundaryPiece>& pieces) {
   std::vector<const BoundaryPiece*> order;
   std::vector<bool> used(pieces.size(), false);
+  const EndIndex ends(pieces);
   bool have = false;
   Pt current;
   const auto meets = [&](const BoundaryPiece& piece) {
@@ -56,12 +95,12 @@ std::vector<const BoundaryPiece*> Chained(const std::vector<BoundaryPiece>& piec
     while (used[next]) ++next;
     std::size_t pick = next;
     if (have && !meets(pieces[pick])) {
-      for (std::size_t j = pick + 1; j < pieces.size(); ++j) {
-        if (!used[j] && meets(pieces[j])) {
-          pick = j;
-          break;
-        }
-      }
+      // Every piece before `next` is used, so the first later one that meets is the least unused one.
+      std::size_t best = pieces.size();
+      ends.Around(current, [&](std::size_t j) {
+        if (j > pick && j < best && !used[j] && meets(pieces[j])) best = j;
+      });
+      if (best < pieces.size()) pick = best;
     }
     used[pick] = true;
     order.push_back(&pieces[pick]);
