@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/resource_ids.h"
+#include "flanges/flange_ids.h"
+#include "gaskets/gasket_ids.h"
 #include "platform/codepage.h"
 
 namespace ziru {
@@ -87,6 +89,24 @@ std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
   if (menu == ids::kHeadContextMenu)
     return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},
             {21, "Точка 1"},               {22, "Точка 2"}};
+  if (menu == ids::kFlangeContextMain || menu == ids::kFlangeContextOther) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."},
+                                           {1, "Главный вид"},
+                                           {2, "Главный вид / разрез"},
+                                           {18, "Главный вид / разрез, размеры"},
+                                           {7, "Вид справа"},
+                                           {5, "Вид слева"},
+                                           {16, "Расположение отверстий"},
+                                           {17, "Расположение отверстий / размеры"}};
+    if (menu == ids::kFlangeContextMain) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
+  if (menu == ids::kGasketContextMain || menu == ids::kGasketContextLeft) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
+                                           {2, "Главный вид / разрез"}, {16, "Главный вид / сечение"}};
+    if (menu == ids::kGasketContextMain) items.insert(items.end(), {{5, "Вид слева"}, {21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
   if (menu == ids::kConeContextMenu || menu == ids::kConeBlankContextMenu) {
     std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
                                            {2, "Pазрез"},                 {16, "Разрез / размеры"},

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "base/resource_ids.h"
+#include "flanges/flange_ids.h"
+#include "gaskets/gasket_ids.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
@@ -26,6 +28,51 @@ const std::map<int, std::string>& Table() {
       {ids::kNotAPosLeader, "Объект не является позиционной линией-выноской"},
       {ids::kHolesPrefix, "%i отв. "},
       {ids::kSpcNameFormat, "%s"},
+      // Vessel flanges.
+      {ids::kFlangeName28759, "Фланцы ГОСТ28759...-90"},
+      {ids::kFlangeName13620, "Фланцы 13.620...622-73, 13.556"},
+      {ids::kFlangeName11, "Фланцы аппаратов Н11-1, ГН11-1, Н12-1, Н13-1"},
+      {ids::kGost28759_3, "28759.3-90"},
+      {ids::kGost28759_4, "28759.4-90"},
+      {ids::kGost28759_2, "28759.2-90"},
+      {ids::kFlngD1, "D1, мм"},
+      {ids::kFlngD2, "D2, мм"},
+      {ids::kFlngD3, "D3, мм"},
+      {ids::kFlngD4, "D4, мм"},
+      {ids::kFlngD6, "D6, мм"},
+      {ids::kFlngD7, "D7, мм"},
+      {ids::kFlngB, "b, мм"},
+      {ids::kFlngH, "H, мм"},
+      {ids::kFlngHole, "Диаметр отверстия d, мм"},
+      {ids::kFlngBolt, "Диаметр болта (шпильки)db, мм"},
+      {ids::kFlngBoltCount, "Количество болтов, шт"},
+      {ids::kFlngMass, "Масса, кг"},
+      {ids::kFlngD5, "D5, мм"},
+      {ids::kFlngA, "a,  мм"},
+      {ids::kFlngA1, "a1, мм"},
+      {ids::kFlngGrooveH, "h, мм"},
+      {ids::kFlngR, "R, мм"},
+      {ids::kFlngNeckH, "h, мм"},
+      {ids::kFlngS, "S, мм"},
+      {ids::kFlngA13621, "a, мм"},
+      {ids::kFlngOuterD, "D, мм"},
+      // Vessel gaskets.
+      {ids::kGasketD1, "D1 диаметр прокладки, мм"},
+      {ids::kGasketD2, "D2 диаметр отверстия, мм"},
+      {ids::kGasketS, "s толщина прокладки, мм"},
+      {ids::kGasketRingD1, "D1 диаметр по оси симметрии сечения, мм"},
+      {ids::kGasketRingB, "B ширина сечения, мм"},
+      {ids::kGasketRingS, "s толщина прокладки, мм"},
+      {ids::kGasketRingC, "c длина ребра, мм"},
+      {ids::kGasketRingR, "R радиус скругления, мм"},
+      {ids::kGasketB, "b толщина прокладки, мм"},
+      {ids::kGasketB1, "b1 толщина прокладки, мм"},
+      {ids::kGasketUse, "Применение"},
+      {ids::kGasketUse6Other, "для фланцев по ГОСТ 28759.2 исп 2-5, 8-10, 12-15."},
+      {ids::kGasketUse6For3, "для фланцев по ГОСТ 28759.3 исп 1-12."},
+      {ids::kGasketUse6Isp2, "для фланцев по ГОСТ 28759.2 исп 1, 6, 11."},
+      {ids::kGasketUse7, "для фланцев по ГОСТ 28759.3."},
+      {ids::kGasketUse8, "для фланцев по ГОСТ 28759.4."},
       {ids::kUnwrapPathTooLong, "Путь к библиотеке разверток длиннее 255 байт"},
       {ids::kNoUnwrapLibrary, "Библиотека разверток/Rizizi.dtw/ не найдена.\nХотите найти самостоятельно?"},
       {ids::kBadSizes, "Построение с заданными параметрами невозможно"},

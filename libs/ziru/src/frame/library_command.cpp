@@ -5,6 +5,8 @@
 #include "config/library_config.h"
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
+#include "flanges/flng_vess.h"
+#include "gaskets/p28759.h"
 #include "heads/bot_circle.h"
 #include "heads/bottom12622.h"
 #include "heads/bottom126x78.h"
@@ -107,6 +109,10 @@ std::unique_ptr<CElement> CreateElement(int command) {
     case cmd::kHemisphericalHead: element = std::make_unique<Bot_circle>(1); break;
     case cmd::kTorisphericalHead: element = std::make_unique<Bot_circle>(2); break;
     case cmd::kSphericalHead: element = std::make_unique<Bot_circle>(3); break;
+    case cmd::kFlange28759: element = std::make_unique<CFlngVess>(kFlangeKind28759); break;
+    case cmd::kFlange13620: element = std::make_unique<CFlngVess>(kFlangeKind13620); break;
+    case cmd::kFlange11: element = std::make_unique<CFlngVess>(kFlangeKind11); break;
+    case cmd::kGasket: element = std::make_unique<P28759>(); break;
     default: return nullptr;  // the classes of the other commands come later
   }
   element->SetCommand(command);
