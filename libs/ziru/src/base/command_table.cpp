@@ -6,6 +6,7 @@
 #include "base/resource_ids.h"
 #include "flanges/flange_ids.h"
 #include "gaskets/gasket_ids.h"
+#include "plugs/plug_ids.h"
 #include "platform/codepage.h"
 
 namespace ziru {
@@ -99,6 +100,19 @@ std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
                                            {16, "Расположение отверстий"},
                                            {17, "Расположение отверстий / размеры"}};
     if (menu == ids::kFlangeContextMain) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
+  if (menu == ids::kPlugContextMain || menu == ids::kPlugContextOther) {
+    // "Pазрез" begins with a Latin P, as the menus have always had it.
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."},
+                                           {1, "Главный вид"},
+                                           {2, "Pазрез"},
+                                           {16, "Разрез / размеры"},
+                                           {5, "Вид слева"},
+                                           {7, "Вид справа"},
+                                           {3, "Расположение отверстий"},
+                                           {4, "Расположение отверстий / размеры"}};
+    if (menu == ids::kPlugContextMain) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
     return items;
   }
   if (menu == ids::kGasketContextMain || menu == ids::kGasketContextLeft) {

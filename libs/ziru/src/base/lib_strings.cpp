@@ -6,6 +6,7 @@
 #include "base/resource_ids.h"
 #include "flanges/flange_ids.h"
 #include "gaskets/gasket_ids.h"
+#include "plugs/plug_ids.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
@@ -73,6 +74,28 @@ const std::map<int, std::string>& Table() {
       {ids::kGasketUse6Isp2, "для фланцев по ГОСТ 28759.2 исп 1, 6, 11."},
       {ids::kGasketUse7, "для фланцев по ГОСТ 28759.3."},
       {ids::kGasketUse8, "для фланцев по ГОСТ 28759.4."},
+      // Flange plugs.
+      {ids::kPlugBoltCount, "n количество болтов, шт"},
+      {ids::kPlugBolt, "Диаметр болта(шпильки), мм"},
+      {ids::kPlugHole, "d диаметр отверстия, мм"},
+      {ids::kPlugD, "D, мм"},
+      {ids::kPlugD1, "D1, мм"},
+      {ids::kPlugD2, "D2, мм"},
+      {ids::kPlugD3, "D3, мм"},
+      {ids::kPlugD4, "D4, мм"},
+      {ids::kPlugD6, "D6, мм"},
+      {ids::kPlugD8, "D8, мм"},
+      {ids::kPlugB, "b, мм"},
+      {ids::kPlugB1, "b1, мм"},
+      {ids::kPlugB2, "b2, мм"},
+      {ids::kPlugH, "h, мм"},
+      {ids::kPlugD2Boss, "d2, мм"},
+      {ids::kPlugH2, "h2, мм"},
+      {ids::kPlugR, "r, мм"},
+      {ids::kPlugH1, "h1, мм"},
+      {ids::kPlugR1, "r1, мм"},
+      {ids::kPlugB5, "b5, мм"},
+      {ids::kPlugOstCaption, "Заглушки фланцевые стальные OCT 26.11.07-85"},
       {ids::kUnwrapPathTooLong, "Путь к библиотеке разверток длиннее 255 байт"},
       {ids::kNoUnwrapLibrary, "Библиотека разверток/Rizizi.dtw/ не найдена.\nХотите найти самостоятельно?"},
       {ids::kBadSizes, "Построение с заданными параметрами невозможно"},
