@@ -347,6 +347,23 @@ TEST_F(Flange, DialogStandardAndViewRules) {
   EXPECT_FLOAT_EQ(f.p.hatchAngle, 45);
 }
 
+TEST_F(Flange, DialogReturnsAKeyWithoutARow) {
+  NewFragment();
+  CFlngVess f(kFlangeKind28759);
+  ASSERT_TRUE(f.OpenTables());
+  TFlngDialog dialog(nullptr, f);
+  // A bore the table lacks for this standard and pressure: the flange keeps Dy 400 with its sizes.
+  dialog.pDiam->Items().Add("450");
+  dialog.pDiam->SelectByUser(dialog.pDiam->Items().Count() - 1);
+  EXPECT_FLOAT_EQ(f.Row28759().dDuct, 400);
+  EXPECT_FLOAT_EQ(f.Row28759().D1, 535);
+  EXPECT_EQ(dialog.pDiam->Items()[dialog.pDiam->ItemIndex()], "400");
+  // A pressure between classes moves up to the next class, the list follows it.
+  dialog.pPressure->SelectByUser(dialog.pPressure->Items().IndexOf("1.6"));
+  EXPECT_FLOAT_EQ(f.Row28759().pressure, 1.6f);
+  EXPECT_FLOAT_EQ(f.Row28759().b, 45);
+}
+
 TEST_F(Flange, KindsWithoutListsOpenWithTheirRow) {
   NewFragment();
   CFlngVess f(kFlangeKind13620);
