@@ -47,12 +47,15 @@ bool Plug261107::GetBasePos(int base, BasePos& pos) const {
 }
 
 bool Plug261107::SizesDrawable() const {
-  if (p.isp < 1 || p.isp > 6 || p.n < 1) return false;
+  if (p.isp < 1 || p.isp > 6 || p.n < 1 || p.n > kMaxPlugHoles) return false;
   for (std::int32_t v : {p.D, p.D1, p.b, p.d})
     if (v <= 0) return false;
-  if (p.b1 > p.b || p.D1 >= p.D + p.d) return false;
-  const int x0 = p.b - p.b1;
-  const int xe = p.isp == 5 ? p.h : x0 + p.h;
+  // Sizes are millimetres of a plate: any beyond reason is a broken block (and would overflow).
+  for (std::int32_t v : {p.Du, p.D, p.D1, p.D2, p.D3, p.b, p.b1, p.b2, p.h, p.d, p.d2, p.M})
+    if (v < -kMaxPlugSize || v > kMaxPlugSize) return false;
+  if (p.b1 > p.b || double(p.D1) >= double(p.D) + p.d) return false;
+  const double x0 = double(p.b) - p.b1;
+  const double xe = p.isp == 5 ? double(p.h) : x0 + p.h;
   // Executions 3 and 6 divide by xe; execution 5 and the groove need their own sizes.
   if ((p.isp == 3 || p.isp == 6) && xe <= 0) return false;
   if (p.isp == 4 && !(std::isfinite(p.r) && std::isfinite(p.h2) && p.r > 0 && p.h2 >= p.r)) return false;

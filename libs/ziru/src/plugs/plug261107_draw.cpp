@@ -18,7 +18,7 @@ class AtkDrawing {
  public:
   AtkDrawing(const Plug261107& e, Canvas& c, int view) : e_(e), p_(e.p), c_(c), pen_{c}, view_(view) {
     R = p_.D / 2.0, R1 = p_.D1 / 2.0, R2 = p_.D2 / 2.0, R3 = p_.D3 / 2.0, rho = p_.d / 2.0, r2 = p_.d2 / 2.0;
-    x0 = p_.b - p_.b1;
+    x0 = double(p_.b) - p_.b1;
     xe = p_.isp == 5 ? p_.h : x0 + p_.h;
     isp = p_.isp;
     cone = isp == 3 || isp == 6;

@@ -42,11 +42,14 @@ bool plug511383stp::GetBasePos(int base, BasePos& pos) const {
 }
 
 bool plug511383stp::SizesDrawable() const {
-  if ((p.isp != 1 && p.isp != 2 && p.isp != 4 && p.isp != 7) || p.n < 1) return false;
+  if ((p.isp != 1 && p.isp != 2 && p.isp != 4 && p.isp != 7) || p.n < 1 || p.n > kMaxPlugHoles) return false;
   for (std::int32_t v : {p.D, p.D1, p.b, p.d})
     if (v <= 0) return false;
-  if (!std::isfinite(p.h1) || !std::isfinite(p.m) || p.D1 >= p.D + p.d) return false;
-  const double xe = p.h + p.h1, c = p.isp == 4 ? xe : p.h, t = p.d2 / 2.0 - c;
+  // Sizes are millimetres of a plate: any beyond reason is a broken block (and would overflow).
+  for (std::int32_t v : {p.Du, p.D, p.D1, p.b, p.D2, p.D3, p.b5, p.d2, p.h, p.d, p.M})
+    if (v < -kMaxPlugSize || v > kMaxPlugSize) return false;
+  if (!std::isfinite(p.h1) || !std::isfinite(p.m) || double(p.D1) >= double(p.D) + p.d) return false;
+  const double xe = double(p.h) + p.h1, c = p.isp == 4 ? xe : p.h, t = p.d2 / 2.0 - c;
   // A boss that is a cone from the axis divides by xe.
   if (t <= 0 && !(xe > 0)) return false;
   if (p.isp == 7 && !(std::isfinite(p.r1) && std::isfinite(p.h2) && p.r1 > 0 && p.h2 >= p.r1)) return false;

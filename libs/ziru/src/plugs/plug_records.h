@@ -46,5 +46,8 @@ static_assert(offsetof(PlugStpParams, m) == 68);
 static_assert(offsetof(PlugStpParams, showNames) == 80);
 
 inline constexpr int kPlugRecordSize = 72;
+// More holes than a plate can have: such a block is refused, not drawn hole by hole.
+inline constexpr int kMaxPlugHoles = 1024;
+inline constexpr int kMaxPlugSize = 1000000;
 
 }  // namespace ziru
