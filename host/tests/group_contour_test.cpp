@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "hostapi/coupling_circle.h"
 #include "hostapi/group_contour.h"
 
 #include "fragment_fixture.h"
@@ -69,6 +71,27 @@ TEST_F(GroupContour, NothingFoundAndBadRecords) {
   EXPECT_EQ(dt::HatchFromRecord(&record, dt::kHatchRecordSize), 0);
   dt::DeleteGroup(boundary);
   dt::DeleteGroup(group);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CouplingLineCircle, FilletsTouchBothInTheirOrder) {
+  dt::Coupling c[8];
+  // The x axis and a circle of radius 10 about (0, 5) that it crosses: fillets of radius 5.
+  const int n = dt::CouplingLineCircle(0, 0, 0, 0, 5, 10, 5, c);
+  ASSERT_EQ(n, 6) << "four on the left (outside and inside), two on the right (outside)";
+  for (int i = 0; i < n; ++i) {
+    EXPECT_NEAR(c[i].centre.y, i < 4 ? 5 : -5, 1e-9);
+    EXPECT_NEAR(c[i].onFirst.y, 0, 1e-9);
+    EXPECT_NEAR(std::hypot(c[i].onSecond.x, c[i].onSecond.y - 5), 10, 1e-9);
+    EXPECT_NEAR(std::hypot(c[i].onSecond.x - c[i].centre.x, c[i].onSecond.y - c[i].centre.y), 5, 1e-9);
+  }
+  EXPECT_GT(c[0].centre.x, c[1].centre.x) << "further along the line first";
+  EXPECT_NEAR(std::hypot(c[0].centre.x, c[0].centre.y - 5), 15, 1e-9) << "outside first";
+  EXPECT_NEAR(std::hypot(c[2].centre.x, c[2].centre.y - 5), 5, 1e-9);
+  EXPECT_EQ(dt::CouplingLineCircle(0, 0, 0, 0, 100, 10, 5, c), 0) << "too far away";
 }
 
 }  // namespace

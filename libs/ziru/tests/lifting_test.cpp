@@ -106,8 +106,42 @@ TEST_F(Lifting, TrunnionViews) {
     EXPECT_NEAR(std::hypot(arc.points[1].x - cx, arc.points[1].y), 550, 1e-6);
   }
   EXPECT_TRUE(found);
-  device.p.Tipe = kLug;
-  EXPECT_FALSE(device.SizesDrawable()) << "hooks and lugs are not drawn yet";
+}
+
+TEST_F(Lifting, HooksAndLugsInEveryView) {
+  for (int type : {kWeldedHook, kStampedHook, kLug}) {
+    for (int isp : {1, 2, 3}) {
+      for (int noPlate : {0, 1}) {
+        device.p.Tipe = static_cast<std::int16_t>(type);
+        device.p.isp = static_cast<std::int16_t>(isp);
+        device.p.noPlate = static_cast<std::uint8_t>(noPlate);
+        Pivot13716::SetHookDefaults(device.p.hook, isp, type);
+        if (isp != 1) device.p.hook.head.Rad = 550;
+        for (int view : {0, 1, 2, 4}) {
+          device.SetView(view);
+          ASSERT_TRUE(device.SizesDrawable()) << type << isp << noPlate << view;
+          RecordingCanvas c;
+          device.Draw(c, view);
+          EXPECT_GT(c.items.size(), 3u) << type << isp << noPlate << view;
+        }
+      }
+    }
+  }
+  // The welded hook's plate on the vessel: its curved edges are arcs of the vessel's circles.
+  device.p.Tipe = kWeldedHook;
+  device.p.isp = 1;
+  device.p.noPlate = 0;
+  Pivot13716::SetHookDefaults(device.p.hook, 1, kWeldedHook);
+  device.SetView(2);
+  RecordingCanvas c;
+  device.Draw(c, 2);
+  int vesselArcs = 0;
+  for (const auto& arc : c.Of("circarc", false))
+    if (std::fabs(arc.points[0].x - 550) < 1e-9) {
+      ++vesselArcs;
+      EXPECT_NEAR(std::hypot(arc.points[1].x - 550, arc.points[1].y), arc.arc.a, 1e-6);
+    }
+  EXPECT_EQ(vesselArcs, 2);
 }
 
 }  // namespace

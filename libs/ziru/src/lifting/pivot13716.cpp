@@ -220,8 +220,18 @@ int Pivot13716::GetMenuId() const {
 }
 
 bool Pivot13716::SizesDrawable() const {
-  // Only the trunnion is drawn so far.
-  if (!IsTrunnion()) return false;
+  if (p.Tipe < kWeldedHook || p.Tipe > kTrunnion) return false;
+  if (!IsTrunnion()) {
+    const HookRow& row = p.hook;
+    for (int i = 0; i < 13; ++i)
+      if (!std::isfinite(float(row.h[i]))) return false;
+    for (int i : {0, 1, 2, 3, 8})
+      if (!(row.h[i] > 0) && !(i == 8 && p.noPlate)) return false;
+    // On a cylindrical vessel the radius bends the plate; it must hold the plate's width.
+    if (p.isp == 1 && !(std::isfinite(row.head.Rad) && row.head.Rad > row.h[1] + row.h[7])) return false;
+    if (GetView() == 1) return std::isfinite(p.hatchAngle) && std::isfinite(p.hatchStep) && p.hatchStep > 0;
+    return true;
+  }
   const TrunnionRow& t = p.trunnion;
   for (float v : {t.Hp, t.Dp, t.Sp, t.Dk, t.Sk, t.Dz, t.Sz})
     if (!std::isfinite(v) || !(v > 0)) return false;
@@ -279,6 +289,7 @@ void Pivot13716::DrawPreview(Canvas& canvas, int view) {
 
 void Pivot13716::Draw(Canvas& canvas, int view) const {
   if (IsTrunnion()) DrawTrunnion(canvas, view);
+  else DrawHook(canvas, view);
 }
 
 void Pivot13716::Assign(const Pivot13716& other) {

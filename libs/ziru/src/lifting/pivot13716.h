@@ -13,8 +13,8 @@ namespace ziru {
 // main, 1 section, 2 top, 4 left.
 //
 // Built so far: the block, both tables and the row lookups, the designation and mass, base points and
-// menus, and the trunnion's drawings. The hooks' and lugs' drawings and the dialog come next; until
-// then the factory offers no element for command 22.
+// menus, and the drawings. The dialog comes next; until then the factory offers no element for
+// command 22.
 class Pivot13716 : public CElement {
  public:
   Pivot13716();
@@ -62,6 +62,7 @@ class Pivot13716 : public CElement {
 
  private:
   void DrawTrunnion(Canvas& c, int view) const;
+  void DrawHook(Canvas& c, int view) const;
 
   dt::reference trunnionDb_ = 0, trunnionFull_ = 0, trunnionList_ = 0;
   dt::reference hookDb_ = 0, hookFull_ = 0, hookList_ = 0, hookMass_ = 0;
