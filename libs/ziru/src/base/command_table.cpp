@@ -6,6 +6,7 @@
 #include "base/resource_ids.h"
 #include "flanges/flange_ids.h"
 #include "gaskets/gasket_ids.h"
+#include "lifting/lifting_ids.h"
 #include "plugs/plug_ids.h"
 #include "platform/codepage.h"
 
@@ -100,6 +101,20 @@ std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
                                            {16, "Расположение отверстий"},
                                            {17, "Расположение отверстий / размеры"}};
     if (menu == ids::kFlangeContextMain) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
+  // The lifting devices' "pазрез" begins with a Latin p, as their menus have always had it.
+  if (menu == ids::kTrunnionMenu || menu == ids::kTrunnionLeftMenu) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
+                                           {5, "Вид слева"}, {2, "Главный вид / pазрез"}, {21, "Точка 1"}};
+    if (menu == ids::kTrunnionMenu) items.push_back({22, "Точка 2"});
+    return items;
+  }
+  if (menu == ids::kStampedHookMenu || menu == ids::kHookMenu) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"}, {5, "Вид слева"},
+                                           {3, "Вид сверху"}};
+    if (menu == ids::kHookMenu) items.push_back({2, "Главный вид / pазрез"});
+    items.push_back({21, "Точка 1"});
     return items;
   }
   if (menu == ids::kPlugContextMain || menu == ids::kPlugContextOther) {

@@ -6,6 +6,7 @@
 #include "base/resource_ids.h"
 #include "flanges/flange_ids.h"
 #include "gaskets/gasket_ids.h"
+#include "lifting/lifting_ids.h"
 #include "plugs/plug_ids.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
@@ -74,6 +75,35 @@ const std::map<int, std::string>& Table() {
       {ids::kGasketUse6Isp2, "для фланцев по ГОСТ 28759.2 исп 1, 6, 11."},
       {ids::kGasketUse7, "для фланцев по ГОСТ 28759.3."},
       {ids::kGasketUse8, "для фланцев по ГОСТ 28759.4."},
+      // Lifting devices.
+      {ids::kTrunnionHp, "Hp высота патрубка, мм"},
+      {ids::kTrunnionDp, "Dp диаметр патрубка, мм"},
+      {ids::kTrunnionSp, "Sp толщина стенки патрубка, мм"},
+      {ids::kTrunnionDk, "Dk диаметр кольца, мм"},
+      {ids::kTrunnionDo, "Do расстояние от центра до оси отверстия кольца, мм"},
+      {ids::kTrunnionSk, "Sk толщина кольца, мм"},
+      {ids::kTrunnionDz, "Dz диаметр заглушки, мм"},
+      {ids::kTrunnionSz, "Sz толщина заглушки, мм"},
+      {ids::kLugHoleDiameter, "Диаметр болтового отверстия, мм"},
+      {ids::kLugHeight, "Высота ушка, мм"},
+      {ids::kHookLength, "Длина крюка, мм"},
+      {ids::kHookWidth, "Ширина крюка, мм"},
+      {ids::kHookThickness, "Толщина крюка, мм"},
+      {ids::kHookFixLength, "Длина крепежной поверхности, мм"},
+      {ids::kHookChamfer, "Расстояние от пластины до фаски крюка, мм"},
+      {ids::kHookBend, "Расстояние от пластины до загиба крюка, мм"},
+      {ids::kPlateLength, "Длина пластины, мм"},
+      {ids::kPlateWidth, "Ширина пластины, мм"},
+      {ids::kPlateThickness, "Толщина пластины, мм"},
+      {ids::kHookFixHeight, "Высота крепежной поверхности, мм"},
+      {ids::kHookBendWidth, "Ширина загиба, мм"},
+      {ids::kHookRounding, "Радиус скругления крюка, мм"},
+      {ids::kHookHeight, "Высота крюка, мм"},
+      {ids::kBracketRounding, "Радиус скругления скобы, мм"},
+      {ids::kLugLength, "Длина ушка, мм"},
+      {ids::kLugThickness, "Толщина ушка, мм"},
+      {ids::kLugRounding, "Радиус скругления ушка, мм"},
+      {ids::kLugHoleHeight, "Высота от пластины от до оси отверстия, мм"},
       // Flange plugs.
       {ids::kPlugBoltCount, "n количество болтов, шт"},
       {ids::kPlugBolt, "Диаметр болта(шпильки), мм"},

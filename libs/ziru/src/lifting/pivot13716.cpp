@@ -10,6 +10,7 @@
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "hostapi/tables.h"
+#include "lifting/hook13716_dlg.h"
 #include "lifting/lifting_ids.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -191,6 +192,89 @@ bool Pivot13716::LookupRow() {
     if (dt::Condition(hookDb_, hookMass_, condition) && dt::ReadRecord(hookDb_, hookMass_, &row, sizeof row) > 0)
       p.hook.h[9] = row.m;
   }
+  return true;
+}
+
+// ---- The dialog's lists ----
+
+namespace {
+#pragma pack(push, 1)
+struct LiftListRow {
+  char name[12];
+  std::int16_t Tipe, isp;
+  float Gr, Rad;
+};
+#pragma pack(pop)
+static_assert(sizeof(LiftListRow) == 24);
+
+template <typename F>
+void ReadList(dt::reference db, dt::reference relation, F take) {
+  LiftListRow row{};
+  while (dt::ReadRecord(db, relation, &row, sizeof row) > 0) take(row);
+}
+}  // namespace
+
+bool Pivot13716::ListQuery(const std::string& condition) const {
+  return ListDb() != 0 && dt::Condition(ListDb(), ListRelation(), condition);
+}
+
+std::vector<std::string> Pivot13716::ExecutionList() const {
+  std::vector<std::string> out;
+  if (!ListQuery("name=" + dt::ConditionText(Material()) + platform::Sprintf(" && Tipe=%i", int(p.Tipe)))) return out;
+  int last = -1;
+  ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
+    if (row.isp != last) out.push_back(platform::FormatInt(row.isp));
+    last = row.isp;
+  });
+  return out;
+}
+
+std::vector<std::string> Pivot13716::LoadList() const {
+  std::vector<std::string> out;
+  if (!ListQuery("name=" + dt::ConditionText(Material()) + platform::Sprintf(" && Tipe=%i", int(p.Tipe)))) return out;
+  double last = -1;
+  ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
+    if (row.isp != p.isp || std::fabs(row.Gr - last) <= 0.0001) return;
+    out.push_back(G(row.Gr));
+    last = row.Gr;
+  });
+  return out;
+}
+
+std::vector<std::string> Pivot13716::RadiusList() const {
+  std::vector<std::string> out;
+  const std::string condition = "name=" + dt::ConditionText(Material()) +
+                                platform::Sprintf(" && Tipe=%i && isp=%i", int(p.Tipe), int(p.isp)) + " && Gr=" +
+                                G(p.Gr);
+  if (!ListQuery(condition)) return out;
+  ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
+    const std::string text = G(row.Rad);
+    if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
+  });
+  return out;
+}
+
+std::vector<std::string> Pivot13716::MaterialList() const {
+  std::vector<std::string> out;
+  if (!ListQuery(platform::Sprintf("Tipe=%i", int(p.Tipe)))) return out;
+  ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
+    const std::string name = platform::FromCp1251(FieldText(row.name, sizeof row.name));
+    if (out.empty() || out.back() != name) out.push_back(name);
+  });
+  return out;
+}
+
+std::string Pivot13716::RangeText() const {
+  const LiftRowHead& h = IsTrunnion() ? p.trunnion.head : p.hook.head;
+  return platform::FromCp1251(FieldText(h.range, sizeof h.range));
+}
+
+bool Pivot13716::Edit() {
+  Pivot13716 copy;
+  copy.Assign(*this);
+  THook13716Dlg dialog(nullptr, copy);
+  if (dialog.ShowModal() != ui::mrOk) return false;
+  Assign(copy);
   return true;
 }
 

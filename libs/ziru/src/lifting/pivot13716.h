@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/element.h"
 #include "lifting/pivot_params.h"
@@ -13,8 +14,7 @@ namespace ziru {
 // main, 1 section, 2 top, 4 left.
 //
 // Built so far: the block, both tables and the row lookups, the designation and mass, base points and
-// menus, and the drawings. The dialog comes next; until then the factory offers no element for
-// command 22.
+// menus, the drawings and the dialog.
 class Pivot13716 : public CElement {
  public:
   Pivot13716();
@@ -39,6 +39,13 @@ class Pivot13716 : public CElement {
   // The designation ("Цапфа 4-1-1-550 ВСт3сп5 ГОСТ 13716-73").
   std::string Designation() const;
   double Mass() const;
+  // The dialog's lists of the current type's table: executions ("%i"), loads of the execution ("%g"),
+  // radii of the execution and load, materials of the type; and the row's radius range.
+  std::vector<std::string> ExecutionList() const;
+  std::vector<std::string> LoadList() const;
+  std::vector<std::string> RadiusList() const;
+  std::vector<std::string> MaterialList() const;
+  std::string RangeText() const;
 
   // --- CElement ---
   int GetExtraSize() const override { return static_cast<int>(sizeof(PivotParams)); }
@@ -53,7 +60,7 @@ class Pivot13716 : public CElement {
   void DrawPreview(Canvas& canvas, int view) override;
   int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
-  bool Edit() override { return false; }
+  bool Edit() override;
   std::unique_ptr<CElement> Clone() const override;
   void Assign(const Pivot13716& other);
 
@@ -63,6 +70,9 @@ class Pivot13716 : public CElement {
  private:
   void DrawTrunnion(Canvas& c, int view) const;
   void DrawHook(Canvas& c, int view) const;
+  bool ListQuery(const std::string& condition) const;
+  dt::reference ListDb() const { return IsTrunnion() ? trunnionDb_ : hookDb_; }
+  dt::reference ListRelation() const { return IsTrunnion() ? trunnionList_ : hookList_; }
 
   dt::reference trunnionDb_ = 0, trunnionFull_ = 0, trunnionList_ = 0;
   dt::reference hookDb_ = 0, hookFull_ = 0, hookList_ = 0, hookMass_ = 0;
