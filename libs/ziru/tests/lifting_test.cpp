@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/resource_ids.h"
+#include "lifting/hook13716_dlg.h"
 #include "lifting/pivot13716.h"
 #include "test_support.h"
 
@@ -142,6 +143,28 @@ TEST_F(Lifting, HooksAndLugsInEveryView) {
       EXPECT_NEAR(std::hypot(arc.points[1].x - 550, arc.points[1].y), arc.arc.a, 1e-6);
     }
   EXPECT_EQ(vesselArcs, 2);
+}
+
+TEST_F(Lifting, DialogRules) {
+  NewFragment();
+  ASSERT_TRUE(device.OpenTables());
+  device.p.Tipe = kWeldedHook;
+  device.LookupRow();
+  device.SetView(2);
+  THook13716Dlg dialog(nullptr, device);
+  EXPECT_TRUE(dialog.topRadio->Checked());
+  EXPECT_TRUE(dialog.plateCheck->Enabled());
+  // A trunnion has no top view: choosing it there turns to the main view.
+  dialog.tipCombo->SelectByUser(3);
+  EXPECT_EQ(device.p.Tipe, kTrunnion);
+  EXPECT_EQ(device.GetView(), 0);
+  EXPECT_FALSE(dialog.topRadio->Enabled());
+  EXPECT_FALSE(dialog.plateCheck->Enabled());
+  // On a flat wall there is no radius to choose.
+  dialog.execCombo->SelectByUser(dialog.execCombo->Items().IndexOf("2"));
+  EXPECT_EQ(device.p.isp, 2);
+  EXPECT_FALSE(dialog.radCombo->Enabled());
+  EXPECT_EQ(device.Designation(), "Цапфа 4-2-1 ВСт3сп5 ГОСТ 13716-73");
 }
 
 }  // namespace
