@@ -105,6 +105,23 @@ TEST_F(JointDialogTest, DeletingASetAsksFirstAndTheListFollows) {
   EXPECT_TRUE(TAssmFix::GetSetNames().empty());
 }
 
+TEST_F(JointDialogTest, ASetThatVanishedIsReportedAndItsRowGoes) {
+  joint_.BuildFromList(1, {cmd::kNut2038, cmd::kBolt});
+  ASSERT_TRUE(TAssmFix::SaveSet(joint_.PackJointBlock(), "gone"));
+  TAssmFix working;
+  working.Create(0);
+  TfrmAssem form(nullptr, working);
+  ASSERT_EQ(form.lsvSetItems->Items().size(), 1u);
+  std::filesystem::remove(std::filesystem::path(TAssmFix::SetFolder()) / "gone.set");
+  ASSERT_TRUE(form.lsvSetItems->ClickRow(0));
+  Run(R"([{"click": "Yes"}, {"click": "OK"}])");
+  ui::TMenuItem* remove = form.RxPopupMenu1->Items().Find("Удалить");
+  ASSERT_NE(remove, nullptr);
+  remove->Click();
+  EXPECT_TRUE(Traced("Файл не существует"));
+  EXPECT_TRUE(form.lsvSetItems->Items().empty());
+}
+
 TEST_F(JointDialogTest, ThePopupSavesTheJointAsASet) {
   Run(R"([{"node": "trvAllItem", "text": "Болт"}, {"click": "ToolBar1", "button": 2},
           {"node": "trvAllItem", "text": "Гайки ОСТ 26-2038-96"}, {"click": "ToolBar1", "button": 2},
