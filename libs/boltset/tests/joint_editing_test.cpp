@@ -81,6 +81,21 @@ TEST_F(JointHotPointTest, PointFourLengthensTheBoltIntoTheFreeThread) {
   EXPECT_EQ(Reach(), now);
 }
 
+TEST_F(JointHotPointTest, TheDiameterHandleTakesTheSizeItPointsAt) {
+  joint_.Create(0);
+  joint_.Common().jointDiameter = 24;
+  joint_.BuildFromList(1, {cmd::kNut2038, cmd::kBolt});
+  HotPointRecord d;
+  ASSERT_EQ(joint_.GetHotPoint(d, 1), 1);
+  EXPECT_EQ(d.y, 12);
+  joint_.HotPointMoved(0, 10, 1);  // M20, not the size listed below it
+  EXPECT_EQ(joint_.Common().jointDiameter, 20);
+  EXPECT_EQ(joint_.GetBaseElement()->GetNominalDiameter(), 20);
+  EXPECT_TRUE(joint_.GetThing(0)->MatchesSize(20, 2.5));
+  joint_.HotPointMoved(0, 4.3, 1);  // no bolt of 8.6: nothing changes
+  EXPECT_EQ(joint_.Common().jointDiameter, 20);
+}
+
 // The joint placed as the command places it, with the settings of a command.
 class JointPlacementTest : public ThingTest {
  protected:
