@@ -7,6 +7,7 @@
 #include "pipe/pipe.h"
 #include "pipe/pipe_incut.h"
 #include "fittings/tee.h"
+#include "fittings/fitting_factories.h"
 
 namespace valvia {
 namespace {
@@ -35,7 +36,7 @@ std::vector<MenuItem> TeeMenu(int which) {
 constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
 
 const ElementEntry kElements[] = {
-    {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", kNotYet},
+    {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", MakePlug01},
     {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", kNotYet},
     {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
     {cmd::kLatch, "Задвижка клиновая ЗКЛ", kNotYet},
@@ -49,8 +50,8 @@ const ElementEntry kElements[] = {
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
     {cmd::kSwitch, "Переключающее устройство ПУ", kNotYet},
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
-    {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", kNotYet},
-    {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", kNotYet},
+    {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},
+    {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", MakeReducer01Ecc},
     {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
     {cmd::kTee01, "Тройник ГОСТ 17376-2001", MakeTee01},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
@@ -65,10 +66,10 @@ const ElementEntry kElements[] = {
     {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", kNotYet},
     // Kept for objects stored by earlier versions: no menu lists them.
     {cmd::kOtvod, nullptr, kNotYet},
-    {cmd::kReducer1, nullptr, kNotYet},
-    {cmd::kPlug, nullptr, kNotYet},
+    {cmd::kReducer1, nullptr, MakeReducerConc},
+    {cmd::kPlug, nullptr, MakePlug},
     {cmd::kTee, nullptr, MakeTee},
-    {cmd::kReducer2, nullptr, kNotYet},
+    {cmd::kReducer2, nullptr, MakeReducerEcc},
     {cmd::kPipeOtvod, nullptr, kNotYet},
 };
 
@@ -155,6 +156,7 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
       m[ids::kTeeMenu + which] = TeeMenu(which);
       m[ids::kTee01Menu + which] = TeeMenu(which);
     }
+    AddFittingMenus(m);
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
                               {0, ctx::kFlipTrend, "Изменить направление"},
                               {0, 0, "Вид"},

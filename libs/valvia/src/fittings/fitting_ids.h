@@ -1,0 +1,24 @@
+#pragma once
+
+// Ids of the flanges, plugs, gaskets and reducers: context menus, grid captions and help contexts.
+
+namespace valvia::ids {
+
+inline constexpr int kPlugMenu = 5020;        // the plug of the 1983 standard
+inline constexpr int kPlug01Menu = 6620;      // the plug of the 2001 standard
+inline constexpr int kReducerMenuConc = 4707;     // 4707 (4708 in the right view): concentric, 1983
+inline constexpr int kReducerMenuEccSide = 4709;  // eccentric, 1983, right view
+inline constexpr int kReducerMenuEcc = 4710;      // eccentric, 1983
+inline constexpr int kReducer01MenuConc = 6707;   // 6707 (6708 in the right view): concentric, 2001
+inline constexpr int kReducer01MenuEccSide = 6709;  // kept among the menus, not used
+inline constexpr int kReducer01MenuEcc = 6710;
+
+}  // namespace valvia::ids
+
+namespace valvia::help {
+
+inline constexpr int kPlug = 90;
+inline constexpr int kReducerConc = 60;
+inline constexpr int kReducerEcc = 145;
+
+}  // namespace valvia::help
