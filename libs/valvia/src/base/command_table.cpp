@@ -52,7 +52,7 @@ const ElementEntry kElements[] = {
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", MakeReducer01Ecc},
-    {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
+    {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", MakeProk},
     {cmd::kTee01, "Тройник ГОСТ 17376-2001", MakeTee01},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
     {cmd::kPipeIncut, "Труба с врезкой", MakePipeIncut},

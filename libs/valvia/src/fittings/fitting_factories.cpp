@@ -1,6 +1,7 @@
 #include "fittings/fitting_factories.h"
 
 #include "fittings/fitting_ids.h"
+#include "fittings/gasket.h"
 #include "fittings/plug.h"
 #include "fittings/reducer.h"
 
@@ -37,6 +38,18 @@ std::vector<MenuItem> ReducerMenu(bool eccentric, bool bases) {
   return items;
 }
 
+std::vector<MenuItem> ProkMenu(bool bases) {
+  std::vector<MenuItem> items{FitEdit(),          FitPopup("Вид"),
+                              FitItem(1, "Главный вид"), FitItem(3, "Вид сверху"),
+                              FitItem(2, "Главный вид / разрез"), FitItem(4, "Главный вид / сечение")};
+  if (bases) {
+    items.push_back(FitPopup("Привязка"));
+    items.push_back(FitItem(21, "Точка 1"));
+    items.push_back(FitItem(22, "Точка 2"));
+  }
+  return items;
+}
+
 }  // namespace
 
 std::unique_ptr<CElement> MakePlug() { return std::make_unique<CPlug>(); }
@@ -45,6 +58,7 @@ std::unique_ptr<CElement> MakeReducerConc() { return NewReducer(1); }
 std::unique_ptr<CElement> MakeReducerEcc() { return NewReducer(2); }
 std::unique_ptr<CElement> MakeReducer01Conc() { return NewReducer_01(1); }
 std::unique_ptr<CElement> MakeReducer01Ecc() { return NewReducer_01(2); }
+std::unique_ptr<CElement> MakeProk() { return NewProk(); }
 
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kPlugMenu] = PlugMenu();
@@ -57,6 +71,8 @@ void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kReducer01MenuConc + 1] = ReducerMenu(false, false);
   menus[ids::kReducer01MenuEccSide] = ReducerMenu(true, false);
   menus[ids::kReducer01MenuEcc] = ReducerMenu(true, true);
+  menus[ids::kProkMenu] = ProkMenu(true);
+  menus[ids::kProkMenuTop] = ProkMenu(false);
 }
 
 }  // namespace valvia

@@ -17,6 +17,7 @@ std::unique_ptr<CElement> MakeReducerConc();
 std::unique_ptr<CElement> MakeReducerEcc();
 std::unique_ptr<CElement> MakeReducer01Conc();
 std::unique_ptr<CElement> MakeReducer01Ecc();
+std::unique_ptr<CElement> MakeProk();
 
 // Their context menus, added to the library's menu resources.
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus);

@@ -12,6 +12,10 @@ inline constexpr int kReducerMenuEcc = 4710;      // eccentric, 1983
 inline constexpr int kReducer01MenuConc = 6707;   // 6707 (6708 in the right view): concentric, 2001
 inline constexpr int kReducer01MenuEccSide = 6709;  // kept among the menus, not used
 inline constexpr int kReducer01MenuEcc = 6710;
+inline constexpr int kProkMenu = 5620;        // the gasket; 5621 in the top view
+inline constexpr int kProkMenuTop = 5621;
+inline constexpr int kProkColumnFirst = 5601;   // 5601-5605: the gasket's grid
+inline constexpr int kProkVersionFirst = 5606;  // 5606-5611: the version labels
 
 }  // namespace valvia::ids
 
@@ -20,5 +24,6 @@ namespace valvia::help {
 inline constexpr int kPlug = 90;
 inline constexpr int kReducerConc = 60;
 inline constexpr int kReducerEcc = 145;
+inline constexpr int kProk = 149;
 
 }  // namespace valvia::help

@@ -25,8 +25,8 @@ TFittingDlg::TFittingDlg(ui::TComponent* owner, CElement* element, const char* n
 
 void TFittingDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help_); }
 
-ui::TComboBox* TFittingDlg::AddCombo(const char* name, const char* caption, int row) {
-  auto* label = ui::NewControl<ui::TLabel>(this, this, "", caption, {16, 16 + kFitRowStep * row, 170, 13});
+ui::TComboBox* TFittingDlg::AddCombo(const char* name, const char* caption, int row, const char* labelName) {
+  auto* label = ui::NewControl<ui::TLabel>(this, this, labelName, caption, {16, 16 + kFitRowStep * row, 170, 13});
   auto* combo = ui::NewControl<ui::TComboBox>(this, this, name, {200, 12 + kFitRowStep * row, 96, 21});
   combo->SetStyle(ui::csDropDownList);
   labels_.push_back({combo, label});

@@ -24,7 +24,7 @@ class TFittingDlg : public TBaseDlg {
 
  protected:
   // A labelled drop-down list in row `row` of the left column; its label is kept for enabling.
-  ui::TComboBox* AddCombo(const char* name, const char* caption, int row);
+  ui::TComboBox* AddCombo(const char* name, const char* caption, int row, const char* labelName = "");
   ui::TLabel* LabelOf(ui::TComboBox* combo) const;
   void EnableCombo(ui::TComboBox* combo, bool enable);
   // The hatch group with its ranges and the record's values.
