@@ -37,8 +37,8 @@ constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
 
 const ElementEntry kElements[] = {
     {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", MakePlug01},
-    {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", kNotYet},
-    {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
+    {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", MakeFlngPlug},
+    {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", MakeFpi},
     {cmd::kLatch, "Задвижка клиновая ЗКЛ", kNotYet},
     {cmd::kKop, "Затвор (клапан) обратный", kNotYet},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", kNotYet},

@@ -1,6 +1,7 @@
 #include "fittings/fitting_factories.h"
 
 #include "fittings/fitting_ids.h"
+#include "fittings/flange_plug.h"
 #include "fittings/gasket.h"
 #include "fittings/plug.h"
 #include "fittings/reducer.h"
@@ -50,6 +51,11 @@ std::vector<MenuItem> ProkMenu(bool bases) {
   return items;
 }
 
+std::vector<MenuItem> FlangePlugMenu() {
+  return {FitEdit(), FitPopup("Вид"), FitItem(1, "Главный вид"), FitItem(5, "Вид слева"), FitItem(7, "Вид справа"),
+          FitItem(2, "Главный вид / разрез")};
+}
+
 }  // namespace
 
 std::unique_ptr<CElement> MakePlug() { return std::make_unique<CPlug>(); }
@@ -59,6 +65,8 @@ std::unique_ptr<CElement> MakeReducerEcc() { return NewReducer(2); }
 std::unique_ptr<CElement> MakeReducer01Conc() { return NewReducer_01(1); }
 std::unique_ptr<CElement> MakeReducer01Ecc() { return NewReducer_01(2); }
 std::unique_ptr<CElement> MakeProk() { return NewProk(); }
+std::unique_ptr<CElement> MakeFlngPlug() { return std::make_unique<CFlngPlug>(); }
+std::unique_ptr<CElement> MakeFpi() { return std::make_unique<CFpi>(); }
 
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kPlugMenu] = PlugMenu();
@@ -73,6 +81,8 @@ void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kReducer01MenuEcc] = ReducerMenu(true, true);
   menus[ids::kProkMenu] = ProkMenu(true);
   menus[ids::kProkMenuTop] = ProkMenu(false);
+  menus[ids::kFlngPlugMenu] = FlangePlugMenu();
+  menus[ids::kFpiMenu] = FlangePlugMenu();
 }
 
 }  // namespace valvia

@@ -18,6 +18,8 @@ std::unique_ptr<CElement> MakeReducerEcc();
 std::unique_ptr<CElement> MakeReducer01Conc();
 std::unique_ptr<CElement> MakeReducer01Ecc();
 std::unique_ptr<CElement> MakeProk();
+std::unique_ptr<CElement> MakeFlngPlug();
+std::unique_ptr<CElement> MakeFpi();
 
 // Their context menus, added to the library's menu resources.
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus);

@@ -14,6 +14,8 @@ inline constexpr int kReducer01MenuEccSide = 6709;  // kept among the menus, not
 inline constexpr int kReducer01MenuEcc = 6710;
 inline constexpr int kProkMenu = 5620;        // the gasket; 5621 in the top view
 inline constexpr int kProkMenuTop = 5621;
+inline constexpr int kFlngPlugMenu = 5820;
+inline constexpr int kFpiMenu = 6114;
 inline constexpr int kProkColumnFirst = 5601;   // 5601-5605: the gasket's grid
 inline constexpr int kProkVersionFirst = 5606;  // 5606-5611: the version labels
 
@@ -25,5 +27,7 @@ inline constexpr int kPlug = 90;
 inline constexpr int kReducerConc = 60;
 inline constexpr int kReducerEcc = 145;
 inline constexpr int kProk = 149;
+inline constexpr int kFlngPlug = 150;
+inline constexpr int kFpi = 152;
 
 }  // namespace valvia::help
