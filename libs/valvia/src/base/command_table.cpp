@@ -61,9 +61,9 @@ const ElementEntry kElements[] = {
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
     {cmd::kPipe8732, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78", MakePipe<CPipe::kStandard8732>},
     {cmd::kAngles, "Угольники ГОСТ 22820-83", kNotYet},
-    {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", kNotYet},
-    {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", kNotYet},
-    {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", kNotYet},
+    {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", MakeFlange820},
+    {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", MakeFlange821},
+    {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", MakeFlange822},
     // Kept for objects stored by earlier versions: no menu lists them.
     {cmd::kOtvod, nullptr, kNotYet},
     {cmd::kReducer1, nullptr, MakeReducerConc},

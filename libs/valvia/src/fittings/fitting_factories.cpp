@@ -1,6 +1,7 @@
 #include "fittings/fitting_factories.h"
 
 #include "fittings/fitting_ids.h"
+#include "fittings/flange.h"
 #include "fittings/flange_plug.h"
 #include "fittings/gasket.h"
 #include "fittings/plug.h"
@@ -56,6 +57,12 @@ std::vector<MenuItem> FlangePlugMenu() {
           FitItem(2, "Главный вид / разрез")};
 }
 
+std::vector<MenuItem> FlangeMenu() {
+  return {FitEdit(),          FitPopup("Вид"),        FitItem(1, "Главный вид"), FitItem(2, "Главный вид / разрез"),
+          FitItem(7, "Вид справа"), FitItem(5, "Вид слева"), FitPopup("Привязка"), FitItem(21, "Точка 1"),
+          FitItem(22, "Точка 2")};
+}
+
 }  // namespace
 
 std::unique_ptr<CElement> MakePlug() { return std::make_unique<CPlug>(); }
@@ -67,6 +74,9 @@ std::unique_ptr<CElement> MakeReducer01Ecc() { return NewReducer_01(2); }
 std::unique_ptr<CElement> MakeProk() { return NewProk(); }
 std::unique_ptr<CElement> MakeFlngPlug() { return std::make_unique<CFlngPlug>(); }
 std::unique_ptr<CElement> MakeFpi() { return std::make_unique<CFpi>(); }
+std::unique_ptr<CElement> MakeFlange820() { return NewFlange(kStandard820); }
+std::unique_ptr<CElement> MakeFlange821() { return NewFlange(kStandard821); }
+std::unique_ptr<CElement> MakeFlange822() { return NewFlange(kStandard822); }
 
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kPlugMenu] = PlugMenu();
@@ -83,6 +93,7 @@ void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kProkMenuTop] = ProkMenu(false);
   menus[ids::kFlngPlugMenu] = FlangePlugMenu();
   menus[ids::kFpiMenu] = FlangePlugMenu();
+  menus[ids::kFlangeMenu] = FlangeMenu();
 }
 
 }  // namespace valvia

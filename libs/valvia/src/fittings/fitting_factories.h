@@ -20,6 +20,9 @@ std::unique_ptr<CElement> MakeReducer01Ecc();
 std::unique_ptr<CElement> MakeProk();
 std::unique_ptr<CElement> MakeFlngPlug();
 std::unique_ptr<CElement> MakeFpi();
+std::unique_ptr<CElement> MakeFlange820();
+std::unique_ptr<CElement> MakeFlange821();
+std::unique_ptr<CElement> MakeFlange822();
 
 // Their context menus, added to the library's menu resources.
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus);

@@ -16,6 +16,7 @@ inline constexpr int kProkMenu = 5620;        // the gasket; 5621 in the top vie
 inline constexpr int kProkMenuTop = 5621;
 inline constexpr int kFlngPlugMenu = 5820;
 inline constexpr int kFpiMenu = 6114;
+inline constexpr int kFlangeMenu = 5501;
 inline constexpr int kProkColumnFirst = 5601;   // 5601-5605: the gasket's grid
 inline constexpr int kProkVersionFirst = 5606;  // 5606-5611: the version labels
 
@@ -29,5 +30,8 @@ inline constexpr int kReducerEcc = 145;
 inline constexpr int kProk = 149;
 inline constexpr int kFlngPlug = 150;
 inline constexpr int kFpi = 152;
+inline constexpr int kFlange820 = 10;
+inline constexpr int kFlange821 = 20;
+inline constexpr int kFlange822 = 30;
 
 }  // namespace valvia::help

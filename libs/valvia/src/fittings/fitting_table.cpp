@@ -44,9 +44,9 @@ bool ReadRow(dt::reference db, dt::reference rel, void* row, int size) {
 }
 
 std::vector<std::vector<unsigned char>> ReadRows(dt::reference db, dt::reference rel, const std::string& condition,
-                                                 int size) {
+                                                 int size, const std::string& statement) {
   std::vector<std::vector<unsigned char>> out;
-  const bool ready = condition.empty() ? dt::DoStatement(db, rel, "") : dt::Condition(db, rel, condition);
+  const bool ready = condition.empty() ? dt::DoStatement(db, rel, statement) : dt::Condition(db, rel, condition);
   if (!ready) return out;
   std::vector<unsigned char> row(static_cast<std::size_t>(size));
   while (ReadRow(db, rel, row.data(), size)) out.push_back(row);
@@ -54,9 +54,9 @@ std::vector<std::vector<unsigned char>> ReadRows(dt::reference db, dt::reference
 }
 
 std::vector<std::vector<float>> ReadRealRows(dt::reference db, dt::reference rel, const std::string& condition,
-                                             int columns) {
+                                             int columns, const std::string& statement) {
   std::vector<std::vector<float>> out;
-  for (const auto& bytes : ReadRows(db, rel, condition, columns * static_cast<int>(sizeof(float)))) {
+  for (const auto& bytes : ReadRows(db, rel, condition, columns * static_cast<int>(sizeof(float)), statement)) {
     std::vector<float> row(static_cast<std::size_t>(columns));
     std::memcpy(row.data(), bytes.data(), bytes.size());
     out.push_back(std::move(row));

@@ -35,11 +35,11 @@ bool SetCondition(dt::reference db, dt::reference rel, const std::string& condit
 // Reads the next whole row of `size` bytes; rows with a missing or unreadable cell are skipped, never
 // taken as zeros.
 bool ReadRow(dt::reference db, dt::reference rel, void* row, int size);
-// Every whole row under a condition (an empty condition: the statement again, all rows).
+// Every whole row under a condition (an empty condition: the relation's statement again, all rows).
 std::vector<std::vector<unsigned char>> ReadRows(dt::reference db, dt::reference rel, const std::string& condition,
-                                                 int size);
+                                                 int size, const std::string& statement = "");
 // The same for rows of reals only.
 std::vector<std::vector<float>> ReadRealRows(dt::reference db, dt::reference rel, const std::string& condition,
-                                             int columns);
+                                             int columns, const std::string& statement = "");
 
 }  // namespace valvia

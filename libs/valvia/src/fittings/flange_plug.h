@@ -94,7 +94,7 @@ class CFlngPlug : public CFlangePlugBase {
   void DrawFaceCircles() override;
 
  private:
-  FlngPlugParams rec_{};
+  alignas(4) FlngPlugParams rec_{};  // aligned: fields are bound by reference
 };
 
 // The flange plug with insert of command 33.
@@ -125,7 +125,7 @@ class CFpi : public CFlangePlugBase {
   void DrawFaceCircles() override;
 
  private:
-  FpiParams rec_{};
+  alignas(4) FpiParams rec_{};  // aligned: fields are bound by reference
 };
 
 }  // namespace valvia

@@ -52,7 +52,7 @@ class CProk : public CElement {
   struct Shared {};
   CProk(Shared, std::shared_ptr<FittingTable> table, dt::reference main, dt::reference pressures);
   bool OpenTable();
-  ProkParams rec_{};
+  alignas(4) ProkParams rec_{};  // aligned: fields are bound by reference
   std::shared_ptr<FittingTable> table_;
   dt::reference main_ = 0, pressures_ = 0;
 };

@@ -55,7 +55,7 @@ class CPlug : public CPlugBase {
   static const char* PressureColumn(std::uint32_t medium);
 
  private:
-  PlugParams rec_{};
+  alignas(4) PlugParams rec_{};  // aligned: fields are bound by reference
   dt::reference relA_ = 0, relB_ = 0;
 };
 
@@ -82,7 +82,7 @@ class CPlug_01 : public CPlugBase {
   bool ReadFull(const std::string& condition);
 
  private:
-  Plug01Params rec_{};
+  alignas(4) Plug01Params rec_{};  // aligned: fields are bound by reference
   dt::reference rel_ = 0;
 };
 

@@ -51,7 +51,7 @@ class CReducer : public CElement {
 
  private:
   bool OpenTable();
-  ReducerParams rec_{};
+  alignas(4) ReducerParams rec_{};  // aligned: fields are bound by reference
   std::shared_ptr<FittingTable> table_ = std::make_shared<FittingTable>();
   dt::reference bores_ = 0, smallBores_ = 0, pressures_ = 0, full_ = 0;
 };
@@ -91,7 +91,7 @@ class CReducer_01 : public CElement {
   void DrawSide(bool marks);
 
  private:
-  Reducer01Params rec_{};
+  alignas(4) Reducer01Params rec_{};  // aligned: fields are bound by reference
   std::shared_ptr<FittingTable> table_ = std::make_shared<FittingTable>();
   dt::reference rel_ = 0;
 };

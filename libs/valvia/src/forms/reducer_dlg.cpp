@@ -203,7 +203,7 @@ TReducerDlg::TReducerDlg(ui::TComponent* owner, CReducer* reducer)
 
 void TReducerDlg::FillDy() {
   ReducerParams& r = reducer_->Rec();
-  FillAdjacent(*pComboBoxDuct1, Column(ReadRealRows(reducer_->Db(), reducer_->BoreList(), "", 1), 0), r.dyLarge,
+  FillAdjacent(*pComboBoxDuct1, Column(ReadRealRows(reducer_->Db(), reducer_->BoreList(), "", 1, "1"), 0), r.dyLarge,
                kRedDlgSame, false);
   FillSmallDy();
 }
