@@ -1,10 +1,13 @@
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "base/command_table.h"
 #include "fittings/plug.h"
 #include "fittings/reducer.h"
 #include "hostapi/objects.h"
+#include "hostapi/tables.h"
+#include "fittings/fitting_table.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -63,6 +66,24 @@ class PlugReducer : public ConfiguredTest {
            services_.itemsOff.end();
   }
 };
+
+TEST_F(PlugReducer, RowsWithMissingCellsAreSkipped) {
+  const std::string file = (folder_ / "short.loa").string();
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "1 2 3\r\n4 5\r\n6 7 8\r\n";
+  }
+  const dt::reference db = dt::CreateDB("TXT_DB");
+  ASSERT_TRUE(dt::ConnectDB(db, file));
+  const dt::reference rel = dt::Relation(db);
+  for (const char* c : {"a", "b", "c"}) dt::RFloat(c);
+  dt::EndRelation();
+  ASSERT_TRUE(dt::DoStatement(db, rel, ""));
+  const auto rows = ReadRealRows(db, rel, "", 3);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][0], 6);
+  dt::DeleteDB(db);
+}
 
 TEST_F(PlugReducer, ThePlugCylinderIsFiveUpToBore100AndTenAbove) {
   CPlug plug;
