@@ -65,7 +65,7 @@ const ElementEntry kElements[] = {
     {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", MakeFlange821},
     {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", MakeFlange822},
     // Kept for objects stored by earlier versions: no menu lists them.
-    {cmd::kOtvod, nullptr, kNotYet},
+    {cmd::kOtvod, nullptr, MakeOtvod},
     {cmd::kReducer1, nullptr, MakeReducerConc},
     {cmd::kPlug, nullptr, MakePlug},
     {cmd::kTee, nullptr, MakeTee},

@@ -1,6 +1,7 @@
 #include "fittings/fitting_factories.h"
 
 #include "fittings/fitting_ids.h"
+#include "fittings/bend.h"
 #include "fittings/flange.h"
 #include "fittings/flange_plug.h"
 #include "fittings/gasket.h"
@@ -63,6 +64,12 @@ std::vector<MenuItem> FlangeMenu() {
           FitItem(22, "Точка 2")};
 }
 
+std::vector<MenuItem> OtvodMenu() {
+  return {FitEdit(),          FitFlip(),          FitPopup("Вид"),        FitItem(1, "Главный вид"),
+          FitItem(5, "Вид слева"), FitItem(2, "Главный вид / разрез"), FitPopup("Привязка"), FitItem(21, "Точка 1"),
+          FitItem(22, "Точка 2")};
+}
+
 }  // namespace
 
 std::unique_ptr<CElement> MakePlug() { return std::make_unique<CPlug>(); }
@@ -77,6 +84,7 @@ std::unique_ptr<CElement> MakeFpi() { return std::make_unique<CFpi>(); }
 std::unique_ptr<CElement> MakeFlange820() { return NewFlange(kStandard820); }
 std::unique_ptr<CElement> MakeFlange821() { return NewFlange(kStandard821); }
 std::unique_ptr<CElement> MakeFlange822() { return NewFlange(kStandard822); }
+std::unique_ptr<CElement> MakeOtvod() { return NewOtvod(); }
 
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kPlugMenu] = PlugMenu();
@@ -94,6 +102,7 @@ void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kFlngPlugMenu] = FlangePlugMenu();
   menus[ids::kFpiMenu] = FlangePlugMenu();
   menus[ids::kFlangeMenu] = FlangeMenu();
+  menus[ids::kOtvodMenu] = OtvodMenu();
 }
 
 }  // namespace valvia

@@ -23,6 +23,7 @@ std::unique_ptr<CElement> MakeFpi();
 std::unique_ptr<CElement> MakeFlange820();
 std::unique_ptr<CElement> MakeFlange821();
 std::unique_ptr<CElement> MakeFlange822();
+std::unique_ptr<CElement> MakeOtvod();
 
 // Their context menus, added to the library's menu resources.
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus);

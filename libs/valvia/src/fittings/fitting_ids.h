@@ -17,6 +17,8 @@ inline constexpr int kProkMenuTop = 5621;
 inline constexpr int kFlngPlugMenu = 5820;
 inline constexpr int kFpiMenu = 6114;
 inline constexpr int kFlangeMenu = 5501;
+inline constexpr int kOtvodMenu = 5310;        // the steep bend of the 1983 standard
+inline constexpr int kOtvodColumnFirst = 5301;  // 5301-5306: its grid
 inline constexpr int kProkColumnFirst = 5601;   // 5601-5605: the gasket's grid
 inline constexpr int kProkVersionFirst = 5606;  // 5606-5611: the version labels
 
@@ -33,5 +35,6 @@ inline constexpr int kFpi = 152;
 inline constexpr int kFlange820 = 10;
 inline constexpr int kFlange821 = 20;
 inline constexpr int kFlange822 = 30;
+inline constexpr int kOtvod = 40;
 
 }  // namespace valvia::help
