@@ -46,7 +46,7 @@ const ElementEntry kElements[] = {
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
     {cmd::kCock, "Кран шаровой", kNotYet},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
-    {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", kNotYet},
+    {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
     {cmd::kSwitch, "Переключающее устройство ПУ", kNotYet},
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},

@@ -2,6 +2,7 @@
 
 #include "fittings/fitting_ids.h"
 #include "fittings/bend.h"
+#include "fittings/bend01.h"
 #include "fittings/flange.h"
 #include "fittings/flange_plug.h"
 #include "fittings/gasket.h"
@@ -85,6 +86,7 @@ std::unique_ptr<CElement> MakeFlange820() { return NewFlange(kStandard820); }
 std::unique_ptr<CElement> MakeFlange821() { return NewFlange(kStandard821); }
 std::unique_ptr<CElement> MakeFlange822() { return NewFlange(kStandard822); }
 std::unique_ptr<CElement> MakeOtvod() { return NewOtvod(); }
+std::unique_ptr<CElement> MakeOtvod01() { return NewOtvod01(); }
 
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kPlugMenu] = PlugMenu();
@@ -103,6 +105,7 @@ void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kFpiMenu] = FlangePlugMenu();
   menus[ids::kFlangeMenu] = FlangeMenu();
   menus[ids::kOtvodMenu] = OtvodMenu();
+  menus[ids::kOtvod01Menu] = OtvodMenu();
 }
 
 }  // namespace valvia

@@ -19,6 +19,8 @@ inline constexpr int kFpiMenu = 6114;
 inline constexpr int kFlangeMenu = 5501;
 inline constexpr int kOtvodMenu = 5310;        // the steep bend of the 1983 standard
 inline constexpr int kOtvodColumnFirst = 5301;  // 5301-5306: its grid
+inline constexpr int kOtvod01Menu = 6410;         // the steep bend of type 3D
+inline constexpr int kOtvod01ColumnFirst = 6401;  // 6402-6408: its grid
 inline constexpr int kProkColumnFirst = 5601;   // 5601-5605: the gasket's grid
 inline constexpr int kProkVersionFirst = 5606;  // 5606-5611: the version labels
 
