@@ -47,7 +47,7 @@ const ElementEntry kElements[] = {
     {cmd::kCock, "Кран шаровой", kNotYet},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
-    {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
+    {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", MakeOtvod30753},
     {cmd::kSwitch, "Переключающее устройство ПУ", kNotYet},
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},

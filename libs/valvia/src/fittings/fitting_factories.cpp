@@ -3,6 +3,7 @@
 #include "fittings/fitting_ids.h"
 #include "fittings/bend.h"
 #include "fittings/bend01.h"
+#include "fittings/bend30753.h"
 #include "fittings/flange.h"
 #include "fittings/flange_plug.h"
 #include "fittings/gasket.h"
@@ -87,6 +88,7 @@ std::unique_ptr<CElement> MakeFlange821() { return NewFlange(kStandard821); }
 std::unique_ptr<CElement> MakeFlange822() { return NewFlange(kStandard822); }
 std::unique_ptr<CElement> MakeOtvod() { return NewOtvod(); }
 std::unique_ptr<CElement> MakeOtvod01() { return NewOtvod01(); }
+std::unique_ptr<CElement> MakeOtvod30753() { return NewOtvod30753(); }
 
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kPlugMenu] = PlugMenu();

@@ -25,6 +25,7 @@ std::unique_ptr<CElement> MakeFlange821();
 std::unique_ptr<CElement> MakeFlange822();
 std::unique_ptr<CElement> MakeOtvod();
 std::unique_ptr<CElement> MakeOtvod01();
+std::unique_ptr<CElement> MakeOtvod30753();
 
 // Their context menus, added to the library's menu resources.
 void AddFittingMenus(std::map<int, std::vector<MenuItem>>& menus);
