@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/resource_ids.h"
+#include "fittings/fitting_strings.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "validedit/validedit.h"
@@ -142,7 +143,9 @@ const std::map<int, std::string>& Table() {
 const std::string& StringTableText(int id) {
   static const std::string none;
   const auto it = Table().find(id);
-  return it == Table().end() ? none : it->second;
+  if (it != Table().end()) return it->second;
+  const auto fitting = FittingStrings().find(id);
+  return fitting == FittingStrings().end() ? none : fitting->second;
 }
 
 std::string TranslateStr(const std::string& text) {
