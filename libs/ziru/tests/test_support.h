@@ -128,6 +128,13 @@ class RecordingCanvas : public Canvas {
     i.dim = dim;
     Add(i);
   }
+  void Leader(const Callout& callout) override {
+    Item i = Make("leader", {callout.centre}, callout.arrow);
+    i.arc.a = callout.r;
+    i.arc.angle1 = callout.angle;
+    i.text = callout.text;
+    Add(i);
+  }
   std::vector<Item> items;
 
   std::vector<Item> Of(const std::string& kind, bool inHatch) const {

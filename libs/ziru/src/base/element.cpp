@@ -25,6 +25,7 @@ constexpr std::size_t kMaxPath = 260;
 constexpr double kMirrorLineLength = 20.0;
 constexpr int kInterruptedCode = 10;
 constexpr int kSpcTextKind = 8;
+constexpr int kSpcDesignationColumn = 4;
 
 dt::reference g_spcTable[kMaxSpcObjects] = {};
 
@@ -234,7 +235,9 @@ dt::reference CElement::MakeSpc(dt::reference* slot, dt::reference group) {
   SpcTexts texts;
   bool link = FillSpc(texts);
   if (link) {
-    link = dt::SpcChangeValue(dt::kSpcNameColumn, 1, texts.name, kSpcTextKind) && dt::SpcMassa(texts.mass);
+    link = (texts.designation.empty() ||
+            dt::SpcChangeValue(kSpcDesignationColumn, 1, texts.designation, kSpcTextKind)) &&
+           dt::SpcChangeValue(dt::kSpcNameColumn, 1, texts.name, kSpcTextKind) && dt::SpcMassa(texts.mass);
   }
   if (link && group != 0) dt::SpcIncludeReference(group, dt::kSpcGeometry);
   return dt::SpcObjectEnd();
