@@ -1,18 +1,26 @@
 #pragma once
 
+#include <cmath>
+#include <numbers>
+
 #include "draw/canvas.h"
 
 namespace ziru {
 
-// Passes everything on moved by (dx, dy): a part of a view drawn in a shifted local frame.
+// Passes everything on turned by `angle` degrees about the origin, then moved by (dx, dy): a part of
+// a view drawn in a local frame. Texts and linear dimensions keep their direction.
 class ShiftedCanvas : public Canvas {
  public:
-  ShiftedCanvas(Canvas& target, double dx, double dy) : t_(target), dx_(dx), dy_(dy) {}
+  ShiftedCanvas(Canvas& target, double dx, double dy, double angle = 0)
+      : t_(target), dx_(dx), dy_(dy), angle_(angle),
+        cos_(std::cos(angle * std::numbers::pi / 180)), sin_(std::sin(angle * std::numbers::pi / 180)) {}
   void Line(Pt a, Pt b, int style) override { t_.Line(M(a), M(b), style); }
   void Arc(const EllipticArc& arc) override {
     EllipticArc a = arc;
-    a.xc += dx_;
-    a.yc += dy_;
+    const Pt c = M({a.xc, a.yc});
+    a.xc = c.x;
+    a.yc = c.y;
+    a.rotation += angle_;
     t_.Arc(a);
   }
   void CircArc(const CircularArc& arc) override {
@@ -46,18 +54,21 @@ class ShiftedCanvas : public Canvas {
   void Angle(const AngleDim& dim) override {
     AngleDim d = dim;
     d.centre = M(d.centre);
+    d.a1 += angle_;
+    d.a2 += angle_;
     t_.Angle(d);
   }
   void Leader(const Callout& callout) override {
     Callout c = callout;
     c.centre = M(c.centre);
+    c.angle += angle_;
     t_.Leader(c);
   }
 
  private:
-  Pt M(Pt p) const { return {p.x + dx_, p.y + dy_}; }
+  Pt M(Pt p) const { return {p.x * cos_ - p.y * sin_ + dx_, p.x * sin_ + p.y * cos_ + dy_}; }
   Canvas& t_;
-  double dx_, dy_;
+  double dx_, dy_, angle_, cos_, sin_;
 };
 
 }  // namespace ziru

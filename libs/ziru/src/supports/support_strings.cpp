@@ -25,6 +25,33 @@ const std::map<int, std::string>& SupportStrings() {
       // "СтЗпс4" is written with a Cyrillic "З", as the standard's table has it.
       {ids::kOst2091Sheet1, "-СтЗпс4 ОСТ 26-2091-93"},
       {ids::kOst2091Sheet23, "-16ГС ОСТ 26-2091-93"},
+      {ids::kSupport338, "3400-338-%g-XX"},
+      {ids::kLug438, "3283-438-%g-XX"},
+      {ids::kLug439, "3283-439-%g-XX"},
+      {ids::kLugName, "Опора"},
+      {ids::kOverlayName, "Лист накладной"},
+      {ids::kOverlay440, "3283-440-%g-%g-XX"},
+      {ids::kOverlay440v2, "3283-440-%g-%g-01-XX"},
+      {ids::kOverlay441, "3283-441-%g-%g-XX"},
+      {ids::kOverlay441v2, "3283-441-%g-%g-01-XX"},
+      {ids::kThreeHoles, "3 отв."},
+      {ids::kGridBaseThick, "Толщина основания, мм"},
+      {ids::kGridRibThick, "Толщина ребра, мм"},
+      {ids::kGridRibGap, "Расстояние между ребрами, мм"},
+      {ids::kGridRibLength, "Длина ребра, мм"},
+      {ids::kGridHoleD, "Диаметр болтового отверстия, мм"},
+      {ids::kGridThreadD, "Диаметр резбового отверстия, мм"},
+      {ids::kGridHoleOffset, "Расстояние от торца основания до оси отверстия, мм"},
+      {ids::kGridThreadOffset, "Расстояние от торца основания до оси резбового отверстия, мм"},
+      {ids::kGridLugLength, "Длина лапы, мм"},
+      {ids::kGridLugHeight, "Высота лапы, мм"},
+      {ids::kGridLugWidth, "Ширина лапы, мм"},
+      {ids::kGridSheetHeight, "Высота листа, мм"},
+      {ids::kGridSheetWidth, "Ширина листа, мм"},
+      {ids::kGridSheetMass, "Масса листа, кг"},
+      // "лaпы" has a Latin "a", as the grid has always shown it.
+      {ids::kGridLugMass, "Масса лaпы, кг"},
+      {ids::kGridSheetHoleOffset, "Расстояние от торца листа до оси отверстия, мм"},
   };
   return table;
 }
