@@ -93,6 +93,26 @@ TEST_F(SphericalHead, CapRimAndMeasures) {
   EXPECT_NEAR(m.wall * 1e-9 * 7850, 8.071, 0.001);
 }
 
+TEST_F(SphericalHead, CapLeaderRunsOnAnExtensionOfTheSphere) {
+  Bot_circle head(3);
+  ASSERT_TRUE(head.SetView(14));
+  testing::RecordingCanvas canvas;
+  head.Draw(canvas, 14);
+  const double R = head.p.RCircle, cy = R + head.p.Thickn;
+  std::vector<testing::RecordingCanvas::Item> thin;
+  for (const auto& item : canvas.Of("circarc", false))
+    if (item.style == kStyleThin) thin.push_back(item);
+  ASSERT_EQ(thin.size(), 1u);
+  // It ends at the left inner rim point and begins 2 mm of arc beyond the leader point.
+  EXPECT_NEAR(thin[0].points[2].x, -head.X0(), 1e-6);
+  EXPECT_NEAR(thin[0].points[2].y, head.M(), 1e-6);
+  const auto radii = canvas.Of("radius", false);
+  ASSERT_EQ(radii.size(), 1u);
+  const Pt from = thin[0].points[1];
+  const double start = std::atan2(from.y - cy, from.x) * 180 / std::numbers::pi;
+  EXPECT_NEAR(start, radii[0].arc.angle1 - 360 / (std::numbers::pi * R), 1e-6);
+}
+
 TEST_F(SphericalHead, ImpossibleSizesAreRefused) {
   struct Case {
     int kind;

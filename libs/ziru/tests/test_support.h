@@ -98,6 +98,7 @@ class RecordingCanvas : public Canvas {
   void Radius(const RadiusDim& dim) override {
     Item i = Make("radius", {dim.centre}, 0);
     i.arc.a = dim.r;
+    i.arc.angle1 = dim.angle;
     i.text = dim.text;
     Add(i);
   }

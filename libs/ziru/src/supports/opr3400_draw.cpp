@@ -427,7 +427,8 @@ void Opr3400::Draw(Canvas& target, int view) const {
         holes.direction = 1;
         holes.text = LoadLibStr(ids::kThreeHoles);
         canvas.Leader(holes);
-        for (const auto& [a1, a2] : {std::pair{180.0, 120.0}, std::pair{240.0, 180.0}}) {
+        // From 180 to 120 and from 240 to 180 clockwise: the 60° between neighbouring supports.
+        for (const auto& [a1, a2] : {std::pair{120.0, 180.0}, std::pair{180.0, 240.0}}) {
           AngleDim angle;
           angle.centre = {0, 0};
           angle.radius = d + ho + 40;
