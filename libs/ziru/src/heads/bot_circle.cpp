@@ -9,6 +9,7 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
+#include "draw/view_scale.h"
 #include "heads/bot_circle_dlg.h"
 #include "platform/numtext.h"
 
@@ -329,9 +330,10 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
     const double e = E(), m = M(), L = m - e;
     const bool atOuterRim = p.OuterDiam && !p.InPipe;
     const double y = atOuterRim ? e : m;
-    const double offset = atOuterRim ? (doc ? L + 10 : L + 15) : (doc ? 10 : 15);
+    const double k = DimensionScale(doc);
+    const double offset = atOuterRim ? (doc ? L * k + 10 : L + 15) : (doc ? 10 : 15);
     dim(false, {-D / 2, y}, {D / 2, y}, offset, 1, "D", true);
-    dim(true, {0, s}, {0, 0}, doc ? a + 10 : a, 2, "s", false);
+    dim(true, {0, s}, {0, 0}, doc ? a * k + 10 : a, 2, "s", false);
     double angle = -direction({b, m}, cs) / 2 - 45;
     if (doc) {
       // The leader point P on the inner sphere, clear of the rim, and the sphere drawn on to it.

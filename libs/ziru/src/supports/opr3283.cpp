@@ -28,7 +28,7 @@ static_assert(sizeof(SaddleListRow) == 10);
 
 void SetCode(char (&field)[3], const char* text) {
   std::memset(field, 0, sizeof field);
-  std::strncpy(field, text, 2);
+  for (int i = 0; i < 2 && text[i] != '\0'; ++i) field[i] = text[i];
 }
 
 std::string IspTerm(int isp) { return "isp=" + std::to_string(isp); }
