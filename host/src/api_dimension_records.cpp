@@ -27,7 +27,45 @@ TextItem Item(const std::string& text) {
   return item;
 }
 
+// The text part as the vessel-element library writes it (see dimension_records.h).
+bool ItemTextReading(std::int32_t flags, reference texts) {
+  return texts != 0 && (ArrayKind(texts) == kDimLineArray || (flags & kDimPrefix) != 0);
+}
+
+DimText ItemText(std::int32_t argument, std::int32_t flags, reference texts) {
+  DimText t;
+  t.userText = (flags & kDimShowValue) == 0;
+  t.diameterSign = argument == 1;
+  if (ArrayKind(texts) == kDimLineArray) {
+    for (int i = 0; i < ArrayCount(texts); ++i) {
+      DimTextLine line{};
+      if (!GetArrayItem(texts, i, &line, sizeof line) || ArrayKind(line.items) != kDimItemArray) continue;
+      for (int j = 0; j < ArrayCount(line.items); ++j) {
+        DimTextItemRecord record{};
+        if (!GetArrayItem(line.items, j, &record, sizeof record)) continue;
+        TextItem item = Item(platform::GetFixedCp1251(record.text, sizeof record.text));
+        if (std::isfinite(record.height) && record.height > 0 && record.height < 1e6)
+          item.font.height100 = static_cast<std::int32_t>(std::lround(record.height * 100));
+        if (std::isfinite(record.narrowing) && record.narrowing > 0 && record.narrowing < 1e3)
+          item.font.widthFactor100 = static_cast<std::int32_t>(std::lround(record.narrowing * 100));
+        t.items.push_back(item);
+      }
+    }
+    return t;
+  }
+  if ((flags & kDimPrefix) != 0 && ArrayKind(texts) == kDimPrefixArray) {
+    const int size = ArrayItemSize(texts);
+    if (size > 0 && ArrayCount(texts) > 0) {
+      std::vector<char> prefix(static_cast<std::size_t>(size));
+      if (GetArrayItem(texts, 0, prefix.data(), size))
+        t.items.push_back(Item(platform::GetFixedCp1251(prefix.data(), prefix.size())));
+    }
+  }
+  return t;
+}
+
 DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
+  if (ItemTextReading(flags, texts)) return ItemText(textKind, flags, texts);
   DimText t;
   t.userText = (flags & kDimShowValue) == 0;
   t.diameterSign = (flags & kDimDiameterSign) != 0;
@@ -67,7 +105,7 @@ reference LinDimension(const LinDimRecord& r) {
   p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
-  p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return LinDimension(p);
 }
 

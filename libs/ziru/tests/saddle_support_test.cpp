@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/library_files.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
 #include "frame/library_command.h"
@@ -175,6 +176,18 @@ TEST_F(Saddle, DialogLooksUpAndListsTheRowFound) {
   EXPECT_EQ(plain.r.kind, 2);
   EXPECT_EQ(dialog.sCombo->Items().Count(), 2);
   EXPECT_EQ(dialog.pStringGridParam->Cell(0, 1), "3283-427-16-00-XX");
+}
+
+TEST_F(Saddle, MissingTableLeavesListsEmptyAndRecordAsItWas) {
+  SetLibraryDirForTests(folder_.string() + "/");  // a folder without tables
+  EXPECT_FALSE(plain.OpenTables());
+  const HorizSupportRecord before = plain.r;
+  TOpr3283Dlg dialog(nullptr, plain);
+  EXPECT_EQ(dialog.radCombo->Items().Count(), 0);
+  EXPECT_EQ(dialog.sCombo->Items().Count(), 0);
+  EXPECT_FALSE(plain.LookupRow());
+  EXPECT_EQ(std::memcmp(&plain.r, &before, sizeof before), 0);
+  EXPECT_EQ(dialog.pStringGridParam->Cell(0, 1), "3283-427-01-00-XX");
 }
 
 TEST_F(Saddle, PadDialogHolesViewSetsSlots) {

@@ -64,6 +64,9 @@ struct LinearDim {
   bool measured = true;  // false: `text` is shown instead of the value
   std::string text;
   int textArgument = 0;
+  // Vertical ones: the value prefixed with "<count> отв. " (measured values only).
+  bool holes = false;
+  int count = 0;
 };
 
 // A callout: a leader from the circle of radius r about the centre at `angle` degrees, out to a

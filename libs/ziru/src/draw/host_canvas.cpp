@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "draw/dim_records.h"
+#include "hostapi/arrays.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 
@@ -115,24 +117,10 @@ void HostCanvas::EndHatch() {
 }
 
 void HostCanvas::Dimension(const LinearDim& dim) {
-  dt::LinDimParam param;
-  param.p1 = {dim.p1.x, dim.p1.y};
-  param.p2 = {dim.p2.x, dim.p2.y};
-  param.orientation = dim.aligned ? 2 : dim.vertical ? 1 : 0;
-  if (dim.vertical) param.dx = dim.offset;
-  else param.dy = dim.offset;
-  param.arrows.first = param.arrows.second = dim.arrows;
-  param.arrows.outside = dim.arrows == 2;
-  param.text.diameterSign = dim.textArgument == 1;
-  if (!dim.measured) {
-    param.text.userText = true;
-    dt::TextItem item;
-    item.text = dim.text;
-    item.font.height100 = static_cast<std::int32_t>(std::lround(dim.height * 100));
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  }
-  dt::LinDimension(param);
+  std::vector<dt::reference> arrays;
+  dt::LinDimension(LinearDimRecord(dim, arrays));
+  // The host keeps its own copy of the texts.
+  for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) dt::DeleteArray(*it);
 }
 
 }  // namespace ziru
