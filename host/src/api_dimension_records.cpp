@@ -124,16 +124,26 @@ reference DiamDimension(const DiamDimRecord& r) {
 reference AngDimension(const AngDimRecord& r) {
   AngDimParam p;
   p.centre = {r.xc, r.yc};
-  p.p1 = {r.x1, r.y1};
-  p.p2 = {r.x2, r.y2};
-  p.ang1 = Direction(r.xc, r.yc, r.x1, r.y1);
-  p.ang2 = Direction(r.xc, r.yc, r.x2, r.y2);
+  if (ItemTextReading(r.flags, r.texts)) {
+    // The element library's layout gives the two directions (degrees) at 64 and 72, no points.
+    if (!std::isfinite(r.reserved64) || !std::isfinite(r.reserved72) || !std::isfinite(r.radius)) return 0;
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    p.ang1 = r.reserved64;
+    p.ang2 = r.reserved72;
+    p.p1 = {r.xc + r.radius * std::cos(p.ang1 * kRad), r.yc + r.radius * std::sin(p.ang1 * kRad)};
+    p.p2 = {r.xc + r.radius * std::cos(p.ang2 * kRad), r.yc + r.radius * std::sin(p.ang2 * kRad)};
+  } else {
+    p.p1 = {r.x1, r.y1};
+    p.p2 = {r.x2, r.y2};
+    p.ang1 = Direction(r.xc, r.yc, r.x1, r.y1);
+    p.ang2 = Direction(r.xc, r.yc, r.x2, r.y2);
+  }
   p.radius = r.radius;
   p.direction = r.direction < 0 ? -1 : 1;
   p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
-  p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return AngDimension(p);
 }
 

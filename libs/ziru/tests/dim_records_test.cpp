@@ -100,5 +100,34 @@ TEST_F(DimRecords, VerticalHolesCarryAPrefixAndTheDiameterSign) {
   EXPECT_FALSE(LastDimension().text.userText);
 }
 
+TEST_F(DimRecords, AngleGivesDirectionsAndAFourBytePrefix) {
+  NewFragment();
+  AngleDim dim;
+  dim.centre = {0, 10};
+  dim.radius = 15;
+  dim.a1 = 60;
+  dim.a2 = 120;
+  dim.measured = false;
+  dim.text = "        A";
+  const dt::AngDimRecord r = AngleDimRecord(dim, arrays);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&r);
+  double a1 = 0, a2 = 0;
+  std::memcpy(&a1, bytes + 64, 8);
+  std::memcpy(&a2, bytes + 72, 8);
+  EXPECT_EQ(a1, 60);
+  EXPECT_EQ(a2, 120);
+  EXPECT_EQ(r.flags, 5);
+  EXPECT_EQ(r.x1, 0);
+  char prefix[5] = {};
+  ASSERT_TRUE(dt::GetArrayItem(r.texts, 0, prefix, sizeof prefix));
+  EXPECT_STREQ(prefix, "    ");
+  ASSERT_NE(dt::AngDimension(r), 0);
+  const auto& d = LastDimension();
+  EXPECT_DOUBLE_EQ(d.ang1, 60);
+  EXPECT_DOUBLE_EQ(d.ang2, 120);
+  EXPECT_NEAR(d.value, 60, 1e-9);
+  EXPECT_FALSE(d.text.userText);
+}
+
 }  // namespace
 }  // namespace ziru

@@ -81,3 +81,28 @@ dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference
 }
 
 }  // namespace ziru
+
+namespace ziru {
+
+dt::AngDimRecord AngleDimRecord(const AngleDim& dim, std::vector<dt::reference>& arrays) {
+  constexpr int kAnglePrefixBytes = 4;
+  dt::AngDimRecord r{};
+  r.flags = dt::kDimShowValue | dt::kDimPrefix;
+  const dt::reference prefix = dt::CreateArray(dt::kDimPrefixArray, kAnglePrefixBytes + 1);
+  arrays.push_back(prefix);
+  char text[kAnglePrefixBytes + 1] = {};
+  const std::string own = platform::ToCp1251(dim.measured ? std::string() : dim.text);
+  std::memcpy(text, own.data(), std::min<std::size_t>(own.size(), kAnglePrefixBytes));
+  dt::AddArrayItem(prefix, -1, text, sizeof text);
+  r.texts = static_cast<std::int32_t>(prefix);
+  r.firstArrow = r.secondArrow = 1;
+  r.xc = dim.centre.x;
+  r.yc = dim.centre.y;
+  r.radius = dim.radius;
+  r.reserved64 = dim.a1;
+  r.reserved72 = dim.a2;
+  r.direction = 1;
+  return r;
+}
+
+}  // namespace ziru

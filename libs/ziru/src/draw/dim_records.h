@@ -15,3 +15,11 @@ namespace ziru {
 dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference>& arrays);
 
 }  // namespace ziru
+
+namespace ziru {
+
+// The 116-byte angular record: the measured value with a prefix of the text's first four bytes, the
+// two directions and the turn (+1 counter-clockwise) about the centre.
+dt::AngDimRecord AngleDimRecord(const AngleDim& dim, std::vector<dt::reference>& arrays);
+
+}  // namespace ziru

@@ -76,24 +76,9 @@ void HostCanvas::Radius(const RadiusDim& dim) {
 }
 
 void HostCanvas::Angle(const AngleDim& dim) {
-  const double rad = std::numbers::pi / 180.0;
-  dt::AngDimParam param;
-  param.centre = {dim.centre.x, dim.centre.y};
-  param.p1 = {dim.centre.x + dim.radius * std::cos(dim.a1 * rad), dim.centre.y + dim.radius * std::sin(dim.a1 * rad)};
-  param.p2 = {dim.centre.x + dim.radius * std::cos(dim.a2 * rad), dim.centre.y + dim.radius * std::sin(dim.a2 * rad)};
-  param.ang1 = dim.a1;
-  param.ang2 = dim.a2;
-  param.radius = dim.radius;
-  param.direction = 1;
-  if (!dim.measured) {
-    param.text.userText = true;
-    dt::TextItem item;
-    item.text = dim.text;
-    item.font.height100 = 500;
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  }
-  dt::AngDimension(param);
+  std::vector<dt::reference> arrays;
+  dt::AngDimension(AngleDimRecord(dim, arrays));
+  for (dt::reference array : arrays) dt::DeleteArray(array);
 }
 
 void HostCanvas::PointMark(Pt p, int style) { dt::Point(p.x, p.y, style); }
