@@ -31,7 +31,7 @@ void SetCode(char (&field)[3], const char* text) {
   for (int i = 0; i < 2 && text[i] != '\0'; ++i) field[i] = text[i];
 }
 
-std::string IspTerm(int isp) { return "isp=" + std::to_string(isp); }
+std::string SaddleIspTerm(int isp) { return "isp=" + std::to_string(isp); }
 
 }  // namespace
 
@@ -144,7 +144,7 @@ void Opr3283::CloseTables() {
 bool Opr3283::LookupRow(const HorizSupportRecord& before) {
   const HorizSupportRecord previous = before;
   if (r.variant == kVariantPad) r.isp = 1;
-  const std::string dn = ConditionTerm("Dn", r.Dn), isp = IspTerm(r.isp);
+  const std::string dn = ConditionTerm("Dn", r.Dn), isp = SaddleIspTerm(r.isp);
   for (const std::string& condition : {dn + " && " + ConditionTerm("s", r.s) + " && " + isp, dn + " && " + isp}) {
     if (db_ == 0 || !dt::Condition(db_, rowRelation_, condition)) break;
     HorizSupportRecord row = r;
