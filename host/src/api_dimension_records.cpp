@@ -92,6 +92,19 @@ double Direction(double xc, double yc, double x, double y) {
   return a;
 }
 
+RadDimParam CircleDimParamOf(const DiamDimRecord& r) {
+  RadDimParam p;
+  p.centre = {r.xc, r.yc};
+  p.radius = r.radius;
+  p.angle = r.angle;
+  const int placement = r.shelfDirection < 0 ? 1 : r.shelfDirection > 0 ? 2 : 0;
+  p.arrows = Arrows(r.firstArrow, r.secondArrow, false, placement);
+  p.text = MakeText(r.textKind, r.flags, r.texts);
+  // In the element library's layout the i32 at 17 is the leader's length, not a style.
+  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
+  return p;
+}
+
 }  // namespace
 
 reference LinDimension(const LinDimRecord& r) {
@@ -109,17 +122,10 @@ reference LinDimension(const LinDimRecord& r) {
   return LinDimension(p);
 }
 
-reference DiamDimension(const DiamDimRecord& r) {
-  RadDimParam p;
-  p.centre = {r.xc, r.yc};
-  p.radius = r.radius;
-  p.angle = r.angle;
-  const int placement = r.shelfDirection < 0 ? 1 : r.shelfDirection > 0 ? 2 : 0;
-  p.arrows = Arrows(r.firstArrow, r.secondArrow, false, placement);
-  p.text = MakeText(r.textKind, r.flags, r.texts);
-  p.font.styleNumber = r.textStyle;
-  return DiamDimension(p);
-}
+
+reference DiamDimension(const DiamDimRecord& r) { return DiamDimension(CircleDimParamOf(r)); }
+
+reference RadDimension(const DiamDimRecord& r) { return RadDimension(CircleDimParamOf(r)); }
 
 reference AngDimension(const AngDimRecord& r) {
   AngDimParam p;

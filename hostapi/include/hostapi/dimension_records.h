@@ -121,6 +121,8 @@ static_assert(offsetof(AngDimRecord, y2) == 108);
 
 DT_API reference LinDimension(const LinDimRecord& record);
 DT_API reference DiamDimension(const DiamDimRecord& record);
+// A radius dimension given by the same 57-byte layout as a diameter's.
+DT_API reference RadDimension(const DiamDimRecord& record);
 DT_API reference AngDimension(const AngDimRecord& record);
 
 }  // namespace dt

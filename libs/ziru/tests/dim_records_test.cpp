@@ -100,6 +100,36 @@ TEST_F(DimRecords, VerticalHolesCarryAPrefixAndTheDiameterSign) {
   EXPECT_FALSE(LastDimension().text.userText);
 }
 
+TEST_F(DimRecords, RadiusIsTheCircleRecordWithItsText) {
+  NewFragment();
+  RadiusDim dim;
+  dim.centre = {3, 4};
+  dim.r = 25;
+  dim.angle = 200;
+  dim.measured = false;
+  dim.text = "oR";
+  const dt::DiamDimRecord r = RadiusDimRecord(dim, arrays);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&r);
+  EXPECT_EQ(bytes[0], 3);
+  EXPECT_EQ(bytes[14], 1);
+  EXPECT_EQ(bytes[15], 1);
+  std::int32_t length = 0;
+  std::memcpy(&length, bytes + 17, 4);
+  EXPECT_EQ(length, 20);
+  double angle = 0, radius = 0;
+  std::memcpy(&angle, bytes + 25, 8);
+  std::memcpy(&radius, bytes + 49, 8);
+  EXPECT_EQ(angle, 200);
+  EXPECT_EQ(radius, 25);
+  ASSERT_NE(dt::RadDimension(r), 0);
+  const auto& d = LastDimension();
+  EXPECT_EQ(d.kind, host::DimKind::kRadial);
+  EXPECT_DOUBLE_EQ(d.angle, 200);
+  ASSERT_EQ(d.text.items.size(), 1u);
+  EXPECT_EQ(d.text.items[0].text, "oR");
+  EXPECT_TRUE(d.text.userText);
+}
+
 TEST_F(DimRecords, AngleGivesDirectionsAndAFourBytePrefix) {
   NewFragment();
   AngleDim dim;

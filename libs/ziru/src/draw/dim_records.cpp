@@ -23,14 +23,14 @@ void CopyCp1251(char* field, std::size_t size, const std::string& utf8) {
 }
 
 // One line with one item carrying the text, as an array of its own.
-dt::DimTextLine TextLine(const LinearDim& dim, std::vector<dt::reference>& arrays) {
+dt::DimTextLine TextLine(const std::string& text, double height, std::vector<dt::reference>& arrays) {
   dt::DimTextItemRecord item{};
   item.flags = 0;
   CopyCp1251(item.font, sizeof item.font, kDimFont);
-  item.height = dim.height;
+  item.height = height;
   item.narrowing = 1;
   item.kind279 = kItemKind;
-  CopyCp1251(item.text, sizeof item.text, dim.text);
+  CopyCp1251(item.text, sizeof item.text, text);
   const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof item);
   arrays.push_back(items);
   dt::AddArrayItem(items, -1, &item, sizeof item);
@@ -60,7 +60,7 @@ dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference
     const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
     arrays.push_back(lines);
     if (!dim.measured) {
-      const dt::DimTextLine line = TextLine(dim, arrays);
+      const dt::DimTextLine line = TextLine(dim.text, dim.height, arrays);
       dt::AddArrayItem(lines, -1, &line, sizeof line);
     }
     r.texts = static_cast<std::int32_t>(lines);
@@ -102,6 +102,33 @@ dt::AngDimRecord AngleDimRecord(const AngleDim& dim, std::vector<dt::reference>&
   r.reserved64 = dim.a1;
   r.reserved72 = dim.a2;
   r.direction = 1;
+  return r;
+}
+
+}  // namespace ziru
+
+namespace ziru {
+
+dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::reference>& arrays) {
+  constexpr double kRadiusTextHeight = 5;
+  constexpr std::int32_t kLeaderLength = 20;
+  dt::DiamDimRecord r{};
+  r.reserved0 = kLinearTextStyle;
+  r.flags = dim.measured ? dt::kDimShowValue : 0;
+  const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+  arrays.push_back(lines);
+  if (!dim.measured) {
+    const dt::DimTextLine line = TextLine(dim.text, kRadiusTextHeight, arrays);
+    dt::AddArrayItem(lines, -1, &line, sizeof line);
+  }
+  r.texts = static_cast<std::int32_t>(lines);
+  r.reserved14 = 1;
+  r.firstArrow = 1;
+  r.textStyle = kLeaderLength;
+  r.angle = dim.angle;
+  r.xc = dim.centre.x;
+  r.yc = dim.centre.y;
+  r.radius = dim.r;
   return r;
 }
 

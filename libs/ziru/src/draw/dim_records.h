@@ -23,3 +23,11 @@ namespace ziru {
 dt::AngDimRecord AngleDimRecord(const AngleDim& dim, std::vector<dt::reference>& arrays);
 
 }  // namespace ziru
+
+namespace ziru {
+
+// The 57-byte circle record of a radius: the measured value, or one line with the text; the arrow
+// at the circle, the dimension line at `angle` degrees.
+dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::reference>& arrays);
+
+}  // namespace ziru

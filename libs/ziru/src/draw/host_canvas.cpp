@@ -60,19 +60,9 @@ void HostCanvas::CircArc(const CircularArc& arc) {
 void HostCanvas::Circle(Pt centre, double r, int style) { dt::Circle(centre.x, centre.y, r, style); }
 
 void HostCanvas::Radius(const RadiusDim& dim) {
-  dt::RadDimParam param;
-  param.centre = {dim.centre.x, dim.centre.y};
-  param.radius = dim.r;
-  param.angle = dim.angle;
-  if (!dim.measured) {
-    param.text.userText = true;
-    dt::TextItem item;
-    item.text = dim.text;
-    item.font.height100 = 500;
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  }
-  dt::RadDimension(param);
+  std::vector<dt::reference> arrays;
+  dt::RadDimension(RadiusDimRecord(dim, arrays));
+  for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) dt::DeleteArray(*it);
 }
 
 void HostCanvas::Angle(const AngleDim& dim) {
