@@ -25,6 +25,7 @@ constexpr int kTurnViews[] = {6, 4, 1, 0, 8};
 
 TOpr3400Dlg::TOpr3400Dlg(ui::TComponent* owner, Opr3400& element) : TBaseDlg(owner, &element), element_(element) {
   const bool lug = element_.Lug();
+  helpTopic_ = kVertHelpTopic;
   SetName("TOpr3400Dlg");
   SetCaption(lug ? "Лапы опорные подвесных аппаратов" : "Опоры вертикальных аппаратов 3400-338-80");
   SetClientWidth(720);
