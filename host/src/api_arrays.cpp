@@ -59,6 +59,11 @@ int ArrayItemSize(reference array) {
   return a ? a->itemSize : 0;
 }
 
+int ArrayKind(reference array) {
+  const host::HostArray* a = FindArray(array);
+  return a ? a->itemType : 0;
+}
+
 reference CreateUserArray(int itemSize, ArrayItemDeleter deleter) {
   const reference array = CreateArray(kArrayUserRecords, itemSize);
   if (host::HostArray* a = FindArray(array)) a->deleter = deleter;

@@ -27,7 +27,45 @@ TextItem Item(const std::string& text) {
   return item;
 }
 
+// The text part as the vessel-element library writes it (see dimension_records.h).
+bool ItemTextReading(std::int32_t flags, reference texts) {
+  return texts != 0 && (ArrayKind(texts) == kDimLineArray || (flags & kDimPrefix) != 0);
+}
+
+DimText ItemText(std::int32_t argument, std::int32_t flags, reference texts) {
+  DimText t;
+  t.userText = (flags & kDimShowValue) == 0;
+  t.diameterSign = argument == 1;
+  if (ArrayKind(texts) == kDimLineArray) {
+    for (int i = 0; i < ArrayCount(texts); ++i) {
+      DimTextLine line{};
+      if (!GetArrayItem(texts, i, &line, sizeof line) || ArrayKind(line.items) != kDimItemArray) continue;
+      for (int j = 0; j < ArrayCount(line.items); ++j) {
+        DimTextItemRecord record{};
+        if (!GetArrayItem(line.items, j, &record, sizeof record)) continue;
+        TextItem item = Item(platform::GetFixedCp1251(record.text, sizeof record.text));
+        if (std::isfinite(record.height) && record.height > 0 && record.height < 1e6)
+          item.font.height100 = static_cast<std::int32_t>(std::lround(record.height * 100));
+        if (std::isfinite(record.narrowing) && record.narrowing > 0 && record.narrowing < 1e3)
+          item.font.widthFactor100 = static_cast<std::int32_t>(std::lround(record.narrowing * 100));
+        t.items.push_back(item);
+      }
+    }
+    return t;
+  }
+  if ((flags & kDimPrefix) != 0 && ArrayKind(texts) == kDimPrefixArray) {
+    const int size = ArrayItemSize(texts);
+    if (size > 0 && ArrayCount(texts) > 0) {
+      std::vector<char> prefix(static_cast<std::size_t>(size));
+      if (GetArrayItem(texts, 0, prefix.data(), size))
+        t.items.push_back(Item(platform::GetFixedCp1251(prefix.data(), prefix.size())));
+    }
+  }
+  return t;
+}
+
 DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
+  if (ItemTextReading(flags, texts)) return ItemText(textKind, flags, texts);
   DimText t;
   t.userText = (flags & kDimShowValue) == 0;
   t.diameterSign = (flags & kDimDiameterSign) != 0;
@@ -54,6 +92,19 @@ double Direction(double xc, double yc, double x, double y) {
   return a;
 }
 
+RadDimParam CircleDimParamOf(const DiamDimRecord& r) {
+  RadDimParam p;
+  p.centre = {r.xc, r.yc};
+  p.radius = r.radius;
+  p.angle = r.angle;
+  const int placement = r.shelfDirection < 0 ? 1 : r.shelfDirection > 0 ? 2 : 0;
+  p.arrows = Arrows(r.firstArrow, r.secondArrow, false, placement);
+  p.text = MakeText(r.textKind, r.flags, r.texts);
+  // In the element library's layout the i32 at 17 is the leader's length, not a style.
+  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
+  return p;
+}
+
 }  // namespace
 
 reference LinDimension(const LinDimRecord& r) {
@@ -67,35 +118,38 @@ reference LinDimension(const LinDimRecord& r) {
   p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
-  p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return LinDimension(p);
 }
 
-reference DiamDimension(const DiamDimRecord& r) {
-  RadDimParam p;
-  p.centre = {r.xc, r.yc};
-  p.radius = r.radius;
-  p.angle = r.angle;
-  const int placement = r.shelfDirection < 0 ? 1 : r.shelfDirection > 0 ? 2 : 0;
-  p.arrows = Arrows(r.firstArrow, r.secondArrow, false, placement);
-  p.text = MakeText(r.textKind, r.flags, r.texts);
-  p.font.styleNumber = r.textStyle;
-  return DiamDimension(p);
-}
+
+reference DiamDimension(const DiamDimRecord& r) { return DiamDimension(CircleDimParamOf(r)); }
+
+reference RadDimension(const DiamDimRecord& r) { return RadDimension(CircleDimParamOf(r)); }
 
 reference AngDimension(const AngDimRecord& r) {
   AngDimParam p;
   p.centre = {r.xc, r.yc};
-  p.p1 = {r.x1, r.y1};
-  p.p2 = {r.x2, r.y2};
-  p.ang1 = Direction(r.xc, r.yc, r.x1, r.y1);
-  p.ang2 = Direction(r.xc, r.yc, r.x2, r.y2);
+  if (ItemTextReading(r.flags, r.texts)) {
+    // The element library's layout gives the two directions (degrees) at 64 and 72, no points.
+    if (!std::isfinite(r.reserved64) || !std::isfinite(r.reserved72) || !std::isfinite(r.radius)) return 0;
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    p.ang1 = r.reserved64;
+    p.ang2 = r.reserved72;
+    p.p1 = {r.xc + r.radius * std::cos(p.ang1 * kRad), r.yc + r.radius * std::sin(p.ang1 * kRad)};
+    p.p2 = {r.xc + r.radius * std::cos(p.ang2 * kRad), r.yc + r.radius * std::sin(p.ang2 * kRad)};
+  } else {
+    p.p1 = {r.x1, r.y1};
+    p.p2 = {r.x2, r.y2};
+    p.ang1 = Direction(r.xc, r.yc, r.x1, r.y1);
+    p.ang2 = Direction(r.xc, r.yc, r.x2, r.y2);
+  }
   p.radius = r.radius;
   p.direction = r.direction < 0 ? -1 : 1;
   p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
-  p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return AngDimension(p);
 }
 

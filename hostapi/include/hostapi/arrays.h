@@ -21,6 +21,8 @@ DT_API bool GetArrayItem(reference array, int index, void* item, int size);
 DT_API bool SetArrayItem(reference array, int index, const void* item, int size);
 DT_API void* ArrayItemAddress(reference array, int index);
 DT_API int ArrayItemSize(reference array);
+// The item type the array was made with; 0 when there is no such array.
+DT_API int ArrayKind(reference array);
 // Deletes the array; an array of user records first hands each item's copy to its deleter.
 DT_API bool DeleteArray(reference array);
 // An array of user records (kind 6) whose items go to `deleter` when the array is deleted.

@@ -121,6 +121,57 @@ static_assert(offsetof(AngDimRecord, y2) == 108);
 
 DT_API reference LinDimension(const LinDimRecord& record);
 DT_API reference DiamDimension(const DiamDimRecord& record);
+// A radius dimension given by the same 57-byte layout as a diameter's.
+DT_API reference RadDimension(const DiamDimRecord& record);
 DT_API reference AngDimension(const AngDimRecord& record);
+
+}  // namespace dt
+
+// A second reading of the text part, the one the vessel-element library's helpers write (the bytes of
+// the records above are the same; only offsets 0, 2, 14 and the array's kind differ in meaning):
+//   u16 at 0: a text style number of the library's own (not read);
+//   i32 at 2: the text argument, 1 = the diameter sign before the value;
+//   i32 at 6: flags, bit 0 the measured value, bit 2 (kDimPrefix) the array holds a prefix;
+//   array at 10: kind kDimPrefixArray with one kDimPrefixSize-byte text written before the value,
+//     or kind kDimLineArray of DimTextLine records, each with a kind-kDimItemArray array of
+//     DimTextItemRecord (the first item's text is the dimension's own text);
+//   u8 at 14: 1 when the array holds lines.
+// A record is read this way when its array is of kind kDimLineArray or its flags have kDimPrefix;
+// any other record as above. An angular record read this way gives its two directions (degrees)
+// at 64 and 72 and no points; the dimension arc's radius is at 56 as above. The i32 at 19 of such a linear or angular record (0, 15 or -s) is a
+// placement hint of the library, not a text style, and the 57-byte record's i32 at 17 is the
+// leader's length: the host places the text itself and reads neither.
+namespace dt {
+
+inline constexpr std::int32_t kDimPrefix = 4;
+inline constexpr int kDimPrefixArray = 1;
+inline constexpr int kDimLineArray = 3;
+inline constexpr int kDimItemArray = 4;
+inline constexpr int kDimPrefixSize = 128;
+
+#pragma pack(push, 1)
+
+struct DimTextLine {
+  std::uint16_t reserved;  // 0
+  std::int32_t items;      // host array of kind kDimItemArray
+};
+static_assert(sizeof(DimTextLine) == 6);
+
+struct DimTextItemRecord {
+  std::int32_t flags;     // 0, or 0x11
+  char font[255];         // "GOST type A", zero-padded
+  double height;          // 259
+  double narrowing;       // 267
+  std::int32_t zero275;   // 275
+  std::int32_t kind279;   // 279: 0x1000
+  char text[128];         // 283, Windows-1251, zero-terminated
+  std::int32_t argument;  // 411
+};
+static_assert(sizeof(DimTextItemRecord) == 415);
+static_assert(offsetof(DimTextItemRecord, height) == 259);
+static_assert(offsetof(DimTextItemRecord, text) == 283);
+static_assert(offsetof(DimTextItemRecord, argument) == 411);
+
+#pragma pack(pop)
 
 }  // namespace dt

@@ -61,6 +61,25 @@ TEST_F(ConicalShell, OutlineWallsAreNormalInTheDocument) {
   EXPECT_DOUBLE_EQ(pos.y, 15);
 }
 
+TEST_F(ConicalShell, AngleModeDimensionsTheTilt) {
+  Obech_con shell;
+  shell.p.byAngle = 1;
+  ASSERT_TRUE(shell.SetView(14));
+  testing::RecordingCanvas canvas;
+  shell.Draw(canvas, 14);
+  const auto angles = canvas.Of("angle", false);
+  ASSERT_EQ(angles.size(), 2u);  // the preview's marks (" a") and the drawing's measured one
+  EXPECT_EQ(angles[0].text, " a");
+  EXPECT_TRUE(angles[1].text.empty());
+  const double axis = std::atan2(double(shell.p.h), double(shell.p.e)) * 180 / std::numbers::pi;
+  EXPECT_NEAR(angles[1].arc.angle1, std::min(axis, 90.0), 1e-9);
+  EXPECT_NEAR(angles[1].arc.angle2, std::max(axis, 90.0), 1e-9);
+  shell.p.byAngle = 0;
+  testing::RecordingCanvas byOffset;
+  shell.Draw(byOffset, 14);
+  EXPECT_TRUE(byOffset.Of("angle", false).empty());
+}
+
 TEST_F(ConicalShell, TiltWithoutOffsetIsRefused) {
   Obech_con shell;
   shell.p.a = 90;

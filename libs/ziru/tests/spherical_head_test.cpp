@@ -10,6 +10,8 @@
 #include "base/resource_ids.h"
 #include "heads/bot_circle.h"
 #include "heads/bot_circle_dlg.h"
+#include "hostapi/documents.h"
+#include "hostapi/records.h"
 #include "test_support.h"
 
 namespace ziru {
@@ -91,6 +93,51 @@ TEST_F(SphericalHead, CapRimAndMeasures) {
   EXPECT_NEAR(m.innerArea * 1e-6, 0.2057, 1e-4);
   EXPECT_NEAR(m.cavity * 1e-9, 0.005442, 1e-6);
   EXPECT_NEAR(m.wall * 1e-9 * 7850, 8.071, 0.001);
+}
+
+TEST_F(SphericalHead, CapLeaderRunsOnAnExtensionOfTheSphere) {
+  Bot_circle head(3);
+  ASSERT_TRUE(head.SetView(14));
+  testing::RecordingCanvas canvas;
+  head.Draw(canvas, 14);
+  const double R = head.p.RCircle, cy = R + head.p.Thickn;
+  std::vector<testing::RecordingCanvas::Item> thin;
+  for (const auto& item : canvas.Of("circarc", false))
+    if (item.style == kStyleThin) thin.push_back(item);
+  ASSERT_EQ(thin.size(), 1u);
+  // It ends at the left inner rim point and begins 2 mm of arc beyond the leader point.
+  EXPECT_NEAR(thin[0].points[2].x, -head.X0(), 1e-6);
+  EXPECT_NEAR(thin[0].points[2].y, head.M(), 1e-6);
+  const auto radii = canvas.Of("radius", false);
+  ASSERT_EQ(radii.size(), 1u);
+  const Pt from = thin[0].points[1];
+  const double start = std::atan2(from.y - cy, from.x) * 180 / std::numbers::pi;
+  EXPECT_NEAR(start, radii[0].arc.angle1 - 360 / (std::numbers::pi * R), 1e-6);
+}
+
+TEST_F(SphericalHead, SheetViewScaleMovesTheCapDimensions) {
+  auto sOffset = [] {
+    Bot_circle head(3);
+    head.SetView(14);
+    testing::RecordingCanvas canvas;
+    head.Draw(canvas, 14);
+    for (const auto& item : canvas.Of("dim", false))
+      if (item.dim.vertical) return item.dim.offset;
+    return -1.0;
+  };
+  const double a = Bot_circle(3).A();
+  NewFragment();
+  EXPECT_NEAR(sOffset(), a + 10, 1e-9);  // a fragment has no view scale
+  dt::DocumentRecord sheet;
+  dt::ZeroRecord(sheet);
+  sheet.type = dt::kDocSheetStandard;
+  ASSERT_NE(dt::CreateDocument(sheet), 0);
+  dt::ViewRecord view{};
+  view.scale = 0.5;
+  const dt::reference v = dt::CreateSheetView(view);
+  ASSERT_NE(v, 0);
+  ASSERT_TRUE(dt::MakeViewCurrent(v));
+  EXPECT_NEAR(sOffset(), a * 0.5 + 10, 1e-9);
 }
 
 TEST_F(SphericalHead, ImpossibleSizesAreRefused) {

@@ -98,6 +98,7 @@ class RecordingCanvas : public Canvas {
   void Radius(const RadiusDim& dim) override {
     Item i = Make("radius", {dim.centre}, 0);
     i.arc.a = dim.r;
+    i.arc.angle1 = dim.angle;
     i.text = dim.text;
     Add(i);
   }
@@ -126,6 +127,13 @@ class RecordingCanvas : public Canvas {
   void Dimension(const LinearDim& dim) override {
     Item i = Make("dim", {}, 0);
     i.dim = dim;
+    Add(i);
+  }
+  void Leader(const Callout& callout) override {
+    Item i = Make("leader", {callout.centre}, callout.arrow);
+    i.arc.a = callout.r;
+    i.arc.angle1 = callout.angle;
+    i.text = callout.text;
     Add(i);
   }
   std::vector<Item> items;

@@ -9,6 +9,7 @@
 #include "lifting/lifting_ids.h"
 #include "plugs/plug_ids.h"
 #include "platform/codepage.h"
+#include "supports/support_factory.h"
 
 namespace ziru {
 namespace {
@@ -87,6 +88,7 @@ const std::vector<dt::LibraryMenuItem>& HostMenu() {
 }  // namespace
 
 std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
+  if (auto support = SupportContextMenu(menu); !support.empty()) return support;
   // "Pазрез" and "Pазвертка" begin with a Latin P, as the menus have always had them.
   if (menu == ids::kHeadContextMenu)
     return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},

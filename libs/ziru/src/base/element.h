@@ -21,6 +21,7 @@ struct BasePos {
 
 // What a specification object of an element is given: its name column and mass text.
 struct SpcTexts {
+  std::string designation;  // column 4; none when empty
   std::string name;
   std::string mass;
   // Items of the name column set one by one (value kinds 4 integer, 6 real, 8 text; kind 0 only

@@ -9,6 +9,7 @@
 #include "lifting/lifting_ids.h"
 #include "plugs/plug_ids.h"
 #include "hostapi/host.h"
+#include "supports/support_ids.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
 
@@ -179,7 +180,9 @@ const std::map<int, std::string>& Table() {
 const std::string& StringTableText(int id) {
   static const std::string empty;
   const auto it = Table().find(id);
-  return it == Table().end() ? empty : it->second;
+  if (it != Table().end()) return it->second;
+  const auto support = SupportStrings().find(id);
+  return support == SupportStrings().end() ? empty : support->second;
 }
 
 std::string LoadLibStr(int id) {

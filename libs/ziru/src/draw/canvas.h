@@ -69,6 +69,15 @@ struct LinearDim {
   std::string prefix;  // shown before the measured value ("20 отв. ")
 };
 
+// A callout: a leader from the circle of radius r about the centre at `angle` degrees, out to a
+// shelf of length `shelf` with the text; `arrow` and `direction` (+1 right, -1 left) go to the host.
+struct Callout {
+  Pt centre;
+  double r = 0, shelf = 0, angle = 0;
+  int arrow = 0, direction = 1;
+  std::string text;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -90,6 +99,7 @@ class Canvas {
   virtual void Dimension(const LinearDim& dim) = 0;
   virtual void Radius(const RadiusDim& dim) = 0;
   virtual void Angle(const AngleDim& dim) = 0;
+  virtual void Leader(const Callout& callout) { (void)callout; }
 };
 
 // The corner where the line through (x1, y1) at angle1 meets the line through (x2, y2) at angle2

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "draw/dim_records.h"
+#include "hostapi/arrays.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 
@@ -58,47 +60,17 @@ void HostCanvas::CircArc(const CircularArc& arc) {
 void HostCanvas::Circle(Pt centre, double r, int style) { dt::Circle(centre.x, centre.y, r, style); }
 
 void HostCanvas::Radius(const RadiusDim& dim) {
-  dt::RadDimParam param;
-  param.centre = {dim.centre.x, dim.centre.y};
-  param.radius = dim.r;
-  param.angle = dim.angle;
-  if (!dim.measured) {
-    param.text.userText = true;
-    dt::TextItem item;
-    item.text = dim.text;
-    item.font.height100 = 500;
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  } else if (!dim.prefix.empty()) {
-    dt::TextItem item;
-    item.text = dim.prefix;
-    item.font.height100 = 500;
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  }
-  if (dim.diameter) dt::DiamDimension(param);
-  else dt::RadDimension(param);
+  std::vector<dt::reference> arrays;
+  const dt::DiamDimRecord record = RadiusDimRecord(dim, arrays);
+  if (dim.diameter) dt::DiamDimension(record);
+  else dt::RadDimension(record);
+  for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) dt::DeleteArray(*it);
 }
 
 void HostCanvas::Angle(const AngleDim& dim) {
-  const double rad = std::numbers::pi / 180.0;
-  dt::AngDimParam param;
-  param.centre = {dim.centre.x, dim.centre.y};
-  param.p1 = {dim.centre.x + dim.radius * std::cos(dim.a1 * rad), dim.centre.y + dim.radius * std::sin(dim.a1 * rad)};
-  param.p2 = {dim.centre.x + dim.radius * std::cos(dim.a2 * rad), dim.centre.y + dim.radius * std::sin(dim.a2 * rad)};
-  param.ang1 = dim.a1;
-  param.ang2 = dim.a2;
-  param.radius = dim.radius;
-  param.direction = 1;
-  if (!dim.measured) {
-    param.text.userText = true;
-    dt::TextItem item;
-    item.text = dim.text;
-    item.font.height100 = 500;
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  }
-  dt::AngDimension(param);
+  std::vector<dt::reference> arrays;
+  dt::AngDimension(AngleDimRecord(dim, arrays));
+  for (dt::reference array : arrays) dt::DeleteArray(array);
 }
 
 void HostCanvas::PointMark(Pt p, int style) { dt::Point(p.x, p.y, style); }
@@ -122,30 +94,33 @@ void HostCanvas::EndHatch() {
 }
 
 void HostCanvas::Dimension(const LinearDim& dim) {
-  dt::LinDimParam param;
-  param.p1 = {dim.p1.x, dim.p1.y};
-  param.p2 = {dim.p2.x, dim.p2.y};
-  param.orientation = dim.aligned ? 2 : dim.vertical ? 1 : 0;
-  if (dim.vertical) param.dx = dim.offset;
-  else param.dy = dim.offset;
-  param.arrows.first = param.arrows.second = dim.arrows;
-  param.arrows.outside = dim.arrows == 2;
-  param.text.diameterSign = dim.textArgument == 1;
-  if (!dim.measured) {
-    param.text.userText = true;
+  std::vector<dt::reference> arrays;
+  dt::LinDimension(LinearDimRecord(dim, arrays));
+  // The host keeps its own copy of the texts.
+  for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) dt::DeleteArray(*it);
+}
+
+}  // namespace ziru
+
+namespace ziru {
+
+void HostCanvas::Leader(const Callout& callout) {
+  const double a = callout.angle * 3.14159265358979323846 / 180.0;
+  const double cx = std::cos(a), sy = std::sin(a);
+  dt::LeaderParam leader;
+  leader.origin = {callout.centre.x + callout.r * cx, callout.centre.y + callout.r * sy};
+  leader.points.push_back({callout.centre.x + (callout.r + callout.shelf) * cx,
+                           callout.centre.y + (callout.r + callout.shelf) * sy});
+  leader.arrowType = callout.arrow;
+  leader.shelfDirection = callout.direction < 0 ? -1 : 1;
+  if (!callout.text.empty()) {
+    dt::TextLineParam line;
     dt::TextItem item;
-    item.text = dim.text;
-    item.font.height100 = static_cast<std::int32_t>(std::lround(dim.height * 100));
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
-  } else if (!dim.prefix.empty()) {
-    dt::TextItem item;
-    item.text = dim.prefix;
-    item.font.height100 = static_cast<std::int32_t>(std::lround(dim.height * 100));
-    item.font.widthFactor100 = 100;
-    param.text.items.push_back(item);
+    item.text = callout.text;
+    line.items.push_back(item);
+    leader.textOnShelf.push_back(line);
   }
-  dt::LinDimension(param);
+  dt::Leader(leader);
 }
 
 }  // namespace ziru

@@ -24,6 +24,7 @@ class HostCanvas : public Canvas {
   void Dimension(const LinearDim& dim) override;
   void Radius(const RadiusDim& dim) override;
   void Angle(const AngleDim& dim) override;
+  void Leader(const Callout& callout) override;
 
  private:
   bool inHatch_ = false;

@@ -18,6 +18,7 @@
 #include "hostapi/documents.h"
 #include "shells/obech.h"
 #include "shells/obech_con.h"
+#include "supports/support_factory.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
 #include "platform/paths.h"
@@ -101,6 +102,10 @@ void SetElementRunner(ElementRunner runner) { g_runner = std::move(runner); }
 void SetChooser(Chooser chooser) { g_chooser = std::move(chooser); }
 
 std::unique_ptr<CElement> CreateElement(int command) {
+  if (auto support = CreateSupport(command)) {
+    support->SetCommand(command);
+    return support;
+  }
   std::unique_ptr<CElement> element;
   switch (command) {
     case cmd::kEllipticHead: element = std::make_unique<Bottom6533>(); break;

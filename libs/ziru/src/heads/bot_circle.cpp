@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <limits>
 #include <numbers>
 
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
+#include "draw/view_scale.h"
 #include "heads/bot_circle_dlg.h"
 #include "platform/numtext.h"
 
@@ -328,10 +330,29 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
     const double e = E(), m = M(), L = m - e;
     const bool atOuterRim = p.OuterDiam && !p.InPipe;
     const double y = atOuterRim ? e : m;
-    const double offset = atOuterRim ? (doc ? L + 10 : L + 15) : (doc ? 10 : 15);
+    const double k = DimensionScale(doc);
+    const double offset = atOuterRim ? (doc ? L * k + 10 : L + 15) : (doc ? 10 : 15);
     dim(false, {-D / 2, y}, {D / 2, y}, offset, 1, "D", true);
-    dim(true, {0, s}, {0, 0}, doc ? a + 10 : a, 2, "s", false);
-    radius(cs, R, -direction({b, m}, cs) / 2 - 45, "oR");
+    dim(true, {0, s}, {0, 0}, doc ? a * k + 10 : a, 2, "s", false);
+    double angle = -direction({b, m}, cs) / 2 - 45;
+    if (doc) {
+      // The leader point P on the inner sphere, clear of the rim, and the sphere drawn on to it.
+      auto across = [&](double y) { return R * R - (y - cs.y) * (y - cs.y); };
+      std::optional<Pt> leaderPoint;
+      if (across(m + 10) >= 0 && std::sqrt(across(m + 10)) > D / 2 + 10) {
+        const double x = -D / 2 - 10, d = R * R - x * x;
+        if (d >= 0) leaderPoint = Pt{x, cs.y - std::sqrt(d)};
+      } else if (across(m + 20) >= 0) {
+        leaderPoint = Pt{-std::sqrt(across(m + 20)), m + 20};
+      }
+      if (leaderPoint) {
+        angle = direction(*leaderPoint, cs) - 180;
+        const double from = (angle - 360 / (kPi * R)) * kPi / 180, to = -direction({X0(), m}, cs) * kPi / 180;
+        canvas.CircArc({cs, R, {cs.x + R * std::cos(from), cs.y + R * std::sin(from)},
+                        {cs.x + R * std::cos(to), cs.y + R * std::sin(to)}, 1, kStyleThin});
+      }
+    }
+    radius(cs, R, angle, "oR");
   }
 }
 

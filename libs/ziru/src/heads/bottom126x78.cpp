@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "base/library_files.h"
+#include "draw/view_scale.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "heads/bottom126x78_dlg.h"
@@ -407,7 +408,7 @@ void Bottom126X78::DrawSectionSizes(Canvas& canvas, const Contour& c) const {
   const double rho = (2 * P[0].x + P[3].x) / (3 * std::sin(a * kConeRad));
   AngleDim apex;
   apex.centre = {0, -P[0].x / std::tan(a * kConeRad)};
-  apex.radius = rho > 0 ? rho : 20;
+  apex.radius = (rho > 0 ? rho : 20) * DimensionScale(doc);
   apex.a1 = 90 - a;
   apex.a2 = 90 + a;
   apex.measured = doc;
@@ -452,7 +453,7 @@ void Bottom126X78::DrawBlank(Canvas& canvas, bool sizes) const {
     height.vertical = true;
     height.p1 = {0, R};
     height.p2 = {-R * std::cos(E * kConeRad), R - b->Hz};
-    height.offset = -R - 10;
+    height.offset = doc ? -R * DimensionScale(doc) - 10 : -R - 10;
     height.arrows = doc ? 1 : 2;
     height.measured = doc;
     canvas.Dimension(height);

@@ -1,5 +1,6 @@
 #include "shells/obech_con.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -124,6 +125,15 @@ void Obech_con::Draw(Canvas& canvas, int view) const {
   auto tiltSize = [&](bool measured) {
     if (p.byAngle) {
       canvas.Line({0, 0}, {0, h / 2 + 2}, kStyleThin);
+      // Between the vertical and the axis, on the side the axis leans to.
+      const double axisDirection = std::atan2(h, e) / kConeDeg;
+      AngleDim tiltAngle;
+      tiltAngle.radius = h / 2;
+      tiltAngle.a1 = std::min(axisDirection, 90.0);
+      tiltAngle.a2 = std::max(axisDirection, 90.0);
+      tiltAngle.measured = measured;
+      if (!measured) tiltAngle.text = " a";
+      canvas.Angle(tiltAngle);
     } else {
       LinearDim d;
       d.p1 = {0, 0};

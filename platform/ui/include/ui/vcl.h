@@ -27,6 +27,7 @@
 #include "ui/speedbutton.h"
 #include "ui/splitter.h"
 #include "ui/strings.h"
+#include "ui/timer.h"
 #include "ui/treeview.h"
 #include "ui/types.h"
 #include "ui/updating.h"

@@ -1,0 +1,144 @@
+#include "draw/dim_records.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "base/lib_strings.h"
+#include "base/resource_ids.h"
+#include "hostapi/arrays.h"
+#include "platform/codepage.h"
+#include "platform/numtext.h"
+
+namespace ziru {
+namespace {
+
+constexpr std::uint16_t kLinearTextStyle = 3;
+constexpr std::int32_t kItemKind = 0x1000;
+constexpr const char* kDimFont = "GOST type A";
+
+void CopyCp1251(char* field, std::size_t size, const std::string& utf8) {
+  const std::string text = platform::ToCp1251(utf8);
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+// One line with one item carrying the text, as an array of its own.
+dt::DimTextLine TextLine(const std::string& text, double height, std::vector<dt::reference>& arrays) {
+  dt::DimTextItemRecord item{};
+  item.flags = 0;
+  CopyCp1251(item.font, sizeof item.font, kDimFont);
+  item.height = height;
+  item.narrowing = 1;
+  item.kind279 = kItemKind;
+  CopyCp1251(item.text, sizeof item.text, text);
+  const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof item);
+  arrays.push_back(items);
+  dt::AddArrayItem(items, -1, &item, sizeof item);
+  return {0, static_cast<std::int32_t>(items)};
+}
+
+// The text written before the measured value ("4 отв. "), as a prefix array of its own.
+std::int32_t PrefixArray(const std::string& text, std::vector<dt::reference>& arrays) {
+  const dt::reference prefix = dt::CreateArray(dt::kDimPrefixArray, dt::kDimPrefixSize);
+  arrays.push_back(prefix);
+  char bytes[dt::kDimPrefixSize] = {};
+  CopyCp1251(bytes, sizeof bytes, text);
+  dt::AddArrayItem(prefix, -1, bytes, sizeof bytes);
+  return static_cast<std::int32_t>(prefix);
+}
+
+}  // namespace
+
+dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference>& arrays) {
+  dt::LinDimRecord r{};
+  const bool vertical = dim.vertical && !dim.aligned;
+  // Text part.
+  r.reserved0 = kLinearTextStyle;
+  r.textKind = dim.textArgument;
+  r.flags = dim.measured ? dt::kDimShowValue : 0;
+  if (dim.measured && !dim.prefix.empty()) {
+    r.texts = PrefixArray(dim.prefix, arrays);
+    r.flags |= dt::kDimPrefix;
+    r.reserved14 = 0;
+  } else {
+    const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+    arrays.push_back(lines);
+    if (!dim.measured) {
+      const dt::DimTextLine line = TextLine(dim.text, dim.height, arrays);
+      dt::AddArrayItem(lines, -1, &line, sizeof line);
+    }
+    r.texts = static_cast<std::int32_t>(lines);
+    r.reserved14 = 1;
+  }
+  // Drawing part: both arrows alike.
+  r.firstArrow = r.secondArrow = static_cast<std::uint8_t>(dim.arrows);
+  // Source part: the measured points, the offset of the dimension line from the first one.
+  r.orientation = static_cast<std::uint8_t>(dim.aligned ? 2 : vertical ? 1 : 0);
+  r.x1 = dim.p1.x;
+  r.y1 = dim.p1.y;
+  r.x2 = dim.p2.x;
+  r.y2 = dim.p2.y;
+  if (vertical) r.dx = dim.offset;
+  else r.dy = dim.offset;
+  r.reserved89 = 1;
+  return r;
+}
+
+}  // namespace ziru
+
+namespace ziru {
+
+dt::AngDimRecord AngleDimRecord(const AngleDim& dim, std::vector<dt::reference>& arrays) {
+  constexpr int kAnglePrefixBytes = 4;
+  dt::AngDimRecord r{};
+  r.flags = dt::kDimShowValue | dt::kDimPrefix;
+  const dt::reference prefix = dt::CreateArray(dt::kDimPrefixArray, kAnglePrefixBytes + 1);
+  arrays.push_back(prefix);
+  char text[kAnglePrefixBytes + 1] = {};
+  const std::string own = platform::ToCp1251(dim.measured ? std::string() : dim.text);
+  std::memcpy(text, own.data(), std::min<std::size_t>(own.size(), kAnglePrefixBytes));
+  dt::AddArrayItem(prefix, -1, text, sizeof text);
+  r.texts = static_cast<std::int32_t>(prefix);
+  r.firstArrow = r.secondArrow = 1;
+  r.xc = dim.centre.x;
+  r.yc = dim.centre.y;
+  r.radius = dim.radius;
+  r.reserved64 = dim.a1;
+  r.reserved72 = dim.a2;
+  r.direction = 1;
+  return r;
+}
+
+}  // namespace ziru
+
+namespace ziru {
+
+dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::reference>& arrays) {
+  constexpr double kRadiusTextHeight = 5;
+  constexpr std::int32_t kLeaderLength = 20;
+  dt::DiamDimRecord r{};
+  r.reserved0 = kLinearTextStyle;
+  r.flags = dim.measured ? dt::kDimShowValue : 0;
+  if (dim.measured && !dim.prefix.empty()) {
+    r.texts = PrefixArray(dim.prefix, arrays);
+    r.flags |= dt::kDimPrefix;
+  } else {
+    const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+    arrays.push_back(lines);
+    if (!dim.measured) {
+      const dt::DimTextLine line = TextLine(dim.text, kRadiusTextHeight, arrays);
+      dt::AddArrayItem(lines, -1, &line, sizeof line);
+    }
+    r.texts = static_cast<std::int32_t>(lines);
+    r.reserved14 = 1;
+  }
+  r.firstArrow = 1;
+  r.textStyle = kLeaderLength;
+  r.angle = dim.angle;
+  r.xc = dim.centre.x;
+  r.yc = dim.centre.y;
+  r.radius = dim.r;
+  return r;
+}
+
+}  // namespace ziru
