@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "elements/conn_array.h"
+#include "elements/const_cir.h"
 #include "elements/const_rect.h"
+#include "elements/dampers.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -365,8 +367,14 @@ bool CElement::RedrawOverObject(std::int32_t object) {
 
 CElement* CreateElementByType(int t) {
   switch (t) {
-    case 1:
+    case types::kRectDuct:
       return new CConstRect();
+    case types::kRoundDuct:
+      return new CConstCir();
+    case types::kRectDamper:
+      return new CShiftRect();
+    case types::kRoundDamper:
+      return new CShiftCir();
     default:
       return nullptr;
   }
