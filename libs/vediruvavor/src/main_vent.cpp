@@ -1,5 +1,8 @@
 #include "main_vent.h"
 
+#include "forms/menu_dlg.h"
+#include "forms/system_dlgs.h"
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -189,18 +192,6 @@ void CMainVent::ShowConnections() {
   connections.ShowRisers();
 }
 
-namespace {
-
-// The system dialogs and the picture menu are not built yet: they answer cancelled.
-int ShowNewSystemDlg(std::string&, double&) { return 0; }
-int ShowContinueSystemDlg(const std::string&, double, int& system) {
-  system = 0;
-  return 0;
-}
-int ShowPictureMenu(int&) { return 0; }
-
-}  // namespace
-
 int CMainVent::PrepareSystem(int kind) {
   VentConfig& config = frame_.Config();
   vent::ProjectSettings& project = config.record.project;
@@ -239,7 +230,7 @@ int CMainVent::BuildSystem(int kind) {
     std::int16_t& last = frame_.Config().lastElementType;
     if (last > cmd::kLastElementType) last = 1;
     int type = last > 0 ? last : 1;
-    if (ShowPictureMenu(type) == 0) return 1;
+    if (ShowMenuDlg(type) == 0) return 1;
     last = static_cast<std::int16_t>(type);
     RunElement(type);
   }
@@ -266,6 +257,9 @@ int CMainVent::RunElement(int type) {
   element->ApplyFallbackSizes();
   switch (kind) {
     case kModel:
+      // Run on its own (not for an object under edit) an element command goes on with the system
+      // drawn in the view.
+      if (!frame_.editing) RefreshConnections();
       if (frame_.editing) {
         element->ReadStoredUnderEdit();
         if (CElement::IsDuctFitting(-1, 3, type)) {

@@ -31,7 +31,7 @@ class CConstRect : public CElement {
   int BuildGeometry(bool mirror1, bool mirror2, double angle);
   virtual void PlaceConn3(int sign, double angle);
 
-  // Whether the system has elements (the menu differs); answered by the command.
+  // Set to take the menus of a system with elements also outside a command.
   bool systemHasElements = false;
 
  protected:

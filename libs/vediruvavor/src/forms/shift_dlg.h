@@ -5,7 +5,7 @@
 
 namespace vent {
 
-// The dampers' dialogs as they stand until the fitting dialogs come: the section (A and B, or D),
+// The dampers' dialogs as they stand until the fitting dialogs come: the section (A and B, or D), L,
 // the actuator ("Привод"), for the round damper the connection ("Соединение"), and the insertion
 // with a break of the duct.
 class TShiftDlg : public dialogs::TDlg {
@@ -14,6 +14,7 @@ class TShiftDlg : public dialogs::TDlg {
 
   ui::TEdit* pEditA;
   ui::TEdit* pEditB = nullptr;
+  ui::TEdit* pEditL;
   ui::TEdit* pEditPr;
   ui::TEdit* pEditCon = nullptr;
   ui::TCheckBox* pCheckBoxInsert;
