@@ -10,6 +10,7 @@
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "elements/dampers.h"
+#include "elements/flex_inserts.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -375,6 +376,10 @@ CElement* CreateElementByType(int t) {
       return new CShiftRect();
     case types::kRoundDamper:
       return new CShiftCir();
+    case types::kFlexRect:
+      return new CInsertRect();
+    case types::kFlexRound:
+      return new CInsertCir();
     default:
       return nullptr;
   }
