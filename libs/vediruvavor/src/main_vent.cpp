@@ -3,6 +3,7 @@
 #include "forms/menu_dlg.h"
 #include "forms/system_dlgs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "view_records.h"
 #include "file_lookup.h"
 #include "frame.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "resource_ids.h"
 #include "vent_helpers.h"
@@ -274,10 +276,30 @@ int CMainVent::RunElement(int type) {
       if (frame_.documentObject != 0) element->ReadStored(frame_.documentObject);
       element->ShowDialog(10);
       break;
+    case kScheme:
+      EditOnScheme(*element);
+      break;
     default:
       break;
   }
   return 1;
+}
+
+void CMainVent::EditOnScheme(CElement& element) {
+  // A scheme keeps the whole parameter block with each element; its database is named in it.
+  CElemData params = EmptyElemData();
+  if (dt::GetMacroParam(0, &params, static_cast<int>(sizeof params)) <= 0) return;
+  const std::string name(params.baseName, strnlen(params.baseName, sizeof params.baseName));
+  std::string path;
+  if (!name.empty() && GetBasePath(frame_.Config(), name, path)) {
+    auto& db = frame_.Config().record.project.database;
+    std::memset(db, 0, sizeof db);
+    std::memcpy(db, path.data(), std::min(path.size(), sizeof db - 1));
+  }
+  element.data = params;
+  // The fans edit their characteristic on the scheme; they are not built yet, so every type
+  // opens its dialog.
+  element.ShowDialog(10);
 }
 
 }  // namespace vent
