@@ -126,6 +126,19 @@ class CElement {
   std::uint8_t takeDuctSize = 0;
   std::string ductBaseName;  // the catalogue database of the duct found last
 
+  // --- rebuilding an element from a stored record (a changed view plane) ---
+  // Whether connections 1 and 2 (and 3) of the element's geometry lie within 10 of the record's.
+  bool SameEnds(const CElemData& record);
+  virtual bool SameEnd3(const CElemData& record) const;
+  // Tries angles, axes, orientations and directions until the geometry reproduces the record's ends.
+  virtual bool MatchRecord(const CElemData& record);
+  static void SwapAnchorEnds(CElemData& record);
+  // Draws the element anew so that it reproduces the record; false (and `data` the record) when no
+  // combination does. Unless `keep` the new object is deleted again; `layer` 0 or more is applied.
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer);
+  // Draws the element at its place, reads it back into `out`; kept or deleted as RebuildFromRecord.
+  void PlaceCopy(CElemData& out, bool keep, int layer);
+
   // --- interactive placement ---
   // The parameter dialog (mode 1 before a placement, 2 from the menu, 4 to confirm, 10 to edit).
   virtual bool ShowDialog(int mode) { return (void)mode, true; }
