@@ -174,6 +174,7 @@ class CElement {
   std::uint8_t angleInputShown = 1;
   std::int32_t marker = 0;
   std::int32_t phantomGroup = 0;
+  std::int32_t phantomObject = 0;  // the macro object drawn in the phantom group
   std::int32_t placedObject = 0;
   double snapX = -0.1, snapY = -0.1, snapZ = -0.1;
   int cursorId = 4000;

@@ -151,7 +151,7 @@ void CElement::PlaceCopy(CElemData& out, bool keep, int layer) {
   }
   dt::DeleteObj(object);
   if (phantomGroup != 0 && dt::ExistObj(phantomGroup)) dt::DeleteGroup(phantomGroup);
-  phantomGroup = 0;
+  phantomGroup = phantomObject = 0;
 }
 
 }  // namespace vent

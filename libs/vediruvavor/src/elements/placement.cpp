@@ -111,6 +111,7 @@ void CElement::TakeInsulation() {
 void CElement::BackupIfChanged() {
   if (!ParamsChanged()) return;
   backup = data;
+  lastDuct = ductUnderCursor;
   rebuild = 1;
 }
 
@@ -121,11 +122,16 @@ void CElement::DeletePhantom() {
 }
 
 void CElement::DrawPhantom() {
+  // While the parameters stay, a movement only moves the phantom's macro object.
+  if (!rebuild && phantomGroup != 0 && phantomObject != 0 && dt::ExistObj(phantomObject) &&
+      dt::SetMacroPlacement(phantomObject, data.x, data.y, data.angle))
+    return;
   if (phantomGroup != 0) dt::DeleteGroup(phantomGroup);
   phantomGroup = dt::NewGroup(1);
-  dt::Mtr(data.x, data.y, data.angle, 1.0);
+  dt::Macro(0);
   DrawShape(0);
-  dt::DeleteMtr();
+  phantomObject = dt::EndObj();
+  if (phantomObject != 0) dt::SetMacroPlacement(phantomObject, data.x, data.y, data.angle);
   dt::EndGroup();
   dt::SetPhantomGroup(phantom, phantomGroup);
 }
@@ -186,7 +192,7 @@ bool CElement::RunPlacement() {
     break;
   }
   if (phantomGroup != 0) dt::DeleteGroup(phantomGroup);
-  phantomGroup = 0;
+  phantomGroup = phantomObject = 0;
   DeletePhantom();
   return true;
 }
@@ -243,11 +249,13 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
       if (req) req->prompt = Prompt(kPromptAxisPoint);
     }
     DrawPhantom();
+    rebuild = 0;
     return 1;
   }
   if (step == 0) {
     if (command != dt::kCommandPick) {
       const int r = OnMenuCommand(command);
+      rebuild = 1;
       if (req) req->menu = ContextMenu(menu);
       return r;
     }
@@ -264,7 +272,10 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
     return 1;
   }
   step = 0;
-  if (command != dt::kCommandPick) return OnMenuCommand(command);
+  if (command != dt::kCommandPick) {
+    rebuild = 1;
+    return OnMenuCommand(command);
+  }
   if (angle) (void)angle;
   data.angle = dt::AngleOf(cursorX, cursorY, *x, *y);
   if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
