@@ -154,4 +154,28 @@ TEST_F(PlacementTest, APhantomIsMovedWhileTheParametersStayAndRedrawnWhenTheyCha
   EXPECT_FALSE(dt::ExistObj(first));
 }
 
+TEST_F(PlacementTest, ARectangularDuctOnItsSystemsLevelIsStoredWithItsAxisHalfTheHeightAbove) {
+  vent::Frame& frame = vent::Frame::Instance();
+  frame.EnsureObjects();
+  frame.pickedHeight = 2700;
+  frame.snap = 0;
+  vent::CConstRect rect;
+  rect.data.conn1.height = 300;
+  rect.data.z = 2700;
+  EXPECT_DOUBLE_EQ(rect.ApplyHeightRules(), 2850);
+  EXPECT_DOUBLE_EQ(rect.data.z, 2850);
+  EXPECT_DOUBLE_EQ(rect.ApplyHeightRules(), 2850);  // no longer on the level: not raised twice
+  vent::CConstRect vertical;
+  vertical.data.conn1.height = 300;
+  vertical.data.z = 2700;
+  vertical.data.axis = 1;
+  EXPECT_DOUBLE_EQ(vertical.ApplyHeightRules(), 2700);
+  // Attached at a connection found on the level (the mark set) the height stays.
+  frame.snap = 1;
+  vent::CConstRect attached;
+  attached.data.conn1.height = 300;
+  attached.data.z = 2700;
+  EXPECT_DOUBLE_EQ(attached.ApplyHeightRules(), 2700);
+}
+
 }  // namespace

@@ -263,7 +263,9 @@ void CElement::SetRequestMenu() { menu = data.insertIntoDuct ? 817 : 833; }
 
 bool CElement::StoreParams(std::int32_t object) {
   double x = cursorX, y = cursorY;
+  const double storedZ = ApplyHeightRules();
   macro = PackMacro(data, x, y, IsInsulated(), insulation);
+  macro.z = storedZ;
   if (Frame* f = LoadedFrame(); f && f->HasObjects()) {
     std::string base;
     if (f->Config().GetBaseName(base)) {

@@ -90,6 +90,10 @@ class CElement {
   virtual void UnpackTail() {}
   // Packs the macro record and writes the block into the host object.
   bool StoreParams(std::int32_t object);
+  // The height rules of storing: changes `z` and answers the height to store.
+  double ApplyHeightRules();
+  void RaiseToAxis();
+  float heightOffset = 0;  // the stored height less `z` (the diffuser and the grille)
   // The element's parameters from one of its placed objects; false for anything else.
   bool ReadStored(std::int32_t object);
   bool ReadStoredUnderEdit();
