@@ -54,3 +54,18 @@ TEST_F(ObjectSnap, PointsGoIntoTheLocalSystemAndBack) {
 }
 
 }  // namespace
+
+#include "render/text_codes.h"
+
+namespace {
+
+TEST(TextCodes, ALeadingTextCodeIsNotDrawn) {
+  using host::render::WithoutLeadingCode;
+  EXPECT_EQ(WithoutLeadingCode("&2 D"), "D");
+  EXPECT_EQ(WithoutLeadingCode("&2A"), "A");
+  EXPECT_EQ(WithoutLeadingCode("&23"), "&23");  // no code: the code is one digit
+  EXPECT_EQ(WithoutLeadingCode("L &2"), "L &2");
+  EXPECT_EQ(WithoutLeadingCode("&"), "&");
+}
+
+}  // namespace
