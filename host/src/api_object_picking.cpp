@@ -49,12 +49,19 @@ reference FindObjectNear(double x, double y, double distance) {
   reference found = 0;
   double best = distance;
   for (const auto& o : doc->objects) {
-    if (o.owner || o.view != doc->currentView) continue;
+    if (o.view != doc->currentView) continue;
     const double d = DistanceTo(o, {x, y});
     if (d <= best) {
       best = d;
       found = o.ref.value();
     }
+  }
+  // A part of a macro object answers for the macro it belongs to (the outermost one).
+  for (const host::Object* o = found ? api::Docs().FindObject(api::ObjectRef(found)) : nullptr; o && o->owner;) {
+    const host::Object* up = api::Docs().FindObject(o->owner);
+    if (!up) break;
+    found = up->ref.value();
+    o = up;
   }
   return found;
 }

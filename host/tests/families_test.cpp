@@ -80,13 +80,14 @@ TEST_F(Families, AttributesKeepTheirCellsBehindTheirPasswordAndGoWithTheirObject
   EXPECT_EQ(dt::AttrKey(onDoc), 0);
 }
 
-TEST_F(Families, PickingFindsTheNearestTopLevelObjectOfTheCurrentView) {
+TEST_F(Families, PickingFindsTheNearestObjectOfTheCurrentViewAndAPartsMacro) {
   const dt::reference far = dt::LineSeg(0, 10, 100, 10, 1);
   const dt::reference near = dt::Circle(50, 0, 5, 1);
   ASSERT_TRUE(dt::Macro(0));
-  dt::LineSeg(0, 1, 100, 1, 1);  // nearer, but a part
-  dt::EndObj();
+  dt::LineSeg(0, 1, 100, 1, 1);  // a part: found as its macro
+  const dt::reference macro = dt::EndObj();
   EXPECT_EQ(dt::FindObjectNear(50, 4, 3), near);
+  EXPECT_EQ(dt::FindObjectNear(10, 2, 3), macro);
   EXPECT_EQ(dt::FindObjectNear(50, 9, 3), far);
   EXPECT_EQ(dt::FindObjectNear(50, 50, 3), 0) << "nothing within the distance";
   EXPECT_EQ(dt::ObjectView(far), dt::CurrentView());

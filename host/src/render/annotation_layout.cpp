@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "render/object_layout.h"
+#include "render/text_codes.h"
 
 namespace host::render {
 namespace {
@@ -39,7 +40,10 @@ void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
   const Pt down = -Perp(Dir(angle));
   Pt baseline = map.Apply(text.p);
   bool first = true;
-  for (const auto& line : BreakLines(text.lines)) {
+  auto lines = BreakLines(text.lines);
+  if (!lines.empty() && !lines.front().empty() && !lines.front().front().symbol)
+    lines.front().front().text = WithoutLeadingCode(lines.front().front().text);
+  for (const auto& line : lines) {
     const double h = TextLineHeight(line, height);
     if (!first) baseline = baseline + down * (h * kLinePitch);
     first = false;

@@ -1,5 +1,9 @@
 #include "main_vent.h"
 
+#include "forms/menu_dlg.h"
+#include "forms/system_dlgs.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -12,6 +16,7 @@
 #include "view_records.h"
 #include "file_lookup.h"
 #include "frame.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "resource_ids.h"
 #include "vent_helpers.h"
@@ -189,18 +194,6 @@ void CMainVent::ShowConnections() {
   connections.ShowRisers();
 }
 
-namespace {
-
-// The system dialogs and the picture menu are not built yet: they answer cancelled.
-int ShowNewSystemDlg(std::string&, double&) { return 0; }
-int ShowContinueSystemDlg(const std::string&, double, int& system) {
-  system = 0;
-  return 0;
-}
-int ShowPictureMenu(int&) { return 0; }
-
-}  // namespace
-
 int CMainVent::PrepareSystem(int kind) {
   VentConfig& config = frame_.Config();
   vent::ProjectSettings& project = config.record.project;
@@ -239,7 +232,7 @@ int CMainVent::BuildSystem(int kind) {
     std::int16_t& last = frame_.Config().lastElementType;
     if (last > cmd::kLastElementType) last = 1;
     int type = last > 0 ? last : 1;
-    if (ShowPictureMenu(type) == 0) return 1;
+    if (ShowMenuDlg(type) == 0) return 1;
     last = static_cast<std::int16_t>(type);
     RunElement(type);
   }
@@ -266,6 +259,9 @@ int CMainVent::RunElement(int type) {
   element->ApplyFallbackSizes();
   switch (kind) {
     case kModel:
+      // Run on its own (not for an object under edit) an element command goes on with the system
+      // drawn in the view.
+      if (!frame_.editing) RefreshConnections();
       if (frame_.editing) {
         element->ReadStoredUnderEdit();
         if (CElement::IsDuctFitting(-1, 3, type)) {
@@ -280,10 +276,30 @@ int CMainVent::RunElement(int type) {
       if (frame_.documentObject != 0) element->ReadStored(frame_.documentObject);
       element->ShowDialog(10);
       break;
+    case kScheme:
+      EditOnScheme(*element);
+      break;
     default:
       break;
   }
   return 1;
+}
+
+void CMainVent::EditOnScheme(CElement& element) {
+  // A scheme keeps the whole parameter block with each element; its database is named in it.
+  CElemData params = EmptyElemData();
+  if (dt::GetMacroParam(0, &params, static_cast<int>(sizeof params)) <= 0) return;
+  const std::string name(params.baseName, strnlen(params.baseName, sizeof params.baseName));
+  std::string path;
+  if (!name.empty() && GetBasePath(frame_.Config(), name, path)) {
+    auto& db = frame_.Config().record.project.database;
+    std::memset(db, 0, sizeof db);
+    std::memcpy(db, path.data(), std::min(path.size(), sizeof db - 1));
+  }
+  element.data = params;
+  // The fans edit their characteristic on the scheme; they are not built yet, so every type
+  // opens its dialog.
+  element.ShowDialog(10);
 }
 
 }  // namespace vent

@@ -10,6 +10,8 @@
 
 namespace vent {
 
+class CElement;
+
 class Frame;
 
 // The command object: one exists while a command runs. It checks the active document, keeps the
@@ -66,6 +68,9 @@ class CMainVent {
   bool HasElements() const { return connections.hasElements; }
   // An element command: the element of the type placed, or edited where it stands.
   int RunElement(int type);
+  // An element command on an axonometric scheme: the element takes the block stored with the object
+  // under edit and opens its dialog.
+  void EditOnScheme(CElement& element);
   // Commands 103 (kind 0, new) and 104 (1, continue): the system's dialogs, then the picture menu
   // offering one element type after the other.
   int BuildSystem(int kind);

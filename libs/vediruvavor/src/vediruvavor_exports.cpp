@@ -9,6 +9,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"
+#include "macro_exp.h"
 #include "own_texts.h"
 #include "resource_ids.h"
 
@@ -65,6 +66,11 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
 DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
   if (count) *count = static_cast<int>(std::size(kToolbar));
   return kToolbar;
+}
+
+// The host's library object for edits of placed elements with the host's own tools (kind 2).
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, void** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] { vent::LibObjectEntry(kind, type, out); });
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {

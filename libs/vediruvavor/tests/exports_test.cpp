@@ -21,6 +21,7 @@ TEST(Exports, TheLibraryAnswersItsNameMenuAndToolbar) {
   auto toolbar = reinterpret_cast<dt::LibraryToolbarFn>(lib.Symbol("LIBRARYTOOLBAR"));
   auto menu = reinterpret_cast<dt::LibraryMenuFn>(lib.Symbol("LIBRARYMENU"));
   ASSERT_TRUE(name && id && toolBarId && toolbar && menu && lib.Symbol("LIBRARYENTRY"));
+  EXPECT_NE(lib.Symbol("LibObjInterfaceEntry"), nullptr);
   EXPECT_EQ(std::string(name()), "Библиотека проектирования систем вентиляции");
   EXPECT_EQ(id(), 828u);
   EXPECT_EQ(toolBarId(1, 0), 3001);

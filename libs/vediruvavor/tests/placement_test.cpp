@@ -125,4 +125,57 @@ TEST_F(PlacementTest, NewSystemOnAPlanIsRefusedAsNoModel) {
   EXPECT_EQ(Count("не план"), 0);
 }
 
+TEST_F(PlacementTest, APhantomIsMovedWhileTheParametersStayAndRedrawnWhenTheyChange) {
+  vent::CConstRect duct;
+  duct.data.conn1.width = duct.data.conn2.width = 40;
+  duct.data.conn1.height = duct.data.conn2.height = 30;
+  duct.data.length = 100;
+  duct.data.anchor = 1;
+  // As a movement does: the parameters backed up when changed, the phantom drawn, the mark cleared.
+  const auto move = [&duct] {
+    duct.BackupIfChanged();
+    duct.DrawPhantom();
+    duct.rebuild = 0;
+  };
+  move();
+  const dt::reference first = duct.phantomObject;
+  ASSERT_NE(first, 0);
+  duct.data.x = 50, duct.data.y = 20, duct.data.angle = 90;
+  move();
+  EXPECT_EQ(duct.phantomObject, first);  // moved, not drawn again
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(first, x, y, angle));
+  EXPECT_NEAR(x, 50, 1e-9);
+  EXPECT_NEAR(y, 20, 1e-9);
+  EXPECT_NEAR(angle, 90, 1e-9);
+  duct.data.length = 200;  // a changed parameter draws it anew
+  move();
+  EXPECT_NE(duct.phantomObject, first);
+  EXPECT_FALSE(dt::ExistObj(first));
+}
+
+TEST_F(PlacementTest, ARectangularDuctOnItsSystemsLevelIsStoredWithItsAxisHalfTheHeightAbove) {
+  vent::Frame& frame = vent::Frame::Instance();
+  frame.EnsureObjects();
+  frame.pickedHeight = 2700;
+  frame.snap = 0;
+  vent::CConstRect rect;
+  rect.data.conn1.height = 300;
+  rect.data.z = 2700;
+  EXPECT_DOUBLE_EQ(rect.ApplyHeightRules(), 2850);
+  EXPECT_DOUBLE_EQ(rect.data.z, 2850);
+  EXPECT_DOUBLE_EQ(rect.ApplyHeightRules(), 2850);  // no longer on the level: not raised twice
+  vent::CConstRect vertical;
+  vertical.data.conn1.height = 300;
+  vertical.data.z = 2700;
+  vertical.data.axis = 1;
+  EXPECT_DOUBLE_EQ(vertical.ApplyHeightRules(), 2700);
+  // Attached at a connection found on the level (the mark set) the height stays.
+  frame.snap = 1;
+  vent::CConstRect attached;
+  attached.data.conn1.height = 300;
+  attached.data.z = 2700;
+  EXPECT_DOUBLE_EQ(attached.ApplyHeightRules(), 2700);
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
+#include "vent_services.h"
 
 namespace vent {
 namespace {
@@ -220,7 +221,7 @@ bool CConstRect::ConnectionAccepted(const ParamTest& c) const {
 }
 
 void CConstRect::SetRequestMenu() {
-  if (systemHasElements) {
+  if (systemHasElements || SystemHasElements() != 0) {
     menu = data.insertIntoDuct ? kMenuInsertWithElements : kMenuWithElements;
     return;
   }

@@ -25,13 +25,13 @@ class CConstRect : public CElement {
   int FitGeometry(const ParamTest& c) override;
   bool ShowDialog(int mode) override;
   // The dimensioned sketch of the dialog, in a temporary group.
-  std::int32_t DrawSketch(const CElemData& record);
+  virtual std::int32_t DrawSketch(const CElemData& record);
 
   // The connections in the element's own coordinates; answers the sign of the direction.
   int BuildGeometry(bool mirror1, bool mirror2, double angle);
-  void PlaceConn3(int sign, double angle);
+  virtual void PlaceConn3(int sign, double angle);
 
-  // Whether the system has elements (the menu differs); answered by the command.
+  // Set to take the menus of a system with elements also outside a command.
   bool systemHasElements = false;
 
  protected:

@@ -7,7 +7,10 @@
 #include <cstring>
 
 #include "elements/conn_array.h"
+#include "elements/const_cir.h"
 #include "elements/const_rect.h"
+#include "elements/dampers.h"
+#include "elements/flex_inserts.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -260,7 +263,9 @@ void CElement::SetRequestMenu() { menu = data.insertIntoDuct ? 817 : 833; }
 
 bool CElement::StoreParams(std::int32_t object) {
   double x = cursorX, y = cursorY;
+  const double storedZ = ApplyHeightRules();
   macro = PackMacro(data, x, y, IsInsulated(), insulation);
+  macro.z = storedZ;
   if (Frame* f = LoadedFrame(); f && f->HasObjects()) {
     std::string base;
     if (f->Config().GetBaseName(base)) {
@@ -365,8 +370,18 @@ bool CElement::RedrawOverObject(std::int32_t object) {
 
 CElement* CreateElementByType(int t) {
   switch (t) {
-    case 1:
+    case types::kRectDuct:
       return new CConstRect();
+    case types::kRoundDuct:
+      return new CConstCir();
+    case types::kRectDamper:
+      return new CShiftRect();
+    case types::kRoundDamper:
+      return new CShiftCir();
+    case types::kFlexRect:
+      return new CInsertRect();
+    case types::kFlexRound:
+      return new CInsertCir();
     default:
       return nullptr;
   }

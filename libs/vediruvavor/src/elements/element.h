@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/elem_records.h"
+#include "records.h"
 #include "hostapi/processes.h"
 
 namespace vent {
@@ -36,6 +37,24 @@ class CElement {
   virtual void SetAxisCodes();
   void RotateBy(double step);
   double DirectionAngle() const;
+
+  // --- measuring and moving the four points (connections 1-3 and the axis point) ---
+  double Length12() const;
+  double Length13() const;
+  double Length23() const;
+  double Length2Axis() const;
+  double Angle12() const;
+  double Angle13() const;
+  double Angle23() const;
+  double AngleAxis2() const;
+  void TranslatePoints(double dx, double dy, double dz);
+  void AdjustPointsXY(double delta);
+  void AdjustPointsXZ(double delta);
+  void AdjustPointsYZ(double delta);
+  void TurnPointsXZ(double angle);
+  void TurnPointsYZ(double angle);
+  // The installation height in the view of this record; a section view's zero count becomes 1.
+  double InstallationHeight(ViewRecord& view) const;
 
   // --- sizes, insulation, catalogue ---
   void GetSizes(double out[4]) const;
@@ -71,6 +90,10 @@ class CElement {
   virtual void UnpackTail() {}
   // Packs the macro record and writes the block into the host object.
   bool StoreParams(std::int32_t object);
+  // The height rules of storing: changes `z` and answers the height to store.
+  double ApplyHeightRules();
+  void RaiseToAxis();
+  float heightOffset = 0;  // the stored height less `z` (the diffuser and the grille)
   // The element's parameters from one of its placed objects; false for anything else.
   bool ReadStored(std::int32_t object);
   bool ReadStoredUnderEdit();
@@ -82,6 +105,44 @@ class CElement {
   // Draws the element anew at its own place and makes the drawing parts of the placed object.
   bool RedrawOverObject(std::int32_t object);
 
+  // --- insertion into a drawn straight duct ---
+  // The straight duct under the point (either type with `either`); 0 when none.
+  std::int32_t FindDuctAt(double x, double y, bool either = false);
+  // The snap onto the duct under the cursor while an element to insert moves.
+  virtual bool SnapToDuct(double x, double y, int flag);
+  // The check before a pick of an element to insert is accepted, and the break.
+  bool BreakDuctForInsert(double x, double y, int farEnd, int nearEnd, double length, double offset,
+                          double branchOffset);
+  // Replaces the duct under the cursor by the pieces on both sides of the element.
+  bool BreakDuct(int farEnd, int nearEnd, double length, double offset, double branchOffset);
+  virtual void SeatOnDuct(double ductAngle, double branchOffset);
+  // The pick's last say before the element is drawn (the insertable elements break the duct here).
+  virtual bool PlacementAccepted(double x, double y) { return (void)x, (void)y, true; }
+  virtual bool InsertPointAccepted() { return true; }
+  virtual void SetRequestCursor(bool found);
+  virtual int OnParamChange(int command) { return (void)command, 1; }
+  double ductStart[3] = {0, 0, 0};
+  double ductEnd[3] = {0.1, 0.1, 0};
+  double ductWidth = 0, ductHeight = 0;
+  std::uint8_t copyDuctTail = 0;
+  std::uint8_t ductTailCopied = 0;
+  std::uint8_t reverseOnDuct = 0;
+  std::uint8_t takeDuctSize = 0;
+  std::string ductBaseName;  // the catalogue database of the duct found last
+
+  // --- rebuilding an element from a stored record (a changed view plane) ---
+  // Whether connections 1 and 2 (and 3) of the element's geometry lie within 10 of the record's.
+  bool SameEnds(const CElemData& record);
+  virtual bool SameEnd3(const CElemData& record) const;
+  // Tries angles, axes, orientations and directions until the geometry reproduces the record's ends.
+  virtual bool MatchRecord(const CElemData& record);
+  static void SwapAnchorEnds(CElemData& record);
+  // Draws the element anew so that it reproduces the record; false (and `data` the record) when no
+  // combination does. Unless `keep` the new object is deleted again; `layer` 0 or more is applied.
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer);
+  // Draws the element at its place, reads it back into `out`; kept or deleted as RebuildFromRecord.
+  void PlaceCopy(CElemData& out, bool keep, int layer);
+
   // --- interactive placement ---
   // The parameter dialog (mode 1 before a placement, 2 from the menu, 4 to confirm, 10 to edit).
   virtual bool ShowDialog(int mode) { return (void)mode, true; }
@@ -90,6 +151,8 @@ class CElement {
   // A new element without sizes gets these until the defaults of its type exist.
   void ApplyFallbackSizes();
   virtual bool CanStartFreely() const;
+  // Round elements keep a height below 0.1 in their sections.
+  virtual bool RoundSection() const { return false; }
   bool IsTerminal() const { return type == 10 || type == 21; }
   int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
   int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
@@ -115,6 +178,7 @@ class CElement {
   std::uint8_t angleInputShown = 1;
   std::int32_t marker = 0;
   std::int32_t phantomGroup = 0;
+  std::int32_t phantomObject = 0;  // the macro object drawn in the phantom group
   std::int32_t placedObject = 0;
   double snapX = -0.1, snapY = -0.1, snapZ = -0.1;
   int cursorId = 4000;
@@ -150,6 +214,8 @@ class CElement {
 // Frees the round transitions' table reader a command opened; there is none until that element is
 // built, so nothing is held.
 inline void ReleaseCirCirReader() {}
+
+double Hypot(double x, double y);
 
 // The element class of a type; none for a type without one.
 CElement* CreateElementByType(int type);

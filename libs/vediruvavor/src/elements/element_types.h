@@ -5,6 +5,8 @@ namespace vent::types {
 
 inline constexpr int kRectDuct = 1;
 inline constexpr int kRoundDuct = 6;
+inline constexpr int kRectDamper = 11;
+inline constexpr int kRoundDamper = 12;
 inline constexpr int kRadialFan = 15;
 inline constexpr int kFlexRect = 16;
 inline constexpr int kFlexRound = 17;

@@ -74,7 +74,7 @@ int CallBackPlac(int command, double* x, double* y, double* angle, dt::RequestIn
 void CElement::ApplyFallbackSizes() {
   if (data.conn1.width < kRoundBelow) {
     data.conn1.width = kFallbackWidth;
-    data.conn1.height = kFallbackHeight;
+    data.conn1.height = RoundSection() ? 0 : kFallbackHeight;
   }
   if (data.length < 0.1) data.length = kFallbackLength;
   data.conn2.width = data.conn1.width;
@@ -111,6 +111,7 @@ void CElement::TakeInsulation() {
 void CElement::BackupIfChanged() {
   if (!ParamsChanged()) return;
   backup = data;
+  lastDuct = ductUnderCursor;
   rebuild = 1;
 }
 
@@ -121,11 +122,16 @@ void CElement::DeletePhantom() {
 }
 
 void CElement::DrawPhantom() {
+  // While the parameters stay, a movement only moves the phantom's macro object.
+  if (!rebuild && phantomGroup != 0 && phantomObject != 0 && dt::ExistObj(phantomObject) &&
+      dt::SetMacroPlacement(phantomObject, data.x, data.y, data.angle))
+    return;
   if (phantomGroup != 0) dt::DeleteGroup(phantomGroup);
   phantomGroup = dt::NewGroup(1);
-  dt::Mtr(data.x, data.y, data.angle, 1.0);
+  dt::Macro(0);
   DrawShape(0);
-  dt::DeleteMtr();
+  phantomObject = dt::EndObj();
+  if (phantomObject != 0) dt::SetMacroPlacement(phantomObject, data.x, data.y, data.angle);
   dt::EndGroup();
   dt::SetPhantomGroup(phantom, phantomGroup);
 }
@@ -186,7 +192,7 @@ bool CElement::RunPlacement() {
     break;
   }
   if (phantomGroup != 0) dt::DeleteGroup(phantomGroup);
-  phantomGroup = 0;
+  phantomGroup = phantomObject = 0;
   DeletePhantom();
   return true;
 }
@@ -194,7 +200,18 @@ bool CElement::RunPlacement() {
 int CElement::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* req, void*, int dynamic) {
   if (dynamic) {
     cursorX = *x, cursorY = *y;
-    if (!(SystemHasAny() && step == 0 && SnapToElement(*x, *y, true))) data.x = *x, data.y = *y;
+    if (data.insertIntoDuct) {
+      // The phantom follows the cursor, seated on the axis of the duct under it.
+      data.x = *x, data.y = *y;
+      if (SystemHasAny() && step == 0) SnapToElement(*x, *y, true);
+      if (ductUnderCursor != 0) {
+        const double a = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
+        const dt::MathPoint foot = dt::PerpendicularFoot(*x, *y, ductStart[0], ductStart[1], a);
+        data.x = foot.x, data.y = foot.y;
+      }
+    } else if (!(SystemHasAny() && step == 0 && SnapToElement(*x, *y, true))) {
+      data.x = *x, data.y = *y;
+    }
     BackupIfChanged();
     DrawPhantom();
     rebuild = 0;
@@ -232,11 +249,13 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
       if (req) req->prompt = Prompt(kPromptAxisPoint);
     }
     DrawPhantom();
+    rebuild = 0;
     return 1;
   }
   if (step == 0) {
     if (command != dt::kCommandPick) {
       const int r = OnMenuCommand(command);
+      rebuild = 1;
       if (req) req->menu = ContextMenu(menu);
       return r;
     }
@@ -253,7 +272,10 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
     return 1;
   }
   step = 0;
-  if (command != dt::kCommandPick) return OnMenuCommand(command);
+  if (command != dt::kCommandPick) {
+    rebuild = 1;
+    return OnMenuCommand(command);
+  }
   if (angle) (void)angle;
   data.angle = dt::AngleOf(cursorX, cursorY, *x, *y);
   if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
@@ -343,6 +365,7 @@ void CElement::Rotate() {
 bool CElement::SnapToElement(double x, double y, bool fit) {
   if (!SystemHasAny()) return false;
   backup = data;
+  if (data.insertIntoDuct) return placing ? true : SnapToDuct(x, y, fit ? 1 : 0);
   CMainVent* c = Command();
   ParamTest conn{};
   if (!c || !c->FindConnection(conn, x, y)) {
@@ -394,6 +417,8 @@ void CElement::ShowMarker(double x, double y) {
 
 bool CElement::CanPlace() {
   if (CanStartFreely()) return true;
+  if (data.insertIntoDuct && (ductUnderCursor == 0 || !InsertPointAccepted())) return false;
+  const bool ok = PlacementAccepted(cursorX, cursorY);
   Frame* f = LoadedFrame();
   const bool underEdit = f && f->editing;
   if (SystemHasAny() && !data.insertIntoDuct && !IsTerminal() && !underEdit) {
@@ -402,7 +427,7 @@ bool CElement::CanPlace() {
     if (!cmd || !cmd->FindConnection(c, cursorX, cursorY) || !CanFitConnection(c)) return false;
     cursorX = c.x, cursorY = c.y;
   }
-  return true;
+  return ok;
 }
 
 bool CElement::Place() {
@@ -418,7 +443,15 @@ bool CElement::Place() {
   if (Frame* f = LoadedFrame()) f->systemChanged = 1;
   UpdateGeometry(-1);
   SetAxisCodes();
-  if (CMainVent* c = Command()) c->AddConnections(type, data);
+  // An element put into a duct broke it: the system's connections are read anew.
+  const bool cutIn = type == types::kRectCutIn || type == types::kRoundCutIn;
+  if (CMainVent* c = Command()) {
+    if (data.insertIntoDuct && !cutIn) {
+      c->RebuildConnections();
+    } else {
+      c->AddConnections(type, data);
+    }
+  }
   if (Frame* f = LoadedFrame(); f && f->HasObjects()) {
     ElemData bytes{};
     std::memcpy(bytes.data(), &data, sizeof data);
