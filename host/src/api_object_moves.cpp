@@ -45,7 +45,7 @@ bool RotateObj(reference object, double xc, double yc, double angle) {
 
 bool TransformObj(reference objectOrGroup) {
   const host::Transform t = api::Current();
-  if (t.scale != 1) return false;
+  if (t.scale != 1 || t.mirror) return false;
   return MoveAll(objectOrGroup, host::Motion{{}, t.angle, t.x, t.y});
 }
 
