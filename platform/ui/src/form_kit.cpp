@@ -2,6 +2,8 @@
 
 #include "ui/text_metrics.h"
 
+#include <algorithm>
+
 namespace ui {
 
 TButton* NewButton(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption, TPlace place,
@@ -28,7 +30,10 @@ T* NewMarked(TComponent* owner, TWinControl* parent, std::string_view name, cons
 }  // namespace
 
 TLabel* NewLabel(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption, TPlace place) {
-  if (place.height == 0) place.height = kLabelHeight;
+  if (place.height == 0) {
+    const std::string_view text = caption != nullptr ? caption : "";
+    place.height = kLabelHeight * (1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')));
+  }
   auto* label = NewControl<TLabel>(owner, parent, name, caption, place);
   if (place.width == 0) label->SetAutoSize(true);
   return label;

@@ -61,8 +61,8 @@ UI_API TButton* NewButton(TComponent* owner, TWinControl* parent, std::string_vi
                           TPlace place, TModalResult result = mrNone);
 // Texts beside their controls take their width from their caption, measured in the toolkit's font
 // metrics, unless `place` gives one: a width of 0 sizes the control to its text (a label keeps
-// following its caption: AutoSize), a height of 0 takes the kind's usual height (13 for a label, 17
-// for a check box or radio button).
+// following its caption: AutoSize), a height of 0 takes the kind's usual height (13 a line for a label,
+// 17 for a check box or radio button).
 UI_API TLabel* NewLabel(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
                         TPlace place);
 UI_API TCheckBox* NewCheckBox(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
