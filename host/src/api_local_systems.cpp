@@ -12,7 +12,9 @@ bool MtrScaled(double x, double y, double angle, double scaleX, double scaleY) {
   // A negative y scale is the x mirror turned half round; both negative is a half turn.
   const bool mirror = (scaleX < 0) != (scaleY < 0);
   const double turn = scaleY < 0 ? 180 : 0;
-  context->transforms.push_back({x, y, angle + turn, size, mirror});
+  const host::Transform frame{x, y, angle + turn, size, 1, 1, mirror};
+  if (!context->Current().Then(frame)) return false;  // no turn inside a stretch
+  context->transforms.push_back(frame);
   return true;
 }
 
