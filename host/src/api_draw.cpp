@@ -39,10 +39,10 @@ reference AddObject(int type, int style, host::Payload data) {
   return api::Docs().Add(std::move(o)).value();
 }
 
-// A mirrored local system (negative scale is refused by Mtr) never happens, so arcs keep their direction.
+// In a mirrored local system an arc keeps its ends and turns the other way.
 host::ArcData ArcToView(double xc, double yc, double r, double a1, double a2, int dir) {
   const host::Transform t = api::Current();
-  return {t.Apply({xc, yc}), t.ApplyLength(r), t.ApplyAngle(a1), t.ApplyAngle(a2), dir >= 0 ? 1 : -1};
+  return {t.Apply({xc, yc}), t.ApplyLength(r), t.ApplyAngle(a1), t.ApplyAngle(a2), t.ApplyTurn(dir)};
 }
 
 double AngleDeg(double cx, double cy, double x, double y) {
@@ -134,7 +134,8 @@ reference EllipseArc(const EllipseArcRecord& r) {
   }
   return AddObject(ELLIPSE_ARC_OBJ, r.style,
                    host::EllipseArcData{t.Apply({r.xc, r.yc}), t.ApplyLength(r.a), t.ApplyLength(r.b),
-                                        t.ApplyAngle(r.angle), r.angle1, r.angle2, r.direction >= 0 ? 1 : -1});
+                                        t.ApplyAngle(r.angle), t.mirror ? -r.angle1 : r.angle1,
+                                        t.mirror ? -r.angle2 : r.angle2, t.ApplyTurn(r.direction)});
 }
 
 reference Point(double x, double y, int style) {

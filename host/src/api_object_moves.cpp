@@ -46,6 +46,7 @@ bool RotateObj(reference object, double xc, double yc, double angle) {
 
 bool TransformObj(reference objectOrGroup) {
   const host::Transform t = api::Current();
+  if (t.mirror) return false;  // a mirrored frame moves nothing: objects keep their turning sense
   if (t.scale == 1 && t.sx == 1 && t.sy == 1) return MoveAll(objectOrGroup, host::Motion{{}, t.angle, t.x, t.y});
   const std::vector<host::ObjectRef> roots = Roots(objectOrGroup);
   // An empty group is transformed: there is nothing in it. A refused stretch is false.

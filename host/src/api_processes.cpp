@@ -15,7 +15,7 @@ ui::PointAnswer NextEvent(ui::PointRequest::Kind kind, const RequestInfo& reques
   ui::PointRequest question;
   question.kind = kind;
   question.prompt = request.prompt;
-  for (const RequestMenuItem& item : request.menu) question.menu.push_back({item.command, item.caption});
+  for (const RequestMenuItem& item : request.menu) question.menu.push_back({item.command, item.caption, item.level});
   return ui::CurrentBackend().AskPoint(question);
 }
 

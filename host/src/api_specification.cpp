@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "api_model.h"
+#include "spc_leader_wait.h"
 #include "hostapi/host.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
@@ -193,6 +194,7 @@ reference SpcObjectEnd() {
     o.view = doc->views.empty() ? host::ViewRef{} : doc->views.front().ref;  // it belongs to no drawn view
     o.data = std::move(draft.data);
     ref = api::Docs().Append(*doc, std::move(o)).ref;
+    host::MarkWaitingForLeader(ref.value());
   }
   const host::SpcObjectData* spc = SpcOf(ref.value());
   for (host::ObjectRef leader : spc->leaders) LabelLeader(leader, spc->position);

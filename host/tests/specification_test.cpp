@@ -7,6 +7,7 @@
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "hostapi/spc_leader_wait.h"
 #include "platform/codepage.h"
 #include "ui/driver.h"
 
@@ -168,6 +169,36 @@ TEST_F(Specification, StylesArrayListsTheLibrarysStylesIn259ByteItems) {
   EXPECT_EQ(number, 2);
   EXPECT_EQ(platform::FromCp1251(std::string(reinterpret_cast<char*>(bytes))), "Спецификация с массой");
   EXPECT_EQ(dt::GetLibraryStylesArray("/no/such.lyt", 7), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using nlohmann::json;
+
+TEST_F(Specification, AnObjectJustMadeWaitsForAPositionLeaderUntilOneReachesIt) {
+  const dt::reference spc = MakeSpc(PlacedGroup(), "new");
+  EXPECT_TRUE(dt::SpcWaitsForPosLeader(spc));
+  EXPECT_FALSE(dt::SpcWaitsForPosLeader(0));
+  ui::TheDriver().Load(json::parse(R"([{"request":"cursor","value":{"pick":[10,10]}},
+                                       {"request":"cursor","value":{"pick":[40,30]}}])"));
+  const dt::reference leader = dt::CreateViewObject(dt::POSLEADER_OBJ);
+  ASSERT_TRUE(dt::SpcObjectEdit(spc));
+  ASSERT_TRUE(dt::SpcIncludeReference(leader, dt::kSpcLeader));
+  ASSERT_EQ(dt::SpcObjectEnd(), spc);
+  EXPECT_FALSE(dt::SpcWaitsForPosLeader(spc));
+  // Its leader erased, a reopened object is no new one: nobody asks about it again.
+  ASSERT_TRUE(dt::DeleteObj(leader));
+  EXPECT_TRUE(dt::SpcTakesPosLeader(spc));
+  EXPECT_FALSE(dt::SpcWaitsForPosLeader(spc));
+  // Made with its leader already linked, an object waits for none.
+  ui::TheDriver().Load(json::parse(R"([{"request":"cursor","value":{"pick":[60,10]}},
+                                       {"request":"cursor","value":{"pick":[80,30]}}])"));
+  const dt::reference second = dt::CreateViewObject(dt::POSLEADER_OBJ);
+  ASSERT_TRUE(dt::SpcObjectCreate(InstalledStyles(), 1, 25, 0, 142518653349.0, 0));
+  ASSERT_TRUE(dt::SpcIncludeReference(second, dt::kSpcLeader));
+  EXPECT_FALSE(dt::SpcWaitsForPosLeader(dt::SpcObjectEnd()));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::optional<int> QuarterTurns(double angle) {
 Pt Transform::Apply(Pt p) const {
   const double c = std::cos(angle * kDegToRad);
   const double s = std::sin(angle * kDegToRad);
-  const double px = p.x * sx, py = p.y * sy;
+  const double px = (mirror ? -p.x : p.x) * sx, py = p.y * sy;
   return {x + scale * (px * c - py * s), y + scale * (px * s + py * c)};
 }
 
@@ -29,20 +29,24 @@ Pt Transform::Unapply(Pt p) const {
   const double s = std::sin(angle * kDegToRad);
   const double k = scale == 0 ? 1 : scale;
   const double dx = (p.x - x) / k, dy = (p.y - y) / k;
-  return {(dx * c + dy * s) / (sx == 0 ? 1 : sx), (-dx * s + dy * c) / (sy == 0 ? 1 : sy)};
+  const double lx = (dx * c + dy * s) / (sx == 0 ? 1 : sx);
+  return {mirror ? -lx : lx, (-dx * s + dy * c) / (sy == 0 ? 1 : sy)};
 }
 
 double Transform::ApplyLength(double l) const { return l * scale * (sx == sy ? sx : std::sqrt(sx * sy)); }
 
 std::optional<Transform> Transform::Then(const Transform& inner) const {
   const Pt o = Apply({inner.x, inner.y});
-  Transform t{o.x, o.y, angle + inner.angle, scale * inner.scale, inner.sx, inner.sy};
+  // A mirror here turns the inner system's angle the other way (it passes the stretch, both being
+  // along the axes).
+  const double innerAngle = mirror ? -inner.angle : inner.angle;
+  Transform t{o.x, o.y, angle + innerAngle, scale * inner.scale, inner.sx, inner.sy, mirror != inner.mirror};
   if (!Stretched()) {
     t.scale *= sx;
     return t;
   }
   // The outer stretch passes the inner turn only when the turn keeps or swaps the axes.
-  const std::optional<int> quarters = QuarterTurns(inner.angle);
+  const std::optional<int> quarters = QuarterTurns(innerAngle);
   if (!quarters) return std::nullopt;
   const bool swap = *quarters % 2 == 1;
   t.sx *= swap ? sy : sx;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "model/model.h"
 #include "host/hot_point_editing.h"
@@ -15,6 +17,8 @@
 #include "platform/shell.h"
 #include "render/render.h"
 #include "ui/driver.h"
+#include "ui/form.h"
+#include "ui/layout_check.h"
 
 namespace host {
 namespace {
@@ -147,6 +151,11 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
                  " in " + r.folder);
   });
   driver.SetFileFolder(options.outDir);
+  // Every form shown is held to the toolkit's layout check: what a person would see wrong (covering
+  // controls, cut texts, controls spilling out of their parent) is traced under the form.
+  driver.SetFormWatcher([&driver](ui::TForm& form) {
+    for (const std::string& fault : ui::LayoutFaults(form)) driver.Trace("layout: " + fault);
+  });
   TakeLibraryError();
   try {
     for (const auto& field : script.unknownFields) {
@@ -225,6 +234,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     log << "drafton: " << e.what() << "\n";
   }
   platform::SetShellListener(previousShell);
+  driver.SetFormWatcher(nullptr);
   driver.SetTraceSink(nullptr);
   driver.SetFileFolder("");
   driver.SetStrict(wasStrict);

@@ -25,6 +25,8 @@ DT_API int ArrayItemSize(reference array);
 DT_API int ArrayKind(reference array);
 // Deletes the array; an array of user records first hands each item's copy to its deleter.
 DT_API bool DeleteArray(reference array);
+// Removes one item; an array of user records hands its copy to the deleter as DeleteArray does.
+DT_API bool DeleteArrayItem(reference array, int index);
 // An array of user records (kind 6) whose items go to `deleter` when the array is deleted.
 DT_API reference CreateUserArray(int itemSize, ArrayItemDeleter deleter);
 

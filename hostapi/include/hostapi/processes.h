@@ -88,9 +88,12 @@ using CursorCallback = int (*)(int command, double* x, double* y, RequestInfo* r
 using PlacementCallback = int (*)(int command, double* x, double* y, double* angle, RequestInfo* request,
                                   void* phantom, int dynamic);
 
+// One line of a process's context menu. A popup is a line of command 0 whose items follow it one
+// level deeper; a line of level 0 after them closes it.
 struct RequestMenuItem {
   int command = 0;
   std::string caption;  // UTF-8
+  int level = 0;        // 0 the menu itself, 1 inside the popup above, ...
 };
 
 // The request a library hands to a process (an in-memory record of the interface, not a layout).

@@ -10,10 +10,17 @@ namespace sheetgrid {
 namespace {
 
 constexpr const char* kCaption = "Трубная решётка";
+// The form is as wide as its longest texts need (the bore's border diameter with its value, the
+// labels before the fields).
+constexpr int kFormWidth = 355;
+constexpr int kRowWidth = 328;                    // radio groups across the page
+constexpr int kFieldWidth = 80;                   // the fields at the right of the page
+constexpr int kFieldLeft = 8 + kRowWidth - kFieldWidth;
+constexpr int kReportField = 240;                 // the fields of the report group
 
 // The labels nobody acts on stay unnamed, as they always were.
 ui::TLabel* MakeLabel(ui::TForm* form, ui::TWinControl* parent, int x, int y, const std::string& text) {
-  return ui::NewControl<ui::TLabel>(form, parent, "", text.c_str(), {x, y, 160, 13});
+  return ui::NewLabel(form, parent, "", text.c_str(), {x, y, 0, 0});
 }
 
 std::string Selected(const ui::TComboBox* combo) {
@@ -33,7 +40,7 @@ TMainForm::TMainForm(ui::TComponent* AOwner, std::string libraryFolder)
     : ui::TForm(AOwner), libraryFolder_(std::move(libraryFolder)) {
   SetName("MainForm");
   SetCaption(kCaption);
-  SetClientWidth(275);
+  SetClientWidth(kFormWidth);
   SetClientHeight(384);
   SetBorderStyle(ui::bsSingle);
   SetPosition(ui::poScreenCenter);
@@ -71,98 +78,93 @@ void TMainForm::BuildControls() {
     x += 26;
   }
 
-  PageControl1 = ui::NewControl<ui::TPageControl>(this, this, "PageControl1", {2, 30, 271, 332});
+  PageControl1 = ui::NewControl<ui::TPageControl>(this, this, "PageControl1", {2, 30, kFormWidth - 4, 332});
   TabSheet1 = ui::NewTabSheet(this, PageControl1, "TabSheet1", "Параметры решётки");
   TabSheet2 = ui::NewTabSheet(this, PageControl1, "TabSheet2", "Настройка");
 
   // Page "Параметры решётки".
   MakeLabel(this, TabSheet1, 8, 6, "Проход условный Dy, мм");
-  cmbDy = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbDy", {176, 4, 80, 21});
+  cmbDy = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbDy", {kFieldLeft, 4, kFieldWidth, 21});
   cmbDy->SetStyle(ui::csDropDownList);
   cmbDy->Items().SetText("150\n250\n300\n400\n500\n600\n800\n1000\n1200\n1400\n1600\n1800\n2000\n2200");
-  lblDo = ui::NewControl<ui::TLabel>(this, TabSheet1, "lblDo", "Диаметр  границы решётки Do, мм", {8, 30, 160, 13});
+  lblDo = ui::NewLabel(this, TabSheet1, "lblDo", "Диаметр  границы решётки Do, мм", {8, 30, 0, 0});
   MakeLabel(this, TabSheet1, 8, 52, "Давление условное Ру, МПа");
-  cmbPy = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbPy", {176, 50, 80, 21});
+  cmbPy = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbPy", {kFieldLeft, 50, kFieldWidth, 21});
   cmbPy->SetStyle(ui::csDropDownList);
   cmbPy->Items().SetText("1\n1.6\n2.5\n4\n6.3");
-  rdgTrubReshType = ui::NewControl<ui::TRadioGroup>(this, TabSheet1, "rdgTrubReshType", {8, 76, 248, 38});
+  rdgTrubReshType = ui::NewControl<ui::TRadioGroup>(this, TabSheet1, "rdgTrubReshType", {8, 76, kRowWidth, 38});
   rdgTrubReshType->SetCaption("Тип решётки");
   rdgTrubReshType->Items().SetText("Неподвижная\nПлавающая");
   rdgTrubReshType->SetColumns(2);
   rdgTrubReshType->SetItemIndex(0);
-  rdgDivideType = ui::NewControl<ui::TRadioGroup>(this, TabSheet1, "rdgDivideType", {8, 118, 248, 38});
+  rdgDivideType = ui::NewControl<ui::TRadioGroup>(this, TabSheet1, "rdgDivideType", {8, 118, kRowWidth, 38});
   rdgDivideType->SetCaption("Тип разбивки");
   rdgDivideType->Items().SetText("Треугольная\nКвадратная");
   rdgDivideType->SetColumns(2);
   rdgDivideType->SetItemIndex(0);
   MakeLabel(this, TabSheet1, 8, 164, "Диаметр трубки, мм");
-  cmbDt = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbDt", {176, 162, 80, 21});
+  cmbDt = ui::NewControl<ui::TComboBox>(this, TabSheet1, "cmbDt", {kFieldLeft, 162, kFieldWidth, 21});
   cmbDt->SetStyle(ui::csDropDownList);
   cmbDt->Items().SetText("16\n19\n20\n25\n38\n57");
   MakeLabel(this, TabSheet1, 8, 190, "Длина трубки, мм");
-  edtLenTrub = ui::NewControl<TNumEdit>(this, TabSheet1, "edtLenTrub", {176, 188, 80, 21});
+  edtLenTrub = ui::NewControl<TNumEdit>(this, TabSheet1, "edtLenTrub", {kFieldLeft, 188, kFieldWidth, 21});
   edtLenTrub->SetDecimals(1);
   MakeLabel(this, TabSheet1, 8, 216, "Решетка: шаг, мм");
-  edtStep = ui::NewControl<TNumEdit>(this, TabSheet1, "edtStep", {110, 214, 50, 21});
+  edtStep = ui::NewControl<TNumEdit>(this, TabSheet1, "edtStep", {130, 214, 60, 21});
   edtStep->SetDecimals(1);
-  MakeLabel(this, TabSheet1, 164, 216, "угол, град.");
-  edtAng = ui::NewControl<TNumEdit>(this, TabSheet1, "edtAng", {216, 214, 40, 21});
+  MakeLabel(this, TabSheet1, 200, 216, "угол, град.");
+  edtAng = ui::NewControl<TNumEdit>(this, TabSheet1, "edtAng", {kFieldLeft + kFieldWidth - 60, 214, 60, 21});
   edtAng->SetDecimals(1);
   edtAng->SetEnabled(false);
-  chbOffset = ui::NewControl<ui::TCheckBox>(this, TabSheet1, "chbOffset", {8, 244, 240, 17});
-  chbOffset->SetCaption("Шаг со смещением");
-  chbDrowFaceSide = ui::NewControl<ui::TCheckBox>(this, TabSheet1, "chbDrowFaceSide", {8, 266, 240, 17});
-  chbDrowFaceSide->SetCaption("Отрисовать лицевую часть");
+  chbOffset = ui::NewCheckBox(this, TabSheet1, "chbOffset", "Шаг со смещением", {8, 244, 0, 0});
+  chbDrowFaceSide = ui::NewCheckBox(this, TabSheet1, "chbDrowFaceSide", "Отрисовать лицевую часть", {8, 266, 0, 0});
 
   // Page "Настройка".
-  auto* editor = ui::NewControl<ui::TGroupBox>(this, TabSheet2, "GroupBox1", {4, 2, 256, 92});
+  auto* editor = ui::NewControl<ui::TGroupBox>(this, TabSheet2, "GroupBox1", {4, 2, kRowWidth + 8, 92});
   editor->SetCaption("  Редактор  ");
-  RadioGroup2 = ui::NewControl<ui::TRadioGroup>(this, editor, "RadioGroup2", {6, 14, 90, 70});
+  RadioGroup2 = ui::NewControl<ui::TRadioGroup>(this, editor, "RadioGroup2", {6, 14, 100, 70});
   RadioGroup2->Items().SetText("Отверстие\nРяд");
   RadioGroup2->SetItemIndex(0);
-  RadioGroup1 = ui::NewControl<ui::TRadioGroup>(this, editor, "RadioGroup1", {100, 14, 150, 70});
+  RadioGroup1 = ui::NewControl<ui::TRadioGroup>(this, editor, "RadioGroup1", {110, 14, kRowWidth - 108, 70});
   RadioGroup1->Items().SetText("Без симметрии\nГоризонтальная ось\nВертикальная ось");
   RadioGroup1->SetItemIndex(0);
-  auto* report = ui::NewControl<ui::TGroupBox>(this, TabSheet2, "GroupBox2", {4, 96, 256, 150});
+  auto* report = ui::NewControl<ui::TGroupBox>(this, TabSheet2, "GroupBox2", {4, 96, kRowWidth + 8, 150});
   report->SetCaption("  Запись данных  ");
-  RadioButton1 = ui::NewControl<ui::TRadioButton>(this, report, "RadioButton1", {8, 16, 110, 17});
-  RadioButton1->SetCaption("Рядами");
-  RadioButton2 = ui::NewControl<ui::TRadioButton>(this, report, "RadioButton2", {124, 16, 126, 17});
-  RadioButton2->SetCaption("По номеру отверстия");
+  RadioButton1 = ui::NewRadioButton(this, report, "RadioButton1", "Рядами", {8, 16, 0, 0});
+  RadioButton2 = ui::NewRadioButton(this, report, "RadioButton2", "По номеру отверстия", {124, 16, 0, 0});
   MakeLabel(this, report, 8, 40, "Обозначение номера\nотверстия");
-  ComboBox1 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox1", {160, 40, 88, 21});
+  ComboBox1 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox1", {kReportField, 40, 88, 21});
   ComboBox1->SetStyle(ui::csDropDownList);
   ComboBox1->Items().SetText("№\nN\nНет");
   MakeLabel(this, report, 8, 68, "Разделитель координат");
-  ComboBox2 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox2", {160, 66, 88, 21});
+  ComboBox2 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox2", {kReportField, 66, 88, 21});
   ComboBox2->SetStyle(ui::csDropDownList);
   ComboBox2->Items().SetText("Пробел\nЗапятая\nНет");
   MakeLabel(this, report, 8, 94, "Вид записи координат");
-  ComboBox3 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox3", {160, 92, 88, 21});
+  ComboBox3 = ui::NewControl<ui::TComboBox>(this, report, "ComboBox3", {kReportField, 92, 88, 21});
   ComboBox3->SetStyle(ui::csDropDownList);
   ComboBox3->Items().SetText("00.00\n00.000\nX00.00\nX00.000");
-  CheckBox1 = ui::NewControl<ui::TCheckBox>(this, report, "CheckBox1", {8, 122, 110, 17});
-  CheckBox1->SetCaption("Координата  Z");
+  CheckBox1 = ui::NewCheckBox(this, report, "CheckBox1", "Координата  Z", {8, 122, 0, 0});
   CheckBox1->SetChecked(true);
-  NumEdit_Z = ui::NewControl<TNumEdit>(this, report, "NumEdit_Z", {160, 120, 88, 21});
+  NumEdit_Z = ui::NewControl<TNumEdit>(this, report, "NumEdit_Z", {kReportField, 120, 88, 21});
   NumEdit_Z->SetMaxLength(20);
   NumEdit_Z->SetMaxValue(1000000);
   NumEdit_Z->SetMinValue(-10000000);
   NumEdit_Z->SetDecimals(100);
   MakeLabel(this, TabSheet2, 8, 254, "Высота шрифта, мм ");
-  cmbFh = ui::NewControl<ui::TComboBox>(this, TabSheet2, "cmbFh", {176, 252, 80, 21});
+  cmbFh = ui::NewControl<ui::TComboBox>(this, TabSheet2, "cmbFh", {kFieldLeft, 252, kFieldWidth, 21});
   cmbFh->Items().SetText("1.8\n2.5\n3.5\n5\n7\n10\n14\n20\n28\n40");
   cmbFh->SetHint("Высота шрифта для выносок\nс информацией: номер ряда - количество отверстий");
   cmbFh->SetShowHint(true);
-  chbPointNewPlace = ui::NewControl<ui::TCheckBox>(this, TabSheet2, "chbPointNewPlace", {8, 280, 248, 17});
-  chbPointNewPlace->SetCaption("Указать новое положение при отрисовке");
+  chbPointNewPlace =
+      ui::NewCheckBox(this, TabSheet2, "chbPointNewPlace", "Указать новое положение при отрисовке", {8, 280, 0, 0});
 
-  StatusBar1 = ui::NewControl<ui::TPanel>(this, this, "StatusBar1", {0, 365, 275, 19});
+  StatusBar1 = ui::NewControl<ui::TPanel>(this, this, "StatusBar1", {0, 365, kFormWidth, 19});
   StatusBar1->SetHint("N- количество отверстий (шт.)\nF - поверхность теплообмена (кв. м)");
   StatusBar1->SetShowHint(true);
   StatusPanel0 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel0", {0, 0, 100, 19});
   StatusPanel0->SetCaption(" Кол-во отв.");
-  StatusPanel1 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel1", {100, 0, 175, 19});
+  StatusPanel1 = ui::NewControl<ui::TPanel>(this, StatusBar1, "StatusPanel1", {100, 0, kFormWidth - 100, 19});
   StatusPanel1->SetCaption(" Поверхн. теплообмена");
 
   SaveDialog1 = ui::NewComponent<ui::TSaveDialog>(this, "SaveDialog1");

@@ -8,6 +8,7 @@
 #include "platform/help.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "ui/layout_check.h"
 #include "plate_fixture.h"
 #include "session/run_session.h"
 #include "session/session_script.h"
@@ -31,6 +32,18 @@ class Dialog : public PlateTest {
     }
   }
 };
+
+TEST_F(Dialog, TheFormIsLaidOutSoundlyWithEveryBoreShown) {
+  auto form = Open();
+  EXPECT_TRUE(ui::LayoutFaults(*form).empty()) << ::testing::PrintToString(ui::LayoutFaults(*form));
+  // The border diameter's label takes the chosen bore's value in its text.
+  for (int bore = 0; bore < form->cmbDy->Items().Count(); ++bore) {
+    form->cmbDy->SelectByUser(bore);
+    EXPECT_TRUE(ui::LayoutFaults(*form).empty()) << bore << ::testing::PrintToString(ui::LayoutFaults(*form));
+  }
+  form->PageControl1->SetActivePage(form->TabSheet2);
+  EXPECT_TRUE(ui::LayoutFaults(*form).empty());
+}
 
 TEST_F(Dialog, ANewPlateShowsTheFirstBoreAndTubeFromTheTables) {
   auto form = Open();

@@ -1,6 +1,10 @@
 #include <cmath>
+#include <map>
+#include <utility>
+#include <variant>
 
 #include "base/command_table.h"
+#include "host/inspect.h"
 #include "hostapi/objects.h"
 #include "pipe/pipe_incut.h"
 #include "test_support.h"
@@ -120,6 +124,60 @@ TEST_F(Incut, FittingAtTheBranchEndFallsBackToTheMainPipe) {
   e.Rec().dyb = 50, e.Rec().db = 60;
   EXPECT_TRUE(e.FitToPipeLine(10, 2, 0.25f, 0, 5, 17, 2, 1, 0));
   EXPECT_EQ(+e.Rec().db, 17);
+}
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+// The pieces of a hatch's boundary meet end to end: every end is met by another piece, so the hatch
+// fills each wall whole and nothing leaks.
+int LooseEnds(const host::HatchData& hatch) {
+  std::map<std::pair<long long, long long>, int> ends;
+  auto key = [](const host::Pt& p) { return std::pair{std::llround(p.x * 1e4), std::llround(p.y * 1e4)}; };
+  for (const host::BoundaryPiece& piece : hatch.boundary) {
+    if (piece.kind != host::BoundaryPiece::kSegment) continue;
+    ++ends[key(piece.segment.a)];
+    ++ends[key(piece.segment.b)];
+  }
+  int loose = 0;
+  for (const auto& [at, count] : ends) loose += count % 2;
+  return loose;
+}
+
+TEST_F(Incut, TheSectionHatchesCloseRoundEveryWall) {
+  for (const int joint : {kJointInside, kJointOutside, kJointAngleCut}) {
+    for (const float a : {60.0f, 90.0f, 120.0f}) {
+      for (const float d : {57.0f, 89.0f}) {
+        CPipeIncut e;
+        IncutRecord& r = e.Rec();
+        r.d = d;
+        r.db = 57;
+        r.s = r.sb = 3;
+        r.lt = 200;
+        r.l = 100;
+        r.lp = 60;
+        r.a = a;
+        r.joint = joint;
+        ASSERT_TRUE(e.SetView(1));
+        const dt::reference group = dt::NewGroup(1);
+        e.Draw(1);
+        dt::EndGroup();
+        int hatches = 0;
+        for (dt::reference o : dt::GroupObjects(group)) {
+          const host::Object* object = host::inspect::FindObject(o);
+          if (object == nullptr || !std::holds_alternative<host::HatchData>(object->data)) continue;
+          ++hatches;
+          EXPECT_EQ(LooseEnds(std::get<host::HatchData>(object->data)), 0)
+              << "joint " << joint << ", angle " << a << ", D " << d << ", hatch " << hatches;
+        }
+        EXPECT_EQ(hatches, 2) << "the main pipe's walls and the branch's";
+        dt::DeleteGroup(group);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ std::string Driver::Where(std::size_t number, const json& body, const TForm& for
 
 void Driver::FormShown(TForm& form, bool modal) {
   Trace("form " + Describe(form) + (modal ? " shown" : " shown (modeless)"));
+  if (watcher_) watcher_(form);
 }
 
 void Driver::FormHidden(TForm& form) {

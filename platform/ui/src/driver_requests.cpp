@@ -164,7 +164,7 @@ PointAnswer Driver::AskPoint(const PointRequest& request) {
     p.kind = PointAnswer::kMenu;
     p.command = v["menu"].get<int>();
     if (request.menu.empty()) BadAnswer(a, "chooses from a menu, but the process has none");
-    if (std::ranges::none_of(request.menu, [&](const PointRequest::MenuCommand& m) { return m.command == p.command; }))
+    if (std::ranges::none_of(request.menu, [&](const PointRequest::MenuCommand& m) { return m.command != 0 && m.command == p.command; }))
       BadAnswer(a, "names a command that the process's menu does not hold");
     return p;
   }

@@ -1,5 +1,9 @@
 #include "ui/form_kit.h"
 
+#include "ui/text_metrics.h"
+
+#include <algorithm>
+
 namespace ui {
 
 TButton* NewButton(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption, TPlace place,
@@ -7,6 +11,42 @@ TButton* NewButton(TComponent* owner, TWinControl* parent, std::string_view name
   auto* b = NewControl<TButton>(owner, parent, name, caption, place);
   b->SetModalResult(result);
   return b;
+}
+
+namespace {
+
+constexpr int kLabelHeight = 13;
+constexpr int kCheckHeight = 17;
+
+// A check box or radio button: the mark and its caption.
+template <class T>
+T* NewMarked(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption, TPlace place) {
+  if (place.height == 0) place.height = kCheckHeight;
+  auto* c = NewControl<T>(owner, parent, name, caption, place);
+  if (place.width == 0) c->SetWidth(kCheckMarkRoom + MeasuredTextWidth(c->Font(), c->Caption()));
+  return c;
+}
+
+}  // namespace
+
+TLabel* NewLabel(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption, TPlace place) {
+  if (place.height == 0) {
+    const std::string_view text = caption != nullptr ? caption : "";
+    place.height = kLabelHeight * (1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')));
+  }
+  auto* label = NewControl<TLabel>(owner, parent, name, caption, place);
+  if (place.width == 0) label->SetAutoSize(true);
+  return label;
+}
+
+TCheckBox* NewCheckBox(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
+                       TPlace place) {
+  return NewMarked<TCheckBox>(owner, parent, name, caption, place);
+}
+
+TRadioButton* NewRadioButton(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
+                             TPlace place) {
+  return NewMarked<TRadioButton>(owner, parent, name, caption, place);
 }
 
 TTabSheet* NewTabSheet(TComponent* owner, TPageControl* pages, std::string_view name, const char* caption) {

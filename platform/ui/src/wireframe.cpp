@@ -193,6 +193,7 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
   } else if (auto* radio = dynamic_cast<TRadioButton*>(&c)) {
     const double cy = y + h / 2;
     SetColor(cr, clBlack);
+    cairo_new_path(cr);
     cairo_arc(cr, x + 6.5, cy, 6, 0, 2 * M_PI);
     cairo_stroke(cr);
     if (radio->Checked()) {
@@ -221,6 +222,7 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
       const double ix = x + client.Left + 6 + (i / std::max(1, rows)) * columnWidth;
       const double iy = y + client.Top + 2 + (i % std::max(1, rows)) * rowHeight + rowHeight / 2;
       SetColor(cr, clBlack);
+      cairo_new_path(cr);  // the caption's text leaves a current point the circle must not join
       cairo_arc(cr, ix + 6, iy, 5.5, 0, 2 * M_PI);
       cairo_stroke(cr);
       if (i == group->ItemIndex()) {

@@ -53,6 +53,7 @@ TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) 
   pRadioButton_draw_dim2 =
       NewRadioButton(this, pGroupBox_S_dimen, "pRadioButton_draw_dim2", "от вспомогательной линии", 8, 34);
   pPreviewPanel3 = ui::NewControl<ui::TPanel>(this, o, "pPreviewPanel3", nullptr, {200, 8, 177, 225});
+  pPreviewPanel3->SetVisible(false);  // the settings picture shows in its place
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_A, pEdit_B, pEdit_h, pEdit_HH, pEdit_GG, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutCylDlgTypeTwo::SizeChange);

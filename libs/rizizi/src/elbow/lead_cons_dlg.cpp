@@ -421,6 +421,7 @@ void TLeadingConsistDlg::FormActivate(ui::TObject* sender) {
 
 bool ShowLeadConsDlg(CLeadCons& copy) {
   TLeadingConsistDlg form(&ui::Application(), &copy);
+  ArrangeForm(form);
   const bool ok = form.ShowModal() == ui::mrOk;
   if (!ok) form.CloseUnusedDocuments();
   return ok;

@@ -46,7 +46,7 @@ valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent,
 
 ui::TLabel* NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left,
                      int top) {
-  return ui::NewControl<ui::TLabel>(owner, parent, name, caption, {left, top, 200, 13});
+  return ui::NewLabel(owner, parent, name, caption, {left, top, 0, 0});
 }
 
 void EnableEditControl(bool enable, ui::TControl* control) {

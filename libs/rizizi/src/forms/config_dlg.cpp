@@ -1,5 +1,7 @@
 #include "forms/config_dlg.h"
 
+#include "forms/form_layout.h"
+
 #include <cstring>
 
 #include "forms/form_controls.h"
@@ -49,14 +51,13 @@ TConfigDlg::TConfigDlg(ui::TComponent* owner, LibraryConfig& config, CCutCyl& ho
   pButtonApply->SetVisible(false);
   pTabSheet1->SetTabVisible(false);
   pTabSheet3->SetTabVisible(false);
-  pMaterialDefault = ui::NewControl<ui::TCheckBox>(this, pTabSheet2, "pMaterialDefault", "Использовать по умолчанию",
-                                                   {200, 80, 177, 17});
+  pMaterialDefault = ui::NewCheckBox(this, pTabSheet2, "pMaterialDefault", "Использовать по умолчанию", {250, 80, 0, 0});
 
   pTabSheetFormat = ui::NewTabSheet(this, pPageControl, "pTabSheetFormat", "Формат");
   EditFormatInfo = ui::NewControl<ui::TEdit>(this, pTabSheetFormat, "EditFormatInfo", nullptr, {8, 8, 369, 21});
   EditFormatInfo->SetReadOnly(true);
   pSelectFormat =
-      ui::NewControl<ui::TButton>(this, pTabSheetFormat, "pSelectFormat", "Выбор формата...", {8, 40, 105, 25});
+      ui::NewControl<ui::TButton>(this, pTabSheetFormat, "pSelectFormat", "Выбор формата...", {8, 40, 113, 25});
   pFormatDefault = ui::NewControl<ui::TCheckBox>(this, pTabSheetFormat, "pFormatDefault", "Использовать по умолчанию",
                                                  {8, 76, 200, 17});
 
@@ -213,6 +214,7 @@ void LibraryConfig::Edit() {
   bool ok = false;
   {
     TConfigDlg form(&ui::Application(), work, holder);
+    ArrangeForm(form);
     ok = form.ShowModal() == ui::mrOk;
   }
   if (ok) {

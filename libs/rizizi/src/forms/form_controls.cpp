@@ -15,12 +15,12 @@ ui::TGroupBox* NewGroupBox(ui::TComponent* owner, ui::TWinControl* parent, const
 
 ui::TCheckBox* NewCheckBox(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                            int left, int top) {
-  return ui::NewControl<ui::TCheckBox>(owner, parent, name, caption, {left, top, 185, 17});
+  return ui::NewCheckBox(owner, parent, name, caption, {left, top, 0, 0});
 }
 
 ui::TRadioButton* NewRadioButton(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,
                                  int left, int top) {
-  return ui::NewControl<ui::TRadioButton>(owner, parent, name, caption, {left, top, 170, 17});
+  return ui::NewRadioButton(owner, parent, name, caption, {left, top, 0, 0});
 }
 
 ui::TRadioGroup* NewRadioGroup(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption,

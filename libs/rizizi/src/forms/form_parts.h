@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "forms/base_dlg.h"
+#include "forms/form_layout.h"
 #include "ui/application.h"
 #include "ui/vcl.h"
 
@@ -40,6 +41,7 @@ bool RefuseOnPage(TBaseDlg& form, ui::TTabSheet* page, int message);
 template <class Form, class Draft>
 bool ShowFormOn(Draft& copy) {
   Form form(&ui::Application(), &copy);
+  ArrangeForm(form);
   return form.ShowModal() == ui::mrOk;
 }
 

@@ -628,6 +628,7 @@ void TDlgTee::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(160, 170, 180); }
 
 bool ShowTeeDlg(CTee& copy) {
   TDlgTee form(&ui::Application(), &copy);
+  ArrangeForm(form);
   const bool ok = form.ShowModal() == ui::mrOk;
   if (!ok) form.CloseUnusedDocuments();
   return ok;

@@ -254,9 +254,8 @@ const std::uint16_t* LibraryToolbar(int* count) {
 
 std::vector<dt::RequestMenuItem> ContextMenu(int id) {
   std::vector<dt::RequestMenuItem> out;
-  for (const MenuItem& item : MenuResource(id)) {
-    if (item.command != 0) out.push_back({item.command, item.caption});
-  }
+  // Popups keep their place and level: the host shows "Вид" and "Привязка" as submenus.
+  for (const MenuItem& item : MenuResource(id)) out.push_back({item.command, item.caption, item.level});
   return out;
 }
 

@@ -50,7 +50,8 @@ std::span<const std::uint16_t> ToolbarList(int id);
 // The toolbars as the host reads them: their commands, 0 between toolbars.
 const std::uint16_t* LibraryToolbar(int* count);
 
-// A context menu as a process's request carries it: its commands with their captions, popups opened.
+// A context menu as a process's request carries it: its commands with their captions, each popup a line
+// of command 0 with its items one level deeper.
 std::vector<dt::RequestMenuItem> ContextMenu(int id);
 
 }  // namespace valvia

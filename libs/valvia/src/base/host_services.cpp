@@ -5,6 +5,7 @@
 #include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "hostapi/spc_leader_wait.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -82,6 +83,8 @@ bool HostServices::AttachToSpc(dt::reference object, bool on) {
   const int kind = object != 0 && dt::ObjectType(object) == dt::POSLEADER_OBJ ? dt::kSpcLeader : dt::kSpcGeometry;
   return dt::SpcIncludeReference(object, kind);
 }
+
+bool HostServices::WaitsForPosLeader(dt::reference spc) { return spc != 0 && dt::SpcWaitsForPosLeader(spc); }
 
 dt::reference HostServices::NewPosLeader() { return dt::CreateViewObject(dt::POSLEADER_OBJ); }
 

@@ -45,9 +45,9 @@ class HostServices {
   // Links the open object to geometry (an object or a group) or to a position leader; with `on`
   // false, detaching, which the host does not offer: false.
   virtual bool AttachToSpc(dt::reference object, bool on);
-  // True while the object waits for a position leader (the host keeps no such mark: every object the
-  // placement made is asked about).
-  virtual bool WaitsForPosLeader(dt::reference spc) { return spc != 0; }
+  // True while the object waits for a position leader: the host's mark on an object just made that no
+  // leader has reached (an edited element's objects keep their leaders and are not asked about).
+  virtual bool WaitsForPosLeader(dt::reference spc);
 
   // --- position leaders
   // A new position leader placed by the user (two cursor steps); 0 when cancelled.

@@ -37,7 +37,8 @@ class HostBinding {
     ui::Application().SetHandle(dt::MainWindow());
     ui::Application().SetTitle(LoadLibStr(ids::kLibraryTitle));
     const std::string help = FindLibFile("Valvia.hlp");
-    ui::Application().SetHelpFile(help.empty() ? "Valvia.hlp" : help);
+    // No help file ships (help requests are recorded, never shown): one is named where it belongs.
+    ui::Application().SetHelpFile(help.empty() ? LibraryDir() + "Valvia.hlp" : help);
     TValidEdit::SetStringSource(&LoadLibStr);
   }
   ~HostBinding() { ui::Application().SetHandle(0); }

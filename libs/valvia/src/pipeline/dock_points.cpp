@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include "hostapi/arrays.h"
+#include "hostapi/boundary.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 
@@ -14,38 +19,60 @@ constexpr int kMarkerCrossStyle = 5;
 
 }  // namespace
 
+DockPointHolder::DockPointHolder() : array_(dt::CreateUserArray(sizeof(DockPoint), &DockPointHolder_Delete)) {}
+
 DockPointHolder::~DockPointHolder() {
-  // The markers go in one deletion: the document is walked once, not once a marker.
+  // The markers go in one deletion: the document is walked once, not once a marker. Then the host
+  // releases the points (their markers are gone by then).
   std::vector<dt::reference> markers;
-  for (const DockPoint& p : points_) {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    DockPoint& p = (*this)[i];
     if (p.marker && dt::ExistObj(p.marker)) markers.push_back(p.marker);
+    p.marker = 0;
   }
-  if (markers.empty()) return;
-  const dt::reference bin = dt::NewGroup(1);
-  dt::EndGroup();
-  for (dt::reference m : markers) dt::AddObjGroup(bin, m);
-  dt::DeleteGroup(bin);
+  if (!markers.empty()) {
+    const dt::reference bin = dt::NewGroup(1);
+    dt::EndGroup();
+    for (dt::reference m : markers) dt::AddObjGroup(bin, m);
+    dt::DeleteGroup(bin);
+  }
+  dt::DeleteArray(array_);
 }
 
-void DockPointHolder::Delete(DockPoint* point) {
-  if (point == nullptr) return;
-  if (point->marker && dt::ExistObj(point->marker)) dt::DeleteObj(point->marker);
-  point->marker = 0;
+std::size_t DockPointHolder::Count() const { return static_cast<std::size_t>(dt::ArrayCount(array_)); }
+
+DockPoint& DockPointHolder::operator[](std::size_t i) {
+  return *static_cast<DockPoint*>(dt::ArrayItemAddress(array_, static_cast<int>(i)));
+}
+
+const DockPoint& DockPointHolder::operator[](std::size_t i) const {
+  return *static_cast<const DockPoint*>(dt::ArrayItemAddress(array_, static_cast<int>(i)));
+}
+
+void DockPointHolder::Add(const DockPoint& point) { dt::AddArrayItem(array_, -1, &point, sizeof point); }
+
+void DockPointHolder::Delete(void* item) {
+  if (item == nullptr) return;
+  DockPoint point;
+  std::memcpy(&point, item, sizeof point);
+  if (point.marker && dt::ExistObj(point.marker)) dt::DeleteObj(point.marker);
+  std::free(item);
 }
 
 bool DockPointHolder::RemoveNear(double x, double y, double tolerance) {
   bool removed = false;
-  std::erase_if(points_, [&](DockPoint& p) {
-    if (std::fabs(p.x - x) > tolerance || std::fabs(p.y - y) > tolerance) return false;
-    Delete(&p);
+  for (int i = static_cast<int>(Count()) - 1; i >= 0; --i) {
+    const DockPoint& p = (*this)[static_cast<std::size_t>(i)];
+    if (std::fabs(p.x - x) > tolerance || std::fabs(p.y - y) > tolerance) continue;
+    dt::DeleteArrayItem(array_, i);
     removed = true;
-    return true;
-  });
+  }
   return removed;
 }
 
 const DockPoint* DockPointHolder::FindNear(double x, double y, double tolerance) const {
-  for (const DockPoint& p : points_) {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    const DockPoint& p = (*this)[i];
     if (std::fabs(p.x - x) < tolerance && std::fabs(p.y - y) < tolerance) return &p;
   }
   return nullptr;
@@ -59,9 +86,14 @@ dt::reference DockPointHolder::MakeMarker(double x, double y) {
 }
 
 void DockPointHolder::MarkAll() {
-  for (DockPoint& p : points_) {
+  for (std::size_t i = 0; i < Count(); ++i) {
+    DockPoint& p = (*this)[i];
     if (p.marker == 0) p.marker = MakeMarker(p.x, p.y);
   }
 }
 
 }  // namespace valvia
+
+DT_LIBRARY_EXPORT void DockPointHolder_Delete(void* point) {
+  dt::Guarded("DockPointHolder_Delete", [&] { valvia::DockPointHolder::Delete(point); });
+}

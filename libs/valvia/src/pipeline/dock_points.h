@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <type_traits>
 
 #include "element/element_block.h"
+#include "hostapi/export.h"
 #include "hostapi/types.h"
 
 namespace valvia {
@@ -16,20 +17,22 @@ struct DockPoint {
   dt::reference marker = 0;
   int id = -1;
 };
+static_assert(std::is_trivially_copyable_v<DockPoint>, "the host array keeps points as bytes");
 
-// The free points of a pipeline; owns them and their markers (a point's marker goes with it).
+// The free points of a pipeline, kept in a host array of user records (kind 6) whose items the host
+// hands to Delete when they go: a point's marker goes with it, whoever removes the point.
 class DockPointHolder {
  public:
-  DockPointHolder() = default;
+  DockPointHolder();
   ~DockPointHolder();
   DockPointHolder(const DockPointHolder&) = delete;
   DockPointHolder& operator=(const DockPointHolder&) = delete;
 
-  std::size_t Count() const { return points_.size(); }
-  bool Empty() const { return points_.empty(); }
-  DockPoint& operator[](std::size_t i) { return points_[i]; }
-  const DockPoint& operator[](std::size_t i) const { return points_[i]; }
-  void Add(const DockPoint& point) { points_.push_back(point); }
+  std::size_t Count() const;
+  bool Empty() const { return Count() == 0; }
+  DockPoint& operator[](std::size_t i);
+  const DockPoint& operator[](std::size_t i) const;
+  void Add(const DockPoint& point);
   // Removes the points within `tolerance` of (x, y) in x and in y; whether there were any.
   bool RemoveNear(double x, double y, double tolerance);
   // The first point strictly within `tolerance` of (x, y) in x and in y; nullptr when none.
@@ -37,11 +40,16 @@ class DockPointHolder {
   // Gives every point without one its marker: two point symbols in a macro.
   void MarkAll();
   static dt::reference MakeMarker(double x, double y);
-  // Frees a point's marker (the point itself goes with the holder's list).
-  static void Delete(DockPoint* point);
+  // The host's release routine of the array: deletes the point's marker when it exists and frees the
+  // point (a copy the host allocated with malloc); null is ignored.
+  static void Delete(void* point);
+  dt::reference Array() const { return array_; }
 
  private:
-  std::vector<DockPoint> points_;
+  dt::reference array_ = 0;
 };
 
 }  // namespace valvia
+
+// The release routine as the library exports it.
+DT_LIBRARY_EXPORT void DockPointHolder_Delete(void* point);

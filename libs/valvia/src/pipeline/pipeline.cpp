@@ -13,9 +13,11 @@
 #include "base/resource_ids.h"
 #include "forms/menu_dlg.h"
 #include "forms/pipeline_dlg.h"
+#include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/host.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/attributes.h"
 #include "hostapi/record_attributes.h"
@@ -603,6 +605,17 @@ bool CPipeLine::ContinuePipeLine(dt::reference group) {
   return built;
 }
 
+namespace {
+
+dt::reference FirstMacroOf(dt::reference group) {
+  const dt::reference macros = dt::CreateIterator(dt::MACRO_OBJ, group);
+  const dt::reference first = dt::MoveIterator(macros, dt::kFirstObject);
+  dt::DeleteIterator(macros);
+  return first;
+}
+
+}  // namespace
+
 bool CPipeLine::ReadStored(dt::reference group) {
   chosen_ = 1;
   if (!CheckLatFile() || mode_ != kRunIdle || !group || !dt::ExistObj(group)) return false;
@@ -621,6 +634,15 @@ bool CPipeLine::ReadStored(dt::reference group) {
   }
   id_ = id;
   ApplyRecord(stored);
+  // On a sheet the pipeline is built on in the view its first element lies in.
+  if (const int doc = GetActiveDocType(); doc == dt::kDocSheetStandard || doc == dt::kDocSheetUser) {
+    const dt::reference first = FirstMacroOf(group);
+    const dt::reference view = first ? dt::ObjectView(first) : 0;
+    if (!view || !dt::MakeViewCurrent(view)) {
+      group_ = attribute_ = 0;
+      return false;
+    }
+  }
   const int kind = kind_;
   const dt::reference macros = dt::CreateIterator(dt::MACRO_OBJ, group);
   for (dt::reference macro = dt::MoveIterator(macros, dt::kFirstObject); macro;

@@ -98,6 +98,9 @@ class UI_API Driver : public Backend {
   void SetStrict(bool strict) { strict_ = strict; }
   bool Strict() const { return strict_; }
   void SetTraceSink(std::function<void(const std::string& line)> sink) { sink_ = std::move(sink); }
+  // Called with every form as it is shown, before any step acts on it (a check of its layout); an
+  // empty function removes it. Reset keeps it.
+  void SetFormWatcher(std::function<void(TForm& form)> watcher) { watcher_ = std::move(watcher); }
   // Where wireframes go: relative snapshot paths, and when `everyForm` is set a PNG of each modal form
   // as it closes ("<n>-<FormClass>.png").
   void SetSnapshotFolder(const std::string& folder, bool everyForm);
@@ -168,6 +171,7 @@ class UI_API Driver : public Backend {
   std::size_t loaded_ = 0;
   bool strict_ = false;
   std::function<void(const std::string&)> sink_;
+  std::function<void(TForm&)> watcher_;
   std::string failure_;
   std::string fileFolder_;
   std::string snapshotFolder_;

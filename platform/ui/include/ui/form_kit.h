@@ -6,11 +6,14 @@
 #include <type_traits>
 
 #include "ui/button.h"
+#include "ui/checkbox.h"
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/export.h"
+#include "ui/label.h"
 #include "ui/menu.h"
 #include "ui/pagecontrol.h"
+#include "ui/radiobutton.h"
 #include "ui/radiogroup.h"
 #include "ui/types.h"
 
@@ -56,6 +59,16 @@ T* NewControl(TComponent* owner, TWinControl* parent, std::string_view name, con
 // A push button that ends a modal run with `result` (mrNone: it does not).
 UI_API TButton* NewButton(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
                           TPlace place, TModalResult result = mrNone);
+// Texts beside their controls take their width from their caption, measured in the toolkit's font
+// metrics, unless `place` gives one: a width of 0 sizes the control to its text (a label keeps
+// following its caption: AutoSize), a height of 0 takes the kind's usual height (13 a line for a label,
+// 17 for a check box or radio button).
+UI_API TLabel* NewLabel(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
+                        TPlace place);
+UI_API TCheckBox* NewCheckBox(TComponent* owner, TWinControl* parent, std::string_view name, const char* caption,
+                              TPlace place);
+UI_API TRadioButton* NewRadioButton(TComponent* owner, TWinControl* parent, std::string_view name,
+                                    const char* caption, TPlace place);
 // A page appended to a page control.
 UI_API TTabSheet* NewTabSheet(TComponent* owner, TPageControl* pages, std::string_view name, const char* caption);
 // A radio group with its items.

@@ -79,8 +79,9 @@ struct SheetFormatAnswer {
 // A pick or a move may carry "angle" (a placement's rotation). A cancel is Esc.
 struct PointRequest {
   struct MenuCommand {
-    int command = 0;
+    int command = 0;  // 0: a popup, whose items follow one level deeper
     std::string caption;
+    int level = 0;
   };
   enum Kind { kCursor, kPlacement } kind = kCursor;
   std::string prompt;

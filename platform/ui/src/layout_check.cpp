@@ -1,0 +1,105 @@
+#include "ui/layout_check.h"
+
+#include <algorithm>
+
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/form.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/pagecontrol.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
+#include "ui/speedbutton.h"
+#include "ui/text_metrics.h"
+
+namespace ui {
+
+namespace {
+
+// Room the wireframe keeps around a caption: a button's text inset, a group's caption inset.
+constexpr int kButtonTextInset = 4;
+constexpr int kGroupCaptionInset = 10;
+constexpr int kRadioItemRoom = 20;
+constexpr int kRadioItemHeight = 13;
+constexpr int kRadioGroupInset = 4;
+constexpr int kTabInset = 12;
+
+std::string ControlLabel(const TControl& c) {
+  return c.ClassName() + (c.Name().empty() ? " \"" + c.Caption() + "\"" : " " + c.Name());
+}
+
+// The caption's width against the room its kind gives it; nothing when the kind shows no caption.
+void CheckText(const TControl& c, std::vector<std::string>& faults) {
+  auto fits = [&](const std::string& text, int room, const char* what) {
+    const int needed = MeasuredTextWidth(c.Font(), text);
+    if (needed > room)
+      faults.push_back(ControlLabel(c) + ": " + what + " \"" + text + "\" needs " + std::to_string(needed) + " px, has " +
+                       std::to_string(std::max(0, room)));
+  };
+  if (auto* label = dynamic_cast<const TLabel*>(&c)) {
+    if (!label->WordWrap()) fits(c.Caption(), c.Width(), "text");
+  } else if (dynamic_cast<const TCheckBox*>(&c) != nullptr || dynamic_cast<const TRadioButton*>(&c) != nullptr) {
+    fits(c.Caption(), c.Width() - kCheckMarkRoom, "text");
+  } else if (dynamic_cast<const TButton*>(&c) != nullptr || dynamic_cast<const TSpeedButton*>(&c) != nullptr) {
+    fits(c.Caption(), c.Width() - kButtonTextInset, "text");
+  } else if (auto* group = dynamic_cast<const TRadioGroup*>(&c)) {
+    fits(c.Caption(), c.Width() - kGroupCaptionInset, "caption");
+    const int columns = std::max(1, group->Columns());
+    const int room = (group->ClientRect().Width() - 8) / columns - kRadioItemRoom;
+    for (int i = 0; i < group->Items().Count(); ++i) fits(group->Items()[i], room, "item");
+    // Each row of items needs a line of text; fewer pixels and the items print over each other.
+    const int rows = (group->Items().Count() + columns - 1) / columns;
+    const int height = group->ClientRect().Height() - kRadioGroupInset;
+    if (rows * kRadioItemHeight > height)
+      faults.push_back(ControlLabel(c) + ": " + std::to_string(rows) + " rows of items need " +
+                       std::to_string(rows * kRadioItemHeight) + " px, have " + std::to_string(std::max(0, height)));
+  } else if (dynamic_cast<const TGroupBox*>(&c) != nullptr) {
+    fits(c.Caption(), c.Width() - kGroupCaptionInset, "caption");
+  } else if (auto* pages = dynamic_cast<const TPageControl*>(&c)) {
+    int tabs = 0;
+    for (int i = 0; i < pages->PageCount(); ++i)
+      if (pages->Pages(i)->TabVisible()) tabs += MeasuredTextWidth(c.Font(), pages->Pages(i)->Caption()) + kTabInset;
+    if (tabs > c.Width() - 2)
+      faults.push_back(ControlLabel(c) + ": tabs need " + std::to_string(tabs) + " px, has " + std::to_string(c.Width() - 2));
+  }
+}
+
+bool Covers(const TControl& a, const TControl& b) {
+  const TRect r = a.BoundsRect(), s = b.BoundsRect();
+  return std::min(r.Right, s.Right) > std::max(r.Left, s.Left) && std::min(r.Bottom, s.Bottom) > std::max(r.Top, s.Top);
+}
+
+// The room a parent gives its children: a form its client area, any other control its whole box.
+TRect ChildArea(const TWinControl& parent) {
+  if (dynamic_cast<const TForm*>(&parent) != nullptr) return parent.ClientRect();
+  return Rect(0, 0, parent.Width(), parent.Height());
+}
+
+void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
+  std::vector<const TControl*> shown;
+  const TRect room = ChildArea(parent);
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    const TControl* child = parent.Controls(i);
+    if (!child->Visible()) continue;
+    CheckText(*child, faults);
+    if (auto* win = dynamic_cast<const TWinControl*>(child)) Walk(*win, faults);
+    if (dynamic_cast<const TTabSheet*>(child) != nullptr || child->Width() <= 0 || child->Height() <= 0) continue;
+    const TRect r = child->BoundsRect();
+    if (r.Left < room.Left || r.Top < room.Top || r.Right > room.Right || r.Bottom > room.Bottom)
+      faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent));
+    for (const TControl* other : shown)
+      if (Covers(*other, *child)) faults.push_back(ControlLabel(*child) + " covers " + ControlLabel(*other));
+    shown.push_back(child);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults(const TWinControl& form) {
+  std::vector<std::string> faults;
+  Walk(form, faults);
+  return faults;
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "ui/text_metrics.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+// One measuring context for the process; cairo's toy text API is all the wireframe uses too.
+cairo_t* MeasuringContext() {
+  static const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+      cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), &cairo_surface_destroy);
+  static const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                          &cairo_destroy);
+  return context.get();
+}
+
+double PixelSize(const TFont& font) {
+  // A negative height is the character height; a positive one the cell, a fifth taller.
+  const int h = font.Height();
+  if (h < 0) return -h;
+  if (h > 0) return h / 1.2;
+  return 11;
+}
+
+}  // namespace
+
+int MeasuredTextWidth(const TFont& font, const std::string& text) {
+  cairo_t* cr = MeasuringContext();
+  cairo_select_font_face(cr, "DejaVu Sans", (font.Style() & fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         (font.Style() & fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, PixelSize(font));
+  double widest = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (!line.empty()) {
+      cairo_text_extents_t e;
+      cairo_text_extents(cr, line.c_str(), &e);
+      widest = std::max(widest, e.x_advance);
+    }
+    start = end + 1;
+  }
+  return static_cast<int>(std::ceil(widest));
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+// Texts that size their controls, and the layout check every library's forms are held to.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ui/layout_check.h"
+#include "ui/text_metrics.h"
+#include "ui/vcl.h"
+
+namespace ui::testing {
+namespace {
+
+bool Mentions(const std::vector<std::string>& faults, const std::string& text) {
+  return std::ranges::any_of(faults, [&](const std::string& f) { return f.find(text) != std::string::npos; });
+}
+
+TEST(TextMetrics, WidthGrowsWithTheTextAndTakesTheWidestLine) {
+  const TFont font;
+  const int one = MeasuredTextWidth(font, "Шаг, мм");
+  EXPECT_GT(one, 20);
+  EXPECT_GT(MeasuredTextWidth(font, "Количество шагов"), one);
+  EXPECT_EQ(MeasuredTextWidth(font, ""), 0);
+  EXPECT_EQ(MeasuredTextWidth(font, "Шаг, мм\nШаг"), one);
+  TFont big;
+  big.SetHeight(-22);
+  EXPECT_GT(MeasuredTextWidth(big, "Шаг, мм"), one * 3 / 2);
+}
+
+TEST(FormKit, TextsWithoutAWidthAreAsWideAsTheirCaption) {
+  TForm form(nullptr);
+  TLabel* label = NewLabel(&form, &form, "Label", "Количество шагов", {8, 8, 0, 0});
+  const int text = MeasuredTextWidth(label->Font(), "Количество шагов");
+  EXPECT_EQ(label->Width(), text);
+  EXPECT_EQ(label->Height(), 13);
+  // The label keeps following its caption; one given a width keeps it.
+  label->SetCaption("Шаг");
+  EXPECT_EQ(label->Width(), MeasuredTextWidth(label->Font(), "Шаг"));
+  TLabel* fixed = NewLabel(&form, &form, "Fixed", "Количество шагов", {8, 30, 50, 13});
+  fixed->SetCaption("Очень длинная подпись");
+  EXPECT_EQ(fixed->Width(), 50);
+
+  TCheckBox* box = NewCheckBox(&form, &form, "Box", "Сектор конуса", {8, 50, 0, 0});
+  TRadioButton* radio = NewRadioButton(&form, &form, "Radio", "по высотам Н и h", {8, 70, 0, 0});
+  EXPECT_EQ(box->Width(), kCheckMarkRoom + MeasuredTextWidth(box->Font(), "Сектор конуса"));
+  EXPECT_EQ(radio->Width(), kCheckMarkRoom + MeasuredTextWidth(radio->Font(), "по высотам Н и h"));
+  EXPECT_EQ(box->Height(), 17);
+  EXPECT_EQ(NewRadioButton(&form, &form, "Wide", "А", {8, 90, 120, 20})->Width(), 120);
+}
+
+TEST(LayoutCheck, FindsCoveringSiblingsCutTextsAndControlsOutsideTheirParent) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto* pages = NewControl<TPageControl>(&form, &form, "Pages", {4, 4, 300, 200});
+  TTabSheet* one = NewTabSheet(&form, pages, "One", "Геометрия");
+  TTabSheet* two = NewTabSheet(&form, pages, "Two", "Параметры");
+  NewLabel(&form, one, "Steps", "Количество шагов", {8, 16, 0, 0});
+  NewControl<TEdit>(&form, one, "StepEdit", {60, 12, 81, 21});
+  NewControl<TCheckBox>(&form, two, "Cut", "Образмеривать кривые", {8, 8, 60, 17});
+  NewControl<TGroupBox>(&form, two, "Sizes", "Размеры", {8, 150, 185, 60});
+  NewButton(&form, &form, "Ok", "ОК", {8, 210, 75, 25}, mrOk);
+  const auto faults = LayoutFaults(form);
+  EXPECT_TRUE(Mentions(faults, "TEdit StepEdit covers TLabel Steps")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(Mentions(faults, "TCheckBox Cut: text \"Образмеривать кривые\""));
+  EXPECT_TRUE(Mentions(faults, "TGroupBox Sizes reaches outside TTabSheet Two"));
+  // Pages share their place: no page covers another.
+  EXPECT_FALSE(Mentions(faults, "covers TTabSheet"));
+  EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
+}
+
+TEST(LayoutCheck, ASoundFormHasNoFaultsAndHiddenControlsDoNotCount) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 300, 200);
+  NewLabel(&form, &form, "", "Диаметр D, мм", {8, 12, 0, 0});
+  NewControl<TEdit>(&form, &form, "D", {150, 8, 81, 21});
+  TRadioGroup* group = NewRadioGroup(&form, &form, "Side", "Размеры", {"Ниже линии контура", "Выше линии контура"},
+                                     {8, 40, 185, 56});
+  auto* hidden = NewControl<TEdit>(&form, &form, "Hidden", {8, 40, 81, 21});
+  hidden->SetVisible(false);
+  NewButton(&form, &form, "Ok", "ОК", {8, 110, 75, 25}, mrOk);
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  group->SetWidth(90);
+  EXPECT_TRUE(Mentions(LayoutFaults(form), "item \"Ниже линии контура\""));
+  group->SetBounds(8, 40, 185, 36);  // two rows of items in 19 pixels print over each other
+  EXPECT_TRUE(Mentions(LayoutFaults(form), "2 rows of items need 26 px"));
+}
+
+}  // namespace
+}  // namespace ui::testing
