@@ -12,7 +12,7 @@ TEST(LineCircleGeometry, FilletsComeInTheDocumentedOrderAndTouchBothCurves) {
   // Circle r 20 at the origin, the line y = 8 running to +x, fillet radius 28.
   dt::LineCircleCoupling c[8];
   const int n = dt::dtCouplingLineCircle(0, 0, 20, 0, 8, 0, 28, c);
-  ASSERT_EQ(n, 8);
+  ASSERT_EQ(n, 4) << "the inner fillets would need a centre 8 from the circle's";
   for (int i = 0; i < n; ++i) {
     EXPECT_NEAR(Dist(c[i].centre, c[i].onLine), 28, 1e-9) << i;
     EXPECT_NEAR(c[i].onLine.y, 8, 1e-9) << i;
@@ -23,12 +23,19 @@ TEST(LineCircleGeometry, FilletsComeInTheDocumentedOrderAndTouchBothCurves) {
   EXPECT_NEAR(c[0].centre.y, 36, 1e-9);
   EXPECT_NEAR(c[0].centre.x, std::sqrt(48.0 * 48 - 36 * 36), 1e-9);
   EXPECT_LT(c[1].centre.x, 0);
-  // 3-4 left, touching from inside (distance 8).
-  EXPECT_NEAR(Dist(c[2].centre, {0, 0}), 8, 1e-9);
-  // 5-6 right of the line (below), outside.
-  EXPECT_NEAR(c[4].centre.y, 8 - 28, 1e-9);
-  EXPECT_NEAR(Dist(c[4].centre, {0, 0}), 48, 1e-9);
-  EXPECT_NEAR(Dist(c[6].centre, {0, 0}), 8, 1e-9);
+  // Then right of the line (below), outside.
+  EXPECT_NEAR(c[2].centre.y, 8 - 28, 1e-9);
+  EXPECT_NEAR(Dist(c[2].centre, {0, 0}), 48, 1e-9);
+
+  // A line through the centre: all eight, outside and inside on each side.
+  ASSERT_EQ(dt::dtCouplingLineCircle(0, 0, 20, 0, 0, 0, 5, c), 8);
+  const double reach[8] = {25, 25, 15, 15, 25, 25, 15, 15};
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_NEAR(Dist(c[i].centre, {0, 0}), reach[i], 1e-9) << i;
+    EXPECT_NEAR(c[i].centre.y, i < 4 ? 5 : -5, 1e-9) << i;
+    EXPECT_NEAR(Dist(c[i].onCircle, {0, 0}), 20, 1e-9) << i;
+    EXPECT_NEAR(Dist(c[i].centre, c[i].onCircle), 5, 1e-9) << i;
+  }
 }
 
 TEST(LineCircleGeometry, FilletsTheGeometryDoesNotAllowAreLeftOut) {

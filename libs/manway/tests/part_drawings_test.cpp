@@ -16,7 +16,7 @@ namespace {
 using testing::ManwayTest;
 using PartDrawingTest = ManwayTest;
 
-constexpr double kEps = 1e-6;
+constexpr double kTolerance = 1e-6;
 
 std::unique_ptr<TThing> MakePart(int id, double diameter, double pressure) {
   auto made = CreatePart(id, nullptr, diameter, pressure, 200);
@@ -86,13 +86,13 @@ TEST_F(PartDrawingTest, ThePlate1030FilletTouchesBothLegs) {
   int legs = 0;
   for (const auto& s : dt::SegmentsOf(macro)) {
     const auto a = back(s.param.x1, s.param.y1), b = back(s.param.x2, s.param.y2);
-    if (std::hypot(a.x - start.x, a.y - start.y) < kEps) {
+    if (std::hypot(a.x - start.x, a.y - start.y) < kTolerance) {
       // From (-120, -125) along 15 degrees to a point short of the crossing.
       EXPECT_NEAR(Angle(b.x - a.x, b.y - a.y), 15, 1e-6);
       EXPECT_LT(b.x, corner.x);
       ++legs;
     }
-    if (std::hypot(b.x - end.x, b.y - end.y) < kEps && std::fabs(a.x - 30) < kEps) {
+    if (std::hypot(b.x - end.x, b.y - end.y) < kTolerance && std::fabs(a.x - 30) < kTolerance) {
       EXPECT_GT(a.y, corner.y);
       EXPECT_LT(a.y, 0);
       ++legs;
@@ -103,7 +103,7 @@ TEST_F(PartDrawingTest, ThePlate1030FilletTouchesBothLegs) {
 
 TEST_F(PartDrawingTest, TheCover2004SlotsAreTurnedByHalfAPitch) {
   // Version 1: c2 640, c3 580, c8 40 slot, c9 30 width, c10 = 4 slots.
-  OwnLibrary({{"_2004_70_1.loa", "0.6 500 0 640 580 500 30 30 50 40 30 4 24\n"}});
+  OwnLibrary({{"_2004_70_1.loa", "0.6 500 640 580 500 30 30 50 40 30 4 24\n"}});
   auto part = MakePart(1025, 500, 0.6);
   part->SetView(boltset::kViewTop);
   EXPECT_TRUE(dt::SegmentsOf(DrawRoutine(*part, parts::DrawCover2004, -1)).empty()) << "side -1 draws nothing";
@@ -117,7 +117,7 @@ TEST_F(PartDrawingTest, TheCover2004SlotsAreTurnedByHalfAPitch) {
     EXPECT_NEAR(std::remainder(mid - (135 + 90 * k), 360), 0, 1e-6) << k;
   }
   // No slots: nothing turned, no division by zero.
-  OwnLibrary({{"_2004_70_1.loa", "0.6 500 0 640 580 500 30 30 50 40 30 0 24\n"}});
+  OwnLibrary({{"_2004_70_1.loa", "0.6 500 640 580 500 30 30 50 40 30 0 24\n"}});
   part->Update();
   EXPECT_TRUE(dt::SegmentsOf(DrawRoutine(*part, parts::DrawCover2004, 1)).empty());
 }
@@ -165,7 +165,7 @@ TEST_F(PartDrawingTest, TheNozzle1015IsAtLeast150Long) {
   part->FLength() = 300;
   const auto segments = dt::SegmentsOf(DrawRoutine(*part, parts::DrawNozzle1015, 1));
   ASSERT_GE(segments.size(), 4u);
-  EXPECT_NEAR(segments[1].param.x2, 295, kEps) << "the pipe ends at 300 - 20 + 15";
+  EXPECT_NEAR(segments[1].param.x2, 295, kTolerance) << "the pipe ends at 300 - 20 + 15";
   EXPECT_EQ(part->GetEndPos(), 280);
   part->Common().variant = 3;
   EXPECT_TRUE(dt::SegmentsOf(DrawRoutine(*part, parts::DrawNozzle1015, 1)).empty());
@@ -184,8 +184,8 @@ TEST_F(PartDrawingTest, GroupsWithoutHolesAreNotTurned) {
     part->OrientPartGroup(group);
     dt::LineSegParam p{};
     ASSERT_NE(dt::GetObjParam(segment, &p, sizeof p, 0), 0);
-    EXPECT_NEAR(p.x1, 0, kEps) << id;
-    EXPECT_NEAR(p.y1, 10, kEps) << id;
+    EXPECT_NEAR(p.x1, 0, kTolerance) << id;
+    EXPECT_NEAR(p.y1, 10, kTolerance) << id;
   }
 }
 
