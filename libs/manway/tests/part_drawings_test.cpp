@@ -39,9 +39,9 @@ double Angle(double x, double y) { return std::atan2(y, x) * 180 / M_PI; }
 // Every part of the menu and every part drawn only by the assemblies draws in each view, alone and
 // inside an assembly, from the shipped tables; none runs off its row.
 TEST_F(PartDrawingTest, EveryPartDrawsEveryViewFromTheShippedTables) {
-  const int ids[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013, 1014, 1015, 1016,
-                     1018, 1019, 1022, 1023, 1024, 1025, 1026, 1027, 1029, 1030, 1031, 1032, 1033, 1034, 1035,
-                     1036, 1037, 1038, 1039, 1040};
+  const int ids[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1010, 1011, 1012, 1013, 1014,
+                     1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027,
+                     1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040};
   const std::int16_t views[] = {boltset::kViewMain, boltset::kViewSide, boltset::kViewTop, boltset::kViewSection};
   for (int id : ids) {
     auto part = MakePart(id, 0, 0);
@@ -52,6 +52,7 @@ TEST_F(PartDrawingTest, EveryPartDrawsEveryViewFromTheShippedTables) {
       part->SetPressure(30);
     }
     if (id == 1034) part->Common().thickness = 10;
+    if (id == 1020) part->Common().variant = 3;
     int drawnViews = 0;
     for (int inner = 0; inner < 2; ++inner) {
       part->Common().innerPart = static_cast<std::uint8_t>(inner);
@@ -137,6 +138,36 @@ TEST_F(PartDrawingTest, TheFlange2004SlotsFollowTheirCount) {
     const double mid = std::atan2(a.y1 + b.y1, a.x1 + b.x1) * 180 / M_PI;
     EXPECT_NEAR(std::remainder(mid - (90 + 45.0 * i + 22.5), 360), 0, 1e-6) << i;
   }
+}
+
+TEST(PartFillets, AZeroRadiusGivesTheCrossingInAllThreePoints) {
+  dt::LineCircleCoupling f{};
+  ASSERT_TRUE(parts::FilletLineCircle(0, 0, 10, 0, 6, 0, 0, 1, f));
+  EXPECT_NEAR(f.centre.x, 8, 1e-9);
+  EXPECT_NEAR(f.onLine.x, 8, 1e-9);
+  EXPECT_NEAR(f.onCircle.y, 6, 1e-9);
+  EXPECT_FALSE(parts::FilletLineCircle(0, 0, 10, 0, 6, 0, 0, 3, f)) << "two crossings only";
+  EXPECT_FALSE(parts::FilletLineCircle(0, 0, 0.001, 0, 6, 0, 2, 1, f)) << "no circle";
+  EXPECT_TRUE(parts::FilletLineCircle(0, 0, 10, 0, 6, 0, 2, 1, f));
+  EXPECT_NEAR(std::hypot(f.centre.x, f.centre.y), 12, 1e-9);
+}
+
+TEST_F(PartDrawingTest, TheNeckFlange1021FilletSitsInItsCorner) {
+  auto part = MakePart(1021, 0, 0);
+  part->SetView(boltset::kViewSection);
+  part->Common().innerPart = 1;
+  const dt::reference macro = DrawRoutine(*part, parts::DrawFlange1021, 1);
+  const int row = part->SizeRow();
+  ASSERT_GE(row, 0);
+  const double c6 = part->Cell(row, 6), xb = part->Cell(row, 9) - part->Cell(row, 8);
+  // The neck line runs at 1 in 3 from its free end to the fillet, short of the plate.
+  const auto segments = dt::SegmentsOf(macro);
+  ASSERT_FALSE(segments.empty());
+  const auto& neck = segments.front().param;
+  EXPECT_NEAR(neck.x1, 0, kTolerance);
+  EXPECT_NEAR(neck.y1, c6 / 2, kTolerance);
+  EXPECT_NEAR((neck.y2 - neck.y1) / (neck.x2 - neck.x1), 1.0 / 3, 1e-9);
+  EXPECT_LT(neck.x2, xb);
 }
 
 TEST_F(PartDrawingTest, FlatGasketsTakeTheirThicknessFromTheMaterial) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/draw.h"
+#include "hostapi/line_circle_geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "part/thing.h"
@@ -167,5 +168,22 @@ void DrawPart1031(TThing& part, int side);
 void HatchPart1031(TThing& part, int side);
 void DrawPart1032(TThing& part, int side);
 void DrawShackle1040(TThing& part, int side);
+// The neck flanges of the shell manholes.
+void DrawFlange1020(TThing& part, int side);
+void HatchFlange1020(TThing& part, int side);
+void DrawFlangeOutline1020(TThing& part, int side);
+void DrawFlange1021(TThing& part, int side);
+void HatchFlange1021(TThing& part, int side);
+void DrawFlangeOutline1021(TThing& part, int side);
+// The eye bolt and the countersunk screw.
+void DrawBolt1017(TThing& part, int side);
+void DrawBoltOutline1017(TThing& part, int side);
+void DrawScrew1028(TThing& part, int side);
+
+// The fillet `index` (from 1) of the host's fillets of a circle and a line, or with a radius below
+// 0.01 the line's crossing `index` with the circle in all three points; false when there is none or
+// the circle is below 0.01.
+bool FilletLineCircle(double xc, double yc, double R, double x, double y, double angle, double r, int index,
+                      dt::LineCircleCoupling& out);
 
 }  // namespace manway::parts
