@@ -10,17 +10,17 @@
 namespace manway {
 namespace {
 
-constexpr double kNoise = 0.1;  // table values this small are read as 0
-constexpr double kOverhang = 3.0;
-constexpr int kMain = 1;
-constexpr int kAxisStyle = 3;
-constexpr std::int32_t kPartsSection = 20;
-constexpr double kHatchAngle = 45.0;
+constexpr double kAxleNoise = 0.1;  // table values this small are read as 0
+constexpr double kAxleOverhang = 3.0;
+constexpr int kAxleLine = 1;
+constexpr int kAxleAxisStyle = 3;
+constexpr std::int32_t kAxleSection = 20;
+constexpr double kAxleHatchAngle = 45.0;
 
 void DropNoise(PartRows& rows) {
   for (auto& row : rows)
     for (double& v : row)
-      if (std::fabs(v) <= kNoise) v = 0;
+      if (std::fabs(v) <= kAxleNoise) v = 0;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void TAxis::Create() {
   Common().drawAxis = 1;
   Common().command = kAxleCommand;
   Common().variant = 1;
-  Common().hatchFirst = kHatchAngle;
+  Common().hatchFirst = kAxleHatchAngle;
 }
 
 std::int32_t TAxis::GetParamSize() { return static_cast<std::int32_t>(sizeof block_); }
@@ -95,21 +95,21 @@ void TAxis::DrawPin(bool outline) {
   const double d = r[0], c = r.size() > 3 ? r[3] : 0, L = block_.length;
   switch (View()) {
     case boltset::kViewMain:
-      dt::Circle(0, 0, d / 2, kMain);
-      if (!outline) dt::Circle(0, 0, d / 2 - c, kMain);
+      dt::Circle(0, 0, d / 2, kAxleLine);
+      if (!outline) dt::Circle(0, 0, d / 2 - c, kAxleLine);
       break;
     case boltset::kViewSection:
-      if (!outline) dt::Circle(0, 0, d / 2, kMain);
+      if (!outline) dt::Circle(0, 0, d / 2, kAxleLine);
       break;
     case boltset::kViewSide:
     case boltset::kViewTop:
     case boltset::kViewAlong:
       for (double s : {1.0, -1.0}) {
-        dt::LineSeg(-L / 2 + c, s * d / 2, L / 2 - c, s * d / 2, kMain);
-        dt::LineSeg(s * L / 2, d / 2 - c / 2, s * L / 2, -d / 2 + c / 2, kMain);
-        dt::LineSeg(s * L / 2, d / 2 - c / 2, s * (L / 2 - c), d / 2, kMain);
-        dt::LineSeg(s * L / 2, -d / 2 + c / 2, s * (L / 2 - c), -d / 2, kMain);
-        if (!outline) dt::LineSeg(s * (L / 2 - c), -d / 2, s * (L / 2 - c), d / 2, kMain);
+        dt::LineSeg(-L / 2 + c, s * d / 2, L / 2 - c, s * d / 2, kAxleLine);
+        dt::LineSeg(s * L / 2, d / 2 - c / 2, s * L / 2, -d / 2 + c / 2, kAxleLine);
+        dt::LineSeg(s * L / 2, d / 2 - c / 2, s * (L / 2 - c), d / 2, kAxleLine);
+        dt::LineSeg(s * L / 2, -d / 2 + c / 2, s * (L / 2 - c), -d / 2, kAxleLine);
+        if (!outline) dt::LineSeg(s * (L / 2 - c), -d / 2, s * (L / 2 - c), d / 2, kAxleLine);
       }
       break;
     default: break;
@@ -135,11 +135,11 @@ void TAxis::DrawOutline(dt::reference& group) {
 }
 
 bool TAxis::DrawAxis(dt::reference& object) {
-  const double reach = block_.length / 2 + kOverhang;
+  const double reach = block_.length / 2 + kAxleOverhang;
   if (View() == boltset::kViewSide) {
-    object = dt::LineSeg(0, reach, 0, -reach, kAxisStyle);
+    object = dt::LineSeg(0, reach, 0, -reach, kAxleAxisStyle);
   } else if (View() == boltset::kViewTop) {
-    object = dt::LineSeg(reach, 0, -reach, 0, kAxisStyle);
+    object = dt::LineSeg(reach, 0, -reach, 0, kAxleAxisStyle);
   } else {
     object = 0;
     return false;
@@ -155,7 +155,7 @@ std::int32_t TAxis::GetCaptions(std::string& text, std::int32_t& further) {
 
 bool TAxis::HasSpcObject() { return true; }
 std::int32_t TAxis::GetSpcObjectCount() { return 1; }
-std::int32_t TAxis::GetSpcSection() { return kPartsSection; }
+std::int32_t TAxis::GetSpcSection() { return kAxleSection; }
 double TAxis::GetSpcAttrType() { return 0.0; }
 
 std::int32_t TAxis::FillSpcColumns(std::int32_t) {

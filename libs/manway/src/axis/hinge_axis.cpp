@@ -74,6 +74,14 @@ std::int32_t TAxisAssm::Update() {
   return TAssembly::Update();
 }
 
+void TAxisAssm::Assign(const boltset::TabstractThing& source) {
+  boltset::TabstractThing::Assign(source);
+  Update();
+  if (const auto* other = dynamic_cast<const TAxisAssm*>(&source)) clamped_ = other->clamped_;
+  SetDiameter(Common().jointDiameter);
+  SetLength(clamped_);
+}
+
 std::int32_t TAxisAssm::Recalc() {
   int levels = 0, pins = 0, washers = 0, axle = 0;
   switch (View()) {

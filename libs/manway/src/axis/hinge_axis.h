@@ -17,6 +17,8 @@ class TAxisAssm : public boltset::TAssembly {
  public:
   TAxisAssm();
 
+  // Takes the source's block and clamped length; the children are built anew.
+  void Assign(const boltset::TabstractThing& source) override;
   std::int32_t Update() override;
   std::int32_t Recalc() override;
   void WriteExtra(std::uint8_t*& cursor) override;

@@ -71,9 +71,6 @@ class TThing : public boltset::TabstractThing {
   bool InnerPart() const { return Common().innerPart == 1; }
   double Thickness() const { return Common().thickness; }
 
-  // The sixth size an assembly hands the part (the bracket 1034 places its washers by it); not stored.
-  double HostSize2 = 0.0;
-
   double& FLength() { return block_.tail.length; }
   std::int32_t& FMaterial() { return block_.tail.material; }
   std::int32_t& FReserved() { return block_.tail.reserved; }

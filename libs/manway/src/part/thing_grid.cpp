@@ -52,7 +52,8 @@ std::vector<std::string> BoltLengths(int variant) {
 
 // The kinds of rows a part shows, by row number; inside an assembly only the gasket's material and
 // the shell's thickness.
-bool RowOf(const TThing& part, std::int32_t number, Row& row) {
+// Inside an assembly the grid hands the part's one row its own row number: any number names it.
+bool RowOf(const TThing& part, std::int32_t number, Row& row, bool anyNumber = false) {
   const int id = part.Id();
   std::vector<Row> rows;
   if (part.InnerPart()) {
@@ -69,6 +70,7 @@ bool RowOf(const TThing& part, std::int32_t number, Row& row) {
     if (id == 1016) rows.push_back(Row::Material);
     if (id == 1018) rows.push_back(Row::Thickness);
   }
+  if (anyNumber && part.InnerPart() && rows.size() == 1 && number >= 0) number = 0;
   if (number < 0 || number >= static_cast<std::int32_t>(rows.size())) return false;
   row = rows[static_cast<std::size_t>(number)];
   return true;
@@ -135,7 +137,7 @@ bool TThing::GetGridRow(std::int32_t number, std::string&, std::string& value, s
 bool TThing::GetGridChoices(std::int32_t number, const std::string&, std::vector<std::string>& choices) {
   choices.clear();
   Row row{};
-  if (!RowOf(*this, number, row)) return false;
+  if (!RowOf(*this, number, row, true)) return false;
   switch (row) {
     case Row::Variant: choices = {"1", "2"}; break;
     case Row::Pressure: ListPressures(*this, choices); break;
@@ -155,7 +157,7 @@ bool TThing::GetGridChoices(std::int32_t number, const std::string&, std::vector
 
 bool TThing::SetGridValue(std::int32_t number, std::int32_t, const std::string& text) {
   Row row{};
-  if (!RowOf(*this, number, row)) return false;
+  if (!RowOf(*this, number, row, true)) return false;
   double value = 0;
   switch (row) {
     case Row::Variant:
