@@ -1,5 +1,6 @@
 #include "hotpoint/par_hpoint.h"
 
+#include "assembly/assm_lid.h"
 #include "base/resource_ids.h"
 #include "cover/lid.h"
 #include "test_support.h"
@@ -25,14 +26,17 @@ TEST_F(HotPointEntryTest, ACoverTypeBuildsItsCoverAndOtherKindsNothing) {
   EXPECT_EQ(object->GetHotPoint(&point, 0), dt::kLibTrue);
   EXPECT_EQ(object->Release(), 0u);
 
-  // A type without an object here: a wrapper that forwards nothing.
+  // Another type: an assembly, whose kind its stored block gives (none here: kind 0, no parts).
   MakeLibObject(dt::kLibObjectHotPoints, 5000, &object);
   ASSERT_NE(object, nullptr);
-  EXPECT_EQ(static_cast<ParHPoint*>(object)->Thing(), nullptr);
-  EXPECT_EQ(object->GetHotPoint(&point, 0), 0);
-  EXPECT_EQ(object->SetHotPoint(&point, 0), 0);
+  ASSERT_NE(static_cast<ParHPoint*>(object)->Thing(), nullptr);
+  EXPECT_EQ(static_cast<TAssmLid*>(static_cast<ParHPoint*>(object)->Thing())->GetCount(), 0);
+  EXPECT_EQ(object->GetHotPoint(&point, 1), dt::kLibTrue);
+  EXPECT_EQ(point.hint, "D");
   char text[dt::kHotPointHintSize] = {};
-  EXPECT_EQ(object->GetHotPointHint(0, text), 0);
+  EXPECT_EQ(object->GetHotPointHint(0, text), dt::kLibTrue);
+  EXPECT_EQ(std::string(text), "Люк x=0.00; y=0.00");
+  EXPECT_EQ(object->GetHotPoint(&point, 2), 0);
   EXPECT_EQ(object->HotPointsDone(0, 0), dt::kLibTrue);
   EXPECT_EQ(object->Release(), 0u);
 }

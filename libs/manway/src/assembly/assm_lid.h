@@ -47,6 +47,10 @@ class TAssmLid : public boltset::TAssembly {
   bool SetGridValue(std::int32_t row, std::int32_t child, const std::string& value) override;
   std::int32_t GetCaptions(std::string& text, std::int32_t& further) override;
   bool MakeSpcObjects(dt::reference geometry) override;
+  std::int32_t GetHotPoint(boltset::HotPointRecord& record, std::int32_t index) override;
+  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
+  std::int32_t HotPointMoved(double dx, double dy, std::int32_t index) override;
+  std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
   void SetPosition(double x, double y) override;
   void Insert() override;
 
@@ -83,6 +87,7 @@ class TAssmLid : public boltset::TAssembly {
   boltset::TabstractThing* refPart1_ = nullptr;
   boltset::TabstractThing* refPart2_ = nullptr;
   std::vector<std::uint8_t> paramBlock_;
+  std::string hotPointText_;
 };
 
 // The assembly of a command (4044-4055), kind 1-12.

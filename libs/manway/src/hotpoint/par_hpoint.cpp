@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "assembly/assm_lid.h"
 #include "base/resource_ids.h"
 #include "binding/boltset_binding.h"
 #include "core/library_dir.h"
@@ -15,11 +16,13 @@
 namespace manway {
 namespace {
 
-// The object of a hot-point type: the covers; the assemblies come with their own class.
+// The object of a hot-point type: a cover, else an assembly whose stored block gives its kind.
 std::unique_ptr<boltset::TabstractThing> ObjectOf(int type) {
   if (type >= cmd::kCover2008 && type <= cmd::kCover2095)
     return CreateLid(static_cast<std::int16_t>(type - cmd::kCover2008));
-  return nullptr;
+  auto assembly = std::make_unique<TAssmLid>();
+  assembly->Create(0);
+  return assembly;
 }
 
 }  // namespace
