@@ -134,8 +134,8 @@ std::int32_t TabstractThing::GetHotPointText(std::int32_t, const char*&) { retur
 std::int32_t TabstractThing::GetHotPoint(HotPointRecord&, std::int32_t) { return 0; }
 std::int32_t TabstractThing::SetNearestDiameter(double) { return 0; }
 std::int32_t TabstractThing::HotPointsDone(std::int32_t, std::int32_t) { return 0; }
-bool TabstractThing::GetGridRow(std::int32_t, std::int32_t, std::int32_t) { return false; }
-bool TabstractThing::GetGridChoices(std::int32_t, std::vector<std::string>&, std::int32_t) { return false; }
+bool TabstractThing::GetGridRow(std::int32_t, std::string&, std::string&, std::string&) { return false; }
+bool TabstractThing::GetGridChoices(std::int32_t, const std::string&, std::vector<std::string>&) { return false; }
 bool TabstractThing::SetGridValue(std::int32_t, std::int32_t, const std::string&) { return false; }
 
 std::int32_t TabstractThing::GetCaptions(std::string& text, std::int32_t& further) {

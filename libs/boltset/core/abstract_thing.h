@@ -87,9 +87,11 @@ class TabstractThing {
   virtual std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index);
   virtual std::int32_t SetNearestDiameter(double x);
   virtual std::int32_t HotPointsDone(std::int32_t a, std::int32_t b);
-  virtual bool GetGridRow(std::int32_t row, std::int32_t column, std::int32_t further);
-  virtual bool GetGridChoices(std::int32_t row, std::vector<std::string>& choices, std::int32_t further);
-  virtual bool SetGridValue(std::int32_t row, std::int32_t further, const std::string& text);
+  // The parameter grid of Manway's dialog: a row's value and caption (the cursor is the index of the
+  // next child an assembly asks, as text), its allowed values, and a new value (child -1: the object's own).
+  virtual bool GetGridRow(std::int32_t row, std::string& cursor, std::string& value, std::string& caption);
+  virtual bool GetGridChoices(std::int32_t row, const std::string& child, std::vector<std::string>& choices);
+  virtual bool SetGridValue(std::int32_t row, std::int32_t child, const std::string& value);
   virtual std::int32_t GetCaptions(std::string& text, std::int32_t& further);
   virtual void GetDiameterList(std::vector<std::string>& list);
   virtual bool IsHole();

@@ -6,6 +6,8 @@
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"
+#include "hostapi/lib_object.h"
+#include "hotpoint/par_hpoint.h"
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Люки сосудов и хим. аппаратов"; }
 
@@ -27,4 +29,10 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { manway::RunCommand(command); });
+}
+
+// The host's hot-point editing of a placed cover (assemblies next).
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  if (out != nullptr) *out = nullptr;
+  dt::Guarded("Entry", [&] { manway::MakeLibObject(kind, type, out); });
 }

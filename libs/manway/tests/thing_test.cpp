@@ -86,7 +86,10 @@ TEST_F(ThingTest, WithoutATableNothingIsSnappedOrDrawn) {
 
 TEST_F(ThingTest, TheFactoryMakesOnlyWhatItKnows) {
   OwnLibrary();
-  EXPECT_EQ(CreatePart(cmd::kHingeAxis, nullptr, 0, 0, 0), nullptr);
+  // 1009 is the hinge axis, never a part.
+  const auto axis = CreatePart(cmd::kHingeAxis, nullptr, 0, 0, 0);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->Common().command, 2222);
   EXPECT_EQ(CreatePart(5000, nullptr, 0, 0, 0), nullptr);
   // A Boltset id with no Boltset loaded: none, and nothing else made in its place.
   EXPECT_EQ(CreatePart(cmd::kNut, nullptr, 20, 0, 0), nullptr);

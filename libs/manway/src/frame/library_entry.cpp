@@ -10,6 +10,7 @@
 #include "core/library_dir.h"
 #include "core/message_dialog.h"
 #include "core/module_state.h"
+#include "assembly/assm_lid.h"
 #include "core/placement_menus.h"
 #include "cover/lid.h"
 #include "part/part_factory.h"
@@ -29,8 +30,7 @@ std::unique_ptr<boltset::TabstractThing> MakeCommandObject(int id) {
     }
     return cover;
   }
-  // The assemblies (4044-4055) come with their own insertion; until then they make nothing.
-  if (id >= cmd::kFirstAssembly && id <= cmd::kLastAssembly) return nullptr;
+  if (id >= cmd::kFirstAssembly && id <= cmd::kLastAssembly) return CreateAssembly(id);
   return CreatePart(id, nullptr, 0, 0, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "axis/hinge_axis.h"
 #include "base/resource_ids.h"
 #include "binding/boltset_binding.h"
 #include "core/module_state.h"
@@ -54,7 +55,10 @@ std::unique_ptr<boltset::TabstractThing> CreatePart(std::int32_t id, boltset::TH
     cover->Recalc();
     made = std::move(cover);
   } else if (id == cmd::kHingeAxis) {
-    // The hinge axis is an assembly of its own, made with the assemblies.
+    auto axis = std::make_unique<TAxisAssm>();
+    axis->Recalc();
+    axis->SetDiameter(diameter);
+    made = std::move(axis);
   } else if (id < cmd::kWasher) {
     auto part = std::make_unique<TThing>();
     part->CreatePart(id);

@@ -11,7 +11,7 @@
 #include "core/number_text.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
-#include "part/part_dialog.h"
+#include "part/assembly_dialog.h"
 #include "part/part_factory.h"
 #include "part/part_lists.h"
 #include "ui/types.h"
@@ -207,11 +207,14 @@ double TThing::GetEndPos() {
   switch (Id()) {
     case 1005: return x;
     case 1012: return c(6) - c(9);
-    case 1015: {
-      double end = FLength() - c(10);
-      if (Version() == 6 || Version() == 7) end -= Version() == 6 ? c(11) : 12;
-      return end;
-    }
+    case 1015:
+      switch (Version()) {
+        case 1:
+        case 2: return FLength() - c(10);
+        case 6: return FLength() - c(10) - std::min(c(11), 12.0);
+        case 7: return FLength() - c(10) - 12;
+        default: return 0.0;
+      }
     case 1020: return x + c(13) - c(12);
     case 1021: return x + c(9) - c(8);
     case 1023: return x - 3;

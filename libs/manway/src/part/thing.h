@@ -39,11 +39,37 @@ class TThing : public boltset::TabstractThing {
   std::int32_t GetMenuId() override;
   std::int32_t GetCaptions(std::string& text, std::int32_t& further) override;
 
+  // In an assembly: the part's children, their sizes, views and places, the attach correction.
+  std::int32_t AdaptToHost(std::int32_t kind, std::int32_t variant) override;
+  bool GetChildType(std::int32_t point, std::int32_t hostId, std::int32_t kind, std::int32_t variant,
+                    std::int32_t& childId, std::int32_t& attachKind) override;
+  void GetHostPointPlace(std::int32_t kind, std::int32_t point, double& x, double& y, double& angle,
+                         bool& inFront) override;
+  double GetHostPointAngle(double ax, double ay) override;
+  bool GetAttachPoint(double& ax, double& ay) override;
+  void GetHostPointParams(std::int32_t kind, std::int32_t point, double& diameter, double& length,
+                          double& pressure, double& thickness, double& size5, double& size6,
+                          std::int32_t& count) override;
+  std::int32_t GetHostPointView(std::int32_t point) override;
+
+  // The parameter grid of the dialog.
+  bool GetGridRow(std::int32_t row, std::string& cursor, std::string& value, std::string& caption) override;
+  bool GetGridChoices(std::int32_t row, const std::string& child, std::vector<std::string>& choices) override;
+  bool SetGridValue(std::int32_t row, std::int32_t child, const std::string& value) override;
+
+  // Specification objects.
+  bool HasSpcObject() override;
+  std::int32_t GetSpcObjectCount() override;
+  std::int32_t GetSpcSection() override;
+  double GetSpcAttrType() override;
+  std::int32_t FillSpcColumns(std::int32_t index) override;
+
   int Id() const { return Common().command; }
   int Version() const { return Common().variant; }
   double Diameter() const { return Common().jointDiameter; }
   double Pressure() const { return Common().pressure; }
   bool InnerPart() const { return Common().innerPart == 1; }
+  double Thickness() const { return Common().thickness; }
 
   double& FLength() { return block_.tail.length; }
   std::int32_t& FMaterial() { return block_.tail.material; }
@@ -54,11 +80,16 @@ class TThing : public boltset::TabstractThing {
   bool LoadPartTable();
   // The row of the part's sizes (FindSizeRow), -1 when none.
   int SizeRow() const;
+  // Column k of a row; 0 outside the table.
+  double Cell(int row, int column) const { return Column(row, column); }
   // Turns and moves a drawn group as the part's table says.
   void OrientPartGroup(dt::reference group);
 
  private:
   void OrientPart(dt::reference group);
+  // The current row of the object model: by column 5 for 1003, by column 0 for 1038, else the size row.
+  int ModelRow() const;
+  std::string GasketMaterialName();
   void SetNewDefaults(int id);
   double Column(int row, int column) const;
 

@@ -126,7 +126,7 @@ void TThing::OrientPart(dt::reference group) {
       }
       break;
     case 1012:
-      if (top && c(8) != 0) TransformGroup(group, 0, 0, 180 / c(8));
+      if (top && c(8) >= 1) TransformGroup(group, 0, 0, 180 / c(8));
       break;
     case 1013:
     case 1016:
@@ -134,7 +134,7 @@ void TThing::OrientPart(dt::reference group) {
       if (!top) TransformGroup(group, 0, 0, -90);
       break;
     case 1014:
-      if (top && c(7) != 0) TransformGroup(group, 0, 0, 180 / c(7));
+      if (top && c(7) >= 1) TransformGroup(group, 0, 0, 180 / c(7));
       break;
     case 1017:
       if (!top) TransformGroup(group, -length, 0, 0);

@@ -1,0 +1,72 @@
+#include "assembly/assm_lid.h"
+
+#include "hostapi/objects.h"
+#include "test_support.h"
+
+namespace manway {
+namespace {
+
+using testing::ManwayTest;
+using AssemblyTest = ManwayTest;
+
+std::vector<std::int32_t> ChildIds(const TAssmLid& assembly) {
+  std::vector<std::int32_t> ids;
+  for (std::int32_t i = 0; i < assembly.GetCount(); ++i) ids.push_back(assembly.GetThing(i)->Common().command);
+  return ids;
+}
+
+// Without Boltset the joint cannot be made: its place stays empty, the rest is composed.
+TEST_F(AssemblyTest, TheManhole2002GrowsFromItsFlange) {
+  auto assembly = CreateAssembly(4045);
+  ASSERT_EQ(assembly->Kind(), 2);
+  EXPECT_EQ(ChildIds(*assembly), (std::vector<std::int32_t>{1012, 1014, 4017, 1013, 1013}));
+  for (std::int32_t i = 0; i < assembly->GetCount(); ++i) EXPECT_EQ(assembly->GetThing(i)->Common().innerPart, 1);
+  std::string name;
+  std::int32_t variant = 0;
+  assembly->GetCaptions(name, variant);
+  EXPECT_EQ(name, "Люк по ОСТ 2002");
+  // Neighbouring parts hatch in opposite directions.
+  EXPECT_EQ(assembly->GetThing(1)->Common().hatchFirst, -assembly->GetThing(0)->Common().hatchFirst);
+
+  // In the section the hatch rows follow the view; in another view the first child row follows.
+  std::vector<std::string> captions;
+  std::string cursor = "0", value, caption;
+  for (int n = 0; assembly->GetGridRow(n, cursor, value, caption); ++n) captions.push_back(caption);
+  ASSERT_GE(captions.size(), 6u);
+  EXPECT_EQ(captions[3], "Тип отображения");
+  EXPECT_EQ(captions[4], "Угол штриховки, °");
+  EXPECT_EQ(captions[5], "Шаг штриховки, мм");
+  assembly->SetGridValue(3, -1, "Вид");
+  cursor = "0";
+  EXPECT_FALSE(assembly->GetGridRow(4, cursor, value, caption)) << "no child of this manhole offers a row";
+
+  // Another variant rebuilds the tree from the nozzle.
+  assembly->SetGridValue(0, -1, "2");
+  EXPECT_EQ(assembly->Variant(), 2);
+  ASSERT_GT(assembly->GetCount(), 0);
+  EXPECT_EQ(assembly->GetThing(0)->Common().command, 1015);
+}
+
+TEST_F(AssemblyTest, EveryKindComposesAndDrawsEveryView) {
+  for (int command = 4044; command <= 4055; ++command) {
+    auto assembly = CreateAssembly(command);
+    EXPECT_GT(assembly->GetCount(), 0) << command;
+    for (std::int16_t view : {boltset::kViewMain, boltset::kViewSide, boltset::kViewTop, boltset::kViewSection}) {
+      assembly->SetView(view);
+      dt::reference group = 0;
+      assembly->Draw(group);
+      ASSERT_NE(group, 0) << command;
+      dt::DeleteGroup(group);
+    }
+  }
+  // A kind outside 1-12 composes nothing and still draws.
+  TAssmLid none;
+  none.Create(0);
+  EXPECT_EQ(none.GetCount(), 0);
+  dt::reference group = 0;
+  none.Draw(group);
+  EXPECT_NE(group, 0);
+}
+
+}  // namespace
+}  // namespace manway
