@@ -6,8 +6,8 @@
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "hostapi/coupling_circle.h"
 #include "hostapi/group_contour.h"
+#include "hostapi/line_circle_geometry.h"
 
 #include "fragment_fixture.h"
 
@@ -78,20 +78,20 @@ TEST_F(GroupContour, NothingFoundAndBadRecords) {
 namespace {
 
 TEST(CouplingLineCircle, FilletsTouchBothInTheirOrder) {
-  dt::Coupling c[8];
+  dt::LineCircleCoupling c[8];
   // The x axis and a circle of radius 10 about (0, 5) that it crosses: fillets of radius 5.
-  const int n = dt::CouplingLineCircle(0, 0, 0, 0, 5, 10, 5, c);
+  const int n = dt::dtCouplingLineCircle(0, 5, 10, 0, 0, 0, 5, c);
   ASSERT_EQ(n, 6) << "four on the left (outside and inside), two on the right (outside)";
   for (int i = 0; i < n; ++i) {
     EXPECT_NEAR(c[i].centre.y, i < 4 ? 5 : -5, 1e-9);
-    EXPECT_NEAR(c[i].onFirst.y, 0, 1e-9);
-    EXPECT_NEAR(std::hypot(c[i].onSecond.x, c[i].onSecond.y - 5), 10, 1e-9);
-    EXPECT_NEAR(std::hypot(c[i].onSecond.x - c[i].centre.x, c[i].onSecond.y - c[i].centre.y), 5, 1e-9);
+    EXPECT_NEAR(c[i].onLine.y, 0, 1e-9);
+    EXPECT_NEAR(std::hypot(c[i].onCircle.x, c[i].onCircle.y - 5), 10, 1e-9);
+    EXPECT_NEAR(std::hypot(c[i].onCircle.x - c[i].centre.x, c[i].onCircle.y - c[i].centre.y), 5, 1e-9);
   }
   EXPECT_GT(c[0].centre.x, c[1].centre.x) << "further along the line first";
   EXPECT_NEAR(std::hypot(c[0].centre.x, c[0].centre.y - 5), 15, 1e-9) << "outside first";
   EXPECT_NEAR(std::hypot(c[2].centre.x, c[2].centre.y - 5), 5, 1e-9);
-  EXPECT_EQ(dt::CouplingLineCircle(0, 0, 0, 0, 100, 10, 5, c), 0) << "too far away";
+  EXPECT_EQ(dt::dtCouplingLineCircle(0, 100, 10, 0, 0, 0, 5, c), 0) << "too far away";
 }
 
 }  // namespace

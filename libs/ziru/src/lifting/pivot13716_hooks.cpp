@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-#include "hostapi/coupling_circle.h"
+#include "hostapi/line_circle_geometry.h"
 #include "hostapi/geometry.h"
 #include "lifting/frame_canvas.h"
 #include "lifting/pivot13716.h"
@@ -204,11 +204,11 @@ class HookDrawing {
   // The fillet of radius r in the corner of the line y = yl (towards +y) and the circle of radius rc
   // about (R, 0), on the device's side: outside the circle, nearest the device.
   std::optional<dt::Coupling> LineCircleFillet(double yl, double rc, double r) const {
-    dt::Coupling found[8];
-    const int n = dt::CouplingLineCircle(0, yl, 0, R, 0, rc, r, found);
+    dt::LineCircleCoupling found[8];
+    const int n = dt::dtCouplingLineCircle(R, 0, rc, 0, yl, 0, r, found);
     std::optional<dt::Coupling> best;
     for (int i = 0; i < n; ++i) {
-      const dt::Coupling& f = found[i];
+      const dt::Coupling f{found[i].centre, found[i].onLine, found[i].onCircle};
       const bool outside = std::hypot(f.centre.x - R, f.centre.y) > rc;
       if (f.centre.y > yl && outside && (!best || f.centre.x < best->centre.x)) best = f;
     }
