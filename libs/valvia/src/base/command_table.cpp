@@ -7,6 +7,8 @@
 #include "pipe/pipe.h"
 #include "pipe/pipe_incut.h"
 #include "fittings/tee.h"
+#include "valves/latch.h"
+#include "valves/valve_ids.h"
 
 namespace valvia {
 namespace {
@@ -19,6 +21,7 @@ std::unique_ptr<CElement> MakePipe() {
 std::unique_ptr<CElement> MakePipeIncut() { return std::make_unique<CPipeIncut>(); }
 std::unique_ptr<CElement> MakeTee() { return std::make_unique<CTee>(); }
 std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
+std::unique_ptr<CElement> MakeLatch() { return std::make_unique<CLatch>(); }
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -31,6 +34,17 @@ std::vector<MenuItem> TeeMenu(int which) {
   return items;
 }
 
+// The gate valve's menus: with the direction (5101) and without it (5102, the top views).
+std::vector<MenuItem> LatchMenu(bool trend) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (trend) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.insert(items.end(), {{0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 3, "Вид сверху"}, {1, 5, "Вид слева"},
+                             {1, 2, "Главный вид / упрощенно"}, {1, 4, "Вид сверху / упрощенно"},
+                             {1, 7, "Вид слева / упрощенно"}, {0, 0, "Привязка"}, {1, 21, "Точка 1"},
+                             {1, 22, "Точка 2"}});
+  return items;
+}
+
 // Later parts of the library bring their elements here.
 constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
 
@@ -38,7 +52,7 @@ const ElementEntry kElements[] = {
     {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", kNotYet},
     {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", kNotYet},
     {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
-    {cmd::kLatch, "Задвижка клиновая ЗКЛ", kNotYet},
+    {cmd::kLatch, "Задвижка клиновая ЗКЛ", MakeLatch},
     {cmd::kKop, "Затвор (клапан) обратный", kNotYet},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", kNotYet},
     {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
@@ -155,6 +169,8 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
       m[ids::kTeeMenu + which] = TeeMenu(which);
       m[ids::kTee01Menu + which] = TeeMenu(which);
     }
+    m[ids::kLatchMenu] = LatchMenu(true);
+    m[ids::kLatchTopMenu] = LatchMenu(false);
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
                               {0, ctx::kFlipTrend, "Изменить направление"},
                               {0, 0, "Вид"},

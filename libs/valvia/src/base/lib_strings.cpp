@@ -6,6 +6,7 @@
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "validedit/validedit.h"
+#include "valves/valve_strings.h"
 
 namespace valvia {
 namespace {
@@ -142,7 +143,8 @@ const std::map<int, std::string>& Table() {
 const std::string& StringTableText(int id) {
   static const std::string none;
   const auto it = Table().find(id);
-  return it == Table().end() ? none : it->second;
+  if (it != Table().end()) return it->second;
+  return ValveStringText(id);
 }
 
 std::string TranslateStr(const std::string& text) {

@@ -1,0 +1,30 @@
+#include "valves/valve_strings.h"
+
+#include <map>
+
+#include "valves/valve_ids.h"
+
+namespace valvia {
+
+const std::string& ValveStringText(int id) {
+  static const std::map<int, std::string> table{
+      {ids::kLatchColumnFirst + 0, "Длина задвижки L, мм"},
+      {ids::kLatchColumnFirst + 1, "Диаметр фланца задвижки D, мм"},
+      {ids::kLatchColumnFirst + 2, "Диаметр оси соединительных отверстий фланца D1, мм"},
+      {ids::kLatchColumnFirst + 3, "Диаметр выступа фланца D2, мм"},
+      {ids::kLatchColumnFirst + 5, "Минимальная высота (маховик завернут) H, мм"},
+      {ids::kLatchColumnFirst + 6, "Максимальная высота (маховик развернут) H1, мм"},
+      {ids::kLatchColumnFirst + 7, "Ширина выступа фланца h, мм"},
+      {ids::kLatchColumnFirst + 8, "Ширина фланца b, мм"},
+      {ids::kLatchColumnFirst + 9, "Диаметр соединительных отверстий фланца d, мм"},
+      {ids::kLatchColumnFirst + 10, "Количество отверстий n, шт"},
+      {ids::kLatchColumnFirst + 11, "Диаметр маховика Do, мм"},
+      {ids::kLatchColumnFirst + 12, "Масса m, кг"},
+      {ids::kLatchColumnFirst + 13, "Высота с электроприводом H2, мм"},
+  };
+  static const std::string none;
+  const auto it = table.find(id);
+  return it == table.end() ? none : it->second;
+}
+
+}  // namespace valvia
