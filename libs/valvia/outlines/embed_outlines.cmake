@@ -1,4 +1,5 @@
-# Writes OUTPUT: a C++ source holding the outline files (OUTLINES, a ;-list) as one text.
+# Writes OUTPUT: a C++ source holding the outline files (OUTLINES, separated by '|') as one text.
+string(REPLACE "|" ";" OUTLINES "${OUTLINES}")
 set(body "")
 foreach(file IN LISTS OUTLINES)
   file(READ ${file} text)

@@ -27,6 +27,7 @@ class Out:
         self.items.append('stretch %d %s %s %s %s' % (style, f(x1), f(y1), f(x2), f(y2)))
 
     def arc(self, xc, yc, r, a1, a2, d, style=1):
+        a1, a2 = round(a1, 2) % 360, round(a2, 2) % 360
         self.items.append('arc %d %s %s %s %s %s %s' % (style, f(xc), f(yc), f(r), f(a1), f(a2), 'ccw' if d > 0 else 'cw'))
 
     def circle(self, xc, yc, r, style=1):
@@ -369,4 +370,5 @@ def main():
     sys.stdout.write('\n'.join(p.text() for p in parts))
 
 
-main()
+if __name__ == "__main__":
+    main()

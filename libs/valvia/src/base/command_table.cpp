@@ -8,6 +8,7 @@
 #include "pipe/pipe_incut.h"
 #include "fittings/tee.h"
 #include "valves/latch.h"
+#include "valves/valve.h"
 #include "valves/valve_ids.h"
 
 namespace valvia {
@@ -22,6 +23,7 @@ std::unique_ptr<CElement> MakePipeIncut() { return std::make_unique<CPipeIncut>(
 std::unique_ptr<CElement> MakeTee() { return std::make_unique<CTee>(); }
 std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
 std::unique_ptr<CElement> MakeLatch() { return std::make_unique<CLatch>(); }
+std::unique_ptr<CElement> MakeValve() { return std::make_unique<CValve>(); }
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -54,7 +56,7 @@ const ElementEntry kElements[] = {
     {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
     {cmd::kLatch, "Задвижка клиновая ЗКЛ", MakeLatch},
     {cmd::kKop, "Затвор (клапан) обратный", kNotYet},
-    {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", kNotYet},
+    {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
     {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
     {cmd::kCock, "Кран шаровой", kNotYet},
@@ -171,6 +173,8 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     }
     m[ids::kLatchMenu] = LatchMenu(true);
     m[ids::kLatchTopMenu] = LatchMenu(false);
+    m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points
+    m[ids::kValveTopMenu] = LatchMenu(false);
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
                               {0, ctx::kFlipTrend, "Изменить направление"},
                               {0, 0, "Вид"},

@@ -20,18 +20,20 @@ constexpr float kLatchDlgDefaultDn = 60;
 constexpr int kLatchGridColumns[] = {0, 1, 2, 3, 5, 6, 13, 7, 8, 9, 10, 11, 12};  // after 5101
 
 // The distinct "%g" texts of a column over the rows the relation gives, in their order.
-void FillLatchList(ui::TComboBox& combo, CLatch& latch, bool all, const std::string& condition, int column,
-                   float& value) {
+// Answers the value selected (the nearest one when the list lacks it).
+float FillLatchList(ui::TComboBox& combo, CLatch& latch, bool all, const std::string& condition, int column,
+                   float value) {
   combo.Items().Clear();
   const bool ready = all ? dt::DoStatement(latch.Db(), latch.Relation(), "")
                          : dt::Condition(latch.Db(), latch.Relation(), condition);
-  if (!ready) return;
+  if (!ready) return value;
   LatchParams row{};
   while (latch.ReadRow(row)) {
     const std::string text = DoubleToStr(column == 0 ? row.p : row.dy);
     if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
   }
   SelectComboFloat(combo, value);
+  return value;
 }
 
 }  // namespace
@@ -87,11 +89,11 @@ TLatchDlg::TLatchDlg(ui::TComponent* owner, CLatch* latch) : TBaseDlg(owner, lat
   pAttrCheck->OnClick = ui::Bind(this, &TLatchDlg::OnClickSpc);
 }
 
-void TLatchDlg::FillDy() { FillLatchList(*pComboBox_Dy, *latch_, true, "", 1, latch_->Rec().dy); }
+void TLatchDlg::FillDy() { latch_->Rec().dy = FillLatchList(*pComboBox_Dy, *latch_, true, "", 1, latch_->Rec().dy); }
 
 void TLatchDlg::FillP() {
   LatchParams& r = latch_->Rec();
-  FillLatchList(*pComboBox_P, *latch_, false, platform::Sprintf("Dy = %g", double{r.dy}), 0, r.p);
+  r.p = FillLatchList(*pComboBox_P, *latch_, false, platform::Sprintf("Dy = %g", double{r.dy}), 0, r.p);
 }
 
 void TLatchDlg::ReadRow() {
@@ -105,7 +107,9 @@ void TLatchDlg::ReadRow() {
 void TLatchDlg::FollowBore() {
   // The connected pipe follows the bore, as a lookup would set it.
   LatchParams& r = latch_->Rec();
-  if (!GetDnByDy(r.dy, r.dn)) r.dn = kLatchDlgDefaultDn;
+  float dn = kLatchDlgDefaultDn;
+  GetDnByDy(r.dy, dn);
+  r.dn = dn;
 }
 
 void TLatchDlg::ShowParams() {

@@ -1,5 +1,7 @@
 #include "outlines/outline_draw.h"
 
+#include <cmath>
+
 #include "hostapi/draw.h"
 
 namespace valvia {
@@ -45,13 +47,38 @@ void DrawOutlineInQuadrant(const Outline& outline, int sx, int sy) {
         dt::LineSeg(sx * p.v[0], sy * p.v[1], sx * p.v[2], sy * p.v[3], p.style);
         break;
       case OutlineKind::Arc:
-        dt::ArcByAngle(sx * p.v[0], sy * p.v[1], p.v[2], p.v[3] + turn, p.v[4] + turn, p.direction, p.style);
+        dt::ArcByAngle(sx * p.v[0], sy * p.v[1], p.v[2], std::fmod(p.v[3] + turn, 360.0), std::fmod(p.v[4] + turn, 360.0),
+                       p.direction, p.style);
         break;
       case OutlineKind::Circle:
         dt::Circle(sx * p.v[0], sy * p.v[1], p.v[2], p.style);
         break;
     }
   }
+}
+
+void DrawOutlineMirroredAt(const Outline& outline, double x, double y) {
+  for (const OutlinePrimitive& p : outline.primitives) {
+    switch (p.kind) {
+      case OutlineKind::Line:
+      case OutlineKind::Stretch:
+        dt::LineSeg(x - p.v[0], y + p.v[1], x - p.v[2], y + p.v[3], p.style);
+        break;
+      case OutlineKind::Arc:
+        dt::ArcByAngle(x - p.v[0], y + p.v[1], p.v[2], std::fmod(540 - p.v[3], 360.0), std::fmod(540 - p.v[4], 360.0),
+                       -p.direction, p.style);
+        break;
+      case OutlineKind::Circle:
+        dt::Circle(x - p.v[0], y + p.v[1], p.v[2], p.style);
+        break;
+    }
+  }
+}
+
+bool DrawOutlineMirroredAt(std::string_view name, double x, double y) {
+  const Outline* o = FindOutline(name);
+  if (o) DrawOutlineMirroredAt(*o, x, y);
+  return o != nullptr;
 }
 
 bool DrawOutlineAt(std::string_view name, double x, double y, double t) {

@@ -20,8 +20,13 @@ void DrawOutlineAt(const Outline& outline, double x, double y, double t = 0);
 // by 0, 90, 180 or 270 degrees for the quadrants (+,+), (-,+), (-,-) and (+,-).
 void DrawOutlineInQuadrant(const Outline& outline, int sx, int sy);
 
+// Draws an outline mirrored about the vertical through the anchor: x - x' for every x'; arcs run the
+// other way from their mirrored angles.
+void DrawOutlineMirroredAt(const Outline& outline, double x, double y);
+
 // By name: nothing is drawn (false) when the library has no such outline.
 bool DrawOutlineAt(std::string_view name, double x, double y, double t = 0);
 bool DrawOutlineInQuadrant(std::string_view name, int sx, int sy);
+bool DrawOutlineMirroredAt(std::string_view name, double x, double y);
 
 }  // namespace valvia

@@ -110,11 +110,8 @@ bool CLatch::FitToPipeLine(float dy, float, float p, int, float, float d, float 
   const float kept = rec_.dy;
   float bore = dy;
   if (byOuterDiameter) {
-    if (!GetDyByDn(d, dnTolerance, rec_.dy)) {
-      rec_.dy = kept;
-      return false;
-    }
-    bore = rec_.dy;
+    if (!GetDyByDn(d, dnTolerance, bore)) return false;
+    rec_.dy = bore;
   }
   const std::string condition = platform::Sprintf("p >= %g && Dy = %g", double{p}, double{bore});
   LatchParams row = rec_;
@@ -125,8 +122,10 @@ bool CLatch::FitToPipeLine(float dy, float, float p, int, float, float d, float 
   std::memcpy(&rec_, &row, kLatchRowBytes);
   if (byOuterDiameter) {
     rec_.dn = d;
-  } else if (!GetDnByDy(rec_.dy, rec_.dn)) {
-    rec_.dn = kLatchDefaultDn;
+  } else {
+    float dn = kLatchDefaultDn;
+    GetDnByDy(rec_.dy, dn);
+    rec_.dn = dn;
   }
   return true;
 }

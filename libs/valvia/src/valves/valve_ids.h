@@ -7,11 +7,15 @@ namespace valvia::ids {
 inline constexpr int kLatchMenu = 5101;     // the gate valve, with the direction
 inline constexpr int kLatchTopMenu = 5102;  // its top views: no direction
 inline constexpr int kLatchColumnFirst = 5101;  // 5101-5114: the gate valve's grid
+inline constexpr int kValveMenu = 5201;     // the shut-off valve
+inline constexpr int kValveTopMenu = 5202;  // its top views: no direction
+inline constexpr int kValveColumnFirst = 5202;  // 5202-5208: the shut-off valve's grid
 
 }  // namespace valvia::ids
 
 namespace valvia::help {
 
 inline constexpr int kLatch = 70;
+inline constexpr int kValve = 50;
 
 }  // namespace valvia::help

@@ -21,6 +21,13 @@ const std::string& ValveStringText(int id) {
       {ids::kLatchColumnFirst + 11, "Диаметр маховика Do, мм"},
       {ids::kLatchColumnFirst + 12, "Масса m, кг"},
       {ids::kLatchColumnFirst + 13, "Высота с электроприводом H2, мм"},
+      {ids::kValveColumnFirst + 0, "Обозначение изделия"},
+      {ids::kValveColumnFirst + 1, "Резьба"},
+      {ids::kValveColumnFirst + 2, "Коэффициент гидравлического сопротивления"},
+      {ids::kValveColumnFirst + 3, "Размер L, мм"},
+      {ids::kValveColumnFirst + 4, "Размер H, мм"},
+      {ids::kValveColumnFirst + 5, "Размер b, мм"},
+      {ids::kValveColumnFirst + 6, "Масса m, кг"},
   };
   static const std::string none;
   const auto it = table.find(id);
