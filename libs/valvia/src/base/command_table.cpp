@@ -9,6 +9,7 @@
 #include "fittings/tee.h"
 #include "valves/latch.h"
 #include "valves/valve.h"
+#include "valves/switch.h"
 #include "valves/valve_ids.h"
 
 namespace valvia {
@@ -24,6 +25,7 @@ std::unique_ptr<CElement> MakeTee() { return std::make_unique<CTee>(); }
 std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
 std::unique_ptr<CElement> MakeLatch() { return std::make_unique<CLatch>(); }
 std::unique_ptr<CElement> MakeValve() { return std::make_unique<CValve>(); }
+std::unique_ptr<CElement> MakeSwitch() { return std::make_unique<CSwitch>(); }
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -63,7 +65,7 @@ const ElementEntry kElements[] = {
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", kNotYet},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
-    {cmd::kSwitch, "Переключающее устройство ПУ", kNotYet},
+    {cmd::kSwitch, "Переключающее устройство ПУ", MakeSwitch},
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", kNotYet},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", kNotYet},
@@ -175,6 +177,11 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kLatchTopMenu] = LatchMenu(false);
     m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points
     m[ids::kValveTopMenu] = LatchMenu(false);
+    m[ids::kSwitchMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, ctx::kFlipTrend, "Изменить направление"},
+                           {0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 3, "Вид сверху"}, {0, 0, "Привязка"},
+                           {1, 21, "Точка 1"}, {1, 22, "Точка 2"}, {1, 23, "Точка 3"}};
+    m[ids::kSwitchTopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
+                              {1, 3, "Вид сверху"}};
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
                               {0, ctx::kFlipTrend, "Изменить направление"},
                               {0, 0, "Вид"},

@@ -10,6 +10,9 @@ inline constexpr int kLatchColumnFirst = 5101;  // 5101-5114: the gate valve's g
 inline constexpr int kValveMenu = 5201;     // the shut-off valve
 inline constexpr int kValveTopMenu = 5202;  // its top views: no direction
 inline constexpr int kValveColumnFirst = 5202;  // 5202-5208: the shut-off valve's grid
+inline constexpr int kSwitchMenu = 5401;     // the switching device's main view
+inline constexpr int kSwitchTopMenu = 5402;  // its top view
+inline constexpr int kSwitchColumnFirst = 5404;  // 5404-5419: the switching device's grid
 
 }  // namespace valvia::ids
 
@@ -17,5 +20,6 @@ namespace valvia::help {
 
 inline constexpr int kLatch = 70;
 inline constexpr int kValve = 50;
+inline constexpr int kSwitch = 80;
 
 }  // namespace valvia::help

@@ -28,6 +28,22 @@ const std::string& ValveStringText(int id) {
       {ids::kValveColumnFirst + 4, "Размер H, мм"},
       {ids::kValveColumnFirst + 5, "Размер b, мм"},
       {ids::kValveColumnFirst + 6, "Масса m, кг"},
+      {ids::kSwitchColumnFirst + 0, "Обозначение изделия"},
+      {ids::kSwitchColumnFirst + 1, "Размер L, мм"},
+      {ids::kSwitchColumnFirst + 2, "Размер L1, мм"},
+      {ids::kSwitchColumnFirst + 3, "Размер L2, мм"},
+      {ids::kSwitchColumnFirst + 4, "Размер A, мм"},
+      {ids::kSwitchColumnFirst + 5, "Размер D1, мм"},
+      {ids::kSwitchColumnFirst + 6, "Размер D2, мм"},
+      {ids::kSwitchColumnFirst + 7, "Размер D3, мм"},
+      {ids::kSwitchColumnFirst + 8, "Размер D4, мм"},
+      {ids::kSwitchColumnFirst + 9, "Размер D, мм"},
+      {ids::kSwitchColumnFirst + 10, "Количество отверстий n, шт"},
+      {ids::kSwitchColumnFirst + 11, "Диаметр отверстий d, мм"},
+      {ids::kSwitchColumnFirst + 12, "Размер h, мм"},
+      {ids::kSwitchColumnFirst + 13, "Размер b, мм"},
+      {ids::kSwitchColumnFirst + 14, "Размер B, мм"},
+      {ids::kSwitchColumnFirst + 15, "Масса m, кг"},
   };
   static const std::string none;
   const auto it = table.find(id);
