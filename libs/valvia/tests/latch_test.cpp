@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/command_table.h"
+#include "base/resource_ids.h"
 #include "hostapi/objects.h"
 #include "outlines/outline_draw.h"
 #include "test_support.h"

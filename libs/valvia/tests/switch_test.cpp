@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/command_table.h"
+#include "base/resource_ids.h"
 #include "hostapi/objects.h"
 #include "outlines/outline_draw.h"
 #include "platform/codepage.h"

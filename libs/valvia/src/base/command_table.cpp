@@ -10,6 +10,7 @@
 #include "valves/latch.h"
 #include "valves/valve.h"
 #include "valves/switch.h"
+#include "valves/cock.h"
 #include "valves/valve_ids.h"
 
 namespace valvia {
@@ -26,6 +27,7 @@ std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
 std::unique_ptr<CElement> MakeLatch() { return std::make_unique<CLatch>(); }
 std::unique_ptr<CElement> MakeValve() { return std::make_unique<CValve>(); }
 std::unique_ptr<CElement> MakeSwitch() { return std::make_unique<CSwitch>(); }
+std::unique_ptr<CElement> MakeCock() { return std::make_unique<CCock>(); }
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -61,7 +63,7 @@ const ElementEntry kElements[] = {
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
     {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
-    {cmd::kCock, "Кран шаровой", kNotYet},
+    {cmd::kCock, "Кран шаровой", MakeCock},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", kNotYet},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
@@ -180,6 +182,8 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kSwitchMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, ctx::kFlipTrend, "Изменить направление"},
                            {0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 3, "Вид сверху"}, {0, 0, "Привязка"},
                            {1, 21, "Точка 1"}, {1, 22, "Точка 2"}, {1, 23, "Точка 3"}};
+    m[ids::kCockMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, ctx::kFlipTrend, "Изменить направление"},
+                         {0, 0, "Привязка"}, {1, 21, "Точка 1"}, {1, 22, "Точка 2"}};
     m[ids::kSwitchTopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
                               {1, 3, "Вид сверху"}};
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},

@@ -13,6 +13,7 @@ inline constexpr int kValveColumnFirst = 5202;  // 5202-5208: the shut-off valve
 inline constexpr int kSwitchMenu = 5401;     // the switching device's main view
 inline constexpr int kSwitchTopMenu = 5402;  // its top view
 inline constexpr int kSwitchColumnFirst = 5404;  // 5404-5419: the switching device's grid
+inline constexpr int kCockMenu = 4950;  // the ball valve
 
 }  // namespace valvia::ids
 
@@ -21,5 +22,6 @@ namespace valvia::help {
 inline constexpr int kLatch = 70;
 inline constexpr int kValve = 50;
 inline constexpr int kSwitch = 80;
+inline constexpr int kCock = 140;
 
 }  // namespace valvia::help
