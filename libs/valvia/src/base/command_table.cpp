@@ -11,6 +11,7 @@
 #include "valves/valve.h"
 #include "valves/switch.h"
 #include "valves/cock.h"
+#include "valves/kop.h"
 #include "valves/valve_ids.h"
 
 namespace valvia {
@@ -28,6 +29,7 @@ std::unique_ptr<CElement> MakeLatch() { return std::make_unique<CLatch>(); }
 std::unique_ptr<CElement> MakeValve() { return std::make_unique<CValve>(); }
 std::unique_ptr<CElement> MakeSwitch() { return std::make_unique<CSwitch>(); }
 std::unique_ptr<CElement> MakeCock() { return std::make_unique<CCock>(); }
+std::unique_ptr<CElement> MakeKop() { return std::make_unique<CKop>(); }
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -59,7 +61,7 @@ const ElementEntry kElements[] = {
     {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", kNotYet},
     {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
     {cmd::kLatch, "Задвижка клиновая ЗКЛ", MakeLatch},
-    {cmd::kKop, "Затвор (клапан) обратный", kNotYet},
+    {cmd::kKop, "Затвор (клапан) обратный", MakeKop},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
     {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
@@ -184,6 +186,9 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
                            {1, 21, "Точка 1"}, {1, 22, "Точка 2"}, {1, 23, "Точка 3"}};
     m[ids::kCockMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, ctx::kFlipTrend, "Изменить направление"},
                          {0, 0, "Привязка"}, {1, 21, "Точка 1"}, {1, 22, "Точка 2"}};
+    m[ids::kKopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
+                        {1, 5, "Вид слева"}, {1, 2, "Главный вид / упрощенно"}, {1, 6, "Вид слева / упрощенно"},
+                        {0, 0, "Привязка"}, {1, 21, "Точка 1"}, {1, 22, "Точка 2"}};
     m[ids::kSwitchTopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
                               {1, 3, "Вид сверху"}};
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},

@@ -14,6 +14,8 @@ inline constexpr int kSwitchMenu = 5401;     // the switching device's main view
 inline constexpr int kSwitchTopMenu = 5402;  // its top view
 inline constexpr int kSwitchColumnFirst = 5404;  // 5404-5419: the switching device's grid
 inline constexpr int kCockMenu = 4950;  // the ball valve
+inline constexpr int kKopMenu = 5701;   // the check valve
+inline constexpr int kKopColumnFirst = 5703;  // 5703-5705: the check valve's grid
 
 }  // namespace valvia::ids
 
@@ -23,5 +25,6 @@ inline constexpr int kLatch = 70;
 inline constexpr int kValve = 50;
 inline constexpr int kSwitch = 80;
 inline constexpr int kCock = 140;
+inline constexpr int kKop = 156;
 
 }  // namespace valvia::help

@@ -44,6 +44,9 @@ const std::string& ValveStringText(int id) {
       {ids::kSwitchColumnFirst + 13, "Размер b, мм"},
       {ids::kSwitchColumnFirst + 14, "Размер B, мм"},
       {ids::kSwitchColumnFirst + 15, "Масса m, кг"},
+      {ids::kKopColumnFirst + 0, "Длина L, мм"},
+      {ids::kKopColumnFirst + 1, "Масса m, кг"},
+      {ids::kKopColumnFirst + 2, "Диаметр фланца D, мм"},
   };
   static const std::string none;
   const auto it = table.find(id);
