@@ -12,6 +12,7 @@
 #include "valves/switch.h"
 #include "valves/cock.h"
 #include "valves/kop.h"
+#include "valves/kpp.h"
 #include "valves/valve_ids.h"
 
 namespace valvia {
@@ -30,6 +31,18 @@ std::unique_ptr<CElement> MakeValve() { return std::make_unique<CValve>(); }
 std::unique_ptr<CElement> MakeSwitch() { return std::make_unique<CSwitch>(); }
 std::unique_ptr<CElement> MakeCock() { return std::make_unique<CCock>(); }
 std::unique_ptr<CElement> MakeKop() { return std::make_unique<CKop>(); }
+std::unique_ptr<CElement> MakeKpp() { return std::make_unique<CKpp>(); }
+
+// The safety valve's menus: with the direction (main views) and without it.
+std::vector<MenuItem> KppMenu(bool trend) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (trend) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.insert(items.end(), {{0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 5, "Вид слева"}, {1, 7, "Вид справа"},
+                             {1, 3, "Вид сверху"}, {1, 2, "Главный вид / упрощенно"}, {1, 6, "Вид слева / упрощенно"},
+                             {1, 8, "Вид справа / упрощенно"}, {1, 4, "Вид сверху / упрощенно"}, {0, 0, "Привязка"},
+                             {1, 21, "Точка 1"}, {1, 22, "Точка 2"}});
+  return items;
+}
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -63,7 +76,7 @@ const ElementEntry kElements[] = {
     {cmd::kLatch, "Задвижка клиновая ЗКЛ", MakeLatch},
     {cmd::kKop, "Затвор (клапан) обратный", MakeKop},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
-    {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
+    {cmd::kKpp, "Клапан предохранительный пружинный", MakeKpp},
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
     {cmd::kCock, "Кран шаровой", MakeCock},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
@@ -189,6 +202,8 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     m[ids::kKopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
                         {1, 5, "Вид слева"}, {1, 2, "Главный вид / упрощенно"}, {1, 6, "Вид слева / упрощенно"},
                         {0, 0, "Привязка"}, {1, 21, "Точка 1"}, {1, 22, "Точка 2"}};
+    m[ids::kKppMenu] = KppMenu(true);
+    m[ids::kKppOtherMenu] = KppMenu(false);
     m[ids::kSwitchTopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
                               {1, 3, "Вид сверху"}};
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},

@@ -16,6 +16,9 @@ inline constexpr int kSwitchColumnFirst = 5404;  // 5404-5419: the switching dev
 inline constexpr int kCockMenu = 4950;  // the ball valve
 inline constexpr int kKopMenu = 5701;   // the check valve
 inline constexpr int kKopColumnFirst = 5703;  // 5703-5705: the check valve's grid
+inline constexpr int kKppMenu = 6801;       // the safety valve's main views
+inline constexpr int kKppOtherMenu = 6802;  // its other views: no direction
+inline constexpr int kKppColumnFirst = 6804;  // 6804-6810: the safety valve's grid
 
 }  // namespace valvia::ids
 
@@ -26,5 +29,6 @@ inline constexpr int kValve = 50;
 inline constexpr int kSwitch = 80;
 inline constexpr int kCock = 140;
 inline constexpr int kKop = 156;
+inline constexpr int kKpp = 157;
 
 }  // namespace valvia::help

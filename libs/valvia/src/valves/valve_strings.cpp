@@ -47,6 +47,13 @@ const std::string& ValveStringText(int id) {
       {ids::kKopColumnFirst + 0, "Длина L, мм"},
       {ids::kKopColumnFirst + 1, "Масса m, кг"},
       {ids::kKopColumnFirst + 2, "Диаметр фланца D, мм"},
+      {ids::kKppColumnFirst + 0, "Масса m, кг"},
+      {ids::kKppColumnFirst + 1, "Размер L, мм"},
+      {ids::kKppColumnFirst + 2, "Размер L1, мм"},
+      {ids::kKppColumnFirst + 3, "Высота H, мм"},
+      {ids::kKppColumnFirst + 4, "Диаметр фланца D, мм"},
+      {ids::kKppColumnFirst + 5, "Диаметр D3, мм"},
+      {ids::kKppColumnFirst + 6, "Диаметр D4, мм"},
   };
   static const std::string none;
   const auto it = table.find(id);
