@@ -1,10 +1,12 @@
 #include <cstring>
+#include <limits>
 
 #include "base/command_table.h"
 #include "base/resource_ids.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 #include "valves/cock.h"
+#include "valves/cock_views.h"
 
 namespace valvia::testing {
 namespace {
@@ -98,6 +100,63 @@ TEST_F(Cock, TheDialogFollowsTheLinesDefaultDrive) {
   EXPECT_FLOAT_EQ(cock.Rec().dy, 150) << "the nearest pneumatic bore of line 0 to line 4's 1000";
   EXPECT_FLOAT_EQ(cock.Rec().h, 540);
   EXPECT_TRUE(cock.GetAxis());
+}
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+CockParams CockKey(float dy, float p, float h, int drive) {
+  CockParams r{};
+  r.dy = dy, r.p = p, r.h = h, r.drive = drive;
+  return r;
+}
+
+TEST(CockViews, TheSelectionsOfLinesZeroToTwo) {
+  struct Case {
+    int line;
+    float dy, p, h;
+    int drive;
+    const char* outline;
+  };
+  const Case cases[] = {
+      {0, 49.9f, 4, 0, 1, nullptr},
+      {0, 50.9f, 4, 0, 1, "CockOutline0_Dy50_Manual"},
+      {0, 200, 4, 0, 2, nullptr},
+      {0, 200, 4, 0, 1, "CockOutline0_Dy200_Manual"},
+      {0, 80, 4, 0, 0, "CockOutline0_Dy80_Manual"},
+      {0, 80, 4, 0, 3, "CockOutline0_Dy80_Manual"},
+      {0, 150, 4, 0, 2, "CockOutline0_Dy150_Pneumatic"},
+      {1, 400, 8, 1459.7f, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1509, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1667, 1, "CockOutline1_H1604_Manual"},
+      {1, 400, 8, 1234, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1234, 2, "CockOutline1_H1502_Pneumatic"},
+      {1, 400, 8, 1603.9f, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1604.9f, 1, "CockOutline1_H1604_Manual"},
+      {1, 400, 8, 2822, 2, "CockOutline1_H2772_Pneumatic"},
+      {1, 400, 8, 2970, 2, "CockOutline1_H2947_Pneumatic"},
+      {2, 50, 7.99995f, 0, 2, "CockOutline2_Dy50_P8_Pneumatic"},
+      {2, 50, 8.01f, 0, 2, "CockOutline2_Dy50_Pneumatic"},
+      {2, 150, 8, 0, 2, "CockOutline2_Dy150_P8_Pneumatic"},
+      {2, 150, 12.5f, 850, 2, "CockOutline2_Dy150_H850_Pneumatic"},
+      {2, 150, 12.5f, 2145, 2, "CockOutline2_Dy150_H2145_Pneumatic"},
+      {2, 150, 12.5f, 700, 2, nullptr},
+      {2, 80, 12.5f, 0, 1, "CockOutline2_Dy80_P8_Manual"},
+      {2, 100, 12.5f, 0, 1, "CockOutline2_Dy100_Manual"},
+      {2, 150, 8, 0, 1, "CockOutline2_Dy150_P8_Manual"},
+      {2, 65, 8, 0, 1, nullptr},
+      {0, 3e10f, 4, 0, 1, nullptr},
+      {1, 400, 8, std::numeric_limits<float>::quiet_NaN(), 1, "CockOutline1_H1459_Manual"},
+  };
+  for (const Case& c : cases) {
+    const CockParams r = CockKey(c.dy, c.p, c.h, c.drive);
+    const char* got = c.line == 0 ? CockLine0Outline(r) : c.line == 1 ? CockLine1Outline(r) : CockLine2Outline(r);
+    EXPECT_STREQ(got ? got : "", c.outline ? c.outline : "")
+        << "line " << c.line << " Dy " << c.dy << " P " << c.p << " H " << c.h << " drive " << c.drive;
+  }
 }
 
 }  // namespace

@@ -187,11 +187,8 @@ void CCock::Draw(int) {
   }
 }
 
-// The outlines of the product lines come with their own work; until then every key draws nothing,
-// as a key without an outline does.
-void CCock::DrawLine0() {}
-void CCock::DrawLine1() {}
-void CCock::DrawLine2() {}
+// The outlines of product lines 3 to 5 come with their own work; until then every key draws nothing,
+// as a key without an outline does. Lines 0 to 2 select theirs in cock_views.cpp.
 void CCock::DrawLine3() {}
 void CCock::DrawLine4() {}
 void CCock::DrawLine5() {}
