@@ -41,7 +41,7 @@ TEST_F(Command, TheLibraryAnswersItsIdentityMenuAndToolbars) {
 TEST_F(Command, TheFactoryKnowsEveryCommandAndMakesTheBuiltElements) {
   int made = 0;
   for (const ElementEntry& e : ElementTable()) made += CreateElement(e.command) != nullptr ? 1 : 0;
-  EXPECT_EQ(made, 7) << "the four pipes, the pipe with an incut and the two tees so far";
+  EXPECT_EQ(made, 7 + 6) << "the four pipes, the pipe with an incut, the two tees and the six valves so far";
   EXPECT_EQ(ElementTable().size(), 28u + 6);
   for (int none : {0, 4, 13, 15, 16, 17, 23, 25, 26, 44}) EXPECT_EQ(CreateElement(none), nullptr) << none;
   EXPECT_EQ(CreateElement(22)->GetCommand(), 22);

@@ -166,6 +166,34 @@ TEST(LibraryOutlines, EveryFixedPartMatchesItsFigures) {
   }
 }
 
+// The shut-off valve's full views and the switching device's selectors, whose Parts give principal
+// dimensions: each outline spans what they give.
+struct Span {
+  const char* name;
+  double x0, x1, y0, y1;
+};
+const Span kSpans[] = {
+    {"ValveUpper", -25, 25, 20, 79.54},          {"ValveEnd15", 0, 8, -13.85, 13.85},
+    {"ValveBody20", 0, 65, -15.6, 15.6},         {"ValveTopUpper", -21, 18.14, -29.5, 29.5},
+    {"ValveTopBody15", 0, 55, -12, 12},          {"ValveTopBody20", 0, 65, -13.5, 13.5},
+    {"ValveLeftEnd15", -12, 12, -13.85, 13.85},  {"ValveLeftEnd20", -13.5, 13.5, -15.6, 15.6},
+    {"SwitchSelector240", 112, 202.97, -120, 120}, {"SwitchSelector400", 116.67, 266.63, -200, 200},
+    {"SwitchSelector540", 137, 294.19, -270, 270}, {"SwitchSelectorLarge", 373.33, 673.25, -400, 400},
+};
+
+TEST(LibraryOutlines, ValveAndSelectorOutlinesSpanTheirDimensions) {
+  for (const Span& s : kSpans) {
+    SCOPED_TRACE(s.name);
+    const Outline* o = FindOutline(s.name);
+    ASSERT_NE(o, nullptr);
+    const OutlineExtent e = ExtentOf(*o);
+    EXPECT_NEAR(e.x0, s.x0, 0.01);
+    EXPECT_NEAR(e.x1, s.x1, 0.01);
+    EXPECT_NEAR(e.y0, s.y0, 0.01);
+    EXPECT_NEAR(e.y1, s.y1, 0.01);
+  }
+}
+
 TEST(LibraryOutlines, YokesStretchTheirFirstFourLines) {
   for (const char* name : {"LatchYoke240", "LatchYoke400", "LatchYoke540"}) {
     const Outline* o = FindOutline(name);
