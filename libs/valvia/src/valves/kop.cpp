@@ -133,9 +133,12 @@ bool CKop::FillSpcObject() {
   return true;
 }
 
+const char* CKop::FragmentSuffix(int view) const {
+  return view == 4 ? (GetAxis() ? "_ВСО.hfr" : "_ВС.hfr") : (GetAxis() ? "_ГВО.hfr" : "_ГВ.hfr");
+}
+
 std::string CKop::FragmentName(int view) const {
-  const char* suffix = view == 4 ? (GetAxis() ? "_ВСО.hfr" : "_ВС.hfr") : (GetAxis() ? "_ГВО.hfr" : "_ГВ.hfr");
-  return platform::GetFixedCp1251(rec_.file, sizeof rec_.file) + suffix;
+  return platform::GetFixedCp1251(rec_.file, sizeof rec_.file) + FragmentSuffix(view);
 }
 
 void CKop::Draw(int view) {
@@ -144,8 +147,7 @@ void CKop::Draw(int view) {
   } else if (view == 5) {
     DrawKopSymbolSide();
   } else {
-    const char* suffix = view == 4 ? (GetAxis() ? "_ВСО.hfr" : "_ВС.hfr") : (GetAxis() ? "_ГВО.hfr" : "_ГВ.hfr");
-    InsertLibraryFragment(kKopFolder, platform::GetFixedCp1251(rec_.file, sizeof rec_.file), suffix);
+    InsertLibraryFragment(kKopFolder, platform::GetFixedCp1251(rec_.file, sizeof rec_.file), FragmentSuffix(view));
   }
 }
 

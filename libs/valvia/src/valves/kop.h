@@ -35,6 +35,7 @@ class CKop : public CElement {
 
   // The fragment's file name under the library's hfr\КОПФ folder: the row's file and the view's suffix.
   std::string FragmentName(int view) const;
+  const char* FragmentSuffix(int view) const;
   KopParams& Rec() { return rec_; }
   const KopParams& Rec() const { return rec_; }
   dt::reference Db() const { return db_; }

@@ -136,9 +136,16 @@ bool CKpp::FillSpcObject() {
 
 std::string CKpp::FragmentFolder() const { return GetAxis() ? "КППФ/kppAxis" : "КППФ/kpp"; }
 
+namespace {
+
+const char* KppSuffix(int view) {
+  return view == 2 ? "(ВСВ).hfr" : view == 4 ? "(ВСЛ).hfr" : view == 6 ? "(ВСП).hfr" : "(ГВ).hfr";
+}
+
+}  // namespace
+
 std::string CKpp::FragmentName(int view) const {
-  const char* suffix = view == 2 ? "(ВСВ).hfr" : view == 4 ? "(ВСЛ).hfr" : view == 6 ? "(ВСП).hfr" : "(ГВ).hfr";
-  return platform::GetFixedCp1251(rec_.name, sizeof rec_.name) + suffix;
+  return platform::GetFixedCp1251(rec_.name, sizeof rec_.name) + KppSuffix(view);
 }
 
 void CKpp::Draw(int view) {
@@ -146,8 +153,7 @@ void CKpp::Draw(int view) {
     DrawSimplified(view);
     return;
   }
-  const std::string name = platform::GetFixedCp1251(rec_.name, sizeof rec_.name);
-  InsertLibraryFragment(FragmentFolder(), name, FragmentName(view).substr(name.size()));
+  InsertLibraryFragment(FragmentFolder(), platform::GetFixedCp1251(rec_.name, sizeof rec_.name), KppSuffix(view));
 }
 
 void CKpp::DrawSimplified(int view) {
