@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "hostapi/documents.h"
+#include "hostapi/objects.h"
 #include "outlines/outline.h"
 #include "outlines/outline_draw.h"
 
@@ -90,6 +93,39 @@ TEST(OutlineExtent, ArcsReachTheirTrueExtent) {
   EXPECT_NEAR(e.y1, 10, 1e-9);  // passes 90
   EXPECT_NEAR(e.x1, 10, 1e-9);  // the clockwise arc passes 0
   EXPECT_NEAR(e.x0, 10 * std::cos(100 * 3.14159265358979 / 180), 1e-9);
+}
+
+TEST(OutlineDrawing, QuadrantsFlipPointsAndTurnArcRanges) {
+  const auto read = ReadOutlines("outline Q\narc 1 10 20 5 0 90 ccw\nline 2 1 2 3 4\nend\n");
+  ASSERT_FALSE(read.error);
+  host::inspect::Reset();
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  struct Want {
+    int sx, sy;
+    double xc, yc, a1;
+  };
+  for (const Want& w : {Want{1, 1, 10, 20, 0}, Want{-1, 1, -10, 20, 90}, Want{-1, -1, -10, -20, 180},
+                        Want{1, -1, 10, -20, 270}}) {
+    const dt::reference group = dt::NewGroup(1);
+    DrawOutlineInQuadrant(read.outlines[0], w.sx, w.sy);
+    dt::EndGroup();
+    const auto objects = dt::GroupObjects(group);
+    ASSERT_EQ(objects.size(), 2u);
+    dt::ArcParam arc{};
+    ASSERT_EQ(dt::GetObjParam(objects[0], &arc, sizeof arc, 0), dt::ARC_OBJ);
+    EXPECT_DOUBLE_EQ(arc.xc, w.xc);
+    EXPECT_DOUBLE_EQ(arc.yc, w.yc);
+    EXPECT_NEAR(std::fmod(arc.ang1, 360), w.a1, 1e-9);
+    dt::LineSegParam line{};
+    ASSERT_EQ(dt::GetObjParam(objects[1], &line, sizeof line, 0), dt::LINESEG_OBJ);
+    EXPECT_DOUBLE_EQ(line.x2, 3 * w.sx);
+    EXPECT_DOUBLE_EQ(line.y2, 4 * w.sy);
+    dt::DeleteGroup(group);
+  }
+  host::inspect::Reset();
 }
 
 // --- the library's outlines against the figures they are drawn to

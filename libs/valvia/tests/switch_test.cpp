@@ -123,6 +123,25 @@ TEST_F(Switch, TheTopViewCutsTheHousingAtTheOutletFlange) {
   EXPECT_TRUE(Has(cut, std::fmax(from, xs2 + 20.2843), 30, xs2 + 112, 30));
 }
 
+TEST_F(Switch, FlangesWithoutARaisedFaceShowTheirSpigot) {
+  CSwitch device;
+  ASSERT_TRUE(device.FitToPipeLine(50, 3, 2, 0, 1, 57, 1, 1, 0));
+  ASSERT_FLOAT_EQ(device.Rec().d2, 0);
+  const dt::reference group = dt::NewGroup(1);
+  device.Draw(2);
+  dt::EndGroup();
+  std::vector<double> radii;
+  for (dt::reference o : dt::GroupObjects(group)) {
+    dt::CircleParam c{};
+    if (dt::GetObjParam(o, &c, sizeof c, 0) == dt::CIRCLE_OBJ && std::fabs(c.xc + 145) < 1e-9) radii.push_back(c.rad);
+  }
+  dt::DeleteGroup(group);
+  // D, D1, Dy, then D4 and D3 in place of D2 and D2 + f.
+  EXPECT_EQ(radii, (std::vector<double>{80, 62.5, 25, 44, 43.5}));
+  const auto main = Lines(device, 0);
+  EXPECT_TRUE(Has(main, -44, 4, -44, 0)) << "the inlet's spigot side";
+}
+
 TEST_F(Switch, InAPipelineTheDialogKeepsTheMainView) {
   CSwitch device;
   ASSERT_TRUE(device.SetView(2));
