@@ -4,6 +4,7 @@
 #include "api_model.h"
 #include "hostapi/object_moves.h"
 #include "motion/object_motion.h"
+#include "motion/object_stretch.h"
 
 namespace dt {
 namespace {
@@ -45,8 +46,11 @@ bool RotateObj(reference object, double xc, double yc, double angle) {
 
 bool TransformObj(reference objectOrGroup) {
   const host::Transform t = api::Current();
-  if (t.scale != 1) return false;
-  return MoveAll(objectOrGroup, host::Motion{{}, t.angle, t.x, t.y});
+  if (t.scale == 1 && t.sx == 1 && t.sy == 1) return MoveAll(objectOrGroup, host::Motion{{}, t.angle, t.x, t.y});
+  const std::vector<host::ObjectRef> roots = Roots(objectOrGroup);
+  // An empty group is transformed: there is nothing in it. A refused stretch is false.
+  if (api::Docs().WithParts(roots).empty()) return FindGroup(objectOrGroup) != nullptr;
+  return host::TransformWithParts(api::Docs(), roots, t);
 }
 
 bool MirrorGroup(reference group, double x1, double y1, double x2, double y2) {

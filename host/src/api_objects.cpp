@@ -167,10 +167,16 @@ bool GetMacroPlacement(reference macro, double& x, double& y, double& angle) {
   return true;
 }
 
-bool Mtr(double x, double y, double angle, double scale) {
+bool Mtr(double x, double y, double angle, double scale) { return Mtr(x, y, angle, scale, scale); }
+
+bool Mtr(double x, double y, double angle, double scaleX, double scaleY) {
   host::DrawingContext* context = api::Context();
-  if (!(scale > 0) || !context) return false;
-  context->transforms.push_back({x, y, angle, scale});
+  if (!(scaleX > 0) || !(scaleY > 0) || !context) return false;
+  // A uniform frame keeps its scale as such; only a real stretch is kept apart.
+  const host::Transform frame = scaleX == scaleY ? host::Transform{x, y, angle, scaleX}
+                                                 : host::Transform{x, y, angle, 1, scaleX, scaleY};
+  if (!context->Current().Then(frame)) return false;
+  context->transforms.push_back(frame);
   return true;
 }
 

@@ -4,7 +4,8 @@ namespace host {
 
 Transform DrawingContext::Current() const {
   Transform t;
-  for (const auto& inner : transforms) t = t.Then(inner);
+  // Mtr refuses a frame that would not compose, so every step here does.
+  for (const auto& inner : transforms) t = t.Then(inner).value_or(t);
   return t;
 }
 

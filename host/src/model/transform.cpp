@@ -7,12 +7,21 @@ namespace {
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
+// Whether an angle is a whole number of quarter turns, and which: 0 or 2 keep the axes, 1 or 3 swap them.
+std::optional<int> QuarterTurns(double angle) {
+  const double q = angle / 90.0;
+  const double r = std::round(q);
+  if (std::fabs(q - r) > 1e-9) return std::nullopt;
+  return static_cast<int>(((static_cast<long long>(r) % 4) + 4) % 4);
+}
+
 }  // namespace
 
 Pt Transform::Apply(Pt p) const {
   const double c = std::cos(angle * kDegToRad);
   const double s = std::sin(angle * kDegToRad);
-  return {x + scale * (p.x * c - p.y * s), y + scale * (p.x * s + p.y * c)};
+  const double px = p.x * sx, py = p.y * sy;
+  return {x + scale * (px * c - py * s), y + scale * (px * s + py * c)};
 }
 
 Pt Transform::Unapply(Pt p) const {
@@ -20,12 +29,25 @@ Pt Transform::Unapply(Pt p) const {
   const double s = std::sin(angle * kDegToRad);
   const double k = scale == 0 ? 1 : scale;
   const double dx = (p.x - x) / k, dy = (p.y - y) / k;
-  return {dx * c + dy * s, -dx * s + dy * c};
+  return {(dx * c + dy * s) / (sx == 0 ? 1 : sx), (-dx * s + dy * c) / (sy == 0 ? 1 : sy)};
 }
 
-Transform Transform::Then(const Transform& inner) const {
+double Transform::ApplyLength(double l) const { return l * scale * (sx == sy ? sx : std::sqrt(sx * sy)); }
+
+std::optional<Transform> Transform::Then(const Transform& inner) const {
   const Pt o = Apply({inner.x, inner.y});
-  return {o.x, o.y, angle + inner.angle, scale * inner.scale};
+  Transform t{o.x, o.y, angle + inner.angle, scale * inner.scale, inner.sx, inner.sy};
+  if (!Stretched()) {
+    t.scale *= sx;
+    return t;
+  }
+  // The outer stretch passes the inner turn only when the turn keeps or swaps the axes.
+  const std::optional<int> quarters = QuarterTurns(inner.angle);
+  if (!quarters) return std::nullopt;
+  const bool swap = *quarters % 2 == 1;
+  t.sx *= swap ? sy : sx;
+  t.sy *= swap ? sx : sy;
+  return t;
 }
 
 }  // namespace host

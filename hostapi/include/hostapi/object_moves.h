@@ -12,7 +12,8 @@ DT_API bool MoveGroup(reference group, double dx, double dy);
 // Turns an object (or a group's objects) by angle degrees counter-clockwise about (xc, yc).
 DT_API bool RotateObj(reference object, double xc, double yc, double angle);
 // Applies the current local system to an existing object or group: what was drawn in view
-// coordinates is turned and moved as if it had been drawn inside that system (scale 1 only).
+// coordinates is turned, scaled and moved as if it had been drawn inside that system (a stretched
+// system, Mtr with two scales, turns circles and arcs into ellipses; false for an ellipse askew to it).
 DT_API bool TransformObj(reference objectOrGroup);
 // Reflects a group's objects in place in the line through (x1, y1) and (x2, y2); false for an unknown
 // group or two equal points.

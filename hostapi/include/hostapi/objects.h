@@ -44,6 +44,10 @@ DT_API bool GetMacroPlacement(reference macro, double& x, double& y, double& ang
 // Local coordinate system stack: points given after Mtr are moved by (x, y), turned by angle and
 // scaled about the new origin.
 DT_API bool Mtr(double x, double y, double angle, double scale);
+// The same with the local x scaled by scaleX and the local y by scaleY (both above 0). A turned
+// frame set inside a stretched one is refused (it would shear). Drawn circles stay circles of the
+// mean scale; TransformObj maps objects through the stretch (circles and arcs become ellipses).
+DT_API bool Mtr(double x, double y, double angle, double scaleX, double scaleY);
 DT_API bool DeleteMtr();
 DT_API MathPoint PointToSheet(double x, double y);
 

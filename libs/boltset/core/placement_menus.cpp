@@ -13,9 +13,12 @@ std::vector<dt::RequestMenuItem> ThingMenu(bool angleOn, std::initializer_list<d
   return items;
 }
 
-}  // namespace
+MenuSource& ModuleMenus() {
+  static MenuSource source = nullptr;
+  return source;
+}
 
-std::vector<dt::RequestMenuItem> PlacementMenu(int id) {
+std::vector<dt::RequestMenuItem> CoreMenu(int id) {
   switch (id) {
     case ids::kLeaderMenu:
       return {{ids::kLeaderPick, "Подключить существующую"},
@@ -42,6 +45,18 @@ std::vector<dt::RequestMenuItem> PlacementMenu(int id) {
     default:
       return {};
   }
+}
+
+}  // namespace
+
+void SetModuleMenus(MenuSource source) { ModuleMenus() = source; }
+
+std::vector<dt::RequestMenuItem> PlacementMenu(int id) {
+  if (MenuSource source = ModuleMenus()) {
+    std::vector<dt::RequestMenuItem> own = source(id);
+    if (!own.empty()) return own;
+  }
+  return CoreMenu(id);
 }
 
 }  // namespace boltset

@@ -9,7 +9,12 @@
 
 namespace boltset {
 
-// The items of a menu; empty for an id the library has no menu for.
+// The items of a menu; empty for an id neither the core nor the module's own menus know.
 std::vector<dt::RequestMenuItem> PlacementMenu(int id);
+
+// A library that links the core and has placement menus of its own (Manway's 9999) hands them in
+// here; its menus are asked first. Each module keeps its own; nullptr takes them away.
+using MenuSource = std::vector<dt::RequestMenuItem> (*)(int id);
+void SetModuleMenus(MenuSource source);
 
 }  // namespace boltset

@@ -53,7 +53,12 @@ void TShayba::DrawAxisCross() {
 // A single washer in a side view lies between x = 0 and x = s; inside a joint between -s and 0.
 void TShayba::ShiftSingleSideView(dt::reference group) {
   if ((View() != kViewMain && View() != kViewSide) || Common().innerPart != 0) return;
-  dt::MoveGroup(group, Part().s, 0);
+  if (!dt::Mtr(Part().s, 0, 0, 1)) return;
+  dt::TransformObj(group);
+  dt::DeleteMtr();
+  // The shifted drawing is the macro as it stands at its insertion point: the placement turns it
+  // about the origin, not about the shifted point.
+  if (MacroHandle != 0) dt::RecordMacroPlacement(MacroHandle, 0, 0, 0);
 }
 
 void TShayba::Draw(dt::reference& group) {

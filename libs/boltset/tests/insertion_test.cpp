@@ -111,6 +111,33 @@ TEST_F(InsertionTest, TwoClicksPlaceTwoBoltsEachWithItsSpecificationObjectAndLea
   EXPECT_EQ(OfType(dt::POSLEADER_OBJ).size(), 1u);
 }
 
+TEST_F(InsertionTest, ASingleWasherKeepsItsTurn) {
+  // Drawn between x = 0 and x = s about its insertion point, the washer turned by 90 degrees stands
+  // between y = 100 and y = 100 + s.
+  config_.flags &= static_cast<std::uint16_t>(~CSPC);
+  Run(R"([{"click": "Button1"},
+          {"request": "placement", "value": {"pick": [100, 100], "angle": 90}},
+          {"request": "placement", "cancel": true}])");
+  Insert(cmd::kWasher2042);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  const auto macros = OfType(dt::MACRO_OBJ);
+  ASSERT_EQ(macros.size(), 1u);
+  EXPECT_EQ(Macro(macros[0]).placement, (host::Pt{100, 100}));
+  double minY = 1e300, maxY = -1e300, minX = 1e300, maxX = -1e300;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s == nullptr || o.style != dt::kStyleMain) continue;
+    for (const host::Pt& p : {s->a, s->b}) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+  }
+  EXPECT_NEAR(minY, 100, 1e-6);
+  EXPECT_GT(maxY, 100);
+  EXPECT_LT(maxY, 100 + 10);
+  EXPECT_NEAR(minX + maxX, 200, 1e-6) << "centred on the insertion point across the axis";
+}
+
 TEST_F(InsertionTest, WithoutSpecificationObjectsEveryClickLeavesACopyInOneProcess) {
   config_.flags &= static_cast<std::uint16_t>(~CSPC);
   Run(R"([{"click": "btnOk"},

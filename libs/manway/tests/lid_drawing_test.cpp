@@ -1,6 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "cover/lid.h"
+#include "host/inspect.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
@@ -158,6 +163,79 @@ TEST_F(LidDrawingTest, AxesOnlyInTheFaceViewAndNoneWithoutHoles) {
   EXPECT_EQ(dt::CirclesOf(cover->MacroHandle).size(), 1u);
   cover->Draw(group);
   EXPECT_NE(group, 0);
+}
+
+// Every piece the flat cover draws (segments, arcs, hatch boundaries) as sorted texts, endpoints in
+// order, so that a change in how the profile is walked shows only when the geometry changes.
+class FlatCoverTest : public ManwayTest {
+ protected:
+  static std::string Geometry();
+};
+
+std::string FlatCoverTest::Geometry() {
+  auto number = [](double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", std::fabs(v) < 5e-7 ? 0.0 : v);
+    return std::string(text);
+  };
+  auto segment = [&](const host::SegmentData& d) {
+    std::string a = number(d.a.x) + "," + number(d.a.y), b = number(d.b.x) + "," + number(d.b.y);
+    return "S " + std::min(a, b) + " " + std::max(a, b);
+  };
+  auto arc = [&](const host::ArcData& d) {
+    return "A " + number(d.c.x) + "," + number(d.c.y) + " " + number(d.r) + " " + number(d.a1) + " " + number(d.a2);
+  };
+  std::vector<std::string> all;
+  for (int execution = 1; execution <= TLid::ExecutionsOf(kLidKind2008); ++execution) {
+    for (std::uint8_t inner : {0, 1}) {
+      for (std::int16_t view : {boltset::kViewMain, boltset::kViewSection}) {
+        host::inspect::Reset();
+        NewSheet();
+        const auto cover = CreateLid(kLidKind2008);
+        cover->SetExecution(execution);
+        cover->Recalc();
+        cover->SetAxisFlag(true);
+        cover->SetView(view);
+        cover->Common().innerPart = inner;
+        dt::reference group = 0;
+        cover->Draw(group);
+        dt::StoreTmpGroup(group);
+        dt::reference outline = 0;
+        cover->DrawOutline(outline);
+        dt::StoreTmpGroup(outline);
+        dt::reference section = 0;
+        cover->DrawSection(section);
+        if (section != 0) dt::StoreTmpGroup(section);
+        const std::string key = std::to_string(execution) + "/" + std::to_string(inner) + "/" + std::to_string(view);
+        for (const auto& o : host::inspect::ActiveDocument()->objects) {
+          std::string text;
+          if (const auto* d = std::get_if<host::SegmentData>(&o.data)) text = segment(*d);
+          if (const auto* d = std::get_if<host::ArcData>(&o.data)) text = arc(*d);
+          if (const auto* d = std::get_if<host::HatchData>(&o.data)) {
+            std::vector<std::string> pieces;
+            for (const auto& b : d->boundary) pieces.push_back(b.kind == host::BoundaryPiece::kArc ? arc(b.arc) : segment(b.segment));
+            std::sort(pieces.begin(), pieces.end());
+            text = "H";
+            for (const auto& piece : pieces) text += " [" + piece + "]";
+          }
+          if (!text.empty()) all.push_back(key + " " + std::to_string(o.style) + " " + text);
+        }
+      }
+    }
+  }
+  std::sort(all.begin(), all.end());
+  std::string joined;
+  for (const auto& line : all) joined += line + "\n";
+  return joined;
+}
+
+// The flat cover's profile is walked by one piece of code for sections, hatches and outlines: the
+// pieces it draws stay those it drew when each walked its own.
+TEST_F(FlatCoverTest, DrawsTheSameGeometryInEveryExecution) {
+  const std::string geometry = Geometry();
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : geometry) hash = (hash ^ c) * 1099511628211ull;
+  EXPECT_EQ(hash, 0xffe79e697f416845ull) << geometry.substr(0, 2000);
 }
 
 }  // namespace

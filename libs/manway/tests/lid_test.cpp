@@ -269,6 +269,23 @@ TEST_F(LidTest, TheCoverCommandPlacesAnEditableCover) {
   EXPECT_EQ(host::LibraryMacros().size(), 1u);
 }
 
+TEST_F(LidTest, TheCoverPlacementOffersMenu9999) {
+  // "Разрез" (15) from the placement's menu turns the phantom into a section before the pick.
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+    {"form": "Крышки ОСТ 26-2008-83"},
+    {"click": "btnOk"},
+    {"request": "placement", "value": {"menu": 15}},
+    {"request": "placement", "value": {"pick": [100, 100], "angle": 0}},
+    {"request": "placement", "cancel": true}])"));
+  RunCommand(cmd::kCover2008);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  const auto macros = host::LibraryMacros();
+  ASSERT_EQ(macros.size(), 1u);
+  LidBlock stored{};
+  ASSERT_EQ(dt::GetMacroParam(macros[0], &stored, sizeof stored), static_cast<int>(sizeof stored));
+  EXPECT_EQ(stored.common.view, boltset::kViewSection);
+}
+
 TEST_F(LidTest, APlacedCoverGetsItsSpecificationObject) {
   for (const char* name : {"graphic.lyt", "ost.lat", "spc.lat"})
     std::filesystem::copy_file(testing::Root() + "/sys/" + name, folder_ / "sys" / name,

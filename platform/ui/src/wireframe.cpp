@@ -22,6 +22,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
+#include "ui/listview.h"
 #include "ui/pagecontrol.h"
 #include "ui/paintbox.h"
 #include "ui/panel.h"
@@ -259,6 +260,53 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
         cairo_fill(cr);
       }
       Text(cr, x + 3, y + 2 + i * 13, list->Items()[i], list->Selected(i) ? clWhite : ink, w - 6);
+    }
+  } else if (auto* view = dynamic_cast<TListView*>(&c)) {
+    Box(cr, x, y, w, h, clWindow, clGray);
+    constexpr double kRow = 13, kImage = 11;
+    double top = y + 2;
+    const bool report = view->ViewStyle() == vsReport;
+    std::vector<double> columnX;
+    double cx = x + 1;
+    for (const TListColumn& column : view->Columns()) {
+      columnX.push_back(cx);
+      if (report) {
+        Box(cr, cx, y + 1, std::min<double>(column.width, x + w - 1 - cx), kRow + 2, clBtnFace, clGray);
+        Text(cr, cx + 3, y + 2, column.caption, ink, column.width - 6);
+      }
+      cx += column.width;
+    }
+    if (report) top += kRow + 2;
+    // Rows with images keep one column for them, so captions line up.
+    const bool images = std::ranges::any_of(view->Items(), [](const TListItem& item) { return item.imageIndex >= 0; });
+    const auto& items = view->Items();
+    for (std::size_t i = 0; i < items.size() && top + kRow <= y + h - 1; ++i, top += kRow) {
+      const TListItem& item = items[i];
+      const bool selected = static_cast<int>(i) == view->ItemIndex();
+      double tx = x + 3;
+      if (item.imageIndex >= 0) {
+        // The image list is the form's own; the wireframe shows which image a row takes.
+        Box(cr, tx, top + 1, kImage, kImage, clBtnFace, clBlack);
+        const std::string number = std::to_string(item.imageIndex);
+        cairo_save(cr);
+        cairo_set_font_size(cr, kFontSize - 3);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, number.c_str(), &e);
+        SetColor(cr, clBlack);
+        cairo_move_to(cr, tx + (kImage - e.x_advance) / 2, top + 1 + kImage - 2.5);
+        cairo_show_text(cr, number.c_str());
+        cairo_restore(cr);
+      }
+      if (images) tx += kImage + 3;
+      const double firstWidth = columnX.size() > 1 ? columnX[1] - tx : x + w - 3 - tx;
+      if (selected) {
+        SetColor(cr, clHighlight);
+        cairo_rectangle(cr, tx - 1, top, std::min(firstWidth, TextWidth(cr, item.caption) + 2), kRow);
+        cairo_fill(cr);
+      }
+      Text(cr, tx, top, item.caption, selected ? clWhite : ink, firstWidth - 2);
+      for (std::size_t k = 0; report && k < item.subItems.size() && k + 1 < columnX.size(); ++k)
+        Text(cr, columnX[k + 1] + 3, top, item.subItems[k], ink, view->Columns()[k + 1].width - 6);
     }
   } else if (auto* tree = dynamic_cast<TTreeView*>(&c)) {
     Box(cr, x, y, w, h, clWindow, clGray);

@@ -89,5 +89,30 @@ TEST(Wireframe, AWindowRegionShowsOnlyItsOutlineWithoutFrame) {
   form.Hide();
 }
 
+TEST(Wireframe, ListRowsShowTheirImages) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(120);
+  auto* list = new TListView(&form);
+  list->SetParent(&form);
+  list->SetBounds(10, 10, 150, 100);
+  list->SetViewStyle(vsReport);
+  list->AddColumn("", 140);
+  list->AddItem("above").imageIndex = 0;
+  list->AddItem("plain");
+  list->AddItem("below").imageIndex = 2;
+  form.Show();
+  const auto file = (std::filesystem::temp_directory_path() / "ui_wireframe_list_test.png").string();
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  const int ox = TForm::kFrameBorder + 10, oy = TForm::kFrameBorder + TForm::kCaptionBar + 10;
+  // Rows start under the header (2 + 15 pixels), 13 pixels each; an image's frame starts 3 pixels in.
+  auto imageFrame = [&](int row) { return Darkness(file, ox + 3, oy + 17 + 13 * row + 6); };
+  EXPECT_GT(imageFrame(0), 200);
+  EXPECT_LT(imageFrame(1), 64) << "a row without an image";
+  EXPECT_GT(imageFrame(2), 200);
+  std::filesystem::remove(file);
+  form.Hide();
+}
+
 }  // namespace
 }  // namespace ui

@@ -96,6 +96,18 @@ TfrmAssem::TfrmAssem(ui::TComponent* owner, TAssmFix& joint) : ui::TForm(owner),
   auto* help = ui::NewButton(this, this, "btbHelp", "Справка", {526, 362, 50, 25});
   cancel->SetCancel(true);
   BuildTree();
+  // The set list's context menu: saving the joint as a set and deleting the selected one.
+  RxPopupMenu1 = ui::NewComponent<ui::TPopupMenu>(this, "RxPopupMenu1");
+  ui::TMenuItem* saveItem = ui::NewMenuItem(this, RxPopupMenu1->Items(), "N1", "Сохранить");
+  ui::NewMenuItem(this, RxPopupMenu1->Items(), "N2", "-");
+  ui::TMenuItem* deleteItem = ui::NewMenuItem(this, RxPopupMenu1->Items(), "N3", "Удалить");
+  lsvSetItems->SetPopupMenu(RxPopupMenu1);
+  RxPopupMenu1->OnPopup = [this, saveItem, deleteItem](ui::TObject*) {
+    saveItem->SetEnabled(joint_.GetCount() > 0);
+    deleteItem->SetEnabled(lsvSetItems->ItemIndex() >= 0);
+  };
+  saveItem->OnClick = [this](ui::TObject*) { ToolClick(kSaveSet); };
+  deleteItem->OnClick = [this](ui::TObject*) { DeleteSelectedSet(); };
 
   ok->OnClick = [this](ui::TObject*) { SetModalResult(joint_.GetCount() > 0 ? ui::mrOk : ui::mrCancel); };
   help->OnClick = [](ui::TObject*) { OpenLibraryHelp(); };
@@ -167,11 +179,7 @@ TfrmAssem::TfrmAssem(ui::TComponent* owner, TAssmFix& joint) : ui::TForm(owner),
   OnKeyDown = [this](ui::TObject*, ui::WORD& key, ui::TShiftState) {
     if (key == ui::VK_DELETE && ActiveControl() == lsvSetItems && lsvSetItems->ItemIndex() >= 0) {
       key = 0;
-      if (!AskYesNo("Вы уверены, что хотите удалить набор?", nullptr, 20, 2)) return;
-      const std::string name = lsvSetItems->Items()[static_cast<std::size_t>(lsvSetItems->ItemIndex())].caption;
-      if (!TAssmFix::DeleteSet(name)) ShowErrorMessage("Файл не существует", nullptr, 20, 2);
-      GetSetNames();
-      CheckControl();
+      DeleteSelectedSet();
     } else if (key == ui::VK_RETURN && joint_.GetCount() > 0) {
       key = 0;
       SetModalResult(ui::mrOk);
@@ -325,6 +333,15 @@ void TfrmAssem::LoadSelectedSet() {
   FillListItem();
   FillCombo();
   Repaint();
+}
+
+void TfrmAssem::DeleteSelectedSet() {
+  const int row = lsvSetItems->ItemIndex();
+  if (row < 0 || !AskYesNo("Вы уверены, что хотите удалить набор?", nullptr, 20, 2)) return;
+  const std::string name = lsvSetItems->Items()[static_cast<std::size_t>(row)].caption;
+  if (!TAssmFix::DeleteSet(name)) ShowErrorMessage("Файл не существует", nullptr, 20, 2);
+  GetSetNames();
+  CheckControl();
 }
 
 void TfrmAssem::RemoveAll() {

@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "ui/groupbox.h"
 #include "ui/listview.h"
+#include "ui/menu.h"
 #include "ui/pagecontrol.h"
 #include "ui/paintbox.h"
 #include "ui/panel.h"
@@ -54,6 +55,8 @@ class TfrmAssem : public ui::TForm {
   ui::TCheckBox* chbDrawDown = nullptr;
   ui::TCheckBox* chbDrawAxis = nullptr;
   ui::TCheckBox* chbSpcObj = nullptr;
+  // "Сохранить" / "Удалить" on the list of sets.
+  ui::TPopupMenu* RxPopupMenu1 = nullptr;
 
  private:
   void BuildTree();
@@ -61,6 +64,7 @@ class TfrmAssem : public ui::TForm {
   void Add(bool above);
   void AddBasePart();
   void LoadSelectedSet();
+  void DeleteSelectedSet();
   void RemoveAll();
   void DiameterChange();
   void EditSelected();

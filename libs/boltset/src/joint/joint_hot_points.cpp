@@ -77,9 +77,19 @@ std::int32_t TAssmFix::HotPointMoved(double x, double y, std::int32_t index) {
       break;
     case 1:
       if (base != nullptr) {
+        // The handle names the bolt's own size: SetDiameter would take the listed size below it
+        // (it fits a hole of that diameter), so the matched size is set as the dialog sets it,
+        // and taken back when the stack cannot carry it.
         const double d = base->MatchDiameter(2 * std::fabs(y));
-        if (d != 0.0) {
-          SetDiameter(d);
+        const double old = Common().jointDiameter;
+        if (d != 0.0 && d != old) {
+          SetAllDiameters(d);
+          Update();
+          if (!CheckElementSizes(false) || !FitAll()) {
+            SetAllDiameters(old);
+            Update();
+            FitAll();
+          }
           RebuildEdited(*this);
         }
       }

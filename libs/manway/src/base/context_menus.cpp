@@ -1,5 +1,6 @@
 #include "base/context_menus.h"
 
+#include "base/resource_ids.h"
 #include "core/abstract_thing.h"
 
 namespace manway {
@@ -10,6 +11,11 @@ std::vector<dt::RequestMenuItem> PartContextMenu() {
           {boltset::kViewSide, "Вид слева"},
           {boltset::kViewSection, "Разрез"},
           {boltset::kViewTop, "Вид сверху"}};
+}
+
+std::vector<dt::RequestMenuItem> ManwayMenu(int id) {
+  if (id == ids::kPartMenu) return PartContextMenu();
+  return {};
 }
 
 }  // namespace manway

@@ -10,5 +10,7 @@
 namespace manway {
 
 std::vector<dt::RequestMenuItem> PartContextMenu();
+// Manway's placement menus by id (9999; empty for any other), as the core's placement asks them.
+std::vector<dt::RequestMenuItem> ManwayMenu(int id);
 
 }  // namespace manway

@@ -1,5 +1,8 @@
 // Kind 0, OST 26-2008-83: a flat plate of thickness b1 with a flange rim of thickness b2; the contact
 // face lies at x = 0 and the plate extends toward negative x. Execution 4 has a gasket groove.
+#include <cstddef>
+#include <vector>
+
 #include "cover/cover_drawing.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -11,6 +14,16 @@ namespace {
 constexpr double kFlankAngle = 23.5;
 
 double T() { return dt::TanD(kFlankAngle); }
+
+// The points [from, to) of a profile.
+std::vector<Pt> Slice(const std::vector<Pt>& points, std::size_t from, std::size_t to) {
+  return {points.begin() + static_cast<std::ptrdiff_t>(from), points.begin() + static_cast<std::ptrdiff_t>(to)};
+}
+
+std::vector<Pt> Joined(std::vector<Pt> head, const std::vector<Pt>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
 
 void HoleWalls(const Painter& pen) {
   const LidPart& p = pen.p;
@@ -58,38 +71,27 @@ void Side(const Painter& pen) {
 
 void Section(const Painter& pen) {
   const LidPart& p = pen.p;
-  const double slope = p.D2 / 2 - (p.b1 - p.b2);
+  const std::vector<Pt> profile = Profile2008(p, pen.Execution());
   switch (pen.Execution()) {
     case 1:
-      pen.Chain({{0, 0}, {0, p.D / 2}, {-p.b2, p.D / 2}, {-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}});
-      HoleWalls(pen);
-      break;
-    case 2:
-      pen.Chain({{0, 0},
-                 {0, p.D / 2},
-                 {-p.b2, p.D / 2},
-                 {-p.b2, p.D3 / 2},
-                 {-p.b2 - 6, p.D3 / 2},
-                 {-p.b2 - 6, pen.Inner() ? p.D4 / 2 : p.D2 / 2 - 6}});
-      pen.Chain({{-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}});
-      pen.Seg(-p.b2, p.D4 / 2, -p.b2 - 6, p.D4 / 2);
-      pen.Seg(-p.b2, p.D2 / 2, -p.b2, p.D4 / 2);
-      HoleWalls(pen);
-      break;
     case 3:
-      pen.Chain({{0, 0},
-                 {0, p.D / 2},
-                 {-p.b2, p.D / 2},
-                 {-p.b2, p.D3 / 2},
-                 {-p.b2 - 6, p.D3 / 2},
-                 {-p.b2 - 6, p.D2 / 2},
-                 {-p.b1, slope},
-                 {-p.b1, 0}});
+      pen.Chain(profile);
       HoleWalls(pen);
       break;
+    case 2: {
+      // The step of the inner ring ends at the seal face; the ring's own lines are drawn apart.
+      std::vector<Pt> rim = Slice(profile, 0, 5);
+      rim.push_back({profile[4].x, pen.Inner() ? p.D4 / 2 : p.D2 / 2 - 6});
+      pen.Chain(rim);
+      pen.Chain(Slice(profile, 7, profile.size()));
+      pen.Seg(profile[6].x, profile[6].y, profile[5].x, profile[5].y);
+      pen.Seg(profile[7].x, profile[7].y, profile[6].x, profile[6].y);
+      HoleWalls(pen);
+      break;
+    }
     case 4: {
       const double face = 4 - p.b1;
-      pen.Chain({{0, 0}, {0, p.D / 2}, {7 - p.b1, p.D / 2}, {7 - p.b1, p.D2 / 2 + 3}, {face, p.D2 / 2}});
+      pen.Chain(Slice(profile, 0, 5));
       if (!pen.Inner()) {
         pen.Seg(face, p.D2 / 2, face, p.D6 / 2);
       } else {
@@ -97,7 +99,7 @@ void Section(const Painter& pen) {
         pen.Seg(face, p.D5 / 2 - p.a / 2 - T() * p.h, face, p.D6 / 2);
         pen.Seg(face, p.D2 / 2, face, p.D5 / 2 + p.a / 2 + T() * p.h);
       }
-      pen.Chain({{face, p.D6 / 2}, {-p.b1, p.D6 / 2 - 4}, {-p.b1, 0}});
+      pen.Chain(Slice(profile, 5, profile.size()));
       DrawGroove2008(pen);
       pen.Seg(0, p.D1 / 2 - p.d / 2, HoleWallEnd2008(p), p.D1 / 2 - p.d / 2);
       pen.Seg(0, p.D1 / 2 + p.d / 2, 7 - p.b1, p.D1 / 2 + p.d / 2);
@@ -154,6 +156,43 @@ double HoleWallEnd2008(const LidPart& p) {
   return reach >= wall ? 7 - p.b1 - (reach - wall) : 7 - p.b1;
 }
 
+std::vector<Pt> Profile2008(const LidPart& p, int execution) {
+  const double slope = p.D2 / 2 - (p.b1 - p.b2);
+  switch (execution) {
+    case 1: return {{0, 0}, {0, p.D / 2}, {-p.b2, p.D / 2}, {-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}};
+    case 2:
+      return {{0, 0},
+              {0, p.D / 2},
+              {-p.b2, p.D / 2},
+              {-p.b2, p.D3 / 2},
+              {-p.b2 - 6, p.D3 / 2},
+              {-p.b2 - 6, p.D4 / 2},
+              {-p.b2, p.D4 / 2},
+              {-p.b2, p.D2 / 2},
+              {-p.b1, slope},
+              {-p.b1, 0}};
+    case 3:
+      return {{0, 0},
+              {0, p.D / 2},
+              {-p.b2, p.D / 2},
+              {-p.b2, p.D3 / 2},
+              {-p.b2 - 6, p.D3 / 2},
+              {-p.b2 - 6, p.D2 / 2},
+              {-p.b1, slope},
+              {-p.b1, 0}};
+    case 4:
+      return {{0, 0},
+              {0, p.D / 2},
+              {7 - p.b1, p.D / 2},
+              {7 - p.b1, p.D2 / 2 + 3},
+              {4 - p.b1, p.D2 / 2},
+              {4 - p.b1, p.D6 / 2},
+              {-p.b1, p.D6 / 2 - 4},
+              {-p.b1, 0}};
+    default: return {};
+  }
+}
+
 void DrawGroove2008(const Painter& pen) {
   GrooveCorner(pen, true);
   GrooveCorner(pen, false);
@@ -172,38 +211,15 @@ void DrawCover2008(const Painter& pen) {
 void HatchCover2008(const Painter& pen) {
   const LidPart& p = pen.p;
   if (!pen.Hatch(pen.lid.HatchAngle())) return;
-  const double slope = p.D2 / 2 - (p.b1 - p.b2);
+  const std::vector<Pt> profile = Profile2008(p, pen.Execution());
   const double inner = p.D1 / 2 - p.d / 2;
   switch (pen.Execution()) {
     case 1:
-      RimChains(pen);
-      pen.Chain({{0, 0}, {0, inner}, {-p.b2, inner}, {-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}, {0, 0}});
-      break;
     case 2:
-      RimChains(pen);
-      pen.Seg(0, inner, -p.b2, inner);
-      pen.Seg(0, 0, 0, inner);
-      pen.Chain({{-p.b2, inner},
-                 {-p.b2, p.D3 / 2},
-                 {-p.b2 - 6, p.D3 / 2},
-                 {-p.b2 - 6, p.D4 / 2},
-                 {-p.b2, p.D4 / 2},
-                 {-p.b2, p.D2 / 2},
-                 {-p.b1, slope},
-                 {-p.b1, 0},
-                 {0, 0}});
-      break;
     case 3:
+      // The rim beyond the bolt holes, and the body inside them: the profile from the rim's back on.
       RimChains(pen);
-      pen.Chain({{0, 0},
-                 {0, inner},
-                 {-p.b2, inner},
-                 {-p.b2, p.D3 / 2},
-                 {-p.b2 - 6, p.D3 / 2},
-                 {-p.b2 - 6, p.D2 / 2},
-                 {-p.b1, slope},
-                 {-p.b1, 0},
-                 {0, 0}});
+      pen.Chain(Joined(Joined({Pt{0, 0}, Pt{0, inner}, Pt{-p.b2, inner}}, Slice(profile, 3, profile.size())), {Pt{0, 0}}));
       break;
     case 4: {
       const double face = 4 - p.b1;
@@ -212,7 +228,7 @@ void HatchCover2008(const Painter& pen) {
       pen.Chain(
           {{0, 0}, {0, inner}, {HoleWallEnd2008(p), inner}, {face, p.D2 / 2}, {face, p.D5 / 2 + p.a / 2 + T() * p.h}});
       DrawGroove2008(pen);
-      pen.Chain({{face, p.D5 / 2 - p.a / 2 - T() * p.h}, {face, p.D6 / 2}, {-p.b1, p.D6 / 2 - 4}, {-p.b1, 0}, {0, 0}});
+      pen.Chain(Joined(Joined({Pt{face, p.D5 / 2 - p.a / 2 - T() * p.h}}, Slice(profile, 5, profile.size())), {Pt{0, 0}}));
       break;
     }
     default: break;
@@ -222,44 +238,10 @@ void HatchCover2008(const Painter& pen) {
 
 void DrawCoverOutline2008(const Painter& pen) {
   const LidPart& p = pen.p;
-  const double slope = p.D2 / 2 - (p.b1 - p.b2);
-  switch (pen.Execution()) {
-    case 1: pen.Chain({{0, 0}, {0, p.D / 2}, {-p.b2, p.D / 2}, {-p.b2, p.D2 / 2}, {-p.b1, slope}, {-p.b1, 0}}); break;
-    case 2:
-      pen.Chain({{0, 0},
-                 {0, p.D / 2},
-                 {-p.b2, p.D / 2},
-                 {-p.b2, p.D3 / 2},
-                 {-p.b2 - 6, p.D3 / 2},
-                 {-p.b2 - 6, p.D4 / 2},
-                 {-p.b2, p.D4 / 2},
-                 {-p.b2, p.D2 / 2},
-                 {-p.b1, slope},
-                 {-p.b1, 0}});
-      break;
-    case 3:
-      pen.Chain({{0, 0},
-                 {0, p.D / 2},
-                 {-p.b2, p.D / 2},
-                 {-p.b2, p.D3 / 2},
-                 {-p.b2 - 6, p.D3 / 2},
-                 {-p.b2 - 6, p.D2 / 2},
-                 {-p.b1, slope},
-                 {-p.b1, 0}});
-      break;
-    case 4:
-      pen.Chain({{0, 0},
-                 {0, p.D / 2},
-                 {7 - p.b1, p.D / 2},
-                 {7 - p.b1, p.D2 / 2 + 3},
-                 {4 - p.b1, p.D2 / 2},
-                 {4 - p.b1, p.D6 / 2},
-                 {-p.b1, p.D6 / 2 - 4},
-                 {-p.b1, 0}});
-      DrawGroove2008(pen);
-      pen.Seg(-p.b1, p.D5 / 2, 7 - p.b1 + p.h, p.D5 / 2, kAxis);
-      break;
-    default: break;
+  pen.Chain(Profile2008(p, pen.Execution()));
+  if (pen.Execution() == 4) {
+    DrawGroove2008(pen);
+    pen.Seg(-p.b1, p.D5 / 2, 7 - p.b1 + p.h, p.D5 / 2, kAxis);
   }
   if (pen.AxisFlag()) BoltHoleAxis(pen);
 }

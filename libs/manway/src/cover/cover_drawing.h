@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "cover/lid.h"
 #include "hostapi/records.h"
@@ -29,6 +30,7 @@ class Painter {
   void Seg(double x1, double y1, double x2, double y2, int style = kMain) const;
   // Consecutive segments through the points.
   void Chain(std::initializer_list<Pt> points, int style = kMain) const;
+  void Chain(const std::vector<Pt>& points, int style = kMain) const;
   void ArcByPoint(double xc, double yc, double r, double x1, double y1, double x2, double y2, int direction,
                   int style = kMain) const;
   // Opens a hatch of the cover's step at the angle; false when the host made none.
@@ -56,6 +58,9 @@ void DrawCoverOutline2008(const Painter& pen);
 void DrawCoverFace2008(const TLid& lid);
 void DrawCoverBack2008(const TLid& lid);
 void DrawCoverCircle(const TLid& lid);
+// The half profile of an execution on the side +1, from the axis at the contact face round the rim
+// to the axis at the back: what the section, the hatch and the outline walk.
+std::vector<Pt> Profile2008(const LidPart& p, int execution);
 // The groove of execution 4 in the face x = 4 - b1 (sections and outlines).
 void DrawGroove2008(const Painter& pen);
 // Where the inner bolt-hole wall of execution 4 ends: on the chamfer when the holes reach it.

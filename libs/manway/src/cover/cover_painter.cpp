@@ -9,12 +9,11 @@ void Painter::Seg(double x1, double y1, double x2, double y2, int style) const {
   dt::LineSeg(x1, s * y1, x2, s * y2, style);
 }
 
-void Painter::Chain(std::initializer_list<Pt> points, int style) const {
-  const Pt* previous = nullptr;
-  for (const Pt& point : points) {
-    if (previous != nullptr) Seg(previous->x, previous->y, point.x, point.y, style);
-    previous = &point;
-  }
+void Painter::Chain(std::initializer_list<Pt> points, int style) const { Chain(std::vector<Pt>(points), style); }
+
+void Painter::Chain(const std::vector<Pt>& points, int style) const {
+  for (std::size_t i = 1; i < points.size(); ++i)
+    Seg(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, style);
 }
 
 void Painter::ArcByPoint(double xc, double yc, double r, double x1, double y1, double x2, double y2, int direction,

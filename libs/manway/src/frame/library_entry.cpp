@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/context_menus.h"
 #include "base/resource_ids.h"
 #include "binding/boltset_binding.h"
 #include "core/config.h"
@@ -9,6 +10,7 @@
 #include "core/library_dir.h"
 #include "core/message_dialog.h"
 #include "core/module_state.h"
+#include "core/placement_menus.h"
 #include "cover/lid.h"
 #include "part/part_factory.h"
 
@@ -36,6 +38,8 @@ std::unique_ptr<boltset::TabstractThing> MakeCommandObject(int id) {
 
 void RunCommand(unsigned command) {
   boltset::BindAutomation();
+  // The core's placement offers menu 9999 from here.
+  boltset::SetModuleMenus(ManwayMenu);
   // The settings live for the call, whatever way it ends.
   auto config = std::make_unique<boltset::TConfig>();
   boltset::SetCurrentConfig(config.get());
