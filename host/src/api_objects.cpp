@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "api_model.h"
+#include "curve_boundary.h"
 #include "hostapi/documents.h"
 #include "macro_edit_state.h"
 #include "hostapi/objects.h"
@@ -81,6 +82,18 @@ reference EndObj() {
   context->openObjects.pop_back();
   if (open.type == MACRO_OBJ) return open.macro.value();
   if (open.splineDegree > 0) return api::EndSpline(std::move(open));
+  // A curve drawn inside an open hatch is a piece of its boundary, followed by its chords.
+  if (open.type == BEZIER_OBJ || open.type == POLYLINE_OBJ) {
+    if (host::OpenObject* hatch = context->Innermost(HATCH_OBJ)) {
+      if (open.curve.points.size() < 2) return 0;
+      for (const host::SegmentData& chord : host::CurveChords(open.curve)) {
+        host::BoundaryPiece piece;
+        piece.segment = chord;
+        hatch->hatch.boundary.push_back(piece);
+      }
+      return 1;
+    }
+  }
   host::Object o;
   o.type = open.type;
   o.style = open.style;

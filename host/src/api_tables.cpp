@@ -109,6 +109,11 @@ int RecordSize(reference db, reference relation) {
   return rel ? static_cast<int>(rel->RecordSize()) : 0;
 }
 
+bool RecordHadFault(reference db, reference relation) {
+  tables::Relation* rel = FindRelation(db, relation);
+  return rel && rel->LastFault().has_value();
+}
+
 bool FreeStatement(reference db, reference relation, int /*flags*/) {
   return api::Registries().FreeRelation(api::TableRef(db), api::RelationRef(relation));
 }

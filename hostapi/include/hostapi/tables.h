@@ -33,6 +33,9 @@ DT_API std::string ConditionText(const std::string& value);
 DT_API int ReadRecord(reference db, reference relation, void* buffer);
 DT_API int ReadRecord(reference db, reference relation, void* buffer, int size);
 DT_API int RecordSize(reference db, reference relation);
+// Whether the record the last ReadRecord returned had a cell that was missing or did not convert
+// (packed as zero): readers that must not take such a row skip it.
+DT_API bool RecordHadFault(reference db, reference relation);
 DT_API bool FreeStatement(reference db, reference relation, int flags);
 
 }  // namespace dt

@@ -14,6 +14,7 @@
 #include "valves/kop.h"
 #include "valves/kpp.h"
 #include "valves/valve_ids.h"
+#include "fittings/fitting_factories.h"
 
 namespace valvia {
 namespace {
@@ -70,9 +71,9 @@ std::vector<MenuItem> LatchMenu(bool trend) {
 constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
 
 const ElementEntry kElements[] = {
-    {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", kNotYet},
-    {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", kNotYet},
-    {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", kNotYet},
+    {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", MakePlug01},
+    {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", MakeFlngPlug},
+    {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", MakeFpi},
     {cmd::kLatch, "Задвижка клиновая ЗКЛ", MakeLatch},
     {cmd::kKop, "Затвор (клапан) обратный", MakeKop},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
@@ -80,13 +81,13 @@ const ElementEntry kElements[] = {
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
     {cmd::kCock, "Кран шаровой", MakeCock},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
-    {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", kNotYet},
-    {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", kNotYet},
+    {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
+    {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", MakeOtvod30753},
     {cmd::kSwitch, "Переключающее устройство ПУ", MakeSwitch},
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
-    {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", kNotYet},
-    {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", kNotYet},
-    {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", kNotYet},
+    {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},
+    {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", MakeReducer01Ecc},
+    {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", MakeProk},
     {cmd::kTee01, "Тройник ГОСТ 17376-2001", MakeTee01},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
     {cmd::kPipeIncut, "Труба с врезкой", MakePipeIncut},
@@ -95,15 +96,15 @@ const ElementEntry kElements[] = {
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
     {cmd::kPipe8732, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78", MakePipe<CPipe::kStandard8732>},
     {cmd::kAngles, "Угольники ГОСТ 22820-83", kNotYet},
-    {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", kNotYet},
-    {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", kNotYet},
-    {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", kNotYet},
+    {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", MakeFlange820},
+    {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", MakeFlange821},
+    {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", MakeFlange822},
     // Kept for objects stored by earlier versions: no menu lists them.
-    {cmd::kOtvod, nullptr, kNotYet},
-    {cmd::kReducer1, nullptr, kNotYet},
-    {cmd::kPlug, nullptr, kNotYet},
+    {cmd::kOtvod, nullptr, MakeOtvod},
+    {cmd::kReducer1, nullptr, MakeReducerConc},
+    {cmd::kPlug, nullptr, MakePlug},
     {cmd::kTee, nullptr, MakeTee},
-    {cmd::kReducer2, nullptr, kNotYet},
+    {cmd::kReducer2, nullptr, MakeReducerEcc},
     {cmd::kPipeOtvod, nullptr, kNotYet},
 };
 
@@ -190,6 +191,7 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
       m[ids::kTeeMenu + which] = TeeMenu(which);
       m[ids::kTee01Menu + which] = TeeMenu(which);
     }
+    AddFittingMenus(m);
     m[ids::kLatchMenu] = LatchMenu(true);
     m[ids::kLatchTopMenu] = LatchMenu(false);
     m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/resource_ids.h"
+#include "fittings/fitting_strings.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "validedit/validedit.h"
@@ -144,6 +145,8 @@ const std::string& StringTableText(int id) {
   static const std::string none;
   const auto it = Table().find(id);
   if (it != Table().end()) return it->second;
+  const auto fitting = FittingStrings().find(id);
+  if (fitting != FittingStrings().end()) return fitting->second;
   return ValveStringText(id);
 }
 

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "base/resource_ids.h"
+#include "flanges/flange_ids.h"
+#include "gaskets/gasket_ids.h"
+#include "lifting/lifting_ids.h"
+#include "plugs/plug_ids.h"
 #include "platform/codepage.h"
 
 namespace ziru {
@@ -87,6 +91,51 @@ std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
   if (menu == ids::kHeadContextMenu)
     return {{30, "Параметры элемента..."}, {1, "Главный вид"}, {2, "Pазрез"}, {16, "Разрез / размеры"},
             {21, "Точка 1"},               {22, "Точка 2"}};
+  if (menu == ids::kFlangeContextMain || menu == ids::kFlangeContextOther) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."},
+                                           {1, "Главный вид"},
+                                           {2, "Главный вид / разрез"},
+                                           {18, "Главный вид / разрез, размеры"},
+                                           {7, "Вид справа"},
+                                           {5, "Вид слева"},
+                                           {16, "Расположение отверстий"},
+                                           {17, "Расположение отверстий / размеры"}};
+    if (menu == ids::kFlangeContextMain) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
+  // The lifting devices' "pазрез" begins with a Latin p, as their menus have always had it.
+  if (menu == ids::kTrunnionMenu || menu == ids::kTrunnionLeftMenu) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
+                                           {5, "Вид слева"}, {2, "Главный вид / pазрез"}, {21, "Точка 1"}};
+    if (menu == ids::kTrunnionMenu) items.push_back({22, "Точка 2"});
+    return items;
+  }
+  if (menu == ids::kStampedHookMenu || menu == ids::kHookMenu) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"}, {5, "Вид слева"},
+                                           {3, "Вид сверху"}};
+    if (menu == ids::kHookMenu) items.push_back({2, "Главный вид / pазрез"});
+    items.push_back({21, "Точка 1"});
+    return items;
+  }
+  if (menu == ids::kPlugContextMain || menu == ids::kPlugContextOther) {
+    // "Pазрез" begins with a Latin P, as the menus have always had it.
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."},
+                                           {1, "Главный вид"},
+                                           {2, "Pазрез"},
+                                           {16, "Разрез / размеры"},
+                                           {5, "Вид слева"},
+                                           {7, "Вид справа"},
+                                           {3, "Расположение отверстий"},
+                                           {4, "Расположение отверстий / размеры"}};
+    if (menu == ids::kPlugContextMain) items.insert(items.end(), {{21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
+  if (menu == ids::kGasketContextMain || menu == ids::kGasketContextLeft) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
+                                           {2, "Главный вид / разрез"}, {16, "Главный вид / сечение"}};
+    if (menu == ids::kGasketContextMain) items.insert(items.end(), {{5, "Вид слева"}, {21, "Точка 1"}, {22, "Точка 2"}});
+    return items;
+  }
   if (menu == ids::kConeContextMenu || menu == ids::kConeBlankContextMenu) {
     std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"},
                                            {2, "Pазрез"},                 {16, "Разрез / размеры"},

@@ -167,7 +167,7 @@ dt::reference CElement::MakeGroup(dt::reference& macro) {
     FlagScope drawing(drawingElement_);
     group = dt::NewGroup(1);
     dt::Macro(0);
-    HostCanvas canvas;
+    HostCanvas canvas(group, true);
     Draw(canvas, GetView());
     macro = dt::EndObj();
     dt::EndGroup();
@@ -189,7 +189,7 @@ dt::reference CElement::MakePreviewGroup() {
   const dt::reference group = dt::NewGroup(1);
   {
     FlagScope preview(drawingPreview_);
-    HostCanvas canvas;
+    HostCanvas canvas(group, false);
     DrawPreview(canvas, GetView());
   }
   dt::EndGroup();
@@ -234,7 +234,16 @@ dt::reference CElement::MakeSpc(dt::reference* slot, dt::reference group) {
   SpcTexts texts;
   bool link = FillSpc(texts);
   if (link) {
-    link = dt::SpcChangeValue(dt::kSpcNameColumn, 1, texts.name, kSpcTextKind) && dt::SpcMassa(texts.mass);
+    if (texts.items.empty()) {
+      link = dt::SpcChangeValue(dt::kSpcNameColumn, 1, texts.name, kSpcTextKind);
+    } else {
+      // A style without one of the items still gets the others and the geometry.
+      for (const SpcTexts::Item& item : texts.items) {
+        if (!item.visible || item.kind == 0) dt::SpcVisible(dt::kSpcNameColumn, item.item, item.visible ? 1 : 0);
+        else dt::SpcChangeValue(dt::kSpcNameColumn, item.item, item.value, item.kind);
+      }
+    }
+    link = link && dt::SpcMassa(texts.mass);
   }
   if (link && group != 0) dt::SpcIncludeReference(group, dt::kSpcGeometry);
   return dt::SpcObjectEnd();

@@ -23,6 +23,16 @@ struct BasePos {
 struct SpcTexts {
   std::string name;
   std::string mass;
+  // Items of the name column set one by one (value kinds 4 integer, 6 real, 8 text; kind 0 only
+  // switches the item on; an item not visible is switched off); when there are any, `name` is not
+  // used.
+  struct Item {
+    int item = 0;
+    std::string value;
+    int kind = 8;
+    bool visible = true;
+  };
+  std::vector<Item> items;
 };
 
 inline constexpr int kModeNew = 0;
@@ -43,7 +53,7 @@ class CElement {
   int Command() const { return command_; }
   void SetCommand(int command) { command_ = command; }
   // The element's name: its item of menu 3005.
-  std::string GetName() const;
+  virtual std::string GetName() const;
 
   // --- The block: header + the class's parameters ---
   int GetBlockSize() const { return static_cast<int>(sizeof(BlockHeader)) + GetExtraSize(); }

@@ -43,6 +43,8 @@ struct RadiusDim {
   double angle = 0;
   bool measured = true;  // false: `text` is shown instead of the value
   std::string text;
+  bool diameter = false;  // a diameter dimension of the circle
+  std::string prefix;     // shown before the measured value ("8 отв. ")
 };
 
 // An angular dimension about a centre from direction a1 to a2 (degrees, counter-clockwise).
@@ -64,6 +66,7 @@ struct LinearDim {
   bool measured = true;  // false: `text` is shown instead of the value
   std::string text;
   int textArgument = 0;
+  std::string prefix;  // shown before the measured value ("20 отв. ")
 };
 
 class Canvas {
@@ -79,6 +82,11 @@ class Canvas {
   // Primitives between BeginHatch and EndHatch are the hatch's boundary.
   virtual void BeginHatch(double angle, double step) = 0;
   virtual void EndHatch() = 0;
+  // Hatches the closed areas around the points among what the element has drawn so far (a section
+  // whose regions the drawing does not walk itself).
+  virtual void HatchAround(const std::vector<Pt>& points, double angle, double step) {
+    (void)points, (void)angle, (void)step;
+  }
   virtual void Dimension(const LinearDim& dim) = 0;
   virtual void Radius(const RadiusDim& dim) = 0;
   virtual void Angle(const AngleDim& dim) = 0;

@@ -69,8 +69,15 @@ void HostCanvas::Radius(const RadiusDim& dim) {
     item.font.height100 = 500;
     item.font.widthFactor100 = 100;
     param.text.items.push_back(item);
+  } else if (!dim.prefix.empty()) {
+    dt::TextItem item;
+    item.text = dim.prefix;
+    item.font.height100 = 500;
+    item.font.widthFactor100 = 100;
+    param.text.items.push_back(item);
   }
-  dt::RadDimension(param);
+  if (dim.diameter) dt::DiamDimension(param);
+  else dt::RadDimension(param);
 }
 
 void HostCanvas::Angle(const AngleDim& dim) {
@@ -128,6 +135,12 @@ void HostCanvas::Dimension(const LinearDim& dim) {
     param.text.userText = true;
     dt::TextItem item;
     item.text = dim.text;
+    item.font.height100 = static_cast<std::int32_t>(std::lround(dim.height * 100));
+    item.font.widthFactor100 = 100;
+    param.text.items.push_back(item);
+  } else if (!dim.prefix.empty()) {
+    dt::TextItem item;
+    item.text = dim.prefix;
     item.font.height100 = static_cast<std::int32_t>(std::lround(dim.height * 100));
     item.font.widthFactor100 = 100;
     param.text.items.push_back(item);

@@ -5,6 +5,11 @@
 #include "config/library_config.h"
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
+#include "flanges/flng_vess.h"
+#include "gaskets/p28759.h"
+#include "lifting/pivot13716.h"
+#include "plugs/plug261107.h"
+#include "plugs/plug511383stp.h"
 #include "heads/bot_circle.h"
 #include "heads/bottom12622.h"
 #include "heads/bottom126x78.h"
@@ -107,6 +112,13 @@ std::unique_ptr<CElement> CreateElement(int command) {
     case cmd::kHemisphericalHead: element = std::make_unique<Bot_circle>(1); break;
     case cmd::kTorisphericalHead: element = std::make_unique<Bot_circle>(2); break;
     case cmd::kSphericalHead: element = std::make_unique<Bot_circle>(3); break;
+    case cmd::kFlange28759: element = std::make_unique<CFlngVess>(kFlangeKind28759); break;
+    case cmd::kFlange13620: element = std::make_unique<CFlngVess>(kFlangeKind13620); break;
+    case cmd::kFlange11: element = std::make_unique<CFlngVess>(kFlangeKind11); break;
+    case cmd::kGasket: element = std::make_unique<P28759>(); break;
+    case cmd::kLiftingDevice: element = std::make_unique<Pivot13716>(); break;
+    case cmd::kPlugAtk: element = std::make_unique<Plug261107>(); break;
+    case cmd::kPlugStp: element = std::make_unique<plug511383stp>(); break;
     default: return nullptr;  // the classes of the other commands come later
   }
   element->SetCommand(command);

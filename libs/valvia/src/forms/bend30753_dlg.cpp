@@ -1,0 +1,253 @@
+#include "forms/bend30753_dlg.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "base/lib_strings.h"
+#include "base/number_text.h"
+#include "fittings/bend30753.h"
+#include "fittings/fitting_ids.h"
+#include "fittings/fitting_table.h"
+#include "forms/combo_helpers.h"
+#include "platform/numtext.h"
+#include "ui/application.h"
+
+namespace valvia {
+
+TOtvodDlg30753_01::TOtvodDlg30753_01(ui::TComponent* owner, COtvod30753_01* bend)
+    : TFittingDlg(owner, bend, "TOtvodDlg30753_01", "Отводы крутоизогнутые типа 2D ГОСТ 30753-2001", help::kOtvod),
+      bend_(bend) {
+  pPass = AddCombo("pPass", "Проход условный Dy, мм", 0, "pLabelPass");
+  pComboBoxN = AddCombo("pComboBoxN", "Исполнение", 1, "pLabelPressure");
+  pComboBoxN->SetSorted(true);
+  pD = AddCombo("pD", "Наружный диамер D, мм", 2, "pLabelD");
+  pS = AddCombo("pS", "Толщина стенки T, мм", 3, "pLabelS");
+  pAng = AddCombo("pAng", "Угол, град.", 4);
+  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {8, 142, 146, 32});
+  viewRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "viewRadio", "Главный вид", {4, 12, 80, 17});
+  leftRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "leftRadio", "Вид слева", {84, 12, 60, 17});
+  pCutCheck = AddCheck("pCutCheck", "Разрез", 3);
+  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
+  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
+  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
+  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
+  pOs = AddCheck("pOs", "Ось рисовать", 1);
+  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
+  AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  TranslateControls(this);
+  OnShow = ui::Bind(this, &TOtvodDlg30753_01::SetupWindow);
+  for (ui::TComboBox* c : {pPass, pComboBoxN, pD, pS, pAng}) c->OnChange = ui::Bind(this, &TOtvodDlg30753_01::ComboChange);
+  viewRadio->OnClick = ui::Bind(this, &TOtvodDlg30753_01::ViewRadioClick);
+  leftRadio->OnClick = ui::Bind(this, &TOtvodDlg30753_01::LeftRadioClick);
+  pCutCheck->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickCut);
+  pRadioButtonBase1->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickBase);
+  pRadioButtonBase2->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickBase);
+  pOs->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickAxis);
+  pSpecObj->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickSpc);
+  pDirCheck->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickTrend);
+}
+
+void TOtvodDlg30753_01::SetupWindow(ui::TObject*) {
+  const auto quiet = updating.Hold();
+  COtvod30753_01& b = *bend_;
+  if (b.GetView() == 4) b.SetTrend(false);
+  SetGridCaptions({ids::kOtvod01ColumnFirst + 1, ids::kOtvod01ColumnFirst + 2, ids::kOtvod01ColumnFirst + 7});
+  columns_ = 3;
+  const int view = b.GetView();
+  const bool main = view == 0 || view == 1;
+  pCutCheck->SetEnabled(main);
+  pOs->SetChecked(b.GetAxis());
+  pSpecObj->SetChecked(b.GetSpc());
+  pDirCheck->SetChecked(b.GetTrend() || view == 6);
+  pCutCheck->SetChecked(view == 1);
+  (main ? viewRadio : leftRadio)->SetChecked(true);
+  (b.GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
+  if (b.GetMode() == kModePipeDock) {
+    EnableCombo(pPass, false);
+    pRadioButtonBase1->SetEnabled(false);
+    pRadioButtonBase2->SetEnabled(false);
+  }
+  EnableHatch(pCutCheck->Checked());
+  FillDyCombo();
+  FillNCombo();
+  FillDCombo();
+  FillSCombo();
+  FillAngleCombo();
+  ShowParams();
+  UpdatePreview();
+}
+
+void TOtvodDlg30753_01::FillDyCombo() {
+  Otvod30753Params& r = bend_->Rec();
+  if (bend_->GetMode() == kModePipeDock) {
+    FillDistinct(*pPass, {r.pass}, r.pass);
+    return;
+  }
+  ResetRelation(bend_->Db(), bend_->Relation());
+  std::vector<float> values;
+  for (const auto& row : ReadRows(bend_->Db(), bend_->Relation(), "", kOtvod30753RowSize)) {
+    float v = 0;
+    std::memcpy(&v, row.data(), sizeof v);
+    values.push_back(v);
+  }
+  FillDistinct(*pPass, values, r.pass);
+}
+
+namespace {
+
+// One real column (0-based among the first five) of the rows under a condition.
+std::vector<float> B2dColumn(COtvod30753_01& bend, const std::string& condition, int column) {
+  std::vector<float> out;
+  ResetRelation(bend.Db(), bend.Relation());
+  for (const auto& row : ReadRows(bend.Db(), bend.Relation(), condition, kOtvod30753RowSize)) {
+    float v = 0;
+    std::memcpy(&v, row.data() + column * sizeof(float), sizeof v);
+    out.push_back(v);
+  }
+  return out;
+}
+
+}  // namespace
+
+void TOtvodDlg30753_01::FillNCombo() {
+  Otvod30753Params& r = bend_->Rec();
+  FillDistinct(*pComboBoxN, B2dColumn(*bend_, platform::Sprintf("pass = %g", double{r.pass}), 1), r.n);
+}
+
+void TOtvodDlg30753_01::FillDCombo() {
+  Otvod30753Params& r = bend_->Rec();
+  FillDistinct(*pD, B2dColumn(*bend_, platform::Sprintf("pass = %g && n = %g", double{r.pass}, double{r.n}), 2), r.di);
+}
+
+void TOtvodDlg30753_01::FillSCombo() {
+  Otvod30753Params& r = bend_->Rec();
+  FillDistinct(*pS,
+               B2dColumn(*bend_, platform::Sprintf("pass = %g && di = %g && n = %g", double{r.pass}, double{r.di}, double{r.n}), 3),
+               r.s);
+}
+
+void TOtvodDlg30753_01::FillAngleCombo() {
+  const Otvod30753Params& r = bend_->Rec();
+  pAng->Items().Clear();
+  if (r.n != 1) {
+    pAng->Items().Add("45");
+    pAng->Items().Add("60");
+  }
+  pAng->Items().Add("90");
+  pAng->Items().Add("180");
+  const int index = pAng->Items().IndexOf(std::to_string(r.angle));
+  pAng->SetItemIndex(index >= 0 ? index : 0);
+}
+
+void TOtvodDlg30753_01::ShowParams() {
+  const Otvod30753Params& r = bend_->Rec();
+  const std::string angle = pAng->Text();
+  std::vector<int> captions{ids::kOtvod01ColumnFirst + 1};
+  std::vector<std::string> values{DoubleToStr(r.r)};
+  if (angle == "90") captions.push_back(ids::kOtvod01ColumnFirst + 2), values.push_back(DoubleToStr(r.r));
+  if (angle == "60") captions.push_back(ids::kOtvod01ColumnFirst + 3), values.push_back(ReadFixed(r.w, sizeof r.w));
+  if (angle == "45") captions.push_back(ids::kOtvod01ColumnFirst + 4), values.push_back(ReadFixed(r.h, sizeof r.h));
+  if (angle == "180") {
+    captions.push_back(ids::kOtvod01ColumnFirst + 5), values.push_back(DoubleToStr(r.c));
+    captions.push_back(ids::kOtvod01ColumnFirst + 6), values.push_back(ReadFixed(r.b, sizeof r.b));
+  }
+  captions.push_back(ids::kOtvod01ColumnFirst + 7);
+  values.push_back(bend_->MassText());
+  pStringGridParam->SetColCount(static_cast<int>(captions.size()));
+  for (std::size_t c = 0; c < captions.size(); ++c) pStringGridParam->SetCell(static_cast<int>(c), 0, LoadLibStr(captions[c]));
+  if (static_cast<int>(captions.size()) != columns_) {
+    columns_ = static_cast<int>(captions.size());
+    StretchParamGrid();
+  }
+  SetGridValues(values);
+}
+
+void TOtvodDlg30753_01::HatchChanged(float angle, float step) {
+  if (!std::isnan(angle)) bend_->Rec().hatchAngle = angle;
+  if (!std::isnan(step)) bend_->Rec().hatchStep = step;
+}
+
+void TOtvodDlg30753_01::ComboChange(ui::TObject* sender) {
+  if (updating) return;
+  const auto quiet = updating.Hold();
+  Otvod30753Params& r = bend_->Rec();
+  if (sender == pPass) {
+    r.pass = ComboValue(*pPass);
+    FillNCombo();
+    FillDCombo();
+    FillSCombo();
+  } else if (sender == pComboBoxN) {
+    r.n = ComboValue(*pComboBoxN);
+    FillDCombo();
+    FillSCombo();
+    FillAngleCombo();
+  } else if (sender == pD) {
+    r.di = ComboValue(*pD);
+    FillSCombo();
+    FillAngleCombo();
+  } else if (sender == pS) {
+    r.s = ComboValue(*pS);
+  } else {
+    r.angle = static_cast<std::int32_t>(StrToDouble(pAng->Text()));
+  }
+  bend_->ReadRow();
+  ShowParams();
+  if (sender == pAng) UpdatePreview();
+}
+
+void TOtvodDlg30753_01::ViewRadioClick(ui::TObject*) {
+  if (updating) return;
+  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
+  EnableHatch(pCutCheck->Checked());
+  pCutCheck->SetEnabled(true);
+  UpdatePreview();
+}
+
+void TOtvodDlg30753_01::LeftRadioClick(ui::TObject*) {
+  if (updating) return;
+  bend_->SetView(pDirCheck->Checked() ? 6 : 4);
+  EnableHatch(false);
+  pCutCheck->SetEnabled(false);
+  UpdatePreview();
+}
+
+void TOtvodDlg30753_01::OnClickCut(ui::TObject*) {
+  if (updating) return;
+  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
+  EnableHatch(pCutCheck->Checked());
+  UpdatePreview();
+}
+
+void TOtvodDlg30753_01::OnClickBase(ui::TObject*) {
+  if (updating) return;
+  bend_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
+}
+
+void TOtvodDlg30753_01::OnClickAxis(ui::TObject*) {
+  if (updating) return;
+  bend_->SetAxis(pOs->Checked());
+  UpdatePreview();
+}
+
+void TOtvodDlg30753_01::OnClickSpc(ui::TObject*) {
+  if (updating) return;
+  bend_->SetSpc(pSpecObj->Checked());
+}
+
+void TOtvodDlg30753_01::OnClickTrend(ui::TObject*) {
+  if (updating) return;
+  const int view = bend_->GetView();
+  if (view == 4 || view == 6) {
+    bend_->SetView(pDirCheck->Checked() ? 6 : 4);
+    UpdatePreview();
+  } else {
+    bend_->SetTrend(pDirCheck->Checked());
+  }
+}
+
+bool RunOtvod30753Dialog(COtvod30753_01& copy) {
+  TOtvodDlg30753_01 dialog(&ui::Application(), &copy);
+  return dialog.ShowModal() == ui::mrOk;
+}
+
+}  // namespace valvia
