@@ -7,6 +7,13 @@
 #include "pipe/pipe.h"
 #include "pipe/pipe_incut.h"
 #include "fittings/tee.h"
+#include "valves/latch.h"
+#include "valves/valve.h"
+#include "valves/switch.h"
+#include "valves/cock.h"
+#include "valves/kop.h"
+#include "valves/kpp.h"
+#include "valves/valve_ids.h"
 #include "fittings/fitting_factories.h"
 
 namespace valvia {
@@ -20,6 +27,23 @@ std::unique_ptr<CElement> MakePipe() {
 std::unique_ptr<CElement> MakePipeIncut() { return std::make_unique<CPipeIncut>(); }
 std::unique_ptr<CElement> MakeTee() { return std::make_unique<CTee>(); }
 std::unique_ptr<CElement> MakeTee01() { return std::make_unique<CTee_01>(); }
+std::unique_ptr<CElement> MakeLatch() { return std::make_unique<CLatch>(); }
+std::unique_ptr<CElement> MakeValve() { return std::make_unique<CValve>(); }
+std::unique_ptr<CElement> MakeSwitch() { return std::make_unique<CSwitch>(); }
+std::unique_ptr<CElement> MakeCock() { return std::make_unique<CCock>(); }
+std::unique_ptr<CElement> MakeKop() { return std::make_unique<CKop>(); }
+std::unique_ptr<CElement> MakeKpp() { return std::make_unique<CKpp>(); }
+
+// The safety valve's menus: with the direction (main views) and without it.
+std::vector<MenuItem> KppMenu(bool trend) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (trend) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.insert(items.end(), {{0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 5, "Вид слева"}, {1, 7, "Вид справа"},
+                             {1, 3, "Вид сверху"}, {1, 2, "Главный вид / упрощенно"}, {1, 6, "Вид слева / упрощенно"},
+                             {1, 8, "Вид справа / упрощенно"}, {1, 4, "Вид сверху / упрощенно"}, {0, 0, "Привязка"},
+                             {1, 21, "Точка 1"}, {1, 22, "Точка 2"}});
+  return items;
+}
 
 // A tee's three menus: with the direction, without it (at the branch end), and of the top view.
 std::vector<MenuItem> TeeMenu(int which) {
@@ -32,6 +56,17 @@ std::vector<MenuItem> TeeMenu(int which) {
   return items;
 }
 
+// The gate valve's menus: with the direction (5101) and without it (5102, the top views).
+std::vector<MenuItem> LatchMenu(bool trend) {
+  std::vector<MenuItem> items{{0, ctx::kEditElement, "Параметры элемента..."}};
+  if (trend) items.push_back({0, ctx::kFlipTrend, "Изменить направление"});
+  items.insert(items.end(), {{0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 3, "Вид сверху"}, {1, 5, "Вид слева"},
+                             {1, 2, "Главный вид / упрощенно"}, {1, 4, "Вид сверху / упрощенно"},
+                             {1, 7, "Вид слева / упрощенно"}, {0, 0, "Привязка"}, {1, 21, "Точка 1"},
+                             {1, 22, "Точка 2"}});
+  return items;
+}
+
 // Later parts of the library bring their elements here.
 constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
 
@@ -39,16 +74,16 @@ const ElementEntry kElements[] = {
     {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", MakePlug01},
     {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", MakeFlngPlug},
     {cmd::kFpi, "Заглушка фланцевая со вставкой ГОСТ 22816-83", MakeFpi},
-    {cmd::kLatch, "Задвижка клиновая ЗКЛ", kNotYet},
-    {cmd::kKop, "Затвор (клапан) обратный", kNotYet},
-    {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", kNotYet},
-    {cmd::kKpp, "Клапан предохранительный пружинный", kNotYet},
+    {cmd::kLatch, "Задвижка клиновая ЗКЛ", MakeLatch},
+    {cmd::kKop, "Затвор (клапан) обратный", MakeKop},
+    {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
+    {cmd::kKpp, "Клапан предохранительный пружинный", MakeKpp},
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
-    {cmd::kCock, "Кран шаровой", kNotYet},
+    {cmd::kCock, "Кран шаровой", MakeCock},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", MakeOtvod30753},
-    {cmd::kSwitch, "Переключающее устройство ПУ", kNotYet},
+    {cmd::kSwitch, "Переключающее устройство ПУ", MakeSwitch},
     {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", MakeReducer01Ecc},
@@ -157,6 +192,22 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
       m[ids::kTee01Menu + which] = TeeMenu(which);
     }
     AddFittingMenus(m);
+    m[ids::kLatchMenu] = LatchMenu(true);
+    m[ids::kLatchTopMenu] = LatchMenu(false);
+    m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points
+    m[ids::kValveTopMenu] = LatchMenu(false);
+    m[ids::kSwitchMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, ctx::kFlipTrend, "Изменить направление"},
+                           {0, 0, "Вид"}, {1, 1, "Главный вид"}, {1, 3, "Вид сверху"}, {0, 0, "Привязка"},
+                           {1, 21, "Точка 1"}, {1, 22, "Точка 2"}, {1, 23, "Точка 3"}};
+    m[ids::kCockMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, ctx::kFlipTrend, "Изменить направление"},
+                         {0, 0, "Привязка"}, {1, 21, "Точка 1"}, {1, 22, "Точка 2"}};
+    m[ids::kKopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
+                        {1, 5, "Вид слева"}, {1, 2, "Главный вид / упрощенно"}, {1, 6, "Вид слева / упрощенно"},
+                        {0, 0, "Привязка"}, {1, 21, "Точка 1"}, {1, 22, "Точка 2"}};
+    m[ids::kKppMenu] = KppMenu(true);
+    m[ids::kKppOtherMenu] = KppMenu(false);
+    m[ids::kSwitchTopMenu] = {{0, ctx::kEditElement, "Параметры элемента..."}, {0, 0, "Вид"}, {1, 1, "Главный вид"},
+                              {1, 3, "Вид сверху"}};
     m[ids::kPipeIncutMenu] = {{0, ctx::kEditElement, "Параметры элемента..."},
                               {0, ctx::kFlipTrend, "Изменить направление"},
                               {0, 0, "Вид"},

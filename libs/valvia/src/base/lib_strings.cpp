@@ -7,6 +7,7 @@
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "validedit/validedit.h"
+#include "valves/valve_strings.h"
 
 namespace valvia {
 namespace {
@@ -145,7 +146,8 @@ const std::string& StringTableText(int id) {
   const auto it = Table().find(id);
   if (it != Table().end()) return it->second;
   const auto fitting = FittingStrings().find(id);
-  return fitting == FittingStrings().end() ? none : fitting->second;
+  if (fitting != FittingStrings().end()) return fitting->second;
+  return ValveStringText(id);
 }
 
 std::string TranslateStr(const std::string& text) {

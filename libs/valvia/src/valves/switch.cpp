@@ -1,0 +1,160 @@
+#include "valves/switch.h"
+
+#include <cstring>
+
+#include "base/host_services.h"
+#include "base/lib_files.h"
+#include "base/number_text.h"
+#include "base/pipeline_table.h"
+#include "base/spc_style.h"
+#include "forms/switch_dlg.h"
+#include "hostapi/draw.h"
+#include "hostapi/tables.h"
+#include "platform/codepage.h"
+#include "platform/numtext.h"
+#include "valves/valve_ids.h"
+
+namespace valvia {
+namespace {
+
+constexpr int kSwitchValueReal = 6;
+constexpr double kSwitchMassMin = 0.0001;
+constexpr char kSwitchTable[] = "PU.loa";
+
+}  // namespace
+
+void InitSwitchParams(SwitchParams& p) {
+  std::memset(p.designation, 0, sizeof p.designation);
+  platform::PutFixedCp1251(p.designation, sizeof p.designation, "ПУ50-16");
+  p.dy = 50, p.p = 1.6f, p.l = 270, p.l1 = 135, p.l2 = 250, p.a = 655, p.d1 = 125, p.d2 = 102, p.d3 = 0, p.d4 = 0;
+  p.d = 160, p.n = 4, p.dd = 18, p.h = 105, p.b = 14, p.bw = 240, p.f = 3, p.m = 32;
+}
+
+CSwitch::CSwitch() {
+  std::memset(&rec_, 0, sizeof rec_);
+  InitSwitchParams(rec_);
+  SetValid(OpenTable());
+}
+
+CSwitch::~CSwitch() {
+  if (db_) dt::DeleteDB(db_);
+}
+
+bool CSwitch::OpenTable() {
+  db_ = dt::CreateDB("TXT_DB");
+  if (!ConnectLoaFile(db_, kSwitchTable)) return false;
+  rel_ = dt::Relation(db_);
+  dt::RChar("", sizeof rec_.designation);
+  dt::RFloat("Dy");
+  dt::RFloat("p");
+  for (int i = 0; i < 16; ++i) dt::RFloat("");
+  dt::EndRelation();
+  return rel_ != 0 && dt::DoStatement(db_, rel_, "");
+}
+
+bool CSwitch::ReadRow(SwitchParams& into) {
+  SwitchParams row = into;
+  InitSwitchParams(row);
+  if (dt::ReadRecord(db_, rel_, &row, static_cast<int>(kSwitchRowBytes)) != static_cast<int>(kSwitchRowBytes))
+    return false;
+  std::memcpy(&into, &row, kSwitchRowBytes);
+  return true;
+}
+
+void CSwitch::CopyFrom(const CSwitch& other) {
+  CElement::CopyFrom(other);
+  rec_ = other.rec_;
+}
+
+bool CSwitch::GetBasePos(int index, BasePosition& position) {
+  const double l = rec_.l, l1 = rec_.l1, h = rec_.h;
+  if (GetView() == 2) {
+    if (index != 0) return false;
+    position = {0, 0, 0};
+    return true;
+  }
+  if (GetView() != 0) return false;
+  switch (index) {
+    case 0:
+      position = {0, 0, 270};
+      return true;
+    case 1:
+      position = {-l1, 2 * h, 90};
+      return true;
+    case 2:
+      position = {l - l1, 2 * h, 90};
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CSwitch::GetDockParams(int, PipeParams& params, bool) {
+  params.dy = rec_.dy;
+  params.dn = rec_.dn;
+  return true;
+}
+
+int CSwitch::GetMenuId() const { return GetView() == 0 ? ids::kSwitchMenu : ids::kSwitchTopMenu; }
+
+bool CSwitch::FitToPipeLine(float dy, float, float p, int, float, float d, float dnTolerance, std::uint8_t,
+                            std::uint8_t byOuterDiameter) {
+  if (!IsValid()) return false;
+  const float kept = rec_.dy;
+  float bore = dy;
+  if (byOuterDiameter) {
+    if (!GetDyByDn(d, dnTolerance, bore)) return false;
+    rec_.dy = bore;
+  }
+  SwitchParams row = rec_;
+  if (!dt::Condition(db_, rel_, platform::Sprintf("Dy = %g && p >= %g", double{bore}, double{p})) || !ReadRow(row)) {
+    rec_.dy = kept;
+    if (byOuterDiameter) {
+      float dn = rec_.dn;
+      if (GetDnByDy(kept, dn)) rec_.dn = dn;
+    }
+    return false;
+  }
+  std::memcpy(&rec_, &row, kSwitchRowBytes);
+  rec_.dn = d;
+  return true;
+}
+
+bool CSwitch::Edit() {
+  if (!IsValid()) return false;
+  CSwitch copy;
+  copy.CopyFrom(*this);
+  const bool ok = RunSwitchDialog(copy);
+  if (ok) CopyFrom(copy);
+  return ok;
+}
+
+bool CSwitch::FillSpcObject() {
+  HostServices& host = Services();
+  const int c = GetSpcNameColumn();
+  host.SetSpcValue(c, 3, rec_.dy, kSwitchValueReal);
+  host.SetSpcValue(c, 5, double{rec_.p} * 10, kSwitchValueReal);
+  host.SetSpcText(c, 7, platform::GetFixedCp1251(rec_.designation, sizeof rec_.designation));
+  if (rec_.m > kSwitchMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  return true;
+}
+
+void CSwitch::DrawPreview(int view) {
+  const SwitchParams kept = rec_;
+  InitSwitchParams(rec_);
+  Draw(view);
+  constexpr int kMark = 5;
+  constexpr double kNumber = 60;
+  dt::Point(0, 0, kMark);
+  if (view == 0) {
+    const double l = rec_.l, l1 = rec_.l1, h = rec_.h;
+    dt::Point(-l1, 2 * h, kMark);
+    dt::Point(l - l1, 2 * h, kMark);
+    dt::Text(30, -80, 0, kNumber, 1, 0, "1");
+    dt::Text(-l1, 2 * h + 50, 0, kNumber, 1, 0, "2");
+    dt::Text(l - l1, 2 * h + 50, 0, kNumber, 1, 0, "3");
+  }
+  rec_ = kept;
+}
+
+}  // namespace valvia

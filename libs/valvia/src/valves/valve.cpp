@@ -1,0 +1,149 @@
+#include "valves/valve.h"
+
+#include <cstring>
+
+#include "base/host_services.h"
+#include "base/lib_files.h"
+#include "base/number_text.h"
+#include "base/pipeline_table.h"
+#include "base/spc_style.h"
+#include "forms/valve_dlg.h"
+#include "hostapi/tables.h"
+#include "platform/codepage.h"
+#include "platform/numtext.h"
+#include "valves/valve_ids.h"
+
+namespace valvia {
+namespace {
+
+constexpr int kValveValueReal = 6;
+constexpr double kValveMassMin = 0.0001;
+constexpr char kValveTable[] = "VL.loa";
+
+}  // namespace
+
+void InitValveParams(ValveParams& p) {
+  std::memset(p.designation, 0, sizeof p.designation);
+  std::memset(p.thread, 0, sizeof p.thread);
+  platform::PutFixedCp1251(p.designation, sizeof p.designation, "ВЛ-15-00");
+  platform::PutFixedCp1251(p.thread, sizeof p.thread, "Труб 1/2");
+  p.dy = 15, p.p = 10, p.resistance = 16, p.l = 55, p.h = 85, p.b = 9, p.m = 0.27f, p.dn = 18;
+}
+
+CValve::CValve() {
+  std::memset(&rec_, 0, sizeof rec_);
+  InitValveParams(rec_);
+  SetValid(OpenTable());
+}
+
+CValve::~CValve() {
+  if (db_) dt::DeleteDB(db_);
+}
+
+bool CValve::OpenTable() {
+  db_ = dt::CreateDB("TXT_DB");
+  if (!ConnectLoaFile(db_, kValveTable)) return false;
+  rel_ = dt::Relation(db_);
+  dt::RChar("", sizeof rec_.designation);
+  dt::RFloat("Dy");
+  dt::RFloat("p");
+  dt::RChar("", sizeof rec_.thread);
+  for (int i = 0; i < 6; ++i) dt::RFloat("");
+  dt::EndRelation();
+  return rel_ != 0 && dt::DoStatement(db_, rel_, "");
+}
+
+bool CValve::ReadRow(ValveParams& into) {
+  ValveParams row{};
+  InitValveParams(row);
+  if (dt::ReadRecord(db_, rel_, &row, sizeof row) != static_cast<int>(sizeof row)) return false;
+  into = row;
+  return true;
+}
+
+void CValve::CopyFrom(const CValve& other) {
+  CElement::CopyFrom(other);
+  rec_ = other.rec_;
+}
+
+bool CValve::CanView(int view) const { return (view >= 0 && view <= 4) || view == 6 || view == kSimpleMain; }
+
+bool CValve::CanBasePoint(int index) const { return index == 0 || (index == 1 && GetView() != 4 && GetView() != 6); }
+
+bool CValve::GetBasePos(int index, BasePosition& position) {
+  if (!CanView(GetView())) return false;
+  const bool end = GetView() == 4 || GetView() == 6;
+  if (index == 0) {
+    position = {0, 0, end ? 0.0 : 180.0};
+    return true;
+  }
+  if (index != 1 || end) return false;
+  position = {rec_.l, 0, 0};
+  return true;
+}
+
+bool CValve::GetDockParams(int, PipeParams& params, bool) {
+  params.dy = rec_.dy;
+  params.dn = rec_.dn;
+  return true;
+}
+
+int CValve::GetMenuId() const { return GetView() == 2 || GetView() == 3 ? ids::kValveTopMenu : ids::kValveMenu; }
+
+bool CValve::FitToPipeLine(float dy, float, float p, int, float, float d, float dnTolerance, std::uint8_t,
+                           std::uint8_t byOuterDiameter) {
+  if (!IsValid()) return false;
+  const float kept = rec_.dy;
+  float bore = dy;
+  if (byOuterDiameter) {
+    if (!GetDyByDn(d, dnTolerance, bore)) return false;
+    rec_.dy = bore;
+  }
+  ValveParams row{};
+  if (!dt::Condition(db_, rel_, platform::Sprintf("Dy = %g && p >= %g", double{bore}, double{p})) || !ReadRow(row)) {
+    rec_.dy = kept;
+    return false;
+  }
+  rec_ = row;
+  if (byOuterDiameter) {
+    rec_.dn = d;
+  } else {
+    float dn = 0;
+    if (GetDnByDy(rec_.dy, dn)) rec_.dn = dn;
+  }
+  return true;
+}
+
+bool CValve::Edit() {
+  if (!IsValid()) return false;
+  CValve copy;
+  copy.CopyFrom(*this);
+  const bool ok = RunValveDialog(copy);
+  if (ok) CopyFrom(copy);
+  return ok;
+}
+
+bool CValve::FillSpcObject() {
+  HostServices& host = Services();
+  const int c = GetSpcNameColumn();
+  host.SetSpcValue(c, 3, rec_.dy, kValveValueReal);
+  host.SetSpcText(c, 5, platform::GetFixedCp1251(rec_.designation, sizeof rec_.designation));
+  if (rec_.m > kValveMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  return true;
+}
+
+void CValve::DrawPreview(int view) {
+  const ValveParams kept = rec_;
+  InitValveParams(rec_);
+  Draw(view);
+  constexpr int kMark = 5;
+  dt::Point(0, 0, kMark);
+  dt::Text(-12, 0, 0, 10, 1, 0, "1");
+  if (view != 4 && view != 6) {
+    dt::Point(rec_.l, 0, kMark);
+    dt::Text(rec_.l + 8, 0, 0, 10, 1, 0, "2");
+  }
+  rec_ = kept;
+}
+
+}  // namespace valvia

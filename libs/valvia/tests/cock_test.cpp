@@ -1,0 +1,163 @@
+#include <cstring>
+#include <limits>
+
+#include "base/command_table.h"
+#include "base/resource_ids.h"
+#include "hostapi/objects.h"
+#include "test_support.h"
+#include "valves/cock.h"
+#include "valves/cock_views.h"
+
+namespace valvia::testing {
+namespace {
+
+class Cock : public ConfiguredTest {
+ protected:
+  void SetUp() override {
+    ConfiguredTest::SetUp();
+    NewSheet();
+  }
+  std::string ValueOf(int column, int number) const {
+    for (const auto& v : services_.values) {
+      if (v.column == column && v.number == number) return v.text;
+    }
+    return "-";
+  }
+};
+
+TEST_F(Cock, ANewValveIsLineZeroDy50Manual) {
+  const auto made = CreateElement(cmd::kCock);
+  auto* cock = dynamic_cast<CCock*>(made.get());
+  ASSERT_NE(cock, nullptr);
+  EXPECT_TRUE(cock->IsValid());
+  const CockParams& r = cock->Rec();
+  EXPECT_EQ(r.line, 0);
+  EXPECT_FLOAT_EQ(r.dy, 50);
+  EXPECT_FLOAT_EQ(r.p, 4);
+  EXPECT_FLOAT_EQ(r.h, 204);
+  EXPECT_EQ(r.drive, kCockManual);
+  const auto block = cock->Block();
+  ASSERT_EQ(block.size(), 63u);
+  std::int32_t reserved = 0;
+  std::memcpy(&reserved, block.data() + 53, 4);
+  EXPECT_EQ(reserved, 1);
+  EXPECT_EQ(block[57], 1);
+  EXPECT_EQ(cock->GetMenuId(), 4950);
+  EXPECT_FALSE(cock->CanView(1));
+}
+
+TEST_F(Cock, AKeyWithoutAnOutlinePlacesAnEmptyElementWithItsPointsDockAndSpecification) {
+  CCock cock;
+  cock.Rec().dy = 65;  // line 0, manual: no outline
+  const dt::reference group = dt::NewGroup(1);
+  cock.Draw(0);
+  dt::EndGroup();
+  EXPECT_TRUE(dt::GroupObjects(group).empty());
+  dt::DeleteGroup(group);
+  BasePosition p{};
+  ASSERT_TRUE(cock.GetBasePos(1, p));
+  EXPECT_DOUBLE_EQ(p.x, 100);
+  PipeParams dock{};
+  ASSERT_TRUE(cock.GetDockParams(1, dock, false));
+  EXPECT_FLOAT_EQ(dock.dy, 65);
+  EXPECT_FLOAT_EQ(dock.dn, 60);
+  ASSERT_TRUE(cock.FillSpcObject());
+  EXPECT_EQ(ValueOf(5, 3), "65");
+  EXPECT_EQ(ValueOf(5, 5), "4");
+  EXPECT_EQ(ValueOf(5, 7), "26-07-1023-92");
+  cock.Rec().line = 9;  // outside 0-5: line 0
+  cock.FillSpcObject();
+  EXPECT_EQ(services_.values.back().text, "26-07-1023-92");
+}
+
+TEST_F(Cock, ALookupTriesTheCurrentLineThenEveryLineInTurn) {
+  CCock cock;
+  cock.Rec().line = 1;
+  ASSERT_TRUE(cock.FitToPipeLine(50, 3, 6, 0, 1, 57, 1, 1, 0));
+  EXPECT_EQ(cock.Rec().line, 2) << "line 0 has no Dy 50 at 6 MPa or more";
+  EXPECT_FLOAT_EQ(cock.Rec().p, 8);
+  EXPECT_EQ(cock.Rec().drive, kCockManual);
+  EXPECT_FALSE(cock.Db()) << "the table is closed on every way out";
+  // No bore for the outer diameter: nothing changes.
+  EXPECT_FALSE(cock.FitToPipeLine(50, 3, 1, 0, 1, 1.5f, 0.1f, 1, 1));
+  EXPECT_EQ(cock.Rec().line, 2);
+  EXPECT_FLOAT_EQ(cock.Rec().dy, 50);
+  // No line has the row: Dy and the line are restored.
+  EXPECT_FALSE(cock.FitToPipeLine(50, 3, 99, 0, 1, 57, 1, 1, 0));
+  EXPECT_EQ(cock.Rec().line, 2);
+}
+
+TEST_F(Cock, TheDialogFollowsTheLinesDefaultDrive) {
+  CCock cock;
+  Steps({{{"form", "TCockDlg"}},
+         {{"choose", "pComboBox_TU"}, {"item", "26-07-1466-92"}},
+         {{"snapshot", "line 4"}},
+         {{"choose", "pComboBox_TU"}, {"item", "26-07-1023-92"}},
+         {{"click", "pButtonOk"}}});
+  ASSERT_TRUE(cock.Edit());
+  EXPECT_EQ(cock.Rec().line, 0);
+  EXPECT_EQ(cock.Rec().drive, kCockPneumatic) << "drive 2 stays checked";
+  EXPECT_FLOAT_EQ(cock.Rec().dy, 150) << "the nearest pneumatic bore of line 0 to line 4's 1000";
+  EXPECT_FLOAT_EQ(cock.Rec().h, 540);
+  EXPECT_TRUE(cock.GetAxis());
+}
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+CockParams CockKey(float dy, float p, float h, int drive) {
+  CockParams r{};
+  r.dy = dy, r.p = p, r.h = h, r.drive = drive;
+  return r;
+}
+
+TEST(CockViews, TheSelectionsOfLinesZeroToTwo) {
+  struct Case {
+    int line;
+    float dy, p, h;
+    int drive;
+    const char* outline;
+  };
+  const Case cases[] = {
+      {0, 49.9f, 4, 0, 1, nullptr},
+      {0, 50.9f, 4, 0, 1, "CockOutline0_Dy50_Manual"},
+      {0, 200, 4, 0, 2, nullptr},
+      {0, 200, 4, 0, 1, "CockOutline0_Dy200_Manual"},
+      {0, 80, 4, 0, 0, "CockOutline0_Dy80_Manual"},
+      {0, 80, 4, 0, 3, "CockOutline0_Dy80_Manual"},
+      {0, 150, 4, 0, 2, "CockOutline0_Dy150_Pneumatic"},
+      {1, 400, 8, 1459.7f, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1509, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1667, 1, "CockOutline1_H1604_Manual"},
+      {1, 400, 8, 1234, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1234, 2, "CockOutline1_H1502_Pneumatic"},
+      {1, 400, 8, 1603.9f, 1, "CockOutline1_H1459_Manual"},
+      {1, 400, 8, 1604.9f, 1, "CockOutline1_H1604_Manual"},
+      {1, 400, 8, 2822, 2, "CockOutline1_H2772_Pneumatic"},
+      {1, 400, 8, 2970, 2, "CockOutline1_H2947_Pneumatic"},
+      {2, 50, 7.99995f, 0, 2, "CockOutline2_Dy50_P8_Pneumatic"},
+      {2, 50, 8.01f, 0, 2, "CockOutline2_Dy50_Pneumatic"},
+      {2, 150, 8, 0, 2, "CockOutline2_Dy150_P8_Pneumatic"},
+      {2, 150, 12.5f, 850, 2, "CockOutline2_Dy150_H850_Pneumatic"},
+      {2, 150, 12.5f, 2145, 2, "CockOutline2_Dy150_H2145_Pneumatic"},
+      {2, 150, 12.5f, 700, 2, nullptr},
+      {2, 80, 12.5f, 0, 1, "CockOutline2_Dy80_P8_Manual"},
+      {2, 100, 12.5f, 0, 1, "CockOutline2_Dy100_Manual"},
+      {2, 150, 8, 0, 1, "CockOutline2_Dy150_P8_Manual"},
+      {2, 65, 8, 0, 1, nullptr},
+      {0, 3e10f, 4, 0, 1, nullptr},
+      {1, 400, 8, std::numeric_limits<float>::quiet_NaN(), 1, "CockOutline1_H1459_Manual"},
+  };
+  for (const Case& c : cases) {
+    const CockParams r = CockKey(c.dy, c.p, c.h, c.drive);
+    const char* got = c.line == 0 ? CockLine0Outline(r) : c.line == 1 ? CockLine1Outline(r) : CockLine2Outline(r);
+    EXPECT_STREQ(got ? got : "", c.outline ? c.outline : "")
+        << "line " << c.line << " Dy " << c.dy << " P " << c.p << " H " << c.h << " drive " << c.drive;
+  }
+}
+
+}  // namespace
+}  // namespace valvia::testing
