@@ -122,7 +122,9 @@ Extent Flow(ui::TWinControl& box, int top) {
       height = std::max(height, dy + c->Height());
       previous = c;
     }
-    for (auto& [c, at] : placed) {
+    for (auto& entry : placed) {
+      auto* c = entry.first;
+      const auto& at = entry.second;
       // Texts stand level with the middle of the row's edits.
       const bool alone = at.second == 0 && IsText(c) && c->Height() < height && placed.size() > 1 &&
                          std::none_of(placed.begin(), placed.end(), [&](const auto& p) {
