@@ -38,6 +38,8 @@ class Saddle : public testing::HostTest {
 
 TEST_F(Saddle, DesignationsFollowVariantAndHoleVersion) {
   EXPECT_EQ(plain.GetBlockSize(), 147);
+  EXPECT_EQ(plain.GetName(), "Опоры горизонтальных аппаратов 3283-427-84");
+  EXPECT_EQ(pad.GetName(), "Опоры горизонтальных аппаратов 3283-428-84");
   EXPECT_EQ(plain.Designation(), "3283-427-01-00-XX");
   plain.r.isp = 1;
   EXPECT_EQ(plain.Designation(), "3283-427-01-00-01-XX");

@@ -84,6 +84,10 @@ Opr3283::~Opr3283() { CloseTables(); }
 
 int Opr3283::GetMenuId() const { return ids::kSupportContextMenu; }
 
+std::string Opr3283::GetName() const {
+  return LoadLibStr(r.variant == kVariantPlain ? ids::kSaddleName427 : ids::kSaddleName428);
+}
+
 bool Opr3283::GetBasePos(int base, BasePos& pos) const {
   if (base != 1) return true;
   const int view = GetView();

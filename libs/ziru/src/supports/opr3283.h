@@ -99,6 +99,7 @@ class Opr3283 : public CElement {
   int GetSpcSection() const override { return SpcNumber() <= 1 ? 3 : 2; }
   int GetSpcCount() const override { return 2; }
   int GetMenuId() const override;
+  std::string GetName() const override;
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
   void DrawPreview(Canvas& canvas, int view) override;
