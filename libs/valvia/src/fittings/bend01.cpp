@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
+#include "fittings/steep_bend_common.h"
 #include "forms/bend01_dlg.h"
 #include "hostapi/geometry.h"
 #include "hostapi/tables.h"
@@ -121,23 +122,11 @@ bool COtvod_01::ReadRow() {
 }
 
 bool COtvod_01::GetBasePos(int index, BasePosition& position) {
-  const double R = rec_.r, theta = 180.0 - rec_.angle;
-  const bool side = GetView() != 0 && GetView() != 1;
-  if (index == 0) {
-    position = side ? BasePosition{0, 0, -90} : BasePosition{-R, 0, 270};
-  } else if (index == 1) {
-    position = side ? BasePosition{0, R * dt::SinD(theta), 90}
-                    : BasePosition{R * dt::CosD(theta), R * dt::SinD(theta), 90.0 - rec_.angle};
-  } else {
-    return false;
-  }
-  return true;
+  return SteepBendBasePos(rec_, GetView(), index, position);
 }
 
 bool COtvod_01::GetDockParams(int, PipeParams& params, bool) {
-  params.dy = rec_.pass;
-  params.s = rec_.s;
-  params.dn = rec_.di;
+  SteepBendDockParams(rec_, params);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "fittings/bend01.h"
+#include "fittings/steep_bend_common.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -106,17 +107,6 @@ void DrawOtvod01View(const Otvod01Params& p, int view, bool axis) {
   }
 }
 
-void COtvod_01::DrawPreview(int view) {
-  const Otvod01Params kept = rec_;
-  InitOtvod01Params(rec_);
-  Draw(view);
-  const double R = rec_.r;
-  const bool main = view == 0 || view == 1;
-  dt::Point(main ? -R : 0, 0, kB01Mark);
-  dt::Point(0, R, kB01Mark);
-  dt::Text(main ? 8 - R : 8, -17, 0, 10, 1, 0, "1");
-  dt::Text(11, R, 0, 10, 1, 0, "2");
-  rec_ = kept;
-}
+void COtvod_01::DrawPreview(int view) { DrawSteepBendPreview(*this, rec_, &InitOtvod01Params, view, kB01Mark); }
 
 }  // namespace valvia

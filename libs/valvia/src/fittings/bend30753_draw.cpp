@@ -3,6 +3,7 @@
 
 #include "base/number_text.h"
 #include "fittings/bend30753.h"
+#include "fittings/steep_bend_common.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -98,17 +99,6 @@ void DrawOtvod30753View(const Otvod30753Params& p, int view, bool axis) {
   }
 }
 
-void COtvod30753_01::DrawPreview(int view) {
-  const Otvod30753Params kept = rec_;
-  InitOtvod30753Params(rec_);
-  Draw(view);
-  const double R = rec_.r;
-  const bool main = view == 0 || view == 1;
-  dt::Point(main ? -R : 0, 0, kB2dMark);
-  dt::Point(0, R, kB2dMark);
-  dt::Text(main ? 8 - R : 8, -17, 0, 10, 1, 0, "1");
-  dt::Text(11, R, 0, 10, 1, 0, "2");
-  rec_ = kept;
-}
+void COtvod30753_01::DrawPreview(int view) { DrawSteepBendPreview(*this, rec_, &InitOtvod30753Params, view, kB2dMark); }
 
 }  // namespace valvia

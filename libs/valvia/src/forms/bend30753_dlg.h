@@ -1,54 +1,17 @@
 #pragma once
 
-#include "forms/fitting_dlg.h"
+#include "forms/steep_bend_dlg.h"
 
 namespace valvia {
 
 class COtvod30753_01;
 
+extern template class TSteepBendDlg<COtvod30753_01>;
+
 // The steep bend of type 2D: bore, version, diameter, wall and angle lists; main or side view.
-class TOtvodDlg30753_01 : public TFittingDlg {
+class TOtvodDlg30753_01 final : public TSteepBendDlg<COtvod30753_01> {
  public:
-  TOtvodDlg30753_01(ui::TComponent* owner, COtvod30753_01* bend);
-
-  ui::TComboBox* pPass;
-  ui::TComboBox* pComboBoxN;
-  ui::TComboBox* pD;
-  ui::TComboBox* pS;
-  ui::TComboBox* pAng;
-  ui::TGroupBox* pGroupBoxView;
-  ui::TRadioButton* viewRadio;
-  ui::TRadioButton* leftRadio;
-  ui::TCheckBox* pCutCheck;
-  ui::TGroupBox* pGroupBoxBase;
-  ui::TRadioButton* pRadioButtonBase1;
-  ui::TRadioButton* pRadioButtonBase2;
-  ui::TCheckBox* pOs;
-  ui::TCheckBox* pSpecObj;
-  ui::TCheckBox* pDirCheck;
-
-  void FillDyCombo();
-  void FillNCombo();
-  void FillDCombo();
-  void FillSCombo();
-  void FillAngleCombo();
-  void ShowParams();
-
- protected:
-  void HatchChanged(float angle, float step) override;
-
- private:
-  void SetupWindow(ui::TObject*);
-  void ComboChange(ui::TObject*);
-  void ViewRadioClick(ui::TObject*);
-  void LeftRadioClick(ui::TObject*);
-  void OnClickCut(ui::TObject*);
-  void OnClickBase(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
-  COtvod30753_01* bend_;
-  int columns_ = 0;
+  using TSteepBendDlg::TSteepBendDlg;
 };
 
 bool RunOtvod30753Dialog(COtvod30753_01& copy);

@@ -1,21 +1,53 @@
-#include "forms/bend30753_dlg.h"
+#include "forms/steep_bend_dlg.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "base/lib_strings.h"
 #include "base/number_text.h"
+#include "fittings/bend01.h"
 #include "fittings/bend30753.h"
 #include "fittings/fitting_ids.h"
 #include "fittings/fitting_table.h"
+#include "forms/bend01_dlg.h"
+#include "forms/bend30753_dlg.h"
 #include "forms/combo_helpers.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
 
 namespace valvia {
 
-TOtvodDlg30753_01::TOtvodDlg30753_01(ui::TComponent* owner, COtvod30753_01* bend)
-    : TFittingDlg(owner, bend, "TOtvodDlg30753_01", "Отводы крутоизогнутые типа 2D ГОСТ 30753-2001", help::kOtvod),
+// What tells the two steep-bend tables apart.
+template <class Bend>
+struct SteepBendTraits;
+
+template <>
+struct SteepBendTraits<COtvod_01> {
+  static constexpr const char* kName = "TOtvodDlg_01";
+  static constexpr const char* kTitle = "Отводы крутоизогнутые типа 3D ГОСТ 17375-2001";
+  static constexpr int kRowSize = kOtvod01RowSize;
+  static constexpr int kNColumn = 2;
+  static constexpr int kDColumn = 1;
+  static constexpr bool k45NeedsVersion = false;
+  static std::string HText(const Otvod01Params& r) { return DoubleToStr(r.h); }
+};
+
+template <>
+struct SteepBendTraits<COtvod30753_01> {
+  static constexpr const char* kName = "TOtvodDlg30753_01";
+  static constexpr const char* kTitle = "Отводы крутоизогнутые типа 2D ГОСТ 30753-2001";
+  static constexpr int kRowSize = kOtvod30753RowSize;
+  static constexpr int kNColumn = 1;
+  static constexpr int kDColumn = 2;
+  static constexpr bool k45NeedsVersion = true;
+  // Its h field is fixed text, not a number.
+  static std::string HText(const Otvod30753Params& r) { return ReadFixed(r.h, sizeof r.h); }
+};
+
+
+template <class Bend>
+TSteepBendDlg<Bend>::TSteepBendDlg(ui::TComponent* owner, Bend* bend)
+    : TFittingDlg(owner, bend, SteepBendTraits<Bend>::kName, SteepBendTraits<Bend>::kTitle, help::kOtvod),
       bend_(bend) {
   pPass = AddCombo("pPass", "Проход условный Dy, мм", 0, "pLabelPass");
   pComboBoxN = AddCombo("pComboBoxN", "Исполнение", 1, "pLabelPressure");
@@ -35,21 +67,22 @@ TOtvodDlg30753_01::TOtvodDlg30753_01(ui::TComponent* owner, COtvod30753_01* bend
   pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
   AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
   TranslateControls(this);
-  OnShow = ui::Bind(this, &TOtvodDlg30753_01::SetupWindow);
-  for (ui::TComboBox* c : {pPass, pComboBoxN, pD, pS, pAng}) c->OnChange = ui::Bind(this, &TOtvodDlg30753_01::ComboChange);
-  viewRadio->OnClick = ui::Bind(this, &TOtvodDlg30753_01::ViewRadioClick);
-  leftRadio->OnClick = ui::Bind(this, &TOtvodDlg30753_01::LeftRadioClick);
-  pCutCheck->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickCut);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickBase);
-  pOs->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickAxis);
-  pSpecObj->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickSpc);
-  pDirCheck->OnClick = ui::Bind(this, &TOtvodDlg30753_01::OnClickTrend);
+  OnShow = ui::Bind(this, &TSteepBendDlg::SetupWindow);
+  for (ui::TComboBox* c : {pPass, pComboBoxN, pD, pS, pAng}) c->OnChange = ui::Bind(this, &TSteepBendDlg::ComboChange);
+  viewRadio->OnClick = ui::Bind(this, &TSteepBendDlg::ViewRadioClick);
+  leftRadio->OnClick = ui::Bind(this, &TSteepBendDlg::LeftRadioClick);
+  pCutCheck->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickCut);
+  pRadioButtonBase1->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickBase);
+  pRadioButtonBase2->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickBase);
+  pOs->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickAxis);
+  pSpecObj->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickSpc);
+  pDirCheck->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickTrend);
 }
 
-void TOtvodDlg30753_01::SetupWindow(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::SetupWindow(ui::TObject*) {
   const auto quiet = updating.Hold();
-  COtvod30753_01& b = *bend_;
+  Bend& b = *bend_;
   if (b.GetView() == 4) b.SetTrend(false);
   SetGridCaptions({ids::kOtvod01ColumnFirst + 1, ids::kOtvod01ColumnFirst + 2, ids::kOtvod01ColumnFirst + 7});
   columns_ = 3;
@@ -77,15 +110,16 @@ void TOtvodDlg30753_01::SetupWindow(ui::TObject*) {
   UpdatePreview();
 }
 
-void TOtvodDlg30753_01::FillDyCombo() {
-  Otvod30753Params& r = bend_->Rec();
+template <class Bend>
+void TSteepBendDlg<Bend>::FillDyCombo() {
+  auto& r = bend_->Rec();
   if (bend_->GetMode() == kModePipeDock) {
     FillDistinct(*pPass, {r.pass}, r.pass);
     return;
   }
   ResetRelation(bend_->Db(), bend_->Relation());
   std::vector<float> values;
-  for (const auto& row : ReadRows(bend_->Db(), bend_->Relation(), "", kOtvod30753RowSize)) {
+  for (const auto& row : ReadRows(bend_->Db(), bend_->Relation(), "", SteepBendTraits<Bend>::kRowSize)) {
     float v = 0;
     std::memcpy(&v, row.data(), sizeof v);
     values.push_back(v);
@@ -96,10 +130,11 @@ void TOtvodDlg30753_01::FillDyCombo() {
 namespace {
 
 // One real column (0-based among the first five) of the rows under a condition.
-std::vector<float> B2dColumn(COtvod30753_01& bend, const std::string& condition, int column) {
+template <class Bend>
+std::vector<float> SteepBendColumn(Bend& bend, const std::string& condition, int column) {
   std::vector<float> out;
   ResetRelation(bend.Db(), bend.Relation());
-  for (const auto& row : ReadRows(bend.Db(), bend.Relation(), condition, kOtvod30753RowSize)) {
+  for (const auto& row : ReadRows(bend.Db(), bend.Relation(), condition, SteepBendTraits<Bend>::kRowSize)) {
     float v = 0;
     std::memcpy(&v, row.data() + column * sizeof(float), sizeof v);
     out.push_back(v);
@@ -109,44 +144,47 @@ std::vector<float> B2dColumn(COtvod30753_01& bend, const std::string& condition,
 
 }  // namespace
 
-void TOtvodDlg30753_01::FillNCombo() {
-  Otvod30753Params& r = bend_->Rec();
-  FillDistinct(*pComboBoxN, B2dColumn(*bend_, platform::Sprintf("pass = %g", double{r.pass}), 1), r.n);
+template <class Bend>
+void TSteepBendDlg<Bend>::FillNCombo() {
+  auto& r = bend_->Rec();
+  FillDistinct(*pComboBoxN, SteepBendColumn(*bend_, platform::Sprintf("pass = %g", double{r.pass}), SteepBendTraits<Bend>::kNColumn), r.n);
 }
 
-void TOtvodDlg30753_01::FillDCombo() {
-  Otvod30753Params& r = bend_->Rec();
-  FillDistinct(*pD, B2dColumn(*bend_, platform::Sprintf("pass = %g && n = %g", double{r.pass}, double{r.n}), 2), r.di);
+template <class Bend>
+void TSteepBendDlg<Bend>::FillDCombo() {
+  auto& r = bend_->Rec();
+  FillDistinct(*pD, SteepBendColumn(*bend_, platform::Sprintf("pass = %g && n = %g", double{r.pass}, double{r.n}), SteepBendTraits<Bend>::kDColumn), r.di);
 }
 
-void TOtvodDlg30753_01::FillSCombo() {
-  Otvod30753Params& r = bend_->Rec();
+template <class Bend>
+void TSteepBendDlg<Bend>::FillSCombo() {
+  auto& r = bend_->Rec();
   FillDistinct(*pS,
-               B2dColumn(*bend_, platform::Sprintf("pass = %g && di = %g && n = %g", double{r.pass}, double{r.di}, double{r.n}), 3),
+               SteepBendColumn(*bend_, platform::Sprintf("pass = %g && di = %g && n = %g", double{r.pass}, double{r.di}, double{r.n}), 3),
                r.s);
 }
 
-void TOtvodDlg30753_01::FillAngleCombo() {
-  const Otvod30753Params& r = bend_->Rec();
+template <class Bend>
+void TSteepBendDlg<Bend>::FillAngleCombo() {
+  const auto& r = bend_->Rec();
   pAng->Items().Clear();
-  if (r.n != 1) {
-    pAng->Items().Add("45");
-    pAng->Items().Add("60");
-  }
+  if (r.n != 1 || !SteepBendTraits<Bend>::k45NeedsVersion) pAng->Items().Add("45");
+  if (r.n != 1) pAng->Items().Add("60");
   pAng->Items().Add("90");
   pAng->Items().Add("180");
   const int index = pAng->Items().IndexOf(std::to_string(r.angle));
   pAng->SetItemIndex(index >= 0 ? index : 0);
 }
 
-void TOtvodDlg30753_01::ShowParams() {
-  const Otvod30753Params& r = bend_->Rec();
+template <class Bend>
+void TSteepBendDlg<Bend>::ShowParams() {
+  const auto& r = bend_->Rec();
   const std::string angle = pAng->Text();
   std::vector<int> captions{ids::kOtvod01ColumnFirst + 1};
   std::vector<std::string> values{DoubleToStr(r.r)};
   if (angle == "90") captions.push_back(ids::kOtvod01ColumnFirst + 2), values.push_back(DoubleToStr(r.r));
   if (angle == "60") captions.push_back(ids::kOtvod01ColumnFirst + 3), values.push_back(ReadFixed(r.w, sizeof r.w));
-  if (angle == "45") captions.push_back(ids::kOtvod01ColumnFirst + 4), values.push_back(ReadFixed(r.h, sizeof r.h));
+  if (angle == "45") captions.push_back(ids::kOtvod01ColumnFirst + 4), values.push_back(SteepBendTraits<Bend>::HText(r));
   if (angle == "180") {
     captions.push_back(ids::kOtvod01ColumnFirst + 5), values.push_back(DoubleToStr(r.c));
     captions.push_back(ids::kOtvod01ColumnFirst + 6), values.push_back(ReadFixed(r.b, sizeof r.b));
@@ -162,15 +200,17 @@ void TOtvodDlg30753_01::ShowParams() {
   SetGridValues(values);
 }
 
-void TOtvodDlg30753_01::HatchChanged(float angle, float step) {
+template <class Bend>
+void TSteepBendDlg<Bend>::HatchChanged(float angle, float step) {
   if (!std::isnan(angle)) bend_->Rec().hatchAngle = angle;
   if (!std::isnan(step)) bend_->Rec().hatchStep = step;
 }
 
-void TOtvodDlg30753_01::ComboChange(ui::TObject* sender) {
+template <class Bend>
+void TSteepBendDlg<Bend>::ComboChange(ui::TObject* sender) {
   if (updating) return;
   const auto quiet = updating.Hold();
-  Otvod30753Params& r = bend_->Rec();
+  auto& r = bend_->Rec();
   if (sender == pPass) {
     r.pass = ComboValue(*pPass);
     FillNCombo();
@@ -195,7 +235,8 @@ void TOtvodDlg30753_01::ComboChange(ui::TObject* sender) {
   if (sender == pAng) UpdatePreview();
 }
 
-void TOtvodDlg30753_01::ViewRadioClick(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::ViewRadioClick(ui::TObject*) {
   if (updating) return;
   bend_->SetView(pCutCheck->Checked() ? 1 : 0);
   EnableHatch(pCutCheck->Checked());
@@ -203,7 +244,8 @@ void TOtvodDlg30753_01::ViewRadioClick(ui::TObject*) {
   UpdatePreview();
 }
 
-void TOtvodDlg30753_01::LeftRadioClick(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::LeftRadioClick(ui::TObject*) {
   if (updating) return;
   bend_->SetView(pDirCheck->Checked() ? 6 : 4);
   EnableHatch(false);
@@ -211,30 +253,35 @@ void TOtvodDlg30753_01::LeftRadioClick(ui::TObject*) {
   UpdatePreview();
 }
 
-void TOtvodDlg30753_01::OnClickCut(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::OnClickCut(ui::TObject*) {
   if (updating) return;
   bend_->SetView(pCutCheck->Checked() ? 1 : 0);
   EnableHatch(pCutCheck->Checked());
   UpdatePreview();
 }
 
-void TOtvodDlg30753_01::OnClickBase(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::OnClickBase(ui::TObject*) {
   if (updating) return;
   bend_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
-void TOtvodDlg30753_01::OnClickAxis(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::OnClickAxis(ui::TObject*) {
   if (updating) return;
   bend_->SetAxis(pOs->Checked());
   UpdatePreview();
 }
 
-void TOtvodDlg30753_01::OnClickSpc(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::OnClickSpc(ui::TObject*) {
   if (updating) return;
   bend_->SetSpc(pSpecObj->Checked());
 }
 
-void TOtvodDlg30753_01::OnClickTrend(ui::TObject*) {
+template <class Bend>
+void TSteepBendDlg<Bend>::OnClickTrend(ui::TObject*) {
   if (updating) return;
   const int view = bend_->GetView();
   if (view == 4 || view == 6) {
@@ -243,6 +290,14 @@ void TOtvodDlg30753_01::OnClickTrend(ui::TObject*) {
   } else {
     bend_->SetTrend(pDirCheck->Checked());
   }
+}
+
+template class TSteepBendDlg<COtvod_01>;
+template class TSteepBendDlg<COtvod30753_01>;
+
+bool RunOtvod01Dialog(COtvod_01& copy) {
+  TOtvodDlg_01 dialog(&ui::Application(), &copy);
+  return dialog.ShowModal() == ui::mrOk;
 }
 
 bool RunOtvod30753Dialog(COtvod30753_01& copy) {
