@@ -1,5 +1,7 @@
 #include "assembly/assm_lid.h"
 
+#include "binding/boltset_binding.h"
+#include "cover/lid.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 
@@ -45,6 +47,32 @@ TEST_F(AssemblyTest, TheManhole2002GrowsFromItsFlange) {
   EXPECT_EQ(assembly->Variant(), 2);
   ASSERT_GT(assembly->GetCount(), 0);
   EXPECT_EQ(assembly->GetThing(0)->Common().command, 1015);
+}
+
+// With the installed Boltset: the cover hands its hole diameter (23) and the joint takes the bolt
+// that hole takes; the joint is one child counted once for every hole of the cover.
+TEST_F(AssemblyTest, TheManhole2002CarriesItsBoltJointOnceForEveryHole) {
+  const std::uintptr_t handle = LoadBoltsetLibrary(testing::InstalledLibrary() + "/" + kBoltsetFile);
+  ASSERT_GT(handle, kLowestModuleHandle);
+  {
+    auto assembly = CreateAssembly(4045);
+    EXPECT_EQ(ChildIds(*assembly), (std::vector<std::int32_t>{1012, 1014, 4017, 1013, 1013, 4021}));
+    EXPECT_FALSE(Traced("Не удается подобрать"));
+    const auto* cover = static_cast<const TLid*>(assembly->GetThing(2));
+    EXPECT_EQ(cover->Part().d, 23.0);
+    const boltset::TabstractThing* joint = assembly->GetThing(5);
+    EXPECT_EQ(joint->Common().jointDiameter, 20.0);
+    EXPECT_EQ(static_cast<const boltset::TAssembly*>(joint)->GetCount(), 3);
+    const boltset::THostPoint* link = assembly->Links().back().get();
+    EXPECT_EQ(link->ChildId, 4021);
+    EXPECT_EQ(link->Quantity, cover->Part().n);
+    EXPECT_GT(link->Quantity, 1);
+    // The kind-3 manhole with the dished cover 4018 (hole 23 in every row) takes it as well.
+    auto dished = CreateAssembly(4046);
+    EXPECT_EQ(dished->GetThing(dished->GetCount() - 1)->Common().command, 4021);
+    EXPECT_EQ(dished->GetThing(dished->GetCount() - 1)->Common().jointDiameter, 20.0);
+  }
+  FreeBoltsetLibrary(handle);
 }
 
 TEST_F(AssemblyTest, EveryKindComposesAndDrawsEveryView) {
