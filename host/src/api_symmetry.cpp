@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "api_model.h"
@@ -21,9 +22,10 @@ reference SymmetryObj(reference objectOrGroup, double x1, double y1, double x2, 
   host::Group* group = docs.FindGroup(api::GroupRef(objectOrGroup));
   std::vector<host::ObjectRef> roots;
   if (group != nullptr) {
+    // A temporary group lists its own top-level objects among its members too: each is taken once.
     roots = group->objects;
     for (const auto& o : group->pending) {
-      if (!o.owner) roots.push_back(o.ref);
+      if (!o.owner && std::find(roots.begin(), roots.end(), o.ref) == roots.end()) roots.push_back(o.ref);
     }
   } else {
     roots.push_back(api::ObjectRef(objectOrGroup));

@@ -2,7 +2,9 @@
 
 #include "binding/boltset_binding.h"
 #include "cover/lid.h"
+#include "hostapi/macro_parts.h"
 #include "hostapi/objects.h"
+#include "hostapi/undo.h"
 #include "test_support.h"
 
 namespace manway {
@@ -94,6 +96,35 @@ TEST_F(AssemblyTest, EveryKindComposesAndDrawsEveryView) {
   dt::reference group = 0;
   none.Draw(group);
   EXPECT_NE(group, 0);
+}
+
+// The flat copy of an outline holds copies of its macros' parts in one macro; the outline goes.
+TEST_F(AssemblyTest, AnOutlineIsFlatCopiedBeforeItsRegionIsCleared) {
+  const dt::reference outline = dt::NewGroup(1);
+  dt::Macro(0);
+  dt::LineSeg(0, 0, 10, 0, 1);
+  dt::LineSeg(10, 0, 10, 10, 1);
+  dt::EndObj();
+  dt::Macro(0);
+  dt::Circle(0, 0, 4, 1);
+  dt::EndObj();
+  dt::EndGroup();
+  const dt::reference flat = ExplodeOutline(outline);
+  EXPECT_FALSE(dt::ExistObj(outline));
+  const std::vector<dt::reference> objects = dt::GroupObjects(flat);
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_EQ(dt::MacroParts(objects[0]).size(), 3u);
+  dt::DeleteGroup(flat);
+}
+
+// The placement undoes as one step: recording is off while it runs and back on however it ends
+// (here the dialog is cancelled).
+TEST_F(AssemblyTest, TheInsertionTurnsUndoOffAndBackOn) {
+  auto assembly = CreateAssembly(4047);
+  assembly->Insert();
+  EXPECT_TRUE(Traced("undo off"));
+  EXPECT_TRUE(Traced("undo on"));
+  EXPECT_TRUE(dt::UndoEnabled());
 }
 
 }  // namespace

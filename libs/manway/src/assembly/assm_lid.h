@@ -93,4 +93,7 @@ class TAssmLid : public boltset::TAssembly {
 // The assembly of a command (4044-4055), kind 1-12.
 std::unique_ptr<TAssmLid> CreateAssembly(int command);
 
+// A flat copy of an outline group (one macro holding copies of its macros' parts); frees the outline.
+dt::reference ExplodeOutline(dt::reference outline);
+
 }  // namespace manway
