@@ -3,6 +3,8 @@
 #include "binding/boltset_binding.h"
 #include "cover/lid.h"
 #include "hostapi/macro_parts.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/object_reads.h"
 #include "hostapi/objects.h"
 #include "hostapi/undo.h"
 #include "test_support.h"
@@ -73,6 +75,13 @@ TEST_F(AssemblyTest, TheManhole2002CarriesItsBoltJointOnceForEveryHole) {
     auto dished = CreateAssembly(4046);
     EXPECT_EQ(dished->GetThing(dished->GetCount() - 1)->Common().command, 4021);
     EXPECT_EQ(dished->GetThing(dished->GetCount() - 1)->Common().jointDiameter, 20.0);
+    // In kind 7 the cover carries the stud joint.
+    auto studs = CreateAssembly(4050);
+    const std::vector<std::int32_t> ids = ChildIds(*studs);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4102), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4021), 0);
+    EXPECT_EQ(studs->Links().back()->ChildId, 4102);
+    EXPECT_GT(studs->Links().back()->Quantity, 1);
   }
   FreeBoltsetLibrary(handle);
 }
@@ -96,6 +105,43 @@ TEST_F(AssemblyTest, EveryKindComposesAndDrawsEveryView) {
   dt::reference group = 0;
   none.Draw(group);
   EXPECT_NE(group, 0);
+}
+
+// The centre line of kind 1 (style 3 on y = 0, a direct part of the macro): in the left view across
+// the drawn extent, in the main view from the height of its part 1004.
+TEST_F(AssemblyTest, TheManhole2001TakesItsCentreLineByView) {
+  auto assembly = CreateAssembly(4044);
+  const auto centreLine = [&](std::int16_t view, double& xmin, double& xmax) {
+    assembly->SetView(view);
+    dt::reference group = 0;
+    assembly->Draw(group);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    EXPECT_TRUE(dt::GetObjGabaritRect(group, x1, y1, x2, y2));
+    xmin = x1;
+    xmax = x2;
+    dt::StoreTmpGroup(group);  // the reads look into the document
+    for (const auto& s : dt::SegmentsOf(assembly->MacroHandle)) {
+      if (s.param.style == 3 && s.param.y1 == 0 && s.param.y2 == 0) {
+        dt::DeleteGroup(group);
+        return std::pair{std::min(s.param.x1, s.param.x2), std::max(s.param.x1, s.param.x2)};
+      }
+    }
+    dt::DeleteGroup(group);
+    ADD_FAILURE() << "no centre line in view " << view;
+    return std::pair{0.0, 0.0};
+  };
+  double xmin = 0, xmax = 0;
+  const auto side = centreLine(boltset::kViewSide, xmin, xmax);
+  // The line overhangs the parts' extent by 3 on each side, so it spans the whole drawing.
+  EXPECT_NEAR(side.first, xmin, 1e-6);
+  EXPECT_NEAR(side.second, xmax, 1e-6);
+  const std::vector<std::int32_t> ids = ChildIds(*assembly);
+  const auto at = std::find(ids.begin(), ids.end(), 1004);
+  ASSERT_NE(at, ids.end());
+  const double height = assembly->GetThing(static_cast<std::int32_t>(at - ids.begin()))->GetHeight();
+  const auto main = centreLine(boltset::kViewMain, xmin, xmax);
+  EXPECT_EQ(main.first, -3.0);
+  EXPECT_NEAR(main.second, height + 3, 1e-9);
 }
 
 // The flat copy of an outline holds copies of its macros' parts in one macro; the outline goes.
