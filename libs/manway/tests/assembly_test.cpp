@@ -27,10 +27,9 @@ TEST_F(AssemblyTest, TheManhole2002GrowsFromItsFlange) {
   ASSERT_EQ(assembly->Kind(), 2);
   EXPECT_EQ(ChildIds(*assembly), (std::vector<std::int32_t>{1012, 1014, 4017, 1013, 1013}));
   for (std::int32_t i = 0; i < assembly->GetCount(); ++i) EXPECT_EQ(assembly->GetThing(i)->Common().innerPart, 1);
-  std::string name;
-  std::int32_t variant = 0;
-  assembly->GetCaptions(name, variant);
-  EXPECT_EQ(name, "Люк по ОСТ 2002");
+  boltset::CaptionTexts title;
+  assembly->GetCaptions(title);
+  EXPECT_EQ(title[boltset::kCaptionName], "Люк по ОСТ 2002");
   // Neighbouring parts hatch in opposite directions.
   EXPECT_EQ(assembly->GetThing(1)->Common().hatchFirst, -assembly->GetThing(0)->Common().hatchFirst);
 
@@ -102,6 +101,9 @@ TEST_F(AssemblyTest, EveryKindComposesAndDrawsEveryView) {
   TAssmLid none;
   none.Create(0);
   EXPECT_EQ(none.GetCount(), 0);
+  boltset::CaptionTexts captions;
+  none.GetCaptions(captions);
+  EXPECT_EQ(captions[boltset::kCaptionName], "Вообще то должно быть название!");
   dt::reference group = 0;
   none.Draw(group);
   EXPECT_NE(group, 0);

@@ -363,10 +363,10 @@ bool TAssmLid::SetDiameter(double d) {
 
 std::int32_t TAssmLid::GetMenuId() { return ids::kPartMenu; }
 
-std::int32_t TAssmLid::GetCaptions(std::string& text, std::int32_t& further) {
+std::int32_t TAssmLid::GetCaptions(boltset::CaptionTexts& texts) {
   const AssemblyKind* kind = KindOf(Kind());
-  text = kind != nullptr ? kind->title : "Вообще то должно быть название!";
-  further = Variant();
+  if (kind == nullptr) return boltset::TAssembly::GetCaptions(texts);
+  texts[boltset::kCaptionName] = kind->title;
   return 1;
 }
 
