@@ -338,10 +338,13 @@ bool TAssmFix::SetDiameter(double x) {
   if (base != nullptr) base->GetDiameterList(list);
   double fallback = Common().jointDiameter;
   if (!list.empty() && !Listed(list, fallback)) fallback = ListValue(list.front());
+  // Down the list only while an element lacks the size; a stack that cannot be fitted fails.
   for (double size : SizesForHole(list, x)) {
     SetAllDiameters(size);
     Update();
-    if (CheckElementSizes(false) && FitAll()) return true;
+    if (!CheckElementSizes(false)) continue;
+    if (FitAll()) return true;
+    break;
   }
   SetAllDiameters(fallback);
   Update();
