@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   thing->GetEndPos();
   std::vector<std::string> list;
   thing->GetDiameterList(list);
-  CaptionTexts captions;
+  boltset::CaptionTexts captions;
   thing->GetCaptions(captions);
   return 0;
 }
