@@ -260,6 +260,12 @@ void TBaseDlg::LockControl(ui::TControl* control) {
   if (control != nullptr && control->Enabled()) control->SetEnabled(controlsEnabled);
 }
 
+void TBaseDlg::GrowBy(int dy) {
+  SetClientHeight(ClientHeight() + dy);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pGrid, pButtonOk, pButtonCancel, pButtonHelp})
+    c->SetTop(c->Top() + dy);
+}
+
 // --- materials ---
 
 void TBaseDlg::ReadMaterials(bool ductsOnly, bool select) {
@@ -449,7 +455,7 @@ void TBaseDlg::ShowHeight() {
     const bool editing = f != nullptr && f->editing != 0;
     const double fallback = f != nullptr ? f->pickedHeight : 0;
     if (SystemHasElements() == 0 && !editing) params.z = fallback;
-    height = editing ? params.z : fallback;
+    height = editing ? double{params.z} : fallback;
   }
   pEditH->SetText(dialogs::FormatThousandths(height));
 }

@@ -66,6 +66,11 @@ class TBaseDlg : public dialogs::TDlg {
   static void SelectComboDouble(ui::TComboBox& combo, double& value);
   void InitCutBox(ui::TCheckBox* box);
   void ToggleGridFit();
+  // Makes room for a descendant's controls: the grid and the buttons move down, the form grows.
+  void GrowBy(int dy);
+  // The rows right of the base's groups, under the preview: a label at the left, its field at the right.
+  static constexpr int kRowLabelX = 290, kRowFieldX = 470, kRowFieldWidth = 90;
+  static constexpr int RowY(int row) { return 214 + 26 * row; }
 
   int elementType = 0;
   int modeWord = 0;

@@ -5,8 +5,9 @@
 namespace vent::fit {
 
 void SidesOf(const CElemData& block, double& larger, double& smaller) {
-  larger = Turned(block) ? block.conn1.height : block.conn1.width;
-  smaller = Turned(block) ? block.conn1.width : block.conn1.height;
+  const double width = block.conn1.width, height = block.conn1.height;
+  larger = Turned(block) ? height : width;
+  smaller = Turned(block) ? width : height;
 }
 
 void PutSides(CElemData& block, double larger, double smaller) {
@@ -39,8 +40,8 @@ void SwapSides(CElemConn& conn) {
 TCirDialog::TCirDialog(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TBaseDlg(owner, mode, params_in) {
   SetName("TCirDialog");
-  pLabelS1 = ui::NewLabel(this, this, "pLabelS1", "Наружный диаметр D, мм", {290, 212, 0, 0});
-  pComboBoxS1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxS1", {290, 228, 70, 21});
+  pLabelS1 = ui::NewLabel(this, this, "pLabelS1", "Наружный диаметр D, мм", {kRowLabelX, RowY(0) + 4, 0, 0});
+  pComboBoxS1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxS1", {kRowFieldX, RowY(0), kRowFieldWidth, 21});
   pComboBoxS1->SetStyle(ui::csDropDownList);
   pComboBoxS1->OnChange = [this](ui::TObject*) { OnDiameterChange(); };
 }
@@ -59,10 +60,10 @@ void TCirDialog::OnDiameterChange() {
 TRectDialog::TRectDialog(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TBaseDlg(owner, mode, params_in) {
   SetName("TRectDialog");
-  pLabelS1 = ui::NewLabel(this, this, "pLabelS1", "S", {290, 212, 0, 0});
-  pComboBoxS1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxS1", {290, 228, 70, 21});
-  pLabelH1 = ui::NewLabel(this, this, "pLabelH1", "H", {290, 254, 0, 0});
-  pComboBoxH1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxH1", {290, 270, 70, 21});
+  pLabelS1 = ui::NewLabel(this, this, "pLabelS1", "S", {kRowLabelX, RowY(0) + 4, 0, 0});
+  pComboBoxS1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxS1", {kRowFieldX, RowY(0), kRowFieldWidth, 21});
+  pLabelH1 = ui::NewLabel(this, this, "pLabelH1", "H", {kRowLabelX, RowY(1) + 4, 0, 0});
+  pComboBoxH1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxH1", {kRowFieldX, RowY(1), kRowFieldWidth, 21});
   for (ui::TComboBox* c : {pComboBoxS1, pComboBoxH1}) c->SetStyle(ui::csDropDownList);
   pComboBoxS1->OnChange = [this](ui::TObject*) { OnSizeS1Change(); };
   pComboBoxH1->OnChange = [this](ui::TObject*) { OnSizeH1Change(); };

@@ -24,6 +24,7 @@ constexpr double kDamperLength = 200;
 constexpr int kDriveChanged = 3;
 constexpr int kConnectionChanged = 4;
 constexpr std::size_t kDesignationBytes = 40;
+constexpr int kCutRoom = 30;
 
 std::string DamperInt(double value) {
   char text[32];
@@ -67,13 +68,15 @@ void MakeDamperForm(TBaseDlg& d, ui::TComboBox*& drives, ui::TGroupBox*& group, 
   d.pComboBoxT->SetVisible(false);
   d.pComboBoxT->SetEnabled(false);
   d.pGroupParam->SetCaption("");
-  group = ui::NewControl<ui::TGroupBox>(&d, &d, "GroupBox1", "Обозначение", {290, 110, 270, 50});
+  group = ui::NewControl<ui::TGroupBox>(&d, &d, "GroupBox1", "Обозначение",
+                                       {TBaseDlg::kRowLabelX, TBaseDlg::RowY(2), 276, 50});
   d.pComboBoxMarka->SetParent(group);
   d.pComboBoxMarka->SetBounds(10, 18, 250, 21);
   label = ui::NewLabel(&d, d.pGroupParam, "Label1", "Привод", {10, 18, 0, 0});
   drives = ui::NewControl<ui::TComboBox>(&d, d.pGroupParam, "pComboBoxPr", {100, 14, 120, 21});
   drives->SetStyle(ui::csDropDownList);
-  cut = ui::NewCheckBox(&d, &d, "pCheckBoxCut", "Вставка с разрывом воздуховода", {290, 296, 0, 0});
+  d.GrowBy(kCutRoom);
+  cut = ui::NewCheckBox(&d, &d, "pCheckBoxCut", "Вставка с разрывом воздуховода", {8, 304, 0, 0});
   cut->OnMouseUp = [&d](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
     d.pCheckBoxCutMouseUp(s, b, sh, x, y);
   };

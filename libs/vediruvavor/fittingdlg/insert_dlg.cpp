@@ -22,6 +22,7 @@ namespace {
 constexpr int kRectInsert = 16;
 constexpr int kRoundInsert = 17;
 constexpr int kInsertFlowMax = 500000;
+constexpr int kInsertFlowRoom = 48;
 constexpr std::size_t kInsertDesignationBytes = 40;
 
 std::string InsertInt(double value) {
@@ -75,10 +76,11 @@ TInsertCirDlg::TInsertCirDlg(ui::TComponent* owner, short mode, const CElemData*
   pComboBoxNV = ui::NewControl<ui::TComboBox>(this, pGroupParam, "pComboBoxNV", {10, 34, 120, 21});
   pComboBoxNV->SetStyle(ui::csDropDownList);
   pLabelS1->SetCaption("Диаметр D, мм");
-  GroupBox2 = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox2", "Обозначение", {290, 110, 270, 46});
+  GroupBox2 = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox2", "Обозначение", {kRowLabelX, RowY(2), 276, 50});
   pEditMarka = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditMarka", {10, 18, 250, 21});
   pEditMarka->SetReadOnly(true);
-  flow.Create(*this, 366, 210);
+  GrowBy(kInsertFlowRoom);
+  flow.Create(*this, 8, 300);
   flow.accel.SetRange(false, 0, kInsertFlowMax, 1, 1.0f);
   pCheckBoxRotor->SetVisible(false);
   pCheckBoxRotor->SetEnabled(false);
@@ -200,8 +202,8 @@ void TInsertCirDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, para
 TInsertRectDlg::TInsertRectDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TInsertCirDlg(owner, mode, params_in, kRectInsert) {
   pLabelS1->SetCaption("А");
-  pLabelH1 = ui::NewLabel(this, this, "pLabelH1", "B", {290, 254, 0, 0});
-  pComboBoxH1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxH1", {290, 270, 70, 21});
+  pLabelH1 = ui::NewLabel(this, this, "pLabelH1", "B", {kRowLabelX, RowY(1) + 4, 0, 0});
+  pComboBoxH1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxH1", {kRowFieldX, RowY(1), kRowFieldWidth, 21});
   pComboBoxH1->SetStyle(ui::csDropDownList);
   pCheckBoxRotor->SetCaption("Повернуть");
   pCheckBoxRotor->SetVisible(true);

@@ -19,6 +19,7 @@ constexpr int kRectDuct = 1;
 constexpr int kRoundDuct = 6;
 constexpr double kRoundDuctLength = 2002;
 constexpr int kFlowMax = 500000;
+constexpr int kFlowRoom = 48;
 
 std::string IntText(double value) {
   char text[32];
@@ -38,20 +39,24 @@ void FillDefaults(int type, CElemData& block) {
 // Length edit, "Измерить" and the flow group shared by both forms.
 template <class Dlg>
 void MakeLengthAndFlow(Dlg& d, ui::TLabel*& label, const char* labelName) {
-  label = ui::NewLabel(&d, &d, labelName, "Длина L, мм", {290, 160, 0, 0});
-  d.pEditL = ui::NewControl<ui::TEdit>(&d, &d, "pEditL", {290, 176, 70, 21});
+  label = ui::NewLabel(&d, &d, labelName, "Длина L, мм", {TBaseDlg::kRowLabelX, TBaseDlg::RowY(2) + 4, 0, 0});
+  d.pEditL = ui::NewControl<ui::TEdit>(&d, &d, "pEditL",
+                                       {TBaseDlg::kRowFieldX, TBaseDlg::RowY(2), TBaseDlg::kRowFieldWidth, 21});
   d.pEditL->OnEnter = [&d](ui::TObject* s) { d.pEditEnter(s); };
   d.pEditL->OnExit = [&d](ui::TObject* s) { d.pEditLExit(s); };
   d.pEditL->OnKeyPress = [&d](ui::TObject* s, ui::TChar& key) { d.pEditKeyPress(s, key); };
   d.pEditL->OnKeyUp = [&d](ui::TObject* s, ui::WORD& key, ui::TShiftState shift) { d.pEditLKeyUp(s, key, shift); };
-  d.pButtonDist = ui::NewButton(&d, &d, "pButtonDist", "Измерить", {370, 174, 80, 25});
+  d.pButtonDist = ui::NewButton(&d, &d, "pButtonDist", "Измерить",
+                                {TBaseDlg::kRowFieldX, TBaseDlg::RowY(3), TBaseDlg::kRowFieldWidth, 25});
   d.pButtonDist->SetTabStop(false);
   d.pButtonDist->OnClick = [&d](ui::TObject*) {
     d.modeWord = kModeMeasure;
     d.pButtonOk->Click();
     d.SetModalResult(ui::mrOk);
   };
-  d.flow.Create(d, 366, 210);
+  d.GrowBy(kFlowRoom);
+  d.flow.Create(d, 8, 300);
+  d.pCheckBoxPkr->SetBounds(TBaseDlg::kRowLabelX, TBaseDlg::RowY(3) + 4, d.pCheckBoxPkr->Width(), d.pCheckBoxPkr->Height());
   d.flow.accel.SetRange(false, 0, kFlowMax, 1, 1.0f);
   d.pCheckBoxPkr->SetVisible(true);
   d.pCheckBoxPkr->SetEnabled(true);

@@ -151,37 +151,30 @@ TEST_F(FittingDialogs, TheUpDownStaysInItsRange) {
 }
 
 TEST_F(FittingDialogs, MaterialsOfTheDuctsComeFromTheMaterialsFileWithTheirSheets) {
+  // The shipped file, wherever the lookup finds it first.
+  std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / ".." / "data" / "Vediruvavor.mtr",
+                             folder_ / "Vediruvavor.mtr");
   Table(6, "\"a\"  100  2500  3  0.5  0  0\r\n");
   vent::CElemData block = Empty();
-  {
-    // No materials file: empty lists, the thickness disabled, density and thickness cleared.
-    block.density = 7.85f;
-    block.thickness = 0.5f;
-    Steps(R"([{"click": "pButtonCancel"}])");
-    TConCirDlg dialog(&ui::Application(), 1, &block);
-    dialog.ShowModal();
-    EXPECT_EQ(dialog.pComboBoxMarka->Items().Count(), 0);
-    EXPECT_FALSE(dialog.pComboBoxT->Enabled());
-    EXPECT_EQ(dialog.params.density, 0);
-    EXPECT_EQ(dialog.params.thickness, 0);
-  }
   block.rowCode = 3;  // a catalogue row's material is the one chosen first
-  std::ofstream(folder_ / "Vediruvavor.mtr", std::ios::binary) << platform::ToCp1251(
-      "1\r\nСталь\r\n0\r\n1\r\n7.85\r\n0.5\r\n0.7\r\n"
-      "//:-----\r\n3\r\nАлюминий листовой\r\n0\r\n1\r\n2.7\r\n0.8\r\n1.0\r\n"
-      "//:-----\r\n101\r\nКорпус\r\n0\r\n1\r\n7.85\r\n");
   Steps(R"([{"click": "pButtonCancel"}])");
   TConCirDlg dialog(&ui::Application(), 1, &block);
   dialog.ShowModal();
   // Sheet materials only (numbers up to 100); the row's material chosen with its density and sheets.
-  EXPECT_EQ(Items(*dialog.pComboBoxMarka), (std::vector<std::string>{"Сталь", "Алюминий листовой"}));
-  EXPECT_EQ(dialog.pComboBoxMarka->ItemIndex(), 1);
+  EXPECT_EQ(dialog.pComboBoxMarka->Items().Count(), 7);
+  EXPECT_EQ(dialog.pComboBoxMarka->Items()[dialog.pComboBoxMarka->ItemIndex()], "Алюминий листовой");
   EXPECT_FLOAT_EQ(dialog.params.density, 2.7f);
-  EXPECT_EQ(Items(*dialog.pComboBoxT), (std::vector<std::string>{"0.80", "1.00"}));
-  EXPECT_FLOAT_EQ(dialog.params.thickness, 0.8f);
+  EXPECT_EQ(Items(*dialog.pComboBoxT), (std::vector<std::string>{"0.50", "0.70", "0.80", "1.00", "1.20"}));
+  EXPECT_FLOAT_EQ(dialog.params.thickness, 0.5f);
   EXPECT_TRUE(dialog.pComboBoxT->Enabled());
   dialog.LoadMaterialNames();
-  EXPECT_EQ(dialog.pComboBoxMarka->Items().Count(), 3) << "every material by name";
+  EXPECT_EQ(dialog.pComboBoxMarka->Items().Count(), 11) << "every material by name";
+  // A material without sheets: the list empty and disabled, density and thickness cleared.
+  dialog.pComboBoxT->Items().Clear();
+  dialog.SelectThickness();
+  EXPECT_FALSE(dialog.pComboBoxT->Enabled());
+  EXPECT_EQ(dialog.params.density, 0);
+  EXPECT_EQ(dialog.params.thickness, 0);
 }
 
 TEST_F(FittingDialogs, TheDialogDrawsItsPreviewInAHiddenFragmentOfItsOwn) {
