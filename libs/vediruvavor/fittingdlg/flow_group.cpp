@@ -10,10 +10,10 @@ namespace vent::fit {
 void FlowGroup::Create(TBaseDlg& d, int left, int top) {
   GroupBox1 = ui::NewControl<ui::TGroupBox>(&d, &d, "GroupBox1", "", {left, top, 268, 50});
   Label1 = ui::NewLabel(&d, GroupBox1, "Label1", "Расход воздуха", {8, 22, 0, 0});
-  pEditRashod = ui::NewControl<ui::TEdit>(&d, GroupBox1, "pEditRashod", {104, 18, 70, 21});
+  pEditRashod = ui::NewControl<ui::TEdit>(&d, GroupBox1, "pEditRashod", {112, 18, 62, 21});
   pEditRashod->SetMaxLength(7);
   pEditRashod->SetText("0");
-  pEditRashodBak = ui::NewControl<ui::TEdit>(&d, GroupBox1, "pEditRashodBak", {104, 18, 70, 21});
+  pEditRashodBak = ui::NewControl<ui::TEdit>(&d, GroupBox1, "pEditRashodBak", {112, 18, 62, 21});
   pEditRashodBak->SetText("1");
   pUpDownRashod = ui::NewControl<ui::TUpDown>(&d, GroupBox1, "pUpDownRashod", {174, 18, 16, 21});
   pButtonWork = ui::NewButton(&d, GroupBox1, "pButtonWork", "м3/ч", {200, 16, 60, 25});
