@@ -15,6 +15,8 @@ bool ShowShiftCirDlg(int mode, CElemData& data);
 bool ShowShiftRectDlg(int mode, CElemData& data);
 bool ShowInsertCirDlg(int mode, CElemData& data);
 bool ShowInsertRectDlg(int mode, CElemData& data);
+// The round transition; its element is not built yet, so nothing opens it so far.
+bool ShowCirCirDlg(int mode, CElemData& data);
 }  // namespace fit
 
 using fit::ShowConCirDlg;
