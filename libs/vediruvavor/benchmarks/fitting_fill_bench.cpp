@@ -44,7 +44,7 @@ void DamperFill(benchmark::State& state) {
   std::memcpy(field, base.data(), std::min(base.size(), sizeof field - 1));
   vent::CElemData block = vent::EmptyElemData();
   block.conn1.width = 600;
-  block.variant = 12;  // pneumatic with a nipple: passes again until lists settle
+  block.variant = 7;  // no such drive: the lists settle on the manual drive in a second pass
   {
     vent::fit::TShiftCirDlg dialog(nullptr, 1, &block);
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_set>
 
 #include "catalog_table.h"
 #include "element_defaults.h"
@@ -149,9 +150,7 @@ void TShiftCirDlg::ShowCommon() {
   UpdatePreview();
 }
 
-void TShiftCirDlg::Pass(int changed) {
-  std::vector<CSHsr> rows;
-  if (!ReadCatalogRows(kRoundDamper, rows)) return;
+void TShiftCirDlg::Pass(int changed, const std::vector<CSHsr>& rows) {
   ++passes;
   pComboBoxMarka->Items().Clear();
   pComboBoxS1->Items().Clear();
@@ -159,6 +158,7 @@ void TShiftCirDlg::Pass(int changed) {
   pComboBoxCon->Items().Clear();
   records.clear();
   double d = params.conn1.width;
+  std::unordered_set<int> sizes;  // the diameters offered so far: a big table stays linear
   for (const CSHsr& r : rows) {
     const int pr = CodeOf(r.Pr, sizeof r.Pr);
     const int con = CodeOf(r.Con, sizeof r.Con);
@@ -171,7 +171,7 @@ void TShiftCirDlg::Pass(int changed) {
       params.variant = static_cast<std::int16_t>(pr + 10 * con);
       SetDesignationField(params, mk);
     }
-    dialogs::TDlg::AddComboItem(*pComboBoxS1, DamperInt(r.s));
+    if (sizes.insert(static_cast<int>(r.s)).second) pComboBoxS1->Items().Add(DamperInt(r.s));
     if (std::fabs(d - r.s) > kSame) continue;
     dialogs::TDlg::AddComboItem(*pComboBoxPr, DriveText(pr));
     if (const std::string c = ConnectionText(con); !c.empty()) dialogs::TDlg::AddComboItem(*pComboBoxCon, c);
@@ -210,9 +210,11 @@ void TShiftCirDlg::Pass(int changed) {
 }
 
 void TShiftCirDlg::UpdateSizes(int changed) {
+  // One reading of the table serves every pass of the fill.
   passes = 0;
-  Pass(changed);
-  if (passes == 0) return;
+  std::vector<CSHsr> rows;
+  if (!ReadCatalogRows(kRoundDamper, rows)) return;
+  Pass(changed, rows);
   bool again[4] = {};
   const auto code = [this] { return static_cast<std::int16_t>(DriveCode() + 10 * ConnectionCode()); };
   for (;;) {
@@ -236,7 +238,7 @@ void TShiftCirDlg::UpdateSizes(int changed) {
     } else {
       break;
     }
-    Pass(changed);
+    Pass(changed, rows);
   }
   pButtonOk->SetEnabled(controlsEnabled && pComboBoxMarka->Items().Count() > 0 && pComboBoxMarka->ItemIndex() >= 0);
   UpdateGrid();
@@ -304,10 +306,8 @@ void TShiftRectDlg::ShowCommon() {
   SetGridTitle(1, TheText(kTextMass));
 }
 
-void TShiftRectDlg::Pass(int changed, double& s, double& h) {
+void TShiftRectDlg::Pass(int changed, const std::vector<CSHsc>& rows, double& s, double& h) {
   SidesOf(params, s, h);
-  std::vector<CSHsc> rows;
-  if (!ReadCatalogRows(kRectDamper, rows)) return;
   ++passes;
   pComboBoxMarka->Items().Clear();
   pComboBoxS1->Items().Clear();
@@ -315,6 +315,7 @@ void TShiftRectDlg::Pass(int changed, double& s, double& h) {
   pComboBoxPr->Items().Clear();
   records.clear();
   std::vector<const CSHsc*> ofS;
+  std::unordered_set<int> sizes;
   for (const CSHsc& r : rows) {
     if (s < kSame) {
       s = r.s;
@@ -323,7 +324,7 @@ void TShiftRectDlg::Pass(int changed, double& s, double& h) {
       params.variant = static_cast<std::int16_t>(CodeOf(r.Pr, sizeof r.Pr));
       SetDesignationField(params, FieldText(r.MK));
     }
-    dialogs::TDlg::AddComboItem(*pComboBoxS1, DamperInt(r.s));
+    if (sizes.insert(static_cast<int>(r.s)).second) pComboBoxS1->Items().Add(DamperInt(r.s));
     if (std::fabs(s - r.s) < kSame) {
       dialogs::TDlg::AddComboItem(*pComboBoxH1, DamperInt(r.h));
       ofS.push_back(&r);
@@ -369,9 +370,10 @@ void TShiftRectDlg::UpdateSizes(int changed) {
   pLabelS1->SetCaption(TheText(kTextLargerSide));
   pLabelH1->SetCaption(TheText(kTextSmallerSide));
   passes = 0;
+  std::vector<CSHsc> rows;
+  if (!ReadCatalogRows(kRectDamper, rows)) return;
   double s = 0, h = 0;
-  Pass(changed, s, h);
-  if (passes == 0) return;
+  Pass(changed, rows, s, h);
   bool again[2] = {};
   for (;;) {
     const bool sItems = pComboBoxS1->Items().Count() > 0, hItems = pComboBoxH1->Items().Count() > 0;
@@ -386,7 +388,7 @@ void TShiftRectDlg::UpdateSizes(int changed) {
     } else {
       break;
     }
-    Pass(changed, s, h);
+    Pass(changed, rows, s, h);
   }
   pButtonOk->SetEnabled(controlsEnabled && pComboBoxMarka->ItemIndex() >= 0);
   UpdateGrid();

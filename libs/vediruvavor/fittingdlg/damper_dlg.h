@@ -45,7 +45,7 @@ class TShiftCirDlg : public TCirDialog {
   int passes = 0;  // passes over the table in the last fill
 
  private:
-  void Pass(int changed);
+  void Pass(int changed, const std::vector<CSHsr>& rows);
   void AxisMouseUp();
 };
 
@@ -69,7 +69,7 @@ class TShiftRectDlg : public TRectDialog {
   int passes = 0;
 
  private:
-  void Pass(int changed, double& s, double& h);
+  void Pass(int changed, const std::vector<CSHsc>& rows, double& s, double& h);
   void AxisMouseUp();
 };
 
