@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "elements/bends.h"
 #include "elements/conn_array.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
@@ -374,6 +375,14 @@ CElement* CreateElementByType(int t) {
       return new CConstRect();
     case types::kRoundDuct:
       return new CConstCir();
+    case types::kRectBend90:
+      return new CTurn90Rect();
+    case types::kRectBend45:
+      return new CTurn45Rect();
+    case types::kRoundBend90:
+      return new CTurn90Cir();
+    case types::kRoundBend45:
+      return new CTurn45Cir();
     case types::kRectDamper:
       return new CShiftRect();
     case types::kRoundDamper:

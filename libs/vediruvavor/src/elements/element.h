@@ -36,7 +36,7 @@ class CElement {
   void TransformPoints();
   virtual void SetAxisCodes();
   void RotateBy(double step);
-  double DirectionAngle() const;
+  virtual double DirectionAngle() const;
 
   // --- measuring and moving the four points (connections 1-3 and the axis point) ---
   double Length12() const;
@@ -61,7 +61,7 @@ class CElement {
   void SetSizes(const double in[4]);
   static bool IsDuctFitting(int type, int kind, int ownType);
   bool IsInsulated() const;
-  bool ApplyInsulation(int sign);
+  virtual bool ApplyInsulation(int sign);
   virtual void AreaFromRow(CElemData& record) const;
   virtual void AreaAndMass(CElemData& record) const = 0;
   virtual int FitCatalogRow(int flag) = 0;
