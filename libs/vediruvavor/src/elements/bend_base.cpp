@@ -142,6 +142,10 @@ void CTurn::Line(double x1, double y1, double x2, double y2, int style) const {
   dt::LineSeg(x1, y1, x2, y2, style < 0 ? lineStyle : style);
 }
 
+void CTurn::KeepAngleCode(int angle) {
+  if (data.variant != angle && data.variant != angle + 180) data.variant = static_cast<std::int16_t>(angle);
+}
+
 int CTurn::DrawShape(int kind) {
   if (data.anchor < 1 || data.anchor > 2) data.anchor = 1;
   data.conn2.width = data.conn1.width;

@@ -84,6 +84,9 @@ class CTurn : public CElement {
   void CalcGeometry45(double a, double b);
 
   // The plan outline of a rectangular bend: inner and outer arcs and the two end edges.
+  // A code that is neither this bend's angle nor its other execution (a defaults record without
+  // one) becomes the angle the bend was made with.
+  void KeepAngleCode(int angle);
   void DrawPlanArcs(double x0, double y0, double w, double r, double g, int d, int style, bool marks);
   void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 

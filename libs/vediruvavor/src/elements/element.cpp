@@ -12,6 +12,7 @@
 #include "elements/const_rect.h"
 #include "elements/dampers.h"
 #include "elements/flex_inserts.h"
+#include "elements/transitions.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -379,6 +380,12 @@ CElement* CreateElementByType(int t) {
       return new CTurn90Rect();
     case types::kRectBend45:
       return new CTurn45Rect();
+    case types::kRectTransition:
+      return new CRectRect();
+    case types::kCirRectTransition:
+      return new CCirRect();
+    case types::kCirCirTransition:
+      return new CCirCir();
     case types::kRoundBend90:
       return new CTurn90Cir();
     case types::kRoundBend45:

@@ -211,9 +211,9 @@ class CElement {
   void InitTypeName();
 };
 
-// Frees the round transitions' table reader a command opened; there is none until that element is
-// built, so nothing is held.
-inline void ReleaseCirCirReader() {}
+// Frees the round transitions' table cache a command filled; the frame calls it after every command.
+void FreeCirCirTable();
+inline void ReleaseCirCirReader() { FreeCirCirTable(); }
 
 double Hypot(double x, double y);
 

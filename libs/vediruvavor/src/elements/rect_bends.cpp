@@ -80,6 +80,7 @@ CTurn90Rect::CTurn90Rect() {
 }
 
 void CTurn90Rect::CalcGeometry() {
+  KeepAngleCode(90);
   data.conn2.width = data.conn1.width;
   data.conn2.height = data.conn1.height;
   CalcGeometry90(data.conn1.width, data.conn1.height);
@@ -147,6 +148,7 @@ CTurn45Rect::CTurn45Rect() {
 }
 
 void CTurn45Rect::CalcGeometry() {
+  KeepAngleCode(45);
   data.conn2.width = data.conn1.width;
   data.conn2.height = data.conn1.height;
   CalcGeometry45(data.conn1.width, data.conn1.height);

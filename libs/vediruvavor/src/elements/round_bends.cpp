@@ -57,6 +57,7 @@ int CTurn90Cir::DrawShape(int kind) {
 }
 
 void CTurn90Cir::CalcGeometry() {
+  KeepAngleCode(90);
   data.conn2.width = data.conn1.width;
   data.conn2.height = data.conn1.height;
   CalcGeometry90(data.conn1.width, data.conn1.width);
@@ -325,6 +326,7 @@ CTurn45Cir::CTurn45Cir() {
 }
 
 void CTurn45Cir::CalcGeometry() {
+  KeepAngleCode(45);
   data.conn2.width = data.conn1.width;
   data.conn2.height = data.conn1.height;
   CalcGeometry45(data.conn1.width, data.conn1.width);
