@@ -12,6 +12,7 @@
 #include "elements/const_rect.h"
 #include "elements/dampers.h"
 #include "elements/flex_inserts.h"
+#include "elements/tees.h"
 #include "elements/transitions.h"
 #include "elements/element_types.h"
 #include "frame.h"
@@ -380,6 +381,10 @@ CElement* CreateElementByType(int t) {
       return new CTurn90Rect();
     case types::kRectBend45:
       return new CTurn45Rect();
+    case types::kRectTee:
+      return new CThreeRect();
+    case types::kRoundTee:
+      return new CThreeCir();
     case types::kRectTransition:
       return new CRectRect();
     case types::kCirRectTransition:

@@ -57,8 +57,8 @@ class CElement {
   double InstallationHeight(ViewRecord& view) const;
 
   // --- sizes, insulation, catalogue ---
-  void GetSizes(double out[4]) const;
-  void SetSizes(const double in[4]);
+  virtual void GetSizes(double out[4]) const;
+  virtual void SetSizes(const double in[4]);
   static bool IsDuctFitting(int type, int kind, int ownType);
   bool IsInsulated() const;
   virtual bool ApplyInsulation(int sign);
@@ -162,7 +162,7 @@ class CElement {
   bool PositionChanged(double x, double y, double z);
   void ShowMarker(double x, double y);
   bool CanPlace();
-  bool Place();
+  virtual bool Place();
   void DeletePhantom();
   void RedrawAtStored();
   void ToggleAxis();

@@ -5,10 +5,12 @@ namespace vent::types {
 
 inline constexpr int kRectDuct = 1;
 inline constexpr int kRectBend90 = 2;
+inline constexpr int kRectTee = 3;
 inline constexpr int kRectTransition = 4;
 inline constexpr int kCirRectTransition = 5;
 inline constexpr int kRoundDuct = 6;
 inline constexpr int kRoundBend90 = 7;
+inline constexpr int kRoundTee = 8;
 inline constexpr int kCirCirTransition = 9;
 inline constexpr int kRectDamper = 11;
 inline constexpr int kRoundDamper = 12;
