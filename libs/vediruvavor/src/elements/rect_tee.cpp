@@ -502,6 +502,8 @@ bool CThreeRect::Place() {
 
 bool CThreeRect::SnapToDuct(double x, double y, int flag) {
   const CElemData before = data;
+  // The duct must hold the main piece: the rectangular tee keeps no length of its own.
+  if (type == 3) data.length = MainLength();
   bool found = CElement::SnapToDuct(x, y, flag);
   if (!found && (data.anchor == 1 || data.anchor == 3)) {
     const double along = data.anchor == 1 ? data.angle : data.angle + 180;
