@@ -245,3 +245,28 @@ TEST_F(TeesTest, EveryFormDrawsAndTheSketchIsAGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TeesTest, ARoundTeeIsRebuiltFromItsRecordOrLeftAsItWas) {
+  vent::CThreeCir placed;
+  placed.data.conn1.width = 400, placed.data.conn2.width = 200, placed.data.conn3.width = 400;
+  placed.data.length = 600, placed.data.dimension2 = 350;
+  placed.data.axis = 1, placed.data.orientation = 2, placed.data.direction = 1, placed.data.anchor = 1;
+  placed.data.x = 1000, placed.data.y = 500, placed.data.angle = 30;
+  placed.UpdateGeometry(-1);
+  const vent::CElemData stored = placed.data;
+  vent::CThreeCir t;
+  vent::CElemData record = stored;
+  record.angle = 120;  // the view turned: the search finds the angle again
+  ASSERT_TRUE(t.RebuildFromRecord(0, record, false, -1));
+  EXPECT_NEAR(record.conn2.x, stored.conn2.x, 10);
+  EXPECT_NEAR(record.conn2.z, stored.conn2.z, 10);
+  record = stored;
+  record.conn2.z += 50;  // no form has its branch there
+  vent::CThreeCir u;
+  EXPECT_FALSE(u.RebuildFromRecord(0, record, false, -1));
+  EXPECT_EQ(u.data.conn2.z, record.conn2.z);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
 #include "vent_services.h"
