@@ -369,3 +369,42 @@ TEST_F(BendsTest, TheSketchesAnswerAGroupOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BendsTest, ARecordWithoutAnAngleCodeDrawsTheBendsOwnAngle) {
+  vent::CTurn45Cir b;
+  b.data.variant = 0;  // a defaults record
+  b.data.conn1.width = 400;
+  b.data.dimension2 = 200;
+  b.DrawShape(-1);
+  EXPECT_EQ(b.data.variant, 45);
+  EXPECT_EQ(b.data.conn2.direction, -45);
+  b.data.variant = 225;  // the other execution stays
+  b.DrawShape(-1);
+  EXPECT_EQ(b.data.variant, 225);
+}
+
+TEST_F(BendsTest, TheRadiusLookupAndTakingOverABlock) {
+  vent::CElemData p = vent::EmptyElemData();
+  p.conn1.width = 400, p.dimension2 = 77;
+  vent::LookupBendRadius(p, 30);
+  EXPECT_EQ(p.dimension2, 77);
+  vent::LookupBendRadius(p, 90);  // no catalogue outside a command: no radius
+  EXPECT_EQ(p.dimension2, 0);
+  // A block handed over is placed at its base point and angle.
+  vent::CTurn90Rect b;
+  vent::CElemData q = vent::EmptyElemData();
+  q.variant = 90, q.conn1.width = 500, q.conn1.height = 400, q.dimension2 = 150;
+  q.x = 100, q.y = 50, q.angle = 90, q.anchor = 2;
+  const std::int32_t object = b.SetFromRecordAt(q);
+  ASSERT_NE(object, 0);
+  EXPECT_EQ(b.data.anchor, 1);
+  EXPECT_EQ(b.data.conn2.width, 500);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(object, x, y, angle));
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(angle, 90);
+}
+
+}  // namespace

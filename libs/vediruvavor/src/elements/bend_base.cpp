@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "elements/bends.h"
 #include "forms/turn_dlg.h"
@@ -130,6 +131,19 @@ bool ReadRoundBendRows(const std::string& listFile, std::vector<RoundBendRow>& r
 }
 
 CTurn::CTurn() { axisLimit = 1; }
+
+void LookupBendRadius(CElemData& p, int code) {
+  const bool rect = p.conn1.height > kBendSame;
+  std::unique_ptr<CTurn> bend;
+  if (code == kBendCode45 || code == kBendCode225) {
+    bend = rect ? std::unique_ptr<CTurn>(new CTurn45Rect()) : std::make_unique<CTurn45Cir>();
+  } else if (code == kBendCode90 || code == kBendCode270) {
+    bend = rect ? std::unique_ptr<CTurn>(new CTurn90Rect()) : std::make_unique<CTurn90Cir>();
+  } else {
+    return;
+  }
+  bend->FindRadius(p);
+}
 
 bool CTurn::ListFile(std::string& path) const {
   Frame* f = LoadedFrame();

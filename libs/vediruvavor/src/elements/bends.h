@@ -24,6 +24,10 @@ static_assert(offsetof(BendBlock, radius) == 86);
 // (code above 180) lies turned, so 0 and 1 (and 2 and 3) change places.
 std::int16_t BendOrientation(const CElemData& data);
 
+// The radius the bend catalogue gives p's section for angle code 45, 90, 225 or 270 (0 without a
+// row); other codes leave p as it is.
+void LookupBendRadius(CElemData& p, int code);
+
 // One row of a rectangular bend table: s in the bend plane, h the other size, l the inner radius.
 struct BendRow {
   double s = 0, h = 0, l = 0;
