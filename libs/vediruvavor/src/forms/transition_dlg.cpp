@@ -19,7 +19,7 @@ std::string TransNumber(double v) {
 }  // namespace
 
 TTransitionDlg::TTransitionDlg(ui::TComponent* owner, CElemData& data, Kind kind)
-    : dialogs::TDlg(owner), data_(data), kind_(kind) {
+    : dialogs::TDlg(owner), data_(data) {
   static const char* const kCaptions[] = {"Переход с прямоугольного сечения на прямоугольное",
                                           "Переход с прямоугольного сечения на круглое",
                                           "Переход с круглого сечения на круглое"};

@@ -23,7 +23,6 @@ class TTransitionDlg : public dialogs::TDlg {
   void FormShow(ui::TObject* sender);
   void pButtonOkClick(ui::TObject* sender);
   CElemData& data_;
-  Kind kind_;
 };
 
 class TRectRectDlg : public TTransitionDlg {
