@@ -69,6 +69,7 @@ class L26296 : public CElement {
   void DrawLeft(Canvas& c) const;
   void DrawTop(Canvas& c) const;
   void DrawOblique(Canvas& c, int view) const;
+  void DrawObliqueBehindPad(Canvas& c, int view, double kw, double kl) const;
   void DrawMarks(Canvas& c, int view) const;
 
   dt::reference db_ = 0, full_ = 0, list_ = 0;

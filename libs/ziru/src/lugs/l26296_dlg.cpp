@@ -306,7 +306,6 @@ void TL26296Dlg::FillGrid() {
     values.push_back(platform::Format("%g", value));
   }
   SetParamGrid(captions, values);
-  gridColumns_ = static_cast<int>(cells.size());
 }
 
 }  // namespace ziru

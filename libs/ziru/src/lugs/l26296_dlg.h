@@ -61,7 +61,6 @@ class TL26296Dlg : public TBaseDlg {
 
   L26296& lug_;
   bool created_ = false;
-  int gridColumns_ = 0;
 };
 
 }  // namespace ziru

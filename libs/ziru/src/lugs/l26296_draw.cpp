@@ -165,6 +165,10 @@ void L26296::DrawOblique(Canvas& target, int view) const {
   const bool bent = BentGroup();
   const double f = BaseThickness(), fp = bent ? 2 * s : f, alpha = Alpha();
   const double o = H - std::tan(LugDeg(90 - alpha)) * (L - cc);
+  if (r.pad && (view == 1 || view == 8)) {
+    DrawObliqueBehindPad(c, view, kw, kl);
+    return;
+  }
   LL(c, -kw * r.B1 / 2.0, 0, kw * r.B1 / 2.0, 0);
   LL(c, -kw * r.B1 / 2.0, f, kw * r.B1 / 2.0, f);
   for (int a : {1, -1}) {
@@ -231,6 +235,59 @@ void L26296::DrawOblique(Canvas& target, int view) const {
   }
   LL(c, x5, top, xEnd, top);
   LL(c, x5, -hh, xEnd, -hh);
+}
+
+// The 30° and 120° views with the pad: the pad's near side, then of the lug only what the pad does
+// not hide, from the pad's projected edge X to the outer end (one half, told in the 300° view's terms
+// like DrawOblique).
+void L26296::DrawObliqueBehindPad(Canvas& c, int view, double kw, double kl) const {
+  constexpr double kApparentBevel = 21.33774;  // a 38° bevel's slope as the 30° view shows it
+  const double L = r.L, H = r.H, cc = r.c, alpha = Alpha(), f = BaseThickness();
+  const double fp = BentGroup() ? 2.0 * r.s : f;
+  const WallPoints w = Wall();
+  const double hh = (double(r.Hp) - r.H) / 2, g = r.k / std::numbers::sqrt2, top = r.Hp - hh;
+  auto X = [&](const Pt& pt, int a) { return -kl * pt.y + a * kw * pt.x; };
+  const double x4 = X(w.p[4], -1), x5 = X(w.p[5], -1), x6 = X(w.p[6], -1), x7 = X(w.p[7], -1);
+  LL(c, x6, g - hh, x6, top - g);
+  LL(c, x4, g - hh, x4, top - g);
+  LL(c, x6, top - g, x4, top - g);
+  LL(c, x6, g - hh, x4, g - hh);
+  LL(c, x4, top - g, x5, top);
+  LL(c, x6, top - g, x7, top);
+  LL(c, x4, g - hh, x5, -hh);
+  LL(c, x6, g - hh, x7, -hh);
+  const double R = BearingRadius(), theta = r.Bp * 90.0 / (std::numbers::pi * R);
+  double edge = x4;
+  if (view == 8 && theta > 30) {
+    edge = x5;
+    LL(c, edge, -hh, edge, top);
+  }
+  // The lug from the pad's edge to the outer end (x = 0).
+  LL(c, edge, 0, 0, 0);
+  if (!BentGroup()) {
+    LL(c, edge, f, 0, f);
+    LL(c, 0, 0, 0, f);
+  }
+  const int a = -1;
+  const double ribX = kw * a * r.B2 / 2.0;
+  XScaledCanvas rib(c, ribX, kl);
+  const double uEdge = (edge - ribX) / kl;
+  if (uEdge < cc - L) LL(rib, uEdge, H, cc - L, H);
+  const double delta = edge - (kl * (cc - L) + ribX);
+  if (view == 1 && delta > 0) {
+    const double start = H - delta / std::tan(LugDeg(kApparentBevel));
+    DrawCorner(&rib, uEdge, start, 270 + alpha, 0, fp, 90, kStyleMain, nullptr, nullptr);
+  } else {
+    DrawCorner(&rib, cc - L, H, 270 + alpha, 0, fp, 90, kStyleMain, nullptr, nullptr);
+  }
+  if (view == 1 && theta > 30) {
+    const double hw = HalfWidth(), yc = r.L + std::sqrt(std::max(0.0, R * R - hw * hw));
+    const double xEnd = X({R * std::cos(LugDeg(300)), yc + R * std::sin(LugDeg(300))}, 1);
+    LL(c, xEnd, -hh, xEnd, 0);
+    LL(c, xEnd, H, xEnd, top);
+    LL(c, x5, top, xEnd, top);
+    LL(c, x5, -hh, xEnd, -hh);
+  }
 }
 
 void L26296::DrawMarks(Canvas& c, int view) const {

@@ -288,6 +288,8 @@ void Hatch13616::AfterLoad() {
 bool Hatch13616::SizesDrawable() const {
   if (r.Gost != kGost13533 && r.Gost != kGost13616 && r.Gost != kGost13617 && r.Gost != kGost13618) return false;
   if (r.boltCount < 1) return false;
+  // A block naming the other family than the parts were made for (AfterLoad makes them anew).
+  if (!Is13533() && (!coverFlange_ || !head_)) return false;
   const float positive[] = {r.height, r.boreD, r.wall, r.neckLength, r.boltD, r.nutE, r.nutS, r.headK, r.boltLength,
                             r.handleLength, r.handleHeight, r.handleRod};
   for (float v : positive)

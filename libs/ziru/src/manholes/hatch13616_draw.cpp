@@ -367,6 +367,7 @@ double Hatch13616::TopHeight() const {
 }
 
 void Hatch13616::Draw(Canvas& canvas, int view) const {
+  if (!Is13533() && (!coverFlange_ || !head_)) return;
   for (CFlngVess* flange : {neck_.get(), coverFlange_.get()}) {
     if (flange == nullptr) continue;
     flange->SetAnnotate(false);
