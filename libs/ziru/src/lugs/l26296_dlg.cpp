@@ -5,6 +5,7 @@
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
+#include "forms/hatch_edits.h"
 #include "hostapi/tables.h"
 #include "lugs/lug_ids.h"
 #include "platform/help.h"
@@ -64,17 +65,10 @@ TL26296Dlg::TL26296Dlg(ui::TComponent* owner, L26296& lug) : TBaseDlg(owner, &lu
     v300Radio = ui::NewControl<ui::TRadioButton>(this, views, "v300Radio", "Вид под углом 300 гр", {8, 76, 135, 17});
     v120Radio = ui::NewControl<ui::TRadioButton>(this, views, "v120Radio", "Вид под углом 120 гр", {8, 96, 135, 17});
     v30Radio = ui::NewControl<ui::TRadioButton>(this, views, "v30Radio", "Вид под углом 30 гр", {8, 116, 135, 17});
-    attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {8, 150, 230, 72});
-    ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 22, 60, 13});
-    anglEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "anglEdit", {80, 18, 80, 21});
-    ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 48, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "stepEdit", {80, 44, 80, 21});
-    anglEdit->SetMinValue(-360);
-    anglEdit->SetMaxValue(360);
-    anglEdit->SetIncrement(0.1);
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
+    const HatchEdits hatch = NewHatchEdits(this, this, {8, 150, 230, 80});
+    attrGroup = hatch.group;
+    anglEdit = hatch.anglEdit;
+    stepEdit = hatch.stepEdit;
     auto* binding = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Привязка", {246, 152, 150, 44});
     point1Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point1Radio", "Точка 1", {8, 18, 65, 17});
     point2Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point2Radio", "Точка 2", {76, 18, 65, 17});
