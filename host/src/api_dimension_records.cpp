@@ -28,8 +28,10 @@ TextItem Item(const std::string& text) {
 }
 
 // The text part as the vessel-element library writes it (see dimension_records.h).
-bool ItemTextReading(std::int32_t flags, reference texts) {
-  return texts != 0 && (ArrayKind(texts) == kDimLineArray || (flags & kDimPrefix) != 0);
+bool ItemTextReading(std::int32_t argument, std::int32_t flags, reference texts) {
+  if (texts == 0) return false;
+  const int kind = ArrayKind(texts);
+  return kind == kDimLineArray || (flags & kDimPrefix) != 0 || (kind == kDimPrefixArray && argument != 1);
 }
 
 DimText ItemText(std::int32_t argument, std::int32_t flags, reference texts) {
@@ -53,7 +55,7 @@ DimText ItemText(std::int32_t argument, std::int32_t flags, reference texts) {
     }
     return t;
   }
-  if ((flags & kDimPrefix) != 0 && ArrayKind(texts) == kDimPrefixArray) {
+  if (ArrayKind(texts) == kDimPrefixArray) {
     const int size = ArrayItemSize(texts);
     if (size > 0 && ArrayCount(texts) > 0) {
       std::vector<char> prefix(static_cast<std::size_t>(size));
@@ -65,7 +67,7 @@ DimText ItemText(std::int32_t argument, std::int32_t flags, reference texts) {
 }
 
 DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
-  if (ItemTextReading(flags, texts)) return ItemText(textKind, flags, texts);
+  if (ItemTextReading(textKind, flags, texts)) return ItemText(textKind, flags, texts);
   DimText t;
   t.userText = (flags & kDimShowValue) == 0;
   t.diameterSign = (flags & kDimDiameterSign) != 0;
@@ -101,7 +103,7 @@ RadDimParam CircleDimParamOf(const DiamDimRecord& r) {
   p.arrows = Arrows(r.firstArrow, r.secondArrow, false, placement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   // In the element library's layout the i32 at 17 is the leader's length, not a style.
-  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.textKind, r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return p;
 }
 
@@ -118,7 +120,7 @@ reference LinDimension(const LinDimRecord& r) {
   p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
-  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.textKind, r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return LinDimension(p);
 }
 
@@ -130,7 +132,7 @@ reference RadDimension(const DiamDimRecord& r) { return RadDimension(CircleDimPa
 reference AngDimension(const AngDimRecord& r) {
   AngDimParam p;
   p.centre = {r.xc, r.yc};
-  if (ItemTextReading(r.flags, r.texts)) {
+  if (ItemTextReading(r.textKind, r.flags, r.texts)) {
     // The element library's layout gives the two directions (degrees) at 64 and 72, no points.
     if (!std::isfinite(r.reserved64) || !std::isfinite(r.reserved72) || !std::isfinite(r.radius)) return 0;
     constexpr double kRad = 3.14159265358979323846 / 180.0;
@@ -149,7 +151,7 @@ reference AngDimension(const AngDimRecord& r) {
   p.arrows = Arrows(r.firstArrow, r.secondArrow, r.arrowsOutside != 0, r.textPlacement);
   p.text = MakeText(r.textKind, r.flags, r.texts);
   p.font.height100 = static_cast<std::int32_t>(std::lround(r.textHeight * 100));
-  if (!ItemTextReading(r.flags, r.texts)) p.font.styleNumber = r.textStyle;
+  if (!ItemTextReading(r.textKind, r.flags, r.texts)) p.font.styleNumber = r.textStyle;
   return AngDimension(p);
 }
 

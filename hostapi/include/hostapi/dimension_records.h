@@ -136,8 +136,9 @@ DT_API reference AngDimension(const AngDimRecord& record);
 //     or kind kDimLineArray of DimTextLine records, each with a kind-kDimItemArray array of
 //     DimTextItemRecord (the first item's text is the dimension's own text);
 //   u8 at 14: 1 when the array holds lines.
-// A record is read this way when its array is of kind kDimLineArray or its flags have kDimPrefix;
-// any other record as above. An angular record read this way gives its two directions (degrees)
+// A record is read this way when its array is of kind kDimLineArray or its flags have kDimPrefix,
+// or when its array is of kind kDimPrefixArray and its text argument is not 1 (a prefix without
+// the measured value: the prefix is the whole text); any other record as above. An angular record read this way gives its two directions (degrees)
 // at 64 and 72 and no points; the dimension arc's radius is at 56 as above. The i32 at 19 of such a linear or angular record (0, 15 or -s) is a
 // placement hint of the library, not a text style, and the 57-byte record's i32 at 17 is the
 // leader's length: the host places the text itself and reads neither.

@@ -32,7 +32,7 @@ class CountingCanvas : public ziru::Canvas {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const int kCommands[] = {21, 33, 34, 35, 36, 37, 38, 39, 40, 20, 23, 24, 31, 41, 43, 22, 27, 28, 29, 30, 42};
+  static const int kCommands[] = {21, 33, 34, 35, 36, 37, 38, 39, 40, 20, 23, 24, 31, 41, 43, 22, 27, 28, 29, 30, 42, 25, 26, 32};
   if (size < 1) return 0;
   auto element = ziru::CreateElement(kCommands[data[0] % std::size(kCommands)]);
   if (!element) return 0;

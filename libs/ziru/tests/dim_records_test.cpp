@@ -159,5 +159,81 @@ TEST_F(DimRecords, AngleGivesDirectionsAndAFourBytePrefix) {
   EXPECT_FALSE(d.text.userText);
 }
 
+TEST_F(DimRecords, PlacementValuesAndTheFlaggedItem) {
+  NewFragment();
+  LinearDim dim;
+  dim.p1 = {0, 0};
+  dim.p2 = {4, 0};
+  dim.afterArrows = -8;
+  dim.p11 = -1;
+  dim.p12 = -15.7;
+  const dt::LinDimRecord h = LinearDimRecord(dim, arrays);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(&h);
+  std::int32_t at19 = 0, at24 = 0, at36 = 0;
+  std::memcpy(&at19, bytes + 19, 4);
+  std::memcpy(&at24, bytes + 24, 4);
+  std::memcpy(&at36, bytes + 36, 4);
+  EXPECT_EQ(at19, -8);
+  EXPECT_EQ(at24, -1);
+  EXPECT_EQ(at36, -15) << "p12 cut to an integer";
+  // The host still writes the measured value: the i32 at 19 is no style.
+  dt::LinDimension(h);
+  EXPECT_TRUE(LastDimension().text.items.empty());
+  // A vertical dimension's own text item carries the item value, flagged 0x11.
+  LinearDim v;
+  v.vertical = true;
+  v.p1 = {0, 0};
+  v.p2 = {0, 5};
+  v.measured = false;
+  v.text = "h";
+  v.item = 90;
+  const dt::LinDimRecord r = LinearDimRecord(v, arrays);
+  dt::DimTextLine line{};
+  ASSERT_TRUE(dt::GetArrayItem(r.texts, 0, &line, sizeof line));
+  dt::DimTextItemRecord item{};
+  ASSERT_TRUE(dt::GetArrayItem(line.items, 0, &item, sizeof item));
+  EXPECT_EQ(item.flags, 0x11);
+  EXPECT_EQ(item.argument, 90);
+}
+
+TEST_F(DimRecords, RadiusItemAndLetterPrefix) {
+  NewFragment();
+  RadiusDim doc;
+  doc.centre = {0, 0};
+  doc.r = 50;
+  doc.angle = 200;
+  doc.textArgument = 3;
+  doc.itemValue = 90;
+  doc.secondArrow = 1;
+  doc.length = 490;
+  const dt::DiamDimRecord r = RadiusDimRecord(doc, arrays);
+  EXPECT_EQ(r.flags, 5);
+  EXPECT_EQ(r.textKind, 3);
+  EXPECT_EQ(r.secondArrow, 1);
+  EXPECT_EQ(r.textStyle, 490);
+  dt::DimTextLine line{};
+  ASSERT_TRUE(dt::GetArrayItem(r.texts, 0, &line, sizeof line));
+  EXPECT_EQ(line.reserved, 3);
+  dt::DimTextItemRecord item{};
+  ASSERT_TRUE(dt::GetArrayItem(line.items, 0, &item, sizeof item));
+  EXPECT_EQ(item.flags, 0x11);
+  EXPECT_EQ(item.argument, 90);
+  EXPECT_EQ(item.text[0], 0);
+  // The preview's letters: a prefix of their own size, flags 0; the host shows them as the text.
+  RadiusDim preview;
+  preview.r = 50;
+  preview.measured = false;
+  preview.text = "oR";
+  preview.textAsPrefix = true;
+  const dt::DiamDimRecord p = RadiusDimRecord(preview, arrays);
+  EXPECT_EQ(p.flags, 0);
+  EXPECT_EQ(p.reserved14, 0);
+  ASSERT_EQ(dt::ArrayKind(p.texts), dt::kDimPrefixArray);
+  EXPECT_EQ(dt::ArrayItemSize(p.texts), 3);
+  dt::RadDimension(p);
+  ASSERT_EQ(LastDimension().text.items.size(), 1u);
+  EXPECT_EQ(LastDimension().text.items[0].text, "oR");
+}
+
 }  // namespace
 }  // namespace ziru

@@ -7,6 +7,7 @@
 #include "flanges/flange_ids.h"
 #include "gaskets/gasket_ids.h"
 #include "lifting/lifting_ids.h"
+#include "manholes/manhole_ids.h"
 #include "plugs/plug_ids.h"
 #include "platform/codepage.h"
 #include "supports/support_factory.h"
@@ -117,6 +118,12 @@ std::vector<dt::RequestMenuItem> ContextMenu(int menu) {
                                            {3, "Вид сверху"}};
     if (menu == ids::kHookMenu) items.push_back({2, "Главный вид / pазрез"});
     items.push_back({21, "Точка 1"});
+    return items;
+  }
+  if (menu == ids::kManholeMainMenu || menu == ids::kManholeTopMenu) {
+    std::vector<dt::RequestMenuItem> items{{30, "Параметры элемента..."}, {1, "Главный вид"}, {3, "Вид сверху"},
+                                           {21, "Точка 1"}};
+    if (menu == ids::kManholeMainMenu) items.push_back({22, "Точка 2"});
     return items;
   }
   if (menu == ids::kPlugContextMain || menu == ids::kPlugContextOther) {

@@ -7,6 +7,8 @@
 #include "flanges/flange_ids.h"
 #include "gaskets/gasket_ids.h"
 #include "lifting/lifting_ids.h"
+#include "lugs/lug_ids.h"
+#include "manholes/manhole_ids.h"
 #include "plugs/plug_ids.h"
 #include "hostapi/host.h"
 #include "supports/support_ids.h"
@@ -168,6 +170,15 @@ const std::map<int, std::string>& Table() {
       {ids::kAttrTypeFlanges + 1, "297213192834.00"},
       {ids::kAttrTypeFlanges + 2, "108662859084.00"},
       {ids::kAttrTypeFlanges + 3, "181749306535.00"},
+      {ids::kManholeGridHeight, "Высота люка, мм"},
+      {ids::kLugPadRange, "Значение выходит за границы диапазона: 0.01 .. 180"},
+      {ids::kLugGridBaseWidth, "Ширина основания, мм"},
+      {ids::kLugGridSupportWidth, "Ширина опорной части, мм"},
+      {ids::kLugGridSupportHeight, "Высота опорной части ребра, мм"},
+      {ids::kLugGridBevel, "Расстояние до скоса, мм"},
+      {ids::kLugGridWeld, "Катет сварного шва t, мм"},
+      {ids::kManholeGridDiameter, "Диаметр люка, мм"},
+      {ids::kManholeGridWidth, "Ширина люка, мм"},
       {ids::kValidEditCaption, "Сообщение библиотеки"},
       {ids::kValidEditRange, "Значение выходит за границы диапазона"},
       {ids::kValidEditSyntax, "Синтаксическая ошибка в выражении"},

@@ -45,6 +45,19 @@ struct RadiusDim {
   std::string text;
   bool diameter = false;  // a diameter dimension of the circle
   std::string prefix;     // shown before the measured value ("8 отв. ")
+  // What the 57-byte record carries for the host's placement: the text part's style and argument,
+  // the second arrow byte, the leader's length and the i32 after it.
+  int textStyle = 3;
+  int textArgument = 0;
+  int firstArrow = 1;
+  int secondArrow = 0;
+  int length = 20;
+  int afterLength = 0;
+  // Measured: one line whose only item has no text, flagged 0x11 and carrying this value (with the
+  // prefix flag); 0 for none.
+  int itemValue = 0;
+  // Not measured: the text goes as a prefix of its own size (flags 0) instead of a text line.
+  bool textAsPrefix = false;
 };
 
 // An angular dimension about a centre from direction a1 to a2 (degrees, counter-clockwise).
@@ -67,6 +80,13 @@ struct LinearDim {
   std::string text;
   int textArgument = 0;
   std::string prefix;  // shown before the measured value ("20 отв. ")
+  // Values the record carries for the host's placement of the text: the i32 after the arrows, and
+  // (horizontal only) the i32 at drawing byte 9 and the one at byte 21 (p12 cut to an integer).
+  int afterArrows = 0;
+  int p11 = 0;
+  double p12 = 0;
+  // A vertical dimension's own text item: flagged 0x11 and carrying this value when not 0.
+  int item = 0;
 };
 
 // A callout: a leader from the circle of radius r about the centre at `angle` degrees, out to a

@@ -15,6 +15,9 @@ namespace {
 constexpr std::uint16_t kLinearTextStyle = 3;
 constexpr std::int32_t kItemKind = 0x1000;
 constexpr const char* kDimFont = "GOST type A";
+constexpr std::int32_t kFlaggedItem = 0x11;
+// The first u16 of the radius's text line.
+constexpr std::uint16_t kRadiusLineTag = 3;
 
 void CopyCp1251(char* field, std::size_t size, const std::string& utf8) {
   const std::string text = platform::ToCp1251(utf8);
@@ -23,9 +26,11 @@ void CopyCp1251(char* field, std::size_t size, const std::string& utf8) {
 }
 
 // One line with one item carrying the text, as an array of its own.
-dt::DimTextLine TextLine(const std::string& text, double height, std::vector<dt::reference>& arrays) {
+dt::DimTextLine TextLine(const std::string& text, double height, std::vector<dt::reference>& arrays,
+                         std::int32_t itemValue = 0) {
   dt::DimTextItemRecord item{};
-  item.flags = 0;
+  item.flags = itemValue != 0 ? kFlaggedItem : 0;
+  item.argument = itemValue;
   CopyCp1251(item.font, sizeof item.font, kDimFont);
   item.height = height;
   item.narrowing = 1;
@@ -64,14 +69,18 @@ dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference
     const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
     arrays.push_back(lines);
     if (!dim.measured) {
-      const dt::DimTextLine line = TextLine(dim.text, dim.height, arrays);
+      const dt::DimTextLine line = TextLine(dim.text, dim.height, arrays, vertical ? dim.item : 0);
       dt::AddArrayItem(lines, -1, &line, sizeof line);
     }
     r.texts = static_cast<std::int32_t>(lines);
     r.reserved14 = 1;
   }
-  // Drawing part: both arrows alike.
+  // Drawing part: both arrows alike, then the placement values (the host reads the text part's
+  // items, so the i32 after the arrows is not taken for a style).
   r.firstArrow = r.secondArrow = static_cast<std::uint8_t>(dim.arrows);
+  r.textStyle = dim.afterArrows;
+  r.reserved24 = dim.p11;
+  r.reserved36 = std::isfinite(dim.p12) && std::fabs(dim.p12) < 2e9 ? static_cast<std::int32_t>(dim.p12) : 0;
   // Source part: the measured points, the offset of the dimension line from the first one.
   r.orientation = static_cast<std::uint8_t>(dim.aligned ? 2 : vertical ? 1 : 0);
   r.x1 = dim.p1.x;
@@ -115,11 +124,36 @@ namespace ziru {
 
 dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::reference>& arrays) {
   constexpr double kRadiusTextHeight = 5;
-  constexpr std::int32_t kLeaderLength = 20;
   dt::DiamDimRecord r{};
-  r.reserved0 = kLinearTextStyle;
+  r.reserved0 = static_cast<std::uint16_t>(dim.textStyle);
+  r.textKind = dim.textArgument;
   r.flags = dim.measured ? dt::kDimShowValue : 0;
-  if (dim.measured && !dim.prefix.empty()) {
+  if (dim.measured && dim.itemValue != 0) {
+    // One line holding one empty item: the host writes the value, the item only places it.
+    dt::DimTextItemRecord item{};
+    item.flags = kFlaggedItem;
+    CopyCp1251(item.font, sizeof item.font, kDimFont);
+    item.height = kRadiusTextHeight;
+    item.narrowing = 1;
+    item.kind279 = kItemKind;
+    item.argument = dim.itemValue;
+    const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof item);
+    arrays.push_back(items);
+    dt::AddArrayItem(items, -1, &item, sizeof item);
+    const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+    arrays.push_back(lines);
+    const dt::DimTextLine line{kRadiusLineTag, static_cast<std::int32_t>(items)};
+    dt::AddArrayItem(lines, -1, &line, sizeof line);
+    r.texts = static_cast<std::int32_t>(lines);
+    r.flags |= dt::kDimPrefix;
+    r.reserved14 = 1;
+  } else if (!dim.measured && dim.textAsPrefix) {
+    const std::string text = platform::ToCp1251(dim.text);
+    const dt::reference prefix = dt::CreateArray(dt::kDimPrefixArray, static_cast<int>(text.size() + 1));
+    arrays.push_back(prefix);
+    dt::AddArrayItem(prefix, -1, text.c_str(), static_cast<int>(text.size() + 1));
+    r.texts = static_cast<std::int32_t>(prefix);
+  } else if (dim.measured && !dim.prefix.empty()) {
     r.texts = PrefixArray(dim.prefix, arrays);
     r.flags |= dt::kDimPrefix;
   } else {
@@ -132,8 +166,10 @@ dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::referenc
     r.texts = static_cast<std::int32_t>(lines);
     r.reserved14 = 1;
   }
-  r.firstArrow = 1;
-  r.textStyle = kLeaderLength;
+  r.firstArrow = static_cast<std::uint8_t>(dim.firstArrow);
+  r.secondArrow = static_cast<std::uint8_t>(dim.secondArrow);
+  r.textStyle = dim.length;
+  r.shelfDirection = dim.afterLength;
   r.angle = dim.angle;
   r.xc = dim.centre.x;
   r.yc = dim.centre.y;

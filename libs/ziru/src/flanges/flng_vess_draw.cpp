@@ -378,12 +378,24 @@ class FlangeDrawing {
     hole.angle = 150.0;
     hole.diameter = true;
     hole.prefix = platform::Sprintf(LoadLibFormat(ids::kHolesPrefix).c_str(), n);
+    // The callout's record: text style 0 with the diameter sign, arrows 2 and 2, a leader of 20
+    // with its shelf to the left.
+    hole.textStyle = 0;
+    hole.textArgument = 1;
+    hole.firstArrow = hole.secondArrow = 2;
+    hole.length = 20;
+    hole.afterLength = -1;
     c_.Radius(hole);
     RadiusDim circle;
     circle.centre = {0, 0};
     circle.r = R;
     circle.diameter = true;
     circle.angle = (n / 8) * (360.0 / n) + 180;
+    circle.textStyle = 0;
+    circle.firstArrow = 255;
+    circle.secondArrow = 1;
+    circle.length = 25;
+    circle.afterLength = -1;
     c_.Radius(circle);
   }
 

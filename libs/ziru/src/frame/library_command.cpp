@@ -8,6 +8,8 @@
 #include "flanges/flng_vess.h"
 #include "gaskets/p28759.h"
 #include "lifting/pivot13716.h"
+#include "lugs/l26296.h"
+#include "manholes/hatch13616.h"
 #include "plugs/plug261107.h"
 #include "plugs/plug511383stp.h"
 #include "heads/bot_circle.h"
@@ -122,6 +124,9 @@ std::unique_ptr<CElement> CreateElement(int command) {
     case cmd::kFlange11: element = std::make_unique<CFlngVess>(kFlangeKind11); break;
     case cmd::kGasket: element = std::make_unique<P28759>(); break;
     case cmd::kLiftingDevice: element = std::make_unique<Pivot13716>(); break;
+    case cmd::kManholeNoPressure: element = std::make_unique<Hatch13616>(kGost13533); break;
+    case cmd::kManhole: element = std::make_unique<Hatch13616>(kGost13616); break;
+    case cmd::kSupportLug: element = std::make_unique<L26296>(); break;
     case cmd::kPlugAtk: element = std::make_unique<Plug261107>(); break;
     case cmd::kPlugStp: element = std::make_unique<plug511383stp>(); break;
     default: return nullptr;  // the classes of the other commands come later

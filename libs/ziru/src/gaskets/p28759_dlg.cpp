@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/hatch_edits.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "gaskets/gasket_ids.h"
@@ -63,17 +64,12 @@ TP28759Dlg::TP28759Dlg(ui::TComponent* owner, P28759& gasket) : TBaseDlg(owner, 
     auto* binding = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Привязка", {290, 54, 210, 48});
     point1Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point1Radio", "Точка 1", {8, 20, 90, 17});
     point2Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point2Radio", "Точка 2", {104, 20, 90, 17});
-    attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {290, 110, 210, 80});
-    anglLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 24, 60, 13});
-    anglEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "anglEdit", {80, 20, 80, 21});
-    stepLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 52, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "stepEdit", {80, 48, 80, 21});
-    anglEdit->SetMinValue(-360);
-    anglEdit->SetMaxValue(360);
-    anglEdit->SetIncrement(0.1);
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
+    const HatchEdits hatch = NewHatchEdits(this, this, {290, 110, 210, 80});
+    attrGroup = hatch.group;
+    anglLabel = hatch.anglLabel;
+    anglEdit = hatch.anglEdit;
+    stepLabel = hatch.stepLabel;
+    stepEdit = hatch.stepEdit;
   }
   GostCombo->OnChange = ui::Bind(this, &TP28759Dlg::GostComboChange);
   DiamCombo->OnChange = ui::Bind(this, &TP28759Dlg::DiamComboChange);

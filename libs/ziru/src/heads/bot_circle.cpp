@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <optional>
 #include <limits>
 #include <numbers>
@@ -285,8 +286,13 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
   const double a = A(), b = B(), h = p.Height, s = p.Thickn, R = p.RCircle, D = p.Diam;
   const bool doc = !inPreview_;
   const Pt cs{0, R + s};
-  auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, int arrows, const char* text, bool diameter) {
+  // The wall dimension's text is placed by the wall in sheet units (the i32 after its arrows).
+  const double wallValue = -s * DimensionScale(doc);
+  const int wallPlacement = std::isfinite(wallValue) && std::fabs(wallValue) < 2e9 ? static_cast<int>(wallValue) : 0;
+  auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, int arrows, const char* text, bool diameter,
+                 int afterArrows = 0) {
     LinearDim d;
+    d.afterArrows = afterArrows;
     d.vertical = vertical;
     d.p1 = p1;
     d.p2 = p2;
@@ -298,13 +304,28 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
     d.textArgument = doc && diameter ? 1 : 0;
     canvas.Dimension(d);
   };
+  // The radii: in the document an empty item places the measured value (none on the knuckle), in
+  // the preview the letters go as a prefix; the leader's length follows the radius in the sheet.
   auto radius = [&](Pt centre, double rho, double angle, const char* text) {
+    constexpr int kRadiusItem = 90;
+    constexpr int kRadiusTextArgument = 3;
+    const bool knuckle = std::string_view(text) == "r";
     RadiusDim d;
     d.centre = centre;
     d.r = rho;
     d.angle = angle;
     d.measured = doc;
-    if (!doc) d.text = text;
+    d.textArgument = doc ? kRadiusTextArgument : 0;
+    if (doc && !knuckle) d.itemValue = kRadiusItem;
+    if (!doc) {
+      d.text = text;
+      d.textAsPrefix = true;
+    }
+    const bool first = p.Kind == 1;
+    d.secondArrow = first ? 0 : 1;
+    d.afterLength = first ? -1 : 0;
+    const double length = doc ? rho * DimensionScale(doc) - 10 : rho - 5;
+    d.length = first ? 20 : std::isfinite(length) && std::fabs(length) < 2e9 ? static_cast<int>(length) : 0;
     canvas.Radius(d);
   };
   auto direction = [](Pt from, Pt to) { return std::atan2(to.y - from.y, to.x - from.x) * 180 / kPi; };
@@ -317,13 +338,13 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
     }
     dim(false, {-D / 2, a + h}, {D / 2, a + h}, 20, 1, "D", true);
     dim(true, {-a, a + h}, {-a, a}, -10, 2, "h", false);
-    dim(false, {a, a + h}, {b, a + h}, 10, 2, "s", false);
+    dim(false, {a, a + h}, {b, a + h}, 10, 2, "s", false, wallPlacement);
     radius({0, a}, b, 200, "oR");
   } else if (p.Kind == 2) {
     const Knuckle i = KnuckleOf(R, b, p.rBort);
     dim(false, {-D / 2, h}, {D / 2, h}, 20, 1, "D", true);
     dim(true, {-a, h}, {0, p.OuterDiam ? 0.0 : s}, -10, doc ? 1 : 2, "h", false);
-    dim(false, {a, h}, {b, h}, 10, 2, "s", false);
+    dim(false, {a, h}, {b, h}, 10, 2, "s", false, wallPlacement);
     radius(cs, R, -direction(i.T1, cs) / 2 - 45, "oR");
     radius(i.Ck, p.rBort, (direction(i.T1, i.Ck) - direction(i.T2, i.Ck)) / 2, "r");
   } else {

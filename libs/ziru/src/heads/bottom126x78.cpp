@@ -382,8 +382,9 @@ void Bottom126X78::DrawSectionSizes(Canvas& canvas, const Contour& c) const {
   const Pt* P = c.P;
   const bool doc = !inPreview_, inner = ByInner();
   const double a = p.Alfa / 2.0, s = p.s;
-  auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, const char* text, bool diameter) {
+  auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, const char* text, bool diameter, int p11 = 0) {
     LinearDim d;
+    d.p11 = p11;
     d.vertical = vertical;
     d.p1 = p1;
     d.p2 = p2;
@@ -416,7 +417,8 @@ void Bottom126X78::DrawSectionSizes(Canvas& canvas, const Contour& c) const {
   canvas.Angle(apex);
   const char* diameterText = inner ? "Dв" : "Dн";
   if (p.Gost == 12619) {
-    dim(true, P[6], P[5], 10, "h", false);
+    // A short flange height in the sheet tells the host so (drawing byte 9).
+    dim(true, P[6], P[5], 10, "h", false, doc && p.h * DimensionScale(doc) <= 20 ? 1 : 0);
     RadiusDim knuckle;
     knuckle.centre = Mirrored(c.C);
     knuckle.r = p.r;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/hatch_edits.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "lifting/lifting_ids.h"
@@ -60,17 +61,12 @@ THook13716Dlg::THook13716Dlg(ui::TComponent* owner, Pivot13716& device) : TBaseD
     auto* points = ui::NewControl<ui::TGroupBox>(this, this, "pointGroup", "Привязка", {316, 186, 200, 48});
     point1Radio = ui::NewControl<ui::TRadioButton>(this, points, "point1Radio", "Точка 1", {8, 20, 80, 17});
     point2Radio = ui::NewControl<ui::TRadioButton>(this, points, "point2Radio", "Точка 2", {100, 20, 80, 17});
-    attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {8, 210, 300, 80});
-    anglLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 24, 60, 13});
-    anglEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "anglEdit", {80, 20, 80, 21});
-    stepLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 52, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "stepEdit", {80, 48, 80, 21});
-    anglEdit->SetMinValue(-360);
-    anglEdit->SetMaxValue(360);
-    anglEdit->SetIncrement(0.1);
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
+    const HatchEdits hatch = NewHatchEdits(this, this, {8, 210, 300, 80});
+    attrGroup = hatch.group;
+    anglLabel = hatch.anglLabel;
+    anglEdit = hatch.anglEdit;
+    stepLabel = hatch.stepLabel;
+    stepEdit = hatch.stepEdit;
   }
   tipCombo->OnChange = ui::Bind(this, &THook13716Dlg::tipComboChange);
   execCombo->OnChange = ui::Bind(this, &THook13716Dlg::execComboChange);

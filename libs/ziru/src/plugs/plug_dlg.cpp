@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/hatch_edits.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "platform/help.h"
@@ -52,17 +53,12 @@ void TPlugDlg::Open(const std::vector<std::string>& executions) {
     axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {290, 64, 200, 17});
     // The first letter is a Latin C, as the form has always had it.
     spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {290, 86, 210, 17});
-    attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {290, 110, 200, 80});
-    anglLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 24, 60, 13});
-    anglEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "anglEdit", {80, 20, 80, 21});
-    stepLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 52, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "stepEdit", {80, 48, 80, 21});
-    anglEdit->SetMinValue(-360);
-    anglEdit->SetMaxValue(360);
-    anglEdit->SetIncrement(0.1);
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
+    const HatchEdits hatch = NewHatchEdits(this, this, {290, 110, 200, 80});
+    attrGroup = hatch.group;
+    anglLabel = hatch.anglLabel;
+    anglEdit = hatch.anglEdit;
+    stepLabel = hatch.stepLabel;
+    stepEdit = hatch.stepEdit;
   }
   IspCombo->OnChange = ui::Bind(this, &TPlugDlg::IspComboChange);
   PuCombo->OnChange = ui::Bind(this, &TPlugDlg::PuComboChange);
