@@ -1,0 +1,203 @@
+// The ball valve's fixed views: every outline against the counts, extents and members its drawing
+// gives, and the relations between the sizes.
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "outlines/outline.h"
+#include "outlines/outline_draw.h"
+
+namespace valvia {
+namespace {
+
+struct CockFigure {
+  const char* name;
+  int main, thin, axial, arcs, records, contours;
+  double x0, x1, y0, y1;
+  const char* details;  // in call order, ' '-separated
+};
+
+// Lines by style (contour segments among the main lines), arcs and circles, record shapes drawn
+// through details, contours; extents with the details and axis lines.
+const CockFigure kCockFigures[] = {
+    {"CockOutline0_Dy50_Manual", 82, 2, 5, 5, 0, 0, -101.74, 203, -68.5, 149.5, ""},
+    {"CockOutline0_Dy80_Manual", 82, 2, 5, 5, 0, 0, -92.03, 213.69, -86.8, 165, ""},
+    {"CockOutline0_Dy100_Manual", 82, 2, 5, 5, 0, 0, -203.71, 348.71, -99.33, 176, ""},
+    {"CockOutline0_Dy150_Manual", 82, 2, 5, 5, 0, 0, -200.12, 360.12, -125.4, 204, ""},
+    {"CockOutline0_Dy200_Manual", 82, 2, 5, 5, 0, 0, -117.03, 329.03, -164.68, 252, ""},
+};
+
+struct CockCounts {
+  int lines[4] = {};
+  int arcs = 0, records = 0, contours = 0;
+  std::string details;
+};
+
+CockCounts CountOf(const Outline& o) {
+  CockCounts c;
+  for (const auto& p : o.primitives) {
+    switch (p.kind) {
+      case OutlineKind::Line:
+      case OutlineKind::Stretch:
+        ++c.lines[p.style];
+        break;
+      case OutlineKind::Arc:
+      case OutlineKind::Circle:
+        ++c.arcs;
+        break;
+      case OutlineKind::Contour:
+        ++c.contours;
+        break;
+      case OutlineKind::Detail:
+        c.details += (c.details.empty() ? "" : " ") + p.detail;
+        if (const Outline* d = FindOutline(p.detail)) c.records += static_cast<int>(d->primitives.size());
+        break;
+      default:
+        break;
+    }
+  }
+  return c;
+}
+
+TEST(CockOutlines, EveryOutlineMatchesItsFigures) {
+  for (const CockFigure& f : kCockFigures) {
+    SCOPED_TRACE(f.name);
+    const Outline* o = FindOutline(f.name);
+    ASSERT_NE(o, nullptr);
+    const CockCounts c = CountOf(*o);
+    EXPECT_EQ(c.lines[1], f.main);
+    EXPECT_EQ(c.lines[2], f.thin);
+    EXPECT_EQ(c.lines[3], f.axial);
+    EXPECT_EQ(c.arcs, f.arcs);
+    EXPECT_EQ(c.records, f.records);
+    EXPECT_EQ(c.contours, f.contours);
+    EXPECT_EQ(c.details, f.details);
+    const OutlineExtent e = ExtentWithDetails(*o, LibraryOutlines());
+    EXPECT_NEAR(e.x0, f.x0, 0.01);
+    EXPECT_NEAR(e.x1, f.x1, 0.01);
+    EXPECT_NEAR(e.y0, f.y0, 0.01);
+    EXPECT_NEAR(e.y1, f.y1, 0.01);
+  }
+}
+
+const OutlinePrimitive* FindLine(const Outline& o, double x1, double y1, double x2, double y2) {
+  for (const auto& p : o.primitives) {
+    if (p.kind == OutlineKind::Line && std::fabs(p.v[0] - x1) < 0.011 && std::fabs(p.v[1] - y1) < 0.011 &&
+        std::fabs(p.v[2] - x2) < 0.011 && std::fabs(p.v[3] - y2) < 0.011)
+      return &p;
+  }
+  return nullptr;
+}
+
+// --- line 0, manual drive
+
+TEST(CockOutlines, Line0ManualDy50IsDrawnAsGiven) {
+  const Outline* o = FindOutline("CockOutline0_Dy50_Manual");
+  ASSERT_NE(o, nullptr);
+  ASSERT_EQ(o->primitives.size(), 94u);
+  // The end connection first, the drain-plug boss as the arc through (50, -53), then the stem housing.
+  const auto& first = o->primitives.front();
+  EXPECT_EQ(first.kind, OutlineKind::Line);
+  EXPECT_DOUBLE_EQ(first.v[1], -50);
+  EXPECT_DOUBLE_EQ(first.v[3], 50);
+  int arcs = 0;
+  for (const auto& p : o->primitives) {
+    if (p.kind != OutlineKind::Arc) continue;
+    if (arcs++ == 0) {
+      EXPECT_DOUBLE_EQ(p.v[0], 50);
+      EXPECT_DOUBLE_EQ(p.v[1], -65.75);
+      EXPECT_DOUBLE_EQ(p.v[2], 12.75);
+      EXPECT_DOUBLE_EQ(p.v[3], 118.07);
+      EXPECT_DOUBLE_EQ(p.v[4], 61.93);
+      EXPECT_EQ(p.direction, -1);
+      const double a = p.v[3] * M_PI / 180;
+      EXPECT_NEAR(p.v[0] + p.v[2] * std::cos(a), 44, 0.01);
+      EXPECT_NEAR(p.v[1] + p.v[2] * std::sin(a), -54.5, 0.01);
+      EXPECT_NEAR(p.v[1] + p.v[2], -53, 1e-9) << "over (50, -53)";
+    }
+  }
+  EXPECT_NE(FindLine(*o, 36.2, 85.03, -98.26, 149.5), nullptr);
+  EXPECT_NE(FindLine(*o, 201.74, 142.15, 67.17, 77.63), nullptr);
+  EXPECT_NE(FindLine(*o, 45, 108.5, 45, 105.5), nullptr);
+  EXPECT_EQ(FindLine(*o, 45, 108.5, 45, 105.5)->style, 2);
+  EXPECT_EQ(FindLine(*o, 50, 110.5, 50, -68.5)->style, 3);
+}
+
+TEST(CockOutlines, Line0ManualSizesFollowTheRule) {
+  struct Size {
+    const char* name;
+    double L, E, blockTop;
+  };
+  const Size sizes[] = {{"CockOutline0_Dy50_Manual", 100, 50, 72.5},
+                        {"CockOutline0_Dy80_Manual", 120, 64.6, 89.8},
+                        {"CockOutline0_Dy100_Manual", 145, 77.475, 107.93},
+                        {"CockOutline0_Dy150_Manual", 160, 103.8, 132.12},
+                        {"CockOutline0_Dy200_Manual", 212, 125.46, 162.98}};
+  const Outline* dy50 = FindOutline(sizes[0].name);
+  ASSERT_NE(dy50, nullptr);
+  for (const Size& s : sizes) {
+    SCOPED_TRACE(s.name);
+    const Outline* o = FindOutline(s.name);
+    ASSERT_NE(o, nullptr);
+    // End faces span -E..E at 0 and L; the connecting lines lie at +-E.
+    EXPECT_NE(FindLine(*o, 0, -s.E, 0, s.E), nullptr);
+    int atE = 0;
+    for (const auto& p : o->primitives) {
+      if (p.kind == OutlineKind::Line && p.v[1] == p.v[3] && std::fabs(std::fabs(p.v[1]) - s.E) < 0.011 &&
+          std::fabs(p.v[2] - p.v[0]) < 0.1 * s.L)
+        ++atE;
+    }
+    EXPECT_EQ(atE, 4);
+    // The stem axis at L / 2, the stem-housing block's top 16.5 t above the body top (18 for Dy 50).
+    int stemAxes = 0, blockTops = 0;
+    for (const auto& p : o->primitives) {
+      stemAxes += p.kind == OutlineKind::Line && p.style == 3 && p.v[0] == s.L / 2 && p.v[2] == s.L / 2;
+      blockTops += p.kind == OutlineKind::Line && p.v[1] == p.v[3] && std::fabs(p.v[1] - s.blockTop) < 0.011 &&
+                   p.v[2] < p.v[0];
+    }
+    EXPECT_EQ(stemAxes, 1);
+    EXPECT_EQ(blockTops, 1);
+    // Arc angles and directions are those of Dy 50.
+    std::vector<const OutlinePrimitive*> arcs, arcs50;
+    for (const auto& p : o->primitives)
+      if (p.kind == OutlineKind::Arc) arcs.push_back(&p);
+    for (const auto& p : dy50->primitives)
+      if (p.kind == OutlineKind::Arc) arcs50.push_back(&p);
+    ASSERT_EQ(arcs.size(), 5u);
+    for (const auto* a : arcs) {
+      bool same = false;
+      for (const auto* b : arcs50) same |= a->v[3] == b->v[3] && a->v[4] == b->v[4] && a->direction == b->direction;
+      EXPECT_TRUE(same);
+    }
+  }
+  // Dy 80: in the order of Dy 50, every x 1.2 times but the pipe axis's, the arms' ends and axes.
+  const Outline* dy80 = FindOutline("CockOutline0_Dy80_Manual");
+  ASSERT_EQ(dy80->primitives.size(), dy50->primitives.size());
+  const double ownPoints[][2] = {{-10, 0},         {130, 0},         {-88, 165},      {-92.03, 156.17},
+                                 {208.01, 165},    {212.02, 156.17}, {44.57, 98.92},  {-91.75, 161.42},
+                                 {75.58, 98.98},   {213.69, 162.4}};
+  int own = 0;
+  for (std::size_t i = 0; i < dy50->primitives.size(); ++i) {
+    const auto& a = dy50->primitives[i];
+    const auto& b = dy80->primitives[i];
+    ASSERT_EQ(a.kind, b.kind) << i;
+    EXPECT_EQ(a.style, b.style) << i;
+    const int points = a.kind == OutlineKind::Line ? 2 : 1;
+    for (int k = 0; k < points; ++k) {
+      const double x = b.v[2 * k], y = b.v[2 * k + 1];
+      bool listed = false;
+      for (const auto& q : ownPoints) listed |= std::fabs(q[0] - x) < 1e-9 && std::fabs(q[1] - y) < 1e-9;
+      own += listed;
+      if (!listed) {
+        EXPECT_NEAR(x, 1.2 * a.v[2 * k], 0.011) << "primitive " << i;
+      }
+    }
+  }
+  EXPECT_EQ(own, 14) << "pipe axis ends, outer arm corners (twice each), arm axis ends";
+}
+
+}  // namespace
+}  // namespace valvia
