@@ -28,6 +28,10 @@ const CockFigure kCockFigures[] = {
     {"CockOutline0_Dy100_Manual", 82, 2, 5, 5, 0, 0, -203.71, 348.71, -99.33, 176, ""},
     {"CockOutline0_Dy150_Manual", 82, 2, 5, 5, 0, 0, -200.12, 360.12, -125.4, 204, ""},
     {"CockOutline0_Dy200_Manual", 82, 2, 5, 5, 0, 0, -117.03, 329.03, -164.68, 252, ""},
+    {"CockOutline2_Dy50_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
+    {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
+    {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
+    {"CockOutline2_Dy100_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1260, -140.48, 244, ""},
 };
 
 struct CockCounts {
@@ -197,6 +201,80 @@ TEST(CockOutlines, Line0ManualSizesFollowTheRule) {
     }
   }
   EXPECT_EQ(own, 14) << "pipe axis ends, outer arm corners (twice each), arm axis ends";
+}
+
+// --- line 2, manual drive
+
+std::string LineListing(const Outline& o, std::size_t from, std::size_t count) {
+  std::string out;
+  for (std::size_t i = from; i < from + count && i < o.primitives.size(); ++i) {
+    const auto& p = o.primitives[i];
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%g, %g)-(%g, %g)\n", p.v[0], p.v[1], p.v[2], p.v[3]);
+    out += buf;
+  }
+  return out;
+}
+
+TEST(CockOutlines, Line2ManualDy50OpensWithItsLeftSpigotAsGiven) {
+  const Outline* o = FindOutline("CockOutline2_Dy50_P8_Manual");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(LineListing(*o, 0, 16),
+            "(0, -24.5)-(0, 24.5)\n(0, 24.5)-(6, 30)\n(6, 30)-(9, 30)\n(9, 30)-(15, 36)\n(15, 36)-(19.5, 36)\n"
+            "(19.5, 36)-(19.5, -36)\n(19.5, 30)-(24, 30)\n(24, 36)-(28.5, 36)\n(28.5, 36)-(28.5, -36)\n"
+            "(28.5, -36)-(24, -36)\n(24, -36)-(24, 36)\n(24, -30)-(19.5, -30)\n(19.5, -36)-(15, -36)\n"
+            "(15, -36)-(9, -30)\n(9, -30)-(6, -30)\n(6, -30)-(0, -24.5)\n");
+  EXPECT_EQ(LineListing(*o, 16, 3), "(28.5, 36)-(74.79, 63.5)\n(28.5, -36)-(79, -66)\n(79, -66)-(82, -66)\n");
+  // The right spigot mirrors the left about the stem axis.
+  for (std::size_t i = 0; i < 16; ++i) {
+    EXPECT_DOUBLE_EQ(o->primitives[19 + i].v[0], 200 - o->primitives[i].v[0]);
+    EXPECT_DOUBLE_EQ(o->primitives[19 + i].v[3], o->primitives[i].v[3]);
+  }
+}
+
+TEST(CockOutlines, Line2ManualSizesDifferOnlyWhereTheyAreGiven) {
+  // Dy 80: the spigots and their step lines 16 further out, the cone lines from the new collar corners.
+  const Outline* dy50 = FindOutline("CockOutline2_Dy50_P8_Manual");
+  const Outline* dy80 = FindOutline("CockOutline2_Dy80_P8_Manual");
+  ASSERT_TRUE(dy50 && dy80);
+  ASSERT_EQ(dy50->primitives.size(), dy80->primitives.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < dy50->primitives.size(); ++i) {
+    const auto& a = dy50->primitives[i];
+    const auto& b = dy80->primitives[i];
+    bool same = true;
+    for (int k = 0; k < 4; ++k) same &= a.v[k] == b.v[k];
+    if (same) continue;
+    ++differ;
+    EXPECT_DOUBLE_EQ(a.v[0], b.v[0]) << i;
+    for (int k : {1, 3}) {
+      if (a.v[k] != b.v[k]) {
+        EXPECT_DOUBLE_EQ(std::fabs(b.v[k]) - std::fabs(a.v[k]), 16) << i;
+      }
+    }
+  }
+  EXPECT_EQ(differ, 16 + 16 + 6 + 4) << "spigots, step lines, cone lines";
+  // Dy 100: P 8 and any other P differ in the lever arm's three lines, ending at 1220 and 1260.
+  const Outline* p8 = FindOutline("CockOutline2_Dy100_P8_Manual");
+  const Outline* other = FindOutline("CockOutline2_Dy100_Manual");
+  ASSERT_TRUE(p8 && other);
+  ASSERT_EQ(p8->primitives.size(), other->primitives.size());
+  int lever = 0;
+  for (std::size_t i = 0; i < p8->primitives.size(); ++i) {
+    const auto& a = p8->primitives[i];
+    const auto& b = other->primitives[i];
+    bool same = true;
+    for (int k = 0; k < 4; ++k) same &= a.v[k] == b.v[k];
+    if (same) continue;
+    ++lever;
+    EXPECT_TRUE(a.v[0] == 1220 || a.v[2] == 1220) << i;
+    EXPECT_TRUE(b.v[0] == 1260 || b.v[2] == 1260) << i;
+  }
+  EXPECT_EQ(lever, 3);
+  // The enlarged body: centre piece, bolts and the cones' top at the flange.
+  EXPECT_NE(FindLine(*p8, 47.38, 64.98, 105.09, 109.73), nullptr);
+  EXPECT_NE(FindLine(*p8, 110.07, -133, 169.92, -133), nullptr);
+  EXPECT_NE(FindLine(*p8, 105.09, 105.57, 105.09, 104.74), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes cock_line0.outl: the ball valve's fixed front views of product line 0. Run once; the output is
+"""Writes cock_line0.outl and cock_line2.outl: the ball valve's fixed front views of product lines 0
+and 2. Run once; the output is
 kept in the tree. Frame: origin at the centre of the left end face, x along the pipe axis, y toward
 the drive."""
 from decimal import Decimal, ROUND_HALF_UP
@@ -193,12 +194,195 @@ def manual0(dy):
     return o
 
 
+# --- line 2, manual drive: the three-piece valve of Dy 50, 80 and 100.
+
+SPIGOT2 = [((0, -24.5), (0, 24.5)), ((0, 24.5), (6, 30)), ((6, 30), (9, 30)), ((9, 30), (15, 36)),
+           ((15, 36), (19.5, 36)), ((19.5, 36), (19.5, -36)), ((19.5, 30), (24, 30)), ((24, 36), (28.5, 36)),
+           ((28.5, 36), (28.5, -36)), ((28.5, -36), (24, -36)), ((24, -36), (24, 36)), ((24, -30), (19.5, -30)),
+           ((19.5, -36), (15, -36)), ((15, -36), (9, -30)), ((9, -30), (6, -30)), ((6, -30), (0, -24.5))]
+BOLTS2 = (0, 21, -21, -54, 54)
+FLANGE_EDGE2 = ((45, 30), (12, 9), (-9, -12), (-30, -45), (-63, -66))
+MARKS2 = ((85, 16.5), (94, 16.5), (85, -16.5), (94, -16.5))
+
+
+class Line2Manual:
+    """The Dy 50 three-piece valve's parts, placed for a size: spigot points through `sp` (left end
+    face at x = 0; the right spigot is mirrored about the stem axis), body points through `bd`."""
+
+    def __init__(self, dy):
+        self.dy = dy
+        if dy == 100:
+            k, self.L = 1.6625, 280
+
+            def sy(y):
+                return 0 if y == 0 else (1 if y > 0 else -1) * (abs(y) * k + 5.125)
+            self.sp = lambda x, y: (k * x, sy(y))
+            self.bd = lambda x, y: (140 + k * (x - 100), k * y)
+            self.k = k
+        else:
+            self.L, self.k = 200, 1
+            grow = 16 if dy == 80 else 0
+            self.sp = lambda x, y: (x, y if y == 0 else y + (grow if y > 0 else -grow))
+            self.bd = lambda x, y: (x, y)
+
+    def spigot_left(self, o):
+        for (a, b) in SPIGOT2:
+            p, q = self.sp(*a), self.sp(*b)
+            o.line(p[0], p[1], q[0], q[1])
+
+    def spigot_right(self, o):
+        for (a, b) in SPIGOT2:
+            p, q = self.sp(*a), self.sp(*b)
+            o.line(self.L - p[0], p[1], self.L - q[0], q[1])
+
+    def steps(self, o):
+        for x, h in ((6, 30), (9, 30), (15, 36)):
+            p, q = self.sp(x, h), self.sp(x, -h)
+            o.line(p[0], p[1], q[0], q[1])
+        for x, h in ((6, 30), (9, 30), (15, 36)):
+            p, q = self.sp(x, h), self.sp(x, -h)
+            o.line(self.L - p[0], p[1], self.L - q[0], q[1])
+
+    def bline(self, o, x1, y1, x2, y2, style=1):
+        p, q = self.bd(x1, y1), self.bd(x2, y2)
+        o.line(p[0], p[1], q[0], q[1], style)
+
+    def left_bolting(self, o, top_nut_edge=False):
+        for c in BOLTS2:
+            self.bline(o, 76, c - 9, 76, c + 9)
+            if c != 54 or top_nut_edge:
+                self.bline(o, 76, c + 9, 82, c + 9)
+            self.bline(o, 76, c - 9, 82, c - 9)
+            self.bline(o, 73, c - 4.5, 73, c + 4.5)
+            if c != 54:
+                self.bline(o, 73, c + 4.5, 82, c + 4.5)
+            self.bline(o, 73, c - 4.5, 82, c - 4.5)
+        for y1, y2 in FLANGE_EDGE2:
+            self.bline(o, 79, y1, 79, y2)
+        for c in BOLTS2:
+            self.bline(o, 71.5, c, 83.5, c, 3)
+
+    def right_bolting(self, o):
+        self.bline(o, 124, -9, 124, 9)
+        self.bline(o, 118, 9, 124, 9)
+        self.bline(o, 118, -9, 124, -9)
+        self.bline(o, 127, -4.5, 127, 4.5)
+        self.bline(o, 124, 4.5, 127, 4.5)
+        self.bline(o, 124, -4.5, 127, -4.5)
+        self.bline(o, 116.5, 0, 128.5, 0, 3)
+        self.bline(o, 121, -9, 121, -66)
+
+    def name_plate(self, o):
+        self.bline(o, 82, 21, 97, 21)
+        self.bline(o, 97, 21, 97, -21)
+        self.bline(o, 97, -21, 82, -21)
+        for x, y in MARKS2:
+            self.bline(o, x - 3, y, x + 3, y, 3)
+            self.bline(o, x, y - 3, x, y + 3, 3)
+
+
+def line2_manual(dy, p8):
+    v = Line2Manual(dy)
+    if dy == 100:
+        name = 'CockOutline2_Dy100_P8_Manual' if p8 else 'CockOutline2_Dy100_Manual'
+    else:
+        name = 'CockOutline2_Dy%d_P8_Manual' % dy
+    o = Out(name, 'Line 2, manual drive, Dy %d%s: three-piece valve with a lever' %
+            (dy, (' at P 8' if p8 else ' at any other P') if dy == 100 else ''))
+    col = v.sp(28.5, 36)
+    if dy != 100:
+        v.spigot_left(o)
+        o.line(col[0], col[1], 74.79, 63.5)
+        o.line(col[0], -col[1], 79, -66)
+        o.line(79, -66, 82, -66)
+        v.spigot_right(o)
+        o.line(200 - col[0], col[1], 125.21, 63.5)
+        o.line(200 - col[0], -col[1], 121, -66)
+        o.line(121, -66, 118, -66)
+        o.line(121, 63.5, 121, 9)
+        o.line(82, 63.5, 82, -80)
+        o.line(82, -80, 118, -80)
+        o.line(118, -80, 118, 63.5)
+        o.line(100, 63.5, 100, -80)
+        v.steps(o)
+        v.left_bolting(o)
+        v.right_bolting(o)
+        v.name_plate(o)
+        o.line(-4.5, 0, 204.5, 0, 3)
+        o.line(76, 63, 82, 63)
+        o.line(73, 58.5, 82, 58.5)
+        for a, b in (((61, 63.5), (142, 63.5)), ((142, 63.5), (142, 79.5)), ((142, 79.5), (61, 79.5)),
+                     ((61, 79.5), (61, 63.5))):
+            o.line(a[0], a[1], b[0], b[1])
+        o.line(70, 79.5, 70, 105)
+        o.line(70, 105, 600, 105)
+        o.line(600, 105, 600, 92.5)
+        o.line(600, 92.5, 70, 92.5)
+        o.line(130, 79.5, 130, 92.5)
+        o.line(91, 105, 91, 114)
+        o.line(91, 114, 109, 114)
+        o.line(109, 114, 109, 105)
+        o.line(91, 108, 109, 108)
+        o.line(94, 108, 94, 114)
+        o.line(106, 108, 106, 114)
+        o.line(100, -87, 100, 119.5, 3)
+        return o
+    # Dy 100: the Dy 50 parts enlarged about the end faces and the valve centre, with its own top.
+    top = 109.73
+    fl = v.bd(79, -66)
+    v.spigot_left(o)
+    o.line(col[0], -col[1], fl[0], fl[1])
+    v.bline(o, 79, -66, 82, -66)
+    o.line(105.09, 105.57, 105.09, 104.74)
+    v.spigot_right(o)
+    o.line(280 - col[0], -col[1], 280 - fl[0], fl[1])
+    v.bline(o, 121, -66, 118, -66)
+    o.line(174.91, top, 174.91, v.bd(121, 9)[1])
+    x82, x118 = v.bd(82, 0)[0], v.bd(118, 0)[0]
+    o.line(x82, top, x82, -133)
+    o.line(x82, -133, x118, -133)
+    o.line(x118, -133, x118, top)
+    o.line(140, 105.57, 140, -133)
+    v.steps(o)
+    v.left_bolting(o, top_nut_edge=True)
+    v.right_bolting(o)
+    v.name_plate(o)
+    o.line(140, -140.48, 140, 244, 3)
+    o.line(-7.48, 0, 287.48, 0, 3)
+    o.line(col[0], col[1], 105.09, top)
+    o.line(105.09, 104.74, 105.09, top)
+    o.line(280 - col[0], col[1] - 0.01, 174.91, top)
+    a, b = v.bd(73, 58.5), v.bd(82, 58.5)
+    o.line(a[0], a[1], b[0], b[1])
+    for p, q in (((62, top), (218, top)), ((218, top), (218, 145.73)), ((218, 145.73), (62, 145.73)),
+                 ((62, 145.73), (62, top))):
+        o.line(p[0], p[1], q[0], q[1])
+    end = 1220 if p8 else 1260
+    o.line(80, 145.73, 80, 217)
+    o.line(80, 217, end, 217)
+    o.line(end, 217, end, 193)
+    o.line(end, 193, 80, 193)
+    o.line(200, 145.73, 200, 193)
+    o.line(122, 217, 122, 235)
+    o.line(122, 235, 158, 235)
+    o.line(158, 235, 158, 217)
+    o.line(122, 223, 158, 223)
+    o.line(131, 223, 131, 235)
+    o.line(149, 223, 149, 235)
+    return o
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
     for dy in (50, 80, 100, 150, 200):
         out.append(manual0(dy).text())
     with open(os.path.join(here, '..', 'cock_line0.outl'), 'w') as fh:
+        fh.write('\n'.join(out))
+    out = ['# The ball valve\'s fixed front views of product line 2 (made by scripts/make_cock_outlines.py).\n']
+    for dy, p8 in ((50, True), (80, True), (100, True), (100, False)):
+        out.append(line2_manual(dy, p8).text())
+    with open(os.path.join(here, '..', 'cock_line2.outl'), 'w') as fh:
         fh.write('\n'.join(out))
 
 
