@@ -1,5 +1,6 @@
 // The ball valve's fixed views: every outline against the counts, extents and members its drawing
 // gives, and the relations between the sizes.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -32,6 +33,12 @@ const CockFigure kCockFigures[] = {
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
     {"CockOutline2_Dy100_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1260, -140.48, 244, ""},
+    {"CockOutline2_Dy50_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
+    {"CockOutline2_Dy80_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
+    {"CockOutline2_Dy100_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -44.98, 324.97, -140.48, 427, ""},
+    {"CockOutline2_Dy50_Pneumatic", 171, 0, 20, 4, 0, 0, -206, 406, -84.5, 314, ""},
+    {"CockOutline2_Dy80_Pneumatic", 171, 0, 20, 4, 0, 0, -66, 266, -84.5, 351, ""},
+    {"CockOutline2_Dy100_Pneumatic", 171, 0, 20, 4, 0, 0, -87.48, 367.48, -140.48, 427, ""},
 };
 
 struct CockCounts {
@@ -275,6 +282,49 @@ TEST(CockOutlines, Line2ManualSizesDifferOnlyWhereTheyAreGiven) {
   EXPECT_NE(FindLine(*p8, 47.38, 64.98, 105.09, 109.73), nullptr);
   EXPECT_NE(FindLine(*p8, 110.07, -133, 169.92, -133), nullptr);
   EXPECT_NE(FindLine(*p8, 105.09, 105.57, 105.09, 104.74), nullptr);
+}
+
+// --- line 2, pneumatic drive
+
+// How many primitives two outlines of one sequence differ in.
+int Differing(const Outline& a, const Outline& b) {
+  EXPECT_EQ(a.primitives.size(), b.primitives.size());
+  int n = 0;
+  for (std::size_t i = 0; i < std::min(a.primitives.size(), b.primitives.size()); ++i) {
+    const auto& p = a.primitives[i];
+    const auto& q = b.primitives[i];
+    EXPECT_EQ(p.kind, q.kind) << i;
+    EXPECT_EQ(p.style, q.style) << i;
+    bool same = true;
+    for (int k = 0; k < 5; ++k) same &= p.v[k] == q.v[k];
+    n += !same;
+  }
+  return n;
+}
+
+TEST(CockOutlines, Line2PneumaticOutlinesShareOneSequence) {
+  const Outline* dy50 = FindOutline("CockOutline2_Dy50_P8_Pneumatic");
+  const Outline* dy80 = FindOutline("CockOutline2_Dy80_P8_Pneumatic");
+  const Outline* other50 = FindOutline("CockOutline2_Dy50_Pneumatic");
+  const Outline* empty = FindOutline("CockOutline2_Dy150_P8_Pneumatic");
+  ASSERT_TRUE(dy50 && dy80 && other50 && empty);
+  EXPECT_TRUE(empty->primitives.empty());
+  // Dy 80 differs in the end connections, their inner edges and the four body edges starting at them.
+  EXPECT_EQ(Differing(*dy50, *dy80), 16 + 16 + 6 + 4);
+  // Other pressures: the body runs (1 to 9: 105 primitives), the bracket and its bolt stay.
+  const auto& p = dy50->primitives;
+  const auto& q = other50->primitives;
+  ASSERT_EQ(p.size(), 195u);
+  for (std::size_t i = 0; i < 105; ++i) {
+    EXPECT_TRUE(p[i].v[0] == q[i].v[0] && p[i].v[1] == q[i].v[1] && p[i].v[2] == q[i].v[2]) << i;
+  }
+  for (std::size_t i = 195 - 2 - 7 - 4 - 10; i < 195 - 2 - 7 - 4; ++i) {
+    EXPECT_TRUE(p[i].v[0] == q[i].v[0] && p[i].v[1] == q[i].v[1] && p[i].v[3] == q[i].v[3]) << "bracket " << i;
+  }
+  // The bracket's corners are the only arcs; the upper body edges end on the plate's underside.
+  EXPECT_NE(FindLine(*dy50, 28.5, 36, 66.37, 58.5), nullptr);
+  EXPECT_NE(FindLine(*dy80, 28.5, 52, 66.37, 58.5), nullptr);
+  EXPECT_NE(FindLine(*FindOutline("CockOutline2_Dy100_P8_Pneumatic"), 47.38, 64.98, 84.1, 97.26), nullptr);
 }
 
 }  // namespace

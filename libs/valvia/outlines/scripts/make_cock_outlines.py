@@ -372,6 +372,155 @@ def line2_manual(dy, p8):
     return o
 
 
+# --- line 2, pneumatic drive: the three-piece body under a pneumatic actuator.
+
+ACT2 = {  # the actuator's sizes: Dy 50 and 80 share one, Dy 100 has its own
+    50: dict(cap=12, cy=(71, 249), rods=(86, 234), rod=6, axis=160, top=246,
+             boss=((4.5, 30), (9, 24), (4.5, 18)), nut=(9, 21), reach=13.5, rodAxis=18, actAxis=24,
+             plateY=(58.5, 80), shaft=(82, 118), stem=(-84.5, 314), pipe=(-4.5, 204.5)),
+    100: dict(cap=19.96, cy=(118.04, 341.96), rods=(142.98, 317.02), rod=9.975, axis=230, top=336.97,
+              boss=((7.48, 49.88), (14.96, 39.9), (7.48, 29.92)), nut=(14.96, 34.91), reach=22.44, rodAxis=29.92,
+              actAxis=39.9, plateY=(97.26, 133), shaft=(110.08, 169.93), stem=(-140.48, 427), pipe=(-7.48, 287.48)),
+}
+
+
+def line2_pneumatic(dy, p8):
+    name = 'CockOutline2_Dy%d%s_Pneumatic' % (dy, '_P8' if p8 else '')
+    o = Out(name, 'Line 2, pneumatic drive, Dy %d at %s: three-piece valve under the actuator' %
+            (dy, 'P 8' if p8 else 'any other P'))
+    if dy == 150:
+        o.comment = 'Line 2, pneumatic drive, Dy 150 at P 8: nothing is drawn'
+        return o
+    v = Line2Manual(dy)
+    a = ACT2[100 if dy == 100 else 50]
+    c = 140 if dy == 100 else 100
+    h = {(50, True): 115, (80, True): 115, (50, False): 270, (80, False): 130, (100, True): 125.12,
+         (100, False): 167.62}[(dy, p8)]
+    if dy == 100:
+        pad = (54.78, 225.22) if p8 else (12.28, 267.72)
+        plate = (54.77, 225.22) if p8 else (12.27, 267.72)
+        padTop, shaftTop = 356.92, 417
+    else:
+        pad = plate = (9, 191)
+        padTop = 258 if p8 else (270 if dy == 50 else 295)
+        shaftTop = 308 if p8 else (310 if dy == 50 else 345)
+    stem = a['stem'] if (dy != 80 or p8) else (a['stem'][0], shaftTop + 6)
+    L = v.L
+    col = v.sp(28.5, 36)
+    bl = v.bline
+    # Runs 1 to 9: the body.
+    edge = (66.37, 58.5) if dy != 100 else (84.1, 97.26)
+    blockTop = v.bd(0, 63.5)[1]
+    v.spigot_left(o)
+    o.line(col[0], col[1], edge[0], edge[1])
+    low = v.bd(79, -66)
+    o.line(col[0], -col[1], low[0], low[1])
+    bl(o, 79, -66, 82, -66)
+    if dy == 100:
+        o.line(105.09, 105.57, 105.09, 104.74)
+    else:
+        o.line(79, 63.5, 79, 63)
+    v.spigot_right(o)
+    o.line(L - col[0], col[1], L - edge[0], edge[1])
+    o.line(L - col[0], -col[1], L - low[0], low[1])
+    bl(o, 121, -66, 118, -66)
+    bl(o, 121, 63.5, 121, 9)
+    bl(o, 82, 63.5, 82, -80)
+    bl(o, 82, -80, 118, -80)
+    bl(o, 118, -80, 118, 63.5)
+    bl(o, 100, 63.5, 100, -80)
+    v.steps(o)
+    v.left_bolting(o, top_nut_edge=True)
+    v.right_bolting(o)
+    v.name_plate(o)
+    # Runs 10 to 14: the actuator, laid out from the housing's half-length h.
+    T, (cy0, cy1) = a['cap'], a['cy']
+    inner = (c - h, c + h)
+    outer = (c - h - T, c + h + T)
+    for x0, x1 in ((outer[0], inner[0]), (inner[1], outer[1])):
+        o.line(x0, cy0, x1, cy0)
+        o.line(x1, cy0, x1, cy1)
+        o.line(x1, cy1, x0, cy1)
+        o.line(x0, cy1, x0, cy0)
+    r1, r2 = a['rods']
+    rod = a['rod']
+    o.line(inner[0], r2 - rod, inner[1], r2 - rod)
+    o.line(inner[0], r2 + rod, inner[1], r2 + rod)
+    o.line(outer[0] - a['rodAxis'], r2, outer[1] + a['rodAxis'], r2, 3)
+    o.line(outer[0] - a['actAxis'], a['axis'], outer[1] + a['actAxis'], a['axis'], 3)
+    o.line(inner[0], r1 - rod, inner[1], r1 - rod)
+    o.line(inner[0], r1 + rod, inner[1], r1 + rod)
+    o.line(outer[0] - a['rodAxis'], r1, outer[1] + a['rodAxis'], r1, 3)
+    o.line(inner[0], a['top'], inner[1], a['top'])
+    for side in (-1, 1):
+        x = outer[0] if side < 0 else outer[1]
+        for length, height in a['boss']:
+            xo = x + side * length
+            o.line(x, a['axis'] + height / 2, xo, a['axis'] + height / 2)
+            o.line(xo, a['axis'] + height / 2, xo, a['axis'] - height / 2)
+            o.line(xo, a['axis'] - height / 2, x, a['axis'] - height / 2)
+            x = xo
+    nl, nh = a['nut']
+    for side in (-1, 1):
+        x = outer[0] if side < 0 else outer[1]
+        for ry in (r1, r2):
+            xn, xr = x + side * nl, x + side * a['reach']
+            o.line(x, ry + nh / 2, xn, ry + nh / 2)
+            o.line(xn, ry + nh / 2, xn, ry - nh / 2)
+            o.line(xn, ry - nh / 2, x, ry - nh / 2)
+            o.line(xn, ry + rod, xr, ry + rod)
+            o.line(xr, ry + rod, xr, ry - rod)
+            o.line(xr, ry - rod, xn, ry - rod)
+    o.line(pad[0], a['top'], pad[0], padTop)
+    o.line(pad[0], padTop, pad[1], padTop)
+    o.line(pad[1], padTop, pad[1], a['top'])
+    sx0, sx1 = a['shaft']
+    o.line(sx0, a['top'], sx0, shaftTop)
+    o.line(sx0, shaftTop, sx1, shaftTop)
+    o.line(sx1, shaftTop, sx1, a['top'])
+    # Run 15: the U-shaped bracket, scaled with the body.
+    k = v.k
+
+    def P(x, y):
+        return v.bd(x, y)
+    p1, p2 = P(64, 80), P(64, 70)
+    o.line(p1[0], p1[1], p2[0], p2[1])
+    q = P(70.5, 70)
+    o.arc(q[0], q[1], 6.5 * k, 180, 270, 1)
+    p1, p2 = P(70.5, 63.5), P(129.5, 63.5)
+    o.line(p1[0], p1[1], p2[0], p2[1])
+    q = P(129.5, 70)
+    o.arc(q[0], q[1], 6.5 * k, 0, 270, -1)
+    p1, p2 = P(136, 70), P(136, 80)
+    o.line(p1[0], p1[1], p2[0], p2[1])
+    p1, p2 = P(68.5, 80), P(68.5, 70)
+    o.line(p1[0], p1[1], p2[0], p2[1])
+    q = P(70.5, 70)
+    o.arc(q[0], q[1], 2 * k, 180, 270, 1)
+    p1, p2 = P(70.5, 68), P(129.5, 68)
+    o.line(p1[0], p1[1], p2[0], p2[1])
+    q = P(129.5, 70)
+    o.arc(q[0], q[1], 2 * k, 0, 270, -1)
+    p1, p2 = P(131.5, 70), P(131.5, 80)
+    o.line(p1[0], p1[1], p2[0], p2[1])
+    # Run 16: the mounting plate, its lower edge broken where the block passes.
+    y0, y1 = a['plateY']
+    b0, b1 = P(82, 0)[0], P(121, 0)[0]
+    o.line(plate[0], y1, plate[0], y0)
+    o.line(plate[0], y0, b0, y0)
+    o.line(b1, y0, plate[1], y0)
+    o.line(plate[1], y0, plate[1], y1)
+    # Run 17: the bracket bolt.
+    for (x1, y1_, x2, y2) in ((79.14, 68, 79.14, 74), (79.14, 74, 97.14, 74), (97.14, 74, 97.14, 68),
+                              (83.64, 74, 83.64, 77), (83.64, 77, 92.64, 77), (92.64, 77, 92.64, 74)):
+        bl(o, x1, y1_, x2, y2)
+    bl(o, 88.14, 66.5, 88.14, 78.5, 3)
+    # Run 18: the axes.
+    o.line(c, stem[0], c, stem[1], 3)
+    o.line(a['pipe'][0], 0, a['pipe'][1], 0, 3)
+    return o
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -382,6 +531,8 @@ def main():
     out = ['# The ball valve\'s fixed front views of product line 2 (made by scripts/make_cock_outlines.py).\n']
     for dy, p8 in ((50, True), (80, True), (100, True), (100, False)):
         out.append(line2_manual(dy, p8).text())
+    for dy, p8 in ((50, True), (80, True), (100, True), (150, True), (50, False), (80, False), (100, False)):
+        out.append(line2_pneumatic(dy, p8).text())
     with open(os.path.join(here, '..', 'cock_line2.outl'), 'w') as fh:
         fh.write('\n'.join(out))
 
