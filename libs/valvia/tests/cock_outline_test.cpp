@@ -29,6 +29,14 @@ const CockFigure kCockFigures[] = {
     {"CockOutline0_Dy100_Manual", 82, 2, 5, 5, 0, 0, -203.71, 348.71, -99.33, 176, ""},
     {"CockOutline0_Dy150_Manual", 82, 2, 5, 5, 0, 0, -200.12, 360.12, -125.4, 204, ""},
     {"CockOutline0_Dy200_Manual", 82, 2, 5, 5, 0, 0, -117.03, 329.03, -164.68, 252, ""},
+    {"CockOutline0_Dy50_Pneumatic", 271, 0, 35, 28, 2, 0, -102.5, 142.5, -59.75, 338.25,
+     "CockDetail0_Dy50_PinLeft CockDetail0_Dy50_PinRight"},
+    {"CockOutline0_Dy80_Pneumatic", 267, 0, 35, 28, 2, 0, -92.5, 152.5, -83.5, 356.25,
+     "CockDetail0_Dy80_PinLeft CockDetail0_Dy80_PinRight"},
+    {"CockOutline0_Dy100_Pneumatic", 267, 0, 35, 28, 2, 0, -80.04, 164.96, -101.96, 379,
+     "CockDetail0_Dy100_PinLeft CockDetail0_Dy100_PinRight"},
+    {"CockOutline0_Dy150_Pneumatic", 267, 0, 35, 28, 2, 0, -72.79, 172.21, -130.26, 394.34,
+     "CockDetail0_Dy150_PinLeft CockDetail0_Dy150_PinRight"},
     {"CockOutline2_Dy50_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
@@ -325,6 +333,67 @@ TEST(CockOutlines, Line2PneumaticOutlinesShareOneSequence) {
   EXPECT_NE(FindLine(*dy50, 28.5, 36, 66.37, 58.5), nullptr);
   EXPECT_NE(FindLine(*dy80, 28.5, 52, 66.37, 58.5), nullptr);
   EXPECT_NE(FindLine(*FindOutline("CockOutline2_Dy100_P8_Pneumatic"), 47.38, 64.98, 84.1, 97.26), nullptr);
+}
+
+// --- line 0, pneumatic drive
+
+TEST(CockOutlines, Line0PneumaticPinsAndActuatorFollowTheirSizes) {
+  struct Pin {
+    const char* detail;
+    double xc, yc, a, b;
+  };
+  const Pin pins[] = {{"CockDetail0_Dy50_PinLeft", 42.5, 100, 1.25, 2.5},
+                      {"CockDetail0_Dy50_PinRight", 57.5, 100, 1.25, 2.5},
+                      {"CockDetail0_Dy80_PinLeft", 51, 122.8, 1.5, 3},
+                      {"CockDetail0_Dy80_PinRight", 69, 122.8, 1.5, 3},
+                      {"CockDetail0_Dy100_PinLeft", 61.2, 147.36, 1.8, 3.6},
+                      {"CockDetail0_Dy100_PinRight", 82.8, 147.36, 1.8, 3.6},
+                      {"CockDetail0_Dy150_PinLeft", 67.32, 162.1, 1.98, 3.96},
+                      {"CockDetail0_Dy150_PinRight", 91.08, 162.1, 1.98, 3.96}};
+  for (const Pin& p : pins) {
+    const Outline* d = FindOutline(p.detail);
+    ASSERT_NE(d, nullptr) << p.detail;
+    ASSERT_EQ(d->primitives.size(), 1u);
+    const auto& e = d->primitives[0];
+    EXPECT_EQ(e.kind, OutlineKind::Ellipse);
+    EXPECT_DOUBLE_EQ(e.v[0], p.xc);
+    EXPECT_DOUBLE_EQ(e.v[1], p.yc);
+    EXPECT_DOUBLE_EQ(e.v[2], p.a);
+    EXPECT_DOUBLE_EQ(e.v[3], p.b);
+    EXPECT_DOUBLE_EQ(e.v[4], 0);
+  }
+  // The details are called right after the pin marks (four axis strokes).
+  const Outline* dy50 = FindOutline("CockOutline0_Dy50_Pneumatic");
+  ASSERT_NE(dy50, nullptr);
+  for (std::size_t i = 0; i < dy50->primitives.size(); ++i) {
+    if (dy50->primitives[i].kind != OutlineKind::Detail || dy50->primitives[i].detail != pins[0].detail) continue;
+    for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(dy50->primitives[i - k].style, 3);
+  }
+  // The actuator is 245 wide in every size; Dy 150's housing 74 tall, the others' 85.
+  struct Size {
+    const char* name;
+    double housing0, housing1;
+  };
+  for (const Size& s : {Size{"CockOutline0_Dy50_Pneumatic", 176.25, 261.25}, Size{"CockOutline0_Dy80_Pneumatic", 194.25, 279.25},
+                        Size{"CockOutline0_Dy100_Pneumatic", 228.15, 313.15},
+                        Size{"CockOutline0_Dy150_Pneumatic", 248.49, 322.49}}) {
+    const Outline* o = FindOutline(s.name);
+    ASSERT_NE(o, nullptr);
+    const OutlineExtent e = ExtentOf(*o);
+    EXPECT_NEAR(e.x1 - e.x0, 245, 1e-9) << s.name;
+    double low = 1e9, high = -1e9;
+    for (const auto& p : o->primitives) {
+      if (p.kind == OutlineKind::Arc && p.v[2] == 7.5) {
+        low = std::min(low, p.v[1] - 7.5);
+        high = std::max(high, p.v[1] + 7.5);
+      }
+    }
+    EXPECT_NEAR(low, s.housing0, 0.011) << s.name;
+    EXPECT_NEAR(high, s.housing1, 0.011) << s.name;
+  }
+  // Dy 50 draws its side bolt heads last, ten lines each.
+  const auto& last = dy50->primitives.back();
+  EXPECT_DOUBLE_EQ(last.v[0], 100 - 8.75);
 }
 
 }  // namespace

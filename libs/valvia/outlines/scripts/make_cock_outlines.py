@@ -521,11 +521,321 @@ def line2_pneumatic(dy, p8):
     return o
 
 
+# --- line 0, pneumatic drive: the valve on a lantern with a pneumatic actuator on top. The valve part
+# of Dy 50 with each point's group ('v' valve, 'w' window, 'p' plate, 'a' on the pipe axis, 'd' the
+# division line); the larger sizes follow by steps, rounded to hundredths after each.
+
+def r2(v):
+    return float(Decimal(repr(float(v))).quantize(Decimal('0.01'), rounding=ROUND_HALF_UP))
+
+
+STEPS0P = {  # step into the size: x factor, valve y factor and push, window y factor and add, plate y factor
+    # and add, division line
+    80: (1.2, 1.2, 14.8, 1.2, 2.8, 1.2, -12, lambda y: 139),
+    100: (1.2, 1.2, 0, 1.2, 0, 1.2, 0, lambda y: y * 1.2),
+    150: (1.1, 1.1, 18.6, 1.1, 0, 1.1, 0, lambda y: y * 1.1),
+}
+ORDER0P = (50, 80, 100, 150)
+
+
+def step0p(dy, x, y, g):
+    kx, kv, pv, kw, aw, kp, ap, div = STEPS0P[dy]
+    x = r2(kx * x)
+    if g == 'v':
+        y = 0 if y == 0 else (1 if y > 0 else -1) * (abs(y) * kv + pv)
+    elif g == 'w':
+        y = y * kw + aw
+    elif g == 'p':
+        y = y * kp + ap
+    elif g == 'd':
+        y = div(y)
+    return x, r2(y)
+
+
+def place0p(dy, x, y, g):
+    for size in ORDER0P[1:ORDER0P.index(dy) + 1]:
+        x, y = step0p(size, x, y, g)
+    return x, y
+
+
+def radius0p(dy, r):
+    for size in ORDER0P[1:ORDER0P.index(dy) + 1]:
+        r = r2(r * STEPS0P[size][0])
+    return r
+
+
+def valve0p(dy):
+    """Items 1 to 20 of the valve part: ('l', x1, y1, g1, x2, y2, g2, style), ('a', xc, yc, g, r, a1, a2, d),
+    ('detail', side), ('heads',) and ('axes', side) markers."""
+    items = []
+
+    def L(x1, y1, x2, y2, g1='v', g2=None, st=1):
+        items.append(('l', x1, y1, g1, x2, y2, g2 or g1, st))
+    L(0, -41.5, 0, 41.5); L(0, 41.5, 3, 44.5); L(3, 44.5, 15, 44.5); L(15, 135, 15, -44.5, 'p', 'v')
+    L(15, -44.5, 3, -44.5); L(3, -44.5, 0, -41.5); L(3, 44.5, 3, -44.5)
+    L(16.5, 46, 16.5, -46); L(83.5, -46, 83.5, 46); L(16.5, -46, 44, -46); L(83.5, 46, 62, 46)
+    L(85, 44.5, 97, 44.5); L(97, 44.5, 100, 41.5); L(100, 41.5, 100, -41.5); L(100, -41.5, 97, -44.5)
+    L(97, -44.5, 85, -44.5); L(97, 44.5, 97, -44.5)
+    L(15, -41.5, 16.5, -41.5); L(83.5, -41.5, 85, -41.5); L(85, 41.5, 83.5, 41.5); L(15, 41.5, 16.5, 41.5)
+    L(85, -44.5, 85, 145, 'v', 'p')
+    L(42.5, -49, 57.5, -49); L(57.5, -49, 57.5, -55); L(57.5, -55, 42.5, -55); L(42.5, -55, 42.5, -49)
+    L(45.5, -49, 45.5, -55); L(54.5, -49, 54.5, -55); L(44, -46, 44, -49); L(56, -46, 56, -49)
+    items.append(('a', 50, -57.25, 'v', 12.75, 118.07, 61.93, -1))
+    L(56, -46, 83.5, -46)
+    items.append(('pipe',))
+    items.append(('a', 50, 68.5, 'v', 25.5, 241.93, 298.07, 1))
+    L(38, 46, 39.5, 47.5); L(60.5, 47.5, 62, 46); L(39.5, 47.5, 60.5, 47.5); L(39.5, 47.5, 39.5, 56.5)
+    L(60.5, 49, 60.5, 56.5); L(37, 56.5, 63, 56.5); L(60.5, 49, 60.5, 47.5); L(38, 46, 16.5, 46)
+    L(10, 44.5, 10, 67); L(10, 67, 15, 67); L(20, 48.5, 20, 135, 'v', 'p'); L(15, 48.5, 20, 48.5)
+    L(80, 48.5, 80, 145, 'v', 'p'); L(80, 48.5, 85, 48.5); L(90, 44.5, 90, 67); L(85, 67, 90, 67)
+    L(37, 56.5, 37, 59); L(63, 56.5, 63, 59)
+    L(22.5, 59, 77.5, 59); L(77.5, 59, 77.5, 132.5, 'v', 'p'); L(77.5, 132.5, 22.5, 132.5, 'p')
+    L(22.5, 132.5, 22.5, 59, 'p', 'v')
+    for a, b in (((26.25, 87.5), (73.75, 87.5)), ((73.75, 87.5), (73.75, 110)), ((73.75, 110), (26.25, 110)),
+                 ((26.25, 110), (26.25, 87.5))):
+        L(a[0], a[1], b[0], b[1], 'w')
+    for a, b in (((36.25, 87.5), (36.25, 88.75)), ((63.75, 87.5), (63.75, 88.75)), ((36.25, 88.75), (63.75, 88.75)),
+                 ((33.75, 90), (33.75, 92.5)), ((66.25, 90), (66.25, 92.5)),
+                 ((33.75, 90), (36.25, 88.75)), ((66.25, 90), (63.75, 88.75)),
+                 ((33.75, 92.5), (36.25, 95)), ((66.25, 92.5), (63.75, 95)),
+                 ((33.75, 90), (66.25, 90)), ((33.75, 92.5), (66.25, 92.5)), ((36.25, 95), (63.75, 95)),
+                 ((36.25, 96.25), (63.75, 96.25)),
+                 ((36.25, 95), (36.25, 103.75)), ((63.75, 95), (63.75, 103.75)), ((36.25, 103.75), (63.75, 103.75)),
+                 ((45, 103.75), (45, 106.25)), ((45, 106.25), (55, 106.25)), ((55, 106.25), (55, 103.75))):
+        L(a[0], a[1], b[0], b[1], 'w')
+    L(42.5, 97.5, 42.5, 102.5, 'w', st=3); L(57.5, 97.5, 57.5, 102.5, 'w', st=3)
+    L(40, 100, 45, 100, 'w', st=3); L(55, 100, 60, 100, 'w', st=3)
+    items.append(('detail', 'PinLeft')); items.append(('detail', 'PinRight'))
+    L(22.5, 120, 77.5, 120, 'd')
+    items.append(('bolt', 'left')); items.append(('bolt', 'right'))
+    for a, b in (((1.25, 145), (100, 145)), ((100, 145), (100, 151.25)), ((100, 151.25), (1.25, 151.25)),
+                 ((1.25, 151.25), (1.25, 145))):
+        L(a[0], a[1], b[0], b[1], 'p')
+    for a, b in (((8.75, 135), (26.25, 135)), ((26.25, 135), (26.25, 142.5)), ((26.25, 142.5), (8.75, 142.5)),
+                 ((8.75, 142.5), (8.75, 135)), ((12.5, 135), (12.5, 142.5)), ((22.5, 135), (22.5, 142.5)),
+                 ((10, 142.5), (10, 145)), ((25, 142.5), (25, 145)),
+                 ((73.75, 135), (80, 135)), ((85, 135), (91.25, 135)), ((91.25, 135), (91.25, 142.5)),
+                 ((91.25, 142.5), (85, 142.5)), ((80, 142.5), (73.75, 142.5)), ((73.75, 142.5), (73.75, 135)),
+                 ((77.5, 135), (77.5, 142.5)), ((87.5, 135), (87.5, 142.5)), ((75, 142.5), (75, 145)),
+                 ((90, 142.5), (90, 145)),
+                 ((38.75, 132.5), (38.75, 135)), ((61.25, 132.5), (61.25, 135)), ((36.25, 135), (38.75, 135)),
+                 ((61.25, 135), (63.75, 135)), ((36.25, 135), (36.25, 145)), ((63.75, 135), (63.75, 145))):
+        L(a[0], a[1], b[0], b[1], 'p')
+    return items
+
+
+PIPE0P = {50: (-4.29, 102.21), 80: (-5.15, 122.65), 100: (-6.18, 147.18), 150: (-6.8, 161.9)}
+AXIS0P = {50: (50, -59.75, 338.25), 80: (60, -83.5, 356.25), 100: (72.46, -101.96, 379), 150: (79.71, -130.26, 394.34)}
+CAP0P = {50: 332, 80: 350, 100: 374, 150: 383}
+MOVE0P = {80: (10, 18, 18, 18), 100: (12.46, 33.9, 33.9, 33.9), 150: (7.25, 20.34, 14.34, 9.34)}
+PLATE0P = {50: 151.25, 80: 169.5, 100: 203.4, 150: 223.74}
+
+
+def bolt_heads0p(dy, side):
+    """The side bolt head of one side: Dy 50's own ten lines, or Dy 80's eight carried by the steps."""
+    if dy == 50:
+        rows = [((3.66, 50.85), (3.66, 63.15)), ((3.66, 63.15), (8.75, 63.15)), ((3.66, 50.85), (8.75, 50.85)),
+                ((3.66, 53.25), (8.75, 53.25)), ((3.66, 60.75), (8.75, 60.75)), ((8.75, 50.85), (8.75, 52)),
+                ((8.75, 52), (8.75, 62)), ((8.75, 62), (8.75, 63.15)), ((8.75, 62), (10, 62)), ((8.75, 52), (10, 52))]
+        mirror = 100
+    else:
+        rows = [((4.39, 75.82), (4.39, 90.82)), ((4.39, 90.82), (10.39, 90.82)), ((4.39, 75.82), (10.39, 75.82)),
+                ((10.39, 75.82), (10.39, 90.82)), ((10.39, 78.7), (4.5, 78.7)), ((10.39, 87.7), (4.5, 87.7)),
+                ((10.39, 89.2), (12, 89.2)), ((10.39, 77.2), (12, 77.2))]
+        mirror = 120
+    out = []
+    for a, b in rows:
+        if side == 'right':
+            a, b = (mirror - a[0], a[1]), (mirror - b[0], b[1])
+        if dy not in (50, 80):
+            a = place_from(80, dy, a)
+            b = place_from(80, dy, b)
+        out.append((a, b))
+    return out
+
+
+def place_from(start, dy, pt):
+    x, y = pt
+    for size in ORDER0P[ORDER0P.index(start) + 1:ORDER0P.index(dy) + 1]:
+        x, y = step0p(size, x, y, 'v')
+    return x, y
+
+
+def actuator0p():
+    """The actuator group of Dy 50: ('l', x1, y1, t1, x2, y2, t2, style) and ('a', xc, yc, t, r, a1, a2, d) with
+    each point's layer ('L' lower, 'B' band, 'U' upper, 'P' standing on the plate, 'K' the cap's top)."""
+    items = []
+
+    def L(x1, y1, x2, y2, t1='U', t2=None, st=1):
+        items.append(('l', x1, y1, t1, x2, y2, t2 or t1, st))
+
+    def A(xc, yc, r, a1, a2, d, t='U'):
+        items.append(('a', xc, yc, t, r, a1, a2, d))
+    # Housing and column first.
+    L(-83.75, 176.25, 7.5, 176.25, 'L'); L(27.5, 176.25, 81.25, 176.25, 'L')
+    A(-83.75, 183.75, 7.5, 180, 270, 1, 'L'); A(81.25, 183.75, 7.5, 270, 0, 1, 'L')
+    L(-91.25, 183.75, -91.25, 208.75, 'L', 'B'); L(88.75, 183.75, 88.75, 208.75, 'L', 'B')
+    L(7.5, 151.25, 7.5, 213.75, 'P', 'B'); L(27.5, 151.25, 27.5, 213.75, 'P', 'B')
+    L(-91.25, 230, -91.25, 253.75, 'B', 'U'); L(88.75, 230, 88.75, 253.75, 'B', 'U')
+    L(7.5, 225, 7.5, 286.25, 'B', 'U'); L(27.5, 225, 27.5, 286.25, 'B', 'U')
+    A(-83.75, 253.75, 7.5, 90, 180, 1); A(81.25, 253.75, 7.5, 0, 90, 1)
+    L(-83.75, 261.25, 7.5, 261.25); L(27.5, 261.25, 68, 261.25); L(78, 261.25, 81.25, 261.25)
+    L(93.75, 151.25, 93.75, 208.75, 'P', 'B')
+    # Adapter block.
+    L(27.5, 156.25, 76.25, 156.25, 'L'); L(76.25, 156.25, 76.25, 176.25, 'L')
+    for x in (36.25, 63.75, 72.5):
+        L(x, 151.25, x, 156.25, 'P', 'L')
+    # Lower foot with its bar and hook.
+    L(-86.25, 151.25, -86.25, 176.25, 'L'); L(-63.75, 166.25, -63.75, 176.25, 'L')
+    L(-56.25, 151.25, -56.25, 166.25, 'L'); L(-63.75, 166.25, -56.25, 166.25, 'L')
+    L(-56.25, 166.25, 7.5, 166.25, 'L'); L(27.5, 166.25, 41.25, 166.25, 'L')
+    A(41.25, 163.75, 2.5, 90, 0, -1, 'L')
+    # Flange band: recessed edges with their quarter arcs, the split lines, end blocks and lugs.
+    stretches = ((-95, -75), (-65, -11.25), (-1.25, 28.75), (38.75, 77.5), (87.5, 97.5))
+    for edge, centre, bend in ((213.75, 211.25, -1), (225, 227.5, 1)):
+        for x0, x1 in stretches:
+            L(x0, edge, x1, edge, 'B')
+            if bend < 0:
+                A(x0, centre, 2.5, 90, 180, 1, 'B'); A(x1, centre, 2.5, 90, 0, -1, 'B')
+            else:
+                A(x0, centre, 2.5, 270, 180, -1, 'B'); A(x1, centre, 2.5, 270, 0, 1, 'B')
+    L(-102.5, 218.75, 103.75, 218.75, 'B'); L(-102.5, 220, 103.75, 220, 'B')
+    L(-102.5, 208.75, -102.5, 230, 'B'); L(103.75, 208.75, 103.75, 230, 'B')
+    for outer, inner in ((208.75, 211.25), (230, 227.5)):
+        L(-102.5, outer, -97.5, outer, 'B'); L(-97.5, outer, -97.5, inner, 'B')
+        L(80, inner, 80, outer, 'B'); L(80, outer, 103.75, outer, 'B')
+        for x0, x1 in ((-72.5, -67.5), (-8.75, -3.75), (31.25, 36.25)):
+            L(x0, inner, x1, inner, 'B')
+    # Upper foot: the lower one mirrored about the band's split.
+    L(-86.25, 286.25, -86.25, 261.25); L(-63.75, 271.25, -63.75, 261.25)
+    L(-56.25, 286.25, -56.25, 271.25); L(-63.75, 271.25, -56.25, 271.25)
+    L(-56.25, 271.25, 7.5, 271.25); L(27.5, 271.25, 41.25, 271.25)
+    A(41.25, 273.75, 2.5, 270, 0, 1)
+    # Angle bracket and the nut on it.
+    L(2.5, 286.25, 30, 286.25); L(2.5, 286.25, 2.5, 288.75); L(2.5, 288.75, 8.75, 288.75)
+    L(26.25, 288.75, 27.5, 288.75); L(27.5, 288.75, 27.5, 303.75); L(27.5, 303.75, 30, 303.75)
+    L(8.75, 288.75, 8.75, 296.25); L(8.75, 296.25, 26.25, 296.25); L(26.25, 296.25, 26.25, 288.75)
+    L(12.5, 288.75, 12.5, 296.25); L(22.5, 288.75, 22.5, 296.25); L(17.5, 283.75, 17.5, 298.75, st=3)
+    # Top box with its screw marks.
+    L(30, 273.75, 30, 313.75); L(30, 313.75, 142.5, 313.75); L(142.5, 313.75, 142.5, 276.25)
+    L(45, 276.25, 142.5, 276.25); L(30, 273.75, 45, 273.75); L(45, 273.75, 120, 273.75); L(120, 273.75, 120, 276.25)
+    L(32.5, 273.75, 32.5, 313.75); L(45, 273.75, 45, 313.75)
+    for x in (55, 70, 85):
+        L(x, 276.25, x, 313.75)
+    for x, y in ((35.5, 310.75), (41.5, 310.75), (35.5, 277.75), (41.5, 277.75), (93, 310.75), (108.5, 310.75),
+                 (121.75, 310.75), (136, 310.75), (93, 278.75), (108.5, 278.75), (121.75, 278.75), (136, 278.75)):
+        L(x - 2, y, x + 2, y, st=3); L(x, y - 2, x, y + 2, st=3)
+    # Cap on the stem axis.
+    L(37.5, 313.75, 37.5, 332, 'U', 'K'); L(37.5, 332, 62.5, 332, 'K'); L(62.5, 332, 62.5, 313.75, 'K', 'U')
+    L(43.5, 313.75, 43.5, 332, 'U', 'K'); L(56.5, 313.75, 56.5, 332, 'U', 'K')
+    # The two fittings under the box.
+    for cx, axisTop in ((73, 278.75), (105, 277.5)):
+        L(cx - 7.5, 273.75, cx + 7.5, 273.75); L(cx - 7.5, 273.75, cx - 5, 276.25); L(cx + 7.5, 273.75, cx + 5, 276.25)
+        L(cx - 11.25, 265, cx - 11.25, 273.75); L(cx + 11.25, 265, cx + 11.25, 273.75); L(cx - 11.25, 265, cx + 11.25, 265)
+        L(cx - 6.25, 265, cx - 6.25, 273.75); L(cx + 6.25, 265, cx + 6.25, 273.75)
+        L(cx - 5, 260, cx - 5, 265); L(cx + 5, 260, cx + 5, 265)
+        L(cx - 7.5, 260, cx + 7.5, 260); L(cx - 7.5, 252.5, cx - 7.5, 260); L(cx + 7.5, 252.5, cx + 7.5, 260)
+        L(cx - 11.25, 252.5, cx + 11.25, 252.5); L(cx - 11.25, 243.75, cx - 11.25, 252.5)
+        L(cx + 11.25, 243.75, cx + 11.25, 252.5); L(cx - 11.25, 243.75, cx + 11.25, 243.75)
+        L(cx - 6.25, 243.75, cx - 6.25, 252.5); L(cx + 6.25, 243.75, cx + 6.25, 252.5)
+        L(cx - 5, 236.25, cx - 5, 243.75); L(cx + 5, 236.25, cx + 5, 243.75); L(cx - 5, 236.25, cx + 5, 236.25)
+        L(cx, 233.75, cx, axisTop, st=3)
+    # The right fitting's second, partial outline 3.75 further right.
+    cx, d = 105, 3.75
+    L(cx + 7.5, 273.75, cx + 7.5 + d, 273.75); L(cx + 7.5 + d, 273.75, cx + 5 + d, 276.25)
+    L(cx + 11.25, 273.75, cx + 11.25 + d, 273.75); L(cx + 11.25 + d, 265, cx + 11.25 + d, 273.75)
+    L(cx + 11.25, 265, cx + 11.25 + d, 265); L(cx + 6.25 + d, 265, cx + 6.25 + d, 273.75)
+    L(cx + 5 + d, 260, cx + 5 + d, 265)
+    L(cx + 7.5, 260, cx + 7.5 + d, 260); L(cx + 7.5 + d, 252.5, cx + 7.5 + d, 260)
+    L(cx + 11.25, 252.5, cx + 11.25 + d, 252.5); L(cx + 11.25 + d, 243.75, cx + 11.25 + d, 252.5)
+    L(cx + 11.25, 243.75, cx + 11.25 + d, 243.75)
+    L(cx + 5 + d, 236.25, cx + 5 + d, 243.75); L(cx + 5, 236.25, cx + 5 + d, 236.25)
+    items.append(('centre',))
+    L(91.25, 230, 91.25, 276.25, 'B', 'U')
+    return items
+
+
+def move0p(dy, x, y, t):
+    if t == 'P':
+        dx = sum(MOVE0P[s][0] for s in ORDER0P[1:ORDER0P.index(dy) + 1])
+        return r2(x + dx), PLATE0P[dy]
+    if t == 'K':
+        dx = sum(MOVE0P[s][0] for s in ORDER0P[1:ORDER0P.index(dy) + 1])
+        return r2(x + dx), CAP0P[dy]
+    k = {'L': 1, 'B': 2, 'U': 3}[t]
+    for s in ORDER0P[1:ORDER0P.index(dy) + 1]:
+        x, y = r2(x + MOVE0P[s][0]), r2(y + MOVE0P[s][k])
+    return x, y
+
+
+def pneumatic0(dy):
+    o = Out('CockOutline0_Dy%d_Pneumatic' % dy, 'Line 0, pneumatic drive, Dy %d: lantern, plate and actuator' % dy)
+    details = []
+    for it in valve0p(dy):
+        kind = it[0]
+        if kind == 'l':
+            _, x1, y1, g1, x2, y2, g2, st = it
+            a, b = place0p(dy, x1, y1, g1), place0p(dy, x2, y2, g2)
+            o.line(a[0], a[1], b[0], b[1], st)
+        elif kind == 'a':
+            _, xc, yc, g, r, a1, a2, d = it
+            c = place0p(dy, xc, yc, g)
+            o.arc(c[0], c[1], radius0p(dy, r), a1, a2, d)
+        elif kind == 'pipe':
+            o.line(PIPE0P[dy][0], 0, PIPE0P[dy][1], 0, 3)
+        elif kind == 'detail':
+            name = 'CockDetail0_Dy%d_%s' % (dy, it[1])
+            o.detail(name)
+            details.append((name, it[1]))
+        elif kind == 'bolt':
+            if dy != 50:
+                for a, b in bolt_heads0p(dy, it[1]):
+                    o.line(a[0], a[1], b[0], b[1])
+            x0, x1 = (22.5, 0) if it[1] == 'left' else (77.5, 100)
+            a, b = place0p(dy, x0, 57, 'v'), place0p(dy, x1, 57, 'v')
+            o.line(a[0], a[1], b[0], b[1], 3)
+    act = actuator0p()
+    if dy in (100, 150):
+        # These two sizes draw the upper line of the right support before the centre line.
+        act = act[:-2] + [act[-1], act[-2]]
+    for it in act:
+        kind = it[0]
+        if kind == 'centre':
+            x, y0, y1 = AXIS0P[dy]
+            o.line(x, y0, x, y1, 3)
+        elif kind == 'l':
+            _, x1, y1, t1, x2, y2, t2, st = it
+            a, b = move0p(dy, x1, y1, t1), move0p(dy, x2, y2, t2)
+            if dy == 80 and st == 1 and x1 == -86.25 and x2 == -86.25:
+                # Dy 80's foot blocks end their outer sides on the housing's rounded corners.
+                b = (b[0], 194.68 if y2 == 176.25 else 278.82)
+            o.line(a[0], a[1], b[0], b[1], st)
+        else:
+            _, xc, yc, t, r, a1, a2, d = it
+            c = move0p(dy, xc, yc, t)
+            o.arc(c[0], c[1], r, a1, a2, d)
+    if dy == 50:
+        for side in ('left', 'right'):
+            for a, b in bolt_heads0p(50, side):
+                o.line(a[0], a[1], b[0], b[1])
+    pins = []
+    for name, side in details:
+        c = place0p(dy, 42.5 if side == 'PinLeft' else 57.5, 100, 'w')
+        d = Out(name, 'Line 0, pneumatic Dy %d: the coupling\'s %s pin' % (dy, 'left' if side == 'PinLeft' else 'right'))
+        d.ellipse(c[0], c[1], radius0p(dy, 1.25), radius0p(dy, 2.5), 0)
+        pins.append(d)
+    return o, pins
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
     for dy in (50, 80, 100, 150, 200):
         out.append(manual0(dy).text())
+    for dy in (50, 80, 100, 150):
+        outline, pins = pneumatic0(dy)
+        out.append(outline.text())
+        out.extend(p.text() for p in pins)
     with open(os.path.join(here, '..', 'cock_line0.outl'), 'w') as fh:
         fh.write('\n'.join(out))
     out = ['# The ball valve\'s fixed front views of product line 2 (made by scripts/make_cock_outlines.py).\n']
