@@ -37,6 +37,8 @@ const CockFigure kCockFigures[] = {
      "CockDetail0_Dy100_PinLeft CockDetail0_Dy100_PinRight"},
     {"CockOutline0_Dy150_Pneumatic", 267, 0, 35, 28, 2, 0, -72.79, 172.21, -130.26, 394.34,
      "CockDetail0_Dy150_PinLeft CockDetail0_Dy150_PinRight"},
+    {"CockOutline1_H1459_Manual", 136, 0, 14, 31 + 6 + 1, 0, 0, -36.5, 936.5, -415, 1058, ""},
+    {"CockOutline1_H1604_Manual", 140, 0, 14, 31 + 6 + 1, 0, 0, -5, 995, -510, 1108, ""},
     {"CockOutline2_Dy50_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
@@ -394,6 +396,46 @@ TEST(CockOutlines, Line0PneumaticPinsAndActuatorFollowTheirSizes) {
   // Dy 50 draws its side bolt heads last, ten lines each.
   const auto& last = dy50->primitives.back();
   EXPECT_DOUBLE_EQ(last.v[0], 100 - 8.75);
+}
+
+// --- line 1, manual drive
+
+TEST(CockOutlines, Line1ManualViewsOpenAndCloseWithTheirSpigotsAndReachPastTheRim) {
+  const Outline* h1459 = FindOutline("CockOutline1_H1459_Manual");
+  const Outline* h1604 = FindOutline("CockOutline1_H1604_Manual");
+  ASSERT_TRUE(h1459 && h1604);
+  EXPECT_EQ(LineListing(*h1459, 0, 11),
+            "(0, 199)-(8.08, 213)\n(8.08, 213)-(26.08, 213)\n(26.08, 231)-(53.08, 231)\n(53.08, 213)-(89.08, 213)\n"
+            "(8.08, -213)-(26.08, -213)\n(26.08, -231)-(53.08, -231)\n(53.08, -213)-(89.08, -213)\n"
+            "(0, -199)-(8.08, -213)\n(0, 199)-(0, -199)\n(8.08, -213)-(8.08, 213)\n(89.08, 213)-(89.08, -213)\n");
+  // The rings' sides close the outline: the left ring's, then the right ring's.
+  const std::size_t n = h1459->primitives.size();
+  EXPECT_EQ(LineListing(*h1459, n - 4, 4),
+            "(26.08, 231)-(26.08, -231)\n(53.08, -231)-(53.08, 231)\n(873.92, 231)-(873.92, -231)\n"
+            "(846.92, -231)-(846.92, 231)\n");
+  // Spokes run out past the rim (outer radius 306) to 477.5 from the centre.
+  struct Wheel {
+    const Outline* o;
+    double xc, yc;
+  };
+  for (const Wheel& w : {Wheel{h1459, 450, 571.5}, Wheel{h1604, 495, 621.5}}) {
+    double reach = 0;
+    int rims = 0;
+    for (const auto& p : w.o->primitives) {
+      if (p.kind == OutlineKind::Arc && p.v[2] == 18 && std::hypot(p.v[0] - w.xc, p.v[1] - w.yc) > 400)
+        reach = std::max(reach, std::hypot(p.v[0] - w.xc, p.v[1] - w.yc) + 18);
+      rims += p.kind == OutlineKind::Arc && p.v[0] == w.xc && p.v[1] == w.yc && (p.v[2] == 270 || p.v[2] == 306);
+    }
+    EXPECT_NEAR(reach, 477.5, 1e-9);
+    EXPECT_EQ(rims, 8);
+  }
+  // H 1604 ends with its stem axis, which stops at y -415 inside the drain plug.
+  const auto& last = h1604->primitives.back();
+  EXPECT_EQ(last.style, 3);
+  EXPECT_DOUBLE_EQ(last.v[0], 495);
+  EXPECT_DOUBLE_EQ(last.v[1], -415);
+  EXPECT_NE(FindLine(*h1604, 504.18, -400.39, 508.75, -410.25), nullptr);
+  EXPECT_NE(FindLine(*h1604, 306, 441.5, 477, 441.5), nullptr) << "the housing's bottom and the plate's edge in one";
 }
 
 }  // namespace

@@ -827,6 +827,225 @@ def pneumatic0(dy):
     return o, pins
 
 
+# --- line 1, manual drive: the large valve with a gear operator and a face-on handwheel.
+
+import math
+
+
+def circle_x(cx, cy, r, y, side):
+    return cx + side * math.sqrt(r * r - (y - cy) ** 2)
+
+
+def circle_y(cx, cy, r, x, side):
+    return cy + side * math.sqrt(r * r - (x - cx) ** 2)
+
+
+def deg(cx, cy, x, y):
+    return math.degrees(math.atan2(y - cy, x - cx)) % 360
+
+
+SPIGOT1 = [((0, 199), (8.08, 213)), ((8.08, 213), (26.08, 213)), ((26.08, 231), (53.08, 231)),
+           ((53.08, 213), (89.08, 213)), ((8.08, -213), (26.08, -213)), ((26.08, -231), (53.08, -231)),
+           ((53.08, -213), (89.08, -213)), ((0, -199), (8.08, -213)), ((0, 199), (0, -199)),
+           ((8.08, -213), (8.08, 213)), ((89.08, 213), (89.08, -213)), ((26.08, 231), (26.08, -231)),
+           ((53.08, -231), (53.08, 231))]
+
+
+def manual1(tall):
+    """H 1459 (tall False) or H 1604 (tall True)."""
+    L = 990 if tall else 900
+    c = L / 2
+    grow = 52 if tall else 0   # spigot half-heights
+    B = 387.5 if tall else 337.5
+    corner = ((296.68, 172.03), 215.64) if tall else ((259.11, 243.44), 94.06)
+    slopeTop = 362.07 if tall else 312.07
+    gx, gy = (45, 50) if tall else (0, 0)   # gear operator and handwheel
+    hx, hy = 450 + gx, 571.5 + gy
+    name = 'CockOutline1_H1604_Manual' if tall else 'CockOutline1_H1459_Manual'
+    o = Out(name, 'Line 1, manual drive, face-to-face %d: gear operator and handwheel' % L)
+
+    def sp(a, mirror=False):
+        x, y = a
+        y = y + (grow if y > 0 else -grow)
+        return (L - x if mirror else x), y
+
+    def spigot(rows, mirror=False):
+        for a, b in rows:
+            p, q = sp(a, mirror), sp(b, mirror)
+            o.line(p[0], p[1], q[0], q[1])
+
+    def body():
+        (ccx, ccy), r = corner
+        topLeft = circle_x(hx, hy, 270, B, -1)
+        o.line(topLeft, B, 342 + gx, B)
+        o.line(558 + gx, B, L - topLeft, B)
+        legIn = 314.08 + gx
+        o.line(legIn, -B, c, -B)
+        o.line(c, -B, L - legIn, -B)
+        # Upper corners: from the sloped side to the rim's outer edge; lower: to the leg's sloped edge.
+        start = deg(ccx, ccy, 194.78, slopeTop)
+        d = math.hypot(hx - ccx, hy - ccy)
+        a = math.acos((r * r + d * d - 306 * 306) / (2 * r * d))
+        toward = math.atan2(hy - ccy, hx - ccx)
+        endUp = math.degrees(toward + a) % 360
+        o.arc(ccx, ccy, r, start, endUp, -1)
+        o.arc(L - ccx, ccy, r, 180 - start, 180 - endUp, 1)
+        # The leg's outer side covers the lower corners.
+        legOut = 242.08 + gx
+        endLow = deg(ccx, -ccy, legOut, circle_y(ccx, -ccy, r, legOut, -1))
+        o.arc(ccx, -ccy, r, 360 - start, endLow, 1)
+        o.arc(L - ccx, -ccy, r, (180 + start) % 360, (540 - endLow) % 360, -1)
+        o.line(89.08, 213 + grow, 143.49, 213 + grow + 54.41 * (slopeTop - 213 - grow) / 105.7)
+        o.line(161.67, 213 + grow + 72.59 * (slopeTop - 213 - grow) / 105.7, 194.78, slopeTop)
+        o.line(L - 89.08, 213 + grow, L - 143.49, 213 + grow + 54.41 * (slopeTop - 213 - grow) / 105.7)
+        o.line(L - 161.67, 213 + grow + 72.59 * (slopeTop - 213 - grow) / 105.7, L - 194.78, slopeTop)
+        o.line(89.08, -213 - grow, 194.78, -slopeTop)
+        o.line(L - 89.08, -213 - grow, L - 194.78, -slopeTop)
+        for jx in (c - 189.92, c + 189.92):
+            o.line(jx, -282.2 - gy, jx, circle_y(hx, hy, 306, jx, -1))
+
+    def side_line(right):
+        dx = (90 if tall else 0) if right else 0
+        m = (lambda x: L - x + (0 if not right else 0)) if right else (lambda x: x)
+        up = gy
+        def X(x):
+            return (900 - x + dx) if right else x
+        o.line(X(134.49), -18, X(134.49), 18); o.line(X(134.49), 18, X(170.49), 18)
+        o.line(X(170.49), 18, X(170.49), -18); o.line(X(170.49), -18, X(134.49), -18)
+        o.line(X(152.49), -27, X(152.49), 27, 3)
+        o.line(X(143.49), 18, X(143.49), 289.63 + up); o.line(X(161.66), 18, X(161.66), 289.63 + up)
+        y0, y1 = 289.63 + up, 325.8 + up
+        o.line(X(134.49), y0, X(170.66), y0); o.line(X(170.66), y0, X(170.66), y1)
+        o.line(X(170.66), y1, X(134.49), y1); o.line(X(134.49), y1, X(134.49), y0)
+        vc = (97.2, 307.52 + up)
+        for ny in (298.58 + up, 316.78 + up):
+            o.line(X(134.49), ny, X(circle_x(vc[0], vc[1], 21.53, ny, 1)), ny)
+        o.circle(X(vc[0]), vc[1], 21.53)
+        o.line(X(97.2), 282.35 + up, X(97.2), 332.52 + up, 3)
+        o.line(X(72.2), vc[1], X(177.35), vc[1], 3)
+        (ccx, ccy), r = corner
+        o.line(X(170.66), 316.78 + up, X(circle_x(ccx, ccy, r, 316.78 + up, -1)), 316.78 + up)
+
+    def supports():
+        for side in (1, -1):
+            def X(x):
+                return x + gx if side > 0 else L - (x + gx)
+            top, bot = -239 - gy, -410 - 2 * gy
+            o.line(X(242.08), bot, X(242.08), -311 - gy); o.line(X(242.08), -311 - gy, X(287.08), top)
+            o.line(X(287.08), top, X(314.08), top); o.line(X(314.08), top, X(314.08), bot)
+            o.line(X(314.08), bot, X(242.08), bot)
+        o.line(314.08 + gx, -374 - gy, L - 314.08 - gx, -374 - gy)
+        o.line(314.08 + gx, -392 - gy, L - 314.08 - gx, -392 - gy)
+
+    def drain():
+        px, py = 450 + gx, -360.25 - gy
+        o.circle(px, py, 13.75); o.circle(px, -342 - gy, 4.5)
+        o.line(431.25 + gx, py, 468.75 + gx, py, 3)
+        o.line(459.18 + gx, -350.39 - gy, 540.92 + gx, -B)
+        o.line(463.75 + gx, py, 542.3 + gx, -341 - gy)
+        o.line(542.3 + gx, -341 - gy, 542.3 + gx, -B)
+        if tall:
+            o.line(504.18, -400.39, 508.75, -410.25)
+
+    def G(x, y):
+        return x + gx, y + gy
+
+    def gl(x1, y1, x2, y2, st=1):
+        a, b = G(x1, y1), G(x2, y2)
+        o.line(a[0], a[1], b[0], b[1], st)
+
+    def ga(xc, yc, r, a1, a2, d, st=1):
+        a = G(xc, yc)
+        o.arc(a[0], a[1], r, a1, a2, d, st)
+
+    def gear():
+        # Adapter on the body top and the two arcs under it down to the lower spoke.
+        o.line(342 + gx, B, 342 + gx, 364.5 + gy); o.line(558 + gx, B, 558 + gx, 364.5 + gy)
+        if tall:
+            o.arc(495, 712.26, 342.25, 251.61, 266.99, 1); o.arc(495, 712.26, 342.25, 273.01, 288.39, 1)
+        else:
+            o.arc(450, 652.5, 333, 251.08, 266.9, 1); o.arc(450, 652.5, 333, 273.1, 288.92, 1)
+        # Plate, its upper edge running on to the box.
+        gl(315, 364.5, 432, 364.5); gl(468, 364.5, 585, 364.5); gl(315, 364.5, 315, 391.5); gl(585, 364.5, 585, 391.5)
+        gl(468, 391.5, 648, 391.5)
+        # Housing left of the stem axis.
+        if tall:
+            gl(261, 391.5, 432, 391.5)
+        else:
+            gl(261, 391.5, 315, 391.5); gl(315, 391.5, 432, 391.5)
+        gl(261, 391.5, 261, 481.5); gl(261, 427.5, 432, 427.5); gl(261, 481.5, 297, 481.5)
+        lugLeft = 450 - math.sqrt(54 ** 2 - 36 ** 2)
+        gl(297, 481.5, 297, 661.5); gl(297, 661.5, lugLeft, 661.5)
+        gl(297, 499.5, 424.73, 499.5); gl(297, 643.5, 424.73, 643.5)
+        gl(405, 515.3, 432, 493.68); gl(405, 627.7, 432, 649.32)
+        ga(450, 571.5, 72, 194.48, deg(450, 571.5, 405, 515.3), 1)
+        ga(450, 571.5, 72, deg(450, 571.5, 405, 627.7), 165.52, 1)
+        # Circular case right of the stem axis, joined to the spokes, with boss, arrows, cover, box and shaft.
+        cc = (594, 571.5)
+        aUp, aLow = deg(594, 571.5, 492.75, 697.96), deg(594, 571.5, 492.75, 445.04)
+        coverA = math.degrees(math.acos((739.54 - 594) / 162))
+        ga(594, 571.5, 162, aUp, coverA, -1)
+        ga(594, 571.5, 162, 360 - coverA, aLow, -1)
+        ga(594, 571.5, 162, aUp, aLow, 1)
+        gl(468, 464.85, 492.75, 445.04); gl(468, 678.15, 492.75, 697.96); gl(468, 427.5, 519.78, 427.5)
+        ga(594, 571.5, 54, 90, 270, 1); ga(594, 571.5, 54, 270, 90, 1)
+        ga(594, 571.5, 95.46, 10.87, 62.66, 1); ga(594, 571.5, 95.46, 349.13, 297.34, -1)
+        for a, back in ((62.66, -1), (297.34, 1)):
+            t = math.radians(a)
+            x, y = 594 + 95.46 * math.cos(t), 571.5 + 95.46 * math.sin(t)
+            gl(x, y, x + 12 * math.cos(t + back * 2.6), y + 12 * math.sin(t + back * 2.6))
+        gl(594, 405.15, 594, 738.15, 3)
+        gl(739.54, 670.5, 783, 670.5); gl(783, 670.5, 783, 472.5); gl(783, 472.5, 739.54, 472.5)
+        gl(739.54, 490.5, 783, 490.5); gl(739.54, 652.5, 783, 652.5)
+        gl(648, 364.5, 648, 400.5); gl(648, 364.5, 756, 364.5); gl(756, 364.5, 756, 400.5); gl(756, 400.5, 648, 400.5)
+        if tall:
+            o.line(693, 414.5, 695.24, 414.5)
+        gl(756, 391.5, 765, 391.5); gl(756, 373.5, 765, 373.5); gl(765, 373.5, 765, 391.5)
+        gl(580, 382.5, 775, 382.5, 3)
+        gl(639, 391.5, 639, circle_y(594, 571.5, 162, 639, -1))
+        gl(702, 355.5, 702, 409.5, 3)
+        # Lug with its hole, block and the slanted line on the housing top.
+        ga(450, 697.5, 54, 180 + math.degrees(math.asin(36 / 54)), 109.47, -1)
+        ga(450, 697.5, 54, 70.53, 360 - math.degrees(math.asin(36 / 54)), -1)
+        ga(450, 697.5, 27, 131.81, 228.19, 1); ga(450, 697.5, 27, 311.81, 48.19, 1)
+        gl(405, 697.5, 495, 697.5, 3)
+        gl(315, 661.5, 315, 679.5); gl(315, 679.5, 360, 679.5); gl(360, 679.5, 360, 661.5)
+        gl(396, 661.5, 396, 697.5); gl(333, 679.5, 396, 697.5)
+
+    def handwheel():
+        o.circle(hx, hy, 36); o.circle(hx, hy, 18)
+        for q in range(4):
+            o.arc(hx, hy, 270, 3.82 + 90 * q, 86.18 + 90 * q, 1)
+        for q in range(4):
+            o.arc(hx, hy, 306, 3.37 + 90 * q, 86.63 + 90 * q, 1)
+        o.circle(hx, hy, 288, 3)
+        hub, rimIn, rimOut, end = math.sqrt(36 ** 2 - 18 ** 2), math.sqrt(270 ** 2 - 18 ** 2), math.sqrt(306 ** 2 - 18 ** 2), 459.5
+        for q in range(4):
+            t = math.radians(90 * q)
+            ux, uy, vx, vy = math.cos(t), math.sin(t), -math.sin(t), math.cos(t)
+            for side in (1, -1):
+                for r0, r1 in ((hub, rimIn), (rimOut, end)):
+                    o.line(hx + r0 * ux + side * 18 * vx, hy + r0 * uy + side * 18 * vy,
+                           hx + r1 * ux + side * 18 * vx, hy + r1 * uy + side * 18 * vy)
+            o.arc(hx + end * ux, hy + end * uy, 18, (270 + 90 * q) % 360, (90 + 90 * q) % 360, 1)
+        o.line(hx - 486.5, hy, hx + 486.5, hy, 3)
+
+    if tall:
+        gear(); handwheel()
+        spigot(SPIGOT1); body(); spigot(SPIGOT1, True)
+        o.line(-5, 0, 995, 0, 3)
+        side_line(False); supports(); drain()
+        o.line(486, 126, 504, 126); o.line(486, 126, 486, 146.41); o.line(504, 126, 504, 146.41)
+        side_line(True)
+        o.line(495, -415, 495, 1108, 3)
+        return o
+    spigot(SPIGOT1[:11]); body(); spigot(SPIGOT1[:11], True)
+    o.line(-5, 0, 905, 0, 3); o.line(450, -415, 450, 1058, 3)
+    side_line(False); supports(); drain(); gear(); side_line(True); handwheel()
+    spigot(SPIGOT1[11:]); spigot(SPIGOT1[11:], True)
+    return o
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -844,6 +1063,11 @@ def main():
     for dy, p8 in ((50, True), (80, True), (100, True), (150, True), (50, False), (80, False), (100, False)):
         out.append(line2_pneumatic(dy, p8).text())
     with open(os.path.join(here, '..', 'cock_line2.outl'), 'w') as fh:
+        fh.write('\n'.join(out))
+    out = ['# The ball valve\'s fixed front views of product line 1 (made by scripts/make_cock_outlines.py).\n']
+    out.append(manual1(False).text())
+    out.append(manual1(True).text())
+    with open(os.path.join(here, '..', 'cock_line1.outl'), 'w') as fh:
         fh.write('\n'.join(out))
 
 
