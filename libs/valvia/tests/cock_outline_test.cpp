@@ -39,6 +39,8 @@ const CockFigure kCockFigures[] = {
      "CockDetail0_Dy150_PinLeft CockDetail0_Dy150_PinRight"},
     {"CockOutline1_H1459_Manual", 136, 0, 14, 31 + 6 + 1, 0, 0, -36.5, 936.5, -415, 1058, ""},
     {"CockOutline1_H1604_Manual", 140, 0, 14, 31 + 6 + 1, 0, 0, -5, 995, -510, 1108, ""},
+    {"CockOutline1_H1502_Pneumatic", 250, 0, 14, 14 + 5, 0, 0, -467.5, 1367.5, -415, 1097, ""},
+    {"CockOutline1_H1677_Pneumatic", 251, 0, 14, 14 + 5, 0, 0, -422.5, 1412.5, -515, 1147, ""},
     {"CockOutline2_Dy50_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
@@ -436,6 +438,22 @@ TEST(CockOutlines, Line1ManualViewsOpenAndCloseWithTheirSpigotsAndReachPastTheRi
   EXPECT_DOUBLE_EQ(last.v[1], -415);
   EXPECT_NE(FindLine(*h1604, 504.18, -400.39, 508.75, -410.25), nullptr);
   EXPECT_NE(FindLine(*h1604, 306, 441.5, 477, 441.5), nullptr) << "the housing's bottom and the plate's edge in one";
+}
+
+TEST(CockOutlines, Line1PneumaticShortViewsShareTheirActuatorMovedBy45And50) {
+  const Outline* small = FindOutline("CockOutline1_H1502_Pneumatic");
+  const Outline* big = FindOutline("CockOutline1_H1677_Pneumatic");
+  ASSERT_TRUE(small && big);
+  // The top plate, given point by point, and its copy moved by (45, 50).
+  EXPECT_NE(FindLine(*small, 666, 1038.95, 763.82, 1092.94), nullptr);
+  EXPECT_NE(FindLine(*big, 711, 1088.95, 808.82, 1142.94), nullptr);
+  // The actuator's axis spans 1835 about the body's centre; the drain lever as given.
+  EXPECT_NE(FindLine(*small, -467.5, 561.95, 1367.5, 561.95), nullptr);
+  EXPECT_NE(FindLine(*small, 542.3, -346.28, 463.66, -358.68), nullptr);
+  EXPECT_NE(FindLine(*big, 587.3, -396.28, 508.66, -408.68), nullptr);
+  // The short views open with rows 1 to 11 of the left end connection.
+  EXPECT_EQ(LineListing(*small, 0, 2), "(0, 199)-(8.08, 213)\n(8.08, 213)-(26.08, 213)\n");
+  EXPECT_EQ(LineListing(*big, 0, 2), "(0, 251)-(8.08, 265)\n(8.08, 265)-(26.08, 265)\n");
 }
 
 }  // namespace

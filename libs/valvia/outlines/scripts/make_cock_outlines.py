@@ -1046,6 +1046,232 @@ def manual1(tall):
     return o
 
 
+# --- line 1, pneumatic drive: the short views of face-to-face 900 and 990.
+
+def pneumatic1(big):
+    L = 990 if big else 900
+    c = L / 2
+    grow = 52 if big else 0
+    B = 387.5 if big else 337.5
+    up = 50 if big else 0           # side-line blocks, valves
+    ax, ay = (45, 50) if big else (0, 0)   # stem housing, actuator, top plate, fitting, upright cylinder
+    fx, fy = (45, -50) if big else (0, 0)  # feet, base bar, drain
+    name = 'CockOutline1_H1677_Pneumatic' if big else 'CockOutline1_H1502_Pneumatic'
+    o = Out(name, 'Line 1, pneumatic drive, face-to-face %d: the actuator on the stem housing' % L)
+
+    def sp(a, mirror=False):
+        x, y = a
+        y = y + (grow if y > 0 else -grow)
+        return (L - x if mirror else x), y
+
+    def spigot(rows, mirror=False):
+        for a, b in rows:
+            p, q = sp(a, mirror), sp(b, mirror)
+            o.line(p[0], p[1], q[0], q[1])
+
+    def A(x1, y1, x2, y2, st=1):
+        o.line(x1 + ax, y1 + ay, x2 + ax, y2 + ay, st)
+
+    def Aarc(xc, yc, r, a1, a2, d):
+        o.arc(xc + ax, yc + ay, r, a1, a2, d)
+
+    slopeTop = B - 25.43
+    top0 = 213 + grow
+    if big:
+        cl, cr = (296.68, 172.03), (693.32, 172.03)
+        r = 215.64
+        arcs = {'ul': (87.77, 118.2, 1), 'll': (267.45, 241.8, -1), 'ur': (92.23, 61.8, -1), 'lr': (272.55, 298.2, 1)}
+        topL, seamL = 305.08, 305.08
+    else:
+        cl, cr = (259.11, 243.44), (640.89, 243.44)
+        r = 94.06
+        arcs = {'ul': (89.41, 133.15, 1), 'll': (259.57, 226.85, -1), 'ur': (90.59, 46.85, -1), 'lr': (280.43, 313.15, 1)}
+        topL, seamL = 260.08, 260.08
+    tubeL = (143.49, 161.67)
+    tubeR = (L - 161.66, L - 143.49)
+
+    def flankY(x):
+        return top0 + (x - 89.08) * (slopeTop - top0) / (194.78 - 89.08)
+
+    def flankYr(x):
+        return flankY(L - x)
+
+    def left_body():
+        o.line(topL, B, 342 + ax, B)
+        o.line(89.08, top0, tubeL[0], flankY(tubeL[0]))
+        o.arc(cl[0], cl[1], r, *arcs['ul'])
+        o.line(89.08, -top0, 194.78, -slopeTop)
+        o.arc(cl[0], -cl[1], r, *arcs['ll'])
+
+    def right_body():
+        p, q = sp(SPIGOT1[6][0], True), sp(SPIGOT1[6][1], True)
+        o.line(p[0], p[1], q[0], q[1])
+        o.line(L - 89.08, -top0, L - 194.78, -slopeTop)
+        o.arc(cr[0], -cr[1], r, *arcs['lr'])
+        spigot(SPIGOT1[:6] + SPIGOT1[7:11], True)
+        o.line(L - topL, B, 558 + ax, B)
+        if big:
+            o.line(630.92, -B, 495, -B)
+            o.line(495, -B, 359.08, -B)
+        else:
+            o.line(585.92, -B, 314.08, -B)
+        o.arc(cr[0], cr[1], r, *arcs['ur'])
+        o.line(L - 89.08, top0, tubeR[1], flankYr(tubeR[1]))
+
+    def side_line(right, with_tubes=False):
+        def X(x):
+            return L - x if right else x
+        y0, y1 = 289.63 + up, 325.8 + up
+        o.line(X(134.49), y0, X(170.66), y0); o.line(X(170.66), y0, X(170.66), y1)
+        o.line(X(170.66), y1, X(134.49), y1); o.line(X(134.49), y1, X(134.49), y0)
+        o.line(X(116.5), 298.58 + up, X(134.5), 298.58 + up); o.line(X(116.5), 316.78 + up, X(134.5), 316.78 + up)
+        o.circle(X(97.2), 307.52 + up, 21.53)
+        o.line(X(72.2), 307.52 + up, X(177.35), 307.52 + up, 3)
+        o.line(X(97.2), 282.12 + up, X(97.2), 332.52 + up, 3)
+        ccx, ccy = cl
+        o.line(X(170.66), 316.78 + up, X(circle_x(ccx, ccy, r, 316.78 + up, -1)), 316.78 + up)
+        o.line(X(134.49), -18, X(170.49), -18); o.line(X(170.49), -18, X(170.49), 18)
+        o.line(X(170.49), 18, X(134.49), 18); o.line(X(134.49), 18, X(134.49), -18)
+        if with_tubes:
+            for side in (False, True):
+                def Y(x):
+                    return L - x if side else x
+                o.line(Y(143.49), 18, Y(143.49), y0); o.line(Y(161.66), 18, Y(161.66), y0)
+                o.line(Y(152.49), -27, Y(152.49), 27, 3)
+            o.line(tubeL[1], flankY(tubeL[1]), 194.78, slopeTop)
+            o.line(L - tubeL[1], flankY(tubeL[1]), L - 194.78, slopeTop)
+
+    def feet():
+        for side in (1, -1):
+            def X(x):
+                return x + fx if side > 0 else L - (x + fx)
+            top, bot = -239 + fy, -410 + 2 * fy
+            o.line(X(242.08), bot, X(242.08), -311 + fy); o.line(X(242.08), -311 + fy, X(287.08), top)
+            o.line(X(287.08), top, X(314.08), top); o.line(X(314.08), top, X(314.08), bot)
+            o.line(X(314.08), bot, X(242.08), bot)
+        o.line(314.08 + fx, -392 + fy, L - 314.08 - fx, -392 + fy)
+        o.line(314.08 + fx, -374 + fy, L - 314.08 - fx, -374 + fy)
+
+    def drain():
+        o.circle(450 + fx, -360.25 + fy, 13.75); o.circle(450 + fx, -342 + fy, 4.5)
+        for a, b in (((540.92, -337.5), (459.18, -350.39)), ((459.18, -350.39), (463.75, -360.25)),
+                     ((540.92, -337.5), (542.3, -346.28)), ((542.3, -346.28), (463.66, -358.68))):
+            o.line(a[0] + fx, a[1] + fy, b[0] + fx, b[1] + fy)
+        o.line(431.25 + fx, -360.25 + fy, 468.75 + fx, -360.25 + fy, 3)
+
+    def stem_housing():
+        if big:
+            o.arc(495, 712.26, 342.25, 251.61, 288.39, 1)
+        else:
+            o.arc(450, 652.5, 333, 251.08, 288.92, 1)
+        A(342, 337.5, 342, 364.5); A(558, 337.5, 558, 364.5)
+        A(315, 364.5, 423, 364.5); A(477, 364.5, 585, 364.5)
+        A(315, 364.5, 315, 391.5); A(585, 364.5, 585, 391.5)
+        A(261, 391.5, 423, 391.5); A(477, 391.5, 648, 391.5)
+        A(261, 391.5, 261, 480.95); A(639, 391.5, 639, 480.95); A(261, 427.5, 639, 427.5)
+        A(423, 337.5, 423, 409.5); A(423, 409.5, 477, 409.5); A(477, 409.5, 477, 337.5)
+
+    def top_plate():
+        A(261, 1092.95, 261, 1038.95); A(261, 1038.95, 666, 1038.95); A(666, 1038.95, 763.82, 1092.94)
+        A(763.82, 1092.94, 261, 1092.95)
+
+    def actuator():
+        A(-467.5, 561.95, 1367.5, 561.95, 3)
+        for m in (False, True):
+            def X(x):
+                return 900 - x if m else x
+            A(X(-408.5), 435.95, X(-372.5), 435.95); A(X(-372.5), 435.95, X(-372.5), 687.95)
+            A(X(-372.5), 687.95, X(-408.5), 687.95); A(X(-408.5), 687.95, X(-408.5), 435.95)
+            A(X(-390.5), 435.95, X(-390.5), 687.95)
+            A(X(-408.5), 507.95, X(-444.5), 507.95); A(X(-444.5), 507.95, X(-444.5), 615.95)
+            A(X(-444.5), 615.95, X(-408.5), 615.95)
+            A(X(-444.5), 525.95, X(-462.5), 525.95); A(X(-462.5), 525.95, X(-462.5), 597.95)
+            A(X(-462.5), 597.95, X(-444.5), 597.95)
+            A(X(-372.5), 660.95, X(135), 660.95); A(X(-372.5), 462.95, X(135), 462.95)
+            A(X(-27), 462.95, X(-27), 417.95); A(X(-27), 417.95, X(63), 417.95); A(X(63), 417.95, X(63), 462.95)
+            A(X(-27), 440.45, X(63), 440.45)
+        for x0, x1 in ((135, 189), (711, 765)):
+            A(x0, 435.95, x1, 435.95); A(x1, 435.95, x1, 687.95); A(x1, 687.95, x0, 687.95); A(x0, 687.95, x0, 435.95)
+            A((x0 + x1) / 2, 435.95, (x0 + x1) / 2, 687.95)
+        A(189, 480.95, 711, 480.95); A(189, 642.95, 351, 642.95); A(549, 642.95, 711, 642.95)
+        A(351, 642.95, 351, 687.95); A(549, 642.95, 549, 687.95); A(351, 687.95, 549, 687.95); A(351, 669.95, 549, 669.95)
+        A(378, 642.95, 378, 687.95); A(522, 642.95, 522, 687.95)
+        A(396, 427.95, 396, 615.95); A(504, 427.95, 504, 615.95); A(406, 417.95, 494, 417.95)
+        A(396, 427.95, 406, 417.95); A(504, 427.95, 494, 417.95); A(396, 615.95, 504, 615.95)
+        A(396, 570.95, 504, 570.95); A(396, 588.95, 504, 588.95)
+        A(432, 615.95, 432, 633.95); A(432, 633.95, 468, 633.95); A(468, 633.95, 468, 615.95)
+        A(441, 633.95, 441, 687.95); A(459, 633.95, 459, 687.95)
+        A(342, 579.95, 396, 579.95); A(342, 579.95, 342, 606.95); A(342, 606.95, 396, 606.95)
+        A(387, 687.95, 387, 813.95); A(513, 687.95, 513, 813.95); A(387, 813.95, 396, 813.95); A(504, 813.95, 513, 813.95)
+        A(396, 813.95, 396, 831.95); A(504, 813.95, 504, 831.95); A(396, 831.95, 504, 831.95)
+        for outer, inner, reach, mid in ((333, 387, 423, 360), (567, 513, 522, 540)):
+            A(outer, 714.95, outer, 939.95); A(outer, 714.95, inner, 714.95); A(outer, 939.95, reach, 939.95)
+            A(inner, 813.95, inner, 939.95)
+            for y in (768.95, 822.95, 876.95):
+                A(outer, y, inner, y)
+            A(mid, 876.95, mid, 939.95)
+        A(423, 831.95, 423, 1038.95); A(477, 831.95, 477, 894.95); A(477, 894.95, 423, 894.95)
+        A(477, 849.95, 522, 849.95); A(522, 849.95, 477, 1038.95)
+        # Air tubes from the end caps' fittings up into the side boxes.
+        for m in (False, True):
+            def X(x):
+                return 900 - x if m else x
+            A(X(-399.5), 687.95, X(-399.5), 705.95); A(X(-399.5), 705.95, X(-381.5), 705.95)
+            A(X(-381.5), 705.95, X(-381.5), 687.95); A(X(-399.5), 696.95, X(-381.5), 696.95)
+        A(-399.5, 705.95, 225, 786.95); A(-381.5, 705.95, 225, 777.95)
+        A(225, 786.95, 333, 786.95); A(225, 804.95, 333, 804.95)
+        A(1299.5, 705.95, 684, 786.95); A(1281.5, 705.95, 684, 777.95)
+        A(684, 786.95, 612, 786.95); A(684, 804.95, 612, 804.95)
+        A(612 - 45, 786.95, 567, 786.95); A(612 - 45, 804.95, 567, 804.95)
+        # Bent tubes from the small block and the coupling box to the ports under the cylinders.
+        A(342, 584.45, 193.5, 584.45); A(342, 602.45, 193.5, 602.45)
+        Aarc(193.5, 566.45, 18, 90, 180, 1); Aarc(193.5, 566.45, 36, 90, 180, 1)
+        A(157.5, 566.45, 157.5, 467.45); A(175.5, 566.45, 175.5, 467.45)
+        Aarc(139.5, 467.45, 18, 0, 270, -1); Aarc(139.5, 467.45, 36, 0, 270, -1)
+        A(139.5, 449.45, 63, 449.45); A(139.5, 431.45, 63, 431.45)
+        A(504, 584.45, 621, 584.45); A(504, 602.45, 621, 602.45)
+        Aarc(621, 566.45, 18, 90, 0, -1); Aarc(675, 620.45, 17.45, 180, 270, 1); Aarc(639, 592.45, 10, 0, 90, 1)
+        A(639, 566.45, 639, 467.45); A(657, 642.95, 657, 467.45); A(639, 642.95, 639, 612.45)
+        A(166.5, 467.45, 166.5, 566.45, 3)
+        Aarc(675, 467.45, 18, 180, 270, 1); Aarc(675, 467.45, 36, 180, 270, 1)
+        A(675, 449.45, 837, 449.45); A(675, 431.45, 837, 431.45)
+        # Key and pin in the stem end.
+        A(441.17, 364.24, 459.17, 364.24); A(459.17, 364.24, 459.17, 418.24); A(459.17, 418.24, 441.17, 418.24)
+        A(441.17, 418.24, 441.17, 364.24)
+        o.circle(450.03 + ax, 349.84 + ay, 8.35)
+        A(450.03, 337.5, 450.03, 362.19, 3)
+
+    def body_mark():
+        mx = 45 if big else 0
+        o.line(441 + mx, 126, 459 + mx, 126); o.line(459 + mx, 126, 459 + mx, 225)
+        o.line(459 + mx, 225, 441 + mx, 225); o.line(441 + mx, 225, 441 + mx, 126)
+
+    def fitting():
+        A(648, 364.5, 756, 364.5); A(756, 364.5, 756, 400.5); A(756, 400.5, 648, 400.5); A(648, 400.5, 648, 364.5)
+        A(756, 373.5, 765, 373.5); A(765, 373.5, 765, 391.5); A(765, 391.5, 756, 391.5)
+        A(585, 373.5, 648, 373.5)
+        A(580, 382.5, 775, 382.5, 3)
+
+    def upright():
+        A(612, 642.95, 684, 642.95); A(684, 642.95, 684, 966.95); A(684, 966.95, 612, 966.95); A(612, 966.95, 612, 642.95)
+        A(612, 660.95, 684, 660.95); A(612, 949.98, 684, 949.98)
+        A(630, 966.95, 630, 984.95); A(630, 984.95, 666, 984.95); A(666, 984.95, 666, 966.95)
+        A(648, 642.95, 648, 993.95, 3)
+
+    spigot(SPIGOT1[:11])
+    if not big:
+        left_body(); right_body()
+    o.line(seamL, B, seamL, -282.2 - (50 if big else 0)); o.line(L - seamL, B, L - seamL, -282.2 - (50 if big else 0))
+    o.line(-5, 0, L + 5, 0, 3)
+    o.line(c, -415 - (100 if big else 0), c, 1097 + ay, 3)
+    side_line(False); feet(); drain(); stem_housing(); top_plate(); actuator(); body_mark(); fitting(); upright()
+    side_line(True, with_tubes=True)
+    spigot(SPIGOT1[12:13]); spigot(SPIGOT1[11:12]); spigot(SPIGOT1[12:13], True); spigot(SPIGOT1[11:12], True)
+    if big:
+        left_body(); right_body()
+    return o
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -1067,6 +1293,8 @@ def main():
     out = ['# The ball valve\'s fixed front views of product line 1 (made by scripts/make_cock_outlines.py).\n']
     out.append(manual1(False).text())
     out.append(manual1(True).text())
+    out.append(pneumatic1(False).text())
+    out.append(pneumatic1(True).text())
     with open(os.path.join(here, '..', 'cock_line1.outl'), 'w') as fh:
         fh.write('\n'.join(out))
 
