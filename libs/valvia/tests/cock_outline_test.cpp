@@ -41,6 +41,10 @@ const CockFigure kCockFigures[] = {
     {"CockOutline1_H1604_Manual", 140, 0, 14, 31 + 6 + 1, 0, 0, -5, 995, -510, 1108, ""},
     {"CockOutline1_H1502_Pneumatic", 250, 0, 14, 14 + 5, 0, 0, -467.5, 1367.5, -415, 1097, ""},
     {"CockOutline1_H1677_Pneumatic", 251, 0, 14, 14 + 5, 0, 0, -422.5, 1412.5, -515, 1147, ""},
+    {"CockOutline1_H2772_Pneumatic", 300, 0, 17, 16 + 6, 1, 0, -466.54, 1368.46, -410.2, 2371.8,
+     "CockDetail1_DrainLineBox_H2772"},
+    {"CockOutline1_H2947_Pneumatic", 298, 0, 15, 20 + 6, 1, 0, -421.54, 1413.46, -510, 2421.8,
+     "CockDetail1_DrainLineBox_H2947"},
     {"CockOutline2_Dy50_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
@@ -454,6 +458,41 @@ TEST(CockOutlines, Line1PneumaticShortViewsShareTheirActuatorMovedBy45And50) {
   // The short views open with rows 1 to 11 of the left end connection.
   EXPECT_EQ(LineListing(*small, 0, 2), "(0, 199)-(8.08, 213)\n(8.08, 213)-(26.08, 213)\n");
   EXPECT_EQ(LineListing(*big, 0, 2), "(0, 251)-(8.08, 265)\n(8.08, 265)-(26.08, 265)\n");
+}
+
+TEST(CockOutlines, Line1PneumaticTallViewsRaiseTheActuatorOnAColumn) {
+  struct Pair {
+    const char* shortName;
+    const char* tallName;
+    const char* box;
+    double boxX, boxY;
+  };
+  for (const Pair& p : {Pair{"CockOutline1_H1502_Pneumatic", "CockOutline1_H2772_Pneumatic", "CockDetail1_DrainLineBox_H2772",
+                             441.96, 1292.5},
+                        Pair{"CockOutline1_H1677_Pneumatic", "CockOutline1_H2947_Pneumatic", "CockDetail1_DrainLineBox_H2947",
+                             486.96, 1342.5}}) {
+    SCOPED_TRACE(p.tallName);
+    const Outline* low = FindOutline(p.shortName);
+    const Outline* tall = FindOutline(p.tallName);
+    ASSERT_TRUE(low && tall);
+    // The actuator's axis and the top plate's slanted edge, moved by (0.96, 1270).
+    for (const auto& q : low->primitives) {
+      if (q.kind != OutlineKind::Line || q.style != 1 || q.v[1] < 500 || q.v[3] < 500) continue;
+      EXPECT_NE(FindLine(*tall, q.v[0] + 0.96, q.v[1] + 1270, q.v[2] + 0.96, q.v[3] + 1270), nullptr)
+          << q.v[0] << " " << q.v[1] << " " << q.v[2] << " " << q.v[3];
+    }
+    // The drain line's box: one rectangle record of side 72.
+    const Outline* box = FindOutline(p.box);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->primitives.size(), 1u);
+    const auto& r = box->primitives[0];
+    EXPECT_EQ(r.kind, OutlineKind::Rectangle);
+    EXPECT_DOUBLE_EQ(r.v[0], p.boxX);
+    EXPECT_DOUBLE_EQ(r.v[1], p.boxY);
+    EXPECT_DOUBLE_EQ(r.v[2], 0);
+    EXPECT_DOUBLE_EQ(r.v[3], 72);
+    EXPECT_DOUBLE_EQ(r.v[4], 72);
+  }
 }
 
 }  // namespace

@@ -1048,7 +1048,23 @@ def manual1(tall):
 
 # --- line 1, pneumatic drive: the short views of face-to-face 900 and 990.
 
-def pneumatic1(big):
+class Shifted:
+    """An Out that moves what it is given by (ox, oy); `raw` draws unmoved."""
+
+    def __init__(self, out):
+        self.raw, self.ox, self.oy = out, 0, 0
+
+    def line(self, x1, y1, x2, y2, style=1):
+        self.raw.line(x1 + self.ox, y1 + self.oy, x2 + self.ox, y2 + self.oy, style)
+
+    def arc(self, xc, yc, r, a1, a2, d, style=1):
+        self.raw.arc(xc + self.ox, yc + self.oy, r, a1, a2, d, style)
+
+    def circle(self, xc, yc, r, style=1):
+        self.raw.circle(xc + self.ox, yc + self.oy, r, style)
+
+
+def pneumatic1(big, tall=False):
     L = 990 if big else 900
     c = L / 2
     grow = 52 if big else 0
@@ -1056,8 +1072,23 @@ def pneumatic1(big):
     up = 50 if big else 0           # side-line blocks, valves
     ax, ay = (45, 50) if big else (0, 0)   # stem housing, actuator, top plate, fitting, upright cylinder
     fx, fy = (45, -50) if big else (0, 0)  # feet, base bar, drain
-    name = 'CockOutline1_H1677_Pneumatic' if big else 'CockOutline1_H1502_Pneumatic'
-    o = Out(name, 'Line 1, pneumatic drive, face-to-face %d: the actuator on the stem housing' % L)
+    if tall:
+        name = 'CockOutline1_H2947_Pneumatic' if big else 'CockOutline1_H2772_Pneumatic'
+        out = Out(name, 'Line 1, pneumatic drive, face-to-face %d: the actuator on a stem-extension column' % L)
+    else:
+        name = 'CockOutline1_H1677_Pneumatic' if big else 'CockOutline1_H1502_Pneumatic'
+        out = Out(name, 'Line 1, pneumatic drive, face-to-face %d: the actuator on the stem housing' % L)
+    o = Shifted(out)
+    o.ox = 0.96 if tall else 0
+    raised = 1270 if tall else 0
+    # Lines of our own that only the short views draw (the tall ones spend their count on the column).
+    spare = [4 if not big else 6] if tall else [0]
+
+    def F(x1, y1, x2, y2):
+        if spare[0] > 0:
+            spare[0] -= 1
+            return
+        A(x1, y1, x2, y2)
 
     def sp(a, mirror=False):
         x, y = a
@@ -1089,6 +1120,11 @@ def pneumatic1(big):
         topL, seamL = 260.08, 260.08
     tubeL = (143.49, 161.67)
     tubeR = (L - 161.66, L - 143.49)
+    if tall:
+        # The tall views' tubes pass in front of the flanks nearer the ends (given in the moved frame).
+        tx = 45 if big else 0
+        tubeL = (117.45 + tx - 0.96, 135.62 + tx - 0.96)
+        tubeR = (766.3 + tx - 0.96, 784.47 + tx - 0.96)
 
     def flankY(x):
         return top0 + (x - 89.08) * (slopeTop - top0) / (194.78 - 89.08)
@@ -1110,7 +1146,11 @@ def pneumatic1(big):
         o.arc(cr[0], -cr[1], r, *arcs['lr'])
         spigot(SPIGOT1[:6] + SPIGOT1[7:11], True)
         o.line(L - topL, B, 558 + ax, B)
-        if big:
+        if tall:
+            t0, t1 = (445.43 + (45 if big else 0) - 0.96, 463.43 + (45 if big else 0) - 0.96)
+            o.line(L - 314.08 - fx, -B, t1, -B)
+            o.line(t0, -B, 314.08 + fx, -B)
+        elif big:
             o.line(630.92, -B, 495, -B)
             o.line(495, -B, 359.08, -B)
         else:
@@ -1141,7 +1181,7 @@ def pneumatic1(big):
             o.line(tubeL[1], flankY(tubeL[1]), 194.78, slopeTop)
             o.line(L - tubeL[1], flankY(tubeL[1]), L - 194.78, slopeTop)
 
-    def feet():
+    def feet(bar=True):
         for side in (1, -1):
             def X(x):
                 return x + fx if side > 0 else L - (x + fx)
@@ -1149,8 +1189,12 @@ def pneumatic1(big):
             o.line(X(242.08), bot, X(242.08), -311 + fy); o.line(X(242.08), -311 + fy, X(287.08), top)
             o.line(X(287.08), top, X(314.08), top); o.line(X(314.08), top, X(314.08), bot)
             o.line(X(314.08), bot, X(242.08), bot)
-        o.line(314.08 + fx, -392 + fy, L - 314.08 - fx, -392 + fy)
-        o.line(314.08 + fx, -374 + fy, L - 314.08 - fx, -374 + fy)
+        if bar:
+            o.line(314.08 + fx, -392 + fy, L - 314.08 - fx, -392 + fy)
+            o.line(314.08 + fx, -374 + fy, L - 314.08 - fx, -374 + fy)
+
+    def feet_only():
+        feet(False)
 
     def drain():
         o.circle(450 + fx, -360.25 + fy, 13.75); o.circle(450 + fx, -342 + fy, 4.5)
@@ -1182,23 +1226,23 @@ def pneumatic1(big):
                 return 900 - x if m else x
             A(X(-408.5), 435.95, X(-372.5), 435.95); A(X(-372.5), 435.95, X(-372.5), 687.95)
             A(X(-372.5), 687.95, X(-408.5), 687.95); A(X(-408.5), 687.95, X(-408.5), 435.95)
-            A(X(-390.5), 435.95, X(-390.5), 687.95)
+            F(X(-390.5), 435.95, X(-390.5), 687.95)
             A(X(-408.5), 507.95, X(-444.5), 507.95); A(X(-444.5), 507.95, X(-444.5), 615.95)
             A(X(-444.5), 615.95, X(-408.5), 615.95)
             A(X(-444.5), 525.95, X(-462.5), 525.95); A(X(-462.5), 525.95, X(-462.5), 597.95)
             A(X(-462.5), 597.95, X(-444.5), 597.95)
             A(X(-372.5), 660.95, X(135), 660.95); A(X(-372.5), 462.95, X(135), 462.95)
             A(X(-27), 462.95, X(-27), 417.95); A(X(-27), 417.95, X(63), 417.95); A(X(63), 417.95, X(63), 462.95)
-            A(X(-27), 440.45, X(63), 440.45)
+            F(X(-27), 440.45, X(63), 440.45)
         for x0, x1 in ((135, 189), (711, 765)):
             A(x0, 435.95, x1, 435.95); A(x1, 435.95, x1, 687.95); A(x1, 687.95, x0, 687.95); A(x0, 687.95, x0, 435.95)
-            A((x0 + x1) / 2, 435.95, (x0 + x1) / 2, 687.95)
+            F((x0 + x1) / 2, 435.95, (x0 + x1) / 2, 687.95)
         A(189, 480.95, 711, 480.95); A(189, 642.95, 351, 642.95); A(549, 642.95, 711, 642.95)
         A(351, 642.95, 351, 687.95); A(549, 642.95, 549, 687.95); A(351, 687.95, 549, 687.95); A(351, 669.95, 549, 669.95)
-        A(378, 642.95, 378, 687.95); A(522, 642.95, 522, 687.95)
+        F(378, 642.95, 378, 687.95); F(522, 642.95, 522, 687.95)
         A(396, 427.95, 396, 615.95); A(504, 427.95, 504, 615.95); A(406, 417.95, 494, 417.95)
         A(396, 427.95, 406, 417.95); A(504, 427.95, 494, 417.95); A(396, 615.95, 504, 615.95)
-        A(396, 570.95, 504, 570.95); A(396, 588.95, 504, 588.95)
+        A(396, 570.95, 504, 570.95); F(396, 588.95, 504, 588.95)
         A(432, 615.95, 432, 633.95); A(432, 633.95, 468, 633.95); A(468, 633.95, 468, 615.95)
         A(441, 633.95, 441, 687.95); A(459, 633.95, 459, 687.95)
         A(342, 579.95, 396, 579.95); A(342, 579.95, 342, 606.95); A(342, 606.95, 396, 606.95)
@@ -1217,7 +1261,7 @@ def pneumatic1(big):
             def X(x):
                 return 900 - x if m else x
             A(X(-399.5), 687.95, X(-399.5), 705.95); A(X(-399.5), 705.95, X(-381.5), 705.95)
-            A(X(-381.5), 705.95, X(-381.5), 687.95); A(X(-399.5), 696.95, X(-381.5), 696.95)
+            A(X(-381.5), 705.95, X(-381.5), 687.95); F(X(-399.5), 696.95, X(-381.5), 696.95)
         A(-399.5, 705.95, 225, 786.95); A(-381.5, 705.95, 225, 777.95)
         A(225, 786.95, 333, 786.95); A(225, 804.95, 333, 804.95)
         A(1299.5, 705.95, 684, 786.95); A(1281.5, 705.95, 684, 777.95)
@@ -1232,14 +1276,16 @@ def pneumatic1(big):
         A(504, 584.45, 621, 584.45); A(504, 602.45, 621, 602.45)
         Aarc(621, 566.45, 18, 90, 0, -1); Aarc(675, 620.45, 17.45, 180, 270, 1); Aarc(639, 592.45, 10, 0, 90, 1)
         A(639, 566.45, 639, 467.45); A(657, 642.95, 657, 467.45); A(639, 642.95, 639, 612.45)
-        A(166.5, 467.45, 166.5, 566.45, 3)
+        if not tall:
+            A(166.5, 467.45, 166.5, 566.45, 3)
         Aarc(675, 467.45, 18, 180, 270, 1); Aarc(675, 467.45, 36, 180, 270, 1)
         A(675, 449.45, 837, 449.45); A(675, 431.45, 837, 431.45)
         # Key and pin in the stem end.
         A(441.17, 364.24, 459.17, 364.24); A(459.17, 364.24, 459.17, 418.24); A(459.17, 418.24, 441.17, 418.24)
         A(441.17, 418.24, 441.17, 364.24)
         o.circle(450.03 + ax, 349.84 + ay, 8.35)
-        A(450.03, 337.5, 450.03, 362.19, 3)
+        if not tall:
+            A(450.03, 337.5, 450.03, 362.19, 3)
 
     def body_mark():
         mx = 45 if big else 0
@@ -1258,6 +1304,8 @@ def pneumatic1(big):
         A(630, 966.95, 630, 984.95); A(630, 984.95, 666, 984.95); A(666, 984.95, 666, 966.95)
         A(648, 642.95, 648, 993.95, 3)
 
+    if tall:
+        return pneumatic1_tall(o, big, locals())
     spigot(SPIGOT1[:11])
     if not big:
         left_body(); right_body()
@@ -1269,7 +1317,155 @@ def pneumatic1(big):
     spigot(SPIGOT1[12:13]); spigot(SPIGOT1[11:12]); spigot(SPIGOT1[12:13], True); spigot(SPIGOT1[11:12], True)
     if big:
         left_body(); right_body()
-    return o
+    return o.raw
+
+
+def pneumatic1_tall(o, big, f):
+    """The tall views: the short view's body moved 0.96 right, its drive raised 1270 on a column, the
+    side lines led up to valves on a bracket and a drain line with its box (the rectangle detail)."""
+    L, c, B = f['L'], f['c'], f['B']
+    R = o.raw
+    ex, ey = (45, 50) if big else (0, 0)
+    cx = c + 0.96                     # the body's centre
+    name = 'CockDetail1_DrainLineBox_H2947' if big else 'CockDetail1_DrainLineBox_H2772'
+    box = Out(name, 'Line 1, tall pneumatic view: the drain line\'s box')
+    box.rect(441.96 + ex, 1292.5 + ey, 72)
+    # Drain tube walls at the pipe axis and where the stem housing's lines are broken.
+    t0, t1 = 468.96 + ex, 486.96 + ex
+
+    def broken(y, x0, x1):
+        R.line(x0, y, t0, y); R.line(t1, y, x1, y)
+
+    def stem_housing():
+        if big:
+            R.arc(495.96, 712.26, 342.25, 251.61, 273.1, 1); R.arc(495.96, 712.26, 342.25, 276.21, 288.39, 1)
+        else:
+            R.arc(450.96, 652.5, 333, 251.08, 273.1, 1); R.arc(450.96, 652.5, 333, 276.21, 288.92, 1)
+        R.line(342.96 + ex, B, 342.96 + ex, 364.5 + ey); R.line(558.96 + ex, B, 558.96 + ex, 364.5 + ey)
+        broken(364.5 + ey, 315.96 + ex, 585.96 + ex)
+        R.line(315.96 + ex, 364.5 + ey, 315.96 + ex, 391.5 + ey); R.line(585.96 + ex, 364.5 + ey, 585.96 + ex, 391.5 + ey)
+        broken(391.5 + ey, 261.96 + ex, 639.96 + ex)
+        R.line(261.96 + ex, 391.5 + ey, 261.96 + ex, 481.5 + ey); R.line(639.96 + ex, 391.5 + ey, 639.96 + ex, 481.5 + ey)
+        broken(427.5 + ey, 261.96 + ex, 639.96 + ex)
+        broken(481.5 + ey, 261.96 + ex, 639.96 + ex)
+        R.line(297.96 + ex, 481.5 + ey, 297.96 + ex, 1661.5 + ey); R.line(603.96 + ex, 481.5 + ey, 603.96 + ex, 1661.5 + ey)
+        if big:
+            # Fillets where the column meets the adapters.
+            for (x, y, a1, a2) in ((297.96, 481.5, 90, 180), (603.96, 481.5, 0, 90), (297.96, 1661.5, 180, 270),
+                                   (603.96, 1661.5, 270, 360)):
+                R.arc(x + ex + (-9 if a1 in (90, 180) else 9), y + ey + (9 if a1 < 180 or a2 == 90 else -9), 9, a1, a2, 1)
+        # The raised adapter and stem end.
+        ax, ay = f['ax'], f['ay']
+        y0 = 1661.5 + ay
+        R.line(261.96 + ax, y0, 423.96 + ax, y0); R.line(477.96 + ax, y0, 639.96 + ax, y0)
+        R.line(261.96 + ax, y0, 261.96 + ax, 1750.95 + ay); R.line(639.96 + ax, y0, 639.96 + ax, 1750.95 + ay)
+        R.line(261.96 + ax, 1697.5 + ay, 639.96 + ax, 1697.5 + ay)
+        R.line(423.96 + ax, 1607.5 + ay, 423.96 + ax, 1679.5 + ay); R.line(423.96 + ax, 1679.5 + ay, 477.96 + ax, 1679.5 + ay)
+        R.line(477.96 + ax, 1679.5 + ay, 477.96 + ax, 1607.5 + ay)
+
+    def side_lines():
+        blocks = ((108.45, 144.62, 117.45, 135.62, 117.45, 136.47, 126.45, 99.96, 126.96),
+                  (757.3, 793.47, 766.3, 784.47, 765.45, 784.47, 775.3, 747.96, 775.03))
+        for b0, b1, lo0, lo1, hi0, hi1, tick, fl, wheel in blocks:
+            bx = (lambda x: x + ex)
+            bo0, bo1 = (108.45, 144.45) if b0 < 400 else (757.47, 793.47)
+            R.line(bx(bo0), -18, bx(bo1), -18); R.line(bx(bo1), -18, bx(bo1), 18); R.line(bx(bo1), 18, bx(bo0), 18)
+            R.line(bx(bo0), 18, bx(bo0), -18)
+            R.line(bx(tick), -27, bx(tick), 27, 3)
+            y0, y1 = 289.8 + ey, 325.8 + ey
+            R.line(bx(b0), y0, bx(b1), y0); R.line(bx(b1), y0, bx(b1), y1); R.line(bx(b1), y1, bx(b0), y1)
+            R.line(bx(b0), y1, bx(b0), y0)
+            if not big:
+                R.line(b0 - 12.28 if b0 < 400 else b0 - 6.69, 307.52, b1 + 6.69 if b0 < 400 else b1 + 12.28, 307.52, 3)
+            R.line(bx(lo0), 18, bx(lo0), y0); R.line(bx(lo1), 18, bx(lo1), y0)
+            R.line(bx(hi0), y1, bx(hi0), 1472.5 + ey); R.line(bx(hi1), y1, bx(hi1), 1472.5 + ey)
+            flange_valve(bx(fl), bx(wheel), bx(hi0), bx(hi1))
+
+    def flange_valve(fl, wheel, w0, w1):
+        R.line(fl, 1472.5 + ey, fl + 54, 1472.5 + ey); R.line(fl + 54, 1472.5 + ey, fl + 54, 1490.5 + ey)
+        R.line(fl + 54, 1490.5 + ey, fl, 1490.5 + ey); R.line(fl, 1490.5 + ey, fl, 1472.5 + ey)
+        R.line(w0, 1490.5 + ey, w0, 1535.5 + ey); R.line(w1, 1490.5 + ey, w1, 1535.5 + ey)
+        R.circle(wheel, 1570 + ey, 36)
+        R.line(wheel - 45, 1570 + ey, wheel + 45, 1570 + ey, 3); R.line(wheel, 1525 + ey, wheel, 1615 + ey, 3)
+
+    def third_line():
+        x = lambda v: v + ex
+        y = lambda v: v + ey
+        R.line(x(657.96), y(364.5), x(693.96), y(364.5)); R.line(x(693.96), y(364.5), x(693.96), y(400.5))
+        R.line(x(693.96), y(400.5), x(657.96), y(400.5)); R.line(x(657.96), y(400.5), x(657.96), y(364.5))
+        R.line(x(585.96), y(373.5), x(657.96), y(373.5))
+        R.line(x(580.96), y(382.5), x(690.46), y(382.5), 3)
+        R.line(x(666.45), y(400.5), x(666.45), y(1472.5)); R.line(x(685.47), y(400.5), x(685.47), y(1472.5))
+        flange_valve(x(648.96), x(676.03), x(666.45), x(685.47))
+
+    def bracket():
+        y = lambda v: v + ey
+        # Left wing: column side (x 297.96) to its end (x 81.96), edges sloping 1 in 6 toward y 1481.5.
+        for side in (-1, 1):
+            col = (297.96 if side < 0 else 603.96) + ex
+            end = (81.96 if side < 0 else 819.96) + ex
+            cuts = [(117.45 + ex, 136.47 + ex)] if side < 0 else [(666.45 + ex, 685.47 + ex), (765.45 + ex, 784.47 + ex)]
+            for edge in (1, -1):
+                yc = y(1481.5 + edge * 63)
+                ye = y(1481.5 + edge * 27)
+                slope = (ye - yc) / (end - col)
+                xs = sorted([col, end] + [v for cut in cuts for v in cut])
+                for a, b in zip(xs[0::2], xs[1::2]):
+                    R.line(a, yc + slope * (a - col), b, yc + slope * (b - col))
+            R.line(end, y(1454.5), end, y(1508.5))
+        R.line(297.96 + ex, y(1544.5), 603.96 + ex, y(1544.5)); R.line(297.96 + ex, y(1418.5), 603.96 + ex, y(1418.5))
+
+    def drain_line():
+        lx, ly = 451.92 + ex, -373.5 - ey
+        R.arc(lx, ly, 9, 180, 0, 1)
+        R.line(lx - 9, ly, t0, 0); R.line(lx + 9, ly, t1, 0)
+        R.line(t0, 0, t0, 1274.5 + ey); R.line(t1, 0, t1, 1274.5 + ey)
+        fx0, fx1 = 459.96 + ex, 495.96 + ex
+        R.line(fx0, 1274.5 + ey, fx1, 1274.5 + ey); R.line(fx1, 1274.5 + ey, fx1, 1292.5 + ey)
+        R.line(fx1, 1292.5 + ey, fx0, 1292.5 + ey); R.line(fx0, 1292.5 + ey, fx0, 1274.5 + ey)
+        vx, vy = 477.96 + ex, 1445.5 + ey
+        R.circle(vx, vy, 36); R.circle(vx, vy, 18)
+        R.line(vx - 45, vy, vx + 45, vy, 3); R.line(vx, vy - 45, vx, vy + 63, 3)
+        R.detail(name)
+        R.line(fx0, 1364.5 + ey, fx1, 1364.5 + ey); R.line(fx1, 1364.5 + ey, fx1, 1382.5 + ey)
+        R.line(fx1, 1382.5 + ey, fx0, 1382.5 + ey); R.line(fx0, 1382.5 + ey, fx0, 1364.5 + ey)
+        R.line(t0, 1382.5 + ey, t0, 1410.64 + ey); R.line(t1, 1382.5 + ey, t1, 1410.64 + ey)
+        R.line(450.96 + ex, 1481.5 + ey, 450.96 + ex, 1499.5 + ey); R.line(450.96 + ex, 1499.5 + ey, 504.96 + ex, 1499.5 + ey)
+        R.line(504.96 + ex, 1499.5 + ey, 504.96 + ex, 1481.5 + ey)
+        R.line(504.96 + ex, 1481.5 + ey, 576.96 + ex, 1481.5 + ey); R.line(576.96 + ex, 1481.5 + ey, 576.96 + ex, 1490.5 + ey)
+        R.line(576.96 + ex, 1490.5 + ey, 504.96 + ex, 1490.5 + ey)
+
+    sx = 496.92 if big else 451.92
+    stemAxis = lambda: R.line(sx, -432.5 if big else -410.2, sx, 2421.8 if big else 2371.8, 3)
+    spigot, left_body, right_body = f['spigot'], f['left_body'], f['right_body']
+    if big:
+        stemAxis()
+    else:
+        spigot(SPIGOT1[:11]); left_body(); right_body()
+    seamL = f['seamL']
+    o.line(seamL, B, seamL, -282.2 - (50 if big else 0)); o.line(L - seamL, B, L - seamL, -282.2 - (50 if big else 0))
+    o.line(-5, 0, L + 5, 0, 3)
+    if not big:
+        stemAxis()
+    f['feet_only']()
+    stem_housing()
+    o.oy = 1270
+    f['top_plate'](); f['actuator'](); f['upright']()
+    o.oy = 0
+    f['body_mark']()
+    third_line()
+    side_lines()
+    # The upper flanks beyond the tubes.
+    top0, slopeTop, flankY = f['top0'], f['slopeTop'], f['flankY']
+    tubeL, tubeR = f['tubeL'], f['tubeR']
+    o.line(tubeL[1], flankY(tubeL[1]), 194.78, slopeTop)
+    o.line(tubeR[0], flankY(L - tubeR[0]), L - 194.78, slopeTop)
+    bracket()
+    drain_line()
+    spigot(SPIGOT1[12:13]); spigot(SPIGOT1[11:12]); spigot(SPIGOT1[12:13], True); spigot(SPIGOT1[11:12], True)
+    if big:
+        spigot(SPIGOT1[:11]); left_body(); right_body()
+    return o.raw, box
 
 
 def main():
@@ -1295,6 +1491,10 @@ def main():
     out.append(manual1(True).text())
     out.append(pneumatic1(False).text())
     out.append(pneumatic1(True).text())
+    for big in (False, True):
+        outline, box = pneumatic1(big, tall=True)
+        out.append(outline.text())
+        out.append(box.text())
     with open(os.path.join(here, '..', 'cock_line1.outl'), 'w') as fh:
         fh.write('\n'.join(out))
 
