@@ -49,6 +49,7 @@ const CockFigure kCockFigures[] = {
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
     {"CockOutline2_Dy100_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1260, -140.48, 244, ""},
+    {"CockOutline2_Dy150_P8_Manual", 163, 0, 21, 1, 0, 0, -5.28, 435, -200, 270, ""},
     {"CockOutline2_Dy50_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
     {"CockOutline2_Dy80_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
     {"CockOutline2_Dy100_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -44.98, 324.97, -140.48, 427, ""},

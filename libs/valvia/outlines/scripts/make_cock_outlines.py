@@ -1468,6 +1468,74 @@ def pneumatic1_tall(o, big, f):
     return o.raw, box
 
 
+SPIGOT2_150 = [((0, -70), (0, 70)), ((0, 70), (11, 81)), ((0, -70), (11, -81)), ((11, -81), (11, 81)),
+               ((11, -81), (17, -81)), ((11, 81), (17, 81)), ((17, 81), (25, 89)), ((17, -81), (25, -89)),
+               ((17, -81), (17, 81)), ((25, 89), (25, -89)), ((32, -89), (32, 89)), ((32, 81), (44, 81)),
+               ((32, -81), (44, -81)), ((44, -81), (44, 81)), ((44, -81), (57, -94)), ((44, 81), (57, 94)),
+               ((57, -94), (57, 94)), ((25, -89), (32, -89)), ((25, 89), (32, 89))]
+
+
+def line2_manual150_p8():
+    o = Out('CockOutline2_Dy150_P8_Manual', 'Line 2, manual drive, Dy 150 at P 8: three-piece valve with a lever drive')
+    for a, b in SPIGOT2_150:
+        o.line(a[0], a[1], b[0], b[1])
+    for a, b in SPIGOT2_150:
+        o.line(400 - a[0], a[1], 400 - b[0], b[1])
+    o.line(150, -190, 150, 170); o.line(150, -190, 250, -190)
+    for sy in (1, -1):
+        o.line(57, sy * 94, 144, sy * 144)
+        o.line(343, sy * 94, 256, sy * 144)
+    # Right bolting: one nut with its stud end, and the right flange edge.
+    o.line(250, 11, 266, 11); o.line(266, 11, 266, -11); o.line(266, -11, 250, -11)
+    o.line(266, 5, 268, 5); o.line(268, 5, 268, -5); o.line(268, -5, 266, -5)
+    o.line(256, 11, 256, 144); o.line(256, -11, 256, -144)
+    o.line(-5.28, 0, 405.73, 0, 3)
+    for y in (155, 125, 70):
+        o.line(128, y, 271, y, 3)
+    for y in (-70, -125, -155):
+        o.line(138, y, 271, y, 3)
+    # Left bolting: seven nuts with a chamfer line each and their stud ends; the flange edge between.
+    for yc in (0, 70, -70, 125, -125, 155, -155):
+        o.line(134, yc - 11, 134, yc + 11); o.line(134, yc + 11, 147, yc + 11); o.line(134, yc - 11, 147, yc - 11)
+        o.line(137, yc - 11, 137, yc + 11)
+        o.line(132, yc - 5, 132, yc + 5); o.line(132, yc + 5, 134, yc + 5); o.line(132, yc - 5, 134, yc - 5)
+    for y0, y1 in ((136, 144), (81, 114), (11, 59), (-11, -59), (-81, -114), (-136, -144)):
+        o.line(144, y0, 144, y1)
+    o.line(200, -200, 200, 270, 3)
+    o.line(150, 50, 200, 50); o.line(200, 50, 200, -50); o.line(200, -50, 150, -50)
+    for x, y in ((158, 40), (183, 40), (158, -40), (183, -40)):
+        o.line(x - 5, y, x + 5, y, 3); o.line(x, y - 5, x, y + 5, 3)
+    o.arc(125, 275, 143, 301.63, 302.95, 1, 3)
+    o.line(256, 144, 250, 146, 3); o.line(256, -144, 250, -146, 3)
+    # Lever drive.
+    o.line(250, -190, 250, 170); o.line(130, 170, 270, 170)
+    o.line(130, 170, 130, 175); o.line(270, 170, 270, 175)
+    o.line(85, 175, 315, 175); o.line(85, 175, 85, 189.36); o.line(315, 175, 315, 189.36)
+    o.line(101, 189.36, 299, 189.36)
+    o.line(85, 189.36, 85, 215); o.line(85, 215, 101, 215); o.line(101, 215, 101, 189.36)
+    o.line(315, 189.36, 315, 194.36); o.line(299, 194.36, 315, 194.36); o.line(299, 194.36, 299, 189.36)
+    o.line(93, 180, 93, 220, 3); o.line(307, 180, 307, 199, 3)
+    o.line(170, 194.36, 365, 194.36); o.line(170, 214.36, 365, 214.36)
+    o.line(365, 186.36, 435, 186.36); o.line(435, 186.36, 435, 222.36); o.line(435, 222.36, 365, 222.36)
+    o.line(365, 222.36, 365, 186.36)
+    o.line(385, 186.36, 385, 222.36); o.line(415, 186.36, 415, 222.36)
+    o.line(150, 219.36, 363, 219.36); o.line(150, 229.36, 363, 229.36); o.line(150, 219.36, 150, 229.36)
+    o.line(363, 219.36, 363, 229.36)
+    o.line(160, 198.36, 160, 219.36); o.line(160, 198.36, 170, 198.36); o.line(170, 194.36, 170, 219.36)
+    o.line(153, 201.36, 160, 201.36); o.line(153, 207.36, 160, 207.36); o.line(153, 201.36, 153, 207.36)
+    o.line(153, 201.36, 140, 204.36); o.line(140, 204.36, 153, 207.36)
+    o.line(118, 189.36, 118, 192.36); o.line(118, 192.36, 154, 192.36); o.line(154, 192.36, 154, 189.36)
+    o.line(136, 189.36, 136, 192.36)
+    o.line(163, 229.36, 163, 245.36); o.line(237, 229.36, 237, 245.36)
+    o.line(163, 245.36, 168, 245.36); o.line(232, 245.36, 237, 245.36); o.line(163, 237.36, 237, 237.36)
+    o.line(168, 245.36, 168, 250.36); o.line(232, 245.36, 232, 250.36)
+    o.line(168, 250.36, 190, 250.36); o.line(210, 250.36, 232, 250.36)
+    o.line(190, 250, 190, 260); o.line(190, 260, 210, 260); o.line(210, 260, 210, 250)
+    o.line(190, 254, 210, 254); o.line(194, 254, 194, 260); o.line(206, 254, 206, 260)
+    o.line(267, 192, 267, 236, 3)
+    return o
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -1482,6 +1550,7 @@ def main():
     out = ['# The ball valve\'s fixed front views of product line 2 (made by scripts/make_cock_outlines.py).\n']
     for dy, p8 in ((50, True), (80, True), (100, True), (100, False)):
         out.append(line2_manual(dy, p8).text())
+    out.append(line2_manual150_p8().text())
     for dy, p8 in ((50, True), (80, True), (100, True), (150, True), (50, False), (80, False), (100, False)):
         out.append(line2_pneumatic(dy, p8).text())
     with open(os.path.join(here, '..', 'cock_line2.outl'), 'w') as fh:
