@@ -5,9 +5,15 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "hostapi/documents.h"
+#include "hostapi/objects.h"
 #include "outlines/outline.h"
 #include "outlines/outline_draw.h"
 
@@ -50,6 +56,9 @@ const CockFigure kCockFigures[] = {
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
     {"CockOutline2_Dy100_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1260, -140.48, 244, ""},
     {"CockOutline2_Dy150_P8_Manual", 163, 0, 21, 1, 0, 0, -5.28, 435, -200, 270, ""},
+    // 517 main lines besides the two contours' ten.
+    {"CockOutline2_Dy150_H850_Pneumatic", 517 + 10, 0, 58, 19 + 3 + 3, 4, 2, -200.64, 598.55, -200, 660,
+     "CockDetail2_ShaftEndOuter CockDetail2_ShaftEndInner CockDetail2_TubeEndLeft CockDetail2_TubeEndRight"},
     {"CockOutline2_Dy50_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
     {"CockOutline2_Dy80_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
     {"CockOutline2_Dy100_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -44.98, 324.97, -140.48, 427, ""},
@@ -494,6 +503,45 @@ TEST(CockOutlines, Line1PneumaticTallViewsRaiseTheActuatorOnAColumn) {
     EXPECT_DOUBLE_EQ(r.v[3], 72);
     EXPECT_DOUBLE_EQ(r.v[4], 72);
   }
+}
+
+// --- line 2, pneumatic drive, Dy 150
+
+TEST(CockOutlines, TheH850ViewDrawsItsContoursAndRecordDetailsThroughTheHost) {
+  const Outline* o = FindOutline("CockOutline2_Dy150_H850_Pneumatic");
+  ASSERT_NE(o, nullptr);
+  // Both tube ends are the same half ellipse bulging toward -x.
+  for (const auto& [name, x] : {std::pair{"CockDetail2_TubeEndLeft", -111.0}, std::pair{"CockDetail2_TubeEndRight", 511.0}}) {
+    const Outline* d = FindOutline(name);
+    ASSERT_NE(d, nullptr);
+    const auto points = ShapePoints(d->primitives[0]);
+    EXPECT_NEAR(points.front().first, x, 1e-9);
+    EXPECT_NEAR(points.front().second, 486, 1e-9);
+    EXPECT_NEAR(points.back().second, 474, 1e-9);
+    EXPECT_NEAR(points[points.size() / 2].first, x - 3, 1e-9);
+  }
+  host::inspect::Reset();
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  dt::NewGroup(0);
+  DrawOutlineAt(*o, 0, 0);
+  dt::EndGroup();
+  std::map<int, int> types;
+  std::map<std::uint64_t, int> segmentsOf;
+  std::vector<std::uint64_t> contours;
+  for (const auto& obj : host::inspect::ActiveDocument()->objects) {
+    ++types[obj.type];
+    if (obj.type == dt::CONTOUR_OBJ) contours.push_back(obj.ref.value());
+    if (obj.owner) ++segmentsOf[obj.owner.value()];
+  }
+  EXPECT_EQ(types[dt::CONTOUR_OBJ], 2);
+  EXPECT_EQ(types[dt::ELLIPSE_OBJ], 2);
+  EXPECT_EQ(types[dt::ELLIPSE_ARC_OBJ], 2);
+  EXPECT_EQ(types[dt::LINESEG_OBJ], 517 + 10 + 58);
+  for (const auto c : contours) EXPECT_EQ(segmentsOf[c], 5);
+  host::inspect::Reset();
 }
 
 }  // namespace

@@ -1536,6 +1536,264 @@ def line2_manual150_p8():
     return o
 
 
+# --- line 2, pneumatic drive, Dy 150 at H 850: the large actuator with two cylinders.
+
+class Counted:
+    """An Out that counts what each run emits, so every run keeps to its given numbers."""
+
+    def __init__(self, out):
+        self.o = out
+        self.n = {}
+
+    def _count(self, key):
+        self.n[key] = self.n.get(key, 0) + 1
+
+    def line(self, x1, y1, x2, y2, style=1):
+        self._count('axis' if style == 3 else 'main')
+        self.o.line(x1, y1, x2, y2, style)
+
+    def arc(self, xc, yc, r, a1, a2, d, style=1):
+        self._count('axarc' if style == 3 else 'arc')
+        self.o.arc(xc, yc, r, a1, a2, d, style)
+
+    def circle(self, xc, yc, r, style=1):
+        self._count('circle')
+        self.o.circle(xc, yc, r, style)
+
+    def box(self, x0, y0, x1, y1):
+        self.line(x0, y0, x1, y0); self.line(x1, y0, x1, y1); self.line(x1, y1, x0, y1); self.line(x0, y1, x0, y0)
+
+    def cross(self, x, y, half):
+        self.line(x - half, y, x + half, y, 3); self.line(x, y - half, x, y + half, 3)
+
+    def run(self, want, **kinds):
+        got = dict(self.n)
+        self.n = {}
+        expect = {'main': want} if want else {}
+        expect.update({k: v for k, v in kinds.items() if v})
+        assert got == expect, (got, expect)
+
+
+def hatch_lines(o, x0, x1, y0, y1, count):
+    """`count` slanted lines 6 apart across a wall x0..x1, y0..y1."""
+    for i in range(count):
+        y = y0 + 3 + 6 * i
+        o.line(x0, y, x1, min(y + (x1 - x0), y1))
+
+
+def pneumatic2_h850():
+    out = Out('CockOutline2_Dy150_H850_Pneumatic', 'Line 2, pneumatic drive, Dy 150 at H 850: two-cylinder actuator')
+    o = Counted(out)
+    for a, b in SPIGOT2_150:
+        o.line(a[0], a[1], b[0], b[1])
+    o.run(19)
+    for a, b in SPIGOT2_150:
+        o.line(400 - a[0], a[1], 400 - b[0], b[1])
+    o.run(19)
+    o.line(150, -190, 150, 175); o.line(150, -190, 250, -190)
+    for sy in (1, -1):
+        o.line(57, sy * 94, 144, sy * 144); o.line(343, sy * 94, 256, sy * 144)
+    o.line(144, 149, 144, 11); o.line(144, 149, 150, 153); o.line(144, -149, 150, -153)
+    o.line(256, 149, 256, 136); o.line(256, 149, 250, 153)
+    o.run(11)
+    for yc in (0, 70, 125, -70, -125, -155):
+        o.box(253, yc - 11, 266, yc + 11); o.box(246, yc - 5, 268, yc + 5)
+    for y0, y1 in ((-11, -59), (114, 81), (59, 11), (-81, -114)):
+        o.line(256, y0, 256, y1)
+    o.line(-5.28, 0, 405.73, 0, 3)
+    for y in (125, 70, -70, -125, -155):
+        o.line(138, y, 271, y, 3)
+    o.box(134, -11, 147, 11); o.box(132, -5, 154, 5)
+    o.line(144, -11, 144, -149)
+    o.run(61, axis=6)
+    o.line(200, -200, 200, 660, 3)
+    o.run(0, axis=1)
+    # Run 6: the drive.
+    o.line(160, 240, 160, 160); o.line(160, 160, 240, 160); o.line(240, 160, 240, 240)
+    o.line(85, 240, 85, 275); o.line(315, 240, 315, 275); o.line(85, 240, 160, 240); o.line(240, 240, 315, 240)
+    o.line(75, 275, 75, 385); o.line(325, 275, 325, 385); o.line(75, 275, 85, 275); o.line(315, 275, 325, 275)
+    o.line(75, 385, 325, 385)
+    for y in (250, 290, 365, 380):
+        o.line(85 if y == 250 else 75, y, 315 if y == 250 else 325, y)
+    o.line(95, 235, 160, 235); o.line(240, 235, 305, 235); o.line(90, 240, 95, 235); o.line(310, 240, 305, 235)
+    for x0, x1, y1 in ((105, 295, 215), (130, 270, 200)):
+        o.line(x0, y1 + (20 if y1 == 215 else 15), x0, y1); o.line(x1, y1 + (20 if y1 == 215 else 15), x1, y1)
+        o.line(x0, y1, 160, y1); o.line(240, y1, x1, y1)
+    for x0, x1 in ((70, 75), (325, 330)):
+        xo = x0 if x0 == 70 else x1
+        o.line(xo, 270, xo, 390); o.line(x0, 390, x1, 390); o.line(x0, 270, x1, 270)
+    o.line(125, 380, 125, 390); o.line(275, 380, 275, 390); o.line(125, 390, 275, 390)
+    o.line(140, 390, 140, 423); o.line(260, 390, 260, 423)
+    o.box(85, 423, 315, 650); o.line(85, 575, 315, 575); o.line(85, 635, 315, 635)
+    o.line(105, 423, 105, 575); o.line(295, 423, 295, 575)
+    for x0 in (120, 250, 280):
+        o.box(x0, 590, x0 + 15, 620)
+    # Cable glands along the box's lower part and the lid's edge.
+    for x0 in (110, 128, 146, 242, 260):
+        o.box(x0, 432, x0 + 12, 447)
+    o.line(85, 645, 315, 645)
+    o.line(135, 375, 135, 395, 3); o.line(265, 375, 265, 395, 3); o.line(172, 235, 172, 345, 3)
+    for x, y in ((170, 170), (170, 230), (230, 170), (230, 230)):
+        o.cross(x, y, 4)
+    o.line(165, 240, 165, 335); o.line(179, 240, 179, 335); o.box(160, 335, 240, 340)
+    o.line(186, 310, 186, 363); o.line(214, 310, 214, 363)
+    o.o.detail('CockDetail2_ShaftEndOuter'); o.o.detail('CockDetail2_ShaftEndInner')
+    o.line(186, 363, 186, 371); o.line(192, 363, 192, 371); o.line(208, 363, 208, 371); o.line(214, 363, 214, 371)
+    o.line(180, 364, 220, 364); o.line(180, 370, 220, 370); o.line(176, 367, 224, 367, 3)
+    o.line(186, 371, 191, 380); o.line(214, 371, 209, 380)
+    o.line(177.83, 380, 177.83, 410); o.line(222, 380, 222, 410); o.line(177.83, 410, 222, 410)
+    o.line(188, 395, 188, 410); o.line(212, 395, 212, 410)
+    o.line(183, 400, 217, 400); o.line(183, 406, 217, 406); o.line(174, 403, 226, 403, 3)
+    o.arc(200, 400, 12, 180, 0, 1); o.arc(200, 400, 17, 180, 0, 1)
+    o.line(188, 400, 188, 418); o.line(212, 400, 212, 418); o.line(183, 400, 183, 418); o.line(217, 400, 217, 418)
+    o.line(219, 249, 219, 310); o.line(237, 249, 237, 310); o.line(223, 249, 223, 310); o.line(233, 249, 233, 310)
+    o.arc(228, 249, 9, 180, 0, 1); o.arc(228, 310, 9, 0, 180, 1); o.arc(228, 249, 5, 180, 0, 1)
+    o.arc(228, 310, 5, 0, 180, 1)
+    hatch_lines(o, 219, 223, 249, 310, 10)
+    hatch_lines(o, 233, 237, 249, 310, 9)
+    o.line(-200.64, 328, 598.55, 328, 3)
+    o.circle(200, 500, 40); o.circle(200, 500, 30)
+    for x, y in ((95, 460), (95, 500), (305, 460), (305, 500)):
+        o.cross(x, y, 4)
+    o.line(150, 500, 250, 500, 3); o.line(160, 337.5, 240, 337.5, 3)
+    o.run(130, axis=24, arc=6, circle=2)
+    # Run 7: the plate on the block, its corner behind the tube loop.
+    o.line(163, -50, 163, 50); o.line(163, 50, 177.2, 50); o.line(183, 45.08, 183, -50); o.line(183, -50, 163, -50)
+    o.cross(173, 40, 4); o.cross(173, -40, 4)
+    o.run(4, axis=4)
+    cylinder2(o, False)
+    o.run(78, axis=6)
+    cylinder2(o, True)
+    o.run(81, axis=6)
+    # Run 10: fittings, plugs and the remaining pieces.
+    o.box(45, 260, 65, 270); o.line(46, 260, 46, 253); o.line(64, 260, 64, 253); o.line(46, 253, 64, 253)
+    o.box(335, 390, 355, 400); o.line(338, 400, 338, 407); o.line(352, 400, 352, 407); o.line(338, 407, 352, 407)
+    o.line(345, 387, 345, 410, 3)
+    o.line(55, 249, 55, 336, 3); o.line(121, 183, 162, 183, 3)
+    o.line(50, 260, 50, 270); o.line(60, 260, 60, 270)
+    for y in (270, 295, 315):
+        o.line(-100, y, 49, y)
+        o.line(500, y, 351, y)
+    o.line(250, 175, 250, -190)
+    o.run(23, axis=3)
+    # Run 11: two bolts under the middle mounting plate.
+    for x in (116, 284):
+        o.line(x - 6, 215, x - 6, 212); o.line(x + 6, 215, x + 6, 212); o.line(x - 6, 212, x + 6, 212)
+        o.line(x - 8, 212, x - 8, 205); o.line(x + 8, 212, x + 8, 205); o.line(x - 8, 205, x + 8, 205)
+        o.line(x - 4, 205, x - 4, 203); o.line(x + 4, 205, x + 4, 203); o.line(x - 4, 203, x + 4, 203)
+        o.line(x, 200, x, 218, 3)
+    o.run(18, axis=2)
+    # Run 12: the keyhole figure in the coupling block.
+    o.circle(200, 200, 10)
+    o.arc(200, 200, 14, 98.21, 81.79, 1)
+    o.arc(200, 225, 15, 293.58, 246.42, 1)
+    o.line(197, 238.75, 197, 291); o.line(203, 238.75, 203, 291)
+    o.arc(191, 243.97, 6, 270, 0, 1); o.arc(209, 243.97, 6, 180, 270, 1)
+    o.arc(200, 186, 1, 180, 0, 1)
+    o.line(199, 186, 199, 188.4)
+    o.line(180, 200, 220, 200, 3)
+    o.run(3, arc=5, circle=1, axis=1)
+    curved_tube2(o, False)
+    o.run(16, arc=3, axarc=1)
+    curved_tube2(o, True)
+    o.run(24, axis=2, arc=3, axarc=1)
+    # Run 15: the valve block on the left cylinder, broken where run 8's tube and fittings pass.
+    o.line(45, 390, 45, 400); o.line(65, 390, 65, 400); o.line(45, 400, 65, 400)
+    o.line(48, 400, 48, 408); o.line(62, 400, 62, 408); o.line(55, 387, 55, 410, 3)
+    o.line(33, 408, 77, 408); o.line(33, 408, 33, 474); o.line(33, 486, 33, 508); o.line(33, 508, 77, 508)
+    o.line(77, 408, 77, 474); o.line(77, 486, 77, 508)
+    o.line(40, 440, 70, 440)
+    o.run(12, axis=1)
+    # Run 16: the tube loop hanging in front of the block.
+    o.box(164, 131, 186, 144); o.box(214, 131, 236, 144)
+    o.line(167, 144, 167, 160); o.line(183, 144, 183, 160); o.line(217, 144, 217, 160); o.line(233, 144, 233, 160)
+    o.line(169, 131, 169, 71); o.line(181, 131, 181, 71); o.line(219, 131, 219, 71); o.line(231, 131, 231, 71)
+    o.line(177.2, 50, 181, 71); o.line(183, 45.08, 181, 71)
+    o.arc(200, 71, 19, 180, 0, 1); o.arc(200, 71, 31, 180, 0, 1); o.arc(200, 71, 25, 180, 0, 1, 3)
+    o.line(175, 71, 175, 164.34, 3); o.line(225, 71, 225, 164.34, 3)
+    o.run(18, arc=2, axarc=1, axis=2)
+    details = []
+    for name, kind, data in (('CockDetail2_ShaftEndOuter', 'e', (200, 310, 14, 8, 180)),
+                             ('CockDetail2_ShaftEndInner', 'e', (200, 310, 11, 6, 180)),
+                             ('CockDetail2_TubeEndLeft', 'a', (-111, 480, 6, 3, 90, 360, 180)),
+                             ('CockDetail2_TubeEndRight', 'a', (511, 480, 6, 3, 90, 0, 180))):
+        d = Out(name, 'Line 2, pneumatic Dy 150 at H 850: ' + ('the drive shaft\'s lower end' if kind == 'e' else
+                                                                'an air tube\'s end at its elbow'))
+        if kind == 'e':
+            d.ellipse(*data)
+        else:
+            d.earc(*data)
+        details.append(d)
+    return out, details
+
+
+def cylinder2(o, right):
+    """Runs 8 and 9: a cylinder with its end flange, nuts, boss, plug, port and air tube to the box."""
+    X = (lambda x: 400 - x) if right else (lambda x: x)
+    if right:
+        # The right cylinder's joint, two of its lines again.
+        o.line(330, 270, 330, 390); o.line(325, 390, 330, 390); o.line(325, 270, 330, 270)
+    # Barrel, its lower edge broken where the curved tube passes.
+    o.line(X(-100), 390, X(70), 390)
+    o.line(X(61), 270, X(70), 270)
+    # The lower tie rod is broken as the barrel's lower edge is; the upper one runs whole.
+    o.line(X(61), 295, X(70), 295); o.line(X(61), 315, X(70), 315)
+    o.line(X(-100), 341, X(70), 341); o.line(X(-100), 361, X(70), 361)
+    o.line(X(-190), 305, X(-190), 351); o.line(X(-190), 305, X(-159), 305); o.line(X(-190), 351, X(-159), 351)
+    o.box(X(-140), 260, X(-100), 395)
+    for ty in (305, 351):
+        o.line(X(-155), ty - 15, X(-140), ty - 15); o.line(X(-155), ty + 15, X(-140), ty + 15)
+        o.line(X(-155), ty - 15, X(-155), ty + 15)
+        o.line(X(-159), ty - 8, X(-155), ty - 8); o.line(X(-159), ty + 8, X(-155), ty + 8)
+        o.line(X(-159), ty - 8, X(-159), ty + 8)
+        o.line(X(-159), ty, X(80), ty, 3)
+    o.line(X(-130), 260, X(-130), 250); o.line(X(-110), 260, X(-110), 250); o.line(X(-130), 250, X(-110), 250)
+    o.line(X(-120), 245, X(-120), 265, 3)
+    o.line(X(-128), 395, X(-128), 411); o.line(X(-112), 395, X(-112), 411); o.line(X(-128), 411, X(-112), 411)
+    o.box(X(-131), 411, X(-109), 421)
+    o.line(X(-126), 421, X(-126), 468); o.line(X(-114), 421, X(-114), 468)
+    o.box(X(-129), 468, X(-111), 488)
+    o.o.detail('CockDetail2_TubeEnd' + ('Right' if right else 'Left'))
+    o.line(X(-111), 474, X(53), 474); o.line(X(-111), 486, X(53), 486)
+    o.box(X(53), 471, X(67), 489); o.box(X(67), 473, X(80), 487); o.box(X(80), 475, X(85), 485)
+    fy = 442 if right else 518
+    o.box(X(67), fy - 7, X(80), fy + 7); o.box(X(80), fy - 5, X(85), fy + 5)
+    o.line(X(40), fy - 3, X(67), fy - 3); o.line(X(40), fy + 3, X(67), fy + 3); o.line(X(40), fy - 3, X(40), fy + 3)
+    o.line(X(-120), 392, X(-120), 491, 3); o.line(X(-132), 480, X(88), 480, 3); o.line(X(37), fy, X(88), fy, 3)
+    # Bolts of the end flange and a drain line of its own to the run's count.
+    for y in (280, 375):
+        o.box(X(-150), y - 4, X(-140), y + 4)
+    for y in (290, 320, 335, 365):
+        o.line(X(-140), y, X(-100), y)
+
+
+def curved_tube2(o, right):
+    """Runs 13 and 14: a curved tube from the coupling block up to a port under a cylinder, ending in a
+    nut drawn as a contour."""
+    X = (lambda x: 400 - x) if right else (lambda x: x)
+    if right:
+        o.box(X(65), 260, X(45), 270)
+        o.line(X(62), 260, X(62), 253); o.line(X(48), 260, X(48), 253); o.line(X(62), 253, X(48), 253)
+        o.line(X(50), 260, X(50), 270)
+        o.line(X(55), 249, X(55), 336, 3)
+    o.line(X(144), 175, X(160), 175); o.line(X(144), 191, X(160), 191); o.line(X(160), 175, X(160), 191)
+    o.line(X(131), 172, X(144), 172); o.line(X(131), 194, X(144), 194); o.line(X(131), 172, X(131), 194)
+    o.line(X(135.33), 172, X(135.33), 194); o.line(X(139.67), 172, X(139.67), 194)
+    o.line(X(150), 175, X(150), 191); o.line(X(155), 175, X(155), 191)
+    o.line(X(131), 177, X(121), 177); o.line(X(131), 189, X(121), 189)
+    o.line(X(121), 177, X(121), 189)
+    if right:
+        o.arc(X(121), 249, 60, 270, 0, 1); o.arc(X(121), 249, 72, 270, 0, 1); o.arc(X(121), 249, 66, 270, 0, 1, 3)
+    else:
+        o.arc(121, 249, 60, 270, 180, -1); o.arc(121, 249, 72, 270, 180, -1); o.arc(121, 249, 66, 270, 180, -1, 3)
+    o.line(X(49), 249, X(61), 249)
+    o.line(X(49), 249, X(49), 328); o.line(X(61), 249, X(61), 328)
+    o.arc(X(55), 328, 6, 180, 0, 1)
+    o.o.contour([(X(61), 320.39), (X(65.39), 328), (X(60.2), 337), (X(49.8), 337), (X(44.61), 328), (X(49), 320.39)])
+    if right:
+        o.line(279, 183, 238, 183, 3)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -1553,6 +1811,9 @@ def main():
     out.append(line2_manual150_p8().text())
     for dy, p8 in ((50, True), (80, True), (100, True), (150, True), (50, False), (80, False), (100, False)):
         out.append(line2_pneumatic(dy, p8).text())
+    outline, details = pneumatic2_h850()
+    out.append(outline.text())
+    out.extend(d.text() for d in details)
     with open(os.path.join(here, '..', 'cock_line2.outl'), 'w') as fh:
         fh.write('\n'.join(out))
     out = ['# The ball valve\'s fixed front views of product line 1 (made by scripts/make_cock_outlines.py).\n']
