@@ -55,6 +55,7 @@ const CockFigure kCockFigures[] = {
     {"CockOutline2_Dy80_P8_Manual", 109, 0, 16, 0, 0, 0, -4.5, 600, -87, 119.5, ""},
     {"CockOutline2_Dy100_P8_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1220, -140.48, 244, ""},
     {"CockOutline2_Dy100_Manual", 111, 0, 16, 0, 0, 0, -7.48, 1260, -140.48, 244, ""},
+    {"CockOutline2_Dy150_Manual", 224, 0, 9, 45 + 6, 0, 0, -5.28, 405.73, -200, 610, ""},
     {"CockOutline2_Dy150_P8_Manual", 163, 0, 21, 1, 0, 0, -5.28, 435, -200, 270, ""},
     // 517 main lines besides the two contours' ten.
     {"CockOutline2_Dy150_H850_Pneumatic", 517 + 10, 0, 58, 19 + 3 + 3, 4, 2, -200.64, 598.55, -200, 660,

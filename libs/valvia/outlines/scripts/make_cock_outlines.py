@@ -1794,6 +1794,136 @@ def curved_tube2(o, right):
         o.line(279, 183, 238, 183, 3)
 
 
+def line2_manual150():
+    """Dy 150 at any other P: a spherical body on a stand, a stem-extension column with service lines,
+    a gearbox and a face-on handwheel."""
+    out = Out('CockOutline2_Dy150_Manual', 'Line 2, manual drive, Dy 150 at any other P: spherical body and handwheel')
+    o = Counted(out)
+    sc = (182.55, 0)
+    R = 145
+    # Left spigot with its land and fillets into the sphere.
+    for a, b in (((0, -70), (0, 70)), ((0, 70), (11, 81)), ((0, -70), (11, -81)), ((11, -81), (11, 81)),
+                 ((11, 81), (32, 81)), ((11, -81), (32, -81)), ((32, -81), (32, 81)), ((32, 81), (45, 94)),
+                 ((32, -81), (45, -94)), ((45, -94), (45, 94)), ((45, 94), (55, 94)), ((45, -94), (55, -94))):
+        o.line(a[0], a[1], b[0], b[1])
+    o.arc(55, 134, 40, 270, 313.53, 1); o.arc(55, -134, 40, 90, 46.47, -1)
+    o.line(-5.28, 0, 405.73, 0, 3); o.line(182.55, -200, 182.55, 575.13, 3)
+    # Right end: spigot, flange, cone, neck with its joint line, fillets into the sphere.
+    o.line(400, -94, 400, 94); o.line(389, 94, 400, 94); o.line(389, -94, 400, -94)
+    o.box(360, -114, 389, 114)
+    o.line(350, 94, 360, 99); o.line(350, -94, 360, -99); o.line(350, -94, 350, 94)
+    o.line(350, 94, 300.54, 98.95); o.line(350, -94, 300.54, -98.95); o.line(320, -97, 320, 97)
+    o.arc(304.97, 138.71, 40, 263.64, 228.57, -1); o.arc(304.97, -138.71, 40, 96.36, 131.43, 1)
+    # The sphere between what lies in front of it, and its joint line on the stem axis.
+    for a1, a2 in ((98.66, 106.5), (113.5, 133.57), (226.43, 268.5), (271.5, 300), (306, 311.43),
+                   (48.57, 57), (63, 81.34)):
+        o.arc(sc[0], sc[1], R, a1, a2, 1)
+    o.line(182.55, -145, 182.55, 140)
+    # Support stand.
+    o.box(82.55, -190, 282.55, -185)
+    for m in (1, -1):
+        X = (lambda x: x) if m > 0 else (lambda x: 365.1 - x)
+        o.line(X(107.55), -185, X(107.55), -115); o.line(X(112.55), -185, X(112.55), -115)
+        o.line(X(107.55), -115, X(112.55), -115)
+        o.line(X(112.55), -115, X(137.55), -130); o.line(X(137.55), -130, X(137.55), -162.5)
+        o.line(X(87.55), -180, X(107.55), -150)
+        o.line(X(117.55), -185, X(117.55), -145); o.line(X(117.55), -145, X(127.55), -145)
+        o.line(X(127.55), -145, X(147.55), -185); o.line(X(122.55), -145, X(142.55), -185)
+        o.line(X(107.55), -160, X(112.55), -160); o.line(X(107.55), -140, X(112.55), -140)
+    o.circle(157.55, 0, 10); o.line(157.55, -12, 157.55, 12, 3)
+    # Body top: the flat cut with its fillets, the neck with its cross line and notch.
+    o.line(149.33, 140, 215.77, 140)
+    o.arc(149.33, 136, 4, 90, 135, 1)
+    o.arc(215.77, 136, 4, 45, 90, 1)
+    o.line(147.55, 140, 147.55, 180); o.line(217.55, 140, 217.55, 180)
+    for y in (170, 180):
+        o.line(147.55, y, 161.55, y); o.line(167.55, y, 179.55, y); o.line(185.55, y, 197.55, y)
+        o.line(203.55, y, 217.55, y)
+    o.line(177.55, 170, 177.55, 165); o.line(177.55, 165, 187.55, 165); o.line(187.55, 165, 187.55, 170)
+    o.line(147.55, 150, 158.55, 150); o.line(164.55, 150, 179.55, 150); o.line(185.55, 150, 197.55, 150)
+    o.line(203.55, 150, 217.55, 150)
+    # Extension column with a joint between the tubes.
+    o.line(152.55, 330, 161.55, 330); o.line(167.55, 330, 179.55, 330); o.line(185.55, 330, 195.55, 330)
+    o.line(205.55, 330, 212.55, 330)
+    o.line(152.55, 180, 152.55, 230); o.line(152.55, 233, 152.55, 475)
+    o.line(212.55, 180, 212.55, 230); o.line(212.55, 233, 212.55, 475)
+    # Service lines: three tubes with clamps and fittings.
+    for xc in (164.55, 182.55, 200.55):
+        low = 170 if xc == 182.55 else (190 if xc == 164.55 else -156.22)
+        # Each tube's walls stop at its clamp.
+        if xc == 200.55:
+            o.line(xc - 3, low, xc - 3, 230); o.line(xc + 3, low, xc + 3, 230)
+            o.line(xc - 3, 233, xc - 3, 300); o.line(xc + 3, 233, xc + 3, 300)
+            o.box(xc - 5, 300, xc + 5, 410); o.line(xc - 5, 330, xc + 5, 330); o.line(xc - 5, 370, xc + 5, 370)
+            for y0 in (310, 345, 385):
+                o.box(xc - 7, y0, xc + 7, y0 + 8)
+            o.box(206.55, 400, 226.55, 405)
+            o.line(xc - 3, 410, xc - 3, 420); o.line(xc + 3, 410, xc + 3, 420)
+        else:
+            o.line(xc - 3, low, xc - 3, 230); o.line(xc + 3, low, xc + 3, 230)
+            o.line(xc - 3, 233, xc - 3, 420); o.line(xc + 3, 233, xc + 3, 420)
+            o.line(xc, 230, xc, 233)
+        o.box(xc - 6, 230, xc + 6, 233)
+        o.box(xc - 6, 420, xc + 6, 425)
+        o.line(xc - 6, 430, xc - 6, 450); o.line(xc + 6, 430, xc + 6, 450); o.line(xc - 6, 430, xc + 6, 430)
+        o.line(xc - 4, 425, xc - 4, 430); o.line(xc + 4, 425, xc + 4, 430)
+        o.circle(xc, 450, 6)
+    # The left tube from its rounded end on the sphere, bending up the column.
+    o.arc(64, 75, 3, 90, 270, 1)
+    o.line(64, 78, 152.55, 78); o.line(64, 72, 152.55, 72)
+    o.arc(152.55, 84, 6, 270, 0, 1); o.arc(152.55, 84, 12, 270, 0, 1)
+    o.line(158.55, 84, 158.55, 180); o.line(164.55, 84, 164.55, 180)
+    o.arc(161.55, 190, 3, 180, 0, -1)
+    # The branch of the right tube down to its rounded end.
+    o.line(203.55, 173.65, 280, 140); o.line(203.55, 208.34, 286, 150)
+    o.arc(301.1, 75, 3, 270, 90, 1)
+    o.line(280, 140, 298.1, 75); o.line(286, 150, 304.1, 75)
+    o.arc(200.55, -150, 5, 180, 360, 1)
+    o.line(195.55, -150, 195.55, -145); o.line(205.55, -150, 205.55, -145)
+    # Adapter.
+    o.line(147.55, 475, 147.55, 500); o.line(217.55, 475, 217.55, 500); o.line(147.55, 475, 217.55, 475)
+    o.line(147.55, 485, 217.55, 485)
+    o.line(177.55, 495, 377.55, 495, 3); o.line(262.55, 380, 262.55, 610, 3)
+    # Gearbox with its bolts, input housing, lugs and cap.
+    o.line(108.55, 500, 176.55, 500)
+    o.arc(108.55, 516, 16, 180, 270, 1); o.arc(256.55, 516, 16, 270, 360, 1)
+    o.line(92.55, 516, 92.55, 550.13); o.line(92.55, 550.13, 257.55, 550.13)
+    o.line(92.55, 545.13, 167.55, 545.13)
+    o.line(117.55, 500, 117.55, 545.13); o.line(247.55, 500, 247.55, 509)
+    o.circle(142.55, 525.13, 5); o.circle(222.55, 525.13, 5); o.line(127.55, 525.13, 237.55, 525.13, 3)
+    o.line(257.55, 550.13, 257.55, 555); o.line(257.55, 555, 287.55, 555); o.line(287.55, 555, 287.55, 495)
+    o.line(282.55, 495, 287.55, 495); o.line(282.55, 495, 282.55, 555)
+    o.box(122.55, 550.13, 127.55, 570.13); o.box(237.55, 550.13, 242.55, 570.13)
+    o.box(132.55, 505, 167.55, 515); o.line(92.55, 530, 117.55, 530); o.line(92.55, 520, 117.55, 520)
+    o.line(287.55, 520, 297.55, 520); o.line(287.55, 530, 297.55, 530)
+    o.line(157.55, 475, 157.55, 470); o.line(162.55, 475, 162.55, 470)
+    o.line(202.55, 475, 202.55, 470); o.line(207.55, 475, 207.55, 470)
+    o.line(176.55, 550.13, 176.55, 560.13); o.line(188.55, 550.13, 188.55, 560.13)
+    # A handle block on the rim.
+    o.box(350, 540, 362, 552)
+    o.box(167.55, 560.13, 197.55, 565.13); o.line(172.55, 550.13, 172.55, 560.13); o.line(192.55, 550.13, 192.55, 560.13)
+    # Handwheel, face-on: rim, hub and bore drawn where the gearbox and column leave them free; five
+    # spokes with their fillets into the rim (the one toward -x lies behind).
+    hc = (262.55, 495)
+    for a1, a2 in ((3.8, 57.1), (64.7, 114.35), (121.95, 150), (184, 237.9), (245.7, 296.9), (304.7, 356.2)):
+        o.arc(hc[0], hc[1], 110, a1, a2, 1)
+    for a1, a2 in ((6.2, 54.7), (67.1, 111.95), (124.35, 150), (188, 235.5), (248.1, 294.5), (307.1, 353.8)):
+        o.arc(hc[0], hc[1], 95, a1, a2, 1)
+    o.arc(hc[0], hc[1], 20, 300, 150, 1); o.arc(hc[0], hc[1], 10, 300, 150, 1)
+    for ang in (0, 60.9, 118.15, 240.9, 298.15):
+        t = math.radians(ang)
+        ux, uy, vx, vy = math.cos(t), math.sin(t), -math.sin(t), math.cos(t)
+        for side in (1, -1):
+            x0, y0 = hc[0] + 20 * ux + side * 6 * vx, hc[1] + 20 * uy + side * 6 * vy
+            x1, y1 = hc[0] + 91 * ux + side * 6 * vx, hc[1] + 91 * uy + side * 6 * vy
+            o.line(x0, y0, x1, y1)
+            o.arc(x1 + side * 4 * vx, y1 + side * 4 * vy, 4, (ang + (90 if side < 0 else 270)) % 360,
+                  (ang + (90 if side < 0 else 270) + side * 60) % 360, -side)
+    o.line(157.62, 450, 207.55, 450, 3); o.line(164.55, 456.85, 164.55, 443.12, 3); o.line(200.55, 456.85, 200.55, 443.05, 3)
+    o.run(o.n.get('main', 0), axis=o.n.get('axis'), arc=o.n.get('arc'), circle=o.n.get('circle'))
+    return out
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -1809,6 +1939,7 @@ def main():
     for dy, p8 in ((50, True), (80, True), (100, True), (100, False)):
         out.append(line2_manual(dy, p8).text())
     out.append(line2_manual150_p8().text())
+    out.append(line2_manual150().text())
     for dy, p8 in ((50, True), (80, True), (100, True), (150, True), (50, False), (80, False), (100, False)):
         out.append(line2_pneumatic(dy, p8).text())
     outline, details = pneumatic2_h850()
