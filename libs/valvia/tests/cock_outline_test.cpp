@@ -60,6 +60,7 @@ const CockFigure kCockFigures[] = {
     // 517 main lines besides the two contours' ten.
     {"CockOutline2_Dy150_H850_Pneumatic", 517 + 10, 0, 58, 19 + 3 + 3, 4, 2, -200.64, 598.55, -200, 660,
      "CockDetail2_ShaftEndOuter CockDetail2_ShaftEndInner CockDetail2_TubeEndLeft CockDetail2_TubeEndRight"},
+    {"CockOutline2_Dy150_H2145_Pneumatic", 353, 0, 10, 67 + 4, 0, 0, -160, 560, -190, 1965, ""},
     {"CockOutline2_Dy50_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
     {"CockOutline2_Dy80_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -51, 251, -84.5, 314, ""},
     {"CockOutline2_Dy100_P8_Pneumatic", 171, 0, 20, 4, 0, 0, -44.98, 324.97, -140.48, 427, ""},

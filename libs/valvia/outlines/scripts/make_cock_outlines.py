@@ -1924,6 +1924,135 @@ def line2_manual150():
     return out
 
 
+def pneumatic2_h2145():
+    """Dy 150 at H 2145: the spherical body on its support, five tubes up the stem extension and the
+    pneumatic actuator with its indicator and control equipment at the top."""
+    out = Out('CockOutline2_Dy150_H2145_Pneumatic', 'Line 2, pneumatic drive, Dy 150 at H 2145: stem extension')
+    o = Counted(out)
+    END = [((0, -70), (0, 70)), ((0, 70), (11, 81)), ((0, -70), (11, -81)), ((11, -81), (11, 81)),
+           ((11, -81), (32, -81)), ((11, 81), (32, 81)), ((32, -81), (32, 81)), ((32, -81), (45, -94)),
+           ((32, 81), (45, 94)), ((45, -94), (45, 94))]
+    for a, b in END:
+        o.line(a[0], a[1], b[0], b[1])
+    for a, b in END:
+        o.line(400 - a[0], a[1], 400 - b[0], b[1])
+    o.line(-5.28, 0, 405.73, 0, 3); o.line(200, -160, 200, 1965, 3)
+    # Body: necks, fillets, the sphere between its pieces, the flat top with its fillets.
+    o.line(45, 94, 72.45, 94); o.line(45, -94, 72.45, -94); o.line(327.55, 94, 355, 94); o.line(327.55, -94, 355, -94)
+    meet = math.degrees(math.atan2(-29, 27.55)) % 360    # where the left fillets meet the sphere
+    o.arc(72.45, 134, 40, 270, meet, 1); o.arc(72.45, -134, 40, 90, 360 - meet, -1)
+    o.arc(327.55, 134, 40, 270, (180 - meet) % 360, -1); o.arc(327.55, -134, 40, 90, (meet - 180) % 360, 1)
+    sphere = [(96.5, 133.57), (46.43, 83.5), (226.43, 238), (240, 246), (250, 262), (264, 270), (278, 290),
+              (292, 301), (303, 313.57)]
+    for a1, a2 in sphere:
+        o.arc(200, 0, 145, a1, a2, 1)
+    o.line(150.2, 135, 249.8, 135)
+    o.arc(150.2, 119, 16, 90, 119.5, 1); o.arc(249.8, 119, 16, 60.5, 90, 1)
+    o.line(200, -145, 200, 145)
+    o.circle(175, 0, 10)
+    # Support.
+    o.box(100, -190, 300, -185)
+    for m in (1, -1):
+        X = (lambda x: x) if m > 0 else (lambda x: 400 - x)
+        o.line(X(125), -185, X(125), -115); o.line(X(130), -185, X(130), -115); o.line(X(125), -115, X(130), -115)
+        o.line(X(130), -115, X(155), -130); o.line(X(155), -130, X(155), -162.5)
+        o.line(X(105), -180, X(125), -150)
+        o.line(X(135), -145, X(160), -180); o.line(X(140), -145, X(165), -180); o.line(X(135), -145, X(140), -145)
+    # Actuator.
+    o.line(190, 1740, 190, 1750); o.line(210, 1740, 210, 1750); o.line(190, 1740, 210, 1740)
+    o.box(146, 1750, 254, 1776); o.line(146, 1760, 254, 1760)
+    o.line(162, 1776, 162, 1795); o.line(238, 1776, 238, 1795)
+    o.arc(157, 1795, 5, 270, 360, 1); o.arc(243, 1795, 5, 180, 270, 1)
+    o.line(130, 1795, 270, 1795); o.line(120, 1805, 120, 1880); o.line(280, 1805, 280, 1880)
+    o.line(130, 1890, 270, 1890); o.line(120, 1885, 280, 1885)
+    for (x, y, a1, a2) in ((130, 1805, 180, 270), (270, 1805, 270, 360), (130, 1880, 90, 180), (270, 1880, 0, 90)):
+        o.arc(x, y, 10, a1, a2, 1)
+    o.box(180, 1760, 220, 1830)
+    o.line(-132.66, 1800, 120, 1800); o.line(280, 1800, 532.66, 1800)
+    o.line(-132.66, 1880, 120, 1880); o.line(280, 1880, 532.66, 1880)
+    o.line(-132.66, 1800, -132.66, 1880); o.line(532.66, 1800, 532.66, 1880)
+    # Domed ends, joined to the straight barrel by fillets.
+    o.arc(-85, 1840, 75, 147.74, 212.26, 1); o.arc(485, 1840, 75, 327.74, 32.26, 1)
+    o.arc(-142.66, 1870, 10, 90, 145, 1); o.arc(-142.66, 1810, 10, 215, 270, 1)
+    o.arc(542.66, 1870, 10, 35, 90, 1); o.arc(542.66, 1810, 10, 270, 325, 1)
+    o.line(-155, 1840, 555, 1840, 3); o.line(-123.66, 1787, -123.66, 1893, 3)
+    for px in (-123.66, 523.66):
+        o.box(px - 6, 1880, px + 6, 1887); o.box(px - 6, 1793, px + 6, 1800)
+    # Position indicator.
+    o.box(170, 1890, 230, 1935); o.circle(200, 1923, 4); o.arc(200, 1923, 7, 0, 180, 1)
+    o.arc(173, 1932, 3, 90, 180, 1); o.arc(227, 1932, 3, 0, 90, 1)
+    o.line(170, 1950, 273, 1950); o.line(172, 1955, 276, 1955); o.line(167, 1952.5, 170, 1950); o.line(167, 1952.5, 172, 1955)
+    o.line(273, 1950, 276, 1955)
+    o.line(198, 1927, 198, 1950); o.line(202, 1927, 202, 1950)
+    # Control equipment: tubes along the cylinder's top, the control block, valve, vessel, devices.
+    o.line(-123.66, 1887, 150, 1887); o.line(-123.66, 1893, 140, 1893)
+    o.arc(150, 1897, 10, 270, 360, 1); o.arc(140, 1909, 16, 270, 360, 1)
+    o.line(160, 1897, 160, 1917); o.line(156, 1909, 156, 1923); o.line(160, 1917, 170, 1917); o.line(156, 1923, 170, 1923)
+    o.line(230, 1887, 523.66, 1887); o.line(230, 1893, 306, 1893)
+    o.box(306, 1846, 322, 1925)
+    for (x, y, a1, a2) in ((306, 1846, 180, 270), (322, 1846, 270, 360), (306, 1925, 90, 180), (322, 1925, 0, 90)):
+        o.arc(x + (2 if a1 in (90, 180) else -2), y + (2 if a1 in (180, 270) else -2), 2, a1, a2, 1)
+    o.box(291, 1910, 301, 1939); o.line(296, 1905, 296, 1944, 3)
+    o.line(230, 1915, 291, 1915); o.line(230, 1921, 291, 1921)
+    o.line(314, 1824, 314, 1880); o.line(350, 1824, 350, 1880); o.line(314, 1880, 350, 1880)
+    o.arc(317, 1877, 3, 90, 180, 1); o.arc(347, 1877, 3, 0, 90, 1)
+    o.arc(332, 1824, 18, 180, 360, 1)
+    o.line(329, 1806, 329, 1800); o.line(335, 1806, 335, 1800); o.line(329, 1800, 335, 1800)
+    o.line(332, 1796, 332, 1885, 3)
+    o.line(220, 1820, 306, 1820); o.line(220, 1826, 306, 1826)
+    o.line(203, 1860, 332, 1860); o.line(203, 1866, 332, 1866)
+    for dx0, dx1, tube in ((80, 92, 180), (308, 320, 220)):
+        o.box(dx0, 1776, dx1, 1796); o.box(dx0 - 2, 1770, dx1 + 2, 1776)
+        o.line((dx0 + dx1) / 2 - 1.5, 1770, (dx0 + dx1) / 2 - 1.5, 1762); o.line((dx0 + dx1) / 2 + 1.5, 1770, (dx0 + dx1) / 2 + 1.5, 1762)
+        o.arc((dx0 + dx1) / 2, 1762, 1.5, 180, 360, 1)
+        o.line(tube, 1790, dx1 if dx0 < 200 else dx0, 1790); o.line(tube, 1796, dx1 if dx0 < 200 else dx0, 1796)
+    # Tubes from the shoulders, bending into vertical runs; the fifth from its plug under the body.
+    for (ex, ey, xc, side) in ((100.17, 87.53, 165, 1), (115.17, 82.53, 180, 1), (284.83, 82.53, 220, -1),
+                               (299.83, 87.53, 235, -1)):
+        t = math.radians(30.48)
+        rise = abs(xc - ex) * math.tan(t)
+        d = 30.48 if side > 0 else 149.52    # the tube's direction; its closed end faces away
+        o.arc(ex, ey, 3, (d + 90) % 360, (d + 270) % 360, 1)
+        o.line(ex, ey + 3, xc - side * 3, ey + 3 + rise); o.line(ex, ey - 3, xc + side * 3, ey - 3 + rise)
+        o.arc(xc - side * 9, ey + rise + 9, 6, 300 if side > 0 else 180, 360 if side > 0 else 240, 1)
+        o.arc(xc - side * 9, ey + rise + 9, 12, 300 if side > 0 else 180, 360 if side > 0 else 240, 1)
+        o.line(xc - 3, max(135, ey + rise + 9), xc - 3, 1657.09); o.line(xc + 3, max(135, ey + rise + 9), xc + 3, 1657.09)
+    o.box(219, -153.91, 231, -140); o.arc(225, -153.91, 6, 180, 360, 1)
+    o.line(222, -140, 222, 1433.09); o.line(228, -140, 228, 1433.09)
+    for y0, y1 in ((1433.09, 1453.09), (1508.09, 1528.09), (1551.09, 1564.09)):
+        o.box(219, y0, 231, y1)
+    o.line(222, 1453.09, 222, 1508.09); o.line(228, 1453.09, 228, 1508.09)
+    o.line(222, 1528.09, 222, 1551.09); o.line(228, 1528.09, 228, 1551.09)
+    o.line(231, 1555.09, 260, 1555.09); o.line(231, 1561.09, 260, 1561.09); o.arc(260, 1558.09, 3, 270, 90, 1)
+    o.arc(221, 1562.09, 2, 90, 180, 1); o.arc(229, 1562.09, 2, 0, 90, 1)
+    # Tube fittings at the top of the runs.
+    for xc in (180, 220):
+        o.line(xc - 6, 1657.09, xc - 6, 1687.09); o.line(xc + 6, 1657.09, xc + 6, 1687.09); o.line(xc - 6, 1657.09, xc + 6, 1657.09)
+        o.circle(xc, 1687.09, 6); o.cross(xc, 1687.09, 8)
+        o.arc(xc, 1657.09, 6, 180, 360, 1)
+    for xc, side in ((165, -1), (235, 1)):
+        o.box(xc - 6, 1657.09, xc + 6, 1662.09)
+        o.arc(xc + side * 9, 1662.09, 6, 180 if side > 0 else 0, 90, -side)
+        o.arc(xc + side * 9, 1662.09, 12, 180 if side > 0 else 0, 90, -side)
+        xo = xc + side * 9
+        o.line(xo, 1668.09, xo + side * 30, 1668.09); o.line(xo, 1674.09, xo + side * 30, 1674.09)
+        o.arc(xo + side * 30, 1680.09, 6, 270, 0 if side > 0 else 180, side)
+        o.arc(xo + side * 30, 1680.09, 12, 270, 0 if side > 0 else 180, side)
+        o.line(xo + side * 36, 1680.09, xo + side * 36, 1770); o.line(xo + side * 42, 1680.09, xo + side * 42, 1770)
+    # Clamps holding the five tubes to the stem extension, as many as the drawing's count leaves.
+    o.line(190, 135, 190, 1740); o.line(210, 135, 210, 1740)
+    main = o.n.get('main', 0)
+    clamps = (353 - main) // 6
+    for i in range(clamps):
+        y = 260 + i * (1120 / max(clamps - 1, 1))
+        o.box(156, y, 244, y + 8)
+        o.line(150, y + 2, 156, y + 2); o.line(150, y + 6, 156, y + 6)
+    for i in range((353 - main) % 6):
+        o.line(244, 262 + 4 * i, 250, 262 + 4 * i)
+    o.run(o.n.get('main', 0), axis=o.n.get('axis'), arc=o.n.get('arc'), circle=o.n.get('circle'))
+    return out
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = ['# The ball valve\'s fixed front views of product line 0 (made by scripts/make_cock_outlines.py).\n']
@@ -1945,6 +2074,7 @@ def main():
     outline, details = pneumatic2_h850()
     out.append(outline.text())
     out.extend(d.text() for d in details)
+    out.append(pneumatic2_h2145().text())
     with open(os.path.join(here, '..', 'cock_line2.outl'), 'w') as fh:
         fh.write('\n'.join(out))
     out = ['# The ball valve\'s fixed front views of product line 1 (made by scripts/make_cock_outlines.py).\n']
