@@ -546,5 +546,20 @@ TEST(CockOutlines, TheH850ViewDrawsItsContoursAndRecordDetailsThroughTheHost) {
   host::inspect::Reset();
 }
 
+TEST(CockOutlines, Dy150ViewsShareTheirEndConnectionsAsGiven) {
+  const Outline* p8 = FindOutline("CockOutline2_Dy150_P8_Manual");
+  const Outline* h850 = FindOutline("CockOutline2_Dy150_H850_Pneumatic");
+  const Outline* other = FindOutline("CockOutline2_Dy150_Manual");
+  const Outline* h2145 = FindOutline("CockOutline2_Dy150_H2145_Pneumatic");
+  ASSERT_TRUE(p8 && h850 && other && h2145);
+  // H 850 has the manual P 8 view's two end connections; H 2145 the other view's first ten lines.
+  EXPECT_EQ(LineListing(*h850, 0, 38), LineListing(*p8, 0, 38));
+  EXPECT_EQ(LineListing(*h2145, 0, 10), LineListing(*other, 0, 10));
+  // The two Dy 150 manual views share their face line, the bevels to 81 and the step at x 11.
+  EXPECT_EQ(LineListing(*p8, 0, 4), LineListing(*other, 0, 4));
+  EXPECT_NE(FindLine(*h2145, -5.28, 0, 405.73, 0), nullptr);
+  EXPECT_NE(FindLine(*other, -5.28, 0, 405.73, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace valvia
