@@ -3,6 +3,7 @@
 
 #include "api_model.h"
 #include "hostapi/arrays.h"
+#include "hostapi/record_shapes.h"
 
 namespace dt {
 namespace {
@@ -12,6 +13,8 @@ host::HostArray* FindArray(reference array) { return api::Registries().FindArray
 }  // namespace
 
 reference CreateArray(int itemType, int itemSize) {
+  // The record shapes' corner arrays name their kind and leave the item size to it.
+  if (itemType == kArrayCorners && itemSize == 0) itemSize = sizeof(MathPoint);
   if (itemSize <= 0) return 0;
   return api::Registries().NewArray(itemType, itemSize).value();
 }

@@ -80,7 +80,7 @@ reference EndObj() {
   if (!context || context->openObjects.empty()) return 0;
   host::OpenObject open = std::move(context->openObjects.back());
   context->openObjects.pop_back();
-  if (open.type == MACRO_OBJ) return open.macro.value();
+  if (open.type == MACRO_OBJ || open.type == CONTOUR_OBJ) return open.macro.value();
   if (open.splineDegree > 0) return api::EndSpline(std::move(open));
   // A curve drawn inside an open hatch is a piece of its boundary, followed by its chords.
   if (open.type == BEZIER_OBJ || open.type == POLYLINE_OBJ) {

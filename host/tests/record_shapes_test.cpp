@@ -1,5 +1,5 @@
 // The fittings' drawing aids: local systems mirrored in x, and the ellipse and rectangle drawn from
-// their records.
+// their records; the regular polygon and contours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -119,6 +119,75 @@ TEST_F(RecordShapes, AnEllipseInAHatchBoundsItAllRound) {
   ASSERT_FALSE(boundary.empty());
   EXPECT_NEAR(boundary.front().segment.a.x, 10, 1e-9);
   EXPECT_NEAR(boundary.back().segment.b.x, 10, 1e-9) << "closed round";
+}
+
+TEST_F(RecordShapes, ARegularPolygonPutsItsVerticesOnOrOutsideItsCircle) {
+  struct Case {
+    std::int8_t onCircle;
+    double reach;  // distance of the vertices from the centre
+  };
+  for (const Case& c : {Case{1, 10}, Case{0, 10 / std::cos(M_PI / 6)}}) {
+    dt::RegularPolygonRecord p;
+    std::memset(&p, 0, sizeof p);
+    p.count = 6, p.xc = 5, p.yc = -3, p.angle = 0, p.radius = 10, p.onCircle = c.onCircle, p.style = 1;
+    p.corners = static_cast<std::int32_t>(dt::CreateArray(dt::kArrayCorners, 0));
+    ASSERT_NE(p.corners, 0) << "size 0 takes the corner kind's own";
+    const auto before = host::inspect::ActiveDocument()->objects.size();
+    ASSERT_TRUE(dt::PolygonByRecord(p, 0));
+    EXPECT_EQ(dt::ArrayKind(p.corners), 0) << "the host took the corner array over";
+    const auto& objects = host::inspect::ActiveDocument()->objects;
+    ASSERT_EQ(objects.size(), before + 6);
+    auto it = std::next(objects.begin(), static_cast<long>(before));
+    const dt::LineSegParam first = Seg(it->ref.value());
+    EXPECT_NEAR(first.x1, 5 + c.reach, 1e-9) << "the first vertex lies toward the angle";
+    EXPECT_NEAR(first.y1, -3, 1e-9);
+    double lastX = 0, lastY = 0;
+    for (; it != objects.end(); ++it) {
+      const dt::LineSegParam s = Seg(it->ref.value());
+      EXPECT_NEAR(std::hypot(s.x2 - 5, s.y2 + 3), c.reach, 1e-9);
+      lastX = s.x2, lastY = s.y2;
+    }
+    EXPECT_NEAR(lastX, first.x1, 1e-9) << "closed";
+    EXPECT_NEAR(lastY, first.y1, 1e-9);
+  }
+  dt::RegularPolygonRecord bad{};
+  bad.count = 2, bad.radius = 1;
+  bad.corners = static_cast<std::int32_t>(dt::CreateArray(dt::kArrayCorners, 0));
+  EXPECT_FALSE(dt::PolygonByRecord(bad, 0));
+  EXPECT_EQ(dt::ArrayKind(bad.corners), 0) << "released on refusal too";
+  bad.count = 6, bad.radius = std::nan("");
+  EXPECT_FALSE(dt::PolygonByRecord(bad, 0));
+}
+
+TEST_F(RecordShapes, AContourHoldsTheLinesDrawnUntilEndObjInsideTheOpenMacro) {
+  const dt::reference group = dt::NewGroup(0);  // stored: its objects are the document's
+  ASSERT_TRUE(dt::Macro(0));
+  ASSERT_TRUE(dt::Contour(1));
+  dt::LineSeg(0, 0, 10, 0, 1);
+  dt::LineSeg(10, 0, 10, 5, 1);
+  const dt::reference contour = dt::EndObj();
+  dt::LineSeg(0, 5, 10, 5, 1);
+  const dt::reference macro = dt::EndObj();
+  dt::EndGroup();
+  ASSERT_NE(contour, 0);
+  ASSERT_NE(macro, 0);
+  EXPECT_NE(contour, macro) << "EndObj closed the innermost object first";
+  const auto* c = host::inspect::FindObject(contour);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->type, dt::CONTOUR_OBJ);
+  EXPECT_EQ(c->owner.value(), macro);
+  int segments = 0, macroParts = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    segments += o.owner.value() == contour;
+    macroParts += o.owner.value() == macro;
+  }
+  EXPECT_EQ(segments, 2);
+  EXPECT_EQ(macroParts, 2) << "the contour and the line after it";
+  EXPECT_EQ(dt::GroupObjects(group), std::vector<dt::reference>{macro});
+  // No contour inside a hatch.
+  dt::Hatch(0, 45, 2, 0, 0, 0);
+  EXPECT_FALSE(dt::Contour(1));
+  dt::EndObj();
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ Transform DrawingContext::Current() const {
 
 ObjectRef DrawingContext::InnermostMacro() const {
   for (auto it = openObjects.rbegin(); it != openObjects.rend(); ++it) {
-    if (it->type == dt::MACRO_OBJ) return it->macro;
+    // A contour holds its segments as a macro holds its parts.
+    if (it->type == dt::MACRO_OBJ || it->type == dt::CONTOUR_OBJ) return it->macro;
   }
   return {};
 }

@@ -8,7 +8,7 @@
 
 namespace host {
 
-// An object under construction between Macro/Hatch/Bezier/Polyline and EndObj.
+// An object under construction between Macro/Contour/Hatch/Bezier/Polyline and EndObj.
 struct OpenObject {
   int type = 0;
   int style = 1;
@@ -43,7 +43,7 @@ struct DrawingContext {
 
   // The local systems in force, composed.
   Transform Current() const;
-  // The innermost open macro, none when no macro is open.
+  // The innermost open macro or contour (the owner of what is drawn now), none when neither is open.
   ObjectRef InnermostMacro() const;
   OpenObject* Innermost(int type);
 };

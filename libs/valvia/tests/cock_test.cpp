@@ -1,8 +1,10 @@
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 #include "base/command_table.h"
 #include "base/resource_ids.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 #include "valves/cock.h"
@@ -100,6 +102,65 @@ TEST_F(Cock, TheDialogFollowsTheLinesDefaultDrive) {
   EXPECT_FLOAT_EQ(cock.Rec().dy, 150) << "the nearest pneumatic bore of line 0 to line 4's 1000";
   EXPECT_FLOAT_EQ(cock.Rec().h, 540);
   EXPECT_TRUE(cock.GetAxis());
+}
+
+TEST_F(Cock, TheFrameworkMirrorsAboutThePipeAxisAndMovesTheChosenBasePointToTheOrigin) {
+  struct Case {
+    bool trend;
+    int base;
+    double x0, y0, x1, y1;
+  };
+  // Line 0, Dy 50, manual: the outline spans x -101.74..203, y -68.5..149.5.
+  const Case cases[] = {{false, 0, -101.74, -68.5, 203, 149.5},
+                        {true, 0, -101.74, -149.5, 203, 68.5},
+                        {false, 1, -201.74, -68.5, 103, 149.5},
+                        {true, 1, -201.74, -149.5, 103, 68.5}};
+  for (const Case& c : cases) {
+    CCock cock;
+    cock.Rec().dy = 50;
+    cock.Rec().drive = kCockManual;
+    ASSERT_TRUE(cock.SetBasePoint(c.base));
+    cock.SetTrend(c.trend);
+    dt::reference group = 0, macro = 0;
+    ASSERT_TRUE(cock.MakeGroup(group, macro));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ASSERT_TRUE(dt::GetObjGabaritRect(group, x0, y0, x1, y1));
+    EXPECT_NEAR(x0, c.x0, 1e-6) << c.trend << " " << c.base;
+    EXPECT_NEAR(y0, c.y0, 1e-6) << c.trend << " " << c.base;
+    EXPECT_NEAR(x1, c.x1, 1e-6) << c.trend << " " << c.base;
+    EXPECT_NEAR(y1, c.y1, 1e-6) << c.trend << " " << c.base;
+    dt::DeleteGroup(group);
+  }
+  // An empty outline (line 2, pneumatic, Dy 150 at P 8) still closes, mirrors and moves its group.
+  CCock empty;
+  empty.Rec().line = 2;
+  empty.Rec().dy = 150;
+  empty.Rec().p = 8;
+  empty.Rec().drive = kCockPneumatic;
+  empty.SetTrend(true);
+  dt::reference group = 0, macro = 0;
+  EXPECT_TRUE(empty.MakeGroup(group, macro));
+  EXPECT_NE(group, 0);
+  dt::DeleteGroup(group);
+}
+
+TEST_F(Cock, ASecondEntryDrawsItsOutlineValueForValue) {
+  // Line 1, H 1509 reaches the H 1459 outline; line 2, Dy 50 at P 10 the P 8 one.
+  auto drawn = [](int line, float dy, float p, float h) {
+    CCock cock;
+    cock.Rec().line = line, cock.Rec().dy = dy, cock.Rec().p = p, cock.Rec().h = h;
+    cock.Rec().drive = kCockManual;
+    dt::reference group = 0, macro = 0;
+    cock.MakeGroup(group, macro);
+    double box[4] = {};
+    const bool any = dt::GetObjGabaritRect(group, box[0], box[1], box[2], box[3]);
+    const std::size_t count = dt::GroupObjects(group).size();
+    dt::DeleteGroup(group);
+    return std::make_tuple(any, count, box[0], box[1], box[2], box[3]);
+  };
+  EXPECT_EQ(drawn(2, 50, 8, 0), drawn(2, 50, 10, 0));
+  EXPECT_EQ(drawn(2, 80, 8, 0), drawn(2, 80, 12.5f, 0));
+  EXPECT_EQ(drawn(1, 400, 8, 1459), drawn(1, 400, 8, 1509));
 }
 
 }  // namespace

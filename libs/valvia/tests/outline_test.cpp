@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -51,7 +54,24 @@ TEST(OutlineReader, RefusesDamagedTextWithTheLineAndTheReason) {
       {"outline A\narc 1 0 0 0 0 90 ccw\nend\n", 2, "radius must be positive"},
       {"outline A\narc 1 0 0 1 0 90 up\nend\n", 2, "ccw or cw"},
       {"outline A\ncircle 1 0 0 -1\nend\n", 2, "radius must be positive"},
-      {"outline A\npolygon 1 0 0\nend\n", 2, "unknown word 'polygon'"},
+      {"outline A\nhexagon 1 0 0\nend\n", 2, "unknown word 'hexagon'"},
+      {"outline A\npolygon 1 0 0\nend\n", 2, "takes a style and 6 numbers"},
+      {"outline A\npolygon 1 2 0 0 0 5 1\nend\n", 2, "3 to 64 vertices"},
+      {"outline A\npolygon 1 6.5 0 0 0 5 1\nend\n", 2, "3 to 64 vertices"},
+      {"outline A\npolygon 1 6 0 0 0 5 2\nend\n", 2, "flag is 0 or 1"},
+      {"outline A\nellipse 1 0 0 5 0 0\nend\n", 2, "semi-axes must be positive"},
+      {"outline A\nearc 1 0 0 5 3 0 10 20\nend\n", 2, "and ccw or cw"},
+      {"outline A\nrect 1 0 0 0 5 -5\nend\n", 2, "sides must be positive"},
+      {"outline A\ncontour 1\nline 1 0 0 1 0\nline 1 1 1 2 2\nendcontour\nend\n", 4, "starts where"},
+      {"outline A\ncontour 1\nline 1 0 0 1 0\narc 1 0 0 1 0 90 ccw\nendcontour\nend\n", 4, "lines only"},
+      {"outline A\ncontour 1\nline 2 0 0 1 0\nendcontour\nend\n", 3, "have its style"},
+      {"outline A\ncontour 1\ncontour 1\nend\n", 3, "do not nest"},
+      {"outline A\ncontour 1\nline 1 0 0 1 0\nend\n", 2, "not closed"},
+      {"outline A\ncontour 1\nline 1 0 0 1 0\nendcontour\nend\n", 4, "2 to 22 lines"},
+      {"outline A\nendcontour\nend\n", 2, "without a contour"},
+      {"outline A\ndetail B\nend\n", 2, "no outline B"},
+      {"outline A\ndetail B\nend\noutline B\nline 1 0 0 1 1\nend\n", 2, "exactly one ellipse"},
+      {"outline A\ndetail B\ndetail B\nend\noutline B\nellipse 1 0 0 1 1 0\nend\n", 3, "drawn twice"},
       {"line 1 0 0 1 1\n", 1, "outside an outline"},
       {"outline A\nline 1 0 0 1 1\n", 1, "A has no end"},
       {"outline A\noutline B\nend\n", 2, "no end before the next"},
@@ -74,6 +94,55 @@ TEST(OutlineReader, RefusesDamagedTextWithTheLineAndTheReason) {
   ASSERT_TRUE(r.error);
   EXPECT_EQ(r.error->line, 2);
   EXPECT_NE(r.error->message.find("control character"), std::string::npos);
+}
+
+TEST(OutlineReader, ReadsRecordShapesContoursAndDetails) {
+  std::string text =
+      "outline V\nellipse 1 10 20 6 3 180\nearc 1 101 177.3 20 14 360 158 22 ccw\nrect 1 441.96 1292.5 0 72 72\n"
+      "polygon 1 6 5 -3 0 10 1\ncontour 1\n";
+  // A closed 22-line contour: the longest a contour holds.
+  for (int i = 0; i < 22; ++i) {
+    const double a0 = i * 2 * M_PI / 22, a1 = (i + 1) % 22 * 2 * M_PI / 22;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "line 1 %.2f %.2f %.2f %.2f\n", std::round(100 * std::cos(a0)) / 100,
+                  std::round(100 * std::sin(a0)) / 100, std::round(100 * std::cos(a1)) / 100,
+                  std::round(100 * std::sin(a1)) / 100);
+    text += buf;
+  }
+  text += "endcontour\ndetail Pin\nend\noutline Pin\nellipse 1 0 -40 2 1 90\nend\n";
+  const auto r = ReadOutlines(text);
+  ASSERT_FALSE(r.error) << r.error->line << ": " << r.error->message;
+  const auto& p = r.outlines[0].primitives;
+  ASSERT_EQ(p.size(), 4u + 1 + 22 + 1 + 1);
+  EXPECT_EQ(p[0].kind, OutlineKind::Ellipse);
+  EXPECT_EQ(p[1].kind, OutlineKind::EllipticArc);
+  EXPECT_DOUBLE_EQ(p[1].v[6], 22);
+  EXPECT_EQ(p[2].kind, OutlineKind::Rectangle);
+  EXPECT_EQ(p[3].kind, OutlineKind::Polygon);
+  EXPECT_EQ(p[4].kind, OutlineKind::Contour);
+  EXPECT_EQ(p[27].kind, OutlineKind::EndContour);
+  EXPECT_EQ(p[28].kind, OutlineKind::Detail);
+  EXPECT_EQ(p[28].detail, "Pin");
+
+  // The elliptic arc's angles are directions from the centre: it ends at (83.68, 184.3) and
+  // (118.32, 184.3) and passes below the centre.
+  const auto arc = ShapePoints(p[1]);
+  EXPECT_NEAR(arc.front().first, 83.68, 0.01);
+  EXPECT_NEAR(arc.front().second, 184.3, 0.01);
+  EXPECT_NEAR(arc.back().first, 118.32, 0.01);
+  EXPECT_NEAR(arc.back().second, 184.3, 0.01);
+  Outline single{"one", {p[1]}};
+  EXPECT_NEAR(ExtentOf(single).y0, 177.3 - 14, 1e-6);
+  single.primitives = {p[2]};
+  const OutlineExtent rect = ExtentOf(single);
+  EXPECT_NEAR(rect.x1, 513.96, 1e-9);
+  EXPECT_NEAR(rect.y1, 1364.5, 1e-9);
+  single.primitives = {p[0]};
+  EXPECT_NEAR(ExtentOf(single).x1, 16, 1e-9);
+  EXPECT_NEAR(ExtentOf(single).y1, 23, 1e-9);
+  // Details count toward the extent only when followed.
+  EXPECT_NEAR(ExtentWithDetails(r.outlines[0], r.outlines).y0, -42, 1e-9);
+  EXPECT_GT(ExtentOf(r.outlines[0]).y0, -12);
 }
 
 TEST(OutlineReader, HoldsItsLimits) {
@@ -123,6 +192,56 @@ TEST(OutlineDrawing, QuadrantsFlipPointsAndTurnArcRanges) {
     ASSERT_EQ(dt::GetObjParam(objects[1], &line, sizeof line, 0), dt::LINESEG_OBJ);
     EXPECT_DOUBLE_EQ(line.x2, 3 * w.sx);
     EXPECT_DOUBLE_EQ(line.y2, 4 * w.sy);
+    dt::DeleteGroup(group);
+  }
+  host::inspect::Reset();
+}
+
+TEST(OutlineDrawing, RecordShapesAndContoursGoThroughTheHostPlacedAndMirrored) {
+  const auto read = ReadOutlines(
+      "outline R\nellipse 1 10 20 6 3 180\nearc 1 0 0 4 2 0 0 90 ccw\nrect 1 2 3 0 4 4\npolygon 1 6 0 0 0 5 1\n"
+      "contour 1\nline 1 0 0 1 0\nline 1 1 0 1 1\nendcontour\nend\n");
+  ASSERT_FALSE(read.error) << read.error->message;
+  host::inspect::Reset();
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  struct Want {
+    bool mirrored;
+    double rectX0, rectX1, ellipseX;
+  };
+  for (const Want& w : {Want{false, 102, 106, 110}, Want{true, 94, 98, 90}}) {
+    SCOPED_TRACE(w.mirrored);
+    const dt::reference group = dt::NewGroup(0);
+    if (w.mirrored)
+      DrawOutlineMirroredAt(read.outlines[0], 100, 0);
+    else
+      DrawOutlineAt(read.outlines[0], 100, 0);
+    dt::EndGroup();
+    std::map<int, int> types;
+    double x0 = 1e9, x1 = -1e9;
+    const auto objects = dt::GroupObjects(group);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      const int type = dt::GetObjParam(objects[i], nullptr, 0, 0);
+      ++types[type];
+      // The rectangle's four sides follow the ellipse and the arc.
+      if (i >= 2 && i < 6) {
+        dt::LineSegParam s{};
+        ASSERT_EQ(dt::GetObjParam(objects[i], &s, sizeof s, 0), dt::LINESEG_OBJ);
+        x0 = std::min({x0, s.x1, s.x2});
+        x1 = std::max({x1, s.x1, s.x2});
+      }
+    }
+    EXPECT_EQ(types[dt::ELLIPSE_OBJ], 1);
+    EXPECT_EQ(types[dt::ELLIPSE_ARC_OBJ], 1);
+    EXPECT_EQ(types[dt::LINESEG_OBJ], 4 + 6);
+    EXPECT_EQ(types[dt::CONTOUR_OBJ], 1);
+    EXPECT_NEAR(x0, w.rectX0, 1e-9);
+    EXPECT_NEAR(x1, w.rectX1, 1e-9);
+    const auto* ellipse = host::inspect::FindObject(objects[0]);
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_NEAR(std::get<host::EllipseData>(ellipse->data).c.x, w.ellipseX, 1e-9);
     dt::DeleteGroup(group);
   }
   host::inspect::Reset();

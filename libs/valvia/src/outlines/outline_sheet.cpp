@@ -59,8 +59,30 @@ std::string OutlineReviewSheet(const std::vector<Outline>& outlines) {
            "' height='" + SheetNumber(cellH) + "' stroke='#bbb' stroke-width='0.2' fill='none'/>\n";
     svg += "<text x='" + SheetNumber(left + 3) + "' y='" + SheetNumber(top + 9) + "' font-size='7' font-family='sans-serif'>" +
            o.name + " (" + std::to_string(o.primitives.size()) + ")</text>\n";
+    // A detail's shape is drawn where it is called.
+    std::vector<const OutlinePrimitive*> drawn;
     for (const OutlinePrimitive& p : o.primitives) {
+      if (p.kind != OutlineKind::Detail) {
+        drawn.push_back(&p);
+        continue;
+      }
+      for (const Outline& d : outlines) {
+        if (d.name == p.detail)
+          for (const OutlinePrimitive& q : d.primitives) drawn.push_back(&q);
+      }
+    }
+    for (const OutlinePrimitive* shape : drawn) {
+      const OutlinePrimitive& p = *shape;
       const std::string style = SheetStyle(p.style);
+      // Record shapes as closed or open point runs, by the extent reader's own geometry.
+      if (IsRecordKind(p.kind)) {
+        const std::vector<std::pair<double, double>> points = ShapePoints(p);
+        std::string d;
+        for (const auto& [px, py] : points) d += (d.empty() ? "M " : " L ") + X(px) + " " + Y(py);
+        if (p.kind != OutlineKind::EllipticArc) d += " Z";
+        svg += "<path d='" + d + "' " + style + "/>\n";
+        continue;
+      }
       switch (p.kind) {
         case OutlineKind::Line:
         case OutlineKind::Stretch:
@@ -69,6 +91,8 @@ std::string OutlineReviewSheet(const std::vector<Outline>& outlines) {
           break;
         case OutlineKind::Circle:
           svg += "<circle cx='" + X(p.v[0]) + "' cy='" + Y(p.v[1]) + "' r='" + SheetNumber(p.v[2]) + "' " + style + "/>\n";
+          break;
+        default:
           break;
         case OutlineKind::Arc: {
           const double a = p.v[3] * kSheetPi / 180, b = p.v[4] * kSheetPi / 180;
