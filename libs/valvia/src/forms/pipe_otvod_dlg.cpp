@@ -112,10 +112,21 @@ void TpipeOtvodDlg::FillPipeThickness() {
 void TpipeOtvodDlg::FillBendLists() {
   CPipeOtvod& e = *pipe_;
   OtvodParams& b = e.Rec().bend;
-  FillDistinct(*otvodDiamCombo, Column(ReadRealRows(e.BendDb(), e.BendRelation(), "", 12), 0), b.pass);
+  // The bend record lies unaligned in the block: its fields go through copies.
+  float dy = b.pass;
+  FillDistinct(*otvodDiamCombo, Column(ReadRealRows(e.BendDb(), e.BendRelation(), "", 12), 0), dy);
+  b.pass = dy;
+  FillBendThickness();
+}
+
+void TpipeOtvodDlg::FillBendThickness() {
+  CPipeOtvod& e = *pipe_;
+  OtvodParams& b = e.Rec().bend;
+  float s = b.s;
   FillDistinct(*otvodThicknessCombo,
                Column(ReadRealRows(e.BendDb(), e.BendRelation(), platform::Sprintf("Dy = %g", double{b.pass}), 12), 5),
-               b.s);
+               s);
+  b.s = s;
 }
 
 bool TpipeOtvodDlg::FitPipe(float dy, float d, float s) {
@@ -197,10 +208,7 @@ void TpipeOtvodDlg::ThicknessChange(ui::TObject*) {
   FitPipe();
   (Is3262() ? p.dy : p.d) = ComboValue(*diamCombo);
   pipe_->FitBendToPipe(p.dy, p.d, p.s, Is3262());
-  OtvodParams& b = pipe_->Rec().bend;
-  FillDistinct(*otvodThicknessCombo,
-               Column(ReadRealRows(pipe_->BendDb(), pipe_->BendRelation(), platform::Sprintf("Dy = %g", double{b.pass}), 12), 5),
-               b.s);
+  FillBendThickness();
   UpdatePreview();
 }
 

@@ -20,6 +20,7 @@ class TpipeOtvodDlg : public TPipeBendDlg {
   void FillPipeSizes();
   void FillPipeThickness();
   void FillBendLists();
+  void FillBendThickness();
 
  protected:
   void PipeControlsFollow() override;

@@ -27,7 +27,7 @@ class CPipeBend : public CElement {
   static constexpr int kTable8732 = 1;
   static constexpr int kTable10704 = 2;
   // Joint lines are drawn only for a blank length from this on, and at most this many per piece.
-  static constexpr double kMinBlankLength = 0.01;
+  static constexpr float kMinBlankLength = 0.01f;
   static constexpr int kMaxJointLines = 10000;
 
   CPipeBend() = default;
