@@ -34,7 +34,7 @@ TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char
   pOtvodCheck = ui::NewControl<ui::TCheckBox>(this, otvodPage, "pOtvodCheck", "Отвод", {8, 8 + kPipeBendRowStep * 6, 120, 17});
   linLabel = ui::NewControl<ui::TLabel>(this, pipePage, "linLabel", "Длина заготовки L, мм", {8, 12 + kPipeBendRowStep * 4, 160, 13});
   linEdit = ui::NewControl<TValidEdit>(this, pipePage, "linEdit", {180, 8 + kPipeBendRowStep * 4, 100, 21});
-  pCheckBoxPart1 = ui::NewControl<ui::TCheckBox>(this, pipePage, "pCheckBoxPart1", "", {8, 10 + kPipeBendRowStep * 5, 16, 17});
+  pCheckBoxPart1 = ui::NewControl<ui::TCheckBox>(this, pipePage, "pCheckBoxPart1", "", {6, 10 + kPipeBendRowStep * 5, 20, 17});
   pLabelPart1 = ui::NewControl<ui::TLabel>(this, pipePage, "pLabelPart1", "Длина L1, мм", {28, 12 + kPipeBendRowStep * 5, 140, 13});
   pEditLength1 = ui::NewControl<TValidEdit>(this, pipePage, "pEditLength1", {180, 8 + kPipeBendRowStep * 5, 100, 21});
   pCheckBoxPart2 =
