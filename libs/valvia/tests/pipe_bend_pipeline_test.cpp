@@ -1,4 +1,6 @@
 #include "base/library_command.h"
+#include "host/macro_editing.h"
+#include "pipebend/pipe_otvod.h"
 #include "hostapi/object_extent.h"
 #include "test_support.h"
 
@@ -37,6 +39,34 @@ TEST_F(PipeBendInPipeLine, FittedByThreePointsItRunsOnAlongTheTravel) {
   EXPECT_GT(x0, 95) << "the pipe with a bend starts at the free end and does not run back over the pipe";
   EXPECT_NEAR(x1, 300, 25);
   EXPECT_NEAR(y1, 250, 25);
+}
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+TEST_F(PipeBendInPipeLine, AStoredOlderPipeWithABendIsEditedThroughItsCommand) {
+  dt::reference macro = 0;
+  {
+    LibraryConfig config;
+    SetCurrentConfig(&config);
+    CPipeOtvod p;
+    p.SetCommand(27);
+    macro = p.Place(150, 100, 0);
+    ASSERT_NE(macro, 0);
+    p.StoreInObject();
+    SetCurrentConfig(nullptr);
+    config.changed = 0;
+  }
+  Steps(json::array({{{"form", "pipeOtvodDlg"}}, {{"choose", "pOtvodAngleCombo"}, {"item", "45"}},
+                     {{"click", "pButtonOk"}}}));
+  SetServicesForTests(nullptr);  // the host answers which macro is under edit
+  host::EditMacro(macro, [] { LibraryCommand(27); });
+  EXPECT_TRUE(Traced("pipeOtvodDlg")) << "its dialog runs";
+  ASSERT_EQ(Macros().size(), 1u);
+  EXPECT_NE(Macros()[0]->ref.value(), macro) << "drawn again";
 }
 
 }  // namespace
