@@ -2,11 +2,15 @@
 #include <cstring>
 
 #include "base/command_table.h"
+#include "forms/pipe_otvod01_dlg.h"
+#include "forms/pipe_otvod_dlg.h"
 #include "hostapi/objects.h"
 #include "pipebend/pipe_bend_ids.h"
 #include "pipebend/pipe_otvod.h"
 #include "pipebend/pipe_otvod01.h"
 #include "test_support.h"
+#include "ui/application.h"
+#include "ui/layout_check.h"
 
 namespace valvia::testing {
 namespace {
@@ -251,6 +255,21 @@ TEST_F(PipeBend, ChangingOnlyTheBendWallKeepsTheMassText) {
                      {{"message", "Yes"}}}));
   p.Edit();
   EXPECT_EQ(p.MassText(), "9.99");
+}
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+TEST_F(PipeBend, BothFormsAreLaidOutWithoutFaults) {
+  CPipeOtvod old;
+  TpipeOtvodDlg first(&ui::Application(), &old);
+  EXPECT_TRUE(ui::LayoutFaults(first).empty()) << ::testing::PrintToString(ui::LayoutFaults(first));
+  CPipeOtvod_01 modern;
+  TPipeOtvod_01Dlg second(&ui::Application(), &modern);
+  EXPECT_TRUE(ui::LayoutFaults(second).empty()) << ::testing::PrintToString(ui::LayoutFaults(second));
 }
 
 }  // namespace
