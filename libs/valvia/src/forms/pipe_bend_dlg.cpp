@@ -116,6 +116,23 @@ void TPipeBendDlg::FillCommon() {
 
 void TPipeBendDlg::ShowPageOf() { pPages->SetActivePage(element_->Pipe().bend ? otvodPage : pipePage); }
 
+void TPipeBendDlg::FinishOpening(ui::TLabel* sizeLabel, ui::TComboBox* size) {
+  const int mode = element_->GetMode();
+  if (mode == kModePipeDock || mode == kModePipePoints) {
+    EnableLabelled(false, sizeLabel, size);
+    EnableLabelled(false, otvodDiamLabel, otvodDiamCombo);
+  }
+  if (mode == kModePipePoints) {
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{pEditLength1, pEditLength2, pCheckBoxPart1,
+                                                                pCheckBoxPart2, pOtvodCheck, pLabelPart1})
+      c->SetEnabled(false);
+    EnableLabelled(false, angleLabel, pOtvodAngleCombo);
+  }
+  PipeControlsFollow();
+  ShowPageOf();
+  UpdatePreview();
+}
+
 void TPipeBendDlg::OkClick(ui::TObject*) {
   const PipeBendPipePart& p = element_->Pipe();
   if (!Agrees() && p.bend && (p.piece1 || p.piece2) &&

@@ -68,6 +68,9 @@ class TPipeBendDlg : public TBaseDlg {
   virtual bool Agrees() const = 0;
   virtual int DisagreementQuestion() const = 0;
   void ShowPageOf();
+  // The end of opening: attached or fitted by points, the sizes are the pipeline's (the pipe's size
+  // list and the bend's bore stay); fitted by points, the lengths, parts and angle too.
+  void FinishOpening(ui::TLabel* sizeLabel, ui::TComboBox* size);
 
   CPipeBend* element_;
 

@@ -57,20 +57,7 @@ void TPipeOtvod_01Dlg::SetupWindow(ui::TObject*) {
   FillBendLists(1);
   FillCommon();
   BendControlsFollow();
-  const int mode = e.GetMode();
-  if (mode == kModePipeDock || mode == kModePipePoints) {
-    EnableLabelled(false, pLabelDy, pComboBoxDy);
-    EnableLabelled(false, otvodDiamLabel, otvodDiamCombo);
-  }
-  if (mode == kModePipePoints) {
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{pEditLength1, pEditLength2, pCheckBoxPart1,
-                                                                pCheckBoxPart2, pOtvodCheck, pLabelPart1})
-      c->SetEnabled(false);
-    EnableLabelled(false, angleLabel, pOtvodAngleCombo);
-  }
-  PipeControlsFollow();
-  ShowPageOf();
-  UpdatePreview();
+  FinishOpening(pLabelDy, pComboBoxDy);
 }
 
 void TPipeOtvod_01Dlg::FillPipeLists(int from) {

@@ -67,20 +67,7 @@ void TpipeOtvodDlg::SetupWindow(ui::TObject*) {
   }
   FillCommon();
   BendControlsFollow();
-  const int mode = e.GetMode();
-  if (mode == kModePipeDock || mode == kModePipePoints) {
-    EnableLabelled(false, diamLabel, diamCombo);
-    EnableLabelled(false, otvodDiamLabel, otvodDiamCombo);
-  }
-  if (mode == kModePipePoints) {
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{pEditLength1, pEditLength2, pCheckBoxPart1,
-                                                                pCheckBoxPart2, pOtvodCheck, pLabelPart1})
-      c->SetEnabled(false);
-    EnableLabelled(false, angleLabel, pOtvodAngleCombo);
-  }
-  PipeControlsFollow();
-  ShowPageOf();
-  UpdatePreview();
+  FinishOpening(diamLabel, diamCombo);
 }
 
 void TpipeOtvodDlg::FillPipeSizes() {

@@ -141,6 +141,23 @@ void CPipeBend::FillPipeSpc(int c) {
   }
 }
 
+bool CPipeBend::FitToPipeLine(float dy, float s, float, int, float ds, float d, float dn, std::uint8_t chosen,
+                                  std::uint8_t byOuterDiameter) {
+  if (!IsValid()) return false;
+  const double lo = double{s} - ds, hi = double{s} + ds;
+  const std::string a = byOuterDiameter ? platform::Sprintf("Dn=%g && s >= %g && s <= %g", double{d}, lo, hi)
+                                        : platform::Sprintf("Dy=%g && s >= %g && s <= %g", double{dy}, lo, hi);
+  bool pipe = LookupPipe(a, chosen != 0);
+  bool bend = LookupBend(a, d, dn, false);
+  if (byOuterDiameter) {
+    const std::string b = platform::Sprintf("Dn >= %g && Dn <= %g && s >= %g && s <= %g", double{d} - dn,
+                                            double{d} + dn, lo, hi);
+    if (!pipe) pipe = LookupPipe(b, chosen != 0);
+    if (!bend) bend = LookupBend(b, d, dn, true);
+  }
+  return pipe && bend;
+}
+
 int CPipeBend::GetSpcSection() const { return FillingBend() ? kSpcStandard : kSpcMaterials; }
 
 int CPipeBend::GetSpcCount() const {

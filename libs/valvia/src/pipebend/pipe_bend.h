@@ -48,6 +48,12 @@ class CPipeBend : public CElement {
   bool IsNotWaterGasPipe() const override { return Standard() != "3262-75"; }
   int GetPickCount() const override { return Pipe().bend ? 4 : 3; }
   bool FitToThreePoints(float along1, float along2, double x1, double y1, double x2, double y2, double angle) override;
+  // Pipe and bend both from the pipeline's sizes: exact or within the wall range, else (by outer
+  // diameter) the nearest within the tolerances.
+  bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
+                     std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
+  // Every bend row of a condition: the last wins, or with `nearest` the nearest Dn within the tolerance.
+  virtual bool LookupBend(const std::string& condition, float wantedD, float tolerance, bool nearest) = 0;
   void Draw(int view) override;
   void DrawPreview(int view) override;
 

@@ -14,8 +14,6 @@ class CPipeOtvod : public CPipeBend {
 
   int GetMenuId() const override;
   bool Edit() override;
-  bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
-                     std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
   int GetParamSize() const override { return sizeof(PipeOtvodRecord); }
   bool FillSpcObject() override;
   std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
@@ -42,7 +40,7 @@ class CPipeOtvod : public CPipeBend {
   // The bend for the pipe's sizes: by Dy ("Dy" and "s", else "Dy"), else by D (exact, else ± 2 mm).
   bool FitBendToPipe(float dy, float d, float s, bool byDy);
   // Every row of a condition: the last wins, or with `nearest` the nearest Dn within the tolerance.
-  bool LookupBend(const std::string& condition, float wantedD, float tolerance, bool nearest);
+  bool LookupBend(const std::string& condition, float wantedD, float tolerance, bool nearest) override;
 
  private:
   bool TakeFirstBendRow(const std::string& condition);

@@ -237,23 +237,6 @@ bool CPipeOtvod_01::LookupBend(const std::string& condition, float wantedD, floa
   return tries();
 }
 
-bool CPipeOtvod_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, float dn, std::uint8_t chosen,
-                                  std::uint8_t byOuterDiameter) {
-  if (!IsValid()) return false;
-  const double lo = double{s} - ds, hi = double{s} + ds;
-  const std::string a = byOuterDiameter ? platform::Sprintf("Dn=%g && s >= %g && s <= %g", double{d}, lo, hi)
-                                        : platform::Sprintf("Dy=%g && s >= %g && s <= %g", double{dy}, lo, hi);
-  bool pipe = LookupPipe(a, chosen != 0);
-  bool bend = LookupBend(a, d, dn, false);
-  if (byOuterDiameter) {
-    const std::string b = platform::Sprintf("Dn >= %g && Dn <= %g && s >= %g && s <= %g", double{d} - dn,
-                                            double{d} + dn, lo, hi);
-    if (!pipe) pipe = LookupPipe(b, chosen != 0);
-    if (!bend) bend = LookupBend(b, d, dn, true);
-  }
-  return pipe && bend;
-}
-
 bool CPipeOtvod_01::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();

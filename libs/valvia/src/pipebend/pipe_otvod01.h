@@ -24,8 +24,6 @@ class CPipeOtvod_01 : public CPipeBend {
 
   int GetMenuId() const override;
   bool Edit() override;
-  bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
-                     std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
   int GetParamSize() const override { return sizeof(PipeOtvod01Record); }
   bool FillSpcObject() override;
   std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
@@ -63,7 +61,7 @@ class CPipeOtvod_01 : public CPipeBend {
   bool SearchBend(const std::string& condition, float wantedD, float tolerance, bool nearest);
   // Execution 2, then 1; a 30753 bend not found becomes a 17375-2001 bend of default values and is
   // looked for again.
-  bool LookupBend(const std::string& condition, float wantedD, float tolerance, bool nearest);
+  bool LookupBend(const std::string& condition, float wantedD, float tolerance, bool nearest) override;
   // The dialog's fits of one part to the other: true when found exactly.
   bool FitPipeToBend();
   bool FitBendToPipe();
