@@ -8,6 +8,7 @@
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "styles/spc_style_of.h"
 #include "styles/style_library.h"
 #include "ui/backend.h"
 
@@ -88,26 +89,13 @@ std::string NameText(const host::SpcObjectData& spc) {
   return text;
 }
 
-// The style an object is made in. No library is the host's standard style: the first specification
-// style of its own style library (at its root, else in its settings folder) when the number is 0.
-std::optional<host::Style> SpcStyleOf(const std::string& styleLibrary, int style) {
-  if (!styleLibrary.empty()) return host::FindStyle(styleLibrary, host::kSpecificationStyleKind, style);
-  constexpr char kOwnLibrary[] = "graphic.lyt";
-  std::string own = FullPathOf(kFolderRoot, kOwnLibrary);
-  if (!platform::FileExists(own)) own = FullPathOf(kFolderSettings, kOwnLibrary);
-  if (style != 0) return host::FindStyle(own, host::kSpecificationStyleKind, style);
-  std::vector<host::Style> styles = host::ReadStyles(own, host::kSpecificationStyleKind);
-  if (styles.empty()) return std::nullopt;
-  return std::move(styles.front());
-}
-
 }  // namespace
 
 bool SpcObjectCreate(const std::string& styleLibrary, int style, int section, int subsection, double attrType,
                      int /*kind*/) {
   host::DrawingContext* context = api::Context();
   if (!context || context->spcDraft) return false;
-  const auto found = SpcStyleOf(styleLibrary, style);
+  const auto found = host::SpecificationStyleOf(styleLibrary, style);
   if (!found) return false;
   host::DrawingContext::SpcDraft draft;
   draft.data.styleLibrary = styleLibrary;

@@ -41,8 +41,8 @@ TEST_F(Command, TheLibraryAnswersItsIdentityMenuAndToolbars) {
 TEST_F(Command, TheFactoryKnowsEveryCommandAndMakesTheBuiltElements) {
   int made = 0;
   for (const ElementEntry& e : ElementTable()) made += CreateElement(e.command) != nullptr ? 1 : 0;
-  EXPECT_EQ(made, 7 + 15 + 6) << "the pipes, the pipe with an incut, the tees; flanges, plugs, gaskets, reducers, three bends; "
-                                 "the six valves";
+  EXPECT_EQ(made, 7 + 15 + 6 + 2) << "the pipes, the pipe with an incut, the tees; flanges, plugs, gaskets, reducers, "
+                                     "three bends; the six valves; the two pipes with a bend";
   EXPECT_EQ(ElementTable().size(), 28u + 6);
   for (int none : {0, 4, 13, 15, 16, 17, 23, 25, 26, 44}) EXPECT_EQ(CreateElement(none), nullptr) << none;
   EXPECT_EQ(CreateElement(22)->GetCommand(), 22);

@@ -15,6 +15,9 @@
 #include "valves/kpp.h"
 #include "valves/valve_ids.h"
 #include "fittings/fitting_factories.h"
+#include "pipebend/pipe_otvod.h"
+#include "pipebend/pipe_otvod01.h"
+#include "pipebend/pipe_bend_strings.h"
 
 namespace valvia {
 namespace {
@@ -91,7 +94,7 @@ const ElementEntry kElements[] = {
     {cmd::kTee01, "Тройник ГОСТ 17376-2001", MakeTee01},
     {cmd::kPipeS, "Труба гнутая S-образная", MakePipe<CPipe::kStandardS>},
     {cmd::kPipeIncut, "Труба с врезкой", MakePipeIncut},
-    {cmd::kPipeOtvod01, "Труба с отводом", kNotYet},
+    {cmd::kPipeOtvod01, "Труба с отводом", NewPipeOtvod01},
     {cmd::kPipe3262, "Труба стальная водогазопроводная ГОСТ 3262-75", MakePipe<CPipe::kStandard3262>},
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
     {cmd::kPipe8732, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78", MakePipe<CPipe::kStandard8732>},
@@ -105,7 +108,7 @@ const ElementEntry kElements[] = {
     {cmd::kPlug, nullptr, MakePlug},
     {cmd::kTee, nullptr, MakeTee},
     {cmd::kReducer2, nullptr, MakeReducerEcc},
-    {cmd::kPipeOtvod, nullptr, kNotYet},
+    {cmd::kPipeOtvod, nullptr, NewPipeOtvod},
 };
 
 constexpr int kPipesMenuOrder[] = {cmd::kPipeS, cmd::kPipeOtvod01, cmd::kPipe3262, cmd::kPipe10704, cmd::kPipe8732};
@@ -192,6 +195,7 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
       m[ids::kTee01Menu + which] = TeeMenu(which);
     }
     AddFittingMenus(m);
+    AddPipeBendMenus(m);
     m[ids::kLatchMenu] = LatchMenu(true);
     m[ids::kLatchTopMenu] = LatchMenu(false);
     m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/spc_queries.h"
 #include "hostapi/types.h"
 
 namespace valvia {
@@ -56,11 +57,11 @@ class HostServices {
   // --- specification styles
   // The styles of a kind in a style library; false when the library cannot be read.
   virtual bool ListStyles(const std::string& library, int kind, std::vector<SpcStyleEntry>& styles);
-  // The column titles of a style; false when they cannot be read (the host offers no such call yet).
-  virtual bool StyleColumnTitles(const std::string& /*library*/, int /*style*/, std::vector<std::string>& titles) {
-    titles.clear();
-    return false;
-  }
+  // The columns of a style, in order, with their titles and types; false when they cannot be read.
+  virtual bool StyleColumns(const std::string& library, int style, std::vector<dt::SpcStyleColumn>& columns);
+  // The attribute type number a specification object was made with (0: none such).
+  virtual double SpcAttrType(dt::reference spc);
+  virtual void DeleteSpcObject(dt::reference spc);
 };
 
 // The services in force; tests put their own in place (nullptr: back to the host's).

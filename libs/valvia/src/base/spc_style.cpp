@@ -19,11 +19,12 @@ int GetSpcNameColumn() {
     library = config->styleLibrary;
     style = static_cast<int>(config->styleNumber);
   }
-  std::vector<std::string> titles;
-  if (!Services().StyleColumnTitles(library, style, titles)) return kUsualColumn;
+  // The host's value calls name a column by its type: the matching column's type is the answer.
+  std::vector<dt::SpcStyleColumn> columns;
+  if (!Services().StyleColumns(library, style, columns)) return kUsualColumn;
   const std::string name = LoadLibStr(ids::kNameColumnTitle);
-  for (std::size_t i = 0; i < titles.size(); ++i) {
-    if (titles[i] == name) return static_cast<int>(i) + 1;
+  for (const dt::SpcStyleColumn& column : columns) {
+    if (column.title == name) return column.type;
   }
   return kUsualColumn;
 }

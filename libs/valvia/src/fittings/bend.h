@@ -30,6 +30,9 @@ class COtvod : public CElement {
   void DrawPreview(int view) override;
   int GetParamSize() const override { return sizeof(OtvodParams); }
   bool FillSpcObject() override;
+  // Its own specification object: an edited bend's object of the bends' old attribute type is replaced
+  // by one of the configured type.
+  dt::reference MakeSpcObject(dt::reference* out, dt::reference group) override;
   std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
   virtual void CopyFrom(const COtvod& other);
 

@@ -27,6 +27,14 @@
 namespace valvia {
 namespace {
 
+// The turn an element is fitted and placed with between picked points: as when attaching, its base
+// point faces the travel (the pipes, whose base point looks back, keep the travel direction itself).
+double PointsModeTurn(CElement& element, double travel) {
+  BasePosition base;
+  if (!element.GetBasePos(0, base)) return travel;
+  return 180.0 - base.angle + travel;
+}
+
 constexpr int kMaxBasePoints = 6;
 constexpr int kMaxPipeLineId = 32767;
 constexpr int kPipeLineInterrupted = 10;
@@ -381,10 +389,10 @@ int CPipeLine::HandlePipeCommand(int command, double* x, double* y, dt::RequestI
       pickDistance_ = static_cast<float>(along);
       second_[0] = *x;
       second_[1] = *y;
-      shaped = e.FitToPoints(first_[0], first_[1], *x, *y, lastAngle_, 0);
+      shaped = e.FitToPoints(first_[0], first_[1], *x, *y, PointsModeTurn(e, lastAngle_), 0);
     } else {
       shaped = e.FitToThreePoints(pickDistance_, static_cast<float>(along), first_[0], first_[1], second_[0],
-                                  second_[1], lastAngle_);
+                                  second_[1], PointsModeTurn(e, lastAngle_));
     }
     if (shaped) RebuildPhantomOf(phantom);
     SetCode(request, phantom, shaped ? ids::kCursorFree : ids::kCursorSnappedNotFitting);
@@ -426,18 +434,19 @@ int CPipeLine::HandlePipeCommand(int command, double* x, double* y, dt::RequestI
   ++pickStep_;
   if (pickStep_ < e.GetPickCount()) return 1;
   pickStep_ = 1;
-  if (!e.FitToPoints(first_[0], first_[1], second_[0], second_[1], lastAngle_, 0)) {
+  const double turn = PointsModeTurn(e, lastAngle_);
+  if (!e.FitToPoints(first_[0], first_[1], second_[0], second_[1], turn, 0)) {
     MessageById(ids::kCannotJoin, ui::MB_ICONINFORMATION);
     return 1;
   }
-  if (!e.EditInPlace(first_[0], first_[1], lastAngle_)) return 1;
+  if (!e.EditInPlace(first_[0], first_[1], turn)) return 1;
   e.SetMode(kModePipePoints);
-  const dt::reference macro = e.Place(first_[0], first_[1], lastAngle_);
+  const dt::reference macro = e.Place(first_[0], first_[1], turn);
   if (!macro) return 1;
   dt::AddObjGroup(group_, macro);
   e.StoreInObject();
   e.SaveDefaults();
-  RegisterDockPoints(first_[0], first_[1], lastAngle_, true);
+  RegisterDockPoints(first_[0], first_[1], turn, true);
   if (e.CreateSpcObjects()) {
     done_ = 0;
     return 0;

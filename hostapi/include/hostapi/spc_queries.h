@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// Questions about specification styles and objects that change nothing.
+
+namespace dt {
+
+// A column of a specification style: its type (the number the value calls take: 5 is the name
+// column) and its title.
+struct SpcStyleColumn {
+  int type = 0;
+  std::string title;
+};
+
+// The columns of a specification style in their order (no library: the host's standard style, as
+// SpcObjectCreate takes it); false when the library or the style cannot be read.
+DT_API bool GetSpcStyleColumns(const std::string& styleLibrary, int style, std::vector<SpcStyleColumn>& columns);
+// The attribute type number a specification object was made with; 0 when there is no such object.
+DT_API double SpcObjectAttrType(reference spcObject);
+
+}  // namespace dt
