@@ -15,6 +15,7 @@
 #include "valves/kpp.h"
 #include "valves/valve_ids.h"
 #include "fittings/fitting_factories.h"
+#include "fittings/hp_factories.h"
 
 namespace valvia {
 namespace {
@@ -84,7 +85,7 @@ const ElementEntry kElements[] = {
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", MakeOtvod30753},
     {cmd::kSwitch, "Переключающее устройство ПУ", MakeSwitch},
-    {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
+    {cmd::kTransition, "Переход ГОСТ 22826-83", MakeTrasition},
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", MakeReducer01Ecc},
     {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", MakeProk},
@@ -192,6 +193,7 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
       m[ids::kTee01Menu + which] = TeeMenu(which);
     }
     AddFittingMenus(m);
+    AddHpFittingMenus(m);
     m[ids::kLatchMenu] = LatchMenu(true);
     m[ids::kLatchTopMenu] = LatchMenu(false);
     m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points

@@ -4,6 +4,7 @@
 
 #include "base/resource_ids.h"
 #include "fittings/fitting_strings.h"
+#include "fittings/hp_strings.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "validedit/validedit.h"
@@ -147,6 +148,8 @@ const std::string& StringTableText(int id) {
   if (it != Table().end()) return it->second;
   const auto fitting = FittingStrings().find(id);
   if (fitting != FittingStrings().end()) return fitting->second;
+  const auto hp = HpFittingStrings().find(id);
+  if (hp != HpFittingStrings().end()) return hp->second;
   return ValveStringText(id);
 }
 
