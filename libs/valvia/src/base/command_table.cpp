@@ -79,7 +79,7 @@ const ElementEntry kElements[] = {
     {cmd::kKop, "Затвор (клапан) обратный", MakeKop},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
     {cmd::kKpp, "Клапан предохранительный пружинный", MakeKpp},
-    {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
+    {cmd::kBends, "Колена двойные ГОСТ 22819-83", MakeBends},
     {cmd::kCock, "Кран шаровой", MakeCock},
     {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},

@@ -1,5 +1,6 @@
 #include "fittings/hp_factories.h"
 
+#include "fittings/bends.h"
 #include "fittings/hp_ids.h"
 #include "fittings/transition.h"
 
@@ -23,13 +24,28 @@ std::vector<MenuItem> TrasitionMenu(bool bases) {
   return items;
 }
 
+std::vector<MenuItem> BendsMenu() {
+  return {HpEdit(),
+          {0, 44, "Изменить направление"},
+          HpPopup("Вид"),
+          HpItem(1, "Главный вид"),
+          HpItem(5, "Вид сбоку"),
+          HpItem(3, "Вид свеху"),
+          HpItem(2, "Главный вид / разрез"),
+          HpPopup("Привязка"),
+          HpItem(21, "Точка 1"),
+          HpItem(22, "Точка 2")};
+}
+
 }  // namespace
 
 std::unique_ptr<CElement> MakeTrasition() { return NewTrasition(); }
+std::unique_ptr<CElement> MakeBends() { return NewBends(); }
 
 void AddHpFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kTrasitionMenu] = TrasitionMenu(true);
   menus[ids::kTrasitionMenuSide] = TrasitionMenu(false);
+  menus[ids::kBendsMenu] = BendsMenu();
 }
 
 }  // namespace valvia
