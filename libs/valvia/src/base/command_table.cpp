@@ -81,7 +81,7 @@ const ElementEntry kElements[] = {
     {cmd::kKpp, "Клапан предохранительный пружинный", MakeKpp},
     {cmd::kBends, "Колена двойные ГОСТ 22819-83", MakeBends},
     {cmd::kCock, "Кран шаровой", MakeCock},
-    {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
+    {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", MakeO22793},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", MakeOtvod30753},
     {cmd::kSwitch, "Переключающее устройство ПУ", MakeSwitch},

@@ -8,6 +8,7 @@
 #include "fittings/bends_records.h"
 #include "fittings/hp_tables.h"
 #include "hostapi/draw.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 
 namespace valvia {

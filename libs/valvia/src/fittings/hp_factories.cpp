@@ -2,6 +2,7 @@
 
 #include "fittings/bends.h"
 #include "fittings/hp_ids.h"
+#include "fittings/o22793.h"
 #include "fittings/transition.h"
 
 namespace valvia {
@@ -41,6 +42,7 @@ std::vector<MenuItem> BendsMenu() {
 
 std::unique_ptr<CElement> MakeTrasition() { return NewTrasition(); }
 std::unique_ptr<CElement> MakeBends() { return NewBends(); }
+std::unique_ptr<CElement> MakeO22793() { return NewO22793(); }
 
 void AddHpFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kTrasitionMenu] = TrasitionMenu(true);

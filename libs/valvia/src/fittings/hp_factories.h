@@ -13,6 +13,7 @@ class CElement;
 // The factories of the high-pressure fittings, as the element table lists them.
 std::unique_ptr<CElement> MakeTrasition();
 std::unique_ptr<CElement> MakeBends();
+std::unique_ptr<CElement> MakeO22793();
 
 // Their context menus, added to the library's menu resources.
 void AddHpFittingMenus(std::map<int, std::vector<MenuItem>>& menus);

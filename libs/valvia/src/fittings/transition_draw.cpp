@@ -6,6 +6,7 @@
 
 #include "fittings/transition_records.h"
 #include "hostapi/draw.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 
 namespace valvia {
