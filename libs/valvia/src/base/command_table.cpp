@@ -96,7 +96,7 @@ const ElementEntry kElements[] = {
     {cmd::kPipe3262, "Труба стальная водогазопроводная ГОСТ 3262-75", MakePipe<CPipe::kStandard3262>},
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
     {cmd::kPipe8732, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78", MakePipe<CPipe::kStandard8732>},
-    {cmd::kAngles, "Угольники ГОСТ 22820-83", kNotYet},
+    {cmd::kAngles, "Угольники ГОСТ 22820-83", MakeAngles},
     {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", MakeFlange820},
     {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", MakeFlange821},
     {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", MakeFlange822},

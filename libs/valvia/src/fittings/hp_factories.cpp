@@ -1,5 +1,6 @@
 #include "fittings/hp_factories.h"
 
+#include "fittings/angles.h"
 #include "fittings/bends.h"
 #include "fittings/hp_ids.h"
 #include "fittings/o22793.h"
@@ -38,16 +39,30 @@ std::vector<MenuItem> BendsMenu() {
           HpItem(22, "Точка 2")};
 }
 
+std::vector<MenuItem> AnglesMenu() {
+  return {HpEdit(),
+          {0, 44, "Изменить направление"},
+          HpPopup("Вид"),
+          HpItem(1, "Главный вид"),
+          HpItem(5, "Вид слева"),
+          HpItem(2, "Главный вид / разрез"),
+          HpPopup("Привязка"),
+          HpItem(21, "Точка 1"),
+          HpItem(22, "Точка 2")};
+}
+
 }  // namespace
 
 std::unique_ptr<CElement> MakeTrasition() { return NewTrasition(); }
 std::unique_ptr<CElement> MakeBends() { return NewBends(); }
 std::unique_ptr<CElement> MakeO22793() { return NewO22793(); }
+std::unique_ptr<CElement> MakeAngles() { return NewAngles(); }
 
 void AddHpFittingMenus(std::map<int, std::vector<MenuItem>>& menus) {
   menus[ids::kTrasitionMenu] = TrasitionMenu(true);
   menus[ids::kTrasitionMenuSide] = TrasitionMenu(false);
   menus[ids::kBendsMenu] = BendsMenu();
+  menus[ids::kAnglesMenu] = AnglesMenu();
 }
 
 }  // namespace valvia

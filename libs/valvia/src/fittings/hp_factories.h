@@ -14,6 +14,7 @@ class CElement;
 std::unique_ptr<CElement> MakeTrasition();
 std::unique_ptr<CElement> MakeBends();
 std::unique_ptr<CElement> MakeO22793();
+std::unique_ptr<CElement> MakeAngles();
 
 // Their context menus, added to the library's menu resources.
 void AddHpFittingMenus(std::map<int, std::vector<MenuItem>>& menus);
