@@ -6,6 +6,7 @@
 #include "fittings/angles.h"
 #include "fittings/hp_ids.h"
 #include "forms/combo_helpers.h"
+#include "forms/hp_dlg_layout.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
 
@@ -38,6 +39,8 @@ TAnglesDlg::TAnglesDlg(ui::TComponent* owner, CAngles* element)
   pCheckSpecObj = AddCheck("pCheckSpecObj", "Создать объект спецификации", 3);
   AnglesParams& r = element->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
+  LayOutHpDialog(*this, {3, pGroupBoxBases, {pCheckSimplified, pCheckChangeDirection, pCheckAxesDraw}, pCheckSpecObj,
+                         pGroupBoxView, {rbMainView, rbSideRightView, pCutCheck}});
   TranslateControls(this);
 
   if (element->GetView() == 4) element->SetTrend(false);

@@ -6,6 +6,7 @@
 #include "fittings/bends.h"
 #include "fittings/hp_ids.h"
 #include "forms/combo_helpers.h"
+#include "forms/hp_dlg_layout.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
 
@@ -40,6 +41,8 @@ TDoubleBendsDlg::TDoubleBendsDlg(ui::TComponent* owner, CBends* element)
   pCheckSpecObj = AddCheck("pCheckSpecObj", "Создать объект спецификации", 3);
   BendsParams& r = element->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
+  LayOutHpDialog(*this, {3, pGroupBoxBases, {pCheckSimplified, pCheckChangeDirection, pCheckAxesDraw}, pCheckSpecObj,
+                         pGroupBoxView, {rbMainView, rbSideLeftView, rbTopView, pCutCheck}});
   TranslateControls(this);
 
   const int view = element->GetView();

@@ -6,6 +6,7 @@
 #include "fittings/hp_ids.h"
 #include "fittings/o22793.h"
 #include "forms/combo_helpers.h"
+#include "forms/hp_dlg_layout.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
 
@@ -38,7 +39,7 @@ TO22793Dlg::TO22793Dlg(ui::TComponent* owner, CO22793* element)
   pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 3);
   O22793Params& r = element->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
-  pGroupBoxHatch->SetTop(196);
+  LayOutHpDialog(*this, {5, pGroupBoxBases, {pSimple, pDirCheck, pOs}, pSpecObj, viewGroup, {viewRadio, leftRadio, pCutCheck}});
   TranslateControls(this);
 
   const int view = element->GetView();

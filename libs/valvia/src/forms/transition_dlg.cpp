@@ -7,6 +7,7 @@
 #include "fittings/hp_ids.h"
 #include "fittings/transition.h"
 #include "forms/combo_helpers.h"
+#include "forms/hp_dlg_layout.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
 
@@ -46,6 +47,7 @@ TTrasitionDlg::TTrasitionDlg(ui::TComponent* owner, CTrasition* element)
   pSimple = AddCheck("pSimple", "Упрощенно", 2);
   TrasitionParams& r = element->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
+  LayOutHpDialog(*this, {4, pGroupBoxBases, {pSimple, pOs}, pSpecObj, viewGroup, {viewRadio, leftRadio, rightRadio, pCutCheck}});
   TranslateControls(this);
 
   // Grid, flags, views, base points, lists: in the order the set-up needs them.
