@@ -110,17 +110,9 @@ void TDoubleBendsDlg::FillExecList() {
 
 void TDoubleBendsDlg::FillGradeList() {
   const auto quiet = updating.Hold();
-  pComboBBrandSteel->Items().Clear();
-  for (const std::string& grade : element_->GradesOf(element_->Rec().i)) pComboBBrandSteel->Items().Add(grade);
-  // A grade the execution does not offer becomes the first offered; with none offered the record keeps
-  // its grade.
-  const int index = pComboBBrandSteel->Items().IndexOf(element_->Grade());
-  if (index >= 0) {
-    pComboBBrandSteel->SetItemIndex(index);
-  } else if (pComboBBrandSteel->Items().Count() > 0) {
-    pComboBBrandSteel->SetItemIndex(0);
-    element_->SetGrade(pComboBBrandSteel->Items()[0]);
-  }
+  const std::string first =
+      FillGradeCombo(*pComboBBrandSteel, element_->GradesOf(element_->Rec().i), element_->Grade());
+  if (!first.empty()) element_->SetGrade(first);
   element_->ReadPressures();
 }
 

@@ -36,4 +36,20 @@ void LayOutHpDialog(TFittingDlg& dialog, const HpDlgLayout& layout) {
   layout.view->SetBounds(310, 162, 150, row + 4);
 }
 
+std::string FillGradeCombo(ui::TComboBox& combo, const std::vector<std::string>& grades, const std::string& current) {
+  combo.Items().Clear();
+  for (const std::string& grade : grades) combo.Items().Add(grade);
+  const int index = combo.Items().IndexOf(current);
+  if (index >= 0) {
+    combo.SetItemIndex(index);
+    return {};
+  }
+  if (combo.Items().Count() > 0) {
+    combo.SetItemIndex(0);
+    return combo.Items()[0];
+  }
+  if (combo.Style() != ui::csDropDownList) combo.SetText(current);
+  return {};
+}
+
 }  // namespace valvia

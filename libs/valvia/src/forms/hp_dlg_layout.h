@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "forms/fitting_dlg.h"
 
@@ -19,5 +21,10 @@ struct HpDlgLayout {
 };
 
 void LayOutHpDialog(TFittingDlg& dialog, const HpDlgLayout& layout);
+
+// Lists the grades of an execution and selects the current one; a grade the list does not offer
+// becomes the first offered (answered, to be stored); with none offered the current grade stays (the
+// answer is empty) and an editable list shows it.
+std::string FillGradeCombo(ui::TComboBox& combo, const std::vector<std::string>& grades, const std::string& current);
 
 }  // namespace valvia

@@ -128,19 +128,8 @@ void TTrasitionDlg::FillN() {
 
 void TTrasitionDlg::FillSteel() {
   const auto quiet = updating.Hold();
-  pSteel->Items().Clear();
-  for (const std::string& grade : element_->GradesOf(element_->Rec().n)) pSteel->Items().Add(grade);
-  // A grade the execution does not offer becomes the first offered; with none offered the record keeps
-  // its grade.
-  const int index = pSteel->Items().IndexOf(element_->Grade());
-  if (index >= 0) {
-    pSteel->SetItemIndex(index);
-  } else if (pSteel->Items().Count() > 0) {
-    pSteel->SetItemIndex(0);
-    element_->SetGrade(pSteel->Items()[0]);
-  } else {
-    pSteel->SetText(element_->Grade());
-  }
+  const std::string first = FillGradeCombo(*pSteel, element_->GradesOf(element_->Rec().n), element_->Grade());
+  if (!first.empty()) element_->SetGrade(first);
 }
 
 void TTrasitionDlg::ShowParams() {
