@@ -41,8 +41,9 @@ TEST_F(Command, TheLibraryAnswersItsIdentityMenuAndToolbars) {
 TEST_F(Command, TheFactoryKnowsEveryCommandAndMakesTheBuiltElements) {
   int made = 0;
   for (const ElementEntry& e : ElementTable()) made += CreateElement(e.command) != nullptr ? 1 : 0;
-  EXPECT_EQ(made, 7 + 15 + 6 + 2) << "the pipes, the pipe with an incut, the tees; flanges, plugs, gaskets, reducers, "
-                                     "three bends; the six valves; the two pipes with a bend";
+  EXPECT_EQ(made, 7 + 15 + 6 + 2 + 4) << "the pipes, the pipe with an incut, the tees; flanges, plugs, gaskets, "
+                                         "reducers, three bends; the six valves; the two pipes with a bend; the four "
+                                         "high-pressure fittings";
   EXPECT_EQ(ElementTable().size(), 28u + 6);
   for (int none : {0, 4, 13, 15, 16, 17, 23, 25, 26, 44}) EXPECT_EQ(CreateElement(none), nullptr) << none;
   EXPECT_EQ(CreateElement(22)->GetCommand(), 22);
@@ -79,7 +80,7 @@ TEST_F(Command, UnknownElementsAndElementsToComeSayTheyCannotBeMade) {
   NewSheet();
   LibraryCommand(4);
   LibraryCommand(26);
-  LibraryCommand(31);  // double bends: their part of the library is not here yet
+  LibraryCommand(13);
   EXPECT_EQ(CountTraced("Ошибка! Невозможно создать элемент"), 3);
 }
 

@@ -18,6 +18,7 @@
 #include "pipebend/pipe_otvod.h"
 #include "pipebend/pipe_otvod01.h"
 #include "pipebend/pipe_bend_strings.h"
+#include "fittings/hp_factories.h"
 
 namespace valvia {
 namespace {
@@ -81,13 +82,13 @@ const ElementEntry kElements[] = {
     {cmd::kKop, "Затвор (клапан) обратный", MakeKop},
     {cmd::kValve, "Клапан (вентиль) запорный муфтовый латунный ВЛ", MakeValve},
     {cmd::kKpp, "Клапан предохранительный пружинный", MakeKpp},
-    {cmd::kBends, "Колена двойные ГОСТ 22819-83", kNotYet},
+    {cmd::kBends, "Колена двойные ГОСТ 22819-83", MakeBends},
     {cmd::kCock, "Кран шаровой", MakeCock},
-    {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", kNotYet},
+    {cmd::kO22793, "Отвод гнутый ГОСТ 22793-83", MakeO22793},
     {cmd::kOtvod01, "Отвод крутоизогнутый ГОСТ 17375-2001", MakeOtvod01},
     {cmd::kOtvod30753, "Отвод крутоизогнутый ГОСТ 30753-2001", MakeOtvod30753},
     {cmd::kSwitch, "Переключающее устройство ПУ", MakeSwitch},
-    {cmd::kTransition, "Переход ГОСТ 22826-83", kNotYet},
+    {cmd::kTransition, "Переход ГОСТ 22826-83", MakeTrasition},
     {cmd::kReducerConc01, "Переход концентрический ГОСТ 17378-2001", MakeReducer01Conc},
     {cmd::kReducerEcc01, "Переход эксцентрический ГОСТ 17378-2001", MakeReducer01Ecc},
     {cmd::kProk, "Прокладка плоская эластичная ГОСТ 15180-86", MakeProk},
@@ -98,7 +99,7 @@ const ElementEntry kElements[] = {
     {cmd::kPipe3262, "Труба стальная водогазопроводная ГОСТ 3262-75", MakePipe<CPipe::kStandard3262>},
     {cmd::kPipe10704, "Труба стальная электросварная прямошовная ГОСТ 10704-91", MakePipe<CPipe::kStandard10704>},
     {cmd::kPipe8732, "Труба стальная бесшовная горячедеформированная ГОСТ 8732-78", MakePipe<CPipe::kStandard8732>},
-    {cmd::kAngles, "Угольники ГОСТ 22820-83", kNotYet},
+    {cmd::kAngles, "Угольники ГОСТ 22820-83", MakeAngles},
     {cmd::kFlange, "Фланец плоский приварной ГОСТ 12820-80", MakeFlange820},
     {cmd::kFlange821, "Фланец приварной встык ГОСТ 12821-80", MakeFlange821},
     {cmd::kFlange822, "Фланец свободный на приварном кольце ГОСТ 12822-80", MakeFlange822},
@@ -196,6 +197,7 @@ const std::map<int, std::vector<MenuItem>>& Menus() {
     }
     AddFittingMenus(m);
     AddPipeBendMenus(m);
+    AddHpFittingMenus(m);
     m[ids::kLatchMenu] = LatchMenu(true);
     m[ids::kLatchTopMenu] = LatchMenu(false);
     m[ids::kValveMenu] = LatchMenu(true);  // the shut-off valve offers the same views and points

@@ -5,6 +5,7 @@
 #include "base/resource_ids.h"
 #include "fittings/fitting_strings.h"
 #include "pipebend/pipe_bend_strings.h"
+#include "fittings/hp_strings.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
 #include "validedit/validedit.h"
@@ -150,6 +151,8 @@ const std::string& StringTableText(int id) {
   if (fitting != FittingStrings().end()) return fitting->second;
   const auto pipeBend = PipeBendStrings().find(id);
   if (pipeBend != PipeBendStrings().end()) return pipeBend->second;
+  const auto hp = HpFittingStrings().find(id);
+  if (hp != HpFittingStrings().end()) return hp->second;
   return ValveStringText(id);
 }
 

@@ -1,0 +1,166 @@
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "base/command_table.h"
+#include "fittings/o22793.h"
+#include "hostapi/objects.h"
+#include "test_support.h"
+
+namespace valvia::testing {
+namespace {
+
+using json = nlohmann::json;
+
+class BentBend : public ConfiguredTest {
+ protected:
+  void SetUp() override {
+    ConfiguredTest::SetUp();
+    NewSheet();
+  }
+  struct Drawn {
+    std::vector<dt::ArcParam> arcs;
+    std::vector<dt::EllipseArcRecord> ellipses;
+    int hatches = 0, lines = 0;
+  };
+  static Drawn DrawOf(CElement& e, int view) {
+    const dt::reference group = dt::NewGroup(1);
+    e.Draw(view);
+    dt::EndGroup();
+    Drawn out;
+    for (dt::reference o : dt::GroupObjects(group)) {
+      unsigned char buffer[256] = {};
+      const int type = dt::GetObjParam(o, buffer, sizeof buffer, 0);
+      if (type == dt::ARC_OBJ) {
+        dt::ArcParam arc{};
+        std::memcpy(&arc, buffer, sizeof arc);
+        out.arcs.push_back(arc);
+      } else if (type == dt::ELLIPSE_ARC_OBJ) {
+        dt::EllipseArcRecord e{};
+        std::memcpy(&e, buffer, sizeof e);
+        out.ellipses.push_back(e);
+      } else if (type == dt::HATCH_OBJ) {
+        ++out.hatches;
+      } else if (type == dt::LINESEG_OBJ) {
+        ++out.lines;
+      }
+    }
+    dt::DeleteGroup(group);
+    return out;
+  }
+  std::string ValueOf(int column, int number) const {
+    for (const auto& v : services_.values) {
+      if (v.column == column && v.number == number) return v.text;
+    }
+    return "-";
+  }
+};
+
+TEST_F(BentBend, BasePointsFollowTheAngleAndTheSideViewFollowsTheDirection) {
+  auto made = CreateElement(32);
+  ASSERT_NE(made, nullptr);
+  auto& b = static_cast<CO22793&>(*made);
+  ASSERT_TRUE(b.IsValid());
+  EXPECT_EQ(b.GetBlockSize(), 106);
+  EXPECT_EQ(b.PipeSize(), "11x2.5");
+  EXPECT_EQ(b.Grade(), "15ГС");
+  EXPECT_EQ(b.GetMenuId(), 5310);
+  BasePosition p{};
+  ASSERT_TRUE(b.GetBasePos(1, p));
+  EXPECT_NEAR(p.x, 130, 1e-9);
+  EXPECT_NEAR(p.y, 130, 1e-9);
+  EXPECT_EQ(p.angle, 0);
+  b.Rec().angle = 45;
+  const double c = std::cos(std::numbers::pi / 4);
+  ASSERT_TRUE(b.GetBasePos(1, p));
+  EXPECT_NEAR(p.x, 130 * c, 1e-9);
+  EXPECT_NEAR(p.y, 130 + 130 * c, 1e-9);
+  EXPECT_EQ(p.angle, 45);
+  ASSERT_TRUE(b.SetView(4));
+  ASSERT_TRUE(b.GetBasePos(1, p));
+  EXPECT_EQ(p.x, 0);
+  EXPECT_EQ(p.angle, 90);
+  ASSERT_TRUE(b.FlipTrend());
+  EXPECT_EQ(b.GetView(), 6);
+  ASSERT_TRUE(b.FlipTrend());
+  EXPECT_EQ(b.GetView(), 4);
+}
+
+TEST_F(BentBend, AnglesTakeTheirBendLengthAndLookupTakesTheNearestLaterDiameter) {
+  CO22793 b;
+  b.Rec().angle = 60;
+  b.TakeAngleLength();
+  EXPECT_EQ(b.Rec().L1, 32);
+  b.Rec().angle = 50;
+  b.TakeAngleLength();
+  EXPECT_EQ(b.Rec().L1, 32) << "an angle outside the list keeps the length";
+  b.Rec().angle = 90;
+  ASSERT_TRUE(b.FitToPipeLine(0, 5, 0, 0, 10, 24.5f, 1, 1, 1));
+  EXPECT_EQ(b.Rec().Dy, 15);
+  EXPECT_EQ(b.PipeSize(), "25x5");
+  EXPECT_EQ(b.Rec().L1, 100);
+  EXPECT_FALSE(b.FitToPipeLine(10, 3, 0, 0, 0.1f, 0, 0, 1, 0) && b.Rec().s != 3);
+  EXPECT_FALSE(b.FitToPipeLine(7, 3, 0, 0, 0.1f, 0, 0, 1, 0));
+  // A grade longer than the field is cut, never overruns.
+  b.SetGrade("10Х17Н13М2Т-очень-длинная");
+  EXPECT_EQ(b.Grade(), "10Х17Н13М2Т");
+  EXPECT_EQ(b.Rec().hatchAngle, 45);
+}
+
+TEST_F(BentBend, TheMainViewTurnsAboutOneCentreAndTheRightViewAtFifteenDegreesIsWhole) {
+  CO22793 b;
+  b.SetAxis(false);
+  const O22793Params& r = b.Rec();
+  const Drawn main = DrawOf(b, 0);
+  ASSERT_EQ(main.arcs.size(), 2u);
+  for (const auto& a : main.arcs) {
+    EXPECT_NEAR(a.xc, r.r, 1e-9);
+    EXPECT_NEAR(a.yc, r.L - r.r, 1e-9);
+  }
+  EXPECT_EQ(DrawOf(b, 1).hatches, 1);
+  b.Rec().angle = 15;
+  ASSERT_TRUE(b.SetView(6));
+  const Drawn right = DrawOf(b, 6);
+  int whole = 0;
+  for (const auto& e : right.ellipses) whole += e.angle1 == 0 && e.angle2 == 0 ? 1 : 0;
+  EXPECT_EQ(whole, 1) << "the land ellipse passed as 0 to 0: the whole ellipse";
+  b.Rec().Dy = 15;
+  b.SetPipeSize("34x8");
+  b.ReadRowByDxS();
+  ASSERT_EQ(b.Rec().tr, 1);
+  b.Rec().angle = 90;
+  ASSERT_TRUE(b.SetView(0));
+  EXPECT_EQ(DrawOf(b, 0).arcs.size(), 6u) << "four bevel fillets and the two bend arcs";
+}
+
+TEST_F(BentBend, SpecificationItems) {
+  CO22793 b;
+  ASSERT_TRUE(b.FillSpcObject());
+  EXPECT_EQ(ValueOf(5, 2), "2");
+  EXPECT_EQ(ValueOf(5, 4), "90");
+  EXPECT_EQ(ValueOf(5, 7), "6");
+  EXPECT_EQ(ValueOf(5, 9), "40");
+  EXPECT_EQ(ValueOf(5, 11), "11");
+  EXPECT_EQ(ValueOf(5, 13), "2.5");
+  EXPECT_EQ(ValueOf(5, 15), "15ГС");
+  EXPECT_EQ(services_.mass, "0.2");
+}
+
+TEST_F(BentBend, TheDialogReadsTheBoreAndTheAngle) {
+  auto made = CreateElement(32);
+  auto& b = static_cast<CO22793&>(*made);
+  Steps(json::array({{{"form", "TO22793Dlg"}},
+                     {{"choose", "pPass"}, {"item", "10"}},
+                     {{"choose", "pAng"}, {"item", "45"}},
+                     {{"click", "pButtonOk"}}}));
+  ASSERT_TRUE(b.Edit());
+  EXPECT_EQ(b.Rec().Dy, 10);
+  EXPECT_EQ(b.PipeSize(), "16x3");
+  EXPECT_EQ(b.Rec().isp, 1);
+  EXPECT_EQ(b.Rec().Py, 32) << "15ГС in execution 1";
+  EXPECT_EQ(b.Rec().angle, 45);
+  EXPECT_EQ(b.Rec().L1, 31);
+}
+
+}  // namespace
+}  // namespace valvia::testing
