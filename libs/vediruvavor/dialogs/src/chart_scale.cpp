@@ -83,8 +83,8 @@ int ClampFlow(int flow, double q0, float minDev, float maxDev) {
   const double low = (1.0 + static_cast<double>(minDev)) * q0, high = (1.0 + static_cast<double>(maxDev)) * q0;
   // The deviations are 32-bit reals: -0.2 must still limit 1000 to 800, not 799.
   constexpr double kHair = 1e-6;
-  if (flow < low) return ClampTrunc(low + kHair);
-  if (flow > high) return ClampTrunc(high + kHair);
+  if (flow < low) return ClampTrunc(low + std::fabs(low) * kHair);
+  if (flow > high) return ClampTrunc(high + std::fabs(high) * kHair);
   return flow;
 }
 
