@@ -1,5 +1,7 @@
 #include "main_vent.h"
 
+#include "forms/project_cfg_dlg.h"
+
 #include "forms/menu_dlg.h"
 #include "forms/system_dlgs.h"
 
@@ -78,8 +80,7 @@ int CMainVent::CheckLibrary() {
 }
 
 bool CMainVent::ProjectSettings() {
-  // The project dialog is not built yet: the settings stand as they are, confirmed.
-  return CheckDocKind(kModel, false);
+  return CheckDocKind(kModel, false) && ShowProjectCfgDlg(frame_.Config().record.project);
 }
 
 bool CMainVent::CreateProjectAttr() {

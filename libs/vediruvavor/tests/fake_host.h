@@ -68,6 +68,8 @@ class FakeHost : public vent::VentHost {
   std::string CurrentFolder() const override { return (root_ / "cwd").string(); }
   std::string ModuleFolder() const override { return (root_ / "module").string(); }
   void Error(const std::string& text) override { errors.push_back(text); }
+  void Info(const std::string& text) override { infos.push_back(text); }
+  std::vector<std::string> infos;
   void EndOfCommand() override { ++endCalls; }
   int YesNo(const std::string& text) override {
     questions.push_back(text);
