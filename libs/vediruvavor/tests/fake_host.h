@@ -108,6 +108,13 @@ class FakeHost : public vent::VentHost {
   int CurrentView() const override { return current; }
   void SetCurrentView(int view) override { current = view; }
   int current = -1;
+  int CreateView(int number) override {
+    if (number < 0 || views.count(number)) return -1;
+    AddView(number, ("Вид " + std::to_string(number)).c_str());
+    return number;
+  }
+  void RefreshViews() override { ++refreshes; }
+  int refreshes = 0;
   void AddView(int number, const char* name) {
     vent::ViewParams p{};
     std::strcpy(p.name, name);
