@@ -1,4 +1,6 @@
 #include "forms/system_dlgs.h"
+#include "forms/build_dlgs.h"
+#include "vent_config.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,31 @@ TEST_F(SystemDlgTest, ContinueWithoutSystemsFallsBack) {
   EXPECT_FALSE(dialog.bHasSystems);
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_EQ(host.errors[0], "Система вентиляции не определена!");
+}
+
+TEST_F(SystemDlgTest, BuildingDialogsSetUpByCommandAndStoreTheirOptions) {
+  System(3, 1, 0, 1, 500);
+  vent::ConfigRecord config;
+  config.switches[0] = 1;
+  vent::TNBuilDlg dialog(nullptr, databases, "", dic, config, 114);
+  EXPECT_EQ(dialog.Caption(), "Создать спецификацию по ГОСТ 21.110-95");
+  EXPECT_EQ(dialog.nHelpTopic, 2054u);
+  EXPECT_FALSE(dialog.pCheckBoxAllDoc->Visible());
+  EXPECT_TRUE(dialog.pCheckBoxUnwrap->Visible());
+  // One system on one floor: documenting all systems makes no sense.
+  EXPECT_TRUE(dialog.bAllDoc);
+  dialog.Activate();
+  EXPECT_FALSE(dialog.bAllDoc);
+  EXPECT_FALSE(dialog.pCheckBoxAllDoc->Enabled());
+  dialog.pCheckBoxUnwrap->SetChecked(true);
+  host.current = 1;
+  dialog.pButtonOk->Click();
+  EXPECT_EQ(config.switches[0], 0);
+  EXPECT_EQ(config.fourthSwitch, 1);
+  EXPECT_EQ(host.current, 3);  // the system's view on the chosen floor
+  vent::TNBuilDlg scheme(nullptr, databases, "", dic, config, 107);
+  EXPECT_EQ(scheme.Caption(), "Создать аксонометрическую схему");
+  EXPECT_FALSE(scheme.pCheckBoxUnwrap->Visible());
 }
 
 }  // namespace

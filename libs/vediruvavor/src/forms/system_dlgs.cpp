@@ -1,6 +1,7 @@
 #include "forms/system_dlgs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "dialog_host.h"
@@ -320,6 +321,43 @@ void TContDlg::CheckSystems() {
   dialogs::TheDialogHost().Error(SysText(kNoSystemText));
   SetModalResult(ui::mrCancel);
   bHasSystems = false;
+}
+
+void TContDlg::ActivateLayers() {
+  if (pComboBoxMarka->Items().Count() == 0) {
+    nResult = -1;
+    SetModalResult(ui::mrCancel);
+    return;
+  }
+  const int row = pListLayer->ItemIndex();
+  if (row < 0) return;
+  const int rowView = RowView(row);
+  ViewRecord rowRecord{};
+  int rowState = kNoRow;
+  ReadViewRecord(rowView, rowState, rowRecord, dic_);
+  const bool rowIsLayer = rowState != kWithSystem;
+  if (rowIsLayer) recSystem.firstValue = dialogs::ParseThousandths(pListLayer->Cell(row, kColFloor));
+  constexpr std::int16_t kOfFloor = 1, kOther = 2, kCurrent = 3;
+  constexpr double kSameSection = 0.05;
+  for (const int view : Host().ViewNumbers()) {
+    ViewRecord record{};
+    int state = kNoRow;
+    ReadViewRecord(view, state, record, dic_);
+    std::int16_t mark = kOther;
+    if (state == kNoSystem) {
+      mark = view == rowView && rowIsLayer ? kOfFloor : kOther;
+    } else if (state == kWithSystem && rowIsLayer) {
+      if (record.baseView == rowView)
+        mark = record.systemKind == nCurType && record.systemNumber == nCurNumber ? kCurrent : kOfFloor;
+    } else if (state == kWithSystem && rowRecord.sectionFlag != 0) {
+      const bool same = std::fabs(record.firstValue - rowRecord.firstValue) < kSameSection &&
+                        std::fabs(record.secondValue - rowRecord.secondValue) < kSameSection &&
+                        record.sectionValue == rowRecord.sectionValue && record.sectionFlag == rowRecord.sectionFlag;
+      if (same) mark = view == rowView ? kCurrent : kOfFloor;
+    }
+    SetViewState(view, mark);
+    if (mark == kCurrent) Host().SetCurrentView(view);
+  }
 }
 
 TSReVDlg::TSReVDlg(ui::TComponent* owner, DatabaseList& databases, const std::string& base, Dictionary& dic)

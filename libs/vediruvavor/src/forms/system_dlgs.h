@@ -46,6 +46,8 @@ class TContDlg : public TSBildVDC {
   void FillLayers();
   void SelectSystem();
   void CheckSystems();
+  // Gives every view its state after the selected row and makes the system's view there current.
+  void ActivateLayers();
 
   ui::TComboBox* pComboBoxMarka = nullptr;
   bool bHasSystems = true;
