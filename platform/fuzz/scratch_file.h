@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,16 @@ inline std::filesystem::path ScratchFolder() {
     std::filesystem::create_directories(f);
     return f;
   }();
+  // Long runs start many processes: leave no folder behind. Registered after the path exists, so it
+  // runs before the path is destroyed.
+  static const bool removed_at_exit = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(ScratchFolder(), ignored);
+    });
+    return true;
+  }();
+  (void)removed_at_exit;
   return folder;
 }
 
