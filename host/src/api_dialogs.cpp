@@ -1,6 +1,8 @@
 #include "api_model.h"
 #include "hostapi/dialogs.h"
 #include "ui/backend.h"
+#include "ui/control.h"
+#include "window_preview.h"
 
 // The host's own dialogs ask through the toolkit's back end (ui/requests.h); a cancelled or
 // unanswered one leaves the caller's values as they were.
@@ -58,8 +60,10 @@ bool SheetFormatDialog(DocumentRecord& record) {
 }
 
 bool DrawGroupInWindow(reference group, int window, double /*width*/, double /*height*/) {
-  if (!api::Docs().FindGroup(api::GroupRef(group))) return false;
+  const host::Group* found = api::Docs().FindGroup(api::GroupRef(group));
+  if (!found) return false;
   api::Session().windowDrawings[window] = api::GroupRef(group);
+  if (ui::TWinControl* control = ui::FindControl(window)) host::PaintGroupIntoWindow(*found, api::Docs(), *control);
   ui::CurrentBackend().Notice("draw group in window " + std::to_string(window));
   return true;
 }

@@ -130,6 +130,36 @@ TEST_F(Families, TextTablesReadRecordsOfADeclaredRelationUnderACondition) {
   EXPECT_FALSE(dt::ConnectDB(db, table));
 }
 
+// What catalogue readers rely on: a number cell declared as text gives the cell's own text, a column
+// list may end in a blank, and two fields may carry one name (columns go by position).
+TEST_F(Families, TextTablesGiveNumberCellsAsTextAcceptATrailingBlankAndRepeatedNames) {
+  const std::string table = Write("ducts.l01", "/* header\n */\n\"O-1\"  100  80  1250  12  0.55  3.5  0\n");
+  const dt::reference db = dt::CreateDB("TXT_DB");
+  ASSERT_TRUE(dt::ConnectDB(db, table));
+  const dt::reference rel = dt::Relation(db);
+  ASSERT_TRUE(dt::RDouble("s"));
+  ASSERT_TRUE(dt::RDouble("s"));
+  ASSERT_TRUE(dt::RChar("Mk", 10));
+  ASSERT_TRUE(dt::RDouble("t"));
+  ASSERT_TRUE(dt::EndRelation());
+  ASSERT_TRUE(dt::DoStatement(db, rel, "2 3 5 6 "));
+#pragma pack(push, 1)
+  struct {
+    double s, h;
+    char mk[10];
+    double t;
+  } row{};
+#pragma pack(pop)
+  ASSERT_EQ(dt::ReadRecord(db, rel, &row, sizeof row), static_cast<int>(sizeof row));
+  EXPECT_EQ(row.s, 100);
+  EXPECT_EQ(row.h, 80);
+  EXPECT_STREQ(row.mk, "12");
+  EXPECT_EQ(row.t, 0.55);
+  EXPECT_EQ(dt::ReadRecord(db, rel, &row, sizeof row), 0);
+  dt::FreeStatement(db, rel, 0);
+  dt::DeleteDB(db);
+}
+
 TEST_F(Families, HostDialogsTakeTheirAnswersFromTheRunAndAreCancelledUnanswered) {
   const std::string saved = (dir_ / "out.hdw").string();
   json steps = json::parse(R"([{"request":"text","value":"M12"},

@@ -138,9 +138,8 @@ bool TabstractThing::GetGridRow(std::int32_t, std::string&, std::string&, std::s
 bool TabstractThing::GetGridChoices(std::int32_t, const std::string&, std::vector<std::string>&) { return false; }
 bool TabstractThing::SetGridValue(std::int32_t, std::int32_t, const std::string&) { return false; }
 
-std::int32_t TabstractThing::GetCaptions(std::string& text, std::int32_t& further) {
-  text = "Вообще то должно быть название!";
-  further = 0;
+std::int32_t TabstractThing::GetCaptions(CaptionTexts& texts) {
+  texts[kCaptionName] = "Вообще то должно быть название!";
   return 0;
 }
 

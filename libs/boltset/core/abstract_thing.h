@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ struct HotPointRecord {
   std::int32_t cursor = 0;  // cursor resource, 0: none
   const void* module = nullptr;
 };
+
+// A thing's caption texts: its name first, then six further texts (the variant, the standard's year,
+// number and prefix, the material, the diameter). A thing writes those it has; the others stay.
+using CaptionTexts = std::array<std::string, 7>;
+enum CaptionText { kCaptionName, kCaptionVariant, kCaptionYear, kCaptionNumber, kCaptionPrefix, kCaptionMaterial,
+                   kCaptionDiameter };
 
 class TabstractThing {
  public:
@@ -92,7 +99,7 @@ class TabstractThing {
   virtual bool GetGridRow(std::int32_t row, std::string& cursor, std::string& value, std::string& caption);
   virtual bool GetGridChoices(std::int32_t row, const std::string& child, std::vector<std::string>& choices);
   virtual bool SetGridValue(std::int32_t row, std::int32_t child, const std::string& value);
-  virtual std::int32_t GetCaptions(std::string& text, std::int32_t& further);
+  virtual std::int32_t GetCaptions(CaptionTexts& texts);
   virtual void GetDiameterList(std::vector<std::string>& list);
   virtual bool IsHole();
   virtual bool ParseParams(const std::string& text);

@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   thing->GetEndPos();
   std::vector<std::string> list;
   thing->GetDiameterList(list);
-  std::string captions;
-  std::int32_t further = 0;
-  thing->GetCaptions(captions, further);
+  boltset::CaptionTexts captions;
+  thing->GetCaptions(captions);
   return 0;
 }

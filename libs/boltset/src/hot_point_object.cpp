@@ -1,86 +1,18 @@
 #include "hot_point_object.h"
 
-#include <algorithm>
-#include <cstring>
-#include <string>
-
 #include "core/module_state.h"
 #include "hostapi/boundary.h"
 #include "joint_factory.h"
 
 namespace boltset {
 
-ParHPoint::ParHPoint(std::unique_ptr<TConfig> config, int type) : config_(std::move(config)) {
+ParHPoint::ParHPoint(std::unique_ptr<TConfig> config, int type)
+    : HotPointWrapper(std::move(config), {"ILibHPObject::HotPointsDone", "ILibHPObject::GetHotPoint",
+                                          "ILibHPObject::SetHotPoint", "ILibHPObject::GetHotPointHint"}) {
   thing_ = dt::Guarded("ParHPoint", std::unique_ptr<TabstractThing>(), [&] { return CreateAnyThing(type); });
 }
 
-ParHPoint::~ParHPoint() {
-  thing_.reset();
-  if (CurrentConfig() == config_.get()) SetCurrentConfig(nullptr);
-}
-
-dt::com::HResult ParHPoint::QueryInterface(dt::com::Iid iid, void** out) {
-  if (out == nullptr) return dt::com::E_POINTER;
-  if (dt::com::SameIid(iid, dt::kIidLibHPObject) || dt::com::SameIid(iid, dt::com::kIidUnknown)) {
-    *out = static_cast<dt::ILibHPObject*>(this);
-    AddRef();
-    return dt::com::S_OK;
-  }
-  *out = nullptr;
-  return dt::com::E_NOINTERFACE;
-}
-
-std::uint32_t ParHPoint::AddRef() { return ++references_; }
-
-std::uint32_t ParHPoint::Release() {
-  const std::uint32_t left = --references_;
-  if (left == 0) delete this;
-  return left;
-}
-
-std::int32_t ParHPoint::BeginEdit(std::int32_t) { return dt::kLibTrue; }
-
-std::int32_t ParHPoint::HotPointsDone(std::int32_t a, std::int32_t b) {
-  if (thing_) dt::Guarded("ILibHPObject::HotPointsDone", [&] { thing_->HotPointsDone(a, b); });
-  return dt::kLibTrue;
-}
-
-std::int32_t ParHPoint::GetHotPoint(void* point, std::int32_t index) {
-  if (!thing_ || point == nullptr) return 0;
-  return dt::Guarded("ILibHPObject::GetHotPoint", 0, [&] {
-    HotPointRecord record;
-    const std::int32_t result = thing_->GetHotPoint(record, index);
-    auto& out = *static_cast<dt::LibHotPoint*>(point);
-    out.x = record.x;
-    out.y = record.y;
-    out.hint = record.hint;
-    out.cursor = record.cursor;
-    out.module = record.module;
-    return result;
-  });
-}
-
-std::int32_t ParHPoint::SetHotPoint(const void* point, std::int32_t index) {
-  if (!thing_ || point == nullptr) return 0;
-  const auto& at = *static_cast<const dt::LibHotPoint*>(point);
-  return dt::Guarded("ILibHPObject::SetHotPoint", 0, [&] { return thing_->HotPointMoved(at.x, at.y, index); });
-}
-
-std::int32_t ParHPoint::GetHotPointHint(std::int32_t index, char* text) {
-  if (!thing_ || text == nullptr) return 0;
-  return dt::Guarded("ILibHPObject::GetHotPointHint", 0, [&] {
-    const char* hint = nullptr;
-    const std::int32_t result = thing_->GetHotPointText(index, hint);
-    const std::string answer = hint != nullptr ? hint : "";
-    const std::size_t n = std::min(answer.size(), static_cast<std::size_t>(dt::kHotPointHintSize - 1));
-    std::memcpy(text, answer.data(), n);
-    text[n] = '\0';
-    return result;
-  });
-}
-
-std::int32_t ParHPoint::EndEdit() { return 0; }
-std::int32_t ParHPoint::Refresh(std::int32_t) { return 0; }
+void ParHPoint::Failed(const char* where, std::exception_ptr error) { dt::ReportLibraryError(where, std::move(error)); }
 
 void MakeLibObject(int kind, int type, dt::ILibHPObject** out) {
   if (out == nullptr) return;

@@ -112,6 +112,22 @@ TEST_F(JointTest, SetDiameterTakesTheListedSizeBelowTheHoleAndChecksPitch) {
   EXPECT_EQ(j.BaseIndex(), 1);
 }
 
+// Manway hands the hole's diameter (23): the stack is built at the size that hole takes instead of
+// refusing every element for want of a thread length. Bolts come in 22, their nuts do not: 20.
+TEST_F(JointTest, AStackBuiltForAHoleDiameterTakesTheSizeBelowIt) {
+  const std::vector<std::int32_t> boltJoint = {4003, 4015, 4002};
+  TAssmFix& j = Joint(2, boltJoint, 23);
+  EXPECT_EQ(Commands(j), boltJoint);
+  EXPECT_EQ(j.Common().jointDiameter, 20.0);
+  EXPECT_FALSE(Traced("Не удается подобрать"));
+  EXPECT_EQ(j.GetBaseElement()->GetNominalDiameter(), 20.0);
+  EXPECT_TRUE(j.CheckElementSizes(false));
+  EXPECT_TRUE(j.SetDiameter(23));
+  EXPECT_EQ(j.Common().jointDiameter, 20.0);
+  // A listed diameter is kept as it is.
+  EXPECT_EQ(Joint(2, boltJoint, 24).Common().jointDiameter, 24.0);
+}
+
 TEST_F(JointTest, BlockRoundTripAndDamagedBlocks) {
   TAssmFix& j = Joint(2, kStudJoint);
   const std::vector<std::uint8_t> block = j.PackJointBlock();

@@ -39,11 +39,20 @@ TEST_F(ThingTest, ANewPartTakesItsDefaults) {
   EXPECT_EQ(part.NeedsRedraw, 1);
   EXPECT_EQ(part.GetParamSize(), 112);
   EXPECT_EQ(part.GetMenuId(), ids::kPartMenu);
-  std::string name;
-  std::int32_t version = 0;
-  part.GetCaptions(name, version);
-  EXPECT_EQ(name, "Крышка");
+  boltset::CaptionTexts captions;
+  captions.fill("kept");
+  part.GetCaptions(captions);
+  EXPECT_EQ(captions, (boltset::CaptionTexts{"Крышка", "1", "kept", "kept", "kept", "Ст3 сп3",
+                                             ValueText(part.Common().jointDiameter)}));
   EXPECT_EQ(PartName(1031), "Деталь1031");
+  // The split pin names its standard and its own material text.
+  auto pin = CreatePart(cmd::kSplitPin, nullptr, 4, 0, 20);
+  ASSERT_NE(pin, nullptr);
+  pin->GetCaptions(captions);
+  EXPECT_EQ(captions[boltset::kCaptionName], "Шплинт");
+  EXPECT_EQ(captions[boltset::kCaptionPrefix] + captions[boltset::kCaptionNumber] + captions[boltset::kCaptionYear],
+            "ГОСТ 397-79");
+  EXPECT_EQ(captions[boltset::kCaptionMaterial], ".3.036.");
 }
 
 TEST_F(ThingTest, APartFromTheMenuSnapsToItsTable) {

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
+#include "fitting_texts.h"
 
 namespace vent {
 namespace {
@@ -162,7 +163,9 @@ const std::unordered_map<int, const char*>& Table() {
 
 std::string OwnText(int id) {
   const auto it = Table().find(id);
-  return it == Table().end() ? std::string() : std::string(it->second);
+  if (it != Table().end()) return it->second;
+  const char* fitting = fit::FittingText(id);
+  return fitting ? std::string(fitting) : std::string();
 }
 
 }  // namespace vent

@@ -117,6 +117,9 @@ void VentConfig::SetDefaults() {
   SetField(editorProgram, editor);
   for (int i = 0; i < kPerTypeWritten; ++i) perType[i] = PerTypeDefaults{};
   SetField(record.project.projectsFolder, Host().FullPath(dt::kFolderLibs, "Vediruvavor\\Projects"));
+  // A fresh configuration reads the sample database shipped with the library until another is chosen.
+  std::string sample = "Sample.pbd";
+  if (FindFile(sample)) SetField(record.project.database, platform::ChangeFileExt(sample, ""));
   for (int i = 0; i < kSignaturePairs; ++i) {
     SetField(record.project.signatures[2 * i], textOf_(ids::kPosition));
     SetField(record.project.signatures[2 * i + 1], textOf_(ids::kSurname));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "database_files.h"
 #include "platform/clock.h"
 
 namespace vent {
@@ -74,11 +75,7 @@ int TypeNameId(int type) {
   return type >= 1 && type <= 30 ? kIds[static_cast<std::size_t>(type - 1)] : 0;
 }
 
-std::string ListFileName(const std::string& databasePath, int n) {
-  char ext[16];
-  std::snprintf(ext, sizeof ext, n <= 9 ? ".l0%i" : ".l%i", n);
-  return databasePath + ext;
-}
+std::string ListFileName(const std::string& databasePath, int n) { return files::ListFilePath(databasePath, n); }
 
 std::string ViewTitle(const ViewRecord& record, const std::string& baseViewName) {
   std::string title(record.systemText, strnlen(record.systemText, sizeof record.systemText));

@@ -102,6 +102,18 @@ TEST_F(DuctBreakTest, AnElementPickedOnADuctLeavesThePiecesOnBothSides) {
   EXPECT_EQ(damper.ductUnderCursor, 0);
 }
 
+TEST_F(DuctBreakTest, ASectionOneTenthHighIsRectangularWhenFoundAndWhenRebuilt) {
+  vent::CConstRect duct;
+  ASSERT_NE(DrawDuct(duct, 500, 0.1, 2000), 0);
+  Insert damper(500, 0.1, 300);
+  ASSERT_TRUE(Pick(damper, 100, 0));
+  EXPECT_EQ(DuctLengths(1), (std::vector<double>{100, 1600}));
+  int round = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    round += o.type == dt::MACRO_OBJ && !o.owner && vent::VentObjectType(o.ref.value()) == 6;
+  EXPECT_EQ(round, 0);
+}
+
 TEST_F(DuctBreakTest, ARemainderOfTwoLeavesOnePiece) {
   vent::CConstCir duct;
   ASSERT_NE(DrawDuct(duct, 400, 0, 2000), 0);

@@ -64,8 +64,7 @@ class PlacementTest : public ::testing::Test {
 
 TEST_F(PlacementTest, TheFirstDuctTakesTwoPicksAndTheNextOnesSnapToItsFreeEnd) {
   Steps(R"([{"form": "TProjektCfgDlg"}, {"click": "pButtonOk"},
-            {"form": "TConRectDlg"}, {"type": "pEditA", "text": "40"}, {"type": "pEditB", "text": "30"},
-            {"type": "pEditL", "text": "100"}, {"click": "pButtonOk"},
+            {"form": "TConRectDlg"}, {"type": "pEditL", "text": "100"}, {"click": "pButtonOk"},
             {"request": "placement", "value": {"pick": [50, 100]}},
             {"request": "placement", "value": {"move": [150, 120]}},
             {"request": "placement", "value": {"pick": [150, 100]}},
@@ -84,7 +83,7 @@ TEST_F(PlacementTest, TheFirstDuctTakesTwoPicksAndTheNextOnesSnapToItsFreeEnd) {
   EXPECT_NEAR(second.conn1.x, 150, 1e-6);
   EXPECT_NEAR(second.conn1.y, 100, 1e-6);
   EXPECT_NEAR(second.conn2.x, 200, 1e-6);
-  EXPECT_EQ(second.conn1.width, 40);
+  EXPECT_EQ(second.conn1.width, 400);  // no database here: the fallback section stays
   // A placement process first, then cursor processes: one after "Параметры" was accepted.
   EXPECT_EQ(Count("request placement"), 3);
   EXPECT_EQ(Count("request cursor"), 5);

@@ -222,6 +222,8 @@ TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const
       Fail(Where(number, body, form) + ": \"" + name + "\" is no control id");
     }
     control = form.FindControlById(id);
+  } else if (SameText(form.Name(), name)) {
+    control = &form;  // steps such as "hover" may name the form itself
   } else {
     control = dynamic_cast<TControl*>(form.FindComponentDeep(name));
     if (control == nullptr || control->ParentForm() != &form) control = FindByName(form, name);

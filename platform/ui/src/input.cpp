@@ -201,6 +201,21 @@ bool ClickUpDown(TUpDown& updown, TUDBtnType button) {
   return true;
 }
 
+bool HoldUpDown(TUpDown& updown, TUDBtnType button, int steps) {
+  const int x = updown.Width() / 2;
+  const int y = button == btNext ? updown.Height() / 4 : updown.Height() * 3 / 4;
+  updown.MouseMove(TShiftState(), x, y);
+  {
+    LeftButton pressed;
+    updown.MouseDown(mbLeft, TShiftState(ssLeft), x, y);
+    for (int i = 0; i < steps; ++i) updown.ClickArrow(button);
+  }
+  updown.MouseUp(mbLeft, TShiftState(), x, y);
+  return true;
+}
+
+void Hover(TControl& control, int x, int y) { control.MouseMove(TShiftState(), x, y); }
+
 void PopupAndClick(TControl* control, TPopupMenu& menu, TMenuItem& item) {
   int x = 0;
   int y = 0;

@@ -1,6 +1,8 @@
 #include "ui/updown.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace ui {
 
@@ -27,7 +29,25 @@ void TUpDown::SetAssociate(TWinControl* control) {
   if (control != nullptr) control->SetText(PositionText());
 }
 
+void TUpDown::TakeAssociateText() {
+  if (associate_ == nullptr) return;
+  std::string digits;
+  for (char c : associate_->Text())
+    if (c != ',' && c != ' ') digits.push_back(c);
+  if (digits.empty()) return;
+  std::size_t used = 0;
+  long long value = 0;
+  try {
+    value = std::stoll(digits, &used);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (used != digits.size()) return;
+  position_ = static_cast<int>(std::clamp<long long>(value, std::min(min_, max_), std::max(min_, max_)));
+}
+
 void TUpDown::ClickArrow(TUDBtnType button) {
+  TakeAssociateText();
   bool allow = true;
   if (OnChanging) OnChanging(this, allow);
   if (!allow) return;

@@ -31,6 +31,23 @@ bool IsNutCommand(std::int32_t command) { return command >= cmd::kNut2038 && com
 
 void Refuse(const char* text) { ShowErrorMessage(text, nullptr, 20, 2); }
 
+// The sizes a joint may take through a hole of diameter x, best first: the listed entry just before
+// the first one not smaller than x (the first entry itself when that is the first), then the smaller
+// entries downwards, for elements that do not come in the first size; x alone when no entry reaches x.
+std::vector<double> SizesForHole(const std::vector<std::string>& list, double x) {
+  std::size_t reach = list.size();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (ListValue(list[i]) >= x) {
+      reach = i;
+      break;
+    }
+  }
+  if (reach == list.size()) return {x};
+  std::vector<double> sizes;
+  for (std::size_t i = reach == 0 ? 1 : reach; i-- > 0;) sizes.push_back(ListValue(list[i]));
+  return sizes;
+}
+
 }  // namespace
 
 TAssmFix::TAssmFix() { fields_.baseIndex = -1; }
@@ -214,8 +231,21 @@ void TAssmFix::MoveDown(std::int32_t index) {
 void TAssmFix::BuildFromList(std::int32_t baseIndex, const std::vector<std::int32_t>& ids) {
   if (baseIndex < 0 || baseIndex >= static_cast<std::int32_t>(ids.size())) return;
   if (!SetBaseElement(ids[static_cast<std::size_t>(baseIndex)])) return;
+  // A diameter the base does not list (a caller handing the hole's diameter) has no thread length:
+  // the stack would refuse every element. It is stacked at the first listed size and then takes the
+  // size that hole takes.
+  std::vector<std::string> list;
+  GetBaseElement()->GetDiameterList(list);
+  const double asked = Common().jointDiameter;
+  const bool hole = !list.empty() && !Listed(list, asked);
+  if (hole) {
+    Common().jointDiameter = ListValue(list.front());
+    GetBaseElement()->SetDiameter(Common().jointDiameter);
+    GetBaseElement()->Recalc();
+  }
   for (std::int32_t i = 0; i < baseIndex; ++i) AddAbove(ids[static_cast<std::size_t>(i)]);
   for (std::size_t i = static_cast<std::size_t>(baseIndex) + 1; i < ids.size(); ++i) AddBelow(ids[i]);
+  if (hole) SetDiameter(asked);
 }
 
 bool TAssmFix::FitElement(std::int32_t index) {
@@ -308,16 +338,14 @@ bool TAssmFix::SetDiameter(double x) {
   if (base != nullptr) base->GetDiameterList(list);
   double fallback = Common().jointDiameter;
   if (!list.empty() && !Listed(list, fallback)) fallback = ListValue(list.front());
-  double chosen = x;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (ListValue(list[i]) >= x) {
-      chosen = ListValue(list[i == 0 ? 0 : i - 1]);
-      break;
-    }
+  // Down the list only while an element lacks the size; a stack that cannot be fitted fails.
+  for (double size : SizesForHole(list, x)) {
+    SetAllDiameters(size);
+    Update();
+    if (!CheckElementSizes(false)) continue;
+    if (FitAll()) return true;
+    break;
   }
-  SetAllDiameters(chosen);
-  Update();
-  if (CheckElementSizes(false) && FitAll()) return true;
   SetAllDiameters(fallback);
   Update();
   FitAll();

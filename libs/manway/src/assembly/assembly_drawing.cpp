@@ -4,9 +4,11 @@
 #include "hostapi/clear_region.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "hostapi/symmetry.h"
 
 namespace manway {
 namespace {
@@ -21,7 +23,29 @@ void Place(boltset::TabstractThing& child, dt::reference group) {
   dt::MoveGroup(group, child.Common().x, child.Common().y);
 }
 
+// Mirrored axis copies of the lifting devices reflect in the assembly's axis.
+constexpr double kAxisX2 = 10.0;
+
 }  // namespace
+
+// A flat copy of an outline: one new group with one macro holding copies of the parts of the
+// outline's macros (other objects copied as they are), unturned and unshifted; the outline goes.
+dt::reference ExplodeOutline(dt::reference outline) {
+  const std::vector<dt::reference> objects = dt::GroupObjects(outline);
+  const dt::reference flat = dt::NewGroup(1);
+  dt::Macro(0);
+  for (dt::reference object : objects) {
+    if (dt::ObjectType(object) == dt::MACRO_OBJ) {
+      for (dt::reference part : dt::MacroParts(object)) dt::CopyObj(part, 0, 0, 0, 0, 0);
+    } else {
+      dt::CopyObj(object, 0, 0, 0, 0, 0);
+    }
+  }
+  dt::EndObj();
+  dt::EndGroup();
+  dt::DeleteGroup(outline);
+  return flat;
+}
 
 dt::reference TAssmLid::ChildOutline(int index) {
   boltset::TabstractThing* child = GetThing(index);
@@ -54,8 +78,12 @@ void TAssmLid::Draw(dt::reference& group) {
       if (link->Clip2 != -1) clip2 = ChildOutline(link->Clip2);
     }
     if (dt::reference outline = ChildOutline(index); outline != 0) {
-      for (dt::reference clip : {clip1, clip2})
-        if (clip != 0) dt::ClearRegion(outline, clip, dt::kClearInside);
+      if (clipped) {
+        for (dt::reference clip : {clip1, clip2})
+          if (clip != 0) dt::ClearRegion(outline, clip, dt::kClearInside);
+      } else {
+        outline = ExplodeOutline(outline);
+      }
       dt::OpenMacro(MacroHandle);
       dt::ClearRegion(group, outline, dt::kClearInside);
       dt::EndObj();
@@ -88,10 +116,14 @@ void TAssmLid::Draw(dt::reference& group) {
     }
     if (Kind() >= 10 && Kind() <= 12) {
       dt::reference axis = 0;
-      child->DrawAxis(axis);
+      const bool mirrored = child->DrawAxis(axis);
       if (axis != 0 && dt::ExistObj(axis)) {
-        dt::MoveGroup(axis, child->Common().x, child->Common().y);
+        dt::OpenMacro(MacroHandle);
         dt::AddObjectToMacro(MacroHandle, axis);
+        if (!dt::MoveGroup(axis, child->Common().x, child->Common().y)) dt::MoveObj(axis, child->Common().x, child->Common().y);
+        // The copy joins the reopened macro as it is made.
+        if (mirrored && view != boltset::kViewTop) dt::SymmetryObj(axis, 0, 0, kAxisX2, 0, true);
+        dt::EndObj();
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
+#include "hostapi/undo.h"
 #include "part/assembly_dialog.h"
 #include "part/part_factory.h"
 #include "part/part_lists.h"
@@ -362,10 +363,10 @@ bool TAssmLid::SetDiameter(double d) {
 
 std::int32_t TAssmLid::GetMenuId() { return ids::kPartMenu; }
 
-std::int32_t TAssmLid::GetCaptions(std::string& text, std::int32_t& further) {
+std::int32_t TAssmLid::GetCaptions(boltset::CaptionTexts& texts) {
   const AssemblyKind* kind = KindOf(Kind());
-  text = kind != nullptr ? kind->title : "Вообще то должно быть название!";
-  further = Variant();
+  if (kind == nullptr) return boltset::TAssembly::GetCaptions(texts);
+  texts[boltset::kCaptionName] = kind->title;
   return 1;
 }
 
@@ -429,7 +430,14 @@ void TAssmLid::SetPosition(double x, double y) {
   Common().y = y;
 }
 
-void TAssmLid::Insert() { TabstractThing::Insert(); }
+void TAssmLid::Insert() {
+  // The whole placement undoes as one step; recording comes back on every way out.
+  dt::EnableUndo(0);
+  struct UndoOn {
+    ~UndoOn() { dt::EnableUndo(1); }
+  } undoOn;
+  TabstractThing::Insert();
+}
 
 std::unique_ptr<TAssmLid> CreateAssembly(int command) {
   auto assembly = std::make_unique<TAssmLid>();

@@ -45,7 +45,7 @@ class TAssmLid : public boltset::TAssembly {
   bool GetGridRow(std::int32_t row, std::string& cursor, std::string& value, std::string& caption) override;
   bool GetGridChoices(std::int32_t row, const std::string& child, std::vector<std::string>& choices) override;
   bool SetGridValue(std::int32_t row, std::int32_t child, const std::string& value) override;
-  std::int32_t GetCaptions(std::string& text, std::int32_t& further) override;
+  std::int32_t GetCaptions(boltset::CaptionTexts& texts) override;
   bool MakeSpcObjects(dt::reference geometry) override;
   std::int32_t GetHotPoint(boltset::HotPointRecord& record, std::int32_t index) override;
   std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
@@ -92,5 +92,8 @@ class TAssmLid : public boltset::TAssembly {
 
 // The assembly of a command (4044-4055), kind 1-12.
 std::unique_ptr<TAssmLid> CreateAssembly(int command);
+
+// A flat copy of an outline group (one macro holding copies of its macros' parts); frees the outline.
+dt::reference ExplodeOutline(dt::reference outline);
 
 }  // namespace manway

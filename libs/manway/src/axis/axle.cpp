@@ -147,9 +147,8 @@ bool TAxis::DrawAxis(dt::reference& object) {
   return true;
 }
 
-std::int32_t TAxis::GetCaptions(std::string& text, std::int32_t& further) {
-  text = "Ось";
-  further = Common().variant;
+std::int32_t TAxis::GetCaptions(boltset::CaptionTexts& texts) {
+  texts[boltset::kCaptionName] = "Ось";
   return 1;
 }
 

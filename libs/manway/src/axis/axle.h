@@ -35,7 +35,7 @@ class TAxis : public boltset::TabstractThing {
   bool DrawAxis(dt::reference& object) override;
   bool SetDiameter(double d) override;
   std::int32_t SetLength(double x) override;
-  std::int32_t GetCaptions(std::string& text, std::int32_t& further) override;
+  std::int32_t GetCaptions(boltset::CaptionTexts& texts) override;
   bool HasSpcObject() override;
   std::int32_t GetSpcObjectCount() override;
   std::int32_t GetSpcSection() override;

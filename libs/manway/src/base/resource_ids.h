@@ -26,6 +26,7 @@ inline constexpr int kStudJoint = 4102;
 inline constexpr int kFirstPart = 1001;
 inline constexpr int kLastPart = 1040;
 inline constexpr int kHingeAxis = 1009;  // an assembly of its own
+inline constexpr int kSplitPin = 1011;
 
 }  // namespace manway::cmd
 

@@ -100,10 +100,9 @@ void TfrmAssmLid::PlaceButtons() {
 }
 
 void TfrmAssmLid::Recaption() {
-  std::string caption;
-  std::int32_t further = 0;
-  object_.GetCaptions(caption, further);
-  SetCaption(caption);
+  boltset::CaptionTexts captions;
+  object_.GetCaptions(captions);
+  SetCaption(captions[boltset::kCaptionName]);
 }
 
 void TfrmAssmLid::FillAdvGrid() {

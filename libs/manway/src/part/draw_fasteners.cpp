@@ -1,6 +1,7 @@
 // The eye bolt 1017 and the countersunk screw 1028, drawn from their own tables.
 #include <cmath>
 
+#include "hostapi/geometry.h"
 #include "hostapi/line_circle_geometry.h"
 #include "part/part_pen.h"
 

@@ -226,9 +226,17 @@ double TThing::GetEndPos() {
 
 std::int32_t TThing::GetMenuId() { return ids::kPartMenu; }
 
-std::int32_t TThing::GetCaptions(std::string& text, std::int32_t& further) {
-  text = PartName(Id());
-  further = Version();
+std::int32_t TThing::GetCaptions(boltset::CaptionTexts& texts) {
+  const bool splitPin = Id() == cmd::kSplitPin;
+  texts[boltset::kCaptionName] = PartName(Id());
+  texts[boltset::kCaptionVariant] = std::to_string(Version());
+  if (splitPin) {
+    texts[boltset::kCaptionYear] = "79";
+    texts[boltset::kCaptionNumber] = " 397-";
+    texts[boltset::kCaptionPrefix] = "ГОСТ";
+  }
+  texts[boltset::kCaptionMaterial] = splitPin ? ".3.036." : "Ст3 сп3";
+  texts[boltset::kCaptionDiameter] = ValueText(Diameter());
   return 1;
 }
 

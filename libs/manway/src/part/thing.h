@@ -37,7 +37,7 @@ class TThing : public boltset::TabstractThing {
   double GetHeight() override;
   double GetEndPos() override;
   std::int32_t GetMenuId() override;
-  std::int32_t GetCaptions(std::string& text, std::int32_t& further) override;
+  std::int32_t GetCaptions(boltset::CaptionTexts& texts) override;
 
   // In an assembly: the part's children, their sizes, views and places, the attach correction.
   std::int32_t AdaptToHost(std::int32_t kind, std::int32_t variant) override;

@@ -119,7 +119,7 @@ bool CElement::SnapToDuct(double x, double y, int) {
   }
   const int t = ElementTypeOfObject(d);
   const bool round = data.conn1.height < kRoundBelow;
-  if ((round && t != types::kRoundDuct) || (data.conn1.height > kRoundBelow && t != types::kRectDuct)) {
+  if ((round && t != types::kRoundDuct) || (!round && t != types::kRectDuct)) {
     SetRequestCursor(false);
     return false;
   }
@@ -183,7 +183,7 @@ bool CElement::BreakDuctForInsert(double x, double y, int farEnd, int nearEnd, d
     ErrorOn(d, t == types::kRectDuct || t == types::kRoundDuct ? kErrNotBreakable : kErrNotStraight);
     return false;
   }
-  ErrorMsg(data.conn1.height > kRoundBelow ? kErrNoRectDuct : kErrNoRoundDuct);
+  ErrorMsg(data.conn1.height >= kRoundBelow ? kErrNoRectDuct : kErrNoRoundDuct);
   return false;
 }
 
@@ -229,8 +229,8 @@ bool CElement::BreakDuct(int farEnd, int nearEnd, double length, double offset, 
       return false;
     }
   }
-  // A height of exactly 0.1 takes the round duct here.
-  std::unique_ptr<CElement> piece(data.conn1.height > kRoundBelow ? static_cast<CElement*>(new CConstRect())
+  // Rectangular from a height of 0.1, as when the duct was looked for: the pieces are of its kind.
+  std::unique_ptr<CElement> piece(data.conn1.height >= kRoundBelow ? static_cast<CElement*>(new CConstRect())
                                                                   : new CConstCir());
   CElemData h = EmptyElemData();
   ElementParamsOfObject(piece->type, d, h, 0);

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "elements/bends.h"
 #include "elements/conn_array.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "elements/dampers.h"
 #include "elements/flex_inserts.h"
+#include "elements/tees.h"
+#include "elements/transitions.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -374,6 +377,24 @@ CElement* CreateElementByType(int t) {
       return new CConstRect();
     case types::kRoundDuct:
       return new CConstCir();
+    case types::kRectBend90:
+      return new CTurn90Rect();
+    case types::kRectBend45:
+      return new CTurn45Rect();
+    case types::kRectTee:
+      return new CThreeRect();
+    case types::kRoundTee:
+      return new CThreeCir();
+    case types::kRectTransition:
+      return new CRectRect();
+    case types::kCirRectTransition:
+      return new CCirRect();
+    case types::kCirCirTransition:
+      return new CCirCir();
+    case types::kRoundBend90:
+      return new CTurn90Cir();
+    case types::kRoundBend45:
+      return new CTurn45Cir();
     case types::kRectDamper:
       return new CShiftRect();
     case types::kRoundDamper:

@@ -36,7 +36,7 @@ class CElement {
   void TransformPoints();
   virtual void SetAxisCodes();
   void RotateBy(double step);
-  double DirectionAngle() const;
+  virtual double DirectionAngle() const;
 
   // --- measuring and moving the four points (connections 1-3 and the axis point) ---
   double Length12() const;
@@ -57,11 +57,11 @@ class CElement {
   double InstallationHeight(ViewRecord& view) const;
 
   // --- sizes, insulation, catalogue ---
-  void GetSizes(double out[4]) const;
-  void SetSizes(const double in[4]);
+  virtual void GetSizes(double out[4]) const;
+  virtual void SetSizes(const double in[4]);
   static bool IsDuctFitting(int type, int kind, int ownType);
   bool IsInsulated() const;
-  bool ApplyInsulation(int sign);
+  virtual bool ApplyInsulation(int sign);
   virtual void AreaFromRow(CElemData& record) const;
   virtual void AreaAndMass(CElemData& record) const = 0;
   virtual int FitCatalogRow(int flag) = 0;
@@ -162,7 +162,7 @@ class CElement {
   bool PositionChanged(double x, double y, double z);
   void ShowMarker(double x, double y);
   bool CanPlace();
-  bool Place();
+  virtual bool Place();
   void DeletePhantom();
   void RedrawAtStored();
   void ToggleAxis();
@@ -211,9 +211,9 @@ class CElement {
   void InitTypeName();
 };
 
-// Frees the round transitions' table reader a command opened; there is none until that element is
-// built, so nothing is held.
-inline void ReleaseCirCirReader() {}
+// Frees the round transitions' table cache a command filled; the frame calls it after every command.
+void FreeCirCirTable();
+inline void ReleaseCirCirReader() { FreeCirCirTable(); }
 
 double Hypot(double x, double y);
 

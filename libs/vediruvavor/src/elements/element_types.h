@@ -4,9 +4,18 @@
 namespace vent::types {
 
 inline constexpr int kRectDuct = 1;
+inline constexpr int kRectBend90 = 2;
+inline constexpr int kRectTee = 3;
+inline constexpr int kRectTransition = 4;
+inline constexpr int kCirRectTransition = 5;
 inline constexpr int kRoundDuct = 6;
+inline constexpr int kRoundBend90 = 7;
+inline constexpr int kRoundTee = 8;
+inline constexpr int kCirCirTransition = 9;
 inline constexpr int kRectDamper = 11;
 inline constexpr int kRoundDamper = 12;
+inline constexpr int kRectBend45 = 13;
+inline constexpr int kRoundBend45 = 14;
 inline constexpr int kRadialFan = 15;
 inline constexpr int kFlexRect = 16;
 inline constexpr int kFlexRound = 17;

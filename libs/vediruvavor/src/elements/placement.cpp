@@ -305,6 +305,7 @@ int CElement::OnMenuCommand(int command) {
     case 2: {
       const int last = type == 3 || type == 8 || type == 26 || type == 28 ? 3 : 2;
       data.anchor = static_cast<std::int16_t>(data.anchor >= last || data.anchor < 1 ? 1 : data.anchor + 1);
+      OnParamChange(2);
       break;
     }
     case 3:
@@ -322,9 +323,18 @@ int CElement::OnMenuCommand(int command) {
       break;
     case 8:
       data.direction = data.direction == 1 ? 0 : 1;
+      OnParamChange(8);
       break;
-    case 10:
-      RotateBy(std::fabs(data.conn1.width - data.conn1.height) < 0.1 ? 90 : 180);
+    case 10: {
+      if (OnParamChange(10) == 0) break;
+      const auto square = [](const CElemConn& c) { return std::fabs(c.width - c.height) < 0.1; };
+      const bool quarter = square(data.conn1) || (data.axis == 0 && data.orientation == 1 && data.anchor == 2 &&
+                                                  square(data.conn2));
+      RotateBy(quarter ? 90 : 180);
+      break;
+    }
+    case 19:
+      OnParamChange(19);
       break;
     case 15:
     case 16:
@@ -360,6 +370,7 @@ void CElement::Rotate() {
     }
   }
   data.orientation = static_cast<std::int16_t>(data.orientation >= orientationLimit ? 0 : data.orientation + 1);
+  OnParamChange(6);
 }
 
 bool CElement::SnapToElement(double x, double y, bool fit) {

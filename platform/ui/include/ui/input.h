@@ -41,6 +41,10 @@ UI_API void TypeText(TForm& form, std::string_view text);
 // person's click (the focus moves to the control first). False when refused.
 UI_API bool Choose(TControl& control, int index);
 UI_API bool ClickUpDown(TUpDown& updown, TUDBtnType button);
+// Holding an arrow: one mouse down, `steps` steps of the arrow (auto-repeat), one mouse up.
+UI_API bool HoldUpDown(TUpDown& updown, TUDBtnType button, int steps);
+// The mouse moves over the control to (x, y) in its client area (OnMouseMove); no button is down.
+UI_API void Hover(TControl& control, int x, int y);
 // Right click on the control, then a click on the menu item.
 UI_API void PopupAndClick(TControl* control, TPopupMenu& menu, TMenuItem& item);
 

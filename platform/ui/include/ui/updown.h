@@ -13,8 +13,10 @@ using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
 // Up-down arrows, usually tied to an edit (Associate).
 //   SetPosition (clamped to Min..Max) writes the position into the associate's text, which fires the
 //   associate's OnChange when the text differs; the up-down itself fires nothing.
-//   A person's click on an arrow: OnChanging (AllowChange = false vetoes), the position moves by
-//   Increment (wrapping with Wrap, else stopping at the limits), then OnClick with the arrow.
+//   A person's click on an arrow: the position is first taken from the associate's text when that
+//   holds a whole number (thousands separators allowed), as a Windows buddy does, so code that sets
+//   the associate's text restarts the count; then OnChanging (AllowChange = false vetoes), the
+//   position moves by Increment (wrapping with Wrap, else stopping at the limits), then OnClick.
 class UI_API TUpDown : public TWinControl {
  public:
   explicit TUpDown(TComponent* AOwner);
@@ -41,6 +43,7 @@ class UI_API TUpDown : public TWinControl {
 
  private:
   std::string PositionText() const;
+  void TakeAssociateText();
   int min_ = 0;
   int max_ = 100;
   int position_ = 0;

@@ -1,0 +1,17 @@
+#include "api_model.h"
+#include "hostapi/macro_parts.h"
+
+namespace dt {
+
+std::vector<reference> MacroParts(reference macro) {
+  std::vector<reference> parts;
+  const host::ObjectRef owner = api::ObjectRef(macro);
+  const host::Object* object = api::Docs().FindObject(owner);
+  if (object == nullptr || object->type != MACRO_OBJ) return parts;
+  for (const host::Object* part : api::Docs().WithParts({owner})) {
+    if (part->owner == owner) parts.push_back(part->ref.value());
+  }
+  return parts;
+}
+
+}  // namespace dt

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "catalog_rows.h"
+#include "cir_rect_dlg.h"
+
+namespace vent::fit {
+
+// The round transition (type 9): D and d from the table, narrowed from the anchored end, the length
+// and catalogue values of the chosen row, the execution ("несимметричное" 1, "симметричное" 3).
+class TCirCirDlg : public TCirDialog {
+ public:
+  TCirCirDlg(ui::TComponent* owner, short mode, const CElemData* params);
+  void ShowCommon() override;
+  void UpdateSizes(int changed) override;
+  void UpdateGrid() override;
+  void UpdatePreview() override;
+  void EnableControls() override;
+
+  ui::TLabel* pLabelS2;
+  ui::TComboBox* pComboBoxS2;
+  ui::TLabel* LabelIsp;
+  ui::TComboBox* pComboBoxIsp;
+  std::vector<CSH9> rows;  // the table sorted by D, then d
+
+ protected:
+  void AfterAnchorChange() override { UpdateSizes(params.anchor == 2 ? 2 : 1); }
+};
+
+// Fills the combo with the numbers in ascending order and selects `value`'s integer part, else the
+// first item; `value` becomes the selected number. An empty list leaves the combo as it is.
+void FillComboNumbers(const std::vector<int>& numbers, ui::TComboBox& combo, double& value);
+
+}  // namespace vent::fit

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The fitting dialogs' own texts, looked up by the library's text table.
+
+namespace vent::fit {
+
+const char* FittingText(int id);  // nullptr when the id is not one of them
+// A text of the library's string table, translated by the dictionary.
+std::string TheText(int id);
+
+}  // namespace vent::fit

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "frame.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "ui/driver.h"
+#include "ui/vcl.h"
+
+// The fitting dialogs on the reference host: a sheet, a running command and a catalogue database of
+// the test's own (list files written by the test, in Windows-1251).
+class FittingFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("vent-fit-" + std::to_string(::getpid()) + "-" +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder_ / "db");
+    platform::SetFolder(3, folder_.string());
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    ui::TheDriver().SetStrict(false);
+    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.styleNumber = 1;
+    r.sheet.format.standard = {3, 1, 1};
+    sheet_ = dt::CreateDocument(r);
+    ASSERT_NE(sheet_, 0);
+    vent::Frame& frame = vent::Frame::Instance();
+    frame.EnsureObjects();
+    frame.Adopt(std::make_unique<vent::CMainVent>(frame));
+    const std::string base = (folder_ / "db" / "T").string();
+    auto& field = frame.Config().record.project.database;
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, base.data(), std::min(base.size(), sizeof field - 1));
+  }
+  void TearDown() override {
+    vent::Frame::Unload();
+    ui::TheDriver().SetTraceSink(nullptr);
+    ui::TheDriver().Reset();
+    host::inspect::Reset();
+    platform::SetFolder(3, "");
+    std::filesystem::remove_all(folder_);
+  }
+  // List file of the type: a header comment as the editor writes one, then the rows (UTF-8 here).
+  void Table(int type, const std::string& rows) {
+    char name[16];
+    std::snprintf(name, sizeof name, "T.l%02d", type);
+    std::ofstream(folder_ / "db" / name, std::ios::binary)
+        << platform::ToCp1251("/*  | Версия 1.03 |\r\n\r\n  legend\r\n  O  s  h    */\r\n\r\n" + rows);
+  }
+  void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
+  std::string Failure() const { return ui::TheDriver().Failure(); }
+  bool Traced(const std::string& text) const {
+    for (const auto& line : trace_)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  static std::vector<std::string> Items(ui::TComboBox& combo) {
+    std::vector<std::string> out;
+    for (int i = 0; i < combo.Items().Count(); ++i) out.push_back(combo.Items()[i]);
+    return out;
+  }
+  static vent::CElemData Empty() {
+    vent::CElemData d{};
+    std::memset(static_cast<void*>(&d), 0, sizeof d);
+    return d;
+  }
+
+  std::filesystem::path folder_;
+  std::vector<std::string> trace_;
+  dt::reference sheet_ = 0;
+};
