@@ -51,6 +51,13 @@ int DatabaseList::IndexOfPath(const std::string& path) const {
   return -1;
 }
 
+void DatabaseList::RemoveByName(const std::string& name) {
+  for (int i = IndexOfName(name); i >= 0; i = IndexOfName(name)) {
+    paths_.erase(paths_.begin() + i);
+    names_.erase(names_.begin() + i);
+  }
+}
+
 std::string DatabaseList::ValidPath(int i) {
   if (i < 0 || i >= Count()) return {};
   if (!Exists(paths_[i])) {

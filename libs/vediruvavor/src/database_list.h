@@ -20,6 +20,8 @@ class DatabaseList {
   // "" (the entry kept) when its name is listed first at another entry.
   std::string ValidPath(int i);
   void Clear();
+  // Drops every entry of the name (case-insensitive).
+  void RemoveByName(const std::string& name);
 
   int Count() const { return static_cast<int>(paths_.size()); }
   const std::string& Path(int i) const { return paths_[i]; }

@@ -1,5 +1,7 @@
 #include "main_vent.h"
 
+#include "forms/project_cfg_dlg.h"
+
 #include "forms/menu_dlg.h"
 #include "forms/system_dlgs.h"
 
@@ -78,8 +80,7 @@ int CMainVent::CheckLibrary() {
 }
 
 bool CMainVent::ProjectSettings() {
-  // The project dialog is not built yet: the settings stand as they are, confirmed.
-  return CheckDocKind(kModel, false);
+  return CheckDocKind(kModel, false) && ShowProjectCfgDlg(frame_.Config().record.project);
 }
 
 bool CMainVent::CreateProjectAttr() {
@@ -206,13 +207,18 @@ int CMainVent::PrepareSystem(int kind) {
   } else if (kind == 0) {
     if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
   } else {
-    int system = 0;
-    const int answer = ShowContinueSystemDlg(base, frame_.pickedHeight, system);
+    int result = 0;
+    const int answer = ShowContinueSystemDlg(base, frame_.pickedHeight, result);
     if (answer == -111) {
       if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
-    } else if (answer != 1 || system < 1) {
+    } else if (answer != 1 || result < 1) {
       return 0;
     }
+  }
+  // The database chosen in the dialog becomes the project's.
+  if (!base.empty()) {
+    std::memset(project.database, 0, sizeof project.database);
+    std::memcpy(project.database, base.data(), std::min(base.size(), sizeof project.database - 1));
   }
   return BaseExists() || CheckBase(config, frame_.Dic()) ? 1 : 0;
 }

@@ -67,6 +67,10 @@ class VentHost {
   virtual std::vector<int> ViewNumbers() const { return {}; }
   virtual int CurrentView() const { return -1; }
   virtual void SetCurrentView(int view) { (void)view; }
+  // Makes a view with the wanted number; -1 when that number is taken or the host refuses.
+  virtual int CreateView(int number) { return (void)number, -1; }
+  // The host's refresh of the document after the current view moved to another floor.
+  virtual void RefreshViews() {}
   // The host reference of the current sheet object (kept across saving and loading).
   virtual std::int32_t CurrentSheetRef() const { return 0; }
   // The host's file-open dialog started in a folder kind and sub-folder; false when cancelled.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
+
+#include "chart_scale.h"
+#include "ui/jpeg_image.h"
 
 #include "hostapi/library.h"
 #include "hostapi/types.h"
@@ -48,6 +52,33 @@ namespace {
 // The sample database installed beside the library is found by the database lookup's folder.
 TEST(Exports, TheSampleDatabaseIsInstalledInTheDatabaseFolder) {
   EXPECT_TRUE(platform::FileExists(platform::FullPath(dt::kFolderLibs, "Vediruvavor\\DBase\\Sample.pbd")));
+}
+
+TEST(Exports, TheSampleChartsAndPicturesAreInstalledAndRead) {
+  for (const char* name : {"Fan_VR", "Grille_AMN", "Silencer_GP"}) {
+    const std::string base = platform::FullPath(dt::kFolderLibs, std::string("Vediruvavor\\DBase\\Sample_AERO\\") + name);
+    ui::TBitmap picture;
+    std::string error;
+    EXPECT_TRUE(ui::LoadJpegFile(base + ".jpg", picture, error)) << name << ": " << error;
+    std::ifstream in(platform::ResolvePath(base + ".aer"));
+    const auto calibration = vent::dialogs::ReadAeroBase(in);
+    ASSERT_TRUE(calibration) << name;
+    vent::dialogs::ChartScale scale;
+    EXPECT_TRUE(scale.Calibrate(*calibration)) << name;
+  }
+  std::ifstream grille(platform::ResolvePath(
+      platform::FullPath(dt::kFolderLibs, "Vediruvavor\\DBase\\Sample_AERO\\Grille_AMN.aer")));
+  ASSERT_TRUE(vent::dialogs::ReadAeroBase(grille));
+  const auto regulator = vent::dialogs::ReadAeroRegulator(grille);
+  ASSERT_TRUE(regulator);
+  EXPECT_TRUE(regulator->HasPositions());
+  for (int type : {0, 1, 6, 11, 12, 16, 17}) {
+    ui::TBitmap picture;
+    std::string error;
+    EXPECT_TRUE(ui::LoadJpegFile(platform::FullPath(dt::kFolderLibs, "Vediruvavor\\Picture_" + std::to_string(type) + ".jpg"),
+                                 picture, error)) << type;
+    EXPECT_EQ(picture.Width(), 200);
+  }
 }
 
 }  // namespace

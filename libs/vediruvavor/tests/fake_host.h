@@ -68,6 +68,8 @@ class FakeHost : public vent::VentHost {
   std::string CurrentFolder() const override { return (root_ / "cwd").string(); }
   std::string ModuleFolder() const override { return (root_ / "module").string(); }
   void Error(const std::string& text) override { errors.push_back(text); }
+  void Info(const std::string& text) override { infos.push_back(text); }
+  std::vector<std::string> infos;
   void EndOfCommand() override { ++endCalls; }
   int YesNo(const std::string& text) override {
     questions.push_back(text);
@@ -106,6 +108,13 @@ class FakeHost : public vent::VentHost {
   int CurrentView() const override { return current; }
   void SetCurrentView(int view) override { current = view; }
   int current = -1;
+  int CreateView(int number) override {
+    if (number < 0 || views.count(number)) return -1;
+    AddView(number, ("Вид " + std::to_string(number)).c_str());
+    return number;
+  }
+  void RefreshViews() override { ++refreshes; }
+  int refreshes = 0;
   void AddView(int number, const char* name) {
     vent::ViewParams p{};
     std::strcpy(p.name, name);

@@ -4,7 +4,10 @@
 #include <set>
 #include <string>
 
+#include "fake_host.h"
 #include "forms/menu_dlg.h"
+#include "forms/vent_dialog_host.h"
+#include "frame.h"
 #include "own_texts.h"
 #include "ui/driver.h"
 #include "ui/treeview.h"
@@ -20,11 +23,13 @@ class MenuDlgTest : public ::testing::Test {
   void TearDown() override { ui::TheDriver().Reset(); }
   static void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
   // A menu over a database that has the list files of `lists`.
-  static std::unique_ptr<vent::TMenuDlg> Menu(int& type, std::set<int> lists, bool straightDucts = false) {
+  std::unique_ptr<vent::TMenuDlg> Menu(int& type, std::set<int> lists, bool straightDucts = false,
+                                       vent::MenuPlacement* placement = nullptr) {
     return std::make_unique<vent::TMenuDlg>(
         nullptr, type, [lists](int t) { return lists.count(t) != 0; }, [](int id) { return vent::OwnText(id); },
-        straightDucts);
+        straightDucts, databases_, "", nullptr, placement);
   }
+  vent::DatabaseList databases_;
 };
 
 TEST_F(MenuDlgTest, OnlyTypesWithAListFileAndTheirGroupsAreShown) {
@@ -54,6 +59,34 @@ TEST_F(MenuDlgTest, ThePreselectedTypeIsTakenWithEnterAndEscapeEndsThePlacing) {
   EXPECT_EQ(menu->ShowModal(), ui::mrOk);
   EXPECT_EQ(type, 0);
   EXPECT_TRUE(ui::TheDriver().Failure().empty()) << ui::TheDriver().Failure();
+}
+
+TEST_F(MenuDlgTest, ASavedPlaceOffTheScreenComesBackAndHidingSavesThePlace) {
+  int type = 1;
+  vent::MenuPlacement placement{0, 5000, 100, 300, 400};
+  auto menu = Menu(type, {1}, false, &placement);
+  EXPECT_EQ(menu->Left(), 20);
+  EXPECT_EQ(menu->Top(), 100);
+  EXPECT_EQ(menu->Width(), 400);
+  Steps(R"([{"form": "TMenuDlg"}, {"key": "Escape"}])");
+  menu->ShowModal();
+  EXPECT_EQ(placement[1], 20);
+  // Without a saved height the menu is centred and its place noted.
+  vent::MenuPlacement none{1, -1, -1, -1, -1};
+  auto centred = Menu(type, {1}, false, &none);
+  EXPECT_EQ(none[0], 0);
+  EXPECT_EQ(none[3], centred->Height());
+}
+
+TEST(MenuPicture, TheTypesPictureElseTheCommonOneElseNone) {
+  FakeHost host;
+  vent::InstallDialogHost();
+  EXPECT_EQ(vent::TMenuDlg::PicturePath(7), "");
+  const std::string common = host.Put("kind1/Vediruvavor/Picture_0.jpg");
+  EXPECT_EQ(vent::TMenuDlg::PicturePath(7), common);
+  const std::string own = host.Put("kind1/Vediruvavor/Picture_7.jpg");
+  EXPECT_EQ(vent::TMenuDlg::PicturePath(7), own);
+  vent::Frame::Unload();
 }
 
 }  // namespace

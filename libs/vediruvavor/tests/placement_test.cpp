@@ -63,7 +63,8 @@ class PlacementTest : public ::testing::Test {
 };
 
 TEST_F(PlacementTest, TheFirstDuctTakesTwoPicksAndTheNextOnesSnapToItsFreeEnd) {
-  Steps(R"([{"form": "TConRectDlg"}, {"type": "pEditL", "text": "100"}, {"click": "pButtonOk"},
+  Steps(R"([{"form": "TProjektCfgDlg"}, {"click": "pButtonOk"},
+            {"form": "TConRectDlg"}, {"type": "pEditL", "text": "100"}, {"click": "pButtonOk"},
             {"request": "placement", "value": {"pick": [50, 100]}},
             {"request": "placement", "value": {"move": [150, 120]}},
             {"request": "placement", "value": {"pick": [150, 100]}},

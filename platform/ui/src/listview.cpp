@@ -48,6 +48,7 @@ std::string TListView::DisplayValue() const {
   std::string text;
   for (std::size_t r = 0; r < items_.size(); ++r) {
     if (r) text += "; ";
+    if (checkboxes_) text += items_[r].checked ? "[x] " : "[ ] ";
     text += items_[r].caption;
     for (const std::string& cell : items_[r].subItems) text += " | " + cell;
   }

@@ -1,6 +1,10 @@
 #include "dialog_host.h"
 
+#include "platform/paths.h"
+
 namespace vent::dialogs {
+
+bool DialogHost::FileExists(const std::string& path) { return !path.empty() && platform::FileExists(path); }
 namespace {
 
 DialogHost* g_dialogHost = nullptr;

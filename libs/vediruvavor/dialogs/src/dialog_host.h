@@ -19,6 +19,12 @@ class DialogHost {
   virtual void Help(const std::string& file, unsigned command, unsigned topic) { (void)file, (void)command, (void)topic; }
   // The host's full path of a name in one of its folders (kind as the host numbers them).
   virtual std::string FullPath(int kind, const std::string& name) { return (void)kind, name; }
+  virtual bool FileExists(const std::string& path);
+  // The current catalogue database (its path without ".pbd") and the path of its list file n.
+  virtual std::string DatabasePath() { return {}; }
+  virtual std::string ListFilePath(int n) { return (void)n, std::string(); }
+  // A Yes/No question: true for Yes.
+  virtual bool YesNo(const std::string& text, const std::string& caption) { return (void)text, (void)caption, false; }
 };
 
 DialogHost& TheDialogHost();

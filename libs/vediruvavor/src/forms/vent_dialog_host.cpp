@@ -1,9 +1,12 @@
 #include "forms/vent_dialog_host.h"
 
+#include <cstring>
+
 #include "file_lookup.h"
 #include "frame.h"
 #include "hostapi/dialogs.h"
 #include "own_texts.h"
+#include "vent_helpers.h"
 #include "vent_host.h"
 
 namespace vent {
@@ -19,6 +22,15 @@ class LibraryDialogHost : public dialogs::DialogHost {
   bool FindFile(std::string& path) override { return vent::FindVentFile(path); }
   void TaskAccess(bool on) override { Host().TaskAccess(on); }
   std::string FullPath(int kind, const std::string& name) override { return Host().FullPath(kind, name); }
+  bool FileExists(const std::string& path) override { return Host().FileExists(path); }
+  std::string DatabasePath() override {
+    Frame* frame = LoadedFrame();
+    if (!frame || !frame->HasObjects()) return {};
+    const auto& db = frame->Config().record.project.database;
+    return std::string(db, strnlen(db, sizeof db));
+  }
+  std::string ListFilePath(int n) override { return ListFileName(DatabasePath(), n); }
+  bool YesNo(const std::string& text, const std::string&) override { return Host().YesNo(text) == 1; }
 };
 
 }  // namespace

@@ -37,10 +37,14 @@ class UI_API TFont {
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
+// pmNotXor: drawing the same line twice leaves the surface as it was (rubber lines, cross-hairs).
+enum TPenMode { pmCopy, pmNotXor };
+
 struct TPen {
   TColor Color = clBlack;
   int Width = 1;
   TPenStyle Style = psSolid;
+  TPenMode Mode = pmCopy;
 };
 
 struct TBrush {

@@ -20,6 +20,7 @@ struct TListItem {
   std::string caption;
   std::vector<std::string> subItems;
   int imageIndex = -1;  // a small image beside the caption, -1 none
+  bool checked = false;  // the check mark of a list with check boxes
 };
 
 // A list view as forms use it to show rows of values under column headers (report style). Filling
@@ -35,6 +36,11 @@ class UI_API TListView : public TWinControl {
   const std::vector<TListColumn>& Columns() const { return columns_; }
   TListColumn& AddColumn(const std::string& caption, int width = 50);
   const std::vector<TListItem>& Items() const { return items_; }
+  // A row to change from code (filling it fires nothing); row must exist.
+  TListItem& Item(int row) { return items_.at(static_cast<std::size_t>(row)); }
+  // Rows with a check box in their first column.
+  bool Checkboxes() const { return checkboxes_; }
+  void SetCheckboxes(bool value) { checkboxes_ = value; }
   TListItem& AddItem(const std::string& caption);
   void ClearItems();
   // The selected row, -1 none. Selecting from code fires nothing; a person's click on a row
@@ -52,6 +58,7 @@ class UI_API TListView : public TWinControl {
  private:
   TViewStyle viewStyle_ = vsIcon;
   bool readOnly_ = false;
+  bool checkboxes_ = false;
   std::vector<TListColumn> columns_;
   std::vector<TListItem> items_;
   int itemIndex_ = -1;
