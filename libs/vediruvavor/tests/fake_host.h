@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame.h"
 #include "platform/paths.h"
 #include "vent_host.h"
 
@@ -59,6 +60,9 @@ class FakeHost : public vent::VentHost {
     vent::SetVentHost(this);
   }
   ~FakeHost() override {
+    // A frame made during a test (a message fetches the dictionary through it) saves its configuration
+    // when it goes: into this tree, not into whatever host comes next.
+    vent::Frame::Unload();
     vent::SetVentHost(nullptr);
     std::filesystem::remove_all(root_);
   }
