@@ -14,7 +14,7 @@ constexpr int kPipeBendButtonsTop = 366;
 
 }  // namespace
 
-TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char* name)
+TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char* name, const char* lengthLabel)
     : TBaseDlg(owner, element), element_(element) {
   SetName(name);
   SetCaption("Труба с отводом");
@@ -35,7 +35,7 @@ TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char
   linLabel = ui::NewControl<ui::TLabel>(this, pipePage, "linLabel", "Длина заготовки L, мм", {8, 12 + kPipeBendRowStep * 4, 160, 13});
   linEdit = ui::NewControl<TValidEdit>(this, pipePage, "linEdit", {180, 8 + kPipeBendRowStep * 4, 100, 21});
   pCheckBoxPart1 = ui::NewControl<ui::TCheckBox>(this, pipePage, "pCheckBoxPart1", "", {6, 10 + kPipeBendRowStep * 5, 20, 17});
-  pLabelPart1 = ui::NewControl<ui::TLabel>(this, pipePage, "pLabelPart1", "Длина L1, мм", {28, 12 + kPipeBendRowStep * 5, 140, 13});
+  pLabelPart1 = ui::NewControl<ui::TLabel>(this, pipePage, lengthLabel, "Длина L1, мм", {28, 12 + kPipeBendRowStep * 5, 140, 13});
   pEditLength1 = ui::NewControl<TValidEdit>(this, pipePage, "pEditLength1", {180, 8 + kPipeBendRowStep * 5, 100, 21});
   pCheckBoxPart2 =
       ui::NewControl<ui::TCheckBox>(this, pipePage, "pCheckBoxPart2", "Длина L2, мм", {8, 10 + kPipeBendRowStep * 6, 160, 17});

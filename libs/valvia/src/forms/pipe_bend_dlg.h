@@ -15,7 +15,8 @@ class CPipeBend;
 // and specification boxes, and the question on OK when pipe and bend do not agree.
 class TPipeBendDlg : public TBaseDlg {
  public:
-  TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char* name);
+  // lengthLabel: the piece-1 length label's component name, which the two forms name apart.
+  TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char* name, const char* lengthLabel);
 
   ui::TPageControl* pPages;
   ui::TTabSheet* pipePage;

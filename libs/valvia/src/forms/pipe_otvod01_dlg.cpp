@@ -24,7 +24,7 @@ std::vector<float> BendColumn(CPipeOtvod_01& e, const std::string& condition, fl
 }  // namespace
 
 TPipeOtvod_01Dlg::TPipeOtvod_01Dlg(ui::TComponent* owner, CPipeOtvod_01* element)
-    : TPipeBendDlg(owner, element, "pipeOtvod_01Dlg"), pipe_(element) {
+    : TPipeBendDlg(owner, element, "pipeOtvod_01Dlg", "pLabelPart1"), pipe_(element) {
   pComboBoxDy = AddPageCombo(pipePage, "pComboBoxDy", "pLabelDy", "Проход условный Dу, мм", 1, pLabelDy);
   diamCombo = AddPageCombo(pipePage, "diamCombo", "diamLabel", "Наружный диаметр D, мм", 2, diamLabel);
   thickCombo = AddPageCombo(pipePage, "thickCombo", "thickLabel", "Толщина стенки S, мм", 3, thickLabel);

@@ -25,7 +25,7 @@ void SelectTextOrFirst(ui::TComboBox& combo, double value) {
 }  // namespace
 
 TpipeOtvodDlg::TpipeOtvodDlg(ui::TComponent* owner, CPipeOtvod* element)
-    : TPipeBendDlg(owner, element, "pipeOtvodDlg"), pipe_(element) {
+    : TPipeBendDlg(owner, element, "pipeOtvodDlg", "pLabelLin1"), pipe_(element) {
   diamCombo = AddPageCombo(pipePage, "diamCombo", "diamLabel", "Проход условный Dу, мм", 1, diamLabel);
   thinkCombo = AddPageCombo(pipePage, "thinkCombo", "thinkLabel", "Толщина стенки S, мм", 2, thinkLabel);
   otvodThicknessCombo->SetTop(8 + 26 * 2);
