@@ -4,6 +4,7 @@
 #include "base/command_table.h"
 #include "fittings/bends.h"
 #include "hostapi/objects.h"
+#include "hp_fitting_fixture.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -11,47 +12,7 @@ namespace {
 
 using json = nlohmann::json;
 
-class DoubleBend : public ConfiguredTest {
- protected:
-  void SetUp() override {
-    ConfiguredTest::SetUp();
-    NewSheet();
-  }
-  struct Drawn {
-    std::vector<dt::LineSegParam> lines;
-    std::vector<dt::ArcParam> arcs;
-    int hatches = 0;
-  };
-  static Drawn DrawOf(CElement& e, int view) {
-    const dt::reference group = dt::NewGroup(1);
-    e.Draw(view);
-    dt::EndGroup();
-    Drawn out;
-    for (dt::reference o : dt::GroupObjects(group)) {
-      unsigned char buffer[256] = {};
-      const int type = dt::GetObjParam(o, buffer, sizeof buffer, 0);
-      if (type == dt::LINESEG_OBJ) {
-        dt::LineSegParam line{};
-        std::memcpy(&line, buffer, sizeof line);
-        out.lines.push_back(line);
-      } else if (type == dt::ARC_OBJ) {
-        dt::ArcParam arc{};
-        std::memcpy(&arc, buffer, sizeof arc);
-        out.arcs.push_back(arc);
-      } else if (type == dt::HATCH_OBJ) {
-        ++out.hatches;
-      }
-    }
-    dt::DeleteGroup(group);
-    return out;
-  }
-  std::string ValueOf(int column, int number) const {
-    for (const auto& v : services_.values) {
-      if (v.column == column && v.number == number) return v.text;
-    }
-    return "-";
-  }
-};
+class DoubleBend : public HpFittingTest {};
 
 TEST_F(DoubleBend, ANewBendAndItsBasePoints) {
   auto made = CreateElement(31);
