@@ -133,13 +133,7 @@ TEST_F(Elbow, TransitionsCornersAndKnees) {
 TEST_F(Elbow, SpecificationItems) {
   CAngles a;
   ASSERT_TRUE(a.FillSpcObject());
-  EXPECT_EQ(ValueOf(5, 2), "4");
-  EXPECT_EQ(ValueOf(5, 4), "25");
-  EXPECT_EQ(ValueOf(5, 6), "100");
-  EXPECT_EQ(ValueOf(5, 8), "20Х3МВФ");
-  EXPECT_EQ(ValueOf(5, 11), "22820");
-  EXPECT_EQ(ValueOf(5, 13), "83");
-  EXPECT_EQ(services_.mass, "3.5");
+  ExpectSpecification({{2, "4"}, {4, "25"}, {6, "100"}, {8, "20Х3МВФ"}, {11, "22820"}, {13, "83"}}, "3.5");
 }
 
 TEST_F(Elbow, TheDialogOpensOnTheSectionAndChoosesAnExecution) {

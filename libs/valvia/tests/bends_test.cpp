@@ -105,13 +105,7 @@ TEST_F(DoubleBend, ShortLegsOfKindTwoEndTheirChamfersOnTheBendArcs) {
 TEST_F(DoubleBend, SpecificationNamesTheStandard) {
   CBends b;
   ASSERT_TRUE(b.FillSpcObject());
-  EXPECT_EQ(ValueOf(5, 2), "2");
-  EXPECT_EQ(ValueOf(5, 4), "6");
-  EXPECT_EQ(ValueOf(5, 6), "50");
-  EXPECT_EQ(ValueOf(5, 8), "20Х3МВФ");
-  EXPECT_EQ(ValueOf(5, 11), "22819");
-  EXPECT_EQ(ValueOf(5, 13), "83");
-  EXPECT_EQ(services_.mass, "0.4");
+  ExpectSpecification({{2, "2"}, {4, "6"}, {6, "50"}, {8, "20Х3МВФ"}, {11, "22819"}, {13, "83"}}, "0.4");
 }
 
 TEST_F(DoubleBend, TheDialogChoosesSizeAndTheSideViewForcesPointOne) {

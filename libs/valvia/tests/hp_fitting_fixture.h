@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hostapi/objects.h"
@@ -70,6 +72,12 @@ class HpFittingTest : public ConfiguredTest {
     }
     return "-";
   }
+  // The items an element wrote into the specification object's column 5, and its mass.
+  void ExpectSpecification(std::initializer_list<std::pair<int, const char*>> items, const std::string& mass) const {
+    for (const auto& [number, text] : items) EXPECT_EQ(ValueOf(kSpcColumn, number), text) << "item " << number;
+    EXPECT_EQ(services_.mass, mass);
+  }
+  static constexpr int kSpcColumn = 5;
 };
 
 }  // namespace valvia::testing

@@ -95,14 +95,7 @@ TEST_F(BentBend, TheMainViewTurnsAboutOneCentreAndTheRightViewAtFifteenDegreesIs
 TEST_F(BentBend, SpecificationItems) {
   CO22793 b;
   ASSERT_TRUE(b.FillSpcObject());
-  EXPECT_EQ(ValueOf(5, 2), "2");
-  EXPECT_EQ(ValueOf(5, 4), "90");
-  EXPECT_EQ(ValueOf(5, 7), "6");
-  EXPECT_EQ(ValueOf(5, 9), "40");
-  EXPECT_EQ(ValueOf(5, 11), "11");
-  EXPECT_EQ(ValueOf(5, 13), "2.5");
-  EXPECT_EQ(ValueOf(5, 15), "15ГС");
-  EXPECT_EQ(services_.mass, "0.2");
+  ExpectSpecification({{2, "2"}, {4, "90"}, {7, "6"}, {9, "40"}, {11, "11"}, {13, "2.5"}, {15, "15ГС"}}, "0.2");
 }
 
 TEST_F(BentBend, TheDialogReadsTheBoreAndTheAngle) {

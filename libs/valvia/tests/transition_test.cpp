@@ -107,12 +107,7 @@ TEST_F(Transition, SpecificationWritesTheMassEvenWhenZero) {
   CTrasition t;
   t.Rec().m = 0;
   ASSERT_TRUE(t.FillSpcObject());
-  EXPECT_EQ(services_.mass, "0");
-  EXPECT_EQ(ValueOf(5, 2), "4");
-  EXPECT_EQ(ValueOf(5, 4), "10");
-  EXPECT_EQ(ValueOf(5, 6), "6");
-  EXPECT_EQ(ValueOf(5, 8), "63");
-  EXPECT_EQ(ValueOf(5, 10), "15ГС");
+  ExpectSpecification({{2, "4"}, {4, "10"}, {6, "6"}, {8, "63"}, {10, "15ГС"}}, "0");
 }
 
 TEST_F(Transition, TheConeMeetsTheSmallEndThroughAFilletInTheConcaveCorner) {
