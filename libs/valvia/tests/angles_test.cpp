@@ -5,6 +5,7 @@
 #include "base/command_table.h"
 #include "fittings/angles.h"
 #include "hostapi/objects.h"
+#include "hp_fitting_fixture.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -12,42 +13,8 @@ namespace {
 
 using json = nlohmann::json;
 
-class Elbow : public ConfiguredTest {
+class Elbow : public HpFittingTest {
  protected:
-  void SetUp() override {
-    ConfiguredTest::SetUp();
-    NewSheet();
-  }
-  struct Drawn {
-    std::vector<dt::LineSegParam> lines;
-    std::vector<dt::ArcParam> arcs;
-    int hatches = 0, circles = 0;
-  };
-  static Drawn DrawOf(CElement& e, int view) {
-    const dt::reference group = dt::NewGroup(1);
-    e.Draw(view);
-    dt::EndGroup();
-    Drawn out;
-    for (dt::reference o : dt::GroupObjects(group)) {
-      unsigned char buffer[256] = {};
-      const int type = dt::GetObjParam(o, buffer, sizeof buffer, 0);
-      if (type == dt::LINESEG_OBJ) {
-        dt::LineSegParam line{};
-        std::memcpy(&line, buffer, sizeof line);
-        out.lines.push_back(line);
-      } else if (type == dt::ARC_OBJ) {
-        dt::ArcParam arc{};
-        std::memcpy(&arc, buffer, sizeof arc);
-        out.arcs.push_back(arc);
-      } else if (type == dt::HATCH_OBJ) {
-        ++out.hatches;
-      } else if (type == dt::CIRCLE_OBJ) {
-        ++out.circles;
-      }
-    }
-    dt::DeleteGroup(group);
-    return out;
-  }
   static int ArcsOf(const Drawn& d, double radius) {
     int n = 0;
     for (const auto& a : d.arcs) n += std::fabs(a.rad - radius) < 1e-9 ? 1 : 0;
@@ -58,12 +25,6 @@ class Elbow : public ConfiguredTest {
       if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) || !std::isfinite(l.y2)) return false;
     }
     return true;
-  }
-  std::string ValueOf(int column, int number) const {
-    for (const auto& v : services_.values) {
-      if (v.column == column && v.number == number) return v.text;
-    }
-    return "-";
   }
 };
 
@@ -172,13 +133,7 @@ TEST_F(Elbow, TransitionsCornersAndKnees) {
 TEST_F(Elbow, SpecificationItems) {
   CAngles a;
   ASSERT_TRUE(a.FillSpcObject());
-  EXPECT_EQ(ValueOf(5, 2), "4");
-  EXPECT_EQ(ValueOf(5, 4), "25");
-  EXPECT_EQ(ValueOf(5, 6), "100");
-  EXPECT_EQ(ValueOf(5, 8), "20Х3МВФ");
-  EXPECT_EQ(ValueOf(5, 11), "22820");
-  EXPECT_EQ(ValueOf(5, 13), "83");
-  EXPECT_EQ(services_.mass, "3.5");
+  ExpectSpecification({{2, "4"}, {4, "25"}, {6, "100"}, {8, "20Х3МВФ"}, {11, "22820"}, {13, "83"}}, "3.5");
 }
 
 TEST_F(Elbow, TheDialogOpensOnTheSectionAndChoosesAnExecution) {

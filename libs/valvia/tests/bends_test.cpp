@@ -4,6 +4,7 @@
 #include "base/command_table.h"
 #include "fittings/bends.h"
 #include "hostapi/objects.h"
+#include "hp_fitting_fixture.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -11,47 +12,7 @@ namespace {
 
 using json = nlohmann::json;
 
-class DoubleBend : public ConfiguredTest {
- protected:
-  void SetUp() override {
-    ConfiguredTest::SetUp();
-    NewSheet();
-  }
-  struct Drawn {
-    std::vector<dt::LineSegParam> lines;
-    std::vector<dt::ArcParam> arcs;
-    int hatches = 0;
-  };
-  static Drawn DrawOf(CElement& e, int view) {
-    const dt::reference group = dt::NewGroup(1);
-    e.Draw(view);
-    dt::EndGroup();
-    Drawn out;
-    for (dt::reference o : dt::GroupObjects(group)) {
-      unsigned char buffer[256] = {};
-      const int type = dt::GetObjParam(o, buffer, sizeof buffer, 0);
-      if (type == dt::LINESEG_OBJ) {
-        dt::LineSegParam line{};
-        std::memcpy(&line, buffer, sizeof line);
-        out.lines.push_back(line);
-      } else if (type == dt::ARC_OBJ) {
-        dt::ArcParam arc{};
-        std::memcpy(&arc, buffer, sizeof arc);
-        out.arcs.push_back(arc);
-      } else if (type == dt::HATCH_OBJ) {
-        ++out.hatches;
-      }
-    }
-    dt::DeleteGroup(group);
-    return out;
-  }
-  std::string ValueOf(int column, int number) const {
-    for (const auto& v : services_.values) {
-      if (v.column == column && v.number == number) return v.text;
-    }
-    return "-";
-  }
-};
+class DoubleBend : public HpFittingTest {};
 
 TEST_F(DoubleBend, ANewBendAndItsBasePoints) {
   auto made = CreateElement(31);
@@ -144,13 +105,7 @@ TEST_F(DoubleBend, ShortLegsOfKindTwoEndTheirChamfersOnTheBendArcs) {
 TEST_F(DoubleBend, SpecificationNamesTheStandard) {
   CBends b;
   ASSERT_TRUE(b.FillSpcObject());
-  EXPECT_EQ(ValueOf(5, 2), "2");
-  EXPECT_EQ(ValueOf(5, 4), "6");
-  EXPECT_EQ(ValueOf(5, 6), "50");
-  EXPECT_EQ(ValueOf(5, 8), "20Х3МВФ");
-  EXPECT_EQ(ValueOf(5, 11), "22819");
-  EXPECT_EQ(ValueOf(5, 13), "83");
-  EXPECT_EQ(services_.mass, "0.4");
+  ExpectSpecification({{2, "2"}, {4, "6"}, {6, "50"}, {8, "20Х3МВФ"}, {11, "22819"}, {13, "83"}}, "0.4");
 }
 
 TEST_F(DoubleBend, TheDialogChoosesSizeAndTheSideViewForcesPointOne) {

@@ -5,6 +5,7 @@
 #include "base/command_table.h"
 #include "fittings/o22793.h"
 #include "hostapi/objects.h"
+#include "hp_fitting_fixture.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -12,49 +13,7 @@ namespace {
 
 using json = nlohmann::json;
 
-class BentBend : public ConfiguredTest {
- protected:
-  void SetUp() override {
-    ConfiguredTest::SetUp();
-    NewSheet();
-  }
-  struct Drawn {
-    std::vector<dt::ArcParam> arcs;
-    std::vector<dt::EllipseArcRecord> ellipses;
-    int hatches = 0, lines = 0;
-  };
-  static Drawn DrawOf(CElement& e, int view) {
-    const dt::reference group = dt::NewGroup(1);
-    e.Draw(view);
-    dt::EndGroup();
-    Drawn out;
-    for (dt::reference o : dt::GroupObjects(group)) {
-      unsigned char buffer[256] = {};
-      const int type = dt::GetObjParam(o, buffer, sizeof buffer, 0);
-      if (type == dt::ARC_OBJ) {
-        dt::ArcParam arc{};
-        std::memcpy(&arc, buffer, sizeof arc);
-        out.arcs.push_back(arc);
-      } else if (type == dt::ELLIPSE_ARC_OBJ) {
-        dt::EllipseArcRecord e{};
-        std::memcpy(&e, buffer, sizeof e);
-        out.ellipses.push_back(e);
-      } else if (type == dt::HATCH_OBJ) {
-        ++out.hatches;
-      } else if (type == dt::LINESEG_OBJ) {
-        ++out.lines;
-      }
-    }
-    dt::DeleteGroup(group);
-    return out;
-  }
-  std::string ValueOf(int column, int number) const {
-    for (const auto& v : services_.values) {
-      if (v.column == column && v.number == number) return v.text;
-    }
-    return "-";
-  }
-};
+class BentBend : public HpFittingTest {};
 
 TEST_F(BentBend, BasePointsFollowTheAngleAndTheSideViewFollowsTheDirection) {
   auto made = CreateElement(32);
@@ -122,7 +81,7 @@ TEST_F(BentBend, TheMainViewTurnsAboutOneCentreAndTheRightViewAtFifteenDegreesIs
   ASSERT_TRUE(b.SetView(6));
   const Drawn right = DrawOf(b, 6);
   int whole = 0;
-  for (const auto& e : right.ellipses) whole += e.angle1 == 0 && e.angle2 == 0 ? 1 : 0;
+  for (const auto& e : right.ellipseArcs) whole += e.angle1 == 0 && e.angle2 == 0 ? 1 : 0;
   EXPECT_EQ(whole, 1) << "the land ellipse passed as 0 to 0: the whole ellipse";
   b.Rec().Dy = 15;
   b.SetPipeSize("34x8");
@@ -136,14 +95,7 @@ TEST_F(BentBend, TheMainViewTurnsAboutOneCentreAndTheRightViewAtFifteenDegreesIs
 TEST_F(BentBend, SpecificationItems) {
   CO22793 b;
   ASSERT_TRUE(b.FillSpcObject());
-  EXPECT_EQ(ValueOf(5, 2), "2");
-  EXPECT_EQ(ValueOf(5, 4), "90");
-  EXPECT_EQ(ValueOf(5, 7), "6");
-  EXPECT_EQ(ValueOf(5, 9), "40");
-  EXPECT_EQ(ValueOf(5, 11), "11");
-  EXPECT_EQ(ValueOf(5, 13), "2.5");
-  EXPECT_EQ(ValueOf(5, 15), "15ГС");
-  EXPECT_EQ(services_.mass, "0.2");
+  ExpectSpecification({{2, "2"}, {4, "90"}, {7, "6"}, {9, "40"}, {11, "11"}, {13, "2.5"}, {15, "15ГС"}}, "0.2");
 }
 
 TEST_F(BentBend, TheDialogReadsTheBoreAndTheAngle) {

@@ -5,6 +5,7 @@
 #include "base/command_table.h"
 #include "fittings/transition.h"
 #include "hostapi/objects.h"
+#include "hp_fitting_fixture.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -12,61 +13,14 @@ namespace {
 
 using json = nlohmann::json;
 
-class Transition : public ConfiguredTest {
+class Transition : public HpFittingTest {
  protected:
-  void SetUp() override {
-    ConfiguredTest::SetUp();
-    NewSheet();
-  }
-  struct Drawn {
-    std::vector<dt::LineSegParam> lines;
-    std::vector<dt::ArcParam> arcs;
-    int hatches = 0, ellipses = 0;
-  };
-  static Drawn DrawOf(CElement& e, int view) {
-    const dt::reference group = dt::NewGroup(1);
-    e.Draw(view);
-    dt::EndGroup();
-    Drawn out;
-    for (dt::reference o : dt::GroupObjects(group)) {
-      unsigned char buffer[256] = {};
-      switch (dt::GetObjParam(o, buffer, sizeof buffer, 0)) {
-        case dt::LINESEG_OBJ: {
-          dt::LineSegParam line{};
-          std::memcpy(&line, buffer, sizeof line);
-          out.lines.push_back(line);
-          break;
-        }
-        case dt::ARC_OBJ: {
-          dt::ArcParam arc{};
-          std::memcpy(&arc, buffer, sizeof arc);
-          out.arcs.push_back(arc);
-          break;
-        }
-        case dt::HATCH_OBJ:
-          ++out.hatches;
-          break;
-        case dt::ELLIPSE_OBJ:
-        case dt::CIRCLE_OBJ:
-          ++out.ellipses;
-          break;
-        default:
-          break;
-      }
-    }
-    dt::DeleteGroup(group);
-    return out;
-  }
+  // Circles and whole ellipses: a round end seen at any angle.
+  static int Rounds(const Drawn& d) { return d.circles + d.ellipses; }
   static int VerticalAt(const Drawn& d, double x) {
     int n = 0;
     for (const auto& l : d.lines) n += std::fabs(l.x1 - x) < 1e-6 && std::fabs(l.x2 - x) < 1e-6 ? 1 : 0;
     return n;
-  }
-  std::string ValueOf(int column, int number) const {
-    for (const auto& v : services_.values) {
-      if (v.column == column && v.number == number) return v.text;
-    }
-    return "-";
   }
 };
 
@@ -153,12 +107,7 @@ TEST_F(Transition, SpecificationWritesTheMassEvenWhenZero) {
   CTrasition t;
   t.Rec().m = 0;
   ASSERT_TRUE(t.FillSpcObject());
-  EXPECT_EQ(services_.mass, "0");
-  EXPECT_EQ(ValueOf(5, 2), "4");
-  EXPECT_EQ(ValueOf(5, 4), "10");
-  EXPECT_EQ(ValueOf(5, 6), "6");
-  EXPECT_EQ(ValueOf(5, 8), "63");
-  EXPECT_EQ(ValueOf(5, 10), "15ГС");
+  ExpectSpecification({{2, "4"}, {4, "10"}, {6, "6"}, {8, "63"}, {10, "15ГС"}}, "0");
 }
 
 TEST_F(Transition, TheConeMeetsTheSmallEndThroughAFilletInTheConcaveCorner) {
@@ -198,11 +147,11 @@ TEST_F(Transition, DetailedEndsLeaveOutASlopeOfNoLength) {
   const Drawn cut = DrawOf(t, 1);
   EXPECT_EQ(cut.hatches, 2);
   // Side views: the detailed large end shows the outer circle only where it is wider than the pipe.
-  EXPECT_EQ(DrawOf(t, 4).ellipses, 5);
+  EXPECT_EQ(Rounds(DrawOf(t, 4)), 5);
   r.large.type = 'B';
-  EXPECT_EQ(DrawOf(t, 4).ellipses, 6);
+  EXPECT_EQ(Rounds(DrawOf(t, 4)), 6);
   r.detailed = 0;
-  EXPECT_EQ(DrawOf(t, 6).ellipses, 3);
+  EXPECT_EQ(Rounds(DrawOf(t, 6)), 3);
   EXPECT_EQ(DrawOf(t, 2).lines.size(), 0u);
 }
 

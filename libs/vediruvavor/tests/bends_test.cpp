@@ -8,52 +8,15 @@
 
 #include "elements/bends.h"
 #include "elements/element_types.h"
+#include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
-template <class Base>
-class TabledBend : public Base {
- public:
-  std::string file;
-
+class BendsTest : public ElementFixture {
  protected:
-  bool ListFile(std::string& path) const override {
-    path = file;
-    return !file.empty();
-  }
-};
-
-class BendsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::inspect::Reset();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vent-bends-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    NewDocument();
-  }
-  void TearDown() override {
-    host::inspect::Reset();
-    std::filesystem::remove_all(folder_);
-  }
-  static void NewDocument() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
-  std::string Table(const std::string& name, const std::string& rows) {
-    const auto path = folder_ / name;
-    std::ofstream(path) << rows;
-    return path.string();
-  }
-  static std::size_t ObjectCount() { return host::inspect::ActiveDocument()->objects.size(); }
-  std::filesystem::path folder_;
+  BendsTest() : ElementFixture("vent-bends-") {}
 };
 
 void ExpectPoint(const vent::CElemConn& c, double x, double y, double z) {
@@ -148,7 +111,7 @@ TEST_F(BendsTest, AreaAndRatioOfTheRectangularAndRoundBends) {
   b.AreaAndMass(d);
   EXPECT_NEAR(d.coefficient, 150.0, 1e-4);
 
-  TabledBend<vent::CTurn90Cir> r;
+  TabledElement<vent::CTurn90Cir> r;
   r.file = Table("T.l07", "1 315 300 0 0 0 0 0\n2 400 400 0 0 0 0 0\n");
   r.data.conn1.width = 400;
   ASSERT_EQ(r.FitCatalogRow(0), 1);
@@ -162,7 +125,7 @@ TEST_F(BendsTest, AreaAndRatioOfTheRectangularAndRoundBends) {
 }
 
 TEST_F(BendsTest, TheRectangularLookupKeepsTheLastRowOfItsExecution) {
-  TabledBend<vent::CTurn90Rect> b;
+  TabledElement<vent::CTurn90Rect> b;
   b.file = Table("T.l02", "1 500 400 150 0 1 0 0 0\n"
                           "2 500 400 160 0 2 0 0 0\n"
                           "3 500 400 170 1 3 0 0 0\n"
@@ -199,7 +162,7 @@ TEST_F(BendsTest, TheRectangularLookupKeepsTheLastRowOfItsExecution) {
 }
 
 TEST_F(BendsTest, ARoundBendWithoutItsDiameterKeepsHalfTheDiameter) {
-  TabledBend<vent::CTurn45Cir> b;
+  TabledElement<vent::CTurn45Cir> b;
   b.file = Table("T.l14", "1 315 300 0 0 0 0 0\n");
   b.data.conn1.width = 500;
   EXPECT_EQ(b.FitCatalogRow(0), 0);
@@ -280,7 +243,7 @@ TEST_F(BendsTest, WhichConnectionsEachBendTakes) {
 }
 
 TEST_F(BendsTest, AttachingToAnUpwardConnectionStandsTheBendUp) {
-  TabledBend<vent::CTurn90Rect> b;
+  TabledElement<vent::CTurn90Rect> b;
   b.file = Table("T.l02", "1 500 300 150 0 1 0 0 0\n");
   b.data.conn1.width = 500, b.data.conn1.height = 300;
   b.data.dimension2 = 150;

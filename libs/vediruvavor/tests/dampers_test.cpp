@@ -8,53 +8,20 @@
 
 #include "elements/dampers.h"
 #include "elements/element_types.h"
+#include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
-template <class Base>
-class Tabled : public Base {
- public:
-  std::string file;
-
+class DampersTest : public ElementFixture {
  protected:
-  bool ListFile(std::string& path) const override {
-    path = file;
-    return !file.empty();
-  }
-};
-
-class DampersTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::inspect::Reset();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vent-dampers-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
-  void TearDown() override {
-    host::inspect::Reset();
-    std::filesystem::remove_all(folder_);
-  }
-  std::string Table(const std::string& name, const std::string& rows) {
-    const auto path = folder_ / name;
-    std::ofstream(path) << rows;
-    return path.string();
-  }
+  DampersTest() : ElementFixture("vent-dampers-") {}
   static int Count(int type) {
     int n = 0;
     for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.type == type;
     return n;
   }
-  std::filesystem::path folder_;
 };
 
 TEST_F(DampersTest, TheFactoryMakesBothDampers) {
@@ -67,7 +34,7 @@ TEST_F(DampersTest, TheFactoryMakesBothDampers) {
 }
 
 TEST_F(DampersTest, ARoundDamperWithoutItsActuatorTakesTheFirstRowOfItsDiameter) {
-  Tabled<vent::CShiftCir> d;
+  TabledElement<vent::CShiftCir> d;
   d.file = Table("T.l12", "K-400-0N 400 350 0 0 9.5 0\nK-400-1F 400 350 1 1 12.5 0\nK-500-2F 500 350 2 1 14 0\n");
   d.data.conn1.width = 400;
   d.data.variant = 13;  // actuator 3, connection 1: no such row
@@ -90,7 +57,7 @@ TEST_F(DampersTest, ARoundDamperWithoutItsActuatorTakesTheFirstRowOfItsDiameter)
 }
 
 TEST_F(DampersTest, ARectangularDamperMatchesItsTurnedSectionAndActuator) {
-  Tabled<vent::CShiftRect> d;
+  TabledElement<vent::CShiftRect> d;
   d.file = Table("T.l11", "KR-500x300-0 500 300 250 0 10 0\nKR-500x300-1 500 300 250 1 12.5 0\n");
   d.data.orientation = 1;
   d.data.conn1.width = 300;  // turned: A1 300 across, B1 500

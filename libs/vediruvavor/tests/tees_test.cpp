@@ -6,49 +6,15 @@
 #include <memory>
 
 #include "elements/tees.h"
+#include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
-template <class Base>
-class TabledTee : public Base {
- public:
-  std::string file;
-
+class TeesTest : public ElementFixture {
  protected:
-  bool ListFile(std::string& path) const override {
-    path = file;
-    return !file.empty();
-  }
-};
-
-class TeesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::inspect::Reset();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vent-tees-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
-  void TearDown() override {
-    host::inspect::Reset();
-    std::filesystem::remove_all(folder_);
-  }
-  std::string Table(const std::string& name, const std::string& rows) {
-    const auto path = folder_ / name;
-    std::ofstream(path) << rows;
-    return path.string();
-  }
-  static std::size_t Objects() { return host::inspect::ActiveDocument()->objects.size(); }
-  std::filesystem::path folder_;
+  TeesTest() : ElementFixture("vent-tees-") {}
 };
 
 void RectMain(vent::CElemData& d, double a, double b, double s2, double l) {
@@ -100,7 +66,7 @@ TEST_F(TeesTest, TheOtherFormTurnedOnceMoreFacesTheOtherWay) {
 }
 
 TEST_F(TeesTest, TheRectangularTableTakesTheExactRowAndIsp2ServesBoth) {
-  TabledTee<vent::CThreeRect> t;
+  TabledElement<vent::CThreeRect> t;
   t.file = Table("T.l03", "1 500 400 300 150 0 1 0.7 0 0\n"
                           "2 500 400 200 120 2 2 0.7 0 0\n"
                           "3 500 400 250 130 1 3 0.7 0 0\n");
@@ -127,7 +93,7 @@ TEST_F(TeesTest, TheRectangularTableTakesTheExactRowAndIsp2ServesBoth) {
 }
 
 TEST_F(TeesTest, TheRoundTableFallsBackToTheMainDiameter) {
-  TabledTee<vent::CThreeCir> t;
+  TabledElement<vent::CThreeCir> t;
   // The sixth column would be nonsense if it were read.
   t.file = Table("T.l08", "1 400 200 600 350 xx 1 0.6 0 0\n2 400 315 700 400 xx 2 0.6 0 0\n");
   t.data.conn1.width = 400.05, t.data.conn2.width = 250;
@@ -231,11 +197,11 @@ TEST_F(TeesTest, EveryFormDrawsAndTheSketchIsAGroup) {
         t.data.conn2.width = 200, t.data.conn2.height = type == 3 ? 300 : 0;
         t.data.length = 600, t.data.dimension2 = 300;
         t.data.axis = static_cast<std::int16_t>(axis), t.data.orientation = static_cast<std::int16_t>(o);
-        const std::size_t before = Objects();
+        const std::size_t before = ObjectCount();
         dt::Macro(0);
         t.DrawShape(0);
         dt::EndObj();
-        EXPECT_GT(Objects(), before) << type << " axis " << axis << " o " << o;
+        EXPECT_GT(ObjectCount(), before) << type << " axis " << axis << " o " << o;
       }
     }
     vent::CElemData p = t.data;

@@ -7,49 +7,19 @@
 
 #include "elements/transitions.h"
 #include "fake_host.h"
+#include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
-template <class Base>
-class TabledTransition : public Base {
- public:
-  std::string file;
-
+class TransitionsTest : public ElementFixture {
  protected:
-  bool ListFile(std::string& path) const override {
-    path = file;
-    return !file.empty();
-  }
-};
-
-class TransitionsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::inspect::Reset();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vent-transitions-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
+  TransitionsTest() : ElementFixture("vent-transitions-") {}
   void TearDown() override {
     vent::FreeCirCirTable();
-    host::inspect::Reset();
-    std::filesystem::remove_all(folder_);
+    ElementFixture::TearDown();
   }
-  std::string Table(const std::string& name, const std::string& rows) {
-    const auto path = folder_ / name;
-    std::ofstream(path) << rows;
-    return path.string();
-  }
-  std::filesystem::path folder_;
 };
 
 void SetSections(vent::CElemData& d, double a1, double b1, double a2, double b2, double l) {
@@ -125,7 +95,7 @@ TEST_F(TransitionsTest, ASquareConcentricTransitionCannotTurn) {
 }
 
 TEST_F(TransitionsTest, TheRectangularTableFitsByEitherEnd) {
-  TabledTransition<vent::CRectRect> t;
+  TabledElement<vent::CRectRect> t;
   t.file = Table("T.l04", "1 600 400 400 200 300 7 0.7 0 0\n2 500 300 400 200 250 8 0.7 0 0\n");
   SetSections(t.data, 399, 201, 0, 0, 0);
   EXPECT_EQ(t.FitCatalogRow(1), 0);  // end 1 has no such section
@@ -147,7 +117,7 @@ TEST_F(TransitionsTest, TheRectangularTableFitsByEitherEnd) {
 }
 
 TEST_F(TransitionsTest, RoundToRectangularFitsTurnedAndTakesTheRightConnections) {
-  TabledTransition<vent::CCirRect> t;
+  TabledElement<vent::CCirRect> t;
   t.file = Table("T.l05", "1 500 300 400 300 9 0.7 0 0\n");
   t.data.orientation = 1;
   SetSections(t.data, 300, 500, 0, 0, 0);
