@@ -66,8 +66,15 @@ DimText ItemText(std::int32_t argument, std::int32_t flags, reference texts) {
   return t;
 }
 
-DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
-  if (ItemTextReading(textKind, flags, texts)) return ItemText(textKind, flags, texts);
+// A radius's "R" goes before whatever text the record brings, and the value is then shown.
+DimText WithRadiusSign(DimText t, std::int32_t flags) {
+  if ((flags & kDimRadiusSign) == 0) return t;
+  t.userText = false;
+  t.items.insert(t.items.begin(), Item("R"));
+  return t;
+}
+
+DimText PlainText(std::int32_t textKind, std::int32_t flags, reference texts) {
   DimText t;
   t.userText = (flags & kDimShowValue) == 0;
   t.diameterSign = (flags & kDimDiameterSign) != 0;
@@ -77,6 +84,11 @@ DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
   if ((flags & kDimTextAfter) && !items[0].empty()) t.suffix.push_back(Item(items[0]));
   if ((flags & kDimTextBelow) && !items[2].empty()) t.below.push_back(Item(items[2]));
   return t;
+}
+
+DimText MakeText(std::int32_t textKind, std::int32_t flags, reference texts) {
+  if (ItemTextReading(textKind, flags, texts)) return WithRadiusSign(ItemText(textKind, flags, texts), flags);
+  return WithRadiusSign(PlainText(textKind, flags, texts), flags);
 }
 
 DimArrows Arrows(int first, int second, bool outside, int placement) {

@@ -39,6 +39,11 @@ bool GroupStored(reference group) {
   return g && !g->temporary;
 }
 
+bool GroupStorable(reference group) {
+  const host::Group* g = GroupOf(group);
+  return g && g->temporary && api::Docs().Find(g->document) != nullptr;
+}
+
 bool ClearGroup(reference group) { return api::Docs().ForgetGroup(api::GroupRef(group)); }
 
 bool DeleteGroup(reference group) {
@@ -108,7 +113,7 @@ reference EndObj() {
 }
 
 bool SetMacroParam(reference macro, const void* block, int size, const std::string& library,
-                   const std::string& title, int command) {
+                   const std::string& title, int command, int flags) {
   host::MacroData* m = MacroOf(macro);
   if (!m || size < 0 || (size > 0 && !block)) return false;
   const auto* bytes = static_cast<const std::uint8_t*>(block);
@@ -116,7 +121,13 @@ bool SetMacroParam(reference macro, const void* block, int size, const std::stri
   m->library = library;
   m->title = title;
   m->command = command;
+  m->paramFlags = flags;
   return true;
+}
+
+int GetMacroParamFlags(reference macro) {
+  const host::MacroData* m = MacroOf(macro);
+  return m ? m->paramFlags : 0;
 }
 
 int GetMacroParam(reference macro, void* block, int size) {

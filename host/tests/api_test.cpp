@@ -122,6 +122,10 @@ TEST_F(HostApi, MacroObjectsKeepTheirBlockAndTheirParts) {
   unsigned char back[8] = {};
   EXPECT_EQ(dt::GetMacroParam(macro, back, sizeof back), 5);
   EXPECT_EQ(std::memcmp(back, block, 5), 0);
+  EXPECT_EQ(dt::GetMacroParamFlags(macro), 0);
+  // The library's trailing flags stay with the block it stores next.
+  ASSERT_TRUE(dt::SetMacroParam(macro, block, sizeof block, "Lib.dtw", "title", 7, 4));
+  EXPECT_EQ(dt::GetMacroParamFlags(macro), 4);
 
   const dt::reference top = dt::CreateIterator(0, 0);
   EXPECT_EQ(dt::MoveIterator(top, dt::kFirstObject), macro);

@@ -5,6 +5,7 @@
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "hostapi/arrays.h"
 #include "hostapi/centre_marks.h"
 #include "hostapi/dimension_records.h"
 #include "hostapi/macro_edit.h"
@@ -33,7 +34,11 @@ TEST_F(ObjectEdits, TemporaryGroupMovedStoredAndAdoptedByAMacro) {
   const dt::reference line = dt::LineSeg(0, 0, 1, 1, 3);
   dt::EndGroup();
   ASSERT_TRUE(dt::MoveGroup(group, 100, 200));
+  EXPECT_TRUE(dt::GroupStorable(group));
   ASSERT_TRUE(dt::StoreTmpGroup(group));
+  // Stored once, it is no longer a temporary group to store.
+  EXPECT_FALSE(dt::GroupStorable(group));
+  EXPECT_FALSE(dt::GroupStorable(group + 1000));
   ASSERT_TRUE(dt::AddObjectToMacro(macro, group));
   dt::ClearGroup(group);
   const auto circles = dt::CirclesOf(macro);
@@ -189,6 +194,34 @@ TEST_F(ObjectEdits, DiameterRecordTakesItsTextsFromTheArray) {
   ASSERT_EQ(d->text.below.size(), 1u);
   EXPECT_EQ(d->text.below[0].text, "12345 отв.");
   EXPECT_EQ(d->angle, 150);
+}
+
+TEST_F(ObjectEdits, RadiusRecordWithTheRadiusFlagShowsRAndTheValue) {
+  // The element library's layout: an empty array of lines, flags 8 alone.
+  std::vector<unsigned char> bytes(57, 0);
+  Put<std::uint16_t>(bytes, 0, 3);
+  Put<std::int32_t>(bytes, 2, 3);
+  Put<std::int32_t>(bytes, 6, dt::kDimRadiusSign);
+  const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+  Put<std::int32_t>(bytes, 10, lines);
+  bytes[14] = 1;
+  bytes[15] = 1;
+  Put(bytes, 25, 45.0);
+  Put(bytes, 33, 10.0);
+  Put(bytes, 41, 20.0);
+  Put(bytes, 49, 150.0);
+  dt::DiamDimRecord r;
+  std::memcpy(&r, bytes.data(), sizeof r);
+  const dt::reference dim = dt::RadDimension(r);
+  dt::DeleteArray(lines);
+  ASSERT_NE(dim, 0);
+  EXPECT_DOUBLE_EQ(dt::DimensionValue(dim), 150);
+  const auto* d = std::get_if<host::DimensionData>(&host::inspect::FindObject(dim)->data);
+  ASSERT_NE(d, nullptr);
+  EXPECT_FALSE(d->text.userText);
+  EXPECT_FALSE(d->text.diameterSign);
+  ASSERT_EQ(d->text.items.size(), 1u);
+  EXPECT_EQ(d->text.items[0].text, "R");
 }
 
 TEST_F(ObjectEdits, AngularRecordSpansFromTheFirstRayToTheSecond) {

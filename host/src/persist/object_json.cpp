@@ -166,8 +166,10 @@ struct PayloadWriter {
     return {{"p", P(s.p)}, {"angle", Num(s.angle)}, {"kind", s.kind}, {"text", s.text}};
   }
   json operator()(const MacroData& m) const {
-    return {{"params", HexOf(m.params)}, {"library", m.library},         {"title", m.title},
-            {"command", m.command},    {"placement", P(m.placement)}, {"angle", Num(m.angle)}};
+    json j = {{"params", HexOf(m.params)}, {"library", m.library},         {"title", m.title},
+              {"command", m.command},    {"placement", P(m.placement)}, {"angle", Num(m.angle)}};
+    if (m.paramFlags != 0) j["flags"] = m.paramFlags;
+    return j;
   }
   json operator()(const SpcObjectData& d) const {
     const auto refs = [](const std::vector<ObjectRef>& list) {
@@ -271,7 +273,8 @@ Payload PayloadFromJson(int kind, const Reader& r) {
                             r["a1"].Number(), r["a2"].Number(), r["dir"].Int() >= 0 ? 1 : -1};
     default:
       return MacroData{BytesOfHex(r["params"]), r["library"].Text(),   r["title"].Text(),
-                       r["command"].Int(),   r["placement"].Point(), r["angle"].Number()};
+                       r["command"].Int(),   r["placement"].Point(), r["angle"].Number(),
+                       r.Has("flags") ? r["flags"].Int() : 0};
   }
 }
 

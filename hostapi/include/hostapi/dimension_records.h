@@ -20,6 +20,7 @@ inline constexpr int kDimTextArray = 1;
 
 // Bits of the flags field.
 inline constexpr std::int32_t kDimShowValue = 1;      // the measured value
+inline constexpr std::int32_t kDimRadiusSign = 8;     // "R" before the value, the value shown
 inline constexpr std::int32_t kDimDiameterSign = 16;  // the diameter sign before the value
 inline constexpr std::int32_t kDimTextAfter = 32;     // text item 0
 inline constexpr std::int32_t kDimTextBefore = 64;    // text item 1
@@ -131,7 +132,8 @@ DT_API reference AngDimension(const AngDimRecord& record);
 // the records above are the same; only offsets 0, 2, 14 and the array's kind differ in meaning):
 //   u16 at 0: a text style number of the library's own (not read);
 //   i32 at 2: the text argument, 1 = the diameter sign before the value;
-//   i32 at 6: flags, bit 0 the measured value, bit 2 (kDimPrefix) the array holds a prefix;
+//   i32 at 6: flags, bit 0 the measured value, bit 2 (kDimPrefix) the array holds a prefix, bit 3
+//     (kDimRadiusSign) "R" and the measured value before any text of the array;
 //   array at 10: kind kDimPrefixArray with one kDimPrefixSize-byte text written before the value,
 //     or kind kDimLineArray of DimTextLine records, each with a kind-kDimItemArray array of
 //     DimTextItemRecord (the first item's text is the dimension's own text);

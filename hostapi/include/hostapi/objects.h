@@ -15,6 +15,8 @@ DT_API reference NewGroup(int temporary);
 DT_API reference EndGroup();
 DT_API bool StoreTmpGroup(reference group);  // a temporary group's objects become document objects
 DT_API bool GroupStored(reference group);    // the group exists and is kept in the document
+// The group is temporary and its document still open: StoreTmpGroup would keep it.
+DT_API bool GroupStorable(reference group);
 DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
 DT_API bool DeleteGroup(reference group);    // deletes the group's objects
 DT_API bool AddObjGroup(reference group, reference object);
@@ -26,8 +28,11 @@ DT_API bool Macro(int type);
 DT_API reference EndObj();
 // The macro calls take object 0 for the macro under edit while the host runs a library to edit one
 // (hostapi/macro_edit.h); outside an edit object 0 names nothing.
+// `flags` are the library's own (the ventilation library passes 4): kept with the block, never read by
+// the host, given back by GetMacroParamFlags.
 DT_API bool SetMacroParam(reference macro, const void* block, int size, const std::string& library,
-                          const std::string& title, int command);
+                          const std::string& title, int command, int flags = 0);
+DT_API int GetMacroParamFlags(reference macro);  // 0 also when there is no such macro
 DT_API int GetMacroParam(reference macro, void* block, int size);  // bytes copied, 0 on failure
 DT_API int GetMacroParamSize(reference macro);
 DT_API bool GetMacroLibrary(reference macro, std::string& library, std::string& title, int& command);

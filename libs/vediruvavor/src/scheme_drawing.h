@@ -15,6 +15,15 @@ struct Point3 {
   double x = 0, y = 0, z = 0;
 };
 
+// The view angle of the library's oblique drawing of pieces perpendicular to a section view.
+inline constexpr double kObliqueViewAngle = 45;
+
+// The point of any record with x, y and z (a connection of an element).
+template <class Record>
+Point3 Point3Of(const Record& r) {
+  return {r.x, r.y, r.z};
+}
+
 dt::reference DrawCircleAxes(double x, double y, double d);
 // Half the ellipse of a round section: ahead of the point along the turned x axis for d >= 1,
 // behind it for d <= -1.

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <variant>
 
 #include "elements/bends.h"
 #include "elements/element_types.h"
+#include "elements/fitting_marks.h"
 #include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
@@ -159,6 +161,35 @@ TEST_F(BendsTest, TheRectangularLookupKeepsTheLastRowOfItsExecution) {
   p.conn1.width = 500, p.conn1.height = 400;
   EXPECT_TRUE(b.FindRadius(p));
   EXPECT_EQ(p.dimension2, 150);
+}
+
+TEST_F(BendsTest, TheRadiusIsTheHostsRadiusDimensionWithRAndTheValue) {
+  const dt::reference r = vent::DrawRadialDim(10, 20, 45, 150);
+  ASSERT_NE(r, 0);
+  const auto* d = std::get_if<host::DimensionData>(&host::inspect::FindObject(r)->data);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->kind, host::DimKind::kRadial);
+  EXPECT_EQ(d->radius, 150);
+  EXPECT_FALSE(d->text.userText);
+  ASSERT_EQ(d->text.items.size(), 1u);
+  EXPECT_EQ(d->text.items[0].text, "R");
+}
+
+TEST_F(BendsTest, TheOtherExecutionIsLookedUpForTheSectionTheBendHasNow) {
+  TabledElement<vent::CTurn90Rect> b;
+  b.file = Table("T.l02", "1 500 400 150 0 1 0 0 0\n"
+                          "2 600 300 170 1 3 0 0 0\n");
+  b.data.variant = 90;
+  b.data.conn1.width = 500, b.data.conn1.height = 400;
+  EXPECT_FALSE(b.OtherExecutionExists());
+  b.data.variant = 270;  // the other execution of the same section
+  EXPECT_TRUE(b.OtherExecutionExists());
+  b.data.conn1.width = 601, b.data.conn1.height = 299;
+  EXPECT_FALSE(b.OtherExecutionExists());
+  b.data.variant = 90;
+  EXPECT_TRUE(b.OtherExecutionExists());
+  b.file.clear();
+  EXPECT_FALSE(b.OtherExecutionExists());
 }
 
 TEST_F(BendsTest, ARoundBendWithoutItsDiameterKeepsHalfTheDiameter) {

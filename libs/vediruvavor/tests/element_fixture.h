@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
@@ -54,6 +56,29 @@ class ElementFixture : public ::testing::Test {
     return path.string();
   }
   static std::size_t ObjectCount() { return host::inspect::ActiveDocument()->objects.size(); }
+  static int Count(int objectType) {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.type == objectType;
+    return n;
+  }
+  // Each text drawn, its items joined, with where it starts.
+  static std::vector<std::pair<std::string, host::Pt>> Texts() {
+    std::vector<std::pair<std::string, host::Pt>> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* t = std::get_if<host::TextData>(&o.data);
+      if (!t) continue;
+      std::string text;
+      for (const auto& line : t->lines)
+        for (const auto& item : line.items) text += item.text;
+      out.emplace_back(text, t->p);
+    }
+    return out;
+  }
+  static bool HasText(const std::string& text) {
+    for (const auto& [t, p] : Texts())
+      if (t == text) return true;
+    return false;
+  }
   std::string prefix_;
   std::filesystem::path folder_;
 };

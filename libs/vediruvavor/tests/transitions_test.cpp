@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -218,6 +219,44 @@ TEST_F(TransitionsTest, RisersDrawTheirEndsAndTheSketchIsAGroup) {
     p.axis = 0;
     EXPECT_NE(t.DrawSketch(p), 0) << type;
   }
+}
+
+TEST_F(TransitionsTest, ARisersSketchShowsItsSideViewWithTheLength) {
+  for (int type : {4, 5, 9}) {
+    host::inspect::Reset();
+    NewDocument();
+    std::unique_ptr<vent::CElement> e(vent::CreateElementByType(type));
+    auto& t = static_cast<vent::CRectRect&>(*e);
+    vent::CElemData p = vent::EmptyElemData();
+    SetSections(p, 600, type == 9 ? 0 : 400, 400, type == 4 ? 200 : 0, 300);
+    p.axis = 1;
+    p.variant = 3;  // concentric: the axis runs straight up
+    // The sketch's group is temporary: stored, its objects are the document's to look at.
+    ASSERT_TRUE(dt::StoreTmpGroup(t.DrawSketch(p))) << type;
+    EXPECT_TRUE(HasText("L")) << type;
+    // The side view's axis rises from end 1 to end 2 beside the end view.
+    int rising = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* s = std::get_if<host::SegmentData>(&o.data);
+      if (s && o.style == 3 && std::fabs(s->a.x - s->b.x) < 1e-6 && std::fabs(s->b.y - s->a.y) > 1 && s->a.x > 1)
+        ++rising;
+    }
+    EXPECT_EQ(rising, 1) << type;
+  }
+}
+
+TEST_F(TransitionsTest, SketchLabelsStandOffByTheTypesFactors) {
+  std::unique_ptr<vent::CElement> round(vent::CreateElementByType(9));
+  const auto f9 = static_cast<vent::CRectRect&>(*round).LabelFactors();
+  EXPECT_EQ(f9.end1, 1.4);
+  EXPECT_EQ(f9.end2, 0.5);
+  EXPECT_EQ(f9.length, 1.28);
+  EXPECT_EQ(f9.side, 1.2);
+  vent::CRectRect t;
+  SetSections(t.data, 500, 300, 400, 200, 300);  // B1/A1 0.6
+  EXPECT_EQ(t.LabelFactors().end1, 2.0);
+  t.data.conn1.height = 250;
+  EXPECT_EQ(t.LabelFactors().end2, 1.4);
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ struct MacroData {
   int command = 0;
   Pt placement;
   double angle = 0;
+  int paramFlags = 0;  // the storing library's own flags, kept with the block
   bool operator==(const MacroData&) const = default;
 };
 

@@ -201,14 +201,11 @@ int CTurn::FitCatalogRow(int) {
   std::string file;
   std::vector<BendRow> rows;
   if (!ListFile(file) || !ReadBendRows(file, rows)) return 0;
-  const bool turned = data.orientation == 1;
-  const double S = turned ? data.conn1.height : data.conn1.width;
-  const double H = turned ? data.conn1.width : data.conn1.height;
   const int execution = data.variant > 180 ? 1 : 0;
   hasOtherExecution = 0;
   const BendRow* taken = nullptr;
   for (const BendRow& r : rows) {
-    if (std::fabs(r.s - S) >= sizeTolerance || std::fabs(r.h - H) >= sizeTolerance) continue;
+    if (!RowHasSection(r)) continue;
     // A square section fits either execution; the last fitting row is kept.
     if (r.isp == execution || std::fabs(r.s - r.h) < kBendSame) taken = &r;
     if (r.isp != execution) hasOtherExecution = 1;
@@ -224,6 +221,22 @@ int CTurn::FitCatalogRow(int) {
   if (data.dimension2 < kBendSame) data.dimension2 = data.conn1.width;
   if (data.dimension3 < kBendSame) data.dimension3 = data.conn1.width;
   return taken ? 1 : 0;
+}
+
+bool CTurn::RowHasSection(const BendRow& r) const {
+  const bool turned = data.orientation == 1;
+  const double S = turned ? data.conn1.height : data.conn1.width;
+  const double H = turned ? data.conn1.width : data.conn1.height;
+  return std::fabs(r.s - S) < sizeTolerance && std::fabs(r.h - H) < sizeTolerance;
+}
+
+bool CTurn::OtherExecutionExists() const {
+  std::string file;
+  std::vector<BendRow> rows;
+  if (!ListFile(file) || !ReadBendRows(file, rows)) return false;
+  const int execution = data.variant > 180 ? 1 : 0;
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const BendRow& r) { return r.isp != execution && RowHasSection(r); });
 }
 
 void CTurn::ResolveTurnSide(CElemData& p) {
@@ -401,7 +414,9 @@ double CTurn::DirectionAngle() const {
 bool CTurn::ShowDialog(int mode) {
   bool other = hasOtherExecution != 0;
   if (!ShowTurnRectDlg(mode, data, other)) return false;
-  hasOtherExecution = other ? 1 : 0;
+  // The dialog may have changed the section or the execution, so the flag it hands back may be the
+  // one it was given: the table decides.
+  hasOtherExecution = OtherExecutionExists() ? 1 : 0;
   return true;
 }
 

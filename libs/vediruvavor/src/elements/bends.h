@@ -94,6 +94,9 @@ class CTurn : public CElement {
   void DrawPlanArcs(double x0, double y0, double w, double r, double g, int d, int style, bool marks);
   void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 
+  // Whether the bend's table holds its section in the execution it does not have now.
+  bool OtherExecutionExists() const;
+
   std::uint8_t hasOtherExecution = 0;
   bool systemHasElements = false;  // the menus of a system with elements also outside a command
 
@@ -101,6 +104,8 @@ class CTurn : public CElement {
   virtual bool ListFile(std::string& path) const;
   bool HasElements() const;
   bool Round() const { return type == 7 || type == 14; }
+  // The row's sizes are the bend's section (turned by the orientation) within the size tolerance.
+  bool RowHasSection(const BendRow& r) const;
 
  private:
   BendBlock block_{};

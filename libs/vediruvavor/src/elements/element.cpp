@@ -277,7 +277,8 @@ bool CElement::StoreParams(std::int32_t object) {
     }
   }
   const std::vector<std::uint8_t> block = WriteBlock();
-  return dt::SetMacroParam(object, block.data(), static_cast<int>(block.size()), kLibraryFile, LibraryTitle(), type);
+  return dt::SetMacroParam(object, block.data(), static_cast<int>(block.size()), kLibraryFile, LibraryTitle(), type,
+                           kMacroWriteFlag);
 }
 
 bool CElement::IsOwnObject(std::int32_t object, int t) {
@@ -344,7 +345,7 @@ std::int32_t CElement::PlaceFinal(double x, double y, double angle) {
     return 0;
   }
   dt::SetMacroPlacement(object, x, y, angle);
-  dt::StoreTmpGroup(group);
+  if (dt::GroupStorable(group)) dt::StoreTmpGroup(group);
   dt::ClearGroup(group);
   cursorX = x, cursorY = y;
   data.x = x, data.y = y, data.angle = angle;

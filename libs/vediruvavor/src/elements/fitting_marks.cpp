@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "hostapi/annotation.h"
+#include "hostapi/arrays.h"
+#include "hostapi/dimension_records.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 
 namespace vent {
+namespace {
+
+constexpr std::uint16_t kRadialTextStyle = 3;
+constexpr std::int32_t kRadialTextKind = 3;
+
+}  // namespace
 
 void DrawConnectionMarker(double x, double y, double width, double height, double angle) {
   const double c = 0.15 * std::min(width, height), hw = width / 2, hh = height / 2;
@@ -32,13 +40,20 @@ void DrawRoundConnectionMarker(double x, double y, double diameter, double angle
 }
 
 dt::reference DrawRadialDim(double x, double y, double angle, double radius) {
-  dt::RadDimParam param;
-  param.centre = {x, y};
-  param.radius = radius;
-  param.angle = angle;
-  param.text.userText = true;
-  param.text.items.push_back({"R", 0, {}});
-  return dt::RadDimension(param);
+  // The host's radius dimension from its 57-byte record: "R" and the value, no texts of our own.
+  dt::DiamDimRecord r;
+  std::memset(&r, 0, sizeof r);
+  r.reserved0 = kRadialTextStyle;
+  r.textKind = kRadialTextKind;
+  r.flags = dt::kDimRadiusSign;
+  r.texts = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+  r.reserved14 = 1;
+  r.firstArrow = 1;
+  r.angle = angle;
+  r.xc = x, r.yc = y, r.radius = radius;
+  const dt::reference dim = dt::RadDimension(r);
+  if (r.texts != 0) dt::DeleteArray(r.texts);
+  return dim;
 }
 
 }  // namespace vent

@@ -445,9 +445,13 @@ bool CElement::Place() {
   const bool confirm = needsDialog != 0;
   DeletePhantom();
   needsDialog = 0;
-  if (confirm && !data.insertIntoDuct && !ShowDialog(4)) {
-    needsDialog = 1;
-    return false;
+  if (confirm && !data.insertIntoDuct) {
+    if (!ShowDialog(4)) {
+      needsDialog = 1;
+      return false;
+    }
+    // The confirming dialog may have switched the system's insulation.
+    TakeInsulation();
   }
   placedObject = PlaceFinal(cursorX, cursorY, data.angle);
   if (placedObject == 0) return false;

@@ -13,6 +13,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
+#include "scheme_drawing.h"
 #include "vent_services.h"
 
 namespace vent {
@@ -484,14 +485,19 @@ bool CThreeRect::PlacementAccepted(double x, double y) {
 }
 
 void CThreeRect::SeatOnDuct(double ductAngle, double) {
+  // A tee picked by its branch end stands beside the duct: its main belongs on the duct's axis.
+  UpdateGeometry(-1);
+  CElemData& d = data;
+  d.x += d.axisX - d.conn2.x, d.y += d.axisY - d.conn2.y, d.z += d.axisZ - d.conn2.z;
   const dt::MathPoint f = dt::PerpendicularFoot(cursorX, cursorY, ductStart[0], ductStart[1], ductAngle);
   const dt::MathPoint start = dt::MovePoint(f.x, f.y, ductAngle + 180, MainLength() / 2);
   cursorX = start.x, cursorY = start.y;
-  savedAnchor = data.anchor;
-  data.anchor = 1;
-  data.angle = dt::AngleOf(start.x, start.y, f.x, f.y);
-  data.x = start.x, data.y = start.y;
-  data.z = ductStart[2];
+  savedAnchor = d.anchor;
+  d.anchor = 1;
+  d.angle = dt::AngleOf(start.x, start.y, f.x, f.y);
+  d.x = start.x, d.y = start.y;
+  if (phantomGroup != 0) DrawPhantom();
+  d.z = ductStart[2];
 }
 
 bool CThreeRect::Place() {
@@ -643,8 +649,15 @@ void CThreeRect::DrawTee(int kind, bool first) {
       dt::Circle(d.conn2.x, d.conn2.y, 0.01, dt::kStyleMain);
     }
   } else {
-    DrawSegmentOutline(d.conn1.x, d.conn1.y, d.conn3.x, d.conn3.y, mainWidth, true, true, true, true, lineStyle);
-    if (o == 1) DrawSegmentOutline(d.axisX, d.axisY, d.conn2.x, d.conn2.y, s2, false, true, true, true, lineStyle);
+    // A main perpendicular to a section view is seen obliquely.
+    const double mainOther = byHeight ? d.conn1.width : d.conn1.height;
+    DrawDuctView(Point3Of(d.conn1), Point3Of(d.conn3), mainWidth, mainOther, kObliqueViewAngle, first, !first,
+                 lineStyle);
+    if (o == 1) {
+      const Point3 axisPoint{d.axisX, d.axisY, d.axisZ};
+      const double branchOther = std::fabs(s2 - d.conn2.width) < kTeeSame ? d.conn2.height : d.conn2.width;
+      DrawDuctView(axisPoint, Point3Of(d.conn2), s2, branchOther, kObliqueViewAngle, first, !first, lineStyle);
+    }
     if (o == 2 || o == 3) dt::Circle(d.axisX, d.axisY, 0.05, dt::kStyleThin);
   }
 }
@@ -663,16 +676,43 @@ std::int32_t CThreeRect::DrawSketch(const CElemData& record) {
   const double diagonal = dt::DistancePntPnt(0, 0, 3 * sketchSize, 3 * sketchSize);
   data.dimension2 = std::max(double{data.dimension2}, 0.06 * diagonal);
   const double s = 0.6 * diagonal;
+  double offset = 0, height = 0;
+  DimensionSizes(s, offset, height);
   const std::int32_t group = dt::NewGroup(1);
   DrawShape(0);
   DrawSectionDim(*this, 1, s, true, -1, data.orientation == 0 ? "A" : "B", false);
   DrawSectionDim(*this, 3, s, true, 1, data.orientation == 0 ? "B" : "A", false);
-  for (int i = 1; i <= 3; ++i) DrawConnNumber(*this, i, 1, s);
+  DrawBranchDims(offset, height);
+  for (int i = 1; i <= 3; ++i) {
+    if (i == 2 && data.insertIntoDuct) {
+      // Put into a duct the tee is placed by the branch's foot on the duct axis.
+      const CElemConn kept = data.conn2;
+      data.conn2.x = data.axisX, data.conn2.y = data.axisY;
+      DrawConnNumber(*this, 2, 1, s);
+      data.conn2 = kept;
+    } else {
+      DrawConnNumber(*this, i, 1, s);
+    }
+  }
   const double w = 1.5 * MainLength();
   const dt::MathPoint marks[4] = {{-0.5 * w, 0}, {1.5 * w, 0}, {0, -w}, {0, w}};
   MarkPoints4(marks);
   dt::EndGroup();
   return group;
+}
+
+void CThreeRect::DrawBranchDims(double offset, double height) {
+  const CElemData& d = data;
+  const double reach = d.conn2.y - d.axisY;
+  // Only a branch that leaves the main in the picture's plane shows its lengths.
+  if (std::fabs(reach) <= kTeeSame || std::fabs(d.conn2.x - d.axisX) > kTeeSame) return;
+  const double side = reach < 0 ? -1 : 1;
+  const double s2 = GetSize2(), face = d.axisY + side * (BranchOffset() - d.dimension2);
+  const auto f = [](double v) { return static_cast<float>(v); };
+  const double left = d.conn2.x - s2 / 2, right = d.conn2.x + s2 / 2;
+  DrawDimension(false, "A2", f(left), f(d.conn2.y), f(right), f(d.conn2.y), side * offset, height, false);
+  DrawDimension(true, "l", f(right), f(face), f(right), f(d.conn2.y), offset, height, false);
+  DrawDimension(true, "h", f(d.conn3.x), f(d.axisY), f(d.conn3.x), f(d.conn2.y), offset, height, false);
 }
 
 }  // namespace vent

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "elements/const_rect.h"
 #include "elements/primitives.h"
@@ -65,6 +66,8 @@ bool ReadTransitionTable(const std::string& listFile, const char* statement, Dec
 }
 
 bool TurnedOrder(std::int16_t orientation) { return orientation == 1 || orientation == 3; }
+
+constexpr double kRoundLabelScale = 0.6;
 
 }  // namespace
 
@@ -467,21 +470,68 @@ std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   const double s = 1.2 * 0.5 * dt::DistancePntPnt(0, 0, 5 * sizes[0], 5 * sizes[0]);
   double offset = 0, height = 0;
   DimensionSizes(s, offset, height);
+  const SketchLabelFactors factors = LabelFactors();
   const std::int32_t group = dt::NewGroup(1);
   DrawShape(0);
   DrawConnNumber(*this, 1, 1, s);
   DrawConnNumber(*this, 2, 1, s);
-  DrawSectionDim(*this, 1, s, true, -1, first, false);
-  DrawSectionDim(*this, 2, s, true, 1, second, false);
   const auto f = [](double v) { return static_cast<float>(v); };
-  const double top = std::max(d.conn1.y + d.conn1.width / 2, d.conn2.y + d.conn2.width / 2);
-  if (d.axis == 0)
-    DrawDimension(false, "L", f(d.conn1.x), f(top), f(d.conn2.x), f(top), offset, height, false);
+  // Round ends take their label smaller.
+  const double h1 = round1 ? kRoundLabelScale * height : height, h2 = round2 ? kRoundLabelScale * height : height;
+  double right = d.length;
+  if (d.axis == 0) {
+    const auto across = [&](const CElemConn& c, double side, double factor, const std::string& text, double h) {
+      DrawDimension(true, text, f(c.x), f(c.y - c.width / 2), f(c.x), f(c.y + c.width / 2), side * factor * offset,
+                    h, false);
+    };
+    across(d.conn1, -1, factors.end1, first, h1);
+    across(d.conn2, 1, factors.end2, second, h2);
+    const double top = std::max(d.conn1.y + d.conn1.width / 2, d.conn2.y + d.conn2.width / 2);
+    DrawDimension(false, "L", f(d.conn1.x), f(top), f(d.conn2.x), f(top), factors.length * offset, height, false);
+  } else {
+    right = DrawRiserViews(first, second, h1, h2, offset, height, factors);
+  }
   const double w = sizes[0];
-  const dt::MathPoint marks[4] = {{-1.4 * w, 0}, {d.length + 1.4 * w, 0}, {0, -1.4 * w}, {0, 1.4 * w}};
+  const dt::MathPoint marks[4] = {{-1.4 * w, 0}, {right + 1.4 * w, 0}, {0, -1.4 * w}, {0, 1.4 * w}};
   MarkPoints4(marks);
   dt::EndGroup();
   return group;
+}
+
+CRectRect::SketchLabelFactors CRectRect::LabelFactors() const {
+  if (type == kTransitionCirCirType) return {1.4, 0.5, 1.28, 1.2};
+  const double a1 = data.conn1.width, b1 = data.conn1.height;
+  const double k = a1 > 0 && b1 / a1 >= 0.6 ? 2.0 : 1.4;
+  return {k, k, k, k};
+}
+
+double CRectRect::DrawRiserViews(const std::string& first, const std::string& second, double h1, double h2,
+                                 double offset, double height, const SketchLabelFactors& factors) {
+  const CElemData& d = data;
+  const auto f = [](double v) { return static_cast<float>(v); };
+  // The end view, drawn by DrawShape: each end's outline measured across its width (along y).
+  const auto across = [&](const CElemConn& c, double side, double factor, const std::string& text, double h) {
+    const double extent = c.height < kRoundBelow ? c.width : c.height;
+    const double x = c.x + side * extent / 2;
+    DrawDimension(true, text, f(x), f(c.y - c.width / 2), f(x), f(c.y + c.width / 2), side * factor * offset, h,
+                  false);
+  };
+  across(d.conn1, -1, factors.end1, first, h1);
+  across(d.conn2, 1, factors.end2, second, h2);
+  // The side view beside it: y across, the rise upwards.
+  const double reach = std::max({double{d.conn1.width}, double{d.conn1.height}, double{d.conn2.width},
+                                 double{d.conn2.height}});
+  const double x0 = (1 + factors.side) * reach;
+  const auto at = [&](const CElemConn& c, double sign) {
+    return dt::MathPoint{x0 + c.y + sign * c.width / 2, c.z};
+  };
+  const dt::MathPoint p1 = at(d.conn1, -1), q1 = at(d.conn1, 1), p2 = at(d.conn2, -1), q2 = at(d.conn2, 1);
+  for (const auto& [a, b] : {std::pair{p1, q1}, std::pair{p2, q2}, std::pair{p1, p2}, std::pair{q1, q2}})
+    dt::LineSeg(a.x, a.y, b.x, b.y, lineStyle);
+  dt::LineSeg(x0 + d.conn1.y, d.conn1.z, x0 + d.conn2.y, d.conn2.z, dt::kStyleAxis);
+  const double edge = std::max(q1.x, q2.x);
+  DrawDimension(true, "L", f(edge), f(d.conn1.z), f(edge), f(d.conn2.z), factors.length * offset, height, false);
+  return edge;
 }
 
 }  // namespace vent

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
+#include "cut_in_geometry.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "elements/tees.h"
@@ -19,6 +21,7 @@ namespace vent {
 namespace {
 
 constexpr double kRoundTeeSame = 0.1;
+constexpr double kPi = 3.14159265358979323846;
 constexpr int kRoundTeeNoTurn = 641;
 constexpr int kRoundTeeRedrawKind = 5;
 constexpr int kMenuRTeeAxis = 849, kMenuRTeeTurnAxis = 850, kMenuRTeeTurn = 852, kMenuRTeeFree = 863,
@@ -281,29 +284,65 @@ void CThreeCir::DrawTee(int kind, bool first) {
     }
   } else if (d.axis == 0) {
     DrawSegmentOutline(d.conn1.x, d.conn1.y, d.conn3.x, d.conn3.y, D, first, first, true, true, lineStyle);
-    DrawSegmentOutline(d.axisX, d.axisY, d.conn2.x, d.conn2.y, dd, false, false, true, true, lineStyle);
-    const double u = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
-    DrawHalfEllipse(d.conn2.x, d.conn2.y, u, 45, dd, lineStyle);
+    DrawInclinedBranch(D, dd);
   } else if (d.axis == 1) {
-    if (d.orientation != 1 && d.orientation != 2) d.orientation = d.direction = 0;
-    dt::Circle(d.conn1.x, d.conn1.y, D / 2, lineStyle);
+    const bool inclined = d.orientation == 1 || d.orientation == 2;
+    if (!inclined) d.orientation = d.direction = 0;
     const double u = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
+    const double halfOpening = D > dd ? std::asin(dd / D) * 180 / kPi : 90;
+    if (inclined && dt::DistancePntPnt(d.axisX, d.axisY, d.conn2.x, d.conn2.y) > kRoundTeeSame) {
+      // The rising branch hides the main's wall where it leaves it.
+      dt::ArcByAngle(d.conn1.x, d.conn1.y, D / 2, u + halfOpening, u - halfOpening + 360, 1, lineStyle);
+    } else {
+      dt::Circle(d.conn1.x, d.conn1.y, D / 2, lineStyle);
+    }
     for (double side : {dd / 2, -dd / 2}) {
       const dt::MathPoint p = dt::MovePoint(d.axisX, d.axisY, u + 90, side);
       const dt::MathPoint start = dt::MovePoint(p.x, p.y, u, std::sqrt(std::max(0.0, D * D / 4 - dd * dd / 4)));
       const dt::MathPoint q = dt::MovePoint(d.conn2.x, d.conn2.y, u + 90, side);
       Line(start.x, start.y, q.x, q.y);
     }
-    if (d.orientation == 1 || d.orientation == 2) {
-      DrawHalfEllipse(d.conn2.x, d.conn2.y, u, 45, dd, lineStyle);
+    if (inclined) {
+      DrawHalfEllipse(d.conn2.x, d.conn2.y, u, kObliqueViewAngle, dd, lineStyle);
     } else if (kind != kRoundTeeRedrawKind) {
       dt::Circle(d.conn1.x, d.conn1.y, 0.01, dt::kStyleMain);
     }
   } else {
-    DrawSegmentOutline(d.conn1.x, d.conn1.y, d.conn3.x, d.conn3.y, D, true, true, true, true, lineStyle);
+    DrawDuctView(Point3Of(d.conn1), Point3Of(d.conn3), D, 0, kObliqueViewAngle, first, !first, lineStyle);
     if (d.orientation == 1)
-      DrawSegmentOutline(d.axisX, d.axisY, d.conn2.x, d.conn2.y, dd, false, true, true, true, lineStyle);
+      DrawDuctView(Point3{d.axisX, d.axisY, d.axisZ}, Point3Of(d.conn2), dd, 0, kObliqueViewAngle, first, !first,
+                   lineStyle);
   }
+}
+
+void CThreeCir::DrawInclinedBranch(double D, double dd) {
+  const CElemData& d = data;
+  const double u = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
+  const double along = dt::AngleOf(d.conn1.x, d.conn1.y, d.conn3.x, d.conn3.y);
+  // In the main's section the branch leaves at 45 degrees; seen from above, the distances from the
+  // main's axis to where its generatrices at 0, 0.35 and 0.5 of its width across meet the main.
+  const double reach = std::max(double{d.dimension2}, D / 2);
+  const std::array<double, 6> r = CalcCutInLengths(kObliqueViewAngle, D, std::min(dd, D), reach);
+  const double start = reach * dt::CosD(kObliqueViewAngle);
+  const double y0 = start - r[0], y1 = start - r[4] - r[1], y2 = start - r[5] - r[2];
+  const auto at = [&](double out, double side) {
+    const dt::MathPoint p = dt::MovePoint(d.axisX, d.axisY, u, out);
+    return dt::MovePoint(p.x, p.y, along, side);
+  };
+  // Where the branch's generatrix at 0.35 of its width across lies along the main.
+  const double side1 = 0.5 * dd * std::sqrt(1 - 0.7 * 0.7);
+  const dt::MathPoint a = at(y0, -dd / 2), b = at(y1, -side1), c = at(y2, 0), e = at(y1, side1), g = at(y0, dd / 2);
+  if (std::fabs(y2 - y0) > kRoundTeeSame / 10) {
+    dt::ArcBy3Points(a.x, a.y, b.x, b.y, c.x, c.y, lineStyle);
+    dt::ArcBy3Points(c.x, c.y, e.x, e.y, g.x, g.y, lineStyle);
+  } else {
+    Line(a.x, a.y, g.x, g.y);
+  }
+  const dt::MathPoint endA = dt::MovePoint(d.conn2.x, d.conn2.y, along, -dd / 2);
+  const dt::MathPoint endG = dt::MovePoint(d.conn2.x, d.conn2.y, along, dd / 2);
+  Line(a.x, a.y, endA.x, endA.y);
+  Line(g.x, g.y, endG.x, endG.y);
+  DrawHalfEllipse(d.conn2.x, d.conn2.y, u, kObliqueViewAngle, dd, lineStyle);
 }
 
 std::int32_t CThreeCir::DrawSketch(const CElemData& record) {

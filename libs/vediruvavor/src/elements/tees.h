@@ -73,6 +73,8 @@ class CThreeRect : public CElement {
   virtual void DrawTee(int kind, bool first);
   // The plan outline: main walls with the branch opening, branch walls, ends in the first pass.
   void DrawPlanOutline(double mainWidth, double branchWidth, bool first, bool roundJoint);
+  // The sketch's branch size, branch length beyond the main's face and branch offset.
+  void DrawBranchDims(double offset, double height);
   void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 
  private:
@@ -104,6 +106,8 @@ class CThreeCir : public CThreeRect {
 
  protected:
   void DrawTee(int kind, bool first) override;
+  // The branch inclined at 45 degrees seen from above: its meeting with the main, walls and end.
+  void DrawInclinedBranch(double D, double dd);
 };
 
 }  // namespace vent

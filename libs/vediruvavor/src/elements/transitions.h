@@ -60,6 +60,14 @@ class CRectRect : public CElement {
   int FitGeometry(const ParamTest& c) override;
   bool ShowDialog(int mode) override;
   virtual std::int32_t DrawSketch(const CElemData& record);
+  // How far the sketch's labels stand off: end 1, end 2, the length, and the riser's side view.
+  struct SketchLabelFactors {
+    double end1, end2, length, side;
+  };
+  SketchLabelFactors LabelFactors() const;
+  // A riser's sketch: the end view's labels and the side view beside it; the side view's right edge.
+  double DrawRiserViews(const std::string& first, const std::string& second, double h1, double h2, double offset,
+                        double height, const SketchLabelFactors& factors);
 
   virtual void OrderSizes();
   void CalcConnections(double a1, double b1, double a2, double b2, int variantBase);
