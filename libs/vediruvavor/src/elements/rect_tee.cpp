@@ -712,7 +712,8 @@ void CThreeRect::DrawBranchDims(double offset, double height) {
   const double left = d.conn2.x - s2 / 2, right = d.conn2.x + s2 / 2;
   DrawDimension(false, "A2", f(left), f(d.conn2.y), f(right), f(d.conn2.y), side * offset, height, false);
   DrawDimension(true, "l", f(right), f(face), f(right), f(d.conn2.y), offset, height, false);
-  DrawDimension(true, "h", f(d.conn3.x), f(d.axisY), f(d.conn3.x), f(d.conn2.y), offset, height, false);
+  // Beyond the main's section dimension at connection 3.
+  DrawDimension(true, "h", f(d.conn3.x), f(d.axisY), f(d.conn3.x), f(d.conn2.y), 2 * offset, height, false);
 }
 
 }  // namespace vent

@@ -288,16 +288,17 @@ void CThreeCir::DrawTee(int kind, bool first) {
   } else if (d.axis == 1) {
     const bool inclined = d.orientation == 1 || d.orientation == 2;
     if (!inclined) d.orientation = d.direction = 0;
-    const double u = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
+    // The branch's walls leave the main's circle; seen from above it runs from the circle's centre.
+    const double u = dt::AngleOf(d.conn1.x, d.conn1.y, d.conn2.x, d.conn2.y);
     const double halfOpening = D > dd ? std::asin(dd / D) * 180 / kPi : 90;
-    if (inclined && dt::DistancePntPnt(d.axisX, d.axisY, d.conn2.x, d.conn2.y) > kRoundTeeSame) {
+    if (inclined && dt::DistancePntPnt(d.conn1.x, d.conn1.y, d.conn2.x, d.conn2.y) > kRoundTeeSame) {
       // The rising branch hides the main's wall where it leaves it.
       dt::ArcByAngle(d.conn1.x, d.conn1.y, D / 2, u + halfOpening, u - halfOpening + 360, 1, lineStyle);
     } else {
       dt::Circle(d.conn1.x, d.conn1.y, D / 2, lineStyle);
     }
     for (double side : {dd / 2, -dd / 2}) {
-      const dt::MathPoint p = dt::MovePoint(d.axisX, d.axisY, u + 90, side);
+      const dt::MathPoint p = dt::MovePoint(d.conn1.x, d.conn1.y, u + 90, side);
       const dt::MathPoint start = dt::MovePoint(p.x, p.y, u, std::sqrt(std::max(0.0, D * D / 4 - dd * dd / 4)));
       const dt::MathPoint q = dt::MovePoint(d.conn2.x, d.conn2.y, u + 90, side);
       Line(start.x, start.y, q.x, q.y);
