@@ -16,6 +16,7 @@
 #include "hostapi/objects.h"
 #include "outlines/outline.h"
 #include "outlines/outline_draw.h"
+#include "outline_probe.h"
 
 namespace valvia {
 namespace {
@@ -122,14 +123,6 @@ TEST(CockOutlines, EveryOutlineMatchesItsFigures) {
   }
 }
 
-const OutlinePrimitive* FindLine(const Outline& o, double x1, double y1, double x2, double y2) {
-  for (const auto& p : o.primitives) {
-    if (p.kind == OutlineKind::Line && std::fabs(p.v[0] - x1) < 0.011 && std::fabs(p.v[1] - y1) < 0.011 &&
-        std::fabs(p.v[2] - x2) < 0.011 && std::fabs(p.v[3] - y2) < 0.011)
-      return &p;
-  }
-  return nullptr;
-}
 
 // --- line 0, manual drive
 
@@ -240,16 +233,6 @@ TEST(CockOutlines, Line0ManualSizesFollowTheRule) {
 
 // --- line 2, manual drive
 
-std::string LineListing(const Outline& o, std::size_t from, std::size_t count) {
-  std::string out;
-  for (std::size_t i = from; i < from + count && i < o.primitives.size(); ++i) {
-    const auto& p = o.primitives[i];
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%g, %g)-(%g, %g)\n", p.v[0], p.v[1], p.v[2], p.v[3]);
-    out += buf;
-  }
-  return out;
-}
 
 TEST(CockOutlines, Line2ManualDy50OpensWithItsLeftSpigotAsGiven) {
   const Outline* o = FindOutline("CockOutline2_Dy50_P8_Manual");
