@@ -164,7 +164,7 @@ def manual700(tall):
         o.line(997.81, 2233.58, 997.81, 2335.35, 3)
         o.line(936.74, 2315, 1528.59, 2315, 3)
         want = {'L1': 138, 'L3': 4, 'A1': 38, 'C1': 5}
-        fill(o, want, (620, 900, 740, 1500))
+        fill(o, want, (620, 900, 740, 1500), rows=RINGS700 + [(600, 900, 760, 2200, True)])
         o.check(want, solid=(0, 1497.81, -740, 2815))
     else:
         o.line(367, 753, 367, 893)
@@ -190,9 +190,17 @@ def manual700(tall):
         o.line(948, 1235, 948, 586.44, 3)
         o.line(893, 715, 1468, 715, 3)
         want = {'L1': 100, 'L3': 3, 'A1': 27, 'C1': 1, 'ellipse': 2, 'earc': 2}
-        fill(o, want, (620, 560, 740, 720))
+        fill(o, want, (620, 560, 740, 720), rows=RINGS700)
         o.check(want, solid=(0, 1448, -740, 1215))
     return o
+
+
+# Bolts across the collars of both end pieces.
+RINGS700 = [(54, -340, 72, 340, True), (1288, -340, 1306, 340, True)]
+
+
+def rings(L, k):
+    return [(54 * k, -340 * k, 72 * k, 340 * k, True), (L - 72 * k, -340 * k, L - 54 * k, 340 * k, True)]
 
 
 BIG = {  # name: L, k, solid (x0, x1, y0, y1), pipe axis, stem axis (x, y0, y1), drive axis (y, x0, x1), tall,
@@ -248,7 +256,11 @@ def pneumatic_big(name):
     o.line(stem[0], stem[1], stem[0], stem[2], 3)
     o.line(drive[1], ya, drive[2], ya, 3)
     want = {'L1': main, 'L3': 3, 'A1': arcs, 'C1': circles}
-    fill(o, want, (cx - 100 * k, top + 80 * k if not tall else top + 300 * k, cx + 100 * k, base - 20 * k))
+    hw = 0.22 * (sol[1] - sol[0]) / 2
+    ribs = [(sol[0] + hc, ya - hc, cx - hw - 20, ya + hc, False), (cx + hw + 20, ya - hc, sol[1] - hc, ya + hc, False)]
+    column = [(cx - 100 * k, top + 300 * k, cx + 100 * k, base - 20 * k, True)] if tall else []
+    fill(o, want, (cx - 100 * k, top + 80 * k if not tall else top + 300 * k, cx + 100 * k, base - 20 * k),
+         rows=rings(L, k) + ribs + column)
     o.check(want, solid=sol)
     return o
 

@@ -173,9 +173,11 @@ def mirror_y(pts):
     return [(x, -y) for x, y in pts]
 
 
-def fill(o, want, box, st=1):
-    """Brings the outline's main lines, arcs and circles up to `want` with small parts inside box (bolt
-    heads: a circle, or an arc over a line), so that a drawing keeps its counts; fails when it has more."""
+def fill(o, want, box, st=1, rows=()):
+    """Brings the outline's main lines, arcs and circles up to `want` with small parts: bolt heads (a
+    circle, or an arc) inside box, and the remaining lines as bolts and ribs spread over `rows`, each
+    (x0, y0, x1, y1, across), in proportion to their length (inside box when no rows are given); fails
+    when the outline already has more."""
     x0, y0, x1, y1 = box
     got = o.counts()
     need_c = want.get('C1', 0) - got.get('C1', 0)
@@ -191,4 +193,11 @@ def fill(o, want, box, st=1):
         o.arc(x0 + step * (need_c + i + 1), yc, r2(r), 0, 180, 1)
     need_l = want.get('L1', 0) - o.counts().get('L1', 0)
     assert need_l >= 0, (o.name, o.counts(), want)
-    o.pad(need_l, x0, y0, x1, y1, across=True)
+    rows = list(rows) or [(x0, y0, x1, y1, True)]
+    lengths = [abs(r_[3] - r_[1]) if r_[4] else abs(r_[2] - r_[0]) for r_ in rows]
+    total = sum(lengths)
+    shares = [int(need_l * ln / total) for ln in lengths]
+    for i in range(need_l - sum(shares)):
+        shares[i % len(shares)] += 1
+    for (a, b, c, d, across), k in zip(rows, shares):
+        o.pad(k, a, b, c, d, across=across)

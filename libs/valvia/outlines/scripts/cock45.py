@@ -54,7 +54,9 @@ def line4(tall):
         want = {'L1': 215, 'L3': 7, 'A1': 24}
     else:
         want = {'L1': 201, 'L3': 8, 'A1': 24}
-    fill(o, {k: v - (3 if k == 'L1' and not tall else 0) for k, v in want.items()}, (900, -980, 1200, -700))
+    rows = [(161, -600, 199, 600, True), (1901, -600, 1939, 600, True), (-200, ya - 150, 800, ya + 150, False),
+            (1300, ya - 150, 2300, ya + 150, False)]
+    fill(o, {k: v - (3 if k == 'L1' and not tall else 0) for k, v in want.items()}, (900, -980, 1200, -700), rows=rows)
     if not tall:
         # The unit's cross line and the actuator axis, each a macro of its own.
         o.macro()
@@ -131,7 +133,8 @@ def manual5():
     o.line(cx - 10, cy, cx + 10, cy, 3)
     o.line(cx, cy - 10, cx, cy + 10, 3)
     want = {'L1': 127, 'L3': 15, 'L4': 3, 'A1': 15, 'C1': 5}
-    fill(o, want, (262, 620, 438, 880))
+    fill(o, want, (262, 620, 438, 880), rows=[(0, -150, 22.5, 150, True), (677.5, -150, 700, 150, True),
+                                             (250, 620, 450, 880, True)])
     o.check(want, solid=(-411.85, 700, -350, 914.33))
     return o
 
@@ -173,7 +176,11 @@ def pneumatic5(tall):
     for i in range(want['L3'] - have):
         x = 265 + 170 * (i + 1) / (want['L3'] - have + 1)
         o.line(x, 332, x, 345, 3)
-    fill(o, want, (235, 340 if not tall else 600, 465, 550 if not tall else 560 + R - 40))
+    rows = [(0, -150, 22.5, 150, True), (677.5, -150, 700, 150, True), (-150, ya - 60, 200, ya + 60, False),
+            (500, ya - 60, 850, ya + 60, False)]
+    if tall:
+        rows.append((320, 400, 380, 560 + R - 40, True))
+    fill(o, want, (235, 340 if not tall else 600, 465, 550 if not tall else 560 + R - 40), rows=rows)
     o.check(want, solid=(-180, 880, -350, 980 + R))
     return o
 
