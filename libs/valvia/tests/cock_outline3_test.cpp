@@ -106,44 +106,6 @@ const Figure3 kFigures3[] = {
     {"DrawCock1512_Pneumo_H3130", 390, 38, 3, 40, 2, 6, 0, 0, 0, {-180, 880, -350, 2780}, {}, ""},
 };
 
-struct Counts3 {
-  int lines[5] = {};
-  int arcs[4] = {};
-  int circles = 0, records = 0, contours = 0, macros = 0;
-  std::string details;
-};
-
-Counts3 CountOf3(const Outline& o) {
-  Counts3 c;
-  for (const auto& p : o.primitives) {
-    switch (p.kind) {
-      case OutlineKind::Line:
-      case OutlineKind::Stretch:
-        ++c.lines[p.style];
-        break;
-      case OutlineKind::Arc:
-        ++c.arcs[p.style];
-        break;
-      case OutlineKind::Circle:
-        ++c.circles;
-        break;
-      case OutlineKind::Contour:
-        ++c.contours;
-        break;
-      case OutlineKind::Macro:
-        ++c.macros;
-        break;
-      case OutlineKind::Detail:
-        c.details += (c.details.empty() ? "" : " ") + p.detail;
-        if (const Outline* d = FindOutline(p.detail)) c.records += static_cast<int>(d->primitives.size());
-        break;
-      default:
-        break;
-    }
-  }
-  return c;
-}
-
 // The outline with its details drawn in place, without (solid) or with its axis lines.
 OutlineExtent DrawnExtent(const Outline& o, bool solid) {
   Outline flat;
@@ -171,7 +133,7 @@ TEST(CockOutlines3, EveryOutlineMatchesItsFigures) {
     SCOPED_TRACE(f.name);
     const Outline* o = FindOutline(f.name);
     ASSERT_NE(o, nullptr);
-    const Counts3 c = CountOf3(*o);
+    const OutlineCounts c = CountOf(*o);
     EXPECT_EQ(c.lines[1], f.main);
     EXPECT_EQ(c.lines[2], 0);
     EXPECT_EQ(c.lines[3], f.axial);

@@ -70,48 +70,16 @@ const CockFigure kCockFigures[] = {
     {"CockOutline2_Dy100_Pneumatic", 171, 0, 20, 4, 0, 0, -87.48, 367.48, -140.48, 427, ""},
 };
 
-struct CockCounts {
-  int lines[4] = {};
-  int arcs = 0, records = 0, contours = 0;
-  std::string details;
-};
-
-CockCounts CountOf(const Outline& o) {
-  CockCounts c;
-  for (const auto& p : o.primitives) {
-    switch (p.kind) {
-      case OutlineKind::Line:
-      case OutlineKind::Stretch:
-        ++c.lines[p.style];
-        break;
-      case OutlineKind::Arc:
-      case OutlineKind::Circle:
-        ++c.arcs;
-        break;
-      case OutlineKind::Contour:
-        ++c.contours;
-        break;
-      case OutlineKind::Detail:
-        c.details += (c.details.empty() ? "" : " ") + p.detail;
-        if (const Outline* d = FindOutline(p.detail)) c.records += static_cast<int>(d->primitives.size());
-        break;
-      default:
-        break;
-    }
-  }
-  return c;
-}
-
 TEST(CockOutlines, EveryOutlineMatchesItsFigures) {
   for (const CockFigure& f : kCockFigures) {
     SCOPED_TRACE(f.name);
     const Outline* o = FindOutline(f.name);
     ASSERT_NE(o, nullptr);
-    const CockCounts c = CountOf(*o);
+    const OutlineCounts c = CountOf(*o);
     EXPECT_EQ(c.lines[1], f.main);
     EXPECT_EQ(c.lines[2], f.thin);
     EXPECT_EQ(c.lines[3], f.axial);
-    EXPECT_EQ(c.arcs, f.arcs);
+    EXPECT_EQ(c.arcs[1] + c.arcs[2] + c.arcs[3] + c.circles, f.arcs);
     EXPECT_EQ(c.records, f.records);
     EXPECT_EQ(c.contours, f.contours);
     EXPECT_EQ(c.details, f.details);

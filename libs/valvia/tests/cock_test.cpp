@@ -15,6 +15,15 @@
 namespace valvia::testing {
 namespace {
 
+// What a group holds (whether it has an extent, its members, the extent), after which it is deleted.
+std::tuple<bool, std::size_t, double, double, double, double> TakeGroup(dt::reference group) {
+  double box[4] = {};
+  const bool any = dt::GetObjGabaritRect(group, box[0], box[1], box[2], box[3]);
+  const std::size_t count = dt::GroupObjects(group).size();
+  dt::DeleteGroup(group);
+  return std::make_tuple(any, count, box[0], box[1], box[2], box[3]);
+}
+
 class Cock : public ConfiguredTest {
  protected:
   void SetUp() override {
@@ -154,11 +163,7 @@ TEST_F(Cock, ASecondEntryDrawsItsOutlineValueForValue) {
     cock.Rec().drive = kCockManual;
     dt::reference group = 0, macro = 0;
     cock.MakeGroup(group, macro);
-    double box[4] = {};
-    const bool any = dt::GetObjGabaritRect(group, box[0], box[1], box[2], box[3]);
-    const std::size_t count = dt::GroupObjects(group).size();
-    dt::DeleteGroup(group);
-    return std::make_tuple(any, count, box[0], box[1], box[2], box[3]);
+    return TakeGroup(group);
   };
   EXPECT_EQ(drawn(2, 50, 8, 0), drawn(2, 50, 10, 0));
   EXPECT_EQ(drawn(2, 80, 8, 0), drawn(2, 80, 12.5f, 0));
@@ -171,13 +176,24 @@ TEST_F(Cock, ASecondEntryDrawsItsOutlineValueForValue) {
 namespace valvia::testing {
 namespace {
 
+const char* CockSelection(int line, const CockParams& r) {
+  switch (line) {
+    case 0: return CockLine0Outline(r);
+    case 1: return CockLine1Outline(r);
+    case 2: return CockLine2Outline(r);
+    case 3: return CockLine3Outline(r);
+    case 4: return CockLine4Outline(r);
+    default: return CockLine5Outline(r);
+  }
+}
+
 CockParams CockKey(float dy, float p, float h, int drive) {
   CockParams r{};
   r.dy = dy, r.p = p, r.h = h, r.drive = drive;
   return r;
 }
 
-TEST(CockViews, TheSelectionsOfLinesZeroToTwo) {
+TEST(CockViews, TheSelectionsOfEveryLine) {
   struct Case {
     int line;
     float dy, p, h;
@@ -213,30 +229,7 @@ TEST(CockViews, TheSelectionsOfLinesZeroToTwo) {
       {2, 65, 8, 0, 1, nullptr},
       {0, 3e10f, 4, 0, 1, nullptr},
       {1, 400, 8, std::numeric_limits<float>::quiet_NaN(), 1, "CockOutline1_H1459_Manual"},
-  };
-  for (const Case& c : cases) {
-    const CockParams r = CockKey(c.dy, c.p, c.h, c.drive);
-    const char* got = c.line == 0 ? CockLine0Outline(r) : c.line == 1 ? CockLine1Outline(r) : CockLine2Outline(r);
-    EXPECT_STREQ(got ? got : "", c.outline ? c.outline : "")
-        << "line " << c.line << " Dy " << c.dy << " P " << c.p << " H " << c.h << " drive " << c.drive;
-  }
-}
-
-}  // namespace
-}  // namespace valvia::testing
-
-namespace valvia::testing {
-namespace {
-
-TEST(CockViews, TheSelectionsOfLinesThreeToFive) {
-  struct Case {
-    int line;
-    float dy, p, h;
-    int drive;
-    const char* outline;  // as selected (a second entry keeps its own name)
-  };
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const Case cases[] = {
+      // Lines 3 to 5; a second entry keeps its own name.
       {3, 199.9f, 8, 897, 1, nullptr},
       {3, 200, 8, 897, 1, "CockOutline3_Dy200_H897_Manual"},
       {3, 200, 8, 897, 0, "CockOutline3_Dy200_H897_Manual"},
@@ -263,15 +256,15 @@ TEST(CockViews, TheSelectionsOfLinesThreeToFive) {
       {3, 700, 8, 2340, 1, "DrawCock1450_Dy700_H2340"},
       {3, 1000, 8, 3000, 1, nullptr},
       {3, 1000, 8, 4430, 1, "DrawCock1450_Dy1000_H4430"},
-      {3, 1200, nan, nan, 7, "DrawCock1450_Dy1200"},
+      {3, 1200, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), 7, "DrawCock1450_Dy1200"},
       {3, 1400.99f, -1, -5, 0, "DrawCock1450_Dy1400"},
       {3, 3e10f, 8, 897, 1, nullptr},
-      {3, nan, 8, 897, 1, nullptr},
+      {3, std::numeric_limits<float>::quiet_NaN(), 8, 897, 1, nullptr},
       {4, 1000, 8, 4500, 1, "DrawCock1466_H4500"},
       {4, 12, 99, 4500, 2, "DrawCock1466_H4500"},
       {4, 1000, 8, 4500.001f, 1, "DrawCock1466_H3100"},
       {4, 1000, 8, 4499.9f, 1, "DrawCock1466_H3100"},
-      {4, 1000, 8, nan, 1, "DrawCock1466_H3100"},
+      {4, 1000, 8, std::numeric_limits<float>::quiet_NaN(), 1, "DrawCock1466_H3100"},
       {5, 300, 8, 3130, 1, "DrawCock1512_Manual"},
       {5, 300, 8, 3130, 0, "DrawCock1512_Manual"},
       {5, 300, 8, 3130, 3, "DrawCock1512_Manual"},
@@ -281,7 +274,7 @@ TEST(CockViews, TheSelectionsOfLinesThreeToFive) {
   };
   for (const Case& c : cases) {
     const CockParams r = CockKey(c.dy, c.p, c.h, c.drive);
-    const char* got = c.line == 3 ? CockLine3Outline(r) : c.line == 4 ? CockLine4Outline(r) : CockLine5Outline(r);
+    const char* got = CockSelection(c.line, r);
     EXPECT_STREQ(got ? got : "", c.outline ? c.outline : "")
         << "line " << c.line << " Dy " << c.dy << " P " << c.p << " H " << c.h << " drive " << c.drive;
     // Every name a selection gives is drawn: an outline of the library or a second entry of one.
@@ -293,6 +286,12 @@ TEST(CockViews, TheSelectionsOfLinesThreeToFive) {
   EXPECT_STREQ(CockOutlineDrawn("CockOutline3_Dy500_P12_5_H1410"), "CockOutline3_Dy500_P10_H1410");
   EXPECT_EQ(CockOutlineDrawn(nullptr), nullptr);
 }
+
+}  // namespace
+}  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
 
 // Every key of the three tables selects an outline.
 TEST_F(Cock, EveryRowOfTheLineThreeToFiveTablesDrawsAnOutline) {
@@ -306,7 +305,7 @@ TEST_F(Cock, EveryRowOfTheLineThreeToFiveTablesDrawsAnOutline) {
     while (dt::ReadRecord(cock.Db(), cock.Relation(), row, static_cast<int>(sizeof row)) == static_cast<int>(sizeof row)) {
       CockParams r{};
       std::memcpy(&r, row, sizeof row);
-      const char* name = line == 3 ? CockLine3Outline(r) : line == 4 ? CockLine4Outline(r) : CockLine5Outline(r);
+      const char* name = CockSelection(line, r);
       EXPECT_NE(name, nullptr) << "line " << line << " Dy " << r.dy << " P " << r.p << " H " << r.h;
       ++rows;
     }
@@ -325,19 +324,13 @@ TEST_F(Cock, LinesThreeToFiveDrawThroughTheElementAndItsPreview) {
       cock.Draw(0);
     }
     dt::EndGroup();
-    double box[4] = {};
-    const bool any = dt::GetObjGabaritRect(group, box[0], box[1], box[2], box[3]);
-    const std::size_t count = dt::GroupObjects(group).size();
-    dt::DeleteGroup(group);
-    return std::make_tuple(any, count, box[0], box[1], box[2], box[3]);
+    return TakeGroup(group);
   };
   auto outline = [](const char* name) {
     const dt::reference group = dt::NewGroup(1);
     DrawOutlineAt(name, 0, 0);
     dt::EndGroup();
-    const std::size_t count = dt::GroupObjects(group).size();
-    dt::DeleteGroup(group);
-    return count;
+    return std::get<1>(TakeGroup(group));
   };
   CockParams r{};
   r.line = 3, r.dy = 400, r.p = 12.5f, r.h = 1260, r.drive = kCockManual;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "outlines/outline.h"
+#include "outlines/outline_draw.h"
 
 namespace valvia {
 
@@ -30,6 +31,46 @@ inline std::string LineListing(const Outline& o, std::size_t from, std::size_t c
     out += buf;
   }
   return out;
+}
+
+// An outline's primitives by kind and style: lines (stretched ones and contour and macro lines among
+// them), arcs, circles, contours, nested macros, and the details it calls with what they draw.
+struct OutlineCounts {
+  int lines[5] = {};
+  int arcs[4] = {};
+  int circles = 0, records = 0, contours = 0, macros = 0;
+  std::string details;  // in call order, ' '-separated
+};
+
+inline OutlineCounts CountOf(const Outline& o) {
+  OutlineCounts c;
+  for (const auto& p : o.primitives) {
+    switch (p.kind) {
+      case OutlineKind::Line:
+      case OutlineKind::Stretch:
+        ++c.lines[p.style];
+        break;
+      case OutlineKind::Arc:
+        ++c.arcs[p.style];
+        break;
+      case OutlineKind::Circle:
+        ++c.circles;
+        break;
+      case OutlineKind::Contour:
+        ++c.contours;
+        break;
+      case OutlineKind::Macro:
+        ++c.macros;
+        break;
+      case OutlineKind::Detail:
+        c.details += (c.details.empty() ? "" : " ") + p.detail;
+        if (const Outline* d = FindOutline(p.detail)) c.records += static_cast<int>(d->primitives.size());
+        break;
+      default:
+        break;
+    }
+  }
+  return c;
 }
 
 }  // namespace valvia

@@ -193,11 +193,12 @@ def pneumatic200(tall):
             o.detail(d)
         o.poly([(mm(61), 289 + R), (mm(61), 150), (mm(68.91), 132.97)])
         o.poly([(mm(69), 289 + R), (mm(69), 155), (mm(77.4), 136.85)])
+    # Ribs inside the housing, as many as the drawing's count leaves; then the last part of each.
+    o.pad(193 - o.counts().get('L1', 0) + (0 if tall else 1), 170, 297 + R + 20, 330, 297 + R + 90)
     if not tall:
         o.circle(250, 209.57, 20)
     else:
         o.line(365, -145, 370, -145)
-    o.pad(194 - o.counts().get('L1', 0), 170, 297 + R + 20, 330, 297 + R + 90)
     o.check({'L1': 194, 'L3': 5, 'A1': 1, 'C1': 1, 'ellipse': 6},
             solid=(-135, 635, -250, 2817 if tall else 917))
     return o
