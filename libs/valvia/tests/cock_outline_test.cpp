@@ -16,6 +16,7 @@
 #include "hostapi/objects.h"
 #include "outlines/outline.h"
 #include "outlines/outline_draw.h"
+#include "outline_probe.h"
 
 namespace valvia {
 namespace {
@@ -69,48 +70,16 @@ const CockFigure kCockFigures[] = {
     {"CockOutline2_Dy100_Pneumatic", 171, 0, 20, 4, 0, 0, -87.48, 367.48, -140.48, 427, ""},
 };
 
-struct CockCounts {
-  int lines[4] = {};
-  int arcs = 0, records = 0, contours = 0;
-  std::string details;
-};
-
-CockCounts CountOf(const Outline& o) {
-  CockCounts c;
-  for (const auto& p : o.primitives) {
-    switch (p.kind) {
-      case OutlineKind::Line:
-      case OutlineKind::Stretch:
-        ++c.lines[p.style];
-        break;
-      case OutlineKind::Arc:
-      case OutlineKind::Circle:
-        ++c.arcs;
-        break;
-      case OutlineKind::Contour:
-        ++c.contours;
-        break;
-      case OutlineKind::Detail:
-        c.details += (c.details.empty() ? "" : " ") + p.detail;
-        if (const Outline* d = FindOutline(p.detail)) c.records += static_cast<int>(d->primitives.size());
-        break;
-      default:
-        break;
-    }
-  }
-  return c;
-}
-
 TEST(CockOutlines, EveryOutlineMatchesItsFigures) {
   for (const CockFigure& f : kCockFigures) {
     SCOPED_TRACE(f.name);
     const Outline* o = FindOutline(f.name);
     ASSERT_NE(o, nullptr);
-    const CockCounts c = CountOf(*o);
+    const OutlineCounts c = CountOf(*o);
     EXPECT_EQ(c.lines[1], f.main);
     EXPECT_EQ(c.lines[2], f.thin);
     EXPECT_EQ(c.lines[3], f.axial);
-    EXPECT_EQ(c.arcs, f.arcs);
+    EXPECT_EQ(c.arcs[1] + c.arcs[2] + c.arcs[3] + c.circles, f.arcs);
     EXPECT_EQ(c.records, f.records);
     EXPECT_EQ(c.contours, f.contours);
     EXPECT_EQ(c.details, f.details);
@@ -122,14 +91,6 @@ TEST(CockOutlines, EveryOutlineMatchesItsFigures) {
   }
 }
 
-const OutlinePrimitive* FindLine(const Outline& o, double x1, double y1, double x2, double y2) {
-  for (const auto& p : o.primitives) {
-    if (p.kind == OutlineKind::Line && std::fabs(p.v[0] - x1) < 0.011 && std::fabs(p.v[1] - y1) < 0.011 &&
-        std::fabs(p.v[2] - x2) < 0.011 && std::fabs(p.v[3] - y2) < 0.011)
-      return &p;
-  }
-  return nullptr;
-}
 
 // --- line 0, manual drive
 
@@ -240,16 +201,6 @@ TEST(CockOutlines, Line0ManualSizesFollowTheRule) {
 
 // --- line 2, manual drive
 
-std::string LineListing(const Outline& o, std::size_t from, std::size_t count) {
-  std::string out;
-  for (std::size_t i = from; i < from + count && i < o.primitives.size(); ++i) {
-    const auto& p = o.primitives[i];
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "(%g, %g)-(%g, %g)\n", p.v[0], p.v[1], p.v[2], p.v[3]);
-    out += buf;
-  }
-  return out;
-}
 
 TEST(CockOutlines, Line2ManualDy50OpensWithItsLeftSpigotAsGiven) {
   const Outline* o = FindOutline("CockOutline2_Dy50_P8_Manual");

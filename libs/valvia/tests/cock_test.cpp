@@ -6,12 +6,23 @@
 #include "base/resource_ids.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
+#include "hostapi/tables.h"
 #include "test_support.h"
 #include "valves/cock.h"
 #include "valves/cock_views.h"
+#include "outlines/outline_draw.h"
 
 namespace valvia::testing {
 namespace {
+
+// What a group holds (whether it has an extent, its members, the extent), after which it is deleted.
+std::tuple<bool, std::size_t, double, double, double, double> TakeGroup(dt::reference group) {
+  double box[4] = {};
+  const bool any = dt::GetObjGabaritRect(group, box[0], box[1], box[2], box[3]);
+  const std::size_t count = dt::GroupObjects(group).size();
+  dt::DeleteGroup(group);
+  return std::make_tuple(any, count, box[0], box[1], box[2], box[3]);
+}
 
 class Cock : public ConfiguredTest {
  protected:
@@ -152,11 +163,7 @@ TEST_F(Cock, ASecondEntryDrawsItsOutlineValueForValue) {
     cock.Rec().drive = kCockManual;
     dt::reference group = 0, macro = 0;
     cock.MakeGroup(group, macro);
-    double box[4] = {};
-    const bool any = dt::GetObjGabaritRect(group, box[0], box[1], box[2], box[3]);
-    const std::size_t count = dt::GroupObjects(group).size();
-    dt::DeleteGroup(group);
-    return std::make_tuple(any, count, box[0], box[1], box[2], box[3]);
+    return TakeGroup(group);
   };
   EXPECT_EQ(drawn(2, 50, 8, 0), drawn(2, 50, 10, 0));
   EXPECT_EQ(drawn(2, 80, 8, 0), drawn(2, 80, 12.5f, 0));
@@ -169,13 +176,24 @@ TEST_F(Cock, ASecondEntryDrawsItsOutlineValueForValue) {
 namespace valvia::testing {
 namespace {
 
+const char* CockSelection(int line, const CockParams& r) {
+  switch (line) {
+    case 0: return CockLine0Outline(r);
+    case 1: return CockLine1Outline(r);
+    case 2: return CockLine2Outline(r);
+    case 3: return CockLine3Outline(r);
+    case 4: return CockLine4Outline(r);
+    default: return CockLine5Outline(r);
+  }
+}
+
 CockParams CockKey(float dy, float p, float h, int drive) {
   CockParams r{};
   r.dy = dy, r.p = p, r.h = h, r.drive = drive;
   return r;
 }
 
-TEST(CockViews, TheSelectionsOfLinesZeroToTwo) {
+TEST(CockViews, TheSelectionsOfEveryLine) {
   struct Case {
     int line;
     float dy, p, h;
@@ -211,14 +229,128 @@ TEST(CockViews, TheSelectionsOfLinesZeroToTwo) {
       {2, 65, 8, 0, 1, nullptr},
       {0, 3e10f, 4, 0, 1, nullptr},
       {1, 400, 8, std::numeric_limits<float>::quiet_NaN(), 1, "CockOutline1_H1459_Manual"},
+      // Lines 3 to 5; a second entry keeps its own name.
+      {3, 199.9f, 8, 897, 1, nullptr},
+      {3, 200, 8, 897, 1, "CockOutline3_Dy200_H897_Manual"},
+      {3, 200, 8, 897, 0, "CockOutline3_Dy200_H897_Manual"},
+      {3, 200, 8, 897, 3, "CockOutline3_Dy200_H897_Manual"},
+      {3, 200, 8, 897, 2, "CockOutline3_Dy200_H897_Pneumatic"},
+      {3, 200, 8, 1167.5f, 1, "CockOutline3_Dy200_H897_Pneumatic"},
+      {3, 200, 8, 3067, 2, "CockOutline3_Dy200_H3067"},
+      {3, 200, 8, 1100, 1, nullptr},
+      {3, 300.7f, 99, 1100, 2, "CockOutline3_Dy300_H1100"},
+      {3, 300, 8, 1160, 1, "CockOutline3_Dy300_H1160"},
+      {3, 300, 8, 3675, 1, "CockOutline3_Dy300_H3675"},
+      {3, 400, 12.50005f, 1260, 1, "CockOutline3_Dy400_P12_5_H1260"},
+      {3, 400, 8, 1280, 1, nullptr},
+      {3, 400, 16, 1260, 1, nullptr},
+      {3, 400, 16, 3075, 1, "CockOutline3_Dy400_P16_H3075"},
+      {3, 400, 10, 1260, 1, nullptr},
+      {3, 400, 8.0002f, 1720, 1, nullptr},
+      {3, 500, 8, 1410, 1, nullptr},
+      {3, 500, 10, 1410, 2, "CockOutline3_Dy500_P10_H1410"},
+      {3, 500, 12.5f, 3210, 1, "CockOutline3_Dy500_P12_5_H3210"},
+      {3, 500, 10, 1680, 1, nullptr},
+      {3, 500, 12.5f, 1870, 1, nullptr},
+      {3, 700, 8, 1955.9f, 2, "DrawCock1450_Dy700_H1955"},
+      {3, 700, 8, 2340, 1, "DrawCock1450_Dy700_H2340"},
+      {3, 1000, 8, 3000, 1, nullptr},
+      {3, 1000, 8, 4430, 1, "DrawCock1450_Dy1000_H4430"},
+      {3, 1200, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), 7, "DrawCock1450_Dy1200"},
+      {3, 1400.99f, -1, -5, 0, "DrawCock1450_Dy1400"},
+      {3, 3e10f, 8, 897, 1, nullptr},
+      {3, std::numeric_limits<float>::quiet_NaN(), 8, 897, 1, nullptr},
+      {4, 1000, 8, 4500, 1, "DrawCock1466_H4500"},
+      {4, 12, 99, 4500, 2, "DrawCock1466_H4500"},
+      {4, 1000, 8, 4500.001f, 1, "DrawCock1466_H3100"},
+      {4, 1000, 8, 4499.9f, 1, "DrawCock1466_H3100"},
+      {4, 1000, 8, std::numeric_limits<float>::quiet_NaN(), 1, "DrawCock1466_H3100"},
+      {5, 300, 8, 3130, 1, "DrawCock1512_Manual"},
+      {5, 300, 8, 3130, 0, "DrawCock1512_Manual"},
+      {5, 300, 8, 3130, 3, "DrawCock1512_Manual"},
+      {5, 300, 8, 3130, 2, "DrawCock1512_Pneumo_H3130"},
+      {5, 300, 8, 3130.001f, 2, "DrawCock1512_Pneumo"},
+      {5, 300, 8, 3129.5f, 2, "DrawCock1512_Pneumo"},
   };
   for (const Case& c : cases) {
     const CockParams r = CockKey(c.dy, c.p, c.h, c.drive);
-    const char* got = c.line == 0 ? CockLine0Outline(r) : c.line == 1 ? CockLine1Outline(r) : CockLine2Outline(r);
+    const char* got = CockSelection(c.line, r);
     EXPECT_STREQ(got ? got : "", c.outline ? c.outline : "")
         << "line " << c.line << " Dy " << c.dy << " P " << c.p << " H " << c.h << " drive " << c.drive;
+    // Every name a selection gives is drawn: an outline of the library or a second entry of one.
+    if (got) {
+      EXPECT_NE(FindOutline(CockOutlineDrawn(got)), nullptr) << got;
+    }
   }
+  EXPECT_STREQ(CockOutlineDrawn("CockOutline3_Dy400_P12_5_H3580"), "CockOutline3_Dy400_P8_H3580");
+  EXPECT_STREQ(CockOutlineDrawn("CockOutline3_Dy500_P12_5_H1410"), "CockOutline3_Dy500_P10_H1410");
+  EXPECT_EQ(CockOutlineDrawn(nullptr), nullptr);
 }
 
 }  // namespace
 }  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+// Every key of the three tables selects an outline.
+TEST_F(Cock, EveryRowOfTheLineThreeToFiveTablesDrawsAnOutline) {
+  for (int line = 3; line <= 5; ++line) {
+    CCock cock;
+    cock.Rec().line = line;
+    ASSERT_TRUE(cock.OpenTable()) << line;
+    ASSERT_TRUE(dt::Condition(cock.Db(), cock.Relation(), "Dy > 0"));
+    int rows = 0;
+    std::uint8_t row[kCockRowBytes] = {};
+    while (dt::ReadRecord(cock.Db(), cock.Relation(), row, static_cast<int>(sizeof row)) == static_cast<int>(sizeof row)) {
+      CockParams r{};
+      std::memcpy(&r, row, sizeof row);
+      const char* name = CockSelection(line, r);
+      EXPECT_NE(name, nullptr) << "line " << line << " Dy " << r.dy << " P " << r.p << " H " << r.h;
+      ++rows;
+    }
+    EXPECT_GT(rows, 0) << line;
+  }
+}
+
+TEST_F(Cock, LinesThreeToFiveDrawThroughTheElementAndItsPreview) {
+  auto drawn = [](const CockParams& rec, bool preview) {
+    CCock cock;
+    cock.Rec() = rec;
+    const dt::reference group = dt::NewGroup(1);
+    if (preview) {
+      cock.DrawPreview(0);
+    } else {
+      cock.Draw(0);
+    }
+    dt::EndGroup();
+    return TakeGroup(group);
+  };
+  auto outline = [](const char* name) {
+    const dt::reference group = dt::NewGroup(1);
+    DrawOutlineAt(name, 0, 0);
+    dt::EndGroup();
+    return std::get<1>(TakeGroup(group));
+  };
+  CockParams r{};
+  r.line = 3, r.dy = 400, r.p = 12.5f, r.h = 1260, r.drive = kCockManual;
+  CockParams p8 = r;
+  p8.p = 8;
+  EXPECT_EQ(drawn(r, false), drawn(p8, false)) << "a second entry draws its outline value for value";
+  EXPECT_EQ(std::get<1>(drawn(r, false)), outline("CockOutline3_Dy400_P8_H1260"));
+  r.p = 10;
+  EXPECT_FALSE(std::get<0>(drawn(r, false))) << "a key without an outline draws nothing";
+  // The preview of line 3 draws the default row (Dy 200, H 897) with the dialog's drive.
+  CockParams preview{};
+  preview.line = 3, preview.dy = 500, preview.h = 3210, preview.drive = kCockManual;
+  EXPECT_EQ(std::get<1>(drawn(preview, true)), outline("CockOutline3_Dy200_H897_Manual") + 6);
+  preview.drive = kCockPneumatic;
+  EXPECT_EQ(std::get<1>(drawn(preview, true)), outline("CockOutline3_Dy200_H897_Pneumatic") + 6);
+  CockParams line5{};
+  line5.line = 5, line5.h = 3130, line5.drive = kCockPneumatic;
+  EXPECT_EQ(std::get<1>(drawn(line5, false)), outline("DrawCock1512_Pneumo_H3130"));
+}
+
+}  // namespace
+}  // namespace valvia::testing
+

@@ -45,7 +45,16 @@ TEST(OutlineReader, RefusesDamagedTextWithTheLineAndTheReason) {
   };
   const Case cases[] = {
       {"outline A\nline 1 0 0 1\nend\n", 2, "takes a style and 4 numbers"},
-      {"outline A\nline 4 0 0 1 1\nend\n", 2, "style is 1, 2 or 3"},
+      {"outline A\nline 5 0 0 1 1\nend\n", 2, "style is 1, 2, 3 or 4"},
+      {"outline A\nline 0 0 0 1 1\nend\n", 2, "style is 1, 2, 3 or 4"},
+      {"outline A\ncontour 4\nend\n", 2, "contour takes its style"},
+      {"outline A\nmacro\nmacro\nendmacro\nendmacro\nend\n", 3, "macros do not nest"},
+      {"outline A\nmacro\nline 1 0 0 1 1\nend\n", 2, "macro of A is not closed"},
+      {"outline A\nendmacro\nend\n", 2, "endmacro without a macro"},
+      {"outline A\nmacro now\nendmacro\nend\n", 2, "nothing after it"},
+      {"outline A\nmacro\nellipse 1 0 0 1 1 0\nendmacro\nend\n", 3, "lines, arcs and circles"},
+      {"outline A\nmacro\ncontour 1\nendmacro\nend\n", 3, "lines, arcs and circles"},
+      {"outline A\ncontour 1\nmacro\nend\n", 3, "lines only"},
       {"outline A\nline 1 0 0 1.234 1\nend\n", 2, "at most two decimals"},
       {"outline A\nline 1 0 0 1e3 1\nend\n", 2, "no number"},
       {"outline A\nline 1 0 0 nan 1\nend\n", 2, "no number"},

@@ -23,6 +23,8 @@ enum class OutlineKind : unsigned char {
   Contour,      // opens a contour of the style: the lines up to EndContour are its segments
   EndContour,
   Detail,       // draws the detail outline `detail` here
+  Macro,        // opens a macro object nested in the element's: what follows up to EndMacro is its parts
+  EndMacro,
 };
 
 // The kinds a detail outline draws: exactly one of these record primitives.
@@ -30,7 +32,7 @@ bool IsRecordKind(OutlineKind kind);
 
 struct OutlinePrimitive {
   OutlineKind kind = OutlineKind::Line;
-  int style = 1;      // 1 main, 2 thin, 3 axial
+  int style = 1;      // 1 main, 2 thin, 3 axial, 4 dashed
   double v[7] = {};   // the kind's numbers in the order above
   int direction = 1;  // arcs: +1 counter-clockwise, -1 clockwise
   std::string detail; // Detail: the outline it draws
@@ -68,10 +70,12 @@ struct OutlineError {
 //   polygon STYLE count xc yc angle radius 0|1
 //   contour STYLE ... endcontour
 //   detail NAME
+//   macro ... endmacro
 //   end
-// Numbers have at most two decimals; styles are 1, 2 or 3; radii and semi-axes are positive; names are
+// Numbers have at most two decimals; styles are 1, 2, 3 or 4; radii and semi-axes are positive; names are
 // unique letters, digits and '_'. A contour holds 2 to 22 main lines of its style, each starting where
-// the one before ended, and is closed before the outline ends; contours do not nest. A detail names an
+// the one before ended, and is closed before the outline ends; contours do not nest. A macro holds
+// lines, arcs and circles, is closed before the outline ends and does not nest. A detail names an
 // outline of the text that draws exactly one record primitive (ellipse, earc, rect, polygon) and that
 // no other call names. Anything else is refused with the line and what is wrong.
 struct OutlineReadResult {

@@ -144,7 +144,11 @@ void DrawPrimitive(const OutlinePrimitive& p, const OutlinePlacement& at) {
       dt::Contour(p.style);
       break;
     case OutlineKind::EndContour:
+    case OutlineKind::EndMacro:
       dt::EndObj();
+      break;
+    case OutlineKind::Macro:
+      dt::Macro(0);
       break;
     case OutlineKind::Detail:
       // The reader made sure the detail exists and draws one record shape: no deeper calls.

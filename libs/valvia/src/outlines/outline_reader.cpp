@@ -129,6 +129,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
   std::set<std::string, std::less<>> names;
   Outline* open = nullptr;
   std::optional<OpenContour> contour;
+  int macroOpenedAt = 0;  // the line of the open nested macro, 0 when none is open
   std::vector<DetailCall> calls;
   int lineNo = 0;
   int openedAt = 0;
@@ -161,16 +162,30 @@ OutlineReadResult ReadOutlines(std::string_view text) {
       if (!open) return fail(lineNo, "end without an outline");
       if (tokens.size() != 1) return fail(lineNo, "end takes nothing after it");
       if (contour) return fail(contour->line, "the contour of " + open->name + " is not closed");
+      if (macroOpenedAt) return fail(macroOpenedAt, "the macro of " + open->name + " is not closed");
       open = nullptr;
       continue;
     }
-    if (word == "contour" || word == "endcontour" || word == "detail") {
+    if (word == "contour" || word == "endcontour" || word == "detail" || word == "macro" || word == "endmacro") {
       if (!open) return fail(lineNo, "a primitive outside an outline");
       if (open->primitives.size() >= kMaxOutlinePrimitives)
         return fail(lineNo, "outline " + open->name + " has more than 2000 primitives");
       OutlinePrimitive p;
-      if (word == "contour") {
+      if (word == "macro" || word == "endmacro") {
+        if (tokens.size() != 1) return fail(lineNo, std::string(word) + " takes nothing after it");
+        if (contour) return fail(lineNo, "a contour holds lines only");
+        if (word == "macro") {
+          if (macroOpenedAt) return fail(lineNo, "macros do not nest");
+          p.kind = OutlineKind::Macro;
+          macroOpenedAt = lineNo;
+        } else {
+          if (!macroOpenedAt) return fail(lineNo, "endmacro without a macro");
+          p.kind = OutlineKind::EndMacro;
+          macroOpenedAt = 0;
+        }
+      } else if (word == "contour") {
         if (contour) return fail(lineNo, "contours do not nest");
+        if (macroOpenedAt) return fail(lineNo, "a macro holds lines, arcs and circles");
         if (tokens.size() != 2 || (tokens[1] != "1" && tokens[1] != "2" && tokens[1] != "3"))
           return fail(lineNo, "a contour takes its style, 1, 2 or 3");
         p.kind = OutlineKind::Contour;
@@ -185,6 +200,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
         contour.reset();
       } else {
         if (contour) return fail(lineNo, "a contour holds lines only");
+        if (macroOpenedAt) return fail(lineNo, "a macro holds lines, arcs and circles");
         if (tokens.size() != 2 || !OutlineName(tokens[1])) return fail(lineNo, "detail takes one outline name");
         p.kind = OutlineKind::Detail;
         p.detail = std::string(tokens[1]);
@@ -205,7 +221,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
                               (spec->direction ? " and ccw or cw" : ""));
     OutlinePrimitive p;
     p.kind = spec->kind;
-    if (tokens[1] != "1" && tokens[1] != "2" && tokens[1] != "3") return fail(lineNo, "the style is 1, 2 or 3");
+    if (tokens[1].size() != 1 || tokens[1][0] < '1' || tokens[1][0] > '4') return fail(lineNo, "the style is 1, 2, 3 or 4");
     p.style = tokens[1][0] - '0';
     for (std::size_t i = 0; i < spec->numbers; ++i) {
       if (!OutlineNumber(tokens[2 + i], p.v[i]))
@@ -218,6 +234,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
       if (dir != "ccw" && dir != "cw") return fail(lineNo, "an arc ends with ccw or cw");
       p.direction = dir == "ccw" ? 1 : -1;
     }
+    if (macroOpenedAt && IsRecordKind(p.kind)) return fail(lineNo, "a macro holds lines, arcs and circles");
     if (contour) {
       if (p.kind != OutlineKind::Line) return fail(lineNo, "a contour holds lines only");
       if (p.style != contour->style) return fail(lineNo, "a contour's lines have its style");
@@ -318,6 +335,8 @@ OutlineExtent ExtentOf(const Outline& outline, double stretch) {
       case OutlineKind::Contour:
       case OutlineKind::EndContour:
       case OutlineKind::Detail:
+      case OutlineKind::Macro:
+      case OutlineKind::EndMacro:
         break;
       case OutlineKind::Arc: {
         const double a = p.direction > 0 ? p.v[3] : p.v[4];

@@ -18,6 +18,8 @@ std::string SheetStyle(int style) {
       return "stroke='black' stroke-width='0.25' fill='none'";
     case 3:
       return "stroke='black' stroke-width='0.25' fill='none' stroke-dasharray='6 2 1 2'";
+    case 4:
+      return "stroke='black' stroke-width='0.25' fill='none' stroke-dasharray='4 2'";
     default:
       return "stroke='black' stroke-width='0.6' fill='none'";
   }

@@ -187,12 +187,6 @@ void CCock::Draw(int) {
   }
 }
 
-// The outlines of product lines 3 to 5 come with their own work; until then every key draws nothing,
-// as a key without an outline does. Lines 0 to 2 select theirs in cock_views.cpp.
-void CCock::DrawLine3() {}
-void CCock::DrawLine4() {}
-void CCock::DrawLine5() {}
-
 void CCock::DrawPreview(int view) {
   const CockParams kept = rec_;
   InitCockParams(rec_);
