@@ -1,11 +1,13 @@
 #include "vent_host.h"
 
+#include <cstring>
 #include <filesystem>
 #include <new>
 
 #include "host_attributes.h"
 #include "hostapi/command_end.h"
 #include "hostapi/documents.h"
+#include "hostapi/view_params.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
@@ -53,6 +55,44 @@ DocAttributes* VentHost::Attributes() {
   static HostAttributes active;
   return dt::ActiveDocument() != 0 ? &active : nullptr;
 }
+
+bool VentHost::ReadViewParams(int view, ViewParams& params) const {
+  const dt::reference ref = dt::ViewByNumber(view);
+  dt::ViewStateParam param{};
+  if (ref == 0 || !dt::GetViewStateParam(ref, param)) return false;
+  static_assert(sizeof param == sizeof params);
+  std::memcpy(&params, &param, sizeof params);
+  return true;
+}
+
+bool VentHost::WriteViewParams(int view, const ViewParams& params) {
+  const dt::reference ref = dt::ViewByNumber(view);
+  dt::ViewStateParam param{};
+  std::memcpy(&param, &params, sizeof param);
+  return ref != 0 && dt::SetViewStateParam(ref, param);
+}
+
+std::vector<int> VentHost::ViewNumbers() const {
+  std::vector<int> numbers;
+  for (int i = 0, n = dt::ViewCount(); i < n; ++i) numbers.push_back(dt::ViewNumberAt(i));
+  return numbers;
+}
+
+int VentHost::CurrentView() const {
+  const dt::reference view = dt::CurrentView();
+  return view != 0 ? dt::ViewNumber(view) : -1;
+}
+
+void VentHost::SetCurrentView(int view) {
+  if (const dt::reference ref = dt::ViewByNumber(view)) dt::MakeViewCurrent(ref);
+}
+
+int VentHost::CreateView(int number) {
+  const std::string name = std::to_string(number);
+  return dt::CreateViewNumbered(number, name.c_str()) != 0 ? number : -1;
+}
+
+void VentHost::RefreshViews() { dt::RefreshDocument(); }
 
 VentHost& Host() {
   // Never destroyed: the frame's destructor, run when the library is unloaded, still asks it.
