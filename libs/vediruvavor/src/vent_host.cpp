@@ -1,5 +1,6 @@
 #include "vent_host.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -11,6 +12,7 @@
 #include "hostapi/macro_edit.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -60,15 +62,21 @@ bool VentHost::ReadViewParams(int view, ViewParams& params) const {
   const dt::reference ref = dt::ViewByNumber(view);
   dt::ViewStateParam param{};
   if (ref == 0 || !dt::GetViewStateParam(ref, param)) return false;
-  static_assert(sizeof param == sizeof params);
-  std::memcpy(&params, &param, sizeof params);
+  // The host keeps the name in Windows-1251; the library's texts are UTF-8.
+  params = ViewParams{};
+  params.state = param.state;
+  params.extra = param.colour;
+  const std::string name = platform::GetFixedCp1251(param.name, sizeof param.name);
+  std::memcpy(params.name, name.data(), std::min(name.size(), sizeof params.name - 1));
   return true;
 }
 
 bool VentHost::WriteViewParams(int view, const ViewParams& params) {
   const dt::reference ref = dt::ViewByNumber(view);
   dt::ViewStateParam param{};
-  std::memcpy(&param, &params, sizeof param);
+  param.state = params.state;
+  param.colour = params.extra;
+  platform::PutFixedCp1251(param.name, sizeof param.name, std::string(params.name, strnlen(params.name, sizeof params.name)));
   return ref != 0 && dt::SetViewStateParam(ref, param);
 }
 
