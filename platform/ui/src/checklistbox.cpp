@@ -48,6 +48,8 @@ void TCheckListBox::SetChecked(int index, bool checked) {
 
 void TCheckListBox::ClickCheck(int index) {
   if (index < 0 || index >= Items().Count()) return;
+  // The click on an item's box selects the item too, so the handler finds it as ItemIndex.
+  SetItemIndex(index);
   SetChecked(index, !Checked(index));
   if (OnClickCheck) OnClickCheck(this);
 }

@@ -13,8 +13,8 @@ enum TListBoxStyle { lbStandard, lbOwnerDrawFixed };
 enum TOwnerDrawState : unsigned { odSelected = 1, odFocused = 2 };
 
 // A list box with a check box before each item.
-//   SetChecked from code fires nothing. A person's click on an item's check box (ClickCheck) flips it
-//   and fires OnClickCheck. Items keep their check marks when others are added or removed; sorted
+//   SetChecked from code fires nothing. A person's click on an item's check box (ClickCheck) selects
+//   the item, flips its mark and fires OnClickCheck. Items keep their check marks when others are added or removed; sorted
 //   lists keep each mark with its item.
 //   Owner drawing (lbOwnerDrawFixed): each paint clears the canvas and hands every item to OnDrawItem
 //   with its rectangle right of the check box (ItemHeight high).
