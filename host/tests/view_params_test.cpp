@@ -8,17 +8,13 @@
 #include "hostapi/documents.h"
 #include "hostapi/view_params.h"
 #include "persist/document_json.h"
+#include "sheet_fixture.h"
 
 namespace {
 
-TEST(ViewParams, AViewTakesTheWantedNumberOnceAndKeepsStateColourAndName) {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  ASSERT_NE(dt::CreateDocument(r), 0);
+class ViewParams : public SheetFixture {};
+
+TEST_F(ViewParams, AViewTakesTheWantedNumberOnceAndKeepsStateColourAndName) {
   const dt::reference view = dt::CreateViewNumbered(5, "Этаж 1");
   ASSERT_NE(view, 0);
   EXPECT_EQ(dt::ViewNumber(dt::CurrentView()), 5);
@@ -44,7 +40,6 @@ TEST(ViewParams, AViewTakesTheWantedNumberOnceAndKeepsStateColourAndName) {
   EXPECT_EQ(json["views"][1]["state"], 3);
   EXPECT_FALSE(json["views"][0].contains("colour"));
   EXPECT_FALSE(dt::SetViewStateParam(12345, p));
-  host::inspect::Reset();
 }
 
 }  // namespace
