@@ -172,9 +172,11 @@ bool SetViewParam(reference view, const ViewRecord& record) {
   host::View* v = FindView(view);
   if (!v || !(record.scale > 0)) return false;
   const int number = v->number;
+  const std::int32_t colour = v->colour;
   *v = ViewFromRecord(record);
   v->ref = api::ViewRef(view);
   v->number = number;
+  v->colour = colour;
   return true;
 }
 

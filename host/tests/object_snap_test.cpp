@@ -5,21 +5,11 @@
 #include "hostapi/local_points.h"
 #include "hostapi/object_snap.h"
 
+#include "sheet_fixture.h"
+
 namespace {
 
-class ObjectSnap : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host::inspect::Reset();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
-  }
-  void TearDown() override { host::inspect::Reset(); }
-};
+class ObjectSnap : public SheetFixture {};
 
 TEST_F(ObjectSnap, APointWithinAMillimetreGoesOntoTheNearestSegmentOrArc) {
   dt::LineSeg(0, 0, 100, 0, 1);

@@ -30,6 +30,7 @@ Document EveryKindDocument() {
   doc.technicalDemand = TechnicalDemandData{ObjectRef{40}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}},
                                            {{Pt{410, 70}, Pt{230, 80}}}};
   doc.views = {View{ViewRef{1}, 0, 0, 0, 1, 0, 1, ""}, View{ViewRef{2}, 14, 100.25, 50.5, 1.0 / 3, 30, 1, "Развертка"}};
+  doc.views[1].colour = 0x0080FF;  // only a coloured view stores its colour
   doc.currentView = ViewRef{2};
 
   const Pt a{0.1 + 0.2, -1e-300};

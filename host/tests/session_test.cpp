@@ -84,6 +84,9 @@ TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
   EXPECT_THROW(Script(R"({"document": {"new": "sheet", "format": "B4"}})"), host::ScriptError);
   EXPECT_THROW(Script(R"({"command": 3})"), host::ScriptError);
   EXPECT_THROW(Script("{not json"), host::ScriptError);
+  EXPECT_THROW(Script(R"({"document": null, "screen": [1024]})"), host::ScriptError);
+  EXPECT_THROW(Script(R"({"document": null, "screen": [100, 100]})"), host::ScriptError);
+  EXPECT_EQ(Script(R"({"document": null, "screen": [1024, 768]})").screenWidth, 1024);
   const auto script = Script(R"({"document": null, "render": "x.png"})");
   std::ostringstream log;
   const auto result = host::RunSession(script, Options(), log);

@@ -109,19 +109,24 @@ TechnicalDemandData DemandFromJson(const Reader& r) {
 }
 
 json ViewToJson(const View& v) {
-  return {{"ref", v.ref.value()},
-          {"number", v.number},
-          {"x", WriteNumber(v.x)},
-          {"y", WriteNumber(v.y)},
-          {"scale", WriteNumber(v.scale)},
-          {"angle", WriteNumber(v.angle)},
-          {"state", v.state},
-          {"name", v.name}};
+  json out = {{"ref", v.ref.value()},
+              {"number", v.number},
+              {"x", WriteNumber(v.x)},
+              {"y", WriteNumber(v.y)},
+              {"scale", WriteNumber(v.scale)},
+              {"angle", WriteNumber(v.angle)},
+              {"state", v.state},
+              {"name", v.name}};
+  // Only a view that was given a colour says so: older documents read and write as they were.
+  if (v.colour != 0) out["colour"] = v.colour;
+  return out;
 }
 
 View ViewFromJson(const Reader& r) {
-  return {ViewRef{r["ref"].Int()}, r["number"].Int(), r["x"].Number(),   r["y"].Number(),
-          r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
+  View v{ViewRef{r["ref"].Int()}, r["number"].Int(), r["x"].Number(),   r["y"].Number(),
+         r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
+  if (r.Has("colour")) v.colour = r["colour"].Int();
+  return v;
 }
 
 json AttributeToJson(const Attribute& a) {

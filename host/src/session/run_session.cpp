@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "render/render.h"
+#include "ui/application.h"
 #include "ui/driver.h"
 #include "ui/form.h"
 #include "ui/layout_check.h"
@@ -151,6 +152,14 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
                  " in " + r.folder);
   });
   driver.SetFileFolder(options.outDir);
+  // The screen size, put back after the run as the driver's settings are.
+  const int screenWidth = ui::Screen().Width(), screenHeight = ui::Screen().Height();
+  ui::Screen().SetSize(script.screenWidth > 0 ? script.screenWidth : 1280,
+                       script.screenHeight > 0 ? script.screenHeight : 1024);
+  struct ScreenBack {
+    int w, h;
+    ~ScreenBack() { ui::Screen().SetSize(w, h); }
+  } screenBack{screenWidth, screenHeight};
   // Every form shown is held to the toolkit's layout check: what a person would see wrong (covering
   // controls, cut texts, controls spilling out of their parent) is traced under the form.
   driver.SetFormWatcher([&driver](ui::TForm& form) {

@@ -13,8 +13,9 @@
 namespace host {
 namespace {
 
-constexpr std::array<const char*, 10> kFields = {"document", "library", "command",        "commands", "input",
-                                                 "save",     "render",  "settingsFolder", "program",  "arguments"};
+constexpr std::array<const char*, 11> kFields = {"document", "library", "command",        "commands", "input",
+                                                 "save",     "render",  "settingsFolder", "program",  "arguments",
+                                                 "screen"};
 
 // A whole number that fits an int, never a value cast from a float or cut from a wider one.
 int WholeNumber(const nlohmann::json& v, const char* what) {
@@ -145,6 +146,14 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
       }
     }
     s.settingsFolder = j.value("settingsFolder", "");
+    if (j.contains("screen")) {
+      const auto& screen = j.at("screen");
+      if (!screen.is_array() || screen.size() != 2) throw ScriptError("\"screen\" must be [width, height] in pixels");
+      s.screenWidth = WholeNumber(screen[0], "the screen's width");
+      s.screenHeight = WholeNumber(screen[1], "the screen's height");
+      if (s.screenWidth < 320 || s.screenHeight < 200)
+        throw ScriptError("\"screen\" must be at least 320 x 200 pixels");
+    }
     s.program = j.value("program", "");
     // A program of the installation by its name: never a path out of it.
     if (!s.program.empty() && !std::all_of(s.program.begin(), s.program.end(), [](char c) {

@@ -49,6 +49,9 @@ struct SessionScript {
   std::vector<std::string> render;
   // The libraries' settings folder for the run (relative to the output folder); "" for "settings".
   std::string settingsFolder;
+  // The screen size forms are placed on for the run (0: the toolkit's 1280 x 1024).
+  int screenWidth = 0;
+  int screenHeight = 0;
   std::vector<std::string> unknownFields;  // fields the reader does not know: an error in strict runs
   // A stand-alone program of the installation to run instead of a library ("QVBedit": libs/QVBedit/
   // QVBedit), with its command line; it takes the script's input itself.

@@ -1,14 +1,18 @@
 #include "vent_host.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <new>
 
 #include "host_attributes.h"
 #include "hostapi/command_end.h"
 #include "hostapi/documents.h"
+#include "hostapi/view_params.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -53,6 +57,50 @@ DocAttributes* VentHost::Attributes() {
   static HostAttributes active;
   return dt::ActiveDocument() != 0 ? &active : nullptr;
 }
+
+bool VentHost::ReadViewParams(int view, ViewParams& params) const {
+  const dt::reference ref = dt::ViewByNumber(view);
+  dt::ViewStateParam param{};
+  if (ref == 0 || !dt::GetViewStateParam(ref, param)) return false;
+  // The host keeps the name in Windows-1251; the library's texts are UTF-8.
+  params = ViewParams{};
+  params.state = param.state;
+  params.extra = param.colour;
+  const std::string name = platform::GetFixedCp1251(param.name, sizeof param.name);
+  std::memcpy(params.name, name.data(), std::min(name.size(), sizeof params.name - 1));
+  return true;
+}
+
+bool VentHost::WriteViewParams(int view, const ViewParams& params) {
+  const dt::reference ref = dt::ViewByNumber(view);
+  dt::ViewStateParam param{};
+  param.state = params.state;
+  param.colour = params.extra;
+  platform::PutFixedCp1251(param.name, sizeof param.name, std::string(params.name, strnlen(params.name, sizeof params.name)));
+  return ref != 0 && dt::SetViewStateParam(ref, param);
+}
+
+std::vector<int> VentHost::ViewNumbers() const {
+  std::vector<int> numbers;
+  for (int i = 0, n = dt::ViewCount(); i < n; ++i) numbers.push_back(dt::ViewNumberAt(i));
+  return numbers;
+}
+
+int VentHost::CurrentView() const {
+  const dt::reference view = dt::CurrentView();
+  return view != 0 ? dt::ViewNumber(view) : -1;
+}
+
+void VentHost::SetCurrentView(int view) {
+  if (const dt::reference ref = dt::ViewByNumber(view)) dt::MakeViewCurrent(ref);
+}
+
+int VentHost::CreateView(int number) {
+  const std::string name = std::to_string(number);
+  return dt::CreateViewNumbered(number, name.c_str()) != 0 ? number : -1;
+}
+
+void VentHost::RefreshViews() { dt::RefreshDocument(); }
 
 VentHost& Host() {
   // Never destroyed: the frame's destructor, run when the library is unloaded, still asks it.

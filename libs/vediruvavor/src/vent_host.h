@@ -55,22 +55,16 @@ class VentHost {
   // The host's object under edit (0: none).
   virtual std::int32_t ObjectUnderEdit() const;
   // The 134-byte parameters of a host view of the active document; false when it has none.
-  virtual bool ReadViewParams(int view, ViewParams& params) const {
-    (void)view, (void)params;
-    return false;
-  }
-  virtual bool WriteViewParams(int view, const ViewParams& params) {
-    (void)view, (void)params;
-    return false;
-  }
+  virtual bool ReadViewParams(int view, ViewParams& params) const;
+  virtual bool WriteViewParams(int view, const ViewParams& params);
   // The numbers of the active document's views, in the host's order; the current one.
-  virtual std::vector<int> ViewNumbers() const { return {}; }
-  virtual int CurrentView() const { return -1; }
-  virtual void SetCurrentView(int view) { (void)view; }
+  virtual std::vector<int> ViewNumbers() const;
+  virtual int CurrentView() const;
+  virtual void SetCurrentView(int view);
   // Makes a view with the wanted number; -1 when that number is taken or the host refuses.
-  virtual int CreateView(int number) { return (void)number, -1; }
+  virtual int CreateView(int number);
   // The host's refresh of the document after the current view moved to another floor.
-  virtual void RefreshViews() {}
+  virtual void RefreshViews();
   // The host reference of the current sheet object (kept across saving and loading).
   virtual std::int32_t CurrentSheetRef() const { return 0; }
   // The host's file-open dialog started in a folder kind and sub-folder; false when cancelled.

@@ -8,6 +8,7 @@ Backend::~Backend() = default;
 
 std::optional<SpecificationAnswer> Backend::AskSpecification(const SpecificationRequest&) { return std::nullopt; }
 std::optional<double> Backend::AskAttrType(const AttrTypeRequest&) { return std::nullopt; }
+std::optional<std::uint32_t> Backend::AskColor(const ColorRequest&) { return std::nullopt; }
 
 namespace {
 Backend* current = nullptr;

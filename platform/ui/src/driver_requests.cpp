@@ -1,6 +1,7 @@
 // The driver's answers to the requests of ui/requests.h: a step's "value" read into the typed answer.
 // A value of the wrong shape fails the run with the step named; the trace shows the value as given.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/numtext.h"
@@ -245,6 +246,28 @@ std::optional<double> Driver::AskAttrType(const AttrTypeRequest& request) {
   if (std::ranges::none_of(request.types, [&](const auto& t) { return t.first == number; }))
     BadAnswer(a, "names a type the file does not hold");
   return number;
+}
+
+namespace {
+
+std::string ColorText(std::uint32_t bgr) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> Driver::AskColor(const ColorRequest& request) {
+  const Answer a = TakeAnswer(kColorRequest, ColorText(request.initial));
+  if (a.value.is_null()) return std::nullopt;
+  const std::string text = a.value.is_string() ? a.value.get<std::string>() : std::string();
+  if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+    BadAnswer(a, "must be a colour \"#RRGGBB\"");
+  const std::uint32_t rgb = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+  const std::uint32_t bgr = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  Trace("  color " + ColorText(bgr));
+  return bgr;
 }
 
 }  // namespace ui

@@ -23,6 +23,7 @@ struct View {
   double angle = 0;
   int state = 1;
   std::string name;
+  std::int32_t colour = 0;  // a colour libraries give the view (0x00BBGGRR); 0 none
   bool operator==(const View&) const = default;
 };
 

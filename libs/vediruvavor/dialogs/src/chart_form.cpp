@@ -91,7 +91,19 @@ TFormPaint::TFormPaint(ui::TComponent* owner) : TDlg(owner) {
   pLabelScale3 = ui::NewControl<ui::TLabel>(this, tools, "pLabelScale3", "1.0", {90, 8, 30, 13});
   pPanelPaint = ui::NewControl<ui::TPanel>(this, middle, "pPanelPaint", {8, 32, kChartArea, kChartArea});
   pImage = ui::NewControl<ui::TImage>(this, pPanelPaint, "pImage", {0, 0, kChartArea, kChartArea});
-  auto* axes = group(middle, "pGroupBox", "Масштаб графика", {8, 290, 250, 48});
+  pScrollBarW = ui::NewControl<ui::TScrollBar>(this, middle, "pScrollBarW", {8, 284, kChartArea, 16});
+  pScrollBarH = ui::NewControl<ui::TScrollBar>(this, middle, "pScrollBarH", {260, 32, 16, kChartArea});
+  pScrollBarH->SetKind(ui::sbVertical);
+  for (ui::TScrollBar* bar : {pScrollBarW, pScrollBarH}) {
+    bar->SetVisible(false);
+    bar->SetEnabled(false);
+    bar->OnChange = [this](ui::TObject*) {
+      Redraw();
+      if (pPanelPaint->CanFocus()) pPanelPaint->SetFocus();
+      bOnPicture = true;
+    };
+  }
+  auto* axes = group(middle, "pGroupBox", "Масштаб графика", {8, 304, 250, 48});
   pRadioBtnLin = ui::NewControl<ui::TRadioButton>(this, axes, "pRadioBtnLin", "Линейный", {8, 20, 100, 17});
   pRadioBtnLog = ui::NewControl<ui::TRadioButton>(this, axes, "pRadioBtnLog", "Логарифмический", {112, 20, 130, 17});
   pRadioBtnLog->SetChecked(true);
@@ -357,6 +369,7 @@ void TFormPaint::Redraw() {
   pButtonLessScale->SetEnabled(zoomed);
   pButton1_1Scale->SetEnabled(zoomed);
   pButtonMoreScale->SetEnabled(z < kMaxZoom);
+  PlaceScrolledImage(static_cast<int>(nPicWidth * z * fit), static_cast<int>(nPicHeight * z * fit));
   if (bCalibrated && nChartMode == kChartLimited) {
     DrawDot(scale.FlowToPixel(Q0), scale.PressureToPixel(P0), ui::clRed);
     const double qmin = (1.0 + static_cast<double>(fMinDev)) * Q0, qmax = (1.0 + static_cast<double>(fMaxDev)) * Q0;
@@ -382,7 +395,47 @@ void TFormPaint::Redraw() {
     canvas.Polyline(curve);
   }
   if (nCrossX >= 0) DrawCross(nCrossX, nCrossY);
-  if (nWorkX >= 0) DrawDot(ClampTrunc(static_cast<long double>(nWorkX) * z), ClampTrunc(nWorkY * z - 1.0L), ui::clFuchsia);
+  DrawWorkPoint();
+}
+
+bool TFormPaint::DrawWorkPoint() {
+  if (nWorkX < 0) return false;
+  const float z = scale.zoom;
+  DrawDot(ClampTrunc(static_cast<long double>(nWorkX) * z), ClampTrunc(nWorkY * z - 1.0L), ui::clFuchsia);
+  return true;
+}
+
+void TFormPaint::PlaceScrolledImage(int stretchedWidth, int stretchedHeight) {
+  const float z = scale.zoom;
+  const bool zoomed = z > 1;
+  for (ui::TScrollBar* bar : {pScrollBarW, pScrollBarH}) {
+    bar->SetEnabled(zoomed);
+    bar->SetVisible(zoomed);
+  }
+  if (zoomed && !bScrollSet) {
+    // The first time the bars can be used they take the position asked for; their change handlers
+    // redraw, so the flag is set first.
+    bScrollSet = true;
+    pScrollBarW->SetPosition(nScrollXPercent);
+    pScrollBarH->SetPosition(nScrollYPercent);
+  }
+  if (z > 1.01f) {
+    const int ex = std::max(0, stretchedWidth - kChartArea), ey = std::max(0, stretchedHeight - kChartArea);
+    pImage->SetLeft(-ClampTrunc(ex * pScrollBarW->Position() * 0.01L));
+    pImage->SetTop(-ClampTrunc(ey * pScrollBarH->Position() * 0.01L));
+  } else {
+    pImage->SetLeft(0);
+    pImage->SetTop(0);
+  }
+  if (!bScrollSet && !zoomed) {
+    if (Q0 > 0.1 && P0 > 0.1 && bCalibrated) ScrollToPoint(Q0, P0);
+    else bScrollSet = true;
+  }
+}
+
+void TFormPaint::ScrollToPoint(double q, double p) {
+  nScrollXPercent = ClampTrunc(scale.FlowToPixel(q) / static_cast<long double>(kChartArea) * 100);
+  nScrollYPercent = ClampTrunc(scale.PressureToPixel(p) / static_cast<long double>(kChartArea) * 100);
 }
 
 void TFormPaint::SnapToCurve(int& x, int& y) const {

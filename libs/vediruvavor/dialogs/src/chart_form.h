@@ -37,15 +37,18 @@ class TFormPaint : public TDlg {
   virtual void SetPoint1(int x, int y);
   virtual void SetPoint2(int x, int y);
   virtual void SetWorkPoint(int x, int y);
+  virtual bool DrawWorkPoint();
 
   bool Calibrate();
   void Zoom(int step);
   void SetLimit();
-  void ImageClick(int x, int y);
+  virtual void ImageClick(int x, int y);
   void MouseMoved(int x, int y);
   // The point snapped onto the network characteristic (limited mode), pixels at the current zoom.
   void SnapToCurve(int& x, int& y) const;
   void Redraw();
+  // The scroll position (percent of the part beyond the picture area) that shows a point.
+  void ScrollToPoint(double q, double p);
   void ClearFields(bool all);
   void SetWorkingPoint(double q0, double p0);
 
@@ -56,6 +59,7 @@ class TFormPaint : public TDlg {
   ui::TLabel* pLabelScale3;
   ui::TPanel* pPanelPaint;
   ui::TImage* pImage;
+  ui::TScrollBar *pScrollBarW, *pScrollBarH;
   ui::TRadioButton *pRadioBtnLin, *pRadioBtnLog;
   ui::TEdit *pEditXc, *pEditYc, *pEditZXc, *pEditZYc;
   ui::TEdit *pEditX1, *pEditY1, *pEditZX1, *pEditZY1, *pEditX2, *pEditY2, *pEditZX2, *pEditZY2;
@@ -68,6 +72,8 @@ class TFormPaint : public TDlg {
   float fMinDev = -0.2f, fMaxDev = 0.8f;
   bool bOnPicture = true;
   int nWorkX = -1, nWorkY = -1, nX1 = -1, nY1 = -1, nX2 = -1, nY2 = -1;
+  bool bScrollSet = false;
+  int nScrollXPercent = 0, nScrollYPercent = 0;
   int nListNumber = 0;
   bool bLoaded = false;
   std::string sPicturePath, sAeroPath;
@@ -84,9 +90,11 @@ class TFormPaint : public TDlg {
   void UpdateState();
   void SetNumberText(ui::TEdit* edit, double value) const;
 
+  void DrawDot(int x, int y, ui::TColor color);
+
  private:
   void DrawCross(int x, int y);
-  void DrawDot(int x, int y, ui::TColor color);
+  void PlaceScrolledImage(int stretchedWidth, int stretchedHeight);
   AeroCalibration FieldsCalibration(bool& filled) const;
 };
 

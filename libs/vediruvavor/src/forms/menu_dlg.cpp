@@ -6,6 +6,7 @@
 
 #include "dialog_host.h"
 #include "frame.h"
+#include "grille_list.h"
 #include "main_vent.h"
 #include "platform/paths.h"
 #include "ui/form_kit.h"
@@ -138,7 +139,7 @@ void TMenuDlg::BuildTree() {
     std::vector<MenuItem> shown;
     for (const MenuItem& item : g.items) {
       if ((item.type == kRectCutInType || item.type == kRoundCutInType) && !straightDucts_) continue;
-      if (item.type == kGrilleType) continue;  // no grille list for the view's system yet
+      if (item.type == kGrilleType && !HasGrillesForSystem()) continue;
       if (hasList_(item.type)) shown.push_back(item);
     }
     if (shown.empty()) continue;

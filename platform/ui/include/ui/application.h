@@ -52,11 +52,17 @@ UI_API TApplication& Application();
 
 enum TCursorShape { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11 };
 
-// Screen: the size forms are placed on, the mouse cursor shape, the forms shown.
+// Screen: the size forms are placed on (1280 x 1024 unless a run sets it), the mouse cursor shape,
+// the forms shown.
 class UI_API TScreen {
  public:
-  int Width() const { return 1280; }
-  int Height() const { return 1024; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // A size below 1 keeps the old one.
+  void SetSize(int width, int height) {
+    if (width > 0) width_ = width;
+    if (height > 0) height_ = height;
+  }
   int Cursor() const { return cursor_; }
   void SetCursor(int cursor) { cursor_ = cursor; }
   // The form that is active (the innermost form shown); nullptr when none.
@@ -71,6 +77,8 @@ class UI_API TScreen {
 
  private:
   int cursor_ = crDefault;
+  int width_ = 1280;
+  int height_ = 1024;
   std::vector<TForm*> forms_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,7 @@ class UI_API Backend {
   // Requests a back end may leave alone: it then cancels them.
   virtual std::optional<SpecificationAnswer> AskSpecification(const SpecificationRequest& request);
   virtual std::optional<double> AskAttrType(const AttrTypeRequest& request);
+  virtual std::optional<std::uint32_t> AskColor(const ColorRequest& request);
 };
 
 // The back end in use: the one set, else the driver.

@@ -141,6 +141,7 @@ class UI_API Driver : public Backend {
   std::optional<std::string> AskStockref(const StockrefRequest& request) override;
   std::optional<SpecificationAnswer> AskSpecification(const SpecificationRequest& request) override;
   std::optional<double> AskAttrType(const AttrTypeRequest& request) override;
+  std::optional<std::uint32_t> AskColor(const ColorRequest& request) override;
 
  private:
   friend class StepContext;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -137,6 +138,12 @@ struct AttrTypeRequest {
   std::vector<std::pair<double, std::string>> types;  // number and name, in file order
 };
 
+// "color": the system's colour choice, started on a colour. Script value: the colour chosen as
+// "#RRGGBB" (null cancels).
+struct ColorRequest {
+  std::uint32_t initial = 0;  // 0x00BBGGRR, as the VCL's TColor
+};
+
 // The kinds as scripts and the trace name them.
 inline constexpr const char* kTextRequest = "text";
 inline constexpr const char* kInputRequest = "input";
@@ -150,5 +157,6 @@ inline constexpr const char* kSaveFileRequest = "savefile";
 inline constexpr const char* kStockrefRequest = "stockref";
 inline constexpr const char* kSpecificationRequest = "specification";
 inline constexpr const char* kAttrTypeRequest = "attrtype";
+inline constexpr const char* kColorRequest = "color";
 
 }  // namespace ui
