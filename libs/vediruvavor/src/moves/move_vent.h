@@ -19,7 +19,10 @@ class CMoveVent {
   static constexpr double kStampTolerance = 0.1;
 
   void ClearHandles() { handles_.clear(); }
-  void AddHandle(const ParamTest& record) { handles_.push_back(record.object); }
+  void AddHandle(const ParamTest& record) {
+    const std::int32_t object = record.object;  // a packed field: copied before it is pushed
+    handles_.push_back(object);
+  }
   int HandleCount() const { return static_cast<int>(handles_.size()); }
   // Ends the series: no axis, nothing counted.
   void EndSeries() {
