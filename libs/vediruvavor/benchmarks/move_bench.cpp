@@ -1,5 +1,6 @@
 // A series of host moves: 50 of 2000 straight ducts moved together along their axis, the library
-// object called once for each. Goal: the whole series under 250 ms.
+// object called once for each. Goal: the whole series under 250 ms. One routing pair in the same
+// view, a duct cut at the foot of a second pick on it: goal under 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
 #include "macro_exp.h"
+#include "routing/auto_draw.h"
 
 namespace {
 
@@ -61,5 +63,24 @@ void MovingFiftyOfTwoThousand(benchmark::State& state) {
   vent::Frame::Unload();
 }
 BENCHMARK(MovingFiftyOfTwoThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RoutingOnePairAmongTwoThousand(benchmark::State& state) {
+  MoveSheet();
+  vent::Frame::Instance().EnsureObjects();
+  DuctRows();
+  double x = 20 * 300.0 + 50;
+  for (auto _ : state) {
+    state.PauseTiming();
+    vent::CAutoDraw routing;
+    double x1 = x, y1 = 0, x2 = x + 100, y2 = 30;
+    x += 0.5;  // each pair cuts the duct a little farther on
+    state.ResumeTiming();
+    routing.OnPickStep(dt::kCommandPick, &x1, &y1, 0);
+    routing.OnPickStep(dt::kCommandPick, &x2, &y2, 0);
+    benchmark::DoNotOptimize(routing.Route());
+  }
+  vent::Frame::Unload();
+}
+BENCHMARK(RoutingOnePairAmongTwoThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
