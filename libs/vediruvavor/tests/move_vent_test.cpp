@@ -8,6 +8,7 @@
 
 #include "elements/const_rect.h"
 #include "elements/element.h"
+#include "element_fixture.h"
 #include "elements/tees.h"
 #include "frame.h"
 #include "host/inspect.h"
@@ -24,31 +25,22 @@ namespace {
 
 // A system drawn straight from records: a tee between two rectangular ducts, moved with the host's
 // own tool and followed through the library object.
-class MoveVentTest : public ::testing::Test {
+class MoveVentTest : public ElementFixture {
  protected:
+  MoveVentTest() : ElementFixture("vent-move-") {}
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("vent-move-" + std::to_string(::getpid()) + "-" +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
+    ElementFixture::SetUp();
     platform::SetFolder(3, folder_.string());
-    host::inspect::Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
     vent::Frame::Instance().EnsureObjects();
   }
   void TearDown() override {
     vent::Frame::Unload();
     ui::TheDriver().SetTraceSink(nullptr);
     ui::TheDriver().Reset();
-    host::inspect::Reset();
     platform::SetFolder(3, "");
-    std::filesystem::remove_all(folder_);
+    ElementFixture::TearDown();
   }
 
   static dt::reference Duct(double x, double y, double angle, double length) {
@@ -97,7 +89,6 @@ class MoveVentTest : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path folder_;
   std::vector<std::string> trace_;
 };
 

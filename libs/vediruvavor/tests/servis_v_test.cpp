@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "element_fixture.h"
 #include "frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
@@ -10,23 +11,18 @@
 
 namespace {
 
-class ServisVTest : public ::testing::Test {
+class ServisVTest : public ElementFixture {
  protected:
+  ServisVTest() : ElementFixture("vent-servis-") {}
   void SetUp() override {
-    host::inspect::Reset();
+    ElementFixture::SetUp();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
   }
   void TearDown() override {
     vent::Frame::Unload();
     ui::TheDriver().Reset();
-    host::inspect::Reset();
+    ElementFixture::TearDown();
   }
   static void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
   static std::size_t Objects() { return host::inspect::ActiveDocument()->objects.size(); }
