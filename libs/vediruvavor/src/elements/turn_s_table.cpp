@@ -117,8 +117,10 @@ int FitTurnSRow(const std::vector<CSHturnS>& table, CElemData& block, float tole
     return 1;
   }
   if (fit.candidates.empty()) return 0;
+  double offset = block.dimension2;  // a packed field: moved through a copy
   const CSHturnS* row = exact >= 0 ? &fit.candidates[static_cast<std::size_t>(exact)]
-                                   : ChooseNearestOffsetRow(fit.candidates, block.dimension2, true);
+                                   : ChooseNearestOffsetRow(fit.candidates, offset, true);
+  block.dimension2 = offset;
   block.length = row->dL;
   const double width = turned ? row->h : row->s, height = turned ? row->s : row->h;
   block.conn1.width = block.conn2.width = width;
