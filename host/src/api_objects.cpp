@@ -58,6 +58,10 @@ bool AddObjGroup(reference group, reference object) {
   return api::Docs().JoinGroup(api::GroupRef(group), api::ObjectRef(object));
 }
 
+bool RemoveObjGroup(reference group, reference object) {
+  return api::Docs().LeaveGroup(api::GroupRef(group), api::ObjectRef(object));
+}
+
 std::vector<reference> GroupObjects(reference group) {
   std::vector<reference> out;
   if (const host::Group* g = GroupOf(group)) {

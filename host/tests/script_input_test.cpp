@@ -35,6 +35,10 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"save": "a.hdw")", "not valid JSON"},
       {"[1, 2]", "a script is a JSON object"},
       {R"({"program": "../../bin/drafton"})", "names a program of the installation"},
+      {R"({"commands": [{"select": []}]})", "a selection names library macros"},
+      {R"({"commands": [{"select": [0]}]})", "a selection names library macros from 1"},
+      {R"({"commands": [{"move": [1]}]})", "a move gives the offset"},
+      {R"({"commands": [{"rotate": 1, "angle": 90}]})", "a turn names a macro from 1, a centre and an angle"},
   };
   for (const auto& c : cases) {
     try {
@@ -53,6 +57,16 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   const auto edit = host::ParseSessionScript(R"({"commands": [{"edit": 3}]})", ".");
   ASSERT_EQ(edit.commands.size(), 1u);
   EXPECT_EQ(edit.commands[0].editMacro, 3);
+  // The host's own tools need no library of the script.
+  const auto tools = host::ParseSessionScript(
+      R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 3u);
+  EXPECT_EQ(tools.commands[0].select, (std::vector<int>{2, 1}));
+  EXPECT_TRUE(tools.commands[1].move);
+  EXPECT_EQ(tools.commands[1].toX, 5);
+  EXPECT_EQ(tools.commands[1].toY, -3);
+  EXPECT_EQ(tools.commands[2].rotateMacro, 2);
+  EXPECT_EQ(tools.commands[2].angle, 90);
 }
 
 TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {

@@ -105,6 +105,8 @@ class DT_API Documents {
   bool ForgetGroup(GroupRef group);
   // Puts an object into a group; false for an unknown group or object.
   bool JoinGroup(GroupRef group, ObjectRef object);
+  // Takes a member out of a group; the object stays. False when it was no member.
+  bool LeaveGroup(GroupRef group, ObjectRef object);
   // A document's stored groups into its file form (Document::groups), and back into the model from
   // it when the document is opened (members that no longer exist are dropped).
   void SnapshotGroups(Document& doc) const;

@@ -31,6 +31,16 @@ void Documents::AdoptGroups(Document& doc) {
 
 void Documents::NoteMember(GroupRef group, ObjectRef object) { memberOf_[object].push_back(group); }
 
+bool Documents::LeaveGroup(GroupRef group, ObjectRef object) {
+  Group* g = FindGroup(group);
+  if (!g || std::erase(g->objects, object) == 0) return false;
+  if (const auto member = memberOf_.find(object); member != memberOf_.end()) {
+    std::erase(member->second, group);
+    if (member->second.empty()) memberOf_.erase(member);
+  }
+  return true;
+}
+
 void Documents::ForgetMembers(const Group& group) {
   for (ObjectRef o : group.objects) {
     const auto member = memberOf_.find(o);

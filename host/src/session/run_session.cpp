@@ -9,6 +9,7 @@
 #include "model/model.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
+#include "host/selection_editing.h"
 #include "hostapi/api2d.h"
 #include "library_boundary.h"
 #include "library_loader.h"
@@ -202,6 +203,20 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
         if (options.trace) log << "drag: point " << c.dragPoint << " of macro " << macro << "\n";
         if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY))
           throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.dragPoint));
+      } else if (!c.select.empty()) {
+        what = "select";
+        if (!SelectLibraryMacros(c.select))
+          throw ScriptError("select: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+      } else if (c.move) {
+        what = "move";
+        MoveSelection(c.toX, c.toY);
+      } else if (c.rotateMacro != 0) {
+        what = "rotate " + std::to_string(c.rotateMacro);
+        const auto macros = LibraryMacros();
+        if (c.rotateMacro > static_cast<int>(macros.size()))
+          throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
+        if (!RotateLibraryMacro(macros[static_cast<std::size_t>(c.rotateMacro) - 1], c.toX, c.toY, c.angle))
+          throw ScriptError(what + ": the macro's library gives no library object");
       } else if (c.editMacro == 0) {
         if (options.trace) log << "command: " << c.command << "\n";
         library->Run(static_cast<unsigned>(c.command));

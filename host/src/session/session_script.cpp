@@ -103,7 +103,11 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
   try {
     s.document = ReadDocument(j.value("document", nlohmann::json()));
     s.library = j.value("library", "");
-    if (j.contains("command")) s.commands.push_back({CommandNumber(j.at("command")), 0});
+    if (j.contains("command")) {
+      ScriptCommand one;
+      one.command = CommandNumber(j.at("command"));
+      s.commands.push_back(one);
+    }
     if (j.contains("commands")) {
       if (!j.at("commands").is_array()) throw ScriptError("\"commands\" must be an array of command numbers");
       for (const auto& c : j.at("commands")) {
@@ -118,18 +122,56 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
           drag.toX = to[0].get<double>();
           drag.toY = to[1].get<double>();
           s.commands.push_back(drag);
+        } else if (c.is_object() && c.contains("select")) {
+          ScriptCommand select;
+          const auto& list = c.at("select");
+          if (c.size() != 1 || !list.is_array() || list.empty())
+            throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
+          for (const auto& n : list) {
+            select.select.push_back(WholeNumber(n, "a selected macro number"));
+            if (select.select.back() < 1) throw ScriptError("a selection names library macros from 1");
+          }
+          s.commands.push_back(select);
+        } else if (c.is_object() && c.contains("move")) {
+          ScriptCommand move;
+          const auto& by = c.at("move");
+          if (c.size() != 1 || !by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
+            throw ScriptError("a move gives the offset: {\"move\": [dx, dy]}");
+          move.move = true;
+          move.toX = by[0].get<double>();
+          move.toY = by[1].get<double>();
+          s.commands.push_back(move);
+        } else if (c.is_object() && c.contains("rotate")) {
+          ScriptCommand rotate;
+          rotate.rotateMacro = WholeNumber(c.at("rotate"), "a turned macro number");
+          const auto& about = c.value("about", nlohmann::json());
+          if (rotate.rotateMacro < 1 || c.size() != 3 || !about.is_array() || about.size() != 2 ||
+              !about[0].is_number() || !about[1].is_number() || !c.contains("angle") || !c.at("angle").is_number())
+            throw ScriptError("a turn names a macro from 1, a centre and an angle: {\"rotate\": 1, \"about\": [x, y], \"angle\": 90}");
+          rotate.toX = about[0].get<double>();
+          rotate.toY = about[1].get<double>();
+          rotate.angle = c.at("angle").get<double>();
+          s.commands.push_back(rotate);
         } else if (c.is_object()) {
           if (c.size() != 1 || !c.contains("edit"))
             throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
           const int n = WholeNumber(c.at("edit"), "an edit's macro number");
           if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
-          s.commands.push_back({0, n});
+          {
+            ScriptCommand edit;
+            edit.editMacro = n;
+            s.commands.push_back(edit);
+          }
         } else {
-          s.commands.push_back({CommandNumber(c), 0});
+          {
+          ScriptCommand one;
+          one.command = CommandNumber(c);
+          s.commands.push_back(one);
+        }
         }
       }
     }
-    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.editMacro == 0 && c.dragMacro == 0; }) &&
+    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.RunsLibrary(); }) &&
         s.library.empty())
       throw ScriptError("commands need a \"library\"");
     if (j.contains("input")) {

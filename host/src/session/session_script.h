@@ -31,12 +31,21 @@ struct DocumentRequest {
 // the active document (1 = the first made), running its library with the macro's command.
 // {"drag": N, "point": i, "to": [x, y]}: the host drags hot point i of the N-th library macro to
 // (x, y) of the document through the library's hot-point object.
+// {"select": [N, ...]}: the host selects those library macros; {"move": [dx, dy]}: the host's own tool
+// moves the selection and tells the libraries of its macros (host/selection_editing.h);
+// {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
 struct ScriptCommand {
   int command = 0;
   int editMacro = 0;
   int dragMacro = 0;
   int dragPoint = 0;
   double toX = 0, toY = 0;
+  std::vector<int> select;
+  bool move = false;
+  int rotateMacro = 0;
+  double angle = 0;
+
+  bool RunsLibrary() const { return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0; }
 };
 
 struct SessionScript {

@@ -20,6 +20,7 @@ DT_API bool GroupStorable(reference group);
 DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
 DT_API bool DeleteGroup(reference group);    // deletes the group's objects
 DT_API bool AddObjGroup(reference group, reference object);
+DT_API bool RemoveObjGroup(reference group, reference object);  // the object stays in the document
 DT_API std::vector<reference> GroupObjects(reference group);
 
 // Macro object: objects drawn until EndObj are its parts.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hostapi/export.h"
@@ -15,5 +16,22 @@ DT_API bool SelectObject(reference object, bool on);
 // The selected objects that still exist, in the order they were selected.
 DT_API std::vector<reference> SelectedObjects();
 DT_API void ClearSelection();
+DT_API int SelectionCount();
+
+// Stores the current selection as a group under `name` (a group stored earlier under that name is
+// forgotten, its objects kept) and answers that group; 0 when nothing is selected. ClearGroup
+// releases it.
+DT_API reference StoreSelection(const std::string& name);
+// The group last stored under `name`; 0 when none is.
+DT_API reference NamedGroup(const std::string& name);
+
+// Fills a group with objects of the current view. Mode 2 takes every top-level object of the view
+// whatever the window (x1, y1)-(x2, y2); the host knows no other mode (false).
+inline constexpr int kFillWholeView = 2;
+DT_API bool FillGroup(reference group, int mode, int flags, double x1, double y1, double x2, double y2);
+
+// Tells the host that a library has finished with the objects the host's own tools edited; the host
+// shows them anew (traced).
+DT_API void EndObjectEdit();
 
 }  // namespace dt

@@ -4,7 +4,7 @@
 
 #include "dictionary.h"
 #include "main_vent.h"
-#include "move_vent.h"
+#include "moves/move_vent.h"
 #include "vent_config.h"
 
 namespace vent {

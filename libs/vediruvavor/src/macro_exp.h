@@ -1,14 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "hostapi/lib_external_object.h"
+#include "hostapi/types.h"
 
 namespace vent {
 
+class CMoveVent;
+class Frame;
+
 // The library object the host calls when the person edits ventilation elements with the host's own
-// tools: an edited element is drawn anew from its stored parameters. The connected elements do not
-// follow a moved group yet; every change rebuilds the object under edit.
+// tools: an edited element is drawn anew from its stored parameters, and when a selection is moved
+// the straight ducts joined to it follow (CMoveVent).
 class MacroExp : public dt::ILibExternalObject {
  public:
   dt::com::HResult QueryInterface(dt::com::Iid iid, void** out) override;
@@ -25,9 +30,15 @@ class MacroExp : public dt::ILibExternalObject {
   // Draws a placed element anew from its stored parameters at the host object's present place.
   static void RebuildObject(std::int32_t object);
   static std::int32_t RebuildEditedObject();
+  // The host's selection stored under the name; 0 when nothing is selected.
+  static dt::reference SelectionGroup(const std::string& name);
+  // Takes the library macros of the selection out of the group.
+  static void ExcludeMacroObjects(dt::reference group, dt::reference selection);
 
  private:
   ~MacroExp() override = default;
+  // The first call of a series: count, stamp, find the axis; false when host edits are not followed.
+  static bool StartSeries(Frame& f, CMoveVent& series, dt::reference selection, bool& follow);
   std::uint32_t count_ = 0;
 };
 

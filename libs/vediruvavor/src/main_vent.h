@@ -96,6 +96,8 @@ class CMainVent {
 class CMainVent2 : public CMainVent {
  public:
   using CMainVent::CMainVent;
+  // Command 117 routes ducts between pairs of picks (CAutoDraw); the level change is not built yet.
+  bool ChangeLevels(int command) override;
 };
 
 }  // namespace vent

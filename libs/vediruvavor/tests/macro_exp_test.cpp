@@ -45,13 +45,16 @@ TEST_F(MacroExpTest, OnlyKindTwoWithAPointerGivesTheObject) {
   vent::LibObjectEntry(2, 7, &out);
   ASSERT_NE(out, nullptr);
   auto* object = static_cast<dt::ILibExternalObject*>(out);
-  void* asked = &out;
-  EXPECT_EQ(object->QueryInterface(dt::com::kIidUnknown, &asked), dt::com::E_NOINTERFACE);
-  EXPECT_EQ(asked, nullptr);
+  // Both ids are answered, each with a reference of its own for the caller to release.
+  void* asked = nullptr;
+  EXPECT_EQ(object->QueryInterface(dt::com::kIidUnknown, &asked), dt::com::S_OK);
+  EXPECT_EQ(asked, out);
   EXPECT_EQ(object->QueryInterface("{234ebfe0-477b-11d4-a840-00504e05bd01}", &asked), dt::com::S_OK);
   EXPECT_EQ(asked, out);
-  EXPECT_EQ(object->AddRef(), 2u);
+  EXPECT_EQ(object->Release(), 2u);
   EXPECT_EQ(object->Release(), 1u);
+  EXPECT_EQ(object->QueryInterface("{00000000-0000-0000-0000-000000000001}", &asked), dt::com::E_NOINTERFACE);
+  EXPECT_EQ(asked, nullptr);
   // Outside an edit there is no object under edit: the methods change nothing and answer 1.
   const std::size_t before = host::inspect::ActiveDocument()->objects.size();
   EXPECT_EQ(object->Edited4(), 1);

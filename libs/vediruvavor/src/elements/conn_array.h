@@ -40,6 +40,8 @@ class CArrVent {
   // The target's records become the list's records that meet no other record of the list.
   static void KeepUnmatched(std::vector<ParamTest> list, CArrVent& target);
   void AddElement(int type, std::int32_t object, const CElemData& data);
+  // Adds a record as it stands.
+  void Append(const ParamTest& record) { records_.push_back(record); }
   // Reads the library elements of a host group or view; false (unchanged) when it holds none
   // with free connections.
   bool Collect(std::int32_t group, int readMode, bool skipEdited);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// The host's own editing tools on a selection that holds library macros (hostapi/lib_external_object.h):
+// the session runner uses them for a script's {"select": [...]}, {"move": [dx, dy]} and {"rotate": N},
+// library tests to move elements as a person would.
+
+namespace host {
+
+// Selects the library macros of these numbers (from 1, creation order) instead of the selection;
+// false when a number names no macro.
+DT_API bool SelectLibraryMacros(const std::vector<int>& numbers);
+// Moves the selected objects by (dx, dy), then tells the libraries that own macros among them: each
+// library is asked once for its library object (kind 2), whose first method is called once per
+// library macro of the selection, that macro under edit; the object is released after. Answers the
+// number of calls (traced).
+DT_API int MoveSelection(double dx, double dy);
+// Turns one library macro about (xc, yc) and calls the second method of its library's object with
+// the macro under edit; false when the library gives no object.
+DT_API bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle);
+
+}  // namespace host

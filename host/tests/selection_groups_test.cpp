@@ -1,0 +1,96 @@
+// The host's named selection groups, the whole-view group fill and the point test of a contour.
+#include <gtest/gtest.h>
+
+#include "host/inspect.h"
+#include "host/selection_editing.h"
+#include "hostapi/api2d.h"
+#include "hostapi/point_geometry.h"
+#include "hostapi/selection.h"
+#include "ui/driver.h"
+
+namespace {
+
+class SelectionGroupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::inspect::Reset();
+    ui::TheDriver().Reset();
+    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocSheetStandard;
+    r.sheet.styleNumber = 1;
+    r.sheet.format.standard = {3, 1, 1};
+    ASSERT_NE(dt::CreateDocument(r), 0);
+  }
+  void TearDown() override {
+    ui::TheDriver().SetTraceSink(nullptr);
+    ui::TheDriver().Reset();
+    host::inspect::Reset();
+  }
+  std::vector<std::string> trace_;
+};
+
+TEST_F(SelectionGroupsTest, ASelectionStoredUnderANameIsThatGroupUntilStoredAgain) {
+  EXPECT_EQ(dt::StoreSelection("+"), 0);  // nothing selected
+  const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1), b = dt::LineSeg(0, 5, 10, 5, 1);
+  dt::SelectObject(a, true);
+  EXPECT_EQ(dt::SelectionCount(), 1);
+  const dt::reference first = dt::StoreSelection("+");
+  ASSERT_NE(first, 0);
+  EXPECT_EQ(dt::NamedGroup("+"), first);
+  EXPECT_EQ(dt::GroupObjects(first), std::vector<dt::reference>{a});
+  dt::SelectObject(b, true);
+  const dt::reference second = dt::StoreSelection("+");
+  EXPECT_EQ(dt::GroupObjects(second).size(), 2u);
+  EXPECT_EQ(dt::NamedGroup("+"), second);
+  EXPECT_TRUE(dt::ExistObj(a));  // the earlier group is forgotten, its objects kept
+  EXPECT_EQ(dt::NamedGroup("++"), 0);
+}
+
+TEST_F(SelectionGroupsTest, AWholeViewFillTakesEveryObjectAndAMemberCanLeave) {
+  const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1), b = dt::Circle(50, 50, 5, 1);
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  EXPECT_FALSE(dt::FillGroup(group, 1, 0, 0, 0, 1, 1));
+  ASSERT_TRUE(dt::FillGroup(group, dt::kFillWholeView, 0, 0, 0, 0.0001, 0.0001));
+  const auto members = dt::GroupObjects(group);
+  EXPECT_NE(std::find(members.begin(), members.end(), a), members.end());
+  EXPECT_NE(std::find(members.begin(), members.end(), b), members.end());
+  EXPECT_TRUE(dt::RemoveObjGroup(group, a));
+  EXPECT_FALSE(dt::RemoveObjGroup(group, a));
+  EXPECT_TRUE(dt::ExistObj(a));
+}
+
+TEST_F(SelectionGroupsTest, PointInContourOfSegmentsArcsAndCircles) {
+  const dt::reference square = dt::NewGroup(1);
+  dt::LineSeg(0, 0, 10, 0, 1);
+  dt::LineSeg(10, 0, 10, 10, 1);
+  dt::LineSeg(10, 10, 0, 10, 1);
+  dt::LineSeg(0, 10, 0, 0, 1);
+  dt::EndGroup();
+  EXPECT_EQ(dt::PointInContour(square, 5, 5), dt::kPointInside);
+  EXPECT_EQ(dt::PointInContour(square, 10, 5), dt::kPointOnContour);
+  EXPECT_EQ(dt::PointInContour(square, 15, 5), dt::kPointOutside);
+  const dt::reference round = dt::NewGroup(1);
+  dt::Circle(0, 0, 10, 1);
+  dt::EndGroup();
+  EXPECT_EQ(dt::PointInContour(round, 0, 9), dt::kPointInside);
+  EXPECT_EQ(dt::PointInContour(round, 8, 8), dt::kPointOutside);
+  EXPECT_EQ(dt::PointInContour(0, 0, 0), dt::kPointOutside);
+}
+
+TEST_F(SelectionGroupsTest, MovingPlainObjectsMovesThemAndCallsNoLibrary) {
+  const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1);
+  dt::SelectObject(a, true);
+  EXPECT_EQ(host::MoveSelection(5, 2), 0);
+  dt::LineSegParam p{};
+  dt::GetObjParam(a, &p, sizeof p, 0);
+  EXPECT_EQ(p.x1, 5);
+  EXPECT_EQ(p.y2, 2);
+  ASSERT_FALSE(trace_.empty());
+  EXPECT_EQ(trace_.back(), "move: 1 objects by (5, 2)");
+  EXPECT_FALSE(host::SelectLibraryMacros({1}));  // the document holds no library macro
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// A series of host moves: 50 of 2000 straight ducts moved together along their axis, the library
+// object called once for each. Goal: the whole series under 250 ms. One routing pair in the same
+// view, a duct cut at the foot of a second pick on it: goal under 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "elements/const_rect.h"
+#include "frame.h"
+#include "host/inspect.h"
+#include "host/macro_editing.h"
+#include "hostapi/api2d.h"
+#include "hostapi/lib_external_object.h"
+#include "hostapi/selection.h"
+#include "macro_exp.h"
+#include "routing/auto_draw.h"
+
+namespace {
+
+void MoveSheet() {
+  host::inspect::Reset();
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  r.sheet.styleNumber = 1;
+  r.sheet.format.standard = {3, 1, 1};
+  dt::CreateDocument(r);
+}
+
+// Rows of ducts end to end, 40 rows of 50.
+std::vector<dt::reference> DuctRows() {
+  std::vector<dt::reference> out;
+  vent::CConstRect duct;
+  for (int row = 0; row < 40; ++row) {
+    for (int i = 0; i < 50; ++i) {
+      vent::CElemData d = vent::EmptyElemData();
+      d.conn1.width = d.conn2.width = 200;
+      d.conn1.height = d.conn2.height = 100;
+      d.x = i * 300.0, d.y = row * 1000.0, d.length = 300, d.anchor = 1;
+      out.push_back(duct.DrawFromRecord(d));
+    }
+  }
+  return out;
+}
+
+void MovingFiftyOfTwoThousand(benchmark::State& state) {
+  MoveSheet();
+  vent::Frame::Instance().EnsureObjects();
+  const std::vector<dt::reference> ducts = DuctRows();
+  // Every 40th duct: one in each row and ten more.
+  std::vector<dt::reference> moved;
+  for (std::size_t i = 0; i < ducts.size() && moved.size() < 50; i += 40) moved.push_back(ducts[i]);
+  for (auto _ : state) {
+    dt::ClearSelection();
+    for (dt::reference o : moved) dt::SelectObject(o, true);
+    for (dt::reference o : moved) dt::MoveObj(o, 20, 0);
+    void* out = nullptr;
+    vent::LibObjectEntry(dt::kLibObjectExternal, 1, &out);
+    auto* object = static_cast<dt::ILibExternalObject*>(out);
+    for (dt::reference o : dt::SelectedObjects()) host::EditMacro(o, [&] { object->SelectionChanged(); });
+    object->Release();
+  }
+  vent::Frame::Unload();
+}
+BENCHMARK(MovingFiftyOfTwoThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RoutingOnePairAmongTwoThousand(benchmark::State& state) {
+  MoveSheet();
+  vent::Frame::Instance().EnsureObjects();
+  DuctRows();
+  double x = 20 * 300.0 + 50;
+  for (auto _ : state) {
+    state.PauseTiming();
+    vent::CAutoDraw routing;
+    double x1 = x, y1 = 0, x2 = x + 100, y2 = 30;
+    x += 0.5;  // each pair cuts the duct a little farther on
+    state.ResumeTiming();
+    routing.OnPickStep(dt::kCommandPick, &x1, &y1, 0);
+    routing.OnPickStep(dt::kCommandPick, &x2, &y2, 0);
+    benchmark::DoNotOptimize(routing.Route());
+  }
+  vent::Frame::Unload();
+}
+BENCHMARK(RoutingOnePairAmongTwoThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
