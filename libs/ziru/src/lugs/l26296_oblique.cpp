@@ -151,10 +151,12 @@ void L26296::DrawObliqueBehindPad(Canvas& c, const Oblique& v) const {
     edge = x5;
     Seg(c, edge, -hh, edge, top);
   }
-  Seg(c, edge, 0, v.xo, 0);
+  // The outer end's corner on this half, as the side face of the support part ends there.
+  const double end = v.xo + v.kw * v.padHalf * r.B1 / 2.0;
+  Seg(c, edge, 0, end, 0);
   if (!BentGroup()) {
-    Seg(c, edge, f, v.xo, f);
-    Seg(c, v.xo, 0, v.xo, f);
+    Seg(c, edge, f, end, f);
+    Seg(c, end, 0, end, f);
   }
   auto U = [&](double u) { return v.dir * u; };
   const double ribX = v.xo + v.kw * v.padHalf * r.B2 / 2.0;
