@@ -5,10 +5,8 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "heads/bottom12622_dlg.h"
-#include "platform/help.h"
 #include "platform/numtext.h"
 #include "supports/support_ids.h"
-#include "ui/application.h"
 #include "ui/form_kit.h"
 
 namespace ziru {
@@ -23,7 +21,7 @@ int ComboInt(const ui::TComboBox* combo) { return static_cast<int>(std::lround(C
 }  // namespace
 
 TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
-    : TBaseDlg(owner, &element), element_(element) {
+    : TSupportDlg(owner, element), element_(element) {
   SetName("TOpr26_2091Dlg");
   SetCaption("Опоры горизонтальных сосудов и аппаратов по ОСТ26-2091-93");
   SetClientWidth(700);
@@ -54,23 +52,10 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     leftRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "leftRadio", "Вид слева", {8, 38, 100, 17});
     secCheck = ui::NewControl<ui::TCheckBox>(this, viewGroup, "secCheck", "Разрез", {112, 38, 90, 17});
     axisRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "axisRadio", "Расположение отверстий", {8, 60, 200, 17});
-    pointGroup = ui::NewControl<ui::TGroupBox>(this, this, "pointGroup", "", {346, 104, 220, 40});
-    point1Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point1Radio", "Точка 1", {8, 16, 90, 17});
-    point2Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point2Radio", "Точка 2", {110, 16, 90, 17});
-    hatchGroup = ui::NewControl<ui::TGroupBox>(this, this, "hatchGroup", "Параметры штриховки", {346, 148, 220, 72});
-    ui::NewControl<ui::TLabel>(this, hatchGroup, "angleLabel", "Угол, гр", {8, 22, 60, 13});
-    angleEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "angleEdit", {80, 18, 80, 21});
-    angleEdit->SetMinValue(-360);
-    angleEdit->SetMaxValue(360);
-    angleEdit->SetIncrement(0.1);
-    ui::NewControl<ui::TLabel>(this, hatchGroup, "stepLabel", "Шаг, мм", {8, 48, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "stepEdit", {80, 44, 80, 21});
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
-    axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {346, 226, 200, 17});
-    // The first letter is a Latin C, as the form has always had it.
-    spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {346, 248, 220, 17});
+    NewPointGroup({346, 104, 220, 40}, 16, 90, 110);
+    NewHatchGroup({346, 148, 220, 72}, 22, 0.01);
+    NewAxisCheck({346, 226, 200, 17});
+    NewSpcCheck({346, 248, 220, 17});
 
     Fill(TypeCombo, element_.Types(), std::to_string(r.type));
     FillExecutions(false);
@@ -87,11 +72,7 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     (view == 1 || view == 4 ? leftRadio : view == 2 ? axisRadio : viewRadio)->SetChecked(true);
     secCheck->SetChecked(view == 1);
     secCheck->SetEnabled(view == 1 || view == 4);
-    axisCheck->SetChecked(element_.GetAxis());
-    spcCheck->SetChecked(element_.GetSpc());
-    angleEdit->SetValue(r.hatchAngle);
-    stepEdit->SetValue(r.hatchStep);
-    (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
+    ShowCommon(r.hatchAngle, r.hatchStep);
   }
   TypeCombo->OnChange = ui::Bind(this, &TOpr26_2091Dlg::TypeComboChange);
   IspCombo->OnChange = ui::Bind(this, &TOpr26_2091Dlg::IspComboChange);
@@ -134,28 +115,7 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
   secCheck->OnClick = [this](ui::TObject*) {
     if (!updating) SetView(secCheck->Checked() ? 1 : 4);
   };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(1);
-  };
-  pButtonOk->OnClick = [this](ui::TObject*) {
-    // An invalid hatch value is not taken (no message).
-    if (angleEdit->IsValid(false)) element_.r.hatchAngle = static_cast<float>(angleEdit->GetValue());
-    if (stepEdit->IsValid(false)) element_.r.hatchStep = static_cast<float>(stepEdit->GetValue());
-  };
-  pButtonHelp->OnClick = [](ui::TObject*) {
-    platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(kOstHelpTopic));
-  };
+  BindCommon(element_.r, [] { return kOstHelpTopic; });
   FillGrid();
   FitParamGrid(0);
   EnableHatch();
