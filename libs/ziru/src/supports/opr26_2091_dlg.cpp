@@ -68,10 +68,7 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     ScopeCheck->SetChecked(r.angle == kDlgWideAngle);
     MoveCheck->SetChecked(r.movable != 0);
     PutCheck->SetChecked(r.withPad != 0);
-    const int view = element_.GetView();
-    (view == 1 || view == 4 ? leftRadio : view == 2 ? axisRadio : viewRadio)->SetChecked(true);
-    secCheck->SetChecked(view == 1);
-    secCheck->SetEnabled(view == 1 || view == 4);
+    ShowSectionViews({viewRadio, leftRadio, secCheck, axisRadio});
     ShowCommon(r.hatchAngle, r.hatchStep);
   }
   TypeCombo->OnChange = ui::Bind(this, &TOpr26_2091Dlg::TypeComboChange);
@@ -97,24 +94,8 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     element_.r.withPad = PutCheck->Checked() ? 1 : 0;
     UpdatePreview();
   };
-  viewRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(false);
-    SetView(0);
-  };
-  axisRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(false);
-    SetView(2);
-  };
-  leftRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(true);
-    SetView(secCheck->Checked() ? 1 : 4);
-  };
-  secCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) SetView(secCheck->Checked() ? 1 : 4);
-  };
+  BindSectionViews({viewRadio, leftRadio, secCheck, axisRadio}, [this](int view) { SetView(view); },
+                   nullptr);
   BindCommon(element_.r, [] { return kOstHelpTopic; });
   FillGrid();
   FitParamGrid(0);

@@ -62,34 +62,16 @@ void TOpr3283Dlg::Build(bool pad) {
       ispCombo->SetItemIndex(index >= 0 ? index : 0);
     }
     FillThicknesses();
-    const int view = element_.GetView();
-    (view == 1 || view == 4 ? leftRadio : view == 2 ? axisRadio : viewRadio)->SetChecked(true);
-    secCheck->SetChecked(view == 1);
-    secCheck->SetEnabled(view == 1 || view == 4);
+    ShowSectionViews({viewRadio, leftRadio, secCheck, axisRadio});
     ShowCommon(element_.r.hatchAngle, element_.r.hatchStep);
   }
   radCombo->OnChange = ui::Bind(this, &TOpr3283Dlg::radComboChange);
   sCombo->OnChange = ui::Bind(this, &TOpr3283Dlg::sComboChange);
   ispCombo->OnChange = ui::Bind(this, &TOpr3283Dlg::ispComboChange);
-  viewRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(false);
-    SetView(0);
-  };
-  leftRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(true);
-    SetView(secCheck->Checked() ? 1 : 4);
-  };
-  secCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) SetView(secCheck->Checked() ? 1 : 4);
-  };
-  axisRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
+  // The pad plate's hole layout shows its slots.
+  BindSectionViews({viewRadio, leftRadio, secCheck, axisRadio}, [this](int view) { SetView(view); }, [this] {
     if (element_.r.variant == kVariantPad) element_.r.isp = 1;
-    secCheck->SetEnabled(false);
-    SetView(2);
-  };
+  });
   BindCommon(element_.r, [this] { return helpTopic_; });
   FillGrid();
   FitParamGrid(0);

@@ -54,6 +54,36 @@ void TSupportDlg::ShowCommon(double hatchAngle, double hatchStep) {
   (supportElement_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
 }
 
+void TSupportDlg::ShowSectionViews(const SectionViews& v) {
+  const int view = supportElement_.GetView();
+  (view == 1 || view == 4 ? v.left : view == 2 ? v.layout : v.main)->SetChecked(true);
+  v.section->SetChecked(view == 1);
+  v.section->SetEnabled(view == 1 || view == 4);
+}
+
+void TSupportDlg::BindSectionViews(const SectionViews& v, std::function<void(int)> setView,
+                                   std::function<void()> beforeLayout) {
+  v.main->OnClick = [this, v, setView](ui::TObject*) {
+    if (updating) return;
+    v.section->SetEnabled(false);
+    setView(0);
+  };
+  v.left->OnClick = [this, v, setView](ui::TObject*) {
+    if (updating) return;
+    v.section->SetEnabled(true);
+    setView(v.section->Checked() ? 1 : 4);
+  };
+  v.section->OnClick = [this, v, setView](ui::TObject*) {
+    if (!updating) setView(v.section->Checked() ? 1 : 4);
+  };
+  v.layout->OnClick = [this, v, setView, beforeLayout](ui::TObject*) {
+    if (updating) return;
+    if (beforeLayout) beforeLayout();
+    v.section->SetEnabled(false);
+    setView(2);
+  };
+}
+
 void TSupportDlg::BindChecksAndHelp(std::function<int()> helpTopic) {
   axisCheck->OnClick = [this](ui::TObject*) {
     if (updating) return;

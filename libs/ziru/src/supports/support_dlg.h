@@ -35,6 +35,17 @@ class TSupportDlg : public TBaseDlg {
   void NewHatchGroup(ui::TPlace place, int top, double stepMin);
   // Shows the element's axis and specification flags, the hatch and the base point.
   void ShowCommon(double hatchAngle, double hatchStep);
+  // The saddle forms' view choice: the main view, the left view with its section check, the hole
+  // layout. Show selects the element's view; Bind makes each click set its view through `setView`,
+  // `beforeLayout` running first for the hole layout.
+  struct SectionViews {
+    ui::TRadioButton* main;
+    ui::TRadioButton* left;
+    ui::TCheckBox* section;
+    ui::TRadioButton* layout;
+  };
+  void ShowSectionViews(const SectionViews& v);
+  void BindSectionViews(const SectionViews& v, std::function<void(int)> setView, std::function<void()> beforeLayout);
   // The shared handlers: the axis and specification checks, the base-point radios, OK taking into
   // the record the hatch values that are valid (no message), help by the topic `helpTopic` answers.
   template <typename Record>
