@@ -13,7 +13,6 @@ namespace ziru {
 namespace {
 
 constexpr int kOstHelpTopic = 13;
-constexpr double kOstChoiceSame = 0.0001;
 constexpr float kDlgNarrowAngle = 140, kDlgWideAngle = 180;
 
 int ComboInt(const ui::TComboBox* combo) { return static_cast<int>(std::lround(ComboNumber(combo))); }
@@ -195,12 +194,9 @@ void TOpr26_2091Dlg::IspComboChange(ui::TObject*) {
 }
 
 void TOpr26_2091Dlg::DiameterChange(ui::TComboBox* combo) {
-  if (updating) return;
-  const double value = ComboNumber(combo);
-  auto& r = element_.r;
-  if (std::fabs(value - r.Dn) <= kOstChoiceSame) return;
-  const int ispBefore = r.isp;
-  r.Dn = static_cast<float>(value);
+  const auto before = Choose(combo, element_.r, element_.r.Dn, [this](float v) { element_.r.Dn = v; });
+  if (!before) return;
+  const int ispBefore = before->isp;
   if (element_.LookupRowByS() < 4) FillThicknesses();
   if (element_.LookupRowByR() < 4) FillRadii();
   FillThicknesses();
@@ -212,11 +208,7 @@ void TOpr26_2091Dlg::DiameterChange(ui::TComboBox* combo) {
 }
 
 void TOpr26_2091Dlg::RComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(RCombo);
-  auto& r = element_.r;
-  if (std::fabs(value - r.R) <= kOstChoiceSame) return;
-  r.R = static_cast<float>(value);
+  if (!Choose(RCombo, element_.r, element_.r.R, [this](float v) { element_.r.R = v; })) return;
   if (element_.LookupRowByR() < 4) FillRadii();
   FillThicknesses();
   FillRadii();
@@ -225,11 +217,7 @@ void TOpr26_2091Dlg::RComboChange(ui::TObject*) {
 }
 
 void TOpr26_2091Dlg::sComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(sCombo);
-  auto& r = element_.r;
-  if (std::fabs(value - r.s) <= kOstChoiceSame) return;
-  r.s = static_cast<float>(value);
+  if (!Choose(sCombo, element_.r, element_.r.s, [this](float v) { element_.r.s = v; })) return;
   element_.LookupRowByS();
   FillThicknesses();
   FillGrid();

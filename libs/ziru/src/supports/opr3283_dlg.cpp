@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kSaddleHelpTopic = 60;
 constexpr int kSaddlePadHelpTopic = 70;
-constexpr double kSaddleChoiceSame = 0.0001;
 
 }  // namespace
 
@@ -121,27 +120,21 @@ void TOpr3283Dlg::SetView(int view) {
 }
 
 void TOpr3283Dlg::radComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(radCombo);
-  if (std::fabs(value - element_.r.Dn) <= kSaddleChoiceSame) return;
-  const HorizSupportRecord before = element_.r;
-  element_.r.Dn = static_cast<float>(value);
-  element_.LookupRow(before);
+  const auto before = Choose(radCombo, element_.r, element_.r.Dn, [this](float v) { element_.r.Dn = v; });
+  if (!before) return;
+  element_.LookupRow(*before);
   FillThicknesses();
-  if (element_.r.kind != before.kind) UpdatePreview();
+  if (element_.r.kind != before->kind) UpdatePreview();
   SelectKeys();
   FillGrid();
   ApplyRules();
 }
 
 void TOpr3283Dlg::sComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(sCombo);
-  if (std::fabs(value - element_.r.s) <= kSaddleChoiceSame) return;
-  const HorizSupportRecord before = element_.r;
-  element_.r.s = static_cast<float>(value);
-  element_.LookupRow(before);
-  if (element_.r.kind != before.kind) UpdatePreview();
+  const auto before = Choose(sCombo, element_.r, element_.r.s, [this](float v) { element_.r.s = v; });
+  if (!before) return;
+  element_.LookupRow(*before);
+  if (element_.r.kind != before->kind) UpdatePreview();
   SelectKeys();
   FillGrid();
 }

@@ -15,7 +15,6 @@ namespace {
 constexpr int kVertHelpTopic = 80;
 constexpr int kLugHelpTopic = 90;
 constexpr unsigned kTurnInterval = 1000;
-constexpr double kVertChoiceSame = 0.0001;
 // The turning preview's views, one per tick.
 constexpr int kTurnViews[] = {6, 4, 1, 0, 8};
 
@@ -156,12 +155,9 @@ void TOpr3400Dlg::ChooseView(int view, bool afterChange) {
 }
 
 void TOpr3400Dlg::pressComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(pressCombo);
-  if (std::fabs(value - element_.r.load) <= kVertChoiceSame) return;
-  const VertSupportRecord before = element_.r;
-  element_.r.load = static_cast<float>(value);
-  element_.Lookup(before);
+  const auto before = Choose(pressCombo, element_.r, element_.r.load, [this](float v) { element_.r.load = v; });
+  if (!before) return;
+  element_.Lookup(*before);
   AfterLoadChange();
   FillGrid();
 }
@@ -199,12 +195,9 @@ TOpr3400_2Dlg::TOpr3400_2Dlg(ui::TComponent* owner, Opr3400& element) : TOpr3400
     dimenshionCheck = ui::NewControl<ui::TCheckBox>(this, viewGroup, "dimenshionCheck", "Размеры", {24, 148, 190, 17});
   }
   diamCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(diamCombo);
-    if (std::fabs(value - element_.r.vesselD) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.vesselD = static_cast<float>(value);
-    element_.LookupSupport(before);
+    const auto before = Choose(diamCombo, element_.r, element_.r.vesselD, [this](float v) { element_.r.vesselD = v; });
+    if (!before) return;
+    element_.LookupSupport(*before);
     FillGrid();
   };
   auto layout = [this](ui::TObject*) {
@@ -268,33 +261,24 @@ TTenon3283Dlg::TTenon3283Dlg(ui::TComponent* owner, Opr3400& element) : TOpr3400
   SyncExtraView();
   EnableSheet();
   radCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(radCombo);
-    if (std::fabs(value - element_.r.baseR) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.baseR = static_cast<float>(value);
-    element_.LookupLug(before);
+    const auto before = Choose(radCombo, element_.r, element_.r.baseR, [this](float v) { element_.r.baseR = v; });
+    if (!before) return;
+    element_.LookupLug(*before);
     FillLoads();
     FillThicknesses();
     FillGrid();
   };
   pressCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(pressCombo);
-    if (std::fabs(value - element_.r.load) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.load = static_cast<float>(value);
-    element_.LookupLug(before);
+    const auto before = Choose(pressCombo, element_.r, element_.r.load, [this](float v) { element_.r.load = v; });
+    if (!before) return;
+    element_.LookupLug(*before);
     FillThicknesses();
     FillGrid();
   };
   thinkCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(thinkCombo);
-    if (std::fabs(value - element_.r.s) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.s = static_cast<float>(value);
-    element_.LookupLug(before);
+    const auto before = Choose(thinkCombo, element_.r, element_.r.s, [this](float v) { element_.r.s = v; });
+    if (!before) return;
+    element_.LookupLug(*before);
     FillGrid();
   };
   TenCheck->OnClick = [this](ui::TObject*) {

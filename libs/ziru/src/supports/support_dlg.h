@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "forms/dlg.h"
+#include "heads/bottom12622_dlg.h"
 #include "validedit/validedit.h"
 
 namespace ziru {
@@ -27,6 +30,9 @@ class TSupportDlg : public TBaseDlg {
   valvia::TValidEdit* stepEdit = nullptr;
 
  protected:
+  // Two table values closer than this are the same choice.
+  static constexpr double kChoiceSame = 0.0001;
+
   void NewSpcCheck(ui::TPlace place);
   void NewAxisCheck(ui::TPlace place);
   // The radios sit at `top` in the group, `width` wide, the second from `secondLeft`.
@@ -35,6 +41,19 @@ class TSupportDlg : public TBaseDlg {
   void NewHatchGroup(ui::TPlace place, int top, double stepMin);
   // Shows the element's axis and specification flags, the hatch and the base point.
   void ShowCommon(double hatchAngle, double hatchStep);
+  // A table combo's change: unless the form is being filled or the number chosen lies within the
+  // tolerance of `current`, hands it to `take` and answers the record as it was before (for the
+  // lookup that follows); nothing otherwise.
+  template <typename Record, typename Take>
+  std::optional<Record> Choose(const ui::TComboBox* combo, const Record& record, double current, Take take) {
+    if (updating) return std::nullopt;
+    const double value = ComboNumber(combo);
+    if (std::fabs(value - current) <= kChoiceSame) return std::nullopt;
+    const Record before = record;
+    take(static_cast<float>(value));
+    return before;
+  }
+
   // The saddle forms' view choice: the main view, the left view with its section check, the hole
   // layout. Show selects the element's view; Bind makes each click set its view through `setView`,
   // `beforeLayout` running first for the hole layout.
