@@ -11,6 +11,7 @@ bool DeleteArrayItem(reference array, int index) {
   if (!a || index < 0 || index >= static_cast<int>(a->items.size())) return false;
   std::vector<std::uint8_t> item = std::move(a->items[index]);
   a->items.erase(a->items.begin() + index);
+  api::ReleaseArrayItemCopy(*a, item);
   // Taken out before the deleter runs: a deleter that calls the host finds the array whole.
   if (a->deleter) {
     if (void* copy = std::malloc(item.size())) {

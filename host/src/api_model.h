@@ -34,4 +34,8 @@ inline host::Transform Current() {
 // object. Answers the object, 1 for a boundary, 0 when it has too few control points.
 reference EndSpline(host::OpenObject open);
 
+// Deletes the host's own copy of what an array's item names (a text line's items, api_arrays.cpp)
+// when that item leaves the array.
+void ReleaseArrayItemCopy(host::HostArray& array, const std::vector<std::uint8_t>& item);
+
 }  // namespace dt::api

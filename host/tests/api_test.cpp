@@ -9,6 +9,7 @@
 #include "host/inspect.h"
 #include "model/model.h"
 #include "hostapi/api2d.h"
+#include "hostapi/dimension_records.h"
 #include "platform/paths.h"
 
 namespace {
@@ -203,6 +204,54 @@ TEST_F(HostApi, ArraysOfUserRecordsHandEachItemToTheDeleter) {
   EXPECT_EQ(user_arrays::freed, (std::vector<std::string>{"one", "two"}));
   EXPECT_FALSE(dt::DeleteArray(array));
   EXPECT_EQ(user_arrays::freed.size(), 2u);
+}
+
+// A dimension's text line names the array of its items: the host keeps a copy of those items when the
+// line is added or set, so the library releases its own array at once; the copy goes with the line.
+TEST_F(HostApi, TextLinesKeepCopiesOfTheirItems) {
+  auto itemsOf = [](const char* text) {
+    const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof(dt::DimTextItemRecord));
+    dt::DimTextItemRecord item{};
+    std::strcpy(item.text, text);
+    dt::AddArrayItem(items, -1, &item, sizeof item);
+    return items;
+  };
+  auto textOf = [](dt::reference lines, int index) {
+    dt::DimTextLine line{};
+    dt::DimTextItemRecord item{};
+    if (!dt::GetArrayItem(lines, index, &line, sizeof line) || dt::ArrayKind(line.items) != dt::kDimItemArray ||
+        !dt::GetArrayItem(line.items, 0, &item, sizeof item))
+      return std::string("<none>");
+    return std::string(item.text);
+  };
+  const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+  for (const char* text : {"first", "second"}) {
+    const dt::reference items = itemsOf(text);
+    const dt::DimTextLine line{0, static_cast<std::int32_t>(items)};
+    ASSERT_TRUE(dt::AddArrayItem(lines, -1, &line, sizeof line));
+    ASSERT_TRUE(dt::DeleteArray(items));
+  }
+  EXPECT_EQ(textOf(lines, 0), "first");
+  EXPECT_EQ(textOf(lines, 1), "second");
+  dt::DimTextLine kept{};
+  ASSERT_TRUE(dt::GetArrayItem(lines, 0, &kept, sizeof kept));
+  // Setting a line anew replaces its copy; setting it unchanged keeps it.
+  ASSERT_TRUE(dt::SetArrayItem(lines, 0, &kept, sizeof kept));
+  EXPECT_EQ(dt::ArrayKind(kept.items), dt::kDimItemArray);
+  const dt::reference third = itemsOf("third");
+  const dt::DimTextLine replaced{0, static_cast<std::int32_t>(third)};
+  ASSERT_TRUE(dt::SetArrayItem(lines, 0, &replaced, sizeof replaced));
+  dt::DeleteArray(third);
+  EXPECT_EQ(textOf(lines, 0), "third");
+  EXPECT_EQ(dt::ArrayKind(kept.items), 0) << "the replaced line's copy is gone";
+  dt::DimTextLine second{};
+  ASSERT_TRUE(dt::GetArrayItem(lines, 1, &second, sizeof second));
+  ASSERT_TRUE(dt::DeleteArrayItem(lines, 1));
+  EXPECT_EQ(dt::ArrayKind(second.items), 0);
+  dt::DimTextLine last{};
+  ASSERT_TRUE(dt::GetArrayItem(lines, 0, &last, sizeof last));
+  ASSERT_TRUE(dt::DeleteArray(lines));
+  EXPECT_EQ(dt::ArrayKind(last.items), 0) << "the copies go with the lines";
 }
 
 TEST_F(HostApi, TheBackgroundColourServesTheFormsPreviews) {

@@ -19,7 +19,7 @@ void Registries::Clear() {
 
 ArrayRef Registries::NewArray(int itemType, int itemSize) {
   const ArrayRef ref = refs_.New<ArrayRef>();
-  arrays_[ref] = HostArray{itemType, itemSize, {}};
+  arrays_[ref] = HostArray{itemType, itemSize, {}, nullptr, {}};
   return ref;
 }
 

@@ -25,6 +25,9 @@ struct HostArray {
   // An array of user records hands each item, as a copy of its own, to the library's deleter when
   // it is deleted.
   void (*deleter)(void*) = nullptr;
+  // Item arrays the host copied for the lines of a dimension's text (see AddArrayItem): they go with
+  // this array or with the line that names them.
+  std::vector<ArrayRef> owned;
 };
 
 // What an iterator hands out: the objects or views of a document, or attributes.

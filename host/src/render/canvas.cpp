@@ -52,6 +52,8 @@ Pen PenForStyle(int style) {
       return {kThinWidth, Dash::kDashDot, 0};
     case 4:
       return {kThinWidth, Dash::kDashed, 0};
+    case 11:
+      return ThinPen();
     default:
       return ThinPen();
   }

@@ -16,7 +16,8 @@ inline constexpr double kThinWidth = 0.25;
 inline constexpr double kDefaultTextHeight = 3.5;
 inline constexpr double kLinePitch = 1.6;  // base line to base line, in text heights
 
-// Line styles: 1 main, 2 thin, 3 axis (dash-dot), 4 hidden (dashed), 5 point mark; others thin.
+// Line styles: 1 main, 2 thin, 3 axis (dash-dot), 4 hidden (dashed), 5 point mark, 11 break line
+// (thin); others thin.
 Pen PenForStyle(int style);
 inline Pen MainPen() { return {kMainWidth, Dash::kSolid, 0}; }
 inline Pen ThinPen() { return {kThinWidth, Dash::kSolid, 0}; }

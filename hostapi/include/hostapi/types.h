@@ -50,6 +50,7 @@ inline constexpr int kStyleThin = 2;
 inline constexpr int kStyleAxis = 3;
 inline constexpr int kStyleHidden = 4;
 inline constexpr int kStylePointMark = 5;
+inline constexpr int kStyleBreak = 11;  // break lines: thin and solid
 
 // Document types (byte 1 of DocumentRecord).
 inline constexpr int kDocSheetStandard = 1;

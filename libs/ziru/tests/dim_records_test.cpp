@@ -49,6 +49,7 @@ TEST_F(DimRecords, HorizontalWithItsOwnTextIsALineOfOneItem) {
   EXPECT_EQ(dy, 20);
   EXPECT_EQ(r.flags, 0);
   ASSERT_EQ(dt::ArrayKind(r.texts), dt::kDimLineArray);
+  EXPECT_EQ(arrays.size(), 1u) << "the line's item array went as the line was added";
   dt::DimTextLine line{};
   ASSERT_TRUE(dt::GetArrayItem(r.texts, 0, &line, sizeof line));
   ASSERT_EQ(dt::ArrayKind(line.items), dt::kDimItemArray);

@@ -1,6 +1,8 @@
 // Support lugs GOST 26296-84: block and defaults per group, the table's loads and rows, base points,
-// the pad's specification objects, the dialog's load lowering and pad-thickness checks, the preview.
+// the pad's specification objects, the dialog's load lowering and pad-thickness checks, the preview,
+// the oblique views' sides and the break lines' style.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +20,15 @@ using testing::RecordingCanvas;
 
 class SupportLug : public testing::HostTest {
  protected:
+  // Whether the drawing has a vertical line at x spanning y1..y2.
+  static bool HasVertical(const RecordingCanvas& c, double x, double y1, double y2) {
+    return std::any_of(c.items.begin(), c.items.end(), [&](const RecordingCanvas::Item& i) {
+      if (i.kind != "line") return false;
+      const Pt a = i.points[0], b = i.points[1];
+      return std::fabs(a.x - x) < 1e-6 && std::fabs(b.x - x) < 1e-6 &&
+             std::fabs(std::min(a.y, b.y) - y1) < 1e-6 && std::fabs(std::max(a.y, b.y) - y2) < 1e-6;
+    });
+  }
   L26296 lug;
 };
 
@@ -128,6 +139,50 @@ TEST_F(SupportLug, PreviewShowsTheGroupsDefaultLug) {
   // A vessel narrower than the lug cannot be drawn.
   lug.r.D = 40;
   EXPECT_FALSE(lug.SizesDrawable());
+}
+
+// The 120° view is no mirror image of the 300° view: the wall stands at x = 0 and the outer end at
+// −cos 30°·L, while the ribs keep their sides; the rib nearer the wall there is not hidden.
+TEST_F(SupportLug, ObliqueViewsKeepTheirRibsSides) {
+  const double c30 = std::cos(std::numbers::pi / 6);
+  RecordingCanvas v120, v300;
+  lug.Draw(v120, 8);
+  lug.Draw(v300, 6);
+  // Execution 1: B2 50, s 4, H 100, ribs from 2s = 8.
+  EXPECT_TRUE(HasVertical(v120, -12.5, 8, 100)) << "the near rib's wall edge";
+  EXPECT_TRUE(HasVertical(v120, 10.5, 8, 100)) << "the far rib's inner face, whole";
+  EXPECT_FALSE(HasVertical(v120, 12.5, 8, 100));
+  EXPECT_TRUE(HasVertical(v300, -c30 * 60 - 12.5, 8, 100));
+  EXPECT_FALSE(HasVertical(v300, -c30 * 60 + 10.5, 8, 100)) << "the near rib's bevel hides its foot";
+}
+
+// With the pad the 30° view draws by the half +1 and the 120° view by the half −1: the pad's near
+// side stands where that half projects the pad's edge.
+TEST_F(SupportLug, PadViewsDrawTheirOwnHalf) {
+  L26296::SetDefaults(lug.r, 2);
+  lug.r.pad = 1;
+  const double R = 58, w = 30, theta = 80 * 90 / (std::numbers::pi * R) * std::numbers::pi / 180;
+  const double yc = 60 + std::sqrt(R * R - w * w), x4 = R * std::sin(theta), y4 = yc - R * std::cos(theta);
+  const double g = 8 / std::numbers::sqrt2, hh = (135.0 - 99) / 2, top = 135 - hh;
+  const double c30 = std::cos(std::numbers::pi / 6);
+  RecordingCanvas v30, v120;
+  lug.Draw(v30, 1);
+  lug.Draw(v120, 8);
+  EXPECT_TRUE(HasVertical(v30, 0.5 * (60 - y4) + c30 * x4, g - hh, top - g));
+  EXPECT_FALSE(HasVertical(v30, 0.5 * (60 - y4) - c30 * x4, g - hh, top - g));
+  EXPECT_TRUE(HasVertical(v120, c30 * (y4 - 60) - 0.5 * x4, g - hh, top - g));
+  EXPECT_FALSE(HasVertical(v120, c30 * (y4 - 60) + 0.5 * x4, g - hh, top - g));
+}
+
+TEST_F(SupportLug, BreakLinesGoInTheirOwnStyle) {
+  for (int view : {0, 4}) {
+    RecordingCanvas c;
+    lug.Draw(c, view);
+    const auto breaks = std::count_if(c.items.begin(), c.items.end(), [](const RecordingCanvas::Item& i) {
+      return i.kind == "polyline" && i.style == kStyleBreak && !i.inHatch;
+    });
+    EXPECT_EQ(breaks, 2) << view;
+  }
 }
 
 }  // namespace

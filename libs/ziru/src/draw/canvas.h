@@ -13,6 +13,7 @@ inline constexpr int kStyleMain = 1;
 inline constexpr int kStyleThin = 2;
 inline constexpr int kStyleAxis = 3;
 inline constexpr int kStylePointMark = 5;
+inline constexpr int kStyleBreak = 11;
 
 struct Pt {
   double x = 0, y = 0;

@@ -25,21 +25,35 @@ void CopyCp1251(char* field, std::size_t size, const std::string& utf8) {
   std::memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 
-// One line with one item carrying the text, as an array of its own.
-dt::DimTextLine TextLine(const std::string& text, double height, std::vector<dt::reference>& arrays,
-                         std::int32_t itemValue = 0) {
+// Adds to `lines` one line with one item. The host copies a line's items as it is added, so the
+// item array is released at once.
+void AddTextLine(dt::reference lines, const dt::DimTextItemRecord& item, std::uint16_t tag = 0) {
+  const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof item);
+  dt::AddArrayItem(items, -1, &item, sizeof item);
+  const dt::DimTextLine line{tag, static_cast<std::int32_t>(items)};
+  dt::AddArrayItem(lines, -1, &line, sizeof line);
+  dt::DeleteArray(items);
+}
+
+dt::DimTextItemRecord TextItem(const std::string& text, double height, std::int32_t flags, std::int32_t value) {
   dt::DimTextItemRecord item{};
-  item.flags = itemValue != 0 ? kFlaggedItem : 0;
-  item.argument = itemValue;
+  item.flags = flags;
+  item.argument = value;
   CopyCp1251(item.font, sizeof item.font, kDimFont);
   item.height = height;
   item.narrowing = 1;
   item.kind279 = kItemKind;
   CopyCp1251(item.text, sizeof item.text, text);
-  const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof item);
-  arrays.push_back(items);
-  dt::AddArrayItem(items, -1, &item, sizeof item);
-  return {0, static_cast<std::int32_t>(items)};
+  return item;
+}
+
+// A line array holding the text, if any, as one line of one item.
+dt::reference TextLines(const std::string* text, double height, std::vector<dt::reference>& arrays,
+                        std::int32_t itemValue = 0) {
+  const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
+  arrays.push_back(lines);
+  if (text) AddTextLine(lines, TextItem(*text, height, itemValue != 0 ? kFlaggedItem : 0, itemValue));
+  return lines;
 }
 
 // The text written before the measured value ("4 отв. "), as a prefix array of its own.
@@ -66,13 +80,8 @@ dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference
     r.flags |= dt::kDimPrefix;
     r.reserved14 = 0;
   } else {
-    const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
-    arrays.push_back(lines);
-    if (!dim.measured) {
-      const dt::DimTextLine line = TextLine(dim.text, dim.height, arrays, vertical ? dim.item : 0);
-      dt::AddArrayItem(lines, -1, &line, sizeof line);
-    }
-    r.texts = static_cast<std::int32_t>(lines);
+    r.texts = static_cast<std::int32_t>(
+        TextLines(dim.measured ? nullptr : &dim.text, dim.height, arrays, vertical ? dim.item : 0));
     r.reserved14 = 1;
   }
   // Drawing part: both arrows alike, then the placement values (the host reads the text part's
@@ -130,20 +139,9 @@ dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::referenc
   r.flags = dim.measured ? dt::kDimShowValue : 0;
   if (dim.measured && dim.itemValue != 0) {
     // One line holding one empty item: the host writes the value, the item only places it.
-    dt::DimTextItemRecord item{};
-    item.flags = kFlaggedItem;
-    CopyCp1251(item.font, sizeof item.font, kDimFont);
-    item.height = kRadiusTextHeight;
-    item.narrowing = 1;
-    item.kind279 = kItemKind;
-    item.argument = dim.itemValue;
-    const dt::reference items = dt::CreateArray(dt::kDimItemArray, sizeof item);
-    arrays.push_back(items);
-    dt::AddArrayItem(items, -1, &item, sizeof item);
     const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
     arrays.push_back(lines);
-    const dt::DimTextLine line{kRadiusLineTag, static_cast<std::int32_t>(items)};
-    dt::AddArrayItem(lines, -1, &line, sizeof line);
+    AddTextLine(lines, TextItem("", kRadiusTextHeight, kFlaggedItem, dim.itemValue), kRadiusLineTag);
     r.texts = static_cast<std::int32_t>(lines);
     r.flags |= dt::kDimPrefix;
     r.reserved14 = 1;
@@ -157,13 +155,7 @@ dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::referenc
     r.texts = PrefixArray(dim.prefix, arrays);
     r.flags |= dt::kDimPrefix;
   } else {
-    const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
-    arrays.push_back(lines);
-    if (!dim.measured) {
-      const dt::DimTextLine line = TextLine(dim.text, kRadiusTextHeight, arrays);
-      dt::AddArrayItem(lines, -1, &line, sizeof line);
-    }
-    r.texts = static_cast<std::int32_t>(lines);
+    r.texts = static_cast<std::int32_t>(TextLines(dim.measured ? nullptr : &dim.text, kRadiusTextHeight, arrays));
     r.reserved14 = 1;
   }
   r.firstArrow = static_cast<std::uint8_t>(dim.firstArrow);

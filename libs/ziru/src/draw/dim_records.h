@@ -10,8 +10,9 @@ namespace ziru {
 
 // The 90-byte linear dimension record the element drawings hand the host: horizontal ones as the
 // helper of distances along x lays it out, vertical ones as that of distances along y (parallel
-// ones like horizontal, orientation 2). The host arrays it makes (text lines, their items, the
-// prefix) are appended to `arrays`; the caller deletes them after the host has the dimension.
+// ones like horizontal, orientation 2). The text's line or prefix array is appended to `arrays`; the
+// caller deletes it after the host has the dimension. A line's own item array is released as soon as
+// the line is added (the host keeps a copy of the items).
 dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference>& arrays);
 
 }  // namespace ziru

@@ -64,7 +64,7 @@ void HostCanvas::Radius(const RadiusDim& dim) {
   const dt::DiamDimRecord record = RadiusDimRecord(dim, arrays);
   if (dim.diameter) dt::DiamDimension(record);
   else dt::RadDimension(record);
-  for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) dt::DeleteArray(*it);
+  for (dt::reference array : arrays) dt::DeleteArray(array);
 }
 
 void HostCanvas::Angle(const AngleDim& dim) {
@@ -97,7 +97,7 @@ void HostCanvas::Dimension(const LinearDim& dim) {
   std::vector<dt::reference> arrays;
   dt::LinDimension(LinearDimRecord(dim, arrays));
   // The host keeps its own copy of the texts.
-  for (auto it = arrays.rbegin(); it != arrays.rend(); ++it) dt::DeleteArray(*it);
+  for (dt::reference array : arrays) dt::DeleteArray(array);
 }
 
 }  // namespace ziru

@@ -123,11 +123,28 @@ double TFlngDialog::ComboNumber(const ui::TComboBox* combo) {
   return value;
 }
 
-void TFlngDialog::Lookup(const std::uint8_t (&before)[72]) {
+TFlngDialog::RowBytes TFlngDialog::RowNow() const {
+  RowBytes bytes;
+  std::memcpy(bytes.data(), flange_.p.row, bytes.size());
+  return bytes;
+}
+
+void TFlngDialog::Lookup(const RowBytes& before) {
   flange_.LookupFlange(false);
   if (flange_.MainRowFound()) return;
-  std::memcpy(flange_.p.row, before, sizeof before);
+  std::memcpy(flange_.p.row, before.data(), before.size());
   SelectRowValues();
+}
+
+void TFlngDialog::KeysChanged(const RowBytes& before) {
+  {
+    const auto quiet = updating.Hold();
+    flange_.FillValueList(*pPressure, true);
+    flange_.FillValueList(*pDiam, false);
+  }
+  Lookup(before);
+  FillGrid();
+  UpdatePreview();
 }
 
 void TFlngDialog::SelectRowValues() {
@@ -158,55 +175,41 @@ void TFlngDialog::pGOSTChange(ui::TObject*) {
     pPerformChange(nullptr);
     return;
   }
-  std::uint8_t before[72];
-  std::memcpy(before, flange_.p.row, sizeof before);
+  const RowBytes before = RowNow();
   FlngRow13620 r = flange_.Row13620();
   const std::string cp = platform::ToCp1251(text);
   std::memset(r.gost, 0, sizeof r.gost);
   std::memcpy(r.gost, cp.data(), std::min(cp.size(), sizeof r.gost - 1));
   flange_.SetRow13620(r);
-  {
-    const auto quiet = updating.Hold();
-    flange_.FillValueList(*pPressure, true);
-    flange_.FillValueList(*pDiam, false);
-  }
-  Lookup(before);
-  FillGrid();
-  UpdatePreview();
+  KeysChanged(before);
 }
 
 void TFlngDialog::pPerformChange(ui::TObject*) {
   if (updating) return;
-  std::uint8_t before[72];
-  std::memcpy(before, flange_.p.row, sizeof before);
+  const RowBytes before = RowNow();
   FlngRow28759 r = flange_.Row28759();
   r.perform = static_cast<std::int16_t>(ComboNumber(pPerform));
   flange_.SetRow28759(r);
-  {
-    const auto quiet = updating.Hold();
-    flange_.FillValueList(*pPressure, true);
-    flange_.FillValueList(*pDiam, false);
-  }
-  Lookup(before);
-  FillGrid();
-  UpdatePreview();
+  KeysChanged(before);
 }
 
-void TFlngDialog::pPressureChange(ui::TObject*) {
+void TFlngDialog::KeyColumnChange(ui::TComboBox* combo, bool pressure) {
   if (updating) return;
-  std::uint8_t before[72];
-  std::memcpy(before, flange_.p.row, sizeof before);
-  const float value = static_cast<float>(ComboNumber(pPressure));
+  const RowBytes before = RowNow();
+  const float value = static_cast<float>(ComboNumber(combo));
   if (flange_.Is28759()) {
     FlngRow28759 r = flange_.Row28759();
-    r.pressure = value;
+    if (pressure) r.pressure = value;
+    else r.dDuct = value;
     flange_.SetRow28759(r);
   } else {
     FlngRow13620 r = flange_.Row13620();
-    r.pressure = value;
+    if (pressure) r.pressure = value;
+    else r.dDuct = value;
     flange_.SetRow13620(r);
   }
-  {
+  if (pressure) {
+    // The bores and materials follow the pressure class.
     const auto quiet = updating.Hold();
     flange_.FillValueList(*pDiam, false);
     flange_.FillMaterialList(*pMaterial);
@@ -215,23 +218,9 @@ void TFlngDialog::pPressureChange(ui::TObject*) {
   FillGrid();
 }
 
-void TFlngDialog::pDiamChange(ui::TObject*) {
-  if (updating) return;
-  std::uint8_t before[72];
-  std::memcpy(before, flange_.p.row, sizeof before);
-  const float value = static_cast<float>(ComboNumber(pDiam));
-  if (flange_.Is28759()) {
-    FlngRow28759 r = flange_.Row28759();
-    r.dDuct = value;
-    flange_.SetRow28759(r);
-  } else {
-    FlngRow13620 r = flange_.Row13620();
-    r.dDuct = value;
-    flange_.SetRow13620(r);
-  }
-  Lookup(before);
-  FillGrid();
-}
+void TFlngDialog::pPressureChange(ui::TObject*) { KeyColumnChange(pPressure, true); }
+
+void TFlngDialog::pDiamChange(ui::TObject*) { KeyColumnChange(pDiam, false); }
 
 void TFlngDialog::pMaterialChange(ui::TObject*) {
   if (updating) return;

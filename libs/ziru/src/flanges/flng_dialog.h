@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "flanges/flng_vess.h"
 #include "forms/dlg.h"
 #include "ui/button.h"
@@ -59,9 +62,15 @@ class TFlngDialog : public TBaseDlg {
   void pPointClick(ui::TObject*);
   void pButtonHelpClick(ui::TObject*);
 
+  using RowBytes = std::array<std::uint8_t, sizeof(FlangeParams::row)>;
+  RowBytes RowNow() const;
   // A lookup after a key changed; without a main row the keys go back to what they were and the
   // lists select them again, so grid, drawing and specification keep showing one row.
-  void Lookup(const std::uint8_t (&before)[72]);
+  void Lookup(const RowBytes& before);
+  // After the standard or the execution: the pressure and bore lists anew, then the lookup.
+  void KeysChanged(const RowBytes& before);
+  // The pressure or the bore chosen, in whichever row the flange's kind reads.
+  void KeyColumnChange(ui::TComboBox* combo, bool pressure);
   void SelectRowValues();
   void EnableForView();
   static double ComboNumber(const ui::TComboBox* combo);

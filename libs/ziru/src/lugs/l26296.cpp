@@ -52,6 +52,8 @@ double L26296::WallY() const {
   return r.L + std::sqrt(R * R - w * w) - R + (r.pad ? double(r.S) : 0.0);
 }
 
+double L26296::PadHalfAngle() const { return r.Bp * 90.0 / (std::numbers::pi * BearingRadius()); }
+
 L26296::WallPoints L26296::Wall() const {
   WallPoints out;
   const double R = BearingRadius(), w = HalfWidth();
@@ -64,7 +66,7 @@ L26296::WallPoints L26296::Wall() const {
   out.p[2] = onVertical(r.B2 / 2.0, R);
   out.p[3] = onVertical(r.B2 / 2.0 - r.s, R);
   if (!r.pad) return out;
-  const double theta = LugRad(r.Bp * 90.0 / (std::numbers::pi * R)), g = r.k / std::numbers::sqrt2;
+  const double theta = LugRad(PadHalfAngle()), g = r.k / std::numbers::sqrt2;
   const double sn = std::sin(theta), cs = std::cos(theta);
   // The radial line at 270° + θ and its parallel shifted by g / cos θ toward negative x.
   auto onRadial = [&](double radius) { return Pt{radius * sn, yc - radius * cs}; };

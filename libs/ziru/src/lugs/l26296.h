@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/element.h"
@@ -34,6 +35,20 @@ class L26296 : public CElement {
     Pt p[8];
   };
   WallPoints Wall() const;
+  // Half the angle the pad covers on the circle it bears on, degrees.
+  double PadHalfAngle() const;
+
+  // One oblique view: widths times kw, lengths along the lug times kl, the outer end at x = xo; the
+  // wall lies toward −x from it (dir +1: 300° and 30°) or toward +x (dir −1: 120°), and the bevel
+  // turns with it; padHalf is the half that draws the pad's near side.
+  struct Oblique {
+    int view;
+    double kw, kl, xo;
+    int dir, padHalf;
+  };
+  Oblique ObliqueOf(int view) const;
+  // A point of the top view (x across, y from the outer end) as the oblique view shows it on half a.
+  double Project(const Oblique& v, Pt p, int a) const { return v.xo - v.dir * v.kl * p.y + a * v.kw * p.x; }
 
   // --- Tables ---
   bool OpenTables() override;
@@ -69,7 +84,15 @@ class L26296 : public CElement {
   void DrawLeft(Canvas& c) const;
   void DrawTop(Canvas& c) const;
   void DrawOblique(Canvas& c, int view) const;
-  void DrawObliqueBehindPad(Canvas& c, int view, double kw, double kl) const;
+  void DrawObliqueHalf(Canvas& c, const Oblique& v, int a) const;
+  void DrawObliquePad(Canvas& c, const Oblique& v) const;
+  void DrawObliqueBehindPad(Canvas& c, const Oblique& v) const;
+  // The pad's near side (edges at P4 and P6, across its thickness, chamfers); answers the projected
+  // P4 and P5.
+  std::pair<double, double> DrawPadNearSide(Canvas& c, const Oblique& v) const;
+  // The pad cut at the vessel's outline on the far half: its vertical edge below the lug and above it,
+  // and the top and bottom edges from `from` to it.
+  void DrawPadCut(Canvas& c, const Oblique& v, double from) const;
   void DrawMarks(Canvas& c, int view) const;
 
   dt::reference db_ = 0, full_ = 0, list_ = 0;

@@ -3,15 +3,12 @@
 #include <numbers>
 
 #include "lugs/l26296.h"
-#include "lugs/x_scaled_canvas.h"
 
 namespace ziru {
 namespace {
 
 // The hole is cut out locally: this far beyond its edge runs the break line.
 constexpr double kLugCut = 5;
-// Break lines go to the host as thin lines.
-constexpr int kLugBreakStyle = kStyleThin;
 constexpr double kLugMarkHeight = 15;
 
 double LugDeg(double degrees) { return degrees * std::numbers::pi / 180; }
@@ -32,7 +29,7 @@ void LugStrip(Canvas& c, double edge, double cut, double f) {
 void LugHoleCut(Canvas& c, double x0, double d, double f, double angle, double step) {
   for (int a : {1, -1}) {
     LL(c, x0 + a * d / 2, f, x0 + a * d / 2, 0);
-    DrawBreakLine(c, x0 + a * (d / 2 + kLugCut), 0, f, kLugBreakStyle);
+    DrawBreakLine(c, x0 + a * (d / 2 + kLugCut), 0, f, kStyleBreak);
   }
   c.BeginHatch(angle, step);
   for (int a : {1, -1}) LugStrip(c, x0 + a * d / 2, x0 + a * (d / 2 + kLugCut), f);
@@ -152,142 +149,6 @@ void L26296::DrawTop(Canvas& c) const {
   if (!GetAxis()) return;
   LL(c, 0, -2, 0, WallY() + 2, kStyleAxis);
   LL(c, -r.d / 2.0 - 2, r.e, r.d / 2.0 + 2, r.e, kStyleAxis);
-}
-
-void L26296::DrawOblique(Canvas& target, int view) const {
-  const double c30 = std::cos(LugDeg(30)), c60 = std::cos(LugDeg(60));
-  const double kw = view == 1 ? c30 : c60, kl = view == 1 ? c60 : c30;
-  const double L = r.L, H = r.H, s = r.s, cc = r.c;
-  // Told in the 300° view's terms (outer end at x = 0, the wall at −kl·L); the 120° view is its mirror
-  // image about the lug's middle, the 30° view starts at the wall.
-  XScaledCanvas frame(target, view == 8 ? -kl * L : view == 1 ? kl * L : 0, view == 8 ? -1 : 1);
-  Canvas& c = frame;
-  const bool bent = BentGroup();
-  const double f = BaseThickness(), fp = bent ? 2 * s : f, alpha = Alpha();
-  const double o = H - std::tan(LugDeg(90 - alpha)) * (L - cc);
-  if (r.pad && (view == 1 || view == 8)) {
-    DrawObliqueBehindPad(c, view, kw, kl);
-    return;
-  }
-  LL(c, -kw * r.B1 / 2.0, 0, kw * r.B1 / 2.0, 0);
-  LL(c, -kw * r.B1 / 2.0, f, kw * r.B1 / 2.0, f);
-  for (int a : {1, -1}) {
-    if (!bent) {
-      XScaledCanvas side(c, kw * a * r.B1 / 2.0, kl);
-      LL(side, -L, 0, 0, 0);
-      LL(side, -L, f, 0, f);
-      LL(side, -L, 0, -L, f);
-      LL(side, 0, 0, 0, f);
-    } else {
-      XScaledCanvas bend(c, kw * a * r.B1 / 2.0, kw);
-      bend.Arc({0, 2 * s, 2 * s, 2 * s, 0, 270, 270.0 + a * 90, a, kStyleMain});
-      bend.Arc({0, 2 * s, s, s, 0, 270, 270.0 + a * 90, a, kStyleMain});
-      if (a == -1) {
-        const double xw = -L * kl / kw;
-        LL(bend, xw, 0, 0, 0);
-        bend.Arc({xw, 2 * s, 2 * s, 2 * s, 0, 270, 180, -1, kStyleMain});
-      }
-    }
-    XScaledCanvas rib(c, kw * a * r.B2 / 2.0, kl);
-    const double p = kw * a * s / kl;
-    DrawCorner(&rib, cc - L, H, 270 + alpha, 0, fp, 90, kStyleMain, nullptr, nullptr);
-    DrawCorner(&rib, cc - L - p, H, 270 + alpha, -p, fp, 90, kStyleMain, nullptr, nullptr);
-    LL(rib, 0, o, -p, o);
-    if (a == -1) {
-      LL(rib, -L, H, cc - L - p, H);
-      LL(rib, -L, fp, -L, H);
-    } else {
-      LL(rib, -L - p, H, cc - L, H);
-      double xi = 0, yi = 0;
-      if (DrawCorner(nullptr, -L - p, H, 270, cc - L + p - kw * r.B2 / kl, H, 270 + alpha, kCornerOnly, &xi, &yi))
-        LL(rib, -L - p, H, xi, std::max(yi, fp));  // never below the rib's foot
-    }
-  }
-  if (!r.pad) return;
-  // The pad, from the projected wall points: its near side, then the far side or its cut at the
-  // vessel's outline.
-  const WallPoints w = Wall();
-  const double hh = (double(r.Hp) - r.H) / 2, g = r.k / std::numbers::sqrt2, top = r.Hp - hh;
-  auto X = [&](const Pt& pt, int a) { return -kl * pt.y + a * kw * pt.x; };
-  const double x4 = X(w.p[4], -1), x5 = X(w.p[5], -1), x6 = X(w.p[6], -1), x7 = X(w.p[7], -1);
-  LL(c, x6, g - hh, x6, top - g);
-  LL(c, x4, g - hh, x4, top - g);
-  LL(c, x6, top - g, x4, top - g);
-  LL(c, x6, g - hh, x4, g - hh);
-  LL(c, x4, top - g, x5, top);
-  LL(c, x6, top - g, x7, top);
-  LL(c, x4, g - hh, x5, -hh);
-  LL(c, x6, g - hh, x7, -hh);
-  const double R = BearingRadius(), theta = r.Bp * 90.0 / (std::numbers::pi * R);
-  double xEnd = 0;
-  if (theta < 30) {
-    const double f4 = X(w.p[4], 1), f5 = X(w.p[5], 1);
-    LL(c, f4, top - g, f5, top);
-    LL(c, f4, g - hh, f5, -hh);
-    LL(c, f4, top - g, f4, H);
-    LL(c, f4, 0, f4, g - hh);
-    xEnd = f5;
-  } else {
-    const double hw = HalfWidth(), yc = r.L + std::sqrt(std::max(0.0, R * R - hw * hw));
-    xEnd = X({R * std::cos(LugDeg(300)), yc + R * std::sin(LugDeg(300))}, 1);
-    LL(c, xEnd, -hh, xEnd, 0);
-    LL(c, xEnd, H, xEnd, top);
-  }
-  LL(c, x5, top, xEnd, top);
-  LL(c, x5, -hh, xEnd, -hh);
-}
-
-// The 30° and 120° views with the pad: the pad's near side, then of the lug only what the pad does
-// not hide, from the pad's projected edge X to the outer end (one half, told in the 300° view's terms
-// like DrawOblique).
-void L26296::DrawObliqueBehindPad(Canvas& c, int view, double kw, double kl) const {
-  constexpr double kApparentBevel = 21.33774;  // a 38° bevel's slope as the 30° view shows it
-  const double L = r.L, H = r.H, cc = r.c, alpha = Alpha(), f = BaseThickness();
-  const double fp = BentGroup() ? 2.0 * r.s : f;
-  const WallPoints w = Wall();
-  const double hh = (double(r.Hp) - r.H) / 2, g = r.k / std::numbers::sqrt2, top = r.Hp - hh;
-  auto X = [&](const Pt& pt, int a) { return -kl * pt.y + a * kw * pt.x; };
-  const double x4 = X(w.p[4], -1), x5 = X(w.p[5], -1), x6 = X(w.p[6], -1), x7 = X(w.p[7], -1);
-  LL(c, x6, g - hh, x6, top - g);
-  LL(c, x4, g - hh, x4, top - g);
-  LL(c, x6, top - g, x4, top - g);
-  LL(c, x6, g - hh, x4, g - hh);
-  LL(c, x4, top - g, x5, top);
-  LL(c, x6, top - g, x7, top);
-  LL(c, x4, g - hh, x5, -hh);
-  LL(c, x6, g - hh, x7, -hh);
-  const double R = BearingRadius(), theta = r.Bp * 90.0 / (std::numbers::pi * R);
-  double edge = x4;
-  if (view == 8 && theta > 30) {
-    edge = x5;
-    LL(c, edge, -hh, edge, top);
-  }
-  // The lug from the pad's edge to the outer end (x = 0).
-  LL(c, edge, 0, 0, 0);
-  if (!BentGroup()) {
-    LL(c, edge, f, 0, f);
-    LL(c, 0, 0, 0, f);
-  }
-  const int a = -1;
-  const double ribX = kw * a * r.B2 / 2.0;
-  XScaledCanvas rib(c, ribX, kl);
-  const double uEdge = (edge - ribX) / kl;
-  if (uEdge < cc - L) LL(rib, uEdge, H, cc - L, H);
-  const double delta = edge - (kl * (cc - L) + ribX);
-  if (view == 1 && delta > 0) {
-    const double start = H - delta / std::tan(LugDeg(kApparentBevel));
-    DrawCorner(&rib, uEdge, start, 270 + alpha, 0, fp, 90, kStyleMain, nullptr, nullptr);
-  } else {
-    DrawCorner(&rib, cc - L, H, 270 + alpha, 0, fp, 90, kStyleMain, nullptr, nullptr);
-  }
-  if (view == 1 && theta > 30) {
-    const double hw = HalfWidth(), yc = r.L + std::sqrt(std::max(0.0, R * R - hw * hw));
-    const double xEnd = X({R * std::cos(LugDeg(300)), yc + R * std::sin(LugDeg(300))}, 1);
-    LL(c, xEnd, -hh, xEnd, 0);
-    LL(c, xEnd, H, xEnd, top);
-    LL(c, x5, top, xEnd, top);
-    LL(c, x5, -hh, xEnd, -hh);
-  }
 }
 
 void L26296::DrawMarks(Canvas& c, int view) const {

@@ -5,17 +5,14 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "heads/bottom12622_dlg.h"
-#include "platform/help.h"
 #include "platform/numtext.h"
 #include "supports/support_ids.h"
-#include "ui/application.h"
 #include "ui/form_kit.h"
 
 namespace ziru {
 namespace {
 
 constexpr int kOstHelpTopic = 13;
-constexpr double kOstChoiceSame = 0.0001;
 constexpr float kDlgNarrowAngle = 140, kDlgWideAngle = 180;
 
 int ComboInt(const ui::TComboBox* combo) { return static_cast<int>(std::lround(ComboNumber(combo))); }
@@ -23,7 +20,7 @@ int ComboInt(const ui::TComboBox* combo) { return static_cast<int>(std::lround(C
 }  // namespace
 
 TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
-    : TBaseDlg(owner, &element), element_(element) {
+    : TSupportDlg(owner, element), element_(element) {
   SetName("TOpr26_2091Dlg");
   SetCaption("Опоры горизонтальных сосудов и аппаратов по ОСТ26-2091-93");
   SetClientWidth(700);
@@ -54,23 +51,10 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     leftRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "leftRadio", "Вид слева", {8, 38, 100, 17});
     secCheck = ui::NewControl<ui::TCheckBox>(this, viewGroup, "secCheck", "Разрез", {112, 38, 90, 17});
     axisRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "axisRadio", "Расположение отверстий", {8, 60, 200, 17});
-    pointGroup = ui::NewControl<ui::TGroupBox>(this, this, "pointGroup", "", {346, 104, 220, 40});
-    point1Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point1Radio", "Точка 1", {8, 16, 90, 17});
-    point2Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point2Radio", "Точка 2", {110, 16, 90, 17});
-    hatchGroup = ui::NewControl<ui::TGroupBox>(this, this, "hatchGroup", "Параметры штриховки", {346, 148, 220, 72});
-    ui::NewControl<ui::TLabel>(this, hatchGroup, "angleLabel", "Угол, гр", {8, 22, 60, 13});
-    angleEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "angleEdit", {80, 18, 80, 21});
-    angleEdit->SetMinValue(-360);
-    angleEdit->SetMaxValue(360);
-    angleEdit->SetIncrement(0.1);
-    ui::NewControl<ui::TLabel>(this, hatchGroup, "stepLabel", "Шаг, мм", {8, 48, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "stepEdit", {80, 44, 80, 21});
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
-    axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {346, 226, 200, 17});
-    // The first letter is a Latin C, as the form has always had it.
-    spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {346, 248, 220, 17});
+    NewPointGroup({346, 104, 220, 40}, 16, 90, 110);
+    NewHatchGroup({346, 148, 220, 72}, 22, 0.01);
+    NewAxisCheck({346, 226, 200, 17});
+    NewSpcCheck({346, 248, 220, 17});
 
     Fill(TypeCombo, element_.Types(), std::to_string(r.type));
     FillExecutions(false);
@@ -83,15 +67,8 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     ScopeCheck->SetChecked(r.angle == kDlgWideAngle);
     MoveCheck->SetChecked(r.movable != 0);
     PutCheck->SetChecked(r.withPad != 0);
-    const int view = element_.GetView();
-    (view == 1 || view == 4 ? leftRadio : view == 2 ? axisRadio : viewRadio)->SetChecked(true);
-    secCheck->SetChecked(view == 1);
-    secCheck->SetEnabled(view == 1 || view == 4);
-    axisCheck->SetChecked(element_.GetAxis());
-    spcCheck->SetChecked(element_.GetSpc());
-    angleEdit->SetValue(r.hatchAngle);
-    stepEdit->SetValue(r.hatchStep);
-    (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
+    ShowSectionViews({viewRadio, leftRadio, secCheck, axisRadio});
+    ShowCommon(r.hatchAngle, r.hatchStep);
   }
   TypeCombo->OnChange = ui::Bind(this, &TOpr26_2091Dlg::TypeComboChange);
   IspCombo->OnChange = ui::Bind(this, &TOpr26_2091Dlg::IspComboChange);
@@ -116,46 +93,9 @@ TOpr26_2091Dlg::TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element)
     element_.r.withPad = PutCheck->Checked() ? 1 : 0;
     UpdatePreview();
   };
-  viewRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(false);
-    SetView(0);
-  };
-  axisRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(false);
-    SetView(2);
-  };
-  leftRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(true);
-    SetView(secCheck->Checked() ? 1 : 4);
-  };
-  secCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) SetView(secCheck->Checked() ? 1 : 4);
-  };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(1);
-  };
-  pButtonOk->OnClick = [this](ui::TObject*) {
-    // An invalid hatch value is not taken (no message).
-    if (angleEdit->IsValid(false)) element_.r.hatchAngle = static_cast<float>(angleEdit->GetValue());
-    if (stepEdit->IsValid(false)) element_.r.hatchStep = static_cast<float>(stepEdit->GetValue());
-  };
-  pButtonHelp->OnClick = [](ui::TObject*) {
-    platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(kOstHelpTopic));
-  };
+  BindSectionViews({viewRadio, leftRadio, secCheck, axisRadio}, [this](int view) { SetView(view); },
+                   nullptr);
+  BindCommon(element_.r, [] { return kOstHelpTopic; });
   FillGrid();
   FitParamGrid(0);
   EnableHatch();
@@ -254,12 +194,9 @@ void TOpr26_2091Dlg::IspComboChange(ui::TObject*) {
 }
 
 void TOpr26_2091Dlg::DiameterChange(ui::TComboBox* combo) {
-  if (updating) return;
-  const double value = ComboNumber(combo);
-  auto& r = element_.r;
-  if (std::fabs(value - r.Dn) <= kOstChoiceSame) return;
-  const int ispBefore = r.isp;
-  r.Dn = static_cast<float>(value);
+  const auto before = Choose(combo, element_.r, element_.r.Dn, [this](float v) { element_.r.Dn = v; });
+  if (!before) return;
+  const int ispBefore = before->isp;
   if (element_.LookupRowByS() < 4) FillThicknesses();
   if (element_.LookupRowByR() < 4) FillRadii();
   FillThicknesses();
@@ -271,11 +208,7 @@ void TOpr26_2091Dlg::DiameterChange(ui::TComboBox* combo) {
 }
 
 void TOpr26_2091Dlg::RComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(RCombo);
-  auto& r = element_.r;
-  if (std::fabs(value - r.R) <= kOstChoiceSame) return;
-  r.R = static_cast<float>(value);
+  if (!Choose(RCombo, element_.r, element_.r.R, [this](float v) { element_.r.R = v; })) return;
   if (element_.LookupRowByR() < 4) FillRadii();
   FillThicknesses();
   FillRadii();
@@ -284,11 +217,7 @@ void TOpr26_2091Dlg::RComboChange(ui::TObject*) {
 }
 
 void TOpr26_2091Dlg::sComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(sCombo);
-  auto& r = element_.r;
-  if (std::fabs(value - r.s) <= kOstChoiceSame) return;
-  r.s = static_cast<float>(value);
+  if (!Choose(sCombo, element_.r, element_.r.s, [this](float v) { element_.r.s = v; })) return;
   element_.LookupRowByS();
   FillThicknesses();
   FillGrid();

@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/dlg.h"
 #include "supports/opr26_2091.h"
-#include "validedit/validedit.h"
+#include "supports/support_dlg.h"
 
 namespace ziru {
 
 // The OST 26-2091-93 support's parameters dialog, on a working copy of the element.
-class TOpr26_2091Dlg : public TBaseDlg {
+class TOpr26_2091Dlg : public TSupportDlg {
  public:
   TOpr26_2091Dlg(ui::TComponent* owner, Opr26_2091& element);
 
@@ -31,14 +30,6 @@ class TOpr26_2091Dlg : public TBaseDlg {
   ui::TRadioButton* leftRadio;
   ui::TRadioButton* axisRadio;
   ui::TCheckBox* secCheck;
-  ui::TGroupBox* pointGroup;
-  ui::TRadioButton* point1Radio;
-  ui::TRadioButton* point2Radio;
-  ui::TGroupBox* hatchGroup;
-  valvia::TValidEdit* angleEdit;
-  valvia::TValidEdit* stepEdit;
-  ui::TCheckBox* axisCheck;
-  ui::TCheckBox* spcCheck;
 
  private:
   void Fill(ui::TComboBox* combo, const std::vector<std::string>& items, const std::string& selected);

@@ -5,10 +5,8 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "heads/bottom12622_dlg.h"
-#include "platform/help.h"
 #include "platform/numtext.h"
 #include "supports/support_ids.h"
-#include "ui/application.h"
 #include "ui/form_kit.h"
 
 namespace ziru {
@@ -16,14 +14,13 @@ namespace {
 
 constexpr int kSaddleHelpTopic = 60;
 constexpr int kSaddlePadHelpTopic = 70;
-constexpr double kSaddleChoiceSame = 0.0001;
 
 }  // namespace
 
 TOpr3283Dlg::TOpr3283Dlg(ui::TComponent* owner, Opr3283& element) : TOpr3283Dlg(owner, element, false) {}
 
 TOpr3283Dlg::TOpr3283Dlg(ui::TComponent* owner, Opr3283& element, bool pad)
-    : TBaseDlg(owner, &element), element_(element) {
+    : TSupportDlg(owner, element), element_(element) {
   Build(pad);
 }
 
@@ -52,23 +49,10 @@ void TOpr3283Dlg::Build(bool pad) {
     leftRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "leftRadio", "Вид слева", {8, 38, 100, 17});
     secCheck = ui::NewControl<ui::TCheckBox>(this, viewGroup, "secCheck", "Разрез", {112, 38, 90, 17});
     axisRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "axisRadio", "Расположение отверстий", {8, 60, 190, 17});
-    // The first letter is a Latin C, as the form has always had it.
-    spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {266, 136, 210, 17});
-    axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {266, 158, 210, 17});
-    pointGroup = ui::NewControl<ui::TGroupBox>(this, this, "pointGroup", "", {8, 120, 250, 44});
-    point1Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point1Radio", "Точка 1", {8, 18, 100, 17});
-    point2Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point2Radio", "Точка 2", {120, 18, 100, 17});
-    hatchGroup = ui::NewControl<ui::TGroupBox>(this, this, "hatchGroup", "Параметры штриховки", {8, 172, 250, 76});
-    angleLabel = ui::NewControl<ui::TLabel>(this, hatchGroup, "angleLabel", "Угол, гр", {8, 24, 60, 13});
-    angleEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "angleEdit", {80, 20, 80, 21});
-    angleEdit->SetMinValue(-360);
-    angleEdit->SetMaxValue(360);
-    angleEdit->SetIncrement(0.1);
-    stepLabel = ui::NewControl<ui::TLabel>(this, hatchGroup, "stepLabel", "Шаг, мм", {8, 50, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "stepEdit", {80, 46, 80, 21});
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
+    NewSpcCheck({266, 136, 210, 17});
+    NewAxisCheck({266, 158, 210, 17});
+    NewPointGroup({8, 120, 250, 44}, 18, 100, 120);
+    NewHatchGroup({8, 172, 250, 76}, 24, 0.01);
 
     // Creation: the diameters, the hole version, the thicknesses of the diameter.
     FillCombo(radCombo, element_.Diameters(), element_.r.Dn);
@@ -77,56 +61,17 @@ void TOpr3283Dlg::Build(bool pad) {
       ispCombo->SetItemIndex(index >= 0 ? index : 0);
     }
     FillThicknesses();
-    const int view = element_.GetView();
-    (view == 1 || view == 4 ? leftRadio : view == 2 ? axisRadio : viewRadio)->SetChecked(true);
-    secCheck->SetChecked(view == 1);
-    secCheck->SetEnabled(view == 1 || view == 4);
-    axisCheck->SetChecked(element_.GetAxis());
-    spcCheck->SetChecked(element_.GetSpc());
-    angleEdit->SetValue(element_.r.hatchAngle);
-    stepEdit->SetValue(element_.r.hatchStep);
-    (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
+    ShowSectionViews({viewRadio, leftRadio, secCheck, axisRadio});
+    ShowCommon(element_.r.hatchAngle, element_.r.hatchStep);
   }
   radCombo->OnChange = ui::Bind(this, &TOpr3283Dlg::radComboChange);
   sCombo->OnChange = ui::Bind(this, &TOpr3283Dlg::sComboChange);
   ispCombo->OnChange = ui::Bind(this, &TOpr3283Dlg::ispComboChange);
-  viewRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(false);
-    SetView(0);
-  };
-  leftRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    secCheck->SetEnabled(true);
-    SetView(secCheck->Checked() ? 1 : 4);
-  };
-  secCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) SetView(secCheck->Checked() ? 1 : 4);
-  };
-  axisRadio->OnClick = [this](ui::TObject*) {
-    if (updating) return;
+  // The pad plate's hole layout shows its slots.
+  BindSectionViews({viewRadio, leftRadio, secCheck, axisRadio}, [this](int view) { SetView(view); }, [this] {
     if (element_.r.variant == kVariantPad) element_.r.isp = 1;
-    secCheck->SetEnabled(false);
-    SetView(2);
-  };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(1);
-  };
-  pButtonOk->OnClick = ui::Bind(this, &TOpr3283Dlg::pButtonOkClick);
-  pButtonHelp->OnClick = [this](ui::TObject*) {
-    platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(helpTopic_));
-  };
+  });
+  BindCommon(element_.r, [this] { return helpTopic_; });
   FillGrid();
   FitParamGrid(0);
   ApplyRules();
@@ -175,27 +120,21 @@ void TOpr3283Dlg::SetView(int view) {
 }
 
 void TOpr3283Dlg::radComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(radCombo);
-  if (std::fabs(value - element_.r.Dn) <= kSaddleChoiceSame) return;
-  const HorizSupportRecord before = element_.r;
-  element_.r.Dn = static_cast<float>(value);
-  element_.LookupRow(before);
+  const auto before = Choose(radCombo, element_.r, element_.r.Dn, [this](float v) { element_.r.Dn = v; });
+  if (!before) return;
+  element_.LookupRow(*before);
   FillThicknesses();
-  if (element_.r.kind != before.kind) UpdatePreview();
+  if (element_.r.kind != before->kind) UpdatePreview();
   SelectKeys();
   FillGrid();
   ApplyRules();
 }
 
 void TOpr3283Dlg::sComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(sCombo);
-  if (std::fabs(value - element_.r.s) <= kSaddleChoiceSame) return;
-  const HorizSupportRecord before = element_.r;
-  element_.r.s = static_cast<float>(value);
-  element_.LookupRow(before);
-  if (element_.r.kind != before.kind) UpdatePreview();
+  const auto before = Choose(sCombo, element_.r, element_.r.s, [this](float v) { element_.r.s = v; });
+  if (!before) return;
+  element_.LookupRow(*before);
+  if (element_.r.kind != before->kind) UpdatePreview();
   SelectKeys();
   FillGrid();
 }
@@ -210,12 +149,6 @@ void TOpr3283Dlg::ispComboChange(ui::TObject*) {
   UpdatePreview();
   SelectKeys();
   FillGrid();
-}
-
-void TOpr3283Dlg::pButtonOkClick(ui::TObject*) {
-  // An invalid hatch value is not taken (no message).
-  if (angleEdit->IsValid(false)) element_.r.hatchAngle = static_cast<float>(angleEdit->GetValue());
-  if (stepEdit->IsValid(false)) element_.r.hatchStep = static_cast<float>(stepEdit->GetValue());
 }
 
 }  // namespace ziru

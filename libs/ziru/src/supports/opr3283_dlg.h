@@ -1,13 +1,12 @@
 #pragma once
 
-#include "forms/dlg.h"
 #include "supports/opr3283.h"
-#include "validedit/validedit.h"
+#include "supports/support_dlg.h"
 
 namespace ziru {
 
 // The saddle support's parameters dialog (variant 427), on a working copy of the element.
-class TOpr3283Dlg : public TBaseDlg {
+class TOpr3283Dlg : public TSupportDlg {
  public:
   TOpr3283Dlg(ui::TComponent* owner, Opr3283& element);
 
@@ -23,16 +22,6 @@ class TOpr3283Dlg : public TBaseDlg {
   ui::TRadioButton* leftRadio;
   ui::TRadioButton* axisRadio;
   ui::TCheckBox* secCheck;
-  ui::TCheckBox* spcCheck;
-  ui::TCheckBox* axisCheck;
-  ui::TGroupBox* pointGroup;
-  ui::TRadioButton* point1Radio;
-  ui::TRadioButton* point2Radio;
-  ui::TGroupBox* hatchGroup;
-  ui::TLabel* angleLabel;
-  valvia::TValidEdit* angleEdit;
-  ui::TLabel* stepLabel;
-  valvia::TValidEdit* stepEdit;
 
   void FillGrid();
   void ApplyRules();
@@ -49,7 +38,6 @@ class TOpr3283Dlg : public TBaseDlg {
   void radComboChange(ui::TObject*);
   void sComboChange(ui::TObject*);
   void ispComboChange(ui::TObject*);
-  void pButtonOkClick(ui::TObject*);
 
   Opr3283& element_;
   int helpTopic_ = 60;

@@ -5,10 +5,8 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "heads/bottom12622_dlg.h"
-#include "platform/help.h"
 #include "platform/numtext.h"
 #include "supports/support_ids.h"
-#include "ui/application.h"
 #include "ui/form_kit.h"
 
 namespace ziru {
@@ -17,13 +15,12 @@ namespace {
 constexpr int kVertHelpTopic = 80;
 constexpr int kLugHelpTopic = 90;
 constexpr unsigned kTurnInterval = 1000;
-constexpr double kVertChoiceSame = 0.0001;
 // The turning preview's views, one per tick.
 constexpr int kTurnViews[] = {6, 4, 1, 0, 8};
 
 }  // namespace
 
-TOpr3400Dlg::TOpr3400Dlg(ui::TComponent* owner, Opr3400& element) : TBaseDlg(owner, &element), element_(element) {
+TOpr3400Dlg::TOpr3400Dlg(ui::TComponent* owner, Opr3400& element) : TSupportDlg(owner, element), element_(element) {
   const bool lug = element_.Lug();
   helpTopic_ = kVertHelpTopic;
   SetName("TOpr3400Dlg");
@@ -43,33 +40,16 @@ TOpr3400Dlg::TOpr3400Dlg(ui::TComponent* owner, Opr3400& element) : TBaseDlg(own
   view1Radio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "view1Radio", "Вид под углом 300 гр", {8, 60, 210, 17});
   view2Radio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "view2Radio", "Вид под углом 120 гр", {8, 82, 210, 17});
   view3Radio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "view3Radio", "Вид под углом 30 гр", {8, 104, 210, 17});
-  // The first letter is a Latin C, as the form has always had it.
-  spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {316, 210, 230, 17});
-  axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {316, 232, 230, 17});
-  pointGroup = ui::NewControl<ui::TGroupBox>(this, this, "pointGroup", "", {8, 164, 300, 40});
-  point1Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point1Radio", "Точка 1", {8, 16, 100, 17});
-  point2Radio = ui::NewControl<ui::TRadioButton>(this, pointGroup, "point2Radio", "Точка 2", {120, 16, 100, 17});
-  hatchGroup = ui::NewControl<ui::TGroupBox>(this, this, "hatchGroup", "Параметры штриховки", {8, 208, 300, 72});
-  angleLabel = ui::NewControl<ui::TLabel>(this, hatchGroup, "angleLabel", "Угол, гр", {8, 22, 60, 13});
-  angleEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "angleEdit", {80, 18, 80, 21});
-  angleEdit->SetMinValue(-360);
-  angleEdit->SetMaxValue(360);
-  angleEdit->SetIncrement(0.1);
-  stepLabel = ui::NewControl<ui::TLabel>(this, hatchGroup, "stepLabel", "Шаг, мм", {8, 48, 60, 13});
-  stepEdit = ui::NewControl<valvia::TValidEdit>(this, hatchGroup, "stepEdit", {80, 44, 80, 21});
-  stepEdit->SetMinValue(0.1);
-  stepEdit->SetMaxValue(100);
-  stepEdit->SetIncrement(0.1);
+  NewSpcCheck({316, 210, 230, 17});
+  NewAxisCheck({316, 232, 230, 17});
+  NewPointGroup({8, 164, 300, 40}, 16, 100, 120);
+  NewHatchGroup({8, 208, 300, 72}, 22, 0.1);
   Timer1 = ui::NewControl<ui::TTimer>(this, this, "Timer1", {0, 0, 0, 0});
   Timer1->SetInterval(kTurnInterval);
 
   if (!lug) FillCombo(pressCombo, element_.Loads(), element_.r.load);
   CheckViewRadio();
-  axisCheck->SetChecked(element_.GetAxis());
-  spcCheck->SetChecked(element_.GetSpc());
-  angleEdit->SetValue(element_.r.hatchAngle);
-  stepEdit->SetValue(element_.r.hatchStep);
-  (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
+  ShowCommon(element_.r.hatchAngle, element_.r.hatchStep);
   element_.turnStep = 1;
   element_.turnTimerOn = false;
   element_.turning = false;
@@ -81,28 +61,7 @@ TOpr3400Dlg::TOpr3400Dlg(ui::TComponent* owner, Opr3400& element) : TBaseDlg(own
   view1Radio->OnClick = [this](ui::TObject*) { ChooseView(6, true); };
   view2Radio->OnClick = [this](ui::TObject*) { ChooseView(8, true); };
   view3Radio->OnClick = [this](ui::TObject*) { ChooseView(1, true); };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(1);
-  };
-  pButtonOk->OnClick = [this](ui::TObject*) {
-    // An invalid hatch value is not taken (no message).
-    if (angleEdit->IsValid(false)) element_.r.hatchAngle = static_cast<float>(angleEdit->GetValue());
-    if (stepEdit->IsValid(false)) element_.r.hatchStep = static_cast<float>(stepEdit->GetValue());
-  };
-  pButtonHelp->OnClick = [this](ui::TObject*) {
-    platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(helpTopic_));
-  };
+  BindCommon(element_.r, [this] { return helpTopic_; });
   Timer1->OnTimer = ui::Bind(this, &TOpr3400Dlg::Timer1Timer);
   pPaintBoxPreview->OnDblClick = ui::Bind(this, &TOpr3400Dlg::pPaintBoxPreviewDblClick);
 }
@@ -196,12 +155,9 @@ void TOpr3400Dlg::ChooseView(int view, bool afterChange) {
 }
 
 void TOpr3400Dlg::pressComboChange(ui::TObject*) {
-  if (updating) return;
-  const double value = ComboNumber(pressCombo);
-  if (std::fabs(value - element_.r.load) <= kVertChoiceSame) return;
-  const VertSupportRecord before = element_.r;
-  element_.r.load = static_cast<float>(value);
-  element_.Lookup(before);
+  const auto before = Choose(pressCombo, element_.r, element_.r.load, [this](float v) { element_.r.load = v; });
+  if (!before) return;
+  element_.Lookup(*before);
   AfterLoadChange();
   FillGrid();
 }
@@ -239,12 +195,9 @@ TOpr3400_2Dlg::TOpr3400_2Dlg(ui::TComponent* owner, Opr3400& element) : TOpr3400
     dimenshionCheck = ui::NewControl<ui::TCheckBox>(this, viewGroup, "dimenshionCheck", "Размеры", {24, 148, 190, 17});
   }
   diamCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(diamCombo);
-    if (std::fabs(value - element_.r.vesselD) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.vesselD = static_cast<float>(value);
-    element_.LookupSupport(before);
+    const auto before = Choose(diamCombo, element_.r, element_.r.vesselD, [this](float v) { element_.r.vesselD = v; });
+    if (!before) return;
+    element_.LookupSupport(*before);
     FillGrid();
   };
   auto layout = [this](ui::TObject*) {
@@ -308,33 +261,24 @@ TTenon3283Dlg::TTenon3283Dlg(ui::TComponent* owner, Opr3400& element) : TOpr3400
   SyncExtraView();
   EnableSheet();
   radCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(radCombo);
-    if (std::fabs(value - element_.r.baseR) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.baseR = static_cast<float>(value);
-    element_.LookupLug(before);
+    const auto before = Choose(radCombo, element_.r, element_.r.baseR, [this](float v) { element_.r.baseR = v; });
+    if (!before) return;
+    element_.LookupLug(*before);
     FillLoads();
     FillThicknesses();
     FillGrid();
   };
   pressCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(pressCombo);
-    if (std::fabs(value - element_.r.load) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.load = static_cast<float>(value);
-    element_.LookupLug(before);
+    const auto before = Choose(pressCombo, element_.r, element_.r.load, [this](float v) { element_.r.load = v; });
+    if (!before) return;
+    element_.LookupLug(*before);
     FillThicknesses();
     FillGrid();
   };
   thinkCombo->OnChange = [this](ui::TObject*) {
-    if (updating) return;
-    const double value = ComboNumber(thinkCombo);
-    if (std::fabs(value - element_.r.s) <= kVertChoiceSame) return;
-    const VertSupportRecord before = element_.r;
-    element_.r.s = static_cast<float>(value);
-    element_.LookupLug(before);
+    const auto before = Choose(thinkCombo, element_.r, element_.r.s, [this](float v) { element_.r.s = v; });
+    if (!before) return;
+    element_.LookupLug(*before);
     FillGrid();
   };
   TenCheck->OnClick = [this](ui::TObject*) {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "forms/dlg.h"
 #include "supports/opr3400.h"
+#include "supports/support_dlg.h"
 #include "ui/timer.h"
-#include "validedit/validedit.h"
 
 namespace ziru {
 
 // The common dialog of the vertical supports and the lugs (never shown by itself): load, views,
 // flags, hatch, the grid and a preview that a double click sets turning through five views.
-class TOpr3400Dlg : public TBaseDlg {
+class TOpr3400Dlg : public TSupportDlg {
  public:
   TOpr3400Dlg(ui::TComponent* owner, Opr3400& element);
 
@@ -22,16 +21,6 @@ class TOpr3400Dlg : public TBaseDlg {
   ui::TRadioButton* view1Radio;
   ui::TRadioButton* view2Radio;
   ui::TRadioButton* view3Radio;
-  ui::TCheckBox* spcCheck;
-  ui::TCheckBox* axisCheck;
-  ui::TGroupBox* pointGroup;
-  ui::TRadioButton* point1Radio;
-  ui::TRadioButton* point2Radio;
-  ui::TGroupBox* hatchGroup;
-  ui::TLabel* angleLabel;
-  valvia::TValidEdit* angleEdit;
-  ui::TLabel* stepLabel;
-  valvia::TValidEdit* stepEdit;
   ui::TTimer* Timer1;
 
   void FillGrid();
