@@ -14,6 +14,7 @@
 #include "elements/flex_inserts.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
+#include "axial_fan.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -300,6 +301,7 @@ int CElement::ElementTypeOfObject(std::int32_t object) {
 bool CElement::ReadStored(std::int32_t object) {
   std::memset(&macro, 0, sizeof macro);
   if (!IsOwnObject(object, type)) return false;
+  if (ExactBlockSize() && dt::GetMacroParamSize(object) != BlockSize()) return false;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(BlockSize()), 0);
   const int got = dt::GetMacroParam(object, bytes.data(), BlockSize());
   bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
@@ -403,6 +405,8 @@ CElement* CreateElementByType(int t) {
       return new CInsertRect();
     case types::kFlexRound:
       return new CInsertCir();
+    case types::kAxialFan:
+      return new equip::CVentOs();
     default:
       return nullptr;
   }

@@ -1,0 +1,16 @@
+#include "equipment_view.h"
+
+#include "frame.h"
+#include "vent_host.h"
+#include "view_records.h"
+
+namespace vent::equip {
+
+ViewRecord CurrentViewRecord() {
+  ViewRecord record{};
+  record.systemKind = -1;
+  if (Frame* f = LoadedFrame(); f != nullptr && f->HasObjects()) GetViewRecord(Host().CurrentView(), record, f->Dic());
+  return record;
+}
+
+}  // namespace vent::equip

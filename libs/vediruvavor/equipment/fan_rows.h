@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "elements/elem_records.h"
+
+// Catalogue rows of the fan tables as the library reads them (packed, in column order) and the
+// blocks the fans store with their placed objects.
+
+namespace vent::equip {
+
+#pragma pack(push, 1)
+
+// One row of the axial fan table (list file 23). "H" is the overall length along the axis and "L"
+// the fan's height from its base to the top.
+struct CRecordVentOs {
+  char MK_VENT[40];
+  float kIsp, kNazn, Mat, N_Vent, N_lop, t0;
+  char MK_Motor[40];
+  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  char tip_vizol[40];
+  float kol_vizol;
+  float H, D, L, B;
+  float price;
+  char JPG[255];
+};
+static_assert(sizeof(CRecordVentOs) == 451);
+static_assert(offsetof(CRecordVentOs, H) == 176);
+static_assert(offsetof(CRecordVentOs, JPG) == 196);
+
+// The axial fan's stored block: the macro record, the duty point and the whole catalogue row.
+struct AxialFanBlock {
+  CElemMacro macro;
+  float flow;
+  float pressure;
+  CRecordVentOs row;
+};
+static_assert(sizeof(AxialFanBlock) == 543);
+
+#pragma pack(pop)
+
+// A fixed text field of a row as a string (up to its first zero).
+std::string FieldText(const char* field, std::size_t size);
+// Copies a text into a fixed field, cut to the field and always terminated.
+void SetFieldText(char* field, std::size_t size, const std::string& text);
+
+}  // namespace vent::equip
