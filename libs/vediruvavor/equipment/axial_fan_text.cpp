@@ -3,6 +3,7 @@
 #include "axial_fan.h"
 #include "format_amount.h"
 #include "fitting_texts.h"
+#include "platform/codepage.h"
 
 namespace vent::equip {
 namespace {
@@ -24,11 +25,14 @@ std::string Format(const char* pattern, double value, const std::string& unit) {
   return text;
 }
 
+// Catalogue texts are kept as the tables hold them (Windows-1251); the texts are the library's.
+std::string Shown(const char* field, std::size_t size) { return platform::FromCp1251(FieldText(field, size)); }
+
 }  // namespace
 
 void CVentOs::SpecText(std::string& name, std::string& designation, bool oneLine, bool grouped) const {
   using fit::TheText;
-  const std::string mk = FieldText(row.MK_VENT, sizeof row.MK_VENT);
+  const std::string mk = Shown(row.MK_VENT, sizeof row.MK_VENT);
   name = TheText(kAxialFanName);
   if (!oneLine) name += "\r\n" + mk;
   const bool powered = row.P >= kNoPower;
@@ -45,10 +49,10 @@ void CVentOs::SpecText(std::string& name, std::string& designation, bool oneLine
     if (!powered) name += ",\r\n";
     char count[64];
     std::snprintf(count, sizeof count, " - %i %s", isolators, TheText(kPieces).c_str());
-    name += TheText(kWithIsolators) + " " + FieldText(row.tip_vizol, sizeof row.tip_vizol) + count;
+    name += TheText(kWithIsolators) + " " + Shown(row.tip_vizol, sizeof row.tip_vizol) + count;
   }
   designation = mk;
-  if (row.P > kNoPower) designation += "\r\n" + FieldText(row.MK_Motor, sizeof row.MK_Motor);
+  if (row.P > kNoPower) designation += "\r\n" + Shown(row.MK_Motor, sizeof row.MK_Motor);
 }
 
 }  // namespace vent::equip
