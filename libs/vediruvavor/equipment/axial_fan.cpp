@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "axial_fan_dlg.h"
 #include "catalog_table.h"
 #include "elements/element_types.h"
 #include "elements/flex_inserts.h"
@@ -33,7 +34,7 @@ AxialFanDialog& Dialog() {
 void SetAxialFanDialog(AxialFanDialog dialog) { Dialog() = std::move(dialog); }
 
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
-  return Dialog() ? Dialog()(mode, block, row) : false;
+  return Dialog() ? Dialog()(mode, block, row) : RunVentOsDlg(mode, block, row);
 }
 
 CVentOs::CVentOs() {

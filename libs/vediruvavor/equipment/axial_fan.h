@@ -61,7 +61,7 @@ class CVentOs : public CElement {
 // The impeller sign between p1 and p2, its width taken from p3.
 void DrawImpeller(double x1, double y1, double x2, double y2, double x3, double y3);
 
-// The axial fan's selection dialog; until one is installed the element's dialog is cancelled.
+// The axial fan's selection dialog (TVentOsDlg4 unless another is installed, as tests do).
 using AxialFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentOs& row)>;
 void SetAxialFanDialog(AxialFanDialog dialog);
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row);
