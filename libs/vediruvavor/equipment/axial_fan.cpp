@@ -18,23 +18,22 @@
 namespace vent::equip {
 namespace {
 
-constexpr int kMenuFirst = 848, kMenuAngleOn = 859, kMenuAngleOff = 860, kMenuSection = 871;
 constexpr int kViewMain = 15, kViewLeft = 16, kViewBack = 17, kViewRight = 18;
 constexpr double kMatch = 0.1;
 // The preview draws every fan at one size.
 constexpr double kPreviewD = 400, kPreviewLength = 250, kPreviewHeight = 486, kPreviewWidth = 400;
 
-AxialFanDialog& Dialog() {
+AxialFanDialog& AxialDialog() {
   static AxialFanDialog dialog;
   return dialog;
 }
 
 }  // namespace
 
-void SetAxialFanDialog(AxialFanDialog dialog) { Dialog() = std::move(dialog); }
+void SetAxialFanDialog(AxialFanDialog dialog) { AxialDialog() = std::move(dialog); }
 
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
-  return Dialog() ? Dialog()(mode, block, row) : RunVentOsDlg(mode, block, row);
+  return AxialDialog() ? AxialDialog()(mode, block, row) : RunVentOsDlg(mode, block, row);
 }
 
 CVentOs::CVentOs() {
@@ -168,9 +167,9 @@ void CVentOs::SetRequestMenu() {
   if (IsSectionView(CurrentViewRecord())) {
     data.angleInput = 0;
     data.angle = 0;
-    menu = kMenuSection;
+    menu = kMenuSideViews;
   } else if (SystemHasElements() == 0) {
-    menu = kMenuFirst;
+    menu = kMenuParamsAnchor;
   } else {
     menu = data.angleInput ? kMenuAngleOff : kMenuAngleOn;
   }

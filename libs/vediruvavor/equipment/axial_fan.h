@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "equipment_ids.h"
 #include "fan_rows.h"
 
 namespace vent::equip {
 
-inline constexpr int kAxialFanType = 23;
 
 // The axial fan (element type 23): a cylindrical casing on a stand with the impeller sign, its whole
 // catalogue row kept in its macro block, round flexible inserts at both ends on request.

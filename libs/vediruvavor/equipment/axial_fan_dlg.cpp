@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kHelpAxialFan = 2059;
 constexpr int kHelpChart23 = 2060, kHelpChart24 = 2062, kHelpChart25 = 2064, kHelpChart26 = 2066;
-constexpr int kRoofFanType = 24;
 constexpr float kNear = 0.1f;
 constexpr int kCells = 7;
 constexpr int kNotFound = 1824, kChangeConditions = 1863, kNearestRange = 1838, kByFlow = 1840, kByPressure = 1839;

@@ -39,10 +39,38 @@ struct AxialFanBlock {
 };
 static_assert(sizeof(AxialFanBlock) == 543);
 
+// One row of the roof fan table (list file 24) after the swap of columns 2 and 3: offset 40 holds
+// the air discharge code (0 side, 1 top), offset 44 the purpose, as the axial fan's row has them.
+struct CRecordVentRoof {
+  char MK_VENT[40];
+  float Vbros, kNazn, Mat, N_Vent, N_lop, t0;
+  char MK_Motor[40];
+  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  float H, H2, H1, D, D1, D2, d;
+  float price;
+  char JPG[255];
+};
+static_assert(sizeof(CRecordVentRoof) == 419);
+static_assert(offsetof(CRecordVentRoof, d) == 156);
+
+// The roof fan's stored block.
+struct RoofFanBlock {
+  CElemMacro macro;
+  float flow;
+  float pressure;
+  CRecordVentRoof row;
+};
+static_assert(sizeof(RoofFanBlock) == 511);
+
 #pragma pack(pop)
+
+// The table delivers column 2 (purpose) before column 3 (discharge): every roof row is swapped.
+void SwapRoofCodes(CRecordVentRoof& row);
 
 // A fixed text field of a row as a string (up to its first zero).
 std::string FieldText(const char* field, std::size_t size);
+// A catalogue text field as the library shows it (the tables hold Windows-1251).
+std::string ShownField(const char* field, std::size_t size);
 // Copies a text into a fixed field, cut to the field and always terminated.
 void SetFieldText(char* field, std::size_t size, const std::string& text);
 

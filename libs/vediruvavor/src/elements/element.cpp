@@ -15,6 +15,7 @@
 #include "elements/tees.h"
 #include "elements/transitions.h"
 #include "axial_fan.h"
+#include "roof_fan.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -407,6 +408,8 @@ CElement* CreateElementByType(int t) {
       return new CInsertCir();
     case types::kAxialFan:
       return new equip::CVentOs();
+    case equip::kRoofFanType:
+      return new equip::CVentRoof();
     default:
       return nullptr;
   }
