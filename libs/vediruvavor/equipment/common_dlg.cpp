@@ -5,6 +5,7 @@
 
 #include "cell_texts.h"
 #include "element_defaults.h"
+#include "equipment_view.h"
 #include "fitting_texts.h"
 #include "frame.h"
 #include "hostapi/dialogs.h"
@@ -27,11 +28,6 @@ constexpr ui::TChar kSpace = ' ';
 CMainVent* Command() {
   Frame* f = LoadedFrame();
   return f != nullptr ? f->Current() : nullptr;
-}
-
-bool EditingPlacedObject() {
-  Frame* f = LoadedFrame();
-  return f != nullptr && f->editing != 0;
 }
 
 bool ReadView(int view, ViewRecord& out) {

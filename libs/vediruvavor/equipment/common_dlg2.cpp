@@ -183,7 +183,7 @@ void TCommonDlg2::ExchangeAnchor3(bool toControls, ui::TRadioButton* point3Radio
   } else if (point3Radio != nullptr && point3Radio->Checked()) {
     Params.anchor = 3;
   }
-  ExchangeAnchor(toControls);
+  TCommonDlg::ExchangeAnchor(toControls);
   const bool disabled = (Params.anchor == 3 && cutNeedsPoint12) || Params.axis == 1 ||
                         (!rectDucts && !HasRoundDucts()) || (rectDucts && !HasRectDucts());
   if (cutBox != nullptr) {

@@ -13,4 +13,9 @@ ViewRecord CurrentViewRecord() {
   return record;
 }
 
+bool EditingPlacedObject() {
+  Frame* f = LoadedFrame();
+  return f != nullptr && f->editing != 0;
+}
+
 }  // namespace vent::equip

@@ -62,6 +62,46 @@ struct RoofFanBlock {
 };
 static_assert(sizeof(RoofFanBlock) == 511);
 
+// One row of the rectangular duct fan table (list file 25).
+struct CRecordVentCnl {
+  char MK_VENT[40];
+  float kNazn, Orient, Mat, N_Vent, N_lop, t0;
+  char MK_Motor[40];
+  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  float L, A, B;
+  float price;
+  char JPG[255];
+};
+static_assert(sizeof(CRecordVentCnl) == 403);
+
+// One row of the round duct fan table (list file 26).
+struct CRecordVentCnl2 {
+  char MK_VENT[40];
+  float kNazn, Set, Orient, Mat, N_Vent, N_lop, t0;
+  char MK_Motor[40];
+  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  float L, L1, L2, L3, L4, d, D, A;
+  float price;
+  char JPG[255];
+};
+static_assert(sizeof(CRecordVentCnl2) == 427);
+static_assert(offsetof(CRecordVentCnl2, L) == 136);
+static_assert(offsetof(CRecordVentCnl2, JPG) == 172);
+
+// The duct fans' stored blocks.
+struct RectDuctFanBlock {
+  CElemMacro macro;
+  float width3, height3;
+  CRecordVentCnl row;
+};
+static_assert(sizeof(RectDuctFanBlock) == 495);
+struct RoundDuctFanBlock {
+  CElemMacro macro;
+  float width3, height3;
+  CRecordVentCnl2 row;
+};
+static_assert(sizeof(RoundDuctFanBlock) == 519);
+
 #pragma pack(pop)
 
 // The table delivers column 2 (purpose) before column 3 (discharge): every roof row is swapped.

@@ -135,7 +135,8 @@ void CVentRoof::DrawTop() const {
 std::int32_t CVentRoof::DrawPreview(int anchor, CRecordVentRoof& shownRow) {
   if (shownRow.D > 0.1f) {
     const float f = static_cast<float>(kPreviewCasing / shownRow.D);
-    for (float* v : {&shownRow.d, &shownRow.D2, &shownRow.D1, &shownRow.H, &shownRow.H1, &shownRow.H2}) *v *= f;
+    shownRow.d *= f, shownRow.D2 *= f, shownRow.D1 *= f;
+    shownRow.H *= f, shownRow.H1 *= f, shownRow.H2 *= f;
     shownRow.D = static_cast<float>(kPreviewCasing);
   }
   row = shownRow;
@@ -144,7 +145,8 @@ std::int32_t CVentRoof::DrawPreview(int anchor, CRecordVentRoof& shownRow) {
   data.anchor = 1;
   (void)anchor;
   newElement = false;
-  const double s = 1.8 * std::max<double>(data.length, row.D);
+  const double height = data.length, casing = row.D;
+  const double s = 1.8 * std::max(height, casing);
   const double c = 1.2 * Hypot(s, s) * 0.5;
   const std::int32_t group = dt::NewGroup(1);
   DrawShape(1);

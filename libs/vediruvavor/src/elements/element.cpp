@@ -16,6 +16,7 @@
 #include "elements/transitions.h"
 #include "axial_fan.h"
 #include "roof_fan.h"
+#include "duct_fans.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -410,6 +411,10 @@ CElement* CreateElementByType(int t) {
       return new equip::CVentOs();
     case equip::kRoofFanType:
       return new equip::CVentRoof();
+    case equip::kRectDuctFanType:
+      return new equip::CVentCnl();
+    case equip::kRoundDuctFanType:
+      return new equip::CVentCnl2();
     default:
       return nullptr;
   }
