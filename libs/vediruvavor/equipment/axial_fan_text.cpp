@@ -9,7 +9,6 @@ namespace vent::equip {
 namespace {
 
 constexpr int kAxialFanName = 1950;
-constexpr int kWithIsolators = 1831, kPieces = 610;
 
 }  // namespace
 
@@ -27,8 +26,8 @@ void CVentOs::SpecText(std::string& name, std::string& designation, bool oneLine
   if (isolators > 0) {
     if (!powered) name += ",\r\n";
     char count[64];
-    std::snprintf(count, sizeof count, " - %i %s", isolators, TheText(kPieces).c_str());
-    name += TheText(kWithIsolators) + " " + ShownField(row.tip_vizol, sizeof row.tip_vizol) + count;
+    std::snprintf(count, sizeof count, " - %i %s", isolators, TheText(kTextPieces).c_str());
+    name += TheText(kTextWithIsolators) + " " + ShownField(row.tip_vizol, sizeof row.tip_vizol) + count;
   }
   designation = mk;
   if (row.P > kNoPower) designation += "\r\n" + ShownField(row.MK_Motor, sizeof row.MK_Motor);

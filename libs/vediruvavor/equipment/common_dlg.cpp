@@ -216,15 +216,7 @@ double TCommonDlg::ViewLevel(const ViewRecord& record) {
   return ReadView(record.baseView, base) ? base.firstValue : 0.0;
 }
 
-double TCommonDlg::ViewBaseLevel() const {
-  ViewRecord read{};
-  if (!ReadView(ViewRec.baseView, read)) return 0.0;
-  if (ViewRec.sectionFlag != 0) {
-    ViewRecord further{};
-    if (ReadView(read.baseView, further)) read = further;
-  }
-  return read.firstValue;
-}
+double TCommonDlg::ViewBaseLevel() const { return BaseLevelOf(ViewRec); }
 
 // --- exchanges ---
 

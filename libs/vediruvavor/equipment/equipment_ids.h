@@ -17,6 +17,15 @@ inline constexpr int kMenuSideViews = 871;     // + the four side views
 inline constexpr int kMenuNoAnchorAngleOn = 916;
 inline constexpr int kMenuNoAnchorAngleOff = 917;
 
+// Texts of the specification lines.
+inline constexpr int kTextPieces = 610;             // "шт."
+inline constexpr int kTextWithMotor = 1828;         // "в комплекте с электродвигателем"
+inline constexpr int kTextKw = 1829;                // "кВт"
+inline constexpr int kTextRpm = 1830;               // "об/мин"
+inline constexpr int kTextWithIsolators = 1831;     // "и виброизоляторами"
+inline constexpr int kTextWithMotorA = 5008;        // "в комплекте с"
+inline constexpr int kTextWithMotorB = 5009;        // "электродвигателем"
+
 // A motor below this power is no motor: the specification leaves the motor part out.
 inline constexpr double kNoPower = 0.001;
 

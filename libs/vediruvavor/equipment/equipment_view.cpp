@@ -13,6 +13,19 @@ ViewRecord CurrentViewRecord() {
   return record;
 }
 
+double BaseLevelOf(const ViewRecord& record) {
+  Frame* f = LoadedFrame();
+  if (f == nullptr || !f->HasObjects()) return 0.0;
+  ViewRecord read{};
+  GetViewRecord(record.baseView, read, f->Dic());
+  if (record.sectionFlag != 0) {
+    ViewRecord further{};
+    GetViewRecord(read.baseView, further, f->Dic());
+    read = further;
+  }
+  return read.firstValue;
+}
+
 bool EditingPlacedObject() {
   Frame* f = LoadedFrame();
   return f != nullptr && f->editing != 0;

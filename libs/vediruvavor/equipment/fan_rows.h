@@ -102,6 +102,78 @@ struct RoundDuctFanBlock {
 };
 static_assert(sizeof(RoundDuctFanBlock) == 519);
 
+// One row of the radial fan table (list file 15).
+struct CRecordVentRad {
+  char MK_VENT[40];
+  float kIsp, kNazn, Mat, N_Vent, N_lop, t0;
+  char MK_Motor[40];
+  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  char tip_vizol[40];
+  float kol_vizol;
+  float Dir_Rot;
+  float R[7];  // casing positions 0, 45, 90, 135, 180, 270, 315 for right rotation (above 0.5: offered)
+  float L[7];  // the same for left rotation
+  float dims[9];  // d, s2, h2, h, _H, D, a1, b1, L
+  float price;
+  char JPG[255];
+};
+static_assert(sizeof(CRecordVentRad) == 531);
+static_assert(offsetof(CRecordVentRad, dims) == 236);
+static_assert(offsetof(CRecordVentRad, JPG) == 276);
+
+// The nine dimensions of a radial fan, in the order of its row.
+enum RadDim { kRadD1 = 0, kRadS2, kRadH2, kRadH, kRadHH, kRadD, kRadA1, kRadB1, kRadL, kRadDims };
+
+// The radial fan's chosen catalogue data, kept with the element and in its macro record.
+struct CParamVentRad {
+  char size[40];
+  std::int16_t design;
+  std::int16_t purpose;
+  std::int16_t material;
+  float fanNumber;
+  char motor[40];
+  float power;
+  float speed;
+  std::int32_t flow;
+  std::int32_t pressure;
+  char isolator[40];
+  std::int16_t isolatorCount;
+  std::uint8_t direction;  // 1 left, 0 right
+  std::int16_t casingAngle;
+  float supportHeight;
+  float conn1X, conn1Y;
+  float mountHeight;
+  float dims[9];
+};
+static_assert(sizeof(CParamVentRad) == 203);
+static_assert(offsetof(CParamVentRad, casingAngle) == 149);
+static_assert(offsetof(CParamVentRad, dims) == 167);
+
+// Key points of the casing view: connection 2's offsets from connection 1 first, then the outline's
+// corners and bounding box (the rest of the 41 values is reserved).
+struct RadGeometry {
+  float conn2Horizontal;
+  float conn2Vertical;
+  float points[39];
+};
+static_assert(sizeof(RadGeometry) == 164);
+
+// The radial fan's own macro record.
+struct RadialFanBlock {
+  double x, y, z;
+  float angle;
+  std::int16_t rotation;
+  std::int16_t axis;
+  std::int16_t anchor;
+  char baseName[20];
+  float price;
+  float weight;
+  CParamVentRad sel;
+  RadGeometry geometry;
+};
+static_assert(sizeof(RadialFanBlock) == 429);
+static_assert(offsetof(RadialFanBlock, sel) == 62);
+
 #pragma pack(pop)
 
 // The table delivers column 2 (purpose) before column 3 (discharge): every roof row is swapped.

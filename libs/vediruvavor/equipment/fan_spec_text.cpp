@@ -9,20 +9,19 @@
 namespace vent::equip {
 namespace {
 
-constexpr int kWithMotor = 1828, kWithMotorA = 5008, kWithMotorB = 5009, kKw = 1829, kRpm = 1830;
 constexpr int kRoundSection = 6053, kRectSection = 6052;
 
 }  // namespace
 
 std::string MotorSpecText(bool oneLine, bool grouped, float power, float speed) {
   using fit::TheText;
-  std::string out = oneLine ? "\r\n" + TheText(kWithMotor) + " "
-                            : " " + TheText(kWithMotorA) + "\r\n" + TheText(kWithMotorB) + "\r\n";
+  std::string out = oneLine ? "\r\n" + TheText(kTextWithMotor) + " "
+                            : " " + TheText(kTextWithMotorA) + "\r\n" + TheText(kTextWithMotorB) + "\r\n";
   char text[256];
-  if (grouped) std::snprintf(text, sizeof text, "N=%s %s,  ", FormatAmount(power).c_str(), TheText(kKw).c_str());
-  else std::snprintf(text, sizeof text, "N=%.2f %s,  ", static_cast<double>(power), TheText(kKw).c_str());
+  if (grouped) std::snprintf(text, sizeof text, "N=%s %s,  ", FormatAmount(power).c_str(), TheText(kTextKw).c_str());
+  else std::snprintf(text, sizeof text, "N=%.2f %s,  ", static_cast<double>(power), TheText(kTextKw).c_str());
   out += text;
-  std::snprintf(text, sizeof text, "n=%.0f %s", static_cast<double>(speed), TheText(kRpm).c_str());
+  std::snprintf(text, sizeof text, "n=%.0f %s", static_cast<double>(speed), TheText(kTextRpm).c_str());
   return out + text;
 }
 

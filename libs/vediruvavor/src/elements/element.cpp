@@ -17,6 +17,7 @@
 #include "axial_fan.h"
 #include "roof_fan.h"
 #include "duct_fans.h"
+#include "radial_fan.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -407,6 +408,8 @@ CElement* CreateElementByType(int t) {
       return new CInsertRect();
     case types::kFlexRound:
       return new CInsertCir();
+    case types::kRadialFan:
+      return new equip::CVentRad();
     case types::kAxialFan:
       return new equip::CVentOs();
     case equip::kRoofFanType:

@@ -185,7 +185,7 @@ class CElement {
   void BackupIfChanged();
   void TakeInsulation();
   // Redraws the phantom group at the element's base point.
-  void DrawPhantom();
+  virtual void DrawPhantom();
 
   std::int16_t exitCode = 0;
   int step = 0;
