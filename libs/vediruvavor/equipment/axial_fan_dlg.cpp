@@ -25,24 +25,10 @@ constexpr int kHelpAxialFan = 2059;
 constexpr int kHelpChart23 = 2060, kHelpChart24 = 2062, kHelpChart25 = 2064, kHelpChart26 = 2066;
 constexpr float kNear = 0.1f;
 constexpr int kCells = 7;
-constexpr int kNotFound = 1824, kChangeConditions = 1863, kNearestRange = 1838, kByFlow = 1840, kByPressure = 1839;
-constexpr int kFlowWord = 1841, kPressureWord = 1842, kFlowUnit = 688, kPressureUnit = 687;
 
 std::string Mk(const CRecordVentOs& r) { return platform::FromCp1251(FieldText(r.MK_VENT, sizeof r.MK_VENT)); }
 std::string Motor(const CRecordVentOs& r) { return platform::FromCp1251(FieldText(r.MK_Motor, sizeof r.MK_Motor)); }
 void SetMk(CRecordVentOs& r, const std::string& shown) { SetFieldText(r.MK_VENT, sizeof r.MK_VENT, platform::ToCp1251(shown)); }
-
-std::string Fixed3(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
-
-std::string IntText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%i", static_cast<int>(value));
-  return text;
-}
 
 int Rounded(float value) { return static_cast<int>(std::lround(value)); }
 
@@ -457,20 +443,20 @@ std::string TVentOsDlg4::NotFoundText() const {
   const float flow = static_cast<float>(Params.conn3.width), pressure = static_cast<float>(Params.conn3.height);
   const auto ranges = [&](const CRecordVentOs& r, const char* flowPattern, const char* presPattern) {
     char text[512];
-    std::snprintf(text, sizeof text, flowPattern, TheText(kFlowWord).c_str(), Rounded(r.Min_Work), Rounded(r.Max_Work));
-    std::string out = text + TheText(kFlowUnit);
-    std::snprintf(text, sizeof text, presPattern, TheText(kPressureWord).c_str(), Rounded(r.Min_Pres), Rounded(r.Max_Pres));
-    return out + text + TheText(kPressureUnit) + "\n";
+    std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), Rounded(r.Min_Work), Rounded(r.Max_Work));
+    std::string out = text + TheText(kTextFlowUnit);
+    std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), Rounded(r.Min_Pres), Rounded(r.Max_Pres));
+    return out + text + TheText(kTextPressureUnit) + "\n";
   };
-  std::string text = " " + TheText(kNotFound) + "\n " + TheText(kChangeConditions) + "\n";
+  std::string text = " " + TheText(kTextNoFanFound) + "\n " + TheText(kTextChangeConditions) + "\n";
   const auto outside = [](float low, float high, float value) { return low + kNear > value - kNear || value > high; };
   if (outside(nearestFlow.Min_Work, nearestFlow.Max_Work, flow) || outside(nearestPres.Min_Work, nearestPres.Max_Work, flow))
-    text += " " + TheText(kNearestRange) + " " + TheText(kByFlow) +
+    text += " " + TheText(kTextNearestRange) + " " + TheText(kTextByFlow) +
             ranges(nearestFlow, "\n %s   %i - %i ", "\n %s        %i - %i ");
   text += "\n";
   if (outside(nearestFlow.Min_Pres, nearestFlow.Max_Pres, pressure) ||
       outside(nearestPres.Min_Pres, nearestPres.Max_Pres, pressure))
-    text += " " + TheText(kNearestRange) + " " + TheText(kByPressure) +
+    text += " " + TheText(kTextNearestRange) + " " + TheText(kTextByPressure) +
             ranges(nearestPres, "\n %s  %i - %i ", "\n %s       %i - %i ");
   return text;
 }
@@ -499,7 +485,7 @@ void TVentOsDlg4::ShowMountHeight() {
   mountHeight = FromDefaults ? 0.0 : AnchorHeight() - floorLevel - (current.L - current.D / 2.0);
   const bool saved = Updating;
   Updating = true;
-  pEditH->SetText(Fixed3(mountHeight / 1000.0));
+  pEditH->SetText(FixedText3(mountHeight / 1000.0));
   Updating = saved;
   ApplyMountHeight();
 }
@@ -507,7 +493,7 @@ void TVentOsDlg4::ShowMountHeight() {
 void TVentOsDlg4::ApplyMountHeight() {
   const double h = (current.L - current.D / 2.0) + floorLevel + mountHeight;
   SetAnchorHeight(h);
-  pEditH1->SetText(Fixed3(h / 1000.0));
+  pEditH1->SetText(FixedText3(h / 1000.0));
 }
 
 void TVentOsDlg4::pEditHExit(ui::TObject*) {

@@ -30,4 +30,16 @@ std::string RealText(double value, int digits) {
   return out;
 }
 
+std::string IntText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%i", static_cast<int>(value));
+  return text;
+}
+
+std::string FixedText3(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", value);
+  return text;
+}
+
 }  // namespace vent::equip

@@ -14,4 +14,8 @@ std::string RealText(double value, int digits = 15);
 // A catalogue float as its own digits show it ("12,3456", not the double's tail).
 inline std::string RealText(float value) { return RealText(value, 7); }
 
+// The whole part of a value ("%i") and a value with three decimals ("%.3f", the point kept).
+std::string IntText(double value);
+std::string FixedText3(double value);
+
 }  // namespace vent::equip

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "catalog_table.h"
+#include "cell_texts.h"
 #include "duct_fans.h"
 #include "equipment_view.h"
 #include "fitting_texts.h"
@@ -125,8 +126,7 @@ double TDuctFanDlg::HalfHeightCorrection() const {
 
 void TDuctFanDlg::ShowMountHeight() {
   const double value = FromDefaults ? ViewLevel(ViewRec) : AnchorHeight() - HalfHeightCorrection();
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value / 1000.0);
+  const std::string text = FixedText3(value / 1000.0);
   const bool saved = Updating;
   Updating = true;
   pEditH->SetText(text);

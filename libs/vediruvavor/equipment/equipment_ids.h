@@ -26,6 +26,17 @@ inline constexpr int kTextWithIsolators = 1831;     // "и виброизоля�
 inline constexpr int kTextWithMotorA = 5008;        // "в комплекте с"
 inline constexpr int kTextWithMotorB = 5009;        // "электродвигателем"
 
+// Texts of the message when no fan fits the duty point.
+inline constexpr int kTextNoFanFound = 1824;        // "Не найдены вентиляторы с заданными параметрами!"
+inline constexpr int kTextChangeConditions = 1863;  // "Изменить условия выбора!"
+inline constexpr int kTextNearestRange = 1838;      // "Ближайший диапазон значений при выборе по"
+inline constexpr int kTextByFlow = 1840;            // "производительности:"
+inline constexpr int kTextByPressure = 1839;        // "полному давлению:"
+inline constexpr int kTextFlowWord = 1841;          // "производительность"
+inline constexpr int kTextPressureWord = 1842;      // "полное давление"
+inline constexpr int kTextFlowUnit = 688;           // "м3/ч"
+inline constexpr int kTextPressureUnit = 687;       // "Па"
+
 // A motor below this power is no motor: the specification leaves the motor part out.
 inline constexpr double kNoPower = 0.001;
 

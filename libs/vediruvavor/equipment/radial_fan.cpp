@@ -1,5 +1,7 @@
 #include "radial_fan.h"
 
+#include "radial_fan_dlg.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -49,7 +51,7 @@ Pt Turn(Pt p, double angle) {
 void SetRadialFanDialog(RadialFanDialog dialog) { RadDialog() = std::move(dialog); }
 
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
-  return RadDialog() ? RadDialog()(mode, block, selection) : false;
+  return RadDialog() ? RadDialog()(mode, block, selection) : RunVentRadDlg(mode, block, selection);
 }
 
 CVentRad::CVentRad() {

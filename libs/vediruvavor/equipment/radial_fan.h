@@ -67,7 +67,7 @@ class CVentRad : public CElement2 {
 
 using RadialFanDialog = std::function<bool(int mode, CElemData& block, CParamVentRad& selection)>;
 void SetRadialFanDialog(RadialFanDialog dialog);
-// The radial fan's selection dialog; without one installed the dialog is cancelled.
+// The radial fan's selection dialog (TVentRadDlg2 unless another is installed).
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection);
 
 }  // namespace vent::equip

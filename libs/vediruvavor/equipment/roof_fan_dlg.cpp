@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "catalog_table.h"
+#include "cell_texts.h"
 #include "fitting_texts.h"
 #include "platform/codepage.h"
 #include "roof_fan.h"
@@ -71,8 +72,7 @@ void TVentRoofDlg::HeightExit() {
 
 void TVentRoofDlg::ShowMountHeight() {
   const double h = FromDefaults ? ViewBaseLevel() : AnchorHeight();
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", h / 1000.0);
+  const std::string text = FixedText3(h / 1000.0);
   const bool saved = Updating;
   Updating = true;
   pEditH->SetText(text);
