@@ -194,21 +194,10 @@ void CVentOs::SetView(int command) {
   }
 }
 
-std::vector<std::uint8_t> CVentOs::WriteBlock() const {
-  AxialFanBlock block{};
-  block.macro = macro;
-  block.flow = static_cast<float>(data.conn3.width);
-  block.pressure = static_cast<float>(data.conn3.height);
-  block.row = row;
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
-}
+std::vector<std::uint8_t> CVentOs::WriteBlock() const { return FanBlockBytes(macro, data, row); }
 
 void CVentOs::ReadBlock(std::span<const std::uint8_t> bytes) {
-  // ReadStored refuses a block of another size before it gets here.
-  if (bytes.size() != sizeof(AxialFanBlock)) return;
-  std::memcpy(&stored_, bytes.data(), sizeof stored_);
+  if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
   if (IsSectionView(CurrentViewRecord())) macro.angle = 0;
   row = stored_.row;
@@ -216,8 +205,7 @@ void CVentOs::ReadBlock(std::span<const std::uint8_t> bytes) {
 
 void CVentOs::UnpackTail() {
   ApplyRow();
-  data.conn3.width = stored_.flow;
-  data.conn3.height = stored_.pressure;
+  RestoreConn3(stored_, data);
 }
 
 bool CVentOs::Place() {

@@ -38,13 +38,6 @@ RoundDuctFanDialog& RoundDialog() {
 
 std::int16_t FanNumber(float n) { return static_cast<std::int16_t>(static_cast<int>(n * 100.0 + 0.5)); }
 
-template <class Block>
-std::vector<std::uint8_t> BlockBytes(const Block& block) {
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
-}
-
 }  // namespace
 
 void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round) {
@@ -290,26 +283,17 @@ void CVentCnl::DrawAxon() {
   DrawDuctAxon({c1.x, c1.y, c1.z}, {c2.x, c2.y, c2.z}, c1.width, c1.height, true);
 }
 
-std::vector<std::uint8_t> CVentCnl::WriteBlock() const {
-  RectDuctFanBlock block{};
-  block.macro = macro;
-  block.width3 = static_cast<float>(data.conn3.width);
-  block.height3 = static_cast<float>(data.conn3.height);
-  block.row = row;
-  return BlockBytes(block);
-}
+std::vector<std::uint8_t> CVentCnl::WriteBlock() const { return FanBlockBytes(macro, data, row); }
 
 void CVentCnl::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != sizeof(RectDuctFanBlock)) return;
-  std::memcpy(&stored_, bytes.data(), sizeof stored_);
+  if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
   row = stored_.row;
 }
 
 void CVentCnl::UnpackTail() {
   ApplyRow();
-  data.conn3.width = stored_.width3;
-  data.conn3.height = stored_.height3;
+  RestoreConn3(stored_, data);
 }
 
 bool CVentCnl::ShowDialog(int mode) {
@@ -431,26 +415,17 @@ void CVentCnl2::DrawAxon() {
   }
 }
 
-std::vector<std::uint8_t> CVentCnl2::WriteBlock() const {
-  RoundDuctFanBlock block{};
-  block.macro = macro;
-  block.width3 = static_cast<float>(data.conn3.width);
-  block.height3 = static_cast<float>(data.conn3.height);
-  block.row = row;
-  return BlockBytes(block);
-}
+std::vector<std::uint8_t> CVentCnl2::WriteBlock() const { return FanBlockBytes(macro, data, row); }
 
 void CVentCnl2::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != sizeof(RoundDuctFanBlock)) return;
-  std::memcpy(&stored_, bytes.data(), sizeof stored_);
+  if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
   row = stored_.row;
 }
 
 void CVentCnl2::UnpackTail() {
   ApplyRow();
-  data.conn3.width = stored_.width3;
-  data.conn3.height = stored_.height3;
+  RestoreConn3(stored_, data);
 }
 
 bool CVentCnl2::ShowDialog(int mode) {

@@ -2,7 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "elements/elem_records.h"
 
@@ -30,13 +33,16 @@ static_assert(sizeof(CRecordVentOs) == 451);
 static_assert(offsetof(CRecordVentOs, H) == 176);
 static_assert(offsetof(CRecordVentOs, JPG) == 196);
 
-// The axial fan's stored block: the macro record, the duty point and the whole catalogue row.
-struct AxialFanBlock {
+// The stored block of the axial, roof and duct fans: the macro record, connection 3's width and
+// height (the duty point's air flow and pressure) and the whole catalogue row.
+template <class Row>
+struct FanBlock {
   CElemMacro macro;
-  float flow;
-  float pressure;
-  CRecordVentOs row;
+  float conn3Width;
+  float conn3Height;
+  Row row;
 };
+using AxialFanBlock = FanBlock<CRecordVentOs>;
 static_assert(sizeof(AxialFanBlock) == 543);
 
 // One row of the roof fan table (list file 24) after the swap of columns 2 and 3: offset 40 holds
@@ -53,13 +59,7 @@ struct CRecordVentRoof {
 static_assert(sizeof(CRecordVentRoof) == 419);
 static_assert(offsetof(CRecordVentRoof, d) == 156);
 
-// The roof fan's stored block.
-struct RoofFanBlock {
-  CElemMacro macro;
-  float flow;
-  float pressure;
-  CRecordVentRoof row;
-};
+using RoofFanBlock = FanBlock<CRecordVentRoof>;
 static_assert(sizeof(RoofFanBlock) == 511);
 
 // One row of the rectangular duct fan table (list file 25).
@@ -88,18 +88,9 @@ static_assert(sizeof(CRecordVentCnl2) == 427);
 static_assert(offsetof(CRecordVentCnl2, L) == 136);
 static_assert(offsetof(CRecordVentCnl2, JPG) == 172);
 
-// The duct fans' stored blocks.
-struct RectDuctFanBlock {
-  CElemMacro macro;
-  float width3, height3;
-  CRecordVentCnl row;
-};
+using RectDuctFanBlock = FanBlock<CRecordVentCnl>;
 static_assert(sizeof(RectDuctFanBlock) == 495);
-struct RoundDuctFanBlock {
-  CElemMacro macro;
-  float width3, height3;
-  CRecordVentCnl2 row;
-};
+using RoundDuctFanBlock = FanBlock<CRecordVentCnl2>;
 static_assert(sizeof(RoundDuctFanBlock) == 519);
 
 // One row of the radial fan table (list file 15).
@@ -175,6 +166,33 @@ static_assert(sizeof(RadialFanBlock) == 429);
 static_assert(offsetof(RadialFanBlock, sel) == 62);
 
 #pragma pack(pop)
+
+// The bytes of a fan's block.
+template <class Row>
+std::vector<std::uint8_t> FanBlockBytes(const CElemMacro& macro, const CElemData& data, const Row& row) {
+  FanBlock<Row> block{};
+  block.macro = macro;
+  block.conn3Width = static_cast<float>(data.conn3.width);
+  block.conn3Height = static_cast<float>(data.conn3.height);
+  block.row = row;
+  std::vector<std::uint8_t> bytes(sizeof block);
+  std::memcpy(bytes.data(), &block, sizeof block);
+  return bytes;
+}
+
+// A stored block of exactly its size (ReadStored refuses any other before); false otherwise.
+template <class Row>
+bool TakeFanBlock(std::span<const std::uint8_t> bytes, FanBlock<Row>& out) {
+  if (bytes.size() != sizeof out) return false;
+  std::memcpy(&out, bytes.data(), sizeof out);
+  return true;
+}
+
+template <class Row>
+void RestoreConn3(const FanBlock<Row>& block, CElemData& data) {
+  data.conn3.width = block.conn3Width;
+  data.conn3.height = block.conn3Height;
+}
 
 // The table delivers column 2 (purpose) before column 3 (discharge): every roof row is swapped.
 void SwapRoofCodes(CRecordVentRoof& row);

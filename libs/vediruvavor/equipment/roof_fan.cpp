@@ -193,20 +193,10 @@ void CVentRoof::SetRequestMenu() {
   }
 }
 
-std::vector<std::uint8_t> CVentRoof::WriteBlock() const {
-  RoofFanBlock block{};
-  block.macro = macro;
-  block.flow = static_cast<float>(data.conn3.width);
-  block.pressure = static_cast<float>(data.conn3.height);
-  block.row = row;
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
-}
+std::vector<std::uint8_t> CVentRoof::WriteBlock() const { return FanBlockBytes(macro, data, row); }
 
 void CVentRoof::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != sizeof(RoofFanBlock)) return;
-  std::memcpy(&stored_, bytes.data(), sizeof stored_);
+  if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
   if (IsSectionView(CurrentViewRecord())) macro.angle = 0;
   row = stored_.row;
@@ -214,8 +204,7 @@ void CVentRoof::ReadBlock(std::span<const std::uint8_t> bytes) {
 
 void CVentRoof::UnpackTail() {
   ApplyRow();
-  data.conn3.width = stored_.flow;
-  data.conn3.height = stored_.pressure;
+  RestoreConn3(stored_, data);
 }
 
 bool CVentRoof::Place() {
