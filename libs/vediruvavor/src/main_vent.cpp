@@ -302,10 +302,7 @@ void CMainVent::EditOnScheme(CElement& element) {
     std::memset(db, 0, sizeof db);
     std::memcpy(db, path.data(), std::min(path.size(), sizeof db - 1));
   }
-  element.data = params;
-  // The fans edit their characteristic on the scheme; they are not built yet, so every type
-  // opens its dialog.
-  element.ShowDialog(10);
+  element.EditOnScheme(params);
 }
 
 }  // namespace vent

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
+#include "equipment_texts.h"
 #include "fitting_texts.h"
 
 namespace vent {
@@ -173,7 +174,9 @@ std::string OwnText(int id) {
   const auto it = Table().find(id);
   if (it != Table().end()) return it->second;
   const char* fitting = fit::FittingText(id);
-  return fitting ? std::string(fitting) : std::string();
+  if (fitting != nullptr) return fitting;
+  const char* equipment = equip::EquipmentText(id);
+  return equipment ? std::string(equipment) : std::string();
 }
 
 }  // namespace vent

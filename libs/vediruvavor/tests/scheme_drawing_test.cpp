@@ -9,6 +9,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "render/render.h"
 
 namespace {

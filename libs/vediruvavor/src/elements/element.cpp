@@ -14,6 +14,10 @@
 #include "elements/flex_inserts.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
+#include "axial_fan.h"
+#include "roof_fan.h"
+#include "duct_fans.h"
+#include "radial_fan.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -301,6 +305,7 @@ int CElement::ElementTypeOfObject(std::int32_t object) {
 bool CElement::ReadStored(std::int32_t object) {
   std::memset(&macro, 0, sizeof macro);
   if (!IsOwnObject(object, type)) return false;
+  if (ExactBlockSize() && dt::GetMacroParamSize(object) != BlockSize()) return false;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(BlockSize()), 0);
   const int got = dt::GetMacroParam(object, bytes.data(), BlockSize());
   bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
@@ -404,6 +409,16 @@ CElement* CreateElementByType(int t) {
       return new CInsertRect();
     case types::kFlexRound:
       return new CInsertCir();
+    case types::kRadialFan:
+      return new equip::CVentRad();
+    case types::kAxialFan:
+      return new equip::CVentOs();
+    case equip::kRoofFanType:
+      return new equip::CVentRoof();
+    case equip::kRectDuctFanType:
+      return new equip::CVentCnl();
+    case equip::kRoundDuctFanType:
+      return new equip::CVentCnl2();
     default:
       return nullptr;
   }

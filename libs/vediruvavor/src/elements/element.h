@@ -88,6 +88,9 @@ class CElement {
   virtual void ReadBlock(std::span<const std::uint8_t> bytes) = 0;
   // The class's own values from the block read last, after the macro record is unpacked.
   virtual void UnpackTail() {}
+  // Whether a stored block must be exactly BlockSize bytes (the fans keep whole catalogue rows);
+  // one of another size is then refused, never read in part.
+  virtual bool ExactBlockSize() const { return false; }
   // Packs the macro record and writes the block into the host object.
   bool StoreParams(std::int32_t object);
   // The height rules of storing: changes `z` and answers the height to store.
@@ -146,6 +149,18 @@ class CElement {
   // --- interactive placement ---
   // The parameter dialog (mode 1 before a placement, 2 from the menu, 4 to confirm, 10 to edit).
   virtual bool ShowDialog(int mode) { return (void)mode, true; }
+  // An element of a scheme shown from the block the scheme keeps: read only, the scheme unchanged.
+  virtual void EditOnScheme(const CElemData& block) {
+    data = block;
+    ShowDialog(10);
+  }
+  // Context commands 15-18: the side views.
+  virtual void SetView(int command) {
+    data.axis = 1;
+    data.orientation = static_cast<std::int16_t>(command - 15);
+  }
+  // After a plain placement: the flexible inserts of a fan.
+  virtual void AddFlexInserts() {}
   // Dialog, then one host process after another until the user cancels; false when the dialog was.
   bool RunPlacement();
   // A new element without sizes gets these until the defaults of its type exist.
@@ -170,7 +185,7 @@ class CElement {
   void BackupIfChanged();
   void TakeInsulation();
   // Redraws the phantom group at the element's base point.
-  void DrawPhantom();
+  virtual void DrawPhantom();
 
   std::int16_t exitCode = 0;
   int step = 0;

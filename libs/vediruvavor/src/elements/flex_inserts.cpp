@@ -44,8 +44,6 @@ static_assert(sizeof(RoundInsertRecord) == 77);
 
 std::string InsertField(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
-bool IsFanType(int t) { return t == types::kRadialFan || (t >= types::kAxialFan && t <= types::kLastFan); }
-
 struct BandPt {
   double x, y;
 };
@@ -70,6 +68,8 @@ void BandSide(const BandPt q[9], BandPt start, bool rect, double a, bool mirror)
 }
 
 }  // namespace
+
+bool IsFanType(int t) { return t == types::kRadialFan || (t >= types::kAxialFan && t <= types::kLastFan); }
 
 int FanNumberCode(const std::string& text) {
   return static_cast<int>(std::trunc(std::strtod(text.c_str(), nullptr) * 100 + 0.5));

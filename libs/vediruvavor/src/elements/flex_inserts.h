@@ -25,6 +25,8 @@ static_assert(offsetof(InsertBlock, conn3Width) == 126);
 // The flexible band between two collars, three waves long, between connections 1 and 2 of the
 // record in the element's own frame (x and z drawn as x and y); `view` 3 adds the far end's marks.
 void DrawInsertOutline(const CElemData& data, bool round, int view);
+// The fan types: 15 and 23-26.
+bool IsFanType(int type);
 // The fan number of a catalogue text as the inserts keep it: x 100, rounded.
 int FanNumberCode(const std::string& text);
 

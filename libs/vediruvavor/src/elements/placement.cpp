@@ -340,8 +340,7 @@ int CElement::OnMenuCommand(int command) {
     case 16:
     case 17:
     case 18:
-      data.axis = 1;
-      data.orientation = static_cast<std::int16_t>(command - 15);
+      SetView(command);
       break;
     case 20:
       data.axis = data.orientation = 0;

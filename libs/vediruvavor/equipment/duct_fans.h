@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "elements/element.h"
+#include "equipment_ids.h"
+#include "fan_rows.h"
+
+namespace vent::equip {
+
+// What both duct fans share: mounted in a duct like a fitting, snapped to a connection or put into a
+// straight duct, seen across the axis, along it or in the axonometric scheme.
+class CVentCnlX : public CElement {
+ public:
+  int DrawShape(int kind) override;
+  void SetAxisCodes() override;
+  void SetRequestMenu() override;
+  bool ExactBlockSize() const override { return true; }
+  void AreaAndMass(CElemData& record) const override { (void)record; }
+  int FitCatalogRow(int flag) override { return (void)flag, 1; }
+  bool ConnectionAccepted(const ParamTest& c) const override;
+  int OnParamChange(int command) override;
+  bool Place() override;
+
+  virtual void PlacePoints() = 0;
+  virtual void DrawPlan() = 0;
+  virtual void DrawEnd() = 0;
+  virtual void DrawAxon() = 0;
+  virtual void ApplyRow() = 0;
+  virtual bool Rectangular() const = 0;
+  void OrientPoints();
+  void ResetAngleOnce();
+  double HeightAboveFloor(double floorLevel, bool sectionView) const;
+  // The fan sign: a triangle on the axis from the start point over the length.
+  void DrawFanSymbol(double x, double y, double length, double smallSide) const;
+  // The dialog's preview picture of the fan in its view and seen from the side.
+  std::int32_t DrawPreview(double width, double height);
+  void SpecText(std::string& name, std::string& designation, bool oneLine, bool grouped) const;
+
+  std::uint8_t thirdBelow = 0;
+  std::uint8_t angleResetDone = 0;
+
+ protected:
+  CVentCnlX();
+  virtual const char* RowMk() const = 0;
+  virtual const char* RowMotor() const = 0;
+  virtual float RowPower() const = 0;
+  virtual float RowSpeed() const = 0;
+};
+
+// The rectangular duct fan (element type 25).
+class CVentCnl : public CVentCnlX {
+ public:
+  CVentCnl();
+  int BlockSize() const override { return static_cast<int>(sizeof(RectDuctFanBlock)); }
+  std::vector<std::uint8_t> WriteBlock() const override;
+  void ReadBlock(std::span<const std::uint8_t> bytes) override;
+  void UnpackTail() override;
+  bool ShowDialog(int mode) override;
+  void PlacePoints() override;
+  void DrawPlan() override;
+  void DrawEnd() override;
+  void DrawAxon() override;
+  void ApplyRow() override;
+  bool Rectangular() const override { return true; }
+  std::int32_t BuildPreview(const CElemData& block, const CRecordVentCnl& shownRow);
+
+  CRecordVentCnl row{};
+
+ protected:
+  const char* RowMk() const override { return row.MK_VENT; }
+  const char* RowMotor() const override { return row.MK_Motor; }
+  float RowPower() const override { return row.P; }
+  float RowSpeed() const override { return row.n; }
+
+ private:
+  RectDuctFanBlock stored_{};
+};
+
+// The round duct fan (element type 26): a spigot, a transition, the housing, a transition and a
+// spigot; its connection 3 lies where the discharge part begins.
+class CVentCnl2 : public CVentCnlX {
+ public:
+  CVentCnl2();
+  int BlockSize() const override { return static_cast<int>(sizeof(RoundDuctFanBlock)); }
+  std::vector<std::uint8_t> WriteBlock() const override;
+  void ReadBlock(std::span<const std::uint8_t> bytes) override;
+  void UnpackTail() override;
+  bool ShowDialog(int mode) override;
+  bool RoundSection() const override { return true; }
+  void PlacePoints() override;
+  void DrawPlan() override;
+  void DrawEnd() override;
+  void DrawAxon() override;
+  void ApplyRow() override;
+  bool Rectangular() const override { return false; }
+  std::int32_t BuildPreview(const CElemData& block, const CRecordVentCnl2& shownRow);
+
+  CRecordVentCnl2 row{};
+
+ protected:
+  const char* RowMk() const override { return row.MK_VENT; }
+  const char* RowMotor() const override { return row.MK_Motor; }
+  float RowPower() const override { return row.P; }
+  float RowSpeed() const override { return row.n; }
+
+ private:
+  RoundDuctFanBlock stored_{};
+};
+
+using RectDuctFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentCnl& row)>;
+using RoundDuctFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentCnl2& row)>;
+void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round);
+bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row);
+bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row);
+
+}  // namespace vent::equip
