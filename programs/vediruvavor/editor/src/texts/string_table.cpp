@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "list_columns.h"
+#include "text_ids.h"
 
 namespace vedit {
 namespace {
@@ -189,6 +190,9 @@ constexpr Entry kTexts[] = {
 std::string OwnText(int id) {
   const auto* at = std::lower_bound(std::begin(kTexts), std::end(kTexts), id, [](const Entry& e, int v) { return e.id < v; });
   if (at != std::end(kTexts) && at->id == id) return at->text;
+  // The titles of the element types are the catalogue tables' names.
+  if (id > ids::kTypeTitleBase && id <= ids::kTypeTitleBase + vent::files::kListTypeCount)
+    return vent::files::ListTableOf(id - ids::kTypeTitleBase).name;
   for (int type = 1; type <= vent::files::kListTypeCount; ++type) {
     const vent::files::ListTable& table = vent::files::ListTableOf(type);
     if (table.headerId == id && table.headerLine != nullptr) return table.headerLine;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "table_form.h"
+
+namespace vedit {
+
+// The table form of an element type 1..30 (TFormElem_<type>), initialised.
+TFormBase* CreateElementForm(ui::TComponent* owner, int type, TFieldListV& table);
+
+// The built-in fan numbers, or those of the first menu of "Vediruvavor.pmn" when it lists any
+// (read once per run).
+const std::vector<std::string>& FanNumberList();
+
+}  // namespace vedit
