@@ -8,7 +8,7 @@
 
 namespace vedit {
 
-// Resource numbers of the fix toggle's glyphs.
+// Resource numbers of the fix toggle's glyphs (FixUp.bmp and FixDown.bmp beside the program).
 inline constexpr int kGlyphFixUp = 1;
 inline constexpr int kGlyphFixDown = 2;
 

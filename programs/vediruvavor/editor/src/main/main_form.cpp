@@ -249,7 +249,7 @@ void TFrmMainBD::UpdateCaption() {
 void TFrmMainBD::ShowTypePicture() {
   const std::string path = ProgramFilePath("Picture_" + std::to_string(SelectedType) + ".jpg");
   std::string error;
-  const bool shown = platform::FileExists(path) && ui::LoadJpegFile(path, pImage->Picture(), error);
+  const bool shown = platform::FileExists(path) && pImage->LoadFromFile(path, error);
   pImage->SetVisible(shown);
 }
 

@@ -442,12 +442,12 @@ void TFormBase::DrawPictures() {
   pPanelImage->SetBounds(1, 1, pPanelImage->Width(), pPanelBtn->Top() > 3 ? std::min(170, pPanelBtn->Top() - 3) : 170);
   std::string error;
   const std::string back = ProgramFilePath("Picture/BackGround.jpg");
-  if (platform::FileExists(back) && ui::LoadJpegFile(back, pImageBack->Picture(), error)) {
+  if (platform::FileExists(back) && pImageBack->LoadFromFile(back, error)) {
     pImageBack->SetBounds(0, 0, pPanelImage->Width(), pPanelImage->Height());
     pImageBack->SetStretch(true);
   }
   const std::string own = ProgramFilePath("Picture/" + std::to_string(TypeNumber) + ".jpg");
-  if (!platform::FileExists(own) || !ui::LoadJpegFile(own, pImage->Picture(), error)) {
+  if (!platform::FileExists(own) || !pImage->LoadFromFile(own, error)) {
     pImage->SetVisible(false);
     return;
   }
