@@ -13,9 +13,25 @@ namespace {
 
 constexpr int kStandAloneHeight = 375;
 
+// The library's unit names under this program's string numbers.
+int ProgramTextId(int id) {
+  switch (id) {
+    case 687: return 8991;  // Па
+    case 682: return 8996;
+    case 683: return 8995;
+    case 684: return 8994;
+    case 685: return 8993;
+    case 686: return 8992;
+    case 688: return 8999;  // м3/ч
+    case 681: return 8997;
+    case 680: return 8998;
+    default: return id;
+  }
+}
+
 class ProgramDialogHost : public vent::dialogs::DialogHost {
  public:
-  std::string Text(int id) override { return Str(id); }
+  std::string Text(int id) override { return Str(ProgramTextId(id)); }
   void Error(const std::string& text) override {
     ui::MessageBox(text, Str(ids::kMessageCaption), ui::MB_OK | ui::MB_ICONERROR);
   }
@@ -34,6 +50,7 @@ void InstallProgramDialogHost() {
 template <class Editor>
 TProgramAeroEditor<Editor>::TProgramAeroEditor(ui::TComponent* owner, bool dialogMode)
     : Editor(owner), bDialogMode(dialogMode) {
+  this->bMarkReferencePoints = true;
   Dic().TranslateComponent(this);
   if (!bDialogMode) {
     this->SetName(std::is_same_v<Editor, vent::dialogs::TFormEditAero> ? "TFormEditAero1" : "TFormEditAeroPoint41");
