@@ -141,3 +141,18 @@ TEST_F(TableFormTest, LosingTheFocusStoresTheRecordAndHidesTheForm) {
 
 }  // namespace
 }  // namespace vedit
+
+namespace vedit {
+namespace {
+
+TEST(FanNumbers, TheFirstMenuOfTheMenuFileInUpperCase) {
+  testing::ScratchFolder dir;
+  dir.Write("Vediruvavor.pmn",
+            "MENU 2\r\n MENUITEM \"x\"\r\nEND\r\nMENU 1\r\n MENUITEM \"3,15a\"\r\n MENUITEM \"no quote\r\n"
+            " MENUITEM \"5\" , 2\r\nEND\r\n MENUITEM \"after\"\r\n");
+  EXPECT_EQ(ReadFanNumberMenu(dir.Path("Vediruvavor.pmn")), (std::vector<std::string>{"3,15A", "5"}));
+  EXPECT_TRUE(ReadFanNumberMenu(dir.Path("none.pmn")).empty());
+}
+
+}  // namespace
+}  // namespace vedit

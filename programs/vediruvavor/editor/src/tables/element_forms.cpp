@@ -3,6 +3,7 @@
 // fire damper, the rotation of the radial fan and the execution variants of the chamber.
 #include "element_forms.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "aero_frame.h"
@@ -395,18 +396,18 @@ std::string ColumnLegend(int type) {
 
 }  // namespace
 
-const std::vector<std::string>& FanNumberList() {
-  static std::vector<std::string> list;
-  if (!list.empty()) return list;
-  std::ifstream in(ProgramFilePath("Vediruvavor.pmn"), std::ios::binary);
+std::vector<std::string> ReadFanNumberMenu(const std::string& path) {
+  std::vector<std::string> list;
+  std::ifstream in(path, std::ios::binary);
   std::string line;
   bool collecting = false;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = platform::ToUpperUtf8(platform::FromCp1251(line.substr(0, 255)));
     const std::size_t menu = line.find("MENU ");
-    if (menu != std::string::npos && line.find_first_not_of(' ', menu + 5) != std::string::npos &&
-        line[line.find_first_not_of(' ', menu + 5)] == '1' && line.find("MENUITEM") == std::string::npos) {
+    int number = 0;
+    if (menu != std::string::npos) std::sscanf(line.c_str() + menu + 5, "%d", &number);
+    if (menu != std::string::npos && number == 1) {
       collecting = true;
     } else if (line.find("END") != std::string::npos) {
       collecting = false;
@@ -416,6 +417,13 @@ const std::vector<std::string>& FanNumberList() {
       if (close != std::string::npos) list.push_back(line.substr(open + 1, close - open - 1));
     }
   }
+  return list;
+}
+
+const std::vector<std::string>& FanNumberList() {
+  static std::vector<std::string> list;
+  if (!list.empty()) return list;
+  list = ReadFanNumberMenu(ProgramFilePath("Vediruvavor.pmn"));
   if (list.empty()) list = DictionaryTexts(9024, 9032);
   return list;
 }
