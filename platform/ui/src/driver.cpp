@@ -281,6 +281,8 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
                        std::ranges::find(kAnyControlActions, key) != std::end(kAnyControlActions) ||
                        IsControlStep(key);
     if (!known) continue;
+    // "hold" with a number is the up-down step's count of steps, not the hold action.
+    if (key == "hold" && !value.is_string()) continue;
     if (!action.empty())
       Fail(Where(number, body, form) + ": the step holds two actions, \"" + action + "\" and \"" + key + "\"");
     action = key;
