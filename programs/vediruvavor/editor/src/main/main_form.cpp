@@ -9,6 +9,7 @@
 #include "element_forms.h"
 #include "info_dialog.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "program_folder.h"
 #include "stand_alone_forms.h"
