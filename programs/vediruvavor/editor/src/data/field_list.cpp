@@ -21,14 +21,6 @@ LineClass Classify(std::string_view line) {
 
 }  // namespace
 
-std::string StripForbiddenTextChars(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text)
-    if (c != '"' && c != '*' && c != '/') out += c;
-  return out;
-}
-
 void TFieldListV::Init(int count, const std::vector<std::string>& kinds, bool clear) {
   fixed_ = true;
   count = std::clamp(count, 0, kMaxColumns);
@@ -188,29 +180,43 @@ void TFieldListV::ParseLine(std::string_view line) {
   fixed_ = true;
 }
 
-std::string TFieldListV::FileText(const std::string& header, bool substitute) const {
-  std::string text = header + "\n";
+namespace {
+
+// The text of the file with the given line end.
+std::string BuildFileText(const TFieldListV& table, const std::vector<std::vector<std::string>>& columns,
+                          const std::vector<TFieldListV::Kind>& kinds, const std::string& header, bool substitute,
+                          std::string_view lineEnd) {
+  std::string text;
+  text.reserve(header.size() + static_cast<std::size_t>(table.RowCount()) * 16 * (columns.size() + 1));
+  for (const char c : header) {
+    if (c == '\n') text += lineEnd;
+    else text += c;
+  }
+  text += lineEnd;
   int written = 0;
-  for (const Kind k : kinds_) written += k != kNotWritten ? 1 : 0;
-  const int rows = RowCount();
-  const int count = ColumnCount();
+  for (const TFieldListV::Kind k : kinds) written += k != TFieldListV::kNotWritten ? 1 : 0;
+  const int rows = table.RowCount();
+  const int count = static_cast<int>(columns.size());
+  static const std::string kEmpty;
+  std::string line;
   for (int r = 0; r < rows; ++r) {
-    std::string line;
+    line.clear();
     int substituted = 0;
     bool dropped = false;
     for (int c = 0; c < count && !dropped; ++c) {
-      const Kind kind = kinds_[static_cast<std::size_t>(c)];
-      if (kind == kNotWritten) continue;
-      const auto& column = columns_[static_cast<std::size_t>(c)];
-      const std::string value = r < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(r)] : std::string();
-      if (kind == kText) {
-        const std::string clean = StripForbiddenTextChars(value);
+      const TFieldListV::Kind kind = kinds[static_cast<std::size_t>(c)];
+      if (kind == TFieldListV::kNotWritten) continue;
+      const auto& column = columns[static_cast<std::size_t>(c)];
+      const std::string& value = r < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(r)] : kEmpty;
+      if (kind == TFieldListV::kText) {
         line += '"';
-        if (clean.empty() && substitute) {
+        const std::size_t before = line.size();
+        // Quotes, "*" and "/" would end the text or start a comment in the file.
+        for (const char ch : value)
+          if (ch != '"' && ch != '*' && ch != '/') line += ch;
+        if (line.size() == before && substitute) {
           line += '-';
           ++substituted;
-        } else {
-          line += clean;
         }
         line += '"';
       } else if (value.empty()) {
@@ -223,23 +229,24 @@ std::string TFieldListV::FileText(const std::string& header, bool substitute) co
       if (c < count - 1) line += "  ";
     }
     if (dropped || (written > 0 && substituted == written)) continue;
-    text += line + "\n";
+    text += line;
+    text += lineEnd;
   }
   return text;
+}
+
+}  // namespace
+
+std::string TFieldListV::FileText(const std::string& header, bool substitute) const {
+  return BuildFileText(*this, columns_, kinds_, header, substitute, "\n");
 }
 
 TFieldListV::SaveResult TFieldListV::SaveToFile(const std::string& path, const std::string& header,
                                                 bool substitute) const {
   if (columns_.empty()) return SaveResult::NoColumns;
-  std::string text = FileText(header, substitute);
   // Text mode: every line ends with CR LF.
-  std::string crlf;
-  crlf.reserve(text.size() + text.size() / 16);
-  for (const char c : text) {
-    if (c == '\n') crlf += '\r';
-    crlf += c;
-  }
-  return platform::WriteFileAtomic(path, platform::ToCp1251(crlf)) ? SaveResult::Written : SaveResult::Failed;
+  const std::string text = BuildFileText(*this, columns_, kinds_, header, substitute, "\r\n");
+  return platform::WriteFileAtomic(path, platform::ToCp1251(text)) ? SaveResult::Written : SaveResult::Failed;
 }
 
 }  // namespace vedit

@@ -56,7 +56,4 @@ class TFieldListV {
   bool fixed_ = false;
 };
 
-// A text as a catalogue text column may hold it: without double quotes, "*" and "/".
-std::string StripForbiddenTextChars(std::string_view text);
-
 }  // namespace vedit
