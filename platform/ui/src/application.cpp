@@ -45,6 +45,7 @@ void TApplication::ProcessMessages() {
   released_ = later;
   for (TForm* form : now) delete form;
   for (int i = 0; i < Screen().FormCount(); ++i) Screen().Forms(i)->PaintPendingControls();
+  if (OnIdle) OnIdle();
 }
 
 TForm* TScreen::ActiveForm() const { return forms_.empty() ? nullptr : forms_.back(); }

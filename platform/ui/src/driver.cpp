@@ -224,6 +224,10 @@ TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const
     control = form.FindControlById(id);
   } else if (SameText(form.Name(), name)) {
     control = &form;  // steps such as "hover" may name the form itself
+  } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {
+    // "Frame.Control": a control of a frame (frames of one kind name their controls alike).
+    TComponent* owner = form.FindComponentDeep(name.substr(0, dot));
+    if (owner != nullptr) control = dynamic_cast<TControl*>(owner->FindComponentDeep(name.substr(dot + 1)));
   } else {
     control = dynamic_cast<TControl*>(form.FindComponentDeep(name));
     if (control == nullptr || control->ParentForm() != &form) control = FindByName(form, name);
@@ -277,6 +281,8 @@ void Driver::ApplyFormAction(TForm& form, const Step& step) {
                        std::ranges::find(kAnyControlActions, key) != std::end(kAnyControlActions) ||
                        IsControlStep(key);
     if (!known) continue;
+    // "hold" with a number is the up-down step's count of steps, not the hold action.
+    if (key == "hold" && !value.is_string()) continue;
     if (!action.empty())
       Fail(Where(number, body, form) + ": the step holds two actions, \"" + action + "\" and \"" + key + "\"");
     action = key;

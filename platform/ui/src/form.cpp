@@ -104,7 +104,30 @@ void TForm::Show() {
   DoShow(false);
 }
 
+void TForm::Activate() {
+  if (!Visible() || (active_ && Screen().ActiveForm() == this)) return;
+  TForm* previous = Screen().ActiveForm();
+  if (previous != nullptr && previous != this) {
+    if (previous->modal_) return;  // a modal form keeps the focus
+    if (previous->active_) {
+      previous->active_ = false;
+      if (previous->OnDeactivate) previous->OnDeactivate(previous);
+    }
+  }
+  if (!Visible()) return;  // the handler may have hidden or freed the forms
+  Screen().FormShown(this);
+  active_ = true;
+  if (OnActivate) OnActivate(this);
+}
+
 void TForm::DoShow(bool modal) {
+  if (!modal) {
+    TForm* previous = Screen().ActiveForm();
+    if (previous != nullptr && previous != this && !previous->modal_ && previous->active_) {
+      previous->active_ = false;
+      if (previous->OnDeactivate) previous->OnDeactivate(previous);
+    }
+  }
   Screen().FormShown(this);
   SetVisible(true);
   if (OnShow) OnShow(this);

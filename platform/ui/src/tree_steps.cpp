@@ -1,5 +1,7 @@
-// The steps of tree views: "node" (a person's click on a node, by its text or key) and "label" (an
-// in-place edit of the selected node's label, or its cancel).
+// The steps of tree views: "node" (a person's click on a node, by its text, key or absolute number;
+// "double": true double-clicks it), "expand" (a person opens the node named by "text", "key" or
+// "index", else the selected one; "open": false closes it) and "label" (an in-place edit of the selected
+// node's label, or its cancel).
 #include "ui/driver_steps.h"
 #include "ui/form.h"
 #include "ui/input.h"
@@ -8,7 +10,15 @@
 namespace ui {
 namespace {
 
-void ClickNode(TTreeView& tree, const StepContext& step) {
+TTreeNode* NamedNode(TTreeView& tree, const StepContext& step) {
+  if (step.Body().contains("index")) {
+    const int index = step.Body()["index"].get<int>();
+    TTreeNode* node = tree.Item(index);
+    if (node == nullptr)
+      step.Fail("\"" + step.Name() + "\" has no node number " + std::to_string(index) + " (" +
+                std::to_string(tree.Count()) + " nodes)");
+    return node;
+  }
   const bool byKey = step.Body().contains("key");
   const std::string wanted = byKey ? step.Text("key") : step.Text("text");
   TTreeNode* node = byKey ? tree.FindByKey(wanted) : tree.FindByText(wanted);
@@ -25,9 +35,25 @@ void ClickNode(TTreeView& tree, const StepContext& step) {
     step.Fail("\"" + step.Name() + "\" has no node " + (byKey ? "with key " : "") + QuoteText(wanted) +
               " (nodes: " + list + ")");
   }
-  step.Trace("node " + step.Name() + " " + QuoteText(node->Text()));
+  return node;
+}
+
+void ClickNode(TTreeView& tree, const StepContext& step) {
+  TTreeNode* node = NamedNode(tree, step);
+  const bool twice = step.Body().value("double", false);
+  step.Trace(std::string(twice ? "double-click node " : "node ") + step.Name() + " " + QuoteText(node->Text()));
   if (!input::Focus(tree)) step.Trace("  the focus stayed elsewhere");
-  tree.ClickNode(node);
+  if (twice) tree.DoubleClickNode(node);
+  else tree.ClickNode(node);
+}
+
+void ExpandNode(TTreeView& tree, const StepContext& step) {
+  const bool named = step.Body().contains("index") || step.Body().contains("key") || step.Body().contains("text");
+  TTreeNode* node = named ? NamedNode(tree, step) : tree.Selected();
+  if (node == nullptr) step.Fail("\"" + step.Name() + "\" has no selected node to expand");
+  const bool open = step.Body().value("open", true);
+  step.Trace(std::string(open ? "expand " : "collapse ") + step.Name() + " " + QuoteText(node->Text()));
+  if (!(open ? node->Expand() : node->Collapse())) step.Trace("  refused");
 }
 
 void EditLabel(TTreeView& tree, const StepContext& step) {
@@ -38,7 +64,8 @@ void EditLabel(TTreeView& tree, const StepContext& step) {
   if (!tree.EditLabel(text, cancel)) step.Trace("  label edit refused");
 }
 
-const StepRegistration treeSteps{StepFor<TTreeView>("node", ClickNode), StepFor<TTreeView>("label", EditLabel)};
+const StepRegistration treeSteps{StepFor<TTreeView>("node", ClickNode), StepFor<TTreeView>("label", EditLabel),
+                                 StepFor<TTreeView>("expand", ExpandNode)};
 
 }  // namespace
 }  // namespace ui

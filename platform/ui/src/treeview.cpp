@@ -20,6 +20,36 @@ void TTreeNode::SetExpanded(bool expanded) {
   tree_.Invalidate();
 }
 
+bool TTreeNode::Expand() {
+  if (expanded_) return true;
+  if (!children_.empty()) {
+    bool allow = true;
+    if (tree_.OnExpanding) tree_.OnExpanding(&tree_, this, allow);
+    if (!allow) return false;
+  }
+  SetExpanded(true);
+  if (!children_.empty() && tree_.OnExpanded) tree_.OnExpanded(&tree_, this);
+  return true;
+}
+
+bool TTreeNode::Collapse() {
+  if (!expanded_) return true;
+  if (!children_.empty()) {
+    bool allow = true;
+    if (tree_.OnCollapsing) tree_.OnCollapsing(&tree_, this, allow);
+    if (!allow) return false;
+  }
+  SetExpanded(false);
+  if (!children_.empty() && tree_.OnCollapsed) tree_.OnCollapsed(&tree_, this);
+  return true;
+}
+
+int TTreeNode::AbsoluteIndex() const {
+  const std::vector<TTreeNode*> all = tree_.Nodes();
+  const auto at = std::find(all.begin(), all.end(), this);
+  return at == all.end() ? -1 : static_cast<int>(at - all.begin());
+}
+
 int TTreeNode::Level() const {
   int level = 0;
   for (const TTreeNode* p = parent_; p != nullptr; p = p->parent_) ++level;
@@ -78,6 +108,11 @@ std::vector<TTreeNode*> TTreeView::Nodes() const {
   return out;
 }
 
+TTreeNode* TTreeView::Item(int absoluteIndex) const {
+  if (absoluteIndex < 0 || absoluteIndex >= Count()) return nullptr;
+  return Nodes()[static_cast<std::size_t>(absoluteIndex)];
+}
+
 void TTreeView::Clear() {
   selected_ = nullptr;
   roots_.clear();
@@ -100,6 +135,15 @@ void TTreeView::ClickNode(TTreeNode* node) {
   if (OnNodeClick) OnNodeClick(this, node);
   Click();
   MouseUp(mbLeft, TShiftState(), x, y);
+}
+
+void TTreeView::DoubleClickNode(TTreeNode* node) {
+  ClickNode(node);
+  DblClick();
+  // The handler may have cleared the tree.
+  if (std::any_of(nodes_.begin(), nodes_.end(), [node](const auto& n) { return n.get() == node; }) &&
+      node->HasChildren())
+    node->Toggle();
 }
 
 bool TTreeView::EditLabel(const std::string& text, bool cancel) {
@@ -140,10 +184,10 @@ void TTreeView::DefaultKeyDown(WORD key, TShiftState) {
       else if (at + 1 != shown.end()) MoveSelection(*(at + 1));
       break;
     case VK_LEFT:
-      if (selected_ != nullptr) selected_->SetExpanded(false);
+      if (selected_ != nullptr) selected_->Collapse();
       break;
     case VK_RIGHT:
-      if (selected_ != nullptr) selected_->SetExpanded(true);
+      if (selected_ != nullptr) selected_->Expand();
       break;
     default:
       break;

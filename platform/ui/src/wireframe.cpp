@@ -388,7 +388,8 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     Replay(cr, paint->Canvas(), x, y, w, h);
   } else if (auto* image = dynamic_cast<TImage*>(&c)) {
     Box(cr, x, y, w, h, clNone, clSilver);
-    if (image->Picture().ResourceId() != 0) Text(cr, x + 2, y + 2, image->DisplayValue(), clGray, w - 4);
+    if (image->Picture().ResourceId() != 0 || !image->FileName().empty())
+      Text(cr, x + 2, y + 2, image->DisplayValue(), clGray, w - 4);
     Replay(cr, image->Picture().Canvas(), x, y, w, h);
   } else if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) {
     Box(cr, x, y, w, h, speed->Down() ? clSilver : clBtnFace, clGray);

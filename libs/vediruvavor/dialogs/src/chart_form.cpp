@@ -395,6 +395,10 @@ void TFormPaint::Redraw() {
     canvas.Polyline(curve);
   }
   if (nCrossX >= 0) DrawCross(nCrossX, nCrossY);
+  if (bMarkReferencePoints) {
+    if (nX1 >= 0 && nY1 >= 0) DrawDot(ClampTrunc(static_cast<long double>(nX1) * z), ClampTrunc(nY1 * z - 1.0L), ui::clRed);
+    if (nX2 >= 0 && nY2 >= 0) DrawDot(ClampTrunc(static_cast<long double>(nX2) * z), ClampTrunc(nY2 * z - 1.0L), ui::clRed);
+  }
   DrawWorkPoint();
 }
 

@@ -82,6 +82,8 @@ class TFormPaint : public TDlg {
   int nChartMode = kChartIdle;
   bool bModified = false;
   bool bCalibrated = false;
+  // The database editor marks the two reference points with red dots whenever the markers are drawn.
+  bool bMarkReferencePoints = false;
   // Picture loads and stretches, counted: the cross-hair never causes either.
   int nPictureLoads = 0, nPictureDraws = 0;
 

@@ -135,9 +135,7 @@ bool InputValueDlgById(int captionId, int labelId, const std::string& text, std:
   return InputValueDlg(TheDialogHost().Text(captionId), TheDialogHost().Text(labelId), text, out);
 }
 
-namespace {
-
-bool Convert(std::string& text, TFormInput::Mode mode, int captionId, std::uint32_t topic) {
+bool ConvertValueDlg(std::string& text, TFormInput::Mode mode, int captionId, std::uint32_t topic) {
   TFormInput form(&ui::Application(), mode);
   form.SetCaption(TheDialogHost().Text(captionId));
   form.SetHelpTopic(topic);
@@ -152,12 +150,14 @@ bool Convert(std::string& text, TFormInput::Mode mode, int captionId, std::uint3
   return true;
 }
 
-}  // namespace
-
-bool ConvertCapacityDlg(std::string& text) { return Convert(text, TFormInput::kAirFlow, kCapacityCaption, kHelpFlow); }
-bool ConvertAirFlowDlg(std::string& text) { return Convert(text, TFormInput::kAirFlow, kAirFlowCaption, kHelpFlow); }
+bool ConvertCapacityDlg(std::string& text) {
+  return ConvertValueDlg(text, TFormInput::kAirFlow, kCapacityCaption, kHelpFlow);
+}
+bool ConvertAirFlowDlg(std::string& text) {
+  return ConvertValueDlg(text, TFormInput::kAirFlow, kAirFlowCaption, kHelpFlow);
+}
 bool ConvertPressureDlg(std::string& text) {
-  return Convert(text, TFormInput::kPressure, kPressureCaption, kHelpPressure);
+  return ConvertValueDlg(text, TFormInput::kPressure, kPressureCaption, kHelpPressure);
 }
 
 void ConvertAirFlowOfControl(ui::TControl& control) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "dlg.h"
@@ -44,6 +45,9 @@ class TFormInput : public TDlg {
 // A number asked of the user; on OK `out` is the edit's text.
 bool InputValueDlg(const std::string& caption, const std::string& label, const std::string& text, std::string& out);
 bool InputValueDlgById(int captionId, int labelId, const std::string& text, std::string& out);
+// A conversion of the caller's text in the mode's units, with its caption and help topic; on OK the
+// text becomes the value in the first unit.
+bool ConvertValueDlg(std::string& text, TFormInput::Mode mode, int captionId, std::uint32_t topic);
 // Conversions of the caller's text; on OK it becomes the value in the first unit.
 bool ConvertCapacityDlg(std::string& text);
 bool ConvertAirFlowDlg(std::string& text);

@@ -34,8 +34,10 @@ class UI_API TApplication : public TComponent {
   // platform help request (context command).
   bool HelpContext(int context);
   std::function<bool(const std::string& helpFile, int context)> OnHelp;
-  // Frees released forms and paints what waits to be painted.
+  // Frees released forms and paints what waits to be painted, then runs OnIdle.
   void ProcessMessages();
+  // The program's idle work between inputs (a request left by another program, say).
+  std::function<void()> OnIdle;
 
   // Internal: a form asked to be freed later.
   void QueueRelease(TForm* form);

@@ -32,6 +32,9 @@ class UI_API TOpenDialog : public TComponent {
   void SetFileName(std::string name) { fileName_ = std::move(name); }
   unsigned Options() const { return options_; }
   void SetOptions(unsigned options) { options_ = options; }
+  // The filter shown, counted from 1 as the VCL counts it.
+  int FilterIndex() const { return filterIndex_; }
+  void SetFilterIndex(int index) { filterIndex_ = index; }
 
   // True when a file was chosen; FileName is kept as it was otherwise.
   bool Execute();
@@ -42,6 +45,7 @@ class UI_API TOpenDialog : public TComponent {
  private:
   std::string title_, filter_, defaultExt_, initialDir_, fileName_;
   unsigned options_ = 0;
+  int filterIndex_ = 1;
 };
 
 class UI_API TSaveDialog : public TOpenDialog {
@@ -50,6 +54,12 @@ class UI_API TSaveDialog : public TOpenDialog {
 
  protected:
   bool Saves() const override { return true; }
+};
+
+// The open dialog of pictures (it shows a preview; here it asks like the open dialog).
+class UI_API TOpenPictureDialog : public TOpenDialog {
+ public:
+  using TOpenDialog::TOpenDialog;
 };
 
 }  // namespace ui

@@ -12,6 +12,8 @@ namespace ui {
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TPosition { poDesigned, poDefault, poScreenCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 // A form built in code: its constructor creates the controls with owner, parent, name and properties.
 //
@@ -60,6 +62,11 @@ class UI_API TForm : public TWinControl {
   void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
+  // Recorded as set: the headless screen has no window manager to obey them.
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state) { windowState_ = state; }
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style) { formStyle_ = style; }
   const std::string& HelpFile() const { return helpFile_; }
   void SetHelpFile(const std::string& file) { helpFile_ = file; }
   // The menu bar; its shortcuts run before the key reaches anyone.
@@ -87,6 +94,10 @@ class UI_API TForm : public TWinControl {
   TModalResult ShowModal();
   void Show();
   void Hide();
+  // A person brings a shown modeless form to the front (a click into it, or a script step naming
+  // it): the form active before gets OnDeactivate, this one OnActivate. Showing a modeless form over
+  // another modeless one activates it the same way; a modal form deactivates nothing.
+  void Activate();
   // The window's close box.
   void Close();
   // Frees the form once the current input has been handled.
@@ -132,6 +143,8 @@ class UI_API TForm : public TWinControl {
   unsigned focusGeneration_ = 0;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
+  TFormStyle formStyle_ = fsNormal;
   std::string helpFile_;
   std::optional<TWindowRegion> region_;
   bool modal_ = false;

@@ -20,10 +20,15 @@ class UI_API TImage : public TControl {
   void SetCenter(bool value) { center_ = value; }
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value) { transparent_ = value; }
+  // Loads a JPEG file as the picture (its width and height with it); false with the reason when it
+  // cannot be read, the picture then left as it was. The wireframe shows the file's name.
+  bool LoadFromFile(const std::string& path, std::string& error);
+  const std::string& FileName() const { return fileName_; }
   std::string DisplayValue() const override;
 
  private:
   TBitmap picture_;
+  std::string fileName_;
   bool stretch_ = false;
   bool center_ = false;
   bool transparent_ = false;

@@ -8,6 +8,7 @@
 
 #include "ui/control.h"
 #include "ui/export.h"
+#include "ui/toolbar.h"
 
 namespace ui {
 
@@ -29,18 +30,30 @@ class UI_API TTreeNode {
   bool Bold() const { return bold_; }
   void SetBold(bool bold);
   bool Expanded() const { return expanded_; }
+  // Silent: no expand or collapse event (filling from code).
   void SetExpanded(bool expanded);
+  // Expands or collapses as the control does it: OnExpanding/OnCollapsing may refuse, then
+  // OnExpanded/OnCollapsed. A node without children only takes the mark. False when refused.
+  bool Expand();
+  bool Collapse();
+  bool Toggle() { return expanded_ ? Collapse() : Expand(); }
   // The node's image and its state image (-1 none), as the tree's owner numbers them.
   int ImageIndex() const { return imageIndex_; }
   void SetImageIndex(int index) { imageIndex_ = index; }
   int StateIndex() const { return stateIndex_; }
   void SetStateIndex(int index) { stateIndex_ = index; }
+  // The image shown while the node is selected (-1: its image).
+  int SelectedIndex() const { return selectedIndex_; }
+  void SetSelectedIndex(int index) { selectedIndex_ = index; }
   std::intptr_t Data() const { return data_; }
   void SetData(std::intptr_t data) { data_ = data; }
   TTreeNode* Parent() const { return parent_; }
   const std::vector<TTreeNode*>& Children() const { return children_; }
   // Depth below the root (a top node is 0).
   int Level() const;
+  // The node's number among all nodes in display order, expanded or not (the first is 0).
+  int AbsoluteIndex() const;
+  bool HasChildren() const { return !children_.empty(); }
   TTreeView& TreeView() const { return tree_; }
 
  private:
@@ -56,6 +69,7 @@ class UI_API TTreeNode {
   std::intptr_t data_ = 0;
   int imageIndex_ = -1;
   int stateIndex_ = -1;
+  int selectedIndex_ = -1;
   std::vector<TTreeNode*> children_;
 };
 
@@ -64,6 +78,10 @@ class UI_API TTreeNode {
 //   A person's click on a node: OnMouseDown, the selection moves (OnChange when it moved),
 //   OnNodeClick, OnClick, OnMouseUp. Up and Down move the selection to the node shown above or below (OnChange); Left and
 //   Right collapse and expand.
+//   A person's double click on a node: the click, OnDblClick, then a node with children expands or
+//   collapses (the expand events below). Enter is a key like any other (OnKeyDown, OnKeyUp).
+//   Expanding or collapsing by a person (Left, Right, double click) or by Expand/Collapse fires
+//   OnExpanding/OnExpanded or OnCollapsing/OnCollapsed; SetExpanded fires nothing.
 //   In-place label edit by a person (EditLabel): OnEditing may refuse it; the new text goes through
 //   OnEdited, which may change it, and becomes the node's text; a cancelled edit fires OnCancelEdit and
 //   changes nothing. A read-only tree takes no label edit.
@@ -84,7 +102,12 @@ class UI_API TTreeView : public TWinControl {
   // Every node in display order (parents before their children).
   std::vector<TTreeNode*> Nodes() const;
   int Count() const { return static_cast<int>(nodes_.size()); }
+  // The node with that absolute number (display order); nullptr outside 0..Count()-1.
+  TTreeNode* Item(int absoluteIndex) const;
   void Clear();
+  // The pictures the nodes' image numbers name (none by default).
+  TImageList* Images() const { return images_; }
+  void SetImages(TImageList* images) { images_ = images; }
 
   TTreeNode* Selected() const { return selected_; }
   void SetSelected(TTreeNode* node) { selected_ = node; Invalidate(); }
@@ -93,6 +116,8 @@ class UI_API TTreeView : public TWinControl {
 
   // A person's click on a node (see above).
   void ClickNode(TTreeNode* node);
+  // A person's double click on a node (see above).
+  void DoubleClickNode(TTreeNode* node);
   // A person's in-place edit of the selected node's label: the text typed, or a cancel. False when
   // no edit could start.
   bool EditLabel(const std::string& text, bool cancel);
@@ -103,6 +128,10 @@ class UI_API TTreeView : public TWinControl {
   std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowEdit)> OnEditing;
   std::function<void(TObject* Sender, TTreeNode* Node, std::string& S)> OnEdited;
   std::function<void(TObject* Sender, TTreeNode* Node)> OnCancelEdit;
+  std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowExpansion)> OnExpanding;
+  std::function<void(TObject* Sender, TTreeNode* Node)> OnExpanded;
+  std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowCollapse)> OnCollapsing;
+  std::function<void(TObject* Sender, TTreeNode* Node)> OnCollapsed;
 
   unsigned WantKeys() const override { return wkArrows; }
   void DefaultKeyDown(WORD key, TShiftState shift) override;
@@ -114,6 +143,7 @@ class UI_API TTreeView : public TWinControl {
   std::vector<TTreeNode*> roots_;
   TTreeNode* selected_ = nullptr;
   bool readOnly_ = false;
+  TImageList* images_ = nullptr;
 };
 
 }  // namespace ui

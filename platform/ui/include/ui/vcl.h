@@ -14,6 +14,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
 #include "ui/form_kit.h"
+#include "ui/frame.h"
 #include "ui/grid.h"
 #include "ui/groupbox.h"
 #include "ui/image.h"

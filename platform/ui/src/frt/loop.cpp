@@ -17,7 +17,7 @@ TForm* FormNamed(const std::string& wanted) {
 
 }  // namespace
 
-LoopEnd RunForms() {
+LoopEnd RunForms(bool activateNamed) {
   Driver& driver = TheDriver();
   try {
     for (;;) {
@@ -36,6 +36,8 @@ LoopEnd RunForms() {
         const std::string wanted = (*next)["form"].get<std::string>();
         target = FormNamed(wanted);
         if (target == nullptr) driver.FailRun("step " + next->dump() + ": no form \"" + wanted + "\" is shown");
+        // A person turns to the form named (the forms runtime moves no activation itself).
+        if (activateNamed && target != Screen().ActiveForm()) target->Activate();
       }
       if (!driver.ApplyNextStep(*target))
         driver.FailRun("step " + next->dump() + ": it answers a question, but none is asked");

@@ -12,7 +12,9 @@ enum class LoopEnd {
 
 // The program's message loop over the script: each step goes to the shown form it names ("form":
 // its name, class name or caption), else to the active form; modal forms take their steps inside
-// their own runs. In strict mode steps running out while a form is shown fail the run.
-UI_API LoopEnd RunForms();
+// their own runs. In strict mode steps running out while a form is shown fail the run. With
+// activateNamed (the VCL's modeless forms) a step naming another shown form activates it first
+// (TForm::Activate).
+UI_API LoopEnd RunForms(bool activateNamed = false);
 
 }  // namespace ui::frt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "project_file.h"
+#include "ui/vcl.h"
+
+namespace vedit {
+
+// The maker's particulars of the database: seven edits filled from the record when the dialog
+// activates and copied back however it closes; any key typed marks the database changed.
+class TFormInfoDlg : public ui::TForm {
+ public:
+  TFormInfoDlg(ui::TComponent* owner, CInform& inform, std::function<void()> markModified);
+
+  ui::TGroupBox* pGroupBox;
+  std::array<ui::TEdit*, CInform::kCount> pEdits{};
+  ui::TButton* pButtonOk;
+
+ private:
+  CInform& inform_;
+};
+
+}  // namespace vedit
