@@ -118,6 +118,8 @@ TTurnRectDlg::TTurnRectDlg(ui::TComponent* owner, short mode, const CElemData* p
   Label1 = ui::NewLabel(this, this, "Label1", "Исполнение", {kRowLabelX, RowY(2) + 4, 0, 0});
   pSpeedButton0 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton0", {kRowFieldX, RowY(2), 40, 25});
   pSpeedButton1 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton1", {kRowFieldX + 46, RowY(2), 40, 25});
+  pSpeedButton0->SetCaption("AxB");
+  pSpeedButton1->SetCaption("BxA");
   pSpeedButton0->SetHint("Исполнение AxB");
   pSpeedButton1->SetHint("Исполнение BxA");
   for (ui::TSpeedButton* b : {pSpeedButton0, pSpeedButton1}) {

@@ -69,6 +69,7 @@ void ExecutionButtons::Create(TBaseDlg& d, int top) {
     std::snprintf(hint, sizeof hint, "Исполнение %d", i + 1);
     ui::TSpeedButton* b = ui::NewControl<ui::TSpeedButton>(&d, &d, name, {TBaseDlg::kRowFieldX - 40 + 32 * i, top, 28, 25});
     b->SetGroupIndex(1);
+    b->SetCaption(std::to_string(i + 1));
     b->SetHint(hint);
     b->SetShowHint(true);
     b->OnMouseUp = [&d, i](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
