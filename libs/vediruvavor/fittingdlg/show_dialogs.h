@@ -36,6 +36,8 @@ using fit::ShowInsertRectDlg;
 using fit::ShowRectRectDlg;
 using fit::ShowShiftCirDlg;
 using fit::ShowShiftRectDlg;
+using fit::ShowThreeCirDlg;
+using fit::ShowThreeRectDlg;
 using fit::ShowTurnCirDlg;
 using fit::ShowTurnRectDlg;
 using fit::ShowTurnSRectDlg;
