@@ -169,16 +169,21 @@ bool TCirRectDlg::Fill(bool editing) {
     }
     if (counts) AddOnce(sList, r.s);
   }
+  // A connected end keeps its sizes even where the table lacks them.
+  const bool connected = modeWord == kModeConnected;
+  if (connected && !second) AddOnce(sList, s);
   FillComboNumbers(sList, *pComboBoxS1, s);
   if (second) {
     for (const CSH7* r : stored)
       if (SameSize(r->s, s)) AddOnce(hList, r->h);
   }
+  if (connected && !second) AddOnce(hList, h);
   FillComboNumbers(hList, *pComboBoxH1, h);
   if (!second) {
     for (const CSH7* r : stored)
       if (SameSize(r->s, s) && SameSize(r->h, h)) AddOnce(dList, r->d);
   }
+  if (connected && second) AddOnce(dList, d);
   FillComboNumbers(dList, *pComboBoxD, d);
   bool found = false;
   for (const CSH7* r : stored) {
@@ -315,6 +320,11 @@ bool TRectRectDlg::Fill() {
   ui::TComboBox& comboB = second ? *pComboBoxH2 : *pComboBoxH1;
   ui::TComboBox& comboC = second ? *pComboBoxS1 : *pComboBoxS2;
   ui::TComboBox& comboE = second ? *pComboBoxH1 : *pComboBoxH2;
+  // A connected end keeps its sizes even where the table lacks them.
+  if (modeWord == kModeConnected) {
+    AddOnce(aList, a);
+    AddOnce(bList, b);
+  }
   FillComboNumbers(aList, comboA, a);
   FillComboNumbers(bList, comboB, b);
   for (const CSH6* r : stored)
