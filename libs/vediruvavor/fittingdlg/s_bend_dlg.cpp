@@ -58,7 +58,6 @@ TTurnSRectDlg::TTurnSRectDlg(ui::TComponent* owner, short mode, const CElemData*
   pGrid->SetColCount(2);
   pEditR->OnEnter = [this](ui::TObject* s) { pEditEnter(s); };
   pEditR->OnExit = [this](ui::TObject*) { pEditRExit(); };
-  pEditR->OnKeyPress = [this](ui::TObject* s, ui::TChar& key) { pEditKeyPress(s, key); };
   pEditRBak->OnChange = [this](ui::TObject*) { pEditRBakChange(); };
   pUpDown->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
     keyState = 0;
@@ -69,6 +68,7 @@ TTurnSRectDlg::TTurnSRectDlg(ui::TComponent* owner, short mode, const CElemData*
   pComboBoxL->OnChange = [this](ui::TObject*) {
     const int i = pComboBoxL->ItemIndex();
     if (i >= 0) params.length = dialogs::TextToNumber(pComboBoxL->Items()[i]);
+    TakeCatalogRow();
   };
   pCheckBoxCut->OnClick = [this](ui::TObject*) {
     params.insertIntoDuct = pCheckBoxCut->Checked() ? 1 : 0;
@@ -213,19 +213,25 @@ void TTurnSRectDlg::UpdateSizes(int) {
   PutSides(params, s, h);
   params.conn2.width = params.conn1.width;
   params.conn2.height = params.conn1.height;
-  // The catalogue values of the row of the chosen section, offset range and length.
-  for (const CSHturnS& r : rows) {
-    const int isp = std::atoi(FieldText(r.Isp).c_str());
-    if (usable(r) && (isp == x || SameSize(r.s, r.h)) && SameSize(r.s, s) && SameSize(r.h, h) &&
-        InRange(offset, r.dR, r.dR2) && SameSize(r.dL, length)) {
-      SetCatalogRow(params, FieldText(r.Mk), r.t, r.m, r.p);
-      break;
-    }
-  }
   ShowExecution(x, otherRowsExist, otherSides, h);
   params.variant = static_cast<std::int16_t>(kSBendOther * x + 1);
+  TakeCatalogRow();
   UpdateRotateBox();
   UpdateGrid();
+}
+
+void TTurnSRectDlg::TakeCatalogRow() {
+  double s = 0, h = 0;
+  SidesOf(params, s, h);
+  const int x = params.variant > kSBendOther ? 1 : 0;
+  for (const CSHturnS& r : rows) {
+    const int isp = std::atoi(FieldText(r.Isp).c_str());
+    if (r.dL >= kSame && (isp == x || SameSize(r.s, r.h)) && SameSize(r.s, s) && SameSize(r.h, h) &&
+        InRange(params.dimension2, r.dR, r.dR2) && SameSize(r.dL, params.length)) {
+      SetCatalogRow(params, FieldText(r.Mk), r.t, r.m, r.p);
+      return;
+    }
+  }
 }
 
 bool TTurnSRectDlg::CheckOffset(double& offset, bool message, int direction) {
@@ -259,16 +265,16 @@ void TTurnSRectDlg::FillLengths(double offset) {
   double length = params.length;
   SelectComboDouble(*pComboBoxL, length);
   if (pComboBoxL->Items().Count() > 0) params.length = length;
+  TakeCatalogRow();
 }
 
 void TTurnSRectDlg::pEditRExit() {
-  ExchangeNumber(*pEditR, params.dimension2, true);
-  double rounded = std::floor(params.dimension2 + 0.5);
-  if (CheckOffset(rounded, true, 0)) {
-    ExchangeNumber(*pEditR, params.dimension2, true);
-  } else {
-    ExchangeNumber(*pEditR, params.dimension2, false);
-  }
+  // The block is packed: the offset goes through a local.
+  double offset = 0;
+  ExchangeNumber(*pEditR, offset, true);
+  double rounded = std::floor(offset + 0.5);
+  ExchangeNumber(*pEditR, offset, CheckOffset(rounded, true, 0));
+  params.dimension2 = offset;
   pEditRBak->SetText(pEditR->Text());
   FillLengths(params.dimension2);
 }

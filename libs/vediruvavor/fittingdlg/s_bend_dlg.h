@@ -31,6 +31,8 @@ class TTurnSRectDlg : public TTurnRectDlg {
   bool CheckOffset(double& offset, bool message, int direction);
   void FillLengths(double offset);
   void UpdateMeasureBox();
+  // The catalogue values of the row of the chosen section, offset range and length.
+  void TakeCatalogRow();
 
   ui::TLabel* pLabelR;
   ui::TEdit* pEditR;
