@@ -431,7 +431,12 @@ void TBaseDlg::pGridMouseMove(ui::TObject*, ui::TShiftState, int x, int y) {
 // --- preview ---
 
 void TBaseDlg::DrawPreview(std::int32_t group) {
-  if (previewAllowed == 0 || group == 0 || !dt::ExistObj(group)) return;
+  if (group == 0 || !dt::ExistObj(group)) return;
+  // A group that is not drawn is not kept either: repeated fills must not pile groups up.
+  if (previewAllowed == 0) {
+    dt::DeleteGroup(group);
+    return;
+  }
   notFoundShown = false;
   dt::DrawGroupInWindow(group, pShowPanel->Handle(), pShowPanel->Width(), pShowPanel->Height());
   if (lastPreview_ != 0 && lastPreview_ != group && dt::ExistObj(lastPreview_)) dt::DeleteGroup(lastPreview_);
