@@ -33,6 +33,25 @@ void AddTextOnce(ui::TComboBox& combo, const std::string& text) {
 
 }  // namespace
 
+BendRowRole RoleOfBendRow(int isp, int x, double s, double h, double larger) {
+  const bool square = SameSize(s, h);
+  if (isp != x && !square) return {false, SameSize(s, larger)};
+  return {true, square};
+}
+
+void MakeExecutionPair(TBaseDlg& d, int top, ui::TSpeedButton*& axb, ui::TSpeedButton*& bxa) {
+  axb = ui::NewControl<ui::TSpeedButton>(&d, &d, "pSpeedButton0", {TBaseDlg::kRowFieldX, top, 40, 25});
+  bxa = ui::NewControl<ui::TSpeedButton>(&d, &d, "pSpeedButton1", {TBaseDlg::kRowFieldX + 46, top, 40, 25});
+  axb->SetCaption("AxB");
+  bxa->SetCaption("BxA");
+  axb->SetHint("Исполнение AxB");
+  bxa->SetHint("Исполнение BxA");
+  for (ui::TSpeedButton* b : {axb, bxa}) {
+    b->SetGroupIndex(1);
+    b->SetShowHint(true);
+  }
+}
+
 // --- round ---
 
 TTurnCirDlg::TTurnCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
@@ -116,17 +135,8 @@ TTurnRectDlg::TTurnRectDlg(ui::TComponent* owner, short mode, const CElemData* p
     : TRectDialog(owner, mode, params_in) {
   SetName("TTurnRectDlg");
   Label1 = ui::NewLabel(this, this, "Label1", "Исполнение", {kRowLabelX, RowY(2) + 4, 0, 0});
-  pSpeedButton0 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton0", {kRowFieldX, RowY(2), 40, 25});
-  pSpeedButton1 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton1", {kRowFieldX + 46, RowY(2), 40, 25});
-  pSpeedButton0->SetCaption("AxB");
-  pSpeedButton1->SetCaption("BxA");
-  pSpeedButton0->SetHint("Исполнение AxB");
-  pSpeedButton1->SetHint("Исполнение BxA");
-  for (ui::TSpeedButton* b : {pSpeedButton0, pSpeedButton1}) {
-    b->SetGroupIndex(1);
-    b->SetShowHint(true);
-    b->OnClick = [this](ui::TObject*) { pSpeedButtonChange(); };
-  }
+  MakeExecutionPair(*this, RowY(2), pSpeedButton0, pSpeedButton1);
+  for (ui::TSpeedButton* b : {pSpeedButton0, pSpeedButton1}) b->OnClick = [this](ui::TObject*) { pSpeedButtonChange(); };
   pGrid->SetColCount(3);
 }
 
@@ -187,36 +197,22 @@ void TTurnRectDlg::UpdateSizes(int changed) {
         h = r.h;
         x = isp;
       }
-      const bool square = SameSize(r.s, r.h);
-      bool marked = false;
-      if (isp != x && !square) {
-        marked = SameSize(r.s, s);
-      } else {
+      const BendRowRole role = RoleOfBendRow(isp, x, r.s, r.h, s);
+      if (role.offered) {
         dialogs::TDlg::AddComboItem(*pComboBoxS1, IntText(r.s));
         if (SameSize(r.s, s)) {
           list.push_back(&r);
           dialogs::TDlg::AddComboItem(*pComboBoxH1, IntText(r.h));
         }
-        marked = square;
       }
-      if (marked) {
+      if (role.marked) {
         otherRowsExist = true;
         if (std::find(otherSides.begin(), otherSides.end(), IntText(r.h)) == otherSides.end())
           otherSides.push_back(IntText(r.h));
       }
     }
     params.variant = static_cast<std::int16_t>(BaseAngle() + kOtherExecution * x);
-    if (EditingPlacedElement()) break;
-    const bool sItems = pComboBoxS1->Items().Count() > 0, hItems = pComboBoxH1->Items().Count() > 0;
-    if (sItems && hItems) break;
-    if (sItems) {
-      s = 0;
-      continue;
-    }
-    if (toggles > 0) s = 0;
-    ++toggles;
-    params.variant = static_cast<std::int16_t>(params.variant <= kOtherExecution ? params.variant + kOtherExecution
-                                                                                  : params.variant - kOtherExecution);
+    if (!PassAgain(s, toggles)) break;
   }
   SelectComboDouble(*pComboBoxS1, s);
   SelectComboDouble(*pComboBoxH1, h);
@@ -236,6 +232,21 @@ void TTurnRectDlg::UpdateSizes(int changed) {
   params.variant = static_cast<std::int16_t>(BaseAngle() + kOtherExecution * x);
   UpdateRotateBox();
   UpdateGrid();
+}
+
+bool TTurnRectDlg::PassAgain(double& s, int& toggles) {
+  if (EditingPlacedElement()) return false;
+  const bool sItems = pComboBoxS1->Items().Count() > 0, hItems = pComboBoxH1->Items().Count() > 0;
+  if (sItems && hItems) return false;
+  if (sItems) {
+    s = 0;
+    return true;
+  }
+  if (toggles > 0) s = 0;
+  ++toggles;
+  params.variant = static_cast<std::int16_t>(params.variant <= kOtherExecution ? params.variant + kOtherExecution
+                                                                                : params.variant - kOtherExecution);
+  return true;
 }
 
 void TTurnRectDlg::ShowExecution(int x, bool otherRowsExist, const std::vector<std::string>& otherSides, double h) {

@@ -8,6 +8,16 @@
 
 namespace vent::fit {
 
+// How a bend row stands to the execution `x` and the larger side `larger`: offered in the size
+// lists (its execution, or square), and marked as a size the other execution has too.
+struct BendRowRole {
+  bool offered;
+  bool marked;
+};
+BendRowRole RoleOfBendRow(int isp, int x, double s, double h, double larger);
+// The pair of execution buttons "AxB" and "BxA" (group 1) at `top`.
+void MakeExecutionPair(TBaseDlg& dialog, int top, ui::TSpeedButton*& axb, ui::TSpeedButton*& bxa);
+
 // The round bends (types 7 and 14 by the angle in the variant word): the diameter from the table,
 // the radius R of the row's axis radius dR less half the diameter.
 class TTurnCirDlg : public TCirDialog {
@@ -52,6 +62,10 @@ class TTurnRectDlg : public TRectDialog {
   // The execution buttons after a fill: `execution` pressed, the other one only where the table
   // offers the chosen smaller side in it too.
   void ShowExecution(int execution, bool otherRowsExist, const std::vector<std::string>& otherSides, double h);
+  // The pass-again rule of a fill: false once both size lists hold items (or a placed bend is
+  // edited); with larger sides only, S is cleared so that the next pass takes the first usable row;
+  // with none, the execution is toggled (from the second toggle on S is cleared too).
+  bool PassAgain(double& s, int& toggles);
 };
 
 }  // namespace vent::fit

@@ -144,11 +144,8 @@ void TTurnSRectDlg::UpdateSizes(int) {
         offset = r.dR;
         x = isp;
       }
-      const bool square = SameSize(r.s, r.h);
-      bool marked = square;
-      if (isp != x && !square) {
-        marked = SameSize(r.s, s);
-      } else {
+      const BendRowRole role = RoleOfBendRow(isp, x, r.s, r.h, s);
+      if (role.offered) {
         dialogs::TDlg::AddComboItem(*pComboBoxS1, IntText(r.s));
         if (SameSize(r.s, s)) {
           dialogs::TDlg::AddComboItem(*pComboBoxH1, IntText(r.h));
@@ -166,23 +163,13 @@ void TTurnSRectDlg::UpdateSizes(int) {
           }
         }
       }
-      if (marked) {
+      if (role.marked) {
         otherRowsExist = true;
         AddTextOnce(otherSides, NumberText("%.0f", r.h));
       }
     }
     params.variant = static_cast<std::int16_t>(kSBendOther * x + 1);
-    if (EditingPlacedElement()) break;
-    const bool sItems = pComboBoxS1->Items().Count() > 0, hItems = pComboBoxH1->Items().Count() > 0;
-    if (sItems && hItems) break;
-    if (sItems) {
-      s = 0;
-      continue;
-    }
-    if (toggles > 0) s = 0;
-    ++toggles;
-    params.variant = static_cast<std::int16_t>(params.variant <= kSBendOther ? params.variant + kSBendOther
-                                                                              : params.variant - kSBendOther);
+    if (!PassAgain(s, toggles)) break;
   }
   SelectComboDouble(*pComboBoxS1, s);
   if (pComboBoxL->Items().Count() == 0 && first >= 0) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bend_dlgs.h"
 #include "catalog_table.h"
 #include "combo_numbers.h"
 #include "elements/element_types.h"
@@ -247,16 +248,9 @@ TThreeRectDlg::TThreeRectDlg(ui::TComponent* owner, short mode, const CElemData*
   pComboBoxS2 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxS2", {kRowFieldX, RowY(2), kRowFieldWidth, 21});
   pComboBoxS2->SetStyle(ui::csDropDownList);
   Label1 = ui::NewLabel(this, this, "Label1", "Исполнение", {kRowLabelX, RowY(3) + 4, 0, 0});
-  pSpeedButton0 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton0", {kRowFieldX, RowY(3), 40, 25});
-  pSpeedButton1 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton1", {kRowFieldX + 46, RowY(3), 40, 25});
-  pSpeedButton0->SetCaption("AxB");
-  pSpeedButton1->SetCaption("BxA");
-  pSpeedButton0->SetHint("Исполнение AxB");
-  pSpeedButton1->SetHint("Исполнение BxA");
+  MakeExecutionPair(*this, RowY(3), pSpeedButton0, pSpeedButton1);
   int x = 0;
   for (ui::TSpeedButton* b : {pSpeedButton0, pSpeedButton1}) {
-    b->SetGroupIndex(1);
-    b->SetShowHint(true);
     b->OnMouseDown = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { buttonPressed = true; };
     b->OnClick = [this, x](ui::TObject*) {
       buttonPressed = true;
