@@ -1,7 +1,11 @@
 #include "tee_dlgs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "bend_dlgs.h"
 #include "catalog_table.h"

@@ -1,6 +1,7 @@
 #include "forms/bild_vdc.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dialog_host.h"
 #include "dialog_texts.h"
