@@ -26,6 +26,8 @@
 #include "vent_host.h"
 #include "vent_services.h"
 #include "view_records.h"
+#include "elements/element_types.h"
+#include "preview_element.h"
 
 namespace vent::fit {
 namespace {
@@ -429,7 +431,12 @@ void TBaseDlg::pGridMouseMove(ui::TObject*, ui::TShiftState, int x, int y) {
 // --- preview ---
 
 void TBaseDlg::DrawPreview(std::int32_t group) {
-  if (previewAllowed == 0 || group == 0 || !dt::ExistObj(group)) return;
+  if (group == 0 || !dt::ExistObj(group)) return;
+  // A group that is not drawn is not kept either: repeated fills must not pile groups up.
+  if (previewAllowed == 0) {
+    dt::DeleteGroup(group);
+    return;
+  }
   notFoundShown = false;
   dt::DrawGroupInWindow(group, pShowPanel->Handle(), pShowPanel->Width(), pShowPanel->Height());
   if (lastPreview_ != 0 && lastPreview_ != group && dt::ExistObj(lastPreview_)) dt::DeleteGroup(lastPreview_);
@@ -597,7 +604,21 @@ void TBaseDlg::UpdateRotateBox() {
 }
 
 void TBaseDlg::CheckRotateButton() {
-  if (modeWord == kModeViewOnly) pButtonRotor->SetEnabled(false);
+  pButtonRotor->SetEnabled(modeWord != kModeViewOnly && AllowsTurn(elementType, params));
+}
+
+void TBaseDlg::EnableRotateAndGrid() {
+  pCheckBoxRotor->SetEnabled(true);
+  UpdateGrid();
+}
+
+void TBaseDlg::RotateSections() {
+  OnRotate(false);
+  SwapSides(params.conn1);
+  SwapSides(params.conn2);
+  NormalizeSection(params, params.conn1);
+  NormalizeSection(params, params.conn2);
+  UpdatePreview();
 }
 
 void TBaseDlg::InitCutBox(ui::TCheckBox* box) {
@@ -618,6 +639,91 @@ void TBaseDlg::pCheckBoxCutMouseUp(ui::TObject* sender, ui::TMouseButton, ui::TS
     box->SetEnabled(false);
   }
   params.insertIntoDuct = box->Checked() ? 1 : 0;
+  if (elementType == types::kRectTee || elementType == types::kRoundTee) {
+    UpdateDirectionBox(true);
+    UpdatePreview();
+  }
+}
+
+void TBaseDlg::InitTeeCutBox(ui::TCheckBox* box) {
+  InitCutBox(box);
+  if (params.axis != 1) return;
+  box->SetChecked(false);
+  box->SetEnabled(false);
+  params.insertIntoDuct = 0;
+  if (elementType == types::kRoundTee) return;
+  for (ui::TCheckBox* b : {pCheckBoxRotor, pCheckBoxTurn}) {
+    b->SetEnabled(false);
+    b->SetChecked(false);
+  }
+  params.orientation = 0;
+  params.direction = 0;
+}
+
+void TBaseDlg::UpdateDirectionBox(bool allowEnable) {
+  ui::TCheckBox* box = pCheckBoxTurn;
+  const bool cut = params.insertIntoDuct != 0;
+  if (params.anchor == 2 && box->Enabled() && params.orientation == 0 && !cut) {
+    params.direction = 0;
+    box->SetEnabled(false);
+    box->SetChecked(false);
+  }
+  if (params.anchor != 2 && params.axis != 1 && !box->Enabled()) box->SetEnabled(allowEnable);
+  if (!box->Enabled() && params.orientation == 1) box->SetEnabled(allowEnable);
+  if (elementType == types::kRoundTee && params.orientation == 1 && params.axis == 1) box->SetEnabled(true);
+  if (cut) box->SetEnabled(true);
+}
+
+void TBaseDlg::OnTeeAnchorChange(ui::TObject* sender, ui::TCheckBox* cutBox) {
+  const auto* control = dynamic_cast<ui::TControl*>(sender);
+  const std::string name = control != nullptr ? control->Name() : std::string();
+  const std::int16_t old = params.anchor;
+  if (name == "pRadioButtonPoint1") params.anchor = 1;
+  if (name == "pRadioButtonPoint2") params.anchor = 2;
+  if (name == "pRadioButtonPoint3") params.anchor = 3;
+  if (params.anchor != old) UpdateSizes(params.anchor == 2 ? 2 : 1);
+  cutBox->SetEnabled(params.axis != 1 && (params.axis != 0 || cutInAllowed));
+  if (cutBox->Checked() && !cutBox->Enabled()) cutBox->SetChecked(false);
+  params.insertIntoDuct = cutBox->Checked() ? 1 : 0;
+  UpdateDirectionBox(true);
+  if (elementType == types::kRectTee && params.anchor == 2) UpdatePreview();
+}
+
+void TBaseDlg::OnTeeAxisChange(ui::TCheckBox* cutBox) {
+  CElemData copy = params;
+  double larger = 0, smaller = 0;
+  SidesOf(copy, larger, smaller);
+  const double branch = TeeBranchSide(copy);
+  pCheckBoxRotor->SetChecked(false);
+  pCheckBoxTurn->SetChecked(false);
+  params.orientation = 0;
+  params.direction = 0;
+  if (params.axis == 0) savedCutIn = params.insertIntoDuct != 0;
+  if (pCheckBoxNos->Checked()) {
+    cutBox->SetChecked(false);
+    params.insertIntoDuct = 0;
+    params.axis = 1;
+    pCheckBoxRotor->SetEnabled(false);
+    pCheckBoxTurn->SetEnabled(false);
+  } else {
+    params.axis = 0;
+    pCheckBoxRotor->SetEnabled(true);
+    pCheckBoxTurn->SetEnabled(true);
+  }
+  copy.orientation = params.orientation;
+  copy.insertIntoDuct = params.insertIntoDuct;
+  copy.axis = params.axis;
+  copy.direction = params.direction;
+  copy.conn1.width = larger;
+  copy.conn1.height = smaller;
+  SetTeeBranchSide(copy, branch);
+  if (elementType == types::kRectTee) params = copy;
+  const bool boxes = pCheckBoxRotor->Enabled() && pCheckBoxTurn->Enabled();
+  cutBox->SetEnabled(boxes && (params.axis != 0 || cutInAllowed));
+  if (params.axis == 0) params.insertIntoDuct = savedCutIn ? 1 : 0;
+  cutBox->SetChecked(params.insertIntoDuct != 0);
+  UpdateDirectionBox(true);
+  UpdatePreview();
 }
 
 // --- sizes ---

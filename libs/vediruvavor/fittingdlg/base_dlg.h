@@ -65,6 +65,13 @@ class TBaseDlg : public dialogs::TDlg {
   static int SelectComboNumber(ui::TComboBox& combo, int& value);
   static void SelectComboDouble(ui::TComboBox& combo, double& value);
   void InitCutBox(ui::TCheckBox* box);
+  // The tees' cut-in box and the view boxes that follow the anchor, the axis and the cut-in.
+  void InitTeeCutBox(ui::TCheckBox* box);
+  void UpdateDirectionBox(bool allowEnable);
+  void OnTeeAnchorChange(ui::TObject* sender, ui::TCheckBox* cutBox);
+  void OnTeeAxisChange(ui::TCheckBox* cutBox);
+  void EnableRotateAndGrid();
+  void RotateSections();
   void ToggleGridFit();
   // Makes room for a descendant's controls: the grid and the buttons move down, the form grows.
   void GrowBy(int dy);

@@ -1,5 +1,7 @@
 #include "catalog_table.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "hostapi/tables.h"
@@ -10,11 +12,20 @@ namespace vent::fit {
 
 bool ReadCatalogRecords(int type, std::vector<std::vector<std::uint8_t>>& records) {
   records.clear();
+  std::size_t size = 0;
+  return ReadCatalogInto(type, size, [&records, &size](std::size_t index) -> void* {
+    if (index >= records.size()) records.resize(index + 1, std::vector<std::uint8_t>(size));
+    return records[index].data();
+  });
+}
+
+bool ReadCatalogInto(int type, std::size_t& size, const std::function<void*(std::size_t)>& place) {
+  size = 0;
   if (type < 1 || type > files::kListTypeCount) return false;
   std::string path;
   if (!GetListFilePath(type, path)) return false;
   const files::ListTable& table = files::ListTableOf(type);
-  const std::size_t size = files::RecordSize(table);
+  size = files::RecordSize(table);
   const dt::reference db = dt::CreateDB("TXT_DB");
   if (db == 0) return false;
   bool ok = dt::ConnectDB(db, path);
@@ -37,9 +48,11 @@ bool ReadCatalogRecords(int type, std::vector<std::vector<std::uint8_t>>& record
     }
     dt::EndRelation();
     ok = rel != 0 && dt::DoStatement(db, rel, table.statement);
+    // Each row is read straight into its place; a short read ends the rows and is not kept.
     std::vector<std::uint8_t> record(size);
-    while (ok && dt::ReadRecord(db, rel, record.data(), static_cast<int>(size)) == static_cast<int>(size)) {
-      records.push_back(record);
+    for (std::size_t index = 0; ok; ++index) {
+      if (dt::ReadRecord(db, rel, record.data(), static_cast<int>(size)) != static_cast<int>(size)) break;
+      if (void* at = place(index); at != nullptr) std::memcpy(at, record.data(), size);
       std::fill(record.begin(), record.end(), std::uint8_t{0});
     }
     dt::FreeStatement(db, rel, 0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 // Reading an element type's list file of the current database through the host's text-table
@@ -13,18 +14,24 @@ namespace vent::fit {
 // The raw records of the type, each of the record size of the type's columns; false when the list
 // file is missing or cannot be opened (no rows).
 bool ReadCatalogRecords(int type, std::vector<std::vector<std::uint8_t>>& records);
+// The records read one by one, each into the zero-filled place that `place` (record index) gives;
+// `size` is the type's record size. False when the list file is missing or cannot be opened.
+bool ReadCatalogInto(int type, std::size_t& size, const std::function<void*(std::size_t)>& place);
 
-// The rows as records of type Row (whose size must be the type's record size, else none).
+// The rows as records of type Row (whose size must be the type's record size, else none), read
+// straight into the vector.
 template <class Row>
 bool ReadCatalogRows(int type, std::vector<Row>& rows) {
   rows.clear();
-  std::vector<std::vector<std::uint8_t>> records;
-  if (!ReadCatalogRecords(type, records)) return false;
-  for (const auto& r : records) {
-    if (r.size() != sizeof(Row)) return false;
-    Row row;
-    std::memcpy(&row, r.data(), sizeof row);
-    rows.push_back(row);
+  const std::size_t expected = sizeof(Row);
+  std::size_t size = 0;
+  const bool ok = ReadCatalogInto(type, size, [&rows, expected](std::size_t index) -> void* {
+    if (index >= rows.size()) rows.resize(index + 1);
+    return index < rows.size() && expected > 0 ? static_cast<void*>(&rows[index]) : nullptr;
+  });
+  if (!ok || size != sizeof(Row)) {
+    rows.clear();
+    return false;
   }
   return true;
 }

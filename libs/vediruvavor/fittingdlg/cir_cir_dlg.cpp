@@ -6,10 +6,8 @@
 #include <cstring>
 
 #include "catalog_table.h"
-#include "element_defaults.h"
 #include "fitting_ids.h"
 #include "fitting_texts.h"
-#include "frame.h"
 #include "preview_element.h"
 #include "ui/form_kit.h"
 
@@ -20,50 +18,16 @@ constexpr int kRoundTransition = 9;
 constexpr int kHelpRoundTransition = 2023;
 constexpr int kTextAsymmetric = 565;
 constexpr int kTextSymmetric = 566;
-constexpr int kTextMassKg = 602;
 constexpr std::int16_t kAsymmetric = 1, kSymmetric = 3;
 
-void CirCirDefaults(CElemData& block) {
-  Frame* f = LoadedFrame();
-  if (f == nullptr || !f->HasObjects()) return;
-  ElemData bytes{};
-  std::memcpy(bytes.data(), &block, sizeof block);
-  GetDefaults(f->Config(), kRoundTransition, bytes, nullptr);
-  std::memcpy(&block, bytes.data(), sizeof block);
-}
-
-std::string CirCirNumber(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-void AddOnce(std::vector<int>& list, double value) {
-  const int n = static_cast<int>(value);
-  if (std::find(list.begin(), list.end(), n) == list.end()) list.push_back(n);
-}
-
 }  // namespace
-
-void FillComboNumbers(const std::vector<int>& numbers, ui::TComboBox& combo, double& value) {
-  if (numbers.empty()) return;
-  std::vector<int> sorted = numbers;
-  std::stable_sort(sorted.begin(), sorted.end());
-  combo.Items().Clear();
-  combo.SetSorted(false);
-  for (int n : sorted) combo.Items().Add(std::to_string(n));
-  const auto it = std::find(sorted.begin(), sorted.end(), static_cast<int>(value));
-  const int index = it == sorted.end() ? 0 : static_cast<int>(it - sorted.begin());
-  combo.SetItemIndex(index);
-  value = sorted[static_cast<std::size_t>(index)];
-}
 
 TCirCirDlg::TCirCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TCirDialog(owner, mode, params_in) {
   SetName("TCirCirDlg");
   elementType = kRoundTransition;
   highestRotation = 3;
-  CirCirDefaults(params);
+  TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundTransition);
   pLabelS1->SetCaption("Диаметр D, мм");
   pLabelS2 = ui::NewLabel(this, this, "pLabelS2", "Диaмeтр d, мм", {kRowLabelX, RowY(1) + 4, 0, 0});
@@ -174,7 +138,7 @@ void TCirCirDlg::EnableControls() {
 
 void TCirCirDlg::UpdateGrid() {
   AreaAndMassOf(elementType, params);
-  SetGridNumber(0, CirCirNumber("%.1f", params.length));
+  SetGridNumber(0, NumberText("%.1f", params.length));
   ShowMassAndArea(1, 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "catalog_rows.h"
 #include "cir_rect_dlg.h"
+#include "combo_numbers.h"
 
 namespace vent::fit {
 
@@ -27,9 +28,5 @@ class TCirCirDlg : public TCirDialog {
  protected:
   void AfterAnchorChange() override { UpdateSizes(params.anchor == 2 ? 2 : 1); }
 };
-
-// Fills the combo with the numbers in ascending order and selects `value`'s integer part, else the
-// first item; `value` becomes the selected number. An empty list leaves the combo as it is.
-void FillComboNumbers(const std::vector<int>& numbers, ui::TComboBox& combo, double& value);
 
 }  // namespace vent::fit

@@ -33,15 +33,6 @@ std::string DamperInt(double value) {
   return text;
 }
 
-void DamperDefaults(int type, CElemData& block) {
-  Frame* f = LoadedFrame();
-  if (f == nullptr || !f->HasObjects()) return;
-  ElemData bytes{};
-  std::memcpy(bytes.data(), &block, sizeof block);
-  GetDefaults(f->Config(), type, bytes, nullptr);
-  std::memcpy(&block, bytes.data(), sizeof block);
-}
-
 // The designation field takes at most the table's 40 bytes of Windows-1251 text.
 void SetDesignationField(CElemData& block, const std::string& mk) {
   std::memset(block.text1, 0, sizeof block.text1);
@@ -106,7 +97,7 @@ TShiftCirDlg::TShiftCirDlg(ui::TComponent* owner, short mode, const CElemData* p
     : TCirDialog(owner, mode, params_in) {
   SetName("TShiftCirDlg");
   elementType = kRoundDamper;
-  DamperDefaults(elementType, params);
+  TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundDamper);
   SetClientWidth(574);
   pLabelS1->SetCaption("Диаметр D, мм");
@@ -281,7 +272,7 @@ TShiftRectDlg::TShiftRectDlg(ui::TComponent* owner, short mode, const CElemData*
     : TRectDialog(owner, mode, params_in) {
   SetName("TShiftRectDlg");
   elementType = kRectDamper;
-  DamperDefaults(elementType, params);
+  TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRectDamper);
   MakeDamperForm(*this, pComboBoxPr, GroupBox1, Label1, pCheckBoxCut);
   pComboBoxPr->OnChange = [this](ui::TObject*) {

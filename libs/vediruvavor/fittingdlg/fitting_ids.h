@@ -9,7 +9,14 @@ inline constexpr int kTextSmallerSide = 551;  // "Меньшая сторона 
 inline constexpr int kTextRotate = 555;       // "Повернуть"
 inline constexpr int kTextOutOfRange = 556;   // "Значение выходит за границы диапазона:"
 inline constexpr int kTextLength = 564;       // "Длина L, мм"
+inline constexpr int kTextMm = 601;           // "мм"
+inline constexpr int kTextMassKg = 602;       // "Расчетная масса, кг"
 inline constexpr int kTextArea = 603;         // "Площадь развертки, м.кв."
+inline constexpr int kTextLargerSide1 = 659;  // "Большая сторона А1, мм"
+inline constexpr int kTextSmallerSide1 = 660; // "Меньшая сторона В1, мм"
+inline constexpr int kTextRadius = 662;       // "Радиус R, мм"
+inline constexpr int kTextNotInRanges = 6003; // "Значение не входит в диапазон:"
+inline constexpr int kTextBendRadius = 6051;
 inline constexpr int kTextMass = 661;         // "Масса, кг"
 inline constexpr int kTextMassPerMetre = 6007;
 inline constexpr int kTextNotFound = 6056;    // "Элемент не найден!"
@@ -25,6 +32,17 @@ inline constexpr int kHelpRoundDamper = 2025;
 inline constexpr int kHelpRectDamper = 2024;
 inline constexpr int kHelpRoundInsert = 2047;
 inline constexpr int kHelpRectInsert = 2046;
+inline constexpr int kHelpRectTransition = 2018;
+inline constexpr int kHelpCirRectTransition = 2019;
+inline constexpr int kHelpRoundBend90 = 2053;
+inline constexpr int kHelpRoundBend45 = 2021;
+inline constexpr int kHelpRectBend90 = 2052;
+inline constexpr int kHelpRectBend45 = 2016;
+inline constexpr int kHelpSBend = 2050;
+inline constexpr int kHelpRoundTee = 2022;
+inline constexpr int kHelpRectTee = 2017;
+inline constexpr int kHelpRectCutIn = 2048;
+inline constexpr int kHelpRoundCutIn = 2049;
 
 // Mode words of an element dialog.
 inline constexpr int kModeTeeCheck = 0;
@@ -35,5 +53,6 @@ inline constexpr int kModeConnected = 4;
 inline constexpr int kModeViewOnly = 10;
 
 inline constexpr double kSame = 0.1;  // two sizes are equal, or a size is set, by this margin
+inline bool SameSize(double a, double b) { return (a > b ? a - b : b - a) < kSame; }
 
 }  // namespace vent::fit

@@ -1,5 +1,6 @@
 #include "fitting_texts.h"
 
+#include <cstdio>
 #include <unordered_map>
 
 #include "dialog_host.h"
@@ -24,11 +25,25 @@ const char* FittingText(int id) {
       {1608, "пневмо"},
       {1609, "фланец"},
       {1610, "ниппель"},
+      {601, "мм"},
+      {659, "Большая сторона А1, мм"},
+      {660, "Меньшая сторона В1, мм"},
+      {662, "Радиус R, мм"},
+      {6003, "Значение не входит в диапазон:"},
+      {6051, "Pадиус R, мм"},
   };
   const auto it = table.find(id);
   return it == table.end() ? nullptr : it->second;
 }
 
 std::string TheText(int id) { return dialogs::TheDialogHost().Text(id); }
+
+std::string NumberText(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string IntText(double value) { return std::to_string(static_cast<int>(value)); }
 
 }  // namespace vent::fit

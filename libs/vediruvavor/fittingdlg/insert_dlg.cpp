@@ -37,15 +37,6 @@ std::string InsertNumber(const char* format, double value) {
   return text;
 }
 
-void InsertDefaults(int type, CElemData& block) {
-  Frame* f = LoadedFrame();
-  if (f == nullptr || !f->HasObjects()) return;
-  ElemData bytes{};
-  std::memcpy(bytes.data(), &block, sizeof block);
-  GetDefaults(f->Config(), type, bytes, nullptr);
-  std::memcpy(&block, bytes.data(), sizeof block);
-}
-
 void TakeRow(CElemData& block, const InsertRow& row) {
   block.length = row.L;
   block.massPerMetre = static_cast<float>(row.m);
@@ -65,7 +56,7 @@ TInsertCirDlg::TInsertCirDlg(ui::TComponent* owner, short mode, const CElemData*
     : TCirDialog(owner, mode, params_in) {
   SetName(type == kRoundInsert ? "TInsertCirDlg" : "TInsertRectDlg");
   elementType = type;
-  InsertDefaults(elementType, params);
+  TypeDefaults(elementType, params);
   SetHelpTopic(type == kRoundInsert ? kHelpRoundInsert : kHelpRectInsert);
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabelMat, pComboBoxMarka, pLabelS, pComboBoxT}) {
     c->SetVisible(false);

@@ -15,15 +15,31 @@ bool ShowShiftCirDlg(int mode, CElemData& data);
 bool ShowShiftRectDlg(int mode, CElemData& data);
 bool ShowInsertCirDlg(int mode, CElemData& data);
 bool ShowInsertRectDlg(int mode, CElemData& data);
-// The round transition; its element is not built yet, so nothing opens it so far.
 bool ShowCirCirDlg(int mode, CElemData& data);
+bool ShowCirRectDlg(int mode, CElemData& data);
+bool ShowRectRectDlg(int mode, CElemData& data);
+// Bends: a bend anchored at its second end without rotation comes back described from its first.
+// The rectangular ones also tell whether the chosen smaller side exists in the other execution.
+bool ShowTurnCirDlg(int mode, CElemData& data);
+bool ShowTurnRectDlg(int mode, CElemData& data, bool& otherExecution);
+bool ShowTurnSRectDlg(int mode, CElemData& data, bool& otherExecution);
+bool ShowThreeCirDlg(int mode, CElemData& data);
+bool ShowThreeRectDlg(int mode, CElemData& data);
 }  // namespace fit
 
+using fit::ShowCirCirDlg;
+using fit::ShowCirRectDlg;
 using fit::ShowConCirDlg;
 using fit::ShowConRectDlg;
 using fit::ShowInsertCirDlg;
 using fit::ShowInsertRectDlg;
+using fit::ShowRectRectDlg;
 using fit::ShowShiftCirDlg;
 using fit::ShowShiftRectDlg;
+using fit::ShowThreeCirDlg;
+using fit::ShowThreeRectDlg;
+using fit::ShowTurnCirDlg;
+using fit::ShowTurnRectDlg;
+using fit::ShowTurnSRectDlg;
 
 }  // namespace vent

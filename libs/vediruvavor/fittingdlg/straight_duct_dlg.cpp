@@ -21,21 +21,6 @@ constexpr double kRoundDuctLength = 2002;
 constexpr int kFlowMax = 500000;
 constexpr int kFlowRoom = 48;
 
-std::string IntText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%i", static_cast<int>(value));
-  return text;
-}
-
-void FillDefaults(int type, CElemData& block) {
-  Frame* f = LoadedFrame();
-  if (f == nullptr || !f->HasObjects()) return;
-  ElemData bytes{};
-  std::memcpy(bytes.data(), &block, sizeof block);
-  GetDefaults(f->Config(), type, bytes, nullptr);
-  std::memcpy(&block, bytes.data(), sizeof block);
-}
-
 // Length edit, "Измерить" and the flow group shared by both forms.
 template <class Dlg>
 void MakeLengthAndFlow(Dlg& d, ui::TLabel*& label, const char* labelName) {
@@ -90,7 +75,7 @@ TConCirDlg::TConCirDlg(ui::TComponent* owner, short mode, const CElemData* param
     : TCirDialog(owner, mode, params_in) {
   SetName("TConCirDlg");
   elementType = kRoundDuct;
-  FillDefaults(elementType, params);
+  TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundDuct);
   MakeLengthAndFlow(*this, LabelDistL, "LabelDistL");
   pCheckBoxRotor->SetVisible(false);
@@ -150,7 +135,7 @@ TConRectDlg::TConRectDlg(ui::TComponent* owner, short mode, const CElemData* par
     : TRectDialog(owner, mode, params_in) {
   SetName("TConRectDlg");
   elementType = kRectDuct;
-  FillDefaults(elementType, params);
+  TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRectDuct);
   MakeLengthAndFlow(*this, pLabelL, "pLabelL");
 }

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "elements/bends.h"
-#include "forms/turn_dlg.h"
+#include "show_dialogs.h"
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"

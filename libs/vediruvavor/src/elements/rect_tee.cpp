@@ -6,7 +6,7 @@
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "elements/tees.h"
-#include "forms/tee_dlg.h"
+#include "show_dialogs.h"
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"

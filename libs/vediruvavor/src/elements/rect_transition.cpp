@@ -7,7 +7,7 @@
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "elements/transitions.h"
-#include "forms/transition_dlg.h"
+#include "show_dialogs.h"
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"

@@ -5,7 +5,7 @@
 #include "elements/bends.h"
 #include "elements/fitting_marks.h"
 #include "elements/sketch.h"
-#include "forms/turn_dlg.h"
+#include "show_dialogs.h"
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"

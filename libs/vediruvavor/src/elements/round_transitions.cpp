@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "elements/transitions.h"
-#include "forms/transition_dlg.h"
+#include "show_dialogs.h"
 #include "frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"

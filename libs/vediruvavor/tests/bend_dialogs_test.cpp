@@ -1,0 +1,85 @@
+// The bend dialogs over tables of the test's own.
+#include "fitting_fixture.h"
+
+#include "bend_dlgs.h"
+#include "show_dialogs.h"
+
+namespace {
+
+using vent::fit::TTurnCirDlg;
+using vent::fit::TTurnRectDlg;
+
+class BendDialogs : public FittingFixture {};
+
+TEST_F(BendDialogs, ARoundBendTakesRFromTheAxisRadiusAndShowsAFractionalDiameterAsItsInteger) {
+  // O, s, dR, -, Mk, t2, m, p; the row without dR is not offered.
+  Table(7, "\"a\"  112.5  150  0  1  0.5  0  0\r\n\"b\"  200  250  0  2  0.5  0  0\r\n"
+           "\"c\"  315  0  0  3  0.5  0  0\r\n\"d\"  200  260  0  4  0.6  0  0\r\n");
+  vent::CElemData block = Empty();
+  block.variant = 90;
+  block.conn1.width = 200;
+  Steps(R"([{"click": "pButtonCancel"}])");
+  {
+    TTurnCirDlg dialog(&ui::Application(), 1, &block);
+    dialog.ShowModal();
+    EXPECT_EQ(Items(*dialog.pComboBoxS1), (std::vector<std::string>{"112", "200"}));
+    EXPECT_EQ(dialog.params.dimension2, 160) << "the later row of 200: 260 - 100";
+    EXPECT_EQ(dialog.params.rowCode, 4);
+  }
+  block.variant = 90;
+  block.conn1.width = 112.5;
+  Steps(R"([{"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::ShowTurnCirDlg(1, block));
+  EXPECT_EQ(block.conn1.width, 112);
+  EXPECT_DOUBLE_EQ(block.dimension2, 150 - 112.5 / 2) << "R was taken while D was 112.5";
+  Table(7, "\"b\"  200  250  0  2  0.5  0  0\r\n");
+  block.conn1.width = 200;
+  Steps(R"([{"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::ShowTurnCirDlg(1, block));
+  EXPECT_EQ(block.dimension2, 150);
+}
+
+TEST_F(BendDialogs, ARectangularBendInAnExecutionTheTableLacksSwitchesToTheOther) {
+  // O, s, h, l, Isp, Mk, t, m, p: BxA rows only.
+  Table(2, "\"a\"  300  200  150  1  1  0.5  0  0\r\n\"b\"  400  200  160  1  2  0.5  0  0\r\n");
+  vent::CElemData block = Empty();
+  block.variant = 90;
+  block.conn1.width = 400;
+  block.conn1.height = 200;
+  Steps(R"([{"click": "pButtonCancel"}])");
+  TTurnRectDlg dialog(&ui::Application(), 1, &block);
+  dialog.ShowModal();
+  EXPECT_EQ(dialog.params.variant, 270);
+  EXPECT_TRUE(dialog.pSpeedButton1->Down());
+  EXPECT_EQ(Items(*dialog.pComboBoxS1), (std::vector<std::string>{"300", "400"}));
+  EXPECT_EQ(dialog.params.dimension2, 160);
+  EXPECT_EQ(dialog.params.rowCode, 2);
+  EXPECT_FALSE(dialog.pSpeedButton0->Enabled()) << "no AxB row of 400 x 200";
+}
+
+TEST_F(BendDialogs, ABendAnchoredAtItsSecondEndComesBackFromItsFirstAndNoUsableRowKeepsTheBlock) {
+  Table(2, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
+  vent::CElemData block = Empty();
+  block.variant = 90;
+  block.conn1.width = 300;
+  block.conn1.height = 200;
+  block.anchor = 2;
+  bool other = true;
+  Steps(R"([{"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::ShowTurnRectDlg(1, block, other));
+  EXPECT_EQ(block.anchor, 1);
+  EXPECT_EQ(block.direction, 1);
+  EXPECT_FALSE(other);
+
+  Table(2, "\"a\"  300  200  0  0  1  0.5  0  0\r\n");
+  block.conn1.width = 500;
+  block.conn1.height = 400;
+  Steps(R"([{"click": "pButtonCancel"}])");
+  TTurnRectDlg dialog(&ui::Application(), 1, &block);
+  dialog.ShowModal();
+  EXPECT_EQ(dialog.pComboBoxS1->Items().Count(), 0);
+  EXPECT_EQ(dialog.params.conn1.width, 500);
+  EXPECT_TRUE(dialog.notFoundShown);
+}
+
+}  // namespace
