@@ -8,6 +8,7 @@
 #include "catalog_table.h"
 #include "cell_texts.h"
 #include "chart_form.h"
+#include "common_dlg2.h"
 #include "dialog_host.h"
 #include "element_defaults.h"
 #include "equipment_ids.h"
