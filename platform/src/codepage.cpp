@@ -253,19 +253,25 @@ std::string ToUpperUtf8(std::string_view utf8) { return MapCase(utf8, UpperOf); 
 
 std::string ToLowerUtf8(std::string_view utf8) { return MapCase(utf8, LowerOf); }
 
+namespace {
+
+// The next character of the text lower-cased; stray bytes fold to their value above every character.
+char32_t NextFolded(std::string_view text, std::size_t& i) {
+  char32_t c = 0;
+  const std::size_t len = DecodeUtf8(text, i, c);
+  c = (c == 0xFFFD && len == 1) ? 0x110000 + static_cast<unsigned char>(text[i]) : LowerOf(c);
+  i += len;
+  return c;
+}
+
+}  // namespace
+
 int CompareNoCase(std::string_view a, std::string_view b) {
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < a.size() && j < b.size()) {
-    char32_t ca = 0;
-    char32_t cb = 0;
-    const std::size_t la = DecodeUtf8(a, i, ca);
-    const std::size_t lb = DecodeUtf8(b, j, cb);
-    // Stray bytes compare by value, above every character.
-    ca = (ca == 0xFFFD && la == 1) ? 0x110000 + static_cast<unsigned char>(a[i]) : LowerOf(ca);
-    cb = (cb == 0xFFFD && lb == 1) ? 0x110000 + static_cast<unsigned char>(b[j]) : LowerOf(cb);
-    i += la;
-    j += lb;
+    const char32_t ca = NextFolded(a, i);
+    const char32_t cb = NextFolded(b, j);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (i < a.size()) return 1;
@@ -274,5 +280,12 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) == 0; }
+
+std::u32string FoldNoCase(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) out.push_back(NextFolded(text, i));
+  return out;
+}
 
 }  // namespace platform

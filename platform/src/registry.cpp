@@ -39,10 +39,6 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kRoots = {{
 constexpr std::size_t kMaxKeyDepth = 512;
 constexpr std::size_t kMaxKeyNameLength = 255;
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The key path with its root in the long form, without empty parts; empty when the root is
 // unknown or the path breaks the limits.
 std::string NormalizeKey(std::string_view key) {
@@ -160,17 +156,12 @@ class Store {
     return EnsureFolder(Folder(kSysFolder)) && WriteFileAtomic(RegistryFilePath(), ToCp1251(text));
   }
 
-  // ASCII paths are found through an index: a deep key has hundreds of parents sharing long prefixes,
-  // and comparing each path character by character made loading and creating such keys cubic.
+  // Paths are found through an index of their case folds: a deep key has hundreds of parents sharing
+  // long prefixes, and comparing each path character by character made loading and creating such keys
+  // cubic (in any script, not only ASCII).
   RegKey* Find(std::string_view normal) {
-    if (IsAscii(normal)) {
-      if (const auto it = asciiIndex_.find(AsciiLower(normal)); it != asciiIndex_.end()) return it->second;
-      if (nonAscii_ == 0) return nullptr;
-    }
-    for (RegKey& k : keys_) {
-      if (EqualsNoCase(k.path, normal)) return &k;
-    }
-    return nullptr;
+    const auto it = index_.find(FoldNoCase(normal));
+    return it != index_.end() ? it->second : nullptr;
   }
 
   // Creates the key and its missing parents; root keys exist without an entry of their own. A key's
@@ -216,28 +207,17 @@ class Store {
   }
 
  private:
-  static std::string AsciiLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
-  }
-
   RegKey& Add(std::string path) {
     keys_.push_back(RegKey{std::move(path), {}});
     Index(keys_.back());
     return keys_.back();
   }
 
-  void Index(RegKey& key) {
-    if (IsAscii(key.path)) asciiIndex_.emplace(AsciiLower(key.path), &key);
-    else ++nonAscii_;
-  }
+  // The first key of a name is the one found, as a search in file order would.
+  void Index(RegKey& key) { index_.emplace(FoldNoCase(key.path), &key); }
 
   void Reindex() {
-    asciiIndex_.clear();
-    nonAscii_ = 0;
+    index_.clear();
     for (RegKey& k : keys_) Index(k);
   }
 
@@ -280,8 +260,7 @@ class Store {
   }
 
   std::deque<RegKey> keys_;  // a deque keeps references to keys valid while parents are added
-  std::unordered_map<std::string, RegKey*> asciiIndex_;  // ASCII paths in lower case; the first of a name
-  std::size_t nonAscii_ = 0;                             // keys the index does not hold
+  std::unordered_map<std::u32string, RegKey*> index_;  // paths by their case folds
 };
 
 RegValue* FindValue(RegKey* key, std::string_view name) {

@@ -109,5 +109,16 @@ TEST_F(Registry, KeepsEveryByteOfOtherKeysAndBoundsKeyPaths) {
   EXPECT_TRUE(platform::RegCreateKey("HKCU\\" + std::string(255, 'n')));
 }
 
-}  // namespace
+TEST_F(Registry, FindsKeysOfAnyScriptWithoutCase) {
+  // Cyrillic and stray-byte names go through the same index as ASCII ones.
+  root.Put("sys/registry.reg", "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\\xCA\xEB\xFE\xF7\\\xFF]\r\n\"v\"=\"1\"\r\n");
+  EXPECT_TRUE(platform::RegKeyExists("HKCU\\КЛЮЧ"));
+  EXPECT_EQ(platform::RegGetString("HKCU\\ключ\\\xD1\x8F", "v"), "1");
+  ASSERT_TRUE(platform::RegSetString("HKCU\\кЛюЧ\\Новый", "n", "x"));
+  EXPECT_EQ(platform::RegSubKeys("HKCU\\Ключ").size(), 2u);
+  EXPECT_EQ(platform::RegGetString("HKCU\\КЛЮЧ\\НОВЫЙ", "n"), "x");
+  for (const auto& [a, b] : {std::pair{"ЁЛКА", "ёлка"}, {"ab", "abc"}, {"\xFE", "\xFF"}, {"Rizizi.DTW", "rizizi.dtw"}})
+    EXPECT_EQ(platform::FoldNoCase(a) == platform::FoldNoCase(b), platform::EqualsNoCase(a, b)) << a << " " << b;
+}
 
+}  // namespace

@@ -48,5 +48,8 @@ PLATFORM_API std::string ToLowerUtf8(std::string_view utf8);
 // Case-insensitive comparison with the mapping above: <0, 0 or >0 by the lower-cased code points.
 PLATFORM_API int CompareNoCase(std::string_view a, std::string_view b);
 PLATFORM_API bool EqualsNoCase(std::string_view a, std::string_view b);
+// The text as that comparison sees it: two texts are equal without case exactly when their folds
+// are equal, so a fold can key a hash index.
+PLATFORM_API std::u32string FoldNoCase(std::string_view text);
 
 }  // namespace platform
