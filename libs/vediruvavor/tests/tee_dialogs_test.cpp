@@ -1,6 +1,11 @@
 // The tee dialogs over tables of the test's own.
 #include "fitting_fixture.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "elements/const_rect.h"
+#include "elements/element_types.h"
 #include "show_dialogs.h"
 #include "tee_dlgs.h"
 
@@ -80,6 +85,65 @@ TEST_F(TeeDialogs, ARectangularTeeWhoseTableHoldsOnlyTheOtherExecutionKeepsItsSi
   EXPECT_TRUE(vent::fit::MatchesExecution(both, 2));
   vent::fit::SetExecution(both, 1);
   EXPECT_EQ(both.variant, 20) << "a row of both executions keeps its word";
+}
+
+// A tee taken from the real dialog with "Вставка с разрывом воздуховода" and picked on a drawn duct.
+class TeeIntoDuct : public FittingFixture {
+ protected:
+  void SetUp() override {
+    FittingFixture::SetUp();
+    // O, s, h, s2, dR, Isp, Mk, t, m, p: a main of 150 + 2 x 100
+    Table(3, "\"a\"  150  100  150  100  0  1  0.5  0  0\r\n");
+  }
+  static dt::reference DrawDuct(double length) {
+    vent::CConstRect duct;
+    vent::CElemData r = vent::EmptyElemData();
+    r.conn1.width = r.conn2.width = 150;
+    r.conn1.height = r.conn2.height = 100;
+    r.length = length;
+    r.anchor = 1;
+    return duct.DrawFromRecord(r);
+  }
+  void PickTeeAt(double x, double y, const char* answers = "") {
+    const std::string at = "[" + std::to_string(x) + ", " + std::to_string(y) + "]";
+    Steps((R"([{"form": "TProjektCfgDlg"}, {"click": "pButtonOk"}, {"form": "TThreeRectDlg"}, {"choose": "pComboBoxS1", "item": "150"},
+               {"choose": "pComboBoxH1", "item": "100"}, {"check": "pCheckBoxCut"}, {"click": "pButtonOk"},
+               {"request": "cursor", "value": {"move": )" + at + R"(}},
+               {"request": "cursor", "value": {"pick": )" + at + "}}," + answers +
+           R"({"request": "cursor", "cancel": true}])")
+              .c_str());
+    vent::Frame::Instance().RunCommand(vent::types::kRectTee);
+  }
+  // The element types of the document's macros with the lengths of its straight ducts, shortest first.
+  static std::pair<int, std::vector<double>> TeesAndDucts() {
+    int tees = 0;
+    std::vector<double> ducts;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (o.type != dt::MACRO_OBJ || o.owner) continue;
+      const int t = vent::VentObjectType(o.ref.value());
+      tees += t == vent::types::kRectTee;
+      vent::CElemData d = vent::EmptyElemData();
+      if (t == vent::types::kRectDuct && vent::ElementParamsOfObject(t, o.ref.value(), d, 1) == 1)
+        ducts.push_back(d.length);
+    }
+    std::sort(ducts.begin(), ducts.end());
+    return {tees, ducts};
+  }
+};
+
+TEST_F(TeeIntoDuct, ATeePickedOnADuctBreaksItIntoTwoDuctsAndTheTee) {
+  ASSERT_NE(DrawDuct(1000), 0);
+  PickTeeAt(200, 10);
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  // The tee's main of 350 starts at the pick: 200 of the duct before it, 450 after it.
+  EXPECT_EQ(TeesAndDucts(), (std::pair<int, std::vector<double>>{1, {200, 450}}));
+}
+
+TEST_F(TeeIntoDuct, ADuctShorterThanTheTeesMainIsLeftWhole) {
+  const dt::reference duct = DrawDuct(300);
+  PickTeeAt(150, 0, R"({"message": true, "button": "OK", "text": "Не удалось разорвать"},)");
+  EXPECT_TRUE(dt::ExistObj(duct));
+  EXPECT_EQ(TeesAndDucts(), (std::pair<int, std::vector<double>>{0, {300}}));
 }
 
 }  // namespace
