@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include "elements/element.h"
+#include "fan_chart_install.h"
 #include "forms/config_dlg.h"
 #include "forms/vent_dialog_host.h"
 #include "resource_ids.h"
@@ -51,6 +52,7 @@ void Frame::Unload() { Slot().reset(); }
 void Frame::EnsureObjects() {
   if (!config_) RefreshEditState();
   InstallDialogHost();
+  equip::InstallFanChart();
   if (!dic_) dic_ = std::make_unique<Dictionary>();
   if (!config_) {
     config_ = std::make_unique<VentConfig>([this](int id) { return dic_->GetString(id); });

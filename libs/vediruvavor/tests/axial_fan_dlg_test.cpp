@@ -126,4 +126,22 @@ TEST_F(AxialFanDlgTest, ARowGoneFromTheTableAtOkKeepsTheOldBlockAndRow) {
   EXPECT_EQ(block.variant, 77);
 }
 
+TEST_F(AxialFanDlgTest, TheCharacteristicsButtonOpensTheFanChartWithTheSizesMotors) {
+  // Both motors of the chosen size point at the shipped characteristic.
+  const std::string picture =
+      platform::FullPath(dt::kFolderLibs, "Vediruvavor\\DBase\\Sample_AERO\\Fan_VR") + ".jpg";
+  ASSERT_TRUE(platform::FileExists(picture));
+  auto withPicture = [&](std::string row) { return row.replace(row.rfind("\" \""), 3, '"' + picture + '"'); };
+  Table(23, withPicture(Row("ВО-4-01", 1, 1, 4, "АИР63А4", 1000, 2000, 30, 160, 400, 500)) +
+                withPicture(Row("ВО-4-01", 1, 1, 4, "АИР71А2", 1500, 4000, 50, 600, 400, 500)));
+  Steps(R"([{"click": "pButtonHar"},
+            {"form": "TFormPaint1"}, {"choose": "pComboBoxMotor", "item": "АИР71А2"}, {"click": "pButtonOk"},
+            {"click": "pButtonCancel"}])");
+  vent::CElemData block = Empty();
+  TVentOsDlg4 dialog(&ui::Application(), NoRow(), block, 1);
+  dialog.ShowModal();
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  EXPECT_EQ(dialog.motorName, "АИР71А2");
+}
+
 }  // namespace

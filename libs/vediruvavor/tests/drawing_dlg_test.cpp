@@ -98,6 +98,16 @@ TEST_F(DrawingDlgTest, SystemsAreChosenFloorByFloorAndRecolouredOnEveryFloor) {
   EXPECT_EQ(host.views[4].extra, 0);
 }
 
+TEST_F(DrawingDlgTest, TheFloorTreeCannotBeCollapsed) {
+  System(3, 1, 0, 1);
+  System(4, 2, 1, 1);
+  vent::TBuilCadDlg dialog(nullptr, databases, "", dic, config);
+  ui::TTreeNode* root = dialog.pTreeLev->Nodes()[0];
+  ASSERT_TRUE(root->Expanded());
+  EXPECT_FALSE(root->Collapse());
+  EXPECT_TRUE(root->Expanded());
+}
+
 TEST_F(DrawingDlgTest, FloorsWithoutSystemsShowOnlyTheRootAndChooseNothing) {
   System(3, 7, 0, 1);  // a system whose floor is no floor view of the drawing
   vent::TBuilCadDlg dialog(nullptr, databases, "", dic, config);

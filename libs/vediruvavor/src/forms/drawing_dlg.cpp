@@ -72,6 +72,8 @@ TBuilCadDlg::TBuilCadDlg(ui::TComponent* owner, DatabaseList& databases, const s
   pPageControl->SetActivePageIndex(0);
 
   pTreeLev->OnChange = [this](ui::TObject*, ui::TTreeNode* node) { TreeChange(node); };
+  pTreeLev->OnExpanding = [this](ui::TObject*, ui::TTreeNode* node, bool& allow) { TreeExpanding(node, true, allow); };
+  pTreeLev->OnCollapsing = [this](ui::TObject*, ui::TTreeNode* node, bool& allow) { TreeExpanding(node, false, allow); };
   pCheckListBoxVent->OnClickCheck = [this](ui::TObject*) { CheckClicked(); };
   pCheckListBoxVent->OnDblClick = [this](ui::TObject*) { ItemDblClick(); };
   pCheckListBoxVent->OnDrawItem = [this](ui::TWinControl*, int index, ui::TRect rect, unsigned) {
