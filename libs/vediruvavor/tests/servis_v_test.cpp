@@ -6,6 +6,7 @@
 #include "frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "platform/paths.h"
 #include "servis_v.h"
 #include "ui/driver.h"
 
@@ -16,12 +17,15 @@ class ServisVTest : public ElementFixture {
   ServisVTest() : ElementFixture("vent-servis-") {}
   void SetUp() override {
     ElementFixture::SetUp();
+    // Unloading the frame writes its settings: into the test's folder, never the build tree.
+    platform::SetFolder(platform::kSysFolder, folder_.string());
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
   }
   void TearDown() override {
     vent::Frame::Unload();
     ui::TheDriver().Reset();
+    platform::SetFolder(platform::kSysFolder, "");
     ElementFixture::TearDown();
   }
   static void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
