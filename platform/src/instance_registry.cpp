@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -57,6 +59,28 @@ bool RequestRestoreAndRaise(const std::string& runFolder, const std::string& id)
   std::string text;
   ReadFile(RequestPath(runFolder, id), text);
   return WriteFileAtomic(RequestPath(runFolder, id), text + "restore\n");
+}
+
+bool IsInstanceRunning(const std::string& runFolder, const std::string& id) {
+  std::lock_guard<std::mutex> guard(Lock());
+  const std::string path = LockPath(runFolder, id);
+  if (Held().contains(path)) return true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
+std::string UserInstanceFolder() {
+  namespace fs = std::filesystem;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  fs::path folder = runtime != nullptr && *runtime != '\0'
+                        ? fs::path(runtime) / "drafton"
+                        : fs::temp_directory_path(ec) / ("drafton-" + std::to_string(::getuid()));
+  fs::create_directories(folder, ec);
+  return folder.string();
 }
 
 int TakeRestoreRequests(const std::string& runFolder, const std::string& id) {

@@ -33,5 +33,25 @@ TEST(InstanceRegistry, ASecondStartFindsTheInstanceHeldAndLeavesARequest) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(InstanceRegistry, ARunningInstanceIsFoundWhoeverHoldsIt) {
+  const auto folder = std::filesystem::temp_directory_path() / ("instance_run_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string dir = folder.string();
+  EXPECT_FALSE(IsInstanceRunning(dir, "Editor")) << "no lock file yet";
+  ASSERT_TRUE(ClaimInstance(dir, "Editor"));
+  EXPECT_TRUE(IsInstanceRunning(dir, "Editor"));
+  ReleaseInstance(dir, "Editor");
+  EXPECT_FALSE(IsInstanceRunning(dir, "Editor")) << "the file is left, but nobody holds it";
+  // Another process's lock: a description of its own holding the file.
+  const int fd = ::open((folder / "Editor.instance").c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(IsInstanceRunning(dir, "Editor"));
+  ::close(fd);
+  EXPECT_FALSE(IsInstanceRunning(dir, "Editor"));
+  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(std::filesystem::is_directory(UserInstanceFolder()));
+}
+
 }  // namespace
 }  // namespace platform

@@ -99,8 +99,11 @@ int main(int argc, char** argv) {
   vedit::Dic().EnsureLoaded();
   vedit::Materials().Load(vedit::ProgramFilePath("Vediruvavor.mtr"));
 
-  if (!platform::ClaimInstance(out, kInstanceId)) {
-    const bool asked = platform::RequestRestoreAndRaise(out, kInstanceId);
+  // A run of a script keeps its instance in its own folder; a plain start in the user's, where the
+  // library's command looks for a running editor.
+  const std::string instances = options.out.empty() ? platform::UserInstanceFolder() : out;
+  if (!platform::ClaimInstance(instances, kInstanceId)) {
+    const bool asked = platform::RequestRestoreAndRaise(instances, kInstanceId);
     driver.Trace(asked ? "another instance runs: it is asked to restore and come to the front"
                        : "another instance runs, but it could not be asked; this one starts");
     if (asked) return 0;
@@ -113,8 +116,8 @@ int main(int argc, char** argv) {
     bool gone = false;
     main->OnDestroy = [&gone](ui::TObject*) { gone = true; };
     ui::Application().SetMainForm(main);
-    ui::Application().OnIdle = [main, &gone, &driver, &out] {
-      if (gone || platform::TakeRestoreRequests(out, kInstanceId) == 0) return;
+    ui::Application().OnIdle = [main, &gone, &driver, &instances] {
+      if (gone || platform::TakeRestoreRequests(instances, kInstanceId) == 0) return;
       driver.Trace("restore and raise " + main->Name());
       main->RestoreAndRaise();
     };
@@ -139,6 +142,6 @@ int main(int argc, char** argv) {
     std::cerr << "Vediruvavor: " << e.what() << "\n";
     result = 1;
   }
-  platform::ReleaseInstance(out, kInstanceId);
+  platform::ReleaseInstance(instances, kInstanceId);
   return result;
 }

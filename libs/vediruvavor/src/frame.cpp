@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "editor_start.h"
 #include "elements/element.h"
 #include "fan_chart_install.h"
 #include "forms/config_dlg.h"
@@ -78,9 +79,10 @@ void Frame::RunCommand(int command) {
   current_.reset();
   const CommandObject kind = CommandObjectOf(command);
   // The configuration dialog and the database editor run on their own: no document check and no
-  // end of command. The editor program is not built yet.
-  if (command == cmd::kLibraryConfig) {
-    ShowConfigDlg(config_->record);
+  // end of command.
+  if (command == cmd::kLibraryConfig || command == cmd::kDatabaseEditor) {
+    if (command == cmd::kLibraryConfig) ShowConfigDlg(config_->record);
+    else StartDatabaseEditor(*config_, *dic_);
     config_->Save(VentConfig::DefaultPath());
     return;
   }

@@ -122,6 +122,8 @@ const std::unordered_map<int, const char*>& Table() {
       {ids::kPascal, "Па"},
       {ids::kCubicMetresPerHour, "м3/ч"},
       {ids::kNoSheet, "Документ не активизирован или не является листом"},
+      {ids::kNoEditor, "Не найден редактор Базы данных!"},
+      {ids::kEditorFilter, "Редактор БД"},
       {ids::kAirFlowCaption, "Перевод значения расхода воздуха"},
       {ids::kExhaust, "вытяжная"},
       {ids::kSupply, "приточная"},

@@ -14,6 +14,8 @@
 #include "hostapi/messages.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/instance_registry.h"
+#include "platform/process.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 
@@ -40,6 +42,17 @@ std::string VentHost::ModuleFolder() const {
 }
 
 void VentHost::Error(const std::string& text) { dt::Error(text); }
+
+bool VentHost::RaiseRunningEditor() {
+  constexpr const char* kEditorInstance = "Vediruvavor";  // the editor program's instance id
+  const std::string folder = platform::UserInstanceFolder();
+  return platform::IsInstanceRunning(folder, kEditorInstance) &&
+         platform::RequestRestoreAndRaise(folder, kEditorInstance);
+}
+
+bool VentHost::StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+  return platform::StartProcess(platform::NormalizePath(path), arguments) != 0;
+}
 void VentHost::Info(const std::string& text) { dt::Message(text); }
 int VentHost::YesNo(const std::string& text) { return dt::YesNo(text); }
 void VentHost::EndOfCommand() { dt::EndCommand(); }

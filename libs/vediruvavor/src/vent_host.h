@@ -72,6 +72,11 @@ class VentHost {
     (void)kind, (void)subFolder, (void)filter, (void)file;
     return false;
   }
+  // Brings a running copy of the database editor to the front; false when none runs.
+  virtual bool RaiseRunningEditor();
+  // Starts a program file with the given arguments and does not wait for it; false when it could
+  // not be started.
+  virtual bool StartProgram(const std::string& path, const std::vector<std::string>& arguments);
 };
 
 // The host in use; a default one answers until SetVentHost installs another (nullptr restores it).

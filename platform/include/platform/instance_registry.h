@@ -19,5 +19,10 @@ PLATFORM_API void ReleaseInstance(const std::string& runFolder, const std::strin
 PLATFORM_API bool RequestRestoreAndRaise(const std::string& runFolder, const std::string& id);
 // The requests left for this instance since the last call, which are taken (0 when none).
 PLATFORM_API int TakeRestoreRequests(const std::string& runFolder, const std::string& id);
+// True when some process (this one included) holds the instance of the id.
+PLATFORM_API bool IsInstanceRunning(const std::string& runFolder, const std::string& id);
+// The user's own folder for the instances of programs started without a run folder of their own,
+// so that a library finds the program however it was started; made when missing.
+PLATFORM_API std::string UserInstanceFolder();
 
 }  // namespace platform
