@@ -7,39 +7,16 @@
 #include <fstream>
 #include <vector>
 
-#include <jpeglib.h>
+#include "ui/testing/grey_jpeg.h"
 
 namespace {
 
-// A grey JPEG of the given size, written with the library itself.
-std::string WriteJpeg(const std::filesystem::path& path, int width, int height) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  FILE* file = std::fopen(path.string().c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 128);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
-  return path.string();
-}
+using ui::testing::WriteGreyJpeg;
 
 TEST(JpegImage, LoadsTheSizeAndReturnsOnDamagedFiles) {
   const auto folder = std::filesystem::temp_directory_path() / ("jpeg_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::string good = WriteJpeg(folder / "chart.jpg", 300, 200);
+  const std::string good = WriteGreyJpeg(folder / "chart.jpg", 300, 200);
   ui::TBitmap bitmap;
   std::string error;
   ASSERT_TRUE(ui::LoadJpegFile(good, bitmap, error)) << error;

@@ -3,12 +3,10 @@
 // a movement; the picture is never stretched again while the mouse moves).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
-#include <jpeglib.h>
+#include "ui/testing/grey_jpeg.h"
 
 #include "chart_form.h"
 
@@ -19,28 +17,9 @@ namespace fs = std::filesystem;
 std::string MakeChart() {
   const fs::path folder = fs::temp_directory_path() / ("chart_bench_" + std::to_string(::getpid()));
   fs::create_directories(folder);
-  const fs::path picture = folder / "chart.jpg";
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  FILE* file = std::fopen(picture.string().c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
-  info.image_width = info.image_height = 1000;
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(1000, 220);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
+  const std::string picture = ui::testing::WriteGreyJpeg(folder / "chart.jpg", 1000, 1000, 220);
   std::ofstream(folder / "chart.aer") << "100  50  1100  250  0  0  0  0  10  240  210  40  0  0  0  0  1\n";
-  return picture.string();
+  return picture;
 }
 
 void BM_ChartMouseMoves(benchmark::State& state) {

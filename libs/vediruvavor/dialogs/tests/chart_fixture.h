@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
+#include "ui/testing/grey_jpeg.h"
 
 #include "dialog_host.h"
 
@@ -19,29 +19,7 @@ namespace chart_fixture {
 
 namespace fs = std::filesystem;
 
-inline void WriteJpeg(const fs::path& path, int width, int height) {
-  fs::create_directories(path.parent_path());
-  jpeg_compress_struct info{};
-  jpeg_error_mgr err{};
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  FILE* file = std::fopen(path.string().c_str(), "wb");
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(width), 200);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
-}
+inline void WriteJpeg(const fs::path& path, int width, int height) { ui::testing::WriteGreyJpeg(path, width, height); }
 
 struct ChartHost : vent::dialogs::DialogHost {
   explicit ChartHost(fs::path root) : root(std::move(root)) { vent::dialogs::SetDialogHost(this); }
