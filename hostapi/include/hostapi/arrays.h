@@ -30,4 +30,17 @@ DT_API bool DeleteArrayItem(reference array, int index);
 // An array of user records (kind 6) whose items go to `deleter` when the array is deleted.
 DT_API reference CreateUserArray(int itemSize, ArrayItemDeleter deleter);
 
+// Deletes an array when it goes out of scope, whatever way a call ends.
+class ScopedArray {
+ public:
+  explicit ScopedArray(reference array) : array_(array) {}
+  ~ScopedArray() { DeleteArray(array_); }
+  ScopedArray(const ScopedArray&) = delete;
+  ScopedArray& operator=(const ScopedArray&) = delete;
+  reference get() const { return array_; }
+
+ private:
+  reference array_;
+};
+
 }  // namespace dt

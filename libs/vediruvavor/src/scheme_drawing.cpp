@@ -17,19 +17,19 @@ constexpr double kRoundSectionBelow = 0.1;
 constexpr double kSchemeAngle = 45.0;
 constexpr int kGroupInDocument = 0;  // the group and its objects stay in the document
 
-struct P {
+struct FlatPt {
   double x = 0, y = 0;
 };
 
-P Polar(P p, double angle, double length) {
+FlatPt Polar(FlatPt p, double angle, double length) {
   const dt::MathPoint m = dt::MovePoint(p.x, p.y, angle, length);
   return {m.x, m.y};
 }
 
-dt::reference Line(P a, P b, int style) { return dt::LineSeg(a.x, a.y, b.x, b.y, style); }
+dt::reference Line(FlatPt a, FlatPt b, int style) { return dt::LineSeg(a.x, a.y, b.x, b.y, style); }
 
 // The end with the smaller z first; with equal z, B.
-void Order(const Point3& a, const Point3& b, P& p0, P& p1, bool& swapped) {
+void Order(const Point3& a, const Point3& b, FlatPt& p0, FlatPt& p1, bool& swapped) {
   swapped = !(a.z < b.z);
   const Point3& lo = swapped ? b : a;
   const Point3& hi = swapped ? a : b;
@@ -39,7 +39,7 @@ void Order(const Point3& a, const Point3& b, P& p0, P& p1, bool& swapped) {
 
 // The outline of a piece between two sections (a duct when both are alike), in its own group.
 struct AxonPoints {
-  P p0, p1, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p14;
+  FlatPt p0, p1, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p14;
   double a = 0;
 };
 
@@ -114,15 +114,15 @@ void DrawRectEnd(double x, double y, double rotation, double viewAngle, double w
 
 void DrawDuctView(Point3 a, Point3 b, double d, double e, double viewAngle, bool fullFarEnd, bool noAxis, int style) {
   if (noAxis) fullFarEnd = false;
-  P p0, p1;
+  FlatPt p0, p1;
   bool swapped = false;
   Order(a, b, p0, p1, swapped);
   const double dir = dt::AngleOf(p0.x, p0.y, p1.x, p1.y);
   const double len = dt::DistancePntPnt(p0.x, p0.y, p1.x, p1.y);
   const double k = dt::SinD(viewAngle);
-  const P p3 = Polar(p0, dir + 90, d / 2), p6 = Polar(p0, dir - 90, d / 2);
-  const P p4 = Polar(p3, dir, len), p5 = Polar(p6, dir, len);
-  const P p7 = Polar(p0, dir - 180, k * d / 2), p8 = Polar(p7, dir, len), p9 = Polar(p8, dir, k * d);
+  const FlatPt p3 = Polar(p0, dir + 90, d / 2), p6 = Polar(p0, dir - 90, d / 2);
+  const FlatPt p4 = Polar(p3, dir, len), p5 = Polar(p6, dir, len);
+  const FlatPt p7 = Polar(p0, dir - 180, k * d / 2), p8 = Polar(p7, dir, len), p9 = Polar(p8, dir, k * d);
   Line(p3, p4, style);
   Line(p6, p5, style);
   if (e < kRoundSectionBelow) {

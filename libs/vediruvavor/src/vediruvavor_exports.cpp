@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "development/development_call.h"
 #include "elements/callbacks.h"
 #include "frame.h"
 #include "hostapi/boundary.h"
@@ -87,3 +88,6 @@ DT_LIBRARY_EXPORT int CallBackPlac(int command, double* x, double* y, double* an
                                    void* phantom, int dynamic) {
   return vent::CallBackPlac(command, x, y, angle, request, phantom, dynamic);
 }
+
+// The host hands each material item of a development's array to this when the array goes.
+DT_LIBRARY_EXPORT void DelUserFunc(void* item) { vent::ReleaseMaterialItem(item); }

@@ -4,6 +4,7 @@
 
 #include "dialog_host.h"
 #include "frame.h"
+#include "outside_library.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "vent_host.h"
@@ -11,9 +12,8 @@
 namespace vent {
 namespace {
 
-constexpr int kLibraryMissingText = 1806, kLibraryFilterText = 1807, kLinkFailedText = 501;
-constexpr int kMotorLibsKind = 1;
-constexpr const char* kMotorLibrary = "Drivecat\\Drivecat.dtw";
+constexpr int kLinkFailedText = 501;
+constexpr OutsideLibrary kMotorLibrary{1, "Drivecat\\Drivecat.dtw", "Drivecat", "Drivecat.dtw", 1806, 1807};
 
 std::string ProjectField(const char* field) { return std::string(field, strnlen(field, kTextField)); }
 
@@ -41,14 +41,8 @@ bool CallMotorLibrary(const std::string& path, MotorRecord& record) {
 }
 
 bool ShowMotorInfo(const std::string& motor, const std::string& fanText) {
-  std::string path = Host().FullPath(kMotorLibsKind, kMotorLibrary);
-  if (!Host().FileExists(path)) {
-    Host().Error(dialogs::TheDialogHost().Text(kLibraryMissingText));
-    std::string chosen = "Drivecat.dtw";
-    if (!Host().OpenFile(kMotorLibsKind, "Drivecat", dialogs::TheDialogHost().Text(kLibraryFilterText), chosen))
-      return false;
-    path = chosen;
-  }
+  std::string path;
+  if (!LocateOutsideLibrary(kMotorLibrary, path)) return false;
   Frame* frame = LoadedFrame();
   const ProjectSettings project = frame && frame->HasObjects() ? frame->Config().record.project : ProjectSettings{};
   MotorRecord record = MakeMotorRecord(motor, fanText, project);

@@ -22,7 +22,7 @@
 namespace vent {
 namespace {
 
-using Pt = dt::MathPoint;
+using PlanPt = dt::MathPoint;
 
 constexpr int kPointsMenuItem = 1;
 constexpr const char* kTitle = "Укажите точки";
@@ -41,7 +41,7 @@ CMainVent* RoutingCommand() {
   return f ? f->Current() : nullptr;
 }
 
-Pt Along(Pt p, double angle, double length) { return dt::MovePoint(p.x, p.y, angle, length); }
+PlanPt Along(PlanPt p, double angle, double length) { return dt::MovePoint(p.x, p.y, angle, length); }
 
 double Folded(double a) {
   CDrawParams::NormAngle180(a);
@@ -74,14 +74,14 @@ bool IsBendKind(int type) {
 
 const CElemConn& ConnAt(const CElemData& d, int k) { return k == 1 ? d.conn1 : (k == 2 ? d.conn2 : d.conn3); }
 
-bool OpenAt(Pt p) {
+bool OpenAt(PlanPt p) {
   CMainVent* c = RoutingCommand();
   ParamTest found{};
   return c && c->FindConnection(found, p.x, p.y);
 }
 
 // Draws the record as an element of its own class and carries the picked duct's link value over.
-std::int32_t DrawPiece(CElement& element, CElemData record, Pt base, double angle, double length, double link) {
+std::int32_t DrawPiece(CElement& element, CElemData record, PlanPt base, double angle, double length, double link) {
   record.anchor = 1;
   record.x = base.x, record.y = base.y;
   record.angle = angle;
@@ -151,7 +151,7 @@ int CAutoDraw::OnPickStep(int command, double* x, double* y, int dynamic) {
   if (command != dt::kCommandPick) return 1;
   CAutoPick& scratch = picks[2];
   scratch = CAutoPick{};
-  Pt point{*x, *y};
+  PlanPt point{*x, *y};
   bool taken = false;
   if (c && c->FindConnection(pickConn, *x, *y)) {
     taken = TakeElement(pickConn.type, pickConn.object, scratch);
@@ -244,8 +244,8 @@ bool CAutoDraw::HitBend(const CElemData& b, double x, double y) const {
 
 bool CAutoDraw::HitSegment(const CElemData& b, int start, int end, double x, double y) const {
   const CElemConn& s = ConnAt(b, start);
-  const Pt from{s.x, s.y};
-  const Pt to = end == kAxisPoint ? Pt{b.axisX, b.axisY} : Pt{ConnAt(b, end).x, ConnAt(b, end).y};
+  const PlanPt from{s.x, s.y};
+  const PlanPt to = end == kAxisPoint ? PlanPt{b.axisX, b.axisY} : PlanPt{ConnAt(b, end).x, ConnAt(b, end).y};
   return InsideOutline(x, y, [&] {
     CDrawParams d;
     if (CDrawParams::Distance(from, to) >= kSamePoint)
@@ -257,9 +257,9 @@ bool CAutoDraw::HitSegment(const CElemData& b, int start, int end, double x, dou
   });
 }
 
-bool CAutoDraw::IsLeftOf(Pt p1, Pt p2, Pt p3, double a) {
+bool CAutoDraw::IsLeftOf(PlanPt p1, PlanPt p2, PlanPt p3, double a) {
   const double beta = CDrawParams::Angle(p1, p2);
-  const Pt q = Along(p2, beta - a, 10);
+  const PlanPt q = Along(p2, beta - a, 10);
   return CDrawParams::Distance(p3, q) >= CDrawParams::Distance(p3, p2);
 }
 
@@ -267,7 +267,7 @@ int CAutoDraw::Route() {
   for (int pass = 0; pass < 2; ++pass) {
     const CAutoPick& first = picks[0];
     const CAutoPick& second = picks[1];
-    const Pt secondPoint{second.pickX, second.pickY};
+    const PlanPt secondPoint{second.pickX, second.pickY};
     const bool straight = IsStraight(first.type);
     if (straight && second.object == first.object && RouteFromDuct(first, secondPoint, kInLine)) return 1;
     if (straight && second.object == 0 && RouteFromDuct(first, secondPoint, kBendOrTee)) return 2;
@@ -292,12 +292,12 @@ int CAutoDraw::Route() {
   return -1;
 }
 
-bool CAutoDraw::RouteFromDuct(const CAutoPick& pick, Pt target, int kind) {
+bool CAutoDraw::RouteFromDuct(const CAutoPick& pick, PlanPt target, int kind) {
   if (pick.object == 0) return false;
   const CElemData& duct = pick.data;
-  Pt m{duct.conn1.x, duct.conn1.y}, q{duct.conn2.x, duct.conn2.y};
+  PlanPt m{duct.conn1.x, duct.conn1.y}, q{duct.conn2.x, duct.conn2.y};
   if (std::fabs(duct.conn1.z - duct.conn2.z) > kSameHeight || CDrawParams::Distance(m, q) < kShortestRun) return false;
-  Pt f{}, c{};
+  PlanPt f{}, c{};
   if (!CDrawParams::FootOnLine(m, q, target, f)) return false;
   const double h = CDrawParams::Distance(f, target);
   if (!CDrawParams::FootOnLine(m, q, {pick.pickX, pick.pickY}, c)) c = f;
@@ -326,7 +326,7 @@ bool CAutoDraw::RouteFromDuct(const CAutoPick& pick, Pt target, int kind) {
     if (lt < kSamePoint && tee.dimension2 < kSamePoint) return false;
   }
   // Which end of the duct stays.
-  Pt keep = m, fittingEnd = q;
+  PlanPt keep = m, fittingEnd = q;
   const bool beyond = ductLength < CDrawParams::Distance(f, m) || ductLength < CDrawParams::Distance(f, q);
   const bool freeM = OpenAt(m), freeQ = OpenAt(q);
   if (beyond) {
@@ -343,7 +343,7 @@ bool CAutoDraw::RouteFromDuct(const CAutoPick& pick, Pt target, int kind) {
   const std::int16_t direction = IsLeftOf(keep, f, target, 90) ? 1 : 0;
   bend.direction = tee.direction = direction;
   const double sigma = direction == 1 ? 90.0 : -90.0;
-  Pt start = f, branchEnd = f, reference = f;
+  PlanPt start = f, branchEnd = f, reference = f;
   double branchAngle = 0;
   if (kind == kBendOrTee && (CDrawParams::Distance(f, m) < lt / 2 || CDrawParams::Distance(f, q) < lt / 2) && !freeM &&
       !freeQ) {

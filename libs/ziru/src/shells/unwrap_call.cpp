@@ -31,22 +31,11 @@ namespace {
 struct FreeMaterial {
   void operator()(rizizi::MatParam* m) const { std::free(m); }
 };
-class ArrayScope {
- public:
-  explicit ArrayScope(dt::reference array) : array_(array) {}
-  ~ArrayScope() { dt::DeleteArray(array_); }
-  ArrayScope(const ArrayScope&) = delete;
-  ArrayScope& operator=(const ArrayScope&) = delete;
-
- private:
-  dt::reference array_;
-};
-
 }  // namespace
 
 bool CallUnwrap(std::string& path, const char* exportName, void* record, std::size_t arrayOffset, float thickness) {
-  const dt::reference array = dt::CreateUserArray(sizeof(rizizi::MatParam), &DeleteUserItem);
-  const ArrayScope arrayScope(array);
+  const dt::ScopedArray scope(dt::CreateUserArray(sizeof(rizizi::MatParam), &DeleteUserItem));
+  const dt::reference array = scope.get();
   std::unique_ptr<rizizi::MatParam, FreeMaterial> material(
       static_cast<rizizi::MatParam*>(std::calloc(1, sizeof(rizizi::MatParam))));
   if (material != nullptr) {
