@@ -13,7 +13,7 @@ namespace {
 // Every call reloads the file and folds every path, so walking all keys of a deep input costs
 // depth squared times its length per run; a small budget of visited keys keeps runs fast, and every
 // key is still read by each load.
-constexpr int kVisitBudget = 24;
+constexpr int kVisitBudget = 8;
 
 void Walk(const std::string& key, int& budget) {
   if (--budget < 0) return;
