@@ -21,11 +21,10 @@ void SfxCopyTail(const Row& row, CRecordSFX& out) {
   std::memcpy(out.JPG, row.JPG, sizeof out.JPG);
 }
 
-void SfxSwapIf(bool swap, double& a, double& b) {
-  if (!swap) return;
-  const double t = a;
-  a = b;
-  b = t;
+// Width and height of a packed connection, exchanged on request (copied: never bound to the field).
+void SfxSetSection(CElemConn& c, double width, double height, bool swap) {
+  c.width = swap ? height : width;
+  c.height = swap ? width : height;
 }
 
 }  // namespace
@@ -72,18 +71,11 @@ float FireFlag(const CRecordSFX& row, int fireClass) {
 void ApplyStopFireRow(CElemData& block, const CRecordSFX& row) {
   const bool turned = block.orientation == 1;
   block.variant = static_cast<std::int16_t>(row.nMotor);
-  if (row.size2 > kSfxSame) {
-    block.conn1.width = row.size1;
-    block.conn1.height = row.size2;
-    SfxSwapIf(turned, block.conn1.width, block.conn1.height);
-  } else {
-    block.conn1.width = row.size1;
-  }
+  if (row.size2 > kSfxSame) SfxSetSection(block.conn1, row.size1, row.size2, turned);
+  else block.conn1.width = row.size1;
   block.conn2.width = block.conn1.width;
   block.conn2.height = block.conn1.height;
-  block.conn3.width = row.A;
-  block.conn3.height = row.B;
-  SfxSwapIf(turned, block.conn3.width, block.conn3.height);
+  SfxSetSection(block.conn3, row.A, row.B, turned);
   block.length = row.L;
   block.dimension2 = row.L1;
   block.rowT = row.L1;
@@ -98,16 +90,14 @@ void ApplyStopFireRow(CElemData& block, const CRecordSFX& row) {
 void StopFireRowFromBlock(CRecordSFX& row, const CElemData& block) {
   const bool turned = block.orientation == 1;
   row.nIsp = static_cast<float>(block.materialIndex);
-  double a = block.conn1.width, b = block.conn1.height;
+  const double a = block.conn1.width, b = block.conn1.height;
   if (row.size2 > kSfxSame) {
-    SfxSwapIf(turned, a, b);
-    row.size1 = static_cast<float>(a), row.size2 = static_cast<float>(b);
+    row.size1 = static_cast<float>(turned ? b : a), row.size2 = static_cast<float>(turned ? a : b);
     row.A = row.size1, row.B = row.size2;
   } else {
+    const double ha = block.conn3.width, hb = block.conn3.height;
     row.size1 = static_cast<float>(a), row.size2 = 0;
-    double ha = block.conn3.width, hb = block.conn3.height;
-    SfxSwapIf(turned, ha, hb);
-    row.A = static_cast<float>(ha), row.B = static_cast<float>(hb);
+    row.A = static_cast<float>(turned ? hb : ha), row.B = static_cast<float>(turned ? ha : hb);
   }
   row.nSet = BlockInstallKind(block);
   row.nMotor = static_cast<float>(block.variant);

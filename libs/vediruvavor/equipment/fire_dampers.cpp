@@ -75,7 +75,9 @@ void CStopFireX::PlacePoints() {
     c1.x = 0, c2.x = l, c3.x = l - s;
   }
   c3.y = 0.05;
-  PointAlong3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, l / 2, data.axisX, data.axisY, data.axisZ);
+  double x = 0, y = 0, z = 0;
+  PointAlong3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, l / 2, x, y, z);
+  data.axisX = x, data.axisY = y, data.axisZ = z;
 }
 
 int CStopFireX::DrawShape(int kind) {

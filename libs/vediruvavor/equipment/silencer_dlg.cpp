@@ -220,7 +220,9 @@ void TSoundStopDlg::OnShowForm() {
   pCheckBoxNos->SetChecked(Params.axis != 0);
   UpdateViewBoxes();
   if (exists) {
-    SilencerParamsToRow(selected, flow, velocity, Params);
+    CSHSoundStopCom row = selected;
+    SilencerParamsToRow(row, flow, velocity, Params);
+    selected = row;
     if (passed.MK[0] != 0) std::memcpy(selected.MK, passed.MK, sizeof selected.MK);
     ShowVariant(selected.variant);
     char text[64];
@@ -284,13 +286,13 @@ double TSoundStopDlg::HalfHeight() const {
 
 void TSoundStopDlg::ShowHeight() {
   const bool section = IsSectionView(ViewRec);
-  double& coordinate = section ? Params.y : Params.z;
   double value = 0;
   if (!FromDefaults) {
-    value = coordinate - HalfHeight();
+    value = (section ? Params.y : Params.z) - HalfHeight();
   } else {
     value = section ? ViewBaseLevel() : ViewLevel(ViewRec);
-    coordinate = HalfHeight() + value;
+    if (section) Params.y = HalfHeight() + value;
+    else Params.z = HalfHeight() + value;
   }
   SetEditText(pEditH, FixedText3(value * 0.001));
 }
@@ -513,9 +515,9 @@ void TSoundStopDlg2::ShowVariant(int variant) {
 }
 
 bool TSoundStopDlg2::AcceptsVariant(int t) {
-  int& a = selected.variant;
+  const int a = selected.variant;
   if (a == -1) {
-    a = t;
+    selected.variant = t;
     return true;
   }
   return t == kBothWays || t >= kBothCoaxial || t == a || (t == kCoaxial && a == kBothCoaxial) ||

@@ -101,7 +101,9 @@ void SilencerRowToParams(CElemData& block, const CSHSoundStopCom& row, double fl
 }
 
 void SilencerParamsToRow(CSHSoundStopCom& row, double& flow, int& velocity, const CElemData& block) {
-  DecodeSilencerCode(block.variant, row.purpose, row.design, row.variant);
+  int purpose = 0, design = 0, variant = 0;
+  DecodeSilencerCode(block.variant, purpose, design, variant);
+  row.purpose = purpose, row.design = design, row.variant = variant;
   const bool exchanged = block.orientation != 0 && block.conn1.height > kSsrSame;
   row.A = static_cast<float>(exchanged ? block.conn1.height : block.conn1.width);
   row.B = static_cast<float>(exchanged ? block.conn1.width : block.conn1.height);

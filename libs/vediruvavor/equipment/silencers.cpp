@@ -89,7 +89,11 @@ std::vector<std::uint8_t> CSoundStop::WriteBlock() const {
     block.velocity = static_cast<std::int32_t>(std::floor(data.thickness + 0.5f));
   } else {
     int velocity = 0;
-    SilencerParamsToRow(block.row, block.flow, velocity, data);
+    double flow = 0;
+    CSHSoundStopCom row = block.row;
+    SilencerParamsToRow(row, flow, velocity, data);
+    block.row = row;
+    block.flow = flow;
     block.velocity = velocity;
   }
   std::memset(block.zero, 0, sizeof block.zero);
@@ -146,12 +150,9 @@ bool CSoundStop::SameEnd3(const CElemData& record) const {
   }
   if (CElement::SameEnd3(record)) return true;
   if (type != kRectSilencerType) return false;
-  CElemData moved = data;
-  PointAlong3D(data.conn3.x, data.conn3.y, data.conn3.z, data.conn1.x, data.conn1.y, data.conn1.z, kSsEnd3Shift,
-               moved.conn3.x, moved.conn3.y, moved.conn3.z);
+  const Point3 moved = SsAlong(Point3Of(data.conn3), Point3Of(data.conn1), kSsEnd3Shift);
   const auto near = [](double a, double b) { return std::fabs(a - b) < 10; };
-  return near(moved.conn3.x, record.conn3.x) && near(moved.conn3.y, record.conn3.y) &&
-         near(moved.conn3.z, record.conn3.z);
+  return near(moved.x, record.conn3.x) && near(moved.y, record.conn3.y) && near(moved.z, record.conn3.z);
 }
 
 void CSoundStop::SetRequestMenu() {
