@@ -54,8 +54,8 @@ template <class Dialog>
 bool SsdRunDialog(int mode, CElemData& block, CSHSoundStopCom& row) {
   auto dialog = std::make_unique<Dialog>(&ui::Application(), row, block, mode);
   if (!dialog->Execute()) return false;
-  dialog->OnHideForm();
   SilencerRowToParams(dialog->Params, dialog->selected, dialog->flow, dialog->velocity);
+  dialog->OnHideForm();
   block = dialog->Params;
   row = dialog->selected;
   return true;
@@ -139,6 +139,7 @@ TSoundStopDlg::TSoundStopDlg(ui::TComponent* owner, const CSHSoundStopCom& row, 
     const int i = pComboBoxMarka->ItemIndex();
     if (i >= 0 && i < static_cast<int>(matching.size())) selected = matching[static_cast<std::size_t>(i)];
     ShowRow();
+    if (ready) UpdatePreview();
   };
   pEditWork->OnChange = [this](ui::TObject*) { OnDutyChange(); };
   pEditSpeed->OnChange = [this](ui::TObject*) { OnDutyChange(); };
@@ -425,6 +426,7 @@ void TSoundStopDlg::SelectRows(bool reset, bool resetRow, bool report) {
   ShowVariant(selected.variant);
   ShowRow();
   OnWorkPointChange();
+  if (ready) UpdatePreview();
 }
 
 void TSoundStopDlg::OnDutyChange() {

@@ -325,7 +325,7 @@ std::int32_t CSoundStop::BuildDialogPreview(int elementType, const CElemData& bl
   data.angle = 0;
   const double scale = kSsPreviewSize / a;
   for (CElemConn* c : {&data.conn1, &data.conn2, &data.conn3}) c->width *= scale, c->height *= scale;
-  const double m = std::max(data.conn3.width, data.conn3.height);
+  const double m = std::max({data.conn3.width, data.conn3.height});
   if (std::fabs(data.length - data.dimension2) >= kSsSame) {
     data.length = 3 * m;
     data.dimension2 = 0.8 * data.length;
