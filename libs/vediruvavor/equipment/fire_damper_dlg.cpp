@@ -216,7 +216,7 @@ void TStopFireDlg2::OnHideForm() {
 }
 
 void TStopFireDlg2::ShowHeight() {
-  const double z = IsSectionView(ViewRec) ? Params.y : Params.z;
+  const double z = IsSectionView(ViewRec) ? double{Params.y} : double{Params.z};
   const bool saved = Updating;
   Updating = true;
   pEditH->SetText(FixedText3(z / 1000.0));

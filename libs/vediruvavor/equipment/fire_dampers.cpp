@@ -101,7 +101,7 @@ int CStopFireX::DrawShape(int kind) {
 
 void CStopFireX::DrawPlan() {
   const CElemConn &c1 = data.conn1, &c2 = data.conn2;
-  const double width = !Rectangular() && data.conn3.width > 0.1 ? data.conn3.width : c1.width;
+  const double width = !Rectangular() && data.conn3.width > 0.1 ? double{data.conn3.width} : double{c1.width};
   DrawSegmentOutline(c1.x, c1.y, c2.x, c2.y, width, true, true, true, true, lineStyle);
 }
 
@@ -118,7 +118,8 @@ void CStopFireX::DrawEnd() {
 void CStopFireX::DrawAxon() {
   const CElemConn &c1 = data.conn1, &c2 = data.conn2;
   const bool housing = Rectangular() || data.conn3.width > 0.1;
-  const double w = housing ? data.conn3.width : c1.width, h = housing ? data.conn3.height : 0;
+  const double w = housing ? double{data.conn3.width} : double{c1.width};
+  const double h = housing ? double{data.conn3.height} : 0.0;
   DrawDuctAxon({c1.x, c1.y, c1.z}, {c2.x, c2.y, c2.z}, w, h, true);
 }
 

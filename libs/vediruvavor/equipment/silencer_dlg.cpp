@@ -204,7 +204,8 @@ void TSoundStopDlg::OnShowForm() {
       GetDefaults(f->Config(), ElemType, bytes, nullptr);
       std::memcpy(&Params, bytes.data(), sizeof Params);
     }
-    if (Params.conn1.width > 0.1) {
+    // A block without a designation was never chosen (only given sizes to start from).
+    if (Params.conn1.width > 0.1 && Params.text1[0] != 0) {
       exists = true;
       if (Params.conn1.height > 0.1) {
         NormalizeSection(Params, Params.conn1);
@@ -289,7 +290,7 @@ void TSoundStopDlg::ShowHeight() {
   const bool section = IsSectionView(ViewRec);
   double value = 0;
   if (!FromDefaults) {
-    value = (section ? Params.y : Params.z) - HalfHeight();
+    value = (section ? double{Params.y} : double{Params.z}) - HalfHeight();
   } else {
     value = section ? ViewBaseLevel() : ViewLevel(ViewRec);
     if (section) Params.y = HalfHeight() + value;

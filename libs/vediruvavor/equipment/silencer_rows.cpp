@@ -105,10 +105,11 @@ void SilencerParamsToRow(CSHSoundStopCom& row, double& flow, int& velocity, cons
   DecodeSilencerCode(block.variant, purpose, design, variant);
   row.purpose = purpose, row.design = design, row.variant = variant;
   const bool exchanged = block.orientation != 0 && block.conn1.height > kSsrSame;
-  row.A = static_cast<float>(exchanged ? block.conn1.height : block.conn1.width);
-  row.B = static_cast<float>(exchanged ? block.conn1.width : block.conn1.height);
-  row.A1 = static_cast<float>(exchanged ? block.conn3.height : block.conn3.width);
-  row.B1 = static_cast<float>(exchanged ? block.conn3.width : block.conn3.height);
+  const double a = block.conn1.width, b = block.conn1.height, a1 = block.conn3.width, b1 = block.conn3.height;
+  row.A = static_cast<float>(exchanged ? b : a);
+  row.B = static_cast<float>(exchanged ? a : b);
+  row.A1 = static_cast<float>(exchanged ? b1 : a1);
+  row.B1 = static_cast<float>(exchanged ? a1 : b1);
   row.L = static_cast<float>(block.length);
   row.L1 = static_cast<float>(block.dimension2);
   flow = block.dimension3;

@@ -251,6 +251,7 @@ TEST_F(SilencersTest, ABothWaysRowChosenOffAxisKeepsVariant21) {
   EXPECT_STREQ(dialog.selected.MK, "R-2");
   EXPECT_EQ(dialog.selected.variant, 21);
   EXPECT_EQ(dialog.Params.variant, 121);
+  EXPECT_EQ(dialog.pEditSpeed->Text(), "4");
   EXPECT_TRUE(ui::LayoutFaults(dialog).empty()) << ui::LayoutFaults(dialog).front();
 }
 
