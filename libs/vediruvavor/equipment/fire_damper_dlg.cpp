@@ -559,7 +559,7 @@ void TStopFireDlg2::ApplyChosenRow() {
   SetDataCell(1, IntText(record.L1 + 0.5));
   SetDataCell(2, ShownField(record.To, sizeof record.To));
   SetRangeCell(3, RealText(record.Min_Work), RealText(record.Max_Work));
-  SetDataCell(4, GetMtrMaterialName(FddWhole(record.Mat)));
+  SetDataCell(4, ShownMaterialName(FddWhole(record.Mat)));
   SetDataCell(5, IntText(record.m + 0.5));
 }
 

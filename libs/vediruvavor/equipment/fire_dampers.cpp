@@ -183,6 +183,11 @@ bool CStopFireX::SnapToDuct(double x, double y, int flag) {
   return false;
 }
 
+bool CStopFireX::PlacementAccepted(double x, double y) {
+  if (!data.insertIntoDuct) return true;
+  return BreakDuctForInsert(x, y, 2, 3, data.length, Length23(), 0);
+}
+
 void CStopFireX::SetRequestMenu() {
   const bool round = data.conn1.height < kRoundBelow;
   if ((round && !HasRoundDucts()) || (!round && !HasRectDucts())) data.insertIntoDuct = 0;

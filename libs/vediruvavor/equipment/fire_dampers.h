@@ -23,6 +23,8 @@ class CStopFireX : public CVentCnl2 {
   bool ShowDialog(int mode) override;
   bool ConnectionAccepted(const ParamTest& c) const override;
   bool SnapToDuct(double x, double y, int flag) override;
+  // A damper cut into a duct breaks it over its length (anchored at 3: from connection 2 back).
+  bool PlacementAccepted(double x, double y) override;
   void SetRequestMenu() override;
   void PlacePoints() override;
   void DrawPlan() override;

@@ -176,8 +176,9 @@ TSoundStopDlg::TSoundStopDlg(ui::TComponent* owner, const CSHSoundStopCom& row, 
 TSoundStopDlg2::TSoundStopDlg2(ui::TComponent* owner, const CSHSoundStopCom& row, const CElemData& block, int mode)
     : TSoundStopDlg(owner, row, block, mode, kRoundSilencerType) {
   Label1 = ui::NewLabel(this, this, "Label1", "Тип исполение", {8, 224, 0, 0});
-  pSpeedButton1 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton1", {120, 220, 66, 22});
-  pSpeedButton2 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton2", {190, 220, 66, 22});
+  // Captions besides the hints: the buttons have no pictures here.
+  pSpeedButton1 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton1", "Соосное", {106, 220, 74, 22});
+  pSpeedButton2 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton2", "Несоосное", {182, 220, 76, 22});
   pSpeedButton1->SetHint("Соосное");
   pSpeedButton2->SetHint("Несоосное");
   for (ui::TSpeedButton* b : {pSpeedButton1, pSpeedButton2}) {
@@ -477,7 +478,7 @@ void TSoundStopDlg::ShowRow() {
   SetDataCell(n + 2, RealText(selected.L1));
   SetDataCell(n + 3, RealText(selected.freeArea));
   SetRangeCell(n + 4, RealText(selected.qmin), RealText(selected.qmax));
-  SetDataCell(n + 5, GetMtrMaterialName(selected.material));
+  SetDataCell(n + 5, ShownMaterialName(selected.material));
   SetDataCell(n + 6, RealText(selected.mass));
   RequiredArea();
 }
