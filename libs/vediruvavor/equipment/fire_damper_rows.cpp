@@ -11,7 +11,6 @@ namespace vent::equip {
 namespace {
 
 constexpr double kSfxSame = 0.1;
-constexpr std::size_t kSfxCommonBytes = offsetof(CRecordSFX, size1);
 
 bool SfxNear(double a, double b) { return std::fabs(a - b) < kSfxSame; }
 
@@ -39,7 +38,7 @@ bool IsEmptySFX(const CRecordSFX& row) { return row.nIsp < -0.1f || row.size1 < 
 
 CRecordSFX SFXOf(const CSHStopFire& row) {
   CRecordSFX out{};
-  std::memcpy(&out, &row, kSfxCommonBytes);
+  static_cast<StopFireHead&>(out) = row;
   out.size1 = row.A, out.size2 = row.B, out.A = row.A, out.B = row.B;
   SfxCopyTail(row, out);
   return out;
@@ -47,7 +46,7 @@ CRecordSFX SFXOf(const CSHStopFire& row) {
 
 CRecordSFX SFXOf(const CSHStopFire2& row) {
   CRecordSFX out{};
-  std::memcpy(&out, &row, kSfxCommonBytes);
+  static_cast<StopFireHead&>(out) = row;
   out.size1 = row.D, out.size2 = 0, out.A = row.A, out.B = row.B;
   SfxCopyTail(row, out);
   return out;

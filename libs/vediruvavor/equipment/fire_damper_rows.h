@@ -12,29 +12,28 @@ namespace vent::equip {
 
 #pragma pack(push, 1)
 
-// One row of the rectangular fire damper table.
-struct CSHStopFire {
+// What every fire damper row begins with (212 bytes): the mark, purpose, kind, fire classes,
+// temperature, material, drive, flows, losses and mass.
+struct StopFireHead {
   char MK_STOP[40];
   float nIsp, nSet, nFire025, nFire05, nFire1, nFire2;
   char To[40];
   float Mat, nMotor;
   char MK_Motor[80];
   float Min_Work, Max_Work, Min_Less, Max_Less, m;
+};
+static_assert(sizeof(StopFireHead) == 212);
+
+// One row of the rectangular fire damper table.
+struct CSHStopFire : StopFireHead {
   float A, B, L, L1;
   float price;
   char JPG[255];
 };
 static_assert(sizeof(CSHStopFire) == 487);
-static_assert(offsetof(CSHStopFire, A) == 212);
 
 // One row of the round fire damper table: D between B and L.
-struct CSHStopFire2 {
-  char MK_STOP[40];
-  float nIsp, nSet, nFire025, nFire05, nFire1, nFire2;
-  char To[40];
-  float Mat, nMotor;
-  char MK_Motor[80];
-  float Min_Work, Max_Work, Min_Less, Max_Less, m;
+struct CSHStopFire2 : StopFireHead {
   float A, B, D, L, L1;
   float price;
   char JPG[255];
@@ -42,25 +41,14 @@ struct CSHStopFire2 {
 static_assert(sizeof(CSHStopFire2) == 491);
 
 // The row both damper types are kept in: the section (round: D and 0; rectangular: A and B), then
-// the housing sizes.
-struct CRecordSFX {
-  char MK_STOP[40];
-  float nIsp, nSet, nFire025, nFire05, nFire1, nFire2;
-  char To[40];
-  float Mat, nMotor;
-  char MK_Motor[80];
-  float Min_Work, Max_Work, Min_Less, Max_Less, m;
+// the housing sizes (section at 212, picture at 240).
+struct CRecordSFX : StopFireHead {
   float size1, size2;
   float A, B, L, L1;
   float price;
   char JPG[255];
 };
 static_assert(sizeof(CRecordSFX) == 495);
-static_assert(offsetof(CRecordSFX, To) == 64);
-static_assert(offsetof(CRecordSFX, MK_Motor) == 112);
-static_assert(offsetof(CRecordSFX, Min_Work) == 192);
-static_assert(offsetof(CRecordSFX, size1) == 212);
-static_assert(offsetof(CRecordSFX, JPG) == 240);
 
 // The stored block of a placed fire damper.
 struct FireDamperBlock {
@@ -72,7 +60,7 @@ struct FireDamperBlock {
   CRecordSFX row;
 };
 static_assert(sizeof(FireDamperBlock) == 595);
-static_assert(offsetof(FireDamperBlock, row) == 100);
+static_assert(sizeof(CElemMacro) + 4 * sizeof(std::int32_t) == 100);
 
 #pragma pack(pop)
 

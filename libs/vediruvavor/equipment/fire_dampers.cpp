@@ -21,30 +21,22 @@ constexpr double kFdBladeReach = 0.35, kFdPivotRadius = 0.035;
 constexpr double kFdPreviewWidth = 400, kFdPreviewLength = 160;
 constexpr int kFdAxisStyle = 3;
 
-FireDamperDialog& FdRectDialog() {
-  static FireDamperDialog dialog;
-  return dialog;
-}
-FireDamperDialog& FdRoundDialog() {
-  static FireDamperDialog dialog;
-  return dialog;
-}
 
 std::int32_t FdRounded(double v) { return static_cast<std::int32_t>(std::floor(v + 0.5)); }
 
 }  // namespace
 
 void SetFireDamperDialogs(FireDamperDialog rect, FireDamperDialog round) {
-  FdRectDialog() = std::move(rect);
-  FdRoundDialog() = std::move(round);
+  DialogSlot<CRecordSFX, kRectFireDamperType>() = std::move(rect);
+  DialogSlot<CRecordSFX, kRoundFireDamperType>() = std::move(round);
 }
 
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row) {
-  return FdRectDialog() ? FdRectDialog()(mode, block, row) : RunStopFireDlg(mode, block, row);
+  return ShowThroughSlot<CRecordSFX, kRectFireDamperType>(mode, block, row, &RunStopFireDlg);
 }
 
 bool ShowStopFireDlg2(int mode, CElemData& block, CRecordSFX& row) {
-  return FdRoundDialog() ? FdRoundDialog()(mode, block, row) : RunStopFireDlg2(mode, block, row);
+  return ShowThroughSlot<CRecordSFX, kRoundFireDamperType>(mode, block, row, &RunStopFireDlg2);
 }
 
 CStopFireX::CStopFireX() { data.conn3.axisCode = 0; }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "duct_fans.h"
 #include "fire_damper_rows.h"
+#include "selection_dialog_slot.h"
 
 namespace vent::equip {
 
@@ -61,7 +61,7 @@ class CStopFire2 : public CStopFireX {
 // The picture of a damper block for the dialogs (a temporary element of the type draws it).
 std::int32_t StopFirePreview(CElemData block, int elementType);
 
-using FireDamperDialog = std::function<bool(int mode, CElemData& block, CRecordSFX& row)>;
+using FireDamperDialog = SelectionDialog<CRecordSFX>;
 // Tests replace the dialogs; an empty function restores the library's.
 void SetFireDamperDialogs(FireDamperDialog rect, FireDamperDialog round);
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row);

@@ -28,15 +28,6 @@ constexpr int kSsMenuRectOn = 891, kSsMenuRectOff = 890, kSsMenuBothOn = 897, kS
 constexpr int kSsMenuRotateOn = 899, kSsMenuRotateOff = 898, kSsMenuAngleOn = 860, kSsMenuAngleOff = 859;
 constexpr int kSsRotateCommand = 6;
 
-SilencerDialog& SsRectDialog() {
-  static SilencerDialog dialog;
-  return dialog;
-}
-SilencerDialog& SsRoundDialog() {
-  static SilencerDialog dialog;
-  return dialog;
-}
-
 Point3 SsAlong(const Point3& a, const Point3& b, double d) {
   Point3 p;
   PointAlong3D(a.x, a.y, a.z, b.x, b.y, b.z, d, p.x, p.y, p.z);
@@ -48,16 +39,16 @@ Point3 SsShifted(const Point3& p, const Point3& dir, double d) { return {p.x + d
 }  // namespace
 
 void SetSilencerDialogs(SilencerDialog rect, SilencerDialog round) {
-  SsRectDialog() = std::move(rect);
-  SsRoundDialog() = std::move(round);
+  DialogSlot<CSHSoundStopCom, kRectSilencerType>() = std::move(rect);
+  DialogSlot<CSHSoundStopCom, kRoundSilencerType>() = std::move(round);
 }
 
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return SsRectDialog() ? SsRectDialog()(mode, block, row) : RunSoundStopDlg(mode, block, row);
+  return ShowThroughSlot<CSHSoundStopCom, kRectSilencerType>(mode, block, row, &RunSoundStopDlg);
 }
 
 bool ShowSoundStopDlg2(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return SsRoundDialog() ? SsRoundDialog()(mode, block, row) : RunSoundStopDlg2(mode, block, row);
+  return ShowThroughSlot<CSHSoundStopCom, kRoundSilencerType>(mode, block, row, &RunSoundStopDlg2);
 }
 
 CSoundStop::CSoundStop() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "elements/const_rect.h"
+#include "selection_dialog_slot.h"
 #include "silencer_rows.h"
 
 namespace vent::equip {
@@ -56,7 +56,7 @@ class CSoundStop2 : public CSoundStop {
   std::int32_t DrawSketch(const CElemData& record) override { return (void)record, 0; }
 };
 
-using SilencerDialog = std::function<bool(int mode, CElemData& block, CSHSoundStopCom& row)>;
+using SilencerDialog = SelectionDialog<CSHSoundStopCom>;
 // Tests replace the dialogs; an empty function restores the library's.
 void SetSilencerDialogs(SilencerDialog rect, SilencerDialog round);
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row);

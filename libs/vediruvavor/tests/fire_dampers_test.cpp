@@ -4,7 +4,6 @@
 #include "fire_damper_dlg.h"
 #include "fire_dampers.h"
 #include "hostapi/objects.h"
-#include "main_vent.h"
 #include "ui/layout_check.h"
 
 namespace {
@@ -38,12 +37,6 @@ class FireDampersTest : public FittingFixture {
     std::strcpy(r.MK_STOP, "K");
     r.nIsp = 0, r.size1 = r.A = a, r.size2 = r.B = b, r.L = 360, r.L1 = 120, r.nSet = kind;
     return r;
-  }
-  void AddDuct(int type) {
-    vent::CElemData d = Empty();
-    d.conn1.width = d.conn2.width = 400;
-    d.conn2.x = 1000;
-    vent::Frame::Instance().Current()->AddConnections(type, d);
   }
 };
 
@@ -147,7 +140,7 @@ TEST_F(FireDampersTest, MenusFollowTheKindTheHousingAndTheSystem) {
     damper.SetRequestMenu();
     EXPECT_EQ(damper.menu, c.menu) << c.kind << " " << c.housingB;
   }
-  AddDuct(1);
+  AddSystemDuct(1);
   CStopFire cut;
   cut.sfx = RectRecord(500, 300, 0);
   cut.ApplyRow();

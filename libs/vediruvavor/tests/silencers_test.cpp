@@ -3,7 +3,6 @@
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"
-#include "main_vent.h"
 #include "silencer_dlg.h"
 #include "silencers.h"
 #include "ui/layout_check.h"
@@ -41,12 +40,6 @@ class SilencersTest : public FittingFixture {
     r.A = a, r.B = b, r.A1 = a1, r.B1 = b1, r.L = 1000, r.L1 = 800, r.freeArea = 0.1f, r.mass = 20;
     r.qmin = 100, r.qmax = 900, r.material = 1;
     return r;
-  }
-  void AddDuct(int type) {
-    vent::CElemData d = Empty();
-    d.conn1.width = d.conn2.width = 400;
-    d.conn2.x = 1000;
-    vent::Frame::Instance().Current()->AddConnections(type, d);
   }
 };
 
@@ -142,7 +135,7 @@ TEST_F(SilencersTest, ViewRulesAndMenus) {
       {false, 300, 0, 1, true, 0, 869},  {true, 0, 21, 0, true, 1, 897},    {true, 0, 2, 0, true, 0, 898},
       {true, 0, 0, 0, true, 1, 860},     {true, 0, 0, 1, true, 0, 869},     {true, 0, 0, 1, true, 1, 870}};
   for (const Case& c : cases) {
-    if (c.elements) AddDuct(1);
+    if (c.elements) AddSystemDuct(1);
     std::unique_ptr<CSoundStop> s(c.round ? new CSoundStop2() : new CSoundStop());
     vent::equip::SilencerRowToParams(s->data, Row(500, c.b, 600, c.b + 100, c.variant), -1, -1);
     s->data.axis = c.axis;
