@@ -145,6 +145,22 @@ TEST_F(SilencersTest, ViewRulesAndMenus) {
   }
 }
 
+TEST_F(SilencersTest, SquareAndCoaxialSilencersMatchAnyThirdConnection) {
+  vent::CElemData far = Empty();
+  far.conn3.x = far.conn3.y = far.conn3.z = 5000;
+  CSoundStop square;
+  vent::equip::SilencerRowToParams(square.data, Row(400, 400, 500, 500), -1, -1);
+  EXPECT_TRUE(square.SameEnd3(far));
+  CSoundStop flat;
+  vent::equip::SilencerRowToParams(flat.data, Row(500, 300, 600, 400), -1, -1);
+  EXPECT_FALSE(flat.SameEnd3(far));
+  CSoundStop2 coaxial, offAxis;
+  vent::equip::SilencerRowToParams(coaxial.data, Row(200, 0, 355, 0, 20), -1, -1);
+  vent::equip::SilencerRowToParams(offAxis.data, Row(200, 0, 355, 0, 21), -1, -1);
+  EXPECT_TRUE(coaxial.SameEnd3(far));
+  EXPECT_FALSE(offAxis.SameEnd3(far));
+}
+
 TEST_F(SilencersTest, TheBlockIsWrittenAndReadAtItsSize) {
   CSoundStop s;
   s.stored.row = Row(500, 300, 600, 400);
@@ -213,6 +229,11 @@ TEST_F(SilencersTest, AZeroVelocitySelectsWithOneAndTheHeightIsTakenInMetres) {
   EXPECT_EQ(block.dimension3, 360);
   EXPECT_EQ(block.z, 2650);
   EXPECT_EQ(block.variant, 300);
+
+  // A height of 1000 or more is taken in millimetres.
+  Steps(R"([{"type": "pEditH", "text": "1500"}, {"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::equip::RunSoundStopDlg(1, block, row));
+  EXPECT_EQ(block.z, 1650);
 }
 
 TEST_F(SilencersTest, TheNotFoundMessageNamesThePossibleVelocityOfARowWithAFreeArea) {
