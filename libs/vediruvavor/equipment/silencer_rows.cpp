@@ -15,9 +15,9 @@ bool SsrCoaxial(int variant) { return variant == kCoaxial || variant == kBothCoa
 template <class Row>
 void SsrCopyCommon(const Row& row, CSHSoundStopCom& out) {
   std::memcpy(out.MK, row.MK, sizeof out.MK);
-  out.purpose = LeadingNumber(row.IspNaz, sizeof row.IspNaz);
-  out.design = LeadingNumber(row.IspKon, sizeof row.IspKon);
-  out.material = LeadingNumber(row.IdMt, sizeof row.IdMt);
+  out.purpose = SilencerCellNumber(row.IspNaz, sizeof row.IspNaz);
+  out.design = SilencerCellNumber(row.IspKon, sizeof row.IspKon);
+  out.material = SilencerCellNumber(row.IdMt, sizeof row.IdMt);
   out.mass = row.M, out.qmin = row.Qmin, out.qmax = row.Qmax, out.L = row.dL, out.L1 = row.dL2;
   out.freeArea = row.dAr;
   out.price = static_cast<float>(row.p);
@@ -38,9 +38,9 @@ CSHSoundStopCom EmptySilencerRow() {
   return row;
 }
 
-bool IsOffAxis(int variant) { return variant == kOffAxis || variant == kBothOffAxis; }
+bool IsOffAxisVariant(int variant) { return variant == kOffAxis || variant == kBothOffAxis; }
 
-int LeadingNumber(const char* text, std::size_t size) {
+int SilencerCellNumber(const char* text, std::size_t size) {
   std::size_t i = 0;
   while (i < size && text[i] == ' ') ++i;
   int value = 0;
@@ -60,7 +60,7 @@ CSHSoundStopCom SilencerRowOf(const CSHSoundStop2& row) {
   CSHSoundStopCom out{};
   SsrCopyCommon(row, out);
   // A body no wider than the duct cannot lie off the axis.
-  out.variant = row.s3 - row.s < kSsrSame ? kCoaxial : LeadingNumber(row.Isp, sizeof row.Isp);
+  out.variant = row.s3 - row.s < kSsrSame ? kCoaxial : SilencerCellNumber(row.Isp, sizeof row.Isp);
   out.A = row.s, out.B = 0, out.A1 = row.s3, out.B1 = 0;
   return out;
 }
@@ -137,7 +137,7 @@ void SilencerViewRules(CElemData& block, bool& rotate, bool& turn, bool& axis) {
   }
   const bool different = std::fabs(b - a) > kSsrSame;
   if (block.axis == 0) {
-    turn = !rect && IsOffAxis(v);
+    turn = !rect && IsOffAxisVariant(v);
     if (!turn) block.direction = 0;
     rotate = rect ? different : !SsrCoaxial(v);
   } else if (block.axis == 1) {

@@ -75,9 +75,9 @@ inline constexpr int kDesignCount = 4;
 
 // No selection: purpose and design -1.
 CSHSoundStopCom EmptySilencerRow();
-bool IsOffAxis(int variant);
+bool IsOffAxisVariant(int variant);
 // The leading digits of a catalogue text cell; 0 without any.
-int LeadingNumber(const char* text, std::size_t size);
+int SilencerCellNumber(const char* text, std::size_t size);
 CSHSoundStopCom SilencerRowOf(const CSHSoundStop& row);
 CSHSoundStopCom SilencerRowOf(const CSHSoundStop2& row);
 

@@ -208,7 +208,7 @@ void CSoundStop::Layout() {
     c1.direction = c2.direction = 0;
   }
   const int v = Variant();
-  if (IsOffAxis(v) && data.direction && data.axis != 1) AdjustPointsYZ(-180);
+  if (IsOffAxisVariant(v) && data.direction && data.axis != 1) AdjustPointsYZ(-180);
   if (data.orientation != 0) AdjustPointsYZ(-90);
   if (data.axis == 1) AdjustPointsXZ(data.direction ? -90 : 90);
   else if (data.axis == 2) AdjustPointsXZ(-45);
@@ -344,7 +344,7 @@ std::int32_t CSoundStop::BuildDialogPreview(int elementType, const CElemData& bl
     const double fr[4] = {-0.5, 0.5, -0.17, 0.83};
     std::copy(fr, fr + 4, f);
   } else {
-    const bool offAxis = IsOffAxis(variantMember);
+    const bool offAxis = IsOffAxisVariant(variantMember);
     const double t = offAxis ? 1.1 * (data.conn3.width - 0.5 * data.conn1.width) : 0;
     dt::Mtr(0, -t, 0, 1.0);
     DrawShape(0);

@@ -193,6 +193,7 @@ TEST_F(FireDampersTest, TheWidthOffersOnlyHeightsNotLargerThanIt) {
   EXPECT_TRUE(first.pButtonOk->Enabled());
   EXPECT_EQ(first.pGrid->Cell(0, 1), "360");
   EXPECT_EQ(first.pGrid->Cell(3, 1), "500 - 2000");
+  EXPECT_TRUE(ui::LayoutFaults(first).empty()) << ui::LayoutFaults(first).front();
 }
 
 TEST_F(FireDampersTest, TheSelectionTakesTheRangeBoundsAndReportsTheNearestRange) {
