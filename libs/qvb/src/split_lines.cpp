@@ -57,7 +57,7 @@ std::string_view LineBetween(std::string_view line, int& start, std::string_view
 }
 
 int LeadingInt(std::string_view text) {
-  const double v = std::nearbyint(SilencerCellNumber(text));
+  const double v = std::nearbyint(LeadingNumber(text));
   if (!(v > INT_MIN)) return INT_MIN;
   if (!(v < INT_MAX)) return INT_MAX;
   return static_cast<int>(v);

@@ -70,7 +70,7 @@ std::optional<std::string> ReadFile(std::string_view path) {
   return platform::FromCp1251(bytes);
 }
 
-double SilencerCellNumber(std::string_view text) {
+double LeadingNumber(std::string_view text) {
   double value = 0;
   platform::ParseLeadingDouble(text, value);
   return value;
@@ -79,7 +79,7 @@ double SilencerCellNumber(std::string_view text) {
 void CheckRange(std::string_view value, double lower, double upper, UiPort& ui) {
   // The value is held with four decimal places, as the fixed-point type of the editor does.
   constexpr double kFixedPointLimit = 922337203685477.5807;
-  const double x = SilencerCellNumber(value);
+  const double x = LeadingNumber(value);
   if (!std::isfinite(x) || std::fabs(x) > kFixedPointLimit) return;
   const double fixed = std::nearbyint(x * 10000.0) / 10000.0;
   if (lower <= fixed && fixed <= upper) return;

@@ -24,7 +24,7 @@ std::string_view TrimBlanks(std::string_view text) {
 void AppendValue(std::string& out, ParamFormat format, std::string_view value) {
   switch (format) {
     case ParamFormat::Integer: {
-      const double v = std::floor(SilencerCellNumber(value));
+      const double v = std::floor(LeadingNumber(value));
       out += std::fabs(v) < 9e18 ? platform::FormatInt(static_cast<long long>(v)) : FormatReal(v);
       return;
     }
@@ -37,7 +37,7 @@ void AppendValue(std::string& out, ParamFormat format, std::string_view value) {
       for (char& c : point) {
         if (c == ',') c = '.';
       }
-      out += FormatReal(SilencerCellNumber(point));
+      out += FormatReal(LeadingNumber(point));
       return;
     }
     default: {

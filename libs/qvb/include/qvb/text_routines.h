@@ -49,6 +49,6 @@ void CheckRange(std::string_view value, double lower, double upper, UiPort& ui);
 
 // The leading decimal number of a text (blanks skipped, sign, digits with one point, exponent);
 // 0 when there is none. Never fails.
-double SilencerCellNumber(std::string_view text);
+double LeadingNumber(std::string_view text);
 
 }  // namespace qvb
