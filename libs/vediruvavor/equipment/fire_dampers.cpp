@@ -56,19 +56,10 @@ int CStopFireX::InstallKind() const { return static_cast<int>(std::floor(BlockIn
 void CStopFireX::ApplyRow() { ApplyStopFireRow(data, sfx); }
 
 void CStopFireX::PlacePoints() {
-  CElemConn &c1 = data.conn1, &c2 = data.conn2, &c3 = data.conn3;
-  const double l = data.length, s = data.rowT;
-  c1.y = c2.y = c1.z = c2.z = c3.z = 0;
-  if (data.anchor == 2) {
-    c2.x = 0, c1.x = -l, c3.x = -s;
-  } else if (data.anchor == 3) {
-    c3.x = 0, c2.x = s, c1.x = -(l - s);
-  } else {
-    c1.x = 0, c2.x = l, c3.x = l - s;
-  }
-  c3.y = 0.05;
+  PlaceEnds(data.rowT);
+  const CElemConn &c1 = data.conn1, &c2 = data.conn2;
   double x = 0, y = 0, z = 0;
-  PointAlong3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, l / 2, x, y, z);
+  PointAlong3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, data.length / 2, x, y, z);
   data.axisX = x, data.axisY = y, data.axisZ = z;
 }
 
