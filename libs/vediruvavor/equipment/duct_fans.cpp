@@ -338,8 +338,15 @@ void CVentCnl2::ApplyRow() {
 }
 
 void CVentCnl2::PlacePoints() {
+  PlaceEnds(data.rowScale);
+  data.axisX = data.conn3.x;
+  data.axisY = data.conn3.y;
+  data.axisZ = data.conn1.width / 2;
+}
+
+void CVentCnl2::PlaceEnds(double s) {
   CElemConn &c1 = data.conn1, &c2 = data.conn2, &c3 = data.conn3;
-  const double l = data.length, s = data.rowScale;
+  const double l = data.length;
   c1.y = c2.y = c1.z = c2.z = c3.z = 0;
   if (data.anchor == 2) {
     c2.x = 0, c1.x = -l, c3.x = -s;
@@ -349,9 +356,6 @@ void CVentCnl2::PlacePoints() {
     c1.x = 0, c2.x = l, c3.x = l - s;
   }
   c3.y = 0.05;
-  data.axisX = c3.x;
-  data.axisY = c3.y;
-  data.axisZ = c1.width / 2;
 }
 
 void CVentCnl2::DrawPlan() {

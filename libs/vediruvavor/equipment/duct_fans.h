@@ -98,6 +98,8 @@ class CVentCnl2 : public CVentCnlX {
   void ApplyRow() override;
   bool Rectangular() const override { return false; }
   std::int32_t BuildPreview(const CElemData& block, const CRecordVentCnl2& shownRow);
+  // Connections 1 and 2 the length apart and connection 3 s before connection 2, by the anchor.
+  void PlaceEnds(double s);
 
   CRecordVentCnl2 row{};
 

@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "damper_silencer_texts.h"
+
 namespace vent::equip {
 
 const char* EquipmentText(int id) {
@@ -60,7 +62,7 @@ const char* EquipmentText(int id) {
       {6046, "АхВ, мм (воздуховод, ст.нагн.)"},
   };
   const auto it = table.find(id);
-  return it == table.end() ? nullptr : it->second;
+  return it == table.end() ? DamperSilencerText(id) : it->second;
 }
 
 }  // namespace vent::equip

@@ -4,6 +4,7 @@
 
 #include "file_lookup.h"
 #include "materials_file.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 
 namespace vent {
@@ -39,5 +40,7 @@ std::string GetMtrMaterialName(int number) {
   if (!platform::ReadFile(path, text)) return {};
   return MaterialNameInText(text, number);
 }
+
+std::string ShownMaterialName(int number) { return platform::FromCp1251(GetMtrMaterialName(number)); }
 
 }  // namespace vent

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame.h"
+#include "main_vent.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"
@@ -72,6 +73,14 @@ class FittingFixture : public ::testing::Test {
     std::vector<std::string> out;
     for (int i = 0; i < combo.Items().Count(); ++i) out.push_back(combo.Items()[i]);
     return out;
+  }
+  // A straight duct of the type among the running command's connections: the system has elements.
+  static void AddSystemDuct(int type) {
+    vent::CElemData d{};
+    std::memset(static_cast<void*>(&d), 0, sizeof d);
+    d.conn1.width = d.conn2.width = 400;
+    d.conn2.x = 1000;
+    vent::Frame::Instance().Current()->AddConnections(type, d);
   }
   static vent::CElemData Empty() {
     vent::CElemData d{};

@@ -18,6 +18,8 @@
 #include "roof_fan.h"
 #include "duct_fans.h"
 #include "radial_fan.h"
+#include "fire_dampers.h"
+#include "silencers.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -419,6 +421,14 @@ CElement* CreateElementByType(int t) {
       return new equip::CVentCnl();
     case equip::kRoundDuctFanType:
       return new equip::CVentCnl2();
+    case equip::kRectFireDamperType:
+      return new equip::CStopFire();
+    case equip::kRoundFireDamperType:
+      return new equip::CStopFire2();
+    case equip::kRectSilencerType:
+      return new equip::CSoundStop();
+    case equip::kRoundSilencerType:
+      return new equip::CSoundStop2();
     default:
       return nullptr;
   }
