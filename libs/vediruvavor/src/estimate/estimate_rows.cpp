@@ -202,8 +202,6 @@ std::string DuctSectionText(bool circular, const CElemData& p, int connection, d
   return text + HeightText(context.floorLevel, z1, z2, true);
 }
 
-bool IsFanType(int type) { return type == 15 || (type >= 23 && type <= 26); }
-
 void FanRows(EstimateList& list, int type, const CElemData& p, const FanFacts& fan, const RowContext& context) {
   std::string key = context.maker + "Вентилятор=" + FanKind(type);
   if (fan.version) key += ", Конструктивное исполнение=" + std::to_string(*fan.version);

@@ -44,7 +44,4 @@ std::string DuctSectionText(bool circular, const CElemData& p, int connection, d
 void ElementRows(EstimateList& list, int type, const CElemData& p, const RowContext& context);
 void FanRows(EstimateList& list, int type, const CElemData& p, const FanFacts& fan, const RowContext& context);
 
-// True for the fan types, whose rows need FanFacts.
-bool IsFanType(int type);
-
 }  // namespace vent::estimate
