@@ -15,6 +15,7 @@
 #include "elements/tees.h"
 #include "elements/transitions.h"
 #include "axial_fan.h"
+#include "chamber.h"
 #include "roof_fan.h"
 #include "duct_fans.h"
 #include "radial_fan.h"
@@ -349,6 +350,7 @@ std::int32_t CElement::PlaceFinal(double x, double y, double angle) {
     dt::DeleteGroup(group);
     return 0;
   }
+  AttachParts(object);
   dt::SetMacroPlacement(object, x, y, angle);
   if (dt::GroupStorable(group)) dt::StoreTmpGroup(group);
   dt::ClearGroup(group);
@@ -419,6 +421,8 @@ CElement* CreateElementByType(int t) {
       return new equip::CVentCnl();
     case equip::kRoundDuctFanType:
       return new equip::CVentCnl2();
+    case equip::kChamberType:
+      return new equip::CCamera();
     default:
       return nullptr;
   }
