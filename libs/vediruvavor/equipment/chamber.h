@@ -71,6 +71,8 @@ class CCamera : public CElement2 {
   bool CanRotate(bool skip, bool free);
   static bool CanTurn(CElemData block, bool skip, bool free);
   static void ConnectionHeights(const CElemData& block, double& z1, double& z2);
+  // The anchor height of the chamber for a mounting height z given to it.
+  double AnchorHeight(double z);
 
   // --- drawing ---
   // The dialog's preview symbol, of fixed proportions; a new group.

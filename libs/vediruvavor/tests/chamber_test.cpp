@@ -230,3 +230,172 @@ TEST_F(ChamberTest, AGrillePlacesAChamberAndFindsItsOutlet) {
 }
 
 }  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+int PartsOf(std::int32_t macro) {
+  const dt::reference it = dt::CreateIterator(0, macro);
+  int count = 0;
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+    ++count;
+  dt::DeleteIterator(it);
+  return count;
+}
+
+class ChamberDrawing : public FittingFixture {
+ protected:
+  // A side chamber turned by rotation code 2: the outlet leaves the plane, the general case.
+  static CCamera& Turned(CCamera& c, double inletHeight) {
+    CCamera::SetSections(c.data, 250, inletHeight, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = 1;
+    c.data.orientation = 2;
+    return c;
+  }
+};
+
+TEST_F(ChamberDrawing, TheGeneralCaseAttachesItsAxonometricPiecesToTheMacro) {
+  CCamera round;
+  Turned(round, 0);
+  const std::int32_t withPieces = round.PlaceFinal(0, 0, 0);
+  ASSERT_NE(withPieces, 0);
+  EXPECT_EQ(round.drawingCase, 1);
+  EXPECT_TRUE(round.piecesReady);
+  int pieces = 0;
+  for (const std::int32_t p : round.pieces) pieces += p != 0 ? 1 : 0;
+  EXPECT_EQ(pieces, 3);  // one piece in the first pass, the spigot and the body in the second
+  // A rectangular level inlet prepares no work points: no piece is drawn.
+  CCamera rect;
+  Turned(rect, 150);
+  const std::int32_t plain = rect.PlaceFinal(0, 0, 0);
+  EXPECT_EQ(rect.drawingCase, 1);
+  EXPECT_FALSE(rect.piecesReady);
+  EXPECT_EQ(rect.pieces[0], 0);
+  EXPECT_GT(PartsOf(withPieces), PartsOf(plain) + 5);
+}
+
+TEST_F(ChamberDrawing, PlanCasesByWhereTheConnectionsLie) {
+  struct Case {
+    std::int16_t execution, axis, rotation, direction;
+    int drawingCase;
+  };
+  // Level (back and side), rising outlet (top), rising inlet and vertical through-chamber.
+  const Case cases[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {1, 1, 1, 0, 0}, {0, 1, 0, 0, 0},
+                        {1, 0, 2, 0, 1}};
+  for (const Case& k : cases) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = k.execution, c.data.axis = k.axis, c.data.orientation = k.rotation;
+    c.data.direction = k.direction;
+    const std::int32_t group = c.DrawGroup(0);
+    EXPECT_EQ(c.drawingCase, k.drawingCase) << k.execution << k.axis << k.rotation;
+    EXPECT_GT(dt::GroupObjects(group).size(), 3u) << k.execution << k.axis << k.rotation;
+  }
+}
+
+TEST_F(ChamberDrawing, ADistributorLeavesTheOutletEndOpen) {
+  const auto lines = [](bool distributor) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = 0;
+    c.distributor = distributor;
+    return dt::GroupObjects(c.DrawGroup(0)).size();
+  };
+  EXPECT_EQ(lines(false), lines(true) + 2);
+}
+
+TEST_F(ChamberDrawing, AStoredChamberIsFoundAgainFromItsPoints) {
+  struct Case {
+    std::int16_t execution, axis, rotation, direction;
+    double angle;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 30}, {1, 0, 0, 0, 120}, {1, 0, 1, 1, 0}, {2, 0, 0, 0, 270}, {2, 1, 0, 1, 45}};
+  for (const Case& k : cases) {
+    CCamera placed;
+    CCamera::SetSections(placed.data, 250, 0, 300, 150, 400, 300);
+    placed.data.length = 500, placed.data.dimension2 = 100, placed.data.dimension3 = 120;
+    placed.data.variant = k.execution, placed.data.axis = k.axis, placed.data.orientation = k.rotation;
+    placed.data.direction = k.direction, placed.data.angle = k.angle;
+    placed.data.x = 1000, placed.data.y = 2000;
+    placed.UpdateGeometry(-1);
+    const vent::CElemData record = placed.data;
+    CCamera found;
+    found.data = record;
+    // The codes come back from the points; the angle is searched.
+    found.data.angle = 0;
+    EXPECT_TRUE(found.MatchRecord(record)) << k.execution << k.axis << k.rotation << k.direction;
+    EXPECT_NEAR(found.data.conn2.x, record.conn2.x, 10) << k.execution;
+    EXPECT_NEAR(found.data.conn2.z, record.conn2.z, 10) << k.execution;
+  }
+}
+
+TEST_F(ChamberDrawing, TakingADuctEndSetsTheAngleAndTheCodes) {
+  CCamera c;
+  CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+  c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+  c.data.variant = 0;
+  c.backup = c.data;
+  vent::ParamTest end{};
+  end.direction = 90, end.axisCode = 0, end.a = 250;
+  EXPECT_EQ(c.FitGeometry(end), 1);
+  EXPECT_EQ(c.data.angle, 90);
+  EXPECT_EQ(c.data.axis, 0);
+  // A vertical end going down (-1), anchored at 1: axis 1, direction 1.
+  end.axisCode = -1;
+  c.FitGeometry(end);
+  EXPECT_EQ(c.data.axis, 1);
+  EXPECT_EQ(c.data.direction, 1);
+  // The side execution anchored at 2 turns by 270 on a level end.
+  c.data.variant = 1, c.data.anchor = 2, c.data.axis = 0, c.data.orientation = 0;
+  c.backup = c.data;
+  end.axisCode = 0;
+  c.FitGeometry(end);
+  EXPECT_EQ(c.data.angle, 360);
+  // The connection kind must be the anchored end's: a round chamber end refuses a rectangular duct.
+  c.data.anchor = 1;
+  end.b = 150;
+  EXPECT_FALSE(c.ConnectionAccepted(end));
+  end.b = 0;
+  EXPECT_TRUE(c.ConnectionAccepted(end));
+  end.type = 15;
+  EXPECT_FALSE(c.ConnectionAccepted(end));
+}
+
+TEST_F(ChamberDrawing, TheMenuOfANewChamberAndOfOneCarryingADistributor) {
+  CCamera c;
+  CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+  c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+  c.data.variant = 0;
+  c.SetRequestMenu();
+  // A back chamber with a square body and plain ends cannot rotate; the direction needs axis 1.
+  EXPECT_EQ(c.menu, 850);
+  c.distributor = true;
+  c.SetRequestMenu();
+  EXPECT_EQ(c.menu, 910);
+  EXPECT_EQ(c.OnMenuCommand(6), 1);
+  EXPECT_EQ(c.data.orientation, 1);
+}
+
+TEST_F(ChamberDrawing, TheAxisToggleSwapsInTheRememberedCodesAndBack) {
+  CCamera c;
+  c.data.variant = 1;
+  c.data.orientation = 1, c.data.direction = 1;
+  CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+  c.rememberedRotation = 0, c.rememberedDirection = 0;
+  c.ToggleAxis();
+  EXPECT_EQ(c.data.axis, 1);
+  EXPECT_EQ(c.data.direction, 0);
+  // A side chamber seen along its axis always has rotation code 1.
+  EXPECT_EQ(c.data.orientation, 1);
+  c.ToggleAxis();
+  EXPECT_EQ(c.data.axis, 0);
+  EXPECT_EQ(c.data.orientation, 1);
+  EXPECT_EQ(c.data.direction, 1);
+  EXPECT_EQ(c.data.conn2.width, 150);  // the sizes follow the rotation code
+}
+
+}  // namespace

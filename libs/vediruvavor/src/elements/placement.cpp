@@ -174,6 +174,7 @@ bool CElement::RunPlacement() {
     request.menu = ContextMenu(menu);
     request.prompt = Prompt(kPromptBasePoint);
     request.cursor = std::to_string(cursorId);
+    request.code = cursorId;
     request.libraryObject = this;
     double x = cursorX, y = cursorY, angle = data.angle;
     int answer = 0;
@@ -212,6 +213,8 @@ int CElement::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* r
     } else if (!(SystemHasAny() && step == 0 && SnapToElement(*x, *y, true))) {
       data.x = *x, data.y = *y;
     }
+    // The request code tells the host where the element is anchored (4002, 4003, 4004) or that it is free.
+    if (req) req->code = cursorId;
     BackupIfChanged();
     DrawPhantom();
     rebuild = 0;
