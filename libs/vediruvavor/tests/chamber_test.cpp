@@ -399,3 +399,45 @@ TEST_F(ChamberDrawing, TheAxisToggleSwapsInTheRememberedCodesAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+class ChamberPreview : public FittingFixture {};
+
+TEST_F(ChamberPreview, TheSymbolHasFixedProportionsWhateverTheRow) {
+  struct Case {
+    double outletWidth, outletHeight;
+    double drawnWidth, drawnHeight;
+  };
+  // Square, rectangular and round outlets of any size become 300 x 300, 300 x 150 and 300.
+  for (const Case& k : {Case{640, 640, 300, 300}, Case{800, 200, 300, 150}, Case{125, 0, 300, 0}}) {
+    CCamera row;
+    row.data.variant = 0;
+    CCamera::SetSections(row.data, 900, 0, k.outletWidth, k.outletHeight, 1200, 700);
+    row.data.length = 3000, row.data.dimension2 = 400, row.data.dimension3 = 400;
+    CCamera preview;
+    ASSERT_NE(preview.BuildPreview(row.data), 0);
+    EXPECT_EQ(preview.data.conn2.width, k.drawnWidth);
+    EXPECT_EQ(preview.data.conn2.height, k.drawnHeight);
+    EXPECT_EQ(preview.data.conn1.width, 200);
+    EXPECT_EQ(preview.data.length, 450);
+    EXPECT_EQ(preview.data.conn3.height, 300);
+  }
+}
+
+TEST_F(ChamberPreview, TheFirstChamberOfASystemStandsOnItsConnectionsMiddle) {
+  CCamera c;
+  CCamera::SetSections(c.data, 300, 150, 300, 150, 400, 300);
+  c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+  c.data.variant = 1;
+  // Anchored at the level inlet: the mounting height is the inlet's bottom, so half B goes on.
+  EXPECT_DOUBLE_EQ(c.AnchorHeight(1000), 1075);
+  // A back chamber with an air distributor: half the outlet's height.
+  c.data.variant = 0;
+  c.distributor = true;
+  EXPECT_DOUBLE_EQ(c.AnchorHeight(1000), 1075);
+}
+
+}  // namespace
