@@ -90,18 +90,19 @@ double CCamera::AnchorHeight(double z) {
   probe.sideSign = sideSign;
   probe.DrawShape(-1);
   const CElemConn &c1 = probe.data.conn1, &c2 = probe.data.conn2, &c3 = probe.data.conn3;
+  const std::int16_t anchor = probe.data.anchor;  // 0 counts as 1
   const bool section = IsSectionView(CurrentViewRecord());
   const double s = data.direction == 1 ? -1 : 1;
   const double b = data.conn2.height, B = data.conn1.height;
   const auto dist = [](const CElemConn& p, const CElemConn& q) { return Dist3D(p.x, p.y, p.z, q.x, q.y, q.z); };
   const auto back = [&] {
-    if (data.anchor == 1) z -= s * dist(c2, c1);
+    if (anchor == 1) z -= s * dist(c2, c1);
   };
   const auto vertical = [&](double x) {
     if (chamber::NearInPlan(c1, c3)) {
       z += (c3.z < c2.z ? -1 : 1) * dist(c1, c3) + x / 2;
     } else if (chamber::NearInPlan(c2, c3)) {
-      z -= s * (data.anchor == 1 ? dist(c2, c3) : 0);
+      z -= s * (anchor == 1 ? dist(c2, c3) : 0);
     } else if (!section && chamber::Level(c2.z, c3.z)) {
       z += b / 2;
     }
@@ -114,10 +115,10 @@ double CCamera::AnchorHeight(double z) {
   } else if (distributor) {
     if (e == kExecutionBack && data.axis == 0) z += b / 2;
     else if (e == kExecutionBack && data.axis == 1) back();
-    else if (sideOrTop && data.anchor == 1) vertical(b);
+    else if (sideOrTop && anchor == 1) vertical(b);
   } else if (SystemHasElements() == 0) {
-    if (data.anchor == 2 && chamber::Level(c2.z, c3.z)) z += b / 2;
-    else if (data.anchor == 1 && chamber::Level(c1.z, c3.z)) z += B / 2;
+    if (anchor == 2 && chamber::Level(c2.z, c3.z)) z += b / 2;
+    else if (anchor == 1 && chamber::Level(c1.z, c3.z)) z += B / 2;
   }
   return z;
 }

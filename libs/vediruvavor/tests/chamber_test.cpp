@@ -4,6 +4,7 @@
 
 #include "chamber.h"
 #include "hostapi/objects.h"
+#include "vent_services.h"
 
 namespace {
 
@@ -438,6 +439,42 @@ TEST_F(ChamberPreview, TheFirstChamberOfASystemStandsOnItsConnectionsMiddle) {
   c.data.variant = 0;
   c.distributor = true;
   EXPECT_DOUBLE_EQ(c.AnchorHeight(1000), 1075);
+}
+
+}  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+class ChamberSnap : public FittingFixture {};
+
+TEST_F(ChamberSnap, TheRequestCodeTellsWhichConnectionTheChamberHangsOn) {
+  vent::CMainVent* command = vent::Frame::Instance().Current();
+  ASSERT_NE(command, nullptr);
+  command->usesConnections = true;
+  vent::CElemData duct = vent::EmptyElemData();
+  duct.conn1.width = duct.conn2.width = 250;
+  duct.conn2.x = 1000;
+  duct.conn1.direction = 180;
+  duct.buildResult = 2;
+  command->AddConnections(6, duct);
+  ASSERT_NE(vent::SystemHasElements(), 0);
+  for (const std::int16_t anchor : {1, 2}) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = 0;
+    c.data.anchor = anchor;
+    dt::RequestInfo request;
+    double x = 1001, y = 1;
+    c.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+    // Anchored at 2 the round inlet's duct does not fit the rectangular outlet: the chamber stays free.
+    EXPECT_EQ(request.code, anchor == 1 ? 4002 : 4000) << anchor;
+    x = 3000, y = 3000;
+    c.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+    EXPECT_EQ(request.code, 4000);
+  }
 }
 
 }  // namespace
