@@ -478,3 +478,35 @@ TEST_F(ChamberSnap, TheRequestCodeTellsWhichConnectionTheChamberHangsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+class ChamberPlacement : public FittingFixture {};
+
+TEST_F(ChamberPlacement, TheFirstChamberIsPlacedAtTheAngleItsPhantomShowed) {
+  struct Case {
+    std::int16_t execution, anchor;
+    double angle;
+  };
+  // Picked along +x: a side chamber anchored at its outlet turns back by a quarter.
+  for (const Case& k : {Case{0, 1, 0}, Case{0, 2, 180}, Case{1, 1, 0}, Case{1, 2, 270}}) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = k.execution, c.data.anchor = k.anchor;
+    c.step = 1;
+    c.cursorX = 100, c.cursorY = 100;
+    double x = 300, y = 100, angle = 0;
+    dt::RequestInfo request;
+    c.OnPlacementStep(dt::kCommandPick, &x, &y, &angle, &request, nullptr, 0);
+    // Only the first one is free: the later ones need a connection of the system it began.
+    if (k.execution == 0 && k.anchor == 1) {
+      EXPECT_NE(c.placedObject, 0);
+    }
+    EXPECT_NEAR(c.data.angle, k.angle, 1e-9) << k.execution << k.anchor;
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "chamber_rows.h"
 #include "element_defaults.h"
 #include "elements/callbacks.h"
 #include "elements/context_menus.h"
@@ -281,7 +282,9 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
   }
   if (angle) (void)angle;
   data.angle = dt::AngleOf(cursorX, cursorY, *x, *y);
-  if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
+  // The chamber is placed as its phantom showed it (its outlet may sit on a side or on top).
+  if (type == equip::kChamberType) data.angle = std::fmod(DirectionAngle() + 360, 360);
+  else if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
   if (!CanPlace()) return 1;
   const bool hadElements = SystemHasAny();
   placing = 1;
