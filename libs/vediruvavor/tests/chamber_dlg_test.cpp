@@ -148,4 +148,22 @@ TEST_F(ChamberDlgTest, WithoutATableNothingIsOfferedAndOkStaysDisabled) {
   EXPECT_TRUE(dialog.notFoundShown);
 }
 
+TEST_F(ChamberDlgTest, APlacedChamberOpensOnItsOwnRowAndFlow) {
+  SampleTable();
+  CCamera placed;
+  ASSERT_TRUE(placed.LoadByDesignation(platform::ToCp1251("КР-500х250/400")));
+  placed.data.thickness = 1000;
+  const std::int32_t object = placed.PlaceFinal(0, 0, 0);
+  CCamera back;
+  ASSERT_TRUE(back.ReadStored(object));
+  Steps(R"([{"form": "TCameraDlg"}, {"click": "pButtonOk"}])");
+  ASSERT_TRUE(back.ShowDialog(1));
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  EXPECT_EQ(Name(back.data), "КР-500х250/400");
+  EXPECT_EQ(back.data.variant, placed.data.variant);
+  EXPECT_FLOAT_EQ(back.data.thickness, 1000);
+  EXPECT_EQ(back.data.conn1.height, 250);
+  EXPECT_EQ(back.data.conn2.height, 0);
+}
+
 }  // namespace
