@@ -99,15 +99,19 @@ bool CCamera::SplitRecord(const CamRecord& record, CSHCam& side, CSHCam& top, CS
 
 bool CCamera::ReadTable(std::vector<CamRecord>& records) { return fit::ReadCatalogRows(kChamberType, records); }
 
+void CCamera::PutRowValues(CElemData& block, const CSHCam& row) {
+  SetSections(block, row.s1, row.h1, row.s2, row.h2, row.s3, row.h3);
+  block.length = row.dL;
+  block.dimension2 = row.dR;
+  block.dimension3 = row.dR2max;
+  block.massPerMetre = static_cast<float>(row.m);
+  block.rowP = static_cast<float>(row.p);
+  block.materialIndex = row.material;
+}
+
 void CCamera::ApplyRow(const CSHCam& row) {
   SetFieldText(data.text1, sizeof data.text1, row.Designation());
-  SetSections(data, row.s1, row.h1, row.s2, row.h2, row.s3, row.h3);
-  data.length = row.dL;
-  data.dimension2 = row.dR;
-  data.dimension3 = row.dR2max;
-  data.massPerMetre = static_cast<float>(row.m);
-  data.rowP = static_cast<float>(row.p);
-  data.materialIndex = row.material;
+  PutRowValues(data, row);
   UpdateGeometry(-1);
 }
 

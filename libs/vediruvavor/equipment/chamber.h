@@ -52,6 +52,8 @@ class CCamera : public CElement2 {
   // The chamber table of the current database; false when it has none.
   static bool ReadTable(std::vector<CamRecord>& records);
   void ApplyRow(const CSHCam& row);
+  // The row's sizes (turned by the block's rotation code), lengths, mass, price and material.
+  static void PutRowValues(CElemData& block, const CSHCam& row);
   // True at once for the chamber's own designation; else the first usable row carrying it.
   bool LoadByDesignation(const std::string& designation);
   void SetDistributor(const std::string& designation, double airFlow);

@@ -409,13 +409,8 @@ void TCameraDlg::UpdateOkButton() {
 void TCameraDlg::CommitBlock() {
   SetFieldText(params.text1, sizeof params.text1, chamberName);
   SetFieldText(params.text2, sizeof params.text2, distributorName);
-  CCamera::SetSections(params, current.s1, current.h1, current.s2, current.h2, current.s3, current.h3);
-  params.length = current.dL;
-  params.dimension2 = current.dR;
-  params.dimension3 = current.dR2max;
-  params.massPerMetre = static_cast<float>(current.m);
-  params.rowP = static_cast<float>(current.p);
-  params.materialIndex = current.material;
+  // With no current row the sizes written are zero.
+  CCamera::PutRowValues(params, current);
   CCamera chamber;
   chamber.data = params;
   chamber.UpdateGeometry(-1);
