@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
+#include "chamber_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 
@@ -184,6 +185,7 @@ std::string OwnText(int id) {
   const char* fitting = fit::FittingText(id);
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
+  if (equipment == nullptr) equipment = equip::ChamberText(id);
   return equipment ? std::string(equipment) : std::string();
 }
 
