@@ -163,6 +163,9 @@ class CElement {
   virtual void AddFlexInserts() {}
   // Dialog, then one host process after another until the user cancels; false when the dialog was.
   bool RunPlacement();
+  // The dialog mode for an element under edit: 10 for one joined to others as its type tells
+  // (`placeAgain` the setting to place edited elements again, `onModel` the document a model).
+  int EditDialogMode(bool placeAgain, bool onModel) const;
   // A new element without sizes gets these until the defaults of its type exist.
   void ApplyFallbackSizes();
   virtual bool CanStartFreely() const;
