@@ -50,6 +50,27 @@ TEST_F(AeroForms, YesToTheCloseQuestionWritesAndKeepsTheFormOpen) {
   EXPECT_TRUE(form.CloseCheck()) << "unchanged now: the next close asks nothing";
 }
 
+TEST_F(AeroForms, AFailedCalibrationIsReportedWithTheProgramsText) {
+  std::vector<std::string> trace;
+  ui::TheDriver().SetTraceSink([&trace](const std::string& line) { trace.push_back(line); });
+  ui::TheDriver().Load(json::parse(R"([{"message": "OK", "text": "Ошибка ввода данных"}])"));
+  TFormEditAeroPoint41 form(nullptr, true);
+  form.SetPictureAndLoad(dir.Path("fan.jpg"));
+  // Two points at the same place cannot give a scale.
+  for (ui::TEdit* e : {form.pEditZX1, form.pEditZX2}) e->SetText("100");
+  for (ui::TEdit* e : {form.pEditZY1, form.pEditZY2}) e->SetText("50");
+  for (ui::TEdit* e : {form.pEditX1, form.pEditX2, form.pEditY1, form.pEditY2}) e->SetText("20");
+  EXPECT_FALSE(form.Calibrate());
+  ui::TheDriver().SetTraceSink(nullptr);
+  EXPECT_TRUE(ui::TheDriver().Failure().empty()) << ui::TheDriver().Failure();
+  EXPECT_EQ(ui::TheDriver().Pending(), 0);
+  bool shown = false;
+  for (const std::string& line : trace)
+    shown |= line.find("\"Ошибка ввода данных\" caption \"Сообщение библиотеки\" [error]") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(form.pButtonOk->Enabled());
+}
+
 TEST_F(AeroForms, DialogModeWritesOnlyOnOk) {
   TFormEditAeroPoint41 form(nullptr, true);
   Enter(form);

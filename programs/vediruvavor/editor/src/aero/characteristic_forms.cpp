@@ -25,6 +25,7 @@ int ProgramTextId(int id) {
     case 688: return 8999;  // м3/ч
     case 681: return 8997;
     case 680: return 8998;
+    case 6047: return 9428;  // Ошибка ввода данных
     default: return id;
   }
 }
