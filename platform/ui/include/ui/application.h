@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class UI_API TApplication : public TComponent {
   void SetMainForm(TForm* form) { mainForm_ = form; }
   // Message box with the application's title when the caption is empty.
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+  // The standard exception box: the exception's text under the application's title, an error icon.
+  void ShowException(const std::exception& e);
   // Help topic of the application's help file: OnHelp first (true: handled), else recorded as a
   // platform help request (context command).
   bool HelpContext(int context);
