@@ -239,6 +239,7 @@ void TFrmMainBD::ShowElementForm(int type) {
   TFormBase* form = ElementForm(type);
   if (form == nullptr) return;
   form->SetWindowState(ui::wsNormal);
+  form->PlaceOnScreen();
   form->Show();
   ShownType = type;
 }

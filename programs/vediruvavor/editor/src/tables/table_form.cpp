@@ -116,6 +116,7 @@ TFormBase::TFormBase(ui::TComponent* owner, int type, TFieldListV& table) : ui::
   pTimer->SetInterval(kFirstInterval);
   LargeFonts = pPanelBtn->Height() >= 32 ? 1 : 0;
   TypeNumber = 0;
+  SetLeft(Left() - kOffScreen);
   BuildFrames();
 
   pCmbPos->OnClick = [this](ui::TObject*) { StoreAndShow(false, false); };
@@ -222,6 +223,12 @@ void TFormBase::CollectFrames(ui::TComponent* root, std::vector<std::string>& ki
     }
   }
   for (int i = 0; i < root->ComponentCount(); ++i) CollectFrames(root->Components(i), kinds);
+}
+
+void TFormBase::PlaceOnScreen() {
+  if (placedOnScreen) return;
+  placedOnScreen = true;
+  SetBounds((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2, Width(), Height());
 }
 
 void TFormBase::InitForm(ui::TComponent* root) {
