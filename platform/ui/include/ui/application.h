@@ -70,6 +70,14 @@ class UI_API TScreen {
   }
   int Cursor() const { return cursor_; }
   void SetCursor(int cursor) { cursor_ = cursor; }
+  // The system fonts' resolution: 96 normal, 120 for large fonts. A form designed at 96 comes out
+  // scaled by it: Scaled gives a designed size as it comes out.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int ppi) {
+    if (ppi > 0) pixelsPerInch_ = ppi;
+  }
+  int Scaled(int designed) const { return designed * pixelsPerInch_ / kDesignedPixelsPerInch; }
+  static constexpr int kDesignedPixelsPerInch = 96;
   // The form that is active (the innermost form shown); nullptr when none.
   TForm* ActiveForm() const;
   TWinControl* ActiveControl() const;
@@ -82,6 +90,7 @@ class UI_API TScreen {
 
  private:
   int cursor_ = crDefault;
+  int pixelsPerInch_ = kDesignedPixelsPerInch;
   int width_ = 1280;
   int height_ = 1024;
   std::vector<TForm*> forms_;

@@ -53,6 +53,14 @@ TEST_F(TableFormTest, ANewFormWaitsOffScreenUntilItIsShown) {
   EXPECT_EQ(form->Left(), 10);
 }
 
+TEST_F(TableFormTest, LargeSystemFontsGiveTheLargeFontsLayout) {
+  EXPECT_EQ(Open(3).LargeFonts, 0);
+  ui::Screen().SetPixelsPerInch(120);
+  const int large = Open(2).LargeFonts;
+  ui::Screen().SetPixelsPerInch(ui::TScreen::kDesignedPixelsPerInch);
+  EXPECT_EQ(large, 1);
+}
+
 TEST_F(TableFormTest, HoldingForwardStepsAfter200ThenFaster) {
   std::vector<std::vector<std::string>> rows;
   for (int i = 0; i < 40; ++i) rows.push_back(Duct("d" + std::to_string(i)));
