@@ -176,6 +176,8 @@ int CRubConst::OnMove(double x, double y, dt::RequestInfo* req, void* phantomRec
     return 1;
   }
   if (mode == kOffset) {
+    // The S-bend shows itself: the outline of a straight segment goes.
+    DeleteTrackGroup();
     offsetBend->TrackRun(baseX, baseY, offsetAngle, x, y, req, phantomRecord);
     if (req) dt::RequestChanged(*req, phantomRecord);
     return 1;
@@ -274,10 +276,9 @@ int CRubConst::OnNextPick(double x, double y, dt::RequestInfo* req, void* phanto
   CParamElem piece;
   std::memset(&piece, 0, sizeof piece);
   if (mode == kOffset) {
-    if (const dt::reference g = dt::PhantomGroup(phantom); g != 0)
-      for (dt::reference o : dt::GroupObjects(g)) traces.push_back(o);
-    offsetBend->FinishRun(piece, req, phantomRecord);
-    piece.kind = kOffset;
+    for (dt::reference o : offsetBend->FinishRun(piece, req, phantomRecord)) traces.push_back(o);
+    piece.type = kOffset;
+    NewTrackGroup();
     const dt::MathPoint end = OffsetBendEnd(piece);
     baseX = end.x, baseY = end.y;
     lastKind = kOffset;
@@ -300,7 +301,7 @@ int CRubConst::OnNextPick(double x, double y, dt::RequestInfo* req, void* phanto
     fromConnection = 0;
     offsetAngle = heading;
     lastKind = kStraight;
-    piece.kind = kStraight;
+    piece.type = kStraight;
   }
   point = {baseX, baseY};
   if (!points.empty() && std::fabs(baseX - points.back().x) < kRunSamePick && std::fabs(baseY - points.back().y) < kRunSamePick)

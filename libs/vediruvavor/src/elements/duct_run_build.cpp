@@ -107,7 +107,7 @@ bool CRubConst::BuildSegments(CElemData& piece) {
   piece.optionFlag = b45.optionFlag = b90.optionFlag = 0;
 
   std::vector<bool> offsets;
-  for (const CParamElem& p : pieces) offsets.push_back(p.kind == kOffset);
+  for (const CParamElem& p : pieces) offsets.push_back(p.type == kOffset);
   const RunPlan plan = PlanRun(points, offsets, bends);
   if (!plan.ok) {
     // Every corner is checked first: a run that cannot be built leaves nothing half built.
