@@ -284,6 +284,59 @@ TEST_F(DuctRunTest, AnEditedObjectsRunEndsAfterItsFirstSegmentAndLeavesNoOutline
   EXPECT_EQ(LooseSegments(), 0);
 }
 
+// Straight on, an S-bend measured after menu command 2, straight on again.
+TEST_F(DuctRunTest, AnSBendChosenInTheRunIsBuiltBetweenItsStraightPieces) {
+  Table(20, "\"U-1\"  200  100  100  300  500  0  1  0.5  0  0\r\n"
+            "\"U-2\"  200  100  100  300  500  1  1  0.5  0  0\r\n");
+  const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"request": "cursor", "value": {"pick": [0, 0]}},
+      {"request": "cursor", "value": {"move": [1000, 0]}},
+      {"request": "cursor", "value": {"pick": [1000, 0]}},
+      {"request": "cursor", "value": {"menu": 2}},
+      {"request": "cursor", "value": {"move": [1400, 200]}},
+      {"request": "cursor", "value": {"pick": [1400, 200]}},
+      {"request": "cursor", "value": {"move": [2500, 900]}},
+      {"request": "cursor", "value": {"pick": [2500, 900]}},
+      {"request": "cursor", "cancel": true}])"));
+  CRubConst run;
+  vent::CElemData block = Block(200, 100);
+  ASSERT_TRUE(run.BuildRun(block)) << Failure();
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  EXPECT_EQ(run.offsetAllowed, 1);
+  const auto bends = Of(20);
+  ASSERT_EQ(bends.size(), 1u);
+  const vent::CElemData& s = bends[0];
+  EXPECT_NEAR(s.conn1.x, 1000, 1e-3);
+  EXPECT_NEAR(s.conn1.y, 0, 1e-3);
+  EXPECT_NEAR(s.dimension2, 200, 1e-3);  // the offset measured, within the row's range
+  EXPECT_NEAR(s.length, 500, 1e-3);
+  const auto ducts = Of(1);
+  ASSERT_EQ(ducts.size(), 2u);
+  // After the S-bend the run goes straight on, whatever the cursor says, from the S-bend's far end.
+  EXPECT_NEAR(ducts[1].conn1.x, 1500, 1e-3);
+  EXPECT_NEAR(ducts[1].conn1.y, 200, 1e-3);
+  EXPECT_NEAR(ducts[1].conn2.y, 200, 1e-3);
+  EXPECT_NEAR(ducts[1].length, 1000, 1e-3);
+  EXPECT_TRUE(Of(2).empty());
+  // What the process stored while measuring is gone: only the three elements are new.
+  std::size_t added = 0;
+  for (std::size_t i = before; i < host::inspect::ActiveDocument()->objects.size(); ++i)
+    added += !host::inspect::ActiveDocument()->objects[i].owner;
+  EXPECT_EQ(added, 3u);
+  EXPECT_EQ(LooseSegments(), 0);
+}
+
+TEST_F(DuctRunTest, ARoundRunNeverOffersTheSBend) {
+  Table(20, "\"U-1\"  200  100  100  300  500  0  1  0.5  0  0\r\n");
+  Picks({{0, 0}, {1000, 0}});
+  CRubConst run;
+  vent::CElemData block = Block(200, 0);
+  ASSERT_TRUE(run.BuildRun(block));
+  EXPECT_EQ(run.offsetAllowed, 0);
+  EXPECT_NE(run.menu, 875);
+}
+
 TEST(EditDialogMode, ElementsJoinedToOthersAreEditedInMode10) {
   struct Case {
     int type;
