@@ -152,16 +152,6 @@ class DuctRunTest : public FittingFixture {
     steps.push_back({{"request", "cursor"}, {"cancel", true}});
     ui::TheDriver().Load(steps);
   }
-  static std::vector<vent::CElemData> Of(int type) {
-    std::vector<vent::CElemData> out;
-    for (const auto& o : host::inspect::ActiveDocument()->objects) {
-      if (o.type != dt::MACRO_OBJ || o.owner || vent::VentObjectType(o.ref.value()) != type) continue;
-      vent::CElemData d = vent::EmptyElemData();
-      vent::ElementParamsOfObject(type, o.ref.value(), d, 1);
-      out.push_back(d);
-    }
-    return out;
-  }
   // Loose segments: what a run could leave behind of its outlines.
   static int LooseSegments() {
     int n = 0;
@@ -176,12 +166,12 @@ TEST_F(DuctRunTest, ARunWithA90DegreeCornerGetsABendAndTwoShortenedDucts) {
   CRubConst run;
   vent::CElemData block = Block(500, 400);
   ASSERT_TRUE(run.BuildRun(block)) << Failure();
-  const auto bends = Of(2);
+  const auto bends = PlacedOf(2);
   ASSERT_EQ(bends.size(), 1u);
   const double r = bends[0].dimension2;
   EXPECT_GT(r, 0.1);
   const double tangent = 250 + r;
-  const auto ducts = Of(1);
+  const auto ducts = PlacedOf(1);
   ASSERT_EQ(ducts.size(), 2u);
   const double firstLength = std::hypot(2000, 30);
   EXPECT_NEAR(ducts[0].length, firstLength - tangent, 1e-3);
@@ -205,10 +195,10 @@ TEST_F(DuctRunTest, APickWithinTenOfTheLastPointIsNotRecorded) {
   CRubConst run;
   vent::CElemData block = Block(500, 400);
   ASSERT_TRUE(run.BuildRun(block));
-  const auto ducts = Of(1);
+  const auto ducts = PlacedOf(1);
   ASSERT_EQ(ducts.size(), 1u);
   EXPECT_NEAR(ducts[0].length, 1000, 1e-6);
-  EXPECT_TRUE(Of(2).empty());
+  EXPECT_TRUE(PlacedOf(2).empty());
 }
 
 TEST_F(DuctRunTest, ARunEndedBeforeItsFirstSegmentLeavesNothing) {
@@ -230,8 +220,8 @@ TEST_F(DuctRunTest, ACornerTooShortForItsBendBuildsNothingAndSaysSo) {
   vent::CElemData block = Block(500, 400);
   EXPECT_FALSE(run.BuildRun(block));
   EXPECT_TRUE(Traced("Воздуховод не построить!"));
-  EXPECT_TRUE(Of(1).empty());
-  EXPECT_TRUE(Of(2).empty());
+  EXPECT_TRUE(PlacedOf(1).empty());
+  EXPECT_TRUE(PlacedOf(2).empty());
   EXPECT_EQ(LooseSegments(), 1);
 }
 
@@ -241,8 +231,8 @@ TEST_F(DuctRunTest, WithoutDensityTheRunEndsAfterItsFirstSegment) {
   vent::CElemData block = Block(500, 400);
   block.density = 0;
   ASSERT_TRUE(run.BuildRun(block));
-  EXPECT_EQ(Of(1).size(), 1u);
-  EXPECT_TRUE(Of(2).empty());
+  EXPECT_EQ(PlacedOf(1).size(), 1u);
+  EXPECT_TRUE(PlacedOf(2).empty());
 }
 
 TEST_F(DuctRunTest, ARunFromADuctsFreeEndFollowsItsDirectionAndSection) {
@@ -255,7 +245,7 @@ TEST_F(DuctRunTest, ARunFromADuctsFreeEndFollowsItsDirectionAndSection) {
   vent::CElemData block = Block(500, 400);
   ASSERT_TRUE(run.BuildRun(block));
   EXPECT_TRUE(Traced("Нет привязки"));
-  const auto ducts = Of(1);
+  const auto ducts = PlacedOf(1);
   ASSERT_EQ(ducts.size(), 2u);
   EXPECT_NEAR(ducts[1].conn1.x, 1000, 1e-6);
   EXPECT_NEAR(ducts[1].conn1.y, 0, 1e-6);
@@ -269,9 +259,9 @@ TEST_F(DuctRunTest, ARoundRunGetsRoundBends) {
   CRubConst run;
   vent::CElemData block = Block(250, 0);
   ASSERT_TRUE(run.BuildRun(block)) << Failure();
-  EXPECT_EQ(Of(6).size(), 2u);
-  EXPECT_EQ(Of(7).size(), 1u);
-  EXPECT_TRUE(Of(1).empty());
+  EXPECT_EQ(PlacedOf(6).size(), 2u);
+  EXPECT_EQ(PlacedOf(7).size(), 1u);
+  EXPECT_TRUE(PlacedOf(1).empty());
 }
 
 TEST_F(DuctRunTest, AnEditedObjectsRunEndsAfterItsFirstSegmentAndLeavesNoOutline) {
@@ -280,7 +270,7 @@ TEST_F(DuctRunTest, AnEditedObjectsRunEndsAfterItsFirstSegmentAndLeavesNoOutline
   run.editingObject = 1;
   vent::CElemData block = Block(500, 400);
   ASSERT_TRUE(run.BuildRun(block));
-  EXPECT_EQ(Of(1).size(), 1u);
+  EXPECT_EQ(PlacedOf(1).size(), 1u);
   EXPECT_EQ(LooseSegments(), 0);
 }
 
@@ -304,21 +294,21 @@ TEST_F(DuctRunTest, AnSBendChosenInTheRunIsBuiltBetweenItsStraightPieces) {
   ASSERT_TRUE(run.BuildRun(block)) << Failure();
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(run.offsetAllowed, 1);
-  const auto bends = Of(20);
+  const auto bends = PlacedOf(20);
   ASSERT_EQ(bends.size(), 1u);
   const vent::CElemData& s = bends[0];
   EXPECT_NEAR(s.conn1.x, 1000, 1e-3);
   EXPECT_NEAR(s.conn1.y, 0, 1e-3);
   EXPECT_NEAR(s.dimension2, 200, 1e-3);  // the offset measured, within the row's range
   EXPECT_NEAR(s.length, 500, 1e-3);
-  const auto ducts = Of(1);
+  const auto ducts = PlacedOf(1);
   ASSERT_EQ(ducts.size(), 2u);
   // After the S-bend the run goes straight on, whatever the cursor says, from the S-bend's far end.
   EXPECT_NEAR(ducts[1].conn1.x, 1500, 1e-3);
   EXPECT_NEAR(ducts[1].conn1.y, 200, 1e-3);
   EXPECT_NEAR(ducts[1].conn2.y, 200, 1e-3);
   EXPECT_NEAR(ducts[1].length, 1000, 1e-3);
-  EXPECT_TRUE(Of(2).empty());
+  EXPECT_TRUE(PlacedOf(2).empty());
   // What the process stored while measuring is gone: only the three elements are new.
   std::size_t added = 0;
   for (std::size_t i = before; i < host::inspect::ActiveDocument()->objects.size(); ++i)

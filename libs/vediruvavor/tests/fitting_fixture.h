@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/element.h"
 #include "frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
@@ -71,6 +72,17 @@ class FittingFixture : public ::testing::Test {
   static std::vector<std::string> Items(ui::TComboBox& combo) {
     std::vector<std::string> out;
     for (int i = 0; i < combo.Items().Count(); ++i) out.push_back(combo.Items()[i]);
+    return out;
+  }
+  // The parameters of every placed element of the type, in drawing order.
+  static std::vector<vent::CElemData> PlacedOf(int type) {
+    std::vector<vent::CElemData> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (o.type != dt::MACRO_OBJ || o.owner || vent::VentObjectType(o.ref.value()) != type) continue;
+      vent::CElemData d = vent::EmptyElemData();
+      vent::ElementParamsOfObject(type, o.ref.value(), d, 1);
+      out.push_back(d);
+    }
     return out;
   }
   static vent::CElemData Empty() {

@@ -78,15 +78,8 @@ void CRubConst::PlaceStraight(const CElemData& piece) {
 
 void CRubConst::PlaceBend(const CElemData& block, int code) {
   if (block.dimension2 < kRunNoRadius) return;
-  const bool rect = block.conn1.height > kRoundBelow;
-  std::unique_ptr<CTurn> bend;
-  if (code == kRunCode45 || code == kRunCode225) {
-    bend = rect ? std::unique_ptr<CTurn>(new CTurn45Rect()) : std::make_unique<CTurn45Cir>();
-  } else if (code == kRunCode90 || code == kRunCode270) {
-    bend = rect ? std::unique_ptr<CTurn>(new CTurn90Rect()) : std::make_unique<CTurn90Cir>();
-  } else {
-    return;
-  }
+  std::unique_ptr<CTurn> bend = MakeBendForCode(code, block.conn1.height > kRoundBelow);
+  if (!bend) return;
   bend->TakeInsulation();
   bend->SetFromRecord(block);
 }

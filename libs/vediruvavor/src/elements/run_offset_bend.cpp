@@ -10,6 +10,7 @@ namespace {
 // measured for the run to build.
 class RunSBend : public RunOffsetBend {
  public:
+  RunSBend() { bend_.TakeInsulation(); }
   ~RunSBend() override { DropPhantom(); }
   bool Available() const override { return true; }
   std::int16_t PrepareForRun(const ParamTest& end) override { return bend_.PrepareForRun(end) ? 1 : 0; }
