@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
       main->Show();
     } catch (const ui::DriverError&) {
     }
-    const ui::frt::LoopEnd end = driver.Failed() ? ui::frt::LoopEnd::Failed : ui::frt::RunForms(true);
+    const ui::frt::LoopEnd end = driver.Failed() ? ui::frt::LoopEnd::Failed : ui::frt::RunForms(true, true);
     ui::Application().ProcessMessages();
     ui::Application().OnIdle = nullptr;
     if (!gone) delete main;
@@ -139,7 +139,12 @@ int main(int argc, char** argv) {
       result = 1;
     }
   } catch (const std::exception& e) {
+    // One that reaches the entry is shown as the loop shows them, and the program ends.
     std::cerr << "Vediruvavor: " << e.what() << "\n";
+    try {
+      ui::Application().ShowException(e);
+    } catch (const std::exception&) {
+    }
     result = 1;
   }
   platform::ReleaseInstance(instances, kInstanceId);

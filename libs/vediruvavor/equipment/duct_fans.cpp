@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "elements/flex_inserts.h"
 #include "duct_fan_dlg.h"
 #include "elements/flex_inserts.h"
 #include "elements/primitives.h"

@@ -22,6 +22,8 @@ CMainVent* Current() {
 
 }  // namespace
 
+std::string LibText(int id) { return Text(id); }
+
 void ErrorMsg(int id) { Host().Error(Text(id)); }
 void InfoMsg(int id) { Host().Info(Text(id)); }
 int YesNoMsg(int id) { return Host().YesNo(Text(id)); }

@@ -6,6 +6,8 @@ namespace vent {
 
 // Messages with the text of a string id through the dictionary; they answer what the host answers.
 void ErrorMsg(int id);
+// The text of a string id through the dictionary.
+std::string LibText(int id);
 void InfoMsg(int id);
 int YesNoMsg(int id);
 // Yes/No question with the library's caption; true only for Yes.

@@ -7,6 +7,7 @@
 
 #include "dictionary.h"
 #include "file_lookup.h"
+#include "frame.h"
 #include "resource_ids.h"
 #include "vent_helpers.h"
 #include "vent_host.h"
@@ -189,6 +190,14 @@ void SetSectionRecord(int view, int baseView, double first, double second, float
   record.sectionB = b;
   record.sectionValue = section;
   WriteViewRecord(view, state, record, dic);
+}
+
+bool ActiveViewIsSection() {
+  Frame* f = LoadedFrame();
+  if (!f || !f->HasObjects()) return false;
+  ViewRecord view{};
+  GetViewRecord(Host().CurrentView(), view, f->Dic());
+  return view.sectionFlag != 0;
 }
 
 }  // namespace vent

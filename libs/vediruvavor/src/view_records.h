@@ -33,6 +33,8 @@ void MarkViews(int referenceView, int mode, const ViewRecord& reference, Diction
 // MarkViews for the plane of the current view: a plan's base view, or the section itself.
 void MarkViewsOfPlane(Dictionary& dic);
 void SetViewState(int view, std::int16_t state);
+// Whether the active view is a section view (false outside a loaded library).
+bool ActiveViewIsSection();
 // A section view's record made from its base view's, the section flag toggled.
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
                       Dictionary& dic);

@@ -46,28 +46,18 @@ class AutoDrawTest : public FittingFixture {
     routing_.OnPickStep(dt::kCommandPick, &x2, &y2, 0);
     return routing_.Route();
   }
-  static std::vector<vent::CElemData> Of(int type) {
-    std::vector<vent::CElemData> out;
-    for (const auto& o : host::inspect::ActiveDocument()->objects) {
-      if (o.type != dt::MACRO_OBJ || o.owner || vent::VentObjectType(o.ref.value()) != type) continue;
-      vent::CElemData d = vent::EmptyElemData();
-      vent::ElementParamsOfObject(type, o.ref.value(), d, 1);
-      out.push_back(d);
-    }
-    return out;
-  }
   vent::CAutoDraw routing_;
   dt::reference duct_ = 0;
 };
 
 TEST_F(AutoDrawTest, OneDuctPickedTwiceIsCutAtTheSecondPicksFoot) {
   EXPECT_EQ(Route(200, 0, 600, 30), 1);
-  const auto ducts = Of(1);
+  const auto ducts = PlacedOf(1);
   ASSERT_EQ(ducts.size(), 1u);
   EXPECT_NEAR(ducts[0].length, 600, 1e-6);  // the part with the first pick stays
   EXPECT_NEAR(std::min(ducts[0].conn1.x, ducts[0].conn2.x), 0, 1e-6);
-  EXPECT_TRUE(Of(2).empty());
-  EXPECT_TRUE(Of(3).empty());
+  EXPECT_TRUE(PlacedOf(2).empty());
+  EXPECT_TRUE(PlacedOf(3).empty());
 }
 
 TEST_F(AutoDrawTest, ATargetBeyondTheEndGivesABendThere) {
@@ -75,22 +65,22 @@ TEST_F(AutoDrawTest, ATargetBeyondTheEndGivesABendThere) {
     SCOPED_TRACE(reversed ? "picks reversed" : "duct first");
     if (reversed) NewSheetWithDuct();
     EXPECT_EQ(reversed ? Route(1500, 400, 200, 0) : Route(200, 0, 1500, 400), 2);
-    const auto bends = Of(2);
+    const auto bends = PlacedOf(2);
     ASSERT_EQ(bends.size(), 1u);
     const double tangent = 100 + bends[0].dimension2;
-    auto ducts = Of(1);
+    auto ducts = PlacedOf(1);
     ASSERT_EQ(ducts.size(), 2u);
     std::sort(ducts.begin(), ducts.end(), [](const auto& a, const auto& b) { return a.length > b.length; });
     EXPECT_NEAR(ducts[0].length, 1500 - tangent, 1e-6);  // lengthened up to the bend
     EXPECT_NEAR(ducts[1].length, 400 - tangent, 1e-6);   // the branch on to the target
-    EXPECT_TRUE(Of(3).empty());
+    EXPECT_TRUE(PlacedOf(3).empty());
   }
 }
 
 TEST_F(AutoDrawTest, ATargetOnTheDuctsSideGivesATee) {
   EXPECT_EQ(Route(200, 0, 500, 600), 2);
-  EXPECT_EQ(Of(3).size(), 1u);
-  EXPECT_TRUE(Of(2).empty());
+  EXPECT_EQ(PlacedOf(3).size(), 1u);
+  EXPECT_TRUE(PlacedOf(2).empty());
 }
 
 TEST_F(AutoDrawTest, TwoPicksOnEmptySpaceChangeNothing) {

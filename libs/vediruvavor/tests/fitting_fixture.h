@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/element.h"
 #include "frame.h"
 #include "main_vent.h"
 #include "host/inspect.h"
@@ -81,6 +82,17 @@ class FittingFixture : public ::testing::Test {
     d.conn1.width = d.conn2.width = 400;
     d.conn2.x = 1000;
     vent::Frame::Instance().Current()->AddConnections(type, d);
+  }
+  // The parameters of every placed element of the type, in drawing order.
+  static std::vector<vent::CElemData> PlacedOf(int type) {
+    std::vector<vent::CElemData> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (o.type != dt::MACRO_OBJ || o.owner || vent::VentObjectType(o.ref.value()) != type) continue;
+      vent::CElemData d = vent::EmptyElemData();
+      vent::ElementParamsOfObject(type, o.ref.value(), d, 1);
+      out.push_back(d);
+    }
+    return out;
   }
   static vent::CElemData Empty() {
     vent::CElemData d{};

@@ -26,6 +26,10 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
   return ui::MessageBox(handle_, text, caption, flags);
 }
 
+void TApplication::ShowException(const std::exception& e) {
+  ui::MessageBox(handle_, e.what(), title_, MB_OK | MB_ICONERROR);
+}
+
 bool TApplication::HelpContext(int context) {
   if (OnHelp && OnHelp(helpFile_, context)) return true;
   constexpr std::uint32_t kHelpContext = 1;

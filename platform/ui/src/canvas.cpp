@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "bitmap_file.h"
 #include "utf8.h"
 
 namespace ui {
@@ -157,13 +158,34 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::LoadFromResourceID(int, int id) {
   resourceId_ = id;
+  pixels_.clear();
+  pixelsWidth_ = 0;
   canvas_.Clear();
+}
+
+bool TBitmap::LoadFromFile(const std::string& path) {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!ReadBitmapFile(path, w, h, pixels)) return false;
+  width_ = w, height_ = h;
+  pixels_ = std::move(pixels);
+  pixelsWidth_ = w;
+  resourceId_ = 0;
+  canvas_.Clear();
+  return true;
+}
+
+std::uint32_t TBitmap::TransparentColor() const {
+  if (pixels_.empty() || pixelsWidth_ <= 0) return 0;
+  return pixels_[pixels_.size() - static_cast<std::size_t>(pixelsWidth_)];
 }
 
 void TBitmap::Assign(const TBitmap& other) {
   width_ = other.width_;
   height_ = other.height_;
   resourceId_ = other.resourceId_;
+  pixels_ = other.pixels_;
+  pixelsWidth_ = other.pixelsWidth_;
   canvas_.CopyOps(other.canvas_);
 }
 

@@ -202,13 +202,7 @@ void Driver::ApplyStep(TForm& form, const Step& step) {
     // As the VCL application does with an exception out of an event handler: a message box shows it
     // and the form goes on.
     Trace(std::string("exception: ") + e.what());
-    MessageRequest request;
-    request.text = e.what();
-    request.caption = Application().Title();
-    request.icon = "error";
-    request.buttons = {IDOK};
-    request.defaultButton = IDOK;
-    ShowMessage(request);
+    Application().ShowException(e);
   }
 }
 

@@ -88,6 +88,23 @@ void Text(cairo_t* cr, double x, double y, const std::string& text, TColor color
   cairo_restore(cr);
 }
 
+// A bitmap's pixels at (x, y), its transparent colour left out as a button's glyph leaves it.
+void Glyph(cairo_t* cr, const TBitmap& bitmap, double x, double y) {
+  const int w = bitmap.PixelsWidth();
+  if (w <= 0) return;
+  const std::uint32_t clear = bitmap.TransparentColor();
+  const auto& pixels = bitmap.Pixels();
+  x = std::floor(x), y = std::floor(y);
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] == clear) continue;
+    cairo_set_source_rgb(cr, ((pixels[i] >> 16) & 0xFF) / 255.0, ((pixels[i] >> 8) & 0xFF) / 255.0,
+                         (pixels[i] & 0xFF) / 255.0);
+    cairo_rectangle(cr, x + static_cast<double>(i % static_cast<std::size_t>(w)),
+                    y + static_cast<double>(i / static_cast<std::size_t>(w)), 1, 1);
+    cairo_fill(cr);
+  }
+}
+
 void Replay(cairo_t* cr, const TCanvas& canvas, double ox, double oy, double w, double h) {
   cairo_save(cr);
   cairo_rectangle(cr, ox, oy, w, h);
@@ -393,7 +410,11 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     Replay(cr, image->Picture().Canvas(), x, y, w, h);
   } else if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) {
     Box(cr, x, y, w, h, speed->Down() ? clSilver : clBtnFace, clGray);
-    Text(cr, x + std::max(2.0, (w - TextWidth(cr, c.Caption())) / 2), textY, c.Caption(), ink, w - 4);
+    const TBitmap& glyph = speed->Glyph();
+    const double glyphWidth = glyph.Pixels().empty() ? 0 : glyph.Width() + (c.Caption().empty() ? 0 : 4);
+    const double left = x + std::max(2.0, (w - glyphWidth - TextWidth(cr, c.Caption())) / 2);
+    Glyph(cr, glyph, left, y + (h - glyph.Height()) / 2);
+    Text(cr, left + glyphWidth, textY, c.Caption(), ink, w - 4 - glyphWidth);
   } else if (dynamic_cast<TUpDown*>(&c) != nullptr) {
     Box(cr, x, y, w, h / 2, clBtnFace, clGray);
     Box(cr, x, y + h / 2, w, h - h / 2, clBtnFace, clGray);

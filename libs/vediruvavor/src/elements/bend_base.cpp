@@ -132,17 +132,16 @@ bool ReadRoundBendRows(const std::string& listFile, std::vector<RoundBendRow>& r
 
 CTurn::CTurn() { axisLimit = 1; }
 
+std::unique_ptr<CTurn> MakeBendForCode(int code, bool rect) {
+  if (code == kBendCode45 || code == kBendCode225)
+    return rect ? std::unique_ptr<CTurn>(new CTurn45Rect()) : std::make_unique<CTurn45Cir>();
+  if (code == kBendCode90 || code == kBendCode270)
+    return rect ? std::unique_ptr<CTurn>(new CTurn90Rect()) : std::make_unique<CTurn90Cir>();
+  return nullptr;
+}
+
 void LookupBendRadius(CElemData& p, int code) {
-  const bool rect = p.conn1.height > kBendSame;
-  std::unique_ptr<CTurn> bend;
-  if (code == kBendCode45 || code == kBendCode225) {
-    bend = rect ? std::unique_ptr<CTurn>(new CTurn45Rect()) : std::make_unique<CTurn45Cir>();
-  } else if (code == kBendCode90 || code == kBendCode270) {
-    bend = rect ? std::unique_ptr<CTurn>(new CTurn90Rect()) : std::make_unique<CTurn90Cir>();
-  } else {
-    return;
-  }
-  bend->FindRadius(p);
+  if (std::unique_ptr<CTurn> bend = MakeBendForCode(code, p.conn1.height > kBendSame)) bend->FindRadius(p);
 }
 
 bool CTurn::ListFile(std::string& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::int16_t BendOrientation(const CElemData& data);
 // The radius the bend catalogue gives p's section for angle code 45, 90, 225 or 270 (0 without a
 // row); other codes leave p as it is.
 void LookupBendRadius(CElemData& p, int code);
+
+class CTurn;
+// The bend of an angle code (45 and 225 the 45-degree, 90 and 270 the 90-degree bend), rectangular
+// or round; none for another code.
+std::unique_ptr<CTurn> MakeBendForCode(int code, bool rect);
 
 // One row of a rectangular bend table: s in the bend plane, h the other size, l the inner radius.
 struct BendRow {

@@ -160,6 +160,7 @@ bool CConstCir::ShowDialog(int mode) {
   for (;;) {
     if (!ShowConCirDlg(mode, data, m)) return false;
     if (m != kByPoints) return true;
+    DrawByPoints();
     m = 1;
     mode = 1;
     if (editingObject) return false;

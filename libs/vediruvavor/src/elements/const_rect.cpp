@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "elements/duct_run.h"
 #include "elements/element_types.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
@@ -325,10 +326,17 @@ bool CConstRect::ShowDialog(int mode) {
     if (!ShowConRectDlg(mode, data, m)) return false;
     if (m != kByPoints) return true;
     // Drawing a run by points comes with its own element; the dialog opens again.
+    DrawByPoints();
     m = 1;
     mode = 1;
     if (editingObject) return false;
   }
+}
+
+void CConstRect::DrawByPoints() {
+  CRubConst byPoints;
+  byPoints.TakeInsulation();
+  byPoints.BuildRun(data);
 }
 
 }  // namespace vent

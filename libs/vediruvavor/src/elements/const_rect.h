@@ -24,6 +24,8 @@ class CConstRect : public CElement {
   void AreaAndMass(CElemData& record) const override;
   int FitGeometry(const ParamTest& c) override;
   bool ShowDialog(int mode) override;
+  // A run of ducts with bends through points the user picks, from this duct's block.
+  void DrawByPoints();
   // The dimensioned sketch of the dialog, in a temporary group.
   virtual std::int32_t DrawSketch(const CElemData& record);
 

@@ -110,9 +110,27 @@ const MenuRow kMenus[] = {
       {915, {1, 2, 6, 5}},
       {916, {1, 3}},
       {917, {1, 4}},
+      // The duct run drawn through points.
+      {836, {1}},
+      {875, {1, 2}},
+      {874, {3}},
 };
 
+const char* RunCaption(int command) {
+  switch (command) {
+    case 1:
+      return "Укажите точки воздуховода";
+    case 2:
+      return "Вставить S-образный отвод";
+    case 3:
+      return "Не вставлять S-образный отвод";
+    default:
+      return "";
+  }
+}
+
 const char* Caption(int command, int menu) {
+  if (menu == 836 || menu == 874 || menu == 875) return RunCaption(command);
   switch (command) {
     case 1:
       return "Параметры";

@@ -11,7 +11,9 @@
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "elements/dampers.h"
+#include "elements/cut_ins.h"
 #include "elements/flex_inserts.h"
+#include "elements/s_bend.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
 #include "axial_fan.h"
@@ -411,6 +413,12 @@ CElement* CreateElementByType(int t) {
       return new CShiftCir();
     case types::kFlexRect:
       return new CInsertRect();
+    case types::kRectCutIn:
+      return new CCutRect();
+    case types::kRoundCutIn:
+      return new CCutCir();
+    case types::kSBend:
+      return new CTurnSRect();
     case types::kFlexRound:
       return new CInsertCir();
     case types::kRadialFan:

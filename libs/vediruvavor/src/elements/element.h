@@ -165,15 +165,18 @@ class CElement {
   virtual void AddFlexInserts() {}
   // Dialog, then one host process after another until the user cancels; false when the dialog was.
   bool RunPlacement();
+  // The dialog mode for an element under edit: 10 for one joined to others as its type tells
+  // (`placeAgain` the setting to place edited elements again, `onModel` the document a model).
+  int EditDialogMode(bool placeAgain, bool onModel) const;
   // A new element without sizes gets these until the defaults of its type exist.
   void ApplyFallbackSizes();
   virtual bool CanStartFreely() const;
   // Round elements keep a height below 0.1 in their sections.
   virtual bool RoundSection() const { return false; }
   bool IsTerminal() const { return type == 10 || type == 21; }
-  int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
-  int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
-                      int dynamic);
+  virtual int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
+  virtual int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
+                              void* phantom, int dynamic);
   virtual int OnMenuCommand(int command);
   bool SnapToElement(double x, double y, bool fit);
   bool PositionChanged(double x, double y, double z);

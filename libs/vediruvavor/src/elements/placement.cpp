@@ -142,6 +142,34 @@ void CElement::RedrawAtStored() {
   placedObject = PlaceFinal(data.x, data.y, data.angle);
 }
 
+int CElement::EditDialogMode(bool placeAgain, bool onModel) const {
+  constexpr int kPlace = 1, kEdit = 10;
+  switch (type) {
+    case 1:
+    case 6:
+    case 8:
+    case 20:
+    case 25:
+    case 26:
+    case 29:
+    case 30:
+      return data.axis == 0 || data.axis == 1 ? kPlace : kEdit;
+    case 3:
+      return (data.axis == 0 && data.orientation >= 2) || (data.axis == 1 && data.orientation >= 1) || data.axis > 1
+                 ? kEdit
+                 : kPlace;
+    case 13:
+    case 14:
+      return data.conn1.axisCode != 0 || data.conn2.axisCode != 0 || data.orientation != 0 || data.axis != 0 ? kEdit
+                                                                                                                : kPlace;
+    case 16:
+    case 17:
+      return placeAgain && onModel ? kPlace : kEdit;
+    default:
+      return kPlace;
+  }
+}
+
 bool CElement::RunPlacement() {
   step = 0;
   std::memset(&phantom, 0, sizeof phantom);
@@ -149,9 +177,10 @@ bool CElement::RunPlacement() {
   Frame* f = LoadedFrame();
   const bool underEdit = f && f->editing;
   const bool placeAgain = f && f->HasObjects() && f->Config().record.newPositionOnEdit != 0;
-  int mode = 1;
-  if (underEdit && (type == 1 || type == 6) && data.axis > 1) mode = 10;
   CMainVent* c = Command();
+  // Only the flexible inserts ask whether the document is a model.
+  const bool onModel = (type == 16 || type == 17) && c && c->CheckDocKind(0, false);
+  const int mode = underEdit ? EditDialogMode(placeAgain, onModel) : 1;
   if (c && underEdit && (placeAgain || type == 1 || type == 6)) c->RebuildConnections();
   if (!ShowDialog(mode)) return false;
   TakeInsulation();

@@ -24,20 +24,12 @@ constexpr int kRoundBendRedrawKind = 5;
 constexpr double kRoundBendLevel = 0.5;
 constexpr double kViewAngle = 45;
 
-using P = dt::MathPoint;
-P Go(P p, double angle, double length) { return dt::MovePoint(p.x, p.y, angle, length); }
-P Pt(const CElemConn& c) { return {c.x, c.y}; }
-P Mid(P a, P b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-double Dir(P a, P b) { return dt::AngleOf(a.x, a.y, b.x, b.y); }
-double Dist(P a, P b) { return dt::DistancePntPnt(a.x, a.y, b.x, b.y); }
-
-bool InSectionView() {
-  Frame* f = LoadedFrame();
-  if (!f || !f->HasObjects()) return false;
-  ViewRecord view{};
-  GetViewRecord(Host().CurrentView(), view, f->Dic());
-  return view.sectionFlag != 0;
-}
+using RbPt = dt::MathPoint;
+RbPt RbGo(RbPt p, double angle, double length) { return dt::MovePoint(p.x, p.y, angle, length); }
+RbPt RbConn(const CElemConn& c) { return {c.x, c.y}; }
+RbPt RbMid(RbPt a, RbPt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+double RbDir(RbPt a, RbPt b) { return dt::AngleOf(a.x, a.y, b.x, b.y); }
+double RbDist(RbPt a, RbPt b) { return dt::DistancePntPnt(a.x, a.y, b.x, b.y); }
 
 }  // namespace
 
@@ -154,7 +146,7 @@ void CTurn90Cir::DrawBend(int kind) {
 
 void CTurn90Cir::DrawPlanSegments(double x0, double y0, double D, double r, int t, bool marks) {
   const auto at = [&](double angle, double radius) {
-    P p = dt::MovePoint(x0, y0, angle, radius);
+    RbPt p = dt::MovePoint(x0, y0, angle, radius);
     if (t == 1) p.y = -p.y;
     return p;
   };
@@ -163,18 +155,18 @@ void CTurn90Cir::DrawPlanSegments(double x0, double y0, double D, double r, int 
   const double angles[5] = {0, 22.5, 45, 67.5, 90};
   const auto radius = [&](int i, double end, double seam) { return i == 0 || i == 4 ? end : seam; };
   for (int i = 0; i < 4; ++i) {
-    const P a = at(angles[i], radius(i, r, ri)), b = at(angles[i + 1], radius(i + 1, r, ri));
-    const P c = at(angles[i], radius(i, ro, roo)), e = at(angles[i + 1], radius(i + 1, ro, roo));
+    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i + 1], radius(i + 1, r, ri));
+    const RbPt c = at(angles[i], radius(i, ro, roo)), e = at(angles[i + 1], radius(i + 1, ro, roo));
     Line(a.x, a.y, b.x, b.y);
     Line(c.x, c.y, e.x, e.y);
   }
   if (!marks) return;
   for (int i = 0; i < 5; ++i) {
-    const P a = at(angles[i], radius(i, r, ri)), b = at(angles[i], radius(i, ro, roo));
+    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i], radius(i, ro, roo));
     Line(a.x, a.y, b.x, b.y);
   }
   for (int i = 0; i < 4; ++i) {
-    const P a = at(angles[i], radius(i, rc, rm)), b = at(angles[i + 1], radius(i + 1, rc, rm));
+    const RbPt a = at(angles[i], radius(i, rc, rm)), b = at(angles[i + 1], radius(i + 1, rc, rm));
     Line(a.x, a.y, b.x, b.y, kRoundBendAxis);
   }
 }
@@ -185,38 +177,38 @@ void CTurn90Cir::DrawInclined(bool marks) {
   const double z1 = d.conn1.z, z2 = d.conn2.z, z3 = d.conn3.z;
   const double s1 = (1 - dt::SinD(45)) * D, s2 = dt::SinD(45) * D / 2;
   const bool near1 = std::fabs(z1 - z3) < kRoundBendLevel, near2 = std::fabs(z2 - z3) < kRoundBendLevel;
-  const auto arc = [](P a, P b, P c, int style) { dt::ArcBy3Points(a.x, a.y, b.x, b.y, c.x, c.y, style); };
-  const auto line = [this](P a, P b, int style = -1) { Line(a.x, a.y, b.x, b.y, style); };
-  const P c1 = Pt(d.conn1), c2 = Pt(d.conn2), corner = Pt(d.conn3);
+  const auto arc = [](RbPt a, RbPt b, RbPt c, int style) { dt::ArcBy3Points(a.x, a.y, b.x, b.y, c.x, c.y, style); };
+  const auto line = [this](RbPt a, RbPt b, int style = -1) { Line(a.x, a.y, b.x, b.y, style); };
+  const RbPt c1 = RbConn(d.conn1), c2 = RbConn(d.conn2), corner = RbConn(d.conn3);
   if (!near1 && !near2 && ((z1 > z3 && z2 > z3) || (z1 < z3 && z2 < z3))) {
-    const double u = Dir(c1, corner), l = Dist(c1, c2);
-    const P q1 = Go(c1, u + 90, D / 2), q2 = Go(c1, u - 90, D / 2);
-    const P q3 = Go(c2, u + 90, D / 2), q4 = Go(c2, u - 90, D / 2);
-    const P m = Go(c1, u, l / 2);
-    const P mMinus = Go(m, u - 90, D / 2), mPlus = Go(m, u + 90, D / 2);
-    P ma = Go(m, u, l / 4), mb = Go(m, u + 180, l / 4);
-    const P maMinus = Go(ma, u - 90, D / 2), maPlus = Go(ma, u + 90, D / 2);
-    const P mbMinus = Go(mb, u - 90, D / 2), mbPlus = Go(mb, u + 90, D / 2);
+    const double u = RbDir(c1, corner), l = RbDist(c1, c2);
+    const RbPt q1 = RbGo(c1, u + 90, D / 2), q2 = RbGo(c1, u - 90, D / 2);
+    const RbPt q3 = RbGo(c2, u + 90, D / 2), q4 = RbGo(c2, u - 90, D / 2);
+    const RbPt m = RbGo(c1, u, l / 2);
+    const RbPt mMinus = RbGo(m, u - 90, D / 2), mPlus = RbGo(m, u + 90, D / 2);
+    RbPt ma = RbGo(m, u, l / 4), mb = RbGo(m, u + 180, l / 4);
+    const RbPt maMinus = RbGo(ma, u - 90, D / 2), maPlus = RbGo(ma, u + 90, D / 2);
+    const RbPt mbMinus = RbGo(mb, u - 90, D / 2), mbPlus = RbGo(mb, u + 90, D / 2);
     const double c = z3 > z1 ? 180 : 0;
-    mb = Go(mb, u + c, 0.8 * s1);
-    ma = Go(ma, u + 180 + c, 0.8 * s1);
+    mb = RbGo(mb, u + c, 0.8 * s1);
+    ma = RbGo(ma, u + 180 + c, 0.8 * s1);
     line(q4, q2);
     line(q1, q3);
     line(mPlus, mMinus);
     arc(maMinus, ma, maPlus, lineStyle);
     arc(mbMinus, mb, mbPlus, lineStyle);
-    if (marks) line(Go(c1, u + c, s2), Go(c2, u + 180 + c, s2), kRoundBendAxis);
+    if (marks) line(RbGo(c1, u + c, s2), RbGo(c2, u + 180 + c, s2), kRoundBendAxis);
     return;
   }
   if (!near1 && !near2) {
-    const P p = z1 > z3 ? c1 : c2;
-    const double u = Dir(p, corner);
-    const P q1 = Go(p, u - 90, D / 2), q2 = Go(p, u + 90, D / 2);
-    const P x{d.axisX, d.axisY};
-    const P a1 = Go(x, u, D / 2 + r), a2 = Go(x, u, r + D), a3 = Go(x, u, 1.05 * D + r);
-    const P b1 = Go(a1, u - 90, D / 2), b2 = Go(a1, u + 90, D / 2);
-    const P cc1 = Go(b1, u + 180, 0.09 * D), cc2 = Go(b2, u + 180, 0.09 * D);
-    const P g = Go(a1, u, 0.4 * D);
+    const RbPt p = z1 > z3 ? c1 : c2;
+    const double u = RbDir(p, corner);
+    const RbPt q1 = RbGo(p, u - 90, D / 2), q2 = RbGo(p, u + 90, D / 2);
+    const RbPt x{d.axisX, d.axisY};
+    const RbPt a1 = RbGo(x, u, D / 2 + r), a2 = RbGo(x, u, r + D), a3 = RbGo(x, u, 1.05 * D + r);
+    const RbPt b1 = RbGo(a1, u - 90, D / 2), b2 = RbGo(a1, u + 90, D / 2);
+    const RbPt cc1 = RbGo(b1, u + 180, 0.09 * D), cc2 = RbGo(b2, u + 180, 0.09 * D);
+    const RbPt g = RbGo(a1, u, 0.4 * D);
     line(b2, q2);
     line(q1, b1);
     arc(b1, a2, b2, lineStyle);
@@ -229,30 +221,30 @@ void CTurn90Cir::DrawInclined(bool marks) {
   }
   const CElemConn& fc = near1 ? d.conn1 : d.conn2;
   const CElemConn& ec = near1 ? d.conn2 : d.conn1;
-  const P f = Pt(fc), e = Pt(ec);
+  const RbPt f = RbConn(fc), e = RbConn(ec);
   const double zE = ec.z;
-  const double o = Dir(e, corner), dd = Dir(f, corner);
-  const double eps = dt::AngleOf(0, z3, Dist(corner, e), zE);
+  const double o = RbDir(e, corner), dd = RbDir(f, corner);
+  const double eps = dt::AngleOf(0, z3, RbDist(corner, e), zE);
   const double h = D / 2 - std::fabs(dt::SinD(eps)) * D / 2;
   const double k = z3 > zE ? 1 : 0;
   const double t22 = dt::TanD(22.5);
-  const P f1 = Go(f, o, D / 2), f2 = Go(f, o + 180, D / 2);
-  const P sa = Go(f1, dd, t22 * (r + D)), sb = Go(f2, dd, t22 * r);
-  const P e1 = Go(e, dd + 180, D / 2), e2 = Go(e, dd, D / 2);
-  const P e3 = Go(e, o + 180, dt::SinD(eps) * D / 2), e4 = Go(e, o, dt::SinD(eps) * D / 2);
-  const P t2 = Go(e1, o, dt::CosD(eps) * t22 * r), t1 = Go(e2, o, dt::CosD(eps) * t22 * (r + D));
-  P m1 = Go(t1, Dir(sa, t1) + 180, (Dist(sa, t1) - h) / 2);
-  const P foot = dt::PerpendicularFoot(f.x, f.y, sa.x, sa.y, Dir(sa, t1));
-  m1 = Go(m1, Dir(f, foot), h);
-  const P m2 = Go(m1, Dir(m1, Mid(t2, sb)), Dist(sa, sb));
-  const P k0 = Mid(sa, sb);
-  const P m12 = Mid(m1, m2);
-  P k1 = Go(m12, Dir(m12, k0) + 180 * k, h);
+  const RbPt f1 = RbGo(f, o, D / 2), f2 = RbGo(f, o + 180, D / 2);
+  const RbPt sa = RbGo(f1, dd, t22 * (r + D)), sb = RbGo(f2, dd, t22 * r);
+  const RbPt e1 = RbGo(e, dd + 180, D / 2), e2 = RbGo(e, dd, D / 2);
+  const RbPt e3 = RbGo(e, o + 180, dt::SinD(eps) * D / 2), e4 = RbGo(e, o, dt::SinD(eps) * D / 2);
+  const RbPt t2 = RbGo(e1, o, dt::CosD(eps) * t22 * r), t1 = RbGo(e2, o, dt::CosD(eps) * t22 * (r + D));
+  RbPt m1 = RbGo(t1, RbDir(sa, t1) + 180, (RbDist(sa, t1) - h) / 2);
+  const RbPt foot = dt::PerpendicularFoot(f.x, f.y, sa.x, sa.y, RbDir(sa, t1));
+  m1 = RbGo(m1, RbDir(f, foot), h);
+  const RbPt m2 = RbGo(m1, RbDir(m1, RbMid(t2, sb)), RbDist(sa, sb));
+  const RbPt k0 = RbMid(sa, sb);
+  const RbPt m12 = RbMid(m1, m2);
+  RbPt k1 = RbGo(m12, RbDir(m12, k0) + 180 * k, h);
   k1.x += 0.1, k1.y += 0.1;
-  const P t12 = Mid(t1, t2);
-  P k2 = Go(t12, Dir(t12, k1) + 180 * k, 1.1 * h);
+  const RbPt t12 = RbMid(t1, t2);
+  RbPt k2 = RbGo(t12, RbDir(t12, k1) + 180 * k, 1.1 * h);
   k2.x += 0.1, k2.y += 0.1;
-  const P outline[10] = {e1, t2, m2, sb, f2, f1, sa, m1, t1, e2};
+  const RbPt outline[10] = {e1, t2, m2, sb, f2, f1, sa, m1, t1, e2};
   for (int i = 0; i < 9; ++i) line(outline[i], outline[i + 1]);
   line(sa, sb);
   arc(m1, k1, m2, lineStyle);
@@ -260,7 +252,7 @@ void CTurn90Cir::DrawInclined(bool marks) {
   if (marks) line(f, k0, kRoundBendAxis);
   const double s = d.orientation == 0 ? -1 : 1;
   DrawHalfEllipse(e.x, e.y, 90 * s, kViewAngle, D, lineStyle);
-  if (InSectionView() && zE > z3) {
+  if (ActiveViewIsSection() && zE > z3) {
     DrawHalfEllipse(e.x, e.y, -90 * s, kViewAngle, D, lineStyle);
     if (marks) {
       line(e4, e3, kRoundBendAxis);
@@ -297,7 +289,7 @@ std::int32_t CTurn90Cir::DrawSketch(const CElemData& p) {
   if (d.orientation == 0) {
     const double g = d.variant;
     Line(x2, y2, x2 + 0.08 * D * dt::CosD(g), y2 - s * 0.08 * D * dt::SinD(g), kRoundBendAxis);
-    const P centre{x1, y1 - s * rc};
+    const RbPt centre{x1, y1 - s * rc};
     DrawRadialDim(centre.x, centre.y, (90 - g / 2) * s, rc);
     dt::Point(centre.x, centre.y, dt::kStyleMain);
   } else {
@@ -309,7 +301,7 @@ std::int32_t CTurn90Cir::DrawSketch(const CElemData& p) {
     if (d.direction == 0) DrawRoundConnectionMarker(x2, y2, D, 180);
   }
   DrawSectionDim(*this, 1, dg / 2, true, -1, "D", true);
-  const P marks[4] = {{-1.2 * D, 0}, {1.5 * D + r, 0}, {0, -t / 2}, {0, t / 2}};
+  const RbPt marks[4] = {{-1.2 * D, 0}, {1.5 * D + r, 0}, {0, -t / 2}, {0, t / 2}};
   MarkPoints4(marks);
   DrawConnNumber(*this, 1, 1, dg / 2);
   DrawConnNumber(*this, 2, 1, dg / 2);
@@ -334,7 +326,7 @@ void CTurn45Cir::CalcGeometry() {
 
 void CTurn45Cir::DrawPlanSegments(double x0, double y0, double D, double r, int t, bool marks) {
   const auto at = [&](double angle, double radius) {
-    P p = dt::MovePoint(x0, y0, angle, radius);
+    RbPt p = dt::MovePoint(x0, y0, angle, radius);
     if (t == 1) p.y = -p.y;
     return p;
   };
@@ -343,17 +335,17 @@ void CTurn45Cir::DrawPlanSegments(double x0, double y0, double D, double r, int 
   const double angles[4] = {45, 56.25, 78.75, 90};
   const auto radius = [&](int i, double end, double seam) { return i == 0 || i == 3 ? end : seam; };
   for (int i = 0; i < 3; ++i) {
-    const P a = at(angles[i], radius(i, r, ri)), b = at(angles[i + 1], radius(i + 1, r, ri));
-    const P c = at(angles[i], radius(i, ro, roo)), e = at(angles[i + 1], radius(i + 1, ro, roo));
+    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i + 1], radius(i + 1, r, ri));
+    const RbPt c = at(angles[i], radius(i, ro, roo)), e = at(angles[i + 1], radius(i + 1, ro, roo));
     Line(a.x, a.y, b.x, b.y);
     Line(c.x, c.y, e.x, e.y);
   }
   if (!marks) return;
   for (int i = 0; i < 4; ++i) {
-    const P a = at(angles[i], radius(i, r, ri)), b = at(angles[i], radius(i, ro, roo));
+    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i], radius(i, ro, roo));
     Line(a.x, a.y, b.x, b.y);
   }
-  const P a45 = at(45, rc), a56 = at(56.25, rm), a90 = at(90, rc), a78 = at(78.75, rm);
+  const RbPt a45 = at(45, rc), a56 = at(56.25, rm), a90 = at(90, rc), a78 = at(78.75, rm);
   Line(a45.x, a45.y, a56.x, a56.y, kRoundBendAxis);
   Line(a90.x, a90.y, a78.x, a78.y, kRoundBendAxis);
   if (t == 0) {
@@ -365,9 +357,9 @@ void CTurn45Cir::DrawPlanSegments(double x0, double y0, double D, double r, int 
 
 void CTurn45Cir::DrawSeam(double e, double l, double k1, double k2) {
   const double D = data.conn1.width;
-  const P c1 = Pt(data.conn1);
-  const P p1 = Go(c1, e, l * k1), p2 = Go(c1, e, l * k2);
-  const P q1 = Go(p1, e - 90, D / 2), q2 = Go(p1, e + 90, D / 2);
+  const RbPt c1 = RbConn(data.conn1);
+  const RbPt p1 = RbGo(c1, e, l * k1), p2 = RbGo(c1, e, l * k2);
+  const RbPt q1 = RbGo(p1, e - 90, D / 2), q2 = RbGo(p1, e + 90, D / 2);
   dt::ArcBy3Points(q1.x, q1.y, p2.x, p2.y, q2.x, q2.y, dt::kStyleMain);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class UI_API TApplication : public TComponent {
   void SetMainForm(TForm* form) { mainForm_ = form; }
   // Message box with the application's title when the caption is empty.
   int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+  // The standard exception box: the exception's text under the application's title, an error icon.
+  void ShowException(const std::exception& e);
   // Help topic of the application's help file: OnHelp first (true: handled), else recorded as a
   // platform help request (context command).
   bool HelpContext(int context);
@@ -67,6 +70,14 @@ class UI_API TScreen {
   }
   int Cursor() const { return cursor_; }
   void SetCursor(int cursor) { cursor_ = cursor; }
+  // The system fonts' resolution: 96 normal, 120 for large fonts. A form designed at 96 comes out
+  // scaled by it: Scaled gives a designed size as it comes out.
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int ppi) {
+    if (ppi > 0) pixelsPerInch_ = ppi;
+  }
+  int Scaled(int designed) const { return designed * pixelsPerInch_ / kDesignedPixelsPerInch; }
+  static constexpr int kDesignedPixelsPerInch = 96;
   // The form that is active (the innermost form shown); nullptr when none.
   TForm* ActiveForm() const;
   TWinControl* ActiveControl() const;
@@ -79,6 +90,7 @@ class UI_API TScreen {
 
  private:
   int cursor_ = crDefault;
+  int pixelsPerInch_ = kDesignedPixelsPerInch;
   int width_ = 1280;
   int height_ = 1024;
   std::vector<TForm*> forms_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,14 @@ class UI_API TBitmap {
   bool Empty() const { return width_ == 0 || height_ == 0; }
   // Headless: the resource is named, not decoded.
   void LoadFromResourceID(int module, int id);
+  // Reads a Windows bitmap file (uncompressed, 1 to 32 bits per pixel): its size and pixels; false,
+  // and the bitmap unchanged, for a file that cannot be read.
+  bool LoadFromFile(const std::string& path);
+  // The pixels read from a file, top row first, as 0xRRGGBB; empty otherwise.
+  const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+  // A glyph's transparent colour: its bottom-left pixel.
+  std::uint32_t TransparentColor() const;
+  int PixelsWidth() const { return pixelsWidth_; }
   int ResourceId() const { return resourceId_; }
   void Assign(const TBitmap& other);
   TCanvas& Canvas() { return canvas_; }
@@ -136,6 +146,8 @@ class UI_API TBitmap {
   int width_ = 0;
   int height_ = 0;
   int resourceId_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  int pixelsWidth_ = 0;
   TCanvas canvas_;
 };
 

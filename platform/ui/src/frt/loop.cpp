@@ -1,5 +1,9 @@
 #include "ui/frt/loop.h"
 
+#include <cstddef>
+#include <exception>
+#include <string>
+
 #include "ui/application.h"
 #include "ui/driver.h"
 #include "ui/form.h"
@@ -17,10 +21,13 @@ TForm* FormNamed(const std::string& wanted) {
 
 }  // namespace
 
-LoopEnd RunForms(bool activateNamed) {
+LoopEnd RunForms(bool activateNamed, bool showExceptions) {
   Driver& driver = TheDriver();
-  try {
-    for (;;) {
+  // Steps left when the last exception was shown: one raised again before any step was taken would
+  // repeat for ever.
+  std::size_t pendingAtException = static_cast<std::size_t>(-1);
+  for (;;) {
+    try {
       Application().ProcessMessages();
       if (driver.Failed()) return LoopEnd::Failed;
       if (Screen().FormCount() == 0) return LoopEnd::AllClosed;
@@ -41,9 +48,22 @@ LoopEnd RunForms(bool activateNamed) {
       }
       if (!driver.ApplyNextStep(*target))
         driver.FailRun("step " + next->dump() + ": it answers a question, but none is asked");
+    } catch (const DriverError&) {
+      return LoopEnd::Failed;
+    } catch (const std::exception& e) {
+      if (!showExceptions) throw;
+      // As the VCL's message loop does: the exception is shown and the program goes on.
+      const std::size_t pending = driver.Pending();
+      driver.Trace(std::string("exception: ") + e.what());
+      try {
+        if (pending == pendingAtException)
+          driver.FailRun(std::string("the message loop raises the same exception again: ") + e.what());
+        pendingAtException = pending;
+        Application().ShowException(e);
+      } catch (const DriverError&) {
+        return LoopEnd::Failed;
+      }
     }
-  } catch (const DriverError&) {
-    return LoopEnd::Failed;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "aero_frame.h"
 #include "field_frames.h"
 #include "materials.h"
+#include "program_folder.h"
 #include "ui/form.h"
 #include "ui/input.h"
 
@@ -124,6 +125,20 @@ TEST_F(Frames, CharacteristicFrameStoresADashForNoPicture) {
   EXPECT_FALSE(aer->pBtnEnter->Enabled());
   for (const char* blank : {"", "-", "0", " 0", " ", "  "}) EXPECT_FALSE(TFraEdtAer::IsFileName(blank)) << blank;
   EXPECT_TRUE(TFraEdtAer::IsFileName("fan.jpg"));
+}
+
+TEST_F(Frames, TheFixToggleShowsTheProgramsBitmapOfItsState) {
+  SetProgramFolder(VEDIT_DATA);
+  TFraEdtInt* frame = Make<TFraEdtInt>();
+  const std::vector<std::uint32_t> up = frame->pSbtRec->Glyph().Pixels();
+  frame->pSbtRec->SetDown(true);
+  frame->pSbtRec->Click();
+  const std::vector<std::uint32_t> down = frame->pSbtRec->Glyph().Pixels();
+  SetProgramFolder(".");
+  EXPECT_EQ(frame->pSbtRec->Glyph().Width(), 16);
+  EXPECT_EQ(up.size(), 256u);
+  EXPECT_EQ(down.size(), 256u);
+  EXPECT_NE(up, down);
 }
 
 }  // namespace

@@ -37,6 +37,30 @@ TEST_F(TableFormTest, AnEmptyTableShowsRecordOneAndNothingToStepTo) {
   EXPECT_EQ(form.FieldCount, 7);
 }
 
+TEST_F(TableFormTest, ANewFormWaitsOffScreenUntilItIsShown) {
+  PrepareTable(6, Main().Table(6));
+  TFormBase* form = Main().CreateElementForm(6);
+  const int designed = form->Left() + TFormBase::kOffScreen;
+  EXPECT_EQ(designed, 0);
+  EXPECT_FALSE(form->Visible());
+  Main().ShowElementForm(6);
+  EXPECT_EQ(form->Left(), (ui::Screen().Width() - form->Width()) / 2);
+  EXPECT_EQ(form->Top(), (ui::Screen().Height() - form->Height()) / 2);
+  // Shown again after the user moved it, it stays where the user put it.
+  form->SetLeft(10);
+  form->Hide();
+  Main().ShowElementForm(6);
+  EXPECT_EQ(form->Left(), 10);
+}
+
+TEST_F(TableFormTest, LargeSystemFontsGiveTheLargeFontsLayout) {
+  EXPECT_EQ(Open(3).LargeFonts, 0);
+  ui::Screen().SetPixelsPerInch(120);
+  const int large = Open(2).LargeFonts;
+  ui::Screen().SetPixelsPerInch(ui::TScreen::kDesignedPixelsPerInch);
+  EXPECT_EQ(large, 1);
+}
+
 TEST_F(TableFormTest, HoldingForwardStepsAfter200ThenFaster) {
   std::vector<std::vector<std::string>> rows;
   for (int i = 0; i < 40; ++i) rows.push_back(Duct("d" + std::to_string(i)));

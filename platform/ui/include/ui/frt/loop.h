@@ -14,7 +14,8 @@ enum class LoopEnd {
 // its name, class name or caption), else to the active form; modal forms take their steps inside
 // their own runs. In strict mode steps running out while a form is shown fail the run. With
 // activateNamed (the VCL's modeless forms) a step naming another shown form activates it first
-// (TForm::Activate).
-UI_API LoopEnd RunForms(bool activateNamed = false);
+// (TForm::Activate). With showExceptions (the VCL's loop) an exception out of the loop's work is shown
+// in the standard exception box and the loop goes on; without, it ends the loop as it is thrown.
+UI_API LoopEnd RunForms(bool activateNamed = false, bool showExceptions = false);
 
 }  // namespace ui::frt

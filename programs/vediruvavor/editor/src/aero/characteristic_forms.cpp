@@ -1,5 +1,8 @@
 #include "characteristic_forms.h"
 
+#include <initializer_list>
+#include <type_traits>
+
 #include "aero_frame.h"
 #include "dialog_host.h"
 #include "dic.h"
@@ -12,6 +15,10 @@ namespace vedit {
 namespace {
 
 constexpr int kStandAloneHeight = 375;
+constexpr int kStandAlonePoint4Height = 370;
+constexpr int kCurrentValueHeight = 75;
+constexpr int kLargeTwoPointHeight = 434;
+constexpr int kLargeFourPointWidth = 608;
 
 // The library's unit names under this program's string numbers.
 int ProgramTextId(int id) {
@@ -25,6 +32,7 @@ int ProgramTextId(int id) {
     case 688: return 8999;  // м3/ч
     case 681: return 8997;
     case 680: return 8998;
+    case 6047: return 9428;  // Ошибка ввода данных
     default: return id;
   }
 }
@@ -40,6 +48,33 @@ class ProgramDialogHost : public vent::dialogs::DialogHost {
   }
 };
 
+template <class T>
+T& Part(ui::TComponent& form, const char* name) {
+  return *dynamic_cast<T*>(form.FindComponent(name));
+}
+
+void Move(ui::TControl& c, int down, int grow = 0) { c.SetBounds(c.Left(), c.Top() + down, c.Width(), c.Height() + grow); }
+
+// The four-point editor as this program lays it out: under large system fonts its point groups,
+// regulator and scale boxes are fitted to the scaled-up group of the current value.
+void LayOutFourPoints(vent::dialogs::TFormEditAeroPoint4& f, bool large) {
+  auto& current = Part<ui::TGroupBox>(f, "pGroupBox4");
+  if (!large) {
+    current.SetHeight(kCurrentValueHeight);
+    return;
+  }
+  auto& first = Part<ui::TGroupBox>(f, "pGroupBox3");
+  auto& second = Part<ui::TGroupBox>(f, "pGroupBox5");
+  second.SetBounds(second.Left(), second.Top() + 1, second.Width(), first.Height());
+  Move(*f.pGroupBox2, 1, -3);
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{f.pEditSmin, f.pLabelSmin, f.pEditSmid, f.pLabelSmid})
+    Move(*c, 3);
+  current.SetBounds(current.Left(), current.Top() - 3, current.Width(), current.Height() + 1);
+  f.pGroupBox->SetBounds(f.pGroupBox->Left(), current.Top(), f.pGroupBox->Width(), current.Height());
+  f.pRadioBtnLog->SetTop(f.pEditZXc->Top());
+  f.pRadioBtnLin->SetTop(f.pEditZYc->Top());
+}
+
 }  // namespace
 
 void InstallProgramDialogHost() {
@@ -51,6 +86,9 @@ template <class Editor>
 TProgramAeroEditor<Editor>::TProgramAeroEditor(ui::TComponent* owner, bool dialogMode)
     : Editor(owner), bDialogMode(dialogMode) {
   this->bMarkReferencePoints = true;
+  this->bLargeFonts = Services().LargeFonts();
+  constexpr bool fourPoints = std::is_same_v<Editor, vent::dialogs::TFormEditAeroPoint4>;
+  if constexpr (fourPoints) LayOutFourPoints(*this, this->bLargeFonts);
   Dic().TranslateComponent(this);
   if (!bDialogMode) {
     this->SetName(std::is_same_v<Editor, vent::dialogs::TFormEditAero> ? "TFormEditAero1" : "TFormEditAeroPoint41");
@@ -70,7 +108,15 @@ TProgramAeroEditor<Editor>::TProgramAeroEditor(ui::TComponent* owner, bool dialo
       b->SetVisible(false);
       b->SetEnabled(false);
     }
-    this->SetClientHeight(kStandAloneHeight);
+    this->SetClientHeight(fourPoints ? kStandAlonePoint4Height : kStandAloneHeight);
+    if (this->bLargeFonts) {
+      if constexpr (fourPoints) {
+        this->SetBounds(this->Left(), this->Top(), kLargeFourPointWidth, this->Height() - 3);
+      } else {
+        this->SetHeight(kLargeTwoPointHeight);
+        this->LargeFontLayout();
+      }
+    }
     pButtonChoice->OnClick = [this](ui::TObject*) { OpenPicture(*pOpenDialog); };
     pButtonSave->OnClick = [this](ui::TObject*) { WritePointFile(); };
   }

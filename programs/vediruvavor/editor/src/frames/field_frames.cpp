@@ -1,5 +1,9 @@
 #include "field_frames.h"
 
+#include <map>
+
+#include "program_folder.h"
+
 #include "editor_services.h"
 #include "materials.h"
 #include "platform/codepage.h"
@@ -47,7 +51,14 @@ TFraBase1::TFraBase1(ui::TComponent* owner) : TFraBase(owner) {
 }
 
 void TFraBase1::UpdateGlyph(ui::TSpeedButton* button) {
-  button->Glyph().LoadFromResourceID(0, button->Down() ? kGlyphFixDown : kGlyphFixUp);
+  const int id = button->Down() ? kGlyphFixDown : kGlyphFixUp;
+  // The program's bitmaps lie beside it; read once per file.
+  static std::map<std::string, ui::TBitmap> read;
+  const std::string path = ProgramFilePath(id == kGlyphFixDown ? "FixDown.bmp" : "FixUp.bmp");
+  const bool fresh = read.find(path) == read.end();
+  ui::TBitmap& bitmap = read[path];
+  if (fresh && !bitmap.LoadFromFile(path)) bitmap.LoadFromResourceID(0, id);
+  button->Glyph().Assign(bitmap);
 }
 
 void TFraBase1::Bind(int type, int column) {

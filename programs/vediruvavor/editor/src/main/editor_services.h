@@ -22,6 +22,8 @@ class EditorServices {
   virtual void StorePictureChoice(const PictureChoice& choice) { config_.picture = choice; }
   // The row count of an element type's table.
   virtual int TableRowCount(int type) { (void)type; return 0; }
+  // Whether the program runs under large system fonts (its forms come out scaled up).
+  virtual bool LargeFonts() { return false; }
 
  protected:
   CCfgVentBD config_;

@@ -20,6 +20,7 @@ namespace vedit {
 namespace {
 
 constexpr int kTitleText = 9423;
+constexpr int kPictureSide = 204;
 constexpr int kUnnamedText = 9364;
 constexpr int kAlreadyNewText = 9735;
 constexpr int kRecordCountText = 9575;
@@ -96,7 +97,10 @@ TFrmMainBD::TFrmMainBD(ui::TComponent* owner) : ui::TForm(owner) {
 
   pPanelRight = ui::NewControl<ui::TPanel>(this, this, "pPanelRight", ui::TPlace{Width() - 206, 29, 206, Height() - 29});
   pPanelRight->SetAlign(ui::alRight);
-  pPanelPicture = ui::NewControl<ui::TPanel>(this, pPanelRight, "pPanelPicture", ui::TPlace{1, 1, 204, 204});
+  const int picture = ui::Screen().Scaled(kPictureSide);
+  pPanelPicture = ui::NewControl<ui::TPanel>(this, pPanelRight, "pPanelPicture", ui::TPlace{1, 1, picture, picture});
+  // Large system fonts scale the form up: the forms and editors then take their large-fonts layouts.
+  largeFonts_ = pPanelPicture->Height() > kPictureSide + 1;
   pImage = ui::NewControl<ui::TImage>(this, pPanelPicture, "pImage", ui::TPlace{2, 2, 200, 200});
   pImage->SetCenter(true);
   pLblRec = ui::NewControl<ui::TLabel>(this, pPanelRight, "pLblRec", ui::TPlace{4, 209, 198, 13});
@@ -174,7 +178,7 @@ TFrmMainBD::~TFrmMainBD() {
 void TFrmMainBD::FirstActivation() {
   FirstActivated = 1;
   if (NormalPlacement != 0) SetBounds(NormalLeft, NormalTop, Width(), Height());
-  pPanelPicture->SetBounds(pPanelPicture->Left(), pPanelPicture->Top(), 204, 204);
+  pPanelPicture->SetBounds(pPanelPicture->Left(), pPanelPicture->Top(), kPictureSide, kPictureSide);
   pPanelRight->SetWidth(206);
   pLblRec->SetTop(pPanelPicture->Top() + pPanelPicture->Height() + 4);
   Dic().TranslateComponent(this);
@@ -239,6 +243,7 @@ void TFrmMainBD::ShowElementForm(int type) {
   TFormBase* form = ElementForm(type);
   if (form == nullptr) return;
   form->SetWindowState(ui::wsNormal);
+  form->PlaceOnScreen();
   form->Show();
   ShownType = type;
 }

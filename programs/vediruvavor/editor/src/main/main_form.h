@@ -69,6 +69,7 @@ class TFrmMainBD : public ui::TForm, public EditorServices {
   void RefreshRecordCount(bool markModified) override;
   bool ResolveAeroPicture(std::string& path) override;
   int TableRowCount(int type) override;
+  bool LargeFonts() override { return largeFonts_; }
   CCfgVentBD& Config() { return config_; }
   TFieldListV& Table(int type) { return Tables[static_cast<std::size_t>(type - 1)]; }
   TFormBase* ElementForm(int type) const { return ElementForms[static_cast<std::size_t>(type - 1)]; }
@@ -101,6 +102,7 @@ class TFrmMainBD : public ui::TForm, public EditorServices {
   void FirstActivation();
   void ToolButtonClick(int index);
   bool closing_ = false;
+  bool largeFonts_ = false;  // the picture panel came out higher than designed
 };
 
 // Tool-bar places of the main form.

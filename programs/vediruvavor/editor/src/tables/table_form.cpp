@@ -24,6 +24,7 @@ constexpr int kPagesClientHeight = 520;
 constexpr int kFramesLeft = 290;
 constexpr int kRowPitch = 24;
 constexpr int kFirstInterval = 200;
+constexpr int kButtonRowHeight = 30;
 constexpr int kIncompleteText1 = 9094;
 constexpr int kIncompleteText2 = 9095;
 constexpr int kDeleteQuestion = 9365;
@@ -89,7 +90,9 @@ TFormBase::TFormBase(ui::TComponent* owner, int type, TFieldListV& table) : ui::
   const bool pages = FormLayoutOf(type).pages;
   SetClientWidth(pages ? kPagesClientWidth : kClientWidth);
   SetClientHeight(pages ? kPagesClientHeight : kClientHeight);
-  pPanelBtn = ui::NewControl<ui::TPanel>(this, this, "pPanelBtn", ui::TPlace{0, ClientHeight() - 30, ClientWidth(), 30});
+  const int buttonRow = ui::Screen().Scaled(kButtonRowHeight);
+  pPanelBtn = ui::NewControl<ui::TPanel>(this, this, "pPanelBtn",
+                                         ui::TPlace{0, ClientHeight() - buttonRow, ClientWidth(), buttonRow});
   pPanelBtn->SetAlign(ui::alBottom);
   pPanelMain = ui::NewControl<ui::TPanel>(this, this, "pPanelMain", ui::TPlace{0, 0, ClientWidth(), ClientHeight() - 30});
   pPanelMain->SetAlign(ui::alClient);
@@ -116,6 +119,7 @@ TFormBase::TFormBase(ui::TComponent* owner, int type, TFieldListV& table) : ui::
   pTimer->SetInterval(kFirstInterval);
   LargeFonts = pPanelBtn->Height() >= 32 ? 1 : 0;
   TypeNumber = 0;
+  SetLeft(Left() - kOffScreen);
   BuildFrames();
 
   pCmbPos->OnClick = [this](ui::TObject*) { StoreAndShow(false, false); };
@@ -222,6 +226,12 @@ void TFormBase::CollectFrames(ui::TComponent* root, std::vector<std::string>& ki
     }
   }
   for (int i = 0; i < root->ComponentCount(); ++i) CollectFrames(root->Components(i), kinds);
+}
+
+void TFormBase::PlaceOnScreen() {
+  if (placedOnScreen) return;
+  placedOnScreen = true;
+  SetBounds((ui::Screen().Width() - Width()) / 2, (ui::Screen().Height() - Height()) / 2, Width(), Height());
 }
 
 void TFormBase::InitForm(ui::TComponent* root) {

@@ -72,6 +72,10 @@ class TFormBase : public ui::TForm {
   std::int32_t FieldCount = 0;
   std::int32_t TypeNumber = 0;
   std::uint8_t Changed = 0;
+  // Created off-screen: the first showing brings the form where it belongs (the screen's centre).
+  static constexpr int kOffScreen = 2003;
+  void PlaceOnScreen();
+  bool placedOnScreen = false;
 
  protected:
   virtual void SetupFields() {}
