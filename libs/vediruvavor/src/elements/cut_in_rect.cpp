@@ -351,6 +351,12 @@ int CCutRect::SnapCore(double x, double y) {
   return WidthFits() ? 1 : 0;
 }
 
+int CCutRect::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* req, void* phantom, int dynamic) {
+  const int answer = CElement::OnCursorStep(command, x, y, req, phantom, dynamic);
+  if (req && dynamic) req->cursor = std::to_string(cursorId);
+  return answer;
+}
+
 void CCutRect::DrawPhantom() {
   if (snapped && ductUnderCursor != 0) data.x = ductPoint[0], data.y = ductPoint[1];
   CElement::DrawPhantom();
