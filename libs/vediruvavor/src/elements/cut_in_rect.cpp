@@ -195,13 +195,25 @@ int CCutRect::LoadSizeList(double a, double b, int k, bool fill) {
   return (rectDuctFound ? 2 : 0) + (roundDuctFound ? 1 : 0);
 }
 
+namespace {
+
+// Only the sizes a table row gives: where the cut-in stands and its material stay.
+void CutInTakeSizes(CElemData& to, const CElemData& from) {
+  to.conn1.width = from.conn1.width, to.conn1.height = from.conn1.height;
+  to.conn2.width = from.conn2.width, to.conn2.height = from.conn2.height;
+  to.length = from.length;
+  to.dimension2 = from.dimension2;
+}
+
+}  // namespace
+
 void CCutRect::TakeRectDuctSizes() {
-  if (rectDuctFound) data = rectDuctBlock;
+  if (rectDuctFound) CutInTakeSizes(data, rectDuctBlock);
   data.direction = savedDirection < 0 ? data.direction : savedDirection;
 }
 
 void CCutRect::TakeRoundDuctSizes() {
-  if (roundDuctFound) data = roundDuctBlock;
+  if (roundDuctFound) CutInTakeSizes(data, roundDuctBlock);
   data.direction = savedDirection < 0 ? data.direction : savedDirection;
 }
 
