@@ -393,14 +393,7 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     Replay(cr, image->Picture().Canvas(), x, y, w, h);
   } else if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) {
     Box(cr, x, y, w, h, speed->Down() ? clSilver : clBtnFace, clGray);
-    const TBitmap& glyph = speed->Glyph();
-    if (!glyph.Canvas().Ops().empty()) {
-      // A drawn glyph stands for the caption, centred on the button.
-      const double gw = glyph.Empty() ? w : glyph.Width(), gh = glyph.Empty() ? h : glyph.Height();
-      Replay(cr, glyph.Canvas(), x + std::max(0.0, (w - gw) / 2), y + std::max(0.0, (h - gh) / 2), gw, gh);
-    } else {
-      Text(cr, x + std::max(2.0, (w - TextWidth(cr, c.Caption())) / 2), textY, c.Caption(), ink, w - 4);
-    }
+    Text(cr, x + std::max(2.0, (w - TextWidth(cr, c.Caption())) / 2), textY, c.Caption(), ink, w - 4);
   } else if (dynamic_cast<TUpDown*>(&c) != nullptr) {
     Box(cr, x, y, w, h / 2, clBtnFace, clGray);
     Box(cr, x, y + h / 2, w, h - h / 2, clBtnFace, clGray);
