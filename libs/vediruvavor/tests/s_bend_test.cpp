@@ -143,6 +143,34 @@ TEST_F(SBendTest, PlanOutlineKeepsTheWidthAcrossTheInclinedPart) {
   EXPECT_EQ(vent::PlaceSBendOnRun(250, 150, 0, 0, 0, 0, 200, 1, &record), 0);
 }
 
+TEST_F(SBendTest, EveryViewDrawsAndARiserDrawsNoOtherSide) {
+  struct Case {
+    int axis, orientation;
+    std::size_t fewest;
+  };
+  // Plan in the plan (e 0) or upright (e 1), the side view, and both oblique views of each.
+  const Case cases[] = {{0, 0, 10}, {0, 1, 4}, {1, 0, 6}, {2, 0, 10}, {3, 0, 10}, {2, 1, 5}, {3, 1, 5}};
+  for (const Case& c : cases) {
+    host::inspect::Reset();
+    NewDocument();
+    CTurnSRect e;
+    e.data.conn1.width = e.data.conn2.width = 250;
+    e.data.conn1.height = e.data.conn2.height = 150;
+    e.data.variant = 1;
+    e.data.orientation = static_cast<std::int16_t>(c.orientation);
+    e.data.axis = static_cast<std::int16_t>(c.axis);
+    e.data.direction = 1;
+    e.data.length = 500;
+    e.data.dimension2 = 200;
+    e.data.anchor = 1;
+    EXPECT_EQ(e.DrawShape(0), 2);
+    EXPECT_GE(ObjectCount(), c.fewest) << c.axis << " " << c.orientation;
+    if (c.axis == 1) {
+      EXPECT_EQ(e.data.direction, 0);
+    }
+  }
+}
+
 TEST_F(SBendTest, AreaFromSectionLengthAndOffset) {
   CTurnSRect e;
   CElemData r = vent::EmptyElemData();

@@ -189,7 +189,12 @@ bool CTurnSRect::ShowDialog(int mode) {
     data.insertIntoDuct = static_cast<std::uint8_t>(measureSL);
   }
   bool both = bothExecutions;
-  const bool ok = ShowTurnSRectDlg(mode, data, both);
+  bool ok = false;
+  try {
+    ok = ShowTurnSRectDlg(mode, data, both);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
   bothExecutions = both;
   measureSL = data.insertIntoDuct;
   data.insertIntoDuct = 0;
@@ -197,16 +202,34 @@ bool CTurnSRect::ShowDialog(int mode) {
 }
 
 int CTurnSRect::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* req, void* phantom, int dynamic) {
-  noStepYet = false;
-  if (!Measures()) return CElement::OnCursorStep(command, x, y, req, phantom, dynamic);
-  return MeasureStep(command, *x, *y, req, dynamic);
+  try {
+    noStepYet = false;
+    if (!Measures()) return CElement::OnCursorStep(command, x, y, req, phantom, dynamic);
+    return MeasureStep(command, *x, *y, req, dynamic);
+  } catch (const std::bad_alloc&) {
+    return EndOnNoMemory();
+  }
 }
 
 int CTurnSRect::OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* req,
                                 void* phantom, int dynamic) {
-  noStepYet = false;
-  if (!Measures()) return CElement::OnPlacementStep(command, x, y, angle, req, phantom, dynamic);
-  return MeasureStep(command, *x, *y, req, dynamic);
+  try {
+    noStepYet = false;
+    if (!Measures()) return CElement::OnPlacementStep(command, x, y, angle, req, phantom, dynamic);
+    return MeasureStep(command, *x, *y, req, dynamic);
+  } catch (const std::bad_alloc&) {
+    return EndOnNoMemory();
+  }
+}
+
+int CTurnSRect::EndOnNoMemory() {
+  // Out of memory inside a host callback: the process ends with nothing half placed.
+  step = 0;
+  measureState = 0;
+  placing = 0;
+  table.clear();
+  fit = TurnSFit{};
+  return 0;
 }
 
 int CTurnSRect::MeasureStep(int command, double x, double y, dt::RequestInfo* req, int dynamic) {

@@ -87,6 +87,7 @@ class CTurnSRect : public CRectRect {
   void DrawObliqueRise();
   void DrawPass(int e, bool first, int style);
   int MeasureStep(int command, double x, double y, dt::RequestInfo* request, int dynamic);
+  int EndOnNoMemory();
   void DrawSketchOffset(double s, double length, double offset, double height);
 
   dt::MathPoint outline_[22] = {};
