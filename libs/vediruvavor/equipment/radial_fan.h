@@ -19,6 +19,8 @@ class CVentRad : public CElement2 {
   CVentRad();
 
   int DrawShape(int kind) override;
+  // The element group: the outline, the side views' casing and the marks merged into it.
+  std::int32_t DrawGroup(int mode) override;
   void SetAxisCodes() override;
   void SetRequestMenu() override;
   int BlockSize() const override { return static_cast<int>(sizeof(RadialFanBlock)); }
@@ -60,7 +62,14 @@ class CVentRad : public CElement2 {
  private:
   void DrawTopView() const;
   void DrawProfileView(bool back) const;
-  void DrawCasingView(bool left) const;
+  void DrawCasingView(bool left, bool withCasing) const;
+  void DrawCasingOutline(bool left) const;
+  // +1 or -1: the side the casing opens to, by the view and the direction of rotation.
+  double CasingSide(bool left) const { return (left == (sel.direction == 0)) ? 1.0 : -1.0; }
+  bool CasingView() const { return data.axis == 1 && (data.orientation == 1 || data.orientation == 3); }
+  void PlaceConnections(int kind);
+  void DrawOutline(bool withCasing);
+  void DrawMarks(int kind);
   void DrawAxis(int mode) const;
   RadialFanBlock stored_{};
 };
