@@ -24,6 +24,7 @@ class CVentCnlX : public CElement {
   bool ConnectionAccepted(const ParamTest& c) const override;
   int OnParamChange(int command) override;
   bool Place() override;
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   virtual void PlacePoints() = 0;
   virtual void DrawPlan() = 0;

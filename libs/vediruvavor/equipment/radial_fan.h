@@ -35,6 +35,9 @@ class CVentRad : public CElement2 {
   void AddFlexInserts() override;
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
+  // A view plane changed: the plan becomes a side view and back.
+  bool MatchRecord(const CElemData& record) override;
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   // The dialog's preview fan: the block and the selection, extents computed.
   void LoadForPreview(const CElemData& block, const CParamVentRad& selection);
