@@ -24,6 +24,13 @@ class CVentCnlX : public CElement {
   bool ConnectionAccepted(const ParamTest& c) const override;
   int OnParamChange(int command) override;
   bool Place() override;
+  // Snaps onto a free connection of its section kind without taking the connection's size; the
+  // height before the first snap is kept for a fan finally placed free-standing.
+  bool SnapToElement(double x, double y, bool fit) override;
+  // Takes over the connection's direction, side and link: answers -1 (neither refused nor fitted).
+  int FitGeometry(const ParamTest& c) override;
+  // A fan put into a straight duct breaks it around its length.
+  bool PlacementAccepted(double x, double y) override;
   bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   virtual void PlacePoints() = 0;
@@ -43,6 +50,8 @@ class CVentCnlX : public CElement {
 
   std::uint8_t thirdBelow = 0;
   std::uint8_t angleResetDone = 0;
+  std::uint8_t savedHeightValid = 0;
+  double savedHeight = -1.0;
 
  protected:
   CVentCnlX();
