@@ -50,8 +50,7 @@ class TVentCnlDlg2 : public TDuctFanDlg {
   void OnShowForm() override;
   bool ReadTable(std::vector<CRecordVentOs>& rows) override;
   void ReadDesignCode() override;
-  bool SelectDesign() override;
-  void AddDesignItem(float code) override;
+  std::string DesignText(float code) const override;
   void ExchangeAnchor(bool toControls) override;
 
   ui::TRadioButton* pRadioButtonPoint3;

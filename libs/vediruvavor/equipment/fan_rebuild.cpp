@@ -23,6 +23,16 @@ bool LoadFanTail(CElement& fan, std::int32_t object) {
   return true;
 }
 
+// A match draws the fan anew for good (or only to read it back); otherwise the block stays the record.
+bool FinishRebuild(CElement& fan, bool matched, CElemData& record, bool keep, int layer) {
+  if (!matched) {
+    fan.data = record;
+    return false;
+  }
+  fan.PlaceCopy(record, keep, layer);
+  return true;
+}
+
 }  // namespace
 
 // --- radial: the representation flips between the plan and the side views ---
@@ -51,12 +61,7 @@ bool CVentRad::RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool
   placingNew = false;
   data = record;
   LoadFanTail(*this, oldObject);
-  if (!MatchRecord(record)) {
-    data = record;
-    return false;
-  }
-  PlaceCopy(record, keep, layer);
-  return true;
+  return FinishRebuild(*this, MatchRecord(record), record, keep, layer);
 }
 
 // --- axial: the codes follow from the record's own points, then the direction or a half turn ---
@@ -88,12 +93,7 @@ bool CVentOs::RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool 
     sideSign = -1;
     if (!turnsDirection) data.angle -= 180;
   }
-  if (!matched) {
-    data = record;
-    return false;
-  }
-  PlaceCopy(record, keep, layer);
-  return true;
+  return FinishRebuild(*this, matched, record, keep, layer);
 }
 
 // --- roof: standing on a vertical duct, only plan or side ---
@@ -141,12 +141,7 @@ bool CVentCnlX::RebuildFromRecord(std::int32_t oldObject, CElemData& record, boo
       matched = MatchRecord(record);
     }
   }
-  if (!matched) {
-    data = record;
-    return false;
-  }
-  PlaceCopy(record, keep, layer);
-  return true;
+  return FinishRebuild(*this, matched, record, keep, layer);
 }
 
 }  // namespace vent::equip

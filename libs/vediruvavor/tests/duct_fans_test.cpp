@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "duct_fan_dlg.h"
+#include "duct_pieces.h"
 #include "duct_fans.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
@@ -154,26 +155,11 @@ namespace {
 class DuctFanPlacementTest : public DuctFansTest {
  protected:
   // A straight duct from (0, 0) along x, its connections in the system.
-  template <class Duct>
-  static void DrawDuct(Duct& duct, double a, double b, double l) {
-    vent::CElemData r = vent::EmptyElemData();
-    r.conn1.width = r.conn2.width = a;
-    r.conn1.height = r.conn2.height = b;
-    r.length = l;
-    r.anchor = 1;
-    ASSERT_NE(duct.DrawFromRecord(r), 0);
+  static void DrawDuct(vent::CElement& duct, double a, double b, double l) {
+    ASSERT_NE(duct_pieces::DrawDuct(duct, a, b, l), 0);
     vent::Frame::Instance().Current()->AddConnections(duct.type, duct.data);
   }
-  static std::vector<double> DuctLengths(int type) {
-    std::vector<double> out;
-    for (const auto& o : host::inspect::ActiveDocument()->objects) {
-      if (o.type != dt::MACRO_OBJ || o.owner) continue;
-      vent::CElemData d = vent::EmptyElemData();
-      if (vent::ElementParamsOfObject(type, o.ref.value(), d, 1) == 1) out.push_back(d.length);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  static std::vector<double> DuctLengths(int type) { return duct_pieces::DuctLengths(type); }
 };
 
 TEST_F(DuctFanPlacementTest, AFanSnapsToADuctEndOfItsKindKeepingItsOwnSizeAndItsHeightWhenPlacedFree) {
