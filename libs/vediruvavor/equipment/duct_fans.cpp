@@ -345,27 +345,6 @@ void CVentCnl::DrawAxon() {
   DrawDuctAxon({c1.x, c1.y, c1.z}, {c2.x, c2.y, c2.z}, c1.width, c1.height, true);
 }
 
-std::vector<std::uint8_t> CVentCnl::WriteBlock() const { return FanBlockBytes(macro, data, row); }
-
-void CVentCnl::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (!TakeFanBlock(bytes, stored_)) return;
-  macro = stored_.macro;
-  row = stored_.row;
-}
-
-void CVentCnl::UnpackTail() {
-  ApplyRow();
-  RestoreConn3(stored_, data);
-}
-
-bool CVentCnl::ShowDialog(int mode) {
-  if (!ShowVentCnlDlg(mode, data, row)) return false;
-  ApplyRow();
-  ResetAngleOnce();
-  savedHeightValid = 0;
-  return true;
-}
-
 std::int32_t CVentCnl::BuildPreview(const CElemData& block, const CRecordVentCnl& shownRow) {
   data = block;
   row = shownRow;
@@ -476,27 +455,6 @@ void CVentCnl2::DrawAxon() {
     const Point3 a = along(row.L1 + row.L2 + housing + row.L3), b = along(l);
     DrawReducerAxonPts(&a, &b, d, 0, d, 0, true);
   }
-}
-
-std::vector<std::uint8_t> CVentCnl2::WriteBlock() const { return FanBlockBytes(macro, data, row); }
-
-void CVentCnl2::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (!TakeFanBlock(bytes, stored_)) return;
-  macro = stored_.macro;
-  row = stored_.row;
-}
-
-void CVentCnl2::UnpackTail() {
-  ApplyRow();
-  RestoreConn3(stored_, data);
-}
-
-bool CVentCnl2::ShowDialog(int mode) {
-  if (!ShowVentCnlDlg2(mode, data, row)) return false;
-  ApplyRow();
-  ResetAngleOnce();
-  savedHeightValid = 0;
-  return true;
 }
 
 std::int32_t CVentCnl2::BuildPreview(const CElemData& block, const CRecordVentCnl2& shownRow) {
