@@ -55,6 +55,8 @@ bool DeleteGroup(reference group) {
 }
 
 bool AddObjGroup(reference group, reference object) {
+  // A group given in place of an object is merged: its members join, its own drawing moves along.
+  if (GroupOf(object) != nullptr) return api::Docs().MergeGroup(api::GroupRef(group), api::GroupRef(object));
   return api::Docs().JoinGroup(api::GroupRef(group), api::ObjectRef(object));
 }
 

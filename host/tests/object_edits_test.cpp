@@ -64,6 +64,35 @@ TEST_F(ObjectEdits, DeletingAStoredGroupDeletesEveryOneOfItsObjects) {
   for (dt::reference c : circles) EXPECT_FALSE(dt::ExistObj(c)) << c;
 }
 
+TEST_F(ObjectEdits, AGroupMergedIntoAnotherHandsOverItsDrawing) {
+  const dt::reference target = dt::NewGroup(1);
+  const dt::reference kept = dt::Circle(0, 0, 5, 1);
+  dt::EndGroup();
+  const dt::reference source = dt::NewGroup(1);
+  const dt::reference a = dt::Circle(10, 0, 5, 1);
+  const dt::reference b = dt::Circle(20, 0, 5, 1);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::AddObjGroup(target, source));
+  ASSERT_TRUE(dt::ClearGroup(source));
+  EXPECT_TRUE(dt::ExistObj(a)) << "the merged drawing outlives its old group";
+  EXPECT_EQ(dt::GroupObjects(target), (std::vector<dt::reference>{kept, a, b}));
+  EXPECT_FALSE(dt::AddObjGroup(target, target)) << "a group is not merged into itself";
+  ASSERT_TRUE(dt::DeleteGroup(target));
+  EXPECT_FALSE(dt::ExistObj(b));
+}
+
+TEST_F(ObjectEdits, AGroupMergedIntoAStoredOneLandsInTheDocument) {
+  const dt::reference target = dt::NewGroup(0);
+  dt::EndGroup();
+  const dt::reference source = dt::NewGroup(1);
+  const dt::reference c = dt::Circle(10, 0, 5, 1);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::AddObjGroup(target, source));
+  dt::ClearGroup(source);
+  EXPECT_TRUE(dt::ExistObj(c));
+  EXPECT_EQ(dt::GroupObjects(target), std::vector<dt::reference>{c});
+}
+
 TEST_F(ObjectEdits, ReopenedMacroTakesNewParts) {
   dt::Macro(0);
   const dt::reference macro = dt::EndObj();

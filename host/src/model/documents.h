@@ -105,6 +105,9 @@ class DT_API Documents {
   bool ForgetGroup(GroupRef group);
   // Puts an object into a group; false for an unknown group or object.
   bool JoinGroup(GroupRef group, ObjectRef object);
+  // Puts every member of one group into another; a temporary group's own objects move with them,
+  // so the emptied group can be forgotten. False for an unknown group or one merged into itself.
+  bool MergeGroup(GroupRef into, GroupRef from);
   // Takes a member out of a group; the object stays. False when it was no member.
   bool LeaveGroup(GroupRef group, ObjectRef object);
   // A document's stored groups into its file form (Document::groups), and back into the model from

@@ -19,6 +19,8 @@ DT_API bool GroupStored(reference group);    // the group exists and is kept in 
 DT_API bool GroupStorable(reference group);
 DT_API bool ClearGroup(reference group);     // forgets the group, keeps its objects
 DT_API bool DeleteGroup(reference group);    // deletes the group's objects
+// Puts an object into a group; given a group instead, merges that group's members (and a temporary
+// group's own objects) into it, after which the emptied group can be cleared.
 DT_API bool AddObjGroup(reference group, reference object);
 DT_API bool RemoveObjGroup(reference group, reference object);  // the object stays in the document
 DT_API std::vector<reference> GroupObjects(reference group);

@@ -376,8 +376,10 @@ void TVentOsDlg4::ShowSizeCell() {
 
 void TVentOsDlg4::EndListUpdate() { OnWorkPointChange(); }
 
+std::string TVentOsDlg4::DesignText(float code) const { return RealText(code); }
+
 void TVentOsDlg4::AddDesignItem(float code) {
-  const std::string text = RealText(code);
+  const std::string text = DesignText(code);
   if (pComboBoxIspKonstr->Items().IndexOf(text) < 0) pComboBoxIspKonstr->Items().Add(text);
 }
 
@@ -387,7 +389,7 @@ void TVentOsDlg4::ReadDesignCode() {
 }
 
 bool TVentOsDlg4::SelectDesign() {
-  const int index = pComboBoxIspKonstr->Items().IndexOf(RealText(current.kIsp));
+  const int index = pComboBoxIspKonstr->Items().IndexOf(DesignText(current.kIsp));
   if (index >= 0) {
     pComboBoxIspKonstr->SetItemIndex(index);
     return false;
@@ -557,26 +559,13 @@ void TVentOsDlg4::pButtonHarClick(ui::TObject*) {
 bool FindVentOsRow(TVentOsDlg4& dialog, CRecordVentOs& out) {
   std::vector<CRecordVentOs> rows;
   if (!dialog.ReadTable(rows)) return false;
-  const std::string mk = FieldText(dialog.current.MK_VENT, sizeof dialog.current.MK_VENT);
-  const std::string motor = FieldText(dialog.current.MK_Motor, sizeof dialog.current.MK_Motor);
-  for (CRecordVentOs& r : rows) {
-    if (FieldText(r.MK_VENT, sizeof r.MK_VENT) != mk || FieldText(r.MK_Motor, sizeof r.MK_Motor) != motor) continue;
-    dialog.FixRecord(r);
-    out = r;
-    dialog.Params.rowP = r.price;
-    return true;
-  }
-  return false;
+  return TakeChosenRow(dialog, rows, out, [&dialog](CRecordVentOs& r) { dialog.FixRecord(r); });
 }
 
 bool RunVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
   auto dialog = std::make_unique<TVentOsDlg4>(&ui::Application(), row, block, mode);
   if (!dialog->Execute()) return false;
-  CRecordVentOs found{};
-  if (!FindVentOsRow(*dialog, found)) return false;
-  row = found;
-  block = dialog->Params;
-  return true;
+  return TakeDialogResult(*dialog, block, row, FindVentOsRow);
 }
 
 }  // namespace vent::equip

@@ -28,6 +28,8 @@ class TVentOsDlg4 : public TCommonDlg2 {
   virtual void ReadDesignCode();
   virtual bool SelectDesign();
   virtual void AddDesignItem(float code);
+  // The text a design code is listed by (the roof and round duct fans list other choices there).
+  virtual std::string DesignText(float code) const;
   // The table's records as rows of the dialog; false when the list file is missing.
   virtual bool ReadTable(std::vector<CRecordVentOs>& rows);
   virtual void FixRecord(CRecordVentOs& record) { (void)record; }
@@ -94,5 +96,32 @@ class TVentOsDlg4 : public TCommonDlg2 {
 bool RunVentOsDlg(int mode, CElemData& block, CRecordVentOs& row);
 // The chosen row's full record by designation and motor; its price into the block.
 bool FindVentOsRow(TVentOsDlg4& dialog, CRecordVentOs& out);
+
+// The first of a table's rows with the dialog's designation and motor, passed through `fix`, into
+// `out`, and its price into the dialog's block; false when none has them.
+template <class Row, class Fix>
+bool TakeChosenRow(TVentOsDlg4& dialog, std::vector<Row>& rows, Row& out, Fix fix) {
+  const std::string mk = FieldText(dialog.current.MK_VENT, sizeof dialog.current.MK_VENT);
+  const std::string motor = FieldText(dialog.current.MK_Motor, sizeof dialog.current.MK_Motor);
+  for (Row& r : rows) {
+    if (FieldText(r.MK_VENT, sizeof r.MK_VENT) != mk || FieldText(r.MK_Motor, sizeof r.MK_Motor) != motor) continue;
+    fix(r);
+    out = r;
+    dialog.Params.rowP = r.price;
+    return true;
+  }
+  return false;
+}
+
+// After OK: the chosen row read again from its table (`find`) and the dialog's block go back; when
+// the row is no longer there both stay as they were and the answer is false.
+template <class Row, class Find>
+bool TakeDialogResult(TVentOsDlg4& dialog, CElemData& block, Row& row, Find find) {
+  Row found{};
+  if (!find(dialog, found)) return false;
+  row = found;
+  block = dialog.Params;
+  return true;
+}
 
 }  // namespace vent::equip

@@ -25,15 +25,7 @@ template <class Row>
 bool FindRow(TVentOsDlg4& dialog, Row& out) {
   std::vector<Row> rows;
   if (!fit::ReadCatalogRows(dialog.ElemType, rows)) return false;
-  const std::string mk = FieldText(dialog.current.MK_VENT, sizeof dialog.current.MK_VENT);
-  const std::string motor = FieldText(dialog.current.MK_Motor, sizeof dialog.current.MK_Motor);
-  for (const Row& r : rows) {
-    if (FieldText(r.MK_VENT, sizeof r.MK_VENT) != mk || FieldText(r.MK_Motor, sizeof r.MK_Motor) != motor) continue;
-    out = r;
-    dialog.Params.rowP = r.price;
-    return true;
-  }
-  return false;
+  return TakeChosenRow(dialog, rows, out, [](Row&) {});
 }
 
 // The common columns from the motor on (motor, power, speed, ranges, mass) into the dialog row.
@@ -53,11 +45,7 @@ bool RunDuctFanDialog(int mode, CElemData& block, Row& row) {
   auto dialog = std::make_unique<Dialog>(&ui::Application(), row, block, mode);
   if (!dialog->Execute()) return false;
   dialog->ApplyMountHeight();
-  Row found{};
-  if (!FindRow(*dialog, found)) return false;
-  row = found;
-  block = dialog->Params;
-  return true;
+  return TakeDialogResult(*dialog, block, row, FindRow<Row>);
 }
 
 }  // namespace
@@ -242,23 +230,7 @@ void TVentCnlDlg2::ReadDesignCode() {
   current.kIsp = text == fit::TheText(kOnDuct) ? 0.0f : 1.0f;
 }
 
-bool TVentCnlDlg2::SelectDesign() {
-  const int index = pComboBoxIspKonstr->Items().IndexOf(SurfaceText(current.kIsp));
-  if (index >= 0) {
-    pComboBoxIspKonstr->SetItemIndex(index);
-    return false;
-  }
-  if (pComboBoxIspKonstr->Items().Count() == 0) return false;
-  pComboBoxIspKonstr->SetItemIndex(0);
-  ReadDesignCode();
-  RebuildSizes(true);
-  return true;
-}
-
-void TVentCnlDlg2::AddDesignItem(float code) {
-  const std::string text = SurfaceText(code);
-  if (pComboBoxIspKonstr->Items().IndexOf(text) < 0) pComboBoxIspKonstr->Items().Add(text);
-}
+std::string TVentCnlDlg2::DesignText(float code) const { return SurfaceText(code); }
 
 void TVentCnlDlg2::ExchangeAnchor(bool toControls) {
   ExchangeAnchor3(toControls, pRadioButtonPoint3, pCheckBoxCut, false, pEditH, false);

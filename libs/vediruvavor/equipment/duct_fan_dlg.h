@@ -1,6 +1,7 @@
 #pragma once
 
 #include "axial_fan_dlg.h"
+#include "equipment_ids.h"
 
 namespace vent::equip {
 
@@ -50,8 +51,7 @@ class TVentCnlDlg2 : public TDuctFanDlg {
   void OnShowForm() override;
   bool ReadTable(std::vector<CRecordVentOs>& rows) override;
   void ReadDesignCode() override;
-  bool SelectDesign() override;
-  void AddDesignItem(float code) override;
+  std::string DesignText(float code) const override;
   void ExchangeAnchor(bool toControls) override;
 
   ui::TRadioButton* pRadioButtonPoint3;

@@ -6,6 +6,7 @@
 
 #include "elements/flex_inserts.h"
 #include "duct_fan_dlg.h"
+#include "elements/flex_inserts.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "equipment_view.h"
@@ -143,11 +144,73 @@ double CVentCnlX::HeightAboveFloor(double floorLevel, bool sectionView) const {
   return (sectionView ? data.y : data.z) - floorLevel;
 }
 
+bool CVentCnlX::SnapToElement(double x, double y, bool fit) {
+  if (!SystemHasElements()) return false;
+  backup = data;
+  if (data.insertIntoDuct) return placing ? true : SnapToDuct(x, y, fit ? 1 : 0);
+  ParamTest c{};
+  CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
+  if (command == nullptr || !command->FindConnection(c, x, y) || !CanFitConnection(c)) {
+    SetRequestCursor(false);
+    return false;
+  }
+  PositionChanged(c.x, c.y, c.z);
+  data.x = c.x, data.y = c.y;
+  if (!savedHeightValid) {
+    savedHeight = data.z;
+    savedHeightValid = 1;
+  }
+  data.z = c.z;
+  if (fit && FitGeometry(c) == 0) {
+    SetRequestCursor(false);
+    DeletePhantom();
+    return false;
+  }
+  SetRequestCursor(true);
+  return true;
+}
+
+int CVentCnlX::FitGeometry(const ParamTest& c) {
+  data.angle = c.direction;
+  if (Rectangular() && data.conn1.height > 0.1 && std::fabs(c.a - c.b) > 0.1)
+    data.orientation = static_cast<std::int16_t>(c.a > c.b ? 0 : 1);
+  switch (c.axisCode) {
+    case -1:
+      data.axis = 1;
+      data.direction = data.anchor != 2 ? 1 : 0;
+      break;
+    case 0:
+      data.axis = 0;
+      if (data.anchor == 2) data.angle -= 180;
+      break;
+    case 1:
+      data.axis = 1;
+      data.direction = data.anchor != 1 ? 1 : 0;
+      break;
+    default:
+      break;
+  }
+  SetRequestMenu();
+  return -1;
+}
+
+bool CVentCnlX::PlacementAccepted(double x, double y) {
+  if (Rectangular()) return BreakDuctForInsert(x, y, 2, 0, data.length, 0, 0);
+  if (!data.insertIntoDuct) return true;
+  return BreakDuctForInsert(x, y, 2, 3, data.length, Length23(), 0);
+}
+
 bool CVentCnlX::Place() {
   const bool section = IsSectionView(CurrentViewRecord());
   ParamTest c{};
   CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
-  const bool connected = command != nullptr && command->FindConnection(c, cursorX, cursorY);
+  const bool connected = command != nullptr && command->FindConnection(c, cursorX, cursorY) && CanFitConnection(c);
+  if (connected && !data.insertIntoDuct) {
+    cursorX = c.x, cursorY = c.y;
+    data.z = c.z;
+  } else if (!connected && savedHeightValid) {
+    data.z = savedHeight;  // free-standing after all: the height from before the snap
+  }
   double raisedY = 0, raisedZ = 0;
   if (!connected && !data.insertIntoDuct) {
     if (Rectangular()) {
@@ -284,26 +347,6 @@ void CVentCnl::DrawAxon() {
   DrawDuctAxon({c1.x, c1.y, c1.z}, {c2.x, c2.y, c2.z}, c1.width, c1.height, true);
 }
 
-std::vector<std::uint8_t> CVentCnl::WriteBlock() const { return FanBlockBytes(macro, data, row); }
-
-void CVentCnl::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (!TakeFanBlock(bytes, stored_)) return;
-  macro = stored_.macro;
-  row = stored_.row;
-}
-
-void CVentCnl::UnpackTail() {
-  ApplyRow();
-  RestoreConn3(stored_, data);
-}
-
-bool CVentCnl::ShowDialog(int mode) {
-  if (!ShowVentCnlDlg(mode, data, row)) return false;
-  ApplyRow();
-  ResetAngleOnce();
-  return true;
-}
-
 std::int32_t CVentCnl::BuildPreview(const CElemData& block, const CRecordVentCnl& shownRow) {
   data = block;
   row = shownRow;
@@ -418,26 +461,6 @@ void CVentCnl2::DrawAxon() {
     const Point3 a = along(row.L1 + row.L2 + housing + row.L3), b = along(l);
     DrawReducerAxonPts(&a, &b, d, 0, d, 0, true);
   }
-}
-
-std::vector<std::uint8_t> CVentCnl2::WriteBlock() const { return FanBlockBytes(macro, data, row); }
-
-void CVentCnl2::ReadBlock(std::span<const std::uint8_t> bytes) {
-  if (!TakeFanBlock(bytes, stored_)) return;
-  macro = stored_.macro;
-  row = stored_.row;
-}
-
-void CVentCnl2::UnpackTail() {
-  ApplyRow();
-  RestoreConn3(stored_, data);
-}
-
-bool CVentCnl2::ShowDialog(int mode) {
-  if (!ShowVentCnlDlg2(mode, data, row)) return false;
-  ApplyRow();
-  ResetAngleOnce();
-  return true;
 }
 
 std::int32_t CVentCnl2::BuildPreview(const CElemData& block, const CRecordVentCnl2& shownRow) {

@@ -24,6 +24,14 @@ class CVentCnlX : public CElement {
   bool ConnectionAccepted(const ParamTest& c) const override;
   int OnParamChange(int command) override;
   bool Place() override;
+  // Snaps onto a free connection of its section kind without taking the connection's size; the
+  // height before the first snap is kept for a fan finally placed free-standing.
+  bool SnapToElement(double x, double y, bool fit) override;
+  // Takes over the connection's direction, side and link: answers -1 (neither refused nor fitted).
+  int FitGeometry(const ParamTest& c) override;
+  // A fan put into a straight duct breaks it around its length.
+  bool PlacementAccepted(double x, double y) override;
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   virtual void PlacePoints() = 0;
   virtual void DrawPlan() = 0;
@@ -42,6 +50,8 @@ class CVentCnlX : public CElement {
 
   std::uint8_t thirdBelow = 0;
   std::uint8_t angleResetDone = 0;
+  std::uint8_t savedHeightValid = 0;
+  double savedHeight = -1.0;
 
  protected:
   CVentCnlX();
@@ -51,24 +61,35 @@ class CVentCnlX : public CElement {
   virtual float RowSpeed() const = 0;
 };
 
-// The rectangular duct fan (element type 25).
-class CVentCnl : public CVentCnlX {
- public:
-  CVentCnl();
-  int BlockSize() const override { return static_cast<int>(sizeof(RectDuctFanBlock)); }
-  std::vector<std::uint8_t> WriteBlock() const override;
-  void ReadBlock(std::span<const std::uint8_t> bytes) override;
-  void UnpackTail() override;
-  bool ShowDialog(int mode) override;
-  void PlacePoints() override;
-  void DrawPlan() override;
-  void DrawEnd() override;
-  void DrawAxon() override;
-  void ApplyRow() override;
-  bool Rectangular() const override { return true; }
-  std::int32_t BuildPreview(const CElemData& block, const CRecordVentCnl& shownRow);
+bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row);
+bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row);
+inline bool ShowDuctFanDlg(int mode, CElemData& block, CRecordVentCnl& row) { return ShowVentCnlDlg(mode, block, row); }
+inline bool ShowDuctFanDlg(int mode, CElemData& block, CRecordVentCnl2& row) { return ShowVentCnlDlg2(mode, block, row); }
 
-  CRecordVentCnl row{};
+// A duct fan with its table's row: the row kept whole in the stored block, chosen in the dialog.
+template <class Row>
+class CVentCnlOf : public CVentCnlX {
+ public:
+  int BlockSize() const override { return static_cast<int>(sizeof(FanBlock<Row>)); }
+  std::vector<std::uint8_t> WriteBlock() const override { return FanBlockBytes(macro, data, row); }
+  void ReadBlock(std::span<const std::uint8_t> bytes) override {
+    if (!TakeFanBlock(bytes, stored_)) return;
+    macro = stored_.macro;
+    row = stored_.row;
+  }
+  void UnpackTail() override {
+    ApplyRow();
+    RestoreConn3(stored_, data);
+  }
+  bool ShowDialog(int mode) override {
+    if (!ShowDuctFanDlg(mode, data, row)) return false;
+    ApplyRow();
+    ResetAngleOnce();
+    savedHeightValid = 0;
+    return true;
+  }
+
+  Row row{};
 
  protected:
   const char* RowMk() const override { return row.MK_VENT; }
@@ -77,19 +98,27 @@ class CVentCnl : public CVentCnlX {
   float RowSpeed() const override { return row.n; }
 
  private:
-  RectDuctFanBlock stored_{};
+  FanBlock<Row> stored_{};
+};
+
+// The rectangular duct fan (element type 25).
+class CVentCnl : public CVentCnlOf<CRecordVentCnl> {
+ public:
+  CVentCnl();
+  void PlacePoints() override;
+  void DrawPlan() override;
+  void DrawEnd() override;
+  void DrawAxon() override;
+  void ApplyRow() override;
+  bool Rectangular() const override { return true; }
+  std::int32_t BuildPreview(const CElemData& block, const CRecordVentCnl& shownRow);
 };
 
 // The round duct fan (element type 26): a spigot, a transition, the housing, a transition and a
 // spigot; its connection 3 lies where the discharge part begins.
-class CVentCnl2 : public CVentCnlX {
+class CVentCnl2 : public CVentCnlOf<CRecordVentCnl2> {
  public:
   CVentCnl2();
-  int BlockSize() const override { return static_cast<int>(sizeof(RoundDuctFanBlock)); }
-  std::vector<std::uint8_t> WriteBlock() const override;
-  void ReadBlock(std::span<const std::uint8_t> bytes) override;
-  void UnpackTail() override;
-  bool ShowDialog(int mode) override;
   bool RoundSection() const override { return true; }
   void PlacePoints() override;
   void DrawPlan() override;
@@ -100,23 +129,10 @@ class CVentCnl2 : public CVentCnlX {
   std::int32_t BuildPreview(const CElemData& block, const CRecordVentCnl2& shownRow);
   // Connections 1 and 2 the length apart and connection 3 s before connection 2, by the anchor.
   void PlaceEnds(double s);
-
-  CRecordVentCnl2 row{};
-
- protected:
-  const char* RowMk() const override { return row.MK_VENT; }
-  const char* RowMotor() const override { return row.MK_Motor; }
-  float RowPower() const override { return row.P; }
-  float RowSpeed() const override { return row.n; }
-
- private:
-  RoundDuctFanBlock stored_{};
 };
 
 using RectDuctFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentCnl& row)>;
 using RoundDuctFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentCnl2& row)>;
 void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round);
-bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row);
-bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row);
 
 }  // namespace vent::equip

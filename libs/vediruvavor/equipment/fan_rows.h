@@ -14,6 +14,15 @@
 
 namespace vent::equip {
 
+// The columns every fan table has from the motor on (motor, power, speed, working ranges, mass) and
+// at its end (price, characteristic picture), declared once for the packed rows below.
+#define VENT_FAN_MOTOR_COLUMNS \
+  char MK_Motor[40];           \
+  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m
+#define VENT_FAN_PRICE_COLUMNS \
+  float price;                 \
+  char JPG[255]
+
 #pragma pack(push, 1)
 
 // One row of the axial fan table (list file 23). "H" is the overall length along the axis and "L"
@@ -21,13 +30,11 @@ namespace vent::equip {
 struct CRecordVentOs {
   char MK_VENT[40];
   float kIsp, kNazn, Mat, N_Vent, N_lop, t0;
-  char MK_Motor[40];
-  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  VENT_FAN_MOTOR_COLUMNS;
   char tip_vizol[40];
   float kol_vizol;
   float H, D, L, B;
-  float price;
-  char JPG[255];
+  VENT_FAN_PRICE_COLUMNS;
 };
 static_assert(sizeof(CRecordVentOs) == 451);
 static_assert(offsetof(CRecordVentOs, H) == 176);
@@ -50,11 +57,9 @@ static_assert(sizeof(AxialFanBlock) == 543);
 struct CRecordVentRoof {
   char MK_VENT[40];
   float Vbros, kNazn, Mat, N_Vent, N_lop, t0;
-  char MK_Motor[40];
-  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  VENT_FAN_MOTOR_COLUMNS;
   float H, H2, H1, D, D1, D2, d;
-  float price;
-  char JPG[255];
+  VENT_FAN_PRICE_COLUMNS;
 };
 static_assert(sizeof(CRecordVentRoof) == 419);
 static_assert(offsetof(CRecordVentRoof, d) == 156);
@@ -66,11 +71,9 @@ static_assert(sizeof(RoofFanBlock) == 511);
 struct CRecordVentCnl {
   char MK_VENT[40];
   float kNazn, Orient, Mat, N_Vent, N_lop, t0;
-  char MK_Motor[40];
-  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  VENT_FAN_MOTOR_COLUMNS;
   float L, A, B;
-  float price;
-  char JPG[255];
+  VENT_FAN_PRICE_COLUMNS;
 };
 static_assert(sizeof(CRecordVentCnl) == 403);
 
@@ -78,11 +81,9 @@ static_assert(sizeof(CRecordVentCnl) == 403);
 struct CRecordVentCnl2 {
   char MK_VENT[40];
   float kNazn, Set, Orient, Mat, N_Vent, N_lop, t0;
-  char MK_Motor[40];
-  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  VENT_FAN_MOTOR_COLUMNS;
   float L, L1, L2, L3, L4, d, D, A;
-  float price;
-  char JPG[255];
+  VENT_FAN_PRICE_COLUMNS;
 };
 static_assert(sizeof(CRecordVentCnl2) == 427);
 static_assert(offsetof(CRecordVentCnl2, L) == 136);
@@ -97,16 +98,14 @@ static_assert(sizeof(RoundDuctFanBlock) == 519);
 struct CRecordVentRad {
   char MK_VENT[40];
   float kIsp, kNazn, Mat, N_Vent, N_lop, t0;
-  char MK_Motor[40];
-  float P, n, Min_Work, Max_Work, Min_Pres, Max_Pres, m;
+  VENT_FAN_MOTOR_COLUMNS;
   char tip_vizol[40];
   float kol_vizol;
   float Dir_Rot;
   float R[7];  // casing positions 0, 45, 90, 135, 180, 270, 315 for right rotation (above 0.5: offered)
   float L[7];  // the same for left rotation
   float dims[9];  // d, s2, h2, h, _H, D, a1, b1, L
-  float price;
-  char JPG[255];
+  VENT_FAN_PRICE_COLUMNS;
 };
 static_assert(sizeof(CRecordVentRad) == 531);
 static_assert(offsetof(CRecordVentRad, dims) == 236);
@@ -166,6 +165,9 @@ static_assert(sizeof(RadialFanBlock) == 429);
 static_assert(offsetof(RadialFanBlock, sel) == 62);
 
 #pragma pack(pop)
+
+#undef VENT_FAN_MOTOR_COLUMNS
+#undef VENT_FAN_PRICE_COLUMNS
 
 // The bytes of a fan's block.
 template <class Row>

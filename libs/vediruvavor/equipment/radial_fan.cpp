@@ -138,7 +138,7 @@ void CVentRad::Conn2Offset(double& horizontal, double& vertical) const {
   }
 }
 
-int CVentRad::DrawShape(int kind) {
+void CVentRad::PlaceConnections(int kind) {
   if (Dim(kRadD) / 2 > Dim(kRadHH)) sel.dims[kRadHH] = Dim(kRadD) / 2 + static_cast<float>(kCasingClearance);
   if (kind < 0) ComputeExtents();
   if (kind == kPreviewMode) data.anchor = 1;
@@ -149,10 +149,9 @@ int CVentRad::DrawShape(int kind) {
   const double ox = data.anchor == 2 ? -dx : 0, oy = data.anchor == 2 ? -dy : 0;
   data.conn1.x = ox, data.conn1.y = oy, data.conn1.z = 0;
   data.conn2.x = ox + dx, data.conn2.y = oy + dy, data.conn2.z = 0;
-  const bool casingView = data.axis == 1 && (data.orientation == 1 || data.orientation == 3);
   double cx = geometry.points[0], cy = geometry.points[1];
   if (data.axis == 0) cx = data.conn1.x - Dim(kRadB1), cy = data.conn1.y + geometry.points[0];
-  else if (!casingView) cx = data.conn2.x, cy = data.conn1.y + geometry.points[1];
+  else if (!CasingView()) cx = data.conn2.x, cy = data.conn1.y + geometry.points[1];
   else cx = data.conn1.x + (data.orientation == 1 ? -cx : cx), cy = data.conn1.y + cy;
   data.conn3.x = cx, data.conn3.y = cy;
   data.conn3.width = Dim(kRadD) < 0.1f ? 5 : Dim(kRadD);
@@ -163,28 +162,66 @@ int CVentRad::DrawShape(int kind) {
   data.conn2.width = acrossShaft ? Dim(kRadH2) : Dim(kRadS2);
   data.conn2.height = acrossShaft ? Dim(kRadS2) : Dim(kRadH2);
   SetAxisCodes();
-  if (kind < 0) return 2;
+}
+
+void CVentRad::DrawOutline(bool withCasing) {
   if (data.axis == 0) DrawTopView();
-  else if (casingView) DrawCasingView(data.orientation == 1);
+  else if (CasingView()) DrawCasingView(data.orientation == 1, withCasing);
   else DrawProfileView(data.orientation == 2);
   dt::Circle(data.conn1.x, data.conn1.y, 0.01, 2);
   dt::Circle(data.conn2.x, data.conn2.y, 0.01, 2);
   sel.conn1X = static_cast<float>(data.conn1.x);
   sel.conn1Y = static_cast<float>(data.conn1.y);
-  DrawAxis(kind);
+}
+
+void CVentRad::DrawMarks(int kind) {
   if (kind == kPreviewMode) {
+    // Four tiny marks bound the preview so that every casing position is shown at one scale.
+    double left = -0.1, right = 0.9;
+    if (data.axis == 1 && data.orientation == 2) left = 0.1, right = -0.9;
+    else if (CasingView()) left = 0.5, right = -0.5;
+    const dt::MathPoint bounds[4] = {{left * previewE2, 0}, {right * previewE2, 0}, {0, -previewE1 / 2},
+                                     {0, previewE1 / 2}};
+    MarkPoints4(bounds);
     const double s = 0.5 * Hypot(previewE1, previewE2);
     DrawConnNumber(*this, 1, 1, s);
     DrawConnNumber(*this, 2, 1, s);
   }
+  DrawAxis(kind);
+}
+
+int CVentRad::DrawShape(int kind) {
+  PlaceConnections(kind);
+  if (kind < 0) return 2;
+  DrawOutline(true);
+  DrawMarks(kind);
   return 2;
 }
 
-void CVentRad::DrawCasingView(bool left) const {
-  const double d = Dim(kRadD1), bigD = Dim(kRadD), h2 = Dim(kRadH2), a1 = Dim(kRadA1), h = Dim(kRadH);
+std::int32_t CVentRad::DrawGroup(int mode) {
+  elementGroup = dt::NewGroup(1);
+  PlaceConnections(mode);
+  if (mode >= 0) DrawOutline(!CasingView());
+  dt::EndGroup();
+  if (mode < 0) return elementGroup;
+  // The casing of the side views and the marks are groups of their own, merged into the element's.
+  const auto merge = [this](auto draw) {
+    const std::int32_t part = dt::NewGroup(1);
+    draw();
+    dt::EndGroup();
+    dt::AddObjGroup(elementGroup, part);
+    dt::ClearGroup(part);
+  };
+  if (CasingView()) merge([this] { DrawCasingOutline(data.orientation == 1); });
+  merge([this, mode] { DrawMarks(mode); });
+  return elementGroup;
+}
+
+// The casing seen along the shaft, turned about the inlet centre by the casing angle.
+void CVentRad::DrawCasingOutline(bool left) const {
+  const double bigD = Dim(kRadD), h2 = Dim(kRadH2), a1 = Dim(kRadA1);
   const double hh = std::max<double>(Dim(kRadHH), bigD / 2 + kCasingClearance);
-  const bool rightRotation = sel.direction == 0;
-  const double s = (left == rightRotation) ? 1.0 : -1.0;
+  const double s = CasingSide(left);
   const double angle = -s * (sel.casingAngle == 0 ? 0.01 : sel.casingAngle);
   const Pt o{data.conn1.x, data.conn1.y};
   const auto at = [&](Pt p) {
@@ -200,6 +237,12 @@ void CVentRad::DrawCasingView(bool left) const {
   DrawGuardedLine(wallTop.x, wallTop.y, outletEnd.x, outletEnd.y, lineStyle);
   DrawGuardedLine(outletEnd.x, outletEnd.y, farWall.x, farWall.y, lineStyle);
   if (Hypot(farWall.x - top.x, farWall.y - top.y) > 0.5) DrawGuardedLine(farWall.x, farWall.y, top.x, top.y, lineStyle);
+}
+
+void CVentRad::DrawCasingView(bool left, bool withCasing) const {
+  const double d = Dim(kRadD1), bigD = Dim(kRadD), h = Dim(kRadH);
+  const Pt o{data.conn1.x, data.conn1.y};
+  if (withCasing) DrawCasingOutline(left);
   if (left) {
     dt::Circle(o.x, o.y, d / 2, lineStyle);
   } else {

@@ -19,6 +19,8 @@ class CVentRad : public CElement2 {
   CVentRad();
 
   int DrawShape(int kind) override;
+  // The element group: the outline, the side views' casing and the marks merged into it.
+  std::int32_t DrawGroup(int mode) override;
   void SetAxisCodes() override;
   void SetRequestMenu() override;
   int BlockSize() const override { return static_cast<int>(sizeof(RadialFanBlock)); }
@@ -33,6 +35,9 @@ class CVentRad : public CElement2 {
   void AddFlexInserts() override;
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
+  // A view plane changed: the plan becomes a side view and back.
+  bool MatchRecord(const CElemData& record) override;
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   // The dialog's preview fan: the block and the selection, extents computed.
   void LoadForPreview(const CElemData& block, const CParamVentRad& selection);
@@ -60,7 +65,14 @@ class CVentRad : public CElement2 {
  private:
   void DrawTopView() const;
   void DrawProfileView(bool back) const;
-  void DrawCasingView(bool left) const;
+  void DrawCasingView(bool left, bool withCasing) const;
+  void DrawCasingOutline(bool left) const;
+  // +1 or -1: the side the casing opens to, by the view and the direction of rotation.
+  double CasingSide(bool left) const { return (left == (sel.direction == 0)) ? 1.0 : -1.0; }
+  bool CasingView() const { return data.axis == 1 && (data.orientation == 1 || data.orientation == 3); }
+  void PlaceConnections(int kind);
+  void DrawOutline(bool withCasing);
+  void DrawMarks(int kind);
   void DrawAxis(int mode) const;
   RadialFanBlock stored_{};
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "casing_glyphs.h"
 #include "catalog_table.h"
 #include "cell_texts.h"
 #include "chart_form.h"
@@ -19,6 +20,7 @@
 #include "platform/codepage.h"
 #include "radial_fan.h"
 #include "ui/form_kit.h"
+#include "ui/toolbar.h"
 
 namespace vent::equip {
 namespace {
@@ -26,6 +28,7 @@ namespace {
 constexpr int kHelpRadialFan = 2042;
 constexpr int kRightText = 1816, kLeftText = 1817;
 constexpr int kMaxDuty = 50000000;
+constexpr int kAngleItemHeight = 17, kAngleItemsShown = 10;
 constexpr int kAngles[7] = {0, 45, 90, 135, 180, 270, 315};
 
 std::string Mk(const CRecordVentRad& r) { return ShownField(r.MK_VENT, sizeof r.MK_VENT); }
@@ -94,9 +97,19 @@ TVentRadDlg2::TVentRadDlg2(ui::TComponent* owner, const CParamVentRad& selection
   pComboBoxDir_Rot = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxDir_Rot", {170, 246, 88, 21});
   ui::NewLabel(this, this, "Label6", "Положение корпуса, град.", {8, 276, 0, 0});
   pComboBoxAng = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxAng", {170, 272, 88, 21});
-  pComboBoxAng->SetDropDownCount(10);
-  for (ui::TComboBox* c : {pComboBoxIspNazn, pComboBoxIspKonstr, pComboBoxMarka, pComboBoxDir_Rot, pComboBoxAng})
+  for (ui::TComboBox* c : {pComboBoxIspNazn, pComboBoxIspKonstr, pComboBoxMarka, pComboBoxDir_Rot})
     c->SetStyle(ui::csDropDownList);
+  // The casing positions are shown with their pictures, for the direction of rotation chosen.
+  pComboBoxAng->SetStyle(ui::csOwnerDrawFixed);
+  pComboBoxAng->SetItemHeight(kAngleItemHeight);
+  pComboBoxAng->SetDropDownCount(kAngleItemsShown);
+  pImageListLeft = new ui::TImageList(this);
+  pImageListRight = new ui::TImageList(this);
+  FillCasingGlyphs(*pImageListLeft, true);
+  FillCasingGlyphs(*pImageListRight, false);
+  pComboBoxAng->OnDrawItem = [this](ui::TWinControl*, int index, ui::TRect rect, unsigned state) {
+    DrawCasingAngleItem(*pComboBoxAng, DirState == 1 ? *pImageListRight : *pImageListLeft, index, rect, state);
+  };
   ui::NewLabel(this, this, "pLabelH", "Высота установки, м", {8, 302, 0, 0});
   pEditH = ui::NewControl<ui::TEdit>(this, this, "pEditH", {170, 298, 88, 21});
   ui::NewLabel(this, this, "Label2", "Высотная отм. в т.1, м", {8, 328, 0, 0});

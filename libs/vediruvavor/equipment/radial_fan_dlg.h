@@ -7,6 +7,10 @@
 #include "fan_rows.h"
 #include "up_down_accel.h"
 
+namespace ui {
+class TImageList;
+}
+
 namespace vent::equip {
 
 // The radial fan's selection dialog: the sizes whose working range holds the duty point, their
@@ -50,6 +54,8 @@ class TVentRadDlg2 : public TCommonDlg {
   ui::TComboBox* pComboBoxMarka;
   ui::TComboBox* pComboBoxDir_Rot;
   ui::TComboBox* pComboBoxAng;
+  ui::TImageList* pImageListLeft;
+  ui::TImageList* pImageListRight;
   ui::TRadioButton* pRadioButtonViewUP;
   ui::TRadioButton* pRadioButtonRot0;
   ui::TRadioButton* pRadioButtonRot1;

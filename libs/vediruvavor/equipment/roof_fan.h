@@ -34,6 +34,7 @@ class CVentRoof : public CElement {
   void AddFlexInserts() override;
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
+  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   void ApplyRow();
   void PlacePoints();

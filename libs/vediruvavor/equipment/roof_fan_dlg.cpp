@@ -87,23 +87,7 @@ void TVentRoofDlg::ReadDesignCode() {
   else if (text == fit::TheText(kTopDischarge)) current.kIsp = 1;
 }
 
-bool TVentRoofDlg::SelectDesign() {
-  const int index = pComboBoxIspKonstr->Items().IndexOf(DischargeText(current.kIsp));
-  if (index >= 0) {
-    pComboBoxIspKonstr->SetItemIndex(index);
-    return false;
-  }
-  if (pComboBoxIspKonstr->Items().Count() == 0) return false;
-  pComboBoxIspKonstr->SetItemIndex(0);
-  ReadDesignCode();
-  RebuildSizes(true);
-  return true;
-}
-
-void TVentRoofDlg::AddDesignItem(float code) {
-  const std::string text = DischargeText(code);
-  if (pComboBoxIspKonstr->Items().IndexOf(text) < 0) pComboBoxIspKonstr->Items().Add(text);
-}
+std::string TVentRoofDlg::DesignText(float code) const { return DischargeText(code); }
 
 bool TVentRoofDlg::ReadTable(std::vector<CRecordVentOs>& rows) {
   rows.clear();
@@ -134,27 +118,15 @@ void TVentRoofDlg::UpdatePreview() {
 bool FindVentRoofRow(TVentRoofDlg& dialog, CRecordVentRoof& out) {
   std::vector<CRecordVentRoof> rows;
   if (!fit::ReadCatalogRows(dialog.ElemType, rows)) return false;
-  const std::string mk = FieldText(dialog.current.MK_VENT, sizeof dialog.current.MK_VENT);
-  const std::string motor = FieldText(dialog.current.MK_Motor, sizeof dialog.current.MK_Motor);
-  for (CRecordVentRoof& r : rows) {
-    if (FieldText(r.MK_VENT, sizeof r.MK_VENT) != mk || FieldText(r.MK_Motor, sizeof r.MK_Motor) != motor) continue;
-    SwapRoofCodes(r);
-    out = r;
-    dialog.Params.rowP = r.price;
-    return true;
-  }
-  return false;
+  return TakeChosenRow(dialog, rows, out, SwapRoofCodes);
 }
 
 bool RunVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row) {
   auto dialog = std::make_unique<TVentRoofDlg>(&ui::Application(), DialogRowOf(row), block, mode);
   if (row.Vbros < -0.1f) dialog->current.kIsp = -1;
   if (!dialog->Execute()) return false;
-  CRecordVentRoof found{};
-  if (!FindVentRoofRow(*dialog, found)) return false;
-  row = found;
-  block = dialog->Params;
-  return true;
+  return TakeDialogResult(*dialog, block, row,
+                          [&dialog](TVentOsDlg4&, CRecordVentRoof& found) { return FindVentRoofRow(*dialog, found); });
 }
 
 }  // namespace vent::equip

@@ -12,8 +12,7 @@ class TVentRoofDlg : public TVentOsDlg4 {
 
   void UpdatePreview() override;
   void ReadDesignCode() override;
-  bool SelectDesign() override;
-  void AddDesignItem(float code) override;
+  std::string DesignText(float code) const override;
   bool ReadTable(std::vector<CRecordVentOs>& rows) override;
   void ShowMountHeight() override;
   void ApplyMountHeight() override {}

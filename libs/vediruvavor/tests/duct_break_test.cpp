@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "duct_pieces.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "frame.h"
@@ -60,27 +61,10 @@ class DuctBreakTest : public ::testing::Test {
     for (const auto& line : trace_) n += line.find(text) != std::string::npos;
     return n;
   }
-  // A straight duct drawn from (0, 0) along x.
   static dt::reference DrawDuct(vent::CElement& duct, double a, double b, double l, double y = 0) {
-    vent::CElemData r = vent::EmptyElemData();
-    r.y = y;
-    r.conn1.width = r.conn2.width = a;
-    r.conn1.height = r.conn2.height = b;
-    r.length = l;
-    r.anchor = 1;
-    return duct.DrawFromRecord(r);
+    return duct_pieces::DrawDuct(duct, a, b, l, y);
   }
-  // The lengths of the straight ducts of the document, shortest first.
-  static std::vector<double> DuctLengths(int type) {
-    std::vector<double> out;
-    for (const auto& o : host::inspect::ActiveDocument()->objects) {
-      if (o.type != dt::MACRO_OBJ || o.owner) continue;
-      vent::CElemData d = vent::EmptyElemData();
-      if (vent::ElementParamsOfObject(type, o.ref.value(), d, 1) == 1) out.push_back(d.length);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  static std::vector<double> DuctLengths(int type) { return duct_pieces::DuctLengths(type); }
   static bool Pick(vent::CElement& e, double x, double y) {
     e.data.x = x, e.data.y = y;
     e.cursorX = x, e.cursorY = y;

@@ -1,8 +1,13 @@
 // The duct fans: points and link words, menus, stored blocks, texts and their dialogs.
 #include "fitting_fixture.h"
 
+#include <algorithm>
+
 #include "duct_fan_dlg.h"
+#include "duct_pieces.h"
 #include "duct_fans.h"
+#include "elements/const_cir.h"
+#include "elements/const_rect.h"
 #include "hostapi/objects.h"
 
 namespace {
@@ -141,6 +146,64 @@ TEST_F(DuctFansTest, TheRectangularDialogTakesItsPurposeFromThePurposeColumn) {
   EXPECT_EQ(Items(*dialog.pComboBoxMarka), (std::vector<std::string>{"КАН-50-25"}));
   EXPECT_EQ(dialog.pGrid->Cell(1, 1), "500х250");
   EXPECT_FALSE(dialog.pComboBoxIspKonstr->Visible());
+}
+
+}  // namespace
+
+namespace {
+
+class DuctFanPlacementTest : public DuctFansTest {
+ protected:
+  // A straight duct from (0, 0) along x, its connections in the system.
+  static void DrawDuct(vent::CElement& duct, double a, double b, double l) {
+    ASSERT_NE(duct_pieces::DrawDuct(duct, a, b, l), 0);
+    vent::Frame::Instance().Current()->AddConnections(duct.type, duct.data);
+  }
+  static std::vector<double> DuctLengths(int type) { return duct_pieces::DuctLengths(type); }
+};
+
+TEST_F(DuctFanPlacementTest, AFanSnapsToADuctEndOfItsKindKeepingItsOwnSizeAndItsHeightWhenPlacedFree) {
+  vent::CConstRect duct;
+  DrawDuct(duct, 250, 500, 1000);  // the duct stands on its narrow side
+  CVentCnl fan;
+  fan.row = RectRow(500, 250);
+  fan.ApplyRow();
+  fan.data.z = 2700;
+  ASSERT_TRUE(fan.SnapToElement(1001, 2, true));
+  EXPECT_NEAR(fan.data.x, 1000, 1e-6);
+  EXPECT_NEAR(fan.data.z, 0, 1e-6);
+  EXPECT_EQ(fan.data.orientation, 1) << "turned to the duct's tall section";
+  EXPECT_EQ(fan.data.axis, 0);
+  fan.UpdateGeometry(-1);
+  EXPECT_DOUBLE_EQ(fan.data.conn1.width, 250);
+  EXPECT_DOUBLE_EQ(fan.data.conn1.height, 500);
+  EXPECT_EQ(fan.savedHeightValid, 1);
+
+  CVentCnl2 round;
+  round.row = RoundRow(60, 60);
+  round.ApplyRow();
+  EXPECT_FALSE(round.SnapToElement(1001, 2, true)) << "a round fan never joins a rectangular end";
+
+  fan.cursorX = 5000, fan.cursorY = 5000;
+  ASSERT_TRUE(fan.Place());
+  EXPECT_NEAR(fan.data.z, 2700, 1e-6) << "placed free-standing at the height it had before the snap";
+}
+
+TEST_F(DuctFanPlacementTest, ARoundFanPutIntoADuctBreaksIt) {
+  vent::CConstCir duct;
+  DrawDuct(duct, 200, 0, 2000);
+  CVentCnl2 fan;
+  fan.row = RoundRow(60, 60);
+  fan.ApplyRow();
+  fan.data.anchor = 1;
+  fan.data.insertIntoDuct = 1;
+  fan.data.x = 500, fan.data.y = 3;
+  fan.cursorX = 500, fan.cursorY = 3;
+  fan.UpdateGeometry(-1);
+  ASSERT_TRUE(fan.PlacementAccepted(500, 3));
+  EXPECT_EQ(DuctLengths(6), (std::vector<double>{500, 1100}));
+  fan.data.insertIntoDuct = 0;
+  EXPECT_TRUE(fan.PlacementAccepted(500, 3)) << "free-standing: nothing to break";
 }
 
 }  // namespace

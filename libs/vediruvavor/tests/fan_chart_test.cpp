@@ -102,3 +102,26 @@ TEST_F(FanChartTest, NoCharacteristicForAnyMotorIsToldAndAnswersFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FanChartTest, LargeFontsLabelTheFlowsAndNarrowTheValueEdits) {
+  vent::TFormPaint1 form(nullptr);
+  EXPECT_FALSE(form.pLabelWork->Visible());
+  dynamic_cast<ui::TControl*>(form.FindComponent("pPanel4"))->SetHeight(34);
+  form.AdjustLayout();
+  ASSERT_TRUE(form.bLargeFonts);
+  for (ui::TLabel* label : {form.pLabelWork, form.pLabelWorkCur, form.pLabelWorkInput}) {
+    EXPECT_TRUE(label->Visible());
+    EXPECT_EQ(label->Caption(), "Производительность, м3/ч");
+  }
+  for (ui::TEdit* e : {form.pEditWork, form.pEditPres, form.pEditWorkCur, form.pEditPresCur, form.pEditWorkInput,
+                       form.pEditPresInput})
+    EXPECT_LE(e->Width(), 70) << e->Name();
+  EXPECT_EQ(form.pUpDown->Height(), form.pEditWorkMinPers->Height());
+  EXPECT_EQ(form.UpDown1->Height(), form.pEditWorkMaxPers->Height());
+  EXPECT_EQ(form.pUpDown->Min(), -80);
+  EXPECT_EQ(form.UpDown1->Max(), 120);
+}
+
+}  // namespace

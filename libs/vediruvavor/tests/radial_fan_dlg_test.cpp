@@ -38,7 +38,8 @@ TEST_F(RadialFanDlgTest, OnlyDesignOneRowsWhoseRangeHoldsTheFlowAreOffered) {
                 Row("ВР-5", 2, "M-2", 500, 5000, 2, kAll, kAll, 500, 400) +
                 Row("ВР-6", 1, "M-3", 2500, 6000, 1, kAll, kNone, 600, 500));
   Steps(R"([{"type": "pEditWork", "text": "1000"}, {"type": "pEditPres", "text": "300"}, {"click": "pButtonCalc"},
-            {"choose": "pComboBoxDir_Rot", "item": "левое"}, {"click": "pButtonCancel"}])");
+            {"choose": "pComboBoxDir_Rot", "item": "левое"}, {"choose": "pComboBoxAng", "item": "135"},
+            {"click": "pButtonCancel"}])");
   vent::equip::TVentRadDlg2 dialog(&ui::Application(), NoFan(), Empty(), 1);
   dialog.ShowModal();
   EXPECT_TRUE(Failure().empty()) << Failure();
@@ -46,6 +47,16 @@ TEST_F(RadialFanDlgTest, OnlyDesignOneRowsWhoseRangeHoldsTheFlowAreOffered) {
   EXPECT_EQ(Items(*dialog.pComboBoxDir_Rot), (std::vector<std::string>{"левое", "правое"}));
   // Left rotation has no position 90.
   EXPECT_EQ(Items(*dialog.pComboBoxAng), (std::vector<std::string>{"0", "45", "135", "180", "270", "315"}));
+  // The dropped list drew each position with the left rotation's picture, the text beside it.
+  std::vector<std::string> pictures, texts;
+  for (const ui::CanvasOp& op : dialog.pComboBoxAng->ListCanvas().Ops()) {
+    if (op.kind == ui::CanvasOp::Bitmap) pictures.push_back(op.text);
+    if (op.kind == ui::CanvasOp::Text) texts.push_back(op.text);
+  }
+  EXPECT_EQ(pictures, (std::vector<std::string>{"casing-left-0", "casing-left-45", "casing-left-135", "casing-left-180",
+                                                "casing-left-270", "casing-left-315"}));
+  EXPECT_EQ(texts, Items(*dialog.pComboBoxAng));
+  EXPECT_EQ(dialog.pComboBoxAng->Text(), "135");
   EXPECT_EQ(dialog.pGrid->Cell(2, 1), "400x315");
   EXPECT_TRUE(dialog.pButtonOk->Enabled());
 }

@@ -54,6 +54,34 @@ TEST_F(RadialFanTest, LinkWordsOfTheOutletFollowTheCasingAngle) {
   }
 }
 
+TEST_F(RadialFanTest, TheSideViewsCasingIsMergedIntoTheElementGroupOnce) {
+  const auto count = [](int orientation, bool asGroup) {
+    CVentRad fan;
+    fan.sel = Selection();
+    fan.data.axis = 1;
+    fan.data.orientation = static_cast<std::int16_t>(orientation);
+    std::int32_t group = 0;
+    if (asGroup) {
+      group = fan.DrawGroup(3);
+    } else {
+      group = dt::NewGroup(1);
+      fan.DrawShape(3);
+      dt::EndGroup();
+    }
+    int arcs = 0;
+    const auto objects = dt::GroupObjects(group);
+    for (dt::reference o : objects) arcs += dt::ObjectType(o) == dt::ARC_OBJ ? 1 : 0;
+    dt::DeleteGroup(group);
+    return std::pair{static_cast<int>(objects.size()), arcs};
+  };
+  for (int orientation : {1, 3}) {
+    const auto merged = count(orientation, true);
+    EXPECT_EQ(merged, count(orientation, false)) << orientation;
+    EXPECT_EQ(merged.second, 1) << "one casing arc, not drawn twice";
+  }
+  EXPECT_EQ(count(0, true), count(0, false));
+}
+
 TEST_F(RadialFanTest, APlacedFanKeepsItsSelectionInItsOwn429ByteRecord) {
   CVentRad fan;
   fan.sel = Selection();

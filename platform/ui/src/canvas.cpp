@@ -137,6 +137,20 @@ void TCanvas::StretchDraw(const TRect& r, const TBitmap& bitmap) {
   ops_.push_back(op);
 }
 
+void TCanvas::Picture(const TRect& r, const std::string& name) {
+  CanvasOp op = Op(CanvasOp::Bitmap);
+  op.points = {{r.Left, r.Top}, {r.Right, r.Bottom}};
+  op.text = name;
+  ops_.push_back(op);
+}
+
+void TCanvas::Replay(int dx, int dy, const std::vector<CanvasOp>& strokes) {
+  for (CanvasOp op : strokes) {
+    for (TPoint& p : op.points) p.X += dx, p.Y += dy;
+    ops_.push_back(op);
+  }
+}
+
 void TCanvas::Note(const std::string& what) {
   CanvasOp op = Op(CanvasOp::Note);
   op.text = what;

@@ -1,5 +1,7 @@
 #include "ui/combobox.h"
 
+#include <algorithm>
+
 #include "ui/application.h"
 #include "utf8.h"
 
@@ -15,7 +17,7 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
 void TComboBox::ItemsChanged(int) {
   if (itemIndex_ >= items_.Count() || items_.Count() == 0) {
     itemIndex_ = -1;
-    if (style_ == csDropDownList) SetTextSilently(std::string());
+    if (IsList()) SetTextSilently(std::string());
   }
   Invalidate();
 }
@@ -37,7 +39,7 @@ void TComboBox::SetItemIndex(int index) {
 
 void TComboBox::SetText(const std::string& text) {
   const int index = items_.IndexOf(text);
-  if (style_ == csDropDownList) {
+  if (IsList()) {
     if (index >= 0) SetItemIndex(index);
     return;
   }
@@ -50,8 +52,22 @@ void TComboBox::Change() {
   if (OnChange) OnChange(this);
 }
 
+void TComboBox::Paint() {
+  canvas_.Clear();
+  if (style_ != csOwnerDrawFixed || !OnDrawItem || itemIndex_ < 0) return;
+  OnDrawItem(this, itemIndex_, {0, 0, Width(), Height()}, odComboBoxEdit | odSelected | (Focused() ? odFocused : 0u));
+}
+
+void TComboBox::PaintList() {
+  listCanvas_.Clear();
+  if (style_ != csOwnerDrawFixed || !OnDrawItem) return;
+  const int shown = std::min(items_.Count(), dropDownCount_);
+  for (int i = 0; i < shown; ++i) OnDrawItem(this, i, ListItemRect(i), i == itemIndex_ ? odSelected : 0u);
+}
+
 void TComboBox::SelectByUser(int index) {
   if (OnDropDown) OnDropDown(this);
+  PaintList();
   if (index >= 0 && index < items_.Count()) {
     itemIndex_ = index;
     SetTextSilently(items_[index]);
@@ -79,7 +95,7 @@ void TComboBox::DefaultKeyDown(WORD key, TShiftState) {
 }
 
 void TComboBox::DefaultChar(TChar key) {
-  if (style_ == csDropDownList) {
+  if (IsList()) {
     // A letter picks the next item that starts with it.
     if (key < 32) return;
     const int count = items_.Count();

@@ -5,13 +5,26 @@
 namespace ui {
 
 int TImageList::Add(const std::string& file) {
-  files_.push_back(file);
+  images_.push_back({file, {}});
+  return Count() - 1;
+}
+
+int TImageList::AddGlyph(const std::string& name, const TBitmap& glyph) {
+  images_.push_back({name, glyph.Canvas().Ops()});
   return Count() - 1;
 }
 
 const std::string& TImageList::File(int index) const {
   if (index < 0 || index >= Count()) throw std::out_of_range("image index out of range");
-  return files_[static_cast<std::size_t>(index)];
+  return images_[static_cast<std::size_t>(index)].file;
+}
+
+bool TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
+  if (index < 0 || index >= Count()) return false;
+  const Image& image = images_[static_cast<std::size_t>(index)];
+  canvas.Picture({x, y, x + width_, y + height_}, image.file);
+  canvas.Replay(x, y, image.strokes);
+  return true;
 }
 
 TToolBar::TToolBar(TComponent* AOwner) : TWinControl(AOwner) { SetBounds(0, 0, 400, 29); }

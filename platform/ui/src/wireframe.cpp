@@ -147,7 +147,7 @@ void Replay(cairo_t* cr, const TCanvas& canvas, double ox, double oy, double w, 
         break;
       case CanvasOp::Bitmap:
         Box(cr, px(0), py(0), px(1) - px(0), py(1) - py(0), clNone, clGray);
-        Text(cr, px(0) + 2, py(0) + 2, "bitmap " + std::to_string(op.bitmapId), clGray);
+        Text(cr, px(0) + 2, py(0) + 2, op.text.empty() ? "bitmap " + std::to_string(op.bitmapId) : op.text, clGray);
         break;
       case CanvasOp::Note:
         Text(cr, ox + 2, noteY, op.text, clNavy, w - 4);

@@ -91,6 +91,52 @@ TEST_F(ScrollCheckColour, AnOwnerDrawnCheckListHandsEveryItemItsRowRightOfTheBox
   form.Hide();
 }
 
+TEST_F(ScrollCheckColour, AnOwnerDrawnComboDrawsItsChoiceAndTheShownItemsOfItsList) {
+  TForm form(nullptr);
+  TComboBox& combo = *NewControl<TComboBox>(&form, &form, "pAng", {0, 0, 80, 21});
+  form.Show();
+  combo.SetStyle(csOwnerDrawFixed);
+  combo.SetItemHeight(17);
+  combo.SetDropDownCount(2);
+  for (const char* t : {"0", "45", "90"}) combo.Items().Add(t);
+  combo.SetItemIndex(2);
+  EXPECT_EQ(combo.Text(), "90") << "an owner-drawn combo is a list: its text is the item's";
+  std::vector<std::tuple<int, TRect, unsigned>> drawn;
+  combo.OnDrawItem = [&](TWinControl*, int index, TRect rect, unsigned state) { drawn.emplace_back(index, rect, state); };
+  combo.Repaint();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(std::get<0>(drawn[0]), 2);
+  EXPECT_TRUE(std::get<2>(drawn[0]) & odComboBoxEdit);
+  drawn.clear();
+  combo.SelectByUser(1);
+  ASSERT_EQ(drawn.size(), 2u) << "only the items the list shows";
+  EXPECT_EQ(std::get<1>(drawn[1]).Top, 17);
+  EXPECT_EQ(std::get<1>(drawn[1]).Bottom, 34);
+  EXPECT_EQ(std::get<2>(drawn[0]), 0u);
+  EXPECT_EQ(combo.ItemIndex(), 1);
+  form.Hide();
+}
+
+TEST_F(ScrollCheckColour, AnImageListDrawsItsGlyphsByIndexWhereItIsTold) {
+  TImageList images(nullptr);
+  images.SetSize(16, 16);
+  TBitmap glyph;
+  glyph.SetSize(16, 16);
+  glyph.Canvas().MoveTo(0, 8);
+  glyph.Canvas().LineTo(16, 8);
+  images.AddGlyph("across", glyph);
+  images.Add("file.bmp");
+  TCanvas canvas;
+  ASSERT_TRUE(images.Draw(canvas, 10, 20, 0));
+  ASSERT_EQ(canvas.Ops().size(), 2u);
+  EXPECT_EQ(canvas.Ops()[0].kind, CanvasOp::Bitmap);
+  EXPECT_EQ(canvas.Ops()[0].text, "across");
+  EXPECT_EQ(canvas.Ops()[1].points, (std::vector<TPoint>{{10, 28}, {26, 28}}));
+  ASSERT_TRUE(images.Draw(canvas, 0, 0, 1));
+  EXPECT_EQ(canvas.Ops().back().text, "file.bmp");
+  EXPECT_FALSE(images.Draw(canvas, 0, 0, 2));
+}
+
 TEST_F(ScrollCheckColour, TheColourDialogTakesTheScriptsColourOrKeepsItsOwnWhenCancelled) {
   TheDriver().Load(json::parse(R"([{"request": "color", "value": "#FF8000"}, {"request": "color", "value": null}])"));
   TColorDialog dialog(nullptr);

@@ -25,6 +25,9 @@ constexpr const char* kMissingPicture = "4SD$$";
 constexpr int kDotWidth = 5;
 constexpr int kCurvePoints = 10;
 constexpr int kScaleItems = 70;
+constexpr int kToolBarHeight = 28, kLargeFontToolBar = 30;
+constexpr int kDeviationStep = 5, kMinDeviationLow = -80, kMaxDeviationHigh = 120;
+constexpr int kMinDeviationStart = -20, kMaxDeviationStart = 80;
 
 std::string ChartText(int id) { return TheDialogHost().Text(id); }
 
@@ -75,13 +78,25 @@ TFormPaint::TFormPaint(ui::TComponent* owner) : TDlg(owner) {
   pEditWorkMinPers = edit(minmax, "pEditWorkMinPers", {70, 18, 60, 21}, false);
   ui::NewControl<ui::TLabel>(this, minmax, "", "Max, %", {8, 46, 50, 13});
   pEditWorkMaxPers = edit(minmax, "pEditWorkMaxPers", {70, 42, 60, 21}, false);
+  // The deviations step by 5 percent: -80 to 0 below, 0 to 120 above.
+  const auto upDown = [this, minmax](const char* name, ui::TEdit* buddy, int min, int max) {
+    auto* u = ui::NewControl<ui::TUpDown>(this, minmax, name, {buddy->Left() + buddy->Width(), buddy->Top(), 16, 21});
+    u->SetMin(min);
+    u->SetMax(max);
+    u->SetIncrement(kDeviationStep);
+    u->SetThousands(false);
+    u->SetAssociate(buddy);
+    return u;
+  };
+  pUpDown = upDown("pUpDown", pEditWorkMinPers, kMinDeviationLow, 0);
+  UpDown1 = upDown("UpDown1", pEditWorkMaxPers, 0, kMaxDeviationHigh);
   pEditWorkMin = edit(minmax, "pEditWorkMin", {0, 0, 0, 0});
   pEditWorkMax = edit(minmax, "pEditWorkMax", {0, 0, 0, 0});
   pEditWorkMin->SetVisible(false);
   pEditWorkMax->SetVisible(false);
 
   auto* middle = ui::NewControl<ui::TPanel>(this, this, "pPanel3", {170, 0, 280, 440});
-  auto* tools = ui::NewControl<ui::TPanel>(this, middle, "pPanel4", {0, 0, 280, 28});
+  auto* tools = ui::NewControl<ui::TPanel>(this, middle, "pPanel4", {0, 0, 280, kToolBarHeight});
   pButtonMoreScale = ui::NewControl<ui::TSpeedButton>(this, tools, "pButtonMoreScale", {4, 2, 24, 24});
   pButtonMoreScale->SetHint("Увеличить масштаб");
   pButtonLessScale = ui::NewControl<ui::TSpeedButton>(this, tools, "pButtonLessScale", {30, 2, 24, 24});
@@ -181,6 +196,8 @@ TFormPaint::TFormPaint(ui::TComponent* owner) : TDlg(owner) {
   nScaleIndex = 1;
   cmbScale->SetItemIndex(1);
   ClearFields(true);
+  pUpDown->SetPosition(kMinDeviationStart);
+  UpDown1->SetPosition(kMaxDeviationStart);
   pEditWorkMinPers->SetText("-20");
   pEditWorkMaxPers->SetText("80");
 }
@@ -471,6 +488,23 @@ void TFormPaint::MouseMoved(int x, int y) {
   DrawCross(x, y);
   nCrossX = nMouseX = x;
   nCrossY = nMouseY = y;
+}
+
+void TFormPaint::AdjustLayout() {
+  laidOut_ = true;
+  auto* tools = dynamic_cast<ui::TControl*>(FindComponent("pPanel4"));
+  bLargeFonts = tools != nullptr && tools->Height() > kLargeFontToolBar;
+  if (!bLargeFonts) return;
+  // The picture stays 250 x 250 below the taller tool bar; its scroll bar comes 3 pixels higher.
+  const int shift = tools->Height() - kToolBarHeight;
+  pPanelPaint->SetTop(pPanelPaint->Top() + shift);
+  pScrollBarH->SetTop(pScrollBarH->Top() + shift);
+  pScrollBarW->SetTop(pScrollBarW->Top() + shift - 3);
+}
+
+bool TFormPaint::Execute() {
+  if (!laidOut_) AdjustLayout();
+  return TDlg::Execute();
 }
 
 void TFormPaint::ImageClick(int x, int y) {

@@ -4,6 +4,7 @@
 
 #include "chart_scale.h"
 #include "dlg.h"
+#include "ui/updown.h"
 
 namespace vent::dialogs {
 
@@ -43,6 +44,9 @@ class TFormPaint : public TDlg {
   void Zoom(int step);
   void SetLimit();
   virtual void ImageClick(int x, int y);
+  // Large system fonts make the tool bar taller than 30 pixels: the form is laid out for them.
+  virtual void AdjustLayout();
+  bool Execute() override;
   void MouseMoved(int x, int y);
   // The point snapped onto the network characteristic (limited mode), pixels at the current zoom.
   void SnapToCurve(int& x, int& y) const;
@@ -54,6 +58,7 @@ class TFormPaint : public TDlg {
 
   ui::TEdit *pEditWork, *pEditPres, *pEditWorkCur, *pEditPresCur, *pEditWorkInput, *pEditPresInput;
   ui::TEdit *pEditWorkMinPers, *pEditWorkMaxPers, *pEditWorkMin, *pEditWorkMax;
+  ui::TUpDown *pUpDown, *UpDown1;
   ui::TSpeedButton *pButtonMoreScale, *pButtonLessScale, *pButton1_1Scale, *pButtonEnter;
   ui::TButton *pButtonSetBase, *pButtonSetLimit;
   ui::TLabel* pLabelScale3;
@@ -82,6 +87,7 @@ class TFormPaint : public TDlg {
   int nChartMode = kChartIdle;
   bool bModified = false;
   bool bCalibrated = false;
+  bool bLargeFonts = false;  // the form was laid out for large system fonts
   // The database editor marks the two reference points with red dots whenever the markers are drawn.
   bool bMarkReferencePoints = false;
   // Picture loads and stretches, counted: the cross-hair never causes either.
@@ -95,6 +101,7 @@ class TFormPaint : public TDlg {
   void DrawDot(int x, int y, ui::TColor color);
 
  private:
+  bool laidOut_ = false;
   void DrawCross(int x, int y);
   void PlaceScrolledImage(int stretchedWidth, int stretchedHeight);
   AeroCalibration FieldsCalibration(bool& filled) const;

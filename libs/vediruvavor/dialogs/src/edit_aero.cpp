@@ -13,6 +13,8 @@ namespace {
 constexpr int kPointsText = 9366, kPoint3Text = 9367, kPoint4Text = 9368;
 constexpr int kMinimumText = 9369, kMiddleText = 9370, kMaximumText = 9371;
 constexpr int kLeftPanelWidth = 170;
+constexpr int kLargeFontWidth = 605, kLargeFontWidth4 = 608, kLargeFontHeight = 475, kLargeFontPanels = 400;
+constexpr int kLargeFontButtonShift = 40, kLargeFontButtonRise = 60;
 
 std::string EditText(int id) { return TheDialogHost().Text(id); }
 
@@ -60,10 +62,30 @@ void TFormEditAero::FocusFirstValue() {
 
 void TFormEditAero::LargeFontLayout() {
   if (!bLargeFonts) return;
-  SetWidth(605);
-  pPanel1->SetHeight(400);
-  pPanel3->SetHeight(400);
-  for (ui::TButton* b : {pButtonOk, pButtonCancel, pButtonHelp}) b->SetBounds(b->Left() - 40, b->Top() - 60, b->Width(), b->Height());
+  SetWidth(kLargeFontWidth);
+  pPanel1->SetHeight(kLargeFontPanels);
+  pPanel3->SetHeight(kLargeFontPanels);
+  MoveButtons(kLargeFontButtonShift, kLargeFontButtonRise);
+}
+
+void TFormEditAero::AdjustLayout() {
+  TFormPaint::AdjustLayout();
+  if (!bLargeFonts) return;
+  SetHeight(kLargeFontHeight);
+  LargeFontLayout();
+}
+
+void TFormEditAero::MoveButtons(int left, int up) {
+  for (ui::TButton* b : {pButtonOk, pButtonCancel, pButtonHelp})
+    b->SetBounds(b->Left() - left, b->Top() - up, b->Width(), b->Height());
+}
+
+void TFormEditAeroPoint4::AdjustLayout() {
+  // In place of the two-point form's: only the buttons move, and the form is a little wider.
+  TFormPaint::AdjustLayout();
+  if (!bLargeFonts) return;
+  MoveButtons(kLargeFontButtonShift, 0);
+  SetWidth(kLargeFontWidth4);
 }
 
 bool TFormEditAero::AllPointFieldsSet() const {
@@ -112,7 +134,6 @@ TFormEditAeroPoint4::TFormEditAeroPoint4(ui::TComponent* owner) : TFormEditAero(
       bModified = true;
     };
   }
-  pImage->OnMouseDown = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) { ImageClick4(x, y); };
   pButtonEnter->OnClick = [this](ui::TObject*) { StartPointEntry(true); };
   SetRegulatorFields(false);
 }
@@ -144,7 +165,7 @@ void TFormEditAeroPoint4::ReleaseEnter() {
   if (pButtonEnter->Down() && (nChartMode == kWaitPoint4 || nChartMode == kChartFree)) pButtonEnter->SetDown(false);
 }
 
-void TFormEditAeroPoint4::ImageClick4(int x, int y) {
+void TFormEditAeroPoint4::ImageClick(int x, int y) {
   bOnPicture = true;
   if (!bLoaded) return;
   if (!bCalibrated && nChartMode != kWaitPoint2 && nChartMode != kWaitPoint3 && nChartMode != kWaitPoint4)

@@ -15,17 +15,19 @@ class TFormEditAero : public TFormPaint {
   bool LoadPicture() override;
   virtual void FocusFirstValue();
   virtual void LargeFontLayout();
+  void AdjustLayout() override;
   // Whether the form may close; with OK on changed, calibrated data the file is written first.
   virtual bool CloseCheck();
   // A change of a point value: the state follows, and the calculation waits for all eight fields.
   virtual void PointValueChanged();
   bool AllPointFieldsSet() const;
+  // OK, Cancel and Help moved left and up.
+  void MoveButtons(int left, int up);
 
   ui::TPanel* pPanel1;
   ui::TPanel* pPanel2;
   ui::TPanel* pPanel3;
   ui::TGroupBox* pGroupBox;
-  bool bLargeFonts = false;
 };
 
 // The four-point editor: two more points on the curves of other regulator positions and the three
@@ -34,7 +36,8 @@ class TFormEditAeroPoint4 : public TFormEditAero {
  public:
   explicit TFormEditAeroPoint4(ui::TComponent* owner);
 
-  void ImageClick4(int x, int y);
+  void ImageClick(int x, int y) override;
+  void AdjustLayout() override;
   void SetRegulatorFields(bool on);
   void StartPointEntry(bool clear) override;
   bool PointsSet() const override;

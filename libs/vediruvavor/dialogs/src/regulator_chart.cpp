@@ -35,7 +35,7 @@ ui::TControl* Part(const ui::TComponent& form, const char* name) {
 
 }  // namespace
 
-TFormPaintVR::TFormPaintVR(ui::TComponent* owner, bool modal) : TFormPaint(owner), bModal(modal) {
+TFormPaintVR::TFormPaintVR(ui::TComponent* owner, bool modal) : TFormEditAeroPoint4(owner), bModal(modal) {
   SetName("TFormPaintVR");
   SetClientWidth(553);
   SetClientHeight(367);
@@ -76,12 +76,6 @@ TFormPaintVR::TFormPaintVR(ui::TComponent* owner, bool modal) : TFormPaint(owner
   Q0 = P0 = 1.0;
 }
 
-void TFormPaintVR::ReadAeroExtra(std::istream& in) {
-  regulator = ReadAeroRegulator(in).value_or(AeroRegulator{});
-  // Positions that cannot be told apart mean one curve: the regulator fields read "0".
-  if (!regulator.HasPositions()) regulator.smin = regulator.smid = regulator.smax = 0;
-}
-
 bool TFormPaintVR::LoadChart(int listNumber, const std::string& name, double qmin, double qmax, double q,
                              std::int16_t offset) {
   nListNumber = listNumber;
@@ -97,9 +91,10 @@ bool TFormPaintVR::LoadChart(int listNumber, const std::string& name, double qmi
   pEditRashodMax->SetText(ChartNumberText(qmax));
   Q0 = q;
   pEditRashod->SetText(ChartNumberText(q));
-  nSmin = static_cast<int>(regulator.smin);
-  nSmid = static_cast<int>(regulator.smid);
-  nSmax = static_cast<int>(regulator.smax);
+  // Positions that cannot be told apart leave the regulator fields at "0": one curve.
+  nSmin = TextToInt(pEditSmin->Text());
+  nSmid = TextToInt(pEditSmid->Text());
+  nSmax = TextToInt(pEditSmax->Text());
   if (nX2 - nX1 > 0.1) fSlope = static_cast<float>(nY2 - nY1) / static_cast<float>(nX2 - nX1);
   fIcept1 = static_cast<float>(nY1) - static_cast<float>(nX1) * fSlope;
   if (nSmin == nSmax) {
@@ -113,8 +108,8 @@ bool TFormPaintVR::LoadChart(int listNumber, const std::string& name, double qmi
   } else {
     pLabelMin->SetCaption(std::to_string(nSmin));
     pLabelMax->SetCaption(std::to_string(nSmax));
-    fIcept3 = static_cast<float>(regulator.y3) - static_cast<float>(regulator.x3) * fSlope;
-    fIcept4 = static_cast<float>(regulator.y4) - static_cast<float>(regulator.x4) * fSlope;
+    fIcept3 = static_cast<float>(nY3) - static_cast<float>(nX3) * fSlope;
+    fIcept4 = static_cast<float>(nY4) - static_cast<float>(nX4) * fSlope;
     LineThrough(static_cast<float>(nSmin), fIcept1, static_cast<float>(nSmid), fIcept3, fA1, fB1);
     LineThrough(static_cast<float>(nSmid), fIcept3, static_cast<float>(nSmax), fIcept4, fA2, fB2);
     pScrollBarS->SetPosition(ReferencePosition() + nPosOffset);

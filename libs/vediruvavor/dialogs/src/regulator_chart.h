@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "aero_file.h"
-#include "chart_form.h"
+#include "edit_aero.h"
 
 namespace vent::dialogs {
 
@@ -14,8 +13,9 @@ inline constexpr int kNoWorkPixel = -6000;
 // The chart of an air-distribution device, a fire damper or an expansion chamber: a family of
 // straight parallel lines in picture coordinates, one per regulator position (through reference
 // points 1 and 2 for the minimal position, through points 3 and 4 for the middle and maximal one).
-// The slider picks a position; the form shows the pressure loss at the given air flow.
-class TFormPaintVR : public TFormPaint {
+// The slider picks a position; the form shows the pressure loss at the given air flow. The points
+// and positions are those the four-point form reads from the characteristic file.
+class TFormPaintVR : public TFormEditAeroPoint4 {
  public:
   explicit TFormPaintVR(ui::TComponent* owner, bool modal = true);
 
@@ -24,9 +24,11 @@ class TFormPaintVR : public TFormPaint {
   int ReferencePosition() const;
   void PositionFromSlider();
   void ComputeWorkingPoint();
-  void ReadAeroExtra(std::istream& in) override;
   bool DrawWorkPoint() override;
   void ImageClick(int x, int y) override;
+  // The form only shows: no value edit takes the focus, and closing never writes the file.
+  void FocusFirstValue() override {}
+  bool CloseCheck() override { return true; }
 
   ui::TPanel* Panel6;
   ui::TEdit *pEditRashodMin, *pEditRashodMax, *pEditS, *pEditRashod, *pEditPress;
@@ -44,8 +46,6 @@ class TFormPaintVR : public TFormPaint {
   float fA1 = 0, fA2 = 0, fB1 = 0, fB2 = 0;
   float fSlope = 0;
   float fIcept1 = 0, fIcept3 = 0, fIcept4 = 0, fIcept = 0;
-  // The curve points and regulator positions of the characteristic file.
-  AeroRegulator regulator;
 };
 
 // The grille and ceiling-diffuser chart: the free area and the relative pressure.

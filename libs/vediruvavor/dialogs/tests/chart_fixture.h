@@ -46,6 +46,10 @@ class ChartFormTest : public ::testing::Test {
   ~ChartFormTest() override { fs::remove_all(root); }
   std::string Picture() const { return (root / "charts" / "fan.jpg").string(); }
   void WriteAero(const std::string& text) const { std::ofstream(root / "charts" / "fan.aer") << text; }
+  std::string ReadAero() const {
+    std::ifstream in(root / "charts" / "fan.aer");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   fs::path root;
   ChartHost host;
 };

@@ -111,3 +111,28 @@ TEST_F(RegulatorChartTest, GrillesTakeARelativePressureOfAtLeastOneAndSilencersS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegulatorChartTest, TheChartIsTheFourPointFormShowingOnlyItsResult) {
+  WriteAero(kRegulatorAero);
+  TFormPaintVR form(nullptr, false);
+  TFormEditAeroPoint4& four = form;  // its points and positions are the four-point form's
+  ASSERT_TRUE(form.LoadChart(21, Picture(), 400, 900, 600, 0));
+  EXPECT_EQ(four.pEditSmin->Text(), "-45");
+  EXPECT_EQ(four.nX3, 10);
+  EXPECT_EQ(four.nY4, 160);
+  EXPECT_FALSE(four.pGroupBox2->Parent()->Visible()) << "the regulator edits are not shown";
+  form.bModified = true;
+  EXPECT_TRUE(form.CloseCheck());
+  EXPECT_EQ(ReadAero(), kRegulatorAero) << "a chart that only shows never writes its characteristic";
+
+  // Large fonts: the four-point form's layout, the buttons 40 pixels left.
+  const int okLeft = form.pButtonOk->Left();
+  dynamic_cast<ui::TControl*>(form.FindComponent("pPanel4"))->SetHeight(34);
+  form.AdjustLayout();
+  EXPECT_EQ(form.Width(), 608);
+  EXPECT_EQ(form.pButtonOk->Left(), okLeft - 40);
+}
+
+}  // namespace

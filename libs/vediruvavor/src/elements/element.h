@@ -144,7 +144,7 @@ class CElement {
   static void SwapAnchorEnds(CElemData& record);
   // Draws the element anew so that it reproduces the record; false (and `data` the record) when no
   // combination does. Unless `keep` the new object is deleted again; `layer` 0 or more is applied.
-  bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer);
+  virtual bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer);
   // Draws the element at its place, reads it back into `out`; kept or deleted as RebuildFromRecord.
   void PlaceCopy(CElemData& out, bool keep, int layer);
 
@@ -178,7 +178,7 @@ class CElement {
   virtual int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
                               void* phantom, int dynamic);
   virtual int OnMenuCommand(int command);
-  bool SnapToElement(double x, double y, bool fit);
+  virtual bool SnapToElement(double x, double y, bool fit);
   bool PositionChanged(double x, double y, double z);
   void ShowMarker(double x, double y);
   bool CanPlace();

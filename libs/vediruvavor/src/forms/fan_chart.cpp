@@ -17,6 +17,8 @@ namespace {
 constexpr int kNoCharacteristicText = 6010;
 constexpr int kKilowattText = 1829;
 constexpr std::uint32_t kFanChartHelp = 2043;
+constexpr int kFlowLabelText = 6048;  // "Производительность, м3/ч"
+constexpr int kLargeFontEditWidth = 70;
 constexpr std::size_t kRowMotorAt = 64, kRowPowerAt = 104, kRadialPictureAt = 276, kFanPictureAt = 148;
 
 std::string ChartText(int id) { return dialogs::TheDialogHost().Text(id); }
@@ -67,6 +69,29 @@ TFormPaint1::TFormPaint1(ui::TComponent* owner) : TFormPaint(owner) {
   pComboBoxMotor->OnChange = [this](ui::TObject*) { MotorChanged(); };
   pButtonInfoMotor->OnClick = [this](ui::TObject*) { ShowMotorInfo(sMotor, sFanText); };
   SetHelpTopic(kFanChartHelp);
+  ui::TLabel** labels[] = {&pLabelWork, &pLabelWorkCur, &pLabelWorkInput};
+  ui::TEdit* flows[] = {pEditWork, pEditWorkCur, pEditWorkInput};
+  const char* names[] = {"pLabelWork", "pLabelWorkCur", "pLabelWorkInput"};
+  for (int i = 0; i < 3; ++i) {
+    *labels[i] = ui::NewControl<ui::TLabel>(this, flows[i]->Parent(), names[i], "", {8, flows[i]->Top() + 3, 0, 13});
+    (*labels[i])->SetVisible(false);
+  }
+}
+
+void TFormPaint1::AdjustLayout() {
+  TFormPaint::AdjustLayout();
+  if (!bLargeFonts) return;
+  for (ui::TLabel* label : {pLabelWork, pLabelWorkCur, pLabelWorkInput}) {
+    label->SetCaption(ChartText(kFlowLabelText));
+    label->SetVisible(true);
+  }
+  for (ui::TEdit* e : {pEditWork, pEditPres, pEditWorkCur, pEditPresCur, pEditWorkInput, pEditPresInput}) {
+    if (e->Width() <= kLargeFontEditWidth) continue;
+    // Narrower from the left: the labels take the room before them.
+    e->SetBounds(e->Left() + e->Width() - kLargeFontEditWidth, e->Top(), kLargeFontEditWidth, e->Height());
+  }
+  pUpDown->SetHeight(pEditWorkMinPers->Height());
+  UpDown1->SetHeight(pEditWorkMaxPers->Height());
 }
 
 bool TFormPaint1::AddVariant(const CMotorVariant& variant) {

@@ -40,11 +40,14 @@ class TFormPaint1 : public dialogs::TFormPaint {
   void SelectVariant(std::size_t index);
   // The variant of a motor designation; the first when none has it.
   std::size_t VariantOf(const std::string& motor) const;
+  // With large fonts the flow edits are labelled beside them and every value edit is narrower.
+  void AdjustLayout() override;
 
   ui::TLabel* Label17;
   ui::TComboBox* pComboBoxMotor;
   ui::TEdit* pEditNMotor;
   ui::TButton* pButtonInfoMotor;
+  ui::TLabel *pLabelWork, *pLabelWorkCur, *pLabelWorkInput;  // shown only in the large-font layout
 
   std::vector<CMotorVariant> aVariants;
   CMotorVariant CurVariant{};

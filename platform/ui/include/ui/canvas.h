@@ -96,6 +96,10 @@ class UI_API TCanvas {
   void TextRect(const TRect& r, int x, int y, const std::string& text);
   void Draw(int x, int y, const TBitmap& bitmap);
   void StretchDraw(const TRect& r, const TBitmap& bitmap);
+  // A picture of a list placed in the rectangle, recorded with its name.
+  void Picture(const TRect& r, const std::string& name);
+  // Draws recorded strokes again, moved by (dx, dy).
+  void Replay(int dx, int dy, const std::vector<CanvasOp>& strokes);
   // Something drawn by other means (the host drawing a group into a window), kept as a note.
   void Note(const std::string& what);
   int TextWidth(const std::string& text) const;

@@ -5,12 +5,11 @@
 
 #include "ui/canvas.h"
 #include "ui/listbox.h"
+#include "ui/owner_draw.h"
 
 namespace ui {
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed };
-// What an owner-drawn item is (OnDrawItem's State).
-enum TOwnerDrawState : unsigned { odSelected = 1, odFocused = 2 };
 
 // A list box with a check box before each item.
 //   SetChecked from code fires nothing. A person's click on an item's check box (ClickCheck) selects
@@ -35,7 +34,7 @@ class UI_API TCheckListBox : public TListBox {
   std::string DisplayValue() const override;
 
   TNotifyEvent OnClickCheck;
-  std::function<void(TWinControl* Control, int Index, TRect Rect, unsigned State)> OnDrawItem;
+  TDrawItemEvent OnDrawItem;
 
  protected:
   void Paint() override;

@@ -4,22 +4,36 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/export.h"
 
 namespace ui {
 
-// A list of pictures that toolbars and buttons show by index; each picture is known by its file.
+// A list of pictures that toolbars, buttons and owner-drawn lists show by index. A picture is known
+// by its file, or is a glyph drawn on a bitmap (AddGlyph keeps what was drawn on it).
 class UI_API TImageList : public TComponent {
  public:
   using TComponent::TComponent;
-  int Count() const { return static_cast<int>(files_.size()); }
+  int Count() const { return static_cast<int>(images_.size()); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetSize(int width, int height) { width_ = width, height_ = height; }
   int Add(const std::string& file);
+  int AddGlyph(const std::string& name, const TBitmap& glyph);
   const std::string& File(int index) const;
+  // Draws picture `index` with its top left corner at (x, y): the picture's place is recorded (its
+  // name as the text) and a glyph's strokes are drawn there. False for an index outside the list.
+  bool Draw(TCanvas& canvas, int x, int y, int index) const;
 
  private:
-  std::vector<std::string> files_;
+  struct Image {
+    std::string file;
+    std::vector<CanvasOp> strokes;
+  };
+  std::vector<Image> images_;
+  int width_ = 16, height_ = 16;
 };
 
 enum TToolButtonStyle { tbsButton, tbsCheck, tbsSeparator, tbsPlaceholder };

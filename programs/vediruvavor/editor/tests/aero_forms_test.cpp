@@ -25,8 +25,8 @@ class AeroForms : public EditorTest {
     form.pEditZY1->SetText("50");
     form.pEditZX2->SetText("1000");
     form.pEditZY2->SetText("500");
-    form.ImageClick4(20, 120);
-    form.ImageClick4(180, 20);
+    form.ImageClick(20, 120);
+    form.ImageClick(180, 20);
     form.bModified = true;
   }
 };
