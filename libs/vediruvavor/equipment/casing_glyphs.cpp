@@ -11,15 +11,15 @@ namespace vent::equip {
 namespace {
 
 constexpr int kGlyphSize = 16;
-constexpr int kAngles[8] = {0, 45, 90, 135, 180, 225, 270, 315};
-constexpr int kPictureLeft = 2, kTextLeft = 20, kTextTop = 1;
+constexpr int kGlyphAngles[8] = {0, 45, 90, 135, 180, 225, 270, 315};
+constexpr int kPictureLeft = 2, kGlyphTextLeft = 20, kGlyphTextTop = 1;
 
 }  // namespace
 
 void FillCasingGlyphs(ui::TImageList& list, bool left) {
   list.SetSize(kGlyphSize, kGlyphSize);
   const double c = kGlyphSize / 2.0, r = 5;
-  for (int angle : kAngles) {
+  for (int angle : kGlyphAngles) {
     ui::TBitmap glyph;
     glyph.SetSize(kGlyphSize, kGlyphSize);
     ui::TCanvas& canvas = glyph.Canvas();
@@ -40,7 +40,7 @@ void FillCasingGlyphs(ui::TImageList& list, bool left) {
 
 int CasingGlyphIndex(int angle) {
   for (int i = 0; i < 8; ++i)
-    if (kAngles[i] == angle) return i;
+    if (kGlyphAngles[i] == angle) return i;
   return 0;
 }
 
@@ -52,7 +52,7 @@ void DrawCasingAngleItem(ui::TComboBox& combo, const ui::TImageList& pictures, i
   if (index < 0 || index >= combo.Items().Count()) return;
   const std::string& text = combo.Items()[index];
   pictures.Draw(canvas, rect.Left + kPictureLeft, rect.Top, CasingGlyphIndex(std::atoi(text.c_str())));
-  canvas.TextOut(rect.Left + kTextLeft, rect.Top + kTextTop, text);
+  canvas.TextOut(rect.Left + kGlyphTextLeft, rect.Top + kGlyphTextTop, text);
 }
 
 }  // namespace vent::equip
