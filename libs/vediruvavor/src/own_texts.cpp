@@ -5,6 +5,7 @@
 #include "resource_ids.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
+#include "grille_texts.h"
 
 namespace vent {
 namespace {
@@ -176,7 +177,9 @@ std::string OwnText(int id) {
   const char* fitting = fit::FittingText(id);
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
-  return equipment ? std::string(equipment) : std::string();
+  if (equipment != nullptr) return equipment;
+  const char* grille = equip::GrilleText(id);
+  return grille ? std::string(grille) : std::string();
 }
 
 }  // namespace vent
