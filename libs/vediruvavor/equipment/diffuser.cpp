@@ -101,7 +101,8 @@ std::vector<std::uint8_t> CPlaphCir::WriteBlock() const {
 
 void CPlaphCir::ReadBlock(std::span<const std::uint8_t> bytes) {
   currentForm = bytes.size() != sizeof(OldDiffuserBlock);
-  current_ = ReadStoredBlock<DiffuserBlock>(currentForm ? bytes : std::span<const std::uint8_t>());
+  current_ = DiffuserBlock{};
+  if (currentForm) current_ = ReadStoredBlock<DiffuserBlock>(bytes);
   older_ = ReadStoredBlock<OldDiffuserBlock>(bytes);
   macro = older_.macro;
   chamberGeometry = false;
