@@ -5,14 +5,12 @@
 
 namespace vent::equip {
 
-// The designations of the expansion chambers of the current database (list 22), read once: a grille
-// dialog asks it for every row of a designation.
+// The designations of the usable expansion chambers of the current database (list 22) for a flow
+// kind, read once: the grille dialog asks it for every row of a designation.
 class ChamberTable {
  public:
-  // Reads the list; without it no chamber exists.
-  ChamberTable();
+  explicit ChamberTable(int flowKind);
   bool Has(const std::string& designation) const { return designations_.count(designation) != 0; }
-  bool Empty() const { return designations_.empty(); }
   // Whether the database has a chamber list at all.
   bool Listed() const { return listed_; }
 

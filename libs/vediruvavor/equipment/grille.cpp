@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "catalog_table.h"
-#include "chamber_table.h"
 #include "elements/element_types.h"
 #include "elements/primitives.h"
 #include "equipment_view.h"
@@ -67,7 +66,7 @@ CReshetka::CReshetka() : chamberBlock(EmptyElemData()) {
   InitTypeName();
   data.anchor = 1;
   cutIn.reset(CreateElementByType(types::kRectCutIn));
-  chamber.reset(CreateElementByType(kChamberType));
+  chamber = std::make_unique<CCamera>();
 }
 
 CReshetka::~CReshetka() = default;
@@ -282,19 +281,22 @@ void CReshetka::RefreshParts() {
 
 void CReshetka::SyncChamber() {
   if (!OnChamber()) return;
-  // Without the chamber's element, or with a chamber no longer in its table, the grille goes plain.
+  // A chamber no longer in its table: the grille goes plain.
   const std::string cam = FieldText(data.text2, sizeof data.text2);
-  if (!chamber || NoChamber(cam) || !ChamberTable().Has(cam)) {
+  chamber->data = chamberBlock;
+  if (NoChamber(cam) || !chamber->LoadByDesignation(cam)) {
     data.optionFlag = 0;
     return;
   }
-  chamber->data = chamberBlock;
-  SetFieldText(chamber->data.text2, sizeof chamber->data.text2, FieldText(data.text1, sizeof data.text1));
-  chamber->data.conn3.width = data.conn3.width;
-  chamber->data.anchor = data.anchor;
-  chamber->data.angleInput = data.angleInput;
+  chamber->SetDistributor(FieldText(data.text1, sizeof data.text1), data.conn3.width);
+  chamber->distributor = true;
+  CCamera::TakeOrientation(chamber->data, data);
+  chamber->data.anchor = data.anchor == 2 ? 2 : 1;
   chamber->UpdateGeometry(-1);
   data.orientation = chamber->data.orientation;
+  NormalizeSection(data, data.conn1);
+  NormalizeSection(data, data.conn2);
+  chamberBlock = chamber->data;
 }
 
 bool CReshetka::Place() {
@@ -307,31 +309,33 @@ bool CReshetka::PlaceOnChamber() {
   if (Frame* f = LoadedFrame()) command = f->Current();
   DeletePhantom();
   const double angle = data.angle, z = data.z;
-  CElement& c = *chamber;
+  CCamera& c = *chamber;
   c.cursorX = cursorX, c.cursorY = cursorY;
-  c.data.x = cursorX, c.data.y = cursorY, c.data.z = data.z, c.data.angle = data.angle;
+  c.data.x = cursorX, c.data.y = cursorY, c.data.angle = data.angle;
+  if (!c.heightTaken) c.data.z = data.z;
   c.placing = 1;
-  chamberObject = c.PlaceFinal(cursorX, cursorY, data.angle);
+  AnchorChamber(c, c.data.anchor);
+  chamberObject = PlaceChamber(c);
   c.placing = 0;
   if (chamberObject == 0) return false;
-  c.UpdateGeometry(-1);
-  c.SetAxisCodes();
   // The grille sits on the chamber's outlet, turned by its outlet direction.
-  const CElemConn outlet = c.data.conn2;
-  double outletAngle = c.data.angle;
+  const CElemConn outlet = ChamberOutlet(c);
+  double outletAngle = 0;
   if (c.Length23() > kGrSame) outletAngle = c.Angle23() + 180;
   else if (c.Length13() > kGrSame) outletAngle = c.Angle13();
   data.z = outlet.z - (data.axis == 0 ? data.conn1.height / 2 : 0);
   drawOnChamber = false;
-  placedObject = PlaceFinal(outlet.x, outlet.y, c.data.variant != 0 ? outletAngle : c.data.angle);
+  placedObject = PlaceFinal(outlet.x, outlet.y, c.data.variant != kExecutionBack ? outletAngle : c.data.angle);
   drawOnChamber = true;
   if (placedObject == 0) return false;
   UpdateGeometry(-1);
   SetAxisCodes();
   // The outlet carries the grille: only the chamber's inlet stays free.
-  c.data.conn2.axisCode = 2;
+  CElemData chamberData = c.data;
+  chamberData.conn1.direction = chamberData.conn2.direction = -180;
+  chamberData.conn2.axisCode = 2;
   if (command) {
-    command->AddConnections(kChamberType, c.data);
+    command->AddConnections(kChamberType, chamberData);
     command->AddConnections(type, data);
   }
   if (Frame* f = LoadedFrame()) f->systemChanged = 1;

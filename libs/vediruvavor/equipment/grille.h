@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chamber.h"
 #include "element2.h"
 #include "grille_rows.h"
 
@@ -64,9 +65,9 @@ class CReshetka : public CElement2 {
   bool drawOnCutIn = true, drawOnChamber = true;
   bool sideSign = false;
   GrilleVariant decoded{-1, -1, -1};
-  // The held parts: none while their element classes are not there (the grille then goes plain).
+  // The held cut-in: none while its element class is not there (the grille then goes plain).
   std::unique_ptr<CElement> cutIn;
-  std::unique_ptr<CElement> chamber;
+  std::unique_ptr<CCamera> chamber;
   // The parameters of the chamber the grille sits on (the dialog's chamber block).
   CElemData chamberBlock;
   std::int32_t chamberObject = 0;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalog_table.h"
+#include "chamber.h"
 #include "dialog_host.h"
 #include "dialog_texts.h"
 #include "element_defaults.h"
@@ -149,7 +150,7 @@ int TReshetkaDlg::SystemFlowKind() {
 
 const ChamberTable& TReshetkaDlg::Chambers() {
   if (!chambers_) {
-    chambers_ = std::make_unique<ChamberTable>();
+    chambers_ = std::make_unique<ChamberTable>(SystemFlowKind());
     ++chamberTableReads;
   }
   return *chambers_;
@@ -614,9 +615,17 @@ void TReshetkaDlg::pButtonCamClick() {
     ErrorMsg(kTextElementNotFound);
     return;
   }
-  // The chamber's own dialog is the chamber's; the grille keeps the row's chamber.
-  if (FieldText(chamberParams.text1, sizeof chamberParams.text1).empty())
-    SetFieldText(chamberParams.text1, sizeof chamberParams.text1, chosenCamera);
+  CCamera::FillForGrille(chosenCamera, chamberParams, chosenMarka, params);
+  if (!ShowCameraDlg(modeWord, chamberParams, true)) return;
+  CCamera::OrientGrille(params, chamberParams);
+  pCheckBoxRotor->SetChecked(params.orientation != 0);
+  pCheckBoxTurn->SetChecked(params.direction != 0);
+  pCheckBoxNos->SetChecked(params.axis != 0);
+  ApplyDirectionBox();
+  savedDirection = params.direction;
+  savedRotation = params.orientation;
+  savedAxis = params.axis;
+  UpdatePreview();
 }
 
 void TReshetkaDlg::ShowChart(bool show) {

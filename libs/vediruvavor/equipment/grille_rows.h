@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "chamber_rows.h"
 #include "elements/elem_records.h"
 
 // Catalogue rows of the air distributors (grilles, list 21; ceiling diffusers, list 10) as the
@@ -13,7 +14,6 @@ namespace vent::equip {
 
 inline constexpr int kDiffuserType = 10;
 inline constexpr int kGrilleType = 21;
-inline constexpr int kChamberType = 22;
 
 #pragma pack(push, 1)
 

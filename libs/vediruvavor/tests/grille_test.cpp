@@ -238,7 +238,7 @@ TEST_F(GrilleTest, TheChamberListIsReadOnceForAllRowsOfADesignation) {
   std::string chambers;
   for (const char* mk : {"KR-0", "KR-1"})
     chambers += std::string("\"") + mk +
-                "\"  300  200  300  200  500  400  400  0  0  0  0  0  0  100  900  \" \"  \" \"  \" \"  \" \"  \" \"  "
+                "\"  300  200  300  200  500  400  400  100  80  120  1  1  1  100  900  \" \"  \" \"  \" \"  \" \"  \" \"  "
                 "\" \"  1  10  100\r\n";
   Table(22, chambers);
   auto d = Dialog(200, 1);

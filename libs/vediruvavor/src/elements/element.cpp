@@ -15,6 +15,7 @@
 #include "elements/tees.h"
 #include "elements/transitions.h"
 #include "axial_fan.h"
+#include "chamber.h"
 #include "roof_fan.h"
 #include "duct_fans.h"
 #include "radial_fan.h"
@@ -351,6 +352,7 @@ std::int32_t CElement::PlaceFinal(double x, double y, double angle) {
     dt::DeleteGroup(group);
     return 0;
   }
+  AttachParts(object);
   dt::SetMacroPlacement(object, x, y, angle);
   if (dt::GroupStorable(group)) dt::StoreTmpGroup(group);
   dt::ClearGroup(group);
@@ -425,6 +427,8 @@ CElement* CreateElementByType(int t) {
       return new equip::CReshetka();
     case equip::kDiffuserType:
       return new equip::CPlaphCir();
+    case equip::kChamberType:
+      return new equip::CCamera();
     default:
       return nullptr;
   }

@@ -106,6 +106,8 @@ class CElement {
   CElemData ReadFromHost(std::int32_t object, bool takeHostPoint);
   // Draws the element for good at (x, y, angle) as one macro object and stores its block.
   std::int32_t PlaceFinal(double x, double y, double angle);
+  // Parts drawn apart from the outline (a chamber's axonometric pieces) made parts of the new object.
+  virtual void AttachParts(std::int32_t object) { (void)object; }
   std::int32_t DrawFromRecord(const CElemData& record);
   // Draws the element anew at its own place and makes the drawing parts of the placed object.
   bool RedrawOverObject(std::int32_t object);
@@ -174,7 +176,7 @@ class CElement {
   int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
   int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
                       int dynamic);
-  int OnMenuCommand(int command);
+  virtual int OnMenuCommand(int command);
   bool SnapToElement(double x, double y, bool fit);
   bool PositionChanged(double x, double y, double z);
   void ShowMarker(double x, double y);
@@ -182,8 +184,8 @@ class CElement {
   virtual bool Place();
   void DeletePhantom();
   void RedrawAtStored();
-  void ToggleAxis();
-  void Rotate();
+  virtual void ToggleAxis();
+  virtual void Rotate();
   void BackupIfChanged();
   void TakeInsulation();
   // Redraws the phantom group at the element's base point.
