@@ -24,6 +24,13 @@ bool ReadCatalogInto(int type, std::size_t& size, const std::function<void*(std:
   if (type < 1 || type > files::kListTypeCount) return false;
   std::string path;
   if (!GetListFilePath(type, path)) return false;
+  return ReadCatalogFileInto(type, path, size, place);
+}
+
+bool ReadCatalogFileInto(int type, const std::string& path, std::size_t& size,
+                         const std::function<void*(std::size_t)>& place) {
+  size = 0;
+  if (type < 1 || type > files::kListTypeCount) return false;
   const files::ListTable& table = files::ListTableOf(type);
   size = files::RecordSize(table);
   const dt::reference db = dt::CreateDB("TXT_DB");

@@ -6,6 +6,7 @@
 #include "element_defaults.h"
 #include "elements/bends.h"
 #include "elements/const_rect.h"
+#include "elements/cut_ins.h"
 #include "elements/element.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
@@ -19,6 +20,7 @@ std::int32_t SketchOf(CElement& element, const CElemData& block) {
   if (auto* bend = dynamic_cast<CTurn*>(&element)) return bend->DrawSketch(block);
   if (auto* tee = dynamic_cast<CThreeRect*>(&element)) return tee->DrawSketch(block);
   if (auto* transition = dynamic_cast<CRectRect*>(&element)) return transition->DrawSketch(block);
+  if (auto* cutIn = dynamic_cast<CCutRect*>(&element)) return cutIn->DrawSketch(block);
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "elements/dampers.h"
+#include "elements/cut_ins.h"
 #include "elements/flex_inserts.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
@@ -411,6 +412,10 @@ CElement* CreateElementByType(int t) {
       return new CShiftCir();
     case types::kFlexRect:
       return new CInsertRect();
+    case types::kRectCutIn:
+      return new CCutRect();
+    case types::kRoundCutIn:
+      return new CCutCir();
     case types::kFlexRound:
       return new CInsertCir();
     case types::kRadialFan:
