@@ -65,7 +65,7 @@ CReshetka::CReshetka() : chamberBlock(EmptyElemData()) {
   type = kGrilleType;
   InitTypeName();
   data.anchor = 1;
-  cutIn.reset(CreateElementByType(types::kRectCutIn));
+  cutIn = std::make_unique<CCutRect>();
   chamber = std::make_unique<CCamera>();
 }
 
@@ -274,7 +274,7 @@ bool CReshetka::ShowDialog(int mode) {
 }
 
 void CReshetka::RefreshParts() {
-  if (OnCutIn() && !cutIn) data.insertIntoDuct = 0;
+  if (OnCutIn()) RefreshCutIn();
   if (OnChamber()) SyncChamber();
   savedAnchorHeight = data.z;
 }
@@ -299,7 +299,56 @@ void CReshetka::SyncChamber() {
   chamberBlock = chamber->data;
 }
 
+void CReshetka::RefreshCutIn() {
+  if (!cutIn) {
+    data.insertIntoDuct = 0;
+    return;
+  }
+  cutIn->data.direction = data.direction;
+  if (data.conn1.width <= kGrSame) return;
+  decoded = DecodeGrilleVariant(data.variant);
+  double a = data.conn1.width, b = data.conn1.height;
+  if (data.orientation == 1 || data.orientation == 3) std::swap(a, b);
+  const int variant = decoded.mounting <= 1 ? decoded.mounting : data.orientation;
+  const int found = cutIn->LoadSizeList(std::max(a, b), std::min(a, b), variant, false);
+  // A grille whose duct side no cut-in has goes plain.
+  if (found == 0) {
+    data.insertIntoDuct = 0;
+    return;
+  }
+  cutIn->data = (found & 2) != 0 ? cutIn->rectDuctBlock : cutIn->roundDuctBlock;
+  cutIn->data.direction = data.direction;
+  cutIn->savedDirection = data.direction;
+  if (cutIn->codeTurn < 0 || cutIn->codeVariant < 0 || cutIn->codeMounting < 0) cutIn->SetCode(0, variant, 1);
+}
+
+bool CReshetka::PlaceOnCutIn() {
+  DeletePhantom();
+  const double angle = data.angle, z = data.z;
+  if (PlaceCutInAt(*cutIn, cursorX, cursorY) == 0) return false;
+  // The grille sits on the cut-in's branch end, facing away from the duct.
+  const CElemConn outlet = CutInOutlet(*cutIn);
+  const CElemConn inlet = cutIn->data.conn1;
+  const double along = Hypot(outlet.x - inlet.x, outlet.y - inlet.y) > kGrSame
+                           ? dt::AngleOf(inlet.x, inlet.y, outlet.x, outlet.y)
+                           : cutIn->data.angle;
+  data.z = outlet.z + heightOffset;
+  drawOnCutIn = false;
+  data.insertIntoDuct = 0;  // the grille itself is no element in a duct
+  placedObject = PlaceFinal(outlet.x, outlet.y, along);
+  data.insertIntoDuct = 1;
+  drawOnCutIn = true;
+  if (placedObject == 0) return false;
+  UpdateGeometry(-1);
+  SetAxisCodes();
+  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->AddConnections(type, data);
+  data.angle = angle;
+  data.z = z;
+  return true;
+}
+
 bool CReshetka::Place() {
+  if (OnCutIn() && cutIn && !editingObject) return PlaceOnCutIn();
   if (OnChamber() && chamber && !editingObject) return PlaceOnChamber();
   return CElement::Place();
 }

@@ -9,6 +9,7 @@
 
 #include "chamber.h"
 #include "element2.h"
+#include "elements/cut_ins.h"
 #include "grille_rows.h"
 
 namespace vent::equip {
@@ -53,6 +54,8 @@ class CReshetka : public CElement2 {
   // After the dialog: the held chamber follows the grille (on a chamber only).
   void RefreshParts();
   void SyncChamber();
+  // The held cut-in takes the grille's duct side and mounting variant from its table.
+  void RefreshCutIn();
   // The flow kind the arrows show: the system's, else the grille's own.
   std::int16_t FlowKind();
 
@@ -65,8 +68,7 @@ class CReshetka : public CElement2 {
   bool drawOnCutIn = true, drawOnChamber = true;
   bool sideSign = false;
   GrilleVariant decoded{-1, -1, -1};
-  // The held cut-in: none while its element class is not there (the grille then goes plain).
-  std::unique_ptr<CElement> cutIn;
+  std::unique_ptr<CCutRect> cutIn;  // none for the diffuser
   std::unique_ptr<CCamera> chamber;
   // The parameters of the chamber the grille sits on (the dialog's chamber block).
   CElemData chamberBlock;
@@ -77,6 +79,8 @@ class CReshetka : public CElement2 {
   void PlaceConnections();
   // Places the held chamber at the cursor and the grille on its outlet: two objects, both reported.
   bool PlaceOnChamber();
+  // Cuts the held cut-in into the duct under the cursor and puts the grille on its branch end.
+  bool PlaceOnCutIn();
   GrilleBlock stored_{};
 };
 

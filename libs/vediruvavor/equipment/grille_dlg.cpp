@@ -398,9 +398,7 @@ void TReshetkaDlg::UpdateMountOptions(int change) {
   }
   const bool listed = pComboBoxObozn->Items().Count() > 0;
   // The cut-in needs straight ducts, a cut-in list and the cut-in element to place.
-  std::unique_ptr<CElement> cut(CreateElementByType(kGdCutInList));
-  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(kGdCutInList) && cut != nullptr &&
-                          elementType == kGrilleType;
+  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(kGdCutInList) && elementType == kGrilleType;
   const std::string cam = Field(current.Cam);
   const bool camAllowed = listed && ListFileExists(kChamberType) && cam.size() >= 2 &&
                           pComboBoxCam->Items().Count() > 0 && Chambers().Has(chosenCamera);
@@ -434,19 +432,11 @@ void TReshetkaDlg::UpdateMountOptions(int change) {
 
 int TReshetkaDlg::CheckCutIn(bool message) {
   if (!params.insertIntoDuct) return 0;
-  // Cut-ins of the grille's duct side for rectangular (1) and round (2) ducts.
-  std::vector<std::vector<std::uint8_t>> cutRows;
-  int r = 0;
-  if (fit::ReadCatalogRecords(kGdCutInList, cutRows)) {
-    const double a = std::max(current.s, current.h), b = std::min(current.s, current.h);
-    for (const auto& raw : cutRows) {
-      if (raw.size() < 2 * sizeof(double)) continue;
-      double s = 0, h = 0;
-      std::memcpy(&s, raw.data(), sizeof s);
-      std::memcpy(&h, raw.data() + sizeof s, sizeof h);
-      if (std::fabs(s - a) < kGdSame && std::fabs(h - b) < kGdSame) r |= 1;
-    }
-  }
+  // Cut-ins of the grille's duct side: 1 for rectangular ducts only, 2 round only, 3 both.
+  CCutRect cut;
+  const int found = cut.LoadSizeList(std::max(current.s, current.h), std::min(current.s, current.h),
+                                     params.orientation, false);
+  const int r = ((found & 2) != 0 ? 1 : 0) + ((found & 1) != 0 ? 2 : 0);
   if (message && (r == 1 || r == 2)) {
     dialogs::TheDialogHost().Error(TheText(kTextNoCutInFor) + " " + TheText(r == 1 ? kTextRoundWord : kTextRectWord) +
                                    " " + TheText(kTextStraightDuct) + "!");

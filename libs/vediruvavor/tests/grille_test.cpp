@@ -4,6 +4,7 @@
 #include "diffuser.h"
 #include "grille.h"
 #include "grille_dlg.h"
+#include "elements/const_rect.h"
 #include "hostapi/objects.h"
 
 namespace {
@@ -247,6 +248,88 @@ TEST_F(GrilleTest, TheChamberListIsReadOnceForAllRowsOfADesignation) {
   EXPECT_EQ(Items(*d->pComboBoxCam), (std::vector<std::string>{"KR-0", "KR-1"}));
   d->pButtonChoClick();
   EXPECT_EQ(d->chamberTableReads, 1) << "a new selection keeps the list read";
+}
+
+TEST_F(GrilleTest, OnAChamberOnePlacementWritesTheChamberAndTheGrilleOnItsOutlet) {
+  Table(22, "\"KR-0\"  300  200  300  200  500  400  400  100  80  120  1  1  1  100  900  \" \"  \" \"  \" \"  "
+            "\" \"  \" \"  \" \"  1  10  100\r\n");
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
+  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
+  grille.data.length = 60;
+  grille.data.conn3.width = 200;
+  std::snprintf(grille.data.text1, sizeof grille.data.text1, "A");
+  std::snprintf(grille.data.text2, sizeof grille.data.text2, "KR-0");
+  grille.data.optionFlag = 1;
+  grille.RefreshParts();
+  ASSERT_TRUE(grille.OnChamber());
+  vent::CMainVent& command = *vent::Frame::Instance().Current();
+  const int before = command.connections.Count();
+  grille.cursorX = 1000, grille.cursorY = 500;
+  ASSERT_TRUE(grille.Place());
+  ASSERT_NE(grille.chamberObject, 0);
+  ASSERT_NE(grille.placedObject, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.chamberObject), 156);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
+  EXPECT_GT(command.connections.Count(), before);
+  // The grille stands on the chamber's outlet.
+  const vent::CElemConn outlet = vent::equip::ChamberOutlet(*grille.chamber);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, x, y, angle));
+  EXPECT_NEAR(x, outlet.x, 1e-6);
+  EXPECT_NEAR(y, outlet.y, 1e-6);
+}
+
+TEST_F(GrilleTest, AChamberNoLongerInTheTablePlacesThePlainGrille) {
+  Table(22, "");
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200, grille.data.length = 60;
+  std::snprintf(grille.data.text2, sizeof grille.data.text2, "GONE");
+  grille.data.optionFlag = 1;
+  grille.RefreshParts();
+  EXPECT_FALSE(grille.OnChamber());
+  grille.cursorX = 100, grille.cursorY = 100;
+  ASSERT_TRUE(grille.Place());
+  EXPECT_EQ(grille.chamberObject, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
+}
+
+TEST_F(GrilleTest, OnACutInTheCutInGoesIntoTheDuctAndTheGrilleOnItsBranch) {
+  // Cut-in rows: designation column unread, S, H, D, R, L, Isp, Mk, t, m, p.
+  Table(18, "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n");
+  vent::CElemData duct = vent::EmptyElemData();
+  duct.conn1.width = duct.conn2.width = 500;
+  duct.conn1.height = duct.conn2.height = 300;
+  duct.length = 1000;
+  duct.anchor = 1;
+  vent::CConstRect rect;
+  ASSERT_NE(rect.DrawFromRecord(duct), 0);
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
+  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
+  grille.data.length = 60;
+  grille.data.variant = vent::equip::EncodeGrilleVariant(0, 0, 0);
+  grille.data.insertIntoDuct = 1;
+  grille.RefreshParts();
+  ASSERT_TRUE(grille.OnCutIn());
+  // Off the duct nothing is placed.
+  grille.cursorX = 500, grille.cursorY = 3000;
+  EXPECT_FALSE(grille.Place());
+  grille.cursorX = 500, grille.cursorY = 200;
+  ASSERT_TRUE(grille.Place());
+  ASSERT_NE(grille.cutIn->placedObject, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.cutIn->placedObject), 118);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
+  const vent::CElemConn outlet = vent::CutInOutlet(*grille.cutIn);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, x, y, angle));
+  EXPECT_NEAR(x, outlet.x, 1e-6);
+  EXPECT_NEAR(y, outlet.y, 1e-6);
+  // Read back, the grille is plain.
+  CReshetka back;
+  ASSERT_TRUE(back.ReadStored(grille.placedObject));
+  EXPECT_FALSE(back.OnCutIn());
+  EXPECT_FALSE(back.OnChamber());
 }
 
 }  // namespace
