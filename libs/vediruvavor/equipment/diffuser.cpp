@@ -235,7 +235,8 @@ std::int32_t CPlaphCir::BuildPreview(const CElemData& block) {
   data.conn1.height *= k;
   data.conn2.width *= k;
   data.conn2.height *= k;
-  const double face = data.conn2.height > kDfSame ? std::min(data.conn2.width, data.conn2.height) : data.conn2.width;
+  const double faceW = data.conn2.width, faceH = data.conn2.height;
+  const double face = faceH > kDfSame ? std::min(faceW, faceH) : faceW;
   data.length = face / 2;
   const std::int32_t group = dt::NewGroup(1);
   const bool round = data.conn2.height < kDfSame;
@@ -255,7 +256,7 @@ std::int32_t CPlaphCir::BuildPreview(const CElemData& block) {
     dt::Text(-6, 0, 0, kDfTextSize / 10, 1, 0, "d");
     dt::Text(data.length + 4, 0, 0, kDfTextSize / 10, 1, 0, round ? "D" : square ? "A" : "A");
   }
-  const double s = std::max(data.conn2.width, 2 * kDfPreviewNeck);
+  const double s = std::max(faceW, 2 * kDfPreviewNeck);
   for (const auto& [x, y] : {std::pair{-s, 0.0}, {s, 0.0}, {0.0, -s}, {0.0, s}}) dt::Circle(x, y, 0.0001, 2);
   dt::EndGroup();
   return group;

@@ -37,7 +37,7 @@ TPlaphCirDlg2::TPlaphCirDlg2(ui::TComponent* owner, short mode, const CElemData*
     : TReshetkaDlg(owner, mode, params_in, kDiffuserType) {
   pGroupPriv->SetVisible(true);
   pGroupPriv->SetEnabled(true);
-  pGroupPriv->SetTop(296);
+  pGroupPriv->SetBounds(290, 306, 276, 42);
   pCheckBoxCut->SetVisible(false);
   pCheckBoxCut->SetEnabled(false);
   pLblRec = ui::NewLabel(this, pGroupVid, "pLblRec", "Форма", {150, 18, 0, 0});
@@ -176,10 +176,11 @@ void TPlaphCirDlg2::UpdatePreview() {
 }
 
 void TPlaphCirDlg2::UpdateGrid() {
+  const FaceShape shape = pressed < 0 ? FaceShape::Round : PressedShape();
+  pGrid->SetColCount(shape == FaceShape::Rectangular ? kDdDiffuserColumns + 1 : kDdDiffuserColumns);
   int col = 0;
   SetGridTitle(col, TheText(kTextNeckDiameter));
   SetGridNumber(col++, IntStringDd(current.s));
-  const FaceShape shape = pressed < 0 ? FaceShape::Round : PressedShape();
   if (shape == FaceShape::Round) {
     SetGridTitle(col, TheText(kTextFaceDiameter));
     SetGridNumber(col++, IntStringDd(current.s2));
@@ -202,7 +203,6 @@ void TPlaphCirDlg2::UpdateGrid() {
   SetGridText(col++, MaterialName(CodeDd(current.IdMt, sizeof current.IdMt), static_cast<int>(current.s) > 0));
   SetGridTitle(col, TheText(kTextMassKg));
   SetGridText(col++, fit::NumberText("%.2f", current.m));
-  pGrid->SetColCount(col);
 }
 
 bool RunPlaphCirDlg2(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm) {

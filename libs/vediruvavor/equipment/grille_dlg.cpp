@@ -36,6 +36,7 @@ constexpr int kGdHelpGrille = 2055, kGdHelpDiffuser = 2026;
 constexpr std::uint32_t kGdChartHelpGrille = 2056, kGdChartHelpDiffuser = 20261;
 constexpr int kGdGrilleColumns = 10;
 constexpr int kGdCutInList = 18;
+constexpr int kGdHeightRoom = 30;
 
 template <std::size_t N>
 std::string Field(const char (&field)[N]) {
@@ -68,7 +69,8 @@ TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* p
   elementType = type;
   SetHelpTopic(type == kGrilleType ? kGdHelpGrille : kGdHelpDiffuser);
   current = nearest = EmptyRow();
-  newGrille = params.conn1.width < kGdSame && !Editing();
+  // A new element may come with stand-in sizes: one without a designation is new as well.
+  newGrille = !Editing() && (params.conn1.width < kGdSame || FieldText(params.text1, sizeof params.text1).empty());
   for (ui::TControl* c : {static_cast<ui::TControl*>(pGroupPriv), static_cast<ui::TControl*>(pLabelMat),
                           static_cast<ui::TControl*>(pComboBoxMarka), static_cast<ui::TControl*>(pLabelS),
                           static_cast<ui::TControl*>(pComboBoxT)}) {
@@ -103,6 +105,10 @@ TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* p
   pEditCount = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditCount", {150, 44, 60, 21});
   pEditCount->SetText("0");
   pCheckBoxRotor->SetCaption("Повернуть");
+  // Room for the mounting height under the room's parameters.
+  GrowBy(kGdHeightRoom);
+  pLabelH->SetTop(pLabelH->Top() + kGdHeightRoom);
+  pEditH->SetTop(pEditH->Top() + kGdHeightRoom);
   pGrid->SetColCount(kGdGrilleColumns);
   for (int c = 0; c < kGdGrilleColumns; ++c) pGrid->SetColWidth(c, 42);
 
@@ -434,7 +440,8 @@ int TReshetkaDlg::CheckCutIn(bool message) {
   if (!params.insertIntoDuct) return 0;
   // Cut-ins of the grille's duct side: 1 for rectangular ducts only, 2 round only, 3 both.
   CCutRect cut;
-  const int found = cut.LoadSizeList(std::max(current.s, current.h), std::min(current.s, current.h),
+  const double s = current.s, h = current.h;  // packed fields: copied before std::max binds them
+  const int found = cut.LoadSizeList(std::max(s, h), std::min(s, h),
                                      params.orientation, false);
   const int r = ((found & 2) != 0 ? 1 : 0) + ((found & 1) != 0 ? 2 : 0);
   if (message && (r == 1 || r == 2)) {
@@ -551,6 +558,10 @@ void TReshetkaDlg::UpdateOkButton() {
 }
 
 void TReshetkaDlg::pButtonChoClick() {
+  // The button takes the edits' values even when they were not left yet.
+  const double flow = dialogs::TextToNumber(pEditWork->Text()), count = dialogs::TextToNumber(pEditCount->Text());
+  if (flow >= 1 && flow <= kGdMaxFlow) params.conn3.height = flow;
+  if (count >= 1 && count <= kGdMaxCount) params.thickness = static_cast<float>(count);
   secondPass = false;
   params.conn3.width = 0;
   ComputePerGrilleFlow();
@@ -675,7 +686,9 @@ void TReshetkaDlg::ShowCommon() {
   ApplyCutInOrientation(pCheckBoxCut->Checked());
   messages = true;
   pEditH->SetEnabled(view.sectionFlag == 0);
-  for (int c = 0; c < kGdGrilleColumns; ++c) SetGridTitle(c, TheText(kTextGrilleColumn0 + c));
+  // The diffuser titles its columns by the face shape.
+  if (elementType == kGrilleType)
+    for (int c = 0; c < kGdGrilleColumns; ++c) SetGridTitle(c, TheText(kTextGrilleColumn0 + c));
   ApplyDirectionBox();
   UpdatePreview();
 }
