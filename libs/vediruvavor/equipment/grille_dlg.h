@@ -93,6 +93,8 @@ class TReshetkaDlg : public fit::TBaseDlg {
   double lastA = 0, lastB = 0;
   std::string chosenCamera, chosenMarka;
   int chamberTableReads = 0;  // how often the chamber list was read (once a dialog)
+  // Forgets the chamber list read; the next use reads it again.
+  void ForgetChambers() { chambers_.reset(); }
 
  protected:
   const ChamberTable& Chambers();
