@@ -110,6 +110,12 @@ void CReshetka::SetSidePoints(double a, double b) {
 int CReshetka::DrawShape(int kind) {
   PlaceConnections();
   SetAxisCodes();
+  if (kind >= 0 && DrawWithPart(kind)) return 2;
+  DrawByAxis(kind);
+  return 2;
+}
+
+void CReshetka::DrawByAxis(int kind) {
   switch (data.axis) {
     case 1:
       AdjustPointsXZ(data.direction == 1 ? -90 : 90);
@@ -128,7 +134,47 @@ int CReshetka::DrawShape(int kind) {
       if (kind >= 0) DrawAlongAxis();
       break;
   }
-  return 2;
+}
+
+bool CReshetka::DrawWithPart(int kind) {
+  if (editingObject) return false;
+  CElement* part = nullptr;
+  if (OnCutIn() && cutIn && drawOnCutIn && ductUnderCursor != 0) part = cutIn.get();
+  else if (OnChamber() && chamber && drawOnChamber && chamberGeometry) part = chamber.get();
+  if (part == nullptr) return false;
+  part->DrawShape(kind);
+  const CElemConn c1 = part->data.conn1, c2 = part->data.conn2, c3 = part->data.conn3;
+  double angle = 0;
+  if (part == cutIn.get()) {
+    angle = dt::AngleOf(c1.x, c1.y, c2.x, c2.y);
+  } else if (Hypot(c3.x - c2.x, c3.y - c2.y) > kGrSame) {
+    angle = dt::AngleOf(c2.x, c2.y, c3.x, c3.y) + 180;
+  } else if (Hypot(c3.x - c1.x, c3.y - c1.y) > kGrSame) {
+    angle = dt::AngleOf(c1.x, c1.y, c3.x, c3.y);
+  }
+  dt::Mtr(c2.x, c2.y, angle, 1.0);
+  DrawByAxis(kind);
+  dt::DeleteMtr();
+  return true;
+}
+
+bool CReshetka::SnapToDuct(double x, double y, int flag) {
+  if (!OnCutIn() || !cutIn) return CElement::SnapToDuct(x, y, flag);
+  const bool found = cutIn->SnapToDuct(x, y, flag);
+  ductUnderCursor = found ? cutIn->ductUnderCursor : 0;
+  for (int i = 0; i < 3; ++i) ductStart[i] = cutIn->ductStart[i], ductEnd[i] = cutIn->ductEnd[i];
+  cursorId = cutIn->cursorId;
+  return found;
+}
+
+void CReshetka::DrawPhantom() {
+  // On a cut-in the phantom stands where the cut-in meets the duct, turned as the cut-in.
+  if (OnCutIn() && cutIn && cutIn->snapped && ductUnderCursor != 0) {
+    data.x = cutIn->ductPoint[0], data.y = cutIn->ductPoint[1];
+    data.angle = cutIn->data.angle;
+    rebuild = 1;
+  }
+  CElement2::DrawPhantom();
 }
 
 void CReshetka::SetAxisCodes() {

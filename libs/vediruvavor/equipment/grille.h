@@ -43,6 +43,9 @@ class CReshetka : public CElement2 {
   bool ConnectionAccepted(const ParamTest& c) const override;
   bool ShowDialog(int mode) override;
   bool Place() override;
+  // On a cut-in the held cut-in looks for the duct; the grille takes its find.
+  bool SnapToDuct(double x, double y, int flag) override;
+  void DrawPhantom() override;
 
   // The grille drawn into a new group at the origin for a dialog's preview.
   virtual std::int32_t BuildPreview(const CElemData& block);
@@ -77,6 +80,10 @@ class CReshetka : public CElement2 {
  protected:
   // Connection points in the element's frame, before any turn.
   void PlaceConnections();
+  // The grille's own drawing by its axis code (connection points set).
+  void DrawByAxis(int kind);
+  // The phantom of a grille with its part: the part, and the grille on the part's outlet.
+  bool DrawWithPart(int kind);
   // Places the held chamber at the cursor and the grille on its outlet: two objects, both reported.
   bool PlaceOnChamber();
   // Cuts the held cut-in into the duct under the cursor and puts the grille on its branch end.
