@@ -50,6 +50,7 @@ GrilleVariant DecodeOlderDiffuserVariant(int word) {
 CPlaphCir::CPlaphCir() {
   type = kDiffuserType;
   InitTypeName();
+  ownName_ = name;
   diffuser = true;
   // A diffuser never goes through a cut-in.
   cutIn.reset();
@@ -64,7 +65,7 @@ int CPlaphCir::DrawShape(int kind) {
   return CReshetka::DrawShape(kind);
 }
 
-void CPlaphCir::SetRequestMenu() {
+void CPlaphCir::SelectMenu() {
   const double C = data.conn2.height, D = data.conn2.width;
   const bool rect = C > kDfSame && std::fabs(C - D) > kDfSame;
   const bool axisSet = data.axis != 0;

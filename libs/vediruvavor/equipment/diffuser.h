@@ -24,7 +24,7 @@ class CPlaphCir : public CReshetka {
 
   int DrawShape(int kind) override;
   bool RoundSection() const override { return true; }
-  void SetRequestMenu() override;
+  void SelectMenu() override;
   int BlockSize() const override { return static_cast<int>(sizeof(DiffuserBlock)); }
   bool StoredSizeAccepted(int size) const override;
   std::vector<std::uint8_t> WriteBlock() const override;

@@ -64,6 +64,7 @@ std::string FullDesignation(int list, std::size_t width, const std::string& stor
 CReshetka::CReshetka() : chamberBlock(EmptyElemData()) {
   type = kGrilleType;
   InitTypeName();
+  ownName_ = name;
   data.anchor = 1;
   cutIn = std::make_unique<CCutRect>();
   chamber = std::make_unique<CCamera>();
@@ -239,6 +240,28 @@ void DrawFlowArrow(double r, double angle, int flow) {
 }
 
 void CReshetka::SetRequestMenu() {
+  // The request names the part the grille is placed with: "part + grille".
+  if (OnCutIn() && cutIn) {
+    name = cutIn->name + " + " + ownName_;
+    cutIn->SetRequestMenu();
+    menu = cutIn->menu;
+    return;
+  }
+  if (OnChamber() && chamber) {
+    name = chamber->name + " + " + ownName_;
+    chamber->data.angleInput = data.angleInput;
+    chamber->heightTaken = true;
+    chamber->distributor = true;
+    chamber->SetRequestMenu();
+    menu = chamber->menu;
+    cursorId = ChamberRequestCode(chamber->data.anchor);
+    return;
+  }
+  name = ownName_;
+  SelectMenu();
+}
+
+void CReshetka::SelectMenu() {
   const bool axisSet = data.axis != 0;
   if (SystemHasElements() != 0) {
     if (data.angleInput) menu = axisSet ? kMenuGrilleAngleOnAxis : kMenuGrilleAngleOn;
@@ -246,6 +269,23 @@ void CReshetka::SetRequestMenu() {
   } else {
     menu = axisSet ? kMenuGrilleEmptyAxis : kMenuGrilleEmpty;
   }
+}
+
+int CReshetka::OnMenuCommand(int command) {
+  constexpr int kParams = 1, kAngleOn = 3, kAngleOff = 4;
+  if (!(OnChamber() && chamber) || command < 0 || command == kParams || command == kAngleOn || command == kAngleOff) {
+    const int r = CElement::OnMenuCommand(command);
+    if (cutIn) cutIn->data.direction = data.direction;
+    return r;
+  }
+  chamber->OnMenuCommand(command);
+  data.angle = chamber->data.angle;
+  data.orientation = chamber->data.orientation;
+  NormalizeSection(data, data.conn1);
+  NormalizeSection(data, data.conn2);
+  rebuild = 1;
+  SetRequestMenu();
+  return 1;
 }
 
 bool CReshetka::ConnectionAccepted(const ParamTest& c) const {

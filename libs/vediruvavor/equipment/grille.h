@@ -46,6 +46,8 @@ class CReshetka : public CElement2 {
   // On a cut-in the held cut-in looks for the duct; the grille takes its find.
   bool SnapToDuct(double x, double y, int flag) override;
   void DrawPhantom() override;
+  // On a chamber the chamber's commands move the chamber; the grille follows it.
+  int OnMenuCommand(int command) override;
 
   // The grille drawn into a new group at the origin for a dialog's preview.
   virtual std::int32_t BuildPreview(const CElemData& block);
@@ -54,6 +56,8 @@ class CReshetka : public CElement2 {
   void SetSidePoints(double a, double b);
   virtual void DrawAlongAxis();
   virtual void DrawFace(double angle);
+  // The grille's own menu by the system, the angle snap and the axis code.
+  virtual void SelectMenu();
   // After the dialog: the held chamber follows the grille (on a chamber only).
   void RefreshParts();
   void SyncChamber();
@@ -89,6 +93,7 @@ class CReshetka : public CElement2 {
   // Cuts the held cut-in into the duct under the cursor and puts the grille on its branch end.
   bool PlaceOnCutIn();
   GrilleBlock stored_{};
+  std::string ownName_;  // the type name; the request names the part first
 };
 
 // A flow arrow at distance r from the local origin in the direction angle: supply (1) points

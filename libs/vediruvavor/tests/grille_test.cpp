@@ -185,6 +185,28 @@ TEST_F(GrilleTest, LinkWordsAndAcceptedConnections) {
   EXPECT_FALSE(diffuser.ConnectionAccepted(c));
 }
 
+TEST_F(GrilleTest, MenusOfAnEmptySystemFollowTheAxisAndTheFace) {
+  CReshetka grille;
+  grille.data.axis = 0;
+  grille.SetRequestMenu();
+  EXPECT_EQ(grille.menu, 915);
+  grille.data.axis = 1;
+  grille.SetRequestMenu();
+  EXPECT_EQ(grille.menu, 914);
+  EXPECT_EQ(grille.name, "Решетка");
+  struct Case {
+    double d, c;
+    std::int16_t axis;
+    int menu;
+  };
+  for (const Case& c : {Case{400, 0, 0, 849}, Case{400, 400, 0, 849}, Case{600, 300, 0, 850}, Case{600, 300, 1, 867}}) {
+    CPlaphCir diffuser;
+    diffuser.data.conn2.width = c.d, diffuser.data.conn2.height = c.c, diffuser.data.axis = c.axis;
+    diffuser.SetRequestMenu();
+    EXPECT_EQ(diffuser.menu, c.menu) << c.d << "x" << c.c << " axis " << c.axis;
+  }
+}
+
 TEST_F(GrilleTest, SelectionByTheFlowOfOneGrille) {
   // 1000 m3/h over 4 grilles: 250 each.
   Table(21, GrilleRow("A", 250.05, 400) + GrilleRow("B", 100, 249.95) + GrilleRow("C", 250.1, 500));
