@@ -67,6 +67,11 @@ TPlaphCirDlg2::TPlaphCirDlg2(ui::TComponent* owner, short mode, const CElemData*
   pGrid->SetColCount(kDdDiffuserColumns);
 }
 
+int TPlaphCirDlg2::SystemFlowKind() {
+  if (view.systemKind != -1) return view.systemKind;
+  return (currentForm ? DecodeGrilleVariant(params.variant) : DecodeOlderDiffuserVariant(params.variant)).flow;
+}
+
 bool TPlaphCirDlg2::ReadTable() {
   std::vector<CSHPlaph> all;
   if (!fit::ReadCatalogRows(kDiffuserType, all)) return false;

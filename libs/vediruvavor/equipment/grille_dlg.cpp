@@ -242,7 +242,8 @@ void TReshetkaDlg::SelectionPass(double q, bool& fitted, double& best) {
 }
 
 void TReshetkaDlg::UpdateSizes(int) {
-  if (rows.empty() && !LoadTable()) return;
+  // Rows read before the form was filled still need the placement list.
+  if ((rows.empty() || pComboBoxSet->Items().Count() == 0) && !LoadTable()) return;
   if (dialogs::TextToInt(pEditWork->Text()) == 0) {
     params.conn3.height = (rows.front().Qmin + rows.front().Qmax) / 2;
     pEditWork->SetText(IntStringGd(RoundedGd(params.conn3.height)));

@@ -50,7 +50,7 @@ class TReshetkaDlg : public fit::TBaseDlg {
   int ChosenPlacement() const;
   bool Editing() const;
   // The system's flow kind, else the element's own.
-  int SystemFlowKind();
+  virtual int SystemFlowKind();
 
   void pButtonChoClick();
   void pEditWorkExit();
@@ -118,6 +118,7 @@ class TPlaphCirDlg2 : public TReshetkaDlg {
   bool RowFitsPlacement(const CSHResh& row) override;
   void AddPlacementItems(const CSHResh& row) override;
   bool NextSelectionPass(int pass) override;
+  int SystemFlowKind() override;
   void ShowShape(FaceShape shape);
   FaceShape PressedShape();
   void pBtnClick();

@@ -135,6 +135,30 @@ TEST_F(GrilleTest, AnOlderDiffuserIsReadByItsSizeAndWrittenBackCurrent) {
   EXPECT_EQ(vent::equip::FieldText(current.data.text1, sizeof current.data.text1), "ПРМ 200");
 }
 
+TEST_F(GrilleTest, AnOlderDiffuserOpensOnTheRowOfItsDesignationOrNotAtAll) {
+  // MK, d, h2, s2, L, Tip, Set, Cam, Smin, Smax, dAr, IdMt, Qmin, Qmax, JPG, m, p.
+  const std::string exhaustOnly = "\"P-1\"  200  400  0  180  0  0  \"0\"  0.02  0.03  0.018  1  150  450  \" \"  1.8  520\r\n";
+  const std::string supply = "\"P-2\"  200  400  0  180  1  0  \"0\"  0.02  0.03  0.018  1  150  450  \" \"  1.8  520\r\n";
+  vent::CElemData block = Empty();
+  std::snprintf(block.text1, sizeof block.text1, "P-2");
+  block.variant = 12;  // older coding: a supply diffuser
+  block.conn3.width = 300;
+  vent::CElemData chamberBlock = Empty();
+  bool currentForm = false;
+  Table(10, exhaustOnly);
+  EXPECT_FALSE(vent::equip::RunPlaphCirDlg2(1, block, chamberBlock, currentForm));
+  EXPECT_TRUE(Traced("Данный не найдены!"));
+  Table(10, exhaustOnly + supply);
+  Steps(R"([{"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::equip::RunPlaphCirDlg2(1, block, chamberBlock, currentForm));
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  EXPECT_TRUE(currentForm);
+  EXPECT_EQ(vent::equip::FieldText(block.text1, sizeof block.text1), "P-2");
+  EXPECT_FLOAT_EQ(block.thickness, 1);
+  EXPECT_DOUBLE_EQ(block.conn3.height, 300) << "one diffuser carries the whole flow";
+  EXPECT_EQ(vent::equip::DecodeGrilleVariant(block.variant).flow, 1);
+}
+
 TEST_F(GrilleTest, DiffuserFacesAndThePreviewOfAMissingNeck) {
   using vent::equip::FaceShape;
   EXPECT_EQ(vent::equip::FaceShapeOf(400, 0), FaceShape::Round);
