@@ -159,6 +159,31 @@ TEST_F(GrilleTest, AnOlderDiffuserOpensOnTheRowOfItsDesignationOrNotAtAll) {
   EXPECT_EQ(vent::equip::DecodeGrilleVariant(block.variant).flow, 1);
 }
 
+TEST_F(GrilleTest, TheDiffuserDialogListsTheRowsOfThePressedFace) {
+  // Round 400, square 400 x 400, rectangular 600 x 300, all for both flow kinds.
+  Table(10,
+        "\"R\"  200  400  0  180  2  0  \"0\"  0  0  0.02  1  100  500  \" \"  1.8  0\r\n"
+        "\"S\"  200  400  400  180  2  0  \"0\"  0  0  0.02  1  100  500  \" \"  1.8  0\r\n"
+        "\"Q\"  250  600  300  170  2  0  \"0\"  0  0  0.03  1  100  500  \" \"  2.6  0\r\n");
+  vent::CElemData block = Empty();
+  vent::equip::TPlaphCirDlg2 d(nullptr, 1, &block);
+  d.pEditWork->SetText("300");
+  d.pEditCount->SetText("1");
+  d.params.conn3.height = 300, d.params.thickness = 1;
+  d.UpdateSizes(0);
+  EXPECT_EQ(Items(*d.pComboBoxObozn), std::vector<std::string>{"R"}) << "the round face is pressed first";
+  d.pressed = 2;
+  d.pComboBoxSetChange();
+  EXPECT_EQ(Items(*d.pComboBoxObozn), std::vector<std::string>{"Q"});
+  EXPECT_EQ(d.pGrid->ColCount(), 8);
+  EXPECT_EQ(d.pGrid->Cell(1, 1), "600");
+  EXPECT_EQ(d.pGrid->Cell(2, 1), "300");
+  d.pressed = 1;
+  d.pComboBoxSetChange();
+  EXPECT_EQ(Items(*d.pComboBoxObozn), std::vector<std::string>{"S"});
+  EXPECT_EQ(d.pGrid->ColCount(), 7);
+}
+
 TEST_F(GrilleTest, DiffuserFacesAndThePreviewOfAMissingNeck) {
   using vent::equip::FaceShape;
   EXPECT_EQ(vent::equip::FaceShapeOf(400, 0), FaceShape::Round);
