@@ -37,6 +37,7 @@ constexpr std::uint32_t kGdChartHelpGrille = 2056, kGdChartHelpDiffuser = 20261;
 constexpr int kGdGrilleColumns = 10;
 constexpr int kGdCutInList = 18;
 constexpr int kGdHeightRoom = 30;
+constexpr int kGdUpDownMax = 32767;
 
 template <std::size_t N>
 std::string Field(const char (&field)[N]) {
@@ -104,6 +105,31 @@ TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* p
                         type == kGrilleType ? "Количество решеток, шт." : "Количество плафонов, шт.", {10, 48, 0, 0});
   pEditCount = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditCount", {150, 44, 60, 21});
   pEditCount->SetText("0");
+  pUpDownWork = ui::NewControl<ui::TUpDown>(this, GroupBox2, "pUpDownWork", {210, 16, 15, 21});
+  pEditWorkBak = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditWorkBak", {210, 16, 15, 21});
+  pUpDownCount = ui::NewControl<ui::TUpDown>(this, GroupBox2, "pUpDownCount", {210, 44, 15, 21});
+  pEditCountBak = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditCountBak", {210, 44, 15, 21});
+  for (ui::TEdit* e : {pEditWorkBak, pEditCountBak}) {
+    e->SetText("1");
+    e->SetVisible(false);
+  }
+  pUpDownWork->SetMax(kGdUpDownMax);
+  pUpDownCount->SetMax(kGdUpDownMax);
+  workAccel.Attach(pEditWork, pEditWorkBak, pUpDownWork);
+  countAccel.Attach(pEditCount, pEditCountBak, pUpDownCount);
+  workAccel.SetRange(false, 0, static_cast<int>(kGdMaxFlow), 1, 1);
+  countAccel.SetRange(false, 1, static_cast<int>(kGdMaxCount), 1, 1);
+  pEditWorkBak->OnChange = [this](ui::TObject*) { workAccel.OnCounterChange(); };
+  pEditCountBak->OnChange = [this](ui::TObject*) { countAccel.OnCounterChange(); };
+  pUpDownWork->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
+    workAccel.ResetCounter();
+    pEditWorkExit();
+  };
+  pUpDownCount->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
+    pEditCountExit();
+    countAccel.ResetCounter();
+  };
+  pButtonWork->SetLeft(228);
   pCheckBoxRotor->SetCaption("Повернуть");
   // Room for the mounting height under the room's parameters.
   GrowBy(kGdHeightRoom);

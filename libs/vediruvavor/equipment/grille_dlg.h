@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base_dlg.h"
+#include "up_down_accel.h"
 #include "chamber_table.h"
 #include "grille_rows.h"
 
@@ -80,6 +81,11 @@ class TReshetkaDlg : public fit::TBaseDlg {
   ui::TButton* pButtonWork;
   ui::TLabel* Label2;
   ui::TEdit* pEditCount;
+  ui::TEdit* pEditWorkBak;
+  ui::TUpDown* pUpDownWork;
+  ui::TEdit* pEditCountBak;
+  ui::TUpDown* pUpDownCount;
+  fit::CUpDownAccel workAccel, countAccel;
 
   bool newGrille = false;
   bool secondPass = true;
