@@ -89,15 +89,9 @@ std::vector<std::uint8_t> CPlaphCir::WriteBlock() const {
   b.dL = static_cast<float>(data.length);
   b.flowPerDiffuser = static_cast<float>(data.conn3.width);
   SetFieldText(b.chamber, sizeof b.chamber, FieldText(data.text2, sizeof data.text2).substr(0, sizeof b.chamber - 1));
-  b.totalFlow = static_cast<float>(data.conn3.height);
   b.count = static_cast<std::int32_t>(data.thickness);
-  b.pressureLoss = data.density;
-  b.relativePressure = data.rowScale;
-  b.freeArea = data.rowT;
-  b.chartSetting = data.conn3.axisCode;
-  std::vector<std::uint8_t> bytes(sizeof b);
-  std::memcpy(bytes.data(), &b, sizeof b);
-  return bytes;
+  PutChartValues(b, data);
+  return BlockBytes(b);
 }
 
 void CPlaphCir::ReadBlock(std::span<const std::uint8_t> bytes) {
@@ -118,13 +112,9 @@ void CPlaphCir::UnpackTail() {
   data.conn3.width = currentForm ? current_.flowPerDiffuser : older_.macro.thickness;
   const std::string cam = FieldText(current_.chamber, sizeof current_.chamber);
   SetFieldText(data.text2, sizeof data.text2, cam);
-  data.conn3.height = current_.totalFlow;
   data.thickness = static_cast<float>(current_.count);
   macro.thickness = data.thickness;
-  data.density = current_.pressureLoss;
-  data.rowScale = current_.relativePressure;
-  data.rowT = current_.freeArea;
-  data.conn3.axisCode = current_.chartSetting;
+  TakeChartValues(current_, data);
   data.insertIntoDuct = 0;
   data.optionFlag = 0;
 }
@@ -255,7 +245,12 @@ std::int32_t CPlaphCir::BuildPreview(const CElemData& block) {
     DrawShape(1);
     dt::Text(data.length / 2, -data.conn2.width / 2 - 6, 0, kDfTextSize / 10, 1, 0, "L");
     dt::Text(-6, 0, 0, kDfTextSize / 10, 1, 0, "d");
-    dt::Text(data.length + 4, 0, 0, kDfTextSize / 10, 1, 0, round ? "D" : square ? "A" : "A");
+    if (round) {
+      dt::Text(data.length + 4, 0, 0, kDfTextSize / 10, 1, 0, "D");
+    } else {
+      dt::Text(data.length + 4, 0, 0, kDfTextSize / 10, 1, 0, "A");
+      if (!square) dt::Text(data.length + 4, -data.conn2.height / 2, 0, kDfTextSize / 10, 1, 0, "B");
+    }
   }
   const double s = std::max(faceW, 2 * kDfPreviewNeck);
   for (const auto& [x, y] : {std::pair{-s, 0.0}, {s, 0.0}, {0.0, -s}, {0.0, s}}) dt::Circle(x, y, 0.0001, 2);

@@ -37,8 +37,6 @@ void CopyCutGr(char* field, std::size_t size, const char* text, std::size_t text
   std::memcpy(field, text, n);
 }
 
-float FloatBitsGr(float value) { return value; }
-
 }  // namespace
 
 bool RunReshetkaDlg(int mode, CElemData& block, CElemData& chamberBlock);
@@ -306,16 +304,10 @@ std::vector<std::uint8_t> CReshetka::WriteBlock() const {
   b.dL = static_cast<float>(data.length);
   b.flowPerGrille = static_cast<float>(data.conn3.width);
   CopyCutGr(b.chamber, sizeof b.chamber, data.text2, sizeof data.text2);
-  b.totalFlow = static_cast<float>(data.conn3.height);
   b.count = static_cast<std::int32_t>(data.thickness + 0.5f);
-  b.pressureLoss = FloatBitsGr(data.density);
-  b.relativePressure = FloatBitsGr(data.rowScale);
-  b.freeArea = FloatBitsGr(data.rowT);
   b.variant = data.variant;
-  b.chartSetting = data.conn3.axisCode;
-  std::vector<std::uint8_t> bytes(sizeof b);
-  std::memcpy(bytes.data(), &b, sizeof b);
-  return bytes;
+  PutChartValues(b, data);
+  return BlockBytes(b);
 }
 
 void CReshetka::ReadBlock(std::span<const std::uint8_t> bytes) {
@@ -331,13 +323,9 @@ void CReshetka::UnpackTail() {
   data.dimension3 = b.H;
   data.length = b.dL;
   data.conn3.width = b.flowPerGrille;
-  data.conn3.height = b.totalFlow;
   data.thickness = static_cast<float>(b.count);
-  data.density = b.pressureLoss;
-  data.rowScale = b.relativePressure;
-  data.rowT = b.freeArea;
   data.variant = b.variant;
-  data.conn3.axisCode = b.chartSetting;
+  TakeChartValues(b, data);
   // A designation of the full 24 characters may have been cut: the table has it whole.
   std::string mk = FieldText(b.designation, sizeof b.designation);
   if (mk.size() == kGrStoredDesignation) mk = FullDesignation(kGrilleType, kGrGrilleDesignationWidth, mk);

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "chamber_rows.h"
 #include "elements/elem_records.h"
@@ -119,6 +121,31 @@ struct GrilleVariant {
 };
 GrilleVariant DecodeGrilleVariant(int word);
 std::int16_t EncodeGrilleVariant(int flow, int mounting, int placement);
+
+// The chart values both distributor blocks carry: total flow, pressure loss, relative pressure, free
+// area (the float bits as they are) and the chart setting.
+template <class Block>
+void PutChartValues(Block& b, const CElemData& d) {
+  b.totalFlow = static_cast<float>(d.conn3.height);
+  b.pressureLoss = d.density;
+  b.relativePressure = d.rowScale;
+  b.freeArea = d.rowT;
+  b.chartSetting = d.conn3.axisCode;
+}
+template <class Block>
+void TakeChartValues(const Block& b, CElemData& d) {
+  d.conn3.height = b.totalFlow;
+  d.density = b.pressureLoss;
+  d.rowScale = b.relativePressure;
+  d.rowT = b.freeArea;
+  d.conn3.axisCode = b.chartSetting;
+}
+template <class Block>
+std::vector<std::uint8_t> BlockBytes(const Block& b) {
+  std::vector<std::uint8_t> bytes(sizeof b);
+  std::memcpy(bytes.data(), &b, sizeof b);
+  return bytes;
+}
 
 // A row's Cam names no chamber.
 bool NoChamber(const std::string& cam);
