@@ -683,7 +683,7 @@ void TReshetkaDlg::DecodeVariant() {
 }
 
 void TReshetkaDlg::SetDialogCaption() {
-  const int flow = Editing() ? CodeGd(current.Potok) : view.systemKind;
+  const int flow = Editing() ? CodeGd(current.Potok) : SystemFlowKind();
   SetCaption(TheText(kTextGrille) + " " + TheText(flow == 0 ? kTextExhaustGrille : kTextSupplyGrille));
 }
 

@@ -261,6 +261,8 @@ TEST_F(GrilleTest, SelectionByTheFlowOfOneGrille) {
   Table(21, GrilleRow("A", 250.05, 400) + GrilleRow("B", 100, 249.95) + GrilleRow("C", 250.1, 500));
   auto d = Dialog(1000, 4);
   d->UpdateSizes(0);
+  d->SetDialogCaption();
+  EXPECT_EQ(d->Caption(), "Решетка вытяжная") << "no system flow kind: the grille's own";
   EXPECT_DOUBLE_EQ(d->params.conn3.width, 250);
   EXPECT_EQ(Items(*d->pComboBoxObozn), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(vent::equip::FieldText(d->params.text1, sizeof d->params.text1), "A");
