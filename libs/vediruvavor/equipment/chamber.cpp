@@ -15,21 +15,20 @@
 namespace vent::equip {
 namespace {
 
-using namespace chamber;
 
-constexpr int kRequestAnchor1 = 4002;
-constexpr int kRequestAnchor2 = 4003;
-constexpr std::int16_t kMaxAxis = 3;
-constexpr std::int16_t kMaxRotation = 2;
+constexpr int kChamberRequest1 = 4002;
+constexpr int kChamberRequest2 = 4003;
+constexpr std::int16_t kChamberMaxAxis = 3;
+constexpr std::int16_t kChamberMaxRotation = 2;
 
-ChamberDialog& Dialog() {
+ChamberDialog& ChamberDialogSlot() {
   static ChamberDialog dialog;
   return dialog;
 }
 
-int IntOf(const char* field, std::size_t size) { return std::atoi(FieldText(field, size).c_str()); }
+int ChamberIntOf(const char* field, std::size_t size) { return std::atoi(FieldText(field, size).c_str()); }
 
-bool Fits(double inner, double outer) { return inner <= outer + kSame; }
+bool ChamberFits(double inner, double outer) { return inner <= outer + chamber::kSame; }
 
 
 
@@ -39,8 +38,8 @@ std::string CSHCam::Designation() const { return FieldText(designation, sizeof d
 
 CCamera::CCamera() {
   type = kChamberType;
-  axisLimit = kMaxAxis;
-  orientationLimit = kMaxRotation;
+  axisLimit = kChamberMaxAxis;
+  orientationLimit = kChamberMaxRotation;
   InitTypeName();
   data.conn3.axisCode = 0;
   data.variant = kExecutionNone;
@@ -64,30 +63,30 @@ void CCamera::RowFromRecord(const CamRecord& r, CSHCam& row, int flowKind, int i
   row.s1 = r.s1, row.h1 = r.h1, row.s2 = r.s2, row.h2 = r.h2;
   row.dL = r.dL, row.s3 = r.s3, row.h3 = r.h3, row.dR = r.dR, row.dR2max = r.dR2max;
   row.qmin = r.Qmin, row.qmax = r.Qmax;
-  row.material = IntOf(r.idMarka, sizeof r.idMarka);
+  row.material = ChamberIntOf(r.idMarka, sizeof r.idMarka);
   row.m = r.m, row.p = r.p;
   const bool supply = flowKind == 1;
-  const bool inletFits = Fits(r.s1, r.s3) && Fits(r.h1, r.h3);
+  const bool inletFits = ChamberFits(r.s1, r.s3) && ChamberFits(r.h1, r.h3);
   bool fits = false;
   const char* chart = nullptr;
   const char* toggle = nullptr;
   std::int16_t code = kExecutionNone;
   switch (index) {
     case 1:
-      fits = inletFits && Fits(r.s2, r.dL) && Fits(r.h2, r.h3);
+      fits = inletFits && ChamberFits(r.s2, r.dL) && ChamberFits(r.h2, r.h3);
       toggle = r.Isp1, chart = supply ? r.JPG_P1 : r.JPG_V1, code = kExecutionSide;
       break;
     case 2:
-      fits = inletFits && Fits(r.s2, r.s3) && Fits(r.h2, r.dL);
+      fits = inletFits && ChamberFits(r.s2, r.s3) && ChamberFits(r.h2, r.dL);
       toggle = r.Isp2, chart = supply ? r.JPG_P2 : r.JPG_V2, code = kExecutionTop;
       break;
     default:
-      fits = inletFits && Fits(r.s2, r.s3) && Fits(r.h2, r.h3);
+      fits = inletFits && ChamberFits(r.s2, r.s3) && ChamberFits(r.h2, r.h3);
       toggle = r.Isp3, chart = supply ? r.JPG_P3 : r.JPG_V3, code = kExecutionBack;
       break;
   }
   SetFieldText(row.chart, sizeof row.chart, FieldText(chart, sizeof r.JPG_P1));
-  row.execution = fits && IntOf(toggle, sizeof r.Isp1) == 1 ? code : kExecutionNone;
+  row.execution = fits && ChamberIntOf(toggle, sizeof r.Isp1) == 1 ? code : kExecutionNone;
   if (!row.Usable()) SetFieldText(row.designation, sizeof row.designation, "-");
 }
 
@@ -100,15 +99,19 @@ bool CCamera::SplitRecord(const CamRecord& record, CSHCam& side, CSHCam& top, CS
 
 bool CCamera::ReadTable(std::vector<CamRecord>& records) { return fit::ReadCatalogRows(kChamberType, records); }
 
+void CCamera::PutRowValues(CElemData& block, const CSHCam& row) {
+  SetSections(block, row.s1, row.h1, row.s2, row.h2, row.s3, row.h3);
+  block.length = row.dL;
+  block.dimension2 = row.dR;
+  block.dimension3 = row.dR2max;
+  block.massPerMetre = static_cast<float>(row.m);
+  block.rowP = static_cast<float>(row.p);
+  block.materialIndex = row.material;
+}
+
 void CCamera::ApplyRow(const CSHCam& row) {
   SetFieldText(data.text1, sizeof data.text1, row.Designation());
-  SetSections(data, row.s1, row.h1, row.s2, row.h2, row.s3, row.h3);
-  data.length = row.dL;
-  data.dimension2 = row.dR;
-  data.dimension3 = row.dR2max;
-  data.massPerMetre = static_cast<float>(row.m);
-  data.rowP = static_cast<float>(row.p);
-  data.materialIndex = row.material;
+  PutRowValues(data, row);
   UpdateGeometry(-1);
 }
 
@@ -146,15 +149,15 @@ void CCamera::EffectiveSections(CElemData b, double& w1, double& h1, double& w2,
   w1 = b.conn1.width, h1 = b.conn1.height, w2 = b.conn2.width, h2 = b.conn2.height;
   w3 = b.conn3.width, h3 = b.conn3.height;
   if (b.orientation != 1 && b.orientation != 3) return;
-  if (Rectangular(h1)) std::swap(w1, h1);
-  if (Rectangular(h2)) std::swap(w2, h2);
+  if (chamber::Rectangular(h1)) std::swap(w1, h1);
+  if (chamber::Rectangular(h2)) std::swap(w2, h2);
   std::swap(w3, h3);
 }
 
 void CCamera::SetSections(CElemData& b, double w1, double h1, double w2, double h2, double w3, double h3) {
   if (b.orientation == 1 || b.orientation == 3) {
-    if (Rectangular(h1)) std::swap(w1, h1);
-    if (Rectangular(h2)) std::swap(w2, h2);
+    if (chamber::Rectangular(h1)) std::swap(w1, h1);
+    if (chamber::Rectangular(h2)) std::swap(w2, h2);
     std::swap(w3, h3);
   }
   b.conn1.width = w1, b.conn1.height = h1;
@@ -182,12 +185,12 @@ void CCamera::ToggleRotation(CElemData& b) {
 bool CCamera::CanRotateBlock(CElemData& b, bool skip, bool free) {
   bool answer = b.axis != 1;
   const CElemConn& anchorConn = b.anchor == 2 ? b.conn2 : b.conn1;
-  const bool anchorAtCentre = NearInPlan(anchorConn, b.conn3);
+  const bool anchorAtCentre = chamber::NearInPlan(anchorConn, b.conn3);
   switch (b.variant) {
     case kExecutionBack: {
-      if (std::fabs(b.conn3.height - b.conn3.width) > kSame) break;
-      const auto round = [](const CElemConn& c) { return c.height < kSame; };
-      const auto square = [](const CElemConn& c) { return std::fabs(c.width - c.height) < kSame; };
+      if (std::fabs(b.conn3.height - b.conn3.width) > chamber::kSame) break;
+      const auto round = [](const CElemConn& c) { return c.height < chamber::kSame; };
+      const auto square = [](const CElemConn& c) { return std::fabs(c.width - c.height) < chamber::kSame; };
       const bool plain1 = round(b.conn1) || square(b.conn1), plain2 = round(b.conn2) || square(b.conn2);
       if (plain1 && plain2) answer = false;
       break;
@@ -197,7 +200,7 @@ bool CCamera::CanRotateBlock(CElemData& b, bool skip, bool free) {
       if (!skip && b.axis == 1) answer = true;
       if (!free) {
         if (b.anchor == 1 && b.axis != 0) answer = false;
-        if (b.anchor == 2 && b.axis == 0 && NearInPlan(b.conn2, b.conn3)) answer = false;
+        if (b.anchor == 2 && b.axis == 0 && chamber::NearInPlan(b.conn2, b.conn3)) answer = false;
       }
       if (anchorAtCentre) answer = false;
       break;
@@ -228,9 +231,9 @@ bool CCamera::CanTurn(CElemData b, bool skip, bool free) {
     case kExecutionSide:
       if (free) return true;
       if (b.anchor == 1 && b.axis != 0) return false;
-      return !(b.anchor == 2 && b.axis == 0 && NearInPlan(b.conn2, b.conn3));
+      return !(b.anchor == 2 && b.axis == 0 && chamber::NearInPlan(b.conn2, b.conn3));
     case kExecutionTop:
-      return free || !NearInPlan(anchorConn, b.conn3);
+      return free || !chamber::NearInPlan(anchorConn, b.conn3);
     default:
       return true;
   }
@@ -242,8 +245,8 @@ void CCamera::ConnectionHeights(const CElemData& block, double& z1, double& z2) 
   chamber.DrawShape(-1);
   const CElemData& d = chamber.data;
   z1 = d.conn1.z, z2 = d.conn2.z;
-  if (std::fabs(z1 - d.conn3.z) < kSame) z1 -= d.conn1.height;
-  if (std::fabs(z2 - d.conn3.z) < kSame) z2 -= d.conn2.height;
+  if (std::fabs(z1 - d.conn3.z) < chamber::kSame) z1 -= d.conn1.height;
+  if (std::fabs(z2 - d.conn3.z) < chamber::kSame) z2 -= d.conn2.height;
 }
 
 // --- the block ---
@@ -293,10 +296,10 @@ void CCamera::UnpackTail() {
 
 // --- dialog ---
 
-void SetChamberDialog(ChamberDialog dialog) { Dialog() = std::move(dialog); }
+void SetChamberDialog(ChamberDialog dialog) { ChamberDialogSlot() = std::move(dialog); }
 
 bool ShowCameraDlg(int mode, CElemData& block, bool withDistributor) {
-  return Dialog() ? Dialog()(mode, block, withDistributor) : RunCameraDlg(mode, block, withDistributor);
+  return ChamberDialogSlot() ? ChamberDialogSlot()(mode, block, withDistributor) : RunCameraDlg(mode, block, withDistributor);
 }
 
 bool CCamera::ShowDialog(int mode) {
@@ -331,7 +334,7 @@ void CCamera::TakeOrientation(CElemData& chamber, CElemData& grille) {
 
 void CCamera::OrientGrille(CElemData& grille, const CElemData& chamber) {
   grille.orientation = chamber.orientation;
-  grille.axis = static_cast<std::int16_t>(NearInPlan(chamber.conn3, chamber.conn2) ? 1 : 0);
+  grille.axis = static_cast<std::int16_t>(chamber::NearInPlan(chamber.conn3, chamber.conn2) ? 1 : 0);
   grille.direction = static_cast<std::int16_t>(chamber.conn2.z > chamber.conn3.z ? 0 : 1);
 }
 
@@ -372,7 +375,7 @@ bool FindChamberRow(const std::string& designation, int flowKind, CSHCam& row) {
   return false;
 }
 
-int ChamberRequestCode(int anchor) { return anchor == 2 ? kRequestAnchor2 : kRequestAnchor1; }
+int ChamberRequestCode(int anchor) { return anchor == 2 ? kChamberRequest2 : kChamberRequest1; }
 
 void AnchorChamber(CCamera& chamber, int anchor) {
   chamber.data.anchor = static_cast<std::int16_t>(anchor == 2 ? 2 : 1);

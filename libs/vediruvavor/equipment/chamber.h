@@ -52,6 +52,8 @@ class CCamera : public CElement2 {
   // The chamber table of the current database; false when it has none.
   static bool ReadTable(std::vector<CamRecord>& records);
   void ApplyRow(const CSHCam& row);
+  // The row's sizes (turned by the block's rotation code), lengths, mass, price and material.
+  static void PutRowValues(CElemData& block, const CSHCam& row);
   // True at once for the chamber's own designation; else the first usable row carrying it.
   bool LoadByDesignation(const std::string& designation);
   void SetDistributor(const std::string& designation, double airFlow);
@@ -71,6 +73,8 @@ class CCamera : public CElement2 {
   bool CanRotate(bool skip, bool free);
   static bool CanTurn(CElemData block, bool skip, bool free);
   static void ConnectionHeights(const CElemData& block, double& z1, double& z2);
+  // The anchor height of the chamber for a mounting height z given to it.
+  double AnchorHeight(double z);
 
   // --- drawing ---
   // The dialog's preview symbol, of fixed proportions; a new group.

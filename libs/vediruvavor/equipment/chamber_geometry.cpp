@@ -15,21 +15,20 @@
 namespace vent::equip {
 namespace {
 
-using namespace chamber;
 
-constexpr int kRadialFan = 15;
-constexpr int kCommandChamberParams = 20;
+constexpr int kChamberRefusedFan = 15;
+constexpr int kChamberParamsCommand = 20;
 
 
-void Put(CElemConn& c, double x, double y, double z) { c.x = x, c.y = y, c.z = z; }
+void PutChamberPoint(CElemConn& c, double x, double y, double z) { c.x = x, c.y = y, c.z = z; }
 
-dt::MathPoint Polar(double x, double y, double angle, double length) {
+dt::MathPoint ChamberPolar(double x, double y, double angle, double length) {
   dt::MathPoint p{};
   PolarPoint(x, y, angle, length, p.x, p.y);
   return p;
 }
 
-double Normalized(double angle) {
+double ChamberAngle360(double angle) {
   NormAngle360(angle);
   return angle;
 }
@@ -48,17 +47,17 @@ void CCamera::PlacePoints() {
   } else {
     const double half = e == kExecutionSide ? w3 / 2 : L / 2;
     if (data.anchor == 1) {
-      Put(data.conn1, 0, 0, 0);
-      const dt::MathPoint c = Polar(0, 0, 0, L / 2 + r1);
-      const dt::MathPoint o = Polar(c.x, c.y, e == kExecutionSide ? -90 : 0, half + r2);
-      Put(data.conn3, c.x, c.y, 0);
-      Put(data.conn2, o.x, o.y, 0);
+      PutChamberPoint(data.conn1, 0, 0, 0);
+      const dt::MathPoint c = ChamberPolar(0, 0, 0, L / 2 + r1);
+      const dt::MathPoint o = ChamberPolar(c.x, c.y, e == kExecutionSide ? -90 : 0, half + r2);
+      PutChamberPoint(data.conn3, c.x, c.y, 0);
+      PutChamberPoint(data.conn2, o.x, o.y, 0);
     } else {
-      Put(data.conn2, 0, 0, 0);
-      const dt::MathPoint c = Polar(0, 0, e == kExecutionSide ? 90 : 180, half + r2);
-      const dt::MathPoint i = Polar(c.x, c.y, 180, L / 2 + r1);
-      Put(data.conn3, c.x, c.y, 0);
-      Put(data.conn1, i.x, i.y, 0);
+      PutChamberPoint(data.conn2, 0, 0, 0);
+      const dt::MathPoint c = ChamberPolar(0, 0, e == kExecutionSide ? 90 : 180, half + r2);
+      const dt::MathPoint i = ChamberPolar(c.x, c.y, 180, L / 2 + r1);
+      PutChamberPoint(data.conn3, c.x, c.y, 0);
+      PutChamberPoint(data.conn1, i.x, i.y, 0);
     }
     data.axisX = data.conn3.x, data.axisY = data.conn3.y, data.axisZ = sideSign * h3 / 2;
   }
@@ -69,17 +68,17 @@ void CCamera::PlacePoints() {
 void CCamera::PlaceTopOutlet(double w3, double h3) {
   const double L = data.length, r1 = data.dimension2, r2 = data.dimension3;
   if (data.anchor == 1) {
-    Put(data.conn1, 0, 0, 0);
-    Put(data.conn3, L / 2 + r1, 0, 0);
-    Put(data.conn2, data.conn3.x, data.conn3.y, h3 / 2 + r2);
+    PutChamberPoint(data.conn1, 0, 0, 0);
+    PutChamberPoint(data.conn3, L / 2 + r1, 0, 0);
+    PutChamberPoint(data.conn2, data.conn3.x, data.conn3.y, h3 / 2 + r2);
   } else {
-    Put(data.conn2, 0, 0, 0);
-    Put(data.conn3, 0, 0, 0);
-    const dt::MathPoint i = Polar(0, 0, 180, L / 2 + r1);
-    Put(data.conn1, i.x, i.y, -(h3 / 2 + r2));
+    PutChamberPoint(data.conn2, 0, 0, 0);
+    PutChamberPoint(data.conn3, 0, 0, 0);
+    const dt::MathPoint i = ChamberPolar(0, 0, 180, L / 2 + r1);
+    PutChamberPoint(data.conn1, i.x, i.y, -(h3 / 2 + r2));
   }
   data.conn3.z = data.conn1.z;
-  const dt::MathPoint a = Polar(data.conn3.x, data.conn3.y, 90.0 * sideSign, w3 / 2);
+  const dt::MathPoint a = ChamberPolar(data.conn3.x, data.conn3.y, 90.0 * sideSign, w3 / 2);
   data.axisX = a.x, data.axisY = a.y, data.axisZ = data.conn1.z;
 }
 
@@ -127,12 +126,12 @@ int CCamera::DrawShape(int kind) {
 void CCamera::SetAxisCodes() {
   const CElemConn &c1 = data.conn1, &c2 = data.conn2, &c3 = data.conn3;
   const double a1 = dt::AngleOf(c1.x, c1.y, c3.x, c3.y), a2 = dt::AngleOf(c2.x, c2.y, c3.x, c3.y);
-  const bool away1 = PlanDistance(c1, c3) > kSame, away2 = PlanDistance(c2, c3) > kSame;
-  data.conn1.direction = Normalized(away1 ? a1 + 180 : a2);
-  data.conn2.direction = Normalized(away2 ? a2 + 180 : a1);
+  const bool away1 = chamber::PlanDistance(c1, c3) > chamber::kSame, away2 = chamber::PlanDistance(c2, c3) > chamber::kSame;
+  data.conn1.direction = ChamberAngle360(away1 ? a1 + 180 : a2);
+  data.conn2.direction = ChamberAngle360(away2 ? a2 + 180 : a1);
   const auto link = [&c3](const CElemConn& c) -> std::int16_t {
-    if (NearInPlan(c, c3)) return c.z > c3.z ? 1 : -1;
-    return std::fabs(c.z - c3.z) >= kSame ? 2 : 0;
+    if (chamber::NearInPlan(c, c3)) return c.z > c3.z ? 1 : -1;
+    return std::fabs(c.z - c3.z) >= chamber::kSame ? 2 : 0;
   };
   data.conn1.axisCode = link(c1);
   data.conn2.axisCode = link(c2);
@@ -146,9 +145,9 @@ double CCamera::DirectionAngle() const {
 }
 
 bool CCamera::ConnectionAccepted(const ParamTest& c) const {
-  if (std::abs(c.axisCode) > 1 || c.type == kRadialFan) return false;
+  if (std::abs(c.axisCode) > 1 || c.type == kChamberRefusedFan) return false;
   const double anchorHeight = data.anchor == 2 ? data.conn2.height : data.conn1.height;
-  return (c.b < kSame) == (anchorHeight < kSame);
+  return (c.b < chamber::kSame) == (anchorHeight < chamber::kSame);
 }
 
 int CCamera::FitGeometry(const ParamTest& c) {
@@ -174,7 +173,7 @@ int CCamera::FitGeometry(const ParamTest& c) {
       data.angle = n == 1 ? theta : theta + (side ? 270 : 90);
       if (!side && v == 0 && n == 2 && data.axis == 1) data.angle = theta + 180;
       const CElemConn& own = n == 2 ? data.conn2 : data.conn1;
-      if (c.b > c.a + kSame && std::abs(v) == 1 && own.height > kSame) data.angle += 90;
+      if (c.b > c.a + chamber::kSame && std::abs(v) == 1 && own.height > chamber::kSame) data.angle += 90;
       const std::int16_t axisBefore = data.axis;
       if (v == -1) {
         if (side) data.orientation = 1;
@@ -201,7 +200,7 @@ int CCamera::FitGeometry(const ParamTest& c) {
 }
 
 void CCamera::SetRequestMenu() {
-  if (NearInPlan(data.conn1, data.conn3) && NearInPlan(data.conn2, data.conn3)) UpdateGeometry(-1);
+  if (chamber::NearInPlan(data.conn1, data.conn3) && chamber::NearInPlan(data.conn2, data.conn3)) UpdateGeometry(-1);
   const bool hasElements = SystemHasElements() != 0;
   const bool free = !hasElements || data.optionFlag == 1;
   const bool test = free || distributor;
@@ -211,8 +210,8 @@ void CCamera::SetRequestMenu() {
     return r && t ? both : t ? turnOnly : r ? rotateOnly : none;
   };
   const CElemConn& anchorConn = data.anchor == 2 ? data.conn2 : data.conn1;
-  const bool atCentre = NearInPlan(anchorConn, data.conn3);
-  const bool anchorRect = anchorConn.height >= kSame;
+  const bool atCentre = chamber::NearInPlan(anchorConn, data.conn3);
+  const bool anchorRect = anchorConn.height >= chamber::kSame;
   const bool snapOn = angleInputShown != 0;
   const auto snapMenu = [&](int on1, int on2, int on3, int on4, int off1, int off2, int off3, int off4) {
     data.angleInput = angleInputShown;
@@ -261,7 +260,7 @@ void CCamera::Rotate() {
 }
 
 int CCamera::OnMenuCommand(int command) {
-  return CElement::OnMenuCommand(command == kCommandChamberParams ? 1 : command);
+  return CElement::OnMenuCommand(command == kChamberParamsCommand ? 1 : command);
 }
 
 }  // namespace vent::equip

@@ -204,7 +204,7 @@ void TPlaphCirDlg2::UpdateGrid() {
   SetGridText(col++, fit::NumberText("%.3f", current.dAr));
   SetGridTitle(col, TheText(kTextFlowRange));
   SetGridText(col++, IntStringDd(current.Qmin) + " - " + IntStringDd(current.Qmax));
-  SetGridTitle(col, TheText(kTextBodyMaterial));
+  SetGridTitle(col, TheText(kTextGrilleBodyMaterial));
   SetGridText(col++, MaterialName(CodeDd(current.IdMt, sizeof current.IdMt), static_cast<int>(current.s) > 0));
   SetGridTitle(col, TheText(kTextMassKg));
   SetGridText(col++, fit::NumberText("%.2f", current.m));

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
+#include "chamber_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 #include "grille_texts.h"
@@ -177,9 +178,9 @@ std::string OwnText(int id) {
   const char* fitting = fit::FittingText(id);
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
-  if (equipment != nullptr) return equipment;
-  const char* grille = equip::GrilleText(id);
-  return grille ? std::string(grille) : std::string();
+  if (equipment == nullptr) equipment = equip::ChamberText(id);
+  if (equipment == nullptr) equipment = equip::GrilleText(id);
+  return equipment ? std::string(equipment) : std::string();
 }
 
 }  // namespace vent

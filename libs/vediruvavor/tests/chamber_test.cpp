@@ -4,6 +4,7 @@
 
 #include "chamber.h"
 #include "hostapi/objects.h"
+#include "vent_services.h"
 
 namespace {
 
@@ -227,6 +228,285 @@ TEST_F(ChamberTest, AGrillePlacesAChamberAndFindsItsOutlet) {
   EXPECT_EQ(vent::equip::ChamberRequestCode(1), 4002);
   EXPECT_EQ(vent::equip::ChamberRequestCode(2), 4003);
   EXPECT_NE(vent::equip::PlaceChamber(c), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+int PartsOf(std::int32_t macro) {
+  const dt::reference it = dt::CreateIterator(0, macro);
+  int count = 0;
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+    ++count;
+  dt::DeleteIterator(it);
+  return count;
+}
+
+class ChamberDrawing : public FittingFixture {
+ protected:
+  // A side chamber turned by rotation code 2: the outlet leaves the plane, the general case.
+  static CCamera& Turned(CCamera& c, double inletHeight) {
+    CCamera::SetSections(c.data, 250, inletHeight, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = 1;
+    c.data.orientation = 2;
+    return c;
+  }
+};
+
+TEST_F(ChamberDrawing, TheGeneralCaseAttachesItsAxonometricPiecesToTheMacro) {
+  CCamera round;
+  Turned(round, 0);
+  const std::int32_t withPieces = round.PlaceFinal(0, 0, 0);
+  ASSERT_NE(withPieces, 0);
+  EXPECT_EQ(round.drawingCase, 1);
+  EXPECT_TRUE(round.piecesReady);
+  int pieces = 0;
+  for (const std::int32_t p : round.pieces) pieces += p != 0 ? 1 : 0;
+  EXPECT_EQ(pieces, 3);  // one piece in the first pass, the spigot and the body in the second
+  // A rectangular level inlet prepares no work points: no piece is drawn.
+  CCamera rect;
+  Turned(rect, 150);
+  const std::int32_t plain = rect.PlaceFinal(0, 0, 0);
+  EXPECT_EQ(rect.drawingCase, 1);
+  EXPECT_FALSE(rect.piecesReady);
+  EXPECT_EQ(rect.pieces[0], 0);
+  EXPECT_GT(PartsOf(withPieces), PartsOf(plain) + 5);
+}
+
+TEST_F(ChamberDrawing, PlanCasesByWhereTheConnectionsLie) {
+  struct Case {
+    std::int16_t execution, axis, rotation, direction;
+    int drawingCase;
+  };
+  // Level (back and side), rising outlet (top), rising inlet and vertical through-chamber.
+  const Case cases[] = {{0, 0, 0, 0, 0}, {1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {1, 1, 1, 0, 0}, {0, 1, 0, 0, 0},
+                        {1, 0, 2, 0, 1}};
+  for (const Case& k : cases) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = k.execution, c.data.axis = k.axis, c.data.orientation = k.rotation;
+    c.data.direction = k.direction;
+    const std::int32_t group = c.DrawGroup(0);
+    EXPECT_EQ(c.drawingCase, k.drawingCase) << k.execution << k.axis << k.rotation;
+    EXPECT_GT(dt::GroupObjects(group).size(), 3u) << k.execution << k.axis << k.rotation;
+  }
+}
+
+TEST_F(ChamberDrawing, ADistributorLeavesTheOutletEndOpen) {
+  const auto lines = [](bool distributor) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = 0;
+    c.distributor = distributor;
+    return dt::GroupObjects(c.DrawGroup(0)).size();
+  };
+  EXPECT_EQ(lines(false), lines(true) + 2);
+}
+
+TEST_F(ChamberDrawing, AStoredChamberIsFoundAgainFromItsPoints) {
+  struct Case {
+    std::int16_t execution, axis, rotation, direction;
+    double angle;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 30}, {1, 0, 0, 0, 120}, {1, 0, 1, 1, 0}, {2, 0, 0, 0, 270}, {2, 1, 0, 1, 45}};
+  for (const Case& k : cases) {
+    CCamera placed;
+    CCamera::SetSections(placed.data, 250, 0, 300, 150, 400, 300);
+    placed.data.length = 500, placed.data.dimension2 = 100, placed.data.dimension3 = 120;
+    placed.data.variant = k.execution, placed.data.axis = k.axis, placed.data.orientation = k.rotation;
+    placed.data.direction = k.direction, placed.data.angle = k.angle;
+    placed.data.x = 1000, placed.data.y = 2000;
+    placed.UpdateGeometry(-1);
+    const vent::CElemData record = placed.data;
+    CCamera found;
+    found.data = record;
+    // The codes come back from the points; the angle is searched.
+    found.data.angle = 0;
+    EXPECT_TRUE(found.MatchRecord(record)) << k.execution << k.axis << k.rotation << k.direction;
+    EXPECT_NEAR(found.data.conn2.x, record.conn2.x, 10) << k.execution;
+    EXPECT_NEAR(found.data.conn2.z, record.conn2.z, 10) << k.execution;
+  }
+}
+
+TEST_F(ChamberDrawing, TakingADuctEndSetsTheAngleAndTheCodes) {
+  CCamera c;
+  CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+  c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+  c.data.variant = 0;
+  c.backup = c.data;
+  vent::ParamTest end{};
+  end.direction = 90, end.axisCode = 0, end.a = 250;
+  EXPECT_EQ(c.FitGeometry(end), 1);
+  EXPECT_EQ(c.data.angle, 90);
+  EXPECT_EQ(c.data.axis, 0);
+  // A vertical end going down (-1), anchored at 1: axis 1, direction 1.
+  end.axisCode = -1;
+  c.FitGeometry(end);
+  EXPECT_EQ(c.data.axis, 1);
+  EXPECT_EQ(c.data.direction, 1);
+  // The side execution anchored at 2 turns by 270 on a level end.
+  c.data.variant = 1, c.data.anchor = 2, c.data.axis = 0, c.data.orientation = 0;
+  c.backup = c.data;
+  end.axisCode = 0;
+  c.FitGeometry(end);
+  EXPECT_EQ(c.data.angle, 360);
+  // The connection kind must be the anchored end's: a round chamber end refuses a rectangular duct.
+  c.data.anchor = 1;
+  end.b = 150;
+  EXPECT_FALSE(c.ConnectionAccepted(end));
+  end.b = 0;
+  EXPECT_TRUE(c.ConnectionAccepted(end));
+  end.type = 15;
+  EXPECT_FALSE(c.ConnectionAccepted(end));
+}
+
+TEST_F(ChamberDrawing, TheMenuOfANewChamberAndOfOneCarryingADistributor) {
+  CCamera c;
+  CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+  c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+  c.data.variant = 0;
+  c.SetRequestMenu();
+  // A back chamber with a square body and plain ends cannot rotate; the direction needs axis 1.
+  EXPECT_EQ(c.menu, 850);
+  c.distributor = true;
+  c.SetRequestMenu();
+  EXPECT_EQ(c.menu, 910);
+  EXPECT_EQ(c.OnMenuCommand(6), 1);
+  EXPECT_EQ(c.data.orientation, 1);
+}
+
+TEST_F(ChamberDrawing, TheAxisToggleSwapsInTheRememberedCodesAndBack) {
+  CCamera c;
+  c.data.variant = 1;
+  c.data.orientation = 1, c.data.direction = 1;
+  CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+  c.rememberedRotation = 0, c.rememberedDirection = 0;
+  c.ToggleAxis();
+  EXPECT_EQ(c.data.axis, 1);
+  EXPECT_EQ(c.data.direction, 0);
+  // A side chamber seen along its axis always has rotation code 1.
+  EXPECT_EQ(c.data.orientation, 1);
+  c.ToggleAxis();
+  EXPECT_EQ(c.data.axis, 0);
+  EXPECT_EQ(c.data.orientation, 1);
+  EXPECT_EQ(c.data.direction, 1);
+  EXPECT_EQ(c.data.conn2.width, 150);  // the sizes follow the rotation code
+}
+
+}  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+class ChamberPreview : public FittingFixture {};
+
+TEST_F(ChamberPreview, TheSymbolHasFixedProportionsWhateverTheRow) {
+  struct Case {
+    double outletWidth, outletHeight;
+    double drawnWidth, drawnHeight;
+  };
+  // Square, rectangular and round outlets of any size become 300 x 300, 300 x 150 and 300.
+  for (const Case& k : {Case{640, 640, 300, 300}, Case{800, 200, 300, 150}, Case{125, 0, 300, 0}}) {
+    CCamera row;
+    row.data.variant = 0;
+    CCamera::SetSections(row.data, 900, 0, k.outletWidth, k.outletHeight, 1200, 700);
+    row.data.length = 3000, row.data.dimension2 = 400, row.data.dimension3 = 400;
+    CCamera preview;
+    ASSERT_NE(preview.BuildPreview(row.data), 0);
+    EXPECT_EQ(preview.data.conn2.width, k.drawnWidth);
+    EXPECT_EQ(preview.data.conn2.height, k.drawnHeight);
+    EXPECT_EQ(preview.data.conn1.width, 200);
+    EXPECT_EQ(preview.data.length, 450);
+    EXPECT_EQ(preview.data.conn3.height, 300);
+  }
+}
+
+TEST_F(ChamberPreview, TheFirstChamberOfASystemStandsOnItsConnectionsMiddle) {
+  CCamera c;
+  CCamera::SetSections(c.data, 300, 150, 300, 150, 400, 300);
+  c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+  c.data.variant = 1;
+  // Anchored at the level inlet: the mounting height is the inlet's bottom, so half B goes on.
+  EXPECT_DOUBLE_EQ(c.AnchorHeight(1000), 1075);
+  // A back chamber with an air distributor: half the outlet's height.
+  c.data.variant = 0;
+  c.distributor = true;
+  EXPECT_DOUBLE_EQ(c.AnchorHeight(1000), 1075);
+}
+
+}  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+class ChamberSnap : public FittingFixture {};
+
+TEST_F(ChamberSnap, TheRequestCodeTellsWhichConnectionTheChamberHangsOn) {
+  vent::CMainVent* command = vent::Frame::Instance().Current();
+  ASSERT_NE(command, nullptr);
+  command->usesConnections = true;
+  vent::CElemData duct = vent::EmptyElemData();
+  duct.conn1.width = duct.conn2.width = 250;
+  duct.conn2.x = 1000;
+  duct.conn1.direction = 180;
+  duct.buildResult = 2;
+  command->AddConnections(6, duct);
+  ASSERT_NE(vent::SystemHasElements(), 0);
+  for (const std::int16_t anchor : {1, 2}) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = 0;
+    c.data.anchor = anchor;
+    dt::RequestInfo request;
+    double x = 1001, y = 1;
+    c.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+    // Anchored at 2 the round inlet's duct does not fit the rectangular outlet: the chamber stays free.
+    EXPECT_EQ(request.code, anchor == 1 ? 4002 : 4000) << anchor;
+    x = 3000, y = 3000;
+    c.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+    EXPECT_EQ(request.code, 4000);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using vent::equip::CCamera;
+
+class ChamberPlacement : public FittingFixture {};
+
+TEST_F(ChamberPlacement, TheFirstChamberIsPlacedAtTheAngleItsPhantomShowed) {
+  struct Case {
+    std::int16_t execution, anchor;
+    double angle;
+  };
+  // Picked along +x: a side chamber anchored at its outlet turns back by a quarter.
+  for (const Case& k : {Case{0, 1, 0}, Case{0, 2, 180}, Case{1, 1, 0}, Case{1, 2, 270}}) {
+    CCamera c;
+    CCamera::SetSections(c.data, 250, 0, 300, 150, 400, 300);
+    c.data.length = 500, c.data.dimension2 = 100, c.data.dimension3 = 120;
+    c.data.variant = k.execution, c.data.anchor = k.anchor;
+    c.step = 1;
+    c.cursorX = 100, c.cursorY = 100;
+    double x = 300, y = 100, angle = 0;
+    dt::RequestInfo request;
+    c.OnPlacementStep(dt::kCommandPick, &x, &y, &angle, &request, nullptr, 0);
+    // Only the first one is free: the later ones need a connection of the system it began.
+    if (k.execution == 0 && k.anchor == 1) {
+      EXPECT_NE(c.placedObject, 0);
+    }
+    EXPECT_NEAR(c.data.angle, k.angle, 1e-9) << k.execution << k.anchor;
+  }
 }
 
 }  // namespace

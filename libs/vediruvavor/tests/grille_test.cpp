@@ -2,6 +2,7 @@
 #include "fitting_fixture.h"
 
 #include "diffuser.h"
+#include "fan_rows.h"
 #include "grille.h"
 #include "grille_dlg.h"
 #include "elements/const_rect.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "chamber_rows.h"
 #include "element_defaults.h"
 #include "elements/callbacks.h"
 #include "elements/context_menus.h"
@@ -174,6 +175,7 @@ bool CElement::RunPlacement() {
     request.menu = ContextMenu(menu);
     request.prompt = Prompt(kPromptBasePoint);
     request.cursor = std::to_string(cursorId);
+    request.code = cursorId;
     request.libraryObject = this;
     double x = cursorX, y = cursorY, angle = data.angle;
     int answer = 0;
@@ -212,6 +214,8 @@ int CElement::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* r
     } else if (!(SystemHasAny() && step == 0 && SnapToElement(*x, *y, true))) {
       data.x = *x, data.y = *y;
     }
+    // The request code tells the host where the element is anchored (4002, 4003, 4004) or that it is free.
+    if (req) req->code = cursorId;
     BackupIfChanged();
     DrawPhantom();
     rebuild = 0;
@@ -278,7 +282,9 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
   }
   if (angle) (void)angle;
   data.angle = dt::AngleOf(cursorX, cursorY, *x, *y);
-  if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
+  // The chamber is placed as its phantom showed it (its outlet may sit on a side or on top).
+  if (type == equip::kChamberType) data.angle = std::fmod(DirectionAngle() + 360, 360);
+  else if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
   if (!CanPlace()) return 1;
   const bool hadElements = SystemHasAny();
   placing = 1;
