@@ -27,6 +27,7 @@
 #include "vent_services.h"
 #include "view_records.h"
 #include "elements/element_types.h"
+#include "doc_kind.h"
 #include "preview_element.h"
 
 namespace vent::fit {
@@ -157,6 +158,7 @@ TBaseDlg::TBaseDlg(ui::TComponent* owner, short mode, const CElemData* params_in
   if (CMainVent* c = Command()) {
     c->sheetsOnly = 0;
     c->messageShown = 1;
+    openedOnModel = c->CheckDocKind(kModel, false);
   }
   previousDocument = dt::ActiveDocument();
   dt::DocumentRecord record{};

@@ -97,6 +97,8 @@ class TBaseDlg : public dialogs::TDlg {
   bool formCreated = false;
   std::int32_t previewDocument = 0;
   std::int32_t previousDocument = 0;
+  // The drawing the dialog was opened over is a model (read before the preview fragment is active).
+  bool openedOnModel = false;
 
   ui::TGroupBox* pGroupParam;
   ui::TLabel* pLabelMat;

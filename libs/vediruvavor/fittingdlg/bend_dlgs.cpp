@@ -39,6 +39,22 @@ BendRowRole RoleOfBendRow(int isp, int x, double s, double h, double larger) {
   return {true, square};
 }
 
+void DrawBend45Glyphs(ui::TBitmap (&glyphs)[2]) {
+  // A 45-degree bend seen from above: the wide side A in the plan (AxB) or the narrow one (BxA).
+  constexpr int kSide = 22;
+  for (int i = 0; i < 2; ++i) {
+    ui::TBitmap& g = glyphs[i];
+    g.SetSize(kSide, kSide);
+    ui::TCanvas& c = g.Canvas();
+    c.Clear();
+    const int w = i == 0 ? 8 : 4;
+    c.Polyline({{2, 20}, {2, 20 - w}, {11, 11 - w}, {20, 11 - w}, {20, 11}, {11, 11}, {2, 20}});
+    c.MoveTo(2, 20 - w / 2);
+    c.LineTo(11, 11 - w / 2);
+    c.LineTo(20, 11 - w / 2);
+  }
+}
+
 void MakeExecutionPair(TBaseDlg& d, int top, ui::TSpeedButton*& axb, ui::TSpeedButton*& bxa) {
   axb = ui::NewControl<ui::TSpeedButton>(&d, &d, "pSpeedButton0", {TBaseDlg::kRowFieldX, top, 40, 25});
   bxa = ui::NewControl<ui::TSpeedButton>(&d, &d, "pSpeedButton1", {TBaseDlg::kRowFieldX + 46, top, 40, 25});
@@ -159,6 +175,11 @@ void TTurnRectDlg::ShowCommon() {
   if (modeWord == kModeConnected) {
     pComboBoxS1->SetEnabled(false);
     pComboBoxH1->SetEnabled(false);
+  }
+  if (elementType == types::kRectBend45) {
+    DrawBend45Glyphs(pImageList);
+    pSpeedButton0->Glyph().Assign(pImageList[0]);
+    pSpeedButton1->Glyph().Assign(pImageList[1]);
   }
   NormalizeSection(params, params.conn1);
   NormalizeSection(params, params.conn2);

@@ -5,6 +5,7 @@
 
 #include "catalog_rows.h"
 #include "cir_rect_dlg.h"
+#include "ui/canvas.h"
 
 namespace vent::fit {
 
@@ -17,6 +18,8 @@ struct BendRowRole {
 BendRowRole RoleOfBendRow(int isp, int x, double s, double h, double larger);
 // The pair of execution buttons "AxB" and "BxA" (group 1) at `top`.
 void MakeExecutionPair(TBaseDlg& dialog, int top, ui::TSpeedButton*& axb, ui::TSpeedButton*& bxa);
+// The two execution glyphs of a 45-degree rectangular bend (0 AxB, 1 BxA), 22 x 22.
+void DrawBend45Glyphs(ui::TBitmap (&glyphs)[2]);
 
 // The round bends (types 7 and 14 by the angle in the variant word): the diameter from the table,
 // the radius R of the row's axis radius dR less half the diameter.
@@ -54,6 +57,8 @@ class TTurnRectDlg : public TRectDialog {
   ui::TLabel* Label1;
   ui::TSpeedButton* pSpeedButton0;
   ui::TSpeedButton* pSpeedButton1;
+  // The execution buttons' 22 x 22 glyphs of a 45-degree bend: 0 AxB, 1 BxA.
+  ui::TBitmap pImageList[2];
   std::uint8_t otherExecution = 0;
 
  protected:

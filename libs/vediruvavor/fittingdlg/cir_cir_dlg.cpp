@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "catalog_table.h"
+#include "elements/transitions.h"
 #include "fitting_ids.h"
 #include "fitting_texts.h"
 #include "preview_element.h"
@@ -52,12 +53,12 @@ TCirCirDlg::TCirCirDlg(ui::TComponent* owner, short mode, const CElemData* param
     params.variant = pComboBoxIsp->ItemIndex() == 1 ? kSymmetric : kAsymmetric;
     UpdatePreview();
   };
-  std::vector<CSH9> table;
-  if (ReadCatalogRows(kRoundTransition, table)) {
-    std::stable_sort(table.begin(), table.end(), [](const CSH9& a, const CSH9& b) {
-      return a.D < b.D || (a.D == b.D && a.d < b.d);
-    });
-    rows = std::move(table);
+  // The rows the transition itself reads, from the command's cache (read once, sorted by D, then d).
+  static_assert(sizeof(CSH9) == sizeof(CirCirRow));
+  if (GetCirCirTable(kRoundTransition)) {
+    const std::vector<CirCirRow>& cached = CirCirTable()->rows;
+    rows.resize(cached.size());
+    if (!cached.empty()) std::memcpy(rows.data(), cached.data(), cached.size() * sizeof(CSH9));
   }
 }
 

@@ -117,7 +117,10 @@ bool TCutRectDlg::FixedMainDuct() const {
 
 bool TCutRectDlg::MayReplace() const {
   Frame* f = LoadedFrame();
-  return EditingPlacedElement() && f != nullptr && f->HasObjects() && f->Config().record.newPositionOnEdit != 0;
+  if (!EditingPlacedElement() || f == nullptr || !f->HasObjects() || f->Config().record.newPositionOnEdit == 0)
+    return false;
+  // A cut-in is placed again only on a model; a plan or a scheme keeps its execution.
+  return openedOnModel;
 }
 
 double TCutRectDlg::LengthFor(double connecting) const {

@@ -31,6 +31,8 @@ const char* FittingText(int id) {
       {662, "Радиус R, мм"},
       {6003, "Значение не входит в диапазон:"},
       {6051, "Pадиус R, мм"},
+      {6005, "Смещение s ="},
+      {6006, "длина L ="},
   };
   const auto it = table.find(id);
   return it == table.end() ? nullptr : it->second;

@@ -47,7 +47,11 @@ Frame& Frame::Instance() {
   return *Slot();
 }
 
-void Frame::Unload() { Slot().reset(); }
+void Frame::Unload() {
+  // The round transitions' rows belong to the library's objects too.
+  ReleaseCirCirReader();
+  Slot().reset();
+}
 
 void Frame::EnsureObjects() {
   if (!config_) RefreshEditState();

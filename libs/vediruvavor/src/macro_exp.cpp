@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "doc_kind.h"
@@ -69,6 +70,10 @@ std::int32_t MacroExp::SelectionChanged() {
   const dt::reference selection = SelectionGroup(kSelectionName);
   if (selection == 0) return 1;
   bool follow = true;
+  // A series the host left short (fewer calls than elements) ends at a call on an object outside
+  // its selection: that call belongs to a new move with its own stamps and axis.
+  const std::int32_t underEdit = dt::MacroUnderEdit();
+  if (series.objects != 0 && underEdit != 0 && !series.IsMember(underEdit)) series.EndSeries();
   if (series.objects == 0 && !StartSeries(f, series, selection, follow)) {
     dt::ClearGroup(selection);
     return 1;
@@ -105,12 +110,15 @@ bool MacroExp::StartSeries(Frame& f, CMoveVent& series, dt::reference selection,
   // The moved elements, and whether a cut-in is among them.
   bool cutIn = false;
   series.objects = 0;
+  std::vector<std::int32_t> members;
   for (const dt::reference o : dt::GroupObjects(selection)) {
     const int type = VentObjectType(o);
     if (type <= 0) continue;
     ++series.objects;
+    members.push_back(o);
     cutIn = cutIn || type == types::kRectCutIn || type == types::kRoundCutIn;
   }
+  series.SetMembers(std::move(members));
   CArrVent moved(kSeriesTolerance);
   if (cutIn)
     moved.CollectCutIns(selection, 0, false);

@@ -57,6 +57,26 @@ TEST_F(BendDialogs, ARectangularBendInAnExecutionTheTableLacksSwitchesToTheOther
   EXPECT_FALSE(dialog.pSpeedButton0->Enabled()) << "no AxB row of 400 x 200";
 }
 
+TEST_F(BendDialogs, OnlyA45DegreeBendShowsTheExecutionGlyphs) {
+  Table(13, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
+  Table(2, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
+  for (const int variant : {45, 90}) {
+    vent::CElemData block = Empty();
+    block.variant = static_cast<std::int16_t>(variant);
+    block.conn1.width = 300;
+    block.conn1.height = 200;
+    Steps(R"([{"click": "pButtonCancel"}])");
+    TTurnRectDlg dialog(&ui::Application(), 1, &block);
+    dialog.ShowModal();
+    const bool glyphs = !dialog.pSpeedButton0->Glyph().Canvas().Ops().empty() &&
+                        !dialog.pSpeedButton1->Glyph().Canvas().Ops().empty();
+    EXPECT_EQ(glyphs, variant == 45) << variant;
+    if (variant == 45) {
+      EXPECT_EQ(dialog.pSpeedButton0->Glyph().Width(), 22);
+    }
+  }
+}
+
 TEST_F(BendDialogs, ABendAnchoredAtItsSecondEndComesBackFromItsFirstAndNoUsableRowKeepsTheBlock) {
   Table(2, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
   vent::CElemData block = Empty();

@@ -3,6 +3,8 @@
 
 #include "cut_code.h"
 #include "cut_in_dlgs.h"
+#include "doc_kind.h"
+#include "frame.h"
 
 namespace {
 
@@ -93,6 +95,33 @@ TEST_F(CutInDialogs, InModeFourOnlyRowsOfTheCutDuctAreOfferedAndViewOnlyDisables
   TCutRectDlg viewOnly(&ui::Application(), 10, &block);
   viewOnly.ShowModal();
   EXPECT_FALSE(viewOnly.pButtonOk->Enabled());
+}
+
+TEST_F(CutInDialogs, AnEditedCutInMayChangeItsExecutionOnlyWhenPlacedAgainOnAModel) {
+  Table(18,
+        "\"a\"  250  150  0  50  150  0  1  0.5  0  0\r\n\"b\"  250  150  0  50  170  1  1  0.5  0  0\r\n");
+  vent::CElemData block = Empty();
+  block.conn1.width = block.conn2.width = 250;
+  block.conn1.height = block.conn2.height = 150;
+  block.variant = 100;
+  vent::Frame& frame = vent::Frame::Instance();
+  frame.editing = 1;
+  frame.Config().record.newPositionOnEdit = 1;
+  ASSERT_TRUE(vent::CreateDocKindAttr(dt::ActiveDocument(), frame.Dic()));
+  const auto bothExecutionsEnabled = [&block](int kind) {
+    vent::DocKindRow row{};
+    row.kind = kind;
+    vent::DocKindAttr(row, false, vent::Frame::Instance().Dic());
+    TCutRectDlg dialog(&ui::Application(), 1, &block);
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"click": "pButtonCancel"}])"));
+    dialog.ShowModal();
+    return dialog.pSpeedButton010->Enabled() && dialog.pSpeedButton10->Enabled();
+  };
+  EXPECT_TRUE(bothExecutionsEnabled(vent::kModel));
+  EXPECT_FALSE(bothExecutionsEnabled(vent::kPlan));
+  frame.Config().record.newPositionOnEdit = 0;
+  EXPECT_FALSE(bothExecutionsEnabled(vent::kModel));
+  frame.editing = 0;
 }
 
 }  // namespace

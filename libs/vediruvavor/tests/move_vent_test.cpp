@@ -167,6 +167,42 @@ TEST_F(MoveVentTest, EveryCallOfASeriesCountsAndTheLastEndsIt) {
   object->Release();
 }
 
+TEST_F(MoveVentTest, ACallOutsideAShortSeriesStartsANewOne) {
+  std::vector<dt::reference> ducts = {Duct(0, 0, 0, 300), Duct(0, 1000, 0, 300), Duct(0, 2000, 0, 300)};
+  void* out = nullptr;
+  vent::LibObjectEntry(dt::kLibObjectExternal, 1, &out);
+  auto* object = static_cast<dt::ILibExternalObject*>(out);
+  vent::CMoveVent& series = vent::Frame::Instance().MoveState();
+  // The host calls once for a selection of two and never again.
+  dt::ClearSelection();
+  dt::SelectObject(ducts[0], true);
+  dt::SelectObject(ducts[1], true);
+  host::EditMacro(ducts[0], [&] { object->SelectionChanged(); });
+  EXPECT_EQ(series.objects, 2);
+  const double firstStamp = series.stamp1;
+  // A later move of the third duct alone is a series of its own, ended by its one call.
+  dt::ClearSelection();
+  dt::SelectObject(ducts[2], true);
+  host::EditMacro(ducts[2], [&] { object->SelectionChanged(); });
+  EXPECT_EQ(series.objects, 0);
+  EXPECT_EQ(series.calls, 0);
+  EXPECT_NE(series.stamp1, firstStamp);
+  EXPECT_EQ(Count("end of object edit"), 1);
+  // A call on a member of a series under way still counts in it (a rebuilt object is a new one).
+  const std::vector<dt::reference> more = {Duct(0, 3000, 0, 300), Duct(0, 4000, 0, 300)};
+  dt::ClearSelection();
+  dt::SelectObject(more[0], true);
+  dt::SelectObject(more[1], true);
+  host::EditMacro(more[0], [&] { object->SelectionChanged(); });
+  EXPECT_EQ(series.objects, 2);
+  EXPECT_EQ(series.calls, 1);
+  EXPECT_EQ(Count("end of object edit"), 1);
+  host::EditMacro(more[1], [&] { object->SelectionChanged(); });
+  EXPECT_EQ(series.objects, 0);
+  EXPECT_EQ(Count("end of object edit"), 2);
+  object->Release();
+}
+
 struct AttachCase {
   dt::MathPoint p, q, o;
   double moved, axis;

@@ -2,6 +2,7 @@
 #include "fitting_fixture.h"
 
 #include "cir_cir_dlg.h"
+#include "elements/transitions.h"
 #include "show_dialogs.h"
 #include "transition_dlgs.h"
 
@@ -71,6 +72,34 @@ TEST_F(TransitionDialogs, AnAnchoredSizeTheTableLacksCountsAsUnsetExceptAtAConne
   connected.ShowModal();
   EXPECT_EQ(connected.pComboBoxS2->Items().Count(), 0);
   EXPECT_FALSE(connected.pComboBoxS1->Enabled());
+}
+
+TEST_F(TransitionDialogs, TheDialogReadsTheCommandsCachedRowsOnce) {
+  vent::CElemData block = Empty();
+  block.conn1.width = 200;
+  block.conn2.width = 100;
+  block.anchor = 1;
+  Steps(R"([{"click": "pButtonCancel"}])");
+  {
+    TCirCirDlg dialog(&ui::Application(), 1, &block);
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.rows.size(), 5u);
+  }
+  ASSERT_NE(vent::CirCirTable(), nullptr);
+  EXPECT_EQ(vent::CirCirTable()->rows.size(), 5u);
+  // Within the same command the file is not read again; after the command it is.
+  Table(9, "\"a\"  200  100  300  1  1  1  0.5  1.1  0\r\n");
+  Steps(R"([{"click": "pButtonCancel"}])");
+  {
+    TCirCirDlg dialog(&ui::Application(), 1, &block);
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.rows.size(), 5u);
+  }
+  vent::FreeCirCirTable();
+  Steps(R"([{"click": "pButtonCancel"}])");
+  TCirCirDlg dialog(&ui::Application(), 1, &block);
+  dialog.ShowModal();
+  EXPECT_EQ(dialog.rows.size(), 1u);
 }
 
 class CirRectDialogs : public FittingFixture {

@@ -195,13 +195,25 @@ int CCutRect::LoadSizeList(double a, double b, int k, bool fill) {
   return (rectDuctFound ? 2 : 0) + (roundDuctFound ? 1 : 0);
 }
 
+namespace {
+
+// Only the sizes a table row gives: where the cut-in stands and its material stay.
+void CutInTakeSizes(CElemData& to, const CElemData& from) {
+  to.conn1.width = from.conn1.width, to.conn1.height = from.conn1.height;
+  to.conn2.width = from.conn2.width, to.conn2.height = from.conn2.height;
+  to.length = from.length;
+  to.dimension2 = from.dimension2;
+}
+
+}  // namespace
+
 void CCutRect::TakeRectDuctSizes() {
-  if (rectDuctFound) data = rectDuctBlock;
+  if (rectDuctFound) CutInTakeSizes(data, rectDuctBlock);
   data.direction = savedDirection < 0 ? data.direction : savedDirection;
 }
 
 void CCutRect::TakeRoundDuctSizes() {
-  if (roundDuctFound) data = roundDuctBlock;
+  if (roundDuctFound) CutInTakeSizes(data, roundDuctBlock);
   data.direction = savedDirection < 0 ? data.direction : savedDirection;
 }
 
@@ -349,6 +361,12 @@ int CCutRect::SnapCore(double x, double y) {
     if (across) std::swap(d.conn3.width, d.conn3.height);
   }
   return WidthFits() ? 1 : 0;
+}
+
+int CCutRect::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* req, void* phantom, int dynamic) {
+  const int answer = CElement::OnCursorStep(command, x, y, req, phantom, dynamic);
+  if (req && dynamic) req->cursor = std::to_string(cursorId);
+  return answer;
 }
 
 void CCutRect::DrawPhantom() {

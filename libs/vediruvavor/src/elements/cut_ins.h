@@ -56,6 +56,8 @@ class CCutRect : public CElement {
   bool ShowDialog(int mode) override;
   bool Place() override;
   void DrawPhantom() override;
+  // The base step; the host's request then shows whether the cut-in sits on a duct (4001) or not (4000).
+  int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic) override;
   // The fixed picture of the dialog, in a new group.
   virtual std::int32_t DrawSketch(const CElemData& record);
   // Whether a connection's section differs from the cut-in's (0 or 1; on a round duct the number

@@ -13,6 +13,7 @@
 #include "elements/dampers.h"
 #include "elements/cut_ins.h"
 #include "elements/flex_inserts.h"
+#include "elements/s_bend.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
 #include "axial_fan.h"
@@ -416,6 +417,8 @@ CElement* CreateElementByType(int t) {
       return new CCutRect();
     case types::kRoundCutIn:
       return new CCutCir();
+    case types::kSBend:
+      return new CTurnSRect();
     case types::kFlexRound:
       return new CInsertCir();
     case types::kRadialFan:

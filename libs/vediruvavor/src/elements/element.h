@@ -173,9 +173,9 @@ class CElement {
   // Round elements keep a height below 0.1 in their sections.
   virtual bool RoundSection() const { return false; }
   bool IsTerminal() const { return type == 10 || type == 21; }
-  int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
-  int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request, void* phantom,
-                      int dynamic);
+  virtual int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
+  virtual int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
+                              void* phantom, int dynamic);
   virtual int OnMenuCommand(int command);
   bool SnapToElement(double x, double y, bool fit);
   bool PositionChanged(double x, double y, double z);

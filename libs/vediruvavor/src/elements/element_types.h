@@ -21,6 +21,7 @@ inline constexpr int kFlexRect = 16;
 inline constexpr int kFlexRound = 17;
 inline constexpr int kRectCutIn = 18;
 inline constexpr int kRoundCutIn = 19;
+inline constexpr int kSBend = 20;
 inline constexpr int kAxialFan = 23;
 inline constexpr int kDuctFan = 25;
 inline constexpr int kLastFan = 26;

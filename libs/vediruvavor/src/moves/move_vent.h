@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "elements/elem_records.h"
@@ -24,11 +26,17 @@ class CMoveVent {
     handles_.push_back(object);
   }
   int HandleCount() const { return static_cast<int>(handles_.size()); }
-  // Ends the series: no axis, nothing counted.
+  // Ends the series: no axis, nothing counted, no members.
   void EndSeries() {
     axis = kNoAxis;
     calls = 0;
     objects = 0;
+    members_.clear();
+  }
+  // The library objects of the series' selection.
+  void SetMembers(std::vector<std::int32_t> members) { members_ = std::move(members); }
+  bool IsMember(std::int32_t object) const {
+    return std::find(members_.begin(), members_.end(), object) != members_.end();
   }
 
   // The work for the host's object under edit; false when nothing was done.
@@ -50,6 +58,7 @@ class CMoveVent {
 
  private:
   std::vector<std::int32_t> handles_;
+  std::vector<std::int32_t> members_;
 };
 
 // A temporary element of the type draws the host object anew from the record at the object's present
