@@ -6,6 +6,7 @@
 #include "chamber_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
+#include "grille_texts.h"
 
 namespace vent {
 namespace {
@@ -191,6 +192,7 @@ std::string OwnText(int id) {
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
   if (equipment == nullptr) equipment = equip::ChamberText(id);
+  if (equipment == nullptr) equipment = equip::GrilleText(id);
   return equipment ? std::string(equipment) : std::string();
 }
 

@@ -23,6 +23,8 @@
 #include "radial_fan.h"
 #include "fire_dampers.h"
 #include "silencers.h"
+#include "grille.h"
+#include "diffuser.h"
 #include "elements/element_types.h"
 #include "frame.h"
 #include "hostapi/geometry.h"
@@ -310,7 +312,7 @@ int CElement::ElementTypeOfObject(std::int32_t object) {
 bool CElement::ReadStored(std::int32_t object) {
   std::memset(&macro, 0, sizeof macro);
   if (!IsOwnObject(object, type)) return false;
-  if (ExactBlockSize() && dt::GetMacroParamSize(object) != BlockSize()) return false;
+  if (!StoredSizeAccepted(dt::GetMacroParamSize(object))) return false;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(BlockSize()), 0);
   const int got = dt::GetMacroParam(object, bytes.data(), BlockSize());
   bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
@@ -439,6 +441,10 @@ CElement* CreateElementByType(int t) {
       return new equip::CSoundStop();
     case equip::kRoundSilencerType:
       return new equip::CSoundStop2();
+    case equip::kGrilleType:
+      return new equip::CReshetka();
+    case equip::kDiffuserType:
+      return new equip::CPlaphCir();
     case equip::kChamberType:
       return new equip::CCamera();
     default:

@@ -91,6 +91,8 @@ class CElement {
   // Whether a stored block must be exactly BlockSize bytes (the fans keep whole catalogue rows);
   // one of another size is then refused, never read in part.
   virtual bool ExactBlockSize() const { return false; }
+  // Whether a stored block of this size is read at all (a class with an older form accepts both).
+  virtual bool StoredSizeAccepted(int size) const { return !ExactBlockSize() || size == BlockSize(); }
   // Packs the macro record and writes the block into the host object.
   bool StoreParams(std::int32_t object);
   // The height rules of storing: changes `z` and answers the height to store.

@@ -1,0 +1,409 @@
+// The air grille and the ceiling diffuser: variant word, stored blocks, drawing, the selection.
+#include "fitting_fixture.h"
+
+#include "diffuser.h"
+#include "fan_rows.h"
+#include "grille.h"
+#include "grille_dlg.h"
+#include "elements/const_rect.h"
+#include "hostapi/objects.h"
+
+namespace {
+
+using vent::equip::CPlaphCir;
+using vent::equip::CReshetka;
+using vent::equip::TReshetkaDlg;
+
+// Marka, A, B, L, H, D, C, dL, Potok, Set, WP, Cam, Smin, Smax, dAr, IdMt, Qmin, Qmax, JPG, m, p.
+std::string GrilleRow(const std::string& mk, double qmin, double qmax, const std::string& cam = "0",
+                      const std::string& wp = "2") {
+  char text[400];
+  std::snprintf(text, sizeof text,
+                "\"%s\"  300  200  275  175  340  240  60  2  2  %s  \"%s\"  0.05  0.06  0.038  1  %g  %g  \" \"  1.6  "
+                "420\r\n",
+                mk.c_str(), wp.c_str(), cam.c_str(), qmin, qmax);
+  return text;
+}
+
+class GrilleTest : public FittingFixture {
+ protected:
+  // A dialog over the table, with the room's flow and count typed.
+  std::unique_ptr<TReshetkaDlg> Dialog(int flow, int count) {
+    auto d = std::make_unique<TReshetkaDlg>(nullptr, 1, &block_);
+    d->pEditWork->SetText(std::to_string(flow));
+    d->pEditCount->SetText(std::to_string(count));
+    d->params.conn3.height = flow;
+    d->params.thickness = static_cast<float>(count);
+    return d;
+  }
+  vent::CElemData block_ = Empty();
+};
+
+TEST_F(GrilleTest, VariantWordDecodesAndEncodes) {
+  struct Case {
+    int word;
+    int flow, mounting, placement;
+  };
+  const Case decoded[] = {{121, 1, 2, 1}, {0, 0, 0, 0}, {10, 0, 1, 0}, {9, 9, 0, 0}, {111, 1, 1, 1}, {22, 2, 2, 0}};
+  for (const Case& c : decoded) {
+    const auto v = vent::equip::DecodeGrilleVariant(c.word);
+    EXPECT_EQ(v.flow, c.flow) << c.word;
+    EXPECT_EQ(v.mounting, c.mounting) << c.word;
+    EXPECT_EQ(v.placement, c.placement) << c.word;
+  }
+  EXPECT_EQ(vent::equip::EncodeGrilleVariant(2, 1, 2), 10);
+  EXPECT_EQ(vent::equip::EncodeGrilleVariant(1, 2, 1), 121);
+  const auto older = vent::equip::DecodeOlderDiffuserVariant(12);
+  EXPECT_EQ(older.flow, 1);
+  EXPECT_EQ(older.placement, 2);
+}
+
+TEST_F(GrilleTest, TheBlockCutsLongDesignationsAndReadingBackTakesThemWholeFromTheTable) {
+  const std::string longMk = "АМН 300x200 с клапаном ДКЛ";  // 26 characters
+  Table(21, GrilleRow("АМН 300x200 с клапаном ДКЛ-2", 100, 300) + GrilleRow(longMk, 100, 300));
+  CReshetka grille;
+  std::snprintf(grille.data.text1, sizeof grille.data.text1, "%s", platform::ToCp1251(longMk).c_str());
+  std::snprintf(grille.data.text2, sizeof grille.data.text2, "%s", "КР-2");
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
+  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
+  grille.data.length = 60;
+  grille.data.conn3.width = 250, grille.data.conn3.height = 1000, grille.data.thickness = 4;
+  grille.data.variant = 121;
+  grille.data.optionFlag = 1;
+  grille.data.insertIntoDuct = 1;
+  grille.data.density = 12.5f;
+  const std::vector<std::uint8_t> bytes = grille.WriteBlock();
+  ASSERT_EQ(bytes.size(), 182u);
+  EXPECT_EQ(bytes[49], 0) << "the block never carries the on-chamber byte";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + 84)), platform::ToCp1251(longMk).substr(0, 24));
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data() + 133)), "КР-2");
+
+  grille.data.optionFlag = 0;
+  grille.data.insertIntoDuct = 0;
+  const std::int32_t object = grille.PlaceFinal(0, 0, 0);
+  ASSERT_EQ(dt::GetMacroParamSize(object), 182);
+  CReshetka back;
+  ASSERT_TRUE(back.ReadStored(object));
+  // Both rows start with the stored 24 characters: the first one is taken whole.
+  EXPECT_EQ(vent::equip::FieldText(back.data.text1, sizeof back.data.text1),
+            platform::ToCp1251("АМН 300x200 с клапаном ДКЛ-2"));
+  EXPECT_EQ(back.data.variant, 121);
+  EXPECT_FLOAT_EQ(back.data.thickness, 4);
+  EXPECT_FLOAT_EQ(back.data.density, 12.5f);
+  EXPECT_EQ(back.data.optionFlag, 0);
+  EXPECT_EQ(back.data.insertIntoDuct, 0);
+  EXPECT_EQ(back.data.conn2.width, 340);
+}
+
+TEST_F(GrilleTest, BlocksOfAnotherSizeAreRefused) {
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200, grille.data.length = 60;
+  const std::int32_t object = grille.PlaceFinal(0, 0, 0);
+  std::vector<std::uint8_t> shorter(150, 0);
+  ASSERT_TRUE(dt::SetMacroParam(object, shorter.data(), 150, vent::kLibraryFile, "t", 21, 4));
+  CReshetka back;
+  EXPECT_FALSE(back.ReadStored(object));
+
+  CPlaphCir diffuser;
+  EXPECT_TRUE(diffuser.StoredSizeAccepted(189));
+  EXPECT_TRUE(diffuser.StoredSizeAccepted(138));
+  EXPECT_FALSE(diffuser.StoredSizeAccepted(150));
+  EXPECT_FALSE(diffuser.StoredSizeAccepted(182));
+}
+
+TEST_F(GrilleTest, AnOlderDiffuserIsReadByItsSizeAndWrittenBackCurrent) {
+  vent::equip::OldDiffuserBlock old{};
+  old.macro.width = 200;
+  old.macro.thickness = 330;  // the flow per diffuser in the older form
+  old.macro.anchor = 1;
+  std::snprintf(old.designation, sizeof old.designation, "%s", "ПРМ 200");
+  old.variant = 12;
+  old.D = 400, old.C = 0, old.dL = 180;
+  CPlaphCir maker;
+  const std::int32_t object = maker.PlaceFinal(0, 0, 0);
+  ASSERT_TRUE(dt::SetMacroParam(object, &old, sizeof old, vent::kLibraryFile, "t", 10, 4));
+  CPlaphCir back;
+  ASSERT_TRUE(back.ReadStored(object));
+  EXPECT_FALSE(back.currentForm);
+  EXPECT_EQ(back.data.conn3.width, 330);
+  EXPECT_EQ(back.data.conn2.width, 400);
+  EXPECT_EQ(back.data.length, 180);
+  const std::int32_t again = back.PlaceFinal(0, 0, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(again), 189);
+  CPlaphCir current;
+  ASSERT_TRUE(current.ReadStored(again));
+  EXPECT_TRUE(current.currentForm);
+  EXPECT_EQ(vent::equip::FieldText(current.data.text1, sizeof current.data.text1), "ПРМ 200");
+}
+
+TEST_F(GrilleTest, AnOlderDiffuserOpensOnTheRowOfItsDesignationOrNotAtAll) {
+  // MK, d, h2, s2, L, Tip, Set, Cam, Smin, Smax, dAr, IdMt, Qmin, Qmax, JPG, m, p.
+  const std::string exhaustOnly = "\"P-1\"  200  400  0  180  0  0  \"0\"  0.02  0.03  0.018  1  150  450  \" \"  1.8  520\r\n";
+  const std::string supply = "\"P-2\"  200  400  0  180  1  0  \"0\"  0.02  0.03  0.018  1  150  450  \" \"  1.8  520\r\n";
+  vent::CElemData block = Empty();
+  std::snprintf(block.text1, sizeof block.text1, "P-2");
+  block.variant = 12;  // older coding: a supply diffuser
+  block.conn3.width = 300;
+  vent::CElemData chamberBlock = Empty();
+  bool currentForm = false;
+  Table(10, exhaustOnly);
+  EXPECT_FALSE(vent::equip::RunPlaphCirDlg2(1, block, chamberBlock, currentForm));
+  EXPECT_TRUE(Traced("Данный не найдены!"));
+  Table(10, exhaustOnly + supply);
+  Steps(R"([{"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::equip::RunPlaphCirDlg2(1, block, chamberBlock, currentForm));
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  EXPECT_TRUE(currentForm);
+  EXPECT_EQ(vent::equip::FieldText(block.text1, sizeof block.text1), "P-2");
+  EXPECT_FLOAT_EQ(block.thickness, 1);
+  EXPECT_DOUBLE_EQ(block.conn3.height, 300) << "one diffuser carries the whole flow";
+  EXPECT_EQ(vent::equip::DecodeGrilleVariant(block.variant).flow, 1);
+}
+
+TEST_F(GrilleTest, TheDiffuserDialogListsTheRowsOfThePressedFace) {
+  // Round 400, square 400 x 400, rectangular 600 x 300, all for both flow kinds.
+  Table(10,
+        "\"R\"  200  400  0  180  2  0  \"0\"  0  0  0.02  1  100  500  \" \"  1.8  0\r\n"
+        "\"S\"  200  400  400  180  2  0  \"0\"  0  0  0.02  1  100  500  \" \"  1.8  0\r\n"
+        "\"Q\"  250  600  300  170  2  0  \"0\"  0  0  0.03  1  100  500  \" \"  2.6  0\r\n");
+  vent::CElemData block = Empty();
+  vent::equip::TPlaphCirDlg2 d(nullptr, 1, &block);
+  d.pEditWork->SetText("300");
+  d.pEditCount->SetText("1");
+  d.params.conn3.height = 300, d.params.thickness = 1;
+  d.UpdateSizes(0);
+  EXPECT_EQ(Items(*d.pComboBoxObozn), std::vector<std::string>{"R"}) << "the round face is pressed first";
+  d.pressed = 2;
+  d.pComboBoxSetChange();
+  EXPECT_EQ(Items(*d.pComboBoxObozn), std::vector<std::string>{"Q"});
+  EXPECT_EQ(d.pGrid->ColCount(), 8);
+  EXPECT_EQ(d.pGrid->Cell(1, 1), "600");
+  EXPECT_EQ(d.pGrid->Cell(2, 1), "300");
+  d.pressed = 1;
+  d.pComboBoxSetChange();
+  EXPECT_EQ(Items(*d.pComboBoxObozn), std::vector<std::string>{"S"});
+  EXPECT_EQ(d.pGrid->ColCount(), 7);
+}
+
+TEST_F(GrilleTest, DiffuserFacesAndThePreviewOfAMissingNeck) {
+  using vent::equip::FaceShape;
+  EXPECT_EQ(vent::equip::FaceShapeOf(400, 0), FaceShape::Round);
+  EXPECT_EQ(vent::equip::FaceShapeOf(400, 400), FaceShape::Square);
+  EXPECT_EQ(vent::equip::FaceShapeOf(600, 300), FaceShape::Rectangular);
+  vent::equip::CSHPlaph row{};
+  row.D = 250, row.h2 = 600, row.s2 = 300, row.L = 170;
+  std::snprintf(row.Set, sizeof row.Set, "1");
+  const vent::equip::CSHResh r = vent::equip::GrilleRowOfDiffuser(row);
+  EXPECT_EQ(r.s, 250);
+  EXPECT_EQ(r.h, 0);
+  EXPECT_EQ(r.s2, 600);
+  EXPECT_EQ(r.h2, 300);
+  EXPECT_STREQ(r.Set, "2");
+  EXPECT_STREQ(r.WP, "1");
+
+  CPlaphCir diffuser;
+  vent::CElemData block = Empty();
+  block.conn1.width = 0.05;
+  block.conn2.width = 400;
+  EXPECT_EQ(diffuser.BuildPreview(block), 0) << "no scale for a neck below 0.1";
+  block.conn1.width = 200;
+  EXPECT_NE(diffuser.BuildPreview(block), 0);
+}
+
+TEST_F(GrilleTest, LinkWordsAndAcceptedConnections) {
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200, grille.data.length = 60;
+  struct Case {
+    std::int16_t axis, direction, link1;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 1}, Case{1, 0, -1}, Case{2, 0, -2}}) {
+    grille.data.axis = c.axis, grille.data.direction = c.direction;
+    grille.DrawShape(-1);
+    EXPECT_EQ(grille.data.conn1.axisCode, c.link1) << c.axis << "/" << c.direction;
+    EXPECT_EQ(grille.data.conn2.axisCode, -2);
+  }
+  vent::ParamTest c{};
+  c.type = 1, c.axisCode = 0, c.a = 300, c.b = 200;
+  EXPECT_TRUE(grille.ConnectionAccepted(c));
+  c.type = 21;
+  EXPECT_FALSE(grille.ConnectionAccepted(c)) << "not onto another grille";
+  c.type = 6, c.b = 0;
+  EXPECT_FALSE(grille.ConnectionAccepted(c)) << "a grille needs a rectangular connection";
+  CPlaphCir diffuser;
+  EXPECT_TRUE(diffuser.ConnectionAccepted(c));
+  c.type = 10;
+  EXPECT_FALSE(diffuser.ConnectionAccepted(c));
+}
+
+TEST_F(GrilleTest, MenusOfAnEmptySystemFollowTheAxisAndTheFace) {
+  CReshetka grille;
+  grille.data.axis = 0;
+  grille.SetRequestMenu();
+  EXPECT_EQ(grille.menu, 915);
+  grille.data.axis = 1;
+  grille.SetRequestMenu();
+  EXPECT_EQ(grille.menu, 914);
+  EXPECT_EQ(grille.name, "Решетка");
+  struct Case {
+    double d, c;
+    std::int16_t axis;
+    int menu;
+  };
+  for (const Case& c : {Case{400, 0, 0, 849}, Case{400, 400, 0, 849}, Case{600, 300, 0, 850}, Case{600, 300, 1, 867}}) {
+    CPlaphCir diffuser;
+    diffuser.data.conn2.width = c.d, diffuser.data.conn2.height = c.c, diffuser.data.axis = c.axis;
+    diffuser.SetRequestMenu();
+    EXPECT_EQ(diffuser.menu, c.menu) << c.d << "x" << c.c << " axis " << c.axis;
+  }
+}
+
+TEST_F(GrilleTest, SelectionByTheFlowOfOneGrille) {
+  // 1000 m3/h over 4 grilles: 250 each.
+  Table(21, GrilleRow("A", 250.05, 400) + GrilleRow("B", 100, 249.95) + GrilleRow("C", 250.1, 500));
+  auto d = Dialog(1000, 4);
+  d->UpdateSizes(0);
+  d->SetDialogCaption();
+  EXPECT_EQ(d->Caption(), "Решетка вытяжная") << "no system flow kind: the grille's own";
+  EXPECT_DOUBLE_EQ(d->params.conn3.width, 250);
+  EXPECT_EQ(Items(*d->pComboBoxObozn), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(vent::equip::FieldText(d->params.text1, sizeof d->params.text1), "A");
+}
+
+TEST_F(GrilleTest, AFlowOfZeroTakesTheMiddleOfTheFirstRow) {
+  Table(21, GrilleRow("A", 100, 300));
+  auto d = Dialog(0, 0);
+  d->params.conn3.height = 0;
+  d->params.thickness = 0;
+  d->UpdateSizes(0);
+  EXPECT_EQ(d->pEditWork->Text(), "200");
+  EXPECT_EQ(d->pEditCount->Text(), "1");
+}
+
+TEST_F(GrilleTest, NothingQualifiesTheMessageNamesTheNearestRange) {
+  Table(21, GrilleRow("A", 100, 300) + GrilleRow("B", 600, 1200));
+  auto d = Dialog(5000, 1);
+  d->messages = true;
+  d->UpdateSizes(0);
+  EXPECT_EQ(d->pComboBoxObozn->Items().Count(), 0);
+  EXPECT_FALSE(d->pButtonOk->Enabled());
+  EXPECT_TRUE(Traced("для одного воздухораспределителя 600-1200 м3/ч"));
+}
+
+TEST_F(GrilleTest, PlacementSplitsTheList) {
+  Table(21, GrilleRow("CEIL", 100, 300, "0", "0") + GrilleRow("WALL", 100, 300, "0", "1") +
+                GrilleRow("BOTH", 100, 300, "0", "2"));
+  auto d = Dialog(200, 1);
+  d->UpdateSizes(0);
+  EXPECT_EQ(Items(*d->pComboBoxSet), (std::vector<std::string>{"Потолок", "Стена"}));
+  EXPECT_EQ(Items(*d->pComboBoxObozn), (std::vector<std::string>{"BOTH", "CEIL"}));
+  d->pComboBoxSet->SetItemIndex(1);
+  d->pComboBoxSetChange();
+  EXPECT_EQ(Items(*d->pComboBoxObozn), (std::vector<std::string>{"BOTH", "WALL"}));
+  // A row for both placements stores the one chosen.
+  d->pComboBoxObozn->SetItemIndex(0);
+  d->pComboBoxOboznChange();
+  EXPECT_EQ(vent::equip::DecodeGrilleVariant(d->params.variant).placement, 1);
+}
+
+TEST_F(GrilleTest, TheChamberListIsReadOnceForAllRowsOfADesignation) {
+  std::string rows;
+  for (int i = 0; i < 20; ++i) rows += GrilleRow("A", 100, 300, "KR-" + std::to_string(i % 3));
+  Table(21, rows);
+  // Chamber list: designation first (the rest of the columns as zeros).
+  std::string chambers;
+  for (const char* mk : {"KR-0", "KR-1"})
+    chambers += std::string("\"") + mk +
+                "\"  300  200  300  200  500  400  400  100  80  120  1  1  1  100  900  \" \"  \" \"  \" \"  \" \"  \" \"  "
+                "\" \"  1  10  100\r\n";
+  Table(22, chambers);
+  auto d = Dialog(200, 1);
+  d->UpdateSizes(0);
+  EXPECT_EQ(d->chamberTableReads, 1);
+  EXPECT_EQ(Items(*d->pComboBoxCam), (std::vector<std::string>{"KR-0", "KR-1"}));
+  d->pButtonChoClick();
+  EXPECT_EQ(d->chamberTableReads, 1) << "a new selection keeps the list read";
+}
+
+TEST_F(GrilleTest, OnAChamberOnePlacementWritesTheChamberAndTheGrilleOnItsOutlet) {
+  Table(22, "\"KR-0\"  300  200  300  200  500  400  400  100  80  120  1  1  1  100  900  \" \"  \" \"  \" \"  "
+            "\" \"  \" \"  \" \"  1  10  100\r\n");
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
+  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
+  grille.data.length = 60;
+  grille.data.conn3.width = 200;
+  std::snprintf(grille.data.text1, sizeof grille.data.text1, "A");
+  std::snprintf(grille.data.text2, sizeof grille.data.text2, "KR-0");
+  grille.data.optionFlag = 1;
+  grille.RefreshParts();
+  ASSERT_TRUE(grille.OnChamber());
+  vent::CMainVent& command = *vent::Frame::Instance().Current();
+  const int before = command.connections.Count();
+  grille.cursorX = 1000, grille.cursorY = 500;
+  ASSERT_TRUE(grille.Place());
+  ASSERT_NE(grille.chamberObject, 0);
+  ASSERT_NE(grille.placedObject, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.chamberObject), 156);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
+  EXPECT_GT(command.connections.Count(), before);
+  // The grille stands on the chamber's outlet.
+  const vent::CElemConn outlet = vent::equip::ChamberOutlet(*grille.chamber);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, x, y, angle));
+  EXPECT_NEAR(x, outlet.x, 1e-6);
+  EXPECT_NEAR(y, outlet.y, 1e-6);
+}
+
+TEST_F(GrilleTest, AChamberNoLongerInTheTablePlacesThePlainGrille) {
+  Table(22, "");
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200, grille.data.length = 60;
+  std::snprintf(grille.data.text2, sizeof grille.data.text2, "GONE");
+  grille.data.optionFlag = 1;
+  grille.RefreshParts();
+  EXPECT_FALSE(grille.OnChamber());
+  grille.cursorX = 100, grille.cursorY = 100;
+  ASSERT_TRUE(grille.Place());
+  EXPECT_EQ(grille.chamberObject, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
+}
+
+TEST_F(GrilleTest, OnACutInTheCutInGoesIntoTheDuctAndTheGrilleOnItsBranch) {
+  // Cut-in rows: designation column unread, S, H, D, R, L, Isp, Mk, t, m, p.
+  Table(18, "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n");
+  vent::CElemData duct = vent::EmptyElemData();
+  duct.conn1.width = duct.conn2.width = 500;
+  duct.conn1.height = duct.conn2.height = 300;
+  duct.length = 1000;
+  duct.anchor = 1;
+  vent::CConstRect rect;
+  ASSERT_NE(rect.DrawFromRecord(duct), 0);
+  CReshetka grille;
+  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
+  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
+  grille.data.length = 60;
+  grille.data.variant = vent::equip::EncodeGrilleVariant(0, 0, 0);
+  grille.data.insertIntoDuct = 1;
+  grille.RefreshParts();
+  ASSERT_TRUE(grille.OnCutIn());
+  // Off the duct nothing is placed.
+  grille.cursorX = 500, grille.cursorY = 3000;
+  EXPECT_FALSE(grille.Place());
+  grille.cursorX = 500, grille.cursorY = 200;
+  ASSERT_TRUE(grille.Place());
+  ASSERT_NE(grille.cutIn->placedObject, 0);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.cutIn->placedObject), 118);
+  EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
+  const vent::CElemConn outlet = vent::CutInOutlet(*grille.cutIn);
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, x, y, angle));
+  EXPECT_NEAR(x, outlet.x, 1e-6);
+  EXPECT_NEAR(y, outlet.y, 1e-6);
+  // Read back, the grille is plain.
+  CReshetka back;
+  ASSERT_TRUE(back.ReadStored(grille.placedObject));
+  EXPECT_FALSE(back.OnCutIn());
+  EXPECT_FALSE(back.OnChamber());
+}
+
+}  // namespace
