@@ -6,6 +6,7 @@
 
 #include "documents_fixture.h"
 #include "host/inspect.h"
+#include "platform/codepage.h"
 #include "hostapi/specification.h"
 
 namespace {
@@ -65,7 +66,7 @@ TEST_F(SpecificationTest, RowNamesByElementType) {
   vent::CElemData cutIn = Record(500, 300);
   cutIn.conn3.width = 200, cutIn.conn3.height = 100, cutIn.variant = 100;
   vent::CElemData damper = Record(400, 200);
-  std::strcpy(damper.text1, "ЗВ-1");
+  std::strcpy(damper.text1, platform::ToCp1251("ЗВ-1").c_str());  // catalogue texts stay in Windows-1251
   const Case cases[] = {
       {1, Record(300, 500), "Воздуховод 500 x 300, l=1м.п."},  // the larger side first
       {2, Record(500, 300, 0, 0, 270), "Отвод-90@1 300 x 500"},
