@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "host/inspect.h"
@@ -121,6 +122,22 @@ TEST_F(DocumentsAcrossTest, ASpecificationDocumentShowsItsRowsAsATable) {
   EXPECT_NE(text.find("Наименование и техническая характеристика|"), std::string::npos);
   EXPECT_NE(text.find("Воздуховод 500 x 300|"), std::string::npos);
   EXPECT_NE(text.find("Отвод-90\u00B0 \u2300200|"), std::string::npos);
+}
+
+TEST_F(DocumentsAcrossTest, BuildingSheetStylesShowTheirOwnTitleCells) {
+  const auto shown = [](int style) {
+    host::Document doc = *host::inspect::ActiveDocument();
+    doc.sheet.styleNumber = style;
+    doc.stamp = {{2, "12-34 ОВ"}, {270, "Схема"}, {210, "Иванов"}, {700, "План"}, {110, "Петров"}};
+    std::set<int> cells;
+    for (const auto& item : host::render::BuildDisplayList(doc, {}).items) {
+      if (std::holds_alternative<host::render::TextRun>(item.shape) && item.stampCell != 0) cells.insert(item.stampCell);
+    }
+    return cells;
+  };
+  EXPECT_EQ(shown(100), (std::set<int>{2, 210, 270}));
+  EXPECT_EQ(shown(103), (std::set<int>{2, 110, 700}));
+  EXPECT_EQ(shown(1), (std::set<int>{2, 100, 101, 102, 104, 105, 110}));  // the machine-building block prints posts
 }
 
 }  // namespace

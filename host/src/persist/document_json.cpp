@@ -74,9 +74,11 @@ json StampToJson(const std::map<int, std::string>& stamp) {
   return out;
 }
 
-std::map<int, std::string> StampFromJson(const Reader& r) {
+// A map keyed by title-block cell numbers, each value read by `value`.
+template <typename T, typename Read>
+std::map<int, T> CellMapFromJson(const Reader& r, Read value) {
   r.ExpectObject();
-  std::map<int, std::string> stamp;
+  std::map<int, T> cells;
   for (auto it = r.value().begin(); it != r.value().end(); ++it) {
     const std::string& key = it.key();
     int cell = 0;
@@ -84,9 +86,13 @@ std::map<int, std::string> StampFromJson(const Reader& r) {
     if (ec != std::errc() || end != key.data() + key.size() || key.empty()) {
       r.Fail("\"" + key + "\" is not a cell number");
     }
-    stamp[cell] = Reader(it.value(), r.path() + "." + key).Text();
+    cells[cell] = value(Reader(it.value(), r.path() + "." + key));
   }
-  return stamp;
+  return cells;
+}
+
+std::map<int, std::string> StampFromJson(const Reader& r) {
+  return CellMapFromJson<std::string>(r, [](const Reader& v) { return v.Text(); });
 }
 
 json StampStylesToJson(const std::map<int, int>& styles) {
@@ -96,18 +102,7 @@ json StampStylesToJson(const std::map<int, int>& styles) {
 }
 
 std::map<int, int> StampStylesFromJson(const Reader& r) {
-  r.ExpectObject();
-  std::map<int, int> styles;
-  for (auto it = r.value().begin(); it != r.value().end(); ++it) {
-    const std::string& key = it.key();
-    int cell = 0;
-    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), cell);
-    if (ec != std::errc() || end != key.data() + key.size() || key.empty()) {
-      r.Fail("\"" + key + "\" is not a cell number");
-    }
-    styles[cell] = Reader(it.value(), r.path() + "." + key).Int();
-  }
-  return styles;
+  return CellMapFromJson<int>(r, [](const Reader& v) { return v.Int(); });
 }
 
 json DemandToJson(const TechnicalDemandData& d) {

@@ -46,15 +46,7 @@ std::vector<std::vector<Item>> CellLines(const SpcColumn& column) {
     std::string text = item.text;
     ShowTextCode(text, "@2~", "\u2300");
     ShowTextCode(text, "@1", "\u00B0");
-    std::size_t start = 0;
-    while (true) {
-      const std::size_t end = text.find('\n', start);
-      std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back({Item{line, 0, 0}});
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
+    for (auto& line : SplitLines(text)) lines.push_back(std::move(line));
   }
   return lines;
 }

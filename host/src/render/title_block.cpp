@@ -120,6 +120,8 @@ TitleLayout LayoutOf(const Document& doc) {
   return {kCells, kGrid, kLabels, true};
 }
 
+}  // namespace
+
 std::vector<std::vector<Item>> SplitLines(const std::string& text) {
   std::vector<std::vector<Item>> lines;
   std::size_t start = 0;
@@ -133,8 +135,6 @@ std::vector<std::vector<Item>> SplitLines(const std::string& text) {
   }
   return lines;
 }
-
-}  // namespace
 
 std::span<const StampCell> StampCells() { return kCells; }
 
