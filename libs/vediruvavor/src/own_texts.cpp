@@ -4,6 +4,7 @@
 
 #include "resource_ids.h"
 #include "chamber_texts.h"
+#include "document_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 #include "grille_texts.h"
@@ -193,6 +194,7 @@ std::string OwnText(int id) {
   const char* equipment = equip::EquipmentText(id);
   if (equipment == nullptr) equipment = equip::ChamberText(id);
   if (equipment == nullptr) equipment = equip::GrilleText(id);
+  if (equipment == nullptr) equipment = docs::DocumentText(id);
   return equipment ? std::string(equipment) : std::string();
 }
 
