@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
+#include "documents/scheme_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 
@@ -176,7 +177,9 @@ std::string OwnText(int id) {
   const char* fitting = fit::FittingText(id);
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
-  return equipment ? std::string(equipment) : std::string();
+  if (equipment != nullptr) return equipment;
+  const char* scheme = SchemeText(id);
+  return scheme ? std::string(scheme) : std::string();
 }
 
 }  // namespace vent
