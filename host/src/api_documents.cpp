@@ -192,6 +192,7 @@ bool StampColumn(int cell) {
   host::DrawingContext* context = api::Context();
   if (!context || !context->stampOpen || cell <= 0) return false;
   context->stampCell = cell;
+  context->stampLineAdded = false;
   return true;
 }
 

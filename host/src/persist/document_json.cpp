@@ -89,6 +89,27 @@ std::map<int, std::string> StampFromJson(const Reader& r) {
   return stamp;
 }
 
+json StampStylesToJson(const std::map<int, int>& styles) {
+  json out = json::object();
+  for (const auto& [cell, style] : styles) out[std::to_string(cell)] = style;
+  return out;
+}
+
+std::map<int, int> StampStylesFromJson(const Reader& r) {
+  r.ExpectObject();
+  std::map<int, int> styles;
+  for (auto it = r.value().begin(); it != r.value().end(); ++it) {
+    const std::string& key = it.key();
+    int cell = 0;
+    auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), cell);
+    if (ec != std::errc() || end != key.data() + key.size() || key.empty()) {
+      r.Fail("\"" + key + "\" is not a cell number");
+    }
+    styles[cell] = Reader(it.value(), r.path() + "." + key).Int();
+  }
+  return styles;
+}
+
 json DemandToJson(const TechnicalDemandData& d) {
   json placement = json::array();
   for (const auto& [a, b] : d.placement) placement.push_back(json::array({WritePoint(a), WritePoint(b)}));
@@ -232,6 +253,7 @@ json DocumentToJson(const Document& doc) {
   if (!groups.empty()) out["groups"] = groups;
   if (!layers.empty()) out["layers"] = layers;
   if (!curveStyles.empty()) out["curveStyles"] = curveStyles;
+  if (!doc.stampStyles.empty()) out["stampStyles"] = StampStylesToJson(doc.stampStyles);
   return out;
 }
 
@@ -282,6 +304,7 @@ Document DocumentFromJson(const json& j) {
   doc.hidden = r["hidden"].Bool();
   doc.sheet = SheetFromJson(r["sheet"]);
   doc.stamp = StampFromJson(r["stamp"]);
+  if (r.Has("stampStyles")) doc.stampStyles = StampStylesFromJson(r["stampStyles"]);
   const Reader demand = r["technicalDemand"];
   if (!demand.value().is_null()) doc.technicalDemand = DemandFromJson(demand);
   const Reader views = r["views"];

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "documents/scheme_bends.h"
+#include "scheme_bends.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"

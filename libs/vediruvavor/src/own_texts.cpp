@@ -3,7 +3,8 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
-#include "documents/scheme_texts.h"
+#include "document_texts.h"
+#include "scheme_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 
@@ -178,6 +179,8 @@ std::string OwnText(int id) {
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
   if (equipment != nullptr) return equipment;
+  const char* document = docs::DocumentText(id);
+  if (document != nullptr) return document;
   const char* scheme = SchemeText(id);
   return scheme ? std::string(scheme) : std::string();
 }

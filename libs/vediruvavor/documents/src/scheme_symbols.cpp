@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "documents/scheme_bends.h"
-#include "documents/vec3.h"
-#include "equipment/silencer_code.h"
+#include "scheme_bends.h"
+#include "vec3.h"
+#include "silencer_code.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"
 

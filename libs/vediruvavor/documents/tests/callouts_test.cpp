@@ -1,7 +1,7 @@
-#include "documents/callouts.h"
+#include "callouts.h"
 
-#include "documents/height_marks.h"
-#include "documents/scheme_bends.h"
+#include "height_marks.h"
+#include "scheme_bends.h"
 #include "platform/codepage.h"
 #include "scheme_fixture.h"
 

@@ -8,11 +8,6 @@ const char* SchemeText(int id) {
   using namespace scheme_ids;
   static const std::unordered_map<int, const char*> table = {
       {kNotForFlowMark, "Обозначение для данного элемента не проставляется!"},
-      {kPointAtSchemeElement, "Укажите элемент на аксонометрической схеме"},
-      {kHeightMarksTitle, "Простановка высотных отметок элементам схемы"},
-      {kDesignationsTitle, "Простановка обозначений элементам схемы"},
-      {kNoGraphicDocument, "Ошибка определения графического документа"},
-      {kSystemNotBuilt, "Система вентиляции не построена!"},
       {kNoHeightMark, "Простановка высотной отметки не осуществляется!"},
       {kNoDesignation, "Простановка обозначения не осуществляется!"},
       {kSchemeFilePrefix, "Аксонометрическая_схема_системы_"},

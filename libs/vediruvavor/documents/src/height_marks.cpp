@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "documents/callout_texts.h"
-#include "documents/scheme_bends.h"
-#include "documents/text_item_arrays.h"
+#include "callout_texts.h"
+#include "scheme_bends.h"
+#include "text_item_arrays.h"
 #include "hostapi/arrays.h"
 #include "hostapi/geometry.h"
 #include "hostapi/level_marks.h"

@@ -1,15 +1,13 @@
 #include "scheme_marking.h"
 
 #include <cmath>
-#include <cstring>
 
-#include "documents/callouts.h"
-#include "documents/height_marks.h"
-#include "documents/scheme_texts.h"
+#include "callouts.h"
+#include "height_marks.h"
+#include "scheme_texts.h"
 #include "elements/element.h"
 #include "hostapi/objects.h"
 #include "hostapi/object_picking.h"
-#include "resource_ids.h"
 #include "vent_services.h"
 
 namespace vent {
@@ -17,7 +15,7 @@ namespace {
 
 constexpr double kRunLevel = 0.1;
 constexpr double kPickSize = 30;            // the host's search size, in tenths of a sheet millimetre
-constexpr int kSchemeMenuCommand = 0;       // the one item of the process's menu ends it
+constexpr int kEndCommand = 0;              // the one item of the process's menu ends it
 
 bool StraightOrDamper(int type) {
   return type == 1 || type == 6 || type == 11 || type == 12 || (type >= 27 && type <= 30);
@@ -41,7 +39,7 @@ bool MayMarkOnScheme(int type, const CElemData& r, int mode) {
 
 int SchemeMarking::OnSchemeMarkPick(int command, double x, double y, int dynamic) {
   if (dynamic != 0) return 1;
-  if (command == kSchemeMenuCommand) return 0;
+  if (command == kEndCommand) return 0;
   if (command != dt::kCommandPick) return 1;
   const dt::reference object = dt::FindObjectNear(x, y, kPickSize / 10 / settings.scale);
   if (object == 0 || !dt::ExistObj(object)) return 1;
@@ -52,7 +50,7 @@ int SchemeMarking::OnSchemeMarkPick(int command, double x, double y, int dynamic
   if (dt::GetMacroParamSize(object) != static_cast<int>(sizeof r) ||
       dt::GetMacroParam(object, &r, sizeof r) != static_cast<int>(sizeof r))
     return 1;
-  const int mode = state ? *state : kMarkNone;
+  const int mode = state ? static_cast<int>(*state) : static_cast<int>(kMarkNone);
   if (MayMarkOnScheme(type, r, mode)) {
     r.optionFlag = 1;  // a straight duct shows its callout
     if (mode == kMarkHeights) {
@@ -66,30 +64,6 @@ int SchemeMarking::OnSchemeMarkPick(int command, double x, double y, int dynamic
   ErrorMsg(mode == kMarkHeights ? scheme_ids::kNoHeightMark : scheme_ids::kNoDesignation);
   dt::LightObj(object, 0);
   return 1;
-}
-
-int CallBackForAkson(int command, double* x, double* y, dt::RequestInfo* request, void*, int dynamic) {
-  auto* marking = request ? static_cast<SchemeMarking*>(request->libraryObject) : nullptr;
-  if (!marking || !x || !y) return 0;
-  return marking->OnSchemeMarkPick(command, *x, *y, dynamic);
-}
-
-void RunSchemeMarking(int command, std::int16_t& state, const SchemeSettings& settings, const SchemeShift& shift,
-                      const std::string& title, const std::string& prompt) {
-  SchemeMarking marking{&state, settings, shift};
-  dt::RequestInfo request;
-  request.title = title;
-  request.menu = {{kSchemeMenuCommand, prompt, 0}};
-  request.prompt = prompt;
-  request.callback = &CallBackForAkson;
-  request.libraryObject = &marking;
-  state = command == cmd::kMarkElements ? kMarkDesignations : kMarkHeights;
-  dt::PhantomRecord phantom;
-  std::memset(&phantom, 0, sizeof phantom);
-  double x = 0, y = 0;
-  dt::SetCriticalProcess();
-  dt::Cursor(request, x, y, &phantom);
-  state = kMarkNone;
 }
 
 }  // namespace vent

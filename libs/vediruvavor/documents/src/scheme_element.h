@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/scheme_settings.h"
+#include "scheme_settings.h"
 #include "elements/elem_records.h"
 
 namespace vent {
