@@ -7,9 +7,11 @@
 namespace dt {
 namespace {
 
-host::Document* ActiveSheet() {
+// Sheets and specifications carry a title block.
+host::Document* StampDocument() {
   host::Document* doc = api::Docs().Active();
-  if (!doc || (doc->type != kDocSheetStandard && doc->type != kDocSheetUser)) return nullptr;
+  if (!doc || (doc->type != kDocSheetStandard && doc->type != kDocSheetUser && doc->type != kDocSpecification))
+    return nullptr;
   return doc;
 }
 
@@ -24,7 +26,7 @@ constexpr int kCurrentTextStyle = 3;
 }  // namespace
 
 bool StampAddLine(const std::string& text) {
-  host::Document* doc = ActiveSheet();
+  host::Document* doc = StampDocument();
   host::DrawingContext* context = api::Context();
   if (!doc || !context->stampOpen || context->stampCell <= 0) return false;
   std::string& cell = doc->stamp[context->stampCell];
@@ -42,7 +44,7 @@ int StampCellLines(reference document, int cell) {
 }
 
 bool SetStampCellStyle(int cell, int style) {
-  host::Document* doc = ActiveSheet();
+  host::Document* doc = StampDocument();
   if (!doc || StampCellLines(doc->ref.value(), cell) == 0) return false;
   doc->stampStyles[cell] = style;
   return true;

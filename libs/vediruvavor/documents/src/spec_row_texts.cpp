@@ -8,6 +8,7 @@
 #include "document_helpers.h"
 #include "document_ids.h"
 #include "format_amount.h"
+#include "platform/codepage.h"
 #include "specification.h"
 
 namespace vent {
@@ -44,7 +45,8 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
     if (a2 < b2) std::swap(a2, b2);
   }
   const std::string suffix = form == kSpecificationForm0 ? ", l=1м.п." : "";
-  const std::string mark = docs::FieldText(d.text1, sizeof d.text1);
+  // Catalogue texts stay in Windows-1251 in the record.
+  const std::string mark = platform::FromCp1251(docs::FieldText(d.text1, sizeof d.text1));
   auto t = [&c](int id) { return c.Text(id); };
   // Form 0 has one column for everything: the kind of element leads the mark there.
   auto leading = [&](int id) { return form == kSpecificationForm0 ? t(id) : std::string(); };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,11 @@ class DocumentsFixture : public ::testing::Test {
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_ / "project");
     platform::SetFolder(3, folder_.string());
+    // The run's settings folder starts with the host's style libraries, as an installation's does.
+    if (const char* root = std::getenv("DRAFTON_ROOT")) {
+      for (const char* lyt : {"symdoc_gr.lyt", "ventilation.lyt"})
+        std::filesystem::copy_file(std::filesystem::path(root) / "sys" / lyt, folder_ / lyt);
+    }
     host::inspect::Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetStrict(false);
