@@ -122,6 +122,7 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
     dt::GetViewParam(dt::CurrentView(), view);
     view.x = view.y = 0;
     view.number = 0;
+    view.state = 1;  // the scheme's view is its current one
   }
 
   const ConfigRecord& config = frame.Config().record;
