@@ -16,6 +16,7 @@
 #include "hostapi/api2d.h"
 #include "hostapi/curve_styles.h"
 #include "hostapi/object_extent.h"
+#include "hostapi/open_documents.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "resource_ids.h"
@@ -34,6 +35,7 @@ constexpr const char* kCurveStyles = "ventilation.lcs";
 constexpr std::int32_t kInsulationStyle = 5;       // the insulation's style in that library
 constexpr int kPlainStyle = dt::kStyleMain;
 constexpr double kGrilleCalloutStep = 1.75;        // a grille's callout starts this far (sheet mm) inside it
+constexpr int kShowFinished = 2;                   // the host shows what the command made
 
 // The style the library lends for insulated elements; the plain style when it is not found.
 int InsulationStyle() {
@@ -180,6 +182,7 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
   }
   const bool saved = dt::SaveDocument(scheme, platform::ResolvePathForWrite(path));
   if (config.switches[1] == 0) dt::CloseDocument(scheme);
+  dt::ShowDocument(kShowFinished);
   if (config.switches[0] != 0 || config.switches[1] == 0) dt::SetActiveDocument(model);
   return saved;
 }
