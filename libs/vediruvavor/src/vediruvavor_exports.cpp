@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "doc_vent.h"
 #include "elements/callbacks.h"
+#include "flow_marks.h"
 #include "frame.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -87,3 +89,17 @@ DT_LIBRARY_EXPORT int CallBackPlac(int command, double* x, double* y, double* an
                                    void* phantom, int dynamic) {
   return vent::CallBackPlac(command, x, y, angle, request, phantom, dynamic);
 }
+
+// The document commands' marking processes: on a scheme (111, 112) and on a plan (air-flow marks).
+DT_LIBRARY_EXPORT int CallBackForAkson(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                                       int dynamic) {
+  return dt::Guarded("CallBackForAkson", 0, [&] {
+    return vent::CDocVent::CallBackForAkson(command, x, y, request, phantom, dynamic);
+  });
+}
+
+DT_LIBRARY_EXPORT int CallBackSetPacx(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                                      int dynamic) {
+  return dt::Guarded("CallBackSetPacx", 0, [&] { return vent::CallBackSetPacx(command, x, y, request, phantom, dynamic); });
+}
+

@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "resource_ids.h"
 #include "scheme_items.h"
+#include "flow_marks.h"
 #include "scheme_marking.h"
 
 namespace {
@@ -182,6 +183,30 @@ TEST_F(SchemeMarkingTest, RisersAndDampersTakeNoHeightMarkAndBendsNoDesignation)
   EXPECT_EQ(marking.OnSchemeMarkPick(0, 0, 0, 1), 1);
   EXPECT_EQ(marking.OnSchemeMarkPick(dt::kCommandPick, 90000, 90000, 0), 1);
   EXPECT_EQ(marking.OnSchemeMarkPick(0, 0, 0, 0), 0);
+}
+
+TEST_F(SchemeMarkingTest, TwoPicksOnAPlanDuctSwitchItsFlowMarkOnAndOffAndMenuCommandsEndWithTheirMode) {
+  SystemView(1, 0, 1);
+  Duct(400, 200, 1000);
+  auto flowMark = [] {
+    const auto it = dt::CreateIterator(dt::MACRO_OBJ, 0);
+    const dt::reference duct = dt::MoveIterator(it, dt::kFirstObject);
+    dt::DeleteIterator(it);
+    vent::CElemData d = vent::EmptyElemData();
+    vent::ElementParamsOfObject(1, duct, d, 1);
+    return d.optionFlag;
+  };
+  std::int16_t state = 0;
+  EXPECT_EQ(vent::OnFlowMarkPick(state, 1, dt::kCommandPick, 500, 200, 0), 1);
+  EXPECT_EQ(flowMark(), 1);
+  EXPECT_EQ(vent::OnFlowMarkPick(state, 1, dt::kCommandPick, 500, 200, 0), 1);
+  EXPECT_EQ(flowMark(), 0);
+  EXPECT_EQ(vent::OnFlowMarkPick(state, 1, 0, 0, 0, 1), 0);  // a move answers 0
+  for (const auto& [command, mode] : {std::pair{2, 1}, std::pair{3, 3}, std::pair{4, 4}}) {
+    EXPECT_EQ(vent::OnFlowMarkPick(state, 1, command, 0, 0, 0), 0);
+    EXPECT_EQ(state, mode);
+  }
+  EXPECT_EQ(vent::OnFlowMarkPick(state, 1, 1, 0, 0, 0), 1);
 }
 
 }  // namespace
