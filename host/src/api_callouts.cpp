@@ -1,6 +1,7 @@
 #include "api_model.h"
 #include "hostapi/arrays.h"
 #include "hostapi/callouts.h"
+#include "hostapi/draw.h"
 #include "hostapi/dimension_records.h"
 #include "record_texts.h"
 

@@ -13,26 +13,21 @@
 #include "hostapi/curve_styles.h"
 #include "hostapi/level_marks.h"
 #include "render/render.h"
+#include "sheet_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AnnotationRecordsTest : public ::testing::Test {
+class AnnotationRecordsTest : public SheetFixture {
  protected:
   void SetUp() override {
-    host::inspect::Reset();
+    SheetFixture::SetUp();
     dir_ = fs::temp_directory_path() / ("annotation_records_test_" + std::to_string(::getpid()));
     fs::create_directories(dir_);
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
   }
   void TearDown() override {
-    host::inspect::Reset();
+    SheetFixture::TearDown();
     fs::remove_all(dir_);
   }
 

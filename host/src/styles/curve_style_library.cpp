@@ -1,11 +1,8 @@
 #include "styles/curve_style_library.h"
 
 #include <cmath>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/paths.h"
+#include "styles/style_file.h"
 
 namespace host {
 namespace {
@@ -19,13 +16,8 @@ bool Usable(double v) { return std::isfinite(v) && v > 0 && v <= kMaxLength; }
 
 std::vector<CurveStyle> ReadCurveStyles(const std::string& path) {
   std::vector<CurveStyle> out;
-  const std::string real = platform::ResolvePath(path);
-  if (real.empty()) return out;
-  std::ifstream in(real);
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (!j.is_object() || !j.contains("styles") || !j["styles"].is_array()) return out;
   try {
-    for (const auto& s : j["styles"]) {
+    for (const auto& s : StylesOfFile(path)) {
       CurveStyle style;
       style.library = path;
       style.libraryNumber = s.value("number", 0);
