@@ -178,6 +178,28 @@ TEST_F(SchemeElementTest, SupplyAndExhaustGrillesPointOppositeWays) {
   EXPECT_LT(exhaust * supply, 0);
 }
 
+TEST_F(SchemeElementTest, RadialFanShowsItsConnectionsCasingAndInlet) {
+  auto r = Record();
+  SetConn(r.conn1, 0, 0, 500, 250);     // the inlet, d 250
+  SetConn(r.conn2, 400, 0, 900, 300);   // the outlet, 300 wide
+  r.conn3.width = 800;                  // the impeller
+  r.axisX = 400, r.axisZ = 500;         // towards the outlet's side
+  ASSERT_TRUE(vent::DrawSchemeElement({}, 15, r, 0, dt::kStyleMain));
+  EXPECT_TRUE(HasSegment({0, 500}, {400, 900}));
+  EXPECT_TRUE(HasSegment({250, 900}, {550, 900}));  // the mouth across the outlet
+  // Three casing arcs and the inlet's four quarters; the casing stays inside 0.91 of the way to the
+  // axis point.
+  const auto arcs = Of<host::ArcData>();
+  EXPECT_EQ(arcs.size(), 7u);
+  for (const auto* a : arcs) {
+    const auto& arc = Data<host::ArcData>(a);
+    for (const double angle : {arc.a1, arc.a2}) {
+      const double x = arc.c.x + arc.r * dt::CosD(angle), y = arc.c.y + arc.r * dt::SinD(angle);
+      EXPECT_LE(std::hypot(x, y - 500), 0.91 * 400 + 1e-6);
+    }
+  }
+}
+
 TEST_F(SchemeElementTest, UnknownTypeDrawsNothing) {
   auto r = Record();
   SetConn(r.conn2, 100, 0, 0);
