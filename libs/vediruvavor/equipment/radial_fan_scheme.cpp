@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "elements/element.h"
 #include "scheme_bends.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
