@@ -1,5 +1,7 @@
 #include "silencer_rows.h"
 
+#include "silencer_code.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -66,14 +68,12 @@ CSHSoundStopCom SilencerRowOf(const CSHSoundStop2& row) {
 }
 
 void EncodeSilencerCode(CElemData& block, int purpose, int design, int variant) {
-  block.variant = static_cast<std::int16_t>(purpose * 1000 + design * 100 + variant);
+  block.variant = vent::EncodeSilencerCode(purpose, design, variant);
 }
 
 void DecodeSilencerCode(std::int16_t code, int& purpose, int& design, int& variant) {
-  purpose = code < 1000 ? 0 : code / 1000;
-  const int rest = code - purpose * 1000;
-  design = rest < 100 ? 0 : rest / 100;
-  variant = rest - design * 100;
+  const SilencerCode c = vent::DecodeSilencerCode(code);
+  purpose = c.purpose, design = c.design, variant = c.variant;
 }
 
 void SilencerRowToParams(CElemData& block, const CSHSoundStopCom& row, double flow, int velocity) {

@@ -5,6 +5,7 @@
 #include "resource_ids.h"
 #include "chamber_texts.h"
 #include "document_texts.h"
+#include "scheme_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 #include "grille_texts.h"
@@ -195,6 +196,7 @@ std::string OwnText(int id) {
   if (equipment == nullptr) equipment = equip::ChamberText(id);
   if (equipment == nullptr) equipment = equip::GrilleText(id);
   if (equipment == nullptr) equipment = docs::DocumentText(id);
+  if (equipment == nullptr) equipment = SchemeText(id);
   return equipment ? std::string(equipment) : std::string();
 }
 
