@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "api_model.h"
 #include "hostapi/documents.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "ui/driver.h"
@@ -13,6 +15,16 @@ namespace {
 std::map<std::string, reference>& Named() {
   static std::map<std::string, reference> groups;
   return groups;
+}
+
+// The object's extent lies wholly in the window (in the current view's coordinates).
+bool InsideWindow(reference object, double left, double bottom, double right, double top) {
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  if (!GetObjGabaritRect(object, xmin, ymin, xmax, ymax)) return false;
+  const MathPoint a = SheetToView(xmin, ymin), b = SheetToView(xmax, ymax);
+  constexpr double kTolerance = 1e-9;
+  return std::min(a.x, b.x) >= left - kTolerance && std::max(a.x, b.x) <= right + kTolerance &&
+         std::min(a.y, b.y) >= bottom - kTolerance && std::max(a.y, b.y) <= top + kTolerance;
 }
 
 }  // namespace
@@ -41,12 +53,30 @@ reference NamedGroup(const std::string& name) {
   return it != named.end() && ExistObj(it->second) ? it->second : 0;
 }
 
-bool FillGroup(reference group, int mode, int, double, double, double, double) {
-  if (mode != kFillWholeView || !ExistObj(group)) return false;
-  const reference it = CreateIterator(0, CurrentView());
-  if (!it) return true;
-  for (reference o = MoveIterator(it, kFirstObject); o; o = MoveIterator(it, kNextObject)) AddObjGroup(group, o);
-  DeleteIterator(it);
+bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, double y2) {
+  if ((mode != kFillInside && mode != kFillWholeView) || !ExistObj(group)) return false;
+  const host::Document* doc = api::Docs().Active();
+  if (!doc) return false;
+  std::vector<reference> views;
+  if (mode == kFillInside) {
+    views.push_back(CurrentView());
+  } else {
+    // The views in the working states; the window is only a token here.
+    for (const auto& v : doc->views) {
+      if (v.state == 0 || v.state == 1) views.push_back(v.ref.value());
+    }
+  }
+  const double left = std::min(x1, x2), right = std::max(x1, x2);
+  const double bottom = std::min(y1, y2), top = std::max(y1, y2);
+  for (const reference view : views) {
+    const reference it = CreateIterator(0, view);
+    if (!it) continue;
+    for (reference o = MoveIterator(it, kFirstObject); o; o = MoveIterator(it, kNextObject)) {
+      if (mode == kFillInside && !InsideWindow(o, left, bottom, right, top)) continue;
+      AddObjGroup(group, o);
+    }
+    DeleteIterator(it);
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "api_model.h"
+#include "hostapi/documents.h"
 #include "hostapi/view_params.h"
 #include "platform/codepage.h"
 #include "ui/driver.h"
@@ -48,6 +49,11 @@ reference CreateViewNumbered(int number, const char* name) {
   doc->currentView = added.ref;
   api::Context()->transforms.clear();
   return added.ref.value();
+}
+
+reference MakeViewNumberCurrent(int number) {
+  if (const reference view = ViewByNumber(number)) return MakeViewCurrent(view) ? view : 0;
+  return CreateViewNumbered(number, std::to_string(number).c_str());
 }
 
 int ViewCount() {

@@ -6,6 +6,7 @@
 #include "hostapi/api2d.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/selection.h"
+#include "hostapi/view_params.h"
 #include "ui/driver.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(SelectionGroupsTest, AWholeViewFillTakesEveryObjectAndAMemberCanLeave) {
   const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1), b = dt::Circle(50, 50, 5, 1);
   const dt::reference group = dt::NewGroup(0);
   dt::EndGroup();
-  EXPECT_FALSE(dt::FillGroup(group, 1, 0, 0, 0, 1, 1));
+  EXPECT_FALSE(dt::FillGroup(group, 3, 0, 0, 0, 1, 1));
   ASSERT_TRUE(dt::FillGroup(group, dt::kFillWholeView, 0, 0, 0, 0.0001, 0.0001));
   const auto members = dt::GroupObjects(group);
   EXPECT_NE(std::find(members.begin(), members.end(), a), members.end());
@@ -60,6 +61,38 @@ TEST_F(SelectionGroupsTest, AWholeViewFillTakesEveryObjectAndAMemberCanLeave) {
   EXPECT_TRUE(dt::RemoveObjGroup(group, a));
   EXPECT_FALSE(dt::RemoveObjGroup(group, a));
   EXPECT_TRUE(dt::ExistObj(a));
+}
+
+TEST_F(SelectionGroupsTest, AWindowFillTakesWhatLiesWhollyInsideTheWindowOfTheCurrentView) {
+  const dt::reference inside = dt::LineSeg(1, 1, 9, 9, 1), across = dt::LineSeg(5, 5, 15, 5, 1);
+  const dt::reference circle = dt::Circle(5, 5, 2, 1);
+  dt::CreateViewNumbered(3, "other");
+  dt::LineSeg(2, 2, 3, 3, 1);  // inside the window but in another view
+  dt::MakeViewCurrent(dt::ViewByNumber(0));
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::FillGroup(group, dt::kFillInside, 0, 10, 10, 0, 0));  // corners in any order
+  EXPECT_EQ(dt::GroupObjects(group), (std::vector<dt::reference>{inside, circle}));
+  EXPECT_TRUE(dt::ExistObj(across));
+}
+
+TEST_F(SelectionGroupsTest, AWholeViewFillTakesTheViewsInStatesZeroAndOne) {
+  const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference v1 = dt::CreateViewNumbered(1, "underlay");
+  const dt::reference b = dt::LineSeg(0, 0, 5, 0, 1);
+  const dt::reference v2 = dt::CreateViewNumbered(2, "other");
+  const dt::reference c = dt::LineSeg(0, 0, 5, 5, 1);
+  for (const auto& [view, state] : {std::pair{dt::ViewByNumber(0), 0}, {v1, 1}, {v2, 2}}) {
+    dt::ViewStateParam p{};
+    ASSERT_TRUE(dt::GetViewStateParam(view, p));
+    p.state = static_cast<std::int16_t>(state);
+    ASSERT_TRUE(dt::SetViewStateParam(view, p));
+  }
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::FillGroup(group, dt::kFillWholeView, 0, 0, 0, 0.0001, 0.0001));
+  EXPECT_EQ(dt::GroupObjects(group), (std::vector<dt::reference>{a, b}));
+  EXPECT_TRUE(dt::ExistObj(c));
 }
 
 TEST_F(SelectionGroupsTest, PointInContourOfSegmentsArcsAndCircles) {

@@ -43,3 +43,24 @@ TEST_F(ViewParams, AViewTakesTheWantedNumberOnceAndKeepsStateColourAndName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewParams, MakingAMissingViewNumberCurrentCreatesThatViewAndAViewCanBeDeleted) {
+  dt::LineSeg(0, 0, 1, 0, 1);
+  const dt::reference view = dt::MakeViewNumberCurrent(4);
+  ASSERT_NE(view, 0);
+  EXPECT_EQ(dt::ViewNumber(dt::CurrentView()), 4);
+  EXPECT_EQ(dt::ViewCount(), 2);
+  const dt::reference line = dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference system = dt::MakeViewNumberCurrent(0);
+  EXPECT_NE(system, 0);
+  EXPECT_EQ(dt::MakeViewNumberCurrent(4), view);  // an existing one is only made current
+  EXPECT_EQ(dt::ViewCount(), 2);
+  ASSERT_TRUE(dt::DeleteObj(view));
+  EXPECT_EQ(dt::ViewCount(), 1);
+  EXPECT_FALSE(dt::ExistObj(line));  // a view goes with what is drawn in it
+  EXPECT_EQ(dt::ViewNumber(dt::CurrentView()), 0);
+}
+
+}  // namespace

@@ -26,6 +26,9 @@ DT_API bool SetViewStateParam(reference view, const ViewStateParam& param);
 // A view of the active sheet with the wanted number (1 or more) at the sheet's origin, full size,
 // made current; 0 when the number is taken or there is no sheet.
 DT_API reference CreateViewNumbered(int number, const char* name);
+// Makes the view with the number current, creating it (named by its number) when the sheet has
+// none of that number; 0 when neither can be done.
+DT_API reference MakeViewNumberCurrent(int number);
 // The views of the active document, in its order: how many, and the number of one.
 DT_API int ViewCount();
 DT_API int ViewNumberAt(int index);

@@ -6,6 +6,7 @@
 
 #include "development/development_call.h"
 #include "doc_vent.h"
+#include "plan_vent.h"
 #include "elements/callbacks.h"
 #include "flow_marks.h"
 #include "frame.h"
@@ -93,6 +94,7 @@ DT_LIBRARY_EXPORT int CallBackPlac(int command, double* x, double* y, double* an
 
 // The host hands each material item of a development's array to this when the array goes.
 DT_LIBRARY_EXPORT void DelUserFunc(void* item) { vent::ReleaseMaterialItem(item); }
+
 // The document commands' marking processes: on a scheme (111, 112) and on a plan (air-flow marks).
 DT_LIBRARY_EXPORT int CallBackForAkson(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
                                        int dynamic) {
@@ -106,3 +108,8 @@ DT_LIBRARY_EXPORT int CallBackSetPacx(int command, double* x, double* y, dt::Req
   return dt::Guarded("CallBackSetPacx", 0, [&] { return vent::CallBackSetPacx(command, x, y, request, phantom, dynamic); });
 }
 
+// The direction cursor of the view plane (106).
+DT_LIBRARY_EXPORT int CallBackCV(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                                 int dynamic) {
+  return dt::Guarded("CallBackCV", 0, [&] { return vent::CPlanVent::CallBackCV(command, x, y, request, phantom, dynamic); });
+}

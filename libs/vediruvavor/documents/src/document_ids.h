@@ -60,4 +60,8 @@ inline constexpr int kMarkPrompt = 579;            // "Укажите элеме
 // The menu of the marking processes on a scheme.
 inline constexpr int kMarkMenu = 826;
 
+inline constexpr int kNoElementFound = 617;         // "Элемент системы вентиляции не найден!"
+inline constexpr int kNotAllBuilt = 647;            // "Выполнены не все построения!"
+inline constexpr int kBackToPlan = 648;             // "Вернуться на горизонтальную плоскость?"
+
 }  // namespace vent::docs

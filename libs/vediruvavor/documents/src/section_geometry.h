@@ -1,0 +1,32 @@
+#pragma once
+
+// The geometry of a vertical section plane through a plan: its angle, its offset from the origin and
+// the mapping of element points between the plan and the section view.
+
+namespace vent {
+
+struct PlanPoint {
+  double x = 0;
+  double y = 0;
+};
+
+// A line angle brought into (95, 275] degrees, the range section views are kept in.
+double SectionAngle(double angle);
+// The foot of the perpendicular from `point` onto the line through `origin` at `angle` degrees.
+PlanPoint FootOnLine(PlanPoint origin, double angle, PlanPoint point);
+// The signed distance of the line from (0, 0): negative when its foot lies at 180 degrees or more.
+double SectionOffset(PlanPoint origin, double angle, PlanPoint* foot = nullptr);
+// The point lies within 1.2 of the line.
+bool PointNearLine(PlanPoint origin, double angle, PlanPoint point);
+// The line meets the segment's own line no further from either end than the segment is long (+0.1).
+bool SegmentCrossesLine(PlanPoint origin, double angle, PlanPoint s, PlanPoint c);
+// The side of the line a point lies on: 1 left of its direction (or on it beyond 0.1), -1 right, 0
+// within 0.1 of the line.
+int SideOfLine(PlanPoint origin, double angle, PlanPoint point);
+
+// A plan point (x, y, z) in the section view of angle `angle`: the position along the plane, the height,
+// the depth across it. ToPlan undoes it.
+void ToSection(double angle, double& x, double& y, double& z);
+void ToPlan(double angle, double& x, double& y, double& z);
+
+}  // namespace vent
