@@ -9,6 +9,8 @@
 #include "equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "hostapi/local_systems.h"
+#include "hostapi/objects.h"
 #include "scheme_drawing.h"
 #include "silencer_dlg.h"
 #include "vent_services.h"

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "catalog_table.h"
 #include "elements/bends.h"
@@ -27,6 +30,20 @@ void BendTitles(TBaseDlg& d) {
   d.SetGridTitle(2, TheText(kTextArea));
 }
 
+// A one-pixel line from a to b into a square of `side` pixels (Bresenham), the end point included.
+void PlotSegment(std::vector<std::uint32_t>& pixels, int side, ui::TPoint a, ui::TPoint b, std::uint32_t ink) {
+  const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
+  const int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    if (a.X >= 0 && a.Y >= 0 && a.X < side && a.Y < side) pixels[static_cast<std::size_t>(a.Y * side + a.X)] = ink;
+    if (a.X == b.X && a.Y == b.Y) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, a.X += sx;
+    if (e2 <= dx) err += dx, a.Y += sy;
+  }
+}
+
 void AddTextOnce(ui::TComboBox& combo, const std::string& text) {
   if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
 }
@@ -41,17 +58,24 @@ BendRowRole RoleOfBendRow(int isp, int x, double s, double h, double larger) {
 
 void DrawBend45Glyphs(ui::TBitmap (&glyphs)[2]) {
   // A 45-degree bend seen from above: the wide side A in the plan (AxB) or the narrow one (BxA).
+  // Recorded on the canvas and set as pixels, which the button face shows.
   constexpr int kSide = 22;
+  constexpr std::uint32_t kBackground = 0xFFFFFF, kInk = 0x000000;
   for (int i = 0; i < 2; ++i) {
     ui::TBitmap& g = glyphs[i];
     g.SetSize(kSide, kSide);
     ui::TCanvas& c = g.Canvas();
     c.Clear();
     const int w = i == 0 ? 8 : 4;
-    c.Polyline({{2, 20}, {2, 20 - w}, {11, 11 - w}, {20, 11 - w}, {20, 11}, {11, 11}, {2, 20}});
-    c.MoveTo(2, 20 - w / 2);
-    c.LineTo(11, 11 - w / 2);
-    c.LineTo(20, 11 - w / 2);
+    const std::vector<std::vector<ui::TPoint>> lines = {
+        {{2, 20}, {2, 20 - w}, {11, 11 - w}, {20, 11 - w}, {20, 11}, {11, 11}, {2, 20}},
+        {{2, 20 - w / 2}, {11, 11 - w / 2}, {20, 11 - w / 2}}};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide * kSide), kBackground);
+    for (const auto& line : lines) {
+      c.Polyline(line);
+      for (std::size_t k = 1; k < line.size(); ++k) PlotSegment(pixels, kSide, line[k - 1], line[k], kInk);
+    }
+    g.SetPixels(kSide, kSide, std::move(pixels));
   }
 }
 
@@ -177,9 +201,12 @@ void TTurnRectDlg::ShowCommon() {
     pComboBoxH1->SetEnabled(false);
   }
   if (elementType == types::kRectBend45) {
+    // The pictures stand for the captions; the hints still name the executions.
     DrawBend45Glyphs(pImageList);
     pSpeedButton0->Glyph().Assign(pImageList[0]);
     pSpeedButton1->Glyph().Assign(pImageList[1]);
+    pSpeedButton0->SetCaption("");
+    pSpeedButton1->SetCaption("");
   }
   NormalizeSection(params, params.conn1);
   NormalizeSection(params, params.conn2);

@@ -4,6 +4,15 @@
 #include "bend_dlgs.h"
 #include "show_dialogs.h"
 
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "ui/wireframe.h"
+
 namespace {
 
 using vent::fit::TTurnCirDlg;
@@ -57,10 +66,19 @@ TEST_F(BendDialogs, ARectangularBendInAnExecutionTheTableLacksSwitchesToTheOther
   EXPECT_FALSE(dialog.pSpeedButton0->Enabled()) << "no AxB row of 400 x 200";
 }
 
+// The colour the wireframe gives a client point of the form.
+std::uint32_t WireframeColourAt(cairo_surface_t* image, int x, int y) {
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const int ox = ui::TForm::kFrameBorder, oy = ui::TForm::kFrameBorder + ui::TForm::kCaptionBar;
+  return *reinterpret_cast<const std::uint32_t*>(data + (oy + y) * stride + (ox + x) * 4) & 0xFFFFFFu;
+}
+
 TEST_F(BendDialogs, OnlyA45DegreeBendShowsTheExecutionGlyphs) {
   Table(13, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
   Table(2, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
   for (const int variant : {45, 90}) {
+    SCOPED_TRACE(variant);
     vent::CElemData block = Empty();
     block.variant = static_cast<std::int16_t>(variant);
     block.conn1.width = 300;
@@ -68,12 +86,36 @@ TEST_F(BendDialogs, OnlyA45DegreeBendShowsTheExecutionGlyphs) {
     Steps(R"([{"click": "pButtonCancel"}])");
     TTurnRectDlg dialog(&ui::Application(), 1, &block);
     dialog.ShowModal();
-    const bool glyphs = !dialog.pSpeedButton0->Glyph().Canvas().Ops().empty() &&
-                        !dialog.pSpeedButton1->Glyph().Canvas().Ops().empty();
-    EXPECT_EQ(glyphs, variant == 45) << variant;
-    if (variant == 45) {
-      EXPECT_EQ(dialog.pSpeedButton0->Glyph().Width(), 22);
+    ui::TSpeedButton* buttons[] = {dialog.pSpeedButton0, dialog.pSpeedButton1};
+    if (variant == 90) {
+      for (ui::TSpeedButton* b : buttons) EXPECT_TRUE(b->Glyph().Pixels().empty());
+      EXPECT_EQ(dialog.pSpeedButton0->Caption(), "AxB");
+      EXPECT_EQ(dialog.pSpeedButton1->Caption(), "BxA");
+      continue;
     }
+    for (ui::TSpeedButton* b : buttons) {
+      EXPECT_EQ(b->Glyph().Width(), 22);
+      EXPECT_EQ(b->Glyph().Pixels().size(), 22u * 22u);
+      EXPECT_EQ(b->Caption(), "") << "the glyph stands for the caption";
+    }
+    EXPECT_NE(dialog.pSpeedButton0->Glyph().Pixels(), dialog.pSpeedButton1->Glyph().Pixels());
+    // On the wireframe each button shows its own glyph, centred: the AxB outline's wide side
+    // reaches glyph row 12 at column 2, the BxA outline's narrow one only row 16.
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("bend45-" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(ui::WriteWireframePng(dialog, file));
+    cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+    const auto glyphAt = [&](ui::TSpeedButton* b, int x, int y) {
+      const int left = b->Left() + (b->Width() - 22) / 2, top = b->Top() + (b->Height() - 22) / 2;
+      return WireframeColourAt(image, left + x, top + y);
+    };
+    for (ui::TSpeedButton* b : buttons) EXPECT_EQ(glyphAt(b, 2, 20), 0x000000u) << b->Name();
+    EXPECT_EQ(glyphAt(dialog.pSpeedButton0, 2, 12), 0x000000u);
+    EXPECT_NE(glyphAt(dialog.pSpeedButton1, 2, 12), 0x000000u);
+    EXPECT_NE(glyphAt(dialog.pSpeedButton0, 0, 21), 0xFFFFFFu) << "the glyph's background is left out";
+    cairo_surface_destroy(image);
+    std::filesystem::remove(file);
   }
 }
 

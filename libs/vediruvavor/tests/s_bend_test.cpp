@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 #include "element_fixture.h"
 #include "elements/element_types.h"
@@ -56,6 +61,26 @@ TEST_F(SBendTest, TableFitMovesAnOffsetInTheGapToTheNearestBound) {
   TabledElement<CTurnSRect> none;
   Prepare(none, 300, 200, 181, 1);
   EXPECT_EQ(none.FitCatalogRow(0), 0);
+}
+
+TEST_F(SBendTest, TheShippedTableFitsEverySectionInBothExecutions) {
+  // A run's duct end wider than high asks for the first execution, a higher one for the second.
+  const auto shipped = std::filesystem::path(__FILE__).parent_path() / ".." / "data" / "DBase" / "Sample.l20";
+  std::ifstream in(shipped, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  for (const auto& [a, b] : {std::pair{200.0, 100.0}, {300.0, 200.0}, {800.0, 400.0}}) {
+    for (const bool wide : {true, false}) {
+      SCOPED_TRACE(std::to_string(a) + (wide ? " AxB" : " BxA"));
+      TabledElement<CTurnSRect> e;
+      Prepare(e, wide ? a : b, wide ? b : a, wide ? 1 : 181, wide ? 0 : 1);
+      e.file = Table("T.l20", text);
+      e.data.dimension2 = 350;  // in the gap: the nearer bound of the second range
+      ASSERT_EQ(e.FitCatalogRow(0), 1);
+      EXPECT_DOUBLE_EQ(e.data.dimension2, 400);
+      EXPECT_GT(e.data.length, 400);
+    }
+  }
 }
 
 TEST_F(SBendTest, ASquareSectionFitsEitherExecutionAndNeverOffersTheOtherOne) {

@@ -55,6 +55,23 @@ TEST_F(TurnSTableTest, AnOffsetOutsideEveryRangeMovesToTheNearestBoundALaterRowW
   EXPECT_EQ(d.hasRowMass, 1);
 }
 
+TEST_F(TurnSTableTest, AnOffsetInALaterRangeIsFoundAfterTheOtherExecutionsRows) {
+  // The other execution's row comes first: the wanted one's second range still holds 500.
+  std::vector<vent::CSHturnS> rows;
+  ASSERT_TRUE(vent::LoadTurnSTable(Table("M.l20", "/* S-bends */\n"
+                                                  "\"B1\" 200 100 100 300 520 1 3 0.5 0 0\n"
+                                                  "\"A1\" 200 100 100 300 500 0 1 0.5 0 0\n"
+                                                  "\"A2\" 200 100 400 600 800 0 2 0.5 0 0\n"),
+                                   rows));
+  vent::TurnSFit fit;
+  vent::CElemData d = Block(200, 100, 1, 500);
+  ASSERT_EQ(vent::FitTurnSRow(rows, d, 1.5f, 0, fit), 1);
+  EXPECT_EQ(d.dimension2, 500);
+  EXPECT_EQ(d.length, 800);
+  EXPECT_EQ(d.rowCode, 2);
+  EXPECT_TRUE(fit.bothExecutions);
+}
+
 TEST_F(TurnSTableTest, ASquareSectionFitsEitherExecution) {
   for (const int variant : {1, 181}) {
     vent::TurnSFit fit;

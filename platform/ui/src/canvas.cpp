@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "bitmap_file.h"
 #include "utf8.h"
@@ -187,6 +188,15 @@ bool TBitmap::LoadFromFile(const std::string& path) {
   resourceId_ = 0;
   canvas_.Clear();
   return true;
+}
+
+void TBitmap::SetPixels(int width, int height, std::vector<std::uint32_t> pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
+  width_ = width, height_ = height;
+  pixels_ = std::move(pixels);
+  pixelsWidth_ = width;
+  resourceId_ = 0;
 }
 
 std::uint32_t TBitmap::TransparentColor() const {

@@ -101,7 +101,9 @@ int FitTurnSRow(const std::vector<CSHturnS>& table, CElemData& block, float tole
     const bool size = std::fabs(row.s - a1) < tolerance && std::fabs(row.h - b1) < tolerance;
     if (size && Execution(row) != wanted) otherExists = true;
     if (!collecting) {
-      if (!fit.candidates.empty() && otherExists) break;
+      // Stopping at the first candidate once the other execution showed up would hide this
+      // execution's later offset ranges and move an offset that one of them holds.
+      if (exact >= 0 && otherExists) break;
       if (exact >= 0) continue;
     }
     if (!size || (Execution(row) != wanted && std::fabs(row.s - row.h) >= kSquare)) continue;

@@ -136,7 +136,10 @@ class UI_API TBitmap {
   // Reads a Windows bitmap file (uncompressed, 1 to 32 bits per pixel): its size and pixels; false,
   // and the bitmap unchanged, for a file that cannot be read.
   bool LoadFromFile(const std::string& path);
-  // The pixels read from a file, top row first, as 0xRRGGBB; empty otherwise.
+  // Pixels made in code (a glyph drawn by the program), top row first, as 0xRRGGBB; the bitmap
+  // takes the size. Ignored unless there are width x height of them.
+  void SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
+  // The pixels read from a file or set, top row first, as 0xRRGGBB; empty otherwise.
   const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
   // A glyph's transparent colour: its bottom-left pixel.
   std::uint32_t TransparentColor() const;
