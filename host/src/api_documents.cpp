@@ -14,6 +14,14 @@ host::Document* ActiveSheet() {
   return doc;
 }
 
+// Sheets and specifications carry a title block.
+host::Document* StampHolder() {
+  host::Document* doc = api::Docs().Active();
+  if (!doc || (doc->type != kDocSheetStandard && doc->type != kDocSheetUser && doc->type != kDocSpecification))
+    return nullptr;
+  return doc;
+}
+
 host::View ViewFromRecord(const ViewRecord& record) {
   host::View v;
   v.number = record.number;
@@ -181,7 +189,7 @@ bool SetViewParam(reference view, const ViewRecord& record) {
 }
 
 bool OpenStamp() {
-  if (!ActiveSheet()) return false;
+  if (!StampHolder()) return false;
   host::DrawingContext& context = *api::Context();
   context.stampOpen = true;
   context.stampCell = 0;
@@ -192,11 +200,12 @@ bool StampColumn(int cell) {
   host::DrawingContext* context = api::Context();
   if (!context || !context->stampOpen || cell <= 0) return false;
   context->stampCell = cell;
+  context->stampLineAdded = false;
   return true;
 }
 
 bool StampText(const std::string& text) {
-  host::Document* doc = ActiveSheet();
+  host::Document* doc = StampHolder();
   host::DrawingContext* context = api::Context();
   if (!doc || !context->stampOpen || context->stampCell <= 0) return false;
   doc->stamp[context->stampCell] = text;

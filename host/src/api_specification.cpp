@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <optional>
 
@@ -121,6 +122,24 @@ bool SpcChangeValue(int columnType, int item, const std::string& value, int /*ki
   host::SpcItem* i = spc ? ItemOf(*spc, columnType, item) : nullptr;
   if (!i) return false;
   i->text = value;
+  return true;
+}
+
+bool SpcColumnValue(int column, int item, const std::string& value, int valueType) {
+  host::SpcObjectData* spc = OpenDraft();
+  if (!spc || column <= 0 || item <= 0 || static_cast<std::size_t>(column) > spc->columns.size()) return false;
+  std::string text = value;
+  if (valueType == kSpcValueInteger) {
+    long long n = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (ec != std::errc() || end != value.data() + value.size()) return false;
+    text = std::to_string(n);
+  } else if (valueType != kSpcValueText) {
+    return false;
+  }
+  auto& items = spc->columns[static_cast<std::size_t>(column) - 1].items;
+  if (static_cast<std::size_t>(item) > items.size()) items.resize(static_cast<std::size_t>(item));
+  items[static_cast<std::size_t>(item) - 1].text = text;
   return true;
 }
 

@@ -38,6 +38,7 @@ struct DrawingContext {
 
   bool stampOpen = false;
   int stampCell = 0;
+  bool stampLineAdded = false;  // a line went into the chosen cell since it was chosen
   bool demandOpen = false;
   TechnicalDemandData demandDraft;
 

@@ -6,6 +6,7 @@ namespace host {
 
 void SessionContext::Reset() {
   selection.clear();
+  handedOver.clear();
   resultCode = 0;
   taskAccess = true;
   translations.clear();

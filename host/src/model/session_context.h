@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/model/object.h"
 #include "host/refs.h"
 #include "hostapi/records.h"
 
@@ -39,6 +40,9 @@ struct SessionContext {
   ObjectRef macroUnderEdit;
   std::map<int, int> automationCalls;
   int backgroundColor = 0xFFFFFF;  // the drawing windows' background, 0xRRGGBB
+
+  // The objects of a group handed over to another document, roots before their parts.
+  std::vector<Object> handedOver;
 };
 
 }  // namespace host

@@ -74,9 +74,11 @@ json StampToJson(const std::map<int, std::string>& stamp) {
   return out;
 }
 
-std::map<int, std::string> StampFromJson(const Reader& r) {
+// A map keyed by title-block cell numbers, each value read by `value`.
+template <typename T, typename Read>
+std::map<int, T> CellMapFromJson(const Reader& r, Read value) {
   r.ExpectObject();
-  std::map<int, std::string> stamp;
+  std::map<int, T> cells;
   for (auto it = r.value().begin(); it != r.value().end(); ++it) {
     const std::string& key = it.key();
     int cell = 0;
@@ -84,9 +86,23 @@ std::map<int, std::string> StampFromJson(const Reader& r) {
     if (ec != std::errc() || end != key.data() + key.size() || key.empty()) {
       r.Fail("\"" + key + "\" is not a cell number");
     }
-    stamp[cell] = Reader(it.value(), r.path() + "." + key).Text();
+    cells[cell] = value(Reader(it.value(), r.path() + "." + key));
   }
-  return stamp;
+  return cells;
+}
+
+std::map<int, std::string> StampFromJson(const Reader& r) {
+  return CellMapFromJson<std::string>(r, [](const Reader& v) { return v.Text(); });
+}
+
+json StampStylesToJson(const std::map<int, int>& styles) {
+  json out = json::object();
+  for (const auto& [cell, style] : styles) out[std::to_string(cell)] = style;
+  return out;
+}
+
+std::map<int, int> StampStylesFromJson(const Reader& r) {
+  return CellMapFromJson<int>(r, [](const Reader& v) { return v.Int(); });
 }
 
 json DemandToJson(const TechnicalDemandData& d) {
@@ -227,6 +243,7 @@ json DocumentToJson(const Document& doc) {
   // Written only when the document has them, so documents without them read as they always did.
   if (!groups.empty()) out["groups"] = groups;
   if (!layers.empty()) out["layers"] = layers;
+  if (!doc.stampStyles.empty()) out["stampStyles"] = StampStylesToJson(doc.stampStyles);
   return out;
 }
 
@@ -277,6 +294,7 @@ Document DocumentFromJson(const json& j) {
   doc.hidden = r["hidden"].Bool();
   doc.sheet = SheetFromJson(r["sheet"]);
   doc.stamp = StampFromJson(r["stamp"]);
+  if (r.Has("stampStyles")) doc.stampStyles = StampStylesFromJson(r["stampStyles"]);
   const Reader demand = r["technicalDemand"];
   if (!demand.value().is_null()) doc.technicalDemand = DemandFromJson(demand);
   const Reader views = r["views"];

@@ -6,6 +6,7 @@
 #include "render/object_layout.h"
 #include "render/render.h"
 #include "render/sheet_layout.h"
+#include "render/specification_table.h"
 #include "render/title_block.h"
 #include "render/visible_area.h"
 
@@ -128,6 +129,7 @@ void LayOutBody(const Document& doc, const RenderOptions& options, const Page& p
     if (doc.technicalDemand) DrawTechnicalDemand(canvas, *doc.technicalDemand, page.x1);
     DrawTitleBlock(canvas, doc, page.x1);
   }
+  if (doc.type == dt::kDocSpecification) DrawSpecificationTable(canvas, doc);
 }
 
 }  // namespace

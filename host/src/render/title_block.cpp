@@ -68,6 +68,60 @@ constexpr GridLine kGrid[] = {
     {145, 20, 145, 35, false}, {145, 15, 145, 20, false}, {170, 15, 170, 20, false},
 };
 
+// The main inscription of building drawings (sheet styles 100 and 103): the people rows as above; on
+// the right the designation, two title lines of the object, the document's title beside the stage and
+// the organisation.
+constexpr GridLine kBuildingGrid[] = {
+    {0, 0, 185, 0, true},     {185, 0, 185, 55, true},   {185, 55, 0, 55, true},   {0, 55, 0, 0, true},
+    {7, 30, 7, 55, true},     {17, 0, 17, 55, true},     {40, 0, 40, 55, true},    {55, 0, 55, 55, true},
+    {65, 0, 65, 55, true},    {0, 30, 65, 30, true},     {0, 35, 65, 35, true},    {65, 40, 185, 40, true},
+    {65, 25, 185, 25, true},  {135, 0, 135, 40, true},   {135, 35, 185, 35, true}, {150, 25, 150, 40, true},
+    {165, 25, 165, 40, true}, {65, 32.5, 135, 32.5, false}, {0, 5, 65, 5, false},   {0, 10, 65, 10, false},
+    {0, 15, 65, 15, false},   {0, 20, 65, 20, false},    {0, 25, 65, 25, false},   {0, 40, 65, 40, false},
+    {0, 45, 65, 45, false},   {0, 50, 65, 50, false},
+};
+constexpr Label kBuildingLabels[] = {
+    {"Изм.", 0, 30, 7, 5},   {"Лист", 7, 30, 10, 5},     {"№ докум.", 17, 30, 23, 5}, {"Подп.", 40, 30, 15, 5},
+    {"Дата", 55, 30, 10, 5}, {"Стадия", 135, 35, 15, 5}, {"Лист", 150, 35, 15, 5},    {"Листов", 165, 35, 20, 5},
+};
+constexpr StampCell kVentilationCells[] = {
+    {2, 65, 40, 120, 15, 5, true},   {250, 65, 32.5, 70, 7.5, 3.5, true}, {260, 65, 25, 70, 7.5, 3.5, true},
+    {270, 65, 0, 70, 25, 3.5, true}, {280, 65, 0, 70, 25, 3.5, true},     {320, 135, 25, 15, 10, 3.5, true},
+    {9, 135, 0, 50, 25, 3.5, true},
+    // The people rows, top row first: post, then surname.
+    {200, 0, 25, 17, 5, 2.5, false}, {210, 17, 25, 23, 5, 2.5, false}, {201, 0, 20, 17, 5, 2.5, false},
+    {211, 17, 20, 23, 5, 2.5, false}, {202, 0, 15, 17, 5, 2.5, false}, {212, 17, 15, 23, 5, 2.5, false},
+    {203, 0, 10, 17, 5, 2.5, false}, {213, 17, 10, 23, 5, 2.5, false}, {204, 0, 5, 17, 5, 2.5, false},
+    {214, 17, 5, 23, 5, 2.5, false}, {205, 0, 0, 17, 5, 2.5, false}, {215, 17, 0, 23, 5, 2.5, false},
+};
+constexpr StampCell kOtherBuildingCells[] = {
+    {2, 65, 40, 120, 15, 5, true},   {302, 65, 32.5, 70, 7.5, 3.5, true}, {303, 65, 25, 70, 7.5, 3.5, true},
+    {700, 65, 0, 70, 25, 3.5, true}, {51, 65, 0, 70, 25, 3.5, true},      {320, 135, 25, 15, 10, 3.5, true},
+    {9, 135, 0, 50, 25, 3.5, true},
+    {100, 0, 25, 17, 5, 2.5, false}, {110, 17, 25, 23, 5, 2.5, false}, {101, 0, 20, 17, 5, 2.5, false},
+    {111, 17, 20, 23, 5, 2.5, false}, {102, 0, 15, 17, 5, 2.5, false}, {112, 17, 15, 23, 5, 2.5, false},
+    {103, 0, 10, 17, 5, 2.5, false}, {113, 17, 10, 23, 5, 2.5, false}, {104, 0, 5, 17, 5, 2.5, false},
+    {114, 17, 5, 23, 5, 2.5, false}, {105, 0, 0, 17, 5, 2.5, false}, {115, 17, 0, 23, 5, 2.5, false},
+};
+
+constexpr int kVentilationSheetStyle = 100;
+constexpr int kBuildingSheetStyle = 103;
+
+struct TitleLayout {
+  std::span<const StampCell> cells;
+  std::span<const GridLine> grid;
+  std::span<const Label> labels;
+  bool printedPosts;  // the posts of the people rows are printed where the document sets none
+};
+
+TitleLayout LayoutOf(const Document& doc) {
+  if (doc.sheet.styleNumber == kVentilationSheetStyle) return {kVentilationCells, kBuildingGrid, kBuildingLabels, false};
+  if (doc.sheet.styleNumber == kBuildingSheetStyle) return {kOtherBuildingCells, kBuildingGrid, kBuildingLabels, false};
+  return {kCells, kGrid, kLabels, true};
+}
+
+}  // namespace
+
 std::vector<std::vector<Item>> SplitLines(const std::string& text) {
   std::vector<std::vector<Item>> lines;
   std::size_t start = 0;
@@ -81,8 +135,6 @@ std::vector<std::vector<Item>> SplitLines(const std::string& text) {
   }
   return lines;
 }
-
-}  // namespace
 
 std::span<const StampCell> StampCells() { return kCells; }
 
@@ -116,19 +168,20 @@ void DrawTextInBox(Canvas& canvas, const std::vector<std::vector<Item>>& lines, 
 
 void DrawTitleBlock(Canvas& canvas, const Document& doc, double sheetWidth) {
   const Pt o = TitleBlockOrigin(sheetWidth);
+  const TitleLayout layout = LayoutOf(doc);
   canvas.object = 0;
   canvas.stampCell = 0;
-  for (const auto& g : kGrid) {
+  for (const auto& g : layout.grid) {
     canvas.Segment(o + Pt{g.x1, g.y1}, o + Pt{g.x2, g.y2}, g.main ? MainPen() : ThinPen());
   }
-  for (const auto& l : kLabels) {
+  for (const auto& l : layout.labels) {
     DrawTextInBox(canvas, {{Item{l.text, 0, 0}}}, o.x + l.x, o.y + l.y, l.w, l.h, 2.5, true);
   }
-  for (const auto& cell : kCells) {
+  for (const auto& cell : layout.cells) {
     std::string text;
     if (auto it = doc.stamp.find(cell.number); it != doc.stamp.end()) {
       text = it->second;
-    } else if (cell.number >= 100 && cell.number < 106) {
+    } else if (layout.printedPosts && cell.number >= 100 && cell.number < 106) {
       text = kPosts[cell.number - 100];
     }
     if (text.empty()) continue;

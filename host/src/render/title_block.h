@@ -36,6 +36,9 @@ DT_API Pt TitleBlockOrigin(double sheetWidth);
 // place for are not shown.
 void DrawTitleBlock(Canvas& canvas, const Document& doc, double sheetWidth);
 
+// A text's lines (split at its line ends, a CR before one dropped), each one item.
+std::vector<std::vector<Item>> SplitLines(const std::string& text);
+
 // Texts set in a box: lines centred vertically, each compressed (width factor) or lowered (height)
 // just enough to fit.
 void DrawTextInBox(Canvas& canvas, const std::vector<std::vector<Item>>& lines, double x, double y, double w,

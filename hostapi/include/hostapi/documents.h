@@ -37,7 +37,7 @@ DT_API bool SetViewParam(reference view, const ViewRecord& record);
 DT_API reference MakeViewObject(reference group, double x, double y, double x0, double y0, double scale,
                                 double angle);
 
-// Title block of the active sheet. OpenStamp refuses (false) without a sheet.
+// Title block of the active sheet or specification. OpenStamp refuses (false) without one.
 DT_API bool OpenStamp();
 DT_API bool StampColumn(int cell);
 DT_API bool StampText(const std::string& text);

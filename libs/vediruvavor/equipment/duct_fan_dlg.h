@@ -1,6 +1,7 @@
 #pragma once
 
 #include "axial_fan_dlg.h"
+#include "equipment_ids.h"
 
 namespace vent::equip {
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "duct_fan_dlg.h"
+#include "elements/flex_inserts.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "equipment_view.h"

@@ -1,5 +1,6 @@
 #include "frame.h"
 
+#include "doc_vent.h"
 #include "editor_start.h"
 #include "elements/element.h"
 #include "fan_chart_install.h"
@@ -87,10 +88,12 @@ void Frame::RunCommand(int command) {
     return;
   }
   if (kind == CommandObject::kNone) return;
-  // The plan, estimate and document command objects are not built yet: their commands run on the
-  // document base's operations.
+  // The plan and estimate command objects are not built yet: their commands run on the document
+  // base's operations.
   if (kind == CommandObject::kMain) {
     current_ = std::make_unique<CMainVent>(*this);
+  } else if (kind == CommandObject::kDocument) {
+    current_ = std::make_unique<CDocVent>(*this);
   } else {
     current_ = std::make_unique<CMainVent2>(*this);
   }

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "resource_ids.h"
+#include "document_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 
@@ -184,7 +185,9 @@ std::string OwnText(int id) {
   const char* fitting = fit::FittingText(id);
   if (fitting != nullptr) return fitting;
   const char* equipment = equip::EquipmentText(id);
-  return equipment ? std::string(equipment) : std::string();
+  if (equipment != nullptr) return equipment;
+  const char* document = docs::DocumentText(id);
+  return document ? std::string(document) : std::string();
 }
 
 }  // namespace vent

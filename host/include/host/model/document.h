@@ -75,6 +75,7 @@ struct DT_API Document {
   std::string path;  // file it was loaded from or saved to
   dt::SheetParam sheet{};  // style and format (sheets)
   std::map<int, std::string> stamp;  // title block cells
+  std::map<int, int> stampStyles;    // a cell's text style where it has one of its own
   std::optional<TechnicalDemandData> technicalDemand;
   std::vector<View> views;  // views[0] is the system view
   ViewRef currentView;
@@ -102,6 +103,7 @@ struct DT_API Document {
 DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
 inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
+         a.stampStyles == b.stampStyles &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
          a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers;
 }

@@ -8,6 +8,7 @@
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
 #include "forms/latch_dlg.h"
+#include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 #include "valves/valve_ids.h"

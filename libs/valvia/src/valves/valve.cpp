@@ -8,6 +8,7 @@
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
 #include "forms/valve_dlg.h"
+#include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"

@@ -149,15 +149,16 @@ std::int32_t ReplaceObject(CElement& element, std::int32_t object, const CElemDa
 
 }  // namespace
 
-void RebuildElement(int type, std::int32_t object, const CElemData& record, bool restore) {
+std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& record, bool restore) {
   std::unique_ptr<CElement> element(CreateElementByType(type));
-  if (!element) return;
+  if (!element) return 0;
   CElemData at = record;
   double x = 0, y = 0, angle = 0;
   if (dt::GetMacroPlacement(object, x, y, angle)) at.x = x, at.y = y, at.angle = angle;
   const bool underEdit = object != 0 && object == dt::MacroUnderEdit();
-  ReplaceObject(*element, object, at);
+  const std::int32_t drawn = ReplaceObject(*element, object, at);
   if (restore && underEdit) element->RedrawAtStored();
+  return drawn;
 }
 
 bool CMoveVent::WasAttached(dt::MathPoint p, dt::MathPoint q, dt::MathPoint o, double moved, double axisDirection) {

@@ -54,6 +54,7 @@ class CMoveVent {
 
 // A temporary element of the type draws the host object anew from the record at the object's present
 // place; with `restore` once more at the record's stored place. Nothing for a type without a class.
-void RebuildElement(int type, std::int32_t object, const CElemData& record, bool restore);
+// The object drawn (it takes the old one's place), 0 when nothing was drawn.
+std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& record, bool restore);
 
 }  // namespace vent

@@ -10,6 +10,7 @@
 #include "elements/element_types.h"
 #include "elements/tees.h"
 #include "frame.h"
+#include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"

@@ -1,0 +1,49 @@
+#include <unordered_map>
+
+#include "api_model.h"
+#include "hostapi/group_transfer.h"
+
+namespace dt {
+
+bool HandOverGroup(reference group, int flags) {
+  auto& docs = api::Docs();
+  const host::Group* g = docs.FindGroup(api::GroupRef(group));
+  if (!g) return false;
+  std::vector<host::ObjectRef> roots = g->objects;
+  for (const auto& o : g->pending) {
+    if (!o.owner) roots.push_back(o.ref);
+  }
+  if (roots.empty()) return false;
+  std::vector<host::Object>& waiting = api::Session().handedOver;
+  waiting.clear();
+  for (const host::Object* o : docs.WithParts(roots)) waiting.push_back(*o);
+  if (flags != kTransferCopy) docs.DeleteAll(roots);
+  return true;
+}
+
+reference TakeOverGroup() {
+  auto& docs = api::Docs();
+  std::vector<host::Object>& waiting = api::Session().handedOver;
+  if (waiting.empty() || !docs.Active()) return 0;
+  const host::Group* g = docs.NewGroup(true);
+  if (!g) return 0;
+  const host::GroupRef group = g->ref;
+  // Roots come before their parts, so each part finds its macro's new reference.
+  std::unordered_map<std::int64_t, host::ObjectRef> renamed;
+  for (host::Object o : waiting) {
+    const host::ObjectRef old = o.ref;
+    const bool part = static_cast<bool>(o.owner);
+    if (part) {
+      const auto it = renamed.find(o.owner.value());
+      if (it == renamed.end()) continue;
+      o.owner = it->second;
+    }
+    o.view = {};
+    renamed[old.value()] = docs.Add(std::move(o));
+  }
+  docs.EndGroup();
+  waiting.clear();
+  return group.value();
+}
+
+}  // namespace dt

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "hostapi/documents.h"
+#include "hostapi/group_transfer.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/open_documents.h"
+#include "hostapi/specification.h"
+#include "hostapi/title_cells.h"
+#include "render/render.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+dt::reference NewDocument(std::uint8_t type) {
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = type;
+  r.sheet.styleNumber = 1;
+  r.sheet.format.standard = {3, 1, 1};
+  return dt::CreateDocument(r);
+}
+
+class DocumentsAcrossTest : public SheetFixture {};
+
+TEST_F(DocumentsAcrossTest, OpenDocumentsAreListedByKind) {
+  const dt::reference sheet = dt::ActiveDocument();
+  const dt::reference spec = NewDocument(dt::kDocSpecification);
+  const dt::reference fragment = NewDocument(dt::kDocFragment);
+  EXPECT_EQ(dt::OpenDocuments(dt::kGraphicDocuments), (std::vector<dt::reference>{sheet, fragment}));
+  EXPECT_EQ(dt::OpenDocuments(dt::kSpecificationDocuments), (std::vector<dt::reference>{spec}));
+  EXPECT_EQ(dt::HostVersion(), 10);
+  EXPECT_TRUE(dt::ShowDocument(2));
+}
+
+TEST_F(DocumentsAcrossTest, AGroupMovesOrIsCopiedIntoAnotherDocumentWithItsMacros) {
+  const dt::reference model = dt::ActiveDocument();
+  const dt::reference group = dt::NewGroup(1);
+  dt::Macro(0);
+  dt::LineSeg(0, 0, 100, 0, 1);
+  dt::LineSeg(100, 0, 100, 50, 1);
+  const dt::reference macro = dt::EndObj();
+  const std::uint8_t block[3] = {1, 2, 3};
+  dt::SetMacroParam(macro, block, 3, "Lib\\Lib.dtw", "t", 7);
+  dt::EndGroup();
+  double x0, y0, x1, y1;
+  ASSERT_TRUE(dt::GetObjGabaritRect(group, x0, y0, x1, y1));
+  EXPECT_EQ(x1 - x0, 100);
+  EXPECT_EQ(y1 - y0, 50);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
+  EXPECT_TRUE(dt::ExistObj(macro));  // a copy leaves the objects where they are
+  const dt::reference target = NewDocument(dt::kDocSheetStandard);
+  const dt::reference taken = dt::TakeOverGroup();
+  ASSERT_NE(taken, 0);
+  EXPECT_EQ(dt::TakeOverGroup(), 0) << "taken once";
+  ASSERT_TRUE(dt::StoreTmpGroup(taken));
+  const auto moved = dt::GroupObjects(taken);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_NE(moved[0], macro);
+  std::uint8_t read[3] = {};
+  EXPECT_EQ(dt::GetMacroParam(moved[0], read, 3), 3);
+  EXPECT_EQ(read[2], 3);
+  EXPECT_EQ(host::inspect::FindDocument(target)->objects.size(), 3u);  // the macro and its two parts
+  dt::SetActiveDocument(model);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferMove));
+  EXPECT_FALSE(dt::ExistObj(macro));
+  EXPECT_TRUE(host::inspect::FindDocument(model)->objects.empty());
+  EXPECT_FALSE(dt::HandOverGroup(12345, dt::kTransferMove));
+}
+
+TEST_F(DocumentsAcrossTest, TitleCellsTakeLinesAndATextStyle) {
+  const dt::reference sheet = dt::ActiveDocument();
+  ASSERT_TRUE(dt::OpenStamp());
+  EXPECT_FALSE(dt::StampAddLine("no cell"));
+  ASSERT_TRUE(dt::StampColumn(270));
+  ASSERT_TRUE(dt::StampAddLine("Аксонометрическая схема"));
+  ASSERT_TRUE(dt::StampAddLine("системы вентиляции П3"));
+  ASSERT_TRUE(dt::StampColumn(270));  // chosen again: the next line replaces the cell
+  ASSERT_TRUE(dt::StampAddLine("План"));
+  ASSERT_TRUE(dt::StampAddLine("на отметке 0.000 "));
+  dt::CloseStamp();
+  EXPECT_EQ(dt::GetStampCell(sheet, 270), "План\nна отметке 0.000 ");
+  EXPECT_EQ(dt::StampCellLines(sheet, 270), 2);
+  EXPECT_EQ(dt::StampCellLines(sheet, 271), 0);
+  dt::TextItemFont font{};
+  ASSERT_TRUE(dt::CurrentTextStyle(font));
+  const int same = dt::AddTextStyle(font);
+  EXPECT_EQ(same, font.styleNumber);
+  font.flags = 2;
+  const int bold = dt::AddTextStyle(font);
+  EXPECT_NE(bold, same);
+  EXPECT_EQ(dt::AddTextStyle(font), bold);
+  EXPECT_TRUE(dt::SetStampCellStyle(270, bold));
+  EXPECT_FALSE(dt::SetStampCellStyle(271, bold)) << "an empty cell has no text to style";
+  EXPECT_EQ(dt::StampCellStyle(sheet, 270), bold);
+}
+
+TEST_F(DocumentsAcrossTest, ASpecificationDocumentShowsItsRowsAsATable) {
+  const std::string styles = std::string(std::getenv("DRAFTON_ROOT")) + "/sys/symdoc_gr.lyt";
+  const dt::reference spec = NewDocument(dt::kDocSpecification);
+  for (const char* name : {"Воздуховод 500 x 300", "Отвод-90@1 @2~200"}) {
+    ASSERT_TRUE(dt::SpcObjectCreate(styles, 210, 15, 15, 0, 0));
+    EXPECT_TRUE(dt::SpcColumnValue(1, 1, "1", dt::kSpcValueInteger));
+    EXPECT_FALSE(dt::SpcColumnValue(1, 1, "1.5", dt::kSpcValueInteger));
+    EXPECT_FALSE(dt::SpcColumnValue(10, 1, "x", dt::kSpcValueText)) << "the style has nine columns";
+    EXPECT_TRUE(dt::SpcColumnValue(2, 1, name, dt::kSpcValueText));
+    ASSERT_NE(dt::SpcObjectEnd(), 0);
+  }
+  ASSERT_TRUE(dt::OpenStamp());
+  EXPECT_TRUE(dt::StampColumn(51) && dt::StampAddLine("Спецификация"));
+  dt::CloseStamp();
+  const auto list = host::render::BuildDisplayList(*host::inspect::FindDocument(spec), {});
+  std::string text;
+  for (const auto& item : list.items) {
+    if (const auto* t = std::get_if<host::render::TextRun>(&item.shape)) text += t->text + "|";
+  }
+  EXPECT_NE(text.find("Наименование и техническая характеристика|"), std::string::npos);
+  EXPECT_NE(text.find("Воздуховод 500 x 300|"), std::string::npos);
+  EXPECT_NE(text.find("Отвод-90\u00B0 \u2300200|"), std::string::npos);
+}
+
+TEST_F(DocumentsAcrossTest, BuildingSheetStylesShowTheirOwnTitleCells) {
+  const auto shown = [](int style) {
+    host::Document doc = *host::inspect::ActiveDocument();
+    doc.sheet.styleNumber = style;
+    doc.stamp = {{2, "12-34 ОВ"}, {270, "Схема"}, {210, "Иванов"}, {700, "План"}, {110, "Петров"}};
+    std::set<int> cells;
+    for (const auto& item : host::render::BuildDisplayList(doc, {}).items) {
+      if (std::holds_alternative<host::render::TextRun>(item.shape) && item.stampCell != 0) cells.insert(item.stampCell);
+    }
+    return cells;
+  };
+  EXPECT_EQ(shown(100), (std::set<int>{2, 210, 270}));
+  EXPECT_EQ(shown(103), (std::set<int>{2, 110, 700}));
+  EXPECT_EQ(shown(1), (std::set<int>{2, 100, 101, 102, 104, 105, 110}));  // the machine-building block prints posts
+}
+
+}  // namespace

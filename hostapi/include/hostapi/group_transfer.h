@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hostapi/export.h"
+#include "hostapi/types.h"
+
+// A group carried from one document into another: handed over in the first, taken in the second.
+
+namespace dt {
+
+inline constexpr int kTransferMove = 0;  // the objects leave the first document
+inline constexpr int kTransferCopy = 1;  // the first document keeps them
+
+// Hands a group's objects (with their parts) over; one handing over waits at a time and a new one
+// replaces it. False for no such group or an empty one.
+DT_API bool HandOverGroup(reference group, int flags);
+// Takes the objects handed over into the active document's current view as a new temporary group (store
+// it with StoreTmpGroup to keep them); its reference, 0 when nothing waits or no document is active.
+DT_API reference TakeOverGroup();
+
+}  // namespace dt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Small pieces the document builders share.
+
+namespace vent::docs {
+
+inline constexpr std::size_t kTextLineMax = 255;  // the text files' lines are read up to this length
+inline constexpr int kLastElementType = 30;
+
+// The text of a zero-terminated fixed field.
+inline std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+
+// A sheet or a fragment.
+bool IsGraphicDocumentType(int type);
+// Rectangular (1) or round (6) straight duct.
+inline bool IsStraightDuct(int type) { return type == 1 || type == 6; }
+// The macro objects of a view of the active document, in the host's order.
+std::vector<std::int32_t> MacrosOfView(int view);
+
+}  // namespace vent::docs
