@@ -58,6 +58,7 @@ Document EveryKindDocument() {
                     {SpcColumn{5, "Наименование", {SpcItem{"Болт", true}, SpcItem{" М", false}}}},
                     "0,348", {ObjectRef{113}}, {ObjectRef{112}}, 3},
       EllipseArcData{b, 20, 14, 360, 158, 22, -1},
+      LevelMarkData{a, b, "+2.700"},
   };
   dt::reference ref = 100;
   for (auto& p : payloads) {
@@ -71,6 +72,7 @@ Document EveryKindDocument() {
     o.data = std::move(p);
     doc.objects.Append(std::move(o));
   }
+  doc.curveStyles = {CurveStyle{1000, "ventilation.lcs", 5, "Изоляция", 0.35, {6, 1.5, 1, 1.5}}};
   doc.attributes = {Attribute{AttributeRef{50}, 232089080430, ObjectRef{}, "sr_atr.lat", "пароль", {{"ссылка", ""}, {}}, {1, 77, 0, 0}, std::string("\0\1\377", 3)}};
   return doc;
 }

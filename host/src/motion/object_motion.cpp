@@ -71,6 +71,9 @@ void MoveObjectData(Object& object, const Motion& m) {
         } else if constexpr (std::is_same_v<T, LeaderData>) {
           move(d.origin);
           for (auto& p : d.points) move(p);
+        } else if constexpr (std::is_same_v<T, LevelMarkData>) {
+          move(d.point);
+          move(d.shelfEnd);
         } else if constexpr (std::is_same_v<T, MacroData>) {
           move(d.placement);
           d.angle += m.angle;
@@ -153,6 +156,9 @@ void MirrorObjectData(Object& object, const Mirror& m) {
         } else if constexpr (std::is_same_v<T, LeaderData>) {
           move(d.origin);
           for (auto& p : d.points) move(p);
+        } else if constexpr (std::is_same_v<T, LevelMarkData>) {
+          move(d.point);
+          move(d.shelfEnd);
         } else if constexpr (std::is_same_v<T, MacroData>) {
           move(d.placement);
           d.angle = m.ApplyAngle(d.angle);

@@ -183,6 +183,9 @@ struct Stretcher {
           } else if constexpr (std::is_same_v<T, LeaderData>) {
             d.origin = Point(d.origin);
             for (auto& p : d.points) p = Point(p);
+          } else if constexpr (std::is_same_v<T, LevelMarkData>) {
+            d.point = Point(d.point);
+            d.shelfEnd = Point(d.shelfEnd);
           } else if constexpr (std::is_same_v<T, MacroData>) {
             d.placement = Point(d.placement);
             d.angle = Direction(d.angle);

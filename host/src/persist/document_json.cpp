@@ -228,6 +228,10 @@ json DocumentToJson(const Document& doc) {
   json layers = json::array();
   for (const auto& l : doc.layers)
     layers.push_back({{"ref", l.ref.value()}, {"number", l.number}, {"name", l.name}, {"state", l.state}});
+  json curveStyles = json::array();
+  for (const auto& c : doc.curveStyles)
+    curveStyles.push_back({{"number", c.number}, {"library", c.library}, {"libraryNumber", c.libraryNumber},
+                           {"name", c.name}, {"width", c.width}, {"dashes", c.dashes}});
   json out = {{"format", kDocumentFormat},
           {"version", kDocumentVersion},
           {"ref", doc.ref.value()},
@@ -243,6 +247,7 @@ json DocumentToJson(const Document& doc) {
   // Written only when the document has them, so documents without them read as they always did.
   if (!groups.empty()) out["groups"] = groups;
   if (!layers.empty()) out["layers"] = layers;
+  if (!curveStyles.empty()) out["curveStyles"] = curveStyles;
   if (!doc.stampStyles.empty()) out["stampStyles"] = StampStylesToJson(doc.stampStyles);
   return out;
 }
@@ -318,6 +323,17 @@ Document DocumentFromJson(const json& j) {
     for (std::size_t i = 0, n = layers.ArraySize(); i < n; ++i) {
       const Reader l = layers.At(i);
       doc.layers.push_back({LayerRef{l["ref"].Int()}, l["number"].Int(), l["name"].Text(), l["state"].Int()});
+    }
+  }
+  if (r.Has("curveStyles")) {
+    const Reader styles = r["curveStyles"];
+    for (std::size_t i = 0, n = styles.ArraySize(); i < n; ++i) {
+      const Reader c = styles.At(i);
+      CurveStyle style{c["number"].Int(), c["library"].Text(), c["libraryNumber"].Int(), c["name"].Text(),
+                       c["width"].Number(), {}};
+      const Reader dashes = c["dashes"];
+      for (std::size_t k = 0, m = dashes.ArraySize(); k < m; ++k) style.dashes.push_back(dashes.At(k).Number());
+      doc.curveStyles.push_back(std::move(style));
     }
   }
   return doc;

@@ -13,11 +13,13 @@ using nlohmann::json;
 // Kind names in the order of the Payload alternatives.
 constexpr std::array<const char*, std::variant_size_v<Payload>> kKindNames = {
     "segment", "circle", "arc",       "ellipse", "curve", "point", "auxline",
-    "text",    "hatch",  "dimension", "leader",  "sign",  "macro", "specification", "ellipseArc"};
+    "text",    "hatch",  "dimension", "leader",  "sign",  "macro", "specification", "ellipseArc",
+    "levelMark"};
 static_assert(std::is_same_v<std::variant_alternative_t<0, Payload>, SegmentData>);
 static_assert(std::is_same_v<std::variant_alternative_t<12, Payload>, MacroData>);
 static_assert(std::is_same_v<std::variant_alternative_t<13, Payload>, SpcObjectData>);
 static_assert(std::is_same_v<std::variant_alternative_t<14, Payload>, EllipseArcData>);
+static_assert(std::is_same_v<std::variant_alternative_t<15, Payload>, LevelMarkData>);
 
 constexpr std::array<const char*, 5> kDimKindNames = {"linear", "angular", "radial", "diametral", "arc"};
 constexpr std::array<const char*, 3> kPieceNames = {"segment", "arc", "circle"};
@@ -165,6 +167,9 @@ struct PayloadWriter {
   json operator()(const SignData& s) const {
     return {{"p", P(s.p)}, {"angle", Num(s.angle)}, {"kind", s.kind}, {"text", s.text}};
   }
+  json operator()(const LevelMarkData& m) const {
+    return {{"point", P(m.point)}, {"shelfEnd", P(m.shelfEnd)}, {"text", m.text}};
+  }
   json operator()(const MacroData& m) const {
     json j = {{"params", HexOf(m.params)}, {"library", m.library},         {"title", m.title},
               {"command", m.command},    {"placement", P(m.placement)}, {"angle", Num(m.angle)}};
@@ -271,6 +276,8 @@ Payload PayloadFromJson(int kind, const Reader& r) {
     case 14:
       return EllipseArcData{r["c"].Point(),   r["a"].Number(),  r["b"].Number(), r["angle"].Number(),
                             r["a1"].Number(), r["a2"].Number(), r["dir"].Int() >= 0 ? 1 : -1};
+    case 15:
+      return LevelMarkData{r["point"].Point(), r["shelfEnd"].Point(), r["text"].Text()};
     default:
       return MacroData{BytesOfHex(r["params"]), r["library"].Text(),   r["title"].Text(),
                        r["command"].Int(),   r["placement"].Point(), r["angle"].Number(),

@@ -9,6 +9,7 @@ namespace {
 constexpr double kAnnotationTextGap = 1;       // between a line and the text on it, mm
 constexpr double kSignLength = 12;   // a sign's arrow, mm
 constexpr double kLeaderDot = 0.75;  // radius of a leader's dot
+constexpr double kLevelMarkHeight = 2.5;  // the level mark's triangle, tip to shelf, mm
 
 // Lines as drawn: an item holding line breaks continues on new lines.
 std::vector<std::vector<Item>> BreakLines(const std::vector<Line>& lines) {
@@ -109,6 +110,29 @@ void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const Re
   // Beside the tail, on the side away from the tip.
   const Pt centre = tail - u * (kAnnotationTextGap + height / 2 + w / 2 * std::abs(u.x));
   canvas.TextLine(line, centre - Pt{w / 2, height / 2}, 0, height, 1);
+}
+
+void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options) {
+  // A triangle standing on its tip at the marked point; the shelf runs at its top towards the shelf's
+  // end and carries the text.
+  const Pt tip = map.Apply(mark.point);
+  const Pt end = map.Apply(mark.shelfEnd);
+  const double h = kLevelMarkHeight;
+  const Pt u = Dir(map.angle), v = Perp(u);
+  const double side = Dot(end - tip, u) >= 0 ? 1 : -1;
+  const Pt left = tip + v * h - u * h, right = tip + v * h + u * h;
+  canvas.Segment(tip, left, ThinPen());
+  canvas.Segment(tip, right, ThinPen());
+  const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
+  const std::vector<Item> line{Item{mark.text, 0, 0}};
+  const double textWidth = mark.text.empty() ? 0 : TextLineWidth(line, height, 1);
+  const double along = std::max(std::abs(Dot(end - tip, u)), textWidth + h + 2 * kAnnotationTextGap);
+  const Pt start = side > 0 ? left : right;
+  canvas.Segment(start, tip + v * h + u * (side * along), ThinPen());
+  if (textWidth <= 0) return;
+  const Pt from = side > 0 ? tip + v * (h + kAnnotationTextGap) + u * (h + kAnnotationTextGap)
+                           : tip + v * (h + kAnnotationTextGap) - u * (h + kAnnotationTextGap + textWidth);
+  canvas.TextLine(line, from, map.angle, height, 1);
 }
 
 }  // namespace host::render

@@ -59,6 +59,23 @@ Pen PenForStyle(int style) {
   }
 }
 
+Pen PenForStyle(int style, const std::vector<CurveStyle>* curveStyles) {
+  if (curveStyles) {
+    for (const CurveStyle& c : *curveStyles) {
+      if (c.number != style) continue;
+      Pen pen{c.width > 0 && c.width <= 100 ? c.width : kThinWidth, Dash::kSolid, 0};
+      for (double d : c.dashes) {
+        if (pen.patternCount == static_cast<int>(pen.pattern.size()) || !(d > 0 && d <= 100)) break;
+        pen.pattern[static_cast<std::size_t>(pen.patternCount++)] = d;
+      }
+      if (pen.patternCount % 2 != 0) --pen.patternCount;  // dash and gap go in pairs
+      if (pen.patternCount > 0) pen.dash = Dash::kPattern;
+      return pen;
+    }
+  }
+  return PenForStyle(style);
+}
+
 void Canvas::Add(DisplayItem::Shape shape) { sink_.Add({std::move(shape), object, stampCell}); }
 
 void Canvas::Stroke(Path path, Pen pen) {

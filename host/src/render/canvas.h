@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/model/document.h"
 #include "render/display_list.h"
 #include "render/vec.h"
 
@@ -19,6 +20,9 @@ inline constexpr double kLinePitch = 1.6;  // base line to base line, in text he
 // Line styles: 1 main, 2 thin, 3 axis (dash-dot), 4 hidden (dashed), 5 point mark, 11 break line
 // (thin); others thin.
 Pen PenForStyle(int style);
+// A style number of the document's own curve styles (hostapi/curve_styles.h) when it has it, else as
+// above.
+Pen PenForStyle(int style, const std::vector<CurveStyle>* curveStyles);
 inline Pen MainPen() { return {kMainWidth, Dash::kSolid, 0}; }
 inline Pen ThinPen() { return {kThinWidth, Dash::kSolid, 0}; }
 
@@ -38,6 +42,7 @@ class Canvas {
   dt::reference object = 0;
   int stampCell = 0;
   const Area* area = nullptr;  // what can be seen, when known: work beyond it is bounded by it
+  const std::vector<CurveStyle>* curveStyles = nullptr;  // the document's, for their style numbers
 
   void Stroke(Path path, Pen pen);
   void Fill(Path path);

@@ -106,6 +106,7 @@ void LayOutBody(const Document& doc, const RenderOptions& options, const Page& p
                 const Area* area) {
   Canvas canvas(sink);
   canvas.area = area;
+  canvas.curveStyles = &doc.curveStyles;
   const bool sheet = IsSheet(doc);
   if (sheet) DrawSheetFrame(canvas, page.x1, page.y1);
   {

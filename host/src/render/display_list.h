@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -59,12 +60,15 @@ struct Area {
   bool Contains(Pt p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
 };
 
-enum class Dash { kSolid, kDashed, kDashDot };
+enum class Dash { kSolid, kDashed, kDashDot, kPattern };
 
 struct Pen {
   double width = 0.25;  // mm
   Dash dash = Dash::kSolid;
   std::uint32_t rgb = 0;
+  // kPattern: dash and gap lengths in turn, mm (a style of a curve-style library).
+  std::array<double, 4> pattern{};
+  int patternCount = 0;
 };
 
 struct Stroke {

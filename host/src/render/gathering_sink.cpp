@@ -7,7 +7,10 @@
 namespace host::render {
 namespace {
 
-bool SamePen(const Pen& a, const Pen& b) { return a.width == b.width && a.dash == b.dash && a.rgb == b.rgb; }
+bool SamePen(const Pen& a, const Pen& b) {
+  return a.width == b.width && a.dash == b.dash && a.rgb == b.rgb && a.patternCount == b.patternCount &&
+         a.pattern == b.pattern;
+}
 
 }  // namespace
 

@@ -50,6 +50,7 @@ struct Drawer {
   void operator()(const DimensionData& d) const { DrawDimension(canvas, d, map, options); }
   void operator()(const LeaderData& l) const { DrawLeader(canvas, l, map, options); }
   void operator()(const SignData& s) const { DrawSign(canvas, s, map, options); }
+  void operator()(const LevelMarkData& m) const { DrawLevelMark(canvas, m, map, options); }
   void operator()(const MacroData&) const {}
   void operator()(const SpcObjectData&) const {}  // a line of the bill of materials, not of the drawing
 };
@@ -59,7 +60,7 @@ struct Drawer {
 void DrawObject(Canvas& canvas, const Object& object, const ViewMap& map, const RenderOptions& options) {
   canvas.object = object.ref.value();
   canvas.stampCell = 0;
-  std::visit(Drawer{canvas, map, options, PenForStyle(object.style), object.style}, object.data);
+  std::visit(Drawer{canvas, map, options, PenForStyle(object.style, canvas.curveStyles), object.style}, object.data);
   canvas.object = 0;
 }
 

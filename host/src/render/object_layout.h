@@ -28,6 +28,7 @@ void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map);
 void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map);
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options);
 void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const RenderOptions& options);
+void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options);
 void DrawDimension(Canvas& canvas, const DimensionData& dim, const ViewMap& map, const RenderOptions& options);
 
 }  // namespace host::render

@@ -80,6 +80,9 @@ void SetPen(cairo_t* cr, const Pen& pen) {
     case Dash::kDashDot:
       cairo_set_dash(cr, kDashDot, 4, 0);
       break;
+    case Dash::kPattern:
+      cairo_set_dash(cr, pen.pattern.data(), pen.patternCount, 0);
+      break;
   }
 }
 

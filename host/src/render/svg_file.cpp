@@ -252,6 +252,13 @@ class SvgSink : public GatheringSink {
       case Dash::kDashDot:
         out_ += "\" stroke-dasharray=\"12 1.5 1 1.5";
         break;
+      case Dash::kPattern:
+        out_ += "\" stroke-dasharray=\"";
+        for (int i = 0; i < pen.patternCount; ++i) {
+          if (i > 0) out_ += ' ';
+          Number(out_, pen.pattern[static_cast<std::size_t>(i)], kMillimetreDecimals);
+        }
+        break;
     }
     out_ += "\" d=\"";
     for (const Path& p : paths) PathData(out_, p);

@@ -1,22 +1,13 @@
 #include "styles/style_library.h"
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/paths.h"
+#include "styles/style_file.h"
 
 namespace host {
 
 std::vector<Style> ReadStyles(const std::string& path, int kind) {
   std::vector<Style> out;
-  const std::string real = platform::ResolvePath(path);
-  if (real.empty()) return out;
-  std::ifstream in(real);
-  const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (!j.is_object() || !j.contains("styles") || !j["styles"].is_array()) return out;
   try {
-    for (const auto& s : j["styles"]) {
+    for (const auto& s : StylesOfFile(path)) {
       if (s.value("kind", 0) != kind) continue;
       Style style;
       style.kind = kind;

@@ -32,6 +32,7 @@ enum ObjectTypeCode : int {
   ELLIPSE_ARC_OBJ = 30,
   AUXLINE_OBJ = 31,
   SIGN_OBJ = 40,
+  LEVEL_MARK_OBJ = 41,
   PARAGRAPH_OBJ = 32,
   VIEW_OBJ = 60,
   SPECIFICATION_OBJ = 80,

@@ -4,6 +4,7 @@
 
 #include "resource_ids.h"
 #include "document_texts.h"
+#include "scheme_texts.h"
 #include "equipment_texts.h"
 #include "fitting_texts.h"
 
@@ -187,7 +188,9 @@ std::string OwnText(int id) {
   const char* equipment = equip::EquipmentText(id);
   if (equipment != nullptr) return equipment;
   const char* document = docs::DocumentText(id);
-  return document ? std::string(document) : std::string();
+  if (document != nullptr) return document;
+  const char* scheme = SchemeText(id);
+  return scheme ? std::string(scheme) : std::string();
 }
 
 }  // namespace vent

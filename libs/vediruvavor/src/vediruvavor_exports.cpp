@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "development/development_call.h"
+#include "doc_vent.h"
 #include "elements/callbacks.h"
+#include "flow_marks.h"
 #include "frame.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -91,3 +93,17 @@ DT_LIBRARY_EXPORT int CallBackPlac(int command, double* x, double* y, double* an
 
 // The host hands each material item of a development's array to this when the array goes.
 DT_LIBRARY_EXPORT void DelUserFunc(void* item) { vent::ReleaseMaterialItem(item); }
+
+// The document commands' marking processes: on a scheme (111, 112) and on a plan (air-flow marks).
+DT_LIBRARY_EXPORT int CallBackForAkson(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                                       int dynamic) {
+  return dt::Guarded("CallBackForAkson", 0, [&] {
+    return vent::CDocVent::CallBackForAkson(command, x, y, request, phantom, dynamic);
+  });
+}
+
+DT_LIBRARY_EXPORT int CallBackSetPacx(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
+                                      int dynamic) {
+  return dt::Guarded("CallBackSetPacx", 0, [&] { return vent::CallBackSetPacx(command, x, y, request, phantom, dynamic); });
+}
+

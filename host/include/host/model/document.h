@@ -66,6 +66,18 @@ struct Layer {
   bool operator==(const Layer&) const = default;
 };
 
+// A line style that a curve-style library lent the document: drawn under `number`, kept with the
+// document so that it draws without the library.
+struct CurveStyle {
+  int number = 0;
+  std::string library;     // the library's file name as it was attached
+  int libraryNumber = 0;   // the style's number in the library
+  std::string name;
+  double width = 0.25;           // mm
+  std::vector<double> dashes;    // mm, dash and gap in turn; empty: solid
+  bool operator==(const CurveStyle&) const = default;
+};
+
 // One document's content. Inside the host a document is changed through the model (host/src/model),
 // which keeps its index from reference to object; tests and the renderer read it as it is.
 struct DT_API Document {
@@ -90,6 +102,7 @@ struct DT_API Document {
   };
   std::vector<StoredGroup> groups;
   std::vector<Layer> layers;  // in creation order; none until a layer is made
+  std::vector<CurveStyle> curveStyles;  // numbered from dt::kFirstLibraryCurveStyle in attaching order
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
   std::pair<double, double> SheetSize() const;
@@ -105,7 +118,8 @@ inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
          a.stampStyles == b.stampStyles &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
-         a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers;
+         a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers &&
+         a.curveStyles == b.curveStyles;
 }
 
 }  // namespace host

@@ -161,6 +161,14 @@ struct SignData {
   bool operator==(const SignData&) const = default;
 };
 
+// A level mark: the marked point, the end of its shelf and the height text written over the shelf.
+struct LevelMarkData {
+  Pt point;
+  Pt shelfEnd;
+  std::string text;
+  bool operator==(const LevelMarkData&) const = default;
+};
+
 // A macro object groups its parts (objects whose owner is the macro) and keeps the library's block.
 struct MacroData {
   std::vector<std::uint8_t> params;
@@ -203,7 +211,7 @@ struct SpcObjectData {
 
 using Payload = std::variant<SegmentData, CircleData, ArcData, EllipseData, CurveData, PointData, AuxLineData,
                              TextData, HatchData, DimensionData, LeaderData, SignData, MacroData, SpcObjectData,
-                             EllipseArcData>;
+                             EllipseArcData, LevelMarkData>;
 
 struct Object {
   ObjectRef ref;

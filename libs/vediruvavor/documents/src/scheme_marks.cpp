@@ -17,6 +17,7 @@ bool CDocVent::MarkScheme(int command) {
   const bool designations = command == cmd::kMarkElements;
   request.title = Text(designations ? docs::kMarkTitleDesignations : docs::kMarkTitleHeights);
   request.prompt = Text(docs::kMarkPrompt);
+  request.menu = {{0, request.prompt, 0}};  // menu 826: its one item ends the process
   request.callback = &CDocVent::CallBackForAkson;
   request.libraryObject = this;
   processState = designations ? kDesignations : kHeightMarks;

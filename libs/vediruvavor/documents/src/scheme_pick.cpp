@@ -1,12 +1,18 @@
 #include "doc_vent.h"
+#include "frame.h"
+#include "scheme_marking.h"
 
 namespace vent {
 
-// The marks themselves are not built yet: every step goes on until the user ends the process.
 int CDocVent::CallBackForAkson(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,
                                int dynamic) {
-  (void)command, (void)x, (void)y, (void)phantom, (void)dynamic;
-  return request && request->libraryObject ? 1 : 0;
+  (void)phantom;
+  auto* self = request ? static_cast<CDocVent*>(request->libraryObject) : nullptr;
+  if (!self || !x || !y) return 0;
+  Frame& frame = self->GetFrame();
+  SchemeMarking marking{&self->processState, SchemeSettingsOf(frame.Config(), self->scale),
+                        ReadSchemeShift(frame.Dic())};
+  return marking.OnSchemeMarkPick(command, *x, *y, dynamic);
 }
 
 }  // namespace vent

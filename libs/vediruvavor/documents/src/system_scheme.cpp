@@ -1,11 +1,190 @@
 #include "system_scheme.h"
 
-namespace vent {
+#include <cmath>
+#include <cstring>
+#include <set>
 
-// The scheme's drawing is not built yet: nothing is written.
-bool BuildSystemScheme(CDocVent& command, const ViewRecord& system, int commandNumber) {
-  (void)command, (void)system, (void)commandNumber;
-  return false;
+#include "callouts.h"
+#include "database_list.h"
+#include "doc_kind.h"
+#include "doc_vent.h"
+#include "document_helpers.h"
+#include "document_ids.h"
+#include "elements/element.h"
+#include "file_lookup.h"
+#include "frame.h"
+#include "hostapi/api2d.h"
+#include "hostapi/curve_styles.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/open_documents.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "resource_ids.h"
+#include "scheme_bends.h"
+#include "scheme_element.h"
+#include "scheme_items.h"
+#include "scheme_texts.h"
+#include "vec3.h"
+#include "vent_services.h"
+
+namespace vent {
+namespace {
+
+constexpr int kTitleText = 6038;                   // the library's title stored with its objects
+constexpr const char* kCurveStyles = "ventilation.lcs";
+constexpr std::int32_t kInsulationStyle = 5;       // the insulation's style in that library
+constexpr int kPlainStyle = dt::kStyleMain;
+constexpr double kGrilleCalloutStep = 1.75;        // a grille's callout starts this far (sheet mm) inside it
+constexpr int kShowFinished = 2;                   // the host shows what the command made
+
+// The style the library lends for insulated elements; the plain style when it is not found.
+int InsulationStyle() {
+  std::string path = kCurveStyles;
+  if (!FindFile(path)) return kPlainStyle;
+  dt::CurveStyleRef ref;
+  std::memset(&ref, 0, sizeof ref);
+  platform::PutFixedCp1251(ref.library, sizeof ref.library, path);
+  ref.number = kInsulationStyle;
+  ref.fromLibrary = 1;
+  if (!dt::AttachCurveStyleLibrary(ref)) return kPlainStyle;
+  const int style = dt::CurveStyleNumber(ref);
+  return style > 0 ? style : kPlainStyle;
+}
+
+bool OneCalloutPerName(int type) {
+  return type == 10 || type == 11 || type == 12 || type == 21 || type == 22 || (type >= 27 && type <= 30);
+}
+
+// The callout rule of the scheme: ducts by their mark, named equipment once per name, fans always.
+void SchemeCallout(const SchemeSettings& s, int type, CElemData& r, CalloutNames& names) {
+  if (type == 21) {
+    const P3 p = v3::Along(Conn1(r), v3::Dir(Conn1(r), Conn2(r)).value_or(P3{}), kGrilleCalloutStep / s.scale);
+    SetAxisPoint(r, p);
+  } else if (type >= 23 && type <= 26) {
+    const P3 p = v3::Along(Conn1(r), v3::Dir(Conn1(r), Conn2(r)).value_or(P3{}), r.length / 2);
+    SetAxisPoint(r, p);
+  }
+  if (OneCalloutPerName(type) && !names.First(r.text1, sizeof r.text1)) return;
+  if (type == 1 || type == 6 || OneCalloutPerName(type) || type == 15 || (type >= 23 && type <= 26))
+    DrawCallout(s, {}, type, r, kCalloutOnScheme, false, {});
+}
+
+// The document of the scheme made from the model's parameters.
+dt::reference CreateSchemeDocument(CDocVent& c, const dt::DocumentRecord& model, const SheetChoice& sheet) {
+  const ConfigRecord& config = c.GetFrame().Config().record;
+  dt::DocumentRecord record = model;
+  std::memset(record.fileName, 0, sizeof record.fileName);
+  record.hidden = config.switches[1] != 0 ? 0 : 1;
+  std::memset(record.sheet.styleLibrary, 0, sizeof record.sheet.styleLibrary);
+  std::memcpy(record.sheet.styleLibrary, config.styleLibrary,
+              std::min(sizeof record.sheet.styleLibrary, sizeof config.styleLibrary));
+  record.sheet.styleNumber = c.SheetStyleNumber();
+  record.sheet.format.standard.format = static_cast<std::uint8_t>(sheet.format);
+  record.sheet.format.standard.orientation = static_cast<std::uint8_t>(sheet.orientation);
+  return dt::CreateDocument(record);
+}
+
+}  // namespace
+
+bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber) {
+  // The scheme of the aerodynamic exchange needs the calculation sections, which are not built.
+  if (commandNumber != cmd::kAxonScheme) return false;
+  if (!c.CheckDocKind(kModel, true)) return false;
+  Frame& frame = c.GetFrame();
+  const dt::reference model = dt::ActiveDocument();
+  if (model == 0 || !docs::IsGraphicDocumentType(dt::DocumentType(model))) {
+    ErrorMsg(docs::kNoGraphicDocument);
+    return false;
+  }
+  dt::DocumentRecord modelRecord;
+  dt::ZeroRecord(modelRecord);
+  dt::GetObjParam(model, &modelRecord, sizeof modelRecord, -1);
+  const bool fragment = modelRecord.type == dt::kDocFragment;
+  std::string systemText;
+  c.SystemName(systemText, system.systemKind, system.systemNumber);
+  const std::string path =
+      c.ProjectFilePath(c.Text(scheme_ids::kSchemeFilePrefix) + systemText + (fragment ? ".hfr" : ".hdw"));
+  if (!c.ConfirmReplaceOpenDocument(path)) return false;
+
+  std::vector<SchemeItem> items = CollectSchemeItems(frame, system.systemKind, system.systemNumber);
+  if (items.empty()) {
+    ErrorMsg(docs::kNotBuilt);
+    return false;
+  }
+  // The catalogue databases the elements came from, as the model's table knows them.
+  std::set<std::string> bases;
+  for (const SchemeItem& item : items) bases.insert(docs::FieldText(item.record.baseName, sizeof item.record.baseName));
+  std::vector<std::pair<std::string, std::string>> basePaths;
+  for (const std::string& name : bases) {
+    std::string basePath;
+    if (!name.empty() && DocBase(name, basePath, true) == 1) basePaths.emplace_back(name, basePath);
+  }
+  dt::ViewRecord view{};
+  if (!fragment) {
+    dt::GetViewParam(dt::CurrentView(), view);
+    view.x = view.y = 0;
+    view.number = 0;
+    view.state = 1;  // the scheme's view is its current one
+  }
+
+  const ConfigRecord& config = frame.Config().record;
+  const dt::reference scheme = CreateSchemeDocument(c, modelRecord, {});
+  if (scheme == 0) return false;
+  if (!fragment) dt::CreateSheetView(view);
+  const int insulation = InsulationStyle();
+  const SchemeSettings settings = SchemeSettingsOf(frame.Config(), c.scale);
+  std::string baseName;
+  frame.Config().GetBaseName(baseName);
+  const std::string title = c.Text(kTitleText);
+  CalloutNames names;
+  const dt::reference group = dt::NewGroup(0);
+  for (SchemeItem& item : items) {
+    CElemData& r = item.record;
+    dt::Macro(0);
+    const bool drawn = DrawSchemeElement(settings, item.type, r, c.systemKind, item.insulated ? insulation : kPlainStyle);
+    const dt::reference object = dt::EndObj();
+    if (!drawn) {
+      dt::DeleteObj(object);
+      continue;
+    }
+    std::memset(r.baseName, 0, sizeof r.baseName);
+    std::memcpy(r.baseName, baseName.data(), std::min(baseName.size(), sizeof r.baseName - 1));
+    dt::SetMacroParam(object, &r, sizeof r, kLibraryFile, title, item.type, kMacroWriteFlag);
+    SchemeCallout(settings, item.type, r, names);
+  }
+  dt::EndGroup();
+
+  // The sheet that holds the scheme, and the shift that puts its centre on the sheet's.
+  const SheetChoice sheet = c.ChooseSheetFormat(group);
+  dt::DocumentRecord record;
+  dt::GetObjParam(scheme, &record, sizeof record, -1);
+  record.sheet.format.standard.format = static_cast<std::uint8_t>(sheet.format);
+  record.sheet.format.standard.orientation = static_cast<std::uint8_t>(sheet.orientation);
+  dt::SetObjParam(scheme, &record, sizeof record, -1);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  dt::GetObjGabaritRect(group, x0, y0, x1, y1);
+  const dt::MathPoint centre = dt::SheetToView((x0 + x1) / 2, (y0 + y1) / 2);
+  const dt::MathPoint target = dt::SheetToView(sheet.x, sheet.y);
+  const double dx = target.x - centre.x, dy = target.y - centre.y;
+  for (const dt::reference object : dt::GroupObjects(group)) dt::MoveObj(object, dx, dy);
+  dt::ClearGroup(group);
+
+  c.FillTitleBlock(systemText, TitleKind::kScheme, 0);
+  DocKindRow row{};
+  row.kind = kScheme;
+  const float direction = static_cast<float>(dt::AngleOf(centre.x, centre.y, target.x, target.y));
+  const float distance = static_cast<float>(std::hypot(dx, dy));
+  std::memcpy(row.kept, &direction, sizeof direction);
+  std::memcpy(row.kept + sizeof direction, &distance, sizeof distance);
+  if (CreateDocKindAttr(scheme, frame.Dic())) DocKindAttr(row, false, frame.Dic());
+  if (!basePaths.empty() && c.CreateDatabaseTable()) {
+    for (auto& [name, basePath] : basePaths) DocBase(name, basePath, false);
+  }
+  const bool saved = dt::SaveDocument(scheme, platform::ResolvePathForWrite(path));
+  if (config.switches[1] == 0) dt::CloseDocument(scheme);
+  dt::ShowDocument(kShowFinished);
+  if (config.switches[0] != 0 || config.switches[1] == 0) dt::SetActiveDocument(model);
+  return saved;
 }
 
 }  // namespace vent

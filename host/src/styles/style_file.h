@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// The host's own style files (.lyt, .lcs) are JSON objects whose "styles" member lists the styles.
+
+namespace host {
+
+// The file's "styles" array; an empty array when the file is missing, damaged or has none.
+nlohmann::json StylesOfFile(const std::string& path);
+
+}  // namespace host
