@@ -2,6 +2,7 @@
 
 #include "doc_vent.h"
 #include "editor_start.h"
+#include "estimate_export.h"
 #include "elements/element.h"
 #include "fan_chart_install.h"
 #include "forms/config_dlg.h"
@@ -88,12 +89,13 @@ void Frame::RunCommand(int command) {
     return;
   }
   if (kind == CommandObject::kNone) return;
-  // The plan and estimate command objects are not built yet: their commands run on the document
-  // base's operations.
+  // The plan command object is not built yet: its command runs on the document base's operations.
   if (kind == CommandObject::kMain) {
     current_ = std::make_unique<CMainVent>(*this);
   } else if (kind == CommandObject::kDocument) {
     current_ = std::make_unique<CDocVent>(*this);
+  } else if (kind == CommandObject::kEstimate) {
+    current_ = std::make_unique<CSmetaVent>(*this);
   } else {
     current_ = std::make_unique<CMainVent2>(*this);
   }
