@@ -1,8 +1,9 @@
 #include "frame.h"
 
 #include "doc_vent.h"
-#include "plan_vent.h"
 #include "editor_start.h"
+#include "estimate_export.h"
+#include "plan_vent.h"
 #include "elements/element.h"
 #include "fan_chart_install.h"
 #include "forms/config_dlg.h"
@@ -93,13 +94,14 @@ void Frame::RunCommand(int command) {
     return;
   }
   if (kind == CommandObject::kNone) return;
-  // The estimate command object is not built yet: its command runs on the document base's operations.
   if (kind == CommandObject::kMain) {
     current_ = std::make_unique<CMainVent>(*this);
   } else if (kind == CommandObject::kDocument) {
     current_ = std::make_unique<CDocVent>(*this);
   } else if (kind == CommandObject::kPlan) {
     current_ = std::make_unique<CPlanVent>(*this);
+  } else if (kind == CommandObject::kEstimate) {
+    current_ = std::make_unique<CSmetaVent>(*this);
   } else {
     current_ = std::make_unique<CMainVent2>(*this);
   }

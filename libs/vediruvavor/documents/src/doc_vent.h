@@ -56,6 +56,8 @@ class CDocVent : public CMainVent2 {
   bool MarkScheme(int command) override;
   // 107 and 115 schemes, 109 and 114 specifications.
   bool MakeDocument(int command) override;
+  // 113: the development of the element the user points at, through the Rizizi library.
+  void MakeUnwrap() override;
   void EndCommand() override;
 
   // Replaces the materials by those of Vediruvavor.mtr; false (nothing changed) without the file.
