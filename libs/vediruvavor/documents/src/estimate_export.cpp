@@ -9,6 +9,7 @@
 #include "document_ids.h"
 #include "duct_fans.h"
 #include "elements/element.h"
+#include "elements/flex_inserts.h"
 #include "forms/build_dlgs.h"
 #include "frame.h"
 #include "hostapi/objects.h"
@@ -179,7 +180,7 @@ estimate::RowContext CSmetaVent::ContextFor(const std::string& database, double 
 
 void CSmetaVent::AddElementRows(std::int32_t object, int type, const ViewRecord& view, double floorLevel) {
   CElemData data = EmptyElemData();
-  if (estimate::IsFanType(type)) {
+  if (IsFanType(type)) {
     const auto fan = FanFactsOf(type, object, floorLevel, view.sectionFlag != 0, data);
     if (!fan) return;
     const auto context = ContextFor(docs::FieldText(data.baseName, sizeof data.baseName), floorLevel);
