@@ -1,5 +1,7 @@
 #include "estimate_export.h"
 
+#include "quiet_read.h"
+
 #include <memory>
 #include <optional>
 
@@ -142,8 +144,7 @@ bool CSmetaVent::ExportSystem(std::int32_t kind, std::int32_t number, bool allSy
 
 int CSmetaVent::CollectRows(std::int32_t kind, std::int32_t number) {
   const int remembered = Host().CurrentView();
-  const std::uint8_t follow = frame_.followDatabase;
-  frame_.followDatabase = 0;  // reading elements for a document does not change the current database
+  const QuietRead quiet(frame_);
   int counted = 0;
   for (const int view : Host().ViewNumbers()) {
     ViewRecord record{};
@@ -160,7 +161,6 @@ int CSmetaVent::CollectRows(std::int32_t kind, std::int32_t number) {
     }
   }
   Host().SetCurrentView(remembered);
-  frame_.followDatabase = follow;
   return counted;
 }
 

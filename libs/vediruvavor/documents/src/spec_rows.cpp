@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "axial_fan.h"
+#include "quiet_read.h"
 #include "doc_vent.h"
 #include "document_helpers.h"
 #include "duct_fans.h"
@@ -44,19 +45,6 @@ bool FanTexts(int type, std::int32_t object, int form, bool ventilation, CElemDa
   }
   return true;
 }
-
-// Elements read for a document do not make their databases current.
-class QuietRead {
- public:
-  explicit QuietRead(Frame& frame) : frame_(frame), kept_(frame.followDatabase) { frame_.followDatabase = 0; }
-  ~QuietRead() { frame_.followDatabase = kept_; }
-  QuietRead(const QuietRead&) = delete;
-  QuietRead& operator=(const QuietRead&) = delete;
-
- private:
-  Frame& frame_;
-  std::uint8_t kept_;
-};
 
 }  // namespace
 
