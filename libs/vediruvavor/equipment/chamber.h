@@ -33,7 +33,7 @@ class CCamera : public CElement2 {
   std::vector<std::uint8_t> WriteBlock() const override;
   void ReadBlock(std::span<const std::uint8_t> bytes) override;
   void UnpackTail() override;
-  bool SameEnd3(const CElemData& record) const override;
+  bool SameEnd3(const CElemData& record) override;
   bool MatchRecord(const CElemData& record) override;
   bool ShowDialog(int mode) override;
   void ToggleAxis() override;

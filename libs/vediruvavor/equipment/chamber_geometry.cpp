@@ -237,7 +237,7 @@ void CCamera::SetRequestMenu() {
   }
 }
 
-bool CCamera::SameEnd3(const CElemData& record) const {
+bool CCamera::SameEnd3(const CElemData& record) {
   if (data.variant != kExecutionBack || data.axis == 0) return CElement::SameEnd3(record);
   constexpr double kNear = 10;
   return std::fabs(data.axisX - record.axisX) < kNear && std::fabs(data.axisY - record.axisY) < kNear &&

@@ -132,20 +132,31 @@ void CSoundStop::SetAxisCodes() {
   data.conn2.axisCode = b;
 }
 
-bool CSoundStop::SameEnd3(const CElemData& record) const {
+bool CSoundStop::SameEnd3(const CElemData& record) {
   const auto square = [](double a, double b) { return std::fabs(a - b) < kSsSame; };
   if (type == kRectSilencerType) {
     if (square(data.conn1.width, data.conn1.height) && square(data.conn3.width, data.conn3.height)) return true;
   } else {
-    int purpose = 0, design = 0, v = variantMember;
-    if (v < 0) DecodeSilencerCode(data.variant, purpose, design, v);
-    if (v == kCoaxial || v == kBothCoaxial) return true;
+    if (variantMember < 0) Variant();
+    if (variantMember == kCoaxial || variantMember == kBothCoaxial) return true;
   }
   if (CElement::SameEnd3(record)) return true;
   if (type != kRectSilencerType) return false;
   const Point3 moved = SsAlong(Point3Of(data.conn3), Point3Of(data.conn1), kSsEnd3Shift);
-  const auto near = [](double a, double b) { return std::fabs(a - b) < 10; };
-  return near(moved.x, record.conn3.x) && near(moved.y, record.conn3.y) && near(moved.z, record.conn3.z);
+  data.conn3.x = moved.x, data.conn3.y = moved.y, data.conn3.z = moved.z;
+  return CElement::SameEnd3(record);
+}
+
+bool CSoundStop::SnapToElement(double x, double y, bool fit) {
+  // The fit mark of an earlier snap does not ask for the dialog at this one's placement.
+  needsDialog = 0;
+  const bool section = IsSectionView(CurrentViewRecord());
+  const double kept = section ? data.y : data.z;  // packed fields: no references
+  const bool snapped = CElement::SnapToElement(x, y, fit);
+  NormalizeSection(data, data.conn3);
+  if (!snapped && section) data.y = kept;
+  if (!snapped && !section) data.z = kept;
+  return snapped;
 }
 
 void CSoundStop::SetRequestMenu() {

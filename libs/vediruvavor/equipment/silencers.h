@@ -30,7 +30,11 @@ class CSoundStop : public CConstRect {
   int FitCatalogRow(int flag) override;
   int FitGeometry(const ParamTest& c) override { return TakeConnection(c); }
   void SetAxisCodes() override;
-  bool SameEnd3(const CElemData& record) const override;
+  // A flat rectangular silencer is tried again with point 3 moved towards connection 1; the moved
+  // point stays.
+  bool SameEnd3(const CElemData& record) override;
+  // The common snap that keeps the silencer's height when it snaps to nothing.
+  bool SnapToElement(double x, double y, bool fit) override;
   void SetRequestMenu() override;
   bool Place() override;
   int OnParamChange(int command) override;

@@ -161,6 +161,59 @@ TEST_F(SilencersTest, SquareAndCoaxialSilencersMatchAnyThirdConnection) {
   EXPECT_FALSE(offAxis.SameEnd3(far));
 }
 
+TEST_F(SilencersTest, AFlatSilencerTriesItsThirdPointAgainMovedTowardsTheInletAndKeepsIt) {
+  CSoundStop flat;
+  vent::equip::SilencerRowToParams(flat.data, Row(500, 300, 600, 400), -1, -1);
+  flat.DrawShape(-1);
+  // Connection 3 stands 100 above connection 1: moved 200 towards it, it lies 100 below.
+  vent::CElemData record = Empty();
+  record.conn3.z = -100;
+  EXPECT_TRUE(flat.SameEnd3(record));
+  EXPECT_NEAR(flat.data.conn3.z, -100, 1e-9) << "the moved point stays";
+  flat.DrawShape(-1);
+  record.conn3.z = 5000;
+  EXPECT_FALSE(flat.SameEnd3(record));
+  EXPECT_NEAR(flat.data.conn3.z, -100, 1e-9);
+  // A round one is never moved.
+  CSoundStop2 offAxis;
+  vent::equip::SilencerRowToParams(offAxis.data, Row(200, 0, 355, 0, 21), -1, -1);
+  offAxis.DrawShape(-1);
+  record.conn3.z = -100;
+  EXPECT_FALSE(offAxis.SameEnd3(record));
+  EXPECT_NEAR(offAxis.data.conn3.z, 100, 1e-9);
+}
+
+TEST_F(SilencersTest, ASnapThatFitsNothingLeavesTheHeightAndTurnsTheActivePartWithTheSection) {
+  vent::CMainVent* command = vent::Frame::Instance().Current();
+  command->usesConnections = true;
+  vent::CElemData duct = Empty();
+  duct.conn1.width = duct.conn2.width = 500;
+  duct.conn1.height = duct.conn2.height = 300;
+  duct.conn2.x = 1000;
+  duct.conn1.z = duct.conn2.z = 3000;
+  duct.conn1.direction = 180;
+  duct.buildResult = 2;
+  command->AddConnections(1, duct);
+  // A turned 400 x 200 silencer at 2500 mm: the 500 x 300 duct end is refused (another section).
+  CSoundStop s;
+  s.data.orientation = 1;
+  vent::equip::SilencerRowToParams(s.data, Row(400, 200, 600, 400), -1, -1);
+  s.data.z = 2500;
+  s.backup = s.data;
+  EXPECT_FALSE(s.SnapToElement(1001, 1, true));
+  EXPECT_EQ(s.data.z, 2500);
+  EXPECT_EQ(s.data.orientation, 0) << "the duct's section turned it";
+  EXPECT_EQ(s.data.conn3.width, 600);
+  EXPECT_EQ(s.data.conn3.height, 400);
+  EXPECT_EQ(s.needsDialog, 0);
+  // The duct's own section snaps and takes the duct's height.
+  CSoundStop fits;
+  vent::equip::SilencerRowToParams(fits.data, Row(500, 300, 600, 400), -1, -1);
+  fits.data.z = 2500;
+  EXPECT_TRUE(fits.SnapToElement(1001, 1, true));
+  EXPECT_EQ(fits.data.z, 3000);
+}
+
 TEST_F(SilencersTest, TheBlockIsWrittenAndReadAtItsSize) {
   CSoundStop s;
   s.stored.row = Row(500, 300, 600, 400);

@@ -140,7 +140,8 @@ class CElement {
   // --- rebuilding an element from a stored record (a changed view plane) ---
   // Whether connections 1 and 2 (and 3) of the element's geometry lie within 10 of the record's.
   bool SameEnds(const CElemData& record);
-  virtual bool SameEnd3(const CElemData& record) const;
+  // Connection 3 against the record's; an element may move its own point 3 while it tests.
+  virtual bool SameEnd3(const CElemData& record);
   // Tries angles, axes, orientations and directions until the geometry reproduces the record's ends.
   virtual bool MatchRecord(const CElemData& record);
   static void SwapAnchorEnds(CElemData& record);

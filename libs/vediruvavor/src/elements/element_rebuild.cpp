@@ -39,7 +39,7 @@ bool IsBendOrFan(int t) { return t == 2 || t == 7 || t == 13 || t == 14 || t == 
 
 }  // namespace
 
-bool CElement::SameEnd3(const CElemData& record) const { return SameConnPoint(data.conn3, record.conn3); }
+bool CElement::SameEnd3(const CElemData& record) { return SameConnPoint(data.conn3, record.conn3); }
 
 bool CElement::SameEnds(const CElemData& record) {
   UpdateGeometry(-1);
