@@ -104,6 +104,8 @@ class CCamera : public CElement2 {
  private:
   void PlaceTopOutlet(double w3, double h3);
   void TurnByCodes();
+  // Direction angles and link words of connections 1 and 2 from the points as they lie.
+  void LinkCodes();
   void DrawPlan();
   void DrawInletAndBody();
   void DrawOutletSpigot();

@@ -62,7 +62,7 @@ void CCamera::PlacePoints() {
     data.axisX = data.conn3.x, data.axisY = data.conn3.y, data.axisZ = sideSign * h3 / 2;
   }
   TurnByCodes();
-  SetAxisCodes();
+  LinkCodes();
 }
 
 void CCamera::PlaceTopOutlet(double w3, double h3) {
@@ -124,6 +124,13 @@ int CCamera::DrawShape(int kind) {
 }
 
 void CCamera::SetAxisCodes() {
+  // Both spigots over the centre: points not laid out yet (a block just read) or a vertical
+  // through-chamber; the layout settles which.
+  if (chamber::NearInPlan(data.conn1, data.conn3) && chamber::NearInPlan(data.conn2, data.conn3)) UpdateGeometry(-1);
+  LinkCodes();
+}
+
+void CCamera::LinkCodes() {
   const CElemConn &c1 = data.conn1, &c2 = data.conn2, &c3 = data.conn3;
   const double a1 = dt::AngleOf(c1.x, c1.y, c3.x, c3.y), a2 = dt::AngleOf(c2.x, c2.y, c3.x, c3.y);
   const bool away1 = chamber::PlanDistance(c1, c3) > chamber::kSame, away2 = chamber::PlanDistance(c2, c3) > chamber::kSame;

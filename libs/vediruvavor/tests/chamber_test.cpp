@@ -194,6 +194,26 @@ TEST_F(ChamberTest, ConnectionPointsByExecutionAndAnchor) {
   EXPECT_NEAR(c.data.conn1.direction, 180, 1e-6);
 }
 
+TEST_F(ChamberTest, LinkWordsOfSpigotsOverTheCentreWaitForTheLayout) {
+  // A block just read: every point still at the origin. The layout comes first.
+  CCamera c;
+  Sizes(c);
+  c.data.variant = 0;
+  c.data.x = 1000;
+  c.SetAxisCodes();
+  EXPECT_NEAR(c.data.conn2.x, 1720, 1e-9);
+  EXPECT_EQ(c.data.conn1.axisCode, 0);
+  EXPECT_EQ(c.data.conn2.axisCode, 0);
+  EXPECT_NEAR(c.data.conn1.direction, 180, 1e-9);
+  EXPECT_NEAR(c.data.conn2.direction, 0, 1e-9);
+  // A vertical through-chamber keeps its spigots over the centre: one rises, one falls.
+  c.data.axis = 1;
+  c.DrawShape(-1);
+  c.SetAxisCodes();
+  EXPECT_EQ(std::abs(c.data.conn1.axisCode), 1);
+  EXPECT_EQ(c.data.conn1.axisCode, -c.data.conn2.axisCode);
+}
+
 TEST_F(ChamberTest, RotateTogglesBetweenZeroAndOneAndTurnsTheSizes) {
   CCamera c;
   Sizes(c);
