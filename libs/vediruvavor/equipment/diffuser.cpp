@@ -128,6 +128,11 @@ bool CPlaphCir::ConnectionAccepted(const ParamTest& c) const {
   return c.type != kDiffuserType && c.axisCode >= -1 && c.axisCode <= 1 && c.b < kDfSame && data.anchor == 1;
 }
 
+bool CPlaphCir::SnapToElement(double x, double y, bool fit) {
+  if (OnChamber() && chamber) return false;
+  return CElement::SnapToElement(x, y, fit);
+}
+
 bool CPlaphCir::ShowDialog(int mode) {
   const std::string chamberBefore = FieldText(data.text2, sizeof data.text2);
   if (!ShowPlaphCirDlg2(mode, data, chamberBlock, currentForm)) return false;

@@ -33,6 +33,8 @@ class CPlaphCir : public CReshetka {
   void AreaAndMass(CElemData& record) const override;
   bool ConnectionAccepted(const ParamTest& c) const override;
   bool ShowDialog(int mode) override;
+  // Off a chamber the common snap (the height stays the snap's); on a chamber it moves freely.
+  bool SnapToElement(double x, double y, bool fit) override;
 
   // The preview at a fixed neck width; 0 (the dialog shows "not found") for a neck below 0.1.
   std::int32_t BuildPreview(const CElemData& block) override;

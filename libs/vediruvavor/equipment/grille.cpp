@@ -430,12 +430,20 @@ bool CReshetka::Place() {
 bool CReshetka::PlaceOnChamber() {
   CMainVent* command = nullptr;
   if (Frame* f = LoadedFrame()) command = f->Current();
-  DeletePhantom();
-  const double angle = data.angle, z = data.z;
   CCamera& c = *chamber;
-  c.cursorX = cursorX, c.cursorY = cursorY;
-  c.data.x = cursorX, c.data.y = cursorY, c.data.angle = data.angle;
-  if (!c.heightTaken) c.data.z = data.z;
+  // The pick settles the snap its last move showed (a script may pick without moving).
+  if (SystemHasElements() != 0 && step == 0) SnapToElement(cursorX, cursorY, true);
+  DeletePhantom();
+  c.DeletePhantom();
+  const double angle = data.angle, z = data.z;
+  if (chamberSnapped) {
+    // Hung on a connection the chamber keeps the place and height the snap gave it.
+    c.heightTaken = false;
+  } else {
+    c.data.x = cursorX, c.data.y = cursorY, c.data.angle = data.angle;
+    c.data.z = data.z;
+  }
+  c.cursorX = c.data.x, c.cursorY = c.data.y;
   c.placing = 1;
   AnchorChamber(c, c.data.anchor);
   chamberObject = PlaceChamber(c);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,15 @@ class CReshetka : public CElement2 {
   void DrawPhantom() override;
   // On a chamber the chamber's commands move the chamber; the grille follows it.
   int OnMenuCommand(int command) override;
+  // On a chamber the chamber snaps its inlet and the grille follows it; otherwise the common snap.
+  // A grille that snaps to nothing returns to the mounting height of its dialog.
+  bool SnapToElement(double x, double y, bool fit) override;
+  // Takes the connection's direction and the axis and direction its link word asks for.
+  int FitGeometry(const ParamTest& c) override;
+  // Finds the codes, the angle and the side of point 3 that give the record's points.
+  bool MatchRecord(const CElemData& record) override;
+  // The axis code and direction of a grille between the points p (neck side) and q (face side).
+  void TakeAxisFromPoints(const CElemConn& p, const CElemConn& q);
 
   // The grille drawn into a new group at the origin for a dialog's preview.
   virtual std::int32_t BuildPreview(const CElemData& block);
@@ -74,6 +84,7 @@ class CReshetka : public CElement2 {
   bool diffuser = false;
   bool drawOnCutIn = true, drawOnChamber = true;
   bool sideSign = false;
+  bool chamberSnapped = false;  // the last snap on a chamber found a connection
   GrilleVariant decoded{-1, -1, -1};
   std::unique_ptr<CCutRect> cutIn;  // none for the diffuser
   std::unique_ptr<CCamera> chamber;
@@ -92,6 +103,9 @@ class CReshetka : public CElement2 {
   bool PlaceOnChamber();
   // Cuts the held cut-in into the duct under the cursor and puts the grille on its branch end.
   bool PlaceOnCutIn();
+  bool SnapChamber(double x, double y, bool fit);
+  // The record's points at one of the angles, point 3 on either side.
+  bool MatchAtAngles(const CElemData& record, std::initializer_list<double> angles);
   GrilleBlock stored_{};
   std::string ownName_;  // the type name; the request names the part first
 };

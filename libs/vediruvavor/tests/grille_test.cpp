@@ -25,8 +25,42 @@ std::string GrilleRow(const std::string& mk, double qmin, double qmax, const std
   return text;
 }
 
+// A chamber row of side, top and back executions with a 300 x 200 inlet.
+const char* const kChamberRow =
+    "\"KR-0\"  300  200  300  200  500  400  400  100  80  120  1  1  1  100  900  \" \"  \" \"  \" \"  \" \"  "
+    "\" \"  \" \"  1  10  100\r\n";
+
 class GrilleTest : public FittingFixture {
  protected:
+  // A 300 x 200 grille for the chamber KR-0, its mounting height 2500.
+  static void OnChamber(CReshetka& grille) {
+    Sized(grille);
+    grille.data.conn3.width = 200;
+    std::snprintf(grille.data.text1, sizeof grille.data.text1, "A");
+    std::snprintf(grille.data.text2, sizeof grille.data.text2, "KR-0");
+    grille.data.optionFlag = 1;
+    grille.data.z = 2500;
+    grille.RefreshParts();
+  }
+  static void Sized(CReshetka& grille) {
+    grille.data.conn1.width = 300, grille.data.conn1.height = 200;
+    grille.data.conn2.width = 340, grille.data.conn2.height = 240;
+    grille.data.length = 60;
+  }
+  // A 300 x 200 straight duct along +y ending at (1000, 0) at the height z: a free end facing 90 degrees.
+  static void FreeDuctEnd(double z) {
+    vent::CMainVent* command = vent::Frame::Instance().Current();
+    command->usesConnections = true;
+    vent::CElemData duct = Empty();
+    duct.conn1.width = duct.conn2.width = 300;
+    duct.conn1.height = duct.conn2.height = 200;
+    duct.conn1.x = duct.conn2.x = 1000;
+    duct.conn1.y = -1000;
+    duct.conn1.z = duct.conn2.z = z;
+    duct.conn1.direction = 270, duct.conn2.direction = 90;
+    duct.buildResult = 2;
+    command->AddConnections(1, duct);
+  }
   // A dialog over the table, with the room's flow and count typed.
   std::unique_ptr<TReshetkaDlg> Dialog(int flow, int count) {
     auto d = std::make_unique<TReshetkaDlg>(nullptr, 1, &block_);
@@ -325,17 +359,9 @@ TEST_F(GrilleTest, TheChamberListIsReadOnceForAllRowsOfADesignation) {
 }
 
 TEST_F(GrilleTest, OnAChamberOnePlacementWritesTheChamberAndTheGrilleOnItsOutlet) {
-  Table(22, "\"KR-0\"  300  200  300  200  500  400  400  100  80  120  1  1  1  100  900  \" \"  \" \"  \" \"  "
-            "\" \"  \" \"  \" \"  1  10  100\r\n");
+  Table(22, kChamberRow);
   CReshetka grille;
-  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
-  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
-  grille.data.length = 60;
-  grille.data.conn3.width = 200;
-  std::snprintf(grille.data.text1, sizeof grille.data.text1, "A");
-  std::snprintf(grille.data.text2, sizeof grille.data.text2, "KR-0");
-  grille.data.optionFlag = 1;
-  grille.RefreshParts();
+  OnChamber(grille);
   ASSERT_TRUE(grille.OnChamber());
   vent::CMainVent& command = *vent::Frame::Instance().Current();
   const int before = command.connections.Count();
@@ -404,6 +430,133 @@ TEST_F(GrilleTest, OnACutInTheCutInGoesIntoTheDuctAndTheGrilleOnItsBranch) {
   ASSERT_TRUE(back.ReadStored(grille.placedObject));
   EXPECT_FALSE(back.OnCutIn());
   EXPECT_FALSE(back.OnChamber());
+}
+
+TEST_F(GrilleTest, OnAChamberTheChamberHangsItsInletOnAFreeDuctEnd) {
+  Table(22, kChamberRow);
+  FreeDuctEnd(2000);
+  CReshetka grille;
+  OnChamber(grille);
+  ASSERT_TRUE(grille.OnChamber());
+  dt::RequestInfo request;
+  double x = 1001, y = 1;
+  grille.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+  EXPECT_TRUE(grille.chamberSnapped);
+  EXPECT_EQ(request.code, 4002);
+  EXPECT_DOUBLE_EQ(grille.data.x, 1000);
+  EXPECT_DOUBLE_EQ(grille.data.y, 0);
+  EXPECT_DOUBLE_EQ(grille.data.angle, 90) << "the phantom turns with the chamber";
+  // Away from the end both move freely at the grille's height.
+  x = 3000, y = 3000;
+  grille.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+  EXPECT_FALSE(grille.chamberSnapped);
+  EXPECT_DOUBLE_EQ(grille.data.x, 3000);
+  EXPECT_DOUBLE_EQ(grille.data.z, 2500);
+
+  // Picked at the end: the chamber's inlet stands on it, at its height, the grille on the outlet.
+  grille.cursorX = 1001, grille.cursorY = 1;
+  ASSERT_TRUE(grille.Place());
+  ASSERT_NE(grille.chamberObject, 0);
+  const vent::CElemConn inlet = grille.chamber->data.conn1;
+  EXPECT_NEAR(inlet.x, 1000, 1e-6);
+  EXPECT_NEAR(inlet.y, 0, 1e-6);
+  EXPECT_NEAR(inlet.z, 2000, 1e-6);
+  EXPECT_NEAR(grille.chamber->data.angle, 90, 1e-9);
+  const vent::CElemConn outlet = vent::equip::ChamberOutlet(*grille.chamber);
+  double gx = 0, gy = 0, angle = 0;
+  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, gx, gy, angle));
+  EXPECT_NEAR(gx, outlet.x, 1e-6);
+  EXPECT_NEAR(gy, outlet.y, 1e-6);
+}
+
+TEST_F(GrilleTest, AFreeChamberTakesTheGrillesMountingHeight) {
+  Table(22, kChamberRow);
+  CReshetka grille;
+  OnChamber(grille);
+  grille.chamber->data.z = 0;
+  grille.chamber->heightTaken = true;
+  grille.cursorX = 500, grille.cursorY = 500;
+  ASSERT_TRUE(grille.Place());
+  EXPECT_NEAR(grille.chamber->data.conn1.x, 500, 1e-6);
+  EXPECT_NEAR(grille.chamber->data.conn1.z, 2600, 1e-6) << "the mounting height raised to the inlet's axis";
+}
+
+TEST_F(GrilleTest, APlainGrilleLeavingAConnectionReturnsToItsMountingHeight) {
+  FreeDuctEnd(3000);
+  CReshetka grille;
+  Sized(grille);
+  grille.data.z = 2500;
+  grille.RefreshParts();
+  dt::RequestInfo request;
+  double x = 1001, y = 1;
+  grille.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+  EXPECT_DOUBLE_EQ(grille.data.z, 3000);
+  EXPECT_DOUBLE_EQ(grille.data.angle, 90);
+  EXPECT_EQ(grille.needsDialog, 0) << "the duct's section is the grille's own";
+  x = 3000, y = 3000;
+  grille.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+  EXPECT_DOUBLE_EQ(grille.data.z, 2500);
+}
+
+TEST_F(GrilleTest, TheConnectionsLinkWordGivesAxisAndDirection) {
+  struct Case {
+    std::int16_t link, axis, direction;
+  };
+  for (const Case& k : {Case{0, 0, 0}, Case{1, 1, 0}, Case{-1, 1, 1}, Case{2, 2, 0}}) {
+    CReshetka grille;
+    Sized(grille);
+    grille.data.direction = 0;
+    grille.backup = grille.data;
+    vent::ParamTest c{};
+    c.direction = 135, c.axisCode = k.link, c.a = 300, c.b = 200;
+    EXPECT_EQ(grille.FitGeometry(c), -1) << k.link;
+    EXPECT_EQ(grille.data.axis, k.axis) << k.link;
+    EXPECT_EQ(grille.data.direction, k.direction) << k.link;
+    EXPECT_DOUBLE_EQ(grille.data.angle, 135);
+  }
+  // Another neck is fitted again (the dialog confirms it); on a chamber the chamber decides.
+  CReshetka other;
+  Sized(other);
+  other.backup = other.data;
+  other.data.conn1.width = 400;
+  vent::ParamTest c{};
+  c.direction = 90;
+  EXPECT_EQ(other.FitGeometry(c), 1);
+  other.data.optionFlag = 1;
+  other.data.angle = 0;
+  EXPECT_EQ(other.FitGeometry(c), -1);
+  EXPECT_DOUBLE_EQ(other.data.angle, 0);
+}
+
+TEST_F(GrilleTest, AStoredGrilleIsFoundAgainFromItsPoints) {
+  struct Case {
+    std::int16_t axis, direction, orientation;
+    double angle;
+  };
+  const Case cases[] = {{0, 0, 0, 30}, {0, 0, 1, 120}, {1, 0, 0, 45}, {1, 1, 0, 200}, {1, 0, 1, 300}, {2, 1, 0, 75}};
+  for (const Case& k : cases) {
+    CReshetka placed;
+    Sized(placed);
+    placed.data.axis = k.axis, placed.data.direction = k.direction, placed.data.orientation = k.orientation;
+    vent::NormalizeSection(placed.data, placed.data.conn1);
+    vent::NormalizeSection(placed.data, placed.data.conn2);
+    placed.data.x = 1000, placed.data.y = 500, placed.data.z = 2500, placed.data.angle = k.angle;
+    placed.UpdateGeometry(-1);
+    const vent::CElemData record = placed.data;
+
+    CReshetka found;
+    found.data = record;
+    found.data.axis = found.data.direction = found.data.orientation = 0;
+    found.data.angle = 0;
+    ASSERT_TRUE(found.MatchRecord(record)) << k.axis << "/" << k.direction << "/" << k.orientation << " at " << k.angle;
+    EXPECT_EQ(found.data.axis, k.axis);
+    for (const auto& [mine, theirs] : {std::pair{found.data.conn1, record.conn1}, {found.data.conn2, record.conn2},
+                                       {found.data.conn3, record.conn3}}) {
+      EXPECT_NEAR(mine.x, theirs.x, 1e-6);
+      EXPECT_NEAR(mine.y, theirs.y, 1e-6);
+      EXPECT_NEAR(mine.z, theirs.z, 1e-6);
+    }
+  }
 }
 
 }  // namespace

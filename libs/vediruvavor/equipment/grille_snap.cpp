@@ -1,0 +1,143 @@
+// How a grille finds its place in the system: the snap (its own, or its chamber's inlet), the fit to
+// a connection it snapped to, and the search that draws it again from a stored record.
+
+#include <cmath>
+
+#include "chamber_math.h"
+#include "grille.h"
+#include "hostapi/geometry.h"
+#include "hostapi/objects.h"
+#include "vent_helpers.h"
+#include "vent_services.h"
+
+namespace vent::equip {
+namespace {
+
+constexpr double kGsSame = 0.1;
+
+bool SameSizeGs(double a, double b) { return std::fabs(a - b) < kGsSame; }
+
+}  // namespace
+
+bool CReshetka::SnapToElement(double x, double y, bool fit) {
+  if (OnChamber() && chamber && !editingObject) return SnapChamber(x, y, fit);
+  if (CElement::SnapToElement(x, y, fit)) return true;
+  data.z = savedAnchorHeight;
+  return false;
+}
+
+bool CReshetka::SnapChamber(double x, double y, bool fit) {
+  CCamera& c = *chamber;
+  // The host is told which of the chamber's spigots the pick stands for.
+  cursorId = ChamberRequestCode(c.data.anchor);
+  if (c.data.anchor == 2) {
+    // Anchored at its outlet, where the grille sits, the chamber has no spigot to hang on: both
+    // follow the cursor.
+    c.DeletePhantom();
+    chamberSnapped = false;
+    return false;
+  }
+  c.placing = placing;
+  chamberSnapped = c.SnapToElement(x, y, fit);
+  if (!chamberSnapped) {
+    c.DeletePhantom();
+    data.z = savedAnchorHeight;
+    return false;
+  }
+  // The chamber's mark at the connection found is the grille's to delete.
+  if (c.marker != 0) {
+    if (marker != 0 && marker != c.marker && dt::ExistObj(marker)) dt::DeleteObj(marker);
+    marker = c.marker;
+    c.marker = 0;
+  }
+  rebuild = 1;
+  c.UpdateGeometry(-1);
+  // A rectangular inlet level with the body: the connection gives its axis, the chamber stands lower.
+  if (c.data.conn1.height > kGsSame && chamber::Level(c.data.conn1.z, c.data.conn3.z))
+    c.data.z -= c.data.conn1.height / 2;
+  data.orientation = c.data.orientation;
+  NormalizeSection(data, data.conn1);
+  NormalizeSection(data, data.conn2);
+  data.x = c.data.x, data.y = c.data.y;
+  data.angle = c.data.angle;
+  UpdateGeometry(-1);
+  return true;
+}
+
+int CReshetka::FitGeometry(const ParamTest& c) {
+  if (OnCutIn() || OnChamber()) return -1;
+  data.angle = c.direction;
+  switch (c.axisCode) {
+    case 0:
+      data.axis = 0;
+      break;
+    case 1:
+      data.axis = 1, data.direction = 0;
+      break;
+    case -1:
+      data.axis = 1, data.direction = 1;
+      break;
+    case -2:
+      data.axis = 3;
+      break;
+    case 2:
+      data.axis = 2;
+      break;
+    default:
+      break;
+  }
+  if (SameSizeGs(data.conn1.width, backup.conn1.width) && SameSizeGs(data.conn2.height, backup.conn2.height)) {
+    SetRequestMenu();
+    return -1;
+  }
+  if (FitCatalogAtConnection(c, 1, data.conn1.width, data.conn1.height) != 0) return 1;
+  data.conn1.width = backup.conn1.width;
+  data.conn1.height = backup.conn1.height;
+  return 0;
+}
+
+void CReshetka::TakeAxisFromPoints(const CElemConn& p, const CElemConn& q) {
+  if (std::fabs(p.z - q.z) < kGsSame) {
+    data.axis = 0;
+    return;
+  }
+  data.direction = static_cast<std::int16_t>(p.z > q.z ? 1 : 0);
+  data.axis = static_cast<std::int16_t>(Hypot(p.x - q.x, p.y - q.y) >= kGsSame ? 2 : 1);
+}
+
+bool CReshetka::MatchAtAngles(const CElemData& record, std::initializer_list<double> angles) {
+  for (double angle : angles) {
+    NormAngle360(angle);
+    data.angle = angle;
+    for (const bool side : {false, true}) {
+      sideSign = side;
+      if (SameEnds(record)) return true;
+    }
+  }
+  return false;
+}
+
+bool CReshetka::MatchRecord(const CElemData& record) {
+  decoded = DecodeGrilleVariant(data.variant);
+  const CElemConn &p1 = record.conn1, &p2 = record.conn2, &p3 = record.conn3;
+  TakeAxisFromPoints(p1, p2);
+  // Seen along its axis the grille points from neck to face; facing the viewer point 3 tells.
+  const bool facing = Hypot(p1.x - p2.x, p1.y - p2.y) <= kGsSame;
+  const double a12 = dt::AngleOf(p1.x, p1.y, p2.x, p2.y), a13 = dt::AngleOf(p1.x, p1.y, p3.x, p3.y);
+  if (facing) data.orientation = 0;
+  for (int turn = 0; turn < 2; ++turn) {
+    if (turn == 1) data.orientation = static_cast<std::int16_t>(data.orientation == 0 ? 1 : 0);
+    NormalizeSection(data, data.conn1);
+    NormalizeSection(data, data.conn2);
+    bool found = false;
+    if (!facing) found = MatchAtAngles(record, {a12});
+    // Point 3 lies beside the face without a rotation code, along the depth with one.
+    else if (data.orientation == 0) found = MatchAtAngles(record, {a13 + 90, a13 - 90});
+    else found = MatchAtAngles(record, {a13 + 180, a13});
+    if (found) return true;
+  }
+  sideSign = false;
+  return false;
+}
+
+}  // namespace vent::equip
