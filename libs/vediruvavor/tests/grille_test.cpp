@@ -47,19 +47,20 @@ class GrilleTest : public FittingFixture {
     grille.data.conn2.width = 340, grille.data.conn2.height = 240;
     grille.data.length = 60;
   }
-  // A 300 x 200 straight duct along +y ending at (1000, 0) at the height z: a free end facing 90 degrees.
-  static void FreeDuctEnd(double z) {
+  // A straight duct along +y (300 x 200, or round 300) ending at (1000, 0) at the height z: a free
+  // end facing 90 degrees.
+  static void FreeDuctEnd(double z, double height = 200) {
     vent::CMainVent* command = vent::Frame::Instance().Current();
     command->usesConnections = true;
     vent::CElemData duct = Empty();
     duct.conn1.width = duct.conn2.width = 300;
-    duct.conn1.height = duct.conn2.height = 200;
+    duct.conn1.height = duct.conn2.height = height;
     duct.conn1.x = duct.conn2.x = 1000;
     duct.conn1.y = -1000;
     duct.conn1.z = duct.conn2.z = z;
     duct.conn1.direction = 270, duct.conn2.direction = 90;
     duct.buildResult = 2;
-    command->AddConnections(1, duct);
+    command->AddConnections(height > 0 ? 1 : 6, duct);
   }
   // A dialog over the table, with the room's flow and count typed.
   std::unique_ptr<TReshetkaDlg> Dialog(int flow, int count) {
@@ -467,6 +468,22 @@ TEST_F(GrilleTest, OnAChamberTheChamberHangsItsInletOnAFreeDuctEnd) {
   ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, gx, gy, angle));
   EXPECT_NEAR(gx, outlet.x, 1e-6);
   EXPECT_NEAR(gy, outlet.y, 1e-6);
+}
+
+TEST_F(GrilleTest, ADiffuserOnAChamberMovesFreely) {
+  FreeDuctEnd(2000, 0);
+  CPlaphCir diffuser;
+  diffuser.data.conn1.width = 300;
+  diffuser.backup = diffuser.data;
+  dt::RequestInfo request;
+  double x = 1001, y = 1;
+  diffuser.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+  EXPECT_DOUBLE_EQ(diffuser.data.x, 1000) << "off a chamber the round end takes it";
+  diffuser.data.optionFlag = 1;
+  x = 1001, y = 1;
+  diffuser.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+  EXPECT_DOUBLE_EQ(diffuser.data.x, 1001);
+  EXPECT_FALSE(diffuser.chamberSnapped);
 }
 
 TEST_F(GrilleTest, AFreeChamberTakesTheGrillesMountingHeight) {

@@ -287,6 +287,13 @@ TEST_F(SilencersTest, AZeroVelocitySelectsWithOneAndTheHeightIsTakenInMetres) {
   Steps(R"([{"type": "pEditH", "text": "1500"}, {"click": "pButtonOk"}])");
   ASSERT_TRUE(vent::equip::RunSoundStopDlg(1, block, row));
   EXPECT_EQ(block.z, 1650);
+
+  // The edit shows the velocity the selection used.
+  Steps(R"([{"type": "pEditSpeed", "text": "0"}, {"click": "pButtonCalc"}, {"click": "pButtonCancel"}])");
+  TSoundStopDlg dialog(&ui::Application(), row, block, 1);
+  dialog.ShowModal();
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  EXPECT_EQ(dialog.pEditSpeed->Text(), "1");
 }
 
 TEST_F(SilencersTest, TheNotFoundMessageNamesThePossibleVelocityOfARowWithAFreeArea) {
