@@ -107,11 +107,28 @@ void CReshetka::SetSidePoints(double a, double b) {
 }
 
 int CReshetka::DrawShape(int kind) {
+  FollowChamber();
   PlaceConnections();
   SetAxisCodes();
   if (kind >= 0 && DrawWithPart(kind)) return 2;
   DrawByAxis(kind);
   return 2;
+}
+
+void CReshetka::FollowChamber() {
+  if (!OnChamber() || !chamber || editingObject || !chamberGeometry) return;
+  // The chamber's own points are laid out on a copy: a placed chamber keeps its document points.
+  const CElemData kept = chamber->data;
+  chamber->DrawShape(-1);
+  const CElemData& c = chamber->data;
+  // The grille faces where the outlet leads: from the body's centre, or along a back chamber.
+  TakeAxisFromPoints(c.variant != kExecutionBack ? c.conn3 : c.conn1, c.conn2);
+  if (data.orientation != c.orientation) {
+    data.orientation = c.orientation;
+    NormalizeSection(data, data.conn1);
+    NormalizeSection(data, data.conn2);
+  }
+  chamber->data = kept;
 }
 
 void CReshetka::DrawByAxis(int kind) {

@@ -95,6 +95,8 @@ class CReshetka : public CElement2 {
  protected:
   // Connection points in the element's frame, before any turn.
   void PlaceConnections();
+  // On a chamber the grille takes its axis, direction and rotation code from the chamber's outlet.
+  void FollowChamber();
   // The grille's own drawing by its axis code (connection points set).
   void DrawByAxis(int kind);
   // The phantom of a grille with its part: the part, and the grille on the part's outlet.

@@ -486,6 +486,34 @@ TEST_F(GrilleTest, ADiffuserOnAChamberMovesFreely) {
   EXPECT_FALSE(diffuser.chamberSnapped);
 }
 
+TEST_F(GrilleTest, OnAChamberTheGrilleFacesWhereTheOutletLeads) {
+  // KR-0 offers its side outlet first; KR-T only the top one.
+  Table(22, std::string(kChamberRow) +
+                "\"KR-T\"  300  200  300  200  500  400  400  100  80  120  0  1  0  100  900  \" \"  \" \"  \" \"  "
+                "\" \"  \" \"  \" \"  1  10  100\r\n");
+  CReshetka side;
+  OnChamber(side);
+  side.DrawShape(-1);
+  EXPECT_EQ(side.data.axis, 0);
+  CReshetka top;
+  std::snprintf(top.data.text2, sizeof top.data.text2, "KR-T");
+  top.data.optionFlag = 1;
+  Sized(top);
+  top.RefreshParts();
+  ASSERT_TRUE(top.OnChamber());
+  // A grille along the plan lays the top outlet on its side.
+  top.DrawShape(-1);
+  EXPECT_EQ(top.chamber->data.axis, 1);
+  EXPECT_EQ(top.data.axis, 0);
+  // Stood upright (as a snap or the axis command may leave it) the outlet rises from the centre.
+  top.chamber->data.axis = 0;
+  const vent::CElemConn before = top.chamber->data.conn2;
+  top.DrawShape(-1);
+  EXPECT_EQ(top.data.axis, 1);
+  EXPECT_EQ(top.data.direction, 0);
+  EXPECT_DOUBLE_EQ(top.chamber->data.conn2.x, before.x) << "the chamber's own points stay";
+}
+
 TEST_F(GrilleTest, AFreeChamberTakesTheGrillesMountingHeight) {
   Table(22, kChamberRow);
   CReshetka grille;
