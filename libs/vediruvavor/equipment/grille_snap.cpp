@@ -121,7 +121,6 @@ bool CReshetka::MatchRecord(const CElemData& record) {
   decoded = DecodeGrilleVariant(data.variant);
   const CElemConn &p1 = record.conn1, &p2 = record.conn2, &p3 = record.conn3;
   TakeAxisFromPoints(p1, p2);
-  // Seen along its axis the grille points from neck to face; facing the viewer point 3 tells.
   const bool facing = Hypot(p1.x - p2.x, p1.y - p2.y) <= kGsSame;
   const double a12 = dt::AngleOf(p1.x, p1.y, p2.x, p2.y), a13 = dt::AngleOf(p1.x, p1.y, p3.x, p3.y);
   if (facing) data.orientation = 0;
@@ -129,11 +128,8 @@ bool CReshetka::MatchRecord(const CElemData& record) {
     if (turn == 1) data.orientation = static_cast<std::int16_t>(data.orientation == 0 ? 1 : 0);
     NormalizeSection(data, data.conn1);
     NormalizeSection(data, data.conn2);
-    bool found = false;
-    if (!facing) found = MatchAtAngles(record, {a12});
-    // Point 3 lies beside the face without a rotation code, along the depth with one.
-    else if (data.orientation == 0) found = MatchAtAngles(record, {a13 + 90, a13 - 90});
-    else found = MatchAtAngles(record, {a13 + 180, a13});
+    // Facing the viewer the grille stands a quarter turn from point 3, on either side of it.
+    const bool found = facing ? MatchAtAngles(record, {a13 + 90, a13 - 90}) : MatchAtAngles(record, {a12});
     if (found) return true;
   }
   sideSign = false;
