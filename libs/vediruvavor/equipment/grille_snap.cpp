@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kGsSame = 0.1;
 
-bool SameSizeGs(double a, double b) { return std::fabs(a - b) < kGsSame; }
-
 }  // namespace
 
 bool CReshetka::SnapToElement(double x, double y, bool fit) {
@@ -86,14 +84,7 @@ int CReshetka::FitGeometry(const ParamTest& c) {
     default:
       break;
   }
-  if (SameSizeGs(data.conn1.width, backup.conn1.width) && SameSizeGs(data.conn2.height, backup.conn2.height)) {
-    SetRequestMenu();
-    return -1;
-  }
-  if (FitCatalogAtConnection(c, 1, data.conn1.width, data.conn1.height) != 0) return 1;
-  data.conn1.width = backup.conn1.width;
-  data.conn1.height = backup.conn1.height;
-  return 0;
+  return FitSectionAtConnection(c);
 }
 
 void CReshetka::TakeAxisFromPoints(const CElemConn& p, const CElemConn& q) {

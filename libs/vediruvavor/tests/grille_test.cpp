@@ -42,6 +42,14 @@ class GrilleTest : public FittingFixture {
     grille.data.z = 2500;
     grille.RefreshParts();
   }
+  // The placed grille stands on its chamber's outlet.
+  static void ExpectOnOutlet(CReshetka& grille) {
+    const vent::CElemConn outlet = vent::equip::ChamberOutlet(*grille.chamber);
+    double x = 0, y = 0, angle = 0;
+    ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, x, y, angle));
+    EXPECT_NEAR(x, outlet.x, 1e-6);
+    EXPECT_NEAR(y, outlet.y, 1e-6);
+  }
   static void Sized(CReshetka& grille) {
     grille.data.conn1.width = 300, grille.data.conn1.height = 200;
     grille.data.conn2.width = 340, grille.data.conn2.height = 240;
@@ -373,12 +381,7 @@ TEST_F(GrilleTest, OnAChamberOnePlacementWritesTheChamberAndTheGrilleOnItsOutlet
   EXPECT_EQ(dt::GetMacroParamSize(grille.chamberObject), 156);
   EXPECT_EQ(dt::GetMacroParamSize(grille.placedObject), 182);
   EXPECT_GT(command.connections.Count(), before);
-  // The grille stands on the chamber's outlet.
-  const vent::CElemConn outlet = vent::equip::ChamberOutlet(*grille.chamber);
-  double x = 0, y = 0, angle = 0;
-  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, x, y, angle));
-  EXPECT_NEAR(x, outlet.x, 1e-6);
-  EXPECT_NEAR(y, outlet.y, 1e-6);
+  ExpectOnOutlet(grille);
 }
 
 TEST_F(GrilleTest, AChamberNoLongerInTheTablePlacesThePlainGrille) {
@@ -463,11 +466,7 @@ TEST_F(GrilleTest, OnAChamberTheChamberHangsItsInletOnAFreeDuctEnd) {
   EXPECT_NEAR(inlet.y, 0, 1e-6);
   EXPECT_NEAR(inlet.z, 2000, 1e-6);
   EXPECT_NEAR(grille.chamber->data.angle, 90, 1e-9);
-  const vent::CElemConn outlet = vent::equip::ChamberOutlet(*grille.chamber);
-  double gx = 0, gy = 0, angle = 0;
-  ASSERT_TRUE(dt::GetMacroPlacement(grille.placedObject, gx, gy, angle));
-  EXPECT_NEAR(gx, outlet.x, 1e-6);
-  EXPECT_NEAR(gy, outlet.y, 1e-6);
+  ExpectOnOutlet(grille);
 }
 
 TEST_F(GrilleTest, ADiffuserOnAChamberMovesFreely) {

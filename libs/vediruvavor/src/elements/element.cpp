@@ -246,6 +246,10 @@ int CElement::TakeConnection(const ParamTest& c) {
     default:
       break;
   }
+  return FitSectionAtConnection(c);
+}
+
+int CElement::FitSectionAtConnection(const ParamTest& c) {
   if (std::fabs(data.conn1.width - backup.conn1.width) < kSame &&
       std::fabs(data.conn2.height - backup.conn2.height) < kSame) {
     SetRequestMenu();

@@ -74,6 +74,9 @@ class CElement {
   bool CanFitConnection(const ParamTest& c) const;
   int FitCatalogAtConnection(const ParamTest& c, int flag, double width0, double height0);
   int TakeConnection(const ParamTest& c);
+  // The end of a fit: -1 when the snap left the sections as they were, 1 when the catalogue has a
+  // row for the new one, else 0 with the section restored.
+  int FitSectionAtConnection(const ParamTest& c);
   virtual int FitGeometry(const ParamTest& c) { return (void)c, 1; }
   double AlignAngle(double current, double wanted) const;
 
