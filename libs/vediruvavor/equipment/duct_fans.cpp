@@ -336,7 +336,7 @@ void CVentCnl::ApplyRow() {
   data.conn1.width = data.conn2.width = turned ? row.B : row.A;
   data.conn1.height = data.conn2.height = turned ? row.A : row.B;
   data.length = row.L;
-  data.rowM = row.m;
+  data.massPerMetre = row.m;
   SetFieldText(data.text1, sizeof data.text1, FieldText(row.MK_VENT, sizeof row.MK_VENT));
   SetFieldText(data.text2, sizeof data.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
 }
@@ -397,14 +397,14 @@ void CVentCnl2::ApplyRow() {
   data.length = row.L;
   data.dimension2 = row.D;
   data.dimension3 = row.A;
-  data.rowScale = row.L3 + row.L4;
-  data.rowM = row.m;
+  data.rowT = row.L3 + row.L4;
+  data.massPerMetre = row.m;
   SetFieldText(data.text1, sizeof data.text1, FieldText(row.MK_VENT, sizeof row.MK_VENT));
   SetFieldText(data.text2, sizeof data.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
 }
 
 void CVentCnl2::PlacePoints() {
-  PlaceEnds(data.rowScale);
+  PlaceEnds(data.rowT);
   data.axisX = data.conn3.x;
   data.axisY = data.conn3.y;
   data.axisZ = data.conn1.width / 2;

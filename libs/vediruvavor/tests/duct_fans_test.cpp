@@ -39,7 +39,7 @@ class DuctFansTest : public FittingFixture {
   static CRecordVentCnl2 RoundRow(float l3, float l4) {
     CRecordVentCnl2 r{};
     std::strcpy(r.MK_VENT, "KR");
-    r.N_Vent = 2, r.L = 400, r.L1 = 40, r.L2 = 60, r.L3 = l3, r.L4 = l4, r.d = 200, r.D = 320;
+    r.N_Vent = 2, r.L = 400, r.L1 = 40, r.L2 = 60, r.L3 = l3, r.L4 = l4, r.d = 200, r.D = 320, r.m = 5;
     return r;
   }
 };
@@ -109,7 +109,8 @@ TEST_F(DuctFansTest, BlocksKeepTheWholeRows) {
   CVentCnl2 back;
   ASSERT_TRUE(back.ReadStored(b));
   EXPECT_FLOAT_EQ(back.row.D, 320);
-  EXPECT_FLOAT_EQ(back.data.rowScale, 100);
+  EXPECT_FLOAT_EQ(back.data.rowT, 100) << "L3 + L4 where the scheme reads them";
+  EXPECT_FLOAT_EQ(back.data.massPerMetre, 5) << "the mass where the specification reads it";
   EXPECT_EQ(back.data.dimension2, 320);
   std::string name, designation;
   back.SpecText(name, designation, false, false);
