@@ -50,7 +50,7 @@ void CVentOs::ApplyRow() {
   data.length = row.H;
   data.dimension2 = row.L;
   data.dimension3 = row.B;
-  data.rowM = row.m;
+  data.massPerMetre = row.m;
   SetFieldText(data.text1, sizeof data.text1, FieldText(row.MK_VENT, sizeof row.MK_VENT));
   SetFieldText(data.text2, sizeof data.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "elements/flex_inserts.h"
 #include "duct_fan_dlg.h"
 #include "elements/flex_inserts.h"
 #include "elements/primitives.h"
@@ -16,6 +15,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "hostapi/processes.h"
 #include "scheme_drawing.h"
 #include "vent_services.h"
 
@@ -144,13 +144,23 @@ double CVentCnlX::HeightAboveFloor(double floorLevel, bool sectionView) const {
   return (sectionView ? data.y : data.z) - floorLevel;
 }
 
+bool CVentCnlX::FreeEndAt(double x, double y, ParamTest& c) const {
+  CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
+  return command != nullptr && command->FindConnection(c, x, y) && CanFitConnection(c);
+}
+
 bool CVentCnlX::SnapToElement(double x, double y, bool fit) {
   if (!SystemHasElements()) return false;
   backup = data;
-  if (data.insertIntoDuct) return placing ? true : SnapToDuct(x, y, fit ? 1 : 0);
+  if (data.insertIntoDuct && placing) return true;
   ParamTest c{};
-  CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
-  if (command == nullptr || !command->FindConnection(c, x, y) || !CanFitConnection(c)) {
+  const bool freeEnd = FreeEndAt(x, y, c);
+  if (data.insertIntoDuct) {
+    // Only the inside of a duct is broken: at a free end of the system the fan joins that end.
+    if (!freeEnd) return SnapToDuct(x, y, fit ? 1 : 0);
+    ductUnderCursor = 0;
+    needsDialog = 0;
+  } else if (!freeEnd) {
     SetRequestCursor(false);
     return false;
   }
@@ -200,11 +210,23 @@ bool CVentCnlX::PlacementAccepted(double x, double y) {
   return BreakDuctForInsert(x, y, 2, 3, data.length, Length23(), 0);
 }
 
+int CVentCnlX::OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic) {
+  ParamTest c{};
+  if (dynamic || command != dt::kCommandPick || !data.insertIntoDuct || !SystemHasElements() || !FreeEndAt(*x, *y, c))
+    return CElement::OnCursorStep(command, x, y, request, phantom, dynamic);
+  // A pick on a free end is placed as a fan without the cut-in; the cut-in stays chosen for the next picks.
+  const std::int32_t before = placedObject;
+  data.insertIntoDuct = 0;
+  const int answer = CElement::OnCursorStep(command, x, y, request, phantom, dynamic);
+  data.insertIntoDuct = 1;
+  if (placedObject != 0 && placedObject != before) SaveAsDefaults();
+  return answer;
+}
+
 bool CVentCnlX::Place() {
   const bool section = IsSectionView(CurrentViewRecord());
   ParamTest c{};
-  CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
-  const bool connected = command != nullptr && command->FindConnection(c, cursorX, cursorY) && CanFitConnection(c);
+  const bool connected = FreeEndAt(cursorX, cursorY, c);
   if (connected && !data.insertIntoDuct) {
     cursorX = c.x, cursorY = c.y;
     data.z = c.z;
@@ -314,7 +336,7 @@ void CVentCnl::ApplyRow() {
   data.conn1.width = data.conn2.width = turned ? row.B : row.A;
   data.conn1.height = data.conn2.height = turned ? row.A : row.B;
   data.length = row.L;
-  data.rowM = row.m;
+  data.massPerMetre = row.m;
   SetFieldText(data.text1, sizeof data.text1, FieldText(row.MK_VENT, sizeof row.MK_VENT));
   SetFieldText(data.text2, sizeof data.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
 }
@@ -375,14 +397,14 @@ void CVentCnl2::ApplyRow() {
   data.length = row.L;
   data.dimension2 = row.D;
   data.dimension3 = row.A;
-  data.rowScale = row.L3 + row.L4;
-  data.rowM = row.m;
+  data.rowT = row.L3 + row.L4;
+  data.massPerMetre = row.m;
   SetFieldText(data.text1, sizeof data.text1, FieldText(row.MK_VENT, sizeof row.MK_VENT));
   SetFieldText(data.text2, sizeof data.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
 }
 
 void CVentCnl2::PlacePoints() {
-  PlaceEnds(data.rowScale);
+  PlaceEnds(data.rowT);
   data.axisX = data.conn3.x;
   data.axisY = data.conn3.y;
   data.axisZ = data.conn1.width / 2;

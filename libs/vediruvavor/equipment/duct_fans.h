@@ -27,6 +27,8 @@ class CVentCnlX : public CElement {
   // Snaps onto a free connection of its section kind without taking the connection's size; the
   // height before the first snap is kept for a fan finally placed free-standing.
   bool SnapToElement(double x, double y, bool fit) override;
+  // A pick on a free end of the system joins it even while the fan is to be put into a duct.
+  int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic) override;
   // Takes over the connection's direction, side and link: answers -1 (neither refused nor fitted).
   int FitGeometry(const ParamTest& c) override;
   // A fan put into a straight duct breaks it around its length.
@@ -55,6 +57,8 @@ class CVentCnlX : public CElement {
 
  protected:
   CVentCnlX();
+  // A free connection of the system at the point that this fan may join.
+  bool FreeEndAt(double x, double y, ParamTest& c) const;
   virtual const char* RowMk() const = 0;
   virtual const char* RowMotor() const = 0;
   virtual float RowPower() const = 0;

@@ -390,7 +390,7 @@ std::vector<std::uint8_t> CVentRad::WriteBlock() const {
   block.rotation = data.orientation, block.axis = data.axis, block.anchor = data.anchor;
   std::memcpy(block.baseName, macro.baseName, sizeof block.baseName);
   block.price = data.rowP;
-  block.weight = data.rowM;
+  block.weight = data.massPerMetre;
   block.sel = sel;
   Frame* f = LoadedFrame();
   const bool keepZ = editingObject && f != nullptr && f->HasObjects() && f->Config().record.newPositionOnEdit == 0 &&
@@ -420,7 +420,7 @@ void CVentRad::ReadBlock(std::span<const std::uint8_t> bytes) {
 
 void CVentRad::UnpackTail() {
   data.rowP = stored_.price;
-  data.rowM = stored_.weight;
+  data.massPerMetre = stored_.weight;
   SetFieldText(data.text1, sizeof data.text1, FieldText(sel.size, sizeof sel.size));
   SetFieldText(data.text2, sizeof data.text2, FieldText(sel.motor, sizeof sel.motor));
   data.dimension3 = sel.flow;

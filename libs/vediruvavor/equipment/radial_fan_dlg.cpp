@@ -462,7 +462,7 @@ void TVentRadDlg2::ShowRow() {
   SetDataCell(5, RealText(r.m));
   SetDataCell(6, RealText(r.n));
   SetDataCell(7, RealText(r.P));
-  Params.rowM = r.m;
+  Params.massPerMetre = r.m;
   Params.rowP = r.price;
   SelRec.fanNumber = r.N_Vent;
   SelRec.power = r.P;

@@ -61,7 +61,7 @@ void CVentRoof::ApplyRow() {
   if ((newElement && row.H1 < 0.1f) || data.anchor == 0) data.anchor = 1;
   data.materialIndex = static_cast<std::int32_t>(row.Vbros + 0.5f);
   data.thickness = row.kNazn;
-  data.rowM = row.m;
+  data.massPerMetre = row.m;
 }
 
 void CVentRoof::PlacePoints() {

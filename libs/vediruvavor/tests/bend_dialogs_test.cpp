@@ -2,6 +2,7 @@
 #include "fitting_fixture.h"
 
 #include "bend_dlgs.h"
+#include "elements/bends.h"
 #include "show_dialogs.h"
 
 #include <cairo.h>
@@ -72,6 +73,24 @@ std::uint32_t WireframeColourAt(cairo_surface_t* image, int x, int y) {
   const int stride = cairo_image_surface_get_stride(image);
   const int ox = ui::TForm::kFrameBorder, oy = ui::TForm::kFrameBorder + ui::TForm::kCaptionBar;
   return *reinterpret_cast<const std::uint32_t*>(data + (oy + y) * stride + (ox + x) * 4) & 0xFFFFFFu;
+}
+
+TEST_F(BendDialogs, ANew45DegreeBendWhoseDefaultsClearedItsAngleOpensThe45DegreeDialog) {
+  Table(13, "\"a\"  300  200  150  0  1  0.5  0  0\r\n");
+  Table(14, "\"a\"  200  250  0  2  0.5  0  0\r\n");
+  vent::CTurn45Rect rect;
+  vent::CTurn45Cir round;
+  for (vent::CElement* bend : {static_cast<vent::CElement*>(&rect), static_cast<vent::CElement*>(&round)}) {
+    bend->data.variant = 0;  // as a type without saved defaults leaves it
+    bend->data.conn1.width = bend == &rect ? 300 : 200;
+    bend->data.conn1.height = bend == &rect ? 200 : 0;
+    Steps(R"([{"click": "pButtonOk"}])");
+    EXPECT_TRUE(bend->ShowDialog(1));
+    EXPECT_EQ(bend->data.variant, 45);
+  }
+  EXPECT_TRUE(Traced("\"Отвод 45° прямоугольного сечения\" shown"));
+  EXPECT_TRUE(Traced("\"Отвод 45° круглого сечения\" shown"));
+  EXPECT_FALSE(Traced("Отвод 90°"));
 }
 
 TEST_F(BendDialogs, OnlyA45DegreeBendShowsTheExecutionGlyphs) {

@@ -9,6 +9,7 @@
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "hostapi/objects.h"
+#include "hostapi/processes.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class DuctFansTest : public FittingFixture {
   static CRecordVentCnl2 RoundRow(float l3, float l4) {
     CRecordVentCnl2 r{};
     std::strcpy(r.MK_VENT, "KR");
-    r.N_Vent = 2, r.L = 400, r.L1 = 40, r.L2 = 60, r.L3 = l3, r.L4 = l4, r.d = 200, r.D = 320;
+    r.N_Vent = 2, r.L = 400, r.L1 = 40, r.L2 = 60, r.L3 = l3, r.L4 = l4, r.d = 200, r.D = 320, r.m = 5;
     return r;
   }
 };
@@ -108,7 +109,8 @@ TEST_F(DuctFansTest, BlocksKeepTheWholeRows) {
   CVentCnl2 back;
   ASSERT_TRUE(back.ReadStored(b));
   EXPECT_FLOAT_EQ(back.row.D, 320);
-  EXPECT_FLOAT_EQ(back.data.rowScale, 100);
+  EXPECT_FLOAT_EQ(back.data.rowT, 100) << "L3 + L4 where the scheme reads them";
+  EXPECT_FLOAT_EQ(back.data.massPerMetre, 5) << "the mass where the specification reads it";
   EXPECT_EQ(back.data.dimension2, 320);
   std::string name, designation;
   back.SpecText(name, designation, false, false);
@@ -204,6 +206,39 @@ TEST_F(DuctFanPlacementTest, ARoundFanPutIntoADuctBreaksIt) {
   EXPECT_EQ(DuctLengths(6), (std::vector<double>{500, 1100}));
   fan.data.insertIntoDuct = 0;
   EXPECT_TRUE(fan.PlacementAccepted(500, 3)) << "free-standing: nothing to break";
+}
+
+TEST_F(DuctFanPlacementTest, APickOnAFreeEndJoinsItWhileAPickInsideADuctBreaksIt) {
+  vent::CConstRect shortDuct, longDuct;
+  ASSERT_NE(duct_pieces::DrawDuct(shortDuct, 150, 100, 400), 0);  // shorter than the fan, of another section
+  ASSERT_NE(duct_pieces::DrawDuct(longDuct, 500, 250, 2000, 3000), 0);
+  vent::Frame::Instance().Current()->RebuildConnections();
+  CVentCnl fan;
+  fan.row = RectRow(500, 250);
+  fan.ApplyRow();
+  fan.data.anchor = 1;
+  fan.data.insertIntoDuct = 1;
+  const auto moveAndPick = [&fan](double px, double py) {
+    double x = px, y = py;
+    fan.OnCursorStep(0, &x, &y, nullptr, nullptr, 1);
+    x = px, y = py;
+    fan.OnCursorStep(dt::kCommandPick, &x, &y, nullptr, nullptr, 0);
+  };
+
+  moveAndPick(1, 1);
+  EXPECT_FALSE(Traced("Геометрия поперечного сечения"));
+  EXPECT_FALSE(Traced("Элемент не разорвать"));
+  ASSERT_EQ(PlacedOf(25).size(), 1u);
+  const vent::CElemData joined = PlacedOf(25).front();
+  EXPECT_NEAR(joined.conn1.x, 0, 1e-6);
+  EXPECT_NEAR(joined.conn1.y, 0, 1e-6);
+  EXPECT_NEAR(joined.conn2.x, -600, 1e-6) << "the fan continues the run away from the duct";
+  EXPECT_EQ(DuctLengths(1), (std::vector<double>{400, 2000})) << "no duct broken";
+  EXPECT_EQ(fan.data.insertIntoDuct, 1) << "the cut-in stays chosen for the next pick";
+
+  moveAndPick(1000, 3002);
+  ASSERT_EQ(PlacedOf(25).size(), 2u);
+  EXPECT_EQ(DuctLengths(1), (std::vector<double>{400, 400, 1000})) << "the long duct is broken around the fan";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline dt::reference DrawDuct(vent::CElement& duct, double a, double b, double l
 inline std::vector<double> DuctLengths(int type) {
   std::vector<double> out;
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
-    if (o.type != dt::MACRO_OBJ || o.owner) continue;
+    if (o.type != dt::MACRO_OBJ || o.owner || vent::VentObjectType(o.ref.value()) != type) continue;
     vent::CElemData d = vent::EmptyElemData();
     if (vent::ElementParamsOfObject(type, o.ref.value(), d, 1) == 1) out.push_back(d.length);
   }

@@ -411,6 +411,8 @@ double CTurn::DirectionAngle() const {
 }
 
 bool CTurn::ShowDialog(int mode) {
+  // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
+  KeepAngleCode(type == 13 ? 45 : 90);
   bool other = hasOtherExecution != 0;
   if (!ShowTurnRectDlg(mode, data, other)) return false;
   // The dialog may have changed the section or the execution, so the flag it hands back may be the

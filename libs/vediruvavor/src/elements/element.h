@@ -189,6 +189,8 @@ class CElement {
   void ShowMarker(double x, double y);
   bool CanPlace();
   virtual bool Place();
+  // The element's parameters become the defaults of its type (after each placement).
+  void SaveAsDefaults() const;
   void DeletePhantom();
   void RedrawAtStored();
   virtual void ToggleAxis();

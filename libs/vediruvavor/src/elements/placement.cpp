@@ -501,12 +501,16 @@ bool CElement::Place() {
       c->AddConnections(type, data);
     }
   }
-  if (Frame* f = LoadedFrame(); f && f->HasObjects()) {
-    ElemData bytes{};
-    std::memcpy(bytes.data(), &data, sizeof data);
-    SaveDefaults(f->Config(), type, bytes, data.baseName);
-  }
+  SaveAsDefaults();
   return true;
+}
+
+void CElement::SaveAsDefaults() const {
+  Frame* f = LoadedFrame();
+  if (!f || !f->HasObjects()) return;
+  ElemData bytes{};
+  std::memcpy(bytes.data(), &data, sizeof data);
+  SaveDefaults(f->Config(), type, bytes, data.baseName);
 }
 
 }  // namespace vent

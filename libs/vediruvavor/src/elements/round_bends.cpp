@@ -92,7 +92,11 @@ bool CTurn90Cir::ConnectionAccepted(const ParamTest& c) const {
   return c.b < kRoundBelow;
 }
 
-bool CTurn90Cir::ShowDialog(int mode) { return ShowTurnCirDlg(mode, data); }
+bool CTurn90Cir::ShowDialog(int mode) {
+  // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
+  data.variant = static_cast<std::int16_t>(type == 14 ? 45 : 90);
+  return ShowTurnCirDlg(mode, data);
+}
 
 void CTurn90Cir::DrawBend(int kind) {
   const std::int16_t kept = lineStyle;
