@@ -106,6 +106,22 @@ class DocumentsFixture : public ::testing::Test {
     return false;
   }
   std::string Project(const std::string& name) const { return (folder_ / "project" / name).string(); }
+  // A file the build installs beside the library (its attribute types, the outside calculation).
+  static std::filesystem::path InstalledLibraryFile(const std::string& name) {
+    for (auto p = std::filesystem::path(platform::ExecutablePath()).parent_path(); !p.empty() && p != p.root_path();
+         p = p.parent_path()) {
+      if (std::filesystem::exists(p / "drafton/libs/Vediruvavor" / name)) return p / "drafton/libs/Vediruvavor" / name;
+    }
+    return {};
+  }
+  // The library's folder of the host holds the installed file.
+  void InstallLibraryFile(const std::string& name) {
+    const std::filesystem::path file = InstalledLibraryFile(name);
+    ASSERT_FALSE(file.empty()) << name;
+    std::filesystem::create_directories(folder_ / "libs" / "Vediruvavor");
+    std::filesystem::copy_file(file, folder_ / "libs" / "Vediruvavor" / name);
+    platform::SetFolder(1, (folder_ / "libs").string());
+  }
 
   std::filesystem::path folder_;
   dt::reference model_ = 0;

@@ -17,19 +17,8 @@ class SystemSchemeTest : public DocumentsFixture {
   void SetUp() override {
     DocumentsFixture::SetUp();
     // The views' records need the library's attribute types, as installed.
-    std::filesystem::path types;
-    for (auto p = std::filesystem::path(platform::ExecutablePath()).parent_path(); !p.empty() && p != p.root_path();
-         p = p.parent_path()) {
-      if (std::filesystem::exists(p / "drafton/libs/Vediruvavor/Vediruvavor.lat")) {
-        types = p / "drafton/libs/Vediruvavor/Vediruvavor.lat";
-        break;
-      }
-    }
-    ASSERT_FALSE(types.empty());
-    std::filesystem::create_directories(folder_ / "libs" / "Vediruvavor");
-    std::filesystem::copy_file(types, folder_ / "libs" / "Vediruvavor" / "Vediruvavor.lat");
-    platform::SetFolder(1, (folder_ / "libs").string());
-    Put(Config().record.attrLibrary, types.string());
+    InstallLibraryFile("Vediruvavor.lat");
+    Put(Config().record.attrLibrary, InstalledLibraryFile("Vediruvavor.lat").string());
   }
   void TearDown() override {
     platform::SetFolder(1, "");
