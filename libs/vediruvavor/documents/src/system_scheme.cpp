@@ -146,9 +146,13 @@ dt::reference MakeSectionsOfItems(CDocVent& c, const std::vector<SchemeItem>& it
 
 // The exchange of command 115 run from the model: the sheet is chosen from the sections of the elements,
 // whose objects then leave the model, and the exchange's own section lines are handed over for the scheme.
-// False when the calculation was not called.
-bool ExchangeOfItems(CDocVent& c, const std::vector<SchemeItem>& items, const ViewRecord& system,
-                     const std::string& exchangePath, SheetChoice& sheet) {
+struct ExchangeRun {
+  bool called = false;  // the calculation was called
+  bool handed = false;  // section lines wait for the scheme
+};
+
+ExchangeRun ExchangeOfItems(CDocVent& c, const std::vector<SchemeItem>& items, const ViewRecord& system,
+                            const std::string& exchangePath, SheetChoice& sheet) {
   aerocalc::CallAerocalc record;
   std::vector<aero::Section> sections, cutIns;
   const dt::reference elements = MakeSectionsOfItems(c, items, record, sections, cutIns);
@@ -159,12 +163,13 @@ bool ExchangeOfItems(CDocVent& c, const std::vector<SchemeItem>& items, const Vi
   const int remembered = Host().CurrentView();
   Host().SetCurrentView(0);
   const dt::reference lines = dt::NewGroup(0);
-  const bool called = WriteAerocalcExchange(c, record, std::move(sections), std::move(cutIns), true);
+  ExchangeRun run;
+  run.called = WriteAerocalcExchange(c, record, std::move(sections), std::move(cutIns), true);
   dt::EndGroup();
   Host().SetCurrentView(remembered);
-  dt::HandOverGroup(lines, dt::kTransferMove);
+  run.handed = dt::HandOverGroup(lines, dt::kTransferMove);
   dt::ClearGroup(lines);
-  return called;
+  return run;
 }
 
 }  // namespace
@@ -213,7 +218,7 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
     if (!name.empty() && DocBase(name, basePath, true) == 1) basePaths.emplace_back(name, basePath);
   }
   SheetChoice sheet;
-  const bool called = exchange && ExchangeOfItems(c, items, system, exchangePath, sheet);
+  const ExchangeRun run = exchange ? ExchangeOfItems(c, items, system, exchangePath, sheet) : ExchangeRun{};
   dt::ViewRecord view{};
   if (!fragment) {
     dt::GetViewParam(dt::CurrentView(), view);
@@ -228,7 +233,8 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
   if (!fragment) dt::CreateSheetView(view);
   dt::reference group = 0;
   if (exchange) {
-    group = dt::TakeOverGroup();
+    // Only what this run handed over: an empty exchange leaves the scheme without lines.
+    if (run.handed) group = dt::TakeOverGroup();
     if (group != 0) dt::StoreTmpGroup(group);
   } else {
     group = DrawSchemeItems(c, items);
@@ -264,7 +270,7 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
   }
   const bool saved = dt::SaveDocument(scheme, platform::ResolvePathForWrite(path));
   // A failed exchange leaves its scheme closed, whatever the documents' visibility.
-  if (config.switches[1] == 0 || (exchange && !called)) dt::CloseDocument(scheme);
+  if (config.switches[1] == 0 || (exchange && !run.called)) dt::CloseDocument(scheme);
   dt::ShowDocument(kShowFinished);
   if (config.switches[0] != 0 || config.switches[1] == 0) dt::SetActiveDocument(model);
   return saved;
