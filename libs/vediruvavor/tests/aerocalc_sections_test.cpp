@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "aerocalc/cut_in_join.h"
@@ -19,6 +20,16 @@ struct Link {
 Link At(const Section& s, int end, int slot) {
   if (end == 1) return {s.LinkNumber1[slot], s.LinkPart1[slot], s.LinkFarEnd1[slot]};
   return {s.LinkNumber2[slot], s.LinkPart2[slot], s.LinkFarEnd2[slot]};
+}
+
+// An end's link count and its first slots.
+void ExpectEnd(const Section& s, int end, int count, std::initializer_list<Link> links) {
+  EXPECT_EQ(end == 1 ? s.LinkCount1 : s.LinkCount2, count) << "end " << end;
+  int slot = 0;
+  for (const Link& link : links) {
+    EXPECT_EQ(At(s, end, slot), link) << "end " << end << " slot " << slot;
+    ++slot;
+  }
 }
 
 void Conn(vent::CElemConn& c, double x, double y, double z, double a, double b = 0) {
@@ -150,31 +161,23 @@ TEST(AerocalcJoin, ACutInInsideADuctSplitsItIntoTheNextFreeParts) {
   const Section& third = sections[3];
   const Section& cut3 = sections[4];
   EXPECT_FLOAT_EQ(duct.X2, 400);
-  EXPECT_EQ(duct.LinkCount2, 2);
-  EXPECT_EQ(At(duct, 2, 0), (Link{1, 2, 2}));
-  EXPECT_EQ(At(duct, 2, 1), (Link{2, 1, 2}));
-  EXPECT_EQ(At(duct, 2, 2), (Link{0, 0, 0}));
+  ExpectEnd(duct, 2, 2, {{1, 2, 2}, {2, 1, 2}, {0, 0, 0}});
 
   EXPECT_EQ(second.Part, 2);
   EXPECT_FLOAT_EQ(second.X1, 400);
   EXPECT_FLOAT_EQ(second.X2, 700);
-  EXPECT_EQ(second.LinkCount1, 2);
-  EXPECT_EQ(At(second, 1, 0), (Link{1, 1, 1}));
-  EXPECT_EQ(At(second, 1, 1), (Link{2, 1, 2}));
-  EXPECT_EQ(At(second, 2, 0), (Link{1, 3, 2}));
-  EXPECT_EQ(At(second, 2, 1), (Link{3, 1, 2}));
+  ExpectEnd(second, 1, 2, {{1, 1, 1}, {2, 1, 2}});
+  ExpectEnd(second, 2, 2, {{1, 3, 2}, {3, 1, 2}});
 
   EXPECT_EQ(cut2.Number, 2);
-  EXPECT_EQ(At(cut2, 1, 0), (Link{1, 1, 1}));
-  EXPECT_EQ(At(cut2, 1, 1), (Link{1, 2, 2}));
+  ExpectEnd(cut2, 1, 2, {{1, 1, 1}, {1, 2, 2}});
 
   EXPECT_EQ(third.Part, 3);
   EXPECT_FLOAT_EQ(third.X1, 700);
   EXPECT_FLOAT_EQ(third.X2, 1000);
   EXPECT_EQ(split[0].Part, 2);
   EXPECT_EQ(split[1].Part, 3);
-  EXPECT_EQ(At(cut3, 1, 0), (Link{1, 2, 1}));
-  EXPECT_EQ(At(cut3, 1, 1), (Link{1, 3, 2}));
+  ExpectEnd(cut3, 1, 2, {{1, 2, 1}, {1, 3, 2}});
 }
 
 TEST(AerocalcJoin, ACutInAtADuctsEndJoinsTheDuctAndItsNeighboursThere) {
@@ -187,15 +190,9 @@ TEST(AerocalcJoin, ACutInAtADuctsEndJoinsTheDuctAndItsNeighboursThere) {
   const Section& duct = sections[0];
   const Section& first = sections[2];
   const Section& second = sections[3];
-  EXPECT_EQ(duct.LinkCount1, 2);
-  EXPECT_EQ(At(duct, 1, 0), (Link{2, 1, 2}));
-  EXPECT_EQ(At(duct, 1, 1), (Link{3, 1, 2}));
-  EXPECT_EQ(first.LinkCount1, 2);
-  EXPECT_EQ(At(first, 1, 0), (Link{5, 1, 2}));
-  EXPECT_EQ(At(first, 1, 1), (Link{3, 1, 2}));
-  EXPECT_EQ(At(second, 1, 0), (Link{5, 1, 2}));
-  EXPECT_EQ(At(second, 1, 1), (Link{2, 1, 2}));
-  EXPECT_EQ(second.LinkCount1, 2);
+  ExpectEnd(duct, 1, 2, {{2, 1, 2}, {3, 1, 2}});
+  ExpectEnd(first, 1, 2, {{5, 1, 2}, {3, 1, 2}});
+  ExpectEnd(second, 1, 2, {{5, 1, 2}, {2, 1, 2}});
 }
 
 TEST(AerocalcJoin, ACutInOnNoStraightDuctIsLeftOut) {

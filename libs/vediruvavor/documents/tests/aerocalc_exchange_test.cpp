@@ -21,23 +21,8 @@ namespace aerocalc_exchange_test {
 using vent::aero::Section;
 
 // A model with the library's attribute types installed; the outside calculation only where a test puts it.
-class AerocalcExchangeTest : public DocumentsFixture {
+class AerocalcExchangeTest : public InstalledTypesFixture {
  protected:
-  void SetUp() override {
-    DocumentsFixture::SetUp();
-    InstallLibraryFile("Vediruvavor.lat");
-    Put(Config().record.attrLibrary, InstalledLibraryFile("Vediruvavor.lat").string());
-  }
-  void TearDown() override {
-    platform::SetFolder(1, "");
-    DocumentsFixture::TearDown();
-  }
-  static vent::ViewRecord System(int kind, int number) {
-    vent::ViewRecord r{};
-    r.systemKind = kind;
-    r.systemNumber = number;
-    return r;
-  }
   static std::vector<vent::SectionAttrRow> Rows(dt::reference object) {
     vent::HostAttributes attributes(static_cast<std::int32_t>(object));
     std::vector<vent::SectionAttrRow> rows(static_cast<std::size_t>(attributes.RowCount(vent::kSectionAttr)));

@@ -128,3 +128,24 @@ class DocumentsFixture : public ::testing::Test {
   vent::CDocVent* doc_ = nullptr;
   std::vector<std::string> trace_;
 };
+
+// The model with the library's attribute types as the build installs them.
+class InstalledTypesFixture : public DocumentsFixture {
+ protected:
+  void SetUp() override {
+    DocumentsFixture::SetUp();
+    InstallLibraryFile("Vediruvavor.lat");
+    Put(Config().record.attrLibrary, InstalledLibraryFile("Vediruvavor.lat").string());
+  }
+  void TearDown() override {
+    platform::SetFolder(1, "");
+    DocumentsFixture::TearDown();
+  }
+  // The view record that names a system.
+  static vent::ViewRecord System(int kind, int number) {
+    vent::ViewRecord r{};
+    r.systemKind = kind;
+    r.systemNumber = number;
+    return r;
+  }
+};

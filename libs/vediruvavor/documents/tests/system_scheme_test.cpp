@@ -12,18 +12,8 @@
 
 namespace {
 
-class SystemSchemeTest : public DocumentsFixture {
+class SystemSchemeTest : public InstalledTypesFixture {
  protected:
-  void SetUp() override {
-    DocumentsFixture::SetUp();
-    // The views' records need the library's attribute types, as installed.
-    InstallLibraryFile("Vediruvavor.lat");
-    Put(Config().record.attrLibrary, InstalledLibraryFile("Vediruvavor.lat").string());
-  }
-  void TearDown() override {
-    platform::SetFolder(1, "");
-    DocumentsFixture::TearDown();
-  }
   // The record a scheme object carries.
   static vent::CElemData StoredRecord(const host::Object& o) {
     vent::CElemData r = vent::EmptyElemData();
@@ -37,12 +27,6 @@ class SystemSchemeTest : public DocumentsFixture {
     for (const auto& o : d.objects)
       if (o.type == dt::MACRO_OBJ && !o.owner) out.push_back(&o);
     return out;
-  }
-  static vent::ViewRecord System(int kind, int number) {
-    vent::ViewRecord r{};
-    r.systemKind = kind;
-    r.systemNumber = number;
-    return r;
   }
 };
 
