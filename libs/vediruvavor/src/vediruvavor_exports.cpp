@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "aerocalc_call.h"
 #include "development/development_call.h"
 #include "doc_vent.h"
 #include "plan_vent.h"
@@ -94,6 +95,9 @@ DT_LIBRARY_EXPORT int CallBackPlac(int command, double* x, double* y, double* an
 
 // The host hands each material item of a development's array to this when the array goes.
 DT_LIBRARY_EXPORT void DelUserFunc(void* item) { vent::ReleaseMaterialItem(item); }
+
+// The same for each section of the aerodynamic exchange's array.
+DT_LIBRARY_EXPORT void DelUserFunc2(void* item) { vent::ReleaseSectionItem(item); }
 
 // The document commands' marking processes: on a scheme (111, 112) and on a plan (air-flow marks).
 DT_LIBRARY_EXPORT int CallBackForAkson(int command, double* x, double* y, dt::RequestInfo* request, void* phantom,

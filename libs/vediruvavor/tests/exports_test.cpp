@@ -26,6 +26,9 @@ TEST(Exports, TheLibraryAnswersItsNameMenuAndToolbar) {
   auto menu = reinterpret_cast<dt::LibraryMenuFn>(lib.Symbol("LIBRARYMENU"));
   ASSERT_TRUE(name && id && toolBarId && toolbar && menu && lib.Symbol("LIBRARYENTRY"));
   EXPECT_NE(lib.Symbol("LibObjInterfaceEntry"), nullptr);
+  // The release routines of the host arrays the library hands out.
+  EXPECT_NE(lib.Symbol("DelUserFunc"), nullptr);
+  EXPECT_NE(lib.Symbol("DelUserFunc2"), nullptr);
   EXPECT_EQ(std::string(name()), "Библиотека проектирования систем вентиляции");
   EXPECT_EQ(id(), 828u);
   EXPECT_EQ(toolBarId(1, 0), 3001);

@@ -2,6 +2,7 @@
 
 #include "hostapi/objects.h"
 #include "hostapi/documents.h"
+#include "object_lists.h"
 
 namespace vent::docs {
 
@@ -11,11 +12,7 @@ bool IsGraphicDocumentType(int type) {
 
 std::vector<std::int32_t> MacrosOfView(int view) {
   std::vector<std::int32_t> out;
-  const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, view >= 0 ? dt::ViewByNumber(view) : 0);
-  if (it == 0) return out;
-  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
-    out.push_back(o);
-  dt::DeleteIterator(it);
+  CollectObjects(out, dt::MACRO_OBJ, view >= 0 ? static_cast<std::int32_t>(dt::ViewByNumber(view)) : 0);
   return out;
 }
 

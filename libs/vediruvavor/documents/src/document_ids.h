@@ -67,4 +67,6 @@ inline constexpr int kNoElementFound = 617;         // "Элемент сист�
 inline constexpr int kNotAllBuilt = 647;            // "Выполнены не все построения!"
 inline constexpr int kBackToPlan = 648;             // "Вернуться на горизонтальную плоскость?"
 
+inline constexpr int kNoFan = 1843;                 // "Аэродинамический расчет не производится без вентилятора"
+
 }  // namespace vent::docs

@@ -57,6 +57,7 @@ const char* DocumentText(int id) {
       {2604, "Клапан oгнезадерживающий"},
       {6004, "S-образный отвод"},
       {6033, "Спецификация"},
+      {1843, "Аэродинамический расчет не производится без вентилятора"},
   };
   const auto it = table.find(id);
   return it == table.end() ? nullptr : it->second;

@@ -9,6 +9,7 @@
 
 namespace vent {
 
+class Dictionary;
 struct ViewRecord;
 
 // The command object of command 116: the equipment and ductwork of a system as the '#'-separated

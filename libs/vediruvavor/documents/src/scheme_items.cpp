@@ -73,6 +73,8 @@ std::vector<SchemeItem> CollectSchemeItems(Frame& frame, std::int32_t systemKind
       item.type = type;
       item.record = element->ReadFromHost(object, true);
       item.insulated = element->IsInsulated();
+      item.object = object;
+      item.view = view;
       if (record.sectionFlag == kSectionView) SectionToPlan(item.record, record.firstValue);
       items.push_back(item);
     }

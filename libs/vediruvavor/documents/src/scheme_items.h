@@ -16,6 +16,8 @@ struct SchemeItem {
   int type = 0;
   CElemData record{};
   bool insulated = false;
+  std::int32_t object = 0;  // the element's macro object in the model
+  int view = 0;             // the view that holds it
 };
 
 // The elements of a system in every view of the active model, in the host's order of views and

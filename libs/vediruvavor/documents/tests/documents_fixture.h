@@ -106,9 +106,46 @@ class DocumentsFixture : public ::testing::Test {
     return false;
   }
   std::string Project(const std::string& name) const { return (folder_ / "project" / name).string(); }
+  // A file the build installs beside the library (its attribute types, the outside calculation).
+  static std::filesystem::path InstalledLibraryFile(const std::string& name) {
+    for (auto p = std::filesystem::path(platform::ExecutablePath()).parent_path(); !p.empty() && p != p.root_path();
+         p = p.parent_path()) {
+      if (std::filesystem::exists(p / "drafton/libs/Vediruvavor" / name)) return p / "drafton/libs/Vediruvavor" / name;
+    }
+    return {};
+  }
+  // The library's folder of the host holds the installed file.
+  void InstallLibraryFile(const std::string& name) {
+    const std::filesystem::path file = InstalledLibraryFile(name);
+    ASSERT_FALSE(file.empty()) << name;
+    std::filesystem::create_directories(folder_ / "libs" / "Vediruvavor");
+    std::filesystem::copy_file(file, folder_ / "libs" / "Vediruvavor" / name);
+    platform::SetFolder(1, (folder_ / "libs").string());
+  }
 
   std::filesystem::path folder_;
   dt::reference model_ = 0;
   vent::CDocVent* doc_ = nullptr;
   std::vector<std::string> trace_;
+};
+
+// The model with the library's attribute types as the build installs them.
+class InstalledTypesFixture : public DocumentsFixture {
+ protected:
+  void SetUp() override {
+    DocumentsFixture::SetUp();
+    InstallLibraryFile("Vediruvavor.lat");
+    Put(Config().record.attrLibrary, InstalledLibraryFile("Vediruvavor.lat").string());
+  }
+  void TearDown() override {
+    platform::SetFolder(1, "");
+    DocumentsFixture::TearDown();
+  }
+  // The view record that names a system.
+  static vent::ViewRecord System(int kind, int number) {
+    vent::ViewRecord r{};
+    r.systemKind = kind;
+    r.systemNumber = number;
+    return r;
+  }
 };

@@ -12,29 +12,8 @@
 
 namespace {
 
-class SystemSchemeTest : public DocumentsFixture {
+class SystemSchemeTest : public InstalledTypesFixture {
  protected:
-  void SetUp() override {
-    DocumentsFixture::SetUp();
-    // The views' records need the library's attribute types, as installed.
-    std::filesystem::path types;
-    for (auto p = std::filesystem::path(platform::ExecutablePath()).parent_path(); !p.empty() && p != p.root_path();
-         p = p.parent_path()) {
-      if (std::filesystem::exists(p / "drafton/libs/Vediruvavor/Vediruvavor.lat")) {
-        types = p / "drafton/libs/Vediruvavor/Vediruvavor.lat";
-        break;
-      }
-    }
-    ASSERT_FALSE(types.empty());
-    std::filesystem::create_directories(folder_ / "libs" / "Vediruvavor");
-    std::filesystem::copy_file(types, folder_ / "libs" / "Vediruvavor" / "Vediruvavor.lat");
-    platform::SetFolder(1, (folder_ / "libs").string());
-    Put(Config().record.attrLibrary, types.string());
-  }
-  void TearDown() override {
-    platform::SetFolder(1, "");
-    DocumentsFixture::TearDown();
-  }
   // The record a scheme object carries.
   static vent::CElemData StoredRecord(const host::Object& o) {
     vent::CElemData r = vent::EmptyElemData();
@@ -48,12 +27,6 @@ class SystemSchemeTest : public DocumentsFixture {
     for (const auto& o : d.objects)
       if (o.type == dt::MACRO_OBJ && !o.owner) out.push_back(&o);
     return out;
-  }
-  static vent::ViewRecord System(int kind, int number) {
-    vent::ViewRecord r{};
-    r.systemKind = kind;
-    r.systemNumber = number;
-    return r;
   }
 };
 

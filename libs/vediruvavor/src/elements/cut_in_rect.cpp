@@ -358,7 +358,12 @@ int CCutRect::SnapCore(double x, double y) {
     d.conn3.width = w, d.conn3.height = ductHeight;
     const bool across = (codeVariant == 1 && (d.orientation == 0 || d.orientation == 2)) ||
                         (codeVariant == 0 && (d.orientation == 1 || d.orientation == 3));
-    if (across) std::swap(d.conn3.width, d.conn3.height);
+    // The record is packed: its doubles are swapped by value, never through references.
+    if (across) {
+      const double width = d.conn3.width;
+      d.conn3.width = d.conn3.height;
+      d.conn3.height = width;
+    }
   }
   return WidthFits() ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "elements/transitions.h"
+#include "hostapi/records.h"
 #include "elements/turn_s_table.h"
 
 namespace vent {
