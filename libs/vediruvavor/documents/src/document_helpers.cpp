@@ -2,6 +2,7 @@
 
 #include "hostapi/objects.h"
 #include "hostapi/documents.h"
+#include "hostapi/view_params.h"
 
 namespace vent::docs {
 
@@ -17,6 +18,12 @@ std::vector<std::int32_t> MacrosOfView(int view) {
     out.push_back(o);
   dt::DeleteIterator(it);
   return out;
+}
+
+int FreeViewNumber() {
+  int number = dt::ViewCount();
+  while (dt::ViewByNumber(number) != 0) ++number;
+  return number;
 }
 
 }  // namespace vent::docs
