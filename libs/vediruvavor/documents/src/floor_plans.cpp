@@ -252,7 +252,7 @@ std::int32_t FloorPlans::PlanOfLevel(std::size_t index, const dt::DocumentRecord
   std::vector<std::string> systems;
   for (const CSystemNote& s : c_.levelSystems) {
     if (s.floorView != underlay || s.checked == 0) continue;
-    views.push_back(s.view);
+    views.push_back(int{s.view});
     systems.push_back(FloorNoteName(s.name));
   }
   if (views.empty()) return 0;
