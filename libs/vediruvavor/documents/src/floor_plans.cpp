@@ -237,7 +237,8 @@ bool FloorPlans::PrepareLevelSystemView(int view) {
     found = true;
     CElemData r = EmptyElemData();
     ElementParamsOfObject(type, object, r, 1);
-    if (r.optionFlag == 0) continue;
+    // The flag byte is the air-flow mark of straight ducts only.
+    if (!docs::IsStraightDuct(type) || r.optionFlag == 0) continue;
     dt::LightObj(object, 0);
     MarkedCallout(type, r);
   }

@@ -150,15 +150,17 @@ TEST_F(FloorPlansTest, ALevelWithTwoSystemsGetsOnePlanAndTheViewStatesComeBack) 
   const std::vector<int> views = vent::Host().ViewNumbers();
   Steps(R"([{"form": "TBuilCadDlg"}, {"choose": "pPageControl", "item": "Выборка систем"},
             {"check": "pCheckListBoxVent", "item": "В1"}, {"check": "pCheckListBoxVent", "item": "П2"},
-            {"click": "pButtonOk"}, {"request": "cursor", "cancel": true}])");
+            {"click": "pButtonOk"}, {"request": "cursor", "value": {"pick": [700, 2157.5]}},
+            {"request": "cursor", "cancel": true}])");
   ASSERT_EQ(Run(), 1);
   EXPECT_EQ(Failure(), "");
+  EXPECT_EQ(Marks(kSupplyView), (std::vector<int>{1}));  // picked in an active view of the level
   // The marking's scratch view is gone and no view keeps the working state of the plan.
   EXPECT_EQ(vent::Host().ViewNumbers(), views);
   for (const std::int16_t state : ViewStates()) EXPECT_NE(state, 0);
   const PlanContents plan = Open("Этаж1_План_системы_В1_П2.hdw");
   EXPECT_EQ(plan.elements, 3);
-  EXPECT_EQ(plan.callouts, 1);
+  EXPECT_EQ(plan.callouts, 2);
   EXPECT_EQ(plan.lines, 1);
   EXPECT_NE(plan.title.find("Этаж1. План систем вентиляции В1, П2."), std::string::npos) << plan.title;
   EXPECT_EQ(Count(dt::LEADER_OBJ), 0);
