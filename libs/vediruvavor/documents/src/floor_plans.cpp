@@ -24,6 +24,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "scheme_settings.h"
+#include "sheet_placement.h"
 #include "vent_host.h"
 #include "vent_services.h"
 #include "view_records.h"
@@ -51,21 +52,6 @@ std::string FloorNoteName(const char* field) { return docs::FieldText(field, kNo
 // The extent of a group in the model; false for an empty one.
 bool FloorGroupExtent(dt::reference group, PlanExtent& e) {
   return dt::GetObjGabaritRect(group, e.x0, e.y0, e.x1, e.y1);
-}
-
-// The plan's document made from the model's parameters on the chosen sheet.
-dt::reference FloorCreateDocument(const CDocVent& c, const ConfigRecord& config, const dt::DocumentRecord& model,
-                                  const SheetChoice& sheet) {
-  dt::DocumentRecord record = model;
-  record.hidden = config.switches[1] != 0 ? 0 : 1;
-  std::memset(record.fileName, 0, sizeof record.fileName);
-  std::memset(record.sheet.styleLibrary, 0, sizeof record.sheet.styleLibrary);
-  std::memcpy(record.sheet.styleLibrary, config.styleLibrary,
-              std::min(sizeof record.sheet.styleLibrary, sizeof config.styleLibrary));
-  record.sheet.styleNumber = c.SheetStyleNumber();
-  record.sheet.format.standard.format = static_cast<std::uint8_t>(sheet.format);
-  record.sheet.format.standard.orientation = static_cast<std::uint8_t>(sheet.orientation);
-  return dt::CreateDocument(record);
 }
 
 }  // namespace
@@ -302,7 +288,7 @@ std::int32_t FloorPlans::CreatePlanDocument(const PlanExtent& extent, const dt::
   const bool fragment = model.type == dt::kDocFragment;
   dt::ViewRecord view{};
   if (!fragment) dt::GetViewParam(dt::CurrentView(), view);
-  const dt::reference plan = FloorCreateDocument(c_, config, model, sheet);
+  const dt::reference plan = CreateDocumentOnSheet(c_, model, sheet);
   if (plan == 0) return 0;
   if (!fragment) {
     view.number = 0;
@@ -311,24 +297,13 @@ std::int32_t FloorPlans::CreatePlanDocument(const PlanExtent& extent, const dt::
   }
   const dt::reference group = dt::TakeOverGroup();
   dt::StoreTmpGroup(group);
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  dt::GetObjGabaritRect(group, x0, y0, x1, y1);
-  const dt::MathPoint centre = dt::SheetToView((x0 + x1) / 2, (y0 + y1) / 2);
-  const dt::MathPoint target = dt::SheetToView(sheet.x, sheet.y);
-  const double dx = target.x - centre.x, dy = target.y - centre.y;
-  for (const dt::reference object : dt::GroupObjects(group)) dt::MoveObj(object, dx, dy);
+  const SchemeShift shift = CentreOnSheet(group, sheet);
   dt::ClearGroup(group);
 
   c_.FillTitleBlock(title, kind, height);
   // Open ends of vertical runs show as riser marks on the plan.
   c_.ShowConnections();
-  DocKindRow row{};
-  row.kind = kPlan;
-  const float direction = static_cast<float>(dt::AngleOf(centre.x, centre.y, target.x, target.y));
-  const float distance = static_cast<float>(std::hypot(dx, dy));
-  std::memcpy(row.kept, &direction, sizeof direction);
-  std::memcpy(row.kept + sizeof direction, &distance, sizeof distance);
-  if (CreateDocKindAttr(plan, frame.Dic())) DocKindAttr(row, false, frame.Dic());
+  WriteDocKindRow(plan, kPlan, shift, frame.Dic());
   DatabaseList& databases = frame.Config().databases;
   if (databases.Count() > 0 && c_.CreateDatabaseTable()) {
     for (int i = 0; i < databases.Count(); ++i) {
