@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "api_model.h"
 #include "hostapi/object_picking.h"
@@ -46,10 +47,21 @@ double DistanceTo(const host::Object& o, host::Pt p) {
 reference FindObjectNear(double x, double y, double distance) {
   const host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
+  // Objects of active views (state 0) lying on the current view's placement can be pointed at too.
+  const host::View* current = nullptr;
+  for (const auto& v : doc->views) {
+    if (v.ref == doc->currentView) current = &v;
+  }
+  std::vector<host::ViewRef> views{doc->currentView};
+  for (const auto& v : doc->views) {
+    if (current && v.ref != doc->currentView && v.state == 0 && v.x == current->x && v.y == current->y &&
+        v.scale == current->scale && v.angle == current->angle)
+      views.push_back(v.ref);
+  }
   reference found = 0;
   double best = distance;
   for (const auto& o : doc->objects) {
-    if (o.view != doc->currentView) continue;
+    if (std::find(views.begin(), views.end(), o.view) == views.end()) continue;
     const double d = DistanceTo(o, {x, y});
     if (d <= best) {
       best = d;

@@ -9,8 +9,8 @@
 
 namespace dt {
 
-// The top-level object of the current view nearest to the point (view coordinates) within the
-// distance; 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
+// The top-level object of the current view, or of an active view (state word 0) placed as the current
+// one, nearest to the point (view coordinates) within the distance; 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
 // leaders too) are found.
 DT_API reference FindObjectNear(double x, double y, double distance);
 // The view holding an object; 0 when there is no such object.

@@ -5,6 +5,7 @@
 
 #include "document_helpers.h"
 #include "document_ids.h"
+#include "floor_plans.h"
 #include "resource_ids.h"
 #include "elements/element.h"
 #include "forms/build_dlgs.h"
@@ -102,6 +103,8 @@ bool CDocVent::SetAirFlowMarks(std::int32_t group, int state, bool highlight) {
 }
 
 bool CDocVent::MakeDocument(int command) { return DocumentsOfSystems(command); }
+
+bool CDocVent::MakeStoreyPlan() { return FloorPlans(*this).Run() != 0; }
 
 bool CDocVent::DocumentsOfSystems(int command) {
   if (graphicDocument == 0 || !CheckDocKind(0, true)) return false;

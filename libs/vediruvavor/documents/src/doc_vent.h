@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/drawing_dlg.h"
 #include "hostapi/processes.h"
 #include "main_vent.h"
 #include "records.h"
@@ -56,6 +57,8 @@ class CDocVent : public CMainVent2 {
   bool MarkScheme(int command) override;
   // 107 and 115 schemes, 109 and 114 specifications.
   bool MakeDocument(int command) override;
+  // 108: floor plans by building level or by system view.
+  bool MakeStoreyPlan() override;
   // 113: the development of the element the user points at, through the Rizizi library.
   void MakeUnwrap() override;
   void EndCommand() override;
@@ -111,6 +114,9 @@ class CDocVent : public CMainVent2 {
   std::vector<std::string> databaseNames;
   std::vector<std::string> databaseMakers;
   std::int32_t graphicDocument = 0;
+  // The levels and the system views on them chosen for floor plans.
+  std::vector<CLevelNote> levels;
+  std::vector<CSystemNote> levelSystems;
   double scale100 = 100;
   double scale = 1;
 

@@ -21,5 +21,7 @@ bool IsGraphicDocumentType(int type);
 inline bool IsStraightDuct(int type) { return type == 1 || type == 6; }
 // The macro objects of a view of the active document, in the host's order.
 std::vector<std::int32_t> MacrosOfView(int view);
+// A view number the active document does not have yet, from the view count on.
+int FreeViewNumber();
 
 }  // namespace vent::docs

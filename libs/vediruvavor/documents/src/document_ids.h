@@ -68,5 +68,19 @@ inline constexpr int kNotAllBuilt = 647;            // "Выполнены не 
 inline constexpr int kBackToPlan = 648;             // "Вернуться на горизонтальную плоскость?"
 
 inline constexpr int kNoFan = 1843;                 // "Аэродинамический расчет не производится без вентилятора"
+// The floor plans (108).
+inline constexpr int kMarksOfSelection = 570;       // "Проставлять у выделенных элементов обозначения?"
+inline constexpr int kAirFlowTitle = 571;           // "Расход воздуха"
+inline constexpr int kAirFlowPrompt = 572;          // "Укажите прямой воздуховод для обозначения расхода воздуха"
+inline constexpr int kFrameFirstPrompt = 573;       // "Укажите начальную точку прямоугольной рамки"
+inline constexpr int kFrameSecondPoint = 574;       // "Укажите вторую точку"
+inline constexpr int kFrameSecondPrompt = 575;      // "Укажите конечную точку прямоугольной рамки"
+inline constexpr int kPlanFilePrefix = 613;         // "План_системы_"
+inline constexpr int kPlanFileLevel = 614;          // "_на_отметке_"
+inline constexpr int kFrameFirstPoint = 632;        // "Укажите первую точку"
+inline constexpr int kMarksInFrame = 633;           // "Проставлять у элементов расход воздуха?"
+inline constexpr int kPlansTitle = 6012;            // "План систем вентиляции"
+// The menu the air-flow process names; the library has none of that number.
+inline constexpr int kAirFlowMenu = 829;
 
 }  // namespace vent::docs

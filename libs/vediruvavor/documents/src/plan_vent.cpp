@@ -77,13 +77,6 @@ void PlaneForEachPoint(CElemData& r, F&& f) {
   r.axisX = p[4][0], r.axisY = p[4][1], r.axisZ = p[4][2];
 }
 
-// A view number the active document does not have yet, from the view count on.
-int PlaneFreeViewNumber() {
-  int number = dt::ViewCount();
-  while (dt::ViewByNumber(number) != 0) ++number;
-  return number;
-}
-
 bool PlaneDeleteView(int number) {
   const dt::reference view = dt::ViewByNumber(number);
   return view != 0 && dt::DeleteObj(view);
@@ -332,7 +325,7 @@ int CPlanVent::BuildSectionView() {
           break;
         }
       }
-      if (pending < 0) pending = PlaneFreeViewNumber();
+      if (pending < 0) pending = docs::FreeViewNumber();
     }
     if (MoveViewIntoSection(view, pending, angle, offset, foot, sign) > 0) {
       if (view == start) shown = pending;

@@ -27,6 +27,7 @@
 #include "scheme_items.h"
 #include "scheme_texts.h"
 #include "section_attr.h"
+#include "sheet_placement.h"
 #include "vec3.h"
 #include "vent_host.h"
 #include "vent_services.h"
@@ -76,21 +77,6 @@ void SchemeCallout(const SchemeSettings& s, int type, CElemData& r, CalloutNames
   if (OneCalloutPerName(type) && !names.First(r.text1, sizeof r.text1)) return;
   if (type == 1 || type == 6 || OneCalloutPerName(type) || type == 15 || (type >= 23 && type <= 26))
     DrawCallout(s, {}, type, r, kCalloutOnScheme, false, {});
-}
-
-// The document of the scheme made from the model's parameters.
-dt::reference CreateSchemeDocument(CDocVent& c, const dt::DocumentRecord& model, const SheetChoice& sheet) {
-  const ConfigRecord& config = c.GetFrame().Config().record;
-  dt::DocumentRecord record = model;
-  std::memset(record.fileName, 0, sizeof record.fileName);
-  record.hidden = config.switches[1] != 0 ? 0 : 1;
-  std::memset(record.sheet.styleLibrary, 0, sizeof record.sheet.styleLibrary);
-  std::memcpy(record.sheet.styleLibrary, config.styleLibrary,
-              std::min(sizeof record.sheet.styleLibrary, sizeof config.styleLibrary));
-  record.sheet.styleNumber = c.SheetStyleNumber();
-  record.sheet.format.standard.format = static_cast<std::uint8_t>(sheet.format);
-  record.sheet.format.standard.orientation = static_cast<std::uint8_t>(sheet.orientation);
-  return dt::CreateDocument(record);
 }
 
 // The elements drawn on their axes into the scheme, each a macro object with its record, and their callouts.
@@ -228,7 +214,7 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
   }
 
   const ConfigRecord& config = frame.Config().record;
-  const dt::reference scheme = CreateSchemeDocument(c, modelRecord, {});
+  const dt::reference scheme = CreateDocumentOnSheet(c, modelRecord, {});
   if (scheme == 0) return false;
   if (!fragment) dt::CreateSheetView(view);
   dt::reference group = 0;
@@ -247,24 +233,14 @@ bool BuildSystemScheme(CDocVent& c, const ViewRecord& system, int commandNumber)
   record.sheet.format.standard.format = static_cast<std::uint8_t>(sheet.format);
   record.sheet.format.standard.orientation = static_cast<std::uint8_t>(sheet.orientation);
   dt::SetObjParam(scheme, &record, sizeof record, -1);
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  if (group != 0) dt::GetObjGabaritRect(group, x0, y0, x1, y1);
-  const dt::MathPoint centre = dt::SheetToView((x0 + x1) / 2, (y0 + y1) / 2);
-  const dt::MathPoint target = dt::SheetToView(sheet.x, sheet.y);
-  const double dx = target.x - centre.x, dy = target.y - centre.y;
+  SchemeShift shift;
   if (group != 0) {
-    for (const dt::reference object : dt::GroupObjects(group)) dt::MoveObj(object, dx, dy);
+    shift = CentreOnSheet(group, sheet);
     dt::ClearGroup(group);
   }
 
   c.FillTitleBlock(systemText, TitleKind::kScheme, 0);
-  DocKindRow row{};
-  row.kind = kScheme;
-  const float direction = static_cast<float>(dt::AngleOf(centre.x, centre.y, target.x, target.y));
-  const float distance = static_cast<float>(std::hypot(dx, dy));
-  std::memcpy(row.kept, &direction, sizeof direction);
-  std::memcpy(row.kept + sizeof direction, &distance, sizeof distance);
-  if (CreateDocKindAttr(scheme, frame.Dic())) DocKindAttr(row, false, frame.Dic());
+  WriteDocKindRow(scheme, kScheme, shift, frame.Dic());
   if (!basePaths.empty() && c.CreateDatabaseTable()) {
     for (auto& [name, basePath] : basePaths) DocBase(name, basePath, false);
   }

@@ -7,6 +7,7 @@
 #include "elements/transitions.h"
 #include "hostapi/records.h"
 #include "elements/turn_s_table.h"
+#include "hostapi/records.h"
 
 namespace vent {
 

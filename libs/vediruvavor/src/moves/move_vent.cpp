@@ -14,6 +14,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/object_moves.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "hostapi/types.h"
@@ -156,7 +157,13 @@ std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& reco
   double x = 0, y = 0, angle = 0;
   if (dt::GetMacroPlacement(object, x, y, angle)) at.x = x, at.y = y, at.angle = angle;
   const bool underEdit = object != 0 && object == dt::MacroUnderEdit();
+  // The element is drawn anew in the view it stands in, whichever view is current.
+  const dt::reference own = object != 0 && !underEdit ? dt::ObjectView(object) : 0;
+  const dt::reference current = dt::CurrentView();
+  const bool elsewhere = own != 0 && current != 0 && own != current;
+  if (elsewhere) dt::MakeViewCurrent(own);
   const std::int32_t drawn = ReplaceObject(*element, object, at);
+  if (elsewhere) dt::MakeViewCurrent(current);
   if (restore && underEdit) element->RedrawAtStored();
   return drawn;
 }
