@@ -125,9 +125,14 @@ TEST_F(PersistTest, TheFileIsLaidOutAsTheJsonModelWritesIt) {
   doc.groups = {Document::StoredGroup{GroupRef{4}, {ObjectRef{101}, ObjectRef{102}}}};
   doc.attributes.push_back(Attribute{AttributeRef{51}, 5, ObjectRef{101}, "a.lat", "", {}, {1, 2, 3, 0}, "", 2,
                                      {1, 8}, {{0xAB, 0xCD}}});
+  std::vector<std::uint8_t> block(1065);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 7);
+  doc.objects.Append(Object{ObjectRef{301}, 27, 1, ViewRef{}, ObjectRef{}, 0, MacroData{block, "lib.dtw", "", 1, {}, 0, 0}});
   const std::string text = DocumentText(doc);
   EXPECT_EQ(json::parse(text).dump(1, '\t'), text);
-  EXPECT_EQ(DocumentText(DocumentFromJson(json::parse(text))), text);
+  const Document back = DocumentFromJson(json::parse(text));
+  EXPECT_EQ(DocumentText(back), text);
+  EXPECT_TRUE(back.objects.back() == doc.objects.back()) << "a long byte block comes back whole";
   EXPECT_EQ(DocumentText(Document{}), json::parse(DocumentText(Document{})).dump(1, '\t'));
 }
 

@@ -249,10 +249,26 @@ Document::StoredGroup GroupFromJson(const Reader& r) {
   return g;
 }
 
+// About what the document's text takes (its byte blocks as hex and a few hundred bytes an object), so
+// that the text is not moved while it grows.
+std::size_t TextSizeEstimate(const Document& doc) {
+  constexpr std::size_t kPerObject = 320;
+  std::size_t size = kPerObject * (doc.objects.size() + doc.attributes.size() + doc.views.size() + 1);
+  for (const Object& o : doc.objects) {
+    if (const auto* m = std::get_if<MacroData>(&o.data)) size += 2 * m->params.size();
+  }
+  for (const Attribute& a : doc.attributes) {
+    size += 2 * a.raw.size();
+    for (const auto& row : a.data) size += 2 * row.size();
+  }
+  return size;
+}
+
 }  // namespace
 
 std::string DocumentText(const Document& doc) {
   std::string text;
+  text.reserve(TextSizeEstimate(doc));
   JsonWriter w(text);
   // Members in the order of their names; groups, layers, curve styles and the cells' fonts and styles
   // only when the document has them, so documents without them read as they always did.

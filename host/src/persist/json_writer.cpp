@@ -184,12 +184,15 @@ void JsonWriter::Point(double x, double y) {
 void JsonWriter::Hex(const std::uint8_t* bytes, std::size_t size) {
   BeforeValue();
   out_ += '"';
-  const std::size_t at = out_.size();
-  out_.resize(at + 2 * size);
-  char* p = out_.data() + at;
-  for (std::size_t i = 0; i < size; ++i) {
-    *p++ = kDigits[bytes[i] >> 4];
-    *p++ = kDigits[bytes[i] & 15];
+  // In pieces through a buffer of our own: growing the text first would clear what is then overwritten.
+  std::array<char, 512> piece;
+  for (std::size_t i = 0; i < size;) {
+    std::size_t n = 0;
+    for (; n < piece.size() && i < size; ++i) {
+      piece[n++] = kDigits[bytes[i] >> 4];
+      piece[n++] = kDigits[bytes[i] & 15];
+    }
+    out_.append(piece.data(), n);
   }
   out_ += '"';
 }
