@@ -20,6 +20,9 @@ bool SameStyle(const TextItemFont& a, const TextItemFont& b) {
          a.flags == b.flags;
 }
 
+// A font item's record holds the name in 128 bytes, zero-terminated.
+constexpr std::size_t kFontNameField = 128;
+
 // New texts take the settings' first style unless told otherwise.
 constexpr int kCurrentTextStyle = 3;
 
@@ -33,6 +36,22 @@ bool StampAddLine(const std::string& text) {
   cell = context->stampLineAdded ? cell + "\n" + text : text;
   context->stampLineAdded = true;
   return true;
+}
+
+bool StampAddFont(const std::string& fontName) {
+  host::Document* doc = StampDocument();
+  host::DrawingContext* context = api::Context();
+  if (!doc || !context->stampOpen || context->stampCell <= 0) return false;
+  if (fontName.empty() || fontName.size() >= kFontNameField) return false;
+  doc->stampFonts[context->stampCell] = fontName;
+  return true;
+}
+
+std::string StampCellFont(reference document, int cell) {
+  const host::Document* doc = api::Docs().Find(api::DocumentRef(document));
+  if (!doc) return {};
+  const auto it = doc->stampFonts.find(cell);
+  return it == doc->stampFonts.end() ? std::string() : it->second;
 }
 
 int StampCellLines(reference document, int cell) {

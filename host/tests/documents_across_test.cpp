@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
@@ -77,16 +79,21 @@ TEST_F(DocumentsAcrossTest, TitleCellsTakeLinesAndATextStyle) {
   const dt::reference sheet = dt::ActiveDocument();
   ASSERT_TRUE(dt::OpenStamp());
   EXPECT_FALSE(dt::StampAddLine("no cell"));
+  EXPECT_FALSE(dt::StampAddFont("GOST type A (plotter)")) << "no cell chosen";
   ASSERT_TRUE(dt::StampColumn(270));
   ASSERT_TRUE(dt::StampAddLine("Аксонометрическая схема"));
   ASSERT_TRUE(dt::StampAddLine("системы вентиляции П3"));
   ASSERT_TRUE(dt::StampColumn(270));  // chosen again: the next line replaces the cell
+  EXPECT_TRUE(dt::StampAddFont("GOST type A (plotter)"));
+  EXPECT_FALSE(dt::StampAddFont(std::string(128, 'x'))) << "longer than a font record holds";
   ASSERT_TRUE(dt::StampAddLine("План"));
   ASSERT_TRUE(dt::StampAddLine("на отметке 0.000 "));
   dt::CloseStamp();
   EXPECT_EQ(dt::GetStampCell(sheet, 270), "План\nна отметке 0.000 ");
   EXPECT_EQ(dt::StampCellLines(sheet, 270), 2);
   EXPECT_EQ(dt::StampCellLines(sheet, 271), 0);
+  EXPECT_EQ(dt::StampCellFont(sheet, 270), "GOST type A (plotter)");
+  EXPECT_EQ(dt::StampCellFont(sheet, 271), "");
   dt::TextItemFont font{};
   ASSERT_TRUE(dt::CurrentTextStyle(font));
   const int same = dt::AddTextStyle(font);
@@ -122,6 +129,45 @@ TEST_F(DocumentsAcrossTest, ASpecificationDocumentShowsItsRowsAsATable) {
   EXPECT_NE(text.find("Наименование и техническая характеристика|"), std::string::npos);
   EXPECT_NE(text.find("Воздуховод 500 x 300|"), std::string::npos);
   EXPECT_NE(text.find("Отвод-90\u00B0 \u2300200|"), std::string::npos);
+}
+
+TEST_F(DocumentsAcrossTest, ASpecificationsFilledTitleBlockIsDrawnUnderItsTable) {
+  const std::string styles = std::string(std::getenv("DRAFTON_ROOT")) + "/sys/ventilation.lyt";
+  host::Document doc = *host::inspect::ActiveDocument();
+  doc.type = dt::kDocSpecification;
+  doc.objects = host::ObjectList();
+  host::Object row;
+  row.ref = host::ObjectRef{500};
+  row.type = dt::SPECIFICATION_OBJ;
+  row.data = host::SpcObjectData{styles, 300, 15, 15, 0, {host::SpcColumn{5, "Наименование", {{"Заслонка", true}}}}, "", {}, {}, 1};
+  doc.objects.Append(std::move(row));
+  struct Shown {
+    std::set<int> cells;
+    double highestCell = -1e9, lowestRow = 1e9;
+  };
+  const auto shown = [&](int style, std::map<int, std::string> stamp) {
+    doc.sheet.styleNumber = style;
+    doc.stamp = std::move(stamp);
+    Shown out;
+    for (const auto& item : host::render::BuildDisplayList(doc, {}).items) {
+      const auto* t = std::get_if<host::render::TextRun>(&item.shape);
+      if (!t) continue;
+      if (item.stampCell != 0) {
+        out.cells.insert(item.stampCell);
+        out.highestCell = std::max(out.highestCell, t->p.y);
+      } else if (item.object != 0) {
+        out.lowestRow = std::min(out.lowestRow, t->p.y);
+      }
+    }
+    return out;
+  };
+  const std::map<int, std::string> stamp = {{2, "12-34 ОВ"}, {280, "Спецификация"}, {51, "Спецификация"},
+                                            {210, "Иванов"}, {110, "Петров"}};
+  const Shown ventilation = shown(300, stamp);
+  EXPECT_EQ(ventilation.cells, (std::set<int>{2, 210, 280}));
+  EXPECT_LT(ventilation.highestCell, ventilation.lowestRow) << "the title block stands under the table";
+  EXPECT_EQ(shown(210, stamp).cells, (std::set<int>{2, 51, 110}));
+  EXPECT_TRUE(shown(300, {{2, ""}}).cells.empty()) << "an empty title block is not drawn";
 }
 
 TEST_F(DocumentsAcrossTest, BuildingSheetStylesShowTheirOwnTitleCells) {

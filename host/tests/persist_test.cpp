@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "persist/document_json.h"
+#include "persist/json_writer.h"
 
 namespace host {
 namespace {
@@ -27,6 +28,8 @@ Document EveryKindDocument() {
   doc.sheet.styleNumber = 3;
   doc.sheet.format.standard = {3, 1, 1};
   doc.stamp = {{1, "Патрубок"}, {2, ""}, {6, "1:2,5"}, {110, "Иванов\nПетров"}};
+  doc.stampFonts = {{110, "GOST type A (plotter)"}};
+  doc.stampStyles = {{6, 2}, {110, 12}};
   doc.technicalDemand = TechnicalDemandData{ObjectRef{40}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}},
                                            {{Pt{410, 70}, Pt{230, 80}}}};
   doc.views = {View{ViewRef{1}, 0, 0, 0, 1, 0, 1, ""}, View{ViewRef{2}, 14, 100.25, 50.5, 1.0 / 3, 30, 1, "Развертка"}};
@@ -109,6 +112,39 @@ TEST_F(PersistTest, EveryKindRoundTripsThroughAFile) {
   EXPECT_EQ(j["format"], "drafton-document");
   EXPECT_EQ(j["version"], 1);
   EXPECT_EQ(j["objects"][12]["data"]["params"], "00017f80ff");
+}
+
+// The file is written straight from the model, laid out exactly as the JSON model dumps what it reads
+// back: members in name order, one tab per level, numbers in their shortest exact form.
+TEST_F(PersistTest, TheFileIsLaidOutAsTheJsonModelWritesIt) {
+  Document doc = EveryKindDocument();
+  doc.stamp[10] = "\"кавычки\" \\ \t\x01\x1f/\x7f";  // "10" sorts before "2"
+  doc.objects.Append(Object{ObjectRef{300}, 1, 1, ViewRef{}, ObjectRef{}, 0,
+                            SegmentData{{NAN, -0.0}, {1e21, 5e-324}}});
+  doc.layers = {Layer{LayerRef{1}, 3, "Слой", 1}};
+  doc.groups = {Document::StoredGroup{GroupRef{4}, {ObjectRef{101}, ObjectRef{102}}}};
+  doc.attributes.push_back(Attribute{AttributeRef{51}, 5, ObjectRef{101}, "a.lat", "", {}, {1, 2, 3, 0}, "", 2,
+                                     {1, 8}, {{0xAB, 0xCD}}});
+  std::vector<std::uint8_t> block(1065);
+  for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 7);
+  doc.objects.Append(Object{ObjectRef{301}, 27, 1, ViewRef{}, ObjectRef{}, 0, MacroData{block, "lib.dtw", "", 1, {}, 0, 0}});
+  const std::string text = DocumentText(doc);
+  EXPECT_EQ(json::parse(text).dump(1, '\t'), text);
+  const Document back = DocumentFromJson(json::parse(text));
+  EXPECT_EQ(DocumentText(back), text);
+  EXPECT_TRUE(back.objects.back() == doc.objects.back()) << "a long byte block comes back whole";
+  EXPECT_EQ(DocumentText(Document{}), json::parse(DocumentText(Document{})).dump(1, '\t'));
+}
+
+TEST_F(PersistTest, TextsThatAreNotUtf8AreRefused) {
+  for (const char* bad : {"\xFF", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xD0", "a\xE2\x82"}) {
+    Document doc;
+    doc.stamp[1] = bad;
+    EXPECT_THROW(DocumentText(doc), persist::JsonWriteError) << bad;
+  }
+  Document doc;
+  doc.stamp[1] = "\xF0\x9F\x98\x80 Ё";
+  EXPECT_NO_THROW(DocumentText(doc));
 }
 
 TEST_F(PersistTest, SheetRecordComesBackByteForByte) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "platform/paths.h"
 
@@ -52,6 +53,11 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+ProcessStartRecorder& RecorderSlot() {
+  static ProcessStartRecorder recorder;
+  return recorder;
+}
+
 }  // namespace
 
 int StartProcess(std::string_view program, const std::vector<std::string>& arguments,
@@ -74,6 +80,11 @@ int StartProcess(std::string_view program, const std::vector<std::string>& argum
       return 0;
     }
   }
+  if (const ProcessStartRecorder recorder = RecorderSlot()) {  // copied: it may replace itself
+    const int id = recorder(ProcessStartRequest{file, arguments, folder});
+    if (id == 0) SetError(error, "cannot start " + std::string(program));
+    return id;
+  }
 
   std::vector<char*> argv;
   argv.push_back(file.data());
@@ -95,6 +106,10 @@ int StartProcess(std::string_view program, const std::vector<std::string>& argum
   }
   Children()[pid] = Child{};
   return pid;
+}
+
+ProcessStartRecorder SetProcessStartRecorder(ProcessStartRecorder recorder) {
+  return std::exchange(RecorderSlot(), std::move(recorder));
 }
 
 bool IsProcessRunning(int id) {

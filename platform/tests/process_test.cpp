@@ -53,4 +53,28 @@ TEST(Process, ReportsExitCodesAndFailures) {
   EXPECT_FALSE(platform::WaitForProcess(1, 0).has_value());
 }
 
+TEST(Process, ARecorderTakesTheStartInsteadOfAProcess) {
+  TempFolder dir;
+  std::vector<platform::ProcessStartRequest> starts;
+  const auto previous = platform::SetProcessStartRecorder([&](const platform::ProcessStartRequest& r) {
+    starts.push_back(r);
+    return 1004;
+  });
+  EXPECT_EQ(platform::StartProcess("/BIN/SLEEP", {"30", "a b"}, dir.path()), 1004);
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].program, "/bin/sleep");  // found as a real start finds it
+  EXPECT_EQ(starts[0].arguments, (std::vector<std::string>{"30", "a b"}));
+  EXPECT_EQ(starts[0].workingFolder, dir.path());
+  EXPECT_FALSE(platform::IsProcessRunning(1004)) << "nothing was started";
+
+  // What a real start refuses never reaches the recorder; a refusal of the recorder is a failure.
+  std::string error;
+  EXPECT_EQ(platform::StartProcess("/no/such/program", {}, {}, &error), 0);
+  EXPECT_EQ(starts.size(), 1u);
+  platform::SetProcessStartRecorder([](const platform::ProcessStartRequest&) { return 0; });
+  EXPECT_EQ(platform::StartProcess("/bin/true", {}, {}, &error), 0);
+  EXPECT_NE(error.find("cannot start"), std::string::npos);
+  platform::SetProcessStartRecorder(previous);
+}
+
 }  // namespace

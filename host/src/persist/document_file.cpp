@@ -9,6 +9,7 @@
 
 #include "persist/document_json.h"
 #include "persist/json_text.h"
+#include "persist/json_writer.h"
 
 namespace host {
 namespace {
@@ -35,8 +36,9 @@ bool WriteAll(int fd, const std::string& data) {
 bool SaveDocumentFile(const Document& doc, const std::filesystem::path& path, std::string* error) {
   std::string text;
   try {
-    text = DocumentToJson(doc).dump(1, '\t') + "\n";
-  } catch (const nlohmann::json::exception& e) {
+    text = DocumentText(doc);
+    text += '\n';
+  } catch (const persist::JsonWriteError& e) {
     // Texts that are not UTF-8 cannot go into the file; better to refuse than to write them changed.
     SetError(error, "cannot save " + path.string() + ": " + e.what());
     return false;

@@ -1,5 +1,6 @@
 #include "persist/document_json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <unordered_map>
@@ -15,8 +16,7 @@ namespace {
 
 using nlohmann::json;
 using persist::Reader;
-using persist::WriteNumber;
-using persist::WritePoint;
+using persist::JsonWriter;
 
 // A standard format keeps three bytes of the format union; a user format (or anything else found in
 // those 16 bytes) keeps its two doubles, so the record comes back byte for byte.
@@ -29,19 +29,27 @@ bool HoldsUserFormat(const Document& doc) {
   return false;
 }
 
-json SheetToJson(const Document& doc) {
+void WriteSheet(JsonWriter& w, const Document& doc) {
   const std::int32_t styleNumber = doc.sheet.styleNumber;  // copied: the packed field is not aligned
-  json sheet = {{"styleLibrary", platform::GetFixedCp1251(doc.sheet.styleLibrary, sizeof doc.sheet.styleLibrary)},
-                {"styleNumber", styleNumber}};
-  if (HoldsUserFormat(doc)) {
-    sheet["user"] = {{"width", WriteNumber(doc.sheet.format.user.width)},
-                     {"height", WriteNumber(doc.sheet.format.user.height)}};
-  } else {
+  const bool user = HoldsUserFormat(doc);
+  w.BeginObject();
+  if (!user) {
     const auto& f = doc.sheet.format.standard;
-    const int format = f.format, multiplicity = f.multiplicity, orientation = f.orientation;
-    sheet["standard"] = {{"format", format}, {"multiplicity", multiplicity}, {"orientation", orientation}};
+    w.Key("standard").BeginObject();
+    w.Key("format").Int(f.format);
+    w.Key("multiplicity").Int(f.multiplicity);
+    w.Key("orientation").Int(f.orientation);
+    w.EndObject();
   }
-  return sheet;
+  w.Key("styleLibrary").String(platform::GetFixedCp1251(doc.sheet.styleLibrary, sizeof doc.sheet.styleLibrary));
+  w.Key("styleNumber").Int(styleNumber);
+  if (user) {
+    w.Key("user").BeginObject();
+    w.Key("height").Number(doc.sheet.format.user.height);
+    w.Key("width").Number(doc.sheet.format.user.width);
+    w.EndObject();
+  }
+  w.EndObject();
 }
 
 dt::SheetParam SheetFromJson(const Reader& r) {
@@ -68,10 +76,17 @@ dt::SheetParam SheetFromJson(const Reader& r) {
   return sheet;
 }
 
-json StampToJson(const std::map<int, std::string>& stamp) {
-  json out = json::object();
-  for (const auto& [cell, text] : stamp) out[std::to_string(cell)] = text;
-  return out;
+// A map keyed by title-block cell numbers; the members go in the order of their names as texts
+// ("10" before "2").
+template <typename T, typename Write>
+void WriteCellMap(JsonWriter& w, const std::map<int, T>& cells, Write value) {
+  std::vector<std::pair<std::string, const T*>> named;
+  named.reserve(cells.size());
+  for (const auto& [cell, v] : cells) named.emplace_back(std::to_string(cell), &v);
+  std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  w.BeginObject();
+  for (const auto& [name, v] : named) value(w.Key(name), *v);
+  w.EndObject();
 }
 
 // A map keyed by title-block cell numbers, each value read by `value`.
@@ -95,20 +110,23 @@ std::map<int, std::string> StampFromJson(const Reader& r) {
   return CellMapFromJson<std::string>(r, [](const Reader& v) { return v.Text(); });
 }
 
-json StampStylesToJson(const std::map<int, int>& styles) {
-  json out = json::object();
-  for (const auto& [cell, style] : styles) out[std::to_string(cell)] = style;
-  return out;
-}
-
 std::map<int, int> StampStylesFromJson(const Reader& r) {
   return CellMapFromJson<int>(r, [](const Reader& v) { return v.Int(); });
 }
 
-json DemandToJson(const TechnicalDemandData& d) {
-  json placement = json::array();
-  for (const auto& [a, b] : d.placement) placement.push_back(json::array({WritePoint(a), WritePoint(b)}));
-  return {{"ref", d.ref.value()}, {"lines", persist::LinesToJson(d.lines)}, {"placement", placement}};
+void WriteDemand(JsonWriter& w, const TechnicalDemandData& d) {
+  w.BeginObject();
+  persist::WriteLines(w.Key("lines"), d.lines);
+  w.Key("placement").BeginArray();
+  for (const auto& [a, b] : d.placement) {
+    w.BeginArray();
+    w.Point(a.x, a.y);
+    w.Point(b.x, b.y);
+    w.EndArray();
+  }
+  w.EndArray();
+  w.Key("ref").Int(d.ref.value());
+  w.EndObject();
 }
 
 TechnicalDemandData DemandFromJson(const Reader& r) {
@@ -124,18 +142,19 @@ TechnicalDemandData DemandFromJson(const Reader& r) {
   return d;
 }
 
-json ViewToJson(const View& v) {
-  json out = {{"ref", v.ref.value()},
-              {"number", v.number},
-              {"x", WriteNumber(v.x)},
-              {"y", WriteNumber(v.y)},
-              {"scale", WriteNumber(v.scale)},
-              {"angle", WriteNumber(v.angle)},
-              {"state", v.state},
-              {"name", v.name}};
+void WriteView(JsonWriter& w, const View& v) {
+  w.BeginObject();
+  w.Key("angle").Number(v.angle);
   // Only a view that was given a colour says so: older documents read and write as they were.
-  if (v.colour != 0) out["colour"] = v.colour;
-  return out;
+  if (v.colour != 0) w.Key("colour").Int(v.colour);
+  w.Key("name").String(v.name);
+  w.Key("number").Int(v.number);
+  w.Key("ref").Int(v.ref.value());
+  w.Key("scale").Number(v.scale);
+  w.Key("state").Int(v.state);
+  w.Key("x").Number(v.x);
+  w.Key("y").Number(v.y);
+  w.EndObject();
 }
 
 View ViewFromJson(const Reader& r) {
@@ -145,24 +164,37 @@ View ViewFromJson(const Reader& r) {
   return v;
 }
 
-json AttributeToJson(const Attribute& a) {
-  json out = {{"ref", a.ref.value()},
-              {"key", a.key},
-              {"owner", a.owner.value()},
-              {"typeLibrary", a.typeLibrary},
-              {"password", a.password},
-              {"rows", a.rows}};
-  // Written only by attributes that have them, so older files and others stay as they were.
-  if (a.keys != std::array<std::int32_t, 4>{} || a.rowSize > 0) out["keys"] = a.keys;
-  if (!a.raw.empty()) out["raw"] = persist::HexOf(std::vector<std::uint8_t>(a.raw.begin(), a.raw.end()));
-  if (a.rowSize > 0) {
-    json data = json::array();
-    for (const auto& row : a.data) data.push_back(persist::HexOf(row));
-    out["rowSize"] = a.rowSize;
-    out["columnFlags"] = persist::HexOf(a.columnFlags);
-    out["data"] = data;
+void WriteAttribute(JsonWriter& w, const Attribute& a) {
+  // Keys, raw bytes and binary rows are written only by attributes that have them, so older files and
+  // others stay as they were.
+  const bool binary = a.rowSize > 0;
+  w.BeginObject();
+  if (binary) {
+    w.Key("columnFlags").Hex(a.columnFlags.data(), a.columnFlags.size());
+    w.Key("data").BeginArray();
+    for (const auto& row : a.data) w.Hex(row.data(), row.size());
+    w.EndArray();
   }
-  return out;
+  w.Key("key").Int(a.key);
+  if (a.keys != std::array<std::int32_t, 4>{} || binary) {
+    w.Key("keys").BeginArray();
+    for (const std::int32_t k : a.keys) w.Int(k);
+    w.EndArray();
+  }
+  w.Key("owner").Int(a.owner.value());
+  w.Key("password").String(a.password);
+  if (!a.raw.empty()) w.Key("raw").Hex(reinterpret_cast<const std::uint8_t*>(a.raw.data()), a.raw.size());
+  w.Key("ref").Int(a.ref.value());
+  if (binary) w.Key("rowSize").Int(a.rowSize);
+  w.Key("rows").BeginArray();
+  for (const auto& row : a.rows) {
+    w.BeginArray();
+    for (const auto& cell : row) w.String(cell);
+    w.EndArray();
+  }
+  w.EndArray();
+  w.Key("typeLibrary").String(a.typeLibrary);
+  w.EndObject();
 }
 
 Attribute AttributeFromJson(const Reader& r) {
@@ -200,10 +232,13 @@ Attribute AttributeFromJson(const Reader& r) {
   return a;
 }
 
-json GroupToJson(const Document::StoredGroup& g) {
-  json objects = json::array();
-  for (ObjectRef o : g.objects) objects.push_back(o.value());
-  return {{"ref", g.ref.value()}, {"objects", objects}};
+void WriteGroup(JsonWriter& w, const Document::StoredGroup& g) {
+  w.BeginObject();
+  w.Key("objects").BeginArray();
+  for (ObjectRef o : g.objects) w.Int(o.value());
+  w.EndArray();
+  w.Key("ref").Int(g.ref.value());
+  w.EndObject();
 }
 
 Document::StoredGroup GroupFromJson(const Reader& r) {
@@ -214,43 +249,78 @@ Document::StoredGroup GroupFromJson(const Reader& r) {
   return g;
 }
 
+// About what the document's text takes (its byte blocks as hex and a few hundred bytes an object), so
+// that the text is not moved while it grows.
+std::size_t TextSizeEstimate(const Document& doc) {
+  constexpr std::size_t kPerObject = 320;
+  std::size_t size = kPerObject * (doc.objects.size() + doc.attributes.size() + doc.views.size() + 1);
+  for (const Object& o : doc.objects) {
+    if (const auto* m = std::get_if<MacroData>(&o.data)) size += 2 * m->params.size();
+  }
+  for (const Attribute& a : doc.attributes) {
+    size += 2 * a.raw.size();
+    for (const auto& row : a.data) size += 2 * row.size();
+  }
+  return size;
+}
+
 }  // namespace
 
-json DocumentToJson(const Document& doc) {
-  json objects = json::array();
-  for (const auto& o : doc.objects) objects.push_back(persist::ObjectToJson(o));
-  json views = json::array();
-  for (const auto& v : doc.views) views.push_back(ViewToJson(v));
-  json attributes = json::array();
-  for (const auto& a : doc.attributes) attributes.push_back(AttributeToJson(a));
-  json groups = json::array();
-  for (const auto& g : doc.groups) groups.push_back(GroupToJson(g));
-  json layers = json::array();
-  for (const auto& l : doc.layers)
-    layers.push_back({{"ref", l.ref.value()}, {"number", l.number}, {"name", l.name}, {"state", l.state}});
-  json curveStyles = json::array();
-  for (const auto& c : doc.curveStyles)
-    curveStyles.push_back({{"number", c.number}, {"library", c.library}, {"libraryNumber", c.libraryNumber},
-                           {"name", c.name}, {"width", c.width}, {"dashes", c.dashes}});
-  json out = {{"format", kDocumentFormat},
-          {"version", kDocumentVersion},
-          {"ref", doc.ref.value()},
-          {"type", doc.type},
-          {"hidden", doc.hidden},
-          {"sheet", SheetToJson(doc)},
-          {"stamp", StampToJson(doc.stamp)},
-          {"technicalDemand", doc.technicalDemand ? DemandToJson(*doc.technicalDemand) : json(nullptr)},
-          {"views", views},
-          {"currentView", doc.currentView.value()},
-          {"objects", objects},
-          {"attributes", attributes}};
-  // Written only when the document has them, so documents without them read as they always did.
-  if (!groups.empty()) out["groups"] = groups;
-  if (!layers.empty()) out["layers"] = layers;
-  if (!curveStyles.empty()) out["curveStyles"] = curveStyles;
-  if (!doc.stampStyles.empty()) out["stampStyles"] = StampStylesToJson(doc.stampStyles);
-  return out;
+std::string DocumentText(const Document& doc) {
+  std::string text;
+  text.reserve(TextSizeEstimate(doc));
+  JsonWriter w(text);
+  // Members in the order of their names; groups, layers, curve styles and the cells' fonts and styles
+  // only when the document has them, so documents without them read as they always did.
+  w.BeginObject();
+  w.Key("attributes").List(doc.attributes, WriteAttribute);
+  w.Key("currentView").Int(doc.currentView.value());
+  if (!doc.curveStyles.empty()) {
+    w.Key("curveStyles").List(doc.curveStyles, [](JsonWriter& out, const CurveStyle& c) {
+      out.BeginObject();
+      out.Key("dashes").List(c.dashes, [](JsonWriter& o, double d) { o.Double(d); });
+      out.Key("library").String(c.library);
+      out.Key("libraryNumber").Int(c.libraryNumber);
+      out.Key("name").String(c.name);
+      out.Key("number").Int(c.number);
+      out.Key("width").Double(c.width);
+      out.EndObject();
+    });
+  }
+  w.Key("format").String(kDocumentFormat);
+  if (!doc.groups.empty()) w.Key("groups").List(doc.groups, WriteGroup);
+  w.Key("hidden").Bool(doc.hidden);
+  if (!doc.layers.empty()) {
+    w.Key("layers").List(doc.layers, [](JsonWriter& out, const Layer& l) {
+      out.BeginObject();
+      out.Key("name").String(l.name);
+      out.Key("number").Int(l.number);
+      out.Key("ref").Int(l.ref.value());
+      out.Key("state").Int(l.state);
+      out.EndObject();
+    });
+  }
+  w.Key("objects").List(doc.objects, persist::WriteObject);
+  w.Key("ref").Int(doc.ref.value());
+  WriteSheet(w.Key("sheet"), doc);
+  WriteCellMap(w.Key("stamp"), doc.stamp, [](JsonWriter& out, const std::string& text) { out.String(text); });
+  if (!doc.stampFonts.empty())
+    WriteCellMap(w.Key("stampFonts"), doc.stampFonts, [](JsonWriter& out, const std::string& font) { out.String(font); });
+  if (!doc.stampStyles.empty())
+    WriteCellMap(w.Key("stampStyles"), doc.stampStyles, [](JsonWriter& out, int style) { out.Int(style); });
+  if (doc.technicalDemand) {
+    WriteDemand(w.Key("technicalDemand"), *doc.technicalDemand);
+  } else {
+    w.Key("technicalDemand").Null();
+  }
+  w.Key("type").Int(doc.type);
+  w.Key("version").Int(kDocumentVersion);
+  w.Key("views").List(doc.views, WriteView);
+  w.EndObject();
+  return text;
 }
+
+json DocumentToJson(const Document& doc) { return json::parse(DocumentText(doc)); }
 
 namespace {
 
@@ -299,6 +369,7 @@ Document DocumentFromJson(const json& j) {
   doc.hidden = r["hidden"].Bool();
   doc.sheet = SheetFromJson(r["sheet"]);
   doc.stamp = StampFromJson(r["stamp"]);
+  if (r.Has("stampFonts")) doc.stampFonts = StampFromJson(r["stampFonts"]);
   if (r.Has("stampStyles")) doc.stampStyles = StampStylesFromJson(r["stampStyles"]);
   const Reader demand = r["technicalDemand"];
   if (!demand.value().is_null()) doc.technicalDemand = DemandFromJson(demand);

@@ -18,7 +18,11 @@ namespace host {
 inline constexpr const char* kDocumentFormat = "drafton-document";
 inline constexpr int kDocumentVersion = 1;
 
-// Every field of the model; Document::path is not stored (it is where the file is).
+// Every field of the model as the file's text (members in name order, one tab of indent per level);
+// Document::path is not stored (it is where the file is). Throws persist::JsonWriteError when a text
+// of the document is not UTF-8.
+DT_API std::string DocumentText(const Document& doc);
+// The same as the JSON model.
 DT_API nlohmann::json DocumentToJson(const Document& doc);
 // Throws FileError naming the offending field when the JSON is not a document of this version.
 DT_API Document DocumentFromJson(const nlohmann::json& json);

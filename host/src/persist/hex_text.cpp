@@ -2,17 +2,6 @@
 
 namespace host::persist {
 
-std::string HexOf(const std::vector<std::uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (std::uint8_t b : bytes) {
-    out.push_back(kDigits[b >> 4]);
-    out.push_back(kDigits[b & 15]);
-  }
-  return out;
-}
-
 std::vector<std::uint8_t> BytesOfHex(const Reader& r) {
   const std::string text = r.Text();
   if (text.size() % 2 != 0) r.Fail("odd number of hex digits");

@@ -4,15 +4,13 @@
 #include <limits>
 
 #include "persist/file_error.h"
+#include "persist/json_writer.h"
 
 namespace host::persist {
 namespace {
 
 using nlohmann::json;
 
-constexpr const char* kNaN = "NaN";
-constexpr const char* kInfinity = "Infinity";
-constexpr const char* kMinusInfinity = "-Infinity";
 
 const char* TypeName(const json& v) {
   switch (v.type()) {
@@ -70,9 +68,9 @@ double Reader::Number() const {
   if (value_.is_number()) return value_.get<double>();
   if (value_.is_string()) {
     const auto& s = value_.get_ref<const std::string&>();
-    if (s == kNaN) return std::numeric_limits<double>::quiet_NaN();
-    if (s == kInfinity) return std::numeric_limits<double>::infinity();
-    if (s == kMinusInfinity) return -std::numeric_limits<double>::infinity();
+    if (s == kNaNText) return std::numeric_limits<double>::quiet_NaN();
+    if (s == kInfinityText) return std::numeric_limits<double>::infinity();
+    if (s == kMinusInfinityText) return -std::numeric_limits<double>::infinity();
   }
   Fail(std::string("expected a number, found ") + TypeName(value_));
 }
@@ -112,12 +110,6 @@ std::string Reader::Text() const {
 Pt Reader::Point() const {
   if (ArraySize() != 2) Fail("expected a point [x, y]");
   return {At(0).Number(), At(1).Number()};
-}
-
-json WriteNumber(double v) {
-  if (std::isnan(v)) return kNaN;
-  if (std::isinf(v)) return v > 0 ? kInfinity : kMinusInfinity;
-  return v;
 }
 
 }  // namespace host::persist

@@ -40,8 +40,4 @@ class Reader {
   std::string path_;
 };
 
-// Numbers that JSON cannot hold (NaN, infinities) are written as texts and read back.
-nlohmann::json WriteNumber(double v);
-inline nlohmann::json WritePoint(Pt p) { return nlohmann::json::array({WriteNumber(p.x), WriteNumber(p.y)}); }
-
 }  // namespace host::persist

@@ -24,15 +24,14 @@ static_assert(std::is_same_v<std::variant_alternative_t<15, Payload>, LevelMarkD
 constexpr std::array<const char*, 5> kDimKindNames = {"linear", "angular", "radial", "diametral", "arc"};
 constexpr std::array<const char*, 3> kPieceNames = {"segment", "arc", "circle"};
 
-json Num(double v) { return WriteNumber(v); }
-json P(Pt p) { return WritePoint(p); }
-
-template <typename T, typename F>
-json Array(const std::vector<T>& items, F&& write) {
-  json out = json::array();
-  for (const auto& i : items) out.push_back(write(i));
-  return out;
+void WriteItem(JsonWriter& w, const Item& i) {
+  w.BeginObject();
+  w.Key("height").Number(i.height);
+  w.Key("symbol").Int(i.symbol);
+  w.Key("text").String(i.text);
+  w.EndObject();
 }
+Item ItemFromJson(const Reader& r) { return {r["text"].Text(), r["symbol"].Int(), r["height"].Number()}; }
 
 template <typename T, typename F>
 std::vector<T> ReadArray(const Reader& r, F&& read) {
@@ -52,34 +51,60 @@ int NameIndex(const Reader& r, const std::array<const char*, N>& names, const ch
   r.Fail("unknown " + std::string(what) + " \"" + name + "\"");
 }
 
-json ItemToJson(const Item& i) { return {{"text", i.text}, {"symbol", i.symbol}, {"height", Num(i.height)}}; }
-Item ItemFromJson(const Reader& r) { return {r["text"].Text(), r["symbol"].Int(), r["height"].Number()}; }
-
-json ItemsToJson(const std::vector<Item>& items) { return Array(items, ItemToJson); }
+void WriteItems(JsonWriter& w, const std::vector<Item>& items) { w.List(items, WriteItem); }
 std::vector<Item> ItemsFromJson(const Reader& r) { return ReadArray<Item>(r, ItemFromJson); }
 
-json ArcToJson(const ArcData& a) {
-  return {{"c", P(a.c)}, {"r", Num(a.r)}, {"a1", Num(a.a1)}, {"a2", Num(a.a2)}, {"dir", a.dir}};
+void WritePt(JsonWriter& w, Pt p) { w.Point(p.x, p.y); }
+void WritePoints(JsonWriter& w, const std::vector<Pt>& points) { w.List(points, WritePt); }
+void WriteRefs(JsonWriter& w, const std::vector<ObjectRef>& refs) {
+  w.List(refs, [](JsonWriter& out, ObjectRef r) { out.Int(r.value()); });
+}
+
+void WriteArc(JsonWriter& w, const ArcData& a) {
+  w.BeginObject();
+  w.Key("a1").Number(a.a1);
+  w.Key("a2").Number(a.a2);
+  WritePt(w.Key("c"), a.c);
+  w.Key("dir").Int(a.dir);
+  w.Key("r").Number(a.r);
+  w.EndObject();
 }
 ArcData ArcFromJson(const Reader& r) {
   return {r["c"].Point(), r["r"].Number(), r["a1"].Number(), r["a2"].Number(), r["dir"].Int()};
 }
-json SegmentToJson(const SegmentData& s) { return {{"a", P(s.a)}, {"b", P(s.b)}}; }
+void WriteSegment(JsonWriter& w, const SegmentData& s) {
+  w.BeginObject();
+  WritePt(w.Key("a"), s.a);
+  WritePt(w.Key("b"), s.b);
+  w.EndObject();
+}
 SegmentData SegmentFromJson(const Reader& r) { return {r["a"].Point(), r["b"].Point()}; }
-json CircleToJson(const CircleData& c) { return {{"c", P(c.c)}, {"r", Num(c.r)}}; }
+void WriteCircle(JsonWriter& w, const CircleData& c) {
+  w.BeginObject();
+  WritePt(w.Key("c"), c.c);
+  w.Key("r").Number(c.r);
+  w.EndObject();
+}
 CircleData CircleFromJson(const Reader& r) { return {r["c"].Point(), r["r"].Number()}; }
 
 // Only the piece's own geometry is kept: the other members of a piece carry nothing.
-json PieceToJson(const BoundaryPiece& p) {
+void WritePiece(JsonWriter& w, const BoundaryPiece& p) {
+  w.BeginObject();
   switch (p.kind) {
     case BoundaryPiece::kArc:
-      return {{"kind", "arc"}, {"arc", ArcToJson(p.arc)}};
+      WriteArc(w.Key("arc"), p.arc);
+      w.Key("kind").String("arc");
+      break;
     case BoundaryPiece::kCircle:
-      return {{"kind", "circle"}, {"circle", CircleToJson(p.circle)}};
+      WriteCircle(w.Key("circle"), p.circle);
+      w.Key("kind").String("circle");
+      break;
     case BoundaryPiece::kSegment:
+      w.Key("kind").String("segment");
+      WriteSegment(w.Key("segment"), p.segment);
       break;
   }
-  return {{"kind", "segment"}, {"segment", SegmentToJson(p.segment)}};
+  w.EndObject();
 }
 BoundaryPiece PieceFromJson(const Reader& r) {
   BoundaryPiece p;
@@ -100,95 +125,161 @@ BoundaryPiece PieceFromJson(const Reader& r) {
   return p;
 }
 
+// Each payload as an object whose members come in the order of their names.
 struct PayloadWriter {
-  json operator()(const SegmentData& s) const { return SegmentToJson(s); }
-  json operator()(const CircleData& c) const { return CircleToJson(c); }
-  json operator()(const ArcData& a) const { return ArcToJson(a); }
-  json operator()(const EllipseData& e) const {
-    return {{"c", P(e.c)}, {"a", Num(e.a)}, {"b", Num(e.b)}, {"angle", Num(e.angle)}};
+  JsonWriter& w;
+  void operator()(const SegmentData& s) const { WriteSegment(w, s); }
+  void operator()(const CircleData& c) const { WriteCircle(w, c); }
+  void operator()(const ArcData& a) const { WriteArc(w, a); }
+  void operator()(const EllipseData& e) const {
+    w.BeginObject();
+    w.Key("a").Number(e.a);
+    w.Key("angle").Number(e.angle);
+    w.Key("b").Number(e.b);
+    WritePt(w.Key("c"), e.c);
+    w.EndObject();
   }
-  json operator()(const EllipseArcData& e) const {
-    return {{"c", P(e.c)},       {"a", Num(e.a)},   {"b", Num(e.b)},  {"angle", Num(e.angle)},
-            {"a1", Num(e.a1)},   {"a2", Num(e.a2)}, {"dir", e.dir}};
+  void operator()(const EllipseArcData& e) const {
+    w.BeginObject();
+    w.Key("a").Number(e.a);
+    w.Key("a1").Number(e.a1);
+    w.Key("a2").Number(e.a2);
+    w.Key("angle").Number(e.angle);
+    w.Key("b").Number(e.b);
+    WritePt(w.Key("c"), e.c);
+    w.Key("dir").Int(e.dir);
+    w.EndObject();
   }
-  json operator()(const CurveData& c) const {
-    return {{"points", Array(c.points, P)}, {"closed", c.closed}, {"smooth", c.smooth}};
+  void operator()(const CurveData& c) const {
+    w.BeginObject();
+    w.Key("closed").Bool(c.closed);
+    WritePoints(w.Key("points"), c.points);
+    w.Key("smooth").Bool(c.smooth);
+    w.EndObject();
   }
-  json operator()(const PointData& p) const { return {{"p", P(p.p)}}; }
-  json operator()(const AuxLineData& a) const { return {{"p", P(a.p)}, {"angle", Num(a.angle)}}; }
-  json operator()(const TextData& t) const {
-    return {{"p", P(t.p)},
-            {"angle", Num(t.angle)},
-            {"height", Num(t.height)},
-            {"widthFactor", Num(t.widthFactor)},
-            {"lines", LinesToJson(t.lines)},
-            {"boxWidth", Num(t.boxWidth)},
-            {"boxHeight", Num(t.boxHeight)}};
+  void operator()(const PointData& p) const {
+    w.BeginObject();
+    WritePt(w.Key("p"), p.p);
+    w.EndObject();
   }
-  json operator()(const HatchData& h) const {
-    return {{"style", h.style},         {"angle", Num(h.angle)}, {"step", Num(h.step)},
-            {"width", Num(h.width)},    {"origin", P(h.origin)}, {"boundary", Array(h.boundary, PieceToJson)}};
+  void operator()(const AuxLineData& a) const {
+    w.BeginObject();
+    w.Key("angle").Number(a.angle);
+    WritePt(w.Key("p"), a.p);
+    w.EndObject();
   }
-  json operator()(const DimensionData& d) const {
-    return {{"kind", kDimKindNames.at(static_cast<std::size_t>(d.kind))},
-            {"p1", P(d.p1)},
-            {"p2", P(d.p2)},
-            {"centre", P(d.centre)},
-            {"orientation", d.orientation},
-            {"dx", Num(d.dx)},
-            {"dy", Num(d.dy)},
-            {"radius", Num(d.radius)},
-            {"angle", Num(d.angle)},
-            {"ang1", Num(d.ang1)},
-            {"ang2", Num(d.ang2)},
-            {"direction", d.direction},
-            {"value", Num(d.value)},
-            {"arrows",
-             {{"first", d.arrows.first},
-              {"second", d.arrows.second},
-              {"outside", d.arrows.outside},
-              {"textPlacement", d.arrows.textPlacement}}},
-            {"text",
-             {{"userText", d.text.userText},
-              {"diameterSign", d.text.diameterSign},
-              {"items", ItemsToJson(d.text.items)},
-              {"suffix", ItemsToJson(d.text.suffix)},
-              {"below", ItemsToJson(d.text.below)}}},
-            {"textHeight", Num(d.textHeight)}};
+  void operator()(const TextData& t) const {
+    w.BeginObject();
+    w.Key("angle").Number(t.angle);
+    w.Key("boxHeight").Number(t.boxHeight);
+    w.Key("boxWidth").Number(t.boxWidth);
+    w.Key("height").Number(t.height);
+    WriteLines(w.Key("lines"), t.lines);
+    WritePt(w.Key("p"), t.p);
+    w.Key("widthFactor").Number(t.widthFactor);
+    w.EndObject();
   }
-  json operator()(const LeaderData& l) const {
-    return {{"origin", P(l.origin)},
-            {"points", Array(l.points, P)},
-            {"arrowType", l.arrowType},
-            {"shelfDirection", l.shelfDirection},
-            {"onShelf", LinesToJson(l.onShelf)},
-            {"underShelf", LinesToJson(l.underShelf)}};
+  void operator()(const HatchData& h) const {
+    w.BeginObject();
+    w.Key("angle").Number(h.angle);
+    w.Key("boundary").List(h.boundary, WritePiece);
+    WritePt(w.Key("origin"), h.origin);
+    w.Key("step").Number(h.step);
+    w.Key("style").Int(h.style);
+    w.Key("width").Number(h.width);
+    w.EndObject();
   }
-  json operator()(const SignData& s) const {
-    return {{"p", P(s.p)}, {"angle", Num(s.angle)}, {"kind", s.kind}, {"text", s.text}};
+  void operator()(const DimensionData& d) const {
+    w.BeginObject();
+    w.Key("ang1").Number(d.ang1);
+    w.Key("ang2").Number(d.ang2);
+    w.Key("angle").Number(d.angle);
+    w.Key("arrows").BeginObject();
+    w.Key("first").Int(d.arrows.first);
+    w.Key("outside").Bool(d.arrows.outside);
+    w.Key("second").Int(d.arrows.second);
+    w.Key("textPlacement").Int(d.arrows.textPlacement);
+    w.EndObject();
+    WritePt(w.Key("centre"), d.centre);
+    w.Key("direction").Int(d.direction);
+    w.Key("dx").Number(d.dx);
+    w.Key("dy").Number(d.dy);
+    w.Key("kind").String(kDimKindNames.at(static_cast<std::size_t>(d.kind)));
+    w.Key("orientation").Int(d.orientation);
+    WritePt(w.Key("p1"), d.p1);
+    WritePt(w.Key("p2"), d.p2);
+    w.Key("radius").Number(d.radius);
+    w.Key("text").BeginObject();
+    WriteItems(w.Key("below"), d.text.below);
+    w.Key("diameterSign").Bool(d.text.diameterSign);
+    WriteItems(w.Key("items"), d.text.items);
+    WriteItems(w.Key("suffix"), d.text.suffix);
+    w.Key("userText").Bool(d.text.userText);
+    w.EndObject();
+    w.Key("textHeight").Number(d.textHeight);
+    w.Key("value").Number(d.value);
+    w.EndObject();
   }
-  json operator()(const LevelMarkData& m) const {
-    return {{"point", P(m.point)}, {"shelfEnd", P(m.shelfEnd)}, {"text", m.text}};
+  void operator()(const LeaderData& l) const {
+    w.BeginObject();
+    w.Key("arrowType").Int(l.arrowType);
+    WriteLines(w.Key("onShelf"), l.onShelf);
+    WritePt(w.Key("origin"), l.origin);
+    WritePoints(w.Key("points"), l.points);
+    w.Key("shelfDirection").Int(l.shelfDirection);
+    WriteLines(w.Key("underShelf"), l.underShelf);
+    w.EndObject();
   }
-  json operator()(const MacroData& m) const {
-    json j = {{"params", HexOf(m.params)}, {"library", m.library},         {"title", m.title},
-              {"command", m.command},    {"placement", P(m.placement)}, {"angle", Num(m.angle)}};
-    if (m.paramFlags != 0) j["flags"] = m.paramFlags;
-    return j;
+  void operator()(const SignData& s) const {
+    w.BeginObject();
+    w.Key("angle").Number(s.angle);
+    w.Key("kind").Int(s.kind);
+    WritePt(w.Key("p"), s.p);
+    w.Key("text").String(s.text);
+    w.EndObject();
   }
-  json operator()(const SpcObjectData& d) const {
-    const auto refs = [](const std::vector<ObjectRef>& list) {
-      return Array(list, [](ObjectRef r) { return json(r.value()); });
-    };
-    const auto column = [](const SpcColumn& c) {
-      return json{{"type", c.type},
-                  {"name", c.name},
-                  {"items", Array(c.items, [](const SpcItem& i) { return json{{"text", i.text}, {"visible", i.visible}}; })}};
-    };
-    return {{"styleLibrary", d.styleLibrary}, {"style", d.style},       {"section", d.section},
-            {"subsection", d.subsection},     {"attrType", Num(d.attrType)}, {"columns", Array(d.columns, column)},
-            {"mass", d.mass},                 {"geometry", refs(d.geometry)}, {"leaders", refs(d.leaders)},
-            {"position", d.position}};
+  void operator()(const LevelMarkData& m) const {
+    w.BeginObject();
+    WritePt(w.Key("point"), m.point);
+    WritePt(w.Key("shelfEnd"), m.shelfEnd);
+    w.Key("text").String(m.text);
+    w.EndObject();
+  }
+  void operator()(const MacroData& m) const {
+    w.BeginObject();
+    w.Key("angle").Number(m.angle);
+    w.Key("command").Int(m.command);
+    if (m.paramFlags != 0) w.Key("flags").Int(m.paramFlags);
+    w.Key("library").String(m.library);
+    w.Key("params").Hex(m.params.data(), m.params.size());
+    WritePt(w.Key("placement"), m.placement);
+    w.Key("title").String(m.title);
+    w.EndObject();
+  }
+  void operator()(const SpcObjectData& d) const {
+    w.BeginObject();
+    w.Key("attrType").Number(d.attrType);
+    w.Key("columns").List(d.columns, [](JsonWriter& out, const SpcColumn& c) {
+      out.BeginObject();
+      out.Key("items").List(c.items, [](JsonWriter& o, const SpcItem& i) {
+        o.BeginObject();
+        o.Key("text").String(i.text);
+        o.Key("visible").Bool(i.visible);
+        o.EndObject();
+      });
+      out.Key("name").String(c.name);
+      out.Key("type").Int(c.type);
+      out.EndObject();
+    });
+    WriteRefs(w.Key("geometry"), d.geometry);
+    WriteRefs(w.Key("leaders"), d.leaders);
+    w.Key("mass").String(d.mass);
+    w.Key("position").Int(d.position);
+    w.Key("section").Int(d.section);
+    w.Key("style").Int(d.style);
+    w.Key("styleLibrary").String(d.styleLibrary);
+    w.Key("subsection").Int(d.subsection);
+    w.EndObject();
   }
 };
 
@@ -287,23 +378,30 @@ Payload PayloadFromJson(int kind, const Reader& r) {
 
 }  // namespace
 
-json LinesToJson(const std::vector<Line>& lines) {
-  return Array(lines, [](const Line& l) { return json{{"items", ItemsToJson(l.items)}, {"flags", l.flags}}; });
+void WriteLines(JsonWriter& w, const std::vector<Line>& lines) {
+  w.List(lines, [](JsonWriter& out, const Line& l) {
+    out.BeginObject();
+    out.Key("flags").Int(l.flags);
+    WriteItems(out.Key("items"), l.items);
+    out.EndObject();
+  });
 }
 
 std::vector<Line> LinesFromJson(const Reader& r) {
   return ReadArray<Line>(r, [](const Reader& l) { return Line{ItemsFromJson(l["items"]), l["flags"].Int()}; });
 }
 
-json ObjectToJson(const Object& o) {
-  return {{"ref", o.ref.value()},
-          {"type", o.type},
-          {"style", o.style},
-          {"view", o.view.value()},
-          {"owner", o.owner.value()},
-          {"layer", o.layer},
-          {"kind", kKindNames[o.data.index()]},
-          {"data", std::visit(PayloadWriter{}, o.data)}};
+void WriteObject(JsonWriter& w, const Object& o) {
+  w.BeginObject();
+  std::visit(PayloadWriter{w.Key("data")}, o.data);
+  w.Key("kind").String(kKindNames[o.data.index()]);
+  w.Key("layer").Int(o.layer);
+  w.Key("owner").Int(o.owner.value());
+  w.Key("ref").Int(o.ref.value());
+  w.Key("style").Int(o.style);
+  w.Key("type").Int(o.type);
+  w.Key("view").Int(o.view.value());
+  w.EndObject();
 }
 
 Object ObjectFromJson(const Reader& r) {

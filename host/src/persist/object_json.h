@@ -4,14 +4,15 @@
 
 #include "host/model/object.h"
 #include "persist/json_reader.h"
+#include "persist/json_writer.h"
 
 namespace host::persist {
 
-nlohmann::json ObjectToJson(const Object& object);
+void WriteObject(JsonWriter& w, const Object& object);
 Object ObjectFromJson(const Reader& r);
 
 // Text lines are shared by texts, leaders and the technical requirements.
-nlohmann::json LinesToJson(const std::vector<Line>& lines);
+void WriteLines(JsonWriter& w, const std::vector<Line>& lines);
 std::vector<Line> LinesFromJson(const Reader& r);
 
 }  // namespace host::persist

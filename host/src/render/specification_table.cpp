@@ -12,6 +12,7 @@ constexpr double kLineHeight = 5;
 constexpr double kMinRowHeight = 8;
 constexpr double kHeaderText = 2.5;
 constexpr double kCellText = 3.5;
+constexpr double kTitleBlockGap = 5;  // between the last row and the title block
 
 // Widths by column type, as the usual forms have them.
 double ColumnWidth(int type) {
@@ -58,6 +59,13 @@ void CellFrame(Canvas& canvas, double x, double y, double w, double h) {
   canvas.Segment({x, y + h}, {x, y}, MainPen());
 }
 
+// A filled title block goes under the table, its right edge on the table's.
+void DrawSpecificationTitleBlock(Canvas& canvas, const Document& doc, double tableWidth, double tableBottom) {
+  if (std::ranges::all_of(doc.stamp, [](const auto& cell) { return cell.second.empty(); })) return;
+  const double right = std::max(tableWidth, kTitleBlockWidth);
+  DrawTitleBlockAt(canvas, doc, {right - kTitleBlockWidth, tableBottom - kTitleBlockGap - kTitleBlockHeight});
+}
+
 }  // namespace
 
 void DrawSpecificationTable(Canvas& canvas, const Document& doc) {
@@ -65,7 +73,7 @@ void DrawSpecificationTable(Canvas& canvas, const Document& doc) {
   for (const auto& o : doc.objects) {
     if ((first = std::get_if<SpcObjectData>(&o.data))) break;
   }
-  if (!first) return;
+  if (!first) return DrawSpecificationTitleBlock(canvas, doc, 0, 0);
   std::vector<double> widths;
   for (const SpcColumn& c : first->columns) widths.push_back(ColumnWidth(c.type));
   double y = -kHeaderHeight;
@@ -96,6 +104,7 @@ void DrawSpecificationTable(Canvas& canvas, const Document& doc) {
     }
   }
   canvas.object = 0;
+  DrawSpecificationTitleBlock(canvas, doc, x, y);
 }
 
 }  // namespace host::render

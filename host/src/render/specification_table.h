@@ -4,7 +4,7 @@
 #include "render/canvas.h"
 
 // A specification document shows its objects as a table: the column titles of their style, then one row
-// per object in the order the objects were made.
+// per object in the order the objects were made; a filled title block goes under the table.
 
 namespace host::render {
 

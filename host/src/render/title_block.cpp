@@ -106,6 +106,8 @@ constexpr StampCell kOtherBuildingCells[] = {
 
 constexpr int kVentilationSheetStyle = 100;
 constexpr int kBuildingSheetStyle = 103;
+// The ventilation specifications' own styles; other specifications take the building drawings' cells.
+constexpr int kVentilationSpecStyles[] = {300, 301};
 
 struct TitleLayout {
   std::span<const StampCell> cells;
@@ -115,6 +117,12 @@ struct TitleLayout {
 };
 
 TitleLayout LayoutOf(const Document& doc) {
+  if (doc.type == dt::kDocSpecification) {
+    const int style = doc.sheet.styleNumber;  // copied: the packed field is not aligned
+    const bool ventilation = std::ranges::find(kVentilationSpecStyles, style) != std::end(kVentilationSpecStyles);
+    return {ventilation ? std::span<const StampCell>(kVentilationCells) : std::span<const StampCell>(kOtherBuildingCells),
+            kBuildingGrid, kBuildingLabels, false};
+  }
   if (doc.sheet.styleNumber == kVentilationSheetStyle) return {kVentilationCells, kBuildingGrid, kBuildingLabels, false};
   if (doc.sheet.styleNumber == kBuildingSheetStyle) return {kOtherBuildingCells, kBuildingGrid, kBuildingLabels, false};
   return {kCells, kGrid, kLabels, true};
@@ -167,7 +175,10 @@ void DrawTextInBox(Canvas& canvas, const std::vector<std::vector<Item>>& lines, 
 }
 
 void DrawTitleBlock(Canvas& canvas, const Document& doc, double sheetWidth) {
-  const Pt o = TitleBlockOrigin(sheetWidth);
+  DrawTitleBlockAt(canvas, doc, TitleBlockOrigin(sheetWidth));
+}
+
+void DrawTitleBlockAt(Canvas& canvas, const Document& doc, Pt o) {
   const TitleLayout layout = LayoutOf(doc);
   canvas.object = 0;
   canvas.stampCell = 0;

@@ -35,6 +35,8 @@ DT_API Pt TitleBlockOrigin(double sheetWidth);
 // Grid, printed labels and the texts of Document::stamp in their cells; cells the layout has no
 // place for are not shown.
 void DrawTitleBlock(Canvas& canvas, const Document& doc, double sheetWidth);
+// The same with the title block's lower left corner at `origin` (a specification's, under its table).
+void DrawTitleBlockAt(Canvas& canvas, const Document& doc, Pt origin);
 
 // A text's lines (split at its line ends, a CR before one dropped), each one item.
 std::vector<std::vector<Item>> SplitLines(const std::string& text);

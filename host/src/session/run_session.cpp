@@ -15,6 +15,8 @@
 #include "library_loader.h"
 #include "persist/document_json.h"
 #include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/program_start.h"
 #include "platform/shell.h"
 #include "render/render.h"
 #include "ui/application.h"
@@ -79,6 +81,18 @@ std::string SettingsFolder(const SessionScript& script, const RunOptions& option
   const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
   return InsideOutput(options.outDir.empty() ? "." : options.outDir, named, "\"settingsFolder\"");
 }
+
+// A program start as a command line: the program and each argument, quoted where it holds a blank.
+std::string CommandLineOf(const platform::ProcessStartRequest& start) {
+  const auto quoted = [](const std::string& s) {
+    return s.empty() || s.find(' ') != std::string::npos ? "\"" + s + "\"" : s;
+  };
+  std::string line = quoted(start.program);
+  for (const std::string& a : start.arguments) line += " " + quoted(a);
+  return line;
+}
+
+constexpr int kShowNormal = 1;  // how a started program's window would show
 
 dt::reference PrepareDocument(const SessionScript& script) {
   const DocumentRequest& d = script.document;
@@ -152,6 +166,14 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     driver.Trace("shell: " + r.verb + " \"" + r.file + "\"" + (r.parameters.empty() ? "" : " " + r.parameters) +
                  " in " + r.folder);
   });
+  // A program a library starts is recorded, never run (the run must not leave its own control, nor
+  // wait on a window nobody answers): the trace shows the start.
+  const platform::ProcessStartRecorder previousStarts =
+      platform::SetProcessStartRecorder([&driver](const platform::ProcessStartRequest& start) {
+        const std::string line = CommandLineOf(start);
+        driver.Trace("program start: " + line + (start.workingFolder.empty() ? "" : " in " + start.workingFolder));
+        return platform::StartProgram(line, kShowNormal);
+      });
   driver.SetFileFolder(options.outDir);
   // The screen size, put back after the run as the driver's settings are.
   const int screenWidth = ui::Screen().Width(), screenHeight = ui::Screen().Height();
@@ -258,6 +280,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     log << "drafton: " << e.what() << "\n";
   }
   platform::SetShellListener(previousShell);
+  platform::SetProcessStartRecorder(previousStarts);
   driver.SetFormWatcher(nullptr);
   driver.SetTraceSink(nullptr);
   driver.SetFileFolder("");

@@ -16,6 +16,11 @@ namespace dt {
 DT_API bool StampAddLine(const std::string& text);
 // The text lines (items) of a title-block cell of a document; 0 for an empty cell or no such document.
 DT_API int StampCellLines(reference document, int cell);
+// Adds a font item to the cell chosen with StampColumn: the cell's text is set in that font (a font
+// name of at most 127 bytes). False without a chosen cell or with an empty or longer name.
+DT_API bool StampAddFont(const std::string& fontName);
+// The font a title-block cell of a document is set in; empty when it keeps the title block's own.
+DT_API std::string StampCellFont(reference document, int cell);
 // The text style of a cell's text in the active sheet; false without a sheet or text in the cell.
 DT_API bool SetStampCellStyle(int cell, int style);
 // The text style of a cell's text; 0 when the cell keeps the title block's own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,21 @@ namespace platform {
 // process, or 0 with the reason in `error`.
 PLATFORM_API int StartProcess(std::string_view program, const std::vector<std::string>& arguments,
                               std::string_view workingFolder = {}, std::string* error = nullptr);
+
+// A start as StartProcess was asked for it: the program (its path resolved), the arguments and the
+// working folder (resolved; empty: the current one).
+struct ProcessStartRequest {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::string workingFolder;
+};
+
+// While a recorder is set, StartProcess starts nothing: once the program and the folder are found,
+// it hands the start to the recorder and answers the id the recorder gives (0: the start failed). A
+// scripted session sets one, so that a library's program start is shown, never carried out.
+using ProcessStartRecorder = std::function<int(const ProcessStartRequest&)>;
+// Sets the one recorder (an empty function removes it) and answers the previous one.
+PLATFORM_API ProcessStartRecorder SetProcessStartRecorder(ProcessStartRecorder recorder);
 
 // True while a process started by StartProcess runs; false for any other id.
 PLATFORM_API bool IsProcessRunning(int id);

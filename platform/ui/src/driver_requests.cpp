@@ -50,6 +50,12 @@ std::string Absolute(const std::string& path) {
   return ec ? platform::NormalizePath(path) : absolute.string();
 }
 
+// A line of command 0 with items one level deeper after it opens a popup; any other line is a command
+// the user can choose (command 0 too: a menu whose one item ends the process).
+bool IsPopup(const std::vector<PointRequest::MenuCommand>& menu, std::size_t i) {
+  return menu[i].command == 0 && i + 1 < menu.size() && menu[i + 1].level > menu[i].level;
+}
+
 }  // namespace
 
 Driver::Answer Driver::TakeAnswer(const std::string& kind, const std::string& prompt) {
@@ -165,8 +171,10 @@ PointAnswer Driver::AskPoint(const PointRequest& request) {
     p.kind = PointAnswer::kMenu;
     p.command = v["menu"].get<int>();
     if (request.menu.empty()) BadAnswer(a, "chooses from a menu, but the process has none");
-    if (std::ranges::none_of(request.menu, [&](const PointRequest::MenuCommand& m) { return m.command != 0 && m.command == p.command; }))
-      BadAnswer(a, "names a command that the process's menu does not hold");
+    bool held = false;
+    for (std::size_t i = 0; i < request.menu.size() && !held; ++i)
+      held = request.menu[i].command == p.command && !IsPopup(request.menu, i);
+    if (!held) BadAnswer(a, "names a command that the process's menu does not hold");
     return p;
   }
   BadAnswer(a, "needs \"pick\", \"move\" or \"menu\"");

@@ -268,6 +268,15 @@ TEST_F(Driving, RequestsComeFromTheSameQueueAndUnansweredOnesAreCancelled) {
   EXPECT_THROW(backend.AskDensity({"Плотность"}), DriverError);
 }
 
+// A menu whose one line is command 0 answers that command (the process's callback then ends it).
+TEST_F(Driving, TheOneLineOfCommandZeroIsAnsweredAsACommand) {
+  TheDriver().Push(json::parse(R"({"request": "cursor", "value": {"menu": 0}})"));
+  const PointAnswer a = CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{0, "Укажите элемент"}}});
+  EXPECT_EQ(a.kind, PointAnswer::kMenu);
+  EXPECT_EQ(a.command, 0);
+  EXPECT_FALSE(TheDriver().Failed());
+}
+
 // An answer of the wrong shape fails the run naming the step and what the request takes.
 TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
   struct Case {
@@ -284,6 +293,10 @@ TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
        [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {}}); }, "needs a point [x, y]"},
       {R"({"request": "cursor", "value": {"menu": 3}})",
        [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       "menu does not hold"},
+      // A line of command 0 with items under it opens a popup: it is no command.
+      {R"({"request": "cursor", "value": {"menu": 0}})",
+       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{0, "Вид", 0}, {7, "Слева", 1}}}); },
        "menu does not hold"},
       // 4294967303 cut to 32 bits would be 7, the menu's command.
       {R"({"request": "cursor", "value": {"menu": 4294967303}})",

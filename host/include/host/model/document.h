@@ -88,6 +88,7 @@ struct DT_API Document {
   dt::SheetParam sheet{};  // style and format (sheets)
   std::map<int, std::string> stamp;  // title block cells
   std::map<int, int> stampStyles;    // a cell's text style where it has one of its own
+  std::map<int, std::string> stampFonts;  // a cell's font where it has one of its own
   std::optional<TechnicalDemandData> technicalDemand;
   std::vector<View> views;  // views[0] is the system view
   ViewRef currentView;
@@ -116,7 +117,7 @@ struct DT_API Document {
 DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
 inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
-         a.stampStyles == b.stampStyles &&
+         a.stampStyles == b.stampStyles && a.stampFonts == b.stampFonts &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
          a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers &&
          a.curveStyles == b.curveStyles;

@@ -1,5 +1,6 @@
 #include "doc_vent.h"
 #include "document_ids.h"
+#include "elements/context_menus.h"
 #include "hostapi/processes.h"
 #include "resource_ids.h"
 
@@ -17,7 +18,7 @@ bool CDocVent::MarkScheme(int command) {
   const bool designations = command == cmd::kMarkElements;
   request.title = Text(designations ? docs::kMarkTitleDesignations : docs::kMarkTitleHeights);
   request.prompt = Text(docs::kMarkPrompt);
-  request.menu = {{0, request.prompt, 0}};  // menu 826: its one item ends the process
+  request.menu = ContextMenu(docs::kMarkMenu);  // its one item (command 0) ends the process
   request.callback = &CDocVent::CallBackForAkson;
   request.libraryObject = this;
   processState = designations ? kDesignations : kHeightMarks;

@@ -18,6 +18,8 @@ namespace {
 // Hosts before this version have no title block in specifications.
 constexpr int kFirstVersionWithSpecStamp = 10;
 constexpr double kLevelTolerance = 0.01;  // mm: a height this close to 0 is written without a sign
+constexpr const char* kPlotterStyleLibrary = "symdoc_vc.lyt";
+constexpr const char* kPlotterFont = "GOST type A (plotter)";
 
 // The cells a title block is filled in, by style library.
 struct TitleCells {
@@ -49,6 +51,10 @@ std::string LevelLine(const char* pattern, const std::string& a, double value) {
 
 void CDocVent::WriteTitleCell(int cell, const std::string& text) {
   if (!dt::StampColumn(cell)) return;
+  // The title blocks of this style library are drawn for the plotter's font.
+  const auto& library = frame_.Config().record.styleLibrary;
+  if (platform::ToLowerUtf8(docs::FieldText(library, sizeof library)).find(kPlotterStyleLibrary) != std::string::npos)
+    dt::StampAddFont(kPlotterFont);
   dt::StampAddLine(text);
   const dt::reference document = dt::ActiveDocument();
   if (dt::StampCellLines(document, cell) == 0) return;

@@ -164,6 +164,19 @@ TEST_F(DocVentTest, TitleBlockOfAVentilationSchemeAndOfASpecification) {
   EXPECT_EQ(doc_->SheetStyleNumber(), 103);
 }
 
+TEST_F(DocVentTest, PersonsCellsTakeThePlotterFontOnlyWithThePlotterStyleLibrary) {
+  Put(Config().record.project.signatures[1], "Иванов");
+  for (const auto& [library, font] : {std::pair{"C:\\Drafton\\Sys\\SYMDOC_VC.LYT", "GOST type A (plotter)"},
+                                      std::pair{"symdoc_gr.lyt", ""}}) {
+    Put(Config().record.styleLibrary, library);
+    const dt::reference sheet = NewSheet();
+    ASSERT_TRUE(doc_->FillTitleBlock("В1", vent::TitleKind::kScheme, 0));
+    EXPECT_EQ(dt::GetStampCell(sheet, 110), "Иванов") << library;
+    EXPECT_EQ(dt::StampCellFont(sheet, 110), font) << library;
+    EXPECT_EQ(dt::StampCellFont(sheet, 2), "") << "only the persons' cells: " << library;
+  }
+}
+
 TEST_F(DocVentTest, NoTitleBlockInAFragment) {
   dt::DocumentRecord r;
   dt::ZeroRecord(r);

@@ -83,6 +83,23 @@ TEST_F(SystemSchemeTest, MarkedDuctsGetTheirCalloutsOnTheScheme) {
   EXPECT_EQ(leaders, 2);
 }
 
+TEST_F(SystemSchemeTest, TheMarkingProcessEndsOnTheOneItemOfItsMenu) {
+  SystemView(1, 0, 2);
+  Duct(400, 250, 1000);
+  Adopt();
+  ASSERT_TRUE(vent::BuildSystemScheme(*doc_, System(0, 2), vent::cmd::kAxonScheme));
+  Adopt();  // the next command runs on the scheme
+  for (const int command : {vent::cmd::kMarkLevels, vent::cmd::kMarkElements}) {
+    trace_.clear();
+    Steps(R"([{"request": "cursor", "value": {"menu": 0}}])");
+    EXPECT_TRUE(doc_->MarkScheme(command));
+    EXPECT_EQ(Failure(), "") << command;
+    EXPECT_EQ(ui::TheDriver().Pending(), 0) << "the menu's command ended the process";
+    EXPECT_EQ(doc_->processState, 0);
+    EXPECT_TRUE(Traced("Укажите элемент на аксонометрической схеме"));
+  }
+}
+
 TEST(CalloutNamesTest, ANameGetsOneCalloutWhateverItsLetterCase) {
   vent::CalloutNames names;
   char a[32] = {}, b[32] = {}, c[32] = {};

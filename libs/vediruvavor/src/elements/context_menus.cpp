@@ -114,6 +114,8 @@ const MenuRow kMenus[] = {
       {836, {1}},
       {875, {1, 2}},
       {874, {3}},
+      // Marks on an axonometric scheme: the one item (command 0) ends the process.
+      {826, {0}},
 };
 
 const char* RunCaption(int command) {
@@ -131,6 +133,7 @@ const char* RunCaption(int command) {
 
 const char* Caption(int command, int menu) {
   if (menu == 836 || menu == 874 || menu == 875) return RunCaption(command);
+  if (menu == 826) return "Укажите элемент на аксонометрической схеме";
   switch (command) {
     case 1:
       return "Параметры";

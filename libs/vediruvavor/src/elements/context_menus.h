@@ -6,7 +6,7 @@
 
 namespace vent {
 
-// The context menu of a placement process: the items of menu `id` (804-917) with their texts;
+// The context menu of a process: the items of menu `id` (804-917) with their texts;
 // empty for an unknown menu.
 std::vector<dt::RequestMenuItem> ContextMenu(int id);
 

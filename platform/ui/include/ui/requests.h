@@ -80,7 +80,7 @@ struct SheetFormatAnswer {
 // A pick or a move may carry "angle" (a placement's rotation). A cancel is Esc.
 struct PointRequest {
   struct MenuCommand {
-    int command = 0;  // 0: a popup, whose items follow one level deeper
+    int command = 0;  // 0 with items one level deeper after it: a popup
     std::string caption;
     int level = 0;
   };
