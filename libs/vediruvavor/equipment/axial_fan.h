@@ -35,6 +35,8 @@ class CVentOs : public CElement {
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
   bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
+  // The two rounds of the search: the direction or a half turn, then connection 3 on the other side.
+  bool MatchAxialRounds(const CElemData& record);
 
   // The row's sizes and texts into the block.
   void ApplyRow();

@@ -69,31 +69,45 @@ bool CVentRad::RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool
 bool CVentOs::RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) {
   data = record;
   if (LoadFanTail(*this, oldObject)) UnpackTail();
+  bool alongAxis = false;
+  const double recordAngle = Angle12();
   if (Length12() >= 0.1) {
     data.axis = 0;
     const bool across = Length23() >= 0.1;
     data.orientation = across ? 0 : 1;
     data.angle = across ? Angle12() : 0;
+    alongAxis = !across;
   } else {
     data.axis = 1;
     data.angle = 0;
     data.orientation = 1;
     data.direction = 1;
   }
-  bool matched = false;
-  for (int round = 0; round < 2 && !matched; ++round) {
-    matched = SameEnds(record);
-    if (matched) break;
+  const CElemData codes = data;
+  bool matched = MatchAxialRounds(record);
+  // A fan seen from its side whose axis is not level (a riser in a section view) lies along its
+  // connections, not at angle 0: without this the section could never take it.
+  if (!matched && alongAxis && std::fabs(std::remainder(recordAngle, 180.0)) >= 0.1) {
+    data = codes;
+    data.angle = recordAngle;
+    sideSign = 1;
+    matched = MatchAxialRounds(record);
+  }
+  return FinishRebuild(*this, matched, record, keep, layer);
+}
+
+bool CVentOs::MatchAxialRounds(const CElemData& record) {
+  for (int round = 0; round < 2; ++round) {
+    if (SameEnds(record)) return true;
     const bool turnsDirection = data.axis == 1 || data.orientation == 1;
     if (turnsDirection) data.direction = data.direction ? 0 : 1;
     else data.angle += 180;
-    matched = SameEnds(record);
-    if (matched) break;
+    if (SameEnds(record)) return true;
     // Connection 3 on the other side of the axis for the second round.
     sideSign = -1;
     if (!turnsDirection) data.angle -= 180;
   }
-  return FinishRebuild(*this, matched, record, keep, layer);
+  return false;
 }
 
 // --- roof: standing on a vertical duct, only plan or side ---

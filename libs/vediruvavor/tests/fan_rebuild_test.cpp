@@ -101,6 +101,27 @@ TEST_F(FanRebuildTest, AnAxialFanTakesItsCodesFromTheRecordAndTriesTheOtherSide)
   EXPECT_EQ(other.data.conn2.x, impossible.conn2.x) << "the block stays the record";
 }
 
+TEST_F(FanRebuildTest, AnAxialFanSeenFromItsSideLiesAlongItsConnections) {
+  // A riser in a section view: the axis in the drawing plane, connection 3 off it in depth only.
+  for (const double angle : {90.0, 270.0, 45.0}) {
+    vent::equip::CVentOs source;
+    source.row = Axial();
+    source.ApplyRow();
+    source.SetView(15);
+    const CElemData record = Record(source, 500, 700, angle);
+    vent::equip::CVentOs fan;
+    fan.row = Axial();
+    fan.ApplyRow();
+    fan.data = record;
+    fan.data.angle = 0;
+    CElemData wanted = fan.data;
+    ASSERT_TRUE(fan.RebuildFromRecord(0, wanted, false, -1)) << angle;
+    EXPECT_EQ(fan.data.axis, 0);
+    EXPECT_EQ(fan.data.orientation, 1);
+    ExpectSameEnds(wanted, record);
+  }
+}
+
 TEST_F(FanRebuildTest, DuctFansSearchTheirAxesOrTakeTheSchemeAxisOfAVerticalRun) {
   vent::equip::CVentCnl source;
   source.row.N_Vent = 2.5f, source.row.L = 600, source.row.A = 500, source.row.B = 250;

@@ -136,7 +136,7 @@ bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angl
   r.angle = 0;
   // A cut-in reaching across the plane stays with its duct in the plan.
   if (PlaneIsCutIn(type) && r.axisZ - r.conn1.z > kPlaneCutInDepth) return true;
-  if (!element->RebuildFromRecord(0, r, true, -1)) return false;
+  if (!element->RebuildFromRecord(object, r, true, -1)) return false;
   movedObjects.push_back(object);
   return true;
 }
@@ -147,7 +147,7 @@ bool CPlanVent::MoveToPlan(double angle, std::int32_t object, int type, const CE
   CElemData r = data;
   r.angle = angle;
   PlaneForEachPoint(r, [&](double& x, double& y, double& z) { ToPlan(angle, x, y, z); });
-  if (!element->RebuildFromRecord(0, r, true, -1)) return false;
+  if (!element->RebuildFromRecord(object, r, true, -1)) return false;
   movedObjects.push_back(object);
   return true;
 }

@@ -1,8 +1,10 @@
 // Command 106: the elements on a vertical plane of a plan go into a section view and back.
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "doc_kind.h"
+#include "duct_fans.h"
 #include "documents_fixture.h"
 #include "document_helpers.h"
 #include "elements/element.h"
@@ -82,6 +84,29 @@ TEST_F(PlanVentTest, ARunGoesIntoASectionViewAndASecondRunReusesIt) {
   ASSERT_EQ(plan_->BuildSectionView(), 1) << Failure() << Trace();
   EXPECT_EQ(vent::docs::MacrosOfView(2).size(), 3u);
   EXPECT_EQ(dt::ViewByNumber(3), 0);
+}
+
+TEST_F(PlanVentTest, AFanKeepsItsCatalogueRowInTheSectionView) {
+  // The fan's sizes beyond the block live in its stored row: the section rebuilds it from its object.
+  vent::equip::CVentCnl2 fan;
+  fan.row.N_Vent = 2, fan.row.L = 400, fan.row.L1 = 40, fan.row.L2 = 60, fan.row.L3 = 60, fan.row.L4 = 40;
+  fan.row.d = 200, fan.row.D = 320, fan.row.A = 360;
+  fan.ApplyRow();
+  fan.data.anchor = 1;
+  fan.data.x = 0, fan.data.y = 100, fan.data.z = 3000;
+  fan.UpdateGeometry(-1);
+  ASSERT_NE(fan.PlaceFinal(0, 100, 0), 0);
+  PickAndLook(0, 100, -650);
+  ASSERT_EQ(plan_->BuildSectionView(), 1) << Failure() << Trace();
+  EXPECT_EQ(Failure(), "");
+  const auto section = vent::docs::MacrosOfView(2);
+  ASSERT_EQ(section.size(), 1u);
+  vent::equip::CVentCnl2 moved;
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(moved.BlockSize()), 0);
+  ASSERT_EQ(dt::GetMacroParam(section[0], block.data(), moved.BlockSize()), moved.BlockSize());
+  moved.ReadBlock(block);
+  EXPECT_FLOAT_EQ(moved.row.D, 320);
+  EXPECT_FLOAT_EQ(moved.row.L2, 60);
 }
 
 TEST_F(PlanVentTest, ReturningMovesEverythingBackAndDeletesTheSectionView) {
