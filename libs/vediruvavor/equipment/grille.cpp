@@ -425,7 +425,8 @@ void CReshetka::RefreshCutIn() {
   double a = data.conn1.width, b = data.conn1.height;
   if (data.orientation == 1 || data.orientation == 3) std::swap(a, b);
   const int variant = decoded.mounting <= 1 ? decoded.mounting : data.orientation;
-  const int found = cutIn->LoadSizeList(std::max(a, b), std::min(a, b), variant, false);
+  // The round-duct lengths are listed too: on a round duct the cut-in's length is its diameter's.
+  const int found = cutIn->LoadSizeList(std::max(a, b), std::min(a, b), variant, true);
   // A grille whose duct side no cut-in has goes plain.
   if (found == 0) {
     data.insertIntoDuct = 0;

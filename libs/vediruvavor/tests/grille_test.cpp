@@ -5,6 +5,7 @@
 #include "fan_rows.h"
 #include "grille.h"
 #include "grille_dlg.h"
+#include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "hostapi/objects.h"
 
@@ -486,6 +487,29 @@ TEST_F(GrilleTest, OnACutInTheGrilleTakesItsAxisFromTheBranch) {
     }
     EXPECT_NEAR(back.data.z, outlet.z, 1e-6) << k.what << ": the grille stands at the branch end's height";
   }
+}
+
+TEST_F(GrilleTest, OnARoundDuctTheCutInTakesTheLengthListedForItsDiameter) {
+  // Cut-in rows for the grille's neck: on a rectangular duct, and on round ducts of 400 and 500.
+  Table(18,
+        "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n\"b\" 300 200 400 50 170 0 0 0.7 1.3 0\r\n"
+        "\"c\" 300 200 500 50 180 0 0 0.7 1.3 0\r\n");
+  vent::CElemData duct = vent::EmptyElemData();
+  duct.conn1.width = duct.conn2.width = 500;
+  duct.length = 1000;
+  duct.anchor = 1;
+  vent::CConstCir round;
+  ASSERT_NE(round.DrawFromRecord(duct), 0);
+  CReshetka grille;
+  Sized(grille);
+  grille.data.variant = vent::equip::EncodeGrilleVariant(0, 0, 0);
+  grille.data.insertIntoDuct = 1;
+  grille.RefreshParts();
+  ASSERT_TRUE(grille.OnCutIn());
+  grille.cursorX = 500, grille.cursorY = 40;
+  ASSERT_TRUE(grille.Place()) << "the round duct's diameter is in the cut-in's list";
+  EXPECT_NEAR(grille.cutIn->data.length, 180, 1e-6);
+  EXPECT_EQ(grille.data.axis, 1) << "out of the top of the duct the grille faces the viewer";
 }
 
 TEST_F(GrilleTest, OnAChamberTheChamberHangsItsInletOnAFreeDuctEnd) {
