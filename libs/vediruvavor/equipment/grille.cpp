@@ -108,6 +108,7 @@ void CReshetka::SetSidePoints(double a, double b) {
 
 int CReshetka::DrawShape(int kind) {
   FollowChamber();
+  FollowCutIn();
   PlaceConnections();
   SetAxisCodes();
   if (kind >= 0 && DrawWithPart(kind)) return 2;
@@ -129,6 +130,22 @@ void CReshetka::FollowChamber() {
     NormalizeSection(data, data.conn2);
   }
   chamber->data = kept;
+}
+
+void CReshetka::FollowCutIn() {
+  if (!OnCutIn() || !cutIn || editingObject) return;
+  // As with the chamber, a placed cut-in keeps its document points.
+  const CElemData kept = cutIn->data;
+  cutIn->DrawShape(-1);
+  const CElemConn c1 = cutIn->data.conn1, c2 = cutIn->data.conn2;
+  // A branch along the plan carries the grille along its axis, an upright one shows its face.
+  TakeAxisFromPoints(c1, c2, Dist3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z));
+  cutIn->data = kept;
+}
+
+bool CReshetka::InsertPointAccepted() {
+  if (!OnCutIn() || !cutIn) return CElement2::InsertPointAccepted();
+  return cutIn->InsertPointAccepted();
 }
 
 void CReshetka::DrawByAxis(int kind) {
@@ -288,6 +305,13 @@ void CReshetka::SelectMenu() {
 
 int CReshetka::OnMenuCommand(int command) {
   constexpr int kParams = 1, kAngleOn = 3, kAngleOff = 4;
+  if (OnCutIn() && cutIn && command >= 0 && command != kParams) {
+    // The cut-in's menu is the one shown: its commands turn or flip the branch the grille ends.
+    cutIn->OnMenuCommand(command);
+    data.direction = cutIn->data.direction;
+    SetRequestMenu();
+    return 1;
+  }
   if (!(OnChamber() && chamber) || command < 0 || command == kParams || command == kAngleOn || command == kAngleOff) {
     const int r = CElement::OnMenuCommand(command);
     if (cutIn) cutIn->data.direction = data.direction;
@@ -401,7 +425,8 @@ void CReshetka::RefreshCutIn() {
   double a = data.conn1.width, b = data.conn1.height;
   if (data.orientation == 1 || data.orientation == 3) std::swap(a, b);
   const int variant = decoded.mounting <= 1 ? decoded.mounting : data.orientation;
-  const int found = cutIn->LoadSizeList(std::max(a, b), std::min(a, b), variant, false);
+  // The round-duct lengths are listed too: on a round duct the cut-in's length is its diameter's.
+  const int found = cutIn->LoadSizeList(std::max(a, b), std::min(a, b), variant, true);
   // A grille whose duct side no cut-in has goes plain.
   if (found == 0) {
     data.insertIntoDuct = 0;
@@ -417,17 +442,18 @@ bool CReshetka::PlaceOnCutIn() {
   DeletePhantom();
   const double angle = data.angle, z = data.z;
   if (PlaceCutInAt(*cutIn, cursorX, cursorY) == 0) return false;
+  // The pick settles the axis the branch gives (a script may pick without moving first).
+  FollowCutIn();
   // The grille sits on the cut-in's branch end, facing away from the duct.
   const CElemConn outlet = CutInOutlet(*cutIn);
   const CElemConn inlet = cutIn->data.conn1;
   const double along = Hypot(outlet.x - inlet.x, outlet.y - inlet.y) > kGrSame
                            ? dt::AngleOf(inlet.x, inlet.y, outlet.x, outlet.y)
                            : cutIn->data.angle;
-  data.z = outlet.z + heightOffset;
+  // Its height is the branch end's: the mounting-height rule of a plain grille stays off.
+  data.z = cutIn->data.z + heightOffset;
   drawOnCutIn = false;
-  data.insertIntoDuct = 0;  // the grille itself is no element in a duct
   placedObject = PlaceFinal(outlet.x, outlet.y, along);
-  data.insertIntoDuct = 1;
   drawOnCutIn = true;
   if (placedObject == 0) return false;
   UpdateGeometry(-1);

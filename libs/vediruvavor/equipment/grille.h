@@ -56,8 +56,11 @@ class CReshetka : public CElement2 {
   int FitGeometry(const ParamTest& c) override;
   // Finds the codes, the angle and the side of point 3 that give the record's points.
   bool MatchRecord(const CElemData& record) override;
-  // The axis code and direction of a grille between the points p (neck side) and q (face side).
-  void TakeAxisFromPoints(const CElemConn& p, const CElemConn& q);
+  // The axis code and direction of a grille between the points p (neck side) and q (face side);
+  // a length e above 0.1 also makes the rise from p to q along e the grille's height offset.
+  void TakeAxisFromPoints(const CElemConn& p, const CElemConn& q, double e = 0);
+  // On a cut-in the pick must be one the held cut-in takes.
+  bool InsertPointAccepted() override;
 
   // The grille drawn into a new group at the origin for a dialog's preview.
   virtual std::int32_t BuildPreview(const CElemData& block);
@@ -97,6 +100,8 @@ class CReshetka : public CElement2 {
   void PlaceConnections();
   // On a chamber the grille takes its axis, direction and rotation code from the chamber's outlet.
   void FollowChamber();
+  // On a cut-in the grille takes its axis and direction from the cut-in's branch.
+  void FollowCutIn();
   // The grille's own drawing by its axis code (connection points set).
   void DrawByAxis(int kind);
   // The phantom of a grille with its part: the part, and the grille on the part's outlet.

@@ -87,7 +87,9 @@ int CReshetka::FitGeometry(const ParamTest& c) {
   return FitSectionAtConnection(c);
 }
 
-void CReshetka::TakeAxisFromPoints(const CElemConn& p, const CElemConn& q) {
+void CReshetka::TakeAxisFromPoints(const CElemConn& p, const CElemConn& q, double e) {
+  const double pq = Dist3D(p.x, p.y, p.z, q.x, q.y, q.z);
+  if (e > kGsSame && pq > kGsSame) heightOffset = static_cast<float>((q.z - p.z) * e / pq);
   if (std::fabs(p.z - q.z) < kGsSame) {
     data.axis = 0;
     return;

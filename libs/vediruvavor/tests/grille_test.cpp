@@ -5,6 +5,7 @@
 #include "fan_rows.h"
 #include "grille.h"
 #include "grille_dlg.h"
+#include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "hostapi/objects.h"
 
@@ -78,6 +79,29 @@ class GrilleTest : public FittingFixture {
     d->params.conn3.height = flow;
     d->params.thickness = static_cast<float>(count);
     return d;
+  }
+  // A 300 x 200 grille on a cut-in (branch length 210) over a drawn 500 x 300 duct from (0, 0)
+  // to (1000, 0) at height 0.
+  void OnCutInOverDuct(CReshetka& grille) {
+    // Cut-in rows: designation column unread, S, H, D, R, L, Isp, Mk, t, m, p.
+    Table(18, "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n");
+    vent::CElemData duct = vent::EmptyElemData();
+    duct.conn1.width = duct.conn2.width = 500;
+    duct.conn1.height = duct.conn2.height = 300;
+    duct.length = 1000;
+    duct.anchor = 1;
+    vent::CConstRect rect;
+    ASSERT_NE(rect.DrawFromRecord(duct), 0);
+    rect.UpdateGeometry(-1);
+    // The duct is the system's: the cursor looks for ducts only in a system with elements.
+    vent::CMainVent* command = vent::Frame::Instance().Current();
+    command->usesConnections = true;
+    command->AddConnections(1, rect.data);
+    Sized(grille);
+    grille.data.variant = vent::equip::EncodeGrilleVariant(0, 0, 0);
+    grille.data.insertIntoDuct = 1;
+    grille.RefreshParts();
+    ASSERT_TRUE(grille.OnCutIn());
   }
   vent::CElemData block_ = Empty();
 };
@@ -399,23 +423,8 @@ TEST_F(GrilleTest, AChamberNoLongerInTheTablePlacesThePlainGrille) {
 }
 
 TEST_F(GrilleTest, OnACutInTheCutInGoesIntoTheDuctAndTheGrilleOnItsBranch) {
-  // Cut-in rows: designation column unread, S, H, D, R, L, Isp, Mk, t, m, p.
-  Table(18, "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n");
-  vent::CElemData duct = vent::EmptyElemData();
-  duct.conn1.width = duct.conn2.width = 500;
-  duct.conn1.height = duct.conn2.height = 300;
-  duct.length = 1000;
-  duct.anchor = 1;
-  vent::CConstRect rect;
-  ASSERT_NE(rect.DrawFromRecord(duct), 0);
   CReshetka grille;
-  grille.data.conn1.width = 300, grille.data.conn1.height = 200;
-  grille.data.conn2.width = 340, grille.data.conn2.height = 240;
-  grille.data.length = 60;
-  grille.data.variant = vent::equip::EncodeGrilleVariant(0, 0, 0);
-  grille.data.insertIntoDuct = 1;
-  grille.RefreshParts();
-  ASSERT_TRUE(grille.OnCutIn());
+  ASSERT_NO_FATAL_FAILURE(OnCutInOverDuct(grille));
   // Off the duct nothing is placed.
   grille.cursorX = 500, grille.cursorY = 3000;
   EXPECT_FALSE(grille.Place());
@@ -434,6 +443,73 @@ TEST_F(GrilleTest, OnACutInTheCutInGoesIntoTheDuctAndTheGrilleOnItsBranch) {
   ASSERT_TRUE(back.ReadStored(grille.placedObject));
   EXPECT_FALSE(back.OnCutIn());
   EXPECT_FALSE(back.OnChamber());
+}
+
+TEST_F(GrilleTest, OnACutInTheGrilleTakesItsAxisFromTheBranch) {
+  struct Case {
+    const char* what;
+    double pickX, pickY;
+    bool flip;  // the cut-in's menu command "Сменить направление" first
+    std::int16_t axis, direction;
+    double height;  // of the branch end; the duct's axis is at 0
+  };
+  const Case cases[] = {
+      {"a branch out of the top faces the viewer", 200, 40, false, 1, 0, 150 + 210},
+      {"a branch out of the side lies in the plan, its bottom on the duct's", 500, 200, false, 0, 0, -50},
+      {"turned down, the branch leaves the bottom", 800, 40, true, 1, 1, -150 - 210},
+  };
+  for (const Case& k : cases) {
+    CReshetka grille;
+    ASSERT_NO_FATAL_FAILURE(OnCutInOverDuct(grille));
+    // The dialog leaves a grille for a cut-in facing the viewer; the branch decides.
+    grille.data.axis = k.axis == 0 ? 1 : 0;
+    grille.data.direction = 0;
+    if (k.flip) grille.OnMenuCommand(8);
+    dt::RequestInfo request;
+    double x = k.pickX, y = k.pickY;
+    grille.OnCursorStep(0, &x, &y, &request, nullptr, 1);
+    ASSERT_NE(grille.ductUnderCursor, 0) << k.what;
+    EXPECT_EQ(grille.data.axis, k.axis) << k.what << ", while the phantom moves";
+    if (k.axis != 0) {
+      EXPECT_EQ(grille.data.direction, k.direction) << k.what;
+    }
+    grille.cursorX = x, grille.cursorY = y;
+    grille.placing = 1;
+    ASSERT_TRUE(grille.Place()) << k.what;
+    grille.placing = 0;
+    const vent::CElemConn outlet = vent::CutInOutlet(*grille.cutIn);
+    EXPECT_NEAR(outlet.z, k.height, 1e-6) << k.what;
+    CReshetka back;
+    ASSERT_TRUE(back.ReadStored(grille.placedObject));
+    EXPECT_EQ(back.data.axis, k.axis) << k.what;
+    if (k.axis != 0) {
+      EXPECT_EQ(back.data.direction, k.direction) << k.what;
+    }
+    EXPECT_NEAR(back.data.z, outlet.z, 1e-6) << k.what << ": the grille stands at the branch end's height";
+  }
+}
+
+TEST_F(GrilleTest, OnARoundDuctTheCutInTakesTheLengthListedForItsDiameter) {
+  // Cut-in rows for the grille's neck: on a rectangular duct, and on round ducts of 400 and 500.
+  Table(18,
+        "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n\"b\" 300 200 400 50 170 0 0 0.7 1.3 0\r\n"
+        "\"c\" 300 200 500 50 180 0 0 0.7 1.3 0\r\n");
+  vent::CElemData duct = vent::EmptyElemData();
+  duct.conn1.width = duct.conn2.width = 500;
+  duct.length = 1000;
+  duct.anchor = 1;
+  vent::CConstCir round;
+  ASSERT_NE(round.DrawFromRecord(duct), 0);
+  CReshetka grille;
+  Sized(grille);
+  grille.data.variant = vent::equip::EncodeGrilleVariant(0, 0, 0);
+  grille.data.insertIntoDuct = 1;
+  grille.RefreshParts();
+  ASSERT_TRUE(grille.OnCutIn());
+  grille.cursorX = 500, grille.cursorY = 40;
+  ASSERT_TRUE(grille.Place()) << "the round duct's diameter is in the cut-in's list";
+  EXPECT_NEAR(grille.cutIn->data.length, 180, 1e-6);
+  EXPECT_EQ(grille.data.axis, 1) << "out of the top of the duct the grille faces the viewer";
 }
 
 TEST_F(GrilleTest, OnAChamberTheChamberHangsItsInletOnAFreeDuctEnd) {
