@@ -143,6 +143,11 @@ TEST_F(FloorPlansTest, PointingAndAFrameSwitchTheMarksBeforeThePlan) {
   ASSERT_EQ(Run(), 1);
   EXPECT_EQ(Failure(), "");
   EXPECT_EQ(Marks(kExhaustView), (std::vector<int>{0, 1}));
+  // Each corner is asked with its commands text; the second with the rectangle drawn from the first.
+  EXPECT_TRUE(Traced("[Укажите первую точку] Укажите начальную точку прямоугольной рамки"));
+  EXPECT_TRUE(Traced("[Укажите вторую точку] Укажите конечную точку прямоугольной рамки (rectangle from -100 -400)"));
+  // The frame's selection is released with its group.
+  EXPECT_EQ(dt::SelectionCount(), 0);
   EXPECT_EQ(Open("План_системы_В1_на_отметке_3.000_(Этаж1).hdw").callouts, 1);
 }
 
