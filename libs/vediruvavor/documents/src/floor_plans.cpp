@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "callouts.h"
 #include "database_list.h"
@@ -10,6 +11,7 @@
 #include "document_helpers.h"
 #include "document_ids.h"
 #include "elements/element.h"
+#include "elements/element_types.h"
 #include "forms/drawing_dlg.h"
 #include "frame.h"
 #include "hostapi/documents.h"
@@ -20,6 +22,7 @@
 #include "hostapi/open_documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/view_params.h"
+#include "object_lists.h"
 #include "plan_names.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -44,6 +47,12 @@ struct SavedViewState {
 };
 
 bool FloorViewHasLibraryObjects(int view) { return !docs::MacrosOfView(view).empty(); }
+
+// The fittings whose plan form depends on how they stand.
+bool RefreshedOnPlan(int type) {
+  return type == types::kRectBend90 || type == types::kRectTee || type == types::kRoundDuct ||
+         type == types::kRoundBend90 || type == types::kRoundTee;
+}
 
 std::string FloorViewName(const ViewRecord& r) { return docs::FieldText(r.systemText, sizeof r.systemText); }
 
@@ -172,6 +181,7 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   const bool underlaySaved = Host().ReadViewParams(underlay, underlayParams);
   SetViewState(underlay, kFloorStateInPlan);
   Host().SetCurrentView(view);
+  RefreshPlanFittings(view);
 
   const dt::reference group = dt::NewGroup(0);
   dt::EndGroup();
@@ -213,8 +223,21 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   return 1;
 }
 
+bool FloorPlans::RefreshPlanFittings(int view) {
+  std::vector<std::int32_t> objects;
+  if (!docs::CollectViewObjects(objects, dt::MACRO_OBJ, view)) return false;
+  for (const std::int32_t object : objects) {
+    const int type = VentObjectType(object);
+    if (!RefreshedOnPlan(type)) continue;
+    const std::unique_ptr<CElement> element(CreateElementByType(type));
+    if (element) element->RedrawPlaced(object);
+  }
+  return true;
+}
+
 bool FloorPlans::PrepareLevelSystemView(int view) {
   Host().SetCurrentView(view);
+  RefreshPlanFittings(view);
   const std::vector<std::int32_t> objects = docs::MacrosOfView(view);
   bool found = false;
   for (const std::int32_t object : objects) {

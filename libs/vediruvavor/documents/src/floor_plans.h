@@ -35,6 +35,9 @@ class FloorPlans {
                                   const std::string& title, TitleKind kind, double height);
   // Draws the callouts of the view's marked ducts; false (607 shown) when it holds no library element.
   bool PrepareLevelSystemView(int view);
+  // Draws the view's bends, tees and round ducts over again where their plan form asks for it; true
+  // when the view holds library objects.
+  static bool RefreshPlanFittings(int view);
   // Deletes the callouts drawn into the model for the plan once the plan has its copies.
   void DeleteDrawnCallouts();
 

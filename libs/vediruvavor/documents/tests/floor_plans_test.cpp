@@ -4,6 +4,7 @@
 
 #include "doc_kind.h"
 #include "documents_fixture.h"
+#include "elements/bends.h"
 #include "elements/element.h"
 #include "floor_plans.h"
 #include "hostapi/documents.h"
@@ -169,6 +170,37 @@ TEST_F(FloorPlansTest, ALevelWithTwoSystemsGetsOnePlanAndTheViewStatesComeBack) 
   EXPECT_EQ(plan.lines, 1);
   EXPECT_NE(plan.title.find("Этаж1. План систем вентиляции В1, П2."), std::string::npos) << plan.title;
   EXPECT_EQ(Count(dt::LEADER_OBJ), 0);
+}
+
+// The parts of a placed object.
+std::size_t Parts(dt::reference object) {
+  std::size_t n = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.owner.value() == object;
+  return n;
+}
+
+TEST_F(FloorPlansTest, OnlyABendTurnedUpIsDrawnOverAgainBeforeThePlan) {
+  const auto bend = [](std::int16_t orientation) {
+    vent::CTurn90Cir b;
+    vent::CElemData d = vent::EmptyElemData();
+    d.variant = 90;
+    d.conn1.width = d.conn2.width = 315;
+    d.dimension2 = 315;
+    d.orientation = orientation;
+    d.direction = 1;
+    d.anchor = 1;
+    d.x = 4000, d.z = 3000;
+    return b.DrawFromRecord(d);
+  };
+  const dt::reference up = bend(1), flat = bend(0);
+  ASSERT_NE(up, 0);
+  ASSERT_NE(flat, 0);
+  const std::size_t upParts = Parts(up), flatParts = Parts(flat), markedParts = Parts(marked_);
+  EXPECT_TRUE(vent::FloorPlans::RefreshPlanFittings(kExhaustView));
+  EXPECT_GT(Parts(up), upParts);  // the outline drawn again joins its parts
+  EXPECT_EQ(Parts(flat), flatParts);
+  EXPECT_EQ(Parts(marked_), markedParts);  // a rectangular duct is not a fitting of the plan
+  EXPECT_FALSE(vent::FloorPlans::RefreshPlanFittings(kLevelView));
 }
 
 TEST_F(FloorPlansTest, BadViewsAreRefusedAndNothingIsWritten) {
