@@ -149,6 +149,12 @@ void FloorPlans::DeleteDrawnCallouts() {
   drawnCallouts_.clear();
 }
 
+void FloorPlans::DeleteType20Objects(int view) {
+  std::vector<std::int32_t> marks;
+  docs::CollectViewObjects(marks, dt::CONNECTION_MARK_OBJ, view);
+  for (const std::int32_t m : marks) dt::DeleteObj(m);
+}
+
 void FloorPlans::UnlightDucts(int view) {
   if (const dt::reference v = dt::ViewByNumber(view)) c_.SetAirFlowMarks(v, -1, false);
 }
@@ -210,6 +216,7 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   const bool handed = elements > 0 && FloorGroupExtent(group, extent) && dt::HandOverGroup(group, dt::kTransferCopy);
   dt::ClearGroup(group);
   DeleteDrawnCallouts();
+  DeleteType20Objects(view);
   std::int32_t plan = 0;
   if (!handed) {
     ErrorMsg(docs::kNotBuilt);
@@ -294,17 +301,18 @@ std::int32_t FloorPlans::PlanOfLevel(std::size_t index, const dt::DocumentRecord
   const bool handed = FloorGroupExtent(group, extent) && dt::HandOverGroup(group, dt::kTransferCopy);
   dt::ClearGroup(group);
   DeleteDrawnCallouts();
+  for (const int view : views) DeleteType20Objects(view);
   if (!handed) {
     ErrorMsg(docs::kNotBuilt);
     return 0;
   }
   const PlanTitle title = PlanOfLevelTitle(c_, levelName, systems);
-  return CreatePlanDocument(extent, model, path, title.text, title.kind, level.level);
+  return CreatePlanDocument(extent, model, path, title.text, title.kind, level.level, views);
 }
 
 std::int32_t FloorPlans::CreatePlanDocument(const PlanExtent& extent, const dt::DocumentRecord& model,
                                             const std::string& path, const std::string& title, TitleKind kind,
-                                            double height) {
+                                            double height, const std::vector<int>& views) {
   Frame& frame = c_.GetFrame();
   const ConfigRecord& config = frame.Config().record;
   const SheetChoice sheet = ChooseSheetFormatFor(std::fabs(extent.x1 - extent.x0), std::fabs(extent.y1 - extent.y0));
@@ -324,8 +332,18 @@ std::int32_t FloorPlans::CreatePlanDocument(const PlanExtent& extent, const dt::
   dt::ClearGroup(group);
 
   c_.FillTitleBlock(title, kind, height);
-  // Open ends of vertical runs show as riser marks on the plan.
-  c_.ShowConnections();
+  // Open ends of vertical runs show as riser marks on the plan, in each system's view where the plan
+  // has it.
+  const dt::reference firstView = dt::CurrentView();
+  bool shown = false;
+  for (const int number : views) {
+    if (dt::ViewByNumber(number) == 0) continue;
+    Host().SetCurrentView(number);
+    c_.ShowConnections();
+    shown = true;
+  }
+  if (!shown) c_.ShowConnections();
+  if (firstView != 0) dt::MakeViewCurrent(firstView);
   WriteDocKindRow(plan, kPlan, shift, frame.Dic());
   DatabaseList& databases = frame.Config().databases;
   if (databases.Count() > 0 && c_.CreateDatabaseTable()) {

@@ -8,6 +8,7 @@
 #include "elements/element.h"
 #include "floor_plans.h"
 #include "hostapi/documents.h"
+#include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "plan_names.h"
@@ -153,6 +154,11 @@ TEST_F(FloorPlansTest, PointingAndAFrameSwitchTheMarksBeforeThePlan) {
 }
 
 TEST_F(FloorPlansTest, ALevelWithTwoSystemsGetsOnePlanAndTheViewStatesComeBack) {
+  // An open-connection mark left in a system view; a plain point beside it.
+  vent::Host().SetCurrentView(kSupplyView);
+  dt::ConnectionMark(1500, 2000, 1);
+  const dt::reference point = dt::Point(1500, 2100, 1);
+  vent::Host().SetCurrentView(kExhaustView);
   const std::vector<int> views = vent::Host().ViewNumbers();
   Steps(R"([{"form": "TBuilCadDlg"}, {"choose": "pPageControl", "item": "Выборка систем"},
             {"check": "pCheckListBoxVent", "item": "В1"}, {"check": "pCheckListBoxVent", "item": "П2"},
@@ -170,6 +176,9 @@ TEST_F(FloorPlansTest, ALevelWithTwoSystemsGetsOnePlanAndTheViewStatesComeBack) 
   EXPECT_EQ(plan.lines, 1);
   EXPECT_NE(plan.title.find("Этаж1. План систем вентиляции В1, П2."), std::string::npos) << plan.title;
   EXPECT_EQ(Count(dt::LEADER_OBJ), 0);
+  // The model's marks are gone once the plan has its copy; its points stay.
+  EXPECT_EQ(Count(dt::CONNECTION_MARK_OBJ), 0);
+  EXPECT_TRUE(dt::ExistObj(point));
 }
 
 // The parts of a placed object.
