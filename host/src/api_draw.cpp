@@ -146,6 +146,10 @@ reference Point(double x, double y, int style) {
   return AddObject(POINT_OBJ, style, host::PointData{ToView(x, y)});
 }
 
+reference ConnectionMark(double x, double y, int style) {
+  return AddObject(CONNECTION_MARK_OBJ, style, host::PointData{ToView(x, y)});
+}
+
 reference Line(double x, double y, double angle) {
   const host::Transform t = api::Current();
   return AddObject(AUXLINE_OBJ, 2, host::AuxLineData{t.Apply({x, y}), t.ApplyAngle(angle)});

@@ -16,6 +16,10 @@ ui::PointAnswer NextEvent(ui::PointRequest::Kind kind, const RequestInfo& reques
   question.kind = kind;
   question.prompt = request.prompt;
   for (const RequestMenuItem& item : request.menu) question.menu.push_back({item.command, item.caption, item.level});
+  question.commands = request.commands;
+  question.rectangle = request.phantomKind == kRequestPhantomRectangle;
+  question.fromX = request.phantomX;
+  question.fromY = request.phantomY;
   return ui::CurrentBackend().AskPoint(question);
 }
 

@@ -54,7 +54,9 @@ reference NamedGroup(const std::string& name) {
 }
 
 bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, double y2) {
-  if ((mode != kFillInside && mode != kFillWholeView) || !ExistObj(group)) return false;
+  // Group 0 is the document's selection: what the window takes is selected.
+  const bool toSelection = group == 0;
+  if ((mode != kFillInside && mode != kFillWholeView) || (!toSelection && !ExistObj(group))) return false;
   const host::Document* doc = api::Docs().Active();
   if (!doc) return false;
   std::vector<reference> views;
@@ -73,7 +75,11 @@ bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, 
     if (!it) continue;
     for (reference o = MoveIterator(it, kFirstObject); o; o = MoveIterator(it, kNextObject)) {
       if (mode == kFillInside && !InsideWindow(o, left, bottom, right, top)) continue;
-      AddObjGroup(group, o);
+      if (toSelection) {
+        SelectObject(o, true);
+      } else {
+        AddObjGroup(group, o);
+      }
     }
     DeleteIterator(it);
   }

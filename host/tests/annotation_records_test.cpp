@@ -129,6 +129,31 @@ TEST_F(AnnotationRecordsTest, LevelMarkKeepsItsPointShelfAndTextThroughSavingAnd
   EXPECT_NE(svg.find("<use"), std::string::npos);  // its text is drawn
 }
 
+TEST_F(AnnotationRecordsTest, ConnectionMarksAreTheirOwnTypeThroughSavingAndCanBeDeleted) {
+  const dt::reference point = dt::Point(10, 10, 1);
+  const dt::reference mark = dt::ConnectionMark(40, 50, 2);
+  ASSERT_NE(mark, 0);
+  EXPECT_EQ(dt::ObjectType(mark), dt::CONNECTION_MARK_OBJ);
+  EXPECT_EQ(dt::ObjectType(point), dt::POINT_OBJ);
+  const fs::path file = dir_ / "marks.hdw";
+  ASSERT_TRUE(dt::SaveDocument(host::inspect::ActiveDocument()->ref.value(), file.string()));
+  host::inspect::Reset();
+  ASSERT_NE(dt::OpenDocument(file.string(), false), 0);
+  // The iterator finds the mark by its type, and only it.
+  const dt::reference it = dt::CreateIterator(dt::CONNECTION_MARK_OBJ, 0);
+  ASSERT_NE(it, 0);
+  const dt::reference found = dt::MoveIterator(it, dt::kFirstObject);
+  EXPECT_EQ(dt::MoveIterator(it, dt::kNextObject), 0);
+  dt::DeleteIterator(it);
+  ASSERT_NE(found, 0);
+  const auto* o = host::inspect::FindObject(found);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->style, 2);
+  EXPECT_EQ(std::get<host::PointData>(o->data).p.x, 40);
+  EXPECT_TRUE(dt::DeleteObj(found));
+  EXPECT_FALSE(dt::ExistObj(found));
+}
+
 TEST_F(AnnotationRecordsTest, CurveStyleLibraryLendsTheDocumentANumberedStyleThatIsDrawnWithItsDashes) {
   const fs::path library = dir_ / "ventilation.lcs";
   std::ofstream(library) << R"({"styles": [{"number": 5, "name": "Изоляция", "width": 0.7, "dashes": [6, 2]}]})";

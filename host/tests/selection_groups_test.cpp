@@ -74,6 +74,10 @@ TEST_F(SelectionGroupsTest, AWindowFillTakesWhatLiesWhollyInsideTheWindowOfTheCu
   ASSERT_TRUE(dt::FillGroup(group, dt::kFillInside, 0, 10, 10, 0, 0));  // corners in any order
   EXPECT_EQ(dt::GroupObjects(group), (std::vector<dt::reference>{inside, circle}));
   EXPECT_TRUE(dt::ExistObj(across));
+  // Group 0 is the document's selection.
+  dt::ClearSelection();
+  ASSERT_TRUE(dt::FillGroup(0, dt::kFillInside, 0, 0, 0, 10, 10));
+  EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{inside, circle}));
 }
 
 TEST_F(SelectionGroupsTest, AWholeViewFillTakesTheViewsInStatesZeroAndOne) {

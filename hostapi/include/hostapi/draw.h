@@ -23,6 +23,9 @@ DT_API reference ArcBy3Points(double x1, double y1, double x2, double y2, double
 DT_API reference Ellipse(double xc, double yc, double a, double b, double angle, int style);
 DT_API reference EllipseArc(const EllipseArcRecord& record);
 DT_API reference Point(double x, double y, int style);  // inside an open curve: adds a curve point
+// A mark of an open connection at (x, y): drawn, stored and read back like a point, but of its own
+// type, so that a library can find and delete its marks apart from the drawing's points.
+DT_API reference ConnectionMark(double x, double y, int style);
 DT_API reference Line(double x, double y, double angle);  // auxiliary (construction) line
 // A smooth curve through the points given next by Point; EndObj closes it.
 DT_API bool Bezier(int closed, int style);

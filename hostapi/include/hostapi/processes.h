@@ -107,7 +107,14 @@ struct RequestInfo {
   void* libraryObject = nullptr;  // the library's own object, for its callback
   int extra = 0;
   int code = 0;  // what the cursor means now (a library's own code, e.g. snapped or free); see RequestChanged
+  // A text shown where the commands of the process stand, for a process that has no menu of its own.
+  std::string commands;
+  // kRequestPhantomRectangle: a rectangle follows the cursor from (phantomX, phantomY); 0: none.
+  int phantomKind = 0;
+  double phantomX = 0, phantomY = 0;
 };
+
+inline constexpr int kRequestPhantomRectangle = 3;
 
 // Tells the host that a running process's request changed (its code, prompt or menu) while the
 // callback runs; the host shows it from the next step on.

@@ -27,7 +27,8 @@ DT_API reference NamedGroup(const std::string& name);
 
 // Fills a group. Mode 1 takes the top-level objects of the current view that lie wholly inside the
 // window (x1, y1)-(x2, y2); mode 2 every top-level object of the views whose state word is 0 or 1,
-// the window then being only a token. Other modes: false.
+// the window then being only a token. Group 0 is the document's selection: the objects are selected.
+// Other modes: false.
 inline constexpr int kFillInside = 1;
 inline constexpr int kFillWholeView = 2;
 DT_API bool FillGroup(reference group, int mode, int flags, double x1, double y1, double x2, double y2);

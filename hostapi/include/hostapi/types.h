@@ -23,6 +23,7 @@ enum ObjectTypeCode : int {
   RDIMENSION_OBJ = 14,
   ARCDIMENSION_OBJ = 15,
   LEADER_OBJ = 16,
+  CONNECTION_MARK_OBJ = 20,  // a library's temporary mark of an open connection: a point with a style
   POSLEADER_OBJ = 21,
   BEZIER_OBJ = 24,
   CONTOUR_OBJ = 26,

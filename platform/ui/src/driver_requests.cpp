@@ -151,8 +151,12 @@ std::optional<SheetFormatAnswer> Driver::AskSheetFormat(const SheetFormatRequest
 }
 
 PointAnswer Driver::AskPoint(const PointRequest& request) {
-  const Answer a = TakeAnswer(request.kind == PointRequest::kPlacement ? kPlacementRequest : kCursorRequest,
-                              request.prompt);
+  // What the person sees besides the prompt: the commands text and the rectangle being drawn.
+  std::string shown = request.prompt;
+  if (!request.commands.empty()) shown = "[" + request.commands + "] " + shown;
+  if (request.rectangle)
+    shown += " (rectangle from " + platform::FormatG(request.fromX) + " " + platform::FormatG(request.fromY) + ")";
+  const Answer a = TakeAnswer(request.kind == PointRequest::kPlacement ? kPlacementRequest : kCursorRequest, shown);
   PointAnswer p;
   if (a.value.is_null()) return p;
   const json& v = a.value;

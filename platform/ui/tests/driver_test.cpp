@@ -13,6 +13,15 @@
 namespace ui::testing {
 namespace {
 
+// A point request with only its kind, prompt and menu.
+PointRequest Req(PointRequest::Kind kind, std::string prompt, std::vector<PointRequest::MenuCommand> menu) {
+  PointRequest r;
+  r.kind = kind;
+  r.prompt = std::move(prompt);
+  r.menu = std::move(menu);
+  return r;
+}
+
 using nlohmann::json;
 
 // A parameter form in the manner of the libraries: pages, a hidden edit, buttons with modal results
@@ -248,13 +257,13 @@ TEST_F(Driving, RequestsComeFromTheSameQueueAndUnansweredOnesAreCancelled) {
     {"request": "sheet-format", "value": {"format": "A2", "orientation": "portrait"}}
   ])"));
   Backend& backend = CurrentBackend();
-  EXPECT_EQ(backend.AskPoint({PointRequest::kCursor, "Укажите точку", {}}).kind, PointAnswer::kCancel);
+  EXPECT_EQ(backend.AskPoint(Req(PointRequest::kCursor, "Укажите точку", {})).kind, PointAnswer::kCancel);
   const auto density = backend.AskDensity({"Плотность"});
   ASSERT_TRUE(density);
   EXPECT_EQ(density->density, 7.85);
   EXPECT_EQ(density->name, "Сталь");
   EXPECT_FALSE(backend.AskText({"Обозначение"}));
-  const PointAnswer placed = backend.AskPoint({PointRequest::kPlacement, "Точка вставки", {}});
+  const PointAnswer placed = backend.AskPoint(Req(PointRequest::kPlacement, "Точка вставки", {}));
   EXPECT_EQ(placed.kind, PointAnswer::kPick);
   EXPECT_EQ(placed.y, 2);
   EXPECT_EQ(placed.angle, 30);
@@ -290,9 +299,9 @@ TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
       {R"({"request": "sheet-format", "value": {"format": "B4"}})", [] { CurrentBackend().AskSheetFormat({"?"}); },
        "names no format A0..A5"},
       {R"({"request": "cursor", "value": {"pick": [1]}})",
-       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {}}); }, "needs a point [x, y]"},
+       [] { CurrentBackend().AskPoint(Req(PointRequest::kCursor, "?", {})); }, "needs a point [x, y]"},
       {R"({"request": "cursor", "value": {"menu": 3}})",
-       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       [] { CurrentBackend().AskPoint(Req(PointRequest::kCursor, "?", {{7, "Единственная"}})); },
        "menu does not hold"},
       // A line of command 0 with items under it opens a popup: it is no command.
       {R"({"request": "cursor", "value": {"menu": 0}})",
@@ -300,10 +309,10 @@ TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
        "menu does not hold"},
       // 4294967303 cut to 32 bits would be 7, the menu's command.
       {R"({"request": "cursor", "value": {"menu": 4294967303}})",
-       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       [] { CurrentBackend().AskPoint(Req(PointRequest::kCursor, "?", {{7, "Единственная"}})); },
        "needs a whole command number"},
       {R"({"request": "cursor", "value": {"menu": 7.0}})",
-       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{7, "Единственная"}}}); },
+       [] { CurrentBackend().AskPoint(Req(PointRequest::kCursor, "?", {{7, "Единственная"}})); },
        "needs a whole command number"},
       {R"({"request": "savefile", "value": "plain.txt"})", [] { TSaveDialog(nullptr).Execute(); },
        "needs a file {\"name\": \"...\"}"},

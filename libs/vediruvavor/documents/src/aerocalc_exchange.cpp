@@ -34,6 +34,15 @@ float MaterialValue(const CDocVent& c, std::int32_t id) {
   return index < 0 ? 0.0f : c.materials[static_cast<std::size_t>(index)].value1;
 }
 
+// The row of a piece split off a duct is written with the duct's view current, as the host writes
+// attribute rows into the current view; the view current before is restored.
+void AddSplitPieceRow(const aero::Section& piece) {
+  const int previous = Host().CurrentView();
+  Host().SetCurrentView(piece.View);
+  AddSectionAttrRow(piece.Object, {piece.Number, piece.Part, piece.Type});
+  Host().SetCurrentView(previous);
+}
+
 }  // namespace
 
 bool MakeElementSections(CDocVent& c, int type, int k, std::int32_t number, std::int32_t object, CElemData record,
@@ -63,9 +72,7 @@ bool WriteAerocalcExchange(CDocVent& c, aerocalc::CallAerocalc record, std::vect
   record.Sections = static_cast<std::int32_t>(array.get());
   const std::string path = platform::GetFixedCp1251(record.FileName, sizeof record.FileName);
 
-  aero::JoinCutIns(sections, cutIns, [](const aero::Section& piece) {
-    AddSectionAttrRow(piece.Object, {piece.Number, piece.Part, piece.Type});
-  });
+  aero::JoinCutIns(sections, cutIns, [](const aero::Section& piece) { AddSplitPieceRow(piece); });
   std::string text;
   std::vector<bool> written(sections.size(), false);
   aero::LinkByPosition(sections, kTolerance, [&](std::size_t i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "callouts.h"
 #include "database_list.h"
@@ -10,6 +11,7 @@
 #include "document_helpers.h"
 #include "document_ids.h"
 #include "elements/element.h"
+#include "elements/element_types.h"
 #include "forms/drawing_dlg.h"
 #include "frame.h"
 #include "hostapi/documents.h"
@@ -20,6 +22,7 @@
 #include "hostapi/open_documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/view_params.h"
+#include "object_lists.h"
 #include "plan_names.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -44,6 +47,12 @@ struct SavedViewState {
 };
 
 bool FloorViewHasLibraryObjects(int view) { return !docs::MacrosOfView(view).empty(); }
+
+// The fittings whose plan form depends on how they stand.
+bool RefreshedOnPlan(int type) {
+  return type == types::kRectBend90 || type == types::kRectTee || type == types::kRoundDuct ||
+         type == types::kRoundBend90 || type == types::kRoundTee;
+}
 
 std::string FloorViewName(const ViewRecord& r) { return docs::FieldText(r.systemText, sizeof r.systemText); }
 
@@ -140,6 +149,12 @@ void FloorPlans::DeleteDrawnCallouts() {
   drawnCallouts_.clear();
 }
 
+void FloorPlans::DeleteType20Objects(int view) {
+  std::vector<std::int32_t> marks;
+  docs::CollectViewObjects(marks, dt::CONNECTION_MARK_OBJ, view);
+  for (const std::int32_t m : marks) dt::DeleteObj(m);
+}
+
 void FloorPlans::UnlightDucts(int view) {
   if (const dt::reference v = dt::ViewByNumber(view)) c_.SetAirFlowMarks(v, -1, false);
 }
@@ -172,6 +187,7 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   const bool underlaySaved = Host().ReadViewParams(underlay, underlayParams);
   SetViewState(underlay, kFloorStateInPlan);
   Host().SetCurrentView(view);
+  RefreshPlanFittings(view);
 
   const dt::reference group = dt::NewGroup(0);
   dt::EndGroup();
@@ -200,6 +216,7 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   const bool handed = elements > 0 && FloorGroupExtent(group, extent) && dt::HandOverGroup(group, dt::kTransferCopy);
   dt::ClearGroup(group);
   DeleteDrawnCallouts();
+  DeleteType20Objects(view);
   std::int32_t plan = 0;
   if (!handed) {
     ErrorMsg(docs::kNotBuilt);
@@ -213,8 +230,21 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   return 1;
 }
 
+bool FloorPlans::RefreshPlanFittings(int view) {
+  std::vector<std::int32_t> objects;
+  if (!docs::CollectViewObjects(objects, dt::MACRO_OBJ, view)) return false;
+  for (const std::int32_t object : objects) {
+    const int type = VentObjectType(object);
+    if (!RefreshedOnPlan(type)) continue;
+    const std::unique_ptr<CElement> element(CreateElementByType(type));
+    if (element) element->RedrawPlaced(object);
+  }
+  return true;
+}
+
 bool FloorPlans::PrepareLevelSystemView(int view) {
   Host().SetCurrentView(view);
+  RefreshPlanFittings(view);
   const std::vector<std::int32_t> objects = docs::MacrosOfView(view);
   bool found = false;
   for (const std::int32_t object : objects) {
@@ -271,17 +301,18 @@ std::int32_t FloorPlans::PlanOfLevel(std::size_t index, const dt::DocumentRecord
   const bool handed = FloorGroupExtent(group, extent) && dt::HandOverGroup(group, dt::kTransferCopy);
   dt::ClearGroup(group);
   DeleteDrawnCallouts();
+  for (const int view : views) DeleteType20Objects(view);
   if (!handed) {
     ErrorMsg(docs::kNotBuilt);
     return 0;
   }
   const PlanTitle title = PlanOfLevelTitle(c_, levelName, systems);
-  return CreatePlanDocument(extent, model, path, title.text, title.kind, level.level);
+  return CreatePlanDocument(extent, model, path, title.text, title.kind, level.level, views);
 }
 
 std::int32_t FloorPlans::CreatePlanDocument(const PlanExtent& extent, const dt::DocumentRecord& model,
                                             const std::string& path, const std::string& title, TitleKind kind,
-                                            double height) {
+                                            double height, const std::vector<int>& views) {
   Frame& frame = c_.GetFrame();
   const ConfigRecord& config = frame.Config().record;
   const SheetChoice sheet = ChooseSheetFormatFor(std::fabs(extent.x1 - extent.x0), std::fabs(extent.y1 - extent.y0));
@@ -301,8 +332,18 @@ std::int32_t FloorPlans::CreatePlanDocument(const PlanExtent& extent, const dt::
   dt::ClearGroup(group);
 
   c_.FillTitleBlock(title, kind, height);
-  // Open ends of vertical runs show as riser marks on the plan.
-  c_.ShowConnections();
+  // Open ends of vertical runs show as riser marks on the plan, in each system's view where the plan
+  // has it.
+  const dt::reference firstView = dt::CurrentView();
+  bool shown = false;
+  for (const int number : views) {
+    if (dt::ViewByNumber(number) == 0) continue;
+    Host().SetCurrentView(number);
+    c_.ShowConnections();
+    shown = true;
+  }
+  if (!shown) c_.ShowConnections();
+  if (firstView != 0) dt::MakeViewCurrent(firstView);
   WriteDocKindRow(plan, kPlan, shift, frame.Dic());
   DatabaseList& databases = frame.Config().databases;
   if (databases.Count() > 0 && c_.CreateDatabaseTable()) {

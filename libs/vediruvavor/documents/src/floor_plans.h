@@ -32,11 +32,17 @@ class FloorPlans {
   // Makes, fills, saves and (unless documents are made visible) closes the plan document holding the
   // handed-over group; the model is made active again.
   std::int32_t CreatePlanDocument(const PlanExtent& extent, const dt::DocumentRecord& model, const std::string& path,
-                                  const std::string& title, TitleKind kind, double height);
+                                  const std::string& title, TitleKind kind, double height,
+                                  const std::vector<int>& views = {});
   // Draws the callouts of the view's marked ducts; false (607 shown) when it holds no library element.
   bool PrepareLevelSystemView(int view);
+  // Draws the view's bends, tees and round ducts over again where their plan form asks for it; true
+  // when the view holds library objects.
+  static bool RefreshPlanFittings(int view);
   // Deletes the callouts drawn into the model for the plan once the plan has its copies.
   void DeleteDrawnCallouts();
+  // Deletes the open-connection marks of the view: they are the model's, not the plan's.
+  static void DeleteType20Objects(int view);
 
   void AskMarksForSelection();
   bool AirFlowMarksForView();

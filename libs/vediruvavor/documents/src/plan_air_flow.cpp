@@ -23,11 +23,19 @@ constexpr const char* kFrameCaption = "Рамка";
 // The answer to a question as a mark state: no answer keeps the marks.
 int MarkStateOfAnswer(int answer) { return answer < 0 ? -1 : answer; }
 
-// Asks a point of the frame; false when the user gave none.
-bool FramePoint(const std::string& title, const std::string& prompt, double& x, double& y) {
+// Asks a point of the frame; false when the user gave none. The second point is asked with the
+// rectangle drawn from the first.
+bool FramePoint(const std::string& title, const std::string& commands, const std::string& prompt,
+                const double* from, double& x, double& y) {
   dt::RequestInfo request;
   request.title = title;
+  request.commands = commands;
   request.prompt = prompt;
+  if (from) {
+    request.phantomKind = dt::kRequestPhantomRectangle;
+    request.phantomX = from[0];
+    request.phantomY = from[1];
+  }
   dt::SetCriticalProcess();
   return dt::Cursor(request, x, y, nullptr) == dt::kCommandPick;
 }
@@ -74,16 +82,21 @@ bool FloorPlans::AirFlowMarksProcess(bool skip) {
     dt::SetCriticalProcess();
     dt::Cursor(request, x, y, nullptr);
     if (c_.processState != kFrameWanted) break;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    if (!FramePoint(title, c_.Text(docs::kFrameFirstPrompt), x1, y1) ||
-        !FramePoint(title, c_.Text(docs::kFrameSecondPrompt), x2, y2))
+    double first[2] = {0, 0};
+    double x2 = 0, y2 = 0;
+    if (!FramePoint(title, c_.Text(docs::kFrameFirstPoint), c_.Text(docs::kFrameFirstPrompt), nullptr, first[0],
+                    first[1]) ||
+        !FramePoint(title, c_.Text(docs::kFrameSecondPoint), c_.Text(docs::kFrameSecondPrompt), first, x2, y2))
       continue;
     const dt::reference group = dt::NewGroup(0);
     dt::EndGroup();
-    dt::FillGroup(group, dt::kFillInside, 0, x1, y1, x2, y2);
+    dt::FillGroup(group, dt::kFillInside, 0, first[0], first[1], x2, y2);
+    // The frame also selects in the document, so the person sees what it took.
+    dt::FillGroup(0, dt::kFillInside, 0, first[0], first[1], x2, y2);
     if (!dt::GroupObjects(group).empty() && c_.SetAirFlowMarks(group, -1, false))
       c_.SetAirFlowMarks(group, MarkStateOfAnswer(YesNoMsg(docs::kMarksInFrame)), true);
     dt::ClearGroup(group);
+    dt::ClearSelection();
   }
   return true;
 }

@@ -136,6 +136,28 @@ TEST_F(AerocalcCallTest, TheCalculationGetsEverySectionAndEachIsListedAfterTheCa
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].rfind(starts[i], 0), 0u) << lines[i];
 }
 
+// Records the views made current while the real host does the work.
+class ViewWatchingHost : public vent::VentHost {
+ public:
+  void SetCurrentView(int view) override {
+    made.push_back(view);
+    vent::VentHost::SetCurrentView(view);
+  }
+  std::vector<int> made;
+};
+
+TEST_F(AerocalcCallTest, TheSplitPiecesRowIsWrittenInItsOwnViewAndTheCurrentViewComesBack) {
+  SystemView(2, 0, 2);
+  vent::Host().SetCurrentView(2);
+  ViewWatchingHost host;
+  vent::SetVentHost(&host);
+  EXPECT_TRUE(vent::WriteAerocalcExchange(*doc_, Record("Test_Aerocalc_В1.txt"), sections_, cutIns_, false));
+  vent::SetVentHost(nullptr);
+  EXPECT_EQ(host.made, (std::vector<int>{1, 2}));
+  EXPECT_EQ(vent::Host().CurrentView(), 2);
+  EXPECT_EQ(Rows(duct_), (std::vector<vent::SectionAttrRow>{{2, 1, 1}, {2, 2, 1}}));
+}
+
 TEST_F(AerocalcCallTest, WithoutTheCalculationTheFileIsWrittenAndNothingListed) {
   EXPECT_TRUE(vent::WriteAerocalcExchange(*doc_, Record("Test_Aerocalc_В1.txt"), sections_, cutIns_, false));
   EXPECT_EQ(Lines(Project("Test_Aerocalc_В1.txt")).size(), 5u);

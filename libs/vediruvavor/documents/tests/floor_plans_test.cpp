@@ -4,9 +4,11 @@
 
 #include "doc_kind.h"
 #include "documents_fixture.h"
+#include "elements/bends.h"
 #include "elements/element.h"
 #include "floor_plans.h"
 #include "hostapi/documents.h"
+#include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "plan_names.h"
@@ -143,10 +145,20 @@ TEST_F(FloorPlansTest, PointingAndAFrameSwitchTheMarksBeforeThePlan) {
   ASSERT_EQ(Run(), 1);
   EXPECT_EQ(Failure(), "");
   EXPECT_EQ(Marks(kExhaustView), (std::vector<int>{0, 1}));
+  // Each corner is asked with its commands text; the second with the rectangle drawn from the first.
+  EXPECT_TRUE(Traced("[Укажите первую точку] Укажите начальную точку прямоугольной рамки"));
+  EXPECT_TRUE(Traced("[Укажите вторую точку] Укажите конечную точку прямоугольной рамки (rectangle from -100 -400)"));
+  // The frame's selection is released with its group.
+  EXPECT_EQ(dt::SelectionCount(), 0);
   EXPECT_EQ(Open("План_системы_В1_на_отметке_3.000_(Этаж1).hdw").callouts, 1);
 }
 
 TEST_F(FloorPlansTest, ALevelWithTwoSystemsGetsOnePlanAndTheViewStatesComeBack) {
+  // An open-connection mark left in a system view; a plain point beside it.
+  vent::Host().SetCurrentView(kSupplyView);
+  dt::ConnectionMark(1500, 2000, 1);
+  const dt::reference point = dt::Point(1500, 2100, 1);
+  vent::Host().SetCurrentView(kExhaustView);
   const std::vector<int> views = vent::Host().ViewNumbers();
   Steps(R"([{"form": "TBuilCadDlg"}, {"choose": "pPageControl", "item": "Выборка систем"},
             {"check": "pCheckListBoxVent", "item": "В1"}, {"check": "pCheckListBoxVent", "item": "П2"},
@@ -164,6 +176,40 @@ TEST_F(FloorPlansTest, ALevelWithTwoSystemsGetsOnePlanAndTheViewStatesComeBack) 
   EXPECT_EQ(plan.lines, 1);
   EXPECT_NE(plan.title.find("Этаж1. План систем вентиляции В1, П2."), std::string::npos) << plan.title;
   EXPECT_EQ(Count(dt::LEADER_OBJ), 0);
+  // The model's marks are gone once the plan has its copy; its points stay.
+  EXPECT_EQ(Count(dt::CONNECTION_MARK_OBJ), 0);
+  EXPECT_TRUE(dt::ExistObj(point));
+}
+
+// The parts of a placed object.
+std::size_t Parts(dt::reference object) {
+  std::size_t n = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.owner.value() == object;
+  return n;
+}
+
+TEST_F(FloorPlansTest, OnlyABendTurnedUpIsDrawnOverAgainBeforeThePlan) {
+  const auto bend = [](std::int16_t orientation) {
+    vent::CTurn90Cir b;
+    vent::CElemData d = vent::EmptyElemData();
+    d.variant = 90;
+    d.conn1.width = d.conn2.width = 315;
+    d.dimension2 = 315;
+    d.orientation = orientation;
+    d.direction = 1;
+    d.anchor = 1;
+    d.x = 4000, d.z = 3000;
+    return b.DrawFromRecord(d);
+  };
+  const dt::reference up = bend(1), flat = bend(0);
+  ASSERT_NE(up, 0);
+  ASSERT_NE(flat, 0);
+  const std::size_t upParts = Parts(up), flatParts = Parts(flat), markedParts = Parts(marked_);
+  EXPECT_TRUE(vent::FloorPlans::RefreshPlanFittings(kExhaustView));
+  EXPECT_GT(Parts(up), upParts);  // the outline drawn again joins its parts
+  EXPECT_EQ(Parts(flat), flatParts);
+  EXPECT_EQ(Parts(marked_), markedParts);  // a rectangular duct is not a fitting of the plan
+  EXPECT_FALSE(vent::FloorPlans::RefreshPlanFittings(kLevelView));
 }
 
 TEST_F(FloorPlansTest, BadViewsAreRefusedAndNothingIsWritten) {

@@ -73,7 +73,7 @@ class CTurn : public CElement {
   double DirectionAngle() const override;
   bool ShowDialog(int mode) override;
   // Reads the placed bend back and draws the turned-up form's outline over it again.
-  virtual void RedrawPlaced(std::int32_t object);
+  void RedrawPlaced(std::int32_t object) override;
   virtual std::int32_t DrawSketch(const CElemData& record) = 0;
 
   virtual void DrawBend(int kind) = 0;

@@ -275,7 +275,7 @@ bool CArrVent::CollectViewMarked() {
 }
 
 std::int32_t CArrVent::Mark(double x, double y, int style, bool highlight) {
-  const dt::reference m = dt::Point(x, y, style);
+  const dt::reference m = dt::ConnectionMark(x, y, style);
   if (m == 0) return 0;
   if (highlight) dt::LightObj(m, 1);
   marks_.push_back(m);
@@ -286,7 +286,7 @@ void CArrVent::DeleteMarkers() {
   const std::vector<std::int32_t> marks = std::move(marks_);
   marks_.clear();
   for (std::int32_t m : marks)
-    if (dt::ExistObj(m) && dt::ObjectType(m) == dt::POINT_OBJ) dt::DeleteObj(m);
+    if (dt::ExistObj(m) && dt::ObjectType(m) == dt::CONNECTION_MARK_OBJ) dt::DeleteObj(m);
 }
 
 void CArrVent::ShowRisers() {

@@ -167,6 +167,11 @@ bool CConstCir::ShowDialog(int mode) {
   }
 }
 
+void CConstCir::RedrawPlaced(std::int32_t object) {
+  ReadFromHost(object, true);
+  if (std::abs(data.conn1.axisCode) == 1) RedrawOverObject(object);
+}
+
 std::int32_t CConstCir::DrawSketch(const CElemData& record) {
   data = record;
   data.anchor = 1;

@@ -22,6 +22,8 @@ class CConstCir : public CConstRect {
   bool ShowDialog(int mode) override;
   std::int32_t DrawSketch(const CElemData& record) override;
   void PlaceConn3(int sign, double angle) override;
+  // A riser (its ends on a vertical run) is drawn over again.
+  void RedrawPlaced(std::int32_t object) override;
 };
 
 // A row of the round ducts' list file: "d", "l", "Mk", "t", "m", "p" of columns 2 to 7.

@@ -114,6 +114,9 @@ class CElement {
   std::int32_t DrawFromRecord(const CElemData& record);
   // Draws the element anew at its own place and makes the drawing parts of the placed object.
   bool RedrawOverObject(std::int32_t object);
+  // Before a plan: reads the placed element back and draws it over again when its height reference
+  // and connection codes show a form the plan draws otherwise. Only bends, tees and round ducts have one.
+  virtual void RedrawPlaced(std::int32_t object) { (void)object; }
 
   // --- insertion into a drawn straight duct ---
   // The straight duct under the point (either type with `either`); 0 when none.

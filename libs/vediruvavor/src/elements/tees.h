@@ -52,7 +52,7 @@ class CThreeRect : public CElement {
   void SetSizes(const double in[4]) override;
   bool Place() override;
   bool ShowDialog(int mode) override;
-  virtual void RedrawPlaced(std::int32_t object);
+  void RedrawPlaced(std::int32_t object) override;
   virtual std::int32_t DrawSketch(const CElemData& record);
 
   virtual void OrientToCursor(double x, double y);

@@ -87,6 +87,9 @@ struct PointRequest {
   enum Kind { kCursor, kPlacement } kind = kCursor;
   std::string prompt;
   std::vector<MenuCommand> menu;  // the process's context menu
+  std::string commands;           // a text standing for the commands, when the process has one
+  bool rectangle = false;         // a rectangle follows the cursor from (fromX, fromY)
+  double fromX = 0, fromY = 0;
 };
 struct PointAnswer {
   enum Kind { kCancel, kPick, kMove, kMenu } kind = kCancel;
