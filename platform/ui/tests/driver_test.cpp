@@ -280,7 +280,7 @@ TEST_F(Driving, RequestsComeFromTheSameQueueAndUnansweredOnesAreCancelled) {
 // A menu whose one line is command 0 answers that command (the process's callback then ends it).
 TEST_F(Driving, TheOneLineOfCommandZeroIsAnsweredAsACommand) {
   TheDriver().Push(json::parse(R"({"request": "cursor", "value": {"menu": 0}})"));
-  const PointAnswer a = CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{0, "Укажите элемент"}}});
+  const PointAnswer a = CurrentBackend().AskPoint(Req(PointRequest::kCursor, "?", {{0, "Укажите элемент"}}));
   EXPECT_EQ(a.kind, PointAnswer::kMenu);
   EXPECT_EQ(a.command, 0);
   EXPECT_FALSE(TheDriver().Failed());
@@ -305,7 +305,7 @@ TEST_F(Driving, AnswersOfTheWrongShapeFailNamingTheStep) {
        "menu does not hold"},
       // A line of command 0 with items under it opens a popup: it is no command.
       {R"({"request": "cursor", "value": {"menu": 0}})",
-       [] { CurrentBackend().AskPoint({PointRequest::kCursor, "?", {{0, "Вид", 0}, {7, "Слева", 1}}}); },
+       [] { CurrentBackend().AskPoint(Req(PointRequest::kCursor, "?", {{0, "Вид", 0}, {7, "Слева", 1}})); },
        "menu does not hold"},
       // 4294967303 cut to 32 bits would be 7, the menu's command.
       {R"({"request": "cursor", "value": {"menu": 4294967303}})",
