@@ -149,6 +149,7 @@ class Redact : public ui::frt::Form, private qvb::UiPort, private qvb::ViewsPort
   void EditParameterName();
   void EditParameterValue();
   void NormaliseParameterValue();
+  void RefuseUnstorableValue();
   void SpreadParameterValue();
   // Property groups.
   void SelectPropertyGroup();

@@ -149,10 +149,9 @@ void Redact::EditParameterValue() {
   if (row < 1 || row > qvb::kParameterCount) return;
   const int typeSize = CurrentTypeSizeRow();
   qvb::Database& db = CurrentDatabase();
-  if (typeSize >= 0 && !Storable(qvb::TextField::Value, TT7->Text())) {
-    TT7->SetText(db.Value(typeSize, row - 1));
-    return;
-  }
+  // The box holds an expression while it is typed: a text literal in it is no stored value yet.
+  // What cannot be stored stays in the box; only a result that is kept is checked (RefuseUnstorableValue).
+  if (!qvb::CheckText(qvb::TextField::Value, TT7->Text()).empty()) return;
   if (row < MM->Rows()) MM->SetTextMatrix(row, 1, TT7->Text());
   if (typeSize >= 0) StoreCell(db, typeSize, row - 1, TT7->Text());
 }
@@ -161,6 +160,15 @@ void Redact::NormaliseParameterValue() {
   const int row = parameterRow_;
   if (row < 1 || row > qvb::kParameterCount) return;
   TT7->SetText(NormaliseValue(TT7->Text(), CurrentDatabase().formats[static_cast<std::size_t>(row - 1)]));
+  RefuseUnstorableValue();
+}
+
+void Redact::RefuseUnstorableValue() {
+  const int row = parameterRow_;
+  const int typeSize = CurrentTypeSizeRow();
+  if (row < 1 || row > qvb::kParameterCount || typeSize < 0) return;
+  if (Storable(qvb::TextField::Value, TT7->Text())) return;
+  TT7->SetText(CurrentDatabase().Value(typeSize, row - 1));
 }
 
 void Redact::SpreadParameterValue() {
@@ -181,6 +189,7 @@ void Redact::ValueBoxKeys(WORD& key, TShiftState shift) {
   } else if ((key == VK_RETURN || key == VK_F7) && shift.Empty()) {
     const std::string result = editor_.calculator->Calculate(TT7->Text(), valueTyped_);
     TT7->SetText(result);
+    RefuseUnstorableValue();
     key = 0;
   } else if (key == VK_UP && shift.Empty()) {
     if (auto entry = editor_.calculator->HistoryUp()) TT7->SetText(*entry);

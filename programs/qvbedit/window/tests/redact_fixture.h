@@ -70,10 +70,10 @@ class RedactTest : public ::testing::Test {
     platform::SetFolder(platform::kSysFolder, "");
     fs::remove_all(run_);
   }
-  // Starts the program on a file (none: the template).
-  Redact& Start(const std::string& file = "") {
+  // Starts the program on a file (none: the template), with the fake calculator unless one is given.
+  Redact& Start(const std::string& file = "", CalculatorHook* hook = nullptr) {
     ui::frt::App().command = file;
-    window = new Redact(calculator, (run_ / "tmp").string());
+    window = new Redact(hook != nullptr ? *hook : calculator, (run_ / "tmp").string());
     window->WhenGone([this] { window = nullptr; });
     window->ShowForm();
     return *window;

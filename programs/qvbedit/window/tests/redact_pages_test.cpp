@@ -1,5 +1,6 @@
 // The pages of the main window driven as a person would: internal databases and type sizes,
 // parameters, property groups, specifications, the data table, the properties dialog, the popup list.
+#include "calculator_binding.h"
 #include "perpem.h"
 #include "qvb/texts.h"
 #include "redact_fixture.h"
@@ -109,6 +110,26 @@ TEST_F(RedactTest, AddingAParameterAtRowSixRenumbersThePropertiesAndValuesFollow
   Steps(json::array({{{"cell", "MM"}, {"row", 1}, {"col", 1}}, {{"type", "TT7"}, {"text", ""}}}));
   EXPECT_EQ(now.Value(0, 0), " ");
   EXPECT_EQ(now.TypeSizeCount(), 3);
+}
+
+TEST_F(RedactTest, TheValueBoxTakesTextLiteralsAndRefusesOnlyAnUnstorableResult) {
+  CalculatorBinding real;
+  Start(Write(WithTypeSizes(3)), &real);
+  const std::string before = window->Model().DatabaseAt(1).Value(0, 1);
+  // Typed keystroke by keystroke: no refusal while the expression holds quotes.
+  Steps(json::array({{{"cell", "MM"}, {"row", 2}, {"col", 1}},
+                     {{"type", "TT7"}, {"text", "\"12\"&\"3\""}, {"leave", false}}}));
+  EXPECT_EQ(window->TT7->Text(), "\"12\"&\"3\"");
+  EXPECT_EQ(window->Model().DatabaseAt(1).Value(0, 1), before);
+  Steps(json::array({{{"key", "Enter"}}}));
+  EXPECT_EQ(window->TT7->Text(), "15");
+  EXPECT_EQ(window->Model().DatabaseAt(1).Value(0, 1), "15");
+  // Left with a quote in it, the text is refused and the box shows the last stored value again
+  // (each keystroke stores what can be stored: "a").
+  Steps(json::array({{{"type", "TT7"}, {"text", "a\"b"}},
+                     {{"message", "OK"}, {"text", "Текст нельзя сохранить"}}}));
+  EXPECT_EQ(window->TT7->Text(), "a");
+  EXPECT_EQ(window->Model().DatabaseAt(1).Value(0, 1), "a");
 }
 
 TEST_F(RedactTest, TheValueBoxCalculatesBrowsesItsHistoryAndSpreadsItsValue) {
