@@ -3,6 +3,7 @@
 #include "calculator_binding.h"
 #include "perpem.h"
 #include "qvb/texts.h"
+#include "qvb/writer.h"
 #include "redact_fixture.h"
 #include "tabl_window.h"
 #include "znc_dialog.h"
@@ -261,6 +262,47 @@ TEST_F(RedactTest, APictureParameterOffersTheFilesOfTheFolderBesideTheCatalogueS
   EXPECT_FALSE(window->popup.Loaded());
   EXPECT_EQ(window->TT7->Text(), "b.jpg");
   EXPECT_EQ(window->Model().DatabaseAt(1).Value(0, 3), "b.jpg");
+}
+
+// Opens the popup list of a header box of the specification page and picks one of its items.
+void PickFromPopup(Redact& window, const std::string& box, const std::string& item,
+                   std::vector<std::string>* offered = nullptr) {
+  ui::TheDriver().Load(json::array({{{"click", box}}}));
+  ui::TheDriver().ApplyNextStep(window);
+  ui::Application().ProcessMessages();
+  ASSERT_TRUE(window.popup.Loaded()) << box;
+  Perpem& list = *window.popup.Get();
+  if (offered != nullptr) *offered = Items(list.Combo2->Items());
+  ui::TheDriver().Load(json::array({{{"form", "Perpem"}, {"choose", "Combo2"}, {"item", item}}}));
+  ui::TheDriver().ApplyNextStep(list);
+  ui::Application().ProcessMessages();
+}
+
+TEST_F(RedactTest, TheShippedWordListOffersEachLevelUnderTheOneChosenAndStoresItsCodes) {
+  qvb::Catalogue model = Template();
+  model.specifications[0].title = "7";
+  Start(Write(model));
+  Steps(json::array({{{"choose", "CSp"}, {"item", "Спецификация 7"}}}));
+  std::vector<std::string> offered;
+  PickFromPopup(*window, "LibName", "*spc\\vent.lfr:Вентиляция", &offered);
+  EXPECT_EQ(offered, (std::vector<std::string>{"*spc\\light.lfr:Электроосвещение", "*spc\\pipe.lfr:Трубопроводы",
+                                               "*spc\\vent.lfr:Вентиляция"}));
+  EXPECT_EQ(window->LibName->Text(), "spc\\vent.lfr");
+  PickFromPopup(*window, "SP3", "№1:Спецификация оборудования, изделий и материалов :: 9", &offered);
+  EXPECT_EQ(offered, (std::vector<std::string>{"№1:Спецификация оборудования, изделий и материалов :: 9"}));
+  EXPECT_EQ(window->SP3->Text(), "1");
+  PickFromPopup(*window, "SP1", "#2:Изделия", &offered);
+  EXPECT_EQ(offered.size(), 3u);
+  PickFromPopup(*window, "SP2", "~1:Воздуховоды", &offered);
+  EXPECT_EQ(offered, (std::vector<std::string>{"~1:Воздуховоды", "~2:Фасонные части"}));
+  Steps(json::array({{{"focus", "CSp"}}}));
+  const qvb::Specification& spec = window->Model().specifications[0];
+  EXPECT_EQ(spec.libName, "spc\\vent.lfr");
+  EXPECT_EQ(spec.title, "1");
+  EXPECT_EQ(spec.firstPart, "2");
+  EXPECT_EQ(spec.secondPart, "1");
+  qvb::Catalogue saved = window->Model();
+  EXPECT_NE(qvb::BuildCatalogueText(saved, 0, platform::Clock::time_point{}).find("[SPECIFICATION_1]"), std::string::npos);
 }
 
 TEST(PopupList, TheWordListIsWalkedUnderTheLinesChosenBefore) {
