@@ -193,6 +193,18 @@ TEST_F(PartDrawingTest, TheNozzle1015IsAtLeast150Long) {
   part->FLength() = 120;
   DrawRoutine(*part, parts::DrawNozzle1015, 1);
   EXPECT_EQ(part->FLength(), 150);
+  // The next routines of that drawing keep the pipe at 150 (flange 135-155).
+  for (const auto routine : {parts::DrawNozzle1015, parts::DrawNozzleOutline1015}) {
+    const auto raised = dt::SegmentsOf(DrawRoutine(*part, routine, 1));
+    double pipeEnd = 0;
+    for (const auto& s : raised) pipeEnd = std::max({pipeEnd, s.param.x1, s.param.x2});
+    EXPECT_NEAR(pipeEnd, 155, kTolerance) << "front face of the flange at 135 + 20";
+    const auto pipe = std::find_if(raised.begin(), raised.end(), [](const auto& s) {
+      return std::abs(std::abs(s.param.y1) - 210) < kTolerance && std::abs(std::abs(s.param.y2) - 210) < kTolerance;
+    });
+    ASSERT_NE(pipe, raised.end());
+    EXPECT_NEAR(std::max(pipe->param.x1, pipe->param.x2), 150, kTolerance) << "the pipe's outer line";
+  }
   part->FLength() = 300;
   const auto segments = dt::SegmentsOf(DrawRoutine(*part, parts::DrawNozzle1015, 1));
   ASSERT_GE(segments.size(), 4u);

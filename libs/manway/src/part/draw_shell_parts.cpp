@@ -118,8 +118,12 @@ bool NozzleOf(const Pen& p, TThing& part, Nozzle1015& z) {
   if (!p.HasRow() || (v != 1 && v != 2 && v != 6 && v != 7)) return false;
   const auto c = [&](int k) { return p.c(k); };
   z.version = v;
-  if (part.FLength() < kShortestNozzle) {
+  // The side, hatch and outline routines of one drawing run one after another: once the first has
+  // raised a short length, the others draw the same raised pipe rather than the long-nozzle rule.
+  if (part.FLength() != part.RaisedLength()) part.RaisedLength() = 0;
+  if (part.FLength() < kShortestNozzle || part.RaisedLength() == kShortestNozzle) {
     part.FLength() = kShortestNozzle;
+    part.RaisedLength() = kShortestNozzle;
     z.t = kShortestNozzle;
   } else if (v == 1 || v == 2) {
     z.t = part.FLength() - c(10) + std::max(c(11), kPushedOn);

@@ -72,6 +72,9 @@ class TThing : public boltset::TabstractThing {
   double Thickness() const { return Common().thickness; }
 
   double& FLength() { return block_.tail.length; }
+  // Set while this part's length is the one its drawing raised from a shorter value: every routine
+  // of that drawing then draws the raised part alike. Not stored: it lives as long as the object.
+  double& RaisedLength() { return raisedLength_; }
   std::int32_t& FMaterial() { return block_.tail.material; }
   std::int32_t& FReserved() { return block_.tail.reserved; }
   PartRows FRows;
@@ -94,6 +97,7 @@ class TThing : public boltset::TabstractThing {
   double Column(int row, int column) const;
 
   ThingBlock block_{};
+  double raisedLength_ = 0;
 };
 
 // The name of a part id ("Деталь" and the id for the parts without one of their own).
