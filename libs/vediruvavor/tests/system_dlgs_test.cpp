@@ -180,6 +180,8 @@ TEST_F(SystemDlgTest, BuildingDialogsSetUpByCommandAndStoreTheirOptions) {
   vent::TNBuilDlg scheme(nullptr, databases, "", dic, config, 107);
   EXPECT_EQ(scheme.Caption(), "Создать аксонометрическую схему");
   EXPECT_FALSE(scheme.pCheckBoxUnwrap->Visible());
+  vent::TNBuilDlg estimate(nullptr, databases, "", dic, config, 116);
+  EXPECT_EQ(estimate.Caption(), "Передать данные системы в программу сметы");
 }
 
 }  // namespace
