@@ -81,17 +81,20 @@ TEST_F(JointHotPointTest, PointFourLengthensTheBoltIntoTheFreeThread) {
   EXPECT_EQ(Reach(), now);
 }
 
-TEST_F(JointHotPointTest, TheDiameterHandleTakesTheSizeItPointsAt) {
+TEST_F(JointHotPointTest, TheDiameterHandleSetsTheHoleItMeasures) {
   joint_.Create(0);
   joint_.Common().jointDiameter = 24;
   joint_.BuildFromList(1, {cmd::kNut2038, cmd::kBolt});
   HotPointRecord d;
   ASSERT_EQ(joint_.GetHotPoint(d, 1), 1);
   EXPECT_EQ(d.y, 12);
-  joint_.HotPointMoved(0, 10, 1);  // M20, not the size listed below it
-  EXPECT_EQ(joint_.Common().jointDiameter, 20);
-  EXPECT_EQ(joint_.GetBaseElement()->GetNominalDiameter(), 20);
-  EXPECT_TRUE(joint_.GetThing(0)->MatchesSize(20, 2.5));
+  // A hole of 20 takes the listed size below it (the list here: 12, 16, 20, 24), as the joint's
+  // diameter does: M16; a hole of 24, M20.
+  for (const auto& [y, size] : {std::pair{10.0, 16.0}, std::pair{12.0, 20.0}}) {
+    joint_.HotPointMoved(0, y, 1);
+    EXPECT_EQ(joint_.Common().jointDiameter, size) << y;
+    EXPECT_EQ(joint_.GetBaseElement()->GetNominalDiameter(), size) << y;
+  }
   joint_.HotPointMoved(0, 4.3, 1);  // no bolt of 8.6: nothing changes
   EXPECT_EQ(joint_.Common().jointDiameter, 20);
 }

@@ -77,19 +77,11 @@ std::int32_t TAssmFix::HotPointMoved(double x, double y, std::int32_t index) {
       break;
     case 1:
       if (base != nullptr) {
-        // The handle names the bolt's own size: SetDiameter would take the listed size below it
-        // (it fits a hole of that diameter), so the matched size is set as the dialog sets it,
-        // and taken back when the stack cannot carry it.
+        // The handle measures the hole: SetDiameter takes the listed size below the matched one, as
+        // the joint does for the hole it goes through, and takes it back when the stack cannot carry it.
         const double d = base->MatchDiameter(2 * std::fabs(y));
-        const double old = Common().jointDiameter;
-        if (d != 0.0 && d != old) {
-          SetAllDiameters(d);
-          Update();
-          if (!CheckElementSizes(false) || !FitAll()) {
-            SetAllDiameters(old);
-            Update();
-            FitAll();
-          }
+        if (d != 0.0) {
+          SetDiameter(d);
           RebuildEdited(*this);
         }
       }
