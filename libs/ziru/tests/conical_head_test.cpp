@@ -1,6 +1,8 @@
 // The conical head: contour, blank and its mass, name, refusals, the dialog's grid and searches.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -117,6 +119,30 @@ TEST_F(ConicalHead, DialogGridAndNearestSearch) {
   EXPECT_FLOAT_EQ(head.p.Dn, 0);
   EXPECT_FLOAT_EQ(head.p.Dv, 1600);
   EXPECT_GT(head.p.d, 0);
+}
+
+
+TEST_F(ConicalHead, SwitchingToTheClosedBaseFromAnOuterDiameterLandsOnItsSmallestInnerDiameter) {
+  // The shipped table starts the closed base at 1600, the value the switch presets: a table that
+  // starts lower shows whether the search starts again from the beginning.
+  std::ifstream in(testing::InstalledLibrary() + "/Load/126X78.loa", std::ios::binary);
+  std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t first = table.find("\n12621\t");
+  ASSERT_NE(first, std::string::npos);
+  table.insert(first + 1, "12621\t140\t1400\t0\t178\t420\t0\t0\t6\t1.5\t0.15\t70\r\n");
+  const std::filesystem::path library = folder_ / "library";
+  std::filesystem::create_directories(library / "Load");
+  std::ofstream(library / "Load" / "126X78.loa", std::ios::binary) << table;
+  SetLibraryDirForTests(library.string());
+  ASSERT_TRUE(head.OpenTables());
+  ASSERT_GT(std::fabs(head.p.Dn), 0);
+  ui::TheDriver().Load(nlohmann::json::array({{{"form", "Tbottom126X78Dlg"}},
+                                              {{"choose", "gostCombo"}, {"item", "12621-78 "}},
+                                              {{"click", "pButtonOk"}}}));
+  ASSERT_TRUE(head.Edit());
+  EXPECT_EQ(head.p.Gost, 12621);
+  EXPECT_FLOAT_EQ(head.p.Dn, 0);
+  EXPECT_FLOAT_EQ(head.p.Dv, 1400);
 }
 
 }  // namespace

@@ -213,17 +213,23 @@ void Tbottom126X78Dlg::gostComboChange(ui::TObject*) {
   if (gost == 12619 || gost == 12620) {
     p.Alfa = std::min<std::int32_t>(p.Alfa, gost == 12619 ? 90 : 120);
     if (previous == 12621) p.d = 0;
-  } else {
+  }
+  bool toInner = false;
+  if (gost == 12621) {
     p.Alfa = 140;
     if (std::fabs(p.Dn) > kConeDlgSame) {
       p.Dv = 1600;
       p.Dn = 0;
+      toInner = true;
     }
   }
   element_.LookupNearest();
   UpdatePreview();
   FillControls();
   HoleCheck();
+  // The radio button that the filling turned to the inner diameter restarts the search from the
+  // start of the table, so the closed base lands on its smallest inner diameter.
+  if (toInner) DiameterKind(true);
 }
 
 void Tbottom126X78Dlg::angleComboChange(ui::TObject*) {
