@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "model/documents.h"
@@ -25,13 +27,20 @@ class Collect : public render::DisplaySink {
 
 using PreviewLine = std::vector<Pt>;
 
-// The path as polylines in sheet millimetres: curves and arcs sampled.
+// The path as polylines in sheet millimetres: curves and arcs sampled. As on the sheet, a path that
+// does not begin with a move begins where its first piece begins (an arc at its own first point).
 std::vector<PreviewLine> Flatten(const render::Path& path) {
   std::vector<PreviewLine> lines;
   Pt current{};
   Pt start{};
+  bool open = false;
   const auto at = [&](Pt p) {
-    if (lines.empty()) lines.push_back({current});
+    if (!open) {
+      lines.push_back({p});
+      current = start = p;
+      open = true;
+      return;
+    }
     lines.back().push_back(p);
     current = p;
   };
@@ -40,11 +49,13 @@ std::vector<PreviewLine> Flatten(const render::Path& path) {
       case render::PathOp::kMove:
         lines.push_back({op.p});
         current = start = op.p;
+        open = true;
         break;
       case render::PathOp::kLine:
         at(op.p);
         break;
       case render::PathOp::kCurve: {
+        if (!open) at(op.p);
         const Pt p0 = current;
         for (int i = 1; i <= kCurveSteps; ++i) {
           const double t = static_cast<double>(i) / kCurveSteps, u = 1 - t;
@@ -61,17 +72,71 @@ std::vector<PreviewLine> Flatten(const render::Path& path) {
         for (int i = 0; i <= steps; ++i) {
           const double a = (op.a1 + sweep * i / steps) * M_PI / 180;
           const Pt p{op.centre.x + op.r * std::cos(a), op.centre.y + op.r * std::sin(a)};
-          if (i == 0 && !lines.empty() && lines.back().size() == 1) lines.back().back() = p;
+          if (i == 0 && open && lines.back().size() == 1) {
+            lines.back().back() = p;
+            current = start = p;
+            continue;
+          }
           at(p);
         }
         break;
       }
       case render::PathOp::kClose:
-        at(start);
+        if (open) at(start);
         break;
     }
   }
   return lines;
+}
+
+// Even-odd inside test of a point against the closed outlines of a clip.
+bool Inside(const std::vector<PreviewLine>& outlines, Pt p) {
+  bool in = false;
+  for (const PreviewLine& l : outlines) {
+    for (std::size_t i = 0, n = l.size(); i < n; ++i) {
+      const Pt a = l[i], b = l[(i + 1) % n];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+  }
+  return in;
+}
+
+// The pieces of a polyline that lie inside every active clip (a hatch's lines inside its boundary).
+std::vector<PreviewLine> ClipLine(const PreviewLine& line, const std::vector<std::vector<PreviewLine>>& clips) {
+  if (clips.empty()) return {line};
+  std::vector<PreviewLine> out;
+  const auto inside = [&](Pt p) {
+    return std::all_of(clips.begin(), clips.end(), [&](const auto& c) { return Inside(c, p); });
+  };
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const Pt a = line[i - 1], b = line[i];
+    std::vector<double> cuts{0, 1};
+    for (const auto& clip : clips) {
+      for (const PreviewLine& l : clip) {
+        for (std::size_t k = 0, n = l.size(); k < n; ++k) {
+          const Pt c = l[k], d = l[(k + 1) % n];
+          const double den = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+          if (std::fabs(den) < 1e-12) continue;
+          const double t = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / den;
+          const double u = ((c.x - a.x) * (b.y - a.y) - (c.y - a.y) * (b.x - a.x)) / den;
+          if (t > 0 && t < 1 && u >= 0 && u <= 1) cuts.push_back(t);
+        }
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const auto along = [&](double t) { return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    for (std::size_t k = 1; k < cuts.size(); ++k) {
+      if (cuts[k] - cuts[k - 1] < 1e-9 || !inside(along((cuts[k - 1] + cuts[k]) / 2))) continue;
+      const Pt from = along(cuts[k - 1]), to = along(cuts[k]);
+      if (!out.empty() && out.back().size() >= 2 && k > 1 && out.back().back().x == from.x &&
+          out.back().back().y == from.y) {
+        out.back().push_back(to);
+      } else {
+        out.push_back({from, to});
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -87,18 +152,30 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinCon
     canvas.object = o.ref.value();
     render::DrawObject(canvas, o, map, options);
   };
-  for (const Object& o : group.pending) draw(o);
+  // A temporary group lists its own objects too: each is drawn once.
+  std::unordered_set<std::int64_t> drawn;
+  for (const Object& o : group.pending)
+    if (drawn.insert(o.ref.value()).second) draw(o);
   for (const ObjectRef ref : group.objects)
-    if (const Object* o = docs.FindObject(ref)) draw(*o);
+    if (const Object* o = docs.FindObject(ref); o && drawn.insert(o->ref.value()).second) draw(*o);
   std::vector<PreviewLine> lines;
   std::vector<const render::TextRun*> texts;
+  std::vector<std::vector<PreviewLine>> clips;
+  const auto add = [&](const render::Path& path) {
+    for (const PreviewLine& l : Flatten(path))
+      for (PreviewLine& piece : ClipLine(l, clips)) lines.push_back(std::move(piece));
+  };
   for (const render::DisplayItem& item : sink.items) {
     if (const auto* s = std::get_if<render::Stroke>(&item.shape)) {
-      for (PreviewLine& l : Flatten(s->path)) lines.push_back(std::move(l));
+      add(s->path);
     } else if (const auto* f = std::get_if<render::Fill>(&item.shape)) {
-      for (PreviewLine& l : Flatten(f->path)) lines.push_back(std::move(l));
+      add(f->path);
     } else if (const auto* t = std::get_if<render::TextRun>(&item.shape)) {
       texts.push_back(t);
+    } else if (const auto* c = std::get_if<render::Clip>(&item.shape)) {
+      clips.push_back(Flatten(c->path));
+    } else if (std::holds_alternative<render::Unclip>(item.shape) && !clips.empty()) {
+      clips.pop_back();
     }
   }
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
