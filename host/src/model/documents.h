@@ -77,6 +77,19 @@ class DT_API Documents {
   // number of objects named that existed.
   std::size_t DeleteAll(const std::vector<ObjectRef>& objects);
 
+  // --- specification objects by the geometry they name
+  // Notes what a specification object names and its position; called again whenever its list of
+  // geometry changes.
+  void NoteSpc(const Object& spc);
+  // The specification objects that name `geometry`, wherever they live. Entries left behind by a
+  // deletion or a change are dropped here, so the index never needs to follow every change.
+  std::vector<Object*> SpcNaming(ObjectRef geometry);
+  // The highest position of a specification object in a document's own list; 0 when it has none.
+  int LastSpcPosition(const Document& doc);
+  // Where an object stands in its list (an order key among objects of one list, valid until the
+  // list changes).
+  std::size_t OrderInList(const Object& object) const;
+
   // --- views, attributes, requirements
   Document* HolderOf(ViewRef view) const;
   Document* HolderOf(AttributeRef attribute) const;
@@ -137,6 +150,9 @@ class DT_API Documents {
   RefTable<ObjectRef, ObjectPlace> objects_;
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
   std::unordered_map<ObjectRef, std::vector<GroupRef>> memberOf_;
+  // Indexes of specification objects; both may hold stale entries, which lookups drop.
+  std::unordered_map<ObjectRef, std::vector<ObjectRef>> spcByGeometry_;
+  std::unordered_map<const Document*, std::multimap<int, ObjectRef>> spcPositions_;
   std::unordered_map<ViewRef, Document*> views_;
   std::unordered_map<AttributeRef, Document*> attributes_;
 };
