@@ -224,6 +224,19 @@ const std::vector<ObjectRef>& Documents::PartsOf(ObjectRef macro) const {
   return it == parts_.end() ? none : it->second;
 }
 
+std::vector<Object*> Documents::PartsInList(ObjectRef macro, const Document& doc) const {
+  std::vector<std::pair<std::size_t, Object*>> found;
+  for (ObjectRef part : PartsOf(macro)) {
+    const ObjectPlace p = Locate(part);
+    if (p && p.document == &doc && !p.group) found.emplace_back(doc.objects.OrderOf(*p.object), p.object);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Object*> out;
+  out.reserve(found.size());
+  for (const auto& f : found) out.push_back(f.second);
+  return out;
+}
+
 std::vector<Object*> Documents::WithParts(const std::vector<ObjectRef>& roots) const {
   std::vector<Object*> out;
   std::unordered_set<ObjectRef> taken;

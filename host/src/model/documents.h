@@ -69,6 +69,8 @@ class DT_API Documents {
   void SetOwner(Object& part, ObjectRef macro);
   // The parts directly below a macro, in the order they joined it.
   const std::vector<ObjectRef>& PartsOf(ObjectRef macro) const;
+  // The parts directly below a macro that live in a document's own list, in that list's order.
+  std::vector<Object*> PartsInList(ObjectRef macro, const Document& doc) const;
   // The objects and every part below them, wherever they live; each once, roots first.
   std::vector<Object*> WithParts(const std::vector<ObjectRef>& roots) const;
   // Removes an object with its parts and attributes wherever it lives; false when not found.

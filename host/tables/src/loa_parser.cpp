@@ -221,7 +221,7 @@ class Parser {
 
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error) {
   auto copy = std::make_unique_for_overwrite<char[]>(bytes.size() + 1);
-  std::memcpy(copy.get(), bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
   return Parser(std::move(copy), bytes.size()).Run(error);
 }
 
