@@ -15,6 +15,7 @@ std::string LoaError::Text() const { return "line " + std::to_string(line) + ": 
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+constexpr std::size_t kRowSample = 256 * 1024;
 
 // What a byte means where a cell may start. Everything not listed is an ordinary character.
 enum ByteClass : std::uint8_t { kPlain, kBlank, kNewline, kSlash, kQuote, kZero, kEndOfFile };
@@ -66,9 +67,12 @@ class Parser {
     end_ = p_ + size_;
     out_ = text_.get();
     // No table has more cells than half its bytes (a cell and its separator): reserved once, and
-    // pages never written are never touched. Rows are counted, so they are never moved.
+    // pages never written are never touched. Rows are reckoned from the lines of the first bytes
+    // with a margin (counting them all would cost another pass over a large file).
     cellEnds_.reserve(size_ / 2 + 1);
-    rows_.reserve(static_cast<std::size_t>(std::count(p_, end_, '\n')) + 1);
+    const std::size_t sample = std::min<std::size_t>(size_, kRowSample);
+    const auto lines = static_cast<std::size_t>(std::count(p_, p_ + sample, '\n'));
+    rows_.reserve(sample == size_ ? lines + 1 : (lines + 1) * (size_ / sample) * 5 / 4 + 1024);
   }
 
   std::shared_ptr<const Table> Run(LoaError* error) {
