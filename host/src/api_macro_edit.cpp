@@ -71,9 +71,12 @@ void ReplaceEditedMacro(const std::vector<ObjectRef>& stored) {
     if (!o || o->type != dt::MACRO_OBJ || o->owner || r == session.macroUnderEdit) continue;
     // The new macro is the edited one from now on: specification objects linked to it stay linked.
     if (Document* doc = docs.Active()) {
-      for (Object& other : doc->objects)
-        if (auto* spc = std::get_if<SpcObjectData>(&other.data))
-          std::ranges::replace(spc->geometry, session.macroUnderEdit, r);
+      for (Object* other : docs.SpcNaming(session.macroUnderEdit)) {
+        const ObjectPlace place = docs.Locate(other->ref);
+        if (place.document != doc || place.group) continue;
+        std::ranges::replace(std::get<SpcObjectData>(other->data).geometry, session.macroUnderEdit, r);
+        docs.NoteSpc(*other);
+      }
     }
     docs.Delete(session.macroUnderEdit);
     session.macroUnderEdit = r;

@@ -15,8 +15,7 @@ bool SetObjectLayer(reference object, int layer) {
   o->layer = layer;
   // The parts go with their macro.
   if (host::Document* doc = api::Docs().Active()) {
-    for (host::Object& part : doc->objects)
-      if (part.owner == o->ref) part.layer = layer;
+    for (host::Object* part : api::Docs().PartsInList(o->ref, *doc)) part->layer = layer;
   }
   return true;
 }

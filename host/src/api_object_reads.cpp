@@ -16,9 +16,16 @@ std::vector<Out> PartsOf(reference owner, Fill fill) {
   std::vector<Out> out;
   host::Document* doc = DocumentFor(owner);
   if (!doc) return out;
-  for (const auto& o : doc->objects) {
-    if (o.owner != api::ObjectRef(owner)) continue;
-    if (const auto* d = std::get_if<Data>(&o.data)) out.push_back(fill(o, *d));
+  // 0 asks for the document's top-level objects; a macro's parts come from the index.
+  std::vector<const host::Object*> objects;
+  if (owner == 0) {
+    for (const auto& o : doc->objects)
+      if (!o.owner) objects.push_back(&o);
+  } else {
+    for (const host::Object* o : api::Docs().PartsInList(api::ObjectRef(owner), *doc)) objects.push_back(o);
+  }
+  for (const host::Object* o : objects) {
+    if (const auto* d = std::get_if<Data>(&o->data)) out.push_back(fill(*o, *d));
   }
   return out;
 }

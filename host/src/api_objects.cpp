@@ -377,11 +377,17 @@ reference CreateIterator(int type, reference owner) {
     const host::ViewRef view = api::ViewRef(owner);
     const bool byView = owner != 0 && doc->FindView(view);
     const host::ObjectRef macro = byView ? host::ObjectRef{} : api::ObjectRef(owner);
-    items.reserve(doc->objects.size());
-    for (const auto& o : doc->objects) {
-      if (o.owner != macro) continue;
-      if (byView && o.view != view) continue;
-      if (type == ALL_OBJ || o.type == type) items.push_back(o.ref);
+    if (macro) {
+      // A macro's parts come from the index, not from a walk of the drawing.
+      for (const host::Object* o : docs.PartsInList(macro, *doc))
+        if (type == ALL_OBJ || o->type == type) items.push_back(o->ref);
+    } else {
+      items.reserve(doc->objects.size());
+      for (const auto& o : doc->objects) {
+        if (o.owner) continue;
+        if (byView && o.view != view) continue;
+        if (type == ALL_OBJ || o.type == type) items.push_back(o.ref);
+      }
     }
   }
   return api::Registries().NewIterator(std::move(items)).value();

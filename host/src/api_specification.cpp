@@ -73,13 +73,7 @@ void LabelLeader(host::ObjectRef leader, int position) {
   l->onShelf = {host::Line{{host::Item{std::to_string(position), 0, 0}}, 0}};
 }
 
-int NextPosition(const host::Document& doc) {
-  int last = 0;
-  for (const auto& o : doc.objects) {
-    if (const auto* s = std::get_if<host::SpcObjectData>(&o.data)) last = std::max(last, s->position);
-  }
-  return last + 1;
-}
+int NextPosition(const host::Document& doc) { return api::Docs().LastSpcPosition(doc) + 1; }
 
 std::string NameText(const host::SpcObjectData& spc) {
   std::string text;
@@ -193,6 +187,7 @@ reference SpcObjectEnd() {
     host::SpcObjectData* spc = SpcOf(ref.value());
     if (!spc) return 0;  // deleted while it was open
     *spc = std::move(draft.data);
+    api::Docs().NoteSpc(*api::Docs().FindObject(ref));
   } else {
     draft.data.position = NextPosition(*doc);
     host::Object o;
@@ -213,15 +208,24 @@ reference GetSpcObjForGeom(const std::string& styleLibrary, int style, reference
   if (first) {
     session.spcFound.clear();
     session.spcNext = 0;
-    const host::Document* doc = api::Docs().Active();
+    auto& docs = api::Docs();
+    const host::Document* doc = docs.Active();
     const auto targets = GeometryOf(geometry);
     if (!doc || targets.empty()) return 0;
-    for (const auto& o : doc->objects) {
-      const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
-      if (!spc || spc->style != style || !SameLibrary(spc->styleLibrary, styleLibrary)) continue;
-      if (std::ranges::any_of(targets, [&](host::ObjectRef t) { return std::ranges::find(spc->geometry, t) != spc->geometry.end(); }))
-        session.spcFound.push_back(o.ref);
+    // The objects naming the targets come from the index, in the order of the document's list.
+    std::vector<std::pair<std::size_t, host::ObjectRef>> found;
+    for (host::ObjectRef t : targets) {
+      for (const host::Object* o : docs.SpcNaming(t)) {
+        const host::ObjectPlace place = docs.Locate(o->ref);
+        const auto& spc = std::get<host::SpcObjectData>(o->data);
+        if (place.document != doc || place.group || spc.style != style || !SameLibrary(spc.styleLibrary, styleLibrary))
+          continue;
+        found.emplace_back(docs.OrderInList(*o), o->ref);
+      }
     }
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (const auto& f : found) session.spcFound.push_back(f.second);
   }
   // Objects deleted since the lookup are skipped.
   while (session.spcNext < session.spcFound.size()) {

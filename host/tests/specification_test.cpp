@@ -117,6 +117,28 @@ TEST_F(Specification, LookupByGeometryGivesEachLinkedObjectOnceAndSkipsDeletedOn
   EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, 0, 1, 1), 0) << "no macro is under edit";
 }
 
+TEST_F(Specification, LookupAndNumberingFollowObjectsReopenedOrDeleted) {
+  const dt::reference first = PlacedGroup(), second = PlacedGroup();
+  const dt::reference a = MakeSpc(first, "Болт");
+  const dt::reference c = MakeSpc(second, "Гайка");
+  ASSERT_TRUE(dt::SpcObjectEdit(a));
+  ASSERT_TRUE(dt::SpcIncludeReference(second, dt::kSpcGeometry));
+  ASSERT_EQ(dt::SpcObjectEnd(), a);
+
+  const std::string lib = InstalledStyles();
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, second, 1, 1), a) << "the older object first, though it named this later";
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, second, 1, 0), c);
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, second, 1, 0), 0);
+  ASSERT_TRUE(dt::DeleteObj(a));
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, second, 1, 1), c);
+  EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, first, 1, 1), 0);
+
+  const dt::reference d = MakeSpc(first, "Шайба");
+  EXPECT_EQ(Spc(d).position, 3);
+  ASSERT_TRUE(dt::DeleteObj(d));
+  EXPECT_EQ(Spc(MakeSpc(first, "Шайба")).position, 3) << "numbered after the highest one left";
+}
+
 TEST_F(Specification, ReopenedObjectsChangeInPlaceAndTheWindowIsAnsweredByTheScript) {
   const dt::reference spc = MakeSpc(PlacedGroup(), "Болт");
   ASSERT_TRUE(dt::SpcObjectEdit(spc));

@@ -13,6 +13,8 @@ void Documents::Clear() {
   parts_.clear();
   views_.clear();
   attributes_.clear();
+  spcByGeometry_.clear();
+  spcPositions_.clear();
 }
 
 std::vector<Document*> Documents::All() const {
@@ -65,6 +67,7 @@ bool Documents::Close(DocumentRef ref) {
   for (const auto& o : doc.objects) Unindex(o);
   for (const auto& v : doc.views) views_.erase(v.ref);
   for (const auto& a : doc.attributes) attributes_.erase(a.ref);
+  spcPositions_.erase(&doc);
   docs_.erase(it);
   if (active_ == ref) active_ = docs_.empty() ? DocumentRef{} : docs_.rbegin()->first;
   return true;
@@ -73,6 +76,59 @@ bool Documents::Close(DocumentRef ref) {
 void Documents::Index(Object& object, Document* doc, Group* group) {
   objects_.Set(object.ref, ObjectPlace{&object, doc, group});
   if (object.owner) parts_[object.owner].push_back(object.ref);
+  NoteSpc(object);
+}
+
+void Documents::NoteSpc(const Object& spc) {
+  const auto* data = std::get_if<SpcObjectData>(&spc.data);
+  if (!data) return;
+  for (ObjectRef g : data->geometry) {
+    auto& naming = spcByGeometry_[g];
+    if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
+  }
+  const ObjectPlace place = Locate(spc.ref);
+  if (!place) return;
+  auto& positions = spcPositions_[place.document];
+  const auto [from, to] = positions.equal_range(data->position);
+  if (std::none_of(from, to, [&](const auto& e) { return e.second == spc.ref; })) positions.emplace(data->position, spc.ref);
+}
+
+int Documents::LastSpcPosition(const Document& doc) {
+  const auto it = spcPositions_.find(&doc);
+  if (it == spcPositions_.end()) return 0;
+  auto& positions = it->second;
+  for (auto e = positions.end(); e != positions.begin();) {
+    --e;
+    const ObjectPlace place = Locate(e->second);
+    const auto* data = place ? std::get_if<SpcObjectData>(&place.object->data) : nullptr;
+    if (!data || place.document != &doc || data->position != e->first) {
+      e = positions.erase(e);  // gone, or moved away (noted again where it went)
+      continue;
+    }
+    if (!place.group) return e->first;  // one still waiting in a temporary group does not count yet
+  }
+  return 0;
+}
+
+std::vector<Object*> Documents::SpcNaming(ObjectRef geometry) {
+  std::vector<Object*> out;
+  const auto it = spcByGeometry_.find(geometry);
+  if (it == spcByGeometry_.end()) return out;
+  std::erase_if(it->second, [&](ObjectRef r) {
+    Object* o = FindObject(r);
+    const auto* data = o ? std::get_if<SpcObjectData>(&o->data) : nullptr;
+    if (!data || std::find(data->geometry.begin(), data->geometry.end(), geometry) == data->geometry.end()) return true;
+    out.push_back(o);
+    return false;
+  });
+  if (it->second.empty()) spcByGeometry_.erase(it);
+  return out;
+}
+
+std::size_t Documents::OrderInList(const Object& object) const {
+  const ObjectPlace p = Locate(object.ref);
+  if (!p) return 0;
+  return (p.group ? p.group->pending : p.document->objects).OrderOf(object);
 }
 
 void Documents::Unindex(const Object& object) {
@@ -143,6 +199,7 @@ void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besi
     for (auto& o : entry.first->Extract([&](const Object& x) { return refs.count(x.ref) > 0; })) {
       Object& moved = to.Append(std::move(o));
       objects_.Set(moved.ref, ObjectPlace{&moved, target.document, target.group});
+      NoteSpc(moved);
     }
   }
 }
@@ -167,6 +224,19 @@ const std::vector<ObjectRef>& Documents::PartsOf(ObjectRef macro) const {
   return it == parts_.end() ? none : it->second;
 }
 
+std::vector<Object*> Documents::PartsInList(ObjectRef macro, const Document& doc) const {
+  std::vector<std::pair<std::size_t, Object*>> found;
+  for (ObjectRef part : PartsOf(macro)) {
+    const ObjectPlace p = Locate(part);
+    if (p && p.document == &doc && !p.group) found.emplace_back(doc.objects.OrderOf(*p.object), p.object);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Object*> out;
+  out.reserve(found.size());
+  for (const auto& f : found) out.push_back(f.second);
+  return out;
+}
+
 std::vector<Object*> Documents::WithParts(const std::vector<ObjectRef>& roots) const {
   std::vector<Object*> out;
   std::unordered_set<ObjectRef> taken;
@@ -186,17 +256,20 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   if (found == 0) return 0;
   std::unordered_set<ObjectRef> doomed;
   for (const Object* o : WithParts(objects)) doomed.insert(o->ref);
-  std::vector<ObjectList*> lists;
+  // Each list gives up the objects named, so deleting costs what goes, not what the drawing holds.
+  std::vector<std::pair<ObjectList*, std::vector<const Object*>>> lists;
   std::vector<Document*> docs;
   for (ObjectRef r : doomed) {
     const ObjectPlace p = Locate(r);
     ObjectList* list = p.group ? &p.group->pending : &p.document->objects;
-    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    auto in = std::find_if(lists.begin(), lists.end(), [&](const auto& l) { return l.first == list; });
+    if (in == lists.end()) in = lists.insert(lists.end(), {list, {}});
+    in->second.push_back(p.object);
     if (std::find(docs.begin(), docs.end(), p.document) == docs.end()) docs.push_back(p.document);
   }
   // Unindexed before the objects go: unindexing reads their owners.
   for (ObjectRef r : doomed) Unindex(*FindObject(r));
-  for (ObjectList* list : lists) list->Extract([&](const Object& o) { return doomed.count(o.ref) > 0; });
+  for (auto& [list, objects] : lists) list->ExtractObjects(objects);
   for (Document* doc : docs) {
     std::erase_if(doc->attributes, [&](const Attribute& a) {
       if (!a.owner || !doomed.count(a.owner)) return false;
@@ -328,6 +401,7 @@ std::vector<Object*> Documents::MovePending(Group& group) {
   for (auto& o : group.pending.TakeAll()) {
     Object& moved = doc->objects.Append(std::move(o));
     objects_.Set(moved.ref, ObjectPlace{&moved, doc, nullptr});
+    NoteSpc(moved);
     out.push_back(&moved);
   }
   return out;

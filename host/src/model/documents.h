@@ -69,6 +69,8 @@ class DT_API Documents {
   void SetOwner(Object& part, ObjectRef macro);
   // The parts directly below a macro, in the order they joined it.
   const std::vector<ObjectRef>& PartsOf(ObjectRef macro) const;
+  // The parts directly below a macro that live in a document's own list, in that list's order.
+  std::vector<Object*> PartsInList(ObjectRef macro, const Document& doc) const;
   // The objects and every part below them, wherever they live; each once, roots first.
   std::vector<Object*> WithParts(const std::vector<ObjectRef>& roots) const;
   // Removes an object with its parts and attributes wherever it lives; false when not found.
@@ -76,6 +78,19 @@ class DT_API Documents {
   // Removes objects with their parts and attributes in one pass over each list they live in; the
   // number of objects named that existed.
   std::size_t DeleteAll(const std::vector<ObjectRef>& objects);
+
+  // --- specification objects by the geometry they name
+  // Notes what a specification object names and its position; called again whenever its list of
+  // geometry changes.
+  void NoteSpc(const Object& spc);
+  // The specification objects that name `geometry`, wherever they live. Entries left behind by a
+  // deletion or a change are dropped here, so the index never needs to follow every change.
+  std::vector<Object*> SpcNaming(ObjectRef geometry);
+  // The highest position of a specification object in a document's own list; 0 when it has none.
+  int LastSpcPosition(const Document& doc);
+  // Where an object stands in its list (an order key among objects of one list, valid until the
+  // list changes).
+  std::size_t OrderInList(const Object& object) const;
 
   // --- views, attributes, requirements
   Document* HolderOf(ViewRef view) const;
@@ -137,6 +152,9 @@ class DT_API Documents {
   RefTable<ObjectRef, ObjectPlace> objects_;
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
   std::unordered_map<ObjectRef, std::vector<GroupRef>> memberOf_;
+  // Indexes of specification objects; both may hold stale entries, which lookups drop.
+  std::unordered_map<ObjectRef, std::vector<ObjectRef>> spcByGeometry_;
+  std::unordered_map<const Document*, std::multimap<int, ObjectRef>> spcPositions_;
   std::unordered_map<ViewRef, Document*> views_;
   std::unordered_map<AttributeRef, Document*> attributes_;
 };

@@ -1,5 +1,6 @@
 #include "tables/loa_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@ std::string LoaError::Text() const { return "line " + std::to_string(line) + ": 
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+constexpr std::size_t kRowSample = 256 * 1024;
 
 // What a byte means where a cell may start. Everything not listed is an ordinary character.
 enum ByteClass : std::uint8_t { kPlain, kBlank, kNewline, kSlash, kQuote, kZero, kEndOfFile };
@@ -43,21 +45,38 @@ constexpr std::array<bool, 256> kQuotedStops = [] {
 
 inline unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p); }
 
+// Copies bytes from `from` to `to` up to the first stop byte, which it returns at. Locals, not the
+// parser's members: a store through a char pointer could change any member, so the compiler would
+// reload them at every byte.
+inline void CopyRun(const char*& from, char*& to, const std::array<bool, 256>& stops) {
+  const char* p = from;
+  char* out = to;
+  while (!stops[Byte(p)]) *out++ = *p++;
+  from = p;
+  to = out;
+}
+
 // One pass over the bytes with table look-ups. The cells' texts are moved to the front of the
-// buffer they were read from (a cell never grows, so writing never overtakes reading).
+// buffer they were read from (a cell never grows, so writing never overtakes reading). The byte
+// past the text is a zero, which stops every cell scan, so those scans need no bounds check.
 class Parser {
  public:
-  explicit Parser(std::string bytes) : text_(std::move(bytes)) {
-    p_ = text_.data();
-    end_ = p_ + text_.size();
-    out_ = text_.data();
+  Parser(std::unique_ptr<char[]> bytes, std::size_t size) : text_(std::move(bytes)), size_(size) {
+    text_[size_] = '\0';
+    p_ = text_.get();
+    end_ = p_ + size_;
+    out_ = text_.get();
     // No table has more cells than half its bytes (a cell and its separator): reserved once, and
-    // pages never written are never touched.
-    cellEnds_.reserve(text_.size() / 2 + 1);
+    // pages never written are never touched. Rows are reckoned from the lines of the first bytes
+    // with a margin (counting them all would cost another pass over a large file).
+    cellEnds_.reserve(size_ / 2 + 1);
+    const std::size_t sample = std::min<std::size_t>(size_, kRowSample);
+    const auto lines = static_cast<std::size_t>(std::count(p_, p_ + sample, '\n'));
+    rows_.reserve(sample == size_ ? lines + 1 : (lines + 1) * (size_ / sample) * 5 / 4 + 1024);
   }
 
   std::shared_ptr<const Table> Run(LoaError* error) {
-    if (text_.size() >= std::numeric_limits<std::uint32_t>::max()) return Fail(error, 1, "file too large");
+    if (size_ >= std::numeric_limits<std::uint32_t>::max()) return Fail(error, 1, "file too large");
     while (p_ < end_) {
       switch (kClasses[Byte(p_)]) {
         case kNewline:
@@ -90,7 +109,6 @@ class Parser {
       }
     }
     EndLine();
-    text_.resize(static_cast<std::size_t>(out_ - text_.data()));
     return std::make_shared<const Table>(std::move(text_), std::move(cellEnds_), std::move(rows_));
   }
 
@@ -118,19 +136,18 @@ class Parser {
     while (p_ < end_ && *p_ != '\n' && *p_ != kCtrlZ) ++p_;
   }
 
-  // A cell up to a blank, a line end, Ctrl-Z or a comment; false at a zero byte.
+  // A cell up to a blank, a line end, Ctrl-Z or a comment; false at a zero byte. The bytes are
+  // copied as they are scanned: cells are short, and a call per cell cost more than the copy.
   bool BareCell() {
-    const char* start = p_;
     for (;;) {
-      while (p_ < end_ && !kBareStops[Byte(p_)]) ++p_;
-      if (p_ < end_ && *p_ == '/' && !StartsComment('*') && !StartsComment('/')) {
-        ++p_;
+      CopyRun(p_, out_, kBareStops);
+      if (*p_ == '/' && !StartsComment('*') && !StartsComment('/')) {
+        *out_++ = *p_++;
         continue;
       }
       break;
     }
     if (p_ < end_ && *p_ == '\0') return false;
-    Keep(start, p_);
     AddCell();
     return true;
   }
@@ -140,9 +157,7 @@ class Parser {
     const int opened = line_;
     ++p_;
     for (;;) {
-      const char* run = p_;
-      while (p_ < end_ && !kQuotedStops[Byte(p_)]) ++p_;
-      Keep(run, p_);
+      CopyRun(p_, out_, kQuotedStops);
       if (p_ == end_ || *p_ == '\n' || *p_ == kCtrlZ) {
         Fail(error, opened, "unterminated quote");
         return false;
@@ -172,17 +187,10 @@ class Parser {
     return true;
   }
 
-  // Moves the bytes [from, to) of the input to the end of the kept text.
-  void Keep(const char* from, const char* to) {
-    const auto n = static_cast<std::size_t>(to - from);
-    if (out_ != from) std::memmove(out_, from, n);
-    out_ += n;
-  }
-
   // The cell ends where the kept text ends now.
   void AddCell() {
     if (rowCells_ == 0) rowLine_ = line_;
-    cellEnds_.push_back(static_cast<std::uint32_t>(out_ - text_.data()));
+    cellEnds_.push_back(static_cast<std::uint32_t>(out_ - text_.get()));
     ++rowCells_;
   }
 
@@ -200,7 +208,8 @@ class Parser {
     return nullptr;
   }
 
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  std::size_t size_ = 0;
   const char* p_ = nullptr;
   const char* end_ = nullptr;
   char* out_ = nullptr;
@@ -215,11 +224,13 @@ class Parser {
 }  // namespace
 
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error) {
-  return Parser(std::string(bytes)).Run(error);
+  auto copy = std::make_unique_for_overwrite<char[]>(bytes.size() + 1);
+  if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+  return Parser(std::move(copy), bytes.size()).Run(error);
 }
 
-std::shared_ptr<const Table> ParseLoaOwned(std::string bytes, LoaError* error) {
-  return Parser(std::move(bytes)).Run(error);
+std::shared_ptr<const Table> ParseLoaOwned(std::unique_ptr<char[]> bytes, std::size_t size, LoaError* error) {
+  return Parser(std::move(bytes), size).Run(error);
 }
 
 }  // namespace tables

@@ -1,9 +1,15 @@
 #include "tables/table_cache.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -37,23 +43,47 @@ bool StampOf(const std::string& path, Stamp& out, std::string* error) {
   return true;
 }
 
-// Reads in large blocks: the size is only a hint, as the file may grow or shrink meanwhile.
-bool ReadAll(std::ifstream& in, std::uintmax_t expected, std::string& out) {
-  constexpr std::size_t kMinBlock = 64 * 1024;
-  std::size_t used = 0;
-  std::size_t block = static_cast<std::size_t>(expected) + 1;
-  for (;;) {
-    block = std::max(block, kMinBlock);
-    out.resize(used + block);
-    in.read(out.data() + used, static_cast<std::streamsize>(block));
-    used += static_cast<std::size_t>(in.gcount());
-    if (in.bad()) return false;
-    if (!in) break;  // end of file reached
-    block = used;
-  }
-  out.resize(used);
-  return true;
+// Asks for the pages of a large buffer at once: faulting them in one by one as the read fills them
+// cost more than the read. Only advice: where the system cannot, the pages come as they are touched.
+void Prefault(char* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+  const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)data;
+  (void)size;
+#endif
 }
+
+struct FileBytes {
+  std::unique_ptr<char[]> data;  // one byte more than `size`, for the parser's end mark
+  std::size_t size = 0;
+};
+
+// Reads the whole file into a buffer that is not cleared first (clearing a large table's buffer
+// cost as much as reading it). The size is only a hint, as the file may grow or shrink meanwhile.
+bool ReadAll(std::FILE* in, std::uintmax_t expected, FileBytes& out) {
+  constexpr std::size_t kMinBlock = 64 * 1024;
+  std::size_t capacity = std::max(static_cast<std::size_t>(expected) + 1, kMinBlock);
+  out.data = std::make_unique_for_overwrite<char[]>(capacity + 1);
+  Prefault(out.data.get(), capacity + 1);
+  out.size = 0;
+  for (;;) {
+    out.size += std::fread(out.data.get() + out.size, 1, capacity - out.size, in);
+    if (std::ferror(in)) return false;
+    if (out.size < capacity) return true;  // end of file reached
+    auto grown = std::make_unique_for_overwrite<char[]>(2 * capacity + 1);
+    std::memcpy(grown.get(), out.data.get(), out.size);
+    out.data = std::move(grown);
+    capacity *= 2;
+  }
+}
+
+struct CloseFile {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
 
 }  // namespace
 
@@ -75,18 +105,18 @@ std::shared_ptr<const Table> TableCache::Load(const std::string& path, std::stri
       return it->second.table;
   }
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
+  const std::unique_ptr<std::FILE, CloseFile> in(std::fopen(path.c_str(), "rb"));
+  if (!in) {
     if (error) *error = path + ": cannot be opened";
     return nullptr;
   }
-  std::string bytes;
-  if (!ReadAll(in, stamp.size, bytes)) {
+  FileBytes bytes;
+  if (!ReadAll(in.get(), stamp.size, bytes)) {
     if (error) *error = path + ": cannot be read";
     return nullptr;
   }
   LoaError parseError;
-  std::shared_ptr<const Table> table = ParseLoaOwned(std::move(bytes), &parseError);
+  std::shared_ptr<const Table> table = ParseLoaOwned(std::move(bytes.data), bytes.size, &parseError);
   if (!table) {
     if (error) *error = path + ": " + parseError.Text();
     return nullptr;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "host/model/object.h"
@@ -11,6 +14,9 @@ namespace host {
 
 // Objects in creation order. Each object keeps its address for as long as it is in a list (or moves
 // whole to another list), so the host's index from reference to object stays valid while lists grow.
+//
+// Removing named objects costs what they are, not what the list holds: a removed object leaves an
+// empty slot that walks skip, and the list is packed once the empty slots outnumber the objects.
 class ObjectList {
   using Slots = std::vector<std::unique_ptr<Object>>;
 
@@ -24,18 +30,28 @@ class ObjectList {
     using reference = Value&;
 
     Iter() = default;
-    explicit Iter(Base it) : it_(it) {}
+    Iter(Base it, Base end) : it_(it), end_(end) { Skip(); }
     Value& operator*() const { return **it_; }
     Value* operator->() const { return it_->get(); }
     Iter& operator++() {
       ++it_;
+      Skip();
       return *this;
     }
-    Iter operator++(int) { return Iter(it_++); }
+    Iter operator++(int) {
+      Iter was = *this;
+      ++*this;
+      return was;
+    }
     bool operator==(const Iter& other) const { return it_ == other.it_; }
 
    private:
+    void Skip() {
+      while (it_ != end_ && !*it_) ++it_;
+    }
+
     Base it_{};
+    Base end_{};
   };
 
  public:
@@ -43,62 +59,112 @@ class ObjectList {
   using const_iterator = Iter<const Object, Slots::const_iterator>;
 
   ObjectList() = default;
-  ObjectList(ObjectList&&) noexcept = default;
-  ObjectList& operator=(ObjectList&&) noexcept = default;
+  ObjectList(ObjectList&& other) noexcept { *this = std::move(other); }
+  ObjectList& operator=(ObjectList&& other) noexcept {
+    slots_ = std::move(other.slots_);
+    slotOf_ = std::move(other.slotOf_);
+    live_ = std::exchange(other.live_, 0);
+    other.Clear();
+    return *this;
+  }
   // A deep copy: documents are copied whole (a document read back for comparison, a copy to save).
   ObjectList(const ObjectList& other) { *this = other; }
   ObjectList& operator=(const ObjectList& other) {
     if (this == &other) return *this;
-    slots_.clear();
-    slots_.reserve(other.slots_.size());
-    for (const auto& o : other.slots_) slots_.push_back(std::make_unique<Object>(*o));
+    Clear();
+    slots_.reserve(other.live_);
+    for (const Object& o : other) Append(std::make_unique<Object>(o));
     return *this;
   }
 
-  iterator begin() { return iterator(slots_.begin()); }
-  iterator end() { return iterator(slots_.end()); }
-  const_iterator begin() const { return const_iterator(slots_.begin()); }
-  const_iterator end() const { return const_iterator(slots_.end()); }
-  std::size_t size() const { return slots_.size(); }
-  bool empty() const { return slots_.empty(); }
-  const Object& operator[](std::size_t i) const { return *slots_[i]; }
-  Object& operator[](std::size_t i) { return *slots_[i]; }
-  const Object& back() const { return *slots_.back(); }
-  Object& back() { return *slots_.back(); }
+  iterator begin() { return iterator(slots_.begin(), slots_.end()); }
+  iterator end() { return iterator(slots_.end(), slots_.end()); }
+  const_iterator begin() const { return const_iterator(slots_.begin(), slots_.end()); }
+  const_iterator end() const { return const_iterator(slots_.end(), slots_.end()); }
+  std::size_t size() const { return live_; }
+  bool empty() const { return live_ == 0; }
+  const Object& operator[](std::size_t i) const { return *std::next(begin(), static_cast<std::ptrdiff_t>(i)); }
+  Object& operator[](std::size_t i) { return *std::next(begin(), static_cast<std::ptrdiff_t>(i)); }
+  const Object& back() const { return const_cast<ObjectList&>(*this).back(); }
+  Object& back() {
+    auto it = slots_.rbegin();
+    while (!*it) ++it;
+    return **it;
+  }
 
   Object& Append(Object object) { return Append(std::make_unique<Object>(std::move(object))); }
   Object& Append(std::unique_ptr<Object> object) {
+    slotOf_[object.get()] = slots_.size();
     slots_.push_back(std::move(object));
+    ++live_;
     return *slots_.back();
   }
   // Removes the objects the predicate picks, keeping the order of the rest; the removed objects are
-  // handed back.
+  // handed back in list order.
   template <typename Pred>
   std::vector<std::unique_ptr<Object>> Extract(Pred pred) {
     std::vector<std::unique_ptr<Object>> out;
-    Slots kept;
-    kept.reserve(slots_.size());
-    for (auto& o : slots_) (pred(static_cast<const Object&>(*o)) ? out : kept).push_back(std::move(o));
-    slots_ = std::move(kept);
+    for (auto& o : slots_) {
+      if (o && pred(static_cast<const Object&>(*o))) out.push_back(Release(o));
+    }
+    PackIfSparse();
     return out;
+  }
+  // Removes the objects given (objects of this list; others are passed by); the removed objects are
+  // handed back. Costs what is removed, whatever the list holds.
+  std::vector<std::unique_ptr<Object>> ExtractObjects(const std::vector<const Object*>& objects) {
+    std::vector<std::unique_ptr<Object>> out;
+    for (const Object* o : objects) {
+      const auto at = slotOf_.find(o);
+      if (at != slotOf_.end()) out.push_back(Release(slots_[at->second]));
+    }
+    PackIfSparse();
+    return out;
+  }
+  // An order key of an object of this list: objects earlier in the list have smaller keys. Valid
+  // until the list changes.
+  std::size_t OrderOf(const Object& object) const {
+    const auto at = slotOf_.find(&object);
+    return at == slotOf_.end() ? slots_.size() : at->second;
   }
   // Every object, the list left empty.
   std::vector<std::unique_ptr<Object>> TakeAll() {
-    Slots out = std::move(slots_);
-    slots_.clear();
+    Slots out;
+    out.reserve(live_);
+    for (auto& o : slots_) {
+      if (o) out.push_back(std::move(o));
+    }
+    Clear();
     return out;
   }
 
   friend bool operator==(const ObjectList& a, const ObjectList& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (!(a[i] == b[i])) return false;
-    }
-    return true;
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
   }
 
  private:
-  Slots slots_;
+  std::unique_ptr<Object> Release(std::unique_ptr<Object>& slot) {
+    slotOf_.erase(slot.get());
+    --live_;
+    return std::move(slot);
+  }
+  void PackIfSparse() {
+    const std::size_t empty = slots_.size() - live_;
+    if (empty <= kPackAfter || empty <= live_) return;
+    std::erase_if(slots_, [](const std::unique_ptr<Object>& o) { return !o; });
+    for (std::size_t i = 0; i < slots_.size(); ++i) slotOf_[slots_[i].get()] = i;
+  }
+  void Clear() {
+    slots_.clear();
+    slotOf_.clear();
+    live_ = 0;
+  }
+
+  static constexpr std::size_t kPackAfter = 64;
+
+  Slots slots_;  // empty where an object was removed, until the list is packed
+  std::unordered_map<const Object*, std::size_t> slotOf_;
+  std::size_t live_ = 0;
 };
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ struct LoaError {
 // Returns null and fills `error` for a damaged file: an unterminated comment or quote, text glued
 // to a closing quote, or a zero byte.
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error);
-// The same over bytes it takes over: the table keeps them (cell texts are gathered in place).
-std::shared_ptr<const Table> ParseLoaOwned(std::string bytes, LoaError* error);
+// The same over `size` bytes it takes over: the table keeps them (cell texts are gathered in place).
+// The buffer holds one byte more than the text, which the parser uses as its end mark.
+std::shared_ptr<const Table> ParseLoaOwned(std::unique_ptr<char[]> bytes, std::size_t size, LoaError* error);
 
 }  // namespace tables

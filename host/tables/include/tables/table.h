@@ -25,8 +25,9 @@ class Table {
     std::uint32_t line = 0;  // 1-based line of the file, for messages
   };
 
-  // `cellEnds[i]` is the offset in `text` just past cell i; cell 0 starts at offset 0.
-  Table(std::string text, std::vector<std::uint32_t> cellEnds, std::vector<Row> rows);
+  // `cellEnds[i]` is the offset in `text` just past cell i; cell 0 starts at offset 0. The text is
+  // a bare buffer: a large file's bytes are read into it without being cleared first.
+  Table(std::unique_ptr<char[]> text, std::vector<std::uint32_t> cellEnds, std::vector<Row> rows);
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
 
@@ -43,7 +44,7 @@ class Table {
  private:
   friend class PackedRowsCache;
 
-  std::string text_;
+  std::unique_ptr<char[]> text_;
   std::vector<std::uint32_t> cellEnds_;
   std::vector<Row> rows_;
 

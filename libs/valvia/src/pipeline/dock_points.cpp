@@ -49,7 +49,10 @@ const DockPoint& DockPointHolder::operator[](std::size_t i) const {
   return *static_cast<const DockPoint*>(dt::ArrayItemAddress(array_, static_cast<int>(i)));
 }
 
-void DockPointHolder::Add(const DockPoint& point) { dt::AddArrayItem(array_, -1, &point, sizeof point); }
+void DockPointHolder::Add(const DockPoint& point) {
+  const bool indexed = Indexed();
+  if (dt::AddArrayItem(array_, -1, &point, sizeof point) && indexed) index_.Add(point.x, point.y);
+}
 
 void DockPointHolder::Delete(void* item) {
   if (item == nullptr) return;
@@ -60,6 +63,15 @@ void DockPointHolder::Delete(void* item) {
 }
 
 bool DockPointHolder::RemoveNear(double x, double y, double tolerance) {
+  if (Indexed()) {
+    const auto near = index_.Near(x, y, tolerance, false);
+    // From the last, as the array closes up behind a removed point.
+    for (auto key = near.rbegin(); key != near.rend(); ++key) {
+      dt::DeleteArrayItem(array_, static_cast<int>(index_.IndexOf(*key)));
+      index_.Remove(*key);
+    }
+    return !near.empty();
+  }
   bool removed = false;
   for (int i = static_cast<int>(Count()) - 1; i >= 0; --i) {
     const DockPoint& p = (*this)[static_cast<std::size_t>(i)];
@@ -71,6 +83,10 @@ bool DockPointHolder::RemoveNear(double x, double y, double tolerance) {
 }
 
 const DockPoint* DockPointHolder::FindNear(double x, double y, double tolerance) const {
+  if (Indexed()) {
+    const auto near = index_.Near(x, y, tolerance, true);
+    return near.empty() ? nullptr : &(*this)[index_.IndexOf(near.front())];
+  }
   for (std::size_t i = 0; i < Count(); ++i) {
     const DockPoint& p = (*this)[i];
     if (std::fabs(p.x - x) < tolerance && std::fabs(p.y - y) < tolerance) return &p;

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "element/element_block.h"
+#include "pipeline/dock_point_index.h"
 #include "hostapi/export.h"
 #include "hostapi/types.h"
 
@@ -46,7 +47,11 @@ class DockPointHolder {
   dt::reference Array() const { return array_; }
 
  private:
+  // Whether the index still describes the array (only this holder changes it).
+  bool Indexed() const { return index_.Count() == Count(); }
+
   dt::reference array_ = 0;
+  DockPointIndex index_;
 };
 
 }  // namespace valvia
