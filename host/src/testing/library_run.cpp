@@ -15,6 +15,8 @@ Library::~Library() = default;
 const std::string& Library::Path() const { return library_->Path(); }
 std::string Library::Name() const { return library_->Name(); }
 unsigned Library::Id() const { return library_->Id(); }
+int Library::ToolbarId() const { return library_->ToolbarId(); }
+std::vector<std::uint16_t> Library::Toolbar() const { return library_->Toolbar(); }
 
 std::vector<MenuLine> Library::Menu() const {
   std::vector<MenuLine> lines;

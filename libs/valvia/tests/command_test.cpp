@@ -5,6 +5,7 @@
 #include "hostapi/objects.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"
+#include "platform/module.h"
 #include "test_support.h"
 
 namespace valvia::testing {

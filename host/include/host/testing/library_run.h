@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,9 @@ class DT_API Library {
   const std::string& Path() const;
   std::string Name() const;
   unsigned Id() const;
+  int ToolbarId() const;
   std::vector<MenuLine> Menu() const;
+  std::vector<std::uint16_t> Toolbar() const;
   // One call of the library's entry with the command, guarded as the host guards it: what the library
   // lets out is kept for TakeLibraryError.
   void Run(unsigned command) const;
