@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
+#include "libkit/library_dir.h"
 
 namespace boltset {
 
 // The library's folder with a trailing separator: where the module running this code lies (Boltset's
-// own folder, or Manway's when Manway compiles the core in).
-std::string GetLibraryDir();
-// Tests, which link the code into a program of their own, point it at an installed library.
-void SetLibraryDirForTests(const std::string& folder);
+// own folder, or Manway's when Manway compiles the core in). Tests point it at an installed library.
+using libkit::GetLibraryDir;
+using libkit::SetLibraryDirForTests;
 
 }  // namespace boltset

@@ -13,6 +13,7 @@
 #include "core/library_dir.h"
 #include "core/module_state.h"
 #include "host/inspect.h"
+#include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
@@ -26,19 +27,13 @@ inline std::string InstalledLibrary() {
 }
 
 // A fresh host with a sheet, its own settings folder, the installed tables and a settings object.
-class ThingTest : public ::testing::Test {
+class ThingTest : public libkit::testing::HostTest {
  protected:
+  ThingTest()
+      : libkit::testing::HostTest("boltset", libkit::testing::SettingsFolder::kSysBelow,
+                                  libkit::testing::LibraryErrors::kIgnore) {}
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("boltset-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "sys");
-    platform::SetFolder(3, (folder_ / "sys").string());
-    host::inspect::Reset();
-    ui::TheDriver().Reset();
-    ui::TheDriver().SetStrict(false);
-    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    libkit::testing::HostTest::SetUp();
     SetLibraryDirForTests(InstalledLibrary());
     SetCurrentConfig(&config_);
     NewSheet();
@@ -46,20 +41,7 @@ class ThingTest : public ::testing::Test {
   void TearDown() override {
     SetCurrentConfig(nullptr);
     SetLibraryDirForTests("");
-    ui::TheDriver().SetTraceSink(nullptr);
-    ui::TheDriver().Reset();
-    host::inspect::Reset();
-    platform::SetFolder(3, "");
-    std::filesystem::remove_all(folder_);
-  }
-
-  static dt::reference NewSheet() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    return dt::CreateDocument(r);
+    libkit::testing::HostTest::TearDown();
   }
 
   // The host's own system files (attribute types, style library) in the test's system folder.
@@ -67,13 +49,6 @@ class ThingTest : public ::testing::Test {
     for (const char* name : {"graphic.lyt", "ost.lat", "spc.lat"})
       std::filesystem::copy_file(std::string(std::getenv("DRAFTON_ROOT")) + "/sys/" + name, folder_ / "sys" / name,
                                  std::filesystem::copy_options::overwrite_existing);
-  }
-
-  bool Traced(const std::string& text) const {
-    for (const auto& line : trace_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
   }
 
   // Draws a thing, stores its group in the document and hands back its macro's parts.
@@ -85,9 +60,7 @@ class ThingTest : public ::testing::Test {
     return thing.MacroHandle;
   }
 
-  std::filesystem::path folder_;
   TConfig config_;
-  std::vector<std::string> trace_;
 };
 
 // Extent of a macro's segments along x.

@@ -12,6 +12,7 @@
 #include "core/library_dir.h"
 #include "core/module_state.h"
 #include "host/inspect.h"
+#include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
@@ -28,19 +29,13 @@ inline std::string InstalledLibrary() { return Root() + "/libs/Manway"; }
 
 // A fresh host with a sheet, its own settings folder and a settings object; the library's folder is
 // the installed one unless a test makes its own.
-class ManwayTest : public ::testing::Test {
+class ManwayTest : public libkit::testing::HostTest {
  protected:
+  ManwayTest()
+      : libkit::testing::HostTest("manway", libkit::testing::SettingsFolder::kSysBelow,
+                                  libkit::testing::LibraryErrors::kIgnore) {}
   void SetUp() override {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("manway-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "sys");
-    platform::SetFolder(3, (folder_ / "sys").string());
-    host::inspect::Reset();
-    ui::TheDriver().Reset();
-    ui::TheDriver().SetStrict(false);
-    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    libkit::testing::HostTest::SetUp();
     boltset::SetLibraryDirForTests(InstalledLibrary());
     boltset::SetCurrentConfig(&config_);
     NewSheet();
@@ -48,20 +43,7 @@ class ManwayTest : public ::testing::Test {
   void TearDown() override {
     boltset::SetCurrentConfig(nullptr);
     boltset::SetLibraryDirForTests("");
-    ui::TheDriver().SetTraceSink(nullptr);
-    ui::TheDriver().Reset();
-    host::inspect::Reset();
-    platform::SetFolder(3, "");
-    std::filesystem::remove_all(folder_);
-  }
-
-  static dt::reference NewSheet() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    return dt::CreateDocument(r);
+    libkit::testing::HostTest::TearDown();
   }
 
   // A library folder of the test's own, with the given tables (file name, text) in its load folder.
@@ -77,16 +59,7 @@ class ManwayTest : public ::testing::Test {
     return lib.string();
   }
 
-  bool Traced(const std::string& text) const {
-    for (const auto& line : trace_) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
-  std::filesystem::path folder_;
   boltset::TConfig config_;
-  std::vector<std::string> trace_;
 };
 
 }  // namespace manway::testing

@@ -15,7 +15,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "base/library_config.h"
-#include "library_loader.h"
+#include "host/testing/library_run.h"
 #include "platform/files.h"
 #include "platform/help.h"
 #include "test_support.h"
@@ -29,7 +29,7 @@ class Dispatch : public testing::HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    library_ = host::LoadedLibrary::Load("Rizizi");
+    library_ = host::testing::Library::Load("Rizizi");
   }
   void TearDown() override {
     library_.reset();
@@ -58,7 +58,7 @@ class Dispatch : public testing::HostTest {
     change(pipe);
     return pipe.StoredRecord();
   }
-  std::unique_ptr<host::LoadedLibrary> library_;
+  std::unique_ptr<host::testing::Library> library_;
 };
 
 TEST_F(Dispatch, UnknownCommandGoesThroughTheDocumentStepAndDrawsNothing) {

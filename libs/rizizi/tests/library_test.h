@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "library_loader.h"
+#include "host/testing/library_run.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "test_support.h"
@@ -24,7 +24,7 @@ class LibraryTest : public TracedTest {
  protected:
   void SetUp() override {
     TracedTest::SetUp();
-    library_ = host::LoadedLibrary::Load("Rizizi");
+    library_ = host::testing::Library::Load("Rizizi");
     module_.Open(library_->Path());
   }
   void TearDown() override {
@@ -67,7 +67,7 @@ class LibraryTest : public TracedTest {
     return {};
   }
 
-  std::unique_ptr<host::LoadedLibrary> library_;
+  std::unique_ptr<host::testing::Library> library_;
   platform::Module module_;
 };
 

@@ -11,7 +11,7 @@
 #include "base/draft.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "library_loader.h"
+#include "host/testing/library_run.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/module.h"
@@ -28,7 +28,7 @@ class MaterialsServer : public testing::HostTest {
  protected:
   void SetUp() override {
     HostTest::SetUp();
-    library_ = host::LoadedLibrary::Load("Rizizi");
+    library_ = host::testing::Library::Load("Rizizi");
     dt::DocumentRecord r;
     dt::ZeroRecord(r);
     r.type = dt::kDocSheetStandard;
@@ -61,7 +61,7 @@ class MaterialsServer : public testing::HostTest {
     if (record && record->data.size() >= sizeof block) std::memcpy(&block, record->data.data(), sizeof block);
     return block;
   }
-  std::unique_ptr<host::LoadedLibrary> library_;
+  std::unique_ptr<host::testing::Library> library_;
 };
 
 TEST_F(MaterialsServer, SortamentWithSizesFillsDensityThicknessAndDesignation) {

@@ -2,7 +2,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "library_loader.h"
+#include "host/testing/library_run.h"
+#include "host/testing/session_run.h"
 #include "main_form.h"
 #include "number_text.h"
 #include "platform/help.h"
@@ -10,8 +11,6 @@
 #include "platform/files.h"
 #include "ui/layout_check.h"
 #include "plate_fixture.h"
-#include "session/run_session.h"
-#include "session/session_script.h"
 
 namespace sheetgrid::testing {
 namespace {
@@ -205,7 +204,7 @@ TEST_F(Dialog, HelpAsksForTheLibrarysHelpFile) {
 class Library : public PlateTest {};
 
 TEST_F(Library, IdentityAndOnlyCommand101) {
-  auto library = host::LoadedLibrary::Load("Sheetgrid");
+  auto library = host::testing::Library::Load("Sheetgrid");
   EXPECT_EQ(library->Name(), "Трубная решетка");
   EXPECT_EQ(library->Id(), 100u);
   ASSERT_EQ(library->Menu().size(), 1u);
@@ -221,16 +220,12 @@ TEST_F(Library, IdentityAndOnlyCommand101) {
 // The example's report goes to the run's output folder: the library's own folder in the
 // installation stays as it was installed.
 TEST_F(Library, ExampleRunDrawsEditsLabelsAndReportsIntoTheOutputFolder) {
-  host::SessionScript script = host::ReadSessionScript(SHEETGRID_EXAMPLE);
   const std::string installed = platform::JoinPath(Folder(), "sheetgrid-plate.txt");
   platform::DeleteFile(installed);
   std::ostringstream log;
-  host::RunOptions options;
-  options.strict = true;
   const auto out = std::filesystem::temp_directory_path() / ("hsg-example-" + std::to_string(::getpid()));
   std::filesystem::remove_all(out);
-  options.outDir = out.string();
-  const host::RunResult result = host::RunSession(script, options, log);
+  const host::testing::ScriptRun result = host::testing::RunScript(SHEETGRID_EXAMPLE, out.string(), true, log);
   ui::TheDriver().SetStrict(false);
   ASSERT_TRUE(result.ok) << result.error << log.str();
   EXPECT_TRUE(platform::FileExists((out / "sheetgrid-plate.png").string()));

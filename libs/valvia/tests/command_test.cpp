@@ -4,7 +4,8 @@
 #include "element/element.h"
 #include "hostapi/objects.h"
 #include "host/macro_editing.h"
-#include "library_loader.h"
+#include "host/testing/library_run.h"
+#include "platform/module.h"
 #include "test_support.h"
 
 namespace valvia::testing {
@@ -21,7 +22,7 @@ json Click(const char* name) { return {{"click", name}}; }
 class Command : public ValviaTest {};
 
 TEST_F(Command, TheLibraryAnswersItsIdentityMenuAndToolbars) {
-  const auto library = host::LoadedLibrary::Load("Valvia");
+  const auto library = host::testing::Library::Load("Valvia");
   EXPECT_EQ(library->Name(), "Трубопроводная арматура");
   EXPECT_EQ(library->Id(), 222u);
   EXPECT_EQ(library->ToolbarId(), 10000);

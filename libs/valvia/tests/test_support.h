@@ -16,8 +16,8 @@
 #include "base/lib_files.h"
 #include "base/library_config.h"
 #include "host/inspect.h"
+#include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"
-#include "library_boundary.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
@@ -90,50 +90,22 @@ class FakeServices : public HostServices {
 
 // A fresh host with a sheet, a settings folder of the test's own, the installed tables, the input
 // driver tracing into the test, and a configuration current as during a command.
-class ValviaTest : public ::testing::Test {
+class ValviaTest : public libkit::testing::HostTest {
  protected:
+  ValviaTest() : libkit::testing::HostTest("valvia", libkit::testing::SettingsFolder::kSysBelow) {}
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("valvia-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_ / "sys");
-    platform::SetFolder(3, (folder_ / "sys").string());
-    host::inspect::Reset();
-    host::TakeLibraryError();
-    ui::TheDriver().Reset();
-    ui::TheDriver().SetStrict(false);
-    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
+    libkit::testing::HostTest::SetUp();
     SetLibraryDirForTests(InstalledLibrary());
     SetServicesForTests(&services_);
   }
   void TearDown() override {
     SetServicesForTests(nullptr);
     SetLibraryDirForTests("");
-    if (const auto error = host::TakeLibraryError()) ADD_FAILURE() << error->Message();
-    ui::TheDriver().SetTraceSink(nullptr);
-    ui::TheDriver().Reset();
-    host::inspect::Reset();
-    platform::SetFolder(3, "");
-    std::filesystem::remove_all(folder_);
+    libkit::testing::HostTest::TearDown();
   }
 
-  static dt::reference NewSheet() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    return dt::CreateDocument(r);
-  }
-  std::string ConfigFile() const { return (folder_ / "sys" / "Valvia.cfg").string(); }
+  std::string ConfigFile() const { return Sys("Valvia.cfg"); }
   void Steps(const nlohmann::json& steps) { ui::TheDriver().Load(steps); }
-  int CountTraced(const std::string& text) const {
-    int n = 0;
-    for (const auto& line : trace_) n += line.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  bool Traced(const std::string& text) const { return CountTraced(text) > 0; }
   // The top-level macro objects of the active document.
   static std::vector<const host::Object*> Macros() {
     std::vector<const host::Object*> out;
@@ -145,8 +117,6 @@ class ValviaTest : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path folder_;
-  std::vector<std::string> trace_;
   FakeServices services_;
 };
 

@@ -33,11 +33,9 @@
 namespace vent::fit {
 namespace {
 
-constexpr ui::WORD kKeySpace = 32;
 constexpr double kMaxLength = 50000000;
 constexpr double kMaxFlow = 5000000;
 constexpr double kNotFoundHeight = 5.0;
-constexpr int kGridPad = 10;
 constexpr std::uint8_t kFragment = 3;
 
 std::string Printf(const char* format, double value) {
@@ -137,11 +135,7 @@ TBaseDlg::TBaseDlg(ui::TComponent* owner, short mode, const CElemData* params_in
   pComboBoxT->OnChange = [this](ui::TObject*) { OnThicknessChange(); };
   pEditH->OnExit = [this](ui::TObject*) { OnHeightExit(); };
   pShow->OnPaint = [this](ui::TObject*) { UpdatePreview(); };
-  pGrid->OnDrawCell = ui::Bind(this, &TBaseDlg::pGridDrawCell);
-  pGrid->OnMouseDown = ui::Bind(this, &TBaseDlg::pGridMouseDown);
-  pGrid->OnMouseMove = ui::Bind(this, &TBaseDlg::pGridMouseMove);
-  pGrid->OnDblClick = ui::Bind(this, &TBaseDlg::pGridDblClick);
-  pGrid->OnKeyPress = ui::Bind(this, &TBaseDlg::pGridKeyPress);
+  grid_.Attach(pGrid, {.fitToWidestText = false, .hintOnEveryCell = false, .hintAfterMove = true});
   pCheckBoxRotor->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { OnRotate(true); };
   pCheckBoxTurn->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { OnChangeDirection(); };
   pCheckBoxNos->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { OnChangeAxis(); };
@@ -348,8 +342,7 @@ void TBaseDlg::OnThicknessChange() {
 
 void TBaseDlg::SetGridTitle(int col, const std::string& text) {
   pGrid->SetCell(col, 0, text);
-  const int width = pGrid->ClientWidth() / std::max(1, pGrid->ColCount());
-  for (int c = 0; c < pGrid->ColCount(); ++c) pGrid->SetColWidth(c, width);
+  grid_.Stretch();
 }
 
 void TBaseDlg::SetGridText(int col, const std::string& text) { pGrid->SetCell(col, 1, text); }
@@ -378,57 +371,7 @@ void TBaseDlg::ShowLengthAndMass() {
   UpdatePreview();
 }
 
-void TBaseDlg::pGridDrawCell(ui::TObject*, int col, int row, ui::TRect rect, unsigned state) {
-  ui::TCanvas& canvas = pGrid->Canvas();
-  canvas.Brush().Color = row == 0 ? ui::clBtnFace : ui::clWindow;
-  canvas.FillRect(rect);
-  canvas.TextRect(rect, rect.Left + 4, rect.Top + 1, pGrid->Cell(col, row));
-  if ((state & ui::gdFocused) != 0) canvas.FrameRect(rect);
-}
-
-void TBaseDlg::pGridMouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
-  gridX = x;
-  gridY = y;
-}
-
-void TBaseDlg::pGridDblClick(ui::TObject*) {
-  int col = -1, row = -1;
-  pGrid->MouseToCell(gridX, gridY, col, row);
-  if (row == 0) ToggleGridFit();
-}
-
-void TBaseDlg::pGridKeyPress(ui::TObject*, ui::TChar& key) {
-  if (key == kKeySpace) ToggleGridFit();
-}
-
-void TBaseDlg::ToggleGridFit() {
-  if (pGrid->VisibleColCount() < pGrid->ColCount()) {
-    const int width = pGrid->ClientWidth() / std::max(1, pGrid->ColCount());
-    for (int c = 0; c < pGrid->ColCount(); ++c) pGrid->SetColWidth(c, width);
-  } else {
-    for (int c = 0; c < pGrid->ColCount(); ++c)
-      pGrid->SetColWidth(c, pGrid->Canvas().TextWidth(pGrid->Cell(c, 0)) + kGridPad);
-  }
-}
-
-void TBaseDlg::pGridMouseMove(ui::TObject*, ui::TShiftState, int x, int y) {
-  int col = -1, row = -1;
-  pGrid->MouseToCell(x, y, col, row);
-  const bool moved = x + y != gridX + gridY;
-  if (row == 0 && col >= 0 && moved) {
-    const std::string title = pGrid->Cell(col, 0);
-    if (pGrid->ColWidth(col) < pGrid->Canvas().TextWidth(title) + kGridPad) {
-      pGrid->SetHint(title);
-      pGrid->SetShowHint(true);
-    } else {
-      pGrid->SetShowHint(false);
-    }
-  } else if (row != 0) {
-    pGrid->SetShowHint(false);
-  }
-  gridX = x;
-  gridY = y;
-}
+void TBaseDlg::ToggleGridFit() { grid_.Toggle(); }
 
 // --- preview ---
 

@@ -6,6 +6,7 @@
 
 #include "dlg.h"
 #include "elements/elem_records.h"
+#include "libkit/param_grid.h"
 #include "records.h"
 #include "ui/vcl.h"
 
@@ -85,7 +86,6 @@ class TBaseDlg : public dialogs::TDlg {
   CElemData initial{};
   bool notFoundShown = false;
   float lastArea = 0, lastMass = 0;
-  int gridX = 0, gridY = 0;
   short previewAllowed = 0;
   std::vector<short> materialCodes;
   bool savedCutIn = false;
@@ -140,13 +140,10 @@ class TBaseDlg : public dialogs::TDlg {
   void FormMouseMove(ui::TObject* sender, ui::TShiftState shift, int x, int y);
   void pButtonOkClick(ui::TObject* sender);
   void pButtonCancelMouseMove(ui::TObject* sender, ui::TShiftState shift, int x, int y);
-  void pGridDrawCell(ui::TObject* sender, int col, int row, ui::TRect rect, unsigned state);
-  void pGridMouseDown(ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y);
-  void pGridMouseMove(ui::TObject* sender, ui::TShiftState shift, int x, int y);
-  void pGridDblClick(ui::TObject* sender);
-  void pGridKeyPress(ui::TObject* sender, ui::TChar& key);
   void ReadMaterials(bool ductsOnly, bool select);
   std::int32_t lastPreview_ = 0;
+  // The grid's drawing, hints and column toggle: the libraries' one parameter grid.
+  libkit::ParamGrid grid_;
 };
 
 // The catalogue values of a row: material code, sheet thickness, mass and price.

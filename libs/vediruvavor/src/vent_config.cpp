@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "byte_stream.h"
+#include "libkit/byte_stream.h"
 #include "file_lookup.h"
 #include "hostapi/types.h"
 #include "own_texts.h"
@@ -15,6 +15,10 @@
 #include "vent_host.h"
 
 namespace vent {
+
+using libkit::ByteReader;
+using libkit::ByteWriter;
+
 namespace {
 
 

@@ -7,10 +7,10 @@
 #include <map>
 
 #include "host/inspect.h"
+#include "host/testing/session_run.h"
 #include "hostapi/api2d.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "render/render.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(SchemeDrawingTest, DuctsAndReducersRenderAsASheet) {
   std::filesystem::create_directories(folder);
   const std::string png = (folder / "scheme.png").string();
   std::string error;
-  EXPECT_TRUE(host::RenderDocument(*host::inspect::ActiveDocument(), png, &error)) << error;
+  EXPECT_TRUE(host::testing::RenderActiveDocument(png, &error)) << error;
   EXPECT_TRUE(platform::FileExists(png));
   std::filesystem::remove_all(folder);
 }

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "byte_stream.h"
+#include "libkit/byte_stream.h"
 #include "fake_host.h"
 #include "platform/files.h"
 #include "resource_ids.h"
@@ -86,7 +86,7 @@ std::vector<std::uint8_t> FileWithPerTypeCount(vent::VentConfig& config, std::in
     if (i >= 4) std::memcpy(&before, full.data() + i - 4, 4);
     if (i >= 4 && before == 0 && v == vent::kPerTypeWritten) {
       std::vector<std::uint8_t> out(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(i));
-      vent::ByteWriter w;
+      libkit::ByteWriter w;
       w.Put(count);
       vent::PerTypeDefaults r;
       r.kindCode = 5;

@@ -9,7 +9,7 @@
 #include "base/resource_ids.h"
 #include "config/library_config.h"
 #include "frame/library_command.h"
-#include "library_loader.h"
+#include "host/testing/library_run.h"
 #include "test_support.h"
 #include "ui/application.h"
 
@@ -28,7 +28,7 @@ class Dispatch : public testing::HostTest {
 };
 
 TEST_F(Dispatch, LoadedLibraryAnswersItsIdAndUnknownCommands) {
-  auto library = host::LoadedLibrary::Load("Ziru");
+  auto library = host::testing::Library::Load("Ziru");
   ASSERT_TRUE(library);
   NewFragment();
   library->Run(44);

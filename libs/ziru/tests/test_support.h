@@ -10,8 +10,8 @@
 #include "base/library_files.h"
 #include "draw/canvas.h"
 #include "host/inspect.h"
+#include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"
-#include "library_boundary.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 
@@ -24,46 +24,17 @@ inline std::string InstalledLibrary() {
 
 // Each test gets its own settings folder (Ziru.cfg lives there), a fresh host, an empty input queue
 // and the installed tables.
-class HostTest : public ::testing::Test {
+class HostTest : public libkit::testing::HostTest {
  protected:
+  HostTest() : libkit::testing::HostTest("ziru") {}
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("ziru-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform::SetFolder(3, folder_.string());
-    host::inspect::Reset();
-    ui::TheDriver().Reset();
-    ui::TheDriver().SetStrict(false);
-    ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
-    host::TakeLibraryError();
+    libkit::testing::HostTest::SetUp();
     SetLibraryDirForTests(InstalledLibrary());
   }
   void TearDown() override {
-    if (const auto error = host::TakeLibraryError()) ADD_FAILURE() << error->Message();
     SetLibraryDirForTests("");
-    ui::TheDriver().SetTraceSink(nullptr);
-    ui::TheDriver().Reset();
-    host::inspect::Reset();
-    platform::SetFolder(3, "");
-    std::filesystem::remove_all(folder_);
+    libkit::testing::HostTest::TearDown();
   }
-  std::string Sys(const std::string& name) const { return (folder_ / name).string(); }
-  int CountTraced(const std::string& text) const {
-    int n = 0;
-    for (const auto& line : trace_) n += line.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
-  static dt::reference NewFragment() {
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    return dt::CreateDocument(r);
-  }
-
-  std::filesystem::path folder_;
-  std::vector<std::string> trace_;
 };
 
 // Keeps what an element draws, in order.

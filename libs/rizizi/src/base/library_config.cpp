@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/byte_stream.h"
+#include "libkit/byte_stream.h"
 #include "hostapi/types.h"
 #include "base/lib_menu.h"
 #include "platform/files.h"
@@ -12,12 +12,13 @@
 namespace rizizi {
 namespace {
 
+using libkit::ByteReader;
+using libkit::ByteWriter;
+
 constexpr char kMagic[8] = {'Z', 'i', 'd', 'i', 'z', 'o', 'r', 'a'};
 constexpr std::uint16_t kVersion = 3;
 constexpr std::size_t kDesignationKept = 254;
 constexpr std::size_t kReferenceKept = 255;
-// key and length of a record
-constexpr std::size_t kRecordHead = 6;
 
 LibraryConfig* g_current = nullptr;
 
@@ -73,7 +74,6 @@ std::string LibraryConfig::DefaultPath() { return platform::FullPath(dt::kFolder
 
 void LibraryConfig::ResetToDefaults() {
   records.Clear();
-  index_.clear();
   material = DefaultMaterial();
   materialInUse = 1;
   std::memset(switches, 1, sizeof switches);
@@ -111,22 +111,11 @@ bool LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
   if (!in.Get(fresh.format) || !in.Get(fresh.formatInUse)) return false;
   // A damaged format would make every new document fail: the default format stands in for it.
   if (!UsableFormat(fresh.format)) fresh.format = LibraryConfig().format;
-  std::uint16_t count = 0;
-  if (!in.Get(count)) return false;
-  // A count that the bytes left cannot hold is no count of this file.
-  if (static_cast<std::size_t>(count) * kRecordHead > in.Left()) return false;
-  for (int i = 0; i < count; ++i) {
-    std::int32_t key = 0;
-    std::uint16_t length = 0;
-    if (!in.Get(key) || !in.Get(length)) return false;
-    std::vector<std::uint8_t> data(length);
-    if (!in.Bytes(data.data(), length)) return false;
-    fresh.SetBlock(key, length, data.data());
-  }
+  if (!fresh.records.Read(in)) return false;
   // Keep what this object already holds in memory only: the captions of the menu.
   std::vector<std::pair<std::int32_t, std::string>> captions;
-  for (const CFG* r : records) {
-    if (!r->caption.empty()) captions.emplace_back(r->key, r->caption);
+  for (const CFG& r : records.Records()) {
+    if (!r.caption.empty()) captions.emplace_back(r.key, r.caption);
   }
   CopyFrom(fresh);
   for (const auto& [key, caption] : captions) SetCaption(key, caption);
@@ -149,15 +138,7 @@ std::vector<std::uint8_t> LibraryConfig::Write() const {
   out.Put(showAll);
   out.Put(format);
   out.Put(formatInUse);
-  std::uint16_t count = 0;
-  for (const CFG* r : records) count += r->data.empty() ? 0 : 1;
-  out.Put(count);
-  for (const CFG* r : records) {
-    if (r->data.empty()) continue;
-    out.Put(r->key);
-    out.Put(r->Length());
-    out.Bytes(r->data.data(), r->data.size());
-  }
+  records.Write(out);
   return std::move(out.Data());
 }
 
@@ -178,58 +159,25 @@ void LibraryConfig::RegisterCommands() {
   }
 }
 
-int LibraryConfig::IndexOf(std::int32_t key) const {
-  auto it = std::lower_bound(index_.begin(), index_.end(), key,
-                             [&](int pos, std::int32_t k) { return records[pos]->key < k; });
-  if (it == index_.end() || records[*it]->key != key) return -1;
-  return *it;
-}
-
-CFG* LibraryConfig::Insert(std::int32_t key) {
-  const int at = IndexOf(key);
-  if (at >= 0) return records[at];
-  auto* record = new CFG;
-  record->key = key;
-  const int pos = records.Add(record);
-  auto it = std::lower_bound(index_.begin(), index_.end(), key,
-                             [&](int p, std::int32_t k) { return records[p]->key < k; });
-  index_.insert(it, pos);
-  return record;
-}
-
-const CFG* LibraryConfig::Find(std::int32_t key) const {
-  const int at = IndexOf(key);
-  return at < 0 ? nullptr : records[at];
-}
+const CFG* LibraryConfig::Find(std::int32_t key) const { return records.Find(key); }
 
 bool LibraryConfig::GetBlock(std::int32_t key, int length, void* buffer) const {
-  const CFG* r = Find(key);
-  if (!r || length <= 0 || r->data.size() != static_cast<std::size_t>(length) || !buffer) return false;
-  std::memcpy(buffer, r->data.data(), r->data.size());
-  return true;
+  if (length <= 0 || !buffer) return false;
+  return records.Get(key, {static_cast<std::uint8_t*>(buffer), static_cast<std::size_t>(length)});
 }
 
 void LibraryConfig::SetBlock(std::int32_t key, int length, const void* data) {
   changed = 1;
-  if (length < 0 || length > 0xFFFF) return;
-  CFG* r = Insert(key);
+  if (length < 0) return;
   const auto* p = static_cast<const std::uint8_t*>(data);
-  if (length > 0 && p) {
-    r->data.assign(p, p + length);
-  } else {
-    r->data.clear();
-  }
+  records.Set(key, {p, length > 0 && p ? static_cast<std::size_t>(length) : 0});
 }
 
-void LibraryConfig::SetCaption(std::int32_t key, const std::string& caption) { Insert(key)->caption = caption; }
+void LibraryConfig::SetCaption(std::int32_t key, const std::string& caption) { records.Insert(key).caption = caption; }
 
 void LibraryConfig::CopyFrom(const LibraryConfig& other) {
   records.Clear();
-  index_.clear();
-  for (const CFG* r : other.records) {
-    CFG* copy = Insert(r->key);
-    copy->data = r->data;
-  }
+  for (const CFG& r : other.records.Records()) records.Insert(r.key).data = r.data;
   material = other.material;
   materialInUse = other.materialInUse;
   std::memcpy(switches, other.switches, sizeof switches);

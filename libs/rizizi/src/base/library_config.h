@@ -8,7 +8,7 @@
 
 #include "hostapi/records.h"
 #include "base/material_part.h"
-#include "base/parray.h"
+#include "libkit/block_store.h"
 
 namespace rizizi {
 
@@ -51,7 +51,7 @@ class LibraryConfig {
   void SetBlock(std::int32_t key, int length, const void* data);
   void SetCaption(std::int32_t key, const std::string& caption);
   const CFG* Find(std::int32_t key) const;
-  int RecordCount() const { return records.Count(); }
+  int RecordCount() const { return static_cast<int>(records.Count()); }
 
   // Replaces the records (without captions) and every other field, the changed flag included.
   void CopyFrom(const LibraryConfig& other);
@@ -62,7 +62,7 @@ class LibraryConfig {
   const std::string& Path() const { return path_; }
   void ResetToDefaults();
 
-  PArray<CFG> records{true, 1};
+  libkit::BlockStore<CFG> records;
   MaterialPart material;
   std::uint8_t materialInUse = 1;
   std::uint8_t switches[kCategorySwitches];
@@ -72,9 +72,6 @@ class LibraryConfig {
   std::uint8_t changed = 0;
 
  private:
-  int IndexOf(std::int32_t key) const;  // position in `records`, -1 when absent
-  CFG* Insert(std::int32_t key);
-  std::vector<int> index_;  // positions in `records`, sorted by key
   std::string path_;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/byte_stream.h"
+#include "libkit/byte_stream.h"
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "hostapi/host.h"
@@ -14,6 +14,9 @@
 
 namespace valvia {
 namespace {
+
+using libkit::ByteReader;
+using libkit::ByteWriter;
 
 constexpr char kMagic[2] = {'C', 'L'};
 constexpr std::uint16_t kFirstFullVersion = 3;  // older files keep every default
@@ -158,22 +161,7 @@ bool LibraryConfig::Read(const std::vector<std::uint8_t>& bytes) {
   }
   if (!in.Get(createSpc) || !in.Get(materialsSection) || !in.Get(defaultStyle)) return false;
   if (version >= kAskPositionVersion && !in.Get(askPosition)) return false;
-  std::uint16_t records = 0;
-  if (!in.Get(records)) return false;
-  for (std::uint16_t i = 0; i < records; ++i) {
-    std::int32_t key = 0;
-    std::uint16_t size = 0;
-    if (!in.Get(key) || !in.Get(size) || in.Left() < size) return false;
-    CFG record;
-    record.key = key;
-    record.data.resize(size);
-    in.Bytes(record.data.data(), size);
-    const std::size_t at = records_.size();
-    records_.push_back(std::move(record));
-    const auto pos = std::upper_bound(index_.begin(), index_.end(), key,
-                                      [&](int k, std::size_t p) { return k < records_[p].key; });
-    index_.insert(pos, at);
-  }
+  if (!records_.Read(in)) return false;
   if (version >= kOtherSectionVersion && !in.Get(otherSection)) return false;
   return true;
 }
@@ -195,22 +183,13 @@ std::vector<std::uint8_t> LibraryConfig::Write() const {
   out.Put(materialsSection);
   out.Put(defaultStyle);
   out.Put(askPosition);
-  const auto written = static_cast<std::uint16_t>(
-      std::count_if(records_.begin(), records_.end(), [](const CFG& r) { return !r.data.empty(); }));
-  out.Put(written);
-  for (const CFG& r : records_) {
-    if (r.data.empty()) continue;
-    out.Put(r.key);
-    out.Put(static_cast<std::uint16_t>(r.data.size()));
-    out.Bytes(r.data.data(), r.data.size());
-  }
+  records_.Write(out);
   out.Put(otherSection);
   return out.Data();
 }
 
 void LibraryConfig::Assign(const LibraryConfig& other) {
   records_ = other.records_;
-  index_ = other.index_;
   standardSection = other.standardSection;
   detailsSection = other.detailsSection;
   materialsSection = other.materialsSection;
@@ -224,31 +203,13 @@ void LibraryConfig::Assign(const LibraryConfig& other) {
   styleNumber = other.styleNumber;
 }
 
-std::size_t LibraryConfig::FindIndex(int key) const {
-  const auto pos =
-      std::lower_bound(index_.begin(), index_.end(), key, [&](std::size_t p, int k) { return records_[p].key < k; });
-  return pos != index_.end() && records_[*pos].key == key ? *pos : std::string::npos;
-}
-
 void LibraryConfig::SetBlock(int length, const void* bytes, int key) {
   changed = 1;
-  const auto* p = static_cast<const std::uint8_t*>(bytes);
-  std::vector<std::uint8_t> data(p, p + std::max(length, 0));
-  if (const std::size_t at = FindIndex(key); at != std::string::npos) {
-    records_[at].data = std::move(data);
-    return;
-  }
-  records_.push_back(CFG{key, std::move(data)});
-  const auto pos = std::upper_bound(index_.begin(), index_.end(), key,
-                                    [&](int k, std::size_t q) { return k < records_[q].key; });
-  index_.insert(pos, records_.size() - 1);
+  records_.Set(key, {static_cast<const std::uint8_t*>(bytes), static_cast<std::size_t>(std::max(length, 0))});
 }
 
 bool LibraryConfig::GetBlock(int length, void* bytes, int key) const {
-  const std::size_t at = FindIndex(key);
-  if (at == std::string::npos || records_[at].data.size() != static_cast<std::size_t>(std::max(length, 0))) return false;
-  if (length > 0) std::memcpy(bytes, records_[at].data.data(), records_[at].data.size());
-  return true;
+  return length > 0 && records_.Get(key, {static_cast<std::uint8_t*>(bytes), static_cast<std::size_t>(length)});
 }
 
 double LibraryConfig::AttrTypeNumber(int command, int sectionKind, bool notWaterGasPipe) const {

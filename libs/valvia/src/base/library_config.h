@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "libkit/block_store.h"
+
 namespace valvia {
 
 // One keyed record of the configuration: the defaults of a command (its parameter block), the
 // pipeline defaults (key 15), the chooser's window placement (key 218).
-struct CFG {
-  std::int32_t key = 0;
-  std::vector<std::uint8_t> data;
-};
+using CFG = libkit::Block;
 
 // Section kinds of specification objects.
 enum SpcSection : int { kSpcStandard = 1, kSpcDetails = 2, kSpcMaterials = 3, kSpcOther = 4 };
@@ -23,7 +22,7 @@ enum SpcSection : int { kSpcStandard = 1, kSpcDetails = 2, kSpcMaterials = 3, kS
 // bytes of the style library (relative to the host root), f64 style number, u16 standard-products
 // and details sections, u16 count and f64 attribute types, u8 create-spc, u16 materials section, u8
 // default style; from 4: u8 ask position when editing; from 3: u16 count of records, each i32 key,
-// u16 length and the bytes; from 7: u16 other-products section. Reading stops at the first field that
+// u16 length and the bytes (a key met twice keeps its later block); from 7: u16 other-products section. Reading stops at the first field that
 // fails a check or does not fit in what is left, keeping what was read.
 class LibraryConfig {
  public:
@@ -47,7 +46,7 @@ class LibraryConfig {
   void SetBlock(int length, const void* bytes, int key);
   // Copies the record only when one with the key exists and has exactly `length` bytes.
   bool GetBlock(int length, void* bytes, int key) const;
-  const std::vector<CFG>& Records() const { return records_; }
+  const std::vector<CFG>& Records() const { return records_.Records(); }
 
   double AttrTypeNumber(int command, int sectionKind, bool notWaterGasPipe) const;
   // The section number of a section kind (0 for an unknown kind).
@@ -69,9 +68,7 @@ class LibraryConfig {
   void Edit();
 
  private:
-  std::size_t FindIndex(int key) const;  // position in records_, npos when none
-  std::vector<CFG> records_;
-  std::vector<std::size_t> index_;  // positions in records_, sorted by key
+  libkit::BlockStore<> records_;
 };
 
 // The configuration of the running command (exists only while a command runs).

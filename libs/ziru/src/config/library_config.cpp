@@ -40,37 +40,6 @@ constexpr std::size_t kBuiltInAttrTypes = 4;
 
 LibraryConfig* g_current = nullptr;
 
-// A cursor over the file's bytes: every read checks that the bytes are there.
-class Reader {
- public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  template <typename T>
-  bool Get(T& out) {
-    if (bytes_.size() - pos_ < sizeof(T)) return false;
-    std::memcpy(&out, bytes_.data() + pos_, sizeof(T));
-    pos_ += sizeof(T);
-    return true;
-  }
-  bool Bytes(std::size_t n, std::vector<std::uint8_t>& out) {
-    if (bytes_.size() - pos_ < n) return false;
-    out.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_),
-               bytes_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
-    pos_ += n;
-    return true;
-  }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t pos_ = 0;
-};
-
-template <typename T>
-void Put(std::vector<std::uint8_t>& out, const T& value) {
-  const std::size_t at = out.size();
-  out.resize(at + sizeof(T));
-  std::memcpy(out.data() + at, &value, sizeof(T));
-}
-
 double ParseAttrType(int id) {
   double value = 0;
   if (!platform::ParseDouble(LoadLibStr(id), value)) return 0;
@@ -101,15 +70,16 @@ LibraryConfig::LibraryConfig(std::string path) : path_(std::move(path)) {
 LibraryConfig::~LibraryConfig() { Save(); }
 
 void LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
-  Reader in(bytes);
+  libkit::ByteReader in(bytes);
   char signature[2] = {};
   std::uint16_t version = 0;
   if (!in.Get(signature) || std::memcmp(signature, kSignature, 2) != 0) return;
   if (!in.Get(version) || version < kOldestVersion) return;
 
   std::uint16_t length = 0;
-  std::vector<std::uint8_t> path;
-  if (!in.Get(length) || !in.Bytes(length, path)) return;
+  if (!in.Get(length)) return;
+  std::vector<std::uint8_t> path(length);
+  if (!in.Bytes(path.data(), length)) return;
   styleLibrary = LongForm(platform::FromCp1251(std::string(path.begin(), path.end())));
   if (!in.Get(styleNumber) || !in.Get(standardSection) || !in.Get(detailsSection)) return;
   if (version >= kVersionAllSections) {
@@ -138,54 +108,31 @@ void LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
     if (!in.Get(flag)) return;
     askNewPosition = flag != 0;
   }
-  std::uint16_t records = 0;
-  if (!in.Get(records)) return;
-  for (std::uint16_t i = 0; i < records; ++i) {
-    std::int32_t key = 0;
-    std::uint16_t size = 0;
-    std::vector<std::uint8_t> data;
-    if (!in.Get(key) || !in.Get(size) || !in.Bytes(size, data)) return;
-    // A key met twice keeps its last block, as the index finds one record per key.
-    if (Record* known = Find(key)) {
-      known->data = std::move(data);
-    } else {
-      index_[key] = records_.size();
-      records_.push_back({key, std::move(data)});
-    }
-  }
+  records_.Read(in);
 }
 
 std::vector<std::uint8_t> LibraryConfig::Write() const {
-  std::vector<std::uint8_t> out;
-  out.reserve(64 + styleLibrary.size() + 8 * attrTypes.size());
-  Put(out, kSignature[0]);
-  Put(out, kSignature[1]);
-  Put(out, kVersionWritten);
+  libkit::ByteWriter out;
+  out.Put(kSignature[0]);
+  out.Put(kSignature[1]);
+  out.Put(kVersionWritten);
   const std::string path = platform::ToCp1251(ShortForm(styleLibrary)).substr(0, 0xFFFF);
-  Put(out, static_cast<std::uint16_t>(path.size()));
-  out.insert(out.end(), path.begin(), path.end());
-  Put(out, styleNumber);
-  Put(out, standardSection);
-  Put(out, detailsSection);
-  Put(out, assemblySection);
-  Put(out, kitsSection);
-  Put(out, materialsSection);
-  Put(out, static_cast<std::uint16_t>(attrTypes.size()));
-  for (double t : attrTypes) Put(out, t);
-  Put(out, static_cast<std::uint8_t>(createSpc ? 1 : 0));
-  Put(out, materialsSection);
-  Put(out, static_cast<std::uint8_t>(standardStyle ? 1 : 0));
-  Put(out, static_cast<std::uint8_t>(askNewPosition ? 1 : 0));
-  std::uint16_t count = 0;
-  for (const Record& r : records_) count += r.data.empty() ? 0 : 1;
-  Put(out, count);
-  for (const Record& r : records_) {
-    if (r.data.empty()) continue;
-    Put(out, r.key);
-    Put(out, static_cast<std::uint16_t>(r.data.size()));
-    out.insert(out.end(), r.data.begin(), r.data.end());
-  }
-  return out;
+  out.Put(static_cast<std::uint16_t>(path.size()));
+  out.Bytes(path.data(), path.size());
+  out.Put(styleNumber);
+  out.Put(standardSection);
+  out.Put(detailsSection);
+  out.Put(assemblySection);
+  out.Put(kitsSection);
+  out.Put(materialsSection);
+  out.Put(static_cast<std::uint16_t>(attrTypes.size()));
+  for (double t : attrTypes) out.Put(t);
+  out.Put(static_cast<std::uint8_t>(createSpc ? 1 : 0));
+  out.Put(materialsSection);
+  out.Put(static_cast<std::uint8_t>(standardStyle ? 1 : 0));
+  out.Put(static_cast<std::uint8_t>(askNewPosition ? 1 : 0));
+  records_.Write(out);
+  return std::move(out.Data());
 }
 
 bool LibraryConfig::Save() {
@@ -196,37 +143,18 @@ bool LibraryConfig::Save() {
   return true;
 }
 
-LibraryConfig::Record* LibraryConfig::Find(int key) {
-  const auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &records_[it->second];
-}
-const LibraryConfig::Record* LibraryConfig::Find(int key) const {
-  const auto it = index_.find(key);
-  return it == index_.end() ? nullptr : &records_[it->second];
-}
-
 void LibraryConfig::SetBlock(std::span<const std::uint8_t> data, int key) {
   changed = true;
-  std::vector<std::uint8_t> copy(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(data.size(), 0xFFFF)));
-  if (Record* known = Find(key)) {
-    known->data = std::move(copy);
-    return;
-  }
-  index_[key] = records_.size();
-  records_.push_back({key, std::move(copy)});
+  records_.Set(key, data);
 }
 
 bool LibraryConfig::GetBlock(std::span<std::uint8_t> buffer, int key) const {
-  const Record* known = Find(key);
-  if (known == nullptr || known->data.size() != buffer.size() || buffer.empty()) return false;
-  std::memcpy(buffer.data(), known->data.data(), buffer.size());
-  return true;
+  return records_.Get(key, buffer);
 }
 
 void LibraryConfig::Assign(const LibraryConfig& other) {
   if (&other == this) return;
   records_ = other.records_;
-  index_ = other.index_;
   standardSection = other.standardSection;
   detailsSection = other.detailsSection;
   assemblySection = other.assemblySection;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "libkit/block_store.h"
 
 namespace ziru {
 
@@ -57,19 +58,12 @@ class LibraryConfig {
   std::string styleLibrary;
   double styleNumber = 1.0;
 
-  struct Record {
-    std::int32_t key = 0;
-    std::vector<std::uint8_t> data;
-  };
-  const std::vector<Record>& Records() const { return records_; }
+  using Record = libkit::Block;
+  const std::vector<Record>& Records() const { return records_.Records(); }
 
  private:
-  Record* Find(int key);
-  const Record* Find(int key) const;
-
   std::string path_;
-  std::vector<Record> records_;  // insertion order
-  std::map<int, std::size_t> index_;  // key -> position in records_
+  libkit::BlockStore<> records_;
 };
 
 // The configuration of the running command; null outside a command.

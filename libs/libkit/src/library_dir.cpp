@@ -1,9 +1,9 @@
-#include "core/library_dir.h"
+#include "libkit/library_dir.h"
 
 #include "platform/module.h"
 #include "platform/paths.h"
 
-namespace boltset {
+namespace libkit {
 namespace {
 
 std::string& LibraryDirOverride() {
@@ -23,4 +23,4 @@ void SetLibraryDirForTests(const std::string& folder) {
   LibraryDirOverride() = folder.empty() ? std::string() : platform::IncludeTrailingPathDelimiter(folder);
 }
 
-}  // namespace boltset
+}  // namespace libkit

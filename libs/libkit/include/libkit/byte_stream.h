@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace valvia {
+namespace libkit {
 
 static_assert(std::endian::native == std::endian::little, "stored records are little-endian");
 
@@ -42,10 +42,11 @@ class ByteWriter {
   void Put(const T& value) {
     Bytes(&value, sizeof(T));
   }
+  std::vector<std::uint8_t>& Data() { return out_; }
   const std::vector<std::uint8_t>& Data() const { return out_; }
 
  private:
   std::vector<std::uint8_t> out_;
 };
 
-}  // namespace valvia
+}  // namespace libkit
