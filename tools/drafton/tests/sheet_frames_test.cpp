@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "example_runs.h"
+#include "render/render.h"
+#include "render/title_block.h"
+
+// Whatever an example draws on a sheet stays inside the sheet's frame: every item of the picture that
+// shows an object of the document (the frame and the title block are the sheet's own), measured where
+// the view's scale and position put it.
+
+namespace {
+
+using host::render::DisplayItem;
+using host::render::Path;
+using host::render::PathOp;
+
+constexpr double kOnTheLine = 1e-6;  // a drawing may touch the frame
+
+struct Box {
+  double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+  void Add(double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  }
+  void Add(const Path& path) {
+    for (const PathOp& op : path.ops) {
+      if (op.kind == PathOp::kArc) {
+        // The whole circle's box only where the arc really reaches it.
+        Add(op.centre.x + op.r * std::cos(op.a1 * M_PI / 180), op.centre.y + op.r * std::sin(op.a1 * M_PI / 180));
+        Add(op.centre.x + op.r * std::cos(op.a2 * M_PI / 180), op.centre.y + op.r * std::sin(op.a2 * M_PI / 180));
+        for (int quarter = 0; quarter < 4; ++quarter)
+          if (ArcPasses(op, 90.0 * quarter))
+            Add(op.centre.x + op.r * std::cos(quarter * M_PI / 2), op.centre.y + op.r * std::sin(quarter * M_PI / 2));
+      } else if (op.kind == PathOp::kCurve) {
+        Add(op.c1.x, op.c1.y), Add(op.c2.x, op.c2.y), Add(op.p.x, op.p.y);
+      } else if (op.kind != PathOp::kClose) {
+        Add(op.p.x, op.p.y);
+      }
+    }
+  }
+  static bool ArcPasses(const PathOp& op, double a) {
+    const auto norm = [](double v) { return std::fmod(std::fmod(v, 360) + 360, 360); };
+    const double from = op.ccw ? op.a1 : op.a2, to = op.ccw ? op.a2 : op.a1;
+    const double span = norm(to - from);
+    return span == 0 ? std::fabs(op.a2 - op.a1) >= 360 : norm(a - from) <= span;
+  }
+  void Add(const DisplayItem& item) {
+    if (const auto* s = std::get_if<host::render::Stroke>(&item.shape)) Add(s->path);
+    if (const auto* f = std::get_if<host::render::Fill>(&item.shape)) Add(f->path);
+    if (const auto* t = std::get_if<host::render::TextRun>(&item.shape)) {
+      const double c = std::cos(t->angle * M_PI / 180), s = std::sin(t->angle * M_PI / 180);
+      for (const auto& [u, v] : {std::pair{0.0, 0.0}, {t->width, 0.0}, {0.0, t->height}, {t->width, t->height}})
+        Add(t->p.x + u * c - v * s, t->p.y + u * s + v * c);
+    }
+  }
+  bool Empty() const { return !(x0 <= x1 && y0 <= y1); }
+  bool Inside(const Box& b) const {
+    return x0 >= b.x0 - kOnTheLine && y0 >= b.y0 - kOnTheLine && x1 <= b.x1 + kOnTheLine && y1 <= b.y1 + kOnTheLine;
+  }
+};
+
+std::string Text(const Box& b) {
+  std::ostringstream s;
+  s << "x " << b.x0 << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
+  return s.str();
+}
+
+bool IsSheet(const host::Document& doc) {
+  return doc.type == dt::kDocSheetStandard || doc.type == dt::kDocSheetUser;
+}
+
+// A segment, circle or arc of a view the sheet shows always leaves a stroke; none at all means it lies
+// wholly off the page, where the picture cuts it away.
+bool AlwaysStroked(const host::Document& doc, const host::Object& o) {
+  if (!std::holds_alternative<host::SegmentData>(o.data) && !std::holds_alternative<host::CircleData>(o.data) &&
+      !std::holds_alternative<host::ArcData>(o.data))
+    return false;
+  const host::View* v = o.view ? doc.FindView(o.view) : nullptr;
+  return v == nullptr || v->state != 3;
+}
+
+class SheetFrames : public testing::TestWithParam<drafton_examples::Example> {};
+
+TEST_P(SheetFrames, DrawingStaysInsideTheFrame) {
+  const drafton_examples::Example& example = GetParam();
+  std::string error;
+  const std::optional<host::Document> doc = drafton_examples::SavedDocument(example, &error);
+  ASSERT_TRUE(doc) << error;
+  if (!IsSheet(*doc)) GTEST_SKIP() << "not a sheet";
+  const host::render::DisplayList list = host::render::BuildDisplayList(*doc, {});
+  const Box frame{host::render::kFrameLeft, host::render::kFrameMargin, list.x1 - host::render::kFrameMargin,
+                  list.y1 - host::render::kFrameMargin};
+  Box drawing;
+  std::set<dt::reference> shown;
+  for (const DisplayItem& item : list.items) {
+    if (item.object == 0) continue;
+    drawing.Add(item);
+    shown.insert(item.object);
+  }
+  int offPage = 0;
+  for (const host::Object& o : doc->objects)
+    if (AlwaysStroked(*doc, o) && !shown.contains(o.ref.value())) ++offPage;
+  EXPECT_TRUE(drawing.Empty() || drawing.Inside(frame))
+      << example.name << ": the drawing spans " << Text(drawing) << ", the frame " << Text(frame);
+  EXPECT_EQ(offPage, 0) << example.name << ": objects drawn wholly off the sheet";
+}
+
+std::vector<drafton_examples::Example> SavingExamples() {
+  std::vector<drafton_examples::Example> all = drafton_examples::Examples(), saving;
+  for (auto& e : all)
+    if (!e.document.empty()) saving.push_back(e);
+  return saving;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SheetFrames, testing::ValuesIn(SavingExamples()),
+                         [](const testing::TestParamInfo<drafton_examples::Example>& info) {
+                           std::string name = info.param.name;
+                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
+
+}  // namespace
