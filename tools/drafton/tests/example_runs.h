@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ inline std::vector<Example> Examples() {
   std::sort(found.begin(), found.end(), [](const Example& a, const Example& b) { return a.name < b.name; });
   return found;
 }
+
+inline void PrintTo(const Example& e, std::ostream* out) { *out << e.name; }
 
 // The saved document; nullopt with the reason in *error.
 inline std::optional<host::Document> SavedDocument(const Example& e, std::string* error) {

@@ -21,6 +21,7 @@ using host::render::Path;
 using host::render::PathOp;
 
 constexpr double kOnTheLine = 1e-6;  // a drawing may touch the frame
+constexpr double kSpeck = 0.01;      // smaller shows nothing (a seed keeping a group from being empty)
 
 struct Box {
   double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
@@ -59,6 +60,15 @@ struct Box {
     }
   }
   bool Empty() const { return !(x0 <= x1 && y0 <= y1); }
+  bool Speck() const { return x1 - x0 < kSpeck && y1 - y0 < kSpeck; }
+  Box Within(const Box& b) const {
+    Box c;
+    c.x0 = std::max(x0, b.x0), c.y0 = std::max(y0, b.y0), c.x1 = std::min(x1, b.x1), c.y1 = std::min(y1, b.y1);
+    return c;
+  }
+  void Add(const Box& b) {
+    if (!b.Empty()) Add(b.x0, b.y0), Add(b.x1, b.y1);
+  }
   bool Inside(const Box& b) const {
     return x0 >= b.x0 - kOnTheLine && y0 >= b.y0 - kOnTheLine && x1 <= b.x1 + kOnTheLine && y1 <= b.y1 + kOnTheLine;
   }
@@ -97,10 +107,24 @@ TEST_P(SheetFrames, DrawingStaysInsideTheFrame) {
                   list.y1 - host::render::kFrameMargin};
   Box drawing;
   std::set<dt::reference> shown;
+  std::vector<Box> clips;  // what shows of a hatch's lines is what its outline lets through
   for (const DisplayItem& item : list.items) {
+    if (const auto* clip = std::get_if<host::render::Clip>(&item.shape)) {
+      Box box;
+      box.Add(clip->path);
+      clips.push_back(clips.empty() ? box : box.Within(clips.back()));
+      continue;
+    }
+    if (std::holds_alternative<host::render::Unclip>(item.shape)) {
+      if (!clips.empty()) clips.pop_back();
+      continue;
+    }
     if (item.object == 0) continue;
-    drawing.Add(item);
     shown.insert(item.object);
+    Box box;
+    box.Add(item);
+    if (!clips.empty()) box = box.Within(clips.back());
+    if (!box.Empty() && !box.Speck()) drawing.Add(box);
   }
   int offPage = 0;
   for (const host::Object& o : doc->objects)
