@@ -102,7 +102,7 @@ TEST_P(SheetFrames, DrawingStaysInsideTheFrame) {
   std::string error;
   const std::optional<host::Document> doc = drafton_examples::SavedDocument(example, &error);
   ASSERT_TRUE(doc) << error;
-  if (!IsSheet(*doc)) GTEST_SKIP() << "not a sheet";
+  if (!IsSheet(*doc)) return;  // a fragment has no frame
   if (const auto it = Unplaced().find(example.name); it != Unplaced().end()) GTEST_SKIP() << it->second;
   const host::render::DisplayList list = host::render::BuildDisplayList(*doc, {});
   const Box frame{host::render::kFrameLeft, host::render::kFrameMargin, list.x1 - host::render::kFrameMargin,
