@@ -211,7 +211,7 @@ function(drafton_test name)
   if(NOT DRAFTON_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR;WORKING_DIRECTORY" "SOURCES;INCLUDE;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;WORKING_DIRECTORY;FIXTURES_REQUIRED" "SOURCES;INCLUDE;LIBS;DEPENDS;DEFINITIONS" ${ARGN})
   if(NOT T_SOURCES)
     if(NOT T_DIR)
       set(T_DIR tests)
@@ -231,12 +231,17 @@ function(drafton_test name)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(environment "DRAFTON_ROOT=${DRAFTON_ROOT}")
+  # Tests that read what other tests leave (FIXTURES_REQUIRED: the fixture's name) run after them.
+  set(fixture)
+  if(T_FIXTURES_REQUIRED)
+    set(fixture FIXTURES_REQUIRED ${T_FIXTURES_REQUIRED})
+  endif()
   if(DRAFTON_TEST_EACH_CASE)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY}
-      PROPERTIES ENVIRONMENT "${environment}" DISCOVERY_TIMEOUT 60)
+      PROPERTIES ENVIRONMENT "${environment}" ${fixture} DISCOVERY_TIMEOUT 60)
   else()
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${fixture})
   endif()
 endfunction()
 
@@ -270,14 +275,15 @@ function(drafton_add_subdirectories)
   endforeach()
 endfunction()
 
-# drafton_script_test(<name> SCRIPT file [EXPECT_ERROR text]): runs a session script through
-# `drafton run --strict` into a clean folder of its own under the build's test area; the run must
-# succeed, or fail and say the text.
+# drafton_script_test(<name> SCRIPT file [EXPECT_ERROR text] [FIXTURES_SETUP fixture]): runs a session
+# script through `drafton run --strict` into a clean folder of its own under the build's test area
+# (runs/<name>); the run must succeed, or fail and say the text. Tests requiring the fixture read
+# what the run left.
 function(drafton_script_test name)
   if(NOT DRAFTON_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(R "" "SCRIPT;EXPECT_ERROR" "" ${ARGN})
+  cmake_parse_arguments(R "" "SCRIPT;EXPECT_ERROR;FIXTURES_SETUP" "" ${ARGN})
   if(NOT EXISTS ${R_SCRIPT})
     message(FATAL_ERROR "${name}: no script ${R_SCRIPT}")
   endif()
@@ -287,6 +293,9 @@ function(drafton_script_test name)
     list(APPEND args "-DEXPECT_ERROR=${R_EXPECT_ERROR}")
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
+  if(R_FIXTURES_SETUP)
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${R_FIXTURES_SETUP})
+  endif()
 endfunction()
 
 # drafton_fuzzer(<name> SOURCES ... [LIBS ...] [DEPENDS targets...] CORPUS dir): a libFuzzer harness of

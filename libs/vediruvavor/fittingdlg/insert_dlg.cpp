@@ -23,6 +23,7 @@ constexpr int kRectInsert = 16;
 constexpr int kRoundInsert = 17;
 constexpr int kInsertFlowMax = 500000;
 constexpr int kInsertFlowRoom = 48;
+constexpr int kInsertCutRoom = 30;
 constexpr std::size_t kInsertDesignationBytes = 40;
 
 std::string InsertInt(double value) {
@@ -209,6 +210,25 @@ TInsertRectDlg::TInsertRectDlg(ui::TComponent* owner, short mode, const CElemDat
       SetSmallerSide(params, dialogs::TextToNumber(pComboBoxH1->Items()[i]));
     UpdateSizes(2);
   };
+  const int cutTop = pGrid->Top();
+  GrowBy(kInsertCutRoom);
+  pCheckBoxCut = ui::NewCheckBox(this, this, "pCheckBoxCut", "Вставка с разрывом воздуховода", {8, cutTop, 0, 0});
+  pCheckBoxCut->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
+    pCheckBoxCutMouseUp(s, b, sh, x, y);
+  };
+  // An insert turned upright is put in without breaking a duct.
+  pCheckBoxNos->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) {
+    params.axis = pCheckBoxNos->Checked() ? 1 : 0;
+    pCheckBoxCut->SetEnabled(params.axis == 0);
+    InitCutBox(pCheckBoxCut);
+    UpdatePreview();
+  };
+}
+
+void TInsertRectDlg::ShowCommon() {
+  TInsertCirDlg::ShowCommon();
+  pCheckBoxCut->SetEnabled(params.axis == 0);
+  InitCutBox(pCheckBoxCut);
 }
 
 void TInsertRectDlg::OnRotate(bool) {
@@ -298,6 +318,7 @@ void TInsertRectDlg::EnableControls() {
   TInsertCirDlg::EnableControls();
   LockControl(pComboBoxH1);
   if (!pCheckBoxNos->Enabled()) pComboBoxH1->SetEnabled(false);
+  if (pCheckBoxCut != nullptr && pCheckBoxCut->Enabled()) pCheckBoxCut->SetEnabled(controlsEnabled);
 }
 
 // --- show functions ---

@@ -43,10 +43,12 @@ class TInsertCirDlg : public TCirDialog {
   void DirectionMouseUp();
 };
 
-// The rectangular flexible insert (type 16): fan number, then the larger and the smaller side.
+// The rectangular flexible insert (type 16): fan number, then the larger and the smaller side. It
+// also goes into a drawn straight duct, breaking it, as the dampers do (the round one never does).
 class TInsertRectDlg : public TInsertCirDlg {
  public:
   TInsertRectDlg(ui::TComponent* owner, short mode, const CElemData* params);
+  void ShowCommon() override;
   void UpdateSizes(int changed) override;
   void EnableControls() override;
   void LoadRows() override;
@@ -54,6 +56,7 @@ class TInsertRectDlg : public TInsertCirDlg {
 
   ui::TLabel* pLabelH1;
   ui::TComboBox* pComboBoxH1;
+  ui::TCheckBox* pCheckBoxCut = nullptr;
 };
 
 // Two fan numbers are one when they differ by less than 0.1 (the word keeps the number x 100).

@@ -2,6 +2,10 @@
 #include "fitting_fixture.h"
 
 #include "damper_dlg.h"
+#include "duct_pieces.h"
+#include "elements/const_rect.h"
+#include "elements/element_types.h"
+#include "frame.h"
 #include "insert_dlg.h"
 #include "show_dialogs.h"
 
@@ -162,6 +166,22 @@ TEST_F(CatalogueDialogs, ATurnedRectangularInsertPutsTheTablesSideIntoTheHeight)
   EXPECT_EQ(block.conn1.width, 120);
   EXPECT_EQ(block.conn2.width, 120);
   EXPECT_EQ(Designation(block), "ВП-2.5b");
+}
+
+// The insert's dialog offers "Вставка с разрывом воздуховода": without it an insert has no place in a
+// system of ducts alone (it joins fans only).
+TEST_F(CatalogueDialogs, ARectangularInsertWithTheBreakBoxGoesIntoADrawnDuct) {
+  Table(16, "\"ВП-2.5\"  150  100  150  2.5  1.8  0\r\n");
+  vent::CConstRect duct;
+  ASSERT_NE(duct_pieces::DrawDuct(duct, 150, 100, 1000), 0);
+  Steps(R"([{"form": "TProjektCfgDlg"}, {"click": "pButtonOk"}, {"form": "TInsertRectDlg"}, {"check": "pCheckBoxCut"},
+            {"click": "pButtonOk"}, {"request": "cursor", "value": {"move": [300, 10]}},
+            {"request": "cursor", "value": {"pick": [300, 10]}}, {"request": "cursor", "cancel": true}])");
+  vent::Frame::Instance().RunCommand(vent::types::kFlexRect);
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  // The insert of 150 starts at the pick: 300 of the duct before it, 550 after it.
+  EXPECT_EQ(duct_pieces::DuctLengths(vent::types::kRectDuct), (std::vector<double>{300, 550}));
+  EXPECT_EQ(duct_pieces::DuctLengths(vent::types::kFlexRect).size(), 1u);
 }
 
 TEST_F(CatalogueDialogs, AnEmptyInsertTableChangesNothing) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/model/document.h"
+#include "persist/document_json.h"
+
+// The examples and the documents their runs saved (the example tests run first: they are this
+// program's fixture, each into runs/example.<name>).
+
+namespace drafton_examples {
+
+struct Example {
+  std::string name;                 // the script's file name without ".json"
+  std::filesystem::path document;  // what the run saved; empty when the script saves nothing
+};
+
+inline std::vector<Example> Examples() {
+  std::vector<Example> found;
+  for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const nlohmann::json script = nlohmann::json::parse(in);
+    Example e{entry.path().stem().string(), {}};
+    if (script.contains("save") && script["save"].is_string())
+      e.document = std::filesystem::path(EXAMPLE_RUNS_DIR) / ("example." + e.name) / script["save"].get<std::string>();
+    found.push_back(e);
+  }
+  std::sort(found.begin(), found.end(), [](const Example& a, const Example& b) { return a.name < b.name; });
+  return found;
+}
+
+inline void PrintTo(const Example& e, std::ostream* out) { *out << e.name; }
+
+// The saved document; nullopt with the reason in *error.
+inline std::optional<host::Document> SavedDocument(const Example& e, std::string* error) {
+  if (!std::filesystem::exists(e.document)) {
+    *error = e.document.string() + " is missing: the example did not run, or saved nothing";
+    return std::nullopt;
+  }
+  return host::LoadDocumentFile(e.document, error);
+}
+
+}  // namespace drafton_examples
