@@ -81,7 +81,7 @@ TEST(JsonText, ReadsWhatTheLibraryReads) {
   ASSERT_EQ(tree.SizeOf(list), 3u);
   EXPECT_TRUE(tree.BoolOf(tree.Item(list, 0)));
   EXPECT_EQ(tree.KindOf(tree.Item(list, 2)), Kind::kNull);
-  EXPECT_EQ(tree.PositionOf(tree.Item(list, 2)), 2u);
+  EXPECT_EQ(tree.PathOf(tree.Item(list, 2)), "b[2]");
   EXPECT_EQ(tree.Find(JsonTree::kRoot, "none"), 0u);
 }
 

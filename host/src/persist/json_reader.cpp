@@ -37,22 +37,7 @@ const char* KindName(Kind kind) {
 
 }  // namespace
 
-std::string Reader::path() const {
-  // From the value up to the root, then reversed piece by piece.
-  std::vector<std::string> pieces;
-  for (JsonTree::Index i = at_; i != JsonTree::kRoot;) {
-    const JsonTree::Index parent = tree_->ParentOf(i);
-    if (tree_->KindOf(parent) == Kind::kArray) {
-      pieces.push_back("[" + std::to_string(tree_->PositionOf(i)) + "]");
-    } else {
-      pieces.push_back((parent == JsonTree::kRoot ? "" : ".") + std::string(tree_->TextOf(tree_->NameOf(i))));
-    }
-    i = parent;
-  }
-  std::string path;
-  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) path += *it;
-  return path;
-}
+std::string Reader::path() const { return tree_->PathOf(at_); }
 
 void Reader::Fail(const std::string& what) const {
   const std::string where = path();

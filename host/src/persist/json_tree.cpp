@@ -7,14 +7,19 @@
 namespace host::persist {
 
 class TreeBuilder {
+  static_assert(sizeof(JsonTree::Node) == 16);
+
  public:
   explicit TreeBuilder(JsonTree& tree) : tree_(tree) {}
 
   std::string& Texts() { return tree_.texts_; }
   void Text(std::size_t from, bool name) {
+    const std::uint32_t length = Count(tree_.texts_.size() - from);
+    const std::uint32_t offset = Count(from);
+    if (length > JsonTree::kLargestSize) throw JsonTextError("a text of the file is too long to read");
     auto& node = Add(name ? JsonTree::Kind::kName : JsonTree::Kind::kText, !name);
-    node.size = Count(tree_.texts_.size() - from);
-    node.value.text.offset = Count(from);
+    node.head |= length << JsonTree::kKindBits;
+    node.value.text.offset = offset;
   }
   void Null() { Add(JsonTree::Kind::kNull); }
   void Bool(bool v) { Add(JsonTree::Kind::kBool).value.u = v ? 1 : 0; }
@@ -48,17 +53,16 @@ class TreeBuilder {
   // A value (or a name: `value` false) in the open container.
   JsonTree::Node& Add(JsonTree::Kind kind, bool value = true) {
     const auto index = Count(tree_.nodes_.size());
-    JsonTree::Node& node = tree_.nodes_.emplace_back();
-    node.kind = kind;
-    node.end = index + 1;
-    if (!open_.empty()) {
-      const OpenContainer& parent = open_.back();
-      node.parent = parent.node;
-      if (value) {
-        ++tree_.nodes_[parent.node].size;
-        if (tree_.nodes_[parent.node].kind == JsonTree::Kind::kArray) pending_.push_back(index);
-      }
+    if (value && !open_.empty()) {
+      JsonTree::Node& parent = tree_.nodes_[open_.back().node];
+      if ((parent.head >> JsonTree::kKindBits) == JsonTree::kLargestSize)
+        throw JsonTextError("an array or object of the file is too large to read");
+      parent.head += 1u << JsonTree::kKindBits;
+      if (tree_.KindOf(open_.back().node) == JsonTree::Kind::kArray) pending_.push_back(index);
     }
+    JsonTree::Node& node = tree_.nodes_.emplace_back();
+    node.head = static_cast<std::uint32_t>(kind);
+    node.end = index + 1;
     return node;
   }
 
@@ -93,17 +97,36 @@ JsonTree::Index JsonTree::Find(Index object, std::string_view name) const {
   return found;
 }
 
+std::string JsonTree::PathOf(Index value) const {
+  std::string path;
+  for (Index at = kRoot; at != value;) {
+    const Index from = at;
+    if (KindOf(at) == Kind::kArray) {
+      for (std::uint32_t k = 0; k < SizeOf(at); ++k) {
+        const Index item = Item(at, k);
+        if (item <= value && value < nodes_[item].end) {
+          path += "[" + std::to_string(k) + "]";
+          at = item;
+          break;
+        }
+      }
+    } else if (KindOf(at) == Kind::kObject) {
+      for (Index n = FirstName(at); n != 0; n = NextName(at, n)) {
+        if (n + 1 <= value && value < nodes_[n + 1].end) {
+          path += (at == kRoot ? "" : ".") + std::string(TextOf(n));
+          at = n + 1;
+          break;
+        }
+      }
+    }
+    if (at == from) break;  // not a value of this table
+  }
+  return path;
+}
+
 JsonTree::Index JsonTree::NextName(Index object, Index name) const {
   const Index next = nodes_[name + 1].end;
   return next < nodes_[object].end ? next : 0;
-}
-
-std::uint32_t JsonTree::PositionOf(Index value) const {
-  const Node& array = nodes_[nodes_[value].parent];
-  for (std::uint32_t k = 0; k < array.size; ++k) {
-    if (items_[array.value.u + k] == value) return k;
-  }
-  return 0;
 }
 
 }  // namespace host::persist

@@ -23,35 +23,35 @@ class DT_API JsonTree {
 
   static constexpr Index kRoot = 0;
 
-  Kind KindOf(Index i) const { return nodes_[i].kind; }
+  Kind KindOf(Index i) const { return static_cast<Kind>(nodes_[i].head & kKindMask); }
   bool BoolOf(Index i) const { return nodes_[i].value.u != 0; }
   std::int64_t IntOf(Index i) const { return nodes_[i].value.i; }
   std::uint64_t UnsignedOf(Index i) const { return nodes_[i].value.u; }
   double DoubleOf(Index i) const { return nodes_[i].value.d; }
   std::string_view TextOf(Index i) const {
-    return std::string_view(texts_).substr(nodes_[i].value.text.offset, nodes_[i].size);
+    return std::string_view(texts_).substr(nodes_[i].value.text.offset, SizeOf(i));
   }
   // Items of an array, members of an object.
-  std::uint32_t SizeOf(Index i) const { return nodes_[i].size; }
+  std::uint32_t SizeOf(Index i) const { return nodes_[i].head >> kKindBits; }
   Index Item(Index array, std::uint32_t k) const { return items_[nodes_[array].value.u + k]; }
   // The value of the member of that name (the last one when a name repeats), or 0.
   Index Find(Index object, std::string_view name) const;
   // Walking an object's members: the first name node, the one after a member, 0 past the last.
-  Index FirstName(Index object) const { return nodes_[object].size == 0 ? 0 : object + 1; }
+  Index FirstName(Index object) const { return SizeOf(object) == 0 ? 0 : object + 1; }
   Index NextName(Index object, Index name) const;
-  // The container a value is in, and 0 for the root.
-  Index ParentOf(Index i) const { return nodes_[i].parent; }
-  // Where a value is: its member's name (kName) within an object, its position within an array.
-  Index NameOf(Index value) const { return value - 1; }
-  std::uint32_t PositionOf(Index value) const;
+  // Where a value is, for a message: "objects[3].data", empty for the root. Found from the root down
+  // (the table keeps no way up), so it is for errors only.
+  std::string PathOf(Index value) const;
 
  private:
   friend class TreeBuilder;
+  // Sixteen bytes a node: the table is most of the memory a large document takes to read.
+  static constexpr unsigned kKindBits = 4;
+  static constexpr std::uint32_t kKindMask = (1u << kKindBits) - 1;
+  static constexpr std::uint32_t kLargestSize = ~0u >> kKindBits;
   struct Node {
-    Kind kind;
-    std::uint32_t size = 0;  // text length, items or members
+    std::uint32_t head = 0;  // the kind, and above it the text length, items or members
     Index end = 0;           // the node after this value and everything in it
-    Index parent = 0;
     union {
       std::int64_t i;
       std::uint64_t u;  // also where an array's items are listed in items_
