@@ -777,12 +777,15 @@ TEST_F(RenderFileTest, BrokenTextsAndNumbersDoNotBreakTheDrawing) {
   h.boundary = {ring};
   Add(doc, 0, h, 2);
   std::string error;
-  EXPECT_TRUE(RenderDocument(doc, (dir_ / "broken.png").string(), &error)) << error;
-  EXPECT_TRUE(RenderDocument(doc, (dir_ / "broken.svg").string(), &error)) << error;
-  // A fragment's page is what it draws, however far that reaches.
+  // Every format, the PDF too: a fragment's page is what it draws, however far that reaches, and an
+  // arc of radius 10^300 on it must not reach the drawing library at full size.
+  for (const char* extension : {".png", ".svg", ".pdf"}) {
+    EXPECT_TRUE(RenderDocument(doc, (dir_ / ("broken" + std::string(extension))).string(), &error)) << error;
+  }
   doc.type = dt::kDocFragment;
-  EXPECT_TRUE(RenderDocument(doc, (dir_ / "far.png").string(), &error)) << error;
-  EXPECT_TRUE(RenderDocument(doc, (dir_ / "far.svg").string(), &error)) << error;
+  for (const char* extension : {".png", ".svg", ".pdf"}) {
+    EXPECT_TRUE(RenderDocument(doc, (dir_ / ("far" + std::string(extension))).string(), &error)) << error;
+  }
 }
 
 }  // namespace

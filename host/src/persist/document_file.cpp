@@ -2,10 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "persist/document_json.h"
 #include "persist/json_text.h"
@@ -71,13 +71,18 @@ std::optional<Document> LoadDocumentFile(const std::filesystem::path& path, std:
     SetError(error, "cannot open " + path.string());
     return std::nullopt;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
+  // Read in one copy: a large document's text is tens of megabytes.
+  std::string text;
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(path, sizeError);
+  if (!sizeError) text.reserve(static_cast<std::size_t>(size));
+  std::array<char, 1 << 16> block;
+  while (in.read(block.data(), block.size()) || in.gcount() > 0) text.append(block.data(), static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     SetError(error, "cannot read " + path.string());
     return std::nullopt;
   }
-  auto doc = ParseDocumentText(buffer.str(), error);
+  auto doc = ParseDocumentText(text, error);
   if (!doc) {
     if (error) *error = path.string() + " is damaged: " + *error;
     return std::nullopt;
@@ -88,12 +93,10 @@ std::optional<Document> LoadDocumentFile(const std::filesystem::path& path, std:
 
 std::optional<Document> ParseDocumentText(std::string_view text, std::string* error) {
   try {
-    return DocumentFromJson(persist::ParseJsonText(text));
+    return DocumentFromTree(persist::JsonTree(text));
   } catch (const persist::JsonTextError& e) {
     SetError(error, e.what());
   } catch (const FileError& e) {
-    SetError(error, e.what());
-  } catch (const nlohmann::json::exception& e) {
     SetError(error, e.what());
   }
   return std::nullopt;

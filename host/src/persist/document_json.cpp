@@ -92,17 +92,15 @@ void WriteCellMap(JsonWriter& w, const std::map<int, T>& cells, Write value) {
 // A map keyed by title-block cell numbers, each value read by `value`.
 template <typename T, typename Read>
 std::map<int, T> CellMapFromJson(const Reader& r, Read value) {
-  r.ExpectObject();
   std::map<int, T> cells;
-  for (auto it = r.value().begin(); it != r.value().end(); ++it) {
-    const std::string& key = it.key();
+  r.ForEachMember([&](std::string_view key, const Reader& member) {
     int cell = 0;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), cell);
     if (ec != std::errc() || end != key.data() + key.size() || key.empty()) {
-      r.Fail("\"" + key + "\" is not a cell number");
+      r.Fail("\"" + std::string(key) + "\" is not a cell number");
     }
-    cells[cell] = value(Reader(it.value(), r.path() + "." + key));
-  }
+    cells[cell] = value(member);
+  });
   return cells;
 }
 
@@ -322,6 +320,10 @@ std::string DocumentText(const Document& doc) {
 
 json DocumentToJson(const Document& doc) { return json::parse(DocumentText(doc)); }
 
+Document DocumentFromJson(const json& j) {
+  return DocumentFromTree(persist::JsonTree(j.dump(-1, ' ', false, json::error_handler_t::replace)));
+}
+
 namespace {
 
 // Owners come from outside: an object owning itself, or a ring of owners, would send every walk up
@@ -352,15 +354,15 @@ void CheckOwners(const ObjectList& objects, const Reader& where) {
 
 }  // namespace
 
-Document DocumentFromJson(const json& j) {
-  const Reader r(j, "");
+Document DocumentFromTree(const persist::JsonTree& tree) {
+  const Reader r(tree);
   r.ExpectObject();
-  if (!r.Has("format") || !r["format"].value().is_string() || r["format"].Text() != kDocumentFormat) {
+  if (!r.Has("format") || !r["format"].IsText() || r["format"].TextView() != kDocumentFormat) {
     throw FileError("not a drafton document");
   }
   const Reader version = r["version"];
-  if (!version.value().is_number_integer() || version.Int64() != kDocumentVersion) {
-    throw FileError("unsupported document version " + version.value().dump() + " (this host reads version " +
+  if (!version.IsInteger() || version.Int64() != kDocumentVersion) {
+    throw FileError("unsupported document version " + version.Shown() + " (this host reads version " +
                     std::to_string(kDocumentVersion) + ")");
   }
   Document doc;
@@ -372,7 +374,7 @@ Document DocumentFromJson(const json& j) {
   if (r.Has("stampFonts")) doc.stampFonts = StampFromJson(r["stampFonts"]);
   if (r.Has("stampStyles")) doc.stampStyles = StampStylesFromJson(r["stampStyles"]);
   const Reader demand = r["technicalDemand"];
-  if (!demand.value().is_null()) doc.technicalDemand = DemandFromJson(demand);
+  if (!demand.IsNull()) doc.technicalDemand = DemandFromJson(demand);
   const Reader views = r["views"];
   for (std::size_t i = 0, n = views.ArraySize(); i < n; ++i) doc.views.push_back(ViewFromJson(views.At(i)));
   doc.currentView = ViewRef{r["currentView"].Int()};

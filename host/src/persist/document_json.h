@@ -10,6 +10,7 @@
 #include "hostapi/export.h"
 #include "host/model/document.h"
 #include "persist/file_error.h"
+#include "persist/json_tree.h"
 
 // Documents as versioned JSON files: {"format": "drafton-document", "version": 1, ...}.
 
@@ -25,6 +26,8 @@ DT_API std::string DocumentText(const Document& doc);
 // The same as the JSON model.
 DT_API nlohmann::json DocumentToJson(const Document& doc);
 // Throws FileError naming the offending field when the JSON is not a document of this version.
+DT_API Document DocumentFromTree(const persist::JsonTree& tree);
+// The same from the JSON model (tests).
 DT_API Document DocumentFromJson(const nlohmann::json& json);
 
 // Writes a temporary file beside the target (created new, never through an existing name) and renames

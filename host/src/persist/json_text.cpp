@@ -1,51 +1,78 @@
 #include "persist/json_text.h"
 
+#include <utility>
+#include <vector>
+
+#include "persist/json_parser.h"
+
 namespace host::persist {
 namespace {
 
-// Whether brackets outside strings nest deeper than `maxDepth` anywhere in the text.
-bool NestsDeeper(std::string_view text, int maxDepth) {
-  int depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (depth >= maxDepth) return true;
-      ++depth;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+using nlohmann::json;
+
+// Builds the JSON model as the parser reads. The library's own callback parser looked back over each
+// container at every object's end, which made large texts quadratic; this builder places every value
+// once.
+class ModelBuilder {
+ public:
+  json Take() { return std::move(root_); }
+
+  std::string& Texts() {
+    text_.clear();
+    return text_;
+  }
+  void Text(std::size_t, bool name) {
+    if (name) {
+      name_ = std::move(text_);
+    } else {
+      Put(json(std::move(text_)));
     }
   }
-  return false;
-}
+  void Null() { Put(json(nullptr)); }
+  void Bool(bool v) { Put(json(v)); }
+  void Int(std::int64_t v) { Put(json(v)); }
+  void Unsigned(std::uint64_t v) { Put(json(v)); }
+  void Double(double v) { Put(json(v)); }
+  void BeginObject() { open_.push_back(Put(json(json::value_t::object))); }
+  void BeginArray() { open_.push_back(Put(json(json::value_t::array))); }
+  void EndObject() { open_.pop_back(); }
+  void EndArray() { open_.pop_back(); }
+
+ private:
+  // Where the value goes: the root, the end of the open array, or the open object under the last
+  // name (a repeated name keeps the last value). A container stays where it is while it is open, as
+  // nothing is added to its parent meanwhile.
+  json* Put(json&& value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    json& parent = *open_.back();
+    if (parent.is_array()) {
+      auto& items = *parent.get_ptr<json::array_t*>();
+      items.push_back(std::move(value));
+      return &items.back();
+    }
+    auto& members = *parent.get_ptr<json::object_t*>();
+    // Members mostly come in name order: the hint makes each insert cheap.
+    const std::size_t before = members.size();
+    const auto at = members.try_emplace(members.end(), std::move(name_), std::move(value));
+    if (members.size() == before) at->second = std::move(value);
+    return &at->second;
+  }
+
+  json root_;
+  std::vector<json*> open_;
+  std::string text_;
+  std::string name_;
+};
 
 }  // namespace
 
 nlohmann::json ParseJsonText(std::string_view text, int maxDepth) {
-  using nlohmann::json;
-  const json::parser_callback_t bound = [maxDepth](int depth, json::parse_event_t event, json&) {
-    if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-        depth >= maxDepth) {
-      throw JsonTextError("nested deeper than " + std::to_string(maxDepth) + " levels");
-    }
-    return true;
-  };
-  try {
-    // The parser with a callback walks the enclosing array at the end of every object (a script of
-    // many steps parsed in time growing with the square of their number): it only parses texts
-    // that nest too deep, to fail them as it always has.
-    if (NestsDeeper(text, maxDepth)) return json::parse(text, bound);
-    return json::parse(text);
-  } catch (const json::out_of_range& e) {
-    throw JsonTextError(std::string("a number out of range: ") + e.what());
-  } catch (const json::exception& e) {
-    throw JsonTextError(std::string("not valid JSON: ") + e.what());
-  }
+  ModelBuilder builder;
+  JsonParser<ModelBuilder>(text, maxDepth, builder).Parse();
+  return builder.Take();
 }
 
 }  // namespace host::persist

@@ -15,11 +15,14 @@ namespace host::persist {
 
 inline constexpr int kMaxJsonDepth = 64;
 
-// Why a text is not taken: not JSON, a number JSON cannot hold (1e400), or nesting too deep.
+// Why a text is not taken, whole and with where it is: "not valid JSON at line 2, column 5: a value
+// expected, found ']'", "a number out of range at line 1, column 12: 1e400", "nested deeper than 64
+// levels at line 1, column 65".
 struct DT_API JsonTextError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The text as the JSON model (session scripts); documents are read into a JsonTree (json_tree.h).
 DT_API nlohmann::json ParseJsonText(std::string_view text, int maxDepth = kMaxJsonDepth);
 
 }  // namespace host::persist

@@ -44,11 +44,11 @@ std::vector<T> ReadArray(const Reader& r, F&& read) {
 
 template <std::size_t N>
 int NameIndex(const Reader& r, const std::array<const char*, N>& names, const char* what) {
-  const std::string name = r.Text();
+  const std::string_view name = r.TextView();
   for (std::size_t i = 0; i < N; ++i) {
     if (name == names[i]) return static_cast<int>(i);
   }
-  r.Fail("unknown " + std::string(what) + " \"" + name + "\"");
+  r.Fail("unknown " + std::string(what) + " \"" + std::string(name) + "\"");
 }
 
 void WriteItems(JsonWriter& w, const std::vector<Item>& items) { w.List(items, WriteItem); }

@@ -22,6 +22,10 @@ namespace host::render {
 namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
+// The largest page a PDF reader shows (200 inches). A larger page is drawn smaller: at full size a far
+// flung object (a fragment's page holds all its objects) would reach the drawing library with
+// coordinates it cannot hold and arcs it would cut into countless pieces.
+constexpr double kLargestPdfPoints = 14400;
 
 void AppendPath(cairo_t* cr, const Path& path) {
   for (const auto& op : path.ops) {
@@ -200,7 +204,7 @@ bool PaintDocument(const Document& doc, const std::string& path, PictureFormat f
   double scale = 1;
   switch (format) {
     case PictureFormat::kPdf:
-      scale = kPointsPerMm;
+      scale = std::min(kPointsPerMm, kLargestPdfPoints / std::max(width, height));
       surface.reset(cairo_pdf_surface_create(path.c_str(), width * scale, height * scale));
       break;
     case PictureFormat::kPng: {
