@@ -1,9 +1,12 @@
 # Every form of every library and program, opened by the examples, shows no layout fault.
-#   cmake -DEXAMPLES=<folder of scripts> -DRUNS=<folder of their runs> -DSOURCES=<source tree> -P cmake/every_form_test.cmake
+#   cmake -DEXAMPLES=<folder of scripts> -DRUNS=<folder of their runs> -DSOURCES=<source tree>
+#         [-DUNREACHED=<form,form,...>] -P cmake/every_form_test.cmake
 # The examples' runs (see run_script_test.cmake) leave their traces; every form a run showed has its
 # layout checked there ("layout: ..." under it). The forms that must be shown are found in the sources:
 # every class deriving from the toolkit's form (the VCL's or the forms runtime's), through any chain of
-# bases, that no other form derives from. One never shown by any example fails the test too.
+# bases, that no other form derives from. One never shown by any example fails the test too, unless
+# it is named in UNREACHED (forms no example reaches yet); one named there that an example shows fails
+# it as well, so the list only shrinks.
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -75,7 +78,9 @@ endwhile()
 list(REMOVE_ITEM forms TForm Form)
 
 # A form some other form derives from is a base, shown through them.
+string(REPLACE "," ";" unreached "${UNREACHED}")
 set(unseen "")
+set(reached "")
 set(count 0)
 foreach(class ${forms})
   set(base_of_another FALSE)
@@ -89,7 +94,11 @@ foreach(class ${forms})
     continue()
   endif()
   math(EXPR count "${count} + 1")
-  if(NOT class IN_LIST shown)
+  if(class IN_LIST unreached)
+    if(class IN_LIST shown)
+      list(APPEND reached ${class})
+    endif()
+  elseif(NOT class IN_LIST shown)
     list(APPEND unseen ${class})
   endif()
 endforeach()
@@ -105,6 +114,10 @@ endif()
 if(unseen)
   list(JOIN unseen " " text)
   string(APPEND report "forms no example shows: ${text}\n")
+endif()
+if(reached)
+  list(JOIN reached " " text)
+  string(APPEND report "forms an example shows now, no longer unreached: ${text}\n")
 endif()
 if(report)
   message(FATAL_ERROR "${report}")

@@ -4,8 +4,11 @@
 #include <climits>
 
 #include "layout_rules.h"
+#include "ui/checkbox.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/pagecontrol.h"
+#include "ui/radiobutton.h"
 
 namespace ui {
 namespace {
@@ -67,9 +70,11 @@ int Nearest(const TWinControl& parent, const TControl& c, const TRect& before, b
 // Gives `c` the room its texts need and moves its neighbours out of it.
 void FitControl(TWinControl& parent, TControl& c, const TRect& before) {
   const TTextRoom room = TextRoom(c);
-  // A box wider than its text that reaches under a neighbour gives the neighbour its place back.
+  // A text wider than it shows that reaches under a neighbour gives the neighbour its place back.
   const int right = Nearest(parent, c, before, false);
-  if (c.Width() > room.width && right < before.Right) c.SetWidth(std::max(room.width, right - c.Left()));
+  const bool text = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
+                    dynamic_cast<const TRadioButton*>(&c) != nullptr;
+  if (text && c.Width() > room.width && right < before.Right) c.SetWidth(std::max(room.width, right - c.Left()));
   if (room.width > c.Width()) c.SetWidth(room.width);
   if (room.height > c.Height()) c.SetHeight(room.height);
   const TRect now = c.BoundsRect();

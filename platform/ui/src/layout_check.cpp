@@ -69,6 +69,11 @@ bool Covers(const TControl& a, const TControl& b) {
   return std::min(r.Right, s.Right) > std::max(r.Left, s.Left) && std::min(r.Bottom, s.Bottom) > std::max(r.Top, s.Top);
 }
 
+std::string Place(const TRect& r) {
+  return std::to_string(r.Left) + "," + std::to_string(r.Top) + " to " + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom);
+}
+
 // A stand-in at another control's very place, of its kind and caption, shows as that one control.
 bool StandIn(const TControl& a, const TControl& b) {
   return a.Left() == b.Left() && a.Top() == b.Top() && a.Width() == b.Width() && a.Height() == b.Height() &&
@@ -87,7 +92,8 @@ void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
     if (dynamic_cast<const TTabSheet*>(child) != nullptr) continue;
     const TRect r = child->BoundsRect();
     if (r.Left < room.Left || r.Top < room.Top || r.Right > room.Right || r.Bottom > room.Bottom)
-      faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent));
+      faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent) + " (" + Place(r) + " in " +
+                       Place(room) + ")");
     for (const TControl* other : shown)
       if (Covers(*other, *child) && !StandIn(*other, *child))
         faults.push_back(ControlLabel(*child) + " covers " + ControlLabel(*other));
