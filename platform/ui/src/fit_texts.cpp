@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
 
 #include "layout_rules.h"
 #include "ui/checkbox.h"
@@ -26,8 +27,16 @@ bool Placed(const TControl& c) {
   return c.Align() == alNone && dynamic_cast<const TTabSheet*>(&c) == nullptr;
 }
 
-bool Shown(const TControl& c, const TWinControl& parent) {
-  return c.Visible() && Placed(c) && !OutOfSight(c, parent);
+// The children of a box that take part in its layout, decided before anything moves: a control a
+// grown text pushes past a group's edge is still laid out, not taken for one clipped on purpose.
+using Taking = std::set<const TControl*>;
+Taking TakingPart(const TWinControl& box) {
+  Taking taking;
+  for (int i = 0; i < box.ControlCount(); ++i) {
+    const TControl* c = box.Controls(i);
+    if (c->Visible() && (!Placed(*c) || !OutOfSight(*c, box))) taking.insert(c);
+  }
+  return taking;
 }
 
 bool RowsMeet(const TRect& a, const TRect& b) { return std::min(a.Bottom, b.Bottom) > std::max(a.Top, b.Top); }
@@ -53,12 +62,12 @@ void Shift(TWinControl& parent, const TControl& keep, int from, int by, bool dow
 
 // The nearest start of a shown sibling standing right of (or under) `c` as it was (`before`) and
 // meeting its row (or column) as it is now; INT_MAX when none does.
-int Nearest(const TWinControl& parent, const TControl& c, const TRect& before, bool down) {
+int Nearest(const TWinControl& parent, const Taking& taking, const TControl& c, const TRect& before, bool down) {
   const TRect now = c.BoundsRect();
   int nearest = INT_MAX;
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl* s = parent.Controls(i);
-    if (s == &c || !Shown(*s, parent)) continue;
+    if (s == &c || !taking.contains(s) || !Placed(*s)) continue;
     const TRect r = s->BoundsRect();
     if (Holds(r, before)) continue;  // a frame drawn around it
     if (down ? (r.Top > before.Top && ColumnsMeet(r, now)) : (r.Left > before.Left && RowsMeet(r, now)))
@@ -68,31 +77,31 @@ int Nearest(const TWinControl& parent, const TControl& c, const TRect& before, b
 }
 
 // Gives `c` the room its texts need and moves its neighbours out of it.
-void FitControl(TWinControl& parent, TControl& c, const TRect& before) {
+void FitControl(TWinControl& parent, const Taking& taking, TControl& c, const TRect& before) {
   const TTextRoom room = TextRoom(c);
   // A text wider than it shows that reaches under a neighbour gives the neighbour its place back.
-  const int right = Nearest(parent, c, before, false);
+  const int right = Nearest(parent, taking, c, before, false);
   const bool text = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
                     dynamic_cast<const TRadioButton*>(&c) != nullptr;
   if (text && c.Width() > room.width && right < before.Right) c.SetWidth(std::max(room.width, right - c.Left()));
   if (room.width > c.Width()) c.SetWidth(room.width);
   if (room.height > c.Height()) c.SetHeight(room.height);
   const TRect now = c.BoundsRect();
-  const int nearRight = Nearest(parent, c, before, false);
+  const int nearRight = Nearest(parent, taking, c, before, false);
   if (nearRight < now.Right || (now.Right > before.Right && nearRight < now.Right + kGap))
     Shift(parent, c, nearRight, now.Right + kGap - nearRight, false);
-  const int below = Nearest(parent, c, before, true);
+  const int below = Nearest(parent, taking, c, before, true);
   if (below < now.Bottom || (now.Bottom > before.Bottom && below < now.Bottom + kGap))
     Shift(parent, c, below, now.Bottom + kGap - below, true);
 }
 
 // How far the shown children of `box` reach past the room it gives them.
-Growth Overflow(const TWinControl& box) {
+Growth Overflow(const TWinControl& box, const Taking& taking) {
   const TRect room = ChildArea(box);
   int right = room.Right, bottom = room.Bottom;
   for (int i = 0; i < box.ControlCount(); ++i) {
     const TControl* c = box.Controls(i);
-    if (!Shown(*c, box)) continue;
+    if (!taking.contains(c) || !Placed(*c)) continue;
     right = std::max(right, c->Left() + c->Width());
     bottom = std::max(bottom, c->Top() + c->Height());
   }
@@ -116,9 +125,10 @@ void Grow(TWinControl& box, const Growth& g) {
 // itself (a page, or a control its parent aligns), for the parent to take.
 Growth Fit(TWinControl& box) {
   Growth pages;
+  const Taking taking = TakingPart(box);
   for (int i = 0; i < box.ControlCount(); ++i) {
     TControl* c = box.Controls(i);
-    if (!c->Visible() || (Placed(*c) && OutOfSight(*c, box))) continue;
+    if (!taking.contains(c)) continue;
     const TRect before = c->BoundsRect();
     if (auto* win = dynamic_cast<TWinControl*>(c)) {
       const Growth inner = Fit(*win);
@@ -131,10 +141,10 @@ Growth Fit(TWinControl& box) {
     } else if (!Placed(*c)) {
       continue;
     }
-    FitControl(box, *c, before);
+    FitControl(box, taking, *c, before);
   }
   // A page control holds its pages: it grows for the fullest one.
-  Growth own = Overflow(box);
+  Growth own = Overflow(box, taking);
   own.dx = std::max(own.dx, pages.dx);
   own.dy = std::max(own.dy, pages.dy);
   if (!Placed(box) && dynamic_cast<const TForm*>(&box) == nullptr) return own;

@@ -9,8 +9,8 @@ TRect ChildArea(const TWinControl& parent);
 
 // A control put out of sight on purpose shows nothing a person could see wrong, and nothing is laid
 // out around it: one a pixel thin, one moved wholly left of or above its parent's room, and one a
-// group or panel clips away (more than half of it past its right or bottom edge). One lying past a
-// form's right or bottom edge is a form too small for it.
+// group box clips away (more than half of it past its right or bottom edge). One lying past the
+// edge of a form, a page or a panel is a parent too small for it.
 bool OutOfSight(const TControl& c, const TWinControl& parent);
 
 // The room a control needs to show its texts whole, in the toolkit's font metrics: a caption, a radio
