@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/button.h"
+#include "ui/fit_texts.h"
 #include "ui/radiobutton.h"
 
 namespace ui {
@@ -131,6 +132,8 @@ void TForm::DoShow(bool modal) {
   Screen().FormShown(this);
   SetVisible(true);
   if (OnShow) OnShow(this);
+  // Fixed pixels drawn for another font: the form grows to show its texts whole.
+  FitToTexts(*this);
   active_ = true;
   TWinControl* first = activeControl_ != nullptr && activeControl_->CanFocus() ? activeControl_
                                                                               : FindNextControl(nullptr, true, true);

@@ -166,6 +166,16 @@ void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
   if (col < 0 || row < 0) col = row = -1;
 }
 
+int TStringGrid::ColumnsWidth() const {
+  int width = 0;
+  for (int c = 0; c < colCount_; ++c) width += ColWidth(c) + GridLineWidth();
+  return width;
+}
+
+bool TStringGrid::HorizontalScrollBarShown() const {
+  return (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) && ColumnsWidth() > ClientWidth();
+}
+
 int TStringGrid::VisibleColCount() const {
   int used = 0, count = 0;
   for (int c = 0; c < colCount_; ++c) {

@@ -1,29 +1,24 @@
 #include "ui/layout_check.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/form.h"
+#include "ui/grid.h"
 #include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/pagecontrol.h"
 #include "ui/radiobutton.h"
 #include "ui/radiogroup.h"
 #include "ui/speedbutton.h"
+#include "layout_rules.h"
 #include "ui/text_metrics.h"
 
 namespace ui {
 
 namespace {
-
-// Room the wireframe keeps around a caption: a button's text inset, a group's caption inset.
-constexpr int kButtonTextInset = 4;
-constexpr int kGroupCaptionInset = 10;
-constexpr int kRadioItemRoom = 20;
-constexpr int kRadioItemHeight = 13;
-constexpr int kRadioGroupInset = 4;
-constexpr int kTabInset = 12;
 
 std::string ControlLabel(const TControl& c) {
   return c.ClassName() + (c.Name().empty() ? " \"" + c.Caption() + "\"" : " " + c.Name());
@@ -56,6 +51,10 @@ void CheckText(const TControl& c, std::vector<std::string>& faults) {
                        std::to_string(rows * kRadioItemHeight) + " px, have " + std::to_string(std::max(0, height)));
   } else if (dynamic_cast<const TGroupBox*>(&c) != nullptr) {
     fits(c.Caption(), c.Width() - kGroupCaptionInset, "caption");
+  } else if (auto* grid = dynamic_cast<const TStringGrid*>(&c)) {
+    if (grid->ColumnsWidth() > grid->ClientWidth() && !grid->HorizontalScrollBarShown())
+      faults.push_back(ControlLabel(c) + ": columns need " + std::to_string(grid->ColumnsWidth()) + " px, has " +
+                       std::to_string(grid->ClientWidth()) + " and no horizontal scroll bar");
   } else if (auto* pages = dynamic_cast<const TPageControl*>(&c)) {
     int tabs = 0;
     for (int i = 0; i < pages->PageCount(); ++i)
@@ -70,26 +69,34 @@ bool Covers(const TControl& a, const TControl& b) {
   return std::min(r.Right, s.Right) > std::max(r.Left, s.Left) && std::min(r.Bottom, s.Bottom) > std::max(r.Top, s.Top);
 }
 
-// The room a parent gives its children: a form its client area, any other control its whole box.
-TRect ChildArea(const TWinControl& parent) {
-  if (dynamic_cast<const TForm*>(&parent) != nullptr) return parent.ClientRect();
-  return Rect(0, 0, parent.Width(), parent.Height());
+std::string Place(const TRect& r) {
+  return std::to_string(r.Left) + "," + std::to_string(r.Top) + " to " + std::to_string(r.Right) + "," +
+         std::to_string(r.Bottom);
+}
+
+// A stand-in at another control's very place, of its kind and caption, shows as that one control.
+bool StandIn(const TControl& a, const TControl& b) {
+  return a.Left() == b.Left() && a.Top() == b.Top() && a.Width() == b.Width() && a.Height() == b.Height() &&
+         typeid(a) == typeid(b) && a.Caption() == b.Caption();
 }
 
 void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
   std::vector<const TControl*> shown;
   const TRect room = ChildArea(parent);
+  const bool pages = dynamic_cast<const TPageControl*>(&parent) != nullptr;
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl* child = parent.Controls(i);
-    if (!child->Visible()) continue;
+    if (!child->Visible() || (!pages && OutOfSight(*child, parent))) continue;
     CheckText(*child, faults);
     if (auto* win = dynamic_cast<const TWinControl*>(child)) Walk(*win, faults);
-    if (dynamic_cast<const TTabSheet*>(child) != nullptr || child->Width() <= 0 || child->Height() <= 0) continue;
+    if (dynamic_cast<const TTabSheet*>(child) != nullptr) continue;
     const TRect r = child->BoundsRect();
     if (r.Left < room.Left || r.Top < room.Top || r.Right > room.Right || r.Bottom > room.Bottom)
-      faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent));
+      faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent) + " (" + Place(r) + " in " +
+                       Place(room) + ")");
     for (const TControl* other : shown)
-      if (Covers(*other, *child)) faults.push_back(ControlLabel(*child) + " covers " + ControlLabel(*other));
+      if (Covers(*other, *child) && !StandIn(*other, *child))
+        faults.push_back(ControlLabel(*child) + " covers " + ControlLabel(*other));
     shown.push_back(child);
   }
 }

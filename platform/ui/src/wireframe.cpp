@@ -36,6 +36,7 @@ namespace ui {
 namespace {
 
 constexpr double kFontSize = 11.0;
+constexpr double kScrollBarSize = 16.0;  // a scroll bar's thickness
 
 void SetColor(cairo_t* cr, TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
@@ -348,11 +349,17 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     }
   } else if (auto* grid = dynamic_cast<TStringGrid*>(&c)) {
     Box(cr, x, y, w, h, clWindow, clGray);
+    // The horizontal scroll bar takes the grid's foot; its thumb is as wide as the share shown.
+    const double bar = grid->HorizontalScrollBarShown() ? kScrollBarSize : 0;
+    if (bar > 0) {
+      Box(cr, x, y + h - bar, w, bar, clBtnFace, clGray);
+      Box(cr, x + bar, y + h - bar + 1, (w - 2 * bar) * w / grid->ColumnsWidth(), bar - 2, clBtnFace, clBlack);
+    }
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
+    cairo_rectangle(cr, x, y, w, h - bar);
     cairo_clip(cr);
     double cy = y;
-    for (int row = 0; row < grid->RowCount() && cy < y + h; ++row) {
+    for (int row = 0; row < grid->RowCount() && cy < y + h - bar; ++row) {
       double cx = x;
       for (int col = 0; col < grid->ColCount() && cx < x + w; ++col) {
         const double cw = grid->ColWidth(col);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/fit_texts.h"
 #include "ui/layout_check.h"
 #include "ui/text_metrics.h"
 #include "ui/vcl.h"
@@ -84,6 +85,28 @@ TEST(LayoutCheck, ASoundFormHasNoFaultsAndHiddenControlsDoNotCount) {
   EXPECT_TRUE(Mentions(LayoutFaults(form), "item \"Ниже линии контура\""));
   group->SetBounds(8, 40, 185, 36);  // two rows of items in 19 pixels print over each other
   EXPECT_TRUE(Mentions(LayoutFaults(form), "2 rows of items need 26 px"));
+}
+
+TEST(LayoutCheck, ControlsPutOutOfSightOnPurposeAreNoFaultsButAFormTooSmallIs) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  NewControl<TEdit>(&form, &form, "Away", {-1000, 8, 96, 21});                  // moved off the form
+  auto* sliver = NewControl<TRadioButton>(&form, &form, "Sliver", "Вид слева", {8, 8, 1, 17});  // a pixel wide
+  auto* group = NewControl<TGroupBox>(&form, &form, "Views", "Вид", {8, 40, 150, 56});
+  NewControl<TRadioButton>(&form, group, "Top", "Вид сверху", {10, 16, 100, 17});
+  NewControl<TRadioButton>(&form, group, "Left", "Вид слева", {10, 52, 100, 17});  // clipped by the group
+  // A second OK at the first one's very place, which checks before closing.
+  NewButton(&form, &form, "Ok", "OK", {8, 160, 75, 25}, mrOk);
+  NewButton(&form, &form, "Ok2", "OK", {8, 160, 75, 25});
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  // Laid out from its texts, the form keeps them out of sight.
+  FitToTexts(form);
+  EXPECT_EQ(sliver->Width(), 1);
+  EXPECT_EQ(group->Height(), 56);
+  // A button under the client area is a form too small: nobody could press it.
+  NewButton(&form, &form, "Close", "Закрыть", {100, 210, 75, 25}, mrCancel);
+  EXPECT_TRUE(Mentions(LayoutFaults(form), "TButton Close reaches outside"));
 }
 
 }  // namespace

@@ -89,6 +89,13 @@ TTeeDlgBase::TTeeDlgBase(ui::TComponent* owner, CTeeBase* tee, const char* name)
   pCheckBoxAxis = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAxis", "Ось рисовать", {164, 196, 140, 17});
   pCheckBoxAttr =
       ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAttr", "Создать объект спецификации", {164, 216, 140, 17});
+  // The view and base groups take the preview's column: the preview stands right of them, and the
+  // form, its grid and its buttons widen by as much.
+  const int widen = pGroupBoxView->Left() + pGroupBoxView->Width() + 6 - pPanelPreview->Left();
+  pPanelPreview->SetLeft(pPanelPreview->Left() + widen);
+  SetClientWidth(ClientWidth() + widen);
+  pStringGridParam->SetWidth(pStringGridParam->Width() + widen);
+  for (ui::TButton* b : {pButtonOk, pButtonCancel, pButtonHelp}) b->SetLeft(b->Left() + widen);
   for (ui::TRadioButton* r : {pRadioButtonMain, pRadioButtonTop}) r->OnClick = ui::Bind(this, &TTeeDlgBase::ViewClick);
   pCheckBoxCut->OnClick = ui::Bind(this, &TTeeDlgBase::ViewClick);
   for (ui::TRadioButton* r : {pRadioButtonBase1, pRadioButtonBase2, pRadioButtonBase3})

@@ -59,11 +59,14 @@ TBuilCadDlg::TBuilCadDlg(ui::TComponent* owner, DatabaseList& databases, const s
                           static_cast<ui::TControl*>(pCheckBoxUnwrap)})
     c->SetTop(c->Top() - 24);
   const int pageHeight = kPagesHeight - 28;
+  // The tree, the splitter and the list side by side across the page (a splitter keeps to the left).
   pTreeLev = ui::NewControl<ui::TTreeView>(this, pTabSheet2, "pTreeLev", {0, 0, kTreeWidth, pageHeight});
+  pTreeLev->SetAlign(ui::alLeft);
   pTreeLev->SetReadOnly(true);
   pSplitter = ui::NewControl<ui::TSplitter>(this, pTabSheet2, "pSplitter", {kTreeWidth, 0, 3, pageHeight});
   pCheckListBoxVent = ui::NewControl<ui::TCheckListBox>(this, pTabSheet2, "pCheckListBoxVent",
                                                         {kTreeWidth + 3, 0, kFormWidth - kTreeWidth - 11, pageHeight});
+  pCheckListBoxVent->SetAlign(ui::alClient);
   pCheckListBoxVent->SetStyle(ui::lbOwnerDrawFixed);
   pCheckListBoxVent->SetSorted(true);
   pColorDialogTree = new ui::TColorDialog(this);

@@ -59,6 +59,13 @@ class UI_API TStringGrid : public TWinControl {
   void SetColSizing(bool value) { colSizing_ = value; }
   int GridLineWidth() const { return 1; }
 
+  // Columns wider together than the grid show a horizontal scroll bar at its foot when the grid keeps
+  // one (the VCL's default: both bars); without one, the columns past the edge cannot be reached.
+  TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(TScrollStyle style) { scrollBars_ = style; Invalidate(); }
+  int ColumnsWidth() const;
+  bool HorizontalScrollBarShown() const;
+
   // Geometry of the cells in the client area (no scrolling): a cell's rectangle, the cell at a point
   // (-1, -1 outside every cell), and how many columns fit the client width from the first (at least 1).
   TRect CellRect(int col, int row) const;
@@ -105,6 +112,7 @@ class UI_API TStringGrid : public TWinControl {
   int col_ = 1, row_ = 1;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
   bool colSizing_ = false;
+  TScrollStyle scrollBars_ = ssBoth;
   bool defaultDrawing_ = true;
   TCanvas canvas_;
   std::vector<std::vector<CellData>> rows_;  // grown on write

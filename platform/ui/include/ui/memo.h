@@ -8,8 +8,6 @@
 
 namespace ui {
 
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
 // A multi-line edit: an edit whose text holds lines joined by CR LF. Enter types a line break while
 // WantReturns is set (and is then no dialog key); Tab and Esc stay dialog keys.
 class UI_API TMemo : public TEdit {

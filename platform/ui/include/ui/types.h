@@ -41,6 +41,7 @@ class TShiftState {
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 struct TPoint {
   int X = 0;

@@ -96,7 +96,9 @@ void Redact::BuildFrame() {
   NewControl<Label>(this, this, "LabelID", "Идентификатор базы:", {8, 34, 130, 16});
   ComboID = NewControl<ComboBox>(this, this, "ComboID", {140, 32, 300, 21});
   ComboID->SetStyle(csDropDownList);
-  LabelTyp = NewControl<Label>(this, this, "LabelTyp", "Типоразмер базы", {450, 34, 180, 16});
+  // The label counts the type sizes ("Выберите типоразмер базы (Типоразмеров: N)"): it runs over
+  // the hint picture's column, and the picture starts under it.
+  LabelTyp = NewControl<Label>(this, this, "LabelTyp", "Типоразмер базы", {450, 34, 330, 16});
   CTyp = NewControl<ListBox>(this, this, "CTyp", {450, 52, 180, 96});
   CTyp->Font().SetName("Courier New");
   AddTyp = Button(this, this, "AddTyp", "+", {450, 150, 28, 24}, "Добавить новый типоразмер");
@@ -108,7 +110,7 @@ void Redact::BuildFrame() {
   CTree2 = NewControl<ComboBox>(this, this, "CTree2", {8, 80, 432, 21});
   CTree2->SetStyle(csDropDownList);
   CTree2->SetHint("Привязка к структуре базы");
-  Pic = NewControl<PictureBox>(this, this, "Pic", {640, 32, 140, 116});
+  Pic = NewControl<PictureBox>(this, this, "Pic", {640, 52, 140, 96});
   Pic->SetHint("Окно подсказки");
   PB = NewControl<ProgressBar>(this, this, "PB", {8, 156, 430, 14});
   PB->SetHint("сохранение/загрузка");
@@ -128,6 +130,9 @@ void Redact::BuildFrame() {
     b->SetVisible(false);
     hidden[h.name] = b;
   }
+  // The one a person can show (Shift+F12) takes the free room left of the type sizes, clear of the
+  // count and of the progress bar.
+  hidden["Command20"]->SetBounds(208, 124, 232, 24);
   hidden["FInfo"]->SetHint("Изменение информации и комментариев по базе");
   hidden["Excels"]->SetHint("Сохранить данную базу в формате Microsoft Excel");
   hidden["OpenXLS"]->SetHint("Загрузить базу из Microsoft Excel");

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/control.h"
+
+namespace ui {
+
+// The room a parent gives its children: a form its client area, any other control its whole box.
+TRect ChildArea(const TWinControl& parent);
+
+// A control put out of sight on purpose shows nothing a person could see wrong, and nothing is laid
+// out around it: one a pixel thin, one moved wholly left of or above its parent's room, and one a
+// group box clips away (more than half of it past its right or bottom edge). One lying past the
+// edge of a form, a page or a panel is a parent too small for it.
+bool OutOfSight(const TControl& c, const TWinControl& parent);
+
+// The room a control needs to show its texts whole, in the toolkit's font metrics: a caption, a radio
+// group's items in their rows, a page control's tabs. A control showing no text needs its own size;
+// a word-wrapped label needs nothing more than it has.
+struct TTextRoom {
+  int width = 0;
+  int height = 0;
+};
+TTextRoom TextRoom(const TControl& c);
+
+// Room the wireframe keeps around a caption: a button's text inset, a group's caption inset, a radio
+// item's mark, a page tab's inset.
+inline constexpr int kButtonTextInset = 4;
+inline constexpr int kGroupCaptionInset = 10;
+inline constexpr int kRadioItemRoom = 20;
+inline constexpr int kRadioItemHeight = 13;
+inline constexpr int kRadioGroupInset = 4;
+inline constexpr int kTabInset = 12;
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+// Forms laid out from their texts as they are shown: what grows, what moves, what stays.
+#include <gtest/gtest.h>
+
+#include "ui/fit_texts.h"
+#include "ui/layout_check.h"
+#include "ui/text_metrics.h"
+#include "ui/vcl.h"
+
+namespace ui::testing {
+namespace {
+
+const char* kLong = "Давление условное, Pу, МПа";
+
+TEST(FitToTexts, ACutLabelMovesItsColumnOfEditsAndTheFormGrows) {
+  TForm form(nullptr);
+  form.SetClientWidth(240);
+  form.SetClientHeight(120);
+  TLabel* cut = NewLabel(&form, &form, "", kLong, {8, 12, 100, 13});
+  auto* combo = NewControl<TComboBox>(&form, &form, "Pressure", {110, 8, 120, 21});
+  NewLabel(&form, &form, "", "Шаг, мм", {8, 40, 100, 13});
+  auto* step = NewControl<TEdit>(&form, &form, "Step", {110, 36, 120, 21});
+  TButton* ok = NewButton(&form, &form, "Ok", "ОК", {8, 80, 75, 25}, mrOk);
+  ASSERT_FALSE(LayoutFaults(form).empty());
+
+  FitToTexts(form);
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  EXPECT_EQ(cut->Width(), MeasuredTextWidth(cut->Font(), kLong));
+  EXPECT_EQ(combo->Left(), cut->Left() + cut->Width() + 4);
+  EXPECT_EQ(step->Left(), combo->Left());  // the column stays one column
+  EXPECT_EQ(combo->Top(), 8);
+  EXPECT_EQ(ok->Left(), 8);  // left of the grown text: not in its way
+  EXPECT_GE(form.ClientWidth(), combo->Left() + combo->Width());
+}
+
+TEST(FitToTexts, ASoundFormKeepsEveryCoordinate) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  NewLabel(&form, &form, "", "Диаметр D, мм", {8, 12, 0, 0});
+  auto* edit = NewControl<TEdit>(&form, &form, "D", {150, 8, 81, 21});
+  NewRadioGroup(&form, &form, "Side", "Размеры", {"Ниже линии контура", "Выше линии контура"}, {8, 40, 185, 56});
+  FitToTexts(form);
+  EXPECT_EQ(edit->Left(), 150);
+  EXPECT_EQ(edit->Width(), 81);
+  EXPECT_EQ(form.ClientWidth(), 300);
+  EXPECT_EQ(form.ClientHeight(), 200);
+}
+
+TEST(FitToTexts, ContainersGrowAroundWhatTheyHoldAndWhatStandsUnderThemMoves) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(150);
+  auto* pages = NewControl<TPageControl>(&form, &form, "Pages", {4, 4, 190, 80});
+  TTabSheet* page = NewTabSheet(&form, pages, "Page", "Днище");
+  NewLabel(&form, page, "", "Радиус отбортовки r, мм", {8, 8, 100, 13});
+  NewControl<TEdit>(&form, page, "R", {110, 4, 60, 21});
+  TRadioGroup* items = NewRadioGroup(&form, &form, "Items", "Вид", {"Первый", "Второй", "Третий"}, {4, 88, 190, 20});
+  // Buttons laid under the client area: a person would see no way to close the form.
+  TButton* close = NewButton(&form, &form, "Close", "Закрыть", {4, 140, 75, 25}, mrCancel);
+
+  FitToTexts(form);
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  EXPECT_GT(pages->Width(), 190);
+  EXPECT_GE(items->Height(), 3 * 13);
+  EXPECT_GE(close->Top(), items->Top() + items->Height());
+  EXPECT_GE(form.ClientHeight(), close->Top() + close->Height());
+}
+
+TEST(GridColumns, ColumnsPastTheEdgeNeedAHorizontalScrollBar) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  auto* grid = NewControl<TStringGrid>(&form, &form, "Grid", {8, 8, 200, 120});
+  grid->SetColCount(3);
+  grid->SetColWidth(0, 60);
+  grid->SetColWidth(1, 60);
+  grid->SetColWidth(2, 70);
+  EXPECT_FALSE(grid->HorizontalScrollBarShown());
+  grid->SetColWidth(2, 90);  // ten pixels past the edge
+  EXPECT_TRUE(grid->HorizontalScrollBarShown());
+  EXPECT_TRUE(LayoutFaults(form).empty());
+  grid->SetScrollBars(ssVertical);
+  const auto faults = LayoutFaults(form);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_NE(faults[0].find("columns need 213 px, has 200"), std::string::npos) << faults[0];
+}
+
+}  // namespace
+}  // namespace ui::testing
