@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "base/element.h"
+#include "base/number_text.h"
+#include "hostapi/tables.h"
 #include "hostapi/types.h"
 
 namespace ziru {
@@ -19,6 +25,20 @@ class CTableElement : public CElement {
   bool ConnectTable(const char* file);
   // Queries the other element's tables; a copy never closes what it did not open.
   void ShareTables(const CTableElement& other);
+  // One column of the list relation's rows under the condition ("%g" texts), each value once where
+  // the rows repeat it (within `same`) one after another.
+  template <class Row>
+  std::vector<std::string> DistinctColumn(const std::string& condition, float Row::*column, double same) const {
+    std::vector<std::string> out;
+    if (db_ == 0 || !dt::Condition(db_, listRelation_, condition)) return out;
+    Row row{};
+    double last = 0;
+    while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
+      if (std::fabs(row.*column - last) > same) out.push_back(DoubleToStr(row.*column));
+      last = row.*column;
+    }
+    return out;
+  }
 
   dt::reference db_ = 0;
   dt::reference rowRelation_ = 0;

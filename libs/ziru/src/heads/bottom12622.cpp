@@ -258,18 +258,15 @@ void Bottom12622::Draw(Canvas& canvas, int view) const {
 }
 
 void Bottom12622::DrawPreview(Canvas& canvas, int view) {
-  const FlatFlangedParams saved = p;
-  p.Dv = p.Dv != 0 ? 42 : 0;
-  p.Dn = p.Dn != 0 ? 50 : 0;
-  p.s = 4;
-  p.h = 10;
-  p.r = 10;
-  p.HatchAngle = 30;
-  p.HatchStep = 2;
-  inPreview_ = true;
-  Draw(canvas, view);
-  inPreview_ = false;
-  p = saved;
+  DrawSample(canvas, view, [&] {
+    p.Dv = p.Dv != 0 ? 42 : 0;
+    p.Dn = p.Dn != 0 ? 50 : 0;
+    p.s = 4;
+    p.h = 10;
+    p.r = 10;
+    p.HatchAngle = 30;
+    p.HatchStep = 2;
+  });
 }
 
 std::string Bottom12622::SpcName() const {

@@ -19,20 +19,15 @@ constexpr double kFlatFlangedSame = 0.0001;
 }  // namespace
 
 Tbottom12622Dlg::Tbottom12622Dlg(ui::TComponent* owner, Bottom12622& element)
-    : THeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
+    : TDiameterHeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
   SetName("Tbottom12622Dlg");
   SetCaption("Днища плоские отбортованные ГОСТ 12622-78");
   SetClientWidth(620);
   SetClientHeight(360);
   PlaceBaseControls();
+  PlaceDiameterGroup(8);
   {
     const auto quiet = updating.Hold();
-    diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 8, 220, 80});
-    outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный Dн, мм", {8, 20, 120, 17});
-    internalDiamRadio =
-        ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний Dв, мм", {8, 48, 120, 17});
-    outerDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "outerDiamCombo", {132, 18, 80, 21});
-    internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
     thicknLabel = ui::NewControl<ui::TLabel>(this, this, "thicknLabel", "Толщина стенки s, мм", {8, 100, 140, 13});
     thicknCombo = ui::NewControl<ui::TComboBox>(this, this, "thicknCombo", {148, 96, 80, 21});
     for (auto* combo : {outerDiamCombo, internalDiamCombo, thicknCombo}) combo->SetStyle(ui::csDropDownList);

@@ -7,15 +7,10 @@
 namespace ziru {
 
 // The flat flanged head's parameters dialog, on a working copy of the element.
-class Tbottom12622Dlg : public THeadDlg {
+class Tbottom12622Dlg : public TDiameterHeadDlg {
  public:
   Tbottom12622Dlg(ui::TComponent* owner, Bottom12622& element);
 
-  ui::TGroupBox* diamGroup;
-  ui::TRadioButton* outerDiamRadio;
-  ui::TRadioButton* internalDiamRadio;
-  ui::TComboBox* outerDiamCombo;
-  ui::TComboBox* internalDiamCombo;
   ui::TLabel* thicknLabel;
   ui::TComboBox* thicknCombo;
 

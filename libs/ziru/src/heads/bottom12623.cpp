@@ -119,27 +119,11 @@ void Bottom12623::LookupNearest() {
 }
 
 std::vector<std::string> Bottom12623::Diameters() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, IspTerm(p.isp))) return out;
-  FlatHeadListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.D - last) > kFlatHeadTolerance) out.push_back(DoubleToStr(row.D));
-    last = row.D;
-  }
-  return out;
+  return DistinctColumn(IspTerm(p.isp), &FlatHeadListRow::D, kFlatHeadTolerance);
 }
 
 std::vector<std::string> Bottom12623::Thicknesses() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, IspTerm(p.isp) + " && " + ConditionTerm("D", p.D))) return out;
-  FlatHeadListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.s - last) > kFlatHeadTolerance) out.push_back(DoubleToStr(row.s));
-    last = row.s;
-  }
-  return out;
+  return DistinctColumn(IspTerm(p.isp) + " && " + ConditionTerm("D", p.D), &FlatHeadListRow::s, kFlatHeadTolerance);
 }
 
 // ---- Drawing ----

@@ -490,43 +490,40 @@ void Bottom126X78::Draw(Canvas& canvas, int view) const {
 }
 
 void Bottom126X78::DrawPreview(Canvas& canvas, int view) {
-  const ConicalHeadParams saved = p;
-  if (view == 14) {
-    p.Dv = p.Dv != 0 ? 50 : 0;
-    p.Dn = p.Dn != 0 ? 50 : 0;
-  } else {
-    p.Dv = 50;
-    p.Dn = 0;
-  }
-  p.s = 3;
-  p.HatchAngle = 30;
-  p.HatchStep = 2;
-  const float hole = std::fabs(p.d) > kConeTolerance ? 20.0f : 0.0f;
-  if (view == 8 || view == 9) {
-    p.Gost = 12620;
-    p.Alfa = 90;
-    p.h = 0;
-    p.H = 20;
-    p.r = 0;
-    p.d = hole;
-  } else if (p.Gost == 12619) {
-    p.Alfa = 90;
-    p.h = 10;
-    p.H = 30;
-    p.r = 20;
-    p.d = hole;
-  } else if (p.Gost == 12620) {
-    p.Alfa = 90;
-    p.H = 25;
-    p.d = hole;
-  } else {
-    p.H = 10;
-    p.d = 20;
-  }
-  inPreview_ = true;
-  if (SizesDrawable()) Draw(canvas, view);
-  inPreview_ = false;
-  p = saved;
+  DrawSample(canvas, view, [&] {
+    if (view == 14) {
+      p.Dv = p.Dv != 0 ? 50 : 0;
+      p.Dn = p.Dn != 0 ? 50 : 0;
+    } else {
+      p.Dv = 50;
+      p.Dn = 0;
+    }
+    p.s = 3;
+    p.HatchAngle = 30;
+    p.HatchStep = 2;
+    const float hole = std::fabs(p.d) > kConeTolerance ? 20.0f : 0.0f;
+    if (view == 8 || view == 9) {
+      p.Gost = 12620;
+      p.Alfa = 90;
+      p.h = 0;
+      p.H = 20;
+      p.r = 0;
+      p.d = hole;
+    } else if (p.Gost == 12619) {
+      p.Alfa = 90;
+      p.h = 10;
+      p.H = 30;
+      p.r = 20;
+      p.d = hole;
+    } else if (p.Gost == 12620) {
+      p.Alfa = 90;
+      p.H = 25;
+      p.d = hole;
+    } else {
+      p.H = 10;
+      p.d = 20;
+    }
+  }, true);
 }
 
 std::string Bottom126X78::SpcName() const {

@@ -20,22 +20,17 @@ constexpr std::uint32_t kConeHeadHelpTopic = 93;
 }  // namespace
 
 Tbottom126X78Dlg::Tbottom126X78Dlg(ui::TComponent* owner, Bottom126X78& element)
-    : THeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
+    : TDiameterHeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
   SetName("Tbottom126X78Dlg");
   SetClientWidth(620);
   SetClientHeight(400);
   PlaceBaseControls();
+  PlaceDiameterGroup(36);
   {
     const auto quiet = updating.Hold();
     ui::NewControl<ui::TLabel>(this, this, "gostLabel", "ГОСТ", {8, 12, 60, 13});
     gostCombo = ui::NewControl<ui::TComboBox>(this, this, "gostCombo", {148, 8, 80, 21});
     for (const char* item : {"12619-78", "12620-78", "12621-78 "}) gostCombo->Items().Add(item);
-    diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 36, 220, 80});
-    outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный Dн, мм", {8, 20, 120, 17});
-    internalDiamRadio =
-        ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний Dв, мм", {8, 48, 120, 17});
-    outerDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "outerDiamCombo", {132, 18, 80, 21});
-    internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
     ui::NewControl<ui::TLabel>(this, this, "angleLabel", "Угол при вершине A, гр", {8, 128, 140, 13});
     angleCombo = ui::NewControl<ui::TComboBox>(this, this, "angleCombo", {148, 124, 80, 21});
     ui::NewControl<ui::TLabel>(this, this, "thicknLabel", "Толщина стенки s, мм", {8, 156, 140, 13});

@@ -7,16 +7,11 @@
 namespace ziru {
 
 // The conical head's parameters dialog, on a working copy of the element.
-class Tbottom126X78Dlg : public THeadDlg {
+class Tbottom126X78Dlg : public TDiameterHeadDlg {
  public:
   Tbottom126X78Dlg(ui::TComponent* owner, Bottom126X78& element);
 
   ui::TComboBox* gostCombo;
-  ui::TGroupBox* diamGroup;
-  ui::TRadioButton* outerDiamRadio;
-  ui::TComboBox* outerDiamCombo;
-  ui::TRadioButton* internalDiamRadio;
-  ui::TComboBox* internalDiamCombo;
   ui::TComboBox* angleCombo;
   ui::TComboBox* thicknCombo;
   ui::TLabel* heightBortLabel;

@@ -261,24 +261,21 @@ void Bottom6533::Draw(Canvas& canvas, int view) const {
 }
 
 void Bottom6533::DrawPreview(Canvas& canvas, int view) {
-  const EllipticHeadParams saved = p;
-  if (GivenByOuter()) {
-    p.Dout = 60;
-    p.Din = 0;
-    p.hv = 20;
-  } else {
-    p.Dout = 0;
-    p.Din = 50;
-    p.hv = 15;
-  }
-  p.s = 5;
-  p.h1 = 10;
-  p.HatchAngle = 45;
-  p.HatchStep = 3;
-  inPreview_ = true;
-  Draw(canvas, view);
-  inPreview_ = false;
-  p = saved;
+  DrawSample(canvas, view, [&] {
+    if (GivenByOuter()) {
+      p.Dout = 60;
+      p.Din = 0;
+      p.hv = 20;
+    } else {
+      p.Dout = 0;
+      p.Din = 50;
+      p.hv = 15;
+    }
+    p.s = 5;
+    p.h1 = 10;
+    p.HatchAngle = 45;
+    p.HatchStep = 3;
+  });
 }
 
 std::string Bottom6533::SpcName() const {

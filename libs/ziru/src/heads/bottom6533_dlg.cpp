@@ -23,20 +23,15 @@ constexpr double kDialogTolerance = 0.0001;
 }  // namespace
 
 Tbottom6533Dlg::Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element)
-    : THeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
+    : TDiameterHeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
   SetName("Tbottom6533Dlg");
   SetCaption("Днища эллиптические ГОСТ 6533-78");
   SetClientWidth(620);
   SetClientHeight(400);
   PlaceBaseControls();
+  PlaceDiameterGroup(8);
   {
     const auto quiet = updating.Hold();
-    diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 8, 220, 80});
-    outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный Dн, мм", {8, 20, 120, 17});
-    internalDiamRadio =
-        ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний Dв, мм", {8, 48, 120, 17});
-    outerDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "outerDiamCombo", {132, 18, 80, 21});
-    internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
     ui::NewControl<ui::TLabel>(this, this, "heightLabel", "Высота эллипса Нв, мм", {8, 100, 140, 13});
     heightCombo = ui::NewControl<ui::TComboBox>(this, this, "heightCombo", {148, 96, 80, 21});
     ui::NewControl<ui::TLabel>(this, this, "thicknLabel", "Толщина стенки S, мм", {8, 128, 140, 13});

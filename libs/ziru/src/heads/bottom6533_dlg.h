@@ -18,16 +18,11 @@
 namespace ziru {
 
 // The elliptic head's parameters dialog, on a working copy of the element.
-class Tbottom6533Dlg : public THeadDlg {
+class Tbottom6533Dlg : public TDiameterHeadDlg {
  public:
   Tbottom6533Dlg(ui::TComponent* owner, Bottom6533& element);
   ~Tbottom6533Dlg() override;
 
-  ui::TGroupBox* diamGroup;
-  ui::TRadioButton* outerDiamRadio;
-  ui::TRadioButton* internalDiamRadio;
-  ui::TComboBox* outerDiamCombo;
-  ui::TComboBox* internalDiamCombo;
   ui::TComboBox* heightCombo;
   ui::TComboBox* thicknCombo;
 

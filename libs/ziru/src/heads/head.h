@@ -19,6 +19,18 @@ class THead : public TRecordElement<HeadParamsSlot<Params>> {
   bool CanBase(int base) const override { return base == 0 || base == 1; }
 
  protected:
+  // Draws the dialog's sample: `makeSample` sets the sizes, which are then shown by their letters;
+  // the head's own parameters are back afterwards.
+  template <class MakeSample>
+  void DrawSample(Canvas& canvas, int view, MakeSample makeSample, bool onlyDrawable = false) {
+    const Params saved = this->p;
+    makeSample();
+    inPreview_ = true;
+    if (!onlyDrawable || this->SizesDrawable()) this->Draw(canvas, view);
+    inPreview_ = false;
+    this->p = saved;
+  }
+
   bool inPreview_ = false;  // the dialog's preview: sizes show their letters, not measured values
 };
 

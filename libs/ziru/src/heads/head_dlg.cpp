@@ -47,6 +47,16 @@ void THeadDlg::PlaceViewControls(int sectionWidth) {
   axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {240, 224, 210, 17});
 }
 
+void TDiameterHeadDlg::PlaceDiameterGroup(int top) {
+  const auto quiet = updating.Hold();
+  diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, top, 220, 80});
+  outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный Dн, мм", {8, 20, 120, 17});
+  internalDiamRadio =
+      ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний Dв, мм", {8, 48, 120, 17});
+  outerDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "outerDiamCombo", {132, 18, 80, 21});
+  internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
+}
+
 void THeadDlg::BindViewControls(bool ownViewChecks) {
   if (!ownViewChecks) {
     secCheck->OnClick = [this](ui::TObject*) { SectionCheckClick(); };

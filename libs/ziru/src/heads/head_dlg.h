@@ -52,6 +52,22 @@ class THeadDlg : public TBaseDlg {
   float& hatchStep_;
 };
 
+// The heads given by their outer or by their inner diameter: a radio and a list for each kind.
+class TDiameterHeadDlg : public THeadDlg {
+ public:
+  ui::TGroupBox* diamGroup;
+  ui::TRadioButton* outerDiamRadio;
+  ui::TRadioButton* internalDiamRadio;
+  ui::TComboBox* outerDiamCombo;
+  ui::TComboBox* internalDiamCombo;
+
+ protected:
+  using THeadDlg::THeadDlg;
+
+  // Makes the group at `top` on the left.
+  void PlaceDiameterGroup(int top);
+};
+
 // A combo box's text read as a number (an empty text reads 0).
 double ComboNumber(const ui::TComboBox* combo);
 // Fills a combo box and selects the item showing the value ("%g"), else item 0.

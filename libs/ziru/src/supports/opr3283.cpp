@@ -152,27 +152,11 @@ bool Opr3283::LookupRow(const HorizSupportRecord& before) {
 }
 
 std::vector<std::string> Opr3283::Diameters() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, "")) return out;
-  SaddleListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.Dn - last) > kSaddleSame) out.push_back(DoubleToStr(row.Dn));
-    last = row.Dn;
-  }
-  return out;
+  return DistinctColumn("", &SaddleListRow::Dn, kSaddleSame);
 }
 
 std::vector<std::string> Opr3283::Thicknesses() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, ConditionTerm("Dn", r.Dn))) return out;
-  SaddleListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.s - last) > kSaddleSame) out.push_back(DoubleToStr(row.s));
-    last = row.s;
-  }
-  return out;
+  return DistinctColumn(ConditionTerm("Dn", r.Dn), &SaddleListRow::s, kSaddleSame);
 }
 
 // ---- Designations and specification ----

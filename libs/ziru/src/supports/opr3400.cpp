@@ -155,15 +155,8 @@ bool Opr3400::LookupLug(const VertSupportRecord& before) {
 }
 
 std::vector<std::string> Opr3400::Loads() const {
-  std::vector<std::string> out;
-  if (Lug() || db_ == 0 || !dt::Condition(db_, listRelation_, "")) return out;
-  SupportListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.load - last) > kVertSame) out.push_back(DoubleToStr(row.load));
-    last = row.load;
-  }
-  return out;
+  if (Lug()) return {};
+  return DistinctColumn("", &SupportListRow::load, kVertSame);
 }
 
 std::vector<std::string> Opr3400::Diameters() const {
