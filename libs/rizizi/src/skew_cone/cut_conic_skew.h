@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/params_draft.h"
+#include "base/laid_out_draft.h"
 #include "skew_cone/skew_cut_geometry.h"
 
 namespace rizizi {
@@ -49,7 +49,7 @@ static_assert(offsetof(CutConicSkewParams, section) == 65);
 static_assert(offsetof(CutConicSkewParams, reserved96) == 96);
 
 // Command 5: the development of a right circular cone cut off by an oblique plane.
-class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
+class CCutConicSkew : public CLaidOutDraft<CCutConicSkew, CutConicSkewParams> {
  public:
   CCutConicSkew();
 
@@ -58,7 +58,6 @@ class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }
 
@@ -79,9 +78,9 @@ class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
   }
 
  private:
-  void DrawMainView();
-  void DrawTopView();
-  void DrawDevelopment();
+  void DrawMainView() override;
+  void DrawTopView() override;
+  void DrawDevelopment() override;
 };
 
 }  // namespace rizizi

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/params_draft.h"
+#include "base/laid_out_draft.h"
 #include "skew_cone/skew_axis_geometry.h"
 
 namespace rizizi {
@@ -46,7 +46,7 @@ static_assert(offsetof(SkewAxisParams, wallShown) == 56);
 static_assert(offsetof(SkewAxisParams, section) == 57);
 
 // Command 6: the development of an oblique frustum between two parallel circles, by triangulation.
-class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
+class CCutConSkewAxis : public CLaidOutDraft<CCutConSkewAxis, SkewAxisParams> {
  public:
   CCutConSkewAxis();
 
@@ -55,7 +55,6 @@ class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override { return 0; }
 
@@ -64,9 +63,9 @@ class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
   double Measure(int kind) const { return MeasureSkewPattern(Pattern(), kind); }
 
  private:
-  void DrawMainView();
-  void DrawTopView();
-  void DrawDevelopment();
+  void DrawMainView() override;
+  void DrawTopView() override;
+  void DrawDevelopment() override;
 };
 
 }  // namespace rizizi
