@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/draft.h"
-#include "base/params_draft.h"
 
 namespace rizizi {
 
 // A draft whose views are its main view, its top view and its development, each drawn by its own
-// routine; a further view (the second cylinder type's view A) goes to DrawOtherView.
-template <class Self, class Params>
-class CLaidOutDraft : public CParamsDraft<Self, Params> {
+// routine; a further view (the second cylinder type's view A) goes to DrawOtherView. `Base` is the
+// draft class it extends (`CDraft` or a `CParamsDraft`).
+template <class Base>
+class TLaidOutViews : public Base {
  public:
   void DrawView(int view) override {
     switch (view) {

@@ -5,6 +5,7 @@
 
 #include "cylinder_type2/cut_cyl_type2_geometry.h"
 #include "base/laid_out_draft.h"
+#include "base/params_draft.h"
 
 namespace rizizi {
 
@@ -39,7 +40,7 @@ static_assert(offsetof(CutCylType2Params, between) == 50);
 static_assert(offsetof(CutCylType2Params, section) == 52);
 
 // Command 11: the development of a cylindrical pipe cut at both ends by inclined planes.
-class CCutCylType2 : public CLaidOutDraft<CCutCylType2, CutCylType2Params> {
+class CCutCylType2 : public TLaidOutViews<CParamsDraft<CCutCylType2, CutCylType2Params>> {
  public:
   static constexpr int kViewA = 10;
 

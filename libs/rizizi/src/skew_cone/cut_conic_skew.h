@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/laid_out_draft.h"
+#include "base/params_draft.h"
 #include "skew_cone/skew_cut_geometry.h"
 
 namespace rizizi {
@@ -49,7 +50,7 @@ static_assert(offsetof(CutConicSkewParams, section) == 65);
 static_assert(offsetof(CutConicSkewParams, reserved96) == 96);
 
 // Command 5: the development of a right circular cone cut off by an oblique plane.
-class CCutConicSkew : public CLaidOutDraft<CCutConicSkew, CutConicSkewParams> {
+class CCutConicSkew : public TLaidOutViews<CParamsDraft<CCutConicSkew, CutConicSkewParams>> {
  public:
   CCutConicSkew();
 

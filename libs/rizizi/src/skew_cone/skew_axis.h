@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/laid_out_draft.h"
+#include "base/params_draft.h"
 #include "skew_cone/skew_axis_geometry.h"
 
 namespace rizizi {
@@ -46,7 +47,7 @@ static_assert(offsetof(SkewAxisParams, wallShown) == 56);
 static_assert(offsetof(SkewAxisParams, section) == 57);
 
 // Command 6: the development of an oblique frustum between two parallel circles, by triangulation.
-class CCutConSkewAxis : public CLaidOutDraft<CCutConSkewAxis, SkewAxisParams> {
+class CCutConSkewAxis : public TLaidOutViews<CParamsDraft<CCutConSkewAxis, SkewAxisParams>> {
  public:
   CCutConSkewAxis();
 
