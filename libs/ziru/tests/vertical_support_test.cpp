@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/resource_ids.h"
 #include "config/library_config.h"
 #include "frame/library_command.h"
 #include "supports/opr3400.h"

@@ -62,25 +62,6 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-void CCutCylType2::DrawView(int view) {
-  switch (view) {
-    case kMainView:
-      DrawMainView();
-      break;
-    case kTopView:
-      DrawTopView();
-      break;
-    case kViewA:
-      DrawViewA();
-      break;
-    case kDevelopmentView:
-      DrawDevelopment();
-      break;
-    default:
-      break;
-  }
-}
-
 bool CCutCylType2::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlgTypeTwo); }
 
 bool CCutCylType2::ApplyExternal(const void* data) {

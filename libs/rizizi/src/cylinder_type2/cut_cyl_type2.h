@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cylinder_type2/cut_cyl_type2_geometry.h"
+#include "base/laid_out_draft.h"
 #include "base/params_draft.h"
 
 namespace rizizi {
@@ -39,7 +40,7 @@ static_assert(offsetof(CutCylType2Params, between) == 50);
 static_assert(offsetof(CutCylType2Params, section) == 52);
 
 // Command 11: the development of a cylindrical pipe cut at both ends by inclined planes.
-class CCutCylType2 : public CParamsDraft<CCutCylType2, CutCylType2Params> {
+class CCutCylType2 : public TLaidOutViews<CParamsDraft<CCutCylType2, CutCylType2Params>> {
  public:
   static constexpr int kViewA = 10;
 
@@ -50,7 +51,6 @@ class CCutCylType2 : public CParamsDraft<CCutCylType2, CutCylType2Params> {
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override;
 
@@ -61,10 +61,13 @@ class CCutCylType2 : public CParamsDraft<CCutCylType2, CutCylType2Params> {
   double Length() const;
 
  private:
-  void DrawMainView();
-  void DrawTopView();
+  void DrawMainView() override;
+  void DrawTopView() override;
   void DrawViewA();
-  void DrawDevelopment();
+  void DrawOtherView(int view) override {
+    if (view == kViewA) DrawViewA();
+  }
+  void DrawDevelopment() override;
   // The outline of the main view (mode 1) or of view A (mode 0), and its turned lower cut.
   void DrawOutline(int mode);
   void DrawCutCurve(const CutCylinder2& pipe, bool section);

@@ -99,22 +99,6 @@ bool CCutConicSkew::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-void CCutConicSkew::DrawView(int view) {
-  switch (view) {
-    case kMainView:
-      DrawMainView();
-      break;
-    case kTopView:
-      DrawTopView();
-      break;
-    case kDevelopmentView:
-      DrawDevelopment();
-      break;
-    default:
-      break;
-  }
-}
-
 bool CCutConicSkew::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewDlg); }
 
 bool CCutConicSkew::ApplyExternal(const void* data) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/laid_out_draft.h"
 #include "base/params_draft.h"
 #include "skew_cone/skew_cut_geometry.h"
 
@@ -49,7 +50,7 @@ static_assert(offsetof(CutConicSkewParams, section) == 65);
 static_assert(offsetof(CutConicSkewParams, reserved96) == 96);
 
 // Command 5: the development of a right circular cone cut off by an oblique plane.
-class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
+class CCutConicSkew : public TLaidOutViews<CParamsDraft<CCutConicSkew, CutConicSkewParams>> {
  public:
   CCutConicSkew();
 
@@ -58,7 +59,6 @@ class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
   dt::reference PlaceSign() override { return 0; }
 
@@ -79,9 +79,9 @@ class CCutConicSkew : public CParamsDraft<CCutConicSkew, CutConicSkewParams> {
   }
 
  private:
-  void DrawMainView();
-  void DrawTopView();
-  void DrawDevelopment();
+  void DrawMainView() override;
+  void DrawTopView() override;
+  void DrawDevelopment() override;
 };
 
 }  // namespace rizizi

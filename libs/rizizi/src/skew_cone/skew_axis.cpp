@@ -63,22 +63,6 @@ bool CCutConSkewAxis::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-void CCutConSkewAxis::DrawView(int view) {
-  switch (view) {
-    case kMainView:
-      DrawMainView();
-      break;
-    case kTopView:
-      DrawTopView();
-      break;
-    case kDevelopmentView:
-      DrawDevelopment();
-      break;
-    default:
-      break;
-  }
-}
-
 bool CCutConSkewAxis::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewAxisDlg); }
 
 bool CCutConSkewAxis::ApplyExternal(const void* data) {

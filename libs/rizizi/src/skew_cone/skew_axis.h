@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/laid_out_draft.h"
 #include "base/params_draft.h"
 #include "skew_cone/skew_axis_geometry.h"
 
@@ -46,7 +47,7 @@ static_assert(offsetof(SkewAxisParams, wallShown) == 56);
 static_assert(offsetof(SkewAxisParams, section) == 57);
 
 // Command 6: the development of an oblique frustum between two parallel circles, by triangulation.
-class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
+class CCutConSkewAxis : public TLaidOutViews<CParamsDraft<CCutConSkewAxis, SkewAxisParams>> {
  public:
   CCutConSkewAxis();
 
@@ -55,7 +56,6 @@ class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  void DrawView(int view) override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }
   dt::reference PlaceSign() override { return 0; }
 
@@ -64,9 +64,9 @@ class CCutConSkewAxis : public CParamsDraft<CCutConSkewAxis, SkewAxisParams> {
   double Measure(int kind) const { return MeasureSkewPattern(Pattern(), kind); }
 
  private:
-  void DrawMainView();
-  void DrawTopView();
-  void DrawDevelopment();
+  void DrawMainView() override;
+  void DrawTopView() override;
+  void DrawDevelopment() override;
 };
 
 }  // namespace rizizi

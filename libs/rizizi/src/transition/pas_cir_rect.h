@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/draft.h"
+#include "base/laid_out_draft.h"
 #include "transition/pas_cir_geometry.h"
 
 namespace rizizi {
@@ -34,7 +35,7 @@ static_assert(offsetof(PasCirParams, Sn) == 37);
 static_assert(offsetof(PasCirParams, reserved) == 43);
 
 // Command 8: the transition piece from a rectangle to a circle, by triangulation.
-class CPassCirRect : public CDraft {
+class CPassCirRect : public TLaidOutViews<CDraft> {
  public:
   static constexpr int kExtraSize = 75;
 
@@ -48,7 +49,6 @@ class CPassCirRect : public CDraft {
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
   int GetExtraSize() const override { return kExtraSize; }
-  void DrawView(int view) override;
   void DrawTitleBlock() override;
   dt::reference PlaceSign() override { return 0; }
   void CopyFrom(const CDraft& other) override;
@@ -69,9 +69,9 @@ class CPassCirRect : public CDraft {
   std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
-  void DrawMainView();
-  void DrawTopView();
-  void DrawDevelopment();
+  void DrawMainView() override;
+  void DrawTopView() override;
+  void DrawDevelopment() override;
 };
 
 }  // namespace rizizi

@@ -64,22 +64,6 @@ void DimTopToFan(const PasCirDevelopment& d, dt::MathPoint top, dt::MathPoint q,
 
 }  // namespace
 
-void CPassCirRect::DrawView(int view) {
-  switch (view) {
-    case kMainView:
-      DrawMainView();
-      break;
-    case kTopView:
-      DrawTopView();
-      break;
-    case kDevelopmentView:
-      DrawDevelopment();
-      break;
-    default:
-      break;
-  }
-}
-
 void CPassCirRect::DrawMainView() {
   const double A = p.A, B = p.B, D = p.D, H = p.H, C = p.C, X = p.X, Y = p.Y, S = p.S;
   const double s = DivisibleScale(scale), c = 1 / s;

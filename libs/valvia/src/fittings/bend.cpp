@@ -44,11 +44,6 @@ COtvod::COtvod() {
 
 std::unique_ptr<CElement> NewOtvod() { return std::make_unique<COtvod>(); }
 
-void COtvod::CopyFrom(const COtvod& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 const char* COtvod::PressureColumn(int medium) {
   switch (medium) {
     case 1:
@@ -113,20 +108,6 @@ bool COtvod::GetBasePos(int index, BasePosition& position) {
   return true;
 }
 
-bool COtvod::GetDockParams(int, PipeParams& params, bool) {
-  params.dy = rec_.pass;
-  params.s = rec_.s;
-  params.dn = rec_.di;
-  return true;
-}
-
-bool COtvod::CanTrend(bool value) {
-  // In the side views the direction chooses which end is seen.
-  if (value && GetView() == 4) CElement::SetView(6);
-  if (!value && GetView() == 6) CElement::SetView(4);
-  return true;
-}
-
 int COtvod::GetMenuId() const { return ids::kOtvodMenu; }
 
 bool COtvod::FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
@@ -177,12 +158,7 @@ bool COtvod::FitToPipeLine(float dy, float s, float p, int environment, float ds
 }
 
 bool COtvod::Edit() {
-  if (!IsValid()) return false;
-  COtvod copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunOtvodDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunOtvodDialog);
 }
 
 bool COtvod::FillSpcObject() {

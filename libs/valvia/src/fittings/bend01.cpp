@@ -56,11 +56,6 @@ COtvod_01::COtvod_01() {
 
 std::unique_ptr<CElement> NewOtvod01() { return std::make_unique<COtvod_01>(); }
 
-void COtvod_01::CopyFrom(const COtvod_01& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 std::string COtvod_01::MassText() const { return ReadFixed(rec_.mass, sizeof rec_.mass); }
 
 void COtvod_01::SetMassText(int angle, const Otvod01Params& row) {
@@ -121,21 +116,6 @@ bool COtvod_01::ReadRow() {
   return true;
 }
 
-bool COtvod_01::GetBasePos(int index, BasePosition& position) {
-  return SteepBendBasePos(rec_, GetView(), index, position);
-}
-
-bool COtvod_01::GetDockParams(int, PipeParams& params, bool) {
-  SteepBendDockParams(rec_, params);
-  return true;
-}
-
-bool COtvod_01::CanTrend(bool value) {
-  if (value && GetView() == 4) CElement::SetView(6);
-  if (!value && GetView() == 6) CElement::SetView(4);
-  return true;
-}
-
 int COtvod_01::GetMenuId() const { return ids::kOtvod01Menu; }
 
 bool COtvod_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, float dnTolerance, std::uint8_t,
@@ -175,12 +155,7 @@ bool COtvod_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, 
 }
 
 bool COtvod_01::Edit() {
-  if (!IsValid()) return false;
-  COtvod_01 copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunOtvod01Dialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunOtvod01Dialog);
 }
 
 bool COtvod_01::FillSpcObject() {

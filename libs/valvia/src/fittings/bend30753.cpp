@@ -57,11 +57,6 @@ COtvod30753_01::COtvod30753_01() {
 
 std::unique_ptr<CElement> NewOtvod30753() { return std::make_unique<COtvod30753_01>(); }
 
-void COtvod30753_01::CopyFrom(const COtvod30753_01& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 std::string COtvod30753_01::MassText() const { return ReadFixed(rec_.mass, sizeof rec_.mass); }
 
 void COtvod30753_01::SetMassText(int angle, const Otvod30753Params& row) {
@@ -111,21 +106,6 @@ bool COtvod30753_01::ReadRow() {
   return true;
 }
 
-bool COtvod30753_01::GetBasePos(int index, BasePosition& position) {
-  return SteepBendBasePos(rec_, GetView(), index, position);
-}
-
-bool COtvod30753_01::GetDockParams(int, PipeParams& params, bool) {
-  SteepBendDockParams(rec_, params);
-  return true;
-}
-
-bool COtvod30753_01::CanTrend(bool value) {
-  if (value && GetView() == 4) CElement::SetView(6);
-  if (!value && GetView() == 6) CElement::SetView(4);
-  return true;
-}
-
 int COtvod30753_01::GetMenuId() const { return ids::kOtvod01Menu; }
 
 bool COtvod30753_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, float dnTolerance, std::uint8_t,
@@ -161,12 +141,7 @@ bool COtvod30753_01::FitToPipeLine(float dy, float s, float, int, float ds, floa
 }
 
 bool COtvod30753_01::Edit() {
-  if (!IsValid()) return false;
-  COtvod30753_01 copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunOtvod30753Dialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunOtvod30753Dialog);
 }
 
 bool COtvod30753_01::FillSpcObject() {

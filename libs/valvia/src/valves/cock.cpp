@@ -51,12 +51,9 @@ CCock::CCock() {
   SetValid(all);
 }
 
-CCock::~CCock() { CloseTable(); }
-
 bool CCock::OpenTable() {
   CloseTable();
-  db_ = dt::CreateDB("TXT_DB");
-  if (!ConnectLoaFile(db_, CockLineOf(rec_.line).table)) return false;
+  if (!ConnectTable(CockLineOf(rec_.line).table)) return false;
   rel_ = dt::Relation(db_);
   dt::RFloat("Dy");
   dt::RFloat("P");
@@ -67,22 +64,12 @@ bool CCock::OpenTable() {
   return rel_ != 0 && dt::DoStatement(db_, rel_, "");
 }
 
-void CCock::CloseTable() {
-  if (db_) dt::DeleteDB(db_);
-  db_ = rel_ = 0;
-}
-
 bool CCock::ReadFirst(const std::string& condition) {
   if (!db_ || !rel_ || !dt::Condition(db_, rel_, condition)) return false;
   std::uint8_t row[kCockRowBytes] = {};
   if (dt::ReadRecord(db_, rel_, row, static_cast<int>(sizeof row)) != static_cast<int>(sizeof row)) return false;
   std::memcpy(&rec_, row, sizeof row);
   return true;
-}
-
-void CCock::CopyFrom(const CCock& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 bool CCock::GetBasePos(int index, BasePosition& position) {
@@ -146,12 +133,7 @@ bool CCock::FitToPipeLine(float dy, float, float p, int, float, float d, float d
 }
 
 bool CCock::Edit() {
-  if (!IsValid()) return false;
-  CCock copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunCockDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunCockDialog);
 }
 
 bool CCock::FillSpcObject() {

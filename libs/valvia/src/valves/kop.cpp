@@ -47,13 +47,8 @@ CKop::CKop() {
   SetValid(OpenTable());
 }
 
-CKop::~CKop() {
-  if (db_) dt::DeleteDB(db_);
-}
-
 bool CKop::OpenTable() {
-  db_ = dt::CreateDB("TXT_DB");
-  if (!ConnectLoaFile(db_, kKopTable)) return false;
+  if (!ConnectTable(kKopTable)) return false;
   rel_ = dt::Relation(db_);
   dt::RChar("name", sizeof rec_.name);
   dt::RFloat("p");
@@ -70,11 +65,6 @@ bool CKop::ReadFirst(const std::string& condition) {
   if (dt::ReadRecord(db_, rel_, row, static_cast<int>(sizeof row)) != static_cast<int>(sizeof row)) return false;
   std::memcpy(&rec_, row, sizeof row);
   return true;
-}
-
-void CKop::CopyFrom(const CKop& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 bool CKop::GetBasePos(int index, BasePosition& position) {
@@ -115,12 +105,7 @@ bool CKop::FitToPipeLine(float dy, float, float p, int, float, float d, float dn
 }
 
 bool CKop::Edit() {
-  if (!IsValid()) return false;
-  CKop copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunKopDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunKopDialog);
 }
 
 bool CKop::FillSpcObject() {

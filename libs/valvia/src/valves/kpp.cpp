@@ -46,13 +46,8 @@ CKpp::CKpp() {
   SetValid(OpenTable());
 }
 
-CKpp::~CKpp() {
-  if (db_) dt::DeleteDB(db_);
-}
-
 bool CKpp::OpenTable() {
-  db_ = dt::CreateDB("TXT_DB");
-  if (!ConnectLoaFile(db_, kKppTable)) return false;
+  if (!ConnectTable(kKppTable)) return false;
   rel_ = dt::Relation(db_);
   dt::RChar("name", sizeof rec_.name);
   dt::RFloat("Py");
@@ -73,11 +68,6 @@ bool CKpp::ReadFirst(const std::string& condition) {
   float dn = rec_.dn;
   if (GetDnByDy(rec_.dy, dn)) rec_.dn = dn;
   return true;
-}
-
-void CKpp::CopyFrom(const CKpp& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 bool CKpp::GetBasePos(int index, BasePosition& position) {
@@ -118,12 +108,7 @@ bool CKpp::FitToPipeLine(float dy, float, float p, int, float, float d, float dn
 }
 
 bool CKpp::Edit() {
-  if (!IsValid()) return false;
-  CKpp copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunKppDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunKppDialog);
 }
 
 bool CKpp::FillSpcObject() {

@@ -35,13 +35,8 @@ CLatch::CLatch() {
   SetValid(OpenTable());
 }
 
-CLatch::~CLatch() {
-  if (db_) dt::DeleteDB(db_);
-}
-
 bool CLatch::OpenTable() {
-  db_ = dt::CreateDB("TXT_DB");
-  if (!ConnectLoaFile(db_, kLatchTable)) return false;
+  if (!ConnectTable(kLatchTable)) return false;
   rel_ = dt::Relation(db_);
   dt::RFloat("p");
   dt::RFloat("Dy");
@@ -57,11 +52,6 @@ bool CLatch::ReadRow(LatchParams& into) {
     return false;
   std::memcpy(&into, &row, kLatchRowBytes);
   return true;
-}
-
-void CLatch::CopyFrom(const CLatch& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 bool CLatch::CanBasePoint(int index) const {
@@ -132,12 +122,7 @@ bool CLatch::FitToPipeLine(float dy, float, float p, int, float, float d, float 
 }
 
 bool CLatch::Edit() {
-  if (!IsValid()) return false;
-  CLatch copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunLatchDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunLatchDialog);
 }
 
 bool CLatch::FillSpcObject() {

@@ -36,13 +36,8 @@ CSwitch::CSwitch() {
   SetValid(OpenTable());
 }
 
-CSwitch::~CSwitch() {
-  if (db_) dt::DeleteDB(db_);
-}
-
 bool CSwitch::OpenTable() {
-  db_ = dt::CreateDB("TXT_DB");
-  if (!ConnectLoaFile(db_, kSwitchTable)) return false;
+  if (!ConnectTable(kSwitchTable)) return false;
   rel_ = dt::Relation(db_);
   dt::RChar("", sizeof rec_.designation);
   dt::RFloat("Dy");
@@ -59,11 +54,6 @@ bool CSwitch::ReadRow(SwitchParams& into) {
     return false;
   std::memcpy(&into, &row, kSwitchRowBytes);
   return true;
-}
-
-void CSwitch::CopyFrom(const CSwitch& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 bool CSwitch::GetBasePos(int index, BasePosition& position) {
@@ -121,12 +111,7 @@ bool CSwitch::FitToPipeLine(float dy, float, float p, int, float, float d, float
 }
 
 bool CSwitch::Edit() {
-  if (!IsValid()) return false;
-  CSwitch copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunSwitchDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunSwitchDialog);
 }
 
 bool CSwitch::FillSpcObject() {

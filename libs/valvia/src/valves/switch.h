@@ -1,41 +1,29 @@
 #pragma once
 
-#include "element/element.h"
 #include "valves/switch_record.h"
+#include "valves/valve_element.h"
 
 namespace valvia {
 
 // The switching device (command 9): one inlet, two outlets for safety valves and a handwheel selector
 // between them; main view 0 and top view 2, sized by one PU.loa row.
-class CSwitch : public CElement {
+class CSwitch : public TValveElement<SwitchParams> {
  public:
   CSwitch();
-  ~CSwitch() override;
 
   bool CanView(int view) const override { return view == 0 || (view == 2 && GetMode() != kModePipeDock); }
   bool CanBasePoint(int index) const override { return index == 0 || ((index == 1 || index == 2) && GetView() == 0); }
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool) override { return GetView() == 0; }
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(SwitchParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
 
-  virtual void CopyFrom(const CSwitch& other);
-
-  SwitchParams& Rec() { return rec_; }
-  const SwitchParams& Rec() const { return rec_; }
-  dt::reference Db() const { return db_; }
-  dt::reference Relation() const { return rel_; }
   bool ReadRow(SwitchParams& into);
 
  private:
@@ -51,9 +39,6 @@ class CSwitch : public CElement {
   void DrawRunTop(const Shape& k, double x, int s);
   void DrawCircleOutsideBarrel(const Shape& k, double r, int style);
   void DrawSelector(double ys, bool top);
-  SwitchParams rec_{};
-  dt::reference db_ = 0;
-  dt::reference rel_ = 0;
 };
 
 }  // namespace valvia

@@ -37,13 +37,8 @@ CValve::CValve() {
   SetValid(OpenTable());
 }
 
-CValve::~CValve() {
-  if (db_) dt::DeleteDB(db_);
-}
-
 bool CValve::OpenTable() {
-  db_ = dt::CreateDB("TXT_DB");
-  if (!ConnectLoaFile(db_, kValveTable)) return false;
+  if (!ConnectTable(kValveTable)) return false;
   rel_ = dt::Relation(db_);
   dt::RChar("", sizeof rec_.designation);
   dt::RFloat("Dy");
@@ -60,11 +55,6 @@ bool CValve::ReadRow(ValveParams& into) {
   if (dt::ReadRecord(db_, rel_, &row, sizeof row) != static_cast<int>(sizeof row)) return false;
   into = row;
   return true;
-}
-
-void CValve::CopyFrom(const CValve& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 bool CValve::CanView(int view) const { return (view >= 0 && view <= 4) || view == 6 || view == kSimpleMain; }
@@ -116,12 +106,7 @@ bool CValve::FitToPipeLine(float dy, float, float p, int, float, float d, float 
 }
 
 bool CValve::Edit() {
-  if (!IsValid()) return false;
-  CValve copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunValveDialog(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
+  return EditOnCopy(*this, &RunValveDialog);
 }
 
 bool CValve::FillSpcObject() {

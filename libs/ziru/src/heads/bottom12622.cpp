@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/library_files.h"
+#include "base/working_copy.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "heads/bottom12622_dlg.h"
@@ -28,7 +29,6 @@ constexpr int kFlatFlangedRowBytes = 32;
 }  // namespace
 
 Bottom12622::Bottom12622() { InitParams(); }
-Bottom12622::~Bottom12622() { CloseTables(); }
 
 void Bottom12622::InitParams() {
   p = {};
@@ -87,12 +87,7 @@ bool Bottom12622::SizesDrawable() const {
 // ---- Tables ----
 
 bool Bottom12622::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
-  const std::string path = FindLoadFile(kFlatFlangedTable);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(kFlatFlangedTable) : path)) return false;
+  if (!ConnectTable(kFlatFlangedTable)) return false;
   listRelation_ = dt::Relation(db_);
   for (const char* name : {"Dv", "Dn", "s"}) dt::RFloat(name);
   dt::EndRelation();
@@ -101,12 +96,6 @@ bool Bottom12622::OpenTables() {
   for (const char* name : {"Dv", "Dn", "s", "h", "r", "F", "V", "m"}) dt::RFloat(name);
   dt::EndRelation();
   return dt::DoStatement(db_, rowRelation_, "");
-}
-
-void Bottom12622::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = listRelation_ = 0;
-  ownsTables_ = false;
 }
 
 bool Bottom12622::ReadRow(const std::string& condition) {
@@ -269,18 +258,15 @@ void Bottom12622::Draw(Canvas& canvas, int view) const {
 }
 
 void Bottom12622::DrawPreview(Canvas& canvas, int view) {
-  const FlatFlangedParams saved = p;
-  p.Dv = p.Dv != 0 ? 42 : 0;
-  p.Dn = p.Dn != 0 ? 50 : 0;
-  p.s = 4;
-  p.h = 10;
-  p.r = 10;
-  p.HatchAngle = 30;
-  p.HatchStep = 2;
-  inPreview_ = true;
-  Draw(canvas, view);
-  inPreview_ = false;
-  p = saved;
+  DrawSample(canvas, view, [&] {
+    p.Dv = p.Dv != 0 ? 42 : 0;
+    p.Dn = p.Dn != 0 ? 50 : 0;
+    p.s = 4;
+    p.h = 10;
+    p.r = 10;
+    p.HatchAngle = 30;
+    p.HatchStep = 2;
+  });
 }
 
 std::string Bottom12622::SpcName() const {
@@ -293,31 +279,12 @@ bool Bottom12622::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-void Bottom12622::Assign(const Bottom12622& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  p = other.p;
-  const bool same = db_ == other.db_;
-  // The working copy queries the tables the edited element opened; it never closes them.
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  listRelation_ = other.listRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Bottom12622::Edit() {
-  Bottom12622 copy;
-  copy.Assign(*this);
-  Tbottom12622Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  return EditOnWorkingCopy<Tbottom12622Dlg>(*this);
 }
 
 std::unique_ptr<CElement> Bottom12622::Clone() const {
-  auto copy = std::make_unique<Bottom12622>();
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

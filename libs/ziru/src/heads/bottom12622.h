@@ -4,20 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "base/element.h"
 #include "base/element_block.h"
+#include "heads/head.h"
 
 namespace ziru {
 
 // Flat flanged heads GOST 12622-78 (command 34): a flat plate turned up through a knuckle of inner
 // radius r into a flange of height h, given by its inner or its outer diameter. Views 0 main,
 // 1 section, 14 section with sizes; base points 0 (the rim) and 1 (the bottom face).
-class Bottom12622 : public CElement {
+class Bottom12622 : public THead<FlatFlangedParams> {
  public:
   Bottom12622();
-  ~Bottom12622() override;
-
-  alignas(4) FlatFlangedParams p{};
 
   void InitParams();
   bool ByInner() const;
@@ -31,18 +28,14 @@ class Bottom12622 : public CElement {
 
   // --- Tables ("12622.loa") ---
   bool OpenTables() override;
-  void CloseTables() override;
   void LookupByThickness();
   void LookupNearest();
   std::vector<std::string> Diameters() const;
   std::vector<std::string> Thicknesses() const;
 
   // --- CElement ---
-  int GetExtraSize() const override { return static_cast<int>(sizeof(FlatFlangedParams)); }
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 14; }
-  bool CanBase(int base) const override { return base == 0 || base == 1; }
   bool GetBasePos(int base, BasePos& pos) const override;
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
@@ -51,24 +44,14 @@ class Bottom12622 : public CElement {
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
   bool Edit() override;
-  void Assign(const Bottom12622& other);
 
   std::string SpcName() const;
-
- protected:
-  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&p); }
 
  private:
   void DrawMain(Canvas& canvas, const Contour& c) const;
   void DrawSection(Canvas& canvas, const Contour& c) const;
   void DrawSectionSizes(Canvas& canvas, const Contour& c) const;
   bool ReadRow(const std::string& condition);
-
-  dt::reference db_ = 0;
-  dt::reference rowRelation_ = 0;
-  dt::reference listRelation_ = 0;
-  bool ownsTables_ = false;
-  bool inPreview_ = false;
 };
 
 }  // namespace ziru

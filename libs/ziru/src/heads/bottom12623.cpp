@@ -5,6 +5,7 @@
 
 #include "base/lib_strings.h"
 #include "base/library_files.h"
+#include "base/working_copy.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "heads/bottom12623_dlg.h"
@@ -30,7 +31,6 @@ std::string IspTerm(int isp) { return "isp=" + std::to_string(isp); }
 }  // namespace
 
 Bottom12623::Bottom12623() { InitParams(); }
-Bottom12623::~Bottom12623() { CloseTables(); }
 
 void Bottom12623::InitParams() {
   p = {};
@@ -69,12 +69,7 @@ int Bottom12623::GetSlideId() const {
 // ---- Tables ----
 
 bool Bottom12623::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
-  const std::string path = FindLoadFile(kFlatHeadTable);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(kFlatHeadTable) : path)) return false;
+  if (!ConnectTable(kFlatHeadTable)) return false;
   rowRelation_ = dt::Relation(db_);
   dt::RInt("isp", 4);
   for (const char* name : {"Dv", "Dn", "D", "s", "s1", "m"}) dt::RFloat(name);
@@ -85,12 +80,6 @@ bool Bottom12623::OpenTables() {
   for (const char* name : {"D", "s"}) dt::RFloat(name);
   dt::EndRelation();
   return dt::DoStatement(db_, listRelation_, "1 4 5");
-}
-
-void Bottom12623::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = listRelation_ = 0;
-  ownsTables_ = false;
 }
 
 void Bottom12623::LookupByThickness() {
@@ -130,27 +119,11 @@ void Bottom12623::LookupNearest() {
 }
 
 std::vector<std::string> Bottom12623::Diameters() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, IspTerm(p.isp))) return out;
-  FlatHeadListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.D - last) > kFlatHeadTolerance) out.push_back(DoubleToStr(row.D));
-    last = row.D;
-  }
-  return out;
+  return DistinctColumn(IspTerm(p.isp), &FlatHeadListRow::D, kFlatHeadTolerance);
 }
 
 std::vector<std::string> Bottom12623::Thicknesses() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, IspTerm(p.isp) + " && " + ConditionTerm("D", p.D))) return out;
-  FlatHeadListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.s - last) > kFlatHeadTolerance) out.push_back(DoubleToStr(row.s));
-    last = row.s;
-  }
-  return out;
+  return DistinctColumn(IspTerm(p.isp) + " && " + ConditionTerm("D", p.D), &FlatHeadListRow::s, kFlatHeadTolerance);
 }
 
 // ---- Drawing ----
@@ -199,30 +172,12 @@ bool Bottom12623::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-void Bottom12623::Assign(const Bottom12623& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  p = other.p;
-  const bool same = db_ == other.db_;
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  listRelation_ = other.listRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Bottom12623::Edit() {
-  Bottom12623 copy;
-  copy.Assign(*this);
-  Tbottom12623Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  return EditOnWorkingCopy<Tbottom12623Dlg>(*this);
 }
 
 std::unique_ptr<CElement> Bottom12623::Clone() const {
-  auto copy = std::make_unique<Bottom12623>();
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

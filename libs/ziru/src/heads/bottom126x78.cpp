@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "base/library_files.h"
+#include "base/working_copy.h"
 #include "draw/view_scale.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
@@ -40,7 +41,6 @@ Pt AtX(Pt p, double angleDeg, double x) { return {x, p.y + (x - p.x) * std::tan(
 }  // namespace
 
 Bottom126X78::Bottom126X78() { InitParams(); }
-Bottom126X78::~Bottom126X78() { CloseTables(); }
 
 void Bottom126X78::InitParams() {
   p = {};
@@ -155,12 +155,7 @@ bool Bottom126X78::SizesDrawable() const {
 // ---- Tables ----
 
 bool Bottom126X78::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
-  const std::string path = FindLoadFile(kConeTable);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(kConeTable) : path)) return false;
+  if (!ConnectTable(kConeTable)) return false;
   rowRelation_ = dt::Relation(db_);
   dt::RInt("Gost", 4);
   dt::RInt("Alfa", 4);
@@ -173,12 +168,6 @@ bool Bottom126X78::OpenTables() {
   for (const char* name : {"Dv", "Dn", "d", "h", "s"}) dt::RFloat(name);
   dt::EndRelation();
   return dt::DoStatement(db_, listRelation_, "1 2 3 4 6 8 9");
-}
-
-void Bottom126X78::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = listRelation_ = 0;
-  ownsTables_ = false;
 }
 
 std::string Bottom126X78::DiameterCondition(double diameter) const {
@@ -501,43 +490,40 @@ void Bottom126X78::Draw(Canvas& canvas, int view) const {
 }
 
 void Bottom126X78::DrawPreview(Canvas& canvas, int view) {
-  const ConicalHeadParams saved = p;
-  if (view == 14) {
-    p.Dv = p.Dv != 0 ? 50 : 0;
-    p.Dn = p.Dn != 0 ? 50 : 0;
-  } else {
-    p.Dv = 50;
-    p.Dn = 0;
-  }
-  p.s = 3;
-  p.HatchAngle = 30;
-  p.HatchStep = 2;
-  const float hole = std::fabs(p.d) > kConeTolerance ? 20.0f : 0.0f;
-  if (view == 8 || view == 9) {
-    p.Gost = 12620;
-    p.Alfa = 90;
-    p.h = 0;
-    p.H = 20;
-    p.r = 0;
-    p.d = hole;
-  } else if (p.Gost == 12619) {
-    p.Alfa = 90;
-    p.h = 10;
-    p.H = 30;
-    p.r = 20;
-    p.d = hole;
-  } else if (p.Gost == 12620) {
-    p.Alfa = 90;
-    p.H = 25;
-    p.d = hole;
-  } else {
-    p.H = 10;
-    p.d = 20;
-  }
-  inPreview_ = true;
-  if (SizesDrawable()) Draw(canvas, view);
-  inPreview_ = false;
-  p = saved;
+  DrawSample(canvas, view, [&] {
+    if (view == 14) {
+      p.Dv = p.Dv != 0 ? 50 : 0;
+      p.Dn = p.Dn != 0 ? 50 : 0;
+    } else {
+      p.Dv = 50;
+      p.Dn = 0;
+    }
+    p.s = 3;
+    p.HatchAngle = 30;
+    p.HatchStep = 2;
+    const float hole = std::fabs(p.d) > kConeTolerance ? 20.0f : 0.0f;
+    if (view == 8 || view == 9) {
+      p.Gost = 12620;
+      p.Alfa = 90;
+      p.h = 0;
+      p.H = 20;
+      p.r = 0;
+      p.d = hole;
+    } else if (p.Gost == 12619) {
+      p.Alfa = 90;
+      p.h = 10;
+      p.H = 30;
+      p.r = 20;
+      p.d = hole;
+    } else if (p.Gost == 12620) {
+      p.Alfa = 90;
+      p.H = 25;
+      p.d = hole;
+    } else {
+      p.H = 10;
+      p.d = 20;
+    }
+  }, true);
 }
 
 std::string Bottom126X78::SpcName() const {
@@ -552,30 +538,12 @@ bool Bottom126X78::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-void Bottom126X78::Assign(const Bottom126X78& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  p = other.p;
-  const bool same = db_ == other.db_;
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  listRelation_ = other.listRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Bottom126X78::Edit() {
-  Bottom126X78 copy;
-  copy.Assign(*this);
-  Tbottom126X78Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  return EditOnWorkingCopy<Tbottom126X78Dlg>(*this);
 }
 
 std::unique_ptr<CElement> Bottom126X78::Clone() const {
-  auto copy = std::make_unique<Bottom126X78>();
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "base/element.h"
 #include "base/element_block.h"
+#include "heads/head.h"
 
 namespace ziru {
 
 // Conical heads (command 33): GOST 12619-78 flanged (cone, knuckle, flange), 12620-78 unflanged and
 // 12621-78 with a closed base. Views 0 main, 1 section, 14 section with sizes, 8 the flat blank,
 // 9 the blank with sizes; base points 0 (the open end) and 1 (the apex).
-class Bottom126X78 : public CElement {
+class Bottom126X78 : public THead<ConicalHeadParams> {
  public:
   Bottom126X78();
-  ~Bottom126X78() override;
-
-  alignas(4) ConicalHeadParams p{};
 
   void InitParams();
   bool ByInner() const;
@@ -41,7 +38,6 @@ class Bottom126X78 : public CElement {
 
   // --- Tables ("126X78.loa") ---
   bool OpenTables() override;
-  void CloseTables() override;
   void LookupByThickness();
   void LookupByFlange();
   void LookupNearest();
@@ -51,11 +47,8 @@ class Bottom126X78 : public CElement {
   std::vector<std::string> FlangeHeights() const;
 
   // --- CElement ---
-  int GetExtraSize() const override { return static_cast<int>(sizeof(ConicalHeadParams)); }
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 8 || view == 9 || view == 14; }
-  bool CanBase(int base) const override { return base == 0 || base == 1; }
   bool GetBasePos(int base, BasePos& pos) const override;
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
@@ -64,12 +57,8 @@ class Bottom126X78 : public CElement {
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
   bool Edit() override;
-  void Assign(const Bottom126X78& other);
 
   std::string SpcName() const;
-
- protected:
-  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&p); }
 
  private:
   void DrawMain(Canvas& canvas, const Contour& c) const;
@@ -78,12 +67,6 @@ class Bottom126X78 : public CElement {
   void DrawBlank(Canvas& canvas, bool sizes) const;
   std::string DiameterCondition(double diameter) const;
   bool ReadRowInto(const std::string& condition);
-
-  dt::reference db_ = 0;
-  dt::reference rowRelation_ = 0;
-  dt::reference listRelation_ = 0;
-  bool ownsTables_ = false;
-  bool inPreview_ = false;
 };
 
 }  // namespace ziru

@@ -6,7 +6,6 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "heads/bottom12622_dlg.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
@@ -21,22 +20,17 @@ constexpr std::uint32_t kConeHeadHelpTopic = 93;
 }  // namespace
 
 Tbottom126X78Dlg::Tbottom126X78Dlg(ui::TComponent* owner, Bottom126X78& element)
-    : TBaseDlg(owner, &element), element_(element) {
+    : TDiameterHeadDlg(owner, element, element.p.HatchAngle, element.p.HatchStep), element_(element) {
   SetName("Tbottom126X78Dlg");
   SetClientWidth(620);
   SetClientHeight(400);
   PlaceBaseControls();
+  PlaceDiameterGroup(36);
   {
     const auto quiet = updating.Hold();
     ui::NewControl<ui::TLabel>(this, this, "gostLabel", "ГОСТ", {8, 12, 60, 13});
     gostCombo = ui::NewControl<ui::TComboBox>(this, this, "gostCombo", {148, 8, 80, 21});
     for (const char* item : {"12619-78", "12620-78", "12621-78 "}) gostCombo->Items().Add(item);
-    diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 36, 220, 80});
-    outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный Dн, мм", {8, 20, 120, 17});
-    internalDiamRadio =
-        ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний Dв, мм", {8, 48, 120, 17});
-    outerDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "outerDiamCombo", {132, 18, 80, 21});
-    internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
     ui::NewControl<ui::TLabel>(this, this, "angleLabel", "Угол при вершине A, гр", {8, 128, 140, 13});
     angleCombo = ui::NewControl<ui::TComboBox>(this, this, "angleCombo", {148, 124, 80, 21});
     ui::NewControl<ui::TLabel>(this, this, "thicknLabel", "Толщина стенки s, мм", {8, 156, 140, 13});
@@ -50,27 +44,11 @@ Tbottom126X78Dlg::Tbottom126X78Dlg(ui::TComponent* owner, Bottom126X78& element)
     basisDimValidEdit->SetMaxValue(1);
     basisDimValidEdit->SetIncrement(0.1);
     basisDimValidEdit->SetShowHint(true);
-    secCheck = ui::NewControl<ui::TCheckBox>(this, this, "secCheck", "Разрез", {240, 8, 80, 17});
+  }
+  PlaceViewControls(80);
+  {
+    const auto quiet = updating.Hold();
     razCheck = ui::NewControl<ui::TCheckBox>(this, this, "razCheck", "Развертка", {320, 8, 90, 17});
-    sizeCheck = ui::NewControl<ui::TCheckBox>(this, this, "sizeCheck", "Размеры", {240, 30, 100, 17});
-    auto* binding = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Точка привязки", {240, 56, 210, 48});
-    point1Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point1Radio", "Точка 1", {8, 20, 90, 17});
-    point2Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point2Radio", "Точка 2", {104, 20, 90, 17});
-    // The first letter is a Latin C, as the form has always had it.
-    spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {240, 112, 210, 17});
-    attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {240, 136, 210, 80});
-    anglLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 24, 60, 13});
-    anglEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "anglEdit", {80, 20, 80, 21});
-    anglEdit->SetMinValue(-360);
-    anglEdit->SetMaxValue(360);
-    anglEdit->SetIncrement(0.1);
-    stepLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 52, 60, 13});
-    stepEdit = ui::NewControl<valvia::TValidEdit>(this, attrGroup, "stepEdit", {80, 48, 80, 21});
-    stepEdit->SetMinValue(0.01);
-    stepEdit->SetMaxValue(100);
-    stepEdit->SetIncrement(0.1);
-    axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {240, 224, 210, 17});
-
     const int view = element_.GetView();
     secCheck->SetChecked(view == 1 || view == 14);
     razCheck->SetChecked(view == 8 || view == 9);
@@ -89,39 +67,18 @@ Tbottom126X78Dlg::Tbottom126X78Dlg(ui::TComponent* owner, Bottom126X78& element)
   secCheck->OnClick = [this](ui::TObject*) { ViewChecks(secCheck); };
   razCheck->OnClick = [this](ui::TObject*) { ViewChecks(razCheck); };
   sizeCheck->OnClick = [this](ui::TObject*) { ViewChecks(sizeCheck); };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(1);
-  };
-  pButtonOk->OnClick = [this](ui::TObject*) {
-    if (anglEdit->IsValid(false)) element_.p.HatchAngle = static_cast<float>(anglEdit->GetValue());
-    if (stepEdit->IsValid(false)) element_.p.HatchStep = static_cast<float>(stepEdit->GetValue());
-  };
+  BindViewControls(true);
   pButtonHelp->OnClick = [](ui::TObject*) { platform::ShowHelp(ui::Application().HelpFile(), 1, kConeHeadHelpTopic); };
   FillControls();
   HoleCheck();
   {
     const auto quiet = updating.Hold();
     const bool development = razCheck->Checked();
-    axisCheck->SetChecked(element_.GetAxis());
     spcCheck->SetEnabled(!development);
-    spcCheck->SetChecked(element_.GetSpc());
     point1Radio->SetEnabled(!development);
     point2Radio->SetEnabled(!development);
-    anglEdit->SetValue(element_.p.HatchAngle);
-    stepEdit->SetValue(element_.p.HatchStep);
-    (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
   }
+  ShowHeadState();
   EnableHatch();
   TranslateControls(this);
 }
@@ -163,12 +120,6 @@ void Tbottom126X78Dlg::FillControls() {
   for (const std::string& a : element_.Angles()) angleCombo->Items().Add(a);
   const int index = angleCombo->Items().IndexOf(std::to_string(p.Alfa));
   angleCombo->SetItemIndex(index >= 0 ? index : (angleCombo->Items().Count() > 0 ? 0 : -1));
-}
-
-void Tbottom126X78Dlg::EnableHatch() {
-  const bool on = element_.GetView() == 1 || element_.GetView() == 14;
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{anglEdit, stepEdit, anglLabel, stepLabel, attrGroup})
-    c->SetEnabled(on);
 }
 
 void Tbottom126X78Dlg::FillGrid() {

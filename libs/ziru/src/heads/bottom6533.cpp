@@ -5,6 +5,7 @@
 
 #include "base/lib_strings.h"
 #include "base/library_files.h"
+#include "base/working_copy.h"
 #include "base/number_text.h"
 #include "heads/bottom6533_dlg.h"
 #include "base/resource_ids.h"
@@ -30,7 +31,6 @@ std::string Term(const char* column, double value) { return ConditionTerm(column
 
 Bottom6533::Bottom6533() { InitParams(); }
 
-Bottom6533::~Bottom6533() { CloseTables(); }
 
 void Bottom6533::InitParams() {
   p = {};
@@ -73,12 +73,7 @@ bool Bottom6533::SizesDrawable() const {
 // ---- Tables ----
 
 bool Bottom6533::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
-  const std::string path = FindLoadFile(kTableFile);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(kTableFile) : path)) return false;
+  if (!ConnectTable(kTableFile)) return false;
   listRelation_ = dt::Relation(db_);
   for (const char* name : {"Dv", "Dn", "s", "h"}) dt::RFloat(name);
   dt::EndRelation();
@@ -87,12 +82,6 @@ bool Bottom6533::OpenTables() {
   for (const char* name : {"Dv", "Dn", "s", "", "h", "", "", "", ""}) dt::RFloat(name);
   dt::EndRelation();
   return dt::DoStatement(db_, rowRelation_, "");
-}
-
-void Bottom6533::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = listRelation_ = 0;
-  ownsTables_ = false;
 }
 
 void Bottom6533::Search(const std::vector<std::string>& conditions) {
@@ -272,24 +261,21 @@ void Bottom6533::Draw(Canvas& canvas, int view) const {
 }
 
 void Bottom6533::DrawPreview(Canvas& canvas, int view) {
-  const EllipticHeadParams saved = p;
-  if (GivenByOuter()) {
-    p.Dout = 60;
-    p.Din = 0;
-    p.hv = 20;
-  } else {
-    p.Dout = 0;
-    p.Din = 50;
-    p.hv = 15;
-  }
-  p.s = 5;
-  p.h1 = 10;
-  p.HatchAngle = 45;
-  p.HatchStep = 3;
-  inPreview_ = true;
-  Draw(canvas, view);
-  inPreview_ = false;
-  p = saved;
+  DrawSample(canvas, view, [&] {
+    if (GivenByOuter()) {
+      p.Dout = 60;
+      p.Din = 0;
+      p.hv = 20;
+    } else {
+      p.Dout = 0;
+      p.Din = 50;
+      p.hv = 15;
+    }
+    p.s = 5;
+    p.h1 = 10;
+    p.HatchAngle = 45;
+    p.HatchStep = 3;
+  });
 }
 
 std::string Bottom6533::SpcName() const {
@@ -304,31 +290,12 @@ bool Bottom6533::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-void Bottom6533::Assign(const Bottom6533& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  p = other.p;
-  const bool same = db_ == other.db_;
-  // The working copy queries the tables the edited element opened; it never closes them.
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  listRelation_ = other.listRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Bottom6533::Edit() {
-  Bottom6533 copy;
-  copy.Assign(*this);
-  Tbottom6533Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  return EditOnWorkingCopy<Tbottom6533Dlg>(*this);
 }
 
 std::unique_ptr<CElement> Bottom6533::Clone() const {
-  auto copy = std::make_unique<Bottom6533>();
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

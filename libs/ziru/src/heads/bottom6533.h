@@ -4,20 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "base/element.h"
 #include "base/element_block.h"
+#include "heads/head.h"
 
 namespace ziru {
 
 // Elliptic heads GOST 6533-78 (command 21): a half ellipsoid on a straight flange, given by its inner
 // or by its outer base diameter. Views 0 main, 1 section, 14 section with sizes; base points 0 (open
 // end) and 1 (apex). The manhole cover uses it as a part: LookupHead, DrawOutline and the fields.
-class Bottom6533 : public CElement {
+class Bottom6533 : public THead<EllipticHeadParams> {
  public:
   Bottom6533();
-  ~Bottom6533() override;
-
-  alignas(4) EllipticHeadParams p{};  // aligned, so its fields can be read in place
 
   void InitParams();
   bool GivenByOuter() const { return p.Dout >= 1.0f; }
@@ -27,7 +24,6 @@ class Bottom6533 : public CElement {
 
   // --- Tables ("6533.loa") ---
   bool OpenTables() override;
-  void CloseTables() override;
   void LookupHead(float D, float S, bool inner);
   void LookupByHeight(float D, float S, bool inner);
   void LookupByDiameter(float D, float S, bool inner);
@@ -45,12 +41,9 @@ class Bottom6533 : public CElement {
   void DrawOutline(Canvas& canvas) const { DrawContour(canvas, false); }
 
   // --- CElement ---
-  int GetExtraSize() const override { return static_cast<int>(sizeof(EllipticHeadParams)); }
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 14; }
-  bool CanBase(int base) const override { return base == 0 || base == 1; }
   bool GetBasePos(int base, BasePos& pos) const override;
   bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetSpcSection() const override { return 1; }
   int GetMenuId() const override;
   bool SizesDrawable() const override;
@@ -61,13 +54,9 @@ class Bottom6533 : public CElement {
   std::unique_ptr<CElement> Clone() const override;
   // The parameters dialog on a clone, assigned back on OK.
   bool Edit() override;
-  void Assign(const Bottom6533& other);
 
   // The specification name before the 4820 format ("Днище 250-4-62 ГОСТ 6533-78").
   std::string SpcName() const;
-
- protected:
-  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&p); }
 
  private:
   void DrawMarks(Canvas& canvas) const;
@@ -76,12 +65,6 @@ class Bottom6533 : public CElement {
   void DrawSectionSizes(Canvas& canvas) const;
   // Runs the steps' conditions in order until one reads a row.
   void Search(const std::vector<std::string>& conditions);
-
-  dt::reference db_ = 0;
-  dt::reference rowRelation_ = 0;
-  dt::reference listRelation_ = 0;
-  bool ownsTables_ = false;
-  bool inPreview_ = false;
 };
 
 }  // namespace ziru

@@ -7,6 +7,7 @@
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
+#include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 #include "supports/opr26_2091_dlg.h"
@@ -97,7 +98,6 @@ void Ost2091Counts(Ost2091Record& r) {
 }
 
 Opr26_2091::Opr26_2091() { r = Ost2091Defaults(1, 1); }
-Opr26_2091::~Opr26_2091() { CloseTables(); }
 
 int Opr26_2091::GetMenuId() const { return ids::kSupportContextMenu; }
 
@@ -121,13 +121,8 @@ bool Opr26_2091::SizesDrawable() const {
 // ---- Tables ----
 
 bool Opr26_2091::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
-  const std::string path = FindLoadFile(kOstTable);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(kOstTable) : path)) return false;
-  keyRelation_ = dt::Relation(db_);
+  if (!ConnectTable(kOstTable)) return false;
+  listRelation_ = dt::Relation(db_);
   dt::RInt("type", 2);
   dt::RInt("isp", 2);
   dt::RFloat("Dn");
@@ -135,7 +130,7 @@ bool Opr26_2091::OpenTables() {
   dt::RFloat("R");
   dt::RFloat("s");
   dt::EndRelation();
-  if (!dt::DoStatement(db_, keyRelation_, "1 2 3 4 8 23")) return false;
+  if (!dt::DoStatement(db_, listRelation_, "1 2 3 4 8 23")) return false;
   rowRelation_ = dt::Relation(db_);
   dt::RInt("type", 2);
   dt::RInt("isp", 2);
@@ -150,18 +145,12 @@ bool Opr26_2091::OpenTables() {
   return dt::DoStatement(db_, rowRelation_, "");
 }
 
-void Opr26_2091::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = keyRelation_ = 0;
-  ownsTables_ = false;
-}
-
 std::vector<std::string> Opr26_2091::KeyList(const std::string& condition, int column, bool unique) const {
   std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, keyRelation_, condition)) return out;
+  if (db_ == 0 || !dt::Condition(db_, listRelation_, condition)) return out;
   OstKeyRow row{};
   double last = 0;
-  while (dt::ReadRecord(db_, keyRelation_, &row, sizeof row) > 0) {
+  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
     double value = 0;
     switch (column) {
       case 0: value = row.type; break;
@@ -274,30 +263,12 @@ void Opr26_2091::DrawPreview(Canvas& canvas, int view) {
   r = saved;
 }
 
-void Opr26_2091::Assign(const Opr26_2091& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  r = other.r;
-  const bool same = db_ == other.db_;
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  keyRelation_ = other.keyRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Opr26_2091::Edit() {
-  Opr26_2091 copy;
-  copy.Assign(*this);
-  TOpr26_2091Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  return EditOnWorkingCopy<TOpr26_2091Dlg>(*this);
 }
 
 std::unique_ptr<CElement> Opr26_2091::Clone() const {
-  auto copy = std::make_unique<Opr26_2091>();
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/element.h"
+#include "supports/support.h"
 
 namespace ziru {
 
@@ -76,19 +77,15 @@ void Ost2091Counts(Ost2091Record& r);
 
 // Saddle supports of horizontal vessels to OST 26-2091-93 (command 42, in no menu). Views 0 main,
 // 1 side in section, 2 hole layout, 4 side.
-class Opr26_2091 : public CElement {
+class Opr26_2091 : public TSupport<Ost2091Record> {
  public:
   Opr26_2091();
-  ~Opr26_2091() override;
-
-  alignas(4) Ost2091Record r{};
 
   void SetDefaults(int type, int isp) { r = Ost2091Defaults(type, isp); }
   void SetCounts() { Ost2091Counts(r); }
 
   // --- Tables ("26_2091.loa") ---
   bool OpenTables() override;
-  void CloseTables() override;
   std::vector<std::string> Types() const;
   std::vector<std::string> Executions() const;
   std::vector<std::string> ExecutionsFromRows() const;
@@ -104,34 +101,21 @@ class Opr26_2091 : public CElement {
   std::string SheetDesignation() const;
 
   // --- CElement ---
-  int GetExtraSize() const override { return static_cast<int>(sizeof(Ost2091Record)); }
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 2 || view == 4; }
-  bool CanBase(int) const override { return true; }
   bool GetBasePos(int base, BasePos& pos) const override;
-  bool CanSpc() const override { return true; }
   int GetSpcSection() const override { return SpcNumber() <= 1 ? 3 : 2; }
   int GetSpcCount() const override { return 2; }
   int GetMenuId() const override;
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
   void DrawPreview(Canvas& canvas, int view) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
   bool Edit() override;
-  void Assign(const Opr26_2091& other);
-
- protected:
-  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&r); }
 
  private:
   int Lookup(const std::vector<std::string>& conditions);
   std::vector<std::string> KeyList(const std::string& condition, int column, bool unique) const;
-
-  dt::reference db_ = 0;
-  dt::reference rowRelation_ = 0;
-  dt::reference keyRelation_ = 0;
-  bool ownsTables_ = false;
 };
 
 }  // namespace ziru

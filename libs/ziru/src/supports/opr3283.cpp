@@ -6,6 +6,7 @@
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
+#include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 #include "supports/opr3283_dlg.h"
@@ -80,7 +81,6 @@ std::string SupportCode(const char (&code)[3]) {
 }
 
 Opr3283::Opr3283(int variant) { r = HorizSupportDefaults(1, false, variant); }
-Opr3283::~Opr3283() { CloseTables(); }
 
 int Opr3283::GetMenuId() const { return ids::kSupportContextMenu; }
 
@@ -111,12 +111,7 @@ bool Opr3283::SizesDrawable() const {
 // ---- Tables ----
 
 bool Opr3283::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
-  const std::string path = FindLoadFile(kSaddleTable);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(kSaddleTable) : path)) return false;
+  if (!ConnectTable(kSaddleTable)) return false;
   listRelation_ = dt::Relation(db_);
   dt::RFloat("Dn");
   dt::RFloat("s");
@@ -139,12 +134,6 @@ bool Opr3283::OpenTables() {
   return dt::DoStatement(db_, rowRelation_, "");
 }
 
-void Opr3283::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = listRelation_ = 0;
-  ownsTables_ = false;
-}
-
 bool Opr3283::LookupRow(const HorizSupportRecord& before) {
   const HorizSupportRecord previous = before;
   if (r.variant == kVariantPad) r.isp = 1;
@@ -163,27 +152,11 @@ bool Opr3283::LookupRow(const HorizSupportRecord& before) {
 }
 
 std::vector<std::string> Opr3283::Diameters() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, "")) return out;
-  SaddleListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.Dn - last) > kSaddleSame) out.push_back(DoubleToStr(row.Dn));
-    last = row.Dn;
-  }
-  return out;
+  return DistinctColumn("", &SaddleListRow::Dn, kSaddleSame);
 }
 
 std::vector<std::string> Opr3283::Thicknesses() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, ConditionTerm("Dn", r.Dn))) return out;
-  SaddleListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.s - last) > kSaddleSame) out.push_back(DoubleToStr(row.s));
-    last = row.s;
-  }
-  return out;
+  return DistinctColumn(ConditionTerm("Dn", r.Dn), &SaddleListRow::s, kSaddleSame);
 }
 
 // ---- Designations and specification ----
@@ -220,32 +193,13 @@ void Opr3283::DrawPreview(Canvas& canvas, int view) {
   r = saved;
 }
 
-void Opr3283::Assign(const Opr3283& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  r = other.r;
-  const bool same = db_ == other.db_;
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  listRelation_ = other.listRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Opr3283::Edit() {
-  Opr3283 copy(r.variant);
-  copy.Assign(*this);
-  std::unique_ptr<TOpr3283Dlg> dialog;
-  if (r.variant == kVariantPad) dialog = std::make_unique<TOpr3283_428Dlg>(nullptr, copy);
-  else dialog = std::make_unique<TOpr3283Dlg>(nullptr, copy);
-  if (dialog->ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  if (r.variant == kVariantPad) return EditOnWorkingCopy<TOpr3283_428Dlg>(*this, r.variant);
+  return EditOnWorkingCopy<TOpr3283Dlg>(*this, r.variant);
 }
 
 std::unique_ptr<CElement> Opr3283::Clone() const {
-  auto copy = std::make_unique<Opr3283>(r.variant);
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this, r.variant);
 }
 
 }  // namespace ziru

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/element.h"
+#include "supports/support.h"
 
 namespace ziru {
 
@@ -70,16 +71,12 @@ std::string SupportCode(const char (&code)[3]);
 
 // Saddle supports of horizontal vessels, series 3283: variant 427 (command 28) and 428 on a pad
 // plate (command 29). Views 0 main, 1 side in section, 2 hole layout, 4 side.
-class Opr3283 : public CElement {
+class Opr3283 : public TSupport<HorizSupportRecord> {
  public:
   explicit Opr3283(int variant);
-  ~Opr3283() override;
-
-  alignas(4) HorizSupportRecord r{};
 
   // --- Tables ("3283.loa") ---
   bool OpenTables() override;
-  void CloseTables() override;
   // Variant 428 asks with isp 1. Diameter, thickness and hole version first, then without the
   // thickness; with no row at all the record is as it was before the change (`before`).
   bool LookupRow(const HorizSupportRecord& before);
@@ -91,11 +88,8 @@ class Opr3283 : public CElement {
   std::string SheetDesignation() const;
 
   // --- CElement ---
-  int GetExtraSize() const override { return static_cast<int>(sizeof(HorizSupportRecord)); }
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 2 || view == 4; }
-  bool CanBase(int) const override { return true; }
   bool GetBasePos(int base, BasePos& pos) const override;
-  bool CanSpc() const override { return true; }
   int GetSpcSection() const override { return SpcNumber() <= 1 ? 3 : 2; }
   int GetSpcCount() const override { return 2; }
   int GetMenuId() const override;
@@ -103,21 +97,11 @@ class Opr3283 : public CElement {
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
   void DrawPreview(Canvas& canvas, int view) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
   bool Edit() override;
-  void Assign(const Opr3283& other);
 
- protected:
-  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&r); }
-
- private:
-  dt::reference db_ = 0;
-  dt::reference rowRelation_ = 0;
-  dt::reference listRelation_ = 0;
-  bool ownsTables_ = false;
-};
+ private:};
 
 }  // namespace ziru
 

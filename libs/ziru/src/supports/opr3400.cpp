@@ -6,6 +6,7 @@
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
+#include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 #include "supports/opr3400_dlg.h"
@@ -55,7 +56,6 @@ VertSupportRecord VertSupportDefaults(int variant) {
 }
 
 Opr3400::Opr3400(int variant) { r = VertSupportDefaults(variant); }
-Opr3400::~Opr3400() { CloseTables(); }
 
 bool Opr3400::CanView(int view) const {
   return view == 0 || view == 1 || view == 2 || view == 3 || view == 4 || view == 6 || view == 8 || view == 9;
@@ -89,13 +89,8 @@ bool Opr3400::SizesDrawable() const {
 // ---- Tables ----
 
 bool Opr3400::OpenTables() {
-  CloseTables();
-  db_ = dt::CreateDB("TXT_DB");
-  if (db_ == 0) return false;
-  ownsTables_ = true;
   const char* table = Lug() ? kLugTable : kSupportTable;
-  const std::string path = FindLoadFile(table);
-  if (!dt::ConnectDB(db_, path.empty() ? std::string(table) : path)) return false;
+  if (!ConnectTable(table)) return false;
   listRelation_ = dt::Relation(db_);
   if (Lug()) {
     dt::RFloat("Dn");
@@ -125,12 +120,6 @@ bool Opr3400::OpenTables() {
   }
   dt::EndRelation();
   return dt::DoStatement(db_, rowRelation_, "");
-}
-
-void Opr3400::CloseTables() {
-  if (ownsTables_ && db_ != 0) dt::DeleteDB(db_);
-  db_ = rowRelation_ = listRelation_ = 0;
-  ownsTables_ = false;
 }
 
 bool Opr3400::LookupBy(const std::vector<std::string>& conditions, int rowBytes, const VertSupportRecord& before) {
@@ -166,15 +155,8 @@ bool Opr3400::LookupLug(const VertSupportRecord& before) {
 }
 
 std::vector<std::string> Opr3400::Loads() const {
-  std::vector<std::string> out;
-  if (Lug() || db_ == 0 || !dt::Condition(db_, listRelation_, "")) return out;
-  SupportListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.load - last) > kVertSame) out.push_back(DoubleToStr(row.load));
-    last = row.load;
-  }
-  return out;
+  if (Lug()) return {};
+  return DistinctColumn("", &SupportListRow::load, kVertSame);
 }
 
 std::vector<std::string> Opr3400::Diameters() const {
@@ -261,32 +243,13 @@ void Opr3400::DrawPreview(Canvas& canvas, int view) {
   r = saved;
 }
 
-void Opr3400::Assign(const Opr3400& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  r = other.r;
-  const bool same = db_ == other.db_;
-  db_ = other.db_;
-  rowRelation_ = other.rowRelation_;
-  listRelation_ = other.listRelation_;
-  ownsTables_ = ownsTables_ && same;
-}
-
 bool Opr3400::Edit() {
-  Opr3400 copy(r.variant);
-  copy.Assign(*this);
-  std::unique_ptr<TOpr3400Dlg> dialog;
-  if (Lug()) dialog = std::make_unique<TTenon3283Dlg>(nullptr, copy);
-  else dialog = std::make_unique<TOpr3400_2Dlg>(nullptr, copy);
-  if (dialog->ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  if (Lug()) return EditOnWorkingCopy<TTenon3283Dlg>(*this, r.variant);
+  return EditOnWorkingCopy<TOpr3400_2Dlg>(*this, r.variant);
 }
 
 std::unique_ptr<CElement> Opr3400::Clone() const {
-  auto copy = std::make_unique<Opr3400>(r.variant);
-  copy->Assign(*this);
-  return copy;
+  return CloneByAssign(*this, r.variant);
 }
 
 }  // namespace ziru

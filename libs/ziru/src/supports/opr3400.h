@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/element.h"
+#include "supports/support.h"
 
 namespace ziru {
 
@@ -63,12 +64,10 @@ VertSupportRecord VertSupportDefaults(int variant);
 // Supports of vertical vessels (variant 338, command 27) and support lugs of suspended vessels with
 // an optional overlay sheet (variant 438, command 30). Views 0 main, 4 side, 1, 6 and 8 turned,
 // 2 the lug from above, 3 and 9 the three supports on their circle.
-class Opr3400 : public CElement {
+class Opr3400 : public TSupport<VertSupportRecord> {
  public:
   explicit Opr3400(int variant);
-  ~Opr3400() override;
 
-  alignas(4) VertSupportRecord r{};
   // The dialog's turning preview (not stored).
   int turnStep = 1;
   bool turnTimerOn = false;
@@ -78,7 +77,6 @@ class Opr3400 : public CElement {
 
   // --- Tables ("3400.loa" / "Ten3283.loa") ---
   bool OpenTables() override;
-  void CloseTables() override;
   // With no row at all the record is `before`, the key it had.
   bool LookupSupport(const VertSupportRecord& before);
   bool LookupLug(const VertSupportRecord& before);
@@ -95,33 +93,20 @@ class Opr3400 : public CElement {
   std::string SheetDesignation() const;
 
   // --- CElement ---
-  int GetExtraSize() const override { return static_cast<int>(sizeof(VertSupportRecord)); }
   bool CanView(int view) const override;
-  bool CanBase(int) const override { return true; }
   bool GetBasePos(int base, BasePos& pos) const override;
-  bool CanSpc() const override { return true; }
   int GetSpcSection() const override { return Lug() && r.withSheet && SpcNumber() == 2 ? 2 : 3; }
   int GetSpcCount() const override { return Lug() && r.withSheet ? 2 : 1; }
   int GetMenuId() const override;
   bool SizesDrawable() const override;
   void Draw(Canvas& canvas, int view) const override;
   void DrawPreview(Canvas& canvas, int view) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
   std::unique_ptr<CElement> Clone() const override;
   bool Edit() override;
-  void Assign(const Opr3400& other);
-
- protected:
-  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&r); }
 
  private:
   bool LookupBy(const std::vector<std::string>& conditions, int rowBytes, const VertSupportRecord& before);
-
-  dt::reference db_ = 0;
-  dt::reference rowRelation_ = 0;
-  dt::reference listRelation_ = 0;
-  bool ownsTables_ = false;
 };
 
 }  // namespace ziru

@@ -4,7 +4,7 @@
 
 #include "base/lib_strings.h"
 #include "base/number_text.h"
-#include "heads/bottom12622_dlg.h"
+#include "heads/head_dlg.h"
 #include "platform/numtext.h"
 #include "supports/support_ids.h"
 #include "ui/form_kit.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "forms/dlg.h"
-#include "heads/bottom12622_dlg.h"
+#include "heads/head_dlg.h"
 #include "validedit/validedit.h"
 
 namespace ziru {
