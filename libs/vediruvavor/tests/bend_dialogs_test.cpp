@@ -1,9 +1,9 @@
 // The bend dialogs over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "bend_dlgs.h"
+#include "fittingdlg/bend_dlgs.h"
 #include "elements/bends.h"
-#include "show_dialogs.h"
+#include "fittingdlg/show_dialogs.h"
 
 #include <cairo.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // The dialogs that choose a catalogue article: dampers and flexible inserts.
 #include "fitting_fixture.h"
 
-#include "damper_dlg.h"
-#include "insert_dlg.h"
-#include "show_dialogs.h"
+#include "fittingdlg/damper_dlg.h"
+#include "fittingdlg/insert_dlg.h"
+#include "fittingdlg/show_dialogs.h"
 
 namespace {
 

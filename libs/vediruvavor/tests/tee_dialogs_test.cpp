@@ -6,8 +6,9 @@
 
 #include "elements/const_rect.h"
 #include "elements/element_types.h"
-#include "show_dialogs.h"
-#include "tee_dlgs.h"
+#include "fittingdlg/show_dialogs.h"
+#include "fittingdlg/tee_dlgs.h"
+#include "frame/commands.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ class TeeIntoDuct : public FittingFixture {
                {"request": "cursor", "value": {"pick": )" + at + "}}," + answers +
            R"({"request": "cursor", "cancel": true}])")
               .c_str());
-    vent::Frame::Instance().RunCommand(vent::types::kRectTee);
+    vent::RunLibraryCommand(vent::types::kRectTee);
   }
   // The element types of the document's macros with the lengths of its straight ducts, shortest first.
   static std::pair<int, std::vector<double>> TeesAndDucts() {

@@ -1,4 +1,4 @@
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "hostapi/tables.h"
 #include "list_columns.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::fit {
 

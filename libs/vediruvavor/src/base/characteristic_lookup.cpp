@@ -1,11 +1,11 @@
-#include "characteristic_lookup.h"
+#include "base/characteristic_lookup.h"
 
 #include <vector>
 
 #include "database_files.h"
-#include "file_lookup.h"
+#include "base/file_lookup.h"
 #include "hostapi/types.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

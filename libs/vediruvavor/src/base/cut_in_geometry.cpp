@@ -1,10 +1,10 @@
-#include "cut_in_geometry.h"
+#include "base/cut_in_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "vent_helpers.h"
+#include "base/vent_helpers.h"
 
 namespace vent {
 namespace {

@@ -1,11 +1,11 @@
-#include "database_list.h"
+#include "base/database_list.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "file_lookup.h"
+#include "base/file_lookup.h"
 #include "platform/codepage.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -1,16 +1,16 @@
-#include "database_paths.h"
+#include "base/database_paths.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "database_list.h"
-#include "dictionary.h"
-#include "file_lookup.h"
+#include "base/database_list.h"
+#include "base/dictionary.h"
+#include "base/file_lookup.h"
 #include "hostapi/types.h"
 #include "platform/paths.h"
-#include "resource_ids.h"
-#include "vent_config.h"
-#include "vent_host.h"
+#include "base/resource_ids.h"
+#include "base/vent_config.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -1,10 +1,10 @@
-#include "dictionary.h"
+#include "base/dictionary.h"
 
 #include "hostapi/types.h"
-#include "own_texts.h"
+#include "base/own_texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 

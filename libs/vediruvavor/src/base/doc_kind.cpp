@@ -1,14 +1,14 @@
-#include "doc_kind.h"
+#include "base/doc_kind.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "dictionary.h"
-#include "file_lookup.h"
-#include "frame.h"
-#include "host_attributes.h"
-#include "resource_ids.h"
-#include "vent_host.h"
+#include "base/dictionary.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
+#include "base/host_attributes.h"
+#include "base/resource_ids.h"
+#include "base/vent_host.h"
 
 namespace vent {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

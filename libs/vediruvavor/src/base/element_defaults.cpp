@@ -1,4 +1,4 @@
-#include "element_defaults.h"
+#include "base/element_defaults.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 namespace vent {
 

@@ -1,11 +1,11 @@
-#include "file_lookup.h"
+#include "base/file_lookup.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "hostapi/types.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

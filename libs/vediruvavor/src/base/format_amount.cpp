@@ -1,4 +1,4 @@
-#include "format_amount.h"
+#include "base/format_amount.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,21 +2,15 @@
 
 #include <memory>
 
-#include "dictionary.h"
-#include "main_vent.h"
+#include "base/dictionary.h"
+#include "base/main_vent.h"
 #include "moves/move_vent.h"
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 namespace vent {
 
-// Which command object a command runs in.
-enum class CommandObject { kNone, kMain, kPlan, kEstimate, kDocument };
-CommandObject CommandObjectOf(int command);
-
-// The toolbar the host asks for with (a, b): kToolBarId when a is set and b is not, else -1.
-int ToolBarId(int a, int b);
-
-// The library-wide objects, created by the first call that needs them, and the dispatcher.
+// The library-wide objects, created by the first call that needs them. The dispatcher that runs a
+// command in them is the frame layer's (frame/commands.h).
 class Frame {
  public:
   ~Frame();  // writes the configuration
@@ -25,7 +19,9 @@ class Frame {
   static void Unload();
 
   void EnsureObjects();
-  void RunCommand(int command);
+  // The services of the layers above the model (the dialogs' host, the fan chart) that EnsureObjects
+  // installs every time; the frame layer sets it.
+  static void SetServiceInstaller(void (*install)());
   // The host's object under edit, read again.
   void RefreshEditState();
 
@@ -34,7 +30,7 @@ class Frame {
   VentConfig& Config() { return *config_; }
   // The running command's object; null between commands.
   CMainVent* Current() { return current_.get(); }
-  // Makes a command object made outside RunCommand the running one (tests and benchmarks).
+  // Makes a command object the running one (the dispatcher; tests and benchmarks); null ends it.
   void Adopt(std::unique_ptr<CMainVent> command) { current_ = std::move(command); }
   // The state of a series of host edits; created with the other objects or on its own by the
   // host's library object.
@@ -49,8 +45,6 @@ class Frame {
   std::uint8_t systemChanged = 0;
 
  private:
-  void RunOperation(int command, int checked);
-
   std::unique_ptr<Dictionary> dic_;
   std::unique_ptr<VentConfig> config_;
   std::unique_ptr<CMainVent> current_;

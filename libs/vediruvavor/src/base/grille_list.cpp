@@ -1,15 +1,15 @@
-#include "grille_list.h"
+#include "base/grille_list.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "catalog_table.h"
-#include "frame.h"
+#include "base/catalog_table.h"
+#include "base/frame.h"
 #include "list_columns.h"
-#include "view_records.h"
-#include "vent_host.h"
+#include "base/view_records.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -1,4 +1,4 @@
-#include "host_attributes.h"
+#include "base/host_attributes.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 

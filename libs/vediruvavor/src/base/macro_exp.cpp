@@ -1,4 +1,4 @@
-#include "macro_exp.h"
+#include "base/macro_exp.h"
 
 #include <cmath>
 #include <memory>
@@ -6,18 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "doc_kind.h"
+#include "base/doc_kind.h"
 #include "elements/conn_array.h"
 #include "elements/element_types.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "hostapi/types.h"
-#include "vent_helpers.h"
-#include "view_records.h"
+#include "base/vent_helpers.h"
+#include "base/view_records.h"
 #include "elements/element.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/macro_edit.h"
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 namespace {

@@ -1,34 +1,48 @@
-#include "main_vent.h"
-
-#include "forms/project_cfg_dlg.h"
-
-#include "forms/menu_dlg.h"
-#include "forms/system_dlgs.h"
+#include "base/main_vent.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
-#include "doc_kind.h"
-#include "database_list.h"
-#include "database_paths.h"
-#include "element_defaults.h"
+#include "base/doc_kind.h"
+#include "base/database_list.h"
+#include "base/dialog_hooks.h"
+#include "base/database_paths.h"
+#include "base/element_defaults.h"
 #include "elements/element.h"
-#include "view_records.h"
-#include "file_lookup.h"
-#include "frame.h"
+#include "base/view_records.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "resource_ids.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
+#include "base/resource_ids.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {
 
 constexpr const char* kAttrLibraryName = "Vediruvavor.lat";
 constexpr std::size_t kPairRoom = 128;
+
+// The system commands' forms through the registry the frame fills; an empty hook cancels.
+bool ShowProjectSettings(ProjectSettings& block) {
+  const auto hook = Dialogs().projectSettings;
+  return hook != nullptr && hook(block);
+}
+int ShowNewSystem(std::string& database, double& level) {
+  const auto hook = Dialogs().newSystem;
+  return hook != nullptr ? hook(database, level) : 0;
+}
+int ShowContinueSystem(std::string& database, double& level, int& result) {
+  const auto hook = Dialogs().continueSystem;
+  return hook != nullptr ? hook(database, level, result) : 0;
+}
+int ShowElementMenu(int& type) {
+  const auto hook = Dialogs().elementMenu;
+  return hook != nullptr ? hook(type) : 0;
+}
 
 }  // namespace
 
@@ -80,7 +94,7 @@ int CMainVent::CheckLibrary() {
 }
 
 bool CMainVent::ProjectSettings() {
-  return CheckDocKind(kModel, false) && ShowProjectCfgDlg(frame_.Config().record.project);
+  return CheckDocKind(kModel, false) && ShowProjectSettings(frame_.Config().record.project);
 }
 
 bool CMainVent::CreateProjectAttr() {
@@ -205,12 +219,12 @@ int CMainVent::PrepareSystem(int kind) {
   if (GetViewKind(view, flag, first, second, frame_.Dic()) == 2) {
     frame_.systemChanged = 1;
   } else if (kind == 0) {
-    if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
+    if (ShowNewSystem(base, frame_.pickedHeight) != 1) return 0;
   } else {
     int result = 0;
-    const int answer = ShowContinueSystemDlg(base, frame_.pickedHeight, result);
+    const int answer = ShowContinueSystem(base, frame_.pickedHeight, result);
     if (answer == -111) {
-      if (ShowNewSystemDlg(base, frame_.pickedHeight) != 1) return 0;
+      if (ShowNewSystem(base, frame_.pickedHeight) != 1) return 0;
     } else if (answer != 1 || result < 1) {
       return 0;
     }
@@ -238,7 +252,7 @@ int CMainVent::BuildSystem(int kind) {
     std::int16_t& last = frame_.Config().lastElementType;
     if (last > cmd::kLastElementType) last = 1;
     int type = last > 0 ? last : 1;
-    if (ShowMenuDlg(type) == 0) return 1;
+    if (ShowElementMenu(type) == 0) return 1;
     last = static_cast<std::int16_t>(type);
     RunElement(type);
   }

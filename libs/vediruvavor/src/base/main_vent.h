@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "elements/conn_array.h"
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

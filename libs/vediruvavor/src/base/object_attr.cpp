@@ -1,11 +1,11 @@
-#include "object_attr.h"
+#include "base/object_attr.h"
 
-#include "frame.h"
-#include "host_attributes.h"
+#include "base/frame.h"
+#include "base/host_attributes.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
 
 namespace vent {
 

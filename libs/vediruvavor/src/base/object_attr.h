@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

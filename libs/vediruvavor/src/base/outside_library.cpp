@@ -1,7 +1,7 @@
-#include "outside_library.h"
+#include "base/outside_library.h"
 
 #include "dialog_host.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 

@@ -1,14 +1,10 @@
-#include "own_texts.h"
+#include "base/own_texts.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
-#include "resource_ids.h"
-#include "chamber_texts.h"
-#include "document_texts.h"
-#include "scheme_texts.h"
-#include "equipment_texts.h"
-#include "fitting_texts.h"
-#include "grille_texts.h"
+#include "base/resource_ids.h"
 
 namespace vent {
 namespace {
@@ -185,19 +181,24 @@ const std::unordered_map<int, const char*>& Table() {
   return table;
 }
 
+std::vector<TextSource>& Sources() {
+  static std::vector<TextSource> sources;
+  return sources;
+}
+
 }  // namespace
+
+void AddTextSource(TextSource source) {
+  if (std::find(Sources().begin(), Sources().end(), source) == Sources().end()) Sources().push_back(source);
+}
 
 std::string OwnText(int id) {
   const auto it = Table().find(id);
   if (it != Table().end()) return it->second;
-  const char* fitting = fit::FittingText(id);
-  if (fitting != nullptr) return fitting;
-  const char* equipment = equip::EquipmentText(id);
-  if (equipment == nullptr) equipment = equip::ChamberText(id);
-  if (equipment == nullptr) equipment = equip::GrilleText(id);
-  if (equipment == nullptr) equipment = docs::DocumentText(id);
-  if (equipment == nullptr) equipment = SchemeText(id);
-  return equipment ? std::string(equipment) : std::string();
+  for (TextSource source : Sources()) {
+    if (const char* text = source(id)) return text;
+  }
+  return std::string();
 }
 
 }  // namespace vent

@@ -8,4 +8,9 @@ namespace vent {
 // without a text gives "".
 std::string OwnText(int id);
 
+// The texts of the layers above the model (fittings, equipment, documents) are looked up in the
+// sources the frame adds, in the order added, after the library's own table; nullptr for another id.
+using TextSource = const char* (*)(int id);
+void AddTextSource(TextSource source);
+
 }  // namespace vent

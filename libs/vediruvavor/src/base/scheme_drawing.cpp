@@ -1,4 +1,4 @@
-#include "scheme_drawing.h"
+#include "base/scheme_drawing.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "servis_v.h"
+#include "base/servis_v.h"
 
 #include <cstring>
 
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

@@ -1,18 +1,18 @@
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "byte_stream.h"
-#include "file_lookup.h"
+#include "base/byte_stream.h"
+#include "base/file_lookup.h"
 #include "hostapi/types.h"
-#include "own_texts.h"
+#include "base/own_texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "resource_ids.h"
-#include "vent_host.h"
+#include "base/resource_ids.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

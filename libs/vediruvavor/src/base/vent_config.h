@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "database_list.h"
-#include "records.h"
+#include "base/database_list.h"
+#include "base/records.h"
 
 namespace vent {
 

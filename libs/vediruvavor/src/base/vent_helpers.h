@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

@@ -1,11 +1,11 @@
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <new>
 
-#include "host_attributes.h"
+#include "base/host_attributes.h"
 #include "hostapi/command_end.h"
 #include "hostapi/documents.h"
 #include "hostapi/view_params.h"

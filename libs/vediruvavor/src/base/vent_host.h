@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

@@ -1,7 +1,7 @@
-#include "vent_services.h"
+#include "base/vent_services.h"
 
-#include "frame.h"
-#include "vent_host.h"
+#include "base/frame.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -1,16 +1,16 @@
-#include "view_records.h"
+#include "base/view_records.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "dictionary.h"
-#include "file_lookup.h"
-#include "frame.h"
-#include "resource_ids.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
+#include "base/dictionary.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
+#include "base/resource_ids.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -1,15 +1,15 @@
-#include "aerocalc_call.h"
+#include "documents/aerocalc_call.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "aerocalc/exchange_line.h"
-#include "file_lookup.h"
-#include "frame.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
 #include "hostapi/arrays.h"
 #include "platform/module.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

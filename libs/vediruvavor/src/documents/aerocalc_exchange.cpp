@@ -1,21 +1,21 @@
-#include "aerocalc_exchange.h"
+#include "documents/aerocalc_exchange.h"
 
 #include <cstring>
 
 #include "aerocalc/cut_in_join.h"
 #include "aerocalc/element_sections.h"
 #include "aerocalc/exchange_line.h"
-#include "aerocalc_call.h"
-#include "doc_vent.h"
-#include "document_ids.h"
+#include "documents/aerocalc_call.h"
+#include "documents/doc_vent.h"
+#include "documents/document_ids.h"
 #include "hostapi/arrays.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "resource_ids.h"
-#include "scheme_bends.h"
-#include "section_attr.h"
-#include "vent_host.h"
-#include "vent_services.h"
+#include "base/resource_ids.h"
+#include "documents/scheme_bends.h"
+#include "documents/section_attr.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -1,4 +1,4 @@
-#include "callout_texts.h"
+#include "documents/callout_texts.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "callouts.h"
+#include "documents/callouts.h"
 
-#include "callout_texts.h"
-#include "scheme_bends.h"
-#include "text_item_arrays.h"
+#include "documents/callout_texts.h"
+#include "documents/scheme_bends.h"
+#include "documents/text_item_arrays.h"
 #include "hostapi/arrays.h"
 #include "hostapi/callouts.h"
 #include "hostapi/dimension_records.h"

@@ -1,9 +1,9 @@
 #include "development/development_call.h"
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 #include "elements/element.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/processes.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -1,24 +1,24 @@
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "document_helpers.h"
-#include "document_ids.h"
-#include "floor_plans.h"
-#include "resource_ids.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "documents/floor_plans.h"
+#include "base/resource_ids.h"
 #include "elements/element.h"
 #include "forms/build_dlgs.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "moves/move_vent.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"
 #include "platform/codepage.h"
-#include "specification.h"
-#include "system_scheme.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "documents/specification.h"
+#include "documents/system_scheme.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 

@@ -6,8 +6,8 @@
 
 #include "forms/drawing_dlg.h"
 #include "hostapi/processes.h"
-#include "main_vent.h"
-#include "records.h"
+#include "base/main_vent.h"
+#include "base/records.h"
 
 namespace vent {
 

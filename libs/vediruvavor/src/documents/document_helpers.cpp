@@ -1,8 +1,8 @@
-#include "document_helpers.h"
+#include "documents/document_helpers.h"
 
 #include "hostapi/objects.h"
 #include "hostapi/documents.h"
-#include "object_lists.h"
+#include "documents/object_lists.h"
 #include "hostapi/view_params.h"
 
 namespace vent::docs {

@@ -1,4 +1,4 @@
-#include "document_texts.h"
+#include "documents/document_texts.h"
 
 #include <unordered_map>
 

@@ -2,19 +2,19 @@
 #include <vector>
 
 #include "dialog_texts.h"
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "document_ids.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
 #include "elements/element.h"
 #include "form_input.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "moves/move_vent.h"
-#include "resource_ids.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "base/resource_ids.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -1,28 +1,28 @@
-#include "estimate_export.h"
+#include "documents/estimate_export.h"
 
-#include "quiet_read.h"
+#include "documents/quiet_read.h"
 
 #include <memory>
 #include <optional>
 
-#include "axial_fan.h"
-#include "vent_config.h"
-#include "document_helpers.h"
-#include "document_ids.h"
-#include "duct_fans.h"
+#include "equipment/axial_fan.h"
+#include "base/vent_config.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "equipment/duct_fans.h"
 #include "elements/element.h"
 #include "elements/flex_inserts.h"
 #include "forms/build_dlgs.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/objects.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "radial_fan.h"
-#include "resource_ids.h"
-#include "roof_fan.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "equipment/radial_fan.h"
+#include "base/resource_ids.h"
+#include "equipment/roof_fan.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 #include "estimate/estimate_list.h"
 #include "estimate/estimate_rows.h"
 

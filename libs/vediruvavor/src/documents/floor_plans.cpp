@@ -1,19 +1,19 @@
-#include "floor_plans.h"
+#include "documents/floor_plans.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 
-#include "callouts.h"
-#include "database_list.h"
-#include "doc_kind.h"
-#include "document_helpers.h"
-#include "document_ids.h"
+#include "documents/callouts.h"
+#include "base/database_list.h"
+#include "base/doc_kind.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
 #include "elements/element.h"
 #include "elements/element_types.h"
 #include "forms/drawing_dlg.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/group_transfer.h"
@@ -22,15 +22,15 @@
 #include "hostapi/open_documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/view_params.h"
-#include "object_lists.h"
-#include "plan_names.h"
+#include "documents/object_lists.h"
+#include "documents/plan_names.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "scheme_settings.h"
-#include "sheet_placement.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "documents/scheme_settings.h"
+#include "documents/sheet_placement.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 #include "hostapi/records.h"
 
 namespace vent {

@@ -1,12 +1,12 @@
-#include "flow_marks.h"
+#include "documents/flow_marks.h"
 
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 #include "elements/element.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "moves/move_vent.h"
-#include "scheme_texts.h"
-#include "vent_services.h"
+#include "documents/scheme_texts.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -1,11 +1,11 @@
-#include "height_marks.h"
+#include "documents/height_marks.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "callout_texts.h"
-#include "scheme_bends.h"
-#include "text_item_arrays.h"
+#include "documents/callout_texts.h"
+#include "documents/scheme_bends.h"
+#include "documents/text_item_arrays.h"
 #include "hostapi/arrays.h"
 #include "hostapi/geometry.h"
 #include "hostapi/level_marks.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "scheme_settings.h"
-#include "scheme_shift.h"
+#include "documents/scheme_settings.h"
+#include "documents/scheme_shift.h"
 #include "elements/elem_records.h"
 #include "hostapi/records.h"
 

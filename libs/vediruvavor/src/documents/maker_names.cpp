@@ -1,8 +1,8 @@
 #include "database_files.h"
-#include "database_paths.h"
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "frame.h"
+#include "base/database_paths.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "base/frame.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 

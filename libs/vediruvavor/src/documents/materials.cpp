@@ -1,9 +1,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "file_lookup.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "base/file_lookup.h"
 #include "materials_file.h"
 #include "platform/codepage.h"
 #include "platform/files.h"

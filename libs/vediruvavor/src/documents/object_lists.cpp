@@ -1,9 +1,9 @@
-#include "object_lists.h"
+#include "documents/object_lists.h"
 
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent::docs {
 namespace {

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "doc_vent.h"
-#include "document_ids.h"
+#include "documents/doc_vent.h"
+#include "documents/document_ids.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"
-#include "open_document_path.h"
+#include "documents/open_document_path.h"
 #include "platform/codepage.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent {
 

@@ -1,12 +1,12 @@
-#include "document_helpers.h"
-#include "document_ids.h"
-#include "floor_plans.h"
-#include "flow_marks.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "documents/floor_plans.h"
+#include "documents/flow_marks.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/selection.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 // The air-flow marks of straight ducts switched before a plan is made: by the selection, by pointing
 // and by a frame.

@@ -1,7 +1,7 @@
-#include "plan_names.h"
+#include "documents/plan_names.h"
 
 #include "dialog_texts.h"
-#include "document_ids.h"
+#include "documents/document_ids.h"
 
 namespace vent {
 namespace {

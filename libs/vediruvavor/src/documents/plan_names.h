@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 
 // The file names and title texts of the floor plans. Names that come from the drawing (views,
 // levels) never change the folder a plan is written to.

@@ -1,21 +1,21 @@
-#include "plan_vent.h"
+#include "documents/plan_vent.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
-#include "document_helpers.h"
-#include "document_ids.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
 #include "elements/element.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/view_params.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "hostapi/processes.h"
-#include "main_vent.h"
-#include "records.h"
-#include "section_geometry.h"
+#include "base/main_vent.h"
+#include "base/records.h"
+#include "documents/section_geometry.h"
 
 namespace vent {
 

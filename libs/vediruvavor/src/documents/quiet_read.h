@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame.h"
+#include "base/frame.h"
 
 namespace vent {
 

@@ -1,10 +1,10 @@
-#include "radial_fan_scheme.h"
+#include "documents/radial_fan_scheme.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "elements/element.h"
-#include "scheme_bends.h"
+#include "documents/scheme_bends.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"

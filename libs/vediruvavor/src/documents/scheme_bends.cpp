@@ -1,4 +1,4 @@
-#include "scheme_bends.h"
+#include "documents/scheme_bends.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "scheme_element.h"
+#include "documents/scheme_element.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "scheme_bends.h"
-#include "scheme_heights.h"
-#include "scheme_symbols.h"
-#include "vec3.h"
+#include "documents/scheme_bends.h"
+#include "documents/scheme_heights.h"
+#include "documents/scheme_symbols.h"
+#include "documents/vec3.h"
 #include "elements/bends.h"
-#include "radial_fan_scheme.h"
+#include "documents/radial_fan_scheme.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"

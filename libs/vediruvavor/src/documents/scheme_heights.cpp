@@ -1,4 +1,4 @@
-#include "scheme_heights.h"
+#include "documents/scheme_heights.h"
 
 #include <cmath>
 

@@ -1,16 +1,16 @@
-#include "scheme_items.h"
+#include "documents/scheme_items.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "document_helpers.h"
+#include "documents/document_helpers.h"
 #include "elements/element.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/geometry.h"
 #include "platform/codepage.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

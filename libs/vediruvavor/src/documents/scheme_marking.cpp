@@ -1,14 +1,14 @@
-#include "scheme_marking.h"
+#include "documents/scheme_marking.h"
 
 #include <cmath>
 
-#include "callouts.h"
-#include "height_marks.h"
-#include "scheme_texts.h"
+#include "documents/callouts.h"
+#include "documents/height_marks.h"
+#include "documents/scheme_texts.h"
 #include "elements/element.h"
 #include "hostapi/objects.h"
 #include "hostapi/object_picking.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "scheme_settings.h"
-#include "scheme_shift.h"
+#include "documents/scheme_settings.h"
+#include "documents/scheme_shift.h"
 #include "elements/elem_records.h"
 
 // Marking an axonometric scheme by pointing: each element the user points at gets a height mark

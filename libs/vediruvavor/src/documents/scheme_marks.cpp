@@ -1,8 +1,8 @@
-#include "doc_vent.h"
-#include "document_ids.h"
+#include "documents/doc_vent.h"
+#include "documents/document_ids.h"
 #include "elements/context_menus.h"
 #include "hostapi/processes.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 
 namespace vent {
 namespace {

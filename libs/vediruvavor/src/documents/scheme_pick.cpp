@@ -1,6 +1,6 @@
-#include "doc_vent.h"
-#include "frame.h"
-#include "scheme_marking.h"
+#include "documents/doc_vent.h"
+#include "base/frame.h"
+#include "documents/scheme_marking.h"
 
 namespace vent {
 

@@ -1,6 +1,6 @@
-#include "scheme_settings.h"
+#include "documents/scheme_settings.h"
 
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 namespace vent {
 

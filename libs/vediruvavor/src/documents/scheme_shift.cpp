@@ -1,9 +1,9 @@
-#include "scheme_shift.h"
+#include "documents/scheme_shift.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "doc_kind.h"
+#include "base/doc_kind.h"
 #include "hostapi/geometry.h"
 
 namespace vent {

@@ -1,10 +1,10 @@
-#include "scheme_symbols.h"
+#include "documents/scheme_symbols.h"
 
 #include <algorithm>
 
-#include "scheme_bends.h"
-#include "vec3.h"
-#include "silencer_code.h"
+#include "documents/scheme_bends.h"
+#include "documents/vec3.h"
+#include "equipment/silencer_code.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"
 

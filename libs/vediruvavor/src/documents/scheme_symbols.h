@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheme_settings.h"
+#include "documents/scheme_settings.h"
 #include "elements/elem_records.h"
 #include "elements/geometry3d.h"
 

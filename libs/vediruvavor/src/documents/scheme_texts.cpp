@@ -1,4 +1,4 @@
-#include "scheme_texts.h"
+#include "documents/scheme_texts.h"
 
 #include <unordered_map>
 

@@ -1,12 +1,12 @@
-#include "section_attr.h"
+#include "documents/section_attr.h"
 
-#include "file_lookup.h"
-#include "frame.h"
-#include "host_attributes.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
+#include "base/host_attributes.h"
 #include "hostapi/attributes.h"
 #include "hostapi/binary_attributes.h"
 #include "hostapi/objects.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

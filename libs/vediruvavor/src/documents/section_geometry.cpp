@@ -1,4 +1,4 @@
-#include "section_geometry.h"
+#include "documents/section_geometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 #include "hostapi/object_extent.h"
 
 namespace vent {

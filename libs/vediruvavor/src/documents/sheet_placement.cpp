@@ -1,11 +1,11 @@
-#include "sheet_placement.h"
+#include "documents/sheet_placement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "doc_kind.h"
-#include "frame.h"
+#include "base/doc_kind.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_extent.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 #include "hostapi/records.h"
-#include "scheme_shift.h"
+#include "documents/scheme_shift.h"
 
 // What the documents made from the model (schemes, floor plans) share: their new drawing on a
 // chosen sheet, the move that centres their contents on it, and the row that keeps that move.

@@ -3,13 +3,13 @@
 #include <cstring>
 #include <utility>
 
-#include "cut_code.h"
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "document_ids.h"
-#include "format_amount.h"
+#include "elements/cut_code.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "base/format_amount.h"
 #include "platform/codepage.h"
-#include "specification.h"
+#include "documents/specification.h"
 
 namespace vent {
 namespace {

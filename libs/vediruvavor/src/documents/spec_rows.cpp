@@ -2,20 +2,20 @@
 #include <cstring>
 #include <memory>
 
-#include "axial_fan.h"
-#include "quiet_read.h"
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "duct_fans.h"
+#include "equipment/axial_fan.h"
+#include "documents/quiet_read.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "equipment/duct_fans.h"
 #include "elements/element.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/objects.h"
 #include "platform/codepage.h"
-#include "radial_fan.h"
-#include "roof_fan.h"
-#include "specification.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "equipment/radial_fan.h"
+#include "equipment/roof_fan.h"
+#include "documents/specification.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -1,21 +1,21 @@
-#include "specification.h"
+#include "documents/specification.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "document_ids.h"
-#include "file_lookup.h"
-#include "format_amount.h"
-#include "frame.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "base/file_lookup.h"
+#include "base/format_amount.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "vent_host.h"
-#include "vent_services.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

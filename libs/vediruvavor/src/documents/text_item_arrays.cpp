@@ -1,4 +1,4 @@
-#include "text_item_arrays.h"
+#include "documents/text_item_arrays.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "doc_vent.h"
-#include "document_helpers.h"
-#include "document_ids.h"
-#include "frame.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"

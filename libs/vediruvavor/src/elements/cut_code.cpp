@@ -1,4 +1,4 @@
-#include "cut_code.h"
+#include "elements/cut_code.h"
 
 namespace vent::fit {
 namespace {

@@ -12,6 +12,7 @@ inline constexpr int kRoundDuct = 6;
 inline constexpr int kRoundBend90 = 7;
 inline constexpr int kRoundTee = 8;
 inline constexpr int kCirCirTransition = 9;
+inline constexpr int kDiffuser = 10;
 inline constexpr int kRectDamper = 11;
 inline constexpr int kRoundDamper = 12;
 inline constexpr int kRectBend45 = 13;
@@ -22,8 +23,16 @@ inline constexpr int kFlexRound = 17;
 inline constexpr int kRectCutIn = 18;
 inline constexpr int kRoundCutIn = 19;
 inline constexpr int kSBend = 20;
+inline constexpr int kGrille = 21;
+inline constexpr int kChamber = 22;
 inline constexpr int kAxialFan = 23;
+inline constexpr int kRoofFan = 24;
 inline constexpr int kDuctFan = 25;
+inline constexpr int kRoundDuctFan = 26;
 inline constexpr int kLastFan = 26;
+inline constexpr int kRectFireDamper = 27;
+inline constexpr int kRoundFireDamper = 28;
+inline constexpr int kRectSilencer = 29;
+inline constexpr int kRoundSilencer = 30;
 
 }  // namespace vent::types

@@ -1,19 +1,19 @@
-#include "axial_fan.h"
+#include "equipment/axial_fan.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "axial_fan_dlg.h"
-#include "catalog_table.h"
+#include "equipment/axial_fan_dlg.h"
+#include "base/catalog_table.h"
 #include "elements/element_types.h"
 #include "elements/flex_inserts.h"
 #include "elements/primitives.h"
-#include "equipment_view.h"
-#include "frame.h"
+#include "equipment/equipment_view.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -1,20 +1,20 @@
-#include "axial_fan_dlg.h"
+#include "equipment/axial_fan_dlg.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "axial_fan.h"
-#include "catalog_table.h"
-#include "cell_texts.h"
+#include "equipment/axial_fan.h"
+#include "base/catalog_table.h"
+#include "equipment/cell_texts.h"
 #include "chart_form.h"
 #include "dialog_host.h"
-#include "element_defaults.h"
+#include "base/element_defaults.h"
 #include "elements/flex_inserts.h"
-#include "fan_chart_call.h"
-#include "fitting_texts.h"
-#include "frame.h"
+#include "equipment/fan_chart_call.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
 #include "platform/codepage.h"
 #include "ui/form_kit.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common_dlg2.h"
-#include "fan_rows.h"
+#include "equipment/common_dlg2.h"
+#include "equipment/fan_rows.h"
 
 namespace vent::equip {
 

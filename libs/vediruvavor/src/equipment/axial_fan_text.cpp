@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "axial_fan.h"
-#include "equipment_ids.h"
-#include "fan_spec_text.h"
-#include "fitting_texts.h"
+#include "equipment/axial_fan.h"
+#include "equipment/equipment_ids.h"
+#include "equipment/fan_spec_text.h"
+#include "fittingdlg/fitting_texts.h"
 
 namespace vent::equip {
 namespace {

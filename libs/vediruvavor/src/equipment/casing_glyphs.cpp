@@ -1,4 +1,4 @@
-#include "casing_glyphs.h"
+#include "equipment/casing_glyphs.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "cell_texts.h"
+#include "equipment/cell_texts.h"
 
 #include <cstdio>
 

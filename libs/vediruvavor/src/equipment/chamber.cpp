@@ -1,5 +1,5 @@
-#include "chamber.h"
-#include "chamber_math.h"
+#include "equipment/chamber.h"
+#include "equipment/chamber_math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <utility>
 
-#include "catalog_table.h"
-#include "equipment_view.h"
-#include "fan_rows.h"
+#include "base/catalog_table.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_rows.h"
 #include "hostapi/objects.h"
 
 namespace vent::equip {

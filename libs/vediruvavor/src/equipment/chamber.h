@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "chamber_rows.h"
-#include "element2.h"
+#include "equipment/chamber_rows.h"
+#include "equipment/element2.h"
 
 namespace vent::equip {
 

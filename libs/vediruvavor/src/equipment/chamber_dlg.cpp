@@ -1,4 +1,4 @@
-#include "chamber_dlg.h"
+#include "equipment/chamber_dlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,17 +6,17 @@
 #include <cstring>
 #include <memory>
 
-#include "chamber.h"
-#include "chamber_math.h"
-#include "chamber_texts.h"
+#include "equipment/chamber.h"
+#include "equipment/chamber_math.h"
+#include "equipment/chamber_texts.h"
 #include "dialog_host.h"
 #include "dialog_texts.h"
-#include "fan_rows.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
+#include "equipment/fan_rows.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
 #include "form_input.h"
 #include "platform/codepage.h"
-#include "preview_element.h"
+#include "fittingdlg/preview_element.h"
 #include "regulator_chart.h"
 #include "ui/form_kit.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base_dlg.h"
-#include "chamber_rows.h"
-#include "up_down_accel.h"
+#include "fittingdlg/base_dlg.h"
+#include "equipment/chamber_rows.h"
+#include "fittingdlg/up_down_accel.h"
 
 namespace vent::equip {
 

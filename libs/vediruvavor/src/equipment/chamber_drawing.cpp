@@ -4,16 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "chamber.h"
-#include "chamber_math.h"
+#include "equipment/chamber.h"
+#include "equipment/chamber_math.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
-#include "scheme_drawing.h"
-#include "vent_helpers.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_helpers.h"
 
 namespace vent::equip {
 namespace {

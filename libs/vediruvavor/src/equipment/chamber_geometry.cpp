@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "chamber.h"
-#include "chamber_math.h"
+#include "equipment/chamber.h"
+#include "equipment/chamber_math.h"
 #include "elements/context_menus.h"
 #include "hostapi/geometry.h"
-#include "vent_helpers.h"
-#include "vent_services.h"
+#include "base/vent_helpers.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "chamber.h"
-#include "chamber_math.h"
-#include "equipment_view.h"
+#include "equipment/chamber.h"
+#include "equipment/chamber_math.h"
+#include "equipment/equipment_view.h"
 #include "hostapi/geometry.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chamber.h"
+#include "equipment/chamber.h"
 #include "elements/sketch.h"
 #include "hostapi/objects.h"
 

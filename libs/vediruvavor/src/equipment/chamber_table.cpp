@@ -1,8 +1,8 @@
-#include "chamber_table.h"
+#include "equipment/chamber_table.h"
 
 #include <vector>
 
-#include "chamber.h"
+#include "equipment/chamber.h"
 
 namespace vent::equip {
 

@@ -1,4 +1,4 @@
-#include "chamber_texts.h"
+#include "equipment/chamber_texts.h"
 
 #include <unordered_map>
 

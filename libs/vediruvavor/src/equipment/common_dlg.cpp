@@ -1,21 +1,21 @@
-#include "common_dlg.h"
+#include "equipment/common_dlg.h"
 
 #include <array>
 #include <cstring>
 
-#include "cell_texts.h"
-#include "element_defaults.h"
-#include "equipment_view.h"
-#include "fitting_texts.h"
-#include "frame.h"
+#include "equipment/cell_texts.h"
+#include "base/element_defaults.h"
+#include "equipment/equipment_view.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "ui/text_metrics.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent::equip {
 namespace {

@@ -1,11 +1,11 @@
-#include "common_dlg2.h"
+#include "equipment/common_dlg2.h"
 
 #include <array>
 
-#include "fitting_texts.h"
+#include "fittingdlg/fitting_texts.h"
 #include "form_input.h"
 #include "ui/form_kit.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common_dlg.h"
+#include "equipment/common_dlg.h"
 #include "grid_wrapper.h"
-#include "up_down_accel.h"
+#include "fittingdlg/up_down_accel.h"
 
 namespace vent::equip {
 

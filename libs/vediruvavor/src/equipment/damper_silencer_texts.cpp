@@ -1,4 +1,4 @@
-#include "damper_silencer_texts.h"
+#include "equipment/damper_silencer_texts.h"
 
 #include <unordered_map>
 

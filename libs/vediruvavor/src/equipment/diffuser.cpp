@@ -1,16 +1,16 @@
-#include "diffuser.h"
+#include "equipment/diffuser.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "elements/primitives.h"
-#include "equipment_view.h"
-#include "fan_rows.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

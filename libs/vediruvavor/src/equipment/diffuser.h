@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grille.h"
+#include "equipment/grille.h"
 
 namespace vent::equip {
 

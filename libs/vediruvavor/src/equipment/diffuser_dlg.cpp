@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "catalog_table.h"
-#include "diffuser.h"
-#include "fan_rows.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "grille_dlg.h"
-#include "grille_texts.h"
+#include "base/catalog_table.h"
+#include "equipment/diffuser.h"
+#include "equipment/fan_rows.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "equipment/grille_dlg.h"
+#include "equipment/grille_texts.h"
 #include "platform/codepage.h"
 #include "ui/form_kit.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

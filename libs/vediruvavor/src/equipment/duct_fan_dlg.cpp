@@ -1,15 +1,15 @@
-#include "duct_fan_dlg.h"
+#include "equipment/duct_fan_dlg.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "catalog_table.h"
-#include "cell_texts.h"
-#include "duct_fans.h"
-#include "equipment_view.h"
-#include "fitting_texts.h"
-#include "frame.h"
+#include "base/catalog_table.h"
+#include "equipment/cell_texts.h"
+#include "equipment/duct_fans.h"
+#include "equipment/equipment_view.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
 #include "ui/form_kit.h"
 
 namespace vent::equip {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "axial_fan_dlg.h"
-#include "equipment_ids.h"
+#include "equipment/axial_fan_dlg.h"
+#include "equipment/equipment_ids.h"
 
 namespace vent::equip {
 

@@ -1,23 +1,23 @@
-#include "duct_fans.h"
+#include "equipment/duct_fans.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "duct_fan_dlg.h"
+#include "equipment/duct_fan_dlg.h"
 #include "elements/flex_inserts.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
-#include "equipment_view.h"
-#include "fan_spec_text.h"
-#include "fitting_texts.h"
-#include "frame.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_spec_text.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
-#include "scheme_drawing.h"
-#include "vent_services.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "elements/element.h"
-#include "equipment_ids.h"
-#include "fan_rows.h"
+#include "equipment/equipment_ids.h"
+#include "equipment/fan_rows.h"
 
 namespace vent::equip {
 

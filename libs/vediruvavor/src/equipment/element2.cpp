@@ -1,4 +1,4 @@
-#include "element2.h"
+#include "equipment/element2.h"
 
 #include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"

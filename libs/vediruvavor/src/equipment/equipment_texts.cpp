@@ -1,8 +1,8 @@
-#include "equipment_texts.h"
+#include "equipment/equipment_texts.h"
 
 #include <unordered_map>
 
-#include "damper_silencer_texts.h"
+#include "equipment/damper_silencer_texts.h"
 
 namespace vent::equip {
 

@@ -1,8 +1,8 @@
-#include "equipment_view.h"
+#include "equipment/equipment_view.h"
 
-#include "frame.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/frame.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent::equip {
 

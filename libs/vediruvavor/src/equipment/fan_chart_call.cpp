@@ -1,6 +1,6 @@
-#include "fan_chart_call.h"
+#include "equipment/fan_chart_call.h"
 
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

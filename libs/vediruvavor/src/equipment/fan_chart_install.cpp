@@ -1,10 +1,10 @@
-#include "fan_chart_install.h"
+#include "equipment/fan_chart_install.h"
 
 #include <cstring>
 
-#include "equipment_ids.h"
-#include "fan_chart_call.h"
-#include "fan_rows.h"
+#include "equipment/equipment_ids.h"
+#include "equipment/fan_chart_call.h"
+#include "equipment/fan_rows.h"
 #include "forms/fan_chart.h"
 
 namespace vent::equip {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "axial_fan.h"
-#include "duct_fans.h"
+#include "equipment/axial_fan.h"
+#include "equipment/duct_fans.h"
 #include "hostapi/objects.h"
-#include "radial_fan.h"
-#include "roof_fan.h"
+#include "equipment/radial_fan.h"
+#include "equipment/roof_fan.h"
 
 namespace vent::equip {
 namespace {

@@ -1,4 +1,4 @@
-#include "fan_rows.h"
+#include "equipment/fan_rows.h"
 
 #include <algorithm>
 #include <cstring>

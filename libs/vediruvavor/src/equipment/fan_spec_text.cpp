@@ -1,10 +1,10 @@
-#include "fan_spec_text.h"
+#include "equipment/fan_spec_text.h"
 
 #include <cstdio>
 
-#include "equipment_ids.h"
-#include "fitting_texts.h"
-#include "format_amount.h"
+#include "equipment/equipment_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/format_amount.h"
 
 namespace vent::equip {
 namespace {

@@ -1,23 +1,23 @@
-#include "fire_damper_dlg.h"
+#include "equipment/fire_damper_dlg.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "catalog_table.h"
-#include "cell_texts.h"
-#include "element_defaults.h"
-#include "equipment_view.h"
-#include "fan_rows.h"
-#include "fire_dampers.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "material_name.h"
+#include "base/catalog_table.h"
+#include "equipment/cell_texts.h"
+#include "base/element_defaults.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_rows.h"
+#include "equipment/fire_dampers.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "equipment/material_name.h"
 #include "platform/codepage.h"
 #include "regulator_chart.h"
 #include "ui/form_kit.h"
-#include "vent_helpers.h"
+#include "base/vent_helpers.h"
 #include "dialog_host.h"
 
 namespace vent::equip {

@@ -1,11 +1,11 @@
-#include "fire_damper_rows.h"
+#include "equipment/fire_damper_rows.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "fan_rows.h"
-#include "vent_helpers.h"
+#include "equipment/fan_rows.h"
+#include "base/vent_helpers.h"
 
 namespace vent::equip {
 namespace {

@@ -1,4 +1,4 @@
-#include "fire_dampers.h"
+#include "equipment/fire_dampers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "elements/primitives.h"
-#include "equipment_view.h"
-#include "fire_damper_dlg.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fire_damper_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
-#include "scheme_drawing.h"
-#include "vent_services.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "duct_fans.h"
-#include "fire_damper_rows.h"
-#include "selection_dialog_slot.h"
+#include "equipment/duct_fans.h"
+#include "equipment/fire_damper_rows.h"
+#include "equipment/selection_dialog_slot.h"
 
 namespace vent::equip {
 

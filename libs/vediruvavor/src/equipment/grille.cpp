@@ -1,19 +1,19 @@
-#include "grille.h"
+#include "equipment/grille.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "elements/element_types.h"
 #include "elements/primitives.h"
-#include "equipment_view.h"
-#include "fan_rows.h"
-#include "frame.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_rows.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "chamber.h"
-#include "element2.h"
+#include "equipment/chamber.h"
+#include "equipment/element2.h"
 #include "elements/cut_ins.h"
-#include "grille_rows.h"
+#include "equipment/grille_rows.h"
 
 namespace vent::equip {
 

@@ -1,4 +1,4 @@
-#include "grille_dlg.h"
+#include "equipment/grille_dlg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,22 +6,22 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "catalog_table.h"
-#include "chamber.h"
+#include "base/catalog_table.h"
+#include "equipment/chamber.h"
 #include "dialog_host.h"
 #include "dialog_texts.h"
-#include "element_defaults.h"
-#include "equipment_view.h"
-#include "fan_rows.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "grille.h"
-#include "grille_list.h"
-#include "grille_texts.h"
+#include "base/element_defaults.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_rows.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "equipment/grille.h"
+#include "base/grille_list.h"
+#include "equipment/grille_texts.h"
 #include "platform/codepage.h"
 #include "regulator_chart.h"
 #include "ui/form_kit.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

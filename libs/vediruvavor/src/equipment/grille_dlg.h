@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base_dlg.h"
-#include "up_down_accel.h"
-#include "chamber_table.h"
-#include "grille_rows.h"
+#include "fittingdlg/base_dlg.h"
+#include "fittingdlg/up_down_accel.h"
+#include "equipment/chamber_table.h"
+#include "equipment/grille_rows.h"
 
 namespace vent::equip {
 

@@ -1,9 +1,9 @@
-#include "grille_rows.h"
+#include "equipment/grille_rows.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "fan_rows.h"
+#include "equipment/fan_rows.h"
 
 namespace vent::equip {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chamber_rows.h"
+#include "equipment/chamber_rows.h"
 #include "elements/elem_records.h"
 
 // Catalogue rows of the air distributors (grilles, list 21; ceiling diffusers, list 10) as the

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "chamber_math.h"
-#include "grille.h"
+#include "equipment/chamber_math.h"
+#include "equipment/grille.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vent_helpers.h"
-#include "vent_services.h"
+#include "base/vent_helpers.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -1,4 +1,4 @@
-#include "grille_texts.h"
+#include "equipment/grille_texts.h"
 
 #include <unordered_map>
 

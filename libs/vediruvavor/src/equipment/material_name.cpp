@@ -1,8 +1,8 @@
-#include "material_name.h"
+#include "equipment/material_name.h"
 
 #include <cstdlib>
 
-#include "file_lookup.h"
+#include "base/file_lookup.h"
 #include "materials_file.h"
 #include "platform/codepage.h"
 #include "platform/files.h"

@@ -1,25 +1,25 @@
-#include "radial_fan.h"
+#include "equipment/radial_fan.h"
 
-#include "radial_fan_dlg.h"
+#include "equipment/radial_fan_dlg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "elements/flex_inserts.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
-#include "equipment_view.h"
-#include "fan_spec_text.h"
-#include "fitting_texts.h"
-#include "format_amount.h"
-#include "frame.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_spec_text.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/format_amount.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "element2.h"
-#include "equipment_ids.h"
-#include "fan_rows.h"
+#include "equipment/element2.h"
+#include "equipment/equipment_ids.h"
+#include "equipment/fan_rows.h"
 
 namespace vent::equip {
 

@@ -1,24 +1,24 @@
-#include "radial_fan_dlg.h"
+#include "equipment/radial_fan_dlg.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "casing_glyphs.h"
-#include "catalog_table.h"
-#include "cell_texts.h"
+#include "equipment/casing_glyphs.h"
+#include "base/catalog_table.h"
+#include "equipment/cell_texts.h"
 #include "chart_form.h"
-#include "common_dlg2.h"
+#include "equipment/common_dlg2.h"
 #include "dialog_host.h"
-#include "element_defaults.h"
-#include "equipment_ids.h"
-#include "fan_chart_call.h"
-#include "fitting_texts.h"
+#include "base/element_defaults.h"
+#include "equipment/equipment_ids.h"
+#include "equipment/fan_chart_call.h"
+#include "fittingdlg/fitting_texts.h"
 #include "form_input.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "platform/codepage.h"
-#include "radial_fan.h"
+#include "equipment/radial_fan.h"
 #include "ui/form_kit.h"
 #include "ui/toolbar.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "common_dlg.h"
-#include "fan_rows.h"
-#include "up_down_accel.h"
+#include "equipment/common_dlg.h"
+#include "equipment/fan_rows.h"
+#include "fittingdlg/up_down_accel.h"
 
 namespace ui {
 class TImageList;

@@ -1,22 +1,22 @@
-#include "roof_fan.h"
+#include "equipment/roof_fan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "elements/flex_inserts.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
-#include "equipment_view.h"
-#include "fan_spec_text.h"
-#include "fitting_texts.h"
-#include "frame.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_spec_text.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "roof_fan_dlg.h"
-#include "vent_services.h"
+#include "equipment/roof_fan_dlg.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

@@ -1,14 +1,14 @@
-#include "roof_fan_dlg.h"
+#include "equipment/roof_fan_dlg.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "catalog_table.h"
-#include "cell_texts.h"
-#include "fitting_texts.h"
+#include "base/catalog_table.h"
+#include "equipment/cell_texts.h"
+#include "fittingdlg/fitting_texts.h"
 #include "platform/codepage.h"
-#include "roof_fan.h"
+#include "equipment/roof_fan.h"
 
 namespace vent::equip {
 namespace {

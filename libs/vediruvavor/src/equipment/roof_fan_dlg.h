@@ -1,6 +1,6 @@
 #pragma once
 
-#include "axial_fan_dlg.h"
+#include "equipment/axial_fan_dlg.h"
 
 namespace vent::equip {
 

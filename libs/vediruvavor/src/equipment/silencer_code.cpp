@@ -1,4 +1,4 @@
-#include "silencer_code.h"
+#include "equipment/silencer_code.h"
 
 namespace vent {
 

@@ -1,24 +1,24 @@
-#include "silencer_dlg.h"
+#include "equipment/silencer_dlg.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "catalog_table.h"
-#include "cell_texts.h"
+#include "base/catalog_table.h"
+#include "equipment/cell_texts.h"
 #include "dialog_host.h"
-#include "element_defaults.h"
-#include "equipment_view.h"
-#include "fan_rows.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "material_name.h"
+#include "base/element_defaults.h"
+#include "equipment/equipment_view.h"
+#include "equipment/fan_rows.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "equipment/material_name.h"
 #include "platform/codepage.h"
 #include "regulator_chart.h"
-#include "silencers.h"
+#include "equipment/silencers.h"
 #include "ui/form_kit.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

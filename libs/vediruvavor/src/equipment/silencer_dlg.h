@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common_dlg2.h"
-#include "silencer_rows.h"
+#include "equipment/common_dlg2.h"
+#include "equipment/silencer_rows.h"
 #include "ui/speedbutton.h"
 
 namespace vent::equip {

@@ -1,11 +1,11 @@
-#include "silencer_rows.h"
+#include "equipment/silencer_rows.h"
 
-#include "silencer_code.h"
+#include "equipment/silencer_code.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "fan_rows.h"
+#include "equipment/fan_rows.h"
 
 namespace vent::equip {
 namespace {

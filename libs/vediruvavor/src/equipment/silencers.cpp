@@ -1,4 +1,4 @@
-#include "silencers.h"
+#include "equipment/silencers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,14 +6,14 @@
 
 #include "elements/primitives.h"
 #include "elements/sketch.h"
-#include "equipment_view.h"
+#include "equipment/equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/local_systems.h"
 #include "hostapi/objects.h"
-#include "scheme_drawing.h"
-#include "silencer_dlg.h"
-#include "vent_services.h"
+#include "base/scheme_drawing.h"
+#include "equipment/silencer_dlg.h"
+#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {

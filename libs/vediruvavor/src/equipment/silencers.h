@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "elements/const_rect.h"
-#include "selection_dialog_slot.h"
-#include "silencer_rows.h"
+#include "equipment/selection_dialog_slot.h"
+#include "equipment/silencer_rows.h"
 
 namespace vent::equip {
 

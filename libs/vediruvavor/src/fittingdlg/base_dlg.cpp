@@ -1,34 +1,34 @@
-#include "base_dlg.h"
+#include "fittingdlg/base_dlg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "cir_rect_dlg.h"
+#include "fittingdlg/cir_rect_dlg.h"
 #include "dialog_host.h"
 #include "dialog_texts.h"
-#include "element_defaults.h"
-#include "file_lookup.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
+#include "base/element_defaults.h"
+#include "base/file_lookup.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
 #include "materials_file.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "form_input.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/draw.h"
 #include "ui/form_kit.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 #include "elements/element_types.h"
-#include "doc_kind.h"
-#include "preview_element.h"
+#include "base/doc_kind.h"
+#include "fittingdlg/preview_element.h"
 
 namespace vent::fit {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "dlg.h"
 #include "elements/elem_records.h"
-#include "records.h"
+#include "base/records.h"
 #include "ui/vcl.h"
 
 namespace vent::fit {

@@ -1,4 +1,4 @@
-#include "bend_dlgs.h"
+#include "fittingdlg/bend_dlgs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <utility>
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "elements/bends.h"
 #include "elements/element_types.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "preview_element.h"
-#include "show_dialogs.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "fittingdlg/preview_element.h"
+#include "fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
 #include "ui/canvas.h"
 
 namespace vent::fit {

@@ -1,15 +1,15 @@
-#include "cir_cir_dlg.h"
+#include "fittingdlg/cir_cir_dlg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "elements/transitions.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "preview_element.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "fittingdlg/preview_element.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

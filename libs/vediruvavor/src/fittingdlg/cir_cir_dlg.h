@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
-#include "combo_numbers.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
+#include "fittingdlg/combo_numbers.h"
 
 namespace vent::fit {
 

@@ -1,4 +1,4 @@
-#include "cir_rect_dlg.h"
+#include "fittingdlg/cir_rect_dlg.h"
 
 #include "ui/form_kit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base_dlg.h"
+#include "fittingdlg/base_dlg.h"
 
 namespace vent::fit {
 

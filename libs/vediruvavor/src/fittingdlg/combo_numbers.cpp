@@ -1,4 +1,4 @@
-#include "combo_numbers.h"
+#include "fittingdlg/combo_numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cut_in_dlgs.h"
+#include "fittingdlg/cut_in_dlgs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <cstring>
 #include <memory>
 
-#include "catalog_table.h"
-#include "combo_numbers.h"
+#include "base/catalog_table.h"
+#include "fittingdlg/combo_numbers.h"
 #include "elements/element_types.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "preview_element.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "fittingdlg/preview_element.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

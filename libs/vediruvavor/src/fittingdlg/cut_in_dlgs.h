@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
-#include "cut_code.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
+#include "elements/cut_code.h"
 
 namespace vent::fit {
 

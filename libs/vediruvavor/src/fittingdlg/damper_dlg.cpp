@@ -1,4 +1,4 @@
-#include "damper_dlg.h"
+#include "fittingdlg/damper_dlg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -6,14 +6,14 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "catalog_table.h"
-#include "element_defaults.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "frame.h"
+#include "base/catalog_table.h"
+#include "base/element_defaults.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
 #include "platform/codepage.h"
-#include "preview_element.h"
-#include "show_dialogs.h"
+#include "fittingdlg/preview_element.h"
+#include "fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

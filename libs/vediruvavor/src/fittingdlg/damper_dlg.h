@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
 
 namespace vent::fit {
 

@@ -1,4 +1,4 @@
-#include "fitting_texts.h"
+#include "fittingdlg/fitting_texts.h"
 
 #include <cstdio>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "flow_group.h"
+#include "fittingdlg/flow_group.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base_dlg.h"
-#include "up_down_accel.h"
+#include "fittingdlg/base_dlg.h"
+#include "fittingdlg/up_down_accel.h"
 
 namespace vent::fit {
 

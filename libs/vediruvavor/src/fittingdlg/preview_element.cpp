@@ -1,16 +1,16 @@
-#include "preview_element.h"
+#include "fittingdlg/preview_element.h"
 
 #include <cstring>
 #include <memory>
 
-#include "element_defaults.h"
+#include "base/element_defaults.h"
 #include "elements/bends.h"
 #include "elements/const_rect.h"
 #include "elements/cut_ins.h"
 #include "elements/element.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
-#include "frame.h"
+#include "base/frame.h"
 
 namespace vent::fit {
 namespace {

@@ -1,17 +1,17 @@
-#include "s_bend_dlg.h"
+#include "fittingdlg/s_bend_dlg.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "dialog_host.h"
 #include "elements/bends.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "preview_element.h"
-#include "show_dialogs.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "fittingdlg/preview_element.h"
+#include "fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "bend_dlgs.h"
+#include "fittingdlg/bend_dlgs.h"
 
 namespace vent::fit {
 

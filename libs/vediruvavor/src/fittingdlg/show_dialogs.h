@@ -27,19 +27,4 @@ bool ShowThreeCirDlg(int mode, CElemData& data);
 bool ShowThreeRectDlg(int mode, CElemData& data);
 }  // namespace fit
 
-using fit::ShowCirCirDlg;
-using fit::ShowCirRectDlg;
-using fit::ShowConCirDlg;
-using fit::ShowConRectDlg;
-using fit::ShowInsertCirDlg;
-using fit::ShowInsertRectDlg;
-using fit::ShowRectRectDlg;
-using fit::ShowShiftCirDlg;
-using fit::ShowShiftRectDlg;
-using fit::ShowThreeCirDlg;
-using fit::ShowThreeRectDlg;
-using fit::ShowTurnCirDlg;
-using fit::ShowTurnRectDlg;
-using fit::ShowTurnSRectDlg;
-
 }  // namespace vent

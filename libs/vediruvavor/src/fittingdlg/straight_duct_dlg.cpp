@@ -1,15 +1,15 @@
-#include "straight_duct_dlg.h"
+#include "fittingdlg/straight_duct_dlg.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "catalog_table.h"
-#include "element_defaults.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "preview_element.h"
-#include "show_dialogs.h"
+#include "base/catalog_table.h"
+#include "base/element_defaults.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "fittingdlg/preview_element.h"
+#include "fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
-#include "flow_group.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
+#include "fittingdlg/flow_group.h"
 
 namespace vent::fit {
 

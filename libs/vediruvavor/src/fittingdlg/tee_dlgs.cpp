@@ -1,4 +1,4 @@
-#include "tee_dlgs.h"
+#include "fittingdlg/tee_dlgs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "bend_dlgs.h"
-#include "catalog_table.h"
-#include "combo_numbers.h"
+#include "fittingdlg/bend_dlgs.h"
+#include "base/catalog_table.h"
+#include "fittingdlg/combo_numbers.h"
 #include "elements/element_types.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "preview_element.h"
-#include "show_dialogs.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "fittingdlg/preview_element.h"
+#include "fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
 
 namespace vent::fit {
 

@@ -1,16 +1,16 @@
-#include "transition_dlgs.h"
+#include "fittingdlg/transition_dlgs.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "catalog_table.h"
-#include "combo_numbers.h"
+#include "base/catalog_table.h"
+#include "fittingdlg/combo_numbers.h"
 #include "elements/element_types.h"
-#include "fitting_ids.h"
-#include "fitting_texts.h"
-#include "frame.h"
-#include "preview_element.h"
-#include "show_dialogs.h"
+#include "fittingdlg/fitting_ids.h"
+#include "fittingdlg/fitting_texts.h"
+#include "base/frame.h"
+#include "fittingdlg/preview_element.h"
+#include "fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
 
 namespace vent::fit {

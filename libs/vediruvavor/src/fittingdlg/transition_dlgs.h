@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "catalog_rows.h"
-#include "cir_rect_dlg.h"
+#include "base/catalog_rows.h"
+#include "fittingdlg/cir_rect_dlg.h"
 
 namespace vent::fit {
 

@@ -1,4 +1,4 @@
-#include "up_down_accel.h"
+#include "fittingdlg/up_down_accel.h"
 
 #include <cstdio>
 #include <cstdlib>

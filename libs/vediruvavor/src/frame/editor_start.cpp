@@ -1,15 +1,15 @@
-#include "editor_start.h"
+#include "frame/editor_start.h"
 
 #include <cstring>
 
-#include "dictionary.h"
-#include "file_lookup.h"
+#include "base/dictionary.h"
+#include "base/file_lookup.h"
 #include "hostapi/types.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
-#include "resource_ids.h"
-#include "vent_config.h"
-#include "vent_host.h"
+#include "base/resource_ids.h"
+#include "base/vent_config.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -4,19 +4,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "aerocalc_call.h"
+#include "documents/aerocalc_call.h"
 #include "development/development_call.h"
-#include "doc_vent.h"
-#include "plan_vent.h"
+#include "documents/doc_vent.h"
+#include "documents/plan_vent.h"
 #include "elements/callbacks.h"
-#include "flow_marks.h"
-#include "frame.h"
+#include "documents/flow_marks.h"
+#include "base/frame.h"
+#include "frame/commands.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"
-#include "macro_exp.h"
-#include "own_texts.h"
-#include "resource_ids.h"
+#include "base/macro_exp.h"
+#include "base/own_texts.h"
+#include "base/resource_ids.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, void** out) {
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
-  dt::Guarded("LIBRARYENTRY", [&] { vent::Frame::Instance().RunCommand(static_cast<int>(command)); });
+  dt::Guarded("LIBRARYENTRY", [&] { vent::RunLibraryCommand(static_cast<int>(command)); });
 }
 
 // The element processes' callbacks, also reachable by name.

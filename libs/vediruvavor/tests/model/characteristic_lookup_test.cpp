@@ -1,4 +1,4 @@
-#include "characteristic_lookup.h"
+#include "base/characteristic_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cut_in_geometry.h"
+#include "base/cut_in_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "database_list.h"
+#include "base/database_list.h"
 
 #include <gtest/gtest.h>
 

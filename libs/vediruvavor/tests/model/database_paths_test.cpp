@@ -1,12 +1,12 @@
-#include "database_paths.h"
+#include "base/database_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "dictionary.h"
+#include "base/dictionary.h"
 #include "fake_host.h"
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "dictionary.h"
+#include "base/dictionary.h"
 
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "duct_pieces.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"

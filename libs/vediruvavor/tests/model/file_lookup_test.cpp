@@ -1,4 +1,4 @@
-#include "file_lookup.h"
+#include "base/file_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "frame.h"
+#include "base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
-#include "macro_exp.h"
+#include "base/macro_exp.h"
 #include "platform/paths.h"
 
 namespace {

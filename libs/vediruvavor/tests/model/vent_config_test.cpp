@@ -1,13 +1,13 @@
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "byte_stream.h"
+#include "base/byte_stream.h"
 #include "fake_host.h"
 #include "platform/files.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 
 namespace {
 

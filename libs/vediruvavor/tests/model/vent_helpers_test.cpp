@@ -1,4 +1,4 @@
-#include "vent_helpers.h"
+#include "base/vent_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
-#include "frame.h"
+#include "base/frame.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "view_records.h"
+#include "base/view_records.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "dictionary.h"
+#include "base/dictionary.h"
 #include "fake_host.h"
 
 namespace {
