@@ -110,7 +110,7 @@ TEST_F(EditorStartTest, TheSplashStartPassesItsArgumentOnlyWhenTheProgramIsFound
 TEST_F(EditorStartTest, TheCommandRunsWithoutACommandObjectOrAnEndOfCommand) {
   host.running = true;
   vent::Frame frame;
-  vent::RunLibraryCommand(vent::cmd::kDatabaseEditor);
+  vent::RunLibraryCommand(frame, vent::cmd::kDatabaseEditor);
   EXPECT_EQ(host.raises, 1);
   EXPECT_EQ(host.endCalls, 0);
 }

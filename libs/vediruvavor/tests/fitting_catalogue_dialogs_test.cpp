@@ -52,7 +52,7 @@ TEST_F(CatalogueDialogs, PickingTheSecondOfTwoEqualDesignationsKeepsItsOwnLength
   RoundDampers();
   vent::CElemData block = vent::EmptyElemData();
   Steps(R"([{"choose": "pComboBoxMarka", "index": 1}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowShiftCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowShiftCirDlg(1, block));
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(block.length, 260);
   EXPECT_FLOAT_EQ(block.massPerMetre, 1.7f);
@@ -72,7 +72,7 @@ TEST_F(CatalogueDialogs, AConnectionWithoutAnArticleForTheDriveEmptiesTheListAnd
   // The electric drive has one: choosing it brings the article.
   Steps(R"([{"choose": "pComboBoxCon", "item": "ниппель"}, {"choose": "pComboBoxPr", "item": "электро"},
             {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowShiftCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowShiftCirDlg(1, block));
   EXPECT_EQ(block.variant, 11);
   EXPECT_EQ(Designation(block), "К-100-1Н");
 }
@@ -91,7 +91,7 @@ TEST_F(CatalogueDialogs, ADiameterNoRowOffersSelectsNothingAndALengthOfZeroBecom
     EXPECT_FALSE(dialog.pButtonOk->Enabled());
   }
   Steps(R"([{"choose": "pComboBoxS1", "item": "200"}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowShiftCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowShiftCirDlg(1, block));
   EXPECT_EQ(block.length, 200);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CatalogueDialogs, FanNumbersWithinATenthAreOneAndAnUnknownOneFallsBackToT
   block.variant = 900;  // no such fan number
   block.conn1.width = 999;
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowInsertCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowInsertCirDlg(1, block));
   EXPECT_EQ(block.variant, 405) << "the first fan number, as its last row writes it";
   EXPECT_EQ(block.conn1.width, 200);
   EXPECT_EQ(Designation(block), "ВГ-4");
@@ -156,7 +156,7 @@ TEST_F(CatalogueDialogs, ATurnedRectangularInsertPutsTheTablesSideIntoTheHeight)
   block.conn1.width = 150;
   block.conn1.height = 175;
   Steps(R"([{"choose": "pComboBoxH1", "item": "120"}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowInsertRectDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowInsertRectDlg(1, block));
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(block.conn1.height, 175);
   EXPECT_EQ(block.conn1.width, 120);

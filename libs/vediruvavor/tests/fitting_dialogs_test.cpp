@@ -31,7 +31,7 @@ TEST_F(FittingDialogs, ARoundDuctTakesTheFirstRowsLengthAndTheLastRowsCatalogueV
   Steps(R"([{"choose": "pComboBoxS1", "item": "200"}, {"click": "pButtonOk"}])");
   block.length = 0;
   int mode = 0;
-  ASSERT_TRUE(vent::ShowConCirDlg(1, block, mode));
+  ASSERT_TRUE(vent::fit::ShowConCirDlg(1, block, mode));
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(block.conn1.width, 200);
   EXPECT_EQ(block.conn2.width, 200);
@@ -46,7 +46,7 @@ TEST_F(FittingDialogs, MeasureReturnsModeThreeAndIsDisabledFromTheMenuAndTheSect
   Steps(R"([{"click": "pButtonDist"}])");
   vent::CElemData block = Empty();
   int mode = 0;
-  ASSERT_TRUE(vent::ShowConCirDlg(1, block, mode));
+  ASSERT_TRUE(vent::fit::ShowConCirDlg(1, block, mode));
   EXPECT_EQ(mode, 3);
   for (int m : {2, 4}) {
     Steps(R"([{"click": "pButtonCancel"}])");

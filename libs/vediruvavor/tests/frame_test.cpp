@@ -34,10 +34,10 @@ TEST(Frame, TheFirstConfigurationCommandCreatesTheObjectsWithoutEndingACommand) 
   FakeHost host;
   {
     vent::Frame frame;
-    vent::RunLibraryCommand(vent::cmd::kLibraryConfig);
+    vent::RunLibraryCommand(frame, vent::cmd::kLibraryConfig);
     EXPECT_TRUE(frame.HasObjects());
     EXPECT_EQ(host.endCalls, 0);
-    vent::RunLibraryCommand(31);
+    vent::RunLibraryCommand(frame, 31);
     EXPECT_EQ(host.endCalls, 1);
     frame.Config().lastElementType = 9;
   }
@@ -67,7 +67,7 @@ TEST_F(FrameDocumentTest, AFragmentShows689AtCreationAndOnceMoreInTheOperation) 
   host.document = {true, true};
   host.attributes.tables[vent::kProjectSettingsAttr.typeNumber].assign(1, std::vector<std::uint8_t>(5104));
   vent::Frame frame;
-  vent::RunLibraryCommand(vent::cmd::kProjectConfig);
+  vent::RunLibraryCommand(frame, vent::cmd::kProjectConfig);
   EXPECT_EQ(Count(noSheet), 2);
   EXPECT_EQ(host.endCalls, 1);
 }
@@ -90,7 +90,7 @@ TEST_F(FrameDocumentTest, TheFirstCommandOnADocumentCreatesItsProjectSettingsAnd
   vent::Frame frame;
   frame.EnsureObjects();
   std::strcpy(frame.Config().record.project.organisation, "Org");
-  vent::RunLibraryCommand(vent::cmd::kProjectConfig);
+  vent::RunLibraryCommand(frame, vent::cmd::kProjectConfig);
   ASSERT_EQ(host.attributes.RowCount(vent::kProjectSettingsAttr), 1);
   vent::ProjectSettings block{};
   ASSERT_TRUE(host.attributes.ReadRow(vent::kProjectSettingsAttr, 0, &block));
@@ -102,7 +102,7 @@ TEST_F(FrameDocumentTest, AMissingAttributeLibraryIsReportedAndOfferedInTheFileD
   std::filesystem::remove(host.FullPath(1, "Vediruvavor/Vediruvavor.lat"));
   host.document = {true, false};
   vent::Frame frame;
-  vent::RunLibraryCommand(vent::cmd::kNewSystem);
+  vent::RunLibraryCommand(frame, vent::cmd::kNewSystem);
   ASSERT_FALSE(host.errors.empty());
   EXPECT_EQ(host.errors[0], "Файл Vediruvavor.lat не найден!\n");
   EXPECT_EQ(host.openedIn, "1:Vediruvavor:ДРАФТОН-библиотека типов атрибутов(Vediruvavor.lat)|Vediruvavor.lat|");

@@ -29,7 +29,7 @@ TEST_F(TeeDialogs, TheRoundTeesRotateButtonStepsThroughItsFourPositions) {
   block.conn2.width = 160;
   block.anchor = 1;
   Steps(R"([{"click": "pButtonRotor"}, {"click": "pButtonRotor"}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowThreeCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowThreeCirDlg(1, block));
   EXPECT_EQ(block.orientation, 1) << "position 2";
   EXPECT_EQ(block.length, 320);
   EXPECT_EQ(block.dimension2, 160);
@@ -74,7 +74,7 @@ TEST_F(TeeDialogs, ARectangularTeeWhoseTableHoldsOnlyTheOtherExecutionKeepsItsSi
   Table(3, "\"a\"  300  200  200  100  2  1  0.5  0  0\r\n\"b\"  400  200  250  120  1  2  0.5  0  0\r\n");
   vent::CElemData empty = Empty();
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowThreeRectDlg(1, empty));
+  ASSERT_TRUE(vent::fit::ShowThreeRectDlg(1, empty));
   EXPECT_EQ(empty.variant, 20);
   EXPECT_EQ(empty.conn1.width, 300);
   EXPECT_EQ(empty.dimension2, 100);

@@ -11,7 +11,7 @@ namespace {
 constexpr int kTitle = 615;     // "Построение развертки элемента"
 constexpr int kPrompt = 616;    // "Укажите элемент системы вентиляции для построения развертки"
 constexpr int kNotFound = 617;  // "Элемент системы вентиляции не найден!"
-constexpr double kPickSize = 100;  // the host's search size, in tenths of a sheet millimetre
+constexpr double kUnwrapPickSize = 100;  // the host's search size, in tenths of a sheet millimetre
 constexpr int kSchemeKind = 2;
 constexpr int kModelKind = 0;
 
@@ -31,7 +31,7 @@ void CDocVent::MakeUnwrap() {
     dt::SetCriticalProcess();
     const int answer = dt::Cursor(request, x, y, nullptr);
     if (answer != dt::kCommandPick) return;
-    const dt::reference object = dt::FindObjectNear(x, y, kPickSize / 10 / (scale > 0 ? scale : 1));
+    const dt::reference object = dt::FindObjectNear(x, y, kUnwrapPickSize / 10 / (scale > 0 ? scale : 1));
     if (object == 0) {
       ErrorMsg(kNotFound);
       continue;

@@ -82,8 +82,9 @@ CommandObject CommandObjectOf(int command) {
 
 int ToolBarId(int a, int b) { return a != 0 && b == 0 ? kToolBarId : -1; }
 
-void RunLibraryCommand(int command) {
-  Frame& frame = Frame::Instance();
+void RunLibraryCommand(int command) { RunLibraryCommand(Frame::Instance(), command); }
+
+void RunLibraryCommand(Frame& frame, int command) {
   frame.EnsureObjects();
   frame.Adopt(nullptr);
   const CommandObject kind = CommandObjectOf(command);

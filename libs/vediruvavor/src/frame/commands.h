@@ -9,8 +9,11 @@ CommandObject CommandObjectOf(int command);
 // The toolbar the host asks for with (a, b): kToolBarId when a is set and b is not, else -1.
 int ToolBarId(int a, int b);
 
-// The dispatcher: runs a library command in the library-wide objects (`Frame`), with the command
-// object its number asks for.
+class Frame;
+
+// The dispatcher: runs a library command in the library-wide objects (`Frame::Instance()`, or the
+// frame given), with the command object its number asks for.
 void RunLibraryCommand(int command);
+void RunLibraryCommand(Frame& frame, int command);
 
 }  // namespace vent

@@ -65,7 +65,7 @@ TEST_F(SBendTest, TableFitMovesAnOffsetInTheGapToTheNearestBound) {
 
 TEST_F(SBendTest, TheShippedTableFitsEverySectionInBothExecutions) {
   // A run's duct end wider than high asks for the first execution, a higher one for the second.
-  const auto shipped = std::filesystem::path(__FILE__).parent_path() / ".." / "data" / "DBase" / "Sample.l20";
+  const auto shipped = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "DBase" / "Sample.l20";
   std::ifstream in(shipped, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(text.empty());
