@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "axial_fan_dlg.h"
-#include "radial_fan_dlg.h"
-#include "frame.h"
+#include "equipment/axial_fan_dlg.h"
+#include "equipment/radial_fan_dlg.h"
+#include "base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "cut_in_dlgs.h"
-#include "damper_dlg.h"
+#include "fittingdlg/cut_in_dlgs.h"
+#include "fittingdlg/damper_dlg.h"
 #include "elements/elem_records.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

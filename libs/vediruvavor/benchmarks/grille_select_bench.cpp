@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "frame.h"
-#include "grille_dlg.h"
+#include "base/frame.h"
+#include "equipment/grille_dlg.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"

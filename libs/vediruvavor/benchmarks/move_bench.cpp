@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "elements/const_rect.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
-#include "macro_exp.h"
+#include "base/macro_exp.h"
 #include "routing/auto_draw.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "elements/conn_array.h"
 #include "elements/const_rect.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

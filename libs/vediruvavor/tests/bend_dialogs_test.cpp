@@ -1,9 +1,9 @@
 // The bend dialogs over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "bend_dlgs.h"
+#include "fittingdlg/bend_dlgs.h"
 #include "elements/bends.h"
-#include "show_dialogs.h"
+#include "fittingdlg/show_dialogs.h"
 
 #include <cairo.h>
 #include <unistd.h>
@@ -39,13 +39,13 @@ TEST_F(BendDialogs, ARoundBendTakesRFromTheAxisRadiusAndShowsAFractionalDiameter
   block.variant = 90;
   block.conn1.width = 112.5;
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowTurnCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowTurnCirDlg(1, block));
   EXPECT_EQ(block.conn1.width, 112);
   EXPECT_DOUBLE_EQ(block.dimension2, 150 - 112.5 / 2) << "R was taken while D was 112.5";
   Table(7, "\"b\"  200  250  0  2  0.5  0  0\r\n");
   block.conn1.width = 200;
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowTurnCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowTurnCirDlg(1, block));
   EXPECT_EQ(block.dimension2, 150);
 }
 
@@ -147,7 +147,7 @@ TEST_F(BendDialogs, ABendAnchoredAtItsSecondEndComesBackFromItsFirstAndNoUsableR
   block.anchor = 2;
   bool other = true;
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowTurnRectDlg(1, block, other));
+  ASSERT_TRUE(vent::fit::ShowTurnRectDlg(1, block, other));
   EXPECT_EQ(block.anchor, 1);
   EXPECT_EQ(block.direction, 1);
   EXPECT_FALSE(other);

@@ -2,9 +2,9 @@
 // execution and anchor, rotation and the lookup a grille uses.
 #include "fitting_fixture.h"
 
-#include "chamber.h"
+#include "equipment/chamber.h"
 #include "hostapi/objects.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace {
 

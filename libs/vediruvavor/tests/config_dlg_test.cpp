@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "fake_host.h"
-#include "frame.h"
+#include "base/frame.h"
+#include "frame/commands.h"
 #include "platform/files.h"
 #include "forms/vent_dialog_host.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 #include "ui/driver.h"
 
 namespace {
@@ -101,7 +102,7 @@ TEST_F(ConfigDlgTest, WithoutAUserStyleTheStyleCannotBeChanged) {
 
 TEST_F(ConfigDlgTest, TheConfigurationCommandShowsTheDialogOnTheLibrarysRecord) {
   Steps(R"([{"form": "TConfigDlg"}, {"check": "pCheckBoxNewPlase", "value": true}, {"click": "pButtonOk"}])");
-  vent::Frame::Instance().RunCommand(vent::cmd::kLibraryConfig);
+  vent::RunLibraryCommand(vent::cmd::kLibraryConfig);
   EXPECT_TRUE(Traced("TConfigDlg"));
   EXPECT_EQ(vent::Frame::Instance().Config().record.newPositionOnEdit, 1);
   EXPECT_EQ(host_.endCalls, 0);

@@ -1,10 +1,10 @@
 // The cut-in dialogs and the cut code over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "cut_code.h"
-#include "cut_in_dlgs.h"
-#include "doc_kind.h"
-#include "frame.h"
+#include "elements/cut_code.h"
+#include "fittingdlg/cut_in_dlgs.h"
+#include "base/doc_kind.h"
+#include "base/frame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "development/development_records.h"
 #include "fake_host.h"
 #include "forms/vent_dialog_host.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "platform/paths.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "dictionary.h"
+#include "base/dictionary.h"
 #include "fake_host.h"
 #include "forms/vent_dialog_host.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "ui/vcl.h"
-#include "vent_config.h"
-#include "view_records.h"
+#include "base/vent_config.h"
+#include "base/view_records.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "duct_fan_dlg.h"
+#include "equipment/duct_fan_dlg.h"
 #include "duct_pieces.h"
-#include "duct_fans.h"
+#include "equipment/duct_fans.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "hostapi/objects.h"

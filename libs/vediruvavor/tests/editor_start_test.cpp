@@ -1,13 +1,14 @@
-#include "editor_start.h"
+#include "frame/editor_start.h"
 
 #include <gtest/gtest.h>
 
-#include "dictionary.h"
+#include "base/dictionary.h"
 #include "fake_host.h"
-#include "frame.h"
+#include "base/frame.h"
+#include "frame/commands.h"
 #include "platform/paths.h"
-#include "resource_ids.h"
-#include "vent_config.h"
+#include "base/resource_ids.h"
+#include "base/vent_config.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(EditorStartTest, TheSplashStartPassesItsArgumentOnlyWhenTheProgramIsFound
 TEST_F(EditorStartTest, TheCommandRunsWithoutACommandObjectOrAnEndOfCommand) {
   host.running = true;
   vent::Frame frame;
-  frame.RunCommand(vent::cmd::kDatabaseEditor);
+  vent::RunLibraryCommand(frame, vent::cmd::kDatabaseEditor);
   EXPECT_EQ(host.raises, 1);
   EXPECT_EQ(host.endCalls, 0);
 }

@@ -2,10 +2,10 @@
 // show them, material names, and the selection dialog base's views, anchor and insert box.
 #include "fitting_fixture.h"
 
-#include "cell_texts.h"
-#include "common_dlg.h"
-#include "format_amount.h"
-#include "material_name.h"
+#include "equipment/cell_texts.h"
+#include "equipment/common_dlg.h"
+#include "base/format_amount.h"
+#include "equipment/material_name.h"
 #include "ui/form_kit.h"
 
 namespace {

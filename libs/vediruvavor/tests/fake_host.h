@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frame.h"
+#include "base/frame.h"
 #include "platform/paths.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 // The attributes of one document, in memory.
 class FakeAttributes : public vent::DocAttributes {

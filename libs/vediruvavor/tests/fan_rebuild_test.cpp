@@ -1,12 +1,12 @@
 // Rebuilding placed fans from their stored records when the view plane changes.
 #include "fitting_fixture.h"
 
-#include "axial_fan.h"
-#include "duct_fans.h"
+#include "equipment/axial_fan.h"
+#include "equipment/duct_fans.h"
 #include "hostapi/objects.h"
-#include "radial_fan.h"
-#include "roof_fan.h"
-#include "roof_fan_dlg.h"
+#include "equipment/radial_fan.h"
+#include "equipment/roof_fan.h"
+#include "equipment/roof_fan_dlg.h"
 
 namespace {
 

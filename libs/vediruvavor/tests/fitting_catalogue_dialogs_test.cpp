@@ -1,13 +1,13 @@
 // The dialogs that choose a catalogue article: dampers and flexible inserts.
 #include "fitting_fixture.h"
 
-#include "damper_dlg.h"
+#include "frame/commands.h"
 #include "duct_pieces.h"
 #include "elements/const_rect.h"
 #include "elements/element_types.h"
-#include "frame.h"
-#include "insert_dlg.h"
-#include "show_dialogs.h"
+#include "fittingdlg/damper_dlg.h"
+#include "fittingdlg/insert_dlg.h"
+#include "fittingdlg/show_dialogs.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_F(CatalogueDialogs, PickingTheSecondOfTwoEqualDesignationsKeepsItsOwnLength
   RoundDampers();
   vent::CElemData block = vent::EmptyElemData();
   Steps(R"([{"choose": "pComboBoxMarka", "index": 1}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowShiftCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowShiftCirDlg(1, block));
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(block.length, 260);
   EXPECT_FLOAT_EQ(block.massPerMetre, 1.7f);
@@ -76,7 +76,7 @@ TEST_F(CatalogueDialogs, AConnectionWithoutAnArticleForTheDriveEmptiesTheListAnd
   // The electric drive has one: choosing it brings the article.
   Steps(R"([{"choose": "pComboBoxCon", "item": "ниппель"}, {"choose": "pComboBoxPr", "item": "электро"},
             {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowShiftCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowShiftCirDlg(1, block));
   EXPECT_EQ(block.variant, 11);
   EXPECT_EQ(Designation(block), "К-100-1Н");
 }
@@ -95,7 +95,7 @@ TEST_F(CatalogueDialogs, ADiameterNoRowOffersSelectsNothingAndALengthOfZeroBecom
     EXPECT_FALSE(dialog.pButtonOk->Enabled());
   }
   Steps(R"([{"choose": "pComboBoxS1", "item": "200"}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowShiftCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowShiftCirDlg(1, block));
   EXPECT_EQ(block.length, 200);
 }
 
@@ -143,7 +143,7 @@ TEST_F(CatalogueDialogs, FanNumbersWithinATenthAreOneAndAnUnknownOneFallsBackToT
   block.variant = 900;  // no such fan number
   block.conn1.width = 999;
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowInsertCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowInsertCirDlg(1, block));
   EXPECT_EQ(block.variant, 405) << "the first fan number, as its last row writes it";
   EXPECT_EQ(block.conn1.width, 200);
   EXPECT_EQ(Designation(block), "ВГ-4");
@@ -160,7 +160,7 @@ TEST_F(CatalogueDialogs, ATurnedRectangularInsertPutsTheTablesSideIntoTheHeight)
   block.conn1.width = 150;
   block.conn1.height = 175;
   Steps(R"([{"choose": "pComboBoxH1", "item": "120"}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowInsertRectDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowInsertRectDlg(1, block));
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(block.conn1.height, 175);
   EXPECT_EQ(block.conn1.width, 120);
@@ -177,7 +177,7 @@ TEST_F(CatalogueDialogs, ARectangularInsertWithTheBreakBoxGoesIntoADrawnDuct) {
   Steps(R"([{"form": "TProjektCfgDlg"}, {"click": "pButtonOk"}, {"form": "TInsertRectDlg"}, {"check": "pCheckBoxCut"},
             {"click": "pButtonOk"}, {"request": "cursor", "value": {"move": [300, 10]}},
             {"request": "cursor", "value": {"pick": [300, 10]}}, {"request": "cursor", "cancel": true}])");
-  vent::Frame::Instance().RunCommand(vent::types::kFlexRect);
+  vent::RunLibraryCommand(vent::types::kFlexRect);
   EXPECT_TRUE(Failure().empty()) << Failure();
   // The insert of 150 starts at the pick: 300 of the duct before it, 550 after it.
   EXPECT_EQ(duct_pieces::DuctLengths(vent::types::kRectDuct), (std::vector<double>{300, 550}));

@@ -1,12 +1,12 @@
 // The base, straight-duct, damper and insert dialogs over small tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "base_dlg.h"
-#include "damper_dlg.h"
+#include "fittingdlg/base_dlg.h"
+#include "fittingdlg/damper_dlg.h"
 #include "hostapi/documents.h"
-#include "insert_dlg.h"
-#include "show_dialogs.h"
-#include "straight_duct_dlg.h"
+#include "fittingdlg/insert_dlg.h"
+#include "fittingdlg/show_dialogs.h"
+#include "fittingdlg/straight_duct_dlg.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_F(FittingDialogs, ARoundDuctTakesTheFirstRowsLengthAndTheLastRowsCatalogueV
   Steps(R"([{"choose": "pComboBoxS1", "item": "200"}, {"click": "pButtonOk"}])");
   block.length = 0;
   int mode = 0;
-  ASSERT_TRUE(vent::ShowConCirDlg(1, block, mode));
+  ASSERT_TRUE(vent::fit::ShowConCirDlg(1, block, mode));
   EXPECT_TRUE(Failure().empty()) << Failure();
   EXPECT_EQ(block.conn1.width, 200);
   EXPECT_EQ(block.conn2.width, 200);
@@ -46,7 +46,7 @@ TEST_F(FittingDialogs, MeasureReturnsModeThreeAndIsDisabledFromTheMenuAndTheSect
   Steps(R"([{"click": "pButtonDist"}])");
   vent::CElemData block = Empty();
   int mode = 0;
-  ASSERT_TRUE(vent::ShowConCirDlg(1, block, mode));
+  ASSERT_TRUE(vent::fit::ShowConCirDlg(1, block, mode));
   EXPECT_EQ(mode, 3);
   for (int m : {2, 4}) {
     Steps(R"([{"click": "pButtonCancel"}])");

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "elements/element.h"
-#include "frame.h"
-#include "main_vent.h"
+#include "base/frame.h"
+#include "base/main_vent.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

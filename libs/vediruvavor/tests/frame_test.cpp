@@ -1,4 +1,5 @@
-#include "frame.h"
+#include "base/frame.h"
+#include "frame/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 #include "fake_host.h"
 #include "platform/files.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ TEST(Frame, TheFirstConfigurationCommandCreatesTheObjectsWithoutEndingACommand) 
   FakeHost host;
   {
     vent::Frame frame;
-    frame.RunCommand(vent::cmd::kLibraryConfig);
+    vent::RunLibraryCommand(frame, vent::cmd::kLibraryConfig);
     EXPECT_TRUE(frame.HasObjects());
     EXPECT_EQ(host.endCalls, 0);
-    frame.RunCommand(31);
+    vent::RunLibraryCommand(frame, 31);
     EXPECT_EQ(host.endCalls, 1);
     frame.Config().lastElementType = 9;
   }
@@ -66,7 +67,7 @@ TEST_F(FrameDocumentTest, AFragmentShows689AtCreationAndOnceMoreInTheOperation) 
   host.document = {true, true};
   host.attributes.tables[vent::kProjectSettingsAttr.typeNumber].assign(1, std::vector<std::uint8_t>(5104));
   vent::Frame frame;
-  frame.RunCommand(vent::cmd::kProjectConfig);
+  vent::RunLibraryCommand(frame, vent::cmd::kProjectConfig);
   EXPECT_EQ(Count(noSheet), 2);
   EXPECT_EQ(host.endCalls, 1);
 }
@@ -89,7 +90,7 @@ TEST_F(FrameDocumentTest, TheFirstCommandOnADocumentCreatesItsProjectSettingsAnd
   vent::Frame frame;
   frame.EnsureObjects();
   std::strcpy(frame.Config().record.project.organisation, "Org");
-  frame.RunCommand(vent::cmd::kProjectConfig);
+  vent::RunLibraryCommand(frame, vent::cmd::kProjectConfig);
   ASSERT_EQ(host.attributes.RowCount(vent::kProjectSettingsAttr), 1);
   vent::ProjectSettings block{};
   ASSERT_TRUE(host.attributes.ReadRow(vent::kProjectSettingsAttr, 0, &block));
@@ -101,7 +102,7 @@ TEST_F(FrameDocumentTest, AMissingAttributeLibraryIsReportedAndOfferedInTheFileD
   std::filesystem::remove(host.FullPath(1, "Vediruvavor/Vediruvavor.lat"));
   host.document = {true, false};
   vent::Frame frame;
-  frame.RunCommand(vent::cmd::kNewSystem);
+  vent::RunLibraryCommand(frame, vent::cmd::kNewSystem);
   ASSERT_FALSE(host.errors.empty());
   EXPECT_EQ(host.errors[0], "Файл Vediruvavor.lat не найден!\n");
   EXPECT_EQ(host.openedIn, "1:Vediruvavor:ДРАФТОН-библиотека типов атрибутов(Vediruvavor.lat)|Vediruvavor.lat|");

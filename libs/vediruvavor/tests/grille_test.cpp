@@ -1,10 +1,10 @@
 // The air grille and the ceiling diffuser: variant word, stored blocks, drawing, the selection.
 #include "fitting_fixture.h"
 
-#include "diffuser.h"
-#include "fan_rows.h"
-#include "grille.h"
-#include "grille_dlg.h"
+#include "equipment/diffuser.h"
+#include "equipment/fan_rows.h"
+#include "equipment/grille.h"
+#include "equipment/grille_dlg.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "hostapi/objects.h"

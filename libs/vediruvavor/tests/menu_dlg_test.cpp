@@ -7,8 +7,8 @@
 #include "fake_host.h"
 #include "forms/menu_dlg.h"
 #include "forms/vent_dialog_host.h"
-#include "frame.h"
-#include "own_texts.h"
+#include "base/frame.h"
+#include "base/own_texts.h"
 #include "ui/driver.h"
 #include "ui/treeview.h"
 

@@ -6,7 +6,7 @@
 
 #include "fake_host.h"
 #include "forms/vent_dialog_host.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "ui/driver.h"

@@ -5,14 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include "elements/const_rect.h"
-#include "doc_kind.h"
-#include "host_attributes.h"
-#include "frame.h"
+#include "base/doc_kind.h"
+#include "base/host_attributes.h"
+#include "base/frame.h"
+#include "frame/commands.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/boundary.h"
 #include "platform/paths.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 #include "ui/driver.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(PlacementTest, TheFirstDuctTakesTwoPicksAndTheNextOnesSnapToItsFreeEnd) {
             {"request": "cursor", "value": {"move": [151, 101]}},
             {"request": "cursor", "value": {"pick": [151, 101]}},
             {"request": "cursor", "cancel": true}])");
-  vent::Frame::Instance().RunCommand(1);
+  vent::RunLibraryCommand(1);
   EXPECT_TRUE(ui::TheDriver().Failure().empty()) << ui::TheDriver().Failure();
   const auto macros = Macros();
   ASSERT_EQ(macros.size(), 2u);
@@ -119,7 +120,7 @@ TEST_F(PlacementTest, NewSystemOnAPlanIsRefusedAsNoModel) {
   vent::HostAttributes attrs;
   ASSERT_TRUE(attrs.Create(vent::kProjectSettingsAttr, platform::FullPath(1, "Vediruvavor\\Vediruvavor.lat")));
   vent::DocKindAttr(row, false, vent::Frame::Instance().Dic());
-  vent::Frame::Instance().RunCommand(vent::cmd::kNewSystem);
+  vent::RunLibraryCommand(vent::cmd::kNewSystem);
   EXPECT_TRUE(ui::TheDriver().Failure().empty()) << ui::TheDriver().Failure();
   EXPECT_EQ(Count("не модель"), 1);
   EXPECT_EQ(Count("не план"), 0);

@@ -2,7 +2,7 @@
 // element types declare.
 #include "fitting_fixture.h"
 
-#include "catalog_table.h"
+#include "base/catalog_table.h"
 #include "database_files.h"
 #include "list_columns.h"
 #include "platform/files.h"

@@ -1,18 +1,18 @@
 #include "forms/system_dlgs.h"
 #include "forms/build_dlgs.h"
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "dictionary.h"
+#include "base/dictionary.h"
 #include "fake_host.h"
 #include "forms/vent_dialog_host.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "ui/driver.h"
-#include "view_records.h"
+#include "base/view_records.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 
 #include "elements/const_rect.h"
 #include "elements/element_types.h"
-#include "show_dialogs.h"
-#include "tee_dlgs.h"
+#include "fittingdlg/show_dialogs.h"
+#include "fittingdlg/tee_dlgs.h"
+#include "frame/commands.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(TeeDialogs, TheRoundTeesRotateButtonStepsThroughItsFourPositions) {
   block.conn2.width = 160;
   block.anchor = 1;
   Steps(R"([{"click": "pButtonRotor"}, {"click": "pButtonRotor"}, {"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowThreeCirDlg(1, block));
+  ASSERT_TRUE(vent::fit::ShowThreeCirDlg(1, block));
   EXPECT_EQ(block.orientation, 1) << "position 2";
   EXPECT_EQ(block.length, 320);
   EXPECT_EQ(block.dimension2, 160);
@@ -73,7 +74,7 @@ TEST_F(TeeDialogs, ARectangularTeeWhoseTableHoldsOnlyTheOtherExecutionKeepsItsSi
   Table(3, "\"a\"  300  200  200  100  2  1  0.5  0  0\r\n\"b\"  400  200  250  120  1  2  0.5  0  0\r\n");
   vent::CElemData empty = Empty();
   Steps(R"([{"click": "pButtonOk"}])");
-  ASSERT_TRUE(vent::ShowThreeRectDlg(1, empty));
+  ASSERT_TRUE(vent::fit::ShowThreeRectDlg(1, empty));
   EXPECT_EQ(empty.variant, 20);
   EXPECT_EQ(empty.conn1.width, 300);
   EXPECT_EQ(empty.dimension2, 100);
@@ -112,7 +113,7 @@ class TeeIntoDuct : public FittingFixture {
                {"request": "cursor", "value": {"pick": )" + at + "}}," + answers +
            R"({"request": "cursor", "cancel": true}])")
               .c_str());
-    vent::Frame::Instance().RunCommand(vent::types::kRectTee);
+    vent::RunLibraryCommand(vent::types::kRectTee);
   }
   // The element types of the document's macros with the lengths of its straight ducts, shortest first.
   static std::pair<int, std::vector<double>> TeesAndDucts() {

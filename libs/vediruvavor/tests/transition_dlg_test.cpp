@@ -1,10 +1,10 @@
 // The transition dialogs over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "cir_cir_dlg.h"
+#include "fittingdlg/cir_cir_dlg.h"
 #include "elements/transitions.h"
-#include "show_dialogs.h"
-#include "transition_dlgs.h"
+#include "fittingdlg/show_dialogs.h"
+#include "fittingdlg/transition_dlgs.h"
 
 namespace {
 

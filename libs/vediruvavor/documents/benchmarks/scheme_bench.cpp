@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "large_model.h"
-#include "resource_ids.h"
-#include "system_scheme.h"
+#include "base/resource_ids.h"
+#include "documents/system_scheme.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "large_model.h"
-#include "specification.h"
+#include "documents/specification.h"
 
 namespace {
 

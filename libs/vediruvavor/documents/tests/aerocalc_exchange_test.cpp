@@ -1,14 +1,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "aerocalc_exchange.h"
+#include "documents/aerocalc_exchange.h"
 #include "documents_fixture.h"
-#include "host_attributes.h"
+#include "base/host_attributes.h"
 #include "hostapi/arrays.h"
 #include "platform/codepage.h"
-#include "resource_ids.h"
-#include "section_attr.h"
-#include "system_scheme.h"
+#include "base/resource_ids.h"
+#include "documents/section_attr.h"
+#include "documents/system_scheme.h"
 
 namespace vent {
 inline bool operator==(const SectionAttrRow& a, const SectionAttrRow& b) {

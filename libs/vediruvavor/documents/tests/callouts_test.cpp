@@ -1,7 +1,7 @@
-#include "callouts.h"
+#include "documents/callouts.h"
 
-#include "height_marks.h"
-#include "scheme_bends.h"
+#include "documents/height_marks.h"
+#include "documents/scheme_bends.h"
 #include "platform/codepage.h"
 #include "scheme_fixture.h"
 

@@ -1,11 +1,11 @@
-#include "doc_vent.h"
+#include "documents/doc_vent.h"
 
 #include <gtest/gtest.h>
 
 #include "documents_fixture.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/title_cells.h"
-#include "open_document_path.h"
+#include "documents/open_document_path.h"
 #include "platform/codepage.h"
 
 #include <fstream>

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document_helpers.h"
+#include "documents/document_helpers.h"
 #include "documents_fixture.h"
 #include "hostapi/selection.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 
 namespace {
 

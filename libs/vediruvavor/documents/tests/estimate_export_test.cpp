@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "documents_fixture.h"
-#include "estimate_export.h"
+#include "documents/estimate_export.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "doc_kind.h"
+#include "base/doc_kind.h"
 #include "documents_fixture.h"
 #include "elements/bends.h"
 #include "elements/element.h"
-#include "floor_plans.h"
+#include "documents/floor_plans.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "plan_names.h"
+#include "documents/plan_names.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "doc_kind.h"
-#include "duct_fans.h"
+#include "base/doc_kind.h"
+#include "equipment/duct_fans.h"
 #include "documents_fixture.h"
-#include "document_helpers.h"
+#include "documents/document_helpers.h"
 #include "elements/element.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
-#include "plan_vent.h"
+#include "documents/plan_vent.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "scheme_element.h"
+#include "documents/scheme_element.h"
 
-#include "scheme_bends.h"
-#include "silencer_code.h"
+#include "documents/scheme_bends.h"
+#include "equipment/silencer_code.h"
 #include "scheme_fixture.h"
 
 namespace {

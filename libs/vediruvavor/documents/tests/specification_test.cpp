@@ -1,4 +1,4 @@
-#include "specification.h"
+#include "documents/specification.h"
 
 #include <gtest/gtest.h>
 

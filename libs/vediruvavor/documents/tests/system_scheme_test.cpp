@@ -1,14 +1,14 @@
-#include "system_scheme.h"
+#include "documents/system_scheme.h"
 
-#include "callout_texts.h"
-#include "doc_kind.h"
+#include "documents/callout_texts.h"
+#include "base/doc_kind.h"
 #include "documents_fixture.h"
 #include "elements/element.h"
 #include "platform/codepage.h"
-#include "resource_ids.h"
-#include "scheme_items.h"
-#include "flow_marks.h"
-#include "scheme_marking.h"
+#include "base/resource_ids.h"
+#include "documents/scheme_items.h"
+#include "documents/flow_marks.h"
+#include "documents/scheme_marking.h"
 
 namespace {
 

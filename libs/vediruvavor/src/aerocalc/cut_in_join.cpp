@@ -1,4 +1,4 @@
-#include "cut_in_join.h"
+#include "aerocalc/cut_in_join.h"
 
 #include <cmath>
 #include <cstdint>

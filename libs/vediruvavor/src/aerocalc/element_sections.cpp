@@ -1,4 +1,4 @@
-#include "element_sections.h"
+#include "aerocalc/element_sections.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "exchange_line.h"
+#include "aerocalc/exchange_line.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "section_links.h"
+#include "aerocalc/section_links.h"
 
 namespace vent::aero {
 

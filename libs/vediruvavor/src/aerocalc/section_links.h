@@ -31,4 +31,4 @@ void LinkByPosition(std::vector<Section>& sections, double tolerance);
 
 }  // namespace vent::aero
 
-#include "section_links_impl.h"
+#include "aerocalc/section_links_impl.h"

@@ -1,15 +1,15 @@
-#include "development_call.h"
+#include "development/development_call.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "development_records.h"
+#include "development/development_records.h"
 #include "dialog_host.h"
 #include "hostapi/arrays.h"
 #include "hostapi/types.h"
-#include "outside_library.h"
+#include "base/outside_library.h"
 #include "platform/module.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

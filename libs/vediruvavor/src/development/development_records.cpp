@@ -1,4 +1,4 @@
-#include "development_records.h"
+#include "development/development_records.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,14 +5,14 @@
 #include <unordered_map>
 
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
-#include "view_records.h"
-#include "vent_host.h"
+#include "base/view_records.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

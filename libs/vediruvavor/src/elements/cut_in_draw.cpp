@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "cut_in_geometry.h"
+#include "base/cut_in_geometry.h"
 #include "elements/cut_ins.h"
 #include "elements/element_types.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "scheme_drawing.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -5,19 +5,19 @@
 #include <cmath>
 #include <cstring>
 
-#include "catalog_rows.h"
-#include "catalog_table.h"
-#include "cut_in_dlgs.h"
-#include "cut_in_geometry.h"
+#include "base/catalog_rows.h"
+#include "base/catalog_table.h"
+#include "base/dialog_hooks.h"
+#include "base/cut_in_geometry.h"
 #include "elements/cut_ins.h"
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "object_attr.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "base/object_attr.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {
@@ -401,7 +401,7 @@ bool CCutRect::ShowDialog(int mode) {
   EncodeCode();
   data.direction = savedDirection;
   std::vector<fit::Cs3dL> lengths;
-  const bool ok = fit::ShowCutInDlg(type, mode, data, lengths);
+  const bool ok = ShowCutInDlg(type, mode, data, lengths);
   if (ok) {
     if (!lengths.empty()) sizeList = lengths;
     DecodeCode();

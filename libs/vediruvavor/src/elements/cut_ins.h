@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cut_code.h"
+#include "elements/cut_code.h"
 #include "elements/element.h"
 
 namespace vent {

@@ -6,18 +6,18 @@
 #include <cstring>
 #include <memory>
 
-#include "database_paths.h"
+#include "base/database_paths.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
 #include "elements/element.h"
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
-#include "object_attr.h"
-#include "vent_services.h"
+#include "base/object_attr.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

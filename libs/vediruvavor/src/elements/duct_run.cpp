@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/boundary.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "elements/context_menus.h"
-#include "view_records.h"
-#include "vent_services.h"
+#include "base/view_records.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

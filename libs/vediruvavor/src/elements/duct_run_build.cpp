@@ -10,7 +10,7 @@
 #include "elements/duct_run_plan.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "elements/bends.h"
 #include "elements/conn_array.h"
@@ -16,23 +17,14 @@
 #include "elements/s_bend.h"
 #include "elements/tees.h"
 #include "elements/transitions.h"
-#include "axial_fan.h"
-#include "chamber.h"
-#include "roof_fan.h"
-#include "duct_fans.h"
-#include "radial_fan.h"
-#include "fire_dampers.h"
-#include "silencers.h"
-#include "grille.h"
-#include "diffuser.h"
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "own_texts.h"
-#include "vent_helpers.h"
+#include "base/own_texts.h"
+#include "base/vent_helpers.h"
 
 namespace vent {
 namespace {
@@ -389,6 +381,17 @@ bool CElement::RedrawOverObject(std::int32_t object) {
   return taken;
 }
 
+namespace {
+
+std::map<int, ElementMaker>& ElementMakers() {
+  static std::map<int, ElementMaker> makers;
+  return makers;
+}
+
+}  // namespace
+
+void RegisterElementType(int type, ElementMaker make) { ElementMakers()[type] = make; }
+
 CElement* CreateElementByType(int t) {
   switch (t) {
     case types::kRectDuct:
@@ -427,32 +430,11 @@ CElement* CreateElementByType(int t) {
       return new CTurnSRect();
     case types::kFlexRound:
       return new CInsertCir();
-    case types::kRadialFan:
-      return new equip::CVentRad();
-    case types::kAxialFan:
-      return new equip::CVentOs();
-    case equip::kRoofFanType:
-      return new equip::CVentRoof();
-    case equip::kRectDuctFanType:
-      return new equip::CVentCnl();
-    case equip::kRoundDuctFanType:
-      return new equip::CVentCnl2();
-    case equip::kRectFireDamperType:
-      return new equip::CStopFire();
-    case equip::kRoundFireDamperType:
-      return new equip::CStopFire2();
-    case equip::kRectSilencerType:
-      return new equip::CSoundStop();
-    case equip::kRoundSilencerType:
-      return new equip::CSoundStop2();
-    case equip::kGrilleType:
-      return new equip::CReshetka();
-    case equip::kDiffuserType:
-      return new equip::CPlaphCir();
-    case equip::kChamberType:
-      return new equip::CCamera();
-    default:
-      return nullptr;
+    default: {
+      // The classes of the layers above: the equipment, registered by the frame.
+      const auto it = ElementMakers().find(t);
+      return it != ElementMakers().end() ? it->second() : nullptr;
+    }
   }
 }
 

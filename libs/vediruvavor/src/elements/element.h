@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "elements/elem_records.h"
-#include "records.h"
+#include "base/records.h"
 #include "hostapi/processes.h"
 
 namespace vent {
@@ -250,6 +250,10 @@ double Hypot(double x, double y);
 
 // The element class of a type; none for a type without one.
 CElement* CreateElementByType(int type);
+// The classes of the layers above the model (the equipment) come from this registry, which the
+// frame fills; the model's own fittings are made without it.
+using ElementMaker = CElement* (*)();
+void RegisterElementType(int type, ElementMaker make);
 // The element type of a placed object of this library; 0 for anything else.
 int VentObjectType(std::int32_t object);
 // The parameters of a placed element (read mode 1 takes the object's present placement).

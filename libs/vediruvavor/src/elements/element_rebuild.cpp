@@ -7,7 +7,7 @@
 #include "elements/element_types.h"
 #include "hostapi/object_layer.h"
 #include "hostapi/objects.h"
-#include "object_attr.h"
+#include "base/object_attr.h"
 
 namespace vent {
 namespace {

@@ -8,14 +8,14 @@
 #include "elements/element_types.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
-#include "show_dialogs.h"
+#include "base/dialog_hooks.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "scheme_drawing.h"
-#include "vent_services.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "elements/element.h"
-#include "frame.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/frame.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -6,19 +6,18 @@
 #include <cmath>
 #include <cstring>
 
-#include "chamber_rows.h"
-#include "element_defaults.h"
+#include "base/element_defaults.h"
 #include "elements/callbacks.h"
 #include "elements/context_menus.h"
 #include "elements/element.h"
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/boundary.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {
@@ -84,16 +83,16 @@ void CElement::ApplyFallbackSizes() {
 
 bool CElement::CanStartFreely() const {
   switch (type) {
-    case 10:
-    case 15:
-    case 21:
-    case 23:
-    case 24:
+    case types::kDiffuser:
+    case types::kRadialFan:
+    case types::kGrille:
+    case types::kAxialFan:
+    case types::kRoofFan:
       return true;
-    case 25:
-    case 26:
-    case 29:
-    case 30:
+    case types::kDuctFan:
+    case types::kRoundDuctFan:
+    case types::kRectSilencer:
+    case types::kRoundSilencer:
       return data.insertIntoDuct == 0;
     default:
       return false;
@@ -145,25 +144,25 @@ void CElement::RedrawAtStored() {
 int CElement::EditDialogMode(bool placeAgain, bool onModel) const {
   constexpr int kPlace = 1, kEdit = 10;
   switch (type) {
-    case 1:
-    case 6:
-    case 8:
-    case 20:
-    case 25:
-    case 26:
-    case 29:
-    case 30:
+    case types::kRectDuct:
+    case types::kRoundDuct:
+    case types::kRoundTee:
+    case types::kSBend:
+    case types::kDuctFan:
+    case types::kRoundDuctFan:
+    case types::kRectSilencer:
+    case types::kRoundSilencer:
       return data.axis == 0 || data.axis == 1 ? kPlace : kEdit;
-    case 3:
+    case types::kRectTee:
       return (data.axis == 0 && data.orientation >= 2) || (data.axis == 1 && data.orientation >= 1) || data.axis > 1
                  ? kEdit
                  : kPlace;
-    case 13:
-    case 14:
+    case types::kRectBend45:
+    case types::kRoundBend45:
       return data.conn1.axisCode != 0 || data.conn2.axisCode != 0 || data.orientation != 0 || data.axis != 0 ? kEdit
                                                                                                                 : kPlace;
-    case 16:
-    case 17:
+    case types::kFlexRect:
+    case types::kFlexRound:
       return placeAgain && onModel ? kPlace : kEdit;
     default:
       return kPlace;
@@ -312,7 +311,7 @@ int CElement::OnPlacementStep(int command, double* x, double* y, double* angle, 
   if (angle) (void)angle;
   data.angle = dt::AngleOf(cursorX, cursorY, *x, *y);
   // The chamber is placed as its phantom showed it (its outlet may sit on a side or on top).
-  if (type == equip::kChamberType) data.angle = std::fmod(DirectionAngle() + 360, 360);
+  if (type == types::kChamber) data.angle = std::fmod(DirectionAngle() + 360, 360);
   else if (data.axis == 0 && data.anchor == 2) data.angle = std::fmod(data.angle + 180, 360);
   if (!CanPlace()) return 1;
   const bool hadElements = SystemHasAny();
@@ -338,7 +337,10 @@ int CElement::OnMenuCommand(int command) {
       backup = data;
       return 0;
     case 2: {
-      const int last = type == 3 || type == 8 || type == 26 || type == 28 ? 3 : 2;
+      const int last = type == types::kRectTee || type == types::kRoundTee || type == types::kRoundDuctFan ||
+                               type == types::kRoundFireDamper
+                           ? 3
+                           : 2;
       data.anchor = static_cast<std::int16_t>(data.anchor >= last || data.anchor < 1 ? 1 : data.anchor + 1);
       OnParamChange(2);
       break;

@@ -6,7 +6,7 @@
 #include "elements/element_types.h"
 #include "elements/fitting_marks.h"
 #include "elements/sketch.h"
-#include "show_dialogs.h"
+#include "base/dialog_hooks.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

@@ -6,15 +6,15 @@
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "elements/tees.h"
-#include "show_dialogs.h"
-#include "frame.h"
+#include "base/dialog_hooks.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "scheme_drawing.h"
-#include "vent_services.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -5,15 +5,15 @@
 #include "elements/bends.h"
 #include "elements/fitting_marks.h"
 #include "elements/sketch.h"
-#include "show_dialogs.h"
-#include "frame.h"
+#include "base/dialog_hooks.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "scheme_drawing.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -4,14 +4,14 @@
 #include <memory>
 
 #include "elements/transitions.h"
-#include "show_dialogs.h"
-#include "frame.h"
+#include "base/dialog_hooks.h"
+#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "vent_services.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -10,13 +10,13 @@
 #include "elements/bends.h"
 #include "elements/context_menus.h"
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/geometry.h"
 #include "hostapi/processes.h"
-#include "main_vent.h"
-#include "own_texts.h"
-#include "show_dialogs.h"
-#include "vent_services.h"
+#include "base/main_vent.h"
+#include "base/own_texts.h"
+#include "base/dialog_hooks.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

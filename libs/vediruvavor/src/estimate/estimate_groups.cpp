@@ -1,4 +1,4 @@
-#include "estimate_groups.h"
+#include "estimate/estimate_groups.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "estimate_list.h"
+#include "estimate/estimate_list.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "format_amount.h"
+#include "base/format_amount.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 

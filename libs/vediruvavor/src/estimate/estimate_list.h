@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "estimate_groups.h"
+#include "estimate/estimate_groups.h"
 
 namespace vent::estimate {
 

@@ -1,10 +1,10 @@
-#include "estimate_rows.h"
+#include "estimate/estimate_rows.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "format_amount.h"
+#include "base/format_amount.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 

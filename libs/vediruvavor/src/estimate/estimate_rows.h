@@ -5,7 +5,7 @@
 #include <string>
 
 #include "elements/elem_records.h"
-#include "estimate_list.h"
+#include "estimate/estimate_list.h"
 
 namespace vent::estimate {
 

@@ -7,8 +7,8 @@
 #include "dialog_texts.h"
 #include "forms/layer_dlg.h"
 #include "ui/form_kit.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "forms/choice_bd.h"
 #include "ui/listview.h"
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

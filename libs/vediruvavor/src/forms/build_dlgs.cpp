@@ -1,9 +1,9 @@
 #include "forms/build_dlgs.h"
 
 #include "dialog_host.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "ui/form_kit.h"
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 namespace vent {
 namespace {

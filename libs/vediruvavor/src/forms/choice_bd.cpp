@@ -1,9 +1,9 @@
 #include "forms/choice_bd.h"
 
 #include "dialog_host.h"
-#include "file_lookup.h"
+#include "base/file_lookup.h"
 #include "platform/paths.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 #include "ui/form_kit.h"
 
 namespace vent {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "database_list.h"
+#include "base/database_list.h"
 #include "dlg.h"
 
 namespace vent {

@@ -8,7 +8,7 @@
 #include "hostapi/arrays.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
-#include "resource_ids.h"
+#include "base/resource_ids.h"
 #include "ui/form_kit.h"
 
 namespace vent {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dlg.h"
-#include "vent_config.h"
+#include "base/vent_config.h"
 
 namespace vent {
 

@@ -5,12 +5,12 @@
 #include <set>
 
 #include "dialog_host.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "ui/vcl.h"
-#include "vent_config.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
-#include "view_records.h"
+#include "base/vent_config.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -6,7 +6,7 @@
 #include "dialog_texts.h"
 #include "platform/codepage.h"
 #include "ui/form_kit.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

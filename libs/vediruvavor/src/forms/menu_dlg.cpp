@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "dialog_host.h"
-#include "frame.h"
-#include "grille_list.h"
-#include "main_vent.h"
+#include "base/frame.h"
+#include "base/grille_list.h"
+#include "base/main_vent.h"
 #include "platform/paths.h"
 #include "ui/form_kit.h"
 #include "ui/jpeg_image.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
-#include "vent_services.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "dialog_host.h"
-#include "frame.h"
-#include "outside_library.h"
+#include "base/frame.h"
+#include "base/outside_library.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
-#include "vent_host.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

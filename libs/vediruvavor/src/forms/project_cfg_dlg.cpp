@@ -4,14 +4,14 @@
 #include <fstream>
 
 #include "dialog_host.h"
-#include "file_lookup.h"
-#include "frame.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "ui/folder_dialog.h"
 #include "ui/form_kit.h"
-#include "vent_host.h"
-#include "vent_services.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
 
 namespace vent {
 namespace {

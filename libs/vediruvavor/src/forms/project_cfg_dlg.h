@@ -6,7 +6,7 @@
 
 #include "forms/choice_bd.h"
 #include "name_menus.h"
-#include "records.h"
+#include "base/records.h"
 
 namespace vent {
 

@@ -6,11 +6,11 @@
 
 #include "dialog_host.h"
 #include "dialog_texts.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "ui/form_kit.h"
-#include "vent_host.h"
-#include "vent_services.h"
-#include "view_records.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 
 namespace vent {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "file_lookup.h"
-#include "frame.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
 #include "hostapi/dialogs.h"
-#include "own_texts.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
+#include "base/own_texts.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

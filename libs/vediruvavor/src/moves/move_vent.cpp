@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "database_paths.h"
+#include "base/database_paths.h"
 #include "elements/const_cir.h"
 #include "elements/element.h"
 #include "elements/element_types.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
@@ -18,8 +18,8 @@
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "hostapi/types.h"
-#include "vent_helpers.h"
-#include "vent_host.h"
+#include "base/vent_helpers.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "elements/elem_records.h"
 #include "hostapi/records.h"
-#include "object_attr.h"
+#include "base/object_attr.h"
 
 namespace vent {
 

@@ -9,16 +9,16 @@
 #include "elements/const_cir.h"
 #include "elements/element_types.h"
 #include "elements/tees.h"
-#include "frame.h"
+#include "base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/types.h"
-#include "object_attr.h"
-#include "resource_ids.h"
-#include "vent_host.h"
+#include "base/object_attr.h"
+#include "base/resource_ids.h"
+#include "base/vent_host.h"
 
 namespace vent {
 namespace {

@@ -1,0 +1,42 @@
+#include "documents/callout_texts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace vent {
+namespace {
+
+constexpr double kSignedAbove = 0.01;  // mm
+
+std::string Format(const char* format, double a, double b = 0) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, a, b);
+  return text;
+}
+
+}  // namespace
+
+bool TakesCallout(int type, const CElemData& r) {
+  if (type == 1 || type == 6) return r.optionFlag != 0;
+  return type == 10 || type == 11 || type == 12 || type == 15 || (type >= 21 && type <= 30);
+}
+
+std::string CalloutFirstText(int type, const CElemData& r) {
+  if (type == 1) return Format("%.0f x %.0f", r.conn1.width, r.conn1.height);
+  if (type == 6) return Format("%.0f", r.conn1.width);
+  return std::string(r.text1, strnlen(r.text1, sizeof r.text1));
+}
+
+std::string CalloutSecondText(int type, const CElemData& r) {
+  if (type == 1 || type == 6 || type == 10 || type == 21) return Format(" L %.0f ", r.conn3.width);
+  if (type == 22) return Format(" L %.0f ", r.thickness);
+  return {};
+}
+
+std::string HeightMarkText(double millimetres) {
+  if (!(std::fabs(millimetres) > kSignedAbove)) return Format("%.3f", 0.0);
+  return Format("%+.3f", millimetres / 1000);
+}
+
+}  // namespace vent
