@@ -2,6 +2,8 @@
 #   cmake -DDRAFTON=<program> -DSCRIPT=<script.json> -DOUT=<folder> [-DEXPECT_ERROR=<text>] -P cmake/run_script_test.cmake
 # Without EXPECT_ERROR the run must succeed; with it, it must fail and say the text. The run's trace
 # is kept beside the folder (<folder>.trace) for the tests that read what the runs showed.
+# The time is fixed, so that a run writes the same files every time (scripts/compare-optimised).
+set(ENV{DRAFTON_FIXED_TIME} 1767268800)
 file(REMOVE_RECURSE ${OUT} ${OUT}.trace)
 file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${DRAFTON} run --strict --trace --out ${OUT} ${SCRIPT}

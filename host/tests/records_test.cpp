@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "hostapi/record_bytes.h"
 #include "hostapi/records.h"
 #include "platform/codepage.h"
 
@@ -76,3 +77,32 @@ TEST(Records, SheetSettingsAreTheTailOfTheDocumentRecord) {
 }
 
 }  // namespace
+
+namespace {
+#pragma pack(push, 1)
+struct SmallRecord {
+  double x;
+  std::int16_t code;
+  char name[5];
+};
+#pragma pack(pop)
+}  // namespace
+
+// A record made in place is zeroed exactly where it lies; one that does not fit is refused.
+TEST(Records, RecordMadeInItsBytes) {
+  std::vector<std::uint8_t> bytes(2 + sizeof(SmallRecord) + 1, 0xAB);
+  SmallRecord& r = dt::NewRecordIn<SmallRecord>(bytes, 2);
+  r.x = 150;
+  r.code = -2;
+  std::vector<unsigned char> expected(bytes.size(), 0);
+  expected[0] = expected[1] = expected.back() = 0xAB;
+  PutF64(expected, 2, 150);
+  expected[10] = 0xFE, expected[11] = 0xFF;
+  EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()), expected);
+  EXPECT_THROW(dt::NewRecordIn<SmallRecord>(bytes, 3), std::out_of_range);
+  EXPECT_THROW(dt::NewRecordIn<SmallRecord>(bytes, bytes.size() + 1), std::out_of_range);
+
+  const auto made = dt::RecordBytes<SmallRecord>([](SmallRecord& s) { s.code = 7; });
+  ASSERT_EQ(made.size(), sizeof(SmallRecord));
+  EXPECT_EQ(made[8], 7);
+}

@@ -1,12 +1,24 @@
 #include "platform/clock.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace platform {
 namespace {
 
+// A run started with DRAFTON_FIXED_TIME (seconds since 1970, UTC) starts with that time fixed, so that
+// runs of two builds write the same files.
+std::optional<Clock::time_point> FixedFromEnvironment() {
+  const char* text = std::getenv("DRAFTON_FIXED_TIME");
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  char* end = nullptr;
+  const long long seconds = std::strtoll(text, &end, 10);
+  if (*end != '\0' || seconds < 0) return std::nullopt;
+  return Clock::time_point(std::chrono::seconds(seconds));
+}
+
 std::optional<Clock::time_point>& Fixed() {
-  static std::optional<Clock::time_point> fixed;
+  static std::optional<Clock::time_point> fixed = FixedFromEnvironment();
   return fixed;
 }
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "number_text.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "sheetgrid.h"
 
@@ -65,9 +65,8 @@ TSheetgrid::TSheetgrid(std::string libraryFolder) : libraryFolder_(std::move(lib
     PreviousMacro = CurrentPlate;
     StepFromText = 1;
   } else {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    Block.PlateId = std::uniform_int_distribution<std::uint32_t>(0, 65534)(random);
+    platform::Randomize();
+    Block.PlateId = static_cast<std::uint32_t>(platform::Random(65535));
     Block.PyIndex = Block.DyIndex = Block.DtIndex = 0;
     Block.Placed = 0;
     Block.ReportMode = Block.NumberMark = Block.Separator = Block.Notation = Block.WriteZ = 0;

@@ -98,8 +98,10 @@ std::string OutlineShapeFault(const OutlinePrimitive& p) {
   }
 }
 
-// A contour being read: where it began and where its last line ended.
+// A contour being read: where it began and where its last line ended. A plain flag, not std::optional:
+// GCC 12 at -O2 takes an engaged optional's members for uninitialised.
 struct OpenContour {
+  bool open = false;
   int line = 0;
   int style = 1;
   int lines = 0;
@@ -128,7 +130,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
   if (text.size() > kMaxOutlineText) return fail(0, "the outline text is longer than 1 MB");
   std::set<std::string, std::less<>> names;
   Outline* open = nullptr;
-  std::optional<OpenContour> contour;
+  OpenContour contour;
   int macroOpenedAt = 0;  // the line of the open nested macro, 0 when none is open
   std::vector<DetailCall> calls;
   int lineNo = 0;
@@ -161,7 +163,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
     if (word == "end") {
       if (!open) return fail(lineNo, "end without an outline");
       if (tokens.size() != 1) return fail(lineNo, "end takes nothing after it");
-      if (contour) return fail(contour->line, "the contour of " + open->name + " is not closed");
+      if (contour.open) return fail(contour.line, "the contour of " + open->name + " is not closed");
       if (macroOpenedAt) return fail(macroOpenedAt, "the macro of " + open->name + " is not closed");
       open = nullptr;
       continue;
@@ -173,7 +175,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
       OutlinePrimitive p;
       if (word == "macro" || word == "endmacro") {
         if (tokens.size() != 1) return fail(lineNo, std::string(word) + " takes nothing after it");
-        if (contour) return fail(lineNo, "a contour holds lines only");
+        if (contour.open) return fail(lineNo, "a contour holds lines only");
         if (word == "macro") {
           if (macroOpenedAt) return fail(lineNo, "macros do not nest");
           p.kind = OutlineKind::Macro;
@@ -184,22 +186,22 @@ OutlineReadResult ReadOutlines(std::string_view text) {
           macroOpenedAt = 0;
         }
       } else if (word == "contour") {
-        if (contour) return fail(lineNo, "contours do not nest");
+        if (contour.open) return fail(lineNo, "contours do not nest");
         if (macroOpenedAt) return fail(lineNo, "a macro holds lines, arcs and circles");
         if (tokens.size() != 2 || (tokens[1] != "1" && tokens[1] != "2" && tokens[1] != "3"))
           return fail(lineNo, "a contour takes its style, 1, 2 or 3");
         p.kind = OutlineKind::Contour;
         p.style = tokens[1][0] - '0';
-        contour = OpenContour{lineNo, p.style};
+        contour = OpenContour{true, lineNo, p.style};
       } else if (word == "endcontour") {
-        if (!contour) return fail(lineNo, "endcontour without a contour");
+        if (!contour.open) return fail(lineNo, "endcontour without a contour");
         if (tokens.size() != 1) return fail(lineNo, "endcontour takes nothing after it");
-        if (contour->lines < kMinContourLines || contour->lines > kMaxContourLines)
+        if (contour.lines < kMinContourLines || contour.lines > kMaxContourLines)
           return fail(lineNo, "a contour holds 2 to 22 lines");
         p.kind = OutlineKind::EndContour;
-        contour.reset();
+        contour = OpenContour{};
       } else {
-        if (contour) return fail(lineNo, "a contour holds lines only");
+        if (contour.open) return fail(lineNo, "a contour holds lines only");
         if (macroOpenedAt) return fail(lineNo, "a macro holds lines, arcs and circles");
         if (tokens.size() != 2 || !OutlineName(tokens[1])) return fail(lineNo, "detail takes one outline name");
         p.kind = OutlineKind::Detail;
@@ -235,13 +237,13 @@ OutlineReadResult ReadOutlines(std::string_view text) {
       p.direction = dir == "ccw" ? 1 : -1;
     }
     if (macroOpenedAt && IsRecordKind(p.kind)) return fail(lineNo, "a macro holds lines, arcs and circles");
-    if (contour) {
+    if (contour.open) {
       if (p.kind != OutlineKind::Line) return fail(lineNo, "a contour holds lines only");
-      if (p.style != contour->style) return fail(lineNo, "a contour's lines have its style");
-      if (contour->lines > 0 && (p.v[0] != contour->endX || p.v[1] != contour->endY))
+      if (p.style != contour.style) return fail(lineNo, "a contour's lines have its style");
+      if (contour.lines > 0 && (p.v[0] != contour.endX || p.v[1] != contour.endY))
         return fail(lineNo, "a contour's line starts where the one before it ended");
-      if (++contour->lines > kMaxContourLines) return fail(lineNo, "a contour holds 2 to 22 lines");
-      contour->endX = p.v[2], contour->endY = p.v[3];
+      if (++contour.lines > kMaxContourLines) return fail(lineNo, "a contour holds 2 to 22 lines");
+      contour.endX = p.v[2], contour.endY = p.v[3];
     }
     if (open->primitives.size() >= kMaxOutlinePrimitives)
       return fail(lineNo, "outline " + open->name + " has more than 2000 primitives");

@@ -11,6 +11,7 @@
 #include "equipment/equipment_view.h"
 #include "equipment/fan_rows.h"
 #include "hostapi/objects.h"
+#include "hostapi/record_bytes.h"
 
 namespace vent::equip {
 namespace {
@@ -252,25 +253,22 @@ void CCamera::ConnectionHeights(const CElemData& block, double& z1, double& z2) 
 // --- the block ---
 
 std::vector<std::uint8_t> CCamera::WriteBlock() const {
-  ChamberBlock b;
-  std::memset(&b, 0, sizeof b);
-  b.macro = macro;
-  SetFieldText(b.designation, sizeof b.designation, Designation());
-  b.execution = data.variant;
-  b.inletSpigot = static_cast<float>(data.dimension2);
-  b.outletWidth = static_cast<float>(data.conn2.width);
-  b.outletHeight = static_cast<float>(data.conn2.height);
-  b.outletSpigot = static_cast<float>(data.dimension3);
-  b.bodyWidth = static_cast<float>(data.conn3.width);
-  b.bodyHeight = static_cast<float>(data.conn3.height);
-  b.bodyLength = static_cast<float>(data.length);
-  b.airFlow = data.thickness;
-  b.pressure = data.density;
-  b.material = static_cast<std::int16_t>(data.materialIndex & 0xFFFF);
-  b.chartSetting = data.conn3.axisCode;
-  std::vector<std::uint8_t> bytes(sizeof b);
-  std::memcpy(bytes.data(), &b, sizeof b);
-  return bytes;
+  return dt::RecordBytes<ChamberBlock>([this](ChamberBlock& b) {
+    b.macro = macro;
+    SetFieldText(b.designation, sizeof b.designation, Designation());
+    b.execution = data.variant;
+    b.inletSpigot = static_cast<float>(data.dimension2);
+    b.outletWidth = static_cast<float>(data.conn2.width);
+    b.outletHeight = static_cast<float>(data.conn2.height);
+    b.outletSpigot = static_cast<float>(data.dimension3);
+    b.bodyWidth = static_cast<float>(data.conn3.width);
+    b.bodyHeight = static_cast<float>(data.conn3.height);
+    b.bodyLength = static_cast<float>(data.length);
+    b.airFlow = data.thickness;
+    b.pressure = data.density;
+    b.material = static_cast<std::int16_t>(data.materialIndex & 0xFFFF);
+    b.chartSetting = data.conn3.axisCode;
+  });
 }
 
 void CCamera::ReadBlock(std::span<const std::uint8_t> bytes) {

@@ -10,6 +10,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "hostapi/record_bytes.h"
 #include "base/vent_services.h"
 
 namespace vent::equip {
@@ -78,20 +79,20 @@ void CPlaphCir::SelectMenu() {
 }
 
 std::vector<std::uint8_t> CPlaphCir::WriteBlock() const {
-  DiffuserBlock b{};
-  b.macro = macro;
-  b.macro.optionFlag = 0;
-  b.macro.thickness = data.thickness;
-  SetFieldText(b.designation, sizeof b.designation, FieldText(data.text1, sizeof data.text1));
-  b.variant = data.variant;
-  b.D = static_cast<float>(data.conn2.width);
-  b.C = static_cast<float>(data.conn2.height);
-  b.dL = static_cast<float>(data.length);
-  b.flowPerDiffuser = static_cast<float>(data.conn3.width);
-  SetFieldText(b.chamber, sizeof b.chamber, FieldText(data.text2, sizeof data.text2).substr(0, sizeof b.chamber - 1));
-  b.count = static_cast<std::int32_t>(data.thickness);
-  PutChartValues(b, data);
-  return BlockBytes(b);
+  return dt::RecordBytes<DiffuserBlock>([this](DiffuserBlock& b) {
+    b.macro = macro;
+    b.macro.optionFlag = 0;
+    b.macro.thickness = data.thickness;
+    SetFieldText(b.designation, sizeof b.designation, FieldText(data.text1, sizeof data.text1));
+    b.variant = data.variant;
+    b.D = static_cast<float>(data.conn2.width);
+    b.C = static_cast<float>(data.conn2.height);
+    b.dL = static_cast<float>(data.length);
+    b.flowPerDiffuser = static_cast<float>(data.conn3.width);
+    SetFieldText(b.chamber, sizeof b.chamber, FieldText(data.text2, sizeof data.text2).substr(0, sizeof b.chamber - 1));
+    b.count = static_cast<std::int32_t>(data.thickness);
+    PutChartValues(b, data);
+  });
 }
 
 void CPlaphCir::ReadBlock(std::span<const std::uint8_t> bytes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/elem_records.h"
+#include "hostapi/record_bytes.h"
 
 // Catalogue rows of the fan tables as the library reads them (packed, in column order) and the
 // blocks the fans store with their placed objects.
@@ -172,14 +173,12 @@ static_assert(offsetof(RadialFanBlock, sel) == 62);
 // The bytes of a fan's block.
 template <class Row>
 std::vector<std::uint8_t> FanBlockBytes(const CElemMacro& macro, const CElemData& data, const Row& row) {
-  FanBlock<Row> block{};
-  block.macro = macro;
-  block.conn3Width = static_cast<float>(data.conn3.width);
-  block.conn3Height = static_cast<float>(data.conn3.height);
-  block.row = row;
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
+  return dt::RecordBytes<FanBlock<Row>>([&](FanBlock<Row>& block) {
+    block.macro = macro;
+    block.conn3Width = static_cast<float>(data.conn3.width);
+    block.conn3Height = static_cast<float>(data.conn3.height);
+    block.row = row;
+  });
 }
 
 // A stored block of exactly its size (ReadStored refuses any other before); false otherwise.

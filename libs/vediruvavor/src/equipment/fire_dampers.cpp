@@ -10,6 +10,7 @@
 #include "equipment/fire_damper_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "hostapi/record_bytes.h"
 #include "base/scheme_drawing.h"
 #include "base/vent_services.h"
 
@@ -107,16 +108,14 @@ void CStopFireX::DrawAxon() {
 }
 
 std::vector<std::uint8_t> CStopFireX::WriteBlock() const {
-  FireDamperBlock block{};
-  block.macro = macro;
-  block.fireIndex = storedFireIndex;
-  block.flow = FdRounded(data.rowScale);
-  block.pressureLoss = static_cast<float>(FdRounded(data.density));
-  block.curve = data.conn3.axisCode;
-  block.row = sfx;
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
+  return dt::RecordBytes<FireDamperBlock>([this](FireDamperBlock& block) {
+    block.macro = macro;
+    block.fireIndex = storedFireIndex;
+    block.flow = FdRounded(data.rowScale);
+    block.pressureLoss = static_cast<float>(FdRounded(data.density));
+    block.curve = data.conn3.axisCode;
+    block.row = sfx;
+  });
 }
 
 void CStopFireX::ReadBlock(std::span<const std::uint8_t> bytes) {

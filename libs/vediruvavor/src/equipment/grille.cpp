@@ -13,6 +13,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "hostapi/record_bytes.h"
 #include "base/vent_services.h"
 
 namespace vent::equip {
@@ -334,21 +335,21 @@ bool CReshetka::ConnectionAccepted(const ParamTest& c) const {
 }
 
 std::vector<std::uint8_t> CReshetka::WriteBlock() const {
-  GrilleBlock b{};
-  b.macro = macro;
-  b.macro.optionFlag = 0;
-  CopyCutGr(b.designation, sizeof b.designation, data.text1, sizeof data.text1);
-  b.D = static_cast<float>(data.conn2.width);
-  b.C = static_cast<float>(data.conn2.height);
-  b.L = static_cast<float>(data.dimension2);
-  b.H = static_cast<float>(data.dimension3);
-  b.dL = static_cast<float>(data.length);
-  b.flowPerGrille = static_cast<float>(data.conn3.width);
-  CopyCutGr(b.chamber, sizeof b.chamber, data.text2, sizeof data.text2);
-  b.count = static_cast<std::int32_t>(data.thickness + 0.5f);
-  b.variant = data.variant;
-  PutChartValues(b, data);
-  return BlockBytes(b);
+  return dt::RecordBytes<GrilleBlock>([this](GrilleBlock& b) {
+    b.macro = macro;
+    b.macro.optionFlag = 0;
+    CopyCutGr(b.designation, sizeof b.designation, data.text1, sizeof data.text1);
+    b.D = static_cast<float>(data.conn2.width);
+    b.C = static_cast<float>(data.conn2.height);
+    b.L = static_cast<float>(data.dimension2);
+    b.H = static_cast<float>(data.dimension3);
+    b.dL = static_cast<float>(data.length);
+    b.flowPerGrille = static_cast<float>(data.conn3.width);
+    CopyCutGr(b.chamber, sizeof b.chamber, data.text2, sizeof data.text2);
+    b.count = static_cast<std::int32_t>(data.thickness + 0.5f);
+    b.variant = data.variant;
+    PutChartValues(b, data);
+  });
 }
 
 void CReshetka::ReadBlock(std::span<const std::uint8_t> bytes) {

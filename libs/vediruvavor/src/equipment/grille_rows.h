@@ -140,12 +140,6 @@ void TakeChartValues(const Block& b, CElemData& d) {
   d.rowT = b.freeArea;
   d.conn3.axisCode = b.chartSetting;
 }
-template <class Block>
-std::vector<std::uint8_t> BlockBytes(const Block& b) {
-  std::vector<std::uint8_t> bytes(sizeof b);
-  std::memcpy(bytes.data(), &b, sizeof b);
-  return bytes;
-}
 
 // A row's Cam names no chamber.
 bool NoChamber(const std::string& cam);

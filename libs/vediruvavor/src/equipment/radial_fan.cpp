@@ -19,6 +19,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "hostapi/record_bytes.h"
 #include "base/vent_services.h"
 
 namespace vent::equip {
@@ -384,22 +385,20 @@ void CVentRad::AddFlexInserts() {
 // --- block ---
 
 std::vector<std::uint8_t> CVentRad::WriteBlock() const {
-  RadialFanBlock block{};
-  block.x = data.x, block.y = data.y, block.z = data.z;
-  block.angle = static_cast<float>(data.angle);
-  block.rotation = data.orientation, block.axis = data.axis, block.anchor = data.anchor;
-  std::memcpy(block.baseName, macro.baseName, sizeof block.baseName);
-  block.price = data.rowP;
-  block.weight = data.massPerMetre;
-  block.sel = sel;
-  Frame* f = LoadedFrame();
-  const bool keepZ = editingObject && f != nullptr && f->HasObjects() && f->Config().record.newPositionOnEdit == 0 &&
-                     data.anchor == 1;
-  if (!keepZ) block.sel.mountHeight = static_cast<float>(CalcMountHeight(data.axis == 1 ? data.y : data.z));
-  block.geometry = geometry;
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
+  return dt::RecordBytes<RadialFanBlock>([this](RadialFanBlock& block) {
+    block.x = data.x, block.y = data.y, block.z = data.z;
+    block.angle = static_cast<float>(data.angle);
+    block.rotation = data.orientation, block.axis = data.axis, block.anchor = data.anchor;
+    std::memcpy(block.baseName, macro.baseName, sizeof block.baseName);
+    block.price = data.rowP;
+    block.weight = data.massPerMetre;
+    block.sel = sel;
+    Frame* f = LoadedFrame();
+    const bool keepZ = editingObject && f != nullptr && f->HasObjects() && f->Config().record.newPositionOnEdit == 0 &&
+                       data.anchor == 1;
+    if (!keepZ) block.sel.mountHeight = static_cast<float>(CalcMountHeight(data.axis == 1 ? data.y : data.z));
+    block.geometry = geometry;
+  });
 }
 
 void CVentRad::ReadBlock(std::span<const std::uint8_t> bytes) {

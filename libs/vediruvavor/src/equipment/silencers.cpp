@@ -11,6 +11,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/local_systems.h"
 #include "hostapi/objects.h"
+#include "hostapi/record_bytes.h"
 #include "base/scheme_drawing.h"
 #include "equipment/silencer_dlg.h"
 #include "base/vent_services.h"
@@ -75,24 +76,23 @@ int CSoundStop::Variant() {
 // --- storing ---
 
 std::vector<std::uint8_t> CSoundStop::WriteBlock() const {
-  SilencerBlock block = stored;
-  block.macro = macro;
-  if (block.row.L >= kSsSame) {
-    block.flow = data.dimension3;
-    block.velocity = static_cast<std::int32_t>(std::floor(data.thickness + 0.5f));
-  } else {
-    int velocity = 0;
-    double flow = 0;
-    CSHSoundStopCom row = block.row;
-    SilencerParamsToRow(row, flow, velocity, data);
-    block.row = row;
-    block.flow = flow;
-    block.velocity = velocity;
-  }
-  std::memset(block.zero, 0, sizeof block.zero);
-  std::vector<std::uint8_t> bytes(sizeof block);
-  std::memcpy(bytes.data(), &block, sizeof block);
-  return bytes;
+  return dt::RecordBytes<SilencerBlock>([this](SilencerBlock& block) {
+    block = stored;
+    block.macro = macro;
+    if (block.row.L >= kSsSame) {
+      block.flow = data.dimension3;
+      block.velocity = static_cast<std::int32_t>(std::floor(data.thickness + 0.5f));
+    } else {
+      int velocity = 0;
+      double flow = 0;
+      CSHSoundStopCom row = block.row;
+      SilencerParamsToRow(row, flow, velocity, data);
+      block.row = row;
+      block.flow = flow;
+      block.velocity = velocity;
+    }
+    std::memset(block.zero, 0, sizeof block.zero);
+  });
 }
 
 void CSoundStop::ReadBlock(std::span<const std::uint8_t> bytes) {

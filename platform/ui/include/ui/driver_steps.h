@@ -92,7 +92,8 @@ class UI_API StepRegistration {
 // An entry of a StepRegistration for a control class.
 template <class Kind>
 StepRegistration::Entry StepFor(std::string action, std::function<void(Kind&, const StepContext&)> handler) {
-  return {std::move(action), [](const TControl& c) { return dynamic_cast<const Kind*>(&c) != nullptr; },
+  // Cast through a pointer: at -O2 GCC 12 takes the cast's own null test of `&c` for a comparison of ours.
+  return {std::move(action), [](const TControl& c) { const TControl* p = &c; return dynamic_cast<const Kind*>(p) != nullptr; },
           [handler = std::move(handler)](TControl& c, const StepContext& step) { handler(dynamic_cast<Kind&>(c), step); }};
 }
 
