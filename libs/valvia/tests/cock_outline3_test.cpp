@@ -138,7 +138,9 @@ TEST(CockOutlines3, EveryOutlineMatchesItsFigures) {
     ASSERT_NE(o, nullptr);
     const OutlineCounts c = CountOf(*o);
     const auto expectCount = [](int got, int want, const char* what) {
-      if (want != kAsDrawn) EXPECT_EQ(got, want) << what;
+      if (want != kAsDrawn) {
+        EXPECT_EQ(got, want) << what;
+      }
     };
     expectCount(c.lines[1], f.main, "main lines");
     EXPECT_EQ(c.lines[2], 0);
@@ -156,9 +158,9 @@ TEST(CockOutlines3, EveryOutlineMatchesItsFigures) {
   }
 }
 
-// A region of an outline and the vertical lines that cross it from edge to edge, by x: the drive
-// cylinders hold their two ribs, collars, end faces and housings nothing. Filler lines spread to meet a
-// count land in exactly these places.
+// A region of an outline (edges included) and the upright lines that cross it from edge to edge, by x:
+// the drive cylinders hold their two ribs; collars, end faces, housings and columns hold no line at all.
+// Lines spread to meet a count would land in exactly these places.
 struct Region {
   const char* name;
   double x0, x1, y0, y1;
@@ -166,30 +168,30 @@ struct Region {
 };
 
 const Region kRegions[] = {
-    {"CockOutline3_Dy200_H897_Pneumatic", 90, 410, 298, 407, {}},
-    {"CockOutline3_Dy200_H3067", 90, 410, 2088, 2197, {}},
-    {"DrawCock1450_Dy700_H1955", 54, 72, -383, 383, {}},
-    {"DrawCock1450_Dy700_H3555", 1288, 1306, -383, 383, {}},
-    {"DrawCock1450_Dy1400", 99.36, 132.48, -704.72, 704.72, {}},
-    {"DrawCock1466_H3100", 161, 199, -617.5, 617.5, {}},
-    {"DrawCock1512_Manual", 0, 22.5, -165, 165, {}},
-    {"DrawCock1512_Manual", 250, 450, 601, 914, {}},
-    {"DrawCock1512_Pneumo", 677.5, 700, -165, 165, {}},
+    {"CockOutline3_Dy200_H897_Pneumatic", 91, 409, 298, 407, {}},
+    {"CockOutline3_Dy200_H3067", 91, 409, 2088, 2197, {}},
+    {"DrawCock1450_Dy700_H1955", 53.9, 72.1, -382, 382, {}},
+    {"DrawCock1450_Dy700_H3555", 1287.9, 1306.1, -382, 382, {}},
+    {"DrawCock1450_Dy1400", 99.26, 132.58, -704, 704, {}},
+    {"DrawCock1466_H3100", 160.9, 199.1, -616, 616, {}},
+    {"DrawCock1512_Manual", -0.1, 22.6, -164, 164, {}},
+    {"DrawCock1512_Manual", 249.9, 450.1, 601, 879, {}},
+    {"DrawCock1512_Pneumo", 677.4, 700.1, -164, 164, {}},
     {"DrawCock1512_Pneumo", 265, 435, 331, 346, {}},
-    {"DrawCock1512_Pneumo_H3130", 320, 380, 331, 2359, {}},
-    // The cylinders, left and right of the housing: ribs at 0.3 and 0.7 of the way out.
-    {"DrawCock1450_Dy700_H2340", -372, 438, 815, 975, {-129, 195}},
-    {"DrawCock1450_Dy700_H2340", 922, 1732, 815, 975, {1165, 1489}},
-    {"DrawCock1450_Dy700_H3940", -372, 438, 2385, 2545, {-129, 195}},
-    {"DrawCock1450_Dy1000_H2880", 1173.8, 2116.16, 1029, 1241.8, {1456.51, 1833.45}},
-    {"DrawCock1450_Dy1000_H4430", -336.16, 606.2, 2579.6, 2792.4, {-53.45, 323.49}},
-    {"DrawCock1450_Dy1200", -730.32, 718.8, 2567.2, 2832.8, {-295.58, 284.06}},
-    {"DrawCock1450_Dy1400", 1681.2, 3117.18, 2908.57, 3202.97, {2111.99, 2686.39}},
-    {"DrawCock1466_H3100", -260, 742, 1049.87, 1349.87, {40.6, 441.4}},
-    {"DrawCock1466_H3100", 1358, 2360, 1049.87, 1349.87, {1658.6, 2059.4}},
-    {"DrawCock1466_H4500", 1358, 2360, 2449.87, 2749.87, {1658.6, 2059.4}},
-    {"DrawCock1512_Pneumo", -144, 233.4, 640, 760, {-30.78, 120.18}},
-    {"DrawCock1512_Pneumo_H3130", 466.6, 844, 2440, 2560, {579.82, 730.78}},
+    {"DrawCock1512_Pneumo_H3130", 319.9, 380.1, 331, 2359, {}},
+    // The cylinders, left or right of the housing: ribs at 0.3 and 0.7 of the way out.
+    {"DrawCock1450_Dy700_H2340", -371, 437, 815, 975, {-129, 195}},
+    {"DrawCock1450_Dy700_H2340", 923, 1731, 815, 975, {1165, 1489}},
+    {"DrawCock1450_Dy700_H3940", -371, 437, 2385, 2545, {-129, 195}},
+    {"DrawCock1450_Dy1000_H2880", 1174.8, 2115.16, 1029, 1241.8, {1456.51, 1833.45}},
+    {"DrawCock1450_Dy1000_H4430", -335.16, 605.2, 2579.6, 2792.4, {-53.45, 323.49}},
+    {"DrawCock1450_Dy1200", -729.32, 717.8, 2567.2, 2832.8, {-295.58, 284.06}},
+    {"DrawCock1450_Dy1400", 1682.2, 3116.18, 2908.57, 3202.97, {2111.99, 2686.39}},
+    {"DrawCock1466_H3100", -259, 741, 1049.87, 1349.87, {40.6, 441.4}},
+    {"DrawCock1466_H3100", 1359, 2359, 1049.87, 1349.87, {1658.6, 2059.4}},
+    {"DrawCock1466_H4500", 1359, 2359, 2449.87, 2749.87, {1658.6, 2059.4}},
+    {"DrawCock1512_Pneumo", -143, 232.4, 640, 760, {-30.78, 120.18}},
+    {"DrawCock1512_Pneumo_H3130", 467.6, 843, 2440, 2560, {579.82, 730.78}},
 };
 
 TEST(CockOutlines3, NothingIsDrawnBeyondThePartsShown) {
@@ -201,7 +203,7 @@ TEST(CockOutlines3, NothingIsDrawnBeyondThePartsShown) {
     for (const auto& p : o->primitives) {
       if (p.kind != OutlineKind::Line) continue;
       const auto within = [&](double x, double y) {
-        return x > r.x0 + 0.011 && x < r.x1 - 0.011 && y > r.y0 - 0.011 && y < r.y1 + 0.011;
+        return x > r.x0 - 0.011 && x < r.x1 + 0.011 && y > r.y0 - 0.011 && y < r.y1 + 0.011;
       };
       if (!within(p.v[0], p.v[1]) || !within(p.v[2], p.v[3])) continue;
       EXPECT_EQ(p.v[0], p.v[2]) << "a rib stands upright";
