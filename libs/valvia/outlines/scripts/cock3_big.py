@@ -1,7 +1,7 @@
 """Product line 3, nominal bores 700 to 1400: gearbox and pneumatic outlines, short and on a stem extension."""
 import math
 
-from cock3_builder import B, r2
+from cock3_builder import B
 from cock3_dy500 import ellipse_points
 
 # The Dy 700 inlet end piece; the larger bores scale it by k.
