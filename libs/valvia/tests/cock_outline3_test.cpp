@@ -1,5 +1,6 @@
 // The ball valve's fixed views of product lines 3 to 5: every outline against the counts and extents of
-// its drawing, the rows given exactly, and what the host receives.
+// its drawing, the rows given exactly, what the host receives, and nothing drawn beyond the parts shown.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,8 @@ namespace valvia {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+// A count the drawing does not reach: its parts give fewer primitives, and nothing is added to meet it.
+constexpr int kAsDrawn = -1;
 
 struct Extent4 {
   double x0 = kNone, x1 = kNone, y0 = kNone, y1 = kNone;
@@ -52,8 +55,8 @@ const Figure3 kFigures3[] = {
     {"CockOutline3_Dy200_H897_Manual", 117, 12, 0, 8, 1, 1, 5, 0, 0, {0, 625, -250, 647}, {},
      "CockDetail3_Dy200_ManualNozzleCapLeft CockDetail3_Dy200_ManualNozzleRimLeft "
      "CockDetail3_Dy200_ManualNozzleCapRight CockDetail3_Dy200_ManualNozzleRimRight CockDetail3_Dy200_ManualBossHexagon"},
-    {"CockOutline3_Dy200_H897_Pneumatic", 194, 5, 0, 1, 0, 1, 6, 0, 0, {-135, 635, -250, 917}, {}, kDy200PneumaticDetails},
-    {"CockOutline3_Dy200_H3067", 194, 5, 0, 1, 0, 1, 6, 0, 0, {-135, 635, -250, 2817}, {}, kDy200TallDetails},
+    {"CockOutline3_Dy200_H897_Pneumatic", kAsDrawn, 5, 0, 1, 0, 1, 6, 0, 0, {-135, 635, -250, 917}, {}, kDy200PneumaticDetails},
+    {"CockOutline3_Dy200_H3067", kAsDrawn, 5, 0, 1, 0, 1, 6, 0, 0, {-135, 635, -250, 2817}, {}, kDy200TallDetails},
     {"CockOutline3_Dy300_H1100", 95, 6, 0, 11, 0, 0, 0, 0, 0, {0, 875, -395, 705}, {}, ""},
     {"CockOutline3_Dy300_H1160", 212, 9, 0, 15, 0, 0, 0, 0, 0, {-70.8, 769.2, -394.74, 765.26}, {}, ""},
     {"CockOutline3_Dy300_H3675", 212, 7, 0, 3, 0, 0, 0, 0, 0, {-70.51, 769.49, -395.51, 2579.49}, {}, ""},
@@ -89,21 +92,21 @@ const Figure3 kFigures3[] = {
     {"CockOutline3_Dy500_P12_5_H3475", 223, 3, 0, 32, 0, 5, 0, 0, 0, {-387, 1407, -572, 2903},
      {-409.7, 1419.7, -572, 2933}, ""},
     // Nominal bores 700 to 1400: contour segments among the lines.
-    {"DrawCock1450_Dy700_H1955", 100, 3, 0, 27, 0, 1, 4, 0, 0, {0, 1448, -740, 1215}, {},
+    {"DrawCock1450_Dy700_H1955", kAsDrawn, 3, 0, kAsDrawn, 0, 1, 4, 0, 0, {0, 1448, -740, 1215}, {},
      "DrawCock1450_Dy700_PinEnd1 DrawCock1450_Dy700_PinHalf1 DrawCock1450_Dy700_PinEnd2 DrawCock1450_Dy700_PinHalf2"},
-    {"DrawCock1450_Dy700_H2340", 239, 3, 0, 23, 0, 1, 0, 4, 0, {-420, 1780, -740, 1600}, {}, ""},
-    {"DrawCock1450_Dy700_H3555", 138, 4, 0, 38, 0, 5, 0, 0, 0, {0, 1497.81, -740, 2815}, {}, ""},
-    {"DrawCock1450_Dy700_H3940", 226, 3, 0, 32, 0, 5, 0, 0, 0, {-420, 1780, -740, 3200}, {}, ""},
-    {"DrawCock1450_Dy1000_H2880", 238, 3, 0, 22, 0, 1, 0, 4, 0, {-400, 2180, -984, 1896}, {}, ""},
-    {"DrawCock1450_Dy1000_H4430", 226, 3, 0, 32, 0, 5, 0, 0, 0, {-400, 2180, -984, 3446}, {}, ""},
-    {"DrawCock1450_Dy1200", 226, 3, 0, 32, 0, 5, 0, 0, 0, {-810, 3110, -1230, 3615}, {}, ""},
-    {"DrawCock1450_Dy1400", 226, 3, 0, 32, 0, 5, 0, 0, 0, {-714.5, 3205.5, -1360, 3970.77}, {}, ""},
+    {"DrawCock1450_Dy700_H2340", kAsDrawn, 3, 0, kAsDrawn, 0, 1, 0, 4, 0, {-420, 1780, -740, 1600}, {}, ""},
+    {"DrawCock1450_Dy700_H3555", kAsDrawn, 4, 0, kAsDrawn, 0, 5, 0, 0, 0, {0, 1497.81, -740, 2815}, {}, ""},
+    {"DrawCock1450_Dy700_H3940", kAsDrawn, 3, 0, kAsDrawn, 0, 5, 0, 0, 0, {-420, 1780, -740, 3200}, {}, ""},
+    {"DrawCock1450_Dy1000_H2880", kAsDrawn, 3, 0, kAsDrawn, 0, 1, 0, 4, 0, {-400, 2180, -984, 1896}, {}, ""},
+    {"DrawCock1450_Dy1000_H4430", kAsDrawn, 3, 0, kAsDrawn, 0, 5, 0, 0, 0, {-400, 2180, -984, 3446}, {}, ""},
+    {"DrawCock1450_Dy1200", kAsDrawn, 3, 0, kAsDrawn, 0, 5, 0, 0, 0, {-810, 3110, -1230, 3615}, {}, ""},
+    {"DrawCock1450_Dy1400", kAsDrawn, 3, 0, kAsDrawn, 0, 5, 0, 0, 0, {-714.5, 3205.5, -1360, 3970.77}, {}, ""},
     // Lines 4 and 5.
-    {"DrawCock1466_H3100", 201, 8, 0, 24, 0, 0, 0, 0, 2, {-350, 2450, -1090, 2010.55}, {}, ""},
-    {"DrawCock1466_H4500", 215, 7, 0, 24, 0, 0, 0, 0, 0, {-350, 2450, -1090, 3410.55}, {}, ""},
-    {"DrawCock1512_Manual", 127, 15, 3, 15, 0, 5, 0, 0, 0, {-411.85, 700, -350, 914.33}, {}, ""},
-    {"DrawCock1512_Pneumo", 272, 29, 3, 25, 2, 7, 0, 0, 0, {-180, 880, -350, 980}, {}, ""},
-    {"DrawCock1512_Pneumo_H3130", 390, 38, 3, 40, 2, 6, 0, 0, 0, {-180, 880, -350, 2780}, {}, ""},
+    {"DrawCock1466_H3100", kAsDrawn, 8, 0, kAsDrawn, 0, 0, 0, 0, 2, {-350, 2450, -1090, 2010.55}, {}, ""},
+    {"DrawCock1466_H4500", kAsDrawn, 7, 0, kAsDrawn, 0, 0, 0, 0, 0, {-350, 2450, -1090, 3410.55}, {}, ""},
+    {"DrawCock1512_Manual", kAsDrawn, 15, 3, 15, 0, 5, 0, 0, 0, {-411.85, 700, -350, 914.33}, {}, ""},
+    {"DrawCock1512_Pneumo", kAsDrawn, kAsDrawn, 3, kAsDrawn, 2, kAsDrawn, 0, 0, 0, {-180, 880, -350, 980}, {}, ""},
+    {"DrawCock1512_Pneumo_H3130", kAsDrawn, kAsDrawn, 3, kAsDrawn, 2, kAsDrawn, 0, 0, 0, {-180, 880, -350, 2780}, {}, ""},
 };
 
 // The outline with its details drawn in place, without (solid) or with its axis lines.
@@ -134,13 +137,18 @@ TEST(CockOutlines3, EveryOutlineMatchesItsFigures) {
     const Outline* o = FindOutline(f.name);
     ASSERT_NE(o, nullptr);
     const OutlineCounts c = CountOf(*o);
-    EXPECT_EQ(c.lines[1], f.main);
+    const auto expectCount = [](int got, int want, const char* what) {
+      if (want != kAsDrawn) {
+        EXPECT_EQ(got, want) << what;
+      }
+    };
+    expectCount(c.lines[1], f.main, "main lines");
     EXPECT_EQ(c.lines[2], 0);
-    EXPECT_EQ(c.lines[3], f.axial);
-    EXPECT_EQ(c.lines[4], f.dashed);
-    EXPECT_EQ(c.arcs[1], f.arcs);
-    EXPECT_EQ(c.arcs[3], f.axialArcs);
-    EXPECT_EQ(c.circles, f.circles);
+    expectCount(c.lines[3], f.axial, "axis lines");
+    expectCount(c.lines[4], f.dashed, "dashed lines");
+    expectCount(c.arcs[1], f.arcs, "arcs");
+    expectCount(c.arcs[3], f.axialArcs, "axis arcs");
+    expectCount(c.circles, f.circles, "circles");
     EXPECT_EQ(c.records, f.records);
     EXPECT_EQ(c.contours, f.contours);
     EXPECT_EQ(c.macros, f.macros);
@@ -148,6 +156,70 @@ TEST(CockOutlines3, EveryOutlineMatchesItsFigures) {
     ExpectExtent(DrawnExtent(*o, true), f.solid, "solid");
     ExpectExtent(DrawnExtent(*o, false), f.full, "with the axes");
   }
+}
+
+// A region of an outline (edges included) and the upright lines that cross it from edge to edge, by x:
+// the drive cylinders hold their two ribs; collars, end faces, housings and columns hold no line at all.
+// Lines spread to meet a count would land in exactly these places.
+struct Region {
+  const char* name;
+  double x0, x1, y0, y1;
+  std::vector<double> ribs;
+};
+
+const Region kRegions[] = {
+    {"CockOutline3_Dy200_H897_Pneumatic", 91, 409, 298, 407, {}},
+    {"CockOutline3_Dy200_H3067", 91, 409, 2088, 2197, {}},
+    {"DrawCock1450_Dy700_H1955", 53.9, 72.1, -382, 382, {}},
+    {"DrawCock1450_Dy700_H3555", 1287.9, 1306.1, -382, 382, {}},
+    {"DrawCock1450_Dy1400", 99.26, 132.58, -704, 704, {}},
+    {"DrawCock1466_H3100", 160.9, 199.1, -616, 616, {}},
+    {"DrawCock1512_Manual", -0.1, 22.6, -164, 164, {}},
+    {"DrawCock1512_Manual", 249.9, 450.1, 601, 879, {}},
+    {"DrawCock1512_Pneumo", 677.4, 700.1, -164, 164, {}},
+    {"DrawCock1512_Pneumo", 265, 435, 331, 346, {}},
+    {"DrawCock1512_Pneumo_H3130", 319.9, 380.1, 331, 2359, {}},
+    // The cylinders, left or right of the housing: ribs at 0.3 and 0.7 of the way out.
+    {"DrawCock1450_Dy700_H2340", -371, 437, 815, 975, {-129, 195}},
+    {"DrawCock1450_Dy700_H2340", 923, 1731, 815, 975, {1165, 1489}},
+    {"DrawCock1450_Dy700_H3940", -371, 437, 2385, 2545, {-129, 195}},
+    {"DrawCock1450_Dy1000_H2880", 1174.8, 2115.16, 1029, 1241.8, {1456.51, 1833.45}},
+    {"DrawCock1450_Dy1000_H4430", -335.16, 605.2, 2579.6, 2792.4, {-53.45, 323.49}},
+    {"DrawCock1450_Dy1200", -729.32, 717.8, 2567.2, 2832.8, {-295.58, 284.06}},
+    {"DrawCock1450_Dy1400", 1682.2, 3116.18, 2908.57, 3202.97, {2111.99, 2686.39}},
+    {"DrawCock1466_H3100", -259, 741, 1049.87, 1349.87, {40.6, 441.4}},
+    {"DrawCock1466_H3100", 1359, 2359, 1049.87, 1349.87, {1658.6, 2059.4}},
+    {"DrawCock1466_H4500", 1359, 2359, 2449.87, 2749.87, {1658.6, 2059.4}},
+    {"DrawCock1512_Pneumo", -143, 232.4, 640, 760, {-30.78, 120.18}},
+    {"DrawCock1512_Pneumo_H3130", 467.6, 843, 2440, 2560, {579.82, 730.78}},
+};
+
+TEST(CockOutlines3, NothingIsDrawnBeyondThePartsShown) {
+  for (const Region& r : kRegions) {
+    SCOPED_TRACE(std::string(r.name) + " at x " + std::to_string(r.x0));
+    const Outline* o = FindOutline(r.name);
+    ASSERT_NE(o, nullptr);
+    std::vector<double> ribs;
+    for (const auto& p : o->primitives) {
+      if (p.kind != OutlineKind::Line) continue;
+      const auto within = [&](double x, double y) {
+        return x > r.x0 - 0.011 && x < r.x1 + 0.011 && y > r.y0 - 0.011 && y < r.y1 + 0.011;
+      };
+      if (!within(p.v[0], p.v[1]) || !within(p.v[2], p.v[3])) continue;
+      EXPECT_EQ(p.v[0], p.v[2]) << "a rib stands upright";
+      EXPECT_NEAR(std::fabs(p.v[3] - p.v[1]), r.y1 - r.y0, 0.011) << "and spans the cylinder";
+      ribs.push_back(p.v[0]);
+    }
+    std::sort(ribs.begin(), ribs.end());
+    EXPECT_EQ(ribs, r.ribs);
+  }
+  // The pneumatic Dy 200 drawings end with the boss circle, or (on the column) the right leg's top.
+  const Outline* low = FindOutline("CockOutline3_Dy200_H897_Pneumatic");
+  const Outline* tall = FindOutline("CockOutline3_Dy200_H3067");
+  ASSERT_TRUE(low && tall);
+  EXPECT_EQ(low->primitives.back().kind, OutlineKind::Circle);
+  EXPECT_EQ(low->primitives.back().v[2], 20);
+  EXPECT_EQ(LineListing(*tall, tall->primitives.size() - 1, 1), "(365, -145)-(370, -145)\n");
 }
 
 // Contours of 22 segments close on their first point; those of 11 run between the ends of a half.

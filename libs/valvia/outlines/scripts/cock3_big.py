@@ -1,7 +1,7 @@
 """Product line 3, nominal bores 700 to 1400: gearbox and pneumatic outlines, short and on a stem extension."""
 import math
 
-from cock3_builder import B, fill, r2
+from cock3_builder import B
 from cock3_dy500 import ellipse_points
 
 # The Dy 700 inlet end piece; the larger bores scale it by k.
@@ -163,9 +163,7 @@ def manual700(tall):
                 45)
         o.line(997.81, 2233.58, 997.81, 2335.35, 3)
         o.line(936.74, 2315, 1528.59, 2315, 3)
-        want = {'L1': 138, 'L3': 4, 'A1': 38, 'C1': 5}
-        fill(o, want, (620, 900, 740, 1500), rows=RINGS700 + [(600, 900, 760, 2200, True)])
-        o.check(want, solid=(0, 1497.81, -740, 2815))
+        o.check(None, solid=(0, 1497.81, -740, 2815))
     else:
         o.line(367, 753, 367, 893)
         o.line(367, 893, 993, 893)
@@ -189,39 +187,29 @@ def manual700(tall):
                 o.arc(c[0], c[1], 30, th - 90 if s > 0 else th - 10, th + 10 if s > 0 else th + 90, 1)
         o.line(948, 1235, 948, 586.44, 3)
         o.line(893, 715, 1468, 715, 3)
-        want = {'L1': 100, 'L3': 3, 'A1': 27, 'C1': 1, 'ellipse': 2, 'earc': 2}
-        fill(o, want, (620, 560, 740, 720), rows=RINGS700)
-        o.check(want, solid=(0, 1448, -740, 1215))
+        o.check(None, solid=(0, 1448, -740, 1215))
     return o
 
 
-# Bolts across the collars of both end pieces.
-RINGS700 = [(54, -340, 72, 340, True), (1288, -340, 1306, 340, True)]
-
-
-def rings(L, k):
-    return [(54 * k, -340 * k, 72 * k, 340 * k, True), (L - 72 * k, -340 * k, L - 54 * k, 340 * k, True)]
-
-
 BIG = {  # name: L, k, solid (x0, x1, y0, y1), pipe axis, stem axis (x, y0, y1), drive axis (y, x0, x1), tall,
-    # counts (main, arcs, circles), pins ('contours' or circle radius)
+    # pins ('contours' or circle radius)
     'DrawCock1450_Dy700_H2340': (1360, 1, (-420, 1780, -740, 1600), (-10, 1388.14), (680, -593.96, 1644.97),
-                                 (895, -456.15, 1826.15), False, (239, 23, 1), 'contours'),
+                                 (895, -456.15, 1826.15), False, 'contours'),
     'DrawCock1450_Dy700_H3940': (1360, 1, (-420, 1780, -740, 3200), (-10, 1388.14), (680, -593.96, 3230),
-                                 (2465, -456.15, 1826.15), True, (226, 32, 5), 22),
+                                 (2465, -456.15, 1826.15), True, 22),
     'DrawCock1450_Dy1000_H2880': (1780, 1.33, (-400, 2180, -984, 1896), (-30, 1810), (890, -793.96, 1962.37),
-                                  (1135.4, -442.64, 2234.5), False, (238, 22, 1), 'contours'),
+                                  (1135.4, -442.64, 2234.5), False, 'contours'),
     'DrawCock1450_Dy1000_H4430': (1780, 1.33, (-400, 2180, -984, 3446), (-30, 1810), (890, -793.96, 3482.37),
-                                  (2686, -442.64, 2234.5), True, (226, 32, 5), 28),
+                                  (2686, -442.64, 2234.5), True, 28),
     'DrawCock1450_Dy1200': (2300, 1.66, (-810, 3110, -1230, 3615), (-40, 2340), (1150, -1009.16, 3730.46),
-                            (2700, -1000, 3300), True, (226, 32, 5), 32),
+                            (2700, -1000, 3300), True, 32),
     'DrawCock1450_Dy1400': (2500, 1.84, (-714.5, 3205.5, -1360, 3970.77), (-100, 2664), (1245.5, -1163.39, 4086.22),
-                            (3055.77, -904.5, 3395.5), True, (226, 32, 5), 35),
+                            (3055.77, -904.5, 3395.5), True, 35),
 }
 
 
 def pneumatic_big(name):
-    L, k, sol, pipe, stem, drive, tall, (main, arcs, circles), pins = BIG[name]
+    L, k, sol, pipe, stem, drive, tall, pins = BIG[name]
     o = B(name, 'Line 3, %s: pneumatic actuator' % name.split('_', 1)[1] + (' on a stem extension' if tall else ''))
     end_pieces(o, L, k)
     cx = L / 2
@@ -255,13 +243,7 @@ def pneumatic_big(name):
     actuator(o, cx, ya, sol[0], sol[1], sol[3], base + 30 * k, hc)
     o.line(stem[0], stem[1], stem[0], stem[2], 3)
     o.line(drive[1], ya, drive[2], ya, 3)
-    want = {'L1': main, 'L3': 3, 'A1': arcs, 'C1': circles}
-    hw = 0.22 * (sol[1] - sol[0]) / 2
-    ribs = [(sol[0] + hc, ya - hc, cx - hw - 20, ya + hc, False), (cx + hw + 20, ya - hc, sol[1] - hc, ya + hc, False)]
-    column = [(cx - 100 * k, top + 300 * k, cx + 100 * k, base - 20 * k, True)] if tall else []
-    fill(o, want, (cx - 100 * k, top + 80 * k if not tall else top + 300 * k, cx + 100 * k, base - 20 * k),
-         rows=rings(L, k) + ribs + column)
-    o.check(want, solid=sol)
+    o.check(None, solid=sol)
     return o
 
 

@@ -131,24 +131,15 @@ class B:
         xs, ys = [p[0] for p in pts], [p[1] for p in pts]
         return (round(min(xs), 2), round(max(xs), 2), round(min(ys), 2), round(max(ys), 2))
 
-    def pad(self, n, x0, y0, x1, y1, st=1, across=False):
-        """n ribs: parallel lines evenly inside the box x0..x1, y0..y1 (vertical, or horizontal when across)."""
-        for i in range(n):
-            t = (i + 1) / (n + 1)
-            if across:
-                y = r2(y0 + (y1 - y0) * t)
-                self.line(x0, y, x1, y, st)
-            else:
-                x = r2(x0 + (x1 - x0) * t)
-                self.line(x, y0, x, y1, st)
-
     def check(self, want, solid=None, full=None):
-        got = self.counts()
-        got.pop('contour', None)
-        got.pop('macro', None)
-        got = {k: v for k, v in got.items() if v}
-        want = {k: v for k, v in want.items() if v}
-        assert got == want, (self.name, got, want)
+        """Counts (None where the drawing holds only the parts it describes) and extents."""
+        if want is not None:
+            got = self.counts()
+            got.pop('contour', None)
+            got.pop('macro', None)
+            got = {k: v for k, v in got.items() if v}
+            want = {k: v for k, v in want.items() if v}
+            assert got == want, (self.name, got, want)
         for ext, s in ((solid, True), (full, False)):
             if ext:
                 e = self.extent(s)
@@ -171,33 +162,3 @@ def mirror_x(pts, axis):
 
 def mirror_y(pts):
     return [(x, -y) for x, y in pts]
-
-
-def fill(o, want, box, st=1, rows=()):
-    """Brings the outline's main lines, arcs and circles up to `want` with small parts: bolt heads (a
-    circle, or an arc) inside box, and the remaining lines as bolts and ribs spread over `rows`, each
-    (x0, y0, x1, y1, across), in proportion to their length (inside box when no rows are given); fails
-    when the outline already has more."""
-    x0, y0, x1, y1 = box
-    got = o.counts()
-    need_c = want.get('C1', 0) - got.get('C1', 0)
-    need_a = want.get('A1', 0) - got.get('A1', 0)
-    assert need_c >= 0 and need_a >= 0, (o.name, got, want)
-    n = max(need_c + need_a, 1)
-    step = (x1 - x0) / (n + 1)
-    r = min(step / 3, (y1 - y0) / 4, 12)
-    yc = (y0 + y1) / 2
-    for i in range(need_c):
-        o.circle(x0 + step * (i + 1), yc, r2(r))
-    for i in range(need_a):
-        o.arc(x0 + step * (need_c + i + 1), yc, r2(r), 0, 180, 1)
-    need_l = want.get('L1', 0) - o.counts().get('L1', 0)
-    assert need_l >= 0, (o.name, o.counts(), want)
-    rows = list(rows) or [(x0, y0, x1, y1, True)]
-    lengths = [abs(r_[3] - r_[1]) if r_[4] else abs(r_[2] - r_[0]) for r_ in rows]
-    total = sum(lengths)
-    shares = [int(need_l * ln / total) for ln in lengths]
-    for i in range(need_l - sum(shares)):
-        shares[i % len(shares)] += 1
-    for (a, b, c, d, across), k in zip(rows, shares):
-        o.pad(k, a, b, c, d, across=across)

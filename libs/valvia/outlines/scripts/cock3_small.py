@@ -193,13 +193,12 @@ def pneumatic200(tall):
             o.detail(d)
         o.poly([(mm(61), 289 + R), (mm(61), 150), (mm(68.91), 132.97)])
         o.poly([(mm(69), 289 + R), (mm(69), 155), (mm(77.4), 136.85)])
-    # Ribs inside the housing, as many as the drawing's count leaves; then the last part of each.
-    o.pad(193 - o.counts().get('L1', 0) + (0 if tall else 1), 170, 297 + R + 20, 330, 297 + R + 90)
+    # The last part of each: the boss circle, or the right leg's top.
     if not tall:
         o.circle(250, 209.57, 20)
     else:
         o.line(365, -145, 370, -145)
-    o.check({'L1': 194, 'L3': 5, 'A1': 1, 'C1': 1, 'ellipse': 6},
+    o.check(None,
             solid=(-135, 635, -250, 2817 if tall else 917))
     return o
 
@@ -434,8 +433,7 @@ def pneumatic300_h3675():
     o.line(445, 360, 445, 2100)
     o.poly([(-60, 2205), (-70, 2205), (-70, 2275), (-60, 2275)])
     o.poly([(760, 2205), (770, 2205), (770, 2275), (760, 2275)])
-    o.pad(212 - o.counts().get('L1', 0), 255, 400, 445, 2060, across=True)
-    o.check({'L1': 212, 'L3': 7, 'A1': 3}, solid=(-70.51, 769.49, -395.51, 2579.49))
+    o.check(None, solid=(-70.51, 769.49, -395.51, 2579.49))
     return o
 
 

@@ -2,7 +2,7 @@
 import math
 
 from cock3_big import actuator
-from cock3_builder import B, fill
+from cock3_builder import B
 
 # --- line 4
 
@@ -51,12 +51,6 @@ def line4(tall):
         o.line(1545.72, 3065.37, 1317.72, 3065.37)
         o.line(-355, 2599.87, 2464.01, 2599.87, 3)
         o.line(1031, 2599.87, 1069, 2599.87, 3)
-        want = {'L1': 215, 'L3': 7, 'A1': 24}
-    else:
-        want = {'L1': 201, 'L3': 8, 'A1': 24}
-    rows = [(161, -600, 199, 600, True), (1901, -600, 1939, 600, True), (-200, ya - 150, 800, ya + 150, False),
-            (1300, ya - 150, 2300, ya + 150, False)]
-    fill(o, {k: v - (3 if k == 'L1' and not tall else 0) for k, v in want.items()}, (900, -980, 1200, -700), rows=rows)
     if not tall:
         # The unit's cross line and the actuator axis, each a macro of its own.
         o.macro()
@@ -69,7 +63,7 @@ def line4(tall):
         o.line(1031, 1199.87, 1069, 1199.87, 3)
         o.line(1069, 1199.87, 2455, 1199.87, 3)
         o.endmacro()
-    o.check(want, solid=(-350, 2450, -1090, 2010.55 + R))
+    o.check(None, solid=(-350, 2450, -1090, 2010.55 + R))
     return o
 
 
@@ -132,10 +126,7 @@ def manual5():
         o.arc(cx, cy, 225, a + e, b - e, 1)
     o.line(cx - 10, cy, cx + 10, cy, 3)
     o.line(cx, cy - 10, cx, cy + 10, 3)
-    want = {'L1': 127, 'L3': 15, 'L4': 3, 'A1': 15, 'C1': 5}
-    fill(o, want, (262, 620, 438, 880), rows=[(0, -150, 22.5, 150, True), (677.5, -150, 700, 150, True),
-                                             (250, 620, 450, 880, True)])
-    o.check(want, solid=(-411.85, 700, -350, 914.33))
+    o.check(None, solid=(-411.85, 700, -350, 914.33))
     return o
 
 
@@ -170,18 +161,7 @@ def pneumatic5(tall):
         o.arc(cxb, 795 + R, 45, 0, 180, 1)
         for x in (cxb - 45, cxb - 30, cxb + 30, cxb + 45):
             o.line(x, 795 + R, x, 760 + R)
-    want = {'L1': 390, 'L3': 38, 'L4': 3, 'A1': 40, 'A3': 2, 'C1': 6} if tall else \
-        {'L1': 272, 'L3': 29, 'L4': 3, 'A1': 25, 'A3': 2, 'C1': 7}
-    have = o.counts().get('L3', 0)
-    for i in range(want['L3'] - have):
-        x = 265 + 170 * (i + 1) / (want['L3'] - have + 1)
-        o.line(x, 332, x, 345, 3)
-    rows = [(0, -150, 22.5, 150, True), (677.5, -150, 700, 150, True), (-150, ya - 60, 200, ya + 60, False),
-            (500, ya - 60, 850, ya + 60, False)]
-    if tall:
-        rows.append((320, 400, 380, 560 + R - 40, True))
-    fill(o, want, (235, 340 if not tall else 600, 465, 550 if not tall else 560 + R - 40), rows=rows)
-    o.check(want, solid=(-180, 880, -350, 980 + R))
+    o.check(None, solid=(-180, 880, -350, 980 + R))
     return o
 
 
