@@ -78,6 +78,11 @@ int CompareCovers(const TAssmLid& assembly, std::ostringstream& faults) {
     const std::int32_t id = cover->Common().command;
     if (!IsLid(*cover) && id != 1025) continue;
     ++covers;
+    // A cover whose table lacks the assembly's pressure or diameter took another row's sizes.
+    if (IsLid(*cover)) {
+      const LidPart& p = static_cast<const TLid*>(cover)->Part();
+      if (p.Py != assembly.Pressure() || p.Dy != assembly.Diameter()) continue;
+    }
     const std::optional<BoltPattern> own = PatternOf(*cover);
     if (!own) continue;
     for (const boltset::THostPoint* link = LinkOf(assembly, cover); link != nullptr && link->Host != &assembly;
