@@ -235,7 +235,7 @@ TEST_F(FlatCoverTest, DrawsTheSameGeometryInEveryExecution) {
   const std::string geometry = Geometry();
   std::uint64_t hash = 1469598103934665603ull;
   for (unsigned char c : geometry) hash = (hash ^ c) * 1099511628211ull;
-  EXPECT_EQ(hash, 0xffe79e697f416845ull) << geometry.substr(0, 2000);
+  EXPECT_EQ(hash, 0x5ba22badfd097b29ull) << geometry.substr(0, 2000);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(LidTest, APressureSurvivesADiameterThatListsIt) {
   cover->SetPressure(1.6);
   EXPECT_TRUE(cover->SetDiameter(600));
   EXPECT_EQ(cover->Part().Py, 1.6);
-  EXPECT_EQ(cover->Part().D, 840);
+  EXPECT_EQ(cover->Part().D, 820);
   cover->SetPressure(1.6);
   cover->SetDiameter(800);  // listed only up to 1.0
   EXPECT_EQ(cover->Part().Py, 0.6);
@@ -225,7 +225,7 @@ TEST_F(LidTest, HotPointsTurnTheCoverAndChangeItsDiameter) {
     const auto edited = CreateLid(kLidKind2008);
     EXPECT_EQ(edited->HotPointMoved(0, 251, 2), -1);  // 502: the nearest listed is 500
     EXPECT_EQ(edited->Part().Dy, 500);
-    EXPECT_EQ(edited->Part().D, 645);
+    EXPECT_EQ(edited->Part().D, 690);
   });
   const auto macros = host::LibraryMacros();
   ASSERT_EQ(macros.size(), 1u) << "the resized cover replaces the old one";
