@@ -99,7 +99,7 @@ TEST(Records, RecordMadeInItsBytes) {
   PutF64(expected, 2, 150);
   expected[10] = 0xFE, expected[11] = 0xFF;
   EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.end()), expected);
-  EXPECT_THROW(dt::NewRecordIn<SmallRecord>(bytes, 3), std::out_of_range);
+  EXPECT_THROW(dt::NewRecordIn<SmallRecord>(bytes, 4), std::out_of_range);
   EXPECT_THROW(dt::NewRecordIn<SmallRecord>(bytes, bytes.size() + 1), std::out_of_range);
 
   const auto made = dt::RecordBytes<SmallRecord>([](SmallRecord& s) { s.code = 7; });
