@@ -16,8 +16,11 @@ inline void AdvisePages(void* data, std::size_t size, [[maybe_unused]] bool popu
   const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
   if (to <= from) return;
   // Huge pages: faulting in small pages one by one cost more than reading or parsing into them.
+  // Only for buffers the allocator always maps apart, so that the advice goes when they go and
+  // never spreads to the heap that small allocations share.
 #ifdef MADV_HUGEPAGE
-  madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  constexpr std::size_t kOwnMapping = std::size_t{32} << 20;
+  if (size >= kOwnMapping) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 #endif
 #ifdef MADV_POPULATE_WRITE
   if (populate) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
