@@ -8,10 +8,6 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "large_buffer.h"
 
 namespace tables {
@@ -54,58 +50,21 @@ inline unsigned char Byte(const char* p) { return static_cast<unsigned char>(*p)
 // Copies bytes from `from` to `to` up to the first stop byte, which it returns at. Locals, not the
 // parser's members: a store through a char pointer could change any member, so the compiler would
 // reload them at every byte.
-//
-// Sixteen bytes at a time where the processor allows: every byte at or below `kLow` and every
-// `kExtra` is a candidate stop, and a candidate the table does not list (a rare control byte) is
-// copied as text. The block is stored whole only where it cannot overwrite bytes not yet read: in
-// place, where nothing has been dropped yet, and once the kept text lags sixteen bytes or more
-// behind. Blocks may read past the end mark, which the buffer's slack allows.
-template <unsigned char kLow, char kExtra>
 inline void CopyRun(const char*& from, char*& to, const std::array<bool, 256>& stops) {
   const char* p = from;
   char* out = to;
-#if defined(__SSE2__)
-  const __m128i low = _mm_set1_epi8(static_cast<char>(kLow));
-  const __m128i extra = _mm_set1_epi8(kExtra);
-  for (;;) {
-    const auto gap = static_cast<std::size_t>(p - out);
-    if (gap != 0 && gap < 16) break;
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i candidates = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(block, low), block),
-                                            _mm_cmpeq_epi8(block, extra));
-    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(candidates));
-    if (gap != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
-    const int n = mask == 0 ? 16 : __builtin_ctz(mask);
-    p += n;
-    out += n;
-    if (mask == 0) continue;
-    if (stops[Byte(p)]) {
-      from = p;
-      to = out;
-      return;
-    }
-    *out++ = *p++;
-  }
-#endif
   while (!stops[Byte(p)]) *out++ = *p++;
   from = p;
   to = out;
 }
 
-// Candidate stops of the runs: bare cells stop at blanks, line ends, zero, Ctrl-Z (all at or below
-// a blank) and slashes; quoted ones at line ends, zero, Ctrl-Z and quotes.
-inline void CopyBareRun(const char*& from, char*& to) { CopyRun<' ', '/'>(from, to, kBareStops); }
-inline void CopyQuotedRun(const char*& from, char*& to) {
-  CopyRun<static_cast<unsigned char>(kCtrlZ), '"'>(from, to, kQuotedStops);
-}
-
 // One pass over the bytes with table look-ups. The cells' texts are moved to the front of the
-// buffer they were read from (a cell never grows, so writing never overtakes reading). The bytes
-// past the text are zeros, which stop every cell scan, so those scans need no bounds check.
+// buffer they were read from (a cell never grows, so writing never overtakes reading). The byte
+// past the text is a zero, which stops every cell scan, so those scans need no bounds check.
 class Parser {
  public:
   Parser(std::unique_ptr<char[]> bytes, std::size_t size) : text_(std::move(bytes)), size_(size) {
-    std::memset(text_.get() + size_, 0, kLoaSlack);
+    text_[size_] = '\0';
     p_ = text_.get();
     end_ = p_ + size_;
     out_ = text_.get();
@@ -117,7 +76,6 @@ class Parser {
     const std::size_t sample = std::min<std::size_t>(size_, kRowSample);
     const auto lines = static_cast<std::size_t>(std::count(p_, p_ + sample, '\n'));
     rows_.reserve(sample == size_ ? lines + 1 : (lines + 1) * (size_ / sample) * 5 / 4 + 1024);
-    AdvisePages(rows_.data(), rows_.capacity() * sizeof(Table::Row), false);
   }
 
   std::shared_ptr<const Table> Run(LoaError* error) {
@@ -185,7 +143,7 @@ class Parser {
   // copied as they are scanned: cells are short, and a call per cell cost more than the copy.
   bool BareCell() {
     for (;;) {
-      CopyBareRun(p_, out_);
+      CopyRun(p_, out_, kBareStops);
       if (*p_ == '/' && !StartsComment('*') && !StartsComment('/')) {
         *out_++ = *p_++;
         continue;
@@ -202,7 +160,7 @@ class Parser {
     const int opened = line_;
     ++p_;
     for (;;) {
-      CopyQuotedRun(p_, out_);
+      CopyRun(p_, out_, kQuotedStops);
       if (p_ == end_ || *p_ == '\n' || *p_ == kCtrlZ) {
         Fail(error, opened, "unterminated quote");
         return false;
@@ -269,7 +227,7 @@ class Parser {
 }  // namespace
 
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error) {
-  auto copy = std::make_unique_for_overwrite<char[]>(bytes.size() + kLoaSlack);
+  auto copy = std::make_unique_for_overwrite<char[]>(bytes.size() + 1);
   if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
   return Parser(std::move(copy), bytes.size()).Run(error);
 }

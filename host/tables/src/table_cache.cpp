@@ -42,7 +42,7 @@ bool StampOf(const std::string& path, Stamp& out, std::string* error) {
 }
 
 struct FileBytes {
-  std::unique_ptr<char[]> data;  // `kLoaSlack` bytes more than `size`, for the parser
+  std::unique_ptr<char[]> data;  // one byte more than `size`, for the parser's end mark
   std::size_t size = 0;
 };
 
@@ -51,14 +51,14 @@ struct FileBytes {
 bool ReadAll(std::FILE* in, std::uintmax_t expected, FileBytes& out) {
   constexpr std::size_t kMinBlock = 64 * 1024;
   std::size_t capacity = std::max(static_cast<std::size_t>(expected) + 1, kMinBlock);
-  out.data = std::make_unique_for_overwrite<char[]>(capacity + kLoaSlack);
-  PrepareLargeBuffer(out.data.get(), capacity + kLoaSlack);
+  out.data = std::make_unique_for_overwrite<char[]>(capacity + 1);
+  PrepareLargeBuffer(out.data.get(), capacity + 1);
   out.size = 0;
   for (;;) {
     out.size += std::fread(out.data.get() + out.size, 1, capacity - out.size, in);
     if (std::ferror(in)) return false;
     if (out.size < capacity) return true;  // end of file reached
-    auto grown = std::make_unique_for_overwrite<char[]>(2 * capacity + kLoaSlack);
+    auto grown = std::make_unique_for_overwrite<char[]>(2 * capacity + 1);
     std::memcpy(grown.get(), out.data.get(), out.size);
     out.data = std::move(grown);
     capacity *= 2;

@@ -102,9 +102,9 @@ TEST(LoaParser, LargeTableKeepsEveryCell) {
   EXPECT_EQ(t->Cell(5000, 0), "last");
 }
 
-// Cells scanned in blocks: texts longer than a block, control bytes that are text, and the kept
-// text lagging behind the read by every distance from none to more than a block.
-TEST(LoaParser, BlockScansKeepEveryByte) {
+// Long cells, control bytes that are text, and the kept text lagging behind the read by every
+// distance from none to many bytes.
+TEST(LoaParser, GatheredTextsKeepEveryByte) {
   const std::string pieces[] = {"a",    "\x01", "\x1F", "\x1B", "/",
                                 "\xFF", "0123456789abcdef", "\x19"};
   Rows expected;
@@ -125,9 +125,9 @@ TEST(LoaParser, BlockScansKeepEveryByte) {
   }
   EXPECT_EQ(Parse(text), expected);
 
-  // Damage found inside a block, far into the file, still gives its line.
+  // Damage inside a long cell, far into the file, still gives its line.
   using namespace std::string_literals;
-  for (const std::string& damage : {"long_cell_past_a_block\0x"s, "\"long text past a block\0\""s}) {
+  for (const std::string& damage : {"a_long_cell_far_in_the_file\0x"s, "\"a long text far in the file\0\""s}) {
     tables::LoaError error;
     EXPECT_EQ(tables::ParseLoa(text + damage + "\n", &error), nullptr);
     EXPECT_EQ(error.line, 301);

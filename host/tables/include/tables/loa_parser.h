@@ -28,12 +28,8 @@ struct LoaError {
 // Returns null and fills `error` for a damaged file: an unterminated comment or quote, text glued
 // to a closing quote, or a zero byte.
 std::shared_ptr<const Table> ParseLoa(std::string_view bytes, LoaError* error);
-// Bytes a buffer given to `ParseLoaOwned` holds past the text: the parser puts its end mark there
-// and reads whole blocks of bytes, which may run past the end mark.
-inline constexpr std::size_t kLoaSlack = 64;
-
 // The same over `size` bytes it takes over: the table keeps them (cell texts are gathered in place).
-// The buffer holds `kLoaSlack` bytes more than the text.
+// The buffer holds one byte more than the text, which the parser uses as its end mark.
 std::shared_ptr<const Table> ParseLoaOwned(std::unique_ptr<char[]> bytes, std::size_t size, LoaError* error);
 
 }  // namespace tables
