@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "large_buffer.h"
+
 namespace tables {
 
 std::string LoaError::Text() const { return "line " + std::to_string(line) + ": " + message; }
@@ -70,6 +72,7 @@ class Parser {
     // pages never written are never touched. Rows are reckoned from the lines of the first bytes
     // with a margin (counting them all would cost another pass over a large file).
     cellEnds_.reserve(size_ / 2 + 1);
+    AdvisePages(cellEnds_.data(), cellEnds_.capacity() * sizeof(std::uint32_t), false);
     const std::size_t sample = std::min<std::size_t>(size_, kRowSample);
     const auto lines = static_cast<std::size_t>(std::count(p_, p_ + sample, '\n'));
     rows_.reserve(sample == size_ ? lines + 1 : (lines + 1) * (size_ / sample) * 5 / 4 + 1024);

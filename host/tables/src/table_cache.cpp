@@ -1,8 +1,5 @@
 #include "tables/table_cache.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "large_buffer.h"
 #include "tables/loa_parser.h"
 
 namespace tables {
@@ -43,20 +41,6 @@ bool StampOf(const std::string& path, Stamp& out, std::string* error) {
   return true;
 }
 
-// Asks for the pages of a large buffer at once: faulting them in one by one as the read fills them
-// cost more than the read. Only advice: where the system cannot, the pages come as they are touched.
-void Prefault(char* data, std::size_t size) {
-#ifdef MADV_POPULATE_WRITE
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto from = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
-  const auto to = (reinterpret_cast<std::uintptr_t>(data) + size) / page * page;
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
-#else
-  (void)data;
-  (void)size;
-#endif
-}
-
 struct FileBytes {
   std::unique_ptr<char[]> data;  // one byte more than `size`, for the parser's end mark
   std::size_t size = 0;
@@ -68,7 +52,7 @@ bool ReadAll(std::FILE* in, std::uintmax_t expected, FileBytes& out) {
   constexpr std::size_t kMinBlock = 64 * 1024;
   std::size_t capacity = std::max(static_cast<std::size_t>(expected) + 1, kMinBlock);
   out.data = std::make_unique_for_overwrite<char[]>(capacity + 1);
-  Prefault(out.data.get(), capacity + 1);
+  PrepareLargeBuffer(out.data.get(), capacity + 1);
   out.size = 0;
   for (;;) {
     out.size += std::fread(out.data.get() + out.size, 1, capacity - out.size, in);

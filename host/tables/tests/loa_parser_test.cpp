@@ -102,6 +102,39 @@ TEST(LoaParser, LargeTableKeepsEveryCell) {
   EXPECT_EQ(t->Cell(5000, 0), "last");
 }
 
+// Long cells, control bytes that are text, and the kept text lagging behind the read by every
+// distance from none to many bytes.
+TEST(LoaParser, GatheredTextsKeepEveryByte) {
+  const std::string pieces[] = {"a",    "\x01", "\x1F", "\x1B", "/",
+                                "\xFF", "0123456789abcdef", "\x19"};
+  Rows expected;
+  std::string text;
+  for (int r = 0; r < 300; ++r) {
+    std::string bare, quoted;
+    for (int i = 0; i < r % 41; ++i) bare += pieces[(r + i) % 8];
+    if (bare.empty() || bare[0] == '/' || bare.find("//") != std::string::npos) bare.insert(0, "b");
+    for (int i = 0; i < r % 23; ++i)
+      quoted += i % 5 == 0 ? std::string("\t \"") : pieces[(r * 3 + i) % 8];
+    std::string escaped;
+    for (const char c : quoted) escaped += c == '"' ? std::string("\"\"") : std::string(1, c);
+    // Dropped bytes before the cells: every lag between the kept text and the read comes up.
+    const auto dropped = static_cast<std::size_t>(r % 19);
+    text += r % 3 == 0 ? std::string(dropped, ' ') : "/*" + std::string(dropped % 7, '*') + "*/";
+    text += bare + "\t\"" + escaped + "\"\r\n";
+    expected.push_back({bare, quoted});
+  }
+  EXPECT_EQ(Parse(text), expected);
+
+  // Damage inside a long cell, far into the file, still gives its line.
+  using namespace std::string_literals;
+  for (const std::string& damage : {"a_long_cell_far_in_the_file\0x"s, "\"a long text far in the file\0\""s}) {
+    tables::LoaError error;
+    EXPECT_EQ(tables::ParseLoa(text + damage + "\n", &error), nullptr);
+    EXPECT_EQ(error.line, 301);
+    EXPECT_EQ(error.message, "zero byte in the text");
+  }
+}
+
 TEST(LoaParser, KeepsWindows1251BytesAndLines) {
   const std::string text = "/* head */\n\n" + platform::ToCp1251("Ст3сп \"Сталь 20\"") + "\r\n";
   tables::LoaError error;
