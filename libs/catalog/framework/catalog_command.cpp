@@ -1,9 +1,8 @@
 #include "catalog_command.h"
 
-#include <fstream>
-
 #include "catalog_app.h"
 #include "lib_context.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
 #include "resource_ids.h"
@@ -28,11 +27,8 @@ bool WriteViewerSettings(const std::string& plandir, const std::string& word) {
   if (plandir.empty()) return false;
   const std::string folder = platform::ResolvePath(platform::JoinPath(plandir, kViewerSettingsFolder));
   if (folder.empty() || !platform::DirectoryExists(folder)) return false;
-  std::ofstream out(platform::ResolvePathForWrite(platform::JoinPath(folder, kViewerSettingsFile)),
-                    std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << word;
-  return static_cast<bool>(out);
+  // The viewer may read it at any moment: it sees the old word or the new one, never an empty file.
+  return platform::WriteFileAtomic(platform::JoinPath(folder, kViewerSettingsFile), word);
 }
 
 void StartCatalogViewer() { OpenBesidePlugin(kViewerProgram); }

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/catalog_command.h"
 #include "catalog_test_support.h"
 #include "dtobject/dtobject.h"
 #include "hostapi/library.h"
@@ -17,6 +20,28 @@ namespace catalog {
 namespace {
 
 using nlohmann::json;
+
+// The viewer's settings are replaced by rename: a second name of the old file keeps the old word (a
+// truncating write would change it), and without the sys folder nothing is made.
+TEST(ViewerSettings, TheWordReplacesTheOldFileWhole) {
+  const std::filesystem::path plandir =
+      std::filesystem::temp_directory_path() / ("catview-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(plandir);
+  EXPECT_FALSE(WriteViewerSettings(plandir.string(), "profcat"));
+  std::filesystem::create_directories(plandir / "sys");
+  const std::filesystem::path file = plandir / "sys" / "Catview.ini";
+  { std::ofstream(file, std::ios::binary) << "rebcat"; }
+  std::filesystem::create_hard_link(file, plandir / "old");
+  ASSERT_TRUE(WriteViewerSettings(plandir.string(), "profcat"));
+  auto text = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(text(file), "profcat");
+  EXPECT_EQ(text(plandir / "old"), "rebcat");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(plandir / "sys"), {}), 1);
+  std::filesystem::remove_all(plandir);
+}
 
 // A plug-in of the installation, loaded as the host loads it, run command by command.
 class CatalogCommandTest : public testing::CatalogTest {

@@ -59,7 +59,9 @@ class Interpreter {
   explicit Interpreter(ReadOutcome& out) : out_(out), m_(out.catalogue) {}
 
   void Run(const QvbLines& lines) {
-    if (!lines.complete) Fail(ErrorCode::NoDatabase);
+    // A text cut by the line limit is still read up to the limit: a database of too many type
+    // sizes stops there with its own refusal rather than the missing [END].
+    if (!lines.complete && !lines.cut) Fail(ErrorCode::NoDatabase);
     for (const ParameterName& p : lines.parameterNames) {
       CheckIndex(p.column, kParameterCount - 1);
       m_.DatabaseSlot(p.database).names[static_cast<std::size_t>(p.column)] = U(p.name);
@@ -90,6 +92,7 @@ class Interpreter {
           break;
       }
     }
+    if (!lines.complete) Fail(ErrorCode::NoDatabase);
     Finish(lines);
   }
 

@@ -87,7 +87,8 @@ QvbLines SplitLinesIn(std::string_view text, bool utf8) {
     if (end == text.size()) break;
     pos = end + 2;
   }
-  if (!out.complete) return out;
+  out.cut = !out.complete && static_cast<int>(raw.size()) == kMaxLines;
+  if (!out.complete && !out.cut) return out;
 
   // Sections.
   std::vector<Section> sections(raw.size());

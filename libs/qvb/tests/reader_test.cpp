@@ -185,6 +185,34 @@ TEST(Reader, ThreeThousandTypeSizesFit) {
   EXPECT_EQ(r.catalogue.DatabaseAt(1).TypeSizeCount(), kMaxTypeSizes);
 }
 
+// Texts longer than the line limit: the type-size stop is met inside the lines taken, while a
+// text the limit cuts short of its [END] without it is no catalogue.
+TEST(Reader, TextsPastTheLineLimit) {
+  struct Case {
+    int databases;
+    int rowsEach;
+    ReadStatus status;
+  };
+  for (const Case c : {Case{1, 100000, ReadStatus::TooManyTypeSizes},
+                       Case{1, 10000, ReadStatus::TooManyTypeSizes},
+                       Case{7, 2900, ReadStatus::Failed}}) {
+    SCOPED_TRACE(c.rowsEach);
+    std::string text = "[ID]\r\nBASE_TYPE=T\r\n[END]\r\n";
+    for (int d = 1; d <= c.databases; ++d) {
+      text += "[DATA_" + std::to_string(d) + "]\r\nTYPES=SSIF\r\n";
+      for (int r = 0; r < c.rowsEach; ++r) {
+        text += "\"01\" \"Тип " + std::to_string(r) + "\" " + std::to_string(r) + " 1,5\r\n";
+      }
+      text += "[END]\r\n";
+    }
+    const ReadOutcome r = ReadCatalogueText(text + "\r\n");
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == ReadStatus::Failed) {
+      EXPECT_EQ(r.error, ErrorCode::NoDatabase);
+    }
+  }
+}
+
 TEST(Reader, DatabaseNumbersUpToOneHundred) {
   const ReadOutcome r = ReadCatalogueText(File("[DATA_100]\nTYPES=S\n\"x\"\n[END]\n[PROPERTIES_100]\nGROUP \"g\""));
   ASSERT_EQ(r.status, ReadStatus::Loaded);

@@ -1,13 +1,41 @@
+#include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/creatable.h"
+#include "platform/files.h"
 #include "spreadsheet/spreadsheet.h"
 
 namespace spreadsheet {
 
-void WriteXlsx(const Workbook& book, const std::string& path) {
-  lxw_workbook* workbook = workbook_new(path.c_str());
-  if (workbook == nullptr) throw platform::AutomationError(platform::kErrAutomation, "Не удаётся сохранить " + path);
+namespace {
+
+[[noreturn]] void CannotSave(const std::string& path) {
+  throw platform::AutomationError(platform::kErrAutomation, "Не удаётся сохранить " + path);
+}
+
+// An empty file beside the target for the writer to fill; gone again when the object goes.
+struct TemporaryBeside {
+  std::string path;
+
+  explicit TemporaryBeside(const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    std::string name = (folder / ("." + std::filesystem::path(target).filename().string() + ".xlsxXXXXXX")).string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) CannotSave(target);
+    ::close(fd);
+    path = std::move(name);
+  }
+  ~TemporaryBeside() { ::unlink(path.c_str()); }
+  TemporaryBeside(const TemporaryBeside&) = delete;
+  TemporaryBeside& operator=(const TemporaryBeside&) = delete;
+};
+
+void WriteInto(const Workbook& book, const std::string& file, const std::string& target) {
+  lxw_workbook* workbook = workbook_new(file.c_str());
+  if (workbook == nullptr) CannotSave(target);
   for (const Sheet& sheet : book.sheets) {
     lxw_worksheet* ws = workbook_add_worksheet(workbook, sheet.name.c_str());
     if (ws == nullptr) continue;
@@ -23,8 +51,19 @@ void WriteXlsx(const Workbook& book, const std::string& path) {
       }
     }
   }
-  if (workbook_close(workbook) != LXW_NO_ERROR)
-    throw platform::AutomationError(platform::kErrAutomation, "Не удаётся сохранить " + path);
+  if (workbook_close(workbook) != LXW_NO_ERROR) CannotSave(target);
+}
+
+}  // namespace
+
+// The library writes its file in place, truncating it first: it fills a temporary beside the
+// target, whose bytes then replace the target in one step, so a failed or killed save leaves the
+// old workbook whole.
+void WriteXlsx(const Workbook& book, const std::string& path) {
+  const TemporaryBeside temp(path);
+  WriteInto(book, temp.path, path);
+  std::string bytes;
+  if (!platform::ReadFile(temp.path, bytes) || !platform::WriteFileAtomic(path, bytes)) CannotSave(path);
 }
 
 }  // namespace spreadsheet

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 #include "platform/creatable.h"
@@ -88,6 +89,24 @@ TEST(Spreadsheet, AWorkbookLeftVisibleIsWrittenAndReadsBackCellByCell) {
   EXPECT_EQ(reader.Workbooks().front().sheets.front().name, "DATA_3");
   reader.CloseActiveWorkbook(false);
   reader.Quit();
+  fs::remove_all(out);
+}
+
+// A save replaces the workbook by rename: a second name of the old file keeps the old bytes (a
+// truncating write would empty it), and no temporary is left beside it.
+TEST(Spreadsheet, ASaveReplacesTheOldWorkbookWholeAndLeavesNoTemporary) {
+  const fs::path out = Folder("replace");
+  const fs::path file = out / "DATA_1.xlsx";
+  const fs::path old = out / "old";
+  { std::ofstream(file, std::ios::binary) << "old bytes"; }
+  fs::create_hard_link(file, old);
+  Workbook book;
+  book.sheets.push_back(Sheet{"DATA_1", {{{1, 1}, Value{Value::Text, 0, "Обозначение"}}}, {}});
+  WriteXlsx(book, file.string());
+  EXPECT_EQ(ReadWorkbook(file.string()).sheets.front().At(1, 1).text, "Обозначение");
+  std::ifstream kept(old, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old bytes");
+  EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
   fs::remove_all(out);
 }
 

@@ -39,8 +39,11 @@ struct ParameterName {
 
 struct QvbLines {
   // A line holding "[END]" and ending at most 25 characters before the end of the text was met.
-  // Without it nothing else is filled: the text is not a catalogue database.
+  // Without it (and without `cut`) nothing else is filled: the text is not a catalogue database.
   bool complete = false;
+  // The line limit ended the text before such a line: the lines taken are filled all the same
+  // (complete stays false), so a reader can tell an over-long catalogue by its content.
+  bool cut = false;
   std::vector<std::string> lines;  // comments and dropped sections removed, tabs as blanks
   std::vector<Section> sections;   // one per line
   // The comment block of each section that has one (the last block counts), its lines joined

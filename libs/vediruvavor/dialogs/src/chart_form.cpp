@@ -10,6 +10,7 @@
 
 #include "dialog_host.h"
 #include "dialog_texts.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/form_kit.h"
 #include "ui/jpeg_image.h"
@@ -633,8 +634,8 @@ bool TFormPaint::SaveAero() {
   // The extension is appended before the line feed.
   line->pop_back();
   *line += WriteAeroExtra() + "\n";
-  std::ofstream out(platform::ResolvePathForWrite(sAeroPath), std::ios::binary | std::ios::trunc);
-  if (!out || !(out << *line)) return false;
+  // Replaced whole: a failed write keeps the calibration the chart had.
+  if (!platform::WriteFileAtomic(sAeroPath, *line)) return false;
   bModified = false;
   OnComplete(false);
   pButtonOk->SetEnabled(false);

@@ -104,6 +104,30 @@ TEST_F(ChartFormTest, PointsInOneColumnFailWithAMessageAndBadValuesAreNotWritten
   EXPECT_EQ(line, "100  50  1100  250  0  0  0  0  10  240  10  40  0  0  0  0  1");
 }
 
+// The calibration is replaced by rename: a second name of the old file keeps the old line (a
+// truncating write would change it) and no temporary is left.
+TEST_F(ChartFormTest, ASavedCalibrationReplacesTheOldFileWhole) {
+  const std::string old = "100  50  1100  250  0  0  0  0  10  240  210  40  0  0  0  0  1\n";
+  WriteAero(old);
+  fs::create_hard_link(root / "charts" / "fan.aer", root / "old.aer");
+  TFormPaint form(nullptr);
+  form.sPicturePath = Picture();
+  ASSERT_TRUE(form.LoadPicture());
+  host.replace = true;
+  form.pEditZX2->SetText("1200");
+  ASSERT_TRUE(form.SaveAero());
+  auto firstLine = [](const fs::path& p) {
+    std::ifstream in(p);
+    std::string line;
+    std::getline(in, line);
+    return line;
+  };
+  EXPECT_EQ(firstLine(root / "charts" / "fan.aer"), "100  50  1200  250  0  0  0  0  10  240  210  40  0  0  0  0  1");
+  EXPECT_EQ(firstLine(root / "old.aer") + "\n", old);
+  for (const auto& entry : fs::directory_iterator(root / "charts"))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
 TEST_F(ChartFormTest, TheLimitedModeHoldsTheFlowBetweenTheDeviations) {
   WriteAero("100  50  1100  250  0  0  0  0  10  240  210  40  0  0  0  0  1\n");
   TFormPaint form(nullptr);
