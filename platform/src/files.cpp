@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "platform/paths.h"
@@ -46,17 +46,6 @@ mode_t CurrentUmask() {
   return mask;
 }
 
-// The file a write should replace: resolved case-insensitively, a symbolic link followed.
-std::string WriteTarget(std::string_view path) {
-  std::string target = ResolvePathForWrite(path);
-  struct stat st {};
-  if (!target.empty() && ::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char real[PATH_MAX];
-    if (::realpath(target.c_str(), real)) target = real;
-  }
-  return target;
-}
-
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
@@ -91,19 +80,47 @@ bool ReadFile(std::string_view path, std::vector<std::uint8_t>& out) {
   return ok;
 }
 
+int OpenNewFile(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+namespace {
+
+// A fresh file beside `target` under a name nobody can guess, so that nothing planted can be
+// opened in its place. -1 when none can be made.
+int OpenTemporaryBeside(const std::string& folder, const std::string& name, std::string& temp) {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr int kTries = 100;
+  static constexpr int kSuffixLength = 10;
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    std::string suffix;
+    for (int i = 0; i < kSuffixLength; ++i) suffix.push_back(kLetters[pick(random)]);
+    temp = JoinPath(folder.empty() ? "." : folder, "." + name + ".tmp" + suffix);
+    const int fd = OpenNewFile(temp);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
-  const std::string target = WriteTarget(path);
+  // The name itself is replaced: a symbolic link standing there is never followed, so a link
+  // planted at an output name cannot steer the write onto a file elsewhere.
+  const std::string target = ResolvePathForWrite(path);
   if (target.empty() || target.back() == '/') return false;
   const std::string folder = ExtractFileDir(target);
   const std::string name = ExtractFileName(target);
 
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return false;
-  const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+  const bool exists = ::lstat(target.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return false;
+  const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
 
-  std::string temp = JoinPath(folder.empty() ? "." : folder, "." + name + ".tmpXXXXXX");
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd = OpenTemporaryBeside(folder, name, temp);
   if (fd < 0) return false;
   bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;

@@ -35,7 +35,8 @@ bool ClaimInstance(const std::string& runFolder, const std::string& id) {
   std::lock_guard<std::mutex> guard(Lock());
   const std::string path = LockPath(runFolder, id);
   if (Held().contains(path)) return true;
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link planted at the lock's name is not followed (no file elsewhere gets created).
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return true;  // no lock can be kept here: run rather than refuse to start
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);

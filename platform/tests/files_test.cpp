@@ -82,15 +82,54 @@ TEST(Files, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(back, "keep me");
 }
 
-TEST(Files, AtomicWriteFollowsASymbolicLink) {
+TEST(Files, AtomicWriteReplacesAPlantedLinkNotItsTarget) {
   TempFolder dir;
-  dir.Put("real/target.txt", "old");
-  std::filesystem::create_symlink(dir / "real/target.txt", dir / "link.txt");
-  ASSERT_TRUE(platform::WriteFileAtomic(dir / "link.txt", "new"));
-  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
-  std::string back;
-  ASSERT_TRUE(platform::ReadFile(dir / "real/target.txt", back));
-  EXPECT_EQ(back, "new");
+  dir.Put("elsewhere/victim.txt", "keep me");
+  ::chmod((dir / "elsewhere/victim.txt").c_str(), 0600);
+  std::filesystem::create_directory(dir / "out");
+  std::filesystem::create_symlink(dir / "elsewhere/victim.txt", dir / "out/Plan.dxf");
+  std::filesystem::create_symlink(dir / "elsewhere/none.txt", dir / "out/dangling.dxf");
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "out/Plan.dxf", "new"));
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "out/dangling.dxf", "new"));
+  for (const char* name : {"out/Plan.dxf", "out/dangling.dxf"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / name))) << name;
+    std::string back;
+    ASSERT_TRUE(platform::ReadFile(dir / name, back));
+    EXPECT_EQ(back, "new");
+  }
+  // The target keeps its bytes; nothing appears where the dangling link pointed, and the new
+  // files do not take the target's permissions.
+  std::string victim;
+  ASSERT_TRUE(platform::ReadFile(dir / "elsewhere/victim.txt", victim));
+  EXPECT_EQ(victim, "keep me");
+  EXPECT_EQ(Entries(dir / "elsewhere"), std::vector<std::string>{"victim.txt"});
+  EXPECT_EQ(Entries(dir / "out"), (std::vector<std::string>{"Plan.dxf", "dangling.dxf"}));
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "out/Plan.dxf").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
+}
+
+TEST(Files, ANewFileIsNeverOpenedThroughALink) {
+  // What the atomic write's temporary rests on: a name taken by anything, a link to a file or a
+  // dangling one, is refused rather than followed.
+  TempFolder dir;
+  dir.Put("victim.txt", "keep me");
+  dir.Put("taken.tmp", "taken");
+  std::filesystem::create_symlink(dir / "victim.txt", dir / "link.tmp");
+  std::filesystem::create_symlink(dir / "created.txt", dir / "dangling.tmp");
+  for (const char* name : {"link.tmp", "dangling.tmp", "taken.tmp"}) {
+    EXPECT_LT(platform::OpenNewFile(dir / name), 0) << name;
+    EXPECT_EQ(errno, EEXIST) << name;
+  }
+  std::string victim;
+  ASSERT_TRUE(platform::ReadFile(dir / "victim.txt", victim));
+  EXPECT_EQ(victim, "keep me");
+  EXPECT_FALSE(std::filesystem::exists(dir / "created.txt"));
+  const int fd = platform::OpenNewFile(dir / "fresh.tmp");
+  ASSERT_GE(fd, 0);
+  ::close(fd);
 }
 
 TEST(Files, ModificationTimeIsRecent) {

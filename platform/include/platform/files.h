@@ -21,10 +21,16 @@ PLATFORM_API bool ReadFile(std::string_view path, std::vector<std::uint8_t>& out
 // Replaces the file as one step: the bytes go to a temporary file in the same folder, which is
 // flushed to disk and renamed over the target, so a reader sees the old file or the new one,
 // never a part. On failure the old file stays and no temporary file is left. A new file gets the
-// usual permissions (0666 less the umask), a replaced one keeps its own; a symbolic link is
-// followed and its target replaced. The folder must exist.
+// usual permissions (0666 less the umask), a replaced one keeps its own. The name itself is
+// replaced: a symbolic link standing there is replaced by the file, its target stays untouched.
+// The temporary file is created afresh under an unguessable name, never through a link.
+// The folder must exist.
 PLATFORM_API bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 PLATFORM_API bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes);
+
+// Opens a file that must not exist yet, for writing (mode 0600 less the umask), never through a
+// symbolic link: -1 when the name is taken, by a link too, dangling or not.
+PLATFORM_API int OpenNewFile(const std::string& path);
 
 // Last modification time; nothing when the file does not exist.
 PLATFORM_API std::optional<std::chrono::system_clock::time_point> FileModificationTime(

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 
+#include "platform/files.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
@@ -471,6 +471,11 @@ void RegionPath(cairo_t* cr, const TWindowRegion& region, double ox, double oy) 
   }
 }
 
+cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 bool WriteWireframePng(TForm& form, const std::string& path) {
@@ -515,21 +520,12 @@ bool WriteWireframePng(TForm& form, const std::string& path) {
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  // Written beside the target and renamed, so a reader never sees half a file.
-  const std::string temporary = path + ".tmp";
-  const bool written = cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS;
+  // Encoded in memory and written as every file is, so a reader never sees half a file and a
+  // link planted at the name is replaced, not followed.
+  std::string png;
+  const bool encoded = cairo_surface_write_to_png_stream(surface, AppendPng, &png) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
-  std::error_code error;
-  if (!written) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return false;
-  }
-  return true;
+  return encoded && platform::WriteFileAtomic(path, png);
 }
 
 }  // namespace ui

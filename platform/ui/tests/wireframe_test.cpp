@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "ui/vcl.h"
 
@@ -112,6 +114,28 @@ TEST(Wireframe, ListRowsShowTheirImages) {
   EXPECT_GT(imageFrame(2), 200);
   std::filesystem::remove(file);
   form.Hide();
+}
+
+TEST(Wireframe, ASnapshotReplacesLinksPlantedAtItsNameOrItsOldTemporaryName) {
+  const auto folder = std::filesystem::temp_directory_path() / "ui_wireframe_link_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "elsewhere");
+  const auto victim = folder / "elsewhere" / "victim.txt";
+  std::ofstream(victim, std::ios::binary) << "keep me";
+  const auto file = folder / "shot.png";
+  std::filesystem::create_symlink(victim, file);
+  std::filesystem::create_symlink(victim, folder / "shot.png.tmp");
+  TForm form(nullptr);
+  form.SetClientWidth(40);
+  form.SetClientHeight(30);
+  form.Show();
+  ASSERT_TRUE(WriteWireframePng(form, file.string()));
+  form.Hide();
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+  EXPECT_LT(Darkness(file.string(), 1, 1), 255);  // a picture that reads back
+  std::ifstream in(victim, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
