@@ -12,7 +12,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "supports/opr3283.h"
-#include "supports/opr3283_dlg.h"
+#include "forms/supports/opr3283_dlg.h"
 
 namespace {
 

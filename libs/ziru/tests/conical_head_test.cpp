@@ -9,7 +9,7 @@
 
 #include "base/resource_ids.h"
 #include "heads/bottom126x78.h"
-#include "heads/bottom126x78_dlg.h"
+#include "forms/heads/bottom126x78_dlg.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

@@ -10,7 +10,7 @@
 
 #include "base/resource_ids.h"
 #include "heads/bottom12622.h"
-#include "heads/bottom12622_dlg.h"
+#include "forms/heads/bottom12622_dlg.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

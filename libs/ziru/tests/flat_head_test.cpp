@@ -7,7 +7,7 @@
 
 #include "base/resource_ids.h"
 #include "heads/bottom12623.h"
-#include "heads/bottom12623_dlg.h"
+#include "forms/heads/bottom12623_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

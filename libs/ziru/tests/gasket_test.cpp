@@ -7,7 +7,7 @@
 
 #include "base/resource_ids.h"
 #include "gaskets/p28759.h"
-#include "gaskets/p28759_dlg.h"
+#include "forms/gaskets/p28759_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

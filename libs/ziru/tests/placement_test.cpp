@@ -12,7 +12,7 @@
 #include "frame/element_builder.h"
 #include "frame/library_command.h"
 #include "heads/bottom6533.h"
-#include "heads/bottom6533_dlg.h"
+#include "forms/heads/bottom6533_dlg.h"
 #include "host/model/document.h"
 #include "test_support.h"
 

@@ -8,7 +8,7 @@
 #include "base/resource_ids.h"
 #include "plugs/plug261107.h"
 #include "plugs/plug511383stp.h"
-#include "plugs/plug_dlg.h"
+#include "forms/plugs/plug_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

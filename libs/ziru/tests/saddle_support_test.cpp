@@ -12,7 +12,7 @@
 #include "config/library_config.h"
 #include "frame/library_command.h"
 #include "supports/opr3283.h"
-#include "supports/opr3283_dlg.h"
+#include "forms/supports/opr3283_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -9,7 +9,7 @@
 
 #include "base/resource_ids.h"
 #include "heads/bot_circle.h"
-#include "heads/bot_circle_dlg.h"
+#include "forms/heads/bot_circle_dlg.h"
 #include "hostapi/documents.h"
 #include "hostapi/records.h"
 #include "test_support.h"

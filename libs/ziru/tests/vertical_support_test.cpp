@@ -10,7 +10,7 @@
 #include "config/library_config.h"
 #include "frame/library_command.h"
 #include "supports/opr3400.h"
-#include "supports/opr3400_dlg.h"
+#include "forms/supports/opr3400_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -3,6 +3,7 @@
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "forms/config/config_dialog.h"
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
 #include "flanges/flng_vess.h"
@@ -147,7 +148,7 @@ void LibraryCommand(int command) {
     return;
   }
   CommandConfig config;
-  if (command == cmd::kConfiguration) config.Get().Edit();
+  if (command == cmd::kConfiguration) EditLibraryConfig(config.Get());
   else RunElementCommand(command);
 }
 
