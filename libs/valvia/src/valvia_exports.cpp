@@ -6,7 +6,7 @@
 
 #include "base/command_table.h"
 #include "base/lib_strings.h"
-#include "base/library_command.h"
+#include "frame/library_command.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "hostapi/boundary.h"

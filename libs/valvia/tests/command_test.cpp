@@ -1,5 +1,5 @@
 #include "base/command_table.h"
-#include "base/library_command.h"
+#include "frame/library_command.h"
 #include "base/resource_ids.h"
 #include "element/element.h"
 #include "hostapi/objects.h"

@@ -1,4 +1,4 @@
-#include "base/library_command.h"
+#include "frame/library_command.h"
 #include "host/macro_editing.h"
 #include "pipebend/pipe_otvod.h"
 #include "hostapi/object_extent.h"

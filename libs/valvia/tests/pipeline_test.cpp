@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "base/lib_files.h"
-#include "base/library_command.h"
+#include "frame/library_command.h"
 #include "base/number_text.h"
 #include "forms/pipeline_dlg.h"
 #include "hostapi/attributes.h"

@@ -1,4 +1,4 @@
-#include "base/library_command.h"
+#include "frame/library_command.h"
 
 #include <memory>
 
