@@ -7,6 +7,7 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "ui/messagebox.h"
 
 namespace valvia {
 

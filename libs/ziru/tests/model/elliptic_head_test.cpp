@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/dialog_hooks.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
 #include "heads/bottom6533.h"
@@ -42,6 +43,15 @@ TEST_F(EllipticHead, BlockIsHeaderThenElevenFloats) {
   std::memcpy(expected.data() + 9, values, sizeof values);
   EXPECT_EQ(block, expected);
   EXPECT_EQ(head.GetName(), "Днища эллиптические ГОСТ 6533-78");
+}
+
+// The model alone has no forms: a dialog hook left empty answers as Cancel, and the element keeps its
+// parameters.
+TEST_F(EllipticHead, WithoutItsDialogAnEditIsCancelled) {
+  ASSERT_EQ(EditDialog<Bottom6533>::show, nullptr);
+  const std::vector<std::uint8_t> before = head.GetBlock();
+  EXPECT_FALSE(head.Edit());
+  EXPECT_EQ(head.GetBlock(), before);
 }
 
 TEST_F(EllipticHead, StoredBlocksShorterOrLonger) {
