@@ -2,9 +2,9 @@
 // show them, material names, and the selection dialog base's views, anchor and insert box.
 #include "fitting_fixture.h"
 
+#include "base/format_amount.h"
 #include "equipment/cell_texts.h"
 #include "equipment/common_dlg.h"
-#include "base/format_amount.h"
 #include "equipment/material_name.h"
 #include "ui/form_kit.h"
 

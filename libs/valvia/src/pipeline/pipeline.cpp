@@ -4,21 +4,21 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/dialog_hooks.h"
 #include "base/command_table.h"
+#include "base/dialog_hooks.h"
 #include "base/lib_files.h"
 #include "base/lib_strings.h"
 #include "base/library_config.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/resource_ids.h"
+#include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/host.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
-#include "hostapi/attributes.h"
 #include "hostapi/record_attributes.h"
 #include "platform/clock.h"
 #include "ui/messagebox.h"

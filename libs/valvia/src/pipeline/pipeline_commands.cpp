@@ -1,11 +1,11 @@
 // Commands 15 and 16 (23, 26): a new pipeline, or one of the document's continued.
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_files.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "base/dialog_hooks.h"
 #include "hostapi/objects.h"
 #include "pipeline/pipeline.h"
 #include "platform/ini.h"

@@ -14,9 +14,9 @@
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
+#include "outline_probe.h"
 #include "outlines/outline.h"
 #include "outlines/outline_draw.h"
-#include "outline_probe.h"
 
 namespace valvia {
 namespace {

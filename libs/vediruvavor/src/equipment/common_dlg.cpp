@@ -3,18 +3,18 @@
 #include <array>
 #include <cstring>
 
-#include "equipment/cell_texts.h"
 #include "base/element_defaults.h"
+#include "base/frame.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
+#include "equipment/cell_texts.h"
 #include "equipment/equipment_view.h"
 #include "fittingdlg/fitting_texts.h"
-#include "base/frame.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "base/vent_host.h"
-#include "base/vent_services.h"
-#include "base/view_records.h"
 
 namespace vent::equip {
 namespace {

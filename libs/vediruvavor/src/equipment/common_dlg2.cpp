@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/vent_services.h"
 #include "fittingdlg/fitting_texts.h"
 #include "form_input.h"
 #include "ui/form_kit.h"
-#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {
