@@ -8,6 +8,7 @@
 #include "hostapi/arrays.h"
 #include "hostapi/host.h"
 #include "hostapi/specification.h"
+#include "libkit/dialog_keys.h"
 #include "platform/codepage.h"
 #include "platform/help.h"
 #include "platform/numtext.h"
@@ -113,16 +114,7 @@ void TCfgDlg::FormShow(ui::TObject*) {
 }
 
 void TCfgDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
-  if (key == ui::VK_RETURN) {
-    okButton->SetFocus();
-    key = 0;
-  } else if (key == ui::VK_ESCAPE) {
-    cancelButton->Click();
-    key = 0;
-  } else if (key == ui::VK_F1) {
-    helpButton->Click();
-    key = 0;
-  }
+  libkit::DialogKeyDown(key, okButton, cancelButton, helpButton);
 }
 
 void TCfgDlg::UpdateStyleControls() {
