@@ -30,6 +30,7 @@ enum TGridDrawState : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 class UI_API TStringGrid : public TWinControl {
  public:
   explicit TStringGrid(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
 
   int ColCount() const { return colCount_; }
   void SetColCount(int count);
