@@ -93,3 +93,23 @@ TEST_F(BindingTest, TheLibraryWindowStateLastsUntilThePersonReturns) {
 
 }  // namespace
 }  // namespace appbase
+
+#include "binding/lib_messages.h"
+
+namespace appbase {
+namespace {
+
+TEST_F(BindingTest, LibraryBoxesTakeTheCommonCaptionOrTheLibraryText) {
+  ASSERT_TRUE(BindHost());
+  module_.strings = {{20, "Светотехника"}, {21, "Удалить?"}};
+  ui::TheDriver().Load(nlohmann::json::array({{{"message", "Yes"}}}));
+  EXPECT_TRUE(AskYesNo(21));
+  EXPECT_TRUE(Traced("caption \"Сообщение библиотеки\""));
+  ShowWarningId(0, 20);
+  EXPECT_FALSE(Traced("Светотехника"));
+  ShowWarning("Внимание", 20);
+  EXPECT_TRUE(Traced("caption \"Светотехника\""));
+}
+
+}  // namespace
+}  // namespace appbase
