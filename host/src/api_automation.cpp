@@ -3,14 +3,17 @@
 
 #include "api_model.h"
 #include "automation/application7.h"
+#include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
 #include "hostapi/automation.h"
 #include "hostapi/draw.h"
+#include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 
 namespace dt::automation {
@@ -194,6 +197,8 @@ std::string RunCopyOfLibraryFolder(const std::string& installed, const std::stri
 
 class Root final : public IDraftonRoot {
  public:
+  static constexpr int kRootKind = 4;
+  static constexpr int kProgramKind = 5;
   std::shared_ptr<IDocument2D> ActiveDocument2D() override {
     const host::Document* doc = api::Docs().Active();
     if (!doc || doc->type == kDocSpecification || doc->type == kDocPart3D) return nullptr;
@@ -213,6 +218,9 @@ class Root final : public IDraftonRoot {
     // The system folder is the one a run works on a copy of: what a library adds there stays the run's.
     static constexpr int kFolderOfKind[] = {platform::kSysFolder, platform::kLibsFolder, platform::kTemplatesFolder,
                                             platform::kSysFolder};
+    if (kind == kRootKind) return platform::JoinPath(platform::Folder(platform::kRootFolder), platform::NormalizePath(name));
+    // The program folder as the host lays it out ("Bin"); paths resolve case-insensitively.
+    if (kind == kProgramKind) return platform::Folder(platform::kRootFolder) + "/Bin/" + platform::NormalizePath(name);
     if (kind < 0 || kind > 3) return {};
     const std::string folder = platform::Folder(kFolderOfKind[kind]);
     if (name.empty()) return folder + "/";
@@ -223,6 +231,26 @@ class Root final : public IDraftonRoot {
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }
   void ErrorMessage(const std::string& text) override { dt::Error(text); }
+  void InfoMessage(const std::string& text) override { dt::Message(text); }
+  std::int32_t MainWindow() override { return dt::MainWindow(); }
+  int BeginLibraryWindow(const std::string& returnPrompt) override { return host::BeginLibraryWindow(returnPrompt); }
+  bool EndLibraryWindow() override {
+    host::EndLibraryWindow();
+    return true;
+  }
+  bool ShowHelp(const std::string& file, int command, int context) override {
+    platform::ShowHelp(file, static_cast<std::uint32_t>(command), static_cast<std::uint32_t>(context));
+    return true;
+  }
+  std::string ReplacementText(const std::string& text) override {
+    const auto& table = api::Session().translations;
+    const auto it = table.find(text);
+    return it == table.end() ? std::string() : it->second;
+  }
+  bool PassWindow(std::int32_t window) override {
+    api::Session().passedWindows.push_back(window);
+    return true;
+  }
   void Call15() override { Record(15); }
   void Call69(int /*value*/) override { Record(69); }
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }

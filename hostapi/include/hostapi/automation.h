@@ -76,7 +76,9 @@ class DT_API IDraftonRoot {
   virtual void Call44() = 0;
   // Dispatch id 47: the full path of `name` in a host folder. Kind 0: the host's system folder (its
   // attribute types and style libraries; an empty name gives the folder itself, ending in a
-  // separator); 1 the libraries; 2 the templates; 3 the configuration folder. "" for another kind.
+  // separator); 1 the libraries; 2 the templates; 3 the configuration folder; 4 the installation root;
+  // 5 the host's program folder, written "<root>/Bin/<name>" as the host lays it out. "" for another
+  // kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
   // Dispatch id 7: a new object iterator.
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
@@ -85,6 +87,22 @@ class DT_API IDraftonRoot {
   virtual std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) = 0;
   // Dispatch id 13: shows the text as the host's error message.
   virtual void ErrorMessage(const std::string& text) = 0;
+  // Dispatch id 12: shows the text as the host's information message.
+  virtual void InfoMessage(const std::string& text) = 0;
+  // Dispatch id 21: the handle of the host's main window.
+  virtual std::int32_t MainWindow() = 0;
+  // Dispatch id 38: the host's library-window state: a modeless library window is open and the host
+  // offers a return command captioned `returnPrompt`. Runs the host's input loop and returns only when
+  // id 37 has ended the state (the window closed) or the person chose the return command.
+  virtual int BeginLibraryWindow(const std::string& returnPrompt) = 0;
+  // Dispatch id 37: ends the library-window state.
+  virtual bool EndLibraryWindow() = 0;
+  // Dispatch id 52: opens a help file at a context (recorded, never shown).
+  virtual bool ShowHelp(const std::string& file, int command, int context) = 0;
+  // Dispatch id 74: the host's replacement of a library text; "" when it has none.
+  virtual std::string ReplacementText(const std::string& text) = 0;
+  // Dispatch id 75: a library hands one of its dialog windows to the host (recorded).
+  virtual bool PassWindow(std::int32_t window) = 0;
   // Dispatch id 15: the host records the call.
   virtual void Call15() = 0;
   // Dispatch id 69: the host records the call and its argument.

@@ -99,6 +99,15 @@ class RecordingRoot final : public IDraftonRoot {
     Note("13 " + text);
     inner_->ErrorMessage(text);
   }
+  void InfoMessage(const std::string& text) override { inner_->InfoMessage(text); }
+  std::int32_t MainWindow() override { return inner_->MainWindow(); }
+  int BeginLibraryWindow(const std::string& returnPrompt) override { return inner_->BeginLibraryWindow(returnPrompt); }
+  bool EndLibraryWindow() override { return inner_->EndLibraryWindow(); }
+  bool ShowHelp(const std::string& file, int command, int context) override {
+    return inner_->ShowHelp(file, command, context);
+  }
+  std::string ReplacementText(const std::string& text) override { return inner_->ReplacementText(text); }
+  bool PassWindow(std::int32_t window) override { return inner_->PassWindow(window); }
   void Call15() override { inner_->Call15(); }
   void Call69(int value) override {
     Note("69 " + std::to_string(value));
