@@ -23,7 +23,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
+void RegisterGridSteps();
+
 CGridCtrl::CGridCtrl(TComponent* owner) : TStringGrid(owner) {
+  RegisterGridSteps();
   SetFixedRows(1);
   SetFixedCols(1);
   SetScrollBars(ssVertical);

@@ -65,8 +65,11 @@ void ChooseStep(CGridCtrl& grid, const StepContext& step) {
   TraceOutcome(grid, step, at, grid.ChooseItem(at.row, at.col, index));
 }
 
-const StepRegistration mfcGridSteps{StepFor<CGridCtrl>("cell", CellStep), StepFor<CGridCtrl>("check", CheckStep),
-                                    StepFor<CGridCtrl>("choose", ChooseStep)};
-
 }  // namespace
+
+// Registered with the first grid, after the core's handlers, so that this kind's "cell" answers.
+void RegisterGridSteps() {
+  static const StepRegistration steps{StepFor<CGridCtrl>("cell", CellStep), StepFor<CGridCtrl>("check", CheckStep),
+                                      StepFor<CGridCtrl>("choose", ChooseStep)};
+}
 }  // namespace ui::mfc
