@@ -118,6 +118,11 @@ int CGridCtrl::VisibleRows() const {
   return rows;
 }
 
+void CGridCtrl::SetTopRow(int row) {
+  topRow_ = std::clamp(row, 1, std::max(1, RowCount() - 1));
+  Invalidate();
+}
+
 void CGridCtrl::SetCurrentCell(int row, int col) {
   if (row == currentRow_ && col == currentCol_) return;
   currentRow_ = row;

@@ -73,6 +73,10 @@ class UI_API CGridCtrl : public TStringGrid {
   // Rows shown in the client height without scrolling (with the header row).
   int VisibleRows() const;
   bool VerticalScrollBarShown() const { return RowCount() > VisibleRows(); }
+  // The first data row shown below the header; scrolling to the end shows the last row at the foot.
+  int TopRow() const { return topRow_; }
+  void SetTopRow(int row);
+  void ScrollToEnd() { SetTopRow(RowCount() - (VisibleRows() - 1)); }
   // The system's scroll bar width.
   static int ScrollBarWidth();
 
@@ -125,6 +129,7 @@ class UI_API CGridCtrl : public TStringGrid {
   std::map<int, int> hiddenWidths_;
   std::vector<bool> lockedCols_;
   int currentRow_ = -1, currentCol_ = -1;
+  int topRow_ = 1;
   bool editing_ = false;
   int editRow_ = 0, editCol_ = 0;
   std::string editText_;
