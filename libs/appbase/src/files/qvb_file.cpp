@@ -87,8 +87,10 @@ void CQvbFile::AddSectionName(const std::string& name, bool clearFirst) {
 
 void CQvbFile::AddTypes(const std::string& types, bool clearFirst) {
   if (clearFirst) wantedTypes_.clear();
-  if (!Contains(types, "TYPES=")) wantedTypes_ += "TYPES=";
-  wantedTypes_ += types + "\n";
+  // Types lines are compared with their blanks removed.
+  const std::string text = WithoutBlanks(types);
+  if (!Contains(text, "TYPES=")) wantedTypes_ += "TYPES=";
+  wantedTypes_ += text + "\n";
 }
 
 bool CQvbFile::IsWantedSection(const std::string& line) {
