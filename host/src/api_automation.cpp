@@ -3,14 +3,18 @@
 
 #include "api_model.h"
 #include "automation/application7.h"
+#include "automation/document_calls.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
 #include "hostapi/automation.h"
+#include "hostapi/documents.h"
+#include "hostapi/selection.h"
 #include "hostapi/draw.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
@@ -61,6 +65,7 @@ class Document2D final : public IDocument2D {
     if (params.Type() == param::kDocument && object == document_) {
       // Sheets of either format are kind 1.
       params.SetProperty(4, std::int32_t{doc->type == kDocSheetUser ? kDocSheetStandard : doc->type});
+      params.SetProperty(1, doc->path);
       return true;
     }
     if (params.Type() == param::kView) {
@@ -84,6 +89,8 @@ class Document2D final : public IDocument2D {
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
     host::Document* doc = Doc();
+    // The document's own structure written back makes it the active document again.
+    if (doc && object == document_ && params.Type() == param::kDocument) return dt::SetActiveDocument(document_);
     if (host::Layer* layer = doc && params.Type() == param::kLayer ? doc->FindLayer(host::LayerRef(object)) : nullptr) {
       const PropertyValue state = params.Property(1);
       if (const auto* s = std::get_if<std::int32_t>(&state)) layer->state = *s;
@@ -121,11 +128,94 @@ class Document2D final : public IDocument2D {
     return true;
   }
   reference EndText() override {
-    if (!text_.open) return 0;
+    if (!text_.open) {
+      if (!objectOpen_) return 0;
+      objectOpen_ = false;
+      return dt::EndObj();
+    }
     const PendingText t = text_;
     text_ = {};
     constexpr double kDefaultHeight = 5.0;
     return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kDefaultHeight, t.widthFactor, 0, t.text);
+  }
+  bool BeginObject() override {
+    if (objectOpen_ || !Doc()) return false;
+    objectOpen_ = dt::Macro(0);
+    return objectOpen_;
+  }
+  reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
+    return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
+  }
+  reference DrawRectangle(const IParamStruct& r, int /*unused*/) override {
+    if (!Doc() || r.Type() != param::kRectangle) return 0;
+    // The outline as one closed polyline; (x, y) is the corner the sides start from.
+    const double x = RealOf(r.Property(1)), y = RealOf(r.Property(2)), angle = RealOf(r.Property(3));
+    const double h = RealOf(r.Property(4)), w = RealOf(r.Property(5));
+    const int style = static_cast<int>(RealOf(r.Property(6)));
+    const double c = std::cos(angle * M_PI / 180.0), sn = std::sin(angle * M_PI / 180.0);
+    if (!dt::Polyline(1, style)) return 0;
+    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) dt::Point(x + u * c - v * sn, y + u * sn + v * c, style);
+    return dt::EndObj();
+  }
+  bool BeginGroup(int /*unused*/) override {
+    if (!Doc()) return false;
+    group_ = dt::NewGroup(0);
+    return group_ != 0;
+  }
+  reference EndGroup() override {
+    if (group_ == 0) return 0;
+    const reference group = group_;
+    group_ = 0;
+    dt::EndGroup();
+    return group;
+  }
+  bool AddToGroup(reference group, reference object) override { return Doc() && dt::AddObjGroup(group, object); }
+  bool MoveObject(reference object, double dx, double dy) override {
+    if (!Doc() || object == 0) return false;
+    return dt::GroupObjects(object).empty() ? dt::MoveObj(object, dx, dy) : dt::MoveGroup(object, dx, dy);
+  }
+  bool DissolveGroup(reference group, int /*unused*/) override {
+    if (!Doc()) return false;
+    if (group == 0) {
+      dt::ClearSelection();
+      return true;
+    }
+    return dt::ClearGroup(group);
+  }
+  bool StoreSelection(int /*unused*/, const std::string& name) override {
+    return Doc() && dt::StoreSelection(name) != 0;
+  }
+  bool SelectByRectangle(reference group, int kind, double x1, double y1, double x2, double y2) override {
+    return host::SelectByRectangle(document_, group, kind, x1, y1, x2, y2);
+  }
+  int GroupHasObjects(reference group) override {
+    if (!Doc()) return 0;
+    if (group == 0) return dt::SelectionCount() > 0 ? 1 : 0;
+    return dt::GroupObjects(group).empty() ? 0 : 1;
+  }
+  reference NamedGroup(const std::string& name) override { return Doc() ? dt::NamedGroup(name) : 0; }
+  int FreeViewNumber() override { return host::FreeViewNumber(document_); }
+  bool NewView(const IParamStruct& view, int& number) override { return host::NewViewFrom(document_, view, number); }
+  bool SaveAs(const std::string& file) override { return Doc() && dt::SaveDocument(document_, file); }
+  bool Close() override {
+    if (!Doc()) return false;
+    const bool closed = dt::CloseDocument(document_);
+    if (closed) document_ = 0;
+    return closed;
+  }
+  bool Create(const IParamStruct& document) override {
+    if (document_ != 0) return false;
+    document_ = host::CreateDocumentFrom(document);
+    return document_ != 0;
+  }
+  bool PointAlong(double& x, double& y, double angle, double distance) override {
+    const double radians = angle * M_PI / 180.0;
+    x += distance * std::cos(radians);
+    y += distance * std::sin(radians);
+    return true;
+  }
+  reference CopyByTransform(const IParamStruct& transform) override {
+    return host::CopyByTransform(document_, transform);
   }
   int LayerNumber(reference layer) override {
     host::Document* doc = Doc();
@@ -177,6 +267,8 @@ class Document2D final : public IDocument2D {
 
   reference document_;
   PendingText text_;
+  bool objectOpen_ = false;
+  reference group_ = 0;
 };
 
 // A folder of the libraries as the run's own copy, beside its settings, made on first ask: callers
@@ -205,6 +297,12 @@ class Root final : public IDraftonRoot {
     return std::make_shared<Document2D>(doc->ref.value());
   }
   std::shared_ptr<IMathematic2D> Mathematic2D() override { return std::make_shared<class Mathematic2D>(); }
+  std::shared_ptr<IDocument2D> NewDocument2D() override { return std::make_shared<Document2D>(0); }
+  std::shared_ptr<IDocument2D> DocumentOf(reference document) override {
+    const host::Document* doc = api::Docs().Find(api::DocumentRef(document));
+    if (!doc || doc->type == kDocSpecification || doc->type == kDocPart3D) return nullptr;
+    return std::make_shared<Document2D>(document);
+  }
   void ResetResult() override {
     Record(16);
     api::Session().resultCode = 0;

@@ -23,7 +23,14 @@ inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
 inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
-inline constexpr std::int16_t kDocument = 35;        // init 6; 4 the document's kind (1 sheet, 3 fragment)
+inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
+inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angle, 4 height, 5 width, 6 style
+// init 6; 1 file name, 2 comment, 3 author, 4 the document's kind (1 sheet, 3 fragment), 5 shown (1);
+// its sheet parameters: 8 layout library, 9 layout number, 10 format (0-5 A0-A5), 11 multiplicity,
+// 12 orientation (1 landscape)
+inline constexpr std::int16_t kDocument = 35;
+// init 1; 2 source, 3-4 base point, 5-6 target point, 7 scale, 8 angle, 9-10 flags
+inline constexpr std::int16_t kCopyTransform = 126;
 inline constexpr std::int16_t kVariant = 108;        // init 11; 2 the variant's text
 inline constexpr std::int16_t kUserParams = 112;     // init 6; 4 its value array
 }  // namespace param
@@ -65,6 +72,7 @@ class DT_API IParamStruct {
 inline constexpr int kAnyObjectType = 0;
 inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
+inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
 
 class DT_API IIterator {
  public:
