@@ -47,6 +47,12 @@ double RealOf(const PropertyValue& value) {
   return 0.0;
 }
 
+int IntOf(const PropertyValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* d = std::get_if<double>(&value)) return std::isfinite(*d) ? static_cast<int>(*d) : 0;
+  return 0;
+}
+
 std::string TextOf(const PropertyValue& value) {
   const auto* t = std::get_if<std::string>(&value);
   return t ? *t : std::string();
@@ -233,6 +239,48 @@ class Document2D final : public IDocument2D {
     for (const auto& object : doc->objects) last = object.ref.value();
     return last;
   }
+  int StoreUserParams(reference macro, const IParamStruct& record, bool /*first*/, bool /*second*/,
+                      bool /*third*/) override {
+    host::MacroData* m = MacroInThis(macro);
+    if (!m || record.Type() != param::kUserParams) return 0;
+    host::UserParams stored{TextOf(record.Property(1)), TextOf(record.Property(2)),
+                            IntOf(record.Property(3)), {}};
+    auto& values = const_cast<IParamStruct&>(record);
+    if (const auto array = values.Values()) {
+      for (int i = 0; i < array->Count(); ++i) {
+        const auto item = array->Item(i);
+        stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(4)), IntOf(item->Property(5)),
+                                 RealOf(item->Property(6)), RealOf(item->Property(7))});
+      }
+    }
+    m->userParams = std::move(stored);
+    return 1;
+  }
+  int ReadUserParams(reference macro, IParamStruct& record) override {
+    const host::MacroData* m = MacroInThis(macro);
+    if (!m || !m->userParams || record.Type() != param::kUserParams) return 0;
+    const host::UserParams& stored = *m->userParams;
+    record.SetProperty(1, stored.library);
+    record.SetProperty(2, stored.name);
+    record.SetProperty(3, stored.command);
+    const auto array = record.Values();
+    const auto item = host::NewParamStruct(param::kVariant);
+    if (!array || !item) return 0;
+    array->Clear();
+    for (const host::UserValue& v : stored.values) {
+      item->Init();
+      item->SetProperty(2, v.text);
+      item->SetProperty(4, v.integer);
+      item->SetProperty(5, v.longValue);
+      item->SetProperty(6, v.single);
+      item->SetProperty(7, v.real);
+      array->Add(-1, *item);
+    }
+    return 1;
+  }
+  bool ReadPlacement(reference macro, double& x, double& y, double& angle) override {
+    return MacroInThis(macro) != nullptr && dt::GetMacroPlacement(macro, x, y, angle);
+  }
   bool GroupItem(reference /*owner*/, reference /*item*/) override {
     RecordCall(64);
     return true;
@@ -264,6 +312,12 @@ class Document2D final : public IDocument2D {
     std::string text;
   };
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
+  // The data of a macro object of this document; null for anything else.
+  host::MacroData* MacroInThis(reference macro) const {
+    if (!Doc() || macro == 0 || api::Docs().HolderOfAny(macro) != Doc()) return nullptr;
+    host::Object* object = api::Docs().FindObject(api::ObjectRef(macro));
+    return object ? std::get_if<host::MacroData>(&object->data) : nullptr;
+  }
 
   reference document_;
   PendingText text_;
@@ -325,6 +379,9 @@ class Root final : public IDraftonRoot {
     const std::string path = platform::FullPath(kFolderOfKind[kind], name);
     if (kind == platform::kLibsFolder && platform::DirectoryExists(path)) return RunCopyOfLibraryFolder(path, name);
     return path;
+  }
+  std::shared_ptr<IValueArray> NewArray(int kind) override {
+    return kind == kValueItemArray ? host::NewValueArray() : nullptr;
   }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }

@@ -89,6 +89,13 @@ class DT_API IDocument2D {
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 33: the current object (the one last made or picked); 0 when none.
   virtual reference CurrentObject() = 0;
+  // Dispatch id 136: stores a structure 112 (library file, object name, command, values) with a macro
+  // object, beside its parameter block; non-zero when stored. The truth values are recorded.
+  virtual int StoreUserParams(reference macro, const IParamStruct& record, bool first, bool second, bool third) = 0;
+  // Dispatch id 137: reads the structure 112 stored with a macro object; non-zero when there is one.
+  virtual int ReadUserParams(reference macro, IParamStruct& record) = 0;
+  // Dispatch id 157: the placement of a macro object; false for another object.
+  virtual bool ReadPlacement(reference macro, double& x, double& y, double& angle) = 0;
   // Dispatch id 64: records a member of a group walk (owner, item); the host counts it.
   virtual bool GroupItem(reference owner, reference item) = 0;
   // Dispatch id 87: whether the reference is a live object of the document.
@@ -126,6 +133,8 @@ class DT_API IDraftonRoot {
   // 5 the host's program folder, written "<root>/Bin/<name>" as the host lays it out. "" for another
   // kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
+  // Dispatch id 39: a new empty array of that kind (kValueItemArray); none for another kind.
+  virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
   // Dispatch id 7: a new object iterator.
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
   // Dispatch id 9: a new parameter structure of the type (automation_params.h); none for a type the

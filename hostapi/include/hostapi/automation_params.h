@@ -31,8 +31,10 @@ inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angl
 inline constexpr std::int16_t kDocument = 35;
 // init 1; 2 source, 3-4 base point, 5-6 target point, 7 scale, 8 angle, 9-10 flags
 inline constexpr std::int16_t kCopyTransform = 126;
-inline constexpr std::int16_t kVariant = 108;        // init 11; 2 the variant's text
-inline constexpr std::int16_t kUserParams = 112;     // init 6; 4 its value array
+// init 11; one value of a user-parameter record: 2 text, 4 integer, 5 long, 6 float, 7 double
+inline constexpr std::int16_t kVariant = 108;
+// init 6; 1 library file, 2 object name, 3 command; 4 its value array, 5 attaches another
+inline constexpr std::int16_t kUserParams = 112;
 }  // namespace param
 
 class IParamStruct;
@@ -47,7 +49,14 @@ class DT_API IValueArray {
   virtual bool Add(int index, const IParamStruct& item) = 0;
   virtual int Count() const = 0;
   virtual std::shared_ptr<const IParamStruct> Item(int index) const = 0;
+  // Dispatch id 8: copies the item at the index into a structure of its type; false out of range.
+  virtual bool Read(int index, IParamStruct& into) const = 0;
+  // Dispatch id 9: replaces the item at the index by a copy; false out of range.
+  virtual bool Replace(int index, const IParamStruct& item) = 0;
 };
+
+// Kinds of the root's arrays (its dispatch id 39).
+inline constexpr int kValueItemArray = 23;
 
 class DT_API IParamStruct {
  public:
@@ -61,6 +70,8 @@ class DT_API IParamStruct {
   virtual bool SetProperty(int id, const PropertyValue& value) = 0;
   // Dispatch id 4 of the user parameters: their value array (none for other types).
   virtual std::shared_ptr<IValueArray> Values() = 0;
+  // Dispatch id 5 of the user parameters: takes the array as their value array (false for other types).
+  virtual bool AttachValues(std::shared_ptr<IValueArray> values) = 0;
   // Dispatch id 6 of a text line: adds a copy of a text item (false for other types).
   virtual bool AddItem(const IParamStruct& item) = 0;
   // The text items a text line holds, in order; none past the end.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/obj_lib_record.h"
+#include "hostapi/types.h"
 #include "files/qvb_file.h"
 #include "text/str_lists.h"
 #include "text/text_fields.h"
