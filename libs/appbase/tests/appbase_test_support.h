@@ -10,6 +10,7 @@
 #include "binding/lib_module.h"
 #include "libkit/library_dir.h"
 #include "libkit/testing/host_test.h"
+#include "platform/codepage.h"
 #include "platform/host_executable.h"
 
 namespace appbase::testing {
@@ -60,6 +61,16 @@ class AppbaseTest : public libkit::testing::HostTest {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
+  }
+
+  // The same in the Windows Cyrillic code page, lines ended by CR LF, as the libraries' data files are.
+  std::string WriteCp1251(const std::string& relative, const std::string& text) const {
+    std::string crlf;
+    for (const char c : text) {
+      if (c == '\n') crlf += '\r';
+      crlf += c;
+    }
+    return WriteFile(relative, platform::ToCp1251(crlf));
   }
 
   TestLibModule module_;

@@ -25,6 +25,11 @@ std::string& FileName() {
   return text;
 }
 
+std::string& ProjectPath() {
+  static std::string path;
+  return path;
+}
+
 std::string Number(double v) {
   std::string text = std::to_string(v);
   while (text.size() > 1 && text.back() == '0') text.pop_back();
@@ -68,6 +73,10 @@ DT_LIBRARY_EXPORT int ovIsLayerInGroup(int layer, double group) {
   return Answer("ovIsLayerInGroup", std::to_string(layer) + ", " + Number(group));
 }
 DT_LIBRARY_EXPORT int ovRestoreLayers() { return Answer("ovRestoreLayers", ""); }
+DT_LIBRARY_EXPORT const char* ovGetProjectPath() {
+  Answer("ovGetProjectPath", "");
+  return orvane::ProjectPath().c_str();
+}
 DT_LIBRARY_EXPORT const char* ovGet3DFileName() {
   Answer("ovGet3DFileName", "");
   return orvane::FileName().c_str();
@@ -78,4 +87,5 @@ DT_LIBRARY_EXPORT void OrvaneSetAnswer(const char* exportName, double answer) {
   if (exportName) orvane::Answers()[exportName] = answer;
 }
 DT_LIBRARY_EXPORT void OrvaneSetText(const char* text) { orvane::FileName() = text ? text : ""; }
+DT_LIBRARY_EXPORT void OrvaneSetProjectPath(const char* path) { orvane::ProjectPath() = path ? path : ""; }
 DT_LIBRARY_EXPORT const std::vector<std::string>* OrvaneCalls() { return &orvane::Calls(); }

@@ -30,6 +30,8 @@ class RecordingArray final : public IValueArray {
   bool Add(int index, const IParamStruct& item) override;
   int Count() const override { return inner_->Count(); }
   std::shared_ptr<const IParamStruct> Item(int index) const override { return inner_->Item(index); }
+  bool Read(int index, IParamStruct& into) const override { return inner_->Read(index, into); }
+  bool Replace(int index, const IParamStruct& item) override { return inner_->Replace(index, item); }
   const std::shared_ptr<IValueArray>& Inner() const { return inner_; }
 
  private:
@@ -54,6 +56,10 @@ class RecordingStruct final : public IParamStruct {
     Note(Prefix() + "4");
     auto values = inner_->Values();
     return values ? std::make_shared<RecordingArray>(values) : nullptr;
+  }
+  bool AttachValues(std::shared_ptr<IValueArray> values) override {
+    const auto* recorded = dynamic_cast<const RecordingArray*>(values.get());
+    return inner_->AttachValues(recorded ? recorded->Inner() : values);
   }
   bool AddItem(const IParamStruct& item) override { return inner_->AddItem(item); }
   std::shared_ptr<const IParamStruct> ItemAt(int index) const override { return inner_->ItemAt(index); }
@@ -89,6 +95,7 @@ class RecordingRoot final : public IDraftonRoot {
     Note("47 " + name + " " + std::to_string(kind));
     return inner_->FullPathInFolder(name, kind);
   }
+  std::shared_ptr<IValueArray> NewArray(int kind) override { return inner_->NewArray(kind); }
   std::shared_ptr<IIterator> NewIterator() override { return inner_->NewIterator(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override {
     Note("9 " + std::to_string(type));
