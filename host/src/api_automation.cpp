@@ -3,6 +3,7 @@
 
 #include "api_model.h"
 #include "automation/application7.h"
+#include "automation/cursor_process.h"
 #include "automation/document_calls.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
@@ -36,6 +37,11 @@ class Mathematic2D final : public IMathematic2D {
     outY = y;
     dt::Rotate(outX, outY, cx, cy, angle);
     return true;
+  }
+  double LineAngle(double x1, double y1, double x2, double y2) override {
+    double angle = std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
+    if (angle < 0) angle += 360.0;
+    return angle;
   }
 };
 
@@ -149,6 +155,15 @@ class Document2D final : public IDocument2D {
     objectOpen_ = dt::Macro(0);
     return objectOpen_;
   }
+  bool BeginMacro(int /*unused*/) override { return BeginObject(); }
+  reference DrawCircle(double x, double y, double radius, int style) override {
+    return Doc() ? dt::Circle(x, y, radius, style) : 0;
+  }
+  bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
+  bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
+  int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
+    return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
+  }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
@@ -163,9 +178,9 @@ class Document2D final : public IDocument2D {
     for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) dt::Point(x + u * c - v * sn, y + u * sn + v * c, style);
     return dt::EndObj();
   }
-  bool BeginGroup(int /*unused*/) override {
+  bool BeginGroup(int temporary) override {
     if (!Doc()) return false;
-    group_ = dt::NewGroup(0);
+    group_ = dt::NewGroup(temporary == 1 ? 1 : 0);
     return group_ != 0;
   }
   reference EndGroup() override {

@@ -20,6 +20,8 @@ class DT_API IMathematic2D {
   virtual ~IMathematic2D();
   // Dispatch id 26: turns the point (x, y) about (cx, cy) by `angle` degrees.
   virtual bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) = 0;
+  // Dispatch id 5: the angle (degrees, 0 to 360) of the line from (x1, y1) to (x2, y2).
+  virtual double LineAngle(double x1, double y1, double x2, double y2) = 0;
 };
 
 // A 2D document (drawing sheet or fragment).
@@ -46,12 +48,27 @@ class DT_API IDocument2D {
   virtual reference EndText() = 0;
   // Dispatch id 124: begins an object; what is drawn until id 19 are its parts.
   virtual bool BeginObject() = 0;
+  // Dispatch id 11: begins a macro object (the argument is not used); id 19 ends it.
+  virtual bool BeginMacro(int unused) = 0;
+  // Dispatch id 4: a circle.
+  virtual reference DrawCircle(double x, double y, double radius, int style) = 0;
+  // Dispatch id 34: deletes an object (a macro with its parts).
+  virtual bool DeleteObject(reference object) = 0;
+  // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
+  virtual bool FixGroup(reference group) = 0;
+  // Dispatch id 117: the cursor process of a structure 10 and a phantom (structure 6): each step goes to
+  // the callback the request names (exported by its module, called as
+  // int (int command, double* x, double* y, IParamStruct* request, IParamStruct* phantom, int dynamic)):
+  // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
+  // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
+  virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
   virtual reference DrawRectangle(const IParamStruct& rectangle, int unused) = 0;
-  // Dispatch id 24: begins a new group (the argument is not used); id 25 ends it and answers it.
-  virtual bool BeginGroup(int unused) = 0;
+  // Dispatch id 24: begins a new group, temporary when the argument is 1, else kept in the document;
+  // id 25 ends it and answers it.
+  virtual bool BeginGroup(int temporary) = 0;
   virtual reference EndGroup() = 0;
   // Dispatch id 65: adds an object (a group: its members) to a group.
   virtual bool AddToGroup(reference group, reference object) = 0;

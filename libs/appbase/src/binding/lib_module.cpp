@@ -3,6 +3,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_strings.h"
 #include "libkit/library_dir.h"
+#include "platform/module.h"
 #include "platform/paths.h"
 
 namespace appbase {
@@ -29,6 +30,10 @@ std::string CLibModule::GetLibDir() const {
 }
 
 void CLibModule::ShowLibHelp(int /*context*/) const {}
+
+std::string CLibModule::GetModuleInstance() const { return appbase::GetModuleInstance(); }
+
+std::string GetModuleInstance() { return platform::ModulePathOf(reinterpret_cast<const void*>(&GetModuleInstance)); }
 
 void SetLibModule(const CLibModule* module) { Registered() = module; }
 

@@ -23,6 +23,9 @@ class CLibModule {
   // The library folder with a trailing separator: the folder of the module this layer is compiled into,
   // taken on first use; "" when it cannot be read.
   virtual std::string GetLibDir() const;
+  // The library's module as the host finds its exports: the file of the module this layer is compiled
+  // into.
+  virtual std::string GetModuleInstance() const;
   // A text of the library's string table; "" for an id it has not.
   virtual std::string ResourceString(int id) const = 0;
   // Opens the library's help at a context.
@@ -40,6 +43,7 @@ const CLibModule* GetLibModule();
 
 // The services through the registered library.
 std::string GetLibDir();
+std::string GetModuleInstance();
 std::string LibResourceString(int id);
 void ShowLibHelp(int context);
 

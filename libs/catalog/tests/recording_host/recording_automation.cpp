@@ -85,6 +85,8 @@ class RecordingRoot final : public IDraftonRoot {
     return inner_->ActiveDocument2D();
   }
   std::shared_ptr<IMathematic2D> Mathematic2D() override { return inner_->Mathematic2D(); }
+  std::shared_ptr<IDocument2D> NewDocument2D() override { return inner_->NewDocument2D(); }
+  std::shared_ptr<IDocument2D> DocumentOf(dt::reference document) override { return inner_->DocumentOf(document); }
   void ResetResult() override {
     Note("16");
     inner_->ResetResult();
