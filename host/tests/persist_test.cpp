@@ -56,7 +56,7 @@ Document EveryKindDocument() {
                     ArrowsData{2, 0, true, 1}, DimTextData{true, true, {{"5", 0, 0}}, {{"", 100, 0}}, {{"2 отв.", 0, 0}}}, 2.5},
       LeaderData{a, {b, Pt{3, 4}}, 2, -1, {Line{{{"S5", 0, 0}}, 0}}, {Line{{{"под", 0, 0}}, 0}}},
       SignData{b, 180, 2, "25"},
-      MacroData{{0, 1, 127, 128, 255}, "Rizizi\\Rizizi.dtw", "Отвод", 9, a, 12.5, 4, std::nullopt},
+      MacroData{{0, 1, 127, 128, 255}, "Rizizi\\Rizizi.dtw", "Отвод", 9, a, 12.5, 4},
       SpcObjectData{"graphic.lyt", 1, 25, 0, 142518653349.0,
                     {SpcColumn{5, "Наименование", {SpcItem{"Болт", true}, SpcItem{" М", false}}}},
                     "0,348", {ObjectRef{113}}, {ObjectRef{112}}, 3},
@@ -127,7 +127,7 @@ TEST_F(PersistTest, TheFileIsLaidOutAsTheJsonModelWritesIt) {
                                      {1, 8}, {{0xAB, 0xCD}}});
   std::vector<std::uint8_t> block(1065);
   for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 7);
-  doc.objects.Append(Object{ObjectRef{301}, 27, 1, ViewRef{}, ObjectRef{}, 0, MacroData{block, "lib.dtw", "", 1, {}, 0, 0, std::nullopt}});
+  doc.objects.Append(Object{ObjectRef{301}, 27, 1, ViewRef{}, ObjectRef{}, 0, MacroData{block, "lib.dtw", "", 1, {}, 0, 0}});
   const std::string text = DocumentText(doc);
   EXPECT_EQ(json::parse(text).dump(1, '\t'), text);
   const Document back = DocumentFromJson(json::parse(text));

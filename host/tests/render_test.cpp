@@ -665,7 +665,7 @@ Document Showcase() {
   text.lines = {Line{{{"Текст ", 0, 0}, {"", dt::kSymbolDiameter, 0}, {"20 ", 0, 0}, {"", dt::kSymbolPlusMinus, 0},
                       {"0,1 ", 0, 0}, {"", dt::kSymbolSquare, 0}, {"5", 0, 0}, {"", dt::kSymbolDegree, 0}}, 0}};
   Add(doc, v, text);
-  Add(doc, v, MacroData{{1, 2, 3}, "Rizizi", "Отвод", 9, {0, 0}, 0, 0, std::nullopt}, 1);
+  Add(doc, v, MacroData{{1, 2, 3}, "Rizizi", "Отвод", 9, {0, 0}, 0}, 1);
   return doc;
 }
 
