@@ -7,6 +7,8 @@ namespace host {
 void SessionContext::Reset() {
   selection.clear();
   handedOver.clear();
+  libraryWindowOpen = false;
+  passedWindows.clear();
   resultCode = 0;
   taskAccess = true;
   translations.clear();

@@ -43,6 +43,11 @@ struct SessionContext {
 
   // The objects of a group handed over to another document, roots before their parts.
   std::vector<Object> handedOver;
+
+  // The automation root's library-window state (its calls 38 and 37): open while a library's modeless
+  // window is shown; the windows libraries handed to the host (call 75).
+  bool libraryWindowOpen = false;
+  std::vector<std::int32_t> passedWindows;
 };
 
 }  // namespace host

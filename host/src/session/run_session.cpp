@@ -211,6 +211,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
     driver.Load(script.input);
     if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);
+    for (const auto& [from, to] : script.texts) Model::Get().session.translations[from] = to;
     std::unique_ptr<LoadedLibrary> library;
     if (!options.libraryPath.empty()) {
       library = LoadedLibrary::Load(options.libraryPath);

@@ -55,7 +55,7 @@ class UI_API TApplication : public TComponent {
 
 UI_API TApplication& Application();
 
-enum TCursorShape { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11 };
+enum TCursorShape { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11, crNo = -18 };
 
 // Screen: the size forms are placed on (1280 x 1024 unless a run sets it), the mouse cursor shape,
 // the forms shown.
