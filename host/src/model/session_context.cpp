@@ -13,6 +13,7 @@ void SessionContext::Reset() {
   windowDrawings.clear();
   windowSlides.clear();
   backgroundColor = 0xFFFFFF;
+  viewZoom = {};
   spcFound.clear();
   spcNext = 0;
   macroUnderEdit = ObjectRef{};
