@@ -101,13 +101,10 @@ void Seg1Dialog::EvenClicked() {
 
 void Seg1Dialog::ManualClicked() {
   if (!sprengels_.manual->Checked()) return;
-  sprengels_.choice->SetEnabled(true);
-  sprengels_.span->SetEnabled(true);
-  sprengels_.choiceLabel->SetEnabled(true);
-  sprengels_.spanLabel->SetEnabled(true);
   if (Shown().Count() == 0) Shown().Fill(static_cast<std::uint32_t>(typed_[tab_]), 0.f);
-  sprengels_.FillChoice(Shown());
   segment_->flags &= static_cast<std::uint16_t>(~ShownBit());
+  sprengels_.FillChoice(Shown());
+  sprengels_.ShowSpacing(Shown(), false);
 }
 
 void Seg1Dialog::ChoiceChanged() {

@@ -47,12 +47,13 @@ void SprengelControls::ShowList(const girdex::SArray<float>& list, bool evenBit)
 void SprengelControls::ShowSpacing(const girdex::SArray<float>& list, bool evenBit) {
   ui::owl::SetCheck(*even, evenBit ? ui::owl::BF_CHECKED : ui::owl::BF_UNCHECKED);
   ui::owl::SetCheck(*manual, evenBit ? ui::owl::BF_UNCHECKED : ui::owl::BF_CHECKED);
-  const bool byHand = !evenBit;
+  // With no span to choose, an empty span box would keep OK from closing the dialog: it stays off.
+  const bool any = list.Count() > 0;
+  const bool byHand = !evenBit && any;
   choice->SetEnabled(byHand);
   span->SetEnabled(byHand);
   choiceLabel->SetEnabled(byHand);
   spanLabel->SetEnabled(byHand);
-  const bool any = list.Count() > 0;
   even->SetEnabled(any);
   manual->SetEnabled(any);
 }
