@@ -13,6 +13,7 @@
 #include "module/resource_ids.h"
 #include "platform/help.h"
 #include "ui/application.h"
+#include "ui/layout_check.h"
 
 namespace girdex1::testing {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(Dialogs, TheZoomDialogScalesAndPansTheViewAndKeepsItsStep) {
   ASSERT_NE(zoom, nullptr);
   EXPECT_FALSE(Control(owner, ids::kIdScale)->Enabled());
   EXPECT_EQ(Control(*zoom, ids::kIdStep)->Text(), "500");
+  EXPECT_EQ(ui::LayoutFaults(*zoom), std::vector<std::string>{});
   Control(*zoom, ids::kIdZoomIn)->Click();
   Control(*zoom, ids::kIdZoomIn)->Click();
   double x = 0, y = 0, scale = 0;
