@@ -26,6 +26,7 @@ class Archive {
  public:
   // A reading archive over the bytes (which must outlive it).
   explicit Archive(std::span<const std::uint8_t> bytes) : reader_(bytes), storing_(false) {}
+  explicit Archive(std::vector<std::uint8_t>&&) = delete;  // the bytes would be gone before the reads
   // A writing archive; Bytes() gives what was written.
   Archive() : reader_({}), storing_(true) {}
 
