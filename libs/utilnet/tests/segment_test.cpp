@@ -224,6 +224,25 @@ TEST_F(SegmentBlock, AStoredSegmentReadsBackWhole) {
   EXPECT_NE(read.documentStyle.generatrixStyle, 0);  // resolved in the document
 }
 
+TEST_F(SegmentBlock, ABlockLaidOutByHandReads) {
+  // Two pieces with their joint connected, built byte by byte from the layout (fuzz corpus).
+  const auto block = ReadBytes(std::string(UTILNET_CORPUS) + "/two-pieces.block");
+  CSegmentPar read;
+  ASSERT_TRUE(read.Load(block));
+  EXPECT_EQ(read.displayName, "Труба 57x3,5");
+  EXPECT_EQ(read.sectionName, "Отопление (ОВ)");
+  EXPECT_EQ(read.basePoint.z, 1200);
+  ASSERT_EQ(read.pieces.size(), 2u);
+  EXPECT_EQ(read.pieces[0].end.link, read.pieces[1].start.id);
+  EXPECT_EQ(read.pieces[1].start.link, read.pieces[0].end.id);
+  EXPECT_EQ(read.pieces[1].start.cutAngle, 45);
+  EXPECT_EQ(read.pieces[1].angle, 90);
+  EXPECT_EQ(read.pieces[1].planLength, 100);
+  EXPECT_EQ(read.libraryStyle, CDisplayStyle(300, 301, 310));
+  EXPECT_EQ(read.diameter, 57);
+  EXPECT_EQ(read.Store(), block);
+}
+
 TEST_F(SegmentBlock, AShortOrDamagedBlockGivesTheDefaults) {
   CSegmentPar s;
   s.SetDefaults();
