@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/types.h"
 #include "items/guid.h"
 #include "items/point_2d.h"
 #include "settings/lib_param.h"

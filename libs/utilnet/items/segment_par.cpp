@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/library_state.h"
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/draw.h"

@@ -1,6 +1,7 @@
 #include "settings/archive.h"
 
 #include "platform/codepage.h"
+#include "settings/text_codec.h"
 
 namespace utilnet {
 namespace {
@@ -81,21 +82,29 @@ std::size_t Archive::ReadLength() {
   return len32;
 }
 
+void Archive::PutLength(std::size_t n) {
+  if (n < kLongText) {
+    writer_.Put(static_cast<std::uint8_t>(n));
+  } else if (n < kWideText) {
+    writer_.Put(kLongText);
+    writer_.Put(static_cast<std::uint16_t>(n));
+  } else {
+    writer_.Put(kLongText);
+    writer_.Put(kLongerText);
+    writer_.Put(static_cast<std::uint32_t>(n));
+  }
+}
+
+void Archive::PutText(std::string_view utf8) {
+  scratch_.clear();
+  AppendCp1251(scratch_, utf8);
+  PutLength(scratch_.size());
+  writer_.Bytes(scratch_.data(), scratch_.size());
+}
+
 void Archive::Text(std::string& utf8) {
   if (storing_) {
-    const std::string bytes = platform::ToCp1251(utf8);
-    const std::size_t n = bytes.size();
-    if (n < kLongText) {
-      writer_.Put(static_cast<std::uint8_t>(n));
-    } else if (n < kWideText) {
-      writer_.Put(kLongText);
-      writer_.Put(static_cast<std::uint16_t>(n));
-    } else {
-      writer_.Put(kLongText);
-      writer_.Put(kLongerText);
-      writer_.Put(static_cast<std::uint32_t>(n));
-    }
-    writer_.Bytes(bytes.data(), n);
+    PutText(utf8);
     return;
   }
   std::uint8_t len8 = 0;
@@ -131,9 +140,10 @@ void Archive::Text(std::string& utf8) {
     return;
   }
   if (n > reader_.Left()) throw ArchiveError("a text is longer than the data left");
-  std::string bytes(n, '\0');
-  RawBytes(bytes.data(), n);
-  utf8 = platform::FromCp1251(bytes);
+  scratch_.resize(n);
+  RawBytes(scratch_.data(), n);
+  utf8.clear();
+  AppendFromCp1251(utf8, scratch_);
 }
 
 void SerializeTexts(Archive& ar, std::vector<std::string>& texts) {

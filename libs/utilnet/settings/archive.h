@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "libkit/byte_stream.h"
@@ -45,6 +46,8 @@ class Archive {
   // A byte flag kept as 0/1 in a byte member.
   void FlagByte(std::uint8_t& v);
   void Text(std::string& utf8);
+  // Writes a text (a storing archive only).
+  void PutText(std::string_view utf8);
   // An element count. On reading, a count that the bytes left cannot hold (every element takes at
   // least `minElementSize` bytes) fails before anything is allocated.
   std::size_t Count(std::size_t n, std::size_t minElementSize = 1);
@@ -63,6 +66,8 @@ class Archive {
 
  private:
   std::size_t ReadLength();
+  void PutLength(std::size_t n);
+  std::string scratch_;  // the code-page bytes of the text at hand
   libkit::ByteReader reader_;
   libkit::ByteWriter writer_;
   bool storing_;

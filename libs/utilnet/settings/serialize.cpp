@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "settings/lib_param.h"
+#include "settings/text_codec.h"
 
 namespace utilnet {
 namespace {
@@ -13,6 +14,34 @@ constexpr std::size_t kMinPart = 4 + 1 + 4 + 8 + 12 + 2 + 20 + 10 + 2;
 constexpr std::size_t kMinSystem = 3 + 9 + 3 * 9 + 4 * 12 + 2 + 5 * 4 + 5 * 2 + 4;
 constexpr std::size_t kMinParam = 1 + 2 + 1 + 8;
 constexpr std::size_t kMinSpcEntry = 4 + 2 + 9;
+
+// Little-endian UTF-16 bytes to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(const std::string& raw) {
+  std::string out;
+  out.reserve(raw.size());
+  const std::size_t n = raw.size() / 2;
+  const auto unit = [&raw](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(raw[2 * i]) |
+                                 (static_cast<unsigned char>(raw[2 * i + 1]) << 8));
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    char32_t c = unit(i);
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && unit(i + 1) >= 0xDC00 && unit(i + 1) < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += platform::CodePointToUtf8(c);
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -33,19 +62,12 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
     if (auto* d = std::get_if<double>(&value)) ar.Real(*d);
     if (auto* s = std::get_if<std::string>(&value)) {
       // UTF-16, counted in bytes.
-      std::vector<std::uint16_t> units;
-      for (char32_t c : platform::Utf8ToCodePoints(*s)) {
-        if (c < 0x10000) {
-          units.push_back(static_cast<std::uint16_t>(c));
-        } else {
-          c -= 0x10000;
-          units.push_back(static_cast<std::uint16_t>(0xD800 + (c >> 10)));
-          units.push_back(static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF)));
-        }
-      }
-      auto bytes = static_cast<std::uint32_t>(units.size() * 2);
+      static thread_local std::string units;  // kept between values: no allocation each time
+      units.clear();
+      AppendUtf16(units, *s);
+      auto bytes = static_cast<std::uint32_t>(units.size());
       ar.U32(bytes);
-      for (auto& u : units) ar.U16(u);
+      ar.RawBytes(units.data(), units.size());
     }
     return;
   }
@@ -107,22 +129,9 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       std::uint32_t bytes = 0;
       ar.U32(bytes);
       if (bytes % 2 != 0 || bytes > ar.Left()) throw ArchiveError("a text value is longer than the data left");
-      std::u16string units(bytes / 2, u'\0');
-      for (auto& u : units) {
-        std::uint16_t v = 0;
-        ar.U16(v);
-        u = static_cast<char16_t>(v);
-      }
-      std::u32string points;
-      for (std::size_t i = 0; i < units.size(); ++i) {
-        const char32_t c = units[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000) {
-          points += 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(units[++i]) - 0xDC00);
-        } else {
-          points += (c >= 0xD800 && c < 0xE000) ? U'\uFFFD' : c;
-        }
-      }
-      value = platform::CodePointsToUtf8(points);
+      std::string raw(bytes, '\0');
+      ar.RawBytes(raw.data(), bytes);
+      value = Utf16ToUtf8(raw);
       break;
     }
     default:
@@ -141,8 +150,7 @@ void CParamMap::Serialize(Archive& ar) {
   std::size_t n = ar.Count(params.size(), kMinParam);
   if (ar.IsStoring()) {
     for (auto& [key, param] : params) {
-      std::string k = key;
-      ar.Text(k);
+      ar.PutText(key);
       param.Serialize(ar);
     }
   } else {
@@ -152,7 +160,10 @@ void CParamMap::Serialize(Archive& ar) {
       ar.Text(key);
       CQvbParam param;
       param.Serialize(ar);
-      params[key] = std::move(param);  // a repeated key keeps the later value
+      // The writer emits the keys in order, so the end is the place to insert; a repeated key keeps
+      // the later value.
+      const auto at = params.emplace_hint(params.end(), std::move(key), CQvbParam());
+      at->second = std::move(param);
     }
   }
   ar.Text(libPath);
