@@ -37,6 +37,7 @@ utilnet::CLibParam LargeTree() {
 void BM_WriteSettings(benchmark::State& state) {
   utilnet::CLibParam root = LargeTree();
   for (auto _ : state) benchmark::DoNotOptimize(root.ToBytes());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * root.ToBytes().size()));
 }
 BENCHMARK(BM_WriteSettings)->Unit(benchmark::kMillisecond);
 
@@ -48,6 +49,7 @@ void BM_ReadSettings(benchmark::State& state) {
     read.FromBytes(bytes);
     benchmark::DoNotOptimize(read.parts.size());
   }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadSettings)->Unit(benchmark::kMillisecond);
 
@@ -66,6 +68,7 @@ void BM_ReadQvbRows(benchmark::State& state) {
     reader.Read(in);
     benchmark::DoNotOptimize(reader.FindSection("ROWS").GetParam("ROW_4999"));
   }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadQvbRows)->Unit(benchmark::kMillisecond);
 

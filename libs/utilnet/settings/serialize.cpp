@@ -129,7 +129,8 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       std::uint32_t bytes = 0;
       ar.U32(bytes);
       if (bytes % 2 != 0 || bytes > ar.Left()) throw ArchiveError("a text value is longer than the data left");
-      std::string raw(bytes, '\0');
+      static thread_local std::string raw;  // kept between values: no allocation each time
+      raw.resize(bytes);
       ar.RawBytes(raw.data(), bytes);
       value = Utf16ToUtf8(raw);
       break;
