@@ -5,6 +5,7 @@
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/documents.h"
+#include "hostapi/objects.h"
 #include "platform/numtext.h"
 
 namespace utilnet {
@@ -14,7 +15,33 @@ constexpr int kFirstView = 1;
 constexpr int kLastView = 10;
 constexpr int kSimplifiedOffset = 5;
 
+constexpr int kFragmentMain = 1, kFragmentAxis = 3, kFragmentSingle = 7;
+
+// The record of an object with its style field, read, restyled and written back.
+template <typename Record>
+void Restyle(dt::reference object, const CDisplayStyle& styles) {
+  Record r{};
+  if (!dt::GetObjParam(object, &r, sizeof r, 0)) return;
+  const int style = r.style;
+  const int to = style == kFragmentMain    ? styles.generatrixStyle
+                 : style == kFragmentAxis  ? styles.axisStyle
+                 : style == kFragmentSingle ? styles.singleLineStyle
+                                            : style;
+  if (to == style || to == 0) return;
+  r.style = static_cast<std::int16_t>(to);
+  dt::SetObjParam(object, &r, sizeof r, 0);
+}
+
 }  // namespace
+
+void CBasePar::ApplyStyles(dt::reference object) const {
+  switch (dt::ObjectType(object)) {
+    case dt::LINESEG_OBJ: Restyle<dt::LineSegParam>(object, documentStyle); break;
+    case dt::CIRCLE_OBJ: Restyle<dt::CircleParam>(object, documentStyle); break;
+    case dt::ARC_OBJ: Restyle<dt::ArcParam>(object, documentStyle); break;
+    default: break;
+  }
+}
 
 void CBasePar::Serialize(Archive& ar) {
   paramMap.Serialize(ar);

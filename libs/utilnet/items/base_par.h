@@ -64,6 +64,9 @@ class CBasePar {
   // when either is gone.
   CSystemProp* ReloadDisplayStyle();
   void ResolveStyles();
+  // Restyles a drawn primitive of a fragment: the host's styles 1 (main), 3 (axis) and 7 become the
+  // block's generatrix, axis and single-line styles; other styles and other objects stay.
+  void ApplyStyles(dt::reference object) const;
 
   int ViewNumber() const;
   bool IsSimplifiedView() const;

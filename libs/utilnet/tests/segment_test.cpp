@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/inspect.h"
+#include "hostapi/draw.h"
 #include "items/segment_par.h"
 #include "utilnet_fixture.h"
 
@@ -266,6 +268,26 @@ TEST_F(SegmentBlock, AShortOrDamagedBlockGivesTheDefaults) {
   auto mode = block;
   mode[mode.size() - 21] = 7;
   EXPECT_FALSE(read.Load(mode));
+}
+
+TEST_F(SegmentBlock, AFragmentsPrimitivesTakeTheBlocksStyles) {
+  CBasePar par;
+  par.documentStyle = CDisplayStyle(1003, 1001, 1007);
+  const dt::reference main = dt::LineSeg(0, 0, 10, 0, 1), thin = dt::LineSeg(0, 1, 10, 1, 2);
+  const dt::reference axis = dt::ArcByAngle(0, 0, 5, 0, 90, 1, 3), single = dt::Circle(0, 0, 3, 7);
+  const dt::reference text = dt::Text(0, 0, 0, 3.5, 1, 0, "Ду 50");
+  for (dt::reference o : {main, thin, axis, single, text}) par.ApplyStyles(o);
+  const auto style = [](dt::reference o) { return host::inspect::FindObject(o)->style; };
+  EXPECT_EQ(style(main), 1001);
+  EXPECT_EQ(style(thin), 2);
+  EXPECT_EQ(style(axis), 1003);
+  EXPECT_EQ(style(single), 1007);
+  EXPECT_EQ(style(text), host::inspect::FindObject(text)->style);
+  // A host style that needed no document copy (number 0) leaves the primitive as it is.
+  par.documentStyle = CDisplayStyle(0, 0, 0);
+  const dt::reference kept = dt::LineSeg(0, 2, 10, 2, 1);
+  par.ApplyStyles(kept);
+  EXPECT_EQ(style(kept), 1);
 }
 
 TEST_F(SegmentBlock, ViewNumbersOfTheElementReference) {
