@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/archive.h"
+#include "settings/sorted_map.h"
 
 // What a catalogue choice leaves with a system and an item: the catalogue parameters by name and the
 // specification column texts by specification style.
@@ -36,7 +37,7 @@ struct CQvbParam {
 };
 
 struct CParamMap {
-  std::map<std::string, CQvbParam> params;
+  SortedMap<std::string, CQvbParam> params;
   std::string libPath;
   bool relative = true;
 

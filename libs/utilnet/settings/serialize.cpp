@@ -155,17 +155,13 @@ void CParamMap::Serialize(Archive& ar) {
       param.Serialize(ar);
     }
   } else {
-    params.clear();
-    for (; n > 0; --n) {
-      std::string key;
+    // The writer may emit the entries in any order; a repeated key keeps the later value.
+    std::vector<std::pair<std::string, CQvbParam>> entries(n);
+    for (auto& [key, param] : entries) {
       ar.Text(key);
-      CQvbParam param;
       param.Serialize(ar);
-      // The writer emits the keys in order, so the end is the place to insert; a repeated key keeps
-      // the later value.
-      const auto at = params.emplace_hint(params.end(), std::move(key), CQvbParam());
-      at->second = std::move(param);
     }
+    params.Assign(std::move(entries));
   }
   ar.Text(libPath);
   ar.Flag(relative);

@@ -146,9 +146,9 @@ TEST(Codec, EveryVariantCodeOfTheTableIsRead) {
 
 TEST(Codec, AMapKeepsTheLaterValueOfARepeatedKey) {
   Bytes b;
-  Put16(b, 2);
-  for (std::int32_t v : {1, 2}) {
-    b.insert(b.end(), {0x01, 'K', 0x03, 0x00});
+  Put16(b, 3);
+  for (const auto& [k, v] : std::vector<std::pair<char, std::int32_t>>{{'K', 1}, {'B', 5}, {'K', 2}}) {
+    b.insert(b.end(), {0x01, static_cast<std::uint8_t>(k), 0x03, 0x00});
     Put32(b, static_cast<std::uint32_t>(v));
     b.insert(b.end(), {0x00});
     Put32(b, 0xFFFFFFFF);
@@ -158,8 +158,9 @@ TEST(Codec, AMapKeepsTheLaterValueOfARepeatedKey) {
   Archive ar(b);
   CParamMap map;
   map.Serialize(ar);
-  ASSERT_EQ(map.params.size(), 1u);
+  ASSERT_EQ(map.params.size(), 2u);
   EXPECT_EQ(map.params.at("K").value, QvbValue(std::int32_t{2}));
+  EXPECT_EQ(map.params.begin()->first, "B");  // kept in key order whatever the file's order
 }
 
 TEST(Codec, TheSecondCurrentSectionWins) {
