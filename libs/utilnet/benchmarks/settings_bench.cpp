@@ -1,8 +1,11 @@
-// The settings file written and read back (5 sections of 40 systems, 200 parameters in every map;
-// goal under 20 ms each way), and a QVB database of 5,000 rows read with the ini reader (goal under
-// 30 ms).
+// The settings tree written and read back (5 sections of 40 systems, 200 parameters in every map;
+// goal under 20 ms each way), in memory and through Utilnet.cfg, and a QVB database of 5,000 rows
+// read with the ini reader (goal under 30 ms).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -52,6 +55,33 @@ void BM_ReadSettings(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadSettings)->Unit(benchmark::kMillisecond);
+
+// The same through Utilnet.cfg, as a command saves the settings and the next process reads them.
+std::string BenchFile() {
+  return (std::filesystem::temp_directory_path() / ("utilnet-bench-" + std::to_string(::getpid()) + ".cfg")).string();
+}
+
+void BM_SaveSettingsFile(benchmark::State& state) {
+  utilnet::CLibParam root = LargeTree();
+  root.cfgPath = BenchFile();
+  for (auto _ : state) root.Save();
+  std::filesystem::remove(root.cfgPath);
+}
+BENCHMARK(BM_SaveSettingsFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSettingsFile(benchmark::State& state) {
+  utilnet::CLibParam root = LargeTree();
+  root.cfgPath = BenchFile();
+  root.Save();
+  for (auto _ : state) {
+    utilnet::CLibParam read;
+    read.cfgPath = root.cfgPath;
+    read.ReadFile();
+    benchmark::DoNotOptimize(read.parts.size());
+  }
+  std::filesystem::remove(root.cfgPath);
+}
+BENCHMARK(BM_ReadSettingsFile)->Unit(benchmark::kMillisecond);
 
 void BM_ReadQvbRows(benchmark::State& state) {
   std::string text = "[ID]\r\nBASE_TYPE=ELEMENT\r\n[DATA_1]\r\nTYPES=SSSSSFFFFFIIIIIF\r\n";
