@@ -47,7 +47,6 @@ struct NewSheetParam {
 };
 static_assert(sizeof(NewSheetParam) == 276);
 
-// The host's document parameter record (layout).
 // Libraries written for the older 2D interface ask for the document record (GetObjParam, kind -1)
 // and expect it to answer 124 for a 2D document, with byte 1 of the record holding 1 for a sheet and 2
 // for a fragment (not the DocumentRecord types below); they translate the types through these.
@@ -55,6 +54,7 @@ inline constexpr int kDocument2DAnswer = 124;
 inline constexpr std::uint8_t kDocument2DSheet = 1;
 inline constexpr std::uint8_t kDocument2DFragment = 2;
 
+// The host's document parameter record (layout).
 struct DocumentRecord {
   std::uint8_t hidden;  // 1 = create the document without showing it
   std::uint8_t type;    // 1 sheet (standard format), 2 sheet (user format), 3 fragment, 4 specification, 5 part
