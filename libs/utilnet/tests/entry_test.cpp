@@ -84,6 +84,21 @@ TEST_F(Entry, CommandsNeedASheetOrAFragmentButTheSettingsDoNot) {
   EXPECT_EQ(CountTraced("Документ не активизирован"), 5);
 }
 
+TEST_F(Entry, ACommandThatNeedsACurrentSystemAndFindsNoneSaysSo) {
+  CLibParam empty;
+  ASSERT_TRUE(empty.Load());
+  empty.parts.resize(1);
+  empty.parts[0].systems.clear();
+  empty.Save();
+  const auto library = host::testing::Library::Load(InstalledLibrary());
+  NewSheet();
+  library->Run(2);
+  library->Run(6);
+  EXPECT_EQ(CountTraced("Не задана текущая система"), 2);
+  library->Run(4);  // the specification needs no current system
+  EXPECT_EQ(CountTraced("Не задана текущая система"), 2);
+}
+
 TEST_F(Entry, AMissingLineStyleLibraryStopsEveryCommand) {
   // The installed library's own folder cannot be touched: run a copy without its line styles.
   std::filesystem::copy(std::filesystem::path(InstalledLibrary()).parent_path(), folder_ / "copy",
