@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ class CLibParam {
   // Streams the root as the file holds it.
   std::vector<std::uint8_t> ToBytes();
   // Reads the whole tree from the bytes into a fresh root; throws ArchiveError when damaged or short.
-  void FromBytes(const std::vector<std::uint8_t>& bytes);
+  void FromBytes(std::span<const std::uint8_t> bytes);
 
  private:
   void ResetRoot();

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> CLibParam::ToBytes() {
   return ar.Bytes();
 }
 
-void CLibParam::FromBytes(const std::vector<std::uint8_t>& bytes) {
+void CLibParam::FromBytes(std::span<const std::uint8_t> bytes) {
   Archive ar(bytes);
   Serialize(ar);
 }
@@ -55,7 +55,7 @@ bool CLibParam::Load() {
 void CLibParam::ReadFile() {
   damagedRead_ = false;
   const std::string real = platform::ResolvePath(cfgPath);
-  std::vector<std::uint8_t> bytes;
+  std::string bytes;
   if (real.empty() || platform::DirectoryExists(real) || !platform::ReadFile(real, bytes)) {
     if (!real.empty()) FileErrorMessage(cfgPath, "файл не открывается для чтения");
     SetDefaults();
@@ -63,7 +63,7 @@ void CLibParam::ReadFile() {
     return;
   }
   try {
-    FromBytes(bytes);  // bytes after the tree are ignored
+    FromBytes({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});  // what follows the tree is ignored
   } catch (const ArchiveError&) {
     // Nothing of a partly read tree stays; the file stays as it is until the next save.
     ResetRoot();
