@@ -86,7 +86,8 @@ BENCHMARK(BM_ReadSettingsFile)->Unit(benchmark::kMillisecond);
 void BM_ReadQvbRows(benchmark::State& state) {
   std::string text = "[ID]\r\nBASE_TYPE=ELEMENT\r\n[DATA_1]\r\nTYPES=SSSSSFFFFFIIIIIF\r\n";
   text += "[PROPERTIES_1]\r\n";
-  for (int a = 16; a < 40; ++a) text += "EDIT \"Свойство " + std::to_string(a) + "\" A" + std::to_string(a) + " L1 G2 P[X]\r\n";
+  for (int a = 16; a < 40; ++a)
+    text += "EDIT \"Свойство " + std::to_string(a) + "\" A" + std::to_string(a) + " L1 G2 P[X]\r\n";
   text += "[ROWS]\r\n";
   for (int r = 0; r < 5000; ++r)
     text += "ROW_" + std::to_string(r) + "=\"Задвижка 30с41нж\";\"Ду " + std::to_string(r % 400) +

@@ -414,7 +414,8 @@ bool CSegmentPar::HasCollinearNeighbour(int i) const {
   const int n = static_cast<int>(pieces.size());
   if (i < 0 || i >= n) return false;
   const auto at = [&](int k) { return pieces[static_cast<std::size_t>(k)].angle; };
-  return (i + 1 < n && std::fabs(at(i) - at(i + 1)) < kTolerance) || (i >= 1 && std::fabs(at(i - 1) - at(i)) < kTolerance);
+  return (i + 1 < n && std::fabs(at(i) - at(i + 1)) < kTolerance) ||
+         (i >= 1 && std::fabs(at(i - 1) - at(i)) < kTolerance);
 }
 
 bool CSegmentPar::IsLengthPoint(int k) const {

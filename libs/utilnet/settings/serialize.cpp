@@ -115,7 +115,8 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       std::int32_t high = 0;
       ar.U32(low);
       ar.Int(high);
-      const auto scaled = static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | low);
+      const std::uint64_t bits = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(high)) << 32) | low;
+      const auto scaled = static_cast<std::int64_t>(bits);
       value = static_cast<double>(scaled) / 10000.0;
       break;
     }

@@ -47,7 +47,8 @@ class SortedMap {
   }
   // The value of the key becomes `value`; a key that sorts after the last one is appended at once.
   V& InsertOrAssign(K key, V value) {
-    if (items_.empty() || items_.back().first < key) return items_.emplace_back(std::move(key), std::move(value)).second;
+    if (items_.empty() || items_.back().first < key)
+      return items_.emplace_back(std::move(key), std::move(value)).second;
     auto it = LowerBound(key);
     if (it != items_.end() && it->first == key) {
       it->second = std::move(value);
