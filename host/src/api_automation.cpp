@@ -423,8 +423,12 @@ class Root final : public IDraftonRoot {
   void ErrorMessage(const std::string& text) override { dt::Error(text); }
   void InfoMessage(const std::string& text) override { dt::Message(text); }
   std::int32_t MainWindow() override { return dt::MainWindow(); }
-  int BeginLibraryWindow(const std::string& returnPrompt) override { return host::BeginLibraryWindow(returnPrompt); }
+  int BeginLibraryWindow(const std::string& returnPrompt) override {
+    RecordCall(38);
+    return host::BeginLibraryWindow(returnPrompt);
+  }
   bool EndLibraryWindow() override {
+    RecordCall(37);
     host::EndLibraryWindow();
     return true;
   }

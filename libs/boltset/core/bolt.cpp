@@ -32,9 +32,7 @@ int TBolt::HeaderColumn(const std::vector<double>& header, double d, std::size_t
 }
 
 void TBolt::Create() {
-  TBasePart::Create();
-  diameters_.clear();
-  lengths_.clear();
+  StartCreate();
   if (!ReadEditedBlock()) {
     ClearOwnPart();
     Common().view = kViewMain;
@@ -50,9 +48,7 @@ void TBolt::Create() {
 }
 
 void TBolt::CreateFromParam(const fAnyThingParam& param) {
-  TBasePart::Create();
-  diameters_.clear();
-  lengths_.clear();
+  StartCreate();
   ClearOwnPart();
   Common().view = static_cast<std::int16_t>(param.view);
   Common().drawAxis = param.drawAxis;
@@ -92,12 +88,7 @@ std::int32_t TBolt::Recalc() {
   BoltPart& p = Part();
   StandardsTable table;
   if (table.Open(kBoltTable, kBoltColumns)) {
-    std::vector<double> row, last;
-    while (table.Next(row)) {
-      last = row;
-      if (row[0] == p.d) break;
-    }
-    table.Close();
+    const std::vector<double> last = RowOrLast(table, p.d);
     if (!last.empty()) {
       p.pitch = last[1];
       p.shank = last[2];
@@ -180,28 +171,16 @@ std::int32_t TBolt::GetHotPoint(HotPointRecord& record, std::int32_t index) {
   const bool along = View() == kViewTop;
   record = HotPointRecord{};
   switch (index) {
-    case 0:
-      record.hint = "0";
-      break;
+    case 0: record.hint = "0"; break;
     case 1:
-      record.x = along ? (p.s / 2) / std::cos(30.0 * M_PI / 180.0) : p.length / 2;
-      record.hint = "A";
-      record.cursor = ids::kCursorTurn;
+      PutHotPoint(record, along ? (p.s / 2) / std::cos(30.0 * M_PI / 180.0) : p.length / 2, 0, "A", ids::kCursorTurn);
       break;
-    case 2:
-      record.x = along ? 0.0 : p.length;
-      record.y = p.d / 2;
-      record.hint = "D";
-      record.cursor = ids::kCursorDiameter;
-      break;
+    case 2: PutHotPoint(record, along ? 0.0 : p.length, p.d / 2, "D", ids::kCursorDiameter); break;
     case 3:
       if (along) return 0;
-      record.x = p.length;
-      record.hint = "L";
-      record.cursor = ids::kCursorLength;
+      PutHotPoint(record, p.length, 0, "L", ids::kCursorLength);
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   return 1;
 }
@@ -216,20 +195,6 @@ std::int32_t TBolt::GetHotPointText(std::int32_t index, const char*& text) {
   }
 }
 
-bool TBolt::HasSpcObject() { return true; }
-std::int32_t TBolt::GetSpcObjectCount() { return 1; }
-std::int32_t TBolt::GetSpcSection() { return ids::kFastenerSection; }
-
-double TBolt::GetSpcAttrType() {
-  const TConfig* config = CurrentConfig();
-  return config != nullptr ? config->attrNumbers[kAttrBolt] : 0.0;
-}
-
-double TBolt::SmoothLengthUp() { return Angle() == 90.0 ? Part().length - Part().thread : 0.0; }
-double TBolt::SmoothLengthDown() { return Angle() == -90.0 ? Part().length - Part().thread : 0.0; }
-double TBolt::LowerThreadLength() { return Angle() != 90.0 ? Part().thread : 0.0; }
-double TBolt::UpperThreadLength() { return Angle() == 90.0 ? Part().thread : 0.0; }
-double TBolt::SmoothLength() { return Part().length - Part().thread; }
 double TBolt::RemainingLength(double x) { return Part().length - x; }
 
 bool TBolt::FitLength(double p1, double p2, double p3) {
@@ -249,17 +214,6 @@ bool TBolt::FitLength(double p1, double p2, double p3) {
     }
   }
   return false;
-}
-
-void TBolt::GetThreadSize(double& d, double& pitch) {
-  d = Part().d;
-  pitch = Part().pitch;
-}
-
-double TBolt::GetNominalDiameter() { return Part().d; }
-
-double TBolt::MatchDiameter(double x) {
-  return FirstNear(diameters_, x, 1.0, true).value_or(0.0);
 }
 
 }  // namespace boltset

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/stored_thing.h"
+#include "core/fastener_thing.h"
 
 // The bolt with hexagon head of OST 26-2037-96 (command 4002).
 
@@ -13,9 +13,8 @@ inline constexpr const char* kBoltTable = "_2037.loa";
 inline constexpr const char* kBoltLengthTable = "_2037Len.loa";
 inline constexpr const char* kBoltMassTable = "_2037m.loa";
 
-class TBolt : public TStoredThing<TBasePart, BoltPart> {
+class TBolt : public TThreadedFastener<BoltPart, kAttrBolt, true> {
  public:
-
   void Create() override;
   void CreateFromParam(const fAnyThingParam& param) override;
   bool Edit() override;
@@ -31,30 +30,19 @@ class TBolt : public TStoredThing<TBasePart, BoltPart> {
   std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
   std::int32_t SetNearestDiameter(double x) override;
   std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  bool HasSpcObject() override;
-  std::int32_t GetSpcObjectCount() override;
-  std::int32_t GetSpcSection() override;
-  double GetSpcAttrType() override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
-  double SmoothLengthUp() override;
-  double SmoothLengthDown() override;
-  double LowerThreadLength() override;
-  double UpperThreadLength() override;
-  double SmoothLength() override;
   double RemainingLength(double x) override;
   bool FitLength(double p1, double p2, double p3) override;
-  void GetThreadSize(double& d, double& pitch) override;
-  double GetNominalDiameter() override;
-  double MatchDiameter(double x) override;
 
   // The first listed length within 1 of x becomes L; false when none.
   bool SetNearestLength(double x);
 
-  std::int32_t Variant() const { return block_.common.variant; }
-  const std::vector<std::string>& Lengths() const { return lengths_; }
 
  private:
+  double Smooth() const override { return Part().length - Part().thread; }
+  double NutEndThread() const override { return Part().thread; }
+  double FarEndThread() const override { return 0.0; }  // the head's end
   void ReadDiameters();
   // The header column of d in a table whose first row lists the diameters; -1 when none.
   static int HeaderColumn(const std::vector<double>& header, double d, std::size_t limit);
@@ -68,7 +56,6 @@ class TBolt : public TStoredThing<TBasePart, BoltPart> {
   void DrawCrossHoleAlongAxis();
   double AcrossCorners() const;
 
-  std::vector<std::string> lengths_;
 };
 
 }  // namespace boltset

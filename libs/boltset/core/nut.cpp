@@ -21,8 +21,6 @@ constexpr const char* kMissingTable = "Не найден файл базы да�
 
 }  // namespace
 
-TGayka::TGayka(std::uint8_t kind) : kind_(kind) {}
-
 const char* TGayka::TableOf(std::uint8_t kind) {
   switch (kind) {
     case kNut2041: return "_2041.loa";
@@ -41,16 +39,6 @@ void TGayka::SetDefaults() {
   Part().kind = kind_;
   Part().hatchAngle = 45.0;
   Part().hatchStep = 3.0;
-}
-
-void TGayka::Create() {
-  TabstractThing::Create();
-  diameters_.clear();
-  if (ReadEditedBlock()) {
-    Part().kind = kind_;
-  } else {
-    SetDefaults();
-  }
 }
 
 void TGayka::CreateFromParam(const fAnyThingParam& param) {
@@ -88,12 +76,7 @@ std::int32_t TGayka::Recalc() {
     ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
     return 1;
   }
-  std::vector<double> row, last;
-  while (table.Next(row)) {
-    last = row;
-    if (row[0] == p.d) break;
-  }
-  table.Close();
+  const std::vector<double> last = RowOrLast(table, p.d);
   if (!last.empty()) {
     const bool fine = p.finePitch == 1;
     p.pitch = fine ? last[2] : last[1];
@@ -103,10 +86,6 @@ std::int32_t TGayka::Recalc() {
     p.mass = fine && p.kind != kNut9064 && last.size() > 8 ? last[8] : last[7];
   }
   return 1;
-}
-
-void TGayka::Assign(const TabstractThing& source) {
-  if (AssignStored(source)) kind_ = Part().kind;
 }
 
 bool TGayka::SetDiameter(double d) {
@@ -167,49 +146,8 @@ std::string TGayka::Designation() const {
   }
 }
 
-std::int32_t TGayka::GetHotPointText(std::int32_t index, const char*& text) {
-  switch (index) {
-    case 0: return AnswerText(Designation(), text);
-    case 1: return AnswerText(platform::Sprintf("A = %.2f°", Angle()), text);
-    case 2: return AnswerText(platform::Sprintf("Dr = %.2f мм\ns = %.2f мм", Part().d, Part().s), text);
-    default: return 0;
-  }
-}
-
-std::int32_t TGayka::GetHotPoint(HotPointRecord& record, std::int32_t index) {
-  record = HotPointRecord{};
-  switch (index) {
-    case 0: record.hint = "0"; break;
-    case 1:
-      record.x = Part().height;
-      record.hint = "A";
-      record.cursor = ids::kCursorTurn;
-      break;
-    case 2:
-      record.y = Part().d / 2;
-      record.hint = "D";
-      record.cursor = ids::kCursorDiameter;
-      break;
-    default: return 0;
-  }
-  return 1;
-}
-
-std::int32_t TGayka::SetNearestDiameter(double x) {
-  // Strictly less than 2: the first entry that near, not the nearest one.
-  const std::optional<double> d = FirstNear(diameters_, x, 2.0, false);
-  if (d) Part().d = *d;
-  Recalc();
-  return d ? 1 : 0;
-}
-
-bool TGayka::HasSpcObject() { return true; }
-std::int32_t TGayka::GetSpcObjectCount() { return 1; }
-std::int32_t TGayka::GetSpcSection() { return ids::kFastenerSection; }
-
-double TGayka::GetSpcAttrType() {
-  const TConfig* config = CurrentConfig();
-  return config != nullptr ? config->attrNumbers[kAttrNut] : 0.0;
+std::string TGayka::SizeText() const {
+  return platform::Sprintf("Dr = %.2f мм\ns = %.2f мм", Part().d, Part().s);
 }
 
 }  // namespace boltset

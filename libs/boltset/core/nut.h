@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/stored_thing.h"
+#include "core/fastener_thing.h"
 
 // The hexagon nut of flange joints: OST 26-2041-96 (kind 0, command 4004), OST 26-2038-96 (kind 1,
 // command 4003) and GOST 9064-75 (kind 2, command 4005).
@@ -12,14 +12,12 @@ namespace boltset {
 
 enum NutKind : std::uint8_t { kNut2041 = 0, kNut2038 = 1, kNut9064 = 2 };
 
-class TGayka : public TStoredThing<TabstractThing, NutPart> {
+class TGayka : public TFlatFastener<NutPart, std::uint8_t, kAttrNut, false> {
  public:
-  explicit TGayka(std::uint8_t kind = kNut2041);
+  explicit TGayka(std::uint8_t kind = kNut2041) : TFlatFastener(kind) {}
 
-  void Create() override;
   void CreateFromParam(const fAnyThingParam& param) override;
   bool Edit() override;
-  void Assign(const TabstractThing& source) override;
   std::int32_t Recalc() override;
   void Draw(dt::reference& group) override;
   void DrawOutline(dt::reference& object) override;
@@ -35,15 +33,6 @@ class TGayka : public TStoredThing<TabstractThing, NutPart> {
   void GetHostPointParams(std::int32_t assemblyKind, std::int32_t pointIndex, double& diameter, double& further,
                           double& pressure, double& fourth, double& fifth, double& sixth,
                           std::int32_t& count) override;
-  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
-  std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
-  std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
-  std::int32_t SetNearestDiameter(double x) override;
-  std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  bool HasSpcObject() override;
-  std::int32_t GetSpcObjectCount() override;
-  std::int32_t GetSpcSection() override;
-  double GetSpcAttrType() override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
   const std::string& TableFile() const { return tableFile_; }
@@ -51,10 +40,12 @@ class TGayka : public TStoredThing<TabstractThing, NutPart> {
   static const char* TableOf(std::uint8_t kind);
   static int FieldsOf(std::uint8_t kind);
   // The designation: "Гайка  М48.00.6Н ОСТ 26-2041-96".
-  std::string Designation() const;
+  std::string Designation() const override;
 
  private:
-  void SetDefaults();
+  void SetDefaults() override;
+  double TurnHandleX() const override { return Part().height; }
+  std::string SizeText() const override;
   void DrawFrontHalf(int s);
   void DrawSideHalf(int s);
   void DrawTopView();
@@ -63,7 +54,6 @@ class TGayka : public TStoredThing<TabstractThing, NutPart> {
   bool AxisWanted() const;
   void ResolveSectionView();
 
-  std::uint8_t kind_;
   std::string tableFile_;
 };
 

@@ -84,6 +84,16 @@ bool ReadColumn(StandardsTable& table, std::vector<std::string>& list, bool thir
   return read;
 }
 
+std::vector<double> RowOrLast(StandardsTable& table, double key) {
+  std::vector<double> row, last;
+  while (table.Next(row)) {
+    last = row;
+    if (row[0] == key) break;
+  }
+  table.Close();
+  return last;
+}
+
 double CoarsePitch(double diameter) {
   return Lookup({{6, 1.0}, {8, 1.25}, {10, 1.5}, {12, 1.75}, {16, 2.0}, {20, 2.5}, {24, 3.0}, {27, 3.0},
                  {30, 3.5}, {36, 4.0}, {42, 4.5}, {48, 5.0}},

@@ -44,6 +44,10 @@ class StandardsTable {
 // was read (whether or not it was added).
 bool ReadColumn(StandardsTable& table, std::vector<std::string>& list, bool third);
 
+// Reads the records of the open table up to the first whose field 1 equals `key` and closes it: that
+// record, or the last one read when none does (empty for an empty table).
+std::vector<double> RowOrLast(StandardsTable& table, double key);
+
 // Fixed lookups: the value of the pair whose key equals the argument exactly, 0.0 when none.
 double CoarsePitch(double diameter);
 double SizeByPitch(double pitch);

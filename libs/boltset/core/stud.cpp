@@ -71,9 +71,7 @@ void Shpilka::SetDefaults(std::int16_t kind) {
 }
 
 void Shpilka::Create() {
-  TBasePart::Create();
-  diameters_.clear();
-  lengths_.clear();
+  StartCreate();
   if (ReadEditedBlock()) {
     kind_ = Part().kind;
   } else {
@@ -82,9 +80,7 @@ void Shpilka::Create() {
 }
 
 void Shpilka::CreateFromParam(const fAnyThingParam& param) {
-  TBasePart::Create();
-  diameters_.clear();
-  lengths_.clear();
+  StartCreate();
   kind_ = param.type == cmd::kStud2039 ? kStud2039 : kStud2040;
   SetDefaults(kind_);
   Common().x = Common().y = Common().angle = 0;
@@ -217,16 +213,6 @@ bool Shpilka::ParseParams(const std::string& text) {
   return true;
 }
 
-bool Shpilka::HasSpcObject() { return true; }
-std::int32_t Shpilka::GetSpcObjectCount() { return 1; }
-std::int32_t Shpilka::GetSpcSection() { return ids::kFastenerSection; }
-
-double Shpilka::GetSpcAttrType() {
-  const TConfig* config = CurrentConfig();
-  return config != nullptr ? config->attrNumbers[kAttrStud] : 0.0;
-}
-
-// The smooth part between the two threads.
 double Shpilka::Smooth() const {
   const StudPart& p = Part();
   return p.kind == kStud2040 ? p.length - p.screwEnd - p.nutEnd : p.length - p.nutEnd;
@@ -234,11 +220,6 @@ double Shpilka::Smooth() const {
 
 double Shpilka::Total() const { return Part().kind == kStud2039 ? Part().length + Part().screwEnd : Part().length; }
 
-double Shpilka::SmoothLengthUp() { return Angle() == 90.0 ? Smooth() : 0.0; }
-double Shpilka::SmoothLengthDown() { return Angle() == -90.0 ? Smooth() : 0.0; }
-double Shpilka::LowerThreadLength() { return Angle() != 90.0 ? Part().nutEnd : Part().screwEnd; }
-double Shpilka::UpperThreadLength() { return Angle() != 90.0 ? Part().screwEnd : Part().nutEnd; }
-double Shpilka::SmoothLength() { return Smooth(); }
 double Shpilka::RemainingLength(double) { return 0.0; }
 
 bool Shpilka::FitLength(double ha, double hb, double packet) {
@@ -265,17 +246,6 @@ bool Shpilka::FitLength(double ha, double hb, double packet) {
     }
   }
   return false;
-}
-
-void Shpilka::GetThreadSize(double& d, double& pitch) {
-  d = Part().d;
-  pitch = Part().pitch;
-}
-
-double Shpilka::GetNominalDiameter() { return Part().d; }
-
-double Shpilka::MatchDiameter(double x) {
-  return FirstNear(diameters_, x, 1.0, false).value_or(0.0);
 }
 
 }  // namespace boltset

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/stored_thing.h"
+#include "core/fastener_thing.h"
 
 // The threaded stud of flange joints: OST 26-2039-96 with a screwed-in end (kind 1, command 4007)
 // and OST 26-2040-96 with nut threads on both ends, type I or type II (kind 2, command 4008).
@@ -12,7 +12,7 @@ namespace boltset {
 
 enum StudKind : std::int16_t { kStud2039 = 1, kStud2040 = 2 };
 
-class Shpilka : public TStoredThing<TBasePart, StudPart> {
+class Shpilka : public TThreadedFastener<StudPart, kAttrStud, false> {
  public:
   explicit Shpilka(std::int16_t kind = kStud2040);
 
@@ -32,29 +32,15 @@ class Shpilka : public TStoredThing<TBasePart, StudPart> {
   std::int32_t SetNearestDiameter(double x) override;
   std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
   bool ParseParams(const std::string& text) override;
-  bool HasSpcObject() override;
-  std::int32_t GetSpcObjectCount() override;
-  std::int32_t GetSpcSection() override;
-  double GetSpcAttrType() override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
-  double SmoothLengthUp() override;
-  double SmoothLengthDown() override;
-  double LowerThreadLength() override;
-  double UpperThreadLength() override;
-  double SmoothLength() override;
   double RemainingLength(double x) override;
   bool FitLength(double ha, double hb, double packet) override;
-  void GetThreadSize(double& d, double& pitch) override;
-  double GetNominalDiameter() override;
-  double MatchDiameter(double x) override;
 
   // The first listed length within 2 of x becomes L; false when none. Recalculates either way.
   bool SetNearestLength(double x);
 
-  std::int32_t Variant() const { return block_.common.variant; }
   void SetVariant(std::int32_t v) { block_.common.variant = v; }
-  const std::vector<std::string>& Lengths() const { return lengths_; }
   // 1 to 3: which tables serve the stud (3 for OST 26-2039-96, else its type).
   int TableVariant() const;
   std::string MainTable() const;
@@ -68,7 +54,10 @@ class Shpilka : public TStoredThing<TBasePart, StudPart> {
   double ReadLengths();
   // b1 for a row's nut-end length b and main-table row.
   double ScrewEndFor(double b, double column9) const;
-  double Smooth() const;
+  // The smooth part between the two threads.
+  double Smooth() const override;
+  double NutEndThread() const override { return Part().nutEnd; }
+  double FarEndThread() const override { return Part().screwEnd; }
   double Total() const;  // the drawn length: L + b1 for OST 26-2039-96
   void DrawHalf(int s, bool outline);
   void DrawThreadLines(int s, double total);
@@ -78,7 +67,6 @@ class Shpilka : public TStoredThing<TBasePart, StudPart> {
 
   std::int16_t kind_;
   double column9_ = 0;  // b1 of design variant 2 of type II
-  std::vector<std::string> lengths_;
 };
 
 }  // namespace boltset

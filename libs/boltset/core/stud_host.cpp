@@ -15,29 +15,19 @@ std::int32_t Shpilka::GetHotPoint(HotPointRecord& record, std::int32_t index) {
   const bool top = View() == kViewTop;
   record = HotPointRecord{};
   switch (index) {
-    case 0:
-      record.hint = "0";
-      break;
+    case 0: record.hint = "0"; break;
     case 1:
-      record.x = View() == kViewSide ? p.chamfer - p.screwEnd : 0.0;
-      record.y = p.d / 2;
-      record.hint = "D";
-      record.cursor = ids::kCursorDiameter;
+      PutHotPoint(record, View() == kViewSide ? p.chamfer - p.screwEnd : 0.0, p.d / 2, "D", ids::kCursorDiameter);
       break;
     case 2:
       if (top) return 0;
-      record.x = p.kind == kStud2039 ? p.length : p.length - p.screwEnd;
-      record.hint = "L";
-      record.cursor = ids::kCursorDiameter;
+      PutHotPoint(record, p.kind == kStud2039 ? p.length : p.length - p.screwEnd, 0, "L", ids::kCursorDiameter);
       break;
     case 3:
       if (top) return 0;
-      record.x = p.nutEnd;
-      record.hint = "A";
-      record.cursor = ids::kCursorTurn;
+      PutHotPoint(record, p.nutEnd, 0, "A", ids::kCursorTurn);
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   return 1;
 }

@@ -19,8 +19,6 @@ constexpr int kWasherColumns = 7;
 
 }  // namespace
 
-TShayba::TShayba(std::int16_t kind) : kind_(kind) {}
-
 const char* TShayba::TableOf(std::int16_t kind) { return kind != 0 ? "_9065.loa" : "_2042.loa"; }
 
 void TShayba::SetDefaults() {
@@ -31,16 +29,6 @@ void TShayba::SetDefaults() {
   Part().kind = kind_;
   Part().hatchAngle = 45.0;
   Part().hatchStep = 3.0;
-}
-
-void TShayba::Create() {
-  TabstractThing::Create();
-  diameters_.clear();
-  if (ReadEditedBlock()) {
-    Part().kind = kind_;
-  } else {
-    SetDefaults();
-  }
 }
 
 void TShayba::CreateFromParam(const fAnyThingParam& param) {
@@ -80,10 +68,6 @@ std::int32_t TShayba::Recalc() {
     }
   }
   return found ? 1 : 0;
-}
-
-void TShayba::Assign(const TabstractThing& source) {
-  if (AssignStored(source)) kind_ = Part().kind;
 }
 
 bool TShayba::SetDiameter(double d) {
@@ -141,48 +125,10 @@ void TShayba::GetHostPointParams(std::int32_t, std::int32_t pointIndex, double& 
   count = 1;
 }
 
-std::int32_t TShayba::GetHotPointText(std::int32_t index, const char*& text) {
-  switch (index) {
-    case 0: return AnswerText(platform::Sprintf("Шайба %.2f.20 ОСТ 26-2042-96", Part().d), text);
-    case 1: return AnswerText(platform::Sprintf("A = %.2f°", Angle()), text);
-    case 2: return AnswerText(platform::Sprintf("D = %.2f мм\ns = %.2f мм", Part().d, Part().s), text);
-    default: return 0;
-  }
-}
+std::string TShayba::Designation() const { return platform::Sprintf("Шайба %.2f.20 ОСТ 26-2042-96", Part().d); }
 
-std::int32_t TShayba::GetHotPoint(HotPointRecord& record, std::int32_t index) {
-  record = HotPointRecord{};
-  switch (index) {
-    case 0: record.hint = "0"; break;
-    case 1:
-      record.x = Part().d1 / 2;
-      record.hint = "A";
-      record.cursor = ids::kCursorTurn;
-      break;
-    case 2:
-      record.y = Part().d / 2;
-      record.hint = "D";
-      record.cursor = ids::kCursorDiameter;
-      break;
-    default: return 0;
-  }
-  return 1;
-}
-
-std::int32_t TShayba::SetNearestDiameter(double x) {
-  const std::optional<double> d = FirstNear(diameters_, x, 2.0, true);
-  if (d) Part().d = *d;
-  Recalc();
-  return d ? 1 : 0;
-}
-
-bool TShayba::HasSpcObject() { return true; }
-std::int32_t TShayba::GetSpcObjectCount() { return 1; }
-std::int32_t TShayba::GetSpcSection() { return ids::kFastenerSection; }
-
-double TShayba::GetSpcAttrType() {
-  const TConfig* config = CurrentConfig();
-  return config != nullptr ? config->attrNumbers[kAttrWasher] : 0.0;
+std::string TShayba::SizeText() const {
+  return platform::Sprintf("D = %.2f мм\ns = %.2f мм", Part().d, Part().s);
 }
 
 }  // namespace boltset

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/stored_thing.h"
+#include "core/fastener_thing.h"
 
 // The flat washer of flange joints: OST 26-2042-96 (kind 0, command 4015) and GOST 9065-75 (kind 1,
 // command 4016).
@@ -13,14 +13,12 @@ namespace boltset {
 
 enum WasherKind : std::int16_t { kWasher2042 = 0, kWasher9065 = 1 };
 
-class TShayba : public TStoredThing<TabstractThing, WasherPart> {
+class TShayba : public TFlatFastener<WasherPart, std::int16_t, kAttrWasher, true> {
  public:
-  explicit TShayba(std::int16_t kind = kWasher2042);
+  explicit TShayba(std::int16_t kind = kWasher2042) : TFlatFastener(kind) {}
 
-  void Create() override;
   void CreateFromParam(const fAnyThingParam& param) override;
   bool Edit() override;
-  void Assign(const TabstractThing& source) override;
   std::int32_t Recalc() override;
   void Draw(dt::reference& group) override;
   void DrawOutline(dt::reference& object) override;
@@ -36,18 +34,11 @@ class TShayba : public TStoredThing<TabstractThing, WasherPart> {
   void GetHostPointParams(std::int32_t assemblyKind, std::int32_t pointIndex, double& diameter, double& further,
                           double& pressure, double& fourth, double& fifth, double& sixth,
                           std::int32_t& count) override;
-  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
-  std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
-  std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
-  std::int32_t SetNearestDiameter(double x) override;
-  std::int32_t HotPointsDone(std::int32_t a, std::int32_t b) override;
-  bool HasSpcObject() override;
-  std::int32_t GetSpcObjectCount() override;
-  std::int32_t GetSpcSection() override;
-  double GetSpcAttrType() override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
   static const char* TableOf(std::int16_t kind);
+  // The designation: "Шайба 24.00.20 ОСТ 26-2042-96".
+  std::string Designation() const override;
 
   struct ProfilePoint {
     float x, y;
@@ -56,13 +47,14 @@ class TShayba : public TStoredThing<TabstractThing, WasherPart> {
   const std::array<ProfilePoint, 10>& BuildProfile();
 
  private:
-  void SetDefaults();
+  void SetDefaults() override;
+  double TurnHandleX() const override { return Part().d1 / 2; }
+  std::string SizeText() const override;
   void DrawWasherOutline();
   void DrawAxisCross();
   bool AxisWanted() const;
   void ShiftSingleSideView(dt::reference group);
 
-  std::int16_t kind_;
   std::array<ProfilePoint, 10> profile_{};
 };
 

@@ -1,22 +1,11 @@
 // The washer as the host edits it (hot points) and lists it (its specification object).
 #include <cmath>
 
-#include "core/hot_point_moves.h"
 #include "core/number_text.h"
 #include "core/washer.h"
 #include "hostapi/specification.h"
 
 namespace boltset {
-
-std::int32_t TShayba::HotPointMoved(double x, double y, std::int32_t index) {
-  if (EditedMacroPlaced()) MoveSingleHotPoint(*this, x, y, index);
-  return 1;
-}
-
-std::int32_t TShayba::HotPointsDone(std::int32_t index, std::int32_t) {
-  if (index == 2) RemakeSpcObjects(*this);
-  return 1;
-}
 
 std::int32_t TShayba::FillSpcColumns(std::int32_t) {
   constexpr int kText = 8;

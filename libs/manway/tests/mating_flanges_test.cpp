@@ -2,6 +2,8 @@
 // circle, the same number of bolts and the same hole, for every variant, pressure and diameter the
 // assembly's tables offer.
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <optional>
 #include <sstream>
 
@@ -131,6 +133,89 @@ TEST_F(MatingFlangesTest, EveryCoverMeetsTheBoltHolesOfThePartsUnderIt) {
     }
   }
   EXPECT_EQ(faults.str(), "");
+}
+
+// Every variant, pressure and diameter the selection table of a bolted manhole offers: the covers
+// find the row of that size and every part with a table has its row, so no part is drawn with the
+// sizes of another. The manhole 4051 is left out: its tables hold no shell or cover of its pressures.
+TEST_F(MatingFlangesTest, EveryOfferedSizeHasTheRowsOfItsParts) {
+  constexpr int kPressureRow = 1, kDiameterRow = 2;
+  const auto listed = [](const std::vector<std::string>& list, double value) {
+    return std::find(list.begin(), list.end(), ValueText(value)) != list.end();
+  };
+  std::ostringstream faults;
+  for (int command = 4045; command <= 4050; ++command) {
+    auto assembly = CreateAssembly(command);
+    std::vector<std::string> variants, pressures, diameters;
+    assembly->SelectionTable.ListVariants(variants);
+    for (const std::string& variant : variants) {
+      assembly->SetGridValue(0, -1, variant);
+      assembly->SelectionTable.ListPressures(assembly->Variant(), pressures);
+      ASSERT_FALSE(pressures.empty()) << command << " variant " << variant;
+      for (const std::string& pressure : pressures) {
+        assembly->SetGridValue(kPressureRow, -1, pressure);
+        assembly->SelectionTable.ListDiameters(assembly->Variant(), diameters, assembly->Pressure());
+        ASSERT_FALSE(diameters.empty()) << command << " variant " << variant << " P " << pressure;
+        for (const std::string& diameter : diameters) {
+          assembly->SetGridValue(kDiameterRow, -1, diameter);
+          const std::string size = std::to_string(command) + " variant " + variant + " P " + pressure + " D " + diameter;
+          for (std::int32_t i = 0; i < assembly->GetCount(); ++i) {
+            const boltset::TabstractThing* thing = assembly->GetThing(i);
+            const std::int32_t id = thing->Common().command;
+            if (IsLid(*thing)) {
+              const auto& lid = static_cast<const TLid&>(*thing);
+              if (!listed(lid.DyList, lid.Part().Dy) || !listed(lid.PyList, lid.Part().Py) ||
+                  lid.Part().Py != assembly->Pressure())
+                faults << size << ": cover " << id << " has no row of its size\n";
+            } else if (const auto* part = dynamic_cast<const TThing*>(thing);
+                       part != nullptr && !part->FRows.empty() && part->SizeRow() < 0) {
+              faults << size << ": part " << id << " has no row of D " << part->Diameter() << " P "
+                     << part->Pressure() << "\n";
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(faults.str(), "");
+}
+
+// The masses of the cover tables as their geometry gives them in steel: the flat covers as discs of
+// their outer diameter and plate thickness (kind 2 with its 3 mm facing), the dished cover as that disc
+// and a spherical dish of its radius, depth and wall, which counts the dish a little heavy.
+TEST_F(MatingFlangesTest, EveryCoverRowWeighsWhatItsGeometryGives) {
+  constexpr double kSteel = 7.85e-6;  // kg per cubic millimetre
+  struct Table {
+    const char* file;
+    int kind;
+  };
+  for (const Table& t : {Table{"_2008.loa", 0}, Table{"_2009.loa", 1}, Table{"_2095.loa", 2}}) {
+    std::ifstream in(testing::InstalledLibrary() + "/load/" + t.file);
+    ASSERT_TRUE(in) << t.file;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string all = text.str();
+    all.erase(0, all.find("*/") + 2);  // the header comment
+    std::istringstream numbers(all);
+    std::vector<double> row(19);
+    int rows = 0;
+    while (numbers >> row[0]) {
+      for (std::size_t k = 1; k < row.size(); ++k) numbers >> row[k];
+      ++rows;
+      const double D = row[4], b1 = row[11], R = row[15], a = row[16], h = row[17], mass = row[18];
+      const double disc = M_PI / 4 * D * D * (t.kind == 2 ? b1 + 3 : b1) * kSteel;
+      SCOPED_TRACE(std::string(t.file) + " execution " + ValueText(row[0]) + " P " + ValueText(row[1]) + " Dy " +
+                   ValueText(row[3]));
+      if (t.kind == 1) {
+        const double estimate = disc + 2 * M_PI * R * a * h * kSteel;
+        EXPECT_LT(mass, estimate);
+        EXPECT_GT(mass, 0.99 * estimate);
+      } else {
+        EXPECT_NEAR(mass, disc, 0.051);  // kept to a tenth of a kilogram
+      }
+    }
+    EXPECT_GT(rows, 0) << t.file;
+  }
 }
 
 // The manhole 4045 as a user first places it: its cover sits on the 590 circle of 16 holes of the

@@ -26,6 +26,7 @@ class AutoDrawTest : public FittingFixture {
     d.conn1.width = d.conn2.width = 200;
     d.conn1.height = d.conn2.height = 100;
     d.length = 1000, d.anchor = 1;
+    d.materialIndex = 3, d.density = 7.85f, d.thickness = 0.7f;
     return duct.DrawFromRecord(d);
   }
   // A second sheet in place of the first, with the same duct.
@@ -74,12 +75,25 @@ TEST_F(AutoDrawTest, ATargetBeyondTheEndGivesABendThere) {
     EXPECT_NEAR(ducts[0].length, 1500 - tangent, 1e-6);  // lengthened up to the bend
     EXPECT_NEAR(ducts[1].length, 400 - tangent, 1e-6);   // the branch on to the target
     EXPECT_TRUE(PlacedOf(3).empty());
+    // The bend is of the duct's sheet and weighs what its geometry gives; turned back from the duct
+    // at 180 it stores 0, not 360.
+    EXPECT_EQ(bends[0].materialIndex, 3);
+    EXPECT_EQ(bends[0].density, 7.85f);
+    EXPECT_EQ(bends[0].thickness, 0.7f);
+    EXPECT_GT(bends[0].massPerMetre, 0);
+    const vent::CElemMacro stored = StoredMacro(ObjectsOf(2).at(0));
+    EXPECT_EQ(stored.thickness, 0.7f);
+    EXPECT_EQ(stored.massPerMetre, bends[0].massPerMetre);
+    EXPECT_EQ(stored.angle, 0.0f);
   }
 }
 
 TEST_F(AutoDrawTest, ATargetOnTheDuctsSideGivesATee) {
   EXPECT_EQ(Route(200, 0, 500, 600), 2);
-  EXPECT_EQ(PlacedOf(3).size(), 1u);
+  const auto tees = PlacedOf(3);
+  ASSERT_EQ(tees.size(), 1u);
+  EXPECT_EQ(tees[0].thickness, 0.7f);
+  EXPECT_GT(tees[0].massPerMetre, 0);
   EXPECT_TRUE(PlacedOf(2).empty());
 }
 

@@ -185,6 +185,10 @@ TEST_F(DuctRunTest, ARunWithA90DegreeCornerGetsABendAndTwoShortenedDucts) {
               Near(b.conn2.x, b.conn2.y, ducts[0].conn2.x, ducts[0].conn2.y));
   EXPECT_TRUE(Near(b.conn1.x, b.conn1.y, ducts[1].conn1.x, ducts[1].conn1.y) ||
               Near(b.conn2.x, b.conn2.y, ducts[1].conn1.x, ducts[1].conn1.y));
+  // The bend stores its own mass per metre, not the duct's it was built from.
+  EXPECT_GT(b.massPerMetre, 0);
+  EXPECT_EQ(StoredMacro(ObjectsOf(2).at(0)).massPerMetre, b.massPerMetre);
+  EXPECT_NE(StoredMacro(ObjectsOf(2).at(0)).massPerMetre, StoredMacro(ObjectsOf(1).at(0)).massPerMetre);
   // The outlines drawn while picking are gone; the block is the last piece's.
   EXPECT_EQ(LooseSegments(), 0);
   EXPECT_NEAR(block.length, ducts[1].length, 1e-3);
@@ -301,6 +305,9 @@ TEST_F(DuctRunTest, AnSBendChosenInTheRunIsBuiltBetweenItsStraightPieces) {
   EXPECT_NEAR(s.conn1.y, 0, 1e-3);
   EXPECT_NEAR(s.dimension2, 200, 1e-3);  // the offset measured, within the row's range
   EXPECT_NEAR(s.length, 500, 1e-3);
+  // Its stored mass per metre is that of the offset and length measured.
+  const double area = (2 * 200 + 2 * 100) * 1.05 * std::hypot(500, 200) * 1e-6;
+  EXPECT_NEAR(StoredMacro(ObjectsOf(20).at(0)).massPerMetre, area * 0.7 * 7.85, 1e-4);
   const auto ducts = PlacedOf(1);
   ASSERT_EQ(ducts.size(), 2u);
   // After the S-bend the run goes straight on, whatever the cursor says, from the S-bend's far end.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/elem_records.h"
 #include "elements/element.h"
 #include "base/frame.h"
 #include "base/main_vent.h"
@@ -93,6 +94,22 @@ class FittingFixture : public ::testing::Test {
       out.push_back(d);
     }
     return out;
+  }
+  // The placed objects of the type, in drawing order.
+  static std::vector<dt::reference> ObjectsOf(int type) {
+    std::vector<dt::reference> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (o.type == dt::MACRO_OBJ && !o.owner && vent::VentObjectType(o.ref.value()) == type) out.push_back(o.ref.value());
+    }
+    return out;
+  }
+  // The macro record as the object stores it, before any read-back computes it again.
+  static vent::CElemMacro StoredMacro(dt::reference object) {
+    vent::CElemMacro m{};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(dt::GetMacroParamSize(object)));
+    if (bytes.size() >= sizeof m && dt::GetMacroParam(object, bytes.data(), static_cast<int>(bytes.size())) > 0)
+      std::memcpy(&m, bytes.data(), sizeof m);
+    return m;
   }
   static vent::CElemData Empty() {
     vent::CElemData d{};

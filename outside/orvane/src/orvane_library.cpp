@@ -50,8 +50,13 @@ using orvane::Answer;
 using orvane::Number;
 
 DT_LIBRARY_EXPORT int ovGetLayerState(const char* layer, int* visible, int* active) {
-  if (visible) *visible = 1;
-  if (active) *active = 0;
+  // The two flags a test may set as answers of their own; 1 and 0 unless set.
+  const auto flag = [](const char* name, int otherwise) {
+    const auto it = orvane::Answers().find(name);
+    return it == orvane::Answers().end() ? otherwise : static_cast<int>(it->second);
+  };
+  if (visible) *visible = flag("ovGetLayerState:visible", 1);
+  if (active) *active = flag("ovGetLayerState:active", 0);
   return Answer("ovGetLayerState", layer ? layer : "");
 }
 DT_LIBRARY_EXPORT int ovGetActiveGroupID(double* group) {

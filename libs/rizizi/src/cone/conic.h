@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cone/cone_geometry.h"
-#include "base/params_draft.h"
+#include "cone/frustum_draft.h"
 
 namespace rizizi {
 
@@ -42,38 +41,26 @@ static_assert(offsetof(ConicParams, sector) == 49);
 static_assert(offsetof(ConicParams, reserved76) == 76);
 
 // Command 12: the development of a full right circular cone (base to apex), or of a sector of it.
-class CConic : public CParamsDraft<CConic, ConicParams> {
+class CConic : public CFrustumDraft<CConic, ConicParams> {
  public:
+  static constexpr bool kApex = true;
+
   CConic();
 
-  bool HasView(int view) override { return view == kMainView || view == kDevelopmentView; }
-  bool GetViewParams(int view, dt::ViewRecord& record) override;
   bool EditParams() override;
-  bool ApplyExternal(const void* record) override;
-  bool ParamsInRange() const override;
-  void DrawView(int view) override;
-  void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
-  dt::reference PlaceSign() override { return 0; }
 
-  double Alpha() const { return p.A / 2.0; }
   // The small diameter the apex stands for: the wall across the apex, 2 S cos(alpha).
   double ApexDiameter() const;
-  double K1() const;
-  double K2() const;
-  double NeutralD() const;
-  double Neutrald() const;
-  FrustumPattern Pattern() const;
-  double LayoutD() const;
+  double TopDiameter() const { return ApexDiameter(); }
+  double TopRadius() const;
   // The form's arcs: the drawn pattern without the sector factor.
   FrustumPattern StepPattern() const;
-  double OuterHalfChord() const;
-  double InnerHalfChord() const;
-  void RecalcSteps();
+  FrustumPattern ChainPattern() const { return StepPattern(); }
+  bool Unrollable(FrustumPattern& layoutPattern) const;
+  void Chains(FrustumDevelopmentView& v) const;
+  void TakeTop(const CutConicEx&) {}  // the top diameter of the record has no place in a full cone
+  bool LengthsInRange() const { return AllWithin({p.D, p.H}, kLengthRange); }
   void ApplyMethod();
-  void SetThickness(float S) {
-    p.S = S;
-    block.material.thickness = S;
-  }
 };
 
 }  // namespace rizizi

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "base/resource_ids.h"
 #include "cone/conic.h"
 #include "cone/frustum_form.h"
 
@@ -8,32 +13,30 @@ namespace rizizi {
 // The parameter form of the full conical branch pipe (type 4).
 class TConicDlg : public TFrustumForm<TConicDlg, CConic> {
  public:
+  static constexpr Pictures kPictures{ids::kPicConeGeometry, ids::kPicConeSector, ids::kPicConeNoDims,
+                                      ids::kPicConeDimsBelow, ids::kPicConeDimsAbove};
+
   TConicDlg(ui::TComponent* owner, CConic* copy);
 
   bool CheckParams() override;
-  void pButtonHelpClick(ui::TObject* sender) override;
   void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
-  void CutCheckBoxClick(ui::TObject* sender) override;
 
-  void SizeChange(ui::TObject* sender);
   void RadioGroupParClick(ui::TObject* sender);
   void SectorCheckBoxClick(ui::TObject* sender);
 
-  ui::TLabel* pLabel_D;
-  valvia::TValidEdit* pEdit_D;
-  ui::TLabel* pLabel_H;
-  valvia::TValidEdit* pEdit_H;
-  ui::TLabel* pLabel_A;
-  valvia::TValidEdit* pEdit_A;
-  ui::TRadioGroup* RadioGroupPar;
 
  private:
   friend class TConeForm<TConicDlg, CConic>;
   friend class TFrustumForm<TConicDlg, CConic>;
-  void FillControls();
+  std::array<std::pair<valvia::TValidEdit*, std::size_t>, 4> SizeFields() const {
+    return {{{pEdit_D, offsetof(ConicParams, D)},
+             {pEdit_H, offsetof(ConicParams, H)},
+             {pEdit_A, offsetof(ConicParams, A)},
+             {pEdit_C, offsetof(ConicParams, C)}}};
+  }
   void ShowSizes(ui::TControl* typing = nullptr);
+  void ShowMethod();
   void EnableByMethod();
-  void ShowPictures();
 };
 
 bool ShowConicDlg(CConic& copy);

@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cone/cone_geometry.h"
-#include "base/params_draft.h"
+#include "cone/frustum_draft.h"
 
 namespace rizizi {
 
@@ -45,40 +44,25 @@ static_assert(offsetof(CutConicParams, sector) == 53);
 static_assert(offsetof(CutConicParams, reserved76) == 76);
 
 // Command 4: the development of a frustum of a right circular cone, or of a sector of it.
-class CCutConic : public CParamsDraft<CCutConic, CutConicParams> {
+class CCutConic : public CFrustumDraft<CCutConic, CutConicParams> {
  public:
+  static constexpr bool kApex = false;
+
   CCutConic();
 
-  bool HasView(int view) override { return view == kMainView || view == kDevelopmentView; }
-  bool GetViewParams(int view, dt::ViewRecord& record) override;
   bool EditParams() override;
-  bool ApplyExternal(const void* record) override;
-  bool ParamsInRange() const override;
-  void DrawView(int view) override;
-  void DrawTitleBlock() override { WriteTitleBlock(mass, scale, false); }
-  dt::reference PlaceSign() override { return 0; }
 
-  double Alpha() const { return p.A / 2.0; }
-  double K1() const;
-  double K2() const;
-  // Diameters of the neutral layer at the bottom and the top (NeutralDiameter).
-  double NeutralD() const;
-  double Neutrald() const;
-  // The neutral layer's pattern (the sector's opening angle with the sector on).
-  FrustumPattern Pattern() const;
-  // The layout's diameters and pattern, which only size the views on the sheet.
-  double LayoutD() const;
+  double TopDiameter() const { return p.d; }
+  double TopRadius() const { return p.d / 2.0; }
+  // The layout's pattern, which only sizes the views on the sheet.
   FrustumPattern LayoutPattern(bool sectorFactor) const;
-  // Chain steps from the drawn arcs: the outer half chord and the inner one.
-  double OuterHalfChord() const;
-  double InnerHalfChord() const;
-  void RecalcSteps();
+  FrustumPattern ChainPattern() const { return Pattern(); }
+  bool Unrollable(FrustumPattern& layoutPattern) const;
+  void Chains(FrustumDevelopmentView& v) const;
+  void TakeTop(const CutConicEx& record) { p.d = record.d; }
+  bool LengthsInRange() const { return AllWithin({p.D, p.d, p.H}, kLengthRange); }
   // The computed value of the building method.
   void ApplyMethod();
-  void SetThickness(float S) {
-    p.S = S;
-    block.material.thickness = S;
-  }
 };
 
 }  // namespace rizizi

@@ -25,10 +25,7 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(ow
   pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 80, 1, 180, 0.1);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
                                 {"по H, D и d", "по H, D и A", "по H, d и A", "по D, d и A"}, 8, 104, 185, 80);
-  SectorCheckBox = NewCheckBox(this, g, "SectorCheckBox", "Сектор конуса", 8, 188);
-  SectorLabel = NewLabel(this, g, "SectorLabel", "Угол охвата сектора C, гр", 8, 212);
-  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 208, 1, 360, 0.1);
-  pEdit_C->SetText("120");
+  BuildSector("Угол охвата сектора C, гр", 188);
   Radio_Internal_External =
       NewRadioGroup(this, g, "Radio_Internal_External", "Диаметры", {"Внутренние", "Внешние"}, 8, 232, 185, 30);
   Radio_Internal_External->SetVisible(false);
@@ -36,19 +33,11 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(ow
 
   BuildCurveDims();
 
-  for (valvia::TValidEdit* e : {pEdit_DM, pEdit_D, pEdit_H, pEdit_A, pEdit_C, pEdit_S}) {
-    e->OnChange = ui::Bind(this, &TCutConDlg::SizeChange);
-  }
   RadioGroupPar->OnClick = ui::Bind(this, &TCutConDlg::RadioGroupParClick);
   SectorCheckBox->OnClick = ui::Bind(this, &TCutConDlg::SectorCheckBoxClick);
   Radio_Internal_External->OnClick = ui::Bind(this, &TCutConDlg::Radio_Internal_ExternalClick);
   BindShared({pEdit_DM, pEdit_D, pEdit_H});
-
-  TakeDefaultMaterial(C());
-  pPageControl->SetActivePage(pTabSheet1);
-  FillControls();
-  pPreviewBox->Repaint();
-  Recompute();
+  Open();
 }
 
 int TCutConDlg::MethodOfItem(int item) {
@@ -56,32 +45,19 @@ int TCutConDlg::MethodOfItem(int item) {
   return item >= 0 && item < 4 ? map[item] : 0;
 }
 
-void TCutConDlg::FillControls() {
-  const CCutConic& c = *cone_;
-  const auto quiet = updating.Hold();
-  ShowMaterial(c.block.material);
-  ShowSizes();
-  ShowFloat(*this, pEdit_C, c.p.C);
-  RadioGroupPar->SetItemIndex(MethodOfItem(c.p.method));
-  Radio_Internal_External->SetItemIndex(c.p.external ? 1 : 0);
-  SectorCheckBox->SetChecked(c.p.sector != 0);
-  ShowCurveDims();
-  HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
-  CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
-  EnableByMethod();
-  EnableSector();
-  EnableCurveDims();
-  ShowPictures();
+void TCutConDlg::ShowMethod() {
+  RadioGroupPar->SetItemIndex(MethodOfItem(cone_->p.method));
+  Radio_Internal_External->SetItemIndex(cone_->p.external ? 1 : 0);
 }
 
-// Always shown whole: SizeChange keeps the typed edit itself.
-void TCutConDlg::ShowSizes(ui::TControl*) {
+// Shown whole, but while a size is typed the sheet thickness and the typed edit keep their texts.
+void TCutConDlg::ShowSizes(ui::TControl* typing) {
   const CCutConic& c = *cone_;
-  ShowFloat(*this, pEdit_S, c.p.S);
-  ShowFloat(*this, pEdit_D, c.p.D);
-  ShowFloat(*this, pEdit_DM, c.p.d);
-  ShowFloat(*this, pEdit_H, c.p.H);
-  ShowFloat(*this, pEdit_A, c.p.A);
+  if (!typing) ShowFloat(*this, pEdit_S, c.p.S);
+  for (auto [e, value] :
+       {std::pair{pEdit_D, float{c.p.D}}, {pEdit_DM, float{c.p.d}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
+    if (e != typing) ShowFloat(*this, e, value);
+  }
 }
 
 void TCutConDlg::EnableByMethod() {
@@ -90,41 +66,6 @@ void TCutConDlg::EnableByMethod() {
   EnableEditControls(m != 1, pLabel_DM, pEdit_DM);
   EnableEditControls(m != 2, pLabel_H, pEdit_H);
   EnableEditControls(m != 3, pLabel_D, pEdit_D);
-}
-
-void TCutConDlg::ShowPictures() {
-  const CCutConic& c = *cone_;
-  GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? ids::kPicCutConeSector : ids::kPicCutConeGeometry);
-  SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutConeNoDims
-                                                : c.p.below    ? ids::kPicCutConeDimsBelow
-                                                               : ids::kPicCutConeDimsAbove);
-}
-
-void TCutConDlg::SizeChange(ui::TObject* sender) {
-  auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
-  if (updating || !edit || !edit->IsValid(false)) return;
-  CCutConic& c = C();
-  const auto v = static_cast<float>(edit->Value());
-  if (edit == pEdit_DM) c.p.d = v;
-  if (edit == pEdit_D) c.p.D = v;
-  if (edit == pEdit_H) c.p.H = v;
-  if (edit == pEdit_A) c.p.A = v;
-  if (edit == pEdit_C) c.p.C = v;
-  if (edit == pEdit_S) c.SetThickness(v);
-  if (!edit->Focused()) return;
-  c.ApplyMethod();
-  c.RecalcSteps();
-  // The edit being typed in keeps its text.
-  {
-    const auto quiet = updating.Hold();
-    for (auto [e, value] : {std::pair{pEdit_D, float{c.p.D}},
-                            {pEdit_DM, float{c.p.d}},
-                            {pEdit_H, float{c.p.H}},
-                            {pEdit_A, float{c.p.A}}}) {
-      if (e != edit) e->SetText(FloatText(value));
-    }
-  }
-  ShowSteps();
 }
 
 void TCutConDlg::RadioGroupParClick(ui::TObject*) {
@@ -175,11 +116,6 @@ void TCutConDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
   ShowPictures();
 }
 
-void TCutConDlg::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 bool TCutConDlg::CheckParams() {
   const CCutConic& c = *cone_;
   int name = 0;
@@ -200,8 +136,6 @@ bool TCutConDlg::CheckParams() {
   }
   return CheckCurveCounts();
 }
-
-void TCutConDlg::pButtonHelpClick(ui::TObject*) { ShowHelpTopic(70, 80, 90); }
 
 bool ShowCutConDlg(CCutConic& copy) { return ShowFormOn<TCutConDlg>(copy); }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "base/resource_ids.h"
 #include "cone/cut_conic.h"
 #include "cone/frustum_form.h"
 
@@ -8,15 +13,15 @@ namespace rizizi {
 // The parameter form of the conical branch pipe, type 1.
 class TCutConDlg : public TFrustumForm<TCutConDlg, CCutConic> {
  public:
+  static constexpr Pictures kPictures{ids::kPicCutConeGeometry, ids::kPicCutConeSector, ids::kPicCutConeNoDims,
+                                      ids::kPicCutConeDimsBelow, ids::kPicCutConeDimsAbove};
+
   TCutConDlg(ui::TComponent* owner, CCutConic* copy);
 
   bool CheckParams() override;
-  void pButtonHelpClick(ui::TObject* sender) override;
   void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
-  void CutCheckBoxClick(ui::TObject* sender) override;
   void pMaterialChange(ui::TObject* sender) override;
 
-  void SizeChange(ui::TObject* sender);
   void RadioGroupParClick(ui::TObject* sender);
   void SectorCheckBoxClick(ui::TObject* sender);
   void Radio_Internal_ExternalClick(ui::TObject* sender);
@@ -26,22 +31,21 @@ class TCutConDlg : public TFrustumForm<TCutConDlg, CCutConic> {
 
   ui::TLabel* pLabel_DM;
   valvia::TValidEdit* pEdit_DM;
-  ui::TLabel* pLabel_D;
-  valvia::TValidEdit* pEdit_D;
-  ui::TLabel* pLabel_H;
-  valvia::TValidEdit* pEdit_H;
-  ui::TLabel* pLabel_A;
-  valvia::TValidEdit* pEdit_A;
-  ui::TRadioGroup* RadioGroupPar;
   ui::TRadioGroup* Radio_Internal_External;
 
  private:
   friend class TConeForm<TCutConDlg, CCutConic>;
   friend class TFrustumForm<TCutConDlg, CCutConic>;
-  void FillControls();
+  std::array<std::pair<valvia::TValidEdit*, std::size_t>, 5> SizeFields() const {
+    return {{{pEdit_DM, offsetof(CutConicParams, d)},
+             {pEdit_D, offsetof(CutConicParams, D)},
+             {pEdit_H, offsetof(CutConicParams, H)},
+             {pEdit_A, offsetof(CutConicParams, A)},
+             {pEdit_C, offsetof(CutConicParams, C)}}};
+  }
   void ShowSizes(ui::TControl* typing = nullptr);
+  void ShowMethod();
   void EnableByMethod();
-  void ShowPictures();
 };
 
 // Shows the form on a working copy; true on OK.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "cone/cone_form.h"
 #include "forms/form_controls.h"
+#include "forms/form_parts.h"
 #include "base/resource_ids.h"
 
 namespace rizizi {
@@ -12,17 +14,48 @@ namespace rizizi {
 // The forms of the full and the cut right cone: the sector switch, the size last entered, and the
 // options page that dimensions both arcs (the curve-dimension switch, the step count and step of the
 // chains along the top (inner) and bottom (outer) arc, and the side the dimensions stand on).
-// `Form` shows its pictures with ShowPictures(); `Draft` gives the counts and steps, RecalcSteps and
-// the half chords of both arcs.
+// Also the sizes the form edits, the sector, the pictures, the filling of the controls and the help.
+// `Form` gives its pictures (kPictures), its size edits and the offsets of their float fields
+// (SizeFields()), ShowSizes(typing),
+// ShowMethod() and EnableByMethod(); `Draft` gives the counts and steps, RecalcSteps and the half
+// chords of both arcs.
 template <class Form, class Draft>
 class TFrustumForm : public TConeForm<Form, Draft> {
  public:
   using TConeForm<Form, Draft>::TConeForm;
 
+  // The pictures of the geometry page (cone, sector) and of the options page (no dimensions, below,
+  // above the contour).
+  struct Pictures {
+    int geometry, sector, noDims, dimsBelow, dimsAbove;
+  };
+
   void Activate(ui::TObject* sender) {
     this->FormActivate(sender);
-    Self().ShowPictures();
+    ShowPictures();
   }
+
+  // A size typed: its field of the cone (the sheet thickness through the cone), then, when the user
+  // types, the sizes of the building method and the steps again.
+  void SizeChange(ui::TObject* sender) {
+    auto* edit = dynamic_cast<valvia::TValidEdit*>(sender);
+    if (this->updating || !edit || !edit->IsValid(false)) return;
+    Draft& c = this->C();
+    const auto v = static_cast<float>(edit->Value());
+    // The record is packed: its fields are written by their offsets.
+    for (const auto& [e, offset] : Self().SizeFields()) {
+      if (edit == e) std::memcpy(reinterpret_cast<std::uint8_t*>(&c.p) + offset, &v, sizeof v);
+    }
+    if (edit == this->pEdit_S) c.SetThickness(v);
+    if (edit->Focused()) this->Recompute(edit);
+  }
+
+  void CutCheckBoxClick(ui::TObject*) override {
+    if (this->updating) return;
+    this->C().p.section = this->CutCheckBox->Checked() ? 1 : 0;
+  }
+
+  void pButtonHelpClick(ui::TObject*) override { this->ShowHelpTopic(70, 80, 90); }
 
   void EditEnter(ui::TObject* sender) {
     if (!internalSwitch_) lastEntered_ = dynamic_cast<valvia::TValidEdit*>(sender);
@@ -32,13 +65,13 @@ class TFrustumForm : public TConeForm<Form, Draft> {
     if (this->updating) return;
     this->C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
     EnableCurveDims();
-    Self().ShowPictures();
+    ShowPictures();
   }
 
   void Radio_Type_Draw_DimClick(ui::TObject*) {
     if (this->updating) return;
     this->C().p.below = Radio_Type_Draw_Dim->ItemIndex() == 0 ? 1 : 0;
-    Self().ShowPictures();
+    ShowPictures();
   }
 
   void CountChange(ui::TObject* sender) {
@@ -76,6 +109,14 @@ class TFrustumForm : public TConeForm<Form, Draft> {
     ShowNumber(*this, inner ? pEdit_Sn : pEdit_Sn_Bot, count);
   }
 
+  // Made by each form in its own order: the sizes both cones have and the building method.
+  ui::TLabel* pLabel_D;
+  valvia::TValidEdit* pEdit_D;
+  ui::TLabel* pLabel_H;
+  valvia::TValidEdit* pEdit_H;
+  ui::TLabel* pLabel_A;
+  valvia::TValidEdit* pEdit_A;
+  ui::TRadioGroup* RadioGroupPar;
   ui::TCheckBox* SectorCheckBox;
   ui::TLabel* SectorLabel;
   valvia::TValidEdit* pEdit_C;
@@ -94,6 +135,53 @@ class TFrustumForm : public TConeForm<Form, Draft> {
 
  protected:
   friend class TConeForm<Form, Draft>;
+
+  // The sector switch, the label of its angle and the angle's edit, from y down.
+  void BuildSector(const char* angleLabel, int y) {
+    ui::TTabSheet* g = this->pTabSheet1;
+    SectorCheckBox = NewCheckBox(this, g, "SectorCheckBox", "Сектор конуса", 8, y);
+    SectorLabel = NewLabel(this, g, "SectorLabel", angleLabel, 8, y + 24);
+    pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, y + 20, 1, 360, 0.1);
+    pEdit_C->SetText("120");
+  }
+
+  // The end of the form's construction: the size edits bound, the default material taken, the geometry
+  // page shown with the cone's values, and the sizes and steps computed.
+  void Open() {
+    for (const auto& [e, offset] : Self().SizeFields()) e->OnChange = ui::Bind(this, &TFrustumForm::SizeChange);
+    this->pEdit_S->OnChange = ui::Bind(this, &TFrustumForm::SizeChange);
+    TakeDefaultMaterial(this->C());
+    this->pPageControl->SetActivePage(this->pTabSheet1);
+    FillControls();
+    this->pPreviewBox->Repaint();
+    this->Recompute();
+  }
+
+  void FillControls() {
+    const Draft& c = this->C();
+    const auto quiet = this->updating.Hold();
+    this->ShowMaterial(c.block.material);
+    Self().ShowSizes();
+    ShowFloat(*this, pEdit_C, c.p.C);
+    Self().ShowMethod();
+    SectorCheckBox->SetChecked(c.p.sector != 0);
+    ShowCurveDims();
+    this->HiddenLinesCheckBox->SetChecked(c.p.wallShown != 0);
+    this->CutCheckBox->SetChecked(c.p.wallShown && c.p.section);
+    Self().EnableByMethod();
+    EnableSector();
+    EnableCurveDims();
+    ShowPictures();
+  }
+
+  void ShowPictures() {
+    const Draft& c = this->C();
+    const Pictures& p = Form::kPictures;
+    this->GeomImage->Picture().LoadFromResourceID(0, c.p.sector ? p.sector : p.geometry);
+    this->SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? p.noDims
+                                                        : c.p.below    ? p.dimsBelow
+                                                                       : p.dimsAbove);
+  }
 
   // Made by the form's constructor after its geometry page, so the controls keep their order.
   void BuildCurveDims() {

@@ -7,6 +7,7 @@
 #include "documents_fixture.h"
 #include "host/inspect.h"
 #include "platform/codepage.h"
+#include "routing/auto_draw.h"
 #include "hostapi/specification.h"
 
 namespace {
@@ -154,6 +155,37 @@ TEST_F(SpecificationTest, DuctsOfOneSectionMakeOneRowOfWholeMetres) {
   EXPECT_EQ(Column(6), (std::vector<std::string>{""}));  // no area without the option
   EXPECT_EQ(dt::GetStampCell(spec->ref.value(), 51),
             "Спецификация\nоборудования,\nизделий и материалов\nсистемы вентиляции В1");
+}
+
+// The routing puts a bend of the shipped catalogue into the system: it weighs as its duct's sheet.
+TEST_F(SpecificationTest, ARoutedBendWeighsAsTheSheetOfItsDuct) {
+  const auto shipped = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "DBase";
+  std::filesystem::create_directories(folder_ / "db");
+  for (const char* ext : {".l01", ".l02", ".l03"})
+    std::filesystem::copy_file(shipped / (std::string("Sample") + ext), folder_ / "db" / (std::string("T") + ext));
+  Put(Config().record.project.database, (folder_ / "db" / "T").string());
+  SystemView(1, 0, 1);
+  Duct(200, 100, 1000);
+  vent::CAutoDraw routing;
+  double x1 = 200, y1 = 0, x2 = 1500, y2 = 400;  // beyond the duct's end: a bend there
+  routing.OnPickStep(dt::kCommandPick, &x1, &y1, 0);
+  routing.OnPickStep(dt::kCommandPick, &x2, &y2, 0);
+  ASSERT_EQ(routing.Route(), 2);
+  dt::reference bend = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (o.type == dt::MACRO_OBJ && vent::VentObjectType(o.ref.value()) == 2) bend = o.ref.value();
+  ASSERT_NE(bend, 0);
+  vent::CElemData placed = vent::EmptyElemData();
+  vent::ElementParamsOfObject(2, bend, placed, 1);
+  EXPECT_EQ(placed.thickness, 0.7f);
+  EXPECT_EQ(placed.density, 7.85f);
+  ASSERT_GT(placed.massPerMetre, 0);
+  ASSERT_TRUE(vent::BuildSpecification(*doc_, 0, 1, kSpecificationForm0));
+  const std::vector<std::string> names = Column(3), masses = Column(5);
+  ASSERT_EQ(names.size(), 2u);
+  const std::size_t row = names[0].rfind("Отвод", 0) == 0 ? 0 : 1;
+  EXPECT_EQ(names[row].rfind("Отвод-90", 0), 0u) << names[row];
+  EXPECT_EQ(masses[row], Amount(placed.massPerMetre));
 }
 
 TEST_F(SpecificationTest, TheSummaryCoversEverySystemInItsOwnStyle) {

@@ -234,7 +234,7 @@ int CRubConst::OnFirstPick(double x, double y, dt::RequestInfo* req, void* phant
     const double w0 = run.conn1.width, h0 = run.conn1.height;
     run.conn1.width = run.conn2.width = c.a;
     run.conn1.height = run.conn2.height = c.b;
-    offsetReady = offsetAllowed ? offsetBend->PrepareForRun(c) : 0;
+    offsetReady = offsetAllowed ? offsetBend->PrepareForRun(c, run) : 0;
     offsetAngle = c.direction;
     bool reported = false;
     if (mode == kOffset && offsetReady == 0) {
@@ -315,7 +315,7 @@ int CRubConst::OnNextPick(double x, double y, dt::RequestInfo* req, void* phanto
     end.a = run.conn1.width, end.b = run.conn1.height;
     end.direction = heading;
     end.z = run.z;
-    offsetReady = offsetBend->PrepareForRun(end);
+    offsetReady = offsetBend->PrepareForRun(end, run);
     if (offsetReady != 0) {
       SetMenu(kRunMenuWithOffset, req, phantomRecord);
       offsetAngle = heading;

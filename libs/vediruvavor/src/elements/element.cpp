@@ -273,6 +273,10 @@ void CElement::SetRequestMenu() { menu = data.insertIntoDuct ? 817 : 833; }
 
 bool CElement::StoreParams(std::int32_t object) {
   double x = cursorX, y = cursorY;
+  // The mass per metre goes with the geometry stored now, not with the record it was built from.
+  CElemData own = data;
+  AreaAndMass(own);
+  data.massPerMetre = own.massPerMetre;
   const double storedZ = ApplyHeightRules();
   macro = PackMacro(data, x, y, IsInsulated(), insulation);
   macro.z = storedZ;

@@ -13,7 +13,12 @@ class RunSBend : public RunOffsetBend {
   RunSBend() { bend_.TakeInsulation(); }
   ~RunSBend() override { DropPhantom(); }
   bool Available() const override { return true; }
-  std::int16_t PrepareForRun(const ParamTest& end) override { return bend_.PrepareForRun(end) ? 1 : 0; }
+  std::int16_t PrepareForRun(const ParamTest& end, const CElemData& run) override {
+    bend_.data.materialIndex = run.materialIndex;
+    bend_.data.density = run.density;
+    bend_.data.thickness = run.thickness;
+    return bend_.PrepareForRun(end) ? 1 : 0;
+  }
   void TrackRun(double x, double y, double angle, double cursorX, double cursorY, dt::RequestInfo* request,
                 void*) override {
     Working working(bend_);

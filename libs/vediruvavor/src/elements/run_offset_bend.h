@@ -22,8 +22,8 @@ class RunOffsetBend {
   virtual ~RunOffsetBend() = default;
   // Whether the run can offer S-bends at all.
   virtual bool Available() const = 0;
-  // Fits the S-bend to the run's end; 0 when the catalogue has none for it.
-  virtual std::int16_t PrepareForRun(const ParamTest& end) = 0;
+  // Fits the S-bend to the run's end, of the run's sheet; 0 when the catalogue has none for it.
+  virtual std::int16_t PrepareForRun(const ParamTest& end, const CElemData& run) = 0;
   // Measures S and L with the cursor from the base point in the direction `angle`.
   virtual void TrackRun(double x, double y, double angle, double cursorX, double cursorY, dt::RequestInfo* request,
                         void* phantom) = 0;

@@ -81,11 +81,26 @@ bool OpenAt(PlanPt p) {
   return c && c->FindConnection(found, p.x, p.y);
 }
 
+// The stored angle keeps to 0 <= angle < 360: a bend turned back by 180 from 180 lies at 0, not 360.
+double StoredAngle(double angle) {
+  double a = std::fmod(angle, 360.0);
+  if (a < 0) a += 360.0;
+  if (static_cast<float>(a) >= 360.0f) a = 0;
+  return a;
+}
+
+// A fitting is made of the sheet of the duct it continues, so that it weighs what it is.
+void TakeMaterial(CElemData& fitting, const CElemData& duct) {
+  fitting.materialIndex = duct.materialIndex;
+  fitting.density = duct.density;
+  fitting.thickness = duct.thickness;
+}
+
 // Draws the record as an element of its own class and carries the picked duct's link value over.
 std::int32_t DrawPiece(CElement& element, CElemData record, PlanPt base, double angle, double length, double link) {
   record.anchor = 1;
   record.x = base.x, record.y = base.y;
-  record.angle = angle;
+  record.angle = StoredAngle(angle);
   if (length >= 0) record.length = length;
   const std::int32_t object = element.DrawFromRecord(record);
   if (object != 0 && link > 1.0) CAttr().SetValue(object, link);
@@ -309,6 +324,7 @@ bool CAutoDraw::RouteFromDuct(const CAutoPick& pick, PlanPt target, int kind) {
     block->conn1.width = block->conn2.width = block->conn3.width = a;
     block->conn1.height = block->conn2.height = block->conn3.height = b;
     std::memcpy(block->baseName, duct.baseName, sizeof block->baseName);
+    TakeMaterial(*block, duct);
   }
   bend.variant = 90;
   std::unique_ptr<CElement> straightDuct(rect ? static_cast<CElement*>(new CConstRect())

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "element_fixture.h"
+#include "elements/elem_records.h"
 #include "elements/element_types.h"
 #include "elements/s_bend.h"
 #include "hostapi/processes.h"
@@ -121,6 +124,8 @@ TEST_F(SBendTest, MeasuringPlacementTakesSAndLFromTheCursor) {
   Prepare(e, 150, 250, 181, 1);
   e.measureSL = 1;
   e.data.dimension2 = 100;
+  e.data.thickness = 0.5f, e.data.density = 7.85f;
+  e.data.massPerMetre = 1.6811f;  // what the dialog computed for its own offset and length
   ASSERT_TRUE(e.Measures());
   // Base point, heading along +x, then S and L measured: 450 to the left, 700 along.
   EXPECT_EQ(Step(e, 0, 100, 100, 1), 1);
@@ -138,6 +143,13 @@ TEST_F(SBendTest, MeasuringPlacementTakesSAndLFromTheCursor) {
   EXPECT_NEAR(s.conn2.x, 900, 1e-4);
   EXPECT_NEAR(s.conn2.y, 550, 1e-4);  // on the cursor's side
   EXPECT_NEAR(s.dimension2, 450, 1e-4);
+  // The stored mass per metre is that of the measured offset and length.
+  vent::CElemMacro stored{};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(dt::GetMacroParamSize(e.placedObject)));
+  ASSERT_GE(bytes.size(), sizeof stored);
+  dt::GetMacroParam(e.placedObject, bytes.data(), static_cast<int>(bytes.size()));
+  std::memcpy(&stored, bytes.data(), sizeof stored);
+  EXPECT_NEAR(stored.massPerMetre, (2 * 150 + 2 * 250) * 1.05 * std::hypot(800, 450) * 1e-6 * 0.5 * 7.85, 1e-4);
 }
 
 TEST_F(SBendTest, CursorOnTheAxisGivesTheSmallestOffset) {

@@ -5,7 +5,9 @@
 
 // The layer library (an outside library of the host, "orvane.dtw") as clients call it: its `ov` exports
 // by name, with these signatures. The stand-in answers what a test set and records each call:
-//   void OrvaneSetAnswer(const char* exportName, double answer)   what the export answers next (0 at first)
+//   void OrvaneSetAnswer(const char* exportName, double answer)   what the export answers next (0 at first);
+//                                                                 "ovGetLayerState:visible" and ":active"
+//                                                                 are the flags it writes (1 and 0)
 //   void OrvaneSetText(const char* text)                          the text ovGet3DFileName answers
 //   void OrvaneSetProjectPath(const char* path)                   the folder ovGetProjectPath answers ("")
 //   const std::vector<std::string>* OrvaneCalls()                 "<export>(<arguments>)" per call
