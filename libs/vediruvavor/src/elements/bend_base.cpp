@@ -11,7 +11,7 @@
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
 #include "base/vent_services.h"
-#include "base/whole_number.h"
+#include "libkit/whole_number.h"
 
 namespace vent {
 namespace {
@@ -323,7 +323,7 @@ void CTurn::AreaAndMass(CElemData& p) const {
   const double other = p.orientation == 0 ? p.conn1.height : p.conn1.width;
   // Whole millimetres as the sizes are counted; a damaged block's sizes are bounded first, so that
   // neither the cast nor the products below can overflow.
-  const auto whole = [](double v) { return WholeOr0<long>(std::clamp(v, -kLargestBendSize, kLargestBendSize)); };
+  const auto whole = [](double v) { return libkit::WholeOr0<long>(std::clamp(v, -kLargestBendSize, kLargestBendSize)); };
   long w = whole(width), hh = whole(other);
   const double r = p.dimension2;
   const double R = static_cast<double>(whole(static_cast<double>(w) + r));
