@@ -3,14 +3,23 @@
 
 #include "api_model.h"
 #include "automation/application7.h"
+#include "automation/cursor_process.h"
+#include "automation/document_calls.h"
+#include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
 #include "hostapi/automation.h"
+#include "hostapi/documents.h"
+#include "hostapi/selection.h"
 #include "hostapi/draw.h"
+#include "hostapi/host.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
+#include "platform/help.h"
 #include "platform/paths.h"
 
 namespace dt::automation {
@@ -30,6 +39,14 @@ class Mathematic2D final : public IMathematic2D {
     dt::Rotate(outX, outY, cx, cy, angle);
     return true;
   }
+  double Sin(double angle) override { return std::sin(angle * M_PI / 180.0); }
+  double Cos(double angle) override { return std::cos(angle * M_PI / 180.0); }
+  double Distance(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
+  double LineAngle(double x1, double y1, double x2, double y2) override {
+    double angle = std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
+    if (angle < 0) angle += 360.0;
+    return angle;
+  }
 };
 
 void RecordCall(int id) { ++api::Session().automationCalls[id]; }
@@ -38,6 +55,12 @@ double RealOf(const PropertyValue& value) {
   if (const auto* d = std::get_if<double>(&value)) return *d;
   if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
   return 0.0;
+}
+
+int IntOf(const PropertyValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* d = std::get_if<double>(&value)) return std::isfinite(*d) ? static_cast<int>(*d) : 0;
+  return 0;
 }
 
 std::string TextOf(const PropertyValue& value) {
@@ -58,6 +81,7 @@ class Document2D final : public IDocument2D {
     if (params.Type() == param::kDocument && object == document_) {
       // Sheets of either format are kind 1.
       params.SetProperty(4, std::int32_t{doc->type == kDocSheetUser ? kDocSheetStandard : doc->type});
+      params.SetProperty(1, doc->path);
       return true;
     }
     if (params.Type() == param::kView) {
@@ -81,6 +105,8 @@ class Document2D final : public IDocument2D {
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
     host::Document* doc = Doc();
+    // The document's own structure written back makes it the active document again.
+    if (doc && object == document_ && params.Type() == param::kDocument) return dt::SetActiveDocument(document_);
     if (host::Layer* layer = doc && params.Type() == param::kLayer ? doc->FindLayer(host::LayerRef(object)) : nullptr) {
       const PropertyValue state = params.Property(1);
       if (const auto* s = std::get_if<std::int32_t>(&state)) layer->state = *s;
@@ -118,11 +144,103 @@ class Document2D final : public IDocument2D {
     return true;
   }
   reference EndText() override {
-    if (!text_.open) return 0;
+    if (!text_.open) {
+      if (!objectOpen_) return 0;
+      objectOpen_ = false;
+      return dt::EndObj();
+    }
     const PendingText t = text_;
     text_ = {};
     constexpr double kDefaultHeight = 5.0;
     return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kDefaultHeight, t.widthFactor, 0, t.text);
+  }
+  bool BeginObject() override {
+    if (objectOpen_ || !Doc()) return false;
+    objectOpen_ = dt::Macro(0);
+    return objectOpen_;
+  }
+  bool BeginMacro(int /*unused*/) override { return BeginObject(); }
+  reference DrawCircle(double x, double y, double radius, int style) override {
+    return Doc() ? dt::Circle(x, y, radius, style) : 0;
+  }
+  bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
+  bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
+  int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
+    return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
+  }
+  reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
+    return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
+  }
+  reference DrawRectangle(const IParamStruct& r, int /*unused*/) override {
+    if (!Doc() || r.Type() != param::kRectangle) return 0;
+    // The outline as one closed polyline; (x, y) is the corner the sides start from.
+    const double x = RealOf(r.Property(1)), y = RealOf(r.Property(2)), angle = RealOf(r.Property(3));
+    const double h = RealOf(r.Property(4)), w = RealOf(r.Property(5));
+    const int style = static_cast<int>(RealOf(r.Property(6)));
+    const double c = std::cos(angle * M_PI / 180.0), sn = std::sin(angle * M_PI / 180.0);
+    if (!dt::Polyline(1, style)) return 0;
+    for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) dt::Point(x + u * c - v * sn, y + u * sn + v * c, style);
+    return dt::EndObj();
+  }
+  bool BeginGroup(int temporary) override {
+    if (!Doc()) return false;
+    group_ = dt::NewGroup(temporary == 1 ? 1 : 0);
+    return group_ != 0;
+  }
+  reference EndGroup() override {
+    if (group_ == 0) return 0;
+    const reference group = group_;
+    group_ = 0;
+    dt::EndGroup();
+    return group;
+  }
+  bool AddToGroup(reference group, reference object) override { return Doc() && dt::AddObjGroup(group, object); }
+  bool MoveObject(reference object, double dx, double dy) override {
+    if (!Doc() || object == 0) return false;
+    return dt::GroupObjects(object).empty() ? dt::MoveObj(object, dx, dy) : dt::MoveGroup(object, dx, dy);
+  }
+  bool DissolveGroup(reference group, int /*unused*/) override {
+    if (!Doc()) return false;
+    if (group == 0) {
+      dt::ClearSelection();
+      return true;
+    }
+    return dt::ClearGroup(group);
+  }
+  bool StoreSelection(int /*unused*/, const std::string& name) override {
+    return Doc() && dt::StoreSelection(name) != 0;
+  }
+  bool SelectByRectangle(reference group, int kind, double x1, double y1, double x2, double y2) override {
+    return host::SelectByRectangle(document_, group, kind, x1, y1, x2, y2);
+  }
+  int GroupHasObjects(reference group) override {
+    if (!Doc()) return 0;
+    if (group == 0) return dt::SelectionCount() > 0 ? 1 : 0;
+    return dt::GroupObjects(group).empty() ? 0 : 1;
+  }
+  reference NamedGroup(const std::string& name) override { return Doc() ? dt::NamedGroup(name) : 0; }
+  int FreeViewNumber() override { return host::FreeViewNumber(document_); }
+  bool NewView(const IParamStruct& view, int& number) override { return host::NewViewFrom(document_, view, number); }
+  bool SaveAs(const std::string& file) override { return Doc() && dt::SaveDocument(document_, file); }
+  bool Close() override {
+    if (!Doc()) return false;
+    const bool closed = dt::CloseDocument(document_);
+    if (closed) document_ = 0;
+    return closed;
+  }
+  bool Create(const IParamStruct& document) override {
+    if (document_ != 0) return false;
+    document_ = host::CreateDocumentFrom(document);
+    return document_ != 0;
+  }
+  bool PointAlong(double& x, double& y, double angle, double distance) override {
+    const double radians = angle * M_PI / 180.0;
+    x += distance * std::cos(radians);
+    y += distance * std::sin(radians);
+    return true;
+  }
+  reference CopyByTransform(const IParamStruct& transform) override {
+    return host::CopyByTransform(document_, transform);
   }
   int LayerNumber(reference layer) override {
     host::Document* doc = Doc();
@@ -139,6 +257,64 @@ class Document2D final : public IDocument2D {
     reference last = 0;
     for (const auto& object : doc->objects) last = object.ref.value();
     return last;
+  }
+  int StoreUserParams(reference macro, const IParamStruct& record, bool /*first*/, bool /*second*/,
+                      bool /*third*/) override {
+    host::MacroData* m = MacroInThis(macro);
+    if (!m || record.Type() != param::kUserParams) return 0;
+    host::UserParams stored{TextOf(record.Property(1)), TextOf(record.Property(2)),
+                            IntOf(record.Property(3)), {}};
+    auto& values = const_cast<IParamStruct&>(record);
+    if (const auto array = values.Values()) {
+      for (int i = 0; i < array->Count(); ++i) {
+        const auto item = array->Item(i);
+        stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(4)), IntOf(item->Property(5)),
+                                 RealOf(item->Property(6)), RealOf(item->Property(7))});
+      }
+    }
+    m->userParams = std::move(stored);
+    return 1;
+  }
+  int ReadUserParams(reference macro, IParamStruct& record) override {
+    const host::MacroData* m = MacroInThis(macro);
+    if (!m || !m->userParams || record.Type() != param::kUserParams) return 0;
+    const host::UserParams& stored = *m->userParams;
+    record.SetProperty(1, stored.library);
+    record.SetProperty(2, stored.name);
+    record.SetProperty(3, stored.command);
+    const auto array = record.Values();
+    const auto item = host::NewParamStruct(param::kVariant);
+    if (!array || !item) return 0;
+    array->Clear();
+    for (const host::UserValue& v : stored.values) {
+      item->Init();
+      item->SetProperty(2, v.text);
+      item->SetProperty(4, v.integer);
+      item->SetProperty(5, v.longValue);
+      item->SetProperty(6, v.single);
+      item->SetProperty(7, v.real);
+      array->Add(-1, *item);
+    }
+    return 1;
+  }
+  int ReadBox(reference object, IParamStruct& box) override {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (!Doc() || box.Type() != param::kBox || !dt::GetObjGabaritRect(object, xmin, ymin, xmax, ymax)) return 0;
+    box.SetProperty(1, xmin);
+    box.SetProperty(2, ymin);
+    box.SetProperty(3, xmax);
+    box.SetProperty(4, ymax);
+    return 1;
+  }
+  int ConvertPoint(double x, double y, double& outX, double& outY) override {
+    if (!Doc()) return 0;
+    const dt::MathPoint p = dt::SheetToView(x, y);
+    outX = p.x;
+    outY = p.y;
+    return 1;
+  }
+  bool ReadPlacement(reference macro, double& x, double& y, double& angle) override {
+    return MacroInThis(macro) != nullptr && dt::GetMacroPlacement(macro, x, y, angle);
   }
   bool GroupItem(reference /*owner*/, reference /*item*/) override {
     RecordCall(64);
@@ -171,9 +347,17 @@ class Document2D final : public IDocument2D {
     std::string text;
   };
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
+  // The data of a macro object of this document; null for anything else.
+  host::MacroData* MacroInThis(reference macro) const {
+    if (!Doc() || macro == 0 || api::Docs().HolderOfAny(macro) != Doc()) return nullptr;
+    host::Object* object = api::Docs().FindObject(api::ObjectRef(macro));
+    return object ? std::get_if<host::MacroData>(&object->data) : nullptr;
+  }
 
   reference document_;
   PendingText text_;
+  bool objectOpen_ = false;
+  reference group_ = 0;
 };
 
 // A folder of the libraries as the run's own copy, beside its settings, made on first ask: callers
@@ -194,12 +378,20 @@ std::string RunCopyOfLibraryFolder(const std::string& installed, const std::stri
 
 class Root final : public IDraftonRoot {
  public:
+  static constexpr int kRootKind = 4;
+  static constexpr int kProgramKind = 5;
   std::shared_ptr<IDocument2D> ActiveDocument2D() override {
     const host::Document* doc = api::Docs().Active();
     if (!doc || doc->type == kDocSpecification || doc->type == kDocPart3D) return nullptr;
     return std::make_shared<Document2D>(doc->ref.value());
   }
   std::shared_ptr<IMathematic2D> Mathematic2D() override { return std::make_shared<class Mathematic2D>(); }
+  std::shared_ptr<IDocument2D> NewDocument2D() override { return std::make_shared<Document2D>(0); }
+  std::shared_ptr<IDocument2D> DocumentOf(reference document) override {
+    const host::Document* doc = api::Docs().Find(api::DocumentRef(document));
+    if (!doc || doc->type == kDocSpecification || doc->type == kDocPart3D) return nullptr;
+    return std::make_shared<Document2D>(document);
+  }
   void ResetResult() override {
     Record(16);
     api::Session().resultCode = 0;
@@ -213,6 +405,9 @@ class Root final : public IDraftonRoot {
     // The system folder is the one a run works on a copy of: what a library adds there stays the run's.
     static constexpr int kFolderOfKind[] = {platform::kSysFolder, platform::kLibsFolder, platform::kTemplatesFolder,
                                             platform::kSysFolder};
+    if (kind == kRootKind) return platform::JoinPath(platform::Folder(platform::kRootFolder), platform::NormalizePath(name));
+    // The program folder as the host lays it out ("Bin"); paths resolve case-insensitively.
+    if (kind == kProgramKind) return platform::Folder(platform::kRootFolder) + "/Bin/" + platform::NormalizePath(name);
     if (kind < 0 || kind > 3) return {};
     const std::string folder = platform::Folder(kFolderOfKind[kind]);
     if (name.empty()) return folder + "/";
@@ -220,9 +415,36 @@ class Root final : public IDraftonRoot {
     if (kind == platform::kLibsFolder && platform::DirectoryExists(path)) return RunCopyOfLibraryFolder(path, name);
     return path;
   }
+  std::shared_ptr<IValueArray> NewArray(int kind) override {
+    return kind == kValueItemArray ? host::NewValueArray() : nullptr;
+  }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }
   void ErrorMessage(const std::string& text) override { dt::Error(text); }
+  void InfoMessage(const std::string& text) override { dt::Message(text); }
+  std::int32_t MainWindow() override { return dt::MainWindow(); }
+  int BeginLibraryWindow(const std::string& returnPrompt) override {
+    RecordCall(38);
+    return host::BeginLibraryWindow(returnPrompt);
+  }
+  bool EndLibraryWindow() override {
+    RecordCall(37);
+    host::EndLibraryWindow();
+    return true;
+  }
+  bool ShowHelp(const std::string& file, int command, int context) override {
+    platform::ShowHelp(file, static_cast<std::uint32_t>(command), static_cast<std::uint32_t>(context));
+    return true;
+  }
+  std::string ReplacementText(const std::string& text) override {
+    const auto& table = api::Session().translations;
+    const auto it = table.find(text);
+    return it == table.end() ? std::string() : it->second;
+  }
+  bool PassWindow(std::int32_t window) override {
+    api::Session().passedWindows.push_back(window);
+    return true;
+  }
   void Call15() override { Record(15); }
   void Call69(int /*value*/) override { Record(69); }
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }

@@ -9,6 +9,7 @@
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "styles/curve_style_library.h"
 #include "styles/spc_style_of.h"
 #include "styles/style_library.h"
 #include "ui/backend.h"
@@ -248,14 +249,19 @@ int EditWindowSpcObject(reference spcObject) {
 
 reference GetLibraryStylesArray(const std::string& styleLibrary, int kind) {
   if (!platform::FileExists(styleLibrary)) return 0;
-  const auto styles = host::ReadStyles(styleLibrary, kind);
+  std::vector<std::pair<std::string, int>> styles;
+  if (kind == kCurveStyles) {
+    for (const host::CurveStyle& s : host::ReadCurveStyles(styleLibrary)) styles.emplace_back(s.name, s.libraryNumber);
+  } else {
+    for (const host::Style& s : host::ReadStyles(styleLibrary, kind)) styles.emplace_back(s.name, s.number);
+  }
   const host::ArrayRef array = api::Registries().NewArray(0, static_cast<int>(sizeof(LibraryStyleItem)));
   host::HostArray* a = api::Registries().FindArray(array);
-  for (const host::Style& s : styles) {
+  for (const auto& [name, number] : styles) {
     LibraryStyleItem item;
     std::memset(&item, 0, sizeof item);
-    platform::PutFixedCp1251(item.name, sizeof item.name, s.name);
-    item.number = s.number;
+    platform::PutFixedCp1251(item.name, sizeof item.name, name);
+    item.number = number;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&item);
     a->items.emplace_back(bytes, bytes + sizeof item);
   }

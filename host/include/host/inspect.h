@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "host/model/document.h"
@@ -34,6 +35,11 @@ DT_API OpenState OpenIn(dt::reference document);
 // How often libraries called the automation root's call of that dispatch id whose meaning is the host's
 // own (the host records such calls).
 DT_API int AutomationCalls(int id);
+
+// The windows libraries handed to the host (automation call 75), in order; whether the host is in its
+// library-window state (call 38 until call 37).
+DT_API std::vector<std::int32_t> PassedWindows();
+DT_API bool LibraryWindowOpen();
 
 // Closes every document and forgets everything libraries made, as at start-up (between tests).
 DT_API void Reset();

@@ -24,6 +24,13 @@ class ObjectIterator final : public dt::automation::IIterator {
       for (const auto& layer : doc->layers) layers_.push_back(layer.ref.value());
       return true;
     }
+    if (objectType == dt::automation::kOpenDocumentType) {
+      // The open documents in the order they were opened (walked like the layers).
+      if (owner != 0) return false;
+      walkingLayers_ = true;
+      for (const Document* doc : dt::api::Docs().All()) layers_.push_back(doc->ref.value());
+      return true;
+    }
     iterator_ = dt::CreateIterator(objectType, owner);
     return iterator_ != 0;
   }

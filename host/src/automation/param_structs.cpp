@@ -27,12 +27,24 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
       return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, integer}};
     case param::kTextItem: return {{1, text}, {2, real}, {3, real}, {4, integer}, {5, integer}};
     case param::kTextLine: return {{2, text}};
-    case param::kDocument: return {{4, integer}};
-    case param::kVariant: return {{2, text}};
-    case param::kUserParams: return {};
+    case param::kDocument:
+      return {{1, text},    {2, text},          {3, text},    {4, integer},           {5, std::int32_t{1}},
+              {8, text},    {9, std::int32_t{1}}, {10, std::int32_t{3}}, {11, std::int32_t{1}}, {12, std::int32_t{1}}};
+    case param::kBox: return {{1, real}, {2, real}, {3, real}, {4, real}};
+    case param::kPhantom: return {{1, integer}, {2, integer}};
+    case param::kCursorRequest:
+      return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text}};
+    case param::kRectangle: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, std::int32_t{1}}};
+    case param::kCopyTransform:
+      return {{2, integer}, {3, real}, {4, real}, {5, real}, {6, real}, {7, 1.0}, {8, real}, {9, integer}, {10, integer}};
+    case param::kVariant: return {{2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}};
+    case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }
+
+// The highest property number of any structure type.
+constexpr int kMaxProperty = 16;
 
 class ValueArray final : public IValueArray {
  public:
@@ -46,6 +58,20 @@ class ValueArray final : public IValueArray {
   int Count() const override { return static_cast<int>(items_.size()); }
   std::shared_ptr<const IParamStruct> Item(int index) const override {
     return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr;
+  }
+  bool Read(int index, IParamStruct& into) const override {
+    const auto item = Item(index);
+    if (!item || item->Type() != into.Type()) return false;
+    into.Init();
+    for (int id = 0; id <= kMaxProperty; ++id) {
+      if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
+    }
+    return true;
+  }
+  bool Replace(int index, const IParamStruct& item) override {
+    if (index < 0 || index >= Count()) return false;
+    items_[static_cast<std::size_t>(index)] = item.Clone();
+    return true;
   }
 
  private:
@@ -92,6 +118,14 @@ class ParamStruct final : public IParamStruct {
     return true;
   }
   std::shared_ptr<IValueArray> Values() override { return values_; }
+  bool AttachValues(std::shared_ptr<IValueArray> values) override {
+    if (type_ != param::kUserParams || !values) return false;
+    // The host's own arrays only: a structure keeps its values in the one kind it copies.
+    auto own = std::dynamic_pointer_cast<ValueArray>(values);
+    if (!own) return false;
+    values_ = std::move(own);
+    return true;
+  }
   bool AddItem(const IParamStruct& item) override {
     if (type_ != param::kTextLine || item.Type() != param::kTextItem) return false;
     items_.push_back(item.Clone());
@@ -110,6 +144,8 @@ class ParamStruct final : public IParamStruct {
 };
 
 }  // namespace
+
+std::shared_ptr<IValueArray> NewValueArray() { return std::make_shared<ValueArray>(); }
 
 std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
   if (DefaultsOf(type).count(-1)) return nullptr;

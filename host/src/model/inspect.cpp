@@ -29,6 +29,10 @@ OpenState OpenIn(dt::reference document) {
   return {c->transforms.size(), c->openGroups.size(), c->openObjects.size()};
 }
 
+std::vector<std::int32_t> PassedWindows() { return Model::Get().session.passedWindows; }
+
+bool LibraryWindowOpen() { return Model::Get().session.libraryWindowOpen; }
+
 int AutomationCalls(int id) {
   const auto& calls = Model::Get().session.automationCalls;
   const auto it = calls.find(id);

@@ -7,12 +7,15 @@ namespace host {
 void SessionContext::Reset() {
   selection.clear();
   handedOver.clear();
+  libraryWindowOpen = false;
+  passedWindows.clear();
   resultCode = 0;
   taskAccess = true;
   translations.clear();
   windowDrawings.clear();
   windowSlides.clear();
   backgroundColor = 0xFFFFFF;
+  viewZoom = {};
   spcFound.clear();
   spcNext = 0;
   macroUnderEdit = ObjectRef{};

@@ -254,6 +254,23 @@ struct PayloadWriter {
     w.Key("params").Hex(m.params.data(), m.params.size());
     WritePt(w.Key("placement"), m.placement);
     w.Key("title").String(m.title);
+    if (m.userParams) {
+      const UserParams& u = *m.userParams;
+      w.Key("userParams").BeginObject();
+      w.Key("command").Int(u.command);
+      w.Key("library").String(u.library);
+      w.Key("name").String(u.name);
+      w.Key("values").List(u.values, [](JsonWriter& out, const UserValue& v) {
+        out.BeginObject();
+        out.Key("double").Number(v.real);
+        out.Key("float").Number(v.single);
+        out.Key("int").Int(v.integer);
+        out.Key("long").Int(v.longValue);
+        out.Key("text").String(v.text);
+        out.EndObject();
+      });
+      w.EndObject();
+    }
     w.EndObject();
   }
   void operator()(const SpcObjectData& d) const {
@@ -369,10 +386,23 @@ Payload PayloadFromJson(int kind, const Reader& r) {
                             r["a1"].Number(), r["a2"].Number(), r["dir"].Int() >= 0 ? 1 : -1};
     case 15:
       return LevelMarkData{r["point"].Point(), r["shelfEnd"].Point(), r["text"].Text()};
-    default:
-      return MacroData{BytesOfHex(r["params"]), r["library"].Text(),   r["title"].Text(),
-                       r["command"].Int(),   r["placement"].Point(), r["angle"].Number(),
-                       r.Has("flags") ? r["flags"].Int() : 0};
+    default: {
+      MacroData m{BytesOfHex(r["params"]), r["library"].Text(),   r["title"].Text(),
+                  r["command"].Int(),   r["placement"].Point(), r["angle"].Number(),
+                  r.Has("flags") ? r["flags"].Int() : 0, std::nullopt};
+      if (r.Has("userParams")) {
+        const Reader u = r["userParams"];
+        UserParams params{u["library"].Text(), u["name"].Text(), u["command"].Int(), {}};
+        const Reader values = u["values"];
+        for (std::size_t i = 0; i < values.ArraySize(); ++i) {
+          const Reader v = values.At(i);
+          params.values.push_back(
+              {v["text"].Text(), v["int"].Int(), v["long"].Int(), v["float"].Number(), v["double"].Number()});
+        }
+        m.userParams = std::move(params);
+      }
+      return m;
+    }
   }
 }
 

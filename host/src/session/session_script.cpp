@@ -13,9 +13,9 @@
 namespace host {
 namespace {
 
-constexpr std::array<const char*, 11> kFields = {"document", "library", "command",        "commands", "input",
+constexpr std::array<const char*, 12> kFields = {"document", "library", "command",        "commands", "input",
                                                  "save",     "render",  "settingsFolder", "program",  "arguments",
-                                                 "screen"};
+                                                 "screen",   "texts"};
 
 // A whole number that fits an int, never a value cast from a float or cut from a wider one.
 int WholeNumber(const nlohmann::json& v, const char* what) {
@@ -206,6 +206,14 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
       s.screenHeight = WholeNumber(screen[1], "the screen's height");
       if (s.screenWidth < 320 || s.screenHeight < 200)
         throw ScriptError("\"screen\" must be at least 320 x 200 pixels");
+    }
+    if (j.contains("texts")) {
+      const auto& texts = j.at("texts");
+      if (!texts.is_object()) throw ScriptError("\"texts\" must map library texts to the host's texts");
+      for (const auto& [from, to] : texts.items()) {
+        if (!to.is_string()) throw ScriptError("\"texts\": the host's text for \"" + from + "\" must be a text");
+        s.texts.emplace_back(from, to.get<std::string>());
+      }
     }
     s.program = j.value("program", "");
     // A program of the installation by its name: never a path out of it.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,8 @@ struct SessionScript {
   // The screen size forms are placed on for the run (0: the toolkit's 1280 x 1024).
   int screenWidth = 0;
   int screenHeight = 0;
+  // The host's replacements of library texts (automation call 74): library text -> the host's text.
+  std::vector<std::pair<std::string, std::string>> texts;
   std::vector<std::string> unknownFields;  // fields the reader does not know: an error in strict runs
   // A stand-alone program of the installation to run instead of a library ("QVBedit": libs/QVBedit/
   // QVBedit), with its command line; it takes the script's input itself.

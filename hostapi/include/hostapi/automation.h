@@ -20,6 +20,13 @@ class DT_API IMathematic2D {
   virtual ~IMathematic2D();
   // Dispatch id 26: turns the point (x, y) about (cx, cy) by `angle` degrees.
   virtual bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) = 0;
+  // Dispatch id 5: the angle (degrees, 0 to 360) of the line from (x1, y1) to (x2, y2).
+  virtual double LineAngle(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch ids 1 and 2: the sine and the cosine of an angle in degrees.
+  virtual double Sin(double angle) = 0;
+  virtual double Cos(double angle) = 0;
+  // Dispatch id 27: the distance of two points.
+  virtual double Distance(double x1, double y1, double x2, double y2) = 0;
 };
 
 // A 2D document (drawing sheet or fragment).
@@ -41,12 +48,80 @@ class DT_API IDocument2D {
   virtual void TextSetting(std::int16_t value) = 0;
   // Dispatch id 13: adds a line (structure 31 with its items) to the text under way.
   virtual bool AddTextLine(const IParamStruct& line) = 0;
-  // Dispatch id 19: ends the text; its reference, 0 when none was begun.
+  // Dispatch id 19: ends the text under way, else the object begun by id 124; its reference, 0 when
+  // neither was begun.
   virtual reference EndText() = 0;
+  // Dispatch id 124: begins an object; what is drawn until id 19 are its parts.
+  virtual bool BeginObject() = 0;
+  // Dispatch id 11: begins a macro object (the argument is not used); id 19 ends it.
+  virtual bool BeginMacro(int unused) = 0;
+  // Dispatch id 4: a circle.
+  virtual reference DrawCircle(double x, double y, double radius, int style) = 0;
+  // Dispatch id 34: deletes an object (a macro with its parts).
+  virtual bool DeleteObject(reference object) = 0;
+  // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
+  virtual bool FixGroup(reference group) = 0;
+  // Dispatch id 117: the cursor process of a structure 10 and a phantom (structure 6): each step goes to
+  // the callback the request names (exported by its module, called as
+  // int (int command, double* x, double* y, IParamStruct* request, IParamStruct* phantom, int dynamic)):
+  // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
+  // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
+  virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
+  // Dispatch id 2: a line segment in a line style.
+  virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
+  // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
+  virtual reference DrawRectangle(const IParamStruct& rectangle, int unused) = 0;
+  // Dispatch id 24: begins a new group, temporary when the argument is 1, else kept in the document;
+  // id 25 ends it and answers it.
+  virtual bool BeginGroup(int temporary) = 0;
+  virtual reference EndGroup() = 0;
+  // Dispatch id 65: adds an object (a group: its members) to a group.
+  virtual bool AddToGroup(reference group, reference object) = 0;
+  // Dispatch id 35: moves an object or a group's objects.
+  virtual bool MoveObject(reference object, double dx, double dy) = 0;
+  // Dispatch id 63: dissolves a group, its objects stay; group 0 is the selection, which is cleared.
+  virtual bool DissolveGroup(reference group, int unused) = 0;
+  // Dispatch id 66: stores the selection as the group of that name (the first argument is not used).
+  virtual bool StoreSelection(int unused, const std::string& name) = 0;
+  // Dispatch id 67: fills a group with the objects of a rectangle: kind 1 those wholly inside it,
+  // kinds 2 and 3 those inside or crossing it. Group 0 is the selection: the objects are selected.
+  virtual bool SelectByRectangle(reference group, int kind, double x1, double y1, double x2, double y2) = 0;
+  // Dispatch id 68: non-zero when the group holds objects; group 0 is the selection.
+  virtual int GroupHasObjects(reference group) = 0;
+  // Dispatch id 70: the group stored under the name; 0 when none is.
+  virtual reference NamedGroup(const std::string& name) = 0;
+  // Dispatch id 97: a view number no view of the document has.
+  virtual int FreeViewNumber() = 0;
+  // Dispatch id 98: a new view from a structure 8 under the number; 0 takes a free one and writes it
+  // back.
+  virtual bool NewView(const IParamStruct& view, int& number) = 0;
+  // Dispatch id 150: saves the document under the file name.
+  virtual bool SaveAs(const std::string& file) = 0;
+  // Dispatch id 151: closes the document.
+  virtual bool Close() = 0;
+  // Dispatch id 152: creates the document this object stands for from a structure 35 and makes it
+  // active; false when the object already stands for a document.
+  virtual bool Create(const IParamStruct& document) = 0;
+  // Dispatch id 153: moves the point by the distance along the direction (degrees).
+  virtual bool PointAlong(double& x, double& y, double angle, double distance) = 0;
+  // Dispatch id 204: a copy of an object or a group (then a new group of the copies) by a structure
+  // 126: moved from the base to the target point, turned about the target and scaled there.
+  virtual reference CopyByTransform(const IParamStruct& transform) = 0;
   // Dispatch id 21: the number of a layer; -1 when the reference is no layer.
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 33: the current object (the one last made or picked); 0 when none.
   virtual reference CurrentObject() = 0;
+  // Dispatch id 136: stores a structure 112 (library file, object name, command, values) with a macro
+  // object, beside its parameter block; non-zero when stored. The truth values are recorded.
+  virtual int StoreUserParams(reference macro, const IParamStruct& record, bool first, bool second, bool third) = 0;
+  // Dispatch id 137: reads the structure 112 stored with a macro object; non-zero when there is one.
+  virtual int ReadUserParams(reference macro, IParamStruct& record) = 0;
+  // Dispatch id 88: an object's (or a group's) bounding box into a structure 15; 0 when it has none.
+  virtual int ReadBox(reference object, IParamStruct& box) = 0;
+  // Dispatch id 89: a point of the sheet in the coordinates of the current view.
+  virtual int ConvertPoint(double x, double y, double& outX, double& outY) = 0;
+  // Dispatch id 157: the placement of a macro object; false for another object.
+  virtual bool ReadPlacement(reference macro, double& x, double& y, double& angle) = 0;
   // Dispatch id 64: records a member of a group walk (owner, item); the host counts it.
   virtual bool GroupItem(reference owner, reference item) = 0;
   // Dispatch id 87: whether the reference is a live object of the document.
@@ -68,6 +143,10 @@ class DT_API IDraftonRoot {
   virtual std::shared_ptr<IDocument2D> ActiveDocument2D() = 0;
   // Dispatch id 8: the 2D mathematics object.
   virtual std::shared_ptr<IMathematic2D> Mathematic2D() = 0;
+  // Dispatch id 4: a new 2D document object that stands for no document until its 152 creates one.
+  virtual std::shared_ptr<IDocument2D> NewDocument2D() = 0;
+  // Dispatch id 95: the document object of an open 2D document; empty for another reference.
+  virtual std::shared_ptr<IDocument2D> DocumentOf(reference document) = 0;
   // Dispatch id 16: clears the result code of the host's last operation.
   virtual void ResetResult() = 0;
   // Dispatch id 20: a text the callers do not use; the host records the call and answers "".
@@ -76,8 +155,12 @@ class DT_API IDraftonRoot {
   virtual void Call44() = 0;
   // Dispatch id 47: the full path of `name` in a host folder. Kind 0: the host's system folder (its
   // attribute types and style libraries; an empty name gives the folder itself, ending in a
-  // separator); 1 the libraries; 2 the templates; 3 the configuration folder. "" for another kind.
+  // separator); 1 the libraries; 2 the templates; 3 the configuration folder; 4 the installation root;
+  // 5 the host's program folder, written "<root>/Bin/<name>" as the host lays it out. "" for another
+  // kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
+  // Dispatch id 39: a new empty array of that kind (kValueItemArray); none for another kind.
+  virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
   // Dispatch id 7: a new object iterator.
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
   // Dispatch id 9: a new parameter structure of the type (automation_params.h); none for a type the
@@ -85,6 +168,22 @@ class DT_API IDraftonRoot {
   virtual std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) = 0;
   // Dispatch id 13: shows the text as the host's error message.
   virtual void ErrorMessage(const std::string& text) = 0;
+  // Dispatch id 12: shows the text as the host's information message.
+  virtual void InfoMessage(const std::string& text) = 0;
+  // Dispatch id 21: the handle of the host's main window.
+  virtual std::int32_t MainWindow() = 0;
+  // Dispatch id 38: the host's library-window state: a modeless library window is open and the host
+  // offers a return command captioned `returnPrompt`. Runs the host's input loop and returns only when
+  // id 37 has ended the state (the window closed) or the person chose the return command.
+  virtual int BeginLibraryWindow(const std::string& returnPrompt) = 0;
+  // Dispatch id 37: ends the library-window state.
+  virtual bool EndLibraryWindow() = 0;
+  // Dispatch id 52: opens a help file at a context (recorded, never shown).
+  virtual bool ShowHelp(const std::string& file, int command, int context) = 0;
+  // Dispatch id 74: the host's replacement of a library text; "" when it has none.
+  virtual std::string ReplacementText(const std::string& text) = 0;
+  // Dispatch id 75: a library hands one of its dialog windows to the host (recorded).
+  virtual bool PassWindow(std::int32_t window) = 0;
   // Dispatch id 15: the host records the call.
   virtual void Call15() = 0;
   // Dispatch id 69: the host records the call and its argument.

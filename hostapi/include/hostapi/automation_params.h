@@ -23,9 +23,22 @@ inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
 inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
-inline constexpr std::int16_t kDocument = 35;        // init 6; 4 the document's kind (1 sheet, 3 fragment)
-inline constexpr std::int16_t kVariant = 108;        // init 11; 2 the variant's text
-inline constexpr std::int16_t kUserParams = 112;     // init 6; 4 its value array
+inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
+inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
+// init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and
+// 13 the module that exports it (its file), as its 12 registers them
+inline constexpr std::int16_t kCursorRequest = 10;
+inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angle, 4 height, 5 width, 6 style
+// init 6; 1 file name, 2 comment, 3 author, 4 the document's kind (1 sheet, 3 fragment), 5 shown (1);
+// its sheet parameters: 8 layout library, 9 layout number, 10 format (0-5 A0-A5), 11 multiplicity,
+// 12 orientation (1 landscape)
+inline constexpr std::int16_t kDocument = 35;
+// init 1; 2 source, 3-4 base point, 5-6 target point, 7 scale, 8 angle, 9-10 flags
+inline constexpr std::int16_t kCopyTransform = 126;
+// init 11; one value of a user-parameter record: 2 text, 4 integer, 5 long, 6 float, 7 double
+inline constexpr std::int16_t kVariant = 108;
+// init 6; 1 library file, 2 object name, 3 command; 4 its value array, 5 attaches another
+inline constexpr std::int16_t kUserParams = 112;
 }  // namespace param
 
 class IParamStruct;
@@ -40,7 +53,14 @@ class DT_API IValueArray {
   virtual bool Add(int index, const IParamStruct& item) = 0;
   virtual int Count() const = 0;
   virtual std::shared_ptr<const IParamStruct> Item(int index) const = 0;
+  // Dispatch id 8: copies the item at the index into a structure of its type; false out of range.
+  virtual bool Read(int index, IParamStruct& into) const = 0;
+  // Dispatch id 9: replaces the item at the index by a copy; false out of range.
+  virtual bool Replace(int index, const IParamStruct& item) = 0;
 };
+
+// Kinds of the root's arrays (its dispatch id 39).
+inline constexpr int kValueItemArray = 23;
 
 class DT_API IParamStruct {
  public:
@@ -54,6 +74,8 @@ class DT_API IParamStruct {
   virtual bool SetProperty(int id, const PropertyValue& value) = 0;
   // Dispatch id 4 of the user parameters: their value array (none for other types).
   virtual std::shared_ptr<IValueArray> Values() = 0;
+  // Dispatch id 5 of the user parameters: takes the array as their value array (false for other types).
+  virtual bool AttachValues(std::shared_ptr<IValueArray> values) = 0;
   // Dispatch id 6 of a text line: adds a copy of a text item (false for other types).
   virtual bool AddItem(const IParamStruct& item) = 0;
   // The text items a text line holds, in order; none past the end.
@@ -65,6 +87,7 @@ class DT_API IParamStruct {
 inline constexpr int kAnyObjectType = 0;
 inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
+inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
 
 class DT_API IIterator {
  public:

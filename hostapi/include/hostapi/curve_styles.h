@@ -34,5 +34,9 @@ DT_API bool AttachCurveStyleLibrary(const CurveStyleRef& ref);
 // The style number the host draws the library's style with (the library is attached first when it is
 // not yet); 0 when there is no such style.
 DT_API int CurveStyleNumber(const CurveStyleRef& ref);
+// Brings one style of the library into the active document (nothing else of the library) and answers
+// its document number as the 16-bit value the host hands out; the number it already has when it was
+// brought in before; 0 without a document, or when the library or the style is missing.
+DT_API std::uint16_t AddCurveStyleToDocument(const CurveStyleRef& ref);
 
 }  // namespace dt

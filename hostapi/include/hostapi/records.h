@@ -47,6 +47,13 @@ struct NewSheetParam {
 };
 static_assert(sizeof(NewSheetParam) == 276);
 
+// Libraries written for the older 2D interface ask for the document record (GetObjParam, kind -1)
+// and expect it to answer 124 for a 2D document, with byte 1 of the record holding 1 for a sheet and 2
+// for a fragment (not the DocumentRecord types below); they translate the types through these.
+inline constexpr int kDocument2DAnswer = 124;
+inline constexpr std::uint8_t kDocument2DSheet = 1;
+inline constexpr std::uint8_t kDocument2DFragment = 2;
+
 // The host's document parameter record (layout).
 struct DocumentRecord {
   std::uint8_t hidden;  // 1 = create the document without showing it

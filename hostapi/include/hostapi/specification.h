@@ -16,6 +16,7 @@ namespace dt {
 
 inline constexpr int kSpcNameColumn = 5;
 inline constexpr int kSpecificationStyles = 7;  // the style kind of GetLibraryStylesArray
+inline constexpr int kCurveStyles = 1;          // GetLibraryStylesArray of a curve-style library (.lcs)
 inline constexpr int kSpcGeometry = 0;          // SpcIncludeReference: the object (or a group's objects)
 inline constexpr int kSpcLeader = 1;            // SpcIncludeReference: a position leader
 
@@ -62,7 +63,7 @@ static_assert(sizeof(LibraryStyleItem) == 259);
 #pragma pack(pop)
 
 // A new host array of the styles of a kind in a style library (items LibraryStyleItem); 0 when the
-// library cannot be read.
+// library cannot be read. Kind 1 lists the line styles of a curve-style library (.lcs).
 DT_API reference GetLibraryStylesArray(const std::string& styleLibrary, int kind);
 
 }  // namespace dt

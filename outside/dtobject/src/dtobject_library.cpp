@@ -94,3 +94,52 @@ DT_LIBRARY_EXPORT const dtobject::Log* DtObjectLog() { return &dtobject::TheLog(
 DT_LIBRARY_EXPORT void DtObjectClearLog() { dtobject::TheLog() = {}; }
 
 DT_LIBRARY_EXPORT void DtObjectAnswerObjects(int answer) { dtobject::AnswerObjects() = answer != 0; }
+
+DT_LIBRARY_EXPORT void DtObjectSetParams(dt::reference element, const char* const* texts, int count) {
+  auto& params = dtobject::TheLog().objects[element].params;
+  params.clear();
+  for (int i = 0; texts && i < count; ++i) params.emplace_back(texts[i] ? texts[i] : "");
+}
+
+DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void*, void*, dt::reference object, const char* name,
+                                                const char* libraryPath, int dataSection, int kind, double r1,
+                                                double r2, double r3, double r4, const char* t1, const char* t2,
+                                                const char* t3, int f1, int f2) {
+  if (object == 0) return 0;
+  auto& placed = dtobject::TheLog().objects[object];
+  placed.name = name ? name : "";
+  placed.libraryPath = libraryPath ? libraryPath : "";
+  placed.dataSection = dataSection;
+  placed.kind = kind;
+  placed.reals = {r1, r2, r3, r4};
+  placed.texts = {t1 ? t1 : "", t2 ? t2 : "", t3 ? t3 : ""};
+  placed.flags = {f1, f2};
+  dtobject::Trace("object " + std::to_string(object) + " \"" + placed.libraryPath + "\"");
+  return 1;
+}
+
+DT_LIBRARY_EXPORT int dtobject_SetPlacement(void*, void*, dt::reference object, double x, double y, double angle,
+                                            double scale) {
+  auto& objects = dtobject::TheLog().objects;
+  const auto it = objects.find(object);
+  if (it == objects.end()) return 0;
+  it->second.placement = {x, y, angle, scale};
+  return 1;
+}
+
+DT_LIBRARY_EXPORT int dtobject_GetParams(void*, dt::reference element, void*, std::vector<std::string>* values,
+                                         double* value, std::string* text) {
+  const auto& objects = dtobject::TheLog().objects;
+  const auto it = objects.find(element);
+  if (it == objects.end()) return 0;
+  if (values) *values = it->second.params;
+  if (value) *value = it->second.reals[0];
+  if (text) *text = it->second.name;
+  return static_cast<int>(it->second.params.size());
+}
+
+DT_LIBRARY_EXPORT int dtobject_GetNData(void*, dt::reference element, void*) {
+  const auto& objects = dtobject::TheLog().objects;
+  const auto it = objects.find(element);
+  return it == objects.end() ? -1 : it->second.dataSection;
+}

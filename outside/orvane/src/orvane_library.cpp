@@ -25,6 +25,11 @@ std::string& FileName() {
   return text;
 }
 
+std::string& ProjectPath() {
+  static std::string path;
+  return path;
+}
+
 std::string Number(double v) {
   std::string text = std::to_string(v);
   while (text.size() > 1 && text.back() == '0') text.pop_back();
@@ -45,8 +50,13 @@ using orvane::Answer;
 using orvane::Number;
 
 DT_LIBRARY_EXPORT int ovGetLayerState(const char* layer, int* visible, int* active) {
-  if (visible) *visible = 1;
-  if (active) *active = 0;
+  // The two flags a test may set as answers of their own; 1 and 0 unless set.
+  const auto flag = [](const char* name, int otherwise) {
+    const auto it = orvane::Answers().find(name);
+    return it == orvane::Answers().end() ? otherwise : static_cast<int>(it->second);
+  };
+  if (visible) *visible = flag("ovGetLayerState:visible", 1);
+  if (active) *active = flag("ovGetLayerState:active", 0);
   return Answer("ovGetLayerState", layer ? layer : "");
 }
 DT_LIBRARY_EXPORT int ovGetActiveGroupID(double* group) {
@@ -68,6 +78,10 @@ DT_LIBRARY_EXPORT int ovIsLayerInGroup(int layer, double group) {
   return Answer("ovIsLayerInGroup", std::to_string(layer) + ", " + Number(group));
 }
 DT_LIBRARY_EXPORT int ovRestoreLayers() { return Answer("ovRestoreLayers", ""); }
+DT_LIBRARY_EXPORT const char* ovGetProjectPath() {
+  Answer("ovGetProjectPath", "");
+  return orvane::ProjectPath().c_str();
+}
 DT_LIBRARY_EXPORT const char* ovGet3DFileName() {
   Answer("ovGet3DFileName", "");
   return orvane::FileName().c_str();
@@ -78,4 +92,5 @@ DT_LIBRARY_EXPORT void OrvaneSetAnswer(const char* exportName, double answer) {
   if (exportName) orvane::Answers()[exportName] = answer;
 }
 DT_LIBRARY_EXPORT void OrvaneSetText(const char* text) { orvane::FileName() = text ? text : ""; }
+DT_LIBRARY_EXPORT void OrvaneSetProjectPath(const char* path) { orvane::ProjectPath() = path ? path : ""; }
 DT_LIBRARY_EXPORT const std::vector<std::string>* OrvaneCalls() { return &orvane::Calls(); }

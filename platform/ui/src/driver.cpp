@@ -21,8 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-// Steps that belong to the form, and steps any control takes when its kind has no handler of its own.
-const char* const kFormActions[] = {"key", "close", "clipboard", "snapshot", "menu"};
+// Steps any control takes when its kind has no handler of its own (the form's own steps: FindFormStep).
 const char* const kAnyControlActions[] = {"click", "dblclick", "focus", "popup"};
 
 std::string Describe(const TForm& form) { return form.ClassName() + " " + QuoteText(form.Caption()); }
@@ -262,89 +261,56 @@ void Driver::Snapshot(TForm& form, const std::string& path) {
 
 void Driver::ApplyFormAction(TForm& form, const Step& step) {
   const json& body = step.body;
-  const std::size_t number = step.number;
   if (body.contains("form")) {
     const json& expected = body["form"];
     const std::string wanted = expected.is_string() ? expected.get<std::string>() : expected.dump();
     if (!SameText(wanted, form.ClassName()) && !SameText(wanted, form.Name()) && wanted != form.Caption())
-      Fail(Where(number, body, form) + ": the step is for form \"" + wanted + "\"");
+      Fail(Where(step.number, body, form) + ": the step is for form \"" + wanted + "\"");
   }
+  const std::string action = StepAction(form, step);
+  if (action.empty()) {
+    if (body.contains("form")) {
+      Trace("form " + form.ClassName() + " as expected");
+      return;
+    }
+    Fail(Where(step.number, body, form) + ": the step holds no known action");
+  }
+  const StepContext context(*this, form, body, step.number, action, std::string());
+  if (const FormStep* formStep = FindFormStep(action)) (this->*formStep->apply)(context);
+  else ApplyControlAction(context);
+}
+
+std::string Driver::StepAction(const TForm& form, const Step& step) {
   std::string action;
-  for (const auto& [key, value] : body.items()) {
-    const bool known = std::ranges::find(kFormActions, key) != std::end(kFormActions) ||
+  for (const auto& [key, value] : step.body.items()) {
+    const bool known = FindFormStep(key) != nullptr ||
                        std::ranges::find(kAnyControlActions, key) != std::end(kAnyControlActions) ||
                        IsControlStep(key);
     if (!known) continue;
     // "hold" with a number is the up-down step's count of steps, not the hold action.
     if (key == "hold" && !value.is_string()) continue;
     if (!action.empty())
-      Fail(Where(number, body, form) + ": the step holds two actions, \"" + action + "\" and \"" + key + "\"");
+      Fail(Where(step.number, step.body, form) + ": the step holds two actions, \"" + action + "\" and \"" + key + "\"");
     action = key;
   }
-  if (action.empty()) {
-    if (body.contains("form")) {
-      Trace("form " + form.ClassName() + " as expected");
-      return;
-    }
-    Fail(Where(number, body, form) + ": the step holds no known action");
+  return action;
+}
+
+// A step on a control: its kind's handler answers, else what any control does.
+void Driver::ApplyControlAction(const StepContext& step) {
+  const std::string name = step.Text(step.Action().c_str());
+  TControl& control = step.Reach(name);
+  // "at": [x, y] puts the mouse pointer there (screen pixels) for the step.
+  const json& body = step.Body();
+  if (body.contains("at")) {
+    const json& at = body["at"];
+    if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
+      step.Fail("\"at\" must be [x, y] in pixels");
+    Mouse().SetCursorPos({at[0].get<int>(), at[1].get<int>()});
   }
-  const StepContext context(*this, form, body, number, action, std::string());
-  if (std::ranges::find(kFormActions, action) == std::end(kFormActions)) {
-    const std::string name = context.Text(action.c_str());
-    TControl& control = Reach(form, number, body, name);
-    // "at": [x, y] puts the mouse pointer there (screen pixels) for the step.
-    if (body.contains("at")) {
-      const json& at = body["at"];
-      if (!at.is_array() || at.size() != 2 || !at[0].is_number() || !at[1].is_number())
-        context.Fail("\"at\" must be [x, y] in pixels");
-      Mouse().SetCursorPos({at[0].get<int>(), at[1].get<int>()});
-    }
-    const StepContext onControl(*this, form, body, number, action, name);
-    if (const StepHandler* handler = FindStep(action, control)) (*handler)(control, onControl);
-    else ApplyToAnyControl(control, onControl);
-    return;
-  }
-  if (action == "key") {
-    const std::string keyName = context.Text("key");
-    WORD key = 0;
-    TShiftState shift;
-    TChar character = 0;
-    if (!input::ParseKey(keyName, key, shift, character)) context.Fail("unknown key " + QuoteText(keyName));
-    if (body.contains("to")) {
-      const std::string name = context.Text("to");
-      auto* win = dynamic_cast<TWinControl*>(&Reach(form, number, body, name));
-      if (win == nullptr || !input::Focus(*win)) context.Fail("the focus cannot move into \"" + name + "\"");
-    }
-    TWinControl* target = form.FocusedControl();
-    Trace("key " + keyName + (target != nullptr ? " at " + NameOf(*target) : ""));
-    input::PressKey(form, key, shift, character);
-  } else if (action == "menu") {
-    const std::string itemName = context.Text("menu");
-    if (form.Menu() == nullptr) context.Fail("the form has no menu bar");
-    TMenuItem* item = form.Menu()->FindItem(itemName);
-    if (item == nullptr) context.Fail("the menu bar has no item " + QuoteText(itemName));
-    if (!item->Reachable()) context.Fail("the menu item " + QuoteText(itemName) + " is hidden or disabled");
-    if (item->Count() > 0) context.Fail("the menu item " + QuoteText(itemName) + " opens a submenu");
-    std::string path = StripHotkey(item->Caption());
-    for (TMenuItem* p = item->Parent(); p != nullptr && p->Parent() != nullptr; p = p->Parent())
-      path = StripHotkey(p->Caption()) + " > " + path;
-    Trace("menu " + QuoteText(path));
-    item->Click();
-  } else if (action == "close") {
-    Trace("close");
-    form.Close();
-  } else if (action == "clipboard") {
-    Clipboard().SetAsText(context.Text("clipboard"));
-    Trace("clipboard " + QuoteText(Clipboard().AsText()));
-  } else if (action == "snapshot") {
-    const std::string name = context.Text("snapshot");
-    const std::filesystem::path target(name);
-    const bool climbs = std::ranges::any_of(target, [](const std::filesystem::path& part) { return part == ".."; });
-    if (target.is_absolute() || climbs || name.find('\\') != std::string::npos)
-      Fail(Where(number, body, form) + ": a snapshot is named by a relative path inside the output folder, not \"" +
-           name + "\"");
-    Snapshot(form, name);
-  }
+  const StepContext onControl(*this, step.Form(), body, step.number_, step.Action(), name);
+  if (const StepHandler* handler = FindStep(step.Action(), control)) (*handler)(control, onControl);
+  else ApplyToAnyControl(control, onControl);
 }
 
 // What a person does to any control: click it, double-click it, click into it, or right-click it and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -170,6 +171,24 @@ struct LevelMarkData {
 };
 
 // A macro object groups its parts (objects whose owner is the macro) and keeps the library's block.
+// One value of a library's user-parameter record as its item carried it: every property of the item.
+struct UserValue {
+  std::string text;         // property 2
+  std::int32_t integer = 0;  // 4
+  std::int32_t longValue = 0;  // 5
+  double single = 0;        // 6
+  double real = 0;          // 7
+  bool operator==(const UserValue&) const = default;
+};
+// The user-parameter record a library stores with its macro object (automation document 136).
+struct UserParams {
+  std::string library;
+  std::string name;
+  std::int32_t command = 0;
+  std::vector<UserValue> values;
+  bool operator==(const UserParams&) const = default;
+};
+
 struct MacroData {
   std::vector<std::uint8_t> params;
   std::string library;
@@ -178,6 +197,7 @@ struct MacroData {
   Pt placement;
   double angle = 0;
   int paramFlags = 0;  // the storing library's own flags, kept with the block
+  std::optional<UserParams> userParams{};
   bool operator==(const MacroData&) const = default;
 };
 

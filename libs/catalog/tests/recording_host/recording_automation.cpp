@@ -30,6 +30,8 @@ class RecordingArray final : public IValueArray {
   bool Add(int index, const IParamStruct& item) override;
   int Count() const override { return inner_->Count(); }
   std::shared_ptr<const IParamStruct> Item(int index) const override { return inner_->Item(index); }
+  bool Read(int index, IParamStruct& into) const override { return inner_->Read(index, into); }
+  bool Replace(int index, const IParamStruct& item) override { return inner_->Replace(index, item); }
   const std::shared_ptr<IValueArray>& Inner() const { return inner_; }
 
  private:
@@ -55,6 +57,10 @@ class RecordingStruct final : public IParamStruct {
     auto values = inner_->Values();
     return values ? std::make_shared<RecordingArray>(values) : nullptr;
   }
+  bool AttachValues(std::shared_ptr<IValueArray> values) override {
+    const auto* recorded = dynamic_cast<const RecordingArray*>(values.get());
+    return inner_->AttachValues(recorded ? recorded->Inner() : values);
+  }
   bool AddItem(const IParamStruct& item) override { return inner_->AddItem(item); }
   std::shared_ptr<const IParamStruct> ItemAt(int index) const override { return inner_->ItemAt(index); }
   std::shared_ptr<IParamStruct> Clone() const override { return inner_->Clone(); }
@@ -79,6 +85,8 @@ class RecordingRoot final : public IDraftonRoot {
     return inner_->ActiveDocument2D();
   }
   std::shared_ptr<IMathematic2D> Mathematic2D() override { return inner_->Mathematic2D(); }
+  std::shared_ptr<IDocument2D> NewDocument2D() override { return inner_->NewDocument2D(); }
+  std::shared_ptr<IDocument2D> DocumentOf(dt::reference document) override { return inner_->DocumentOf(document); }
   void ResetResult() override {
     Note("16");
     inner_->ResetResult();
@@ -89,6 +97,7 @@ class RecordingRoot final : public IDraftonRoot {
     Note("47 " + name + " " + std::to_string(kind));
     return inner_->FullPathInFolder(name, kind);
   }
+  std::shared_ptr<IValueArray> NewArray(int kind) override { return inner_->NewArray(kind); }
   std::shared_ptr<IIterator> NewIterator() override { return inner_->NewIterator(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override {
     Note("9 " + std::to_string(type));
@@ -99,6 +108,15 @@ class RecordingRoot final : public IDraftonRoot {
     Note("13 " + text);
     inner_->ErrorMessage(text);
   }
+  void InfoMessage(const std::string& text) override { inner_->InfoMessage(text); }
+  std::int32_t MainWindow() override { return inner_->MainWindow(); }
+  int BeginLibraryWindow(const std::string& returnPrompt) override { return inner_->BeginLibraryWindow(returnPrompt); }
+  bool EndLibraryWindow() override { return inner_->EndLibraryWindow(); }
+  bool ShowHelp(const std::string& file, int command, int context) override {
+    return inner_->ShowHelp(file, command, context);
+  }
+  std::string ReplacementText(const std::string& text) override { return inner_->ReplacementText(text); }
+  bool PassWindow(std::int32_t window) override { return inner_->PassWindow(window); }
   void Call15() override { inner_->Call15(); }
   void Call69(int value) override {
     Note("69 " + std::to_string(value));

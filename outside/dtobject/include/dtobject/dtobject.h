@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,11 @@
 //   const dtobject::Log* DtObjectLog()          everything asked of it since the last clear
 //   void DtObjectClearLog()
 //   void DtObjectAnswerObjects(int answer)      whether QueryObjectByID answers (non-zero: yes)
+//   void DtObjectSetParams(reference element, const char* const* texts, int count)
+//                                               the parameter values dtobject_GetParams answers
+// Its exports for the libraries that place catalogue objects keep one record per placed object:
+// what dtobject_SetDraftonObject and dtobject_SetPlacement were given is what dtobject_GetNData and
+// dtobject_GetParams answer.
 // It is installed as libs/plandir/dtobject.dtw; the same code serves the maker's further library
 // (partlib.dtw, owner kind 2), which tells itself apart by its name.
 
@@ -28,15 +35,46 @@ struct ObjectCall {
   std::vector<std::int32_t> arguments;
 };
 
+// What the libraries told the stand-in about one placed catalogue object.
+struct PlacedObject {
+  std::string name;
+  std::string libraryPath;  // as handed over (relative to the object library)
+  std::int32_t dataSection = -1;
+  std::int32_t kind = 0;
+  std::array<double, 4> reals{};
+  std::array<std::string, 3> texts;
+  std::array<std::int32_t, 2> flags{};
+  std::array<double, 4> placement{};
+  std::vector<std::string> params;
+};
+
 struct Log {
   std::vector<HandOver> handOvers;
   std::vector<std::pair<std::int32_t, dt::reference>> queries;  // QueryObjectByID (id, object)
   std::vector<ObjectCall> objectCalls;
+  std::map<dt::reference, PlacedObject> objects;
 };
 
 using LogFn = const Log* (*)();
 using ClearLogFn = void (*)();
 using AnswerObjectsFn = void (*)(int answer);
+using SetParamsFn = void (*)(dt::reference element, const char* const* texts, int count);
+
+// The exports the libraries call (the host object and the document are their automation drivers).
+// SetDraftonObject: host, document, the placed object, its name, its library path, its data-section
+// number, a kind, four reals, three texts and two flags; 1 when taken.
+using SetDraftonObjectFn = int (*)(void* host, void* document, dt::reference object, const char* name,
+                                   const char* libraryPath, int dataSection, int kind, double r1, double r2,
+                                   double r3, double r4, const char* t1, const char* t2, const char* t3, int f1,
+                                   int f2);
+using SetPlacementFn = int (*)(void* host, void* document, dt::reference object, double x, double y, double angle,
+                               double scale);
+// The element's parameter values (their count, 0 for an unknown element), a real (the first of its four)
+// and a text (its name).
+using GetParamsFn = int (*)(void* host, dt::reference element, void* document, std::vector<std::string>* values,
+                            double* value, std::string* text);
+// The element's data-section number; -1 for an unknown element.
+using GetNDataFn = int (*)(void* host, dt::reference element, void* document);
 
 inline constexpr std::int32_t kHandedToHostState = 4;
 

@@ -5,10 +5,13 @@
 
 // The layer library (an outside library of the host, "orvane.dtw") as clients call it: its `ov` exports
 // by name, with these signatures. The stand-in answers what a test set and records each call:
-//   void OrvaneSetAnswer(const char* exportName, double answer)   what the export answers next (0 at first)
+//   void OrvaneSetAnswer(const char* exportName, double answer)   what the export answers next (0 at first);
+//                                                                 "ovGetLayerState:visible" and ":active"
+//                                                                 are the flags it writes (1 and 0)
 //   void OrvaneSetText(const char* text)                          the text ovGet3DFileName answers
+//   void OrvaneSetProjectPath(const char* path)                   the folder ovGetProjectPath answers ("")
 //   const std::vector<std::string>* OrvaneCalls()                 "<export>(<arguments>)" per call
-// A second build lacks ovIsLayerInGroup, ovGet3DFileName and ovRestoreLayers.
+// A second build lacks ovIsLayerInGroup, ovGet3DFileName, ovRestoreLayers and ovGetProjectPath.
 
 namespace orvane {
 
@@ -20,6 +23,7 @@ using ActivateLayerFn = int (*)(const char* layer);
 using RestoreLayersFn = int (*)();
 using Get3DModelRefFn = int (*)(int value);
 using Get3DFileNameFn = const char* (*)();
+using GetProjectPathFn = const char* (*)();
 using GetIdFn = int (*)();
 using Get2DModelRefFn = int (*)(int value);
 using CreateExViewFn = int (*)(int a, int b);
@@ -27,6 +31,7 @@ using OnDeleteObjectFn = int (*)(int object);
 
 using SetAnswerFn = void (*)(const char* exportName, double answer);
 using SetTextFn = void (*)(const char* text);
+using SetProjectPathFn = void (*)(const char* path);
 using CallsFn = const std::vector<std::string>* (*)();
 
 }  // namespace orvane

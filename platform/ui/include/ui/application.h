@@ -44,6 +44,9 @@ class UI_API TApplication : public TComponent {
 
   // Internal: a form asked to be freed later.
   void QueueRelease(TForm* form);
+  // A call made once the current input has been handled (a message posted to a window), in the
+  // order posted; ProcessMessages makes it.
+  void Post(std::function<void()> call);
 
  private:
   std::string title_;
@@ -51,11 +54,12 @@ class UI_API TApplication : public TComponent {
   int handle_ = 0;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> released_;
+  std::vector<std::function<void()>> posted_;
 };
 
 UI_API TApplication& Application();
 
-enum TCursorShape { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11 };
+enum TCursorShape { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crHourGlass = -11, crNo = -18 };
 
 // Screen: the size forms are placed on (1280 x 1024 unless a run sets it), the mouse cursor shape,
 // the forms shown.

@@ -11,6 +11,7 @@ namespace ui {
 class UI_API TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result) { modalResult_ = result; }
   bool Default() const { return default_; }

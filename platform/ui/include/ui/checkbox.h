@@ -14,6 +14,7 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 class UI_API TCheckBox : public TWinControl {
  public:
   explicit TCheckBox(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   bool Checked() const { return state_ == cbChecked; }
   void SetChecked(bool checked) { SetState(checked ? cbChecked : cbUnchecked); }
   TCheckBoxState State() const { return state_; }

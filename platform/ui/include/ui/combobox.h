@@ -23,6 +23,7 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed };
 class UI_API TComboBox : public TWinControl {
  public:
   explicit TComboBox(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }

@@ -13,6 +13,7 @@ namespace ui {
 class TWinControl;
 class TForm;
 class TPopupMenu;
+struct WirePaint;
 
 // A visual control: parent, bounds, caption, hint, visibility, enabled state, colour and font.
 // Caption and Text are one property, as in the VCL. Setting it fires what the control's kind says
@@ -116,6 +117,9 @@ class UI_API TControl : public TComponent {
   virtual std::string DisplayValue() const { return text_; }
   // Whether a person can put the focus into it (windowed, focusable kinds).
   virtual bool IsWindowed() const { return false; }
+  // Draws the control on a wireframe inside the bounds given (a box naming its kind, name and value
+  // unless the kind draws itself); the wireframe then draws its children and the focus.
+  virtual void DrawWireframe(const WirePaint& paint);
 
  protected:
   // Runs after the text changed.

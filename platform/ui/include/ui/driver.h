@@ -158,6 +158,20 @@ class UI_API Driver : public Backend {
   std::string Where(std::size_t number, const nlohmann::json& body, const TForm& form) const;
   void ApplyStep(TForm& form, const Step& step);
   void ApplyFormAction(TForm& form, const Step& step);
+  // The one action a step holds; empty when none (a step that only names its form).
+  std::string StepAction(const TForm& form, const Step& step);
+  void ApplyControlAction(const StepContext& step);
+  // The steps that belong to the form (driver_form_steps.cpp).
+  struct FormStep {
+    const char* action;
+    void (Driver::*apply)(const StepContext& step);
+  };
+  static const FormStep* FindFormStep(const std::string& action);
+  void KeyStep(const StepContext& step);
+  void MenuStep(const StepContext& step);
+  void CloseStep(const StepContext& step);
+  void ClipboardStep(const StepContext& step);
+  void SnapshotStep(const StepContext& step);
   void ApplyToAnyControl(TControl& control, const StepContext& step);
   TControl& Reach(TForm& form, std::size_t number, const nlohmann::json& body, const std::string& name);
   void Snapshot(TForm& form, const std::string& path);

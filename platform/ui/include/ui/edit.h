@@ -18,6 +18,7 @@ namespace ui {
 class UI_API TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
 
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool value) { readOnly_ = value; }

@@ -30,6 +30,7 @@ enum TGridDrawState : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 class UI_API TStringGrid : public TWinControl {
  public:
   explicit TStringGrid(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
 
   int ColCount() const { return colCount_; }
   void SetColCount(int count);
@@ -57,7 +58,8 @@ class UI_API TStringGrid : public TWinControl {
   void SetDefaultRowHeight(int height) { defaultRowHeight_ = height; Invalidate(); }
   bool ColSizing() const { return colSizing_; }
   void SetColSizing(bool value) { colSizing_ = value; }
-  int GridLineWidth() const { return 1; }
+  // What a grid line adds to each column's width (a grid whose widths hold their lines answers 0).
+  virtual int GridLineWidth() const { return 1; }
 
   // Columns wider together than the grid show a horizontal scroll bar at its foot when the grid keeps
   // one (the VCL's default: both bars); without one, the columns past the edge cannot be reached.

@@ -9,6 +9,7 @@ namespace ui {
 class UI_API TGroupBox : public TWinControl {
  public:
   explicit TGroupBox(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TRect ClientRect() const override;
   std::string DisplayValue() const override { return std::string(); }
 };

@@ -10,6 +10,7 @@ namespace ui {
 class UI_API TImage : public TControl {
  public:
   explicit TImage(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TBitmap& Picture() { return picture_; }
   const TBitmap& Picture() const { return picture_; }
   TCanvas& Canvas() { return picture_.Canvas(); }

@@ -12,6 +12,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 class UI_API TLabel : public TControl {
  public:
   explicit TLabel(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TWinControl* FocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* control) { focusControl_ = control; }
   TAlignment Alignment() const { return alignment_; }

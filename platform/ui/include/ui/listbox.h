@@ -14,6 +14,7 @@ namespace ui {
 class UI_API TListBox : public TWinControl {
  public:
   explicit TListBox(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }

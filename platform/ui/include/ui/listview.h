@@ -28,6 +28,7 @@ struct TListItem {
 class UI_API TListView : public TWinControl {
  public:
   explicit TListView(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TViewStyle ViewStyle() const { return viewStyle_; }
   void SetViewStyle(TViewStyle style) { viewStyle_ = style; }
   bool ReadOnly() const { return readOnly_; }

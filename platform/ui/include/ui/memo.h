@@ -13,6 +13,7 @@ namespace ui {
 class UI_API TMemo : public TEdit {
  public:
   explicit TMemo(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   bool WantReturns() const { return wantReturns_; }
   void SetWantReturns(bool value) { wantReturns_ = value; }
   TScrollStyle ScrollBars() const { return scrollBars_; }

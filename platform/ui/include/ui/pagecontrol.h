@@ -13,6 +13,7 @@ class TPageControl;
 class UI_API TTabSheet : public TWinControl {
  public:
   explicit TTabSheet(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   ~TTabSheet() override;
   TPageControl* PageControl() const { return pageControl_; }
   // Puts the page into a page control (also its parent), as the last page.
@@ -41,6 +42,7 @@ class UI_API TTabSheet : public TWinControl {
 class UI_API TPageControl : public TWinControl {
  public:
   explicit TPageControl(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   ~TPageControl() override;
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* Pages(int index) const;

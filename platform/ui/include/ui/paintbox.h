@@ -11,6 +11,7 @@ namespace ui {
 class UI_API TPaintBox : public TControl {
  public:
   explicit TPaintBox(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TCanvas& Canvas() { return canvas_; }
   TCanvas* GetCanvas() override { return &canvas_; }
   std::string DisplayValue() const override { return std::string(); }

@@ -13,6 +13,7 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 class UI_API TPanel : public TWinControl {
  public:
   explicit TPanel(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TBevelCut BevelOuter() const { return bevelOuter_; }
   void SetBevelOuter(TBevelCut cut) { bevelOuter_ = cut; }
   TBevelCut BevelInner() const { return bevelInner_; }

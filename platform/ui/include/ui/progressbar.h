@@ -11,6 +11,7 @@ namespace ui {
 class UI_API TProgressBar : public TWinControl {
  public:
   explicit TProgressBar(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   int Min() const { return min_; }
   int Max() const { return max_; }
   int Position() const { return position_; }

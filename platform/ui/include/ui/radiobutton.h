@@ -12,6 +12,7 @@ namespace ui {
 class UI_API TRadioButton : public TWinControl {
  public:
   explicit TRadioButton(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
   void UserClick() override { SetChecked(true); }

@@ -12,6 +12,7 @@ namespace ui {
 class UI_API TRadioGroup : public TWinControl {
  public:
   explicit TRadioGroup(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }

@@ -12,6 +12,7 @@ namespace ui {
 class UI_API TSpeedButton : public TControl {
  public:
   explicit TSpeedButton(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   bool Down() const { return down_; }
   void SetDown(bool down);
   int GroupIndex() const { return groupIndex_; }

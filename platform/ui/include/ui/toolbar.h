@@ -55,6 +55,7 @@ struct TToolButton {
 class UI_API TToolBar : public TWinControl {
  public:
   explicit TToolBar(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TImageList* Images() const { return images_; }
   void SetImages(TImageList* images) { images_ = images; }
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }

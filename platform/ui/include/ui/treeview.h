@@ -88,6 +88,7 @@ class UI_API TTreeNode {
 class UI_API TTreeView : public TWinControl {
  public:
   explicit TTreeView(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   ~TTreeView() override;
 
   // A node as the last child of `parent` (nullptr: at the root). A key ("" none) must be unique:

@@ -20,6 +20,7 @@ using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
 class UI_API TUpDown : public TWinControl {
  public:
   explicit TUpDown(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   int Min() const { return min_; }
   void SetMin(int value) { min_ = value; }
   int Max() const { return max_; }

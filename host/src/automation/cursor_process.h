@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hostapi/automation_params.h"
+
+namespace host {
+
+// The automation document's cursor process (its 117): the callback is the export the request names in
+// the module it names, found among the loaded modules (or loaded for the process).
+using AutomationCursorCallback = int (*)(int command, double* x, double* y, dt::automation::IParamStruct* request,
+                                         dt::automation::IParamStruct* phantom, int dynamic);
+
+int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double& y,
+                        dt::automation::IParamStruct& phantom);
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#include "geometry/plane_geometry.h"
+
+#include <cmath>
+
+namespace appbase {
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+
+}  // namespace
+
+double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
+}
+
+void PolarPoint(double x, double y, double angle, double distance, double& outX, double& outY) {
+  if (distance < 0) angle += 180.0;
+  const double d = std::fabs(distance);
+  outX = x + d * std::cos(angle * kDegree);
+  outY = y + d * std::sin(angle * kDegree);
+}
+
+void PolarPointRec(double x, double y, double angle, double distance, PointRec& out) {
+  PolarPoint(x, y, angle, distance, out.x, out.y);
+}
+
+void AppendPolarPoint(PointRec* points, double angle, double distance, int& index) {
+  PolarPointRec(points[index].x, points[index].y, angle, distance, points[index + 1]);
+  ++index;
+}
+
+void PointAlongLine(double x1, double y1, double x2, double y2, PointRec& out, double distance) {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  if (length == 0) {
+    out = {x1, y1};
+    return;
+  }
+  const double factor = distance / length;
+  out = {x1 + factor * (x2 - x1), y1 + factor * (y2 - y1)};
+}
+
+void OffsetAlongLine(double x1, double y1, double x2, double y2, double x, double y, PointRec& out, double distance) {
+  PointRec along;
+  PointAlongLine(x1, y1, x2, y2, along, distance);
+  out = {x + along.x - x1, y + along.y - y1};
+}
+
+}  // namespace appbase

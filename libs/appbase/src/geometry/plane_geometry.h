@@ -1,0 +1,23 @@
+#pragma once
+
+namespace appbase {
+
+struct PointRec {
+  double x = 0;
+  double y = 0;
+};
+
+double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2);
+// The point at the distance from (x, y) in the direction of the angle (degrees); a negative distance
+// goes the other way.
+void PolarPoint(double x, double y, double angle, double distance, double& outX, double& outY);
+void PolarPointRec(double x, double y, double angle, double distance, PointRec& out);
+// Writes the polar point of points[index] behind it and advances the index; the caller gives room.
+void AppendPolarPoint(PointRec* points, double angle, double distance, int& index);
+// The point at the distance from the first point towards the second; the first point itself when the two
+// coincide (no direction).
+void PointAlongLine(double x1, double y1, double x2, double y2, PointRec& out, double distance);
+// (x, y) moved as the first point moves to its point along the line.
+void OffsetAlongLine(double x1, double y1, double x2, double y2, double x, double y, PointRec& out, double distance);
+
+}  // namespace appbase

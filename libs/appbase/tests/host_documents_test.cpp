@@ -1,0 +1,122 @@
+#include "host/host_documents.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "appbase_test_support.h"
+#include "host/inspect.h"
+#include "hostapi/documents.h"
+#include "hostapi/draw.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/objects.h"
+#include "hostapi/selection.h"
+
+namespace appbase {
+namespace {
+
+using DocumentsTest = testing::AppbaseTest;
+
+std::size_t Segments(const host::Document* doc) {
+  std::size_t n = 0;
+  for (const auto& o : doc->objects) n += std::holds_alternative<host::SegmentData>(o.data) ? 1 : 0;
+  return n;
+}
+
+TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumns) {
+  NewSheet();
+  ASSERT_TRUE(AttachActiveDocument());
+  const dt::reference source = dt::LineSeg(0, 0, 5, 0, 1);
+  const dt::reference single = CopyObjectArray(GetDocument2D(), source, 0, 0, 0, 30, 1, 20, 1, false);
+  ASSERT_NE(single, 0);
+  EXPECT_EQ(dt::GroupObjects(single), std::vector<dt::reference>{source});
+  EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 1u);
+
+  const dt::reference grid = CopyObjectArray(GetDocument2D(), source, 0, 0, 0, 30, 4, 20, 3, false);
+  ASSERT_NE(grid, 0);
+  EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 1u + 11u);
+  EXPECT_EQ(dt::GroupObjects(grid).size(), 12u);
+  std::vector<std::pair<double, double>> starts;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data)) starts.emplace_back(s->a.x, s->a.y);
+  }
+  EXPECT_NE(std::find(starts.begin(), starts.end(), std::pair{30.0, 20.0}), starts.end());
+  EXPECT_NE(std::find(starts.begin(), starts.end(), std::pair{10.0, 10.0}), starts.end());
+
+  EXPECT_EQ(CopyObjectArray(GetDocument2D(), source, 0, 0, 90, 10, 2, 0, 1, true), 0);
+  EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 13u);
+}
+
+TEST_F(DocumentsTest, ViewsAndTheSheetScale) {
+  NewSheet();
+  ASSERT_TRUE(AttachActiveDocument());
+  const int number = NewHostView(GetDocument2D(), "Вид А", 0.5, 0, 100, 100, 0, 0);
+  ASSERT_GT(number, 0);
+  EXPECT_NE(GetDocument2D()->ViewOfNumber(number), 0);
+  EXPECT_NE(NewHostView(GetDocument2D(), "Вид Б", 0.5, 0, 10, 10, 0, 0), number);
+
+  NewFragment();
+  ASSERT_TRUE(AttachActiveDocument());
+  EXPECT_EQ(GetDocumentKind(), 3);
+  EXPECT_DOUBLE_EQ(GetSheetScale(), 1.0);
+  DocumentDriver none;
+  EXPECT_EQ(NewHostView(none, "x", 1, 0, 0, 0, 0, 0), -1);
+}
+
+TEST_F(DocumentsTest, NewDocumentsAreSavedClosedAndFoundByTheirExactName) {
+  ASSERT_TRUE(BindHost());
+  const dt::reference sheet = NewSheet();
+  ASSERT_TRUE(AttachActiveDocument());
+  DocumentDriver made;
+  const std::string file = (folder_ / "Result.hfr").string();
+  ASSERT_TRUE(CreateHostDocument(made, "Автор", "Комментарий", file, false, true, false));
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(GetDocumentKind(made), 3);
+  EXPECT_NE(dt::ActiveDocument(), sheet);
+  EXPECT_EQ(FindOpenDocument(file, false), made->Reference());
+  std::string otherCase = file;
+  otherCase.replace(otherCase.size() - 10, 6, "RESULT");
+  EXPECT_EQ(FindOpenDocument(otherCase, false), 0);
+  EXPECT_EQ(ReactivateDocument(GetDocument2D()), sheet);
+  EXPECT_EQ(dt::ActiveDocument(), sheet);
+  EXPECT_EQ(FindOpenDocument(file, true), 2);
+  EXPECT_EQ(FindOpenDocument(file, false), 0);
+
+  DocumentDriver sheetDoc;
+  ASSERT_TRUE(CreateHostSheetDocument(sheetDoc, "", "", (folder_ / "S.hdw").string(), true, false, true, "graphic.lyt",
+                                      1, 4, 1, true));
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), 1u);
+}
+
+TEST_F(DocumentsTest, TextsRectanglesAndSelections) {
+  NewSheet();
+  ASSERT_TRUE(AttachActiveDocument());
+  const dt::reference text = InsertTextAt(GetDocument2D(), 10, 20, 0, "Текст", 0, 1, 0.0005, 0);
+  ASSERT_NE(text, 0);
+  const dt::reference lines = InsertTextLines(GetDocument2D(), 10, 40, 0, {"Первая", "Вторая"}, 1, 0, 0);
+  ASSERT_NE(lines, 0);
+  const dt::reference rect = DrawRectangle(GetDocument2D(), 100, 100, 0, 40, 20, 1);
+  ASSERT_NE(rect, 0);
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  ASSERT_TRUE(dt::GetObjGabaritRect(rect, xmin, ymin, xmax, ymax));
+  EXPECT_NEAR(xmax - xmin, 40, 1e-9);
+  EXPECT_NEAR(ymax - ymin, 20, 1e-9);
+
+  EXPECT_EQ(SaveSelectionAsGroup(GetDocument2D(), kNamedSelectionGroup), 0);
+  ASSERT_TRUE(GetDocument2D()->SelectByRectangle(0, 1, 90, 90, 150, 130));
+  EXPECT_EQ(dt::SelectedObjects(), std::vector<dt::reference>{rect});
+  const dt::reference group = SaveSelectionAsGroup(GetDocument2D(), kNamedSelectionGroup);
+  ASSERT_NE(group, 0);
+  EXPECT_EQ(dt::GroupObjects(group), std::vector<dt::reference>{rect});
+  DeleteNamedSelGroup(GetDocument2D());
+  EXPECT_TRUE(dt::ExistObj(rect));
+
+  const dt::reference near = NewRectGroup(GetDocument2D(), 100, 110, 1, false);
+  EXPECT_EQ(dt::GroupObjects(near), std::vector<dt::reference>{rect});
+  TouchObject(rect);
+  ASSERT_TRUE(dt::GetObjGabaritRect(rect, xmin, ymin, xmax, ymax));
+  EXPECT_NEAR(xmin, 100, 1e-9);
+}
+
+}  // namespace
+}  // namespace appbase

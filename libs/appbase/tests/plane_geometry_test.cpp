@@ -1,0 +1,47 @@
+#include "geometry/plane_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace appbase {
+namespace {
+
+TEST(PlaneGeometry, PolarPointsAndPointsAlongALine) {
+  double x = 0, y = 0;
+  PolarPoint(0, 0, 90, 10, x, y);
+  EXPECT_NEAR(x, 0, 1e-12);
+  EXPECT_NEAR(y, 10, 1e-12);
+  PolarPoint(0, 0, 90, -10, x, y);
+  EXPECT_NEAR(x, 0, 1e-12);
+  EXPECT_NEAR(y, -10, 1e-12);
+
+  PointRec p;
+  PointAlongLine(0, 0, 3, 4, p, 10);
+  EXPECT_DOUBLE_EQ(p.x, 6);
+  EXPECT_DOUBLE_EQ(p.y, 8);
+  PointAlongLine(0, 0, 3, 4, p, -5);
+  EXPECT_DOUBLE_EQ(p.x, -3);
+  OffsetAlongLine(0, 0, 3, 4, 10, 10, p, 5);
+  EXPECT_DOUBLE_EQ(p.x, 13);
+  EXPECT_DOUBLE_EQ(p.y, 14);
+
+  PointRec points[3] = {{1, 1}, {}, {}};
+  int index = 0;
+  AppendPolarPoint(points, 0, 2, index);
+  EXPECT_EQ(index, 1);
+  EXPECT_DOUBLE_EQ(points[1].x, 3);
+  EXPECT_DOUBLE_EQ(points[1].y, 1);
+  EXPECT_DOUBLE_EQ(Distance3D(0, 0, 0, 1, 2, 2), 3);
+}
+
+TEST(PlaneGeometry, AZeroLengthSegmentAnswersItsStartPoint) {
+  PointRec p{9, 9};
+  PointAlongLine(2, 3, 2, 3, p, 10);
+  EXPECT_DOUBLE_EQ(p.x, 2);
+  EXPECT_DOUBLE_EQ(p.y, 3);
+  OffsetAlongLine(2, 3, 2, 3, 5, 5, p, 10);
+  EXPECT_DOUBLE_EQ(p.x, 5);
+  EXPECT_DOUBLE_EQ(p.y, 5);
+}
+
+}  // namespace
+}  // namespace appbase

@@ -1,0 +1,33 @@
+// The settings file and the segment's stored block: any bytes are refused or read into a tree (a
+// block) that writes and reads back to the same bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "items/segment_par.h"
+#include "settings/lib_param.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::uint8_t> bytes(data, data + size);
+  utilnet::CLibParam settings;
+  try {
+    settings.FromBytes(bytes);
+    const auto written = settings.ToBytes();
+    utilnet::CLibParam again;
+    again.FromBytes(written);
+    if (again.ToBytes() != written) std::abort();
+  } catch (const utilnet::ArchiveError&) {
+  }
+  utilnet::CSegmentPar segment;
+  try {
+    utilnet::Archive ar(bytes);
+    segment.Serialize(ar);
+    utilnet::Archive out;
+    segment.Serialize(out);
+    utilnet::CSegmentPar again;
+    utilnet::Archive in(out.Bytes());
+    again.Serialize(in);
+  } catch (const utilnet::ArchiveError&) {
+  }
+  return 0;
+}

@@ -1,0 +1,98 @@
+#include "host/dispatch.h"
+
+#include "host/identity.h"
+#include "host/library_state.h"
+#include "host/services.h"
+#include "host/string_ids.h"
+#include "hostapi/documents.h"
+#include "hostapi/messages.h"
+#include "hostapi/objects.h"
+#include "hostapi/records.h"
+#include "items/base_item.h"
+#include "hostapi/macro_edit.h"
+#include "ui/messagebox.h"
+
+namespace utilnet {
+
+namespace {
+
+// The older interface's document query, answered from the host's document type: 124 for a 2D
+// document, with the kind byte 1 for a sheet and 2 for a fragment.
+int QueryDocument(dt::reference document, std::uint8_t& kind) {
+  switch (dt::DocumentType(document)) {
+    case 0: return 0;
+    case dt::kDocSheetStandard:
+    case dt::kDocSheetUser: kind = dt::kDocument2DSheet; return dt::kDocument2DAnswer;
+    case dt::kDocFragment: kind = dt::kDocument2DFragment; return dt::kDocument2DAnswer;
+    default: kind = 0; return dt::kDocument2DAnswer;
+  }
+}
+
+bool NeedsCurrentSystem(int command) {
+  return command == cmd::kSegment || (command >= cmd::kEquipment && command <= cmd::kOther);
+}
+
+}  // namespace
+
+bool DocumentAccepted() {
+  const dt::reference document = dt::ActiveDocument();
+  std::uint8_t kind = 0;
+  return document != 0 && QueryDocument(document, kind) == dt::kDocument2DAnswer &&
+         (kind == dt::kDocument2DSheet || kind == dt::kDocument2DFragment);
+}
+
+std::unique_ptr<CBaseItem> CreateItem(int command, dt::reference object) {
+  (void)command;  // the segment and element items come with their commands
+  (void)object;
+  return nullptr;
+}
+
+int GetObjectCommand(dt::reference object, int expected) {
+  if (dt::ObjectType(object) != dt::MACRO_OBJ) return -1;
+  std::string library, title;
+  int command = -1;
+  if (!dt::GetMacroLibrary(object, library, title, command) || title != LoadStr(ids::kLibraryTitle)) return -1;
+  return expected != -1 && expected != command ? -1 : command;
+}
+
+void RebuildLibraryObjects() {
+  const EventsPaused pause;
+  Library().changedObjectCount = 0;
+}
+
+void RunLibraryCommand(int command) {
+  const EventsPaused pause;
+  CLibParam& settings = Settings();
+  if (!settings.Load()) return;  // the loader said why
+  if (command == cmd::kSettings) return;  // the settings sheet comes with its dialogs
+  if (!DocumentAccepted()) {
+    dt::Error(LoadStr(ids::kNoSheet));
+    return;
+  }
+  settings.RegisterLineStyles();
+  switch (command) {
+    case cmd::kRebuild:
+      RebuildLibraryObjects();
+      return;
+    case cmd::kSpecification:
+    case cmd::kDivide:
+    case cmd::kBreak:
+    case cmd::kJoin:
+    case cmd::kMerge:
+    case cmd::kPositions:
+    case cmd::kAnnotations:
+      return;  // the editing and documentation commands come with their own parts
+    default:
+      break;
+  }
+  if (NeedsCurrentSystem(command) && !settings.CurrentSystem()) {
+    LibMessageId(ids::kNoCurrentSystem, ui::MB_ICONWARNING);
+    return;
+  }
+  if (const auto item = CreateItem(command, dt::MacroUnderEdit())) {
+    item->Run();
+    if (!item->IsEditing()) settings.Save();
+  }
+}
+
+}  // namespace utilnet

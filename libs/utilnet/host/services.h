@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "hostapi/com.h"
+
+// Library-wide services: texts of the string table, host paths, help, the library message box,
+// the report of a COM error, and small text and number helpers.
+
+namespace utilnet {
+
+// The text of a string id; empty when the table has none. Found texts are cached.
+std::string LoadStr(int id);
+// The full path of a name in a host folder kind.
+std::string GetHostPath(const std::string& name, int kind);
+std::string GetHostPath(int stringId, int kind);
+// The library's own folder (with a trailing separator) and a file in it: where the library's data
+// files (line and specification styles, attribute types, help, element libraries) are installed.
+std::string LibraryFile(const std::string& name);
+// The folder of the host's libraries that holds the library's own folder, with a trailing separator.
+std::string LibsFolder();
+std::string GetHelpPath();
+bool ShowHelpTopic(int topic);
+
+// The library message box, caption "Сообщение библиотеки"; the button pressed, 0 when the text is
+// empty and nothing is shown.
+int LibMessage(const std::string& text, unsigned type);
+int LibMessageId(int id, unsigned type);
+void ShowComError(const dt::com::ComError& error);
+
+std::string LineStateName(int state);
+int LineStateFromName(const std::string& name);
+// Whether the path (the part before a '|' at position 1 or later) opens for reading.
+bool FileExists(const std::string& text);
+// The Ctrl key is held; the reference host keeps no key state, so never.
+bool IsCtrlDown();
+double RadToDeg(double x);
+// The first ',' read as '.'; the leading number of the text, 0 when none.
+double ParseReal(std::string_view text);
+// Rounds value / step to a whole number (negative quotients round down) and multiplies back.
+double RoundToStep(double value, double step);
+std::string TextBeforeBar(const std::string& text);
+void StripPrefix(std::string& text, const std::string& prefix);
+
+}  // namespace utilnet

@@ -1,0 +1,106 @@
+#include "settings/text_codec.h"
+
+#include "platform/codepage.h"
+
+namespace utilnet {
+namespace {
+
+constexpr unsigned char kCyrillicFirst = 0xC0;  // А in the code page; U+0410 .. U+044F follow in order
+constexpr char32_t kCyrillicA = 0x0410;
+constexpr char32_t kCyrillicLastSmall = 0x044F;
+constexpr unsigned char kYo = 0xA8, kSmallYo = 0xB8;
+constexpr char32_t kYoPoint = 0x0401, kSmallYoPoint = 0x0451;
+
+}  // namespace
+
+void AppendCp1251(std::string& out, std::string_view utf8) {
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());  // never longer than the UTF-8 text
+  char* p = out.data() + start;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      *p++ = static_cast<char>(b);
+      continue;
+    }
+    if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
+      const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
+      const char32_t c = (static_cast<char32_t>(b & 0x1F) << 6) | (b1 & 0x3F);
+      if ((b1 & 0xC0) == 0x80 && c >= kCyrillicA && c <= kCyrillicLastSmall) {
+        *p++ = static_cast<char>(kCyrillicFirst + (c - kCyrillicA));
+        ++i;
+        continue;
+      }
+      if ((b1 & 0xC0) == 0x80 && (c == kYoPoint || c == kSmallYoPoint)) {
+        *p++ = static_cast<char>(c == kYoPoint ? kYo : kSmallYo);
+        ++i;
+        continue;
+      }
+    }
+    out.resize(start);
+    out += platform::ToCp1251(utf8);
+    return;
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+void AppendFromCp1251(std::string& out, std::string_view cp1251) {
+  const std::size_t start = out.size();
+  out.resize(start + 2 * cp1251.size());  // at most two bytes a character here
+  char* p = out.data() + start;
+  for (const char ch : cp1251) {
+    const auto b = static_cast<unsigned char>(ch);
+    char32_t c = 0;
+    if (b < 0x80) {
+      *p++ = ch;
+      continue;
+    }
+    if (b >= kCyrillicFirst) {
+      c = kCyrillicA + (b - kCyrillicFirst);
+    } else if (b == kYo || b == kSmallYo) {
+      c = b == kYo ? kYoPoint : kSmallYoPoint;
+    } else {
+      out.resize(start);
+      out += platform::FromCp1251(cp1251);
+      return;
+    }
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+void AppendUtf16(std::string& out, std::string_view utf8) {
+  const auto unit = [&out](char32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>((u >> 8) & 0xFF);
+  };
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      unit(b);
+      continue;
+    }
+    if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+      unit((static_cast<char32_t>(b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+      ++i;
+      continue;
+    }
+    // Longer sequences through the platform's decoder, one character at a time.
+    std::size_t len = (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    if (i + len > utf8.size()) len = 1;
+    const std::u32string points = platform::Utf8ToCodePoints(utf8.substr(i, len));
+    for (char32_t c : points) {
+      if (c < 0x10000) {
+        unit(c);
+      } else {
+        c -= 0x10000;
+        unit(0xD800 + (c >> 10));
+        unit(0xDC00 + (c & 0x3FF));
+      }
+    }
+    i += len - 1;
+  }
+}
+
+}  // namespace utilnet

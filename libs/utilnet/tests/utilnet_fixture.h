@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "commands/line_style_lookup.h"
+#include "host/library_state.h"
+#include "libkit/library_dir.h"
+#include "libkit/testing/host_test.h"
+#include "settings/lib_param.h"
+
+namespace utilnet::testing {
+
+// A host around each test with the library's data installed in a folder of the test's own
+// (<test>/libs/Utilnet/), the library pointed at it, and the library's settings fresh.
+class UtilnetTest : public libkit::testing::HostTest {
+ protected:
+  UtilnetTest() : HostTest("utilnet") {}
+
+  void SetUp() override {
+    HostTest::SetUp();
+    std::filesystem::create_directories(LibraryFolder());
+    std::filesystem::copy(UTILNET_DATA, LibraryFolder(), std::filesystem::copy_options::recursive);
+    libkit::SetLibraryDirForTests(LibraryFolder().string() + "/");
+    Library() = LibraryState();
+    ForgetResolvedStyles();
+  }
+  void TearDown() override {
+    Library() = LibraryState();
+    libkit::SetLibraryDirForTests("");
+    HostTest::TearDown();
+  }
+
+  std::filesystem::path LibraryFolder() const { return folder_ / "libs" / "Utilnet"; }
+  std::filesystem::path ElementFolder() const { return LibraryFolder() / "DB"; }
+  std::string CfgPath() const { return Sys("Utilnet.cfg"); }
+
+  static std::vector<std::uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  static void Touch(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+  }
+};
+
+}  // namespace utilnet::testing

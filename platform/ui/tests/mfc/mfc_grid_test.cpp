@@ -1,0 +1,106 @@
+#include "ui/mfc/grid_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "../test_support.h"
+#include "ui/mfc/dialog.h"
+
+namespace ui::mfc {
+namespace {
+
+using MfcGridTest = testing::DriverTest;
+
+constexpr int kIdGrid = 1100;
+
+struct GridDialog {
+  GridDialog() : dialog({9100, "Таблица", 320, 200, {{kIdGrid, Kind::Grid, Rect(10, 10, 310, 190), "", 0}}}) {
+    grid = dialog.Item<CGridCtrl>(kIdGrid);
+    grid->SetRowCount(3);
+    grid->SetColCount(3);
+    for (int row = 1; row <= 3; ++row) grid->SetValue(row, 1, "r" + std::to_string(row));
+    GridCellStyle check, list;
+    check.kind = CellKind::Check;
+    list.kind = CellKind::DropList;
+    list.choices = "Сталь\nМедь";
+    grid->SetColumnStyle(2, check);
+    grid->SetColumnStyle(3, list);
+    grid->SetColumnValue(2, "0");
+  }
+  CDialog dialog;
+  CGridCtrl* grid;
+};
+
+TEST_F(MfcGridTest, StepsEditCheckAndChooseAndTheTraceShowsTheRow) {
+  GridDialog f;
+  std::vector<std::string> events;
+  f.grid->OnStartEditing = [&](int row, int col) {
+    events.push_back("start " + std::to_string(row) + "," + std::to_string(col));
+    return true;
+  };
+  f.grid->OnEndEditing = [&](int, int, const std::string& text) { return text != "нельзя"; };
+  f.grid->OnMovedCurrentCell = [&](int row, int col) {
+    events.push_back("moved " + std::to_string(row) + "," + std::to_string(col));
+  };
+  TheDriver().Load(nlohmann::json::parse(R"([
+    {"cell": "#1100", "row": 2, "col": 1, "text": "новое"},
+    {"cell": "#1100", "row": 3, "col": 1, "text": "нельзя"},
+    {"check": "#1100", "row": 1, "col": 2},
+    {"choose": "#1100", "row": 1, "col": 3, "item": "Медь"},
+    {"close": true}
+  ])"));
+  f.dialog.DoModal();
+  EXPECT_EQ(f.grid->GetValue(2, 1), "новое");
+  EXPECT_EQ(f.grid->GetValue(3, 1), "r3");  // refused: reverted
+  EXPECT_EQ(f.grid->GetValue(1, 2), "1");
+  EXPECT_EQ(f.grid->GetValue(1, 3), "Медь");
+  EXPECT_EQ(events.front(), "moved 2,1");
+  EXPECT_EQ(events[1], "start 2,1");
+  const auto traced = [&](const std::string& text) {
+    return std::ranges::any_of(trace, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(traced("row 2: новое | 0 |  (3 rows)"));
+  EXPECT_TRUE(traced("refused: the cell keeps \"r3\""));
+  EXPECT_TRUE(traced("choose #1100 1,3 \"\" -> \"Медь\""));
+}
+
+TEST_F(MfcGridTest, ReadOnlyHiddenAndLockedCellsRefuseEdits) {
+  GridDialog f;
+  GridCellStyle readOnly;
+  readOnly.readOnly = true;
+  f.grid->SetStyle(1, 1, readOnly);
+  EXPECT_FALSE(f.grid->EditCell(1, 1, "x"));
+  f.grid->SetColumnsEditable(1, 1, false);
+  EXPECT_FALSE(f.grid->EditCell(2, 1, "x"));
+  EXPECT_FALSE(f.grid->EditCell(2, 2, "x"));  // a check box is toggled, not typed
+  EXPECT_FALSE(f.grid->ChooseItem(2, 3, 5));
+  f.grid->HideCols(3, 3);
+  EXPECT_EQ(f.grid->GetColWidth(3), 0);
+  EXPECT_FALSE(f.grid->ChooseItem(2, 3, 0));
+  f.grid->HideCols(3, 3, false);
+  EXPECT_GT(f.grid->GetColWidth(3), 0);
+}
+
+TEST_F(MfcGridTest, RowsInsertRemoveAndMoveWithTheirStyles) {
+  GridDialog f;
+  CGridCtrl& grid = *f.grid;
+  GridCellStyle bold;
+  bold.bold = true;
+  grid.SetStyle(3, 1, bold);
+  ASSERT_TRUE(grid.InsertRows(2, 1));
+  EXPECT_EQ(grid.GetRowCount(), 4);
+  EXPECT_EQ(grid.GetValue(2, 1), "");
+  EXPECT_EQ(grid.GetStyle(2, 2).kind, CellKind::Check);  // the column's style
+  EXPECT_TRUE(grid.GetStyle(4, 1).bold);                  // moved with its row
+  ASSERT_TRUE(grid.RemoveRows(1, 2));
+  EXPECT_EQ(grid.GetValue(1, 1), "r2");
+  EXPECT_TRUE(grid.GetStyle(2, 1).bold);
+  ASSERT_TRUE(grid.MoveRows(2, 2, 1));
+  EXPECT_EQ(grid.GetValue(1, 1), "r3");
+  EXPECT_FALSE(grid.RemoveRows(0, 1));  // the header row stays
+  EXPECT_FALSE(grid.InsertRows(9));
+}
+
+}  // namespace
+}  // namespace ui::mfc
