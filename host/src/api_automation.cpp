@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -14,11 +15,13 @@
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
 #include "hostapi/host.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
+#include "render/text_metrics.h"
 #include "platform/paths.h"
 
 namespace dt::automation {
@@ -46,6 +49,20 @@ class Mathematic2D final : public IMathematic2D {
 };
 
 void RecordCall(int id) { ++api::Session().automationCalls[id]; }
+
+// Bytes a stored user-parameter item of a type counts in the block size (document 32).
+int BytesOfKind(int kind) {
+  constexpr int kText = 2, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
+  constexpr int kTextBytes = 255;
+  switch (kind) {
+    case kText: return kTextBytes;
+    case kInteger:
+    case kLong:
+    case kFloat: return 4;
+    case kDouble: return 8;
+    default: return 0;
+  }
+}
 
 double RealOf(const PropertyValue& value) {
   if (const auto* d = std::get_if<double>(&value)) return *d;
@@ -159,6 +176,33 @@ class Document2D final : public IDocument2D {
   reference DrawCircle(double x, double y, double radius, int style) override {
     return Doc() ? dt::Circle(x, y, radius, style) : 0;
   }
+  reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,
+                    int style) override {
+    return Doc() ? dt::ArcByAngle(xc, yc, radius, from, to, direction < 0 ? -1 : 1, style) : 0;
+  }
+  reference DrawText(double x, double y, double angle, double height, double narrowing, int bits,
+                     const std::string& text) override {
+    return Doc() ? dt::Text(x, y, angle, height, narrowing, bits, text) : 0;
+  }
+  double TextLength(reference text) override {
+    const host::Object* object = Exists(text) ? api::Docs().FindObject(api::ObjectRef(text)) : nullptr;
+    const auto* t = object ? std::get_if<host::TextData>(&object->data) : nullptr;
+    if (!t) return 0.0;
+    double longest = 0.0;
+    for (const auto& line : t->lines) {
+      std::string words;
+      for (const auto& item : line.items) words += item.text;
+      longest = std::max(longest, host::render::TextWidth(words, t->height, t->widthFactor));
+    }
+    return longest;
+  }
+  int UserParamsSize(reference macro) override {
+    const host::MacroData* m = MacroInThis(macro);
+    if (!m || !m->userParams) return 0;
+    int size = 0;
+    for (const host::UserValue& v : m->userParams->values) size += BytesOfKind(v.kind);
+    return size;
+  }
   bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
   bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
@@ -265,7 +309,7 @@ class Document2D final : public IDocument2D {
       for (int i = 0; i < array->Count(); ++i) {
         const auto item = array->Item(i);
         stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(4)), IntOf(item->Property(5)),
-                                 RealOf(item->Property(6)), RealOf(item->Property(7))});
+                                 RealOf(item->Property(6)), RealOf(item->Property(7)), IntOf(item->Property(0))});
       }
     }
     m->userParams = std::move(stored);
@@ -289,6 +333,7 @@ class Document2D final : public IDocument2D {
       item->SetProperty(5, v.longValue);
       item->SetProperty(6, v.single);
       item->SetProperty(7, v.real);
+      if (v.kind != 0) item->SetProperty(0, std::int32_t{v.kind});
       array->Add(-1, *item);
     }
     return 1;
@@ -329,6 +374,8 @@ class Document2D final : public IDocument2D {
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
   // The data of a macro object of this document; null for anything else.
   host::MacroData* MacroInThis(reference macro) const {
+    // Object 0 is the macro under edit while the host edits one.
+    if (macro == 0 && dt::EditMacroMode() != 0) macro = dt::MacroUnderEdit();
     if (!Doc() || macro == 0 || api::Docs().HolderOfAny(macro) != Doc()) return nullptr;
     host::Object* object = api::Docs().FindObject(api::ObjectRef(macro));
     return object ? std::get_if<host::MacroData>(&object->data) : nullptr;
@@ -425,7 +472,11 @@ class Root final : public IDraftonRoot {
     api::Session().passedWindows.push_back(window);
     return true;
   }
-  void Call15() override { Record(15); }
+  int Call15() override {
+    Record(15);
+    return dt::ResultCode();
+  }
+  void Call24() override { Record(24); }
   void Call69(int /*value*/) override { Record(69); }
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
   bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {

@@ -15,6 +15,11 @@ std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   if (relative && platform::ResolvePath(nameOrPath).empty()) {
     const std::string inLibs = platform::FullPath(dt::kFolderLibs, nameOrPath);
     if (!platform::ResolvePath(inLibs).empty()) return inLibs;
+    // A folder the library was kept in elsewhere ("Plandir\Roda.dtw"): the library of that file's name.
+    const std::string file = platform::ExtractFileName(platform::NormalizePath(nameOrPath));
+    const std::string stem = file.substr(0, file.size() - platform::ExtractFileExt(file).size());
+    const std::string own = platform::FullPath(dt::kFolderLibs, stem + "\\" + file);
+    if (!stem.empty() && !platform::ResolvePath(own).empty()) return own;
   }
   return nameOrPath;
 }

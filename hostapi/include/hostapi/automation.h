@@ -52,6 +52,19 @@ class DT_API IDocument2D {
   virtual bool BeginMacro(int unused) = 0;
   // Dispatch id 4: a circle.
   virtual reference DrawCircle(double x, double y, double radius, int style) = 0;
+  // Dispatch id 5: an arc about (xc, yc) from angle `from` to `to` (degrees); direction 1 counter-clockwise,
+  // -1 clockwise.
+  virtual reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,
+                            int style) = 0;
+  // Dispatch id 17: a one-line text at (x, y) (the left end of its base line) turned by `angle` degrees,
+  // capitals `height` high, each letter narrowed by `narrowing`; `bits` is recorded.
+  virtual reference DrawText(double x, double y, double angle, double height, double narrowing, int bits,
+                             const std::string& text) = 0;
+  // Dispatch id 171: the length of a text object along its base line; 0 for another object.
+  virtual double TextLength(reference text) = 0;
+  // Dispatch id 32: the size in bytes of a macro object's stored user parameters: 255 for each text item,
+  // 4 for each integer or long, 8 for each double (4 for a float); 0 without any.
+  virtual int UserParamsSize(reference macro) = 0;
   // Dispatch id 34: deletes an object (a macro with its parts).
   virtual bool DeleteObject(reference object) = 0;
   // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
@@ -175,8 +188,10 @@ class DT_API IDraftonRoot {
   virtual std::string ReplacementText(const std::string& text) = 0;
   // Dispatch id 75: a library hands one of its dialog windows to the host (recorded).
   virtual bool PassWindow(std::int32_t window) = 0;
-  // Dispatch id 15: the host records the call.
-  virtual void Call15() = 0;
+  // Dispatch id 15: the result code of the host's last operation (dt::ResultCode); the call is recorded.
+  virtual int Call15() = 0;
+  // Dispatch id 24: called right before each interactive process; the host records the call.
+  virtual void Call24() = 0;
   // Dispatch id 69: the host records the call and its argument.
   virtual void Call69(int value) = 0;
   // Dispatch id 79: loads an application library by its full path (once; later calls answer the same
