@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/settings_file.h"
 #include "axes/coord_axe.h"
@@ -91,8 +90,10 @@ void CVoreApp::SaveSettings() {
   const std::string path = SettingsPath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  // A read-only file is kept as it is, as the system refuses to write it.
-  if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0 && errno == EACCES) {
+  // A read-only file is kept as it is, as the system refuses to write it (whoever runs the host).
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) &&
+      (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
     appbase::ShowWarning(LibText(kStrWriteDenied));
     return;
   }

@@ -1,0 +1,185 @@
+#include "axes/coord_axe.h"
+
+#include <cmath>
+
+#include "base/ids.h"
+#include "dialogs/axis_dialog.h"
+#include "geometry/plan_point.h"
+#include "roda_test_support.h"
+#include "ui/combobox.h"
+#include "ui/driver.h"
+
+namespace roda {
+namespace {
+
+class AxisTest : public testing::RodaTest {
+ protected:
+  void SetUp() override {
+    RodaTest::SetUp();
+    BindToSheet();
+  }
+  // Draws the axis at the local origin and answers what it holds, by kind.
+  struct Drawn {
+    std::vector<host::SegmentData> lines;
+    std::vector<host::CircleData> circles;
+    std::vector<host::ArcData> arcs;
+    std::vector<host::TextData> texts;
+  };
+  static Drawn DrawAxis(CCoordAxe& axis) {
+    const auto before = host::inspect::ActiveDocument()->objects.size();
+    appbase::GetDocument2D()->FixGroup(axis.Draw(false, false, 0));
+    Drawn d;
+    const auto& objects = host::inspect::ActiveDocument()->objects;
+    for (std::size_t i = before; i < objects.size(); ++i) {
+      const auto& o = objects[i];
+      if (const auto* s = std::get_if<host::SegmentData>(&o.data)) d.lines.push_back(*s);
+      if (const auto* c = std::get_if<host::CircleData>(&o.data)) d.circles.push_back(*c);
+      if (const auto* a = std::get_if<host::ArcData>(&o.data)) d.arcs.push_back(*a);
+      if (const auto* t = std::get_if<host::TextData>(&o.data)) d.texts.push_back(*t);
+    }
+    return d;
+  }
+};
+
+TEST_F(AxisTest, AStraightAxisShortensItsLineByTheMarker) {
+  struct Case {
+    double radius, length, scale;
+    int mode;
+    std::size_t lines;
+    double from, to;
+    std::size_t circles;
+    double circleRadius;
+  } cases[] = {
+      {4, 100, 1, 0, 1, 4, 100, 1, 4},       // the defaults
+      {4, 300, 0.01, 0, 0, 0, 0, 1, 400},    // no longer than its marker: the start marker alone
+      {7, 100, 1, 0, 1, 0, 100, 0, 0},       // no valid marker: the full line
+      {7, 5, 1, 0, 0, 0, 0, 0, 0},           // no longer than an invalid marker: nothing at all
+      {4, 100, 1, 2, 1, 4, 96, 2, 4},        // both ends
+      {4, 100, 1, 3, 1, 0, 100, 0, 0},       // no markers
+  };
+  for (const Case& c : cases) {
+    CCoordAxe axis;
+    axis.Axis().markerRadius = c.radius;
+    axis.Axis().value = c.length;
+    axis.Axis().markerMode = c.mode;
+    GetVoreApp().viewScale = c.scale;
+    const Drawn d = DrawAxis(axis);
+    ASSERT_EQ(d.lines.size(), c.lines) << c.radius << " " << c.length;
+    if (c.lines) {
+      EXPECT_NEAR(d.lines[0].a.x, c.from, 1e-9);
+      EXPECT_NEAR(d.lines[0].b.x, c.to, 1e-9);
+    }
+    ASSERT_EQ(d.circles.size(), c.circles) << c.radius << " " << c.length;
+    if (c.circles) {
+      EXPECT_NEAR(d.circles[0].r, c.circleRadius, 1e-9);
+    }
+    EXPECT_EQ(d.texts.size(), c.circles);  // the label in every marker
+  }
+}
+
+TEST_F(AxisTest, ALongLabelIsNarrowedAndCentredInItsMarker) {
+  CCoordAxe axis;
+  axis.Axis().label = "ААААААА";
+  axis.PrepareDraw();
+  const double measured = axis.markerTextWidth;
+  ASSERT_GT(measured, 6.0);
+  const Drawn d = DrawAxis(axis);
+  ASSERT_EQ(d.texts.size(), 1u);
+  EXPECT_NEAR(d.texts[0].widthFactor, 6.0 / measured, 1e-9);
+  EXPECT_NEAR(d.texts[0].p.x, -3.0, 1e-9);  // centred as a 6 mm wide text
+  EXPECT_NEAR(d.texts[0].p.y, -2.5, 1e-9);
+}
+
+TEST_F(AxisTest, AConcentricAxisTrimsItsArcAtBothMarkers) {
+  CCoordAxe axis;
+  axis.command = kCmdConcentricAxis;
+  axis.Axis().value = 1000;
+  axis.Axis().openingAngle = 90;
+  axis.Axis().markerMode = 2;
+  const Drawn d = DrawAxis(axis);
+  ASSERT_EQ(d.arcs.size(), 1u);
+  const double trim = std::atan(0.004) * kRadian;
+  EXPECT_NEAR(d.arcs[0].a1, trim, 1e-9);
+  EXPECT_NEAR(d.arcs[0].a2, 90 - trim, 1e-9);
+  ASSERT_EQ(d.circles.size(), 2u);
+  EXPECT_NEAR(d.circles[0].c.x, 1000, 1e-9);
+  EXPECT_NEAR(d.circles[1].c.x, 0, 1e-9);
+  EXPECT_NEAR(d.circles[1].c.y, 1000, 1e-9);
+
+  CCoordAxe tiny;
+  tiny.command = kCmdConcentricAxis;
+  tiny.Axis().value = 3;  // smaller than its marker: nothing
+  const Drawn none = DrawAxis(tiny);
+  EXPECT_TRUE(none.arcs.empty() && none.circles.empty());
+}
+
+TEST_F(AxisTest, HotPointsTurnAndStretchTheAxisUnderEdit) {
+  CCoordAxe axis;
+  axis.Axis().value = 200;
+  HotPointRecord p;
+  ASSERT_TRUE(axis.GetHotPoint(&p, 1));
+  EXPECT_STREQ(p.name, "an");
+  EXPECT_EQ(p.x, 100);
+  EXPECT_FALSE(axis.GetHotPoint(&p, 3));  // a straight axis has three
+
+  // Without an object under edit, nothing moves.
+  const double to[2] = {-10, 10};
+  EXPECT_FALSE(axis.SetHotPoint(to, 1));
+  const char* hint = nullptr;
+  EXPECT_FALSE(axis.GetHotPointHint(0, &hint));
+}
+
+TEST_F(AxisTest, TheDialogShowsTheDiameterOfTheMarker) {
+  struct Case {
+    double radius;
+    int selected;
+  } cases[] = {{5, 4}, {8, -1}, {3, 0}};
+  for (const Case& c : cases) {
+    CDialogAxis dialog(false, false);
+    dialog.diameter = 2 * c.radius;
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogAxis"}, {"click": "#2"}])"));
+    EXPECT_EQ(dialog.DoModal(), ui::mfc::IDCANCEL);
+    EXPECT_EQ(dialog.Item<ui::TComboBox>(kCmbMarkerDiameter)->ItemIndex(), c.selected) << c.radius;
+    EXPECT_EQ(dialog.diameter, 2 * c.radius);
+  }
+}
+
+TEST_F(AxisTest, AnUntouchedRoundedLengthKeepsItsFraction) {
+  struct Case {
+    const char* steps;
+    double length;
+    bool lengthEnabled;
+  } cases[] = {
+      {R"([{"form": "CDialogAxis"}, {"click": "#1"}])", 1200.4, true},
+      {R"([{"form": "CDialogAxis"}, {"type": "#1012", "text": "1201"}, {"click": "#1"}])", 1201, true},
+  };
+  for (const Case& c : cases) {
+    CCoordAxe axis;
+    axis.Axis().value = 1200.4;
+    axis.Axis().inputType = 0;
+    ui::TheDriver().Load(nlohmann::json::parse(c.steps));
+    ASSERT_TRUE(axis.RunDialog());
+    EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+    EXPECT_EQ(axis.Axis().value, c.length);
+  }
+  // Two points give the length: the field is disabled from the start.
+  CDialogAxis dialog(false, false);
+  dialog.inputType = 2;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogAxis"}, {"click": "#2"}])"));
+  dialog.DoModal();
+  EXPECT_FALSE(dialog.GetDlgItem(kEdtAxisLength)->Enabled());
+}
+
+TEST_F(AxisTest, ALengthOutOfRangeKeepsTheDialogOpen) {
+  CCoordAxe axis;
+  axis.Axis().inputType = 0;
+  ui::TheDriver().Load(nlohmann::json::parse(
+      R"([{"form": "CDialogAxis"}, {"type": "#1012", "text": "20000000"}, {"click": "#1"},
+          {"type": "#1012", "text": "500"}, {"click": "#1"}])"));
+  ASSERT_TRUE(axis.RunDialog());
+  EXPECT_EQ(Messages("Введите число в диапазоне от 0 до 10000000."), 1);
+  EXPECT_EQ(axis.Axis().value, 500);
+}
+
+}  // namespace
+}  // namespace roda
