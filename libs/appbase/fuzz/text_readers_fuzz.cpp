@@ -30,10 +30,19 @@ class Items : public appbase::CPmnFile {
   void AddMenuItem(const std::string&, const std::string&, int) override {}
 };
 
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder =
+// The harness's own scratch folder, removed when the run ends.
+struct Scratch {
+  std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("appbase-fuzz-" + std::to_string(::getpid()));
-  return folder;
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+};
+
+const std::filesystem::path& Folder() {
+  static const Scratch scratch;
+  return scratch.folder;
 }
 
 }  // namespace

@@ -113,3 +113,30 @@ TEST_F(BindingTest, LibraryBoxesTakeTheCommonCaptionOrTheLibraryText) {
 
 }  // namespace
 }  // namespace appbase
+
+#include "ui/application.h"
+#include "ui/form.h"
+
+namespace appbase {
+namespace {
+
+TEST_F(BindingTest, TheLibraryWindowStateEndsWhenTheModelessWindowCloses) {
+  ASSERT_TRUE(BindHost());
+  auto* window = new ui::TForm(nullptr);
+  window->SetName("LibraryWindow");
+  window->OnClose = [](ui::TObject*, ui::TCloseAction& action) {
+    action = ui::caFree;
+    EndLibraryWindow();
+  };
+  window->Show();
+  ui::TheDriver().SetStrict(true);
+  ui::TheDriver().Load(nlohmann::json::array({{{"form", "LibraryWindow"}, {"close", true}}}));
+  BeginLibraryWindow();
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_FALSE(host::inspect::LibraryWindowOpen());
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(ui::Screen().FormCount(), 0);
+}
+
+}  // namespace
+}  // namespace appbase

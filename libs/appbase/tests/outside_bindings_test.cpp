@@ -7,6 +7,9 @@
 #include "binding/orvane_binding.h"
 #include "dtobject/dtobject.h"
 #include "files/catalog_objects.h"
+#include "host/macro_param.h"
+#include "hostapi/draw.h"
+#include "hostapi/objects.h"
 #include "orvane/orvane.h"
 #include "platform/module.h"
 
@@ -77,6 +80,40 @@ TEST_F(OutsideTest, WhatWasHandedOverIsWhatTheLibraryAnswers) {
   record.AddCondition("x", 5, true);
   EXPECT_FALSE(record.ReadFromObject(7));
   EXPECT_EQ(record.Error(), CQvbRecord::kColumnBeyondValues);
+}
+
+// A macro the catalogue library placed names it in its stored library text.
+class NoFields final : public CMacroParam {
+ public:
+  void Exchange() override {}
+};
+
+TEST_F(OutsideTest, OnlyTheCatalogueLibrarysObjectsAreReadWhenAsked) {
+  NewSheet();
+  ASSERT_TRUE(AttachActiveDocument());
+  CopyDtobjectBesideTheLibrary();
+  CDtobjectLib binding;
+  SetDtobjectLib(&binding);
+  dt::Macro(0);
+  dt::LineSeg(0, 0, 1, 1, 1);
+  const dt::reference placed = dt::EndObj();
+  dt::Macro(0);
+  dt::LineSeg(0, 0, 1, 1, 1);
+  const dt::reference own = dt::EndObj();
+  NoFields block;
+  ASSERT_TRUE(block.WriteToMacroDoc(placed, 1, "libs\\plandir\\DtObject.dtw", "Светильник", true, false, false));
+  ASSERT_TRUE(block.WriteToMacroDoc(own, 1, "Dadezuvo\\Dadezuvo.dtw", "", true, false, false));
+  ASSERT_EQ(SetDtobjectObject(placed, "Светильник", "Lamps.lfr", 1, 1, 0, 0, 0, 0, "", "", "", 0, 0), 1);
+  ASSERT_EQ(SetDtobjectObject(own, "Своё", "Lamps.lfr", 1, 1, 0, 0, 0, 0, "", "", "", 0, 0), 1);
+  const char* values[] = {"ЛПО"};
+  const auto setParams = reinterpret_cast<dtobject::SetParamsFn>(binding.Export("DtObjectSetParams"));
+  setParams(placed, values, 1);
+  setParams(own, values, 1);
+  CQvbRecord record;
+  EXPECT_TRUE(record.ReadFromObject(placed, GetDocument2D(), true));
+  EXPECT_EQ(record.ObjectName(), "Светильник");
+  EXPECT_FALSE(record.ReadFromObject(own, GetDocument2D(), true));
+  EXPECT_TRUE(record.ReadFromObject(own, GetDocument2D(), false));
 }
 
 TEST_F(OutsideTest, ALibraryTheHostHoldsIsBorrowedAndNeverFreed) {

@@ -198,7 +198,7 @@ struct MacroData {
   Pt placement;
   double angle = 0;
   int paramFlags = 0;  // the storing library's own flags, kept with the block
-  std::optional<UserParams> userParams;
+  std::optional<UserParams> userParams{};
   bool operator==(const MacroData&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
 #include "files/host_paths.h"
+#include "host/macro_param.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 
@@ -124,8 +125,14 @@ bool CQvbRecord::CompareValue(const CTextRef& condition, int index, const std::s
   return false;
 }
 
-bool CQvbRecord::ReadFromObject(dt::reference element) {
+bool CQvbRecord::IsCatalogueObject(dt::reference element, const DocumentDriver& document) {
+  ReadMacroParams(document, element, library_, objectName_, true);
+  return platform::ToLowerUtf8(library_).find(kDtobjectModule) != std::string::npos;
+}
+
+bool CQvbRecord::ReadFromObject(dt::reference element, const DocumentDriver& document, bool checkLibraryFirst) {
   SetError(kNotRead);
+  if (checkLibraryFirst && !IsCatalogueObject(element, document)) return false;
   std::vector<std::string> values;
   if (GetDtobjectParams(element, &values, &value_, &third_) <= 0 || values.empty()) return false;
   values_.CopyFrom(values);

@@ -5,6 +5,7 @@
 
 #include "files/obj_lib_record.h"
 #include "hostapi/types.h"
+#include "binding/host_binding.h"
 #include "files/qvb_file.h"
 #include "text/str_lists.h"
 #include "text/text_fields.h"
@@ -35,8 +36,16 @@ class CQvbRecord {
   virtual bool CheckCondition(const CTextRef& condition, int index);
   virtual bool CompareValue(const CTextRef& condition, int index, const std::string& value);
   virtual void SetError(int code) { error_ = code; }
-  // Reads the element's parameter values from the catalogue library and checks them.
-  virtual bool ReadFromObject(dt::reference element);
+  // Reads the stored library text and object name of the element's macro object (left as they were for
+  // another object); whether the library is the catalogue library.
+  virtual bool IsCatalogueObject(dt::reference element, const DocumentDriver& document);
+  // Reads the element's parameter values from the catalogue library and checks them; with the library
+  // checked first, only for an element the catalogue library placed.
+  virtual bool ReadFromObject(dt::reference element, const DocumentDriver& document, bool checkLibraryFirst);
+  bool ReadFromObject(dt::reference element) { return ReadFromObject(element, GetDocument2D(), false); }
+
+  const std::string& Library() const { return library_; }
+  const std::string& ObjectName() const { return objectName_; }
 
   void AddCondition(const std::string& text, int column, bool clearFirst);
   void AddConditionAt(const std::string& text, int column, int position, char separator, bool clearFirst);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "binding/host_binding.h"
+#include "geometry/plane_geometry.h"
+
+namespace appbase {
+
+// (x, y) moved `along` the angle and then `across` it (angle + 90) through the document's 153; a
+// negative amount goes the other way and one of magnitude 0.001 or less is skipped.
+void OffsetPoint(const DocumentDriver& document, double x, double y, double angle, double along, double across,
+                 double& outX, double& outY);
+// Whether the angles differ by less than 0.1; one within 0.1 of a full turn becomes 0 first.
+bool SameAngle(double& angle1, double& angle2);
+
+// The points round a measured frame (its corner (x, y), angle, width and height): 0 the corner, 1-8 the
+// side midpoints and corners round it (8 = 0), 9 the centre; with more than 10 points the outer frame
+// with the margins, 10 its corner, 11-18 round it (18 = 10). Relative margins are fractions of the half
+// sizes; square margins that differ by more than 0.1 both become the smaller. Frames not yet measured are
+// not measured here: false.
+bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, bool relative, bool square, double x,
+                          double y, double angle, double width, double height, double& outerX, double& outerY,
+                          double& outerWidth, double& outerHeight, PointRec* points, int count, bool measured);
+
+// The two corners of an object's bounding box (the host's 88), converted into the current view's
+// coordinates when asked and the document is no fragment; false without a box.
+bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, PointRec& first, PointRec& second,
+                      bool convert);
+bool GetObjectSize(const DocumentDriver& document, dt::reference object, double& width, double& height, bool convert);
+// Both corners and the size; all 0 when the object does not exist.
+void GetObjectGabarit(const DocumentDriver& document, dt::reference object, double& x1, double& y1, double& x2,
+                      double& y2, double& width, double& height, bool convert);
+
+// The frame of a turned macro object: it is measured unturned (a copy turned back about its insertion
+// point, removed again) and the corners come back turned about the insertion point, corner 1 the start,
+// corner 3 the next along the frame, corner 2 the opposite one, corner 4 the last. With `align` the
+// start is the first corner whose side runs in the macro's direction. For an object that is no macro the
+// box as it lies, angle 0, and false.
+bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointRec& corner1, PointRec& corner2,
+                    PointRec& corner3, PointRec& corner4, double& angle, double& width, double& height, bool align);
+bool GetObjectFrameCorner(const DocumentDriver& document, dt::reference object, double& x, double& y, double& angle,
+                          double& width, double& height, bool align);
+// ComputeGabaritPoints of an object, measuring its frame first unless already measured.
+bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
+                          double multiplier, bool relative, bool square, double& x, double& y, double& angle,
+                          double& width, double& height, double& outerX, double& outerY, double& outerWidth,
+                          double& outerHeight, PointRec* points, int count, bool measured);
+
+}  // namespace appbase
