@@ -1,4 +1,5 @@
 #include "ui/grid_wnd_base.h"
+#include "ui/grid_browser_base.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,30 @@ TEST_F(GridTest, FilterCellNumberCleansTheOpenCell) {
   EXPECT_EQ(text, "12.5");
   EXPECT_EQ(grid.EditText(), "12.5");
   EXPECT_EQ(grid.GetValue(1, 2), "12.5");  // an empty cell takes the cleaned text at once
+}
+
+}  // namespace
+}  // namespace appbase
+
+namespace appbase {
+namespace {
+
+TEST_F(GridTest, ABrowserGridTakesItsHeadersFromTheStringTableAndCountsCommits) {
+  module_.strings[120] = "Помещение";
+  ui::mfc::CDialog dialog(GridDialog());
+  auto* grid = new CGridBrowserBase(&dialog);
+  ASSERT_TRUE(grid->Attach(testing::kIdGrid, &dialog, 3));
+  EXPECT_EQ(grid->GetColCount(), 3);
+  grid->SetRowCount(2);
+  grid->SetColumnHeaderId(1, 150, 120);
+  EXPECT_EQ(grid->GetValue(0, 1), "Помещение");
+  EXPECT_EQ(grid->GetColWidth(1), 150);
+  grid->SetCellText(1, 1, "Зал", true);
+  grid->SetCellText(2, 1, "Холл", false);
+  EXPECT_EQ(grid->Commits(), 1);
+  EXPECT_EQ(CheckBoxColour(0x00FFFFFF, false), ui::clWindow);
+  EXPECT_EQ(CheckBoxColour(0x00FFFFFF, true), 0x00FFFFFF);
+  EXPECT_EQ(CheckBoxColour(0x000000FF, false), 0x000000FF);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include "../appbase_test_support.h"
 #include "test_dialogs.h"
+#include <nlohmann/json.hpp>
+
 #include "ui/application.h"
+#include "ui/driver.h"
 
 namespace appbase {
 namespace {
@@ -84,6 +87,22 @@ TEST_F(ListDragTest, MoveCurrentToPartner) {
   EXPECT_EQ(lists.partner->Items().IndexOf("A"), 1);
   lists.own->SetItemIndex(-1);
   EXPECT_EQ(lists.own->MoveCurrentToPartner(text, true), -1);
+}
+
+}  // namespace
+}  // namespace appbase
+
+namespace appbase {
+namespace {
+
+TEST_F(ListDragTest, ASessionDragsAnItemAcrossWithTheDropCursor) {
+  Lists lists;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"drag": "#1004", "item": "B", "to": "#1005"}, {"close": true}])"));
+  lists.dialog.DoModal();
+  EXPECT_EQ(lists.partner->Items().IndexOf("B"), 1);
+  EXPECT_EQ(lists.own->Items().IndexOf("B"), -1);
+  EXPECT_TRUE(Traced("drag #1004 \"B\" to #1005"));
+  EXPECT_TRUE(Traced("over #1005: cursor 9060"));
 }
 
 }  // namespace

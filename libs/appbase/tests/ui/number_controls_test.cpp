@@ -137,3 +137,45 @@ TEST_F(NumberControlsTest, TheComboWarnsWithItsValueNameAndSelectsByNumber) {
 
 }  // namespace
 }  // namespace appbase
+
+namespace appbase {
+namespace {
+
+TEST_F(NumberControlsTest, ALetterTypedBetweenDigitsGoesAndTheCaretComesBack) {
+  RangeDialog dialog;
+  dialog.edit->SetText("12", false);
+  dialog.edit->SetSelStart(1);
+  dialog.edit->SetSelLength(0);
+  dialog.edit->SetSelText("a");
+  EXPECT_EQ(dialog.edit->Text(), "12");
+  EXPECT_EQ(dialog.edit->SelStart(), 1);
+  dialog.edit->SetSelText(",");
+  EXPECT_EQ(dialog.edit->Text(), "1.2");
+  EXPECT_EQ(dialog.edit->SelStart(), 2);  // after the point
+}
+
+class ValueCombo : public CValueComboBox {
+ public:
+  using CValueComboBox::CValueComboBox;
+  void OnValueChanged(bool typed) override { told.push_back((typed ? "typed " : "chosen ") + Text()); }
+  std::vector<std::string> told;
+};
+
+TEST_F(NumberControlsTest, AValueComboTellsTypedAndChosenValuesWithoutARange) {
+  RangeDialog dialog;
+  auto* combo = dialog.Subclass(testing::kIdCombo, new ValueCombo(&dialog));
+  for (const char* item : {"100", "200"}) combo->Items().Add(item);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+    {"type": "#1003", "text": "1,5"},
+    {"choose": "#1003", "item": "200"},
+    {"click": "#2"}
+  ])"));
+  dialog.DoModal();
+  ASSERT_GE(combo->told.size(), 3u);
+  EXPECT_EQ(combo->told[2], "typed 1.5");
+  EXPECT_NE(std::find(combo->told.begin(), combo->told.end(), "chosen 200"), combo->told.end());
+  EXPECT_FALSE(Traced("Значение выходит"));
+}
+
+}  // namespace
+}  // namespace appbase

@@ -48,6 +48,7 @@ class TipFixture : public TipTest {
 TEST_F(TipFixture, ATipShowsAfterItsDelayAndHidesAfterFiveSeconds) {
   TipDialog dialog;
   dialog.Open();
+  testing::ExpectNoLayoutFaults(dialog);
   CTipWnd& tip = *dialog.TipWnd();
   ASSERT_TRUE(tip.Created());
   dialog.MouseMove(ui::TShiftState(), 100, 70);  // over the field

@@ -14,6 +14,7 @@
 #include "ui/memo.h"
 #include "ui/message_map.h"
 #include "ui/messagebox.h"
+#include "ui/mfc/combo_box_ex.h"
 #include "ui/mfc/grid_ctrl.h"
 #include "ui/paintbox.h"
 #include "ui/progressbar.h"
@@ -208,6 +209,7 @@ TControl* CDialog::Make(const LayoutItem& item) {
       combo->SetSorted(item.style & kSort);
       return combo;
     }
+    case Kind::ComboEx: return new CComboBoxEx(this);
     case Kind::ListBox: {
       auto* list = new TListBox(this);
       list->SetSorted(item.style & kSort);

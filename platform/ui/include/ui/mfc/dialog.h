@@ -33,6 +33,7 @@ enum class Kind {
   Edit,          // style kReadOnly, kMultiLine
   ComboDropDown,  // editable combo box
   ComboDropList,  // drop-down list; style kOwnerDraw draws its items
+  ComboEx,       // extended combo box: a picture of an image list before each item (CComboBoxEx)
   ListBox,       // style kSort, kMultiSelect
   Spin,          // up-down control; style kAutoBuddy takes the control before it as its buddy
   Progress,
