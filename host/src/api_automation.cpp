@@ -10,6 +10,7 @@
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
+#include "automation/crossings.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
@@ -49,6 +50,34 @@ class Mathematic2D final : public IMathematic2D {
     double angle = std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
     if (angle < 0) angle += 360.0;
     return angle;
+  }
+  int ArcArcCrossings(double xc1, double yc1, double r1, double from1, double to1, std::int16_t dir1, double xc2,
+                      double yc2, double r2, double from2, double to2, std::int16_t dir2,
+                      IValueArray& points) override {
+    int n = 0;
+    for (const auto& [x, y] : host::CircleCircleCrossings(xc1, yc1, r1, xc2, yc2, r2)) {
+      if (host::OnArc(xc1, yc1, from1, to1, dir1, x, y) && host::OnArc(xc2, yc2, from2, to2, dir2, x, y)) {
+        n += AddPoint(points, x, y);
+      }
+    }
+    return n;
+  }
+  int LineArcCrossings(double x1, double y1, double x2, double y2, double xc, double yc, double r, double from,
+                       double to, std::int16_t dir, IValueArray& points) override {
+    int n = 0;
+    for (const auto& [x, y] : host::SegmentCircleCrossings(x1, y1, x2, y2, xc, yc, r)) {
+      if (host::OnArc(xc, yc, from, to, dir, x, y)) n += AddPoint(points, x, y);
+    }
+    return n;
+  }
+
+ private:
+  static int AddPoint(IValueArray& points, double x, double y) {
+    const auto point = host::NewParamStruct(param::kPoint);
+    if (!point) return 0;
+    point->SetProperty(1, x);
+    point->SetProperty(2, y);
+    return points.Add(-1, *point) ? 1 : 0;
   }
 };
 
@@ -463,7 +492,7 @@ class Root final : public IDraftonRoot {
     return path;
   }
   std::shared_ptr<IValueArray> NewArray(int kind) override {
-    return kind == kValueItemArray ? host::NewValueArray() : nullptr;
+    return kind == kValueItemArray || kind == kPointArray ? host::NewValueArray() : nullptr;
   }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }

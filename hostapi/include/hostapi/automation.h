@@ -22,6 +22,14 @@ class DT_API IMathematic2D {
   virtual bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) = 0;
   // Dispatch id 5: the angle (degrees, 0 to 360) of the line from (x1, y1) to (x2, y2).
   virtual double LineAngle(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch id 12: the points where two arcs cross (centre, radius, from and to in degrees, direction
+  // 1 counter-clockwise or -1), appended to an array of points (structures 14); their number.
+  virtual int ArcArcCrossings(double xc1, double yc1, double r1, double from1, double to1, std::int16_t dir1,
+                              double xc2, double yc2, double r2, double from2, double to2, std::int16_t dir2,
+                              IValueArray& points) = 0;
+  // Dispatch id 13: the points where a segment crosses an arc, likewise.
+  virtual int LineArcCrossings(double x1, double y1, double x2, double y2, double xc, double yc, double r,
+                               double from, double to, std::int16_t dir, IValueArray& points) = 0;
   // Dispatch ids 1 and 2: the sine and the cosine of an angle in degrees.
   virtual double Sin(double angle) = 0;
   virtual double Cos(double angle) = 0;
@@ -172,7 +180,7 @@ class DT_API IDraftonRoot {
   // 5 the host's program folder, written "<root>/Bin/<name>" as the host lays it out. "" for another
   // kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
-  // Dispatch id 39: a new empty array of that kind (kValueItemArray); none for another kind.
+  // Dispatch id 39: a new empty array of that kind (kValueItemArray, kPointArray); none for another kind.
   virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
   // Dispatch id 7: a new object iterator.
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
