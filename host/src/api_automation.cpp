@@ -241,6 +241,9 @@ class Document2D final : public IDocument2D {
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
   }
+  int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
+    return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
+  }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }

@@ -88,6 +88,10 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
+  // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
+  // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
+  // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
+  virtual int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).

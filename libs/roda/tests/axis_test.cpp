@@ -7,6 +7,7 @@
 #include "geometry/plan_point.h"
 #include "roda_test_support.h"
 #include "ui/combobox.h"
+#include "host/testing/library_run.h"
 #include "ui/driver.h"
 
 namespace roda {
@@ -179,6 +180,35 @@ TEST_F(AxisTest, ALengthOutOfRangeKeepsTheDialogOpen) {
   ASSERT_TRUE(axis.RunDialog());
   EXPECT_EQ(Messages("Введите число в диапазоне от 0 до 10000000."), 1);
   EXPECT_EQ(axis.Axis().value, 500);
+}
+
+using AxisCommandTest = testing::RodaTest;
+
+// The installed library, which exports the callbacks the host's processes find by name.
+TEST_F(AxisCommandTest, EachPlacementGivenStoresOneAxisUntilCancelled) {
+  NewSheet();
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
+  ui::TheDriver().SetStrict(true);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogAxis"}, {"choose": "#1066", "item": "Создать по точке, длине и углу"}, {"click": "#1"},
+      {"request": "placement", "value": {"move": [10, 10]}},
+      {"request": "placement", "value": {"pick": [100, 50], "angle": 30}},
+      {"request": "placement", "value": {"pick": [100, 150], "angle": 90}},
+      {"request": "placement", "cancel": true}])"));
+  library->Run(3);
+  ASSERT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  std::vector<host::MacroData> macros = All<host::MacroData>();
+  ASSERT_EQ(macros.size(), 2u);
+  EXPECT_EQ(macros[0].placement.x, 100);
+  EXPECT_EQ(macros[0].placement.y, 50);
+  EXPECT_EQ(macros[0].angle, 30);
+  EXPECT_EQ(macros[1].angle, 90);
+  ASSERT_TRUE(macros[1].userParams);
+  EXPECT_EQ(macros[1].userParams->command, 3);
+  EXPECT_EQ(macros[1].userParams->library, "Plandir\\Roda.dtw");
+  // The phantoms are gone: the two axes' lines, circles and labels are all the document holds.
+  EXPECT_EQ(All<host::SegmentData>().size(), 2u);
+  EXPECT_EQ(All<host::CircleData>().size(), 2u);
 }
 
 }  // namespace

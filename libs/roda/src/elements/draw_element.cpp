@@ -89,8 +89,8 @@ void CDrawElement::RefreshPhantom(IParamStruct* phantom, bool erase, bool setPla
   if (phantom) phantom->SetProperty(kPhantomGroupProperty, std::int32_t{static_cast<std::int32_t>(drawn)});
 }
 
-void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind, double /*scale*/, double /*angle*/,
-                              double x, double y) {
+void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind, double /*scale*/, double angle,
+                              double x, double y, bool placement) {
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
   if (!host || !doc) return;
@@ -110,8 +110,9 @@ void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind
   lastAnswer_ = 1;
   for (;;) {
     host->Call24();
-    double px = x, py = y;
-    if (doc->RunCursor(*request, px, py, *phantom) == 0 || lastAnswer_ == 0) break;
+    double px = x, py = y, pa = angle;
+    const int given = placement ? doc->RunPlacement(*request, px, py, pa, *phantom) : doc->RunCursor(*request, px, py, *phantom);
+    if (given == 0 || lastAnswer_ == 0) break;
   }
   // What is left of the last phantom is no element.
   if (group != 0) {
@@ -124,21 +125,27 @@ void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind
 void CDrawElement::StartInput() {
   switch (data->inputType) {
     case kInputCursor: StartCursor(0, 1.0, 0, 0, 0); break;
+    case kInputPlacement: StartPlacement(0, 1.0, 0, 0, 0); break;
     case kInputStrain: StartStrain(false); break;
     case kInputRedefine: Redefine(); break;
     case kInputContinuous: StartStrain(true); break;
-    default: break;  // the placement process (type 1) is not offered by this host
+    default: break;
   }
 }
 
 void CDrawElement::StartCursor(int dynamic, double scale, double angle, double x, double y) {
   waitFirstPoint = false;
-  RunProcess(kCursorCallback, dynamic, kPhantomWhole, scale, angle, x, y);
+  RunProcess(kCursorCallback, dynamic, kPhantomWhole, scale, angle, x, y, false);
+}
+
+void CDrawElement::StartPlacement(int dynamic, double scale, double angle, double x, double y) {
+  waitFirstPoint = false;
+  RunProcess(kPlacementCallback, dynamic, kPhantomWhole, scale, angle, x, y, true);
 }
 
 void CDrawElement::StartStrain(bool continuous) {
   waitFirstPoint = true;
-  RunProcess(continuous ? kStrainInfinityCallback : kStrainCallback, 1, kPhantomRubberBand, 1.0, 0, 0, 0);
+  RunProcess(continuous ? kStrainInfinityCallback : kStrainCallback, 1, kPhantomRubberBand, 1.0, 0, 0, 0, false);
 }
 
 void CDrawElement::Redefine() {

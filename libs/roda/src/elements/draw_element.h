@@ -70,6 +70,7 @@ class CDrawElement : public CCommandElement {
   virtual void StartInput();
   virtual void Redefine();
   virtual void StartCursor(int dynamic, double scale, double angle, double x, double y);
+  virtual void StartPlacement(int dynamic, double scale, double angle, double x, double y);
   virtual void StartStrain(bool continuous);
   virtual bool PrepareDraw();
   virtual void DrawBody() = 0;
@@ -94,7 +95,8 @@ class CDrawElement : public CCommandElement {
  private:
   void RefreshPhantom(IParamStruct* phantom, bool erase, bool setPlacement);
   // Runs the host's cursor process with the callback until the person ends it or a callback answers 0.
-  void RunProcess(const char* callback, int dynamic, int phantomKind, double scale, double angle, double x, double y);
+  void RunProcess(const char* callback, int dynamic, int phantomKind, double scale, double angle, double x, double y,
+                  bool placement);
   int phantomKind_ = 0;
   int lastAnswer_ = 1;
 };
