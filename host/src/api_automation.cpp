@@ -348,6 +348,11 @@ class Document2D final : public IDocument2D {
                                  RealOf(item->Property(6)), RealOf(item->Property(7)), IntOf(item->Property(0))});
       }
     }
+    // The host finds the library of the macro by the record, when no library stored a block in it.
+    if (m->library.empty()) {
+      m->library = stored.library;
+      m->command = stored.command;
+    }
     m->userParams = std::move(stored);
     return 1;
   }

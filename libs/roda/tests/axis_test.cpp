@@ -7,7 +7,11 @@
 #include "geometry/plan_point.h"
 #include "roda_test_support.h"
 #include "ui/combobox.h"
+#include "host/hot_point_editing.h"
+#include "host/macro_editing.h"
 #include "host/testing/library_run.h"
+#include "platform/module.h"
+#include "platform/paths.h"
 #include "ui/driver.h"
 
 namespace roda {
@@ -209,6 +213,54 @@ TEST_F(AxisCommandTest, EachPlacementGivenStoresOneAxisUntilCancelled) {
   // The phantoms are gone: the two axes' lines, circles and labels are all the document holds.
   EXPECT_EQ(All<host::SegmentData>().size(), 2u);
   EXPECT_EQ(All<host::CircleData>().size(), 2u);
+}
+
+TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
+  NewSheet();
+  // The host finds the library by the record's "Plandir\\Roda.dtw" among the installed ones.
+  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+  const std::string file = testing::InstalledRoot() + "/libs/Roda/Roda.dtw";
+  const auto library = host::testing::Library::Load(file);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogAxis"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+      {"request": "cursor", "value": {"pick": [100, 50]}}, {"request": "cursor", "cancel": true}])"));
+  library->Run(3);
+  ASSERT_EQ(All<host::MacroData>().size(), 1u);
+  dt::reference axis = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (std::holds_alternative<host::MacroData>(o.data)) axis = o.ref.value();
+  }
+
+  const auto points = host::HotPointsOf(axis);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[1].hint, "an");
+  EXPECT_EQ(points[2].x, 100);
+
+  // The hint of the origin is the placement.
+  platform::Module module(file);
+  const auto entry = module.Function<dt::LibObjInterfaceEntryFn>(dt::kLibObjInterfaceEntry);
+  ASSERT_NE(entry, nullptr);
+  std::string hint;
+  host::EditMacro(axis, [&] {
+    dt::ILibHPObject* object = nullptr;
+    entry(dt::kLibObjectHotPoints, 3, &object);
+    ASSERT_NE(object, nullptr);
+    char text[dt::kHotPointHintSize] = {};
+    EXPECT_EQ(object->GetHotPointHint(0, text), 1);
+    hint = text;
+    EXPECT_EQ(object->Release(), 0u);
+  });
+  EXPECT_EQ(hint, "x = 100.00\ny = 50.00");
+
+  // Dragged to (-10, 10) from the origin: a turn of -45 degrees, not 135.
+  ASSERT_TRUE(host::DragHotPoint(axis, 1, 90, 60));
+  const std::vector<host::MacroData> macros = All<host::MacroData>();
+  ASSERT_EQ(macros.size(), 1u);
+  EXPECT_NEAR(std::remainder(macros[0].angle, 360.0), -45, 1e-9);
+  EXPECT_EQ(macros[0].placement.x, 100);
+  ASSERT_TRUE(macros[0].userParams);
+  EXPECT_EQ(macros[0].userParams->command, 3);
+  platform::SetFolder(platform::kLibsFolder, "");
 }
 
 }  // namespace
