@@ -51,6 +51,15 @@ class Mathematic2D final : public IMathematic2D {
     if (angle < 0) angle += 360.0;
     return angle;
   }
+  bool PointOnLine(double px, double py, double ax, double ay, double bx, double by, double& outX,
+                   double& outY) override {
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    if (length2 == 0) return false;
+    const double t = ((px - ax) * dx + (py - ay) * dy) / length2;
+    outX = ax + t * dx;
+    outY = ay + t * dy;
+    return true;
+  }
   int ArcArcCrossings(double xc1, double yc1, double r1, double from1, double to1, std::int16_t dir1, double xc2,
                       double yc2, double r2, double from2, double to2, std::int16_t dir2,
                       IValueArray& points) override {

@@ -22,6 +22,10 @@ class DT_API IMathematic2D {
   virtual bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) = 0;
   // Dispatch id 5: the angle (degrees, 0 to 360) of the line from (x1, y1) to (x2, y2).
   virtual double LineAngle(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch id 33: the foot of the perpendicular from (px, py) on the line through (ax, ay) and
+  // (bx, by); false (nothing written) when the two points coincide.
+  virtual bool PointOnLine(double px, double py, double ax, double ay, double bx, double by, double& outX,
+                           double& outY) = 0;
   // Dispatch id 12: the points where two arcs cross (centre, radius, from and to in degrees, direction
   // 1 counter-clockwise or -1), appended to an array of points (structures 14); their number.
   virtual int ArcArcCrossings(double xc1, double yc1, double r1, double from1, double to1, std::int16_t dir1,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/host_geometry.h"
 #include "roda_test_support.h"
 
 namespace roda {
@@ -155,6 +156,24 @@ TEST_F(HostContourTest, ALineAcrossACircleTakesTheHostsCrossings) {
   EXPECT_NEAR(pieces[0]->x2, -10, 1e-9);
   EXPECT_EQ(pieces[1]->owner, 5);
   EXPECT_NEAR(pieces[2]->x1, 10, 1e-9);
+}
+
+TEST_F(HostContourTest, TheHostsMathematicsAnswersFeetAndCrossings) {
+  BindToSheet();
+  const PlanPoint foot = PointOnLine({3, 7}, {0, 0}, {10, 0});
+  EXPECT_NEAR(foot.x, 3, 1e-12);
+  EXPECT_NEAR(foot.y, 0, 1e-12);
+  PlanPoint p, q;
+  // A quarter arc from 0 to 90 degrees meets the segment once.
+  EXPECT_EQ(LineArcIntersections({-20, 5}, {20, 5}, {0, 0}, 10, 0, M_PI / 2, 1, p, q), 1);
+  EXPECT_NEAR(p.x, std::sqrt(75.0), 1e-9);
+  // Two full circles of radius 10 with centres 10 apart cross twice.
+  EXPECT_EQ(ArcArcIntersections({0, 0}, 10, 0, 0, 1, {10, 0}, 10, 0, 0, 1, p, q), 2);
+  EXPECT_NEAR(p.x, 5, 1e-9);
+  EXPECT_NEAR(q.x, 5, 1e-9);
+  EXPECT_NEAR(std::fabs(p.y - q.y), 2 * std::sqrt(75.0), 1e-9);
+  MessageWithArgument(38, "Кирпич");
+  EXPECT_TRUE(Traced("Стиль с именем Кирпич уже существует"));
 }
 
 }  // namespace
