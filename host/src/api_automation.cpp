@@ -19,6 +19,7 @@
 #include "hostapi/macro_edit.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_layer.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
@@ -330,7 +331,21 @@ class Document2D final : public IDocument2D {
   int LayerNumber(reference layer) override {
     host::Document* doc = Doc();
     const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
-    return found ? found->number : -1;
+    if (found) return found->number;
+    const reference object = layer == 0 && dt::EditMacroMode() != 0 ? dt::MacroUnderEdit() : layer;
+    return Exists(object) ? dt::ObjectLayer(object) : -1;
+  }
+  reference LayerOfNumber(int number) override {
+    const host::Document* doc = Doc();
+    if (!doc) return 0;
+    for (const auto& l : doc->layers) {
+      if (l.number == number) return l.ref.value();
+    }
+    return 0;
+  }
+  bool MoveToLayer(reference object, int number) override {
+    if (object == 0 && dt::EditMacroMode() != 0) object = dt::MacroUnderEdit();
+    return Exists(object) && dt::SetObjectLayer(object, number);
   }
   reference CurrentObject() override {
     const host::Document* doc = Doc();

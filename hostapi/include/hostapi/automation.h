@@ -136,8 +136,13 @@ class DT_API IDocument2D {
   // Dispatch id 204: a copy of an object or a group (then a new group of the copies) by a structure
   // 126: moved from the base to the target point, turned about the target and scaled there.
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
-  // Dispatch id 21: the number of a layer; -1 when the reference is no layer.
+  // Dispatch id 21: the number of a layer, or of the layer an object of this document lies on (0 the
+  // default one; object 0 the macro under edit); -1 for anything else.
   virtual int LayerNumber(reference layer) = 0;
+  // Dispatch id 22: the layer of that number; 0 when the document has none.
+  virtual reference LayerOfNumber(int number) = 0;
+  // Dispatch id 23: puts an object (a macro with its parts) on the layer of that number.
+  virtual bool MoveToLayer(reference object, int number) = 0;
   // Dispatch id 33: the current object (the one last made or picked); 0 when none.
   virtual reference CurrentObject() = 0;
   // Dispatch id 136: stores a structure 112 (library file, object name, command, values) with a macro

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "hostapi/layers.h"
 #include "roda_test_support.h"
 
 namespace roda {
@@ -170,6 +171,22 @@ TEST_F(RecordsTest, ABareLibraryNameIsThisLibrarys) {
   params->SetProperty(1, std::string("Other\\Lib.dtw"));
   doc->StoreUserParams(macro, *params, false, true, false);
   EXPECT_FALSE(Read(back, macro, 3));
+}
+
+TEST_F(RecordsTest, ARecordOnAHiddenOrLockedLayerIsNotReadButKnowsItsLayer) {
+  struct Case {
+    int state;
+    bool read;
+  } cases[] = {{0, true}, {1, false}, {2, false}};
+  for (const Case& c : cases) {
+    CWallData wall;
+    const dt::reference macro = Store(wall, 7);
+    dt::CreateLayer(5, "Стены", c.state);
+    ASSERT_TRUE(appbase::GetDocument2D()->MoveToLayer(macro, 5));
+    CWallData back;
+    EXPECT_EQ(Read(back, macro, 7), c.read) << c.state;
+    EXPECT_EQ(back.layer, 5);
+  }
 }
 
 TEST(GridRecordTest, AConcentricGridIsNormalised) {

@@ -12,6 +12,7 @@ namespace {
 
 namespace param = dt::automation::param;
 constexpr double kLargestReal = 1e10;
+constexpr int kLayerHidden = 1, kLayerLocked = 2;
 constexpr int kStoreFirst = 0, kStoreSecond = 2, kStoreThird = 0;
 
 // The bare file name a macro object of this library may carry in place of the folder-qualified one.
@@ -91,6 +92,19 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   const std::string library = TextOf(params.Property(1));
   if (library != GetVoreApp().libraryName && library != kBareLibraryName) return false;
   if (command != 0 && IntOf(params.Property(3)) != command) return false;
+  // The object's layer; a layer switched off or locked (states 1 and 2) keeps its objects unread.
+  layer = doc->LayerNumber(object);
+  if (layer != -1) {
+    const dt::reference layerRef = doc->LayerOfNumber(layer);
+    const auto state = layerRef != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
+    if (state) {
+      state->Init();
+      if (doc->ReadParams(layerRef, *state, -1)) {
+        const int s = IntOf(state->Property(1));
+        if (s == kLayerHidden || s == kLayerLocked) return false;
+      }
+    }
+  }
   // A block from a document is outside input: only this record's own layouts are read.
   const int size = doc->UserParamsSize(object);
   const std::vector<int> sizes = BlockSizes();
@@ -119,6 +133,8 @@ bool CElementData::WriteParams(dt::automation::IParamStruct& params, dt::referen
   params.SetProperty(2, LibText(kStrLibraryName));
   doc->StoreUserParams(ref, params, kStoreFirst, kStoreSecond, kStoreThird);
   if (place) doc->SetMacroPlacement(ref, x, y, angle, placeFlag);
+  // Back on the layer it was read from when that is not where it was drawn.
+  if (layer != -1 && layer != doc->LayerNumber(ref)) doc->MoveToLayer(ref, layer);
   return true;
 }
 
