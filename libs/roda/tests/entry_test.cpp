@@ -119,6 +119,25 @@ TEST_F(EntryTest, AFileCutInTheMiddleKeepsTheDefaultsForTheRestAndIsRewrittenWho
   EXPECT_EQ(FileBytes(path), WriteSettings(app));
 }
 
+// Every cut of a whole file reads the items before the cut and no byte past it.
+TEST(SettingsFileTest, EveryCutKeepsTheItemsFromTheCutOn) {
+  CVoreApp written;
+  written.hatchNames = {"Металл", std::string(300, 'x')};
+  written.axeDefaults.label = "Г";
+  written.rebuildAfterWallEditing = 1;
+  const std::vector<std::uint8_t> whole = WriteSettings(written);
+  int previous = 0;
+  for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+    CVoreApp read;
+    const int items = ReadSettings(read, std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
+    EXPECT_GE(items, previous);
+    previous = items;
+    EXPECT_EQ(read.axeDefaults.label, items >= 1 ? "Г" : "A") << cut;
+    EXPECT_EQ(read.rebuildAfterWallEditing, items == kSettingsItems ? 1 : 0) << cut;
+  }
+  EXPECT_EQ(previous, kSettingsItems);
+}
+
 TEST_F(EntryTest, AReadOnlySettingsFileIsReportedAfterTheCommandAndKept) {
   NewSheet();
   RunLibraryEntry(0);
