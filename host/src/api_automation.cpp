@@ -223,6 +223,10 @@ class Document2D final : public IDocument2D {
                     int style) override {
     return Doc() ? dt::ArcByAngle(xc, yc, radius, from, to, direction < 0 ? -1 : 1, style) : 0;
   }
+  reference DrawArcByPoints(double xc, double yc, double radius, double x1, double y1, double x2, double y2,
+                            std::int16_t direction, int style) override {
+    return Doc() ? dt::ArcByPoint(xc, yc, radius, x1, y1, x2, y2, direction < 0 ? -1 : 1, style) : 0;
+  }
   reference DrawText(double x, double y, double angle, double height, double narrowing, int bits,
                      const std::string& text) override {
     return Doc() ? dt::Text(x, y, angle, height, narrowing, bits, text) : 0;

@@ -73,6 +73,9 @@ class DT_API IDocument2D {
   // -1 clockwise.
   virtual reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,
                             int style) = 0;
+  // Dispatch id 6: an arc about (xc, yc) from the point (x1, y1) to the point (x2, y2) in a direction.
+  virtual reference DrawArcByPoints(double xc, double yc, double radius, double x1, double y1, double x2, double y2,
+                                    std::int16_t direction, int style) = 0;
   // Dispatch id 17: a one-line text at (x, y) (the left end of its base line) turned by `angle` degrees,
   // capitals `height` high, each letter narrowed by `narrowing`; `bits` is recorded.
   virtual reference DrawText(double x, double y, double angle, double height, double narrowing, int bits,

@@ -172,6 +172,18 @@ TEST_F(HostContourTest, TheHostsMathematicsAnswersFeetAndCrossings) {
   EXPECT_NEAR(p.x, 5, 1e-9);
   EXPECT_NEAR(q.x, 5, 1e-9);
   EXPECT_NEAR(std::fabs(p.y - q.y), 2 * std::sqrt(75.0), 1e-9);
+  // Drawn by their own kind: lines with the segment call, arcs by their end points.
+  CBEContour mixed(9);
+  mixed.AddPart(Line(0, 0, 10, 0));
+  mixed.AddPart(Arc(0, 0, 10, 0, 0, 10));
+  mixed.parts[1]->owner = 4;
+  const auto before = host::inspect::ActiveDocument()->objects.size();
+  mixed.DrawParts(2, 1);
+  const auto& objects = host::inspect::ActiveDocument()->objects;
+  ASSERT_EQ(objects.size(), before + 1);
+  const auto* arc = std::get_if<host::ArcData>(&objects.back().data);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_NEAR(arc->a2, 90, 1e-9);
   MessageWithArgument(38, "Кирпич");
   EXPECT_TRUE(Traced("Стиль с именем Кирпич уже существует"));
 }

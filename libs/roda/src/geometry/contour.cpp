@@ -157,8 +157,7 @@ void CBEPartRect::Draw(int style) const {
 void CBEPartCirc::Draw(int style) const {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
-  const double from = AngleAbout(Centre(), Start()) * kRadian, to = AngleAbout(Centre(), End()) * kRadian;
-  doc->DrawArc(xc, yc, Radius(), from, to, static_cast<std::int16_t>(dir), style);
+  doc->DrawArcByPoints(xc, yc, Radius(), x1, y1, x2, y2, static_cast<std::int16_t>(dir), style);
 }
 
 PlanPoint CBEPartCirc::MidPoint() const {
