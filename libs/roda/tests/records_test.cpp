@@ -157,6 +157,28 @@ TEST_F(RecordsTest, ADamagedBlockIsRefused) {
   EXPECT_FALSE(damaged(CCoordAxeData{}, 4, 5.0));
 }
 
+TEST_F(RecordsTest, AnOlderRoomBlockIsReadWithoutItsMissingItems) {
+  CRoomData room;
+  room.number = "101";
+  room.height = 3.2;
+  const dt::reference macro = Store(room, 12);
+  // The older layout: the same block without height and the four zone texts.
+  auto params = appbase::GetDraftonObject()->NewParamStruct(param::kUserParams);
+  params->Init();
+  auto& doc = appbase::GetDocument2D();
+  ASSERT_NE(doc->ReadUserParams(macro, *params), 0);
+  auto shortened = appbase::GetDraftonObject()->NewArray(dt::automation::kValueItemArray);
+  for (int i = 0; i < 19; ++i) shortened->Add(-1, *params->Values()->Item(i));
+  params->AttachValues(shortened);
+  doc->StoreUserParams(macro, *params, false, true, false);
+  ASSERT_EQ(Size(macro), CRoomData::kOlderBlockSize);
+  CRoomData back;
+  back.height = 9;
+  ASSERT_TRUE(Read(back, macro, 12));
+  EXPECT_EQ(back.number, "101");
+  EXPECT_EQ(back.height, 9);
+}
+
 TEST_F(RecordsTest, ABareLibraryNameIsThisLibrarys) {
   CCoordAxeData axis;
   const dt::reference macro = Store(axis, 3);

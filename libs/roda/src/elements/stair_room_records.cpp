@@ -28,6 +28,30 @@ std::vector<FieldRef> CRoomData::BlockItems() {
 
 std::vector<FieldRef> CRoomData::ArchiveItems() { return BlockItems(); }
 
+bool CRoomData::ReadOwn(const ParamBlock& block, int blockSize) {
+  if (blockSize != kOlderBlockSize) return CElementData::ReadOwn(block, blockSize);
+  // Read the items the older block has through a copy whose table stops before `height`.
+  CRoomData older = *this;
+  constexpr std::size_t kOlderItems = 16;
+  std::vector<FieldRef> items = older.BlockItems();
+  items.resize(kOlderItems);
+  int k = 0;
+  for (const FieldRef& f : items) {
+    const int index = ParamIndex(k++);
+    bool ok = true;
+    if (auto* const* t = std::get_if<std::string*>(&f.field)) ok = block.GetText(index, **t);
+    if (auto* const* i = std::get_if<std::int32_t*>(&f.field)) ok = block.GetInt(index, **i, f.type);
+    if (auto* const* d = std::get_if<double*>(&f.field)) ok = block.GetDouble(index, **d) && IsSaneReal(**d);
+    if (!ok) return false;
+  }
+  const double keptHeight = height;
+  const std::string z = fireZone, e = explosionZone, m = mixtureCategory, g = mixtureGroup;
+  *this = older;
+  height = keptHeight;
+  fireZone = z, explosionZone = e, mixtureCategory = m, mixtureGroup = g;
+  return true;
+}
+
 std::string CRoomData::AreaText() const {
   char text[64];
   std::snprintf(text, sizeof text, "%.2f", area);

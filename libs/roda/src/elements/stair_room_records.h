@@ -58,6 +58,8 @@ class CRoomData final : public CElementData {
  protected:
   std::vector<FieldRef> BlockItems() override;
   std::vector<FieldRef> ArchiveItems() override;
+  // The older layout ends before `height`: the fields it lacks keep their values.
+  bool ReadOwn(const ParamBlock& block, int blockSize) override;
 };
 
 }  // namespace roda
