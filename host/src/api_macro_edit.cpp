@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "api_model.h"
+#include "motion/object_motion.h"
 #include "host/macro_editing.h"
 #include "hostapi/macro_edit.h"
 #include "macro_edit_state.h"
@@ -62,6 +63,28 @@ dt::reference EditedMacroOr(dt::reference macro) {
   return macro == 0 ? dt::api::Session().macroUnderEdit.value() : macro;
 }
 
+// A library that edits through the automation object draws the replacement in the edited macro's own
+// frame and may store its record with object 0, the edited macro: the replacement is put into that
+// frame and takes the record when it has none of its own.
+void TakeOverAutomationRecord(ObjectRef edited, ObjectRef replacement) {
+  Documents& docs = dt::api::Docs();
+  Object* from = docs.FindObject(edited);
+  Object* to = docs.FindObject(replacement);
+  auto* old = from ? std::get_if<MacroData>(&from->data) : nullptr;
+  auto* now = to ? std::get_if<MacroData>(&to->data) : nullptr;
+  if (!old || !now || !old->userParams) return;
+  if (!now->userParams) now->userParams = old->userParams;
+  if (now->library.empty()) {
+    now->library = old->library;
+    now->command = old->command;
+  }
+  Motion frame;
+  frame.angle = old->angle;
+  frame.dx = old->placement.x;
+  frame.dy = old->placement.y;
+  MoveWithParts(docs, {replacement}, frame);
+}
+
 void ReplaceEditedMacro(const std::vector<ObjectRef>& stored) {
   SessionContext& session = dt::api::Session();
   Documents& docs = dt::api::Docs();
@@ -78,6 +101,7 @@ void ReplaceEditedMacro(const std::vector<ObjectRef>& stored) {
         docs.NoteSpc(*other);
       }
     }
+    TakeOverAutomationRecord(session.macroUnderEdit, r);
     docs.Delete(session.macroUnderEdit);
     session.macroUnderEdit = r;
     return;

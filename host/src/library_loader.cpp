@@ -22,6 +22,12 @@ std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   if (relative && platform::ResolvePath(nameOrPath).empty()) {
     const std::string inLibs = platform::FullPath(dt::kFolderLibs, nameOrPath);
     if (!platform::ResolvePath(inLibs).empty()) return inLibs;
+    // A folder the library was kept in elsewhere ("Plandir\Roda.dtw"): the library of that file's name.
+    const std::size_t cut = nameOrPath.find_last_of("/\\");
+    const std::string file = cut == std::string::npos ? nameOrPath : nameOrPath.substr(cut + 1);
+    const std::string stem = file.substr(0, file.size() - platform::ExtractFileExt(file).size());
+    const std::string own = platform::FullPath(dt::kFolderLibs, stem + "\\" + file);
+    if (!stem.empty() && !platform::ResolvePath(own).empty()) return own;
   }
   return nameOrPath;
 }
