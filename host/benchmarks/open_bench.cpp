@@ -1,7 +1,7 @@
 // Opening large files the way `drafton render` and `drafton run` do: a saved fragment of segments,
 // circles and one-line texts, and a session script of many input steps. Both must read in time linear
 // in their size (10k and 100k objects, 20k and 80k steps: the second about ten, resp. four, times the
-// first).
+// first). Then the whole `drafton render` of a fragment of 100k and 200k objects, to PNG and to SVG.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "persist/document_json.h"
+#include "render/render.h"
 #include "session/session_script.h"
 
 namespace {
@@ -75,6 +76,25 @@ void OpenDocument(benchmark::State& state) {
   fs::remove_all(fs::path(path).parent_path(), ec);
 }
 BENCHMARK(OpenDocument)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What `drafton render FRAGMENT -o OUT` does: open the saved fragment and render it to the file. The
+// wall time is the user's figure; the CPU time of the whole process stands beside it on a loaded machine.
+void OpenAndRender(benchmark::State& state, const char* extension) {
+  const std::string path = SavedFragment(static_cast<int>(state.range(0)));
+  const std::string out = (fs::path(path).parent_path() / (std::string("fragment") + extension)).string();
+  for (auto _ : state) {
+    std::string error;
+    const auto doc = host::LoadDocumentFile(path, &error);
+    if (!doc || !host::RenderDocument(*doc, out, &error)) state.SkipWithError(error.c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  std::error_code ec;
+  fs::remove_all(fs::path(path).parent_path(), ec);
+}
+void OpenAndRenderPng(benchmark::State& state) { OpenAndRender(state, ".png"); }
+void OpenAndRenderSvg(benchmark::State& state) { OpenAndRender(state, ".svg"); }
+BENCHMARK(OpenAndRenderPng)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(OpenAndRenderSvg)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // A script whose input is `steps` steps of the kinds a recorded run holds.
 std::string SavedScript(int steps) {

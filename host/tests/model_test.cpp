@@ -202,4 +202,37 @@ TEST_F(Model, MoveObjTakesAMacrosPartsAlongWhereverTheyLive) {
   EXPECT_FALSE(dt::MoveObj(12345, 1, 1));
 }
 
+// Objects a macro adopts from two lists (the document's, a temporary group's) join it in the order
+// they are given, whatever the lists' places in memory: the saved drawing is the same in every build.
+TEST_F(Model, AMacroAdoptsObjectsFromSeveralListsInTheOrderGiven) {
+  const dt::reference doc = NewFragment();
+  const dt::reference assembly = dt::NewGroup(1);
+  ASSERT_TRUE(dt::Macro(0));
+  const dt::reference lineFirst = dt::EndObj();
+  ASSERT_TRUE(dt::Macro(0));
+  const dt::reference macroFirst = dt::EndObj();
+  dt::EndGroup();
+  const dt::reference axis = dt::NewGroup(1);  // its own objects wait in it
+  ASSERT_TRUE(dt::Macro(0));
+  const dt::reference waiting1 = dt::EndObj();
+  ASSERT_TRUE(dt::Macro(0));
+  const dt::reference waiting2 = dt::EndObj();
+  dt::EndGroup();
+  const dt::reference line1 = dt::LineSeg(0, 0, 1, 0, 1), line2 = dt::LineSeg(0, 0, 2, 0, 1);
+  // The same two lists, met in both orders.
+  for (const auto& [owner, given] : {std::pair{lineFirst, std::vector{line1, waiting1}},
+                                     std::pair{macroFirst, std::vector{waiting2, line2}}}) {
+    const dt::reference members = dt::NewGroup(1);
+    dt::EndGroup();
+    for (const dt::reference o : given) ASSERT_TRUE(dt::AddObjGroup(members, o));
+    ASSERT_TRUE(dt::AddObjectToMacro(owner, members));
+    dt::ClearGroup(members);
+  }
+  ASSERT_TRUE(dt::StoreTmpGroup(assembly));
+  std::vector<dt::reference> order;
+  for (const host::Object& o : host::inspect::FindDocument(doc)->objects) order.push_back(o.ref.value());
+  EXPECT_EQ(order, (std::vector{lineFirst, macroFirst, line1, waiting1, waiting2, line2}));
+  dt::ClearGroup(axis);
+}
+
 }  // namespace

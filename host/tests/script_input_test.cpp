@@ -39,6 +39,8 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"commands": [{"select": [0]}]})", "a selection names library macros from 1"},
       {R"({"commands": [{"move": [1]}]})", "a move gives the offset"},
       {R"({"commands": [{"rotate": 1, "angle": 90}]})", "a turn names a macro from 1, a centre and an angle"},
+      {R"({"commands": [{"view": 0, "to": [1, 2]}]})", "a view move names a view from 1"},
+      {R"({"commands": [{"view": 2, "to": [1]}]})", "a view move names a view from 1"},
   };
   for (const auto& c : cases) {
     try {
@@ -59,14 +61,18 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   EXPECT_EQ(edit.commands[0].editMacro, 3);
   // The host's own tools need no library of the script.
   const auto tools = host::ParseSessionScript(
-      R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 3u);
+      R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90},
+                       {"view": 3, "to": [40, 120]}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 4u);
   EXPECT_EQ(tools.commands[0].select, (std::vector<int>{2, 1}));
   EXPECT_TRUE(tools.commands[1].move);
   EXPECT_EQ(tools.commands[1].toX, 5);
   EXPECT_EQ(tools.commands[1].toY, -3);
   EXPECT_EQ(tools.commands[2].rotateMacro, 2);
   EXPECT_EQ(tools.commands[2].angle, 90);
+  EXPECT_EQ(tools.commands[3].moveView, 3);
+  EXPECT_EQ(tools.commands[3].toY, 120);
+  EXPECT_FALSE(tools.commands[3].RunsLibrary());
 }
 
 TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {

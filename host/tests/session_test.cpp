@@ -80,6 +80,22 @@ TEST_F(Session, RunsACommandThatDrawsIntoASheetViewAndRendersIt) {
   EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), doc->objects.size());
 }
 
+// The user moves a view of the sheet after the command drew into it: its drawing goes along.
+TEST_F(Session, AViewOfTheSheetMovesWhereTheUserPutsIt) {
+  const std::string head = R"({"document": {"new": "sheet", "format": "A3"}, "library": "Demolib", "commands": [1, )";
+  std::ostringstream log;
+  ASSERT_TRUE(host::RunSession(Script(head + R"({"view": 1, "to": [150, 80]}]})"), Options(), log).ok) << log.str();
+  const host::Document* doc = host::inspect::ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->views[1].x, 150);
+  EXPECT_EQ(doc->views[1].y, 80);
+  const auto missing = host::RunSession(Script(head + R"({"view": 4, "to": [1, 1]}]})"), Options(), log);
+  EXPECT_NE(missing.error.find("view 4: the sheet has no such view"), std::string::npos) << missing.error;
+  const auto fragment = host::RunSession(
+      Script(R"({"document": {"new": "fragment"}, "commands": [{"view": 1, "to": [1, 1]}]})"), Options(), log);
+  EXPECT_NE(fragment.error.find("only the views of a sheet move"), std::string::npos) << fragment.error;
+}
+
 TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
   EXPECT_THROW(Script(R"({"document": {"new": "sheet", "format": "B4"}})"), host::ScriptError);
   EXPECT_THROW(Script(R"({"command": 3})"), host::ScriptError);

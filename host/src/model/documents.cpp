@@ -1,6 +1,8 @@
 #include "model/documents.h"
 
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 namespace host {
 
@@ -188,11 +190,16 @@ void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besi
   const ObjectPlace target = Locate(besides);
   if (!target) return;
   ObjectList& to = target.group ? target.group->pending : target.document->objects;
-  std::map<ObjectList*, std::unordered_set<ObjectRef>> moving;
+  // The lists in the order their first object is met: an order by the lists' addresses would differ
+  // from build to build, and so would the saved drawing.
+  std::vector<std::pair<ObjectList*, std::unordered_set<ObjectRef>>> moving;
   for (const Object* o : WithParts(objects)) {
     const ObjectPlace p = Locate(o->ref);
     if (p.group == target.group && p.document == target.document) continue;
-    moving[p.group ? &p.group->pending : &p.document->objects].insert(o->ref);
+    ObjectList* from = p.group ? &p.group->pending : &p.document->objects;
+    auto it = std::ranges::find(moving, from, [](const auto& entry) { return entry.first; });
+    if (it == moving.end()) it = moving.insert(moving.end(), {from, {}});
+    it->second.insert(o->ref);
   }
   for (auto& entry : moving) {
     const auto& refs = entry.second;  // a named reference: structured bindings cannot be captured by clang

@@ -76,6 +76,18 @@ class RunSettingsFolder {
   std::string previous_;
 };
 
+// The user drags a view of the sheet: its origin goes to (x, y) of the sheet, what it shows with it.
+void MoveSheetView(int number, double x, double y) {
+  Document* doc = Model::Get().documents.Active();
+  const std::string what = "view " + std::to_string(number);
+  if (!doc || (doc->type != dt::kDocSheetStandard && doc->type != dt::kDocSheetUser))
+    throw ScriptError(what + ": only the views of a sheet move");
+  const auto view = std::ranges::find(doc->views, number, &View::number);
+  if (view == doc->views.end()) throw ScriptError(what + ": the sheet has no such view");
+  view->x = x;
+  view->y = y;
+}
+
 std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
   if (!options.settingsDir.empty()) return options.settingsDir;
   const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
@@ -239,6 +251,9 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
           throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
         if (!RotateLibraryMacro(macros[static_cast<std::size_t>(c.rotateMacro) - 1], c.toX, c.toY, c.angle))
           throw ScriptError(what + ": the macro's library gives no library object");
+      } else if (c.moveView >= 0) {
+        what = "view " + std::to_string(c.moveView);
+        MoveSheetView(c.moveView, c.toX, c.toY);
       } else if (c.editMacro == 0) {
         if (options.trace) log << "command: " << c.command << "\n";
         library->Run(static_cast<unsigned>(c.command));

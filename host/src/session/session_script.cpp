@@ -152,6 +152,17 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
           rotate.toY = about[1].get<double>();
           rotate.angle = c.at("angle").get<double>();
           s.commands.push_back(rotate);
+        } else if (c.is_object() && c.contains("view")) {
+          ScriptCommand view;
+          view.moveView = WholeNumber(c.at("view"), "a moved view's number");
+          const auto& to = c.value("to", nlohmann::json());
+          if (view.moveView < 1 || c.size() != 2 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
+              !to[1].is_number())
+            throw ScriptError("a view move names a view from 1 and where its origin goes on the sheet: "
+                              "{\"view\": 2, \"to\": [x, y]}");
+          view.toX = to[0].get<double>();
+          view.toY = to[1].get<double>();
+          s.commands.push_back(view);
         } else if (c.is_object()) {
           if (c.size() != 1 || !c.contains("edit"))
             throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());

@@ -34,6 +34,8 @@ struct DocumentRequest {
 // {"select": [N, ...]}: the host selects those library macros; {"move": [dx, dy]}: the host's own tool
 // moves the selection and tells the libraries of its macros (host/selection_editing.h);
 // {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
+// {"view": N, "to": [x, y]}: the user moves view N of the sheet so that its origin lies at (x, y) mm
+// of the sheet, as the host's users drag a view by its frame.
 struct ScriptCommand {
   int command = 0;
   int editMacro = 0;
@@ -44,8 +46,11 @@ struct ScriptCommand {
   bool move = false;
   int rotateMacro = 0;
   double angle = 0;
+  int moveView = -1;  // the number of the view moved; -1 none
 
-  bool RunsLibrary() const { return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0; }
+  bool RunsLibrary() const {
+    return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0;
+  }
 };
 
 struct SessionScript {

@@ -3,6 +3,7 @@
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
+#include "libkit/dialog_keys.h"
 
 namespace libkit {
 namespace {
@@ -102,22 +103,7 @@ void TParamDlg::OnPaintPreview(ui::TObject*) {
 }
 
 void TParamDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
-  switch (key) {
-    case ui::VK_RETURN:
-      if (pButtonOk->CanFocus()) pButtonOk->SetFocus();
-      key = 0;
-      break;
-    case ui::VK_ESCAPE:
-      pButtonCancel->Click();
-      key = 0;
-      break;
-    case ui::VK_F1:
-      pButtonHelp->Click();
-      key = 0;
-      break;
-    default:
-      break;
-  }
+  libkit::DialogKeyDown(key, pButtonOk, pButtonCancel, pButtonHelp);
 }
 
 }  // namespace libkit

@@ -11,9 +11,13 @@ constexpr int kCellInsetY = 1;
 
 }  // namespace
 
-void ParamGrid::Attach(ui::TStringGrid* grid, ParamGridStyle style) {
+void ParamGrid::Use(ui::TStringGrid* grid, ParamGridStyle style) {
   grid_ = grid;
   style_ = style;
+}
+
+void ParamGrid::Attach(ui::TStringGrid* grid, ParamGridStyle style) {
+  Use(grid, style);
   grid_->OnDrawCell = [this](ui::TObject*, int col, int row, ui::TRect rect, unsigned state) {
     DrawCell(col, row, rect, state);
   };
@@ -93,7 +97,10 @@ void ParamGrid::MouseMove(int x, int y) {
     mouseY_ = y;
   }
   const bool shows = col >= 0 && (row == 0 || style_.hintOnEveryCell);
-  if (shows && style_.hintAfterMove && !moved) return;
+  if (shows && style_.hintAfterMove && !moved) {
+    grid_->SetShowHint(false);
+    return;
+  }
   const std::string text = shows ? grid_->Cell(col, row) : std::string();
   const bool cut = !text.empty() && grid_->ColWidth(col) < TextWidth(text) + kTextMargin;
   grid_->SetHint(cut ? text : std::string());

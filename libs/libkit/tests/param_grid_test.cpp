@@ -88,7 +88,7 @@ TEST_F(ParamGridTest, ACutTextBecomesTheHintWhereTheStyleShowsOne) {
   }
 }
 
-TEST_F(ParamGridTest, AHintAfterMoveComesOnlyOnceThePointerHasMoved) {
+TEST_F(ParamGridTest, AHintAfterMoveComesOnlyOnceThePointerHasMovedAndGoesWhenItRests) {
   grid_->SetCell(2, 0, "a heading much wider than its column");
   Attach({.hintAfterMove = true});
   const ui::TRect r = grid_->CellRect(2, 0);
@@ -97,6 +97,8 @@ TEST_F(ParamGridTest, AHintAfterMoveComesOnlyOnceThePointerHasMoved) {
   EXPECT_FALSE(grid_->ShowHint());
   grid_->OnMouseMove(grid_, {}, r.Left + 5, r.Top + 4);
   EXPECT_TRUE(grid_->ShowHint());
+  grid_->OnMouseMove(grid_, {}, r.Left + 4, r.Top + 5);  // at rest again: the hint goes
+  EXPECT_FALSE(grid_->ShowHint());
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "base/command_table.h"
 #include "base/lib_strings.h"
-#include "base/library_command.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
+#include "frame/library_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"

@@ -1,10 +1,10 @@
 #include "base/command_table.h"
-#include "base/library_command.h"
 #include "base/resource_ids.h"
 #include "element/element.h"
-#include "hostapi/objects.h"
+#include "frame/library_command.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"
+#include "hostapi/objects.h"
 #include "platform/module.h"
 #include "test_support.h"
 

@@ -1,9 +1,9 @@
 #include <fstream>
 
 #include "base/lib_files.h"
-#include "base/library_command.h"
 #include "base/number_text.h"
 #include "forms/pipeline_dlg.h"
+#include "frame/library_command.h"
 #include "hostapi/attributes.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"

@@ -2,9 +2,9 @@
 // show them, material names, and the selection dialog base's views, anchor and insert box.
 #include "fitting_fixture.h"
 
+#include "base/format_amount.h"
 #include "equipment/cell_texts.h"
 #include "equipment/common_dlg.h"
-#include "base/format_amount.h"
 #include "equipment/material_name.h"
 #include "ui/form_kit.h"
 
@@ -77,6 +77,34 @@ TEST_F(CommonDlgTest, TheValueRowShowsCutTextsDashesAndRanges) {
   d.SetGridHeader();
   EXPECT_EQ(d.pGrid->Cell(0, 0), "No Вентилятора");
   EXPECT_EQ(d.pGrid->Cell(7, 0), "Мощность ЭД, кВт");
+}
+
+// The titles spread the columns over the grid, the last taking the rest; space flips to widths fitted
+// to the titles and back; a cut title is hinted only after the pointer moved, over row 0 only.
+TEST_F(CommonDlgTest, TheGridSpreadsFitsAndHintsItsTitles) {
+  SampleDlg d;
+  d.AttachGrid();
+  d.SetGridHeader();
+  const int room = d.pGrid->ClientWidth() - 8 * d.pGrid->GridLineWidth();
+  EXPECT_EQ(d.pGrid->ColWidth(0), room / 8);
+  EXPECT_EQ(d.pGrid->ColumnsWidth(), d.pGrid->ClientWidth());
+  ui::TChar space = U' ';
+  d.pGrid->OnKeyPress(d.pGrid, space);
+  EXPECT_EQ(d.pGrid->ColWidth(0), d.Grid.TextWidth("No Вентилятора") + 10);
+  d.pGrid->OnKeyPress(d.pGrid, space);
+  EXPECT_EQ(d.pGrid->ColWidth(0), room / 8);
+
+  d.pGrid->SetColWidth(1, 20);
+  const ui::TRect title = d.pGrid->CellRect(1, 0);
+  d.pGrid->OnMouseDown(d.pGrid, ui::mbLeft, {}, title.Left + 3, title.Top + 3);
+  d.pGrid->OnMouseMove(d.pGrid, {}, title.Left + 2, title.Top + 4);
+  EXPECT_FALSE(d.pGrid->ShowHint());
+  d.pGrid->OnMouseMove(d.pGrid, {}, title.Left + 5, title.Top + 4);
+  EXPECT_TRUE(d.pGrid->ShowHint());
+  EXPECT_EQ(d.pGrid->Hint(), d.pGrid->Cell(1, 0));
+  const ui::TRect value = d.pGrid->CellRect(1, 1);
+  d.pGrid->OnMouseMove(d.pGrid, {}, value.Left + 5, value.Top + 4);
+  EXPECT_FALSE(d.pGrid->ShowHint());
 }
 
 TEST_F(CommonDlgTest, APlanDisablesTheSideViewsAndLeavesAxisAndRotationZero) {

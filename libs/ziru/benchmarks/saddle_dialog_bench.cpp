@@ -9,10 +9,10 @@
 #include <unistd.h>
 
 #include "base/library_files.h"
+#include "forms/supports/opr3283_dlg.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "supports/opr3283.h"
-#include "supports/opr3283_dlg.h"
 
 namespace {
 

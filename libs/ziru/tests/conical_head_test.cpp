@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/resource_ids.h"
+#include "forms/heads/bottom126x78_dlg.h"
 #include "heads/bottom126x78.h"
-#include "heads/bottom126x78_dlg.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

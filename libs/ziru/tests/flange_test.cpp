@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/resource_ids.h"
-#include "flanges/flng_dialog.h"
 #include "flanges/flng_vess.h"
+#include "forms/flanges/flng_dialog.h"
 #include "frame/library_command.h"
 #include "host/model/document.h"
 #include "hostapi/objects.h"

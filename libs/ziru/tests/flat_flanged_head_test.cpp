@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/resource_ids.h"
+#include "forms/heads/bottom12622_dlg.h"
 #include "heads/bottom12622.h"
-#include "heads/bottom12622_dlg.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

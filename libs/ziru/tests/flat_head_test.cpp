@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/resource_ids.h"
+#include "forms/heads/bottom12623_dlg.h"
 #include "heads/bottom12623.h"
-#include "heads/bottom12623_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "base/resource_ids.h"
+#include "forms/gaskets/p28759_dlg.h"
 #include "gaskets/p28759.h"
-#include "gaskets/p28759_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

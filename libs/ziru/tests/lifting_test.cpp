@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/resource_ids.h"
-#include "lifting/hook13716_dlg.h"
+#include "forms/lifting/hook13716_dlg.h"
 #include "lifting/pivot13716.h"
 #include "test_support.h"
 

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "config/library_config.h"
+#include "forms/supports/opr26_2091_dlg.h"
 #include "frame/library_command.h"
 #include "supports/opr26_2091.h"
-#include "supports/opr26_2091_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

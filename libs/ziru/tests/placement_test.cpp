@@ -9,10 +9,10 @@
 #include "base/element_block.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "forms/heads/bottom6533_dlg.h"
 #include "frame/element_builder.h"
 #include "frame/library_command.h"
 #include "heads/bottom6533.h"
-#include "heads/bottom6533_dlg.h"
 #include "host/model/document.h"
 #include "test_support.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "base/resource_ids.h"
+#include "forms/plugs/plug_dlg.h"
 #include "plugs/plug261107.h"
 #include "plugs/plug511383stp.h"
-#include "plugs/plug_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -10,9 +10,9 @@
 #include "base/library_files.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "forms/supports/opr3283_dlg.h"
 #include "frame/library_command.h"
 #include "supports/opr3283.h"
-#include "supports/opr3283_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/resource_ids.h"
+#include "forms/heads/bot_circle_dlg.h"
 #include "heads/bot_circle.h"
-#include "heads/bot_circle_dlg.h"
 #include "hostapi/documents.h"
 #include "hostapi/records.h"
 #include "test_support.h"

@@ -8,9 +8,9 @@
 
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "forms/supports/opr3400_dlg.h"
 #include "frame/library_command.h"
 #include "supports/opr3400.h"
-#include "supports/opr3400_dlg.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <sstream>
 
 #include "example_runs.h"
@@ -85,16 +84,6 @@ bool IsSheet(const host::Document& doc) {
   return doc.type == dt::kDocSheetStandard || doc.type == dt::kDocSheetUser;
 }
 
-// Examples whose drawing a script cannot yet bring onto its sheet, and why.
-const std::map<std::string, std::string>& Unplaced() {
-  static const std::map<std::string, std::string> known{
-      {"vediruvavor-106-view-plane", "a section view draws a duct of level 0 at sheet height 0; no step moves the view"},
-      {"vediruvavor-15-radial-fan-section", "as the view plane: the section's duct lies on level 0"},
-      {"vediruvavor-108-floor-plans", "the plan of its 3000 mm system is wider than A0, which the library keeps"},
-  };
-  return known;
-}
-
 class SheetFrames : public testing::TestWithParam<drafton_examples::Example> {};
 
 TEST_P(SheetFrames, DrawingStaysInsideTheFrame) {
@@ -103,7 +92,6 @@ TEST_P(SheetFrames, DrawingStaysInsideTheFrame) {
   const std::optional<host::Document> doc = drafton_examples::SavedDocument(example, &error);
   ASSERT_TRUE(doc) << error;
   if (!IsSheet(*doc)) return;  // a fragment has no frame
-  if (const auto it = Unplaced().find(example.name); it != Unplaced().end()) GTEST_SKIP() << it->second;
   const host::render::DisplayList list = host::render::BuildDisplayList(*doc, {});
   const Box frame{host::render::kFrameLeft, host::render::kFrameMargin, list.x1 - host::render::kFrameMargin,
                   list.y1 - host::render::kFrameMargin};

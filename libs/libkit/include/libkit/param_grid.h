@@ -14,8 +14,8 @@ struct ParamGridStyle {
   // Every cell whose text is cut shows it as the grid's hint; otherwise the headings only.
   bool hintOnEveryCell = false;
   // A heading's hint comes only when the pointer has moved on (the sum of its coordinates changed
-  // since the last mouse-down or move, one point that both keep); a pointer that rests keeps the hint
-  // as it was. Otherwise only a mouse-down keeps its point (for the double click).
+  // since the last mouse-down or move, one point that both keep); a pointer that rests switches the
+  // hint off. Otherwise only a mouse-down keeps its point (for the double click).
   bool hintAfterMove = false;
 };
 
@@ -30,6 +30,9 @@ class ParamGrid {
   ParamGrid& operator=(const ParamGrid&) = delete;
 
   void Attach(ui::TStringGrid* grid, ParamGridStyle style);
+  // Takes the grid for the column operations only; its events stay the form's.
+  void Use(ui::TStringGrid* grid, ParamGridStyle style);
+  ui::TStringGrid* Target() const { return grid_; }
 
   // Equal widths over the client width (grid lines taken off); the last column takes the rest.
   void Stretch();

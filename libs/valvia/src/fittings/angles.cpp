@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/hp_ids.h"
-#include "forms/angles_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -165,7 +165,7 @@ bool CAngles::Edit() {
   if (!IsValid()) return false;
   CAngles copy;
   copy.CopyFrom(*this);
-  const bool ok = RunAnglesDialog(copy);
+  const bool ok = RunEditDialog<CAngles>(copy);
   if (ok) CopyFrom(copy);
   return ok;
 }

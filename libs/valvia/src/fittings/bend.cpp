@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
-#include "forms/bend_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -158,7 +158,7 @@ bool COtvod::FitToPipeLine(float dy, float s, float p, int environment, float ds
 }
 
 bool COtvod::Edit() {
-  return EditOnCopy(*this, &RunOtvodDialog);
+  return EditOnCopy(*this, &RunEditDialog<COtvod>);
 }
 
 bool COtvod::FillSpcObject() {

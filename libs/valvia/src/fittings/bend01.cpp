@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
 #include "fittings/steep_bend_common.h"
-#include "forms/bend01_dlg.h"
 #include "hostapi/geometry.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -155,7 +155,7 @@ bool COtvod_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, 
 }
 
 bool COtvod_01::Edit() {
-  return EditOnCopy(*this, &RunOtvod01Dialog);
+  return EditOnCopy(*this, &RunEditDialog<COtvod_01>);
 }
 
 bool COtvod_01::FillSpcObject() {

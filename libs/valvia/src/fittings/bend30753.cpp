@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
 #include "fittings/steep_bend_common.h"
-#include "forms/bend30753_dlg.h"
 #include "hostapi/geometry.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -141,7 +141,7 @@ bool COtvod30753_01::FitToPipeLine(float dy, float s, float, int, float ds, floa
 }
 
 bool COtvod30753_01::Edit() {
-  return EditOnCopy(*this, &RunOtvod30753Dialog);
+  return EditOnCopy(*this, &RunEditDialog<COtvod30753_01>);
 }
 
 bool COtvod30753_01::FillSpcObject() {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/hp_ids.h"
-#include "forms/bends_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -163,7 +163,7 @@ bool CBends::Edit() {
   if (!IsValid()) return false;
   CBends copy;
   copy.Assign(*this);
-  const bool ok = RunBendsDialog(copy);
+  const bool ok = RunEditDialog<CBends>(copy);
   if (ok) Assign(copy);
   return ok;
 }

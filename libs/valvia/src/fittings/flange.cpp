@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
-#include "forms/flange_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -310,7 +310,7 @@ bool CFlange::FitToPipeLine(float dy, float, float p, int, float, float d, float
 bool CFlange::Edit() {
   if (!IsValid()) return false;
   const std::unique_ptr<CFlange> copy = Clone();
-  const bool ok = RunFlangeDialog(*copy);
+  const bool ok = RunEditDialog<CFlange>(*copy);
   if (ok) CopyFrom(*copy);
   return ok;
 }

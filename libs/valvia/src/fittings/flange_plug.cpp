@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
-#include "forms/flange_plug_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -157,7 +157,7 @@ bool CFlngPlug::Edit() {
   if (!IsValid()) return false;
   CFlngPlug copy;
   copy.Assign(*this);
-  const bool ok = RunFlngPlugDialog(copy);
+  const bool ok = RunEditDialog<CFlngPlug>(copy);
   if (ok) Assign(copy);
   return ok;
 }
@@ -188,7 +188,7 @@ bool CFpi::Edit() {
   if (!IsValid()) return false;
   CFpi copy;
   copy.Assign(*this);
-  const bool ok = RunFpiDialog(copy);
+  const bool ok = RunEditDialog<CFpi>(copy);
   if (ok) Assign(copy);
   return ok;
 }

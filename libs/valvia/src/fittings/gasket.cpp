@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
-#include "forms/gasket_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -171,7 +171,7 @@ bool CProk::FitToPipeLine(float dy, float, float p, int, float, float d, float d
 bool CProk::Edit() {
   if (!IsValid()) return false;
   const std::unique_ptr<CProk> copy = Clone();
-  const bool ok = RunProkDialog(*copy);
+  const bool ok = RunEditDialog<CProk>(*copy);
   if (ok) CopyFrom(*copy);
   return ok;
 }

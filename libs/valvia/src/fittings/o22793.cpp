@@ -4,11 +4,11 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/hp_ids.h"
-#include "forms/o22793_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -205,7 +205,7 @@ bool CO22793::Edit() {
   if (!IsValid()) return false;
   CO22793 copy;
   copy.Assign(*this);
-  const bool ok = RunO22793Dialog(copy);
+  const bool ok = RunEditDialog<CO22793>(copy);
   if (ok) Assign(copy);
   return ok;
 }

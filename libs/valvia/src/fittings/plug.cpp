@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "fittings/fitting_ids.h"
 #include "base/spc_style.h"
-#include "forms/plug_dlg.h"
+#include "fittings/fitting_ids.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -176,7 +176,7 @@ bool CPlug::Edit() {
   }
   CPlug copy;
   copy.Assign(*this);
-  const bool ok = RunPlugDialog(copy);
+  const bool ok = RunEditDialog<CPlug>(copy);
   if (ok) Assign(copy);
   return ok;
 }
@@ -269,7 +269,7 @@ bool CPlug_01::Edit() {
   if (!IsValid()) return false;
   CPlug_01 copy;
   copy.Assign(*this);
-  const bool ok = RunPlug01Dialog(copy);
+  const bool ok = RunEditDialog<CPlug_01>(copy);
   if (ok) Assign(copy);
   return ok;
 }

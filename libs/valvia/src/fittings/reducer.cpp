@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/fitting_ids.h"
-#include "forms/reducer_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -208,7 +208,7 @@ bool CReducer::Edit() {
   if (!IsValid()) return false;
   CReducer copy(rec_.kind);
   copy.Assign(*this);
-  const bool ok = RunReducerDialog(copy);
+  const bool ok = RunEditDialog<CReducer>(copy);
   if (ok) Assign(copy);
   return ok;
 }
@@ -335,7 +335,7 @@ bool CReducer_01::Edit() {
   if (!IsValid()) return false;
   CReducer_01 copy(rec_.kind);
   copy.Assign(*this);
-  const bool ok = RunReducer01Dialog(copy);
+  const bool ok = RunEditDialog<CReducer_01>(copy);
   if (ok) Assign(copy);
   return ok;
 }

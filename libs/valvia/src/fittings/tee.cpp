@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "base/spc_style.h"
-#include "forms/tee_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -184,7 +184,7 @@ bool CTee::Edit() {
   if (!IsValid()) return false;
   CTee copy;
   copy.Assign(*this);
-  const bool ok = RunTeeDialog(copy);
+  const bool ok = RunEditDialog<CTee>(copy);
   if (ok) Assign(copy);
   return ok;
 }
@@ -289,7 +289,7 @@ bool CTee_01::Edit() {
   if (!IsValid()) return false;
   CTee_01 copy;
   copy.Assign(*this);
-  const bool ok = RunTee01Dialog(copy);
+  const bool ok = RunEditDialog<CTee_01>(copy);
   if (ok) Assign(copy);
   return ok;
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
 #include "fittings/hp_ids.h"
-#include "forms/transition_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
@@ -250,7 +250,7 @@ bool CTrasition::Edit() {
   if (!IsValid()) return false;
   CTrasition copy;
   copy.CopyFrom(*this);
-  const bool ok = RunTrasitionDialog(copy);
+  const bool ok = RunEditDialog<CTrasition>(copy);
   if (ok) CopyFrom(copy);
   return ok;
 }

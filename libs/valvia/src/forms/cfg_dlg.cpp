@@ -8,6 +8,7 @@
 #include "base/resource_ids.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
+#include "libkit/dialog_keys.h"
 #include "platform/numtext.h"
 
 namespace valvia {
@@ -233,22 +234,7 @@ void TCfgDlg::pPaintBoxSlidePaint(ui::TObject*) {
 }
 
 void TCfgDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
-  switch (key) {
-    case ui::VK_RETURN:
-      if (pButtonOk->CanFocus()) pButtonOk->SetFocus();
-      key = 0;
-      break;
-    case ui::VK_ESCAPE:
-      pButtonCancel->Click();
-      key = 0;
-      break;
-    case ui::VK_F1:
-      pButtonHelp->Click();
-      key = 0;
-      break;
-    default:
-      break;
-  }
+  libkit::DialogKeyDown(key, pButtonOk, pButtonCancel, pButtonHelp);
 }
 
 void TCfgDlg::pButtonHelpClick(ui::TObject*) {

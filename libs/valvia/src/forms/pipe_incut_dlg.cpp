@@ -11,6 +11,7 @@
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
+#include "libkit/dialog_keys.h"
 #include "pipe/pipe.h"
 #include "pipe/pipe_incut.h"
 #include "platform/numtext.h"
@@ -391,22 +392,7 @@ void TPipeIncutDlg::pPaintBoxPreviewPaint(ui::TObject*) { RepaintPreview(); }
 void TPipeIncutDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kPipeIncut); }
 
 void TPipeIncutDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
-  switch (key) {
-    case ui::VK_RETURN:
-      if (pButtonOk->CanFocus()) pButtonOk->SetFocus();
-      key = 0;
-      break;
-    case ui::VK_ESCAPE:
-      pButtonCancel->Click();
-      key = 0;
-      break;
-    case ui::VK_F1:
-      pButtonHelp->Click();
-      key = 0;
-      break;
-    default:
-      break;
-  }
+  libkit::DialogKeyDown(key, pButtonOk, pButtonCancel, pButtonHelp);
 }
 
 bool RunPipeIncutDialog(CPipeIncut& copy) {

@@ -1,12 +1,6 @@
 #include "forms/pos_leader_dlg.h"
 
-#include "base/host_services.h"
-#include "base/lib_strings.h"
-#include "base/resource_ids.h"
 #include "element/pos_leader.h"
-#include "hostapi/object_picking.h"
-#include "hostapi/objects.h"
-#include "hostapi/processes.h"
 
 namespace valvia {
 
@@ -27,45 +21,16 @@ TPosLeaderDlg::TPosLeaderDlg(ui::TComponent* owner, const std::string& elementNa
   SetCaption(elementName);
 }
 
-bool AskPosLeader(const std::string& elementName, std::uint8_t& answer) {
+int ShowPosLeaderDialog(const std::string& elementName) {
   TPosLeaderDlg dialog(&ui::Application(), elementName);
   switch (dialog.ShowModal()) {
     case ui::mrYes:
-      answer = kLeaderNew;
-      break;
+      return kLeaderNew;
     case ui::mrRetry:
-      answer = kLeaderExisting;
-      break;
+      return kLeaderExisting;
     default:
-      answer = kLeaderNone;
-      break;
+      return kLeaderNone;
   }
-  return answer != kLeaderNone;
-}
-
-void LinkPosLeader(dt::reference spc, std::uint8_t answer) {
-  constexpr double kPickDistance = 100.0;
-  HostServices& host = Services();
-  dt::reference leader = 0;
-  if (answer == kLeaderNew) {
-    leader = host.NewPosLeader();
-  } else if (answer == kLeaderExisting) {
-    for (;;) {
-      dt::RequestInfo request;
-      request.prompt = LoadLibStr(ids::kPickPosLeader);
-      double x = 0, y = 0;
-      if (!dt::Cursor(request, x, y, nullptr)) return;
-      const dt::reference picked = dt::FindObjectNear(x, y, kPickDistance);
-      if (picked != 0 && dt::ObjectType(picked) == dt::POSLEADER_OBJ) {
-        leader = picked;
-        break;
-      }
-      MessageById(ids::kNotAPosLeader, ui::MB_ICONINFORMATION);
-    }
-  }
-  if (leader == 0 || !host.OpenSpcObject(spc)) return;
-  host.AttachToSpc(leader, true);
-  host.CloseSpcObject();
 }
 
 }  // namespace valvia

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/lib_strings.h"
@@ -10,7 +11,6 @@
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "base/spc_style.h"
-#include "forms/pipe_dlg.h"
 #include "hostapi/tables.h"
 #include "pipe/pipe_parts.h"
 #include "platform/numtext.h"
@@ -255,7 +255,7 @@ bool CPipe::Edit() {
   const ui::TWaitCursor wait;
   CPipe copy(rec_.standard);
   copy.Assign(*this);
-  const bool ok = RunPipeDialog(copy);
+  const bool ok = RunEditDialog<CPipe>(copy);
   if (ok) Assign(copy);
   return ok;
 }

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "forms/pipe_incut_dlg.h"
 #include "hostapi/tables.h"
 #include "pipe/pipe.h"
 #include "platform/numtext.h"
@@ -127,7 +127,7 @@ bool CPipeIncut::Edit() {
   if (!IsValid()) return false;
   CPipeIncut copy;
   copy.Assign(*this);
-  const bool ok = RunPipeIncutDialog(copy);
+  const bool ok = RunEditDialog<CPipeIncut>(copy);
   if (ok) Assign(copy);
   return ok;
 }

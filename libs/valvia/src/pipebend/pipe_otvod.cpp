@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/spc_style.h"
-#include "forms/pipe_otvod_dlg.h"
 #include "hostapi/tables.h"
 #include "pipebend/pipe_bend_ids.h"
 #include "platform/numtext.h"
@@ -49,7 +49,7 @@ bool CPipeOtvod::Edit() {
   const ui::TWaitCursor wait;
   CPipeOtvod copy;
   copy.Assign(*this);
-  const bool ok = RunPipeOtvodDialog(copy);
+  const bool ok = RunEditDialog<CPipeOtvod>(copy);
   if (ok) Assign(copy);
   return ok;
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/number_text.h"
 #include "base/spc_style.h"
-#include "forms/pipe_otvod01_dlg.h"
 #include "hostapi/tables.h"
 #include "pipebend/pipe_bend_ids.h"
 #include "platform/numtext.h"
@@ -88,7 +88,7 @@ bool CPipeOtvod_01::Edit() {
   const ui::TWaitCursor wait;
   CPipeOtvod_01 copy;
   copy.Assign(*this);
-  const bool ok = RunPipeOtvod01Dialog(copy);
+  const bool ok = RunEditDialog<CPipeOtvod_01>(copy);
   if (ok) Assign(copy);
   return ok;
 }

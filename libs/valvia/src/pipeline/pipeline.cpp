@@ -5,21 +5,20 @@
 #include <cstring>
 
 #include "base/command_table.h"
+#include "base/dialog_hooks.h"
 #include "base/lib_files.h"
 #include "base/lib_strings.h"
 #include "base/library_config.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/resource_ids.h"
-#include "forms/menu_dlg.h"
-#include "forms/pipeline_dlg.h"
+#include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/host.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
-#include "hostapi/attributes.h"
 #include "hostapi/record_attributes.h"
 #include "platform/clock.h"
 #include "ui/messagebox.h"
@@ -101,7 +100,7 @@ void CPipeLine::SaveDefaults() {
 int CPipeLine::EditParams() {
   if (!LoaFileExists(kPipeLineTable)) return 0;
   PipeLineRecord copy = record_;
-  if (!RunPipeLineDialog(mode_, copy)) return ui::IDCANCEL;
+  if (!AskPipeLineParameters(mode_, copy)) return ui::IDCANCEL;
   return ApplyRecord(copy) ? 1 : ui::IDCANCEL;
 }
 
@@ -167,7 +166,7 @@ int CPipeLine::AddElement(int command) {
 bool CPipeLine::ChooseAndAddElement(bool repeat) {
   bool chosen = false;
   for (;;) {
-    const int command = ChooseElement(mode_ == kRunPoints);
+    const int command = AskForElement(mode_ == kRunPoints);
     if (command == 0) return chosen;
     chosen = true;
     const int added = AddElement(command);

@@ -1,11 +1,11 @@
 // Commands 15 and 16 (23, 26): a new pipeline, or one of the document's continued.
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_files.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "forms/pipeline_dlg.h"
 #include "hostapi/objects.h"
 #include "pipeline/pipeline.h"
 #include "platform/ini.h"
@@ -53,7 +53,7 @@ void ContinuePipeLineCommand(int command) {
   if (!CheckLatFile()) return;
   pipeline.SetKind(command == cmd::kPipeLineMode ? kKindPoints : command == ctx::kPlaceElements ? kKindPlace : kKindDock);
   dt::reference group = 0;
-  const int listed = RunRePipeLineDialog(group);
+  const int listed = AskForPipeLine(group);
   if (listed == 0) {
     MessageById(ids::kNoPipeLines, ui::MB_ICONINFORMATION);
     return;

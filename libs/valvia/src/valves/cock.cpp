@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
-#include "forms/cock_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -133,7 +133,7 @@ bool CCock::FitToPipeLine(float dy, float, float p, int, float, float d, float d
 }
 
 bool CCock::Edit() {
-  return EditOnCopy(*this, &RunCockDialog);
+  return EditOnCopy(*this, &RunEditDialog<CCock>);
 }
 
 bool CCock::FillSpcObject() {

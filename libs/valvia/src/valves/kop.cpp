@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
-#include "forms/kop_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
@@ -105,7 +105,7 @@ bool CKop::FitToPipeLine(float dy, float, float p, int, float, float d, float dn
 }
 
 bool CKop::Edit() {
-  return EditOnCopy(*this, &RunKopDialog);
+  return EditOnCopy(*this, &RunEditDialog<CKop>);
 }
 
 bool CKop::FillSpcObject() {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
-#include "forms/kpp_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
@@ -108,7 +108,7 @@ bool CKpp::FitToPipeLine(float dy, float, float p, int, float, float d, float dn
 }
 
 bool CKpp::Edit() {
-  return EditOnCopy(*this, &RunKppDialog);
+  return EditOnCopy(*this, &RunEditDialog<CKpp>);
 }
 
 bool CKpp::FillSpcObject() {

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
-#include "forms/latch_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -122,7 +122,7 @@ bool CLatch::FitToPipeLine(float dy, float, float p, int, float, float d, float 
 }
 
 bool CLatch::Edit() {
-  return EditOnCopy(*this, &RunLatchDialog);
+  return EditOnCopy(*this, &RunEditDialog<CLatch>);
 }
 
 bool CLatch::FillSpcObject() {

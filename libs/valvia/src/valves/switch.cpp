@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
-#include "forms/switch_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
@@ -111,7 +111,7 @@ bool CSwitch::FitToPipeLine(float dy, float, float p, int, float, float d, float
 }
 
 bool CSwitch::Edit() {
-  return EditOnCopy(*this, &RunSwitchDialog);
+  return EditOnCopy(*this, &RunEditDialog<CSwitch>);
 }
 
 bool CSwitch::FillSpcObject() {

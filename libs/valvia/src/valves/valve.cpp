@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/host_services.h"
 #include "base/lib_files.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "base/spc_style.h"
-#include "forms/valve_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
@@ -106,7 +106,7 @@ bool CValve::FitToPipeLine(float dy, float, float p, int, float, float d, float 
 }
 
 bool CValve::Edit() {
-  return EditOnCopy(*this, &RunValveDialog);
+  return EditOnCopy(*this, &RunEditDialog<CValve>);
 }
 
 bool CValve::FillSpcObject() {

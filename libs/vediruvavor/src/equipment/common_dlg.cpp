@@ -3,27 +3,24 @@
 #include <array>
 #include <cstring>
 
-#include "equipment/cell_texts.h"
 #include "base/element_defaults.h"
+#include "base/frame.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
+#include "equipment/cell_texts.h"
 #include "equipment/equipment_view.h"
 #include "fittingdlg/fitting_texts.h"
-#include "base/frame.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "ui/text_metrics.h"
-#include "base/vent_host.h"
-#include "base/vent_services.h"
-#include "base/view_records.h"
 
 namespace vent::equip {
 namespace {
 
 constexpr double kNotFoundHeight = 5.0;
 constexpr std::uint8_t kFragment = 3;
-constexpr int kHeaderPad = 10;
-constexpr ui::TChar kSpace = ' ';
 
 CMainVent* Command() {
   Frame* f = LoadedFrame();
@@ -97,12 +94,25 @@ void TCommonDlg::ShowNotFound() {
 
 // --- grid ---
 
+namespace {
+
+// The equipment grids hint a cut heading only once the pointer has moved, as the fittings' grids do.
+constexpr libkit::ParamGridStyle kGridStyle{.hintAfterMove = true};
+
+}  // namespace
+
+void TCommonDlg::AttachGrid() { Grid.Attach(pGrid, kGridStyle); }
+
+libkit::ParamGrid& TCommonDlg::ColumnGrid() {
+  if (Grid.Target() != pGrid) Grid.Use(pGrid, kGridStyle);
+  return Grid;
+}
+
 void TCommonDlg::SetHeaderCell(int col, const std::string& text) {
   if (pGrid == nullptr) return;
   if (col >= pGrid->ColCount()) pGrid->SetColCount(col + 1);
   pGrid->SetCell(col, 0, text);
-  const int width = pGrid->ClientWidth() / std::max(1, pGrid->ColCount());
-  for (int c = 0; c < pGrid->ColCount(); ++c) pGrid->SetColWidth(c, width);
+  ColumnGrid().Stretch();
 }
 
 void TCommonDlg::SetDataCell(int col, const std::string& text) {
@@ -119,49 +129,23 @@ void TCommonDlg::SetPairCell(int col, const std::string& a, const std::string& s
 
 void TCommonDlg::ToggleColumnWidths() {
   if (pGrid == nullptr || pGrid->ColCount() == 0) return;
-  int total = 0;
-  for (int c = 0; c < pGrid->ColCount(); ++c) total += pGrid->ColWidth(c);
-  if (total > pGrid->ClientWidth()) {
-    const int width = pGrid->ClientWidth() / pGrid->ColCount();
-    for (int c = 0; c < pGrid->ColCount(); ++c) pGrid->SetColWidth(c, width);
-    return;
-  }
-  for (int c = 0; c < pGrid->ColCount(); ++c)
-    pGrid->SetColWidth(c, ui::MeasuredTextWidth(pGrid->Font(), pGrid->Cell(c, 0)) + kHeaderPad);
+  ColumnGrid().Toggle();
 }
 
 void TCommonDlg::pGridDblClick(ui::TObject*) {
-  if (pGrid == nullptr) return;
-  int col = 0, row = 0;
-  pGrid->MouseToCell(GridMouseX, GridMouseY, col, row);
-  if (row == 0) ToggleColumnWidths();
+  if (pGrid != nullptr) ColumnGrid().DblClick();
 }
 
 void TCommonDlg::pGridKeyPress(ui::TObject*, ui::TChar& key) {
-  if (key == kSpace) ToggleColumnWidths();
+  if (pGrid != nullptr) ColumnGrid().KeyPress(key);
 }
 
 void TCommonDlg::pGridMouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, int x, int y) {
-  GridMouseX = x;
-  GridMouseY = y;
+  if (pGrid != nullptr) ColumnGrid().MouseDown(x, y);
 }
 
 void TCommonDlg::pGridMouseMove(ui::TObject*, ui::TShiftState, int x, int y) {
-  if (pGrid == nullptr) return;
-  int col = -1, row = -1;
-  pGrid->MouseToCell(x, y, col, row);
-  const bool moved = x + y != GridMouseX + GridMouseY;
-  bool hint = false;
-  if (row == 0 && col >= 0 && moved) {
-    const std::string title = pGrid->Cell(col, 0);
-    if (pGrid->ColWidth(col) < ui::MeasuredTextWidth(pGrid->Font(), title) + kHeaderPad) {
-      pGrid->SetHint(title);
-      hint = true;
-    }
-  }
-  pGrid->SetShowHint(hint);
-  GridMouseX = x;
-  GridMouseY = y;
+  if (pGrid != nullptr) ColumnGrid().MouseMove(x, y);
 }
 
 void TCommonDlg::SetGridHeader() {

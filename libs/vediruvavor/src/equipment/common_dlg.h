@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/records.h"
 #include "dlg.h"
 #include "elements/elem_records.h"
-#include "base/records.h"
+#include "libkit/param_grid.h"
 #include "ui/vcl.h"
 
 namespace vent::equip {
@@ -69,16 +70,22 @@ class TCommonDlg : public dialogs::TDlg {
   std::int32_t ElemType = 0;
   ViewRecord ViewRec{};
   bool Updating = true;
-  std::int32_t GridMouseX = 0, GridMouseY = 0;
   std::int32_t PreviewDoc = 0;
+  // The grid service of pGrid: every grid event goes through it once bound (AttachGrid).
+  libkit::ParamGrid Grid;
 
-  // Grid handlers the descendants' forms bind.
+  // Binds every event of pGrid to the grid service (drawing, hints, the column toggle).
+  void AttachGrid();
+  // The grid handlers, as the descendants' forms name them.
   void pGridDblClick(ui::TObject* sender);
   void pGridKeyPress(ui::TObject* sender, ui::TChar& key);
   void pGridMouseDown(ui::TObject* sender, ui::TMouseButton button, ui::TShiftState shift, int x, int y);
   void pGridMouseMove(ui::TObject* sender, ui::TShiftState shift, int x, int y);
 
  private:
+  // The grid service on pGrid, taken for its column operations when no form bound it.
+  libkit::ParamGrid& ColumnGrid();
+
   std::int32_t previousDoc_ = 0;
   std::int32_t lastPreview_ = 0;
 };

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/vent_services.h"
 #include "fittingdlg/fitting_texts.h"
 #include "form_input.h"
 #include "ui/form_kit.h"
-#include "base/vent_services.h"
 
 namespace vent::equip {
 namespace {
@@ -93,7 +93,7 @@ TCommonDlg2::TCommonDlg2(ui::TComponent* owner) : TCommonDlg(owner) {
   pButtonCancel->SetCancel(true);
   pButtonHelp = ui::NewButton(this, this, "pButtonHelp", "Справка", {406, 436, 80, 25});
 
-  Grid.Attach(pGrid);
+  AttachGrid();
   WorkAccel.Attach(pEditWork, pEditWorkBak, pUpDownWork);
   PresAccel.Attach(pEditPres, pEditPresBak, pUpDownPres);
   WorkAccel.SetRange(false, 0, static_cast<int>(kMaxFlow), 1, 1);
@@ -102,12 +102,6 @@ TCommonDlg2::TCommonDlg2(ui::TComponent* owner) : TCommonDlg(owner) {
   OnShow = ui::Bind(this, &TCommonDlg2::FormShow);
   OnKeyDown = ui::Bind(this, &TCommonDlg2::FormKeyDown);
   pShow->OnPaint = [this](ui::TObject*) { UpdatePreview(); };
-  pGrid->OnDblClick = [this](ui::TObject* s) { pGridDblClick(s); };
-  pGrid->OnKeyPress = [this](ui::TObject* s, ui::TChar& k) { pGridKeyPress(s, k); };
-  pGrid->OnMouseDown = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-    pGridMouseDown(s, b, sh, x, y);
-  };
-  pGrid->OnMouseMove = [this](ui::TObject* s, ui::TShiftState sh, int x, int y) { pGridMouseMove(s, sh, x, y); };
   pButtonWork->OnClick = ui::Bind(this, &TCommonDlg2::pButtonWorkClick);
   pButtonPres->OnClick = ui::Bind(this, &TCommonDlg2::pButtonPresClick);
   for (ui::TEdit* e : {pEditWork, pEditPres}) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "equipment/common_dlg.h"
-#include "grid_wrapper.h"
 #include "fittingdlg/up_down_accel.h"
 
 namespace vent::equip {
@@ -48,7 +47,6 @@ class TCommonDlg2 : public TCommonDlg {
   ui::TComboBox* pComboBoxIspNazn;
 
   ui::TStrings PurposeList;
-  dialogs::CGrid Grid;
   fit::CUpDownAccel WorkAccel, PresAccel;
 
  protected:

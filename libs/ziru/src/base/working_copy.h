@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/dialog_hooks.h"
 #include "base/element.h"
 #include "ui/types.h"
 
@@ -16,13 +17,13 @@ std::unique_ptr<CElement> CloneByAssign(const Element& element, Args&&... args) 
   return copy;
 }
 
-// Runs the parameters dialog on a working copy; the element takes the copy back on OK only.
-template <class Dialog, class Element, class... Args>
+// Runs the element class's parameter dialog (its hook) on a working copy; the element takes the copy
+// back on OK only.
+template <class Element, class... Args>
 bool EditOnWorkingCopy(Element& element, Args&&... args) {
   Element copy(std::forward<Args>(args)...);
   copy.Assign(element);
-  Dialog dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   element.Assign(copy);
   return true;
 }

@@ -42,9 +42,6 @@ class LibraryConfig {
   // 4 materials, any other kits).
   std::uint16_t Section(int code) const;
 
-  // Edits the settings in the configuration dialog (command 217). Writes at once on OK.
-  void Edit();
-
   std::uint16_t standardSection = 25;
   std::uint16_t detailsSection = 20;
   std::uint16_t assemblySection = 15;

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "base/dialog_hooks.h"
+#include "base/fixed_fields.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "flanges/flange_ids.h"
-#include "flanges/flng_dialog.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -59,14 +60,6 @@ constexpr TextCode kGostCodes[] = {
     {"13.620-73", kGost13620}, {"13.621-73", kGost13621}, {"13.622-73", kGost13622}, {"13.556-73", kGost13556},
     {"Н11-1", kGostH11},       {"ГН11-1", kGostGH11},     {"Н12-1", kGostH12},       {"Н13-1", kGostH13},
 };
-
-// A fixed text field read within its size.
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
-void SetField(char* field, std::size_t size, const std::string& cp1251) {
-  std::memset(field, 0, size);
-  std::memcpy(field, cp1251.data(), std::min(cp1251.size(), size - 1));
-}
 
 bool DeclareMain(std::uint32_t kind) {
   if (kind == kFlangeKind28759) {
@@ -531,8 +524,7 @@ void CFlngVess::Assign(const CFlngVess& other) {
 bool CFlngVess::Edit() {
   CFlngVess copy(p.kind);
   copy.Assign(*this);
-  TFlngDialog dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;
 }

@@ -17,7 +17,7 @@ constexpr double kNeckSlope = -18.44;
 constexpr double kGrooveFlank = 23.0;  // the octagonal ring's groove flanks, degrees from the axis
 constexpr double kGrooveWidth = 5.0;   // the tongue and groove faces of 13.621-73 and Н13-1
 constexpr double kMarkOffset = 35.0;
-constexpr double kMarkHeight = 20.0;
+constexpr double kFlangeMarkHeight = 20.0;
 constexpr double kPreviewDimHeight = 20.0;
 constexpr double kDimHeight = 5.0;
 constexpr int kPreviewHole = 2;  // the hole of the left half the layout shows: in the preview
@@ -52,11 +52,11 @@ class FlangeDrawing {
   void Draw() {
     if (preview_) {
       c_.PointMark({0, 0}, kStylePointMark);
-      c_.Text({view_ == 14 ? kMarkOffset : -kMarkOffset, 0}, kMarkHeight, "1");
+      c_.Text({view_ == 14 ? kMarkOffset : -kMarkOffset, 0}, kFlangeMarkHeight, "1");
       if (view_ == 0 || view_ == 1) {
         const double x2 = row28_ ? r_.H : t_.b;
         c_.PointMark({x2, 0}, kStylePointMark);
-        c_.Text({x2 + kMarkOffset, 0}, kMarkHeight, "2");
+        c_.Text({x2 + kMarkOffset, 0}, kFlangeMarkHeight, "2");
       }
     }
     if (view_ == 4) {

@@ -1,12 +1,6 @@
 #include "forms/pos_leader_dlg.h"
 
-#include "base/lib_strings.h"
-#include "base/resource_ids.h"
-#include "frame/pos_leader.h"
-#include "hostapi/object_picking.h"
-#include "hostapi/objects.h"
-#include "hostapi/processes.h"
-#include "hostapi/specification.h"
+#include "base/pos_leader.h"
 #include "ui/application.h"
 
 namespace ziru {
@@ -27,39 +21,14 @@ TPosLeaderDlg::TPosLeaderDlg(ui::TComponent* owner) : TDlg(owner) {
   TranslateControls(this);
 }
 
-bool AskPosLeader(int& choice, const std::string& elementName) {
+int ShowPosLeaderDialog(const std::string& elementName) {
   TPosLeaderDlg dialog(&ui::Application());
   dialog.SetCaption(elementName);
   switch (dialog.ShowModal()) {
-    case ui::mrYes: choice = kLeaderNew; break;
-    case ui::mrRetry: choice = kLeaderExisting; break;
-    default: choice = kLeaderNone; break;
+    case ui::mrYes: return kLeaderNew;
+    case ui::mrRetry: return kLeaderExisting;
+    default: return kLeaderNone;
   }
-  return choice != kLeaderNone;
-}
-
-void LinkPosLeader(dt::reference spc, int choice) {
-  constexpr double kPickDistance = 100.0;
-  dt::reference leader = 0;
-  if (choice == kLeaderNew) {
-    leader = dt::CreateViewObject(dt::POSLEADER_OBJ);
-  } else if (choice == kLeaderExisting) {
-    for (;;) {
-      dt::RequestInfo request;
-      request.prompt = LoadLibStr(ids::kPickPosLeader);
-      double x = 0, y = 0;
-      if (dt::Cursor(request, x, y, nullptr) != dt::kCommandPick) return;
-      const dt::reference picked = dt::FindObjectNear(x, y, kPickDistance);
-      if (picked != 0 && dt::ObjectType(picked) == dt::POSLEADER_OBJ) {
-        leader = picked;
-        break;
-      }
-      MessageById(ids::kNotAPosLeader, kIconInformation);
-    }
-  }
-  if (leader == 0 || !dt::SpcObjectEdit(spc)) return;
-  dt::SpcIncludeReference(leader, dt::kSpcLeader);
-  dt::SpcObjectEnd();
 }
 
 }  // namespace ziru

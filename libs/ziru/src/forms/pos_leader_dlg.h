@@ -18,4 +18,7 @@ class TPosLeaderDlg : public TDlg {
   ui::TButton* pCancelButton;
 };
 
+// The question with the element's name as caption: kLeaderNew, kLeaderExisting or kLeaderNone.
+int ShowPosLeaderDialog(const std::string& elementName);
+
 }  // namespace ziru

@@ -3,27 +3,28 @@
 #include "base/lib_strings.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
+#include "flanges/flng_vess.h"
+#include "forms/config/config_dialog.h"
 #include "forms/menu_dlg.h"
 #include "frame/element_builder.h"
-#include "flanges/flng_vess.h"
 #include "gaskets/p28759.h"
+#include "heads/bot_circle.h"
+#include "heads/bottom12622.h"
+#include "heads/bottom12623.h"
+#include "heads/bottom126x78.h"
+#include "heads/bottom6533.h"
+#include "hostapi/documents.h"
+#include "hostapi/host.h"
+#include "hostapi/types.h"
 #include "lifting/pivot13716.h"
 #include "lugs/l26296.h"
 #include "manholes/hatch13616.h"
+#include "platform/paths.h"
 #include "plugs/plug261107.h"
 #include "plugs/plug511383stp.h"
-#include "heads/bot_circle.h"
-#include "heads/bottom12622.h"
-#include "heads/bottom126x78.h"
-#include "heads/bottom12623.h"
-#include "heads/bottom6533.h"
-#include "hostapi/documents.h"
 #include "shells/obech.h"
 #include "shells/obech_con.h"
 #include "supports/support_factory.h"
-#include "hostapi/host.h"
-#include "hostapi/types.h"
-#include "platform/paths.h"
 #include "ui/application.h"
 
 namespace ziru {
@@ -147,7 +148,7 @@ void LibraryCommand(int command) {
     return;
   }
   CommandConfig config;
-  if (command == cmd::kConfiguration) config.Get().Edit();
+  if (command == cmd::kConfiguration) EditLibraryConfig(config.Get());
   else RunElementCommand(command);
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "gaskets/gasket_ids.h"
-#include "gaskets/p28759_dlg.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -43,7 +43,7 @@ void DeclareKeys() {
   dt::RFloat("Py");
 }
 
-std::string G(double v) { return platform::Format("%g", v); }
+std::string GasketNumber(double v) { return platform::Format("%g", v); }
 
 }  // namespace
 
@@ -143,7 +143,7 @@ std::vector<std::string> P28759::DiameterList() const {
   double last = 0;
   while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
     if (row.Dy - last > 0.1) {
-      out.push_back(G(row.Dy));
+      out.push_back(GasketNumber(row.Dy));
       last = row.Dy;
     }
   }
@@ -158,7 +158,7 @@ std::vector<std::string> P28759::PressureList() const {
   double last = 0;
   while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
     if (row.Py - last > 0.01) {
-      out.push_back(G(row.Py));
+      out.push_back(GasketNumber(row.Py));
       last = row.Py;
     }
   }
@@ -176,7 +176,7 @@ std::vector<std::string> P28759::ExecutionList() const {
   double last = -1;
   while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
     if (std::fabs(row.isp - last) > 0.0001) {
-      out.push_back(G(row.isp));
+      out.push_back(GasketNumber(row.isp));
       last = row.isp;
     }
   }
@@ -190,23 +190,22 @@ bool P28759::FillSpc(SpcTexts& out) const {
   out.items = {
       {kGasketSpcIsp, platform::FormatInt(p.isp), 4, flat},
       {kGasketSpcIsp2, "", 0, flat},  // only switched on or off: the style holds its text
-      {kGasketSpcDy, G(p.Dy), 6, true},
-      {kGasketSpcPy, G(p.Py), 6, true},
+      {kGasketSpcDy, GasketNumber(p.Dy), 6, true},
+      {kGasketSpcPy, GasketNumber(p.Py), 6, true},
       {kGasketSpcOff1, "", 0, false},
       {kGasketSpcOff2, "", 0, false},
       {kGasketSpcGost, platform::FormatInt(p.gost), 4, true},
   };
   out.name = flat ? platform::Sprintf("Прокладка %i-%g-%g ГОСТ 28759.6-90", int(p.isp), double(p.Dy), double(p.Py))
                   : platform::Sprintf("Прокладка %g-%g ГОСТ 28759.%i-90", double(p.Dy), double(p.Py), int(p.gost));
-  out.mass = G(Mass());
+  out.mass = GasketNumber(Mass());
   return true;
 }
 
 bool P28759::Edit() {
   P28759 copy;
   copy.Assign(*this);
-  TP28759Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;
 }

@@ -7,11 +7,11 @@
 #include <limits>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "draw/view_scale.h"
-#include "heads/bot_circle_dlg.h"
 #include "platform/numtext.h"
 
 namespace ziru {
@@ -423,12 +423,7 @@ void Bot_circle::Assign(const Bot_circle& other) {
 bool Bot_circle::Edit() {
   Bot_circle copy(p.Kind);
   copy.Assign(*this);
-  std::unique_ptr<TBot_circleDlg> dialog;
-  if (p.Kind == 2) dialog = std::make_unique<TBot_circle_torDlg>(nullptr, copy);
-  else if (p.Kind == 3) dialog = std::make_unique<TBot_circle_nobortDlg>(nullptr, copy);
-  else dialog = std::make_unique<TBot_circleDlg>(nullptr, copy);
-  dialog->Init();
-  if (dialog->ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;
 }

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/library_files.h"
-#include "base/working_copy.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "heads/bottom12622_dlg.h"
+#include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kFlatFlangedTable = "12622.loa";
 constexpr double kFlatFlangedTolerance = 0.0001;
-constexpr double kSteelDensity = 7850.0;  // kg/m³
+constexpr double kSteelPerM3 = 7850.0;  // kg/m³
 
 // The list relation's row: {Dv, Dn, s}.
 struct FlatFlangedListRow {
@@ -64,7 +64,7 @@ double Bottom12622::ComputedMass() const {
   const double xc = (rm - km) + 2.0 * km / std::numbers::pi;  // centroid of the knuckle's arc
   const double area = 2.0 * std::numbers::pi * rm * p.h + std::numbers::pi * std::numbers::pi * xc * km +
                       (rm - km) * std::numbers::pi * (rm - km);
-  return area * p.s * kSteelDensity * 1e-9;
+  return area * p.s * kSteelPerM3 * 1e-9;
 }
 
 int Bottom12622::GetMenuId() const { return ids::kHeadContextMenu; }
@@ -280,7 +280,7 @@ bool Bottom12622::FillSpc(SpcTexts& out) const {
 }
 
 bool Bottom12622::Edit() {
-  return EditOnWorkingCopy<Tbottom12622Dlg>(*this);
+  return EditOnWorkingCopy(*this);
 }
 
 std::unique_ptr<CElement> Bottom12622::Clone() const {

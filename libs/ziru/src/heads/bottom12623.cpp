@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
-#include "base/working_copy.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "heads/bottom12623_dlg.h"
+#include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -173,7 +173,7 @@ bool Bottom12623::FillSpc(SpcTexts& out) const {
 }
 
 bool Bottom12623::Edit() {
-  return EditOnWorkingCopy<Tbottom12623Dlg>(*this);
+  return EditOnWorkingCopy(*this);
 }
 
 std::unique_ptr<CElement> Bottom12623::Clone() const {

@@ -7,12 +7,12 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/library_files.h"
-#include "base/working_copy.h"
-#include "draw/view_scale.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "heads/bottom126x78_dlg.h"
+#include "base/working_copy.h"
+#include "draw/view_scale.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -539,7 +539,7 @@ bool Bottom126X78::FillSpc(SpcTexts& out) const {
 }
 
 bool Bottom126X78::Edit() {
-  return EditOnWorkingCopy<Tbottom126X78Dlg>(*this);
+  return EditOnWorkingCopy(*this);
 }
 
 std::unique_ptr<CElement> Bottom126X78::Clone() const {

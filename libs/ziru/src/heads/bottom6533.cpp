@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
-#include "base/working_copy.h"
 #include "base/number_text.h"
-#include "heads/bottom6533_dlg.h"
 #include "base/resource_ids.h"
+#include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -291,7 +291,7 @@ bool Bottom6533::FillSpc(SpcTexts& out) const {
 }
 
 bool Bottom6533::Edit() {
-  return EditOnWorkingCopy<Tbottom6533Dlg>(*this);
+  return EditOnWorkingCopy(*this);
 }
 
 std::unique_ptr<CElement> Bottom6533::Clone() const {

@@ -5,12 +5,13 @@
 #include <cstring>
 #include <vector>
 
+#include "base/dialog_hooks.h"
+#include "base/fixed_fields.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "hostapi/tables.h"
-#include "lifting/hook13716_dlg.h"
 #include "lifting/lifting_ids.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr const char* kDefaultMaterial = "ВСт3сп5";
 constexpr const char* kDefaultRange = "Св. 450 до 600  ";
-
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
-void SetField(char* field, std::size_t size, const std::string& cp1251) {
-  std::memset(field, 0, size);
-  std::memcpy(field, cp1251.data(), std::min(cp1251.size(), size - 1));
-}
 
 void DeclareHead() {
   dt::RChar("name", 12);
@@ -52,7 +46,7 @@ bool DeclareFull(dt::reference db, dt::reference& relation, int floats) {
   return dt::EndRelation() && dt::DoStatement(db, relation, "");
 }
 
-std::string G(double v) { return platform::Format("%g", v); }
+std::string DeviceNumber(double v) { return platform::Format("%g", v); }
 
 }  // namespace
 
@@ -147,7 +141,7 @@ bool Pivot13716::LookupRow() {
   const std::string name = "name=" + dt::ConditionText(Material());
   const std::string type = platform::Sprintf("Tipe=%i", int(p.Tipe));
   const std::string isp = platform::Sprintf("isp=%i", int(p.isp));
-  const std::string gr = "Gr=" + G(p.Gr), rad = "Rad=" + G(p.Rad);
+  const std::string gr = "Gr=" + DeviceNumber(p.Gr), rad = "Rad=" + DeviceNumber(p.Rad);
   // What each step takes over from the row it finds: radius, load, material, execution.
   enum : unsigned { kRad = 1, kGr = 2, kMat = 4, kIsp = 8 };
   const std::pair<std::string, unsigned> steps[] = {
@@ -181,7 +175,7 @@ bool Pivot13716::LookupRow() {
     const LiftRowHead& h = p.hook.head;
     const std::string condition = "name=" + dt::ConditionText(platform::FromCp1251(FieldText(h.material, 12))) +
                                   platform::Sprintf(" && Tipe=%i && isp=%i", int(h.Tipe), int(h.isp)) + " && Gr=" +
-                                  G(h.Gr) + " && Rad=" + G(h.Rad);
+                                  DeviceNumber(h.Gr) + " && Rad=" + DeviceNumber(h.Rad);
 #pragma pack(push, 1)
     struct MassRow {
       char name[12];
@@ -235,7 +229,7 @@ std::vector<std::string> Pivot13716::LoadList() const {
   double last = -1;
   ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
     if (row.isp != p.isp || std::fabs(row.Gr - last) <= 0.0001) return;
-    out.push_back(G(row.Gr));
+    out.push_back(DeviceNumber(row.Gr));
     last = row.Gr;
   });
   return out;
@@ -245,10 +239,10 @@ std::vector<std::string> Pivot13716::RadiusList() const {
   std::vector<std::string> out;
   const std::string condition = "name=" + dt::ConditionText(Material()) +
                                 platform::Sprintf(" && Tipe=%i && isp=%i", int(p.Tipe), int(p.isp)) + " && Gr=" +
-                                G(p.Gr);
+                                DeviceNumber(p.Gr);
   if (!ListQuery(condition)) return out;
   ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
-    const std::string text = G(row.Rad);
+    const std::string text = DeviceNumber(row.Rad);
     if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);
   });
   return out;
@@ -272,8 +266,7 @@ std::string Pivot13716::RangeText() const {
 bool Pivot13716::Edit() {
   Pivot13716 copy;
   copy.Assign(*this);
-  THook13716Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;
 }
@@ -339,7 +332,7 @@ std::string Pivot13716::Designation() const {
   const LiftRowHead& h = p.hook.head;
   const std::string material = platform::FromCp1251(FieldText(h.material, sizeof h.material));
   char load[32];
-  std::snprintf(load, sizeof load, "%s", G(h.Gr).c_str());
+  std::snprintf(load, sizeof load, "%s", DeviceNumber(h.Gr).c_str());
   CheckDecimelPart(load, 1);
   const int type = h.Tipe, isp = h.isp;
   const double gr = h.Gr, rad = h.Rad;
@@ -357,7 +350,7 @@ std::string Pivot13716::Designation() const {
 
 bool Pivot13716::FillSpc(SpcTexts& out) const {
   out.name = platform::Sprintf(LoadLibFormat(ids::kSpcNameFormat).c_str(), Designation());
-  out.mass = G(Mass());
+  out.mass = DeviceNumber(Mass());
   return true;
 }
 

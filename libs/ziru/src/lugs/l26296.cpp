@@ -4,9 +4,9 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/library_files.h"
 #include "hostapi/tables.h"
-#include "lugs/l26296_dlg.h"
 #include "platform/numtext.h"
 #include "supports/support_ids.h"
 
@@ -14,7 +14,7 @@ namespace ziru {
 namespace {
 
 constexpr double kLugLoadStep = 0.1;
-constexpr double kSteelDensity = 7.85e-6;  // kg/mm³
+constexpr double kSteelPerMm3 = 7.85e-6;  // kg/mm³
 // Items of the name column and their value kinds.
 constexpr int kLugSpcExecution = 2;
 constexpr int kLugSpcLoad = 4;
@@ -45,7 +45,7 @@ void L26296::SetDefaults(LugRecord& rec, int execution) {
   rec.hatchAngle = 45, rec.hatchStep = 2;
 }
 
-double L26296::PadMass() const { return (double(r.Hp) * r.Bp - 2.0 * r.t) * r.S * kSteelDensity; }
+double L26296::PadMass() const { return (double(r.Hp) * r.Bp - 2.0 * r.t) * r.S * kSteelPerMm3; }
 
 double L26296::WallY() const {
   const double R = BearingRadius(), w = HalfWidth();
@@ -202,8 +202,7 @@ void L26296::DrawPreview(Canvas& canvas, int view) {
 bool L26296::Edit() {
   L26296 copy;
   copy.Assign(*this);
-  TL26296Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;
 }

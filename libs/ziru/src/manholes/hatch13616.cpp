@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/resource_ids.h"
 #include "flanges/flng_vess.h"
 #include "heads/bottom6533.h"
 #include "hostapi/tables.h"
-#include "manholes/hatch13616_dlg.h"
 #include "manholes/manhole_ids.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -357,14 +357,7 @@ void Hatch13616::DrawPreview(Canvas& canvas, int view) {
 
 bool Hatch13616::Edit() {
   auto copy = std::make_unique<Hatch13616>(*this, false);
-  bool ok = false;
-  if (Is13533()) {
-    THatch13616Dlg dialog(nullptr, *copy);
-    ok = dialog.ShowModal() == ui::mrOk;
-  } else {
-    THatch13533Dlg dialog(nullptr, *copy);
-    ok = dialog.ShowModal() == ui::mrOk;
-  }
+  const bool ok = ShowEditDialog(*copy) == ui::mrOk;
   if (ok) {
     Assign(*copy);
   } else {

@@ -14,7 +14,7 @@ constexpr double kThreadDepth = 0.5412765877;
 // The same for the hinge's threaded rod (its pitch folded in).
 constexpr double kRodThreadDepth = 1.6238297631;
 constexpr double kNutHeightFactor = 1.44;
-constexpr double kMarkHeight = 40;
+constexpr double kManholeMarkHeight = 40;
 constexpr double kTopMarkHeight = 50;
 
 double HatchRad(double degrees) { return degrees * std::numbers::pi / 180; }
@@ -267,8 +267,8 @@ class ManholeDrawing {
     c.PointMark({0, 0}, kStylePointMark);
     c.PointMark({0, y2}, kStylePointMark);
     HL(c, 0, -40, 0, -40.01, kStyleAxis);
-    c.Text({-40, 40}, kMarkHeight, "1");
-    c.Text({40, y2 - 100}, kMarkHeight, "2");
+    c.Text({-40, 40}, kManholeMarkHeight, "1");
+    c.Text({40, y2 - 100}, kManholeMarkHeight, "2");
   }
 
   void DrawHingeSide(Canvas& c) const {

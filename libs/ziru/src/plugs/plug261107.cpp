@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/dialog_hooks.h"
 #include "base/number_text.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
-#include "plugs/plug_dlg.h"
 
 namespace ziru {
 
@@ -93,8 +93,7 @@ void Plug261107::DrawPreview(Canvas& canvas, int view) {
 bool Plug261107::Edit() {
   Plug261107 copy;
   copy.AssignPlug(*this);
-  Tplug261107Dlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   AssignPlug(copy);
   return true;
 }

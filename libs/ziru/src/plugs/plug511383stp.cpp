@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "base/dialog_hooks.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
-#include "plugs/plug_dlg.h"
 
 namespace ziru {
 
@@ -93,8 +93,7 @@ void plug511383stp::DrawPreview(Canvas& canvas, int view) {
 bool plug511383stp::Edit() {
   plug511383stp copy;
   copy.AssignPlug(*this);
-  Tplug511383stpDlg dialog(nullptr, copy);
-  if (dialog.ShowModal() != ui::mrOk) return false;
+  if (ShowEditDialog(copy) != ui::mrOk) return false;
   AssignPlug(copy);
   return true;
 }

@@ -6,18 +6,17 @@
 #include <cstring>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
-#include "frame/library_command.h"
 #include "hostapi/arrays.h"
 #include "hostapi/file_dialogs.h"
 #include "hostapi/host.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "rizizi/external_records.h"
-#include "shells/obech_dlg.h"
 #include "shells/unwrap_call.h"
 #include "ui/messagebox.h"
 
@@ -187,11 +186,7 @@ bool Obech::Develop() {
 bool Obech::Edit() {
   Obech copy;
   copy.Assign(*this);
-  int result = 0;
-  {
-    TObechDlg dialog(nullptr, copy);
-    result = dialog.ShowModal();
-  }
+  const int result = ShowEditDialog(copy);
   if (result == ui::mrYes) {
     Assign(copy);
     Develop();

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <numbers>
 
+#include "base/dialog_hooks.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
 #include "config/library_config.h"
 #include "rizizi/external_records.h"
 #include "shells/obech.h"
-#include "shells/obech_con_dlg.h"
 #include "shells/unwrap_call.h"
 
 namespace ziru {
@@ -255,11 +255,7 @@ bool Obech_con::Develop() {
 bool Obech_con::Edit() {
   Obech_con copy;
   copy.Assign(*this);
-  int result = 0;
-  {
-    TObech_conDlg dialog(nullptr, copy);
-    result = dialog.ShowModal();
-  }
+  const int result = ShowEditDialog(copy);
   if (result == ui::mrYes) {
     // The development shares the cylinder's way; the form keeps its button hidden.
     Assign(copy);

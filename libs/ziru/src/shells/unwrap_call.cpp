@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "frame/library_command.h"
+#include "base/dialog_hooks.h"
 #include "hostapi/arrays.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
@@ -60,7 +60,7 @@ bool CallUnwrap(std::string& path, const char* exportName, void* record, std::si
     }
     if (ran) {
       // The other library's command took the application's window, title and help: they are ours again.
-      BindApplication();
+      if (Hooks().bindApplication != nullptr) Hooks().bindApplication();
       break;
     }
     if (!LocateUnwrap(path)) break;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
 #include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
-#include "supports/opr26_2091_dlg.h"
 #include "supports/support_ids.h"
 
 namespace ziru {
@@ -264,7 +264,7 @@ void Opr26_2091::DrawPreview(Canvas& canvas, int view) {
 }
 
 bool Opr26_2091::Edit() {
-  return EditOnWorkingCopy<TOpr26_2091Dlg>(*this);
+  return EditOnWorkingCopy(*this);
 }
 
 std::unique_ptr<CElement> Opr26_2091::Clone() const {

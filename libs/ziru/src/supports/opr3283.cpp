@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
 #include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
-#include "supports/opr3283_dlg.h"
 #include "supports/support_ids.h"
 
 namespace ziru {
@@ -194,8 +194,7 @@ void Opr3283::DrawPreview(Canvas& canvas, int view) {
 }
 
 bool Opr3283::Edit() {
-  if (r.variant == kVariantPad) return EditOnWorkingCopy<TOpr3283_428Dlg>(*this, r.variant);
-  return EditOnWorkingCopy<TOpr3283Dlg>(*this, r.variant);
+  return EditOnWorkingCopy(*this, r.variant);
 }
 
 std::unique_ptr<CElement> Opr3283::Clone() const {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/library_files.h"
 #include "base/number_text.h"
 #include "base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
-#include "supports/opr3400_dlg.h"
 #include "supports/support_ids.h"
 
 namespace ziru {
@@ -244,8 +244,7 @@ void Opr3400::DrawPreview(Canvas& canvas, int view) {
 }
 
 bool Opr3400::Edit() {
-  if (Lug()) return EditOnWorkingCopy<TTenon3283Dlg>(*this, r.variant);
-  return EditOnWorkingCopy<TOpr3400_2Dlg>(*this, r.variant);
+  return EditOnWorkingCopy(*this, r.variant);
 }
 
 std::unique_ptr<CElement> Opr3400::Clone() const {
