@@ -46,6 +46,9 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdNothing:
       return;
+    case ids::kCmdProjectData:
+      _CFG()->SetBaseData(active);
+      return;
     case ids::kCmdLattice:
       CREATEGRID();
       dt::RefreshDocument(0);

@@ -17,6 +17,7 @@
 #include "members/profile_block.h"
 #include "members/sortament.h"
 #include "members/stability.h"
+#include "platform/codepage.h"
 #include "ui/message_map.h"
 
 namespace girdex {
@@ -40,7 +41,7 @@ void SetBit(std::uint8_t& flags, std::uint8_t bit, bool on) {
 
 void PutField(char* field, std::size_t size, const std::string& text) {
   std::memset(field, 0, size);
-  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+  platform::PutFixedCp1251(field, size, text);
 }
 
 }  // namespace
@@ -170,7 +171,8 @@ void TPDialog::SetupWindow() {
   endTabs_->Add(girdex::Text(ids::kStrEnd2));
   ShowEnd();
   for (int i = 0; i < 6; ++i) grade_->Items().Add(girdex::Text(ids::kStrSteelFirst + i));
-  grade_->SetItemIndex(std::clamp(b.steelGrade, 0, 5));
+  const int grade = b.steelGrade;
+  grade_->SetItemIndex(std::clamp(grade, 0, 5));
   ProjectionRule();
   coefficient_->SetText(Shown(b.workCoefficient));
   char count[16];

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/codepage.h"
+
 namespace girdex {
 namespace {
 
@@ -58,7 +60,7 @@ bool BlockIsSound(const ProfileStruct& b) {
   return std::isfinite(id) && EndIsSound(b.end1) && EndIsSound(b.end2);
 }
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+std::string FieldText(const char* field, std::size_t size) { return platform::GetFixedCp1251(field, size); }
 
 int QualityCode(const ProfileStruct& block) {
   return reinterpret_cast<const unsigned char*>(&block)[offsetof(ProfileStruct, radius2)];

@@ -19,7 +19,7 @@ bool ReadBlockBytes(const void* data, std::size_t size, ProfileStruct& block);
 // Whether every number of the block is finite: a block that is not makes the member invalid.
 // Finite values outside the dialog's ranges are kept as stored.
 bool BlockIsSound(const ProfileStruct& block);
-// A fixed text field up to its terminator or its end.
+// A fixed text field (Windows-1251) up to its terminator or its end, as UTF-8.
 std::string FieldText(const char* field, std::size_t size);
 template <std::size_t N>
 std::string FieldText(const char (&field)[N]) {

@@ -67,6 +67,8 @@ class GIRDEX1_API CfgFile {
   // The drawing's project data, numbering and working folder (attributes of the active graphic
   // document). Element kinds: 0 members, 1 joints.
   dt::reference GetAttrReference(dt::reference document);
+  // Command 17: dialog 1013 on the document's project data; on OK they are stored in the document.
+  void SetBaseData(dt::reference document);
   const char* GetProjectName();
   bool GetBoltType();
   int GetNumberElement(int kind);

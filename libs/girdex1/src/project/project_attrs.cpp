@@ -6,6 +6,9 @@
 #include <string>
 
 #include "config/cfg_file.h"
+#include "dialogs/cfg_dialog.h"
+#include "hostapi/messages.h"
+#include "module/resource_ids.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
@@ -149,4 +152,21 @@ void CfgFile::SetDirectoryName(const std::string& folder) {
   if (a == 0)
     dt::CreateAttrWithRow(doc, ProjectKeys(attr::kProjectKeyFolder), attr::kWorkingFolder, lat, value, sizeof value,
                           attr::kPassword);
+}
+
+void CfgFile::SetBaseData(dt::reference document) {
+  const std::string lat = TypeFile();
+  if (lat.empty()) {
+    dt::Error(_LoadStr_(ids::kStrNoTypeFile));
+    return;
+  }
+  ReadCfgFile();
+  blockPresent[kProject] = 1;
+  const dt::reference old = GetAttrReference(document);
+  girdex1::CfgDialog dialog(nullptr, projectData);
+  if (dialog.Execute() != ui::owl::TDialog::IDOK_CODE) return;
+  if (old != 0) dt::DeleteAttr(document, old, attr::kPassword);
+  dt::CreateAttrWithRow(document, ProjectKeys(attr::kProjectKeyData), attr::kProjectData, lat, &projectData,
+                        sizeof projectData, attr::kPassword);
+  WriteCfgFile();
 }
