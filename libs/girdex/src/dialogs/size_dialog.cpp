@@ -33,7 +33,7 @@ constexpr Sortament kSortaments[] = {
     {110, kGost8278, 2, false},  {111, kGost8278, 1, false},
 };
 constexpr std::uint8_t kNoAngles = 0x01, kNoChannels = 0x02, kNoBeams = 0x04;
-constexpr const char* kNumberChars = "0-9.";
+constexpr const char* kNumberChars = "0123456789.";
 
 bool Offered(const Sortament& s, std::uint8_t options) {
   const int kind = ProfileKind(s.gost);

@@ -256,10 +256,14 @@ std::vector<float> Profile::JointHolePositions() const {
 }
 
 void Profile::DeleteGroups(bool deleteOnly) {
+  // deleteOnly: the group goes with its contents; otherwise only the group goes (its contents stay,
+  // in the macro they were put into).
   for (dt::reference* g : {&holeGroup, &outlineGroup}) {
     if (*g == 0) continue;
-    if (!deleteOnly) dt::ClearGroup(*g);
-    dt::DeleteObj(*g);
+    if (deleteOnly)
+      dt::DeleteGroup(*g);
+    else
+      dt::ClearGroup(*g);
     *g = 0;
   }
 }

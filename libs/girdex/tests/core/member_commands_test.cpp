@@ -74,6 +74,27 @@ TEST_F(MemberCommands, ANewMemberIsAMacroWithItsBlockIdsNumberAndMarkText) {
   EXPECT_EQ(texts, 1);
 }
 
+TEST_F(MemberCommands, ASizeChosenInTheDialogRedrawsTheMemberAndLeavesNoOldOutline) {
+  NewSheet();
+  dt::LineSeg(0, 100, 1000, 100, dt::kStyleMain);
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 100]}},
+           {"form": "Профиль", "click": "#207"},
+           {"form": "Выбор профиля", "choose": "#129", "index": 1},
+           {"type": "#132", "text": "63"}, {"type": "#131", "text": "40"}, {"type": "#128", "text": "5"},
+           {"click": "#1"},
+           {"form": "Профиль", "click": "#1"},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(1);
+  ASSERT_EQ(Macros().size(), 1u);
+  const ProfileStruct b = BlockOf(Macros()[0]);
+  EXPECT_EQ(b.gost, 8510);
+  EXPECT_FLOAT_EQ(b.height, 63);
+  EXPECT_FLOAT_EQ(b.massPerMetre, 3.91f);
+  // Only the marking line stays outside the macro.
+  EXPECT_EQ(dt::SegmentsOf(0).size(), 1u);
+  for (const auto& s : dt::SegmentsOf(Macros()[0])) EXPECT_LE(std::max(s.param.y1, s.param.y2), 100 + 63 - 20 + 1e-6);
+}
+
 TEST_F(MemberCommands, AMarkingLineWithAMemberTakesNoSecond) {
   NewSheet();
   NewMemberOnSegment();

@@ -1,6 +1,7 @@
 // Dialog 1013 "Общие данные проекта".
 #include "dialogs/cfg_dialog.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/cfg_file.h"
@@ -16,9 +17,10 @@ namespace {
 constexpr int kNameLimit = 20;      // 19 characters and the terminator
 constexpr int kCommentLimit = 255;  // 254 characters and the terminator
 
-// The text cut to the field, at a character boundary.
+// The text in Windows-1251 (one byte a character), cut to size - 1 characters and the terminator.
 void PutCut(char* field, std::size_t size, const std::string& text) {
-  PutText(field, size, text.c_str());
+  const std::string bytes = platform::ToCp1251(text);
+  std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
 }
 
 }  // namespace
