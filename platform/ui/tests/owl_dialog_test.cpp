@@ -104,6 +104,10 @@ TEST_F(OwlDialog, StatesSetByCodeTellNothingAndPostedMessagesReachOnlyALiveDialo
   EXPECT_EQ(dlg->log.size(), 1u);  // delivered after the current input
   Application().ProcessMessages();
   EXPECT_EQ(dlg->log.back(), "message 1025");
+  dlg->Close();  // the close box of a modeless window is its Cancel command too
+  EXPECT_EQ(dlg->log.back(), "cancel");
+  EXPECT_FALSE(dlg->IsWindow());
+  EXPECT_FALSE(dlg->Visible());
   dlg->PostMessage(owl::WM_USER + 1);
   dlg.reset();
   Application().ProcessMessages();  // the dialog is gone: nothing is delivered

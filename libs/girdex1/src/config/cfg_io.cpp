@@ -84,8 +84,9 @@ class CfgReader {
   bool Members(girdex::SArray<Member>& list) {
     std::uint32_t size = 0, count = 0;
     if (!Value(size) || !Value(count)) return false;
-    if (size > sizeof(Member)) return ok = false;
-    if (size > 0) list.Reserve(static_cast<std::uint32_t>(std::min<std::size_t>(count, Left() / size)));
+    // A record of no bytes would let a stored count run on without reading anything.
+    if (size == 0 || size > sizeof(Member)) return ok = false;
+    list.Reserve(static_cast<std::uint32_t>(std::min<std::size_t>(count, Left() / size)));
     for (std::uint32_t i = 0; i < count; ++i) {
       Member m;
       m.Init();

@@ -215,6 +215,19 @@ TEST_F(CfgFileTest, AHugeMemberCountReadsWhatIsThereAndStopsAtTheEnd) {
   EXPECT_EQ(c.shoeProfiles[1].holes, 2);
 }
 
+TEST_F(CfgFileTest, AMemberRecordOfNoBytesIsADamagedFile) {
+  UnitBaseStruct base;
+  base.Init();
+  Bytes b;
+  b.Str("OP02").Str("C:\\").Str("C:\\");
+  for (int i = 0; i < 6; ++i) b.U8(0);  // profile, simple, butt, cross, spider, shoe
+  b.U8(1).Rec(base).Raw(std::uint32_t{0}).Raw(std::uint32_t{4000000000u});
+  WriteFile(b.s);
+  CfgFile::cfgFile.ReadCfgFile();
+  EXPECT_EQ(CountTraced(kDamaged), 1);
+  EXPECT_EQ(CfgFile::cfgFile.gussetProfiles.Count(), 0u);
+}
+
 TEST_F(CfgFileTest, ValuesOutsideTheirRangesFallBackToTheirBlocksDefaults) {
   CfgFile& c = CfgFile::cfgFile;
   FillEveryBlock(c);

@@ -25,6 +25,16 @@ TDialog::TDialog(TWindow* parent, int resourceId) : ui::TForm(nullptr), parentWi
   OnShow = [this](TObject*) { SetupWindow(); };
   // The close box is the Cancel command, as Esc is.
   OnCloseQuery = [this](TObject*, bool& canClose) {
+    if (!Modal()) {
+      // A modeless window's close box: Cancel closes it (or keeps it) through Destroy.
+      if (windowOpen_ && !cancelling_) {
+        cancelling_ = true;
+        CmCancel();
+        cancelling_ = false;
+        canClose = false;
+      }
+      return;
+    }
     if (ModalResult() == mrCancel && !cancelling_) {
       cancelling_ = true;
       SetModalResult(mrNone);
