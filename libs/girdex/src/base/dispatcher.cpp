@@ -6,6 +6,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
+#include "joints/delete_joint.h"
 #include "lattice/lattice_command.h"
 #include "members/member_commands.h"
 #include "module/services.h"
@@ -45,6 +46,9 @@ void DispatchCommand(int command) {
       ProfileBySample();
       return;
     case ids::kCmdNothing:
+      return;
+    case ids::kCmdDeleteJoint:
+      DeleteJoint();
       return;
     case ids::kCmdProjectData:
       _CFG()->SetBaseData(active);

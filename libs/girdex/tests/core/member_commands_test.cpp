@@ -142,6 +142,34 @@ TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {
   EXPECT_TRUE(Profile(line, true, 0).invalid);
 }
 
+TEST_F(MemberCommands, DeletingAJointTakesItsRequestsOffTheMembersAndRedrawsThem) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  // A spider (unit type 3, id 77) as its issue stores it: its macro at the joint point with the joint
+  // attribute, an end request on the member's line, and another joint's hole that stays.
+  WriteRequest(line, 174221554441.0, 4, Row().D(77).I(1).F(20).I(2).F(40).F(30).F(50).I(1).Bytes());
+  WriteRequest(line, 228162694399.0, 7, Row().D(91).F(500).F(20).Bytes());
+  dt::Macro(0);
+  dt::Circle(0, 300, 5, dt::kStyleMain);
+  const dt::reference joint = dt::EndObj();
+  const std::string row = Row().D(77).I(3).Bytes();
+  dt::CreateAttrWithRow(joint, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint, TypeFile(), row.data(), 12, attr::kPassword);
+  Profile(line, true, 0);
+  ASSERT_EQ(dt::CirclesOf(Macros()[0]).size(), 3u);
+
+  Play(R"([{"request": "cursor", "value": {"pick": [0, 305.2]}}])");  // 0.2 beside the circle
+  library->Run(16);
+  EXPECT_TRUE(Traced("Узел не найден."));
+  EXPECT_TRUE(dt::ExistObj(joint));
+
+  Play(R"([{"request": "cursor", "value": {"pick": [0, 305]}}])");
+  library->Run(16);
+  EXPECT_FALSE(dt::ExistObj(joint));
+  const auto circles = dt::CirclesOf(Macros()[0]);
+  ASSERT_EQ(circles.size(), 1u);  // the other joint's hole, the member at full length again
+  EXPECT_NEAR(circles[0].param.xc, 500, 1e-6);
+}
+
 TEST_F(MemberCommands, TheTablesGiveTheRowOfTheSortamentAndItsSizes) {
   NewSheet();
   ProfileStruct b = AngleOnX(1000);
