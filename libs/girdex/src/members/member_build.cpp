@@ -189,6 +189,8 @@ bool Profile::Rebuild() {
   if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
   const bool hadText = TakeMarkText(*this);
   SaveBlock();
+  // The host puts the new macro in the place of the edited one, with its attributes.
+  if (dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
   if (hadText)
     ReplaceMarkText(*this);
   else

@@ -140,8 +140,12 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
 dt::reference Profile::FindByMemberId(int type, double key) const {
   dt::reference found = 0;
   const double id = block.id;
-  ForEachOwner(key, [&](dt::reference owner, dt::reference) {
-    if (dt::ObjectType(owner) != type || GetAttrDouble(owner, key) != id) return false;
+  ForEachOwner(key, [&](dt::reference owner, dt::reference a) {
+    // The walked attribute's own value first: the owner's first attribute of the key is read only
+    // for a match, so one search costs one pass over the attributes of the key.
+    double value = 0;
+    if (dt::ObjectType(owner) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) return false;
+    if (GetAttrDouble(owner, key) != id) return false;
     found = owner;
     return true;
   });
