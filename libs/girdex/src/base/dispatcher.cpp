@@ -39,6 +39,9 @@ void DispatchCommand(int command) {
     case ids::kCmdNewProfile:
       RunProfileCommand();
       return;
+    case ids::kCmdRebuildViewMembers:
+      RebuildViewMembers();
+      return;
     case ids::kCmdDeleteProfile:
       DeleteProfiles();
       return;

@@ -170,6 +170,21 @@ TEST_F(MemberCommands, DeletingAJointTakesItsRequestsOffTheMembersAndRedrawsThem
   EXPECT_NEAR(circles[0].param.xc, 500, 1e-6);
 }
 
+TEST_F(MemberCommands, RebuildingTheViewMakesEachMemberANewMacroOnce) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  const dt::reference old = Macros()[0];
+  WriteRequest(line, 228162694399.0, 7, Row().D(91).F(500).F(20).Bytes());
+  library->Run(6);
+  ASSERT_EQ(Macros().size(), 1u);
+  const dt::reference made = Macros()[0];
+  EXPECT_NE(made, old);
+  EXPECT_FALSE(dt::ExistObj(old));
+  EXPECT_EQ(dt::CirclesOf(made).size(), 1u);
+  EXPECT_EQ(RealOf(Attrs(made, attr::kLinkId)[0]), RealOf(Attrs(line, attr::kLinkId)[0]));
+  EXPECT_TRUE(Traced("Редактирование профилей"));
+}
+
 TEST_F(MemberCommands, TheTablesGiveTheRowOfTheSortamentAndItsSizes) {
   NewSheet();
   ProfileStruct b = AngleOnX(1000);
