@@ -55,6 +55,21 @@ bool AddObjectToMacro(reference macro, reference objectOrGroup) {
   return true;
 }
 
+bool PutInPlaceOfEdited(reference macro) {
+  host::SessionContext& session = api::Session();
+  host::Documents& docs = api::Docs();
+  const host::ObjectRef fresh{macro};
+  const host::Object* o = docs.FindObject(fresh);
+  if (!session.macroUnderEdit || !o || o->type != MACRO_OBJ || o->owner || fresh == session.macroUnderEdit)
+    return false;
+  if (host::Document* doc = docs.HolderOfAny(session.macroUnderEdit.value())) {
+    for (host::Attribute& a : doc->attributes)
+      if (a.owner == session.macroUnderEdit) a.owner = fresh;
+  }
+  host::ReplaceEditedMacro({fresh});
+  return true;
+}
+
 }  // namespace dt
 
 namespace host {

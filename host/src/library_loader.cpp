@@ -39,6 +39,8 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath
     throw std::runtime_error("cannot load the library " + path + ": " + lib->module_.Error());
   }
   lib->name_ = lib->module_.Function<dt::LibraryNameFn>("LIBRARYNAME");
+  // A library without LIBRARYNAME is known by the name it displays.
+  if (!lib->name_) lib->name_ = lib->module_.Function<dt::LibraryNameFn>("DisplayLibraryName");
   lib->id_ = lib->module_.Function<dt::LibraryIdFn>("LIBRARYID");
   lib->entry_ = lib->module_.Function<dt::LibraryEntryFn>("LIBRARYENTRY");
   if (!lib->entry_) throw std::runtime_error("the library " + path + " exports no LIBRARYENTRY");
