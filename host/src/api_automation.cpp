@@ -14,6 +14,7 @@
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
 #include "hostapi/host.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
@@ -38,6 +39,9 @@ class Mathematic2D final : public IMathematic2D {
     dt::Rotate(outX, outY, cx, cy, angle);
     return true;
   }
+  double Sin(double angle) override { return std::sin(angle * M_PI / 180.0); }
+  double Cos(double angle) override { return std::cos(angle * M_PI / 180.0); }
+  double Distance(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
   double LineAngle(double x1, double y1, double x2, double y2) override {
     double angle = std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
     if (angle < 0) angle += 360.0;
@@ -291,6 +295,22 @@ class Document2D final : public IDocument2D {
       item->SetProperty(7, v.real);
       array->Add(-1, *item);
     }
+    return 1;
+  }
+  int ReadBox(reference object, IParamStruct& box) override {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    if (!Doc() || box.Type() != param::kBox || !dt::GetObjGabaritRect(object, xmin, ymin, xmax, ymax)) return 0;
+    box.SetProperty(1, xmin);
+    box.SetProperty(2, ymin);
+    box.SetProperty(3, xmax);
+    box.SetProperty(4, ymax);
+    return 1;
+  }
+  int ConvertPoint(double x, double y, double& outX, double& outY) override {
+    if (!Doc()) return 0;
+    const dt::MathPoint p = dt::SheetToView(x, y);
+    outX = p.x;
+    outY = p.y;
     return 1;
   }
   bool ReadPlacement(reference macro, double& x, double& y, double& angle) override {

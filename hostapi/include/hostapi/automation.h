@@ -22,6 +22,11 @@ class DT_API IMathematic2D {
   virtual bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) = 0;
   // Dispatch id 5: the angle (degrees, 0 to 360) of the line from (x1, y1) to (x2, y2).
   virtual double LineAngle(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch ids 1 and 2: the sine and the cosine of an angle in degrees.
+  virtual double Sin(double angle) = 0;
+  virtual double Cos(double angle) = 0;
+  // Dispatch id 27: the distance of two points.
+  virtual double Distance(double x1, double y1, double x2, double y2) = 0;
 };
 
 // A 2D document (drawing sheet or fragment).
@@ -111,6 +116,10 @@ class DT_API IDocument2D {
   virtual int StoreUserParams(reference macro, const IParamStruct& record, bool first, bool second, bool third) = 0;
   // Dispatch id 137: reads the structure 112 stored with a macro object; non-zero when there is one.
   virtual int ReadUserParams(reference macro, IParamStruct& record) = 0;
+  // Dispatch id 88: an object's (or a group's) bounding box into a structure 15; 0 when it has none.
+  virtual int ReadBox(reference object, IParamStruct& box) = 0;
+  // Dispatch id 89: a point of the sheet in the coordinates of the current view.
+  virtual int ConvertPoint(double x, double y, double& outX, double& outY) = 0;
   // Dispatch id 157: the placement of a macro object; false for another object.
   virtual bool ReadPlacement(reference macro, double& x, double& y, double& angle) = 0;
   // Dispatch id 64: records a member of a group walk (owner, item); the host counts it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
+#include "host/inspect.h"
 
 namespace appbase {
 namespace {
@@ -58,6 +59,84 @@ TEST_F(OffsetTest, TinyAmountsAreSkippedAndNegativeOnesGoBack) {
   OffsetPoint(GetDocument2D(), 0, 0, 90, -3, 0, x, y);
   EXPECT_NEAR(x, 0, 1e-12);
   EXPECT_NEAR(y, -3, 1e-12);
+}
+
+}  // namespace
+}  // namespace appbase
+
+#include "hostapi/draw.h"
+#include "hostapi/objects.h"
+
+namespace appbase {
+namespace {
+
+class FrameTest : public testing::AppbaseTest {
+ protected:
+  // A 40 x 20 macro whose insertion point is its lower-left corner, placed at (100, 100) turned.
+  dt::reference Macro(double angle) {
+    dt::Macro(0);
+    dt::LineSeg(0, 0, 40, 0, 1);
+    dt::LineSeg(40, 0, 40, 20, 1);
+    dt::LineSeg(40, 20, 0, 20, 1);
+    const dt::reference macro = dt::EndObj();
+    dt::SetMacroPlacement(macro, 100, 100, angle, 0);
+    return macro;
+  }
+  void SetUp() override {
+    AppbaseTest::SetUp();
+    NewFragment();
+    ASSERT_TRUE(AttachActiveDocument());
+    ASSERT_TRUE(BindMath2D());
+  }
+};
+
+TEST_F(FrameTest, ATurnedMacroIsMeasuredUnturnedAndItsCornersTurnBack) {
+  for (const double turn : {45.0, 200.0}) {
+    const dt::reference macro = Macro(turn);
+    const std::size_t objects = host::inspect::ActiveDocument()->objects.size();
+    PointRec c1, c2, c3, c4;
+    double angle = 0, width = 0, height = 0;
+    ASSERT_TRUE(GetObjectFrame(GetDocument2D(), macro, c1, c2, c3, c4, angle, width, height, false));
+    EXPECT_NEAR(width, 40, 1e-9) << turn;
+    EXPECT_NEAR(height, 20, 1e-9) << turn;
+    EXPECT_NEAR(angle, turn, 1e-9);
+    const double r = turn * M_PI / 180;
+    EXPECT_NEAR(c1.x, 100, 1e-9);
+    EXPECT_NEAR(c3.x, 100 + 40 * std::cos(r), 1e-9) << turn;
+    EXPECT_NEAR(c3.y, 100 + 40 * std::sin(r), 1e-9) << turn;
+    EXPECT_NEAR(c2.x, 100 + 40 * std::cos(r) - 20 * std::sin(r), 1e-9) << turn;
+    // The copy measured is gone again.
+    EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects);
+    dt::DeleteObj(macro);
+  }
+}
+
+TEST_F(FrameTest, PointsRoundAMacroFrameAreMeasuredFromTheDocument) {
+  const dt::reference macro = Macro(90);
+  PointRec p[20] = {};
+  double x = 0, y = 0, angle = 0, w = 0, h = 0, ox = 0, oy = 0, ow = 0, oh = 0;
+  ASSERT_TRUE(ComputeGabaritPoints(GetDocument2D(), macro, 2, 2, 1, false, false, x, y, angle, w, h, ox, oy, ow, oh, p,
+                                   20, false));
+  EXPECT_NEAR(angle, 90, 1e-9);
+  EXPECT_NEAR(p[0].x, 100, 1e-9);
+  EXPECT_NEAR(p[4].x, 80, 1e-9);  // the far corner, 20 to the left of the turned frame's start
+  EXPECT_NEAR(p[4].y, 140, 1e-9);
+  EXPECT_NEAR(ow, 44, 1e-9);
+  EXPECT_NEAR(oh, 24, 1e-9);
+}
+
+TEST_F(FrameTest, AnObjectThatIsNoMacroGivesItsBox) {
+  const dt::reference line = dt::LineSeg(1, 2, 11, 7, 1);
+  PointRec c1, c2, c3, c4;
+  double angle = 5, width = -1, height = -1;
+  EXPECT_FALSE(GetObjectFrame(GetDocument2D(), line, c1, c2, c3, c4, angle, width, height, true));
+  EXPECT_EQ(angle, 0);
+  EXPECT_EQ(width, -1);
+  EXPECT_DOUBLE_EQ(c3.x, 11);
+  EXPECT_DOUBLE_EQ(c3.y, 2);
+  double x1, y1, x2, y2, w, h;
+  GetObjectGabarit(GetDocument2D(), 999999, x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(w, 0);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/host_documents.h"
+#include "host/param_values.h"
+
 namespace appbase {
 namespace {
 
@@ -12,6 +15,12 @@ constexpr double kSquareTolerance = 0.1;
 constexpr int kInnerPoints = 9;
 constexpr int kCentre = 9;
 constexpr int kOuterCorner = 10;
+constexpr int kFrameFragmentKind = 3;
+constexpr int kFrameMacroType = 27;
+// A turn this close to a whole number of full turns is none.
+constexpr double kFullTurnTolerance = 1e-9;
+// Sines and cosines this close count as one direction.
+constexpr double kAgreement = 0.01;
 
 void Round(PointRec* points, int from, double angle, double hx, double hy) {
   int index = from;
@@ -67,6 +76,127 @@ bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, boo
   }
   points[8] = points[0];
   return true;
+}
+
+bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, PointRec& first, PointRec& second,
+                      bool convert) {
+  const HostDriver& host = GetDraftonObject();
+  const auto box = host ? host->NewParamStruct(dt::automation::param::kBox) : nullptr;
+  if (!document || !box || document->ReadBox(object, *box) == 0) return false;
+  first = {RealOf(box->Property(1)), RealOf(box->Property(2))};
+  second = {RealOf(box->Property(3)), RealOf(box->Property(4))};
+  if (convert && GetDocumentKind(document) != kFrameFragmentKind) {
+    document->ConvertPoint(first.x, first.y, first.x, first.y);
+    document->ConvertPoint(second.x, second.y, second.x, second.y);
+  }
+  return true;
+}
+
+bool GetObjectSize(const DocumentDriver& document, dt::reference object, double& width, double& height, bool convert) {
+  PointRec a, b;
+  if (!GetGabaritPoints(document, object, a, b, convert)) return false;
+  width = b.x - a.x;
+  height = b.y - a.y;
+  return true;
+}
+
+void GetObjectGabarit(const DocumentDriver& document, dt::reference object, double& x1, double& y1, double& x2,
+                      double& y2, double& width, double& height, bool convert) {
+  x1 = y1 = x2 = y2 = width = height = 0;
+  PointRec a, b;
+  if (!document || !document->Exists(object) || !GetGabaritPoints(document, object, a, b, convert)) return;
+  x1 = a.x;
+  y1 = a.y;
+  x2 = b.x;
+  y2 = b.y;
+  width = b.x - a.x;
+  height = b.y - a.y;
+}
+
+bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointRec& corner1, PointRec& corner2,
+                    PointRec& corner3, PointRec& corner4, double& angle, double& width, double& height, bool align) {
+  const HostDriver& host = GetDraftonObject();
+  if (!document || !host || !host->NewParamStruct(dt::automation::param::kBox)) return false;
+  angle = 0;
+  double ix = 0, iy = 0, turn = 0;
+  if (document->ObjectType(object) != kFrameMacroType || !document->ReadPlacement(object, ix, iy, turn)) {
+    PointRec a, b;
+    if (!GetGabaritPoints(document, object, a, b, false)) a = b = {};
+    corner1 = a;
+    corner2 = b;
+    corner3 = {b.x, a.y};
+    corner4 = {a.x, b.y};
+    return false;
+  }
+  // Measured unturned whatever the turn (a turn past 180 degrees as well): a copy turned back.
+  dt::reference measured = object, copy = 0;
+  if (std::fmod(std::fabs(turn), 360.0) > kFullTurnTolerance &&
+      360.0 - std::fmod(std::fabs(turn), 360.0) > kFullTurnTolerance) {
+    const auto transform = host->NewParamStruct(dt::automation::param::kCopyTransform);
+    if (transform) {
+      transform->SetProperty(2, std::int32_t{object});
+      transform->SetProperty(3, ix);
+      transform->SetProperty(4, iy);
+      transform->SetProperty(5, ix);
+      transform->SetProperty(6, iy);
+      transform->SetProperty(8, -turn);
+      copy = document->CopyByTransform(*transform);
+      if (copy != 0) measured = copy;
+    }
+  }
+  PointRec a, b;
+  if (!GetGabaritPoints(document, measured, a, b, true)) a = b = {ix, iy};
+  const double w = b.x - a.x, h = b.y - a.y, dx = ix - a.x, dy = iy - a.y;
+  PointRec c[4];
+  const std::pair<double, double> offsets[4] = {{-dx, -dy}, {w - dx, -dy}, {w - dx, h - dy}, {-dx, h - dy}};
+  for (int i = 0; i < 4; ++i) OffsetPoint(document, ix, iy, turn, offsets[i].first, offsets[i].second, c[i].x, c[i].y);
+  int start = 0;
+  bool sideFound = false;
+  const MathDriver& math = GetMath2D();
+  if (align && math) {
+    for (int i = 0; i < 4 && !sideFound; ++i) {
+      const PointRec& from = c[i];
+      const PointRec& to = c[(i + 1) % 4];
+      const double direction = math->LineAngle(from.x, from.y, to.x, to.y);
+      if (std::fabs(math->Sin(direction) - math->Sin(turn)) < kAgreement &&
+          std::fabs(math->Cos(direction + 90) - math->Cos(turn + 90)) < kAgreement) {
+        start = i;
+        sideFound = true;
+      }
+    }
+  }
+  corner1 = c[start];
+  corner3 = c[(start + 1) % 4];
+  corner2 = c[(start + 2) % 4];
+  corner4 = c[(start + 3) % 4];
+  angle = turn;
+  if (!sideFound && math) angle = math->LineAngle(corner1.x, corner1.y, corner3.x, corner3.y);
+  width = std::hypot(corner3.x - corner1.x, corner3.y - corner1.y);
+  height = std::hypot(corner4.x - corner1.x, corner4.y - corner1.y);
+  if (math) {
+    width = math->Distance(corner1.x, corner1.y, corner3.x, corner3.y);
+    height = math->Distance(corner1.x, corner1.y, corner4.x, corner4.y);
+  }
+  if (copy != 0) document->DeleteObject(copy);
+  return true;
+}
+
+bool GetObjectFrameCorner(const DocumentDriver& document, dt::reference object, double& x, double& y, double& angle,
+                          double& width, double& height, bool align) {
+  PointRec c1, c2, c3, c4;
+  const bool turned = GetObjectFrame(document, object, c1, c2, c3, c4, angle, width, height, align);
+  x = c1.x;
+  y = c1.y;
+  return turned;
+}
+
+bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
+                          double multiplier, bool relative, bool square, double& x, double& y, double& angle,
+                          double& width, double& height, double& outerX, double& outerY, double& outerWidth,
+                          double& outerHeight, PointRec* points, int count, bool measured) {
+  if (!measured) GetObjectFrameCorner(document, object, x, y, angle, width, height, false);
+  return ComputeGabaritPoints(marginX, marginY, multiplier, relative, square, x, y, angle, width, height, outerX,
+                              outerY, outerWidth, outerHeight, points, count, true);
 }
 
 }  // namespace appbase

@@ -21,4 +21,28 @@ bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, boo
                           double y, double angle, double width, double height, double& outerX, double& outerY,
                           double& outerWidth, double& outerHeight, PointRec* points, int count, bool measured);
 
+// The two corners of an object's bounding box (the host's 88), converted into the current view's
+// coordinates when asked and the document is no fragment; false without a box.
+bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, PointRec& first, PointRec& second,
+                      bool convert);
+bool GetObjectSize(const DocumentDriver& document, dt::reference object, double& width, double& height, bool convert);
+// Both corners and the size; all 0 when the object does not exist.
+void GetObjectGabarit(const DocumentDriver& document, dt::reference object, double& x1, double& y1, double& x2,
+                      double& y2, double& width, double& height, bool convert);
+
+// The frame of a turned macro object: it is measured unturned (a copy turned back about its insertion
+// point, removed again) and the corners come back turned about the insertion point, corner 1 the start,
+// corner 3 the next along the frame, corner 2 the opposite one, corner 4 the last. With `align` the
+// start is the first corner whose side runs in the macro's direction. For an object that is no macro the
+// box as it lies, angle 0, and false.
+bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointRec& corner1, PointRec& corner2,
+                    PointRec& corner3, PointRec& corner4, double& angle, double& width, double& height, bool align);
+bool GetObjectFrameCorner(const DocumentDriver& document, dt::reference object, double& x, double& y, double& angle,
+                          double& width, double& height, bool align);
+// ComputeGabaritPoints of an object, measuring its frame first unless already measured.
+bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
+                          double multiplier, bool relative, bool square, double& x, double& y, double& angle,
+                          double& width, double& height, double& outerX, double& outerY, double& outerWidth,
+                          double& outerHeight, PointRec* points, int count, bool measured);
+
 }  // namespace appbase
