@@ -295,6 +295,7 @@ CArmLists& CCfgZavizadu::GetArmLists() {
     ReadIntList(kSectionArm, "lstStepArm", BuiltInSteps(), armLists_->lstStepArm);
     ReadIntList(kSectionArm, "lstOutPutArm", BuiltInOutlets(), armLists_->lstOutPutArm);
   }
+  barCatalogue_.EnsureLoaded();
   return *armLists_;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/bar_catalogue.h"
 #include "entry/element_records.h"
 #include "entry/setup_records.h"
 #include "files/ini_file.h"
@@ -79,8 +80,8 @@ class CCfgZavizadu {
   // Fills a missing or empty list of object libraries of both catalogue commands.
   void CheckObjLibs();
 
-  // The library folder with its trailing separator.
-  std::string& LibDir() { return libDir_; }
+  // The bar catalogue, loaded by the first GetArmLists.
+  CBarCatalogue& BarCatalogue() { return barCatalogue_; }
   std::string& LatPath() { return latPath_; }
 
   // The catalogue library's binding, made by the dispatcher when a command needs it.
@@ -98,7 +99,7 @@ class CCfgZavizadu {
   void WriteIntList(const char* section, const char* key, CIntList& list);
 
   appbase::CIniFile ini_;
-  std::string libDir_;
+  CBarCatalogue barCatalogue_;
   std::string latPath_;
   std::string slabLibDir_;
   std::unique_ptr<DlgSetupParam> setup_;
