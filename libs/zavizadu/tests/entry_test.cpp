@@ -11,6 +11,9 @@
 #include "host/testing/library_run.h"
 #include "hostapi/documents.h"
 #include "platform/help.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "zavizadu/plate_param.h"
 #include "platform/shell.h"
 #include "zavizadu_test_support.h"
 
@@ -101,6 +104,51 @@ TEST_F(EntryTest, DistributionWithoutHelperReadsOnlyAndWritesNothing) {
   app_.libDir.clear();
   RunLibraryEntry(kCmdDistribution);
   EXPECT_EQ(IniText().find("DTA_DISTRIBUTION"), std::string::npos);
+}
+
+TEST_F(EntryTest, DistributionHandsTheBlockOverAndWritesBackTheChoices) {
+  NewSheet();
+  const auto helper = folder_ / "lib" / "Distribu.dll";
+  std::filesystem::copy_file(ZAVIZADU_DISTRIBU_STUB, helper);
+  // Held here too, so that what the helper kept outlives the command's own load.
+  platform::Module held(helper.string());
+  ASSERT_TRUE(held.IsOpen());
+  WriteIni("[DTA_DISTRIBUTION]\nbUseContur=3\nnCountObjInOneDirFix=9\n");
+  RunLibraryEntry(kCmdDistribution);
+  ASSERT_EQ(held.Function<int (*)()>("DistribuStubCalls")(), 1);
+  const auto* received = held.Function<const DistribParam* (*)()>("DistribuStubReceived")();
+  EXPECT_EQ(received->bUseContur, 1);
+  EXPECT_EQ(received->nCountObjInOneDirFix, 9);
+  EXPECT_EQ(received->bDrawEndObjInDir, 1);
+  const std::string text = IniText();
+  for (const char* line : {"bDistByPoint=0", "bDrawBothDir=1", "bDrawEndObjInDir=1", "nCountObjInOneDirFix=7",
+                           "bUseContur=1", "bDrawInsideContur=1", "bUseColoringContur=0", "bDelBaseMacro=1",
+                           "bLimCount=0", "dDistBeetwenObjX=150.25", "dDistBeetwenObjY=300.00"})
+    EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line << " in " << text;
+}
+
+TEST_F(EntryTest, CatalogueCommandsHandTheFourTextsToTheCatalogueLibrary) {
+  NewSheet();
+  RunLibraryEntry(kCmdPartsCatalogue);
+  EXPECT_TRUE(Traced("command 101: \"Закладные изделия\" \"Sys\\zavizadu.ini\" \"ZD\" \"ZD\""));
+  RunLibraryEntry(kCmdBarCatalogue);
+  EXPECT_TRUE(Traced("command 101: \"Армирование\" \"Sys\\zavizadu.ini\" \"SHANK\" \"SHANK\""));
+  const std::string text = IniText();
+  EXPECT_NE(text.find("[SHANK]\nDlgObjLibs=..\\КЖ\\01 Армирование\\Стержни арматурные СНиП 2.03.01-84.lfr$"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("[ZD]\nDlgObjLibs="), std::string::npos);
+}
+
+TEST_F(EntryTest, CatalogueCommandWithoutTheCatalogueLibraryRunsNothing) {
+  NewSheet();
+  std::filesystem::create_directories(folder_ / "nolibs");
+  const std::string libs = platform::FolderSet(1);
+  platform::SetFolder(1, (folder_ / "nolibs").string());
+  RunLibraryEntry(kCmdBarCatalogue);
+  platform::SetFolder(1, libs);
+  EXPECT_FALSE(Traced("command 101:"));
+  EXPECT_TRUE(Traced("Библиотека каталога объектов не загружена"));
 }
 
 TEST_F(EntryTest, MacroLibraryNameDropsTheLibsFolder) {
