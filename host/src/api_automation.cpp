@@ -17,6 +17,7 @@
 #include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_moves.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
@@ -168,6 +169,10 @@ class Document2D final : public IDocument2D {
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
   }
+  bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
+    return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
+  }
+  bool PopLocalSystem() override { return Doc() && dt::DeleteMtr(); }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
@@ -250,6 +255,8 @@ class Document2D final : public IDocument2D {
   reference CurrentObject() override {
     const host::Document* doc = Doc();
     if (!doc) return 0;
+    // While the host edits a library macro, that macro is the object it hands the library.
+    if (const reference edited = dt::MacroUnderEdit(); edited != 0 && Exists(edited)) return edited;
     const auto& selection = api::Session().selection;
     for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
       if (Exists(it->value())) return it->value();

@@ -109,7 +109,8 @@ class DT_API IDocument2D {
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
   // Dispatch id 21: the number of a layer; -1 when the reference is no layer.
   virtual int LayerNumber(reference layer) = 0;
-  // Dispatch id 33: the current object (the one last made or picked); 0 when none.
+  // Dispatch id 33: the current object (the macro under edit while the host edits one, else the one
+  // last made or picked); 0 when none.
   virtual reference CurrentObject() = 0;
   // Dispatch id 136: stores a structure 112 (library file, object name, command, values) with a macro
   // object, beside its parameter block; non-zero when stored. The truth values are recorded.
@@ -132,6 +133,11 @@ class DT_API IDocument2D {
   virtual int CurrentViewNumber(int unused) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its
+  // axes (the host's Mtr); false when it is refused.
+  virtual bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) = 0;
+  // Dispatch id 108: drops the local system pushed last.
+  virtual bool PopLocalSystem() = 0;
 };
 
 // The root.

@@ -7,6 +7,7 @@
 #include "entry/library_entry.h"
 #include "entry/library_menu.h"
 #include "entry/zavizadu_app.h"
+#include "host/lib_objects.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 
@@ -51,5 +52,12 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] {
     App();
     zavizadu::RunLibraryEntry(command);
+  });
+}
+
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] {
+    App();
+    zavizadu::MakeLibObject(kind, type, out);
   });
 }
