@@ -4,6 +4,7 @@
 #include "binding/lib_strings.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
+#include "entry/lib_strings.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {
