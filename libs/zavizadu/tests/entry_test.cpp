@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "api7/api7_binding.h"
 #include "entry/commands.h"
 #include "entry/element_records.h"
 #include "entry/library_entry.h"
@@ -149,6 +150,13 @@ TEST_F(EntryTest, CatalogueCommandWithoutTheCatalogueLibraryRunsNothing) {
   platform::SetFolder(1, libs);
   EXPECT_FALSE(Traced("command 101:"));
   EXPECT_TRUE(Traced("Библиотека каталога объектов не загружена"));
+}
+
+TEST_F(EntryTest, BarCommandWithoutApi7DrawsNothing) {
+  NewSheet();
+  RunLibraryEntry(kCmdBar);
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
+  EXPECT_FALSE(api7::BindApi7());
 }
 
 TEST_F(EntryTest, MacroLibraryNameDropsTheLibsFolder) {

@@ -2,6 +2,7 @@
 
 #include "binding/host_binding.h"
 #include "binding/lib_strings.h"
+#include "commands/bar_command.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
 #include "entry/lib_strings.h"
@@ -55,6 +56,7 @@ void RunLibraryEntry(unsigned command) {
   }
   if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();
   if (command == kCmdDistribution) RunDistribution();
+  if (command == kCmdBar) RunBarProcess();
   EndCommand();
 }
 
