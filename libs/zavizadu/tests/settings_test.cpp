@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "entry/cfg_zavizadu.h"
+#include "platform/paths.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -146,6 +150,25 @@ TEST_F(SettingsTest, ObjectLibrariesAreFilledOnlyWhenMissingOrEmpty) {
   EXPECT_NE(text.find("DlgObjLibs=..\\my.lfr$\n"), std::string::npos) << text;
   EXPECT_NE(text.find("DlgObjLibs=..\\КЖ\\01 Армирование\\Закладные детали Серия 3.400-6_76.lfr$"), std::string::npos)
       << text;
+}
+
+TEST_F(SettingsTest, AttributeTypesAreFoundBesideTheLibraryNeverInTheCurrentFolder) {
+  // A file of that name in the process's current folder is no candidate.
+  const auto before = std::filesystem::current_path();
+  std::filesystem::create_directories(folder_ / "cwd");
+  std::filesystem::current_path(folder_ / "cwd");
+  std::ofstream(folder_ / "cwd" / "zavizadu.lat") << "# stray";
+  Cfg();
+  const std::string stray = GetLatPath();
+  std::filesystem::current_path(before);
+  EXPECT_NE(stray, "zavizadu.lat");
+  EXPECT_FALSE(std::filesystem::exists(stray)) << stray;
+
+  DeleteCfg();
+  app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
+  Cfg();
+  const std::string installed = GetLatPath();
+  EXPECT_TRUE(std::filesystem::exists(platform::ResolvePath(installed))) << installed;
 }
 
 }  // namespace
