@@ -5,7 +5,9 @@
 
 #include "entry/folder_walker.h"
 #include "entry/lib_utilities.h"
+#include "host/combo_fill.h"
 #include "host/value_lists.h"
+#include "ui/combobox.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -69,6 +71,30 @@ TEST_F(UtilitiesTest, IdentityTextsDifferAndTakeTheDecimalWhenAsked) {
   EXPECT_NE(a, b);
   EXPECT_EQ(b.substr(b.size() - 2), ".0");
   EXPECT_EQ(a.find('.'), std::string::npos);
+}
+
+std::vector<std::string> Texts(const ui::TComboBox& combo) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < combo.Items().Count(); ++i) texts.push_back(combo.Items()[i]);
+  return texts;
+}
+
+TEST_F(UtilitiesTest, ComboFillersListAndSelect) {
+  ui::TComboBox combo(nullptr);
+  FillComboBox(&combo, {{"A", 1}, {"B", 2}, {"A", 3}}, "C", true, true);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(combo.ItemIndex(), 2);
+  FillComboBox(&combo, {{"A", 1}, {"A", 3}}, "C", false, false);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"A", "A"}));
+  FillComboBox(nullptr, {{"A", 1}}, "A", true, true);
+
+  EXPECT_EQ(FillRealCombo(&combo, {10.5, 20.0}, 20.0, 1, true), 1);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"10.5", "20"}));
+  EXPECT_EQ(FillRealCombo(&combo, {10.5, 20.0}, 7.0, -1, false), -1);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"10.500", "20.000"}));
+  // Whole numbers written without decimals keep their zeros.
+  FillRealCombo(&combo, {20.0, 100.0}, 0.0, 0, true);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"20", "100"}));
 }
 
 }  // namespace
