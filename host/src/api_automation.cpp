@@ -454,6 +454,8 @@ class Root final : public IDraftonRoot {
   }
   void Call15() override { Record(15); }
   void Call69(int /*value*/) override { Record(69); }
+  void EnableTaskAccess(int on) override { dt::EnableTaskAccess(on); }
+  bool TaskAccessEnabled() override { return dt::TaskAccessEnabled(); }
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
   bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {
     return host::RunLoadedLibraryCommand(library, command, params);

@@ -194,6 +194,10 @@ class DT_API IDraftonRoot {
   virtual void Call15() = 0;
   // Dispatch id 69: the host records the call and its argument.
   virtual void Call69(int value) = 0;
+  // Dispatch id 14: the host's task access, off around a library's modal window (0) and on again (1).
+  virtual void EnableTaskAccess(int on) = 0;
+  // Dispatch id 17: whether the host's task access is on.
+  virtual bool TaskAccessEnabled() = 0;
   // Dispatch id 79: loads an application library by its full path (once; later calls answer the same
   // handle); 0 when it cannot be loaded.
   virtual std::int32_t LoadLibrary(const std::string& path) = 0;

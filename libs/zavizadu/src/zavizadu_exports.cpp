@@ -1,4 +1,5 @@
 // The library protocol of zavizadu.dtw.
+#include "api7/com_errors.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "entry/cfg_zavizadu.h"
@@ -15,7 +16,10 @@ namespace {
 
 // The application object: registered while the library is loaded; its going frees the settings.
 struct AppLifetime {
-  AppLifetime() { appbase::SetLibModule(&app); }
+  AppLifetime() {
+    appbase::SetLibModule(&app);
+    api7::SetLibMessageTitle(zavizadu::kLibraryName);
+  }
   ~AppLifetime() {
     zavizadu::DeleteCfg();
     appbase::SetLibModule(nullptr);
