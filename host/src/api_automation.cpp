@@ -258,6 +258,10 @@ class Document2D final : public IDocument2D {
   int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
   }
+  bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
+    return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
+  }
+  bool PopLocalSystem() override { return Doc() && dt::DeleteMtr(); }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
@@ -354,6 +358,8 @@ class Document2D final : public IDocument2D {
   reference CurrentObject() override {
     const host::Document* doc = Doc();
     if (!doc) return 0;
+    // While the host edits a library macro, that macro is the object it hands the library.
+    if (const reference edited = dt::MacroUnderEdit(); edited != 0 && Exists(edited)) return edited;
     const auto& selection = api::Session().selection;
     for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
       if (Exists(it->value())) return it->value();
@@ -563,6 +569,8 @@ class Root final : public IDraftonRoot {
   }
   void Call24() override { Record(24); }
   void Call69(int /*value*/) override { Record(69); }
+  void EnableTaskAccess(int on) override { dt::EnableTaskAccess(on); }
+  bool TaskAccessEnabled() override { return dt::TaskAccessEnabled(); }
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
   bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {
     return host::RunLoadedLibraryCommand(library, command, params);

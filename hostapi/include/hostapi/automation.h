@@ -146,7 +146,8 @@ class DT_API IDocument2D {
   virtual reference LayerOfNumber(int number) = 0;
   // Dispatch id 23: puts an object (a macro with its parts) on the layer of that number.
   virtual bool MoveToLayer(reference object, int number) = 0;
-  // Dispatch id 33: the current object (the one last made or picked); 0 when none.
+  // Dispatch id 33: the current object (the macro under edit while the host edits one, else the one
+  // last made or picked); 0 when none.
   virtual reference CurrentObject() = 0;
   // Dispatch id 136: stores a structure 112 (library file, object name, command, values) with a macro
   // object, beside its parameter block; non-zero when stored. The truth values are recorded.
@@ -169,6 +170,11 @@ class DT_API IDocument2D {
   virtual int CurrentViewNumber(int unused) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its
+  // axes (the host's Mtr); false when it is refused.
+  virtual bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) = 0;
+  // Dispatch id 108: drops the local system pushed last.
+  virtual bool PopLocalSystem() = 0;
 };
 
 // The root.
@@ -227,6 +233,10 @@ class DT_API IDraftonRoot {
   virtual void Call24() = 0;
   // Dispatch id 69: the host records the call and its argument.
   virtual void Call69(int value) = 0;
+  // Dispatch id 14: the host's task access, off around a library's modal window (0) and on again (1).
+  virtual void EnableTaskAccess(int on) = 0;
+  // Dispatch id 17: whether the host's task access is on.
+  virtual bool TaskAccessEnabled() = 0;
   // Dispatch id 79: loads an application library by its full path (once; later calls answer the same
   // handle); 0 when it cannot be loaded.
   virtual std::int32_t LoadLibrary(const std::string& path) = 0;

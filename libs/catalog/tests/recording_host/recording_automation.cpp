@@ -123,6 +123,8 @@ class RecordingRoot final : public IDraftonRoot {
     Note("69 " + std::to_string(value));
     inner_->Call69(value);
   }
+  void EnableTaskAccess(int on) override { inner_->EnableTaskAccess(on); }
+  bool TaskAccessEnabled() override { return inner_->TaskAccessEnabled(); }
   std::int32_t LoadLibrary(const std::string& path) override {
     Note("79");
     return inner_->LoadLibrary(path);
