@@ -123,14 +123,19 @@ function(drafton_library_core name)
 endfunction()
 
 # drafton_application_library(<Name> SOURCES ... [INCLUDE private dirs] [LIBS ...] [DEFINITIONS ...]
-#                             [DATA dir] [FILE word]): <root>/libs/<Name>/<Name>.dtw (or <word>.dtw),
-# with the DATA folder's contents copied beside it.
+#                             [DATA dir] [FILE word] [SHARED_OBJECT]): <root>/libs/<Name>/<Name>.dtw (or
+# <word>.dtw), with the DATA folder's contents copied beside it. SHARED_OBJECT makes <Name>.dll, a
+# shared library other libraries link against at load time that is also an application library.
 function(drafton_application_library name)
-  cmake_parse_arguments(L "" "DATA;FILE" "SOURCES;INCLUDE;LIBS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(L "SHARED_OBJECT" "DATA;FILE" "SOURCES;INCLUDE;LIBS;DEFINITIONS" ${ARGN})
   if(NOT L_FILE)
     set(L_FILE ${name})
   endif()
-  add_library(${name} MODULE ${L_SOURCES})
+  if(L_SHARED_OBJECT)
+    add_library(${name} SHARED ${L_SOURCES})
+  else()
+    add_library(${name} MODULE ${L_SOURCES})
+  endif()
   _drafton_compile_settings(${name})
   target_include_directories(${name} PRIVATE ${L_INCLUDE})
   target_link_libraries(${name} PRIVATE drafton::host ${L_LIBS})
@@ -138,6 +143,9 @@ function(drafton_application_library name)
   set_target_properties(${name} PROPERTIES
     PREFIX "" SUFFIX ".dtw" OUTPUT_NAME ${L_FILE}
     LIBRARY_OUTPUT_DIRECTORY ${DRAFTON_LIBS}/${name})
+  if(L_SHARED_OBJECT)
+    set_target_properties(${name} PROPERTIES SUFFIX ".dll" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
   if(L_DATA)
     drafton_install_data(${name} ${L_DATA} ${DRAFTON_LIBS}/${name})
   endif()

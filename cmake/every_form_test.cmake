@@ -45,9 +45,9 @@ foreach(folder ${SOURCES}/libs ${SOURCES}/programs)
     if(file MATCHES "/tests/")
       continue()
     endif()
-    file(STRINGS ${file} decls REGEX "^class ([A-Z_]+_API )?[A-Za-z_0-9]+( final)? *: *public [A-Za-z_0-9:]+")
+    file(STRINGS ${file} decls REGEX "^class ([A-Z_0-9]+_API )?[A-Za-z_0-9]+( final)? *: *public [A-Za-z_0-9:]+")
     foreach(decl ${decls})
-      string(REGEX MATCH "^class ([A-Z_]+_API )?([A-Za-z_0-9]+)( final)? *: *public ([A-Za-z_0-9:]+)" _ "${decl}")
+      string(REGEX MATCH "^class ([A-Z_0-9]+_API )?([A-Za-z_0-9]+)( final)? *: *public ([A-Za-z_0-9:]+)" _ "${decl}")
       set(class ${CMAKE_MATCH_2})
       string(REGEX REPLACE ".*::" "" base "${CMAKE_MATCH_4}")
       list(APPEND classes ${class})
@@ -57,8 +57,9 @@ foreach(folder ${SOURCES}/libs ${SOURCES}/programs)
 endforeach()
 list(REMOVE_DUPLICATES classes)
 
-# The forms: the toolkit's TForm (VCL) and Form (forms runtime), and whatever derives from a form.
-set(forms TForm Form)
+# The forms: the toolkit's TForm (VCL), Form (forms runtime) and TDialog (OWL), and whatever derives
+# from a form.
+set(forms TForm Form TDialog)
 set(grown TRUE)
 while(grown)
   set(grown FALSE)
@@ -75,7 +76,7 @@ while(grown)
     endforeach()
   endforeach()
 endwhile()
-list(REMOVE_ITEM forms TForm Form)
+list(REMOVE_ITEM forms TForm Form TDialog)
 
 # A form some other form derives from is a base, shown through them.
 string(REPLACE "," ";" unreached "${UNREACHED}")

@@ -10,7 +10,14 @@ namespace host {
 std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   const bool bareName = nameOrPath.find('/') == std::string::npos && nameOrPath.find('\\') == std::string::npos &&
                         platform::ExtractFileExt(nameOrPath).empty();
-  if (bareName) return platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dtw");
+  if (bareName) {
+    // A folder's application library is its .dtw; a folder without one may hold a shared library
+    // that is also an application library (Name.dll). A .dll beside a .dtw stays that one's helper.
+    const std::string dtw = platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dtw");
+    if (!platform::ResolvePath(dtw).empty()) return dtw;
+    const std::string dll = platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dll");
+    return platform::ResolvePath(dll).empty() ? dtw : dll;
+  }
   const bool relative = !nameOrPath.empty() && nameOrPath[0] != '/' && nameOrPath.find(':') == std::string::npos;
   if (relative && platform::ResolvePath(nameOrPath).empty()) {
     const std::string inLibs = platform::FullPath(dt::kFolderLibs, nameOrPath);

@@ -9,7 +9,7 @@ namespace drafton {
 int CommandsVerb(const std::vector<std::string>& args) {
   if (args.size() != 1 || args[0] == "--help") {
     std::cout << "usage: drafton commands LIBRARY\n"
-                 "  LIBRARY is a library's name (its folder under the host's libs folder) or a .dtw path.\n"
+                 "  LIBRARY is a library's name (its folder under the host's libs folder) or a .dtw (or .dll) path.\n"
                  "  Prints the library's name, menu id, menu items with their commands and the toolbar.\n";
     return args.size() == 1 ? 0 : 2;
   }

@@ -15,6 +15,7 @@ void SessionContext::Reset() {
   windowDrawings.clear();
   windowSlides.clear();
   backgroundColor = 0xFFFFFF;
+  viewZoom = {};
   spcFound.clear();
   spcNext = 0;
   macroUnderEdit = ObjectRef{};

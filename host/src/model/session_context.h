@@ -40,6 +40,11 @@ struct SessionContext {
   ObjectRef macroUnderEdit;
   std::map<int, int> automationCalls;
   int backgroundColor = 0xFFFFFF;  // the drawing windows' background, 0xRRGGBB
+  // The window's zoom (hostapi/view_zoom.h): set once a library zooms.
+  struct ViewZoom {
+    bool set = false;
+    double x = 0, y = 0, scale = 1;
+  } viewZoom;
 
   // The objects of a group handed over to another document, roots before their parts.
   std::vector<Object> handedOver;

@@ -84,6 +84,9 @@ struct RequestInfo;
 // dynamic (1 for a movement, 0 for a pick or a menu command). Answers 1 to go on, 0 to end.
 using CursorCallback = int (*)(int command, double* x, double* y, RequestInfo* request, void* phantom,
                                int dynamic);
+// Command-window callback: a command of the window's menu and the request (whose menu the callback
+// may swap, telling RequestChanged). Answers 1 to keep the window open, 0 to close it.
+using CommandWindowCallback = int (*)(int command, RequestInfo* request);
 // Placement callback: the same with the angle after the point.
 using PlacementCallback = int (*)(int command, double* x, double* y, double* angle, RequestInfo* request,
                                   void* phantom, int dynamic);
@@ -112,6 +115,10 @@ struct RequestInfo {
   // kRequestPhantomRectangle: a rectangle follows the cursor from (phantomX, phantomY); 0: none.
   int phantomKind = 0;
   double phantomX = 0, phantomY = 0;
+  // The command window's callback (hostapi/command_window.h) and the library's number of the menu
+  // it shows (a resource id of the library's own).
+  CommandWindowCallback commandCallback = nullptr;
+  int menuId = 0;
 };
 
 inline constexpr int kRequestPhantomRectangle = 3;

@@ -41,6 +41,8 @@ void TApplication::QueueRelease(TForm* form) {
   if (std::find(released_.begin(), released_.end(), form) == released_.end()) released_.push_back(form);
 }
 
+void TApplication::Post(std::function<void()> call) { posted_.push_back(std::move(call)); }
+
 void TApplication::ProcessMessages() {
   // A form still shown (a modal form whose run is ending) is freed on a later pass.
   std::vector<TForm*> now;
@@ -48,6 +50,10 @@ void TApplication::ProcessMessages() {
   for (TForm* form : released_) (form->Visible() || form->Modal() ? later : now).push_back(form);
   released_ = later;
   for (TForm* form : now) delete form;
+  // A posted call may post again: that one waits for the next pass.
+  std::vector<std::function<void()>> posted;
+  posted.swap(posted_);
+  for (auto& call : posted) call();
   for (int i = 0; i < Screen().FormCount(); ++i) Screen().Forms(i)->PaintPendingControls();
   if (OnIdle) OnIdle();
 }

@@ -156,7 +156,10 @@ PointAnswer Driver::AskPoint(const PointRequest& request) {
   if (!request.commands.empty()) shown = "[" + request.commands + "] " + shown;
   if (request.rectangle)
     shown += " (rectangle from " + platform::FormatG(request.fromX) + " " + platform::FormatG(request.fromY) + ")";
-  const Answer a = TakeAnswer(request.kind == PointRequest::kPlacement ? kPlacementRequest : kCursorRequest, shown);
+  const char* kind = request.kind == PointRequest::kPlacement       ? kPlacementRequest
+                     : request.kind == PointRequest::kCommandWindow ? kCommandWindowRequest
+                                                                    : kCursorRequest;
+  const Answer a = TakeAnswer(kind, shown);
   PointAnswer p;
   if (a.value.is_null()) return p;
   const json& v = a.value;

@@ -44,6 +44,9 @@ class UI_API TApplication : public TComponent {
 
   // Internal: a form asked to be freed later.
   void QueueRelease(TForm* form);
+  // A call made once the current input has been handled (a message posted to a window), in the
+  // order posted; ProcessMessages makes it.
+  void Post(std::function<void()> call);
 
  private:
   std::string title_;
@@ -51,6 +54,7 @@ class UI_API TApplication : public TComponent {
   int handle_ = 0;
   TForm* mainForm_ = nullptr;
   std::vector<TForm*> released_;
+  std::vector<std::function<void()>> posted_;
 };
 
 UI_API TApplication& Application();

@@ -84,7 +84,7 @@ struct PointRequest {
     std::string caption;
     int level = 0;
   };
-  enum Kind { kCursor, kPlacement } kind = kCursor;
+  enum Kind { kCursor, kPlacement, kCommandWindow } kind = kCursor;
   std::string prompt;
   std::vector<MenuCommand> menu;  // the process's context menu
   std::string commands;           // a text standing for the commands, when the process has one
@@ -155,6 +155,7 @@ inline constexpr const char* kMaterialRequest = "material";
 inline constexpr const char* kSheetFormatRequest = "sheet-format";
 inline constexpr const char* kCursorRequest = "cursor";
 inline constexpr const char* kPlacementRequest = "placement";
+inline constexpr const char* kCommandWindowRequest = "commandwindow";  // a cursor request's shape, menus only
 inline constexpr const char* kOpenFileRequest = "openfile";
 inline constexpr const char* kSaveFileRequest = "savefile";
 inline constexpr const char* kStockrefRequest = "stockref";

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/grid_params.h"
+#include "girdex/sarray.h"
+#include "module/exports.h"
+#include "records/records.h"
+
+// The last-used parameters of every kind of element, a few options and a copy of the drawing's
+// project data: the one configuration object of the process, kept in girdex.cfg (settings folder).
+class GIRDEX1_API CfgFile {
+ public:
+  // The optional blocks of the file, in the order of their presence flags.
+  enum Block : int {
+    kProfile, kSimple, kButt, kCross, kShoe, kSpider, kProject, kGusset,
+    kGrid0, kGrid1, kGrid2, kGrid3, kGrid4, kGrid5, kBlockCount
+  };
+
+  CfgFile();
+  ~CfgFile();
+  CfgFile(const CfgFile&) = delete;
+  CfgFile& operator=(const CfgFile&) = delete;
+
+  static CfgFile cfgFile;
+
+  // Reads girdex.cfg once per process.
+  void ReadCfgFile();
+  // Writes the whole file anew (atomically: a failed write leaves the old file); 1 when written.
+  int WriteCfgFile();
+  // Reads a file's bytes as ReadCfgFile reads girdex.cfg (readDone aside); false when the bytes were
+  // damaged (message 11148 shown, defaults in force).
+  bool ReadBytes(const std::string& bytes);
+  std::string WriteBytes() const;
+  static std::string FilePath();
+
+  void InitFlags();
+  void Init();
+  void InitProfile();
+  void InitSimpleUnit();
+  void InitJointUnit();
+  void InitCrossUnit();
+  void InitShoeUnit();
+  void InitSpiderUnit();
+  void InitFashionUnit();
+  void InitGrid();
+
+  void GetProfileParam(ProfileStruct& p);
+  void SetProfileParam(const ProfileStruct& p);
+  void GetSimpleParam(UnitBaseStruct& base, int& boltCount);
+  void SetSimpleParam(const UnitBaseStruct& base, int boltCount);
+  void GetCrossParam(UnitBaseStruct& base, CrosUnitStruct& cross);
+  void SetCrossParam(const UnitBaseStruct& base, const CrosUnitStruct& cross);
+  void GetJointUnitParam(JointStruct& joint, UnitBaseStruct& base);
+  void SetJointUnitParam(const JointStruct& joint, const UnitBaseStruct& base);
+  void GetSpiderUnitParam(UnitBaseStruct& base, SpiderStruct& spider);
+  void SetSpiderUnitParam(const UnitBaseStruct& base, const SpiderStruct& spider);
+  void GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex::SArray<ShoeProfileStruct>& list, int i);
+  void SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
+                    const girdex::SArray<ShoeProfileStruct>& list);
+  void GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex::SArray<FashionStruct>& list,
+                           int i);
+  void SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
+                           const girdex::SArray<FashionStruct>& list);
+  // Kinds 0 to 5: the records of config/grid_params.h. Another kind does nothing.
+  void GetGridParam(void* record, int kind);
+  void SetGridParam(const void* record, int kind);
+
+  std::uint8_t readDone = 0;
+  std::string profileFolder;
+  std::string controlLogPath;
+  std::int32_t zoomStep = 500;
+  std::uint8_t blockPresent[kBlockCount] = {};
+  ProfileStruct profileDefaults{};
+  UnitBaseStruct simpleBase{};
+  std::int32_t simpleBoltCount = 1;
+  JointStruct buttJoint{};
+  UnitBaseStruct buttBase{};
+  UnitBaseStruct crossBase{};
+  CrosUnitStruct crossJoint;
+  UnitBaseStruct shoeBase{};
+  ShoeUnitStruct shoeJoint;
+  girdex::SArray<ShoeProfileStruct> shoeProfiles{0, 1};
+  SpiderStruct spiderJoint{};
+  UnitBaseStruct spiderBase{};
+  UnitBaseStruct gussetBase{};
+  FashionBaseStruct gussetPlate{};
+  girdex::SArray<FashionStruct> gussetProfiles{0, 1};
+  std::uint8_t processAll = 0;
+  std::uint8_t openCreated = 1;
+  BaseData projectData{};
+  girdex1::GridWidthsParam grid0{100, 200};
+  girdex1::SegmentLengthParam grid1{100};
+  girdex1::Segment2Param grid2;
+  girdex1::SegmentValueParam grid3{100, 0, 0};
+  girdex1::SegmentValueParam grid4{100, 0, 0};
+  girdex1::Segment5Param grid5;
+};

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+
+#include "girdex/sarray.h"
+#include "hostapi/types.h"
+#include "ui/owl/dialog.h"
+
+// The segments of a lattice scheme: one panel each between two heights along the legs, drawn in a
+// frame whose origin is the left leg's point at the panel's bottom (x right, y up, mm).
+namespace girdex1 {
+
+class Grid;
+
+// Flag bits (by value) of the kinds.
+inline constexpr std::uint16_t kFlagUpper = 1;          // B, C, D, E: upper horizontal
+inline constexpr std::uint16_t kFlagLowerBC = 2;        // B, C: lower horizontal
+inline constexpr std::uint16_t kFlagBraceLeft = 4;      // B: the brace starts on the left leg
+inline constexpr std::uint16_t kFlagToLower = 4;        // C: the gusset reaches the lower horizontal
+inline constexpr std::uint16_t kFlagEvenD = 2;          // D: sprengels spaced evenly
+inline constexpr std::uint16_t kFlagMiddle = 2;         // E: middle horizontal
+inline constexpr std::uint16_t kFlagLowerE = 4;         // E: lower horizontal
+inline constexpr std::uint16_t kFlagLowerEven = 8;      // E: sprengels below the crossing evenly
+inline constexpr std::uint16_t kFlagUpperEven = 16;     // E: sprengels above the crossing evenly
+
+// Kind A: the base of every kind; it draws the two leg pieces only.
+class Segment {
+ public:
+  explicit Segment(Grid* grid) : grid(grid) {}
+  virtual ~Segment() = default;
+  Segment(const Segment&) = delete;
+  Segment& operator=(const Segment&) = delete;
+
+  virtual std::uint8_t Kind() const;
+  // 1 upper, 2 middle, any other lower horizontal.
+  virtual bool HasHorizontal(int position) const;
+  // Edits the segment (kind A through the host's number prompt); true when the person accepted.
+  virtual bool Edit(ui::owl::TWindow* parent);
+  // Copies another segment of the same class, host handles included; another class: nothing.
+  virtual void Assign(const Segment& other);
+  // A new segment of the same class for `grid` (its own when null), assigned from this one.
+  virtual Segment* Clone(Grid* grid) const;
+  // Draws for the leg angle and the base width; the segment's group.
+  virtual dt::reference Draw(double angle, double baseWidth);
+  // Whether the segment draws the horizontal of its lower (true) or upper (false) edge.
+  virtual bool SharedHorizontal(bool lower) const;
+  virtual void LoadDefaults();
+  virtual void SaveDefaults();
+
+  // -1 forgets the host objects unseen; 0 deletes them all; another mode only the leg pieces.
+  void Erase(int mode);
+  void Highlight(bool on);
+  void SetGeometry(double angle);
+  // The height at which the panel's diagonals cross.
+  double CrossingHeight(double angle);
+
+  Grid* grid;
+  float length = 100;
+  dt::reference group = 0;
+  dt::reference rightPiece = 0;
+  dt::reference leftPiece = 0;
+  double dx = 0, dy = 0;
+  double baseWidth = 0;
+
+ protected:
+  // The leg pieces and the (empty) group, dx, dy and the base width set.
+  dt::reference DrawBase(double angle, double baseWidth);
+  // A line of the segment, put into its group.
+  void Line(double x1, double y1, double x2, double y2);
+  void UpperHorizontal() { Line(dx, dy, baseWidth - dx, dy); }
+  void LowerHorizontal() { Line(0, 0, baseWidth, 0); }
+  // One pair of mirrored sprengels at a node (Algorithms of the kinds D and E).
+  void DrawSprengel(double step, double lineY, double lineX1, double lineX2, double direction, float apexX);
+};
+
+// Kind E: an X brace with sprengels below and above the crossing.
+class Segment1 : public Segment {
+ public:
+  explicit Segment1(Grid* grid) : Segment(grid) {}
+  std::uint8_t Kind() const override;
+  bool HasHorizontal(int position) const override;
+  bool Edit(ui::owl::TWindow* parent) override;
+  void Assign(const Segment& other) override;
+  Segment* Clone(Grid* grid) const override;
+  dt::reference Draw(double angle, double baseWidth) override;
+  bool SharedHorizontal(bool lower) const override;
+  void LoadDefaults() override;
+  void SaveDefaults() override;
+
+  std::uint16_t flags = kFlagLowerEven | kFlagUpperEven;
+  girdex::SArray<float> lowerSpans{0, 1};
+  girdex::SArray<float> upperSpans{0, 1};
+};
+
+// Kind B: one brace.
+class Segment2 : public Segment {
+ public:
+  explicit Segment2(Grid* grid) : Segment(grid) {}
+  std::uint8_t Kind() const override;
+  bool HasHorizontal(int position) const override;
+  bool Edit(ui::owl::TWindow* parent) override;
+  void Assign(const Segment& other) override;
+  Segment* Clone(Grid* grid) const override;
+  dt::reference Draw(double angle, double baseWidth) override;
+  bool SharedHorizontal(bool lower) const override;
+  void LoadDefaults() override;
+  void SaveDefaults() override;
+
+  std::uint16_t flags = 0;
+  float braceDistance = 0;
+};
+
+// Kind C: a gusset hanging from the top corners.
+class Segment3 : public Segment {
+ public:
+  explicit Segment3(Grid* grid) : Segment(grid) {}
+  std::uint8_t Kind() const override;
+  bool HasHorizontal(int position) const override;
+  bool Edit(ui::owl::TWindow* parent) override;
+  void Assign(const Segment& other) override;
+  Segment* Clone(Grid* grid) const override;
+  dt::reference Draw(double angle, double baseWidth) override;
+  bool SharedHorizontal(bool lower) const override;
+  void LoadDefaults() override;
+  void SaveDefaults() override;
+
+  std::uint16_t flags = 0;
+  float gussetHeight = 0;
+};
+
+// Kind D: a chevron brace with sprengels.
+class Segment4 : public Segment {
+ public:
+  explicit Segment4(Grid* grid) : Segment(grid) {}
+  std::uint8_t Kind() const override;
+  bool HasHorizontal(int position) const override;
+  bool Edit(ui::owl::TWindow* parent) override;
+  void Assign(const Segment& other) override;
+  Segment* Clone(Grid* grid) const override;
+  dt::reference Draw(double angle, double baseWidth) override;
+  bool SharedHorizontal(bool lower) const override;
+  void LoadDefaults() override;
+  void SaveDefaults() override;
+
+  std::uint16_t flags = kFlagEvenD;
+  girdex::SArray<float> spans{0, 1};
+};
+
+}  // namespace girdex1

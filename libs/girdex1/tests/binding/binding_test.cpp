@@ -1,0 +1,23 @@
+// Girdex1 is one shared object per process: linked at load time and loaded again by path, it keeps
+// one configuration object.
+#include <gtest/gtest.h>
+
+#include "config/cfg_file.h"
+#include "module/services.h"
+#include "platform/module.h"
+
+namespace {
+
+TEST(Girdex1Binding, LinkedAndLoadedByPathItIsOneModuleWithOneConfiguration) {
+  platform::Module byPath(GIRDEX1_DLL);
+  ASSERT_TRUE(byPath.IsOpen()) << byPath.Error();
+  auto cfg = byPath.Function<CfgFile* (*)()>("_CFG");
+  ASSERT_NE(cfg, nullptr);
+  EXPECT_EQ(cfg(), _CFG());
+  EXPECT_EQ(_CFG(), &CfgFile::cfgFile);
+  // What the shared object does not mark for export stays inside it.
+  EXPECT_EQ(byPath.Symbol("_ZN7girdex19TimeStampEv"), nullptr);
+  EXPECT_NE(byPath.Symbol("RANDNUMBER"), nullptr);
+}
+
+}  // namespace
