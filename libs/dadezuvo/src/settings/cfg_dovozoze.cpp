@@ -93,8 +93,11 @@ void CCfgDovozoze::ExchangeConfig(bool write) {
   ExchangeText(kConfigSection, "TYPE_ID_CABLE", &typeIdCable, "ЭО#001#001", write);
   ExchangeText(kConfigSection, "TYPE_ID_LAMP", &typeIdLamp, "ЭО#003#001", write);
   ExchangeText(kConfigSection, "TYPE_ID_MARKING", &typeIdMarking, "ЭО#001#000", write);
-  for (std::size_t k = 0; k < kCatalogKeys.size(); ++k)
+  for (std::size_t k = 0; k < kCatalogKeys.size(); ++k) {
     ExchangeText(kCatalogKeys[k], kObjLibsKey, &catalogLists[k], kCatalogDefaults[k], write);
+    // A list emptied by hand would open the catalogue with nothing in it: the default comes back.
+    if (!write && catalogLists[k].empty()) catalogLists[k] = kCatalogDefaults[k];
+  }
 }
 
 void CCfgDovozoze::ExchangeParamCalc(bool write) {
