@@ -1,14 +1,10 @@
 #include "rooms/room_records.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
-#include "binding/host_binding.h"
+#include "dadezuvo_host_test.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "libkit/testing/host_test.h"
-#include "platform/host_executable.h"
 #include "rooms/vore_room_param.h"
 
 namespace dadezuvo {
@@ -27,21 +23,12 @@ class ShortBlock final : public appbase::CMacroParam {
   std::string c = "x";
 };
 
-class RoomReaderTest : public libkit::testing::HostTest {
+class RoomReaderTest : public testing::DadezuvoHostTest {
  protected:
-  RoomReaderTest() : HostTest("dadezuvo-rooms") {}
   void SetUp() override {
-    HostTest::SetUp();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton");
-    appbase::ReleaseHostBindings();
+    DadezuvoHostTest::SetUp();
     NewSheet();
     ASSERT_TRUE(appbase::AttachActiveDocument());
-  }
-  void TearDown() override {
-    appbase::ReleaseHostBindings();
-    platform::SetHostExecutablePath("");
-    HostTest::TearDown();
   }
   static dt::reference NewMacro() {
     dt::Macro(0);
