@@ -11,6 +11,10 @@ namespace dadezuvo {
 // base layer the library's folder, texts and help.
 class CDovozozeApp final : public appbase::CLibModule {
  public:
+  // The library folder: the module's own, or, once the host is bound and the module is installed in
+  // the host's libraries, the host's answer for that folder (a run's own copy), so that the settings
+  // and scratch files a run writes never go into the installation.
+  std::string GetLibDir() const override;
   std::string ResourceString(int id) const override;
   void ShowLibHelp(int context) const override;
 
@@ -24,11 +28,13 @@ class CDovozozeApp final : public appbase::CLibModule {
 
  private:
   bool initialised_ = false;
+  mutable std::string boundLibDir_;
 };
 
 // The one application object, registered with the base layer when first asked for.
 CDovozozeApp& App();
 
 inline constexpr const char* kHelpFile = "Dadezuvo.hlp";
+inline constexpr const char* kLibraryFolder = "Dadezuvo";
 
 }  // namespace dadezuvo

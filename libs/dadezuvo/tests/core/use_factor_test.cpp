@@ -144,3 +144,30 @@ TEST_F(LightingTablesTest, AMissingFileLeavesEveryListEmpty) {
 
 }  // namespace
 }  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+// The tables the library ships: every curve type at every room index for each reflectance set.
+TEST(ShippedTablesTest, ServeEveryCurveTypeAtTheReflectanceSets) {
+  LightingTables tables;
+  ASSERT_TRUE(tables.Load(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
+  ASSERT_EQ(tables.reflectances.size(), 4u);
+  EXPECT_EQ(tables.reserveFactors, (std::vector<std::string>{"1.3", "1.4", "1.5", "1.8"}));
+  EXPECT_EQ(tables.irregularityFactors.size(), 3u);
+  for (const char* curve : {"Д", "Г", "К", "Л", "Ш", "М", "С"}) {
+    for (const ReflectanceSet& set : tables.reflectances) {
+      const UseFactorResult r =
+          CalcUseFactor(tables.useFactors, 6, 4, 3, 0.8, curve, {set.ceiling, set.wall, set.floor}, true);
+      ASSERT_EQ(r.code, kGroupOk) << curve;
+      EXPECT_FALSE(r.byPrefix) << curve;
+      EXPECT_GE(r.eta, 0.2);
+      EXPECT_LE(r.eta, 0.8);
+      EXPECT_GT(r.eta0, 0);
+      EXPECT_LE(r.eta0, r.eta);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dadezuvo
