@@ -171,3 +171,32 @@ TEST(ShippedTablesTest, ServeEveryCurveTypeAtTheReflectanceSets) {
 
 }  // namespace
 }  // namespace dadezuvo
+
+#include "tables/reflectance_choice.h"
+
+namespace dadezuvo {
+namespace {
+
+TEST(ReflectanceChoiceTest, TheSettingsSetIsAppendedOnceWhenNoLabelMatches) {
+  const std::vector<ReflectanceSet> sets = {{"70 / 50 / 30", 0.7, 0.5, 0.3}, {"0.8 / 0.8 / 0.3", 0.8, 0.8, 0.3}};
+  CGroupParams settings;
+  settings.dKO1 = "0.8";
+  settings.dKO2 = "0.8";
+  settings.dKO3 = "0.3";
+  ReflectanceChoice matched = ChooseReflectances(sets, settings);
+  EXPECT_EQ(matched.sets.size(), 2u);
+  EXPECT_EQ(matched.selected, 1);
+
+  settings.dKO1 = "0,6";
+  ReflectanceChoice added = ChooseReflectances(sets, settings);
+  ASSERT_EQ(added.sets.size(), 3u);
+  EXPECT_EQ(added.selected, 2);
+  EXPECT_EQ(added.sets[2].label, "0,6 / 0.8 / 0.3");
+  EXPECT_DOUBLE_EQ(added.sets[2].ceiling, 0.6);
+
+  // Without tables the combo holds the settings' set alone.
+  EXPECT_EQ(ChooseReflectances({}, settings).sets.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dadezuvo
