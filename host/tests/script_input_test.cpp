@@ -39,6 +39,8 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"commands": [{"select": [0]}]})", "a selection names library macros from 1"},
       {R"({"commands": [{"move": [1]}]})", "a move gives the offset"},
       {R"({"commands": [{"rotate": 1, "angle": 90}]})", "a turn names a macro from 1, a centre and an angle"},
+      {R"({"texts": ["a"]})", "\"texts\" must map library texts"},
+      {R"({"texts": {"a": 1}})", "must be a text"},
       {R"({"commands": [{"view": 0, "to": [1, 2]}]})", "a view move names a view from 1"},
       {R"({"commands": [{"view": 2, "to": [1]}]})", "a view move names a view from 1"},
   };
@@ -59,6 +61,9 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   const auto edit = host::ParseSessionScript(R"({"commands": [{"edit": 3}]})", ".");
   ASSERT_EQ(edit.commands.size(), 1u);
   EXPECT_EQ(edit.commands[0].editMacro, 3);
+  // The host's replacements of library texts.
+  const auto texts = host::ParseSessionScript(R"({"texts": {"Справка": "Help", "": "x"}})", ".");
+  EXPECT_EQ(texts.texts, (std::vector<std::pair<std::string, std::string>>{{"", "x"}, {"Справка", "Help"}}));
   // The host's own tools need no library of the script.
   const auto tools = host::ParseSessionScript(
       R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90},

@@ -5,7 +5,7 @@
 #include "appbase_test_support.h"
 #include "binding/lib_strings.h"
 #include "host/inspect.h"
-#include "host/testing/host_texts.h"
+#include "host/testing/translations.h"
 #include "platform/help.h"
 #include "ui/driver.h"
 
@@ -45,8 +45,8 @@ TEST_F(BindingTest, WithoutTheAutomationModuleNothingIsBoundAndCallsReachNoHost)
 TEST_F(BindingTest, LibraryTextsComeFromTheHostWhenItReplacesThem) {
   ASSERT_TRUE(BindHost());
   module_.strings = {{1, "Свой текст"}, {2, "Заменяемый"}};
-  host::testing::SetHostText("Заменяемый", "Текст хоста");
-  host::testing::SetHostText("", "Только у хоста");
+  host::testing::SetTranslation("Заменяемый", "Текст хоста");
+  host::testing::SetTranslation("", "Только у хоста");
   EXPECT_EQ(LoadLibString(1), "Свой текст");
   EXPECT_EQ(LoadLibString(2), "Текст хоста");
   EXPECT_EQ(LoadLibString(3), "Только у хоста");  // no resource text, but the host has one for it

@@ -4,7 +4,8 @@
 
 #include "hostapi/export.h"
 
-// The host's text conversion table as a test sets it (ConvertLibText, ConvertLangWindow).
+// The host's text conversion table as a test sets it (ConvertLibText, ConvertLangWindow, and the
+// automation root's replacement of library texts, its 74).
 namespace host::testing {
 
 DT_API void SetTranslation(const std::string& text, const std::string& translation);
