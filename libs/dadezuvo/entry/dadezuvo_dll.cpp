@@ -3,6 +3,7 @@
 #include "frame/dovozoze_app.h"
 #include "frame/lib_strings_table.h"
 #include "frame/library_entry.h"
+#include "frame/menu_resources.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 
@@ -27,4 +28,14 @@ DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return dadezuvo::LibTool
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { dadezuvo::RunLibraryEntry(static_cast<int>(command)); });
+}
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  if (count) *count = static_cast<int>(dadezuvo::CommandMenu().size());
+  return dadezuvo::CommandMenu().data();
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  if (count) *count = static_cast<int>(dadezuvo::ToolbarCommands().size());
+  return dadezuvo::ToolbarCommands().data();
 }

@@ -65,6 +65,16 @@ TEST_F(LibraryEntryTest, IdentifiesItself) {
                "Библиотека проектирования систем электроосвещения: ЭО");
 }
 
+TEST_F(LibraryEntryTest, OffersItsMenuAndToolbarInTheirOrder) {
+  Load();
+  std::vector<int> menu;
+  for (const auto& line : library_->Menu()) menu.push_back(line.command);
+  EXPECT_EQ(menu, (std::vector<int>{107, 109, 108, 100, 101, 102, 104, 106, 110, 111, 112, 113}));
+  EXPECT_EQ(library_->Menu()[4].caption, "Помещение");
+  EXPECT_EQ(library_->Toolbar(),
+            (std::vector<std::uint16_t>{100, 101, 102, 104, 106, 107, 108, 109, 110, 111, 112, 113}));
+}
+
 TEST_F(LibraryEntryTest, TheRoomCommandRunsTheBuildingPlanLibraryAndPreparesNothing) {
   WithVore();
   Load();
