@@ -11,6 +11,7 @@
 #include "equipment/duct_fans.h"
 #include "equipment/fire_damper_rows.h"
 #include "equipment/fire_dampers.h"
+#include "equipment/radial_fan.h"
 #include "equipment/roof_fan.h"
 #include "equipment/silencer_code.h"
 #include "equipment/silencers.h"
@@ -103,6 +104,19 @@ TEST_F(DamagedEquipmentBlocksTest, SilencerCodesOfAnyStoredPurposeAndDesignStore
   // The word keeps the low sixteen bits of the code, as a code in range keeps them all.
   EXPECT_EQ(vent::EncodeSilencerCode(1, 2, 0), 1200);
   EXPECT_EQ(vent::EncodeSilencerCode(40, 0, 0), static_cast<std::int16_t>(40000));
+}
+
+TEST_F(DamagedEquipmentBlocksTest, TheRadialFanLooksUpItsStoredRowFromARecordOfNoNumbers) {
+  // The lookup takes the record's flow, pressure, design and purpose as whole numbers.
+  CVentRad fan, back;
+  ReadDamaged<RadialFanBlock>(fan, back, [](RadialFanBlock&) {});
+  int calls = 0;
+  SetRadialFanDialog([&](int, vent::CElemData&, CParamVentRad&) { return ++calls, false; });
+  back.data.dimension3 = kHuge, back.data.conn3.height = -kHuge, back.data.dimension2 = kHuge, back.data.length = kNaN;
+  CVentRad shown;
+  shown.ShowStoredParams(back.data);
+  SetRadialFanDialog(nullptr);
+  EXPECT_EQ(calls, 0);  // no catalogue here: nothing opens
 }
 
 }  // namespace
