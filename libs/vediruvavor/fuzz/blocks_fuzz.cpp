@@ -1,5 +1,5 @@
-// The stored blocks of the placed fittings: the first byte chooses the type, the rest is the
-// block a macro holds. A block that reads is read back from the host as the library reads a placed
+// The stored blocks of the placed elements, fittings and equipment: the first byte chooses the type,
+// the rest is the block a macro holds. A block that reads is read back from the host as the library reads a placed
 // element, and what it stores reads again.
 #include <cstdint>
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "base/frame.h"
 #include "elements/element.h"
+#include "equipment/equipment_registry.h"
 #include "hostapi/api2d.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     r.type = dt::kDocFragment;
     dt::CreateDocument(r);
     vent::Frame::Instance().EnsureObjects();
+    vent::equip::RegisterEquipment();
     return true;
   }();
   (void)once;

@@ -14,6 +14,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -44,7 +45,7 @@ CVentOs::CVentOs() {
 }
 
 void CVentOs::ApplyRow() {
-  data.variant = static_cast<std::int16_t>(static_cast<int>(row.N_Vent * 100.0 + 0.5));
+  data.variant = static_cast<std::int16_t>(libkit::WholeOr0<int>(row.N_Vent * 100.0 + 0.5));
   data.conn1.width = data.conn2.width = row.D;
   data.conn1.height = data.conn2.height = 0;
   data.length = row.H;

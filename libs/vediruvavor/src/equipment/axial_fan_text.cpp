@@ -4,6 +4,7 @@
 #include "equipment/equipment_ids.h"
 #include "equipment/fan_spec_text.h"
 #include "fittingdlg/fitting_texts.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -18,7 +19,7 @@ void CVentOs::SpecText(std::string& name, std::string& designation, bool oneLine
   name = TheText(kAxialFanName);
   if (!oneLine) name += "\r\n" + mk;
   const bool powered = row.P >= kNoPower;
-  const int isolators = static_cast<int>(row.kol_vizol + 0.5);
+  const int isolators = libkit::WholeOr0<int>(row.kol_vizol + 0.5);
   if (powered) {
     name += MotorSpecText(oneLine, grouped, row.P, row.n);
     if (isolators > 0) name += "\r\n";

@@ -1,6 +1,7 @@
 #include "equipment/cell_texts.h"
 
 #include <cstdio>
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 
@@ -32,7 +33,7 @@ std::string RealText(double value, int digits) {
 
 std::string IntText(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%i", static_cast<int>(value));
+  std::snprintf(text, sizeof text, "%i", libkit::WholeOr0<int>(value));
   return text;
 }
 

@@ -19,6 +19,7 @@
 #include "fittingdlg/preview_element.h"
 #include "regulator_chart.h"
 #include "ui/form_kit.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -34,7 +35,7 @@ constexpr const char* kChamberKindHints[4] = {"Круг-Круг", "Круг-П�
                                        "Прямоугольник-Прямоугольник"};
 constexpr const char* kChamberKindCaptions[4] = {"КК", "КП", "ПК", "ПП"};
 
-int CamRounded(double v) { return static_cast<int>(v + 0.5); }
+int CamRounded(double v) { return libkit::WholeOr0<int>(v + 0.5); }
 std::string CamRoundedText(double v) { return std::to_string(CamRounded(v)); }
 
 bool ChamberComboHas(ui::TComboBox& combo, const std::string& text) { return combo.Items().IndexOf(text) >= 0; }
@@ -530,7 +531,7 @@ void TCameraDlg::UpdateGrid() {
   SetGridText(col++, CamRounded(r.qmin) == 0 && CamRounded(r.qmax) == 0 ? std::string(" - ")
                                                                    : CamRoundedText(r.qmin) + " - " + CamRoundedText(r.qmax));
   SetGridTitle(col, TheText(kTextBodyMaterial));
-  SetGridText(col++, MaterialName(r.material, static_cast<int>(r.s3)));
+  SetGridText(col++, MaterialName(r.material, libkit::WholeOr0<int>(r.s3)));
   SetGridTitle(col, TheText(kTextChamberMass));
   SetGridText(col++, CamRoundedText(r.m));
 }

@@ -12,6 +12,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_bytes.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -90,7 +91,7 @@ std::vector<std::uint8_t> CPlaphCir::WriteBlock() const {
     b.dL = static_cast<float>(data.length);
     b.flowPerDiffuser = static_cast<float>(data.conn3.width);
     SetFieldText(b.chamber, sizeof b.chamber, FieldText(data.text2, sizeof data.text2).substr(0, sizeof b.chamber - 1));
-    b.count = static_cast<std::int32_t>(data.thickness);
+    b.count = libkit::WholeOr0<std::int32_t>(data.thickness);
     PutChartValues(b, data);
   });
 }

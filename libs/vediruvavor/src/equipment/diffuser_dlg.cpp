@@ -14,6 +14,7 @@
 #include "platform/codepage.h"
 #include "ui/form_kit.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kDdRoundButton = 0, kDdSquareButton = 1, kDdRectButton = 2;
 constexpr int kDdDiffuserColumns = 7;
 
 int CodeDd(const char* field, std::size_t size) { return std::atoi(FieldText(field, size).c_str()); }
-std::string IntStringDd(double v) { return std::to_string(static_cast<int>(v + 0.5)); }
+std::string IntStringDd(double v) { return std::to_string(libkit::WholeOr0<int>(v + 0.5)); }
 
 int ButtonOfDd(FaceShape shape) {
   return shape == FaceShape::Round ? kDdRoundButton : shape == FaceShape::Square ? kDdSquareButton : kDdRectButton;
@@ -205,7 +206,7 @@ void TPlaphCirDlg2::UpdateGrid() {
   SetGridTitle(col, TheText(kTextFlowRange));
   SetGridText(col++, IntStringDd(current.Qmin) + " - " + IntStringDd(current.Qmax));
   SetGridTitle(col, TheText(kTextGrilleBodyMaterial));
-  SetGridText(col++, MaterialName(CodeDd(current.IdMt, sizeof current.IdMt), static_cast<int>(current.s) > 0));
+  SetGridText(col++, MaterialName(CodeDd(current.IdMt, sizeof current.IdMt), libkit::WholeOr0<int>(current.s) > 0));
   SetGridTitle(col, TheText(kTextMassKg));
   SetGridText(col++, fit::NumberText("%.2f", current.m));
 }

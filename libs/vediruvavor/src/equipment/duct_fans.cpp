@@ -18,6 +18,7 @@
 #include "hostapi/processes.h"
 #include "base/scheme_drawing.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -38,7 +39,7 @@ RoundDuctFanDialog& RoundDialog() {
   return dialog;
 }
 
-std::int16_t FanNumber(float n) { return static_cast<std::int16_t>(static_cast<int>(n * 100.0 + 0.5)); }
+std::int16_t FanNumber(float n) { return static_cast<std::int16_t>(libkit::WholeOr0<int>(n * 100.0 + 0.5)); }
 
 }  // namespace
 

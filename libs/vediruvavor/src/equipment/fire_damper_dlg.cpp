@@ -19,6 +19,7 @@
 #include "ui/form_kit.h"
 #include "base/vent_helpers.h"
 #include "dialog_host.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -32,7 +33,7 @@ constexpr double kFddSame = 0.1;
 constexpr double kFddSmallestDefaultSize = 1, kFddDefaultSize = 100;
 
 bool FddNear(double a, double b) { return std::fabs(a - b) < kFddSame; }
-int FddWhole(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int FddWhole(double v) { return libkit::WholeOr0<int>(std::floor(v + 0.5)); }
 
 std::string FddNumber0(double v) {
   char text[64];

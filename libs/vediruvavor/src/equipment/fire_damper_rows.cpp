@@ -6,6 +6,7 @@
 
 #include "equipment/fan_rows.h"
 #include "base/vent_helpers.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -69,7 +70,7 @@ float FireFlag(const CRecordSFX& row, int fireClass) {
 
 void ApplyStopFireRow(CElemData& block, const CRecordSFX& row) {
   const bool turned = block.orientation == 1;
-  block.variant = static_cast<std::int16_t>(row.nMotor);
+  block.variant = libkit::WholeOr0<std::int16_t>(row.nMotor);
   if (row.size2 > kSfxSame) SfxSetSection(block.conn1, row.size1, row.size2, turned);
   else block.conn1.width = row.size1;
   block.conn2.width = block.conn1.width;
@@ -80,7 +81,7 @@ void ApplyStopFireRow(CElemData& block, const CRecordSFX& row) {
   block.rowT = row.L1;
   block.rowP = row.price;
   block.massPerMetre = row.m;
-  block.materialIndex = static_cast<std::int32_t>(row.nIsp);
+  block.materialIndex = libkit::WholeOr0<std::int32_t>(row.nIsp);
   SetFieldText(block.text1, sizeof block.text1, FieldText(row.MK_STOP, sizeof row.MK_STOP));
   SetFieldText(block.text2, sizeof block.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
   block.thickness = row.nSet;

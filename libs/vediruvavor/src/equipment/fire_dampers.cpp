@@ -13,6 +13,7 @@
 #include "hostapi/record_bytes.h"
 #include "base/scheme_drawing.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -23,7 +24,7 @@ constexpr double kFdPreviewWidth = 400, kFdPreviewLength = 160;
 constexpr int kFdAxisStyle = 3;
 
 
-std::int32_t FdRounded(double v) { return static_cast<std::int32_t>(std::floor(v + 0.5)); }
+std::int32_t FdRounded(double v) { return libkit::WholeOr0<std::int32_t>(std::floor(v + 0.5)); }
 
 }  // namespace
 
@@ -52,7 +53,7 @@ CStopFire2::CStopFire2() {
   InitTypeName();
 }
 
-int CStopFireX::InstallKind() const { return static_cast<int>(std::floor(BlockInstallKind(data) + 0.5)); }
+int CStopFireX::InstallKind() const { return libkit::WholeOr0<int>(std::floor(BlockInstallKind(data) + 0.5)); }
 
 void CStopFireX::ApplyRow() { ApplyStopFireRow(data, sfx); }
 

@@ -15,6 +15,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_bytes.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -346,7 +347,7 @@ std::vector<std::uint8_t> CReshetka::WriteBlock() const {
     b.dL = static_cast<float>(data.length);
     b.flowPerGrille = static_cast<float>(data.conn3.width);
     CopyCutGr(b.chamber, sizeof b.chamber, data.text2, sizeof data.text2);
-    b.count = static_cast<std::int32_t>(data.thickness + 0.5f);
+    b.count = libkit::WholeOr0<std::int32_t>(data.thickness + 0.5f);
     b.variant = data.variant;
     PutChartValues(b, data);
   });

@@ -22,6 +22,7 @@
 #include "regulator_chart.h"
 #include "ui/form_kit.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -49,7 +50,7 @@ int CodeGd(const char (&field)[N]) {
   return CodeGd(field, N);
 }
 std::string IntStringGd(int v) { return std::to_string(v); }
-int RoundedGd(double v) { return static_cast<int>(v + 0.5); }
+int RoundedGd(double v) { return libkit::WholeOr0<int>(v + 0.5); }
 // The designations are Windows-1251 in the rows and UTF-8 in the combos.
 std::string ShownGd(const std::string& cp1251) { return platform::FromCp1251(cp1251); }
 std::string StoredGd(const std::string& shown) { return platform::ToCp1251(shown); }
@@ -751,7 +752,7 @@ void TReshetkaDlg::UpdateGrid() {
   for (int c = 0; c < 6; ++c) SetGridNumber(c, IntStringGd(RoundedGd(values[c])));
   SetGridText(6, fit::NumberText("%.3f", current.dAr));
   SetGridText(7, IntStringGd(RoundedGd(current.Qmin)) + " - " + IntStringGd(RoundedGd(current.Qmax)));
-  SetGridText(8, MaterialName(CodeGd(current.IdMt), static_cast<int>(current.s) > 0));
+  SetGridText(8, MaterialName(CodeGd(current.IdMt), libkit::WholeOr0<int>(current.s) > 0));
   SetGridText(9, fit::NumberText("%.2f", current.m));
   if (current.s < kGdSame) ShowNotFound();
 }

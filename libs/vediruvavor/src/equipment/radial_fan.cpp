@@ -21,6 +21,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_bytes.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -457,10 +458,10 @@ void CVentRad::ShowStoredParams(const CElemData& block) {
   data.thickness -= kStoredAngle;
   SetFieldText(sel.size, sizeof sel.size, FieldText(block.text1, sizeof block.text1));
   SetFieldText(sel.motor, sizeof sel.motor, FieldText(block.text2, sizeof block.text2));
-  sel.flow = static_cast<std::int32_t>(block.dimension3);
-  sel.pressure = static_cast<std::int32_t>(block.conn3.height);
-  sel.design = static_cast<std::int16_t>(block.length);
-  sel.purpose = static_cast<std::int16_t>(block.dimension2);
+  sel.flow = libkit::WholeOr0<std::int32_t>(block.dimension3);
+  sel.pressure = libkit::WholeOr0<std::int32_t>(block.conn3.height);
+  sel.design = libkit::WholeOr0<std::int16_t>(block.length);
+  sel.purpose = libkit::WholeOr0<std::int16_t>(block.dimension2);
   sel.direction = std::lround(static_cast<double>(block.materialIndex)) != 0 ? 1 : 0;
   sel.casingAngle = static_cast<std::int16_t>(std::lround(data.thickness));
   std::vector<CRecordVentRad> rows;

@@ -21,6 +21,7 @@
 #include "equipment/radial_fan.h"
 #include "ui/form_kit.h"
 #include "ui/toolbar.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -158,12 +159,12 @@ TVentRadDlg2::TVentRadDlg2(ui::TComponent* owner, const CParamVentRad& selection
       GetDefaults(f->Config(), ElemType, bytes, nullptr);
       std::memcpy(&Params, bytes.data(), sizeof Params);
     }
-    SelRec.flow = static_cast<std::int32_t>(Params.dimension3);
-    SelRec.pressure = static_cast<std::int32_t>(Params.conn3.height);
-    SelRec.design = static_cast<std::int16_t>(Params.length);
-    SelRec.purpose = static_cast<std::int16_t>(Params.dimension2);
-    SelRec.direction = static_cast<int>(Params.materialIndex + 0.5) != 0 ? 1 : 0;
-    SelRec.casingAngle = static_cast<std::int16_t>(Params.thickness + 0.5f);
+    SelRec.flow = libkit::WholeOr0<std::int32_t>(Params.dimension3);
+    SelRec.pressure = libkit::WholeOr0<std::int32_t>(Params.conn3.height);
+    SelRec.design = libkit::WholeOr0<std::int16_t>(Params.length);
+    SelRec.purpose = libkit::WholeOr0<std::int16_t>(Params.dimension2);
+    SelRec.direction = libkit::WholeOr0<int>(Params.materialIndex + 0.5) != 0 ? 1 : 0;
+    SelRec.casingAngle = libkit::WholeOr0<std::int16_t>(Params.thickness + 0.5f);
     SelRec.dims[kRadD1] = -1;
   }
   DirState = SelRec.direction == 0 ? 1 : 0;
@@ -290,7 +291,7 @@ void TVentRadDlg2::LoadRows() {
   pComboBoxIspKonstr->Items().Clear();
   for (const CRecordVentRad& r : rows) {
     if (r.kIsp != 1.0f) continue;
-    const int purpose = static_cast<int>(r.kNazn);
+    const int purpose = libkit::WholeOr0<int>(r.kNazn);
     if (purpose >= 0 && purpose < PurposeList.Count() && pComboBoxIspNazn->Items().IndexOf(PurposeList[purpose]) < 0)
       pComboBoxIspNazn->Items().Add(PurposeList[purpose]);
     const std::string design = IntText(r.kIsp);
@@ -374,7 +375,7 @@ void TVentRadDlg2::SelectFans() {
   for (const CRecordVentRad& r : FitRows) {
     if (Mk(r) != size) continue;
     SizeRows.push_back(r);
-    const int dir = static_cast<int>(r.Dir_Rot);
+    const int dir = libkit::WholeOr0<int>(r.Dir_Rot);
     const std::string left = fit::TheText(kLeftText), right = fit::TheText(kRightText);
     if ((dir == 0 || dir == 2) && pComboBoxDir_Rot->Items().IndexOf(left) < 0) pComboBoxDir_Rot->Items().Add(left);
     if ((dir == 1 || dir == 2) && pComboBoxDir_Rot->Items().IndexOf(right) < 0) pComboBoxDir_Rot->Items().Add(right);
@@ -410,11 +411,11 @@ std::string TVentRadDlg2::NotFoundText(const CRecordVentRad& nearFlow, const CRe
   const double flow = SelRec.flow, pressure = SelRec.pressure;
   const auto ranges = [&](const CRecordVentRad& r, const char* flowPattern, const char* presPattern) {
     char text[512];
-    std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), static_cast<int>(r.Min_Work),
-                  static_cast<int>(r.Max_Work));
+    std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), libkit::WholeOr0<int>(r.Min_Work),
+                  libkit::WholeOr0<int>(r.Max_Work));
     std::string out = text + TheText(kTextFlowUnit);
-    std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), static_cast<int>(r.Min_Pres),
-                  static_cast<int>(r.Max_Pres));
+    std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), libkit::WholeOr0<int>(r.Min_Pres),
+                  libkit::WholeOr0<int>(r.Max_Pres));
     return out + text + TheText(kTextPressureUnit) + "\n";
   };
   std::string text = " " + TheText(kTextNoFanFound) + "\n " + TheText(kTextChangeConditions) + "\n";
@@ -468,8 +469,8 @@ void TVentRadDlg2::ShowRow() {
   SelRec.power = r.P;
   SelRec.speed = r.n;
   SetFieldText(SelRec.isolator, sizeof SelRec.isolator, FieldText(r.tip_vizol, sizeof r.tip_vizol));
-  SelRec.material = static_cast<std::int16_t>(r.Mat);
-  SelRec.isolatorCount = static_cast<std::int16_t>(r.kol_vizol);
+  SelRec.material = libkit::WholeOr0<std::int16_t>(r.Mat);
+  SelRec.isolatorCount = libkit::WholeOr0<std::int16_t>(r.kol_vizol);
   Params.variant = static_cast<std::int16_t>(std::lround(r.N_Vent * 100.0));
 }
 

@@ -17,6 +17,7 @@
 #include "hostapi/objects.h"
 #include "equipment/roof_fan_dlg.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -55,11 +56,11 @@ void CVentRoof::ApplyRow() {
   data.conn2.height = 0;
   data.conn1.width = row.d;
   data.conn1.height = 0;
-  data.variant = static_cast<std::int16_t>(static_cast<int>(row.N_Vent * 100.0 + 0.5));
+  data.variant = static_cast<std::int16_t>(libkit::WholeOr0<int>(row.N_Vent * 100.0 + 0.5));
   SetFieldText(data.text1, sizeof data.text1, FieldText(row.MK_VENT, sizeof row.MK_VENT));
   SetFieldText(data.text2, sizeof data.text2, FieldText(row.MK_Motor, sizeof row.MK_Motor));
   if ((newElement && row.H1 < 0.1f) || data.anchor == 0) data.anchor = 1;
-  data.materialIndex = static_cast<std::int32_t>(row.Vbros + 0.5f);
+  data.materialIndex = libkit::WholeOr0<std::int32_t>(row.Vbros + 0.5f);
   data.thickness = row.kNazn;
   data.massPerMetre = row.m;
 }

@@ -3,7 +3,7 @@
 namespace vent {
 
 std::int16_t EncodeSilencerCode(int purpose, int design, int variant) {
-  return static_cast<std::int16_t>(purpose * 1000 + design * 100 + variant);
+  return static_cast<std::int16_t>(std::int64_t{purpose} * 1000 + std::int64_t{design} * 100 + variant);
 }
 
 SilencerCode DecodeSilencerCode(std::int16_t code) {

@@ -19,6 +19,7 @@
 #include "equipment/silencers.h"
 #include "ui/form_kit.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -347,7 +348,7 @@ void TSoundStopDlg::FillDesigns() {
 double TSoundStopDlg::RequiredArea() {
   flow = dialogs::TextToNumber(pEditWork->Text());
   const double v = dialogs::TextToNumber(pEditSpeed->Text());
-  velocity = static_cast<int>(v);
+  velocity = libkit::WholeOr0<int>(v);
   if (v < 0.1) {
     velocity = 1;
     SetEditText(pEditSpeed, "1");

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "equipment/fan_rows.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -113,7 +114,7 @@ void SilencerParamsToRow(CSHSoundStopCom& row, double& flow, int& velocity, cons
   row.L = static_cast<float>(block.length);
   row.L1 = static_cast<float>(block.dimension2);
   flow = block.dimension3;
-  velocity = static_cast<int>(std::floor(block.thickness + 0.5f));
+  velocity = libkit::WholeOr0<int>(std::floor(block.thickness + 0.5f));
   row.price = block.rowP;
   row.freeArea = block.area;
   row.mass = block.massPerMetre;

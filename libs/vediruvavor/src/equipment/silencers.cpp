@@ -15,6 +15,7 @@
 #include "base/scheme_drawing.h"
 #include "equipment/silencer_dlg.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent::equip {
 namespace {
@@ -81,7 +82,7 @@ std::vector<std::uint8_t> CSoundStop::WriteBlock() const {
     block.macro = macro;
     if (block.row.L >= kSsSame) {
       block.flow = data.dimension3;
-      block.velocity = static_cast<std::int32_t>(std::floor(data.thickness + 0.5f));
+      block.velocity = libkit::WholeOr0<std::int32_t>(std::floor(data.thickness + 0.5f));
     } else {
       int velocity = 0;
       double flow = 0;
