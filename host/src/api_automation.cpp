@@ -3,12 +3,14 @@
 
 #include "api_model.h"
 #include "automation/application7.h"
+#include "automation/attribute_object.h"
 #include "automation/cursor_process.h"
 #include "automation/document_calls.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
+#include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
@@ -316,9 +318,9 @@ class Document2D final : public IDocument2D {
   bool ReadPlacement(reference macro, double& x, double& y, double& angle) override {
     return MacroInThis(macro) != nullptr && dt::GetMacroPlacement(macro, x, y, angle);
   }
-  bool GroupItem(reference /*owner*/, reference /*item*/) override {
+  bool GroupItem(reference owner, reference item) override {
     RecordCall(64);
-    return true;
+    return Doc() && dt::RemoveObjGroup(owner, item);
   }
   bool Exists(reference object) override {
     if (host::Document* doc = Doc(); doc && object != 0 && doc->FindLayer(host::LayerRef(object))) return true;
@@ -339,6 +341,9 @@ class Document2D final : public IDocument2D {
     return view ? view->number : 0;
   }
   int ObjectType(reference object) override { return Exists(object) ? dt::ObjectType(object) : 0; }
+  std::shared_ptr<ISpecification> Specification() override {
+    return Doc() ? host::NewSpecificationOf(document_) : nullptr;
+  }
 
  private:
   struct PendingText {
@@ -419,6 +424,10 @@ class Root final : public IDraftonRoot {
     return kind == kValueItemArray ? host::NewValueArray() : nullptr;
   }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
+  std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() override {
+    return host::NewSpecificationDocument();
+  }
+  std::shared_ptr<IAttributeObject> AttributeObject() override { return host::NewAttributeObject(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }
   void ErrorMessage(const std::string& text) override { dt::Error(text); }
   void InfoMessage(const std::string& text) override { dt::Message(text); }
