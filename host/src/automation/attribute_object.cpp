@@ -130,11 +130,12 @@ class AttributeObject final : public dt::automation::IAttributeObject {
     a.columnKinds = declared->columnKinds.substr(0, static_cast<std::size_t>(count));
     for (int k = 0; k < 3; ++k) a.keys[static_cast<std::size_t>(k)] = ItemInt(type.Property(k + 1));
     std::vector<std::string> row;
-    for (int c = 0; c < count; ++c) {
-      const char kind = c < static_cast<int>(a.columnKinds.size()) ? a.columnKinds[static_cast<std::size_t>(c)] : kColumnText;
-      row.push_back(kind == kColumnText ? std::string() : std::string("0"));
-    }
+    for (int c = 0; c < count; ++c) row.push_back(KindOf(a, c) == kColumnText ? std::string() : std::string("0"));
     a.rows.push_back(std::move(row));
+    // Row 0 starts as the user parameters the type was given hold, when they fit its columns.
+    if (const auto user = type.UserParams()) {
+      if (auto first = RowOf(a, *user)) a.rows.front() = std::move(*first);
+    }
     return dt::api::Docs().AddAttribute(*doc, std::move(a)).ref.value();
   }
   int Delete(dt::reference /*owner*/, dt::reference attribute, const std::string& password) override {

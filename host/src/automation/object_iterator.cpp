@@ -35,6 +35,16 @@ class ObjectIterator final : public dt::automation::IIterator {
       }
       return true;
     }
+    if (objectType == dt::automation::kStoredGroupType && owner == 0) {
+      // The groups kept in the active document, in the order they were made (walked like the layers).
+      const Document* doc = dt::api::Docs().Active();
+      if (!doc) return false;
+      walkingLayers_ = true;
+      for (const auto& [ref, group] : dt::api::Docs().Groups()) {
+        if (!group.temporary && group.document == doc->ref) layers_.push_back(ref.value());
+      }
+      return true;
+    }
     iterator_ = dt::CreateIterator(objectType, owner);
     return iterator_ != 0;
   }

@@ -156,6 +156,7 @@ class ParamStruct final : public IParamStruct {
     return true;
   }
   std::shared_ptr<IValueArray> Columns() const override { return columns_; }
+  std::shared_ptr<IParamStruct> UserParams() const override { return userParams_; }
 
  private:
   std::int16_t type_;

@@ -71,7 +71,7 @@ class Specification final : public dt::automation::ISpecification {
     return active ? dt::SpcObjectEnd() : 0;
   }
   dt::reference ObjectOfElement(const std::string& styleLibrary, int style, dt::reference element, int kind, int first,
-                                const std::string& /*part*/, double /*value*/) override {
+                                int /*part*/, double /*value*/) override {
     Record(11);
     const ActiveFor active(document_);
     return active ? dt::GetSpcObjForGeom(styleLibrary, style, element, kind, first) : 0;
@@ -112,6 +112,7 @@ class SpecificationDocument final : public dt::automation::ISpecificationDocumen
     if (!doc || params.Type() != param::kDocument) return false;
     params.SetProperty(1, doc->path);
     params.SetProperty(4, std::int32_t{dt::kDocSpecification});
+    if (document_ == 0) document_ = document;
     return true;
   }
   dt::reference Reference() const override { return document_; }

@@ -167,7 +167,7 @@ class DT_API ISpecification {
   // Dispatch id 11: the objects of a style linked to an element: first 1 the first, 0 the next; 0 at
   // the end. The kind, the part and the real are recorded.
   virtual reference ObjectOfElement(const std::string& styleLibrary, int style, reference element, int kind, int first,
-                                    const std::string& part, double value) = 0;
+                                    int part, double value) = 0;
 };
 
 // A specification document (the root's 10): stands for no document until its 8 creates one.
@@ -183,7 +183,8 @@ class DT_API ISpecificationDocument {
   // Dispatch id 8: creates the specification document of a structure 35 (kind 4; 8 and 9 its layout
   // library and number) and makes it active; false when it already stands for one.
   virtual bool Create(const IParamStruct& document) = 0;
-  // Dispatch id 13: reads an open specification document's structure 35 (1 file name, 4 kind).
+  // Dispatch id 13: reads an open specification document's structure 35 (1 file name, 4 kind); an
+  // object that stands for no document then stands for that one.
   virtual bool ReadParams(reference document, IParamStruct& params, int kind) = 0;
   virtual reference Reference() const = 0;
 };

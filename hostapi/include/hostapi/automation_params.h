@@ -86,11 +86,12 @@ class DT_API IParamStruct {
   virtual std::shared_ptr<const IParamStruct> ItemAt(int index) const = 0;
   virtual std::shared_ptr<IParamStruct> Clone() const = 0;
   // Dispatch ids 7, 9 and 11 of an attribute type: the user parameters, the column array and the spare
-  // array it takes (false for other types); Columns gives the column array back (none when not given).
+  // array it takes (false for other types); Columns and UserParams give them back (none when not given).
   virtual bool TakeUserParams(std::shared_ptr<IParamStruct> /*userParams*/) { return false; }
   virtual bool TakeColumns(std::shared_ptr<IValueArray> /*columns*/) { return false; }
   virtual bool TakeSpareColumns(std::shared_ptr<IValueArray> /*spare*/) { return false; }
   virtual std::shared_ptr<IValueArray> Columns() const { return nullptr; }
+  virtual std::shared_ptr<IParamStruct> UserParams() const { return nullptr; }
 };
 
 // Object types of the iterator.
@@ -98,7 +99,8 @@ inline constexpr int kAnyObjectType = 0;
 inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
 inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
-inline constexpr int kOpenSpecificationType = 130;  // the open specification documents (owner 0)
+inline constexpr int kOpenSpecificationType = 130;
+inline constexpr int kStoredGroupType = 129;  // the groups kept in the document (owner 0)  // the open specification documents (owner 0)
 
 class DT_API IIterator {
  public:

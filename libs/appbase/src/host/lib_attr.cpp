@@ -143,6 +143,11 @@ float CLibAttr::GetColumnReal(int column) {
   return static_cast<float>(RealOf(value_->Property(kFloatProperty)));
 }
 
+double CLibAttr::GetColumnDouble(int column) {
+  if (!rows_ || !value_ || !rows_->Read(column, *value_)) return 0.0;
+  return RealOf(value_->Property(kDoubleProperty));
+}
+
 std::string& CLibAttr::GetText(std::string& out, int column) {
   out.clear();
   if (rows_ && value_ && rows_->Read(column, *value_)) {

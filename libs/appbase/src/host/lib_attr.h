@@ -44,6 +44,8 @@ class CLibAttr {
   void SetByKind(double value, int column);
   int GetColumnInt(int column);
   float GetColumnReal(int column);
+  // Property 7 of that element: a real kept whole.
+  double GetColumnDouble(int column);
   std::string& GetText(std::string& out, int column);
   int GetIntByKind();
   double GetRealByKind();
