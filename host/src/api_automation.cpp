@@ -15,6 +15,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
+#include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
@@ -32,6 +33,14 @@ IDraftonRoot::~IDraftonRoot() = default;
 
 namespace {
 
+// Appends a point (a structure 14) to a point array.
+bool AppendCrossingPoint(IValueArray& points, double x, double y) {
+  const auto point = host::NewParamStruct(param::kPoint);
+  point->SetProperty(1, x);
+  point->SetProperty(2, y);
+  return points.Add(-1, *point);
+}
+
 class Mathematic2D final : public IMathematic2D {
  public:
   bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) override {
@@ -44,6 +53,30 @@ class Mathematic2D final : public IMathematic2D {
   double Sin(double angle) override { return std::sin(angle * M_PI / 180.0); }
   double Cos(double angle) override { return std::cos(angle * M_PI / 180.0); }
   double Distance(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
+  bool SegmentCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       IValueArray& points) override {
+    const double dx1 = x2 - x1, dy1 = y2 - y1, dx2 = x4 - x3, dy2 = y4 - y3;
+    const double d = dx1 * dy2 - dy1 * dx2;
+    if (std::fabs(d) < 1e-12) return false;
+    const double t = ((x3 - x1) * dy2 - (y3 - y1) * dx2) / d, u = ((x3 - x1) * dy1 - (y3 - y1) * dx1) / d;
+    constexpr double kEnds = 1e-9;  // a crossing at an end point counts
+    if (t < -kEnds || t > 1 + kEnds || u < -kEnds || u > 1 + kEnds) return false;
+    return AppendCrossingPoint(points, x1 + t * dx1, y1 + t * dy1);
+  }
+  bool LineCircleCrossing(double x, double y, double angle, double cx, double cy, double r,
+                          IValueArray& points) override {
+    if (!(r > 0)) return false;
+    const double ux = std::cos(angle * M_PI / 180.0), uy = std::sin(angle * M_PI / 180.0);
+    // Points x + s·u with |p - c| = r: s² + 2·s·b + k = 0.
+    const double b = (x - cx) * ux + (y - cy) * uy, k = (x - cx) * (x - cx) + (y - cy) * (y - cy) - r * r;
+    const double disc = b * b - k;
+    if (disc < 0) return false;
+    const double root = std::sqrt(disc);
+    AppendCrossingPoint(points, x + (-b - root) * ux, y + (-b - root) * uy);
+    if (root > 1e-12) AppendCrossingPoint(points, x + (-b + root) * ux, y + (-b + root) * uy);
+    return true;
+  }
+
   double LineAngle(double x1, double y1, double x2, double y2) override {
     double angle = std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
     if (angle < 0) angle += 360.0;
@@ -341,6 +374,14 @@ class Document2D final : public IDocument2D {
     return view ? view->number : 0;
   }
   int ObjectType(reference object) override { return Exists(object) ? dt::ObjectType(object) : 0; }
+  bool CopyToBuffer(reference group, int copy) override {
+    const host::ActiveFor active(document_);
+    return active && dt::HandOverGroup(group, copy == 1 ? dt::kTransferCopy : dt::kTransferMove);
+  }
+  reference PasteBuffer() override {
+    const host::ActiveFor active(document_);
+    return active ? dt::TakeOverGroup() : 0;
+  }
   std::shared_ptr<ISpecification> Specification() override {
     return Doc() ? host::NewSpecificationOf(document_) : nullptr;
   }
@@ -421,7 +462,7 @@ class Root final : public IDraftonRoot {
     return path;
   }
   std::shared_ptr<IValueArray> NewArray(int kind) override {
-    return kind == kValueItemArray ? host::NewValueArray() : nullptr;
+    return kind == kValueItemArray || kind == kPointArray ? host::NewValueArray() : nullptr;
   }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() override {

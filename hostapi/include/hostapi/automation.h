@@ -27,6 +27,14 @@ class DT_API IMathematic2D {
   virtual double Cos(double angle) = 0;
   // Dispatch id 27: the distance of two points.
   virtual double Distance(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch id 7: the crossing point of the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4) appended
+  // to a point array (structures 14); false when they do not cross (overlapping segments do not).
+  virtual bool SegmentCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                               IValueArray& points) = 0;
+  // Dispatch id 10: the crossing points of the line through (x, y) at the angle with the circle of
+  // centre (cx, cy) and radius r, appended to a point array in the line's direction; false for none.
+  virtual bool LineCircleCrossing(double x, double y, double angle, double cx, double cy, double r,
+                                  IValueArray& points) = 0;
 };
 
 class ISpecification;
@@ -135,6 +143,12 @@ class DT_API IDocument2D {
   virtual int CurrentViewNumber(int unused) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 69: hands a group's objects over to the host's buffer (copy 1: they stay here as well,
+  // 0: they leave); false for no such group or an empty one.
+  virtual bool CopyToBuffer(reference group, int copy) = 0;
+  // Dispatch id 71: the buffer's objects into this document as a new temporary group (53 keeps it); 0
+  // when the buffer is empty.
+  virtual reference PasteBuffer() = 0;
   // Dispatch id 177: the document's own specification.
   virtual std::shared_ptr<ISpecification> Specification() = 0;
 };
