@@ -31,6 +31,15 @@ host::Document* DocumentOfObject(reference object) {
   return doc && doc->ref.value() != object ? doc : nullptr;
 }
 
+// The document of an owner that may be the document itself (its own attributes, owner empty).
+host::Document* DocumentOfOwner(reference owner, host::ObjectRef& ownerRef) {
+  if (owner == 0) return nullptr;
+  host::Document* doc = api::Docs().HolderOfAny(owner);
+  if (!doc) return nullptr;
+  ownerRef = doc->ref.value() == owner ? host::ObjectRef{} : api::ObjectRef(owner);
+  return doc;
+}
+
 }  // namespace
 
 reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, double typeNumber) {
@@ -64,6 +73,44 @@ bool ReadAttrRow(reference attribute, int /*row*/, int /*column*/, void* buffer,
   const auto n = std::min(a->raw.size(), static_cast<std::size_t>(size));
   std::memset(buffer, 0, static_cast<std::size_t>(size));
   std::memcpy(buffer, a->raw.data(), n);
+  return true;
+}
+
+reference CreateAttrWithRow(reference owner, const AttrKeys& keys, double typeNumber, const std::string& typeLibrary,
+                            const void* row, int size, const std::string& password) {
+  host::ObjectRef ownerRef;
+  host::Document* doc = DocumentOfOwner(owner, ownerRef);
+  const auto key = KeyOfTypeNumber(typeNumber);
+  if (!doc || !key || size < 0 || (size > 0 && !row) || !host::FindAttributeType(typeLibrary, *key)) return 0;
+  host::Attribute a;
+  a.ref = api::Model().refs.New<host::AttributeRef>();
+  a.key = *key;
+  a.owner = ownerRef;
+  a.typeLibrary = typeLibrary;
+  a.password = password;
+  std::copy(std::begin(keys.key), std::end(keys.key), a.keys.begin());
+  if (size > 0) a.raw.assign(static_cast<const char*>(row), static_cast<std::size_t>(size));
+  return api::Docs().AddAttribute(*doc, std::move(a)).ref.value();
+}
+
+reference CreateOwnerAttrIteratorByKeys(reference owner, const AttrKeys& keys, double typeNumber) {
+  host::ObjectRef ownerRef;
+  host::Document* doc = DocumentOfOwner(owner, ownerRef);
+  const bool anyType = typeNumber == 0;
+  const auto key = KeyOfTypeNumber(typeNumber);
+  if (!doc || (!key && !anyType)) return 0;
+  std::vector<host::AttributeRef> items;
+  for (const auto& a : doc->attributes) {
+    if (a.owner == ownerRef && (anyType || a.key == *key) && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  }
+  return api::Registries().NewIterator(std::move(items)).value();
+}
+
+bool GetAttrKeysInfo(reference attribute, AttrKeys& keys, double& typeNumber) {
+  const host::Attribute* a = api::Docs().FindAttribute(api::AttributeRef(attribute));
+  if (!a) return false;
+  std::copy(a->keys.begin(), a->keys.end(), std::begin(keys.key));
+  typeNumber = static_cast<double>(a->key);
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
+#include "automation/crossings.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"
@@ -17,12 +19,15 @@
 #include "hostapi/draw.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_layer.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
+#include "render/text_metrics.h"
 #include "platform/paths.h"
 
 namespace dt::automation {
@@ -82,9 +87,60 @@ class Mathematic2D final : public IMathematic2D {
     if (angle < 0) angle += 360.0;
     return angle;
   }
+  bool PointOnLine(double px, double py, double ax, double ay, double bx, double by, double& outX,
+                   double& outY) override {
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    if (length2 == 0) return false;
+    const double t = ((px - ax) * dx + (py - ay) * dy) / length2;
+    outX = ax + t * dx;
+    outY = ay + t * dy;
+    return true;
+  }
+  int ArcArcCrossings(double xc1, double yc1, double r1, double from1, double to1, std::int16_t dir1, double xc2,
+                      double yc2, double r2, double from2, double to2, std::int16_t dir2,
+                      IValueArray& points) override {
+    int n = 0;
+    for (const auto& [x, y] : host::CircleCircleCrossings(xc1, yc1, r1, xc2, yc2, r2)) {
+      if (host::OnArc(xc1, yc1, from1, to1, dir1, x, y) && host::OnArc(xc2, yc2, from2, to2, dir2, x, y)) {
+        n += AddPoint(points, x, y);
+      }
+    }
+    return n;
+  }
+  int LineArcCrossings(double x1, double y1, double x2, double y2, double xc, double yc, double r, double from,
+                       double to, std::int16_t dir, IValueArray& points) override {
+    int n = 0;
+    for (const auto& [x, y] : host::SegmentCircleCrossings(x1, y1, x2, y2, xc, yc, r)) {
+      if (host::OnArc(xc, yc, from, to, dir, x, y)) n += AddPoint(points, x, y);
+    }
+    return n;
+  }
+
+ private:
+  static int AddPoint(IValueArray& points, double x, double y) {
+    const auto point = host::NewParamStruct(param::kPoint);
+    if (!point) return 0;
+    point->SetProperty(1, x);
+    point->SetProperty(2, y);
+    return points.Add(-1, *point) ? 1 : 0;
+  }
 };
 
 void RecordCall(int id) { ++api::Session().automationCalls[id]; }
+
+// Bytes a stored user-parameter item of a type counts in the block size (document 32).
+int BytesOfKind(int kind) {
+  constexpr int kText = 2, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
+  constexpr int kTextBytes = 255;
+  switch (kind) {
+    case kText: return kTextBytes;
+    case kInteger:
+    case kLong:
+    case kFloat: return 4;
+    case kDouble: return 8;
+    default: return 0;
+  }
+}
 
 double RealOf(const PropertyValue& value) {
   if (const auto* d = std::get_if<double>(&value)) return *d;
@@ -198,11 +254,49 @@ class Document2D final : public IDocument2D {
   reference DrawCircle(double x, double y, double radius, int style) override {
     return Doc() ? dt::Circle(x, y, radius, style) : 0;
   }
+  reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,
+                    int style) override {
+    return Doc() ? dt::ArcByAngle(xc, yc, radius, from, to, direction < 0 ? -1 : 1, style) : 0;
+  }
+  reference DrawArcByPoints(double xc, double yc, double radius, double x1, double y1, double x2, double y2,
+                            std::int16_t direction, int style) override {
+    return Doc() ? dt::ArcByPoint(xc, yc, radius, x1, y1, x2, y2, direction < 0 ? -1 : 1, style) : 0;
+  }
+  reference DrawText(double x, double y, double angle, double height, double narrowing, int bits,
+                     const std::string& text) override {
+    return Doc() ? dt::Text(x, y, angle, height, narrowing, bits, text) : 0;
+  }
+  double TextLength(reference text) override {
+    const host::Object* object = Exists(text) ? api::Docs().FindObject(api::ObjectRef(text)) : nullptr;
+    const auto* t = object ? std::get_if<host::TextData>(&object->data) : nullptr;
+    if (!t) return 0.0;
+    double longest = 0.0;
+    for (const auto& line : t->lines) {
+      std::string words;
+      for (const auto& item : line.items) words += item.text;
+      longest = std::max(longest, host::render::TextWidth(words, t->height, t->widthFactor));
+    }
+    return longest;
+  }
+  int UserParamsSize(reference macro) override {
+    const host::MacroData* m = MacroInThis(macro);
+    if (!m || !m->userParams) return 0;
+    int size = 0;
+    for (const host::UserValue& v : m->userParams->values) size += BytesOfKind(v.kind);
+    return size;
+  }
   bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
   bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
   }
+  int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
+    return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
+  }
+  bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
+    return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
+  }
+  bool PopLocalSystem() override { return Doc() && dt::DeleteMtr(); }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
@@ -280,11 +374,27 @@ class Document2D final : public IDocument2D {
   int LayerNumber(reference layer) override {
     host::Document* doc = Doc();
     const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
-    return found ? found->number : -1;
+    if (found) return found->number;
+    const reference object = layer == 0 && dt::EditMacroMode() != 0 ? dt::MacroUnderEdit() : layer;
+    return Exists(object) ? dt::ObjectLayer(object) : -1;
+  }
+  reference LayerOfNumber(int number) override {
+    const host::Document* doc = Doc();
+    if (!doc) return 0;
+    for (const auto& l : doc->layers) {
+      if (l.number == number) return l.ref.value();
+    }
+    return 0;
+  }
+  bool MoveToLayer(reference object, int number) override {
+    if (object == 0 && dt::EditMacroMode() != 0) object = dt::MacroUnderEdit();
+    return Exists(object) && dt::SetObjectLayer(object, number);
   }
   reference CurrentObject() override {
     const host::Document* doc = Doc();
     if (!doc) return 0;
+    // While the host edits a library macro, that macro is the object it hands the library.
+    if (const reference edited = dt::MacroUnderEdit(); edited != 0 && Exists(edited)) return edited;
     const auto& selection = api::Session().selection;
     for (auto it = selection.rbegin(); it != selection.rend(); ++it) {
       if (Exists(it->value())) return it->value();
@@ -304,8 +414,13 @@ class Document2D final : public IDocument2D {
       for (int i = 0; i < array->Count(); ++i) {
         const auto item = array->Item(i);
         stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(4)), IntOf(item->Property(5)),
-                                 RealOf(item->Property(6)), RealOf(item->Property(7))});
+                                 RealOf(item->Property(6)), RealOf(item->Property(7)), IntOf(item->Property(0))});
       }
+    }
+    // The host finds the library of the macro by the record, when no library stored a block in it.
+    if (m->library.empty()) {
+      m->library = stored.library;
+      m->command = stored.command;
     }
     m->userParams = std::move(stored);
     return 1;
@@ -328,6 +443,7 @@ class Document2D final : public IDocument2D {
       item->SetProperty(5, v.longValue);
       item->SetProperty(6, v.single);
       item->SetProperty(7, v.real);
+      if (v.kind != 0) item->SetProperty(0, std::int32_t{v.kind});
       array->Add(-1, *item);
     }
     return 1;
@@ -395,6 +511,8 @@ class Document2D final : public IDocument2D {
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
   // The data of a macro object of this document; null for anything else.
   host::MacroData* MacroInThis(reference macro) const {
+    // Object 0 is the macro under edit while the host edits one.
+    if (macro == 0 && dt::EditMacroMode() != 0) macro = dt::MacroUnderEdit();
     if (!Doc() || macro == 0 || api::Docs().HolderOfAny(macro) != Doc()) return nullptr;
     host::Object* object = api::Docs().FindObject(api::ObjectRef(macro));
     return object ? std::get_if<host::MacroData>(&object->data) : nullptr;
@@ -495,8 +613,14 @@ class Root final : public IDraftonRoot {
     api::Session().passedWindows.push_back(window);
     return true;
   }
-  void Call15() override { Record(15); }
+  int Call15() override {
+    Record(15);
+    return dt::ResultCode();
+  }
+  void Call24() override { Record(24); }
   void Call69(int /*value*/) override { Record(69); }
+  void EnableTaskAccess(int on) override { dt::EnableTaskAccess(on); }
+  bool TaskAccessEnabled() override { return dt::TaskAccessEnabled(); }
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
   bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {
     return host::RunLoadedLibraryCommand(library, command, params);

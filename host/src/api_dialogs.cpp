@@ -1,7 +1,10 @@
 #include "api_model.h"
 #include "hostapi/dialogs.h"
 #include "ui/backend.h"
+#include "ui/application.h"
 #include "ui/control.h"
+#include "ui/driver.h"
+#include "ui/form.h"
 #include "window_preview.h"
 
 // The host's own dialogs ask through the toolkit's back end (ui/requests.h); a cancelled or
@@ -73,6 +76,17 @@ bool DrawSlide(int window, const std::string& library, int slide) {
   ui::CurrentBackend().Notice("draw slide " + std::to_string(slide) + " of " + library + " in window " +
                               std::to_string(window));
   return true;
+}
+
+bool PumpWaitingMessages(ui::TForm* modeless, int step) {
+  ui::Application().ProcessMessages();
+  if (!modeless) return false;
+  const auto* next = ui::TheDriver().NextStep();
+  if (!next || !next->is_object() || next->contains("request") || next->contains("message")) return false;
+  if (next->contains("beforeStep") && next->at("beforeStep").is_number_integer() &&
+      step + 1 < next->at("beforeStep").get<int>())
+    return false;
+  return ui::TheDriver().ApplyNextStep(*modeless);
 }
 
 }  // namespace dt

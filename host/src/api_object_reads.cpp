@@ -44,4 +44,14 @@ std::vector<CircleOf> CirclesOf(reference owner) {
   });
 }
 
+bool TextPlace(reference text, double& x, double& y, double& angle) {
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(text));
+  const auto* t = o ? std::get_if<host::TextData>(&o->data) : nullptr;
+  if (!t) return false;
+  x = t->p.x;
+  y = t->p.y;
+  angle = t->angle;
+  return true;
+}
+
 }  // namespace dt

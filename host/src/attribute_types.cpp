@@ -1,7 +1,7 @@
 #include "attribute_types.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <limits>
 
 #include "platform/files.h"
@@ -130,24 +130,19 @@ std::optional<std::int64_t> AddAttributeType(const std::string& path, AttributeT
     if (last == std::numeric_limits<std::int64_t>::max()) return std::nullopt;
     type.key = last + 1;
   }
+  // The file is written whole with the new line at its end: a failed write keeps the old file, and a
+  // link planted at its name is replaced, never followed.
+  std::string text;
   const std::string real = platform::ResolvePathForWrite(path);
+  if (platform::FileExists(real) && !platform::ReadFile(real, text)) return std::nullopt;
   // A file without a final line break gets one before the new line.
-  bool needsBreak = false;
-  {
-    std::ifstream in(real, std::ios::binary);
-    if (in && in.seekg(-1, std::ios::end)) {
-      char c = 0;
-      in.get(c);
-      needsBreak = c != '\n';
-    }
-  }
-  std::ofstream out(real, std::ios::app | std::ios::binary);
-  if (!out) return std::nullopt;
-  if (needsBreak) out << '\n';
-  out << type.key << ' ' << type.columns << ' ' << Quoted(type.name);
-  for (const std::string& c : type.columnNames) out << ' ' << Quoted(c);
-  out << '\n';
-  if (!out) return std::nullopt;
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  std::ostringstream line;
+  line << type.key << ' ' << type.columns << ' ' << Quoted(type.name);
+  for (const std::string& c : type.columnNames) line << ' ' << Quoted(c);
+  line << '\n';
+  text += line.str();
+  if (!platform::WriteFileAtomic(real, text)) return std::nullopt;
   return type.key;
 }
 

@@ -22,6 +22,12 @@ std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   if (relative && platform::ResolvePath(nameOrPath).empty()) {
     const std::string inLibs = platform::FullPath(dt::kFolderLibs, nameOrPath);
     if (!platform::ResolvePath(inLibs).empty()) return inLibs;
+    // A folder the library was kept in elsewhere ("Plandir\Roda.dtw"): the library of that file's name.
+    const std::size_t cut = nameOrPath.find_last_of("/\\");
+    const std::string file = cut == std::string::npos ? nameOrPath : nameOrPath.substr(cut + 1);
+    const std::string stem = file.substr(0, file.size() - platform::ExtractFileExt(file).size());
+    const std::string own = platform::FullPath(dt::kFolderLibs, stem + "\\" + file);
+    if (!stem.empty() && !platform::ResolvePath(own).empty()) return own;
   }
   return nameOrPath;
 }
@@ -33,6 +39,8 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath
     throw std::runtime_error("cannot load the library " + path + ": " + lib->module_.Error());
   }
   lib->name_ = lib->module_.Function<dt::LibraryNameFn>("LIBRARYNAME");
+  // A library without LIBRARYNAME is known by the name it displays.
+  if (!lib->name_) lib->name_ = lib->module_.Function<dt::LibraryNameFn>("DisplayLibraryName");
   lib->id_ = lib->module_.Function<dt::LibraryIdFn>("LIBRARYID");
   lib->entry_ = lib->module_.Function<dt::LibraryEntryFn>("LIBRARYENTRY");
   if (!lib->entry_) throw std::runtime_error("the library " + path + " exports no LIBRARYENTRY");

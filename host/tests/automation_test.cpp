@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "hostapi/api2d.h"
 #include "hostapi/automation.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 
@@ -86,6 +88,25 @@ TEST_F(HostServices, AttributeTypesAreReadIntoTheRecordAndCreatedUnderAFreeNumbe
   EXPECT_EQ(dt::ChoiceAttrTypes(ost), 7.0);
   EXPECT_EQ(dt::ChoiceAttrTypes(ost), 0.0);
   EXPECT_EQ(dt::ChoiceAttrTypes((folder_ / "none.lat").string()), 0.0) << "nothing to choose from";
+}
+
+// A new type is added by writing the file whole: its lines stay, one without a line break gets one,
+// and a link planted at its name is replaced, its target untouched.
+TEST_F(HostServices, AnAddedAttributeTypeRewritesTheFileWhole) {
+  std::ofstream(folder_ / "victim.lat") << "7 1 \"Семь\"";
+  std::filesystem::create_symlink(folder_ / "victim.lat", folder_ / "linked.lat");
+  const std::string linked = (folder_ / "linked.lat").string();
+  dt::AttrTypeRecord record{};
+  record.number = 9;
+  record.columnCount = 2;
+  std::strcpy(record.name, "Nine");
+  EXPECT_EQ(dt::CreateAttrType(record, linked), 9.0);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(linked)));
+  std::string text, victim;
+  ASSERT_TRUE(platform::ReadFile(linked, text));
+  EXPECT_EQ(text, "7 1 \"Семь\"\n9 2 \"Nine\"\n");
+  ASSERT_TRUE(platform::ReadFile((folder_ / "victim.lat").string(), victim));
+  EXPECT_EQ(victim, "7 1 \"Семь\"");
 }
 
 TEST_F(HostServices, OpenFileChoiceAndSlidesAskAndRecordThroughTheBackEnd) {

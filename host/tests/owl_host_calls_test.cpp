@@ -14,9 +14,11 @@
 #include "hostapi/validators.h"
 #include "hostapi/view_zoom.h"
 #include "ui/driver.h"
+#include "ui/edit.h"
+#include "ui/form.h"
 #include "ui/form_kit.h"
+#include "ui/label.h"
 #include "ui/owl/validators.h"
-#include "ui/vcl.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "render/dimension_text.h"
 #include "render/render.h"
@@ -755,6 +756,21 @@ TEST_F(RenderFileTest, AFailedRenderKeepsThePreviousPicture) {
     const std::string name = entry.path().filename().string();
     EXPECT_TRUE(name.find("kept.svg.") == std::string::npos && name.find("kept.png.") == std::string::npos) << name;
   }
+}
+
+// A link planted at a picture's name is replaced by the picture; what it points at is never written.
+TEST_F(RenderFileTest, APlantedLinkIsReplacedNotFollowed) {
+  fs::create_directories(dir_ / "elsewhere");
+  std::ofstream(dir_ / "elsewhere" / "victim") << "keep me";
+  std::string error;
+  for (const char* name : {"link.svg", "link.png", "link.pdf"}) {
+    fs::create_symlink(dir_ / "elsewhere" / "victim", dir_ / name);
+    ASSERT_TRUE(RenderDocument(Sheet(3, 1), (dir_ / name).string(), &error)) << name << ": " << error;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / name))) << name;
+    EXPECT_GT(fs::file_size(dir_ / name), 100u) << name;
+  }
+  std::ifstream victim(dir_ / "elsewhere" / "victim");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
 }
 
 TEST_F(RenderFileTest, BrokenTextsAndNumbersDoNotBreakTheDrawing) {

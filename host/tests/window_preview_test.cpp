@@ -4,7 +4,10 @@
 #include "fragment_fixture.h"
 #include "hostapi/api2d.h"
 #include "hostapi/dialogs.h"
-#include "ui/vcl.h"
+#include "ui/canvas.h"
+#include "ui/form.h"
+#include "ui/panel.h"
+#include "ui/types.h"
 
 namespace {
 

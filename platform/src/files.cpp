@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -106,31 +107,53 @@ int OpenTemporaryBeside(const std::string& folder, const std::string& name, std:
 
 }  // namespace
 
-bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+AtomicFile::AtomicFile(std::string_view path) {
   // The name itself is replaced: a symbolic link standing there is never followed, so a link
   // planted at an output name cannot steer the write onto a file elsewhere.
-  const std::string target = ResolvePathForWrite(path);
-  if (target.empty() || target.back() == '/') return false;
-  const std::string folder = ExtractFileDir(target);
-  const std::string name = ExtractFileName(target);
-
+  target_ = ResolvePathForWrite(path);
+  if (target_.empty() || target_.back() == '/') return;
+  folder_ = ExtractFileDir(target_);
   struct stat old {};
-  const bool exists = ::lstat(target.c_str(), &old) == 0;
-  if (exists && S_ISDIR(old.st_mode)) return false;
-  const mode_t mode = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+  const bool exists = ::lstat(target_.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return;
+  mode_ = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+  fd_ = OpenTemporaryBeside(folder_, ExtractFileName(target_), temp_);
+  if (fd_ < 0) temp_.clear();  // the last name tried is somebody else's
+}
 
-  std::string temp;
-  const int fd = OpenTemporaryBeside(folder, name, temp);
-  if (fd < 0) return false;
-  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(folder);
+AtomicFile::~AtomicFile() {
+  if (stream_) std::fclose(stream_);
+  else if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
+
+std::FILE* AtomicFile::Stream() {
+  if (!stream_ && fd_ >= 0) stream_ = ::fdopen(fd_, "wb");
+  return stream_;
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+  if (fd_ < 0) return false;
+  if (stream_) return std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size();
+  return WriteAll(fd_, bytes.data(), bytes.size());
+}
+
+bool AtomicFile::Commit() {
+  if (fd_ < 0) return false;
+  bool ok = !stream_ || std::fflush(stream_) == 0;
+  ok = ok && ::fchmod(fd_, static_cast<mode_t>(mode_)) == 0 && ::fsync(fd_) == 0;
+  ok = (stream_ ? std::fclose(stream_) == 0 : ::close(fd_) == 0) && ok;
+  stream_ = nullptr;
+  fd_ = -1;
+  if (!ok || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;  // the destructor removes it
+  temp_.clear();
+  SyncFolder(folder_);
   return true;
+}
+
+bool WriteFileAtomic(std::string_view path, std::string_view bytes) {
+  AtomicFile file(path);
+  return file.Write(bytes) && file.Commit();
 }
 
 bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes) {

@@ -1,9 +1,11 @@
 #include "platform/module.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/paths.h"
@@ -78,6 +80,13 @@ void* Module::Symbol(std::string_view name) const {
   }
   ::dlerror();
   void* address = ::dlsym(handle_, std::string(name).c_str());
+  // An export is the module's own, as Windows finds it: dlsym also answers with the modules it
+  // depends on (a library linked against a shared library would show that one's LIBRARYNAME).
+  Dl_info info{};
+  struct link_map* map = nullptr;
+  if (address && ::dladdr(address, &info) != 0 && ::dlinfo(handle_, RTLD_DI_LINKMAP, &map) == 0 && map &&
+      map->l_name && map->l_name[0] != '\0' && info.dli_fname && std::strcmp(info.dli_fname, map->l_name) != 0)
+    address = nullptr;
   if (!address) {
     error_ = "export " + std::string(name) + " not found in " + path_;
     errorCode_ = kExportNotFound;

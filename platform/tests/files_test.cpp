@@ -111,6 +111,37 @@ TEST(Files, AtomicWriteReplacesAPlantedLinkNotItsTarget) {
   EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
 }
 
+// The streamed write: nothing is seen at the name before the commit, an abandoned one leaves the old
+// file and no temporary, a committed one replaces a planted link.
+TEST(Files, AStreamedWriteReplacesTheNameOnlyWhenCommitted) {
+  TempFolder dir;
+  dir.Put("picture.png", "old");
+  {
+    platform::AtomicFile file(dir / "picture.png");
+    ASSERT_TRUE(file.Ok());
+    std::fputs("half", file.Stream());
+  }
+  std::string back;
+  ASSERT_TRUE(platform::ReadFile(dir / "picture.png", back));
+  EXPECT_EQ(back, "old");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"picture.png"});
+
+  dir.Put("elsewhere/victim", "keep me");
+  std::filesystem::create_symlink(dir / "elsewhere/victim", dir / "linked.svg");
+  platform::AtomicFile file(dir / "linked.svg");
+  ASSERT_TRUE(file.Ok());
+  EXPECT_TRUE(file.Write("<svg/>"));
+  std::fputs("\n", file.Stream());
+  ASSERT_TRUE(file.Commit());
+  EXPECT_FALSE(file.Commit()) << "once";
+  ASSERT_TRUE(platform::ReadFile(dir / "linked.svg", back));
+  EXPECT_EQ(back, "<svg/>\n");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir / "linked.svg")));
+  ASSERT_TRUE(platform::ReadFile(dir / "elsewhere/victim", back));
+  EXPECT_EQ(back, "keep me");
+  EXPECT_FALSE(platform::AtomicFile(dir / "missing/x.png").Ok());
+}
+
 TEST(Files, ANewFileIsNeverOpenedThroughALink) {
   // What the atomic write's temporary rests on: a name taken by anything, a link to a file or a
   // dangling one, is refused rather than followed.

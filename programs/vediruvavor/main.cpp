@@ -15,6 +15,7 @@
 #include "materials.h"
 #include "platform/instance_registry.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "program_folder.h"
 #include "ui/application.h"
 #include "ui/driver.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
   platform::EnsureFolder(out);
   driver.SetStrict(options.strict);
   driver.SetFileFolder(out);
+  // A run with --out keeps what its dialogs name in that folder.
+  if (!options.out.empty()) platform::SetRunFolders({out});
   driver.SetSnapshotFolder(out, false);
   if (options.trace) driver.SetTraceSink([](const std::string& line) { std::cout << line << "\n"; });
 

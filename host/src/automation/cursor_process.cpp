@@ -8,6 +8,7 @@
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "ui/backend.h"
+#include "ui/driver.h"
 
 namespace host {
 namespace {
@@ -27,27 +28,38 @@ platform::Module CallbackModule(const std::string& file) {
 
 }  // namespace
 
-int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double& y,
-                        dt::automation::IParamStruct& phantom) {
-  if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
+namespace {
+
+// One process: `call` runs the library's callback for a step (command, dynamic); none when the request
+// names no callback. A callback named but not exported cancels the process.
+template <class Callback, class Call>
+int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, double* angle,
+               ui::PointRequest::Kind kind, Call&& call) {
+  const std::string name = TextProperty(request.Property(12));
   const platform::Module module = CallbackModule(TextProperty(request.Property(13)));
-  const auto callback = module ? module.Function<AutomationCursorCallback>(TextProperty(request.Property(12))) : nullptr;
+  const auto callback = module && !name.empty() ? module.Function<Callback>(name) : nullptr;
+  if (!name.empty() && !callback) {
+    ui::TheDriver().Trace("the process's callback " + name + " is not exported: the process is cancelled");
+    return 0;
+  }
   ui::PointRequest question;
-  question.kind = ui::PointRequest::kCursor;
+  question.kind = kind;
   question.prompt = TextProperty(request.Property(1));
   // The callback gets the cursor point of each step; (x, y) receive only the point given at the end.
-  double cx = x, cy = y;
+  double cx = x, cy = y, ca = angle ? *angle : 0.0;
   for (;;) {
     const ui::PointAnswer e = ui::CurrentBackend().AskPoint(question);
     if (e.kind == ui::PointAnswer::kCancel) return 0;
     if (e.kind != ui::PointAnswer::kMenu) {
       cx = e.x;
       cy = e.y;
+      if (e.angle) ca = *e.angle;
     }
     if (!callback) {
       if (e.kind != ui::PointAnswer::kPick) continue;
       x = cx;
       y = cy;
+      if (angle) *angle = ca;
       return 1;
     }
     const int command = e.kind == ui::PointAnswer::kPick ? dt::kCommandPick
@@ -55,17 +67,40 @@ int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double
                                                             : 0;
     const int dynamic = e.kind == ui::PointAnswer::kMove ? 1 : 0;
     const std::optional<int> answer = dt::Guarded("the cursor callback", std::optional<int>(), [&] {
-      return std::optional<int>(callback(command, &cx, &cy, &request, &phantom, dynamic));
+      return std::optional<int>(call(callback, command, &cx, &cy, &ca, dynamic));
     });
     if (!answer) return 0;
     // The point given ends the process; a callback answering 0 ends it without one.
     if (e.kind == ui::PointAnswer::kPick) {
       x = cx;
       y = cy;
+      if (angle) *angle = ca;
       return 1;
     }
     if (*answer == 0) return 0;
   }
+}
+
+}  // namespace
+
+int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double& y,
+                        dt::automation::IParamStruct& phantom) {
+  if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
+  return RunProcess<AutomationCursorCallback>(
+      request, x, y, nullptr, ui::PointRequest::kCursor,
+      [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
+        return f(command, px, py, &request, &phantom, dynamic);
+      });
+}
+
+int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, double& y, double& angle,
+                           dt::automation::IParamStruct& phantom) {
+  if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
+  return RunProcess<AutomationPlacementCallback>(
+      request, x, y, &angle, ui::PointRequest::kPlacement,
+      [&](AutomationPlacementCallback f, int command, double* px, double* py, double* pa, int dynamic) {
+        return f(command, px, py, pa, &request, &phantom, dynamic);
+      });
 }
 
 }  // namespace host

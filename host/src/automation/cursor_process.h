@@ -12,4 +12,13 @@ using AutomationCursorCallback = int (*)(int command, double* x, double* y, dt::
 int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double& y,
                         dt::automation::IParamStruct& phantom);
 
+// The placement process (its 118): as the cursor process, the callback given the angle as well (the
+// point's own angle when the step has one, else the last one).
+using AutomationPlacementCallback = int (*)(int command, double* x, double* y, double* angle,
+                                            dt::automation::IParamStruct* request,
+                                            dt::automation::IParamStruct* phantom, int dynamic);
+
+int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, double& y, double& angle,
+                           dt::automation::IParamStruct& phantom);
+
 }  // namespace host

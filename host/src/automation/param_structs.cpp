@@ -38,7 +38,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kRectangle: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, std::int32_t{1}}};
     case param::kCopyTransform:
       return {{2, integer}, {3, real}, {4, real}, {5, real}, {6, real}, {7, 1.0}, {8, real}, {9, integer}, {10, integer}};
-    case param::kVariant: return {{2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
+    // Property 0 is the item's type: the number of the value property set last.
+    case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
     case param::kAttrType: return {{1, integer}, {2, integer}, {3, integer}, {5, text}};
     case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
@@ -65,9 +66,11 @@ class ValueArray final : public IValueArray {
     const auto item = Item(index);
     if (!item || item->Type() != into.Type()) return false;
     into.Init();
-    for (int id = 0; id <= kMaxProperty; ++id) {
+    for (int id = 1; id <= kMaxProperty; ++id) {
       if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
     }
+    // The type last: setting the values above retyped the copy.
+    if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
     return true;
   }
   bool Replace(int index, const IParamStruct& item) override {
@@ -121,6 +124,7 @@ class ParamStruct final : public IParamStruct {
     } else {
       return false;
     }
+    if (type_ == param::kVariant && id != 0) properties_[0] = std::int32_t{id};
     return true;
   }
   std::shared_ptr<IValueArray> Values() override { return values_; }

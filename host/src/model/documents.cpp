@@ -441,7 +441,7 @@ bool Documents::ForgetGroup(GroupRef group) {
 bool Documents::JoinGroup(GroupRef group, ObjectRef object) {
   Group* g = FindGroup(group);
   if (!g || !Locate(object)) return false;
-  if (std::find(g->objects.begin(), g->objects.end(), object) == g->objects.end()) {
+  if (!IsMember(group, object)) {
     g->objects.push_back(object);
     NoteMember(group, object);
   }

@@ -139,6 +139,7 @@ class DT_API Documents {
   void Index(Object& object, Document* doc, Group* group);
   // The groups each object belongs to, so that deleting an object visits only those.
   void NoteMember(GroupRef group, ObjectRef object);
+  bool IsMember(GroupRef group, ObjectRef object) const;
   void ForgetMembers(const Group& group);
   void Unindex(const Object& object);
   // Removes the objects named (already closed over their parts) from a list.

@@ -18,7 +18,7 @@ bool Documents::MergeGroup(GroupRef into, GroupRef from) {
     objects_.Set(moved.ref, ObjectPlace{&moved, doc, waits ? target : nullptr});
   }
   for (ObjectRef o : source->objects) {
-    if (std::find(target->objects.begin(), target->objects.end(), o) != target->objects.end()) continue;
+    if (IsMember(into, o)) continue;
     target->objects.push_back(o);
     NoteMember(into, o);
   }

@@ -2,6 +2,8 @@
 // document's objects, the file inside the document.
 #include "model/documents.h"
 
+#include <algorithm>
+
 namespace host {
 
 void Documents::SnapshotGroups(Document& doc) const {
@@ -30,6 +32,12 @@ void Documents::AdoptGroups(Document& doc) {
 }
 
 void Documents::NoteMember(GroupRef group, ObjectRef object) { memberOf_[object].push_back(group); }
+
+// An object belongs to few groups: its own list answers without walking the group's members.
+bool Documents::IsMember(GroupRef group, ObjectRef object) const {
+  const auto member = memberOf_.find(object);
+  return member != memberOf_.end() && std::find(member->second.begin(), member->second.end(), group) != member->second.end();
+}
 
 bool Documents::LeaveGroup(GroupRef group, ObjectRef object) {
   Group* g = FindGroup(group);

@@ -265,6 +265,7 @@ struct PayloadWriter {
         out.Key("double").Number(v.real);
         out.Key("float").Number(v.single);
         out.Key("int").Int(v.integer);
+        if (v.kind != 0) out.Key("kind").Int(v.kind);
         out.Key("long").Int(v.longValue);
         out.Key("text").String(v.text);
         out.EndObject();
@@ -397,7 +398,8 @@ Payload PayloadFromJson(int kind, const Reader& r) {
         for (std::size_t i = 0; i < values.ArraySize(); ++i) {
           const Reader v = values.At(i);
           params.values.push_back(
-              {v["text"].Text(), v["int"].Int(), v["long"].Int(), v["float"].Number(), v["double"].Number()});
+              {v["text"].Text(), v["int"].Int(), v["long"].Int(), v["float"].Number(), v["double"].Number(),
+               v.Has("kind") ? v["kind"].Int() : 0});
         }
         m.userParams = std::move(params);
       }

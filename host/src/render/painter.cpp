@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -20,6 +21,11 @@
 
 namespace host::render {
 namespace {
+
+cairo_status_t WriteToFile(void* file, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<std::FILE*>(file)) == length ? CAIRO_STATUS_SUCCESS
+                                                                               : CAIRO_STATUS_WRITE_ERROR;
+}
 
 constexpr double kPointsPerMm = 72 / 25.4;
 // The largest page a PDF reader shows (200 inches). A larger page is drawn smaller: at full size a far
@@ -195,17 +201,17 @@ PictureFormat FormatOfPath(const std::string& path) {
   return PictureFormat::kUnknown;
 }
 
-bool PaintDocument(const Document& doc, const std::string& path, PictureFormat format, const RenderOptions& options,
-                   std::string* error) {
+bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path, PictureFormat format,
+                   const RenderOptions& options, std::string* error) {
   const Page page = PageOf(doc, options);
-  if (format == PictureFormat::kSvg) return WriteSvg(doc, options, page, path, error);
+  if (format == PictureFormat::kSvg) return WriteSvg(doc, options, page, file, path, error);
   const double width = page.x1 - page.x0, height = page.y1 - page.y0;
   std::unique_ptr<cairo_surface_t, SurfaceCloser> surface;
   double scale = 1;
   switch (format) {
     case PictureFormat::kPdf:
       scale = std::min(kPointsPerMm, kLargestPdfPoints / std::max(width, height));
-      surface.reset(cairo_pdf_surface_create(path.c_str(), width * scale, height * scale));
+      surface.reset(cairo_pdf_surface_create_for_stream(WriteToFile, file, width * scale, height * scale));
       break;
     case PictureFormat::kPng: {
       const auto [w, h] = PngSizeOf(page, options);
@@ -221,12 +227,13 @@ bool PaintDocument(const Document& doc, const std::string& path, PictureFormat f
   if (!Check(cairo_surface_status(surface.get()), path, error)) return false;
   if (format == PictureFormat::kPng) {
     Draw(surface.get(), doc, options, page, scale, false);
-    return Check(cairo_surface_status(surface.get()), path, error) && WritePng(surface.get(), path, error);
+    return Check(cairo_surface_status(surface.get()), path, error) && WritePng(surface.get(), file, path, error);
   }
   Draw(surface.get(), doc, options, page, scale, true);
   cairo_status_t status = cairo_surface_status(surface.get());
   cairo_surface_finish(surface.get());
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface.get());
+  if (status == CAIRO_STATUS_SUCCESS && std::fflush(file) != 0) status = CAIRO_STATUS_WRITE_ERROR;
   return Check(status, path, error);
 }
 

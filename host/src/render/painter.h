@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "host/model/document.h"
@@ -16,7 +17,8 @@ PictureFormat FormatOfPath(const std::string& path);
 // options' resolution and PDF in points through cairo, SVG in millimetres by our own writer (see
 // svg_file.h). False with a message when the file cannot be written; throws std::runtime_error for a
 // sheet without a valid size.
-bool PaintDocument(const Document& doc, const std::string& path, PictureFormat format, const RenderOptions& options,
-                   std::string* error);
+// The picture goes into FILE; PATH names it in messages.
+bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path, PictureFormat format,
+                   const RenderOptions& options, std::string* error);
 
 }  // namespace host::render

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace host::render {
 namespace {
@@ -17,10 +18,6 @@ constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', 
 constexpr std::size_t kChunkBytes = 256 * 1024;  // IDAT chunk size
 constexpr unsigned char kColourRgb = 2;
 constexpr unsigned char kNoFilter = 0;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 void PutBigEndian(unsigned char* out, std::uint32_t v) {
   out[0] = static_cast<unsigned char>(v >> 24);
@@ -102,7 +99,7 @@ bool Fail(const std::string& path, const char* why, std::string* error) {
 
 }  // namespace
 
-bool WritePng(cairo_surface_t* image, const std::string& path, std::string* error) {
+bool WritePng(cairo_surface_t* image, std::FILE* file, const std::string& path, std::string* error) {
   cairo_surface_flush(image);
   const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
   const int stride = cairo_image_surface_get_stride(image);
@@ -110,9 +107,8 @@ bool WritePng(cairo_surface_t* image, const std::string& path, std::string* erro
   if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_RGB24 || !pixels || width <= 0 || height <= 0)
     return Fail(path, "not an RGB image", error);
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return Fail(path, std::strerror(errno), error);
-  PngWriter writer(file.get());
+  if (!file) return Fail(path, "no file open", error);
+  PngWriter writer(file);
   unsigned char header[13] = {};
   PutBigEndian(header, static_cast<std::uint32_t>(width));
   PutBigEndian(header + 4, static_cast<std::uint32_t>(height));
@@ -136,9 +132,15 @@ bool WritePng(cairo_surface_t* image, const std::string& path, std::string* erro
     }
     ok = data.Add(row.data(), row.size());
   }
-  ok = ok && data.Finish() && writer.Chunk("IEND", nullptr, 0);
-  if (std::fclose(file.release()) != 0) ok = false;
+  ok = ok && data.Finish() && writer.Chunk("IEND", nullptr, 0) && std::fflush(file) == 0;
   return ok || Fail(path, "error while writing to output stream", error);
+}
+
+bool WritePng(cairo_surface_t* image, const std::string& path, std::string* error) {
+  platform::AtomicFile file(path);
+  if (!file.Ok()) return Fail(path, std::strerror(errno), error);
+  if (!WritePng(image, file.Stream(), path, error)) return false;
+  return file.Commit() || Fail(path, std::strerror(errno), error);
 }
 
 }  // namespace host::render

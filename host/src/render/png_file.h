@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <string>
 
 #include "hostapi/export.h"
@@ -11,6 +12,9 @@ namespace host::render {
 // Writes an RGB24 image surface as an 8-bit RGB PNG. The rows go unfiltered at zlib's fastest level:
 // for drawings (white paper, thin lines) that is about as small as the general-purpose setting and
 // several times quicker. False with "cannot write PATH: ..." in *error (when given).
+// The file replaces PATH whole (platform::AtomicFile): a failed write keeps the old one.
 DT_API bool WritePng(cairo_surface_t* image, const std::string& path, std::string* error);
+// The same into an open stream; PATH names it in the message.
+bool WritePng(cairo_surface_t* image, std::FILE* file, const std::string& path, std::string* error);
 
 }  // namespace host::render

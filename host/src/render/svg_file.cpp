@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -208,10 +207,6 @@ class Glyphs {
   std::string defs_;
 };
 
-struct SvgFileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 class SvgSink : public GatheringSink {
  public:
   explicit SvgSink(std::FILE* file) : GatheringSink(kMaxGathered), file_(file) {}
@@ -330,11 +325,10 @@ class SvgSink : public GatheringSink {
 
 }  // namespace
 
-bool WriteSvg(const Document& doc, const RenderOptions& options, const Page& page, const std::string& path,
-              std::string* error) {
-  std::unique_ptr<std::FILE, SvgFileCloser> file(std::fopen(path.c_str(), "wb"));
+bool WriteSvg(const Document& doc, const RenderOptions& options, const Page& page, std::FILE* file,
+              const std::string& path, std::string* error) {
   if (!file) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    if (error) *error = "cannot write " + path + ": no file open";
     return false;
   }
   const double width = page.x1 - page.x0, height = page.y1 - page.y0;
@@ -355,13 +349,12 @@ bool WriteSvg(const Document& doc, const RenderOptions& options, const Page& pag
   Exact(head, page.y1);
   head += ")\">\n";
 
-  SvgSink sink(file.get());
+  SvgSink sink(file);
   sink.Write(head);
   LayOut(doc, options, page, sink);
   sink.Finish();
   sink.Write("</g>\n");
-  bool ok = sink.Close();
-  if (std::fclose(file.release()) != 0) ok = false;
+  const bool ok = sink.Close() && std::fflush(file) == 0;
   if (!ok && error) *error = "cannot write " + path + ": error while writing to output stream";
   return ok;
 }

@@ -15,6 +15,7 @@
 #include "library_loader.h"
 #include "persist/document_json.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "platform/process.h"
 #include "platform/program_start.h"
 #include "platform/shell.h"
@@ -207,7 +208,11 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       if (options.strict) throw ScriptError(text);
       log << "drafton: " << text << "\n";
     }
-    const RunSettingsFolder settings(SettingsFolder(script, options));
+    const std::string settingsFolder = SettingsFolder(script, options);
+    const RunSettingsFolder settings(settingsFolder);
+    // Dialog answers and stored folders stay in the run's folders (without --out: anywhere).
+    const platform::RunFoldersScope runFolders(options.outDir.empty() ? std::vector<std::string>{}
+                                                                      : std::vector<std::string>{options.outDir, settingsFolder});
     driver.Load(script.input);
     if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
     PrepareDocument(script);

@@ -86,6 +86,17 @@ DT_API bool ReadAttrRow(reference attribute, int row, int column, void* buffer, 
 // attribute, a wrong password).
 DT_API int WriteAttrRow(reference attribute, int row, int column, const void* buffer, int size,
                         const std::string& password);
+// A new attribute of the type on an object or on a document (its handle: the document's own
+// attributes), with four keys, its value row and the password that rewriting or deleting it takes; 0
+// when the owner or the type is missing.
+DT_API reference CreateAttrWithRow(reference owner, const AttrKeys& keys, double typeNumber,
+                                   const std::string& typeLibrary, const void* row, int size,
+                                   const std::string& password);
+// As CreateAttrIteratorByKeys, and the owner may be a document (its own attributes); a type number of
+// 0 takes every type.
+DT_API reference CreateOwnerAttrIteratorByKeys(reference owner, const AttrKeys& keys, double typeNumber);
+// The keys and the type number of an attribute; false when there is no such attribute.
+DT_API bool GetAttrKeysInfo(reference attribute, AttrKeys& keys, double& typeNumber);
 // Ordinal 103 is MoveAttrIterator (kFirstObject, kNextObject), 104 DeleteAttrIterator.
 
 }  // namespace dt

@@ -22,6 +22,18 @@ class DT_API IMathematic2D {
   virtual bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) = 0;
   // Dispatch id 5: the angle (degrees, 0 to 360) of the line from (x1, y1) to (x2, y2).
   virtual double LineAngle(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch id 33: the foot of the perpendicular from (px, py) on the line through (ax, ay) and
+  // (bx, by); false (nothing written) when the two points coincide.
+  virtual bool PointOnLine(double px, double py, double ax, double ay, double bx, double by, double& outX,
+                           double& outY) = 0;
+  // Dispatch id 12: the points where two arcs cross (centre, radius, from and to in degrees, direction
+  // 1 counter-clockwise or -1), appended to an array of points (structures 14); their number.
+  virtual int ArcArcCrossings(double xc1, double yc1, double r1, double from1, double to1, std::int16_t dir1,
+                              double xc2, double yc2, double r2, double from2, double to2, std::int16_t dir2,
+                              IValueArray& points) = 0;
+  // Dispatch id 13: the points where a segment crosses an arc, likewise.
+  virtual int LineArcCrossings(double x1, double y1, double x2, double y2, double xc, double yc, double r,
+                               double from, double to, std::int16_t dir, IValueArray& points) = 0;
   // Dispatch ids 1 and 2: the sine and the cosine of an angle in degrees.
   virtual double Sin(double angle) = 0;
   virtual double Cos(double angle) = 0;
@@ -67,6 +79,22 @@ class DT_API IDocument2D {
   virtual bool BeginMacro(int unused) = 0;
   // Dispatch id 4: a circle.
   virtual reference DrawCircle(double x, double y, double radius, int style) = 0;
+  // Dispatch id 5: an arc about (xc, yc) from angle `from` to `to` (degrees); direction 1 counter-clockwise,
+  // -1 clockwise.
+  virtual reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,
+                            int style) = 0;
+  // Dispatch id 6: an arc about (xc, yc) from the point (x1, y1) to the point (x2, y2) in a direction.
+  virtual reference DrawArcByPoints(double xc, double yc, double radius, double x1, double y1, double x2, double y2,
+                                    std::int16_t direction, int style) = 0;
+  // Dispatch id 17: a one-line text at (x, y) (the left end of its base line) turned by `angle` degrees,
+  // capitals `height` high, each letter narrowed by `narrowing`; `bits` is recorded.
+  virtual reference DrawText(double x, double y, double angle, double height, double narrowing, int bits,
+                             const std::string& text) = 0;
+  // Dispatch id 171: the length of a text object along its base line; 0 for another object.
+  virtual double TextLength(reference text) = 0;
+  // Dispatch id 32: the size in bytes of a macro object's stored user parameters: 255 for each text item,
+  // 4 for each integer or long, 8 for each double (4 for a float); 0 without any.
+  virtual int UserParamsSize(reference macro) = 0;
   // Dispatch id 34: deletes an object (a macro with its parts).
   virtual bool DeleteObject(reference object) = 0;
   // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
@@ -77,6 +105,10 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
+  // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
+  // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
+  // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
+  virtual int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
@@ -117,9 +149,15 @@ class DT_API IDocument2D {
   // Dispatch id 204: a copy of an object or a group (then a new group of the copies) by a structure
   // 126: moved from the base to the target point, turned about the target and scaled there.
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
-  // Dispatch id 21: the number of a layer; -1 when the reference is no layer.
+  // Dispatch id 21: the number of a layer, or of the layer an object of this document lies on (0 the
+  // default one; object 0 the macro under edit); -1 for anything else.
   virtual int LayerNumber(reference layer) = 0;
-  // Dispatch id 33: the current object (the one last made or picked); 0 when none.
+  // Dispatch id 22: the layer of that number; 0 when the document has none.
+  virtual reference LayerOfNumber(int number) = 0;
+  // Dispatch id 23: puts an object (a macro with its parts) on the layer of that number.
+  virtual bool MoveToLayer(reference object, int number) = 0;
+  // Dispatch id 33: the current object (the macro under edit while the host edits one, else the one
+  // last made or picked); 0 when none.
   virtual reference CurrentObject() = 0;
   // Dispatch id 136: stores a structure 112 (library file, object name, command, values) with a macro
   // object, beside its parameter block; non-zero when stored. The truth values are recorded.
@@ -143,6 +181,11 @@ class DT_API IDocument2D {
   virtual int CurrentViewNumber(int unused) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its
+  // axes (the host's Mtr); false when it is refused.
+  virtual bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) = 0;
+  // Dispatch id 108: drops the local system pushed last.
+  virtual bool PopLocalSystem() = 0;
   // Dispatch id 69: hands a group's objects over to the host's buffer (copy 1: they stay here as well,
   // 0: they leave); false for no such group or an empty one.
   virtual bool CopyToBuffer(reference group, int copy) = 0;
@@ -254,7 +297,7 @@ class DT_API IDraftonRoot {
   // 5 the host's program folder, written "<root>/Bin/<name>" as the host lays it out. "" for another
   // kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
-  // Dispatch id 39: a new empty array of that kind (kValueItemArray); none for another kind.
+  // Dispatch id 39: a new empty array of that kind (kValueItemArray, kPointArray); none for another kind.
   virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
   // Dispatch id 10: a new specification-document object.
   virtual std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() = 0;
@@ -283,10 +326,16 @@ class DT_API IDraftonRoot {
   virtual std::string ReplacementText(const std::string& text) = 0;
   // Dispatch id 75: a library hands one of its dialog windows to the host (recorded).
   virtual bool PassWindow(std::int32_t window) = 0;
-  // Dispatch id 15: the host records the call.
-  virtual void Call15() = 0;
+  // Dispatch id 15: the result code of the host's last operation (dt::ResultCode); the call is recorded.
+  virtual int Call15() = 0;
+  // Dispatch id 24: called right before each interactive process; the host records the call.
+  virtual void Call24() = 0;
   // Dispatch id 69: the host records the call and its argument.
   virtual void Call69(int value) = 0;
+  // Dispatch id 14: the host's task access, off around a library's modal window (0) and on again (1).
+  virtual void EnableTaskAccess(int on) = 0;
+  // Dispatch id 17: whether the host's task access is on.
+  virtual bool TaskAccessEnabled() = 0;
   // Dispatch id 79: loads an application library by its full path (once; later calls answer the same
   // handle); 0 when it cannot be loaded.
   virtual std::int32_t LoadLibrary(const std::string& path) = 0;

@@ -23,8 +23,8 @@ inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
 inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
-inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
+inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and
 // 13 the module that exports it (its file), as its 12 registers them
@@ -66,7 +66,7 @@ class DT_API IValueArray {
 
 // Kinds of the root's arrays (its dispatch id 39).
 inline constexpr int kValueItemArray = 23;
-inline constexpr int kPointArray = 2;  // points (structures 14)
+inline constexpr int kPointArray = 2;  // of structures 14
 
 class DT_API IParamStruct {
  public:

@@ -5,12 +5,22 @@
 #include "hostapi/export.h"
 #include "hostapi/records.h"
 
+namespace ui {
+class TForm;
+}
+
 // The host's own dialogs. Each asks the toolkit's back end with its request ("density", "material",
 // "text", "sheet-format": ui/requests.h gives the answers' shapes); a session script answers them.
 
 namespace dt {
 
 // Density dialog: returns true with the chosen density (g/cm³) and material name.
+// Lets the host handle what waits while a library works with a modeless window open (a progress
+// window): posted messages, and the script's next step when it is an action on that window. A step
+// may wait for the library's step number: {"form": "...", "click": "#2", "beforeStep": 3} is taken
+// while the library reports step 2 (so that step 3 is not done). False when nothing was taken.
+DT_API bool PumpWaitingMessages(ui::TForm* modeless, int step);
+
 DT_API bool DensityDialog(double& density, std::string& name);
 
 // Sortament size of a material choice.

@@ -24,4 +24,8 @@ struct CircleOf {
 DT_API std::vector<SegmentOf> SegmentsOf(reference owner);
 DT_API std::vector<CircleOf> CirclesOf(reference owner);
 
+// The place of a text or paragraph: its first line's base point and its angle; false for another
+// object.
+DT_API bool TextPlace(reference text, double& x, double& y, double& angle);
+
 }  // namespace dt

@@ -1,20 +1,37 @@
 #include "libkit/dialog_keys.h"
 
 namespace libkit {
+namespace {
 
-void DialogKeyDown(ui::WORD& key, ui::TButton* ok, ui::TButton* cancel, ui::TButton* help) {
+void Press(ui::TButton* button, DialogKeyPress press) {
+  if (press == DialogKeyPress::kUserClick) {
+    button->UserClick();
+  } else {
+    button->Click();
+  }
+}
+
+}  // namespace
+
+void DialogKeyDown(ui::WORD& key, ui::TButton* ok, ui::TButton* cancel, ui::TButton* help,
+                   DialogKeyOptions options) {
   switch (key) {
     case ui::VK_RETURN:
-      if (ok->CanFocus()) ok->SetFocus();
       key = 0;
+      if (options.enter == DialogEnter::kPressOk) {
+        Press(ok, options.press);
+      } else if (ok->CanFocus()) {
+        ok->SetFocus();
+      }
       break;
     case ui::VK_ESCAPE:
-      cancel->Click();
       key = 0;
+      Press(cancel, options.press);
       break;
     case ui::VK_F1:
-      help->Click();
+      if (!help) break;
       key = 0;
+      Press(help, options.press);
       break;
     default:
       break;

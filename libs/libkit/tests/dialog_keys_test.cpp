@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/button.h"
+#include "ui/component.h"
+#include "ui/form.h"
 #include "ui/form_kit.h"
-#include "ui/vcl.h"
+#include "ui/types.h"
 
 namespace libkit {
 namespace {
@@ -45,6 +48,44 @@ TEST_F(DialogKeysTest, EnterTakesTheFocusToOkWithoutClosingAndIsConsumedWhenOkCa
   cancel_->SetFocus();
   EXPECT_EQ(Press(ui::VK_RETURN), 0);
   EXPECT_EQ(form_.ActiveControl(), cancel_);
+}
+
+// Pressing OK with Enter closes the dialog through OK's click; a dialog without Help leaves F1 alone.
+TEST_F(DialogKeysTest, EnterCanPressOkAndF1WithoutHelpPassesOn) {
+  int oks = 0;
+  ok_->OnClick = [&oks](ui::TObject*) { ++oks; };
+  ui::WORD key = ui::VK_RETURN;
+  DialogKeyDown(key, ok_, cancel_, help_, {.enter = DialogEnter::kPressOk});
+  EXPECT_EQ(key, 0);
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(form_.ModalResult(), ui::mrOk);
+  key = ui::VK_F1;
+  DialogKeyDown(key, ok_, cancel_, nullptr);
+  EXPECT_EQ(key, ui::VK_F1);
+  EXPECT_EQ(helps_, 0);
+}
+
+// A button whose person's click differs from its click, as some controls' does.
+class TouchButton : public ui::TButton {
+ public:
+  using ui::TButton::TButton;
+  void UserClick() override { ++touches; }
+  int touches = 0;
+};
+
+// With kUserClick, Esc and F1 press Cancel and Help as a person's click does, never by Click alone.
+TEST_F(DialogKeysTest, AsAUserEscAndF1TakeTheButtonsUserClick) {
+  auto* cancel = new TouchButton(&form_);
+  auto* help = new TouchButton(&form_);
+  for (ui::WORD key : {ui::VK_ESCAPE, ui::VK_F1}) {
+    DialogKeyDown(key, ok_, cancel, help, {.press = DialogKeyPress::kUserClick});
+    EXPECT_EQ(key, 0);
+  }
+  EXPECT_EQ(cancel->touches, 1);
+  EXPECT_EQ(help->touches, 1);
+  ui::WORD key = ui::VK_ESCAPE;
+  DialogKeyDown(key, ok_, cancel, help);
+  EXPECT_EQ(cancel->touches, 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/form.h"
 #include "ui/form_kit.h"
-#include "ui/vcl.h"
+#include "ui/grid.h"
+#include "ui/types.h"
 
 namespace libkit {
 namespace {

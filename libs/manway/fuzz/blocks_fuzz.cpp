@@ -1,6 +1,7 @@
 // Stored blocks of covers and parts: a block of exactly its size is taken whatever its numbers, and
 // the thing then recalculates, answers its attach and hot-point questions and draws every view
-// without harm (a hole count below 1 draws no holes).
+// without harm (a hole count below 1 draws no holes; no input is skipped for its count).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include "scratch_file.h"
 
 namespace {
+
+constexpr std::int16_t kMostDrawnHoles = 512;
 
 void DrawEveryView(boltset::TabstractThing& thing) {
   for (std::int16_t view : {boltset::kViewMain, boltset::kViewSide, boltset::kViewTop, boltset::kViewAlong,
@@ -79,10 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cover.CreateLid(static_cast<std::int16_t>(choice));
     if (size != sizeof(manway::LidBlock)) return 0;
     std::memcpy(cover.GetParamData(), data, size);
-    // Drawing time grows with the hole count the block claims; keep a run short.
-    if (cover.Part().n > 512) return 0;
     Ask(cover);
+    // Drawing time grows with the hole count the block claims (up to 32767): the views are drawn
+    // with the count bounded, every other question with the count as stored.
+    const std::int16_t holes = cover.Part().n;
+    cover.Part().n = std::min<std::int16_t>(holes, kMostDrawnHoles);
     DrawEveryView(cover);
+    cover.Part().n = holes;
     cover.Recalc();
     Ask(cover);
   } else {

@@ -6,7 +6,23 @@
 
 #include "num_edit.h"
 #include "sheetgrid.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
+#include "ui/speedbutton.h"
+#include "ui/types.h"
+#include "ui/updating.h"
 
 namespace sheetgrid {
 

@@ -1,8 +1,11 @@
 // A series of host moves: 50 of 2000 straight ducts moved together along their axis, the library
-// object called once for each. Goal: the whole series under 250 ms. One routing pair in the same
-// view, a duct cut at the foot of a second pick on it: goal under 20 ms.
+// object called once for each. Goal: the whole series under 250 ms. Every element of a drawing of 1k
+// and 10k moved together: near linear, 10k under 1 s. One routing pair in the same view, a duct cut
+// at the foot of a second pick on it: goal under 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "elements/const_rect.h"
@@ -12,12 +15,23 @@
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
+#include "platform/paths.h"
 #include "base/macro_exp.h"
 #include "routing/auto_draw.h"
 
 namespace {
 
+// The library's files as installed (its attribute library among them); settings in a folder of its own.
+void InstalledLibrary() {
+  const char* root = std::getenv("DRAFTON_ROOT");
+  platform::SetFolder(platform::kRootFolder, root ? root : DRAFTON_ROOT_DEFAULT);
+  const std::filesystem::path settings = std::filesystem::temp_directory_path() / "vediruvavor-move-bench";
+  std::filesystem::create_directories(settings);
+  platform::SetFolder(platform::kSysFolder, settings.string());
+}
+
 void MoveSheet() {
+  InstalledLibrary();
   host::inspect::Reset();
   dt::DocumentRecord r;
   dt::ZeroRecord(r);
@@ -27,11 +41,11 @@ void MoveSheet() {
   dt::CreateDocument(r);
 }
 
-// Rows of ducts end to end, 40 rows of 50.
-std::vector<dt::reference> DuctRows() {
+// Rows of ducts end to end, rows of 50 (40 rows: 2000 ducts).
+std::vector<dt::reference> DuctRows(int rows = 40) {
   std::vector<dt::reference> out;
   vent::CConstRect duct;
-  for (int row = 0; row < 40; ++row) {
+  for (int row = 0; row < rows; ++row) {
     for (int i = 0; i < 50; ++i) {
       vent::CElemData d = vent::EmptyElemData();
       d.conn1.width = d.conn2.width = 200;
@@ -63,6 +77,28 @@ void MovingFiftyOfTwoThousand(benchmark::State& state) {
   vent::Frame::Unload();
 }
 BENCHMARK(MovingFiftyOfTwoThousand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The host's move of a whole drawing of N ducts: the library object is called once for each.
+void MovingTheWholeDrawing(benchmark::State& state) {
+  MoveSheet();
+  vent::Frame::Instance().EnsureObjects();
+  const std::vector<dt::reference> ducts = DuctRows(static_cast<int>(state.range(0)) / 50);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dt::ClearSelection();
+    for (dt::reference o : ducts) dt::SelectObject(o, true);
+    state.ResumeTiming();
+    for (dt::reference o : dt::SelectedObjects()) dt::MoveObj(o, 20, 0);
+    void* out = nullptr;
+    vent::LibObjectEntry(dt::kLibObjectExternal, 1, &out);
+    auto* object = static_cast<dt::ILibExternalObject*>(out);
+    for (dt::reference o : dt::SelectedObjects()) host::EditMacro(o, [&] { object->SelectionChanged(); });
+    object->Release();
+  }
+  state.SetComplexityN(state.range(0));
+  vent::Frame::Unload();
+}
+BENCHMARK(MovingTheWholeDrawing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void RoutingOnePairAmongTwoThousand(benchmark::State& state) {
   MoveSheet();

@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "base/dictionary.h"
-#include "fake_host.h"
-#include "forms/vent_dialog_host.h"
 #include "base/frame.h"
-#include "ui/vcl.h"
 #include "base/vent_config.h"
 #include "base/view_records.h"
+#include "fake_host.h"
+#include "forms/vent_dialog_host.h"
+#include "ui/treeview.h"
 
 namespace {
 

@@ -10,16 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "elements/elem_records.h"
-#include "elements/element.h"
 #include "base/frame.h"
 #include "base/main_vent.h"
+#include "elements/elem_records.h"
+#include "elements/element.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "ui/application.h"
+#include "ui/canvas.h"
+#include "ui/combobox.h"
+#include "ui/control.h"
 #include "ui/driver.h"
-#include "ui/vcl.h"
+#include "ui/form.h"
+#include "ui/speedbutton.h"
+#include "ui/types.h"
 
 // The fitting dialogs on the reference host: a sheet, a running command and a catalogue database of
 // the test's own (list files written by the test, in Windows-1251).

@@ -9,6 +9,8 @@
 #include "forms/vent_dialog_host.h"
 #include "base/frame.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "ui/driver.h"
 
 namespace {
@@ -93,6 +95,32 @@ TEST_F(ProjectDlgTest, AFolderIsMadeOrReplacedByTheDefault) {
   ASSERT_EQ(host_.infos.size(), 2u);
   EXPECT_NE(host_.infos[1].find("Не могу создать папку"), std::string::npos);
   EXPECT_EQ(Text(block_.projectsFolder), host_.FullPath(1, "Vediruvavor\\Projects"));
+}
+
+TEST_F(ProjectDlgTest, ARunTakesNoFolderOutsideItsOwn) {
+  const std::string outside = host_.Under("kind1") + "/../away";
+  const platform::RunFoldersScope run({host_.Under("kind1")});
+  {
+    // Typed: refused as a folder the dialog cannot make, the folder before kept.
+    auto d = Dialog();
+    ui::TheDriver().Load(nlohmann::json::array({{{"form", "TProjektCfgDlg"}},
+                                                {{"type", "pEditFolderProj"}, {"text", outside}},
+                                                {{"click", "pButtonOk"}}}));
+    d->ShowModal();
+  }
+  EXPECT_FALSE(platform::DirectoryExists(outside));
+  ASSERT_EQ(host_.infos.size(), 1u);
+  EXPECT_NE(host_.infos[0].find("Не могу создать папку"), std::string::npos);
+  EXPECT_EQ(Text(block_.projectsFolder), host_.Under("kind1"));
+
+  // Stored by an earlier run: kept as it is, nothing made (the run's files go under its own folder).
+  std::strcpy(block_.projectsFolder, outside.c_str());
+  auto d = Dialog();
+  Steps(R"([{"form": "TProjektCfgDlg"}, {"click": "pButtonOk"}])");
+  d->ShowModal();
+  EXPECT_FALSE(platform::DirectoryExists(outside));
+  EXPECT_EQ(host_.infos.size(), 1u);
+  EXPECT_EQ(Text(block_.projectsFolder), outside);
 }
 
 TEST_F(ProjectDlgTest, WithoutAMenuFileTheMenusAreEmpty) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,32 @@ PLATFORM_API bool ReadFile(std::string_view path, std::vector<std::uint8_t>& out
 // The folder must exist.
 PLATFORM_API bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 PLATFORM_API bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes);
+
+// The same write piece by piece, for writers that stream their bytes (pictures): the temporary is
+// opened at once (Ok false when it cannot be), Commit replaces the name with it, and a file not
+// committed (a failed or abandoned write) is removed, the old one kept.
+class PLATFORM_API AtomicFile {
+ public:
+  explicit AtomicFile(std::string_view path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  bool Ok() const { return fd_ >= 0; }
+  // The resolved name to be replaced.
+  const std::string& Target() const { return target_; }
+  // A stdio stream over the temporary, owned by this object; null when it is not open.
+  std::FILE* Stream();
+  bool Write(std::string_view bytes);
+  // Flushes and syncs the temporary and renames it over the name; false leaves the old file.
+  bool Commit();
+
+ private:
+  std::string target_, folder_, temp_;
+  unsigned mode_ = 0;
+  int fd_ = -1;
+  std::FILE* stream_ = nullptr;
+};
 
 // Opens a file that must not exist yet, for writing (mode 0600 less the umask), never through a
 // symbolic link: -1 when the name is taken, by a link too, dangling or not.

@@ -10,7 +10,8 @@ namespace platform {
 // A loaded shared object (a plug-in or another library), closed when the Module goes.
 // The path may be written the Windows way ("Rizizi\\Rizizi.dtw") and is resolved
 // case-insensitively; a bare name that is no file here goes to the system loader's search
-// ("libm.so.6"). Symbols are bound at once and kept local to the module.
+// ("libm.so.6"). Symbols are bound at once and kept local to the module; an export is found only in
+// the module itself, never in a module it depends on (as on Windows).
 class PLATFORM_API Module {
  public:
   Module() = default;

@@ -6,6 +6,7 @@
 
 #include "platform/numtext.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 
 #include "ui/driver.h"
 #include "ui/driver_steps.h"
@@ -203,6 +204,9 @@ std::optional<FileAnswer> Driver::AskFile(const FileRequest& request) {
   // library starts the dialog in (often its own, inside the installation).
   if (name[0] != '/' && !fileFolder_.empty()) name = platform::JoinPath(fileFolder_, name);
   const std::string path = Absolute(name);
+  // A run keeps every file it reads or writes through a dialog in its own folders: an answer with
+  // ".." or an absolute path elsewhere would steer a later write out of them.
+  if (!platform::InsideRunFolders(path)) BadAnswer(a, "names a file outside the run's folders (" + path + ")");
   if (request.save && !Inside(path, Absolute(fileFolder_.empty() ? "." : fileFolder_)) &&
       Inside(path, Absolute(platform::Folder(platform::kRootFolder))))
     BadAnswer(a, "names a file inside the installation (" + path + ")");

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/vcl.h"
+#include "ui/canvas.h"
+#include "ui/form.h"
+#include "ui/speedbutton.h"
 #include "ui/wireframe.h"
 
 namespace ui {

@@ -1,6 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "ui/vcl.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/strings.h"
+#include "ui/types.h"
+#include "ui/updown.h"
 
 namespace ui {
 namespace {

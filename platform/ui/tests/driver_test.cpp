@@ -7,7 +7,19 @@
 #include <fstream>
 
 #include "test_support.h"
-#include "ui/vcl.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
+#include "ui/types.h"
 #include "ui/wireframe.h"
 
 namespace ui::testing {

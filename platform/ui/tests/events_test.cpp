@@ -6,8 +6,22 @@
 #include <vector>
 
 #include "test_support.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/form.h"
 #include "ui/input.h"
-#include "ui/vcl.h"
+#include "ui/listbox.h"
+#include "ui/pagecontrol.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
+#include "ui/speedbutton.h"
+#include "ui/types.h"
+#include "ui/updown.h"
 
 namespace ui::testing {
 

@@ -7,8 +7,10 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "test_support.h"
 #include "ui/file_dialogs.h"
+#include "ui/folder_dialog.h"
 
 namespace ui::testing {
 namespace {
@@ -97,6 +99,45 @@ TEST_F(FileDialogs, NothingIsSavedInsideTheInstallationAndAnOpenedFileMustExist)
   EXPECT_EQ(open.FileName(), Out("plate.txt"));
   EXPECT_THROW(open.Execute(), DriverError);
   EXPECT_NE(TheDriver().Failure().find("does not exist"), std::string::npos) << TheDriver().Failure();
+}
+
+// In a run every answer of a file or folder dialog, opened or saved, stays in the run's folders.
+TEST_F(FileDialogs, AnAnswerOutsideTheRunsFoldersFailsTheRun) {
+  const platform::RunFoldersScope run({(base_ / "out").string()});
+  fs::create_directories(base_ / "elsewhere");
+  fs::create_directory_symlink(base_ / "elsewhere", base_ / "out/away");
+  struct Case {
+    const char* request;
+    std::string name;
+  };
+  const Case refused[] = {{"savefile", "../report.txt"},
+                          {"savefile", (base_ / "elsewhere/report.txt").string()},
+                          {"savefile", "away/report.txt"},  // through a folder link out of the run
+                          {"openfile", "sub/../../root/libs/Lib/a.txt"},
+                          {"openfile", "/etc/hostname"}};
+  for (const Case& c : refused) {
+    TheDriver().Reset();
+    TheDriver().Push({{"request", c.request}, {"value", {{"name", c.name}}}});
+    TOpenDialog open(nullptr);
+    EXPECT_THROW(std::string(c.request) == "savefile" ? Dialog().Execute() : open.Execute(), DriverError) << c.name;
+    EXPECT_NE(TheDriver().Failure().find("outside the run's folders"), std::string::npos) << TheDriver().Failure();
+  }
+  EXPECT_TRUE(fs::is_empty(base_ / "elsewhere"));
+
+  TheDriver().Reset();
+  std::string folder = Library();
+  TheDriver().Push({{"request", "openfile"}, {"value", {{"name", ".."}}}});
+  EXPECT_THROW(SelectFolder("Папка проекта", folder), DriverError);
+  EXPECT_EQ(folder, Library());
+
+  // Inside, written any way, the answer is taken.
+  TheDriver().Reset();
+  TheDriver().Load(json::parse(R"([{"request": "openfile", "value": {"name": "sub/../project"}},
+                                   {"request": "savefile", "value": {"name": "report.txt"}}])"));
+  ASSERT_TRUE(SelectFolder("Папка проекта", folder));
+  EXPECT_EQ(folder, Out("project"));
+  ASSERT_TRUE(Dialog().Execute());
+  EXPECT_EQ(dialog_.FileName(), Out("report.txt"));
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 // Forms laid out from their texts as they are shown: what grows, what moves, what stays.
 #include <gtest/gtest.h>
 
+#include "ui/button.h"
+#include "ui/combobox.h"
+#include "ui/edit.h"
 #include "ui/fit_texts.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/grid.h"
+#include "ui/label.h"
 #include "ui/layout_check.h"
+#include "ui/pagecontrol.h"
+#include "ui/radiogroup.h"
 #include "ui/text_metrics.h"
-#include "ui/vcl.h"
+#include "ui/types.h"
 
 namespace ui::testing {
 namespace {

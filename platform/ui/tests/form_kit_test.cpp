@@ -9,8 +9,22 @@
 #include <nlohmann/json.hpp>
 
 #include "test_support.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/label.h"
+#include "ui/listbox.h"
+#include "ui/menu.h"
 #include "ui/message_map.h"
-#include "ui/vcl.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/radiogroup.h"
+#include "ui/types.h"
+#include "ui/updating.h"
 
 namespace ui::testing {
 namespace {

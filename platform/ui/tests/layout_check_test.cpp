@@ -5,10 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "ui/canvas.h"
+#include "ui/checkbox.h"
+#include "ui/edit.h"
 #include "ui/fit_texts.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
 #include "ui/layout_check.h"
+#include "ui/pagecontrol.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
 #include "ui/text_metrics.h"
-#include "ui/vcl.h"
+#include "ui/types.h"
 
 namespace ui::testing {
 namespace {

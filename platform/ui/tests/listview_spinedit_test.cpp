@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ui/component.h"
 #include "ui/driver.h"
+#include "ui/form.h"
 #include "ui/form_kit.h"
 #include "ui/listview.h"
 #include "ui/spinedit.h"
-#include "ui/vcl.h"
+#include "ui/types.h"
 
 namespace ui {
 namespace {

@@ -2,7 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/canvas.h"
+#include "ui/checklistbox.h"
+#include "ui/color_dialog.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/scrollbar.h"
+#include "ui/types.h"
 
 namespace ui::testing {
 namespace {

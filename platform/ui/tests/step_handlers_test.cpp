@@ -5,8 +5,12 @@
 #include <utility>
 
 #include "test_support.h"
+#include "ui/button.h"
+#include "ui/control.h"
 #include "ui/driver_steps.h"
-#include "ui/vcl.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/types.h"
 
 namespace ui::testing {
 namespace {

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "test_support.h"
-#include "ui/vcl.h"
+#include "ui/component.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/types.h"
+#include "ui/updown.h"
 
 namespace ui::testing {
 namespace {

@@ -7,7 +7,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "ui/vcl.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/paintbox.h"
+#include "ui/types.h"
 
 namespace ui {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "calculator_binding.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "platform/shell.h"
 #include "redact.h"
 #include "spreadsheet/spreadsheet.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
   platform::EnsureFolder(platform::JoinPath(out, "settings"));
   driver.SetStrict(options.strict);
   driver.SetFileFolder(out);
+  // A run with --out keeps what its dialogs name in that folder.
+  if (!options.out.empty()) platform::SetRunFolders({out});
   driver.SetSnapshotFolder(out, false);
   if (options.trace) driver.SetTraceSink([](const std::string& line) { std::cout << line << "\n"; });
   platform::SetShellListener([&driver](const platform::ShellRequest& r) {

@@ -61,6 +61,12 @@ bool CMacroParam::BeginExchange(bool write) {
   index_ = 0;
   shortfall_ = 0;
   array_ = record_ ? record_->Values() : nullptr;
+  // A write lays the values out anew, so a record whose value count changed since Init (a list of
+  // pieces) is stored whole, with nothing of the last layout left behind it.
+  if (write && array_) {
+    array_->Clear();
+    index_ = -1;
+  }
   return item_ && array_;
 }
 
@@ -82,6 +88,12 @@ void CMacroParam::Step(Value kind, T& value) {
     ++shortfall_;
   }
   if (index_ >= 0) ++index_;
+}
+
+int CMacroParam::ValuesLeft() const {
+  if (write_ || !array_ || index_ < 0) return 0;
+  const int left = array_->Count() - index_;
+  return left > 0 ? left : 0;
 }
 
 void CMacroParam::ExchangeInt(std::int32_t& value) { Step(Value::kInt, value); }

@@ -50,6 +50,10 @@ class CMacroParam {
 
   // Values a read found missing at the end of the stored block.
   int Shortfall() const { return shortfall_; }
+  // The stored values a read has not taken yet (0 while writing), so that a count read from a block
+  // sizes nothing beyond what the block holds.
+  int ValuesLeft() const;
+  bool IsWriting() const { return write_; }
 
  private:
   enum class Value { kInt, kLong, kReal, kText };

@@ -11,6 +11,7 @@
 #include "core/stored_thing.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/objects.h"
+#include "libkit/dialog_keys.h"
 #include "ui/form_kit.h"
 #include "ui/inputbox.h"
 #include "ui/label.h"
@@ -176,17 +177,15 @@ TfrmAssem::TfrmAssem(ui::TComponent* owner, TAssmFix& joint) : ui::TForm(owner),
     if (id != 0) dt::DrawSlide(Panel4->Handle(), LibraryFile(), id);
   };
   OnShow = [this](ui::TObject*) { FillListItem(); };
-  OnKeyDown = [this](ui::TObject*, ui::WORD& key, ui::TShiftState) {
+  OnKeyDown = [this, ok, cancel](ui::TObject*, ui::WORD& key, ui::TShiftState) {
     if (key == ui::VK_DELETE && ActiveControl() == lsvSetItems && lsvSetItems->ItemIndex() >= 0) {
       key = 0;
       DeleteSelectedSet();
-    } else if (key == ui::VK_RETURN && joint_.GetCount() > 0) {
-      key = 0;
-      SetModalResult(ui::mrOk);
-    } else if (key == ui::VK_ESCAPE) {
-      key = 0;
-      SetModalResult(ui::mrCancel);
+      return;
     }
+    // Enter closes the dialog only with an element in the joint; F1 is not the dialog's key.
+    if (key == ui::VK_RETURN && joint_.GetCount() == 0) return;
+    libkit::DialogKeyDown(key, ok, cancel, nullptr, {.enter = libkit::DialogEnter::kPressOk});
   };
 
   // FormCreate

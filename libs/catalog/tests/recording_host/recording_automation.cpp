@@ -121,11 +121,14 @@ class RecordingRoot final : public IDraftonRoot {
   }
   std::string ReplacementText(const std::string& text) override { return inner_->ReplacementText(text); }
   bool PassWindow(std::int32_t window) override { return inner_->PassWindow(window); }
-  void Call15() override { inner_->Call15(); }
+  int Call15() override { return inner_->Call15(); }
+  void Call24() override { inner_->Call24(); }
   void Call69(int value) override {
     Note("69 " + std::to_string(value));
     inner_->Call69(value);
   }
+  void EnableTaskAccess(int on) override { inner_->EnableTaskAccess(on); }
+  bool TaskAccessEnabled() override { return inner_->TaskAccessEnabled(); }
   std::int32_t LoadLibrary(const std::string& path) override {
     Note("79");
     return inner_->LoadLibrary(path);

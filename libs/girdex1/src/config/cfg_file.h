@@ -5,6 +5,7 @@
 
 #include "config/grid_params.h"
 #include "girdex/sarray.h"
+#include "hostapi/types.h"
 #include "module/exports.h"
 #include "records/records.h"
 
@@ -63,6 +64,18 @@ class GIRDEX1_API CfgFile {
                            int i);
   void SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
                            const girdex::SArray<FashionStruct>& list);
+  // The drawing's project data, numbering and working folder (attributes of the active graphic
+  // document). Element kinds: 0 members, 1 joints.
+  dt::reference GetAttrReference(dt::reference document);
+  // Command 17: dialog 1013 on the document's project data; on OK they are stored in the document.
+  void SetBaseData(dt::reference document);
+  const char* GetProjectName();
+  bool GetBoltType();
+  int GetNumberElement(int kind);
+  void SetNumberElement(int kind, int number);
+  void GetDirectoryName(std::string& out);
+  void SetDirectoryName(const std::string& folder);
+
   // Kinds 0 to 5: the records of config/grid_params.h. Another kind does nothing.
   void GetGridParam(void* record, int kind);
   void SetGridParam(const void* record, int kind);

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "module/exports.h"
 #include "ui/form_kit.h"
 #include "ui/owl/controls.h"
 #include "ui/owl/dialog.h"
 
-// The controls of Girdex1's dialogs, made by id through the form kit: unnamed, addressed as "#id".
+// The controls of the dialogs of both libraries, made by id through the form kit: unnamed, addressed
+// as "#id".
 namespace girdex1::kit {
 
 template <class T>
@@ -54,14 +56,14 @@ inline ui::TButton* Button(ui::TWinControl* owner, ui::TWinControl* parent, int 
 }
 
 // OK, Cancel and Help in a row from (left, top); OK is the default button.
-void OkCancelHelp(ui::TWinControl* owner, int left, int top);
+GIRDEX1_API void OkCancelHelp(ui::TWinControl* owner, int left, int top);
 
 // A number as the lattice dialogs show it: printed with the format, then trailing zeros (and a point
 // left alone) removed: 12.5 and 100, never 12.500000 or 100.000000.
-std::string TrimNumber(const char* format, double value);
+GIRDEX1_API std::string TrimNumber(const char* format, double value);
 
 // The number in an edit, 0 when it holds none.
-double EditNumber(const ui::TEdit& edit);
-int EditWhole(const ui::TEdit& edit);
+GIRDEX1_API double EditNumber(const ui::TEdit& edit);
+GIRDEX1_API int EditWhole(const ui::TEdit& edit);
 
 }  // namespace girdex1::kit

@@ -48,6 +48,19 @@ inline constexpr int kDlgSegmentB = 504;
 inline constexpr int kDlgSegmentC = 505;
 inline constexpr int kDlgSegmentD = 506;
 inline constexpr int kDlgZoom = 1101;
+inline constexpr int kDlgProject = 1013;
+
+// Dialog 1013, the project data.
+inline constexpr int kIdProjectName = 2101;
+inline constexpr int kIdProjectComment = 2102;
+inline constexpr int kIdChooseFolder = 2103;
+inline constexpr int kIdBoltsGost = 2104;
+inline constexpr int kIdBoltsOst = 2105;
+inline constexpr int kIdFolder = 2106;
+inline constexpr int kIdFolderGroup = 2107;
+inline constexpr int kIdBoltsGroup = 2014;
+inline constexpr int kHelpProject = 100;
+inline constexpr int kStrNoTypeFile = 11195;  // "Не найден файл girdex.lat"
 
 // Controls of the dialog base and every dialog.
 inline constexpr int kIdOk = 1;

@@ -23,6 +23,7 @@ const char* OwnString(int id) {
       {ids::kStrLegTooShort, "Длина направляющей должна быть больше %.0f мм"},
       {ids::kStrSegmentLine, "Сегмент %d"},
       {ids::kStrDisplayName, "Проектирование металлических опор"},
+      {ids::kStrNoTypeFile, "Не найден файл girdex.lat"},
       {ids::kStrBuildSupport, "Создание опоры"},
       {ids::kStrTabAbove, "Выше средней полки"},
       {ids::kStrTabBelow, "Ниже средней полки"},

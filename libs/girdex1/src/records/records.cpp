@@ -1,5 +1,6 @@
 #include "records/records.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "module/resource_ids.h"
@@ -29,7 +30,8 @@ void InitProfileDefaults(ProfileStruct& p) {
   p.width = 40;
   p.thickness = 3;
   p.radius = 5;
-  p.shapeFlag = 1;
+  // Quality code 1 in the first byte of radius2, the rest 0.
+  reinterpret_cast<unsigned char*>(&p)[offsetof(ProfileStruct, radius2)] = 1;
   p.markOffset = 20;
   for (ProfileEnd* end : {&p.end1, &p.end2}) {
     end->notchL1 = 0;

@@ -227,35 +227,42 @@ static_assert(offsetof(FashionJointStruct, formedCount) == 80);
 static_assert(offsetof(FashionJointStruct, formedLength) == 84);
 static_assert(offsetof(FashionJointStruct, formedSize) == 88);
 
-// A member end's notch and bevel.
-struct ProfileEnd {
+// A member end's notch and bevel. A leg of 0 is no cut.
+struct EndCutStruct {
   float notchL1;
   float notchL2;
   float bevelL1;
   float bevelL2;
-  std::uint8_t angleFlags;
+  std::uint8_t angleFlags;  // bit 0: notchL2 is an angle in degrees; bit 1: bevelL2 is
 };
-static_assert(sizeof(ProfileEnd) == 17);
+static_assert(sizeof(EndCutStruct) == 17);
+static_assert(offsetof(EndCutStruct, notchL2) == 4);
+static_assert(offsetof(EndCutStruct, bevelL1) == 8);
+static_assert(offsetof(EndCutStruct, bevelL2) == 12);
+static_assert(offsetof(EndCutStruct, angleFlags) == 16);
+using ProfileEnd = EndCutStruct;
 
-// The member's parameter block (its fields beyond the defaults below belong to the member model).
+// The member's parameter block: a macro object's parameters and the member defaults of girdex.cfg.
 struct GIRDEX1_API ProfileStruct {
   std::uint16_t gost;
   float height;
   float width;
   float thickness;
   float radius;
-  std::uint8_t shapeFlag;
-  std::uint8_t spare1[21];
+  float radius2;  // bent sortaments: its first byte is the quality code (1 ordinary, 2 quality steel)
+  std::uint8_t flags;  // ProfileFlag bits
+  std::uint8_t unused;
+  float x1, y1, x2, y2;
   float markOffset;
-  ProfileEnd end1;
-  ProfileEnd end2;
+  EndCutStruct end1;
+  EndCutStruct end2;
   float load;
   char designation[128];
   char name[128];
   char marking[128];
-  std::uint8_t spareAfterMarking[8];
+  double id;
   std::uint8_t version;
-  std::uint8_t spare2[4];
+  float webThickness;
   std::int32_t steelGrade;
   float gyrationRadius;
   float tableSpare;
@@ -266,7 +273,17 @@ struct GIRDEX1_API ProfileStruct {
   float holeDiameter;
 };
 static_assert(sizeof(ProfileStruct) == 511);
-static_assert(offsetof(ProfileStruct, shapeFlag) == 18);
+static_assert(offsetof(ProfileStruct, height) == 2);
+static_assert(offsetof(ProfileStruct, width) == 6);
+static_assert(offsetof(ProfileStruct, thickness) == 10);
+static_assert(offsetof(ProfileStruct, radius) == 14);
+static_assert(offsetof(ProfileStruct, radius2) == 18);
+static_assert(offsetof(ProfileStruct, flags) == 22);
+static_assert(offsetof(ProfileStruct, unused) == 23);
+static_assert(offsetof(ProfileStruct, x1) == 24);
+static_assert(offsetof(ProfileStruct, y1) == 28);
+static_assert(offsetof(ProfileStruct, x2) == 32);
+static_assert(offsetof(ProfileStruct, y2) == 36);
 static_assert(offsetof(ProfileStruct, markOffset) == 40);
 static_assert(offsetof(ProfileStruct, end1) == 44);
 static_assert(offsetof(ProfileStruct, end2) == 61);
@@ -274,9 +291,26 @@ static_assert(offsetof(ProfileStruct, load) == 78);
 static_assert(offsetof(ProfileStruct, designation) == 82);
 static_assert(offsetof(ProfileStruct, name) == 210);
 static_assert(offsetof(ProfileStruct, marking) == 338);
+static_assert(offsetof(ProfileStruct, id) == 466);
 static_assert(offsetof(ProfileStruct, version) == 474);
+static_assert(offsetof(ProfileStruct, webThickness) == 475);
 static_assert(offsetof(ProfileStruct, steelGrade) == 479);
+static_assert(offsetof(ProfileStruct, gyrationRadius) == 483);
+static_assert(offsetof(ProfileStruct, tableSpare) == 487);
+static_assert(offsetof(ProfileStruct, area) == 491);
+static_assert(offsetof(ProfileStruct, workCoefficient) == 495);
+static_assert(offsetof(ProfileStruct, massPerMetre) == 499);
+static_assert(offsetof(ProfileStruct, quantity) == 503);
 static_assert(offsetof(ProfileStruct, holeDiameter) == 507);
+
+// Bits of ProfileStruct::flags.
+namespace profile_flag {
+inline constexpr std::uint8_t kFlangeUp = 0x01;
+inline constexpr std::uint8_t kInvisible = 0x02;
+inline constexpr std::uint8_t kTopView = 0x04;
+inline constexpr std::uint8_t kProjectionMask = 0x38;
+inline constexpr std::uint8_t kExecution2 = 0x40;
+}  // namespace profile_flag
 
 // The project data of a drawing.
 struct GIRDEX1_API BaseData {

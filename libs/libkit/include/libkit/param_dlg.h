@@ -4,7 +4,16 @@
 
 #include "hostapi/types.h"
 #include "libkit/param_grid.h"
-#include "ui/vcl.h"
+#include "ui/button.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/grid.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/types.h"
+#include "ui/updating.h"
 
 namespace libkit {
 

@@ -8,6 +8,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
+#include "libkit/dialog_keys.h"
 #include "base/lib_strings.h"
 #include "base/lib_texts.h"
 #include "base/material_lookup.h"
@@ -218,23 +219,7 @@ void TBaseDlg::CloseChecked() {
 }
 
 void TBaseDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
-  switch (key) {
-    case ui::VK_RETURN:
-      // Enter never closes the form: it only takes the focus to OK.
-      if (pButtonOk->CanFocus()) pButtonOk->SetFocus();
-      key = 0;
-      break;
-    case ui::VK_ESCAPE:
-      key = 0;
-      pButtonCancel->UserClick();
-      break;
-    case ui::VK_F1:
-      key = 0;
-      pButtonHelp->UserClick();
-      break;
-    default:
-      break;
-  }
+  libkit::DialogKeyDown(key, pButtonOk, pButtonCancel, pButtonHelp, {.press = libkit::DialogKeyPress::kUserClick});
 }
 
 void TBaseDlg::FormActivate(ui::TObject*) { TranslateComponent(this); }

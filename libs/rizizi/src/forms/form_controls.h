@@ -4,7 +4,26 @@
 #include <string>
 
 #include "forms/base_dlg.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
+#include "ui/types.h"
 
 // Controls of the development forms as their pages lay them out.
 

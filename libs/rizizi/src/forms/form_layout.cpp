@@ -4,8 +4,16 @@
 #include <vector>
 
 #include "forms/base_dlg.h"
+#include "ui/checkbox.h"
+#include "ui/control.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
 #include "ui/text_metrics.h"
-#include "ui/vcl.h"
 
 namespace rizizi {
 namespace {

@@ -5,7 +5,20 @@
 #include "forms/base_dlg.h"
 #include "forms/form_layout.h"
 #include "ui/application.h"
-#include "ui/vcl.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
+#include "ui/types.h"
 
 // Behaviour the development forms share: the default material taken over, the wall and section
 // switches, refusing a check on a page, and showing a form on a working copy.

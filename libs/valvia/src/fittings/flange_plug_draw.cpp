@@ -4,6 +4,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
+#include "libkit/whole_number.h"
 
 namespace valvia {
 namespace {
@@ -34,7 +35,7 @@ void CFlangePlugBase::DrawHoleEdges() {
 void CFlangePlugBase::Draw(int view) {
   const float* r = RowData();
   const double D = r[2], D1 = r[3], d2 = r[6];
-  const int n = static_cast<int>(r[7]);
+  const int n = libkit::WholeOr0<int>(r[7]);
   const double B = Columns() == 11 ? r[8] : r[10];
   if (view == 0 || view == 1) {
     FpSeg(0, -D / 2, 0, D / 2);

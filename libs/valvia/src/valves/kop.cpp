@@ -15,6 +15,7 @@
 #include "platform/numtext.h"
 #include "valves/fragment_file.h"
 #include "valves/valve_ids.h"
+#include "libkit/whole_number.h"
 
 namespace valvia {
 namespace {
@@ -27,7 +28,7 @@ constexpr int kKopMain = 1, kKopAxial = 3;
 }  // namespace
 
 void InitKopParams(KopParams& p) {
-  const bool high = static_cast<int>(p.p) == 16;
+  const bool high = libkit::WholeOr0<int>(p.p) == 16;
   std::memset(p.name, 0, sizeof p.name);
   std::memset(p.file, 0, sizeof p.file);
   platform::PutFixedCp1251(p.name, sizeof p.name, high ? "19с10нж" : "19с63нж");
@@ -168,7 +169,7 @@ void CKop::DrawPreview(int view) {
   constexpr int kMark = 5;
   dt::Point(0, 0, kMark);
   if (view <= 1) {
-    const bool high = static_cast<int>(rec_.p) == 16;
+    const bool high = libkit::WholeOr0<int>(rec_.p) == 16;
     const double l = rec_.l, height = high ? 40 : 20;
     dt::Text(high ? -80 : -40, high ? -15 : -7, 0, height, 2.0, 0, "1");
     dt::Point(l, 0, kMark);

@@ -14,6 +14,7 @@
 #include "platform/numtext.h"
 #include "valves/fragment_file.h"
 #include "valves/valve_ids.h"
+#include "libkit/whole_number.h"
 
 namespace valvia {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kKppMain = 1, kKppAxial = 3;
 }  // namespace
 
 void InitKppParams(KppParams& p) {
-  const int cls = static_cast<int>(p.py);
+  const int cls = libkit::WholeOr0<int>(p.py);
   struct Defaults {
     const char* name;
     float py, m, l, l1, h, d, d34;
@@ -182,7 +183,7 @@ void CKpp::DrawPreview(int view) {
   Draw(view);
   constexpr int kMark = 5;
   const double l = rec_.l, l1 = rec_.l1;
-  const bool high = static_cast<int>(rec_.py) == 160;
+  const bool high = libkit::WholeOr0<int>(rec_.py) == 160;
   dt::Point(0, 0, kMark);
   if (view <= 1) {
     dt::Text(15, -60, 0, 40, 2.0, 0, "1");

@@ -3,6 +3,7 @@
 #include "hostapi/draw.h"
 #include "outlines/outline_draw.h"
 #include "valves/latch.h"
+#include "libkit/whole_number.h"
 
 // The gate valve's views: flanges, body and simplified symbols computed from the row, the cast and
 // forged details from the fixed outlines chosen by P, Dy, Do and the drive.
@@ -14,7 +15,7 @@ constexpr int kLatchMain = 1, kLatchThin = 2, kLatchAxial = 3;
 constexpr double kLatchSame = 0.001;
 constexpr double kLatchPi = 3.14159265358979323846;
 
-int Whole(double v) { return static_cast<int>(v); }  // cut toward zero
+int Whole(double v) { return libkit::WholeOr0<int>(v); }  // cut toward zero
 
 // The y of the upper point where the vertical x = x meets the circle about (xc, 0); false when none.
 bool UpperCut(double x, double xc, double r, double& y) {

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "ui/input.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/component.h"
 #include "ui/driver.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/input.h"
+#include "ui/types.h"
 
 namespace valvia {
 namespace {

@@ -3,7 +3,36 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/checkbox.h"
+#include "ui/checklistbox.h"
+#include "ui/color_dialog.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/grid.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/scrollbar.h"
+#include "ui/speedbutton.h"
+#include "ui/splitter.h"
+#include "ui/strings.h"
+#include "ui/treeview.h"
+#include "ui/types.h"
+#include "ui/updown.h"
 
 namespace vent::dialogs {
 

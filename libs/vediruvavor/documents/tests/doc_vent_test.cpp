@@ -7,6 +7,8 @@
 #include "hostapi/title_cells.h"
 #include "documents/open_document_path.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/run_folders.h"
 
 #include <fstream>
 
@@ -67,6 +69,19 @@ TEST_F(DocVentTest, SystemNamesByKind) {
   doc_->SystemName(text, 0, -1);
   EXPECT_EQ(text, "2");
   EXPECT_EQ(doc_->ChamberKindText(1), "Левое/Правое присоединение");
+}
+
+// A project folder stored by an earlier run, or the installed default, is taken under the run's folder.
+TEST_F(DocVentTest, ARunWritesTheProjectFilesUnderItsOwnFolder) {
+  const std::string project = (folder_ / "project").string();
+  EXPECT_EQ(doc_->ProjectFilePath("a.hsp"), project + "\\a.hsp") << "outside a run the folder is taken as stored";
+  const platform::RunFoldersScope run({folder_.string()});
+  EXPECT_EQ(doc_->ProjectFilePath("a.hsp"), project + "\\a.hsp");
+  Put(Config().record.project.projectsFolder, "/elsewhere/Vediruvavor/Projects");
+  EXPECT_EQ(doc_->ProjectFilePath("a.hsp"), platform::RunFolders().front() + "/Projects\\a.hsp");
+  EXPECT_TRUE(platform::DirectoryExists(platform::RunFolders().front() + "/Projects")) << "made for the files";
+  Put(Config().record.project.projectsFolder, project + "/../..");
+  EXPECT_EQ(doc_->ProjectFilePath("a.hsp"), platform::RunFolders().front() + "\\a.hsp");
 }
 
 TEST_F(DocVentTest, TheObjectKnowsTheModelAndTheScaleOfItsView) {

@@ -67,16 +67,20 @@ std::uint32_t MacroExp::Release() {
 std::int32_t MacroExp::SelectionChanged() {
   Frame& f = Objects();
   CMoveVent& series = f.MoveState();
-  const dt::reference selection = SelectionGroup(kSelectionName);
-  if (selection == 0) return 1;
   bool follow = true;
   // A series the host left short (fewer calls than elements) ends at a call on an object outside
   // its selection: that call belongs to a new move with its own stamps and axis.
   const std::int32_t underEdit = dt::MacroUnderEdit();
   if (series.objects != 0 && underEdit != 0 && !series.IsMember(underEdit)) series.EndSeries();
-  if (series.objects == 0 && !StartSeries(f, series, selection, follow)) {
-    dt::ClearGroup(selection);
-    return 1;
+  // The selection is stored once for a host edit, when its series starts: the later calls of the
+  // series keep its members, and storing it again for each would make a move quadratic.
+  if (series.objects == 0) {
+    const dt::reference selection = SelectionGroup(kSelectionName);
+    if (selection == 0) return 1;
+    if (!StartSeries(f, series, selection, follow)) {
+      dt::ClearGroup(selection);
+      return 1;
+    }
   }
   ++series.calls;
   if (follow) {
@@ -118,7 +122,7 @@ bool MacroExp::StartSeries(Frame& f, CMoveVent& series, dt::reference selection,
     members.push_back(o);
     cutIn = cutIn || type == types::kRectCutIn || type == types::kRoundCutIn;
   }
-  series.SetMembers(std::move(members));
+  series.SetMembers(members);
   CArrVent moved(kSeriesTolerance);
   if (cutIn)
     moved.CollectCutIns(selection, 0, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "base/file_lookup.h"
 #include "libkit/byte_stream.h"
@@ -238,13 +239,23 @@ void VentConfig::Load(const std::string& path) {
     SetDefaults();
     return;
   }
-  if (!Read(bytes)) Save(path);
+  if (!Read(bytes)) {
+    Save(path);
+    return;
+  }
+  savedPath_ = path;
+  savedBytes_ = std::move(bytes);
 }
 
 bool VentConfig::Save(const std::string& path) {
-  if (path.empty() || !platform::EnsureFolder(platform::ExtractFileDir(path))) return false;
-  const std::vector<std::uint8_t> bytes = Write();
-  return platform::WriteFileAtomic(path, bytes);
+  if (path.empty()) return false;
+  std::vector<std::uint8_t> bytes = Write();
+  // Every command ends with a save: the file is replaced (and synced) only when it would change.
+  if (path == savedPath_ && bytes == savedBytes_ && platform::FileExists(path)) return true;
+  if (!platform::EnsureFolder(platform::ExtractFileDir(path)) || !platform::WriteFileAtomic(path, bytes)) return false;
+  savedPath_ = path;
+  savedBytes_ = std::move(bytes);
+  return true;
 }
 
 bool VentConfig::GetBaseName(std::string& name) const {

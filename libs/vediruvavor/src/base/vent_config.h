@@ -68,6 +68,7 @@ class VentConfig {
   std::vector<std::uint8_t> Write();
   // Reads the file; a missing one gives the defaults, a damaged one the defaults written back whole.
   void Load(const std::string& path);
+  // Writes the file whole, unless it holds these bytes already (read or written last by this object).
   bool Save(const std::string& path);
 
   // Styles 300/301 for "ventilation.lyt", else 146/210; true for "ventilation.lyt".
@@ -84,6 +85,8 @@ class VentConfig {
 
  private:
   TextOf textOf_;
+  std::string savedPath_;
+  std::vector<std::uint8_t> savedBytes_;
 };
 
 }  // namespace vent

@@ -15,6 +15,8 @@
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "documents/specification.h"
 #include "documents/system_scheme.h"
 #include "base/vent_host.h"
@@ -69,7 +71,13 @@ void CDocVent::SystemName(std::string& text, std::int32_t kind, std::int32_t num
 
 std::string CDocVent::ProjectFilePath(const std::string& fileName) const {
   const auto& folder = frame_.Config().record.project.projectsFolder;
-  return JoinProjectFolder(docs::FieldText(folder, sizeof folder), fileName);
+  std::string stored = docs::FieldText(folder, sizeof folder);
+  // A folder stored by an earlier run (or typed) may lie anywhere: a run writes under its own.
+  if (!platform::InsideRunFolders(stored)) {
+    stored = platform::KeptInRunFolders(stored);
+    platform::EnsureFolder(stored);
+  }
+  return JoinProjectFolder(stored, fileName);
 }
 
 std::string CDocVent::ChamberKindText(int kind) const {

@@ -11,12 +11,14 @@
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
 #include "base/vent_services.h"
+#include "libkit/whole_number.h"
 
 namespace vent {
 namespace {
 
 constexpr double kBendSame = 0.1;
 constexpr int kBendCode90 = 90, kBendCode45 = 45, kBendCode225 = 225, kBendCode270 = 270;
+constexpr double kLargestBendSize = 1e9;  // millimetres: beyond any duct
 
 // The context menus of a bend's placement.
 constexpr int kMenuBendFree = 851;
@@ -319,9 +321,12 @@ void CTurn::SetRequestMenu() {
 void CTurn::AreaAndMass(CElemData& p) const {
   const double width = p.orientation == 0 ? p.conn1.width : p.conn1.height;
   const double other = p.orientation == 0 ? p.conn1.height : p.conn1.width;
-  long w = static_cast<long>(width), hh = static_cast<long>(other);
+  // Whole millimetres as the sizes are counted; a damaged block's sizes are bounded first, so that
+  // neither the cast nor the products below can overflow.
+  const auto whole = [](double v) { return libkit::WholeOr0<long>(std::clamp(v, -kLargestBendSize, kLargestBendSize)); };
+  long w = whole(width), hh = whole(other);
   const double r = p.dimension2;
-  const double R = static_cast<double>(static_cast<long>(static_cast<double>(w) + r));
+  const double R = static_cast<double>(whole(static_cast<double>(w) + r));
   double g = p.variant;
   if (p.variant == kBendCode225) g = kBendCode45;
   if (p.variant == kBendCode270) g = kBendCode90;

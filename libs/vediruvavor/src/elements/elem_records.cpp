@@ -77,17 +77,21 @@ Insulation UnpackMacro(const CElemMacro& m, CElemData& data) {
   data.y = m.y;
   data.z = m.z;
   data.angle = m.angle;
-  if (m.width >= -1.0f) {
-    data.conn1.width = std::fabs(std::trunc(m.width + 0.5f));
-    data.conn1.height = std::fabs(std::trunc(m.height + 0.5f));
+  // A damaged block's section may be no number at all: it reads as no section (and no insulation),
+  // never as a number whose sign and code change with every store.
+  const float width = std::isfinite(m.width) ? m.width : 0.0f;
+  const float height = std::isfinite(m.height) ? m.height : 0.0f;
+  if (width >= -1.0f) {
+    data.conn1.width = std::fabs(std::trunc(width + 0.5f));
+    data.conn1.height = std::fabs(std::trunc(height + 0.5f));
   } else {
-    const float magnitude = -m.width;
+    const float magnitude = -width;
     const float whole = std::trunc(magnitude);
     data.conn1.width = whole;
     ins.thickness = (magnitude - whole) * 1000.0f;
-    const float height = std::trunc(m.height);
-    ins.kind = static_cast<std::int32_t>(std::trunc((m.height - height) * 100.0f + 0.5f));
-    data.conn1.height = height;
+    const float wholeHeight = std::trunc(height);
+    ins.kind = static_cast<std::int32_t>(std::trunc((height - wholeHeight) * 100.0f + 0.5f));
+    data.conn1.height = wholeHeight;
   }
   data.angleInput = m.angleInput;
   data.orientation = m.orientation;

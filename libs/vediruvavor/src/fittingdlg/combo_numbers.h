@@ -2,7 +2,16 @@
 
 #include <vector>
 
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/form_kit.h"
+#include "ui/label.h"
+#include "ui/radiobutton.h"
+#include "ui/speedbutton.h"
+#include "ui/types.h"
 
 // Size lists of the fitting dialogs: whole numbers gathered once each, then offered in ascending order.
 

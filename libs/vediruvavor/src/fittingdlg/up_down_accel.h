@@ -1,6 +1,25 @@
 #pragma once
 
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/grid.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/speedbutton.h"
+#include "ui/strings.h"
+#include "ui/types.h"
+#include "ui/updown.h"
 
 namespace vent::fit {
 

@@ -4,13 +4,24 @@
 #include <cstring>
 #include <set>
 
-#include "dialog_host.h"
 #include "base/frame.h"
-#include "ui/vcl.h"
 #include "base/vent_config.h"
 #include "base/vent_helpers.h"
 #include "base/vent_host.h"
 #include "base/view_records.h"
+#include "dialog_host.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/checklistbox.h"
+#include "ui/color_dialog.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/form_kit.h"
+#include "ui/pagecontrol.h"
+#include "ui/splitter.h"
+#include "ui/treeview.h"
+#include "ui/types.h"
 
 namespace vent {
 namespace {

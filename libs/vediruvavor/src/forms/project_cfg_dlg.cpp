@@ -8,6 +8,7 @@
 #include "base/frame.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "ui/folder_dialog.h"
 #include "ui/form_kit.h"
 #include "base/vent_host.h"
@@ -279,8 +280,12 @@ void TProjektCfgDlg::OkClick(ui::TObject*) {
     if (focused->OnExit) focused->OnExit(focused);
   }
   const std::string folder = ProjectText(block_.projectsFolder);
-  if (platform::DirectoryExists(folder)) return;
-  if (!folder.empty() && platform::EnsureFolder(folder)) {
+  // A run takes no new folder outside its own: one typed here is a folder the dialog cannot make. The
+  // stored one stays as it was; the run's files go under the run's folder whatever it names.
+  const bool allowed = platform::InsideRunFolders(folder);
+  if (!allowed && folder == folderAtActivation_) return;
+  if (allowed && platform::DirectoryExists(folder)) return;
+  if (!folder.empty() && allowed && platform::EnsureFolder(folder)) {
     Host().Info(ProjText(kFolderMade) + "\n " + folder);
     return;
   }

@@ -118,7 +118,8 @@ void RunLibraryCommand(Frame& frame, int command) {
   current.SaveProjectSettings();
   current.EndCommand();
   frame.Adopt(nullptr);
-  frame.Config().Save(VentConfig::DefaultPath());
+  // The choices a command keeps (last element, per-type values) are written when the library is
+  // unloaded, once for a run: each command changes a few bytes, and every write is synced.
   Host().EndOfCommand();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,10 +34,8 @@ class CMoveVent {
     members_.clear();
   }
   // The library objects of the series' selection.
-  void SetMembers(std::vector<std::int32_t> members) { members_ = std::move(members); }
-  bool IsMember(std::int32_t object) const {
-    return std::find(members_.begin(), members_.end(), object) != members_.end();
-  }
+  void SetMembers(const std::vector<std::int32_t>& members) { members_ = {members.begin(), members.end()}; }
+  bool IsMember(std::int32_t object) const { return members_.contains(object); }
 
   // The work for the host's object under edit; false when nothing was done.
   bool FollowMove(double axisDirection, int callNumber, bool stamped);
@@ -58,7 +56,7 @@ class CMoveVent {
 
  private:
   std::vector<std::int32_t> handles_;
-  std::vector<std::int32_t> members_;
+  std::unordered_set<std::int32_t> members_;
 };
 
 // A temporary element of the type draws the host object anew from the record at the object's present

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -112,6 +113,12 @@ TEST_F(BendsTest, AreaAndRatioOfTheRectangularAndRoundBends) {
   d.conn1.width = 0, d.conn1.height = 0;
   b.AreaAndMass(d);
   EXPECT_NEAR(d.coefficient, 150.0, 1e-4);
+  // A damaged block's sizes (far beyond any duct, or no number) give a ratio, never an overflow.
+  for (const double bad : {1e30, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    d.conn1.width = bad, d.conn1.height = 1e20;
+    b.AreaAndMass(d);
+    EXPECT_TRUE(std::isfinite(d.coefficient)) << bad;
+  }
 
   TabledElement<vent::CTurn90Cir> r;
   r.file = Table("T.l07", "1 315 300 0 0 0 0 0\n2 400 400 0 0 0 0 0\n");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <memory>
 
@@ -95,6 +96,19 @@ TEST_F(ElementsTest, InsulationTravelsInTheFractionsOfTheStoredSection) {
   d.conn1.width = 499.6;
   vent::UnpackMacro(vent::PackMacro(d, 0, 0, false, {}), back);
   EXPECT_EQ(back.conn1.width, 500);
+  // A damaged block: a size that is no number reads as 0, without an insulation kind.
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+    vent::CElemMacro damaged = m;
+    damaged.height = bad;
+    EXPECT_EQ(vent::UnpackMacro(damaged, back).kind, 0);
+    EXPECT_EQ(back.conn1.width, 500);
+    EXPECT_EQ(back.conn1.height, 0);
+    damaged = m;
+    damaged.width = bad;
+    EXPECT_EQ(vent::UnpackMacro(damaged, back).kind, 0);
+    EXPECT_EQ(back.conn1.width, 0);
+    EXPECT_EQ(back.conn1.height, 400);
+  }
 }
 
 TEST_F(ElementsTest, SectionsFollowTheOrientationAndVariantsReadAsStored) {

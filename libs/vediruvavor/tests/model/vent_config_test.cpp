@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 
 #include "libkit/byte_stream.h"
 #include "fake_host.h"
@@ -161,6 +164,38 @@ TEST_F(VentConfigTest, AShortFileGivesTheDefaultsWrittenBackWhole) {
   ASSERT_TRUE(platform::ReadFile(path, bytes));
   vent::VentConfig again;
   EXPECT_TRUE(again.Read(bytes));
+}
+
+// A file replaced gets a new inode: a save that leaves the inode wrote nothing.
+TEST_F(VentConfigTest, TheFileIsWrittenOnlyWhenItChanges) {
+  const std::string path = host.FullPath(1, "Vediruvavor/Vediruvavor.cfg");
+  const auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  vent::VentConfig config;
+  config.Load(path);  // none yet: the defaults
+  ASSERT_TRUE(config.Save(path));
+  const auto first = inode();
+  ASSERT_NE(first, 0u);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(config.Save(path));
+  EXPECT_EQ(inode(), first) << "unchanged: not written again";
+
+  vent::VentConfig loaded;
+  loaded.Load(path);
+  EXPECT_TRUE(loaded.Save(path));
+  EXPECT_EQ(inode(), first) << "as read: not written";
+  loaded.lastElementType = 9;
+  EXPECT_TRUE(loaded.Save(path));
+  const auto changed = inode();
+  EXPECT_NE(changed, first);
+  vent::VentConfig back;
+  back.Load(path);
+  EXPECT_EQ(back.lastElementType, 9);
+
+  std::filesystem::remove(path);
+  EXPECT_TRUE(loaded.Save(path));
+  EXPECT_TRUE(std::filesystem::exists(path)) << "a file gone is written again";
 }
 
 TEST_F(VentConfigTest, DefaultsLocateTheirFilesAndChooseTheStylesOfTheStyleLibrary) {

@@ -5,7 +5,25 @@
 
 #include "hostapi/types.h"
 #include "libkit/param_dlg.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/label.h"
+#include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
+#include "ui/panel.h"
+#include "ui/radiobutton.h"
+#include "ui/timer.h"
+#include "ui/treeview.h"
+#include "ui/types.h"
 
 namespace ziru {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Everything a form of the libraries is written with.
+// Every toolkit header at once. Forms include the headers they use; this stays only for code that
+// has not moved to them yet.
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/canvas.h"

@@ -126,7 +126,7 @@ bool Calculator::RunCommand(const std::string& command, std::string_view without
   const std::string word = U8(UpperCp1251(U32(withoutEquals.substr(from, comma - from))));
   const Command* found = FindCommand(word);
   if (!found) return false;
-  if (found->sideEffects && confirm_ && !confirm_(TrimBlanks(command))) {
+  if ((found->sideEffects || found->readsNamedFile) && confirm_ && !confirm_(TrimBlanks(command))) {
     state_.result = kNotDone;
     return true;
   }

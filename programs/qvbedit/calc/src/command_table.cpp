@@ -9,6 +9,8 @@ constexpr ArgumentForm kPlain = ArgumentForm::Plain;
 constexpr ArgumentForm kColon = ArgumentForm::Colon;
 constexpr ArgumentForm kLines = ArgumentForm::LineBreaks;
 constexpr bool kActs = true;  // a side effect: the confirmation hook is asked first
+constexpr bool kNoActs = false;
+constexpr bool kReads = true;  // reads a named file's bytes: a stored value could read any file, so asked too
 
 const std::array<Command, 66> kCommands = {{
     {"MSG", "ИНФО", Msg},
@@ -20,7 +22,7 @@ const std::array<Command, 66> kCommands = {{
     {"END", "КОНЕЦ", Exit},
     {"ERASE", "ОЧИСТ", Erase},
 
-    {"OPEN", "ОТКР", Open},
+    {"OPEN", "ОТКР", Open, kPlain, kNoActs, kReads},
     {"APPEND", "ПРОДОЛЖ", Append, kPlain, kActs},
     {"SAVE", "СОХР", Save, kPlain, kActs},
     {"READ", "ЧИТ", Read},
@@ -29,7 +31,7 @@ const std::array<Command, 66> kCommands = {{
     {"EOF", "ЧИТКОН", Eof},
     {"LOF", "ФБАЙТ", Lof},
     {"CLOSE", "ЗАКР", Close},
-    {"@OPEN", "/ОТКР", OpenWhole},
+    {"@OPEN", "/ОТКР", OpenWhole, kPlain, kNoActs, kReads},
     {"@SAVE", "/СОХР", SaveWhole, kLines, kActs},
     {"FLEN", "ФДЛ", FileLength},
     {"FDATE", "ФДАТА", FileDate},

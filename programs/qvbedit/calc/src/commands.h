@@ -54,6 +54,7 @@ struct Command {
   Handler run;
   ArgumentForm form = ArgumentForm::Plain;
   bool sideEffects = false;  // asks the confirmation hook first
+  bool readsNamedFile = false;  // reads the file its value names: asked first as well
 };
 
 // The 66 commands, 132 words.

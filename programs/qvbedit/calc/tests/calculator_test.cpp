@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "commands.h"
 #include "fakes.h"
+#include "platform/files.h"
 #include "qvbcalc/texts.h"
 
 namespace qvbcalc {
@@ -216,6 +219,26 @@ TEST_F(Calc, AskedBeforeSideEffectsOfAStoredValue) {
   typed = true;
   EXPECT_NE(calc.Calculate("SHELL,\"notepad.exe\",1"), "0");
   EXPECT_EQ(prompt.messages.size(), 1u);
+}
+
+// A stored value naming a file to read (the line file or a whole file) is asked about as a command
+// with side effects is; refused, nothing is read.
+TEST_F(Calc, AskedBeforeAStoredValueReadsAFile) {
+  const std::string secret = ::testing::TempDir() + "qvbcalc-secret.txt";
+  ASSERT_TRUE(platform::WriteFileAtomic(secret, std::string("secret\r\n")));
+  bool typed = false;
+  calc.SetConfirmHook(AskUnlessTyped(prompt, [&] { return typed; }));
+  prompt.buttons = {kAnswerNo, kAnswerNo};
+  EXPECT_EQ(calc.Calculate("@OPEN,\"" + secret + "\""), "0");
+  EXPECT_EQ(calc.Calculate("OPEN,\"" + secret + "\""), "0");
+  EXPECT_EQ(calc.Calculate("READ,"), "\"\"") << "no line file was opened";
+  ASSERT_EQ(prompt.messages.size(), 2u);
+  EXPECT_NE(prompt.messages[0].text.find("@OPEN,\"" + secret), std::string::npos);
+  EXPECT_NE(prompt.messages[1].text.find("OPEN,\"" + secret), std::string::npos);
+  typed = true;
+  EXPECT_EQ(calc.Calculate("@OPEN,\"" + secret + "\""), "\"secret\r\n\"");
+  EXPECT_EQ(prompt.messages.size(), 2u);
+  std::remove(secret.c_str());
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ class PArray {
  private:
   void Reallocate(std::uint32_t capacity) {
     T** block = capacity == 0 ? nullptr : new T*[capacity]();
-    if (count_ > 0) std::memcpy(block, items_, count_ * sizeof(T*));
+    if (block && count_ > 0) std::memcpy(block, items_, count_ * sizeof(T*));
     delete[] items_;
     items_ = block;
     capacity_ = capacity;

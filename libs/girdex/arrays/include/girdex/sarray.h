@@ -155,7 +155,7 @@ class SArray {
   void Reallocate(std::uint32_t capacity, std::uint32_t keep) {
     T* block = capacity == 0 ? nullptr : static_cast<T*>(std::calloc(capacity, sizeof(T)));
     if (capacity != 0 && block == nullptr) std::abort();
-    if (keep > 0) std::memcpy(block, items_, keep * sizeof(T));
+    if (block && keep > 0) std::memcpy(block, items_, keep * sizeof(T));
     std::free(items_);
     items_ = block;
     capacity_ = capacity;

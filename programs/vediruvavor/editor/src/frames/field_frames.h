@@ -4,7 +4,28 @@
 #include <functional>
 #include <string>
 
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/checkbox.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/frame.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/speedbutton.h"
+#include "ui/timer.h"
+#include "ui/types.h"
+#include "ui/updown.h"
 
 namespace vedit {
 

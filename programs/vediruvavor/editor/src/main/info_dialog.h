@@ -4,7 +4,21 @@
 #include <functional>
 
 #include "project_file.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/button.h"
+#include "ui/component.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/messagebox.h"
+#include "ui/panel.h"
+#include "ui/treeview.h"
+#include "ui/types.h"
 
 namespace vedit {
 

@@ -8,7 +8,20 @@
 #include "field_list.h"
 #include "program_config.h"
 #include "project_file.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/messagebox.h"
+#include "ui/panel.h"
+#include "ui/treeview.h"
+#include "ui/types.h"
 
 namespace vedit {
 

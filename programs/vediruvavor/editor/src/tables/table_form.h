@@ -7,7 +7,25 @@
 
 #include "field_frames.h"
 #include "field_list.h"
-#include "ui/vcl.h"
+#include "ui/application.h"
+#include "ui/combobox.h"
+#include "ui/component.h"
+#include "ui/control.h"
+#include "ui/edit.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/menu.h"
+#include "ui/messagebox.h"
+#include "ui/pagecontrol.h"
+#include "ui/panel.h"
+#include "ui/speedbutton.h"
+#include "ui/timer.h"
+#include "ui/treeview.h"
+#include "ui/types.h"
 
 namespace vedit {
 

@@ -1,0 +1,41 @@
+// The exports by which the host identifies the lighting library and runs its commands.
+#include "frame/command_ids.h"
+#include "frame/dovozoze_app.h"
+#include "frame/lib_strings_table.h"
+#include "frame/library_entry.h"
+#include "frame/menu_resources.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+
+namespace {
+
+// Writes the settings when the host unloads the library. The application object is made first, so it
+// is still there when this goes.
+struct UnloadGuard {
+  UnloadGuard() { dadezuvo::App(); }
+  ~UnloadGuard() {
+    dt::Guarded("unload", [] { dadezuvo::App().ExitInstance(); });
+  }
+} g_unload;
+
+}  // namespace
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return dadezuvo::kLibraryTitle; }
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return dadezuvo::ids::kCommandMenu; }
+
+DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return dadezuvo::LibToolBarId(bar, flag); }
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] { dadezuvo::RunLibraryEntry(static_cast<int>(command)); });
+}
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  if (count) *count = static_cast<int>(dadezuvo::CommandMenu().size());
+  return dadezuvo::CommandMenu().data();
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  if (count) *count = static_cast<int>(dadezuvo::ToolbarCommands().size());
+  return dadezuvo::ToolbarCommands().data();
+}

@@ -1,0 +1,91 @@
+#include "frame/library_entry.h"
+
+#include <array>
+
+#include "binding/dtobject_lib.h"
+#include "binding/host_binding.h"
+#include "binding/lib_messages.h"
+#include "binding/lib_strings.h"
+#include "files/catalog_objects.h"
+#include "frame/command_ids.h"
+#include "frame/dovozoze_app.h"
+#include "platform/files.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+
+namespace dadezuvo {
+
+namespace {
+
+// Set while a document command runs: a modeless window of the board or group-line command keeps its
+// command open, and a second command would replace the current pointers under it.
+bool g_commandRunning = false;
+
+void RunCatalog(int command) {
+  const std::size_t k = static_cast<std::size_t>(command - ids::kCatalogBoards);
+  const std::string key = kCatalogKeys[k];
+  CCfgDovozoze& settings = App().settings;
+  if (settings.CatalogList(key).empty()) settings.ReloadConfig();
+  settings.SaveConfig(true);
+  appbase::StartCatalogCommand(appbase::LoadLibString(ids::kTextCatalogBoards + static_cast<int>(k)),
+                               "sys\\Dadezuvo.ini", key);
+}
+
+void DeleteScratchFragments() {
+  const std::string lib = appbase::GetLibDir();
+  for (const char* name : {kScratchFragment, kScratchFragment2}) {
+    const std::string path = lib + name;
+    if (platform::FileExists(path)) platform::DeleteFile(path);
+  }
+}
+
+void RunDocumentCommand(int /*command*/) {
+  // The design commands land on this frame in later steps; until then each runs nothing.
+}
+
+}  // namespace
+
+int LibToolBarId(int bar, int flag) { return bar != 0 && flag == 0 ? ids::kToolbarList : -1; }
+
+bool RunVoreRoom() {
+  const std::string lib = appbase::GetLibDir();
+  if (lib.empty()) return false;
+  platform::Module room;
+  if (!room.Open(lib + kRoomLibrary)) return false;
+  const auto entry = room.Function<void (*)(unsigned)>("LIBRARYENTRY");
+  if (!entry) return false;
+  entry(ids::kRodaRoomCommand);
+  return true;
+}
+
+int RunLibraryEntry(int command) {
+  if (command == ids::kRoom) return RunVoreRoom() ? 1 : 0;
+  if (g_commandRunning) {
+    appbase::ShowWarningId(ids::kTextBusy);
+    return 0;
+  }
+  if (!appbase::BindHost()) return 0;
+  App().InitOnce();
+  if (command == ids::kSettings) return 1;  // the settings dialog comes with the cable catalogue loader
+  if (command >= ids::kCatalogBoards && command <= ids::kCatalogMarks) {
+    RunCatalog(command);
+    return 1;
+  }
+  if (!appbase::AttachActiveDocument()) {
+    appbase::ShowHostMessage(ids::kTextNoSheet);
+    return 0;
+  }
+  if (!appbase::BindMath2D()) return 0;
+  if (!appbase::GetDtobjectLib()) {
+    auto* binding = new appbase::CDtobjectLib(true);
+    appbase::SetDtobjectLib(binding);
+  }
+  g_commandRunning = true;
+  RunDocumentCommand(command);
+  g_commandRunning = false;
+  if (const auto& host = appbase::GetDraftonObject()) host->ResetResult();
+  DeleteScratchFragments();
+  return 1;
+}
+
+}  // namespace dadezuvo

@@ -1,0 +1,70 @@
+#include "base/dispatcher.h"
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "config/cfg_file.h"
+#include "hostapi/documents.h"
+#include "hostapi/messages.h"
+#include "hostapi/view_params.h"
+#include "joints/delete_joint.h"
+#include "lattice/lattice_command.h"
+#include "members/member_commands.h"
+#include "module/services.h"
+
+namespace girdex {
+namespace {
+
+bool IsGraphic(int type) {
+  return type == dt::kDocSheetStandard || type == dt::kDocSheetUser || type == dt::kDocFragment;
+}
+
+}  // namespace
+
+void DispatchCommand(int command) {
+  const dt::reference active = dt::ActiveDocument();
+  const int type = active != 0 ? dt::DocumentType(active) : 0;
+  if (command == ids::kCmdSpecificationToDbf) {
+    if (type != dt::kDocSpecification) {
+      dt::Error(_LoadStr_(ids::kStrNoSpecification, GirdexModule(), 128));
+      return;
+    }
+    dt::Message(Text(ids::kStrNotImplemented));
+    return;
+  }
+  if (!IsGraphic(type)) {
+    dt::Error(Text(ids::kStrNotGraphic));
+    return;
+  }
+  switch (command) {
+    case ids::kCmdNewProfile:
+      RunProfileCommand();
+      return;
+    case ids::kCmdRebuildViewMembers:
+      RebuildViewMembers();
+      return;
+    case ids::kCmdDeleteProfile:
+      DeleteProfiles();
+      return;
+    case ids::kCmdProfileBySample:
+      ProfileBySample();
+      return;
+    case ids::kCmdNothing:
+      return;
+    case ids::kCmdDeleteJoint:
+      DeleteJoint();
+      return;
+    case ids::kCmdProjectData:
+      _CFG()->SetBaseData(active);
+      return;
+    case ids::kCmdLattice:
+      CREATEGRID();
+      dt::RefreshDocument(0);
+      return;
+    default:
+      // Commands of the joints and of the documentation are not built yet.
+      dt::Message(Text(ids::kStrNotImplemented));
+      return;
+  }
+}
+
+}  // namespace girdex

@@ -1,0 +1,63 @@
+#pragma once
+
+// Every number Girdex is known by: its library and command numbers and its string-table ids.
+namespace girdex::ids {
+
+inline constexpr unsigned kLibraryId = 10;  // menu 10
+
+// Commands.
+inline constexpr int kCmdNewProfile = 1;
+inline constexpr int kCmdSimpleJoint = 2;
+inline constexpr int kCmdButtJoint = 3;
+inline constexpr int kCmdCrossJoint = 4;
+inline constexpr int kCmdGussetJoint = 5;
+inline constexpr int kCmdRebuildViewMembers = 6;
+inline constexpr int kCmdDetailing = 8;
+inline constexpr int kCmdAssembly = 9;
+inline constexpr int kCmdSpider = 11;
+inline constexpr int kCmdShoe = 12;
+inline constexpr int kCmdDeleteProfile = 14;
+inline constexpr int kCmdNothing = 15;
+inline constexpr int kCmdDeleteJoint = 16;
+inline constexpr int kCmdProjectData = 17;
+inline constexpr int kCmdLattice = 18;
+inline constexpr int kCmdControl = 20;
+inline constexpr int kCmdSpecificationToDbf = 50;
+inline constexpr int kCmdReplaceProfiles = 51;
+inline constexpr int kCmdMarksList = 52;
+inline constexpr int kCmdHardwareList = 53;
+inline constexpr int kCmdMetalList = 54;
+inline constexpr int kCmdChainDim = 55;
+inline constexpr int kCmdStepBolts = 56;
+inline constexpr int kCmdCnc = 57;
+inline constexpr int kCmdProfileBySample = 58;
+inline constexpr int kCmdJointBySample = 59;
+inline constexpr int kCmdButtGusset = 60;
+inline constexpr int kCmdJointDesignation = 61;
+
+// String table.
+inline constexpr int kStrLibraryName = 11;
+inline constexpr int kStrLoadTooHigh = 114;
+inline constexpr int kStrNoCoefTable = 115;
+inline constexpr int kStrNoTableFile = 116;
+inline constexpr int kStrTableError = 117;
+inline constexpr int kStrGostFirst = 101;  // 101..111: the sortament titles
+inline constexpr int kStrGostLast = 111;
+inline constexpr int kStrProfileNotFound = 10025;
+inline constexpr int kStrNoAttrLibrary = 10028;
+inline constexpr int kStrPickJoint = 10031;
+inline constexpr int kStrJointNotFound = 10032;
+inline constexpr int kStrNoSpecification = 11077;
+inline constexpr int kStrObjectNotFound = 11079;
+inline constexpr int kStrPickMarkingLine = 11080;
+inline constexpr int kStrPickProfile = 11093;
+inline constexpr int kStrNotImplemented = 11167;
+inline constexpr int kStrNotGraphic = 11168;
+inline constexpr int kStrNotSegment = 11169;
+inline constexpr int kStrLineHasProfile = 11170;
+inline constexpr int kStrPickProfileOrLine = 11171;
+inline constexpr int kStrNotProfile = 11172;
+inline constexpr int kStrRebuildProfiles = 11173;
+inline constexpr int kStrAbort = 11174;  // "Прервать"
+
+}  // namespace girdex::ids

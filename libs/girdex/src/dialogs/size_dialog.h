@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "dialogs/lbase_dialog.h"
+#include "members/profile_tables.h"
+#include "ui/owl/controls.h"
+
+namespace girdex {
+
+class Profile;
+
+// Dialog 100 "Выбор профиля": the sortament and the size of a work copy from the profile tables.
+class TSDialog : public LBaseDialog {
+ public:
+  TSDialog(ui::owl::TWindow* parent, Profile& copy, ProfileTables& tables);
+  void SetupWindow() override;
+  int GetIdTopicHelp() override;
+  void CmOk() override;
+
+  void FillSizes();
+  void ShowAll();
+  void TakeSize();
+
+ protected:
+  void ConnectTable() override;
+
+ private:
+  void SelectSortament();
+
+  Profile& copy_;
+  ProfileTables& tables_;
+  bool ready_ = false;
+  bool taken_ = false;
+  ui::TListBox* sortaments_;
+  ui::TListBox* sizes_;
+  ui::owl::TEdit* height_;
+  ui::owl::TEdit* width_;
+  ui::owl::TEdit* thickness_;
+  ui::TLabel* heightLabel_;
+  ui::TLabel* widthLabel_;
+  ui::TLabel* thicknessLabel_;
+};
+
+}  // namespace girdex

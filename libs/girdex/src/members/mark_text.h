@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "hostapi/types.h"
+
+// The member's mark text: one line over the middle of the member, tied to it by the member id.
+namespace girdex {
+
+class Profile;
+
+// A one-line paragraph at (x, y) with the angle; 0 for an empty text.
+dt::reference MakeMarkText(double x, double y, double angle, const std::string& text);
+// Places the mark text over the middle of the member, reading from left to right.
+void PlaceMarkText(Profile& member);
+// Deletes the member's mark texts, keeping the place of the last; whether one was found.
+bool TakeMarkText(Profile& member);
+// The mark text again at the place TakeMarkText kept.
+void ReplaceMarkText(Profile& member);
+
+}  // namespace girdex

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// The rows of the member's own attributes.
+namespace girdex {
+
+#pragma pack(push, 1)
+// One segment of a polyline marking line, kept on the macro object (index 1 for the first).
+struct PolylineSegmentRow {
+  std::int32_t index;
+  float x1, y1, x2, y2;
+};
+// An extra marking line's member and offset.
+struct ExtraLineRow {
+  double memberId;
+  float offset;
+};
+#pragma pack(pop)
+static_assert(sizeof(PolylineSegmentRow) == 20);
+static_assert(sizeof(ExtraLineRow) == 12);
+
+}  // namespace girdex

@@ -1,0 +1,269 @@
+// Creating, rebuilding and editing members in the document.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "config/cfg_file.h"
+#include "dialogs/profile_dialog.h"
+#include "hostapi/attributes.h"
+#include "hostapi/documents.h"
+#include "hostapi/draw.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/processes.h"
+#include "members/mark_text.h"
+#include "members/member_commands.h"
+#include "members/member_attrs.h"
+#include "members/profile.h"
+#include "members/profile_block.h"
+#include "members/profile_tables.h"
+#include "members/sortament.h"
+#include "module/attr_types.h"
+#include "module/services.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr double kPickDistance = 1000.0;
+constexpr double kParkShift = 100000.0;
+constexpr double kEndLabelHeight = 5.0;
+constexpr std::uint8_t kOptionRebuildJoints = 0x08;
+constexpr std::uint8_t kStateDetailMode = 0x10;
+constexpr int kMemberNumberKind = 0;
+
+
+dt::reference EmptyMacro() {
+  if (!dt::Macro(0)) return 0;
+  return dt::EndObj();
+}
+
+// The marking line made again from the macro's segment attributes, else between the stored ends.
+dt::reference RestoreMarkingLine(const Profile& m) {
+  std::vector<PolylineSegmentRow> rows;
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(m.macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kPolylineSegment);
+  if (it != 0) {
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+      PolylineSegmentRow r{};
+      if (dt::ReadAttrRow(a, 0, 0, &r, sizeof r) && std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) &&
+          std::isfinite(r.y2))
+        rows.push_back(r);
+    }
+    dt::DeleteAttrIterator(it);
+  }
+  if (rows.empty()) return dt::LineSeg(m.block.x1, m.block.y1, m.block.x2, m.block.y2, dt::kStyleMain);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+  if (!dt::Polyline(0, dt::kStyleMain)) return 0;
+  dt::Point(rows.front().x1, rows.front().y1, dt::kStyleMain);
+  for (const auto& r : rows) dt::Point(r.x2, r.y2, dt::kStyleMain);
+  return dt::EndObj();
+}
+
+void NewProfile(const ProfileStruct* sample) {
+  for (;;) {
+    Profile member;
+    if (sample) member.block = *sample;
+    member.block.id = RANDNUMBER();
+    bool picked = true;
+    const bool built = member.PickMarkingLine(picked);
+    if (!picked) break;
+    if (!built) continue;
+    if (member.WriteIdAttrs(attr::kMemberId, member.block.id) != 0) {
+      member.WriteIdAttrs(attr::kLinkId, member.linkId);
+      member.SaveBlock();
+    }
+    _CFG()->SetProfileParam(member.block);
+    PlaceMarkText(member);
+  }
+  _CFG()->WriteCfgFile();
+}
+
+}  // namespace
+
+void Profile::Assign(const Profile& o) {
+  block = o.block;
+  markingLine = o.markingLine;
+  macro = o.macro;
+  outlineGroup = o.outlineGroup;
+  holeGroup = o.holeGroup;
+  linkId = o.linkId;
+  options = static_cast<std::uint8_t>((options & ~0x0F) | (o.options & 0x0F));
+  state = static_cast<std::uint8_t>((state & ~kStateDetailMode) | (o.state & kStateDetailMode));
+  marks = o.marks;
+  extraLines = o.extraLines;
+}
+
+bool Profile::ReadDetailMode() {
+  const dt::reference doc = dt::ActiveDocument();
+  const bool detail = GetAttrDouble(doc, attr::kDetailMode) == 1.0;
+  if (detail) state |= kStateDetailMode;
+  return detail;
+}
+
+bool Profile::PickMarkingLine(bool& picked) {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickMarkingLine);
+  double x = 0, y = 0;
+  picked = dt::Cursor(request, x, y, nullptr) != 0;
+  if (!picked) return false;
+  const dt::reference object = dt::FindObjectNear(x, y, kPickDistance);
+  if (object == 0) {
+    dt::Error(Text(ids::kStrObjectNotFound));
+    return false;
+  }
+  if (HasAttr(object, attr::kMemberId)) {
+    dt::Error(Text(ids::kStrLineHasProfile));
+    return false;
+  }
+  const int type = dt::ObjectType(object);
+  if (type != dt::LINESEG_OBJ && type != dt::POLYLINE_OBJ) {
+    dt::Error(Text(ids::kStrNotSegment));
+    return false;
+  }
+  if (dt::DocumentType(dt::ActiveDocument()) != dt::kDocFragment) {
+    if (const dt::reference view = dt::ObjectView(object)) dt::MakeViewCurrent(view);
+  }
+  markingLine = object;
+  ReadMarkingLineEnds();
+  const int number = _CFG()->GetNumberElement(kMemberNumberKind) + 1;
+  const std::string designation = MemberDesignation(number);
+  std::memset(block.designation, 0, sizeof block.designation);
+  std::memcpy(block.designation, designation.data(), std::min(designation.size(), sizeof block.designation - 1));
+  const bool built = Build(false, 0, nullptr);
+  if (type == dt::POLYLINE_OBJ) WritePolylineSegments();
+  if (built) _CFG()->SetNumberElement(kMemberNumberKind, number);
+  return built;
+}
+
+bool Profile::Build(bool rebuild, int type, void* parent) {
+  if (rebuild) {
+    CollectExtraLines();
+    DrawExtraLines();
+  }
+  CollectAttrMarks(true);
+  BuildHoles(false);
+  const dt::reference label1 = dt::Text(block.x1, block.y1, 0, kEndLabelHeight, 1.0, 0, "1");
+  const dt::reference label2 = dt::Text(block.x2, block.y2, 0, kEndLabelHeight, 1.0, 0, "2");
+  if (outlineGroup) dt::LightObj(outlineGroup, 1);
+  if (holeGroup) dt::LightObj(holeGroup, 1);
+  const bool ok = RunProfileDialog(*this, parent, type == 0);
+  if (outlineGroup) dt::LightObj(outlineGroup, 0);
+  if (holeGroup) dt::LightObj(holeGroup, 0);
+  if (ok) {
+    if (rebuild && macro != 0) dt::MoveObj(macro, -kParkShift, -kParkShift);
+    if (type == 2) {
+      DeleteGroups(true);
+    } else {
+      const dt::reference old = macro;
+      if (type == 1 && old != 0) DeleteWithAttrs(old);
+      const dt::reference made = EmptyMacro();
+      if (holeGroup) dt::AddObjectToMacro(made, holeGroup);
+      if (outlineGroup) dt::AddObjectToMacro(made, outlineGroup);
+      DeleteGroups(false);
+      macro = made;
+      if (type == 1) {
+        const std::string lib = AttrLibrary(true);
+        if (!lib.empty() && made != 0) {
+          WriteRealAttr(made, attr::kMemberId, block.id, lib);
+          WriteRealAttr(made, attr::kLinkId, GetAttrDouble(markingLine, attr::kLinkId), lib);
+        }
+      }
+    }
+  } else {
+    DeleteGroups(true);
+    if (rebuild && macro != 0) dt::MoveObj(macro, -kParkShift, -kParkShift);
+  }
+  dt::DeleteObj(label1);
+  dt::DeleteObj(label2);
+  return ok;
+}
+
+bool Profile::Rebuild() {
+  if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
+  if (!Build(true, 0, nullptr)) return false;
+  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
+  const bool hadText = TakeMarkText(*this);
+  SaveBlock();
+  // The host puts the new macro in the place of the edited one, with its attributes.
+  if (dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+  if (hadText)
+    ReplaceMarkText(*this);
+  else
+    PlaceMarkText(*this);
+  return true;
+}
+
+bool Profile::Edit(int mode, void* parent) {
+  if (mode == 0) {
+    const int size = dt::GetMacroParamSize(0);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+    if (size <= 0 || dt::GetMacroParam(0, bytes.data(), size) <= 0) return false;
+    ReadBlockBytes(bytes.data(), bytes.size(), block);
+    if (!BlockIsSound(block)) return false;
+    macro = FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
+    if (std::fabs(block.massPerMetre) < 0.001f) LookupTable(block);
+    ReadDetailMode();
+    bool done = false;
+    if (FindMarkingLine()) {
+      done = Rebuild();
+    } else if (macro != 0) {
+      const dt::reference line = RestoreMarkingLine(*this);
+      const std::string lib = AttrLibrary(true);
+      if (line != 0 && !lib.empty()) {
+        WriteRealAttr(line, attr::kMemberId, block.id, lib);
+        WriteRealAttr(line, attr::kLinkId, GetAttrDouble(macro, attr::kLinkId), lib);
+        if (FindMarkingLine()) done = Rebuild();
+      }
+    }
+    DrawExtraLines();
+    return done;
+  }
+  if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
+  const bool ok = Build(true, mode, parent);
+  if (ok) {
+    if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
+    SaveBlock();
+  }
+  DrawExtraLines();
+  return ok;
+}
+
+void RunProfileCommand() {
+  if (dt::EditMacroMode()) {
+    Profile member;
+    member.Edit(0, nullptr);
+    // Joints linked to the member are rebuilt once the joints exist (option bit 3).
+    return;
+  }
+  NewProfile(nullptr);
+}
+
+void ProfileBySample() {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickProfile);
+  double x = 0, y = 0;
+  const dt::reference object = dt::Cursor(request, x, y, nullptr) != 0 ? dt::FindObjectNear(x, y, kPickDistance) : 0;
+  ProfileStruct sample{};
+  bool found = object != 0 && dt::ExistObj(object) && HasAttr(object, attr::kLinkId) &&
+               dt::ObjectType(object) == dt::MACRO_OBJ;
+  if (found) {
+    _CFG()->ReadCfgFile();
+    _CFG()->GetProfileParam(sample);
+    const int size = dt::GetMacroParamSize(object);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+    found = size > 0 && dt::GetMacroParam(object, bytes.data(), size) > 0 &&
+            ReadBlockBytes(bytes.data(), bytes.size(), sample) && BlockIsSound(sample);
+  }
+  if (!found) {
+    dt::Error(Text(ids::kStrProfileNotFound));
+    return;
+  }
+  NewProfile(&sample);
+}
+
+}  // namespace girdex

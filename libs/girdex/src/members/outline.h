@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "holes/hole_layout.h"
+#include "records/records.h"
+
+// The outline of a member on a straight marking line, in the member's own frame: x along the member
+// from the frame's origin, y to the left, the marking line at y = 0.
+namespace girdex {
+
+inline constexpr int kStyleMain = 1;
+inline constexpr int kStyleHidden = 4;
+inline constexpr int kStyleExtraLine = 8;
+
+struct OutlineLine {
+  double x1, y1, x2, y2;
+  int style;
+};
+
+struct OutlineFactors {
+  double cutScale = 1;     // c: the L1 legs of notches and bevels
+  double pitchScale = 1;   // s: every distance across the member
+  double alongScale = 1;   // p: positions of cut-out stretches
+  double lengthRatio = 1;  // r: drawn length over working length
+  double minFlangeLine = 0;
+};
+
+// The lines of the outline of a member of drawn length D with the layout's cut-outs and state bits.
+// For an angle with the flange up the frame is the placement's last point turned back (the caller
+// sets it; FlangeUpFrame tells), and the two ends' cuts are exchanged.
+std::vector<OutlineLine> StraightOutline(const ProfileStruct& block, double length, std::uint8_t state,
+                                         const std::vector<Cut>& cuts, const OutlineFactors& f = {});
+// Whether the outline's frame is the placement's last point, turned back.
+bool FlangeUpFrame(const ProfileStruct& block);
+
+// Where a dimension of a detail drawing would go (dimensions are laid in detail mode only).
+struct DimensionSeam {
+  virtual ~DimensionSeam() = default;
+  virtual void PlaceLinearDim(double x1, double y1, double x2, double y2, const char* text, double o1, double o2,
+                              int a, int b) = 0;
+};
+
+}  // namespace girdex

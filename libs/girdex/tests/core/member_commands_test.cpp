@@ -1,0 +1,227 @@
+// Members in the document: created on a marking line through the member dialog, laid out from the
+// requests joints write, and deleted.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "girdex_fixture.h"
+#include "hostapi/draw.h"
+#include "hostapi/macro_parts.h"
+#include "hostapi/object_reads.h"
+#include "hostapi/record_attributes.h"
+#include "member_blocks.h"
+#include "members/profile.h"
+#include "members/profile_tables.h"
+#include "members/stability.h"
+
+namespace girdex::testing {
+namespace {
+
+namespace attr = girdex1::attr;
+
+class MemberCommands : public GirdexTest {
+ protected:
+  // The macro objects of members in the active document.
+  static std::vector<dt::reference> Macros() {
+    std::vector<dt::reference> out;
+    const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+      if (dt::ObjectType(dt::AttrOwner(a)) == dt::MACRO_OBJ) out.push_back(dt::AttrOwner(a));
+    dt::DeleteAttrIterator(it);
+    return out;
+  }
+  static ProfileStruct BlockOf(dt::reference macro) {
+    ProfileStruct b{};
+    EXPECT_EQ(dt::GetMacroParam(macro, &b, sizeof b), static_cast<int>(sizeof b));
+    return b;
+  }
+  // A member made by command 1 on the segment (0, 100)-(1000, 100) with the dialog's defaults.
+  dt::reference NewMemberOnSegment() {
+    const dt::reference line = dt::LineSeg(0, 100, 1000, 100, dt::kStyleMain);
+    Play(R"([{"request": "cursor", "value": {"pick": [500, 100]}},
+             {"form": "Профиль", "click": "#1"},
+             {"request": "cursor", "cancel": true}])");
+    library->Run(1);
+    return line;
+  }
+};
+
+TEST_F(MemberCommands, ANewMemberIsAMacroWithItsBlockIdsNumberAndMarkText) {
+  NewSheet();
+  CfgFile::cfgFile.SetNumberElement(0, 9);
+  const dt::reference line = NewMemberOnSegment();
+  const auto macros = Macros();
+  ASSERT_EQ(macros.size(), 1u);
+  const ProfileStruct b = BlockOf(macros[0]);
+  EXPECT_STREQ(b.designation, "010");
+  EXPECT_EQ(b.version, 3);
+  std::string lib, title;
+  int command = 0;
+  ASSERT_TRUE(dt::GetMacroLibrary(macros[0], lib, title, command));
+  EXPECT_EQ(command, 1);
+  EXPECT_EQ(CfgFile::cfgFile.GetNumberElement(0), 10);
+  ASSERT_EQ(Attrs(line, attr::kMemberId).size(), 1u);
+  EXPECT_EQ(RealOf(Attrs(line, attr::kMemberId)[0]), b.id);
+  EXPECT_EQ(RealOf(Attrs(line, attr::kLinkId)[0]), RealOf(Attrs(macros[0], attr::kLinkId)[0]));
+  EXPECT_FALSE(dt::MacroParts(macros[0]).empty());  // the outline
+  // The mark text carries the member id too.
+  int texts = 0;
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+    texts += dt::ObjectType(dt::AttrOwner(a)) == dt::TEXT_OBJ && RealOf(a) == b.id;
+  dt::DeleteAttrIterator(it);
+  EXPECT_EQ(texts, 1);
+}
+
+TEST_F(MemberCommands, ASizeChosenInTheDialogRedrawsTheMemberAndLeavesNoOldOutline) {
+  NewSheet();
+  dt::LineSeg(0, 100, 1000, 100, dt::kStyleMain);
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 100]}},
+           {"form": "Профиль", "click": "#207"},
+           {"form": "Выбор профиля", "choose": "#129", "index": 1},
+           {"type": "#132", "text": "63"}, {"type": "#131", "text": "40"}, {"type": "#128", "text": "5"},
+           {"click": "#1"},
+           {"form": "Профиль", "click": "#1"},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(1);
+  ASSERT_EQ(Macros().size(), 1u);
+  const ProfileStruct b = BlockOf(Macros()[0]);
+  EXPECT_EQ(b.gost, 8510);
+  EXPECT_FLOAT_EQ(b.height, 63);
+  EXPECT_FLOAT_EQ(b.massPerMetre, 3.91f);
+  // Only the marking line stays outside the macro.
+  EXPECT_EQ(dt::SegmentsOf(0).size(), 1u);
+  for (const auto& s : dt::SegmentsOf(Macros()[0])) EXPECT_LE(std::max(s.param.y1, s.param.y2), 100 + 63 - 20 + 1e-6);
+}
+
+TEST_F(MemberCommands, AMarkingLineWithAMemberTakesNoSecond) {
+  NewSheet();
+  NewMemberOnSegment();
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 100]}}, {"request": "cursor", "cancel": true}])");
+  library->Run(1);
+  EXPECT_TRUE(Traced("Риска может иметь только один профиль"));
+  EXPECT_EQ(Macros().size(), 1u);
+}
+
+TEST_F(MemberCommands, DeletingAMemberKeepsItsMarkingLineWithoutAttributes) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 100]}}, {"request": "cursor", "cancel": true}])");
+  library->Run(14);
+  EXPECT_TRUE(Macros().empty());
+  EXPECT_TRUE(dt::ExistObj(line));
+  EXPECT_TRUE(Attrs(line, attr::kMemberId).empty());
+  EXPECT_TRUE(Attrs(line, attr::kLinkId).empty());
+}
+
+TEST_F(MemberCommands, AMemberRedrawsTheHolesTheRequestsOnItsLineAskFor) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  // A spider's end request: end 1, bolt 20, 2 holes, cut-back 40, edge 30, pitch 50.
+  WriteRequest(line, 174221554441.0, 4, Row().D(77).I(1).F(20).I(2).F(40).F(30).F(50).I(1).Bytes());
+  // And one whose count no dialog offers: skipped.
+  WriteRequest(line, 174221554441.0, 4, Row().D(78).I(2).F(20).I(1 << 30).F(0).F(30).F(50).I(1).Bytes());
+  Profile member(line, true, 0);
+  ASSERT_FALSE(member.invalid);
+  ASSERT_EQ(member.holes.size(), 2u);
+  EXPECT_NEAR(member.holes[0].x, 70, 1e-3);
+  EXPECT_NEAR(member.holes[1].x, 120, 1e-3);
+  EXPECT_NEAR(member.length, 960, 1e-3);
+  const auto circles = dt::CirclesOf(Macros()[0]);
+  EXPECT_EQ(circles.size(), 2u);
+}
+
+TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  const dt::reference macro = Macros()[0];
+  ProfileStruct b = BlockOf(macro);
+  b.markOffset = std::numeric_limits<float>::quiet_NaN();
+  dt::SetMacroParam(macro, &b, sizeof b, "Girdex\\Girdex.dtw", "", 1);
+  EXPECT_TRUE(Profile(line, true, 0).invalid);
+}
+
+TEST_F(MemberCommands, DeletingAJointTakesItsRequestsOffTheMembersAndRedrawsThem) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  // A spider (unit type 3, id 77) as its issue stores it: its macro at the joint point with the joint
+  // attribute, an end request on the member's line, and another joint's hole that stays.
+  WriteRequest(line, 174221554441.0, 4, Row().D(77).I(1).F(20).I(2).F(40).F(30).F(50).I(1).Bytes());
+  WriteRequest(line, 228162694399.0, 7, Row().D(91).F(500).F(20).Bytes());
+  dt::Macro(0);
+  dt::Circle(0, 300, 5, dt::kStyleMain);
+  const dt::reference joint = dt::EndObj();
+  const std::string row = Row().D(77).I(3).Bytes();
+  dt::CreateAttrWithRow(joint, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint, TypeFile(), row.data(), 12, attr::kPassword);
+  Profile(line, true, 0);
+  ASSERT_EQ(dt::CirclesOf(Macros()[0]).size(), 3u);
+
+  Play(R"([{"request": "cursor", "value": {"pick": [0, 305.2]}}])");  // 0.2 beside the circle
+  library->Run(16);
+  EXPECT_TRUE(Traced("Узел не найден."));
+  EXPECT_TRUE(dt::ExistObj(joint));
+
+  Play(R"([{"request": "cursor", "value": {"pick": [0, 305]}}])");
+  library->Run(16);
+  EXPECT_FALSE(dt::ExistObj(joint));
+  const auto circles = dt::CirclesOf(Macros()[0]);
+  ASSERT_EQ(circles.size(), 1u);  // the other joint's hole, the member at full length again
+  EXPECT_NEAR(circles[0].param.xc, 500, 1e-6);
+}
+
+TEST_F(MemberCommands, RebuildingTheViewMakesEachMemberANewMacroOnce) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  const dt::reference old = Macros()[0];
+  WriteRequest(line, 228162694399.0, 7, Row().D(91).F(500).F(20).Bytes());
+  library->Run(6);
+  ASSERT_EQ(Macros().size(), 1u);
+  const dt::reference made = Macros()[0];
+  EXPECT_NE(made, old);
+  EXPECT_FALSE(dt::ExistObj(old));
+  EXPECT_EQ(dt::CirclesOf(made).size(), 1u);
+  EXPECT_EQ(RealOf(Attrs(made, attr::kLinkId)[0]), RealOf(Attrs(line, attr::kLinkId)[0]));
+  EXPECT_TRUE(Traced("Редактирование профилей"));
+}
+
+TEST_F(MemberCommands, TheTablesGiveTheRowOfTheSortamentAndItsSizes) {
+  NewSheet();
+  ProfileStruct b = AngleOnX(1000);
+  b.height = b.width = b.thickness = 0;
+  ASSERT_TRUE(LookupTable(b));
+  EXPECT_FLOAT_EQ(b.height, 20);  // the first row of GOST 8509
+  EXPECT_FLOAT_EQ(b.thickness, 3);
+  EXPECT_FLOAT_EQ(b.massPerMetre, 0.89f);
+
+  b.gost = 8240;
+  b.flags = profile_flag::kExecution2;
+  b.height = 200, b.width = 0, b.thickness = 0;
+  ASSERT_TRUE(LookupTable(b));
+  EXPECT_FLOAT_EQ(b.width, 76);
+  EXPECT_FLOAT_EQ(b.webThickness, 5.2f);
+  EXPECT_FLOAT_EQ(b.thickness, 9);  // the flange
+
+  b.gost = 8509, b.height = 41, b.width = 41, b.thickness = 3;
+  EXPECT_FALSE(LookupTable(b));
+  EXPECT_FLOAT_EQ(b.height, 41);  // no row: the block keeps its values
+}
+
+TEST_F(MemberCommands, TheStabilityCheckReadsTheBucklingTable) {
+  NewSheet();
+  ProfileStruct b = AngleOnX(1000);
+  b.gyrationRadius = 1.0f, b.area = 3.0f, b.workCoefficient = 1.0f, b.steelGrade = 1;
+  std::vector<std::string> errors;
+  b.load = 1;  // λ = 100: φ 0.599, σ = 98.1 / 1.797 = 55 MPa
+  EXPECT_TRUE(CheckLoad(b, 1000, errors));
+  EXPECT_TRUE(errors.empty());
+  b.load = 5;  // 273 MPa > 230
+  EXPECT_FALSE(CheckLoad(b, 1000, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "Нагрузка превышает допустимую.");
+  errors.clear();
+  EXPECT_TRUE(CheckLoad(b, 1e12, errors));  // λ beyond the table: passes
+}
+
+}  // namespace
+}  // namespace girdex::testing

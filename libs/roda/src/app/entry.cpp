@@ -1,0 +1,145 @@
+#include "app/entry.h"
+
+#include "app/hp_object.h"
+#include "app/vore_app.h"
+#include "base/ids.h"
+#include "base/strings.h"
+#include "binding/host_binding.h"
+#include "binding/lib_messages.h"
+#include "binding/lib_module.h"
+#include "elements/draw_element.h"
+
+namespace roda {
+namespace {
+
+namespace param = dt::automation::param;
+constexpr std::int16_t kSheetOrFragmentOnly = 3;  // the document type refused
+constexpr int kDocumentTypeProperty = 4, kViewScaleProperty = 4;
+
+class RodaModule final : public appbase::CLibModule {
+ public:
+  std::string ResourceString(int id) const override { return TableText(id); }
+};
+
+int DocumentType() {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const auto s = host ? host->NewParamStruct(param::kDocument) : nullptr;
+  if (!s || !doc) return 0;
+  s->Init();
+  doc->ReadParams(doc->Reference(), *s, -1);
+  const auto v = s->Property(kDocumentTypeProperty);
+  const auto* i = std::get_if<std::int32_t>(&v);
+  return i ? *i : 0;
+}
+
+double ViewScale() {
+  if (DocumentType() == kSheetOrFragmentOnly) return 1.0;
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference view = doc->ViewOfNumber(doc->CurrentViewNumber(0));
+  const auto s = view != 0 ? host->NewParamStruct(param::kView) : nullptr;
+  if (!s) return 1.0;
+  s->Init();
+  if (!doc->ReadParams(view, *s, -1)) return 1.0;
+  const auto v = s->Property(kViewScaleProperty);
+  const auto* d = std::get_if<double>(&v);
+  return d && *d > 0 ? *d : 1.0;
+}
+
+void ClearHostResult() {
+  auto& host = appbase::GetDraftonObject();
+  if (!host) return;
+  const int code = host->Call15();
+  if (code == kResultToClearA || code == kResultToClearB) host->ResetResult();
+}
+
+CDrawElement* Current() { return GetVoreApp().CurrentElement(); }
+
+}  // namespace
+
+void RegisterLibModule() {
+  static RodaModule module;
+  if (appbase::GetLibModule() != &module) appbase::SetLibModule(&module);
+}
+
+bool BindRodaHost() {
+  RegisterLibModule();
+  // Bound anew on every entry: the active document may have changed since the last one.
+  if (!appbase::BindHost()) return false;
+  appbase::GetDocument2D().reset();
+  if (appbase::AttachActiveDocument() && appbase::GetDocument2D()->Reference() != 0 &&
+      DocumentType() != kSheetOrFragmentOnly) {
+    return true;
+  }
+  appbase::ShowWarning(LibText(kStrNoDocument));
+  return false;
+}
+
+void RunLibraryEntry(unsigned command) {
+  if (!BindRodaHost()) return;
+  CVoreApp& app = GetVoreApp();
+  app.Init();
+  app.viewScale = ViewScale();
+  switch (command) {
+    case kCmdAxis:
+    case kCmdConcentricAxis:
+    case kCmdGrid:
+    case kCmdConcentricGrid:
+    case kCmdWall:
+    case kCmdColumn:
+    case kCmdWindow:
+    case kCmdDoor:
+    case kCmdStair:
+    case kCmdRoom: app.RunElement(static_cast<int>(command)); break;
+    case kCmdSettings: app.RunSettings(); break;
+    case kCmdRebuild:
+    case kCmdStyles:
+    case kCmdExtendWall:
+    case kCmdJoinWalls:
+    case kCmdBreakWall:
+    case kCmdTrimWall: app.FreeElement(); break;
+    default: break;
+  }
+  ClearHostResult();
+  app.SaveSettings();
+}
+
+void RunLibObjInterfaceEntry(int kind, unsigned type, dt::ILibHPObject** out) {
+  if (!BindRodaHost() || kind != dt::kLibObjectHotPoints) return;
+  CVoreApp& app = GetVoreApp();
+  app.Init();
+  app.viewScale = ViewScale();
+  if (type >= static_cast<unsigned>(kCmdAxis) && type <= static_cast<unsigned>(kCmdRoom) && out) {
+    if (dt::ILibHPObject* object = CreateHPObject(kind, static_cast<int>(type))) *out = object;
+  }
+  ClearHostResult();
+}
+
+int ToolBarId(int bar, int flag) { return bar == 0 || flag != 0 ? kNoToolBar : kToolBarId; }
+
+int CursorCallback(int command, double* x, double* y, dt::automation::IParamStruct* request,
+                   dt::automation::IParamStruct* phantom, int dynamic) {
+  CDrawElement* e = Current();
+  return e ? e->OnCursor(command, x, y, request, phantom, dynamic) : 0;
+}
+
+int PlacementCallback(int command, double* x, double* y, double* angle, dt::automation::IParamStruct* request,
+                      dt::automation::IParamStruct* phantom, int dynamic) {
+  CDrawElement* e = Current();
+  return e ? e->OnPlacement(command, x, y, angle, request, phantom, dynamic) : 0;
+}
+
+int StrainCallback(int command, double* x, double* y, dt::automation::IParamStruct* request,
+                   dt::automation::IParamStruct* phantom, int dynamic) {
+  CDrawElement* e = Current();
+  return e ? e->OnStrain(command, x, y, request, phantom, dynamic) : 0;
+}
+
+int StrainInfinityCallback(int command, double* x, double* y, dt::automation::IParamStruct* request,
+                           dt::automation::IParamStruct* phantom, int dynamic) {
+  CDrawElement* e = Current();
+  return e ? e->OnStrainInfinity(command, x, y, request, phantom, dynamic) : 0;
+}
+
+}  // namespace roda

@@ -1,0 +1,183 @@
+#include "dialogs/axis_dialog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/vore_app.h"
+#include "base/ids.h"
+#include "base/strings.h"
+#include "platform/help.h"
+#include "platform/paths.h"
+#include "ui/combobox.h"
+#include "ui/message_map.h"
+#include "ui/updown.h"
+
+namespace roda {
+namespace {
+
+using ui::mfc::Kind;
+constexpr int kStaticLengthLabel = 1016, kStaticConcentricLengthLabel = 1017, kStaticLabel = 1003,
+              kStaticOpening = 1018;
+constexpr unsigned kHelpContextCommand = 1;  // HELP_CONTEXT
+constexpr int kByTwoPointsIndex = 2;
+constexpr double kDialogHeightTolerance = 0.0005;
+
+const int kMarkerBoxes[] = {kChkMarkerStart, kChkMarkerEnd, kChkMarkerBoth, kChkNoMarkers};
+const int kMarkerIcons[] = {kIconMarkerStart, kIconMarkerEnd, kIconMarkerBoth, kIconNoMarkers};
+const int kMarkerTips[] = {kStrMarkerStart, kStrMarkerEnd, kStrMarkerBoth, kStrNoMarkers};
+
+ui::mfc::DialogTemplate Layout(bool concentric) {
+  ui::mfc::DialogTemplate t{concentric ? kDlgConcentricAxis : kDlgAxis,
+                            concentric ? "Концентрическая координационная ось" : "Прямая координационная ось",
+                            360,
+                            300,
+                            {}};
+  auto& items = t.items;
+  items.push_back({kStaticLabel, Kind::Static, {10, 10, 120, 30}, "Обозначение:", 0});
+  items.push_back({kEdtAxisLabel, Kind::Edit, {130, 10, 230, 30}, "", 0});
+  items.push_back({kPicDiameter, Kind::Picture, {10, 40, 40, 62}, "", 0});
+  items.push_back({kCmbMarkerDiameter, Kind::ComboDropList, {50, 40, 140, 62}, "", 0});
+  items.push_back({kPicTextHeight, Kind::Picture, {160, 40, 190, 62}, "", 0});
+  items.push_back({kCmbTextHeight, Kind::ComboDropList, {200, 40, 290, 62}, "", 0});
+  for (int i = 0; i < 4; ++i) {
+    items.push_back({kMarkerBoxes[i], Kind::CheckBox, {10 + 50 * i, 75, 55 + 50 * i, 100}, "", ui::mfc::kPushLike});
+  }
+  const int lengthEdit = concentric ? kEdtRadius : kEdtAxisLength;
+  items.push_back({concentric ? kStaticConcentricLengthLabel : kStaticLengthLabel, Kind::Static, {10, 115, 120, 135},
+                   "Длина оси:", 0});
+  items.push_back({lengthEdit, Kind::Edit, {130, 115, 230, 135}, "", 0});
+  items.push_back({kSpnAxisLength, Kind::Spin, {230, 115, 246, 135}, "", ui::mfc::kAutoBuddy});
+  if (concentric) {
+    items.push_back({kStaticOpening, Kind::Static, {10, 145, 120, 165}, "Створ, град:", 0});
+    items.push_back({kEdtOpening, Kind::Edit, {130, 145, 230, 165}, "", 0});
+    items.push_back({kSpnOpening, Kind::Spin, {230, 145, 246, 165}, "", ui::mfc::kAutoBuddy});
+  }
+  items.push_back({kCmbInputType, Kind::ComboDropList, {10, 180, 350, 202}, "", 0});
+  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 260, 100, 285}, "OK", ui::mfc::kDefault});
+  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 260, 200, 285}, "Отмена", 0});
+  items.push_back({kBtnHelp, Kind::Button, {210, 260, 300, 285}, "Справка", 0});
+  return t;
+}
+
+std::string HeightText(double h) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", h);
+  return text;
+}
+
+const ui::TMessageMap<CDialogAxis>& MessageMap() {
+  static const ui::TMessageMap<CDialogAxis> map{
+      {kCmbMarkerDiameter, ui::TNotify::SelChange, &CDialogAxis::OnDiameterChosen},
+      {kCmbTextHeight, ui::TNotify::SelChange, &CDialogAxis::OnHeightChosen},
+      {kCmbInputType, ui::TNotify::SelChange, &CDialogAxis::OnInputTypeChosen},
+  };
+  return map;
+}
+
+}  // namespace
+
+CDialogAxis::CDialogAxis(bool concentric, bool redefine)
+    : CDialog(Layout(concentric)), concentric_(concentric), redefine_(redefine) {
+  MessageMap().Connect(*this);
+}
+
+CDialogAxis::~CDialogAxis() = default;
+
+int CDialogAxis::LengthId() const { return concentric_ ? kEdtRadius : kEdtAxisLength; }
+
+bool CDialogAxis::OnInitDialog() {
+  SetIcon(kIconDialog, false);
+  tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
+  for (int i = 0; i < 4; ++i) {
+    SetButtonIcon(kMarkerBoxes[i], kMarkerIcons[i]);
+    CheckDlgButton(kMarkerBoxes[i], markerMode == i ? 1 : 0);
+    tooltip_->AddTool(GetDlgItem(kMarkerBoxes[i]), LibText(kMarkerTips[i]));
+  }
+  tooltip_->AddTool(GetDlgItem(kPicDiameter), LibText(kStrMarkerDiameter));
+  tooltip_->AddTool(GetDlgItem(kPicTextHeight), LibText(kStrFontSize));
+  tooltip_->Activate(true);
+
+  auto* diameters = Item<ui::TComboBox>(kCmbMarkerDiameter);
+  for (int d = kFirstDiameter; d <= kLastDiameter; ++d) diameters->Items().Add(std::to_string(d));
+  const int diameterIndex = static_cast<int>(diameter - kFirstDiameter);
+  diameters->SetItemIndex(diameter >= kFirstDiameter && diameterIndex <= kLastDiameter - kFirstDiameter ? diameterIndex
+                                                                                                        : -1);
+
+  auto* heights = Item<ui::TComboBox>(kCmbTextHeight);
+  const auto& table = GetVoreApp().textHeights;
+  int heightIndex = 0;
+  for (int i = 0; i < kHeightsOffered && i < static_cast<int>(table.size()); ++i) {
+    heights->Items().Add(HeightText(table[static_cast<std::size_t>(i)]));
+    if (std::fabs(table[static_cast<std::size_t>(i)] - textHeight) < kDialogHeightTolerance && heightIndex == 0) {
+      heightIndex = i;
+    }
+  }
+  heights->SetItemIndex(heightIndex);
+
+  auto* modes = Item<ui::TComboBox>(kCmbInputType);
+  for (int id : {kStrByPointAndLength, kStrByPointLengthAngle, kStrByTwoPoints}) modes->Items().Add(LibText(id));
+  if (redefine_) modes->Items().Add(LibText(kStrRedefine));
+  modes->SetItemIndex(inputType >= 0 && inputType < modes->Items().Count() ? inputType : -1);
+
+  Item<ui::TUpDown>(kSpnAxisLength)->SetMin(0);
+  Item<ui::TUpDown>(kSpnAxisLength)->SetMax(static_cast<int>(kMaxLength));
+  if (concentric_) {
+    Item<ui::TUpDown>(kSpnOpening)->SetMin(0);
+    Item<ui::TUpDown>(kSpnOpening)->SetMax(static_cast<int>(kMaxOpening));
+  }
+  UpdateData(false);
+  EnableLength();
+  return true;
+}
+
+void CDialogAxis::EnableLength() { GetDlgItem(LengthId())->SetEnabled(inputType != kByTwoPointsIndex); }
+
+void CDialogAxis::OnDiameterChosen() {
+  const int index = Item<ui::TComboBox>(kCmbMarkerDiameter)->ItemIndex();
+  if (index >= 0) diameter = index + kFirstDiameter;
+}
+
+void CDialogAxis::OnHeightChosen() {
+  const int index = Item<ui::TComboBox>(kCmbTextHeight)->ItemIndex();
+  const auto& table = GetVoreApp().textHeights;
+  if (index >= 0 && index < static_cast<int>(table.size())) textHeight = table[static_cast<std::size_t>(index)];
+}
+
+void CDialogAxis::OnInputTypeChosen() {
+  UpdateData(true);
+  EnableLength();
+}
+
+bool CDialogAxis::OnCommand(int id) {
+  for (int i = 0; i < 4; ++i) {
+    if (id != kMarkerBoxes[i]) continue;
+    // One choice of four: the ticked box stays ticked when clicked again.
+    markerMode = i;
+    for (int j = 0; j < 4; ++j) CheckDlgButton(kMarkerBoxes[j], j == i ? 1 : 0);
+    return true;
+  }
+  if (id == kBtnHelp) {
+    OnHelpCommand();
+    return true;
+  }
+  return false;
+}
+
+void CDialogAxis::OnHelpCommand() {
+  const CVoreApp& app = GetVoreApp();
+  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kHelpContextCommand,
+                     static_cast<std::uint32_t>(concentric_ ? kHelpConcentricAxis : kHelpAxis));
+}
+
+void CDialogAxis::DoDataExchange(ui::mfc::CDataExchange& dx) {
+  ui::mfc::DDX_Text(dx, kEdtAxisLabel, label);
+  ui::mfc::DDX_Text(dx, LengthId(), length);
+  ui::mfc::DDV_MinMaxDouble(dx, length, 0, kMaxLength);
+  if (concentric_) {
+    ui::mfc::DDX_Text(dx, kEdtOpening, opening);
+    ui::mfc::DDV_MinMaxDouble(dx, opening, 0, kMaxOpening);
+  }
+  if (dx.SaveAndValidate()) inputType = Item<ui::TComboBox>(kCmbInputType)->ItemIndex();
+}
+
+}  // namespace roda

@@ -1,0 +1,73 @@
+#include "base/archive.h"
+
+#include <gtest/gtest.h>
+
+namespace roda {
+namespace {
+
+TEST(ArchiveTest, StringsTakeTheirThreePrefixFormsAndComeBack) {
+  struct Case {
+    std::size_t length;
+    std::vector<std::uint8_t> prefix;
+  } cases[] = {{0, {0x00}},
+               {254, {0xFE}},
+               {255, {0xFF, 0xFF, 0x00}},
+               {0xFFFD, {0xFF, 0xFD, 0xFF}},
+               {0xFFFE, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}}};
+  for (const Case& c : cases) {
+    ArchiveWriter out;
+    out.Text(std::string(c.length, 'a'));
+    const auto& data = out.Data();
+    ASSERT_EQ(data.size(), c.prefix.size() + c.length) << c.length;
+    EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), data.begin())) << c.length;
+    ArchiveReader in(data);
+    std::string back;
+    ASSERT_TRUE(in.Text(back));
+    EXPECT_EQ(back, std::string(c.length, 'a'));
+  }
+}
+
+TEST(ArchiveTest, TextsAreInTheCyrillicCodePageAndTheWideFormIsConverted) {
+  ArchiveWriter out;
+  out.Text("Ось");
+  EXPECT_EQ(out.Data(), (std::vector<std::uint8_t>{3, 0xCE, 0xF1, 0xFC}));
+  // 0xFF 0xFE 0xFF, one-byte length 2, then UTF-16LE "Ая".
+  ArchiveReader in({0xFF, 0xFE, 0xFF, 0x02, 0x10, 0x04, 0x4F, 0x04});
+  std::string wide;
+  ASSERT_TRUE(in.Text(wide));
+  EXPECT_EQ(wide, "Ая");
+}
+
+TEST(ArchiveTest, AShortArchiveFailsEveryReadFromThere) {
+  ArchiveWriter out;
+  out.Int(-7);
+  out.Real(2.5);
+  out.Count(70000);
+  std::vector<std::uint8_t> data = out.Data();
+  EXPECT_EQ(data.size(), 4u + 8u + 2u + 4u);
+  ArchiveReader whole(data);
+  std::int32_t i = 0;
+  double d = 0;
+  std::uint32_t n = 0;
+  ASSERT_TRUE(whole.Int(i) && whole.Real(d) && whole.Count(n));
+  EXPECT_EQ(i, -7);
+  EXPECT_EQ(d, 2.5);
+  EXPECT_EQ(n, 70000u);
+
+  data.resize(7);
+  ArchiveReader cut(data);
+  ASSERT_TRUE(cut.Int(i));
+  d = 9;
+  EXPECT_FALSE(cut.Real(d));
+  EXPECT_EQ(d, 9);
+  EXPECT_FALSE(cut.Int(i));
+
+  // A length past the data's end reads nothing.
+  ArchiveReader liar({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'a'});
+  std::string text = "kept";
+  EXPECT_FALSE(liar.Text(text));
+  EXPECT_EQ(text, "kept");
+}
+
+}  // namespace
+}  // namespace roda

@@ -1,0 +1,37 @@
+// Texts the documents read: the first byte chooses the materials file as the document commands read
+// it (Vediruvavor.mtr) or the menu file of posts and surnames; the name menus are then built.
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "base/frame.h"
+#include "documents/doc_vent.h"
+#include "hostapi/api2d.h"
+#include "name_menus.h"
+#include "platform/paths.h"
+#include "scratch_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool once = [] {
+    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    dt::CreateDocument(r);
+    vent::Frame::Instance().EnsureObjects();
+    return true;
+  }();
+  (void)once;
+  if (size < 1) return 0;
+  const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+  if (data[0] % 2 == 0) {
+    vent::CDocVent documents(vent::Frame::Instance());
+    documents.LoadMaterialsText(text);
+  } else {
+    std::istringstream in(text);
+    const vent::dialogs::NameMenuLines lines = vent::dialogs::ReadNameMenus(in);
+    vent::dialogs::BuildNameMenu(lines.posts);
+    vent::dialogs::BuildNameMenu(lines.surnames);
+  }
+  return 0;
+}

@@ -1,0 +1,22 @@
+#include "entry/lib_strings.h"
+
+#include <map>
+
+namespace zavizadu {
+
+std::string ZavizaduString(int id) {
+  static const std::map<int, std::string> table{
+      {kStrTitle, kLibraryName},
+      {kStrTitle2, kLibraryName},
+      {kStrHelpMissing, "Файл zavizadu.chm не найден"},
+      {kStrMessageCaption, "Сообщение библиотеки"},
+      {kStrBarCatalogue, "Армирование"},
+      {kStrPartsCatalogue, "Закладные изделия"},
+      {kStrNoCatalogueLibrary, "Библиотека каталога объектов не загружена"},
+      {kStrNoSheet, "Документ не активизирован или не является листом"},
+  };
+  const auto it = table.find(id);
+  return it == table.end() ? std::string() : it->second;
+}
+
+}  // namespace zavizadu

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace zavizadu {
+
+inline constexpr int kStrTitle = 2001;
+inline constexpr int kStrTitle2 = 3001;
+inline constexpr int kStrHelpMissing = 8000;
+inline constexpr int kStrMessageCaption = 8009;
+inline constexpr int kStrBarCatalogue = 8091;
+inline constexpr int kStrPartsCatalogue = 8092;
+inline constexpr int kStrNoSheet = 9037;
+inline constexpr int kStrNoCatalogueLibrary = 8093;
+
+// The library's title as LIBRARYNAME answers it.
+inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";
+
+// The library's string table; "" for an id it has not.
+std::string ZavizaduString(int id);
+
+}  // namespace zavizadu

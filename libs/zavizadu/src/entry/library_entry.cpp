@@ -1,0 +1,63 @@
+#include "entry/library_entry.h"
+
+#include "binding/host_binding.h"
+#include "binding/lib_strings.h"
+#include "commands/bar_command.h"
+#include "entry/cfg_zavizadu.h"
+#include "entry/commands.h"
+#include "entry/lib_strings.h"
+#include "hostapi/automation_params.h"
+
+namespace zavizadu {
+namespace {
+
+// The end of every command of the general path: the host's 16, then the user's document made current
+// again.
+void EndCommand() {
+  const auto& host = appbase::GetDraftonObject();
+  if (!host) return;
+  host->ResetResult();
+  const auto& document = appbase::GetDocument2D();
+  const dt::reference self = document ? document->Reference() : 0;
+  if (self == 0) return;
+  // The document's own record written back (its 9 with kind 1) makes it current again.
+  if (const auto record = host->NewParamStruct(dt::automation::param::kDocument)) document->WriteParams(self, *record, 1);
+}
+
+bool NeedsDtobject(unsigned command, CCfgZavizadu& cfg) {
+  if (command == kCmdSlabs || command == kCmdLintels) return true;
+  return cfg.LoadSetup().nUseDO != 0;
+}
+
+}  // namespace
+
+int ToolbarIdFor(int index, int flag) { return index == 0 || flag != 0 ? -1 : kToolbarId; }
+
+void RunLibraryEntry(unsigned command) {
+  if (!appbase::BindHost()) return;
+  if (!appbase::AttachActiveDocument() && command != kCmdSettings) {
+    appbase::ShowHostMessage(kStrNoSheet);
+    return;
+  }
+  CCfgZavizadu* cfg = GetCfg();
+  if (!cfg || cfg->IniPath().empty()) {
+    cfg = &EnsureCfg();
+    cfg->SetIniPath();
+  }
+  if (!appbase::BindMath2D()) return;
+  if (const auto& document = appbase::GetDocument2D()) document->CurrentObject();
+
+  switch (command) {
+    case kCmdBarCatalogue: OpenBarCatalogue(); return;
+    case kCmdPartsCatalogue: OpenPartsCatalogue(); return;
+    case kCmdSettings: return;
+    case kCmdFormwork: EndCommand(); return;
+    default: break;
+  }
+  if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();
+  if (command == kCmdDistribution) RunDistribution();
+  if (command == kCmdBar) RunBarProcess();
+  EndCommand();
+}
+
+}  // namespace zavizadu

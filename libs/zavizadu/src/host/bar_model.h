@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "host/macro_param.h"
+
+namespace zavizadu {
+
+// A bar drawn as a polyline (command 112): its origin and its points relative to it, stored with its
+// macro object.
+class CBarModel : public appbase::CMacroParam {
+ public:
+  ~CBarModel() override;
+  void Exchange() override;
+
+  // Draws the bar as one macro object and stores the record with it (as a bar, so that a later edit
+  // still finds its hot points); the macro.
+  dt::reference Draw(bool placeAtZero, bool deleteOld, bool light);
+  // The outline of a band of the half width from (sx, sy) to (x, y).
+  void DrawBand(double x, double y, bool absolute, bool rotate, double sx, double sy);
+  // The first point sets the origin (and a local system there); later points are kept relative to it.
+  void AddPoint(double x, double y);
+  // Moves the origin by (dx, dy), the points staying where they are in the drawing, and redraws.
+  void Shift(double dx, double dy);
+  // Reads the record stored with the macro (0: the one under edit); false, the record kept, when the
+  // block is missing or its count of points is more than it holds.
+  bool LoadFromMacro(dt::reference macro);
+
+  std::int32_t nVersion = 1;
+  std::int32_t nCount = 0;
+  bool hasOrigin = false;
+  bool spare = false;
+  std::vector<std::pair<double, double>> points;
+  double dStored = 100.0;
+  double dAngle = 0.0;
+  std::int32_t nWidth = 1080;
+  std::int32_t nHalfWidth = 540;
+  double dOriginX = 0.0;
+  double dOriginY = 0.0;
+  dt::reference tempGroup = 0;
+  dt::reference macro = 0;
+
+ private:
+  bool localSystem_ = false;
+  bool damaged_ = false;
+};
+
+// The object type of a bar macro and the names of its hot points.
+inline constexpr int kBarObjectType = 112;
+
+}  // namespace zavizadu

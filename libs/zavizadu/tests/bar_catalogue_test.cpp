@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dialogs/bar_catalogue.h"
+#include "entry/cfg_zavizadu.h"
+#include "platform/codepage.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+// A bar row of 18 fields: length 5, class 16, diameter 17.
+std::string Row(const std::string& name, int length, const std::string& cls, int diameter) {
+  return "\"" + name + "\" a b c d " + std::to_string(length) + " 0 0 e f g h 1 1 0 0 \"" + cls + "\" " +
+         std::to_string(diameter) + "\n";
+}
+
+std::string Section(int n, const std::string& rows) {
+  return "[DATA_" + std::to_string(n) + "]\n/* fields\n 0 - name\n*/\nTYPES=SSSSSFFFSSSSFIIISI\nCONTROL_PARAM=A8\n" +
+         "COMMENT_FIELD1=Класс\nEDIT_2=L\n" + rows + "[END]\n";
+}
+
+class BarCatalogueTest : public testing::ZavizaduTest {
+ protected:
+  // The database of <lib>/bars.lfr.
+  std::string WriteDatabase(const std::string& text) {
+    const auto folder = folder_ / "lib" / "bars";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "bars.qvb", std::ios::binary) << platform::ToCp1251(text);
+    return (folder_ / "lib" / "bars.lfr").string();
+  }
+};
+
+TEST_F(BarCatalogueTest, WithoutFiltersOnlyTheFirstSectionIsRead) {
+  CQvbSectionReader reader;
+  reader.SetLibraryPath(WriteDatabase("[TREE]\n1#0#A#\n[END]\n" + Section(1, Row("a", 1, "А-I", 6)) +
+                                      Section(2, Row("b", 2, "А-II", 10)) + Section(3, Row("c", 3, "А-III", 12))));
+  ASSERT_TRUE(reader.Load());
+  ASSERT_EQ(reader.Sections().size(), 1u);
+  EXPECT_EQ(reader.Sections()[0]->number, 1);
+  EXPECT_EQ(reader.Sections()[0]->types, "SSSSSFFFSSSSFIIISI");
+  EXPECT_EQ(reader.Sections()[0]->commentField1, "COMMENT_FIELD1=Класс");
+  EXPECT_EQ(reader.Sections()[0]->edit[1], "EDIT_2=L");
+
+  CQvbSectionReader two;
+  two.SetLibraryPath(reader.LibraryPath());
+  two.SetSectionFilter(3, true);
+  two.SetSectionFilter(2, false);
+  ASSERT_TRUE(two.Load());
+  ASSERT_EQ(two.Sections().size(), 2u);
+  EXPECT_EQ(two.Sections()[0]->number, 2);
+  EXPECT_EQ(two.GetRowField(1, 0, 0), "c");
+  EXPECT_EQ(two.GetRowField(1, 0, 18), "");
+  EXPECT_EQ(two.GetRowField(2, 0, 0), "");
+}
+
+TEST_F(BarCatalogueTest, ClassesDiametersAndRowLookups) {
+  CBarCatalogue bars;
+  bars.SetLibraryPath(WriteDatabase(Section(1, Row("10", 1000, "А-III", 10) + Row("12", 1500, "А-III", 12) +
+                                                   Row("12b", 1600, "А-III", 12) + Row("4", 900, "Вр-I", 4))));
+  ASSERT_TRUE(bars.Load());
+  ASSERT_EQ(bars.Classes().size(), 2u);
+  EXPECT_EQ(bars.Classes()[0].diameters, (std::vector<std::int32_t>{10, 12}));
+  EXPECT_EQ(bars.GetDiameterText("А-III"), "10\n12\n");
+  EXPECT_EQ(bars.GetDiameterText("А-IV"), "0");
+  EXPECT_EQ(bars.ClassNames(), "А-III\nВр-I\n");
+  std::string text;
+  ASSERT_NE(bars.GetCatalogueText("А-III", text), nullptr);
+  EXPECT_EQ(text.substr(0, 3), "10\n");
+  EXPECT_EQ(bars.GetCatalogueText("А-IV", text), nullptr);
+
+  EXPECT_EQ(bars.FindRow(0), -1);
+  bars.AddCondition("А-III", CBarCatalogue::kFieldClass, true);
+  bars.AddCondition("12", CBarCatalogue::kFieldDiameter, false);
+  EXPECT_EQ(bars.FindRow(0), 1);
+  bars.AddCondition("4\n12", CBarCatalogue::kFieldDiameter, true);
+  EXPECT_EQ(bars.FindRow(0), 1);
+  EXPECT_EQ(bars.FindRow(1), -1);
+}
+
+TEST_F(BarCatalogueTest, ConditionsFilterRowsWhileReading) {
+  CQvbSectionReader reader;
+  reader.SetLibraryPath(WriteDatabase(Section(1, Row("a", 1, "А-I", 6) + Row("b", 2, "А-II", 10))));
+  reader.AddCondition("А-II", CBarCatalogue::kFieldClass, true);
+  ASSERT_TRUE(reader.Load());
+  ASSERT_EQ(reader.Sections()[0]->rows.size(), 1u);
+  EXPECT_EQ(reader.GetRowField(0, 0, 0), "b");
+}
+
+TEST_F(BarCatalogueTest, MissingOrDamagedDatabaseLeavesTheReaderEmpty) {
+  CBarCatalogue bars;
+  bars.SetLibraryPath((folder_ / "lib" / "none.lfr").string());
+  EXPECT_FALSE(bars.Load());
+  bars.SetLibraryPath((folder_ / "lib" / "bars.txt").string());
+  EXPECT_FALSE(bars.Load());
+  // A section that never ends and rows of no fields give no class.
+  bars.SetLibraryPath(WriteDatabase("[DATA_1]\nTYPES=SS\n/* open comment\n\"x\" 1\n"));
+  bars.Load();
+  EXPECT_TRUE(bars.Sections().empty());
+  EXPECT_EQ(bars.GetDiameterText("А-III"), "0");
+}
+
+TEST_F(BarCatalogueTest, InstalledBarLibraryHasTheStandardClasses) {
+  app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
+  CCfgZavizadu& cfg = Cfg();
+  cfg.GetArmLists();
+  const CBarCatalogue& bars = cfg.BarCatalogue();
+  ASSERT_EQ(bars.Classes().size(), 4u);
+  EXPECT_EQ(bars.ClassNames(), "А-I\nА-II\nА-III\nВр-I\n");
+  EXPECT_EQ(bars.GetDiameterText("Вр-I"), "3\n4\n5\n");
+  EXPECT_EQ(bars.Classes()[2].diameters.front(), 6);
+  EXPECT_EQ(bars.Classes()[2].diameters.back(), 40);
+  EXPECT_EQ(bars.Classes()[1].diameters.front(), 10);
+}
+
+}  // namespace
+}  // namespace zavizadu

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "binding/dtobject_lib.h"
+#include "binding/host_binding.h"
+#include "entry/cfg_zavizadu.h"
+#include "entry/zavizadu_app.h"
+#include "libkit/testing/host_test.h"
+#include "platform/codepage.h"
+#include "platform/host_executable.h"
+
+namespace zavizadu::testing {
+
+inline std::string InstalledRoot() {
+  const char* root = std::getenv("DRAFTON_ROOT");
+  return root ? root : DRAFTON_ROOT_BUILT;
+}
+
+// The library with its folder a test folder.
+class TestApp final : public CZavizaduApp {
+ public:
+  std::string GetLibDir() const override { return libDir; }
+  std::string libDir;
+};
+
+// A fresh host around each test, the automation module beside the installed program, the library
+// registered with "<test folder>/lib/" as its folder and no settings object.
+class ZavizaduTest : public libkit::testing::HostTest {
+ protected:
+  ZavizaduTest() : HostTest("zavizadu") {}
+  void SetUp() override {
+    HostTest::SetUp();
+    platform::SetHostExecutablePath(InstalledRoot() + "/bin/drafton");
+    appbase::ReleaseHostBindings();
+    std::filesystem::create_directories(folder_ / "lib");
+    app_.libDir = (folder_ / "lib").string() + "/";
+    appbase::SetLibModule(&app_);
+    DeleteCfg();
+  }
+  void TearDown() override {
+    DeleteCfg();
+    appbase::SetLibModule(nullptr);
+    appbase::ReleaseHostBindings();
+    platform::SetHostExecutablePath("");
+    HostTest::TearDown();
+  }
+
+  // The settings file the library writes, in UTF-8 ("" when there is none).
+  std::string IniPath() const { return (Settings() / "Zavizadu" / "Sys" / "zavizadu.ini").string(); }
+  std::string IniText() const {
+    std::ifstream in(IniPath(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = platform::FromCp1251(s.str());
+    std::erase(text, '\r');
+    return text;
+  }
+  void WriteIni(const std::string& text) const {
+    std::filesystem::create_directories(std::filesystem::path(IniPath()).parent_path());
+    std::ofstream(IniPath(), std::ios::binary) << platform::ToCp1251(text);
+  }
+  // A settings object pointed at the file, as the first command makes it.
+  CCfgZavizadu& Cfg() {
+    appbase::BindHost();
+    CCfgZavizadu& cfg = EnsureCfg();
+    if (cfg.IniPath().empty()) cfg.SetIniPath();
+    return cfg;
+  }
+
+  TestApp app_;
+};
+
+}  // namespace zavizadu::testing
