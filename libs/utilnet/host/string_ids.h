@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers of the library's string table (string_table.cpp).
+// Numbers of the library's string table (string_table.cpp) and of its dialogs and their controls.
 
 namespace utilnet::ids {
 
@@ -61,5 +61,11 @@ inline constexpr int kStyleExists = 15392;
 inline constexpr int kPercentAbove = 15421;
 inline constexpr int kPercentBelow = 15422;
 inline constexpr int kTitleSpecStyles = 15424;
+
+// Dialogs of the settings sheet and their controls.
+inline constexpr int kTextPromptDialog = 15008;
+inline constexpr int kStyleNumberDialog = 15017;
+inline constexpr int kPromptField = 15004;
+inline constexpr int kStyleNumberField = 15061;
 
 }  // namespace utilnet::ids

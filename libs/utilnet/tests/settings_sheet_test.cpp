@@ -8,8 +8,10 @@
 #include "settingsui/library_list.h"
 #include "settingsui/list_pane.h"
 #include "settingsui/perc_validate.h"
+#include "settingsui/prompt_dialogs.h"
 #include "settingsui/section_tree.h"
 #include "ui/form.h"
+#include "ui/layout_check.h"
 #include "utilnet_fixture.h"
 
 namespace utilnet {
@@ -160,6 +162,35 @@ TEST_F(SettingsSheet, AMissingStyleLibrarySaysSoAndListsNothing) {
   EXPECT_TRUE(Traced("Библиотека стилей не найдена"));
   const auto styles = ReadSpecStyleLibrary((LibraryFolder() / "Utilnet.lyt").string());
   EXPECT_FALSE(styles.empty());
+}
+
+TEST_F(SettingsSheet, TheTextPromptShowsItsCaptionAndGivesTheText) {
+  CAddCondDialog prompt;
+  prompt.caption = "Название системы";
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"type": "#15004", "text": "Г5"}, {"click": "#1"}])"));
+  EXPECT_EQ(prompt.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(prompt.Caption(), "Название системы");
+  EXPECT_EQ(prompt.text, "Г5");
+  EXPECT_TRUE(ui::LayoutFaults(prompt).empty());
+  EXPECT_TRUE(ui::LayoutFaults(CSetStDlg()).empty());
+}
+
+TEST_F(SettingsSheet, ALineStyleIsTakenOnlyWhenTheHostBringsItIn) {
+  NewSheet();
+  CLibParam root;
+  ASSERT_TRUE(root.Load());
+  std::int32_t style = 301;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+    {"type": "#15061", "text": "305"}, {"click": "#1"},
+    {"type": "#15061", "text": "0"}, {"click": "#1"}, {"message": "OK"},
+    {"type": "#15061", "text": "307"}, {"click": "#2"}])"));
+  EXPECT_TRUE(ChooseLineStyle(root, style));
+  EXPECT_EQ(style, 305);  // the library's number, not the document's
+  EXPECT_FALSE(ChooseLineStyle(root, style));
+  EXPECT_EQ(style, 305);
+  EXPECT_TRUE(Traced("Невозможно добавить стиль"));
+  EXPECT_FALSE(ChooseLineStyle(root, style));
+  EXPECT_EQ(style, 305);
 }
 
 }  // namespace
