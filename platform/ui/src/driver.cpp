@@ -205,6 +205,26 @@ void Driver::ApplyStep(TForm& form, const Step& step) {
   }
 }
 
+namespace {
+
+// Child dialogs of one form may repeat ids: the control a person sees answers, else the first.
+TControl* ShownById(const TWinControl& form, int id) {
+  std::vector<const TWinControl*> open{&form};
+  for (std::size_t i = 0; i < open.size(); ++i)
+    for (int c = 0; c < open[i]->ControlCount(); ++c) {
+      TControl* control = open[i]->Controls(c);
+      if (!control->Visible()) continue;
+      if (auto* sheet = dynamic_cast<const TTabSheet*>(control);
+          sheet != nullptr && sheet->PageControl() != nullptr && sheet->PageControl()->ActivePage() != sheet)
+        continue;
+      if (control->Id() == id) return control;
+      if (auto* win = dynamic_cast<const TWinControl*>(control)) open.push_back(win);
+    }
+  return form.FindControlById(id);
+}
+
+}  // namespace
+
 TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const std::string& name) {
   TControl* control = nullptr;
   if (!name.empty() && name[0] == '#') {
@@ -214,7 +234,7 @@ TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const
     } catch (const std::exception&) {
       Fail(Where(number, body, form) + ": \"" + name + "\" is no control id");
     }
-    control = form.FindControlById(id);
+    control = ShownById(form, id);
   } else if (SameText(form.Name(), name)) {
     control = &form;  // steps such as "hover" may name the form itself
   } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {

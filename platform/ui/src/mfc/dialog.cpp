@@ -17,6 +17,7 @@
 #include "ui/mfc/combo_box_ex.h"
 #include "ui/mfc/grid_ctrl.h"
 #include "ui/paintbox.h"
+#include "ui/panel.h"
 #include "ui/progressbar.h"
 #include "ui/radiobutton.h"
 #include "ui/timer.h"
@@ -237,7 +238,7 @@ bool CDialog::ReplaceItem(int id, TControl* control) {
     return false;
   }
   control->SetId(id);
-  control->SetParent(this);
+  control->SetParent(old->Parent());
   control->SetBounds(old->Left(), old->Top(), old->Width(), old->Height());
   control->SetVisible(old->Visible());
   control->SetEnabled(old->Enabled());
@@ -307,6 +308,24 @@ int CDialog::DoModal() {
   ShowModal();
   window_ = false;
   return result_;
+}
+
+bool CDialog::CreateChild(TWinControl* parent, TPoint at) {
+  if (child_ != nullptr || parent == nullptr) return false;
+  auto* window = new TPanel(this);
+  window->SetBevelOuter(bvNone);
+  window->SetVisible(false);
+  window->SetParent(parent);
+  window->SetBounds(at.X, at.Y, ClientWidth(), ClientHeight());
+  std::vector<TControl*> mine;
+  for (int i = 0; i < ControlCount(); ++i) mine.push_back(Controls(i));
+  for (TControl* control : mine)
+    if (control != window) control->SetParent(window);
+  child_ = window;
+  window_ = true;
+  initialised_ = true;
+  OnInitDialog();
+  return true;
 }
 
 bool CDialog::Create() {
@@ -389,6 +408,10 @@ void CDialog::ShowWindow(int command) {
   const char* what = command == SW_HIDE             ? "hidden"
                      : command == SW_SHOWMINIMIZED ? "minimised"
                                                    : "shown normally";
+  if (child_ != nullptr) {
+    child_->SetVisible(command != SW_HIDE);
+    return;
+  }
   SetWindowState(command == SW_SHOWMINIMIZED ? wsMinimized : wsNormal);
   if (command == SW_HIDE) Hide();
   else if (window_ && !Visible()) Show();
