@@ -2,6 +2,7 @@
 
 #include "commands/line_style_lookup.h"
 #include "host/string_ids.h"
+#include "settingsui/digits_only.h"
 
 namespace utilnet {
 
@@ -30,13 +31,6 @@ ui::mfc::DialogTemplate StyleNumberLayout() {
            {ui::mfc::IDCANCEL, Kind::Button, Rect(110, 45, 190, 70), "Отмена", 0}}};
 }
 
-// Numbers only, as the field's style asks.
-void DigitsOnly(ui::mfc::CDialog& dialog, int id) {
-  if (auto* edit = dialog.Item<ui::TEdit>(id))
-    edit->OnKeyPress = [](ui::TObject*, ui::TChar& key) {
-      if (key >= 32 && (key < '0' || key > '9')) key = 0;
-    };
-}
 
 }  // namespace
 

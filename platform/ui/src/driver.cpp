@@ -228,13 +228,26 @@ TControl* ShownById(const TWinControl& form, int id) {
 TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const std::string& name) {
   TControl* control = nullptr;
   if (!name.empty() && name[0] == '#') {
+    // "#A/#B": control B of the shown child dialog A (child dialogs of one form repeat ids).
+    const TWinControl* within = &form;
+    std::string rest = name;
+    for (std::size_t slash; (slash = rest.find("/#")) != std::string::npos; rest = rest.substr(slash + 1)) {
+      int outer = 0;
+      try {
+        outer = std::stoi(rest.substr(1, slash - 1));
+      } catch (const std::exception&) {
+        Fail(Where(number, body, form) + ": \"" + name + "\" is no control id");
+      }
+      within = dynamic_cast<TWinControl*>(ShownById(*within, outer));
+      if (within == nullptr) Fail(Where(number, body, form) + ": no control \"" + name + "\"");
+    }
     int id = 0;
     try {
-      id = std::stoi(name.substr(1));
+      id = std::stoi(rest.substr(1));
     } catch (const std::exception&) {
       Fail(Where(number, body, form) + ": \"" + name + "\" is no control id");
     }
-    control = ShownById(form, id);
+    control = ShownById(*within, id);
   } else if (SameText(form.Name(), name)) {
     control = &form;  // steps such as "hover" may name the form itself
   } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {

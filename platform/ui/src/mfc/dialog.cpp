@@ -11,6 +11,7 @@
 #include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
+#include "ui/listview.h"
 #include "ui/memo.h"
 #include "ui/message_map.h"
 #include "ui/messagebox.h"
@@ -221,6 +222,12 @@ TControl* CDialog::Make(const LayoutItem& item) {
     case Kind::Progress: return new TProgressBar(this);
     case Kind::Tree: return new TTreeView(this);
     case Kind::Grid: return new CGridCtrl(this);
+    case Kind::ListView: {
+      auto* list = new TListView(this);
+      list->SetViewStyle(vsReport);
+      list->SetReadOnly(true);
+      return list;
+    }
     case Kind::Picture: return new TPaintBox(this);
   }
   throw std::invalid_argument("unknown control kind");
@@ -313,6 +320,7 @@ int CDialog::DoModal() {
 bool CDialog::CreateChild(TWinControl* parent, TPoint at) {
   if (child_ != nullptr || parent == nullptr) return false;
   auto* window = new TPanel(this);
+  window->SetId(templateId_);  // scripts reach its controls as "#<dialog>/#<control>"
   window->SetBevelOuter(bvNone);
   window->SetVisible(false);
   window->SetParent(parent);

@@ -39,6 +39,7 @@ enum class Kind {
   Progress,
   Tree,
   Grid,          // placeholder of a grid (CGridCtrl)
+  ListView,      // report list (SysListView32)
   Picture,       // a paint surface
 };
 
@@ -132,7 +133,8 @@ class UI_API CDialog : public TForm {
   // A child dialog (a property page, a settings pane): its controls move into a window of their own
   // placed on `parent` at `at` (the parent's client pixels) with the dialog's client size, hidden,
   // and OnInitDialog runs. The dialog form itself is never shown; it keeps the ids and the data
-  // exchange, and ShowWindow shows or hides the child window. False when it is a child already.
+  // exchange, and ShowWindow shows or hides the child window, which carries the dialog's id: a
+  // script names a control of it "#<dialog id>/#<control id>". False when it is a child already.
   bool CreateChild(TWinControl* parent, TPoint at);
   // The child window; nullptr unless the dialog was made a child.
   TWinControl* ChildWindow() const { return child_; }

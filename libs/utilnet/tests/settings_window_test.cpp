@@ -1,0 +1,97 @@
+// The settings sheet as a person uses it: pages, tree items, panes and the file written on OK.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "settingsui/settings_sheet.h"
+#include "ui/layout_check.h"
+#include "utilnet_fixture.h"
+
+namespace utilnet {
+namespace {
+
+class SettingsWindow : public testing::UtilnetTest {
+ protected:
+  void SetUp() override {
+    UtilnetTest::SetUp();
+    ASSERT_TRUE(root.Load());
+    saved = ReadBytes(CfgPath());
+  }
+  // Runs the sheet on the script; `look` sees the sheet before it closes.
+  void Run(const char* script, const std::function<void(CParSheet&)>& look = nullptr) {
+    ui::TheDriver().Load(nlohmann::json::parse(script));
+    CParSheet sheet(root);
+    if (look) sheet.OnClose = [&](ui::TObject*, ui::TCloseAction&) { look(sheet); };
+    if (sheet.DoModal() == ui::mfc::IDOK) root.Save();
+  }
+  // The absolute index of a section page item, for "node" steps.
+  static int Index(TreeItem item) { return SectionTree::Node(item)->AbsoluteIndex(); }
+  CLibParam root;
+  std::vector<std::uint8_t> saved;
+};
+
+TEST_F(SettingsWindow, OpensOnTheLibraryPageWithNoPaneAndCaptionsFollowTheTree) {
+  bool checked = false;
+  Run(R"([{"node": "#15005", "text": "Текущий раздел"}, {"click": "#2"}])", [&](CParSheet& sheet) {
+    checked = true;
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(sheet.LibPage().Tree().Item(0)->Text(), "Общие");
+    EXPECT_EQ(sheet.LibPage().GetDlgItemText(CLibPage::kCaptionId), "Текущий раздел");
+    for (const auto& fault : ui::LayoutFaults(sheet)) ADD_FAILURE() << fault;
+  });
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(Traced("node #15005 \"Текущий раздел\""));
+}
+
+TEST_F(SettingsWindow, CaptionOfASystemsLayersItemJoinsSectionSystemAndItem) {
+  const CPart& gas = root.parts[4];
+  std::string caption;
+  const std::string script = std::string(R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": )") +
+                             "__INDEX__" + R"(}, {"click": "#2"}])";
+  // The tree's numbers are known once it is built: the sheet builds it the same way every time.
+  CLibParam probe = root;
+  ui::TForm form{nullptr};
+  auto& view = *new ui::TTreeView(&form);
+  SectionTree tree(view);
+  tree.AddToTree(probe);
+  const int index = SectionTree::Node(probe.parts[4].systems[0].layers.treeItem)->AbsoluteIndex();
+  std::string run = script;
+  run.replace(run.find("__INDEX__"), 9, std::to_string(index));
+  Run(run.c_str(), [&](CParSheet& sheet) { caption = sheet.PartPage().GetDlgItemText(CPartPage::kCaptionId); });
+  EXPECT_EQ(caption, gas.common.name + " - " + gas.systems[0].common.name + " - Слои");
+}
+
+TEST_F(SettingsWindow, AnEditedPercentStaysInMemoryAfterCancelAndTheFileDoesNot) {
+  CLibParam probe = root;
+  ui::TForm form{nullptr};
+  SectionTree tree(*new ui::TTreeView(&form));
+  tree.AddToTree(probe);
+  const int common = SectionTree::Node(probe.parts[0].common.itemCommon)->AbsoluteIndex();
+  const std::string script = R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": )" +
+                             std::to_string(common) + R"(}, {"type": "#15015/#15060", "text": "51"},
+      {"node": "#15060", "index": 0}, {"click": "#2"}])";
+  Run(script.c_str());
+  EXPECT_TRUE(Traced("info window: Коэффициент запаса не более 50%"));
+  EXPECT_EQ(root.parts[0].common.lengthPercent, 51);  // kept as typed
+  EXPECT_EQ(ReadBytes(CfgPath()), saved);
+}
+
+TEST_F(SettingsWindow, AddingASystemThenOkWritesIt) {
+  CLibParam probe = root;
+  ui::TForm form{nullptr};
+  SectionTree tree(*new ui::TTreeView(&form));
+  tree.AddToTree(probe);
+  const int systems = SectionTree::Node(probe.parts[4].itemSystems)->AbsoluteIndex();
+  const std::string script = R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": )" +
+                             std::to_string(systems) + R"(}, {"click": "#15047"},
+      {"type": "#15004", "text": "Г9 - Газопровод дворовый"}, {"click": "#1"}, {"click": "#1"}])";
+  Run(script.c_str());
+  ASSERT_EQ(root.parts[4].systems.size(), probe.parts[4].systems.size() + 1);
+  CLibParam reread;
+  reread.FromBytes(ReadBytes(CfgPath()));
+  EXPECT_EQ(reread.parts[4].systems.back().common.name, "Г9 - Газопровод дворовый");
+}
+
+}  // namespace
+}  // namespace utilnet
