@@ -2,7 +2,7 @@
 
 #include "commands/line_style_lookup.h"
 #include "host/string_ids.h"
-#include "settingsui/digits_only.h"
+#include "settingsui/pane_layout.h"
 
 namespace utilnet {
 

@@ -1,7 +1,8 @@
 #include "settingsui/record_panes.h"
 
 #include "platform/numtext.h"
-#include "settingsui/digits_only.h"
+#include "settingsui/prompt_dialogs.h"
+#include "settingsui/pane_layout.h"
 #include "ui/color_dialog.h"
 #include "ui/combobox.h"
 #include "ui/edit.h"
@@ -72,10 +73,33 @@ ui::mfc::DialogTemplate LayersLayout() {
 }
 
 
+ui::mfc::DialogTemplate StylesLayout() {
+  using D = CSysStylesDlg;
+  const char* groups[4] = {"Проектируемая", "Существующая", "Невидимая (подземная)", "Демонтируемая"};
+  const char* buttons[3] = {"Образующие", "Осевая", "В одну линию"};
+  ui::mfc::DialogTemplate layout{D::kDialogId, "", 400, 290, {}};
+  for (int i = 0; i < 4; ++i) {
+    const int top = i * 58;
+    layout.items.push_back({0, Kind::GroupBox, Rect(0, top, 400, top + 52), groups[i], 0});
+    for (int c = 0; c < 3; ++c) {
+      const int left = 10 + c * 130;
+      layout.items.push_back({D::kStates[i].buttons[c], Kind::Button, Rect(left, top + 20, left + 88, top + 43),
+                              buttons[c], 0});
+      layout.items.push_back({D::kStates[i].fields[c], Kind::Edit, Rect(left + 92, top + 21, left + 126, top + 42), "",
+                              ui::mfc::kReadOnly});
+    }
+  }
+  layout.items.push_back({0, Kind::Static, Rect(0, 240, 300, 257), "Диаметр окружности вертикального сегмента", 0});
+  layout.items.push_back({0, Kind::Static, Rect(0, 258, 300, 275), "(стояка) при отображении в одну линию, мм", 0});
+  layout.items.push_back({D::kRiserId, Kind::Edit, Rect(310, 246, 390, 267), "", 0});
+  return layout;
+}
+
 }  // namespace
 
 CPartCommonDlg::CPartCommonDlg(SectionTree& tree) : CPropDialog(PartCommonLayout()), tree_(tree) {
   percent_ = Subclass(kPercentId, new ui::mfc::CAutoEdit(this));
+  PutIntoGroups(*this);
   Item<ui::TEdit>(kNameId)->OnExit = [this](ui::TObject*) { OnNameKillFocus(); };
 }
 
@@ -164,6 +188,7 @@ void CSysCommonDlg::HidePane(void* record) {
 CSysLayersDlg::CSysLayersDlg() : CPropDialog(LayersLayout()) {
   for (int i = 0; i < 3; ++i) {
     swatches_[i] = Subclass(kLayers[i].swatch, new ui::mfc::CColoredShape(this));
+    if (i == 2) PutIntoGroups(*this);
     for (const int id : {kLayers[i].number, kLayers[i].name})
       Item<ui::TEdit>(id)->OnChange = [this](ui::TObject*) {
         // A change takes the fields at once; a number that does not parse keeps the old value.
@@ -222,6 +247,58 @@ bool CSysLayersDlg::OnCommand(int id) {
     }
     return true;
   }
+  return false;
+}
+
+}  // namespace utilnet
+
+namespace utilnet {
+
+CSysStylesDlg::CSysStylesDlg(const CLibParam& root) : CPropDialog(StylesLayout()), root_(root) {
+  PutIntoGroups(*this);
+  Item<ui::TEdit>(kRiserId)->OnChange = [this](ui::TObject*) {
+    if (!filling_ && data != nullptr) UpdateData(true);
+  };
+}
+
+std::int32_t& CSysStylesDlg::Style(int state, int which) {
+  CDisplayStyle& style = state == 0 ? copy_.designed : state == 1 ? copy_.existing : state == 2 ? copy_.hidden
+                                                                                                 : copy_.dismantled;
+  return which == 0 ? style.generatrixStyle : which == 1 ? style.axisStyle : style.singleLineStyle;
+}
+
+void CSysStylesDlg::DoDataExchange(ui::mfc::CDataExchange& dx) {
+  if (!dx.SaveAndValidate()) filling_ = true;
+  for (int state = 0; state < 4; ++state)
+    for (int which = 0; which < 3; ++which) {
+      int number = Style(state, which);
+      DDX_Text(dx, kStates[state].fields[which], number);
+      Style(state, which) = number;
+    }
+  DDX_Text(dx, kRiserId, copy_.riserDiameter);
+  filling_ = false;
+}
+
+void CSysStylesDlg::ShowPane(void* record) {
+  CPropDialog::ShowPane(record);
+  copy_ = *static_cast<CSysStyles*>(record);
+  UpdateData(false);
+}
+
+void CSysStylesDlg::HidePane(void* record) {
+  UpdateData(true);
+  CPropDialog::HidePane(record);
+  *static_cast<CSysStyles*>(record) = copy_;
+}
+
+bool CSysStylesDlg::OnCommand(int id) {
+  for (int state = 0; state < 4; ++state)
+    for (int which = 0; which < 3; ++which)
+      if (kStates[state].buttons[which] == id) {
+        ChooseLineStyle(root_, Style(state, which));
+        UpdateData(false);
+        return true;
+      }
   return false;
 }
 

@@ -88,4 +88,32 @@ class CSysLayersDlg : public CPropDialog {
   bool filling_ = false;
 };
 
+class CSysStylesDlg : public CPropDialog {
+ public:
+  static constexpr int kDialogId = 15012, kHelpTopic = 1010, kRiserId = 15046;
+  // Per line state: the buttons and fields of the generatrix, axis and single-line styles.
+  struct StateIds {
+    int buttons[3], fields[3];
+  };
+  static constexpr StateIds kStates[4] = {{{15034, 15035, 15036}, {15004, 15005, 15006}},
+                                          {{15037, 15038, 15039}, {15007, 15008, 15009}},
+                                          {{15040, 15041, 15042}, {15010, 15011, 15012}},
+                                          {{15043, 15044, 15045}, {15013, 15014, 15015}}};
+
+  explicit CSysStylesDlg(const CLibParam& root);
+  void ShowPane(void* record) override;
+  void HidePane(void* record) override;
+  int HelpTopic() const override { return kHelpTopic; }
+
+ protected:
+  bool OnCommand(int id) override;
+  void DoDataExchange(ui::mfc::CDataExchange& dx) override;
+
+ private:
+  std::int32_t& Style(int state, int which);
+  const CLibParam& root_;
+  CSysStyles copy_;
+  bool filling_ = false;
+};
+
 }  // namespace utilnet

@@ -78,22 +78,21 @@ CPartPage::CPartPage(CLibParam& root)
       tree_(Tree()),
       list_(root, tree_, [this] { ForgetRecords(); }),
       partCommon_(tree_),
-      sysCommon_(tree_) {
+      sysCommon_(tree_),
+      sysStyles_(root) {
   title = LoadStr(ids::kSectionsPage);
   Tree().OnChanging = [this](ui::TObject*, ui::TTreeNode*, bool&) { OnSelChanging(); };
   Tree().OnChange = [this](ui::TObject*, ui::TTreeNode* node) { OnSelChanged(node); };
 }
 
 bool CPartPage::OnInitDialog() {
-  for (CPropDialog* pane : std::initializer_list<CPropDialog*>{&list_, &partCommon_, &sysCommon_, &sysLayers_,
-                                                              &curSystem_})
+  for (CPropDialog* pane : Panes())
     PlacePane(*pane, *this, Tree());
   return true;
 }
 
 void CPartPage::ForgetRecords() {
-  for (CPropDialog* pane : std::initializer_list<CPropDialog*>{&list_, &partCommon_, &sysCommon_, &sysLayers_,
-                                                              &curSystem_})
+  for (CPropDialog* pane : Panes())
     pane->ForgetRecord();
 }
 
@@ -117,8 +116,8 @@ void CPartPage::OnSelChanged(ui::TTreeNode* node) {
       break;
     case RecordKind::kSysCommon: sysCommon_.ShowPane(binding->record), shown = &sysCommon_; break;
     case RecordKind::kSysLayers: sysLayers_.ShowPane(binding->record), shown = &sysLayers_; break;
-    case RecordKind::kPartLibs:
-    case RecordKind::kSysStyles: break;  // their panes are not built here yet
+    case RecordKind::kSysStyles: sysStyles_.ShowPane(binding->record), shown = &sysStyles_; break;
+    case RecordKind::kPartLibs: break;  // its pane is not built here yet
   }
   if (shown) {
     curPane_ = shown;
@@ -133,8 +132,7 @@ void CPartPage::OnPageOK() {
 }
 
 void CPartPage::ClosePanes() {
-  for (CPropDialog* pane : std::initializer_list<CPropDialog*>{&list_, &partCommon_, &sysCommon_, &sysLayers_,
-                                                              &curSystem_})
+  for (CPropDialog* pane : Panes())
     pane->ClosePane();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,12 @@ class CPartPage : public ui::mfc::CPropertyPage {
   CCurCaptDlg curSystem_;
   CSysCommonDlg sysCommon_;
   CSysLayersDlg sysLayers_;
+  CSysStylesDlg sysStyles_;
   CPropDialog* curPane_ = nullptr;
+  // In the order the page makes their windows.
+  std::array<CPropDialog*, 6> Panes() {
+    return {&list_, &partCommon_, &sysCommon_, &sysLayers_, &sysStyles_, &curSystem_};
+  }
 };
 
 class CParSheet : public ui::mfc::CPropertySheet {

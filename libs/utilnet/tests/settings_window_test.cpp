@@ -93,5 +93,19 @@ TEST_F(SettingsWindow, AddingASystemThenOkWritesIt) {
   EXPECT_EQ(reread.parts[4].systems.back().common.name, "Г9 - Газопровод дворовый");
 }
 
+TEST_F(SettingsWindow, EveryPaneIsLaidOutWithoutFaults) {
+  ui::TForm form{nullptr};
+  SectionTree tree(*new ui::TTreeView(&form));
+  CConsistDlg list(root, tree, nullptr);
+  CCurCaptDlg current;
+  CPartCommonDlg partCommon(tree);
+  CSysCommonDlg sysCommon(tree);
+  CSysLayersDlg layers;
+  CSysStylesDlg styles(root);
+  for (const ui::mfc::CDialog* pane : std::initializer_list<const ui::mfc::CDialog*>{
+           &list, &current, &partCommon, &sysCommon, &layers, &styles})
+    for (const auto& fault : ui::LayoutFaults(*pane)) ADD_FAILURE() << pane->TemplateId() << ": " << fault;
+}
+
 }  // namespace
 }  // namespace utilnet

@@ -417,7 +417,9 @@ void CDialog::ShowWindow(int command) {
                      : command == SW_SHOWMINIMIZED ? "minimised"
                                                    : "shown normally";
   if (child_ != nullptr) {
+    if (child_->Visible() == (command != SW_HIDE)) return;
     child_->SetVisible(command != SW_HIDE);
+    CurrentBackend().Notice("child dialog " + std::to_string(templateId_) + (command == SW_HIDE ? " hidden" : " shown"));
     return;
   }
   SetWindowState(command == SW_SHOWMINIMIZED ? wsMinimized : wsNormal);
