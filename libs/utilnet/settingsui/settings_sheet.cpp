@@ -3,6 +3,7 @@
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/host.h"
+#include "settingsui/location_pane.h"
 
 namespace utilnet {
 
@@ -36,16 +37,17 @@ CLibPage::CLibPage(CParSheet& sheet) : CPropertyPage(PageLayout(kDialogId, kTree
   Tree().OnChange = [this](ui::TObject*, ui::TTreeNode* node) { OnSelChanged(node); };
 }
 
-std::unique_ptr<CPropDialog> CLibPage::CreatePane(int dialogId) {
+std::unique_ptr<CPropDialog> CLibPage::CreatePane(int dialogId, CLibParam& root) {
   if (dialogId == CCurCaptDlg::kDialogId) return std::make_unique<CCurCaptDlg>();
-  return nullptr;  // the folders pane is not built here yet
+  if (dialogId == CLocationDlg::kDialogId) return std::make_unique<CLocationDlg>(root);
+  return nullptr;
 }
 
 bool CLibPage::AddPaneItem(ui::TTreeNode* parent, PaneDescriptor* descriptor, bool select) {
   if (descriptor == nullptr) return false;
   ui::TTreeNode* node = Tree().Add(parent, std::string(), descriptor->name);
   node->SetData(reinterpret_cast<std::intptr_t>(descriptor));
-  descriptor->pane = CreatePane(descriptor->dialogId);
+  descriptor->pane = CreatePane(descriptor->dialogId, *data);
   if (descriptor->pane) PlacePane(*descriptor->pane, *this, Tree());
   if (select) Tree().Select(node);
   return true;
@@ -138,7 +140,7 @@ void CPartPage::ClosePanes() {
 
 CParSheet::CParSheet(CLibParam& root)
     : CPropertySheet(LoadStr(ids::kSheetCaption)), root_(root), libPage_(*this), partPage_(root) {
-  descriptors_.push_back({LoadStr(ids::kItemLocation), 15001, nullptr});
+  descriptors_.push_back({LoadStr(ids::kItemLocation), CLocationDlg::kDialogId, nullptr});
   descriptors_.push_back({LoadStr(ids::kCurrentSection), CCurCaptDlg::kDialogId, nullptr});
   AddPage(&libPage_);
   AddPage(&partPage_);
@@ -160,9 +162,9 @@ bool CParSheet::OnInitDialog() {
   ui::TTreeView& tree = libPage_.Tree();
   ui::TTreeNode* general = tree.Add(nullptr, std::string(), LoadStr(ids::kItemGeneral));
   ui::TTreeNode* files = tree.Add(nullptr, std::string(), LoadStr(ids::kItemFiles));
-  libPage_.AddPaneItem(general, FindDescriptor(CCurCaptDlg::kDialogId), false);
-  libPage_.AddPaneItem(files, FindDescriptor(15001), false);
   libPage_.data = &root_;
+  libPage_.AddPaneItem(general, FindDescriptor(CCurCaptDlg::kDialogId), false);
+  libPage_.AddPaneItem(files, FindDescriptor(CLocationDlg::kDialogId), false);
   SetActivePage(1);
   partPage_.Sections().AddToTree(root_);
   SetActivePage(0);

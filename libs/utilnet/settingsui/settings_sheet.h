@@ -38,7 +38,7 @@ class CLibPage : public ui::mfc::CPropertyPage {
  private:
   void OnSelChanging();
   void OnSelChanged(ui::TTreeNode* node);
-  static std::unique_ptr<CPropDialog> CreatePane(int dialogId);
+  static std::unique_ptr<CPropDialog> CreatePane(int dialogId, CLibParam& root);
   CParSheet& sheet_;
   PaneDescriptor* curPane_ = nullptr;
 };

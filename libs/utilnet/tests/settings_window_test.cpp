@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "settingsui/location_pane.h"
 #include "settingsui/settings_sheet.h"
 #include "ui/layout_check.h"
 #include "utilnet_fixture.h"
@@ -102,9 +103,27 @@ TEST_F(SettingsWindow, EveryPaneIsLaidOutWithoutFaults) {
   CSysCommonDlg sysCommon(tree);
   CSysLayersDlg layers;
   CSysStylesDlg styles(root);
+  CLocationDlg location(root);
   for (const ui::mfc::CDialog* pane : std::initializer_list<const ui::mfc::CDialog*>{
-           &list, &current, &partCommon, &sysCommon, &layers, &styles})
+           &list, &current, &partCommon, &sysCommon, &layers, &styles, &location})
     for (const auto& fault : ui::LayoutFaults(*pane)) ADD_FAILURE() << pane->TemplateId() << ": " << fault;
+}
+
+TEST_F(SettingsWindow, ANewLibraryFolderKeepsOnlyTheLibrariesFoundUnderIt) {
+  // Under the new folder only the first section's equipment library exists.
+  const auto folder = folder_ / "other";
+  const std::string kept = "\\03\\Фильтры.lfr|Фильтр";
+  root.parts[0].libs.lists[0] = {kept};
+  root.parts[1].libs.lists[0] = {"\\03\\Баки.lfr"};
+  Touch(folder / "03" / "Фильтры.lfr");
+  const std::string script = R"([{"node": "#15005", "text": "Расположение"}, {"click": "#15001/#15023"},
+      {"request": "openfile", "value": {"name": ")" + folder.string() + R"("}}, {"click": "#1"}])";
+  Run(script.c_str());
+  EXPECT_EQ(root.libProp.libFolder, folder.string());
+  EXPECT_EQ(root.parts[0].libs.lists[0], std::vector<std::string>{kept});
+  EXPECT_EQ(root.parts[0].libs.current[0], 0);
+  EXPECT_TRUE(root.parts[1].libs.lists[0].empty());
+  EXPECT_EQ(root.parts[1].libs.current[0], -1);
 }
 
 }  // namespace
