@@ -121,10 +121,9 @@ void CPartPage::OnSelChanged(ui::TTreeNode* node) {
     case RecordKind::kSysStyles: sysStyles_.ShowPane(binding->record), shown = &sysStyles_; break;
     case RecordKind::kPartLibs: break;  // its pane is not built here yet
   }
-  if (shown) {
-    curPane_ = shown;
-    shown->data = binding->record;
-  }
+  // A kind without a pane leaves none current: the next move hides nothing into its record.
+  curPane_ = shown;
+  if (shown) shown->data = binding->record;
   SetDlgItemText(kCaptionId, SectionCaption(tree_, *node));
 }
 

@@ -126,5 +126,18 @@ TEST_F(SettingsWindow, ANewLibraryFolderKeepsOnlyTheLibrariesFoundUnderIt) {
   EXPECT_EQ(root.parts[1].libs.current[0], -1);
 }
 
+TEST_F(SettingsWindow, AnItemWithoutAPaneTakesNoOtherPanesRecord) {
+  // Layers of the gas section's first system, then its element libraries (no pane), then its
+  // "Общие": the layers pane must not write its copy into the libraries.
+  root.parts[4].libs.lists[0] = {"\\01\\Котлы.lfr"};
+  const CPartLibs before = root.parts[4].libs;
+  const CSysLayers layers = root.parts[4].systems[0].layers;
+  Run(R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": 164},
+          {"node": "#15060", "index": 159}, {"node": "#15060", "index": 158}, {"click": "#1"}])");
+  EXPECT_EQ(root.parts[4].libs.lists, before.lists);
+  EXPECT_EQ(root.parts[4].libs.current, before.current);
+  EXPECT_EQ(root.parts[4].systems[0].layers.segmentLayer, layers.segmentLayer);
+}
+
 }  // namespace
 }  // namespace utilnet
