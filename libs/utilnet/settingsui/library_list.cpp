@@ -25,8 +25,11 @@ std::string StyleRow(const CSpecStyle& style) { return std::to_string(style.numb
 }  // namespace
 
 std::string LibraryEntry(const std::string& path, const std::string& libFolder) {
-  if (!libFolder.empty() && path.compare(0, libFolder.size(), libFolder) == 0) return path.substr(libFolder.size());
-  return path;
+  if (libFolder.empty() || path.size() < libFolder.size()) return path;
+  // Both separators name the same folder (a chosen path comes back with '/').
+  const auto same = [](char a, char b) { return a == b || ((a == '/' || a == '\\') && (b == '/' || b == '\\')); };
+  if (!std::equal(libFolder.begin(), libFolder.end(), path.begin(), same)) return path;
+  return path.substr(libFolder.size());
 }
 
 LibraryList LibraryList::OfLibraries(const std::vector<std::string>& entries) {

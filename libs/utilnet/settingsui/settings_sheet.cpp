@@ -81,7 +81,8 @@ CPartPage::CPartPage(CLibParam& root)
       list_(root, tree_, [this] { ForgetRecords(); }),
       partCommon_(tree_),
       sysCommon_(tree_),
-      sysStyles_(root) {
+      sysStyles_(root),
+      partLibs_(root) {
   title = LoadStr(ids::kSectionsPage);
   Tree().OnChanging = [this](ui::TObject*, ui::TTreeNode*, bool&) { OnSelChanging(); };
   Tree().OnChange = [this](ui::TObject*, ui::TTreeNode* node) { OnSelChanged(node); };
@@ -119,9 +120,8 @@ void CPartPage::OnSelChanged(ui::TTreeNode* node) {
     case RecordKind::kSysCommon: sysCommon_.ShowPane(binding->record), shown = &sysCommon_; break;
     case RecordKind::kSysLayers: sysLayers_.ShowPane(binding->record), shown = &sysLayers_; break;
     case RecordKind::kSysStyles: sysStyles_.ShowPane(binding->record), shown = &sysStyles_; break;
-    case RecordKind::kPartLibs: break;  // its pane is not built here yet
+    case RecordKind::kPartLibs: partLibs_.ShowPane(binding->record), shown = &partLibs_; break;
   }
-  // A kind without a pane leaves none current: the next move hides nothing into its record.
   curPane_ = shown;
   if (shown) shown->data = binding->record;
   SetDlgItemText(kCaptionId, SectionCaption(tree_, *node));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "settings/lib_param.h"
+#include "settingsui/library_dialogs.h"
 #include "settingsui/list_panes.h"
 #include "settingsui/record_panes.h"
 #include "settingsui/section_tree.h"
@@ -68,10 +69,11 @@ class CPartPage : public ui::mfc::CPropertyPage {
   CSysCommonDlg sysCommon_;
   CSysLayersDlg sysLayers_;
   CSysStylesDlg sysStyles_;
+  CPartLibsDlg partLibs_;
   CPropDialog* curPane_ = nullptr;
   // In the order the page makes their windows.
-  std::array<CPropDialog*, 6> Panes() {
-    return {&list_, &partCommon_, &sysCommon_, &sysLayers_, &sysStyles_, &curSystem_};
+  std::array<CPropDialog*, 7> Panes() {
+    return {&list_, &partCommon_, &partLibs_, &sysCommon_, &sysLayers_, &sysStyles_, &curSystem_};
   }
 };
 

@@ -129,6 +129,7 @@ TEST_F(SettingsSheet, LibraryListMakesEntriesRelativeAndRefusesDuplicates) {
   EXPECT_EQ(LibraryEntry("/other/Фильтры.lfr", folder), "/other/Фильтры.lfr");
   EXPECT_EQ(LibraryEntry("/DATA/Utilnet/DB\\a.lfr", folder), "/DATA/Utilnet/DB\\a.lfr");  // letter case counts
   EXPECT_EQ(LibraryEntry("/data/a.lfr", ""), "/data/a.lfr");
+  EXPECT_EQ(LibraryEntry("/data/Utilnet/DB/a.lfr", "/data/Utilnet\\DB"), "/a.lfr");  // either separator
 
   LibraryList list = LibraryList::OfLibraries({"\\01\\Котлы.lfr", "\\02\\Насосы.lfr", "\\03\\Баки.lfr"});
   EXPECT_TRUE(list.AddLibrary(folder + "\\04\\Новая.lfr", folder));

@@ -104,8 +104,10 @@ TEST_F(SettingsWindow, EveryPaneIsLaidOutWithoutFaults) {
   CSysLayersDlg layers;
   CSysStylesDlg styles(root);
   CLocationDlg location(root);
+  CPartLibsDlg libraries(root);
+  CLibWorkDlg work("Оборудование", "");
   for (const ui::mfc::CDialog* pane : std::initializer_list<const ui::mfc::CDialog*>{
-           &list, &current, &partCommon, &sysCommon, &layers, &styles, &location})
+           &list, &current, &partCommon, &sysCommon, &layers, &styles, &location, &libraries, &work})
     for (const auto& fault : ui::LayoutFaults(*pane)) ADD_FAILURE() << pane->TemplateId() << ": " << fault;
 }
 
@@ -126,8 +128,8 @@ TEST_F(SettingsWindow, ANewLibraryFolderKeepsOnlyTheLibrariesFoundUnderIt) {
   EXPECT_EQ(root.parts[1].libs.current[0], -1);
 }
 
-TEST_F(SettingsWindow, AnItemWithoutAPaneTakesNoOtherPanesRecord) {
-  // Layers of the gas section's first system, then its element libraries (no pane), then its
+TEST_F(SettingsWindow, MovingBetweenPanesWritesEachRecordIntoItsOwn) {
+  // Layers of the gas section's first system, then the section's element libraries, then its
   // "Общие": the layers pane must not write its copy into the libraries.
   root.parts[4].libs.lists[0] = {"\\01\\Котлы.lfr"};
   const CPartLibs before = root.parts[4].libs;
@@ -137,6 +139,23 @@ TEST_F(SettingsWindow, AnItemWithoutAPaneTakesNoOtherPanesRecord) {
   EXPECT_EQ(root.parts[4].libs.lists, before.lists);
   EXPECT_EQ(root.parts[4].libs.current, before.current);
   EXPECT_EQ(root.parts[4].systems[0].layers.segmentLayer, layers.segmentLayer);
+}
+
+TEST_F(SettingsWindow, ALibraryChosenInTheFolderGoesOnTopAndAgainIsRefused) {
+  const std::string folder = root.libProp.libFolder;
+  Touch(ElementFolder() / "04" / "Новая.lfr");
+  root.parts[4].libs.lists[0] = {"\\01\\Котлы.lfr", "\\02\\Насосы.lfr"};
+  root.parts[4].libs.current[0] = 1;
+  const std::string chosen =
+      R"({"request": "openfile", "value": {"name": )" + nlohmann::json(folder + "/04/Новая.lfr").dump() + "}}";
+  const std::string script = R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": 159},
+      {"click": "#15014/#15053"}, {"click": "#15064"}, )" + chosen + R"(, {"click": "#15064"}, )" + chosen +
+                             R"(, {"message": "OK", "text": "Эта библиотека уже подключена"}, {"click": "#1"},
+      {"click": "#1"}])";
+  Run(script.c_str());
+  EXPECT_EQ(root.parts[4].libs.lists[0],
+            (std::vector<std::string>{"/04/Новая.lfr", "\\01\\Котлы.lfr", "\\02\\Насосы.lfr"}));
+  EXPECT_EQ(root.parts[4].libs.current[0], 2);  // still "Насосы.lfr"
 }
 
 }  // namespace
