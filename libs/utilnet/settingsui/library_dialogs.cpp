@@ -6,6 +6,7 @@
 #include "settingsui/pane_layout.h"
 #include "ui/combobox.h"
 #include "ui/file_dialogs.h"
+#include "ui/listview.h"
 
 namespace utilnet {
 
@@ -27,6 +28,17 @@ ui::mfc::DialogTemplate LibWorkLayout() {
            {ui::mfc::IDOK, Kind::Button, Rect(330, 150, 410, 175), "OK", 0},
            {ui::mfc::IDCANCEL, Kind::Button, Rect(330, 182, 410, 207), "Отмена", 0},
            {D::kHelpId, Kind::Button, Rect(330, 214, 410, 239), "Справка", 0}}};
+}
+
+ui::mfc::DialogTemplate StyleChoiceLayout() {
+  using D = CSpcLibDlg;
+  return {D::kDialogId,
+          "Стили спецификаций",
+          420,
+          250,
+          {{D::kListId, Kind::ListView, Rect(10, 10, 320, 240), "", 0},
+           {ui::mfc::IDOK, Kind::Button, Rect(330, 10, 410, 35), "OK", 0},
+           {ui::mfc::IDCANCEL, Kind::Button, Rect(330, 45, 410, 70), "Отмена", 0}}};
 }
 
 ui::mfc::DialogTemplate PartLibsLayout() {
@@ -56,8 +68,12 @@ const CPartLibsDlg::Row CPartLibsDlg::kRows[5] = {
     {15060, 15061, kPartKind, ids::kTitleParts, "Детали"},
     {15062, 15063, kOtherKind, ids::kTitleOther, "Прочее"}};
 
-CLibWorkDlg::CLibWorkDlg(const std::string& title, std::string libFolder, ui::TComponent* parent)
-    : CDialog(LibWorkLayout(), parent), title_(title), libFolder_(std::move(libFolder)) {}
+CLibWorkDlg::CLibWorkDlg(const std::string& title, std::string libFolder, ui::TComponent* parent,
+                         std::string styleLibrary)
+    : CDialog(LibWorkLayout(), parent),
+      title_(title),
+      libFolder_(std::move(libFolder)),
+      styleLibrary_(std::move(styleLibrary)) {}
 
 bool CLibWorkDlg::OnInitDialog() {
   SetCaption(title_);
@@ -70,12 +86,22 @@ bool CLibWorkDlg::OnInitDialog() {
 void CLibWorkDlg::Refill() {
   ui::TListBox& rows = Rows();
   rows.Items().Clear();
-  for (const std::string& row : list.rows) rows.Items().Add(row);
+  // A style's row shows its number and name.
+  for (std::size_t i = 0; i < list.rows.size(); ++i)
+    rows.Items().Add(list.styleMode ? list.rows[i] + " " + list.styles[i].name : list.rows[i]);
 }
 
 bool CLibWorkDlg::OnCommand(int id) {
   if (id == kHelpId) {
-    ShowHelpTopic(kHelpLibraries);
+    ShowHelpTopic(list.styleMode ? kHelpStyles : kHelpLibraries);
+    return true;
+  }
+  if (id == kAddId && list.styleMode) {
+    CSpcLibDlg choice(styleLibrary_);
+    if (choice.DoModal() != ui::mfc::IDOK || choice.chosen < 0 ||
+        choice.chosen >= static_cast<int>(choice.styles.size()))
+      return true;
+    if (list.AddStyle(choice.styles[static_cast<std::size_t>(choice.chosen)])) Refill();
     return true;
   }
   if (id == kAddId) {
@@ -93,6 +119,26 @@ bool CLibWorkDlg::OnCommand(int id) {
     return true;
   }
   return false;
+}
+
+CSpcLibDlg::CSpcLibDlg(const std::string& library, ui::TComponent* parent)
+    : CDialog(StyleChoiceLayout(), parent), styles(ReadSpecStyleLibrary(library)) {}
+
+bool CSpcLibDlg::OnInitDialog() {
+  auto* rows = Item<ui::TListView>(kListId);
+  rows->Columns().clear();
+  rows->AddColumn(LoadStr(ids::kColumnNumber), 60);
+  rows->AddColumn(LoadStr(ids::kColumnStyleName), rows->Width() - 60);
+  for (const CSpecStyle& style : styles) rows->AddItem(std::to_string(style.number)).subItems = {style.name};
+  return true;
+}
+
+void CSpcLibDlg::OnOK() {
+  CSpecStyle style;
+  chosen = ChosenStyle(styles, Item<ui::TListView>(kListId)->ItemIndex(), style)
+               ? Item<ui::TListView>(kListId)->ItemIndex()
+               : -1;
+  EndDialog(ui::mfc::IDOK);
 }
 
 CPartLibsDlg::CPartLibsDlg(const CLibParam& root) : CPropDialog(PartLibsLayout()), root_(root) {

@@ -17,7 +17,12 @@ class CLibWorkDlg : public ui::mfc::CDialog {
   static constexpr int kDialogId = 15018, kListId = 15063, kAddId = 15064, kDeleteId = 15065, kHelpId = 15075;
   static constexpr int kAddBitmap = 15019, kDeleteBitmap = 15021, kHelpLibraries = 1102;
 
-  CLibWorkDlg(const std::string& title, std::string libFolder, ui::TComponent* parent = nullptr);
+  static constexpr int kHelpStyles = 1101;
+
+  // Library mode lists files chosen under `libFolder`; style mode (list.styleMode) the styles
+  // chosen from the specification-style library `styleLibrary`.
+  CLibWorkDlg(const std::string& title, std::string libFolder, ui::TComponent* parent = nullptr,
+              std::string styleLibrary = std::string());
   LibraryList list;  // filled by the caller before the run, read back after OK
 
  protected:
@@ -29,6 +34,20 @@ class CLibWorkDlg : public ui::mfc::CDialog {
   ui::TListBox& Rows() const { return *Item<ui::TListBox>(kListId); }
   std::string title_;
   std::string libFolder_;
+  std::string styleLibrary_;
+};
+
+// The choice of one specification style of the library (15042).
+class CSpcLibDlg : public ui::mfc::CDialog {
+ public:
+  static constexpr int kDialogId = 15042, kListId = 15069;
+  CSpcLibDlg(const std::string& library, ui::TComponent* parent = nullptr);
+  std::vector<CSpecStyle> styles;
+  int chosen = -1;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
 };
 
 class CPartLibsDlg : public CPropDialog {

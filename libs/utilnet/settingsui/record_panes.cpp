@@ -1,6 +1,9 @@
 #include "settingsui/record_panes.h"
 
+#include "host/services.h"
+#include "host/string_ids.h"
 #include "platform/numtext.h"
+#include "settingsui/library_dialogs.h"
 #include "settingsui/prompt_dialogs.h"
 #include "settingsui/pane_layout.h"
 #include "ui/color_dialog.h"
@@ -97,7 +100,8 @@ ui::mfc::DialogTemplate StylesLayout() {
 
 }  // namespace
 
-CPartCommonDlg::CPartCommonDlg(SectionTree& tree) : CPropDialog(PartCommonLayout()), tree_(tree) {
+CPartCommonDlg::CPartCommonDlg(SectionTree& tree, const CLibParam& root)
+    : CPropDialog(PartCommonLayout()), tree_(tree), root_(root) {
   percent_ = Subclass(kPercentId, new ui::mfc::CAutoEdit(this));
   PutIntoGroups(*this);
   Item<ui::TEdit>(kNameId)->OnExit = [this](ui::TObject*) { OnNameKillFocus(); };
@@ -142,6 +146,16 @@ void CPartCommonDlg::HidePane(void* record) {
   auto& part = *static_cast<CPartCommon*>(record);
   part.Assign(copy_);
   part.name = name_;
+}
+
+bool CPartCommonDlg::OnCommand(int id) {
+  if (id != kStylesButtonId) return false;
+  CLibWorkDlg dialog(LoadStr(ids::kTitleSpecStyles), root_.libProp.libFolder, nullptr, root_.libProp.specStyleFile);
+  dialog.list = LibraryList::OfStyles(copy_.specStyles);
+  if (dialog.DoModal() == ui::mfc::IDOK) copy_.specStyles = dialog.list.styles;
+  FillStyles();
+  UpdateData(false);
+  return true;
 }
 
 void CPartCommonDlg::OnNameKillFocus() {

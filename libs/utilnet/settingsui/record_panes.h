@@ -19,7 +19,7 @@ class CPartCommonDlg : public CPropDialog {
                        kComment2Id = 15059;
   static constexpr int kHelpTopic = 1004, kPercentLength = 3;
 
-  explicit CPartCommonDlg(SectionTree& tree);
+  CPartCommonDlg(SectionTree& tree, const CLibParam& root);
   void ShowPane(void* record) override;
   void HidePane(void* record) override;
   // This pane's window writes nothing back when it goes.
@@ -32,9 +32,11 @@ class CPartCommonDlg : public CPropDialog {
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
+  bool OnCommand(int id) override;
   void FillStyles();
   void OnNameKillFocus();
   SectionTree& tree_;
+  const CLibParam& root_;
   CPartCommon copy_;
   std::string name_;
   ui::mfc::CAutoEdit* percent_ = nullptr;

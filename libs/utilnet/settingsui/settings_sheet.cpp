@@ -79,7 +79,7 @@ CPartPage::CPartPage(CLibParam& root)
       root_(root),
       tree_(Tree()),
       list_(root, tree_, [this] { ForgetRecords(); }),
-      partCommon_(tree_),
+      partCommon_(tree_, root),
       sysCommon_(tree_),
       sysStyles_(root),
       partLibs_(root) {

@@ -99,15 +99,16 @@ TEST_F(SettingsWindow, EveryPaneIsLaidOutWithoutFaults) {
   SectionTree tree(*new ui::TTreeView(&form));
   CConsistDlg list(root, tree, nullptr);
   CCurCaptDlg current;
-  CPartCommonDlg partCommon(tree);
+  CPartCommonDlg partCommon(tree, root);
   CSysCommonDlg sysCommon(tree);
   CSysLayersDlg layers;
   CSysStylesDlg styles(root);
   CLocationDlg location(root);
   CPartLibsDlg libraries(root);
   CLibWorkDlg work("Оборудование", "");
+  CSpcLibDlg choice(root.libProp.specStyleFile);
   for (const ui::mfc::CDialog* pane : std::initializer_list<const ui::mfc::CDialog*>{
-           &list, &current, &partCommon, &sysCommon, &layers, &styles, &location, &libraries, &work})
+           &list, &current, &partCommon, &sysCommon, &layers, &styles, &location, &libraries, &work, &choice})
     for (const auto& fault : ui::LayoutFaults(*pane)) ADD_FAILURE() << pane->TemplateId() << ": " << fault;
 }
 
@@ -156,6 +157,22 @@ TEST_F(SettingsWindow, ALibraryChosenInTheFolderGoesOnTopAndAgainIsRefused) {
   EXPECT_EQ(root.parts[4].libs.lists[0],
             (std::vector<std::string>{"/04/Новая.lfr", "\\01\\Котлы.lfr", "\\02\\Насосы.lfr"}));
   EXPECT_EQ(root.parts[4].libs.current[0], 2);  // still "Насосы.lfr"
+}
+
+TEST_F(SettingsWindow, StylesComeFromTheLibraryAndATakenNumberIsRefused) {
+  root.parts[0].common.specStyles.clear();
+  // The section's "Общие", "..." of the styles; the first style twice, then OK in the choice
+  // without a row; OK.
+  const std::string script = R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": 2},
+      {"click": "#15015/#15025"},
+      {"click": "#15064"}, {"select": "#15069", "index": 0}, {"click": "#1"},
+      {"click": "#15064"}, {"select": "#15069", "index": 0}, {"click": "#1"},
+      {"message": "OK", "text": "Стиль уже существует"},
+      {"click": "#15064"}, {"click": "#1"}, {"message": "OK", "text": "Нет выбранных элементов"},
+      {"click": "#1"}, {"click": "#1"}])";
+  Run(script.c_str());
+  ASSERT_EQ(root.parts[0].common.specStyles.size(), 1u);
+  EXPECT_FALSE(root.parts[0].common.specStyles[0].name.empty());
 }
 
 }  // namespace
