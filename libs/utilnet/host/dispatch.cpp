@@ -9,6 +9,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "items/base_item.h"
+#include "settingsui/settings_sheet.h"
 #include "hostapi/macro_edit.h"
 #include "ui/messagebox.h"
 
@@ -64,7 +65,10 @@ void RunLibraryCommand(int command) {
   const EventsPaused pause;
   CLibParam& settings = Settings();
   if (!settings.Load()) return;  // the loader said why
-  if (command == cmd::kSettings) return;  // the settings sheet comes with its dialogs
+  if (command == cmd::kSettings) {
+    RunSettingsSheet(settings);
+    return;
+  }
   if (!DocumentAccepted()) {
     dt::Error(LoadStr(ids::kNoSheet));
     return;

@@ -115,7 +115,7 @@ TEST_F(Entry, AMissingLineStyleLibraryStopsEveryCommand) {
 
 TEST_F(Entry, TheExamplesRun) {
   platform::SetFolder(3, "");  // a run copies the installed settings folder into its own
-  for (const char* name : {"utilnet-entry.json", "utilnet-entry-no-document.json"}) {
+  for (const char* name : {"utilnet-entry.json", "utilnet-entry-no-document.json", "utilnet-3-settings.json"}) {
     const std::string script = platform::ExtractFilePath(UTILNET_EXAMPLE) + name;
     const auto out = folder_ / "run" / name;
     host::inspect::Reset();  // each script starts from a host without documents, as drafton run does
@@ -126,6 +126,18 @@ TEST_F(Entry, TheExamplesRun) {
     if (std::string(name) == "utilnet-entry.json") {
       EXPECT_TRUE(std::filesystem::exists(out / "settings" / "Utilnet.cfg"));
       EXPECT_EQ(host::inspect::ActiveDocument()->curveStyles.size(), 17u);
+    }
+    // The settings sheet's OK wrote the new system with its layer and line style.
+    if (std::string(name) == "utilnet-3-settings.json") {
+      CLibParam written;
+      written.FromBytes(ReadBytes((out / "settings" / "Utilnet.cfg").string()));
+      const CPart& gas = written.parts.at(4);
+      ASSERT_EQ(gas.systems.size(), 8u);
+      const CSystemProp& added = gas.systems.back();
+      EXPECT_EQ(added.common.name, "Г7 - Газопровод дворовый");
+      EXPECT_EQ(added.layers.segmentLayer.number, 405);
+      EXPECT_EQ(added.layers.segmentLayer.colour, 0x0080FF);  // #FF8000 with red in the low byte
+      EXPECT_EQ(added.styles.designed.axisStyle, 305);
     }
   }
 }

@@ -205,16 +205,49 @@ void Driver::ApplyStep(TForm& form, const Step& step) {
   }
 }
 
+namespace {
+
+// Child dialogs of one form may repeat ids: the control a person sees answers, else the first.
+TControl* ShownById(const TWinControl& form, int id) {
+  std::vector<const TWinControl*> open{&form};
+  for (std::size_t i = 0; i < open.size(); ++i)
+    for (int c = 0; c < open[i]->ControlCount(); ++c) {
+      TControl* control = open[i]->Controls(c);
+      if (!control->Visible()) continue;
+      if (auto* sheet = dynamic_cast<const TTabSheet*>(control);
+          sheet != nullptr && sheet->PageControl() != nullptr && sheet->PageControl()->ActivePage() != sheet)
+        continue;
+      if (control->Id() == id) return control;
+      if (auto* win = dynamic_cast<const TWinControl*>(control)) open.push_back(win);
+    }
+  return form.FindControlById(id);
+}
+
+}  // namespace
+
 TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const std::string& name) {
   TControl* control = nullptr;
   if (!name.empty() && name[0] == '#') {
+    // "#A/#B": control B of the shown child dialog A (child dialogs of one form repeat ids).
+    const TWinControl* within = &form;
+    std::string rest = name;
+    for (std::size_t slash; (slash = rest.find("/#")) != std::string::npos; rest = rest.substr(slash + 1)) {
+      int outer = 0;
+      try {
+        outer = std::stoi(rest.substr(1, slash - 1));
+      } catch (const std::exception&) {
+        Fail(Where(number, body, form) + ": \"" + name + "\" is no control id");
+      }
+      within = dynamic_cast<TWinControl*>(ShownById(*within, outer));
+      if (within == nullptr) Fail(Where(number, body, form) + ": no control \"" + name + "\"");
+    }
     int id = 0;
     try {
-      id = std::stoi(name.substr(1));
+      id = std::stoi(rest.substr(1));
     } catch (const std::exception&) {
       Fail(Where(number, body, form) + ": \"" + name + "\" is no control id");
     }
-    control = form.FindControlById(id);
+    control = ShownById(*within, id);
   } else if (SameText(form.Name(), name)) {
     control = &form;  // steps such as "hover" may name the form itself
   } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {

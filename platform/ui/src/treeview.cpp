@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace ui {
 
 void TTreeNode::SetText(const std::string& text) {
@@ -120,11 +119,30 @@ void TTreeView::Clear() {
   Invalidate();
 }
 
-void TTreeView::MoveSelection(TTreeNode* node) {
-  if (node == selected_) return;
+void TTreeView::Delete(TTreeNode* node) {
+  if (node == nullptr) return;
+  std::vector<TTreeNode*> gone{node};
+  for (std::size_t i = 0; i < gone.size(); ++i)
+    gone.insert(gone.end(), gone[i]->children_.begin(), gone[i]->children_.end());
+  auto& siblings = node->parent_ != nullptr ? node->parent_->children_ : roots_;
+  std::erase(siblings, node);
+  for (TTreeNode* dead : gone)
+    if (dead == selected_) selected_ = nullptr;
+  std::erase_if(nodes_, [&](const std::unique_ptr<TTreeNode>& owned) {
+    return std::find(gone.begin(), gone.end(), owned.get()) != gone.end();
+  });
+  Invalidate();
+}
+
+bool TTreeView::MoveSelection(TTreeNode* node) {
+  if (node == selected_) return true;
+  bool allow = true;
+  if (OnChanging) OnChanging(this, node, allow);
+  if (!allow) return false;
   selected_ = node;
   Invalidate();
   if (OnChange) OnChange(this, node);
+  return true;
 }
 
 void TTreeView::ClickNode(TTreeNode* node) {

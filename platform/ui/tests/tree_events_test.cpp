@@ -70,5 +70,23 @@ TEST_F(TreeEvents, ArrowKeysExpandAndCollapseThroughTheEvents) {
   EXPECT_EQ(log, "expanding group;expanded group;collapsing group;collapsed group;");
 }
 
+TEST_F(TreeEvents, SelectAsksBeforeMovingAndDeleteTakesTheWholeBranch) {
+  bool allow = false;
+  tree.OnChanging = [&](TObject*, TTreeNode* n, bool& allowChange) {
+    log += "changing " + n->Text() + ";";
+    allowChange = allow;
+  };
+  EXPECT_FALSE(tree.Select(leaf));
+  EXPECT_EQ(tree.Selected(), nullptr);
+  allow = true;
+  EXPECT_TRUE(tree.Select(leaf));
+  EXPECT_EQ(log, "changing leaf;changing leaf;change leaf;");
+  tree.Delete(group);
+  EXPECT_EQ(tree.Selected(), nullptr);
+  EXPECT_EQ(tree.Count(), 1);
+  EXPECT_EQ(tree.Item(0), other);
+  EXPECT_EQ(tree.FindByText("leaf"), nullptr);
+}
+
 }  // namespace
 }  // namespace ui

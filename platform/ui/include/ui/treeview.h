@@ -75,7 +75,7 @@ class UI_API TTreeNode {
 
 // A tree view: the one model of the VCL's TTreeView and the forms runtime's tree view.
 //   Filling from code and SetSelected fire nothing.
-//   A person's click on a node: OnMouseDown, the selection moves (OnChange when it moved),
+//   A person's click on a node: OnMouseDown, the selection moves (OnChanging, then OnChange when it moved),
 //   OnNodeClick, OnClick, OnMouseUp. Up and Down move the selection to the node shown above or below (OnChange); Left and
 //   Right collapse and expand.
 //   A person's double click on a node: the click, OnDblClick, then a node with children expands or
@@ -106,12 +106,17 @@ class UI_API TTreeView : public TWinControl {
   // The node with that absolute number (display order); nullptr outside 0..Count()-1.
   TTreeNode* Item(int absoluteIndex) const;
   void Clear();
+  // Removes the node with everything below it (a selection inside it goes); fires nothing.
+  void Delete(TTreeNode* node);
   // The pictures the nodes' image numbers name (none by default).
   TImageList* Images() const { return images_; }
   void SetImages(TImageList* images) { images_ = images; }
 
   TTreeNode* Selected() const { return selected_; }
   void SetSelected(TTreeNode* node) { selected_ = node; Invalidate(); }
+  // Moves the selection with the events of a person's move (OnChanging may refuse, then OnChange);
+  // the MFC tree's SelectItem. False when refused.
+  bool Select(TTreeNode* node) { return MoveSelection(node); }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool value) { readOnly_ = value; }
 
@@ -123,6 +128,8 @@ class UI_API TTreeView : public TWinControl {
   // no edit could start.
   bool EditLabel(const std::string& text, bool cancel);
 
+  // Before the selection moves to Node (nullptr: none); AllowChange false keeps it.
+  std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowChange)> OnChanging;
   std::function<void(TObject* Sender, TTreeNode* Node)> OnChange;
   // Every click on a node, moved or not (after OnChange, before OnClick).
   std::function<void(TObject* Sender, TTreeNode* Node)> OnNodeClick;
@@ -139,7 +146,7 @@ class UI_API TTreeView : public TWinControl {
   std::string DisplayValue() const override;
 
  private:
-  void MoveSelection(TTreeNode* node);
+  bool MoveSelection(TTreeNode* node);
   std::vector<std::unique_ptr<TTreeNode>> nodes_;
   std::vector<TTreeNode*> roots_;
   TTreeNode* selected_ = nullptr;

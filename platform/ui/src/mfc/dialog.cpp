@@ -11,12 +11,14 @@
 #include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/listbox.h"
+#include "ui/listview.h"
 #include "ui/memo.h"
 #include "ui/message_map.h"
 #include "ui/messagebox.h"
 #include "ui/mfc/combo_box_ex.h"
 #include "ui/mfc/grid_ctrl.h"
 #include "ui/paintbox.h"
+#include "ui/panel.h"
 #include "ui/progressbar.h"
 #include "ui/radiobutton.h"
 #include "ui/timer.h"
@@ -220,6 +222,12 @@ TControl* CDialog::Make(const LayoutItem& item) {
     case Kind::Progress: return new TProgressBar(this);
     case Kind::Tree: return new TTreeView(this);
     case Kind::Grid: return new CGridCtrl(this);
+    case Kind::ListView: {
+      auto* list = new TListView(this);
+      list->SetViewStyle(vsReport);
+      list->SetReadOnly(true);
+      return list;
+    }
     case Kind::Picture: return new TPaintBox(this);
   }
   throw std::invalid_argument("unknown control kind");
@@ -237,7 +245,7 @@ bool CDialog::ReplaceItem(int id, TControl* control) {
     return false;
   }
   control->SetId(id);
-  control->SetParent(this);
+  control->SetParent(old->Parent());
   control->SetBounds(old->Left(), old->Top(), old->Width(), old->Height());
   control->SetVisible(old->Visible());
   control->SetEnabled(old->Enabled());
@@ -307,6 +315,25 @@ int CDialog::DoModal() {
   ShowModal();
   window_ = false;
   return result_;
+}
+
+bool CDialog::CreateChild(TWinControl* parent, TPoint at) {
+  if (child_ != nullptr || parent == nullptr) return false;
+  auto* window = new TPanel(this);
+  window->SetId(templateId_);  // scripts reach its controls as "#<dialog>/#<control>"
+  window->SetBevelOuter(bvNone);
+  window->SetVisible(false);
+  window->SetParent(parent);
+  window->SetBounds(at.X, at.Y, ClientWidth(), ClientHeight());
+  std::vector<TControl*> mine;
+  for (int i = 0; i < ControlCount(); ++i) mine.push_back(Controls(i));
+  for (TControl* control : mine)
+    if (control != window) control->SetParent(window);
+  child_ = window;
+  window_ = true;
+  initialised_ = true;
+  OnInitDialog();
+  return true;
 }
 
 bool CDialog::Create() {
@@ -389,6 +416,12 @@ void CDialog::ShowWindow(int command) {
   const char* what = command == SW_HIDE             ? "hidden"
                      : command == SW_SHOWMINIMIZED ? "minimised"
                                                    : "shown normally";
+  if (child_ != nullptr) {
+    if (child_->Visible() == (command != SW_HIDE)) return;
+    child_->SetVisible(command != SW_HIDE);
+    CurrentBackend().Notice("child dialog " + std::to_string(templateId_) + (command == SW_HIDE ? " hidden" : " shown"));
+    return;
+  }
   SetWindowState(command == SW_SHOWMINIMIZED ? wsMinimized : wsNormal);
   if (command == SW_HIDE) Hide();
   else if (window_ && !Visible()) Show();

@@ -39,6 +39,7 @@ enum class Kind {
   Progress,
   Tree,
   Grid,          // placeholder of a grid (CGridCtrl)
+  ListView,      // report list (SysListView32)
   Picture,       // a paint surface
 };
 
@@ -129,6 +130,15 @@ class UI_API CDialog : public TForm {
   // The control ids in the order of the layout table.
   const std::vector<int>& ControlIds() const { return ids_; }
 
+  // A child dialog (a property page, a settings pane): its controls move into a window of their own
+  // placed on `parent` at `at` (the parent's client pixels) with the dialog's client size, hidden,
+  // and OnInitDialog runs. The dialog form itself is never shown; it keeps the ids and the data
+  // exchange, and ShowWindow shows or hides the child window, which carries the dialog's id: a
+  // script names a control of it "#<dialog id>/#<control id>". False when it is a child already.
+  bool CreateChild(TWinControl* parent, TPoint at);
+  // The child window; nullptr unless the dialog was made a child.
+  TWinControl* ChildWindow() const { return child_; }
+
   // Modal run: the result of EndDialog (IDOK, IDCANCEL, ...).
   int DoModal();
   // Modeless: shown while the caller goes on; false when the window exists already.
@@ -179,6 +189,7 @@ class UI_API CDialog : public TForm {
   void Build(const DialogTemplate& layout);
   TControl* Make(const LayoutItem& item);
   int templateId_;
+  TWinControl* child_ = nullptr;
   std::vector<int> ids_;
   std::map<int, TControl*> controls_;
   std::map<int, TControl*> timers_;
