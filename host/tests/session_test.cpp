@@ -142,6 +142,28 @@ TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
 
 // A run writes only under its output folder: a file dialog's relative answer and the library's
 // settings land there; the installed settings are read but never changed.
+TEST_F(Session, CommandsPostedThroughTheApplicationRunAfterTheCurrentOne) {
+  std::ostringstream log;
+  host::RunOptions traced = Options();
+  traced.trace = true;
+  const auto result = host::RunSession(
+      Script(R"({"document": {"new": "fragment"}, "library": "Demolib", "command": 11,
+                 "input": [{"message": "Yes"}]})"),
+      traced, log);
+  ASSERT_TRUE(result.ok) << log.str();
+  const std::string text = log.str();
+  const auto posted = text.find("post: command 2 of Демонстрационная библиотека (0, 1)");
+  const auto ran = text.find("command: 2 (posted)");
+  ASSERT_NE(posted, std::string::npos) << text;
+  ASSERT_NE(ran, std::string::npos) << text;
+  EXPECT_LT(posted, ran);
+  EXPECT_LT(text.find("post: command 2 of Другая библиотека"), ran) << "both posted before either runs";
+  EXPECT_NE(text.find("posted command 2 of Другая библиотека: no such library is loaded"), std::string::npos);
+  int circles = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) circles += o.type == dt::CIRCLE_OBJ;
+  EXPECT_EQ(circles, 1);
+}
+
 TEST_F(Session, FilesAndSettingsOfARunStayUnderItsOutputFolder) {
   const fs::path installed = dir_ / "installed-sys";
   fs::create_directories(installed);

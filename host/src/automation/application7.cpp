@@ -1,10 +1,13 @@
 #include "automation/application7.h"
 
 #include <atomic>
+#include <string>
+#include <utility>
 
 #include "api_model.h"
 #include "hostapi/application7.h"
 #include "hostapi/types.h"
+#include "ui/driver.h"
 
 
 namespace host {
@@ -75,6 +78,13 @@ class View7 final : public app7::IView, public app7::INamedObject, private RefCo
     *name = app7::ToWide(view->name);
     return com::S_OK;
   }
+  com::HResult Library(const dt::automation::PropertyValue&, app7::INamedObject** out) override {
+    if (out) *out = nullptr;
+    return com::E_NOTIMPL;
+  }
+  com::HResult RunCommand(std::int32_t, std::int32_t, std::int16_t, std::int16_t*) override {
+    return com::E_NOTIMPL;
+  }
 
  private:
   DocumentRef document_;
@@ -113,6 +123,60 @@ class Views7 final : public app7::IViews, private RefCounted {
   DocumentRef document_;
 };
 
+// A library the host runs for the sheet, named by its title: its commands are queued to run after
+// the command now running (the session runs them, tracing each).
+class Library7 final : public app7::INamedObject, private RefCounted {
+ public:
+  explicit Library7(std::string title) : title_(std::move(title)) {}
+  com::HResult QueryInterface(com::Iid iid, void** out) override {
+    if (!out) return com::E_POINTER;
+    if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidNamedObject)) return HandOut(this, out);
+    *out = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return Add(); }
+  std::uint32_t Release() override { return Drop(); }
+  com::HResult Name(std::u16string* name) override {
+    if (!name) return com::E_POINTER;
+    *name = app7::ToWide(title_);
+    return com::S_OK;
+  }
+  com::HResult RunCommand(std::int32_t command, std::int32_t argument, std::int16_t flag,
+                          std::int16_t* result) override {
+    if (!api::Docs().Active()) return com::E_FAIL;
+    api::Session().postedCommands.push_back({title_, command, argument, flag != 0});
+    ui::TheDriver().Trace("post: command " + std::to_string(command) + " of " + title_ + " (" +
+                          std::to_string(argument) + ", " + std::to_string(flag) + ")");
+    if (result) *result = 1;
+    return com::S_OK;
+  }
+
+ private:
+  std::string title_;
+};
+
+class Libraries7 final : public app7::IView, private RefCounted {
+ public:
+  com::HResult QueryInterface(com::Iid iid, void** out) override {
+    if (!out) return com::E_POINTER;
+    if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidView)) return HandOut(this, out);
+    *out = nullptr;
+    return com::E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return Add(); }
+  std::uint32_t Release() override { return Drop(); }
+  com::HResult SetCurrent(std::int32_t) override { return com::E_NOTIMPL; }
+  com::HResult Library(const dt::automation::PropertyValue& title, app7::INamedObject** out) override {
+    if (!out) return com::E_POINTER;
+    *out = nullptr;
+    const auto* text = std::get_if<std::string>(&title);
+    if (!text || text->empty()) return com::E_FAIL;
+    *out = new Library7(*text);
+    (*out)->AddRef();
+    return com::S_OK;
+  }
+};
+
 class Sheet7 final : public app7::ISheetDocument, private RefCounted {
  public:
   explicit Sheet7(DocumentRef document) : document_(document) {}
@@ -127,6 +191,12 @@ class Sheet7 final : public app7::ISheetDocument, private RefCounted {
   com::HResult Views(app7::IViews** out) override {
     if (!out) return com::E_POINTER;
     *out = new Views7(document_);
+    (*out)->AddRef();
+    return com::S_OK;
+  }
+  com::HResult Libraries(app7::IView** out) override {
+    if (!out) return com::E_POINTER;
+    *out = new Libraries7();
     (*out)->AddRef();
     return com::S_OK;
   }

@@ -9,6 +9,7 @@ void SessionContext::Reset() {
   handedOver.clear();
   libraryWindowOpen = false;
   passedWindows.clear();
+  postedCommands.clear();
   resultCode = 0;
   taskAccess = true;
   translations.clear();

@@ -53,6 +53,16 @@ struct SessionContext {
   // window is shown; the windows libraries handed to the host (call 75).
   bool libraryWindowOpen = false;
   std::vector<std::int32_t> passedWindows;
+
+  // Library commands asked for through the newer application object, run once the current command
+  // has ended (library title, command, its argument and flag).
+  struct PostedCommand {
+    std::string library;
+    int command = 0;
+    int argument = 0;
+    bool flag = false;
+  };
+  std::vector<PostedCommand> postedCommands;
 };
 
 }  // namespace host

@@ -95,6 +95,24 @@ std::string SettingsFolder(const SessionScript& script, const RunOptions& option
   return InsideOutput(options.outDir.empty() ? "." : options.outDir, named, "\"settingsFolder\"");
 }
 
+// Runs the commands libraries posted during the step that has just ended, in the order posted; what
+// they post in turn waits for the end of the next step. A command of a library the run has not loaded
+// is dropped, and said so.
+void RunPostedCommands(const LoadedLibrary* library, std::ostream* trace) {
+  auto posted = std::move(Model::Get().session.postedCommands);
+  Model::Get().session.postedCommands.clear();
+  for (const auto& p : posted) {
+    const std::string what = "posted command " + std::to_string(p.command) + " of " + p.library;
+    if (!library || library->Name() != p.library) {
+      ui::TheDriver().Trace(what + ": no such library is loaded");
+      continue;
+    }
+    if (trace) *trace << "command: " << p.command << " (posted)\n";
+    library->Run(static_cast<unsigned>(p.command));
+    if (const auto error = TakeLibraryError()) throw ScriptError(what + ": " + error->Message());
+  }
+}
+
 // A program start as a command line: the program and each argument, quoted where it holds a blank.
 std::string CommandLineOf(const platform::ProcessStartRequest& start) {
   const auto quoted = [](const std::string& s) {
@@ -270,6 +288,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       // The boundary kept what the library let out before any failure of the script, which the driver keeps.
       if (const auto error = TakeLibraryError()) throw ScriptError(what + ": " + error->Message());
       if (driver.Failed()) throw ScriptError(driver.Failure());
+      RunPostedCommands(library.get(), options.trace ? &log : nullptr);
     }
     if (driver.Pending() > 0) {
       const std::string left = "the script left steps unused: " + driver.PendingSteps().dump();

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "hostapi/api2d.h"
+#include "hostapi/application7.h"
+#include "hostapi/automation.h"
 #include "hostapi/boundary.h"
 #include "hostapi/file_dialogs.h"
 #include "hostapi/library.h"
@@ -24,6 +26,37 @@ const std::uint16_t kToolbar[] = {1, 0, 2};
 // Not on the menu: a command for the tests of files a run writes.
 constexpr unsigned kCommandReport = 10;
 constexpr const char* kSettingsFile = "Demolib.ini";
+// Not on the menu: asks the host, through its newer application object, to run command 2 (the first
+// library named) and a command of a library it has not loaded (the second) after this one.
+constexpr unsigned kCommandPostLater = 11;
+constexpr int kPostedCommand = 2;
+constexpr const char* kLibraryTitle = "Демонстрационная библиотека";
+
+void PostCommand(const std::string& title) {
+  namespace com = dt::com;
+  namespace app7 = dt::app7;
+  com::IUnknown* root = dt::automation::CreateDraftonObject()->Application();
+  void* app = nullptr;
+  root->QueryInterface(app7::kIidApplication, &app);
+  root->Release();
+  auto* application = static_cast<app7::IApplication*>(app);
+  com::IUnknown* active = nullptr;
+  if (application->ActiveSheet(&active) == com::S_OK) {
+    void* sheet = nullptr;
+    active->QueryInterface(app7::kIidSheetDocument, &sheet);
+    app7::IView* libraries = nullptr;
+    static_cast<app7::ISheetDocument*>(sheet)->Libraries(&libraries);
+    app7::INamedObject* library = nullptr;
+    libraries->Library(title, &library);
+    std::int16_t result = 0;
+    library->RunCommand(kPostedCommand, 0, 1, &result);
+    library->Release();
+    libraries->Release();
+    static_cast<app7::ISheetDocument*>(sheet)->Release();
+    active->Release();
+  }
+  application->Release();
+}
 
 // Writes a report where the user chooses and counts the reports in the library's settings file
 // (a bare name: the host's settings folder).
@@ -105,12 +138,15 @@ void RunCommand(unsigned command) {
     }
   } else if (command == kCommandReport) {
     WriteReport();
+  } else if (command == kCommandPostLater) {
+    PostCommand(kLibraryTitle);
+    PostCommand("Другая библиотека");
   }
 }
 
 }  // namespace
 
-DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Демонстрационная библиотека"; }
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return kLibraryTitle; }
 
 DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 100; }
 

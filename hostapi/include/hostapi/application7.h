@@ -8,8 +8,11 @@
 #include "platform/codepage.h"
 
 // The host's newer application object (dispatch id 103 of the automation root), as far as libraries
-// call it: the active sheet's views, each with its name, made current by a call. Every method answers
-// a result code; the out pointers carry one reference for the caller.
+// call it: the active sheet's views, each with its name, made current by a call; and the libraries the
+// host runs for the sheet, each named by its title, which can be asked to run a command once the
+// current one has ended. One interface serves both roles where the host's ids do (the library
+// collection answers the view's id, a library entry the named object's). Every method answers a
+// result code; the out pointers carry one reference for the caller.
 
 namespace dt::app7 {
 
@@ -20,6 +23,8 @@ inline constexpr com::Iid kIidView = "{80F95B5B-DB8A-46B7-8C22-605A0AECD597}";
 inline constexpr com::Iid kIidNamedObject = "{9D6E9AE1-7DDF-4354-B8D0-E12023B186FA}";
 
 class IViews;
+class IView;
+class INamedObject;
 
 class IApplication : public com::IUnknown {
  public:
@@ -31,6 +36,8 @@ class ISheetDocument : public com::IUnknown {
  public:
   // Slot 11: the sheet's views.
   virtual com::HResult Views(IViews** out) = 0;
+  // Slot 12: the libraries the host runs for the document (an object of kIidView's interface).
+  virtual com::HResult Libraries(IView** out) = 0;
 };
 
 class IViews : public com::IUnknown {
@@ -44,12 +51,19 @@ class IView : public com::IUnknown {
  public:
   // Slot 13: makes the view the current one when the value is non-zero.
   virtual com::HResult SetCurrent(std::int32_t value) = 0;
+  // Slot 14, of the library collection: the library whose title is the text variant (E_FAIL for an
+  // empty or non-text name); a view answers E_NOTIMPL.
+  virtual com::HResult Library(const automation::PropertyValue& title, INamedObject** out) = 0;
 };
 
 class INamedObject : public com::IUnknown {
  public:
   // Slot 15: the name, as a wide text.
   virtual com::HResult Name(std::u16string* name) = 0;
+  // Slot 16, of a library entry: runs the library's command (with its argument and flag) after the
+  // command now running has ended; the 16-bit result is 1 when queued. A view answers E_NOTIMPL.
+  virtual com::HResult RunCommand(std::int32_t command, std::int32_t argument, std::int16_t flag,
+                                  std::int16_t* result) = 0;
 };
 
 // Wide texts of the interface and the UTF-8 texts of memory.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
 #include "entry/lib_strings.h"
 #include "hostapi/host.h"
@@ -30,6 +31,24 @@ TEST_F(Api7Test, MessageBoxLeavesTheTaskAccessAsItWas) {
   api7::LibMessageBox("Нет процесса", 0);
   EXPECT_TRUE(dt::TaskAccessEnabled());
   EXPECT_EQ(CountTraced("Нет процесса"), 2);
+}
+
+TEST_F(Api7Test, BindingFindsTheModuleBesideTheHostAndKeepsIt) {
+  api7::ReleaseApi7();
+  NewSheet();
+  ASSERT_TRUE(api7::BindApi7());
+  dt::app7::IApplication* application = api7::Api7Application();
+  ASSERT_NE(application, nullptr);
+  dt::com::IUnknown* sheet = nullptr;
+  ASSERT_EQ(application->ActiveSheet(&sheet), dt::com::S_OK);
+  sheet->Release();
+
+  // Bound once: a host path without the module no longer matters.
+  platform::SetHostExecutablePath((folder_ / "bare" / "drafton").string());
+  EXPECT_TRUE(api7::BindApi7());
+  EXPECT_EQ(api7::Api7Application(), application);
+  api7::ReleaseApi7();
+  EXPECT_FALSE(api7::BindApi7());
 }
 
 }  // namespace

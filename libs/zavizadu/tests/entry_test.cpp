@@ -154,6 +154,8 @@ TEST_F(EntryTest, CatalogueCommandWithoutTheCatalogueLibraryRunsNothing) {
 
 TEST_F(EntryTest, BarCommandWithoutApi7DrawsNothing) {
   NewSheet();
+  api7::ReleaseApi7();
+  platform::SetHostExecutablePath((folder_ / "bare" / "drafton").string());
   RunLibraryEntry(kCmdBar);
   EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
   EXPECT_FALSE(api7::BindApi7());
