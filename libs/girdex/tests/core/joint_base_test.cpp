@@ -7,6 +7,7 @@
 #include "joints/base/edge_distance.h"
 #include "joints/base/joint_errors.h"
 #include "joints/base/linked_joints.h"
+#include "module/attr_types.h"
 
 namespace girdex {
 namespace {
@@ -75,11 +76,11 @@ TEST(BoltChoice, TheStandardPicksTheColumnAndAnEmptyOstColumnFallsBack) {
   EXPECT_FALSE(UsesGostColumns(ost, "M20x65"));
 }
 
-TEST(LinkedJoints, RequestKeysAndIdsMatchWithinTheirTolerances) {
+TEST(JointLinks, RequestKeysAndIdsMatchWithinTheirTolerances) {
   EXPECT_TRUE(IsJointRequestKey(154637231086.05));
   EXPECT_TRUE(IsJointRequestKey(214084816552.0));
   EXPECT_FALSE(IsJointRequestKey(154637231086.2));
-  EXPECT_FALSE(IsJointRequestKey(kJointAttrKey));
+  EXPECT_FALSE(IsJointRequestKey(girdex1::attr::kJoint));
 
   SArray<double> ids(0, 1);
   EXPECT_FALSE(ContainsId(ids, 0));
