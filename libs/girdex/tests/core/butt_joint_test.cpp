@@ -1,0 +1,123 @@
+// The butt joint's stored block and its formed geometry.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <limits>
+
+#include "joints/butt/butt_block.h"
+#include "joints/butt/butt_geometry.h"
+
+namespace girdex {
+namespace {
+
+ButtBlock Joint(int holes, int arrangement) {
+  ButtBlock b{};
+  b.base.boltDiameter = 20;
+  b.base.size2 = 30;
+  b.base.size3 = 40;
+  b.base.version = kButtBlockVersion;
+  b.joint.gap = 10;
+  b.joint.holes = holes;
+  b.joint.arrangement = arrangement;
+  b.joint.a1 = 32;
+  b.joint.a2 = 25;
+  b.joint.pitch = 70;
+  b.joint.angleHeight = b.joint.angleWidth = 40;
+  b.joint.boltCount = holes;
+  return b;
+}
+
+TEST(ButtGeometry, RowsAndExtentsFollowTheArrangement) {
+  struct Case {
+    int holes, arrangement;
+    double k, left;
+  };
+  const double d = 20, gap = 10, p = 70, size2 = 30;
+  const Case cases[] = {
+      {10, 1, 4, gap + 1.5 * d + size2 + 4 * p},                 // one row
+      {10, 3, 1.5, 1.5 * d + 0.5 * gap + 0.5 * p + size2 + 1.5 * p},  // staggered: e grows by half a pitch
+      {10, 4, 2, 1.5 * d + 0.5 * gap + size2 + 2 * p},            // rows swapped: as two rows
+      {10, 2, 2, 1.5 * d + 0.5 * gap + size2 + 2 * p},
+      {2, 1, 0, gap + 1.5 * d + size2},
+  };
+  for (const Case& c : cases) {
+    ButtBlock b = Joint(c.holes, c.arrangement);
+    const ButtRows rows = ButtLengths(b.base, b.joint);
+    EXPECT_DOUBLE_EQ(rows.k, c.k) << c.holes << "/" << c.arrangement;
+    EXPECT_FLOAT_EQ(b.joint.left, static_cast<float>(c.left)) << c.holes << "/" << c.arrangement;
+    EXPECT_FLOAT_EQ(b.joint.right - b.joint.left, 10);  // size 3 is 10 more than size 2
+  }
+}
+
+TEST(ButtGeometry, TheThickerMemberGivesTheBandAndTheAngleEdges) {
+  ButtBlock b = Joint(4, 2);
+  ProfileStruct s{};
+  s.markOffset = 20;
+  s.thickness = 4;
+  s.flags = profile_flag::kInvisible;
+  b.joint.angleHeight = 50;
+  b.joint.angleWidth = 45;
+  b.joint.angleFlags = profile_flag::kFlangeUp;
+  ComputeButtGeometry(b.base, b.joint, s);
+  const double f = 1.5 * 20 + 0.5 * 25, r = 32 - 1.5 * 20 - (20 - f);
+  EXPECT_FLOAT_EQ(b.joint.top, static_cast<float>(f + r));
+  EXPECT_FLOAT_EQ(b.joint.bottom, static_cast<float>(r - f));
+  EXPECT_FLOAT_EQ(b.joint.markOffset, 20);
+  EXPECT_TRUE(b.joint.formFlags & butt_form::kInvisible);
+  EXPECT_FLOAT_EQ(b.joint.angleInner, -16);
+  EXPECT_FLOAT_EQ(b.joint.angleOuter, 34);   // the angle's height without "Вид сверху"
+  EXPECT_GT(b.joint.left, b.joint.right);    // exchanged by the joint angle's bit 0
+}
+
+TEST(ButtGeometry, CollinearSegmentsAndTheJointAngleSize) {
+  EXPECT_TRUE(SegmentsCollinear(0, 180.05));
+  EXPECT_TRUE(SegmentsCollinear(90, 90.1));
+  EXPECT_FALSE(SegmentsCollinear(0, 0.2));
+  EXPECT_FALSE(SegmentsCollinear(0, 179.5));  // nearly, not quite, opposite
+  const ButtBlock one = Joint(4, 1);
+  EXPECT_DOUBLE_EQ(RequiredAngleFlange(one.base, one.joint), 56);  // the default 40×40 is too small
+  const ButtBlock two = Joint(4, 2);
+  EXPECT_DOUBLE_EQ(RequiredAngleFlange(two.base, two.joint), 81);
+}
+
+TEST(ButtBlock, AVersion6BlockGetsTheHardwareDefaults) {
+  ButtBlock b = Joint(8, 1);
+  b.base.version = 6;
+  b.joint.boltCount = 0;
+  b.joint.left = 200;
+  b.joint.right = 0;
+  ButtAfterLoad(b);
+  EXPECT_EQ(b.base.version, 7);
+  EXPECT_EQ(b.joint.boltCount, 8);
+  EXPECT_STREQ(b.joint.plateMarking, "\xD0\xD1" "1");
+  EXPECT_STREQ(b.joint.angleMarking, "\xD0\xD1" "1");
+  EXPECT_STREQ(b.joint.angleDesignation, "001");
+  EXPECT_EQ(b.joint.angleSteel, 3);
+  EXPECT_FLOAT_EQ(b.joint.angleMassPerMetre, 1.85f);
+  EXPECT_FLOAT_EQ(b.joint.right, 200);
+  EXPECT_FLOAT_EQ(b.base.size3, b.base.size2);
+
+  ButtBlock current = Joint(8, 1);
+  current.joint.boltCount = 16;
+  ButtAfterLoad(current);
+  EXPECT_EQ(current.joint.boltCount, 16);
+}
+
+TEST(ButtBlock, CountsOffTheDialogAndNonFiniteNumbersAreDamage) {
+  EXPECT_TRUE(ButtBlockIsSound(Joint(20, 4)));
+  struct Case {
+    int holes, arrangement, bolts;
+  };
+  for (const Case& c : {Case{0, 1, 0}, Case{22, 1, 22}, Case{5, 1, 5}, Case{4, 0, 4}, Case{4, 5, 4}, Case{4, 1, 25},
+                        Case{4, 1, -1}, Case{-2147483647 - 1, 1, 0}}) {
+    ButtBlock b = Joint(c.holes, c.arrangement);
+    b.joint.boltCount = c.bolts;
+    EXPECT_FALSE(ButtBlockIsSound(b)) << c.holes << " " << c.arrangement << " " << c.bolts;
+  }
+  ButtBlock b = Joint(4, 1);
+  b.joint.pitch = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(ButtBlockIsSound(b));
+}
+
+}  // namespace
+}  // namespace girdex
