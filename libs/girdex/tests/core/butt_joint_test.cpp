@@ -6,6 +6,9 @@
 
 #include "joints/butt/butt_block.h"
 #include "joints/butt/butt_geometry.h"
+#include "joints/butt/butt_mark.h"
+#include "holes/hole_layout.h"
+#include "member_blocks.h"
 
 namespace girdex {
 namespace {
@@ -117,6 +120,32 @@ TEST(ButtBlock, CountsOffTheDialogAndNonFiniteNumbersAreDamage) {
   ButtBlock b = Joint(4, 1);
   b.joint.pitch = std::numeric_limits<float>::quiet_NaN();
   EXPECT_FALSE(ButtBlockIsSound(b));
+}
+
+TEST(ButtMark, RowsTurnWhenOnlyThisMemberIsShiftedAndTheMemberReadsIt) {
+  ButtBlock b = Joint(10, 1);
+  b.base.id = 77;
+  const float shifted[2] = {0, 40};
+  const ButtMark first = MakeButtMark(b, 1, 2, shifted);
+  EXPECT_FLOAT_EQ(first.firstRow, 32);
+  EXPECT_FLOAT_EQ(first.cutSize, 30);
+  const ButtMark second = MakeButtMark(b, 2, 1, shifted);
+  EXPECT_FLOAT_EQ(second.firstRow, -32 + 40);
+  EXPECT_FLOAT_EQ(second.rowDistance, -25);
+  EXPECT_FLOAT_EQ(second.cutSize, 40);
+  EXPECT_EQ(second.member, 2);
+  const float none[2] = {0, 0};
+  EXPECT_FLOAT_EQ(MakeButtMark(b, 2, 1, none).firstRow, 32);
+
+  // The member takes its half of the holes and gives half the gap at its end.
+  AttrMark m;
+  m.kind = kButtMarkKind;
+  std::memcpy(m.row, &first, sizeof first);
+  HoleLayout layout(testing::AngleOnX(1000));
+  layout.Layout({m});
+  EXPECT_EQ(layout.Holes().size(), 5u);
+  EXPECT_NEAR(layout.WorkLength(), 1000 - 5, 1e-3);
+  for (const SizeCircle& h : layout.Holes()) EXPECT_FLOAT_EQ(h.diameter, 20);
 }
 
 }  // namespace

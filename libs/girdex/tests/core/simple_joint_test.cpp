@@ -6,6 +6,8 @@
 
 #include "joints/simple/simple_block.h"
 #include "joints/simple/simple_geometry.h"
+#include "holes/hole_layout.h"
+#include "member_blocks.h"
 
 namespace girdex {
 namespace {
@@ -85,6 +87,27 @@ TEST(SimpleGeometry, CutSizesAreShownLimitedAndStoredTruncated) {
   EXPECT_DOUBLE_EQ(ShownCutRatio(35, 20), 1.75);
   EXPECT_FLOAT_EQ(CutSizeOf(20, 1.75), 35);
   EXPECT_FLOAT_EQ(CutSizeOf(27, 1.5), 40);  // 40.5 truncated
+}
+
+TEST(SimpleMarks, TheMembersReadTheMiddleAndEndMarks) {
+  const SimpleMiddleMark middle{77, 300, 20};
+  AttrMark m;
+  m.kind = kSimpleMiddleKind;
+  std::memcpy(m.row, &middle, sizeof middle);
+  HoleLayout layout(testing::AngleOnX(1000));
+  layout.Layout({m});
+  ASSERT_EQ(layout.Holes().size(), 1u);
+  EXPECT_NEAR(layout.Holes()[0].x, 300, 1e-3);
+  EXPECT_FLOAT_EQ(layout.Holes()[0].diameter, 20);
+
+  const SimpleEndMark end{77, 1, 20, 30};
+  AttrMark e;
+  e.kind = kSimpleEndKind;
+  std::memcpy(e.row, &end, sizeof end);
+  HoleLayout atEnd(testing::AngleOnX(1000));
+  atEnd.Layout({e});
+  ASSERT_EQ(atEnd.Holes().size(), 1u);
+  EXPECT_FLOAT_EQ(atEnd.Holes()[0].diameter, 20);
 }
 
 }  // namespace
