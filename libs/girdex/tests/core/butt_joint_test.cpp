@@ -7,6 +7,9 @@
 #include "joints/butt/butt_block.h"
 #include "joints/butt/butt_geometry.h"
 #include "joints/butt/butt_mark.h"
+#include "joints/butt/butt_members.h"
+#include "base/ids.h"
+#include "base/strings.h"
 #include "holes/hole_layout.h"
 #include "member_blocks.h"
 
@@ -146,6 +149,55 @@ TEST(ButtMark, RowsTurnWhenOnlyThisMemberIsShiftedAndTheMemberReadsIt) {
   EXPECT_EQ(layout.Holes().size(), 5u);
   EXPECT_NEAR(layout.WorkLength(), 1000 - 5, 1e-3);
   for (const SizeCircle& h : layout.Holes()) EXPECT_FLOAT_EQ(h.diameter, 20);
+}
+
+ProfileStruct Channel(float markOffset, std::uint8_t flags = 0) {
+  ProfileStruct s{};
+  s.gost = 8240;
+  s.height = 200, s.width = 76, s.thickness = 9, s.webThickness = 5.2f;
+  s.markOffset = markOffset;
+  s.flags = flags;
+  return s;
+}
+
+TEST(ButtMembers, SizesFlangesAndTheTurnedChannel) {
+  struct Case {
+    const char* what;
+    ProfileStruct s1, s2;
+    bool reversed1, reversed2;
+    std::vector<int> errors;
+  };
+  ProfileStruct other = Channel(40);
+  other.height = 180;
+  ProfileStruct angle1 = Channel(20), angle2 = Channel(20);
+  angle1.gost = angle2.gost = 8509;
+  const Case cases[] = {
+      {"same channel", Channel(40), Channel(40), false, false, {}},
+      {"turned channel", Channel(160), Channel(40), false, false, {}},  // 200 − 40
+      {"other offset", Channel(50), Channel(40), false, false, {ids::kStrFlangesDiffer}},
+      {"other size", Channel(40), other, false, false, {ids::kStrButtSameSize}},
+      {"other view", Channel(40, profile_flag::kTopView), Channel(40), false, false, {ids::kStrFlangesDiffer}},
+      {"angles alike", angle1, angle2, true, true, {}},
+      {"angle reversed", angle1, angle2, true, false, {ids::kStrFlangesDiffer}},
+  };
+  for (const Case& c : cases) {
+    JointErrors errors;
+    CheckSameProfiles(c.s1, c.s2, c.reversed1, c.reversed2, errors);
+    std::vector<std::string> expected;
+    for (int id : c.errors) expected.push_back(Text(id));
+    EXPECT_EQ(errors.Lines(), expected) << c.what;
+  }
+}
+
+TEST(ButtMembers, RowShiftsOfChannelsEndingAlike) {
+  float shift[2] = {9, 9};
+  ButtRowShift(Channel(160), Channel(40), true, shift);
+  EXPECT_FLOAT_EQ(shift[0], 0);
+  EXPECT_FLOAT_EQ(shift[1], 200);  // member 1 lies on member 2's other edge
+  ButtRowShift(Channel(40), Channel(0), true, shift);
+  EXPECT_FLOAT_EQ(shift[0], 200);
+  ButtRowShift(Channel(160), Channel(40), false, shift);
+  EXPECT_FLOAT_EQ(shift[1], 0);
 }
 
 }  // namespace
