@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/lbase_dialog.h"
+#include "ui/button.h"
 #include "ui/listbox.h"
 
 namespace girdex {
