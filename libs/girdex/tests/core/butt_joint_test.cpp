@@ -103,6 +103,14 @@ TEST(ButtBlock, AVersion6BlockGetsTheHardwareDefaults) {
   EXPECT_FLOAT_EQ(b.joint.right, 200);
   EXPECT_FLOAT_EQ(b.base.size3, b.base.size2);
 
+  // A short older block: what it lacks keeps the record it is read over.
+  const ButtBlock old = Joint(6, 1);
+  ButtBlock read = Joint(8, 2);
+  ASSERT_TRUE(ReadButtBlock(&old, sizeof(UnitBaseStruct) + 8, read));
+  EXPECT_EQ(read.joint.holes, 6);
+  EXPECT_EQ(read.joint.arrangement, 2);
+  EXPECT_FALSE(ReadButtBlock(&old, 50, read));
+
   ButtBlock current = Joint(8, 1);
   current.joint.boltCount = 16;
   ButtAfterLoad(current);

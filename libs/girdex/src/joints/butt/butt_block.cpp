@@ -58,4 +58,6 @@ bool ButtBlockIsSound(const ButtBlock& block) {
   return j.plateCount >= 0 && j.plateCount <= kMaxPlates;
 }
 
+bool ReadButtBlock(const void* data, std::size_t size, ButtBlock& block) { return ReadUnitBlock(data, size, block); }
+
 }  // namespace girdex

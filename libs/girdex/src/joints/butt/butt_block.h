@@ -72,5 +72,8 @@ void ButtAfterLoad(ButtBlock& block);
 // After loading: holes, arrangement, bolts or plates the dialog does not offer, or a non-finite
 // number, mark it damaged.
 bool ButtBlockIsSound(const ButtBlock& block);
+// Reads a stored block of `size` bytes; shorter older blocks keep the rest of `block`. False when
+// the block is too short for its header.
+bool ReadButtBlock(const void* data, std::size_t size, ButtBlock& block);
 
 }  // namespace girdex

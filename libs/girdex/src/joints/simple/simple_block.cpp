@@ -1,8 +1,5 @@
 #include "joints/simple/simple_block.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "joints/base/unit_block.h"
 
 namespace girdex {
@@ -16,10 +13,6 @@ bool SimpleBlockIsSound(const SimpleBlock& block) {
   return UnitBaseIsSound(block.base) && block.boltCount >= 0 && block.boltCount <= kSimpleMaxBolts;
 }
 
-bool ReadSimpleBlock(const void* data, std::size_t size, SimpleBlock& block) {
-  if (data == nullptr || size < sizeof(UnitBaseStruct)) return false;
-  std::memcpy(&block, data, std::min(size, sizeof block));
-  return true;
-}
+bool ReadSimpleBlock(const void* data, std::size_t size, SimpleBlock& block) { return ReadUnitBlock(data, size, block); }
 
 }  // namespace girdex
