@@ -4,6 +4,7 @@
 #include "base/strings.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
