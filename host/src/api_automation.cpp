@@ -29,6 +29,7 @@
 #include "platform/help.h"
 #include "render/text_metrics.h"
 #include "platform/paths.h"
+#include "automation/property_values.h"
 
 namespace dt::automation {
 
@@ -128,6 +129,10 @@ class Mathematic2D final : public IMathematic2D {
 
 void RecordCall(int id) { ++api::Session().automationCalls[id]; }
 
+using host::IntOf;
+using host::RealOf;
+using host::TextOf;
+
 // Bytes a stored user-parameter item of a type counts in the block size (document 32).
 int BytesOfKind(int kind) {
   constexpr int kText = 2, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
@@ -140,23 +145,6 @@ int BytesOfKind(int kind) {
     case kDouble: return 8;
     default: return 0;
   }
-}
-
-double RealOf(const PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
-
-int IntOf(const PropertyValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* d = std::get_if<double>(&value)) return std::isfinite(*d) ? static_cast<int>(*d) : 0;
-  return 0;
-}
-
-std::string TextOf(const PropertyValue& value) {
-  const auto* t = std::get_if<std::string>(&value);
-  return t ? *t : std::string();
 }
 
 class Document2D final : public IDocument2D {

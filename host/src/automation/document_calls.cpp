@@ -13,6 +13,7 @@
 #include "hostapi/records.h"
 #include "hostapi/selection.h"
 #include "platform/codepage.h"
+#include "automation/property_values.h"
 
 namespace host {
 namespace {
@@ -20,23 +21,6 @@ namespace {
 using dt::automation::IParamStruct;
 using dt::automation::PropertyValue;
 namespace param = dt::automation::param;
-
-double RealOf(const PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
-
-int IntOf(const PropertyValue& value) {
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* d = std::get_if<double>(&value)) return std::isfinite(*d) ? static_cast<int>(*d) : 0;
-  return 0;
-}
-
-std::string TextOf(const PropertyValue& value) {
-  const auto* t = std::get_if<std::string>(&value);
-  return t ? *t : std::string();
-}
 
 
 bool Meets(dt::reference object, int kind, double left, double bottom, double right, double top) {
