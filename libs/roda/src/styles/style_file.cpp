@@ -1,6 +1,7 @@
 #include "styles/style_file.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "base/archive.h"
 #include "platform/file_attributes.h"
@@ -128,6 +129,8 @@ StyleFileSave SaveStyleFile(const std::string& path, const StyleMap<T>& styles) 
   if (const auto attributes = platform::FileAttributes(path); attributes && (*attributes & platform::kAttrReadOnly)) {
     return StyleFileSave::kReadOnly;
   }
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   const std::vector<std::uint8_t> data = WriteStyles(styles);
   return platform::WriteFileAtomic(path, data) ? StyleFileSave::kSaved : StyleFileSave::kFailed;
 }
