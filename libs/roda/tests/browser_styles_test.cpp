@@ -133,3 +133,21 @@ TEST_F(BrowserStylesTest, RenameRefusesATakenNameAndMovesTheStyle) {
 
 }  // namespace
 }  // namespace roda
+
+namespace roda {
+namespace {
+
+TEST(InstalledStylesTest, TheInstalledFilesHoldTheDefaultOfEachKind) {
+  CBrowser browser(testing::InstalledRoot() + "/libs/Roda/");
+  ASSERT_EQ(LoadStyleFile(browser.wallStyles.styleFile, browser.wallStyles.fileStyles), StyleFileLoad::kLoaded);
+  ASSERT_EQ(LoadStyleFile(browser.columnStyles.styleFile, browser.columnStyles.fileStyles), StyleFileLoad::kLoaded);
+  ASSERT_EQ(LoadStyleFile(browser.stairStyles.styleFile, browser.stairStyles.fileStyles), StyleFileLoad::kLoaded);
+  EXPECT_EQ(browser.wallStyles.fileStyles.Names(), std::vector<std::string>{"Default"});
+  EXPECT_EQ(browser.wallStyles.fileStyles.Find("Default")->layers,
+            (std::vector<CWallLayer>{CWallLayer{1, 10.0, 2.0, 45.0}}));
+  EXPECT_EQ(*browser.columnStyles.fileStyles.Find("Default"), CPoleStyle{});
+  EXPECT_EQ(*browser.stairStyles.fileStyles.Find("Default"), CLadderStyle{});
+}
+
+}  // namespace
+}  // namespace roda
