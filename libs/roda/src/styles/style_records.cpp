@@ -5,16 +5,6 @@
 #include "base/archive.h"
 
 namespace roda {
-namespace {
-
-constexpr int kMinSteps = 2;
-constexpr int kMaxSteps = 500;
-constexpr double kMinRiser = 50.0;
-constexpr double kMinTread = 100.0;
-constexpr double kRuleMargin = 100.0;
-
-}  // namespace
-
 double CWallStyle::Thickness() const {
   double total = 0.0;
   for (const CWallLayer& layer : layers) total += layer.thickness;
@@ -58,8 +48,7 @@ int CLadderStyle::StepCount(double riseOf, double runOf, int target) const {
   bool admitted = false;
   for (int n = kMinSteps; n <= kMaxSteps; ++n) {
     const double q = (2.0 * riseOf + runOf) / n, r = riseOf / n, s = runOf / n;
-    const bool ok = ruleMin <= q && q <= ruleMax && kMinRiser <= r && r <= (ruleMax - kRuleMargin) / 2.0 &&
-                    kMinTread <= s && s <= ruleMax - kRuleMargin;
+    const bool ok = ruleMin <= q && q <= ruleMax && IsRiserValid(r) && IsTreadValid(s);
     if (!ok) {
       if (admitted) break;
       continue;

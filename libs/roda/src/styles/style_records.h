@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "geometry/plan_point.h"
@@ -56,6 +58,14 @@ struct CPoleStyle {
 };
 
 inline constexpr int kStairSideView = 3;
+// The bounds of the stair rule, mm: steps, the least riser and tread, and the margin of the pace's
+// upper bound that bounds the riser and the tread from above.
+inline constexpr int kMinSteps = 2, kMaxSteps = 500;
+inline constexpr double kMinRiser = 50.0, kMinTread = 100.0, kRuleMargin = 100.0;
+
+// The stair dialog's locks of the step rule, for the library's life: "Hom" rise height, "Lom" rise
+// length, "N" step count, "S" tread, "H" riser; a key read for the first time is added unlocked.
+std::map<std::string, std::int32_t>& StairLocks();
 
 // A stair style; kept in its file as the 96 raw bytes of this record.
 struct CLadderStyle {
@@ -76,6 +86,20 @@ struct CLadderStyle {
 
   // Steps 2..500 that best meet the stair rule for target 0 (lower bound), 1 (middle), 2 (upper); 0 when none.
   int StepCount(double riseOf, double runOf, int target) const;
+  // The step rule: each change of one of the five coupled quantities adjusts the others within the
+  // rule and the locks, or is refused (with a message when `show` is set) leaving the style as it was.
+  bool SetRiser(double h, bool show);
+  bool SetTread(double s, bool show);
+  bool SetRiseHeight(double hr, bool show);
+  bool SetRiseLength(double lr, bool show);
+  bool SetStepCount(int n, bool show);
+  bool AdjustToPace(double& h, double& s, bool adjustTread, bool show) const;
+  bool SearchStepCount(int& n, double& h, double& s, bool recomputeTread, bool show) const;
+  bool IsTreadValid(double s) const { return kMinTread <= s && s <= ruleMax - kRuleMargin; }
+  bool IsRiserValid(double h) const { return kMinRiser <= h && h <= (ruleMax - kRuleMargin) / 2.0; }
+  static bool IsStepCountValid(int n) { return kMinSteps <= n && n <= kMaxSteps; }
+  bool IsPaceValid(double h, double s) const { return ruleMin <= 2.0 * h + s && 2.0 * h + s <= ruleMax; }
+
   // The outline point anchor 1..4 names, in the stair's local frame; (0, 0) for any other anchor.
   PlanPoint AnchorPoint(int anchor, int view, bool mirrored) const;
 };
