@@ -36,6 +36,8 @@ class ArchiveReader {
   bool Bytes(void* data, std::size_t size);
   bool Ok() const { return ok_; }
   std::size_t Offset() const { return offset_; }
+  // Bytes not read yet; 0 once a read failed.
+  std::size_t Left() const { return ok_ ? data_.size() - offset_ : 0; }
 
  private:
   bool Take(void* into, std::size_t size);

@@ -23,6 +23,8 @@ inline constexpr int kStrContinuous = 154, kStrRedefine = 51;
 inline constexpr int kStrMarkerStart = 53, kStrMarkerEnd = 54, kStrMarkerBoth = 55, kStrNoMarkers = 127;
 inline constexpr int kStrMarkerDiameter = 56, kStrFontSize = 57;
 inline constexpr int kStrWriteDenied = 126;
+inline constexpr int kStrEmptyStyleName = 37, kStrStyleExists = 38, kStrLastStyle = 39, kStrStyleMissing = 40;
+inline constexpr int kStrWallKind = 41, kStrColumnKind = 42, kStrStairKind = 43;
 inline constexpr int kStrDisplayName = 1251;
 
 // Host results cleared after every entry.

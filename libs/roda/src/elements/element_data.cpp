@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/vore_app.h"
+#include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
 

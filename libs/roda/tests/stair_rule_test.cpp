@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "roda_test_support.h"
+#include "styles/style_records.h"
+
+namespace roda {
+namespace {
+
+class StairRuleTest : public testing::RodaTest {
+ protected:
+  void SetUp() override {
+    RodaTest::SetUp();
+    BindToSheet();
+    for (const char* key : {"Hom", "Lom", "N", "S", "H"}) StairLocks()[key] = 0;
+  }
+  void TearDown() override {
+    StairLocks().clear();
+    RodaTest::TearDown();
+  }
+  static void Lock(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) StairLocks()[key] = 1;
+  }
+};
+
+TEST_F(StairRuleTest, ARiserAboveTheWindowFindsTheNearestFlight) {
+  CLadderStyle s;
+  ASSERT_TRUE(s.SetRiser(160, true));
+  EXPECT_EQ(s.stepCount, 7);
+  EXPECT_DOUBLE_EQ(s.rise, 1120);
+  EXPECT_DOUBLE_EQ(s.run, 2310);
+  EXPECT_EQ(Messages("Значение"), 0);
+}
+
+TEST_F(StairRuleTest, OutOfRangeValuesAreReportedWithTheirBoundsAndChangeNothing) {
+  struct Case {
+    const char* what;
+    std::function<bool(CLadderStyle&)> change;
+    const char* message;
+  } cases[] = {
+      {"one step", [](CLadderStyle& s) { return s.SetStepCount(1, true); },
+       "Значение числа ступеней должно лежать в диапазоне 2 ... 500"},
+      {"501 steps", [](CLadderStyle& s) { return s.SetStepCount(501, true); },
+       "Значение числа ступеней должно лежать в диапазоне 2 ... 500"},
+      {"tread 99", [](CLadderStyle& s) { return s.SetTread(99, true); },
+       "Значение ширины проступи должно лежать в диапазоне 100 ... 550"},
+      {"riser 300", [](CLadderStyle& s) { return s.SetRiser(300, true); },
+       "Значение высоты подступенка должно лежать в диапазоне 50 ... 275"},
+  };
+  for (const Case& c : cases) {
+    CLadderStyle s;
+    const int before = Messages(c.message);
+    EXPECT_FALSE(c.change(s)) << c.what;
+    EXPECT_EQ(s, CLadderStyle{}) << c.what;
+    EXPECT_EQ(Messages(c.message), before + 1) << c.what;
+  }
+}
+
+TEST_F(StairRuleTest, LockedQuantitiesRefuseTheChange) {
+  Lock({"Hom", "N"});
+  CLadderStyle s;
+  EXPECT_FALSE(s.SetRiser(160, true));
+  EXPECT_EQ(Messages("Изменение высоты подъема запрещено. Действие отменено."), 1);
+  EXPECT_EQ(s, CLadderStyle{});
+  // Silent calls (the searches') show nothing.
+  EXPECT_FALSE(s.SetRiser(160, false));
+  EXPECT_EQ(Messages("Изменение"), 1);
+}
+
+TEST_F(StairRuleTest, AdjustToPaceWalksByOneMillimetreWithinTheWalkedValuesRule) {
+  const CLadderStyle s;  // window 600 ... 650, treads 100 ... 550, risers 50 ... 275
+  struct Case {
+    double h, t;
+    bool tread, ok;
+    double walked;
+  } cases[] = {
+      {275, 540, true, true, 100},   // pace 1090: the tread walks down to 650 - 550
+      {275, 540, false, true, 55},   // the riser walks down to (650 - 540) / 2
+      {60, 550, true, true, 530},
+      {100, 300, false, true, 150},  // pace 500 is below: the riser walks up
+      {276, 150, true, false, 150},  // the window lies at a tread of 98, below the rule
+  };
+  for (const Case& c : cases) {
+    double h = c.h, t = c.t;
+    EXPECT_EQ(s.AdjustToPace(h, t, c.tread, true), c.ok) << c.h << " " << c.t;
+    EXPECT_DOUBLE_EQ(c.tread ? t : h, c.walked) << c.h << " " << c.t;
+    EXPECT_DOUBLE_EQ(c.tread ? h : t, c.tread ? c.h : c.t) << c.h << " " << c.t;
+  }
+  EXPECT_EQ(Messages("Значение (2*H + S) расчетного должно лежать в диапазоне 600 ... 650"), 1);
+}
+
+TEST_F(StairRuleTest, SearchesKeepTheFlightWithinTheRule) {
+  const auto fits = [](const CLadderStyle& s) {
+    const double h = s.rise / s.stepCount, t = s.run / s.stepCount;
+    return s.IsRiserValid(h) && s.IsTreadValid(t) && s.IsPaceValid(h, t) && CLadderStyle::IsStepCountValid(s.stepCount);
+  };
+  CLadderStyle height;
+  ASSERT_TRUE(height.SetRiseHeight(3000, true));
+  EXPECT_TRUE(fits(height));
+  CLadderStyle length;
+  ASSERT_TRUE(length.SetRiseLength(4000, true));
+  EXPECT_TRUE(fits(length));
+  Lock({"N"});
+  CLadderStyle steps;
+  ASSERT_TRUE(steps.SetStepCount(10, true));
+  EXPECT_EQ(steps.stepCount, 10);
+  EXPECT_TRUE(fits(steps));
+}
+
+}  // namespace
+}  // namespace roda
