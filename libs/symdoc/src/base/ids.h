@@ -18,6 +18,7 @@ inline constexpr int kNoToolBar = -1;
 
 // Strings.
 inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, kStrNotADrawing = 57345;
+inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 
 // The library's title: its name and the signature of every stored symbol.
 inline constexpr const char* kLibraryTitle = "Библиотека Симдок-обозначений";

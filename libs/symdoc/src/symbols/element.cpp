@@ -16,10 +16,9 @@ namespace param = dt::automation::param;
 using dt::automation::PropertyValue;
 
 constexpr int kPropLibraryPath = 1, kPropSignature = 2, kPropTypeCode = 3;
-constexpr int kPhantomKindProperty = 1, kPhantomGroupProperty = 2;
+constexpr int kPhantomKindProperty = 1;
 constexpr int kPhantomWhole = 1, kPhantomDrawnByLibrary = 6;
 constexpr int kRequestMode = 5, kRequestExport = 12, kRequestModule = 13;
-constexpr int kCommandPoint = -1;
 constexpr int kTemporaryGroup = 1;
 
 }  // namespace
@@ -110,6 +109,10 @@ bool CElementData::Item(int i, ItemKind kind, PropertyValue& value) const {
   const auto values = Values();
   const auto item = host ? host->NewParamStruct(param::kVariant) : nullptr;
   if (!values || !item || i < 0 || i >= values->Count() || !values->Read(i, *item)) return false;
+  // The item's kind is the value property set last.
+  const PropertyValue held = item->Property(0);
+  const auto* k = std::get_if<std::int32_t>(&held);
+  if (!k || *k != static_cast<int>(kind)) return false;
   value = item->Property(static_cast<int>(kind));
   return true;
 }

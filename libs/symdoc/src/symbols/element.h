@@ -11,6 +11,9 @@ using dt::automation::IParamStruct;
 
 // How a symbol is being made.
 inline constexpr int kInputCursor = 1, kInputStrain = 2, kInputReEdit = 3, kInputHotPoints = 4, kInputReplaceView = 5;
+// The host's command of a given point; the phantom's property holding the group it shows.
+inline constexpr int kCommandPoint = -1;
+inline constexpr int kPhantomGroupProperty = 2;
 // The object of ReadParams that lays out the default value array.
 inline constexpr std::int32_t kDefaults = -1;
 // Radians from the host's degrees and back.
