@@ -1,5 +1,7 @@
 #include "app/entry.h"
 
+#include "app/hp_processor.h"
+#include "app/rebuild.h"
 #include "app/symdoc_app.h"
 #include "base/host_ops.h"
 #include "base/ids.h"
@@ -66,11 +68,39 @@ int RunLibraryEntry(int command) {
       case kCmdUniMarker:
       case kCmdSection:
       case kCmdObjectMarker: app.RunSymbolCommand(command); break;
+      case kCmdRebuild: RebuildAll(kRebuildEverything); break;
       default: break;
     }
   }
   ResetHostResult();
   return 1;
+}
+
+void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
+  if (!BindSymdocHost()) return;
+  GetSymdocApp().viewScale = GetViewScale();
+  if (HasDocument() && kind == dt::kLibObjectHotPoints && out) {
+    switch (command) {
+      case kCmdNoteLineMsk:
+      case kCmdExternalElement:
+      case kCmdSectionEe:
+      case kCmdMarkerEe:
+      case kCmdChangeMarker:
+      case kCmdCutLine:
+      case kCmdFragment:
+      case kCmdDimensionChain:
+      case kCmdCombLine:
+      case kCmdChainLine:
+      case kCmdIncline:
+      case kCmdUniMarker:
+      case kCmdSection:
+      case kCmdObjectMarker:
+        if (dt::ILibHPObject* processor = CreateHPProcessor(command)) *out = processor;
+        break;
+      default: break;
+    }
+  }
+  ResetHostResult();
 }
 
 int ToolBarId(int bar, int flag) { return bar == 0 || flag != 0 ? kNoToolBar : kToolBarId; }

@@ -19,6 +19,10 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { symdoc::RunLibraryEntry(static_cast<int>(command)); });
 }
 
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] { symdoc::RunLibObjInterfaceEntry(kind, type, out); });
+}
+
 DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR(int command, double* x, double* y, IParamStruct* info, IParamStruct* phantom,
                                          int dynamic) {
   return dt::Guarded("CALLBACKPROCCURSOR", 0, [&] { return symdoc::CursorCallback(command, x, y, info, phantom, dynamic); });

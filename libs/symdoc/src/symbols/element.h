@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,16 @@ inline constexpr double kObjectNumberKey = 120176724577.0;
 
 // The kinds of the value array's items, by the variant property that holds them.
 enum class ItemKind : int { kText = 2, kShort = 3, kInteger = 4, kLong = 5, kDouble = 7 };
+
+// A hot point as a symbol gives it: (x, y) in its own frame, and at bytes 20 and 24 a cursor of the
+// library's module for that point.
+struct HotPointRecord {
+  double x = 0, y = 0;
+  std::int32_t reserved = 0;
+  std::int32_t cursor = 0;
+  const void* module = nullptr;
+};
+static_assert(offsetof(HotPointRecord, cursor) == 20 && offsetof(HotPointRecord, module) == 24);
 
 // The parameter record of a symbol; each symbol's record derives from it and appends its values.
 class CElementData {
