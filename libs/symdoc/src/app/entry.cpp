@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include "app/global_settings.h"
 #include "app/hp_processor.h"
 #include "app/rebuild.h"
 #include "app/symdoc_app.h"
@@ -12,6 +13,10 @@
 
 namespace symdoc {
 namespace {
+
+constexpr const char* kLibraryFolder = "Symdoc";
+constexpr int kLibraryFolderKind = 1;
+constexpr const char* kSettingsFile = "sys/Symdoc.ini";
 
 class SymdocModule final : public appbase::CLibModule {
  public:
@@ -41,6 +46,12 @@ bool BindSymdocHost() {
   if (bound) return true;
   app.moduleFolder = appbase::GetLibDir();
   app.libraryPath = app.moduleFolder + kModuleFile;
+  std::string folder = appbase::GetDraftonObject()->FullPathInFolder(kLibraryFolder, kLibraryFolderKind);
+  if (!folder.empty()) {
+    if (folder.back() != '/') folder += '/';
+    app.settingsPath = folder + kSettingsFile;
+  }
+  LoadGlobalSettings(app);
   if (HasDocument()) return true;
   appbase::ShowWarning(TableText(kStrNoDocument));
   return false;
@@ -73,6 +84,8 @@ int RunLibraryEntry(int command) {
     }
   }
   ResetHostResult();
+  // No unload hook reaches the host while it still runs: the settings are written after every entry.
+  SaveGlobalSettings(app);
   return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "hostapi/types.h"
+#include "symbols/cut_line.h"
 
 namespace symdoc {
 
@@ -14,7 +15,10 @@ CSymdocApp& GetSymdocApp() {
   return app;
 }
 
-void CSymdocApp::Reset() { *this = CSymdocApp(); }
+void CSymdocApp::Reset() {
+  *this = CSymdocApp();
+  GetCutLineDefaults() = CutLineDefaults();
+}
 
 bool CSymdocApp::RunSymbolCommand(int command) {
   auto& doc = appbase::GetDocument2D();

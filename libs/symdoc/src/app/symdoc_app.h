@@ -30,6 +30,8 @@ class CSymdocApp {
   std::int32_t scaleSeries = 1;
   std::uint8_t breakLineDefault = 0;
   std::string libraryPath;
+  // "sys/Symdoc.ini" in the run's copy of the library folder, never the installation.
+  std::string settingsPath;
   int currentCommand = -1;
 };
 
