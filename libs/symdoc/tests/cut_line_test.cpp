@@ -6,8 +6,10 @@
 
 #include "base/ids.h"
 #include "binding/host_binding.h"
+#include "host/hot_point_editing.h"
 #include "host/testing/library_run.h"
 #include "symdoc_test_support.h"
+#include "platform/paths.h"
 #include "ui/driver.h"
 
 namespace symdoc {
@@ -187,6 +189,34 @@ TEST_F(CutLineTest, ThreeClicksPlaceTheLineAndCutWhatCrossesTheRemovalArea) {
   EXPECT_NEAR(left[0].second, -20, 1e-9);
   EXPECT_NEAR(left[1].first, 0, 1e-9);
   EXPECT_NEAR(left[1].second, 50, 1e-9);
+}
+
+TEST_F(CutLineTest, TheHostDragsTheEndOfAPlacedLine) {
+  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw");
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"request": "cursor", "value": {"pick": [10, 10]}},
+      {"request": "cursor", "value": {"pick": [50, 10]}},
+      {"request": "cursor", "value": {"pick": [30, 0]}}])"));
+  library->Run(kCmdCutLine);
+  const dt::reference placed = LastMacro();
+  ASSERT_NE(placed, 0);
+  const auto points = host::HotPointsOf(placed);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_DOUBLE_EQ(points[1].x, 40);
+  ASSERT_TRUE(host::DragHotPoint(placed, 1, 90, 10));
+  EXPECT_FALSE(host::testing::TakeLibraryError());
+  CCutLine back;
+  ASSERT_TRUE(back.SetObject(static_cast<std::int32_t>(LastMacro())));
+  EXPECT_DOUBLE_EQ(back.Line().length, 80);
+  EXPECT_DOUBLE_EQ(back.Line().x, 10);
+  // The start dragged along the line: it moves, the end stays.
+  ASSERT_TRUE(host::DragHotPoint(LastMacro(), 0, 30, 10));
+  CCutLine moved;
+  ASSERT_TRUE(moved.SetObject(static_cast<std::int32_t>(LastMacro())));
+  EXPECT_DOUBLE_EQ(moved.Line().x, 30);
+  EXPECT_DOUBLE_EQ(moved.Line().length, 60);
+  EXPECT_EQ(All<host::MacroData>().size(), 1u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_module.h"
+#include "hostapi/macro_edit.h"
 
 namespace symdoc {
 namespace {
@@ -168,7 +169,14 @@ dt::reference CElement::BuildGroup(bool deleteOld, bool place, int mode) {
 void CElement::Store(bool save, bool placeArg, bool storeGroup) {
   auto& doc = appbase::GetDocument2D();
   if (save) data->SaveParams(data->obj, placeArg);
-  if (storeGroup && doc) doc->FixGroup(group);
+  if (!storeGroup || !doc) return;
+  doc->FixGroup(group);
+  // Stored while the host edits a macro, the new object replaced it in the old one's frame: it goes
+  // back to its own placement.
+  if (placeArg && dt::EditMacroMode() != 0) {
+    data->obj = static_cast<std::int32_t>(dt::MacroUnderEdit());
+    doc->SetMacroPlacement(data->obj, data->x, data->y, data->angle * kDegreesPerRadian, 0);
+  }
 }
 
 void CElement::Redraw(bool place) {
