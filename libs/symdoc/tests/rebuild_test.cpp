@@ -70,9 +70,9 @@ TEST_F(RebuildTest, LinesFollowTheScaleButLockedLayersAndForeignBlocksStay) {
   const auto before = host::inspect::ActiveDocument()->objects;
 
   GetSymdocApp().viewScale = 2;
-  RebuildAll(0);
+  EXPECT_EQ(RebuildAll(0), 0);
   EXPECT_EQ(host::inspect::ActiveDocument()->objects, before);
-  RebuildAll(kRebuildEverything);
+  EXPECT_EQ(RebuildAll(kRebuildEverything), 1);
   EXPECT_DOUBLE_EQ(ZigzagHeight(0), 2);    // 4 mm at 1:2
   EXPECT_DOUBLE_EQ(ZigzagHeight(100), 4);  // on the locked layer: as it was
   EXPECT_TRUE(doc->Exists(foreign));

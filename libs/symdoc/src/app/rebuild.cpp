@@ -49,12 +49,12 @@ bool IsOnEditableLayer(std::int32_t object) {
   return !state || (*state != kLayerHidden && *state != kLayerLocked);
 }
 
-void RebuildAll(int mask) {
+int RebuildAll(int mask) {
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
-  if (mask == 0 || !host || !doc) return;
+  if (mask == 0 || !host || !doc) return 0;
   const auto it = host->NewIterator();
-  if (!it || !it->Prepare(dt::automation::kMacroObjectType, 0)) return;
+  if (!it || !it->Prepare(dt::automation::kMacroObjectType, 0)) return 0;
   std::vector<std::unique_ptr<CElement>> kept;
   for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) {
     const auto object = static_cast<std::int32_t>(o);
@@ -67,6 +67,7 @@ void RebuildAll(int mask) {
   it->Delete();
   // Redrawn after the walk: each redraw replaces its object.
   for (auto& symbol : kept) RedrawStored(*symbol);
+  return static_cast<int>(kept.size());
 }
 
 }  // namespace symdoc

@@ -12,8 +12,8 @@ inline constexpr int kRebuildEverything = 255;
 inline constexpr int kCutLineBlockSize = 64;
 
 // Redraws every stored symbol of the kinds in the mask from its own parameters; objects on locked or
-// hidden layers, and blocks that are no such symbol, stay as they are.
-void RebuildAll(int mask);
+// hidden layers, and blocks that are no such symbol, stay as they are. Answers how many it redrew.
+int RebuildAll(int mask);
 // Whether the object lies on a layer that may be changed (not hidden or locked).
 bool IsOnEditableLayer(std::int32_t object);
 
