@@ -7,6 +7,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "host/hot_point_editing.h"
+#include "host/macro_editing.h"
 #include "host/testing/library_run.h"
 #include "symdoc_test_support.h"
 #include "platform/paths.h"
@@ -191,6 +192,21 @@ TEST_F(CutLineTest, ThreeClicksPlaceTheLineAndCutWhatCrossesTheRemovalArea) {
   EXPECT_NEAR(left[1].second, 50, 1e-9);
 }
 
+TEST_F(CutLineTest, TheCommandOnALineUnderEditRedrawsItInPlace) {
+  CCutLine line;
+  line.Line().x = 100, line.Line().y = 50, line.Line().length = 40;
+  const dt::reference macro = StoreLine(line);
+  const auto before = All<host::SegmentData>();
+  ASSERT_EQ(before.size(), 5u);
+  host::EditMacro(macro, [] { EXPECT_TRUE(GetSymdocApp().RunSymbolCommand(kCmdCutLine)); });
+  EXPECT_EQ(All<host::MacroData>().size(), 1u);
+  EXPECT_EQ(All<host::SegmentData>(), before);
+  CCutLine back;
+  ASSERT_TRUE(back.SetObject(static_cast<std::int32_t>(LastMacro())));
+  EXPECT_DOUBLE_EQ(back.Line().x, 100);
+  EXPECT_DOUBLE_EQ(back.Line().length, 40);
+}
+
 TEST_F(CutLineTest, TheHostDragsTheEndOfAPlacedLine) {
   platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
   const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw");
@@ -217,6 +233,7 @@ TEST_F(CutLineTest, TheHostDragsTheEndOfAPlacedLine) {
   EXPECT_DOUBLE_EQ(moved.Line().x, 30);
   EXPECT_DOUBLE_EQ(moved.Line().length, 60);
   EXPECT_EQ(All<host::MacroData>().size(), 1u);
+  EXPECT_EQ(All<host::SegmentData>().size(), 5u);  // drawn anew, not emptied
 }
 
 }  // namespace

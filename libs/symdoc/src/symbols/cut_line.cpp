@@ -139,7 +139,7 @@ ZigzagLayout LayOutZigzags(double length, double width, double height, double pi
   return z;
 }
 
-CCutLine::CCutLine() : CElement(std::make_unique<CCutLineData>()) { skipDraw = 1; }
+CCutLine::CCutLine() : CElement(std::make_unique<CCutLineData>()) {}
 
 void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea) {
   auto& doc = appbase::GetDocument2D();
