@@ -7,6 +7,7 @@
 
 #include "app/symdoc_app.h"
 #include "base/ids.h"
+#include "base/shared_functions.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
 
@@ -63,7 +64,7 @@ void CCutLineData::SetSecondPoint(double out[2], double* px, double* py, int) {
     if (along <= 0) angle = Normalised(angle + std::numbers::pi);
     length = std::fabs(along);
   } else {
-    angle = Normalised(std::atan2(vy, vx));
+    angle = Normalised(AngleOf({vx, vy}));
     length = std::hypot(vx, vy);
   }
 }
@@ -266,14 +267,14 @@ int CCutLine::SetHotPoint(const void* point, int index) {
     if (d.normal) {
       if (wx < 0) d.angle = Normalised(d.angle + std::numbers::pi);
     } else {
-      d.angle = Normalised(d.angle + std::atan2(wy, wx));
+      d.angle = Normalised(d.angle + AngleOf({wx, wy}));
     }
     d.length = std::hypot(wx, wy);
   } else if (d.normal) {
     if (px < 0) d.angle = Normalised(d.angle + std::numbers::pi);
     d.length = std::fabs(px);
   } else {
-    d.angle = Normalised(d.angle + std::atan2(py, px));
+    d.angle = Normalised(d.angle + AngleOf({px, py}));
     d.length = std::hypot(px, py);
   }
   BuildGroup(true, false, 0);
