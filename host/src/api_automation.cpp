@@ -14,6 +14,7 @@
 #include "automation/crossings.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
+#include "hostapi/clear_region.h"
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
@@ -310,6 +311,29 @@ class Document2D final : public IDocument2D {
     group_ = 0;
     dt::EndGroup();
     return group;
+  }
+  reference DrawArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style) override {
+    return Doc() ? dt::ArcBy3Points(x1, y1, x2, y2, x3, y3, style) : 0;
+  }
+  bool RotateObject(reference object, double xc, double yc, double angle) override {
+    return Doc() && object != 0 && dt::RotateObj(object, xc, yc, angle);
+  }
+  bool ClearRegion(reference group, reference contour, int flag) override {
+    host::Document* doc = Doc();
+    if (!doc) return false;
+    if (group != 0) return dt::ClearRegion(group, contour, flag);
+    // The document's objects: gathered into a temporary group that goes again afterwards.
+    std::vector<reference> tops;
+    for (const auto& o : doc->objects) {
+      if (!o.owner) tops.push_back(o.ref.value());
+    }
+    const reference all = dt::NewGroup(1);
+    if (all == 0) return false;
+    dt::EndGroup();
+    for (const reference t : tops) dt::AddObjGroup(all, t);
+    const bool cleared = dt::ClearRegion(all, contour, flag);
+    dt::ClearGroup(all);
+    return cleared;
   }
   bool AddToGroup(reference group, reference object) override { return Doc() && dt::AddObjGroup(group, object); }
   bool MoveObject(reference object, double dx, double dy) override {

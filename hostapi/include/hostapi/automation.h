@@ -194,6 +194,13 @@ class DT_API IDocument2D {
   virtual reference PasteBuffer() = 0;
   // Dispatch id 177: the document's own specification.
   virtual std::shared_ptr<ISpecification> Specification() = 0;
+  // Dispatch id 7: an arc through three points, from the first through the second to the third.
+  virtual reference DrawArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style) = 0;
+  // Dispatch id 36: turns an object (a group: its objects) by angle degrees counter-clockwise about (xc, yc).
+  virtual bool RotateObject(reference object, double xc, double yc, double angle) = 0;
+  // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
+  // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
+  virtual bool ClearRegion(reference group, reference contour, int flag) = 0;
 };
 
 // Value kinds of a specification column set from a user-parameter structure (the specification's 4):

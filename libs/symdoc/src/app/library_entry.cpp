@@ -1,0 +1,39 @@
+// The library's exports: the entry protocol and the input callbacks the host finds by name.
+#include "app/entry.h"
+#include "base/ids.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+
+using dt::automation::IParamStruct;
+
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() {
+  symdoc::RegisterLibModule();
+  return symdoc::kLibraryTitle;
+}
+
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return symdoc::kMenuId; }
+
+DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return symdoc::ToolBarId(bar, flag); }
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] { symdoc::RunLibraryEntry(static_cast<int>(command)); });
+}
+
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] { symdoc::RunLibObjInterfaceEntry(kind, type, out); });
+}
+
+DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR(int command, double* x, double* y, IParamStruct* info, IParamStruct* phantom,
+                                         int dynamic) {
+  return dt::Guarded("CALLBACKPROCCURSOR", 0, [&] { return symdoc::CursorCallback(command, x, y, info, phantom, dynamic); });
+}
+
+DT_LIBRARY_EXPORT int CALLBACKPROCSTRAIN(int command, double* x, double* y, IParamStruct* info, IParamStruct* phantom,
+                                         int dynamic) {
+  return dt::Guarded("CALLBACKPROCSTRAIN", 0, [&] { return symdoc::StrainCallback(command, x, y, info, phantom, dynamic); });
+}
+
+DT_LIBRARY_EXPORT int OnOpenProject(int) {
+  dt::Guarded("OnOpenProject", [] { symdoc::BindSymdocHost(); });
+  return 1;
+}

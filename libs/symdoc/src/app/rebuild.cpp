@@ -1,0 +1,73 @@
+#include "app/rebuild.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/symdoc_app.h"
+#include "base/ids.h"
+#include "binding/host_binding.h"
+#include "symbols/cut_line.h"
+
+namespace symdoc {
+namespace {
+
+namespace param = dt::automation::param;
+constexpr int kLayerStateProperty = 1;
+constexpr std::int32_t kLayerHidden = 1, kLayerLocked = 2;
+
+// The symbol a block of that size is; none for a size no built kind has.
+std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
+  if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
+  return nullptr;
+}
+
+// Replaces the stored object by the symbol drawn anew.
+void RedrawStored(CElement& symbol) {
+  auto& doc = appbase::GetDocument2D();
+  doc->DeleteObject(symbol.data->obj);
+  symbol.skipDraw = 0;
+  symbol.BuildGroup(true, false, 0);
+  doc->SetMacroPlacement(symbol.data->obj, 0, 0, 0, 1);
+  symbol.Store(true, true, true);
+  symbol.ClearGroup();
+  symbol.AfterInput();
+}
+
+}  // namespace
+
+bool IsOnEditableLayer(std::int32_t object) {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (!host || !doc) return false;
+  const dt::reference layer = doc->LayerOfNumber(doc->LayerNumber(object));
+  const auto s = layer != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
+  if (!s) return true;  // the default layer without a record of its own
+  s->Init();
+  if (!doc->ReadParams(layer, *s, -1)) return true;
+  const auto v = s->Property(kLayerStateProperty);
+  const auto* state = std::get_if<std::int32_t>(&v);
+  return !state || (*state != kLayerHidden && *state != kLayerLocked);
+}
+
+int RebuildAll(int mask) {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (mask == 0 || !host || !doc) return 0;
+  const auto it = host->NewIterator();
+  if (!it || !it->Prepare(dt::automation::kMacroObjectType, 0)) return 0;
+  std::vector<std::unique_ptr<CElement>> kept;
+  for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) {
+    const auto object = static_cast<std::int32_t>(o);
+    if (!IsOnEditableLayer(object)) continue;
+    std::unique_ptr<CElement> symbol = SymbolOfSize(doc->UserParamsSize(o), mask);
+    if (!symbol) continue;
+    symbol->Data().inputType = kInputReplaceView;
+    if (symbol->SetObject(object)) kept.push_back(std::move(symbol));
+  }
+  it->Delete();
+  // Redrawn after the walk: each redraw replaces its object.
+  for (auto& symbol : kept) RedrawStored(*symbol);
+  return static_cast<int>(kept.size());
+}
+
+}  // namespace symdoc

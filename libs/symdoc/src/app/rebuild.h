@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace symdoc {
+
+// Mask bits of the symbol kinds the rebuild redraws.
+inline constexpr int kRebuildCutLines = 0x10;
+inline constexpr int kRebuildEverything = 255;
+
+// The byte size of a stored break line's block.
+inline constexpr int kCutLineBlockSize = 64;
+
+// Redraws every stored symbol of the kinds in the mask from its own parameters; objects on locked or
+// hidden layers, and blocks that are no such symbol, stay as they are. Answers how many it redrew.
+int RebuildAll(int mask);
+// Whether the object lies on a layer that may be changed (not hidden or locked).
+bool IsOnEditableLayer(std::int32_t object);
+
+}  // namespace symdoc

@@ -1,0 +1,50 @@
+#include "app/symdoc_app.h"
+
+#include "base/host_ops.h"
+#include "base/ids.h"
+#include "base/strings.h"
+#include "binding/host_binding.h"
+#include "binding/lib_messages.h"
+#include "hostapi/types.h"
+#include "symbols/cut_line.h"
+
+namespace symdoc {
+
+CSymdocApp& GetSymdocApp() {
+  static CSymdocApp app;
+  return app;
+}
+
+void CSymdocApp::Reset() {
+  *this = CSymdocApp();
+  GetCutLineDefaults() = CutLineDefaults();
+}
+
+bool CSymdocApp::RunSymbolCommand(int command) {
+  auto& doc = appbase::GetDocument2D();
+  currentSymbol.reset();
+  currentSymbol = CreateSymbol(command);
+  if (!currentSymbol || !doc) return false;
+  CElementData& d = currentSymbol->Data();
+  const std::int32_t edited = EditedObject();
+  if (edited != 0) {
+    d.inputType = kInputReEdit;
+    currentSymbol->SetObject(edited);
+  } else {
+    d.inputType = command == kCmdMarkerEe || command == kCmdUniMarker ? kInputCursor : kInputStrain;
+  }
+  if (command == kCmdExternalElement || command == kCmdFragment) {
+    const int type = DocumentType();
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
+      appbase::ShowWarning(TableText(kStrNotADrawing));
+      return false;
+    }
+  }
+  if (!RunSymbolDialog(command, *currentSymbol, edited == 0)) return false;
+  currentSymbol->Start(command == kCmdDimensionChain);
+  currentSymbol->AfterInput();
+  ResetHostResult();
+  return true;
+}
+
+}  // namespace symdoc

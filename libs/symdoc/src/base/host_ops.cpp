@@ -1,0 +1,53 @@
+#include "base/host_ops.h"
+
+#include <cstdint>
+#include <variant>
+
+#include "binding/host_binding.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/types.h"
+
+namespace symdoc {
+namespace {
+
+namespace param = dt::automation::param;
+constexpr int kDocumentTypeProperty = 4, kViewScaleProperty = 4;
+
+}  // namespace
+
+int DocumentType() {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const auto s = host && doc ? host->NewParamStruct(param::kDocument) : nullptr;
+  if (!s) return 0;
+  s->Init();
+  if (!doc->ReadParams(doc->Reference(), *s, -1)) return 0;
+  const auto v = s->Property(kDocumentTypeProperty);
+  const auto* i = std::get_if<std::int32_t>(&v);
+  return i ? *i : 0;
+}
+
+double GetViewScale() {
+  if (DocumentType() == dt::kDocFragment) return 1.0;
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (!host || !doc) return 1.0;
+  const dt::reference view = doc->ViewOfNumber(doc->CurrentViewNumber(0));
+  const auto s = view != 0 ? host->NewParamStruct(param::kView) : nullptr;
+  if (!s) return 1.0;
+  s->Init();
+  if (!doc->ReadParams(view, *s, -1)) return 1.0;
+  const auto v = s->Property(kViewScaleProperty);
+  const auto* d = std::get_if<double>(&v);
+  return d && *d > 0 ? *d : 1.0;
+}
+
+std::int32_t EditedObject() {
+  return dt::EditMacroMode() != 0 ? static_cast<std::int32_t>(dt::MacroUnderEdit()) : 0;
+}
+
+void ResetHostResult() {
+  if (auto& host = appbase::GetDraftonObject()) host->ResetResult();
+}
+
+}  // namespace symdoc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace symdoc {
+
+// The type of the active document (1, 2 sheets, 3 a fragment); 0 without one.
+int DocumentType();
+// The scale of the current view of the active document; 1 for a fragment or when it cannot be read.
+double GetViewScale();
+// The library macro the host is editing; 0 when none.
+std::int32_t EditedObject();
+// Clears the host's result code after a command.
+void ResetHostResult();
+
+}  // namespace symdoc
