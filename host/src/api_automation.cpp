@@ -4,6 +4,7 @@
 
 #include "api_model.h"
 #include "automation/application7.h"
+#include "automation/attribute_object.h"
 #include "automation/cursor_process.h"
 #include "automation/document_calls.h"
 #include "automation/library_window.h"
@@ -11,10 +12,12 @@
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
 #include "automation/crossings.h"
+#include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
+#include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/object_extent.h"
@@ -35,6 +38,14 @@ IDraftonRoot::~IDraftonRoot() = default;
 
 namespace {
 
+// Appends a point (a structure 14) to a point array.
+bool AppendCrossingPoint(IValueArray& points, double x, double y) {
+  const auto point = host::NewParamStruct(param::kPoint);
+  point->SetProperty(1, x);
+  point->SetProperty(2, y);
+  return points.Add(-1, *point);
+}
+
 class Mathematic2D final : public IMathematic2D {
  public:
   bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) override {
@@ -47,6 +58,30 @@ class Mathematic2D final : public IMathematic2D {
   double Sin(double angle) override { return std::sin(angle * M_PI / 180.0); }
   double Cos(double angle) override { return std::cos(angle * M_PI / 180.0); }
   double Distance(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
+  bool SegmentCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       IValueArray& points) override {
+    const double dx1 = x2 - x1, dy1 = y2 - y1, dx2 = x4 - x3, dy2 = y4 - y3;
+    const double d = dx1 * dy2 - dy1 * dx2;
+    if (std::fabs(d) < 1e-12) return false;
+    const double t = ((x3 - x1) * dy2 - (y3 - y1) * dx2) / d, u = ((x3 - x1) * dy1 - (y3 - y1) * dx1) / d;
+    constexpr double kEnds = 1e-9;  // a crossing at an end point counts
+    if (t < -kEnds || t > 1 + kEnds || u < -kEnds || u > 1 + kEnds) return false;
+    return AppendCrossingPoint(points, x1 + t * dx1, y1 + t * dy1);
+  }
+  bool LineCircleCrossing(double x, double y, double angle, double cx, double cy, double r,
+                          IValueArray& points) override {
+    if (!(r > 0)) return false;
+    const double ux = std::cos(angle * M_PI / 180.0), uy = std::sin(angle * M_PI / 180.0);
+    // Points x + s·u with |p - c| = r: s² + 2·s·b + k = 0.
+    const double b = (x - cx) * ux + (y - cy) * uy, k = (x - cx) * (x - cx) + (y - cy) * (y - cy) - r * r;
+    const double disc = b * b - k;
+    if (disc < 0) return false;
+    const double root = std::sqrt(disc);
+    AppendCrossingPoint(points, x + (-b - root) * ux, y + (-b - root) * uy);
+    if (root > 1e-12) AppendCrossingPoint(points, x + (-b + root) * ux, y + (-b + root) * uy);
+    return true;
+  }
+
   double LineAngle(double x1, double y1, double x2, double y2) override {
     double angle = std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
     if (angle < 0) angle += 360.0;
@@ -432,9 +467,9 @@ class Document2D final : public IDocument2D {
   bool ReadPlacement(reference macro, double& x, double& y, double& angle) override {
     return MacroInThis(macro) != nullptr && dt::GetMacroPlacement(macro, x, y, angle);
   }
-  bool GroupItem(reference /*owner*/, reference /*item*/) override {
+  bool GroupItem(reference owner, reference item) override {
     RecordCall(64);
-    return true;
+    return Doc() && dt::RemoveObjGroup(owner, item);
   }
   bool Exists(reference object) override {
     if (host::Document* doc = Doc(); doc && object != 0 && doc->FindLayer(host::LayerRef(object))) return true;
@@ -455,6 +490,17 @@ class Document2D final : public IDocument2D {
     return view ? view->number : 0;
   }
   int ObjectType(reference object) override { return Exists(object) ? dt::ObjectType(object) : 0; }
+  bool CopyToBuffer(reference group, int copy) override {
+    const host::ActiveFor active(document_);
+    return active && dt::HandOverGroup(group, copy == 1 ? dt::kTransferCopy : dt::kTransferMove);
+  }
+  reference PasteBuffer() override {
+    const host::ActiveFor active(document_);
+    return active ? dt::TakeOverGroup() : 0;
+  }
+  std::shared_ptr<ISpecification> Specification() override {
+    return Doc() ? host::NewSpecificationOf(document_) : nullptr;
+  }
 
  private:
   struct PendingText {
@@ -537,6 +583,10 @@ class Root final : public IDraftonRoot {
     return kind == kValueItemArray || kind == kPointArray ? host::NewValueArray() : nullptr;
   }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
+  std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() override {
+    return host::NewSpecificationDocument();
+  }
+  std::shared_ptr<IAttributeObject> AttributeObject() override { return host::NewAttributeObject(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }
   void ErrorMessage(const std::string& text) override { dt::Error(text); }
   void InfoMessage(const std::string& text) override { dt::Message(text); }

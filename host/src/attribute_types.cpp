@@ -49,6 +49,13 @@ std::optional<AttributeType> ParseType(const std::vector<std::string>& words) {
       int size = 0;
       if (!platform::ParseInt(words[k].substr(7), size) || size <= 0) return std::nullopt;
       type.recordSize = size;
+    } else if (words[k].rfind("kinds:", 0) == 0) {
+      const std::string kinds = words[k].substr(6);
+      if (kinds.find_first_not_of("ilfdt") != std::string::npos ||
+          static_cast<int>(kinds.size()) > columns) {
+        return std::nullopt;
+      }
+      type.columnKinds = kinds;
     } else {
       type.columnNames.push_back(words[k]);
     }

@@ -10,7 +10,8 @@
 
 // Attribute-type files (.lat): one type a line, "key columns "name" [column names...]", '#' starts a
 // comment. Texts are UTF-8. A word "record:N" after the names makes the type's value one binary row of
-// N bytes (a record column) in place of text cells.
+// N bytes (a record column) in place of text cells. A word "kinds:K..." gives the columns' kinds, one
+// letter a column: i integer, l long, f float, d double, t text (columns past the word's end: texts).
 
 namespace host {
 
@@ -20,7 +21,15 @@ struct AttributeType {
   std::string name;
   std::vector<std::string> columnNames;
   int recordSize = 0;  // bytes of the record column; 0: text cells
+  std::string columnKinds;  // one letter a column; empty: texts
 };
+
+// Column kinds of typed attributes.
+inline constexpr char kColumnInt = 'i';
+inline constexpr char kColumnLong = 'l';
+inline constexpr char kColumnFloat = 'f';
+inline constexpr char kColumnDouble = 'd';
+inline constexpr char kColumnText = 't';
 
 // A type has at most this many columns; a line asking for more is damaged and skipped.
 inline constexpr int kMaxAttributeColumns = 1000;

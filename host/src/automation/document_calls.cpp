@@ -38,23 +38,6 @@ std::string TextOf(const PropertyValue& value) {
   return t ? *t : std::string();
 }
 
-// Makes the document active for one call and puts the one active before back.
-class ActiveFor {
- public:
-  explicit ActiveFor(dt::reference document) : before_(dt::ActiveDocument()) {
-    ok_ = document != 0 && (document == before_ || dt::SetActiveDocument(document));
-  }
-  ~ActiveFor() {
-    if (before_ != 0 && dt::ActiveDocument() != before_) dt::SetActiveDocument(before_);
-  }
-  ActiveFor(const ActiveFor&) = delete;
-  ActiveFor& operator=(const ActiveFor&) = delete;
-  explicit operator bool() const { return ok_; }
-
- private:
-  dt::reference before_;
-  bool ok_ = false;
-};
 
 bool Meets(dt::reference object, int kind, double left, double bottom, double right, double top) {
   double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
@@ -114,12 +97,17 @@ dt::reference CreateDocumentFrom(const IParamStruct& structure) {
   dt::DocumentRecord r;
   dt::ZeroRecord(r);
   const int kind = IntOf(structure.Property(4));
-  if (kind != dt::kDocSheetStandard && kind != dt::kDocFragment) return 0;
+  if (kind != dt::kDocSheetStandard && kind != dt::kDocFragment && kind != dt::kDocSpecification) return 0;
   r.type = static_cast<std::uint8_t>(kind);
   r.hidden = IntOf(structure.Property(5)) == 0 ? 1 : 0;
   platform::PutFixedCp1251(r.fileName, sizeof r.fileName, TextOf(structure.Property(1)));
   platform::PutFixedCp1251(r.comment, sizeof r.comment, TextOf(structure.Property(2)));
   platform::PutFixedCp1251(r.author, sizeof r.author, TextOf(structure.Property(3)));
+  if (kind == dt::kDocSpecification) {
+    // A specification's layout: its style library and number.
+    platform::PutFixedCp1251(r.sheet.styleLibrary, sizeof r.sheet.styleLibrary, TextOf(structure.Property(8)));
+    r.sheet.styleNumber = IntOf(structure.Property(9));
+  }
   if (kind == dt::kDocSheetStandard) {
     platform::PutFixedCp1251(r.sheet.styleLibrary, sizeof r.sheet.styleLibrary, TextOf(structure.Property(8)));
     r.sheet.styleNumber = IntOf(structure.Property(9));

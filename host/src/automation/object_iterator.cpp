@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "api_model.h"
+#include "automation/attribute_object.h"
 
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
@@ -24,15 +25,49 @@ class ObjectIterator final : public dt::automation::IIterator {
       for (const auto& layer : doc->layers) layers_.push_back(layer.ref.value());
       return true;
     }
-    if (objectType == dt::automation::kOpenDocumentType) {
+    if (objectType == dt::automation::kOpenDocumentType || objectType == dt::automation::kOpenSpecificationType) {
       // The open documents in the order they were opened (walked like the layers).
       if (owner != 0) return false;
       walkingLayers_ = true;
-      for (const Document* doc : dt::api::Docs().All()) layers_.push_back(doc->ref.value());
+      const bool specifications = objectType == dt::automation::kOpenSpecificationType;
+      for (const Document* doc : dt::api::Docs().All()) {
+        if (!specifications || doc->type == dt::kDocSpecification) layers_.push_back(doc->ref.value());
+      }
+      return true;
+    }
+    if (objectType == dt::automation::kStoredGroupType && owner == 0) {
+      // The groups kept in the active document, in the order they were made (walked like the layers).
+      const Document* doc = dt::api::Docs().Active();
+      if (!doc) return false;
+      walkingLayers_ = true;
+      for (const auto& [ref, group] : dt::api::Docs().Groups()) {
+        if (!group.temporary && group.document == doc->ref) layers_.push_back(ref.value());
+      }
       return true;
     }
     iterator_ = dt::CreateIterator(objectType, owner);
     return iterator_ != 0;
+  }
+  bool PrepareAttributes(dt::reference owner, std::int32_t key1, std::int32_t key2, std::int32_t key3,
+                         std::int32_t key4, double typeNumber) override {
+    Delete();
+    const std::int32_t keys[4] = {key1, key2, key3, key4};
+    attributes_ = MatchAttributes(owner, keys, typeNumber);
+    walkingAttributes_ = true;
+    return !attributes_.empty();
+  }
+  dt::reference StepAttribute(const std::string& which, dt::reference* owner) override {
+    if (!walkingAttributes_) return 0;
+    if (which == "F") next_ = 0;
+    else if (which != "N") return 0;
+    // Attributes deleted since the walk was prepared are passed over.
+    while (next_ < attributes_.size()) {
+      const AttributeMatch match = attributes_[next_++];
+      if (!AttributeExists(match.attribute)) continue;
+      if (owner) *owner = match.owner;
+      return match.attribute;
+    }
+    return 0;
   }
   dt::reference Step(const std::string& which) override {
     if (walkingLayers_) {
@@ -49,7 +84,9 @@ class ObjectIterator final : public dt::automation::IIterator {
     if (iterator_) dt::DeleteIterator(iterator_);
     iterator_ = 0;
     walkingLayers_ = false;
+    walkingAttributes_ = false;
     layers_.clear();
+    attributes_.clear();
     next_ = 0;
   }
 
@@ -57,6 +94,8 @@ class ObjectIterator final : public dt::automation::IIterator {
   dt::reference iterator_ = 0;
   bool walkingLayers_ = false;
   std::vector<dt::reference> layers_;
+  bool walkingAttributes_ = false;
+  std::vector<AttributeMatch> attributes_;
   std::size_t next_ = 0;
 };
 

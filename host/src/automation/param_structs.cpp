@@ -39,7 +39,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kCopyTransform:
       return {{2, integer}, {3, real}, {4, real}, {5, real}, {6, real}, {7, 1.0}, {8, real}, {9, integer}, {10, integer}};
     // Property 0 is the item's type: the number of the value property set last.
-    case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}};
+    case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
+    case param::kAttrType: return {{1, integer}, {2, integer}, {3, integer}, {5, text}};
     case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
@@ -88,7 +89,8 @@ class ParamStruct final : public IParamStruct {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
   }
   ParamStruct(const ParamStruct& other)
-      : type_(other.type_), properties_(other.properties_), items_(other.items_) {
+      : type_(other.type_), properties_(other.properties_), items_(other.items_), userParams_(other.userParams_),
+        columns_(other.columns_), spare_(other.spare_) {
     if (other.values_) {
       values_ = std::make_shared<ValueArray>();
       for (int i = 0; i < other.values_->Count(); ++i) values_->Add(-1, *other.values_->Item(i));
@@ -100,6 +102,9 @@ class ParamStruct final : public IParamStruct {
   void Init() override {
     properties_ = DefaultsOf(type_);
     items_.clear();
+    userParams_.reset();
+    columns_.reset();
+    spare_.reset();
     if (values_) values_->Clear();
   }
   PropertyValue Property(int id) const override {
@@ -140,12 +145,32 @@ class ParamStruct final : public IParamStruct {
     return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
   }
   std::shared_ptr<IParamStruct> Clone() const override { return std::make_shared<ParamStruct>(*this); }
+  bool TakeUserParams(std::shared_ptr<IParamStruct> userParams) override {
+    if (type_ != param::kAttrType) return false;
+    userParams_ = std::move(userParams);
+    return true;
+  }
+  bool TakeColumns(std::shared_ptr<IValueArray> columns) override {
+    if (type_ != param::kAttrType) return false;
+    columns_ = std::move(columns);
+    return true;
+  }
+  bool TakeSpareColumns(std::shared_ptr<IValueArray> spare) override {
+    if (type_ != param::kAttrType) return false;
+    spare_ = std::move(spare);
+    return true;
+  }
+  std::shared_ptr<IValueArray> Columns() const override { return columns_; }
+  std::shared_ptr<IParamStruct> UserParams() const override { return userParams_; }
 
  private:
   std::int16_t type_;
   std::map<int, PropertyValue> properties_;
   std::vector<std::shared_ptr<IParamStruct>> items_;
   std::shared_ptr<ValueArray> values_;
+  // What an attribute type was given (shared, as the caller's arrays are).
+  std::shared_ptr<IParamStruct> userParams_;
+  std::shared_ptr<IValueArray> columns_, spare_;
 };
 
 }  // namespace

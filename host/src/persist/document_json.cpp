@@ -167,6 +167,7 @@ void WriteAttribute(JsonWriter& w, const Attribute& a) {
   // others stay as they were.
   const bool binary = a.rowSize > 0;
   w.BeginObject();
+  if (!a.columnKinds.empty()) w.Key("columnKinds").String(a.columnKinds);
   if (binary) {
     w.Key("columnFlags").Hex(a.columnFlags.data(), a.columnFlags.size());
     w.Key("data").BeginArray();
@@ -202,6 +203,7 @@ Attribute AttributeFromJson(const Reader& r) {
   a.owner = ObjectRef{r["owner"].Int()};
   a.typeLibrary = r["typeLibrary"].Text();
   a.password = r["password"].Text();
+  if (r.Has("columnKinds")) a.columnKinds = r["columnKinds"].Text();
   const Reader rows = r["rows"];
   for (std::size_t i = 0, n = rows.ArraySize(); i < n; ++i) {
     const Reader row = rows.At(i);

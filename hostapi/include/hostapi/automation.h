@@ -39,7 +39,17 @@ class DT_API IMathematic2D {
   virtual double Cos(double angle) = 0;
   // Dispatch id 27: the distance of two points.
   virtual double Distance(double x1, double y1, double x2, double y2) = 0;
+  // Dispatch id 7: the crossing point of the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4) appended
+  // to a point array (structures 14); false when they do not cross (overlapping segments do not).
+  virtual bool SegmentCrossing(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                               IValueArray& points) = 0;
+  // Dispatch id 10: the crossing points of the line through (x, y) at the angle with the circle of
+  // centre (cx, cy) and radius r, appended to a point array in the line's direction; false for none.
+  virtual bool LineCircleCrossing(double x, double y, double angle, double cx, double cy, double r,
+                                  IValueArray& points) = 0;
 };
+
+class ISpecification;
 
 // A 2D document (drawing sheet or fragment).
 class DT_API IDocument2D {
@@ -160,7 +170,8 @@ class DT_API IDocument2D {
   virtual int ConvertPoint(double x, double y, double& outX, double& outY) = 0;
   // Dispatch id 157: the placement of a macro object; false for another object.
   virtual bool ReadPlacement(reference macro, double& x, double& y, double& angle) = 0;
-  // Dispatch id 64: records a member of a group walk (owner, item); the host counts it.
+  // Dispatch id 64: takes the item out of the group (owner); it stays in the document. The host counts
+  // the calls.
   virtual bool GroupItem(reference owner, reference item) = 0;
   // Dispatch id 87: whether the reference is a live object of the document.
   virtual bool Exists(reference object) = 0;
@@ -175,6 +186,90 @@ class DT_API IDocument2D {
   virtual bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) = 0;
   // Dispatch id 108: drops the local system pushed last.
   virtual bool PopLocalSystem() = 0;
+  // Dispatch id 69: hands a group's objects over to the host's buffer (copy 1: they stay here as well,
+  // 0: they leave); false for no such group or an empty one.
+  virtual bool CopyToBuffer(reference group, int copy) = 0;
+  // Dispatch id 71: the buffer's objects into this document as a new temporary group (53 keeps it); 0
+  // when the buffer is empty.
+  virtual reference PasteBuffer() = 0;
+  // Dispatch id 177: the document's own specification.
+  virtual std::shared_ptr<ISpecification> Specification() = 0;
+};
+
+// Value kinds of a specification column set from a user-parameter structure (the specification's 4):
+// the property of item 0 of its values the column takes.
+inline constexpr int kSpcKindInteger = 4;  // property 4
+inline constexpr int kSpcKindLong = 5;     // property 5
+inline constexpr int kSpcKindFloat = 6;    // property 6
+inline constexpr int kSpcKindDouble = 7;   // property 7
+inline constexpr int kSpcKindText = 8;     // property 2
+
+// The specification of a document (a drawing's 177, a specification document's 3): one specification
+// object is begun, filled and ended at a time (specification.h), in that document.
+class DT_API ISpecification {
+ public:
+  virtual ~ISpecification();
+  // Dispatch id 3: begins an object of a style (the style library, its number), in a section and
+  // subsection, typed by an attribute type; false when the library has no such style or one is begun.
+  virtual bool BeginObject(const std::string& styleLibrary, int style, int section, int subsection, double attrType,
+                           int kind) = 0;
+  // Dispatch id 4: an item of a column (counted from 1) of the object begun, from item 0 of the user
+  // parameters' values by the value kind; 0 when nothing is begun or the column is missing.
+  virtual int SetColumn(int column, int item, const IParamStruct& userParams, int valueKind) = 0;
+  // Dispatch id 9: links an object to the one begun (a position leader as its leader, any other object
+  // as its geometry); the flag is recorded.
+  virtual int IncludeReference(reference object, int flag) = 0;
+  // Dispatch id 1: ends the object begun; its reference, 0 when none was begun.
+  virtual reference EndObject() = 0;
+  // Dispatch id 11: the objects of a style linked to an element: first 1 the first, 0 the next; 0 at
+  // the end. The kind, the part and the real are recorded.
+  virtual reference ObjectOfElement(const std::string& styleLibrary, int style, reference element, int kind, int first,
+                                    int part, double value) = 0;
+};
+
+// A specification document (the root's 10): stands for no document until its 8 creates one.
+class DT_API ISpecificationDocument {
+ public:
+  virtual ~ISpecificationDocument();
+  // Dispatch id 3: its specification; empty when it stands for no document.
+  virtual std::shared_ptr<ISpecification> Specification() = 0;
+  // Dispatch id 4: closes it.
+  virtual bool Close() = 0;
+  // Dispatch id 7: saves it under the file name (a specification file, .hsp).
+  virtual bool SaveAs(const std::string& file) = 0;
+  // Dispatch id 8: creates the specification document of a structure 35 (kind 4; 8 and 9 its layout
+  // library and number) and makes it active; false when it already stands for one.
+  virtual bool Create(const IParamStruct& document) = 0;
+  // Dispatch id 13: reads an open specification document's structure 35 (1 file name, 4 kind); an
+  // object that stands for no document then stands for that one.
+  virtual bool ReadParams(reference document, IParamStruct& params, int kind) = 0;
+  virtual reference Reference() const = 0;
+};
+
+// The attribute object (the root's 43): attributes typed by a number of an attribute-type file, their
+// rows exchanged through a user-parameter structure whose value array holds one value item per column
+// (its property by the column's kind: 4 integer, 5 long, 6 float, 7 double, 2 text; a read fills every
+// property the cell converts to). An array of another column count than the attribute's is refused.
+class DT_API IAttributeObject {
+ public:
+  virtual ~IAttributeObject();
+  // Dispatch id 6: a new attribute of the owner (0: the active document) with the type structure's keys
+  // and as many columns as its column array holds; 0 when the file has no such type.
+  virtual reference Create(reference owner, const IParamStruct& type, double typeNumber,
+                           const std::string& typeLibrary) = 0;
+  // Dispatch id 7: deletes the attribute.
+  virtual int Delete(reference owner, reference attribute, const std::string& password) = 0;
+  // Dispatch id 10: a row into the user parameters' values (an empty array takes the attribute's
+  // columns); 0 past the last row.
+  virtual int ReadRow(reference attribute, int row, IParamStruct& userParams) = 0;
+  // Dispatch id 11: overwrites a row from the user parameters' values.
+  virtual int WriteRow(reference attribute, int row, const IParamStruct& userParams, const std::string& password) = 0;
+  // Dispatch id 12: appends them as a new last row (the row argument is -1).
+  virtual int AppendRow(reference attribute, int row, const IParamStruct& userParams, const std::string& password) = 0;
+  // Dispatch id 13: deletes a row.
+  virtual int DeleteRow(reference attribute, int row, const std::string& password) = 0;
+  // Dispatch id 18: the rows and columns of the attribute's table (0 and 0 for none).
+  virtual int Size(reference attribute, int& rows, int& columns) = 0;
 };
 
 // The root.
@@ -204,7 +299,11 @@ class DT_API IDraftonRoot {
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
   // Dispatch id 39: a new empty array of that kind (kValueItemArray, kPointArray); none for another kind.
   virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
-  // Dispatch id 7: a new object iterator.
+  // Dispatch id 10: a new specification-document object.
+  virtual std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() = 0;
+  // Dispatch id 43: the attribute object.
+  virtual std::shared_ptr<IAttributeObject> AttributeObject() = 0;
+  // Dispatch id 7: a new object iterator (attribute walks too).
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
   // Dispatch id 9: a new parameter structure of the type (automation_params.h); none for a type the
   // host does not know.

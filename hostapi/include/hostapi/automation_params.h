@@ -36,8 +36,12 @@ inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angl
 inline constexpr std::int16_t kDocument = 35;
 // init 1; 2 source, 3-4 base point, 5-6 target point, 7 scale, 8 angle, 9-10 flags
 inline constexpr std::int16_t kCopyTransform = 126;
-// init 11; one value of a user-parameter record: 2 text, 4 integer, 5 long, 6 float, 7 double
+// init 11; one value of a user-parameter record: 2 text, 4 integer, 5 long, 6 float, 7 double; 9 a
+// column flag a new attribute's columns carry
 inline constexpr std::int16_t kVariant = 108;
+// init 12; an attribute's type for the attribute object's 6: 1-3 keys, 5 a text; its 7 takes the
+// user parameters, 9 the column array (one value item per column), 11 a spare array
+inline constexpr std::int16_t kAttrType = 38;
 // init 6; 1 library file, 2 object name, 3 command; 4 its value array, 5 attaches another
 inline constexpr std::int16_t kUserParams = 112;
 }  // namespace param
@@ -83,6 +87,13 @@ class DT_API IParamStruct {
   // The text items a text line holds, in order; none past the end.
   virtual std::shared_ptr<const IParamStruct> ItemAt(int index) const = 0;
   virtual std::shared_ptr<IParamStruct> Clone() const = 0;
+  // Dispatch ids 7, 9 and 11 of an attribute type: the user parameters, the column array and the spare
+  // array it takes (false for other types); Columns and UserParams give them back (none when not given).
+  virtual bool TakeUserParams(std::shared_ptr<IParamStruct> /*userParams*/) { return false; }
+  virtual bool TakeColumns(std::shared_ptr<IValueArray> /*columns*/) { return false; }
+  virtual bool TakeSpareColumns(std::shared_ptr<IValueArray> /*spare*/) { return false; }
+  virtual std::shared_ptr<IValueArray> Columns() const { return nullptr; }
+  virtual std::shared_ptr<IParamStruct> UserParams() const { return nullptr; }
 };
 
 // Object types of the iterator.
@@ -90,6 +101,8 @@ inline constexpr int kAnyObjectType = 0;
 inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
 inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
+inline constexpr int kOpenSpecificationType = 130;
+inline constexpr int kStoredGroupType = 129;  // the groups kept in the document (owner 0)  // the open specification documents (owner 0)
 
 class DT_API IIterator {
  public:
@@ -99,6 +112,12 @@ class DT_API IIterator {
   virtual bool Prepare(int objectType, reference owner) = 0;
   // Dispatch id 3: "F" the first reference, "N" the next; 0 at the end.
   virtual reference Step(const std::string& which) = 0;
+  // Dispatch id 4: prepares a walk over the attributes of a type number with the keys (0 matches any),
+  // of the owner (0: every attribute of the type in the active document); false when there is none.
+  virtual bool PrepareAttributes(reference owner, std::int32_t key1, std::int32_t key2, std::int32_t key3,
+                                 std::int32_t key4, double typeNumber) = 0;
+  // Dispatch id 5: "F" the first attribute, "N" the next, writing its owner when asked; 0 at the end.
+  virtual reference StepAttribute(const std::string& which, reference* owner) = 0;
   // Dispatch id 9: deletes the walk.
   virtual void Delete() = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "appbase_test_support.h"
+#include "hostapi/documents.h"
 #include "host/inspect.h"
 
 namespace appbase {
@@ -136,6 +139,54 @@ TEST_F(FrameTest, AnObjectThatIsNoMacroGivesItsBox) {
   EXPECT_DOUBLE_EQ(c3.y, 2);
   double x1, y1, x2, y2, w, h;
   GetObjectGabarit(GetDocument2D(), 999999, x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(w, 0);
+}
+
+TEST_F(FrameTest, FrameCrossingsSkipTheTargetItself) {
+  // A 10 x 10 square, corner to corner in the order the frame points run (step 2 gives its sides).
+  const PointRec square[9] = {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}, {0, 0}};
+  double x = 0, y = 0;
+  int from = -1, to = -1;
+  // From the centre (point 9 of a frame is the centre; here a tenth point) out through the right side.
+  PointRec points[10];
+  std::copy(std::begin(square), std::end(square), points);
+  points[9] = {5, 5};
+  ASSERT_TRUE(FindFrameCrossing(points, 10, 2, 9, 0, 20, 5, x, y, from, to));
+  EXPECT_NEAR(x, 10, 1e-9);
+  EXPECT_NEAR(y, 5, 1e-9);
+  EXPECT_EQ(from, 2);
+  EXPECT_EQ(to, 4);
+  // A target on the side itself is no crossing.
+  EXPECT_FALSE(FindFrameCrossing(points, 10, 2, 9, 0, 10, 5, x, y, from, to));
+  EXPECT_FALSE(FindFrameCrossing(points, 10, 2, 10, 0, 20, 5, x, y, from, to)) << "index past the count";
+  EXPECT_FALSE(FindFrameCrossing(points, 10, 2, 9, 0, 6, 6, x, y, from, to)) << "inside: nothing crossed";
+
+  ASSERT_TRUE(LineCrossingByPoints(0, 0, 1, 0, 10, 0, 3, x, y));
+  EXPECT_NEAR(x, 7, 1e-9);
+  EXPECT_NEAR(y, 0, 1e-9);
+  EXPECT_FALSE(LineCrossing(0, 5, 0, 10, 0, 3, x, y));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+}
+
+TEST_F(FrameTest, AGroupIsMeasuredOnACopyElsewhere) {
+  const dt::reference caller = dt::ActiveDocument();
+  const std::size_t open = host::inspect::OpenDocuments().size();
+  dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  dt::AddObjGroup(group, dt::LineSeg(10, 20, 50, 20, 1));
+  dt::AddObjGroup(group, dt::Circle(60, 30, 5, 1));
+  const std::size_t objects = host::inspect::ActiveDocument()->objects.size();
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
+  GetGroupGabarit(GetDocument2D(), group, x1, y1, x2, y2, w, h);
+  EXPECT_NEAR(x1, 10, 1e-9);
+  EXPECT_NEAR(y1, 20, 1e-9);
+  EXPECT_NEAR(x2, 65, 1e-9);
+  EXPECT_NEAR(h, 15, 1e-9);
+  EXPECT_EQ(dt::ActiveDocument(), caller);
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), open) << "the scratch document is closed";
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects) << "the group stays as it was";
+  GetGroupGabarit(GetDocument2D(), 0, x1, y1, x2, y2, w, h);
   EXPECT_EQ(w, 0);
 }
 

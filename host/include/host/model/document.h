@@ -53,6 +53,8 @@ struct Attribute {
   int rowSize = 0;
   std::vector<std::uint8_t> columnFlags{};
   std::vector<std::vector<std::uint8_t>> data{};
+  // The kinds of typed columns, one letter a column (host attribute_types.h); empty: every column a text.
+  std::string columnKinds{};
   bool operator==(const Attribute&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
 #include "files/host_paths.h"
+#include "host/lib_attr.h"
 #include "host/macro_param.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -47,6 +48,28 @@ void StartCatalogCommand(const std::string& title, const std::string& settingsFi
     values->Add(-1, *item);
   }
   host->RunLibraryCommand(library, kCatalogueCommand, *params);
+}
+
+void ReadObjectLibPath(dt::reference element, const std::string& catalogueFolder, std::string& path) {
+  CLibAttr attr(kObjectLibAttrType);
+  attr.GetTextOf(path, element, 0);
+  if (path.find(':') == std::string::npos) {
+    static const std::string k3dObjects = "02 Объекты 3D";
+    path = catalogueFolder + (path.rfind(k3dObjects, 0) == 0 ? "Object Library\\" : "ЭО\\") + path;
+  }
+  if (const auto bar = path.find('|', 1); bar != std::string::npos) path.erase(bar);
+}
+
+bool ReadDtobjectSpecs(const DocumentDriver& /*document*/, dt::reference element, const std::string& catalogueFolder,
+                       std::string& libraryPath, bool onlyWhenChanged, const std::string& fallbackSection,
+                       std::vector<CTextList>& definitions) {
+  const int number = GetDtobjectNData(element);
+  std::string section = number < 0 ? fallbackSection : "[DATA_" + std::to_string(number) + "]";
+  std::string path;
+  ReadObjectLibPath(element, catalogueFolder, path);
+  if (onlyWhenChanged && path == libraryPath) return true;
+  libraryPath = path;
+  return ReadSpecDefs(path, section, definitions, true);
 }
 
 void SplitObjectRef(const std::string& reference, CObjLibRecord& record, std::string& title, std::string& middle,

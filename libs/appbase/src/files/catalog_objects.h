@@ -20,6 +20,18 @@ void StartCatalogCommand(const std::string& title, const std::string& settingsFi
 // bars, the last part, and the title the library's file name. Without a bar the whole text is the last.
 void SplitObjectRef(const std::string& reference, CObjLibRecord& record, std::string& title, std::string& middle,
                     std::string& last);
+// The fragment library of a placed catalogue element, from the text of its library attribute: an
+// absolute path as it stands, a relative one under the catalogue folder ("Object Library\" for the 3D
+// objects, else "ЭО\"), cut at a "|" after its first character.
+void ReadObjectLibPath(dt::reference element, const std::string& catalogueFolder, std::string& path);
+// The specification definitions of the element's data section (the fallback section when dtobject knows
+// none) from its library; with onlyWhenChanged and the library the one given, true at once and nothing
+// read. The library path takes the element's.
+bool ReadDtobjectSpecs(const DocumentDriver& document, dt::reference element, const std::string& catalogueFolder,
+                       std::string& libraryPath, bool onlyWhenChanged, const std::string& fallbackSection,
+                       std::vector<CTextList>& definitions);
+// The attribute type dtobject keeps an element's library path in.
+inline constexpr double kObjectLibAttrType = 277288035755.0;
 // Lower-cases a file name and, when it holds ".lfr", cuts it at its last ".".
 void StripLfrExt(std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "host/host_documents.h"
 #include "host/param_values.h"
@@ -197,6 +198,91 @@ bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, 
   if (!measured) GetObjectFrameCorner(document, object, x, y, angle, width, height, false);
   return ComputeGabaritPoints(marginX, marginY, multiplier, relative, square, x, y, angle, width, height, outerX,
                               outerY, outerWidth, outerHeight, points, count, true);
+}
+
+namespace {
+
+// A new point array of the host; none without a host.
+std::shared_ptr<dt::automation::IValueArray> NewPointArray() {
+  const HostDriver& host = GetDraftonObject();
+  return host ? host->NewArray(dt::automation::kPointArray) : nullptr;
+}
+
+bool FirstPoint(const dt::automation::IValueArray& points, double& x, double& y) {
+  const auto point = points.Item(0);
+  if (!point) return false;
+  x = RealOf(point->Property(1));
+  y = RealOf(point->Property(2));
+  return true;
+}
+
+// A crossing this near the target point is the target itself.
+constexpr double kOnTarget = 0.01;
+constexpr int kFrameSides = 4;
+
+}  // namespace
+
+bool FindFrameCrossing(const PointRec* points, int count, int step, int pointIndex, int first, double x, double y,
+                       double& outX, double& outY, int& sideStart, int& sideEnd) {
+  const MathDriver& math = GetMath2D();
+  if (!points || !math || pointIndex < 0 || pointIndex >= count) return false;
+  const PointRec& from = points[pointIndex];
+  for (int k = 0; k < kFrameSides; ++k) {
+    const int start = first + k * step, end = start + step;
+    if (start < 0 || end >= count) break;
+    const auto crossing = NewPointArray();
+    if (!crossing) return false;
+    if (!math->SegmentCrossing(points[start].x, points[start].y, points[end].x, points[end].y, from.x, from.y, x, y,
+                               *crossing)) {
+      continue;
+    }
+    sideStart = start;
+    sideEnd = end;
+    double cx = 0, cy = 0;
+    if (FirstPoint(*crossing, cx, cy) && math->Distance(cx, cy, x, y) >= kOnTarget) {
+      outX = cx;
+      outY = cy;
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+bool LineCrossing(double x, double y, double angle, double cx, double cy, double r, double& outX, double& outY) {
+  outX = outY = 0;
+  const MathDriver& math = GetMath2D();
+  const auto crossing = NewPointArray();
+  if (!math || !crossing || !math->LineCircleCrossing(x, y, angle, cx, cy, r, *crossing)) return false;
+  return FirstPoint(*crossing, outX, outY);
+}
+
+bool LineCrossingByPoints(double x1, double y1, double x2, double y2, double cx, double cy, double r, double& outX,
+                          double& outY) {
+  const MathDriver& math = GetMath2D();
+  if (!math) {
+    outX = outY = 0;
+    return false;
+  }
+  return LineCrossing(x1, y1, math->LineAngle(x1, y1, x2, y2), cx, cy, r, outX, outY);
+}
+
+void GetGroupGabarit(DocumentDriver& document, dt::reference group, double& x1, double& y1, double& x2, double& y2,
+                     double& width, double& height) {
+  x1 = y1 = x2 = y2 = width = height = 0;
+  if (!document || !document->CopyToBuffer(group, 1)) return;
+  // Never saved: its name only says where it would live.
+  const std::string scratch = (std::filesystem::temp_directory_path() / "GetGabaritTmpGroup.hfr").string();
+  DocumentDriver measured;
+  if (CreateHostDocument(measured, "", "", scratch, true, false, false) && measured) {
+    const dt::reference copy = measured->PasteBuffer();
+    if (copy != 0) {
+      measured->FixGroup(copy);
+      GetObjectGabarit(measured, copy, x1, y1, x2, y2, width, height, false);
+    }
+    measured->Close();
+  }
+  ReactivateDocument(document);
 }
 
 }  // namespace appbase

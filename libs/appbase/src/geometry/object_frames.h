@@ -30,6 +30,10 @@ bool GetObjectSize(const DocumentDriver& document, dt::reference object, double&
 void GetObjectGabarit(const DocumentDriver& document, dt::reference object, double& x1, double& y1, double& x2,
                       double& y2, double& width, double& height, bool convert);
 
+// The box of a group, measured on a copy in a hidden scratch document that is closed unsaved; the
+// caller's document is current again after. All 0 when the group cannot be carried over.
+void GetGroupGabarit(DocumentDriver& document, dt::reference group, double& x1, double& y1, double& x2, double& y2,
+                     double& width, double& height);
 // The frame of a turned macro object: it is measured unturned (a copy turned back about its insertion
 // point, removed again) and the corners come back turned about the insertion point, corner 1 the start,
 // corner 3 the next along the frame, corner 2 the opposite one, corner 4 the last. With `align` the
@@ -44,5 +48,17 @@ bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, 
                           double multiplier, bool relative, bool square, double& x, double& y, double& angle,
                           double& width, double& height, double& outerX, double& outerY, double& outerWidth,
                           double& outerHeight, PointRec* points, int count, bool measured);
+
+// Where the segment from points[pointIndex] to (x, y) first crosses a side of the frame: sides run from
+// points[first + k·step] to the point `step` further on (at most four, none past the count). The first
+// side crossed gives its end indices; its crossing counts when it lies 0.01 or more from (x, y).
+bool FindFrameCrossing(const PointRec* points, int count, int step, int pointIndex, int first, double x, double y,
+                       double& outX, double& outY, int& sideStart, int& sideEnd);
+// The first crossing of the line through (x, y) at the angle with the circle (cx, cy, r) of the
+// mathematics object's 10; both outputs 0 when there is none.
+bool LineCrossing(double x, double y, double angle, double cx, double cy, double r, double& outX, double& outY);
+// The same from (x1, y1) towards (x2, y2).
+bool LineCrossingByPoints(double x1, double y1, double x2, double y2, double cx, double cy, double r, double& outX,
+                          double& outY);
 
 }  // namespace appbase

@@ -47,6 +47,27 @@ bool CObjWalker::WalkGroup(const DocumentDriver& document, dt::reference group, 
   return true;
 }
 
+bool CObjWalker::WalkAttrs(double type) {
+  const HostDriver& host = GetDraftonObject();
+  if (!host || !host->AttributeObject()) return false;
+  const auto iterator = host->NewIterator();
+  if (!iterator || !iterator->PrepareAttributes(0, 0, 0, 0, 0, type)) return false;
+  dt::reference owner = 0;
+  for (dt::reference a = iterator->StepAttribute("F", &owner); a != 0; a = iterator->StepAttribute("N", &owner)) {
+    if (!OnAttr(owner, a)) break;
+  }
+  iterator->Delete();
+  return true;
+}
+
+bool CObjWalker::OnAttr(dt::reference object, dt::reference /*attribute*/) { return OnObject(GetDocument2D(), object); }
+
+dt::reference CFilterWalker::FindByAttr(double type) {
+  found = 0;
+  WalkAttrs(type);
+  return found;
+}
+
 bool CFilterWalker::OnObject(const DocumentDriver& /*document*/, dt::reference object) {
   if (!Accept(object)) return true;
   found = object;

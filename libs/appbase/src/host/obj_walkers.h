@@ -16,7 +16,10 @@ class CObjWalker {
   // Sets collect mode (it stays set) and walks.
   virtual bool Walk(const DocumentDriver& document, dt::reference group, int objectType);
   virtual bool WalkGroup(const DocumentDriver& document, dt::reference group, int objectType);
+  // Every attribute of the type in the active document goes to OnAttr with its owner.
+  virtual bool WalkAttrs(double type);
   virtual bool OnObject(const DocumentDriver& document, dt::reference object) = 0;
+  virtual bool OnAttr(dt::reference object, dt::reference attribute);
 
   bool Collecting() const { return collect_; }
 
@@ -33,6 +36,8 @@ class CFilterWalker : public CObjWalker {
   // The first accepted object of the type near (x, y): within the square of the half size.
   virtual dt::reference FindInRect(const DocumentDriver& document, double x, double y, double halfSize, int objectType,
                                    bool secondSelection);
+  // The first accepted owner of an attribute of the type.
+  virtual dt::reference FindByAttr(double type);
 
   dt::reference found = 0;
 };

@@ -99,6 +99,10 @@ class RecordingRoot final : public IDraftonRoot {
   }
   std::shared_ptr<IValueArray> NewArray(int kind) override { return inner_->NewArray(kind); }
   std::shared_ptr<IIterator> NewIterator() override { return inner_->NewIterator(); }
+  std::shared_ptr<dt::automation::IAttributeObject> AttributeObject() override { return inner_->AttributeObject(); }
+  std::shared_ptr<dt::automation::ISpecificationDocument> NewSpecificationDocument() override {
+    return inner_->NewSpecificationDocument();
+  }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override {
     Note("9 " + std::to_string(type));
     auto made = inner_->NewParamStruct(type);
