@@ -11,6 +11,7 @@
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
+#include "automation/point_objects.h"
 #include "automation/crossings.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
@@ -297,6 +298,16 @@ class Document2D final : public IDocument2D {
     return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
   }
   bool PopLocalSystem() override { return Doc() && dt::DeleteMtr(); }
+  reference ObjectAtPoint(double x, double y, double tolerance) override {
+    return Doc() ? host::ObjectAtPoint(document_, x, y, tolerance) : 0;
+  }
+  reference BoundaryAroundPoint(int /*unused*/, double x, double y) override {
+    return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
+  }
+  bool RotateObject(reference object, double cx, double cy, double angle) override {
+    return Exists(object) && dt::RotateObj(object, cx, cy, angle);
+  }
+  bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
