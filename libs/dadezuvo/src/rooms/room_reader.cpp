@@ -5,6 +5,7 @@
 #include "host/obj_walkers.h"
 #include "rooms/room_contour.h"
 #include "rooms/room_records.h"
+#include "rooms/room_values.h"
 #include "rooms/vore_room_param.h"
 
 namespace dadezuvo {
@@ -37,8 +38,9 @@ class RoomWalker final : public appbase::CObjWalker {
     record.values[1] = record.height;
     std::copy(defaults_.fromDialog.begin(), defaults_.fromDialog.end(), record.values.begin() + 2);
     // The lighting values of a room are kept in an attribute of the room; without it they are to be written.
-    record.dirty = 1;
-    record.marked = 0;
+    const bool fromAttr = ReadRoomValues(object, record.values);
+    record.dirty = fromAttr ? 0 : 1;
+    record.marked = fromAttr ? 1 : 0;
     double x = 0, y = 0, angle = 0;
     if (document->ReadPlacement(object, x, y, angle)) {
       const RoomContour contour = FindRoomContour(document, object, x, y);
