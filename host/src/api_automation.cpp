@@ -26,6 +26,7 @@
 #include "hostapi/object_layer.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "hostapi/open_documents.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
 #include "render/text_metrics.h"
@@ -635,6 +636,12 @@ class Root final : public IDraftonRoot {
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
   bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {
     return host::RunLoadedLibraryCommand(library, command, params);
+  }
+  bool HostVersion(int& major, int& minor, int& release, int& build) override {
+    RecordCall(50);
+    major = dt::HostVersion();
+    minor = release = build = 0;
+    return true;
   }
   com::IUnknown* Application() override { return host::NewApplication7(); }
 

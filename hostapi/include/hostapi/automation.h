@@ -352,6 +352,11 @@ class DT_API IDraftonRoot {
   // Dispatch id 101: runs a command of a library loaded by id 79 with a structure of user parameters;
   // false for an unknown handle.
   virtual bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) = 0;
+  // Dispatch id 50: the host's version as four numbers (major first); false when it gives none.
+  virtual bool HostVersion(int& major, int& minor, int& release, int& build) {
+    major = minor = release = build = 0;
+    return false;
+  }
   // Dispatch id 103: the host's newer application object (application7.h) with one reference for the
   // caller.
   virtual com::IUnknown* Application() = 0;

@@ -15,7 +15,7 @@ namespace {
 constexpr double kHeightTolerance = 0.1;  // mm
 
 // The attribute reader prepared with the room's eight columns.
-void PrepareColumns(appbase::CLibAttr& attr) {
+void PrepareRoomColumns(appbase::CLibAttr& attr) {
   for (int c = 0; c < kRoomAttrColumns; ++c) attr.SetFloat(static_cast<double>(c), -1);
 }
 
@@ -33,7 +33,7 @@ void WriteHeight(const appbase::DocumentDriver& document, const CRoomRecord& roo
 
 bool ReadRoomValues(dt::reference room, RoomLightValues& values) {
   appbase::CLibAttr attr;
-  PrepareColumns(attr);
+  PrepareRoomColumns(attr);
   const int found = attr.Find(room, kRoomAttrType, 0, 0, 0);
   if (found == 0 || attr.ReadRow(found, 0) == 0) return false;
   for (int c = 0; c < kRoomAttrColumns; ++c) values[c] = attr.GetColumnReal(c);
@@ -42,7 +42,7 @@ bool ReadRoomValues(dt::reference room, RoomLightValues& values) {
 
 bool WriteRoomValues(dt::reference room, const RoomLightValues& values, const std::string& latFile) {
   appbase::CLibAttr attr;
-  PrepareColumns(attr);
+  PrepareRoomColumns(attr);
   int found = attr.Find(room, kRoomAttrType, 0, 0, 0);
   for (int c = 0; c < kRoomAttrColumns; ++c) attr.SetFloat(values[c], c);
   if (found == 0) found = attr.Create(room, latFile.c_str(), kRoomAttrType, "", 0, 0, 0);
