@@ -11,6 +11,7 @@
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
+#include "automation/point_objects.h"
 #include "automation/crossings.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
@@ -26,6 +27,7 @@
 #include "hostapi/object_layer.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "hostapi/open_documents.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
 #include "render/text_metrics.h"
@@ -286,6 +288,13 @@ class Document2D final : public IDocument2D {
     return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
   }
   bool PopLocalSystem() override { return Doc() && dt::DeleteMtr(); }
+  reference ObjectAtPoint(double x, double y, double tolerance) override {
+    return Doc() ? host::ObjectAtPoint(document_, x, y, tolerance) : 0;
+  }
+  reference BoundaryAroundPoint(int /*unused*/, double x, double y) override {
+    return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
+  }
+  bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
@@ -636,6 +645,12 @@ class Root final : public IDraftonRoot {
   std::int32_t LoadLibrary(const std::string& path) override { return host::LoadLibraryForAutomation(path); }
   bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) override {
     return host::RunLoadedLibraryCommand(library, command, params);
+  }
+  bool HostVersion(int& major, int& minor, int& release, int& build) override {
+    RecordCall(50);
+    major = dt::HostVersion();
+    minor = release = build = 0;
+    return true;
   }
   com::IUnknown* Application() override { return host::NewApplication7(); }
 

@@ -192,6 +192,14 @@ class DT_API IDocument2D {
   // Dispatch id 71: the buffer's objects into this document as a new temporary group (53 keeps it); 0
   // when the buffer is empty.
   virtual reference PasteBuffer() = 0;
+  // Dispatch id 39: the top-level object within the tolerance of the point; a hatch answers for any
+  // point of its area too. 0 when none.
+  virtual reference ObjectAtPoint(double x, double y, double tolerance) = 0;
+  // Dispatch id 26 (the first argument is not used): the smallest closed contour round the point among
+  // the curves of the views, made as one new macro object of its pieces; 0 when none encloses it.
+  virtual reference BoundaryAroundPoint(int unused, double x, double y) = 0;
+  // Dispatch id 38: lights an object up (1) or switches it back (0); false when there is no such object.
+  virtual bool Highlight(reference object, int on) = 0;
   // Dispatch id 177: the document's own specification.
   virtual std::shared_ptr<ISpecification> Specification() = 0;
   // Dispatch id 7: an arc through three points, from the first through the second to the third.
@@ -349,6 +357,11 @@ class DT_API IDraftonRoot {
   // Dispatch id 101: runs a command of a library loaded by id 79 with a structure of user parameters;
   // false for an unknown handle.
   virtual bool RunLibraryCommand(std::int32_t library, int command, IParamStruct& params) = 0;
+  // Dispatch id 50: the host's version as four numbers (major first); false when it gives none.
+  virtual bool HostVersion(int& major, int& minor, int& release, int& build) {
+    major = minor = release = build = 0;
+    return false;
+  }
   // Dispatch id 103: the host's newer application object (application7.h) with one reference for the
   // caller.
   virtual com::IUnknown* Application() = 0;

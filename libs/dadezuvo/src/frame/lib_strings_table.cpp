@@ -8,6 +8,7 @@ std::string LibraryString(int id) {
   static const std::map<int, std::string> table = {
       {2001, kLibraryTitle},
       {3001, kLibraryTitle},
+      {9038, "Библиотека отрисовки планов зданий и сооружений"},
       {9095, "Сообщение библиотеки"},
       {9098, "Нет выбранного светильника"},
       {9099, "Нет выбранного помещения"},

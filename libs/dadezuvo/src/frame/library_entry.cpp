@@ -9,6 +9,7 @@
 #include "files/catalog_objects.h"
 #include "frame/command_ids.h"
 #include "frame/dovozoze_app.h"
+#include "frame/temp_objects.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -80,9 +81,12 @@ int RunLibraryEntry(int command) {
     auto* binding = new appbase::CDtobjectLib(true);
     appbase::SetDtobjectLib(binding);
   }
+  // Leftovers of an interrupted command go before and after each one.
+  PurgeTempObjects(appbase::GetDocument2D(), true);
   g_commandRunning = true;
   RunDocumentCommand(command);
   g_commandRunning = false;
+  PurgeTempObjects(appbase::GetDocument2D(), true);
   if (const auto& host = appbase::GetDraftonObject()) host->ResetResult();
   DeleteScratchFragments();
   return 1;

@@ -3,7 +3,9 @@
 
 #include "binding/host_binding.h"
 #include "host/obj_walkers.h"
+#include "rooms/room_contour.h"
 #include "rooms/room_records.h"
+#include "rooms/room_values.h"
 #include "rooms/vore_room_param.h"
 
 namespace dadezuvo {
@@ -36,8 +38,23 @@ class RoomWalker final : public appbase::CObjWalker {
     record.values[1] = record.height;
     std::copy(defaults_.fromDialog.begin(), defaults_.fromDialog.end(), record.values.begin() + 2);
     // The lighting values of a room are kept in an attribute of the room; without it they are to be written.
-    record.dirty = 1;
-    record.marked = 0;
+    const bool fromAttr = ReadRoomValues(object, record.values);
+    record.dirty = fromAttr ? 0 : 1;
+    record.marked = fromAttr ? 1 : 0;
+    double x = 0, y = 0, angle = 0;
+    if (document->ReadPlacement(object, x, y, angle)) {
+      const RoomContour contour = FindRoomContour(document, object, x, y);
+      record.contourRef = contour.contourRef;
+      record.contourIsDrawing = contour.contourIsDrawing ? 1 : 0;
+      if (contour.contourRef != 0) {
+        const RoomRectangle r = MeasureRoomContour(document, contour);
+        record.x = r.x;
+        record.y = r.y;
+        record.angle = r.angle;
+        record.length = r.length;
+        record.width = r.width;
+      }
+    }
     rooms.push_back(std::move(record));
     return true;
   }
@@ -54,10 +71,24 @@ std::vector<CRoomRecord> ReadVoreRooms(const RoomDefaults& defaults) {
   RoomWalker walker(defaults);
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
   if (!document) return {};
-  walker.Walk(document, 0, dt::MACRO_OBJ);
+  try {
+    walker.Walk(document, 0, dt::MACRO_OBJ);
+  } catch (...) {
+    DeleteRoomContours(walker.rooms);
+    throw;
+  }
   std::stable_sort(walker.rooms.begin(), walker.rooms.end(),
                    [](const CRoomRecord& a, const CRoomRecord& b) { return a.roomKey < b.roomKey; });
   return std::move(walker.rooms);
+}
+
+void DeleteRoomContours(std::vector<CRoomRecord>& rooms) {
+  const appbase::DocumentDriver& document = appbase::GetDocument2D();
+  for (CRoomRecord& room : rooms) {
+    if (room.contourIsDrawing || room.contourRef == 0) continue;
+    DeleteBuiltContour(document, RoomContour{room.contourRef, false});
+    room.contourRef = 0;
+  }
 }
 
 }  // namespace dadezuvo

@@ -39,7 +39,23 @@ struct CRoomRecord {
   bool rewritable = true;
 };
 
-// The building-plan rooms of the active document in ascending key, rooms of one key in drawing order.
+// The building-plan rooms of the active document in ascending key, rooms of one key in drawing order,
+// each with its contour found and its rectangle measured. The boundaries the host built for rooms
+// belong to the caller: DeleteRoomContours (or a RoomList) removes them.
 std::vector<CRoomRecord> ReadVoreRooms(const RoomDefaults& defaults);
+// Deletes every contour the host built for a room of the list and forgets it.
+void DeleteRoomContours(std::vector<CRoomRecord>& rooms);
+
+// The rooms of the plan for as long as a dialog shows them: the boundaries built for them go with
+// the list, whichever way the dialog ends.
+class RoomList {
+ public:
+  explicit RoomList(const RoomDefaults& defaults) : rooms(ReadVoreRooms(defaults)) {}
+  ~RoomList() { DeleteRoomContours(rooms); }
+  RoomList(const RoomList&) = delete;
+  RoomList& operator=(const RoomList&) = delete;
+
+  std::vector<CRoomRecord> rooms;
+};
 
 }  // namespace dadezuvo

@@ -9,6 +9,10 @@
 #include "dtobject/dtobject.h"
 #include "frame/command_ids.h"
 #include "host/testing/library_run.h"
+#include "hostapi/attributes.h"
+#include "hostapi/automation.h"
+#include "hostapi/draw.h"
+#include "hostapi/objects.h"
 #include "libkit/testing/host_test.h"
 #include "platform/codepage.h"
 #include "platform/host_executable.h"
@@ -111,6 +115,28 @@ TEST_F(LibraryEntryTest, ACommandOfNoDesignRunsNothingAndDeletesTheScratchFragme
   EXPECT_FALSE(fs::exists(lib_ / "Sys" / "File_Tmp_LIB_1.hfr"));
   EXPECT_FALSE(fs::exists(lib_ / "Sys" / "Dovozoze_2.hfr"));
   EXPECT_FALSE(Traced("Документ не активизирован"));
+}
+
+TEST_F(LibraryEntryTest, ATemporaryMacroLeftMarkedInTheDrawingGoesWhenADesignCommandStarts) {
+  Load();
+  NewSheet();
+  dt::Macro(0);
+  dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference left = dt::EndObj();
+  // Its record as a command stores it through the automation document.
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root->ActiveDocument2D();
+  const auto record = root->NewParamStruct(dt::automation::param::kUserParams);
+  ASSERT_TRUE(document && record);
+  record->Init();
+  record->SetProperty(1, std::string("TMP_LIB"));
+  record->SetProperty(2, std::string("TMP_LIB"));
+  record->SetProperty(3, std::int32_t{12});
+  ASSERT_NE(document->StoreUserParams(left, *record, true, false, false), 0);
+  constexpr dt::attr_key kLibraryAttr = 139984233443;
+  ASSERT_NE(dt::CreateAttr(left, kLibraryAttr, std::string(DADEZUVO_DATA) + "/Sys/dovozoze.lat"), 0);
+  library_->Run(103);
+  EXPECT_FALSE(dt::ExistObj(left));
 }
 
 TEST_F(LibraryEntryTest, TheCatalogueCommandsHandTheirSectionToTheCatalogueLibrary) {

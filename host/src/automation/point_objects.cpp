@@ -1,0 +1,96 @@
+#include "automation/point_objects.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "api_model.h"
+#include "automation/document_calls.h"
+#include "hostapi/draw.h"
+#include "hostapi/group_contour.h"
+#include "hostapi/object_moves.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+
+namespace host {
+namespace {
+
+constexpr int kArcSteps = 32;
+
+void AddArc(std::vector<Pt>& polygon, const ArcData& arc) {
+  double sweep = arc.dir >= 0 ? arc.a2 - arc.a1 : arc.a1 - arc.a2;
+  while (sweep <= 0) sweep += 360;
+  for (int i = 0; i <= kArcSteps; ++i) {
+    const double a = (arc.a1 + arc.dir * sweep * i / kArcSteps) * std::numbers::pi / 180;
+    polygon.push_back({arc.c.x + arc.r * std::cos(a), arc.c.y + arc.r * std::sin(a)});
+  }
+}
+
+// The hatch's boundary as one polygon, its pieces in the order it keeps them.
+std::vector<Pt> PolygonOf(const HatchData& hatch) {
+  std::vector<Pt> polygon;
+  for (const BoundaryPiece& piece : hatch.boundary) {
+    switch (piece.kind) {
+      case BoundaryPiece::kSegment:
+        polygon.push_back(piece.segment.a);
+        polygon.push_back(piece.segment.b);
+        break;
+      case BoundaryPiece::kArc: AddArc(polygon, piece.arc); break;
+      case BoundaryPiece::kCircle: AddArc(polygon, ArcData{piece.circle.c, piece.circle.r, 0, 360, 1}); break;
+    }
+  }
+  return polygon;
+}
+
+bool Inside(const std::vector<Pt>& polygon, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Pt& a = polygon[i];
+    const Pt& b = polygon[j];
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+}  // namespace
+
+dt::reference ObjectAtPoint(dt::reference document, double x, double y, double tolerance) {
+  const ActiveFor active(document);
+  if (!active) return 0;
+  if (const dt::reference near = dt::FindObjectNear(x, y, tolerance)) return near;
+  const Document* doc = api::Docs().Active();
+  if (!doc) return 0;
+  dt::reference found = 0;
+  for (const auto& o : doc->objects) {
+    const auto* hatch = std::get_if<HatchData>(&o.data);
+    if (!hatch || o.owner || o.view != doc->currentView || hatch->boundary.empty()) continue;
+    if (Inside(PolygonOf(*hatch), x, y)) found = o.ref.value();
+  }
+  return found;
+}
+
+dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
+  const ActiveFor active(document);
+  if (!active) return 0;
+  const dt::reference everything = dt::NewGroup(1);
+  dt::EndGroup();
+  const Document* doc = api::Docs().Active();
+  if (!doc || everything == 0) return 0;
+  std::vector<dt::reference> roots;
+  for (const auto& o : doc->objects) {
+    if (!o.owner) roots.push_back(o.ref.value());
+  }
+  for (const dt::reference root : roots) dt::AddObjGroup(everything, root);
+  const dt::MathPoint point{x, y};
+  const dt::reference pieces = dt::ContoursAroundPointsInGroup(everything, &point, 1);
+  dt::ClearGroup(everything);
+  if (!pieces) return 0;
+  // One object, so that the caller turns, measures and deletes the boundary as a whole.
+  dt::Macro(0);
+  for (const dt::reference piece : dt::GroupObjects(pieces)) dt::CopyObj(piece, 0, 0, 0, 0, 0);
+  const dt::reference boundary = dt::EndObj();
+  dt::DeleteGroup(pieces);
+  return boundary;
+}
+
+}  // namespace host
