@@ -312,6 +312,14 @@ class DT_API IDraftonRoot {
   // 5 the host's program folder, written "<root>/Bin/<name>" as the host lays it out. "" for another
   // kind.
   virtual std::string FullPathInFolder(const std::string& name, int kind) = 0;
+  // Dispatch id 45: argument 0 gives the host folder of the attribute-type files (id 47's kind-0
+  // folder) without a closing separator; "" for another argument.
+  virtual std::string AttributeTypeFolder(int kind) {
+    if (kind != 0) return {};
+    std::string folder = FullPathInFolder("", 0);
+    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+    return folder;
+  }
   // Dispatch id 39: a new empty array of that kind (kValueItemArray, kPointArray); none for another kind.
   virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
   // Dispatch id 10: a new specification-document object.

@@ -18,9 +18,9 @@ CWallStyle DefaultWallStyle() {
 
 template <class T>
 void LoadStore(CStyles<T>& store, const T& fallback) {
-  store.LoadFile();
-  if (store.documentStyles.Empty()) store.CopyAll(true);
-  if (store.documentStyles.Empty()) store.documentStyles.Set(kDefaultStyleName, fallback);
+  store.SetFallback(kDefaultStyleName, fallback);
+  store.Load(kBothParts);
+  store.FillEmptyDocument();
 }
 
 }  // namespace
@@ -52,13 +52,18 @@ double CBrowser::GetWallStyleLayers(const std::string& name, std::vector<CWallLa
 
 template <class F>
 bool CBrowser::WithStore(int kind, F&& f) {
+  // The document part is the active drawing's.
+  const auto follow = [&](auto& store) -> decltype(auto) {
+    store.FollowActiveDrawing();
+    return f(store);
+  };
   switch (kind == kCurrentKind ? currentKind : kind) {
     case kWallKind:
-      return f(wallStyles);
+      return follow(wallStyles);
     case kColumnKind:
-      return f(columnStyles);
+      return follow(columnStyles);
     case kStairKind:
-      return f(stairStyles);
+      return follow(stairStyles);
     default:
       return false;
   }
