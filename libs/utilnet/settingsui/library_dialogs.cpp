@@ -21,8 +21,7 @@ ui::mfc::DialogTemplate LibWorkLayout() {
           "",
           420,
           250,
-          {{0, Kind::Static, Rect(10, 10, 300, 27), "Библиотеки элементов", 0},
-           {D::kListId, Kind::ListBox, Rect(10, 30, 320, 240), "", ui::mfc::kMultiSelect},
+          {{D::kListId, Kind::ListView, Rect(10, 10, 320, 240), "", ui::mfc::kMultiSelect},
            {D::kAddId, Kind::Button, Rect(330, 30, 410, 55), "Добавить", 0},
            {D::kDeleteId, Kind::Button, Rect(330, 65, 410, 90), "Удалить", 0},
            {ui::mfc::IDOK, Kind::Button, Rect(330, 150, 410, 175), "OK", 0},
@@ -59,6 +58,17 @@ std::string FileName(const std::string& entry) {
   return slash == std::string::npos ? entry : entry.substr(slash + 1);
 }
 
+// Number and style name, the number's column as wide as its header, the name's as its texts.
+void ShowStyles(ui::TListView& rows, const std::vector<CSpecStyle>& styles) {
+  rows.Columns().clear();
+  rows.ClearItems();
+  rows.AddColumn(LoadStr(ids::kColumnNumber));
+  rows.AddColumn(LoadStr(ids::kColumnStyleName));
+  for (const CSpecStyle& style : styles) rows.AddItem(std::to_string(style.number)).subItems = {style.name};
+  rows.SizeColumnToHeader(0);
+  rows.SizeColumnToContents(1);
+}
+
 }  // namespace
 
 const CPartLibsDlg::Row CPartLibsDlg::kRows[5] = {
@@ -84,11 +94,12 @@ bool CLibWorkDlg::OnInitDialog() {
 }
 
 void CLibWorkDlg::Refill() {
-  ui::TListBox& rows = Rows();
-  rows.Items().Clear();
-  // A style's row shows its number and name.
-  for (std::size_t i = 0; i < list.rows.size(); ++i)
-    rows.Items().Add(list.styleMode ? list.rows[i] + " " + list.styles[i].name : list.rows[i]);
+  ui::TListView& rows = Rows();
+  if (list.styleMode) return ShowStyles(rows, list.styles);
+  rows.Columns().clear();
+  rows.ClearItems();
+  rows.AddColumn(LoadStr(ids::kColumnLibraries), rows.Width());
+  for (const std::string& entry : list.rows) rows.AddItem(entry);
 }
 
 bool CLibWorkDlg::OnCommand(int id) {
@@ -112,10 +123,7 @@ bool CLibWorkDlg::OnCommand(int id) {
     return true;
   }
   if (id == kDeleteId) {
-    std::vector<int> selected;
-    for (int i = 0; i < Rows().Items().Count(); ++i)
-      if (Rows().Selected(i)) selected.push_back(i);
-    if (list.Delete(selected)) Refill();
+    if (list.Delete(Rows().SelectedRows())) Refill();
     return true;
   }
   return false;
@@ -125,11 +133,7 @@ CSpcLibDlg::CSpcLibDlg(const std::string& library, ui::TComponent* parent)
     : CDialog(StyleChoiceLayout(), parent), styles(ReadSpecStyleLibrary(library)) {}
 
 bool CSpcLibDlg::OnInitDialog() {
-  auto* rows = Item<ui::TListView>(kListId);
-  rows->Columns().clear();
-  rows->AddColumn(LoadStr(ids::kColumnNumber), 60);
-  rows->AddColumn(LoadStr(ids::kColumnStyleName), rows->Width() - 60);
-  for (const CSpecStyle& style : styles) rows->AddItem(std::to_string(style.number)).subItems = {style.name};
+  ShowStyles(*Item<ui::TListView>(kListId), styles);
   return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "settingsui/library_list.h"
 #include "settingsui/prop_dialog.h"
-#include "ui/listbox.h"
+#include "ui/listview.h"
 
 // The list dialog of a section's element libraries of one kind (15018, library mode) and the
 // section libraries pane (15014) whose "..." buttons open it.
@@ -31,7 +31,7 @@ class CLibWorkDlg : public ui::mfc::CDialog {
 
  private:
   void Refill();
-  ui::TListBox& Rows() const { return *Item<ui::TListBox>(kListId); }
+  ui::TListView& Rows() const { return *Item<ui::TListView>(kListId); }
   std::string title_;
   std::string libFolder_;
   std::string styleLibrary_;

@@ -159,6 +159,15 @@ TEST_F(SettingsWindow, ALibraryChosenInTheFolderGoesOnTopAndAgainIsRefused) {
   EXPECT_EQ(root.parts[4].libs.current[0], 2);  // still "Насосы.lfr"
 }
 
+TEST_F(SettingsWindow, SeveralSelectedLibrariesAreDeletedAtOnceAndNoSelectionIsRefused) {
+  root.parts[4].libs.lists[0] = {"\\01\\Котлы.lfr", "\\02\\Насосы.lfr", "\\03\\Баки.lfr"};
+  Run(R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": 159},
+          {"click": "#15014/#15053"}, {"select": "#15063", "index": 0}, {"select": "#15063", "index": 2, "add": true},
+          {"click": "#15065"}, {"click": "#15065"}, {"message": "OK", "text": "Нет выбранных элементов"},
+          {"click": "#1"}, {"click": "#1"}])");
+  EXPECT_EQ(root.parts[4].libs.lists[0], std::vector<std::string>{"\\02\\Насосы.lfr"});
+}
+
 TEST_F(SettingsWindow, StylesComeFromTheLibraryAndATakenNumberIsRefused) {
   root.parts[0].common.specStyles.clear();
   // The section's "Общие", "..." of the styles; the first style twice, then OK in the choice

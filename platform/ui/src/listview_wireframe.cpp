@@ -32,7 +32,7 @@ void TListView::DrawWireframe(const WirePaint& paint) {
   const auto& items = Items();
   for (std::size_t i = 0; i < items.size() && top + kRow <= y + h - 1; ++i, top += kRow) {
     const TListItem& item = items[i];
-    const bool selected = static_cast<int>(i) == ItemIndex();
+    const bool selected = item.selected;
     double tx = x + 3;
     if (item.imageIndex >= 0) {
       // The image list is the form's own; the wireframe shows which image a row takes.

@@ -21,6 +21,7 @@ struct TListItem {
   std::vector<std::string> subItems;
   int imageIndex = -1;  // a small image beside the caption, -1 none
   bool checked = false;  // the check mark of a list with check boxes
+  bool selected = false;
 };
 
 // A list view as forms use it to show rows of values under column headers (report style). Filling
@@ -44,12 +45,27 @@ class UI_API TListView : public TWinControl {
   void SetCheckboxes(bool value) { checkboxes_ = value; }
   TListItem& AddItem(const std::string& caption);
   void ClearItems();
-  // The selected row, -1 none. Selecting from code fires nothing; a person's click on a row
-  // (ClickRow) moves the selection (OnChange when it moved) and fires OnClick.
+  // The selected row (in a multiple-selection list the one selected last), -1 none. Selecting from
+  // code fires nothing and selects that row alone; a person's click on a row (ClickRow) does the
+  // same, fires OnChange when the selection changed and then OnClick. A click that extends (Ctrl
+  // held) toggles the row in a multiple-selection list and leaves the others as they are.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
-  bool ClickRow(int index);
+  bool ClickRow(int index, bool extend = false);
   TNotifyEvent OnChange;
+
+  bool MultiSelect() const { return multiSelect_; }
+  void SetMultiSelect(bool value);
+  bool Selected(int row) const;
+  // From code; in a single-selection list selecting a row drops the one selected before.
+  void SetSelected(int row, bool selected);
+  // The selected rows, top to bottom.
+  std::vector<int> SelectedRows() const;
+
+  // Column widths from the texts in the control's font: the header caption, or the widest cell of
+  // the column (the header's when there are no rows).
+  void SizeColumnToHeader(int column);
+  void SizeColumnToContents(int column);
 
   // The text of a cell: column 0 is the caption, 1.. the sub-items; empty outside.
   std::string Cell(int row, int column) const;
@@ -60,6 +76,7 @@ class UI_API TListView : public TWinControl {
   TViewStyle viewStyle_ = vsIcon;
   bool readOnly_ = false;
   bool checkboxes_ = false;
+  bool multiSelect_ = false;
   std::vector<TListColumn> columns_;
   std::vector<TListItem> items_;
   int itemIndex_ = -1;

@@ -226,6 +226,7 @@ TControl* CDialog::Make(const LayoutItem& item) {
       auto* list = new TListView(this);
       list->SetViewStyle(vsReport);
       list->SetReadOnly(true);
+      list->SetMultiSelect(item.style & kMultiSelect);
       return list;
     }
     case Kind::Picture: return new TPaintBox(this);

@@ -39,7 +39,7 @@ enum class Kind {
   Progress,
   Tree,
   Grid,          // placeholder of a grid (CGridCtrl)
-  ListView,      // report list (SysListView32)
+  ListView,      // report list (SysListView32); style kMultiSelect
   Picture,       // a paint surface
 };
 
