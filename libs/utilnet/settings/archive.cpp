@@ -43,19 +43,19 @@ void Archive::FlagByte(std::uint8_t& v) {
 
 void Archive::RawBytes(void* data, std::size_t n) {
   if (storing_) {
-    writer_.Bytes(data, n);
-  } else if (!reader_.Bytes(data, n)) {
-    throw ArchiveError("the data end early");
+    Put(data, n);
+  } else if (n) {
+    std::memcpy(data, View(n).data(), n);
   }
 }
 
 std::size_t Archive::Count(std::size_t n, std::size_t minElementSize) {
   if (storing_) {
     if (n < kLongCount) {
-      writer_.Put(static_cast<std::uint16_t>(n));
+      PutValue(static_cast<std::uint16_t>(n));
     } else {
-      writer_.Put(kLongCount);
-      writer_.Put(static_cast<std::uint32_t>(n));
+      PutValue(kLongCount);
+      PutValue(static_cast<std::uint32_t>(n));
     }
     return n;
   }
@@ -67,7 +67,7 @@ std::size_t Archive::Count(std::size_t n, std::size_t minElementSize) {
     Raw(longCount);
     count = longCount;
   }
-  if (minElementSize && count > reader_.Left() / minElementSize)
+  if (minElementSize && count > Left() / minElementSize)
     throw ArchiveError("a count of " + std::to_string(count) + " does not fit the data left");
   return count;
 }
@@ -84,22 +84,32 @@ std::size_t Archive::ReadLength() {
 
 void Archive::PutLength(std::size_t n) {
   if (n < kLongText) {
-    writer_.Put(static_cast<std::uint8_t>(n));
+    PutValue(static_cast<std::uint8_t>(n));
   } else if (n < kWideText) {
-    writer_.Put(kLongText);
-    writer_.Put(static_cast<std::uint16_t>(n));
+    PutValue(kLongText);
+    PutValue(static_cast<std::uint16_t>(n));
   } else {
-    writer_.Put(kLongText);
-    writer_.Put(kLongerText);
-    writer_.Put(static_cast<std::uint32_t>(n));
+    PutValue(kLongText);
+    PutValue(kLongerText);
+    PutValue(static_cast<std::uint32_t>(n));
   }
 }
 
 void Archive::PutText(std::string_view utf8) {
+  if (utf8.size() < kLongText) {
+    // Its code-page form is no longer: a one-byte length, and the text encoded straight into the buffer.
+    Grow(1 + utf8.size());
+    const std::size_t n = EncodeCp1251(reinterpret_cast<char*>(out_.data() + used_ + 1), utf8);
+    if (n != kNotQuick) {
+      out_[used_] = static_cast<std::uint8_t>(n);
+      used_ += 1 + n;
+      return;
+    }
+  }
   scratch_.clear();
   AppendCp1251(scratch_, utf8);
   PutLength(scratch_.size());
-  writer_.Bytes(scratch_.data(), scratch_.size());
+  Put(scratch_.data(), scratch_.size());
 }
 
 void Archive::Text(std::string& utf8) {
@@ -128,7 +138,7 @@ void Archive::Text(std::string& utf8) {
     }
   }
   if (wide) {
-    if (n > reader_.Left() / 2) throw ArchiveError("a text is longer than the data left");
+    if (n > Left() / 2) throw ArchiveError("a text is longer than the data left");
     std::vector<char16_t> units(n);
     for (auto& u : units) {
       std::uint16_t v = 0;
@@ -139,11 +149,9 @@ void Archive::Text(std::string& utf8) {
     utf8 = platform::FromCp1251(platform::ToCp1251(FromUtf16(units)));
     return;
   }
-  if (n > reader_.Left()) throw ArchiveError("a text is longer than the data left");
-  scratch_.resize(n);
-  RawBytes(scratch_.data(), n);
+  if (n > Left()) throw ArchiveError("a text is longer than the data left");
   utf8.clear();
-  AppendFromCp1251(utf8, scratch_);
+  AppendFromCp1251(utf8, View(n));
 }
 
 void SerializeTexts(Archive& ar, std::vector<std::string>& texts) {

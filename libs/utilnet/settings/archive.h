@@ -1,14 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "libkit/byte_stream.h"
 
 // The class library's archive as the settings file and the stored blocks use it: little-endian
 // numbers, one-byte flags, counts of 16 bits (0xFFFF then 32 bits), texts with a length prefix in
@@ -26,15 +27,24 @@ class ArchiveError : public std::runtime_error {
 class Archive {
  public:
   // A reading archive over the bytes (which must outlive it).
-  explicit Archive(std::span<const std::uint8_t> bytes) : reader_(bytes), storing_(false) {}
+  explicit Archive(std::span<const std::uint8_t> bytes) : in_(bytes), storing_(false) {}
   explicit Archive(std::vector<std::uint8_t>&&) = delete;  // the bytes would be gone before the reads
   // A writing archive; Bytes() gives what was written.
-  Archive() : reader_({}), storing_(true) {}
+  Archive() : storing_(true) {}
 
   bool IsStoring() const { return storing_; }
   bool IsLoading() const { return !storing_; }
-  std::size_t Left() const { return reader_.Left(); }
-  const std::vector<std::uint8_t>& Bytes() const { return writer_.Data(); }
+  std::size_t Left() const { return in_.size() - pos_; }
+  const std::vector<std::uint8_t>& Bytes() const {
+    out_.resize(used_);
+    return out_;
+  }
+  // What was written, moved out (the archive is spent).
+  std::vector<std::uint8_t> TakeBytes() {
+    out_.resize(used_);
+    used_ = 0;
+    return std::move(out_);
+  }
 
   void Int(std::int32_t& v) { Raw(v); }
   void U16(std::uint16_t& v) { Raw(v); }
@@ -54,22 +64,48 @@ class Archive {
 
   // Writes/reads raw bytes (reading fails past the end).
   void RawBytes(void* data, std::size_t n);
+  // The next n bytes read in place, valid while the bytes are (reading fails past the end).
+  std::string_view View(std::size_t n) {
+    if (n > Left()) throw ArchiveError("the data end early");
+    const std::string_view view(reinterpret_cast<const char*>(in_.data()) + pos_, n);
+    pos_ += n;
+    return view;
+  }
 
   template <typename T>
   void Raw(T& v) {
     if (storing_) {
-      writer_.Put(v);
-    } else if (!reader_.Get(v)) {
-      throw ArchiveError("the data end early");
+      Put(&v, sizeof(T));
+    } else {
+      if (sizeof(T) > Left()) throw ArchiveError("the data end early");
+      std::memcpy(&v, in_.data() + pos_, sizeof(T));
+      pos_ += sizeof(T);
     }
   }
 
  private:
+  // Appends to what was written; the buffer grows by doubling and is cut to size when handed out.
+  void Put(const void* data, std::size_t n) {
+    Grow(n);
+    std::memcpy(out_.data() + used_, data, n);
+    used_ += n;
+  }
+  // Room for n more bytes after those written.
+  void Grow(std::size_t n) {
+    if (n > out_.size() - used_) out_.resize(std::max({2 * out_.size(), used_ + n, kFirstBuffer}));
+  }
+  template <typename T>
+  void PutValue(const T& v) {
+    Put(&v, sizeof(T));
+  }
+  static constexpr std::size_t kFirstBuffer = 4096;
   std::size_t ReadLength();
   void PutLength(std::size_t n);
   std::string scratch_;  // the code-page bytes of the text at hand
-  libkit::ByteReader reader_;
-  libkit::ByteWriter writer_;
+  std::span<const std::uint8_t> in_;
+  std::size_t pos_ = 0;
+  mutable std::vector<std::uint8_t> out_;  // written bytes in [0, used_)
+  std::size_t used_ = 0;
   bool storing_;
 };
 

@@ -15,32 +15,36 @@ constexpr std::size_t kMinSystem = 3 + 9 + 3 * 9 + 4 * 12 + 2 + 5 * 4 + 5 * 2 + 
 constexpr std::size_t kMinParam = 1 + 2 + 1 + 8;
 constexpr std::size_t kMinSpcEntry = 4 + 2 + 9;
 
-// Little-endian UTF-16 bytes to UTF-8; an unpaired surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(const std::string& raw) {
-  std::string out;
-  out.reserve(raw.size());
+// Little-endian UTF-16 bytes to UTF-8 into `out`; an unpaired surrogate becomes U+FFFD.
+void Utf16ToUtf8(std::string_view raw, std::string& out) {
   const std::size_t n = raw.size() / 2;
+  out.resize(3 * n);  // three bytes at most a unit (a pair gives four)
+  char* p = out.data();
   const auto unit = [&raw](std::size_t i) {
     return static_cast<char32_t>(static_cast<unsigned char>(raw[2 * i]) |
                                  (static_cast<unsigned char>(raw[2 * i + 1]) << 8));
   };
   for (std::size_t i = 0; i < n; ++i) {
     char32_t c = unit(i);
+    if (c < 0x80) {
+      *p++ = static_cast<char>(c);
+      continue;
+    }
     if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && unit(i + 1) >= 0xDC00 && unit(i + 1) < 0xE000) {
       c = 0x10000 + ((c - 0xD800) << 10) + (unit(++i) - 0xDC00);
     } else if (c >= 0xD800 && c < 0xE000) {
       c = 0xFFFD;
     }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+    if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+      *p++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-      out += platform::CodePointToUtf8(c);
+      const std::string bytes = platform::CodePointToUtf8(c);
+      std::memcpy(p, bytes.data(), bytes.size());
+      p += bytes.size();
     }
   }
-  return out;
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace
@@ -130,10 +134,11 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       std::uint32_t bytes = 0;
       ar.U32(bytes);
       if (bytes % 2 != 0 || bytes > ar.Left()) throw ArchiveError("a text value is longer than the data left");
-      static thread_local std::string raw;  // kept between values: no allocation each time
-      raw.resize(bytes);
-      ar.RawBytes(raw.data(), bytes);
-      value = Utf16ToUtf8(raw);
+      const std::string_view raw = ar.View(bytes);
+      // Decoded in place: the text is built once, in the value itself.
+      auto* text = std::get_if<std::string>(&value);
+      if (!text) text = &value.emplace<std::string>();
+      Utf16ToUtf8(raw, *text);
       break;
     }
     default:

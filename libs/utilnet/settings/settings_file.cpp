@@ -30,7 +30,7 @@ void CLibParam::ResetRoot() {
 std::vector<std::uint8_t> CLibParam::ToBytes() {
   Archive ar;
   Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 void CLibParam::FromBytes(std::span<const std::uint8_t> bytes) {

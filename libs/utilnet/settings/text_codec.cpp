@@ -13,10 +13,8 @@ constexpr char32_t kYoPoint = 0x0401, kSmallYoPoint = 0x0451;
 
 }  // namespace
 
-void AppendCp1251(std::string& out, std::string_view utf8) {
-  const std::size_t start = out.size();
-  out.resize(start + utf8.size());  // never longer than the UTF-8 text
-  char* p = out.data() + start;
+std::size_t EncodeCp1251(char* out, std::string_view utf8) {
+  char* p = out;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto b = static_cast<unsigned char>(utf8[i]);
     if (b < 0x80) {
@@ -37,16 +35,28 @@ void AppendCp1251(std::string& out, std::string_view utf8) {
         continue;
       }
     }
+    return kNotQuick;
+  }
+  return static_cast<std::size_t>(p - out);
+}
+
+void AppendCp1251(std::string& out, std::string_view utf8) {
+  const std::size_t start = out.size();
+  out.resize(start + utf8.size());  // never longer than the UTF-8 text
+  const std::size_t n = EncodeCp1251(out.data() + start, utf8);
+  if (n == kNotQuick) {
     out.resize(start);
     out += platform::ToCp1251(utf8);
     return;
   }
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  out.resize(start + n);
 }
 
 void AppendFromCp1251(std::string& out, std::string_view cp1251) {
   const std::size_t start = out.size();
-  out.resize(start + 2 * cp1251.size());  // at most two bytes a character here
+  std::size_t high = 0;  // each of them two bytes in UTF-8 here: the text is sized once, exactly
+  for (const char ch : cp1251) high += static_cast<unsigned char>(ch) >> 7;
+  out.resize(start + cp1251.size() + high);
   char* p = out.data() + start;
   for (const char ch : cp1251) {
     const auto b = static_cast<unsigned char>(ch);
@@ -71,9 +81,12 @@ void AppendFromCp1251(std::string& out, std::string_view cp1251) {
 }
 
 void AppendUtf16(std::string& out, std::string_view utf8) {
-  const auto unit = [&out](char32_t u) {
-    out += static_cast<char>(u & 0xFF);
-    out += static_cast<char>((u >> 8) & 0xFF);
+  const std::size_t start = out.size();
+  out.resize(start + 2 * utf8.size());  // a unit of two bytes at most for every byte of UTF-8
+  char* p = out.data() + start;
+  const auto unit = [&p](char32_t u) {
+    *p++ = static_cast<char>(u & 0xFF);
+    *p++ = static_cast<char>((u >> 8) & 0xFF);
   };
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto b = static_cast<unsigned char>(utf8[i]);
@@ -90,6 +103,14 @@ void AppendUtf16(std::string& out, std::string_view utf8) {
     std::size_t len = (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
     if (i + len > utf8.size()) len = 1;
     const std::u32string points = platform::Utf8ToCodePoints(utf8.substr(i, len));
+    std::size_t units = 0;
+    for (char32_t c : points) units += c < 0x10000 ? 1 : 2;
+    if (p + 2 * units > out.data() + out.size()) {
+      // A decoder that answers more than the bytes it took: make room for it.
+      const auto used = static_cast<std::size_t>(p - out.data());
+      out.resize(used + 2 * units + 2 * (utf8.size() - i - len));
+      p = out.data() + used;
+    }
     for (char32_t c : points) {
       if (c < 0x10000) {
         unit(c);
@@ -101,6 +122,7 @@ void AppendUtf16(std::string& out, std::string_view utf8) {
     }
     i += len - 1;
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 }  // namespace utilnet

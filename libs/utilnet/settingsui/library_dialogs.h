@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/lib_param.h"
 #include "settingsui/library_list.h"
 #include "settingsui/prop_dialog.h"
 #include "ui/listview.h"
