@@ -73,15 +73,6 @@ void SetPen(cairo_t* cr, const Pen& pen) {
   }
 }
 
-void SetFont(cairo_t* cr) {
-  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
-}
-
 }  // namespace
 
 void CairoSink::StrokePaths(const Pen& pen, const std::vector<Path>& paths) {
@@ -155,7 +146,7 @@ void PreparePage(cairo_t* cr, const Page& page, double scale) {
   cairo_translate(cr, -page.x0, -page.y1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  SetFont(cr);
+  SelectDrawingFont(cr);
 }
 
 }  // namespace host::render
