@@ -1,7 +1,7 @@
 // The wall-network rebuild over generated plans, through the host as the library reaches it:
 // - a grid of two-layer walls (300), with 60 columns at its nodes and 200 openings in its walls
 //   (goal: under 1 s for the whole rebuild);
-// - 1000 walls, columns, windows and doors each, whose contour ids need ranges past 1000.
+// - 1200 walls, columns, windows and doors each, whose contour ids need ranges past 1000.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -135,8 +135,8 @@ void BM_RebuildThousandsOfEach(benchmark::State& state) {
     state.SkipWithError("no host");
     return;
   }
-  // 1000 walls in a row of rooms, each with a column, a window and a door.
-  for (int i = 0; i < 1000; ++i) {
+  // 1200 walls in rows, each with a column, a window and a door.
+  for (int i = 0; i < 1200; ++i) {
     const double x = (i % 50) * kBay, y = (i / 50) * kBay * 2;
     PlaceWall(x, y, x + kBay, y);
     PlaceColumn(x, y);
@@ -149,6 +149,7 @@ void BM_RebuildThousandsOfEach(benchmark::State& state) {
   state.counters["elements"] =
       static_cast<double>(net.walls.size() + net.columns.size() + net.windows.size() + net.doors.size());
   state.counters["firstWallId"] = net.ids.wall;
+  state.counters["objects"] = static_cast<double>(host::inspect::ActiveDocument()->objects.size());
   Finish();
 }
 BENCHMARK(BM_RebuildThousandsOfEach)->Unit(benchmark::kMillisecond)->Iterations(1);
