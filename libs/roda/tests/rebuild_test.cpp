@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "axes/coord_axe.h"
 #include "dialogs/rebuild_dialog.h"
 #include "nlohmann/json.hpp"
 #include "rebuild/wall_network.h"
@@ -194,6 +195,105 @@ TEST_F(RebuildTest, AMissingStyleIsAskedForAndAnUnreadableWallIsLeftAlone) {
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_TRUE(Net().walls.empty());
   EXPECT_TRUE(appbase::GetDocument2D()->Exists(kept));
+}
+
+TEST_F(RebuildTest, ANewerWallCrossingAnOlderOneRunsItsInnerLayersOnToTheOldersMiddle) {
+  PlaceWall(2500, -2000, 2500, 2000, "Two");  // B: faces at x 2130 and 2500
+  PlaceWall(0, 0, 5000, 0, "Two");            // A, the newer: faces at y 0 and 370
+  ASSERT_TRUE(Net().CollectElements());
+  Net().walls[0].data.stamp = 5;
+  Net().walls[1].data.stamp = 10;
+  Net().SectionWall(1);
+  ASSERT_EQ(Net().sections.size(), 2u);
+  WallSection before = Net().sections[0], after = Net().sections[1];
+  ASSERT_TRUE(Net().JoinEnds(before));
+  ASSERT_TRUE(Net().JoinEnds(after));
+  const double endX[] = {2130, 2315, 2130}, startX[] = {2500, 2315, 2500};
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_NEAR(before.endEdge[k].x, endX[k], 1e-6) << k;
+    EXPECT_NEAR(after.startEdge[k].x, startX[k], 1e-6) << k;
+  }
+  EXPECT_NEAR(before.endFirstJoint.x, 2315, 1e-6);
+  EXPECT_NEAR(before.endLastJoint.y, 370, 1e-6);
+  // The older wall stops at the newer one's faces.
+  Net().SectionWall(0);
+  ASSERT_EQ(Net().sections.size(), 2u);
+  before = Net().sections[0];
+  after = Net().sections[1];
+  ASSERT_TRUE(Net().JoinEnds(before));
+  ASSERT_TRUE(Net().JoinEnds(after));
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_NEAR(before.endEdge[k].x, 2000, 1e-6) << k;
+    EXPECT_NEAR(after.startEdge[k].x, 2370, 1e-6) << k;
+  }
+  EXPECT_FALSE(IsSet(before.endFirstJoint));
+}
+
+TEST_F(RebuildTest, AWallShownAsItsBaseLineTakesNoPartInJoints) {
+  PlaceWall(0, 0, 5000, 0, "Two");
+  CWall line;
+  line.Wall().styleName = "Two";
+  line.Wall().baseLineMode = 2;
+  line.SetPosition(2500, -2000);
+  line.SetEnd(2500, 2000);
+  line.Draw(false, false, 0);
+  line.StoreParams(0);
+  EXPECT_EQ(Sections(0).size(), 1u);
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  int lines = 0;
+  for (const Line& l : Lines()) {
+    if (std::fabs(l.x1 - 2500) < 1e-6 && std::fabs(l.x2 - 2500) < 1e-6) {
+      ++lines;
+      EXPECT_EQ(l.style, 3);
+    }
+  }
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(RebuildTest, AnOpeningInAWallTakesItsThicknessAndFaceOnce) {
+  AddWallStyle("Thick", {{1, 380}});
+  PlaceWall(0, 0, 5000, 0, "Thick");
+  CSlotData window;
+  window.anchor = 1;
+  window.x = 1000, window.y = 50;  // its centre (1600, 370) lies inside the wall
+  const dt::reference object = PlaceOpening(window, kCmdWindow);
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  ASSERT_EQ(Net().windows.size(), 1u);
+  EXPECT_DOUBLE_EQ(Net().windows[0].data.depth, 380);
+  EXPECT_DOUBLE_EQ(Net().windows[0].data.y, 0);
+  double x = 0, y = 0, a = 0;
+  ASSERT_TRUE(appbase::GetDocument2D()->ReadPlacement(object, x, y, a));
+  EXPECT_DOUBLE_EQ(y, 0);
+  // Fitted once: the next rebuild finds it fitted and leaves its object alone.
+  const auto kept = host::inspect::ActiveDocument()->objects;
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  EXPECT_DOUBLE_EQ(Net().windows[0].data.depth, 380);
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.ref.value() != object) continue;
+    for (const auto& k : kept) {
+      if (k.ref.value() == object) {
+        EXPECT_EQ(o, k);
+      }
+    }
+  }
+}
+
+TEST_F(RebuildTest, AxesAreRedrawnWhenTheViewScaleChanged) {
+  CCoordAxe axis;
+  axis.Axis().value = 1000;
+  axis.Draw(false, false, 0);
+  axis.StoreParams(0);
+  const dt::reference first = axis.Data().objectRef;
+  GetVoreApp().viewScale = 1;
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the first rebuild finds the scale new
+  ASSERT_FALSE(appbase::GetDocument2D()->Exists(first));
+  ASSERT_EQ(All<host::MacroData>().size(), 1u);
+  const auto redrawn = host::inspect::ActiveDocument()->objects;
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects, redrawn);
+  GetVoreApp().viewScale = 0.5;
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  EXPECT_NE(host::inspect::ActiveDocument()->objects, redrawn);
 }
 
 }  // namespace

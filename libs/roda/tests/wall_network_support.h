@@ -59,6 +59,23 @@ class WallNetworkTest : public RodaTest {
     return pole.Data().objectRef;
   }
 
+  // An opening's object as its element stores it: a macro holding the record's block.
+  template <class Record>
+  static dt::reference PlaceOpening(Record record, int command) {
+    auto& doc = appbase::GetDocument2D();
+    const auto params = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kUserParams);
+    params->Init();
+    record.ReadParams(*params, CElementData::kDeclare, false, 0);
+    params->SetProperty(3, std::int32_t{command});
+    doc->BeginGroup(1);
+    doc->BeginMacro(0);
+    doc->DrawLine(0, 0, record.width, 0, 1);
+    const dt::reference macro = doc->EndText();
+    record.WriteParams(*params, macro, true, 0);
+    doc->FixGroup(doc->EndGroup());
+    return macro;
+  }
+
   struct Line {
     double x1, y1, x2, y2;
     int style;

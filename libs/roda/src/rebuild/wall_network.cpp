@@ -67,16 +67,21 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
 }
 
 // Fits an opening to the wall it stands in: the wall's thickness and outline, and onto the face its
-// anchor names. Answers whether the opening changed.
+// anchor names.
 template <class Opening>
-void FitOpening(const NetWall& w, const PlanPoint& local, bool scaleChanged, Opening& o, Footprint& footprint) {
+void FitOpening(const NetWall& w, const PlanPoint& local, bool scaleChanged, int command,
+                dt::automation::IParamStruct& params, Opening& o, Footprint& footprint) {
   auto& doc = appbase::GetDocument2D();
   const double t = w.thickness;
   const bool depthDiffers = std::fabs(t - o.depth) >= kFitTolerance;
   if (depthDiffers || o.thickOutline != w.data.thickOutline || scaleChanged) {
-    // The window and door elements redraw themselves from these values when they are placed or rebuilt.
     o.depth = t;
     o.thickOutline = w.data.thickOutline;
+    // The fitted values are kept with the object, so that the next rebuild finds the opening fitted;
+    // the window and door elements redraw themselves from them.
+    o.ReadParams(params, CElementData::kDeclare, false, 0);
+    params.SetProperty(3, std::int32_t{command});
+    if (o.objectRef != 0) o.WriteParams(params, o.objectRef, false, 0);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
                                                                       : t * (1 - w.data.baseOffset);
@@ -181,12 +186,12 @@ void WallNetwork::FitOpeningsToWalls() {
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
+      FitOpening(w, offsets[n], scaleChanged, kCmdWindow, *windowParams_, windows[k].data, windowFootprints[k]);
     }
     DoorsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
+      FitOpening(w, offsets[n], scaleChanged, kCmdDoor, *doorParams_, doors[k].data, doorFootprints[k]);
     }
   }
 }
