@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "dialogs/wall_dialog.h"
+#include "host/macro_editing.h"
 #include "nlohmann/json.hpp"
 #include "ui/driver.h"
 #include "wall_network_support.h"
@@ -176,6 +177,49 @@ TEST_F(WallTest, TheColumnDialogTrimsTheMarkAndMapsRedefinition) {
   EXPECT_EQ(pole.Pole().anchor, 5);
   EXPECT_EQ(pole.Pole().hatched, 0);
   EXPECT_EQ(pole.Pole().inputType, kInputRedefine);
+}
+
+}  // namespace
+}  // namespace roda
+
+namespace roda {
+namespace {
+
+class WallHotPointTest : public testing::WallNetworkTest {};
+
+TEST_F(WallHotPointTest, TheHintNamesTheHotPointInTheDocument) {
+  AddWallStyle("Thick", {{1, 380}});
+  const dt::reference wall = PlaceWall(1000, 0, 1000, 4000, "Thick");
+  std::string hint;
+  host::EditMacro(wall, [&] {
+    CWall w;
+    w.Run(kCmdWall, kModeHotPoints);
+    const char* text = nullptr;
+    ASSERT_TRUE(w.GetHotPointHint(1, &text));
+    hint = text;
+  });
+  EXPECT_EQ(hint, "x = 1000.00\ny = 2000.00");
+}
+
+TEST_F(WallHotPointTest, TheOpeningsOfAWallFollowItsDraggedEnd) {
+  AddWallStyle("Thick", {{1, 380}});
+  const dt::reference straight = PlaceWall(0, 0, 5000, 0, "Thick");
+  CSlotData window;
+  window.depth = 380;
+  window.x = 1000;
+  const dt::reference opening = PlaceOpening(window, kCmdWindow);
+  host::EditMacro(straight, [&] {
+    CWall w;
+    w.Run(kCmdWall, kModeHotPoints);
+    ASSERT_EQ(w.windowIndices.size(), 1u);
+    const double to[2] = {5000, 5000};
+    ASSERT_TRUE(w.SetHotPoint(to, 2));
+  });
+  double x = 0, y = 0, a = 0;
+  ASSERT_TRUE(appbase::GetDocument2D()->ReadPlacement(opening, x, y, a));
+  EXPECT_NEAR(a, 45, 1e-9);
+  EXPECT_NEAR(x, 1000 / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(y, 1000 / std::sqrt(2.0), 1e-6);
 }
 
 }  // namespace
