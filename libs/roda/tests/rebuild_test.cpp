@@ -153,6 +153,22 @@ TEST_F(RebuildTest, TheDialogStoresItsValuesAndRedrawsEachWallWithItsOwnWhenNoKi
   EXPECT_EQ(host::inspect::ActiveDocument()->objects, before);
 }
 
+TEST_F(RebuildTest, TickingWallsOnlyTheBaseLineKeepsTheBodyLocked) {
+  CDialogWallRebuild dialog;
+  dialog.wallBaseLineMode = 2;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWallRebuild"}, {"click": "#1203"},
+      {"click": "#1204"}, {"click": "#1139"}, {"click": "#1139"}, {"click": "#1"}])"));
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  for (int id : {kChkShowBaseLine, kChkHideBaseLine, kChkOnlyBaseLine}) EXPECT_TRUE(dialog.GetDlgItem(id)->Enabled());
+  for (int id : {kChkDrawFully, kChkNoHatch, kChkOutlineOnly, kChkWallThin}) {
+    EXPECT_FALSE(dialog.GetDlgItem(id)->Enabled());
+  }
+  EXPECT_FALSE(dialog.GetDlgItem(kChkStairFull)->Enabled());
+  EXPECT_EQ(dialog.columnDrawMode, 0);  // the ticked box clicked again stays the choice
+  EXPECT_EQ(dialog.IsDlgButtonChecked(kChkColumnPlain), 1);
+}
+
 TEST_F(RebuildTest, TickedKindsTakeTheDialogsDisplayValues) {
   PlaceWall(0, 0, 5000, 0, "Two");
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWallRebuild"},

@@ -125,6 +125,24 @@ TEST_F(WallTest, CentringShowsHalfTheThicknessRoundedAndTheListsSwapContinuousIn
   EXPECT_EQ(wall.Wall().inputType, kInputContinuous);
 }
 
+TEST_F(WallTest, OnlyTheBaseLineLocksTheBodyChoiceAndTheLastStyleCannotBeDeleted) {
+  AddWallStyle("A", {{1, 100}});
+  CDialogWall dialog(Browser(), false);
+  dialog.styleName = "A";
+  dialog.drawMode = 1;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"click": "#1072"},
+      {"choose": "#1040", "item": "Default"}, {"click": "#1022"}, {"click": "#1"}])"));
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_EQ(dialog.baseLineMode, 2);
+  EXPECT_EQ(dialog.drawMode, 1);  // kept, only locked
+  for (int id : {kChkDrawFully, kChkNoHatch, kChkOutlineOnly}) EXPECT_FALSE(dialog.GetDlgItem(id)->Enabled());
+  EXPECT_EQ(dialog.IsDlgButtonChecked(kChkNoHatch), 1);
+  EXPECT_EQ(Browser().wallStyles.documentStyles.Names(), std::vector<std::string>{"A"});
+  EXPECT_FALSE(dialog.GetDlgItem(kBtnDeleteStyle)->Enabled());
+  EXPECT_EQ(dialog.styleName, "A");
+}
+
 TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
   AddColumnStyle("Square", 1, 50, 50);
   AddColumnStyle("Round", 1, 300, 0);
