@@ -127,6 +127,30 @@ TEST_F(RebuildTest, AColumnOfAnotherMaterialStopsTheWallsLines) {
   }
 }
 
+TEST_F(RebuildTest, ARoundColumnCutsTheWallByItsCircle) {
+  AddWallStyle("One", {{1, 250}});
+  AddColumnStyle("Round", 6, 400, 0);
+  PlaceWall(0, 0, 5000, 0, "One");
+  PlaceColumn(2500, 125, "Round");
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  int faces = 0;
+  for (const Line& l : Lines()) {
+    const bool face = l.style == 1 && std::fabs(l.y1 - l.y2) < 1e-6 &&
+                      (std::fabs(l.y1) < 1e-6 || std::fabs(l.y1 - 250) < 1e-6);
+    // The faces stop where they meet the circle.
+    if (face) {
+      ++faces;
+      EXPECT_FALSE(std::max(l.x1, l.x2) > 2500 - 150 + 1e-3 && std::min(l.x1, l.x2) < 2500 + 150 - 1e-3)
+          << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2 << " style " << l.style;
+    }
+  }
+  EXPECT_EQ(faces, 4);  // each face in two, on either side of the column
+  const auto arcs = All<host::ArcData>();
+  const auto circles = All<host::CircleData>();
+  ASSERT_EQ(arcs.size() + circles.size(), 1u);  // the column's own outline, whole
+  EXPECT_NEAR(arcs.empty() ? circles[0].r : arcs[0].r, 200, 1e-9);
+}
+
 TEST_F(RebuildTest, TheDialogStoresItsValuesAndRedrawsEachWallWithItsOwnWhenNoKindIsTicked) {
   PlaceWall(0, 0, 5000, 0, "Two", 0, 2);
   const std::size_t hatches = All<host::HatchData>().size();
