@@ -96,6 +96,33 @@ TEST_F(RebuildTest, TheRedrawnWallsShowNoJointOrCutLines) {
   for (const auto& m : All<host::MacroData>()) ASSERT_TRUE(m.userParams && m.userParams->command == kCmdWall);
 }
 
+TEST_F(RebuildTest, CollinearWallsKeepSquareEndsAndAShortWallBetweenThickOnesIsDropped) {
+  PlaceWall(0, 0, 5000, 0, "Two");
+  PlaceWall(5000, 0, 9000, 0, "Two");
+  AddWallStyle("Thick", {{1, 380}});
+  PlaceWall(20000, -2000, 20000, 2000, "Thick");
+  PlaceWall(20100, -2000, 20100, 2000, "Thick");
+  const dt::reference shortWall = PlaceWall(20000, 0, 20100, 0, "Two");
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  double ends = 0;
+  dt::reference redrawnShort = 0;
+  for (const auto& m : Net().walls) {
+    if (std::fabs(m.data.x - 20000) < 1e-9 && std::fabs(m.data.y) < 1e-9) redrawnShort = m.data.objectRef;
+  }
+  ASSERT_NE(redrawnShort, 0);
+  EXPECT_NE(redrawnShort, shortWall);
+  int shortLines = 0;
+  for (const Line& l : Lines()) {
+    if (l.style == 1 && std::fabs(l.x1 - 5000) < 1e-6 && std::fabs(l.x2 - 5000) < 1e-6) ends += std::fabs(l.y2 - l.y1);
+    if (l.owner == redrawnShort) {
+      ++shortLines;
+      EXPECT_EQ(l.style, 3);  // its base line alone
+    }
+  }
+  EXPECT_NEAR(ends, 2 * 370, 1e-6);  // both walls closed across their whole thickness, layer by layer
+  EXPECT_EQ(shortLines, 1);
+}
+
 TEST_F(RebuildTest, AColumnOfAnotherMaterialStopsTheWallsLines) {
   AddWallStyle("One", {{1, 250}});
   AddColumnStyle("Concrete", 6, 400, 400);
