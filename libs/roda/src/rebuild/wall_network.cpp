@@ -32,12 +32,6 @@ bool Plausible(const CPoleData& c) {
 }
 
 template <class Opening>
-bool PlausibleOpening(const Opening& o) {
-  return InRange(o.anchor, 1, 6) && o.width >= 0 && o.depth >= 0 && o.quarter1 >= 0 && o.quarter2 >= 0 &&
-         o.quarterDepth >= 0;
-}
-
-template <class Opening>
 Footprint OpeningFootprint(const Opening& o) {
   const auto corners = OpeningCorners(o);
   return {OpeningCentre(o), std::max(o.width, o.depth), {corners.begin(), corners.end()}};
@@ -140,10 +134,10 @@ bool WallNetwork::CollectElements() {
       columns.push_back(std::move(c));
     } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
       NetWindow w;
-      if (w.data.ReadParams(*windowParams_, r, true, kCmdWindow) && PlausibleOpening(w.data)) windows.push_back(std::move(w));
+      if (w.data.ReadParams(*windowParams_, r, true, kCmdWindow)) windows.push_back(std::move(w));
     } else if (size == CDoorData::kBlockSize) {
       NetDoor d;
-      if (d.data.ReadParams(*doorParams_, r, true, kCmdDoor) && PlausibleOpening(d.data)) doors.push_back(std::move(d));
+      if (d.data.ReadParams(*doorParams_, r, true, kCmdDoor)) doors.push_back(std::move(d));
     }
   }
   columnFootprints.assign(columns.size(), Footprint{});
