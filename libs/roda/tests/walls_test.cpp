@@ -240,5 +240,25 @@ TEST_F(WallHotPointTest, TheOpeningsOfAWallFollowItsDraggedEnd) {
   EXPECT_NEAR(y, 1000 / std::sqrt(2.0), 1e-6);
 }
 
+TEST_F(WallHotPointTest, AWallMovedByItsMiddleTakesItsOpeningsAlongByTheSameShift) {
+  AddWallStyle("Thick", {{1, 380}});
+  const dt::reference wall = PlaceWall(0, 0, 5000, 0, "Thick");
+  CSlotData window;
+  window.depth = 380;
+  window.x = 1000;
+  const dt::reference opening = PlaceOpening(window, kCmdWindow);
+  host::EditMacro(wall, [&] {
+    CWall w;
+    w.Run(kCmdWall, kModeHotPoints);
+    const double to[2] = {2500 + 300, 700};  // the middle dragged by (300, 700)
+    ASSERT_TRUE(w.SetHotPoint(to, 1));
+  });
+  double x = 0, y = 0, a = 0;
+  ASSERT_TRUE(appbase::GetDocument2D()->ReadPlacement(opening, x, y, a));
+  EXPECT_NEAR(x, 1300, 1e-6);
+  EXPECT_NEAR(y, 700, 1e-6);
+  EXPECT_NEAR(a, 0, 1e-9);
+}
+
 }  // namespace
 }  // namespace roda
