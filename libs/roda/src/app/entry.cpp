@@ -5,6 +5,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
+#include "browser/browser.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_module.h"
 #include "elements/draw_element.h"
@@ -94,6 +95,9 @@ void RunLibraryEntry(unsigned command) {
     case kCmdRoom: app.RunElement(static_cast<int>(command)); break;
     case kCmdSettings: app.RunSettings(); break;
     case kCmdRebuild:
+      app.FreeElement();
+      app.GetBrowser().Rebuild();
+      break;
     case kCmdStyles:
     case kCmdExtendWall:
     case kCmdJoinWalls:

@@ -5,6 +5,9 @@
 
 #include "app/settings_file.h"
 #include "axes/coord_axe.h"
+#include "browser/browser.h"
+#include "columns/pole.h"
+#include "walls/wall.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
@@ -37,6 +40,7 @@ CVoreApp& GetVoreApp() {
 
 void CVoreApp::Reset() {
   currentElement.reset();
+  browser.reset();
   entryCount = 0;
   folder.clear();
   defaultHatchNames.clear();
@@ -120,10 +124,20 @@ void CVoreApp::RunSettings() {
 
 void CVoreApp::FreeElement() { currentElement.reset(); }
 
+CBrowser& CVoreApp::GetBrowser() {
+  if (!browser) {
+    browser = std::make_unique<CBrowser>(folder);
+    browser->LoadStyles();
+  }
+  return *browser;
+}
+
 std::unique_ptr<CDrawElement> MakeElement(int command) {
   switch (command) {
     case kCmdAxis:
     case kCmdConcentricAxis: return std::make_unique<CCoordAxe>();
+    case kCmdWall: return std::make_unique<CWall>();
+    case kCmdColumn: return std::make_unique<CPole>();
     default: return nullptr;  // the other elements come with their own commands
   }
 }

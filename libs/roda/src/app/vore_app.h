@@ -13,6 +13,7 @@
 namespace roda {
 
 class CDrawElement;
+class CBrowser;
 
 // The choices of the rebuild dialog, in file order.
 struct RebuildSettings {
@@ -41,12 +42,15 @@ class CVoreApp {
   // The index of the first text height within 0.0005 of the value; 0 when none is.
   int FindTextHeight(double height) const;
   std::string SettingsPath() const;
+  // The style controller, made and loaded on first use and kept for the library's life.
+  CBrowser& GetBrowser();
 
   // Forgets everything, as a fresh load of the library.
   void Reset();
 
   int entryCount = 0;
   std::unique_ptr<CDrawElement> currentElement;
+  std::unique_ptr<CBrowser> browser;
   std::string folder;  // ends in a separator
   std::string libraryName = "Plandir\\Roda.dtw";
   std::string settingsFile = "Sys\\Settings.vore";

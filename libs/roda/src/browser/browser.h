@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ inline constexpr const char* kStairStyleFile = "Sys\\StairStyles.vore";
 inline constexpr const char* kDefaultStyleName = "Default";
 
 // The controller of the whole-document commands: it keeps the three style stores for the library's life.
+class WallNetwork;
+
 class CBrowser {
  public:
   // `folder` is the library's folder, ending in a separator.
   explicit CBrowser(const std::string& folder);
-  virtual ~CBrowser() = default;
+  virtual ~CBrowser();
 
   // Fills the stores: the drawing's styles, else the common file's, else "Default" alone.
   void LoadStyles();
@@ -44,6 +47,12 @@ class CBrowser {
   // A taken new name is reported (message 38).
   bool RenameStyle(const std::string& from, const std::string& to, bool inDocument, int kind);
 
+  // The wall-network rebuild (rebuild/): command 1 with its dialog, and the rebuild itself; -1 leaves
+  // each object its own display values.
+  bool Rebuild();
+  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  WallNetwork& Network();
+
   int currentKind = kNoKind;
   std::vector<std::string> kindNames;
   CStyles<CWallStyle> wallStyles;
@@ -51,6 +60,7 @@ class CBrowser {
   CStyles<CLadderStyle> stairStyles;
 
  private:
+  std::unique_ptr<WallNetwork> network_;
   // Calls f with the kind's store; false for an unknown kind.
   template <class F>
   bool WithStore(int kind, F&& f);
