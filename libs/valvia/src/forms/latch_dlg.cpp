@@ -5,7 +5,6 @@
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/pipeline_table.h"
-#include "element/element.h"
 #include "ui/application.h"
 #include "valves/latch.h"
 #include "valves/valve_ids.h"
@@ -32,18 +31,8 @@ TLatchDlg::TLatchDlg(ui::TComponent* owner, CLatch* latch) : TSimpleViewValveDlg
   pStringGridParam->SetColCount(13);
   for (int c = 0; c < 13; ++c) pStringGridParam->SetCell(c, 0, LoadLibStr(ids::kLatchColumnFirst + kLatchGridColumns[c]));
   StretchParamGrid();
-  ShowView();
-  ShowFlags();
   pElectroCheck->SetChecked(latch->Electric());
-  EnableControls(latch->GetMode() != kModePipeDock, pLabel_Dy, pComboBox_Dy);
-  TrendPart();
-  FillDy();
-  FillP();
-  ShowParams();
-  EnablePointGroup();
-
-  BindSizeAndFlags();
-  BindViews();
+  ShowAndBind();
   pElectroCheck->OnClick = ui::Bind(this, &TLatchDlg::OnClickElectro);
 }
 

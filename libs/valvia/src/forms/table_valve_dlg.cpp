@@ -170,7 +170,16 @@ void TSimpleViewValveDlg<Valve>::ShowView() {
 }
 
 template <class Valve>
-void TSimpleViewValveDlg<Valve>::BindViews() {
+void TSimpleViewValveDlg<Valve>::ShowAndBind() {
+  ShowView();
+  this->ShowFlags();
+  EnableControls(valve_->GetMode() != kModePipeDock, this->pLabel_Dy, this->pComboBox_Dy);
+  TrendPart();
+  this->FillDy();
+  this->FillP();
+  this->ShowParams();
+  EnablePointGroup();
+  this->BindSizeAndFlags();
   pViewGroup->OnClick = ui::Bind(this, &TSimpleViewValveDlg::OnClickView);
   simpleCheck->OnClick = ui::Bind(this, &TSimpleViewValveDlg::OnClickView);
   pPointGroup->OnClick = ui::Bind(this, &TSimpleViewValveDlg::OnClickTwoPoints);

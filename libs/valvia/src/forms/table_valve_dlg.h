@@ -76,10 +76,9 @@ class TSimpleViewValveDlg : public TTableValveDlg<Valve> {
 
   // The view and point groups, the simplified check and the flags from `top`.
   void PlaceViews(int top);
-  // The groups and the simplified check from the valve's view.
-  void ShowView();
-  // Binds the view and point controls.
-  void BindViews();
+  // Shows the valve (view, flags, lists, row) with the parts that serve the view enabled, then
+  // binds the controls.
+  void ShowAndBind();
   // The direction serves every view but the top one (item 1 of the view group); the check follows.
   void TrendPart();
 
@@ -89,6 +88,7 @@ class TSimpleViewValveDlg : public TTableValveDlg<Valve> {
   using TTableValveDlg<Valve>::pTrendCheck;
 
  private:
+  void ShowView();
   void OnClickView(ui::TObject*);
   // Base point 1 or 2 from the point group.
   void OnClickTwoPoints(ui::TObject*);

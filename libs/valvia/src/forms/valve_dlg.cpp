@@ -2,7 +2,6 @@
 
 #include "base/lib_strings.h"
 #include "base/number_text.h"
-#include "element/element.h"
 #include "platform/codepage.h"
 #include "ui/application.h"
 #include "valves/valve.h"
@@ -27,17 +26,7 @@ TValveDlg::TValveDlg(ui::TComponent* owner, CValve* valve) : TSimpleViewValveDlg
   pStringGridParam->SetColCount(7);
   for (int c = 0; c < 7; ++c) pStringGridParam->SetCell(c, 0, LoadLibStr(ids::kValveColumnFirst + kValveGridColumns[c]));
   StretchParamGrid();
-  ShowView();
-  ShowFlags();
-  EnableControls(valve->GetMode() != kModePipeDock, pLabel_Dy, pComboBox_Dy);
-  TrendPart();
-  FillDy();
-  FillP();
-  ShowParams();
-  EnablePointGroup();
-
-  BindSizeAndFlags();
-  BindViews();
+  ShowAndBind();
 }
 
 void TValveDlg::ShowParams() {

@@ -16,9 +16,7 @@
 namespace valvia {
 namespace {
 
-constexpr int kLatchValueReal = 6;
 constexpr float kLatchDefaultDn = 60;
-constexpr double kLatchMassMin = 0.0001;
 constexpr char kLatchTable[] = "ZKL.loa";
 constexpr char kLatchElectricName[] = "ЗКЛПЭ";
 
@@ -101,11 +99,11 @@ bool CLatch::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();
   if (Electric()) host.SetSpcText(c, 8, kLatchElectricName);
-  host.SetSpcValue(c, 4, rec_.dy, kLatchValueReal);
-  host.SetSpcValue(c, 10, rec_.dy, kLatchValueReal);
-  host.SetSpcValue(c, 6, double{rec_.p} * 10, kLatchValueReal);
-  host.SetSpcValue(c, 12, double{rec_.p} * 10, kLatchValueReal);
-  if (rec_.m > kLatchMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  host.SetSpcValue(c, 4, rec_.dy, kValveSpcReal);
+  host.SetSpcValue(c, 10, rec_.dy, kValveSpcReal);
+  host.SetSpcValue(c, 6, double{rec_.p} * 10, kValveSpcReal);
+  host.SetSpcValue(c, 12, double{rec_.p} * 10, kValveSpcReal);
+  SetSpcMass(host);
   return true;
 }
 

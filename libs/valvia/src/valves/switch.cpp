@@ -17,8 +17,6 @@
 namespace valvia {
 namespace {
 
-constexpr int kSwitchValueReal = 6;
-constexpr double kSwitchMassMin = 0.0001;
 constexpr char kSwitchTable[] = "PU.loa";
 
 }  // namespace
@@ -93,10 +91,10 @@ bool CSwitch::Edit() {
 bool CSwitch::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();
-  host.SetSpcValue(c, 3, rec_.dy, kSwitchValueReal);
-  host.SetSpcValue(c, 5, double{rec_.p} * 10, kSwitchValueReal);
+  host.SetSpcValue(c, 3, rec_.dy, kValveSpcReal);
+  host.SetSpcValue(c, 5, double{rec_.p} * 10, kValveSpcReal);
   host.SetSpcText(c, 7, platform::GetFixedCp1251(rec_.designation, sizeof rec_.designation));
-  if (rec_.m > kSwitchMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  SetSpcMass(host);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/host_services.h"
+#include "base/number_text.h"
 #include "base/pipeline_table.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -11,12 +13,21 @@
 
 namespace valvia {
 
+// How the table valves fill their specification rows: reals, and a mass only above the least.
+inline constexpr int kValveSpcReal = 6;
+inline constexpr double kValveMassMin = 0.0001;
+
 // The valves sized by one row of a table of Dy and P (the shut-off valve, the switching device and
 // the gate valve): the table's relation, the row read over the record's head and the pipeline fit.
 template <class Params>
 class TTableValve : public TValveElement<Params> {
  public:
   using Record = Params;
+
+  // The mass of the record's row, when it has one.
+  void SetSpcMass(HostServices& host) const {
+    if (rec_.m > kValveMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  }
 
   // The next row of the relation into the first bytes of `into` (the record's head); the rest of
   // `into` stays. False without a whole row.

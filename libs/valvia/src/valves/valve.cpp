@@ -17,8 +17,6 @@
 namespace valvia {
 namespace {
 
-constexpr int kValveValueReal = 6;
-constexpr double kValveMassMin = 0.0001;
 constexpr char kValveTable[] = "VL.loa";
 
 }  // namespace
@@ -87,9 +85,9 @@ bool CValve::Edit() {
 bool CValve::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();
-  host.SetSpcValue(c, 3, rec_.dy, kValveValueReal);
+  host.SetSpcValue(c, 3, rec_.dy, kValveSpcReal);
   host.SetSpcText(c, 5, platform::GetFixedCp1251(rec_.designation, sizeof rec_.designation));
-  if (rec_.m > kValveMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  SetSpcMass(host);
   return true;
 }
 
