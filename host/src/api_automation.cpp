@@ -11,6 +11,7 @@
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
+#include "automation/part_documents.h"
 #include "automation/point_objects.h"
 #include "automation/crossings.h"
 #include "automation/specification_objects.h"
@@ -606,6 +607,10 @@ class Root final : public IDraftonRoot {
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() override {
     return host::NewSpecificationDocument();
+  }
+  std::shared_ptr<IDocument3D> NewDocument3D() override { return host::NewDocument3D(0); }
+  std::shared_ptr<IDocument3D> Document3DOf(reference document) override {
+    return document == 0 ? nullptr : host::NewDocument3D(document);
   }
   std::shared_ptr<IAttributeObject> AttributeObject() override { return host::NewAttributeObject(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }

@@ -9,6 +9,7 @@
 #include "persist/hex_text.h"
 #include "persist/json_reader.h"
 #include "persist/object_json.h"
+#include "persist/part_json.h"
 #include "platform/codepage.h"
 
 namespace host {
@@ -301,6 +302,7 @@ std::string DocumentText(const Document& doc) {
     });
   }
   w.Key("objects").List(doc.objects, persist::WriteObject);
+  if (doc.part) persist::WritePart(w.Key("part"), *doc.part);
   w.Key("ref").Int(doc.ref.value());
   WriteSheet(w.Key("sheet"), doc);
   WriteCellMap(w.Key("stamp"), doc.stamp, [](JsonWriter& out, const std::string& text) { out.String(text); });
@@ -393,6 +395,7 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
     const Reader groups = r["groups"];
     for (std::size_t i = 0, n = groups.ArraySize(); i < n; ++i) doc.groups.push_back(GroupFromJson(groups.At(i)));
   }
+  if (r.Has("part")) doc.part = persist::PartFromJson(r["part"]);
   if (r.Has("layers")) {
     const Reader layers = r["layers"];
     for (std::size_t i = 0, n = layers.ArraySize(); i < n; ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hostapi/automation_params.h"
+#include "hostapi/automation_part3d.h"
 #include "hostapi/com.h"
 #include "hostapi/export.h"
 #include "hostapi/types.h"
@@ -322,6 +323,10 @@ class DT_API IDraftonRoot {
   }
   // Dispatch id 39: a new empty array of that kind (kValueItemArray, kPointArray); none for another kind.
   virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
+  // Dispatch id 2: a new 3D part document object that stands for no document until its 5.
+  virtual std::shared_ptr<IDocument3D> NewDocument3D() { return nullptr; }
+  // Dispatch id 64: the 3D document object of an open 3D part document; empty for another reference.
+  virtual std::shared_ptr<IDocument3D> Document3DOf(reference /*document*/) { return nullptr; }
   // Dispatch id 10: a new specification-document object.
   virtual std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() = 0;
   // Dispatch id 43: the attribute object.

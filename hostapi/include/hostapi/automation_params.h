@@ -102,6 +102,7 @@ inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
 inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
 inline constexpr int kOpenSpecificationType = 130;
+inline constexpr int kOpen3DDocumentType = 131;  // the open 3D part documents (owner 0)
 inline constexpr int kStoredGroupType = 129;  // the groups kept in the document (owner 0)  // the open specification documents (owner 0)
 
 class DT_API IIterator {
