@@ -4,6 +4,7 @@
 
 #include "api_model.h"
 #include "automation/attribute_object.h"
+#include "automation/object_types.h"
 
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
@@ -48,7 +49,7 @@ class ObjectIterator final : public dt::automation::IIterator {
       }
       return true;
     }
-    iterator_ = dt::CreateIterator(objectType, owner);
+    iterator_ = dt::CreateIterator(HostCodeOf(objectType), owner);
     return iterator_ != 0;
   }
   bool PrepareAttributes(dt::reference owner, std::int32_t key1, std::int32_t key2, std::int32_t key3,

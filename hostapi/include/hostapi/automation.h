@@ -151,7 +151,8 @@ class DT_API IDocument2D {
   // 126: moved from the base to the target point, turned about the target and scaled there.
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
   // Dispatch id 21: the number of a layer, or of the layer an object of this document lies on (0 the
-  // default one; object 0 the macro under edit); -1 for anything else.
+  // default one; object 0 the macro under edit, or with none the current layer: the default one, where
+  // new objects go); -1 for anything else.
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 22: the layer of that number; 0 when the document has none.
   virtual reference LayerOfNumber(int number) = 0;
@@ -180,8 +181,14 @@ class DT_API IDocument2D {
   virtual reference ViewOfNumber(int number) = 0;
   // Dispatch id 95: the current view's number (the argument is not used).
   virtual int CurrentViewNumber(int unused) = 0;
-  // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
+  // Dispatch id 8 with (object, 0, 0): the object's type (the host's codes, but for those of
+  // automation_params.h: 8 polyline, 32 ellipse, 33 spline, 34 elliptic arc, 37 contour); 0 when none.
+  // With a structure of the object's type (automation_params.h) its 8 reads the object's parameters and
+  // its 9 writes its style back.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 55: puts an object, or a group's objects, into a macro object as its parts (they keep
+  // their place); false when nothing went in (a macro never goes into itself or into its own part).
+  virtual bool AddToMacro(reference /*macro*/, reference /*object*/) { return false; }
   // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its
   // axes (the host's Mtr); false when it is refused.
   virtual bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) = 0;
