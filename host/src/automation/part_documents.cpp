@@ -398,20 +398,23 @@ class Document3D final : public IDocument3D {
     record.hidden = shown ? 0 : 1;
     const dt::reference made = dt::CreateDocument(record);
     Document* doc = dt::api::Docs().Find(dt::api::DocumentRef(made));
-    if (!doc) return false;
-    Part3D part;
-    for (int base = part3d::kPlaneXY; base <= part3d::kPlaneYZ; ++base) {
-      PartEntity plane;
-      plane.id = base;
-      plane.created = true;
-      plane.data = PartPlane{base};
-      part.entities.push_back(std::move(plane));
-    }
-    part.comment = std::move(pending_.comment);
-    part.author = std::move(pending_.author);
+    if (!doc || !doc->part) return false;
+    doc->part->comment = std::move(pending_.comment);
+    doc->part->author = std::move(pending_.author);
     doc->path = std::move(pending_.file);
-    doc->part = std::move(part);
     document_ = made;
+    return true;
+  }
+  bool Open(const std::string& file, bool shown) override {
+    if (PartOf(document_)) return false;
+    const dt::reference opened = dt::OpenDocument(file, !shown);
+    if (opened == 0) return false;
+    if (!PartOf(opened)) {
+      // Another kind of document is no 3D part.
+      dt::CloseDocument(opened);
+      return false;
+    }
+    document_ = opened;
     return true;
   }
   void SetFileName(const std::string& file) override {

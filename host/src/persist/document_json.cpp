@@ -10,6 +10,7 @@
 #include "persist/json_reader.h"
 #include "persist/object_json.h"
 #include "persist/part_json.h"
+#include "hostapi/types.h"
 #include "platform/codepage.h"
 
 namespace host {
@@ -395,7 +396,12 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
     const Reader groups = r["groups"];
     for (std::size_t i = 0, n = groups.ArraySize(); i < n; ++i) doc.groups.push_back(GroupFromJson(groups.At(i)));
   }
-  if (r.Has("part")) doc.part = persist::PartFromJson(r["part"]);
+  if (r.Has("part")) {
+    if (doc.type != dt::kDocPart3D) r["part"].Fail("a part in a document that is no 3D part");
+    doc.part = persist::PartFromJson(r["part"]);
+  } else if (doc.type == dt::kDocPart3D) {
+    doc.part = Part3D::WithDefaultPlanes();
+  }
   if (r.Has("layers")) {
     const Reader layers = r["layers"];
     for (std::size_t i = 0, n = layers.ArraySize(); i < n; ++i) {

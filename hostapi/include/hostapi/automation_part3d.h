@@ -168,6 +168,9 @@ class DT_API IDocument3D {
   // Dispatch id 5: creates the document (shown or hidden) and makes it active; the second flag is
   // recorded. False when it stands for one already.
   virtual bool Create(bool shown, bool second) = 0;
+  // Dispatch id 6: opens a saved part (.hpt), shown or hidden, and makes it active; false when it stands
+  // for one already or the file holds no 3D part.
+  virtual bool Open(const std::string& file, bool shown) = 0;
   // Properties 1, 2 and 3: file name, comment, author.
   virtual void SetFileName(const std::string& file) = 0;
   virtual std::string FileName() const = 0;

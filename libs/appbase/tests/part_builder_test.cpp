@@ -297,12 +297,20 @@ TEST_F(PartBuilderTest, APartSavesAsHptAndIsFoundOpenByItsFileName) {
   std::stringstream text;
   text << std::ifstream(file).rdbuf();
   EXPECT_NE(text.str().find("\"section\""), std::string::npos);
-  const dt::reference opened = dt::OpenDocument(file, true);
-  ASSERT_NE(opened, 0);
-  const host::Document* doc = host::inspect::FindDocument(opened);
+  const auto reopened = GetDraftonObject()->NewDocument3D();
+  ASSERT_TRUE(reopened->Open(file, true));
+  const host::Document* doc = host::inspect::FindDocument(reopened->Reference());
   ASSERT_TRUE(doc && doc->part);
   EXPECT_EQ(*doc->part, before);
-  EXPECT_EQ(doc->type, dt::kDocPart3D);
+  EXPECT_EQ(reopened->FileName(), file);
+  EXPECT_EQ(FindOpen3DDocument(file, false), reopened->Reference());
+
+  // A drawing is no part: the 3D document object refuses it and leaves nothing open.
+  const std::string drawing = (folder_ / "plan.hfr").string();
+  ASSERT_TRUE(dt::SaveDocument(host::inspect::OpenDocuments().front()->ref.value(), drawing));
+  const std::size_t open = host::inspect::OpenDocuments().size();
+  EXPECT_FALSE(GetDraftonObject()->NewDocument3D()->Open(drawing, true));
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), open);
 }
 
 }  // namespace

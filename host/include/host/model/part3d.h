@@ -88,6 +88,19 @@ struct Part3D {
   std::string comment, author;
   std::vector<PartEntity> entities;  // in creation order; ids ascend
 
+  // A new part: the three default planes.
+  static Part3D WithDefaultPlanes() {
+    Part3D part;
+    for (int base = 1; base <= 3; ++base) {
+      PartEntity plane;
+      plane.id = base;
+      plane.created = true;
+      plane.data = PartPlane{base};
+      part.entities.push_back(std::move(plane));
+    }
+    return part;
+  }
+
   const PartEntity* Find(int id) const {
     for (const PartEntity& e : entities) {
       if (e.id == id) return &e;
