@@ -51,6 +51,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kAuxLineParams: return {{1, integer}};
     case param::kEllipseParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}};
     case param::kSplineParams: return {{3, integer}};
+    case param::kFragmentPlacement: return {{1, real}, {2, real}, {3, 1.0}, {4, real}};
+    case param::kFragmentVariable: return {{1, real}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }

@@ -52,6 +52,26 @@ class DT_API IMathematic2D {
 
 class ISpecification;
 
+// A fragment defined for insertion (the fragment insertion object's 1): a stored fragment by its file.
+class DT_API IFragmentDefinition {
+ public:
+  virtual ~IFragmentDefinition();
+  virtual std::string File() const = 0;
+};
+
+// The fragment insertion object of a document (its 122).
+class DT_API IFragmentInsertion {
+ public:
+  virtual ~IFragmentInsertion();
+  // Dispatch id 1: defines the fragment stored in the file (the remark and the flag are recorded); empty
+  // for an empty name.
+  virtual std::shared_ptr<IFragmentDefinition> Define(const std::string& file, const std::string& remark,
+                                                      int flag) = 0;
+  // Dispatch id 2: inserts it as one macro object of its lines, arcs and circles at the placement (a
+  // structure 7); the flag is recorded. 0 when the file holds no readable document.
+  virtual reference Insert(const IFragmentDefinition& definition, int flag, const IParamStruct& placement) = 0;
+};
+
 // A 2D document (drawing sheet or fragment).
 class DT_API IDocument2D {
  public:
@@ -186,6 +206,16 @@ class DT_API IDocument2D {
   // With a structure of the object's type (automation_params.h) its 8 reads the object's parameters and
   // its 9 writes its style back.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 122: the fragment insertion object.
+  virtual std::shared_ptr<IFragmentInsertion> FragmentInsertion() { return nullptr; }
+  // Dispatch id 160: the variables of an inserted fragment (structures 85); the host's fragments carry
+  // none, so a macro object answers an empty array. Empty for another object.
+  virtual std::shared_ptr<IValueArray> Variables(reference /*inserted*/) { return nullptr; }
+  // Dispatch id 161: sets them back (the flag is recorded); false for an object that is no macro.
+  virtual bool SetVariables(reference /*inserted*/, const IValueArray& /*variables*/, int /*flag*/) { return false; }
+  // Dispatch id 183: breaks a macro object (an inserted fragment) up into its parts, which stay where they
+  // are; a group is dissolved. False for anything else.
+  virtual bool BreakUp(reference /*object*/) { return false; }
   // Dispatch id 55: puts an object, or a group's objects, into a macro object as its parts (they keep
   // their place); false when nothing went in (a macro never goes into itself or into its own part).
   virtual bool AddToMacro(reference /*macro*/, reference /*object*/) { return false; }

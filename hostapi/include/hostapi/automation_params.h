@@ -54,6 +54,10 @@ inline constexpr std::int16_t kPolylineParams = 19;   // type 8: 1 style
 inline constexpr std::int16_t kAuxLineParams = 76;    // type 31: 1 style
 inline constexpr std::int16_t kEllipseParams = 22;    // type 32: 1-2 centre, 3-4 half axes, 5 angle; 6 style
 inline constexpr std::int16_t kSplineParams = 87;     // type 33: 3 style
+// The placement of an inserted fragment (the fragment insertion object's 2): 1 x, 2 y, 3 scale, 4 angle.
+inline constexpr std::int16_t kFragmentPlacement = 7;
+// A variable of an inserted fragment (the document's 160 and 161): 1 its value.
+inline constexpr std::int16_t kFragmentVariable = 85;
 }  // namespace param
 
 // Object types of the automation object (the document's 8 with no structure, the iterator's 2) where

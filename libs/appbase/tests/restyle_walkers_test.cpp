@@ -4,6 +4,7 @@
 #include "host/group_walker.h"
 #include "host/inspect.h"
 #include "host/object_styles.h"
+#include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/layers.h"
 #include "hostapi/macro_parts.h"
@@ -209,6 +210,43 @@ TEST_F(RestyleWalkersTest, AMacroCopiedThroughTheBufferIsPastedAndPlaced) {
   EXPECT_DOUBLE_EQ(y, 50);
   EXPECT_DOUBLE_EQ(angle, 90);
   EXPECT_EQ(walker.PasteMacro(other, pasted, 0, 0, 0, true), 0);  // the buffer was emptied
+}
+
+TEST_F(RestyleWalkersTest, AFragmentIsBuiltAsOneMacroInTheTemporaryFragmentAndPastedWhereAsked) {
+  // The fragment: two lines and a circle, 22 by 12.
+  NewFragment();
+  dt::LineSeg(0, 0, 20, 0, 1);
+  dt::LineSeg(0, 0, 0, 10, 1);
+  dt::Circle(20, 10, 2, 1);
+  const std::string fragment = (folder_ / "part.hfr").string();
+  ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), fragment));
+  dt::CloseDocument(dt::ActiveDocument());
+  const std::size_t open = host::inspect::OpenDocuments().size();
+
+  CGroupWalker walker;
+  const dt::reference macro = walker.InsertViaTempFragment(doc_, fragment, 100, 50, 90, 1, true, 3);
+  ASSERT_NE(macro, 0);
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), open);  // the temporary fragment is closed
+  const auto parts = dt::MacroParts(macro);
+  ASSERT_EQ(parts.size(), 3u);
+  for (const dt::reference part : parts) EXPECT_EQ(StyleOf(part), 3);
+  const auto* line = std::get_if<host::SegmentData>(&host::inspect::FindObject(parts[0])->data);
+  ASSERT_NE(line, nullptr);
+  EXPECT_NEAR(line->b.x, 100, 1e-9);  // (20, 0) turned by 90 about the insertion point
+  EXPECT_NEAR(line->b.y, 70, 1e-9);
+
+  CGroupWalker measuring;
+  double width = 0, height = 0;
+  dt::reference pasted = 0;
+  ASSERT_NE(measuring.MeasureViaTempFragment(doc_, pasted, fragment, 0, 0, 0, 2, width, height, true, true, -1), 0);
+  EXPECT_NEAR(width, 22, 1e-9);
+  EXPECT_NEAR(height, 12, 1e-9);
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), open);
+  // A missing fragment places nothing (not an empty macro) and leaves no temporary document open.
+  const std::size_t objects = host::inspect::ActiveDocument()->objects.size();
+  EXPECT_EQ(walker.InsertViaTempFragment(doc_, (folder_ / "none.hfr").string(), 0, 0, 0, 1, true, 3), 0);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects);
+  EXPECT_EQ(host::inspect::OpenDocuments().size(), open);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host/group_walker.h"
 
+#include "binding/lib_module.h"
+#include "geometry/object_frames.h"
 #include "host/host_documents.h"
 #include "host/object_styles.h"
 
@@ -11,6 +13,12 @@ namespace param = dt::automation::param;
 constexpr int kReadAll = -1;
 constexpr int kPointX = 1, kPointY = 2;
 constexpr int kVariantDouble = 7;
+constexpr int kVariableValue = 1;
+constexpr int kPlaceX = 1, kPlaceY = 2, kPlaceScale = 3, kPlaceAngle = 4;
+constexpr int kInsertFlag = 1;
+constexpr const char* kFragmentRemark = "strRem";
+
+std::string TempFragmentPath() { return GetLibDir() + kTempFragmentFolder + kTempFragmentFile; }
 
 }  // namespace
 
@@ -99,6 +107,87 @@ dt::reference CGroupWalker::PasteMacro(const DocumentDriver& document, dt::refer
     document->SetMacroPlacement(target, x, y, angle, 0);
   }
   return target;
+}
+
+bool CGroupWalker::BuildMacro(const DocumentDriver& document, dt::reference& reference, const std::string& fragment,
+                              double scale, std::int16_t newStyle, bool closeAfter) {
+  const HostDriver& host = GetDraftonObject();
+  if (!document || !host) return false;
+  style = newStyle;
+  reference = 0;
+  const auto insertion = document->FragmentInsertion();
+  const auto definition = insertion ? insertion->Define(fragment, kFragmentRemark, kInsertFlag) : nullptr;
+  const auto placement = host->NewParamStruct(param::kFragmentPlacement);
+  if (definition && placement) {
+    placement->Init();
+    placement->SetProperty(kPlaceX, 0.0);
+    placement->SetProperty(kPlaceY, 0.0);
+    placement->SetProperty(kPlaceAngle, 0.0);
+    placement->SetProperty(kPlaceScale, scale);
+    reference = insertion->Insert(*definition, kInsertFlag, *placement);
+  }
+  // A fragment named but not inserted (no such file) builds nothing: an empty macro would stand in the
+  // drawing for it.
+  if (!fragment.empty() && reference == 0) {
+    if (closeAfter) document->Close();
+    return false;
+  }
+  if (reference != 0) {
+    if (const auto variables = document->Variables(reference)) {
+      const auto item = host->NewParamStruct(param::kFragmentVariable);
+      for (int i = 0; item && i < variables->Count(); ++i) {
+        if (!variables->Read(i, *item)) continue;
+        if (static_cast<std::size_t>(i) < values.size()) item->SetProperty(kVariableValue, values[static_cast<std::size_t>(i)]);
+        variables->Replace(i, *item);
+      }
+      document->SetVariables(reference, *variables, 0);
+    }
+    document->BreakUp(reference);
+  }
+  document->BeginGroup(0);
+  destination = document->EndGroup();
+  if (!valueArray_) valueArray_ = host->NewArray(dt::automation::kValueItemArray);
+  if (!valueRecord_) {
+    valueRecord_ = host->NewParamStruct(param::kVariant);
+    if (valueRecord_) valueRecord_->Init();
+  }
+  if (valueArray_ && valueArray_->Count() > 0) valueArray_->Clear();
+  document->BeginMacro(0);
+  target = document->EndText();
+  firstObjectMode = false;
+  WalkGroup(document, 0, kAnyObject);
+  const bool copied = CopyToBuffer(document, reference, target);
+  return closeAfter ? document->Close() : copied;
+}
+
+dt::reference CGroupWalker::InsertViaTempFragment(const DocumentDriver& document, const std::string& fragment,
+                                                  double x, double y, double angle, double scale, bool place,
+                                                  std::int16_t newStyle) {
+  DocumentDriver temp;
+  if (!document || !CreateHostDocument(temp, "", "", TempFragmentPath(), false, false, false)) return 0;
+  dt::reference built = 0;
+  if (!BuildMacro(temp, built, fragment, scale, newStyle, true)) return 0;
+  dt::reference group = 0;
+  return PasteMacro(document, group, x, y, angle, place);
+}
+
+dt::reference CGroupWalker::MeasureViaTempFragment(const DocumentDriver& document, dt::reference& reference,
+                                                   const std::string& fragment, double x, double y, double angle,
+                                                   double scale, double& width, double& height, bool divideByScale,
+                                                   bool place, std::int16_t newStyle) {
+  DocumentDriver temp;
+  if (!document || !CreateHostDocument(temp, "", "", TempFragmentPath(), false, false, false)) return 0;
+  if (!BuildMacro(temp, reference, fragment, scale, newStyle, false)) {
+    temp->Close();
+    return 0;
+  }
+  GetObjectSize(temp, target, width, height, false);
+  if (divideByScale && scale != 0) {
+    width /= scale;
+    height /= scale;
+  }
+  temp->Close();
+  return PasteMacro(document, reference, x, y, angle, place);
 }
 
 void CGroupWalker::AddReal(double value, bool clearFirst) {

@@ -27,6 +27,22 @@ class CGroupWalker : public CObjWalker {
   virtual dt::reference PasteMacro(const DocumentDriver& document, dt::reference& group, double x, double y,
                                    double angle, bool place);
 
+  // Inserts the fragment (its variables taken from `values`, then broken up), draws every object of the
+  // document into a new macro (the rest to a new destination group) and copies that macro to the host's
+  // buffer (`reference` then holds the copied group); closes the document after when asked. A fragment
+  // named that cannot be inserted builds nothing and answers false.
+  virtual bool BuildMacro(const DocumentDriver& document, dt::reference& reference, const std::string& fragment,
+                          double scale, std::int16_t style, bool closeAfter);
+  // The fragment built as one macro in the temporary fragment document, pasted into the document at
+  // (x, y) turned by the angle (placed when asked); the pasted macro, 0 when none.
+  virtual dt::reference InsertViaTempFragment(const DocumentDriver& document, const std::string& fragment, double x,
+                                              double y, double angle, double scale, bool place, std::int16_t style);
+  // The same, measuring the built macro first (divided by the scale when asked).
+  virtual dt::reference MeasureViaTempFragment(const DocumentDriver& document, dt::reference& reference,
+                                               const std::string& fragment, double x, double y, double angle,
+                                               double scale, double& width, double& height, bool divideByScale,
+                                               bool place, std::int16_t style);
+
   void AddReal(double value, bool clearFirst);
   // The point coordinates gathered (x then y of each point), read from the host's value array.
   std::vector<double> GatheredValues() const;
@@ -50,5 +66,9 @@ class CGroupWalker : public CObjWalker {
 int WalkSelectionGroup(const DocumentDriver& document, dt::reference& group, bool fromSelection,
                        dt::reference& target, bool addToGroup, bool releaseAfter, int style,
                        const std::string& groupName);
+
+// The temporary fragment document's name, in the "Sys" folder of the library.
+inline constexpr const char* kTempFragmentFile = "File_Tmp_LIB_1.hfr";
+inline constexpr const char* kTempFragmentFolder = "Sys\\";
 
 }  // namespace appbase
