@@ -1,5 +1,6 @@
 #include "automation/part_documents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -334,7 +335,7 @@ class Part final : public IPart {
   explicit Part(dt::reference document) : document_(document) {}
   std::shared_ptr<IEntity> DefaultEntity(int number) override {
     Part3D* part = PartOf(document_);
-    if (!part || number < part3d::kPlaneXY || number > part3d::kPlaneYZ) return nullptr;
+    if (!part || number < part3d::kPlaneXY || number > part3d::kPlaneYZ || !part->Find(number)) return nullptr;
     return std::make_shared<Entity>(EntityPlace{document_, number});
   }
   std::shared_ptr<IEntity> NewEntity(int type) override {
@@ -361,7 +362,8 @@ class Part final : public IPart {
         return nullptr;
     }
     e.type = type;
-    e.id = part->entities.back().id + 1;
+    // After the default planes, and after every entity a file brought.
+    e.id = std::max(part3d::kPlaneYZ, part->entities.empty() ? 0 : part->entities.back().id) + 1;
     part->entities.push_back(std::move(e));
     return std::make_shared<Entity>(EntityPlace{document_, part->entities.back().id});
   }

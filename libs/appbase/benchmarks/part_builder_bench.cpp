@@ -69,6 +69,7 @@ void ReliefAndCuts(benchmark::State& state) {
         builder.RedrawSketchWithGroup(sketch, true);
       }
     }
+    state.counters["curves"] = curves;
     builder.Close();
     benchmark::DoNotOptimize(curves);
   }
