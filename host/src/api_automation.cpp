@@ -7,6 +7,7 @@
 #include "automation/attribute_object.h"
 #include "automation/cursor_process.h"
 #include "automation/document_calls.h"
+#include "automation/fragment_insertion.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
@@ -21,7 +22,6 @@
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
-#include "hostapi/fragments.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
 #include "hostapi/macro_edit.h"
@@ -40,47 +40,11 @@
 namespace dt::automation {
 
 IMathematic2D::~IMathematic2D() = default;
-IFragmentDefinition::~IFragmentDefinition() = default;
-IFragmentInsertion::~IFragmentInsertion() = default;
+
 IDocument2D::~IDocument2D() = default;
 IDraftonRoot::~IDraftonRoot() = default;
 
 namespace {
-
-class FragmentDefinition final : public IFragmentDefinition {
- public:
-  explicit FragmentDefinition(std::string file) : file_(std::move(file)) {}
-  std::string File() const override { return file_; }
-
- private:
-  std::string file_;
-};
-
-class FragmentInsertion final : public IFragmentInsertion {
- public:
-  explicit FragmentInsertion(reference document) : document_(document) {}
-  std::shared_ptr<IFragmentDefinition> Define(const std::string& file, const std::string& /*remark*/,
-                                              int /*flag*/) override {
-    return file.empty() ? nullptr : std::make_shared<FragmentDefinition>(file);
-  }
-  reference Insert(const IFragmentDefinition& definition, int /*flag*/, const IParamStruct& placement) override {
-    const host::ActiveFor active(document_);
-    if (!active || placement.Type() != param::kFragmentPlacement) return 0;
-    dt::Macro(0);
-    const bool drawn = dt::InsertFragment(definition.File(), host::RealOf(placement.Property(1)),
-                                          host::RealOf(placement.Property(2)), host::RealOf(placement.Property(3)),
-                                          host::RealOf(placement.Property(4)));
-    const reference macro = dt::EndObj();
-    if (!drawn) {
-      dt::DeleteObj(macro);
-      return 0;
-    }
-    return macro;
-  }
-
- private:
-  reference document_;
-};
 
 // Appends a point (a structure 14) to a point array.
 bool AppendCrossingPoint(IValueArray& points, double x, double y) {
@@ -558,7 +522,7 @@ class Document2D final : public IDocument2D {
     return Exists(object) ? host::AutomationTypeOf(dt::ObjectType(object)) : 0;
   }
   std::shared_ptr<IFragmentInsertion> FragmentInsertion() override {
-    return Doc() ? std::make_shared<class FragmentInsertion>(document_) : nullptr;
+    return Doc() ? host::NewFragmentInsertion(document_) : nullptr;
   }
   std::shared_ptr<IValueArray> Variables(reference inserted) override {
     return MacroInThis(inserted) && inserted != 0 ? host::NewValueArray() : nullptr;

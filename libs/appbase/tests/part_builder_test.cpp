@@ -12,6 +12,7 @@
 #include "host/inspect.h"
 #include "host/testing/session_run.h"
 #include "hostapi/documents.h"
+#include "hostapi/macro_parts.h"
 #include "hostapi/objects.h"
 
 namespace appbase {
@@ -42,7 +43,7 @@ class RowDrawer final : public CSketchDrawer {
   std::function<double(double)> value_;
 };
 
-// Finishing a sketch puts its curves with a macro for the level into the host's buffer.
+// Finishing a sketch groups its curves into a library macro of the level, which goes to the host's buffer.
 class LevelBuilder final : public CPartBuilder {
  public:
   explicit LevelBuilder(const std::string& file) : CPartBuilder("Author", "Comment", file, true, false, false, false) {}
@@ -50,6 +51,11 @@ class LevelBuilder final : public CPartBuilder {
     sketch->BeginMacro(0);
     sketch->DrawText(0, 0, 0, 3.5, 1, 0, "60");
     const dt::reference macro = sketch->EndText();
+    sketch->AddToMacro(macro, group.group);
+    const auto record = GetDraftonObject()->NewParamStruct(dt::automation::param::kUserParams);
+    record->SetProperty(1, std::string("Isolux.dtw"));
+    record->SetProperty(2, std::string("Level"));
+    sketch->StoreUserParams(macro, *record, false, false, false);
     sketch->AddToGroup(group.group, macro);
     hooked = group.group != 0;
   }
@@ -230,12 +236,19 @@ TEST_F(PartBuilderTest, ACutOfTheLoftedReliefGivesTheIsolineWhereItCrossesThatHe
   ASSERT_NE(pasted, 0);
   GetDocument2D()->FixGroup(pasted);
   int polylines = 0, macros = 0;
+  dt::reference macro = 0;
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
-    if (const auto* c = std::get_if<host::CurveData>(&o.data)) polylines += c->points.size() == 12 ? 1 : 0;
-    if (std::holds_alternative<host::MacroData>(o.data)) ++macros;
+    if (const auto* c = std::get_if<host::CurveData>(&o.data)) polylines += c->points.size() == 12 && o.owner ? 1 : 0;
+    if (const auto* m = std::get_if<host::MacroData>(&o.data)) {
+      ++macros;
+      macro = o.ref.value();
+      ASSERT_TRUE(m->userParams);
+      EXPECT_EQ(m->userParams->library, "Isolux.dtw");
+    }
   }
-  EXPECT_EQ(polylines, 1);
+  EXPECT_EQ(polylines, 1);  // the isoline, a part of the level's macro
   EXPECT_EQ(macros, 1);
+  EXPECT_EQ(dt::MacroParts(macro).size(), 2u);
   const std::string svg = (folder_ / "isoline.svg").string();
   std::string error;
   ASSERT_TRUE(host::testing::RenderActiveDocument(svg, &error)) << error;
