@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "appbase_test_support.h"
+#include "host/group_walker.h"
 #include "host/inspect.h"
 #include "host/testing/session_run.h"
 #include "hostapi/documents.h"
@@ -289,6 +290,28 @@ TEST_F(PartBuilderTest, ACutThatRunsOffTheLoftGivesOpenCurvesFromTheFirstProfile
   }
   EXPECT_DOUBLE_EQ(curves[0].points[4].y, -70);
   EXPECT_DOUBLE_EQ(curves[1].points[4].y, 100);
+}
+
+TEST_F(PartBuilderTest, TheBufferPastesIntoASketchClearedFirstWhenAsked) {
+  CPartBuilder builder("Author", "Comment", "", true, false, false, false);
+  struct Line final : CSketchDrawer {
+    void Draw(const DocumentDriver& d) override { d->DrawLine(0, 0, 5, 0, 1); }
+  } line;
+  EntityDriver sketch;
+  ASSERT_TRUE(builder.NewDrawnSketchOnOffset(sketch, &line, 10, part3d::kPlaneXY, 0));
+  const int id = PartOf(builder).entities.back().id;
+
+  NewFragment();
+  ASSERT_TRUE(AttachActiveDocument());
+  const dt::reference upright = GetDocument2D()->DrawLine(0, 0, 0, 7, 1);
+  CGroupWalker copier;
+  dt::reference group = 0;
+  ASSERT_TRUE(copier.CopyToBuffer(GetDocument2D(), group, upright));
+  ASSERT_TRUE(builder.PasteIntoSketch(sketch, true, false));
+  const auto& curves = DataOf<host::PartSketch>(builder, id).curves;
+  ASSERT_EQ(curves.size(), 1u);
+  EXPECT_EQ(curves[0].points, (std::vector<host::Pt>{{0, 0}, {0, 7}}));
+  EXPECT_EQ(host::inspect::ActiveDocument()->ref.value(), GetDocument2D()->Reference());  // back where it was
 }
 
 TEST_F(PartBuilderTest, APartSavesAsHptAndIsFoundOpenByItsFileName) {
