@@ -90,7 +90,7 @@ bool CGroupWalker::CopyToBuffer(const DocumentDriver& document, dt::reference& g
   if (!document || !document->BeginGroup(0)) return false;
   group = document->EndGroup();
   document->AddToGroup(group, object);
-  return document->CopyToBuffer(group, 1);
+  return document->CopyToBuffer(group, kBufferCopy);
 }
 
 dt::reference CGroupWalker::PasteMacro(const DocumentDriver& document, dt::reference& group, double x, double y,
@@ -104,7 +104,7 @@ dt::reference CGroupWalker::PasteMacro(const DocumentDriver& document, dt::refer
   destination = 0;
   if (place && target != 0) {
     document->FixGroup(group);
-    document->SetMacroPlacement(target, x, y, angle, 0);
+    document->SetMacroPlacement(target, x, y, angle, kPlaceAt);
   }
   return target;
 }

@@ -118,7 +118,7 @@ bool CPartBuilder::RedrawSketchWithGroup(const EntityDriver& sketch, bool keep) 
   if (edited) {
     SketchGroup record{CollectToNewGroup(edited), keep};
     DrawGroupHook(edited, record);
-    edited->CopyToBuffer(record.group, keep ? 0 : 1);
+    edited->CopyToBuffer(record.group, keep ? kBufferMove : kBufferCopy);
   }
   return definition->EndEdit();
 }
@@ -215,7 +215,7 @@ bool CPartBuilder::PasteIntoSketch(const EntityDriver& sketch, bool clearFirst, 
   if (edited) {
     if (clearFirst) DeleteAllObjects(edited);
     edited->FixGroup(edited->PasteBuffer());
-    if (group) edited->CopyToBuffer(CollectToNewGroup(edited), 0);
+    if (group) edited->CopyToBuffer(CollectToNewGroup(edited), kBufferMove);
   }
   return definition->EndEdit();
 }
