@@ -85,6 +85,7 @@ LayoutResult LayoutLuminaires(int n, double lampLength, double lampWidth, const 
   double x = room.x, y = room.y;
   double a = lampLength, b = lampWidth;
   out.lampAngle = room.angle;
+  out.roomAngle = room.angle;
   if ((rules.longitudinal && lampLength < lampWidth) || (!rules.longitudinal && lampLength > lampWidth)) {
     std::swap(a, b);
     out.lampAngle += 90;

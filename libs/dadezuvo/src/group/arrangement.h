@@ -29,6 +29,7 @@ struct LayoutRules {
 struct LayoutResult {
   double x = 0, y = 0;
   double lampAngle = 0;
+  double roomAngle = 0;
   double lengthDistance = 0, widthDistance = 0;
   int perLength = 1, acrossWidth = 1;
   bool fits = true;
