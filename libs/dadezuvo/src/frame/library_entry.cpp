@@ -10,6 +10,7 @@
 #include "frame/command_ids.h"
 #include "frame/dovozoze_app.h"
 #include "frame/temp_objects.h"
+#include "group/group_dlg.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -40,8 +41,9 @@ void DeleteScratchFragments() {
   }
 }
 
-void RunDocumentCommand(int /*command*/) {
-  // The design commands land on this frame in later steps; until then each runs nothing.
+void RunDocumentCommand(int command) {
+  // The other design commands land on this frame in later steps; until then each runs nothing.
+  if (command == ids::kLampGroup) RunGroupCommand();
 }
 
 }  // namespace

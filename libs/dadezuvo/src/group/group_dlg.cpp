@@ -31,6 +31,7 @@ constexpr int kTextDoesNotFit1 = 9116, kTextDoesNotFit2 = 9117, kTextDoesNotFit3
 constexpr int kTextPrefix1 = 9166, kTextPrefix2 = 9167, kTextPrefix3 = 9168, kTextPrefix4 = 9169;
 constexpr int kTextRange = 9146;
 constexpr int kCaption = 9095;
+constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr int kGroupLampSlot = 0;
 constexpr int kSheetKinds = 3;
 // The room's lighting values: reflectances from 2, then illuminance, Ecp/Emin and reserve factor.
@@ -100,7 +101,10 @@ class RoomFinder final : public appbase::CObjWalker {
 
 CDlgGroup::CDlgGroup(const CGroupParams& params) : CDlgBase2(GroupLayout()), params_(params) {}
 
-CDlgGroup::~CDlgGroup() { DeleteLuminaireGroup(tempGroup_); }
+CDlgGroup::~CDlgGroup() {
+  if (lamps_) lamps_->DetachOwner();
+  DeleteLuminaireGroup(tempGroup_);
+}
 
 LayoutRules CDlgGroup::Rules() const {
   LayoutRules rules;
@@ -116,7 +120,7 @@ LayoutRules CDlgGroup::Rules() const {
 bool CDlgGroup::OnInitDialog() {
   CDlgBase2::OnInitDialog();
   SetDlgIcon(kGroupDialogIcon, false);
-  tables_.Load(appbase::GetLibDir() + kParameterFile);
+  tables_.Load(tablesFile.empty() ? appbase::GetLibDir() + kParameterFile : tablesFile);
   const auto number = [this](int id, const char* low, const char* high) {
     auto* combo = Subclass(id, new appbase::CNumberComboBox(this));
     if (combo) combo->SetRange(low, high, kTextRange, true);
@@ -284,6 +288,7 @@ int CDlgGroup::LayoutGroup(int n, bool createObjects, bool highlight) {
   input.createObjects = createObjects;
   input.specification = createObjects && params_.bSpc != 0;
   input.mountingHeight = room->values[1];
+  input.stylesFile = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
   lamp->mountingHeight = room->values[1];
   PlaceLuminaireGrid(layout, input, tempGroup_);
   return layout.Placed();

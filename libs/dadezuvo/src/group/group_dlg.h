@@ -44,6 +44,9 @@ class CDlgGroup final : public appbase::CDlgBase2, public ILampListOwner {
   bool Fits() const { return fits_; }
   dt::reference TempGroup() const { return tempGroup_.group; }
   const LightingTables& Tables() const { return tables_; }
+  // The engineering tables read at opening and the specification styles of the luminaires (the
+  // library's own when empty).
+  std::string tablesFile, stylesFile;
 
   // ILampListOwner
   int ArrangedCount(int required) override;

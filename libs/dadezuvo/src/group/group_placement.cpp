@@ -18,7 +18,6 @@ namespace {
 constexpr double kPlacementDegree = 3.14159265358979323846 / 180.0;
 constexpr int kSymbolStyle = 1;
 constexpr int kLampSpecStyle = 900;
-constexpr const char* kSpecStyles = "Dadezuvo.lyt";
 // The catalogue object kind of a luminaire.
 constexpr int kLampObjectKind = 10;
 
@@ -48,13 +47,14 @@ class CRecordSource final : public appbase::CFieldSource {
   const CatalogRecord& record_;
 };
 
-void AddSpecRows(const appbase::DocumentDriver& document, dt::reference object, const CatalogRecord& record, const std::vector<appbase::CTextList>& definitions) {
+void AddSpecRows(const appbase::DocumentDriver& document, dt::reference object, const CatalogRecord& record,
+                 const std::vector<appbase::CTextList>& definitions, const std::string& stylesFile) {
   CRecordSource fields(record);
   for (const appbase::CTextList& definition : definitions) {
     CLampSpecObj spec;
     const bool ownStyles = definition.libName.size() < 4 ||
                            definition.libName.compare(definition.libName.size() - 4, 4, ".lyt") != 0;
-    spec.library = ownStyles ? appbase::GetLibDir() + kSpecStyles : definition.libName;
+    spec.library = ownStyles ? stylesFile : definition.libName;
     spec.number = ownStyles ? kLampSpecStyle : definition.number;
     for (const appbase::CStrIdItem& column : definition.columns) {
       std::string text;
@@ -118,7 +118,7 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
                                  width, lamp.sizes[2], input.mountingHeight * 0.001, lamp.header[0], lamp.header[1],
                                  groupTexts, 0, 0);
       appbase::SetDtobjectPlacement(symbol, x, y, layout.lampAngle, 1.0);
-      if (!definitions.empty()) AddSpecRows(document, symbol, record, definitions);
+      if (!definitions.empty()) AddSpecRows(document, symbol, record, definitions, input.stylesFile);
     }
   }
   placement.group = document->EndGroup();

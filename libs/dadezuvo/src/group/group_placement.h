@@ -16,6 +16,8 @@ struct GroupPlacementInput {
   bool createObjects = false;  // catalogue objects for the symbols
   bool specification = false;  // and specification objects for them
   double mountingHeight = 0;   // mm
+  // The specification styles a catalogue's definition without a style library of its own takes.
+  std::string stylesFile;
 };
 
 // The symbol name of a luminaire: its library, tree path and the symbol of its kind.

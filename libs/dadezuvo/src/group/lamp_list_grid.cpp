@@ -30,7 +30,12 @@ bool CLampListGrid::Init(ui::mfc::CDialog* dialog, ILampListOwner* owner) {
   ui::mfc::CGridCtrl::SetColumnsEditable(lampcolumn::kType, lampcolumn::kFlux, false);
   ui::mfc::CGridCtrl::SetColumnsEditable(lampcolumn::kIlluminance, lampcolumn::kPower, false);
   OnModifyCell = [this](int row, int col) { OnCellTyped(row, col); };
-  OnMovedCurrentCell = [this](int row, int) { OnCurrentMoved(row); };
+  // The toolkit ends a cell's edit before it tells the change: leaving the cell is what applies a count
+  // typed there at once.
+  OnMovedCurrentCell = [this](int row, int) {
+    if (timerRunning_ && pendingRow_ > 0) ApplyLampCount(pendingRow_, true);
+    OnCurrentMoved(row);
+  };
   return true;
 }
 

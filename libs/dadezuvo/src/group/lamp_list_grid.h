@@ -76,6 +76,8 @@ class CLampListGrid final : public appbase::CGridWndBase {
   ui::TControl* saveButton = nullptr;
   ui::TControl* openButton = nullptr;
   bool TimerRunning() const { return timerRunning_; }
+  // The dialog going first: the list no longer reaches it.
+  void DetachOwner() { owner_ = nullptr; }
 
  private:
   void AppendLampRow(const CLampTypeData& lamp);
