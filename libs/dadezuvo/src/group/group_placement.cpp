@@ -10,6 +10,8 @@
 #include "files/qvb_file.h"
 #include "host/host_documents.h"
 #include "host/spec_objects.h"
+#include "hostapi/fragments.h"
+#include "platform/paths.h"
 
 namespace dadezuvo {
 
@@ -66,15 +68,29 @@ void AddSpecRows(const appbase::DocumentDriver& document, dt::reference object, 
   }
 }
 
-// A symbol: the luminaire's outline, its length along its turn, centred on the point.
-dt::reference DrawSymbol(const appbase::DocumentDriver& document, double cx, double cy, double angle, double length,
-                         double width) {
+// A symbol of the scaled view: the luminaire's outline, its length along its turn, centred on the point,
+// with its lamp line.
+dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double cx, double cy, double angle,
+                                double length, double width) {
   const double c = std::cos(angle * kPlacementDegree), s = std::sin(angle * kPlacementDegree);
   const double x = cx - c * length / 2 + s * width / 2, y = cy - s * length / 2 - c * width / 2;
   appbase::BeginDocObject(document);
   appbase::DrawRectangle(document, x, y, angle, length, width, kSymbolStyle);
   document->DrawLine(cx - c * length / 2, cy - s * length / 2, cx + c * length / 2, cy + s * length / 2, kSymbolStyle);
   return appbase::EndDocObject(document);
+}
+
+// The symbol by the standard: the luminaire catalogue's fragment at its paper size; the outline when
+// the fragment cannot be read.
+dt::reference DrawStandardSymbol(const appbase::DocumentDriver& document, const std::string& fragment, double cx,
+                                 double cy, double angle, double length, double width) {
+  const double viewScale = appbase::GetSheetScale();
+  appbase::BeginDocObject(document);
+  const bool inserted = viewScale > 0 && dt::InsertFragment(fragment, cx, cy, 1.0 / viewScale, angle);
+  const dt::reference symbol = appbase::EndDocObject(document);
+  if (inserted) return symbol;
+  if (symbol != 0 && document->Exists(symbol)) document->DeleteObject(symbol);
+  return DrawOutlineSymbol(document, cx, cy, angle, length, width);
 }
 
 }  // namespace
@@ -110,7 +126,9 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
     for (int i = 0; i < along; ++i) {
       const double c = std::cos(layout.roomAngle * kPlacementDegree), s = std::sin(layout.roomAngle * kPlacementDegree);
       const double x = layout.x + c * i * stepL - s * j * stepW, y = layout.y + s * i * stepL + c * j * stepW;
-      const dt::reference symbol = DrawSymbol(document, x, y, layout.lampAngle, length, width);
+      const dt::reference symbol =
+          input.standardSymbol ? DrawStandardSymbol(document, platform::ResolvePath(lamp.library), x, y, layout.lampAngle, length, width)
+                               : DrawOutlineSymbol(document, x, y, layout.lampAngle, length, width);
       if (symbol == 0) continue;
       placement.symbols.push_back(symbol);
       if (!input.createObjects) continue;
