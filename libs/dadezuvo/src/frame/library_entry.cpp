@@ -11,6 +11,7 @@
 #include "frame/dovozoze_app.h"
 #include "frame/temp_objects.h"
 #include "group/group_dlg.h"
+#include "records/attr_handles.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -89,6 +90,7 @@ int RunLibraryEntry(int command) {
   RunDocumentCommand(command);
   g_commandRunning = false;
   PurgeTempObjects(appbase::GetDocument2D(), true);
+  AttrHandles().FreeCommandObjects();
   if (const auto& host = appbase::GetDraftonObject()) host->ResetResult();
   DeleteScratchFragments();
   return 1;
