@@ -69,6 +69,7 @@ void FilterAndRefill(benchmark::State& state) {
       project.Items().Add(record[dadezuvo::lampcol::kName]);
     }
     view.ApplyCriteria();
+    if (db.Items().Count() == 0 || db.Items().Count() == kRecords) state.SkipWithError("nothing filtered");
     benchmark::DoNotOptimize(db.Items().Count());
     ++round;
   }
