@@ -28,14 +28,12 @@ constexpr int kGroupHelpTopic = 2002;
 constexpr int kGroupDialogIcon = 9062;
 constexpr int kTextNoSheet = 9112, kTextNoRooms = 9096, kTextNoFragments = 9342;
 constexpr int kTextDoesNotFit1 = 9116, kTextDoesNotFit2 = 9117, kTextDoesNotFit3 = 9118;
-constexpr int kTextPrefix1 = 9166, kTextPrefix2 = 9167, kTextPrefix3 = 9168, kTextPrefix4 = 9169;
-constexpr int kTextRange = 9146;
 constexpr int kCaption = 9095;
 constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr int kGroupLampSlot = 0;
 constexpr int kSheetKinds = 3;
-// The room's lighting values: reflectances from 2, then illuminance, Ecp/Emin and reserve factor.
-constexpr std::size_t kValCeiling = 2, kValIllum = 5, kValRatioZ = 6, kValReserve = 7;
+// The room's lighting value of its illuminance norm.
+constexpr std::size_t kValIllum = 5;
 
 ui::mfc::DialogTemplate GroupLayout() {
   using D = CDlgGroup;
@@ -81,8 +79,6 @@ ui::mfc::DialogTemplate GroupLayout() {
           }};
 }
 
-double ComboNumber(const ui::TComboBox* combo) { return combo ? appbase::StrToReal(combo->Text()) : 0; }
-
 class RoomFinder final : public appbase::CObjWalker {
  public:
   bool OnObject(const appbase::DocumentDriver& document, dt::reference object) override {
@@ -99,7 +95,7 @@ class RoomFinder final : public appbase::CObjWalker {
 
 }  // namespace
 
-CDlgGroup::CDlgGroup(const CGroupParams& params) : CDlgBase2(GroupLayout()), params_(params) {}
+CDlgGroup::CDlgGroup(const CGroupParams& params) : CDlgGrpCalc(GroupLayout()), params_(params) {}
 
 CDlgGroup::~CDlgGroup() {
   if (lamps_) lamps_->DetachOwner();
@@ -118,39 +114,13 @@ LayoutRules CDlgGroup::Rules() const {
 }
 
 bool CDlgGroup::OnInitDialog() {
-  CDlgBase2::OnInitDialog();
+  CDlgGrpCalc::OnInitDialog();
   SetDlgIcon(kGroupDialogIcon, false);
-  tables_.Load(tablesFile.empty() ? appbase::GetLibDir() + kParameterFile : tablesFile);
-  const auto number = [this](int id, const char* low, const char* high) {
-    auto* combo = Subclass(id, new appbase::CNumberComboBox(this));
-    if (combo) combo->SetRange(low, high, kTextRange, true);
-    return combo;
-  };
-  illum_ = number(kIllum, "0.001", "1000000");
-  ratioZ_ = number(kRatioZ, "0", "100");
-  reserve_ = number(kReserve, "0.5", "5");
-  const auto fill = [](appbase::CNumberComboBox* combo, const std::vector<std::string>& values, std::string stored) {
-    if (!combo) return;
-    for (const std::string& v : values) combo->Items().Add(v);
-    combo->SelectValue(stored, true, true);
-  };
-  fill(reserve_, tables_.reserveFactors, params_.dKz);
-  fill(ratioZ_, tables_.irregularityFactors, params_.dZ);
-  fill(illum_, tables_.lightLevels, params_.dE);
-  const ReflectanceChoice choice = ChooseReflectances(tables_.reflectances, params_);
-  reflectances_ = choice.sets;
-  if (auto* combo = Item<ui::TComboBox>(kReflectCombo)) {
-    for (const ReflectanceSet& set : reflectances_) combo->Items().Add(set.label);
-    combo->SetItemIndex(choice.selected);
-    combo->OnChange = [this, combo](ui::TObject*) { ApplyReflectanceSet(combo->ItemIndex()); };
-  }
-  ApplyReflectanceSet(choice.selected);
-
+  LoadDovozozeTables(params_);
   rooms_ = new CGroupRoomGrid(this);
   RoomDefaults defaults;
-  defaults.fromDialog = {appbase::StrToReal(GetDlgItemText(kCeiling)), appbase::StrToReal(GetDlgItemText(kWall)),
-                         appbase::StrToReal(GetDlgItemText(kFloor)),   ComboNumber(illum_),
-                         ComboNumber(ratioZ_),                         ComboNumber(reserve_)};
+  const Reflectances reflect = EditedReflectances();
+  defaults.fromDialog = {reflect.ceiling, reflect.wall, reflect.floor, IllumValue(), RatioZValue(), ReserveValue()};
   rooms_->Init(this, 8, defaults);
   rooms_->onUpdate = [this](int) {
     ShowRoomValues();
@@ -166,17 +136,6 @@ bool CDlgGroup::OnInitDialog() {
   CheckDlgButton(arrangement, 1);
   CheckDlgButton(params_.bSetAsGOST ? kStandard : kScaled, 1);
   CheckDlgButton(kSpecCheck, params_.bSpc ? 1 : 0);
-  for (auto* combo : {illum_, ratioZ_, reserve_}) {
-    if (!combo) continue;
-    combo->OnChange = [this](ui::TObject*) {
-      CRoomRecord* room = rooms_->Room(rooms_->CurrentRoom());
-      if (!room) return;
-      room->values[kValIllum] = ComboNumber(illum_);
-      room->values[kValRatioZ] = ComboNumber(ratioZ_);
-      room->values[kValReserve] = ComboNumber(reserve_);
-      room->dirty = 1;
-    };
-  }
   if (rooms_->rooms.empty()) {
     EnableRoomControls(false);
   } else {
@@ -186,47 +145,6 @@ bool CDlgGroup::OnInitDialog() {
   }
   UpdateArrangement();
   return true;
-}
-
-void CDlgGroup::ApplyReflectanceSet(int index) {
-  if (index < 0 || index >= static_cast<int>(reflectances_.size())) return;
-  const ReflectanceSet& set = reflectances_[static_cast<std::size_t>(index)];
-  SetDlgItemText(kCeiling, appbase::FormatReal(set.ceiling));
-  SetDlgItemText(kWall, appbase::FormatReal(set.wall));
-  SetDlgItemText(kFloor, appbase::FormatReal(set.floor));
-  if (!rooms_) return;
-  if (CRoomRecord* room = rooms_->Room(rooms_->CurrentRoom())) {
-    room->values[kValCeiling] = set.ceiling;
-    room->values[kValCeiling + 1] = set.wall;
-    room->values[kValCeiling + 2] = set.floor;
-    room->dirty = 1;
-  }
-}
-
-void CDlgGroup::ShowRoomValues() {
-  const CRoomRecord* room = rooms_ ? rooms_->Room(rooms_->CurrentRoom()) : nullptr;
-  if (!room) return;
-  SetDlgItemText(kCeiling, appbase::FormatReal(room->values[kValCeiling]));
-  SetDlgItemText(kWall, appbase::FormatReal(room->values[kValCeiling + 1]));
-  SetDlgItemText(kFloor, appbase::FormatReal(room->values[kValCeiling + 2]));
-  for (std::size_t i = 0; i < reflectances_.size(); ++i) {
-    const ReflectanceSet& set = reflectances_[i];
-    if (std::fabs(set.ceiling - room->values[kValCeiling]) < 0.001 &&
-        std::fabs(set.wall - room->values[kValCeiling + 1]) < 0.001 &&
-        std::fabs(set.floor - room->values[kValCeiling + 2]) < 0.001) {
-      if (auto* combo = Item<ui::TComboBox>(kReflectCombo)) combo->SetItemIndex(static_cast<int>(i));
-      break;
-    }
-  }
-  const struct {
-    appbase::CNumberComboBox* combo;
-    std::size_t value;
-  } factors[] = {{illum_, kValIllum}, {ratioZ_, kValRatioZ}, {reserve_, kValReserve}};
-  for (const auto& f : factors) {
-    if (!f.combo) continue;
-    double value = room->values[f.value];
-    f.combo->SelectReal(value, true, true);
-  }
 }
 
 void CDlgGroup::EnableRoomControls(bool on) {
@@ -246,28 +164,19 @@ int CDlgGroup::GetGroupInputs(CLampCalc& calc, bool showErrors) {
   calc = CLampCalc{};
   calc.flux = appbase::StrToReal(lamps_->GetValue(lamps_->CurrentIndex() + 1, lampcolumn::kFlux));
   if (calc.flux < 0.0001) return fail(kErrFluxTooSmall);
-  calc.reserve = ComboNumber(reserve_);
+  calc.reserve = ReserveValue();
   if (calc.reserve < 0.0001) return fail(kErrNoReserveFactor);
   calc.area = appbase::StrToReal(rooms_->GetValue(row, roomcol::kArea));
   if (calc.area < 0.01) return fail(kErrAreaTooSmall);
-  calc.ratioZ = ComboNumber(ratioZ_);
+  calc.ratioZ = RatioZValue();
   if (calc.ratioZ < 0.0001) return fail(kErrIrregularityTooSmall);
-  const Reflectances reflect{appbase::StrToReal(GetDlgItemText(kCeiling)), appbase::StrToReal(GetDlgItemText(kWall)),
-                             appbase::StrToReal(GetDlgItemText(kFloor))};
-  const UseFactorResult result = CalcUseFactor(
-      tables_.useFactors, appbase::StrToReal(rooms_->GetValue(row, roomcol::kLength)),
-      appbase::StrToReal(rooms_->GetValue(row, roomcol::kWidth)),
-      appbase::StrToReal(rooms_->GetValue(row, roomcol::kMounting)),
-      appbase::StrToReal(rooms_->GetValue(row, roomcol::kWorkSurface)), lamp->curveType, reflect, false);
+  const UseFactorResult result =
+      UseFactor(lamp->curveType, appbase::StrToReal(rooms_->GetValue(row, roomcol::kLength)),
+                appbase::StrToReal(rooms_->GetValue(row, roomcol::kWidth)),
+                appbase::StrToReal(rooms_->GetValue(row, roomcol::kMounting)),
+                appbase::StrToReal(rooms_->GetValue(row, roomcol::kWorkSurface)), showErrors);
   if (result.code != kGroupOk) return fail(result.code);
   calc.useFactor = result.eta;
-  if (result.byPrefix && showErrors) {
-    appbase::WarnBox(HostWindow(),
-                     appbase::LoadLibString(kTextPrefix1) + " " + lamp->curveType + " " +
-                         appbase::LoadLibString(kTextPrefix2) + "\n" + appbase::LoadLibString(kTextPrefix3) + "\n" +
-                         appbase::LoadLibString(kTextPrefix4) + " " + result.usedName,
-                     kCaption);
-  }
   rooms_->SetEnabled(false);
   return kGroupOk;
 }
@@ -448,7 +357,7 @@ bool CDlgGroup::CanClose(bool ok) {
   if (!ok) {
     DeleteLuminaireGroup(tempGroup_);
     rooms_->Close(false, lat);
-    return CDlgBase2::CanClose(ok);
+    return CDlgGrpCalc::CanClose(ok);
   }
   params_.bSpc = IsDlgButtonChecked(kSpecCheck) ? 1 : 0;
   params_.dKO1 = GetDlgItemText(kCeiling);
@@ -468,7 +377,7 @@ bool CDlgGroup::CanClose(bool ok) {
     tempGroup_.group = 0;
   }
   rooms_->Close(true, lat);
-  return CDlgBase2::CanClose(ok);
+  return CDlgGrpCalc::CanClose(ok);
 }
 
 bool HasVoreRooms() {

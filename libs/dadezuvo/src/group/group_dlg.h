@@ -8,23 +8,15 @@
 #include "group/lamp_list_grid.h"
 #include "group/room_grid.h"
 #include "settings/settings_records.h"
-#include "tables/lighting_tables.h"
-#include "tables/use_factor.h"
-#include "ui/dlg_base.h"
-
-namespace appbase {
-class CNumberComboBox;
-}
+#include "tables/grp_calc_dlg.h"
 
 namespace dadezuvo {
 
 // "Группа светильников" (command 102): the luminaires of one room by the utilization-factor method,
 // arranged in rows and drawn while the dialog is open; OK places them as catalogue objects.
-class CDlgGroup final : public appbase::CDlgBase2, public ILampListOwner {
+class CDlgGroup final : public CDlgGrpCalc, public ILampListOwner {
  public:
   static constexpr int kDialogId = 9002;
-  static constexpr int kReflectCombo = 9008, kCeiling = 9000, kWall = 9002, kFloor = 9010, kIllum = 9031,
-                       kReserve = 9003, kRatioZ = 9004;
   static constexpr int kAddLamps = 8010, kDeleteLamp = 8009, kCalculate = 8011, kSaveList = 9940, kOpenList = 9941;
   static constexpr int kAlongOne = 9014, kAlongRows = 9015, kAcrossOne = 9016, kAcrossRows = 9017;
   static constexpr int kScaled = 9116, kStandard = 9117, kDistances = 8019, kSpecCheck = 9040, kLayer = 9026;
@@ -43,10 +35,8 @@ class CDlgGroup final : public appbase::CDlgBase2, public ILampListOwner {
   const CGroupParams& Params() const { return params_; }
   bool Fits() const { return fits_; }
   dt::reference TempGroup() const { return tempGroup_.group; }
-  const LightingTables& Tables() const { return tables_; }
-  // The engineering tables read at opening and the specification styles of the luminaires (the
-  // library's own when empty).
-  std::string tablesFile, stylesFile;
+  // The specification styles of the luminaires (the library's own when empty).
+  std::string stylesFile;
 
   // ILampListOwner
   int ArrangedCount(int required) override;
@@ -60,25 +50,19 @@ class CDlgGroup final : public appbase::CDlgBase2, public ILampListOwner {
   bool OnCommand(int id) override;
   void OnTimer(int id) override;
   bool CanClose(bool ok) override;
+  CRoomRecord* CurrentRoomRecord() override { return rooms_ ? rooms_->Room(rooms_->CurrentRoom()) : nullptr; }
 
  private:
   void RateGroup(CLampCalc& calc, bool showCount);
   void UpdateArrangement();
   void EnableRoomControls(bool on);
-  void ShowRoomValues();
-  void ApplyReflectanceSet(int index);
   void ReplaceGroup();
   void SaveLampList();
   LayoutRules Rules() const;
 
   CGroupParams params_;
-  LightingTables tables_;
-  std::vector<ReflectanceSet> reflectances_;
   CGroupRoomGrid* rooms_ = nullptr;
   CLampListGrid* lamps_ = nullptr;
-  appbase::CNumberComboBox* illum_ = nullptr;
-  appbase::CNumberComboBox* reserve_ = nullptr;
-  appbase::CNumberComboBox* ratioZ_ = nullptr;
   bool fits_ = true;
   CLampPlacement tempGroup_;
 };

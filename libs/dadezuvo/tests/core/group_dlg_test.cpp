@@ -138,6 +138,23 @@ TEST_F(GroupDlgTest, ATypedCountIsAppliedOnTheFirstQuietTickAndZeroPlacesOne) {
   EXPECT_EQ(third.Lamps().lamps.at(0).calc.placed, 1);
 }
 
+TEST_F(GroupDlgTest, ATypeChosenAgainKeepsItsCountAndANewOneStartsUncounted) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#8010"},
+           {"drag": "#9021", "item": "ГСП 17-250", "to": "#9020"}, {"click": "#1"}, {"click": "#2"}])");
+  dialog.DoModal();
+  const auto& lamps = dialog.Lamps().lamps;
+  ASSERT_EQ(lamps.size(), 2u);
+  const auto& kept = lamps[0].name == "ЛПО 01-2х36" ? lamps[0] : lamps[1];
+  const auto& added = lamps[0].name == "ЛПО 01-2х36" ? lamps[1] : lamps[0];
+  EXPECT_GT(kept.calc.required, 0);
+  EXPECT_GT(kept.calc.useFactor, 0);
+  EXPECT_EQ(added.calc.required, 0);
+  EXPECT_EQ(added.calc.placed, added.calc.required);
+}
+
 TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
   CDlgGroup dialog(params_);
