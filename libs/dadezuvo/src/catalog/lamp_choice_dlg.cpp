@@ -1,6 +1,7 @@
 #include "catalog/lamp_choice_dlg.h"
 
 #include "frame/dovozoze_app.h"
+#include "ui/paintbox.h"
 #include "ui/picture_wnd.h"
 #include "ui/radiobutton.h"
 
@@ -40,6 +41,8 @@ bool CDlgChoiceLamp::OnInitDialog() {
   lampView->pictureRadio = pictureRadio;
   lampView->curveRadio = curveRadio;
   lampView->curveView = &curve_;
+  curve_.surface = Item<ui::TPaintBox>(kCurveView);
+  curve_.window = Handle();
   return true;
 }
 

@@ -18,7 +18,7 @@ bool CQvbLampView::ShowRecordPicture(const CatalogRecord& record) {
   if (!curveRadio || !curveRadio->Checked()) return CQvbChoiceView::ShowRecordPicture(record);
   if (!curveView) return false;
   curveView->SetCurve(record);
-  curveView->Prepare();
+  if (curveView->Prepare()) curveView->Paint();
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/types.h"
+
 namespace dadezuvo {
 
 // The outer ring of a polar diagram and the value between its rings.
@@ -36,6 +38,10 @@ std::vector<double> RingRadii(const CurveScale& scale);
 
 }  // namespace dadezuvo
 
+namespace ui {
+class TPaintBox;
+}
+
 namespace dadezuvo {
 
 // The curve data of the luminaire choice's curve view (control 9026): which curves it draws at what
@@ -48,6 +54,14 @@ class CLightCurveView {
   bool HasCurve();
   // The angle step and the scale of the current curve; whether there is one to draw.
   bool Prepare();
+  // The diagram as a temporary group of the active drawing, drawn by the host into the window, with
+  // the legend texts and the scale on the surface; the group of the paint before goes.
+  void Paint();
+
+  ui::TPaintBox* surface = nullptr;  // control 9026
+  int window = 0;                    // the window the host draws into
+  dt::reference group = 0;           // the diagram last drawn
+  ~CLightCurveView();
 
   bool visible = false;
   bool transverseShown = false, longitudinalShown = false;

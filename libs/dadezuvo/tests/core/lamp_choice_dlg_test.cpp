@@ -5,6 +5,7 @@
 #include "catalog/lamp_choice_dlg.h"
 #include "dadezuvo_host_test.h"
 #include "frame/dovozoze_app.h"
+#include "hostapi/objects.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {
@@ -91,6 +92,7 @@ TEST_F(LampChoiceDlgTest, TheCurveRadioWithoutRecordsFallsBackToThePicture) {
 }
 
 TEST_F(LampChoiceDlgTest, TheCurveRadioShowsTheRecordsCurveAtItsScale) {
+  NewSheet();
   std::vector<CLampTypeData> lamps;
   CDlgChoiceLamp dialog(&lamps);
   Steps(R"([{"click": "#9018"}, {"click": "#2"}])");
@@ -98,6 +100,10 @@ TEST_F(LampChoiceDlgTest, TheCurveRadioShowsTheRecordsCurveAtItsScale) {
   EXPECT_TRUE(dialog.CurveView().visible);
   EXPECT_TRUE(dialog.CurveView().transverseShown);
   EXPECT_GE(dialog.CurveView().scale.maximum, 100);
+  // The diagram is a temporary group of the drawing: rings, rays, axes, the curves and their legend.
+  const dt::reference group = dialog.CurveView().group;
+  ASSERT_NE(group, 0);
+  EXPECT_TRUE(dt::ExistObj(group));
 }
 
 }  // namespace
