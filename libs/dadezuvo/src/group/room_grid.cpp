@@ -4,6 +4,7 @@
 
 #include "binding/host_binding.h"
 #include "host/host_documents.h"
+#include "hostapi/draw.h"
 #include "rooms/room_contour.h"
 #include "rooms/room_values.h"
 #include "text/number_text.h"
@@ -156,6 +157,50 @@ bool CGroupRoomGrid::CanDeleteRow(int row) const {
   if (!document || room == 0 || !document->Exists(room)) return false;
   document->DeleteObject(room);
   return true;
+}
+
+void CPointRoomGrid::OnHeightEdited(int row, double value) {
+  rooms.at(static_cast<std::size_t>(row - 1)).height = value * 1000;
+}
+
+dt::reference CPointRoomGrid::MakePointGrid(int index, int nL, int nW, bool create, bool place, bool inGroup) {
+  const auto& document = appbase::GetDocument2D();
+  const CRoomRecord* room = Room(index);
+  if (!document || !room) return 0;
+  if (pointGridRefs.size() <= static_cast<std::size_t>(index)) pointGridRefs.resize(static_cast<std::size_t>(index) + 1, 0);
+  dt::reference& existing = pointGridRefs[static_cast<std::size_t>(index)];
+  if (existing != 0 && document->Exists(existing)) {
+    double x = 0, y = 0, angle = 0;
+    CPointGridParam stored;
+    const bool read = document->ReadPlacement(existing, x, y, angle) && stored.ReadFromMacroDoc(existing);
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
+    if (read && create && near(x, room->x) && near(y, room->y) && near(angle, room->angle) &&
+        near(stored.length, room->length) && near(stored.width, room->width) && stored.countAlongLength == nL &&
+        stored.countAlongWidth == nW) {
+      return 0;
+    }
+    document->DeleteObject(existing);
+  }
+  existing = 0;
+  PointGridSteps steps;
+  if (!create || !PointGridStepsFor(room->length, room->width, nL, nW, steps)) return 0;
+  dt::reference group = 0;
+  if (inGroup) document->BeginGroup(1);
+  appbase::BeginDocObject(document);
+  for (int i = 0; i < nL; ++i) {
+    for (int j = 0; j < nW; ++j) dt::Point(i * steps.alongLength, j * steps.alongWidth, 0);
+  }
+  existing = appbase::EndDocObject(document);
+  if (inGroup) group = document->EndGroup();
+  if (existing == 0) return group;
+  if (place) document->SetMacroPlacement(existing, room->x, room->y, room->angle, 0);
+  CPointGridParam param;
+  param.countAlongLength = nL;
+  param.countAlongWidth = nW;
+  param.length = room->length;
+  param.width = room->width;
+  param.WriteToMacroDoc(existing, kPointGridObject, "", "", true, false, false);
+  return group;
 }
 
 bool PointGridStepsFor(double length, double width, int countAlongLength, int countAlongWidth, PointGridSteps& steps) {

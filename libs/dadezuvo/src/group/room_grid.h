@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rooms/room_records.h"
+#include "host/macro_param.h"
 #include "ui/grid_wnd_base.h"
 
 namespace dadezuvo {
@@ -56,6 +57,36 @@ class CGroupRoomGrid final : public CLightRoomGrid {
  public:
   explicit CGroupRoomGrid(ui::TComponent* owner) : CLightRoomGrid(owner, true) {}
   bool CanDeleteRow(int row) const override;
+};
+
+// What a calculation point grid stores with its object: the point counts and the room's sides.
+class CPointGridParam final : public appbase::CMacroParam {
+ public:
+  void Exchange() override {
+    ExchangeInt(countAlongLength);
+    ExchangeInt(countAlongWidth);
+    ExchangeReal(length);
+    ExchangeReal(width);
+  }
+  std::int32_t countAlongLength = 0, countAlongWidth = 0;
+  double length = 0, width = 0;
+};
+
+// The library-object type of a calculation point grid.
+inline constexpr int kPointGridObject = 20;
+
+// The point dialog's room grid: no mounting-height column, the height edited alone; each room's
+// calculation point grid object.
+class CPointRoomGrid final : public CLightRoomGrid {
+ public:
+  explicit CPointRoomGrid(ui::TComponent* owner) : CLightRoomGrid(owner, false) {}
+  void OnHeightEdited(int row, double value) override;
+  // The room's grid of nL x nW points over its rectangle, kept when it is there already with these
+  // counts; with `place` at the room's corner and turn. The group made with `inGroup`, else 0.
+  dt::reference MakePointGrid(int room, int countAlongLength, int countAlongWidth, bool create, bool place,
+                              bool inGroup);
+
+  std::vector<dt::reference> pointGridRefs;
 };
 
 // The point grid of a room: the distances between its points along the length and the width.

@@ -175,3 +175,50 @@ TEST_F(GroupDlgTest, WithoutRoomsTheCommandEndsWithItsMessage) {
 
 }  // namespace
 }  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class PointGridTest : public testing::DadezuvoHostTest {
+ protected:
+  void SetUp() override {
+    DadezuvoHostTest::SetUp();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+  }
+  static int PointsOf(dt::reference object) {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      n += o.owner.value() == object && o.type == dt::POINT_OBJ ? 1 : 0;
+    }
+    return n;
+  }
+};
+
+TEST_F(PointGridTest, AGridIsKeptForTheSameCountsAndReplacedForOthers) {
+  testing::PlanRoom(0, 0, 10000, 6000, 1, "Зал", 3.0);
+  ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
+  CPointRoomGrid grid(&dialog);
+  ASSERT_TRUE(grid.Init(&dialog, 7, {}));
+  ASSERT_EQ(grid.rooms.size(), 1u);
+  EXPECT_EQ(grid.MakePointGrid(0, 11, 9, true, true, false), 0);
+  const dt::reference first = grid.pointGridRefs.at(0);
+  ASSERT_NE(first, 0);
+  EXPECT_EQ(PointsOf(first), 99);
+  CPointGridParam stored;
+  ASSERT_TRUE(stored.ReadFromMacroDoc(first));
+  EXPECT_EQ(stored.countAlongLength, 11);
+  EXPECT_NEAR(stored.length, 10000, 1e-6);
+  grid.MakePointGrid(0, 11, 9, true, true, false);
+  EXPECT_EQ(grid.pointGridRefs.at(0), first);
+  grid.MakePointGrid(0, 11, 8, true, true, false);
+  EXPECT_NE(grid.pointGridRefs.at(0), first);
+  EXPECT_FALSE(dt::ExistObj(first));
+  EXPECT_EQ(PointsOf(grid.pointGridRefs.at(0)), 88);
+  // In the point dialog the height is edited alone.
+  grid.OnHeightEdited(1, 3.3);
+  EXPECT_DOUBLE_EQ(grid.rooms[0].height, 3300);
+}
+
+}  // namespace
+}  // namespace dadezuvo
