@@ -28,7 +28,8 @@ inline dt::reference PlanRoom(double x, double y, double length, double width, i
   block.numberText = std::to_string(key);
   block.area = length * width * 1e-6;
   block.height = heightM;
-  block.WriteToMacroDoc(macro, kRoomCommand, kRoomLibraryWritten, "Помещение", true, false, false);
+  block.WriteToMacroDoc(macro, kRoomCommand, kRoomLibraryWritten, "Библиотека отрисовки планов зданий и сооружений",
+                        true, false, false);
   dt::RecordMacroPlacement(macro, cx, cy, 0);
   return macro;
 }

@@ -9,6 +9,7 @@
 #include "files/host_paths.h"
 #include "forms/dim_settings_dlg.h"
 #include "frame/dovozoze_app.h"
+#include "frame/lib_strings_table.h"
 #include "host/host_documents.h"
 #include "host/obj_walkers.h"
 #include "platform/paths.h"
@@ -86,7 +87,7 @@ class RoomFinder final : public appbase::CObjWalker {
     std::string library, name;
     if (block.ReadMacro(document, object, library, name, true) != kRoomCommand) return true;
     if (library.find(kRoomLibraryText) == std::string::npos) return true;
-    if (!name.empty() && name != appbase::LoadLibString(kRoomTitleText) && name != "Помещение") return true;
+    if (!name.empty() && name != LibraryString(kRoomTitleText)) return true;
     found = true;
     return false;
   }
@@ -348,7 +349,7 @@ bool CDlgGroup::CanClose(bool ok) {
   }
   if (lamps_ && lamps_->TimerRunning()) {
     if (ok) {
-      lamps_->ApplyLampCount(lamps_->CurrentIndex() + 1, true);
+      lamps_->ApplyPendingCount();
     } else {
       StopCountTimer();
     }

@@ -57,6 +57,8 @@ class CLampListGrid final : public appbase::CGridWndBase {
   // Button 9941: the types of the selection the settings remember.
   void OpenLampSelection();
   void ApplyLampCount(int row, bool stopTimer);
+  // The count typed and not yet applied, now.
+  void ApplyPendingCount() { ApplyLampCount(pendingRow_, true); }
   void OnCountTimer();
   void OnCellTyped(int row, int col);
   void OnCurrentMoved(int row);

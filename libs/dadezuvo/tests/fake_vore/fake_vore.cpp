@@ -17,6 +17,9 @@
 
 namespace {
 
+// The object name the building-plan library gives its rooms.
+constexpr const char* kRoomTitle = "Библиотека отрисовки планов зданий и сооружений";
+
 // The rooms drawn so far: the module is loaded anew for every command.
 class RoomCounter final : public appbase::CObjWalker {
  public:
@@ -63,7 +66,7 @@ void DrawRoom() {
   block.roomKey = drawn;
   block.area = 24;
   block.height = 3.0;
-  block.WriteToMacroDoc(macro, dadezuvo::kRoomCommand, "Plandir\\Roda.dtw", "Помещение", true, false, false);
+  block.WriteToMacroDoc(macro, dadezuvo::kRoomCommand, "Plandir\\Roda.dtw", kRoomTitle, true, false, false);
   dt::RecordMacroPlacement(macro, x + a / 2, y + b / 2, 0);
 }
 
