@@ -31,6 +31,7 @@ constexpr int kTextNoSheet = 9112, kTextNoRooms = 9096, kTextNoFragments = 9342;
 constexpr int kTextDoesNotFit1 = 9116, kTextDoesNotFit2 = 9117, kTextDoesNotFit3 = 9118;
 constexpr int kCaption = 9095;
 constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
+constexpr int kRoomAppend = 8002, kRoomDelete = 8003, kRoomUp = 8004, kRoomDown = 8005;
 constexpr int kGroupLampSlot = 0;
 constexpr int kSheetKinds = 3;
 // The room's lighting value of its illuminance norm.
@@ -295,6 +296,11 @@ bool CDlgGroup::OnCommand(int id) {
       if (lamps_->lamps.empty()) rooms_->SetEnabled(true);
       return true;
     case kSaveList: SaveLampList(); return true;
+    // The room grid's row commands: the dialog has no control that sends them.
+    case kRoomAppend: rooms_->AddRow(false); return true;
+    case kRoomDelete: rooms_->DeleteCurrentRow(); return true;
+    case kRoomUp: rooms_->MoveRowUp(1); return true;
+    case kRoomDown: rooms_->MoveRowDown(1); return true;
     case kOpenList:
       lamps_->OpenLampSelection();
       UpdateArrangement();

@@ -179,7 +179,7 @@ TEST_F(GroupDlgTest, WithoutRoomsTheCommandEndsWithItsMessage) {
 namespace dadezuvo {
 namespace {
 
-class PointGridTest : public testing::DadezuvoHostTest {
+class RoomGridTest : public testing::DadezuvoHostTest {
  protected:
   void SetUp() override {
     DadezuvoHostTest::SetUp();
@@ -195,7 +195,19 @@ class PointGridTest : public testing::DadezuvoHostTest {
   }
 };
 
-TEST_F(PointGridTest, AGridIsKeptForTheSameCountsAndReplacedForOthers) {
+TEST_F(RoomGridTest, DeletingARoomRowDeletesTheRoomOfThePlan) {
+  const dt::reference room = testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
+  CGroupRoomGrid grid(&dialog);
+  ASSERT_TRUE(grid.Init(&dialog, 8, {}));
+  EXPECT_FALSE(grid.CanDeleteRow(0));
+  EXPECT_TRUE(dt::ExistObj(room));
+  EXPECT_TRUE(grid.CanDeleteRow(1));
+  EXPECT_FALSE(dt::ExistObj(room));
+  EXPECT_FALSE(grid.CanDeleteRow(1)) << "gone already";
+}
+
+TEST_F(RoomGridTest, AGridIsKeptForTheSameCountsAndReplacedForOthers) {
   testing::PlanRoom(0, 0, 10000, 6000, 1, "Зал", 3.0);
   ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
   CPointRoomGrid grid(&dialog);
