@@ -290,6 +290,9 @@ class Document2D final : public IDocument2D {
   int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
   }
+  bool RefreshCursorRequest(IParamStruct& request) override {
+    return Doc() && host::RefreshAutomationCursor(request);
+  }
   bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
     return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
   }

@@ -126,6 +126,9 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
+  // Dispatch id 120: the cursor or placement process running with that request takes its prompt again
+  // (its callback changed it); false when none runs with it.
+  virtual bool RefreshCursorRequest(IParamStruct& request) = 0;
   // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
   // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
   // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
