@@ -281,6 +281,13 @@ class Document2D final : public IDocument2D {
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
   }
+  int RunBoundCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom,
+                     dt::com::IUnknown* process) override {
+    return Doc() ? host::RunBoundCursor(request, x, y, phantom, process) : 0;
+  }
+  bool RefreshPrompt(const IParamStruct& request, int /*unused*/) override {
+    return Doc() && host::RefreshPrompt(request);
+  }
   int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
   }

@@ -105,6 +105,16 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
+  // Dispatch id 216: the cursor process of 117 bound to an API-7 process (application7.h), whose
+  // property panel the host shows meanwhile and whose events it sends. Every step goes to the callback,
+  // picks too, without ending the process; the panel's OK ends it with 1 (when the library lets it
+  // finish), its Cancel and Esc with 0; a step the callback answers 0 ends it (1 for a pick). (x, y)
+  // get the last point given. Without a process object of the host's it runs without a panel.
+  virtual int RunBoundCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom,
+                             com::IUnknown* process) = 0;
+  // Dispatch id 120: the running process of this request shows the request's prompt (text 1) from its
+  // next step on (the second argument is not used); false when no process of the request runs.
+  virtual bool RefreshPrompt(const IParamStruct& request, int unused) = 0;
   // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
   // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
   // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.

@@ -27,7 +27,8 @@ inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
 inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and
-// 13 the module that exports it (its file), as its 12 registers them
+// 13 the module that exports it (its file), as its 12 registers them; 14 and 15 likewise the placement
+// callback (seven arguments: an angle's pointer after y), as its 14 registers it
 inline constexpr std::int16_t kCursorRequest = 10;
 inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angle, 4 height, 5 width, 6 style
 // init 6; 1 file name, 2 comment, 3 author, 4 the document's kind (1 sheet, 3 fragment), 5 shown (1);

@@ -111,6 +111,9 @@ class UI_API Driver : public Backend {
   std::size_t Pending() const { return queue_.size(); }
   // The step that comes next; nullptr when none is left.
   const nlohmann::json* NextStep() const { return queue_.empty() ? nullptr : &queue_.front().body; }
+  // Takes the next step when it holds that key: a step another layer carries out (the host's property
+  // panel, {"panel": ...}). None when the next step does not, or once the run has failed.
+  std::optional<nlohmann::json> TakeStepWith(const std::string& key);
   // Fails the run with the message (DriverError), as a step that cannot be carried out does.
   [[noreturn]] void FailRun(const std::string& message) { Fail(message); }
   nlohmann::json PendingSteps() const;
