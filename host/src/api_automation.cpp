@@ -276,7 +276,11 @@ class Document2D final : public IDocument2D {
     for (const host::UserValue& v : m->userParams->values) size += BytesOfKind(v.kind);
     return size;
   }
-  bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
+  bool DeleteObject(reference object) override {
+    if (Exists(object)) return dt::DeleteObj(object);
+    // A temporary group (a phantom's) goes with the objects waiting in it.
+    return Doc() && object != 0 && dt::GroupStorable(object) && dt::DeleteGroup(object);
+  }
   bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
@@ -350,6 +354,9 @@ class Document2D final : public IDocument2D {
     const bool cleared = dt::ClearRegion(all, contour, flag);
     dt::ClearGroup(all);
     return cleared;
+  }
+  bool AddToMacro(reference macro, reference group) override {
+    return Doc() && macro != 0 && dt::AddObjectToMacro(macro, group);
   }
   bool AddToGroup(reference group, reference object) override { return Doc() && dt::AddObjGroup(group, object); }
   bool MoveObject(reference object, double dx, double dy) override {

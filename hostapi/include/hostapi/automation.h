@@ -95,7 +95,8 @@ class DT_API IDocument2D {
   // Dispatch id 32: the size in bytes of a macro object's stored user parameters: 255 for each text item,
   // 4 for each integer or long, 8 for each double (4 for a float); 0 without any.
   virtual int UserParamsSize(reference macro) = 0;
-  // Dispatch id 34: deletes an object (a macro with its parts).
+  // Dispatch id 34: deletes an object (a macro with its parts; a temporary group with the objects
+  // waiting in it).
   virtual bool DeleteObject(reference object) = 0;
   // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
   virtual bool FixGroup(reference group) = 0;
@@ -127,6 +128,9 @@ class DT_API IDocument2D {
   // id 25 ends it and answers it.
   virtual bool BeginGroup(int temporary) = 0;
   virtual reference EndGroup() = 0;
+  // Dispatch id 55: the objects of a group (a temporary one's too) become parts of the macro object,
+  // where they stand; false when the macro does not exist.
+  virtual bool AddToMacro(reference macro, reference group) = 0;
   // Dispatch id 65: adds an object (a group: its members) to a group.
   virtual bool AddToGroup(reference group, reference object) = 0;
   // Dispatch id 35: moves an object or a group's objects.

@@ -1,4 +1,5 @@
 // The library protocol of zavizadu.dtw.
+#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
 #include "api7/cursor_5_7.h"
 #include "binding/host_binding.h"
@@ -22,6 +23,7 @@ struct AppLifetime {
     api7::SetLibMessageTitle(zavizadu::kLibraryName);
   }
   ~AppLifetime() {
+    api7::ReleaseApi7();
     zavizadu::DeleteCfg();
     appbase::SetLibModule(nullptr);
   }
