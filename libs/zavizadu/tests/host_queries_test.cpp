@@ -1,0 +1,76 @@
+// The concrete library's own host queries: the axis rectangle test of a macro's parts, the first
+// member of a group and the task access around its windows.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/host_queries.h"
+#include "hostapi/host.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+struct Line {
+  double x1, y1, x2, y2;
+};
+
+class HostQueriesTest : public testing::ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    NewFragment();
+    ASSERT_TRUE(appbase::BindHost());
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+  }
+  const appbase::DocumentDriver& Doc() { return appbase::GetDocument2D(); }
+  dt::reference Macro(const std::vector<Line>& lines, bool circle = false) {
+    Doc()->BeginMacro(0);
+    for (const Line& l : lines) Doc()->DrawLine(l.x1, l.y1, l.x2, l.y2, 1);
+    if (circle) Doc()->DrawCircle(0, 0, 5, 1);
+    return Doc()->EndText();
+  }
+};
+
+TEST_F(HostQueriesTest, AxisRectangleIsFourSegmentsOfTwoXAndTwoY) {
+  const std::vector<Line> box{{0, 0, 100, 0}, {100, 0, 100, 50}, {100, 50, 0, 50}, {0, 50, 0, 0}};
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    bool circle;
+    bool rectangle;
+  };
+  std::vector<Line> nearly = box;
+  nearly[3] = {0.005, 50, 0, 0};
+  std::vector<Line> five = box;
+  five.push_back({0, 0, 100, 50});
+  const std::vector<Case> cases{
+      {"four axis sides", box, false, true},
+      {"an end 0.005 off still counts as the same x", nearly, false, true},
+      {"a fifth segment", five, false, false},
+      {"three sides and a circle", {box[0], box[1], box[2]}, true, false},
+      {"a turned square", {{0, 0, 10, 10}, {10, 10, 0, 20}, {0, 20, -10, 10}, {-10, 10, 0, 0}}, false, false},
+      {"three sides", {box[0], box[1], box[2]}, false, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsAxisRectangle(Doc(), Macro(c.lines, c.circle)), c.rectangle) << c.name;
+}
+
+TEST_F(HostQueriesTest, FirstObjectOfAGroup) {
+  Doc()->BeginGroup(0);
+  const dt::reference circle = Doc()->DrawCircle(0, 0, 5, 1);
+  Doc()->DrawLine(0, 0, 10, 0, 1);
+  const dt::reference group = Doc()->EndGroup();
+  EXPECT_EQ(FindFirstObject(Doc(), group), circle);
+  Doc()->BeginGroup(0);
+  EXPECT_EQ(FindFirstObject(Doc(), Doc()->EndGroup()), 0);
+}
+
+TEST_F(HostQueriesTest, LockingTheHostWindowTurnsTaskAccessOffAndOn) {
+  LockHostWindow(true);
+  EXPECT_FALSE(dt::TaskAccessEnabled());
+  LockHostWindow(false);
+  EXPECT_TRUE(dt::TaskAccessEnabled());
+}
+
+}  // namespace
+}  // namespace zavizadu
