@@ -150,6 +150,9 @@ int BytesOfKind(int kind) {
   }
 }
 
+// A linear dimension parallel to its two points.
+constexpr int kParallelDimension = 2;
+
 class Document2D final : public IDocument2D {
  public:
   explicit Document2D(reference document) : document_(document) {}
@@ -306,6 +309,29 @@ class Document2D final : public IDocument2D {
     return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
   }
   bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
+  reference DrawDimension(const IParamStruct& record) override {
+    if (!Doc() || record.Type() != param::kLinearDimension) return 0;
+    auto& dimension = const_cast<IParamStruct&>(record);
+    const auto settings = dimension.Part(dt::automation::kDimensionSettingsPart);
+    const auto geometry = dimension.Part(dt::automation::kDimensionGeometryPart);
+    const auto text = dimension.Part(dt::automation::kDimensionTextPart);
+    host::DimensionTextPart words;
+    if (!settings || !geometry || !text || !host::ReadDimensionText(*text, words)) return 0;
+    dt::LinDimParam d;
+    d.p1 = {RealOf(geometry->Property(1)), RealOf(geometry->Property(2))};
+    d.p2 = {RealOf(geometry->Property(3)), RealOf(geometry->Property(4))};
+    d.dx = RealOf(geometry->Property(5));
+    d.dy = RealOf(geometry->Property(6));
+    d.orientation = kParallelDimension;
+    d.arrows.first = RealOf(settings->Property(1)) != 0 ? 1 : 0;
+    d.arrows.second = RealOf(settings->Property(2)) != 0 ? 1 : 0;
+    // The text items stand for the value when the host writes none (or hides it).
+    if (!words.hostValue || (words.hidden & dt::automation::kDimensionShowValue) != 0) {
+      d.text.userText = true;
+      for (const std::string& item : words.items) d.text.items.push_back(dt::TextItem{item, 0, {}});
+    }
+    return dt::LinDimension(d);
+  }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }

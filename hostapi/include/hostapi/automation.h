@@ -120,6 +120,10 @@ class DT_API IDocument2D {
   // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
   // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
   virtual int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) = 0;
+  // Dispatch id 78: the host's linear dimension of a structure 45, parallel to its two points with the
+  // dimension line through the first point moved by the offset; its text the text items joined when
+  // the host writes no value. 0 for another structure.
+  virtual reference DrawDimension(const IParamStruct& dimension) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).

@@ -45,7 +45,20 @@ inline constexpr std::int16_t kVariant = 108;
 inline constexpr std::int16_t kAttrType = 38;
 // init 6; 1 library file, 2 object name, 3 command; 4 its value array, 5 attaches another
 inline constexpr std::int16_t kUserParams = 112;
+// A linear dimension: no properties of its own; its parts (Part) 3 the settings (init 10; 1 and 2
+// the arrows at the first and the second point shown, 3-5 and 9 integers, 6 the line style, 8 a real),
+// 5 the geometry (init 9; 1-4 the two points, 5-6 the offset of the dimension line from the first
+// point in x and y, 8 an integer) and 1 the text (2 an integer; its 5 and 7 say what is shown, its 8
+// is the array of its text items, structures 111 with 1 the text).
+inline constexpr std::int16_t kLinearDimension = 45;
+inline constexpr std::int16_t kDimensionTextItem = 111;
 }  // namespace param
+
+// Parts of a linear dimension's structure (Part), and the bits of its text's 7.
+inline constexpr int kDimensionTextPart = 1;
+inline constexpr int kDimensionSettingsPart = 3;
+inline constexpr int kDimensionGeometryPart = 5;
+inline constexpr int kDimensionShowValue = 1;
 
 class IParamStruct;
 
@@ -88,6 +101,16 @@ class DT_API IParamStruct {
   // The text items a text line holds, in order; none past the end.
   virtual std::shared_ptr<const IParamStruct> ItemAt(int index) const = 0;
   virtual std::shared_ptr<IParamStruct> Clone() const = 0;
+  // Dispatch ids 1, 3 and 5 of a linear dimension's structure: its text, settings and geometry parts
+  // (kDimension...Part), held by the structure; none for another id or type.
+  virtual std::shared_ptr<IParamStruct> Part(int /*dispid*/) { return nullptr; }
+  // Dispatch id 5 of a dimension's text: the host writes the measured value (true) or the text items.
+  virtual bool SetHostValue(bool /*host*/) { return false; }
+  // Dispatch id 7 of a dimension's text: a part of the text (its bit) shown or not; the host records
+  // the bits it does not draw.
+  virtual bool SetShown(int /*bit*/, bool /*shown*/) { return false; }
+  // Dispatch id 8 of a dimension's text: the array of its text items (structures 111).
+  virtual std::shared_ptr<IValueArray> TextItems() { return nullptr; }
   // Dispatch ids 7, 9 and 11 of an attribute type: the user parameters, the column array and the spare
   // array it takes (false for other types); Columns and UserParams give them back (none when not given).
   virtual bool TakeUserParams(std::shared_ptr<IParamStruct> /*userParams*/) { return false; }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "host/host_queries.h"
+#include "host/inspect.h"
+#include "host/linear_dimension.h"
 #include "hostapi/host.h"
 #include "zavizadu_test_support.h"
 
@@ -70,6 +72,28 @@ TEST_F(HostQueriesTest, LockingTheHostWindowTurnsTaskAccessOffAndOn) {
   EXPECT_FALSE(dt::TaskAccessEnabled());
   LockHostWindow(false);
   EXPECT_TRUE(dt::TaskAccessEnabled());
+}
+
+}  // namespace
+}  // namespace zavizadu
+
+namespace zavizadu {
+namespace {
+
+TEST_F(HostQueriesTest, LinearDimensionShowsItsTextInPlaceOfTheValue) {
+  const dt::reference made = AddLinearDimensionValue(Doc(), false, true, 0, 0, 1000, 0, 300, 999.6, 1);
+  ASSERT_NE(made, 0);
+  const auto* object = host::inspect::FindObject(made);
+  ASSERT_NE(object, nullptr);
+  const auto& d = std::get<host::DimensionData>(object->data);
+  EXPECT_EQ(d.p1.x, 0.0);
+  EXPECT_EQ(d.p2.x, 1000.0);
+  EXPECT_EQ(d.dy, 300.0);
+  EXPECT_TRUE(d.text.userText);
+  ASSERT_EQ(d.text.items.size(), 1u);
+  EXPECT_EQ(d.text.items[0].text, "1000");
+  EXPECT_EQ(d.arrows.first, 1);
+  EXPECT_EQ(d.arrows.second, 0) << "flag b leaves out the second arrow";
 }
 
 }  // namespace
