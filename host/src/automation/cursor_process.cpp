@@ -144,7 +144,7 @@ int RunBoundCursor(dt::automation::IParamStruct& request, double& x, double& y, 
   ProcessHost* bound = ProcessHostOf(process);
   if (process && !bound) ui::TheDriver().Trace("the process object is not the host's: the cursor runs without a panel");
   return RunProcess<AutomationCursorCallback>(
-      request, x, y, nullptr, ui::PointRequest::kCursor, bound ? bound : nullptr,
+      request, x, y, nullptr, ui::PointRequest::kCursor, bound,
       [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
         return f(command, px, py, &request, &phantom, dynamic);
       });
