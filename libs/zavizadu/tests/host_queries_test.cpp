@@ -7,6 +7,7 @@
 #include "host/host_queries.h"
 #include "host/inspect.h"
 #include "host/linear_dimension.h"
+#include "host/table_cells.h"
 #include "hostapi/host.h"
 #include "zavizadu_test_support.h"
 
@@ -94,6 +95,26 @@ TEST_F(HostQueriesTest, LinearDimensionShowsItsTextInPlaceOfTheValue) {
   EXPECT_EQ(d.text.items[0].text, "1000");
   EXPECT_EQ(d.arrows.first, 1);
   EXPECT_EQ(d.arrows.second, 0) << "flag b leaves out the second arrow";
+}
+
+}  // namespace
+}  // namespace zavizadu
+
+namespace zavizadu {
+namespace {
+
+TEST_F(HostQueriesTest, CellOriginIsTheColumnsLeftAndTheRowsBottom) {
+  appbase::CDrawTable table;
+  table.SetLayoutBySizes(2, 2, {10.0, 20.0}, 8.0, 5.0);
+  table.Draw(Doc(), 100.0, 200.0, true, true, false, false, false);
+  double x = 0, y = 0;
+  const appbase::CDrawTable::Line* row = GetCellOrigin(table, 1, 1, x, y);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(x, 110.0);
+  EXPECT_EQ(y, 187.0) << "under a first row of 8 and a row of 5";
+  EXPECT_EQ(row, &table.Rows()[1]);
+  EXPECT_EQ(GetCellOrigin(table, 2, 0, x, y), nullptr);
+  EXPECT_EQ(GetCellOrigin(table, 0, -1, x, y), nullptr);
 }
 
 }  // namespace
