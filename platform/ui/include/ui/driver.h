@@ -64,6 +64,9 @@ class UI_API DriverError : public std::runtime_error {
 //                                          a file dialog, an outside server's prompt; ui/requests.h
 //                                          lists the kinds and their answers' shapes);
 //                                          {"request": "density", "cancel": true} cancels it
+//   {"panel": 3215, "value": 500}, {"panel": 3255, "click": true}, {"panel": "ok"}
+//                                          a step on the host's property panel, taken by the host
+//                                          while a process with a panel runs (TakeStepWith)
 //
 // Which control kinds take which step is not written here: each kind registers its handlers
 // (ui/driver_steps.h), so a new control brings its own steps.
