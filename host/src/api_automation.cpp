@@ -154,6 +154,9 @@ int BytesOfKind(int kind) {
   }
 }
 
+// A linear dimension parallel to its two points.
+constexpr int kParallelDimension = 2;
+
 class Document2D final : public IDocument2D {
  public:
   explicit Document2D(reference document) : document_(document) {}
@@ -282,16 +285,24 @@ class Document2D final : public IDocument2D {
     for (const host::UserValue& v : m->userParams->values) size += BytesOfKind(v.kind);
     return size;
   }
-  bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
+  bool DeleteObject(reference object) override {
+    if (Exists(object)) return dt::DeleteObj(object);
+    // A temporary group (a phantom's) goes with the objects waiting in it.
+    return Doc() && object != 0 && dt::GroupStorable(object) && dt::DeleteGroup(object);
+  }
   bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
   }
+  int RunBoundCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom,
+                     dt::com::IUnknown* process) override {
+    return Doc() ? host::RunBoundCursor(request, x, y, phantom, process) : 0;
+  }
+  bool RefreshPrompt(const IParamStruct& request, int /*unused*/) override {
+    return Doc() && host::RefreshPrompt(request);
+  }
   int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
-  }
-  bool RefreshCursorRequest(IParamStruct& request) override {
-    return Doc() && host::RefreshAutomationCursor(request);
   }
   bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
     return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
@@ -304,6 +315,29 @@ class Document2D final : public IDocument2D {
     return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
   }
   bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
+  reference DrawDimension(const IParamStruct& record) override {
+    if (!Doc() || record.Type() != param::kLinearDimension) return 0;
+    auto& dimension = const_cast<IParamStruct&>(record);
+    const auto settings = dimension.Part(dt::automation::kDimensionSettingsPart);
+    const auto geometry = dimension.Part(dt::automation::kDimensionGeometryPart);
+    const auto text = dimension.Part(dt::automation::kDimensionTextPart);
+    host::DimensionTextPart words;
+    if (!settings || !geometry || !text || !host::ReadDimensionText(*text, words)) return 0;
+    dt::LinDimParam d;
+    d.p1 = {RealOf(geometry->Property(1)), RealOf(geometry->Property(2))};
+    d.p2 = {RealOf(geometry->Property(3)), RealOf(geometry->Property(4))};
+    d.dx = RealOf(geometry->Property(5));
+    d.dy = RealOf(geometry->Property(6));
+    d.orientation = kParallelDimension;
+    d.arrows.first = RealOf(settings->Property(1)) != 0 ? 1 : 0;
+    d.arrows.second = RealOf(settings->Property(2)) != 0 ? 1 : 0;
+    // The text items stand for the value when the host writes none (or hides it).
+    if (!words.hostValue || (words.hidden & dt::automation::kDimensionShowValue) != 0) {
+      d.text.userText = true;
+      for (const std::string& item : words.items) d.text.items.push_back(dt::TextItem{item, 0, {}});
+    }
+    return dt::LinDimension(d);
+  }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }

@@ -116,7 +116,8 @@ class DT_API IDocument2D {
   // Dispatch id 32: the size in bytes of a macro object's stored user parameters: 255 for each text item,
   // 4 for each integer or long, 8 for each double (4 for a float); 0 without any.
   virtual int UserParamsSize(reference macro) = 0;
-  // Dispatch id 34: deletes an object (a macro with its parts).
+  // Dispatch id 34: deletes an object (a macro with its parts; a temporary group with the objects
+  // waiting in it).
   virtual bool DeleteObject(reference object) = 0;
   // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
   virtual bool FixGroup(reference group) = 0;
@@ -126,13 +127,24 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
-  // Dispatch id 120: the cursor or placement process running with that request takes its prompt again
-  // (its callback changed it); false when none runs with it.
-  virtual bool RefreshCursorRequest(IParamStruct& request) = 0;
+  // Dispatch id 216: the cursor process of 117 bound to an API-7 process (application7.h), whose
+  // property panel the host shows meanwhile and whose events it sends. Every step goes to the callback,
+  // picks too, without ending the process; the panel's OK ends it with 1 (when the library lets it
+  // finish), its Cancel and Esc with 0; a step the callback answers 0 ends it (1 for a pick). (x, y)
+  // get the last point given. Without a process object of the host's it runs without a panel.
+  virtual int RunBoundCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom,
+                             com::IUnknown* process) = 0;
+  // Dispatch id 120: the running process of this request shows the request's prompt (text 1) from its
+  // next step on (the second argument is not used); false when no process of the request runs.
+  virtual bool RefreshPrompt(const IParamStruct& request, int unused) = 0;
   // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
   // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
   // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
   virtual int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) = 0;
+  // Dispatch id 78: the host's linear dimension of a structure 45, parallel to its two points with the
+  // dimension line through the first point moved by the offset; its text the text items joined when
+  // the host writes no value. 0 for another structure.
+  virtual reference DrawDimension(const IParamStruct& dimension) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
