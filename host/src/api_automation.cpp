@@ -581,21 +581,30 @@ class Document2D final : public IDocument2D {
   bool AddToMacro(reference macro, reference object) override {
     host::Object* m = ObjectInThis(macro);
     if (!m || !std::holds_alternative<host::MacroData>(m->data) || object == macro) return false;
-    std::vector<host::Object*> parts;
+    std::vector<host::ObjectRef> candidates;
     if (const host::Group* g = api::Docs().FindGroup(api::GroupRef(object))) {
-      for (const host::ObjectRef r : g->objects) parts.push_back(ObjectInThis(r.value()));
+      candidates = g->objects;
+      for (const auto& o : g->pending) candidates.push_back(o.ref);
     } else {
-      parts.push_back(ObjectInThis(object));
+      candidates.push_back(api::ObjectRef(object));
     }
     bool added = false;
-    for (host::Object* part : parts) {
+    std::vector<host::ObjectRef> joined;
+    for (const host::ObjectRef r : candidates) {
+      // Objects of this document, or waiting in a temporary group.
+      const host::ObjectPlace place = api::Docs().Locate(r);
+      if (!place || (place.document != Doc() && !place.group)) continue;
+      host::Object* part = place.object;
       // A macro never becomes a part of itself or of one of its own parts; a part already inside it
       // (below a macro that went in) stays where it is.
-      if (!part || OwnsOrIs(part->ref, *m)) continue;
+      if (OwnsOrIs(part->ref, *m)) continue;
       added = true;
       if (OwnsOrIs(m->ref, *part)) continue;
       api::Docs().SetOwner(*part, m->ref);
+      joined.push_back(r);
     }
+    // Parts live where their macro lives: those of a temporary group leave it.
+    api::Docs().MoveBeside(joined, m->ref);
     return added;
   }
   bool CopyToBuffer(reference group, int copy) override {
