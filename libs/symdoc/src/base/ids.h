@@ -24,6 +24,33 @@ inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDep
 inline constexpr const char* kLibraryTitle = "Библиотека Симдок-обозначений";
 inline constexpr const char* kModuleFile = "Symdoc.dtw";
 
+// Strings of the dialogs.
+inline constexpr int kStrNormalToElement = 5, kStrSettingsFile = 37, kStrFontSample = 49, kStrCutStraight = 72,
+                     kStrCutFixedStep = 74, kStrCutCurved = 75, kStrCutCylindrical = 76, kStrCutShowArea = 77,
+                     kStrParameters = 10010;
+
+// Dialogs and their controls.
+inline constexpr int kDlgFont = 149, kDlgCutLine = 184, kDlgCutLineSettings = 193;
+inline constexpr int kBtnHelp = 3, kBtnSettingsHelp = 1029, kBtnColour = 3;
+inline constexpr int kChkCutStraight = 1116, kChkCutFixedStep = 1118, kChkCutCurved = 1119, kChkCutCylindrical = 1120,
+                     kChkCutNormal = 1011, kChkCutShowArea = 1012, kBtnCutSettings = 1099, kPicCutDialog = 1182,
+                     kCmbLayer = 1013;
+inline constexpr int kEdtSizeA = 3001, kEdtSizeB = 3002, kEdtSizeC = 3003, kEdtSizeD = 3004, kSpnSizeA = 3018,
+                     kSpnSizeB = 3017, kSpnSizeC = 3019, kSpnSizeD = 3020, kChkAutoSize = 1118, kChkUseDefault = 1117,
+                     kPicCutSettings = 1180;
+inline constexpr int kCmbFontFace = 1083, kCmbFontHeight = 1085, kCmbFontNarrowing = 1086, kChkFontItalic = 1087,
+                     kChkFontBold = 1088, kChkFontUnderline = 1089, kPicFontSample = 1081;
+
+// Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
+inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
+                     kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,
+                     kIconCutFixedStep = 192, kBmpCutSettings = 194;
+inline constexpr int kBmpLayerFirstOn = 305, kBmpLayerFirstOff = 306, kBmpLayerSecondOn = 307, kBmpLayerSecondOff = 308;
+
+// Help topics of the dialogs in "help/Symdoc.hlp".
+inline constexpr int kHelpFont = 2017, kHelpCutLine = 2023, kHelpCutLineSettings = 2024;
+inline constexpr const char* kHelpFile = "help/Symdoc.hlp";
+
 // Host results.
 inline constexpr int kDrawingSheet = 1, kDrawingFragment = 2;
 

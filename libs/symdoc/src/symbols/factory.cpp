@@ -9,6 +9,4 @@ std::unique_ptr<CElement> CreateSymbol(int command) {
   return nullptr;
 }
 
-bool RunSymbolDialog(int, CElement&, bool) { return true; }
-
 }  // namespace symdoc
