@@ -12,6 +12,7 @@
 #include "automation/object_iterator.h"
 #include "automation/param_structs.h"
 #include "automation/point_objects.h"
+#include "automation/shape_params.h"
 #include "automation/crossings.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
@@ -182,6 +183,9 @@ class Document2D final : public IDocument2D {
       params.SetProperty(1, std::int32_t{layer->state});
       params.SetProperty(3, layer->name);
       return true;
+    }
+    if (const host::Object* o = Exists(object) ? api::Docs().FindObject(api::ObjectRef(object)) : nullptr) {
+      return host::ReadShapeParams(*o, params);
     }
     return false;
   }

@@ -32,6 +32,10 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
               {8, text},    {9, std::int32_t{1}}, {10, std::int32_t{3}}, {11, std::int32_t{1}}, {12, std::int32_t{1}}};
     case param::kBox: return {{1, real}, {2, real}, {3, real}, {4, real}};
     case param::kPoint: return {{1, real}, {2, real}};
+    case param::kLineSegment: return {{1, real}, {2, real}, {3, real}, {4, real}};
+    case param::kArc: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}};
+    case param::kCircle: return {{1, real}, {2, real}, {3, real}};
+    case param::kEllipse: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}};
     case param::kPhantom: return {{1, integer}, {2, integer}};
     case param::kCursorRequest:
       return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text}};

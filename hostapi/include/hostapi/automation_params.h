@@ -24,6 +24,13 @@ inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 r
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
 inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
+// The shapes a document's 8 reads: a segment 1-4 x1, y1, x2, y2; an arc 1-2 centre, 3 radius, 4-5 start
+// and end angles (degrees); a circle 1-2 centre, 3 radius; an ellipse 1-2 centre, 3-4 semi-axes, 5 its
+// turn (degrees).
+inline constexpr std::int16_t kLineSegment = 11;
+inline constexpr std::int16_t kArc = 12;
+inline constexpr std::int16_t kCircle = 20;
+inline constexpr std::int16_t kEllipse = 22;
 inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and

@@ -51,6 +51,9 @@ inline constexpr int kBmpLayerFirstOn = 305, kBmpLayerFirstOff = 306, kBmpLayerS
 inline constexpr int kHelpFont = 2017, kHelpCutLine = 2023, kHelpCutLineSettings = 2024;
 inline constexpr const char* kHelpFile = "help/Symdoc.hlp";
 
+// The host's folder of system files (its full-path call, kind 0).
+inline constexpr int kSysFolderKind = 0;
+
 // Host results.
 inline constexpr int kDrawingSheet = 1, kDrawingFragment = 2;
 

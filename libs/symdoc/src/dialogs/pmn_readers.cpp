@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/ids.h"
 #include "binding/host_binding.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -12,7 +13,6 @@ namespace symdoc {
 namespace {
 
 constexpr const char* kWhite = " \t\r\n\f\v";
-constexpr int kSysFolderKind = 0;
 
 std::string TrimmedLine(const std::string& s) {
   const std::size_t last = s.find_last_not_of(kWhite);
