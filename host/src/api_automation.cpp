@@ -514,6 +514,11 @@ class Document2D final : public IDocument2D {
     const host::View* view = doc ? doc->FindView(doc->currentView) : nullptr;
     return view ? view->number : 0;
   }
+  bool MakeViewCurrent(int number) override {
+    const host::ActiveFor active(document_);
+    const reference view = ViewOfNumber(number);
+    return active && view != 0 && dt::MakeViewCurrent(view);
+  }
   int ObjectType(reference object) override { return Exists(object) ? dt::ObjectType(object) : 0; }
   bool CopyToBuffer(reference group, int copy) override {
     const host::ActiveFor active(document_);

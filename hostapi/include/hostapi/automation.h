@@ -179,6 +179,8 @@ class DT_API IDocument2D {
   virtual reference ViewOfNumber(int number) = 0;
   // Dispatch id 95: the current view's number (the argument is not used).
   virtual int CurrentViewNumber(int unused) = 0;
+  // Dispatch id 96: makes the view of that number the current one; false when there is none.
+  virtual bool MakeViewCurrent(int number) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
   virtual int ObjectType(reference object) = 0;
   // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/layer_views.h"
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
@@ -13,7 +14,6 @@ namespace {
 
 namespace param = dt::automation::param;
 constexpr int kLayerStateProperty = 1;
-constexpr std::int32_t kLayerHidden = 1, kLayerLocked = 2;
 
 // The symbol a block of that size is; none for a size no built kind has.
 std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
@@ -65,8 +65,11 @@ int RebuildAll(int mask) {
     if (symbol->SetObject(object)) kept.push_back(std::move(symbol));
   }
   it->Delete();
-  // Redrawn after the walk: each redraw replaces its object.
+  // Redrawn after the walk, each replacing its object, with the hidden layers open meanwhile.
+  CSymdocApp& app = GetSymdocApp();
+  SaveLayerStates(&app.savedLayers);
   for (auto& symbol : kept) RedrawStored(*symbol);
+  RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());
 }
 

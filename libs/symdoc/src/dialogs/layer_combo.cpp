@@ -1,7 +1,7 @@
 #include "dialogs/layer_combo.h"
 
 #include "base/ids.h"
-#include "ui/layer_combo.h"
+#include "app/layer_views.h"
 
 namespace symdoc {
 namespace {
@@ -31,7 +31,9 @@ void CLayerComboBox::LoadStateBitmaps() {
 bool CLayerComboBox::FillCurrentLayer() {
   LoadStateBitmaps();
   Items().Clear();
-  Items().AddObject(appbase::CurrentLayerName(), kFirstCellOn | kSecondCellOn);
+  std::string name;
+  std::int16_t state = 0;
+  Items().AddObject(CurrentLayerName(name, state), kFirstCellOn | kSecondCellOn);
   SetItemIndex(0);
   SetEnabled(false);
   return false;
