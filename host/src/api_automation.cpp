@@ -17,6 +17,7 @@
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
+#include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
@@ -513,6 +514,9 @@ class Document2D final : public IDocument2D {
     const host::Document* doc = Doc();
     const host::View* view = doc ? doc->FindView(doc->currentView) : nullptr;
     return view ? view->number : 0;
+  }
+  bool DrawGroupInWindow(std::int32_t window, reference group) override {
+    return Doc() && dt::DrawGroupInWindow(group, window, 0, 0);
   }
   bool MakeViewCurrent(int number) override {
     const host::ActiveFor active(document_);

@@ -181,6 +181,8 @@ class DT_API IDocument2D {
   virtual int CurrentViewNumber(int unused) = 0;
   // Dispatch id 96: makes the view of that number the current one; false when there is none.
   virtual bool MakeViewCurrent(int number) = 0;
+  // Dispatch id 159: draws a group into a window (a dialog's sample or preview); false without the group.
+  virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
   virtual int ObjectType(reference object) = 0;
   // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its
