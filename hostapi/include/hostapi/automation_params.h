@@ -31,6 +31,10 @@ inline constexpr std::int16_t kLineSegment = 11;
 inline constexpr std::int16_t kArc = 12;
 inline constexpr std::int16_t kCircle = 20;
 inline constexpr std::int16_t kEllipse = 22;
+// init 10; a regular polygon for the document's 62: 1 vertex count, 2-3 centre, 4 direction of the
+// first vertex (degrees), 5 radius, 6 1 when the radius is the inscribed circle's (0: the vertices lie
+// on it), 7 line style
+inline constexpr std::int16_t kRegularPolygon = 92;
 inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and

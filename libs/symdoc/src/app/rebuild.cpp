@@ -8,6 +8,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "symbols/cut_line.h"
+#include "symbols/uni_marker.h"
 
 namespace symdoc {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kLayerStateProperty = 1;
 // The symbol a block of that size is; none for a size no built kind has.
 std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
+  if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
   return nullptr;
 }
 

@@ -18,6 +18,7 @@ inline constexpr int kNoToolBar = -1;
 
 // Strings.
 inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, kStrNotADrawing = 57345;
+inline constexpr int kStrMarkerBasePoint = 142;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 
 // The library's title: its name and the signature of every stored symbol.
@@ -40,6 +41,16 @@ inline constexpr int kEdtSizeA = 3001, kEdtSizeB = 3002, kEdtSizeC = 3003, kEdtS
                      kPicCutSettings = 1180;
 inline constexpr int kCmbFontFace = 1083, kCmbFontHeight = 1085, kCmbFontNarrowing = 1086, kChkFontItalic = 1087,
                      kChkFontBold = 1088, kChkFontUnderline = 1089, kPicFontSample = 1081;
+
+inline constexpr int kDlgUniMarker = 296, kDlgUniMarkerSettings = 299;
+inline constexpr int kPicUmPreview = 1081, kPicUmKind = 1178, kCmbUmKind = 6002, kEdtUmLabel = 1179,
+                     kBtnUmSettings = 1099;
+inline constexpr int kBtnUmFont = 3006, kChkUmNarrowing = 1180, kChkUmRhomb = 1181, kEdtUmVertices = 3004,
+                     kSpnUmVertices = 3020, kEdtUmFrame = 3001, kSpnUmFrame = 3018, kEdtUmMargin = 3003,
+                     kSpnUmMargin = 3019, kBtnUmSettingsHelp = 1099, kPicUmSettings = 1182;
+inline constexpr int kStrRhomb = 146;
+inline constexpr int kIconUmKind = 297, kIconUmRhombOff = 300, kIconUmRhombOn = 302, kBmpUmSettings = 301;
+inline constexpr int kHelpUniMarker = 2037, kHelpUniMarkerSettings = 2038;
 
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,

@@ -19,6 +19,8 @@ std::string TableText(int id) {
       {kStrCutCylindrical, "Линия цилиндрического обрыва"},
       {kStrCutShowArea, "Отображать область удаления"},
       {kStrParameters, "Параметры"},
+      {kStrRhomb, "Ромбовидный"},
+      {kStrMarkerBasePoint, "Укажите базовую точку или введите ее координаты"},
       {kStrCutFirstPoint, "Укажите первую опорную точку линии обрыва"},
       {kStrCutSecondPoint, "Укажите вторую точку линии обрыва"},
       {kStrCutDepth, "Укажите глубину области удаления"},

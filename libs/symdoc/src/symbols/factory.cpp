@@ -1,11 +1,13 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "symbols/cut_line.h"
+#include "symbols/uni_marker.h"
 
 namespace symdoc {
 
 std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdCutLine) return std::make_unique<CCutLine>();
+  if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   return nullptr;
 }
 
