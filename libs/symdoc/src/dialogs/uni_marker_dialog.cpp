@@ -218,6 +218,11 @@ void CDialogUniMarker::OnOK() {
   EndDialog(ui::mfc::IDOK);
 }
 
+void CDialogUniMarker::OnCancel() {
+  RestoreScale();
+  CSymdocDialog::OnCancel();
+}
+
 void CDialogUniMarker::DrawPreview() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;

@@ -28,6 +28,7 @@ class CDialogUniMarker final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
+  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
