@@ -8,6 +8,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "symbols/cut_line.h"
+#include "symbols/marker_ee.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -20,6 +21,7 @@ constexpr int kLayerStateProperty = 1;
 std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
+  if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
   return nullptr;
 }
 

@@ -18,7 +18,8 @@ inline constexpr int kNoToolBar = -1;
 
 // Strings.
 inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, kStrNotADrawing = 57345;
-inline constexpr int kStrMarkerBasePoint = 142;
+inline constexpr int kStrMarkerBasePoint = 142, kStrLeaderPoint = 35, kStrInsertionPoint = 36, kStrHide = 43,
+                     kStrAuto = 44, kStrChangeReference = 60;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 
 // The library's title: its name and the signature of every stored symbol.
@@ -42,6 +43,14 @@ inline constexpr int kEdtSizeA = 3001, kEdtSizeB = 3002, kEdtSizeC = 3003, kEdtS
 inline constexpr int kCmbFontFace = 1083, kCmbFontHeight = 1085, kCmbFontNarrowing = 1086, kChkFontItalic = 1087,
                      kChkFontBold = 1088, kChkFontUnderline = 1089, kPicFontSample = 1081;
 
+inline constexpr int kDlgMarkerEe = 145, kDlgMarkerEeSettings = 159;
+inline constexpr int kCmbEeDesignation = 1079, kChkEeHideDesignation = 1054, kEdtEeNumber = 1057, kSpnEeNumber = 1058,
+                     kEdtEeSheet = 1065, kSpnEeSheet = 1066, kChkEeHideSheet = 1063, kChkEeAutoSheet = 1064,
+                     kPicEe = 1053, kPicEePreview = 1081, kBtnEeSettings = 1099, kBtnEeHelp = 1029;
+inline constexpr int kEdtEeGap = 3001, kSpnEeGap = 3018, kEdtEeDiameter = 3004, kSpnEeDiameter = 3020,
+                     kBtnEeFont = 3006, kPicEeSettings = 1182;
+inline constexpr int kIconHide = 129, kIconAuto = 142, kBmpMarkerEe = 146, kBmpMarkerEeSettings = 165;
+inline constexpr int kHelpMarkerEe = 2014, kHelpMarkerEeSettings = 2015;
 inline constexpr int kDlgUniMarker = 296, kDlgUniMarkerSettings = 299;
 inline constexpr int kPicUmPreview = 1081, kPicUmKind = 1178, kCmbUmKind = 6002, kEdtUmLabel = 1179,
                      kBtnUmSettings = 1099;
