@@ -2,6 +2,11 @@
 
 #include "host/lib_attr.h"
 
+#include <filesystem>
+
+#include "dialogs/scale_lists.h"
+#include "ui/combobox.h"
+
 #include "symdoc_test_support.h"
 
 namespace symdoc {
@@ -45,6 +50,26 @@ TEST_F(HostTextsTest, ATextLineTakesTheFontsHeightAndNarrowing) {
   EXPECT_EQ(text->widthFactor, 0.5);
   EXPECT_EQ(text->p.x, 10);
   EXPECT_EQ(text->angle, 30);
+}
+
+// The installed menu file is the run's copy in the system folder.
+TEST_F(HostTextsTest, TheScaleListsComeFromTheHostsMenuFile) {
+  std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.pmn", Settings() / "graphic.pmn");
+  ui::TComboBox box(nullptr);
+  box.Items().Add("stale");
+  FillMenuItemCombo(&box);
+  ASSERT_GT(box.Items().Count(), 5);
+  EXPECT_EQ(box.Items()[0], "1:1");
+  ASSERT_TRUE(SelectComboByScale(0.01, &box));
+  EXPECT_EQ(box.Items()[box.ItemIndex()], "1:100");
+  EXPECT_FALSE(SelectComboByScale(0.003, &box));
+  GetSymdocApp().scaleSeries = 2;
+  FillMenuItemCombo(&box);
+  ASSERT_TRUE(SelectComboByScale(0.4, &box));
+  EXPECT_EQ(box.Items()[box.ItemIndex()], "1:2.5");
+  std::filesystem::remove(Settings() / "graphic.pmn");
+  FillMenuItemCombo(&box);
+  EXPECT_EQ(box.Items().Count(), 0);
 }
 
 }  // namespace

@@ -295,7 +295,6 @@ int CCutLine::SetHotPoint(const void* point, int index) {
 }
 
 int CCutLine::GetHotPointText(int index, char** text) {
-  static std::string shared;
   auto& doc = appbase::GetDocument2D();
   if (!text || index < 0 || index >= 2 || !doc) return 0;
   double x = 0, y = 0, degrees = 0;
@@ -306,8 +305,8 @@ int CCutLine::GetHotPointText(int index, char** text) {
   } else {
     std::snprintf(buffer, sizeof buffer, "an = %.0f", Line().angle * kDegreesPerRadian);
   }
-  shared = buffer;
-  *text = shared.data();
+  hint_ = buffer;
+  *text = hint_.data();
   return 1;
 }
 
