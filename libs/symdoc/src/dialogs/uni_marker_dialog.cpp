@@ -4,6 +4,7 @@
 
 #include "app/symdoc_app.h"
 #include "base/ids.h"
+#include "base/strings.h"
 #include "binding/host_binding.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/layer_combo.h"
