@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dialogs/scale_lists.h"
+#include "symbols/text_template.h"
 #include "ui/combobox.h"
 
 #include "symdoc_test_support.h"
@@ -50,6 +51,15 @@ TEST_F(HostTextsTest, ATextLineTakesTheFontsHeightAndNarrowing) {
   EXPECT_EQ(text->widthFactor, 0.5);
   EXPECT_EQ(text->p.x, 10);
   EXPECT_EQ(text->angle, 30);
+}
+
+TEST_F(HostTextsTest, ATemplateBecomesOneHostText) {
+  const cExpression root("x{a|b}y");
+  ASSERT_NE(DrawTextObject(5, 6, 0, &root), 0);
+  EXPECT_EQ(DrawTextObject(5, 6, 0, nullptr), 0);
+  const auto& objects = host::inspect::ActiveDocument()->objects;
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<host::TextData>(objects[0].data));
 }
 
 // The installed menu file is the run's copy in the system folder.
