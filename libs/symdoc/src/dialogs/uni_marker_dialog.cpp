@@ -57,9 +57,9 @@ ui::mfc::DialogTemplate MarkerSettingsLayout() {
   items.push_back({0, Kind::Static, {215, 46, 385, 66}, "Использовать сужение", 0});
   items.push_back({kChkUmNarrowing, Kind::CheckBox, {392, 46, 412, 66}, "", 0});
   items.push_back({0, Kind::GroupBox, {210, 74, 432, 182}, "Параметры символа", 0});
-  items.push_back({0, Kind::Static, {218, 96, 326, 116}, "Количество вершин", 0});
-  items.push_back({kChkUmRhomb, Kind::CheckBox, {330, 94, 352, 116}, "", ui::mfc::kPushLike});
-  items.push_back({kEdtUmVertices, Kind::Edit, {360, 94, 404, 116}, "", 0});
+  items.push_back({0, Kind::Static, {218, 96, 340, 116}, "Количество вершин", 0});
+  items.push_back({kChkUmRhomb, Kind::CheckBox, {342, 94, 364, 116}, "", ui::mfc::kPushLike});
+  items.push_back({kEdtUmVertices, Kind::Edit, {366, 94, 404, 116}, "", 0});
   items.push_back({kSpnUmVertices, Kind::Spin, {404, 94, 420, 116}, "", ui::mfc::kAutoBuddy});
   items.push_back({0, Kind::Static, {218, 124, 340, 144}, "Размер (А), мм", 0});
   items.push_back({kEdtUmFrame, Kind::Edit, {346, 122, 404, 144}, "", 0});
