@@ -18,6 +18,7 @@ inline constexpr int kNoToolBar = -1;
 
 // Strings.
 inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, kStrNotADrawing = 57345;
+inline constexpr int kStrRange = 112;
 inline constexpr int kStrMarkerBasePoint = 142, kStrLeaderPoint = 35, kStrInsertionPoint = 36, kStrHide = 43,
                      kStrAuto = 44, kStrChangeReference = 60;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
@@ -43,6 +44,9 @@ inline constexpr int kEdtSizeA = 3001, kEdtSizeB = 3002, kEdtSizeC = 3003, kEdtS
 inline constexpr int kCmbFontFace = 1083, kCmbFontHeight = 1085, kCmbFontNarrowing = 1086, kChkFontItalic = 1087,
                      kChkFontBold = 1088, kChkFontUnderline = 1089, kPicFontSample = 1081;
 
+inline constexpr int kDlgCatMessage = 164;
+inline constexpr int kTxtCatMessage = 1105, kBtnCatYes = 1101, kBtnCatYesToAll = 1104, kBtnCatNo = 1102,
+                     kBtnCatCancel = 1106;
 inline constexpr int kDlgMarkerEe = 145, kDlgMarkerEeSettings = 159;
 inline constexpr int kCmbEeDesignation = 1079, kChkEeHideDesignation = 1054, kEdtEeNumber = 1057, kSpnEeNumber = 1058,
                      kEdtEeSheet = 1065, kSpnEeSheet = 1066, kChkEeHideSheet = 1063, kChkEeAutoSheet = 1064,

@@ -20,6 +20,7 @@ std::string TableText(int id) {
       {kStrCutShowArea, "Отображать область удаления"},
       {kStrParameters, "Параметры"},
       {kStrRhomb, "Ромбовидный"},
+      {kStrRange, "Значение %s должно лежать в диапазоне %i ... %i"},
       {kStrLeaderPoint, "Укажите опорную точку линии-выноски"},
       {kStrInsertionPoint, "Укажите точку вставки"},
       {kStrHide, "Скрыть"},
