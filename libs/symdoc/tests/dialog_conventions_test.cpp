@@ -18,7 +18,7 @@
 namespace symdoc {
 namespace {
 
-class DialogLayoutTest : public testing::SymdocTest {
+class DialogConventionsTest : public testing::SymdocTest {
  protected:
   void SetUp() override {
     SymdocTest::SetUp();
@@ -26,7 +26,7 @@ class DialogLayoutTest : public testing::SymdocTest {
   }
 };
 
-TEST_F(DialogLayoutTest, NoControlCoversAnotherOrLeavesItsDialog) {
+TEST_F(DialogConventionsTest, NoControlCoversAnotherOrLeavesItsDialog) {
   CCutLine line;
   CUniMarker marker;
   CMarkerEE markerEe;
@@ -45,7 +45,7 @@ TEST_F(DialogLayoutTest, NoControlCoversAnotherOrLeavesItsDialog) {
   }
 }
 
-TEST_F(DialogLayoutTest, TheLibraryMessagesAnswerAsTheirButtonsSay) {
+TEST_F(DialogConventionsTest, TheLibraryMessagesAnswerAsTheirButtonsSay) {
   const struct {
     const char* button;
     int answer;
