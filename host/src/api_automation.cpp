@@ -19,7 +19,9 @@
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
+#include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
+#include "hostapi/record_shapes.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_transfer.h"
@@ -141,11 +143,15 @@ using host::RealOf;
 using host::TextOf;
 
 // Bytes a stored user-parameter item of a type counts in the block size (document 32).
+// The value kind of a 16-bit item.
+constexpr int kShortValue = 3;
+
 int BytesOfKind(int kind) {
-  constexpr int kText = 2, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
+  constexpr int kText = 2, kShort = 3, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
   constexpr int kTextBytes = 255;
   switch (kind) {
     case kText: return kTextBytes;
+    case kShort: return 2;
     case kInteger:
     case kLong:
     case kFloat: return 4;
@@ -479,8 +485,11 @@ class Document2D final : public IDocument2D {
     if (const auto array = values.Values()) {
       for (int i = 0; i < array->Count(); ++i) {
         const auto item = array->Item(i);
-        stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(4)), IntOf(item->Property(5)),
-                                 RealOf(item->Property(6)), RealOf(item->Property(7)), IntOf(item->Property(0))});
+        // A 16-bit value (property 3) is kept in the integer of its kind 3.
+        const int kind = IntOf(item->Property(0));
+        stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(kind == kShortValue ? 3 : 4)),
+                                 IntOf(item->Property(5)), RealOf(item->Property(6)), RealOf(item->Property(7)),
+                                 kind});
       }
     }
     // The host finds the library of the macro by the record, when no library stored a block in it.
@@ -509,6 +518,7 @@ class Document2D final : public IDocument2D {
       item->SetProperty(5, v.longValue);
       item->SetProperty(6, v.single);
       item->SetProperty(7, v.real);
+      if (v.kind == kShortValue) item->SetProperty(3, v.integer);
       if (v.kind != 0) item->SetProperty(0, std::int32_t{v.kind});
       array->Add(-1, *item);
     }
@@ -606,6 +616,31 @@ class Document2D final : public IDocument2D {
     // Parts live where their macro lives: those of a temporary group leave it.
     api::Docs().MoveBeside(joined, m->ref);
     return added;
+  }
+  bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t /*unused*/) override {
+    if (!Doc() || polygon.Type() != param::kRegularPolygon) return false;
+    RegularPolygonRecord r{};
+    r.count = host::IntOf(polygon.Property(1));
+    r.xc = RealOf(polygon.Property(2));
+    r.yc = RealOf(polygon.Property(3));
+    r.angle = RealOf(polygon.Property(4));
+    r.radius = RealOf(polygon.Property(5));
+    r.onCircle = host::IntOf(polygon.Property(6)) == 0 ? 1 : 0;
+    r.style = static_cast<std::int16_t>(host::IntOf(polygon.Property(7)));
+    return dt::PolygonByRecord(r, 0);
+  }
+  bool ReopenMacro(reference macro) override {
+    if (objectOpen_ || !Exists(macro) || !dt::ReopenMacro(macro)) return false;
+    objectOpen_ = true;
+    return true;
+  }
+  bool DrawGroupInWindow(std::int32_t window, reference group) override {
+    return Doc() && dt::DrawGroupInWindow(group, window, 0, 0);
+  }
+  bool MakeViewCurrent(int number) override {
+    const host::ActiveFor active(document_);
+    const reference view = ViewOfNumber(number);
+    return active && view != 0 && dt::MakeViewCurrent(view);
   }
   bool CopyToBuffer(reference group, int copy) override {
     const host::ActiveFor active(document_);

@@ -37,6 +37,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
               {8, text},    {9, std::int32_t{1}}, {10, std::int32_t{3}}, {11, std::int32_t{1}}, {12, std::int32_t{1}}};
     case param::kBox: return {{1, real}, {2, real}, {3, real}, {4, real}};
     case param::kPoint: return {{1, real}, {2, real}};
+    case param::kRegularPolygon:
+      return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}, {7, std::int32_t{1}}};
     case param::kPhantom: return {{1, integer}, {2, integer}};
     case param::kCursorRequest:
       return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text},
@@ -45,7 +47,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kCopyTransform:
       return {{2, integer}, {3, real}, {4, real}, {5, real}, {6, real}, {7, 1.0}, {8, real}, {9, integer}, {10, integer}};
     // Property 0 is the item's type: the number of the value property set last.
-    case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
+    case param::kVariant:
+      return {{0, integer}, {2, text}, {3, integer}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
     case param::kAttrType: return {{1, integer}, {2, integer}, {3, integer}, {5, text}};
     case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
     case param::kSegmentParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, integer}};

@@ -216,6 +216,16 @@ class DT_API IDocument2D {
   virtual reference ViewOfNumber(int number) = 0;
   // Dispatch id 95: the current view's number (the argument is not used).
   virtual int CurrentViewNumber(int unused) = 0;
+  // Dispatch id 96: makes the view of that number the current one; false when there is none.
+  virtual bool MakeViewCurrent(int number) = 0;
+  // Dispatch id 62: a regular polygon from a structure 92, as segments of the open object; false when
+  // the structure is not one or its count or radius cannot make a polygon.
+  virtual bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t unused) = 0;
+  // Dispatch id 54: opens a macro ended with 19 again, so that what is drawn next goes into it; false
+  // for an object that is no macro.
+  virtual bool ReopenMacro(reference macro) = 0;
+  // Dispatch id 159: draws a group into a window (a dialog's sample or preview); false without the group.
+  virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (the host's codes, but for those of
   // automation_params.h: 8 polyline, 32 ellipse, 33 spline, 34 elliptic arc, 37 contour); 0 when none.
   // With a structure of the object's type (automation_params.h) its 8 reads the object's parameters and

@@ -24,6 +24,10 @@ inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 r
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
 inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
+// init 10; a regular polygon for the document's 62: 1 vertex count, 2-3 centre, 4 direction of the
+// first vertex (degrees), 5 radius, 6 1 when the radius is the inscribed circle's (0: the vertices lie
+// on it), 7 line style
+inline constexpr std::int16_t kRegularPolygon = 92;
 inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and
