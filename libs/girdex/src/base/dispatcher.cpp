@@ -7,6 +7,7 @@
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
 #include "joints/delete_joint.h"
+#include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
 #include "members/member_commands.h"
 #include "module/services.h"
@@ -49,6 +50,12 @@ void DispatchCommand(int command) {
       ProfileBySample();
       return;
     case ids::kCmdNothing:
+      return;
+    case ids::kCmdSimpleJoint:
+      RunJointCommand(kUnitSimple);
+      return;
+    case ids::kCmdButtJoint:
+      RunJointCommand(kUnitButt);
       return;
     case ids::kCmdDeleteJoint:
       DeleteJoint();
