@@ -6,6 +6,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
+#include "commands/element_commands.h"
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
@@ -56,6 +57,15 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdButtJoint:
       RunJointCommand(kUnitButt);
+      return;
+    case ids::kCmdJointBySample:
+      JointBySample();
+      return;
+    case ids::kCmdStepBolts:
+      StepBoltsCommand();
+      return;
+    case ids::kCmdJointDesignation:
+      EditJointDesignationCommand();
       return;
     case ids::kCmdDeleteJoint:
       DeleteJoint();

@@ -96,6 +96,6 @@ inline constexpr int kStrProfile3 = 11003;
 inline constexpr int kStrPageJoint = 11004;
 inline constexpr int kStrPageJointAngle = 11005;
 inline constexpr int kStrPagePlate = 11006;
-inline constexpr int kStrPickSampleJoint = 11100;
+inline constexpr int kStrPickSampleJoint = 11094;
 
 }  // namespace girdex::ids

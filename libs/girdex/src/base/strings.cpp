@@ -80,6 +80,7 @@ const char* OwnString(int id) {
       {ids::kStrPageJoint, "Параметры узла"},
       {ids::kStrPageJointAngle, "Параметры стыкового уголка"},
       {ids::kStrPagePlate, "Параметры пластины"},
+      {ids::kStrPickSampleJoint, "Укажите узел"},
       {11052, "Параметры профиля"},
       {11053, "Параметры детали"},
       {11054, "Параметры разметки"},

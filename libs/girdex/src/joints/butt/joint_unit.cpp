@@ -21,6 +21,7 @@
 #include "members/profile.h"
 #include "members/sortament.h"
 #include "module/attr_types.h"
+#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -16,6 +16,7 @@
 #include "joints/simple/simple_geometry.h"
 #include "members/profile.h"
 #include "module/attr_types.h"
+#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;
