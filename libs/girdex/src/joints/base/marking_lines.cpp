@@ -16,7 +16,7 @@ namespace attr = girdex1::attr;
 namespace {
 
 constexpr double kOffsetCounts = 0.001;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kLinePi = 3.14159265358979323846;
 
 bool ExtraLineRowOf(dt::reference line, ExtraLineRow& row) {
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(line, dt::AttrKeys{{0, 0, 0, 0}}, attr::kExtraLine);
@@ -83,7 +83,7 @@ int EndOf(dt::reference line, Pt attach) {
 }
 
 double SegmentAngle(Segment s) {
-  double a = std::atan2(s.b.y - s.a.y, s.b.x - s.a.x) * 180.0 / kPi;
+  double a = std::atan2(s.b.y - s.a.y, s.b.x - s.a.x) * 180.0 / kLinePi;
   if (a < 0) a += 360.0;
   return a;
 }

@@ -8,13 +8,17 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
+#include "hostapi/geometry.h"
+#include "joints/base/edge_distance.h"
 #include "joints/base/error_dialog.h"
+#include "joints/base/flange_checks.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/delete_joint.h"
 #include "joints/simple/simple_dialog.h"
 #include "joints/simple/simple_geometry.h"
 #include "members/profile.h"
+#include "members/sortament.h"
 #include "module/attr_types.h"
 #include "module/services.h"
 
@@ -22,7 +26,9 @@ namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
 
-constexpr int kMaxProfiles = 3;
+constexpr std::size_t kMaxProfiles = 3;
+
+bool IsBeam(const ProfileStruct& p) { return p.gost == kGost8239 || p.gost == kGost8240 || p.gost == kGost8278; }
 
 PlanePoint Plane(Pt p) { return {p.x, p.y}; }
 
@@ -150,12 +156,18 @@ void SimpleUnit::DrawBody() {
 bool SimpleUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (showErrors) errors.Clear();
   const UnitBaseStruct& b = block.base;
+  const Pt attach{X(), Y()};
+  std::vector<ProfileStruct> blocks(profiles.size());
+  std::vector<dt::reference> macros(profiles.size(), 0);
+  double m = 0;
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     const Profile member(ResolveMarkingLine(profiles[i]), false, 0);
     if (member.macro == 0 || member.invalid) {
       errors.Add(i == 0 ? ids::kStrMiddleNotFound : ids::kStrEndNotFound);
       continue;
     }
+    blocks[i] = member.block;
+    macros[i] = member.macro;
     HoleCheck c;
     c.d = b.boltDiameter;
     c.layout = 1;
@@ -165,6 +177,38 @@ bool SimpleUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.useA1 = false;
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
     CheckHoles(member.block, c, errors);
+    if (i == 0)
+      m = c.lineOffset - member.block.thickness - member.block.radius + RadiusAllowance(member.block.radius);
+  }
+  auto segment = [&](std::size_t i) { return SegmentOf(profiles[i], i < segmentIndex.size() ? segmentIndex[i] : 0, 0); };
+  if (!profiles.empty() && macros[0] != 0) {
+    const ProfileStruct& middle = blocks[0];
+    if (!(middle.flags & profile_flag::kFlangeUp)) m = -m;
+    if (!IsBeam(middle)) {
+      for (std::size_t i = 1; i < profiles.size(); ++i) {
+        if (macros[i] == 0) continue;
+        const dt::reference drawing = showErrors && i < profileGroups.size() && profileGroups[i] != 0 ? profileGroups[i]
+                                                                                                     : macros[i];
+        CheckFlangeOverlap({middle, segment(0), blocks[i], segment(i), drawing, attach, m, static_cast<int>(i)},
+                           errors);
+      }
+    }
+  }
+  if (profiles.size() == kMaxProfiles && macros[1] != 0 && macros[2] != 0 && !IsBeam(blocks[1]) &&
+      !IsBeam(blocks[2]) &&
+      (blocks[1].flags & profile_flag::kInvisible) == (blocks[2].flags & profile_flag::kInvisible)) {
+    bool cross = false;
+    for (int e1 = 0; e1 < 2 && !cross; ++e1) {
+      const Segment a = FlangeEdge(blocks[1], segment(1), MarkingOffset(profiles[1], blocks[1].markOffset), b.size2,
+                                   attach, e1);
+      for (int e2 = 0; e2 < 2 && !cross; ++e2) {
+        const Segment c = FlangeEdge(blocks[2], segment(2), MarkingOffset(profiles[2], blocks[2].markOffset),
+                                     b.size3, attach, e2);
+        dt::MathPoint p{};
+        cross = dt::IntersectSegSeg(a.a.x, a.a.y, a.b.x, a.b.y, c.a.x, c.a.y, c.b.x, c.b.y, p);
+      }
+    }
+    if (cross) errors.Add(ids::kStrEndFlangesCross);
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
   if (!errors.Empty() && showErrors) ShowErrorsInDialog(parent, errors);
