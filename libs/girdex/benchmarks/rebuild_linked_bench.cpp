@@ -1,5 +1,5 @@
-// Rebuilding the joints that hold an edited member in a drawing of 500 butt joints and 1,000
-// members, the member held by 4 of them.
+// Rebuilding the joints that hold an edited member in a drawing of 500 joints and 1,000 members,
+// the member held by 4 of them.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,8 +10,8 @@
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
 #include "joints/base/linked_joints.h"
-#include "joints/butt/butt_mark.h"
 #include "joints/butt/joint_unit.h"
+#include "joints/simple/simple_unit.h"
 #include "members/profile.h"
 #include "module/attr_types.h"
 #include "module/services.h"
@@ -20,6 +20,8 @@ namespace {
 
 namespace attr = girdex1::attr;
 constexpr int kRebuildJoints = 500;
+constexpr int kRebuildMembers = 1000;
+constexpr int kHeldBy = 4;
 constexpr double kPairSpacing = 100;
 
 const dt::AttrKeys kNone{{0, 0, 0, 0}};
@@ -46,6 +48,21 @@ void AngleMember(dt::reference line, double x1, double y, double x2, double id, 
   }
 }
 
+// The joint's macro with its block and joint attribute, and its marks on the members it finds.
+void StoreJoint(girdex::BaseUnit& unit, const void* block, int size, int command, std::int32_t type,
+                const std::string& lib) {
+  dt::Macro(0);
+  dt::Point(unit.base.attachX, unit.base.attachY, 0);
+  const dt::reference macro = dt::EndObj();
+  dt::SetMacroParam(macro, block, size, girdex::kLibraryFile, "", command);
+  std::string row(12, '\0');
+  const double id = unit.base.id;
+  std::memcpy(row.data(), &id, 8);
+  std::memcpy(row.data() + 8, &type, 4);
+  dt::CreateAttrWithRow(macro, kNone, attr::kJoint, lib, row.data(), 12, attr::kPassword);
+  if (unit.CollectProfiles()) unit.DrawBody();
+}
+
 dt::reference RebuildDrawing() {
   host::inspect::Reset();
   dt::DocumentRecord r;
@@ -54,41 +71,39 @@ dt::reference RebuildDrawing() {
   dt::CreateDocument(r);
   std::string lib;
   GETFULLNAME(lib, attr::kTypeFile);
-  dt::reference edited = 0;
-  const float noShift[2] = {0, 0};
-  for (int k = 0; k < kRebuildJoints; ++k) {
+  double memberId = 10000;
+  // The edited member runs through 4 simple joints, each with an end member of its own.
+  const dt::reference edited = dt::LineSeg(0, -1000, 4000, -1000, dt::kStyleMain);
+  AngleMember(edited, 0, -1000, 4000, ++memberId, lib);
+  for (int j = 0; j < kHeldBy; ++j) {
+    const double x = 500 + 1000.0 * j;
+    const dt::reference end = dt::LineSeg(x, -1000, x, -500, dt::kStyleMain);
+    AngleMember(end, x, -1000, x, ++memberId, lib);
+  }
+  for (int j = 0; j < kHeldBy; ++j) {
+    girdex::SimpleUnit unit;
+    unit.block.base.id = 1000 + j;
+    unit.block.base.attachX = static_cast<float>(500 + 1000.0 * j);
+    unit.block.base.attachY = -1000;
+    StoreJoint(unit, &unit.block, sizeof unit.block, 2, 1, lib);
+  }
+  // Butt joints on pairs of members make up the rest of the drawing.
+  for (int k = 0; k < kRebuildJoints - kHeldBy; ++k) {
     const double y = k * kPairSpacing;
     const dt::reference a = dt::LineSeg(0, y, 500, y, dt::kStyleMain);
     const dt::reference b = dt::LineSeg(500, y, 1000, y, dt::kStyleMain);
-    AngleMember(a, 0, y, 500, 10000.0 + 2 * k, lib);
-    AngleMember(b, 500, y, 1000, 10001.0 + 2 * k, lib);
+    AngleMember(a, 0, y, 500, ++memberId, lib);
+    AngleMember(b, 500, y, 1000, ++memberId, lib);
     girdex::JointUnit unit;
     unit.block.base.id = 1 + k;
     unit.block.base.attachX = 500;
     unit.block.base.attachY = static_cast<float>(y);
-    dt::Macro(0);
-    dt::Point(500, y, 0);
-    const dt::reference macro = dt::EndObj();
-    dt::SetMacroParam(macro, &unit.block, sizeof unit.block, girdex::kLibraryFile, "", 3);
-    std::string row(12, '\0');
-    const double id = unit.block.base.id;
-    const std::int32_t type = 2;
-    std::memcpy(row.data(), &id, 8);
-    std::memcpy(row.data() + 8, &type, 4);
-    dt::CreateAttrWithRow(macro, kNone, attr::kJoint, lib, row.data(), 12, attr::kPassword);
-    for (int m = 1; m <= 2; ++m) {
-      const girdex::ButtMark mark = girdex::MakeButtMark(unit.block, m, m == 1 ? 2 : 1, noShift);
-      dt::CreateAttrWithRow(m == 1 ? a : b, dt::AttrKeys{{1000, 1, girdex::kButtMarkKind, 0}}, girdex::kButtMarkKey,
-                            lib, &mark, sizeof mark, attr::kPassword);
-    }
-    if (k == 0) edited = a;
+    StoreJoint(unit, &unit.block, sizeof unit.block, 3, 2, lib);
   }
-  // Three more joints hold the edited member.
-  for (double other : {100.0, 200.0, 300.0}) {
-    girdex::ButtMark mark{};
-    mark.id = other;
-    dt::CreateAttrWithRow(edited, dt::AttrKeys{{1000, 1, girdex::kButtMarkKind, 0}}, girdex::kButtMarkKey, lib, &mark,
-                          sizeof mark, attr::kPassword);
+  // Members without joints up to 1,000.
+  for (int i = 1 + kHeldBy + 2 * (kRebuildJoints - kHeldBy); i < kRebuildMembers; ++i) {
+    const double y = -2000 - 100.0 * i;
+    AngleMember(dt::LineSeg(0, y, 1000, y, dt::kStyleMain), 0, y, 1000, ++memberId, lib);
   }
   return edited;
 }
