@@ -125,6 +125,27 @@ TEST_F(JointCommands, ASimpleJointIsStoredNumberedAndMarksItsMembers) {
   EXPECT_GT(Circles(MacroOf(end)), 0);
 }
 
+TEST_F(JointCommands, EditingAMemberFromTheJointDialogOpensItAgain) {
+  NewSheet();
+  const dt::reference middle = Member(0, 0, 1000, 0);
+  Member(500, 0, 500, 800);
+  // "Редактировать " closes the joint dialog for the member dialog of profile 1, then the joint
+  // dialog comes back.
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 0]}},
+           {"request": "cursor", "value": {"pick": [600, 100]}},
+           {"request": "cursor", "value": {"pick": [700, 100]}},
+           {"form": "Простое соединение", "click": "#2004"},
+           {"form": "Профиль", "choose": "#142", "index": 1},
+           {"type": "#228", "text": "25"},
+           {"click": "#1"},
+           {"form": "Простое соединение", "click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])");
+  library->Run(2);
+  EXPECT_EQ(host::testing::TakeLibraryError(), std::nullopt);
+  ASSERT_EQ(Joints().size(), 1u);
+  EXPECT_FLOAT_EQ(Profile(middle, false, 0).block.markOffset, 25);
+}
+
 TEST_F(JointCommands, CancelAtAnyPickOrInTheDialogLeavesNoTrace) {
   NewSheet();
   const dt::reference middle = Member(0, 0, 1000, 0);
