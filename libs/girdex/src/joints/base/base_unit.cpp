@@ -263,19 +263,25 @@ bool BaseUnit::PickPoint() {
 }
 
 bool BaseUnit::PickLeader() {
+  // Our host has no rubber-line phantoms: the attach point and the leader's first leg are shown as
+  // temporary objects while the shelf is picked.
+  const dt::reference mark = dt::Point(X(), Y(), kStylePoint);
   dt::RequestInfo request;
   request.prompt = Text(ids::kStrPickShelfStart);
   double x = 0, y = 0;
-  if (dt::Cursor(request, x, y, nullptr) == 0) return false;
-  base.leaderDx = x - X();
-  base.leaderDy = y - Y();
-  const dt::reference rubber = dt::LineSeg(X(), Y(), x, y, kStyleTemporaryLeader);
-  dt::RequestInfo direction;
-  direction.prompt = Text(ids::kStrPickShelfDirection);
-  double dx = 0, dy = 0;
-  const bool ok = dt::Cursor(direction, dx, dy, nullptr) != 0;
-  if (ok) base.shelfDx = dx - X();
-  if (rubber != 0) dt::DeleteObj(rubber);
+  bool ok = dt::Cursor(request, x, y, nullptr) != 0;
+  if (ok) {
+    base.leaderDx = x - X();
+    base.leaderDy = y - Y();
+    const dt::reference rubber = dt::LineSeg(X(), Y(), x, y, kStyleTemporaryLeader);
+    dt::RequestInfo direction;
+    direction.prompt = Text(ids::kStrPickShelfDirection);
+    double dx = 0, dy = 0;
+    ok = dt::Cursor(direction, dx, dy, nullptr) != 0;
+    if (ok) base.shelfDx = dx - X();
+    if (rubber != 0) dt::DeleteObj(rubber);
+  }
+  if (mark != 0) dt::DeleteObj(mark);
   return ok;
 }
 
