@@ -71,9 +71,21 @@ void ParamProfDialog::SetupWindow() {
 void ParamProfDialog::Changed() {
   if (settingUp_) return;
   ProfileStruct& b = copy_.block;
-  if (width_->IsValid(false)) (TopView() ? b.width : b.height) = static_cast<float>(kit::EditNumber(*width_));
-  if (flange_->IsValid(false))
-    (WebCounts() ? b.webThickness : b.thickness) = static_cast<float>(kit::EditNumber(*flange_));
+  // The block is packed: each field is written by value.
+  if (width_->IsValid(false)) {
+    const float v = static_cast<float>(kit::EditNumber(*width_));
+    if (TopView())
+      b.width = v;
+    else
+      b.height = v;
+  }
+  if (flange_->IsValid(false)) {
+    const float v = static_cast<float>(kit::EditNumber(*flange_));
+    if (WebCounts())
+      b.webThickness = v;
+    else
+      b.thickness = v;
+  }
   if (hole_->IsValid(false)) b.holeDiameter = static_cast<float>(kit::EditNumber(*hole_));
   if (markOffset_->IsValid(false)) b.markOffset = static_cast<float>(kit::EditNumber(*markOffset_));
 }

@@ -244,6 +244,34 @@ TEST_F(JointCommands, AButtJointMarksBothMembersAndDeletingItRestoresThem) {
   }
 }
 
+TEST_F(JointCommands, TheButtDialogStoresHolesBoltsRowsAndPlate) {
+  NewSheet();
+  Member(0, 0, 500, 0);
+  Member(500, 0, 1000, 0);
+  // Two holes (no pitch), two rows, a plate of 10: the bolt count follows the holes.
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 0]}},
+           {"request": "cursor", "value": {"pick": [550, 120]}},
+           {"request": "cursor", "value": {"pick": [650, 120]}},
+           {"form": "Стыковое соединение", "choose": "#2021", "index": 0},
+           {"click": "#2022"},
+           {"type": "#2025", "text": "12"},
+           {"choose": "#2012", "index": 2},
+           {"type": "#2062", "text": "10"},
+           {"click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])");
+  library->Run(3);
+  const auto joints = Joints();
+  ASSERT_EQ(joints.size(), 1u);
+  ButtBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(joints[0].first, &block, sizeof block), 318);
+  EXPECT_EQ(block.joint.holes, 2);
+  EXPECT_EQ(block.joint.boltCount, 2);
+  EXPECT_EQ(block.joint.arrangement, 2);
+  EXPECT_FLOAT_EQ(block.joint.gap, 12);
+  EXPECT_FLOAT_EQ(block.joint.plateThickness, 10);
+  EXPECT_EQ(block.joint.plateCount, 2);  // angles: two plates
+}
+
 TEST_F(JointCommands, ButtMembersMustMeetEndToEndOnOneLine) {
   struct Case {
     std::array<double, 4> second;

@@ -279,17 +279,17 @@ void JointUnitDialog::NumberChanged() {
   if (settingUp_) return;
   UnitBaseStruct& b = unit_.block.base;
   ButtRecord& j = unit_.block.joint;
-  auto take = [](ui::owl::TEdit& e, float& to, double factor = 1) {
-    if (e.IsValid(false)) to = static_cast<float>(GetEditValue(e) * factor);
-  };
-  take(*cut1_, b.size2, b.boltDiameter);
-  take(*cut2_, b.size3, b.boltDiameter);
-  take(*gap_, j.gap);
-  take(*a1_, j.a1);
-  take(*a2_, j.a2);
-  take(*pitch_, j.pitch);
+  // The record is packed: each field is written by value.
+  auto valid = [](ui::owl::TEdit& e) { return e.IsValid(false); };
+  auto value = [](ui::owl::TEdit& e, double factor = 1) { return static_cast<float>(GetEditValue(e) * factor); };
+  if (valid(*cut1_)) b.size2 = value(*cut1_, b.boltDiameter);
+  if (valid(*cut2_)) b.size3 = value(*cut2_, b.boltDiameter);
+  if (valid(*gap_)) j.gap = value(*gap_);
+  if (valid(*a1_)) j.a1 = value(*a1_);
+  if (valid(*a2_)) j.a2 = value(*a2_);
+  if (valid(*pitch_)) j.pitch = value(*pitch_);
   const float thickness = j.plateThickness;
-  take(*plateThickness_, j.plateThickness);
+  if (valid(*plateThickness_)) j.plateThickness = value(*plateThickness_);
   if (thickness != j.plateThickness) leaderStale_ = true;
   Changed();
 }
