@@ -45,6 +45,8 @@ DT_API reference RadDimension(const RadDimParam& param);
 DT_API reference DiamDimension(const RadDimParam& param);
 DT_API reference ArcDimension(const ArcDimParam& param);
 DT_API reference Leader(const LeaderParam& param);
+// Reads a leader's (or a position leader's) points and text lines back, in view coordinates.
+DT_API bool GetLeaderParam(reference leader, LeaderParam& param);
 // Reads/writes a dimension's parameters (any kind: the matching structure).
 DT_API bool GetLinDimParam(reference dim, LinDimParam& param);
 DT_API bool SetLinDimParam(reference dim, const LinDimParam& param);
