@@ -16,6 +16,7 @@
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
+#include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
@@ -227,8 +228,9 @@ class Document2D final : public IDocument2D {
   }
   reference EndText() override {
     if (!text_.open) {
-      if (!objectOpen_) return 0;
-      objectOpen_ = false;
+      if (begun_.empty()) return 0;
+      if (begun_.back() == Begun::kObject) objectOpen_ = false;
+      begun_.pop_back();
       return dt::EndObj();
     }
     const PendingText t = text_;
@@ -239,7 +241,23 @@ class Document2D final : public IDocument2D {
   bool BeginObject() override {
     if (objectOpen_ || !Doc()) return false;
     objectOpen_ = dt::Macro(0);
+    if (objectOpen_) begun_.push_back(Begun::kObject);
     return objectOpen_;
+  }
+  bool BeginHatch(int code, double angle, double step, double /*unused1*/, double /*unused2*/,
+                  double /*unused3*/) override {
+    if (!Doc() || !dt::Hatch(code, angle, step, 0, 0, 0)) return false;
+    begun_.push_back(Begun::kHatch);
+    return true;
+  }
+  bool BeginColourFill(std::int32_t rgb) override {
+    if (!Doc() || !dt::ColourFill(rgb)) return false;
+    begun_.push_back(Begun::kHatch);
+    return true;
+  }
+  bool DrawGroupInWindow(std::int32_t window, reference group) override {
+    constexpr double kWholeWindow = 0;  // the host fits the group into the window's client area
+    return Doc() && dt::DrawGroupInWindow(group, window, kWholeWindow, kWholeWindow);
   }
   bool BeginMacro(int /*unused*/) override { return BeginObject(); }
   reference DrawCircle(double x, double y, double radius, int style) override {
@@ -542,6 +560,9 @@ class Document2D final : public IDocument2D {
   reference document_;
   PendingText text_;
   bool objectOpen_ = false;
+  // What 124, 11, 56 and 57 began, innermost last: 19 ends them in turn.
+  enum class Begun { kObject, kHatch };
+  std::vector<Begun> begun_;
   reference group_ = 0;
 };
 

@@ -70,8 +70,8 @@ class DT_API IDocument2D {
   virtual void TextSetting(std::int16_t value) = 0;
   // Dispatch id 13: adds a line (structure 31 with its items) to the text under way.
   virtual bool AddTextLine(const IParamStruct& line) = 0;
-  // Dispatch id 19: ends the text under way, else the object begun by id 124; its reference, 0 when
-  // neither was begun.
+  // Dispatch id 19: ends the text under way, else the object begun last by id 124, 11, 56 or 57; its
+  // reference, 0 when none was begun.
   virtual reference EndText() = 0;
   // Dispatch id 124: begins an object; what is drawn until id 19 are its parts.
   virtual bool BeginObject() = 0;
@@ -206,6 +206,13 @@ class DT_API IDocument2D {
   virtual reference DrawArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style) = 0;
   // Dispatch id 36: turns an object (a group: its objects) by angle degrees counter-clockwise about (xc, yc).
   virtual bool RotateObject(reference object, double xc, double yc, double angle) = 0;
+  // Dispatch id 56: begins a hatch of the host's hatch style `code` at `angle` degrees and `step`; the
+  // three further arguments are not used. What is drawn until id 19 is its boundary.
+  virtual bool BeginHatch(int code, double angle, double step, double unused1, double unused2, double unused3) = 0;
+  // Dispatch id 57: begins a solid fill of the colour (0x00BBGGRR); its boundary follows until id 19.
+  virtual bool BeginColourFill(std::int32_t rgb) = 0;
+  // Dispatch id 159: draws a group (a temporary one: a preview) into a window of the library's dialog.
+  virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;

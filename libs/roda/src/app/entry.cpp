@@ -7,6 +7,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_module.h"
+#include "browser/browser.h"
 #include "elements/draw_element.h"
 
 namespace roda {
@@ -93,8 +94,11 @@ void RunLibraryEntry(unsigned command) {
     case kCmdStair:
     case kCmdRoom: app.RunElement(static_cast<int>(command)); break;
     case kCmdSettings: app.RunSettings(); break;
-    case kCmdRebuild:
     case kCmdStyles:
+      app.FreeElement();
+      app.Browser().Run(static_cast<int>(command), 0);
+      break;
+    case kCmdRebuild:
     case kCmdExtendWall:
     case kCmdJoinWalls:
     case kCmdBreakWall:

@@ -5,6 +5,7 @@
 
 #include "app/settings_file.h"
 #include "axes/coord_axe.h"
+#include "browser/browser.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
@@ -37,6 +38,7 @@ CVoreApp& GetVoreApp() {
 
 void CVoreApp::Reset() {
   currentElement.reset();
+  browser.reset();
   entryCount = 0;
   folder.clear();
   defaultHatchNames.clear();
@@ -119,6 +121,14 @@ void CVoreApp::RunSettings() {
 }
 
 void CVoreApp::FreeElement() { currentElement.reset(); }
+
+CBrowser& CVoreApp::Browser() {
+  if (!browser) {
+    browser = std::make_unique<CBrowser>(folder);
+    browser->LoadStyles();
+  }
+  return *browser;
+}
 
 std::unique_ptr<CDrawElement> MakeElement(int command) {
   switch (command) {

@@ -12,6 +12,7 @@
 
 namespace roda {
 
+class CBrowser;
 class CDrawElement;
 
 // The choices of the rebuild dialog, in file order.
@@ -38,6 +39,8 @@ class CVoreApp {
   // Frees the current element; the cursor callbacks then answer 0.
   void FreeElement();
   CDrawElement* CurrentElement() const { return currentElement.get(); }
+  // The controller of the whole-document commands, made with its style stores loaded on first use.
+  CBrowser& Browser();
   // The index of the first text height within 0.0005 of the value; 0 when none is.
   int FindTextHeight(double height) const;
   std::string SettingsPath() const;
@@ -47,6 +50,7 @@ class CVoreApp {
 
   int entryCount = 0;
   std::unique_ptr<CDrawElement> currentElement;
+  std::unique_ptr<CBrowser> browser;
   std::string folder;  // ends in a separator
   std::string libraryName = "Plandir\\Roda.dtw";
   std::string settingsFile = "Sys\\Settings.vore";

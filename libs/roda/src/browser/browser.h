@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "elements/draw_element.h"
 #include "styles/style_records.h"
 #include "styles/style_store.h"
 
@@ -21,11 +24,23 @@ inline constexpr const char* kStairStyleFile = "Sys\\StairStyles.vore";
 inline constexpr const char* kDefaultStyleName = "Default";
 
 // The controller of the whole-document commands: it keeps the three style stores for the library's life.
-class CBrowser {
+class CBrowser : public CCommandElement {
  public:
   // `folder` is the library's folder, ending in a separator.
   explicit CBrowser(const std::string& folder);
-  virtual ~CBrowser() = default;
+  ~CBrowser() override = default;
+
+  // Commands 1, 2 and 13-16; the result tells whether the command's dialog was confirmed.
+  bool Run(int cmd, int runMode) override;
+  // Command 2: the styles dialog; the stores are saved whatever its end, and "Перерисовать все"
+  // redraws walls, columns, openings and stairs with their styles.
+  bool Styles();
+  // The rebuilds; -1 leaves each object its own display values. They run the hooks the wall network
+  // and the stairs fill, and do nothing without them.
+  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  void RebuildStairs(int view, int thick);
+  std::function<void(int, int, int, int, int)> rebuildWalls;
+  std::function<void(int, int)> rebuildStairs;
 
   // Fills the stores: the drawing's styles, else the common file's, else "Default" alone.
   void LoadStyles();
@@ -43,6 +58,16 @@ class CBrowser {
   bool CopyStyle(const std::string& name, bool toFile, int kind);
   // A taken new name is reported (message 38).
   bool RenameStyle(const std::string& from, const std::string& to, bool inDocument, int kind);
+  // The kind's style dialog on a copy of the named document style (proposed as name + "1") or on its
+  // own start; the trimmed name must be new (37, 38). The name comes back.
+  bool CreateStyle(std::string& name, int kind);
+  // The same on the named document style itself; a changed name must be free and drops the old entry.
+  bool EditStyle(std::string& name, int kind);
+  // Draws the style of a map into the window; false (nothing drawn) when the map has no such name.
+  bool DrawStylePreview(std::int32_t window, const std::string& name, bool inDocument, int kind);
+  bool PreviewColumnStyle(std::int32_t window, const std::string& name, bool inDocument);
+  // The document stair style of that name; nullptr when there is none.
+  const CLadderStyle* FindStairStyle(const std::string& name);
 
   int currentKind = kNoKind;
   std::vector<std::string> kindNames;
@@ -55,5 +80,24 @@ class CBrowser {
   template <class F>
   bool WithStore(int kind, F&& f);
 };
+
+template <class F>
+bool CBrowser::WithStore(int kind, F&& f) {
+  // The document part is the active drawing's.
+  const auto follow = [&](auto& store) -> decltype(auto) {
+    store.FollowActiveDrawing();
+    return f(store);
+  };
+  switch (kind == kCurrentKind ? currentKind : kind) {
+    case kWallKind:
+      return follow(wallStyles);
+    case kColumnKind:
+      return follow(columnStyles);
+    case kStairKind:
+      return follow(stairStyles);
+    default:
+      return false;
+  }
+}
 
 }  // namespace roda
