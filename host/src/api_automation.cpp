@@ -425,6 +425,18 @@ class Document2D final : public IDocument2D {
     }
     return 0;
   }
+  reference CurrentLayer(int kind) override {
+    constexpr int kLayerObjects = 5;
+    const host::Document* doc = Doc();
+    if (!doc || kind != kLayerObjects) return 0;
+    return LayerOfNumber(doc->currentLayer);
+  }
+  bool SetCurrentLayer(int number) override {
+    host::Document* doc = Doc();
+    if (!doc || number < 0) return false;
+    doc->currentLayer = number;
+    return true;
+  }
   bool MoveToLayer(reference object, int number) override {
     if (object == 0 && dt::EditMacroMode() != 0) object = dt::MacroUnderEdit();
     return Exists(object) && dt::SetObjectLayer(object, number);

@@ -118,3 +118,25 @@ TEST_F(StyleOperationsTest, TheStylesCommandSavesWhateverItsEndAndRedrawsOnlyOnR
 
 }  // namespace
 }  // namespace roda
+
+namespace roda {
+namespace {
+
+TEST_F(StyleOperationsTest, TheStylesDialogListsTheChosenKindSortedAndFollowsItsButtons) {
+  Answer(R"([{"form": "CDialogStyle"},
+             {"choose": "#1130", "item": "Колонна"}, {"click": "#1042"}, {"form": "CDialogPoleStyle"},
+             {"type": "#1054", "text": "K"}, {"click": "#1"},
+             {"choose": "#1130", "item": "Стены"}, {"click": "#1022"},
+             {"click": "#1041"}, {"form": "CDialogOrganizer"}, {"click": "#1"},
+             {"click": "#1"}])");
+  EXPECT_TRUE(browser_->Run(kCmdStyles, 0));
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  // Opened on the walls with "A" first in the sorted list and previewed.
+  EXPECT_TRUE(Traced("Стили - A"));
+  // A column style made from the selected "Default" under its own name; the deleted wall style "A".
+  EXPECT_EQ(browser_->columnStyles.documentStyles.Names(), (std::vector<std::string>{"K", "Default"}));
+  EXPECT_EQ(browser_->wallStyles.documentStyles.Names(), std::vector<std::string>{"Default"});
+}
+
+}  // namespace
+}  // namespace roda

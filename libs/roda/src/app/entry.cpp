@@ -57,6 +57,15 @@ void ClearHostResult() {
 
 CDrawElement* Current() { return GetVoreApp().CurrentElement(); }
 
+// The number of the current layer; the default layer 0 has no layer object until one is made.
+int CurrentLayerNumber() {
+  constexpr int kLayerObjects = 5;
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference layer = doc->CurrentLayer(kLayerObjects);
+  const int number = layer != 0 ? doc->LayerNumber(layer) : 0;
+  return number < 0 ? 0 : number;
+}
+
 }  // namespace
 
 void RegisterLibModule() {
@@ -82,6 +91,7 @@ void RunLibraryEntry(unsigned command) {
   CVoreApp& app = GetVoreApp();
   app.Init();
   app.viewScale = ViewScale();
+  const int layer = CurrentLayerNumber();
   switch (command) {
     case kCmdAxis:
     case kCmdConcentricAxis:
@@ -106,6 +116,7 @@ void RunLibraryEntry(unsigned command) {
     default: break;
   }
   ClearHostResult();
+  if (auto& doc = appbase::GetDocument2D()) doc->SetCurrentLayer(layer);
   app.SaveSettings();
 }
 

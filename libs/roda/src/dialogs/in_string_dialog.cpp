@@ -36,12 +36,12 @@ void CDialogInString::DoDataExchange(ui::mfc::CDataExchange& dx) {
   ui::mfc::DDX_Text(dx, kEdtAnswer, value);
 }
 
-bool AskNewStyleName(std::string& name, const std::string& label) {
+bool EditString(std::string& text, const std::string& prompt) {
   CDialogInString dialog;
-  dialog.value = name;
-  dialog.prompt = label;
+  dialog.value = text;
+  dialog.prompt = prompt;
   if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  name = dialog.value;
+  text = dialog.value;
   return true;
 }
 

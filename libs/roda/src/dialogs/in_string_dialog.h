@@ -18,8 +18,10 @@ class CDialogInString final : public ui::mfc::CDialog {
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 };
 
-// Asks for a style's new name under the label; true and the answer (untrimmed) after OK, else the
-// name stays.
-bool AskNewStyleName(std::string& name, const std::string& label);
+// Dialog 1016 with the prompt above the text; true and the edited text (untrimmed) after OK, else the
+// text stays.
+bool EditString(std::string& text, const std::string& prompt);
+// The organizer's question for a style's new name.
+inline bool AskNewStyleName(std::string& name, const std::string& label) { return EditString(name, label); }
 
 }  // namespace roda
