@@ -214,3 +214,25 @@ TEST_F(AutomationObjects, TheCurrentLayerTakesTheNewObjectsAndIsKeptInTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phantom's operation 2: the parameters of the kind it has.
+TEST_F(AutomationObjects, APhantomHandsOutTheParametersOfItsKind) {
+  const auto phantom = root_->NewParamStruct(param::kPhantom);
+  ASSERT_NE(phantom, nullptr);
+  phantom->Init();
+  phantom->SetProperty(1, std::int32_t{1});
+  const auto whole = phantom->PhantomParams();
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->Type(), param::kPhantomWholeParams);
+  EXPECT_EQ(whole->Property(3), PropertyValue{1.0});  // scale
+  EXPECT_TRUE(whole->SetProperty(5, std::int32_t{42}));
+  EXPECT_EQ(phantom->PhantomParams(), whole);  // the same while the kind stays
+  EXPECT_EQ(phantom->Clone()->PhantomParams()->Property(5), PropertyValue{std::int32_t{42}});
+  phantom->SetProperty(1, std::int32_t{6});
+  EXPECT_EQ(phantom->PhantomParams()->Type(), param::kPhantomGroupParams);
+  EXPECT_EQ(root_->NewParamStruct(param::kPoint)->PhantomParams(), nullptr);
+}
+
+}  // namespace
