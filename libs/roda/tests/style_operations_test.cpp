@@ -4,11 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/image_lists.h"
 #include "base/ids.h"
+#include "hostapi/documents.h"
 #include "browser/browser.h"
 #include "roda_test_support.h"
 #include "styles/style_document.h"
 #include "ui/driver.h"
+#include "ui/toolbar.h"
 
 namespace roda {
 namespace {
@@ -136,6 +139,41 @@ TEST_F(StyleOperationsTest, TheStylesDialogListsTheChosenKindSortedAndFollowsIts
   // A column style made from the selected "Default" under its own name; the deleted wall style "A".
   EXPECT_EQ(browser_->columnStyles.documentStyles.Names(), (std::vector<std::string>{"K", "Default"}));
   EXPECT_EQ(browser_->wallStyles.documentStyles.Names(), std::vector<std::string>{"Default"});
+}
+
+}  // namespace
+}  // namespace roda
+
+namespace roda {
+namespace {
+
+TEST_F(StyleOperationsTest, TheStylesCommandInASecondDrawingKeepsThatDrawingsOwnStyles) {
+  const auto styles = [] {
+    StyleMap<CWallStyle> drawn;
+    LoadDocumentStyles(kWallStyleKey, drawn);
+    return drawn.Names();
+  };
+  const std::string esc = R"([{"form": "CDialogStyle"}, {"close": true}])";
+  Answer(esc);
+  RunLibraryEntry(kCmdStyles);
+  const dt::reference first = ActiveDrawing();
+  // The second drawing has a style of its own, made by another run.
+  NewSheet();
+  CStyles<CWallStyle> other(kWallStyleKey, kStyleTypeFile, GetVoreApp().folder + "Sys/Other.vore");
+  CWallStyle own;
+  own.layers = {CWallLayer{4, 300, 2, 45}};
+  other.documentStyles.Set("Свой", own);
+  other.Save(kDocumentPart);
+  Answer(esc);
+  RunLibraryEntry(kCmdStyles);
+  EXPECT_EQ(styles(), std::vector<std::string>{"Свой"});
+  dt::SetActiveDocument(first);
+  EXPECT_EQ(styles(), std::vector<std::string>{"Default"});
+}
+
+TEST_F(StyleOperationsTest, ThePictureListsHoldOnePicturePerHatchAndDoorType) {
+  EXPECT_EQ(HatchImageList().Count(), static_cast<int>(GetVoreApp().hatchNames.size()));
+  EXPECT_EQ(DoorTypeImageList().Count(), static_cast<int>(GetVoreApp().doorTypeNames.size()));
 }
 
 }  // namespace
