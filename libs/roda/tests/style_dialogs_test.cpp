@@ -108,18 +108,20 @@ TEST_F(StyleDialogsTest, AColumnStyleKeepsItsFillAndSwitchesBetweenRoundAndRecta
 
 TEST_F(StyleDialogsTest, HatchNamesAreRenamedInPlaceAndTheDefaultsComeBack) {
   CVoreApp& app = GetVoreApp();
-  const std::string third = app.hatchNames[3];
+  const std::string fifth = app.hatchNames[5];
   CDialogHatch dialog;
-  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogHatch"}, {"click": "#1"}])"));
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogHatch"},
+      {"label": "#1163", "index": 5, "text": "Пенобетон", "cancel": true},
+      {"label": "#1163", "index": 3, "text": "Пенобетон"}, {"label": "#1163", "index": 4, "text": ""},
+      {"click": "#1"}])"));
   dialog.DoModal();
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
   auto* list = dialog.Item<ui::TListView>(kLvwHatchNames);
   ASSERT_EQ(list->Items().size(), 17u);
-  EXPECT_TRUE(list->EditLabel(3, std::nullopt));  // Esc
-  EXPECT_EQ(app.hatchNames[3], third);
-  EXPECT_TRUE(list->EditLabel(3, std::string("Пенобетон")));
+  EXPECT_TRUE(Traced("label #1163 \"" + fifth + "\" cancelled"));
+  EXPECT_EQ(app.hatchNames[5], fifth);  // Esc keeps the name
   EXPECT_EQ(app.hatchNames[3], "Пенобетон");
   EXPECT_EQ(list->Items()[3].caption, "Пенобетон");
-  EXPECT_TRUE(list->EditLabel(4, std::string()));
   EXPECT_EQ(app.hatchNames[4], "");
 
   // The column style's list shows the names as they are now; No keeps them, Yes brings the defaults.
@@ -190,7 +192,10 @@ TEST_F(OrganizerTest, DeleteIsRefusedForTheLastStyleAndRenameChecksTheNewName) {
                     {"click": "#1049"}, {"form": "CDialogInString"}, {"type": "#1053", "text": "  "}, {"click": "#1"},
                     {"message": "OK"}, {"click": "#1049"}, {"form": "CDialogInString"}, {"click": "#2"},
                     {"click": "#1049"}, {"form": "CDialogInString"}, {"type": "#1053", "text": " Z "}, {"click": "#1"},
+                    {"click": "#1049"}, {"form": "CDialogInString"}, {"click": "#1"}, {"message": "OK"},
                     {"click": "#1"})");
+  // The same name again is taken too.
+  EXPECT_TRUE(Traced("Стиль с именем Z уже существует"));
   EXPECT_TRUE(Traced("Стиль с именем B уже существует"));
   EXPECT_TRUE(Traced("В названии стиля недопустима пустая строка"));
   // The last entry went: the new last one is selected.

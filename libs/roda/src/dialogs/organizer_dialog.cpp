@@ -144,7 +144,8 @@ void CDialogOrganizer::Rename() {
     appbase::ShowWarning(LibText(kStrEmptyStyleName));
     return;
   }
-  if (renamed == old || !controller->RenameStyle(old, renamed, document, kCurrentKind)) return;
+  // The same name again is a taken name too (38).
+  if (!controller->RenameStyle(old, renamed, document, kCurrentKind)) return;
   auto* list = OrganizerList(*this, document);
   list->Items().Delete(list->Items().IndexOf(old));
   list->SetItemIndex(list->Items().Add(renamed));
