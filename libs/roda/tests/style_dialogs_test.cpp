@@ -197,6 +197,7 @@ TEST_F(OrganizerTest, DeleteIsRefusedForTheLastStyleAndRenameChecksTheNewName) {
   // The same name again is taken too.
   EXPECT_TRUE(Traced("Стиль с именем Z уже существует"));
   EXPECT_TRUE(Traced("Стиль с именем B уже существует"));
+  EXPECT_EQ(Messages("message "), 3);  // the cancelled rename says nothing
   EXPECT_TRUE(Traced("В названии стиля недопустима пустая строка"));
   // The last entry went: the new last one is selected.
   EXPECT_EQ(Lines(*renaming.Item<ui::TListBox>(kLstCommonStyles)), (std::vector<std::string>{"B", "Default", "Z"}));

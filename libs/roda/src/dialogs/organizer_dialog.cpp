@@ -139,12 +139,13 @@ void CDialogOrganizer::Rename() {
   bool document = false;
   if (GetSelectedStyle(old, document) < 0 || !controller) return;
   std::string renamed = old;
-  AskNewStyleName(renamed, LibText(kStrNewStyleName));
+  // Cancelled: nothing changes and nothing is said.
+  if (!AskNewStyleName(renamed, LibText(kStrNewStyleName))) return;
   if (!IsNotEmptyTrimmed(renamed)) {
     appbase::ShowWarning(LibText(kStrEmptyStyleName));
     return;
   }
-  // The same name again is a taken name too (38).
+  // The same name confirmed again is a taken name too (38).
   if (!controller->RenameStyle(old, renamed, document, kCurrentKind)) return;
   auto* list = OrganizerList(*this, document);
   list->Items().Delete(list->Items().IndexOf(old));
