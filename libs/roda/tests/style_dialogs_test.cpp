@@ -106,6 +106,21 @@ TEST_F(StyleDialogsTest, AColumnStyleKeepsItsFillAndSwitchesBetweenRoundAndRecta
   EXPECT_EQ(wrong.style.hatchStep, 4);
 }
 
+TEST_F(StyleDialogsTest, AChosenColourTurnsTheLayerOrColumnIntoAFill) {
+  const std::string steps = R"({"click": "#1167"}, {"request": "color", "value": "#FF0000"}, {"click": "#1"})";
+  CDialogWallStyle wall;
+  wall.style.layers = {CWallLayer{3, 10, 2, 45}};
+  ASSERT_EQ(Run(wall, "CDialogWallStyle", steps), ui::mfc::IDOK);
+  EXPECT_EQ(wall.style.layers[0].hatch, 16 + 255);
+  EXPECT_EQ(wall.Item<ui::TListBox>(kLstLayers)->Items()[0], GetVoreApp().hatchNames[16]);
+
+  CDialogPoleStyle column;
+  column.style.hatch = 3;
+  ASSERT_EQ(Run(column, "CDialogPoleStyle", steps), ui::mfc::IDOK);
+  EXPECT_EQ(column.style.hatch, 16 + 255);
+  EXPECT_EQ(column.Item<ui::TComboBox>(kCmbHatch)->ItemIndex(), 16);
+}
+
 TEST_F(StyleDialogsTest, HatchNamesAreRenamedInPlaceAndTheDefaultsComeBack) {
   CVoreApp& app = GetVoreApp();
   const std::string fifth = app.hatchNames[5];
