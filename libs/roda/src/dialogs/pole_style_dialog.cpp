@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/image_lists.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -109,23 +108,9 @@ bool CDialogPoleStyle::OnInitDialog() {
   CheckDlgButton(kChkSquareColumn, Round() ? 0 : 1);
   GetDlgItem(kEdtWidth)->SetEnabled(!Round());
   preview_ = PreviewWindow(*this, kPicPreview);
-  FillHatchList();
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
   Redraw();
   return true;
-}
-
-void CDialogPoleStyle::FillHatchList() {
-  auto* hatches = Item<ui::mfc::CComboBoxEx>(kCmbHatch);
-  hatches->SetImageList(&HatchImageList());
-  const auto& names = GetVoreApp().hatchNames;
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    if (i < hatches->Items().Count()) {
-      hatches->Items().SetStrings(i, names[static_cast<std::size_t>(i)]);
-    } else {
-      hatches->InsertItem(-1, names[static_cast<std::size_t>(i)], i, i);
-    }
-  }
-  hatches->SetItemIndex(hatchIndex_);
 }
 
 void CDialogPoleStyle::Redraw() {
@@ -202,7 +187,7 @@ void CDialogPoleStyle::ChooseColour() {
 void CDialogPoleStyle::RenameHatches() {
   CDialogHatch names;
   names.DoModal();
-  FillHatchList();
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
 }
 
 bool CDialogPoleStyle::OnCommand(int id) {

@@ -39,7 +39,6 @@ class CDialogPoleStyle final : public ui::mfc::CDialog {
  private:
   bool Round() const;
   std::int32_t HatchCode() const;
-  void FillHatchList();
   void Redraw();
   void ChooseRound();
   void ChooseSquare();

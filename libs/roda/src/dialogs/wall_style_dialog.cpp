@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/image_lists.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -127,28 +126,13 @@ bool CDialogWallStyle::OnInitDialog() {
   for (const char* p : kThicknessPresets) presets->Items().Add(p);
   if (style.Count() == 0) style.layers.push_back(CWallLayer{1, 10.0, 2.0, 45.0});
   preview_ = PreviewWindow(*this, kPicPreview);
-  FillHatchList();
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
   FillLayerList(style.Count() - 1);
   ShowTotal();
   UpdateData(false);
   SelectLayer();
   GetDlgItem(kBtnDeleteLayer)->SetEnabled(style.Count() > 1);
   return true;
-}
-
-void CDialogWallStyle::FillHatchList() {
-  auto* hatches = Item<ui::mfc::CComboBoxEx>(kCmbHatch);
-  hatches->SetImageList(&HatchImageList());
-  const auto& names = GetVoreApp().hatchNames;
-  const int count = static_cast<int>(names.size());
-  for (int i = 0; i < count; ++i) {
-    if (i < hatches->Items().Count()) {
-      hatches->Items().SetStrings(i, names[static_cast<std::size_t>(i)]);
-    } else {
-      hatches->InsertItem(-1, names[static_cast<std::size_t>(i)], i, i);
-    }
-  }
-  hatches->SetItemIndex(hatchIndex_);
 }
 
 void CDialogWallStyle::FillLayerList(int selectedLine) {
@@ -279,7 +263,7 @@ void CDialogWallStyle::RenameHatches() {
   CDialogHatch names;
   names.DoModal();
   const int line = Item<ui::TListBox>(kLstLayers)->ItemIndex();
-  FillHatchList();
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
   FillLayerList(line);
 }
 

@@ -43,7 +43,6 @@ class CDialogWallStyle final : public ui::mfc::CDialog {
   int LayerOfLine(int line) const { return style.Count() - line - 1; }
   int LineOfLayer(int layer) const { return style.Count() - layer - 1; }
   std::int32_t HatchCode() const;
-  void FillHatchList();
   void FillLayerList(int selectedLine);
   void SelectLayer();
   void ShowTotal();
