@@ -7,10 +7,13 @@
 #include "automation/attribute_object.h"
 #include "automation/cursor_process.h"
 #include "automation/document_calls.h"
+#include "automation/fragment_insertion.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
+#include "automation/object_types.h"
 #include "automation/param_structs.h"
+#include "automation/part_documents.h"
 #include "automation/point_objects.h"
 #include "automation/crossings.h"
 #include "automation/specification_objects.h"
@@ -38,6 +41,7 @@
 namespace dt::automation {
 
 IMathematic2D::~IMathematic2D() = default;
+
 IDocument2D::~IDocument2D() = default;
 IDraftonRoot::~IDraftonRoot() = default;
 
@@ -184,10 +188,12 @@ class Document2D final : public IDocument2D {
       params.SetProperty(3, layer->name);
       return true;
     }
-    return false;
+    const host::Object* o = ObjectInThis(object);
+    return o && host::ReadObjectParams(*o, params);
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
     host::Document* doc = Doc();
+    if (host::Object* o = ObjectInThis(object)) return host::WriteObjectStyle(*o, params);
     // The document's own structure written back makes it the active document again.
     if (doc && object == document_ && params.Type() == param::kDocument) return dt::SetActiveDocument(document_);
     if (host::Layer* layer = doc && params.Type() == param::kLayer ? doc->FindLayer(host::LayerRef(object)) : nullptr) {
@@ -302,6 +308,9 @@ class Document2D final : public IDocument2D {
   int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
   }
+  bool RefreshCursorRequest(IParamStruct& request) override {
+    return Doc() && host::RefreshAutomationCursor(request);
+  }
   bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
     return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
   }
@@ -414,7 +423,9 @@ class Document2D final : public IDocument2D {
     host::Document* doc = Doc();
     const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
     if (found) return found->number;
-    const reference object = layer == 0 && dt::EditMacroMode() != 0 ? dt::MacroUnderEdit() : layer;
+    // New objects go to the default layer: with no macro under edit it is the current one.
+    if (layer == 0 && dt::EditMacroMode() == 0) return doc ? 0 : -1;
+    const reference object = layer == 0 ? dt::MacroUnderEdit() : layer;
     return Exists(object) ? dt::ObjectLayer(object) : -1;
   }
   reference LayerOfNumber(int number) override {
@@ -540,7 +551,49 @@ class Document2D final : public IDocument2D {
     const host::View* view = doc ? doc->FindView(doc->currentView) : nullptr;
     return view ? view->number : 0;
   }
-  int ObjectType(reference object) override { return Exists(object) ? dt::ObjectType(object) : 0; }
+  int ObjectType(reference object) override {
+    return Exists(object) ? host::AutomationTypeOf(dt::ObjectType(object)) : 0;
+  }
+  std::shared_ptr<IFragmentInsertion> FragmentInsertion() override {
+    return Doc() ? host::NewFragmentInsertion(document_) : nullptr;
+  }
+  std::shared_ptr<IValueArray> Variables(reference inserted) override {
+    return MacroInThis(inserted) && inserted != 0 ? host::NewValueArray() : nullptr;
+  }
+  bool SetVariables(reference inserted, const IValueArray& /*variables*/, int /*flag*/) override {
+    return inserted != 0 && MacroInThis(inserted) != nullptr;
+  }
+  bool BreakUp(reference object) override {
+    if (api::Docs().FindGroup(api::GroupRef(object))) return DissolveGroup(object, 0);
+    host::Object* m = ObjectInThis(object);
+    if (!m || !std::holds_alternative<host::MacroData>(m->data)) return false;
+    const host::ObjectRef owner = m->owner;
+    const std::vector<host::ObjectRef> parts = api::Docs().PartsOf(m->ref);
+    for (const host::ObjectRef part : parts) {
+      if (host::Object* p = api::Docs().FindObject(part)) api::Docs().SetOwner(*p, owner);
+    }
+    return api::Docs().Delete(m->ref);
+  }
+  bool AddToMacro(reference macro, reference object) override {
+    host::Object* m = ObjectInThis(macro);
+    if (!m || !std::holds_alternative<host::MacroData>(m->data) || object == macro) return false;
+    std::vector<host::Object*> parts;
+    if (const host::Group* g = api::Docs().FindGroup(api::GroupRef(object))) {
+      for (const host::ObjectRef r : g->objects) parts.push_back(ObjectInThis(r.value()));
+    } else {
+      parts.push_back(ObjectInThis(object));
+    }
+    bool added = false;
+    for (host::Object* part : parts) {
+      // A macro never becomes a part of itself or of one of its own parts; a part already inside it
+      // (below a macro that went in) stays where it is.
+      if (!part || OwnsOrIs(part->ref, *m)) continue;
+      added = true;
+      if (OwnsOrIs(m->ref, *part)) continue;
+      api::Docs().SetOwner(*part, m->ref);
+    }
+    return added;
+  }
   bool CopyToBuffer(reference group, int copy) override {
     const host::ActiveFor active(document_);
     return active && dt::HandOverGroup(group, copy == 1 ? dt::kTransferCopy : dt::kTransferMove);
@@ -560,6 +613,20 @@ class Document2D final : public IDocument2D {
     std::string text;
   };
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
+  // An object of this document's own list (not one waiting in a temporary group); null otherwise.
+  host::Object* ObjectInThis(reference ref) const {
+    const host::Document* doc = Doc();
+    if (!doc || ref == 0) return nullptr;
+    const host::ObjectPlace place = api::Docs().Locate(api::ObjectRef(ref));
+    return place && place.document == doc && !place.group ? place.object : nullptr;
+  }
+  // Whether `ancestor` is the object or holds it among the parts above it.
+  static bool OwnsOrIs(host::ObjectRef ancestor, const host::Object& object) {
+    for (const host::Object* o = &object; o; o = o->owner ? api::Docs().FindObject(o->owner) : nullptr) {
+      if (o->ref == ancestor) return true;
+    }
+    return false;
+  }
   // The data of a macro object of this document; null for anything else.
   host::MacroData* MacroInThis(reference macro) const {
     // Object 0 is the macro under edit while the host edits one.
@@ -639,6 +706,10 @@ class Root final : public IDraftonRoot {
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
   std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() override {
     return host::NewSpecificationDocument();
+  }
+  std::shared_ptr<IDocument3D> NewDocument3D() override { return host::NewDocument3D(0); }
+  std::shared_ptr<IDocument3D> Document3DOf(reference document) override {
+    return document == 0 ? nullptr : host::NewDocument3D(document);
   }
   std::shared_ptr<IAttributeObject> AttributeObject() override { return host::NewAttributeObject(); }
   std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) override { return host::NewParamStruct(type); }

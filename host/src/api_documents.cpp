@@ -52,6 +52,7 @@ reference CreateDocument(const DocumentRecord& record) {
     const auto& u = doc->sheet.format.user;
     if (!(u.width > 0 && u.height > 0)) return 0;
   }
+  if (doc->type == kDocPart3D) doc->part = host::Part3D::WithDefaultPlanes();
   auto& refs = api::Model().refs;
   doc->ref = refs.New<host::DocumentRef>();
   doc->path = platform::GetFixedCp1251(record.fileName, sizeof record.fileName);

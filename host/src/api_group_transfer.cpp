@@ -1,4 +1,5 @@
 #include <unordered_map>
+#include <unordered_set>
 
 #include "api_model.h"
 #include "hostapi/group_transfer.h"
@@ -13,6 +14,20 @@ bool HandOverGroup(reference group, int flags) {
   for (const auto& o : g->pending) {
     if (!o.owner) roots.push_back(o.ref);
   }
+  // A member that is a part of another member's macro travels with that macro: as a root of its own it
+  // would come before its macro and be lost when the buffer is pasted.
+  const std::unordered_set<std::int64_t> members = [&] {
+    std::unordered_set<std::int64_t> refs;
+    for (const host::ObjectRef r : roots) refs.insert(r.value());
+    return refs;
+  }();
+  std::erase_if(roots, [&](host::ObjectRef r) {
+    const host::Object* o = docs.FindObject(r);
+    for (o = o && o->owner ? docs.FindObject(o->owner) : nullptr; o; o = o->owner ? docs.FindObject(o->owner) : nullptr) {
+      if (members.count(o->ref.value())) return true;
+    }
+    return false;
+  });
   if (roots.empty()) return false;
   std::vector<host::Object>& waiting = api::Session().handedOver;
   waiting.clear();

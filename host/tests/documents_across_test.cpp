@@ -75,6 +75,31 @@ TEST_F(DocumentsAcrossTest, AGroupMovesOrIsCopiedIntoAnotherDocumentWithItsMacro
   EXPECT_FALSE(dt::HandOverGroup(12345, dt::kTransferMove));
 }
 
+TEST_F(DocumentsAcrossTest, AGroupHoldingAMacroAndItsOwnPartHandsThePartOverInsideTheMacro) {
+  dt::Macro(0);
+  const dt::reference part = dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference macro = dt::EndObj();
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  dt::AddObjGroup(group, part);  // the part first, as a group of every object lists it
+  dt::AddObjGroup(group, macro);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
+  NewDocument(dt::kDocFragment);
+  const dt::reference taken = dt::TakeOverGroup();
+  ASSERT_TRUE(dt::StoreTmpGroup(taken));
+  const auto& objects = host::inspect::ActiveDocument()->objects;
+  ASSERT_EQ(objects.size(), 2u);
+  dt::reference pastedMacro = 0;
+  for (const auto& o : objects) {
+    if (std::holds_alternative<host::MacroData>(o.data)) pastedMacro = o.ref.value();
+  }
+  for (const auto& o : objects) {
+    if (std::holds_alternative<host::SegmentData>(o.data)) {
+      EXPECT_EQ(o.owner.value(), pastedMacro);
+    }
+  }
+}
+
 TEST_F(DocumentsAcrossTest, TitleCellsTakeLinesAndATextStyle) {
   const dt::reference sheet = dt::ActiveDocument();
   ASSERT_TRUE(dt::OpenStamp());

@@ -45,6 +45,33 @@ std::uint32_t PixelAt(cairo_surface_t* s, int x, int y) {
   return row[x] & 0xFFFFFF;
 }
 
+// The rows are deflated in pieces on threads: the file is the same however many there are.
+TEST_F(PictureFileTest, PngBytesDoNotDependOnTheThreads) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 900, 1700);
+  cairo_t* cr = cairo_create(image);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (int k = 0; k < 60; ++k) cairo_arc(cr, 450, 850, 5 + 13 * k, 0, 6.3);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  std::string bytes[3];
+  int i = 0;
+  for (const int threads : {1, 3, 8}) {
+    const std::string path = Path(("t" + std::to_string(threads) + ".png").c_str());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::string error;
+    EXPECT_TRUE(render::WritePng(image, file, path, &error, threads)) << error;
+    std::fclose(file);
+    bytes[i++] = Read(path);
+  }
+  EXPECT_GT(bytes[0].size(), 1000u);
+  EXPECT_EQ(bytes[0], bytes[1]);
+  EXPECT_EQ(bytes[0], bytes[2]);
+  cairo_surface_destroy(image);
+}
+
 // Every pixel back as written, for an image large and varied enough to take several data chunks, and
 // for the smallest one.
 TEST_F(PictureFileTest, PngHoldsEveryPixel) {

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <iterator>
 
 #include "render/dimension_text.h"
+#include "render/layout.h"
+#include "render/raster_bands.h"
 #include "render/render.h"
 #include "render/spline.h"
 #include "render/title_block.h"
@@ -707,6 +710,40 @@ TEST_F(RenderFileTest, SheetWithEveryKindRendersToEachFormat) {
   std::string head(400, '\0');
   svg.read(head.data(), 400);
   EXPECT_NE(head.find("420mm"), std::string::npos);
+}
+
+// A PNG is drawn in bands side by side. Texts, fills and straight lines come out as on one whole
+// surface, also where a band's edge cuts through them; curves may differ by a few levels of
+// antialiasing, never by a missing or torn shape.
+TEST_F(RenderFileTest, BandsDrawWhatTheWholePictureDraws) {
+  const Document doc = Showcase();
+  const render::Page page = render::PageOf(doc, {});
+  const auto [w, h] = render::PngSizeOf(page, {});
+  const double scale = w / (page.x1 - page.x0);
+  cairo_surface_t* whole = render::DrawRaster(doc, {}, page, scale, w, h, 1 << 30);
+  for (const int rows : {render::kBandRows, 37}) {
+    cairo_surface_t* banded = render::DrawRaster(doc, {}, page, scale, w, h, rows);
+    ASSERT_EQ(cairo_surface_status(banded), CAIRO_STATUS_SUCCESS);
+    int most = 0, differ = 0, ink = 0;
+    for (int y = 0; y < h; ++y) {
+      const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(whole) +
+                                                             y * cairo_image_surface_get_stride(whole));
+      const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(banded) +
+                                                             y * cairo_image_surface_get_stride(banded));
+      for (int x = 0; x < w; ++x) {
+        ink += (a[x] & 0xFFFFFF) != 0xFFFFFF;
+        if ((a[x] & 0xFFFFFF) == (b[x] & 0xFFFFFF)) continue;
+        ++differ;
+        for (int shift : {0, 8, 16})
+          most = std::max(most, std::abs(int((a[x] >> shift) & 255) - int((b[x] >> shift) & 255)));
+      }
+    }
+    EXPECT_GT(ink, 10000);
+    EXPECT_LE(most, 16) << rows;
+    EXPECT_LT(differ, ink / 100) << rows;
+    cairo_surface_destroy(banded);
+  }
+  cairo_surface_destroy(whole);
 }
 
 TEST_F(RenderFileTest, LargeSheetsAreCappedInPixels) {

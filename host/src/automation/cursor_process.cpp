@@ -30,6 +30,30 @@ platform::Module CallbackModule(const std::string& file) {
 
 namespace {
 
+// The process running now with its request and what it asks; processes nest.
+struct RunningProcess {
+  dt::automation::IParamStruct* request = nullptr;
+  ui::PointRequest* question = nullptr;
+  RunningProcess* outer = nullptr;
+};
+RunningProcess*& Running() {
+  static RunningProcess* running = nullptr;
+  return running;
+}
+class RunningScope {
+ public:
+  RunningScope(dt::automation::IParamStruct& request, ui::PointRequest& question) {
+    self_ = {&request, &question, Running()};
+    Running() = &self_;
+  }
+  ~RunningScope() { Running() = self_.outer; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+
+ private:
+  RunningProcess self_;
+};
+
 // One process: `call` runs the library's callback for a step (command, dynamic); none when the request
 // names no callback. A callback named but not exported cancels the process.
 template <class Callback, class Call>
@@ -45,6 +69,7 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
   ui::PointRequest question;
   question.kind = kind;
   question.prompt = TextProperty(request.Property(1));
+  const RunningScope running(request, question);
   // The callback gets the cursor point of each step; (x, y) receive only the point given at the end.
   double cx = x, cy = y, ca = angle ? *angle : 0.0;
   for (;;) {
@@ -82,6 +107,15 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
 }
 
 }  // namespace
+
+bool RefreshAutomationCursor(dt::automation::IParamStruct& request) {
+  for (RunningProcess* p = Running(); p != nullptr; p = p->outer) {
+    if (p->request != &request) continue;
+    p->question->prompt = TextProperty(request.Property(1));
+    return true;
+  }
+  return false;
+}
 
 int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double& y,
                         dt::automation::IParamStruct& phantom) {

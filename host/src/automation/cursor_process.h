@@ -21,4 +21,8 @@ using AutomationPlacementCallback = int (*)(int command, double* x, double* y, d
 int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, double& y, double& angle,
                            dt::automation::IParamStruct& phantom);
 
+// The automation document's 120: a process running with that request takes its prompt again (a
+// callback changed it); false when none runs with it.
+bool RefreshAutomationCursor(dt::automation::IParamStruct& request);
+
 }  // namespace host

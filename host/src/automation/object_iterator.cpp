@@ -4,6 +4,7 @@
 
 #include "api_model.h"
 #include "automation/attribute_object.h"
+#include "automation/object_types.h"
 
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
@@ -25,13 +26,16 @@ class ObjectIterator final : public dt::automation::IIterator {
       for (const auto& layer : doc->layers) layers_.push_back(layer.ref.value());
       return true;
     }
-    if (objectType == dt::automation::kOpenDocumentType || objectType == dt::automation::kOpenSpecificationType) {
-      // The open documents in the order they were opened (walked like the layers).
+    if (objectType == dt::automation::kOpenDocumentType || objectType == dt::automation::kOpenSpecificationType ||
+        objectType == dt::automation::kOpen3DDocumentType) {
+      // The open documents in the order they were opened (walked like the layers), or those of one type.
       if (owner != 0) return false;
       walkingLayers_ = true;
-      const bool specifications = objectType == dt::automation::kOpenSpecificationType;
+      const int only = objectType == dt::automation::kOpenSpecificationType ? dt::kDocSpecification
+                       : objectType == dt::automation::kOpen3DDocumentType  ? dt::kDocPart3D
+                                                                            : 0;
       for (const Document* doc : dt::api::Docs().All()) {
-        if (!specifications || doc->type == dt::kDocSpecification) layers_.push_back(doc->ref.value());
+        if (only == 0 || doc->type == only) layers_.push_back(doc->ref.value());
       }
       return true;
     }
@@ -45,7 +49,7 @@ class ObjectIterator final : public dt::automation::IIterator {
       }
       return true;
     }
-    iterator_ = dt::CreateIterator(objectType, owner);
+    iterator_ = dt::CreateIterator(HostCodeOf(objectType), owner);
     return iterator_ != 0;
   }
   bool PrepareAttributes(dt::reference owner, std::int32_t key1, std::int32_t key2, std::int32_t key3,

@@ -44,6 +44,17 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
     case param::kAttrType: return {{1, integer}, {2, integer}, {3, integer}, {5, text}};
     case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
+    case param::kSegmentParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, integer}};
+    case param::kCircleParams: return {{1, real}, {2, real}, {3, real}, {4, integer}};
+    case param::kArcParams:
+      return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, std::int32_t{1}}, {7, integer}};
+    case param::kPointParams: return {{1, real}, {2, real}};
+    case param::kPolylineParams: return {{1, integer}};
+    case param::kAuxLineParams: return {{1, integer}};
+    case param::kEllipseParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}};
+    case param::kSplineParams: return {{3, integer}};
+    case param::kFragmentPlacement: return {{1, real}, {2, real}, {3, 1.0}, {4, real}};
+    case param::kFragmentVariable: return {{1, real}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }

@@ -58,7 +58,7 @@ dt::reference ObjectAtPoint(dt::reference document, double x, double y, double t
   const ActiveFor active(document);
   if (!active) return 0;
   if (const dt::reference near = dt::FindObjectNear(x, y, tolerance)) return near;
-  const Document* doc = api::Docs().Active();
+  const Document* doc = dt::api::Docs().Active();
   if (!doc) return 0;
   dt::reference found = 0;
   for (const auto& o : doc->objects) {
@@ -74,7 +74,7 @@ dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
   if (!active) return 0;
   const dt::reference everything = dt::NewGroup(1);
   dt::EndGroup();
-  const Document* doc = api::Docs().Active();
+  const Document* doc = dt::api::Docs().Active();
   if (!doc || everything == 0) return 0;
   std::vector<dt::reference> roots;
   for (const auto& o : doc->objects) {

@@ -9,6 +9,8 @@
 #include "persist/hex_text.h"
 #include "persist/json_reader.h"
 #include "persist/object_json.h"
+#include "persist/part_json.h"
+#include "hostapi/types.h"
 #include "platform/codepage.h"
 
 namespace host {
@@ -302,6 +304,7 @@ std::string DocumentText(const Document& doc) {
     });
   }
   w.Key("objects").List(doc.objects, persist::WriteObject);
+  if (doc.part) persist::WritePart(w.Key("part"), *doc.part);
   w.Key("ref").Int(doc.ref.value());
   WriteSheet(w.Key("sheet"), doc);
   WriteCellMap(w.Key("stamp"), doc.stamp, [](JsonWriter& out, const std::string& text) { out.String(text); });
@@ -394,6 +397,12 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
   if (r.Has("groups")) {
     const Reader groups = r["groups"];
     for (std::size_t i = 0, n = groups.ArraySize(); i < n; ++i) doc.groups.push_back(GroupFromJson(groups.At(i)));
+  }
+  if (r.Has("part")) {
+    if (doc.type != dt::kDocPart3D) r["part"].Fail("a part in a document that is no 3D part");
+    doc.part = persist::PartFromJson(r["part"]);
+  } else if (doc.type == dt::kDocPart3D) {
+    doc.part = Part3D::WithDefaultPlanes();
   }
   if (r.Has("layers")) {
     const Reader layers = r["layers"];

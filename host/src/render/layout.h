@@ -11,13 +11,13 @@ namespace host::render {
 
 // The page in sheet mm: a sheet's own size; for other documents the extents of what they draw with a
 // margin (found by laying them out once). Throws std::runtime_error for a sheet without a valid size.
-Page PageOf(const Document& doc, const RenderOptions& options);
+DT_API Page PageOf(const Document& doc, const RenderOptions& options);
 
 // Everything the document shows, in drawing order: the sheet's frame, the objects, the technical
 // requirements and the title block, then the auxiliary lines cut to `page`.
 void LayOut(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink);
 
 // Pixel size of a PNG of the page, after the cap.
-std::pair<int, int> PngSizeOf(const Page& page, const RenderOptions& options);
+DT_API std::pair<int, int> PngSizeOf(const Page& page, const RenderOptions& options);
 
 }  // namespace host::render

@@ -133,12 +133,7 @@ class Glyphs {
   Glyphs() {
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cr_ = cairo_create(surface_);
-    cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr_, options);
-    cairo_font_options_destroy(options);
+    SelectDrawingFont(cr_);
     cairo_set_font_size(cr_, kGlyphSize);
   }
   ~Glyphs() {

@@ -17,12 +17,7 @@ struct Measurer {
   double capRatio = 0.729;
 
   Measurer() {
-    cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    SelectDrawingFont(cr);
     cairo_set_font_size(cr, kMeasureSize);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "H", &e);
@@ -40,6 +35,15 @@ Measurer& Get() {
 }
 
 }  // namespace
+
+void SelectDrawingFont(cairo_t* cr) {
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
 
 std::string CleanText(const std::string& text) {
   std::string out;

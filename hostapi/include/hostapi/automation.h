@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hostapi/automation_params.h"
+#include "hostapi/automation_part3d.h"
 #include "hostapi/com.h"
 #include "hostapi/export.h"
 #include "hostapi/types.h"
@@ -50,6 +51,26 @@ class DT_API IMathematic2D {
 };
 
 class ISpecification;
+
+// A fragment defined for insertion (the fragment insertion object's 1): a stored fragment by its file.
+class DT_API IFragmentDefinition {
+ public:
+  virtual ~IFragmentDefinition();
+  virtual std::string File() const = 0;
+};
+
+// The fragment insertion object of a document (its 122).
+class DT_API IFragmentInsertion {
+ public:
+  virtual ~IFragmentInsertion();
+  // Dispatch id 1: defines the fragment stored in the file (the remark and the flag are recorded); empty
+  // for an empty name.
+  virtual std::shared_ptr<IFragmentDefinition> Define(const std::string& file, const std::string& remark,
+                                                      int flag) = 0;
+  // Dispatch id 2: inserts it as one macro object of its lines, arcs and circles at the placement (a
+  // structure 7); the flag is recorded. 0 when the file holds no readable document.
+  virtual reference Insert(const IFragmentDefinition& definition, int flag, const IParamStruct& placement) = 0;
+};
 
 // A 2D document (drawing sheet or fragment).
 class DT_API IDocument2D {
@@ -105,6 +126,9 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
+  // Dispatch id 120: the cursor or placement process running with that request takes its prompt again
+  // (its callback changed it); false when none runs with it.
+  virtual bool RefreshCursorRequest(IParamStruct& request) = 0;
   // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
   // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
   // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
@@ -150,7 +174,8 @@ class DT_API IDocument2D {
   // 126: moved from the base to the target point, turned about the target and scaled there.
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
   // Dispatch id 21: the number of a layer, or of the layer an object of this document lies on (0 the
-  // default one; object 0 the macro under edit); -1 for anything else.
+  // default one; object 0 the macro under edit, or with none the current layer: the default one, where
+  // new objects go); -1 for anything else.
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 22: the layer of that number; 0 when the document has none.
   virtual reference LayerOfNumber(int number) = 0;
@@ -185,8 +210,24 @@ class DT_API IDocument2D {
   virtual reference ViewOfNumber(int number) = 0;
   // Dispatch id 95: the current view's number (the argument is not used).
   virtual int CurrentViewNumber(int unused) = 0;
-  // Dispatch id 8 with (object, 0, 0): the object's type (dt::kObj...); 0 when none.
+  // Dispatch id 8 with (object, 0, 0): the object's type (the host's codes, but for those of
+  // automation_params.h: 8 polyline, 32 ellipse, 33 spline, 34 elliptic arc, 37 contour); 0 when none.
+  // With a structure of the object's type (automation_params.h) its 8 reads the object's parameters and
+  // its 9 writes its style back.
   virtual int ObjectType(reference object) = 0;
+  // Dispatch id 122: the fragment insertion object.
+  virtual std::shared_ptr<IFragmentInsertion> FragmentInsertion() { return nullptr; }
+  // Dispatch id 160: the variables of an inserted fragment (structures 85); the host's fragments carry
+  // none, so a macro object answers an empty array. Empty for another object.
+  virtual std::shared_ptr<IValueArray> Variables(reference /*inserted*/) { return nullptr; }
+  // Dispatch id 161: sets them back (the flag is recorded); false for an object that is no macro.
+  virtual bool SetVariables(reference /*inserted*/, const IValueArray& /*variables*/, int /*flag*/) { return false; }
+  // Dispatch id 183: breaks a macro object (an inserted fragment) up into its parts, which stay where they
+  // are; a group is dissolved. False for anything else.
+  virtual bool BreakUp(reference /*object*/) { return false; }
+  // Dispatch id 55: puts an object, or a group's objects, into a macro object as its parts (they keep
+  // their place); false when nothing went in (a macro never goes into itself or into its own part).
+  virtual bool AddToMacro(reference /*macro*/, reference /*object*/) { return false; }
   // Dispatch id 107: pushes a local system at (x, y) turned by the angle (degrees), scaled along its
   // axes (the host's Mtr); false when it is refused.
   virtual bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) = 0;
@@ -335,6 +376,10 @@ class DT_API IDraftonRoot {
   }
   // Dispatch id 39: a new empty array of that kind (kValueItemArray, kPointArray); none for another kind.
   virtual std::shared_ptr<IValueArray> NewArray(int kind) = 0;
+  // Dispatch id 2: a new 3D part document object that stands for no document until its 5.
+  virtual std::shared_ptr<IDocument3D> NewDocument3D() { return nullptr; }
+  // Dispatch id 64: the 3D document object of an open 3D part document; empty for another reference.
+  virtual std::shared_ptr<IDocument3D> Document3DOf(reference /*document*/) { return nullptr; }
   // Dispatch id 10: a new specification-document object.
   virtual std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() = 0;
   // Dispatch id 43: the attribute object.

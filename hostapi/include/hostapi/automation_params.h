@@ -49,7 +49,29 @@ inline constexpr std::int16_t kVariant = 108;
 inline constexpr std::int16_t kAttrType = 38;
 // init 6; 1 library file, 2 object name, 3 command; 4 its value array, 5 attaches another
 inline constexpr std::int16_t kUserParams = 112;
+// An object's parameters (the document's 8 and 9) by its type: geometry and its line style. Writing
+// back changes the style only.
+inline constexpr std::int16_t kSegmentParams = 11;    // type 1: 1-4 x1, y1, x2, y2; 5 style
+inline constexpr std::int16_t kCircleParams = 20;     // type 2: 1-2 centre, 3 radius; 4 style
+inline constexpr std::int16_t kArcParams = 12;        // type 3: 1-2 centre, 3 radius, 4-5 from, to; 6 direction; 7 style
+inline constexpr std::int16_t kPointParams = 16;      // type 5: 1 x, 2 y
+inline constexpr std::int16_t kPolylineParams = 19;   // type 8: 1 style
+inline constexpr std::int16_t kAuxLineParams = 76;    // type 31: 1 style
+inline constexpr std::int16_t kEllipseParams = 22;    // type 32: 1-2 centre, 3-4 half axes, 5 angle; 6 style
+inline constexpr std::int16_t kSplineParams = 87;     // type 33: 3 style
+// The placement of an inserted fragment (the fragment insertion object's 2): 1 x, 2 y, 3 scale, 4 angle.
+inline constexpr std::int16_t kFragmentPlacement = 7;
+// A variable of an inserted fragment (the document's 160 and 161): 1 its value.
+inline constexpr std::int16_t kFragmentVariable = 85;
 }  // namespace param
+
+// Object types of the automation object (the document's 8 with no structure, the iterator's 2) where
+// they are not the host's own codes; the host's table maps them (one way and back).
+inline constexpr int kPolylineObjectType = 8;
+inline constexpr int kEllipseObjectType = 32;
+inline constexpr int kSplineObjectType = 33;
+inline constexpr int kEllipseArcObjectType = 34;
+inline constexpr int kContourObjectType = 37;
 
 class IParamStruct;
 
@@ -109,6 +131,7 @@ inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
 inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
 inline constexpr int kOpenSpecificationType = 130;
+inline constexpr int kOpen3DDocumentType = 131;  // the open 3D part documents (owner 0)
 inline constexpr int kStoredGroupType = 129;  // the groups kept in the document (owner 0)  // the open specification documents (owner 0)
 
 class DT_API IIterator {

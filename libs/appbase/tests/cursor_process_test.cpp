@@ -48,6 +48,31 @@ TEST_F(CursorTest, ATwoPointProcessPlacesAndTurnsTheObject) {
   EXPECT_NEAR(segments[1].second.y, 50, 1e-9);
 }
 
+TEST_F(CursorTest, ACallbackChangingThePromptHasTheHostAskWithTheNewOne) {
+  NewSheet();
+  const auto library = host::testing::Library::Load(APPBASE_CURSOR_LIB);
+  std::vector<std::string> lines;
+  ui::TheDriver().SetTraceSink([&lines](const std::string& line) { lines.push_back(line); });
+  ui::TheDriver().Load(nlohmann::json::array({Step("move", 5, 5), Step("move", 8, 9), Step("pick", 10, 10)}));
+  library->Run(2);
+  ui::TheDriver().SetTraceSink(nullptr);
+  platform::Module module(APPBASE_CURSOR_LIB);
+  EXPECT_EQ(module.Function<int (*)()>("CursorTestDraws")(), 1) << "refreshed";
+  std::vector<std::string> prompts;
+  for (const std::string& line : lines) {
+    if (line.find("request cursor") != std::string::npos) prompts.push_back(line);
+  }
+  ASSERT_EQ(prompts.size(), 3u);
+  EXPECT_NE(prompts[0].find("Укажите точку"), std::string::npos);
+  EXPECT_NE(prompts[1].find("Укажите вторую точку"), std::string::npos);
+  // Outside a process there is nothing to refresh.
+  ASSERT_TRUE(AttachActiveDocument());
+  ParamDriver request, phantom;
+  CCursorProcess idle;
+  ASSERT_TRUE(idle.Attach(request, phantom));
+  EXPECT_FALSE(GetDocument2D()->RefreshCursorRequest(*request));
+}
+
 TEST_F(CursorTest, AProcessGoneLeavesAnotherCurrentAsItWas) {
   auto first = std::make_unique<CCursorProcess>();
   CCursorProcess second;

@@ -1,5 +1,6 @@
 // Fitting the rectangles of 200 room contours (91 turn-and-measure steps each), and reading the rooms
-// of a plan of 200 rooms among 5,000 other macro objects. Goal: under 100 ms together.
+// of a plan of 200 rooms (each with its fill) among 5,000 other macro objects, contours found and
+// measured. Goal: under 100 ms together.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -55,15 +56,32 @@ void ReadRooms(benchmark::State& state) {
     state.SkipWithError("no host");
     return;
   }
+  // Every room as the building-plan library draws it: its fill, and the room macro at its centre; the
+  // other macros stand below the rooms.
   for (int i = 0; i < kRooms + kOtherMacros; ++i) {
+    const bool room = i % 26 == 0 && i / 26 < kRooms;
+    const double x = (i / 26 % 20) * 7000.0, y = (i / 26 / 20) * 5000.0;
+    if (room) {
+      dt::Hatch(0, 45, 250, 0, x, y);
+      dt::LineSeg(x, y, x + 6000, y, 1);
+      dt::LineSeg(x + 6000, y, x + 6000, y + 4000, 1);
+      dt::LineSeg(x + 6000, y + 4000, x, y + 4000, 1);
+      dt::LineSeg(x, y + 4000, x, y, 1);
+      dt::EndObj();
+    }
     dt::Macro(0);
-    dt::LineSeg(i, 0, i + 1, 0, 1);
+    if (room) {
+      dt::LineSeg(x + 2900, y + 2000, x + 3100, y + 2000, 1);
+    } else {
+      dt::LineSeg(i, -1000, i + 1, -1000, 1);
+    }
     const dt::reference macro = dt::EndObj();
-    if (i % 26 != 0 || i / 26 >= kRooms) continue;
+    if (!room) continue;
     dadezuvo::CVoreRoomParam block;
     block.roomKey = kRooms - i / 26;
     block.height = 3;
     block.WriteToMacroDoc(macro, dadezuvo::kRoomCommand, "Plandir\\Roda.dtw", "Помещение", true, false, false);
+    dt::RecordMacroPlacement(macro, x + 3000, y + 2000, 0);
   }
   for (auto _ : state) {
     const auto rooms = dadezuvo::ReadVoreRooms({});

@@ -95,12 +95,12 @@ TEST_F(StyleOperationsTest, ThePreviewOfAMissingStyleDrawsNothing) {
 }
 
 TEST_F(StyleOperationsTest, TheStylesCommandSavesWhateverItsEndAndRedrawsOnlyOnRedrawAll) {
-  int walls = 0, stairs = 0;
-  browser_->rebuildWalls = [&](int a, int b, int c, int d, int e) {
-    EXPECT_EQ(a + b + c + d + e, -5);
-    ++walls;
+  int stairs = 0;
+  browser_->rebuildStairs = [&](int view, int thick) {
+    EXPECT_EQ(view, -1);
+    EXPECT_EQ(thick, -1);
+    ++stairs;
   };
-  browser_->rebuildStairs = [&](int, int) { ++stairs; };
   // Esc, then "Перерисовать все".
   for (const char* end : {R"({"close": true})", R"({"click": "#1"})"}) {
     browser_->currentKind = kColumnKind;
@@ -115,7 +115,6 @@ TEST_F(StyleOperationsTest, TheStylesCommandSavesWhateverItsEndAndRedrawsOnlyOnR
     EXPECT_EQ(stairStyles.Names(), std::vector<std::string>{"Default"});
     EXPECT_TRUE(std::filesystem::exists(browser_->columnStyles.styleFile));
   }
-  EXPECT_EQ(walls, 1);
   EXPECT_EQ(stairs, 1);
 }
 

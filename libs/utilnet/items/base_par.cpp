@@ -67,8 +67,8 @@ void CBasePar::ReadDisplayName() {
   elementRef = paramMap.libPath;
   ParseViewNumber();
   const auto it = paramMap.params.find(LoadStr(ids::kParamDisplayName));
-  const std::string* text = it == paramMap.params.end() ? nullptr : std::get_if<std::string>(&it->second.value);
-  displayName = text ? *text : std::string();
+  const ShortText* text = it == paramMap.params.end() ? nullptr : std::get_if<ShortText>(&it->second.value);
+  displayName = text ? text->str() : std::string();
 }
 
 bool CBasePar::TakeCurrentSystem() {

@@ -154,6 +154,31 @@ void Archive::Text(std::string& utf8) {
   AppendFromCp1251(utf8, View(n));
 }
 
+void Archive::Text(ShortText& utf8) {
+  if (storing_) {
+    PutText(utf8);
+    return;
+  }
+  // A short code-page text of letters is decoded on the stack: it costs no allocation at all.
+  const std::size_t at = pos_;
+  std::uint8_t len8 = 0;
+  Raw(len8);
+  if (len8 != kLongText && len8 <= ShortText::kInline / 2) {
+    if (len8 > Left()) throw ArchiveError("a text is longer than the data left");
+    char decoded[ShortText::kInline];
+    const std::string_view code = View(len8);
+    const std::size_t n = DecodeCp1251(decoded, code);
+    if (n != kNotQuick) {
+      utf8.Assign({decoded, n});
+      return;
+    }
+  }
+  pos_ = at;  // the general reader takes it from its length again
+  static thread_local std::string scratch;
+  Text(scratch);
+  utf8.Assign(scratch);
+}
+
 void SerializeTexts(Archive& ar, std::vector<std::string>& texts) {
   const std::size_t n = ar.Count(texts.size(), 1);
   if (ar.IsLoading()) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/short_text.h"
 
 // The class library's archive as the settings file and the stored blocks use it: little-endian
 // numbers, one-byte flags, counts of 16 bits (0xFFFF then 32 bits), texts with a length prefix in
@@ -56,6 +57,7 @@ class Archive {
   // A byte flag kept as 0/1 in a byte member.
   void FlagByte(std::uint8_t& v);
   void Text(std::string& utf8);
+  void Text(ShortText& utf8);
   // Writes a text (a storing archive only).
   void PutText(std::string_view utf8);
   // An element count. On reading, a count that the bytes left cannot hold (every element takes at

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "settings/archive.h"
+#include "settings/short_text.h"
 #include "settings/sorted_map.h"
 
 // What a catalogue choice leaves with a system and an item: the catalogue parameters by name and the
@@ -15,7 +16,7 @@
 namespace utilnet {
 
 // A catalogue value: empty, a 32-bit integer ("I"), a real ("F") or a text ("S").
-using QvbValue = std::variant<std::monostate, std::int32_t, double, std::string>;
+using QvbValue = std::variant<std::monostate, std::int32_t, double, ShortText>;
 
 // Variant type codes of the archive.
 inline constexpr std::uint16_t kVtEmpty = 0, kVtNull = 1, kVtI2 = 2, kVtI4 = 3, kVtR4 = 4, kVtR8 = 5,
@@ -37,7 +38,7 @@ struct CQvbParam {
 };
 
 struct CParamMap {
-  SortedMap<std::string, CQvbParam> params;
+  SortedMap<ShortText, CQvbParam> params;
   std::string libPath;
   bool relative = true;
 

@@ -60,11 +60,11 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
     std::uint16_t code = kVtEmpty;
     if (std::holds_alternative<std::int32_t>(value)) code = kVtI4;
     if (std::holds_alternative<double>(value)) code = kVtR8;
-    if (std::holds_alternative<std::string>(value)) code = kVtText;
+    if (std::holds_alternative<ShortText>(value)) code = kVtText;
     ar.U16(code);
     if (auto* i = std::get_if<std::int32_t>(&value)) ar.Int(*i);
     if (auto* d = std::get_if<double>(&value)) ar.Real(*d);
-    if (auto* s = std::get_if<std::string>(&value)) {
+    if (auto* s = std::get_if<ShortText>(&value)) {
       // UTF-16, counted in bytes.
       static thread_local std::string units;  // kept between values: no allocation each time
       units.clear();
@@ -135,10 +135,12 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       ar.U32(bytes);
       if (bytes % 2 != 0 || bytes > ar.Left()) throw ArchiveError("a text value is longer than the data left");
       const std::string_view raw = ar.View(bytes);
-      // Decoded in place: the text is built once, in the value itself.
-      auto* text = std::get_if<std::string>(&value);
-      if (!text) text = &value.emplace<std::string>();
-      Utf16ToUtf8(raw, *text);
+      // Decoded through one buffer kept between values: a short text costs no allocation.
+      static thread_local std::string decoded;
+      Utf16ToUtf8(raw, decoded);
+      auto* text = std::get_if<ShortText>(&value);
+      if (!text) text = &value.emplace<ShortText>();
+      text->Assign(decoded);
       break;
     }
     default:
@@ -162,7 +164,7 @@ void CParamMap::Serialize(Archive& ar) {
     }
   } else {
     // The writer may emit the entries in any order; a repeated key keeps the later value.
-    std::vector<std::pair<std::string, CQvbParam>> entries(n);
+    std::vector<std::pair<ShortText, CQvbParam>> entries(n);
     for (auto& [key, param] : entries) {
       ar.Text(key);
       param.Serialize(ar);

@@ -52,32 +52,38 @@ void AppendCp1251(std::string& out, std::string_view utf8) {
   out.resize(start + n);
 }
 
-void AppendFromCp1251(std::string& out, std::string_view cp1251) {
-  const std::size_t start = out.size();
-  std::size_t high = 0;  // each of them two bytes in UTF-8 here: the text is sized once, exactly
-  for (const char ch : cp1251) high += static_cast<unsigned char>(ch) >> 7;
-  out.resize(start + cp1251.size() + high);
-  char* p = out.data() + start;
+std::size_t DecodeCp1251(char* out, std::string_view cp1251) {
+  char* p = out;
   for (const char ch : cp1251) {
     const auto b = static_cast<unsigned char>(ch);
-    char32_t c = 0;
     if (b < 0x80) {
       *p++ = ch;
       continue;
     }
+    char32_t c = 0;
     if (b >= kCyrillicFirst) {
       c = kCyrillicA + (b - kCyrillicFirst);
     } else if (b == kYo || b == kSmallYo) {
       c = b == kYo ? kYoPoint : kSmallYoPoint;
     } else {
-      out.resize(start);
-      out += platform::FromCp1251(cp1251);
-      return;
+      return kNotQuick;
     }
     *p++ = static_cast<char>(0xC0 | (c >> 6));
     *p++ = static_cast<char>(0x80 | (c & 0x3F));
   }
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  return static_cast<std::size_t>(p - out);
+}
+
+void AppendFromCp1251(std::string& out, std::string_view cp1251) {
+  const std::size_t start = out.size();
+  out.resize(start + 2 * cp1251.size());  // two bytes of UTF-8 at most for each here
+  const std::size_t n = DecodeCp1251(out.data() + start, cp1251);
+  if (n == kNotQuick) {
+    out.resize(start);
+    out += platform::FromCp1251(cp1251);
+    return;
+  }
+  out.resize(start + n);
 }
 
 void AppendUtf16(std::string& out, std::string_view utf8) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -91,6 +92,48 @@ TEST(Codec, RecordsInTheirStoredOrder) {
   expected.insert(expected.end(), name.begin(), name.end());
   EXPECT_EQ(Written(layer), expected);
   EXPECT_EQ(expected.size(), 22u);
+}
+
+// Parameter names and text values are held in themselves up to 30 bytes and on the heap beyond; both
+// read back whole, in the order std::string gives, through either path of the reader (letters of the
+// quick table, and a character it lacks).
+TEST(Codec, ParameterNamesOfEveryLengthReadBack) {
+  CParamMap map;
+  const std::vector<std::string> names = {"",
+                                          "DN",
+                                          "Диаметр условный",               // 31 bytes: past the inline room
+                                          "Толщина стенки трубы наружной",  // long, on the heap
+                                          "№ позиции",                      // not in the quick table
+                                          std::string(29, 'x') + "Ж"};      // 31 bytes
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    CQvbParam param;
+    param.value = names[names.size() - 1 - i];
+    map.params[names[i]] = param;
+  }
+  Bytes bytes = Written(map);
+  Archive ar(bytes);
+  CParamMap back;
+  back.Serialize(ar);
+  ASSERT_EQ(back.params.size(), names.size());
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t k = 0;
+  for (const auto& [key, param] : back.params) {
+    EXPECT_EQ(key.str(), sorted[k++]);
+    const auto it = std::find(names.begin(), names.end(), key.str());
+    const auto* text = std::get_if<ShortText>(&param.value);
+    ASSERT_NE(text, nullptr) << key;
+    EXPECT_EQ(text->str(), names[names.size() - 1 - static_cast<std::size_t>(it - names.begin())]);
+  }
+  // Copies and moves keep the text; a text given from inside itself is taken whole.
+  ShortText longText(names[3]), copy(longText);
+  ShortText moved(std::move(copy));
+  EXPECT_EQ(moved.str(), names[3]);
+  EXPECT_TRUE(copy.empty());  // NOLINT: a moved-from text is empty
+  moved = moved.view().substr(2);
+  EXPECT_EQ(moved.str(), names[3].substr(2));
+  moved = moved.view().substr(0, 4);
+  EXPECT_EQ(moved.str(), names[3].substr(2, 4));
 }
 
 TEST(Codec, ATextParameterIsCodeEightWithTwiceItsCharactersInBytes) {

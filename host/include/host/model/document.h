@@ -9,6 +9,7 @@
 
 #include "host/model/object.h"
 #include "host/model/object_list.h"
+#include "host/model/part3d.h"
 #include "host/refs.h"
 #include "hostapi/export.h"
 #include "hostapi/records.h"
@@ -107,6 +108,7 @@ struct DT_API Document {
   std::vector<StoredGroup> groups;
   std::vector<Layer> layers;  // in creation order; none until a layer is made
   std::vector<CurveStyle> curveStyles;  // numbered from dt::kFirstLibraryCurveStyle in attaching order
+  std::optional<Part3D> part;  // a 3D part document's part
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
   std::pair<double, double> SheetSize() const;
@@ -124,7 +126,7 @@ inline bool operator==(const Document& a, const Document& b) {
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
          a.currentLayer == b.currentLayer &&
          a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers &&
-         a.curveStyles == b.curveStyles;
+         a.curveStyles == b.curveStyles && a.part == b.part;
 }
 
 }  // namespace host

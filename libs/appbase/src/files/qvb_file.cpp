@@ -170,6 +170,13 @@ bool CQvbFile::ReadData(const std::string& databasePath) {
       continue;
     }
     if (!typesTaken) {
+      // A wanted section of another structure ends unread: the search for a types line must not run
+      // on into the next section and take its rows for this one's.
+      if (Contains(line, "[END]")) {
+        sectionTaken = false;
+        sectionName_ = kNoSection;
+        continue;
+      }
       typesTaken = IsWantedTypes(line);
       continue;
     }

@@ -59,6 +59,12 @@ dt::reference FindFirstMacro(const DocumentDriver& document, dt::reference group
 dt::reference CollectToNewGroup(const DocumentDriver& document);
 bool GroupContains(const DocumentDriver& document, dt::reference object, dt::reference group, int objectType);
 
+// The document's 69: the group's objects copied to the host's buffer (they stay) or moved there.
+inline constexpr int kBufferCopy = 1;
+inline constexpr int kBufferMove = 0;
+// The document's 158: placed at a point, turned by an angle.
+inline constexpr int kPlaceAt = 0;
+
 // Host object types of the iterator.
 inline constexpr int kAnyObject = 0;
 inline constexpr int kMacroObject = 27;

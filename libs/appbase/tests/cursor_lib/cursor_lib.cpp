@@ -16,6 +16,21 @@ class SegmentProcess final : public appbase::CCursorProcess {
   int draws = 0;
 };
 
+// Asks again with another prompt once the cursor has moved.
+class PromptProcess final : public appbase::CCursorProcess {
+ public:
+  int OnMove(appbase::IParamStruct& request, appbase::IParamStruct& phantom, double x, double y, double angle) override {
+    if (!changed) {
+      SetPrompt(request, "Укажите вторую точку");
+      refreshed = appbase::GetDocument2D()->RefreshCursorRequest(request);
+      changed = true;
+    }
+    return CCursorProcess::OnMove(request, phantom, x, y, angle);
+  }
+  bool changed = false;
+  bool refreshed = false;
+};
+
 int& Draws() {
   static int draws = 0;
   return draws;
@@ -31,7 +46,14 @@ DT_LIBRARY_EXPORT unsigned LIBRARYID() { return 0; }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] {
-    if (command != 1 || !appbase::BindHost() || !appbase::AttachActiveDocument() || !appbase::BindMath2D()) return;
+    if (!appbase::BindHost() || !appbase::AttachActiveDocument() || !appbase::BindMath2D()) return;
+    if (command == 2) {
+      PromptProcess process;
+      process.RunWithPrompt("Укажите точку", "");
+      Draws() = process.refreshed ? 1 : 0;
+      return;
+    }
+    if (command != 1) return;
     SegmentProcess first;
     if (!first.RunWithPrompt("Укажите точку", "")) return;
     SegmentProcess second;

@@ -7,6 +7,7 @@
 #include "files/lib_paths.h"
 #include "frame/command_ids.h"
 #include "frame/lib_strings_table.h"
+#include "records/attr_handles.h"
 
 namespace dadezuvo {
 
@@ -40,6 +41,7 @@ void CDovozozeApp::InitOnce() {
 }
 
 void CDovozozeApp::ExitInstance() {
+  AttrHandles().FreeCommandObjects();
   if (initialised_) settings.SaveAll();
   initialised_ = false;
   if (appbase::CDtobjectLib* binding = appbase::GetDtobjectLib()) {

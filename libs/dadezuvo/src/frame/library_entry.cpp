@@ -10,6 +10,8 @@
 #include "frame/command_ids.h"
 #include "frame/dovozoze_app.h"
 #include "frame/temp_objects.h"
+#include "group/group_dlg.h"
+#include "records/attr_handles.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -40,8 +42,9 @@ void DeleteScratchFragments() {
   }
 }
 
-void RunDocumentCommand(int /*command*/) {
-  // The design commands land on this frame in later steps; until then each runs nothing.
+void RunDocumentCommand(int command) {
+  // The other design commands land on this frame in later steps; until then each runs nothing.
+  if (command == ids::kLampGroup) RunGroupCommand();
 }
 
 }  // namespace
@@ -87,6 +90,7 @@ int RunLibraryEntry(int command) {
   RunDocumentCommand(command);
   g_commandRunning = false;
   PurgeTempObjects(appbase::GetDocument2D(), true);
+  AttrHandles().FreeCommandObjects();
   if (const auto& host = appbase::GetDraftonObject()) host->ResetResult();
   DeleteScratchFragments();
   return 1;

@@ -7,6 +7,7 @@
 #include "files/host_paths.h"
 #include "host/lib_attr.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/step_timing.h"
 
 namespace dadezuvo {

@@ -6,29 +6,30 @@ namespace rizizi {
 
 // What the cone forms do alike on top of the base form: k and material changes reach the cone's
 // dimension steps, and a recompute shows the sizes and steps again. `Form` shows them with its own
-// ShowSizes(typing) and ShowSteps(); `Draft` gives ApplyMethod, RecalcSteps and SetThickness.
-template <class Form, class Draft>
-class TConeForm : public TBaseDlg {
+// ShowSizes(typing) and ShowSteps(); `Draft` gives ApplyMethod, RecalcSteps and SetThickness; `Base`
+// is the base form or a form of a family built on it.
+template <class Form, class Draft, class Base = TBaseDlg>
+class TConeForm : public Base {
  public:
-  TConeForm(ui::TComponent* owner, Draft* copy) : TBaseDlg(owner, copy), cone_(copy) {}
+  TConeForm(ui::TComponent* owner, Draft* copy) : Base(owner, copy), cone_(copy) {}
 
   void pRadioButton_k05Click(ui::TObject* sender) override {
-    TBaseDlg::pRadioButton_k05Click(sender);
-    if (updating) return;
+    Base::pRadioButton_k05Click(sender);
+    if (this->updating) return;
     C().RecalcSteps();
     Self().ShowSteps();
   }
 
   void pEdit_kxChange(ui::TObject* sender) override {
-    TBaseDlg::pEdit_kxChange(sender);
-    if (updating || !pEdit_kx->IsValid(false)) return;
+    Base::pEdit_kxChange(sender);
+    if (this->updating || !this->pEdit_kx->IsValid(false)) return;
     C().RecalcSteps();
     Self().ShowSteps();
   }
 
   void MaterialChosen() override {
     // A thickness from the materials server reaches the cone although its edit has no focus.
-    if (pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(pEdit_S->Value()));
+    if (this->pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(this->pEdit_S->Value()));
     Recompute();
   }
 

@@ -26,30 +26,8 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
                                 {"по D, A, H1, H2", "по D, A, H1, C", "по D, A, H2, C"}, 8, 152, 185, 64);
-  pGroupBox_Q = NewGroupBox(this, g, "pGroupBox_Q", "Точность построения", 8, 218, 185, 40);
-  NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
-  pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 110, 12, 10, 1000, 1, true);
-  pLabel_Qs = NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, мм", 8, 40);
-  pEdit_Qs = NewValidEdit(this, pGroupBox_Q, "pEdit_Qs", 110, 36, 1, 1000, 0.1);
-  pLabel_Qs->SetVisible(false);
-  pEdit_Qs->SetVisible(false);
-
-  ui::TTabSheet* o = pTabSheet3;
-  CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
-  RadioGr_draw_dim_angle_step = NewRadioGroup(this, o, "RadioGr_draw_dim_angle_step", "",
-                                              {"Размеры по кривой", "Размеры по оси ОХ"}, 8, 110, 185, 36);
-  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 148, 185, 40);
-  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
-  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
-  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
-  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 190, 185, 40);
-  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
-  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
-  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
-  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
-                                      {"Ниже линии контура", "Выше линии контура"}, 8, 232, 185, 30);
+  PlaceAccuracy(218, 40, 10, "Шаг, мм");
+  PlaceDimsPage("CheckDim_On_Points");
 
   for (valvia::TValidEdit* e : {pEdit_d, pEdit_A, pEdit_H1, pEdit_C, pEdit_H2, pEdit_S}) {
     e->OnChange = ui::Bind(this, &TCutConSkewDlg::SizeChange);
@@ -61,7 +39,7 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   for (valvia::TValidEdit* e : {pEdit_Qn, pEdit_Qs}) e->OnClick = ui::Bind(this, &TCutConSkewDlg::EditEnter);
   pEdit_ang_draw_start->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_ang_draw_startChange);
   RadioGroupPar->OnClick = ui::Bind(this, &TCutConSkewDlg::RadioGroupParClick);
-  CheckDim_On_Points->OnClick = ui::Bind(this, &TCutConSkewDlg::CheckDim_On_PointsClick);
+  CurveDimsCheck->OnClick = ui::Bind(this, &TCutConSkewDlg::CheckDim_On_PointsClick);
   RadioGr_draw_dim_angle_step->OnClick = ui::Bind(this, &TCutConSkewDlg::RadioGr_draw_dim_angle_stepClick);
   pEdit_Sn->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_SnChange);
   pEdit_Ss->OnChange = ui::Bind(this, &TCutConSkewDlg::pEdit_SsChange);
@@ -82,13 +60,13 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   ShowNumber(*this, pEdit_Qn, c.p.N);
   ShowFloat(*this, pEdit_Qs, c.p.buildStep);
   RadioGr_draw_dim_angle_step->SetItemIndex(c.p.alongX ? 1 : 0);
-  CheckDim_On_Points->SetChecked(c.p.curveDims != 0);
+  CurveDimsCheck->SetChecked(c.p.curveDims != 0);
   ShowNumber(*this, pEdit_Sn, c.p.topCount);
   ShowNumber(*this, pEdit_Sn_Bot, c.p.bottomCount);
   Radio_Type_Draw_Dim->SetItemIndex(c.p.below ? 0 : 1);
   ShowWallSwitches(*this, c.p.wallShown, c.p.section);
   EnableByMethod();
-  EnableCurveDims();
+  EnableDims(c.p.curveDims != 0, c.p.alongX != 0, false);
   pPreviewBox->Repaint();
   Recompute();
   ShowPicture();
@@ -116,25 +94,11 @@ void TCutConSkewDlg::EnableByMethod() {
   EnableEditControls(m != 2, Label_H1, pEdit_H1);
 }
 
-void TCutConSkewDlg::EnableCurveDims() {
-  const bool on = cone_->p.curveDims != 0;
-  RadioGr_draw_dim_angle_step->SetEnabled(on);
-  pGroupBox_S->SetEnabled(on);
-  pGroupBox_S2->SetEnabled(on);
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pLabel_Sn_Bot,
-                                                              pEdit_Sn_Bot, pLabel_Ss_Bot, pEdit_Ss_Bot}) {
-    EnableEditControl(on, c);
-  }
-  EnableEditControl(on && cone_->p.alongX, pEdit_Ss);
-  Radio_Type_Draw_Dim->SetEnabled(on);
-}
-
 void TCutConSkewDlg::ShowPicture() {
+  constexpr SkewSketches kSketches{ids::kPicSkewConeNoDims, ids::kPicSkewConeAxisAbove, ids::kPicSkewConeAxisBelow,
+                                   ids::kPicSkewConeXAbove, ids::kPicSkewConeXBelow};
   const CCutConicSkew& c = *cone_;
-  const int id = !c.p.curveDims ? ids::kPicSkewConeNoDims
-                 : c.p.alongX   ? (c.p.below ? ids::kPicSkewConeXBelow : ids::kPicSkewConeXAbove)
-                                : (c.p.below ? ids::kPicSkewConeAxisBelow : ids::kPicSkewConeAxisAbove);
-  SettingImage->Picture().LoadFromResourceID(0, id);
+  ShowSketch(kSketches, c.p.curveDims != 0, c.p.alongX != 0, c.p.below != 0);
 }
 
 void TCutConSkewDlg::Activate(ui::TObject* sender) {
@@ -199,8 +163,8 @@ void TCutConSkewDlg::pEdit_ang_draw_startChange(ui::TObject*) {
 
 void TCutConSkewDlg::CheckDim_On_PointsClick(ui::TObject*) {
   if (updating) return;
-  C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
-  EnableCurveDims();
+  C().p.curveDims = CurveDimsCheck->Checked() ? 1 : 0;
+  EnableDims(C().p.curveDims != 0, C().p.alongX != 0, false);
   ShowPicture();
 }
 

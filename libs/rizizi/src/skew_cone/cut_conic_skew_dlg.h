@@ -1,12 +1,13 @@
 #pragma once
 
 #include "cone/cone_form.h"
+#include "skew_cone/skew_pattern_dlg.h"
 #include "skew_cone/cut_conic_skew.h"
 
 namespace rizizi {
 
 // The parameter form of the conical branch pipe, type 2.
-class TCutConSkewDlg : public TConeForm<TCutConSkewDlg, CCutConicSkew> {
+class TCutConSkewDlg : public TConeForm<TCutConSkewDlg, CCutConicSkew, TSkewPatternDlg> {
  public:
   TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy);
 
@@ -43,30 +44,12 @@ class TCutConSkewDlg : public TConeForm<TCutConSkewDlg, CCutConicSkew> {
   ui::TLabel* Label_C;
   ui::TLabel* Label_H2;
   ui::TRadioGroup* RadioGroupPar;
-  ui::TGroupBox* pGroupBox_Q;
-  valvia::TValidEdit* pEdit_Qn;
-  ui::TLabel* pLabel_Qs;
-  valvia::TValidEdit* pEdit_Qs;
-  ui::TCheckBox* CheckDim_On_Points;
-  ui::TRadioGroup* RadioGr_draw_dim_angle_step;
-  ui::TGroupBox* pGroupBox_S;
-  ui::TLabel* pLabel_Sn;
-  valvia::TValidEdit* pEdit_Sn;
-  ui::TLabel* pLabel_Ss;
-  valvia::TValidEdit* pEdit_Ss;
-  ui::TGroupBox* pGroupBox_S2;
-  ui::TLabel* pLabel_Sn_Bot;
-  valvia::TValidEdit* pEdit_Sn_Bot;
-  ui::TLabel* pLabel_Ss_Bot;
-  valvia::TValidEdit* pEdit_Ss_Bot;
-  ui::TRadioGroup* Radio_Type_Draw_Dim;
 
  private:
-  friend class TConeForm<TCutConSkewDlg, CCutConicSkew>;
+  friend class TConeForm<TCutConSkewDlg, CCutConicSkew, TSkewPatternDlg>;
   void ShowSizes(ui::TControl* typing = nullptr);
   void ShowSteps();
   void EnableByMethod();
-  void EnableCurveDims();
   void ShowPicture();
   void FocusLastEntered();
   void ShowPage(ui::TTabSheet* page);

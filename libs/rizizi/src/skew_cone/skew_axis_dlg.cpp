@@ -10,7 +10,7 @@
 namespace rizizi {
 
 TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy)
-    : TBaseDlg(owner, copy), cone_(copy) {
+    : TSkewPatternDlg(owner, copy), cone_(copy) {
   loading_ = true;
   SetName("CutConSkewAxisDlg");
   SetCaption("Патрубок конический тип 3");
@@ -27,31 +27,9 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 104, 0, 90, 0.1);
   NewLabel(this, g, "pLabel_B", "Угол стыка В, гр", 8, 132);
   pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
-  pGroupBox_Q = NewGroupBox(this, g, "pGroupBox_Q", "Точность построения", 8, 156, 185, 64);
-  NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
-  pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 110, 12, 20, 1000, 1, true);
-  pLabel_Qs = NewLabel(this, pGroupBox_Q, "pLabel_Qs", "Шаг, гр", 8, 40);
-  pEdit_Qs = NewValidEdit(this, pGroupBox_Q, "pEdit_Qs", 110, 36, 1, 1000, 0.1);
-  pLabel_Qs->SetVisible(false);
-  pEdit_Qs->SetVisible(false);
+  PlaceAccuracy(156, 64, 20, "Шаг, гр");
   pEdit_Qs->SetReadOnly(true);
-
-  ui::TTabSheet* o = pTabSheet3;
-  CheckDraw_Dim = NewCheckBox(this, o, "CheckDraw_Dim", "Образмеривать кривые", 8, 92);
-  RadioGr_draw_dim_angle_step = NewRadioGroup(this, o, "RadioGr_draw_dim_angle_step", "",
-                                              {"Размеры по кривой", "Размеры по оси ОХ"}, 8, 110, 185, 36);
-  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 148, 185, 40);
-  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
-  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
-  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
-  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 190, 185, 40);
-  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
-  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
-  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
-  Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
-                                      {"Ниже линии контура", "Выше линии контура"}, 8, 232, 185, 30);
+  PlaceDimsPage("CheckDraw_Dim");
 
   for (valvia::TValidEdit* e : {pEdit_D, pEdit_dm, pEdit_S})
     e->OnChange = ui::Bind(this, &TCutConSkewAxisDlg::SizeChange);
@@ -66,7 +44,7 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   pEdit_Ss_Bot->OnChange = ui::Bind(this, &TCutConSkewAxisDlg::pEdit_Ss_BotChange);
   RadioGr_draw_dim_angle_step->OnClick = ui::Bind(this, &TCutConSkewAxisDlg::RadioGr_draw_dim_angle_stepClick);
   Radio_Type_Draw_Dim->OnClick = ui::Bind(this, &TCutConSkewAxisDlg::Radio_Type_Draw_DimClick);
-  CheckDraw_Dim->OnClick = ui::Bind(this, &TCutConSkewAxisDlg::CheckDraw_DimClick);
+  CurveDimsCheck->OnClick = ui::Bind(this, &TCutConSkewAxisDlg::CheckDraw_DimClick);
   OnActivate = ui::Bind(this, &TCutConSkewAxisDlg::Activate);
 
   CCutConSkewAxis& c = C();
@@ -84,7 +62,7 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   ShowNumber(*this, pEdit_Qn, c.p.N);
   ShowNumber(*this, pEdit_Qs, 360.0 / (c.p.N == 0 ? 1 : c.p.N));
   EnableEditControl(false, pEdit_Qs);
-  CheckDraw_Dim->SetChecked(c.p.curveDims != 0);
+  CurveDimsCheck->SetChecked(c.p.curveDims != 0);
   UpdateDimControls();
   RadioGr_draw_dim_angle_step->SetItemIndex(c.p.alongX ? 1 : 0);
   ShowNumber(*this, pEdit_Sn, c.p.topCount);
@@ -119,27 +97,13 @@ void TCutConSkewAxisDlg::UpdateStepEdits() {
   EnableEditControl(editable, pEdit_Ss_Bot);
 }
 
-void TCutConSkewAxisDlg::UpdateDimControls() {
-  const bool e = cone_->p.curveDims != 0;
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{RadioGr_draw_dim_angle_step, pGroupBox_S, pGroupBox_S2,
-                                                              Radio_Type_Draw_Dim}) {
-    c->SetEnabled(e);
-  }
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabel_Sn, pEdit_Sn, pLabel_Ss, pLabel_Sn_Bot,
-                                                              pEdit_Sn_Bot, pLabel_Ss_Bot}) {
-    EnableEditControl(e, c);
-  }
-  const bool steps = e && cone_->p.alongX;
-  EnableEditControl(steps, pEdit_Ss);
-  EnableEditControl(steps, pEdit_Ss_Bot);
-}
+void TCutConSkewAxisDlg::UpdateDimControls() { EnableDims(cone_->p.curveDims != 0, cone_->p.alongX != 0, true); }
 
 void TCutConSkewAxisDlg::ShowSettingsSketch() {
+  constexpr SkewSketches kSketches{ids::kPicSkewAxisNoDims, ids::kPicSkewAxisAxisAbove, ids::kPicSkewAxisAxisBelow,
+                                   ids::kPicSkewAxisXAbove, ids::kPicSkewAxisXBelow};
   const CCutConSkewAxis& c = *cone_;
-  const int id = !c.p.curveDims ? ids::kPicSkewAxisNoDims
-                 : c.p.alongX   ? (c.p.below ? ids::kPicSkewAxisXBelow : ids::kPicSkewAxisXAbove)
-                                : (c.p.below ? ids::kPicSkewAxisAxisBelow : ids::kPicSkewAxisAxisAbove);
-  SettingImage->Picture().LoadFromResourceID(0, id);
+  ShowSketch(kSketches, c.p.curveDims != 0, c.p.alongX != 0, c.p.below != 0);
 }
 
 void TCutConSkewAxisDlg::Activate(ui::TObject* sender) {
@@ -269,7 +233,7 @@ void TCutConSkewAxisDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
 }
 
 void TCutConSkewAxisDlg::CheckDraw_DimClick(ui::TObject*) {
-  C().p.curveDims = CheckDraw_Dim->Checked() ? 1 : 0;
+  C().p.curveDims = CurveDimsCheck->Checked() ? 1 : 0;
   UpdateDimControls();
   ShowSettingsSketch();
 }

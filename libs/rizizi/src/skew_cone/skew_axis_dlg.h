@@ -1,12 +1,12 @@
 #pragma once
 
-#include "forms/base_dlg.h"
+#include "skew_cone/skew_pattern_dlg.h"
 #include "skew_cone/skew_axis.h"
 
 namespace rizizi {
 
 // The parameter form of the conical branch pipe, type 3 (skew axis).
-class TCutConSkewAxisDlg : public TBaseDlg {
+class TCutConSkewAxisDlg : public TSkewPatternDlg {
  public:
   TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy);
 
@@ -47,23 +47,6 @@ class TCutConSkewAxisDlg : public TBaseDlg {
   valvia::TValidEdit* pEdit_Delta;
   valvia::TValidEdit* pEdit_C;
   valvia::TValidEdit* pEdit_ang_draw_start;
-  ui::TGroupBox* pGroupBox_Q;
-  valvia::TValidEdit* pEdit_Qn;
-  ui::TLabel* pLabel_Qs;
-  valvia::TValidEdit* pEdit_Qs;
-  ui::TCheckBox* CheckDraw_Dim;
-  ui::TRadioGroup* RadioGr_draw_dim_angle_step;
-  ui::TGroupBox* pGroupBox_S;
-  ui::TLabel* pLabel_Sn;
-  valvia::TValidEdit* pEdit_Sn;
-  ui::TLabel* pLabel_Ss;
-  valvia::TValidEdit* pEdit_Ss;
-  ui::TGroupBox* pGroupBox_S2;
-  ui::TLabel* pLabel_Sn_Bot;
-  valvia::TValidEdit* pEdit_Sn_Bot;
-  ui::TLabel* pLabel_Ss_Bot;
-  valvia::TValidEdit* pEdit_Ss_Bot;
-  ui::TRadioGroup* Radio_Type_Draw_Dim;
 
  private:
   CCutConSkewAxis& C() { return *cone_; }

@@ -104,11 +104,11 @@ void RunLibraryEntry(unsigned command) {
     case kCmdStair:
     case kCmdRoom: app.RunElement(static_cast<int>(command)); break;
     case kCmdSettings: app.RunSettings(); break;
+    case kCmdRebuild:
     case kCmdStyles:
       app.FreeElement();
-      app.Browser().Run(static_cast<int>(command), 0);
+      app.GetBrowser().Run(static_cast<int>(command), 0);
       break;
-    case kCmdRebuild:
     case kCmdExtendWall:
     case kCmdJoinWalls:
     case kCmdBreakWall:

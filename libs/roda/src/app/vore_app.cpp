@@ -6,6 +6,8 @@
 #include "app/settings_file.h"
 #include "axes/coord_axe.h"
 #include "browser/browser.h"
+#include "columns/pole.h"
+#include "walls/wall.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
@@ -122,7 +124,7 @@ void CVoreApp::RunSettings() {
 
 void CVoreApp::FreeElement() { currentElement.reset(); }
 
-CBrowser& CVoreApp::Browser() {
+CBrowser& CVoreApp::GetBrowser() {
   if (!browser) {
     browser = std::make_unique<CBrowser>(folder);
     browser->LoadStyles();
@@ -134,6 +136,8 @@ std::unique_ptr<CDrawElement> MakeElement(int command) {
   switch (command) {
     case kCmdAxis:
     case kCmdConcentricAxis: return std::make_unique<CCoordAxe>();
+    case kCmdWall: return std::make_unique<CWall>();
+    case kCmdColumn: return std::make_unique<CPole>();
     default: return nullptr;  // the other elements come with their own commands
   }
 }

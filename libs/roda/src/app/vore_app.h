@@ -14,6 +14,7 @@ namespace roda {
 
 class CBrowser;
 class CDrawElement;
+class CBrowser;
 
 // The choices of the rebuild dialog, in file order.
 struct RebuildSettings {
@@ -39,11 +40,11 @@ class CVoreApp {
   // Frees the current element; the cursor callbacks then answer 0.
   void FreeElement();
   CDrawElement* CurrentElement() const { return currentElement.get(); }
-  // The controller of the whole-document commands, made with its style stores loaded on first use.
-  CBrowser& Browser();
   // The index of the first text height within 0.0005 of the value; 0 when none is.
   int FindTextHeight(double height) const;
   std::string SettingsPath() const;
+  // The style controller, made and loaded on first use and kept for the library's life.
+  CBrowser& GetBrowser();
 
   // Forgets everything, as a fresh load of the library.
   void Reset();

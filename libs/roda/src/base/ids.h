@@ -49,3 +49,46 @@ inline constexpr int kIconDialog = 1034;
 inline constexpr int kIconMarkerStart = 1035, kIconMarkerEnd = 1036, kIconMarkerBoth = 1037, kIconNoMarkers = 1140;
 
 }  // namespace roda
+
+namespace roda {
+
+// Walls, columns and the rebuild: strings.
+inline constexpr int kStrRebuildAfterPlacingTip = 48, kStrAnchorPoint = 49;
+inline constexpr int kStrDrawFully = 61, kStrStairSectionOutline = 62, kStrStairSection = 63, kStrStairSide = 64;
+inline constexpr int kStrThinOutline = 66, kStrNoHatch = 100;
+inline constexpr int kStrShowBaseLine = 107, kStrHideBaseLine = 108, kStrOnlyBaseLine = 109, kStrOutlineOnly = 110;
+inline constexpr int kStrApplyWalls = 111, kStrApplyColumns = 112, kStrApplyStairs = 113;
+inline constexpr int kStrWrongStyle = 118;
+
+// Controls the wall, column and rebuild dialogs share.
+inline constexpr int kChkShowBaseLine = 1070, kChkHideBaseLine = 1071, kChkOnlyBaseLine = 1072;
+inline constexpr int kChkDrawFully = 1061, kChkNoHatch = 1062, kChkOutlineOnly = 1063;
+inline constexpr int kChkColumnHatched = 1138, kChkColumnPlain = 1139;
+inline constexpr int kChkThinOutline = 1128, kChkRebuildAfter = 1033;
+inline constexpr int kLstStyles = 1040, kPicPreview = 1036;
+inline constexpr int kBtnCreateStyle = 1042, kBtnEditStyle = 1023, kBtnDeleteStyle = 1022, kBtnOrganizer = 1041;
+inline constexpr int kIconThinOutline = 1127, kIconRebuildAfter = 1126;
+
+// The rebuild dialog.
+inline constexpr int kDlgRebuild = 1008;
+inline constexpr int kChkApplyWalls = 1203, kChkApplyColumns = 1204, kChkApplyStairs = 1205;
+inline constexpr int kChkWallThin = 1206, kChkColumnThin = 1130, kChkStairThin = 1131;
+inline constexpr int kChkStairFull = 1172, kChkStairSectionOutline = 1173, kChkStairSection = 1174, kChkStairSide = 1064;
+inline constexpr int kHelpRebuild = 2016;
+
+// The wall dialog.
+inline constexpr int kDlgWall = 1007;
+inline constexpr int kCmbBaseOffset = 1248, kCmbWallLength = 1249, kStcThickness = 1026;
+inline constexpr int kChkCentred = 1244, kRadFromFirstSide = 1251, kRadFromSecondSide = 1250, kPicMeasureSide = 1252;
+inline constexpr int kIconFirstSide = 1023, kIconSecondSide = 1168;
+inline constexpr int kHelpWall = 2008;
+
+// The column dialog.
+inline constexpr int kDlgColumn = 1054;
+inline constexpr int kEdtColumnMark = 1134, kPicAnchor = 1137;
+inline constexpr int kChkAnchor1 = 1063, kChkAnchor2 = 1064, kChkAnchor3 = 1065, kChkAnchor4 = 1067, kChkAnchor5 = 1068,
+                     kChkAnchor6 = 1069, kChkAnchor7 = 1070, kChkAnchor8 = 1071, kChkAnchor9 = 1072;
+inline constexpr int kIconColumnHatched = 1057, kIconColumnPlain = 1056, kIconAnchor = 1055;
+inline constexpr int kHelpColumn = 2005;
+
+}  // namespace roda

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ids.h"
+
 // The numbers of the style dialogs, the organizer and the styles command.
 namespace roda {
 
@@ -21,8 +23,8 @@ inline constexpr int kHelpColumnStyle = 2006, kHelpHatchNames = 2007, kHelpWallS
                      kHelpLadderStyle = 2013, kHelpStyles = 2014, kHelpOrganizer = 2015;
 
 // Controls the style dialogs share.
-inline constexpr int kPicPreview = 1036, kLstStyles = 1040, kEdtStyleName = 1054, kChkAddToFile = 1055;
-inline constexpr int kBtnCreateStyle = 1042, kBtnEditStyle = 1023, kBtnDeleteStyle = 1022, kBtnOrganizer = 1041;
+// (the preview 1036, the style list 1040 and its four buttons are in base/ids.h)
+inline constexpr int kEdtStyleName = 1054, kChkAddToFile = 1055;
 inline constexpr int kCmbHatch = 1165, kBtnHatchNames = 1166, kBtnFillColour = 1167;
 inline constexpr int kEdtHatchStep = 1034, kEdtHatchAngle = 1035, kSpnHatchStep = 1063, kSpnHatchAngle = 1064;
 

@@ -5,6 +5,7 @@
 #include "binding/lib_messages.h"
 #include "geometry/host_geometry.h"
 #include "platform/paths.h"
+#include "rebuild/wall_network.h"
 
 namespace roda {
 namespace {
@@ -30,6 +31,8 @@ CBrowser::CBrowser(const std::string& folder)
       wallStyles(kWallStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kWallStyleFile)),
       columnStyles(kColumnStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kColumnStyleFile)),
       stairStyles(kStairStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kStairStyleFile)) {}
+
+CBrowser::~CBrowser() = default;
 
 void CBrowser::LoadStyles() {
   currentKind = kNoKind;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,22 +25,22 @@ inline constexpr const char* kStairStyleFile = "Sys\\StairStyles.vore";
 inline constexpr const char* kDefaultStyleName = "Default";
 
 // The controller of the whole-document commands: it keeps the three style stores for the library's life.
+class WallNetwork;
+
 class CBrowser : public CCommandElement {
  public:
   // `folder` is the library's folder, ending in a separator.
   explicit CBrowser(const std::string& folder);
-  ~CBrowser() override = default;
+  ~CBrowser() override;
 
   // Commands 1, 2 and 13-16; the result tells whether the command's dialog was confirmed.
   bool Run(int cmd, int runMode) override;
   // Command 2: the styles dialog; the stores are saved whatever its end, and "Перерисовать все"
   // redraws walls, columns, openings and stairs with their styles.
   bool Styles();
-  // The rebuilds; -1 leaves each object its own display values. They run the hooks the wall network
-  // and the stairs fill, and do nothing without them.
-  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  // The stairs' rebuild; -1 leaves each stair its own view and outline. It runs the hook the stairs
+  // set, and does nothing without it.
   void RebuildStairs(int view, int thick);
-  std::function<void(int, int, int, int, int)> rebuildWalls;
   std::function<void(int, int)> rebuildStairs;
 
   // Fills the stores: the drawing's styles, else the common file's, else "Default" alone.
@@ -69,6 +70,12 @@ class CBrowser : public CCommandElement {
   // The document stair style of that name; nullptr when there is none.
   const CLadderStyle* FindStairStyle(const std::string& name);
 
+  // The wall-network rebuild (rebuild/): command 1 with its dialog, and the rebuild itself; -1 leaves
+  // each object its own display values.
+  bool Rebuild();
+  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  WallNetwork& Network();
+
   int currentKind = kNoKind;
   std::vector<std::string> kindNames;
   CStyles<CWallStyle> wallStyles;
@@ -76,6 +83,7 @@ class CBrowser : public CCommandElement {
   CStyles<CLadderStyle> stairStyles;
 
  private:
+  std::unique_ptr<WallNetwork> network_;
   // Calls f with the kind's store; false for an unknown kind.
   template <class F>
   bool WithStore(int kind, F&& f);

@@ -54,9 +54,9 @@ bool TrimmedStyleName(std::string& name) {
 bool CBrowser::Run(int cmd, int runMode) {
   CCommandElement::Run(cmd, runMode);
   switch (cmd) {
+    case kCmdRebuild: return Rebuild();
     case kCmdStyles: return Styles();
-    // The rebuild's dialog and the wall-editing commands come with the wall network.
-    default: return false;
+    default: return false;  // the wall-editing commands are not built yet
   }
 }
 
@@ -72,10 +72,6 @@ bool CBrowser::Styles() {
   RebuildWalls(-1, -1, -1, -1, -1);
   RebuildStairs(-1, -1);
   return true;
-}
-
-void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick) {
-  if (rebuildWalls) rebuildWalls(wallDraw, wallBaseLine, wallThick, columnHatched, columnThick);
 }
 
 void CBrowser::RebuildStairs(int view, int thick) {

@@ -16,9 +16,7 @@
 namespace valvia {
 namespace {
 
-constexpr int kLatchValueReal = 6;
 constexpr float kLatchDefaultDn = 60;
-constexpr double kLatchMassMin = 0.0001;
 constexpr char kLatchTable[] = "ZKL.loa";
 constexpr char kLatchElectricName[] = "ЗКЛПЭ";
 
@@ -29,29 +27,12 @@ void InitLatchParams(LatchParams& p) {
   p.hh = 3, p.b = 14, p.dd = 18, p.n = 4, p.d0 = 240, p.m = 22, p.h2 = 375, p.dn = kLatchDefaultDn;
 }
 
-CLatch::CLatch() {
-  std::memset(&rec_, 0, sizeof rec_);
-  InitLatchParams(rec_);
-  SetValid(OpenTable());
-}
-
-bool CLatch::OpenTable() {
-  if (!ConnectTable(kLatchTable)) return false;
-  rel_ = dt::Relation(db_);
-  dt::RFloat("p");
-  dt::RFloat("Dy");
-  for (int i = 0; i < 13; ++i) dt::RFloat("");
-  dt::EndRelation();
-  return rel_ != 0 && dt::DoStatement(db_, rel_, "");
-}
-
-bool CLatch::ReadRow(LatchParams& into) {
-  LatchParams row{};
-  InitLatchParams(row);
-  if (dt::ReadRecord(db_, rel_, &row, static_cast<int>(kLatchRowBytes)) != static_cast<int>(kLatchRowBytes))
-    return false;
-  std::memcpy(&into, &row, kLatchRowBytes);
-  return true;
+CLatch::CLatch() : TTableValve(&InitLatchParams, kLatchRowBytes) {
+  SetValid(OpenTable(kLatchTable, [] {
+    dt::RFloat("p");
+    dt::RFloat("Dy");
+    for (int i = 0; i < 13; ++i) dt::RFloat("");
+  }));
 }
 
 bool CLatch::CanBasePoint(int index) const {
@@ -97,19 +78,8 @@ int CLatch::GetMenuId() const { return GetView() == 2 || GetView() == 3 ? ids::k
 
 bool CLatch::FitToPipeLine(float dy, float, float p, int, float, float d, float dnTolerance, std::uint8_t,
                            std::uint8_t byOuterDiameter) {
-  if (!IsValid()) return false;
-  const float kept = rec_.dy;
-  float bore = dy;
-  if (byOuterDiameter) {
-    if (!GetDyByDn(d, dnTolerance, bore)) return false;
-    rec_.dy = bore;
-  }
-  const std::string condition = platform::Sprintf("p >= %g && Dy = %g", double{p}, double{bore});
   LatchParams row = rec_;
-  if (!dt::Condition(db_, rel_, condition) || !ReadRow(row)) {
-    rec_.dy = kept;
-    return false;
-  }
+  if (FitRow(dy, p, d, dnTolerance, byOuterDiameter, FitQuery::kPressureFirst, row) != Fit::kRow) return false;
   std::memcpy(&rec_, &row, kLatchRowBytes);
   if (byOuterDiameter) {
     rec_.dn = d;
@@ -129,32 +99,29 @@ bool CLatch::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();
   if (Electric()) host.SetSpcText(c, 8, kLatchElectricName);
-  host.SetSpcValue(c, 4, rec_.dy, kLatchValueReal);
-  host.SetSpcValue(c, 10, rec_.dy, kLatchValueReal);
-  host.SetSpcValue(c, 6, double{rec_.p} * 10, kLatchValueReal);
-  host.SetSpcValue(c, 12, double{rec_.p} * 10, kLatchValueReal);
-  if (rec_.m > kLatchMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  host.SetSpcValue(c, 4, rec_.dy, kValveSpcReal);
+  host.SetSpcValue(c, 10, rec_.dy, kValveSpcReal);
+  host.SetSpcValue(c, 6, double{rec_.p} * 10, kValveSpcReal);
+  host.SetSpcValue(c, 12, double{rec_.p} * 10, kValveSpcReal);
+  SetSpcMass(host);
   return true;
 }
 
+// The first row keeps the connected pipe.
 void CLatch::DrawPreview(int view) {
-  LatchParams kept = rec_;
-  InitLatchParams(rec_);
-  rec_.dn = kept.dn;
-  Draw(view);
-  const double l = rec_.l;
-  const bool wheel = !Electric();
-  const double x0 = (wheel && view == 2) || view == 4 ? -l / 2 : (view == 1 || view == 3 || view == 6) ? 0 : -l;
-  const double height = view == 2 || view == 3 ? 25 : 40;
-  constexpr int kMark = 5;
-  dt::Point(x0, 0, kMark);
-  dt::Text(x0 - 50, 0, 0, height, 1, 0, "1");
-  if (view != 4 && view != 6) {
+  DrawFirstRowPreview(view, [](LatchParams& first, const LatchParams& kept) { first.dn = kept.dn; }, [&] {
+    const double l = rec_.l;
+    const bool wheel = !Electric();
+    const double x0 = (wheel && view == 2) || view == 4 ? -l / 2 : (view == 1 || view == 3 || view == 6) ? 0 : -l;
+    const double height = view == 2 || view == 3 ? 25 : 40;
+    constexpr int kMark = 5;
+    dt::Point(x0, 0, kMark);
+    dt::Text(x0 - 50, 0, 0, height, 1, 0, "1");
+    if (view == 4 || view == 6) return;
     const double x1 = wheel && view == 2 ? l / 2 : (view == 1 || view == 3) ? l : 0;
     dt::Point(x1, 0, kMark);
     dt::Text(x1 + 20, 0, 0, height, 1, 0, "2");
-  }
-  rec_ = kept;
+  });
 }
 
 }  // namespace valvia

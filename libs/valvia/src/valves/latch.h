@@ -1,13 +1,13 @@
 #pragma once
 
 #include "valves/latch_record.h"
-#include "valves/valve_element.h"
+#include "valves/table_valve.h"
 
 namespace valvia {
 
 // The flanged wedge gate valve (command 8): main, top and left views, each full or simplified (views
 // 0-4 and 6); sized by one ZKL.loa row chosen by P and Dy.
-class CLatch : public TValveElement<LatchParams> {
+class CLatch : public TTableValve<LatchParams> {
  public:
   CLatch();
 
@@ -33,11 +33,8 @@ class CLatch : public TValveElement<LatchParams> {
   void DrawSimplified();
 
   bool Electric() const { return (rec_.drive & kLatchElectric) != 0; }
-  // Reads the first row of the relation's current condition over a row preset with the defaults.
-  bool ReadRow(LatchParams& into);
 
  private:
-  bool OpenTable();
   void DrawYoke(double x, double y);
   void DrawDrive(double x, double htop);
 };

@@ -17,8 +17,6 @@
 namespace valvia {
 namespace {
 
-constexpr int kSwitchValueReal = 6;
-constexpr double kSwitchMassMin = 0.0001;
 constexpr char kSwitchTable[] = "PU.loa";
 
 }  // namespace
@@ -30,30 +28,13 @@ void InitSwitchParams(SwitchParams& p) {
   p.d = 160, p.n = 4, p.dd = 18, p.h = 105, p.b = 14, p.bw = 240, p.f = 3, p.m = 32;
 }
 
-CSwitch::CSwitch() {
-  std::memset(&rec_, 0, sizeof rec_);
-  InitSwitchParams(rec_);
-  SetValid(OpenTable());
-}
-
-bool CSwitch::OpenTable() {
-  if (!ConnectTable(kSwitchTable)) return false;
-  rel_ = dt::Relation(db_);
-  dt::RChar("", sizeof rec_.designation);
-  dt::RFloat("Dy");
-  dt::RFloat("p");
-  for (int i = 0; i < 16; ++i) dt::RFloat("");
-  dt::EndRelation();
-  return rel_ != 0 && dt::DoStatement(db_, rel_, "");
-}
-
-bool CSwitch::ReadRow(SwitchParams& into) {
-  SwitchParams row = into;
-  InitSwitchParams(row);
-  if (dt::ReadRecord(db_, rel_, &row, static_cast<int>(kSwitchRowBytes)) != static_cast<int>(kSwitchRowBytes))
-    return false;
-  std::memcpy(&into, &row, kSwitchRowBytes);
-  return true;
+CSwitch::CSwitch() : TTableValve(&InitSwitchParams, kSwitchRowBytes) {
+  SetValid(OpenTable(kSwitchTable, [] {
+    dt::RChar("", sizeof(SwitchParams::designation));
+    dt::RFloat("Dy");
+    dt::RFloat("p");
+    for (int i = 0; i < 16; ++i) dt::RFloat("");
+  }));
 }
 
 bool CSwitch::GetBasePos(int index, BasePosition& position) {
@@ -89,19 +70,12 @@ int CSwitch::GetMenuId() const { return GetView() == 0 ? ids::kSwitchMenu : ids:
 
 bool CSwitch::FitToPipeLine(float dy, float, float p, int, float, float d, float dnTolerance, std::uint8_t,
                             std::uint8_t byOuterDiameter) {
-  if (!IsValid()) return false;
-  const float kept = rec_.dy;
-  float bore = dy;
-  if (byOuterDiameter) {
-    if (!GetDyByDn(d, dnTolerance, bore)) return false;
-    rec_.dy = bore;
-  }
   SwitchParams row = rec_;
-  if (!dt::Condition(db_, rel_, platform::Sprintf("Dy = %g && p >= %g", double{bore}, double{p})) || !ReadRow(row)) {
-    rec_.dy = kept;
-    if (byOuterDiameter) {
+  const Fit fit = FitRow(dy, p, d, dnTolerance, byOuterDiameter, FitQuery::kBoreFirst, row);
+  if (fit != Fit::kRow) {
+    if (fit == Fit::kNoRow && byOuterDiameter) {
       float dn = rec_.dn;
-      if (GetDnByDy(kept, dn)) rec_.dn = dn;
+      if (GetDnByDy(rec_.dy, dn)) rec_.dn = dn;
     }
     return false;
   }
@@ -117,29 +91,26 @@ bool CSwitch::Edit() {
 bool CSwitch::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();
-  host.SetSpcValue(c, 3, rec_.dy, kSwitchValueReal);
-  host.SetSpcValue(c, 5, double{rec_.p} * 10, kSwitchValueReal);
+  host.SetSpcValue(c, 3, rec_.dy, kValveSpcReal);
+  host.SetSpcValue(c, 5, double{rec_.p} * 10, kValveSpcReal);
   host.SetSpcText(c, 7, platform::GetFixedCp1251(rec_.designation, sizeof rec_.designation));
-  if (rec_.m > kSwitchMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  SetSpcMass(host);
   return true;
 }
 
 void CSwitch::DrawPreview(int view) {
-  const SwitchParams kept = rec_;
-  InitSwitchParams(rec_);
-  Draw(view);
-  constexpr int kMark = 5;
-  constexpr double kNumber = 60;
-  dt::Point(0, 0, kMark);
-  if (view == 0) {
+  DrawFirstRowPreview(view, nullptr, [&] {
+    constexpr int kMark = 5;
+    constexpr double kNumber = 60;
+    dt::Point(0, 0, kMark);
+    if (view != 0) return;
     const double l = rec_.l, l1 = rec_.l1, h = rec_.h;
     dt::Point(-l1, 2 * h, kMark);
     dt::Point(l - l1, 2 * h, kMark);
     dt::Text(30, -80, 0, kNumber, 1, 0, "1");
     dt::Text(-l1, 2 * h + 50, 0, kNumber, 1, 0, "2");
     dt::Text(l - l1, 2 * h + 50, 0, kNumber, 1, 0, "3");
-  }
-  rec_ = kept;
+  });
 }
 
 }  // namespace valvia

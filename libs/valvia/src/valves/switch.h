@@ -1,13 +1,13 @@
 #pragma once
 
 #include "valves/switch_record.h"
-#include "valves/valve_element.h"
+#include "valves/table_valve.h"
 
 namespace valvia {
 
 // The switching device (command 9): one inlet, two outlets for safety valves and a handwheel selector
 // between them; main view 0 and top view 2, sized by one PU.loa row.
-class CSwitch : public TValveElement<SwitchParams> {
+class CSwitch : public TTableValve<SwitchParams> {
  public:
   CSwitch();
 
@@ -24,11 +24,8 @@ class CSwitch : public TValveElement<SwitchParams> {
   void DrawPreview(int view) override;
   bool FillSpcObject() override;
 
-  bool ReadRow(SwitchParams& into);
-
  private:
   struct Shape;
-  bool OpenTable();
   void DrawFlangeSide(double x, double y0, int s);
   void DrawFlangeTop(double x);
   double DrawEndFlanges(double x, double y, int s, bool top);

@@ -17,8 +17,6 @@
 namespace valvia {
 namespace {
 
-constexpr int kValveValueReal = 6;
-constexpr double kValveMassMin = 0.0001;
 constexpr char kValveTable[] = "VL.loa";
 
 }  // namespace
@@ -31,30 +29,15 @@ void InitValveParams(ValveParams& p) {
   p.dy = 15, p.p = 10, p.resistance = 16, p.l = 55, p.h = 85, p.b = 9, p.m = 0.27f, p.dn = 18;
 }
 
-CValve::CValve() {
-  std::memset(&rec_, 0, sizeof rec_);
-  InitValveParams(rec_);
-  SetValid(OpenTable());
-}
-
-bool CValve::OpenTable() {
-  if (!ConnectTable(kValveTable)) return false;
-  rel_ = dt::Relation(db_);
-  dt::RChar("", sizeof rec_.designation);
-  dt::RFloat("Dy");
-  dt::RFloat("p");
-  dt::RChar("", sizeof rec_.thread);
-  for (int i = 0; i < 6; ++i) dt::RFloat("");
-  dt::EndRelation();
-  return rel_ != 0 && dt::DoStatement(db_, rel_, "");
-}
-
-bool CValve::ReadRow(ValveParams& into) {
-  ValveParams row{};
-  InitValveParams(row);
-  if (dt::ReadRecord(db_, rel_, &row, sizeof row) != static_cast<int>(sizeof row)) return false;
-  into = row;
-  return true;
+// The table's row is the whole record.
+CValve::CValve() : TTableValve(&InitValveParams, sizeof(ValveParams)) {
+  SetValid(OpenTable(kValveTable, [] {
+    dt::RChar("", sizeof(ValveParams::designation));
+    dt::RFloat("Dy");
+    dt::RFloat("p");
+    dt::RChar("", sizeof(ValveParams::thread));
+    for (int i = 0; i < 6; ++i) dt::RFloat("");
+  }));
 }
 
 bool CValve::CanView(int view) const { return (view >= 0 && view <= 4) || view == 6 || view == kSimpleMain; }
@@ -83,18 +66,8 @@ int CValve::GetMenuId() const { return GetView() == 2 || GetView() == 3 ? ids::k
 
 bool CValve::FitToPipeLine(float dy, float, float p, int, float, float d, float dnTolerance, std::uint8_t,
                            std::uint8_t byOuterDiameter) {
-  if (!IsValid()) return false;
-  const float kept = rec_.dy;
-  float bore = dy;
-  if (byOuterDiameter) {
-    if (!GetDyByDn(d, dnTolerance, bore)) return false;
-    rec_.dy = bore;
-  }
   ValveParams row{};
-  if (!dt::Condition(db_, rel_, platform::Sprintf("Dy = %g && p >= %g", double{bore}, double{p})) || !ReadRow(row)) {
-    rec_.dy = kept;
-    return false;
-  }
+  if (FitRow(dy, p, d, dnTolerance, byOuterDiameter, FitQuery::kBoreFirst, row) != Fit::kRow) return false;
   rec_ = row;
   if (byOuterDiameter) {
     rec_.dn = d;
@@ -112,24 +85,21 @@ bool CValve::Edit() {
 bool CValve::FillSpcObject() {
   HostServices& host = Services();
   const int c = GetSpcNameColumn();
-  host.SetSpcValue(c, 3, rec_.dy, kValveValueReal);
+  host.SetSpcValue(c, 3, rec_.dy, kValveSpcReal);
   host.SetSpcText(c, 5, platform::GetFixedCp1251(rec_.designation, sizeof rec_.designation));
-  if (rec_.m > kValveMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
+  SetSpcMass(host);
   return true;
 }
 
 void CValve::DrawPreview(int view) {
-  const ValveParams kept = rec_;
-  InitValveParams(rec_);
-  Draw(view);
-  constexpr int kMark = 5;
-  dt::Point(0, 0, kMark);
-  dt::Text(-12, 0, 0, 10, 1, 0, "1");
-  if (view != 4 && view != 6) {
+  DrawFirstRowPreview(view, nullptr, [&] {
+    constexpr int kMark = 5;
+    dt::Point(0, 0, kMark);
+    dt::Text(-12, 0, 0, 10, 1, 0, "1");
+    if (view == 4 || view == 6) return;
     dt::Point(rec_.l, 0, kMark);
     dt::Text(rec_.l + 8, 0, 0, 10, 1, 0, "2");
-  }
-  rec_ = kept;
+  });
 }
 
 }  // namespace valvia

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "valves/valve_element.h"
+#include "valves/table_valve.h"
 #include "valves/valve_record.h"
 
 namespace valvia {
 
 // The brass socket shut-off valve (command 6): full main, top and left views of the Dy 15 and Dy 20
 // outlines, simplified views from L and H (views 0, 2, 3, 4, 6, 12; view 1 draws as 12).
-class CValve : public TValveElement<ValveParams> {
+class CValve : public TTableValve<ValveParams> {
  public:
   static constexpr int kSimpleMain = 12;
 
@@ -26,10 +26,7 @@ class CValve : public TValveElement<ValveParams> {
   void DrawPreview(int view) override;
   bool FillSpcObject() override;
 
-  bool ReadRow(ValveParams& into);
-
  private:
-  bool OpenTable();
   void DrawSimplified(int view);
 };
 

@@ -6,18 +6,15 @@
 #include <cstring>
 #include <numbers>
 
-#include "base/dialog_hooks.h"
 #include "base/lib_strings.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "config/library_config.h"
 #include "hostapi/arrays.h"
 #include "hostapi/file_dialogs.h"
 #include "hostapi/host.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
 #include "rizizi/external_records.h"
-#include "shells/unwrap_call.h"
 #include "ui/messagebox.h"
 
 namespace ziru {
@@ -54,25 +51,6 @@ void Obech::InitParams() {
   p.HatchAngle = 45;
   p.HatchStep = 2;
   SetRiziziPath(DefaultRiziziPath());
-}
-
-std::string Obech::RiziziPath() const { return ReadPathField(p.rizizi); }
-bool Obech::SetRiziziPath(const std::string& path) { return WritePathField(p.rizizi, path); }
-
-void Obech::AfterLoad() {
-  if (GetMode() != kModeEdit) return;
-  // The path this installation last used for the command, else its own.
-  std::string path = DefaultRiziziPath();
-  if (const LibraryConfig* config = CurrentConfig()) {
-    Obech last;
-    last.SetCommand(Command());
-    std::vector<std::uint8_t> block = last.GetBlock();
-    if (config->GetBlock(block, Command())) {
-      last.SetBlock(block);
-      path = last.RiziziPath();
-    }
-  }
-  SetRiziziPath(path);
 }
 
 double Obech::Mass() const {
@@ -160,12 +138,6 @@ bool Obech::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-void Obech::Assign(const Obech& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  p = other.p;
-}
-
 bool Obech::Develop() {
   rizizi::CutCylinderEx record{};
   record.D = p.outerDiam ? p.D : p.D + 2 * p.s;
@@ -174,33 +146,7 @@ bool Obech::Develop() {
   record.h = p.h;
   record.Qn = 10;
   record.B = 180;
-  const float thickness = p.s;
-  std::string path = RiziziPath();
-  const bool ran = CallUnwrap(path, kCutCylinderExport, &record, offsetof(rizizi::CutCylinderEx, materials), thickness);
-  SetRiziziPath(path);
-  if (ran)
-    if (LibraryConfig* config = CurrentConfig()) SaveDefaults(*config);
-  return ran;
-}
-
-bool Obech::Edit() {
-  Obech copy;
-  copy.Assign(*this);
-  const int result = ShowEditDialog(copy);
-  if (result == ui::mrYes) {
-    Assign(copy);
-    Develop();
-    return false;
-  }
-  if (result != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
-
-std::unique_ptr<CElement> Obech::Clone() const {
-  auto copy = std::make_unique<Obech>();
-  copy->Assign(*this);
-  return copy;
+  return RunDevelopment(kCutCylinderExport, &record, offsetof(rizizi::CutCylinderEx, materials), p.s);
 }
 
 }  // namespace ziru

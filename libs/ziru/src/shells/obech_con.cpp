@@ -5,13 +5,9 @@
 #include <cstddef>
 #include <numbers>
 
-#include "base/dialog_hooks.h"
 #include "base/number_text.h"
 #include "base/resource_ids.h"
-#include "config/library_config.h"
 #include "rizizi/external_records.h"
-#include "shells/obech.h"
-#include "shells/unwrap_call.h"
 
 namespace ziru {
 namespace {
@@ -39,24 +35,6 @@ void Obech_con::InitParams() {
   p.HatchAngle = 45;
   p.HatchStep = 2;
   SetRiziziPath(DefaultRiziziPath());
-}
-
-std::string Obech_con::RiziziPath() const { return ReadPathField(p.rizizi); }
-bool Obech_con::SetRiziziPath(const std::string& path) { return WritePathField(p.rizizi, path); }
-
-void Obech_con::AfterLoad() {
-  if (GetMode() != kModeEdit) return;
-  std::string path = DefaultRiziziPath();
-  if (const LibraryConfig* config = CurrentConfig()) {
-    Obech_con last;
-    last.SetCommand(Command());
-    std::vector<std::uint8_t> block = last.GetBlock();
-    if (config->GetBlock(block, Command())) {
-      last.SetBlock(block);
-      path = last.RiziziPath();
-    }
-  }
-  SetRiziziPath(path);
 }
 
 double Obech_con::LeftDirection() const { return Direction(-p.D / 2.0, 0, p.e - p.d / 2.0, p.h); }
@@ -227,12 +205,6 @@ bool Obech_con::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-void Obech_con::Assign(const Obech_con& other) {
-  if (&other == this) return;
-  CopyFrom(other);
-  p = other.p;
-}
-
 bool Obech_con::Develop() {
   const Outline o = GetOutline(true);
   rizizi::CutConicSkewAxisEx record{};
@@ -244,33 +216,7 @@ bool Obech_con::Develop() {
   record.C = static_cast<float>(std::atan2(double(p.h), double(p.e)) / kConeDeg);
   record.Qn = 10;
   record.B = 180;
-  std::string path = RiziziPath();
-  const bool ran = CallUnwrap(path, kSkewConeExport, &record, offsetof(rizizi::CutConicSkewAxisEx, materials), p.s);
-  SetRiziziPath(path);
-  if (ran)
-    if (LibraryConfig* config = CurrentConfig()) SaveDefaults(*config);
-  return ran;
-}
-
-bool Obech_con::Edit() {
-  Obech_con copy;
-  copy.Assign(*this);
-  const int result = ShowEditDialog(copy);
-  if (result == ui::mrYes) {
-    // The development shares the cylinder's way; the form keeps its button hidden.
-    Assign(copy);
-    Develop();
-    return false;
-  }
-  if (result != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
-
-std::unique_ptr<CElement> Obech_con::Clone() const {
-  auto copy = std::make_unique<Obech_con>();
-  copy->Assign(*this);
-  return copy;
+  return RunDevelopment(kSkewConeExport, &record, offsetof(rizizi::CutConicSkewAxisEx, materials), p.s);
 }
 
 }  // namespace ziru

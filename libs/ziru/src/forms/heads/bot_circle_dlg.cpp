@@ -13,77 +13,19 @@ namespace {
 
 constexpr double kSteelKgPerM3 = 7850.0;
 
-valvia::TValidEdit* SizeEdit(TBaseDlg* form, ui::TWinControl* parent, const char* name, ui::TPlace bounds) {
-  auto* edit = ui::NewControl<valvia::TValidEdit>(form, parent, name, bounds);
-  edit->SetIncrement(0.1);
-  edit->SetMaxValue(1);
-  return edit;
-}
-
 }  // namespace
 
 TBot_circleDlg::TBot_circleDlg(ui::TComponent* owner, Bot_circle& element)
-    : TBaseDlg(owner, &element), element_(element) {
-  SetName("TBot_circleDlg");
-  SetCaption("Днища полусферические");
-  SetClientWidth(620);
-  SetClientHeight(380);
-  PlaceBaseControls();
-  const auto quiet = updating.Hold();
-  diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 8, 220, 48});
-  outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный", {8, 20, 100, 17});
-  internalDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний", {110, 20, 100, 17});
-  diamLabel = ui::NewControl<ui::TLabel>(this, this, "diamLabel", "Диаметр D, мм", {8, 68, 140, 13});
-  diamValidEdit = SizeEdit(this, this, "diamValidEdit", {160, 64, 68, 21});
-  thicknLabel = ui::NewControl<ui::TLabel>(this, this, "thicknLabel", "Толщина стенки s, мм", {8, 96, 140, 13});
-  thicknValidEdit = SizeEdit(this, this, "thicknValidEdit", {160, 92, 68, 21});
-  heightLabel = ui::NewControl<ui::TLabel>(this, this, "heightLabel", "Высота h, мм", {8, 124, 140, 13});
-  heightValidEdit = SizeEdit(this, this, "heightValidEdit", {160, 120, 68, 21});
-  secCheck = ui::NewControl<ui::TCheckBox>(this, this, "secCheck", "Разрез", {240, 8, 100, 17});
-  sizeCheck = ui::NewControl<ui::TCheckBox>(this, this, "sizeCheck", "Размеры", {240, 30, 100, 17});
-  bindingGroup = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Точка привязки", {240, 56, 210, 48});
-  point1Radio = ui::NewControl<ui::TRadioButton>(this, bindingGroup, "point1Radio", "Точка 1", {8, 20, 90, 17});
-  point2Radio = ui::NewControl<ui::TRadioButton>(this, bindingGroup, "point2Radio", "Точка 2", {104, 20, 90, 17});
-  // The first letter is a Latin C, as the form has always had it.
-  spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {240, 112, 210, 17});
-  attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {240, 136, 210, 80});
-  anglLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "anglLabel", "Угол, гр", {8, 24, 60, 13});
-  anglEdit = SizeEdit(this, attrGroup, "anglEdit", {80, 20, 80, 21});
-  anglEdit->SetMinValue(-360);
-  anglEdit->SetMaxValue(360);
-  stepLabel = ui::NewControl<ui::TLabel>(this, attrGroup, "stepLabel", "Шаг, мм", {8, 52, 60, 13});
-  stepEdit = SizeEdit(this, attrGroup, "stepEdit", {80, 48, 80, 21});
-  stepEdit->SetMinValue(0.01);
-  stepEdit->SetMaxValue(100);
-  axisCheck = ui::NewControl<ui::TCheckBox>(this, this, "axisCheck", "Рисовать ось", {240, 224, 210, 17});
-
-  secCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetView(!secCheck->Checked() ? 0 : sizeCheck->Checked() ? 14 : 1);
-    sizeCheck->SetEnabled(secCheck->Checked());
-    EnableHatch();
-    UpdatePreview();
-  };
-  sizeCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetView(sizeCheck->Checked() ? 14 : 1);
-    EnableHatch();
-    UpdatePreview();
-  };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    element_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) element_.SetBase(1);
-  };
+    : TTypedSizeDlg(owner, element), element_(element) {
+  PlaceForm("TBot_circleDlg", "Днища полусферические", 620, 380, true);
+  {
+    const auto quiet = updating.Hold();
+    diamValidEdit = PlaceSizeEdit("diamLabel", "Диаметр D, мм", "diamValidEdit", 64, diamLabel);
+    thicknValidEdit = PlaceSizeEdit("thicknLabel", "Толщина стенки s, мм", "thicknValidEdit", 92, thicknLabel);
+    heightValidEdit = PlaceSizeEdit("heightLabel", "Высота h, мм", "heightValidEdit", 120, heightLabel);
+  }
+  PlaceViewControls();
+  BindViewControls();
   outerDiamRadio->OnClick = [this](ui::TObject*) {
     if (updating) return;
     if (!SkipRadioClick) OuterClick();
@@ -125,27 +67,19 @@ void TBot_circleDlg::Init() {
   auto& p = element_.p;
   {
     const auto quiet = updating.Hold();
-    const int view = element_.GetView();
-    secCheck->SetChecked(view == 1 || view == 14);
-    sizeCheck->SetChecked(view == 14);
-    sizeCheck->SetEnabled(view == 1 || view == 14);
     outerDiamRadio->SetChecked(p.OuterDiam != 0);
     internalDiamRadio->SetChecked(p.OuterDiam == 0);
     diamValidEdit->SetValue(p.Diam);
     heightValidEdit->SetValue(p.Height);
     thicknValidEdit->SetValue(p.Thickn);
     thicknValidEdit->SetMinValue(0.0001);
-    thicknValidEdit->SetMaxValue(p.OuterDiam ? p.Diam / 2 : kNoLimit);
+    SetWallLimits(diamValidEdit, thicknValidEdit, p.OuterDiam != 0, p.Diam, p.Thickn);
     heightValidEdit->SetMinValue(0);
     heightValidEdit->SetMaxValue(kNoLimit);
-    diamValidEdit->SetMinValue(p.OuterDiam ? 2 * p.Thickn : 0.0001);
     diamValidEdit->SetMaxValue(kNoLimit);
-    axisCheck->SetChecked(element_.GetAxis());
-    spcCheck->SetChecked(element_.GetSpc());
-    anglEdit->SetValue(p.HatchAngle);
-    stepEdit->SetValue(p.HatchStep);
-    (element_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
   }
+  ShowViewChecks();
+  ShowHeadState(p.HatchAngle, p.HatchStep);
   EnableHatch();
   FillGrid();
   UpdatePreview();
@@ -153,12 +87,6 @@ void TBot_circleDlg::Init() {
 }
 
 bool TBot_circleDlg::CancelFocused() const { return ActiveControl() == pButtonCancel; }
-
-void TBot_circleDlg::EnableHatch() {
-  const bool on = element_.GetView() == 1 || element_.GetView() == 14;
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{anglEdit, stepEdit, anglLabel, stepLabel, attrGroup})
-    c->SetEnabled(on);
-}
 
 void TBot_circleDlg::PutGrid(const std::vector<int>& titles, const std::vector<std::string>& values) {
   std::vector<std::string> captions;
@@ -183,8 +111,7 @@ void TBot_circleDlg::OuterClick() {
   auto& p = element_.p;
   p.OuterDiam = 1;
   UpdatePreview();
-  diamValidEdit->SetMinValue(2 * p.Thickn);
-  thicknValidEdit->SetMaxValue(p.Diam / 2);
+  SetWallLimits(diamValidEdit, thicknValidEdit, true, p.Diam, p.Thickn);
   if (p.Diam < 2 * p.Thickn) diamValidEdit->SetFocus();
   else if (p.Thickn > p.Diam / 2) thicknValidEdit->SetFocus();
   else FillGrid();
@@ -193,8 +120,7 @@ void TBot_circleDlg::OuterClick() {
 void TBot_circleDlg::InnerClick() {
   element_.p.OuterDiam = 0;
   UpdatePreview();
-  thicknValidEdit->SetMaxValue(kNoLimit);
-  diamValidEdit->SetMinValue(0.0001);
+  SetWallLimits(diamValidEdit, thicknValidEdit, false, 0, 0);
   FillGrid();
 }
 
@@ -233,10 +159,8 @@ TBot_circle_torDlg::TBot_circle_torDlg(ui::TComponent* owner, Bot_circle& elemen
   SetCaption("Днища торосферические");
   helpTopic_ = 97;
   const auto quiet = updating.Hold();
-  RCircleLabel = ui::NewControl<ui::TLabel>(this, this, "RCircleLabel", "Радиус сферы R, мм", {8, 152, 140, 13});
-  RCircleValidEdit = SizeEdit(this, this, "RCircleValidEdit", {160, 148, 68, 21});
-  rBortLabel = ui::NewControl<ui::TLabel>(this, this, "rBortLabel", "Радиус отбортовки r, мм", {8, 180, 140, 13});
-  rBortValidEdit = SizeEdit(this, this, "rBortValidEdit", {160, 176, 68, 21});
+  RCircleValidEdit = PlaceSizeEdit("RCircleLabel", "Радиус сферы R, мм", "RCircleValidEdit", 148, RCircleLabel);
+  rBortValidEdit = PlaceSizeEdit("rBortLabel", "Радиус отбортовки r, мм", "rBortValidEdit", 176, rBortLabel);
   RCircleValidEdit->OnChange = [this](ui::TObject*) {
     if (!updating && RCircleValidEdit->IsValid(false)) element_.p.RCircle = RCircleValidEdit->GetValue();
   };
@@ -334,8 +258,7 @@ TBot_circle_nobortDlg::TBot_circle_nobortDlg(ui::TComponent* owner, Bot_circle& 
   const auto quiet = updating.Hold();
   heightLabel->SetVisible(false);
   heightValidEdit->SetVisible(false);
-  RCircleLabel = ui::NewControl<ui::TLabel>(this, this, "RCircleLabel", "Радиус сферы R, мм", {8, 152, 140, 13});
-  RCircleValidEdit = SizeEdit(this, this, "RCircleValidEdit", {160, 148, 68, 21});
+  RCircleValidEdit = PlaceSizeEdit("RCircleLabel", "Радиус сферы R, мм", "RCircleValidEdit", 148, RCircleLabel);
   inCheckBox = ui::NewControl<ui::TCheckBox>(this, this, "inCheckBox", "Для вставки в трубу", {8, 180, 200, 17});
   RCircleValidEdit->OnChange = [this](ui::TObject*) {
     if (!updating && RCircleValidEdit->IsValid(false)) element_.p.RCircle = RCircleValidEdit->GetValue();

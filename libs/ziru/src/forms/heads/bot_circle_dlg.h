@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/dlg.h"
+#include "forms/heads/head_dlg.h"
 #include "heads/bot_circle.h"
 #include "validedit/validedit.h"
 
@@ -8,28 +8,12 @@ namespace ziru {
 
 // The hemispherical head's dialog; the torispherical and the spherical unflanged heads' dialogs
 // derive from it. Init runs after construction (it calls the kind's FillGrid).
-class TBot_circleDlg : public TBaseDlg {
+class TBot_circleDlg : public TTypedSizeDlg {
  public:
   TBot_circleDlg(ui::TComponent* owner, Bot_circle& element);
   virtual void Init();
   virtual void FillGrid();
-  void EnableHatch();
 
-  ui::TGroupBox* attrGroup;
-  ui::TLabel* anglLabel;
-  ui::TLabel* stepLabel;
-  valvia::TValidEdit* anglEdit;
-  valvia::TValidEdit* stepEdit;
-  ui::TGroupBox* bindingGroup;
-  ui::TRadioButton* point1Radio;
-  ui::TRadioButton* point2Radio;
-  ui::TCheckBox* axisCheck;
-  ui::TCheckBox* sizeCheck;
-  ui::TCheckBox* secCheck;
-  ui::TCheckBox* spcCheck;
-  ui::TGroupBox* diamGroup;
-  ui::TRadioButton* outerDiamRadio;
-  ui::TRadioButton* internalDiamRadio;
   valvia::TValidEdit* diamValidEdit;
   ui::TLabel* diamLabel;
   valvia::TValidEdit* heightValidEdit;
@@ -38,7 +22,6 @@ class TBot_circleDlg : public TBaseDlg {
   ui::TLabel* heightLabel;
 
  protected:
-  static constexpr double kNoLimit = 5000000;
   bool CancelFocused() const;
   // Writes the grid: titles and texts of row 1, and the mass into the element.
   void PutGrid(const std::vector<int>& titles, const std::vector<std::string>& values);

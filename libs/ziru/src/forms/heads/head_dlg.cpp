@@ -22,15 +22,17 @@ void FillCombo(ui::TComboBox* combo, const std::vector<std::string>& items, doub
 }
 
 THeadDlg::THeadDlg(ui::TComponent* owner, CElement& head, float& hatchAngle, float& hatchStep)
-    : TBaseDlg(owner, &head), head_(head), hatchAngle_(hatchAngle), hatchStep_(hatchStep) {}
+    : TBaseDlg(owner, &head), head_(head), hatchAngle_(&hatchAngle), hatchStep_(&hatchStep) {}
+
+THeadDlg::THeadDlg(ui::TComponent* owner, CElement& head) : TBaseDlg(owner, &head), head_(head) {}
 
 void THeadDlg::PlaceViewControls(int sectionWidth) {
   const auto quiet = updating.Hold();
   secCheck = ui::NewControl<ui::TCheckBox>(this, this, "secCheck", "Разрез", {240, 8, sectionWidth, 17});
   sizeCheck = ui::NewControl<ui::TCheckBox>(this, this, "sizeCheck", "Размеры", {240, 30, 100, 17});
-  auto* binding = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Точка привязки", {240, 56, 210, 48});
-  point1Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point1Radio", "Точка 1", {8, 20, 90, 17});
-  point2Radio = ui::NewControl<ui::TRadioButton>(this, binding, "point2Radio", "Точка 2", {104, 20, 90, 17});
+  bindingGroup = ui::NewControl<ui::TGroupBox>(this, this, "bindingGroup", "Точка привязки", {240, 56, 210, 48});
+  point1Radio = ui::NewControl<ui::TRadioButton>(this, bindingGroup, "point1Radio", "Точка 1", {8, 20, 90, 17});
+  point2Radio = ui::NewControl<ui::TRadioButton>(this, bindingGroup, "point2Radio", "Точка 2", {104, 20, 90, 17});
   // The first letter is a Latin C, as the form has always had it.
   spcCheck = ui::NewControl<ui::TCheckBox>(this, this, "spcCheck", "Cоздать объект спецификации", {240, 112, 210, 17});
   attrGroup = ui::NewControl<ui::TGroupBox>(this, this, "attrGroup", "Параметры штриховки", {240, 136, 210, 80});
@@ -57,6 +59,24 @@ void TDiameterHeadDlg::PlaceDiameterGroup(int top) {
   internalDiamCombo = ui::NewControl<ui::TComboBox>(this, diamGroup, "internalDiamCombo", {132, 46, 80, 21});
 }
 
+void TTypedSizeDlg::PlaceForm(const char* name, const char* caption, int width, int height, bool grid) {
+  SetName(name);
+  SetCaption(caption);
+  SetClientWidth(width);
+  SetClientHeight(height);
+  PlaceBaseControls();
+  if (!grid) pStringGridParam->SetVisible(false);
+  const auto quiet = updating.Hold();
+  diamGroup = ui::NewControl<ui::TGroupBox>(this, this, "diamGroup", "Диаметр", {8, 8, 220, 48});
+  outerDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "outerDiamRadio", "Наружный", {8, 20, 100, 17});
+  internalDiamRadio = ui::NewControl<ui::TRadioButton>(this, diamGroup, "internalDiamRadio", "Внутренний", {110, 20, 100, 17});
+}
+
+void TTypedSizeDlg::SetWallLimits(valvia::TValidEdit* diam, valvia::TValidEdit* wall, bool outer, double D, double s) {
+  wall->SetMaxValue(outer ? D / 2 : kNoLimit);
+  diam->SetMinValue(outer ? 2 * s : 0.0001);
+}
+
 void THeadDlg::BindViewControls(bool ownViewChecks) {
   if (!ownViewChecks) {
     secCheck->OnClick = [this](ui::TObject*) { SectionCheckClick(); };
@@ -76,7 +96,7 @@ void THeadDlg::BindViewControls(bool ownViewChecks) {
   point2Radio->OnClick = [this](ui::TObject*) {
     if (!updating) head_.SetBase(1);
   };
-  pButtonOk->OnClick = [this](ui::TObject*) { TakeHatch(); };
+  if (hatchAngle_ != nullptr) pButtonOk->OnClick = [this](ui::TObject*) { TakeHatch(); };
 }
 
 void THeadDlg::ShowViewChecks() {
@@ -87,18 +107,20 @@ void THeadDlg::ShowViewChecks() {
   sizeCheck->SetEnabled(view == 1 || view == 14);
 }
 
-void THeadDlg::ShowHeadState() {
+void THeadDlg::ShowHeadState() { ShowHeadState(*hatchAngle_, *hatchStep_); }
+
+void THeadDlg::ShowHeadState(double hatchAngle, double hatchStep) {
   const auto quiet = updating.Hold();
   axisCheck->SetChecked(head_.GetAxis());
   spcCheck->SetChecked(head_.GetSpc());
-  anglEdit->SetValue(hatchAngle_);
-  stepEdit->SetValue(hatchStep_);
+  anglEdit->SetValue(hatchAngle);
+  stepEdit->SetValue(hatchStep);
   (head_.GetBasePoint() == 1 ? point2Radio : point1Radio)->SetChecked(true);
 }
 
 void THeadDlg::TakeHatch() {
-  if (anglEdit->IsValid(false)) hatchAngle_ = static_cast<float>(anglEdit->GetValue());
-  if (stepEdit->IsValid(false)) hatchStep_ = static_cast<float>(stepEdit->GetValue());
+  if (anglEdit->IsValid(false)) *hatchAngle_ = static_cast<float>(anglEdit->GetValue());
+  if (stepEdit->IsValid(false)) *hatchStep_ = static_cast<float>(stepEdit->GetValue());
 }
 
 void THeadDlg::EnableHatch() {

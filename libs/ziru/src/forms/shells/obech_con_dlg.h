@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "forms/dlg.h"
+#include "forms/heads/head_dlg.h"
 #include "shells/obech_con.h"
 #include "validedit/validedit.h"
 
@@ -15,14 +15,12 @@ class TTiltEdit : public valvia::TValidEdit {
   bool IsValid(bool report) override;
 };
 
-// The conical shell's dialog, on a working copy. Its development button stays hidden.
-class TObech_conDlg : public TBaseDlg {
+// The conical shell's dialog, on a working copy. Its development button stays hidden; its sizes and
+// hatch are taken as they change.
+class TObech_conDlg : public TTypedSizeDlg {
  public:
   TObech_conDlg(ui::TComponent* owner, Obech_con& element);
 
-  ui::TGroupBox* diamGroup;
-  ui::TRadioButton* outerDiamRadio;
-  ui::TRadioButton* internalDiamRadio;
   ui::TLabel* diamDLabel;
   valvia::TValidEdit* diamDValidEdit;
   ui::TLabel* diam_dLabel;
@@ -35,21 +33,9 @@ class TObech_conDlg : public TBaseDlg {
   valvia::TValidEdit* EValidEdit;
   ui::TRadioButton* AngleRadioButton;
   TTiltEdit* AngleValidEdit;
-  ui::TCheckBox* secCheck;
-  ui::TCheckBox* sizeCheck;
-  ui::TCheckBox* axisCheck;
-  ui::TCheckBox* spcCheck;
-  ui::TRadioButton* point1Radio;
-  ui::TRadioButton* point2Radio;
-  ui::TGroupBox* attrGroup;
-  ui::TLabel* anglLabel;
-  valvia::TValidEdit* anglEdit;
-  ui::TLabel* stepLabel;
-  valvia::TValidEdit* stepEdit;
   ui::TButton* pYesButton;
 
   void SetRanges();
-  void EnableHatch();
 
  private:
   bool CancelFocused() const { return ActiveControl() == pButtonCancel; }

@@ -1,0 +1,84 @@
+#include "automation/object_types.h"
+
+#include <array>
+#include <utility>
+
+#include "automation/property_values.h"
+#include "hostapi/types.h"
+
+namespace host {
+namespace {
+
+namespace am = dt::automation;
+namespace param = dt::automation::param;
+
+// Host code and automation type where they differ.
+constexpr std::array<std::pair<int, int>, 5> kTypes{{{dt::POLYLINE_OBJ, am::kPolylineObjectType},
+                                                     {dt::ELLIPSE_OBJ, am::kEllipseObjectType},
+                                                     {dt::BEZIER_OBJ, am::kSplineObjectType},
+                                                     {dt::ELLIPSE_ARC_OBJ, am::kEllipseArcObjectType},
+                                                     {dt::CONTOUR_OBJ, am::kContourObjectType}}};
+
+// The structure of an object's parameters and the number of its style property.
+struct ParamsOf {
+  std::int16_t structure = 0;
+  int style = 0;
+};
+
+ParamsOf ParamsFor(int hostCode) {
+  switch (hostCode) {
+    case dt::LINESEG_OBJ: return {param::kSegmentParams, 5};
+    case dt::CIRCLE_OBJ: return {param::kCircleParams, 4};
+    case dt::ARC_OBJ: return {param::kArcParams, 7};
+    case dt::POINT_OBJ: return {param::kPointParams, 0};
+    case dt::POLYLINE_OBJ: return {param::kPolylineParams, 1};
+    case dt::AUXLINE_OBJ: return {param::kAuxLineParams, 1};
+    case dt::ELLIPSE_OBJ: return {param::kEllipseParams, 6};
+    case dt::BEZIER_OBJ: return {param::kSplineParams, 3};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+int AutomationTypeOf(int hostCode) {
+  for (const auto& [host, automation] : kTypes) {
+    if (host == hostCode) return automation;
+  }
+  return hostCode;
+}
+
+int HostCodeOf(int automationType) {
+  for (const auto& [host, automation] : kTypes) {
+    if (automation == automationType) return host;
+  }
+  return automationType;
+}
+
+bool ReadObjectParams(const Object& object, am::IParamStruct& params) {
+  const ParamsOf p = ParamsFor(object.type);
+  if (p.structure == 0 || params.Type() != p.structure) return false;
+  params.Init();
+  const auto reals = [&](std::initializer_list<double> values) {
+    int id = 1;
+    for (const double v : values) params.SetProperty(id++, v);
+  };
+  if (const auto* s = std::get_if<SegmentData>(&object.data)) reals({s->a.x, s->a.y, s->b.x, s->b.y});
+  else if (const auto* c = std::get_if<CircleData>(&object.data)) reals({c->c.x, c->c.y, c->r});
+  else if (const auto* a = std::get_if<ArcData>(&object.data)) {
+    reals({a->c.x, a->c.y, a->r, a->a1, a->a2});
+    params.SetProperty(6, std::int32_t{a->dir});
+  } else if (const auto* pt = std::get_if<PointData>(&object.data)) reals({pt->p.x, pt->p.y});
+  else if (const auto* e = std::get_if<EllipseData>(&object.data)) reals({e->c.x, e->c.y, e->a, e->b, e->angle});
+  if (p.style != 0) params.SetProperty(p.style, std::int32_t{object.style});
+  return true;
+}
+
+bool WriteObjectStyle(Object& object, const am::IParamStruct& params) {
+  const ParamsOf p = ParamsFor(object.type);
+  if (p.structure == 0 || params.Type() != p.structure) return false;
+  if (p.style != 0) object.style = IntOf(params.Property(p.style));
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,231 @@
+#include "render/raster_bands.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <limits>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "render/cairo_sink.h"
+#include "render/display_list.h"
+
+namespace host::render {
+namespace {
+
+constexpr int kMostThreads = 2;
+
+// The device rows an item may touch, widened by what its stroke, joins and antialiasing add.
+struct RowSpan {
+  double top = -std::numeric_limits<double>::infinity();
+  double bottom = std::numeric_limits<double>::infinity();
+  bool Meets(double y0, double y1) const { return top < y1 && bottom > y0; }
+};
+
+class ItemList : public DisplaySink {
+ public:
+  void Add(DisplayItem item) override { items.push_back(std::move(item)); }
+  std::vector<DisplayItem> items;
+};
+
+// Smallest and largest y of a path in millimetres; false when it has no finite point.
+bool PathRows(const Path& path, double& low, double& high) {
+  low = std::numeric_limits<double>::infinity();
+  high = -low;
+  const auto take = [&](Pt p) {
+    low = std::min(low, p.y);
+    high = std::max(high, p.y);
+  };
+  for (const PathOp& op : path.ops) {
+    switch (op.kind) {
+      case PathOp::kMove:
+      case PathOp::kLine:
+        take(op.p);
+        break;
+      case PathOp::kCurve:
+        take(op.c1);
+        take(op.c2);
+        take(op.p);
+        break;
+      case PathOp::kArc:
+        // The whole circle: cheap, and never too small.
+        take({op.centre.x, op.centre.y - std::abs(op.r)});
+        take({op.centre.x, op.centre.y + std::abs(op.r)});
+        break;
+      case PathOp::kClose:
+        break;
+    }
+  }
+  return std::isfinite(low) && std::isfinite(high) && low <= high;
+}
+
+// What an item reaches, in device rows of the whole picture (y runs down there).
+RowSpan SpanOf(const DisplayItem& item, const Page& page, double scale) {
+  constexpr double kPixelMargin = 2;  // antialiasing and rounding
+  double low = 0, high = 0, grow = 0;
+  bool known = false;
+  if (const auto* s = std::get_if<Stroke>(&item.shape)) {
+    known = PathRows(s->path, low, high);
+    grow = std::abs(s->pen.width);  // half the width each side, and round joins past a sharp corner
+  } else if (const auto* f = std::get_if<Fill>(&item.shape)) {
+    known = PathRows(f->path, low, high);
+  } else if (const auto* c = std::get_if<Clip>(&item.shape)) {
+    known = PathRows(c->path, low, high);
+  } else if (const auto* t = std::get_if<TextRun>(&item.shape)) {
+    // A circle round the start of the base line holding the run whatever its angle: its length and
+    // room for capitals, accents and descenders.
+    const double reach = std::abs(t->width) * std::max(1.0, std::abs(t->widthFactor)) + 3 * std::abs(t->height);
+    known = std::isfinite(t->p.y) && std::isfinite(reach);
+    low = t->p.y - reach;
+    high = t->p.y + reach;
+  }
+  RowSpan span;
+  if (!known || !std::isfinite(grow)) return span;  // unknown reach: every band takes it
+  span.top = (page.y1 - high - grow) * scale - kPixelMargin;
+  span.bottom = (page.y1 - low + grow) * scale + kPixelMargin;
+  return span;
+}
+
+struct Band {
+  int y0 = 0, rows = 0;
+};
+
+std::vector<Band> BandsOf(int height, int bandRows) {
+  bandRows = std::max(bandRows, 2);
+  std::vector<Band> bands;
+  for (int y = 0; y < height; y += bandRows) bands.push_back({y, std::min(bandRows, height - y)});
+  // A thin last band joins the one before (cairo leaves strokes out of surfaces a row or two high).
+  if (bands.size() > 1 && bands.back().rows < bandRows / 2) {
+    bands[bands.size() - 2].rows += bands.back().rows;
+    bands.pop_back();
+  }
+  return bands;
+}
+
+struct BandWork {
+  const std::vector<DisplayItem>& items;
+  const std::vector<RowSpan>& spans;
+  const std::vector<std::size_t>& clipEnds;  // for a clip: the index of its unclip (or the end)
+  const Page& page;
+  double scale;
+};
+
+void DrawBand(const BandWork& s, unsigned char* pixels, int stride, int width, const Band& band) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels + static_cast<std::ptrdiff_t>(band.y0) * stride,
+                                          CAIRO_FORMAT_RGB24, width, band.rows, stride);
+  cairo_surface_set_device_offset(surface, 0, -band.y0);
+  cairo_t* cr = cairo_create(surface);
+  PreparePage(cr, s.page, s.scale);
+  {
+    CairoSink sink(cr, false);
+    const double y0 = band.y0, y1 = band.y0 + band.rows;
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      if (s.spans[i].Meets(y0, y1)) {
+        sink.Add(s.items[i]);
+      } else if (std::holds_alternative<Clip>(s.items[i].shape)) {
+        i = s.clipEnds[i];  // everything inside the clip stays inside its outline: none of it shows here
+      }
+    }
+    sink.Finish();
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+// The picture's memory: mapped whole, in large pages where the system gives them (a picture of 6000
+// pixels a side is 140 MB; first touches of small pages cost more than drawing it).
+struct Pixels {
+  unsigned char* data = nullptr;
+  std::size_t size = 0;
+};
+
+Pixels* MapPixels(std::size_t size) {
+  void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+  ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+  return new Pixels{static_cast<unsigned char*>(p), size};
+}
+
+void FreePixels(void* pixels) {
+  auto* p = static_cast<Pixels*>(pixels);
+  ::munmap(p->data, p->size);
+  delete p;
+}
+
+}  // namespace
+
+int PictureThreads() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return std::clamp(static_cast<int>(n), 1, kMostThreads);
+}
+
+cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, const Page& page, double scale,
+                            int width, int height, int bandRows) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride <= 0 || height <= 0) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  // Not cleared here: each band paints its own rows white on its thread.
+  Pixels* memory = MapPixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  if (!memory) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  unsigned char* const pixels = memory->data;
+  cairo_surface_t* picture = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_RGB24, width, height, stride);
+  static cairo_user_data_key_t owner;
+  if (cairo_surface_set_user_data(picture, &owner, memory, FreePixels) != CAIRO_STATUS_SUCCESS) {
+    FreePixels(memory);
+    return picture;  // in error already, or says so now
+  }
+
+  ItemList list;
+  LayOut(doc, options, page, list);
+  std::vector<RowSpan> spans;
+  spans.reserve(list.items.size());
+  for (const DisplayItem& item : list.items) spans.push_back(SpanOf(item, page, scale));
+  // A clip's outline bounds what it holds; where it misses a band, the band skips to its unclip.
+  std::vector<std::size_t> clipEnds(list.items.size(), list.items.size());
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    if (std::holds_alternative<Clip>(list.items[i].shape)) {
+      open.push_back(i);
+    } else if (std::holds_alternative<Unclip>(list.items[i].shape) && !open.empty()) {
+      clipEnds[open.back()] = i;
+      open.pop_back();
+    }
+  }
+  for (const std::size_t i : open) clipEnds[i] = list.items.size() - 1;
+
+  const std::vector<Band> bands = BandsOf(height, bandRows);
+  const BandWork shared{list.items, spans, clipEnds, page, scale};
+  std::atomic<std::size_t> next{0};
+  std::mutex failed;
+  std::exception_ptr failure;
+  const auto work = [&] {
+    try {
+      for (std::size_t b; (b = next.fetch_add(1)) < bands.size();) DrawBand(shared, pixels, stride, width, bands[b]);
+    } catch (...) {
+      next = bands.size();
+      const std::lock_guard lock(failed);
+      if (!failure) failure = std::current_exception();
+    }
+  };
+  const int threads = std::min<int>(PictureThreads(), static_cast<int>(bands.size()));
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  work();
+  for (std::thread& t : helpers) t.join();
+  if (failure) {
+    cairo_surface_destroy(picture);
+    std::rethrow_exception(failure);
+  }
+  cairo_surface_mark_dirty(picture);
+  return picture;
+}
+
+}  // namespace host::render

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "host/model/document.h"
+#include "render/layout.h"
+#include "render/render.h"
+
+namespace host::render {
+
+// Rows of one band of a raster picture. Bands are fixed by the picture's height alone, never by the
+// machine: the same document gives the same pixels on one thread or on many.
+constexpr int kBandRows = 128;
+
+// Draws the page into a new RGB24 image surface of width x height pixels at `scale` pixels per
+// millimetre. The picture is cut into horizontal bands drawn side by side on threads, each with the
+// items that reach it, in drawing order; a band is a view of its rows of the one picture.
+// The caller owns the surface (cairo_surface_destroy); its status tells a failure.
+DT_API cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, const Page& page,
+                                   double scale, int width, int height, int bandRows = kBandRows);
+
+// How many threads draw and compress a picture here (at least one).
+int PictureThreads();
+
+}  // namespace host::render

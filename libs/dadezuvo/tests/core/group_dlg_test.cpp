@@ -1,0 +1,236 @@
+#include "group/group_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "dadezuvo_host_test.h"
+#include "frame/dovozoze_app.h"
+#include "host/inspect.h"
+#include "plan_fixture.h"
+#include "ui/driver.h"
+
+namespace dadezuvo {
+namespace {
+
+const std::string kGroupTables = std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm";
+const std::string kGroupStyles = std::string(DADEZUVO_DATA) + "/Dadezuvo.lyt";
+const std::string kGroupCatalogue = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Светильники.lfr";
+
+class GroupDlgTest : public testing::DadezuvoHostTest {
+ protected:
+  void SetUp() override {
+    DadezuvoHostTest::SetUp();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+    saved_ = App().settings.slots[0];
+    App().settings.slots[0].libraries = {kGroupCatalogue};
+    App().settings.slots[0].current = kGroupCatalogue;
+    App().settings.slots[0].dataSection = "DATA_1";
+    params_.dKO1 = "0.7";
+    params_.dKO2 = "0.5";
+    params_.dKO3 = "0.3";
+    params_.dZ = "1.1";
+    params_.dKz = "1.5";
+    params_.dE = "300";
+    params_.nAx = params_.nBy = 500;
+    params_.nCrow = 1500;
+  }
+  void TearDown() override {
+    App().settings.slots[0] = saved_;
+    DadezuvoHostTest::TearDown();
+  }
+  static void Steps(const std::string& json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
+  static int Count(int type) {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += o.type == type ? 1 : 0;
+    return n;
+  }
+  // The dialog with one luminaire type chosen in the catalogue.
+  static std::string ChooseOne(const std::string& name) {
+    return R"({"click": "#8010"}, {"drag": "#9021", "item": ")" + name + R"(", "to": "#9020"}, {"click": "#1"})";
+  }
+  LibrarySlot saved_;
+  CGroupParams params_;
+};
+
+TEST_F(GroupDlgTest, EditingTheRoomHeightMovesTheMountingHeight) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps(R"([{"cell": "#8001", "row": 1, "col": 7, "text": "2.8"}, {"cell": "#8001", "row": 1, "col": 5, "text": "3.3"},
+            {"click": "#2"}])");
+  dialog.DoModal();
+  EXPECT_EQ(dialog.Rooms().GetValue(1, 7), "3.100");
+  EXPECT_EQ(dialog.Rooms().GetValue(1, 5), "3.300");
+}
+
+TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpecifications) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  params_.bOneRow = 0;
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#1"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  const CLampTypeData& lamp = dialog.Lamps().lamps.at(0);
+  EXPECT_GT(lamp.calc.useFactor, 0.2);
+  EXPECT_GE(lamp.calc.required, 2);
+  EXPECT_TRUE(dialog.Fits());
+  EXPECT_GE(lamp.calc.placed, lamp.calc.required);
+  EXPECT_EQ(dialog.Lamps().GetValue(1, 3), std::to_string(lamp.calc.placed));
+  EXPECT_FALSE(dialog.Lamps().GetValue(1, 4).empty());
+  // Every symbol is an object of the drawing with its specification row.
+  EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), lamp.calc.placed);
+  EXPECT_EQ(dialog.TempGroup(), 0);
+}
+
+TEST_F(GroupDlgTest, ARowLongerThanTheRoomIsPlacedOnlyWhenThePersonKeepsTheRule) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#1"}, {"message": "Yes"},
+           {"click": "#1"}, {"message": "No"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  EXPECT_FALSE(dialog.Fits());
+  EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), dialog.Lamps().lamps.at(0).calc.placed);
+}
+
+TEST_F(GroupDlgTest, CancelLeavesNoLuminairesAndNoSpecifications) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#2"}])");
+  EXPECT_FALSE(dialog.DoModalOk());
+  EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), 0);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before);
+}
+
+TEST_F(GroupDlgTest, ATypedCountIsAppliedOnTheFirstQuietTickAndZeroPlacesOne) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"},
+            {"cell": "#8008", "row": 1, "col": 3, "text": "4"}, {"timer": "Timer115"}, {"click": "#2"}])");
+  dialog.DoModal();
+  EXPECT_NE(dialog.Lamps().lamps.at(0).calc.required, 4) << "still typing at the first tick";
+
+  CDlgGroup second(params_);
+  second.tablesFile = kGroupTables;
+  second.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"},
+            {"cell": "#8008", "row": 1, "col": 3, "text": "4"}, {"timer": "Timer115", "ticks": 2}, {"click": "#2"}])");
+  second.DoModal();
+  EXPECT_EQ(second.Lamps().lamps.at(0).calc.required, 4);
+  EXPECT_EQ(second.Lamps().lamps.at(0).calc.placed, 4);
+
+  CDlgGroup third(params_);
+  third.tablesFile = kGroupTables;
+  third.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"},
+            {"cell": "#8008", "row": 1, "col": 3, "text": "0"}, {"timer": "Timer115", "ticks": 2}, {"click": "#2"}])");
+  third.DoModal();
+  EXPECT_EQ(third.Lamps().lamps.at(0).calc.placed, 1);
+}
+
+TEST_F(GroupDlgTest, ATypeChosenAgainKeepsItsCountAndANewOneStartsUncounted) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#8010"},
+           {"drag": "#9021", "item": "ГСП 17-250", "to": "#9020"}, {"click": "#1"}, {"click": "#2"}])");
+  dialog.DoModal();
+  const auto& lamps = dialog.Lamps().lamps;
+  ASSERT_EQ(lamps.size(), 2u);
+  const auto& kept = lamps[0].name == "ЛПО 01-2х36" ? lamps[0] : lamps[1];
+  const auto& added = lamps[0].name == "ЛПО 01-2х36" ? lamps[1] : lamps[0];
+  EXPECT_GT(kept.calc.required, 0);
+  EXPECT_GT(kept.calc.useFactor, 0);
+  EXPECT_EQ(added.calc.required, 0);
+  EXPECT_EQ(added.calc.placed, added.calc.required);
+}
+
+TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#2"}])");
+  dialog.DoModal();
+  EXPECT_FALSE(dialog.GetDlgItem(CDlgGroup::kAlongRows)->Enabled());
+  EXPECT_TRUE(dialog.GetDlgItem(CDlgGroup::kCalculate)->Enabled());
+}
+
+TEST_F(GroupDlgTest, WithoutRoomsTheCommandEndsWithItsMessage) {
+  EXPECT_FALSE(HasVoreRooms());
+  EXPECT_FALSE(RunGroupCommand());
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  EXPECT_TRUE(HasVoreRooms());
+}
+
+}  // namespace
+}  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class RoomGridTest : public testing::DadezuvoHostTest {
+ protected:
+  void SetUp() override {
+    DadezuvoHostTest::SetUp();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+  }
+  static int PointsOf(dt::reference object) {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      n += o.owner.value() == object && o.type == dt::POINT_OBJ ? 1 : 0;
+    }
+    return n;
+  }
+};
+
+TEST_F(RoomGridTest, DeletingARoomRowDeletesTheRoomOfThePlan) {
+  const dt::reference room = testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
+  CGroupRoomGrid grid(&dialog);
+  ASSERT_TRUE(grid.Init(&dialog, 8, {}));
+  EXPECT_FALSE(grid.CanDeleteRow(0));
+  EXPECT_TRUE(dt::ExistObj(room));
+  EXPECT_TRUE(grid.CanDeleteRow(1));
+  EXPECT_FALSE(dt::ExistObj(room));
+  EXPECT_FALSE(grid.CanDeleteRow(1)) << "gone already";
+}
+
+TEST_F(RoomGridTest, AGridIsKeptForTheSameCountsAndReplacedForOthers) {
+  testing::PlanRoom(0, 0, 10000, 6000, 1, "Зал", 3.0);
+  ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
+  CPointRoomGrid grid(&dialog);
+  ASSERT_TRUE(grid.Init(&dialog, 7, {}));
+  ASSERT_EQ(grid.rooms.size(), 1u);
+  EXPECT_EQ(grid.MakePointGrid(0, 11, 9, true, true, false), 0);
+  const dt::reference first = grid.pointGridRefs.at(0);
+  ASSERT_NE(first, 0);
+  EXPECT_EQ(PointsOf(first), 99);
+  CPointGridParam stored;
+  ASSERT_TRUE(stored.ReadFromMacroDoc(first));
+  EXPECT_EQ(stored.countAlongLength, 11);
+  EXPECT_NEAR(stored.length, 10000, 1e-6);
+  grid.MakePointGrid(0, 11, 9, true, true, false);
+  EXPECT_EQ(grid.pointGridRefs.at(0), first);
+  grid.MakePointGrid(0, 11, 8, true, true, false);
+  EXPECT_NE(grid.pointGridRefs.at(0), first);
+  EXPECT_FALSE(dt::ExistObj(first));
+  EXPECT_EQ(PointsOf(grid.pointGridRefs.at(0)), 88);
+  // In the point dialog the height is edited alone.
+  grid.OnHeightEdited(1, 3.3);
+  EXPECT_DOUBLE_EQ(grid.rooms[0].height, 3300);
+}
+
+}  // namespace
+}  // namespace dadezuvo

@@ -1,0 +1,157 @@
+// The wall-network rebuild over generated plans, through the host as the library reaches it:
+// - a grid of two-layer walls (300), with 60 columns at its nodes and 200 openings in its walls
+//   (goal: under 1 s for the whole rebuild);
+// - 1200 walls, columns, windows and doors each, whose contour ids need ranges past 1000.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/entry.h"
+#include "app/vore_app.h"
+#include "base/ids.h"
+#include "binding/host_binding.h"
+#include "browser/browser.h"
+#include "columns/pole.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/host_executable.h"
+#include "rebuild/wall_network.h"
+#include "walls/wall.h"
+
+namespace {
+
+using namespace roda;
+
+constexpr double kBay = 3000;
+
+bool OpenPlan() {
+  host::inspect::Reset();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  dt::CreateDocument(r);
+  appbase::ReleaseHostBindings();
+  GetVoreApp().Reset();
+  if (!BindRodaHost()) return false;
+  GetVoreApp().Init();
+  GetVoreApp().rebuildAfterPlacing = 0;
+  CBrowser& browser = GetVoreApp().GetBrowser();
+  CWallStyle wall;
+  wall.layers = {CWallLayer{1, 120, 20, 45}, CWallLayer{9, 250, 20, 135}};
+  browser.wallStyles.documentStyles.Set("Plan", wall);
+  CPoleStyle column;
+  column.hatch = 6;
+  column.depth = column.width = 500;
+  browser.columnStyles.documentStyles.Set("Plan", column);
+  return true;
+}
+
+void PlaceWall(double x1, double y1, double x2, double y2) {
+  CWall w;
+  w.Wall().styleName = "Plan";
+  w.Wall().baseOffset = 0.5;
+  w.SetPosition(x1, y1);
+  w.SetEnd(x2, y2);
+  w.Draw(false, false, 0);
+  w.StoreParams(0);
+}
+
+void PlaceColumn(double x, double y) {
+  CPole p;
+  p.Pole().styleName = "Plan";
+  p.Pole().anchor = 5;
+  p.SetPosition(x, y);
+  p.Draw(false, false, 0);
+  p.StoreParams(0);
+}
+
+// An opening's object as its element stores it: a macro with the record's block.
+template <class Record>
+void PlaceOpening(Record record, int command, double x, double y, double angle) {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const auto params = host->NewParamStruct(dt::automation::param::kUserParams);
+  params->Init();
+  record.ReadParams(*params, CElementData::kDeclare, false, 0);
+  params->SetProperty(3, std::int32_t{command});
+  record.x = x, record.y = y, record.angle = angle;
+  record.depth = 370;
+  doc->BeginGroup(1);
+  doc->BeginMacro(0);
+  doc->DrawLine(0, 0, record.width, 0, 1);
+  const dt::reference macro = doc->EndText();
+  record.WriteParams(*params, macro, true, 0);
+  doc->FixGroup(doc->EndGroup());
+}
+
+// Walls of one bay between the nodes of a grid, a column at every other node up to `columnCount`, a
+// window and a door in the horizontal walls up to `openings`.
+void BuildGrid(int rows, int columns, int columnCount, int openings) {
+  int placedOpenings = 0, placedColumns = 0, node = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c, ++node) {
+      const double x = c * kBay, y = r * kBay;
+      if (c + 1 < columns) PlaceWall(x, y, x + kBay, y);
+      if (r + 1 < rows) PlaceWall(x, y, x, y + kBay);
+      if (placedColumns < columnCount && node % 2 == 0) {
+        PlaceColumn(x, y);
+        ++placedColumns;
+      }
+      if (placedOpenings + 2 <= openings && c + 1 < columns) {
+        PlaceOpening(CSlotData{}, kCmdWindow, x + 600, y - 185, 0);
+        PlaceOpening(CDoorData{}, kCmdDoor, x + 1900, y - 185, 0);
+        placedOpenings += 2;
+      }
+    }
+  }
+}
+
+void Finish() {
+  GetVoreApp().Reset();
+  appbase::ReleaseHostBindings();
+}
+
+void BM_RebuildGridPlan(benchmark::State& state) {
+  if (!OpenPlan()) {
+    state.SkipWithError("no host");
+    return;
+  }
+  // 11 x 15 nodes: 11 * 14 + 10 * 15 = 304 walls.
+  BuildGrid(11, 15, 60, 200);
+  CBrowser& browser = GetVoreApp().GetBrowser();
+  for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
+  const WallNetwork& net = browser.Network();
+  state.counters["walls"] = static_cast<double>(net.walls.size());
+  state.counters["columns"] = static_cast<double>(net.columns.size());
+  state.counters["openings"] = static_cast<double>(net.windows.size() + net.doors.size());
+  Finish();
+}
+BENCHMARK(BM_RebuildGridPlan)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_RebuildThousandsOfEach(benchmark::State& state) {
+  if (!OpenPlan()) {
+    state.SkipWithError("no host");
+    return;
+  }
+  // 1200 walls in rows, each with a column, a window and a door.
+  for (int i = 0; i < 1200; ++i) {
+    const double x = (i % 50) * kBay, y = (i / 50) * kBay * 2;
+    PlaceWall(x, y, x + kBay, y);
+    PlaceColumn(x, y);
+    PlaceOpening(CSlotData{}, kCmdWindow, x + 600, y - 185, 0);
+    PlaceOpening(CDoorData{}, kCmdDoor, x + 1900, y - 185, 0);
+  }
+  CBrowser& browser = GetVoreApp().GetBrowser();
+  for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
+  const WallNetwork& net = browser.Network();
+  state.counters["elements"] =
+      static_cast<double>(net.walls.size() + net.columns.size() + net.windows.size() + net.doors.size());
+  state.counters["firstWallId"] = net.ids.wall;
+  state.counters["objects"] = static_cast<double>(host::inspect::ActiveDocument()->objects.size());
+  Finish();
+}
+BENCHMARK(BM_RebuildThousandsOfEach)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

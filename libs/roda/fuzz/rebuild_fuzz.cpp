@@ -1,0 +1,130 @@
+// The wall-network rebuild over stored walls and columns whose values come from the input: each
+// 16 bytes make one element (kind, style, modes and anchor as given, offsets and sizes from 16-bit
+// numbers), stored as its command stores it. The rebuild collects only elements a dialog could have
+// made, draws each of them once more and leaves the others as they were.
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/entry.h"
+#include "app/vore_app.h"
+#include "binding/host_binding.h"
+#include "browser/browser.h"
+#include "columns/pole.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/host_executable.h"
+#include "platform/paths.h"
+#include "rebuild/wall_network.h"
+#include "scratch_file.h"
+#include "walls/wall.h"
+
+namespace {
+
+using namespace roda;
+
+constexpr std::size_t kElementBytes = 16, kMostElements = 24;
+
+double Number(const std::uint8_t* p, double scale) {
+  return static_cast<std::int16_t>(p[0] | (p[1] << 8)) * scale;
+}
+
+bool Open() {
+  host::inspect::Reset();
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  dt::CreateDocument(r);
+  appbase::ReleaseHostBindings();
+  GetVoreApp().Reset();
+  if (!BindRodaHost()) return false;
+  GetVoreApp().Init();
+  CBrowser& browser = GetVoreApp().GetBrowser();
+  CWallStyle two;
+  two.layers = {CWallLayer{1, 120, 20, 45}, CWallLayer{9, 250, 20, 135}};
+  browser.wallStyles.documentStyles.Set("Two", two);
+  CPoleStyle round;
+  round.width = 0;
+  round.depth = 400;
+  browser.columnStyles.documentStyles.Set("Round", round);
+  return true;
+}
+
+bool Plausible(const CWallData& w) {
+  return w.baseOffset >= 0 && w.baseOffset <= 1 && w.baseLineMode >= 0 && w.baseLineMode <= 2 && w.drawMode >= 0 &&
+         w.drawMode <= 2 && (w.thickOutline == 0 || w.thickOutline == 1);
+}
+
+bool Plausible(const CPoleData& c) {
+  return c.anchor >= 1 && c.anchor <= 9 && (c.hatched == 0 || c.hatched == 1) &&
+         (c.thickOutline == 0 || c.thickOutline == 1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool once = [] {
+    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
+    const char* root = std::getenv("DRAFTON_ROOT");
+    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    // The binding loads the host's automation module and frees it at once; kept loaded here, so that
+    // its coverage counters stay mapped between runs.
+    dlopen((std::string(root ? root : "") + "/bin/dtAPI5.dll").c_str(), RTLD_NOW | RTLD_NODELETE);
+    return true;
+  }();
+  (void)once;
+  if (!Open()) return 0;
+  GetVoreApp().rebuildAfterPlacing = 0;
+  int plausible = 0;
+  for (std::size_t at = 0; at + kElementBytes <= size && at / kElementBytes < kMostElements; at += kElementBytes) {
+    const std::uint8_t* p = data + at;
+    const double x = Number(p + 4, 1.0), y = Number(p + 6, 1.0), a = Number(p + 8, 0.01), b = Number(p + 10, 1.0);
+    if (p[0] % 2 == 0) {
+      CWall w;
+      CWallData& d = w.Wall();
+      d.styleName = "Two";
+      d.baseLineMode = static_cast<std::int8_t>(p[1]);
+      d.drawMode = static_cast<std::int8_t>(p[2]);
+      d.thickOutline = static_cast<std::int8_t>(p[3]);
+      d.baseOffset = Number(p + 12, 0.001);
+      w.SetPosition(x, y);
+      w.SetEnd(x + b, y + Number(p + 14, 1.0));
+      w.Draw(false, false, 0);
+      w.StoreParams(0);
+      if (Plausible(d)) ++plausible;
+    } else {
+      CPole c;
+      CPoleData& d = c.Pole();
+      d.styleName = "Round";
+      d.anchor = static_cast<std::int8_t>(p[1]);
+      d.hatched = static_cast<std::int8_t>(p[2]);
+      d.thickOutline = static_cast<std::int8_t>(p[3]);
+      c.SetPosition(x, y);
+      c.SetAngle(a);
+      c.Draw(false, false, 0);
+      c.StoreParams(0);
+      if (Plausible(d)) ++plausible;
+    }
+  }
+  CBrowser& browser = GetVoreApp().GetBrowser();
+  browser.RebuildWalls(-1, -1, -1, -1, -1);
+  const WallNetwork& net = browser.Network();
+  // Only what a dialog gives is collected, and all of it.
+  for (const NetWall& w : net.walls) {
+    if (!Plausible(w.data)) std::abort();
+  }
+  for (const NetColumn& c : net.columns) {
+    if (!Plausible(c.data)) std::abort();
+  }
+  if (static_cast<int>(net.walls.size() + net.columns.size()) != plausible) std::abort();
+  // Each element is still one macro object: redrawn ones replaced, the others kept.
+  int stored = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (std::holds_alternative<host::MacroData>(o.data)) ++stored;
+  }
+  if (stored != static_cast<int>(std::min(size / kElementBytes, kMostElements))) std::abort();
+  return 0;
+}

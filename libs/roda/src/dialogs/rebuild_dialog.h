@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/mfc/dialog.h"
+#include "ui/mfc/tooltip_ctrl.h"
+
+namespace roda {
+
+// "Перестроить": which kinds to redraw and the display values to give each ticked kind.
+class CDialogWallRebuild final : public ui::mfc::CDialog {
+ public:
+  CDialogWallRebuild();
+  ~CDialogWallRebuild() override;
+
+  int applyWalls = 0, applyColumns = 0, applyStairs = 0;
+  int wallBaseLineMode = 0, wallDrawMode = 0, wallThin = 0;
+  int columnDrawMode = 1, columnThin = 0;
+  int stairView = 0, stairThin = 0;
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void OnHelpCommand() override;
+  void DoDataExchange(ui::mfc::CDataExchange& dx) override;
+
+ private:
+  void EnableOptions();
+  std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
+};
+
+}  // namespace roda

@@ -1,0 +1,315 @@
+#include "rebuild/wall_network.h"
+
+#include <cmath>
+
+#include "app/vore_app.h"
+#include "axes/coord_axe.h"
+#include "base/ids.h"
+#include "binding/host_binding.h"
+#include "browser/browser.h"
+#include "rebuild/layer_hatch.h"
+#include "rebuild/outlines.h"
+#include "styles/style_lookup.h"
+
+namespace roda {
+namespace {
+
+namespace param = dt::automation::param;
+constexpr double kFitTolerance = 0.001;
+constexpr int kOlderWindowBlock = 323;  // read when the window record takes it
+constexpr int kColumnOutlineStyle = 1, kColumnThinStyle = 11, kColumnHatchBoundary = 2;
+
+bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
+
+// What the element dialogs let a person enter; a stored block holding anything else is not drawn from.
+bool Plausible(const CWallData& w) {
+  return w.baseOffset >= 0 && w.baseOffset <= 1 && InRange(w.baseLineMode, 0, 2) && InRange(w.drawMode, 0, 2) &&
+         InRange(w.thickOutline, 0, 1);
+}
+
+bool Plausible(const CPoleData& c) {
+  return InRange(c.anchor, 1, 9) && InRange(c.hatched, 0, 1) && InRange(c.thickOutline, 0, 1);
+}
+
+template <class Opening>
+Footprint OpeningFootprint(const Opening& o) {
+  const auto corners = OpeningCorners(o);
+  return {OpeningCentre(o), std::max(o.width, o.depth), {corners.begin(), corners.end()}};
+}
+
+// The body of a wall as four document points.
+std::vector<PlanPoint> BodyPolygon(const NetWall& w) {
+  PlanPoint p1, p2;
+  WallBodyCorners(w.data, w.thickness, p1, p2);
+  const CWallData& d = w.data;
+  return {ToDocument({p1.x, p1.y}, d.x, d.y, d.angle), ToDocument({p1.x, p2.y}, d.x, d.y, d.angle),
+          ToDocument({p2.x, p2.y}, d.x, d.y, d.angle), ToDocument({p2.x, p1.y}, d.x, d.y, d.angle)};
+}
+
+template <class Net>
+void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::vector<Footprint>& footprints,
+                std::vector<int>& indices, std::vector<PlanPoint>& offsets) {
+  indices.clear();
+  offsets.clear();
+  const std::vector<PlanPoint> body = BodyPolygon(w);
+  for (std::size_t k = 0; k < openings.size() && k < footprints.size(); ++k) {
+    if (!PointInPolygon(footprints[k].centre, body)) continue;
+    indices.push_back(static_cast<int>(k));
+    const auto& o = openings[k].data;
+    offsets.push_back(ToLocal({o.x, o.y}, w.data.x, w.data.y, w.data.angle));
+  }
+}
+
+// Fits an opening to the wall it stands in: the wall's thickness and outline, and onto the face its
+// anchor names.
+template <class Opening>
+void FitOpening(const NetWall& w, const PlanPoint& local, bool scaleChanged, int command,
+                dt::automation::IParamStruct& params, Opening& o, Footprint& footprint) {
+  auto& doc = appbase::GetDocument2D();
+  const double t = w.thickness;
+  const bool depthDiffers = std::fabs(t - o.depth) >= kFitTolerance;
+  if (depthDiffers || o.thickOutline != w.data.thickOutline || scaleChanged) {
+    o.depth = t;
+    o.thickOutline = w.data.thickOutline;
+    // The fitted values are kept with the object, so that the next rebuild finds the opening fitted;
+    // the window and door elements redraw themselves from them.
+    o.ReadParams(params, CElementData::kDeclare, false, 0);
+    params.SetProperty(3, std::int32_t{command});
+    if (o.objectRef != 0) o.WriteParams(params, o.objectRef, false, 0);
+  }
+  const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
+                                                                      : t * (1 - w.data.baseOffset);
+  if (std::fabs(y - local.y) >= kFitTolerance || depthDiffers) {
+    const PlanPoint p = ToDocument({local.x, y}, w.data.x, w.data.y, w.data.angle);
+    if (doc && o.objectRef != 0) doc->SetMacroPlacement(o.objectRef, p.x, p.y, w.data.angle, 0);
+    o.x = p.x;
+    o.y = p.y;
+    o.angle = w.data.angle;
+  }
+  footprint = OpeningFootprint(o);
+}
+
+}  // namespace
+
+WallNetwork::WallNetwork(CBrowser& browser) : browser_(browser) {}
+WallNetwork::~WallNetwork() = default;
+
+std::shared_ptr<dt::automation::IParamStruct> WallNetwork::NewParams() const {
+  auto& host = appbase::GetDraftonObject();
+  auto params = host ? host->NewParamStruct(param::kUserParams) : nullptr;
+  if (params) params->Init();
+  return params;
+}
+
+bool WallNetwork::CollectElements() {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const auto iterator = host && doc ? host->NewIterator() : nullptr;
+  if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return false;
+  walls.clear();
+  columns.clear();
+  windows.clear();
+  doors.clear();
+  wallParams_ = NewParams();
+  columnParams_ = NewParams();
+  windowParams_ = NewParams();
+  doorParams_ = NewParams();
+  if (!wallParams_ || !columnParams_ || !windowParams_ || !doorParams_) return false;
+  std::vector<dt::reference> objects;
+  for (dt::reference r = iterator->Step("F"); r != 0 && doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
+  iterator->Delete();
+  for (const dt::reference r : objects) {
+    const int size = doc->UserParamsSize(r);
+    if (size == CWallData::kBlockSize) {
+      NetWall w;
+      if (!w.data.ReadParams(*wallParams_, r, true, kCmdWall) || !Plausible(w.data)) continue;
+      if (!browser_.wallStyles.Resolve(w.data.styleName)) continue;
+      w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
+      w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+      walls.push_back(std::move(w));
+    } else if (size == CPoleData::kBlockSize) {
+      NetColumn c;
+      if (!c.data.ReadParams(*columnParams_, r, true, kCmdColumn) || !Plausible(c.data)) continue;
+      if (!browser_.columnStyles.Resolve(c.data.styleName)) continue;
+      columns.push_back(std::move(c));
+    } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
+      NetWindow w;
+      if (w.data.ReadParams(*windowParams_, r, true, kCmdWindow)) windows.push_back(std::move(w));
+    } else if (size == CDoorData::kBlockSize) {
+      NetDoor d;
+      if (d.data.ReadParams(*doorParams_, r, true, kCmdDoor)) doors.push_back(std::move(d));
+    }
+  }
+  columnFootprints.assign(columns.size(), Footprint{});
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    Footprint& f = columnFootprints[j];
+    CPoleStyle style;
+    if (!FindStyle(browser_.columnStyles, columns[j].data.styleName, style)) continue;
+    ColumnCentre(columns[j].data, browser_.columnStyles, f.centre);
+    f.reach = std::max(style.depth, style.width);
+    std::array<PlanPoint, 4> corners{};
+    ColumnCorners(columns[j].data, browser_.columnStyles, corners);
+    f.polygon.assign(corners.begin(), corners.end());
+  }
+  windowFootprints.clear();
+  for (const NetWindow& w : windows) windowFootprints.push_back(OpeningFootprint(w.data));
+  doorFootprints.clear();
+  for (const NetDoor& d : doors) doorFootprints.push_back(OpeningFootprint(d.data));
+  return true;
+}
+
+void WallNetwork::WindowsInWall(int wall, std::vector<int>& indices, std::vector<PlanPoint>& offsets) const {
+  indices.clear();
+  offsets.clear();
+  if (wall < 0 || wall >= static_cast<int>(walls.size())) return;
+  OpeningsIn(walls[static_cast<std::size_t>(wall)], windows, windowFootprints, indices, offsets);
+}
+
+void WallNetwork::DoorsInWall(int wall, std::vector<int>& indices, std::vector<PlanPoint>& offsets) const {
+  indices.clear();
+  offsets.clear();
+  if (wall < 0 || wall >= static_cast<int>(walls.size())) return;
+  OpeningsIn(walls[static_cast<std::size_t>(wall)], doors, doorFootprints, indices, offsets);
+}
+
+void WallNetwork::FitOpeningsToWalls() {
+  std::vector<int> indices;
+  std::vector<PlanPoint> offsets;
+  for (int i = 0; i < static_cast<int>(walls.size()); ++i) {
+    const NetWall& w = walls[static_cast<std::size_t>(i)];
+    WindowsInWall(i, indices, offsets);
+    for (std::size_t n = 0; n < indices.size(); ++n) {
+      const auto k = static_cast<std::size_t>(indices[n]);
+      FitOpening(w, offsets[n], scaleChanged, kCmdWindow, *windowParams_, windows[k].data, windowFootprints[k]);
+    }
+    DoorsInWall(i, indices, offsets);
+    for (std::size_t n = 0; n < indices.size(); ++n) {
+      const auto k = static_cast<std::size_t>(indices[n]);
+      FitOpening(w, offsets[n], scaleChanged, kCmdDoor, *doorParams_, doors[k].data, doorFootprints[k]);
+    }
+  }
+}
+
+void WallNetwork::WallPass() {
+  for (int a = 0; a < static_cast<int>(walls.size()); ++a) {
+    sections.clear();
+    if (walls[static_cast<std::size_t>(a)].data.baseLineMode != 2) {
+      SectionWall(a);
+      for (std::size_t n = sections.size(); n-- > 0;) {
+        if (!JoinEnds(sections[n])) {
+          sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(n));
+        } else {
+          BuildAndCutLayers(sections[n]);
+        }
+      }
+    }
+    DrawWall(a);
+  }
+  sections.clear();
+}
+
+void WallNetwork::RedrawColumns() {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || columns.empty()) return;
+  doc->BeginGroup(1);
+  for (NetColumn& c : columns) {
+    const dt::reference old = c.data.objectRef;
+    doc->BeginMacro(0);
+    const int style = c.data.thickOutline == 1 ? kColumnOutlineStyle : kColumnThinStyle;
+    for (const auto& part : c.cutContour.parts) {
+      if (ids.IsColumn(part->owner)) part->Draw(style);
+    }
+    CPoleStyle found;
+    if (c.data.hatched == 1 && FindStyle(browser_.columnStyles, c.data.styleName, found) &&
+        BeginLayerHatch(found.hatch, found.hatchAngle, found.hatchStep)) {
+      c.contour.DrawParts(0, kColumnHatchBoundary);
+      EndLayerHatch();
+    }
+    c.data.objectRef = doc->EndText();
+    c.data.ReadParams(*columnParams_, CElementData::kDeclare, false, 0);
+    columnParams_->SetProperty(3, std::int32_t{kCmdColumn});
+    c.data.WriteParams(*columnParams_, c.data.objectRef, true, 0);
+    if (old != 0 && doc->Exists(old)) doc->DeleteObject(old);
+  }
+  doc->FixGroup(doc->EndGroup());
+}
+
+void WallNetwork::RedrawAxes() {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const auto iterator = host && doc ? host->NewIterator() : nullptr;
+  if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return;
+  axisParams_ = NewParams();
+  if (!axisParams_) return;
+  axes.clear();
+  axisCommands.clear();
+  std::vector<dt::reference> objects;
+  for (dt::reference r = iterator->Step("F"); r != 0 && doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
+  iterator->Delete();
+  for (const dt::reference r : objects) {
+    if (doc->UserParamsSize(r) != CCoordAxeData::kBlockSize) continue;
+    CCoordAxeData a;
+    if (!a.ReadParams(*axisParams_, r, true, 0)) continue;
+    const auto command = axisParams_->Property(3);
+    const auto* cmd = std::get_if<std::int32_t>(&command);
+    if (!cmd || (*cmd != kCmdAxis && *cmd != kCmdConcentricAxis)) continue;
+    axes.push_back(a);
+    axisCommands.push_back(*cmd);
+  }
+  for (std::size_t i = 0; i < axes.size(); ++i) {
+    if (doc->Exists(axes[i].objectRef)) doc->DeleteObject(axes[i].objectRef);
+    CCoordAxe axis(axes[i], axisCommands[i]);
+    axis.Draw(false, false, 0);
+    axis.StoreParams(0);
+  }
+}
+
+void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick) {
+  if (!CollectElements()) return;
+  const CVoreApp& app = GetVoreApp();
+  scaleChanged = std::fabs(app.viewScale - scale) >= kTolerance;
+  if (scaleChanged) scale = app.viewScale;
+  if (wallDraw != -1 && wallBaseLine != -1 && wallThick != -1) {
+    for (NetWall& w : walls) {
+      w.data.drawMode = wallDraw;
+      w.data.baseLineMode = wallBaseLine;
+      w.data.thickOutline = wallThick;
+    }
+  }
+  if (columnHatched != -1 && columnThick != -1) {
+    for (NetColumn& c : columns) {
+      c.data.hatched = columnHatched;
+      c.data.thickOutline = columnThick;
+    }
+  }
+  ids.Size(columns.size(), windows.size(), doors.size());
+  FitOpeningsToWalls();
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    NetColumn& c = columns[j];
+    BuildColumnContour(c.data, browser_.columnStyles, static_cast<std::int32_t>(j), c.contour, c.cutContour);
+    c.contour.Place({c.data.x, c.data.y}, c.data.angle * kDegree);
+    c.cutContour.Place({c.data.x, c.data.y}, c.data.angle * kDegree);
+  }
+  for (std::size_t k = 0; k < windows.size(); ++k) {
+    NetWindow& w = windows[k];
+    BuildWindowContour(w.data, ids.window + static_cast<std::int32_t>(k), app.wallExtension, app.viewScale, w.contour);
+    w.contour.Place({w.data.x, w.data.y}, w.data.angle * kDegree);
+  }
+  for (std::size_t k = 0; k < doors.size(); ++k) {
+    NetDoor& d = doors[k];
+    BuildDoorContour(d.data, ids.door + static_cast<std::int32_t>(k), app.wallExtension, app.viewScale, d.contour);
+    d.contour.Place({d.data.x, d.data.y}, d.data.angle * kDegree);
+  }
+  nextContourId = ids.wall;
+  WallPass();
+  for (NetColumn& c : columns) {
+    c.contour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
+    c.cutContour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
+  }
+  for (NetWindow& w : windows) w.contour.Unplace({w.data.x, w.data.y}, w.data.angle * kDegree);
+  for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
+  RedrawColumns();
+  if (scaleChanged) RedrawAxes();
+}
+
+}  // namespace roda

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "elements/axis_records.h"
+#include "hostapi/automation_params.h"
+#include "rebuild/network.h"
+
+namespace roda {
+
+class CBrowser;
+
+// The wall-network rebuild: reads every wall, column, window and door of the active drawing, fits the
+// openings to their walls, joins the walls where they meet, cuts them by columns and openings and
+// redraws walls and columns. The lists are working data, refilled by every rebuild.
+class WallNetwork {
+ public:
+  explicit WallNetwork(CBrowser& browser);
+  ~WallNetwork();
+
+  // -1 leaves each object its own display values; the walls' three and the columns' two go together.
+  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  // Walks the drawing's macro objects into the lists; false when no walk can be made.
+  bool CollectElements();
+  // The openings whose footprint centre lies inside wall i's body, with their placement points in the
+  // wall's frame.
+  void WindowsInWall(int wall, std::vector<int>& indices, std::vector<PlanPoint>& offsets) const;
+  void DoorsInWall(int wall, std::vector<int>& indices, std::vector<PlanPoint>& offsets) const;
+
+  // The meeting of wall a with wall b: kNoMeeting, kThroughOther or kAtOtherEnd, with the junction.
+  int JunctionOf(int a, int b, Junction& junction) const;
+  // Cuts wall a into sections at its meetings (`sections`), without joining them.
+  void SectionWall(int a);
+  // Shapes both ends of a section to the walls meeting there; false when the section vanished.
+  bool JoinEnds(WallSection& section) const;
+  void BuildAndCutLayers(WallSection& section);
+  struct Visible {
+    const CBEPart* part;
+    bool outline;
+  };
+  std::vector<Visible> SelectVisible(const WallSection& section) const;
+  void DrawWall(int a);
+  void WallPass();
+  void RedrawColumns();
+
+  std::vector<NetWall> walls;
+  std::vector<NetColumn> columns;
+  std::vector<NetWindow> windows;
+  std::vector<NetDoor> doors;
+  std::vector<CCoordAxeData> axes;
+  std::vector<int> axisCommands;
+  std::vector<Footprint> columnFootprints, windowFootprints, doorFootprints;
+  std::vector<WallSection> sections;
+  ContourIds ids;
+  std::int32_t nextContourId = ContourIds::kRange * 3;
+  double scale = 0;
+  bool scaleChanged = false;
+
+ private:
+  // The point where boundary i of wall a meets boundary j of wall b, in a's frame; (0, 0) when parallel.
+  PlanPoint BoundaryMeet(int a, int b, int i, int j) const;
+  bool SameLayering(int a, int b, int sideCode, int endOfOther) const;
+  void JoinSide(WallSection& s, bool start) const;
+  void FitOpeningsToWalls();
+  void RedrawAxes();
+  std::shared_ptr<dt::automation::IParamStruct> NewParams() const;
+
+  CBrowser& browser_;
+  std::shared_ptr<dt::automation::IParamStruct> wallParams_, columnParams_, windowParams_, doorParams_, axisParams_;
+};
+
+}  // namespace roda
