@@ -242,8 +242,9 @@ class Document2D final : public IDocument2D {
   }
   reference EndText() override {
     if (!text_.open) {
-      if (!objectOpen_) return 0;
-      objectOpen_ = false;
+      if (begun_.empty()) return 0;
+      if (begun_.back() == Begun::kObject) objectOpen_ = false;
+      begun_.pop_back();
       return dt::EndObj();
     }
     const PendingText t = text_;
@@ -254,7 +255,23 @@ class Document2D final : public IDocument2D {
   bool BeginObject() override {
     if (objectOpen_ || !Doc()) return false;
     objectOpen_ = dt::Macro(0);
+    if (objectOpen_) begun_.push_back(Begun::kObject);
     return objectOpen_;
+  }
+  bool BeginHatch(int code, double angle, double step, double /*unused1*/, double /*unused2*/,
+                  double /*unused3*/) override {
+    if (!Doc() || !dt::Hatch(code, angle, step, 0, 0, 0)) return false;
+    begun_.push_back(Begun::kHatch);
+    return true;
+  }
+  bool BeginColourFill(std::int32_t rgb) override {
+    if (!Doc() || !dt::ColourFill(rgb)) return false;
+    begun_.push_back(Begun::kHatch);
+    return true;
+  }
+  bool DrawGroupInWindow(std::int32_t window, reference group) override {
+    constexpr double kWholeWindow = 0;  // the host fits the group into the window's client area
+    return Doc() && dt::DrawGroupInWindow(group, window, kWholeWindow, kWholeWindow);
   }
   bool BeginMacro(int /*unused*/) override { return BeginObject(); }
   reference DrawCircle(double x, double y, double radius, int style) override {
@@ -458,6 +475,18 @@ class Document2D final : public IDocument2D {
     }
     return 0;
   }
+  reference CurrentLayer(int kind) override {
+    constexpr int kLayerObjects = 5;
+    const host::Document* doc = Doc();
+    if (!doc || kind != kLayerObjects) return 0;
+    return LayerOfNumber(doc->currentLayer);
+  }
+  bool SetCurrentLayer(int number) override {
+    host::Document* doc = Doc();
+    if (!doc || number < 0) return false;
+    doc->currentLayer = number;
+    return true;
+  }
   bool MoveToLayer(reference object, int number) override {
     if (object == 0 && dt::EditMacroMode() != 0) object = dt::MacroUnderEdit();
     return Exists(object) && dt::SetObjectLayer(object, number);
@@ -632,10 +661,8 @@ class Document2D final : public IDocument2D {
   bool ReopenMacro(reference macro) override {
     if (objectOpen_ || !Exists(macro) || !dt::ReopenMacro(macro)) return false;
     objectOpen_ = true;
+    begun_.push_back(Begun::kObject);  // 19 ends it as it ends an object begun here
     return true;
-  }
-  bool DrawGroupInWindow(std::int32_t window, reference group) override {
-    return Doc() && dt::DrawGroupInWindow(group, window, 0, 0);
   }
   bool MakeViewCurrent(int number) override {
     const host::ActiveFor active(document_);
@@ -687,6 +714,9 @@ class Document2D final : public IDocument2D {
   reference document_;
   PendingText text_;
   bool objectOpen_ = false;
+  // What 124, 11, 56 and 57 began, innermost last: 19 ends them in turn.
+  enum class Begun { kObject, kHatch };
+  std::vector<Begun> begun_;
   reference group_ = 0;
 };
 

@@ -40,6 +40,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kRegularPolygon:
       return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}, {7, std::int32_t{1}}};
     case param::kPhantom: return {{1, integer}, {2, integer}};
+    case param::kPhantomWholeParams: return {{1, real}, {2, real}, {3, 1.0}, {4, real}, {5, integer}};
+    case param::kPhantomGroupParams: return {{1, integer}};
     case param::kCursorRequest:
       return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text},
               {14, text}, {15, text}};
@@ -125,6 +127,7 @@ class ParamStruct final : public IParamStruct {
   ParamStruct(const ParamStruct& other)
       : type_(other.type_), properties_(other.properties_), items_(other.items_), userParams_(other.userParams_),
         columns_(other.columns_), spare_(other.spare_), hostValue_(other.hostValue_), hidden_(other.hidden_) {
+    if (other.phantomParams_) phantomParams_ = std::make_shared<ParamStruct>(*other.phantomParams_);
     if (other.values_) {
       values_ = std::make_shared<ValueArray>();
       for (int i = 0; i < other.values_->Count(); ++i) values_->Add(-1, *other.values_->Item(i));
@@ -140,9 +143,19 @@ class ParamStruct final : public IParamStruct {
     userParams_.reset();
     columns_.reset();
     spare_.reset();
+    phantomParams_.reset();
     if (values_) values_->Clear();
     hostValue_ = true;
     hidden_ = 0;
+  }
+  std::shared_ptr<IParamStruct> PhantomParams() override {
+    if (type_ != param::kPhantom) return nullptr;
+    constexpr std::int32_t kMovedWhole = 1;
+    const PropertyValue kind = Property(1);
+    const auto* k = std::get_if<std::int32_t>(&kind);
+    const std::int16_t wanted = k && *k == kMovedWhole ? param::kPhantomWholeParams : param::kPhantomGroupParams;
+    if (!phantomParams_ || phantomParams_->Type() != wanted) phantomParams_ = std::make_shared<ParamStruct>(wanted);
+    return phantomParams_;
   }
   PropertyValue Property(int id) const override {
     const auto it = properties_.find(id);
@@ -233,6 +246,7 @@ class ParamStruct final : public IParamStruct {
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
   std::shared_ptr<IParamStruct> userParams_;
+  std::shared_ptr<ParamStruct> phantomParams_;  // a phantom's, made on first asking
   std::shared_ptr<IValueArray> columns_, spare_;
   // A linear dimension's parts, and what its text part says.
   std::map<int, std::shared_ptr<ParamStruct>> parts_;

@@ -91,8 +91,8 @@ class DT_API IDocument2D {
   virtual void TextSetting(std::int16_t value) = 0;
   // Dispatch id 13: adds a line (structure 31 with its items) to the text under way.
   virtual bool AddTextLine(const IParamStruct& line) = 0;
-  // Dispatch id 19: ends the text under way, else the object begun by id 124; its reference, 0 when
-  // neither was begun.
+  // Dispatch id 19: ends the text under way, else the object begun last by id 124, 11, 56 or 57; its
+  // reference, 0 when none was begun.
   virtual reference EndText() = 0;
   // Dispatch id 124: begins an object; what is drawn until id 19 are its parts.
   virtual bool BeginObject() = 0;
@@ -191,6 +191,12 @@ class DT_API IDocument2D {
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 22: the layer of that number; 0 when the document has none.
   virtual reference LayerOfNumber(int number) = 0;
+  // Dispatch id 93 (kind 5): the layer object of the current layer; 0 when that layer has none (the
+  // default layer 0 before a layer 0 was made).
+  virtual reference CurrentLayer(int kind) = 0;
+  // Dispatch id 20: makes the layer of that number current: the top-level objects made from then on
+  // lie on it. False for a negative number.
+  virtual bool SetCurrentLayer(int number) = 0;
   // Dispatch id 23: puts an object (a macro with its parts) on the layer of that number.
   virtual bool MoveToLayer(reference object, int number) = 0;
   // Dispatch id 33: the current object (the macro under edit while the host edits one, else the one
@@ -224,8 +230,6 @@ class DT_API IDocument2D {
   // Dispatch id 54: opens a macro ended with 19 again, so that what is drawn next goes into it; false
   // for an object that is no macro.
   virtual bool ReopenMacro(reference macro) = 0;
-  // Dispatch id 159: draws a group into a window (a dialog's sample or preview); false without the group.
-  virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (the host's codes, but for those of
   // automation_params.h: 8 polyline, 32 ellipse, 33 spline, 34 elliptic arc, 37 contour); 0 when none.
   // With a structure of the object's type (automation_params.h) its 8 reads the object's parameters and
@@ -269,6 +273,13 @@ class DT_API IDocument2D {
   virtual reference DrawArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style) = 0;
   // Dispatch id 36: turns an object (a group: its objects) by angle degrees counter-clockwise about (xc, yc).
   virtual bool RotateObject(reference object, double xc, double yc, double angle) = 0;
+  // Dispatch id 56: begins a hatch of the host's hatch style `code` at `angle` degrees and `step`; the
+  // three further arguments are not used. What is drawn until id 19 is its boundary.
+  virtual bool BeginHatch(int code, double angle, double step, double unused1, double unused2, double unused3) = 0;
+  // Dispatch id 57: begins a solid fill of the colour (0x00BBGGRR); its boundary follows until id 19.
+  virtual bool BeginColourFill(std::int32_t rgb) = 0;
+  // Dispatch id 159: draws a group (a temporary one: a preview) into a window of the library's dialog.
+  virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;

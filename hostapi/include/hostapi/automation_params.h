@@ -30,6 +30,11 @@ inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
 inline constexpr std::int16_t kRegularPolygon = 92;
 inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
+// The parameters a phantom hands out (its operation 2) by its kind: kind 1, moved as a whole (init 6;
+// 1 base x, 2 base y, 3 scale, 4 angle, 5 the group), and kind 6 (init 2; 1 the group). Their type
+// numbers are the host's own.
+inline constexpr std::int16_t kPhantomWholeParams = 601;
+inline constexpr std::int16_t kPhantomGroupParams = 606;
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and
 // 13 the module that exports it (its file), as its 12 registers them; 14 and 15 likewise the placement
 // callback (seven arguments: an angle's pointer after y), as its 14 registers it
@@ -144,6 +149,8 @@ class DT_API IParamStruct {
   virtual bool TakeSpareColumns(std::shared_ptr<IValueArray> /*spare*/) { return false; }
   virtual std::shared_ptr<IValueArray> Columns() const { return nullptr; }
   virtual std::shared_ptr<IParamStruct> UserParams() const { return nullptr; }
+  // Operation 2 of a phantom: its parameters for the kind it has now (none for other types).
+  virtual std::shared_ptr<IParamStruct> PhantomParams() { return nullptr; }
 };
 
 // Object types of the iterator.

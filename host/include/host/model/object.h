@@ -106,6 +106,7 @@ struct HatchData {
   double angle = 45, step = 3, width = 0;
   Pt origin;
   std::vector<BoundaryPiece> boundary;
+  std::int32_t fill = -1;  // a solid fill of this colour (0x00BBGGRR); -1 a hatch of lines
   bool operator==(const HatchData&) const = default;
 };
 
