@@ -462,8 +462,8 @@ class Document2D final : public IDocument2D {
     host::Document* doc = Doc();
     const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
     if (found) return found->number;
-    // New objects go to the default layer: with no macro under edit it is the current one.
-    if (layer == 0 && dt::EditMacroMode() == 0) return doc ? 0 : -1;
+    // With no macro under edit, object 0 names the current layer, where new objects go.
+    if (layer == 0 && dt::EditMacroMode() == 0) return doc ? doc->currentLayer : -1;
     const reference object = layer == 0 ? dt::MacroUnderEdit() : layer;
     return Exists(object) ? dt::ObjectLayer(object) : -1;
   }

@@ -186,8 +186,8 @@ class DT_API IDocument2D {
   // 126: moved from the base to the target point, turned about the target and scaled there.
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
   // Dispatch id 21: the number of a layer, or of the layer an object of this document lies on (0 the
-  // default one; object 0 the macro under edit, or with none the current layer: the default one, where
-  // new objects go); -1 for anything else.
+  // default one; object 0 the macro under edit, or with none the current layer (id 20), where new
+  // objects go); -1 for anything else.
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 22: the layer of that number; 0 when the document has none.
   virtual reference LayerOfNumber(int number) = 0;
