@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dialogs/dialog_support.h"
 #include "dialogs/wall_dialog.h"
 #include "host/macro_editing.h"
 #include "nlohmann/json.hpp"
@@ -58,6 +59,21 @@ TEST_F(WallTest, AWallDrawsItsOutlineLayersAndBaseLineByItsModes) {
       EXPECT_DOUBLE_EQ(high, 185);
     }
   }
+}
+
+// A layer's hatch code chooses a hatch of lines, a colour fill (16 + colour) or nothing (15).
+TEST_F(WallTest, WallLayersAreHatchedFilledInTheirColourOrLeftEmpty) {
+  AddWallStyle("F", {{kHatchFill + 0x0000FF, 120}, {kHatchNone, 100}, {3, 150}});
+  const std::size_t before = Hatches();
+  CWall wall;
+  wall.Wall().styleName = "F";
+  wall.Wall().value = 4000;
+  DrawAtOrigin(wall);
+  const std::vector<host::HatchData> hatches = All<host::HatchData>();
+  ASSERT_EQ(hatches.size() - before, 2u);
+  EXPECT_EQ(hatches[before].fill, 0x0000FF);
+  EXPECT_EQ(hatches[before + 1].fill, -1);
+  EXPECT_EQ(hatches[before + 1].style, 3);
 }
 
 TEST_F(WallTest, AWallWithoutItsStyleDrawsWithoutThicknessAndOffersOneHotPoint) {
@@ -123,6 +139,26 @@ TEST_F(WallTest, CentringShowsHalfTheThicknessRoundedAndTheListsSwapContinuousIn
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"click": "#1"}])"));
   ASSERT_TRUE(wall.EditParams());
   EXPECT_EQ(wall.Wall().inputType, kInputContinuous);
+}
+
+// The style buttons of the wall dialog: a style created from the chosen one joins the list chosen, its
+// preview drawn into the dialog's picture; an edit under a new name replaces the line.
+TEST_F(WallTest, TheWallDialogCreatesAndEditsStylesWithTheirPreview) {
+  AddWallStyle("A", {{1, 100}});
+  CDialogWall dialog(Browser(), false);
+  dialog.styleName = "A";
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"choose": "#1040", "item": "A"},
+      {"click": "#1042"}, {"form": "CDialogWallStyle"}, {"click": "#1"}, {"form": "CDialogWall"},
+      {"click": "#1023"}, {"form": "CDialogWallStyle"}, {"type": "#1054", "text": "B"}, {"click": "#1"},
+      {"form": "CDialogWall"}, {"click": "#1"}])"));
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_EQ(dialog.styleName, "B");
+  EXPECT_TRUE(Browser().wallStyles.documentStyles.Contains("A"));
+  EXPECT_TRUE(Browser().wallStyles.documentStyles.Contains("B"));
+  EXPECT_FALSE(Browser().wallStyles.documentStyles.Contains("A1"));
+  EXPECT_TRUE(dialog.GetDlgItem(kBtnDeleteStyle)->Enabled());
+  EXPECT_FALSE(host::inspect::WindowDrawing(PreviewWindow(dialog, kPicPreview)).empty());
 }
 
 TEST_F(WallTest, OnlyTheBaseLineLocksTheBodyChoiceAndTheLastStyleCannotBeDeleted) {

@@ -6,6 +6,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "browser/browser.h"
+#include "dialogs/dialog_support.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 #include "ui/combobox.h"
@@ -60,7 +61,11 @@ const ui::TMessageMap<CDialogPole>& PoleDialogMessages() {
 
 }  // namespace
 
-CDialogPole::CDialogPole(CBrowser& browser, bool redefine) : CDialog(PoleDialogLayout()), browser_(browser), redefine_(redefine) {
+CDialogPole::CDialogPole(CBrowser& browser, bool redefine)
+    : CDialog(PoleDialogLayout()),
+      browser_(browser),
+      redefine_(redefine),
+      buttons_(*this, kColumnKind, [this] { OnStyleChosen(); }) {
   PoleDialogMessages().Connect(*this);
 }
 
@@ -101,8 +106,9 @@ bool CDialogPole::OnInitDialog() {
   for (const std::string& n : documentNames_) list->Items().Add(n);
   const int found = list->Items().IndexOf(styleName);
   list->SetItemIndex(found >= 0 ? found : (list->Items().Count() > 0 ? 0 : -1));
-  GetDlgItem(kBtnDeleteStyle)->SetEnabled(list->Items().Count() > 1);
+  buttons_.EnableDelete();
   UpdateData(false);
+  preview_ = PreviewWindow(*this, kPicPreview);
   OnStyleChosen();
   return true;
 }
@@ -113,19 +119,8 @@ void CDialogPole::OnStyleChosen() {
   const int index = list->ItemIndex();
   if (index < 0 || !GetDlgItem(kPicPreview)) return;
   styleName = list->Items()[index];
+  browser_.DrawStylePreview(preview_, styleName, true, kColumnKind);
   SetCaption(LibText(kStrColumnKind) + " - " + styleName);
-}
-
-void CDialogPole::OnDeleteStyle() {
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index < 0) return;
-  if (browser_.DeleteStyle(list->Items()[index], true, kColumnKind)) {
-    list->Items().Delete(index);
-    list->SetItemIndex(std::min(index, list->Items().Count() - 1));
-    OnStyleChosen();
-  }
-  GetDlgItem(kBtnDeleteStyle)->SetEnabled(list->Items().Count() > 1);
 }
 
 bool CDialogPole::OnCommand(int id) {
@@ -138,9 +133,8 @@ bool CDialogPole::OnCommand(int id) {
   switch (id) {
     case kChkColumnHatched: hatched = 1; TickHatched(); return true;
     case kChkColumnPlain: hatched = 0; TickHatched(); return true;
-    case kBtnDeleteStyle: OnDeleteStyle(); return true;
     case kBtnHelp: OnHelpCommand(); return true;
-    default: return false;
+    default: return buttons_.OnCommand(browser_, id);
   }
 }
 

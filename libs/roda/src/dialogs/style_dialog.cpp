@@ -5,7 +5,7 @@
 #include "base/style_ids.h"
 #include "browser/browser.h"
 #include "dialogs/dialog_support.h"
-#include "dialogs/organizer_dialog.h"
+#include "dialogs/style_list_buttons.h"
 #include "ui/combobox.h"
 #include "ui/listbox.h"
 #include "ui/message_map.h"
@@ -71,11 +71,7 @@ void CDialogStyle::FillStyleList() {
   controller->FillStyleNames(commonNames, false, kCurrentKind);
   for (const auto& n : documentNames) list->Items().Add(n);
   if (list->Items().Count() > 0) list->SetItemIndex(0);
-  EnableDelete();
-}
-
-void CDialogStyle::EnableDelete() {
-  GetDlgItem(kBtnDeleteStyle)->SetEnabled(Item<ui::TListBox>(kLstStyles)->Items().Count() > 1);
+  buttons_.EnableDelete();
 }
 
 void CDialogStyle::OnStyleChosen() {
@@ -92,72 +88,13 @@ void CDialogStyle::OnKindChosen() {
   OnStyleChosen();
 }
 
-void CDialogStyle::Create() {
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  std::string name = index >= 0 ? list->Items()[index] : kUnknownStyleName;
-  if (!controller->CreateStyle(name, kCurrentKind)) return;
-  list->SetItemIndex(list->Items().Add(name));
-  OnStyleChosen();
-  EnableDelete();
-}
-
-void CDialogStyle::Edit() {
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index < 0) return;
-  std::string name = list->Items()[index];
-  if (!controller->EditStyle(name, kCurrentKind)) return;
-  list->Items().Delete(index);
-  list->SetItemIndex(list->Items().Add(name));
-  OnStyleChosen();
-}
-
-void CDialogStyle::Delete() {
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index < 0) return;
-  if (controller->DeleteStyle(list->Items()[index], true, kCurrentKind)) {
-    list->Items().Delete(index);
-    const int count = list->Items().Count();
-    const int next = index < count ? index : count - 1;
-    list->SetItemIndex(next);
-    if (next >= 0) OnStyleChosen();
-  }
-  EnableDelete();
-}
-
-void CDialogStyle::Organize() {
-  CDialogOrganizer organizer;
-  controller->FillStyleNames(documentNames, true, kCurrentKind);
-  controller->FillStyleNames(commonNames, false, kCurrentKind);
-  organizer.controller = controller;
-  organizer.documentNames = &documentNames;
-  organizer.commonNames = &commonNames;
-  organizer.DoModal();
-  controller->FillStyleNames(documentNames, true, kCurrentKind);
-  controller->FillStyleNames(commonNames, false, kCurrentKind);
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int selected = list->ItemIndex();
-  list->Clear();
-  for (const auto& n : documentNames) list->Items().Add(n);
-  const int count = list->Items().Count();
-  list->SetItemIndex(selected >= 0 && selected < count ? selected : count > 0 ? 0 : -1);
-  EnableDelete();
-  // The preview follows at the next paint, which this toolkit has not: it is drawn now.
-  OnStyleChosen();
-}
-
 bool CDialogStyle::OnCommand(int id) {
   if (!controller && id != kBtnHelp) return false;
-  switch (id) {
-    case kBtnCreateStyle: Create(); return true;
-    case kBtnEditStyle: Edit(); return true;
-    case kBtnDeleteStyle: Delete(); return true;
-    case kBtnOrganizer: Organize(); return true;
-    case kBtnHelp: OnHelpCommand(); return true;
-    default: return false;
+  if (id == kBtnHelp) {
+    OnHelpCommand();
+    return true;
   }
+  return buttons_.OnCommand(*controller, id);
 }
 
 void CDialogStyle::OnHelpCommand() { ShowRodaHelp(kHelpStyles); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "browser/browser.h"
+#include "dialogs/style_list_buttons.h"
 #include "ui/mfc/dialog.h"
 
 namespace roda {
@@ -30,13 +32,8 @@ class CDialogStyle final : public ui::mfc::CDialog {
   void OnHelpCommand() override;
 
  private:
-  void EnableDelete();
-  void Create();
-  void Edit();
-  void Delete();
-  void Organize();
-
   std::int32_t preview_ = 0;
+  StyleListButtons buttons_{*this, kCurrentKind, [this] { OnStyleChosen(); }};
 };
 
 }  // namespace roda

@@ -10,6 +10,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "browser/browser.h"
+#include "dialogs/dialog_support.h"
 #include "geometry/plan_point.h"
 #include "platform/help.h"
 #include "platform/paths.h"
@@ -93,7 +94,10 @@ const ui::TMessageMap<CDialogWall>& WallDialogMessages() {
 }  // namespace
 
 CDialogWall::CDialogWall(CBrowser& browser, bool redefine)
-    : CDialog(WallDialogLayout()), browser_(browser), redefine_(redefine) {
+    : CDialog(WallDialogLayout()),
+      browser_(browser),
+      redefine_(redefine),
+      buttons_(*this, kWallKind, [this] { OnStyleChosen(); }) {
   WallDialogMessages().Connect(*this);
 }
 
@@ -146,6 +150,7 @@ bool CDialogWall::OnInitDialog() {
   CheckDlgButton(kRadFromFirstSide, 1);
   fromFirstSide = 1;
   UpdateData(false);
+  preview_ = PreviewWindow(*this, kPicPreview);
   FillStyles(styleName);
   // The first paint: the preview's caption, the thickness and the offset held to it.
   OnStyleChosen();
@@ -167,7 +172,7 @@ void CDialogWall::FillStyles(const std::string& select) {
     }
   }
   list->SetItemIndex(chosen);
-  GetDlgItem(kBtnDeleteStyle)->SetEnabled(list->Items().Count() > 1);
+  buttons_.EnableDelete();
 }
 
 void CDialogWall::EnableLength() {
@@ -185,6 +190,7 @@ void CDialogWall::OnStyleChosen() {
   const int index = list->ItemIndex();
   if (index >= 0 && GetDlgItem(kPicPreview)) {
     styleName = list->Items()[index];
+    browser_.DrawStylePreview(preview_, styleName, true, kWallKind);
     SetCaption(LibText(kStrWallKind) + " - " + styleName);
   }
   const double t = Thickness();
@@ -229,18 +235,6 @@ void CDialogWall::OnSide(int side) {
   SetDlgItemText(kCmbBaseOffset, WallFixed2(Thickness() - ParseNumber(GetDlgItemText(kCmbBaseOffset))));
 }
 
-void CDialogWall::OnDeleteStyle() {
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index < 0) return;
-  if (browser_.DeleteStyle(list->Items()[index], true, kWallKind)) {
-    list->Items().Delete(index);
-    list->SetItemIndex(std::min(index, list->Items().Count() - 1));
-    OnStyleChosen();
-  }
-  GetDlgItem(kBtnDeleteStyle)->SetEnabled(list->Items().Count() > 1);
-}
-
 bool CDialogWall::OnCommand(int id) {
   for (int i = 0; i < 3; ++i) {
     if (id == kWallBaseLineBoxes[i]) {
@@ -259,9 +253,8 @@ bool CDialogWall::OnCommand(int id) {
     case kChkCentred: OnCentred(); return true;
     case kRadFromFirstSide: OnSide(1); return true;
     case kRadFromSecondSide: OnSide(0); return true;
-    case kBtnDeleteStyle: OnDeleteStyle(); return true;
     case kBtnHelp: OnHelpCommand(); return true;
-    default: return false;
+    default: return buttons_.OnCommand(browser_, id);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dialogs/style_list_buttons.h"
 #include "ui/mfc/dialog.h"
 #include "ui/mfc/tooltip_ctrl.h"
 
@@ -50,12 +52,13 @@ class CDialogWall final : public ui::mfc::CDialog {
   void EnableBody();
   void OnCentred();
   void OnSide(int side);
-  void OnDeleteStyle();
   void FillStyles(const std::string& select);
   CBrowser& browser_;
   bool redefine_;
   std::vector<std::string> documentNames_, fileNames_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
+  std::int32_t preview_ = 0;
+  StyleListButtons buttons_;
 };
 
 }  // namespace roda

@@ -1,16 +1,16 @@
 #include "rebuild/layer_hatch.h"
 
-#include "hostapi/draw.h"
-#include "hostapi/objects.h"
-#include "styles/style_records.h"
+#include "binding/host_binding.h"
+#include "styles/hatching.h"
 
 namespace roda {
 
 bool BeginLayerHatch(std::int32_t code, double angle, double step) {
-  if (code < 0 || code >= kHatchNone) return false;
-  return dt::Hatch(code, angle, step, 0, 0, 0);
+  return code >= 0 && StartHatch(code, angle, step);
 }
 
-void EndLayerHatch() { dt::EndObj(); }
+void EndLayerHatch() {
+  if (const auto& doc = appbase::GetDocument2D()) doc->EndText();
+}
 
 }  // namespace roda

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/mfc/dialog.h"
+
+namespace roda {
+
+class CBrowser;
+
+// The buttons beside a dialog's list of drawing styles (1040): "Создать...", "Изменить...", "Удалить"
+// and "Организатор..." on the controller's style operations of one kind, as the styles, wall and column
+// dialogs share them. After each change the dialog's style-selection step runs (`chosen`).
+class StyleListButtons {
+ public:
+  StyleListButtons(ui::mfc::CDialog& dialog, int kind, std::function<void()> chosen)
+      : dialog_(dialog), kind_(kind), chosen_(std::move(chosen)) {}
+
+  // Handles the four buttons; false for another control.
+  bool OnCommand(CBrowser& controller, int id);
+  // "Удалить" is enabled exactly when the list holds more than one line.
+  void EnableDelete();
+
+ private:
+  void Create(CBrowser& controller);
+  void Edit(CBrowser& controller);
+  void Delete(CBrowser& controller);
+  void Organize(CBrowser& controller);
+
+  ui::mfc::CDialog& dialog_;
+  int kind_;
+  std::function<void()> chosen_;
+  std::vector<std::string> documentNames_, commonNames_;
+};
+
+}  // namespace roda
