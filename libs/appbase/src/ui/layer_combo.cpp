@@ -66,9 +66,10 @@ bool CLayerComboBox::ActivateLayer() {
   return CallOvActivateLayer(name);
 }
 
-void CLayerComboBox::DrawItem(ui::TCanvas& canvas, int index, ui::TRect rect, unsigned state) {
-  if (index < 0 || index >= Items().Count()) return;
-  const std::string text = Items()[index];
+void DrawLayerLine(const ui::TComboBox& box, ui::TCanvas& canvas, int index, ui::TRect rect, unsigned state,
+                   const ui::TBitmap& first, const ui::TBitmap& second) {
+  if (index < 0 || index >= box.Items().Count()) return;
+  const std::string text = box.Items()[index];
   ui::TRect textRect = rect;
   textRect.Left += kTextIndent;
   if (state & ui::odSelected) {
@@ -76,15 +77,21 @@ void CLayerComboBox::DrawItem(ui::TCanvas& canvas, int index, ui::TRect rect, un
     canvas.Brush().Color = ui::clHighlight;
     canvas.FillRect(textRect);
   } else {
-    canvas.Font().SetColor(Enabled() ? ui::clWindowText : ui::clGrayText);
-    canvas.Brush().Color = Enabled() ? ui::clWindow : ui::clScrollBar;
+    canvas.Font().SetColor(box.Enabled() ? ui::clWindowText : ui::clGrayText);
+    canvas.Brush().Color = box.Enabled() ? ui::clWindow : ui::clScrollBar;
     canvas.FillRect(rect);
   }
-  const int data = static_cast<int>(Items().Objects(index));
-  canvas.Draw(0, rect.Top, (data & kLayerShown) ? shown_ : hidden_);
-  canvas.Draw(kPictureSize, rect.Top, (data & kLayerUnlocked) ? unlocked_ : locked_);
+  canvas.Draw(0, rect.Top, first);
+  canvas.Draw(kPictureSize, rect.Top, second);
   textRect.Left += kTextGap;
   canvas.TextOut(textRect.Left, rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2, text);
+}
+
+void CLayerComboBox::DrawItem(ui::TCanvas& canvas, int index, ui::TRect rect, unsigned state) {
+  if (index < 0 || index >= Items().Count()) return;
+  const int data = static_cast<int>(Items().Objects(index));
+  DrawLayerLine(*this, canvas, index, rect, state, (data & kLayerShown) ? shown_ : hidden_,
+                (data & kLayerUnlocked) ? unlocked_ : locked_);
 }
 
 void CLayerComboBox::Destroy() {

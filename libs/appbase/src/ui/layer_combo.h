@@ -36,6 +36,11 @@ class CLayerComboBox : public ui::TComboBox {
   bool released_ = false;
 };
 
+// Paints line `index` of a layer box: the two pictures given, then the layer's name (highlighted when
+// selected, grey when the box is disabled).
+void DrawLayerLine(const ui::TComboBox& box, ui::TCanvas& canvas, int index, ui::TRect rect, unsigned state,
+                   const ui::TBitmap& first, const ui::TBitmap& second);
+
 // Fills the box with the layers Orvane lists (emptied first); false without a box, without Orvane (the
 // current layer alone, disabled) or when the layers cannot be walked.
 bool FillLayerComboBox(CLayerComboBox* box, bool useOrvane);

@@ -1,13 +1,13 @@
 #include "dialogs/layer_combo.h"
 
-#include "base/ids.h"
 #include "app/layer_views.h"
+#include "base/ids.h"
+#include "ui/layer_combo.h"
 
 namespace symdoc {
 namespace {
 
 constexpr int kPictureSize = 16;
-constexpr int kTextIndent = 32, kTextGap = 7;
 
 }  // namespace
 
@@ -41,23 +41,9 @@ bool CLayerComboBox::FillCurrentLayer() {
 
 void CLayerComboBox::DrawItem(ui::TCanvas& canvas, int index, ui::TRect rect, unsigned state) {
   if (index < 0 || index >= Items().Count()) return;
-  const std::string text = Items()[index];
-  ui::TRect textRect = rect;
-  textRect.Left += kTextIndent;
-  if (state & ui::odSelected) {
-    canvas.Font().SetColor(ui::clHighlightText);
-    canvas.Brush().Color = ui::clHighlight;
-    canvas.FillRect(textRect);
-  } else {
-    canvas.Font().SetColor(Enabled() ? ui::clWindowText : ui::clGrayText);
-    canvas.Brush().Color = Enabled() ? ui::clWindow : ui::clScrollBar;
-    canvas.FillRect(rect);
-  }
   const int data = static_cast<int>(Items().Objects(index));
-  canvas.Draw(0, rect.Top, pictures_[(data & kFirstCellOn) ? 0 : 1]);
-  canvas.Draw(kPictureSize, rect.Top, pictures_[(data & kSecondCellOn) ? 2 : 3]);
-  textRect.Left += kTextGap;
-  canvas.TextOut(textRect.Left, rect.Top + (rect.Height() - canvas.TextHeight(text)) / 2, text);
+  appbase::DrawLayerLine(*this, canvas, index, rect, state, pictures_[(data & kFirstCellOn) ? 0 : 1],
+                         pictures_[(data & kSecondCellOn) ? 2 : 3]);
 }
 
 }  // namespace symdoc
