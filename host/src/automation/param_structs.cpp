@@ -42,6 +42,7 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
     case param::kAttrType: return {{1, integer}, {2, integer}, {3, integer}, {5, text}};
     case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
+    case param::kCurveStyleDescriptor: return {{1, text}, {2, integer}, {3, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }

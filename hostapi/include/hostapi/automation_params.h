@@ -44,6 +44,9 @@ inline constexpr std::int16_t kVariant = 108;
 inline constexpr std::int16_t kAttrType = 38;
 // init 6; 1 library file, 2 object name, 3 command; 4 its value array, 5 attaches another
 inline constexpr std::int16_t kUserParams = 112;
+// init 4; a line style of a curve-style library: 1 the library's file, 2 the style's number there,
+// 3 1 when it comes from the library (16-bit)
+inline constexpr std::int16_t kCurveStyleDescriptor = 77;
 }  // namespace param
 
 class IParamStruct;
