@@ -98,11 +98,23 @@ void RunLibraryEntry(unsigned command) {
       app.FreeElement();
       app.GetBrowser().Rebuild();
       break;
-    case kCmdStyles:
+    case kCmdStyles: app.FreeElement(); break;
     case kCmdExtendWall:
+      app.FreeElement();
+      app.GetBrowser().ExtendWalls();
+      break;
     case kCmdJoinWalls:
+      app.FreeElement();
+      app.GetBrowser().JoinWalls();
+      break;
     case kCmdBreakWall:
-    case kCmdTrimWall: app.FreeElement(); break;
+      app.FreeElement();
+      app.GetBrowser().BreakWall();
+      break;
+    case kCmdTrimWall:
+      app.FreeElement();
+      app.GetBrowser().TrimWall();
+      break;
     default: break;
   }
   ClearHostResult();
