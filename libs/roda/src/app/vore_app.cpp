@@ -9,6 +9,7 @@
 #include "columns/pole.h"
 #include "openings/door.h"
 #include "openings/slot.h"
+#include "stairs/ladder.h"
 #include "walls/wall.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -142,6 +143,7 @@ std::unique_ptr<CDrawElement> MakeElement(int command) {
     case kCmdColumn: return std::make_unique<CPole>();
     case kCmdWindow: return std::make_unique<CSlot>();
     case kCmdDoor: return std::make_unique<CDoor>();
+    case kCmdStair: return std::make_unique<CLadder>();
     default: return nullptr;  // the other elements come with their own commands
   }
 }

@@ -115,3 +115,18 @@ inline constexpr int kIconFlipQuarter = 1068, kIconFlipDoor = 1063, kIconThresho
 inline constexpr int kHelpWindow = 2010, kHelpDoor = 2011;
 
 }  // namespace roda
+
+namespace roda {
+
+// The stair dialog.
+inline constexpr int kDlgStair = 1071;
+inline constexpr int kChkStairAnchor2 = 1201;
+inline constexpr int kStcStairRise = 1175, kStcStairRun = 1176, kStcStairFlight = 1016, kStcStairSteps = 1181,
+                     kStcStairLanding1 = 1179, kStcStairLanding2 = 1017, kStcStairWidth = 1177,
+                     kStcStairRuleMin = 1018, kStcStairRuleMax = 1183, kStcStairPace = 1182, kStcStairTread = 1180,
+                     kStcStairRiser = 1019, kStcStairJointA = 1184, kStcStairJointB = 1186, kStcStairJointC = 1185;
+inline constexpr int kStrMirrored = 65;
+inline constexpr int kIconStairMirror = 1124;
+inline constexpr int kHelpStair = 2012;
+
+}  // namespace roda

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/stair_room_records.h"
 #include "styles/style_records.h"
 #include "styles/style_store.h"
 
@@ -52,12 +53,21 @@ class CBrowser {
   bool Rebuild();
   void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
   WallNetwork& Network();
+  // The wall-editing commands 13-16 (wall_editing/): false when the person left before a change.
+  bool ExtendWalls();
+  bool JoinWalls();
+  bool BreakWall();
+  bool TrimWall();
+  // Redraws every stair of the drawing (stairs/); -1 keeps each stair's own view and outline.
+  void RebuildStairs(int view, int thick);
 
   int currentKind = kNoKind;
   std::vector<std::string> kindNames;
   CStyles<CWallStyle> wallStyles;
   CStyles<CPoleStyle> columnStyles;
   CStyles<CLadderStyle> stairStyles;
+  // The stairs the last stair rebuild collected.
+  std::vector<CLadderData> stairs;
 
  private:
   std::unique_ptr<WallNetwork> network_;
