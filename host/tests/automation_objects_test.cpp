@@ -43,7 +43,7 @@ class AutomationObjects : public ::testing::Test {
 };
 
 TEST_F(AutomationObjects, ParameterStructuresKeepTheirPropertiesAndTheValueArrayCopies) {
-  EXPECT_EQ(root_->NewParamStruct(77), nullptr);
+  EXPECT_EQ(root_->NewParamStruct(76), nullptr);
   const auto user = root_->NewParamStruct(param::kUserParams);
   const auto variant = root_->NewParamStruct(param::kVariant);
   ASSERT_TRUE(user && variant);

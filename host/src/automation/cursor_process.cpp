@@ -32,9 +32,11 @@ namespace {
 
 // One process: `call` runs the library's callback for a step (command, dynamic); none when the request
 // names no callback. A callback named but not exported cancels the process.
+constexpr int kPhantomGroup = 2;
+
 template <class Callback, class Call>
-int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, double* angle,
-               ui::PointRequest::Kind kind, Call&& call) {
+int RunProcess(dt::automation::IParamStruct& request, dt::automation::IParamStruct& phantom, double& x, double& y,
+               double* angle, ui::PointRequest::Kind kind, Call&& call) {
   const std::string name = TextProperty(request.Property(12));
   const platform::Module module = CallbackModule(TextProperty(request.Property(13)));
   const auto callback = module && !name.empty() ? module.Function<Callback>(name) : nullptr;
@@ -66,10 +68,19 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
                         : e.kind == ui::PointAnswer::kMenu ? e.command
                                                             : 0;
     const int dynamic = e.kind == ui::PointAnswer::kMove ? 1 : 0;
+    const dt::automation::PropertyValue shownBefore = phantom.Property(kPhantomGroup);
     const std::optional<int> answer = dt::Guarded("the cursor callback", std::optional<int>(), [&] {
       return std::optional<int>(call(callback, command, &cx, &cy, &ca, dynamic));
     });
     if (!answer) return 0;
+    // A callback that hands back another group while the cursor moves has the phantom redrawn with it.
+    if (dynamic != 0) {
+      const dt::automation::PropertyValue shown = phantom.Property(kPhantomGroup);
+      if (shown != shownBefore) {
+        const auto* g = std::get_if<std::int32_t>(&shown);
+        ui::TheDriver().Trace("the phantom is redrawn with group " + std::to_string(g ? *g : 0));
+      }
+    }
     // The point given ends the process; a callback answering 0 ends it without one.
     if (e.kind == ui::PointAnswer::kPick) {
       x = cx;
@@ -87,7 +98,7 @@ int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double
                         dt::automation::IParamStruct& phantom) {
   if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
   return RunProcess<AutomationCursorCallback>(
-      request, x, y, nullptr, ui::PointRequest::kCursor,
+      request, phantom, x, y, nullptr, ui::PointRequest::kCursor,
       [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
         return f(command, px, py, &request, &phantom, dynamic);
       });
@@ -97,7 +108,7 @@ int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, dou
                            dt::automation::IParamStruct& phantom) {
   if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
   return RunProcess<AutomationPlacementCallback>(
-      request, x, y, &angle, ui::PointRequest::kPlacement,
+      request, phantom, x, y, &angle, ui::PointRequest::kPlacement,
       [&](AutomationPlacementCallback f, int command, double* px, double* py, double* pa, int dynamic) {
         return f(command, px, py, pa, &request, &phantom, dynamic);
       });
