@@ -255,10 +255,13 @@ TEST_F(OpeningTest, TheDoorDialogHoldsTypedSizesAndItsChoices) {
 
   CDialogDoor dialog(door, false);
   dialog.width = 900.6;
+  dialog.quarter = 1;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogDoor"}, {"type": "#1253", "text": "900.6"},
-      {"click": "#1154"}, {"click": "#1"}])"));
+      {"type": "#1255", "text": "-5"}, {"type": "#1254", "text": "0"}, {"click": "#1154"}, {"click": "#1"}])"));
   ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
   EXPECT_EQ(dialog.GetDlgItemText(kCmbOpeningWidth), "901");
+  EXPECT_EQ(dialog.GetDlgItemText(kCmbQuarter1), "0");
+  EXPECT_EQ(dialog.GetDlgItemText(kCmbOpeningDepth), "1");
   EXPECT_EQ(dialog.doorHand, 1);
   EXPECT_EQ(dialog.IsDlgButtonChecked(kChkLeftDoor), 0);
   EXPECT_EQ(dialog.Item<ui::TComboBox>(kCmbInputType)->Items().Count(), 1);  // a new door: no redefinition
