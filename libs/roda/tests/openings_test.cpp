@@ -275,7 +275,9 @@ TEST_F(OpeningTest, ACancelledDialogChangesNothingThePreviewDrew) {
   slot.Slot().inputType = kInputRedefine;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogSlot"}, {"type": "#1253", "text": "2000"},
       {"click": "#1155"}, {"click": "#2"}])"));
+  const int previews = Messages("draw group in window");
   EXPECT_FALSE(slot.EditParams());
+  EXPECT_GT(Messages("draw group in window"), previews);  // the flip box redrew the preview
   EXPECT_DOUBLE_EQ(slot.Slot().width, 1200);
   EXPECT_DOUBLE_EQ(slot.Slot().x, 500);
   EXPECT_EQ(slot.Slot().thickOutline, 0);
