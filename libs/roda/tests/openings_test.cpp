@@ -11,6 +11,8 @@
 #include "platform/beep.h"
 #include "rebuild/wall_network.h"
 #include "ui/combobox.h"
+#include "ui/mfc/combo_box_ex.h"
+#include "ui/toolbar.h"
 #include "ui/driver.h"
 #include "wall_network_support.h"
 
@@ -263,6 +265,14 @@ TEST_F(OpeningTest, TheDoorDialogHoldsTypedSizesAndItsChoices) {
   EXPECT_EQ(dialog.GetDlgItemText(kCmbQuarter1), "0");
   EXPECT_EQ(dialog.GetDlgItemText(kCmbOpeningDepth), "1");
   EXPECT_EQ(dialog.doorHand, 1);
+  const auto* types = dialog.Item<ui::mfc::CComboBoxEx>(kCmbDoorType);
+  ASSERT_TRUE(types && types->ImageList());
+  EXPECT_EQ(types->Items().Count(), 15);
+  EXPECT_EQ(types->ItemImage(14), 14);
+  const std::string picture = types->ImageList()->File(14);
+  ASSERT_GT(picture.size(), 20u);
+  EXPECT_EQ(picture.substr(picture.size() - 20), "Doors/DoorType14.bmp");
+  EXPECT_TRUE(std::filesystem::exists(testing::InstalledRoot() + "/libs/Roda/Doors/DoorType14.bmp"));
   EXPECT_EQ(dialog.IsDlgButtonChecked(kChkLeftDoor), 0);
   EXPECT_EQ(dialog.Item<ui::TComboBox>(kCmbInputType)->Items().Count(), 1);  // a new door: no redefinition
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/opening_dialog.h"
 #include "elements/wall_records.h"
+#include "ui/toolbar.h"
 
 namespace roda {
 
@@ -35,6 +36,8 @@ class CDialogDoor final : public COpeningDialog {
  private:
   void TickBoxes();
   CDoor& element_;
+  // The stand-in of the application's door-type image list: the pictures of the library's folder.
+  ui::TImageList* doorTypeImages_ = nullptr;
 };
 
 }  // namespace roda
