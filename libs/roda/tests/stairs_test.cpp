@@ -78,6 +78,21 @@ TEST_F(StairTest, ViewsAndMirroringDrawTheirOwnLines) {
   b = st.AnchorPoint(1, 3, true);
   EXPECT_TRUE(Has(lines, b, 0, 1050, 0, 900));  // P0-P1 at x = Lr - (Lt + Lr)
   EXPECT_EQ(lines.size(), 1u + 4u + 1u + 2u * 6u);
+
+  // Treads with a nosing: two lines from the landing, four a step; in a full plan without a lower
+  // landing the arrow starts at the foot of the flight.
+  CLadderStyle nosed;
+  nosed.option1 = 1;
+  nosed.landing2 = 0;
+  Browser().stairStyles.documentStyles.Set("N", nosed);
+  r.styleName = "N";
+  EXPECT_EQ(Drawn(stair).size(), 1u + 4u + 2u + 4u * 6u);
+  r.view = 0;
+  r.mirrored = 0;
+  lines = Drawn(stair);
+  b = nosed.AnchorPoint(1, 0, false);
+  EXPECT_TRUE(Has(lines, b, 0, 500, 2100, 500));
+  EXPECT_TRUE(Has(lines, b, 325, 0, 325, 1000));  // the nosing line of the first riser
 }
 
 TEST_F(StairTest, AStyleFailingItsChecksOrAMissingOneDrawsNothing) {
