@@ -16,6 +16,7 @@
 #include "automation/part_documents.h"
 #include "automation/point_objects.h"
 #include "automation/crossings.h"
+#include "automation/curve_calls.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
@@ -23,6 +24,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/record_shapes.h"
 #include "hostapi/selection.h"
+#include "hostapi/dialogs.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
@@ -117,6 +119,15 @@ class Mathematic2D final : public IMathematic2D {
     }
     return n;
   }
+  int ObjectCrossings(reference first, reference second, IValueArray& points) override {
+    std::vector<dt::MathPoint> found;
+    int n = 0;
+    if (host::ObjectCrossings(first, second, found) > 0) {
+      for (const dt::MathPoint& p : found) n += AddPoint(points, p.x, p.y);
+    }
+    return n;
+  }
+  int IsCurve(reference object, double& x, double& y) override { return host::IsCurveObject(object, x, y) ? 1 : 0; }
   int LineArcCrossings(double x1, double y1, double x2, double y2, double xc, double yc, double r, double from,
                        double to, std::int16_t dir, IValueArray& points) override {
     int n = 0;
@@ -360,6 +371,17 @@ class Document2D final : public IDocument2D {
       for (const std::string& item : words.items) d.text.items.push_back(dt::TextItem{item, 0, {}});
     }
     return dt::LinDimension(d);
+  }
+  reference DrawInfiniteLine(double x, double y, double angle) override { return Doc() ? dt::Line(x, y, angle) : 0; }
+  int CheckCurveStyle(int /*kind*/, const IParamStruct& descriptor, int /*flag*/) override {
+    RecordCall(85);
+    return descriptor.Type() == param::kCurveStyleDescriptor ? host::CheckCurveStyle(descriptor) : 1;
+  }
+  int AttachCurveStyle(int /*kind*/, const IParamStruct& descriptor, int /*flag*/) override {
+    RecordCall(84);
+    if (!Doc() || descriptor.Type() != param::kCurveStyleDescriptor) return 0;
+    const host::ActiveFor active(document_);
+    return active ? host::AttachCurveStyle(descriptor) : 0;
   }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;

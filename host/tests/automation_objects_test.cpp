@@ -43,7 +43,7 @@ class AutomationObjects : public ::testing::Test {
 };
 
 TEST_F(AutomationObjects, ParameterStructuresKeepTheirPropertiesAndTheValueArrayCopies) {
-  EXPECT_EQ(root_->NewParamStruct(77), nullptr);
+  EXPECT_EQ(root_->NewParamStruct(999), nullptr);
   const auto user = root_->NewParamStruct(param::kUserParams);
   const auto variant = root_->NewParamStruct(param::kVariant);
   ASSERT_TRUE(user && variant);
@@ -233,6 +233,48 @@ TEST_F(AutomationObjects, APhantomHandsOutTheParametersOfItsKind) {
   phantom->SetProperty(1, std::int32_t{6});
   EXPECT_EQ(phantom->PhantomParams()->Type(), param::kPhantomGroupParams);
   EXPECT_EQ(root_->NewParamStruct(param::kPoint)->PhantomParams(), nullptr);
+}
+
+TEST_F(AutomationObjects, CrossingsCurvesAndLentLineStylesOfTheDocument) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  const auto math = root_->Mathematic2D();
+  ASSERT_TRUE(doc && math);
+  const dt::reference segment = doc->DrawLine(0, 0, 100, 0, 1);
+  const dt::reference line = doc->DrawInfiniteLine(50, 50, 90);
+  const dt::reference circle = doc->DrawCircle(50, 0, 10, 1);
+  const auto points = root_->NewArray(kPointArray);
+  EXPECT_EQ(math->ObjectCrossings(line, segment, *points), 1);
+  EXPECT_EQ(math->ObjectCrossings(segment, circle, *points), 2);
+  ASSERT_EQ(points->Count(), 3);
+  const auto p = root_->NewParamStruct(param::kPoint);
+  ASSERT_TRUE(points->Read(0, *p));
+  EXPECT_DOUBLE_EQ(std::get<double>(p->Property(1)), 50);
+  EXPECT_DOUBLE_EQ(std::get<double>(p->Property(2)), 0);
+  double x = -1, y = -1;
+  EXPECT_EQ(math->IsCurve(segment, x, y), 1);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(math->IsCurve(line, x, y), 1);
+  doc->BeginMacro(0);
+  doc->DrawLine(0, 0, 1, 1, 1);
+  const dt::reference macro = doc->EndText();
+  EXPECT_EQ(math->IsCurve(macro, x, y), 0);
+  EXPECT_TRUE(doc->DeleteObject(line));
+
+  // A line style a library lends: refused while the file is missing, a number of 1000 on once it is there.
+  const auto descriptor = root_->NewParamStruct(param::kCurveStyleDescriptor);
+  ASSERT_TRUE(descriptor);
+  descriptor->Init();
+  descriptor->SetProperty(1, root_->AttributeTypeFolder(0) + "\\Lines.lcs");
+  descriptor->SetProperty(2, std::int32_t{100});
+  descriptor->SetProperty(3, std::int32_t{1});
+  EXPECT_NE(doc->CheckCurveStyle(1, *descriptor, 1), 0);
+  EXPECT_EQ(doc->AttachCurveStyle(1, *descriptor, 1), 0);
+  std::ofstream(folder_ / "sys" / "Lines.lcs") << R"({"styles": [{"number": 100, "name": "a", "dashes": [3, 1]}]})";
+  EXPECT_EQ(doc->CheckCurveStyle(1, *descriptor, 1), 0);
+  const int number = doc->AttachCurveStyle(1, *descriptor, 1);
+  EXPECT_GE(number, 1000);
+  EXPECT_EQ(doc->AttachCurveStyle(1, *descriptor, 1), number);
 }
 
 }  // namespace

@@ -60,9 +60,11 @@ class RunningScope {
 // API-7 process (`bound`) shows its panel and takes panel steps between the cursor's; there a pick
 // does not end the process: the panel's OK does, or a step the callback answers 0 (a pick then ends
 // it with 1).
+constexpr int kPhantomGroup = 2;
+
 template <class Callback, class Call>
-int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, double* angle,
-               ui::PointRequest::Kind kind, ProcessHost* bound, Call&& call) {
+int RunProcess(dt::automation::IParamStruct& request, dt::automation::IParamStruct& phantom, double& x, double& y,
+               double* angle, ui::PointRequest::Kind kind, ProcessHost* bound, Call&& call) {
   const std::string name = TextProperty(request.Property(12));
   const platform::Module module = CallbackModule(TextProperty(request.Property(13)));
   const auto callback = module && !name.empty() ? module.Function<Callback>(name) : nullptr;
@@ -103,10 +105,19 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
                         : e.kind == ui::PointAnswer::kMenu ? e.command
                                                             : 0;
     const int dynamic = e.kind == ui::PointAnswer::kMove ? 1 : 0;
+    const dt::automation::PropertyValue shownBefore = phantom.Property(kPhantomGroup);
     const std::optional<int> answer = dt::Guarded("the cursor callback", std::optional<int>(), [&] {
       return std::optional<int>(call(callback, command, &cx, &cy, &ca, dynamic));
     });
     if (!answer) return 0;
+    // A callback that hands back another group while the cursor moves has the phantom redrawn with it.
+    if (dynamic != 0) {
+      const dt::automation::PropertyValue shown = phantom.Property(kPhantomGroup);
+      if (shown != shownBefore) {
+        const auto* g = std::get_if<std::int32_t>(&shown);
+        ui::TheDriver().Trace("the phantom is redrawn with group " + std::to_string(g ? *g : 0));
+      }
+    }
     if (bound) {
       if (*answer != 0) continue;
       x = cx;
@@ -140,7 +151,7 @@ int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double
                         dt::automation::IParamStruct& phantom) {
   if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
   return RunProcess<AutomationCursorCallback>(
-      request, x, y, nullptr, ui::PointRequest::kCursor, nullptr,
+      request, phantom, x, y, nullptr, ui::PointRequest::kCursor, nullptr,
       [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
         return f(command, px, py, &request, &phantom, dynamic);
       });
@@ -150,7 +161,7 @@ int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, dou
                            dt::automation::IParamStruct& phantom) {
   if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
   return RunProcess<AutomationPlacementCallback>(
-      request, x, y, &angle, ui::PointRequest::kPlacement, nullptr,
+      request, phantom, x, y, &angle, ui::PointRequest::kPlacement, nullptr,
       [&](AutomationPlacementCallback f, int command, double* px, double* py, double* pa, int dynamic) {
         return f(command, px, py, pa, &request, &phantom, dynamic);
       });
@@ -162,7 +173,7 @@ int RunBoundCursor(dt::automation::IParamStruct& request, double& x, double& y, 
   ProcessHost* bound = ProcessHostOf(process);
   if (process && !bound) ui::TheDriver().Trace("the process object is not the host's: the cursor runs without a panel");
   return RunProcess<AutomationCursorCallback>(
-      request, x, y, nullptr, ui::PointRequest::kCursor, bound,
+      request, phantom, x, y, nullptr, ui::PointRequest::kCursor, bound,
       [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
         return f(command, px, py, &request, &phantom, dynamic);
       });

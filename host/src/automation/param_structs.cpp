@@ -72,6 +72,7 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
               {6, std::int32_t{1}}, {8, real}, {9, integer}};
     case kDimGeometryType:
       return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {8, integer}};
+    case param::kCurveStyleDescriptor: return {{1, text}, {2, integer}, {3, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }

@@ -48,6 +48,12 @@ class DT_API IMathematic2D {
   // centre (cx, cy) and radius r, appended to a point array in the line's direction; false for none.
   virtual bool LineCircleCrossing(double x, double y, double angle, double cx, double cy, double r,
                                   IValueArray& points) = 0;
+  // Dispatch id 17: the points where two objects of the document cross (segments, arcs, circles,
+  // curves, polylines, infinite lines), appended to a point array in order along the first; their number.
+  virtual int ObjectCrossings(reference first, reference second, IValueArray& points) = 0;
+  // Dispatch id 45: non-zero when the object is a curve (a segment, arc, circle, curve, polyline or
+  // infinite line), with its first point in (x, y); 0 (nothing written) otherwise.
+  virtual int IsCurve(reference object, double& x, double& y) = 0;
 };
 
 class ISpecification;
@@ -267,6 +273,15 @@ class DT_API IDocument2D {
   virtual reference BoundaryAroundPoint(int unused, double x, double y) = 0;
   // Dispatch id 38: lights an object up (1) or switches it back (0); false when there is no such object.
   virtual bool Highlight(reference object, int on) = 0;
+  // Dispatch id 15: a temporary infinite (construction) line through the point at the angle (degrees);
+  // deleted by 34.
+  virtual reference DrawInfiniteLine(double x, double y, double angle) = 0;
+  // Dispatch id 85 (kind 1, a line-style descriptor: structure 77, flag 1): 0 when the style the
+  // descriptor names can be lent to the document (its library and style are there), else non-zero.
+  virtual int CheckCurveStyle(int kind, const IParamStruct& descriptor, int flag) = 0;
+  // Dispatch id 84 (as 85): lends the style to the document and answers the style number its line
+  // calls (id 2) take; 0 when it cannot.
+  virtual int AttachCurveStyle(int kind, const IParamStruct& descriptor, int flag) = 0;
   // Dispatch id 177: the document's own specification.
   virtual std::shared_ptr<ISpecification> Specification() = 0;
   // Dispatch id 7: an arc through three points, from the first through the second to the third.

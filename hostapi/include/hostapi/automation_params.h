@@ -75,6 +75,9 @@ inline constexpr std::int16_t kFragmentVariable = 85;
 // is the array of its text items, structures 111 with 1 the text).
 inline constexpr std::int16_t kLinearDimension = 45;
 inline constexpr std::int16_t kDimensionTextItem = 111;
+// init 4; a line style of a curve-style library: 1 the library's file, 2 the style's number there,
+// 3 1 when it comes from the library (16-bit)
+inline constexpr std::int16_t kCurveStyleDescriptor = 77;
 }  // namespace param
 
 // Object types of the automation object (the document's 8 with no structure, the iterator's 2) where

@@ -1,6 +1,6 @@
 // The wall-network rebuild over generated plans, through the host as the library reaches it:
-// - a grid of two-layer walls (300), with 60 columns at its nodes and 200 openings in its walls
-//   (goal: under 1 s for the whole rebuild);
+// - a grid of two-layer walls (300), with 60 columns at its nodes, 200 openings in its walls and 100
+//   stairs of 20 steps in its bays (goal: under 1 s for the whole rebuild, walls and stairs);
 // - 1200 walls, columns, windows and doors each, whose contour ids need ranges past 1000.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +16,7 @@
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
 #include "rebuild/wall_network.h"
+#include "stairs/ladder.h"
 #include "walls/wall.h"
 
 namespace {
@@ -45,6 +46,12 @@ bool OpenPlan() {
   column.hatch = 6;
   column.depth = column.width = 500;
   browser.columnStyles.documentStyles.Set("Plan", column);
+  CLadderStyle stair;
+  stair.stepCount = 20;
+  stair.rise = 3000;
+  stair.run = 6000;
+  stair.width = 1200;
+  browser.stairStyles.documentStyles.Set("Plan", stair);
   return true;
 }
 
@@ -108,6 +115,18 @@ void BuildGrid(int rows, int columns, int columnCount, int openings) {
   }
 }
 
+// Stairs in the bays, in turn in each of the four views.
+void PlaceStairs(int count) {
+  for (int i = 0; i < count; ++i) {
+    CLadder stair;
+    stair.Ladder().styleName = "Plan";
+    stair.Ladder().view = i % 4;
+    stair.SetPosition(kBay * (i % 14) + 500, kBay * (i / 14) + 500);
+    stair.Draw(false, false, 0);
+    stair.StoreParams(0);
+  }
+}
+
 void Finish() {
   GetVoreApp().Reset();
   appbase::ReleaseHostBindings();
@@ -120,12 +139,17 @@ void BM_RebuildGridPlan(benchmark::State& state) {
   }
   // 11 x 15 nodes: 11 * 14 + 10 * 15 = 304 walls.
   BuildGrid(11, 15, 60, 200);
+  PlaceStairs(100);
   CBrowser& browser = GetVoreApp().GetBrowser();
-  for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
+  for (auto _ : state) {
+    browser.RebuildWalls(-1, -1, -1, -1, -1);
+    browser.RebuildStairs(-1, -1);
+  }
   const WallNetwork& net = browser.Network();
   state.counters["walls"] = static_cast<double>(net.walls.size());
   state.counters["columns"] = static_cast<double>(net.columns.size());
   state.counters["openings"] = static_cast<double>(net.windows.size() + net.doors.size());
+  state.counters["stairs"] = static_cast<double>(browser.stairs.size());
   Finish();
 }
 BENCHMARK(BM_RebuildGridPlan)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -323,18 +323,28 @@ TEST_F(RebuildTest, AnOpeningInAWallTakesItsThicknessAndFaceOnce) {
   CSlotData window;
   window.anchor = 1;
   window.x = 1000, window.y = 50;  // its centre (1600, 370) lies inside the wall
-  const dt::reference object = PlaceOpening(window, kCmdWindow);
+  const dt::reference old = PlaceOpening(window, kCmdWindow);
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   ASSERT_EQ(Net().windows.size(), 1u);
   EXPECT_DOUBLE_EQ(Net().windows[0].data.depth, 380);
   EXPECT_DOUBLE_EQ(Net().windows[0].data.y, 0);
+  // Redrawn by the window element as a new object in the old one's place.
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference object = Net().windows[0].data.objectRef;
+  EXPECT_FALSE(doc->Exists(old));
   double x = 0, y = 0, a = 0;
-  ASSERT_TRUE(appbase::GetDocument2D()->ReadPlacement(object, x, y, a));
+  ASSERT_TRUE(doc->ReadPlacement(object, x, y, a));
+  EXPECT_DOUBLE_EQ(x, 1000);
   EXPECT_DOUBLE_EQ(y, 0);
+  CSlotData stored;
+  const auto params = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kUserParams);
+  params->Init();
+  ASSERT_TRUE(stored.ReadParams(*params, object, true, kCmdWindow));
+  EXPECT_DOUBLE_EQ(stored.depth, 380);
   // Fitted once: the next rebuild finds it fitted and leaves its object alone.
   const auto kept = host::inspect::ActiveDocument()->objects;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
-  EXPECT_DOUBLE_EQ(Net().windows[0].data.depth, 380);
+  EXPECT_EQ(Net().windows[0].data.objectRef, object);
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
     if (o.ref.value() != object) continue;
     for (const auto& k : kept) {

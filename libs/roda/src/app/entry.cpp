@@ -110,9 +110,21 @@ void RunLibraryEntry(unsigned command) {
       app.GetBrowser().Run(static_cast<int>(command), 0);
       break;
     case kCmdExtendWall:
+      app.FreeElement();
+      app.GetBrowser().ExtendWalls();
+      break;
     case kCmdJoinWalls:
+      app.FreeElement();
+      app.GetBrowser().JoinWalls();
+      break;
     case kCmdBreakWall:
-    case kCmdTrimWall: app.FreeElement(); break;
+      app.FreeElement();
+      app.GetBrowser().BreakWall();
+      break;
+    case kCmdTrimWall:
+      app.FreeElement();
+      app.GetBrowser().TrimWall();
+      break;
     default: break;
   }
   ClearHostResult();

@@ -7,6 +7,9 @@
 #include "axes/coord_axe.h"
 #include "browser/browser.h"
 #include "columns/pole.h"
+#include "openings/door.h"
+#include "openings/slot.h"
+#include "stairs/ladder.h"
 #include "walls/wall.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -138,6 +141,9 @@ std::unique_ptr<CDrawElement> MakeElement(int command) {
     case kCmdConcentricAxis: return std::make_unique<CCoordAxe>();
     case kCmdWall: return std::make_unique<CWall>();
     case kCmdColumn: return std::make_unique<CPole>();
+    case kCmdWindow: return std::make_unique<CSlot>();
+    case kCmdDoor: return std::make_unique<CDoor>();
+    case kCmdStair: return std::make_unique<CLadder>();
     default: return nullptr;  // the other elements come with their own commands
   }
 }

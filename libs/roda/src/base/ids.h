@@ -92,3 +92,41 @@ inline constexpr int kIconColumnHatched = 1057, kIconColumnPlain = 1056, kIconAn
 inline constexpr int kHelpColumn = 2005;
 
 }  // namespace roda
+
+namespace roda {
+
+// Windows and doors: strings.
+inline constexpr int kStrFlipQuarter = 44, kStrFlipDoor = 45, kStrLeftDoor = 46, kStrRightDoor = 47;
+inline constexpr int kStrCreateAutomatically = 50, kStrFlipWindow = 106;
+inline constexpr int kStrOrdinaryGlazing = 155, kStrDoubleGlazing = 156, kStrTripleGlazing = 157;
+
+// The window and door dialogs.
+inline constexpr int kDlgWindow = 1058, kDlgDoor = 1059;
+inline constexpr int kEdtOpeningMark = 1134;
+inline constexpr int kCmbOpeningWidth = 1253, kCmbOpeningDepth = 1254, kCmbQuarter1 = 1255, kCmbQuarter2 = 1256,
+                     kCmbQuarterDepth = 1257;
+inline constexpr int kStcQuarter1 = 1258, kStcQuarter2 = 1259, kStcQuarterDepth = 1260;
+inline constexpr int kChkQuarter = 1202, kChkFlipQuarter = 1155, kChkFlipDoor = 1159;
+inline constexpr int kCmbGlazing = 1070, kCmbDoorType = 1160;
+inline constexpr int kChkLeftDoor = 1153, kChkRightDoor = 1154, kChkThreshold1 = 1156, kChkThreshold2 = 1157;
+inline constexpr int kEdtSidePanel1 = 1149, kSpnSidePanel1 = 1150, kEdtSidePanel2 = 1151, kSpnSidePanel2 = 1152;
+inline constexpr int kIconFlipQuarter = 1068, kIconFlipDoor = 1063, kIconThreshold2 = 1064, kIconThreshold1 = 1065,
+                     kIconRightDoor = 1066, kIconLeftDoor = 1067;
+inline constexpr int kHelpWindow = 2010, kHelpDoor = 2011;
+
+}  // namespace roda
+
+namespace roda {
+
+// The stair dialog.
+inline constexpr int kDlgStair = 1071;
+inline constexpr int kChkStairAnchor2 = 1201;
+inline constexpr int kStcStairRise = 1175, kStcStairRun = 1176, kStcStairFlight = 1016, kStcStairSteps = 1181,
+                     kStcStairLanding1 = 1179, kStcStairLanding2 = 1017, kStcStairWidth = 1177,
+                     kStcStairRuleMin = 1018, kStcStairRuleMax = 1183, kStcStairPace = 1182, kStcStairTread = 1180,
+                     kStcStairRiser = 1019, kStcStairJointA = 1184, kStcStairJointB = 1186, kStcStairJointC = 1185;
+inline constexpr int kStrMirrored = 65;
+inline constexpr int kIconStairMirror = 1124;
+inline constexpr int kHelpStair = 2012;
+
+}  // namespace roda

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/draw_element.h"
+#include "elements/stair_room_records.h"
 #include "styles/style_records.h"
 #include "styles/style_store.h"
 
@@ -38,10 +39,6 @@ class CBrowser : public CCommandElement {
   // Command 2: the styles dialog; the stores are saved whatever its end, and "Перерисовать все"
   // redraws walls, columns, openings and stairs with their styles.
   bool Styles();
-  // The stairs' rebuild; -1 leaves each stair its own view and outline. It runs the hook the stairs
-  // set, and does nothing without it.
-  void RebuildStairs(int view, int thick);
-  std::function<void(int, int)> rebuildStairs;
 
   // Fills the stores: the drawing's styles, else the common file's, else "Default" alone.
   void LoadStyles();
@@ -75,12 +72,21 @@ class CBrowser : public CCommandElement {
   bool Rebuild();
   void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
   WallNetwork& Network();
+  // The wall-editing commands 13-16 (wall_editing/): false when the person left before a change.
+  bool ExtendWalls();
+  bool JoinWalls();
+  bool BreakWall();
+  bool TrimWall();
+  // Redraws every stair of the drawing (stairs/); -1 keeps each stair's own view and outline.
+  void RebuildStairs(int view, int thick);
 
   int currentKind = kNoKind;
   std::vector<std::string> kindNames;
   CStyles<CWallStyle> wallStyles;
   CStyles<CPoleStyle> columnStyles;
   CStyles<CLadderStyle> stairStyles;
+  // The stairs the last stair rebuild collected.
+  std::vector<CLadderData> stairs;
 
  private:
   std::unique_ptr<WallNetwork> network_;

@@ -74,10 +74,6 @@ bool CBrowser::Styles() {
   return true;
 }
 
-void CBrowser::RebuildStairs(int view, int thick) {
-  if (rebuildStairs) rebuildStairs(view, thick);
-}
-
 bool CBrowser::CreateStyle(std::string& name, int kind) {
   return WithStore(kind, [&](auto& store) {
     auto style = typename std::remove_reference_t<decltype(store.documentStyles)>::Style{};

@@ -51,6 +51,7 @@ void StyleListButtons::Edit(CBrowser& controller) {
   list->Items().Delete(index);
   list->SetItemIndex(list->Items().Add(name));
   chosen_();
+  if (edited_) edited_();
 }
 
 void StyleListButtons::Delete(CBrowser& controller) {

@@ -11,12 +11,14 @@ namespace roda {
 class CBrowser;
 
 // The buttons beside a dialog's list of drawing styles (1040): "Создать...", "Изменить...", "Удалить"
-// and "Организатор..." on the controller's style operations of one kind, as the styles, wall and column
-// dialogs share them. After each change the dialog's style-selection step runs (`chosen`).
+// and "Организатор..." on the controller's style operations of one kind, as the styles, wall, column
+// and stair dialogs share them. After each change the dialog's style-selection step runs (`chosen`);
+// after an edit `edited` too, when given.
 class StyleListButtons {
  public:
-  StyleListButtons(ui::mfc::CDialog& dialog, int kind, std::function<void()> chosen)
-      : dialog_(dialog), kind_(kind), chosen_(std::move(chosen)) {}
+  StyleListButtons(ui::mfc::CDialog& dialog, int kind, std::function<void()> chosen,
+                   std::function<void()> edited = {})
+      : dialog_(dialog), kind_(kind), chosen_(std::move(chosen)), edited_(std::move(edited)) {}
 
   // Handles the four buttons; false for another control.
   bool OnCommand(CBrowser& controller, int id);
@@ -32,6 +34,7 @@ class StyleListButtons {
   ui::mfc::CDialog& dialog_;
   int kind_;
   std::function<void()> chosen_;
+  std::function<void()> edited_;
   std::vector<std::string> documentNames_, commonNames_;
 };
 

@@ -37,7 +37,7 @@ bool CBrowser::Rebuild() {
   kept.stairThin = dialog.stairThin;
   RebuildWalls(dialog.applyWalls ? dialog.wallDrawMode : -1, dialog.wallBaseLineMode, 1 - dialog.wallThin,
                dialog.applyColumns ? dialog.columnDrawMode : -1, 1 - dialog.columnThin);
-  // The stairs are redrawn by the stair element's rebuild once stairs are drawn.
+  RebuildStairs(dialog.applyStairs ? dialog.stairView : -1, 1 - dialog.stairThin);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
+#include "openings/opening_redraw.h"
 #include "rebuild/layer_hatch.h"
 #include "rebuild/outlines.h"
 #include "styles/style_lookup.h"
@@ -61,21 +62,18 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
 }
 
 // Fits an opening to the wall it stands in: the wall's thickness and outline, and onto the face its
-// anchor names.
+// anchor names. An opening whose sizes change is redrawn by its element as a new object.
 template <class Opening>
-void FitOpening(const NetWall& w, const PlanPoint& local, bool scaleChanged, int command,
-                dt::automation::IParamStruct& params, Opening& o, Footprint& footprint) {
+void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
+                Footprint& footprint) {
   auto& doc = appbase::GetDocument2D();
   const double t = w.thickness;
   const bool depthDiffers = std::fabs(t - o.depth) >= kFitTolerance;
   if (depthDiffers || o.thickOutline != w.data.thickOutline || scaleChanged) {
     o.depth = t;
     o.thickOutline = w.data.thickOutline;
-    // The fitted values are kept with the object, so that the next rebuild finds the opening fitted;
-    // the window and door elements redraw themselves from them.
-    o.ReadParams(params, CElementData::kDeclare, false, 0);
-    params.SetProperty(3, std::int32_t{command});
-    if (o.objectRef != 0) o.WriteParams(params, o.objectRef, false, 0);
+    if (doc && o.objectRef != 0 && doc->Exists(o.objectRef)) doc->DeleteObject(o.objectRef);
+    o.objectRef = RedrawOpening(o, wall);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
                                                                       : t * (1 - w.data.baseOffset);
@@ -180,12 +178,12 @@ void WallNetwork::FitOpeningsToWalls() {
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, offsets[n], scaleChanged, kCmdWindow, *windowParams_, windows[k].data, windowFootprints[k]);
+      FitOpening(w, i, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
     }
     DoorsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, offsets[n], scaleChanged, kCmdDoor, *doorParams_, doors[k].data, doorFootprints[k]);
+      FitOpening(w, i, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
     }
   }
 }

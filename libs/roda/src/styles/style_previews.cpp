@@ -18,7 +18,6 @@ constexpr double kPreviewFrame = 2.0;  // the highlighted layer's frame stands o
 constexpr double kPreviewTextHeight = 3.5;
 constexpr int kPreviewMain = 1, kPreviewThin = 2, kPreviewHidden = 4;
 constexpr double kWalkCircle = 50.0;
-constexpr double kTreadThickness = 35.0, kNosing = 25.0;
 
 dt::automation::IDocument2D& PreviewDoc() { return *appbase::GetDocument2D(); }
 
@@ -139,7 +138,7 @@ void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style) {
   PreviewPolyline(PreviewRectangle(-near, 0, k, width), kPreviewMain);
   for (int i = 1; i < n; ++i) {
     PreviewLine({i * a, 0}, {i * a, width}, kPreviewMain);
-    if (style.option1 != 0) PreviewLine({i * a + kNosing, 0}, {i * a + kNosing, width}, kPreviewHidden);
+    if (style.option1 != 0) PreviewLine({i * a + kStairNosing, 0}, {i * a + kStairNosing, width}, kPreviewHidden);
   }
   // Walking line with its arrow.
   const double mid = width / 2;
@@ -177,15 +176,15 @@ void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style) {
     profile.push_back(at(p0.x, p0.y));
     PreviewPolyline(profile, kPreviewMain);
   } else {
-    PreviewLine(at(p5.x, p5.y), at(a + kNosing, h), kPreviewMain);
-    PreviewLine(at(p5.x, p5.y - kTreadThickness), at(a + kNosing, h - kTreadThickness), kPreviewMain);
+    PreviewLine(at(p5.x, p5.y), at(a + kStairNosing, h), kPreviewMain);
+    PreviewLine(at(p5.x, p5.y - kStairTreadThickness), at(a + kStairNosing, h - kStairTreadThickness), kPreviewMain);
     for (int i = 1; i < n; ++i) {
       const double x = i * a, top = (i + 1) * h;
-      PreviewLine(at(x + kNosing, i * h - kTreadThickness), at(x, i * h - kTreadThickness), kPreviewMain);
-      PreviewLine(at(x, top), at(x, top - kTreadThickness), kPreviewMain);
-      const double next = i + 1 < n ? (i + 1) * a + kNosing : p0.x;
+      PreviewLine(at(x + kStairNosing, i * h - kStairTreadThickness), at(x, i * h - kStairTreadThickness), kPreviewMain);
+      PreviewLine(at(x, top), at(x, top - kStairTreadThickness), kPreviewMain);
+      const double next = i + 1 < n ? (i + 1) * a + kStairNosing : p0.x;
       PreviewLine(at(x, top), at(next, top), kPreviewMain);
-      PreviewLine(at(x, top - kTreadThickness), at(next, top - kTreadThickness), kPreviewMain);
+      PreviewLine(at(x, top - kStairTreadThickness), at(next, top - kStairTreadThickness), kPreviewMain);
     }
   }
 }

@@ -67,6 +67,10 @@ inline constexpr double kMinRiser = 50.0, kMinTread = 100.0, kRuleMargin = 100.0
 // length, "N" step count, "S" tread, "H" riser; a key read for the first time is added unlocked.
 std::map<std::string, std::int32_t>& StairLocks();
 
+// What a stair's drawing adds to its style, drawing units: the nosing of a tread over the riser below
+// and the thickness of a tread.
+inline constexpr double kStairNosing = 25, kStairTreadThickness = 35;
+
 // A stair style; kept in its file as the 96 raw bytes of this record.
 struct CLadderStyle {
   double rise = 1200.0;

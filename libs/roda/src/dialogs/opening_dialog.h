@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/mfc/dialog.h"
+#include "ui/mfc/tooltip_ctrl.h"
+
+namespace roda {
+
+// What the window and door dialogs share: the mark, the six anchor boxes, the five sizes in editable
+// combos (their values change only when a field is left), the quarter flag, the input choice, the
+// rebuild flag and the preview in picture 1036.
+class COpeningDialog : public ui::mfc::CDialog {
+ public:
+  ~COpeningDialog() override;
+
+  std::string mark;
+  int anchor = 4;
+  double width = 0, depth = 0, quarter1 = 0, quarter2 = 0, quarterDepth = 0;
+  int quarter = 0;
+  int rebuildAfterPlacing = 0;
+  int inputType = -1;  // list index
+
+  // Handlers of the size fields.
+  void OnWidthLeft();
+  void OnDepthLeft();
+  void OnQuarter1Left();
+  void OnQuarter2Left();
+  void OnQuarterDepthLeft();
+  // Draws the preview from the dialog's present values.
+  void Redraw();
+  // The layout both dialogs start from; `markLabel` names the mark.
+  static ui::mfc::DialogTemplate OpeningLayout(int id, const std::string& caption, const std::string& markLabel);
+
+ protected:
+  COpeningDialog(const ui::mfc::DialogTemplate& layout, bool redefine, int helpContext);
+
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void OnHelpCommand() override;
+  void DoDataExchange(ui::mfc::CDataExchange& dx) override;
+  // The element draws the record the dialog's values make into the picture's window.
+  virtual void Preview(std::int32_t window) = 0;
+  std::int32_t PreviewWindow() const;
+
+  std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
+
+ private:
+  void TickAnchor();
+  void EnableQuarter();
+  // Reads a size field, held to at least `low`, and shows it as a whole number.
+  double LeaveSize(int id, double low);
+  bool redefine_;
+  int helpContext_;
+  bool drawing_ = false;
+};
+
+// A text as a number: one that is no number reads as 0.
+double ParseSize(const std::string& text);
+
+}  // namespace roda
