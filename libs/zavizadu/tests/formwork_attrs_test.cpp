@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "formwork/formwork_attrs.h"
+#include "formwork/formwork_names.h"
+#include "host/lib_attr.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+class FormworkAttrsTest : public testing::ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
+    Cfg();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+    doc_ = appbase::GetDocument2D();
+  }
+  // A view macro: one rectangle side, tagged with its view number.
+  dt::reference ViewMacro(int view, double x) {
+    doc_->BeginMacro(0);
+    doc_->DrawLine(x, 0, x + 100, 0, 1);
+    const dt::reference macro = doc_->EndText();
+    if (view >= 0) {
+      EXPECT_TRUE(WriteViewNumber(macro, view));
+    }
+    return macro;
+  }
+  dt::reference Group(std::initializer_list<dt::reference> members) {
+    doc_->BeginGroup(0);
+    const dt::reference group = doc_->EndGroup();
+    for (dt::reference m : members) doc_->AddToGroup(group, m);
+    return group;
+  }
+  appbase::DocumentDriver doc_;
+};
+
+TEST_F(FormworkAttrsTest, AFormworkIsFoundAgainByItsNameAndViews) {
+  const dt::reference top = ViewMacro(0, 0), front = ViewMacro(1, 200);
+  const dt::reference formwork = Group({top, front});
+  std::string name = "С-1";
+  StampFormworkName(formwork, name, kDrawingFormworkTypes);
+  EXPECT_EQ(StripIdentity(name), "С-1");
+  EXPECT_EQ(ReadFormworkName(formwork, kDrawingFormworkTypes.name), name);
+  EXPECT_EQ(ReadFormworkName(formwork, kMeshFormworkTypes.name), "");  // another page kind's type
+  // The identity attribute holds the same whole number the name ends with.
+  appbase::CLibAttr identity(kDrawingFormworkTypes.identity, appbase::kAttrDouble);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", identity.GetRealOf(formwork, 0));
+  EXPECT_EQ(IdentityOf(name), text);
+
+  ViewRefs views{};
+  ASSERT_TRUE(CollectViewGroups(doc_, formwork, views));
+  EXPECT_NE(views[kViewTop], 0);
+  EXPECT_NE(views[kViewFront], 0);
+  EXPECT_EQ(views[kViewSide], 0);
+  EXPECT_EQ(ReadViewNumber(front), 1);
+  EXPECT_EQ(ReadViewNumber(formwork), -1);
+
+  // A formwork without views is none.
+  const dt::reference untagged = Group({ViewMacro(-1, 400)});
+  EXPECT_FALSE(CollectViewGroups(doc_, untagged, views));
+}
+
+TEST_F(FormworkAttrsTest, ACopiedFormworkGetsAnIdentityOfItsOwn) {
+  const dt::reference first = Group({ViewMacro(0, 0)});
+  std::string name = "С-1";
+  StampFormworkName(first, name, kDrawingFormworkTypes);
+  // A copy of the drawing's formwork carries the same name.
+  const dt::reference copy = Group({ViewMacro(0, 500)});
+  appbase::CLibAttr nameAttr(kDrawingFormworkTypes.name);
+  int a = 0;
+  nameAttr.SetTextAt(copy, a, name.c_str(), GetLatPath().c_str(), 0, true, "");
+
+  CFormworkFinder finder;
+  finder.Collect(kDrawingFormworkTypes);
+  ASSERT_EQ(finder.Names().size(), 2u);
+  const std::set<std::string> names{finder.Names()[0].first, finder.Names()[1].first};
+  EXPECT_EQ(names.size(), 2u);
+  for (const auto& [text, object] : finder.Names()) {
+    EXPECT_EQ(StripIdentity(text), "С-1");
+    EXPECT_EQ(ReadFormworkName(object, kDrawingFormworkTypes.name), text);  // stored, not only listed
+  }
+
+  dt::reference gone = first;
+  RemoveLibraryAttributes(doc_, gone, false);
+  EXPECT_EQ(ReadFormworkName(first, kDrawingFormworkTypes.name), "");
+  EXPECT_EQ(gone, first);
+  dt::reference view = ViewMacro(2, 900);
+  const dt::reference was = view;
+  RemoveLibraryAttributes(doc_, view, true);
+  EXPECT_EQ(view, 0);
+  EXPECT_FALSE(doc_->Exists(was));
+}
+
+}  // namespace
+}  // namespace zavizadu
