@@ -5,6 +5,7 @@
 
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_names.h"
+#include "formwork/formwork_sizes.h"
 #include "host/lib_attr.h"
 #include "zavizadu_test_support.h"
 
@@ -96,6 +97,36 @@ TEST_F(FormworkAttrsTest, ACopiedFormworkGetsAnIdentityOfItsOwn) {
   RemoveLibraryAttributes(doc_, view, true);
   EXPECT_EQ(view, 0);
   EXPECT_FALSE(doc_->Exists(was));
+}
+
+TEST_F(FormworkAttrsTest, SizesWithoutAStoredRecordComeFromTheViews) {
+  // A top view 1000 x 500 of plain lines.
+  doc_->BeginMacro(0);
+  doc_->DrawLine(0, 0, 1000, 0, 1);
+  doc_->DrawLine(1000, 0, 1000, 500, 1);
+  const dt::reference macro = doc_->EndText();
+  const dt::reference top = Group({macro});
+
+  CFormworkEntry entry;
+  entry.EnsureRecord();
+  entry.sourceViews[kViewTop] = top;
+  FillRecordFromViews(doc_, entry);
+  EXPECT_EQ(entry.Record()->nWxf, 1000);
+  EXPECT_EQ(entry.Record()->nHyf, 500);
+  EXPECT_EQ(entry.Record()->nHzf, kDefaultFormworkHeight);
+
+  appbase::CLibAttr height(kHeightAttr, appbase::kAttrDouble);
+  ASSERT_TRUE(height.SetValueOf(top, 1.0, GetLatPath().c_str(), 0, true, ""));
+  FillRecordFromViews(doc_, entry);
+  EXPECT_EQ(entry.Record()->nHzf, kLowHeightReplacement);
+
+  // A side view gives the height by its extent, whatever the attribute says.
+  doc_->BeginMacro(0);
+  doc_->DrawLine(0, 0, 0, 300, 1);
+  const dt::reference sideMacro = doc_->EndText();
+  entry.sourceViews[kViewSide] = Group({sideMacro});
+  FillRecordFromViews(doc_, entry);
+  EXPECT_EQ(entry.Record()->nHzf, 300);
 }
 
 }  // namespace

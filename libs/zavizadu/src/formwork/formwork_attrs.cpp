@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* kNoPassword = "";
 
-bool Exists(const appbase::DocumentDriver& document, dt::reference object) {
-  return object != 0 && document && document->Exists(object);
-}
-
 std::string IdentityText(double key) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", key);
@@ -27,6 +23,10 @@ std::string IdentityText(double key) {
 }
 
 }  // namespace
+
+bool ObjectExists(const appbase::DocumentDriver& document, dt::reference object) {
+  return object != 0 && document && document->Exists(object);
+}
 
 std::string ReadFormworkName(dt::reference object, double nameType) {
   if (nameType < 1 || object == 0) return {};
@@ -68,7 +68,7 @@ bool WriteViewNumber(dt::reference object, int view) {
 }
 
 void RemoveLibraryAttributes(const appbase::DocumentDriver& document, dt::reference& object, bool deleteObject) {
-  if (!Exists(document, object)) return;
+  if (!ObjectExists(document, object)) return;
   for (const double type : {kDrawingFormworkTypes.name, kMeshFormworkTypes.name, kCageFormworkTypes.name,
                             kOpeningFormworkTypes.name, kDrawingFormworkTypes.identity, kMeshFormworkTypes.identity,
                             kCageFormworkTypes.identity, kOpeningFormworkTypes.identity, kViewNumberAttr,
@@ -101,7 +101,7 @@ bool CFormViewWalker::OnObject(const appbase::DocumentDriver& document, dt::refe
 
 bool CollectViewGroups(const appbase::DocumentDriver& document, dt::reference object, ViewRefs& views) {
   views = ViewRefs{};
-  if (!Exists(document, object)) return false;
+  if (!ObjectExists(document, object)) return false;
   CFormViewWalker walker;
   walker.Walk(document, object, appbase::kMacroObject);
   views = walker.views;

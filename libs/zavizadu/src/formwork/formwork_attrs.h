@@ -27,6 +27,9 @@ inline constexpr double kHeightAttr = 165483997782.0;
 inline constexpr double kDimIdentityAttr = 331047568242.0;
 inline constexpr double kMarkerAttr = 184257804798.0;
 
+// Whether the reference is a live object of the document (its 87); false for 0 or no document.
+bool ObjectExists(const appbase::DocumentDriver& document, dt::reference object);
+
 // The name attribute's text of the object; "" without the type or the attribute.
 std::string ReadFormworkName(dt::reference object, double nameType);
 // Gives the object a fresh identity: the name becomes its designation, "~" and the identity (the base's
