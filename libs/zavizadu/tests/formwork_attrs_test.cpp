@@ -6,6 +6,8 @@
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
+#include "formwork/view_geometry.h"
+#include "geometry/object_frames.h"
 #include "host/lib_attr.h"
 #include "zavizadu_test_support.h"
 
@@ -127,6 +129,30 @@ TEST_F(FormworkAttrsTest, SizesWithoutAStoredRecordComeFromTheViews) {
   entry.sourceViews[kViewSide] = Group({sideMacro});
   FillRecordFromViews(doc_, entry);
   EXPECT_EQ(entry.Record()->nHzf, 300);
+}
+
+TEST_F(FormworkAttrsTest, ViewsArePlacedByTheirLowerLeftCornerAndTinyAnglesDoNotTurn) {
+  const auto placed = [this](double angle, double box[4]) {
+    doc_->BeginMacro(0);
+    doc_->DrawLine(10, 20, 110, 20, 1);
+    doc_->DrawLine(110, 20, 110, 70, 1);
+    const dt::reference view = Group({doc_->EndText()});
+    EXPECT_TRUE(PlaceViewObject(doc_, view, 500, 600, angle));
+    double w, h;
+    appbase::GetObjectGabarit(doc_, view, box[0], box[1], box[2], box[3], w, h, false);
+  };
+  double box[4];
+  placed(0.0005, box);
+  EXPECT_NEAR(box[0], 500, 1e-6);
+  EXPECT_NEAR(box[1], 600, 1e-6);
+  EXPECT_NEAR(box[2], 600, 1e-6);
+  EXPECT_NEAR(box[3], 650, 1e-6);
+  placed(90, box);  // turned about the corner it was put at
+  EXPECT_NEAR(box[0], 450, 1e-6);
+  EXPECT_NEAR(box[1], 600, 1e-6);
+  EXPECT_NEAR(box[2], 500, 1e-6);
+  EXPECT_NEAR(box[3], 700, 1e-6);
+  EXPECT_FALSE(PlaceViewObject(doc_, 0, 0, 0, 0));
 }
 
 }  // namespace

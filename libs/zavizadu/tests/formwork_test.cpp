@@ -5,6 +5,7 @@
 #include "formwork/formwork_entry.h"
 #include "formwork/formwork_names.h"
 #include "formwork/record_compare.h"
+#include "formwork/view_geometry.h"
 
 namespace zavizadu {
 namespace {
@@ -31,6 +32,39 @@ TEST(FormworkRecords, LevelsCompareWithinATenthAndNamesExactly) {
   CFormworkRecord outline = base;
   outline.nRect = 0;
   EXPECT_FALSE(SameFormwork(base, outline));
+}
+
+TEST(FormworkViews, SizesCornersAndTheFlatSlabOffset) {
+  CFormworkRecord slab = Record("", 0);
+  slab.nWxf = 3000, slab.nHyf = 2000, slab.nHzf = 200;
+  double w, h;
+  GetViewSize(slab, kViewSide, w, h);
+  EXPECT_EQ(w, 2000);
+  EXPECT_EQ(h, 200);
+  EXPECT_EQ(GetViewDepth(slab, kViewFront), 2000);
+  double dx = -1, dy = -1;
+  GetSideViewOffset(slab, kViewFront, true, dx, dy);
+  EXPECT_EQ(dx, -1);  // the length is above the width: left as given
+  GetSideViewOffset(slab, kViewSide, true, dx, dy);
+  EXPECT_EQ(dx, 500);
+  EXPECT_EQ(dy, 0);
+  dx = -1;
+  GetSideViewOffset(slab, kViewSide, false, dx, dy);
+  EXPECT_EQ(dx, -1);
+  slab.nHzf = 2500;  // not flat
+  GetSideViewOffset(slab, kViewSide, true, dx, dy);
+  EXPECT_EQ(dx, -1);
+
+  double x1, y1, x2, y2;
+  struct Corner {
+    int corner;
+    double x, y;
+  };
+  for (const Corner c : {Corner{0, 0, 0}, Corner{1, 3000, 0}, Corner{2, 3000, 2500}, Corner{3, 0, 2500}, Corner{7, 0, 0}}) {
+    EXPECT_EQ(GetViewCorner(slab, kViewFront, c.corner, x1, y1, x2, y2), c.corner);
+    EXPECT_EQ(x2, c.x) << c.corner;
+    EXPECT_EQ(y2, c.y) << c.corner;
+  }
 }
 
 TEST(FormworkNames, IdentityIsHiddenAndTypedTildesBecomeDashes) {
