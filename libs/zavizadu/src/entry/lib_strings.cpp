@@ -14,6 +14,10 @@ std::string ZavizaduString(int id) {
       {kStrPartsCatalogue, "Закладные изделия"},
       {kStrNoCatalogueLibrary, "Библиотека каталога объектов не загружена"},
       {kStrNoSheet, "Документ не активизирован или не является листом"},
+      {kStrOutOfRange, "Значение выходит за границы диапазона"},
+      {kStrNoObjectGroup, "Группа объектов не существует"},
+      {kStrNoContour, "Не найден контур"},
+      {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

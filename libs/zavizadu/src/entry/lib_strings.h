@@ -12,6 +12,10 @@ inline constexpr int kStrBarCatalogue = 8091;
 inline constexpr int kStrPartsCatalogue = 8092;
 inline constexpr int kStrNoSheet = 9037;
 inline constexpr int kStrNoCatalogueLibrary = 8093;
+inline constexpr int kStrOutOfRange = 8019;
+inline constexpr int kStrNoObjectGroup = 8046;
+inline constexpr int kStrNoContour = 8047;
+inline constexpr int kStrNeedsTopView = 8059;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "dialogs/dlg_base_lib.h"
+#include "entry/cfg_zavizadu.h"
+#include "ui/driver.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+using ui::mfc::Kind;
+
+ui::mfc::DialogTemplate FrameLayout() {
+  return {8042,
+          "Формирование опалубки",
+          420,
+          300,
+          {{CDlgBaseLib::kCommandOk, Kind::Button, ui::Rect(10, 260, 90, 285), "OK", 0},
+           {ui::mfc::IDCANCEL, Kind::Button, ui::Rect(100, 260, 180, 285), "Выход", 0}}};
+}
+
+// A preview whose finished drawing is one 100 x 50 rectangle of lines, pasted into the user's drawing.
+struct FakePreview : IPreviewPage {
+  FakePreview() { CurrentPreviewPage() = this; }
+  ~FakePreview() override { CurrentPreviewPage() = nullptr; }
+  void RebuildIfPending() override {}
+  void RefreshWithSections() override { ++refreshes; }
+  void RefreshWithoutSections() override { ++refreshes; }
+  int GetView() const override { return view; }
+  void SetView(int v) override { view = v; }
+  void EnableControls(bool, int) override {}
+  dt::reference MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int) override {
+    const auto& doc = appbase::GetDocument2D();
+    doc->BeginGroup(1);
+    doc->DrawLine(0, 0, 100, 0, 1);
+    doc->DrawLine(100, 0, 100, 50, 1);
+    const dt::reference g = doc->EndGroup();
+    x1 = y1 = 0;
+    x2 = 100;
+    y2 = 50;
+    ++groups;
+    return g;
+  }
+  int view = 0, refreshes = 0, groups = 0;
+};
+
+struct FakeFormwork : IFormworkPage {
+  FakeFormwork() { CurrentFormworkPage() = this; }
+  ~FakeFormwork() override { CurrentFormworkPage() = nullptr; }
+  bool RebuildEditedInPlace() override { return false; }
+  bool HasTopViewOrRectangular() const override { return usable; }
+  void PlaceViews(double px, double py, double pa, dt::reference object, bool, bool) override {
+    x = px, y = py, angle = pa, placed = object;
+  }
+  void HighlightViews() override {}
+  const CFormworkEntry* CurrentEntry() const override { return &entry; }
+  bool usable = true;
+  double x = 0, y = 0, angle = 0;
+  dt::reference placed = 0;
+  CFormworkEntry entry;
+};
+
+struct FakeModes : IInsertModePage {
+  FakeModes() { CurrentInsertModePage() = this; }
+  ~FakeModes() override { CurrentInsertModePage() = nullptr; }
+  int SelectedMode() const override { return mode; }
+  void SetInsertionRunning(bool on) override { running = on; }
+  int mode = kInsertByPoint;
+  bool running = false;
+};
+
+class FramePlaceTest : public testing::ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    Cfg();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+  }
+  void Answer(const char* steps) { ui::TheDriver().Load(nlohmann::json::parse(steps)); }
+  int LinesInDrawing() {
+    int n = 0;
+    for (dt::reference r = 1; r < 2000; ++r) {
+      if (appbase::GetDocument2D()->Exists(r) && appbase::GetDocument2D()->ObjectType(r) == dt::LINESEG_OBJ) ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(FramePlaceTest, OkInsertsByTheGroupsCornerAndStaysOpen) {
+  FakePreview preview;
+  FakeFormwork formwork;
+  FakeModes modes;
+  CDlgBaseLib dialog(FrameLayout());
+  // The chosen marker is the group's far corner (100, 50): given at (1000, 500) it lands at (900, 450).
+  Answer(R"([{"request": "cursor", "value": {"pick": [1000, 500]}}])");
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+  EXPECT_DOUBLE_EQ(formwork.x, 900);
+  EXPECT_DOUBLE_EQ(formwork.y, 450);
+  EXPECT_NE(formwork.placed, 0);
+  EXPECT_TRUE(modes.running);
+  EXPECT_TRUE(dialog.Enabled());
+
+  // By point and angle: the corner is brought back along the turned sides.
+  modes.mode = kInsertByPointAndAngle;
+  Answer(R"([{"request": "placement", "value": {"pick": [1000, 500], "angle": 90}}])");
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+  EXPECT_NEAR(formwork.x, 1050, 1e-9);
+  EXPECT_NEAR(formwork.y, 400, 1e-9);
+  EXPECT_DOUBLE_EQ(formwork.angle, 90);
+}
+
+TEST_F(FramePlaceTest, ACancelledPointLeavesTheDrawingAsItWasAndTheDialogOpen) {
+  FakePreview preview;
+  FakeFormwork formwork;
+  FakeModes modes;
+  CDlgBaseLib dialog(FrameLayout());
+  const int before = LinesInDrawing();
+  Answer(R"([{"request": "cursor", "value": null}])");
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kCancelled);
+  EXPECT_EQ(formwork.placed, 0);
+  EXPECT_EQ(LinesInDrawing(), before);
+  EXPECT_TRUE(dialog.Enabled());
+}
+
+TEST_F(FramePlaceTest, AFrontViewOfAnUnusableFormworkWarnsAndInsertsFromTheTopView) {
+  FakePreview preview;
+  preview.view = 1;
+  FakeFormwork formwork;
+  formwork.usable = false;
+  FakeModes modes;
+  CDlgBaseLib dialog(FrameLayout());
+  Answer(R"([{"message": "OK", "text": "Предварительно должна быть установлена проекция на плоскость XY"},
+             {"request": "cursor", "value": {"pick": [0, 0]}}])");
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+  EXPECT_EQ(preview.view, 0);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+}
+
+TEST_F(FramePlaceTest, WithoutItsPagesOkDoesNothingAndAnUnchangedEditEndsAtOnce) {
+  {
+    CDlgBaseLib dialog(FrameLayout());
+    EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kStopped);
+    EXPECT_TRUE(dialog.Enabled());
+  }
+  // Editing: every view still exists and holds its macro, and the preview shows the top view.
+  const auto& doc = appbase::GetDocument2D();
+  FakePreview preview;
+  FakeFormwork formwork;
+  FakeModes modes;
+  for (int v = 0; v < kViewCount; ++v) {
+    doc->BeginMacro(0);
+    doc->DrawLine(v * 200.0, 0, v * 200.0 + 100, 0, 1);
+    const dt::reference macro = doc->EndText();
+    doc->BeginGroup(0);
+    const dt::reference group = doc->EndGroup();
+    doc->AddToGroup(group, macro);
+    formwork.entry.sourceViews[static_cast<std::size_t>(v)] = group;
+  }
+  CDlgBaseLib dialog(FrameLayout());
+  dialog.editMode = true;
+  dialog.editedObject = formwork.entry.sourceViews[0];
+  EXPECT_FALSE(dialog.NeedsRebuild());
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kEditUnchanged);
+  EXPECT_EQ(preview.groups, 0);  // nothing built, nothing inserted
+  EXPECT_FALSE(dialog.editMode);
+
+  // A connected contour forces the rebuild; a view that lost its macro does too.
+  CDlgBaseLib again(FrameLayout());
+  again.contourTaken = true;
+  EXPECT_TRUE(again.NeedsRebuild());
+  again.contourTaken = false;
+  formwork.entry.sourceViews[2] = doc->EndGroup();  // no group: gone
+  preview.view = 2;
+  EXPECT_TRUE(again.NeedsRebuild());
+}
+
+TEST_F(FramePlaceTest, ErrorsShowTheirNumberAndMayEndTheDialog) {
+  CDlgBaseLib dialog(FrameLayout());
+  Answer(R"js([{"message": "OK", "text": "Группа объектов не существует (1)"},
+               {"message": "OK", "text": "Не найден контур"}])js");
+  dialog.ShowError(8046, 1, true);
+  dialog.ShowError(8047, 0, false);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace zavizadu
