@@ -101,6 +101,31 @@ TEST_F(FormworkAttrsTest, ACopiedFormworkGetsAnIdentityOfItsOwn) {
   EXPECT_FALSE(doc_->Exists(was));
 }
 
+TEST_F(FormworkAttrsTest, GroupingViewsMakesOneNamedFormwork) {
+  CFormworkEntry entry;
+  entry.EnsureRecord().strName = "С-3~111";
+  const dt::reference top = Group({ViewMacro(0, 0)}), side = Group({ViewMacro(2, 300)});
+  std::string viewName = "С-3~111";
+  StampFormworkName(top, viewName, kDrawingFormworkTypes);  // a view that still carries a name
+  entry.sourceViews = {top, 0, side};
+  entry.formwork = Group({});
+  const dt::reference old = entry.formwork;
+  GroupFormworkViews(doc_, entry, kDrawingFormworkTypes);
+  ASSERT_NE(entry.formwork, 0);
+  EXPECT_NE(entry.formwork, old);
+  EXPECT_EQ(StripIdentity(entry.Record()->strName), "С-3");
+  EXPECT_NE(entry.Record()->strName, "С-3~111");  // a fresh identity
+  EXPECT_EQ(ReadFormworkName(entry.formwork, kDrawingFormworkTypes.name), entry.Record()->strName);
+  EXPECT_EQ(ReadFormworkName(top, kDrawingFormworkTypes.name), "");
+  ViewRefs views{};
+  ASSERT_TRUE(CollectViewGroups(doc_, entry.formwork, views));
+  EXPECT_NE(views[kViewSide], 0);
+
+  CFormworkEntry empty;
+  GroupFormworkViews(doc_, empty, kDrawingFormworkTypes);
+  EXPECT_EQ(empty.formwork, 0);
+}
+
 TEST_F(FormworkAttrsTest, SizesWithoutAStoredRecordComeFromTheViews) {
   // A top view 1000 x 500 of plain lines.
   doc_->BeginMacro(0);

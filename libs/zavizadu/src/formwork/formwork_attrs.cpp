@@ -108,6 +108,32 @@ bool CollectViewGroups(const appbase::DocumentDriver& document, dt::reference ob
   return views[0] != 0 || views[1] != 0 || views[2] != 0;
 }
 
+void GroupFormworkViews(const appbase::DocumentDriver& document, CFormworkEntry& entry, const FormworkAttrTypes& types) {
+  if (!document) return;
+  document->BeginGroup(0);
+  const dt::reference group = document->EndGroup();
+  bool any = false;
+  for (const dt::reference view : entry.sourceViews) {
+    if (!ObjectExists(document, view)) continue;
+    document->AddToGroup(group, view);
+    for (const double type : {types.name, types.identity}) {
+      if (type >= 1) appbase::CLibAttr(type).DeleteAll(view, type, 0, 0, 0, kNoPassword);
+    }
+    any = true;
+  }
+  if (ObjectExists(document, entry.formwork) && entry.formwork != group) {
+    if (types.name >= 1) appbase::CLibAttr(types.name).DeleteAll(entry.formwork, types.name, 0, 0, 0, kNoPassword);
+    document->DissolveGroup(entry.formwork, 0);
+    document->DeleteObject(entry.formwork);
+  }
+  entry.formwork = 0;
+  if (!any) return;
+  entry.formwork = group;
+  std::string name = entry.Record() ? entry.Record()->strName : entry.name;
+  StampFormworkName(group, name, types);
+  if (entry.Record()) entry.Record()->strName = name;
+}
+
 bool CFormworkFinder::OnObject(const appbase::DocumentDriver& /*document*/, dt::reference object) {
   carriers_.push_back(object);
   return true;

@@ -61,6 +61,11 @@ class CFormViewWalker : public appbase::CObjWalker {
 // Fills the view array with the view groups found in the object; true when any was found.
 bool CollectViewGroups(const appbase::DocumentDriver& document, dt::reference object, ViewRefs& views);
 
+// Makes the entry's existing source views one new formwork group named by the record's name with a
+// fresh identity (the record's name is updated); the views lose their own names, the old formwork group
+// is emptied and deleted. Nothing is made when no view exists.
+void GroupFormworkViews(const appbase::DocumentDriver& document, CFormworkEntry& entry, const FormworkAttrTypes& types);
+
 // The formworks of a document: (name, carrier) in the host's order of their name attributes. A copied
 // formwork (a name met before) gets a fresh identity, so that each carrier answers to one name.
 class CFormworkFinder : public appbase::CObjWalker {
