@@ -5,6 +5,7 @@
 
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
+#include "dialogs/bar_spec.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
@@ -88,8 +89,11 @@ void CDlgBaseLib::CreateSpecification(const appbase::DocumentDriver& /*document*
   if (options && options->CreateSpc() == 0) return;
   const IPreviewPage* preview = CurrentPreviewPage();
   if (preview && preview->GetView() != kViewTop) return;
-  if (takeMacro && appbase::FindFirstMacro(appbase::GetDocument2D(), object) == 0) return;
-  // The bar catalogue makes each bar's specification objects (CreateBarSpec, with the bar command).
+  if (takeMacro) {
+    object = appbase::FindFirstMacro(appbase::GetDocument2D(), object);
+    if (object == 0) return;
+  }
+  for (const CArmItem& bar : specItems_.Items()) MakeBarSpecification(bar, object);
   specItems_.SetDone();
 }
 
