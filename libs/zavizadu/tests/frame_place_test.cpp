@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "dialogs/dlg_base_lib.h"
+#include "dialogs/insert_mode_page.h"
+#include "ui/layout_check.h"
 #include "entry/cfg_zavizadu.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
@@ -175,6 +177,34 @@ TEST_F(FramePlaceTest, WithoutItsPagesOkDoesNothingAndAnUnchangedEditEndsAtOnce)
   formwork.entry.sourceViews[2] = doc->EndGroup();  // no group: gone
   preview.view = 2;
   EXPECT_TRUE(again.NeedsRebuild());
+}
+
+TEST_F(FramePlaceTest, TheInsertionModePageOffersPointThenPointAndAngleAndLocksWhileEditing) {
+  CDlgBaseLib dialog(FrameLayout());
+  {
+    CDlgChSldToCad page;
+    EXPECT_EQ(CurrentInsertModePage(), &page);
+    page.Place(dialog, 10, -1);
+    ASSERT_NE(page.ChildWindow(), nullptr);
+    const auto faults = ui::LayoutFaults(*page.ChildWindow());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    auto* combo = page.Item<ui::TComboBox>(CDlgChSldToCad::kModeCombo);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->Items().Count(), 2);
+    EXPECT_EQ(combo->Items()[0], "Создать по точке");
+    EXPECT_EQ(combo->Items()[1], "Создать по точке и углу");
+    EXPECT_EQ(page.SelectedMode(), kInsertByPoint);
+    combo->SetItemIndex(1);
+    EXPECT_EQ(page.SelectedMode(), kInsertByPointAndAngle);
+    EXPECT_TRUE(combo->Enabled());
+    EXPECT_EQ(page.GetDlgItem(CDlgChSldToCad::kIconControl)->Left(), 2 + 10);
+    EXPECT_EQ(combo->Left(), 36 - 1);
+
+    dialog.editedObject = 5;  // an edit: the choice stays locked whatever a page asks
+    page.EnableModeChoice(true);
+    EXPECT_FALSE(combo->Enabled());
+  }
+  EXPECT_EQ(CurrentInsertModePage(), nullptr);
 }
 
 TEST_F(FramePlaceTest, ErrorsShowTheirNumberAndMayEndTheDialog) {

@@ -58,6 +58,13 @@ bool CDlgBaseLib::OnCommand(int id) {
   return true;
 }
 
+void CDlgBaseLib::AddChildPage(appbase::CDlgBase& page, int x, int y, bool visible) {
+  page.CreateChild(this, ui::TPoint{x, y});
+  page.SetOwnerDialog(this);
+  AddChildDialog(&page);
+  page.ShowWindow(visible ? ui::mfc::SW_SHOWNORMAL : ui::mfc::SW_HIDE);
+}
+
 void CDlgBaseLib::ShowError(int stringId, int number, bool endDialog) {
   const std::string text = appbase::LoadLibString(stringId);
   char numberText[32];

@@ -42,6 +42,10 @@ class CDlgBaseLib : public appbase::CDlgBase2 {
   virtual void EnableChildren(bool /*enable*/, int /*mode*/) {}
   virtual void UseOwnTips() { EnableOwnTips(true); }
 
+  // Makes the page a child of this dialog at (x, y) (its client pixels): its OK and Cancel come here
+  // first, and it closes with the dialog.
+  void AddChildPage(appbase::CDlgBase& page, int x, int y, bool visible);
+
   void AddSpecItem(const CArmItem* item, bool clearFirst) { specItems_.Add(item, clearFirst); }
   const CSpecItemList& SpecItems() const { return specItems_; }
   // The OK procedure; a negative mode takes the insertion-mode page's choice.

@@ -17,6 +17,9 @@ std::string ZavizaduString(int id) {
       {kStrOutOfRange, "Значение выходит за границы диапазона"},
       {kStrNoObjectGroup, "Группа объектов не существует"},
       {kStrNoContour, "Не найден контур"},
+      {kStrInsertByPoint, "Создать по точке"},
+      {kStrInsertByPointAndAngle, "Создать по точке и углу"},
+      {kStrInsertModeTip, "Способ вставки"},
       {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);

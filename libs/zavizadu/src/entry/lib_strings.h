@@ -16,6 +16,9 @@ inline constexpr int kStrOutOfRange = 8019;
 inline constexpr int kStrNoObjectGroup = 8046;
 inline constexpr int kStrNoContour = 8047;
 inline constexpr int kStrNeedsTopView = 8059;
+inline constexpr int kStrInsertByPoint = 8023;
+inline constexpr int kStrInsertByPointAndAngle = 8024;
+inline constexpr int kStrInsertModeTip = 8058;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";
