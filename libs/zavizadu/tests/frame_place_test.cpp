@@ -4,6 +4,7 @@
 
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/insert_mode_page.h"
+#include "dialogs/setup_extra_page.h"
 #include "ui/layout_check.h"
 #include "entry/cfg_zavizadu.h"
 #include "ui/driver.h"
@@ -205,6 +206,50 @@ TEST_F(FramePlaceTest, TheInsertionModePageOffersPointThenPointAndAngleAndLocksW
     EXPECT_FALSE(combo->Enabled());
   }
   EXPECT_EQ(CurrentInsertModePage(), nullptr);
+}
+
+TEST_F(FramePlaceTest, TheOptionsPageEditsItsRecordAndRedrawsForTheDrawingBoxesOnly) {
+  FakePreview preview;
+  CDlgBaseLib dialog(FrameLayout());
+  DlgSetupParam record;
+  record.nCreateSpc = 1;
+  record.nShowDim = 0;
+  CDlgChSetupExtra page;
+  EXPECT_EQ(CurrentOptionsPage(), &page);
+  ASSERT_TRUE(page.Create(dialog, &record));
+  const auto faults = ui::LayoutFaults(*page.ChildWindow());
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  EXPECT_FALSE(page.ShowDimensions());
+
+  const auto click = [&page](int id) {
+    page.CheckDlgButton(id, page.IsDlgButtonChecked(id) ? 0 : 1);
+    page.Command(id);
+  };
+  click(CDlgChSetupExtra::kShowDim);
+  EXPECT_EQ(record.nShowDim, 1);
+  EXPECT_EQ(preview.refreshes, 0);  // dimensions: no redraw
+  for (const int id : {CDlgChSetupExtra::kShowForm, CDlgChSetupExtra::kThickBars, CDlgChSetupExtra::kShowLight}) click(id);
+  EXPECT_EQ(preview.refreshes, 3);
+  EXPECT_EQ(record.nShowForm, 0);
+  EXPECT_EQ(record.nLineStyle, 0);
+  EXPECT_EQ(record.nShowLight, 1);
+
+  page.EnableCreateSpc(false);  // a front view: unchecked, the record keeps its value
+  EXPECT_EQ(page.IsDlgButtonChecked(CDlgChSetupExtra::kCreateSpc), 0);
+  EXPECT_EQ(record.nCreateSpc, 1);
+  page.EnableCreateSpc(true);
+  EXPECT_EQ(page.IsDlgButtonChecked(CDlgChSetupExtra::kCreateSpc), 1);
+
+  page.EnableFlags(true, false);
+  EXPECT_FALSE(page.GetDlgItem(CDlgChSetupExtra::kShowForm)->Enabled());
+  EXPECT_FALSE(page.GetDlgItem(CDlgChSetupExtra::kShowLight)->Enabled());
+  EXPECT_TRUE(page.GetDlgItem(CDlgChSetupExtra::kShowDim)->Enabled());
+  page.ForceShowForm();
+  EXPECT_EQ(record.nShowForm, 1);
+  EXPECT_EQ(record.nShowLight, 0);
+
+  page.SetShowFormText(8040);  // the opening dialog's name for the same switch
+  EXPECT_EQ(page.GetDlgItem(CDlgChSetupExtra::kShowForm)->Caption(), "Отображать проем");
 }
 
 TEST_F(FramePlaceTest, ErrorsShowTheirNumberAndMayEndTheDialog) {

@@ -20,6 +20,8 @@ std::string ZavizaduString(int id) {
       {kStrInsertByPoint, "Создать по точке"},
       {kStrInsertByPointAndAngle, "Создать по точке и углу"},
       {kStrInsertModeTip, "Способ вставки"},
+      {kStrShowOpening, "Отображать проем"},
+      {kStrShowExtraGeometry, "Отображать дополнительную геометрию"},
       {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);

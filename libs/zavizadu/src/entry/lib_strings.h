@@ -19,6 +19,8 @@ inline constexpr int kStrNeedsTopView = 8059;
 inline constexpr int kStrInsertByPoint = 8023;
 inline constexpr int kStrInsertByPointAndAngle = 8024;
 inline constexpr int kStrInsertModeTip = 8058;
+inline constexpr int kStrShowOpening = 8040;
+inline constexpr int kStrShowExtraGeometry = 8020;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";
