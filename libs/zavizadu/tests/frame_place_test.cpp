@@ -4,6 +4,7 @@
 
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/insert_mode_page.h"
+#include "dialogs/preview_page.h"
 #include "dialogs/setup_extra_page.h"
 #include "ui/layout_check.h"
 #include "entry/cfg_zavizadu.h"
@@ -250,6 +251,61 @@ TEST_F(FramePlaceTest, TheOptionsPageEditsItsRecordAndRedrawsForTheDrawingBoxesO
 
   page.SetShowFormText(8040);  // the opening dialog's name for the same switch
   EXPECT_EQ(page.GetDlgItem(CDlgChSetupExtra::kShowForm)->Caption(), "Отображать проем");
+}
+
+TEST_F(FramePlaceTest, ThePreviewKeepsOneStepSideOnAndTurnsPendingChangesIntoARebuild) {
+  FakeFormwork formwork;
+  CDlgBaseLib dialog(FrameLayout());
+  DlgSetupParam setup;
+  CDlgChSetupExtra options;
+  ASSERT_TRUE(options.Create(dialog, &setup));
+  std::int32_t steps[4] = {1, 0, 0, 1};
+  {
+    CDlgChShowSld preview;
+    EXPECT_EQ(CurrentPreviewPage(), &preview);
+    ASSERT_TRUE(preview.PreviewDocument());
+    EXPECT_EQ(DrawingDocument()->Reference(), preview.PreviewDocument()->Reference());
+    EXPECT_NE(DrawingDocument()->Reference(), appbase::GetDocument2D()->Reference());
+    preview.Create(dialog, steps, 5, 5, true);
+    const auto faults = ui::LayoutFaults(*preview.ChildWindow());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_EQ(preview.GetView(), kViewTop);
+
+    // Switching off the only side of a pair that is on switches the other one on.
+    preview.CheckDlgButton(CDlgChShowSld::kStepLeft, 0);
+    preview.Command(CDlgChShowSld::kStepLeft);
+    EXPECT_EQ(steps[0], 0);
+    EXPECT_EQ(steps[1], 1);
+    preview.CheckDlgButton(CDlgChShowSld::kStepBottom, 1);
+    preview.Command(CDlgChShowSld::kStepBottom);
+    EXPECT_EQ(steps[2], 1);
+    EXPECT_EQ(steps[3], 1);
+
+    // A typed value: the next refresh rebuilds and the rebuild button goes off again.
+    const int before = preview.Refreshes();
+    preview.SetParamsChanged(true);
+    EXPECT_TRUE(preview.GetDlgItem(CDlgChShowSld::kRebuild)->Enabled());
+    preview.RefreshWithoutSections();
+    EXPECT_FALSE(preview.Pending());
+    EXPECT_FALSE(preview.GetDlgItem(CDlgChShowSld::kRebuild)->Enabled());
+    EXPECT_EQ(preview.Refreshes(), before + 1);
+
+    // The front view takes the specification box away; the top view gives it back as it was.
+    preview.SetView(kViewFront);
+    preview.Command(CDlgChShowSld::kViewFrontButton);
+    EXPECT_FALSE(options.GetDlgItem(CDlgChSetupExtra::kCreateSpc)->Enabled());
+    EXPECT_EQ(options.IsDlgButtonChecked(CDlgChSetupExtra::kCreateSpc), 0);
+    preview.SetView(kViewTop);
+    preview.Command(CDlgChShowSld::kViewTopButton);
+    EXPECT_TRUE(options.GetDlgItem(CDlgChSetupExtra::kCreateSpc)->Enabled());
+    EXPECT_EQ(options.IsDlgButtonChecked(CDlgChSetupExtra::kCreateSpc), 1);
+
+    // Nothing shown yet: nothing to insert.
+    double x1, y1, x2, y2;
+    EXPECT_EQ(preview.MakeInsertGroup(x1, y1, x2, y2, -1), 0);
+  }
+  EXPECT_EQ(CurrentPreviewPage(), nullptr);
+  EXPECT_EQ(DrawingDocument()->Reference(), appbase::GetDocument2D()->Reference());
 }
 
 TEST_F(FramePlaceTest, ErrorsShowTheirNumberAndMayEndTheDialog) {

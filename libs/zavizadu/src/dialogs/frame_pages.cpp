@@ -7,6 +7,13 @@ IPreviewPage*& CurrentPreviewPage() {
   return page;
 }
 
+appbase::DocumentDriver DrawingDocument() {
+  if (const IPreviewPage* preview = CurrentPreviewPage()) {
+    if (appbase::DocumentDriver document = preview->PreviewDocument()) return document;
+  }
+  return appbase::GetDocument2D();
+}
+
 IFormworkPage*& CurrentFormworkPage() {
   static IFormworkPage* page = nullptr;
   return page;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binding/host_binding.h"
 #include "formwork/formwork_entry.h"
 #include "hostapi/types.h"
 
@@ -20,6 +21,8 @@ class IPreviewPage {
   // Copies the finished drawing into the user's document as one group; its box. Corner -1: the
   // selected marker.
   virtual dt::reference MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) = 0;
+  // The hidden drawing the preview builds in; none for a preview without one.
+  virtual appbase::DocumentDriver PreviewDocument() const { return nullptr; }
 };
 
 class IFormworkPage {
@@ -33,6 +36,10 @@ class IFormworkPage {
   virtual void HighlightViews() = 0;
   // Null when there is none.
   virtual const CFormworkEntry* CurrentEntry() const = 0;
+  // A cover value changed (the first or the second); the preview is refreshed when asked.
+  virtual void OnCoverChanged(bool /*first*/, bool /*refresh*/) {}
+  // The sizes typed into the page become the formwork's, and it is drawn again.
+  virtual void ApplyDimensions() {}
 };
 
 class IInsertModePage {
@@ -51,6 +58,9 @@ class IOptionsPage {
 };
 
 IPreviewPage*& CurrentPreviewPage();
+// Where the library draws: the preview's hidden drawing while a preview exists, else the active
+// document.
+appbase::DocumentDriver DrawingDocument();
 IFormworkPage*& CurrentFormworkPage();
 IInsertModePage*& CurrentInsertModePage();
 IOptionsPage*& CurrentOptionsPage();
