@@ -116,6 +116,20 @@ TEST_F(FramePlaceTest, OkInsertsByTheGroupsCornerAndStaysOpen) {
   EXPECT_DOUBLE_EQ(formwork.angle, 90);
 }
 
+TEST_F(FramePlaceTest, WithCopiesThroughTheOptionsTheElementIsBuiltAgainAndInsertedOnce) {
+  FakePreview preview;
+  FakeFormwork formwork;
+  FakeModes modes;
+  Cfg().Setup().nUseDO = 1;
+  CDlgBaseLib dialog(FrameLayout());
+  const int before = LinesInDrawing();
+  Answer(R"([{"request": "cursor", "value": {"pick": [0, 0]}}])");
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+  EXPECT_EQ(preview.groups, 2);                // shown, then built again for the drawing
+  EXPECT_EQ(LinesInDrawing(), before + 2);     // one copy of the two lines
+  EXPECT_EQ(Cfg().Setup().nUseDO, 1);          // restored after the phantom
+}
+
 TEST_F(FramePlaceTest, ACancelledPointLeavesTheDrawingAsItWasAndTheDialogOpen) {
   FakePreview preview;
   FakeFormwork formwork;

@@ -183,7 +183,12 @@ PlaceOutcome CDlgBaseLib::PlaceObject(int insertionMode) {
     if (h > kNoShift) document->PointAlong(x, y, angle - 90.0, h);
     modes->SetInsertionRunning(true);
     dt::reference kept = group;
-    if (useDO) kept = preview->MakeInsertGroup(x1, y1, x2, y2, -1);
+    if (useDO) {
+      // The element is built anew after the point; the copy the phantom showed must not stay as well.
+      if (group != 0) CDeleteWalker().Walk(document, group, appbase::kAnyObject);
+      kept = preview->MakeInsertGroup(x1, y1, x2, y2, -1);
+      if (kept != 0) document->FixGroup(kept);
+    }
     formwork->PlaceViews(x, y, angle, kept, true, !useDO);
     formwork->HighlightViews();
   } else if (group != 0) {
