@@ -6,6 +6,7 @@
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
+#include "formwork/view_drawing.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
 #include "host/lib_attr.h"
@@ -154,6 +155,34 @@ TEST_F(FormworkAttrsTest, SizesWithoutAStoredRecordComeFromTheViews) {
   entry.sourceViews[kViewSide] = Group({sideMacro});
   FillRecordFromViews(doc_, entry);
   EXPECT_EQ(entry.Record()->nHzf, 300);
+}
+
+TEST_F(FormworkAttrsTest, DrawnViewsAreTheViewsRectangleAndItsCornerPoints) {
+  CFormworkEntry entry;
+  CFormworkRecord& record = entry.EnsureRecord();
+  record.nWxf = 1000, record.nHyf = 500, record.nHzf = 300, record.nRect = 0, record.nLineStyle = 1;
+  const dt::reference rectangle = DrawFormworkView(doc_, entry, kViewTop);
+  ASSERT_NE(rectangle, 0);
+  EXPECT_EQ(record.nRect, 1);
+  double x1, y1, x2, y2, w, h;
+  appbase::GetObjectGabarit(doc_, entry.drawnViews[kViewTop], x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 500);
+  appbase::GetObjectGabarit(doc_, entry.pointGroups[kViewTop], x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(x2, 1000);
+  EXPECT_EQ(y2, 500);
+
+  // Drawn again: the earlier groups and their objects go.
+  const dt::reference old = entry.drawnViews[kViewTop];
+  DrawFormworkView(doc_, entry, kViewTop);
+  EXPECT_FALSE(doc_->Exists(rectangle));
+  EXPECT_NE(entry.drawnViews[kViewTop], old);
+
+  EXPECT_EQ(DrawFormworkView(doc_, entry, kViewFront), 0);
+  appbase::GetObjectGabarit(doc_, entry.drawnViews[kViewFront], x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 300);
+  EXPECT_EQ(DrawFormworkView(doc_, entry, 3), 0);
 }
 
 TEST_F(FormworkAttrsTest, ViewsArePlacedByTheirLowerLeftCornerAndTinyAnglesDoNotTurn) {

@@ -18,14 +18,6 @@ namespace param = dt::automation::param;
 constexpr int kPhantomGroupOnly = 6;
 constexpr double kNoShift = 0.1;
 
-// Deletes every object of a group (the host's delete of a group leaves its objects).
-class CDeleteWalker : public appbase::CObjWalker {
- public:
-  bool OnObject(const appbase::DocumentDriver& document, dt::reference object) override {
-    document->DeleteObject(object);
-    return true;
-  }
-};
 }  // namespace
 
 CDlgBaseLib*& CurrentCommandDialog() {
@@ -185,16 +177,17 @@ PlaceOutcome CDlgBaseLib::PlaceObject(int insertionMode) {
     dt::reference kept = group;
     if (useDO) {
       // The element is built anew after the point; the copy the phantom showed must not stay as well.
-      if (group != 0) CDeleteWalker().Walk(document, group, appbase::kAnyObject);
+      dt::reference shown = group;
+      DeleteWithObjects(document, shown);
       kept = preview->MakeInsertGroup(x1, y1, x2, y2, -1);
       if (kept != 0) document->FixGroup(kept);
     }
     formwork->PlaceViews(x, y, angle, kept, true, !useDO);
     formwork->HighlightViews();
-  } else if (group != 0) {
+  } else {
     // Nothing was given: the drawing keeps nothing of the element.
-    CDeleteWalker().Walk(document, group, appbase::kAnyObject);
-    if (ObjectExists(document, group)) document->DeleteObject(group);
+    dt::reference shown = group;
+    DeleteWithObjects(document, shown);
   }
   EnableChildren(false, 2);
 

@@ -16,6 +16,14 @@ namespace {
 
 constexpr const char* kNoPassword = "";
 
+class CDeleteWalker : public appbase::CObjWalker {
+ public:
+  bool OnObject(const appbase::DocumentDriver& document, dt::reference object) override {
+    document->DeleteObject(object);
+    return true;
+  }
+};
+
 std::string IdentityText(double key) {
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", key);
@@ -26,6 +34,13 @@ std::string IdentityText(double key) {
 
 bool ObjectExists(const appbase::DocumentDriver& document, dt::reference object) {
   return object != 0 && document && document->Exists(object);
+}
+
+void DeleteWithObjects(const appbase::DocumentDriver& document, dt::reference& object) {
+  if (object == 0 || !document) return;
+  CDeleteWalker().Walk(document, object, appbase::kAnyObject);
+  if (document->Exists(object)) document->DeleteObject(object);
+  object = 0;
 }
 
 std::string ReadFormworkName(dt::reference object, double nameType) {

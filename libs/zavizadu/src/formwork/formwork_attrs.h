@@ -30,6 +30,10 @@ inline constexpr double kMarkerAttr = 184257804798.0;
 // Whether the reference is a live object of the document (its 87); false for 0 or no document.
 bool ObjectExists(const appbase::DocumentDriver& document, dt::reference object);
 
+// Deletes a group with its objects (the host's delete of a group leaves them) and clears the reference;
+// any other object is deleted as it is.
+void DeleteWithObjects(const appbase::DocumentDriver& document, dt::reference& object);
+
 // The name attribute's text of the object; "" without the type or the attribute.
 std::string ReadFormworkName(dt::reference object, double nameType);
 // Gives the object a fresh identity: the name becomes its designation, "~" and the identity (the base's
