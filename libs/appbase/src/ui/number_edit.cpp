@@ -108,8 +108,12 @@ void CNumberEdit::CheckValue() {
   text_ = Text();
   const double v = StrToReal(text_);
   if (v + kLeavingTolerance < StrToReal(minText_) || v > StrToReal(maxText_) + kLeavingTolerance) {
-    if (text_ != lastWarned_) ShowRangeError(text_);
-    lastWarned_ = text_;
+    // Marked before the message: a check that runs again while the box is open (it takes the focus)
+    // finds the text warned already.
+    if (text_ != lastWarned_) {
+      lastWarned_ = text_;
+      ShowRangeError(text_);
+    }
     outOfRange_ = true;
     if (ui::TForm* form = ParentForm()) form->SetFocusedControl(this);
   } else {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/bar_catalogue.h"
+#include "entry/cfg_zavizadu.h"
 #include "entry/arm_items.h"
 #include "host/spec_objects.h"
 
@@ -80,6 +81,12 @@ int CreateBarSpec(const appbase::DocumentDriver& document, dt::reference object,
     if (spec.CreateInDocSpec(document, object, definition.firstPart, definition.secondPart) != 0) ++made;
   }
   return made;
+}
+
+int MakeBarSpecification(const CArmItem& bar, dt::reference object) {
+  CBarCatalogue& catalogue = EnsureCfg().BarCatalogue();
+  catalogue.EnsureLoaded();
+  return catalogue.CreateBarSpec(appbase::GetDocument2D(), object, bar, false);
 }
 
 }  // namespace zavizadu

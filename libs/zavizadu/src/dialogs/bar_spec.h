@@ -19,4 +19,8 @@ struct CBarClass;
 int CreateBarSpec(const appbase::DocumentDriver& document, dt::reference object, const CArmItem& item, bool deleteOld,
                   const CBarClass& barClass, const std::vector<appbase::CTextList>& definitions);
 
+// The specification objects of one bar of an element, linked to the element's object, from the library's
+// bar catalogue (loaded when it is not yet); the number made, -1 for a class the catalogue has not.
+int MakeBarSpecification(const CArmItem& bar, dt::reference object);
+
 }  // namespace zavizadu

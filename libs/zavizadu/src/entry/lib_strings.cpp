@@ -23,6 +23,15 @@ std::string ZavizaduString(int id) {
       {kStrBarAngleHint, "Угол между участками,°"},
       {kStrBarLayoutAngle, "Указать угол раскладки"},
       {kStrBarPageParams, "Параметры"},
+      {kStrOutOfRange, "Значение выходит за границы диапазона"},
+      {kStrNoObjectGroup, "Группа объектов не существует"},
+      {kStrNoContour, "Не найден контур"},
+      {kStrInsertByPoint, "Создать по точке"},
+      {kStrInsertByPointAndAngle, "Создать по точке и углу"},
+      {kStrInsertModeTip, "Способ вставки"},
+      {kStrShowOpening, "Отображать проем"},
+      {kStrShowExtraGeometry, "Отображать дополнительную геометрию"},
+      {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

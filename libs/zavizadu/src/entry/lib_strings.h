@@ -23,6 +23,15 @@ inline constexpr int kStrBarAngleHint = 3250;
 inline constexpr int kStrBarLayoutAngle = 3255;
 inline constexpr int kStrBarPageParams = 3310;
 inline constexpr int kBitmapBarLayoutAngle = 4300;
+inline constexpr int kStrOutOfRange = 8019;
+inline constexpr int kStrNoObjectGroup = 8046;
+inline constexpr int kStrNoContour = 8047;
+inline constexpr int kStrNeedsTopView = 8059;
+inline constexpr int kStrInsertByPoint = 8023;
+inline constexpr int kStrInsertByPointAndAngle = 8024;
+inline constexpr int kStrInsertModeTip = 8058;
+inline constexpr int kStrShowOpening = 8040;
+inline constexpr int kStrShowExtraGeometry = 8020;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "binding/host_binding.h"
+#include "formwork/formwork_entry.h"
+#include "hostapi/types.h"
+
+// What the command dialog frame needs of its pages. Each page registers itself as the module's current
+// page of its kind when it is made and clears the pointer when it is destroyed; every user tests it.
+namespace zavizadu {
+
+class IPreviewPage {
+ public:
+  virtual ~IPreviewPage() = default;
+  virtual void RebuildIfPending() = 0;
+  virtual void RefreshWithSections() = 0;
+  virtual void RefreshWithoutSections() = 0;
+  // 0 top, 1 front, 2 side.
+  virtual int GetView() const = 0;
+  virtual void SetView(int view) = 0;
+  virtual void EnableControls(bool enable, int mode) = 0;
+  // Copies the finished drawing into the user's document as one group; its box. Corner -1: the
+  // selected marker.
+  virtual dt::reference MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) = 0;
+  // The hidden drawing the preview builds in; none for a preview without one.
+  virtual appbase::DocumentDriver PreviewDocument() const { return nullptr; }
+};
+
+class IFormworkPage {
+ public:
+  virtual ~IFormworkPage() = default;
+  // Rebuilds the edited object where it is; true when that finished the edit.
+  virtual bool RebuildEditedInPlace() = 0;
+  // The current entry's top view exists, or its record is rectangular.
+  virtual bool HasTopViewOrRectangular() const = 0;
+  virtual void PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool keepGroup) = 0;
+  virtual void HighlightViews() = 0;
+  // Null when there is none.
+  virtual const CFormworkEntry* CurrentEntry() const = 0;
+  // A cover value changed (the first or the second); the preview is refreshed when asked.
+  virtual void OnCoverChanged(bool /*first*/, bool /*refresh*/) {}
+  // The sizes typed into the page become the formwork's, and it is drawn again.
+  virtual void ApplyDimensions() {}
+};
+
+class IInsertModePage {
+ public:
+  virtual ~IInsertModePage() = default;
+  // 0 "Создать по точке", 1 "Создать по точке и углу".
+  virtual int SelectedMode() const = 0;
+  virtual void SetInsertionRunning(bool running) = 0;
+};
+
+class IOptionsPage {
+ public:
+  virtual ~IOptionsPage() = default;
+  virtual int CreateSpc() const = 0;
+  virtual void SetCreateSpc(int on) = 0;
+};
+
+IPreviewPage*& CurrentPreviewPage();
+// Where the library draws: the preview's hidden drawing while a preview exists, else the active
+// document.
+appbase::DocumentDriver DrawingDocument();
+IFormworkPage*& CurrentFormworkPage();
+IInsertModePage*& CurrentInsertModePage();
+IOptionsPage*& CurrentOptionsPage();
+
+inline constexpr int kInsertByPoint = 0;
+inline constexpr int kInsertByPointAndAngle = 1;
+
+}  // namespace zavizadu

@@ -1,0 +1,214 @@
+#include "dialogs/preview_page.h"
+
+#include <filesystem>
+
+#include "dialogs/dlg_base_lib.h"
+#include "dialogs/insert_mode_page.h"
+#include "dialogs/setup_extra_page.h"
+#include "formwork/formwork_attrs.h"
+#include "geometry/object_frames.h"
+#include "host/host_documents.h"
+
+namespace zavizadu {
+
+namespace {
+
+using ui::mfc::Kind;
+using P = CDlgChShowSld;
+
+constexpr int kCell = 40, kRowTop = 264, kRowBottom = 300;
+
+ui::mfc::DialogTemplate PreviewLayout() {
+  const auto cell = [](int column) { return ui::Rect(column, kRowTop, column + kCell - 4, kRowBottom); };
+  return {P::kTemplateId,
+          "",
+          372,
+          302,
+          {
+              {P::kSlide, Kind::Picture, ui::Rect(0, 0, 370, 260), "", 0},
+              {P::kConnect, Kind::Button, cell(0), "", 0},
+              {P::kViewTopButton, Kind::Radio, cell(44), "", ui::mfc::kPushLike},
+              {P::kViewFrontButton, Kind::Radio, cell(84), "", ui::mfc::kPushLike},
+              {P::kViewSideButton, Kind::Radio, cell(124), "", ui::mfc::kPushLike},
+              {P::kStepLeft, Kind::CheckBox, cell(166), "", ui::mfc::kPushLike},
+              {P::kStepRight, Kind::CheckBox, cell(206), "", ui::mfc::kPushLike},
+              {P::kStepBottom, Kind::CheckBox, cell(246), "", ui::mfc::kPushLike},
+              {P::kStepTop, Kind::CheckBox, cell(286), "", ui::mfc::kPushLike},
+              {P::kRebuild, Kind::Button, cell(330), "", ui::mfc::kDisabled},
+          }};
+}
+
+}  // namespace
+
+std::string CDlgChShowSld::PreviewFileName() {
+  return (std::filesystem::temp_directory_path() / "File_Sld_Forma.hdw").string();
+}
+
+CDlgChShowSld::CDlgChShowSld() : CDlgBase2(PreviewLayout()) {
+  CurrentPreviewPage() = this;
+  appbase::AttachActiveDocument();
+  appbase::DocumentDriver active = appbase::GetDocument2D();
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  if (host && active) {
+    appbase::DocumentDriver preview;
+    if (appbase::CreateHostSheetDocument(preview, "", "", PreviewFileName(), true, false, false, "", 1, 3, 1, false)) {
+      previewDocument_ = preview;
+      appbase::NewHostView(previewDocument_, "", 1.0, 0xff0000, 0, 0, 0, 0);
+    }
+    appbase::ReactivateDocument(active);
+  }
+}
+
+CDlgChShowSld::~CDlgChShowSld() {
+  if (previewDocument_) {
+    if (slide_ != 0 && previewDocument_->Exists(slide_)) {
+      previewDocument_->DissolveGroup(slide_, 0);
+      previewDocument_->DeleteObject(slide_);
+    }
+    previewDocument_->Close();
+    if (appbase::GetDocument2D()) appbase::ReactivateDocument(appbase::GetDocument2D());
+  }
+  if (CurrentPreviewPage() == this) CurrentPreviewPage() = nullptr;
+}
+
+void CDlgChShowSld::Create(CDlgBaseLib& owner, std::int32_t* stepFlags, int x, int y, bool withFlags) {
+  owner_ = &owner;
+  EnableOwnTips(true);
+  owner.AddChildPage(*this, x, y, true);
+  SetView(kViewTop);
+  const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
+  if (withFlags && stepFlags) {
+    stepFlags_ = stepFlags;
+    for (int i = 0; i < 4; ++i) CheckDlgButton(steps[i], stepFlags[i] != 0);
+    if (owner.editedObject != 0) EnableConnectButton(false);
+  } else {
+    for (const int id : steps) {
+      EnableItem(id, false);
+      if (ui::TControl* c = GetDlgItem(id)) c->SetVisible(false);
+    }
+  }
+}
+
+int CDlgChShowSld::GetView() const {
+  if (IsDlgButtonChecked(kViewTopButton)) return kViewTop;
+  if (IsDlgButtonChecked(kViewFrontButton)) return kViewFront;
+  return kViewSide;
+}
+
+void CDlgChShowSld::SetView(int view) {
+  CheckDlgButton(kViewTopButton, view == kViewTop);
+  CheckDlgButton(kViewFrontButton, view == kViewFront);
+  CheckDlgButton(kViewSideButton, view == kViewSide);
+}
+
+void CDlgChShowSld::EnableControls(bool enable, int kind) {
+  for (const int id : {kStepLeft, kStepRight, kStepBottom, kStepTop}) EnableItem(id, enable);
+  if (kind == 2) {
+    EnableItem(kConnect, enable);
+    return;
+  }
+  EnableItem(kConnect, true);
+  for (const int id : {kViewTopButton, kViewFrontButton, kViewSideButton}) EnableItem(id, enable);
+}
+
+void CDlgChShowSld::SetParamsChanged(bool on) {
+  paramsChanged_ = on;
+  EnableItem(kRebuild, on);
+}
+
+void CDlgChShowSld::SetFormworkChanged(bool on) {
+  formworkChanged_ = on;
+  EnableItem(kRebuild, on);
+}
+
+int CDlgChShowSld::Refresh(const CFormworkEntry* entry, bool /*redraw*/, bool /*withSections*/) {
+  if (Pending()) return Rebuild();
+  IFormworkPage* formwork = CurrentFormworkPage();
+  if (!formwork) return 0;
+  if (!entry) entry = formwork->CurrentEntry();
+  if (!entry) return 0;
+  ++refreshes_;
+  // OK stands only where the formwork can be inserted from.
+  if (owner_) owner_->EnableItem(CDlgBaseLib::kCommandOk, GetView() == kViewTop || formwork->HasTopViewOrRectangular());
+  return 1;
+}
+
+int CDlgChShowSld::Rebuild() {
+  EnableItem(kRebuild, false);
+  rebuildNeeded_ = false;
+  IFormworkPage* formwork = CurrentFormworkPage();
+  if (paramsChanged_) {
+    paramsChanged_ = false;
+    if (formwork) {
+      formwork->OnCoverChanged(true, false);
+      formwork->OnCoverChanged(false, false);
+    }
+  }
+  if (!formworkChanged_) return Refresh(nullptr, true, true);
+  formworkChanged_ = false;
+  if (formwork) formwork->ApplyDimensions();
+  return 1;
+}
+
+dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int /*corner*/) {
+  x1 = y1 = x2 = y2 = 0;
+  const appbase::DocumentDriver& active = appbase::GetDocument2D();
+  if (!previewDocument_ || !active || slide_ == 0 || !previewDocument_->Exists(slide_)) return 0;
+  dt::reference group = slide_;
+  RemoveLibraryAttributes(previewDocument_, group, false);
+  if (!previewDocument_->CopyToBuffer(slide_, 1)) return 0;
+  const dt::reference pasted = active->PasteBuffer();
+  if (pasted == 0) return 0;
+  dt::reference kept = pasted;
+  RemoveLibraryAttributes(active, kept, false);
+  double w, h;
+  appbase::GetObjectGabarit(active, pasted, x1, y1, x2, y2, w, h, false);
+  return pasted;
+}
+
+void CDlgChShowSld::StoreStepFlags() {
+  if (!stepFlags_) return;
+  const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
+  for (int i = 0; i < 4; ++i) stepFlags_[i] = IsDlgButtonChecked(steps[i]) ? 1 : 0;
+}
+
+void CDlgChShowSld::OnViewChosen(int id) {
+  if (auto* options = dynamic_cast<CDlgChSetupExtra*>(CurrentOptionsPage())) options->EnableCreateSpc(id == kViewTopButton);
+  auto* modes = dynamic_cast<CDlgChSldToCad*>(CurrentInsertModePage());
+  const IFormworkPage* formwork = CurrentFormworkPage();
+  if (owner_ && owner_->editedObject != 0 && modes && formwork) {
+    const CFormworkEntry* entry = formwork->CurrentEntry();
+    const int view = GetView();
+    const bool present = entry && ObjectExists(appbase::GetDocument2D(), entry->sourceViews[static_cast<std::size_t>(view)]);
+    modes->EnableModeChoice(!present);
+  }
+  RefreshWithoutSections();
+}
+
+bool CDlgChShowSld::OnCommand(int id) {
+  switch (id) {
+    case kStepLeft:
+    case kStepRight:
+    case kStepBottom:
+    case kStepTop: {
+      // One of each pair stays on: switching off the only one switches the other on.
+      const int partner = id == kStepLeft ? kStepRight : id == kStepRight ? kStepLeft : id == kStepBottom ? kStepTop : kStepBottom;
+      if (!IsDlgButtonChecked(id) && !IsDlgButtonChecked(partner)) CheckDlgButton(partner, 1);
+      StoreStepFlags();
+      RefreshWithSections();
+      return true;
+    }
+    case kViewTopButton:
+    case kViewFrontButton:
+    case kViewSideButton:
+      OnViewChosen(id);
+      return true;
+    case kRebuild:
+      Rebuild();
+      return true;
+    default:
+      return CDlgBase2::OnCommand(id);
+  }
+}
+
+}  // namespace zavizadu

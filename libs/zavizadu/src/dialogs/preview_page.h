@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "dialogs/frame_pages.h"
+#include "ui/dlg_base.h"
+
+namespace zavizadu {
+
+class CDlgBaseLib;
+
+// The preview page at the top left of an element dialog: the slide of the element in a hidden drawing
+// of its own, the view buttons, the step-side buttons and the rebuild button. It keeps the view and the
+// pending changes and decides when the drawing must be built again.
+class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
+ public:
+  static constexpr int kTemplateId = 8037;
+  static constexpr int kSlide = 9034;
+  static constexpr int kConnect = 8054;
+  static constexpr int kStepLeft = 8032, kStepRight = 8033, kStepBottom = 8030, kStepTop = 9025;
+  static constexpr int kViewTopButton = 8040, kViewFrontButton = 8036, kViewSideButton = 8041;
+  static constexpr int kRebuild = 8055;
+
+  CDlgChShowSld();
+  ~CDlgChShowSld() override;
+
+  // Creates the page in the owner at (x, y). With flags and a record of four step flags (left, right,
+  // bottom, top) the step buttons show it; otherwise they are hidden.
+  void Create(CDlgBaseLib& owner, std::int32_t* stepFlags, int x, int y, bool withFlags);
+
+  int GetView() const override;
+  void SetView(int view) override;
+  void EnableControls(bool enable, int kind) override;
+  void EnableConnectButton(bool enable) { EnableItem(kConnect, enable); }
+  void SetParamsChanged(bool on);
+  void SetFormworkChanged(bool on);
+  void SetRebuildNeeded(bool on) { rebuildNeeded_ = on; }
+  bool Pending() const { return paramsChanged_ || formworkChanged_ || rebuildNeeded_; }
+
+  // The central update; a pending change turns it into a rebuild. 0 when nothing could be shown.
+  int Refresh(const CFormworkEntry* entry, bool redraw, bool withSections);
+  void RefreshWithSections() override { Refresh(nullptr, true, true); }
+  void RefreshWithoutSections() override { Refresh(nullptr, true, false); }
+  int Rebuild();
+  void RebuildIfPending() override {
+    if (Pending()) Rebuild();
+  }
+
+  dt::reference MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) override;
+  appbase::DocumentDriver PreviewDocument() const override { return previewDocument_; }
+  // The group shown in the slide window (0: none).
+  dt::reference Slide() const { return slide_; }
+  void SetSlide(dt::reference group) { slide_ = group; }
+
+  // The scratch drawing's file (never saved).
+  static std::string PreviewFileName();
+
+ protected:
+  bool OnCommand(int id) override;
+
+ private:
+  void OnViewChosen(int id);
+  void StoreStepFlags();
+  CDlgBaseLib* owner_ = nullptr;
+  std::int32_t* stepFlags_ = nullptr;
+  bool paramsChanged_ = false;
+  bool formworkChanged_ = false;
+  bool rebuildNeeded_ = false;
+  appbase::DocumentDriver previewDocument_;
+  dt::reference slide_ = 0;
+  int refreshes_ = 0;
+
+ public:
+  // How often a refresh reached the drawing (tests read it).
+  int Refreshes() const { return refreshes_; }
+};
+
+}  // namespace zavizadu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "binding/host_binding.h"
+#include "formwork/formwork_entry.h"
+
+namespace zavizadu {
+
+// Draws view 0, 1 or 2 of the entry's record into the document (the preview's drawing): a group with
+// the view's rectangle from (0, 0), in the thin or the normal line by the record's thin-lines flag, and
+// a group of its four corner points; earlier groups of the view go first. Drawing the top view makes
+// the record rectangular. The rectangle's reference for the top view, else 0.
+dt::reference DrawFormworkView(const appbase::DocumentDriver& document, CFormworkEntry& entry, int view);
+
+}  // namespace zavizadu

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "formwork/formwork_attrs.h"
+#include "formwork/formwork_names.h"
+#include "formwork/formwork_sizes.h"
+#include "formwork/view_drawing.h"
+#include "formwork/view_geometry.h"
+#include "geometry/object_frames.h"
+#include "host/lib_attr.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+class FormworkAttrsTest : public testing::ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
+    Cfg();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+    doc_ = appbase::GetDocument2D();
+  }
+  // A view macro: one rectangle side, tagged with its view number.
+  dt::reference ViewMacro(int view, double x) {
+    doc_->BeginMacro(0);
+    doc_->DrawLine(x, 0, x + 100, 0, 1);
+    const dt::reference macro = doc_->EndText();
+    if (view >= 0) {
+      EXPECT_TRUE(WriteViewNumber(macro, view));
+    }
+    return macro;
+  }
+  dt::reference Group(std::initializer_list<dt::reference> members) {
+    doc_->BeginGroup(0);
+    const dt::reference group = doc_->EndGroup();
+    for (dt::reference m : members) doc_->AddToGroup(group, m);
+    return group;
+  }
+  appbase::DocumentDriver doc_;
+};
+
+TEST_F(FormworkAttrsTest, AFormworkIsFoundAgainByItsNameAndViews) {
+  const dt::reference top = ViewMacro(0, 0), front = ViewMacro(1, 200);
+  const dt::reference formwork = Group({top, front});
+  std::string name = "С-1";
+  StampFormworkName(formwork, name, kDrawingFormworkTypes);
+  EXPECT_EQ(StripIdentity(name), "С-1");
+  EXPECT_EQ(ReadFormworkName(formwork, kDrawingFormworkTypes.name), name);
+  EXPECT_EQ(ReadFormworkName(formwork, kMeshFormworkTypes.name), "");  // another page kind's type
+  // The identity attribute holds the same whole number the name ends with.
+  appbase::CLibAttr identity(kDrawingFormworkTypes.identity, appbase::kAttrDouble);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", identity.GetRealOf(formwork, 0));
+  EXPECT_EQ(IdentityOf(name), text);
+
+  ViewRefs views{};
+  ASSERT_TRUE(CollectViewGroups(doc_, formwork, views));
+  EXPECT_NE(views[kViewTop], 0);
+  EXPECT_NE(views[kViewFront], 0);
+  EXPECT_EQ(views[kViewSide], 0);
+  EXPECT_EQ(ReadViewNumber(front), 1);
+  EXPECT_EQ(ReadViewNumber(formwork), -1);
+
+  // A formwork without views is none.
+  const dt::reference untagged = Group({ViewMacro(-1, 400)});
+  EXPECT_FALSE(CollectViewGroups(doc_, untagged, views));
+}
+
+TEST_F(FormworkAttrsTest, ACopiedFormworkGetsAnIdentityOfItsOwn) {
+  const dt::reference first = Group({ViewMacro(0, 0)});
+  std::string name = "С-1";
+  StampFormworkName(first, name, kDrawingFormworkTypes);
+  // A copy of the drawing's formwork carries the same name.
+  const dt::reference copy = Group({ViewMacro(0, 500)});
+  appbase::CLibAttr nameAttr(kDrawingFormworkTypes.name);
+  int a = 0;
+  nameAttr.SetTextAt(copy, a, name.c_str(), GetLatPath().c_str(), 0, true, "");
+
+  CFormworkFinder finder;
+  finder.Collect(kDrawingFormworkTypes);
+  ASSERT_EQ(finder.Names().size(), 2u);
+  const std::set<std::string> names{finder.Names()[0].first, finder.Names()[1].first};
+  EXPECT_EQ(names.size(), 2u);
+  for (const auto& [text, object] : finder.Names()) {
+    EXPECT_EQ(StripIdentity(text), "С-1");
+    EXPECT_EQ(ReadFormworkName(object, kDrawingFormworkTypes.name), text);  // stored, not only listed
+  }
+
+  dt::reference gone = first;
+  RemoveLibraryAttributes(doc_, gone, false);
+  EXPECT_EQ(ReadFormworkName(first, kDrawingFormworkTypes.name), "");
+  EXPECT_EQ(gone, first);
+  dt::reference view = ViewMacro(2, 900);
+  const dt::reference was = view;
+  RemoveLibraryAttributes(doc_, view, true);
+  EXPECT_EQ(view, 0);
+  EXPECT_FALSE(doc_->Exists(was));
+}
+
+TEST_F(FormworkAttrsTest, GroupingViewsMakesOneNamedFormwork) {
+  CFormworkEntry entry;
+  entry.EnsureRecord().strName = "С-3~111";
+  const dt::reference top = Group({ViewMacro(0, 0)}), side = Group({ViewMacro(2, 300)});
+  std::string viewName = "С-3~111";
+  StampFormworkName(top, viewName, kDrawingFormworkTypes);  // a view that still carries a name
+  entry.sourceViews = {top, 0, side};
+  entry.formwork = Group({});
+  const dt::reference old = entry.formwork;
+  GroupFormworkViews(doc_, entry, kDrawingFormworkTypes);
+  ASSERT_NE(entry.formwork, 0);
+  EXPECT_NE(entry.formwork, old);
+  EXPECT_EQ(StripIdentity(entry.Record()->strName), "С-3");
+  EXPECT_NE(entry.Record()->strName, "С-3~111");  // a fresh identity
+  EXPECT_EQ(ReadFormworkName(entry.formwork, kDrawingFormworkTypes.name), entry.Record()->strName);
+  EXPECT_EQ(ReadFormworkName(top, kDrawingFormworkTypes.name), "");
+  ViewRefs views{};
+  ASSERT_TRUE(CollectViewGroups(doc_, entry.formwork, views));
+  EXPECT_NE(views[kViewSide], 0);
+
+  CFormworkEntry empty;
+  GroupFormworkViews(doc_, empty, kDrawingFormworkTypes);
+  EXPECT_EQ(empty.formwork, 0);
+}
+
+TEST_F(FormworkAttrsTest, SizesWithoutAStoredRecordComeFromTheViews) {
+  // A top view 1000 x 500 of plain lines.
+  doc_->BeginMacro(0);
+  doc_->DrawLine(0, 0, 1000, 0, 1);
+  doc_->DrawLine(1000, 0, 1000, 500, 1);
+  const dt::reference macro = doc_->EndText();
+  const dt::reference top = Group({macro});
+
+  CFormworkEntry entry;
+  entry.EnsureRecord();
+  entry.sourceViews[kViewTop] = top;
+  FillRecordFromViews(doc_, entry);
+  EXPECT_EQ(entry.Record()->nWxf, 1000);
+  EXPECT_EQ(entry.Record()->nHyf, 500);
+  EXPECT_EQ(entry.Record()->nHzf, kDefaultFormworkHeight);
+
+  appbase::CLibAttr height(kHeightAttr, appbase::kAttrDouble);
+  ASSERT_TRUE(height.SetValueOf(top, 1.0, GetLatPath().c_str(), 0, true, ""));
+  FillRecordFromViews(doc_, entry);
+  EXPECT_EQ(entry.Record()->nHzf, kLowHeightReplacement);
+
+  // A side view gives the height by its extent, whatever the attribute says.
+  doc_->BeginMacro(0);
+  doc_->DrawLine(0, 0, 0, 300, 1);
+  const dt::reference sideMacro = doc_->EndText();
+  entry.sourceViews[kViewSide] = Group({sideMacro});
+  FillRecordFromViews(doc_, entry);
+  EXPECT_EQ(entry.Record()->nHzf, 300);
+}
+
+TEST_F(FormworkAttrsTest, DrawnViewsAreTheViewsRectangleAndItsCornerPoints) {
+  CFormworkEntry entry;
+  CFormworkRecord& record = entry.EnsureRecord();
+  record.nWxf = 1000, record.nHyf = 500, record.nHzf = 300, record.nRect = 0, record.nLineStyle = 1;
+  const dt::reference rectangle = DrawFormworkView(doc_, entry, kViewTop);
+  ASSERT_NE(rectangle, 0);
+  EXPECT_EQ(record.nRect, 1);
+  double x1, y1, x2, y2, w, h;
+  appbase::GetObjectGabarit(doc_, entry.drawnViews[kViewTop], x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 500);
+  appbase::GetObjectGabarit(doc_, entry.pointGroups[kViewTop], x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(x2, 1000);
+  EXPECT_EQ(y2, 500);
+
+  // Drawn again: the earlier groups and their objects go.
+  const dt::reference old = entry.drawnViews[kViewTop];
+  DrawFormworkView(doc_, entry, kViewTop);
+  EXPECT_FALSE(doc_->Exists(rectangle));
+  EXPECT_NE(entry.drawnViews[kViewTop], old);
+
+  EXPECT_EQ(DrawFormworkView(doc_, entry, kViewFront), 0);
+  appbase::GetObjectGabarit(doc_, entry.drawnViews[kViewFront], x1, y1, x2, y2, w, h, false);
+  EXPECT_EQ(w, 1000);
+  EXPECT_EQ(h, 300);
+  EXPECT_EQ(DrawFormworkView(doc_, entry, 3), 0);
+}
+
+TEST_F(FormworkAttrsTest, ViewsArePlacedByTheirLowerLeftCornerAndTinyAnglesDoNotTurn) {
+  const auto placed = [this](double angle, double box[4]) {
+    doc_->BeginMacro(0);
+    doc_->DrawLine(10, 20, 110, 20, 1);
+    doc_->DrawLine(110, 20, 110, 70, 1);
+    const dt::reference view = Group({doc_->EndText()});
+    EXPECT_TRUE(PlaceViewObject(doc_, view, 500, 600, angle));
+    double w, h;
+    appbase::GetObjectGabarit(doc_, view, box[0], box[1], box[2], box[3], w, h, false);
+  };
+  double box[4];
+  placed(0.0005, box);
+  EXPECT_NEAR(box[0], 500, 1e-6);
+  EXPECT_NEAR(box[1], 600, 1e-6);
+  EXPECT_NEAR(box[2], 600, 1e-6);
+  EXPECT_NEAR(box[3], 650, 1e-6);
+  placed(90, box);  // turned about the corner it was put at
+  EXPECT_NEAR(box[0], 450, 1e-6);
+  EXPECT_NEAR(box[1], 600, 1e-6);
+  EXPECT_NEAR(box[2], 500, 1e-6);
+  EXPECT_NEAR(box[3], 700, 1e-6);
+  EXPECT_FALSE(PlaceViewObject(doc_, 0, 0, 0, 0));
+}
+
+}  // namespace
+}  // namespace zavizadu
