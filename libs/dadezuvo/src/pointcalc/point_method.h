@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/lamp_type_data.h"
+#include "hostapi/types.h"
 #include "pointcalc/sphere_matrix.h"
 #include "tables/use_factor.h"
 
@@ -46,6 +47,7 @@ struct PointLamp {
   int effVariant = 0;          // which of the three efficiencies
   double x = 0, y = 0;         // along the length and the width, mm
   const CLampTypeData* lamp = nullptr;
+  dt::reference objectRef = 0;  // the luminaire on the drawing
 
   bool Excluded() const { return markText == "0"; }
 };
