@@ -78,6 +78,10 @@ ReliefOutcome BuildSurfaceRelief(CReliefBuilder& builder, const ReliefInput& inp
     if (row.size() != colAxis.size()) return outcome;
     std::vector<double> values(row.size());
     for (std::size_t j = 0; j < row.size(); ++j) values[j] = row[Reversed(grid.colAxis) ? row.size() - 1 - j : j];
+    if (input.collector) {
+      input.collector->StartProfile(rowAxis[r]);
+      for (std::size_t j = 0; j < values.size(); ++j) input.collector->AddPoint(colAxis[j], values[j]);
+    }
     const ProfileSketch profile =
         MakeProfileSketch(colAxis, values, offset, setup.horizontalSign, setup.verticalSign, scale, input.params.bSmooth);
     CProfileDrawer drawer(profile);

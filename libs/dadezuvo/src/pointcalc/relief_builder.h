@@ -5,6 +5,7 @@
 
 #include "host/part_builder.h"
 #include "pointcalc/point_method.h"
+#include "pointcalc/value_spec.h"
 #include "settings/settings_records.h"
 
 namespace dadezuvo {
@@ -23,6 +24,7 @@ struct ReliefInput {
   double viewScale = 1;
   double levelOffsetFactor = 0.99;  // the first cut's share of its height
   std::string file;                 // the 3D part's file; empty: not saved
+  CValueSpec* collector = nullptr;  // takes each row's profile when set
 };
 
 // One isolux level that cut the relief: its level k, its value and the contours its sketch holds.

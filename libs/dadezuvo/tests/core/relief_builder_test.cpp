@@ -6,6 +6,7 @@
 #include "dadezuvo_host_test.h"
 #include "host/inspect.h"
 #include "hostapi/automation_part3d.h"
+#include "pointcalc/lux_text.h"
 
 namespace dadezuvo {
 namespace {
@@ -51,6 +52,8 @@ class ReliefBuilderTest : public testing::DadezuvoHostTest {
 
 TEST_F(ReliefBuilderTest, WorkingSurfaceIsLoftedAndCutAtEveryLevel) {
   CReliefBuilder builder((folder_ / "Dovozoze_Work_Surface.hpt").string());
+  CValueSpec spec;
+  input_.collector = &spec;
   const ReliefOutcome outcome = BuildSurfaceRelief(builder, input_);
   ASSERT_TRUE(outcome.built);
   EXPECT_EQ(outcome.sketches, 11);
@@ -71,6 +74,21 @@ TEST_F(ReliefBuilderTest, WorkingSurfaceIsLoftedAndCutAtEveryLevel) {
   }
   EXPECT_EQ(lofts, 1);
   EXPECT_EQ(sections, 1);
+
+  // The specification gets every point once, row by row, with its coordinates and value.
+  ASSERT_EQ(spec.profiles.size(), 11u);
+  EXPECT_EQ(spec.LineCount(), 99u);
+  std::string text;
+  int type = 0;
+  ASSERT_TRUE(GetSpecColumnText(spec, 5, 4, 4, text, type));
+  EXPECT_EQ(text, SpecValueText(result_.surfaces[0].rows[5][4]));
+  EXPECT_EQ(type, kSpecTextType);
+  ASSERT_TRUE(GetSpecColumnText(spec, 5, 4, 2, text, type));
+  EXPECT_EQ(text, "3000.00");
+  ASSERT_TRUE(GetSpecColumnText(spec, 5, 4, 3, text, type));
+  EXPECT_EQ(text, "2000.00");
+  EXPECT_FALSE(GetSpecColumnText(spec, 5, 4, 1, text, type));
+  EXPECT_FALSE(GetSpecColumnText(spec, 11, 0, 2, text, type));
 }
 
 TEST_F(ReliefBuilderTest, UncomputedOrMismatchedSurfacesBuildNothing) {
