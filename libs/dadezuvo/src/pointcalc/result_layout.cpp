@@ -1,7 +1,10 @@
 #include "pointcalc/result_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "geometry/plane_geometry.h"
 
 #include "pointcalc/lux_text.h"
 #include "pointcalc/point_method.h"
@@ -38,6 +41,22 @@ std::array<WallMark, 4> WallMarks(double a, double b, double w, double h, double
            {a - 1.1 * h, along, side},
            {(a - w) / 2, b - h + 0.176 * h, 0},
            {up ? 1.1 * h : 0.1 * h, along, side}}};
+}
+
+TextPlace NormTextPlace(double x, double y, double angle, double a, double b, double width, double factor) {
+  TextPlace place{x, y, angle};
+  if (a <= 0.001 || b <= 0.01 || factor == 0) return place;
+  const double w = width / factor;
+  double mx = 0, my = 0;
+  if (std::fabs(angle - 90) > 0.5) {
+    appbase::PolarPoint(x, y, angle, (a - w) / 2, mx, my);
+    appbase::PolarPoint(mx, my, angle + 90, b / 2, place.x, place.y);
+  } else {
+    appbase::PolarPoint(x, y, angle + 90, (b + w) / 2, mx, my);
+    appbase::PolarPoint(mx, my, angle, a / 2, place.x, place.y);
+    place.angle = 0;
+  }
+  return place;
 }
 
 ResultView ResultViewLayout(int s, double a, double b, double h, double hw, double viewScale) {

@@ -18,6 +18,14 @@ double SideMarkAngle(double roomAngle);
 // divided by the view scale): marks 1 and 3 along the length, 4 and 2 along x = 0 and x = A.
 std::array<WallMark, 4> WallMarks(double a, double b, double w, double h, double roomAngle);
 
+// Where the normalized-illuminance text of a room stands: centred in a room of sides A x B at corner
+// (x, y) turned by `angle` for a text `width` wide (paper, divided by `factor`); a room turned by
+// 90 degrees (within 0.5) gets it level. Without room sizes it stands at the point itself.
+struct TextPlace {
+  double x = 0, y = 0, angle = 0;
+};
+TextPlace NormTextPlace(double x, double y, double angle, double a, double b, double width, double factor);
+
 // The view of a result drawing: its scale, the drawn extents and the origin on the sheet.
 struct ResultView {
   double scale = 0;

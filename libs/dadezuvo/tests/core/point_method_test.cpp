@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "dadezuvo_test_support.h"
+#include "pointcalc/point_input.h"
 #include "pointcalc/sphere_matrix.h"
 
 namespace dadezuvo {
@@ -246,6 +247,32 @@ TEST_F(PointFixture, UtilizationFactorScalesAndFallsBackSoundly) {
   EXPECT_EQ(r.code, kPointOk);
   EXPECT_EQ(r.surfaces[0].eMax, 0);
   EXPECT_EQ(r.surfaces[0].eMin, -0.01);
+}
+
+TEST(PointInputTest, RoomRecordAndOptionsGiveTheInput) {
+  CRoomRecord room;
+  room.length = 6000;
+  room.width = 4000;
+  room.height = 3200;
+  room.values = {800, 2800, 0.7, 0.5, 0.3, 300, 1.5, 1.4};
+  CParamCalc params;
+  params.nCountX = 5, params.nCountY = 4, params.nCountZ = 3;
+  CCalcOptions options;
+  options.bWall = 1;
+  SphereSums half{}, full{};
+  ASSERT_TRUE(LoadSphereSums(kTables, half, full));
+  EXPECT_NEAR(half[6], 0.486, 1e-9);
+  EXPECT_NEAR(full[0], 0.673, 1e-9);
+  const PointMethodInput in = MakePointInput(room, {}, params, options, half, full, nullptr);
+  EXPECT_EQ(in.room.a, 6000);
+  EXPECT_EQ(in.room.hw, 800);
+  EXPECT_EQ(in.room.kz, 1.4);
+  EXPECT_EQ(in.room.reflect.wall, 0.5);
+  EXPECT_EQ(in.counts.z, 3);
+  EXPECT_TRUE(in.walls);
+  EXPECT_FALSE(in.ceiling);
+  SphereSums none{};
+  EXPECT_FALSE(LoadSphereSums("/nonexistent/Dadezuvo.prm", none, none));
 }
 
 }  // namespace

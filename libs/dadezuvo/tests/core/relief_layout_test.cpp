@@ -103,5 +103,22 @@ TEST(ReliefLayoutTest, ResultTableValues) {
   EXPECT_EQ(ResultTableValues(300, -0.01, 0.5, 1)[1], "0");
 }
 
+TEST(ReliefLayoutTest, NormTextStandsInTheMiddleOfTheRoom) {
+  const TextPlace level = NormTextPlace(100, 200, 0, 6000, 4000, 10, 0.02);  // 500 mm wide on the plan
+  EXPECT_NEAR(level.x, 100 + 2750, 1e-9);
+  EXPECT_NEAR(level.y, 200 + 2000, 1e-9);
+  EXPECT_EQ(level.angle, 0);
+  // Turned by 90: the length runs up, the text stays level and centred across the width.
+  const TextPlace upright = NormTextPlace(0, 0, 90, 6000, 4000, 10, 0.02);
+  EXPECT_NEAR(upright.x, -2250, 1e-9);
+  EXPECT_NEAR(upright.y, 3000, 1e-9);
+  EXPECT_EQ(upright.angle, 0);
+  const TextPlace turned = NormTextPlace(0, 0, 30, 6000, 4000, 0, 1);
+  EXPECT_EQ(turned.angle, 30);
+  const TextPlace kept = NormTextPlace(7, 8, 15, 0, 0, 10, 1);  // a stored place: no centring
+  EXPECT_EQ(kept.x, 7);
+  EXPECT_EQ(kept.angle, 15);
+}
+
 }  // namespace
 }  // namespace dadezuvo
