@@ -175,6 +175,33 @@ reference Leader(const LeaderParam& param) {
   return api::Docs().Add(std::move(o)).value();
 }
 
+bool GetLeaderParam(reference leader, LeaderParam& param) {
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(leader));
+  const auto* d = o ? std::get_if<host::LeaderData>(&o->data) : nullptr;
+  if (!d) return false;
+  param = {};
+  param.origin = {d->origin.x, d->origin.y};
+  for (const auto& p : d->points) param.points.push_back({p.x, p.y});
+  param.arrowType = d->arrowType;
+  param.shelfDirection = d->shelfDirection;
+  auto line = [](const host::Line& l) {
+    TextLineParam t;
+    t.flags = l.flags;
+    for (const auto& i : l.items) {
+      TextItem item;
+      item.text = i.text;
+      item.symbol = i.symbol;
+      item.font.height100 = static_cast<std::int32_t>(std::lround(i.height * 100));
+      item.font.widthFactor100 = 100;
+      t.items.push_back(item);
+    }
+    return t;
+  };
+  for (const auto& l : d->onShelf) param.textOnShelf.push_back(line(l));
+  for (const auto& l : d->underShelf) param.textUnderShelf.push_back(line(l));
+  return true;
+}
+
 bool GetLinDimParam(reference dim, LinDimParam& param) {
   const host::DimensionData* d = DimensionOf(dim);
   if (!d || d->kind != host::DimKind::kLinear) return false;

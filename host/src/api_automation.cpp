@@ -19,7 +19,9 @@
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
+#include "hostapi/dialogs.h"
 #include "hostapi/documents.h"
+#include "hostapi/record_shapes.h"
 #include "hostapi/selection.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_transfer.h"
@@ -141,11 +143,15 @@ using host::RealOf;
 using host::TextOf;
 
 // Bytes a stored user-parameter item of a type counts in the block size (document 32).
+// The value kind of a 16-bit item.
+constexpr int kShortValue = 3;
+
 int BytesOfKind(int kind) {
-  constexpr int kText = 2, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
+  constexpr int kText = 2, kShort = 3, kInteger = 4, kLong = 5, kFloat = 6, kDouble = 7;
   constexpr int kTextBytes = 255;
   switch (kind) {
     case kText: return kTextBytes;
+    case kShort: return 2;
     case kInteger:
     case kLong:
     case kFloat: return 4;
@@ -153,6 +159,9 @@ int BytesOfKind(int kind) {
     default: return 0;
   }
 }
+
+// A linear dimension parallel to its two points.
+constexpr int kParallelDimension = 2;
 
 class Document2D final : public IDocument2D {
  public:
@@ -233,8 +242,9 @@ class Document2D final : public IDocument2D {
   }
   reference EndText() override {
     if (!text_.open) {
-      if (!objectOpen_) return 0;
-      objectOpen_ = false;
+      if (begun_.empty()) return 0;
+      if (begun_.back() == Begun::kObject) objectOpen_ = false;
+      begun_.pop_back();
       return dt::EndObj();
     }
     const PendingText t = text_;
@@ -245,7 +255,23 @@ class Document2D final : public IDocument2D {
   bool BeginObject() override {
     if (objectOpen_ || !Doc()) return false;
     objectOpen_ = dt::Macro(0);
+    if (objectOpen_) begun_.push_back(Begun::kObject);
     return objectOpen_;
+  }
+  bool BeginHatch(int code, double angle, double step, double /*unused1*/, double /*unused2*/,
+                  double /*unused3*/) override {
+    if (!Doc() || !dt::Hatch(code, angle, step, 0, 0, 0)) return false;
+    begun_.push_back(Begun::kHatch);
+    return true;
+  }
+  bool BeginColourFill(std::int32_t rgb) override {
+    if (!Doc() || !dt::ColourFill(rgb)) return false;
+    begun_.push_back(Begun::kHatch);
+    return true;
+  }
+  bool DrawGroupInWindow(std::int32_t window, reference group) override {
+    constexpr double kWholeWindow = 0;  // the host fits the group into the window's client area
+    return Doc() && dt::DrawGroupInWindow(group, window, kWholeWindow, kWholeWindow);
   }
   bool BeginMacro(int /*unused*/) override { return BeginObject(); }
   reference DrawCircle(double x, double y, double radius, int style) override {
@@ -282,16 +308,24 @@ class Document2D final : public IDocument2D {
     for (const host::UserValue& v : m->userParams->values) size += BytesOfKind(v.kind);
     return size;
   }
-  bool DeleteObject(reference object) override { return Exists(object) && dt::DeleteObj(object); }
+  bool DeleteObject(reference object) override {
+    if (Exists(object)) return dt::DeleteObj(object);
+    // A temporary group (a phantom's) goes with the objects waiting in it.
+    return Doc() && object != 0 && dt::GroupStorable(object) && dt::DeleteGroup(object);
+  }
   bool FixGroup(reference group) override { return Doc() && dt::StoreTmpGroup(group); }
   int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationCursor(request, x, y, phantom) : 0;
   }
+  int RunBoundCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom,
+                     dt::com::IUnknown* process) override {
+    return Doc() ? host::RunBoundCursor(request, x, y, phantom, process) : 0;
+  }
+  bool RefreshPrompt(const IParamStruct& request, int /*unused*/) override {
+    return Doc() && host::RefreshPrompt(request);
+  }
   int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) override {
     return Doc() ? host::RunAutomationPlacement(request, x, y, angle, phantom) : 0;
-  }
-  bool RefreshCursorRequest(IParamStruct& request) override {
-    return Doc() && host::RefreshAutomationCursor(request);
   }
   bool PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override {
     return Doc() && dt::Mtr(x, y, angle, scaleX, scaleY);
@@ -304,6 +338,29 @@ class Document2D final : public IDocument2D {
     return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
   }
   bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
+  reference DrawDimension(const IParamStruct& record) override {
+    if (!Doc() || record.Type() != param::kLinearDimension) return 0;
+    auto& dimension = const_cast<IParamStruct&>(record);
+    const auto settings = dimension.Part(dt::automation::kDimensionSettingsPart);
+    const auto geometry = dimension.Part(dt::automation::kDimensionGeometryPart);
+    const auto text = dimension.Part(dt::automation::kDimensionTextPart);
+    host::DimensionTextPart words;
+    if (!settings || !geometry || !text || !host::ReadDimensionText(*text, words)) return 0;
+    dt::LinDimParam d;
+    d.p1 = {RealOf(geometry->Property(1)), RealOf(geometry->Property(2))};
+    d.p2 = {RealOf(geometry->Property(3)), RealOf(geometry->Property(4))};
+    d.dx = RealOf(geometry->Property(5));
+    d.dy = RealOf(geometry->Property(6));
+    d.orientation = kParallelDimension;
+    d.arrows.first = RealOf(settings->Property(1)) != 0 ? 1 : 0;
+    d.arrows.second = RealOf(settings->Property(2)) != 0 ? 1 : 0;
+    // The text items stand for the value when the host writes none (or hides it).
+    if (!words.hostValue || (words.hidden & dt::automation::kDimensionShowValue) != 0) {
+      d.text.userText = true;
+      for (const std::string& item : words.items) d.text.items.push_back(dt::TextItem{item, 0, {}});
+    }
+    return dt::LinDimension(d);
+  }
   reference DrawLine(double x1, double y1, double x2, double y2, int style) override {
     return Doc() ? dt::LineSeg(x1, y1, x2, y2, style) : 0;
   }
@@ -405,8 +462,8 @@ class Document2D final : public IDocument2D {
     host::Document* doc = Doc();
     const host::Layer* found = doc ? doc->FindLayer(host::LayerRef(layer)) : nullptr;
     if (found) return found->number;
-    // New objects go to the default layer: with no macro under edit it is the current one.
-    if (layer == 0 && dt::EditMacroMode() == 0) return doc ? 0 : -1;
+    // With no macro under edit, object 0 names the current layer, where new objects go.
+    if (layer == 0 && dt::EditMacroMode() == 0) return doc ? doc->currentLayer : -1;
     const reference object = layer == 0 ? dt::MacroUnderEdit() : layer;
     return Exists(object) ? dt::ObjectLayer(object) : -1;
   }
@@ -417,6 +474,18 @@ class Document2D final : public IDocument2D {
       if (l.number == number) return l.ref.value();
     }
     return 0;
+  }
+  reference CurrentLayer(int kind) override {
+    constexpr int kLayerObjects = 5;
+    const host::Document* doc = Doc();
+    if (!doc || kind != kLayerObjects) return 0;
+    return LayerOfNumber(doc->currentLayer);
+  }
+  bool SetCurrentLayer(int number) override {
+    host::Document* doc = Doc();
+    if (!doc || number < 0) return false;
+    doc->currentLayer = number;
+    return true;
   }
   bool MoveToLayer(reference object, int number) override {
     if (object == 0 && dt::EditMacroMode() != 0) object = dt::MacroUnderEdit();
@@ -445,8 +514,11 @@ class Document2D final : public IDocument2D {
     if (const auto array = values.Values()) {
       for (int i = 0; i < array->Count(); ++i) {
         const auto item = array->Item(i);
-        stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(4)), IntOf(item->Property(5)),
-                                 RealOf(item->Property(6)), RealOf(item->Property(7)), IntOf(item->Property(0))});
+        // A 16-bit value (property 3) is kept in the integer of its kind 3.
+        const int kind = IntOf(item->Property(0));
+        stored.values.push_back({TextOf(item->Property(2)), IntOf(item->Property(kind == kShortValue ? 3 : 4)),
+                                 IntOf(item->Property(5)), RealOf(item->Property(6)), RealOf(item->Property(7)),
+                                 kind});
       }
     }
     // The host finds the library of the macro by the record, when no library stored a block in it.
@@ -475,6 +547,7 @@ class Document2D final : public IDocument2D {
       item->SetProperty(5, v.longValue);
       item->SetProperty(6, v.single);
       item->SetProperty(7, v.real);
+      if (v.kind == kShortValue) item->SetProperty(3, v.integer);
       if (v.kind != 0) item->SetProperty(0, std::int32_t{v.kind});
       array->Add(-1, *item);
     }
@@ -547,22 +620,54 @@ class Document2D final : public IDocument2D {
   bool AddToMacro(reference macro, reference object) override {
     host::Object* m = ObjectInThis(macro);
     if (!m || !std::holds_alternative<host::MacroData>(m->data) || object == macro) return false;
-    std::vector<host::Object*> parts;
+    std::vector<host::ObjectRef> candidates;
     if (const host::Group* g = api::Docs().FindGroup(api::GroupRef(object))) {
-      for (const host::ObjectRef r : g->objects) parts.push_back(ObjectInThis(r.value()));
+      candidates = g->objects;
+      for (const auto& o : g->pending) candidates.push_back(o.ref);
     } else {
-      parts.push_back(ObjectInThis(object));
+      candidates.push_back(api::ObjectRef(object));
     }
     bool added = false;
-    for (host::Object* part : parts) {
+    std::vector<host::ObjectRef> joined;
+    for (const host::ObjectRef r : candidates) {
+      // Objects of this document, or waiting in a temporary group.
+      const host::ObjectPlace place = api::Docs().Locate(r);
+      if (!place || (place.document != Doc() && !place.group)) continue;
+      host::Object* part = place.object;
       // A macro never becomes a part of itself or of one of its own parts; a part already inside it
       // (below a macro that went in) stays where it is.
-      if (!part || OwnsOrIs(part->ref, *m)) continue;
+      if (OwnsOrIs(part->ref, *m)) continue;
       added = true;
       if (OwnsOrIs(m->ref, *part)) continue;
       api::Docs().SetOwner(*part, m->ref);
+      joined.push_back(r);
     }
+    // Parts live where their macro lives: those of a temporary group leave it.
+    api::Docs().MoveBeside(joined, m->ref);
     return added;
+  }
+  bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t /*unused*/) override {
+    if (!Doc() || polygon.Type() != param::kRegularPolygon) return false;
+    RegularPolygonRecord r{};
+    r.count = host::IntOf(polygon.Property(1));
+    r.xc = RealOf(polygon.Property(2));
+    r.yc = RealOf(polygon.Property(3));
+    r.angle = RealOf(polygon.Property(4));
+    r.radius = RealOf(polygon.Property(5));
+    r.onCircle = host::IntOf(polygon.Property(6)) == 0 ? 1 : 0;
+    r.style = static_cast<std::int16_t>(host::IntOf(polygon.Property(7)));
+    return dt::PolygonByRecord(r, 0);
+  }
+  bool ReopenMacro(reference macro) override {
+    if (objectOpen_ || !Exists(macro) || !dt::ReopenMacro(macro)) return false;
+    objectOpen_ = true;
+    begun_.push_back(Begun::kObject);  // 19 ends it as it ends an object begun here
+    return true;
+  }
+  bool MakeViewCurrent(int number) override {
+    const host::ActiveFor active(document_);
+    const reference view = ViewOfNumber(number);
+    return active && view != 0 && dt::MakeViewCurrent(view);
   }
   bool CopyToBuffer(reference group, int copy) override {
     const host::ActiveFor active(document_);
@@ -609,6 +714,9 @@ class Document2D final : public IDocument2D {
   reference document_;
   PendingText text_;
   bool objectOpen_ = false;
+  // What 124, 11, 56 and 57 began, innermost last: 19 ends them in turn.
+  enum class Begun { kObject, kHatch };
+  std::vector<Begun> begun_;
   reference group_ = 0;
 };
 

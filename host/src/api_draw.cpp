@@ -218,4 +218,12 @@ bool Hatch(int style, double angle, double step, double width, double x0, double
   return OpenObject(std::move(o));
 }
 
+bool ColourFill(std::int32_t rgb) {
+  if (rgb < 0) return false;
+  host::OpenObject o;
+  o.type = HATCH_OBJ;
+  o.hatch.fill = rgb;
+  return OpenObject(std::move(o));
+}
+
 }  // namespace dt

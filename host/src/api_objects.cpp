@@ -86,6 +86,17 @@ bool Macro(int /*type*/) {
   return static_cast<bool>(ref);
 }
 
+bool ReopenMacro(reference macro) {
+  host::DrawingContext* context = api::Context();
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(macro));
+  if (!context || !o || o->type != MACRO_OBJ) return false;
+  host::OpenObject open;
+  open.type = MACRO_OBJ;
+  open.macro = o->ref;
+  context->openObjects.push_back(open);
+  return true;
+}
+
 reference EndObj() {
   host::DrawingContext* context = api::Context();
   if (!context || context->openObjects.empty()) return 0;

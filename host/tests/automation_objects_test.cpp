@@ -141,3 +141,98 @@ TEST_F(AutomationObjects, AttributesByKeysKeepRawRowsAndLayersSurviveAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Document calls 56, 57 and 19: a hatch and a colour fill round their boundaries, kept in the file.
+TEST_F(AutomationObjects, HatchesAndColourFillsCloseInTurnAndSurviveTheFile) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->EndText(), 0);  // nothing begun
+  const auto triangle = [&] {
+    doc->DrawLine(0, 0, 10, 0, 2);
+    doc->DrawLine(10, 0, 10, 10, 2);
+    doc->DrawLine(10, 10, 0, 0, 2);
+  };
+  ASSERT_TRUE(doc->BeginMacro(0));
+  ASSERT_TRUE(doc->BeginColourFill(0x0000FF));
+  triangle();
+  const dt::reference fill = doc->EndText();
+  ASSERT_TRUE(doc->BeginHatch(3, 30, 2.5, 0, 0, 0));
+  triangle();
+  const dt::reference hatch = doc->EndText();
+  const dt::reference macro = doc->EndText();
+  ASSERT_NE(fill, 0);
+  ASSERT_NE(hatch, 0);
+  ASSERT_NE(macro, 0);
+  EXPECT_EQ(doc->EndText(), 0);
+  EXPECT_FALSE(doc->BeginColourFill(-1));
+
+  const std::string file = (folder_ / "fills.hdw").string();
+  ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
+  host::inspect::Reset();
+  ASSERT_NE(dt::OpenDocument(file, false), 0);
+  std::vector<host::HatchData> read;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* h = std::get_if<host::HatchData>(&o.data)) read.push_back(*h);
+  }
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].fill, 0x0000FF);
+  EXPECT_EQ(read[0].boundary.size(), 3u);
+  EXPECT_EQ(read[1].fill, -1);
+  EXPECT_EQ(read[1].style, 3);
+  EXPECT_DOUBLE_EQ(read[1].step, 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+// Document calls 93 and 20: the current layer takes the objects made after it was chosen.
+TEST_F(AutomationObjects, TheCurrentLayerTakesTheNewObjectsAndIsKeptInTheFile) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  constexpr int kLayerObjects = 5;
+  EXPECT_EQ(doc->CurrentLayer(kLayerObjects), 0);  // layer 0 has no layer object yet
+  const dt::reference walls = dt::CreateLayer(4, "Стены", 0);
+  EXPECT_FALSE(doc->SetCurrentLayer(-1));
+  ASSERT_TRUE(doc->SetCurrentLayer(4));
+  EXPECT_EQ(doc->CurrentLayer(kLayerObjects), walls);
+  EXPECT_EQ(doc->LayerNumber(doc->CurrentLayer(kLayerObjects)), 4);
+  const dt::reference line = doc->DrawLine(0, 0, 10, 0, 1);
+  EXPECT_EQ(doc->LayerNumber(line), 4);
+  ASSERT_TRUE(doc->SetCurrentLayer(0));
+  EXPECT_EQ(doc->LayerNumber(doc->DrawLine(0, 0, 10, 0, 1)), 0);
+
+  doc->SetCurrentLayer(4);
+  const std::string file = (folder_ / "layer.hdw").string();
+  ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
+  host::inspect::Reset();
+  ASSERT_NE(dt::OpenDocument(file, false), 0);
+  EXPECT_EQ(host::inspect::ActiveDocument()->currentLayer, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A phantom's operation 2: the parameters of the kind it has.
+TEST_F(AutomationObjects, APhantomHandsOutTheParametersOfItsKind) {
+  const auto phantom = root_->NewParamStruct(param::kPhantom);
+  ASSERT_NE(phantom, nullptr);
+  phantom->Init();
+  phantom->SetProperty(1, std::int32_t{1});
+  const auto whole = phantom->PhantomParams();
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(whole->Type(), param::kPhantomWholeParams);
+  EXPECT_EQ(whole->Property(3), PropertyValue{1.0});  // scale
+  EXPECT_TRUE(whole->SetProperty(5, std::int32_t{42}));
+  EXPECT_EQ(phantom->PhantomParams(), whole);  // the same while the kind stays
+  EXPECT_EQ(phantom->Clone()->PhantomParams()->Property(5), PropertyValue{std::int32_t{42}});
+  phantom->SetProperty(1, std::int32_t{6});
+  EXPECT_EQ(phantom->PhantomParams()->Type(), param::kPhantomGroupParams);
+  EXPECT_EQ(root_->NewParamStruct(param::kPoint)->PhantomParams(), nullptr);
+}
+
+}  // namespace

@@ -41,6 +41,10 @@ DT_API int AutomationCalls(int id);
 DT_API std::vector<std::int32_t> PassedWindows();
 DT_API bool LibraryWindowOpen();
 
+// The objects of the group drawn last into a window (document call 159, DrawGroupInWindow), in the
+// order they were drawn; empty when none was.
+DT_API std::vector<const Object*> WindowDrawing(int window);
+
 // Closes every document and forgets everything libraries made, as at start-up (between tests).
 DT_API void Reset();
 

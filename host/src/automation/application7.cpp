@@ -1,10 +1,11 @@
 #include "automation/application7.h"
 
-#include <atomic>
 #include <string>
 #include <utility>
 
 #include "api_model.h"
+#include "automation/process_panel.h"
+#include "automation/ref_counted.h"
 #include "hostapi/application7.h"
 #include "hostapi/types.h"
 #include "ui/driver.h"
@@ -16,28 +17,6 @@ namespace {
 namespace com = dt::com;
 namespace app7 = dt::app7;
 namespace api = dt::api;
-
-// Reference counting for an object of one or more interfaces; a new object holds no reference.
-class RefCounted {
- protected:
-  virtual ~RefCounted() = default;
-  std::uint32_t Add() { return ++count_; }
-  std::uint32_t Drop() {
-    const std::uint32_t left = --count_;
-    if (left == 0) delete this;
-    return left;
-  }
-
- private:
-  std::atomic<std::uint32_t> count_{0};
-};
-
-template <typename T>
-com::HResult HandOut(T* object, void** out) {
-  object->AddRef();
-  *out = object;
-  return com::S_OK;
-}
 
 template <typename Interface>
 com::HResult AnswerOut(Interface* object, Interface** out) {
@@ -215,6 +194,11 @@ class Application7 final : public app7::IApplication, private RefCounted {
   }
   std::uint32_t AddRef() override { return Add(); }
   std::uint32_t Release() override { return Drop(); }
+  com::HResult NewProcess(app7::IProcess** out) override {
+    if (!out) return com::E_POINTER;
+    *out = NewProcess7();
+    return com::S_OK;
+  }
   com::HResult ActiveSheet(com::IUnknown** out) override {
     if (!out) return com::E_POINTER;
     *out = nullptr;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "automation/panel_steps.h"
 #include "hostapi/boundary.h"
 #include "hostapi/processes.h"
 #include "platform/module.h"
@@ -55,10 +56,13 @@ class RunningScope {
 };
 
 // One process: `call` runs the library's callback for a step (command, dynamic); none when the request
-// names no callback. A callback named but not exported cancels the process.
+// names no callback. A callback named but not exported cancels the process. A process bound to an
+// API-7 process (`bound`) shows its panel and takes panel steps between the cursor's; there a pick
+// does not end the process: the panel's OK does, or a step the callback answers 0 (a pick then ends
+// it with 1).
 template <class Callback, class Call>
 int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, double* angle,
-               ui::PointRequest::Kind kind, Call&& call) {
+               ui::PointRequest::Kind kind, ProcessHost* bound, Call&& call) {
   const std::string name = TextProperty(request.Property(12));
   const platform::Module module = CallbackModule(TextProperty(request.Property(13)));
   const auto callback = module && !name.empty() ? module.Function<Callback>(name) : nullptr;
@@ -70,9 +74,17 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
   question.kind = kind;
   question.prompt = TextProperty(request.Property(1));
   const RunningScope running(request, question);
+  std::optional<PanelSteps> panel;
+  if (bound && bound->Panel().visible) panel.emplace(*bound);
   // The callback gets the cursor point of each step; (x, y) receive only the point given at the end.
   double cx = x, cy = y, ca = angle ? *angle : 0.0;
   for (;;) {
+    if (bound) {
+      const PanelSteps::Outcome step = panel ? panel->TakeStep() : PanelSteps::kNoStep;
+      if (step == PanelSteps::kFinished) return 1;
+      if (step == PanelSteps::kCancelled) return 0;
+      if (step == PanelSteps::kDone) continue;
+    }
     const ui::PointAnswer e = ui::CurrentBackend().AskPoint(question);
     if (e.kind == ui::PointAnswer::kCancel) return 0;
     if (e.kind != ui::PointAnswer::kMenu) {
@@ -95,6 +107,13 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
       return std::optional<int>(call(callback, command, &cx, &cy, &ca, dynamic));
     });
     if (!answer) return 0;
+    if (bound) {
+      if (*answer != 0) continue;
+      x = cx;
+      y = cy;
+      if (angle) *angle = ca;
+      return e.kind == ui::PointAnswer::kPick ? 1 : 0;
+    }
     // The point given ends the process; a callback answering 0 ends it without one.
     if (e.kind == ui::PointAnswer::kPick) {
       x = cx;
@@ -108,7 +127,7 @@ int RunProcess(dt::automation::IParamStruct& request, double& x, double& y, doub
 
 }  // namespace
 
-bool RefreshAutomationCursor(dt::automation::IParamStruct& request) {
+bool RefreshPrompt(const dt::automation::IParamStruct& request) {
   for (RunningProcess* p = Running(); p != nullptr; p = p->outer) {
     if (p->request != &request) continue;
     p->question->prompt = TextProperty(request.Property(1));
@@ -121,7 +140,7 @@ int RunAutomationCursor(dt::automation::IParamStruct& request, double& x, double
                         dt::automation::IParamStruct& phantom) {
   if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
   return RunProcess<AutomationCursorCallback>(
-      request, x, y, nullptr, ui::PointRequest::kCursor,
+      request, x, y, nullptr, ui::PointRequest::kCursor, nullptr,
       [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
         return f(command, px, py, &request, &phantom, dynamic);
       });
@@ -131,10 +150,23 @@ int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, dou
                            dt::automation::IParamStruct& phantom) {
   if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
   return RunProcess<AutomationPlacementCallback>(
-      request, x, y, &angle, ui::PointRequest::kPlacement,
+      request, x, y, &angle, ui::PointRequest::kPlacement, nullptr,
       [&](AutomationPlacementCallback f, int command, double* px, double* py, double* pa, int dynamic) {
         return f(command, px, py, pa, &request, &phantom, dynamic);
       });
 }
+
+int RunBoundCursor(dt::automation::IParamStruct& request, double& x, double& y, dt::automation::IParamStruct& phantom,
+                   dt::com::IUnknown* process) {
+  if (request.Type() != param::kCursorRequest || phantom.Type() != param::kPhantom) return 0;
+  ProcessHost* bound = ProcessHostOf(process);
+  if (process && !bound) ui::TheDriver().Trace("the process object is not the host's: the cursor runs without a panel");
+  return RunProcess<AutomationCursorCallback>(
+      request, x, y, nullptr, ui::PointRequest::kCursor, bound,
+      [&](AutomationCursorCallback f, int command, double* px, double* py, double*, int dynamic) {
+        return f(command, px, py, &request, &phantom, dynamic);
+      });
+}
+
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hostapi/automation_params.h"
+#include "hostapi/com.h"
 
 namespace host {
 
@@ -21,8 +22,15 @@ using AutomationPlacementCallback = int (*)(int command, double* x, double* y, d
 int RunAutomationPlacement(dt::automation::IParamStruct& request, double& x, double& y, double& angle,
                            dt::automation::IParamStruct& phantom);
 
-// The automation document's 120: a process running with that request takes its prompt again (a
-// callback changed it); false when none runs with it.
-bool RefreshAutomationCursor(dt::automation::IParamStruct& request);
+// The cursor process bound to an API-7 process (the document's 216): as 117 with the process's panel
+// shown; picks go to the callback without ending it; the panel's OK ends it with 1, its Cancel and
+// Esc with 0, and a step the callback answers 0 ends it (with 1 for a pick). A process object that is
+// not the host's (or none) runs the cursor without a panel.
+int RunBoundCursor(dt::automation::IParamStruct& request, double& x, double& y, dt::automation::IParamStruct& phantom,
+                   dt::com::IUnknown* process);
+
+// The document's 120: the running process of this request shows the request's prompt (text 1) from
+// its next step on; false when no process of this request runs.
+bool RefreshPrompt(const dt::automation::IParamStruct& request);
 
 }  // namespace host

@@ -18,6 +18,11 @@ using dt::automation::PropertyValue;
 namespace param = dt::automation::param;
 
 // The properties a type has, each with its default (the value its initialising call sets).
+// The parts of a linear dimension's structure: types of the host's own, never asked for by number.
+constexpr std::int16_t kDimTextType = 4501;
+constexpr std::int16_t kDimSettingsType = 4503;
+constexpr std::int16_t kDimGeometryType = 4505;
+
 std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
   const PropertyValue integer = std::int32_t{0}, real = 0.0, text = std::string();
   switch (type) {
@@ -32,14 +37,20 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
               {8, text},    {9, std::int32_t{1}}, {10, std::int32_t{3}}, {11, std::int32_t{1}}, {12, std::int32_t{1}}};
     case param::kBox: return {{1, real}, {2, real}, {3, real}, {4, real}};
     case param::kPoint: return {{1, real}, {2, real}};
+    case param::kRegularPolygon:
+      return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}, {7, std::int32_t{1}}};
     case param::kPhantom: return {{1, integer}, {2, integer}};
+    case param::kPhantomWholeParams: return {{1, real}, {2, real}, {3, 1.0}, {4, real}, {5, integer}};
+    case param::kPhantomGroupParams: return {{1, integer}};
     case param::kCursorRequest:
-      return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text}};
+      return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text},
+              {14, text}, {15, text}};
     case param::kRectangle: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, std::int32_t{1}}};
     case param::kCopyTransform:
       return {{2, integer}, {3, real}, {4, real}, {5, real}, {6, real}, {7, 1.0}, {8, real}, {9, integer}, {10, integer}};
     // Property 0 is the item's type: the number of the value property set last.
-    case param::kVariant: return {{0, integer}, {2, text}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
+    case param::kVariant:
+      return {{0, integer}, {2, text}, {3, integer}, {4, integer}, {5, integer}, {6, real}, {7, real}, {9, integer}};
     case param::kAttrType: return {{1, integer}, {2, integer}, {3, integer}, {5, text}};
     case param::kUserParams: return {{1, text}, {2, text}, {3, integer}};
     case param::kSegmentParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, integer}};
@@ -53,6 +64,14 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kSplineParams: return {{3, integer}};
     case param::kFragmentPlacement: return {{1, real}, {2, real}, {3, 1.0}, {4, real}};
     case param::kFragmentVariable: return {{1, real}};
+    case param::kLinearDimension: return {};
+    case param::kDimensionTextItem: return {{1, text}};
+    case kDimTextType: return {{2, integer}};
+    case kDimSettingsType:
+      return {{1, std::int32_t{1}}, {2, std::int32_t{1}}, {3, integer}, {4, integer}, {5, integer},
+              {6, std::int32_t{1}}, {8, real}, {9, integer}};
+    case kDimGeometryType:
+      return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {8, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }
@@ -98,14 +117,22 @@ class ParamStruct final : public IParamStruct {
  public:
   explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
+    if (type_ == kDimTextType) values_ = std::make_shared<ValueArray>();
+    if (type_ == param::kLinearDimension) {
+      parts_[dt::automation::kDimensionTextPart] = std::make_shared<ParamStruct>(kDimTextType);
+      parts_[dt::automation::kDimensionSettingsPart] = std::make_shared<ParamStruct>(kDimSettingsType);
+      parts_[dt::automation::kDimensionGeometryPart] = std::make_shared<ParamStruct>(kDimGeometryType);
+    }
   }
   ParamStruct(const ParamStruct& other)
       : type_(other.type_), properties_(other.properties_), items_(other.items_), userParams_(other.userParams_),
-        columns_(other.columns_), spare_(other.spare_) {
+        columns_(other.columns_), spare_(other.spare_), hostValue_(other.hostValue_), hidden_(other.hidden_) {
+    if (other.phantomParams_) phantomParams_ = std::make_shared<ParamStruct>(*other.phantomParams_);
     if (other.values_) {
       values_ = std::make_shared<ValueArray>();
       for (int i = 0; i < other.values_->Count(); ++i) values_->Add(-1, *other.values_->Item(i));
     }
+    for (const auto& [id, part] : other.parts_) parts_[id] = std::make_shared<ParamStruct>(*part);
   }
   ParamStruct& operator=(const ParamStruct&) = delete;
 
@@ -116,7 +143,19 @@ class ParamStruct final : public IParamStruct {
     userParams_.reset();
     columns_.reset();
     spare_.reset();
+    phantomParams_.reset();
     if (values_) values_->Clear();
+    hostValue_ = true;
+    hidden_ = 0;
+  }
+  std::shared_ptr<IParamStruct> PhantomParams() override {
+    if (type_ != param::kPhantom) return nullptr;
+    constexpr std::int32_t kMovedWhole = 1;
+    const PropertyValue kind = Property(1);
+    const auto* k = std::get_if<std::int32_t>(&kind);
+    const std::int16_t wanted = k && *k == kMovedWhole ? param::kPhantomWholeParams : param::kPhantomGroupParams;
+    if (!phantomParams_ || phantomParams_->Type() != wanted) phantomParams_ = std::make_shared<ParamStruct>(wanted);
+    return phantomParams_;
   }
   PropertyValue Property(int id) const override {
     const auto it = properties_.find(id);
@@ -138,7 +177,33 @@ class ParamStruct final : public IParamStruct {
     if (type_ == param::kVariant && id != 0) properties_[0] = std::int32_t{id};
     return true;
   }
-  std::shared_ptr<IValueArray> Values() override { return values_; }
+  std::shared_ptr<IValueArray> Values() override { return type_ == param::kUserParams ? values_ : nullptr; }
+  std::shared_ptr<IParamStruct> Part(int dispid) override {
+    const auto it = parts_.find(dispid);
+    return it == parts_.end() ? nullptr : it->second;
+  }
+  bool SetHostValue(bool host) override {
+    if (type_ != kDimTextType) return false;
+    hostValue_ = host;
+    return true;
+  }
+  bool SetShown(int bit, bool shown) override {
+    if (type_ != kDimTextType) return false;
+    hidden_ = shown ? hidden_ & ~bit : hidden_ | bit;
+    return true;
+  }
+  std::shared_ptr<IValueArray> TextItems() override { return type_ == kDimTextType ? values_ : nullptr; }
+  bool ReadText(DimensionTextPart& out) const {
+    if (type_ != kDimTextType) return false;
+    out.hostValue = hostValue_;
+    out.hidden = hidden_;
+    out.items.clear();
+    for (int i = 0; values_ && i < values_->Count(); ++i) {
+      const PropertyValue text = values_->Item(i)->Property(1);
+      if (const auto* t = std::get_if<std::string>(&text)) out.items.push_back(*t);
+    }
+    return true;
+  }
   bool AttachValues(std::shared_ptr<IValueArray> values) override {
     if (type_ != param::kUserParams || !values) return false;
     // The host's own arrays only: a structure keeps its values in the one kind it copies.
@@ -181,14 +246,25 @@ class ParamStruct final : public IParamStruct {
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
   std::shared_ptr<IParamStruct> userParams_;
+  std::shared_ptr<ParamStruct> phantomParams_;  // a phantom's, made on first asking
   std::shared_ptr<IValueArray> columns_, spare_;
+  // A linear dimension's parts, and what its text part says.
+  std::map<int, std::shared_ptr<ParamStruct>> parts_;
+  bool hostValue_ = true;
+  int hidden_ = 0;
 };
 
 }  // namespace
 
 std::shared_ptr<IValueArray> NewValueArray() { return std::make_shared<ValueArray>(); }
 
+bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
+  const auto* own = dynamic_cast<const ParamStruct*>(&text);
+  return own && own->ReadText(out);
+}
+
 std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
+  if (type == kDimTextType || type == kDimSettingsType || type == kDimGeometryType) return nullptr;
   if (DefaultsOf(type).count(-1)) return nullptr;
   return std::make_shared<ParamStruct>(type);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "hostapi/automation_params.h"
 
@@ -10,5 +12,14 @@ namespace host {
 std::shared_ptr<dt::automation::IValueArray> NewValueArray();
 // A new parameter structure of the type; none for a type the host does not know.
 std::shared_ptr<dt::automation::IParamStruct> NewParamStruct(std::int16_t type);
+
+// What a linear dimension's text part says: whether the host writes the value, the bits shown off,
+// and the texts of its items in order. False for another structure.
+struct DimensionTextPart {
+  bool hostValue = true;
+  int hidden = 0;
+  std::vector<std::string> items;
+};
+bool ReadDimensionText(const dt::automation::IParamStruct& text, DimensionTextPart& out);
 
 }  // namespace host

@@ -13,6 +13,8 @@
 #include "hostapi/objects.h"
 
 namespace host {
+
+namespace api = dt::api;
 namespace {
 
 constexpr int kArcSteps = 32;

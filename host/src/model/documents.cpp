@@ -150,6 +150,7 @@ ObjectRef Documents::Add(Object object) {
   if (!object.owner) object.owner = context->InnermostMacro();
   const ObjectRef ref = object.ref;
   const bool topLevel = !object.owner;
+  if (topLevel && object.layer == 0) object.layer = doc->currentLayer;
   Group* temporary = nullptr;
   for (auto it = context->openGroups.rbegin(); it != context->openGroups.rend() && !temporary; ++it) {
     Group* g = FindGroup(*it);

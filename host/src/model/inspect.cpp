@@ -1,5 +1,7 @@
 #include "host/inspect.h"
 
+#include <algorithm>
+
 #include "model/model.h"
 
 namespace host::inspect {
@@ -37,6 +39,20 @@ int AutomationCalls(int id) {
   const auto& calls = Model::Get().session.automationCalls;
   const auto it = calls.find(id);
   return it == calls.end() ? 0 : it->second;
+}
+
+std::vector<const Object*> WindowDrawing(int window) {
+  const auto& drawings = Model::Get().session.windowDrawings;
+  const auto it = drawings.find(window);
+  std::vector<const Object*> out;
+  const Group* group = it == drawings.end() ? nullptr : Model::Get().documents.FindGroup(it->second);
+  if (!group) return out;
+  for (const Object& o : group->pending) out.push_back(&o);
+  for (const ObjectRef ref : group->objects) {
+    const Object* o = Model::Get().documents.FindObject(ref);
+    if (o && std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
+  }
+  return out;
 }
 
 void Reset() { Model::Get().Reset(); }

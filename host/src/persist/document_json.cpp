@@ -276,6 +276,7 @@ std::string DocumentText(const Document& doc) {
   // only when the document has them, so documents without them read as they always did.
   w.BeginObject();
   w.Key("attributes").List(doc.attributes, WriteAttribute);
+  if (doc.currentLayer != 0) w.Key("currentLayer").Int(doc.currentLayer);
   w.Key("currentView").Int(doc.currentView.value());
   if (!doc.curveStyles.empty()) {
     w.Key("curveStyles").List(doc.curveStyles, [](JsonWriter& out, const CurveStyle& c) {
@@ -383,6 +384,7 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
   const Reader views = r["views"];
   for (std::size_t i = 0, n = views.ArraySize(); i < n; ++i) doc.views.push_back(ViewFromJson(views.At(i)));
   doc.currentView = ViewRef{r["currentView"].Int()};
+  if (r.Has("currentLayer")) doc.currentLayer = r["currentLayer"].Int();
   const Reader objects = r["objects"];
   for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) {
     doc.objects.Append(persist::ObjectFromJson(objects.At(i)));

@@ -183,6 +183,7 @@ struct PayloadWriter {
     w.BeginObject();
     w.Key("angle").Number(h.angle);
     w.Key("boundary").List(h.boundary, WritePiece);
+    if (h.fill >= 0) w.Key("fill").Int(h.fill);  // hatches of lines keep the files they always had
     WritePt(w.Key("origin"), h.origin);
     w.Key("step").Number(h.step);
     w.Key("style").Int(h.style);
@@ -347,7 +348,8 @@ Payload PayloadFromJson(int kind, const Reader& r) {
                       r["boxHeight"].Number()};
     case 8:
       return HatchData{r["style"].Int(),  r["angle"].Number(), r["step"].Number(),
-                       r["width"].Number(), r["origin"].Point(), ReadArray<BoundaryPiece>(r["boundary"], PieceFromJson)};
+                       r["width"].Number(), r["origin"].Point(), ReadArray<BoundaryPiece>(r["boundary"], PieceFromJson),
+                       r.Has("fill") ? r["fill"].Int() : -1};
     case 9: {
       DimensionData d;
       d.kind = static_cast<DimKind>(NameIndex(r["kind"], kDimKindNames, "dimension kind"));

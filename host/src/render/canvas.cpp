@@ -84,6 +84,9 @@ void Canvas::Stroke(Path path, Pen pen) {
 void Canvas::Fill(Path path) {
   if (!path.empty()) Add(render::Fill{std::move(path), 0});
 }
+void Canvas::Fill(Path path, std::uint32_t rgb) {
+  if (!path.empty()) Add(render::Fill{std::move(path), rgb});
+}
 void Canvas::Text(TextRun run) { Add(std::move(run)); }
 void Canvas::Clip(Path path) { Add(render::Clip{std::move(path)}); }
 void Canvas::Unclip() { Add(render::Unclip{}); }

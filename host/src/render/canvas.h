@@ -46,6 +46,7 @@ class Canvas {
 
   void Stroke(Path path, Pen pen);
   void Fill(Path path);
+  void Fill(Path path, std::uint32_t rgb);  // 0xRRGGBB
   void Text(TextRun run);
   void Clip(Path path);
   void Unclip();

@@ -183,6 +183,13 @@ Path BoundaryPath(const HatchData& hatch, const ViewMap& map, Bounds& bounds) {
 void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map) {
   Bounds bounds;
   Path boundary = BoundaryPath(hatch, map, bounds);
+  if (hatch.fill >= 0) {
+    // The model keeps the Windows order 0x00BBGGRR; the display list takes 0xRRGGBB.
+    const auto c = static_cast<std::uint32_t>(hatch.fill);
+    const std::uint32_t rgb = (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    if (!boundary.empty()) canvas.Fill(std::move(boundary), rgb);
+    return;
+  }
   if (boundary.empty() || !bounds.valid() || !(hatch.step > 0) || !std::isfinite(hatch.step)) return;
   // Lines are made only where they can be seen: a boundary far off the page makes none.
   if (canvas.area) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "hostapi/automation_params.h"
 #include "hostapi/com.h"
@@ -25,9 +27,13 @@ inline constexpr com::Iid kIidNamedObject = "{9D6E9AE1-7DDF-4354-B8D0-E12023B186
 class IViews;
 class IView;
 class INamedObject;
+class IProcess;
 
 class IApplication : public com::IUnknown {
  public:
+  // Slot 15: a new process with its property panel (kIidProcess), not shown until a process of the
+  // document runs bound to it (the automation document's 216).
+  virtual com::HResult NewProcess(IProcess** out) = 0;
   // Slot 20: the active sheet (E_FAIL when no sheet or fragment is active).
   virtual com::HResult ActiveSheet(com::IUnknown** out) = 0;
 };
@@ -64,6 +70,144 @@ class INamedObject : public com::IUnknown {
   // command now running has ended; the 16-bit result is 1 when queued. A view answers E_NOTIMPL.
   virtual com::HResult RunCommand(std::int32_t command, std::int32_t argument, std::int16_t flag,
                                   std::int16_t* result) = 0;
+};
+
+// --- The process and its property panel ---
+//
+// A process (slot 15 of the application) carries the property panel the host shows beside the drawing
+// while a cursor process of the document runs bound to it (the automation document's 216). The panel
+// holds pages, a page its controls; each control has a kind (below), an id, texts and a value (a
+// variant of the automation's values: none, integer, real, text). What the person does on the panel
+// reaches the library as process events through the process's connection point.
+
+inline constexpr com::Iid kIidProcess = "{CB5FDBC8-4DAE-4C4B-87D5-6FD1F2705C38}";
+inline constexpr com::Iid kIidProcessEvents = "{5A89C538-E0DD-4C21-B3D1-3BF65EEB8C3E}";
+inline constexpr com::Iid kIidPanel = "{5BA6324E-E555-490F-A0E2-68D3C6C88D92}";
+inline constexpr com::Iid kIidPage = "{45DE8E5B-BC2B-4584-8BA7-D3014D3A2397}";
+inline constexpr com::Iid kIidControls = "{548241BA-FDA8-4633-981E-94552BE38D6B}";
+inline constexpr com::Iid kIidControl = "{E35F8FF8-03C6-460C-A2F1-294A3A29A029}";
+inline constexpr com::Iid kIidListControl = "{8F53E9D5-07AD-412E-8C2A-509BC633C4FF}";
+inline constexpr com::Iid kIidButtonControl = "{3920A0BE-0628-47D5-B0F1-1DFEB77964BC}";
+inline constexpr com::Iid kIidSeparatorControl = "{4504EFA0-D059-4FD4-B725-FA264D190869}";
+inline constexpr com::Iid kIidConnectionPointContainer = "{B196B284-BAB4-101A-B69C-00AA00341D07}";
+inline constexpr com::Iid kIidConnectionPoint = "{B196B286-BAB4-101A-B69C-00AA00341D07}";
+
+using Variant = automation::PropertyValue;
+
+// Control kinds of IControls::Add.
+inline constexpr std::int32_t kControlSeparator = 1;
+inline constexpr std::int32_t kControlValueList = 5;
+inline constexpr std::int32_t kControlButtons = 9;
+
+// Process events (dispatch ids of kIidProcessEvents) and their arguments.
+inline constexpr std::int32_t kEventCommand = 1;   // integer: the panel's command (codes below)
+inline constexpr std::int32_t kEventValue = 2;     // the control (IUnknown*) whose value changed
+inline constexpr std::int32_t kEventClick = 3;     // the control (IUnknown*) and the id of its button
+// Integer code (1 when OK was pressed), a pointer to an integer and one to a 16-bit truth value that
+// the host sets to 1 first: left non-zero, the process may finish.
+inline constexpr std::int32_t kEventMayFinish = 4;
+inline constexpr std::int32_t kEventStop = 5;      // none
+inline constexpr std::int32_t kEventIdle = 6;      // none
+inline constexpr std::int32_t kEventHelpTopic = 7; // integer: a help topic asked for
+
+inline constexpr std::int32_t kPanelOk = 1;
+inline constexpr std::int32_t kPanelCancel = 2;
+inline constexpr std::int32_t kPanelHelp = 8;
+
+using EventArgument = std::variant<std::int32_t, com::IUnknown*, std::int32_t*, std::int16_t*>;
+
+// A sink of process events, advised on the process's connection point.
+class IProcessEvents : public com::IUnknown {
+ public:
+  // One event; *result (when given) receives the sink's truth answer.
+  virtual com::HResult Invoke(std::int32_t dispid, const std::vector<EventArgument>& arguments, bool* result) = 0;
+};
+
+class IConnectionPoint : public com::IUnknown {
+ public:
+  // Connects a sink (queried for the point's event interface); the cookie names the connection.
+  virtual com::HResult Advise(com::IUnknown* sink, std::uint32_t* cookie) = 0;
+  virtual com::HResult Unadvise(std::uint32_t cookie) = 0;
+};
+
+class IConnectionPointContainer : public com::IUnknown {
+ public:
+  // The point of an event interface; E_NOINTERFACE (out none) for an interface it has none of.
+  virtual com::HResult FindConnectionPoint(com::Iid iid, IConnectionPoint** out) = 0;
+};
+
+class IPanel;
+class IPage;
+class IControls;
+
+class IProcess : public com::IUnknown {
+ public:
+  virtual com::HResult SetCaption(const std::u16string& caption) = 0;  // slot 11
+  virtual com::HResult Panel(IPanel** out) = 0;                        // slot 13
+  virtual com::HResult SetLayout(std::int32_t layout) = 0;             // slot 14 (the host records it)
+  virtual com::HResult SetPanelVisible(std::int32_t visible) = 0;      // slot 16
+  virtual com::HResult SetSetting18(std::int32_t value) = 0;           // slot 18 (the host records it)
+};
+
+class IPanel : public com::IUnknown {
+ public:
+  // Slot 14: a new page at the end.
+  virtual com::HResult AddPage(const std::u16string& caption, IPage** out) = 0;
+};
+
+class IPage : public com::IUnknown {
+ public:
+  virtual com::HResult SetVisible(std::int32_t visible) = 0;  // slot 11
+  virtual com::HResult SetActive(std::int32_t active) = 0;    // slot 15
+  virtual com::HResult Controls(IControls** out) = 0;         // slot 17
+};
+
+class IControls : public com::IUnknown {
+ public:
+  // Slot 14: a new control of a kind at the end of the page, to be queried for its kind's interface;
+  // E_INVALIDARG for a kind the host has not.
+  virtual com::HResult Add(std::int32_t kind, com::IUnknown** out) = 0;
+};
+
+class IControl : public com::IUnknown {
+ public:
+  virtual com::HResult SetEnabled(std::int32_t enabled) = 0;           // slot 11
+  virtual com::HResult SetCaption(const std::u16string& caption) = 0;  // slot 13
+  virtual com::HResult SetId(std::int32_t id) = 0;                     // slot 16
+  virtual com::HResult Id(std::int32_t* id) = 0;                       // slot 17
+  virtual com::HResult SetInput(std::int32_t takesInput) = 0;          // slot 18
+  virtual com::HResult SetValue(const Variant& value) = 0;             // slot 20
+  virtual com::HResult Value(Variant* value) = 0;                      // slot 21
+  virtual com::HResult SetNumber(std::int32_t number) = 0;             // slot 22 (recorded)
+  virtual com::HResult SetHint(const std::u16string& hint) = 0;        // slot 24
+  virtual com::HResult SetTip(const std::u16string& tip) = 0;          // slot 26
+};
+
+// Kind 5: an editable list of values.
+class IListControl : public IControl {
+ public:
+  // Slot 30: the values a person may type lie in this range (a value outside is refused).
+  virtual com::HResult SetRange(const Variant& minimum, const Variant& maximum) = 0;
+  virtual com::HResult SetObject(std::int32_t object) = 0;  // slot 35 (recorded)
+  virtual com::HResult AddValue(const Variant& value) = 0;  // slot 40
+};
+
+// Kind 9: a group of buttons, each with an id and a picture of a module's resources.
+class IButtonControl : public IControl {
+ public:
+  virtual com::HResult SetStyle(std::int32_t style) = 0;                                // slot 28
+  virtual com::HResult SetItemChecked(std::int32_t id, std::int32_t checked) = 0;       // slot 30
+  virtual com::HResult SetItemEnabled(std::int32_t id, std::int32_t enabled) = 0;       // slot 32
+  // Slot 34: a button at a position (-1 the end); E_INVALIDARG for an id the group has.
+  virtual com::HResult AddItem(std::int32_t id, const Variant& picture, std::int32_t position) = 0;
+  virtual com::HResult SetModule(const Variant& module) = 0;                            // slot 35
+  virtual com::HResult SetItemText(std::int32_t id, const std::u16string& text) = 0;    // slot 37
+};
+
+// Kind 1: a separator line.
+class ISeparatorControl : public IControl {
+ public:
+  virtual com::HResult SetStyle(std::int32_t style) = 0;  // slot 28
 };
 
 // Wide texts of the interface and the UTF-8 texts of memory.

@@ -91,8 +91,8 @@ class DT_API IDocument2D {
   virtual void TextSetting(std::int16_t value) = 0;
   // Dispatch id 13: adds a line (structure 31 with its items) to the text under way.
   virtual bool AddTextLine(const IParamStruct& line) = 0;
-  // Dispatch id 19: ends the text under way, else the object begun by id 124; its reference, 0 when
-  // neither was begun.
+  // Dispatch id 19: ends the text under way, else the object begun last by id 124, 11, 56 or 57; its
+  // reference, 0 when none was begun.
   virtual reference EndText() = 0;
   // Dispatch id 124: begins an object; what is drawn until id 19 are its parts.
   virtual bool BeginObject() = 0;
@@ -116,7 +116,8 @@ class DT_API IDocument2D {
   // Dispatch id 32: the size in bytes of a macro object's stored user parameters: 255 for each text item,
   // 4 for each integer or long, 8 for each double (4 for a float); 0 without any.
   virtual int UserParamsSize(reference macro) = 0;
-  // Dispatch id 34: deletes an object (a macro with its parts).
+  // Dispatch id 34: deletes an object (a macro with its parts; a temporary group with the objects
+  // waiting in it).
   virtual bool DeleteObject(reference object) = 0;
   // Dispatch id 53: a group taken over from a process or the buffer becomes the document's objects.
   virtual bool FixGroup(reference group) = 0;
@@ -126,13 +127,24 @@ class DT_API IDocument2D {
   // moves with dynamic 1, menu commands, and the pick (command -1), which ends the process with the point
   // in (x, y) and answers 1. Cancelled, or the callback answering 0: 0.
   virtual int RunCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom) = 0;
-  // Dispatch id 120: the cursor or placement process running with that request takes its prompt again
-  // (its callback changed it); false when none runs with it.
-  virtual bool RefreshCursorRequest(IParamStruct& request) = 0;
+  // Dispatch id 216: the cursor process of 117 bound to an API-7 process (application7.h), whose
+  // property panel the host shows meanwhile and whose events it sends. Every step goes to the callback,
+  // picks too, without ending the process; the panel's OK ends it with 1 (when the library lets it
+  // finish), its Cancel and Esc with 0; a step the callback answers 0 ends it (1 for a pick). (x, y)
+  // get the last point given. Without a process object of the host's it runs without a panel.
+  virtual int RunBoundCursor(IParamStruct& request, double& x, double& y, IParamStruct& phantom,
+                             com::IUnknown* process) = 0;
+  // Dispatch id 120: the running process of this request shows the request's prompt (text 1) from its
+  // next step on (the second argument is not used); false when no process of the request runs.
+  virtual bool RefreshPrompt(const IParamStruct& request, int unused) = 0;
   // Dispatch id 118: the placement process, as 117 with an angle: the callback (by the request's name,
   // called as int (int command, double* x, double* y, double* angle, IParamStruct* request,
   // IParamStruct* phantom, int dynamic)) gets the angle in degrees, and (x, y, angle) the point given.
   virtual int RunPlacement(IParamStruct& request, double& x, double& y, double& angle, IParamStruct& phantom) = 0;
+  // Dispatch id 78: the host's linear dimension of a structure 45, parallel to its two points with the
+  // dimension line through the first point moved by the offset; its text the text items joined when
+  // the host writes no value. 0 for another structure.
+  virtual reference DrawDimension(const IParamStruct& dimension) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
@@ -174,11 +186,17 @@ class DT_API IDocument2D {
   // 126: moved from the base to the target point, turned about the target and scaled there.
   virtual reference CopyByTransform(const IParamStruct& transform) = 0;
   // Dispatch id 21: the number of a layer, or of the layer an object of this document lies on (0 the
-  // default one; object 0 the macro under edit, or with none the current layer: the default one, where
-  // new objects go); -1 for anything else.
+  // default one; object 0 the macro under edit, or with none the current layer (id 20), where new
+  // objects go); -1 for anything else.
   virtual int LayerNumber(reference layer) = 0;
   // Dispatch id 22: the layer of that number; 0 when the document has none.
   virtual reference LayerOfNumber(int number) = 0;
+  // Dispatch id 93 (kind 5): the layer object of the current layer; 0 when that layer has none (the
+  // default layer 0 before a layer 0 was made).
+  virtual reference CurrentLayer(int kind) = 0;
+  // Dispatch id 20: makes the layer of that number current: the top-level objects made from then on
+  // lie on it. False for a negative number.
+  virtual bool SetCurrentLayer(int number) = 0;
   // Dispatch id 23: puts an object (a macro with its parts) on the layer of that number.
   virtual bool MoveToLayer(reference object, int number) = 0;
   // Dispatch id 33: the current object (the macro under edit while the host edits one, else the one
@@ -204,6 +222,14 @@ class DT_API IDocument2D {
   virtual reference ViewOfNumber(int number) = 0;
   // Dispatch id 95: the current view's number (the argument is not used).
   virtual int CurrentViewNumber(int unused) = 0;
+  // Dispatch id 96: makes the view of that number the current one; false when there is none.
+  virtual bool MakeViewCurrent(int number) = 0;
+  // Dispatch id 62: a regular polygon from a structure 92, as segments of the open object; false when
+  // the structure is not one or its count or radius cannot make a polygon.
+  virtual bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t unused) = 0;
+  // Dispatch id 54: opens a macro ended with 19 again, so that what is drawn next goes into it; false
+  // for an object that is no macro.
+  virtual bool ReopenMacro(reference macro) = 0;
   // Dispatch id 8 with (object, 0, 0): the object's type (the host's codes, but for those of
   // automation_params.h: 8 polyline, 32 ellipse, 33 spline, 34 elliptic arc, 37 contour); 0 when none.
   // With a structure of the object's type (automation_params.h) its 8 reads the object's parameters and
@@ -247,6 +273,13 @@ class DT_API IDocument2D {
   virtual reference DrawArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style) = 0;
   // Dispatch id 36: turns an object (a group: its objects) by angle degrees counter-clockwise about (xc, yc).
   virtual bool RotateObject(reference object, double xc, double yc, double angle) = 0;
+  // Dispatch id 56: begins a hatch of the host's hatch style `code` at `angle` degrees and `step`; the
+  // three further arguments are not used. What is drawn until id 19 is its boundary.
+  virtual bool BeginHatch(int code, double angle, double step, double unused1, double unused2, double unused3) = 0;
+  // Dispatch id 57: begins a solid fill of the colour (0x00BBGGRR); its boundary follows until id 19.
+  virtual bool BeginColourFill(std::int32_t rgb) = 0;
+  // Dispatch id 159: draws a group (a temporary one: a preview) into a window of the library's dialog.
+  virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;

@@ -24,10 +24,20 @@ inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 r
 inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
 inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
 inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
+// init 10; a regular polygon for the document's 62: 1 vertex count, 2-3 centre, 4 direction of the
+// first vertex (degrees), 5 radius, 6 1 when the radius is the inscribed circle's (0: the vertices lie
+// on it), 7 line style
+inline constexpr std::int16_t kRegularPolygon = 92;
 inline constexpr std::int16_t kBox = 15;             // 1-4 xmin, ymin, xmax, ymax
 inline constexpr std::int16_t kPhantom = 6;          // init 3; 1 kind (6: a group only), 2 the group shown
+// The parameters a phantom hands out (its operation 2) by its kind: kind 1, moved as a whole (init 6;
+// 1 base x, 2 base y, 3 scale, 4 angle, 5 the group), and kind 6 (init 2; 1 the group). Their type
+// numbers are the host's own.
+inline constexpr std::int16_t kPhantomWholeParams = 601;
+inline constexpr std::int16_t kPhantomGroupParams = 606;
 // init 17; 1 prompt, 2 second text, 5, 7-9 cursor options (integers); 12 the callback's export name and
-// 13 the module that exports it (its file), as its 12 registers them
+// 13 the module that exports it (its file), as its 12 registers them; 14 and 15 likewise the placement
+// callback (seven arguments: an angle's pointer after y), as its 14 registers it
 inline constexpr std::int16_t kCursorRequest = 10;
 inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angle, 4 height, 5 width, 6 style
 // init 6; 1 file name, 2 comment, 3 author, 4 the document's kind (1 sheet, 3 fragment), 5 shown (1);
@@ -58,6 +68,13 @@ inline constexpr std::int16_t kSplineParams = 87;     // type 33: 3 style
 inline constexpr std::int16_t kFragmentPlacement = 7;
 // A variable of an inserted fragment (the document's 160 and 161): 1 its value.
 inline constexpr std::int16_t kFragmentVariable = 85;
+// A linear dimension: no properties of its own; its parts (Part) 3 the settings (init 10; 1 and 2
+// the arrows at the first and the second point shown, 3-5 and 9 integers, 6 the line style, 8 a real),
+// 5 the geometry (init 9; 1-4 the two points, 5-6 the offset of the dimension line from the first
+// point in x and y, 8 an integer) and 1 the text (2 an integer; its 5 and 7 say what is shown, its 8
+// is the array of its text items, structures 111 with 1 the text).
+inline constexpr std::int16_t kLinearDimension = 45;
+inline constexpr std::int16_t kDimensionTextItem = 111;
 }  // namespace param
 
 // Object types of the automation object (the document's 8 with no structure, the iterator's 2) where
@@ -67,6 +84,12 @@ inline constexpr int kEllipseObjectType = 32;
 inline constexpr int kSplineObjectType = 33;
 inline constexpr int kEllipseArcObjectType = 34;
 inline constexpr int kContourObjectType = 37;
+
+// Parts of a linear dimension's structure (Part), and the bits of its text's 7.
+inline constexpr int kDimensionTextPart = 1;
+inline constexpr int kDimensionSettingsPart = 3;
+inline constexpr int kDimensionGeometryPart = 5;
+inline constexpr int kDimensionShowValue = 1;
 
 class IParamStruct;
 
@@ -109,6 +132,16 @@ class DT_API IParamStruct {
   // The text items a text line holds, in order; none past the end.
   virtual std::shared_ptr<const IParamStruct> ItemAt(int index) const = 0;
   virtual std::shared_ptr<IParamStruct> Clone() const = 0;
+  // Dispatch ids 1, 3 and 5 of a linear dimension's structure: its text, settings and geometry parts
+  // (kDimension...Part), held by the structure; none for another id or type.
+  virtual std::shared_ptr<IParamStruct> Part(int /*dispid*/) { return nullptr; }
+  // Dispatch id 5 of a dimension's text: the host writes the measured value (true) or the text items.
+  virtual bool SetHostValue(bool /*host*/) { return false; }
+  // Dispatch id 7 of a dimension's text: a part of the text (its bit) shown or not; the host records
+  // the bits it does not draw.
+  virtual bool SetShown(int /*bit*/, bool /*shown*/) { return false; }
+  // Dispatch id 8 of a dimension's text: the array of its text items (structures 111).
+  virtual std::shared_ptr<IValueArray> TextItems() { return nullptr; }
   // Dispatch ids 7, 9 and 11 of an attribute type: the user parameters, the column array and the spare
   // array it takes (false for other types); Columns and UserParams give them back (none when not given).
   virtual bool TakeUserParams(std::shared_ptr<IParamStruct> /*userParams*/) { return false; }
@@ -116,6 +149,8 @@ class DT_API IParamStruct {
   virtual bool TakeSpareColumns(std::shared_ptr<IValueArray> /*spare*/) { return false; }
   virtual std::shared_ptr<IValueArray> Columns() const { return nullptr; }
   virtual std::shared_ptr<IParamStruct> UserParams() const { return nullptr; }
+  // Operation 2 of a phantom: its parameters for the kind it has now (none for other types).
+  virtual std::shared_ptr<IParamStruct> PhantomParams() { return nullptr; }
 };
 
 // Object types of the iterator.
@@ -123,9 +158,9 @@ inline constexpr int kAnyObjectType = 0;
 inline constexpr int kMacroObjectType = 27;
 inline constexpr int kLayerObjectType = 29;
 inline constexpr int kOpenDocumentType = 124;  // the open documents (owner 0)
-inline constexpr int kOpenSpecificationType = 130;
+inline constexpr int kOpenSpecificationType = 130;  // the open specification documents (owner 0)
 inline constexpr int kOpen3DDocumentType = 131;  // the open 3D part documents (owner 0)
-inline constexpr int kStoredGroupType = 129;  // the groups kept in the document (owner 0)  // the open specification documents (owner 0)
+inline constexpr int kStoredGroupType = 129;  // the groups kept in the document (owner 0)
 
 class DT_API IIterator {
  public:

@@ -19,6 +19,7 @@ inline constexpr HResult E_NOTIMPL = static_cast<HResult>(0x80004001u);
 inline constexpr HResult E_NOINTERFACE = static_cast<HResult>(0x80004002u);
 inline constexpr HResult E_POINTER = static_cast<HResult>(0x80004003u);
 inline constexpr HResult E_FAIL = static_cast<HResult>(0x80004005u);
+inline constexpr HResult E_INVALIDARG = static_cast<HResult>(0x80070057u);
 
 inline constexpr Iid kIidUnknown = "{00000000-0000-0000-C000-000000000046}";
 

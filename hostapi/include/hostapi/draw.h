@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ DT_API reference Text(double x, double y, double angle, double height, double wi
 DT_API reference Paragraph(const ParagraphParam& param);
 // Hatch whose boundary is drawn next (segments, arcs, circles) until EndObj.
 DT_API bool Hatch(int style, double angle, double step, double width, double x0, double y0);
+// Solid fill of a colour (0x00BBGGRR) whose boundary is drawn next until EndObj: a hatch that fills.
+DT_API bool ColourFill(std::int32_t rgb);
 // Hatch of the closed area around an inner point, found from the objects of the current view.
 DT_API reference HatchByPoint(double x, double y, double angle, double step);
 
@@ -45,6 +48,8 @@ DT_API reference RadDimension(const RadDimParam& param);
 DT_API reference DiamDimension(const RadDimParam& param);
 DT_API reference ArcDimension(const ArcDimParam& param);
 DT_API reference Leader(const LeaderParam& param);
+// Reads a leader's (or a position leader's) points and text lines back, in view coordinates.
+DT_API bool GetLeaderParam(reference leader, LeaderParam& param);
 // Reads/writes a dimension's parameters (any kind: the matching structure).
 DT_API bool GetLinDimParam(reference dim, LinDimParam& param);
 DT_API bool SetLinDimParam(reference dim, const LinDimParam& param);

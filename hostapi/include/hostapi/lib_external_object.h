@@ -12,6 +12,7 @@
 namespace dt {
 
 inline constexpr int kLibObjectExternal = 2;
+inline constexpr com::Iid kIidLibExternalObject = "{234EBFE0-477B-11D4-A841-00504E05BD01}";
 
 class ILibExternalObject : public com::IUnknown {
  public:

@@ -29,6 +29,8 @@ DT_API std::vector<reference> GroupObjects(reference group);
 DT_API bool Macro(int type);
 // Closes the open macro object, hatch or curve and returns its reference.
 DT_API reference EndObj();
+// Opens a macro object ended with EndObj again: what is drawn next goes into it. False for no macro.
+DT_API bool ReopenMacro(reference macro);
 // The macro calls take object 0 for the macro under edit while the host runs a library to edit one
 // (hostapi/macro_edit.h); outside an edit object 0 names nothing.
 // `flags` are the library's own (the ventilation library passes 4): kept with the block, never read by

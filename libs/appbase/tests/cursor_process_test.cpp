@@ -70,7 +70,7 @@ TEST_F(CursorTest, ACallbackChangingThePromptHasTheHostAskWithTheNewOne) {
   ParamDriver request, phantom;
   CCursorProcess idle;
   ASSERT_TRUE(idle.Attach(request, phantom));
-  EXPECT_FALSE(GetDocument2D()->RefreshCursorRequest(*request));
+  EXPECT_FALSE(GetDocument2D()->RefreshPrompt(*request, 0));
 }
 
 TEST_F(CursorTest, AProcessGoneLeavesAnotherCurrentAsItWas) {

@@ -128,6 +128,27 @@ TEST_F(FrameTest, PointsRoundAMacroFrameAreMeasuredFromTheDocument) {
   EXPECT_NEAR(oh, 24, 1e-9);
 }
 
+// The frame and its margin frame bound one solid fill, green unless a colour is given.
+TEST_F(FrameTest, FramesAreDrawnAsTheBoundaryOfAFill) {
+  const dt::reference macro = Macro(90);
+  for (const std::int32_t colour : {-1, 0x0000FF}) {
+    PointRec p[kFramePoints] = {};
+    double x = 0, y = 0, angle = 0, w = 0, h = 0, ox = 0, oy = 0, ow = 0, oh = 0;
+    const dt::reference fill =
+        DrawObjectFrames(GetDocument2D(), macro, 2, 2, 1, false, false, x, y, angle, w, h, ox, oy, ow, oh, p, false,
+                         colour);
+    ASSERT_NE(fill, 0) << colour;
+    const host::Object* o = host::inspect::FindObject(fill);
+    ASSERT_NE(o, nullptr);
+    const auto* hatch = std::get_if<host::HatchData>(&o->data);
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(hatch->fill, colour < 0 ? 65280 : colour);
+    EXPECT_EQ(hatch->boundary.size(), 8u);  // two rectangles of four sides
+    EXPECT_NEAR(ow, 44, 1e-9);
+    dt::DeleteObj(fill);
+  }
+}
+
 TEST_F(FrameTest, AnObjectThatIsNoMacroGivesItsBox) {
   const dt::reference line = dt::LineSeg(1, 2, 11, 7, 1);
   PointRec c1, c2, c3, c4;

@@ -128,6 +128,11 @@ TEST_F(RestyleWalkersTest, AGroupMovesToTheCurrentLayer) {
   EXPECT_TRUE(MoveGroupToCurrentLayer(doc_, group, kAnyObject));
   EXPECT_EQ(dt::ObjectLayer(a), 0);
   EXPECT_EQ(dt::ObjectLayer(b), 5);
+  // The current layer the document was given (its 20), not the default one.
+  ASSERT_TRUE(doc_->SetCurrentLayer(7));
+  EXPECT_TRUE(MoveGroupToCurrentLayer(doc_, group, kAnyObject));
+  EXPECT_EQ(dt::ObjectLayer(a), 7);
+  EXPECT_EQ(dt::ObjectLayer(b), 5);
 }
 
 TEST_F(RestyleWalkersTest, TheSelectionGoesIntoANewMacroUnderTheReusedSelectionGroupName) {

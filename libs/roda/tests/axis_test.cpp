@@ -263,5 +263,18 @@ TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
   platform::SetFolder(platform::kLibsFolder, "");
 }
 
+TEST_F(AxisTest, APhantomMovedAsAWholeCarriesTheGroupInItsOwnParameters) {
+  CCoordAxe axis;
+  axis.Axis().inputType = 0;
+  const auto phantom = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kPhantom);
+  phantom->Init();
+  phantom->SetProperty(1, std::int32_t{1});
+  double x = 10, y = 20;
+  axis.OnCursor(-1, &x, &y, nullptr, phantom.get(), 0);
+  const auto group = phantom->Property(2);
+  ASSERT_NE(std::get<std::int32_t>(group), 0);
+  EXPECT_EQ(phantom->PhantomParams()->Property(5), group);
+}
+
 }  // namespace
 }  // namespace roda

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ex_object.h"
 #include "app/settings_file.h"
 #include "axes/coord_axe.h"
+#include "hostapi/layers.h"
 #include "platform/files.h"
 #include "roda_test_support.h"
 #include "ui/driver.h"
@@ -180,6 +182,32 @@ TEST_F(EntryTest, ABrowserCommandFreesTheLastElement) {
   EXPECT_EQ(GetVoreApp().CurrentElement(), nullptr);
   EXPECT_EQ(CursorCallback(0, &x, &y, nullptr, nullptr, 1), 0);
   EXPECT_EQ(StrainCallback(-1, &x, &y, nullptr, nullptr, 0), 0);
+}
+
+TEST_F(EntryTest, EveryCommandLeavesTheCurrentLayerAsItFoundIt) {
+  BindToSheet();
+  dt::CreateLayer(4, "Стены", 0);
+  auto& doc = appbase::GetDocument2D();
+  ASSERT_TRUE(doc->SetCurrentLayer(4));
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogSettings"}, {"click": "#2"}])"));
+  RunLibraryEntry(17);
+  EXPECT_EQ(doc->LayerNumber(doc->CurrentLayer(5)), 4);
+}
+
+TEST_F(EntryTest, TheExternalObjectOwnsItsElementAndAnswersOne) {
+  BindToSheet();
+  EXPECT_EQ(CreateEXObject(1), nullptr);
+  dt::ILibExternalObject* object = CreateEXObject(kCmdAxis);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(static_cast<CEXApp*>(object)->Element()->mode, kModeExternal);
+  void* same = nullptr;
+  ASSERT_EQ(object->QueryInterface(dt::kIidLibExternalObject, &same), dt::com::S_OK);
+  EXPECT_EQ(same, object);
+  EXPECT_NE(object->QueryInterface(dt::kIidLibHPObject, &same), dt::com::S_OK);
+  EXPECT_EQ(object->SelectionChanged(), 1);
+  EXPECT_EQ(object->Edited9(), 1);
+  EXPECT_EQ(object->Release(), 1u);
+  EXPECT_EQ(object->Release(), 0u);
 }
 
 }  // namespace

@@ -159,6 +159,7 @@ TEST_F(CutLineTest, ThreeClicksPlaceTheLineAndCutWhatCrossesTheRemovalArea) {
   const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw");
   ui::TheDriver().SetStrict(true);
   ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogCutLine"}, {"click": "#1"},
       {"request": "cursor", "value": {"pick": [0, 0]}},
       {"request": "cursor", "value": {"move": [50, 0]}},
       {"request": "cursor", "value": {"pick": [120, 0]}},
@@ -198,6 +199,7 @@ TEST_F(CutLineTest, TheCommandOnALineUnderEditRedrawsItInPlace) {
   const dt::reference macro = StoreLine(line);
   const auto before = All<host::SegmentData>();
   ASSERT_EQ(before.size(), 5u);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogCutLine"}, {"click": "#1"}])"));
   host::EditMacro(macro, [] { EXPECT_TRUE(GetSymdocApp().RunSymbolCommand(kCmdCutLine)); });
   EXPECT_EQ(All<host::MacroData>().size(), 1u);
   EXPECT_EQ(All<host::SegmentData>(), before);
@@ -211,6 +213,7 @@ TEST_F(CutLineTest, TheHostDragsTheEndOfAPlacedLine) {
   platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
   const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw");
   ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogCutLine"}, {"click": "#1"},
       {"request": "cursor", "value": {"pick": [10, 10]}},
       {"request": "cursor", "value": {"pick": [50, 10]}},
       {"request": "cursor", "value": {"pick": [30, 0]}}])"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/entry.h"
@@ -12,6 +13,7 @@
 #include "host/inspect.h"
 #include "libkit/testing/host_test.h"
 #include "platform/host_executable.h"
+#include "platform/paths.h"
 
 namespace symdoc::testing {
 
@@ -27,6 +29,10 @@ class SymdocTest : public libkit::testing::HostTest {
   void SetUp() override {
     HostTest::SetUp();
     platform::SetHostExecutablePath(InstalledRoot() + "/bin/drafton");
+    // The library folder is the installed one; the host hands out a copy in the test's folder, and the
+    // test's system folder starts with the installed attribute types, as a run's does.
+    platform::SetFolder(platform::kLibsFolder, InstalledRoot() + "/libs");
+    std::filesystem::copy_file(InstalledRoot() + "/sys/Symdoc.lat", Settings() / "Symdoc.lat");
     appbase::ReleaseHostBindings();
     GetSymdocApp().Reset();
     RegisterLibModule();
@@ -36,6 +42,7 @@ class SymdocTest : public libkit::testing::HostTest {
     appbase::SetLibModule(nullptr);
     appbase::ReleaseHostBindings();
     platform::SetHostExecutablePath("");
+    platform::SetFolder(platform::kLibsFolder, "");
     HostTest::TearDown();
   }
   void BindToSheet() {

@@ -1,5 +1,7 @@
 // The library protocol of zavizadu.dtw.
+#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
+#include "api7/cursor_5_7.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "entry/cfg_zavizadu.h"
@@ -21,6 +23,7 @@ struct AppLifetime {
     api7::SetLibMessageTitle(zavizadu::kLibraryName);
   }
   ~AppLifetime() {
+    api7::ReleaseApi7();
     zavizadu::DeleteCfg();
     appbase::SetLibModule(nullptr);
   }
@@ -63,5 +66,20 @@ DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject
   dt::Guarded("LibObjInterfaceEntry", [&] {
     App();
     zavizadu::MakeLibObject(kind, type, out);
+  });
+}
+
+// The cursor callbacks of the library's API-7 processes: each forwards to the current process.
+DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR_5_7_C(int command, double* x, double* y, dt::automation::IParamStruct* request,
+                                               dt::automation::IParamStruct* phantom, int dynamic) {
+  return dt::Guarded("CALLBACKPROCCURSOR_5_7_C", 0,
+                     [&] { return api7::ForwardCursorCallback(command, x, y, request, phantom, dynamic); });
+}
+
+DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR_5_7_P(int command, double* x, double* y, double* unused,
+                                               dt::automation::IParamStruct* request,
+                                               dt::automation::IParamStruct* phantom, int dynamic) {
+  return dt::Guarded("CALLBACKPROCCURSOR_5_7_P", 0, [&] {
+    return api7::ForwardPlacementCallback(command, x, y, unused, request, phantom, dynamic);
   });
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "entry/arm_items.h"
+#include "host/inspect.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +116,52 @@ TEST_F(BarCatalogueTest, InstalledBarLibraryHasTheStandardClasses) {
   EXPECT_EQ(bars.Classes()[2].diameters.front(), 6);
   EXPECT_EQ(bars.Classes()[2].diameters.back(), 40);
   EXPECT_EQ(bars.Classes()[1].diameters.front(), 10);
+}
+
+TEST_F(BarCatalogueTest, BarItemMakesItsSpecificationObjectFromTheCatalogueRow) {
+  app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
+  // The host's style library in its system folder, as an installation has it.
+  std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
+  NewSheet();
+  ASSERT_TRUE(appbase::BindHost());
+  ASSERT_TRUE(appbase::AttachActiveDocument());
+  CCfgZavizadu& cfg = Cfg();
+  cfg.GetArmLists();
+  const CBarCatalogue& bars = cfg.BarCatalogue();
+  ASSERT_EQ(bars.SpecDefinitions().size(), 1u);
+
+  const auto& document = appbase::GetDocument2D();
+  const dt::reference bar = document->DrawLine(0, 0, 1500, 0, 1);
+  const auto specObjects = [] {
+    std::vector<const host::SpcObjectData*> found;
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (const auto* s = std::get_if<host::SpcObjectData>(&o.data)) found.push_back(s);
+    return found;
+  };
+  CArmItem item;
+  item.strClass = "А-III";
+  item.nDiameter = 12;
+  item.nCount = 4;
+  item.dLength = 1500.7;
+  EXPECT_EQ(bars.CreateBarSpec(document, bar, item, false), 1);
+  ASSERT_EQ(specObjects().size(), 1u);
+  const host::SpcObjectData& made = *specObjects()[0];
+  EXPECT_EQ(made.section, 3);
+  std::string name;
+  for (const auto& column : made.columns)
+    if (column.type == 5 && !column.items.empty()) name = column.items[0].text;
+  EXPECT_EQ(name, "Стержень арматурный Диаметр 12 А-III L=1500") << "fields 9, 8 and the whole length";
+  EXPECT_EQ(bars.CreateBarSpec(document, bar, item, true), 1);
+  EXPECT_EQ(specObjects().size(), 1u) << "the earlier object goes first";
+
+  for (const auto& [count, length] : std::vector<std::pair<int, double>>{{0, 1500.0}, {4, 1.0}}) {
+    item.nCount = count;
+    item.dLength = length;
+    EXPECT_EQ(bars.CreateBarSpec(document, bar, item, false), 0) << count << " " << length;
+  }
+  item.strClass = "А-IV";
+  EXPECT_EQ(bars.CreateBarSpec(document, bar, item, false), -1);
+  EXPECT_EQ(specObjects().size(), 1u);
 }
 
 }  // namespace

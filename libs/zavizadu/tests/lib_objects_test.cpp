@@ -120,6 +120,12 @@ TEST_F(LibObjectsTest, ElementTypesGetNoObjectOthersARectangle) {
     MakeLibObject(dt::kLibObjectHotPoints, type, &object);
     EXPECT_EQ(object, nullptr) << type;
   }
+  // Any other kind makes nothing and leaves the host's pointer as it was.
+  int marker = 0;
+  dt::ILibHPObject* const untouched = reinterpret_cast<dt::ILibHPObject*>(&marker);
+  dt::ILibHPObject* kept = untouched;
+  MakeLibObject(2, kBarObjectType, &kept);
+  EXPECT_EQ(kept, untouched);
   dt::ILibHPObject* object = nullptr;
   MakeLibObject(dt::kLibObjectHotPoints, 7, &object);
   ASSERT_NE(object, nullptr);

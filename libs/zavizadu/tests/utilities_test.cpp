@@ -92,6 +92,13 @@ TEST_F(UtilitiesTest, ComboFillersListAndSelect) {
   EXPECT_EQ(Texts(combo), (std::vector<std::string>{"10.5", "20"}));
   EXPECT_EQ(FillRealCombo(&combo, {10.5, 20.0}, 7.0, -1, false), -1);
   EXPECT_EQ(Texts(combo), (std::vector<std::string>{"10.500", "20.000"}));
+  FillIntCombo(&combo, {5, 6}, 7, true);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"5", "6", "7"}));
+  EXPECT_EQ(combo.ItemIndex(), 2);
+  FillIntCombo(&combo, {5, 6}, 7, false);
+  EXPECT_EQ(Texts(combo), (std::vector<std::string>{"5", "6"}));
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "7");
   // Whole numbers written without decimals keep their zeros.
   FillRealCombo(&combo, {20.0, 100.0}, 0.0, 0, true);
   EXPECT_EQ(Texts(combo), (std::vector<std::string>{"20", "100"}));

@@ -182,6 +182,13 @@ void Driver::RunModal(TForm& form) {
   ++depth_;
 }
 
+std::optional<json> Driver::TakeStepWith(const std::string& key) {
+  if (queue_.empty() || Failed() || !queue_.front().body.contains(key)) return std::nullopt;
+  json body = std::move(queue_.front().body);
+  queue_.pop_front();
+  return body;
+}
+
 bool Driver::ApplyNextStep(TForm& form) {
   if (queue_.empty() || IsAnswer(queue_.front().body) || Failed()) return false;
   const Step step = queue_.front();

@@ -204,13 +204,14 @@ bool TForm::SetFocusedControl(TWinControl* control) {
   TWinControl* old = focused_;
   if (old != nullptr && old != exiting_) {
     exiting_ = old;
+    goingTo_ = control;
     try {
       old->CMExit(control);
     } catch (...) {
-      exiting_ = nullptr;
+      exiting_ = goingTo_ = nullptr;
       throw;
     }
-    exiting_ = nullptr;
+    exiting_ = goingTo_ = nullptr;
     // The exit moved the focus itself (to itself, to keep it, or elsewhere).
     if (focusGeneration_ != generation) return focused_ == control;
   }

@@ -80,6 +80,14 @@ bool StandIn(const TControl& a, const TControl& b) {
          typeid(a) == typeid(b) && a.Caption() == b.Caption();
 }
 
+// A dialog template's group box is a frame drawn behind the controls that lie wholly inside it, which
+// are its siblings there rather than its children.
+bool Frames(const TControl& frame, const TControl& c) {
+  if (dynamic_cast<const TGroupBox*>(&frame) == nullptr) return false;
+  const TRect f = frame.BoundsRect(), r = c.BoundsRect();
+  return r.Left >= f.Left && r.Top >= f.Top && r.Right <= f.Right && r.Bottom <= f.Bottom;
+}
+
 void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
   std::vector<const TControl*> shown;
   const TRect room = ChildArea(parent);
@@ -95,7 +103,7 @@ void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
       faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent) + " (" + Place(r) + " in " +
                        Place(room) + ")");
     for (const TControl* other : shown)
-      if (Covers(*other, *child) && !StandIn(*other, *child))
+      if (Covers(*other, *child) && !StandIn(*other, *child) && !Frames(*other, *child) && !Frames(*child, *other))
         faults.push_back(ControlLabel(*child) + " covers " + ControlLabel(*other));
     shown.push_back(child);
   }

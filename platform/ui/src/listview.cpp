@@ -26,6 +26,17 @@ void TListView::ClearItems() {
   Invalidate();
 }
 
+bool TListView::EditLabel(int row, const std::optional<std::string>& text) {
+  if (readOnly_ || row < 0 || row >= static_cast<int>(items_.size())) return false;
+  const bool take = OnEndLabelEdit ? OnEndLabelEdit(this, row, text) : text.has_value();
+  // The handler may have emptied the list.
+  if (take && text && row < static_cast<int>(items_.size())) {
+    items_[static_cast<std::size_t>(row)].caption = *text;
+    Invalidate();
+  }
+  return true;
+}
+
 void TListView::SetItemIndex(int index) {
   itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
   for (std::size_t r = 0; r < items_.size(); ++r) items_[r].selected = static_cast<int>(r) == itemIndex_;

@@ -119,5 +119,16 @@ TEST(LayoutCheck, ControlsPutOutOfSightOnPurposeAreNoFaultsButAFormTooSmallIs) {
   EXPECT_TRUE(Mentions(LayoutFaults(form), "TButton Close reaches outside"));
 }
 
+TEST(LayoutCheck, AGroupBoxFramesTheSiblingsInsideItButNotOnesCrossingItsEdge) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  NewControl<TGroupBox>(&form, &form, "Frame", "Параметры", {8, 8, 200, 100});
+  NewControl<TEdit>(&form, &form, "Inside", {20, 30, 96, 21});
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  NewControl<TEdit>(&form, &form, "Across", {150, 60, 96, 21});
+  EXPECT_TRUE(Mentions(LayoutFaults(form), "TEdit Across covers TGroupBox Frame"));
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -95,6 +95,7 @@ struct DT_API Document {
   std::optional<TechnicalDemandData> technicalDemand;
   std::vector<View> views;  // views[0] is the system view
   ViewRef currentView;
+  int currentLayer = 0;  // the layer number new top-level objects go on (automation document call 20)
   ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
   // The stored groups as a file keeps them: filled when the document is saved, taken back into the
@@ -123,6 +124,7 @@ inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
          a.stampStyles == b.stampStyles && a.stampFonts == b.stampFonts &&
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
+         a.currentLayer == b.currentLayer &&
          a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers &&
          a.curveStyles == b.curveStyles && a.part == b.part;
 }

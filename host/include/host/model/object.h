@@ -106,6 +106,7 @@ struct HatchData {
   double angle = 45, step = 3, width = 0;
   Pt origin;
   std::vector<BoundaryPiece> boundary;
+  std::int32_t fill = -1;  // a solid fill of this colour (0x00BBGGRR); -1 a hatch of lines
   bool operator==(const HatchData&) const = default;
 };
 
@@ -178,7 +179,9 @@ struct UserValue {
   std::int32_t longValue = 0;  // 5
   double single = 0;        // 6
   double real = 0;          // 7
-  int kind = 0;             // the property set last (2, 4, 5, 6 or 7): the item's type; 0 none
+  // The property set last (2, 3, 4, 5, 6 or 7): the item's type; 0 none. A 16-bit value (3) lies in
+  // `integer`.
+  int kind = 0;
   bool operator==(const UserValue&) const = default;
 };
 // The user-parameter record a library stores with its macro object (automation document 136).

@@ -200,6 +200,22 @@ bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, 
                               outerY, outerWidth, outerHeight, points, count, true);
 }
 
+dt::reference DrawObjectFrames(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
+                               double multiplier, bool relative, bool square, double& x, double& y, double& angle,
+                               double& width, double& height, double& outerX, double& outerY, double& outerWidth,
+                               double& outerHeight, PointRec (&points)[kFramePoints], bool measured,
+                               std::int32_t colour) {
+  constexpr std::int32_t kFrameGreen = 65280;
+  constexpr int kFrameStyle = 2;
+  if (!document) return 0;
+  ComputeGabaritPoints(document, object, marginX, marginY, multiplier, relative, square, x, y, angle, width, height,
+                       outerX, outerY, outerWidth, outerHeight, points, kFramePoints, measured);
+  if (!document->BeginColourFill(colour < 0 ? kFrameGreen : colour)) return 0;
+  DrawRectangle(document, x, y, angle, width, height, kFrameStyle);
+  DrawRectangle(document, outerX, outerY, angle, outerWidth, outerHeight, kFrameStyle);
+  return document->EndText();
+}
+
 namespace {
 
 // A new point array of the host; none without a host.

@@ -49,6 +49,16 @@ bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, 
                           double& width, double& height, double& outerX, double& outerY, double& outerWidth,
                           double& outerHeight, PointRec* points, int count, bool measured);
 
+// Draws the frame and the outer frame that ComputeGabaritPoints gives (into `points`, 20 of them) as
+// rectangles of style 2 at the frame's angle, the boundary of a solid fill of the colour (a negative
+// colour: green), and answers that fill; 0 when there is no document or the fill cannot begin.
+inline constexpr int kFramePoints = 20;
+dt::reference DrawObjectFrames(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
+                               double multiplier, bool relative, bool square, double& x, double& y, double& angle,
+                               double& width, double& height, double& outerX, double& outerY, double& outerWidth,
+                               double& outerHeight, PointRec (&points)[kFramePoints], bool measured,
+                               std::int32_t colour);
+
 // Where the segment from points[pointIndex] to (x, y) first crosses a side of the frame: sides run from
 // points[first + k·step] to the point `step` further on (at most four, none past the count). The first
 // side crossed gives its end indices; its crossing counts when it lies 0.01 or more from (x, y).

@@ -22,7 +22,7 @@ class PromptProcess final : public appbase::CCursorProcess {
   int OnMove(appbase::IParamStruct& request, appbase::IParamStruct& phantom, double x, double y, double angle) override {
     if (!changed) {
       SetPrompt(request, "Укажите вторую точку");
-      refreshed = appbase::GetDocument2D()->RefreshCursorRequest(request);
+      refreshed = appbase::GetDocument2D()->RefreshPrompt(request, 0);
       changed = true;
     }
     return CCursorProcess::OnMove(request, phantom, x, y, angle);

@@ -6,7 +6,9 @@
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
+#include "commands/element_commands.h"
 #include "joints/delete_joint.h"
+#include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
 #include "members/member_commands.h"
 #include "module/services.h"
@@ -49,6 +51,21 @@ void DispatchCommand(int command) {
       ProfileBySample();
       return;
     case ids::kCmdNothing:
+      return;
+    case ids::kCmdSimpleJoint:
+      RunJointCommand(kUnitSimple);
+      return;
+    case ids::kCmdButtJoint:
+      RunJointCommand(kUnitButt);
+      return;
+    case ids::kCmdJointBySample:
+      JointBySample();
+      return;
+    case ids::kCmdStepBolts:
+      StepBoltsCommand();
+      return;
+    case ids::kCmdJointDesignation:
+      EditJointDesignationCommand();
       return;
     case ids::kCmdDeleteJoint:
       DeleteJoint();

@@ -75,5 +75,27 @@ inline constexpr int kStrPickProfileOrLine = 11171;
 inline constexpr int kStrNotProfile = 11172;
 inline constexpr int kStrRebuildProfiles = 11173;
 inline constexpr int kStrAbort = 11174;  // "Прервать"
+inline constexpr int kStrBoltDiameters = 10000;  // the list texts end with the separator
+inline constexpr int kStrListSeparator = 10001;
+inline constexpr int kStrHoleCounts = 10003;
+inline constexpr int kStrPickAttachPoint = 10005;
+inline constexpr int kStrPickShelfStart = 10006;
+inline constexpr int kStrPickShelfDirection = 10007;
+inline constexpr int kStrNoProfile = 10008;
+inline constexpr int kStrOneMiddleOnly = 10009;
+inline constexpr int kStrNoMiddle = 10010;
+inline constexpr int kStrNoEndProfile = 10011;
+inline constexpr int kStrTooManyEnds = 10012;
+inline constexpr int kStrEndFlangesCross = 10013;
+inline constexpr int kStrEndNotFound = 10014;
+inline constexpr int kStrMiddleNotFound = 10015;
+inline constexpr int kStrSimpleProfile1 = 11000;
+inline constexpr int kStrButtProfile1 = 11001;
+inline constexpr int kStrProfile2 = 11002;
+inline constexpr int kStrProfile3 = 11003;
+inline constexpr int kStrPageJoint = 11004;
+inline constexpr int kStrPageJointAngle = 11005;
+inline constexpr int kStrPagePlate = 11006;
+inline constexpr int kStrPickSampleJoint = 11094;
 
 }  // namespace girdex::ids

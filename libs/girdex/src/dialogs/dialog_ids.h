@@ -39,6 +39,7 @@ inline constexpr int kIdApply = 2001;
 // Dialog 100.
 inline constexpr int kIdThicknessFilter = 128;
 inline constexpr int kIdSortaments = 129;
+inline constexpr int kIdSortamentPicture = 134;
 inline constexpr int kIdSizes = 130;
 inline constexpr int kIdWidthFilter = 131;
 inline constexpr int kIdHeightFilter = 132;

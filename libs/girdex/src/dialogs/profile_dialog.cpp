@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogs/member_dialog.h"
+#include "dialogs/param_prof_dialog.h"
 #include "hostapi/objects.h"
 #include "members/profile.h"
 
@@ -13,10 +14,25 @@ namespace {
 
 constexpr double kLinesParkShift = 100000.0;
 constexpr double kLineSameOffset = 0.1;
+constexpr std::uint8_t kStateDetailDrawing = 0x10;
 
 }  // namespace
 
 bool RunProfileDialog(Profile& member, void* parent, bool isNew) {
+  if (member.state & kStateDetailDrawing) {
+    // Detail mode: only what the detail drawing shows.
+    Profile copy;
+    copy.Assign(member);
+    ParamProfDialog dialog(static_cast<ui::owl::TWindow*>(parent), copy);
+    const bool ok = dialog.Execute() == ui::owl::TDialog::IDOK_CODE;
+    if (ok) {
+      member.Assign(copy);
+    } else {
+      member.outlineGroup = copy.outlineGroup;
+      member.holeGroup = copy.holeGroup;
+    }
+    return ok;
+  }
   if (member.block.holeDiameter < 0.001f && !member.holes.empty()) {
     float smallest = member.holes.front().diameter;
     for (const SizeCircle& h : member.holes) smallest = std::min(smallest, h.diameter);

@@ -8,11 +8,13 @@
 #include "dialogs/dialog_ids.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/profile_dialog.h"
+#include "hostapi/dialogs.h"
 #include "hostapi/messages.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
 #include "ui/message_map.h"
+#include "ui/panel.h"
 #include "ui/owl/validators.h"
 
 namespace girdex {
@@ -67,7 +69,7 @@ TSDialog::TSDialog(ui::owl::TWindow* parent, Profile& copy, ProfileTables& table
   thicknessLabel_ = kit::Label(this, group, "Толщина, мм", {8, 80, 0, 0}, ids::kIdThicknessLabel);
   thickness_ = kit::Edit(this, group, ids::kIdThicknessFilter, {110, 76, 80, 21});
   kit::Button(this, group, ids::kIdShowAll, "Показать всё", {8, 108, 182, 25});
-  kit::IdControl<ui::TLabel>(this, this, 134, "", {444, 150, 108, 138});
+  picture_ = kit::IdControl<ui::TPanel>(this, this, ids::kIdSortamentPicture, "", {444, 150, 108, 138});
   kit::Button(this, this, 1, "Выбрать", {8, 298, 75, 25})->SetDefault(true);
   kit::Button(this, this, 2, "Отмена", {91, 298, 75, 25});
   kit::Button(this, this, 9, "Справка", {174, 298, 75, 25});
@@ -93,6 +95,25 @@ void TSDialog::SetupWindow() {
   ConvertLangSource();
 }
 
+int SortamentSlide(int gost, bool execution2) {
+  switch (gost) {
+    case kGost8509: return 138;
+    case kGost8510: return 139;
+    case kGost19771: return 140;
+    case kGost19772: return 141;
+    case kGost8239: return 143;
+    case kGost8240: return execution2 ? 145 : 144;
+    case kGost8278: return 146;
+    default: return 0;
+  }
+}
+
+void TSDialog::DrawPicture() {
+  const ProfileStruct& b = copy_.block;
+  const int slide = SortamentSlide(b.gost, (b.flags & profile_flag::kExecution2) != 0);
+  if (slide != 0) dt::DrawSlide(picture_->Handle(), kLibraryFile, slide);
+}
+
 void TSDialog::SelectSortament() {
   ProfileStruct& b = copy_.block;
   const int index = sortaments_->ItemIndex();
@@ -106,6 +127,7 @@ void TSDialog::SelectSortament() {
       b.flags = static_cast<std::uint8_t>(s.execution2 ? (b.flags | profile_flag::kExecution2)
                                                        : (b.flags & ~profile_flag::kExecution2));
   }
+  DrawPicture();
 }
 
 void TSDialog::FillSizes() {

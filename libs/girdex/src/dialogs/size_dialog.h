@@ -5,6 +5,7 @@
 #include "dialogs/lbase_dialog.h"
 #include "members/profile_tables.h"
 #include "ui/owl/controls.h"
+#include "ui/panel.h"
 
 namespace girdex {
 
@@ -21,6 +22,8 @@ class TSDialog : public LBaseDialog {
   void FillSizes();
   void ShowAll();
   void TakeSize();
+  // The sortament's picture (a slide of the library) in control 134.
+  void DrawPicture();
 
  protected:
   void ConnectTable() override;
@@ -40,6 +43,10 @@ class TSDialog : public LBaseDialog {
   ui::TLabel* heightLabel_;
   ui::TLabel* widthLabel_;
   ui::TLabel* thicknessLabel_;
+  ui::TPanel* picture_;
 };
+
+// The slide of a sortament's picture; 0 for a standard without one.
+int SortamentSlide(int gost, bool execution2);
 
 }  // namespace girdex

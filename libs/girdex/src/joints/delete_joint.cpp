@@ -63,12 +63,12 @@ void RebuildProfileOfLine(dt::reference line) {
 
 }  // namespace
 
-void RemoveJointAttrs(double jointId, double key, int objectType, bool all) {
+void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool refresh) {
   for (;;) {
     dt::reference owner = 0;
     const dt::reference a = FindAttrByValue(jointId, key, objectType, owner);
     if (a == 0 || !dt::DeleteAttr(owner, a, attr::kPassword)) return;
-    if (objectType == dt::LINESEG_OBJ || objectType == dt::POLYLINE_OBJ) RebuildProfileOfLine(owner);
+    if (refresh && (objectType == dt::LINESEG_OBJ || objectType == dt::POLYLINE_OBJ)) RebuildProfileOfLine(owner);
     if (!all) return;
   }
 }

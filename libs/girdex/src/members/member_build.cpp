@@ -6,6 +6,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "commands/element_commands.h"
 #include "config/cfg_file.h"
 #include "dialogs/profile_dialog.h"
 #include "hostapi/attributes.h"
@@ -236,8 +237,7 @@ bool Profile::Edit(int mode, void* parent) {
 void RunProfileCommand() {
   if (dt::EditMacroMode()) {
     Profile member;
-    member.Edit(0, nullptr);
-    // Joints linked to the member are rebuilt once the joints exist (option bit 3).
+    if (member.Edit(0, nullptr) && (member.options & kOptionRebuildJoints)) RebuildLinkedJoints(member.markingLine);
     return;
   }
   NewProfile(nullptr);

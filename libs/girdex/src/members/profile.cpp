@@ -346,4 +346,17 @@ void Profile::RefreshHoles() {
   SaveBlock();
 }
 
+dt::reference Profile::RebuildIntoGroup() {
+  CollectExtraLines();
+  CollectAttrMarks(true);
+  BuildHoles(false);
+  if (holeGroup != 0 && outlineGroup != 0) {
+    for (dt::reference o : dt::GroupObjects(holeGroup)) dt::AddObjGroup(outlineGroup, o);
+    dt::ClearGroup(holeGroup);
+  }
+  const dt::reference group = outlineGroup != 0 ? outlineGroup : holeGroup;
+  holeGroup = outlineGroup = 0;
+  return group;
+}
+
 }  // namespace girdex

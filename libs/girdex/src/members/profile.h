@@ -64,6 +64,9 @@ class Profile {
   void BuildHoles(bool skipCircles);
   // Redraws the member in its macro object.
   void RefreshHoles();
+  // Draws the member with the requests now on its lines into a new group (a joint's preview); its
+  // macro stays as it is.
+  dt::reference RebuildIntoGroup();
   void DeleteGroups(bool deleteOnly);
   // Moves or makes the extra marking lines at their offsets.
   void DrawExtraLines();

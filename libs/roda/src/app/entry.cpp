@@ -5,9 +5,9 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
-#include "browser/browser.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_module.h"
+#include "browser/browser.h"
 #include "elements/draw_element.h"
 
 namespace roda {
@@ -57,6 +57,15 @@ void ClearHostResult() {
 
 CDrawElement* Current() { return GetVoreApp().CurrentElement(); }
 
+// The number of the current layer; the default layer 0 has no layer object until one is made.
+int CurrentLayerNumber() {
+  constexpr int kLayerObjects = 5;
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference layer = doc->CurrentLayer(kLayerObjects);
+  const int number = layer != 0 ? doc->LayerNumber(layer) : 0;
+  return number < 0 ? 0 : number;
+}
+
 }  // namespace
 
 void RegisterLibModule() {
@@ -82,6 +91,7 @@ void RunLibraryEntry(unsigned command) {
   CVoreApp& app = GetVoreApp();
   app.Init();
   app.viewScale = ViewScale();
+  const int layer = CurrentLayerNumber();
   switch (command) {
     case kCmdAxis:
     case kCmdConcentricAxis:
@@ -95,10 +105,10 @@ void RunLibraryEntry(unsigned command) {
     case kCmdRoom: app.RunElement(static_cast<int>(command)); break;
     case kCmdSettings: app.RunSettings(); break;
     case kCmdRebuild:
-      app.FreeElement();
-      app.GetBrowser().Rebuild();
-      break;
     case kCmdStyles:
+      app.FreeElement();
+      app.GetBrowser().Run(static_cast<int>(command), 0);
+      break;
     case kCmdExtendWall:
     case kCmdJoinWalls:
     case kCmdBreakWall:
@@ -106,6 +116,7 @@ void RunLibraryEntry(unsigned command) {
     default: break;
   }
   ClearHostResult();
+  if (auto& doc = appbase::GetDocument2D()) doc->SetCurrentLayer(layer);
   app.SaveSettings();
 }
 

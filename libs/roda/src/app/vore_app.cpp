@@ -150,6 +150,10 @@ void CVoreApp::RunElement(int command) {
   auto& doc = appbase::GetDocument2D();
   double x = 0, y = 0, angle = 0;
   const bool edited = doc && doc->ReadPlacement(0, x, y, angle);
+  // What the element draws in place of the edited object lies on that object's layer.
+  if (edited) {
+    if (const int layer = doc->LayerNumber(0); layer >= 0) doc->SetCurrentLayer(layer);
+  }
   currentElement->Run(command, edited ? kModeEdit : kModeNew);
 }
 

@@ -12,6 +12,7 @@
 
 namespace roda {
 
+class CBrowser;
 class CDrawElement;
 class CBrowser;
 

@@ -53,25 +53,6 @@ double CBrowser::GetWallStyleLayers(const std::string& name, std::vector<CWallLa
   return style->Thickness();
 }
 
-template <class F>
-bool CBrowser::WithStore(int kind, F&& f) {
-  // The document part is the active drawing's.
-  const auto follow = [&](auto& store) -> decltype(auto) {
-    store.FollowActiveDrawing();
-    return f(store);
-  };
-  switch (kind == kCurrentKind ? currentKind : kind) {
-    case kWallKind:
-      return follow(wallStyles);
-    case kColumnKind:
-      return follow(columnStyles);
-    case kStairKind:
-      return follow(stairStyles);
-    default:
-      return false;
-  }
-}
-
 bool CBrowser::FillStyleNames(std::vector<std::string>& names, bool fromDocument, int kind) {
   return WithStore(kind, [&](auto& store) {
     names = (fromDocument ? store.documentStyles : store.fileStyles).Names();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "elements/draw_element.h"
 #include "styles/style_records.h"
 #include "styles/style_store.h"
 
@@ -24,11 +27,21 @@ inline constexpr const char* kDefaultStyleName = "Default";
 // The controller of the whole-document commands: it keeps the three style stores for the library's life.
 class WallNetwork;
 
-class CBrowser {
+class CBrowser : public CCommandElement {
  public:
   // `folder` is the library's folder, ending in a separator.
   explicit CBrowser(const std::string& folder);
-  virtual ~CBrowser();
+  ~CBrowser() override;
+
+  // Commands 1, 2 and 13-16; the result tells whether the command's dialog was confirmed.
+  bool Run(int cmd, int runMode) override;
+  // Command 2: the styles dialog; the stores are saved whatever its end, and "Перерисовать все"
+  // redraws walls, columns, openings and stairs with their styles.
+  bool Styles();
+  // The stairs' rebuild; -1 leaves each stair its own view and outline. It runs the hook the stairs
+  // set, and does nothing without it.
+  void RebuildStairs(int view, int thick);
+  std::function<void(int, int)> rebuildStairs;
 
   // Fills the stores: the drawing's styles, else the common file's, else "Default" alone.
   void LoadStyles();
@@ -46,6 +59,16 @@ class CBrowser {
   bool CopyStyle(const std::string& name, bool toFile, int kind);
   // A taken new name is reported (message 38).
   bool RenameStyle(const std::string& from, const std::string& to, bool inDocument, int kind);
+  // The kind's style dialog on a copy of the named document style (proposed as name + "1") or on its
+  // own start; the trimmed name must be new (37, 38). The name comes back.
+  bool CreateStyle(std::string& name, int kind);
+  // The same on the named document style itself; a changed name must be free and drops the old entry.
+  bool EditStyle(std::string& name, int kind);
+  // Draws the style of a map into the window; false (nothing drawn) when the map has no such name.
+  bool DrawStylePreview(std::int32_t window, const std::string& name, bool inDocument, int kind);
+  bool PreviewColumnStyle(std::int32_t window, const std::string& name, bool inDocument);
+  // The document stair style of that name; nullptr when there is none.
+  const CLadderStyle* FindStairStyle(const std::string& name);
 
   // The wall-network rebuild (rebuild/): command 1 with its dialog, and the rebuild itself; -1 leaves
   // each object its own display values.
@@ -65,5 +88,24 @@ class CBrowser {
   template <class F>
   bool WithStore(int kind, F&& f);
 };
+
+template <class F>
+bool CBrowser::WithStore(int kind, F&& f) {
+  // The document part is the active drawing's.
+  const auto follow = [&](auto& store) -> decltype(auto) {
+    store.FollowActiveDrawing();
+    return f(store);
+  };
+  switch (kind == kCurrentKind ? currentKind : kind) {
+    case kWallKind:
+      return follow(wallStyles);
+    case kColumnKind:
+      return follow(columnStyles);
+    case kStairKind:
+      return follow(stairStyles);
+    default:
+      return false;
+  }
+}
 
 }  // namespace roda

@@ -14,6 +14,8 @@ namespace param = dt::automation::param;
 constexpr int kPhantomWhole = 1;       // moved as a whole by the host
 constexpr int kPhantomRubberBand = 6;  // shown as it is drawn
 constexpr int kPhantomKindProperty = 1, kPhantomGroupProperty = 2;
+// The phantom's own parameters: kind 1 base point, scale, angle and group; kind 6 the group alone.
+constexpr int kWholeX = 1, kWholeY = 2, kWholeScale = 3, kWholeAngle = 4, kWholeGroup = 5, kRubberBandGroup = 1;
 constexpr int kRequestDynamic = 5, kRequestExport = 12, kRequestModule = 13;
 constexpr int kCommandPick = -1;
 constexpr int kStoreUnderEdit = 0;
@@ -86,10 +88,18 @@ int CDrawElement::StoreParams(int flag) {
 
 void CDrawElement::RefreshPhantom(IParamStruct* phantom, bool erase, bool setPlacement) {
   const dt::reference drawn = Draw(erase, setPlacement, 0);
-  if (phantom) phantom->SetProperty(kPhantomGroupProperty, std::int32_t{static_cast<std::int32_t>(drawn)});
+  if (phantom) SetPhantomGroup(*phantom, drawn);
 }
 
-void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind, double /*scale*/, double angle,
+void CDrawElement::SetPhantomGroup(IParamStruct& phantom, dt::reference group) const {
+  const std::int32_t value = static_cast<std::int32_t>(group);
+  phantom.SetProperty(kPhantomGroupProperty, value);
+  const auto kind = phantom.Property(kPhantomKindProperty);
+  const bool whole = std::holds_alternative<std::int32_t>(kind) && std::get<std::int32_t>(kind) == kPhantomWhole;
+  if (const auto own = phantom.PhantomParams()) own->SetProperty(whole ? kWholeGroup : kRubberBandGroup, value);
+}
+
+void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind, double scale, double angle,
                               double x, double y, bool placement) {
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
@@ -100,7 +110,16 @@ void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind
   phantom->Init();
   phantom->SetProperty(kPhantomKindProperty, std::int32_t{phantomKind});
   phantomKind_ = phantomKind;
-  phantom->SetProperty(kPhantomGroupProperty, std::int32_t{static_cast<std::int32_t>(Draw(false, false, 0))});
+  if (const auto own = phantom->PhantomParams()) {
+    own->Init();
+    if (phantomKind == kPhantomWhole) {
+      own->SetProperty(kWholeX, x);
+      own->SetProperty(kWholeY, y);
+      own->SetProperty(kWholeScale, scale);
+      own->SetProperty(kWholeAngle, angle);
+    }
+  }
+  SetPhantomGroup(*phantom, Draw(false, false, 0));
   request->Init();
   request->SetProperty(kRequestDynamic, std::int32_t{dynamic});
   request->SetProperty(kRequestExport, std::string(callback));

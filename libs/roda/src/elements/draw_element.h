@@ -94,6 +94,8 @@ class CDrawElement : public CCommandElement {
 
  private:
   void RefreshPhantom(IParamStruct* phantom, bool erase, bool setPlacement);
+  // The group into the phantom: the host's record (2) and the phantom's own parameters.
+  void SetPhantomGroup(IParamStruct& phantom, dt::reference group) const;
   // Runs the host's cursor process with the callback until the person ends it or a callback answers 0.
   void RunProcess(const char* callback, int dynamic, int phantomKind, double scale, double angle, double x, double y,
                   bool placement);

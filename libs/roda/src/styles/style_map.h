@@ -20,6 +20,7 @@ inline constexpr std::size_t kStyleBuckets = 17;
 template <class T>
 class StyleMap {
  public:
+  using Style = T;
   using Entry = std::pair<std::string, T>;
 
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }

@@ -3,21 +3,25 @@
 #include <memory>
 #include <vector>
 
+#include "app/layer_views.h"
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "symbols/cut_line.h"
+#include "symbols/marker_ee.h"
+#include "symbols/uni_marker.h"
 
 namespace symdoc {
 namespace {
 
 namespace param = dt::automation::param;
 constexpr int kLayerStateProperty = 1;
-constexpr std::int32_t kLayerHidden = 1, kLayerLocked = 2;
 
 // The symbol a block of that size is; none for a size no built kind has.
 std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
+  if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
+  if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
   return nullptr;
 }
 
@@ -65,8 +69,11 @@ int RebuildAll(int mask) {
     if (symbol->SetObject(object)) kept.push_back(std::move(symbol));
   }
   it->Delete();
-  // Redrawn after the walk: each redraw replaces its object.
+  // Redrawn after the walk, each replacing its object, with the hidden layers open meanwhile.
+  CSymdocApp& app = GetSymdocApp();
+  SaveLayerStates(&app.savedLayers);
   for (auto& symbol : kept) RedrawStored(*symbol);
+  RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());
 }
 

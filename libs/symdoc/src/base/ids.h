@@ -18,11 +18,65 @@ inline constexpr int kNoToolBar = -1;
 
 // Strings.
 inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, kStrNotADrawing = 57345;
+inline constexpr int kStrRange = 112;
+inline constexpr int kStrMarkerBasePoint = 142, kStrLeaderPoint = 35, kStrInsertionPoint = 36, kStrHide = 43,
+                     kStrAuto = 44, kStrChangeReference = 60;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 
 // The library's title: its name and the signature of every stored symbol.
 inline constexpr const char* kLibraryTitle = "Библиотека Симдок-обозначений";
 inline constexpr const char* kModuleFile = "Symdoc.dtw";
+
+// Strings of the dialogs.
+inline constexpr int kStrNormalToElement = 5, kStrSettingsFile = 37, kStrFontSample = 49, kStrCutStraight = 72,
+                     kStrCutFixedStep = 74, kStrCutCurved = 75, kStrCutCylindrical = 76, kStrCutShowArea = 77,
+                     kStrParameters = 10010;
+
+// Dialogs and their controls.
+inline constexpr int kDlgFont = 149, kDlgCutLine = 184, kDlgCutLineSettings = 193;
+inline constexpr int kBtnHelp = 3, kBtnSettingsHelp = 1029, kBtnColour = 3;
+inline constexpr int kChkCutStraight = 1116, kChkCutFixedStep = 1118, kChkCutCurved = 1119, kChkCutCylindrical = 1120,
+                     kChkCutNormal = 1011, kChkCutShowArea = 1012, kBtnCutSettings = 1099, kPicCutDialog = 1182,
+                     kCmbLayer = 1013;
+inline constexpr int kEdtSizeA = 3001, kEdtSizeB = 3002, kEdtSizeC = 3003, kEdtSizeD = 3004, kSpnSizeA = 3018,
+                     kSpnSizeB = 3017, kSpnSizeC = 3019, kSpnSizeD = 3020, kChkAutoSize = 1118, kChkUseDefault = 1117,
+                     kPicCutSettings = 1180;
+inline constexpr int kCmbFontFace = 1083, kCmbFontHeight = 1085, kCmbFontNarrowing = 1086, kChkFontItalic = 1087,
+                     kChkFontBold = 1088, kChkFontUnderline = 1089, kPicFontSample = 1081;
+
+inline constexpr int kDlgCatMessage = 164;
+inline constexpr int kTxtCatMessage = 1105, kBtnCatYes = 1101, kBtnCatYesToAll = 1104, kBtnCatNo = 1102,
+                     kBtnCatCancel = 1106;
+inline constexpr int kDlgMarkerEe = 145, kDlgMarkerEeSettings = 159;
+inline constexpr int kCmbEeDesignation = 1079, kChkEeHideDesignation = 1054, kEdtEeNumber = 1057, kSpnEeNumber = 1058,
+                     kEdtEeSheet = 1065, kSpnEeSheet = 1066, kChkEeHideSheet = 1063, kChkEeAutoSheet = 1064,
+                     kPicEe = 1053, kPicEePreview = 1081, kBtnEeSettings = 1099, kBtnEeHelp = 1029;
+inline constexpr int kEdtEeGap = 3001, kSpnEeGap = 3018, kEdtEeDiameter = 3004, kSpnEeDiameter = 3020,
+                     kBtnEeFont = 3006, kPicEeSettings = 1182;
+inline constexpr int kIconHide = 129, kIconAuto = 142, kBmpMarkerEe = 146, kBmpMarkerEeSettings = 165;
+inline constexpr int kHelpMarkerEe = 2014, kHelpMarkerEeSettings = 2015;
+inline constexpr int kDlgUniMarker = 296, kDlgUniMarkerSettings = 299;
+inline constexpr int kPicUmPreview = 1081, kPicUmKind = 1178, kCmbUmKind = 6002, kEdtUmLabel = 1179,
+                     kBtnUmSettings = 1099;
+inline constexpr int kBtnUmFont = 3006, kChkUmNarrowing = 1180, kChkUmRhomb = 1181, kEdtUmVertices = 3004,
+                     kSpnUmVertices = 3020, kEdtUmFrame = 3001, kSpnUmFrame = 3018, kEdtUmMargin = 3003,
+                     kSpnUmMargin = 3019, kBtnUmSettingsHelp = 1099, kPicUmSettings = 1182;
+inline constexpr int kStrRhomb = 146;
+inline constexpr int kIconUmKind = 297, kIconUmRhombOff = 300, kIconUmRhombOn = 302, kBmpUmSettings = 301;
+inline constexpr int kHelpUniMarker = 2037, kHelpUniMarkerSettings = 2038;
+
+// Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
+inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
+                     kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,
+                     kIconCutFixedStep = 192, kBmpCutSettings = 194;
+inline constexpr int kBmpLayerFirstOn = 305, kBmpLayerFirstOff = 306, kBmpLayerSecondOn = 307, kBmpLayerSecondOff = 308;
+
+// Help topics of the dialogs in "help/Symdoc.hlp".
+inline constexpr int kHelpFont = 2017, kHelpCutLine = 2023, kHelpCutLineSettings = 2024;
+inline constexpr const char* kHelpFile = "help/Symdoc.hlp";
+
+// The host's folder of system files (its full-path call, kind 0).
+inline constexpr int kSysFolderKind = 0;
 
 // Host results.
 inline constexpr int kDrawingSheet = 1, kDrawingFragment = 2;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/symdoc_app.h"
+#include "base/curve_normal.h"
 #include "base/ids.h"
 #include "base/shared_functions.h"
 #include "base/strings.h"
@@ -20,6 +21,8 @@ constexpr int kCutPromptProperty = 1;
 constexpr int kCutResultToReset = 10;
 constexpr double kShortest = 0.1;  // document units: no zigzag below it
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// How near the first point an element must lie for the line to stand square to it (mm on paper).
+constexpr double kPickRadius = 5;
 
 double Scale() {
   const double s = GetSymdocApp().viewScale;
@@ -51,7 +54,15 @@ CCutLineData::CCutLineData()
   ReadParams(kDefaults);
 }
 
-void CCutLineData::SetPoint(double* px, double* py) { CElementData::SetPoint(px, py); }
+void CCutLineData::SetPoint(double* px, double* py) {
+  CElementData::SetPoint(px, py);
+  if (!normal) return;
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference under = doc ? doc->ObjectAtPoint(*px, *py, kPickRadius / Scale()) : 0;
+  if (under == 0) return;
+  // Found but of no kind that has a direction: the line is placed freely.
+  if (CurveNormalAt(nullptr, static_cast<std::int32_t>(under), *px, *py, angle, nullptr) == kNormalNone) normal = 0;
+}
 
 void CCutLineData::SetSecondPoint(double out[2], double* px, double* py, int) {
   const double vx = *px - x, vy = *py - y;
@@ -284,7 +295,6 @@ int CCutLine::SetHotPoint(const void* point, int index) {
 }
 
 int CCutLine::GetHotPointText(int index, char** text) {
-  static std::string shared;
   auto& doc = appbase::GetDocument2D();
   if (!text || index < 0 || index >= 2 || !doc) return 0;
   double x = 0, y = 0, degrees = 0;
@@ -295,8 +305,8 @@ int CCutLine::GetHotPointText(int index, char** text) {
   } else {
     std::snprintf(buffer, sizeof buffer, "an = %.0f", Line().angle * kDegreesPerRadian);
   }
-  shared = buffer;
-  *text = shared.data();
+  hint_ = buffer;
+  *text = hint_.data();
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "symbols/element.h"
 
@@ -61,6 +62,8 @@ class CCutLine : public CElement {
   void DrawOutline(bool curvedOverhangs, bool removalArea);
   // Hands the line and its removal area to the host, which clears what they enclose.
   void ClearRemovalArea();
+  // The hot-point text the host copies; each symbol keeps its own.
+  std::string hint_;
 };
 
 }  // namespace symdoc

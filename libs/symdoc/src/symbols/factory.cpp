@@ -1,14 +1,16 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "symbols/cut_line.h"
+#include "symbols/marker_ee.h"
+#include "symbols/uni_marker.h"
 
 namespace symdoc {
 
 std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdCutLine) return std::make_unique<CCutLine>();
+  if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
+  if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();
   return nullptr;
 }
-
-bool RunSymbolDialog(int, CElement&, bool) { return true; }
 
 }  // namespace symdoc

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "binding/lib_module.h"
+#include "dialogs/bar_spec.h"
+#include "entry/arm_items.h"
 
 namespace zavizadu {
 
@@ -31,6 +33,33 @@ void CBarCatalogue::EnsureLoaded() {
   currentClass_ = "@@&&**###";
   SetLibraryPath(appbase::GetLibDir() + kBarLibrary);
   Load();
+  // Any data section's definitions ("DATA_X").
+  std::string section = "DATA_X";
+  appbase::ReadSpecDefs(LibraryPath(), section, specDefinitions_, true);
+  // A block's header "[SPECIFICATION_n]" and its first line "SPECIFICATION_n" each start a
+  // definition: the empty one would make an object of no columns.
+  std::erase_if(specDefinitions_, [](const appbase::CTextList& d) { return d.columns.empty(); });
+}
+
+int CBarCatalogue::CreateBarSpec(const appbase::DocumentDriver& document, dt::reference object, const CArmItem& item,
+                                 bool deleteOld) const {
+  for (const CBarClass& barClass : classes_) {
+    if (barClass.name != item.strClass) continue;
+    // The row of the item's own diameter, where the catalogue has one: the class's first row would
+    // name the first diameter in its texts (field 8 "Диаметр 6 ...").
+    const std::string diameter = std::to_string(item.nDiameter);
+    for (const auto& section : Sections()) {
+      for (const auto& row : section->rows) {
+        if (row.size() <= kFieldDiameter || row[kFieldClass] != item.strClass || row[kFieldDiameter] != diameter)
+          continue;
+        CBarClass own = barClass;
+        own.catalogueRow = row;
+        return zavizadu::CreateBarSpec(document, object, item, deleteOld, own, specDefinitions_);
+      }
+    }
+    return zavizadu::CreateBarSpec(document, object, item, deleteOld, barClass, specDefinitions_);
+  }
+  return -1;
 }
 
 int CBarCatalogue::FindOrAddClass(const std::string& name, bool add) {

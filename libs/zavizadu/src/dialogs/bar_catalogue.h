@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "binding/host_binding.h"
 #include "dialogs/qvb_section_reader.h"
+#include "files/qvb_file.h"
 
 namespace zavizadu {
+
+class CArmItem;
 
 // One class of reinforcing steel: its diameters in first-seen order and the first row of the class.
 struct CBarClass {
@@ -26,8 +30,14 @@ class CBarCatalogue : public CQvbSectionReader {
 
   void OnRecord(std::vector<std::string> row) override;
 
-  // Loads the bar library of the library folder when no class is known yet.
+  // Loads the bar library of the library folder when no class is known yet, with the specification
+  // definitions of its data section.
   void EnsureLoaded();
+  // The specification objects of a bar item for an object (dialogs/bar_spec.h): the number made, -1
+  // when the item's class is not in the catalogue.
+  int CreateBarSpec(const appbase::DocumentDriver& document, dt::reference object, const CArmItem& item,
+                    bool deleteOld) const;
+  const std::vector<appbase::CTextList>& SpecDefinitions() const { return specDefinitions_; }
   int FindOrAddClass(const std::string& name, bool add);
   int FindClass(const std::string& name, bool add) { return FindOrAddClass(name, add); }
   // The class's diameters, one a line; "0" for a class the catalogue has not.
@@ -42,6 +52,7 @@ class CBarCatalogue : public CQvbSectionReader {
   std::string currentClass_ = "@@&&**###";
   int currentIndex_ = 0;
   std::vector<CBarClass> classes_;
+  std::vector<appbase::CTextList> specDefinitions_;
   std::string classNames_;
 };
 

@@ -14,6 +14,15 @@ std::string ZavizaduString(int id) {
       {kStrPartsCatalogue, "Закладные изделия"},
       {kStrNoCatalogueLibrary, "Библиотека каталога объектов не загружена"},
       {kStrNoSheet, "Документ не активизирован или не является листом"},
+      {kStrBarTitle, "Арматурный стержень"},
+      {kStrBarFirstPoint, "Укажите первую точку"},
+      {kStrBarPageSegment, "Участок стержня"},
+      {kStrBarLength, "&Длина участка, мм"},
+      {kStrBarLengthHint, "Длина участка стержня, мм"},
+      {kStrBarAngle, "&Угол,°"},
+      {kStrBarAngleHint, "Угол между участками,°"},
+      {kStrBarLayoutAngle, "Указать угол раскладки"},
+      {kStrBarPageParams, "Параметры"},
   };
   const auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

@@ -12,6 +12,17 @@ inline constexpr int kStrBarCatalogue = 8091;
 inline constexpr int kStrPartsCatalogue = 8092;
 inline constexpr int kStrNoSheet = 9037;
 inline constexpr int kStrNoCatalogueLibrary = 8093;
+// The bar command's process and its panel.
+inline constexpr int kStrBarTitle = 3200;
+inline constexpr int kStrBarFirstPoint = 3201;
+inline constexpr int kStrBarPageSegment = 3210;
+inline constexpr int kStrBarLength = 3215;
+inline constexpr int kStrBarLengthHint = 3220;
+inline constexpr int kStrBarAngle = 3245;
+inline constexpr int kStrBarAngleHint = 3250;
+inline constexpr int kStrBarLayoutAngle = 3255;
+inline constexpr int kStrBarPageParams = 3310;
+inline constexpr int kBitmapBarLayoutAngle = 4300;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kStyleMain = 1;
 constexpr int kValuesPerPoint = 2;
+constexpr double kSnapDistance = 10.0;
 
 }  // namespace
 
@@ -89,13 +90,7 @@ dt::reference CBarModel::Draw(bool placeAtZero, bool deleteOld, bool light) {
   if (deleteOld && tempGroup != 0 && document->Exists(tempGroup)) document->DeleteObject(tempGroup);
   document->BeginGroup(1);
   document->BeginMacro(0);
-  if (nCount == 1 && !points.empty()) {
-    DrawBand(points[0].first, points[0].second, true, true, 0.0, 0.0);
-  } else if (!points.empty()) {
-    document->DrawLine(0.0, 0.0, points[0].first, points[0].second, kStyleMain);
-    for (std::size_t i = 1; i < points.size() && i < static_cast<std::size_t>(nCount); ++i)
-      document->DrawLine(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, kStyleMain);
-  }
+  DrawSegments();
   macro = document->EndText();
   const std::string library = GetMacroLibName();
   WriteToMacroDoc(macro, kBarObjectType, library.c_str(), "", true, true, false);
@@ -107,6 +102,57 @@ dt::reference CBarModel::Draw(bool placeAtZero, bool deleteOld, bool light) {
   }
   document->FixGroup(tempGroup);
   if (light) document->DissolveGroup(tempGroup, 1);
+  return macro;
+}
+
+void CBarModel::DrawSegments() {
+  const auto& document = appbase::GetDocument2D();
+  if (!document) return;
+  if (nCount == 1 && !points.empty()) {
+    DrawBand(points[0].first, points[0].second, true, true, 0.0, 0.0);
+  } else if (!points.empty()) {
+    document->DrawLine(0.0, 0.0, points[0].first, points[0].second, kStyleMain);
+    for (std::size_t i = 1; i < points.size() && i < static_cast<std::size_t>(nCount); ++i)
+      document->DrawLine(points[i - 1].first, points[i - 1].second, points[i].first, points[i].second, kStyleMain);
+  }
+}
+
+bool CBarModel::SnapToLastLine(double& x, double& y, bool absolute) const {
+  const auto& math = appbase::GetMath2D();
+  if (nCount <= 0 || points.size() < static_cast<std::size_t>(nCount) || !math) return false;
+  double px = x, py = y;
+  if (!absolute && hasOrigin) {
+    px -= dOriginX;
+    py -= dOriginY;
+  }
+  const std::size_t n = static_cast<std::size_t>(nCount);
+  const auto from = n == 1 ? std::pair{0.0, 0.0} : points[n - 2];
+  const auto to = points[n - 1];
+  double fx = 0, fy = 0;
+  if (!math->PointOnLine(px, py, from.first, from.second, to.first, to.second, fx, fy)) return false;
+  if (math->Distance(px, py, fx, fy) >= kSnapDistance) return false;
+  x = fx;
+  y = fy;
+  return true;
+}
+
+dt::reference CBarModel::MakeMacro() {
+  const auto& document = appbase::GetDocument2D();
+  if (!document) return 0;
+  // The local system at the origin is dropped first: what follows is in the drawing's coordinates.
+  if (localSystem_) {
+    document->PopLocalSystem();
+    localSystem_ = false;
+  }
+  document->MoveObject(tempGroup, -dOriginX, -dOriginY);
+  document->BeginMacro(1);
+  macro = document->EndText();
+  document->AddToMacro(macro, tempGroup);
+  document->SetMacroPlacement(macro, dOriginX, dOriginY, 0.0, 0);
+  const std::string library = GetMacroLibName();
+  WriteToMacroDoc(macro, kBarObjectType, library.c_str(), "", true, true, false);
+  document->Highlight(macro, 1);
+  document->Highlight(macro, 0);
   return macro;
 }
 

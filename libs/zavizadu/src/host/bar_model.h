@@ -20,6 +20,14 @@ class CBarModel : public appbase::CMacroParam {
   dt::reference Draw(bool placeAtZero, bool deleteOld, bool light);
   // The outline of a band of the half width from (sx, sy) to (x, y).
   void DrawBand(double x, double y, bool absolute, bool rotate, double sx, double sy);
+  // The bar's lines into what is open: the band of the only segment, else the polyline (relative).
+  void DrawSegments();
+  // Moves (x, y) onto the line of the last segment when it lies within 10 of it (relative to the
+  // origin unless absolute; then left relative); false with no segment or farther.
+  bool SnapToLastLine(double& x, double& y, bool absolute) const;
+  // The bar's temporary group (drawn in the local system at the origin) made one macro object of type
+  // 112 at the origin with the record stored; the macro.
+  dt::reference MakeMacro();
   // The first point sets the origin (and a local system there); later points are kept relative to it.
   void AddPoint(double x, double y);
   // Moves the origin by (dx, dy), the points staying where they are in the drawing, and redraws.

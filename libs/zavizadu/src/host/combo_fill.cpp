@@ -20,6 +20,19 @@ void FillComboBox(ui::TComboBox* combo, const std::vector<CTextValueItem>& items
   if (index >= 0) combo->SetItemIndex(index);
 }
 
+void FillIntCombo(ui::TComboBox* combo, const std::vector<std::int32_t>& values, std::int32_t current, bool add) {
+  if (!combo) return;
+  combo->Clear();
+  int selected = -1;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    combo->Items().Add(std::to_string(values[i]));
+    if (selected < 0 && values[i] == current) selected = static_cast<int>(i);
+  }
+  if (selected < 0 && add) selected = combo->Items().Add(std::to_string(current));
+  if (selected >= 0) combo->SetItemIndex(selected);
+  else combo->SetText(std::to_string(current));
+}
+
 int FillRealCombo(ui::TComboBox* combo, const std::vector<double>& values, double current, int decimals, bool trim) {
   if (!combo) return -1;
   combo->Clear();

@@ -64,6 +64,9 @@ class UI_API DriverError : public std::runtime_error {
 //                                          a file dialog, an outside server's prompt; ui/requests.h
 //                                          lists the kinds and their answers' shapes);
 //                                          {"request": "density", "cancel": true} cancels it
+//   {"panel": 3215, "value": 500}, {"panel": 3255, "click": true}, {"panel": "ok"}
+//                                          a step on the host's property panel, taken by the host
+//                                          while a process with a panel runs (TakeStepWith)
 //
 // Which control kinds take which step is not written here: each kind registers its handlers
 // (ui/driver_steps.h), so a new control brings its own steps.
@@ -111,6 +114,9 @@ class UI_API Driver : public Backend {
   std::size_t Pending() const { return queue_.size(); }
   // The step that comes next; nullptr when none is left.
   const nlohmann::json* NextStep() const { return queue_.empty() ? nullptr : &queue_.front().body; }
+  // Takes the next step when it holds that key: a step another layer carries out (the host's property
+  // panel, {"panel": ...}). None when the next step does not, or once the run has failed.
+  std::optional<nlohmann::json> TakeStepWith(const std::string& key);
   // Fails the run with the message (DriverError), as a step that cannot be carried out does.
   [[noreturn]] void FailRun(const std::string& message) { Fail(message); }
   nlohmann::json PendingSteps() const;

@@ -58,6 +58,9 @@ class UI_API TForm : public TWinControl {
   void SetModalResult(TModalResult result) { modalResult_ = result; }
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
+  // While the focused control's exit runs (OnExit): the control the focus goes to; nullptr otherwise
+  // (what GetFocus answers in a kill-focus notification).
+  TWinControl* FocusGoingTo() const { return goingTo_; }
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style) { borderStyle_ = style; }
   TPosition Position() const { return position_; }
@@ -140,6 +143,7 @@ class UI_API TForm : public TWinControl {
   TMainMenu* menu_ = nullptr;
   TWinControl* focused_ = nullptr;
   TWinControl* exiting_ = nullptr;
+  TWinControl* goingTo_ = nullptr;
   unsigned focusGeneration_ = 0;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;

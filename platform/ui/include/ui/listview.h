@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,13 @@ class UI_API TListView : public TWinControl {
   void SetSelected(int row, bool selected);
   // The selected rows, top to bottom.
   std::vector<int> SelectedRows() const;
+
+  // A person's in-place edit of a row's caption (LVN_ENDLABELEDIT): the text typed, or none when Esc
+  // ended it. OnEndLabelEdit answers whether the caption takes the text (a cancelled edit never
+  // changes it); without a handler a typed text is taken. False when no edit can start (a read-only
+  // list, no such row).
+  bool EditLabel(int row, const std::optional<std::string>& text);
+  std::function<bool(TObject* Sender, int row, const std::optional<std::string>& text)> OnEndLabelEdit;
 
   // Column widths from the texts in the control's font: the header caption, or the widest cell of
   // the column (the header's when there are no rows).

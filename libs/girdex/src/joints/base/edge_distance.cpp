@@ -20,14 +20,14 @@ double TabledValue(double d) {
   return kEdgeTable.back().v;
 }
 
+}  // namespace
+
 double RadiusAllowance(double x) {
   if (x <= 50) return 1;
   if (x <= 80) return 2;
   if (x <= 140) return 3;
   return 4;
 }
-
-}  // namespace
 
 double MinEdgeDistance(double d, double R, double T) {
   const double k = RadiusAllowance(R);

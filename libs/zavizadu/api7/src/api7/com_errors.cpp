@@ -39,7 +39,7 @@ std::string ComErrorText(dt::com::HResult code, const std::string& source, const
          "\nОписание ошибки:" + description;
 }
 
-void ReportComError(const dt::com::ComError& error) {
+void ShowComError(const dt::com::ComError& error) {
   // Our errors carry no error-information object: source and description stay empty.
   LibMessageBox(ComErrorText(error.Code(), "", ""), ui::MB_ICONERROR);
 }

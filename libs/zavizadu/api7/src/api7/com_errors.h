@@ -13,7 +13,7 @@ std::string ComErrorText(dt::com::HResult code, const std::string& source, const
 // them: a dispatch error by its number, any other as an unknown error.
 std::string SystemMessageOf(dt::com::HResult code);
 // Shows a caught COM error with the error icon.
-void ReportComError(const dt::com::ComError& error);
+void ShowComError(const dt::com::ComError& error);
 
 // The layer's message box: owned by the host's main window, captioned with the library's title, the
 // host's task access off while it is shown (and left as it was); 0 for an empty text.

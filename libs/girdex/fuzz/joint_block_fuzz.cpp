@@ -1,0 +1,66 @@
+// Stored joint blocks are outside input: reading, raising and judging them, and laying out the
+// requests a sound one writes on its members, must never crash or loop without bound.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "holes/hole_layout.h"
+#include "joints/butt/butt_block.h"
+#include "joints/butt/butt_geometry.h"
+#include "joints/butt/butt_mark.h"
+#include "joints/simple/simple_block.h"
+#include "members/profile_block.h"
+#include "records/records.h"
+
+namespace {
+
+ProfileStruct Member() {
+  // The configuration's default angle, 40x40x3 on a marking line of 1000.
+  ProfileStruct b{};
+  b.gost = 8509;
+  b.height = 40, b.width = 40, b.thickness = 3, b.radius = 5;
+  b.markOffset = 20;
+  b.x2 = 1000;
+  b.version = 3;
+  return b;
+}
+
+void LayOut(int kind, const void* row, int size) {
+  girdex::LineRequests line;
+  line.requests.push_back(girdex::MakeMark(kind, 0, row, size));
+  float length = 1000;
+  const ProfileStruct member = Member();
+  girdex::HoleLayout layout(member);
+  layout.Layout(girdex::OrderMarks({line}, length));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const bool butt = data[0] & 1;
+  ++data;
+  --size;
+  if (butt) {
+    girdex::ButtBlock block{};
+    if (!girdex::ReadButtBlock(data, size, block)) return 0;
+    girdex::ButtAfterLoad(block);
+    if (!girdex::ButtBlockIsSound(block)) return 0;
+    girdex::ComputeButtGeometry(block.base, block.joint, Member());
+    const float shift[2] = {0, 0};
+    for (int member = 1; member <= 2; ++member) {
+      const girdex::ButtMark mark = girdex::MakeButtMark(block, member, member, shift);
+      LayOut(girdex::kButtMarkKind, &mark, sizeof mark);
+    }
+    return 0;
+  }
+  girdex::SimpleBlock block{};
+  if (!girdex::ReadSimpleBlock(data, size, block)) return 0;
+  girdex::SimpleAfterLoad(block);
+  if (!girdex::SimpleBlockIsSound(block)) return 0;
+  const girdex::SimpleEndMark end{block.base.id, 1, block.base.boltDiameter, block.base.size2};
+  LayOut(girdex::kSimpleEndKind, &end, sizeof end);
+  const girdex::SimpleMiddleMark middle{block.base.id, block.base.size3, block.base.boltDiameter};
+  LayOut(girdex::kSimpleMiddleKind, &middle, sizeof middle);
+  return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hostapi/types.h"
+
+// Commands that work on joints and members already in the drawing.
+namespace girdex {
+
+// Command 59: a new joint with the parameters of a picked joint.
+void JointBySample();
+// After a member was edited: every joint holding the member of the marking line is rebuilt around
+// it, each once; a joint whose block is damaged or whose members are gone is left as it is.
+void RebuildLinkedJoints(dt::reference markingLine);
+// Command 56: step bolts along a picked marking line.
+void StepBoltsCommand();
+// Command 61: a joint's designation leader moved to a new shelf.
+void EditJointDesignationCommand();
+
+}  // namespace girdex

@@ -1,0 +1,92 @@
+// Command 59 and the rebuild of the joints linked to an edited member.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "commands/element_commands.h"
+#include "hostapi/attributes.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/processes.h"
+#include "hostapi/record_attributes.h"
+#include "joints/base/linked_joints.h"
+#include "joints/base/marking_lines.h"
+#include "joints/unit_factory.h"
+#include "members/profile.h"
+#include "module/attr_types.h"
+#include "module/services.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr double kSamplePickDistance = 1000.0;
+
+#pragma pack(push, 1)
+struct SampleJointRow {
+  double id;
+  std::int32_t unitType;
+};
+#pragma pack(pop)
+
+// A joint of the macro's kind with the macro's block; none for a macro that is no joint of a built
+// kind or whose block is too short.
+std::unique_ptr<BaseUnit> LoadJoint(dt::reference macro, int unitType) {
+  std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType);
+  if (!unit) return nullptr;
+  const int size = dt::GetMacroParamSize(macro);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
+    return nullptr;
+  unit->unitType = unitType;
+  return unit;
+}
+
+}  // namespace
+
+void JointBySample() {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickSampleJoint);
+  double x = 0, y = 0;
+  std::unique_ptr<BaseUnit> unit;
+  if (dt::Cursor(request, x, y, nullptr) != 0) {
+    const dt::reference object = dt::FindObjectNear(x, y, kSamplePickDistance);
+    if (object != 0 && dt::ExistObj(object) && dt::ObjectType(object) == dt::MACRO_OBJ) {
+      const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
+      const dt::reference a = it != 0 ? dt::MoveAttrIterator(it, dt::kFirstObject) : 0;
+      SampleJointRow row{};
+      const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
+      if (it != 0) dt::DeleteAttrIterator(it);
+      if (read) unit = LoadJoint(object, row.unitType);
+    }
+  }
+  if (!unit) {
+    dt::Error(Text(ids::kStrJointNotFound));
+    return;
+  }
+  // The sample's own values, under a new id; the user picks where the new joint goes.
+  unit->base.id = RANDNUMBER();
+  unit->editMode = false;
+  unit->Create(nullptr);
+}
+
+void RebuildLinkedJoints(dt::reference markingLine) {
+  for (const LinkedJoint& joint : LinkedJointsOf(markingLine)) {
+    std::unique_ptr<BaseUnit> unit = LoadJoint(joint.macro, joint.unitType);
+    if (!unit || unit->damaged) continue;
+    unit->macro = joint.macro;
+    unit->OpenBoltDesignation();
+    unit->editMode = true;
+    if (unit->CollectProfiles()) {
+      unit->ClearMarks();
+      unit->DrawBody();
+      for (dt::reference line : unit->profiles) Profile member(ResolveMarkingLine(line), true, 0);
+    }
+    unit->bolts.Close();
+  }
+}
+
+}  // namespace girdex

@@ -1,0 +1,65 @@
+#include "joints/base/joint_dialog.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "joints/base/error_dialog.h"
+#include "ui/combobox.h"
+
+namespace girdex {
+namespace {
+
+constexpr std::size_t kEditNumberChars = 20;
+constexpr int kMultiples = 6;
+
+}  // namespace
+
+void JointDialog::EvMessage(unsigned message, long wParam, long lParam) {
+  if (message == kMsgAcceptJoint && wParam == 1) {
+    Destroy(IDOK_CODE);
+    return;
+  }
+  LBaseDialog::EvMessage(message, wParam, lParam);
+}
+
+bool FillListFromString(int id, ui::TComboBox& list) {
+  const std::string text = Text(id);
+  const std::string separator = Text(ids::kStrListSeparator);
+  if (separator.empty()) return false;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, from)) {
+    list.Items().Add(text.substr(from, at - from));
+    from = at + separator.size();
+  }
+  return list.Items().Count() > 0;
+}
+
+bool FillListMultiples(int n, ui::TComboBox& list) {
+  list.Items().Clear();
+  for (int i = 0; i <= kMultiples; ++i) list.Items().Add(std::to_string(n * i));
+  return list.Items().Count() > 0;
+}
+
+void GetListValue(const ui::TComboBox& list, double& value) {
+  const int index = list.ItemIndex();
+  if (index < 0) return;
+  value = std::strtod(list.Items()[index].c_str(), nullptr);
+}
+
+bool SelectListText(ui::TComboBox& list, const std::string& text) {
+  for (int i = 0; i < list.Items().Count(); ++i) {
+    if (list.Items()[i] != text) continue;
+    list.SetItemIndex(i);
+    return true;
+  }
+  return false;
+}
+
+double GetEditValue(const ui::TEdit& edit) {
+  const std::string text = edit.Text().substr(0, kEditNumberChars);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace girdex

@@ -1,0 +1,23 @@
+#include "joints/unit_factory.h"
+
+#include "joints/butt/joint_unit.h"
+#include "joints/simple/simple_unit.h"
+
+namespace girdex {
+
+std::unique_ptr<BaseUnit> CreateUnitOfType(int unitType) {
+  switch (unitType) {
+    case kUnitSimple:
+      return std::make_unique<SimpleUnit>();
+    case kUnitButt:
+      return std::make_unique<JointUnit>();
+    default:
+      return nullptr;
+  }
+}
+
+void RunJointCommand(int unitType) {
+  if (std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType)) unit->Run(unitType, false);
+}
+
+}  // namespace girdex

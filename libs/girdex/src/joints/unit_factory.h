@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "joints/base/base_unit.h"
+
+namespace girdex {
+
+inline constexpr int kUnitSimple = 1;
+inline constexpr int kUnitButt = 2;
+
+// An empty joint of a stored unit type; none for a type no kind is built for.
+std::unique_ptr<BaseUnit> CreateUnitOfType(int unitType);
+// The joint command of a unit type (the new joint or the host's edit of its macro).
+void RunJointCommand(int unitType);
+
+}  // namespace girdex

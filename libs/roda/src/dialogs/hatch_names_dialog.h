@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/mfc/dialog.h"
+
+namespace roda {
+
+// "Названия штриховок": renames the library's hatches in place, at once (there is no Cancel), or
+// brings the default names back.
+class CDialogHatch final : public ui::mfc::CDialog {
+ public:
+  CDialogHatch();
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void OnHelpCommand() override;
+
+ private:
+  bool OnEndLabelEdit(int row, const std::optional<std::string>& text);
+  void OnDefaultNames();
+};
+
+}  // namespace roda

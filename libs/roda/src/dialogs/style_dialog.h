@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/mfc/dialog.h"
+
+namespace roda {
+
+class CBrowser;
+
+// "Стили": the drawing's styles of the chosen kind with their preview; creates, edits, deletes them
+// and opens the organizer. "Перерисовать все" ends it with OK.
+class CDialogStyle final : public ui::mfc::CDialog {
+ public:
+  CDialogStyle();
+
+  CBrowser* controller = nullptr;
+  std::vector<std::string> documentNames;
+  std::vector<std::string> commonNames;
+
+  void FillStyleList();
+  void OnStyleChosen();
+  void OnKindChosen();
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void OnHelpCommand() override;
+
+ private:
+  void EnableDelete();
+  void Create();
+  void Edit();
+  void Delete();
+  void Organize();
+
+  std::int32_t preview_ = 0;
+};
+
+}  // namespace roda

@@ -1,0 +1,15 @@
+#include "styles/hatching.h"
+
+#include "binding/host_binding.h"
+#include "styles/style_records.h"
+
+namespace roda {
+
+bool StartHatch(std::int32_t code, double angle, double step) {
+  auto& doc = appbase::GetDocument2D();
+  if (code == kHatchNone || !doc) return false;
+  if (code < kHatchNone) return doc->BeginHatch(code, angle, step, 0, 0, 0);
+  return doc->BeginColourFill(code - kHatchFill);
+}
+
+}  // namespace roda

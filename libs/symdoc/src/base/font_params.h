@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace symdoc {
+
+// Style bits of a text font: one of each pair is set.
+inline constexpr std::int32_t kFontItalic = 64, kFontUpright = 128, kFontBold = 256, kFontNormal = 512,
+                              kFontUnderlined = 1024, kFontNotUnderlined = 2048;
+
+// The font of one kind of text of a symbol.
+struct CFontParams {
+  std::string fontName = "GOST type A";
+  double height = 3.5;  // mm
+  double narrowing = 1.0;
+  std::int32_t colour = 0;  // RGB
+  std::int32_t flags = kFontNotUnderlined + kFontNormal + kFontItalic;
+};
+
+// The style word of the three choices.
+inline std::int32_t StyleFlags(bool underlined, bool bold, bool italic) {
+  return (underlined ? kFontUnderlined : kFontNotUnderlined) + (bold ? kFontBold : kFontNormal) +
+         (italic ? kFontItalic : kFontUpright);
+}
+
+}  // namespace symdoc

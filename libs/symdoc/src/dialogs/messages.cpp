@@ -1,0 +1,72 @@
+#include "dialogs/messages.h"
+
+#include <cstdio>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "ui/messagebox.h"
+
+namespace symdoc {
+namespace {
+
+using ui::mfc::Kind;
+
+ui::mfc::DialogTemplate CatLayout() {
+  return {kDlgCatMessage,
+          TableText(kStrCaption),
+          414,
+          90,
+          {
+              {kTxtCatMessage, Kind::Static, {10, 10, 404, 44}, "", 0},
+              {kBtnCatYes, Kind::Button, {10, 54, 100, 80}, "Да", ui::mfc::kDefault},
+              {kBtnCatYesToAll, Kind::Button, {110, 54, 210, 80}, "Да для всех", 0},
+              {kBtnCatNo, Kind::Button, {220, 54, 310, 80}, "Нет", 0},
+              {kBtnCatCancel, Kind::Button, {320, 54, 404, 80}, "Отмена", 0},
+          }};
+}
+
+}  // namespace
+
+bool WarnBox(int id) {
+  ui::MessageBox(TableText(id), TableText(kStrCaption), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+  return false;
+}
+
+int AskYesNoBox(const std::string& name, int id) {
+  std::string text = TableText(id);
+  if (!name.empty()) text += " " + name + "?";
+  return ui::MessageBox(text, TableText(kStrCaption), ui::MB_YESNO | ui::MB_ICONQUESTION);
+}
+
+int RangeMessage(int nameId, int min, int max) {
+  // The table's text holds %s and two %i: it is filled piece by piece, never used as a format.
+  std::string text = TableText(kStrRange);
+  const auto put = [&text](const std::string& marker, const std::string& value) {
+    if (const std::size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+  };
+  put("%s", TableText(nameId));
+  put("%i", std::to_string(min));
+  put("%i", std::to_string(max));
+  return ui::MessageBox(text, TableText(kStrCaption), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+CatMessageBox::CatMessageBox(std::string text) : CSymdocDialog(CatLayout(), "", 0), text_(std::move(text)) {}
+
+bool CatMessageBox::OnInitDialog() {
+  SetDlgItemText(kTxtCatMessage, text_);
+  return true;
+}
+
+bool CatMessageBox::OnCommand(int id) {
+  switch (id) {
+    case kBtnCatYes: EndDialog(kAnswerYes); return true;
+    case kBtnCatYesToAll: EndDialog(kAnswerYesToAll); return true;
+    case kBtnCatNo: EndDialog(kAnswerNo); return true;
+    case kBtnCatCancel: EndDialog(kAnswerCancel); return true;
+    default: return false;
+  }
+}
+
+void CatMessageBox::OnCancel() { EndDialog(kAnswerCancel); }
+
+}  // namespace symdoc

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/combobox.h"
+
+namespace symdoc {
+
+// Fills the box with the standard scales of the host's menu file: menu 36 for the main series
+// (setting "ScaleSeries" 1), menu 8 otherwise. A missing file or menu leaves the box empty.
+void FillMenuItemCombo(ui::TComboBox* box);
+// Selects the first item whose "a:b" is the scale within 0.0001; false when none is or without a box.
+bool SelectComboByScale(double scale, ui::TComboBox* box);
+
+}  // namespace symdoc

@@ -1,0 +1,26 @@
+// The dialog each symbol command opens on its symbol.
+#include "app/symdoc_app.h"
+#include "base/ids.h"
+#include "dialogs/cut_line_dialog.h"
+#include "dialogs/marker_ee_dialog.h"
+#include "dialogs/uni_marker_dialog.h"
+#include "symbols/cut_line.h"
+#include "symbols/marker_ee.h"
+#include "symbols/uni_marker.h"
+
+namespace symdoc {
+
+bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
+  if (command == kCmdCutLine) {
+    if (auto* line = dynamic_cast<CCutLine*>(&symbol)) return CDialogCutLine(*line, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdMarkerEe) {
+    if (auto* marker = dynamic_cast<CMarkerEE*>(&symbol)) return CDialogMarkerEE(*marker, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdUniMarker) {
+    if (auto* marker = dynamic_cast<CUniMarker*>(&symbol)) return CDialogUniMarker(*marker, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  return true;
+}
+
+}  // namespace symdoc

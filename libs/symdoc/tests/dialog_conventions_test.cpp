@@ -1,0 +1,67 @@
+#include <memory>
+
+#include "dialogs/cut_line_dialog.h"
+#include "dialogs/font_dialog.h"
+#include "dialogs/marker_ee_dialog.h"
+#include "dialogs/messages.h"
+#include "dialogs/uni_marker_dialog.h"
+#include "symbols/cut_line.h"
+#include "symbols/marker_ee.h"
+#include "symbols/uni_marker.h"
+#include "symdoc_test_support.h"
+#include "ui/driver.h"
+#include "ui/layout_check.h"
+#include "ui/messagebox.h"
+
+#include <nlohmann/json.hpp>
+
+namespace symdoc {
+namespace {
+
+class DialogConventionsTest : public testing::SymdocTest {
+ protected:
+  void SetUp() override {
+    SymdocTest::SetUp();
+    BindToSheet();
+  }
+};
+
+TEST_F(DialogConventionsTest, NoControlCoversAnotherOrLeavesItsDialog) {
+  CCutLine line;
+  CUniMarker marker;
+  CMarkerEE markerEe;
+  std::vector<std::unique_ptr<ui::mfc::CDialog>> dialogs;
+  dialogs.push_back(std::make_unique<CDialogCutLine>(line, true));
+  dialogs.push_back(std::make_unique<CDialogCutLineSettings>(line.Line()));
+  dialogs.push_back(std::make_unique<CDialogFont>());
+  dialogs.push_back(std::make_unique<CDialogUniMarker>(marker, true));
+  dialogs.push_back(std::make_unique<CDialogUniMarkerSettings>(marker.Marker()));
+  dialogs.push_back(std::make_unique<CDialogMarkerEE>(markerEe, true));
+  dialogs.push_back(std::make_unique<CDialogSettingsMarker>(markerEe));
+  dialogs.push_back(std::make_unique<CatMessageBox>("?"));
+  for (const auto& dialog : dialogs) {
+    const std::vector<std::string> faults = ui::LayoutFaults(*dialog);
+    EXPECT_TRUE(faults.empty()) << dialog->Caption() << ": " << (faults.empty() ? "" : faults.front());
+  }
+}
+
+TEST_F(DialogConventionsTest, TheLibraryMessagesAnswerAsTheirButtonsSay) {
+  const struct {
+    const char* button;
+    int answer;
+  } cases[] = {{"#1101", kAnswerYes}, {"#1104", kAnswerYesToAll}, {"#1102", kAnswerNo}, {"#1106", kAnswerCancel}};
+  for (const auto& c : cases) {
+    CatMessageBox box("Заменить стиль?");
+    ui::TheDriver().Load(nlohmann::json::parse(std::string(R"([{"form": "CatMessageBox"}, {"click": ")") + c.button +
+                                               R"("}])"));
+    EXPECT_EQ(box.DoModal(), c.answer) << c.button;
+  }
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "Yes", "text": "Сообщение библиотеки Стиль?"},
+      {"message": "OK", "text": "Значение Параметры должно лежать в диапазоне 1 ... 1000"}])"));
+  EXPECT_EQ(AskYesNoBox("Стиль", kStrCaption), ui::IDYES);
+  RangeMessage(kStrParameters, 1, 1000);
+  EXPECT_TRUE(Traced("Значение Параметры должно лежать в диапазоне 1 ... 1000"));
+}
+
+}  // namespace
+}  // namespace symdoc

@@ -1,0 +1,86 @@
+#include "base/host_texts.h"
+
+#include "host/lib_attr.h"
+
+#include <filesystem>
+
+#include "dialogs/scale_lists.h"
+#include "symbols/text_template.h"
+#include "ui/combobox.h"
+
+#include "symdoc_test_support.h"
+
+namespace symdoc {
+namespace {
+
+class HostTextsTest : public testing::SymdocTest {
+ protected:
+  void SetUp() override {
+    SymdocTest::SetUp();
+    BindToSheet();
+  }
+};
+
+TEST_F(HostTextsTest, AnAttributeIsMadeOnceAndItsFirstColumnReadBack) {
+  auto& doc = appbase::GetDocument2D();
+  const auto line = static_cast<std::int32_t>(doc->DrawLine(0, 0, 10, 0, 1));
+  constexpr double kLinkKey = 242241764704.0;
+  EXPECT_EQ(ReadAttrDouble(line, kLinkKey), -1.0);
+  ASSERT_TRUE(WriteAttrDouble(line, kLinkKey, 7.0, kAttributeFile));
+  EXPECT_EQ(ReadAttrDouble(line, kLinkKey), 7.0);
+  ASSERT_TRUE(WriteAttrDouble(line, kLinkKey, 8.5, kAttributeFile));
+  EXPECT_EQ(ReadAttrDouble(line, kLinkKey), 8.5);
+  appbase::CLibAttr attr(kLinkKey, appbase::kAttrDouble);
+  EXPECT_EQ(attr.Count(line, kLinkKey, 0, 0, 0), 1);
+  // A type the host's file does not hold makes nothing.
+  const auto other = static_cast<std::int32_t>(doc->DrawLine(0, 5, 10, 5, 1));
+  EXPECT_FALSE(WriteAttrDouble(other, kLinkKey, 1.0, "missing.lat"));
+  EXPECT_EQ(ReadAttrDouble(other, kLinkKey), -1.0);
+}
+
+TEST_F(HostTextsTest, ATextLineTakesTheFontsHeightAndNarrowing) {
+  CFontParams font;
+  font.height = 5;
+  font.narrowing = 0.5;
+  ASSERT_NE(DrawTextLine(10, 20, 30, "AaBb", font), 0);
+  const auto& objects = host::inspect::ActiveDocument()->objects;
+  ASSERT_EQ(objects.size(), 1u);
+  const auto* text = std::get_if<host::TextData>(&objects[0].data);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->height, 5);
+  EXPECT_EQ(text->widthFactor, 0.5);
+  EXPECT_EQ(text->p.x, 10);
+  EXPECT_EQ(text->angle, 30);
+}
+
+TEST_F(HostTextsTest, ATemplateBecomesOneHostText) {
+  const cExpression root("x{a|b}y");
+  ASSERT_NE(DrawTextObject(5, 6, 0, &root), 0);
+  EXPECT_EQ(DrawTextObject(5, 6, 0, nullptr), 0);
+  const auto& objects = host::inspect::ActiveDocument()->objects;
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<host::TextData>(objects[0].data));
+}
+
+// The installed menu file is the run's copy in the system folder.
+TEST_F(HostTextsTest, TheScaleListsComeFromTheHostsMenuFile) {
+  std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.pmn", Settings() / "graphic.pmn");
+  ui::TComboBox box(nullptr);
+  box.Items().Add("stale");
+  FillMenuItemCombo(&box);
+  ASSERT_GT(box.Items().Count(), 5);
+  EXPECT_EQ(box.Items()[0], "1:1");
+  ASSERT_TRUE(SelectComboByScale(0.01, &box));
+  EXPECT_EQ(box.Items()[box.ItemIndex()], "1:100");
+  EXPECT_FALSE(SelectComboByScale(0.003, &box));
+  GetSymdocApp().scaleSeries = 2;
+  FillMenuItemCombo(&box);
+  ASSERT_TRUE(SelectComboByScale(0.4, &box));
+  EXPECT_EQ(box.Items()[box.ItemIndex()], "1:2.5");
+  std::filesystem::remove(Settings() / "graphic.pmn");
+  FillMenuItemCombo(&box);
+  EXPECT_EQ(box.Items().Count(), 0);
+}
+
+}  // namespace
+}  // namespace symdoc

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "binding/host_binding.h"
+
+namespace zavizadu {
+
+// The host's task access off while a library window is modal (true), on again (false).
+void LockHostWindow(bool lock);
+// The first object of any type among the group's members; 0 when there is none.
+dt::reference FindFirstObject(const appbase::DocumentDriver& document, dt::reference group);
+// Whether the object's parts are four line segments making an axis-parallel rectangle (their ends take
+// two x and two y values, values 0.01 or more apart counting as different).
+bool IsAxisRectangle(const appbase::DocumentDriver& document, dt::reference object);
+
+}  // namespace zavizadu
