@@ -9,6 +9,10 @@
 #include "base/host_texts.h"
 #include "base/ids.h"
 #include "dialogs/change_marker_dialog.h"
+#include "host/hot_point_editing.h"
+#include "host/macro_editing.h"
+#include "host/testing/library_run.h"
+#include "platform/paths.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 
@@ -216,6 +220,40 @@ TEST_F(ChangeMarkerTest, TheReadyNotesComeFromMenu38AndSwitchingFixOnLaysTheLead
   EXPECT_EQ(dialog.NotesMenu()->Items().Items(0)->Command(), kCmdFirstNote);
   dialog.NotesMenu()->Items().Items(0)->Click();
   EXPECT_EQ(dialog.GetDlgItemText(kEdtCmNote), dialog.Notes().front());
+}
+
+TEST_F(ChangeMarkerTest, TheHostPlacesAMarkerWithTwoLeadersAndDragsTheirEnds) {
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw");
+  Steps(R"([{"form": "CDialogChangeMarker"}, {"click": "#1111"}, {"click": "#1"},
+            {"request": "cursor", "value": {"pick": [100, 100]}},
+            {"request": "cursor", "value": {"pick": [80, 60]}},
+            {"request": "cursor", "value": {"pick": [130, 70]}},
+            {"request": "cursor", "cancel": true}])");
+  library->Run(kCmdChangeMarker);
+  ASSERT_EQ(Macros().size(), 1u);
+  const auto points = host::HotPointsOf(Macros().front());
+  ASSERT_EQ(points.size(), 3u) << "the start point and two leader ends";
+  EXPECT_DOUBLE_EQ(points[0].x, 0) << "in the marker's own frame";
+  EXPECT_NEAR(points[2].x, 30, 1e-9) << "a later leader is not snapped";
+  EXPECT_NEAR(points[2].y, -30, 1e-9);
+  ASSERT_TRUE(host::DragHotPoint(Macros().front(), 2, 140, 50));
+  EXPECT_FALSE(host::testing::TakeLibraryError());
+  ASSERT_EQ(Macros().size(), 1u);
+  CChangeMarker back;
+  ASSERT_TRUE(back.SetObject(Macros().front())) << "the dragged marker still reads back";
+  ASSERT_EQ(back.Marker().leaders.size(), 2u);
+  const LeaderEnd& moved = back.Marker().leaders[1];
+  EXPECT_NEAR(moved.length * std::cos(moved.angle), 40, 1e-9);
+  EXPECT_NEAR(moved.length * std::sin(moved.angle), -50, 1e-9);
+
+  // Edited through its dialog, it keeps its leaders too.
+  Steps(R"([{"form": "CDialogChangeMarker"}, {"type": "#1109", "text": "7"}, {"click": "#1"}])");
+  host::EditMacro(Macros().front(), [&] { library->Run(kCmdChangeMarker); });
+  ASSERT_EQ(Macros().size(), 1u);
+  CChangeMarker edited;
+  ASSERT_TRUE(edited.SetObject(Macros().front()));
+  EXPECT_EQ(edited.Marker().firstNumber, 7);
+  EXPECT_EQ(edited.Marker().leaders.size(), 2u);
 }
 
 TEST_F(ChangeMarkerTest, SettingsDropTheFractionsOfTheSizes) {

@@ -8,6 +8,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
+#include "hostapi/macro_edit.h"
 
 namespace symdoc {
 namespace {
@@ -285,7 +286,22 @@ int CChangeMarker::SetHotPoint(const void* point, int index) {
   doc->SetMacroPlacement(d.obj, 0, 0, 0, 1);
   Store(true, false, true);
   ClearGroup();
+  KeepLeaderCount();
   return 1;
+}
+
+void CChangeMarker::Redraw(bool place) {
+  CElement::Redraw(place);
+  KeepLeaderCount();
+}
+
+// The host replaces an edited macro by the one drawn anew, without its attributes: the count goes
+// with the block, or the marker could no longer be read.
+void CChangeMarker::KeepLeaderCount() {
+  const auto object = dt::EditMacroMode() != 0 ? static_cast<std::int32_t>(dt::MacroUnderEdit()) : data->obj;
+  if (object != 0 && ReadAttrDouble(object, kLeaderCountKey) != static_cast<double>(Marker().leaders.size())) {
+    WriteAttrDouble(object, kLeaderCountKey, static_cast<double>(Marker().leaders.size()), kAttributeFile);
+  }
 }
 
 void CChangeMarker::PreparePrompt(IParamStruct& request, int phase) {

@@ -55,10 +55,14 @@ class CChangeMarker : public CElement {
   int SetHotPoint(const void* point, int index) override;
   void PreparePrompt(IParamStruct& request, int phase) override;
   void Draw() override;
+  void Redraw(bool place) override;
   bool RebuiltByAfterInput() const override { return true; }
 
   CChangeMarkerData& Marker() { return static_cast<CChangeMarkerData&>(*data); }
   static std::string NumberText(const CChangeMarkerData& d);
+
+ private:
+  void KeepLeaderCount();
 };
 
 // The index of the leader the input is setting; 0 whenever an input starts.
