@@ -28,6 +28,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
+#include "hostapi/layers.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/messages.h"
@@ -507,6 +508,8 @@ class Document2D final : public IDocument2D {
   bool SetCurrentLayer(int number) override {
     host::Document* doc = Doc();
     if (!doc || number < 0) return false;
+    // A number the document has no layer of yet gets one, as the layer the new objects go to.
+    if (LayerOfNumber(number) == 0) dt::CreateLayer(number, "", 0);
     doc->currentLayer = number;
     return true;
   }

@@ -202,8 +202,9 @@ class DT_API IDocument2D {
   // Dispatch id 93 (kind 5): the layer object of the current layer; 0 when that layer has none (the
   // default layer 0 before a layer 0 was made).
   virtual reference CurrentLayer(int kind) = 0;
-  // Dispatch id 20: makes the layer of that number current: the top-level objects made from then on
-  // lie on it. False for a negative number.
+  // Dispatch id 20: makes the layer of that number current (made, unnamed and in state 0, when the
+  // document has none of it): the top-level objects made from then on lie on it. False for a negative
+  // number.
   virtual bool SetCurrentLayer(int number) = 0;
   // Dispatch id 23: puts an object (a macro with its parts) on the layer of that number.
   virtual bool MoveToLayer(reference object, int number) = 0;

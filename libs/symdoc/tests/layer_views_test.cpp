@@ -46,6 +46,24 @@ TEST_F(LayerViewsTest, HiddenLayersOpenAndComeBackAndTheCurrentLayerIsNamed) {
   EXPECT_EQ(CurrentLayerName(name, state), "");
 }
 
+TEST_F(LayerViewsTest, ALayerIsMadeCurrentByNameOrMadeAtTheFirstFreeNumber) {
+  auto& doc = appbase::GetDocument2D();
+  dt::CreateLayer(0, "Основной", kLayerOrdinary);
+  dt::CreateLayer(1, "Граница фрагмента", kLayerOrdinary);
+  EXPECT_FALSE(SetCurrentLayerByName("Граница выносного элемента", true));
+  ASSERT_TRUE(SetCurrentLayerByName("Граница фрагмента", true));
+  EXPECT_EQ(doc->LayerNumber(doc->CurrentLayer(5)), 1);
+  EXPECT_EQ(StateOf(1), kLayerCurrent);
+  EXPECT_EQ(doc->LayerNumber(doc->DrawLine(0, 0, 10, 0, 1)), 1);
+
+  ASSERT_TRUE(SetCurrentLayerByName("Граница выносного элемента", false));
+  EXPECT_EQ(doc->LayerNumber(doc->CurrentLayer(5)), 2) << "the first free number";
+  EXPECT_EQ(StateOf(2), kLayerCurrent);
+
+  for (int n = 3; n <= 255; ++n) dt::CreateLayer(n, "", kLayerOrdinary);
+  EXPECT_FALSE(SetCurrentLayerByName("Ещё один", false)) << "no free number up to 255";
+}
+
 TEST_F(LayerViewsTest, ACopiedRegionKeepsBreakLinesAndDropsOtherSymbols) {
   auto& doc = appbase::GetDocument2D();
   doc->DrawLine(10, 10, 20, 10, 1);

@@ -10,6 +10,7 @@
 #include "hostapi/export.h"
 #include "hostapi/library.h"
 #include "hostapi/lib_object.h"
+#include "platform/module.h"
 #include "ui/driver.h"
 
 #ifndef DTOBJECT_NAME
@@ -142,4 +143,30 @@ DT_LIBRARY_EXPORT int dtobject_GetNData(void*, dt::reference element, void*) {
   const auto& objects = dtobject::TheLog().objects;
   const auto it = objects.find(element);
   return it == objects.end() ? -1 : it->second.dataSection;
+}
+
+DT_LIBRARY_EXPORT void DtObjectSetMarkerTexts(dt::reference object, const char* upper, const char* lower) {
+  dtobject::TheLog().markerTexts[object] = {upper ? upper : "", lower ? lower : ""};
+}
+
+DT_LIBRARY_EXPORT bool symdocGetObjStrings(std::int32_t object, std::string* upper, std::string* lower, bool useId) {
+  return dt::Guarded("symdocGetObjStrings", false, [&] {
+    auto& log = dtobject::TheLog();
+    log.textQueries.emplace_back(object, useId);
+    const auto it = log.markerTexts.find(object);
+    if (it == log.markerTexts.end() || !upper || !lower) return false;
+    *upper = it->second.upper;
+    *lower = it->second.lower;
+    return true;
+  });
+}
+
+// The construction-symbol library is found among the loaded modules, never loaded from here.
+DT_LIBRARY_EXPORT int DtObjectRefreshMarker(dt::reference object) {
+  const platform::Module symdoc = platform::FindLoadedModule(dtobject::kSymdocModule);
+  const auto refresh = symdoc ? symdoc.Function<dtobject::SymdocRefreshMarkerFn>(dtobject::kRefreshMarkerExport) : nullptr;
+  if (!refresh) return 0;
+  return dt::Guarded(dtobject::kRefreshMarkerExport, false, [&] { return refresh(static_cast<std::int32_t>(object)); })
+             ? 1
+             : 0;
 }

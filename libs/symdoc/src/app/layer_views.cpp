@@ -15,6 +15,7 @@ namespace {
 
 namespace param = dt::automation::param;
 constexpr int kLayerStateProp = 1, kLayerNameProp = 3;
+constexpr int kLastLayerNumber = 255;
 constexpr int kViewX = 1, kViewY = 2, kViewAngle = 3, kViewScale = 4, kViewKind = 6, kViewName = 7;
 constexpr int kNewViewKind = 3;
 constexpr int kInsideRectangle = 1, kInsideOrCrossing = 3;
@@ -124,6 +125,36 @@ std::string CurrentLayerName(std::string& name, std::int16_t& state) {
     return false;
   });
   return name;
+}
+
+bool SetCurrentLayerByName(const std::string& name, bool existing) {
+  const auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (!host || !doc) return false;
+  if (existing) {
+    bool found = false;
+    WalkLayers([&](dt::reference layer, dt::automation::IParamStruct& s) {
+      const auto text = s.Property(kLayerNameProp);
+      const auto* t = std::get_if<std::string>(&text);
+      if (!t || *t != name) return true;
+      doc->SetCurrentLayer(doc->LayerNumber(layer));
+      SetState(layer, s, kLayerCurrent);
+      found = true;
+      return false;
+    });
+    return found;
+  }
+  int number = 0;
+  while (number <= kLastLayerNumber && doc->LayerOfNumber(number) != 0) ++number;
+  if (number > kLastLayerNumber || !doc->SetCurrentLayer(number)) return false;
+  const dt::reference layer = doc->LayerOfNumber(number);
+  const auto s = layer != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
+  if (!s) return false;
+  s->Init();
+  doc->ReadParams(layer, *s, -1);
+  s->SetProperty(kLayerNameProp, name);
+  SetState(layer, *s, kLayerCurrent);
+  return true;
 }
 
 void DeleteAllObjects() {

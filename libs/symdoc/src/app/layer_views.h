@@ -20,6 +20,9 @@ void RestoreLayerStates(std::vector<SavedLayerState>& saved);
 bool LockAllLayers();
 // The name of the first layer in state 3 and that state; "" when none is.
 std::string CurrentLayerName(std::string& name, std::int16_t& state);
+// Makes a layer of that name current (state 3): the first existing one of the name, or, when not
+// `existing`, a new one at the first free number up to 255. False when there is none to take.
+bool SetCurrentLayerByName(const std::string& name, bool existing);
 
 // Deletes every object of the document; the first macro whose parameter block has that size.
 void DeleteAllObjects();

@@ -7,6 +7,7 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
+#include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
 #include "symbols/marker_ee.h"
 #include "symbols/uni_marker.h"
@@ -22,6 +23,11 @@ std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
+  // Any other size may be a change marker: its block grows with its leaders, and its read checks it.
+  if (size != kCutLineBlockSize && size != kUniMarkerBlockSize && size != kMarkerEeBlockSize &&
+      (mask & kRebuildChangeMarkers)) {
+    return std::make_unique<CChangeMarker>();
+  }
   return nullptr;
 }
 
@@ -30,6 +36,10 @@ void RedrawStored(CElement& symbol) {
   auto& doc = appbase::GetDocument2D();
   doc->DeleteObject(symbol.data->obj);
   symbol.skipDraw = 0;
+  if (symbol.RebuiltByAfterInput()) {
+    symbol.AfterInput();
+    return;
+  }
   symbol.BuildGroup(true, false, 0);
   doc->SetMacroPlacement(symbol.data->obj, 0, 0, 0, 1);
   symbol.Store(true, true, true);

@@ -21,6 +21,7 @@ inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, k
 inline constexpr int kStrRange = 112;
 inline constexpr int kStrMarkerBasePoint = 142, kStrLeaderPoint = 35, kStrInsertionPoint = 36, kStrHide = 43,
                      kStrAuto = 44, kStrChangeReference = 60;
+inline constexpr int kStrManyLeaders = 63, kStrFixAngle = 64, kStrShelfStart = 65, kStrLeaderTarget = 66;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 
 // The library's title: its name and the signature of every stored symbol.
@@ -64,6 +65,17 @@ inline constexpr int kBtnUmFont = 3006, kChkUmNarrowing = 1180, kChkUmRhomb = 11
 inline constexpr int kStrRhomb = 146;
 inline constexpr int kIconUmKind = 297, kIconUmRhombOff = 300, kIconUmRhombOn = 302, kBmpUmSettings = 301;
 inline constexpr int kHelpUniMarker = 2037, kHelpUniMarkerSettings = 2038;
+
+inline constexpr int kDlgChangeMarker = 170, kDlgChangeMarkerSettings = 179;
+inline constexpr int kEdtCmNote = 1107, kEdtCmFirst = 1109, kSpnCmFirst = 1110, kEdtCmSecond = 1115, kSpnCmSecond = 1116,
+                     kRadCmAbove = 1113, kRadCmBelow = 1114, kChkCmMany = 1111, kChkCmFix = 1112, kPicCm = 1053,
+                     kBtnCmSettings = 1099, kIconCmGroup = 1182;
+inline constexpr int kEdtCmSizeA = 3001, kEdtCmSizeB = 3002, kEdtCmSizeC = 3003, kSpnCmSizeA = 3018, kSpnCmSizeB = 3017,
+                     kSpnCmSizeC = 3019, kBtnCmNumberFont = 3006, kBtnCmNoteFont = 3007, kPicCmSettings = 1182;
+inline constexpr int kBmpCmAbove = 171, kBmpCmBelow = 203, kBmpCmSettings = 178, kIconCmMany = 177, kIconCmFix = 173;
+inline constexpr int kHelpChangeMarker = 2021, kHelpChangeMarkerSettings = 2022;
+// The ready notes of the note's popup menu: command 12000 + the item's position.
+inline constexpr int kCmdFirstNote = 12000;
 
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,

@@ -1,9 +1,11 @@
 // The dialog each symbol command opens on its symbol.
 #include "app/symdoc_app.h"
 #include "base/ids.h"
+#include "dialogs/change_marker_dialog.h"
 #include "dialogs/cut_line_dialog.h"
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/uni_marker_dialog.h"
+#include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
 #include "symbols/marker_ee.h"
 #include "symbols/uni_marker.h"
@@ -13,6 +15,11 @@ namespace symdoc {
 bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
   if (command == kCmdCutLine) {
     if (auto* line = dynamic_cast<CCutLine*>(&symbol)) return CDialogCutLine(*line, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdChangeMarker) {
+    if (auto* marker = dynamic_cast<CChangeMarker*>(&symbol)) {
+      return CDialogChangeMarker(*marker, isNew).DoModal() == ui::mfc::IDOK;
+    }
   }
   if (command == kCmdMarkerEe) {
     if (auto* marker = dynamic_cast<CMarkerEE*>(&symbol)) return CDialogMarkerEE(*marker, isNew).DoModal() == ui::mfc::IDOK;

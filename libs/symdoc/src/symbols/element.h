@@ -86,6 +86,8 @@ class CElement {
   virtual void Redraw(bool place);
   virtual bool SetObject(std::int32_t object);
   virtual void AfterInput() {}
+  // A symbol whose AfterInput makes its object again: the rebuild only deletes the old one.
+  virtual bool RebuiltByAfterInput() const { return false; }
   virtual int HotPointOperation8() { return 0; }
   virtual int HotPointOperation3(int) { return 1; }
   virtual int EndHotPointMove(int, int) { return 1; }

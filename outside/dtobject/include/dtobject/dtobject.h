@@ -15,6 +15,10 @@
 //   void DtObjectAnswerObjects(int answer)      whether QueryObjectByID answers (non-zero: yes)
 //   void DtObjectSetParams(reference element, const char* const* texts, int count)
 //                                               the parameter values dtobject_GetParams answers
+//   void DtObjectSetMarkerTexts(reference object, const char* upper, const char* lower)
+//                                               the two label texts symdocGetObjStrings answers for it
+//   int DtObjectRefreshMarker(reference object) calls dtobjectRefreshMarker of the construction-symbol
+//                                               library when that is loaded; 0 when it is not
 // Its exports for the libraries that place catalogue objects keep one record per placed object:
 // what dtobject_SetDraftonObject and dtobject_SetPlacement were given is what dtobject_GetNData and
 // dtobject_GetParams answer.
@@ -48,8 +52,15 @@ struct PlacedObject {
   std::vector<std::string> params;
 };
 
+// The two label texts of an object, as the construction-symbol library asks them.
+struct MarkerTexts {
+  std::string upper, lower;
+};
+
 struct Log {
   std::vector<HandOver> handOvers;
+  std::map<dt::reference, MarkerTexts> markerTexts;
+  std::vector<std::pair<dt::reference, bool>> textQueries;  // symdocGetObjStrings (object, useId)
   std::vector<std::pair<std::int32_t, dt::reference>> queries;  // QueryObjectByID (id, object)
   std::vector<ObjectCall> objectCalls;
   std::map<dt::reference, PlacedObject> objects;
@@ -59,6 +70,15 @@ using LogFn = const Log* (*)();
 using ClearLogFn = void (*)();
 using AnswerObjectsFn = void (*)(int answer);
 using SetParamsFn = void (*)(dt::reference element, const char* const* texts, int count);
+using SetMarkerTextsFn = void (*)(dt::reference object, const char* upper, const char* lower);
+using RefreshMarkerFn = int (*)(dt::reference object);
+
+// The label texts of one of its objects (templates allowed); false for an object it has none for.
+using GetObjStringsFn = bool (*)(std::int32_t object, std::string* upper, std::string* lower, bool useId);
+// The construction-symbol library's export that redraws the marker linked to the object.
+using SymdocRefreshMarkerFn = bool (*)(std::int32_t object);
+inline constexpr const char* kSymdocModule = "Symdoc.dtw";
+inline constexpr const char* kRefreshMarkerExport = "dtobjectRefreshMarker";
 
 // The exports the libraries call (the host object and the document are their automation drivers).
 // SetDraftonObject: host, document, the placed object, its name, its library path, its data-section
