@@ -11,13 +11,13 @@ namespace dadezuvo {
 
 namespace {
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool CableHas(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-int ToInt(const std::string& text) { return std::atoi(text.c_str()); }
+int CableInt(const std::string& text) { return std::atoi(text.c_str()); }
 
 // A row's cores text that reads as no number or as 0 matches any cable.
 const std::string& CoresToCompare(const CCableRow& row, const CCableRow& cable) {
-  return ToInt(row.cores) != 0 ? row.cores : cable.cores;
+  return CableInt(row.cores) != 0 ? row.cores : cable.cores;
 }
 
 }  // namespace
@@ -35,16 +35,16 @@ bool CCableTables::Load(const std::string& path) {
 
 void CCableTables::ParseRow(const std::string& field, int column) {
   const std::string& name = Current().name;
-  if (Has(name, kContinuousCurrentSection)) {
+  if (CableHas(name, kContinuousCurrentSection)) {
     switch (column) {
       case 0: scratch_.kind = field; break;
       case 1: scratch_.material = field; break;
       case 2: scratch_.insulation = field; break;
       case 3: scratchSheath_ = field; break;
       case 4: scratch_.cores = field; break;
-      case 5: scratchBundle_ = ToInt(field); break;
+      case 5: scratchBundle_ = CableInt(field); break;
       case 6: scratchLaying_ = field; break;
-      case 7: scratchLayering_ = ToInt(field); break;
+      case 7: scratchLayering_ = CableInt(field); break;
       case 9: scratch_.environment = field; break;
       case 12: scratch_.section = field; break;
       case 14:
@@ -53,20 +53,20 @@ void CCableTables::ParseRow(const std::string& field, int column) {
         break;
       default: break;
     }
-  } else if (Has(name, kAirFactorSection) || Has(name, kGroundFactorSection)) {
-    if (column == 0) scratchFactor_.ambient = ToInt(field);
-    if (column == 1) scratchFactor_.conductor = ToInt(field);
+  } else if (CableHas(name, kAirFactorSection) || CableHas(name, kGroundFactorSection)) {
+    if (column == 0) scratchFactor_.ambient = CableInt(field);
+    if (column == 1) scratchFactor_.conductor = CableInt(field);
     if (column == 2) {
       scratchFactor_.factor = appbase::StrToReal(field);
-      (Has(name, kAirFactorSection) ? air_ : ground_).push_back(scratchFactor_);
+      (CableHas(name, kAirFactorSection) ? air_ : ground_).push_back(scratchFactor_);
     }
-  } else if (Has(name, kVoltageSection)) {
+  } else if (CableHas(name, kVoltageSection)) {
     if (column == 0) voltages.push_back(field);
-  } else if (Has(name, kConnectionSection)) {
+  } else if (CableHas(name, kConnectionSection)) {
     if (column == 0) scratchKey_ = field + ".";
     if (column == 1) scratchKey_ += field;
-    if (column == 2) connections.push_back({ToInt(field), std::atof(scratchKey_.c_str())});
-  } else if (Has(name, kGroupMarkerSection)) {
+    if (column == 2) connections.push_back({CableInt(field), std::atof(scratchKey_.c_str())});
+  } else if (CableHas(name, kGroupMarkerSection)) {
     if (column == 0) groupMarker = field;
   }
 }
@@ -156,7 +156,7 @@ std::vector<int> CCableTables::LayeringKeys(const std::string& sheathKey) const 
 // Temperature factors.
 
 bool CCableTables::GetTempFactor(const std::string& environment, double conductorTemp, double& factor) {
-  const bool air = Has(environment, kAirFactorSection);
+  const bool air = CableHas(environment, kAirFactorSection);
   settings_.tFactorSection = air ? kAirFactorSection : kGroundFactorSection;
   const std::vector<CFactorEntry>& list = air ? air_ : ground_;
   CFactorCache& cache = air ? airCache_ : groundCache_;
