@@ -76,15 +76,19 @@ void CCableTables::AddCurrentRow() {
 }
 
 void CCableTables::AddCatalogueKind(const CCableRow& kind) {
-  for (const CCableRow& k : catalogueKinds)
-    if (k.kind == kind.kind && k.material == kind.material && k.insulation == kind.insulation &&
-        k.cores == kind.cores && std::fabs(appbase::StrToReal(k.section) - appbase::StrToReal(kind.section)) < 0.001)
-      return;
+  std::string key = kind.kind;
+  for (const std::string* text : {&kind.material, &kind.insulation, &kind.cores}) key += '\x1f' + *text;
+  std::vector<double>& sections = kindIndex_[key];
+  const double section = appbase::StrToReal(kind.section);
+  for (const double known : sections)
+    if (std::fabs(known - section) < 0.001) return;
+  sections.push_back(section);
   catalogueKinds.push_back(kind);
 }
 
 void CCableTables::ClearCatalogue() {
   catalogueKinds.clear();
+  kindIndex_.clear();
   fragments.clear();
 }
 

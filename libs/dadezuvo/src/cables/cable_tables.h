@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,9 @@ class CCableTables final : public appbase::CMultiSectionTable {
   std::string scratchKey_;
   std::vector<CFactorEntry> air_, ground_;
   CFactorCache airCache_, groundCache_;
+  // The cross-sections of the catalogue kinds by their four texts, so a large catalogue is not searched
+  // kind by kind for every line.
+  std::map<std::string, std::vector<double>> kindIndex_;
 };
 
 inline constexpr const char* kContinuousCurrentSection = "[CONTINUOUS_CURRENT]";

@@ -1,4 +1,5 @@
 #include "cables/cable_tables.h"
+#include "cables/cable_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,69 @@ TEST_F(CableTablesTest, TheShippedTablesHoldCopperAndAluminiumInAirAndGround) {
   ASSERT_TRUE(shipped.CheckCable(20, 70, {"Кабель", "Медь", "ПВХ", "", "3", "2.5", 70}, current, true));
   EXPECT_GT(current, 20);
   EXPECT_LT(current, 25);
+}
+
+}  // namespace
+}  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class CableCatalogueTest : public testing::TempFolderTest {};
+
+std::string CableLine(const std::string& mark, const std::string& section, int columns = 37) {
+  std::string line;
+  for (int c = 0; c < columns; ++c) {
+    std::string v = "-";
+    if (c == 8) v = mark;
+    if (c == 9) v = "Кабель";
+    if (c == 24) v = "Медь";
+    if (c == 25) v = "ПВХ";
+    if (c == 18) v = "3";
+    if (c == 19) v = section;
+    if (c == 29) v = "70";
+    line += (c ? " \"" : "\"") + v + "\"";
+  }
+  return line + "\n";
+}
+
+TEST_F(CableCatalogueTest, ReadsCableSectionsSkippingShortLinesAndDuplicateKinds) {
+  const std::string types = "TYPES=SSSSSFFFSSSSISSSSSIFIFFSSSSFFISSFFFSS\n";
+  WriteCp1251("Кабели/кабели.qvb", "[DATA_ 1]\n" + types + CableLine("А", "2.5") + CableLine("Б", "2,5004") +
+                                       CableLine("короткий", "4", 30) + CableLine("В", "4") +
+                                       "[END]\n[DATA_2]\nTYPES=SSSSSIII\n" + CableLine("чужой", "6") + "[END]\n");
+  WriteCp1251("Кабели.lfr", "{}");
+  CCfgDovozoze settings;
+  settings.slots[2].current = (folder_ / "Кабели.lfr").string();
+  CCableTables tables(settings);
+  ASSERT_TRUE(LoadCableCatalogue(tables, settings, false));
+  ASSERT_EQ(tables.fragments.size(), 1u);
+  EXPECT_EQ(tables.fragments[0].dataSection, "[DATA_1]");
+  EXPECT_EQ(tables.fragments[0].rows.size(), 3u);
+  ASSERT_EQ(tables.catalogueKinds.size(), 2u);
+  EXPECT_EQ(tables.catalogueKinds[1].section, "4");
+  EXPECT_DOUBLE_EQ(tables.catalogueKinds[1].current, 70);
+  // A slot without an existing library empties the lists.
+  settings.slots[2].current = (folder_ / "нет.lfr").string();
+  EXPECT_FALSE(LoadCableCatalogue(tables, settings, false));
+  EXPECT_TRUE(tables.catalogueKinds.empty());
+  EXPECT_TRUE(tables.fragments.empty());
+}
+
+TEST_F(CableCatalogueTest, TheSampleCatalogueFitsTheShippedTables) {
+  CCfgDovozoze settings;
+  settings.slots[2].current = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Кабели.lfr";
+  settings.cable.param.nCountLineCable = 1;
+  settings.cable.param.strVarSetCable = "Открыто";
+  CCableTables tables(settings);
+  ASSERT_TRUE(tables.Load(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
+  ASSERT_TRUE(LoadCableCatalogue(tables, settings, false));
+  EXPECT_EQ(tables.fragments.size(), 2u);
+  EXPECT_EQ(tables.availableSheaths, (std::vector<std::string>{"ПВХ", "Резиновая"}));
+  double current = 0;
+  // 19 A in air at ambient 25: column 30, and the 65 degree row for a 70 degree cable.
+  ASSERT_TRUE(tables.CheckCable(15, 70, {"Кабель", "Медь", "ПВХ", "", "3", "1.5", 70}, current, true));
+  EXPECT_NEAR(current, 19 * 0.94, 1e-9);
 }
 
 }  // namespace
