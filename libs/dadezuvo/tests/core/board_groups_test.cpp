@@ -1,4 +1,5 @@
 #include "boards/board_groups.h"
+#include "boards/connection_loads.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,40 @@ TEST(BoardGroupsTest, NumbersAndFirstLinesOfABoard) {
   EXPECT_EQ(lines[1].defaultTrip, "16");
   EXPECT_EQ(lines[2].defaultType, "ВА 1P 10А");
   EXPECT_EQ(lines[2].keepType, 1);
+}
+
+}  // namespace
+}  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+std::vector<std::string> Record(const std::string& typeId, const std::string& power, const std::string& cos) {
+  std::vector<std::string> record(26, "-");
+  record[kConnTypeField] = "Тип";
+  record[kConnNameField] = "Имя";
+  record[kConnClassField] = typeId;
+  record[kConnPowerField] = power;
+  record[kConnCosField] = cos;
+  record[kConnKindField] = "Освещение";
+  return record;
+}
+
+TEST(ConnectionLoadsTest, ConsumersAddTheirLoadAndASwitchNothing) {
+  const std::vector<CConnectionElement> rows = {ConnectionRow(Record("ЭО#003#001", "0.1", "0.9"), 1),
+                                                ConnectionRow(Record("ЭО#003#001", "0.2", "0.95"), 2),
+                                                ConnectionRow(Record("ЭО#002#001", "0.5", "0.5"), 3)};
+  EXPECT_EQ(rows[2].power, "-");
+  EXPECT_EQ(rows[2].cosPhi, "1");
+  EXPECT_EQ(rows[2].consumerKind, "");
+  EXPECT_EQ(rows[0].consumerKind, "Освещение");
+  const CGroupSums sums = SumLoads(rows, 220);
+  EXPECT_NEAR(sums.power, 0.3, 1e-12);
+  EXPECT_NEAR(sums.current, (0.1 / 0.9 + 0.2 / 0.95) / 220 * 1000, 1e-12);
+  // An edit not yet committed counts at once.
+  EXPECT_NEAR(SumLoads(rows, 220, {0, "0.5", ""}).power, 0.7, 1e-12);
+  // A cos phi of 0 reads 1.
+  EXPECT_EQ(ConnectionRow(Record("ЭО#003#001", "1", "0"), 4).cosPhi, "1");
 }
 
 }  // namespace
