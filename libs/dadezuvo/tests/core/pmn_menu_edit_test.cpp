@@ -84,5 +84,15 @@ TEST_F(PmnMenuEditTest, AMissingFileIsCreatedWithTheMenus) {
   EXPECT_EQ(Text(), "MENU 57\r\n\r\nBEGIN\r\n     MENUITEM \"Щит/1\"\r\nEND\r\nMENU 59\r\n\r\nBEGIN\r\nEND\r\n");
 }
 
+TEST_F(PmnMenuEditTest, TheHostsMenuFileHoldsTheBoardLists) {
+  CPmnMenuDocument document;
+  std::vector<PmnMenuPage> pages = {{"57", '/', true, {}}, {"59", '|', false, {}}, {"65", '|', false, {}}};
+  ASSERT_TRUE(document.Read(std::string(DADEZUVO_DATA) + "/../../../host/data/sys/dtobject.pmn", pages));
+  ASSERT_EQ(pages[0].rows.size(), 4u);
+  EXPECT_EQ(pages[0].rows[0], (std::pair<std::string, std::string>{"Освещение рабочее", "20"}));
+  EXPECT_EQ(pages[1].rows.size(), 4u);
+  EXPECT_EQ(pages[2].rows.back().first, "0,6");
+}
+
 }  // namespace
 }  // namespace dadezuvo
