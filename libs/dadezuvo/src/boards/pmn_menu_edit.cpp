@@ -59,9 +59,10 @@ std::string PmnItemLine(const PmnMenuPage& page, const std::pair<std::string, st
 
 bool CPmnMenuDocument::Read(const std::string& path, std::vector<PmnMenuPage>& pages) {
   lines_.clear();
-  existed_ = platform::FileExists(path);
+  // Anything standing at the path that cannot be read as a file is kept as it is.
+  existed_ = platform::FileExists(path) || platform::DirectoryExists(path);
   std::string bytes;
-  readable_ = !existed_ || platform::ReadFile(path, bytes);
+  readable_ = !existed_ || (platform::FileExists(path) && platform::ReadFile(path, bytes));
   if (!existed_ || !readable_) return readable_;
   int current = -1;  // the page whose menu is being read
   for (const std::string& line : SplitLines(platform::FromCp1251(bytes))) {

@@ -22,7 +22,7 @@ const std::string& CoresToCompare(const CCableRow& row, const CCableRow& cable) 
 
 }  // namespace
 
-bool CCableTables::Load(const std::string& path) {
+bool CCableTables::LoadFile(const std::string& path) {
   AddSection(kContinuousCurrentSection, 15, true, true);
   AddSection(kAirFactorSection, 3, true, false);
   AddSection(kGroundFactorSection, 3, true, false);

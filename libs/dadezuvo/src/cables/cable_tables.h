@@ -65,7 +65,7 @@ class CCableTables final : public appbase::CMultiSectionTable {
   explicit CCableTables(CCfgDovozoze& settings) : settings_(settings) {}
 
   // Reads the six sections of the parameter file; false when it cannot be opened.
-  bool Load(const std::string& path);
+  bool LoadFile(const std::string& path);
   void ParseRow(const std::string& field, int column) override;
 
   // Runs the cable catalogue loader when the selection finds the catalogue lists empty.

@@ -24,7 +24,7 @@ CCableTables* GetCableTables() {
     CCableTables* self = tables.get();
     tables->SetCatalogueLoader([self] { return LoadCableCatalogue(*self, App().settings, false); });
     // A missing file leaves the tables empty: every check then refuses.
-    tables->Load(appbase::GetLibDir() + kParameterFile);
+    tables->LoadFile(appbase::GetLibDir() + kParameterFile);
   }
   return tables.get();
 }

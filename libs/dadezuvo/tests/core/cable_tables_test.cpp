@@ -59,7 +59,7 @@ class CableTablesTest : public testing::TempFolderTest {
     std::filesystem::create_directories(folder_ / "Sys");
     settings_.cable.param.nCountLineCable = 1;
     settings_.cable.param.strVarSetCable = "Открыто";
-    ASSERT_TRUE(tables_.Load(WriteCp1251("Dadezuvo.prm", kCableTables)));
+    ASSERT_TRUE(tables_.LoadFile(WriteCp1251("Dadezuvo.prm", kCableTables)));
     tables_.AddCatalogueKind(Cable("3", "2.5", 71));
     tables_.BuildSheathList();
   }
@@ -179,7 +179,7 @@ TEST_F(CableTablesTest, CatalogueKindsWithinAThousandthAreOne) {
 
 TEST_F(CableTablesTest, WithoutTheFileEveryCheckRefuses) {
   CCableTables empty(settings_);
-  EXPECT_FALSE(empty.Load((folder_ / "none.prm").string()));
+  EXPECT_FALSE(empty.LoadFile((folder_ / "none.prm").string()));
   double current = 0;
   EXPECT_FALSE(empty.CheckCable(1, 71, Cable("3", "2.5", 71), current, true));
   EXPECT_EQ(empty.ConnectionCode(1.5), 0);
@@ -188,7 +188,7 @@ TEST_F(CableTablesTest, WithoutTheFileEveryCheckRefuses) {
 
 TEST_F(CableTablesTest, TheShippedTablesHoldCopperAndAluminiumInAirAndGround) {
   CCableTables shipped(settings_);
-  ASSERT_TRUE(shipped.Load(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
+  ASSERT_TRUE(shipped.LoadFile(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
   EXPECT_EQ(shipped.voltages, (std::vector<std::string>{"220", "380"}));
   EXPECT_EQ(shipped.groupMarker, "гр.");
   shipped.AddCatalogueKind({"Кабель", "Медь", "ПВХ", "", "3", "2.5", 70});
@@ -255,7 +255,7 @@ TEST_F(CableCatalogueTest, TheSampleCatalogueFitsTheShippedTables) {
   settings.cable.param.nCountLineCable = 1;
   settings.cable.param.strVarSetCable = "Открыто";
   CCableTables tables(settings);
-  ASSERT_TRUE(tables.Load(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
+  ASSERT_TRUE(tables.LoadFile(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
   ASSERT_TRUE(LoadCableCatalogue(tables, settings, false));
   EXPECT_EQ(tables.fragments.size(), 2u);
   EXPECT_EQ(tables.availableSheaths, (std::vector<std::string>{"ПВХ", "Резиновая"}));

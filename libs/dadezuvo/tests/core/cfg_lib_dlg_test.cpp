@@ -40,7 +40,7 @@ class CfgLibDlgTest : public testing::DadezuvoHostTest {
     settings_.rootDir = folder_.string() + "/";
     settings_.LoadAll();
     settings_.SaveAll();
-    ASSERT_TRUE(tables_.Load(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
+    ASSERT_TRUE(tables_.LoadFile(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
   }
   void TearDown() override {
     appbase::SetLibModule(nullptr);

@@ -84,6 +84,16 @@ TEST_F(PmnMenuEditTest, AMissingFileIsCreatedWithTheMenus) {
   EXPECT_EQ(Text(), "MENU 57\r\n\r\nBEGIN\r\n     MENUITEM \"Щит/1\"\r\nEND\r\nMENU 59\r\n\r\nBEGIN\r\nEND\r\n");
 }
 
+TEST_F(PmnMenuEditTest, WhatCannotBeReadIsNotRewritten) {
+  const std::filesystem::path path = folder_ / "Dtobject.pmn";
+  std::filesystem::create_directories(path);
+  CPmnMenuDocument document;
+  auto pages = Pages();
+  EXPECT_FALSE(document.Read(path.string(), pages));
+  EXPECT_FALSE(document.Write(path.string(), pages));
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
 TEST_F(PmnMenuEditTest, TheHostsMenuFileHoldsTheBoardLists) {
   CPmnMenuDocument document;
   std::vector<PmnMenuPage> pages = {{"57", '/', true, {}}, {"59", '|', false, {}}, {"65", '|', false, {}}};
