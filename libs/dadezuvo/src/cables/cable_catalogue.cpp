@@ -10,8 +10,6 @@ namespace dadezuvo {
 
 namespace {
 
-inline constexpr int kCableSlot = 2;
-
 // Every data section of the database whose TYPES line is the cable record's becomes a fragment record;
 // each of its data lines a row of tokens and, with its kind columns, a catalogue cable kind.
 class CCableCatalogueReader final : public appbase::CQvbFile {
@@ -72,7 +70,7 @@ bool LoadCableCatalogue(CCableTables& tables, CCfgDovozoze& settings, bool rerea
     settings.ReadCableSettings(settings.cable);
   }
   tables.ClearCatalogue();
-  const std::string& library = settings.slots[kCableSlot].current;
+  const std::string& library = settings.slots[kCableLibrarySlot].current;
   if (library.empty() || !platform::FileExists(library)) return false;
   std::string folder, database;
   const bool read = appbase::GetQvbPaths(library, folder, database) && ReadCableDatabase(tables, database);

@@ -10,6 +10,8 @@ class CCfgDovozoze;
 // The cable record type of a catalogue section's TYPES line: 37 columns.
 inline constexpr const char* kCableRecordTypes = "SSSSSFFFSSSSISSSSSIFIFFSSSSFFISSFFFSS";
 inline constexpr int kCableColumns = 37;
+// The settings slot of the cable libraries.
+inline constexpr int kCableLibrarySlot = 2;
 // Columns of a cable record that make its kind for the current check.
 inline constexpr int kCableKindColumn = 9;
 inline constexpr int kCableMaterialColumn = 24;

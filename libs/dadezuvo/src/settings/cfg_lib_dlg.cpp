@@ -18,12 +18,11 @@ namespace dadezuvo {
 
 namespace {
 
-constexpr int kHelpTopic = 2006;
-constexpr int kSmallIcon = 9062;
+constexpr int kCfgLibHelp = 2006;
+constexpr int kCfgLibIcon = 9062;
 constexpr int kAddIcon = 9039, kDelIcon = 9038;
 constexpr int kTextAdd = 9088, kTextDelete = 9089;
-constexpr int kTextRange = 9146;
-constexpr int kCableSlot = 2;
+constexpr int kCfgLibRangeText = 9146;
 
 // The record type and type id each slot's database must hold.
 struct SlotKind {
@@ -55,7 +54,7 @@ ui::mfc::DialogTemplate CfgLibLayout() {
   using D = CDlgCfgLib;
   ui::mfc::DialogTemplate layout{D::kDialogId, "Настройка библиотеки", 520, 420, {}};
   layout.items.push_back({appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 20, 10),
-                          std::to_string(kHelpTopic), ui::mfc::kHidden | ui::mfc::kDisabled});
+                          std::to_string(kCfgLibHelp), ui::mfc::kHidden | ui::mfc::kDisabled});
   const char* titles[] = {"Светильники", "", "Кабели и провода", "Условные обозначения"};
   for (int k = 0; k < 4; ++k) {
     const int top = 10 + 40 * k;
@@ -103,7 +102,7 @@ CDlgCfgLib::CDlgCfgLib(CCfgDovozoze& settings, CCableTables& tables)
 
 bool CDlgCfgLib::OnInitDialog() {
   CDlgBase2::OnInitDialog();
-  SetDlgIcon(kSmallIcon, false);
+  SetDlgIcon(kCfgLibIcon, false);
   for (int k = 0; k < 4; ++k) {
     SetButtonIcon(kAdds[k], kAddIcon);
     SetButtonIcon(kDels[k], kDelIcon);
@@ -114,7 +113,7 @@ bool CDlgCfgLib::OnInitDialog() {
     if (!combo) continue;
     combo->OnChange = [this, k, combo](ui::TObject*) {
       SelectLibByTitle(settings_, combo, k);
-      if (k == kCableSlot) RefreshSheaths(true);
+      if (k == kCableLibrarySlot) RefreshSheaths(true);
     };
   }
   if (auto* voltage = Item<ui::TComboBox>(kVoltage)) {
@@ -138,7 +137,7 @@ bool CDlgCfgLib::OnInitDialog() {
                                  settings_.temperature = appbase::StrToReal(Dotted(value));
                                }));
   if (temperature) {
-    temperature->SetRange("-200", "500", kTextRange, false);
+    temperature->SetRange("-200", "500", kCfgLibRangeText, false);
     temperature->SetMode(true, true);
     temperature->SetText(TemperatureText(settings_.temperature), false);
   }
@@ -146,7 +145,7 @@ bool CDlgCfgLib::OnInitDialog() {
                                settings_.cableAllowance = appbase::StrToReal(value) * 0.01;
                              }));
   if (allowance) {
-    allowance->SetRange("0", "100", kTextRange, false);
+    allowance->SetRange("0", "100", kCfgLibRangeText, false);
     allowance->SetMode(false, false);
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", settings_.cableAllowance * 100);
@@ -200,7 +199,7 @@ void CDlgCfgLib::UpdateLayering() {
 }
 
 void CDlgCfgLib::OnCableLibsChanged() {
-  auto* combo = Item<ui::TComboBox>(kCombos[kCableSlot]);
+  auto* combo = Item<ui::TComboBox>(kCombos[kCableLibrarySlot]);
   if (combo && combo->Items().Count() > 0) {
     RefreshSheaths(true);
     UpdateLayering();
@@ -221,9 +220,9 @@ bool CDlgCfgLib::OnCommand(int id) {
     const SlotKind& kind = kSlotKinds[static_cast<std::size_t>(k)];
     if (id == kAdds[k]) {
       const std::string typeId = kind.typeId ? settings_.*kind.typeId : kind.fixedId;
-      if (k == kCableSlot) ShowMinimized(true, true);
+      if (k == kCableLibrarySlot) ShowMinimized(true, true);
       AddLibFromFile(settings_, combo, k, kind.types, typeId, GetDlgItem(kDels[k]));
-      if (k == kCableSlot) {
+      if (k == kCableLibrarySlot) {
         OnCableLibsChanged();
         ShowMinimized(false, true);
       }
@@ -231,7 +230,7 @@ bool CDlgCfgLib::OnCommand(int id) {
     }
     if (id == kDels[k]) {
       RemoveSelectedLib(settings_, combo, k, GetDlgItem(kDels[k]));
-      if (k == kCableSlot) OnCableLibsChanged();
+      if (k == kCableLibrarySlot) OnCableLibsChanged();
       return true;
     }
   }
