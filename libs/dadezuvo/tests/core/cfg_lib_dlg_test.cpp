@@ -122,5 +122,28 @@ TEST_F(CfgLibDlgTest, SheathsComeFromTheCableCatalogueAndGoWithIt) {
   EXPECT_TRUE(tables_.catalogueKinds.empty());
 }
 
+TEST_F(CfgLibDlgTest, DeletingTheSecondOfThreeLibrariesSelectsTheFirst) {
+  settings_.slots[0].libraries = {"/x/Первая.lfr", "/x/Вторая.lfr", "/x/Третья.lfr"};
+  settings_.slots[0].current = "/x/Вторая.lfr";
+  CDlgCfgLib dialog(settings_, tables_);
+  Steps(R"([{"click": "#9062"}, {"click": "#1"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  EXPECT_EQ(settings_.slots[0].libraries, (std::vector<std::string>{"/x/Первая.lfr", "/x/Третья.lfr"}));
+  EXPECT_EQ(settings_.slots[0].current, "/x/Первая.lfr");
+  EXPECT_EQ(dialog.Item<ui::TComboBox>(CDlgCfgLib::kCombos[0])->Text(), "первая");
+}
+
+TEST_F(CfgLibDlgTest, ALibraryWhoseTitleIsConnectedIsNotAddedAgain) {
+  const std::string lamps = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Светильники.lfr";
+  settings_.slots[0].libraries = {lamps};
+  settings_.slots[0].current = lamps;
+  CDlgCfgLib dialog(settings_, tables_);
+  ui::TheDriver().Load(nlohmann::json::parse(
+      R"([{"click": "#9063"}, {"request": "openfile", "value": {"name": ")" + lamps + R"("}}, {"click": "#1"}])"));
+  ASSERT_TRUE(dialog.DoModalOk());
+  EXPECT_EQ(settings_.slots[0].libraries.size(), 1u);
+  EXPECT_EQ(dialog.Item<ui::TComboBox>(CDlgCfgLib::kCombos[0])->Items().Count(), 1);
+}
+
 }  // namespace
 }  // namespace dadezuvo
