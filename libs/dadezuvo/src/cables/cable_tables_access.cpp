@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "binding/lib_module.h"
 #include "cables/cable_catalogue.h"
 #include "cables/cable_tables.h"
@@ -9,26 +7,27 @@
 namespace dadezuvo {
 
 namespace {
-std::unique_ptr<CCableTables>& Tables() {
-  static std::unique_ptr<CCableTables> tables;
-  return tables;
-}
+// A plain pointer, not a static object: the library's unload may run from the global destructors, after
+// a function's static object would already be gone.
+CCableTables* g_cableTables = nullptr;
 }  // namespace
 
 CCableTables* GetCableTables() {
-  std::unique_ptr<CCableTables>& tables = Tables();
-  if (!tables) {
-    tables = std::make_unique<CCableTables>(App().settings);
+  if (!g_cableTables) {
+    g_cableTables = new CCableTables(App().settings);
     // The selection fills empty catalogue lists itself. The settings are not read again there: the
     // settings dialog may hold unsaved choices in them.
-    CCableTables* self = tables.get();
-    tables->SetCatalogueLoader([self] { return LoadCableCatalogue(*self, App().settings, false); });
+    CCableTables* self = g_cableTables;
+    g_cableTables->SetCatalogueLoader([self] { return LoadCableCatalogue(*self, App().settings, false); });
     // A missing file leaves the tables empty: every check then refuses.
-    tables->LoadFile(appbase::GetLibDir() + kParameterFile);
+    g_cableTables->LoadFile(appbase::GetLibDir() + kParameterFile);
   }
-  return tables.get();
+  return g_cableTables;
 }
 
-void FreeCableTables() { Tables().reset(); }
+void FreeCableTables() {
+  delete g_cableTables;
+  g_cableTables = nullptr;
+}
 
 }  // namespace dadezuvo
