@@ -2,6 +2,7 @@
 
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
+#include "cables/cable_tables.h"
 #include "files/host_paths.h"
 #include "platform/paths.h"
 #include "files/lib_paths.h"
@@ -42,6 +43,7 @@ void CDovozozeApp::InitOnce() {
 
 void CDovozozeApp::ExitInstance() {
   AttrHandles().FreeCommandObjects();
+  FreeCableTables();
   if (initialised_) settings.SaveAll();
   initialised_ = false;
   if (appbase::CDtobjectLib* binding = appbase::GetDtobjectLib()) {

@@ -12,6 +12,7 @@
 #include "frame/temp_objects.h"
 #include "group/group_dlg.h"
 #include "records/attr_handles.h"
+#include "settings/cfg_lib_dlg.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -70,7 +71,7 @@ int RunLibraryEntry(int command) {
   }
   if (!appbase::BindHost()) return 0;
   App().InitOnce();
-  if (command == ids::kSettings) return 1;  // the settings dialog comes with the cable catalogue loader
+  if (command == ids::kSettings) return RunLibrarySettings() ? 1 : 0;
   if (command >= ids::kCatalogBoards && command <= ids::kCatalogMarks) {
     RunCatalog(command);
     return 1;

@@ -27,13 +27,15 @@ struct CGroupParams {
   int nAx = 0, nBy = 0, nDlmp = 0, nCrow = 0;
 };
 
+// The cable-laying parameters of one group line (nKind its group number); the defaults are those of the
+// cable settings. A plain value: copy and reset by assignment.
 struct CCableParam {
   int nKind = 0;
-  int nHsetCable = 0;
-  double nClearCable = 0;
-  int nCountLineCable = 0;
+  int nHsetCable = 2400;
+  double nClearCable = 0.5;
+  int nCountLineCable = -1;
   std::string strVarSetCable;
-  std::uint8_t bFlag1 = 0, bFlag2 = 0;
+  std::uint8_t bFlag1 = 1, bFlag2 = 0;
 };
 
 struct CCableSettings {

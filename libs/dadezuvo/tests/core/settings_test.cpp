@@ -21,18 +21,21 @@ class SettingsTest : public testing::TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     module_.libDir = folder_.string() + "/";
+    previousModule_ = appbase::GetLibModule();
     appbase::SetLibModule(&module_);
     root_ = (folder_ / "root").string() + "/";
     settings_.rootDir = root_;
     std::filesystem::create_directories(folder_ / "Sys");  // made by the first command of a load
   }
   void TearDown() override {
-    appbase::SetLibModule(nullptr);
+    appbase::SetLibModule(previousModule_);  // the module the library set up, for the tests after
     TempFolderTest::TearDown();
   }
   void WriteIni(const std::string& text) { WriteCp1251("Sys/Dadezuvo.ini", text); }
 
   TestModule module_;
+
+  const appbase::CLibModule* previousModule_ = nullptr;
   std::string root_;
   CCfgDovozoze settings_;
 };
