@@ -2,6 +2,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/image_lists.h"
 #include "dialogs/door_dialog.h"
 #include "hostapi/curve_styles.h"
 #include "dialogs/slot_dialog.h"
@@ -265,14 +266,12 @@ TEST_F(OpeningTest, TheDoorDialogHoldsTypedSizesAndItsChoices) {
   EXPECT_EQ(dialog.GetDlgItemText(kCmbQuarter1), "0");
   EXPECT_EQ(dialog.GetDlgItemText(kCmbOpeningDepth), "1");
   EXPECT_EQ(dialog.doorHand, 1);
+  // The types show the application's door-type pictures, item i picture i.
   const auto* types = dialog.Item<ui::mfc::CComboBoxEx>(kCmbDoorType);
-  ASSERT_TRUE(types && types->ImageList());
+  ASSERT_TRUE(types);
+  EXPECT_EQ(types->ImageList(), &DoorTypeImageList());
   EXPECT_EQ(types->Items().Count(), 15);
   EXPECT_EQ(types->ItemImage(14), 14);
-  const std::string picture = types->ImageList()->File(14);
-  ASSERT_GT(picture.size(), 20u);
-  EXPECT_EQ(picture.substr(picture.size() - 20), "Doors/DoorType14.bmp");
-  EXPECT_TRUE(std::filesystem::exists(testing::InstalledRoot() + "/libs/Roda/Doors/DoorType14.bmp"));
   EXPECT_EQ(dialog.IsDlgButtonChecked(kChkLeftDoor), 0);
   EXPECT_EQ(dialog.Item<ui::TComboBox>(kCmbInputType)->Items().Count(), 1);  // a new door: no redefinition
 }

@@ -1,5 +1,6 @@
 #include "dialogs/door_dialog.h"
 
+#include "app/image_lists.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -17,8 +18,6 @@ using ui::mfc::Kind;
 constexpr int kDoorDlgRedefine = 1;
 constexpr double kMaxPanel = 10000000;
 constexpr int kStcPanels = 1148, kStcThreshold = 1158;
-constexpr int kDoorPictureSize = 32;
-constexpr const char* kDoorPictureFolder = "Doors/DoorType";
 
 ui::mfc::DialogTemplate DoorDialogLayout() {
   ui::mfc::DialogTemplate t = COpeningDialog::OpeningLayout(kDlgDoor, "Дверь", "Марка двери:");
@@ -115,13 +114,7 @@ bool CDialogDoor::OnInitDialog() {
   }
   auto* types = Item<ui::mfc::CComboBoxEx>(kCmbDoorType);
   const auto& names = GetVoreApp().doorTypeNames;
-  doorTypeImages_ = new ui::TImageList(this);
-  doorTypeImages_->SetSize(kDoorPictureSize, kDoorPictureSize);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-    doorTypeImages_->Add(GetVoreApp().folder + kDoorPictureFolder + number + ".bmp");
-  }
-  types->SetImageList(doorTypeImages_);
+  types->SetImageList(&DoorTypeImageList());
   for (std::size_t i = 0; i < names.size(); ++i) {
     types->InsertItem(-1, names[i], static_cast<int>(i), static_cast<int>(i));
   }

@@ -37,7 +37,6 @@ class CDialogDoor final : public COpeningDialog {
   void TickBoxes();
   CDoor& element_;
   // The stand-in of the application's door-type image list: the pictures of the library's folder.
-  ui::TImageList* doorTypeImages_ = nullptr;
 };
 
 }  // namespace roda
