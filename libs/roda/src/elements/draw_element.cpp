@@ -5,6 +5,7 @@
 
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
+#include "platform/clock.h"
 
 namespace roda {
 namespace {
@@ -57,7 +58,8 @@ void CDrawElement::SetEnd(double px, double py) {
 }
 
 bool CDrawElement::PrepareDraw() {
-  data->stamp = static_cast<std::int64_t>(std::time(nullptr));
+  // The platform's clock, which a test or a session script may fix.
+  data->stamp = static_cast<std::int64_t>(platform::Clock::to_time_t(platform::Now()));
   return true;
 }
 
