@@ -10,6 +10,7 @@
 #include "binding/lib_messages.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "layout/distribution_command.h"
 #include "slab/slab_commands.h"
 #include "zavizadu/plate_param.h"
 
@@ -40,6 +41,13 @@ AppLifetime& App() {
 }
 
 }  // namespace
+
+DT_LIBRARY_EXPORT void DISTRIBUTION(zavizadu::DistribParam* block) {
+  dt::Guarded("DISTRIBUTION", [&] {
+    App();
+    distribu::RunDistribution(block);
+  });
+}
 
 DT_LIBRARY_EXPORT void PLATE(zavizadu::CPlateParam* plate) {
   dt::Guarded("PLATE", [&] {

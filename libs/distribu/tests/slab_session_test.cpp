@@ -36,7 +36,7 @@ constexpr const char* kArea = R"(
   {"request": "cursor", "value": {"move": [6000, 3000]}},
   {"request": "cursor", "value": {"pick": [6000, 3000]}})";
 
-std::string Steps(const std::string& after) { return "[" + std::string(kArea) + "," + after + "]"; }
+std::string AreaSteps(const std::string& after) { return "[" + std::string(kArea) + "," + after + "]"; }
 
 TEST_F(SlabSessionTest, ButtonCreateLaysEachSlabThroughTheRecord) {
   struct Case {
@@ -53,7 +53,7 @@ TEST_F(SlabSessionTest, ButtonCreateLaysEachSlabThroughTheRecord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int before = static_cast<int>(Slabs().size());
-    Run(c.command, Steps(R"({"panel": 123, "click": true}, {"panel": "cancel"})").c_str());
+    Run(c.command, AreaSteps(R"({"panel": 123, "click": true}, {"panel": "cancel"})").c_str());
     const std::vector<SlabCall> all = Slabs();
     ASSERT_EQ(all.size(), before + c.x.size());
     const std::vector<SlabCall> slabs(all.begin() + before, all.end());
@@ -71,7 +71,7 @@ TEST_F(SlabSessionTest, ButtonCreateLaysEachSlabThroughTheRecord) {
 
 TEST_F(SlabSessionTest, AClickBesideTheGripsEndsWithoutSlabsAndAGripClickDrags) {
   // (3000, 1500) is the centre grip: a drag, ended by the next click; (1000, 1000) is beside them.
-  Run(distribu_fake::kCmdPlate, Steps(R"(
+  Run(distribu_fake::kCmdPlate, AreaSteps(R"(
     {"request": "cursor", "value": {"pick": [3000, 1500]}},
     {"request": "cursor", "value": {"move": [3100, 1500]}},
     {"request": "cursor", "value": {"pick": [3100, 1500]}},

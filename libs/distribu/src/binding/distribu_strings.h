@@ -34,6 +34,55 @@ inline constexpr int kGroupSlabParams = 5014;
 inline constexpr int kBitmapSlabParams = 6017;
 inline constexpr int kBitmapSlabCreate = 6018;
 
+// The copies' panel: tab 4001 (distance, its mode, the angle, the source object) and tab 4002
+// (directions, the count, the total length, the contour). Controls carry the id of their caption.
+inline constexpr int kStrNoMacroPicked = 1004;
+inline constexpr int kStrModeLabel = 1007;
+inline constexpr int kStrAxisLayout = 1017;
+inline constexpr int kStrContourLayout = 1018;
+inline constexpr int kCtlDistance = 105;
+inline constexpr int kCtlAngle = 106;
+inline constexpr int kCmdPickAngle = 107;
+inline constexpr int kCmdGap = 109;
+inline constexpr int kCmdPitch = 110;
+inline constexpr int kCmdBothDirections = 111;
+inline constexpr int kCmdDropLast = 112;
+inline constexpr int kCmdInsideOnly = 115;
+inline constexpr int kCmdInsideAndCrossing = 116;
+inline constexpr int kCmdDeleteSource = 117;
+inline constexpr int kCmdKeepSource = 118;
+inline constexpr int kCtlCount = 119;
+inline constexpr int kCmdLength = 120;
+inline constexpr int kCtlTotalLength = 121;
+inline constexpr int kGroupDistanceMode = 5004;
+inline constexpr int kGroupDirections = 5005;
+inline constexpr int kGroupContourMode = 5006;
+inline constexpr int kCtlUseContour = 5008;
+inline constexpr int kGroupSource = 5009;
+inline constexpr int kCtlLimitCount = 5010;
+inline constexpr int kGroupLength = 5011;
+inline constexpr int kTipDistance = 8003;
+inline constexpr int kTipAngle = 8004;
+inline constexpr int kTipDistanceMode = 8006;
+inline constexpr int kTipDirections = 8007;
+inline constexpr int kTipContourMode = 8008;
+inline constexpr int kTipUseContour = 8009;
+inline constexpr int kTipSource = 8010;
+inline constexpr int kTipLimitCount = 8011;
+inline constexpr int kTipCount = 8012;
+inline constexpr int kTipLength = 8014;
+inline constexpr int kTipTotalLength = 8015;
+inline constexpr int kBitmapPickAngle = 6005;
+inline constexpr int kBitmapGap = 6007;
+inline constexpr int kBitmapPitch = 6008;
+inline constexpr int kBitmapBothDirections = 6009;
+inline constexpr int kBitmapDropLast = 6010;
+inline constexpr int kBitmapInsideOnly = 6011;
+inline constexpr int kBitmapInsideAndCrossing = 6012;
+inline constexpr int kBitmapDeleteSource = 6014;
+inline constexpr int kBitmapKeepSource = 6015;
+inline constexpr int kBitmapLength = 6016;
+
 // The text of an id in the helper's own table; "" for an id it has not.
 std::string ResourceText(int id);
 

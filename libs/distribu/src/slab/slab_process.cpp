@@ -12,8 +12,6 @@ namespace {
 
 namespace param = dt::automation::param;
 
-constexpr int kPhantomShownGroup = 2;
-constexpr int kTemporaryGroup = 1;
 constexpr int kOutlineStyle = 1;
 constexpr int kPointMarkStyle = 0;
 constexpr double kSideTolerance = 0.1;
