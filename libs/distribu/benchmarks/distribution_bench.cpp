@@ -45,6 +45,13 @@ std::unique_ptr<host::testing::Library> Prepare() {
   return host::testing::Library::Load(DISTRIBU_FAKE_CALLER);
 }
 
+int Macros() {
+  int n = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    n += std::holds_alternative<host::MacroData>(o.data) && !o.owner ? 1 : 0;
+  return n;
+}
+
 nlohmann::json Pick() {
   return nlohmann::json::parse(R"([{"request": "cursor", "value": {"move": [1000, 1050]}},
     {"request": "cursor", "value": {"pick": [1000, 1050]}}, {"panel": 105, "value": 0}])");
@@ -59,13 +66,20 @@ void FixThousandCopies(benchmark::State& state) {
     state.PauseTiming();
     const auto caller = Prepare();
     // The gap 0 steps by the width: 999 copies beside the source's own place.
-    const double reach = 1100 + 200.0 * (kFixedCopies - 1) + 100;
+    const double reach = 1100 + 200.0 * (kFixedCopies - 2) + 100;
     nlohmann::json steps = Pick();
     steps.push_back(Cursor("move", reach));
     steps.push_back(Cursor("pick", reach));
     ui::TheDriver().Load(steps);
     state.ResumeTiming();
     caller->Run(distribu_fake::kCmdDistribution);
+    state.PauseTiming();
+    const int made = Macros();
+    if (made != kFixedCopies) {
+      state.SkipWithError(("the copies were not all made: " + std::to_string(made)).c_str());
+      break;
+    }
+    state.ResumeTiming();
   }
 }
 BENCHMARK(FixThousandCopies)->Unit(benchmark::kMillisecond);
