@@ -7,6 +7,7 @@
 #include "distribu_session_test.h"
 #include "fake_caller/fake_caller_calls.h"
 #include "host/inspect.h"
+#include "hostapi/automation.h"
 
 namespace distribu {
 namespace {
@@ -80,6 +81,24 @@ TEST_F(SlabSessionTest, AClickBesideTheGripsEndsWithoutSlabsAndAGripClickDrags) 
   EXPECT_EQ(Caller<distribu_fake::EditCountFn>("FakeCallerEdits")(), 1);
   EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "the click beside the grips ended the loop";
   EXPECT_EQ(Macros(), 0);
+}
+
+TEST_F(SlabSessionTest, ASegmentUnderTheCursorGivesTheAngleAndTheAreaRunsAlongIt) {
+  // A segment up the y axis: the area starts on it, runs along it for 6000 and reaches 3000 to its left.
+  dt::automation::CreateDraftonObject()->ActiveDocument2D()->DrawLine(0, 0, 0, 10000, 1);
+  Run(distribu_fake::kCmdPlate, R"([
+    {"request": "cursor", "value": {"move": [0, 500]}},
+    {"request": "cursor", "value": {"pick": [0, 0]}},
+    {"request": "cursor", "value": {"move": [-3000, 6000]}},
+    {"request": "cursor", "value": {"pick": [-3000, 6000]}},
+    {"panel": 123, "click": true}, {"panel": "cancel"}])");
+  EXPECT_TRUE(Traced("Укажите вторую точку для определение ширины раскладки"));
+  const std::vector<SlabCall> slabs = Slabs();
+  ASSERT_EQ(slabs.size(), 5u);
+  // Along the segment (angle 90), 121 past the long side on the segment's right.
+  EXPECT_NEAR(slabs[0].x, 121, 1e-6);
+  EXPECT_NEAR(slabs[0].y, 1000, 1e-6);
+  EXPECT_NEAR(slabs[4].y, 5940, 1e-6);
 }
 
 }  // namespace

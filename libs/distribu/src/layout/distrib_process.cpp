@@ -16,7 +16,6 @@ namespace {
 namespace app7 = dt::app7;
 namespace param = dt::automation::param;
 
-constexpr double kPickRadius = 10.0;
 constexpr double kTurned = 0.01;
 constexpr double kMovedX = 0.01;
 constexpr double kMovedY = 0.1;

@@ -11,6 +11,8 @@ namespace distribu {
 // The phantom record's property naming the group it shows, and the kind of a temporary group.
 inline constexpr int kPhantomShownGroup = 2;
 inline constexpr int kTemporaryGroup = 1;
+// How near the cursor an object is taken.
+inline constexpr double kPickRadius = 10.0;
 
 class CCursorCom : public api7::CCursorObj {
  public:

@@ -6,6 +6,7 @@
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "hostapi/automation_params.h"
+#include "process/line_angle.h"
 
 namespace distribu {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kPointMarkStyle = 0;
 constexpr double kSideTolerance = 0.1;
 constexpr double kMinLength = 0.01;
 constexpr double kFarFactor = -10000.0;
+constexpr double kMinDragLength = 10.0;
 
 double Distance(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -166,6 +168,43 @@ void CSlabProcess::PlaceSlabs() {
   }
 }
 
+void CSlabProcess::HighlightLine(Pt cursor) {
+  const appbase::DocumentDriver& document = appbase::GetDocument2D();
+  if (!document) return;
+  const dt::reference object = document->ObjectAtPoint(cursor.x, cursor.y, kPickRadius);
+  double angle = 0;
+  const bool line = LineObjectAngle(object, angle);
+  if (object == highlighted_ && line) return;
+  if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
+  highlighted_ = line ? object : 0;
+  if (!line) return;
+  document->Highlight(object, 1);
+  plate_->angle = angle;
+}
+
+void CSlabProcess::MoveAlongLine(api7::IParamStruct& group, Pt cursor) {
+  plate_->length = std::max(plate_->length, kMinDragLength);
+  const Pt foot = FootOnLine(cursor, grips_[0], plate_->angle);
+  const double d = Distance(grips_[0], foot);
+  if ((std::fabs(foot.x - grips_[0].x) < kMinLength && std::fabs(foot.y - grips_[0].y) < kMinLength) || d < kMinLength)
+    return;
+  const Pt ahead = PolarPoint(grips_[0], plate_->angle, d);
+  if (Distance(ahead, foot) > kSideTolerance) {
+    // Behind the start: the area runs the other way.
+    otherSide_ = !otherSide_;
+    grips_[2] = PolarPoint(grips_[0], plate_->angle + 180.0, d);
+    plate_->angle = Direction(grips_[0], grips_[2]);
+  } else {
+    grips_[2] = ahead;
+  }
+  if (!plate_->lengthFixed) plate_->length = Distance(grips_[0], grips_[2]);
+  MoveWidthPoint(cursor);
+  if (flip_)
+    ShowPreview(group, grips_[2], plate_->angle + 180.0);
+  else
+    ShowPreview(group, grips_[0], plate_->angle);
+}
+
 void CSlabProcess::MoveWidthPoint(Pt cursor) {
   const Pt foot = FootOnLine(cursor, grips_[0], plate_->angle);
   if (!plate_->widthFixed) plate_->width = Distance(foot, cursor);
@@ -185,6 +224,10 @@ int CSlabProcess::OnMove(api7::IParamStruct&, api7::IParamStruct& group, double 
         plate_->ready = 0;
       }
       if (!plate_->ready) ClearSizes();
+      HighlightLine(cursor);
+      break;
+    case kFromLine:
+      MoveAlongLine(group, cursor);
       break;
     case kLength:
       plate_->angle = Direction(grips_[0], cursor);
@@ -253,7 +296,11 @@ int CSlabProcess::OnPoint(api7::IParamStruct& request, api7::IParamStruct& group
         if (const appbase::DocumentDriver& document = appbase::GetDocument2D()) document->Highlight(highlighted_, 0);
         highlighted_ = 0;
       }
-      if (otherSide_) std::swap(grips_[0], grips_[2]);
+      if (otherSide_) {
+        std::swap(grips_[0], grips_[2]);
+        plate_->angle = Direction(grips_[0], grips_[2]);
+        otherSide_ = false;
+      }
       areaGiven();
       break;
     case kWidth:

@@ -39,6 +39,10 @@ class CSlabProcess final : public CCursorCom {
   void PlaceSlabs();
   void EnableCreate();
   void MoveWidthPoint(Pt cursor);
+  // State 0: a segment under the cursor is lit and gives the layout its angle.
+  void HighlightLine(Pt cursor);
+  // State 3: the length along the lit line and the width across it.
+  void MoveAlongLine(api7::IParamStruct& group, Pt cursor);
 
   zavizadu::CPlateParam* plate_;
   int state_ = kStart;
