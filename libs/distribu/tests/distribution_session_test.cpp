@@ -106,6 +106,18 @@ TEST_F(DistributionSessionTest, ACancelWritesTheSettingsBackAndLaysNothing) {
   EXPECT_EQ(MacroCentres(), std::vector<double>{1100});
 }
 
+TEST_F(DistributionSessionTest, ASegmentPickedAfterButton107TurnsTheLayout) {
+  // An upright segment away from the macro: the layout turns to 90, the row grows upwards, the copies
+  // turned with it about their centres.
+  dt::automation::CreateDraftonObject()->ActiveDocument2D()->DrawLine(5000, 0, 5000, 5000, 1);
+  Run(distribu_fake::kCmdDistribution, PickSteps(R"({"panel": 107, "click": true},
+    {"request": "cursor", "value": {"move": [5000, 2000]}}, {"request": "cursor", "value": {"pick": [5000, 2000]}},
+    {"request": "cursor", "value": {"move": [1100, 2450]}}, {"request": "cursor", "value": {"pick": [1100, 2450]}})")
+                                             .c_str());
+  EXPECT_TRUE(Traced("Укажите отрезок или прямую для определения угла раскладки"));
+  EXPECT_EQ(MacroCentres(), std::vector<double>(6, 1100));
+}
+
 TEST_F(DistributionSessionTest, AClickOnNoMacroKeepsThePrompt) {
   Run(distribu_fake::kCmdDistribution, R"([
     {"request": "cursor", "value": {"pick": [5000, 5000]}},

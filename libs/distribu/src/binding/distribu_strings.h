@@ -37,6 +37,7 @@ inline constexpr int kBitmapSlabCreate = 6018;
 // The copies' panel: tab 4001 (distance, its mode, the angle, the source object) and tab 4002
 // (directions, the count, the total length, the contour). Controls carry the id of their caption.
 inline constexpr int kStrNoMacroPicked = 1004;
+inline constexpr int kStrPickAngleLine = 1005;
 inline constexpr int kStrModeLabel = 1007;
 inline constexpr int kStrAxisLayout = 1017;
 inline constexpr int kStrContourLayout = 1018;

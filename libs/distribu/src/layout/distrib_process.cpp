@@ -9,6 +9,7 @@
 #include "geometry/object_frames.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/types.h"
+#include "process/line_angle.h"
 
 namespace distribu {
 namespace {
@@ -91,8 +92,38 @@ void CDistribProcess::OnPanelPage(int pageId) {
   }
 }
 
+void CDistribProcess::SetAngle(double angle) {
+  layoutAngle_ = angle;
+  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
+  if (preview_ != 0) RebuildPreview();
+}
+
+void CDistribProcess::HighlightLine(dt::reference object) {
+  const appbase::DocumentDriver& document = Document();
+  double angle = 0;
+  if (!document || object == highlighted_ || !LineObjectAngle(object, angle)) return;
+  if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
+  highlighted_ = object;
+  document->Highlight(object, 1);
+  pickedAngle_ = angle;
+  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
+}
+
 bool CDistribProcess::OnPanelCommand(int id) {
   switch (id) {
+    case kCmdPickAngle:
+      if (state_ == kPickAngle) {
+        // Asked again: back to the layout as it was.
+        state_ = savedState_;
+        SetAngle(savedAngle_);
+        Highlight(savedObject_);
+      } else {
+        savedState_ = state_;
+        savedAngle_ = layoutAngle_;
+        savedObject_ = highlighted_;
+        state_ = kPickAngle;
+      }
+      break;
     case kCmdGap:
       settings.bDistByPoint = 0;
       Refresh();
@@ -133,8 +164,7 @@ bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
       Refresh();
       break;
     case kCtlAngle:
-      layoutAngle_ = NumberOf(value);
-      if (state_ == kAxis) RebuildPreview();
+      SetAngle(NumberOf(value));
       break;
     case kCtlCount:
       settings.nCountObjInOneDirFix = static_cast<std::int32_t>(NumberOf(value));
@@ -175,7 +205,11 @@ dt::reference CDistribProcess::DrawPhantom(double, double, double) { return stat
 
 void CDistribProcess::Highlight(dt::reference object) {
   const appbase::DocumentDriver& document = Document();
-  if (!document || object == highlighted_) return;
+  if (!document) return;
+  if (object == highlighted_) {
+    SetCurrentObject(object);
+    return;
+  }
   if (object != 0 && (!document->Exists(object) || document->ObjectType(object) != dt::MACRO_OBJ)) object = 0;
   if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
   highlighted_ = object;
@@ -293,6 +327,11 @@ int CDistribProcess::OnMove(api7::IParamStruct&, api7::IParamStruct& group, doub
     group.SetProperty(kPhantomShownGroup, std::int32_t{0});
     return 1;
   }
+  if (state_ == kPickAngle) {
+    HighlightLine(document->ObjectAtPoint(x, y, kPickRadius));
+    group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+    return 1;
+  }
   const AxisChoice choice = ChooseAxis(base_, layoutAngle_, {x, y});
   UpdateCount(choice.length, choice.axis, choice.direction, false);
   group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
@@ -314,6 +353,15 @@ int CDistribProcess::OnPoint(api7::IParamStruct& request, api7::IParamStruct& gr
     promptId_ = kStrAxisLayout;
     count_ = -1;
     OnMove(request, group, x, y, angle);
+    return 1;
+  }
+  if (state_ == kPickAngle) {
+    promptId_ = kStrPickAngleLine;
+    double taken = 0;
+    const bool line = highlighted_ != 0 && LineObjectAngle(highlighted_, taken);
+    state_ = savedState_;
+    Highlight(savedObject_);
+    SetAngle(line ? pickedAngle_ : layoutAngle_);
     return 1;
   }
   OnMove(request, group, x, y, angle);

@@ -16,8 +16,8 @@ std::vector<Pt>& FixedPositions();
 // the copies' positions. The preview is a temporary group of copies in the active document.
 class CDistribProcess final : public CCursorCom {
  public:
-  // States: 0 pick the macro object, 1 axis layout shown.
-  enum State { kPick = 0, kAxis = 1 };
+  // States: 0 pick the macro object, 1 axis layout shown, 3 picking the angle from a segment.
+  enum State { kPick = 0, kAxis = 1, kPickAngle = 3 };
 
   CDistribProcess();
   ~CDistribProcess() override;
@@ -48,8 +48,14 @@ class CDistribProcess final : public CCursorCom {
   void Fix();
   void ShowCountEdit(int value);
   void EnableControls();
+  void SetAngle(double angle);
+  void HighlightLine(dt::reference object);
 
   int state_ = kPick;
+  int savedState_ = -1;
+  double savedAngle_ = 0;
+  dt::reference savedObject_ = 0;
+  double pickedAngle_ = 0;
   dt::reference highlighted_ = 0;
   dt::reference source_ = 0;
   dt::reference preview_ = 0;
