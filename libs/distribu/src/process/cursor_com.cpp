@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "api7/com_errors.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
 
@@ -18,6 +19,16 @@ constexpr std::int32_t kLabelStyle = 4;
 constexpr double kRangeSpan = 0.001;
 
 }  // namespace
+
+int CCursorCom::OnCallback(int command, double x, double y, api7::IParamStruct* request, api7::IParamStruct* phantom,
+                           int dynamic) {
+  try {
+    return CCursorObj::OnCallback(command, x, y, request, phantom, dynamic);
+  } catch (const dt::com::ComError& error) {
+    api7::ShowComError(error);
+    return 0;
+  }
+}
 
 api7::ComPtr<app7::IButtonControl> CCursorCom::AddButtonGroup(int id, int tipId, int style, bool enabled) {
   if (!controls_) return {};

@@ -16,6 +16,9 @@ inline constexpr double kPickRadius = 10.0;
 
 class CCursorCom : public api7::CCursorObj {
  public:
+  // A COM error of the host's newer interface raised by a handler is shown and ends the process.
+  int OnCallback(int command, double x, double y, api7::IParamStruct* request, api7::IParamStruct* phantom,
+                 int dynamic) override;
   // A button group (kind 9) with its caption, hint and tip from the ids and the module's bitmaps.
   api7::ComPtr<dt::app7::IButtonControl> AddButtonGroup(int id, int tipId, int style, bool enabled);
   // One button of a group: its bitmap, pressed state and enabled flag; its tip the text of its id.
