@@ -289,6 +289,7 @@ class Document2D final : public IDocument2D {
   reference DrawCircle(double x, double y, double radius, int style) override {
     return Doc() ? dt::Circle(x, y, radius, style) : 0;
   }
+  reference DrawPoint(double x, double y, int style) override { return Doc() ? dt::Point(x, y, style) : 0; }
   reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,
                     int style) override {
     return Doc() ? dt::ArcByAngle(xc, yc, radius, from, to, direction < 0 ? -1 : 1, style) : 0;

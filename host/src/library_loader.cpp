@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "hostapi/automation.h"
 #include "hostapi/boundary.h"
+#include "hostapi/library.h"
 #include "platform/paths.h"
 
 namespace host {
@@ -44,6 +46,11 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath
   lib->id_ = lib->module_.Function<dt::LibraryIdFn>("LIBRARYID");
   lib->entry_ = lib->module_.Function<dt::LibraryEntryFn>("LIBRARYENTRY");
   if (!lib->entry_) throw std::runtime_error("the library " + path + " exports no LIBRARYENTRY");
+  // A library that asks for it is handed the automation object before its first entry.
+  if (const auto notify = lib->module_.Function<dt::LibInterfaceNotifyFn>(dt::kLibInterfaceNotifyExport)) {
+    const std::shared_ptr<dt::automation::IDraftonRoot> root = dt::automation::CreateDraftonObject();
+    dt::Guarded(dt::kLibInterfaceNotifyExport, false, [&] { return notify(&root); });
+  }
   return lib;
 }
 

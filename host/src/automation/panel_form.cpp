@@ -5,6 +5,8 @@
 
 #include "platform/numtext.h"
 #include "ui/button.h"
+#include "ui/checkbox.h"
+#include "ui/edit.h"
 #include "ui/combobox.h"
 #include "ui/form.h"
 #include "ui/form_kit.h"
@@ -45,6 +47,18 @@ int AddPanelControls(ui::TForm& form, ui::TTabSheet& sheet, const PanelPage& pag
       box->SetText(PanelVariantText(c.value));
       box->SetEnabled(c.enabled);
       top += 16 + kRow + 4;
+    } else if (c.kind == dt::app7::kControlRealEdit || c.kind == dt::app7::kControlIntEdit) {
+      ui::NewLabel(&form, &sheet, "", c.caption.c_str(), {kMargin, top, kInner, 0});
+      auto* edit = ui::NewControl<ui::TEdit>(&form, &sheet, PanelControlName(c), {kMargin, top + 16, kInner, 21});
+      edit->SetText(PanelVariantText(c.value));
+      edit->SetEnabled(c.enabled);
+      top += 16 + kRow + 4;
+    } else if (c.kind == dt::app7::kControlCheckBox) {
+      auto* box = ui::NewControl<ui::TCheckBox>(&form, &sheet, PanelControlName(c), {kMargin, top, kInner, kRow});
+      box->SetCaption(c.caption);
+      box->SetChecked(PanelVariantText(c.value) == "1");
+      box->SetEnabled(c.enabled);
+      top += kRow + 4;
     } else if (c.kind == dt::app7::kControlButtons) {
       for (const PanelButton& b : c.buttons) {
         auto* button = ui::NewButton(&form, &sheet, "Button" + std::to_string(b.id), b.text.c_str(),
@@ -82,8 +96,10 @@ PanelForm::PanelForm(const ProcessPanel& panel) : form_(std::make_unique<ui::TFo
 PanelForm::~PanelForm() { form_->Hide(); }
 
 void PanelForm::ShowValue(const PanelControl& control) {
-  if (auto* box = dynamic_cast<ui::TComboBox*>(form_->FindComponent(PanelControlName(control))))
-    box->SetText(PanelVariantText(control.value));
+  ui::TComponent* shown = form_->FindComponent(PanelControlName(control));
+  if (auto* box = dynamic_cast<ui::TComboBox*>(shown)) box->SetText(PanelVariantText(control.value));
+  if (auto* edit = dynamic_cast<ui::TEdit*>(shown)) edit->SetText(PanelVariantText(control.value));
+  if (auto* check = dynamic_cast<ui::TCheckBox*>(shown)) check->SetChecked(PanelVariantText(control.value) == "1");
 }
 
 }  // namespace host

@@ -81,7 +81,7 @@ PanelSteps::Outcome PanelSteps::Command(const std::string& command) {
 
 void PanelSteps::Value(const std::shared_ptr<PanelControl>& control, const json& value, const std::string& where) {
   ui::Driver& driver = ui::TheDriver();
-  if (control->kind != app7::kControlValueList) driver.FailRun(where + ": control " + std::to_string(control->id) + " takes no value");
+  if (!app7::ControlTakesValue(control->kind)) driver.FailRun(where + ": control " + std::to_string(control->id) + " takes no value");
   if (!control->enabled || !control->input) driver.FailRun(where + ": control " + std::to_string(control->id) + " is disabled");
   const app7::Variant typed = PanelValueOf(value);
   if (!IsPanelNumber(typed)) driver.FailRun(where + ": the value must be a number");

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "automation/panel_form.h"
 #include "automation/process_panel.h"
 

@@ -30,7 +30,8 @@ class Control7 final : public app7::IListControl,
     if (!out) return com::E_POINTER;
     const std::int32_t kind = control_->kind;
     if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidControl)) return HandOut(Generic(), out);
-    if (kind == app7::kControlValueList && com::SameIid(iid, app7::kIidListControl))
+    const bool ranged = kind == app7::kControlValueList || kind == app7::kControlRealEdit || kind == app7::kControlIntEdit;
+    if (ranged && com::SameIid(iid, app7::kIidListControl))
       return HandOut(static_cast<app7::IListControl*>(this), out);
     if (kind == app7::kControlButtons && com::SameIid(iid, app7::kIidButtonControl))
       return HandOut(static_cast<app7::IButtonControl*>(this), out);
@@ -126,7 +127,7 @@ class Controls7 final : public app7::IControls, private RefCounted {
   com::HResult Add(std::int32_t kind, com::IUnknown** out) override {
     if (!out) return com::E_POINTER;
     *out = nullptr;
-    if (kind != app7::kControlSeparator && kind != app7::kControlValueList && kind != app7::kControlButtons)
+    if (kind != app7::kControlSeparator && kind != app7::kControlButtons && !app7::ControlTakesValue(kind))
       return com::E_INVALIDARG;
     auto control = std::make_shared<PanelControl>();
     control->kind = kind;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/model.h"
@@ -47,11 +48,22 @@ std::string OutputPath(const RunOptions& options, const std::string& path, const
   return InsideOutput(options.outDir, path, field);
 }
 
-// A script names an installed library; a library elsewhere only the command line can name.
-bool IsLibraryName(const std::string& name) {
+bool IsPlainName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
   });
+}
+
+// A script names an installed library, or a library's helper in its folder ("Zavizadu/Distribu.dll");
+// a library elsewhere only the command line can name.
+bool IsLibraryName(const std::string& name) {
+  if (IsPlainName(name)) return true;
+  constexpr std::string_view kHelper = ".dll";
+  const std::size_t slash = name.find('/');
+  if (slash == std::string::npos || name.size() < slash + 1 + kHelper.size() || !name.ends_with(kHelper)) return false;
+  const std::string_view view(name);
+  return IsPlainName(view.substr(0, slash)) &&
+         IsPlainName(view.substr(slash + 1, name.size() - slash - 1 - kHelper.size()));
 }
 
 // The run's settings folder in place of the installation's for as long as the run lasts. A folder the

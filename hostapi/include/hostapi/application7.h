@@ -98,6 +98,15 @@ using Variant = automation::PropertyValue;
 inline constexpr std::int32_t kControlSeparator = 1;
 inline constexpr std::int32_t kControlValueList = 5;
 inline constexpr std::int32_t kControlButtons = 9;
+// Kinds 3 and 14 (a real and an integer edit) answer the list's interface for their range (slot 30) and
+// the flag the host keeps at slot 35; kind 8 (a check box) only the generic one, its value 0 or 1.
+inline constexpr std::int32_t kControlRealEdit = 3;
+inline constexpr std::int32_t kControlCheckBox = 8;
+inline constexpr std::int32_t kControlIntEdit = 14;
+// Whether the person types a value into a control of the kind (the panel's value step).
+inline bool ControlTakesValue(std::int32_t kind) {
+  return kind == kControlValueList || kind == kControlRealEdit || kind == kControlCheckBox || kind == kControlIntEdit;
+}
 
 // Process events (dispatch ids of kIidProcessEvents) and their arguments.
 inline constexpr std::int32_t kEventCommand = 1;   // integer: the panel's command (codes below)

@@ -106,6 +106,8 @@ class DT_API IDocument2D {
   virtual bool BeginMacro(int unused) = 0;
   // Dispatch id 4: a circle.
   virtual reference DrawCircle(double x, double y, double radius, int style) = 0;
+  // Dispatch id 16: a point mark at (x, y) in a point style.
+  virtual reference DrawPoint(double /*x*/, double /*y*/, int /*style*/) { return 0; }
   // Dispatch id 5: an arc about (xc, yc) from angle `from` to `to` (degrees); direction 1 counter-clockwise,
   // -1 clockwise.
   virtual reference DrawArc(double xc, double yc, double radius, double from, double to, std::int16_t direction,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "hostapi/export.h"
 #include "hostapi/types.h"
@@ -23,6 +24,7 @@
 
 namespace dt::automation {
 class IParamStruct;
+class IDraftonRoot;
 }
 
 namespace dt {
@@ -41,5 +43,9 @@ using LibraryMenuFn = const LibraryMenuItem* (*)(int*);
 using LibraryToolbarFn = const std::uint16_t* (*)(int*);
 using LibrarySubToolbarFn = const std::uint16_t* (*)(int id, int* count);
 using LibraryCommandFn = void (*)(unsigned command, automation::IParamStruct* parameters);
+// A library that exports LibInterfaceNotifyEntry is handed the host's automation object once it is loaded
+// (a null pointer takes it back); it answers true.
+using LibInterfaceNotifyFn = bool (*)(const std::shared_ptr<automation::IDraftonRoot>* root);
+inline constexpr const char* kLibInterfaceNotifyExport = "LibInterfaceNotifyEntry";
 
 }  // namespace dt

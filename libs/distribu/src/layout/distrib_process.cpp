@@ -1,0 +1,372 @@
+#include "layout/distrib_process.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "binding/distribu_binding.h"
+#include "binding/distribu_strings.h"
+#include "binding/host_binding.h"
+#include "geometry/object_frames.h"
+#include "hostapi/automation_params.h"
+#include "hostapi/types.h"
+#include "process/line_angle.h"
+
+namespace distribu {
+namespace {
+
+namespace app7 = dt::app7;
+namespace param = dt::automation::param;
+
+constexpr double kTurned = 0.01;
+constexpr double kMovedX = 0.01;
+constexpr double kMovedY = 0.1;
+constexpr int kDistances[] = {0, 50, 100, 200, 250, 500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000};
+constexpr int kMaxDistance = 1000000;
+constexpr int kMaxCount = 10000;
+constexpr int kGroupStyleSingle = 1;
+constexpr int kGroupStyleChoice = 2;
+
+double NumberOf(const app7::Variant& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  return 0;
+}
+
+const appbase::DocumentDriver& Document() { return appbase::GetDocument2D(); }
+
+}  // namespace
+
+std::vector<Pt>& FixedPositions() {
+  static std::vector<Pt> positions;
+  return positions;
+}
+
+CDistribProcess::CDistribProcess() : settings(OwnDistribDefaults()) {}
+
+CDistribProcess::~CDistribProcess() {
+  if (const appbase::DocumentDriver& document = Document()) {
+    if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
+  }
+  DropPreview();
+}
+
+void CDistribProcess::OnPanelPage(int pageId) {
+  if (pageId == kTabCopy) {
+    // The distance always starts at the list's first value, whatever the block brought.
+    AddListControl(kCtlDistance, kTipDistance, kDistances, static_cast<int>(std::size(kDistances)), 0, 0, kMaxDistance);
+    settings.dDistBeetwenObjX = kDistances[0];
+    if (const auto mode = AddButtonGroup(kGroupDistanceMode, kTipDistanceMode, kGroupStyleChoice, true)) {
+      AddGroupButton(*mode.Get(), kCmdGap, kBitmapGap, settings.bDistByPoint == 0, true);
+      AddGroupButton(*mode.Get(), kCmdPitch, kBitmapPitch, settings.bDistByPoint == 1, true);
+    }
+    AddSeparator();
+    angleEdit_ = AddRealEdit(kCtlAngle, kTipAngle, layoutAngle_, -360, 360, 0);
+    AddButton(kCmdPickAngle, kBitmapPickAngle, true, false);
+    AddSeparator();
+    AddLabel(kStrModeLabel);
+    if (const auto source = AddButtonGroup(kGroupSource, kTipSource, kGroupStyleChoice, true)) {
+      AddGroupButton(*source.Get(), kCmdDeleteSource, kBitmapDeleteSource, settings.bDelBaseMacro != 0, true);
+      AddGroupButton(*source.Get(), kCmdKeepSource, kBitmapKeepSource, settings.bDelBaseMacro == 0, true);
+    }
+  } else if (pageId == kTabParams) {
+    const bool axisMode = settings.bUseContur == 0;
+    directions_ = AddButtonGroup(kGroupDirections, kTipDirections, kGroupStyleSingle, axisMode);
+    if (directions_) {
+      AddGroupButton(*directions_.Get(), kCmdBothDirections, kBitmapBothDirections, settings.bDrawBothDir != 0, true);
+      AddGroupButton(*directions_.Get(), kCmdDropLast, kBitmapDropLast, settings.bDrawEndObjInDir != 0, true);
+    }
+    limitBox_ = AddCheckBox(kCtlLimitCount, kTipLimitCount, settings.bLimCount != 0, axisMode);
+    countEdit_ = AddIntEdit(kCtlCount, kTipCount, 1, 1, kMaxCount, 0, settings.bLimCount != 0 && axisMode);
+    AddLabelText("  ");
+    lengthGroup_ = AddButtonGroup(kGroupLength, kTipLength, kGroupStyleChoice, axisMode);
+    if (lengthGroup_) AddGroupButton(*lengthGroup_.Get(), kCmdLength, kBitmapLength, true, true);
+    totalEdit_ = AddRealEdit(kCtlTotalLength, kTipTotalLength, 0, 0, 0, 1);
+    AddSeparator();
+    AddCheckBox(kCtlUseContour, kTipUseContour, settings.bUseContur != 0, true);
+    contourMode_ = AddButtonGroup(kGroupContourMode, kTipContourMode, kGroupStyleChoice, !axisMode);
+    if (contourMode_) {
+      AddGroupButton(*contourMode_.Get(), kCmdInsideOnly, kBitmapInsideOnly, settings.bDrawInsideContur != 0, true);
+      AddGroupButton(*contourMode_.Get(), kCmdInsideAndCrossing, kBitmapInsideAndCrossing, settings.bDrawInsideContur == 0,
+                     true);
+    }
+  }
+}
+
+void CDistribProcess::SetAngle(double angle) {
+  layoutAngle_ = angle;
+  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
+  if (preview_ != 0) RebuildPreview();
+}
+
+void CDistribProcess::HighlightLine(dt::reference object) {
+  const appbase::DocumentDriver& document = Document();
+  double angle = 0;
+  if (!document || object == highlighted_ || !LineObjectAngle(object, angle)) return;
+  if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
+  highlighted_ = object;
+  document->Highlight(object, 1);
+  pickedAngle_ = angle;
+  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
+}
+
+bool CDistribProcess::OnPanelCommand(int id) {
+  switch (id) {
+    case kCmdPickAngle:
+      if (state_ == kPickAngle) {
+        // Asked again: back to the layout as it was.
+        state_ = savedState_;
+        SetAngle(savedAngle_);
+        Highlight(savedObject_);
+      } else {
+        savedState_ = state_;
+        savedAngle_ = layoutAngle_;
+        savedObject_ = highlighted_;
+        state_ = kPickAngle;
+      }
+      break;
+    case kCmdGap:
+      settings.bDistByPoint = 0;
+      Refresh();
+      break;
+    case kCmdPitch:
+      settings.bDistByPoint = 1;
+      Refresh();
+      break;
+    case kCmdBothDirections:
+      settings.bDrawBothDir = settings.bDrawBothDir ? 0 : 1;
+      Refresh();
+      break;
+    case kCmdDropLast:
+      settings.bDrawEndObjInDir = settings.bDrawEndObjInDir ? 0 : 1;
+      break;
+    case kCmdInsideOnly:
+      settings.bDrawInsideContur = 1;
+      break;
+    case kCmdInsideAndCrossing:
+      settings.bDrawInsideContur = 0;
+      break;
+    case kCmdDeleteSource:
+      settings.bDelBaseMacro = 1;
+      break;
+    case kCmdKeepSource:
+      settings.bDelBaseMacro = 0;
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
+  switch (id) {
+    case kCtlDistance:
+      settings.dDistBeetwenObjX = NumberOf(value);
+      Refresh();
+      break;
+    case kCtlAngle:
+      SetAngle(NumberOf(value));
+      break;
+    case kCtlCount:
+      settings.nCountObjInOneDirFix = static_cast<std::int32_t>(NumberOf(value));
+      UpdateCount(0, axis_, direction_, false);
+      break;
+    case kCtlLimitCount:
+      settings.bLimCount = NumberOf(value) != 0 ? 1 : 0;
+      if (settings.bLimCount && settings.nCountObjInOneDirFix == 0) settings.nCountObjInOneDirFix = 1;
+      if (settings.bLimCount) ShowCountEdit(settings.nCountObjInOneDirFix);
+      EnableControls();
+      UpdateCount(0, axis_, direction_, false);
+      break;
+    case kCtlUseContour:
+      settings.bUseContur = NumberOf(value) != 0 ? 1 : 0;
+      if (settings.bUseContur && totalEdit_) api7::Call<app7::IListControl>(totalEdit_->SetValue(0.0));
+      EnableControls();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void CDistribProcess::EnableControls() {
+  const bool axisMode = settings.bUseContur == 0;
+  if (contourMode_) api7::Call<app7::IButtonControl>(contourMode_->SetEnabled(axisMode ? 0 : 1));
+  if (lengthGroup_) api7::Call<app7::IButtonControl>(lengthGroup_->SetEnabled(axisMode ? 1 : 0));
+  if (directions_) api7::Call<app7::IButtonControl>(directions_->SetEnabled(axisMode ? 1 : 0));
+  if (limitBox_) api7::Call<app7::IControl>(limitBox_->SetEnabled(axisMode ? 1 : 0));
+  if (countEdit_) api7::Call<app7::IListControl>(countEdit_->SetEnabled(settings.bLimCount && axisMode ? 1 : 0));
+}
+
+void CDistribProcess::ShowCountEdit(int value) {
+  if (countEdit_) api7::Call<app7::IListControl>(countEdit_->SetValue(std::int32_t{value}));
+}
+
+dt::reference CDistribProcess::DrawPhantom(double, double, double) { return state_ == kPick ? 0 : preview_; }
+
+void CDistribProcess::Highlight(dt::reference object) {
+  const appbase::DocumentDriver& document = Document();
+  if (!document) return;
+  if (object == highlighted_) {
+    SetCurrentObject(object);
+    return;
+  }
+  if (object != 0 && (!document->Exists(object) || document->ObjectType(object) != dt::MACRO_OBJ)) object = 0;
+  if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
+  highlighted_ = object;
+  if (object != 0) document->Highlight(object, 1);
+  SetCurrentObject(object);
+}
+
+bool CDistribProcess::TakeObject(dt::reference object) {
+  const appbase::DocumentDriver& document = Document();
+  double ox = 0, oy = 0, turn = 0;
+  const bool macro = document->ReadPlacement(object, ox, oy, turn);
+  if (macro) document->SetMacroPlacement(object, ox, oy, 0, 0);
+  appbase::PointRec first, second;
+  const bool measured = appbase::GetGabaritPoints(document, object, first, second, true);
+  if (macro) document->SetMacroPlacement(object, ox, oy, turn, 0);
+  if (!measured) return false;
+  width_ = second.x - first.x;
+  height_ = second.y - first.y;
+  if (macro) {
+    // The base point is the box's centre in the object's own frame.
+    Pt p{ox, oy};
+    // Signed: an origin left of or below the box moves the other way.
+    if (std::fabs(ox - first.x) > kMovedX) p = PolarPoint(p, turn + 180.0, ox - first.x);
+    if (std::fabs(oy - first.y) > kMovedY) p = PolarPoint(p, turn - 90.0, oy - first.y);
+    p = PolarPoint(PolarPoint(p, turn, width_ / 2), turn + 90.0, height_ / 2);
+    base_ = p;
+    sourceAngle_ = turn;
+  } else {
+    base_ = {(first.x + second.x) / 2, (first.y + second.y) / 2};
+    sourceAngle_ = 0;
+  }
+  layoutAngle_ = sourceAngle_;
+  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
+  source_ = object;
+  return true;
+}
+
+dt::reference CDistribProcess::CopyTo(Pt position) const {
+  const appbase::DocumentDriver& document = Document();
+  const auto transform = appbase::GetDraftonObject()->NewParamStruct(param::kCopyTransform);
+  if (!document || !transform) return 0;
+  const Pt target =
+      PolarPoint(PolarPoint(base_, layoutAngle_, position.x), layoutAngle_ + 90.0, position.y);
+  transform->Init();
+  transform->SetProperty(2, std::int32_t{source_});
+  transform->SetProperty(3, base_.x);
+  transform->SetProperty(4, base_.y);
+  transform->SetProperty(5, target.x);
+  transform->SetProperty(6, target.y);
+  transform->SetProperty(7, 1.0);
+  transform->SetProperty(8, layoutAngle_ - sourceAngle_);
+  transform->SetProperty(9, std::int32_t{1});
+  transform->SetProperty(10, std::int32_t{1});
+  return document->CopyByTransform(*transform);
+}
+
+void CDistribProcess::DropPreview() {
+  const appbase::DocumentDriver& document = Document();
+  // The copies were made in the drawing and only gathered by the group: each goes with it.
+  for (const dt::reference copy : previewCopies_) {
+    if (document && document->Exists(copy)) document->DeleteObject(copy);
+  }
+  previewCopies_.clear();
+  if (document && preview_ != 0 && document->Exists(preview_)) document->DeleteObject(preview_);
+  preview_ = 0;
+  if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{0});
+}
+
+void CDistribProcess::RebuildPreview() {
+  const appbase::DocumentDriver& document = Document();
+  if (!document || source_ == 0) return;
+  DropPreview();
+  document->BeginGroup(kTemporaryGroup);
+  preview_ = document->EndGroup();
+  for (const Pt& p : AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, false)) {
+    if (const dt::reference copy = CopyTo(p)) {
+      previewCopies_.push_back(copy);
+      document->AddToGroup(preview_, copy);
+    }
+  }
+  if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+}
+
+void CDistribProcess::UpdateCount(double length, int axis, int direction, bool forced) {
+  int count = AxisCopyCount(settings, length, axis, width_, height_);
+  if (settings.bLimCount && settings.bDrawBothDir && settings.nCountObjInOneDirFix == 0) {
+    settings.nCountObjInOneDirFix = 1;
+    ShowCountEdit(1);
+  }
+  if (!forced && count == count_ && axis == axis_ && direction == direction_) return;
+  if (!settings.bLimCount) ShowCountEdit(CountEditValue(settings, count));
+  if (totalEdit_) api7::Call<app7::IListControl>(totalEdit_->SetValue(TotalLength(settings, count, axis, width_, height_)));
+  count_ = count;
+  axis_ = axis;
+  direction_ = direction;
+  if (state_ == kAxis) RebuildPreview();
+}
+
+void CDistribProcess::Refresh() {
+  if (state_ != kAxis) return;
+  RebuildPreview();
+}
+
+void CDistribProcess::Fix() {
+  const bool dropLast = settings.bDrawEndObjInDir == 0;
+  FixedPositions() = AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, dropLast);
+  DropPreview();
+}
+
+int CDistribProcess::OnMove(api7::IParamStruct&, api7::IParamStruct& group, double x, double y, double) {
+  const appbase::DocumentDriver& document = Document();
+  if (!document) return 1;
+  if (state_ == kPick) {
+    Highlight(document->ObjectAtPoint(x, y, kPickRadius));
+    group.SetProperty(kPhantomShownGroup, std::int32_t{0});
+    return 1;
+  }
+  if (state_ == kPickAngle) {
+    HighlightLine(document->ObjectAtPoint(x, y, kPickRadius));
+    group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+    return 1;
+  }
+  const AxisChoice choice = ChooseAxis(base_, layoutAngle_, {x, y});
+  UpdateCount(choice.length, choice.axis, choice.direction, false);
+  group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+  return 1;
+}
+
+int CDistribProcess::OnPoint(api7::IParamStruct& request, api7::IParamStruct& group, double x, double y, double angle) {
+  const appbase::DocumentDriver& document = Document();
+  if (!document) return 1;
+  if (state_ == kPick) {
+    Highlight(document->ObjectAtPoint(x, y, kPickRadius));
+    if (highlighted_ == 0) {
+      promptId_ = kStrPickMacro;
+      ShowLibMessage(kStrNoMacroPicked, kStrMessageCaption);
+      return 1;
+    }
+    if (!TakeObject(highlighted_)) return 1;
+    state_ = kAxis;
+    promptId_ = kStrAxisLayout;
+    count_ = -1;
+    OnMove(request, group, x, y, angle);
+    return 1;
+  }
+  if (state_ == kPickAngle) {
+    promptId_ = kStrPickAngleLine;
+    double taken = 0;
+    const bool line = highlighted_ != 0 && LineObjectAngle(highlighted_, taken);
+    state_ = savedState_;
+    Highlight(savedObject_);
+    SetAngle(line ? pickedAngle_ : layoutAngle_);
+    return 1;
+  }
+  OnMove(request, group, x, y, angle);
+  Fix();
+  return 0;
+}
+
+}  // namespace distribu

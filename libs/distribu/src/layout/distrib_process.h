@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "layout/copy_layout.h"
+#include "process/cursor_com.h"
+
+namespace distribu {
+
+// The positions of the copies the last fixed layout left, in the layout's own frame; DISTRIBUTION
+// clears them when it starts and when it ends.
+std::vector<Pt>& FixedPositions();
+
+// The process DISTRIBUTION runs: the user picks a macro object, the panel sets the distance, the
+// directions and the count, the cursor chooses the axis and how far the row reaches, and a click fixes
+// the copies' positions. The preview is a temporary group of copies in the active document.
+class CDistribProcess final : public CCursorCom {
+ public:
+  // States: 0 pick the macro object, 1 axis layout shown, 3 picking the angle from a segment.
+  enum State { kPick = 0, kAxis = 1, kPickAngle = 3 };
+
+  CDistribProcess();
+  ~CDistribProcess() override;
+
+  void OnPanelPage(int pageId) override;
+  bool OnPanelCommand(int id) override;
+  bool OnPanelValue(int id, const dt::app7::Variant& value) override;
+  dt::reference DrawPhantom(double, double, double) override;
+  int OnPoint(api7::IParamStruct& request, api7::IParamStruct& group, double x, double y, double angle) override;
+  int OnMove(api7::IParamStruct& request, api7::IParamStruct& group, double x, double y, double angle) override;
+
+  // Copies the picked object to a position of the layout's frame: turned by the layout angle and moved to
+  // the base point. Its reference, 0 when it could not be copied.
+  dt::reference CopyTo(Pt position) const;
+
+  zavizadu::DistribParam settings;
+  int CurrentState() const { return state_; }
+  int Count() const { return count_; }
+  dt::reference Source() const { return source_; }
+
+ private:
+  void Highlight(dt::reference object);
+  bool TakeObject(dt::reference object);
+  void UpdateCount(double length, int axis, int direction, bool forced);
+  void Refresh();
+  void RebuildPreview();
+  void DropPreview();
+  void Fix();
+  void ShowCountEdit(int value);
+  void EnableControls();
+  void SetAngle(double angle);
+  void HighlightLine(dt::reference object);
+
+  int state_ = kPick;
+  int savedState_ = -1;
+  double savedAngle_ = 0;
+  dt::reference savedObject_ = 0;
+  double pickedAngle_ = 0;
+  dt::reference highlighted_ = 0;
+  dt::reference source_ = 0;
+  dt::reference preview_ = 0;
+  std::vector<dt::reference> previewCopies_;
+  Pt base_{};
+  double layoutAngle_ = 0;
+  double sourceAngle_ = 0;
+  double width_ = 0;
+  double height_ = 0;
+  int axis_ = kAxisX;
+  int direction_ = 1;
+  int count_ = -1;
+  api7::ComPtr<dt::app7::IListControl> angleEdit_;
+  api7::ComPtr<dt::app7::IListControl> countEdit_;
+  api7::ComPtr<dt::app7::IListControl> totalEdit_;
+  api7::ComPtr<dt::app7::IButtonControl> directions_;
+  api7::ComPtr<dt::app7::IButtonControl> lengthGroup_;
+  api7::ComPtr<dt::app7::IButtonControl> contourMode_;
+  api7::ComPtr<dt::app7::IControl> limitBox_;
+};
+
+}  // namespace distribu

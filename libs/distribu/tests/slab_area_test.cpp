@@ -1,0 +1,114 @@
+// The slab area's geometry and where the slabs of a layout lie along it.
+#include <gtest/gtest.h>
+
+#include "slab/slab_area.h"
+
+namespace distribu {
+namespace {
+
+class TestPlate final : public zavizadu::CPlateParam {
+ public:
+  void Assign(const CPlateParam&) override {}
+  bool EditParams() override { return true; }
+  void PlaceSlab(double, double, std::int32_t, std::int32_t*) override {}
+};
+
+TEST(SlabArea, GripsGoRoundTheAreaAndAFlipPutsItOnTheOtherSide) {
+  Grips g = AreaGrips({100, 200}, 90.0, 6000, 3000);
+  EXPECT_NEAR(g[2].x, 100, 1e-9);
+  EXPECT_NEAR(g[2].y, 6200, 1e-9);
+  EXPECT_NEAR(g[4].x, -2900, 1e-9) << "p2 -> p4 runs at angle + 90";
+  EXPECT_NEAR(g[6].y, 200, 1e-9);
+  EXPECT_NEAR(g[8].x, -1400, 1e-9);
+  EXPECT_NEAR(g[8].y, 3200, 1e-9);
+  EXPECT_NEAR(g[7].x, -1400, 1e-9);
+
+  Grips flipped{};
+  flipped[0] = {0, 0};
+  bool flip = true;
+  ComputeAreaPoints(flipped, 0.0, 6000, 3000, flip);
+  EXPECT_FALSE(flip);
+  EXPECT_NEAR(flipped[0].y, -3000, 1e-9) << "the start moves across by the width";
+  EXPECT_NEAR(flipped[4].y, 0, 1e-9) << "the far corner is the old p2";
+  EXPECT_NEAR(flipped[4].x, 6000, 1e-9);
+}
+
+TEST(SlabArea, AGripIsTakenWithinSevenHundredthsOfTheSmallerSide) {
+  const Grips g = AreaGrips({0, 0}, 0.0, 6000, 1000);  // tolerance 70
+  struct Case {
+    Pt click;
+    int grip;
+  };
+  for (const Case& c : {Case{{69, -69}, 0}, Case{{70, 0}, -1}, Case{{3000, 30}, 1}, Case{{6000, 500}, 3},
+                        Case{{3000, 500}, kGripCentre}, Case{{1500, 500}, -1}})
+    EXPECT_EQ(GripAt(g, 6000, 1000, c.click), c.grip) << c.click.x << ", " << c.click.y;
+}
+
+TEST(SlabArea, DraggingASideKeepsAtLeastOneHundredAndAFixedSizeMovesTheArea) {
+  const Grips g = AreaGrips({0, 0}, 0.0, 6000, 3000);
+  double length = 6000, width = 3000;
+  Grips moved = DragGrip(g, 5, {1234, 4000}, 0.0, length, width, false, false);
+  EXPECT_DOUBLE_EQ(width, 4000);
+  EXPECT_NEAR(moved[0].y, 0, 1e-9);
+  moved = DragGrip(g, 1, {0, 2990}, 0.0, length, width = 3000, false, false);
+  EXPECT_DOUBLE_EQ(width, 100) << "the side stops 100 short of the opposite one";
+  EXPECT_NEAR(moved[0].y, 2900, 1e-9);
+  length = 6000;
+  width = 3000;
+  moved = DragGrip(g, 3, {6500, 0}, 0.0, length, width, true, false);
+  EXPECT_DOUBLE_EQ(length, 6000) << "a fixed length moves the start along";
+  EXPECT_NEAR(moved[0].x, 500, 1e-9);
+  moved = DragGrip(g, 4, {7000, 3500}, 0.0, length, width, false, false);
+  EXPECT_DOUBLE_EQ(length, 7000) << "a corner drags both of its sides";
+  EXPECT_DOUBLE_EQ(width, 3500);
+  const Grips same = DragGrip(g, kGripCentre, {1, 1}, 0.0, length = 6000, width = 3000, false, false);
+  EXPECT_NEAR(same[4].x, g[4].x, 1e-9);
+}
+
+TEST(SlabLaying, RunsFromTheStartTheEndOrBothWithTheGap) {
+  TestPlate plate;
+  plate.length = 10000;
+  plate.gap = 10;
+  plate.sizes[0] = 1000;
+  plate.sizes[1] = 1200;
+  plate.counts[0] = 2;
+  plate.counts[1] = 1;
+  EXPECT_TRUE(LaySlabs(plate).empty()) << "nothing without a ready layout";
+  plate.ready = 1;
+  std::vector<SlabSpot> spots = LaySlabs(plate);
+  ASSERT_EQ(spots.size(), 3u);
+  EXPECT_DOUBLE_EQ(spots[0].position, 1000);
+  EXPECT_DOUBLE_EQ(spots[1].position, 2010);
+  EXPECT_DOUBLE_EQ(spots[2].position, 3220);
+  EXPECT_EQ(spots[2].width, 1200);
+  EXPECT_TRUE(spots[0].firstOfRun && !spots[1].firstOfRun && spots[2].firstOfRun);
+
+  plate.fromStart = 0;
+  spots = LaySlabs(plate);
+  ASSERT_EQ(spots.size(), 3u);
+  EXPECT_DOUBLE_EQ(spots[0].position, 10000) << "from the end a slab's point is its far edge";
+  EXPECT_DOUBLE_EQ(spots[1].position, 8990);
+  EXPECT_DOUBLE_EQ(spots[2].position, 7980);
+
+  plate.fromStart = 1;
+  plate.bothEnds = 1;
+  plate.counts[0] = 5;
+  plate.counts[1] = 0;
+  spots = LaySlabs(plate);
+  ASSERT_EQ(spots.size(), 5u);
+  int fromStart = 0;
+  for (const SlabSpot& s : spots) fromStart += s.position < 5000 ? 1 : 0;
+  EXPECT_EQ(fromStart, 3) << "5 slabs: 3 from the start and 2 from the end";
+  EXPECT_DOUBLE_EQ(spots[3].position, 10000);
+  EXPECT_TRUE(spots[3].firstOfRun);
+}
+
+TEST(SlabLaying, TheSupportOffsetFollowsTheSupportMode) {
+  TestPlate plate;
+  EXPECT_DOUBLE_EQ(SupportOffset(plate), -121);
+  plate.supportMode = 0;
+  EXPECT_DOUBLE_EQ(SupportOffset(plate), -120);
+}
+
+}  // namespace
+}  // namespace distribu
