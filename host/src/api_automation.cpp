@@ -411,7 +411,6 @@ class Document2D final : public IDocument2D {
     dt::EndGroup();
     return group;
   }
-  reference DrawPoint(double x, double y, int style) override { return Doc() ? dt::Point(x, y, style) : 0; }
   reference DrawArcBy3Points(double x1, double y1, double x2, double y2, double x3, double y3, int style) override {
     return Doc() ? dt::ArcBy3Points(x1, y1, x2, y2, x3, y3, style) : 0;
   }

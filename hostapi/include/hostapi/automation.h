@@ -155,8 +155,6 @@ class DT_API IDocument2D {
   virtual reference DrawDimension(const IParamStruct& dimension) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
-  // Dispatch id 16: a point object (the libraries' corner markers) in a point style.
-  virtual reference DrawPoint(double /*x*/, double /*y*/, int /*style*/) { return 0; }
   // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
   virtual reference DrawRectangle(const IParamStruct& rectangle, int unused) = 0;
   // Dispatch id 24: begins a new group, temporary when the argument is 1, else kept in the document;
