@@ -277,7 +277,7 @@ class Document2D final : public IDocument2D {
     return true;
   }
   bool BeginColourFill(std::int32_t rgb) override {
-    if (!Doc() || !dt::ColourFill(rgb)) return false;
+    if (!Doc() || rgb < 0 || !dt::ColourFill(rgb)) return false;
     begun_.push_back(Begun::kHatch);
     return true;
   }

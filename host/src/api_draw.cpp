@@ -219,10 +219,14 @@ bool Hatch(int style, double angle, double step, double width, double x0, double
 }
 
 bool ColourFill(std::int32_t rgb) {
-  if (rgb < 0) return false;
+  if (rgb < 0 && rgb != kPaperColour) return false;
   host::OpenObject o;
   o.type = HATCH_OBJ;
-  o.hatch.fill = rgb;
+  if (rgb == kPaperColour) {
+    o.hatch.paper = true;
+  } else {
+    o.hatch.fill = rgb;
+  }
   return OpenObject(std::move(o));
 }
 

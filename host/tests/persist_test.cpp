@@ -121,7 +121,7 @@ TEST_F(PersistTest, TheFileIsLaidOutAsTheJsonModelWritesIt) {
   doc.stamp[10] = "\"кавычки\" \\ \t\x01\x1f/\x7f";  // "10" sorts before "2"
   doc.objects.Append(Object{ObjectRef{300}, 1, 1, ViewRef{}, ObjectRef{}, 0,
                             SegmentData{{NAN, -0.0}, {1e21, 5e-324}}});
-  doc.layers = {Layer{LayerRef{1}, 3, "Слой", 1}};
+  doc.layers = {Layer{LayerRef{1}, 3, "Слой", 1, 0x00FF00}};
   doc.groups = {Document::StoredGroup{GroupRef{4}, {ObjectRef{101}, ObjectRef{102}}}};
   doc.attributes.push_back(Attribute{AttributeRef{51}, 5, ObjectRef{101}, "a.lat", "", {}, {1, 2, 3, 0}, "", 2,
                                      {1, 8}, {{0xAB, 0xCD}}});

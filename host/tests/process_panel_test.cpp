@@ -55,6 +55,7 @@ class Sink final : public app7::IProcessEvents {
       control->Release();
       event += " control " + std::to_string(id);
       if (const auto* v = std::get_if<std::int32_t>(&value)) event += " value " + std::to_string(*v);
+      if (const auto* t = std::get_if<std::string>(&value)) event += " text " + *t;
       if (dispid == app7::kEventClick) event += " button " + std::to_string(std::get<std::int32_t>(args.at(1)));
     } else if (dispid == app7::kEventMayFinish) {
       event += " code " + std::to_string(std::get<std::int32_t>(args.at(0)));
@@ -160,6 +161,55 @@ class ProcessPanel : public ::testing::Test {
     panel->Release();
   }
 
+  // A third page with one control of each further kind: number edit 9246, text edit 15100, combo box
+  // 9303, check box 15365, list box 9400, preview 9500.
+  void AddKindsPage() {
+    app7::IPanel* panel = nullptr;
+    ASSERT_EQ(process->Panel(&panel), com::S_OK);
+    app7::IPage* page = nullptr;
+    ASSERT_EQ(panel->AddPage(u"Коммуникация", &page), com::S_OK);
+    app7::IControls* controls = nullptr;
+    ASSERT_EQ(page->Controls(&controls), com::S_OK);
+    const struct {
+      std::int32_t kind, id;
+      com::Iid iid;
+    } kinds[] = {{app7::kControlNumberEdit, 9246, app7::kIidEditControl},
+                 {app7::kControlTextEdit, 15100, app7::kIidEditControl},
+                 {app7::kControlComboBox, 9303, app7::kIidListControl},
+                 {app7::kControlCheckBox, 15365, app7::kIidCheckControl},
+                 {app7::kControlListBox, 9400, app7::kIidListControl},
+                 {app7::kControlPreview, 9500, app7::kIidPreviewControl}};
+    const com::Iid own[] = {app7::kIidEditControl, app7::kIidListControl, app7::kIidCheckControl,
+                            app7::kIidPreviewControl, app7::kIidButtonControl, app7::kIidSeparatorControl};
+    for (const auto& k : kinds) {
+      com::IUnknown* made = nullptr;
+      ASSERT_EQ(controls->Add(k.kind, &made), com::S_OK) << k.kind;
+      for (com::Iid iid : own) {
+        auto* answer = Query<com::IUnknown>(made, iid);
+        // A number edit also gives its range through the list's interface.
+        const bool ranged = k.kind == app7::kControlNumberEdit && com::SameIid(iid, app7::kIidListControl);
+        EXPECT_EQ(answer != nullptr, com::SameIid(iid, k.iid) || ranged) << "kind " << k.kind << " " << iid;
+        if (answer) answer->Release();
+      }
+      auto* control = Query<app7::IControl>(made, app7::kIidControl);
+      control->SetId(k.id);
+      control->SetCaption(u"&Поле");
+      control->Release();
+      if (auto* edit = Query<app7::IEditControl>(made, app7::kIidEditControl)) {
+        EXPECT_EQ(edit->SetFirstNumber(3), com::S_OK);
+        edit->Release();
+      }
+      if (auto* preview = Query<app7::IPreviewControl>(made, app7::kIidPreviewControl)) {
+        EXPECT_EQ(preview->SetShown(77), com::S_OK);
+        preview->Release();
+      }
+      made->Release();
+    }
+    controls->Release();
+    page->Release();
+    panel->Release();
+  }
+
   int Run(const char* steps) {
     ui::TheDriver().Load(json::parse(steps));
     auto request = root->NewParamStruct(dt::automation::param::kCursorRequest);
@@ -206,6 +256,26 @@ TEST_F(ProcessPanel, AStepThePanelCannotTakeFailsTheRun) {
   for (const char* step : {R"({"panel": 999, "value": 1})", R"({"panel": 3255, "value": 1})",
                            R"({"panel": 3215, "click": true})", R"({"panel": 3215})", R"({"panel": "apply"})",
                            R"({"panel": 3215, "value": "abc"})"}) {
+    ui::TheDriver().Reset();
+    EXPECT_THROW(Run((std::string("[") + step + "]").c_str()), ui::DriverError) << step;
+  }
+  EXPECT_TRUE(sink.events.empty());
+}
+
+// Kinds 3, 4, 6, 7, 8 and 11: each answers its own interface and takes the script's values of its
+// own sort.
+TEST_F(ProcessPanel, FurtherKindsAnswerTheirInterfacesAndTakeValuesOfTheirSort) {
+  AddKindsPage();
+  EXPECT_EQ(Run(R"([{"panel": 9246, "value": 1250}, {"panel": 15100, "value": "Т5"},
+                    {"panel": 9303, "value": "ВК"}, {"panel": 15365, "value": 1}, {"panel": "ok"}])"),
+            1);
+  const std::vector<std::string> expected{"2 control 9246 value 1250", "2 control 15100 text Т5",
+                                          "2 control 9303 text ВК", "2 control 15365 value 1", "1 code 1",
+                                          "4 code 1"};
+  EXPECT_EQ(sink.events, expected);
+  sink.events.clear();
+  for (const char* step : {R"({"panel": 15100, "value": 3})", R"({"panel": 9246, "value": "abc"})",
+                           R"({"panel": 15365, "value": 2})", R"({"panel": 9500, "value": 1})"}) {
     ui::TheDriver().Reset();
     EXPECT_THROW(Run((std::string("[") + step + "]").c_str()), ui::DriverError) << step;
   }

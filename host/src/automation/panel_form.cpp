@@ -6,8 +6,8 @@
 #include "platform/numtext.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
-#include "ui/edit.h"
 #include "ui/combobox.h"
+#include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/form_kit.h"
 #include "ui/label.h"
@@ -40,25 +40,32 @@ int AddPanelControls(ui::TForm& form, ui::TTabSheet& sheet, const PanelPage& pag
       auto* line = ui::NewControl<ui::TPanel>(&form, &sheet, "", {kMargin, top + 4, kInner, 2});
       line->SetBevelOuter(ui::bvLowered);
       top += 12;
-    } else if (c.kind == dt::app7::kControlValueList) {
+    } else if (c.kind == dt::app7::kControlNumberEdit || c.kind == dt::app7::kControlTextEdit ||
+               c.kind == dt::app7::kControlIntEdit) {
+      ui::NewLabel(&form, &sheet, "", c.caption.c_str(), {kMargin, top, kInner, 0});
+      auto* edit = ui::NewControl<ui::TEdit>(&form, &sheet, PanelControlName(c), {kMargin, top + 16, kInner, 21});
+      edit->SetText(PanelVariantText(c.value));
+      edit->SetReadOnly(!c.input);
+      edit->SetEnabled(c.enabled);
+      top += 16 + kRow + 4;
+    } else if (c.kind == dt::app7::kControlCheckBox) {
+      auto* box = ui::NewControl<ui::TCheckBox>(&form, &sheet, PanelControlName(c), c.caption.c_str(),
+                                                {kMargin, top, kInner, kRow});
+      box->SetChecked(PanelVariantText(c.value) == "1");
+      box->SetEnabled(c.enabled);
+      top += kRow + 4;
+    } else if (c.kind == dt::app7::kControlPreview) {
+      auto* picture = ui::NewControl<ui::TPanel>(&form, &sheet, PanelControlName(c), {kMargin, top, kInner, 80});
+      picture->SetBevelOuter(ui::bvLowered);
+      top += 80 + 4;
+    } else if (c.kind == dt::app7::kControlValueList || c.kind == dt::app7::kControlListBox ||
+               c.kind == dt::app7::kControlComboBox) {
       ui::NewLabel(&form, &sheet, "", c.caption.c_str(), {kMargin, top, kInner, 0});
       auto* box = ui::NewControl<ui::TComboBox>(&form, &sheet, PanelControlName(c), {kMargin, top + 16, kInner, 21});
       for (const auto& value : c.values) box->Items().Add(PanelVariantText(value));
       box->SetText(PanelVariantText(c.value));
       box->SetEnabled(c.enabled);
       top += 16 + kRow + 4;
-    } else if (c.kind == dt::app7::kControlRealEdit || c.kind == dt::app7::kControlIntEdit) {
-      ui::NewLabel(&form, &sheet, "", c.caption.c_str(), {kMargin, top, kInner, 0});
-      auto* edit = ui::NewControl<ui::TEdit>(&form, &sheet, PanelControlName(c), {kMargin, top + 16, kInner, 21});
-      edit->SetText(PanelVariantText(c.value));
-      edit->SetEnabled(c.enabled);
-      top += 16 + kRow + 4;
-    } else if (c.kind == dt::app7::kControlCheckBox) {
-      auto* box = ui::NewControl<ui::TCheckBox>(&form, &sheet, PanelControlName(c), {kMargin, top, kInner, kRow});
-      box->SetCaption(c.caption);
-      box->SetChecked(PanelVariantText(c.value) == "1");
-      box->SetEnabled(c.enabled);
-      top += kRow + 4;
     } else if (c.kind == dt::app7::kControlButtons) {
       for (const PanelButton& b : c.buttons) {
         auto* button = ui::NewButton(&form, &sheet, "Button" + std::to_string(b.id), b.text.c_str(),

@@ -33,6 +33,26 @@ bool IsPanelNumber(const app7::Variant& value) {
   return std::holds_alternative<std::int32_t>(value) || std::holds_alternative<double>(value);
 }
 
+// Whether a control of the kind takes a typed value, and of which sort.
+enum class Typed { kNone, kNumber, kText, kNumberOrText, kTick };
+Typed TypedOf(std::int32_t kind) {
+  switch (kind) {
+    case app7::kControlNumberEdit:
+    case app7::kControlIntEdit:
+    case app7::kControlValueList:
+      return Typed::kNumber;
+    case app7::kControlTextEdit:
+      return Typed::kText;
+    case app7::kControlListBox:
+    case app7::kControlComboBox:
+      return Typed::kNumberOrText;
+    case app7::kControlCheckBox:
+      return Typed::kTick;
+    default:
+      return Typed::kNone;
+  }
+}
+
 }  // namespace
 
 PanelSteps::PanelSteps(ProcessHost& process) : process_(process), form_(process.Panel()) {}
@@ -81,10 +101,18 @@ PanelSteps::Outcome PanelSteps::Command(const std::string& command) {
 
 void PanelSteps::Value(const std::shared_ptr<PanelControl>& control, const json& value, const std::string& where) {
   ui::Driver& driver = ui::TheDriver();
-  if (!app7::ControlTakesValue(control->kind)) driver.FailRun(where + ": control " + std::to_string(control->id) + " takes no value");
+  const Typed takes = TypedOf(control->kind);
+  if (takes == Typed::kNone) driver.FailRun(where + ": control " + std::to_string(control->id) + " takes no value");
   if (!control->enabled || !control->input) driver.FailRun(where + ": control " + std::to_string(control->id) + " is disabled");
   const app7::Variant typed = PanelValueOf(value);
-  if (!IsPanelNumber(typed)) driver.FailRun(where + ": the value must be a number");
+  const bool text = std::holds_alternative<std::string>(typed);
+  if ((takes == Typed::kNumber || takes == Typed::kTick) && !IsPanelNumber(typed))
+    driver.FailRun(where + ": the value must be a number");
+  if (takes == Typed::kText && !text) driver.FailRun(where + ": the value must be a text");
+  if (takes == Typed::kNumberOrText && !text && !IsPanelNumber(typed))
+    driver.FailRun(where + ": the value must be a number or a text");
+  if (takes == Typed::kTick && typed != app7::Variant{std::int32_t{0}} && typed != app7::Variant{std::int32_t{1}})
+    driver.FailRun(where + ": a check box takes 0 or 1");
   driver.Trace("panel " + std::to_string(control->id) + " " + ui::QuoteText(control->caption) + " value " + value.dump());
   // A value outside the control's range is refused as the list box refuses it: nothing changes.
   if (IsPanelNumber(control->minimum) && IsPanelNumber(control->maximum) &&

@@ -19,24 +19,58 @@ com::HResult AnswerPanelObject(Interface* object, Interface** out) {
   return com::S_OK;
 }
 
+// The control kinds the host has, one entry each: the interface a control of the kind answers, and a
+// second one where the kind has it (the number edits give their range through the list's).
+struct ControlKind {
+  std::int32_t kind;
+  com::Iid iid;
+  bool ranged = false;  // also the list's interface
+  bool Answers(const com::Iid& asked) const {
+    return com::SameIid(asked, iid) || (ranged && com::SameIid(asked, app7::kIidListControl));
+  }
+};
+constexpr ControlKind kControlKinds[] = {
+    {app7::kControlSeparator, app7::kIidSeparatorControl},
+    {app7::kControlNumberEdit, app7::kIidEditControl, true},
+    {app7::kControlTextEdit, app7::kIidEditControl},
+    {app7::kControlValueList, app7::kIidListControl},
+    {app7::kControlListBox, app7::kIidListControl},
+    {app7::kControlComboBox, app7::kIidListControl},
+    {app7::kControlCheckBox, app7::kIidCheckControl},
+    {app7::kControlButtons, app7::kIidButtonControl},
+    {app7::kControlPreview, app7::kIidPreviewControl},
+    {app7::kControlIntEdit, app7::kIidEditControl, true},
+};
+
+const ControlKind* KindOf(std::int32_t kind) {
+  for (const ControlKind& k : kControlKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
 // One control of any kind: the generic interface, and the interface of its own kind.
 class Control7 final : public app7::IListControl,
                        public app7::IButtonControl,
                        public app7::ISeparatorControl,
+                       public app7::IEditControl,
+                       public app7::ICheckControl,
+                       public app7::IPreviewControl,
                        private RefCounted {
  public:
   explicit Control7(std::shared_ptr<PanelControl> control) : control_(std::move(control)) {}
   com::HResult QueryInterface(com::Iid iid, void** out) override {
     if (!out) return com::E_POINTER;
-    const std::int32_t kind = control_->kind;
     if (com::SameIid(iid, com::kIidUnknown) || com::SameIid(iid, app7::kIidControl)) return HandOut(Generic(), out);
-    const bool ranged = kind == app7::kControlValueList || kind == app7::kControlRealEdit || kind == app7::kControlIntEdit;
-    if (ranged && com::SameIid(iid, app7::kIidListControl))
-      return HandOut(static_cast<app7::IListControl*>(this), out);
-    if (kind == app7::kControlButtons && com::SameIid(iid, app7::kIidButtonControl))
-      return HandOut(static_cast<app7::IButtonControl*>(this), out);
-    if (kind == app7::kControlSeparator && com::SameIid(iid, app7::kIidSeparatorControl))
-      return HandOut(static_cast<app7::ISeparatorControl*>(this), out);
+    const ControlKind* kind = KindOf(control_->kind);
+    if (kind && kind->Answers(iid)) {
+      if (com::SameIid(iid, app7::kIidListControl)) return HandOut(static_cast<app7::IListControl*>(this), out);
+      if (com::SameIid(iid, app7::kIidButtonControl)) return HandOut(static_cast<app7::IButtonControl*>(this), out);
+      if (com::SameIid(iid, app7::kIidSeparatorControl))
+        return HandOut(static_cast<app7::ISeparatorControl*>(this), out);
+      if (com::SameIid(iid, app7::kIidEditControl)) return HandOut(static_cast<app7::IEditControl*>(this), out);
+      if (com::SameIid(iid, app7::kIidCheckControl)) return HandOut(static_cast<app7::ICheckControl*>(this), out);
+      if (com::SameIid(iid, app7::kIidPreviewControl)) return HandOut(static_cast<app7::IPreviewControl*>(this), out);
+    }
     *out = nullptr;
     return com::E_NOINTERFACE;
   }
@@ -97,6 +131,17 @@ class Control7 final : public app7::IListControl,
     return button ? Set(button->text, app7::FromWide(text)) : com::E_INVALIDARG;
   }
 
+  com::HResult SetFirstFlag(std::int32_t flag) override { return Set(control_->firstFlag, flag); }
+  com::HResult SetFirstNumber(std::int32_t number) override { return Set(control_->firstNumber, number); }
+  com::HResult SetSecondFlag(std::int32_t flag) override { return Set(control_->secondFlag, flag); }
+  com::HResult SetSecondNumber(std::int32_t number) override { return Set(control_->secondNumber, number); }
+
+  com::HResult SetShown(std::int32_t object) override { return Set(control_->shown, object); }
+  com::HResult Redraw() override {
+    ++control_->redraws;
+    return com::S_OK;
+  }
+
   app7::IControl* Generic() { return static_cast<app7::IListControl*>(this); }
 
  private:
@@ -127,8 +172,7 @@ class Controls7 final : public app7::IControls, private RefCounted {
   com::HResult Add(std::int32_t kind, com::IUnknown** out) override {
     if (!out) return com::E_POINTER;
     *out = nullptr;
-    if (kind != app7::kControlSeparator && kind != app7::kControlButtons && !app7::ControlTakesValue(kind))
-      return com::E_INVALIDARG;
+    if (!KindOf(kind)) return com::E_INVALIDARG;
     auto control = std::make_shared<PanelControl>();
     control->kind = kind;
     page_->controls.push_back(control);

@@ -35,6 +35,9 @@ struct PanelControl {
   std::vector<dt::app7::Variant> values;
   std::vector<PanelButton> buttons;
   dt::app7::Variant module;
+  std::int32_t firstFlag = 0, firstNumber = 0, secondFlag = 0, secondNumber = 0;  // edit fields
+  std::int32_t shown = 0;                                                         // a preview's object
+  int redraws = 0;
 };
 
 struct PanelPage {

@@ -212,6 +212,18 @@ void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besi
   }
 }
 
+bool Documents::PlaceBeneath(const std::vector<ObjectRef>& objects, ObjectRef anchor) {
+  const ObjectPlace target = Locate(anchor);
+  if (!target) return false;
+  ObjectList& list = target.group ? target.group->pending : target.document->objects;
+  std::vector<const Object*> moving;
+  for (const Object* o : WithParts(objects)) {
+    const ObjectPlace p = Locate(o->ref);
+    if (p.group == target.group && p.document == target.document) moving.push_back(o);
+  }
+  return list.MoveBefore(std::move(moving), *target.object);
+}
+
 ObjectPlace Documents::Locate(ObjectRef object) const {
   const ObjectPlace* place = objects_.Find(object);
   return place ? *place : ObjectPlace{};

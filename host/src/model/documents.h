@@ -65,6 +65,9 @@ class DT_API Documents {
   // Moves objects with every part below them into the list where `besides` lives, so that parts
   // travel with their macro when its temporary group is stored or forgotten.
   void MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besides);
+  // Moves objects with their parts to just before `anchor` in the list where it lives, so that they
+  // are drawn beneath it; objects living elsewhere stay. False when the anchor is unknown.
+  bool PlaceBeneath(const std::vector<ObjectRef>& objects, ObjectRef anchor);
   // Makes an object a part of a macro (it leaves whatever macro held it).
   void SetOwner(Object& part, ObjectRef macro);
   // The parts directly below a macro, in the order they joined it.

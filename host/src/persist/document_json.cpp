@@ -296,6 +296,7 @@ std::string DocumentText(const Document& doc) {
   if (!doc.layers.empty()) {
     w.Key("layers").List(doc.layers, [](JsonWriter& out, const Layer& l) {
       out.BeginObject();
+      if (l.colour >= 0) out.Key("colour").Int(l.colour);  // layers without one keep the files they had
       out.Key("name").String(l.name);
       out.Key("number").Int(l.number);
       out.Key("ref").Int(l.ref.value());
@@ -408,7 +409,8 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
     const Reader layers = r["layers"];
     for (std::size_t i = 0, n = layers.ArraySize(); i < n; ++i) {
       const Reader l = layers.At(i);
-      doc.layers.push_back({LayerRef{l["ref"].Int()}, l["number"].Int(), l["name"].Text(), l["state"].Int()});
+      doc.layers.push_back({LayerRef{l["ref"].Int()}, l["number"].Int(), l["name"].Text(), l["state"].Int(),
+                            l.Has("colour") ? l["colour"].Int() : -1});
     }
   }
   if (r.Has("curveStyles")) {

@@ -185,6 +185,7 @@ struct PayloadWriter {
     w.Key("boundary").List(h.boundary, WritePiece);
     if (h.fill >= 0) w.Key("fill").Int(h.fill);  // hatches of lines keep the files they always had
     WritePt(w.Key("origin"), h.origin);
+    if (h.paper) w.Key("paper").Bool(true);
     w.Key("step").Number(h.step);
     w.Key("style").Int(h.style);
     w.Key("width").Number(h.width);
@@ -349,7 +350,7 @@ Payload PayloadFromJson(int kind, const Reader& r) {
     case 8:
       return HatchData{r["style"].Int(),  r["angle"].Number(), r["step"].Number(),
                        r["width"].Number(), r["origin"].Point(), ReadArray<BoundaryPiece>(r["boundary"], PieceFromJson),
-                       r.Has("fill") ? r["fill"].Int() : -1};
+                       r.Has("fill") ? r["fill"].Int() : -1, r.Has("paper") && r["paper"].Bool()};
     case 9: {
       DimensionData d;
       d.kind = static_cast<DimKind>(NameIndex(r["kind"], kDimKindNames, "dimension kind"));

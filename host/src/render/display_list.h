@@ -76,6 +76,9 @@ struct Stroke {
   Pen pen;
 };
 
+// The colour of the paper every page is painted on first (a fill in the paper's colour takes it).
+inline constexpr std::uint32_t kPaperRgb = 0xFFFFFF;
+
 struct Fill {
   Path path;
   std::uint32_t rgb = 0;

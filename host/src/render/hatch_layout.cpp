@@ -183,6 +183,10 @@ Path BoundaryPath(const HatchData& hatch, const ViewMap& map, Bounds& bounds) {
 void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map) {
   Bounds bounds;
   Path boundary = BoundaryPath(hatch, map, bounds);
+  if (hatch.paper) {
+    if (!boundary.empty()) canvas.Fill(std::move(boundary), kPaperRgb);
+    return;
+  }
   if (hatch.fill >= 0) {
     // The model keeps the Windows order 0x00BBGGRR; the display list takes 0xRRGGBB.
     const auto c = static_cast<std::uint32_t>(hatch.fill);

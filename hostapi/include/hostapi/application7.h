@@ -89,24 +89,28 @@ inline constexpr com::Iid kIidControl = "{E35F8FF8-03C6-460C-A2F1-294A3A29A029}"
 inline constexpr com::Iid kIidListControl = "{8F53E9D5-07AD-412E-8C2A-509BC633C4FF}";
 inline constexpr com::Iid kIidButtonControl = "{3920A0BE-0628-47D5-B0F1-1DFEB77964BC}";
 inline constexpr com::Iid kIidSeparatorControl = "{4504EFA0-D059-4FD4-B725-FA264D190869}";
+inline constexpr com::Iid kIidEditControl = "{1D238C4C-AAD7-4374-B372-013CF7FCEDB4}";
+inline constexpr com::Iid kIidCheckControl = "{9205277D-B480-4AF7-B660-CCDC653F6453}";
+inline constexpr com::Iid kIidPreviewControl = "{E1DB38CD-A6D5-44B8-9AD0-0056B87924DD}";
 inline constexpr com::Iid kIidConnectionPointContainer = "{B196B284-BAB4-101A-B69C-00AA00341D07}";
 inline constexpr com::Iid kIidConnectionPoint = "{B196B286-BAB4-101A-B69C-00AA00341D07}";
 
 using Variant = automation::PropertyValue;
 
-// Control kinds of IControls::Add.
-inline constexpr std::int32_t kControlSeparator = 1;
-inline constexpr std::int32_t kControlValueList = 5;
-inline constexpr std::int32_t kControlButtons = 9;
-// Kinds 3 and 14 (a real and an integer edit) answer the list's interface for their range (slot 30) and
-// the flag the host keeps at slot 35; kind 8 (a check box) only the generic one, its value 0 or 1.
-inline constexpr std::int32_t kControlRealEdit = 3;
-inline constexpr std::int32_t kControlCheckBox = 8;
-inline constexpr std::int32_t kControlIntEdit = 14;
-// Whether the person types a value into a control of the kind (the panel's value step).
-inline bool ControlTakesValue(std::int32_t kind) {
-  return kind == kControlValueList || kind == kControlRealEdit || kind == kControlCheckBox || kind == kControlIntEdit;
-}
+// Control kinds of IControls::Add, each with the interface its controls answer.
+inline constexpr std::int32_t kControlSeparator = 1;    // ISeparatorControl
+inline constexpr std::int32_t kControlNumberEdit = 3;   // IEditControl: a typed number
+inline constexpr std::int32_t kControlTextEdit = 4;     // IEditControl: a text
+inline constexpr std::int32_t kControlValueList = 5;    // IListControl
+inline constexpr std::int32_t kControlListBox = 6;      // IListControl: a choice among the values
+inline constexpr std::int32_t kControlComboBox = 7;     // IListControl: a value typed or chosen
+inline constexpr std::int32_t kControlCheckBox = 8;     // ICheckControl: value 1 ticked, 0 not
+inline constexpr std::int32_t kControlButtons = 9;      // IButtonControl
+inline constexpr std::int32_t kControlPreview = 11;     // IPreviewControl
+// The layout helper's names: kind 3 is its real edit, 14 its integer edit; both edits also answer the
+// list's interface for their range (slot 30) and the flag the host keeps at slot 35.
+inline constexpr std::int32_t kControlRealEdit = kControlNumberEdit;
+inline constexpr std::int32_t kControlIntEdit = 14;            // IEditControl: a whole number
 
 // Process events (dispatch ids of kIidProcessEvents) and their arguments.
 inline constexpr std::int32_t kEventCommand = 1;   // integer: the panel's command (codes below)
@@ -217,6 +221,25 @@ class IButtonControl : public IControl {
 class ISeparatorControl : public IControl {
  public:
   virtual com::HResult SetStyle(std::int32_t style) = 0;  // slot 28
+};
+
+// Kinds 3 and 4: an edit field; the host records its four settings.
+class IEditControl : public IControl {
+ public:
+  virtual com::HResult SetFirstFlag(std::int32_t flag) = 0;
+  virtual com::HResult SetFirstNumber(std::int32_t number) = 0;
+  virtual com::HResult SetSecondFlag(std::int32_t flag) = 0;
+  virtual com::HResult SetSecondNumber(std::int32_t number) = 0;
+};
+
+// Kind 8: a check box; its value is ticked (1) or not (0).
+class ICheckControl : public IControl {};
+
+// Kind 11: a picture of a host object (a group) of the document.
+class IPreviewControl : public IControl {
+ public:
+  virtual com::HResult SetShown(std::int32_t object) = 0;  // the object shown, 0 none
+  virtual com::HResult Redraw() = 0;                       // counted by the host
 };
 
 // Wide texts of the interface and the UTF-8 texts of memory.

@@ -38,6 +38,8 @@ DT_API reference Paragraph(const ParagraphParam& param);
 // Hatch whose boundary is drawn next (segments, arcs, circles) until EndObj.
 DT_API bool Hatch(int style, double angle, double step, double width, double x0, double y0);
 // Solid fill of a colour (0x00BBGGRR) whose boundary is drawn next until EndObj: a hatch that fills.
+// kPaperColour fills in the paper's colour, covering what is drawn beneath it.
+inline constexpr std::int32_t kPaperColour = -1;
 DT_API bool ColourFill(std::int32_t rgb);
 // Hatch of the closed area around an inner point, found from the objects of the current view.
 DT_API reference HatchByPoint(double x, double y, double angle, double step);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "hostapi/export.h"
@@ -12,5 +13,11 @@ namespace dt {
 // Makes the layer of that number (or renames and sets the state of the one there is); its reference,
 // 0 without an active document.
 DT_API reference CreateLayer(int number, const std::string& name, int state);
+// The number of the layer new objects of the active document go on; -1 without an active document.
+DT_API int CurrentLayerNumber();
+// Makes layer `number` current, creating it with the state, colour (0x00BBGGRR) and name when the
+// document has no layer of that number (one there keeps its own). False without an active document
+// or for a negative number.
+DT_API bool MakeLayerCurrent(int number, int state, std::int32_t colour, const std::string& name);
 
 }  // namespace dt

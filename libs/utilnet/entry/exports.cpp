@@ -5,10 +5,12 @@
 #include <string>
 
 #include "host/dispatch.h"
+#include "host/hot_point_object.h"
 #include "host/identity.h"
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/boundary.h"
+#include "hostapi/lib_object.h"
 #include "hostapi/library.h"
 
 namespace {
@@ -80,4 +82,11 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYSUBTOOLBAR(int id, int* count) {
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { RunLibraryCommand(static_cast<int>(command)); });
+}
+
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] {
+    if (!out) return;
+    if (dt::ILibHPObject* object = CreateHotPointObject(kind, command)) *out = object;
+  });
 }

@@ -2,6 +2,7 @@
 
 #include "host/identity.h"
 #include "host/library_state.h"
+#include "host/panel_object.h"
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/documents.h"
@@ -63,6 +64,10 @@ void RebuildLibraryObjects() {
 
 void RunLibraryCommand(int command) {
   const EventsPaused pause;
+  // A panel sink left by the command's item is dropped however the command ends.
+  struct PanelSinksDropped {
+    ~PanelSinksDropped() { DisconnectPanelSinks(); }
+  } const dropSinks;
   CLibParam& settings = Settings();
   if (!settings.Load()) return;  // the loader said why
   if (command == cmd::kSettings) {

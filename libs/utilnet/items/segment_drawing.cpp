@@ -1,10 +1,13 @@
-// The segment's drawing in its display mode: single lines, generatrices, axes, and riser circles
-// with their centre marks.
+// The segment's drawing in its display mode: single lines, generatrices, axes, riser circles with
+// their centre marks, and the areas in the paper's colour beneath them that hide what the pipe crosses.
 
 #include "hostapi/centre_marks.h"
 #include "hostapi/draw.h"
+#include "hostapi/drawing_order.h"
 #include "hostapi/objects.h"
 #include "items/segment_par.h"
+
+#include <vector>
 
 namespace utilnet {
 namespace {
@@ -36,37 +39,69 @@ void RiserMark(dt::reference circle, double radius, int mode, double scale) {
   dt::CentreMarker(mark);
 }
 
+// A riser's circle again as an area in the paper's colour.
+dt::reference RiserFill(const coord& centre, double radius) {
+  if (!dt::ColourFill(dt::kPaperColour)) return 0;
+  dt::Circle(centre.x, centre.y, radius, dt::kStyleThin);
+  return dt::EndObj();
+}
+
+// The fill areas go beneath the segment's first line: the lines drawn after them stay on top.
+void PutBeneath(const std::vector<dt::reference>& fills, dt::reference first) {
+  const dt::reference order = dt::NewGroup(1);
+  dt::EndGroup();
+  for (const dt::reference fill : fills) dt::AddObjGroup(order, fill);
+  dt::SetDrawingOrder(order, first, dt::kOrderBeneathObject);
+  for (const dt::reference fill : fills) dt::RemoveObjGroup(order, fill);
+  dt::ClearGroup(order);
+}
+
 }  // namespace
 
 dt::reference CSegmentPar::Draw(bool temporary) {
   const dt::reference group = dt::NewGroup(temporary ? 1 : 0);
   const double scale = ViewScale(0);
-  for (const CElementLine& piece : pieces) {
+  const bool filled = backgroundFill != 0 && !temporary;
+  std::vector<dt::reference> fills;
+  dt::reference first = 0;
+  const auto keep = [&](dt::reference drawn) {
+    if (first == 0) first = drawn;
+  };
+  const auto keepFill = [&](dt::reference fill) {
+    if (fill) fills.push_back(fill);
+  };
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const CElementLine& piece = pieces[i];
     lineState = piece.state;
     ReloadDisplayStyle();
     const Pens pen = PensOf(*this);
     const coord& a = piece.start.pos;
     const coord& b = piece.end.pos;
+    dt::reference drawn = 0;
     if (piece.IsVertical()) {
       const double radius = displayMode == kSingleLine ? kSingleRiserRadius / scale : diameter / 2;
-      const dt::reference circle =
-          dt::Circle(a.x, a.y, radius, displayMode == kSingleLine ? pen.single : pen.generatrix);
-      if (circle && displayMode != kGeneratrices) RiserMark(circle, radius, displayMode, scale);
-      continue;
+      drawn = dt::Circle(a.x, a.y, radius, displayMode == kSingleLine ? pen.single : pen.generatrix);
+      if (filled && displayMode != kSingleLine) keepFill(RiserFill(a, radius));
+      if (drawn && displayMode != kGeneratrices) RiserMark(drawn, radius, displayMode, scale);
+    } else {
+      switch (displayMode) {
+        case kSingleLine:
+          drawn = dt::LineSeg(a.x, a.y, b.x, b.y, pen.single);
+          break;
+        case kGeneratrices:
+          drawn = piece.DrawGeneratrices(pen.generatrix);
+          if (filled) keepFill(piece.DrawFillOutline());
+          break;
+        default:
+          drawn = dt::LineSeg(a.x, a.y, b.x, b.y, pen.axis);
+          piece.DrawGeneratrices(pen.generatrix);
+          if (filled) keepFill(piece.DrawFillOutline());
+          break;
+      }
     }
-    switch (displayMode) {
-      case kSingleLine:
-        dt::LineSeg(a.x, a.y, b.x, b.y, pen.single);
-        break;
-      case kGeneratrices:
-        piece.DrawGeneratrices(pen.generatrix);
-        break;
-      default:
-        dt::LineSeg(a.x, a.y, b.x, b.y, pen.axis);
-        piece.DrawGeneratrices(pen.generatrix);
-        break;
-    }
+    if (i == 0) keep(drawn);
   }
+  if (filled && displayMode != kSingleLine && first != 0 && !fills.empty()) PutBeneath(fills, first);
   dt::EndGroup();
   return group;
 }

@@ -1,12 +1,14 @@
 #include "items/segment_par.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "host/library_state.h"
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/draw.h"
+#include "hostapi/objects.h"
 
 namespace utilnet {
 namespace {
@@ -188,6 +190,14 @@ dt::reference CElementLine::DrawGeneratrices(int style) const {
   const dt::reference first = dt::LineSeg(corners[0].x, corners[0].y, corners[2].x, corners[2].y, style);
   dt::LineSeg(corners[1].x, corners[1].y, corners[3].x, corners[3].y, style);
   return first;
+}
+
+dt::reference CElementLine::DrawFillOutline() const {
+  if (!dt::ColourFill(dt::kPaperColour)) return 0;
+  const std::array<const coord*, 5> ring{&corners[0], &corners[1], &corners[3], &corners[2], &corners[0]};
+  for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+    dt::LineSeg(ring[i]->x, ring[i]->y, ring[i + 1]->x, ring[i + 1]->y, dt::kStyleThin);
+  return dt::EndObj();
 }
 
 StoredPiece CElementLine::ToStored() const {

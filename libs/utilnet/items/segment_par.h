@@ -60,6 +60,9 @@ class CElementLine {
   void ContinueFromEnd();
   SegPt* FindPoint(const Guid& g);
   dt::reference DrawGeneratrices(int style) const;
+  // The outline c0-c1-c3-c2 as an area in the paper's colour, which hides what lies beneath the
+  // pipe; the area, 0 when the host refused it.
+  dt::reference DrawFillOutline() const;
 
   StoredPiece ToStored() const;
   void FromStored(const StoredPiece& s);

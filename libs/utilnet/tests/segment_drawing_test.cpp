@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "host/inspect.h"
 #include "host/testing/session_run.h"
+#include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "items/segment_par.h"
 #include "utilnet_fixture.h"
@@ -52,6 +56,13 @@ class SegmentDrawing : public testing::UtilnetTest {
     return counts;
   }
 
+  static int Fills(const std::map<std::pair<int, int>, int>& counts) {
+    int n = 0;
+    for (const auto& [key, count] : counts)
+      if (key.first == dt::HATCH_OBJ) n += count;
+    return n;
+  }
+
   int DocumentStyle(int libraryNumber) const {
     for (const auto& s : host::inspect::ActiveDocument()->curveStyles)
       if (s.libraryNumber == libraryNumber) return s.number;
@@ -68,12 +79,14 @@ TEST_F(SegmentDrawing, EachDisplayModeDrawsItsLines) {
   EXPECT_EQ(mode0.at({dt::LINESEG_OBJ, single}), 2);
   EXPECT_EQ(mode0.at({dt::CIRCLE_OBJ, single}), 1);
   EXPECT_EQ(mode0.at({dt::LINESEG_OBJ, dt::kStyleAxis}), 2);  // the riser's centre mark
+  EXPECT_EQ(Fills(mode0), 0); // a single line hides nothing
 
   CSegmentPar withoutAxis = Segment(160, kGeneratrices);
   const auto mode1 = Drawn(withoutAxis.Draw(false));
   EXPECT_EQ(mode1.at({dt::LINESEG_OBJ, generatrix}), 4);
   EXPECT_EQ(mode1.at({dt::CIRCLE_OBJ, generatrix}), 1);
-  EXPECT_EQ(mode1.size(), 2u);
+  EXPECT_EQ(Fills(mode1), 3);  // two outlines and the riser in the paper's colour
+  EXPECT_EQ(mode1.size(), 3u);
 
   CSegmentPar withAxis = Segment(80, kGeneratricesWithAxis);
   const auto mode2 = Drawn(withAxis.Draw(false));
@@ -100,6 +113,53 @@ TEST_F(SegmentDrawing, EachDisplayModeDrawsItsLines) {
   std::filesystem::create_directories(folder);
   std::string error;
   EXPECT_TRUE(host::testing::RenderActiveDocument((folder / "segment-display-modes.png").string(), &error)) << error;
+}
+
+// The areas in the paper's colour lie beneath the segment's lines in the document and in the
+// rendered picture; a temporary drawing (a phantom) and a segment without the flag have none.
+TEST_F(SegmentDrawing, FillAreasHideWhatLiesBeneathTheLines) {
+  dt::LineSeg(100, 0, 100, 200, dt::kStyleMain);  // crossed by the pipe
+  CSegmentPar s = Segment(100, kGeneratricesWithAxis);
+  const dt::reference group = s.Draw(false);
+
+  std::vector<const host::Object*> drawn;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto members = dt::GroupObjects(group);
+    if (std::ranges::find(members, o.ref.value()) != members.end()) drawn.push_back(&o);
+  }
+  const auto firstLine = std::ranges::find_if(drawn, [](const host::Object* o) { return o->type != dt::HATCH_OBJ; });
+  ASSERT_EQ(firstLine - drawn.begin(), 3);  // both outlines and the riser, then every line
+  for (auto it = drawn.begin(); it != firstLine; ++it) {
+    const auto& fill = std::get<host::HatchData>((*it)->data);
+    EXPECT_TRUE(fill.paper);
+    EXPECT_FALSE(fill.boundary.empty());
+  }
+  EXPECT_TRUE(std::none_of(firstLine, drawn.end(), [](const host::Object* o) { return o->type == dt::HATCH_OBJ; }));
+  const auto& outline = std::get<host::HatchData>(drawn[0]->data).boundary;
+  ASSERT_EQ(outline.size(), 4u);  // c0-c1-c3-c2-c0
+  EXPECT_EQ(outline[0].segment.b.x, outline[1].segment.a.x);
+  EXPECT_EQ(outline[3].segment.b.x, outline[0].segment.a.x);
+
+  const auto folder = std::filesystem::temp_directory_path() / "utilnet-artefacts";
+  std::filesystem::create_directories(folder);
+  const std::string svg = (folder / "segment-fills.svg").string();
+  std::string error;
+  ASSERT_TRUE(host::testing::RenderActiveDocument(svg, &error)) << error;
+  EXPECT_TRUE(host::testing::RenderActiveDocument((folder / "segment-fills.png").string(), &error)) << error;
+  std::ifstream in(svg);
+  const std::string picture((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string paper = "<path fill=\"#ffffff\"";
+  const auto firstFill = picture.find(paper);
+  ASSERT_NE(firstFill, std::string::npos);
+  const auto strokeAfter = picture.find("stroke=", firstFill);
+  ASSERT_NE(strokeAfter, std::string::npos);
+  EXPECT_LT(picture.rfind(paper), strokeAfter);  // no fill is painted over a line of the pipe
+
+  CSegmentPar phantom = Segment(40, kGeneratricesWithAxis);
+  EXPECT_EQ(Fills(Drawn(phantom.Draw(true))), 0);
+  CSegmentPar bare = Segment(20, kGeneratrices);
+  bare.backgroundFill = 0;
+  EXPECT_EQ(Fills(Drawn(bare.Draw(false))), 0);
 }
 
 TEST_F(SegmentDrawing, AStoredSegmentDrawsAsItWasDrawn) {

@@ -66,6 +66,7 @@ struct Layer {
   int number = 0;
   std::string name;
   int state = 0;
+  std::int32_t colour = -1;  // 0x00BBGGRR; -1: none of its own
   bool operator==(const Layer&) const = default;
 };
 

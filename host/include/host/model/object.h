@@ -107,6 +107,7 @@ struct HatchData {
   Pt origin;
   std::vector<BoundaryPiece> boundary;
   std::int32_t fill = -1;  // a solid fill of this colour (0x00BBGGRR); -1 a hatch of lines
+  bool paper = false;      // a solid fill in the paper's colour: it covers what lies beneath
   bool operator==(const HatchData&) const = default;
 };
 

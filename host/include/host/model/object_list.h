@@ -121,6 +121,26 @@ class ObjectList {
     PackIfSparse();
     return out;
   }
+  // Moves objects of this list to just before `anchor`, keeping their order among themselves, so
+  // that they are drawn beneath it. Objects of other lists and the anchor itself are passed by;
+  // false when the anchor is not in this list.
+  bool MoveBefore(std::vector<const Object*> objects, const Object& anchor) {
+    if (!slotOf_.contains(&anchor)) return false;
+    std::erase_if(objects, [&](const Object* o) { return o == &anchor || !slotOf_.contains(o); });
+    std::ranges::sort(objects, {}, [&](const Object* o) { return slotOf_.at(o); });
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    Slots moved;
+    for (const Object* o : objects) moved.push_back(Release(slots_[slotOf_.at(o)]));
+    if (moved.empty()) return true;
+    const std::size_t to = slotOf_.at(&anchor);
+    live_ += moved.size();
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(to), std::make_move_iterator(moved.begin()),
+                  std::make_move_iterator(moved.end()));
+    for (std::size_t i = to; i < slots_.size(); ++i) {
+      if (slots_[i]) slotOf_[slots_[i].get()] = i;
+    }
+    return true;
+  }
   // An order key of an object of this list: objects earlier in the list have smaller keys. Valid
   // until the list changes.
   std::size_t OrderOf(const Object& object) const {

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "host/com_ref.h"
+#include "hostapi/application7.h"
+#include "hostapi/records.h"
+
+// The owner of a property panel (items, the annotation panel): the panel's events become calls of
+// its virtual operations, and helpers build the panel's pages and controls.
+
+namespace utilnet {
+
+class PropertyManagerEvent;
+
+class PropertyManagerObject {
+ public:
+  PropertyManagerObject();
+  PropertyManagerObject(const PropertyManagerObject&) = delete;
+  PropertyManagerObject& operator=(const PropertyManagerObject&) = delete;
+  virtual ~PropertyManagerObject();
+
+  virtual void Init();
+  // Lets every held panel, page and control go (the panel sinks stay: DropPanelSinks).
+  virtual void ReleaseControls();
+  // A button was pressed / a control's value changed; true asks for RefreshPhantom.
+  virtual bool OnControlClick(int controlId) = 0;
+  virtual bool OnControlChange(int controlId, const dt::app7::Variant& value) = 0;
+  virtual void ShowHelp() {}
+  virtual bool CreatePanel() = 0;
+  virtual void RefreshPhantom() = 0;
+  virtual void FillPanel() = 0;
+  virtual dt::reference UpdatePreview() { return 0; }
+  // The panel's event 5; a segment marks its kept point field (nothing in the base).
+  virtual void OnPanelStop() {}
+
+  // The panel's common making: the host's process with caption, layout 3, setting 1 and its page
+  // collection, the sink, then `pages` (caption id, flag A, flag B; caption 0 ends the list) and
+  // FillPanel. A COM error is shown and answers false, as does a missing application.
+  struct PageSpec {
+    int captionId = 0;
+    bool flagA = true, flagB = true;
+  };
+  bool MakePanel(int captionId, const std::array<PageSpec, 2>& pages);
+
+  bool AddPage(int captionId, bool flagA, bool flagB);
+  ComRef<dt::app7::ISeparatorControl> AddControlKind1(int n);
+  ComRef<dt::app7::IEditControl> AddControlKind3();
+  ComRef<dt::app7::IEditControl> AddControlKind3Set(int a, int b, int c, int d);
+  ComRef<dt::app7::IEditControl> AddControlKind4();
+  ComRef<dt::app7::IEditControl> AddControlKind4Set(int a, int b);
+  ComRef<dt::app7::IListControl> AddControlKind5To7(int kind);
+  ComRef<dt::app7::ICheckControl> AddControlKind8(bool flag);
+  ComRef<dt::app7::IButtonControl> AddButtonGroup(int n);
+  static void SetupControl(dt::app7::IControl* control, int id, int promptId, int shortTextId, bool flagA,
+                           int numberC, bool flagB);
+  static void AddGroupButton(dt::app7::IButtonControl* group, int id, int promptId, int shortTextId, bool stateA,
+                             bool stateB);
+  // Disconnects the sinks of the main, second and third panels.
+  void DropPanelSinks();
+
+  bool IsEditing = false;
+  bool okPressed = false;
+  bool cancelPressed = false;
+  bool mayFinish = true;
+
+  ComRef<dt::app7::IProcess> panel;
+  ComRef<dt::app7::IProcess> secondPanel;
+  ComRef<dt::app7::IPanel> pages;
+  ComRef<dt::com::IUnknown> fourth;
+  ComRef<dt::app7::IControls> controls;
+  ComRef<dt::app7::IProcess> thirdPanel;
+  ComRef<dt::com::IUnknown> seventh;
+  ComRef<dt::com::IUnknown> eighth;
+
+ private:
+  template <typename T>
+  ComRef<T> AddControl(std::int32_t kind, dt::com::Iid iid);
+};
+
+// Creates the sink of a panel's events for an owner and advises it on the panel; false (no sink) when
+// the panel has no point for the events or refuses the advice.
+bool AdvisePanelSink(dt::app7::IProcess* panel, PropertyManagerObject* owner);
+// Disconnects and lets go every sink advised on the panel (all sinks when null); the number dropped.
+int DisconnectSinksOf(dt::app7::IProcess* panel);
+int DisconnectPanelSinks();
+
+}  // namespace utilnet
