@@ -97,5 +97,18 @@ inline constexpr int kStrPageJoint = 11004;
 inline constexpr int kStrPageJointAngle = 11005;
 inline constexpr int kStrPagePlate = 11006;
 inline constexpr int kStrPickSampleJoint = 11094;
+inline constexpr int kStrNoIBeam = 10021;
+inline constexpr int kStrSpiderNeedsFive = 10035;
+inline constexpr int kStrProfilesTooClose = 10052;
+inline constexpr int kStrOneQuadrantEach = 10061;
+inline constexpr int kStrSpiderPageJoint = 11007;
+inline constexpr int kStrSpiderPageUpper = 11008;
+inline constexpr int kStrSpiderPageMiddle = 11009;
+inline constexpr int kStrSpiderPageLower = 11010;
+inline constexpr int kStrSpiderProfile2 = 11011;
+inline constexpr int kStrSpiderProfile3 = 11012;
+inline constexpr int kStrSpiderProfile4 = 11013;
+inline constexpr int kStrSpiderProfile5 = 11014;
+inline constexpr int kStrMiddleHoleCounts = 11022;
 
 }  // namespace girdex::ids

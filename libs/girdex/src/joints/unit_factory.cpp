@@ -2,6 +2,7 @@
 
 #include "joints/butt/joint_unit.h"
 #include "joints/simple/simple_unit.h"
+#include "joints/spider/spider_unit.h"
 
 namespace girdex {
 
@@ -11,6 +12,8 @@ std::unique_ptr<BaseUnit> CreateUnitOfType(int unitType) {
       return std::make_unique<SimpleUnit>();
     case kUnitButt:
       return std::make_unique<JointUnit>();
+    case kUnitSpider:
+      return std::make_unique<SpiderUnit>();
     default:
       return nullptr;
   }
