@@ -58,6 +58,9 @@ void DispatchCommand(int command) {
     case ids::kCmdButtJoint:
       RunJointCommand(kUnitButt);
       return;
+    case ids::kCmdCrossJoint:
+      RunJointCommand(kUnitCross);
+      return;
     case ids::kCmdSpider:
       RunJointCommand(kUnitSpider);
       return;

@@ -110,5 +110,14 @@ inline constexpr int kStrSpiderProfile3 = 11012;
 inline constexpr int kStrSpiderProfile4 = 11013;
 inline constexpr int kStrSpiderProfile5 = 11014;
 inline constexpr int kStrMiddleHoleCounts = 11022;
+inline constexpr int kStrTooManyMiddles = 10036;
+inline constexpr int kStrTooFewMiddles = 10037;
+inline constexpr int kStrTooManyCrossEnds = 10038;
+inline constexpr int kStrThreeMiddlesOneEnd = 10039;
+inline constexpr int kStrMarksMissing = 10040;
+inline constexpr int kStrFlangesOneSide = 10041;
+inline constexpr int kStrPairFlangesCross = 11082;
+inline constexpr int kStrCrossMiddleFirst = 11015;  // "Профиль 1" .. "Профиль 3"
+inline constexpr int kStrCrossEndFirst = 11018;     // "Профиль 3" .. "Профиль 6"
 
 }  // namespace girdex::ids

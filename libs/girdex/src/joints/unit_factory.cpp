@@ -1,6 +1,7 @@
 #include "joints/unit_factory.h"
 
 #include "joints/butt/joint_unit.h"
+#include "joints/cross/cross_unit.h"
 #include "joints/simple/simple_unit.h"
 #include "joints/spider/spider_unit.h"
 
@@ -12,6 +13,8 @@ std::unique_ptr<BaseUnit> CreateUnitOfType(int unitType) {
       return std::make_unique<SimpleUnit>();
     case kUnitButt:
       return std::make_unique<JointUnit>();
+    case kUnitCross:
+      return std::make_unique<CrosUnit>();
     case kUnitSpider:
       return std::make_unique<SpiderUnit>();
     default:

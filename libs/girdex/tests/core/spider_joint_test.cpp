@@ -15,6 +15,7 @@
 #include "joints/spider/spider_block.h"
 #include "joints/spider/spider_geometry.h"
 #include "joints/spider/spider_unit.h"
+#include "members/profile.h"
 
 namespace girdex {
 namespace {

@@ -8,6 +8,7 @@
 #include "base/ids.h"
 #include "config/cfg_file.h"
 #include "hostapi/draw.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
