@@ -93,6 +93,11 @@ TEST(SpiderBlock, CountsOutsideTheDialogsListsAndNonFiniteNumbersAreDamage) {
       [](SpiderBlock& b) { b.spider.cutPointY[2] = std::numeric_limits<double>::quiet_NaN(); },
       [](SpiderBlock& b) { b.spider.plateTop = std::numeric_limits<float>::infinity(); },
   };
+  // An older block's bolt counts come from its hole counts: a huge one must not overflow them.
+  SpiderBlock old = Stored(3);
+  old.spider.holesUpper = 1 << 30;
+  SpiderAfterLoad(old);
+  EXPECT_FALSE(SpiderBlockIsSound(old));
   for (std::size_t i = 0; i < damage.size(); ++i) {
     SpiderBlock b = Stored(4);
     damage[i](b);

@@ -24,8 +24,10 @@ bool SpFinite(const float* v, std::size_t n) {
 void SpiderAfterLoad(SpiderBlock& block) {
   SpiderStruct& s = block.spider;
   if (block.base.version < kSpiderBlockVersion) {
-    s.boltsUpper = 2 * s.holesUpper;
-    s.boltsLower = 2 * s.holesLower;
+    // A count beyond the dialog's lists gives no count either: the block is then judged damaged.
+    auto both = [](std::int32_t holes) { return holes >= 0 && holes <= kSpPairHolesMax ? 2 * holes : -1; };
+    s.boltsUpper = both(s.holesUpper);
+    s.boltsLower = both(s.holesLower);
     s.boltsMiddle = s.holesMiddle;
     SpiderStruct fresh{};
     fresh.Init();
