@@ -7,6 +7,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "girdex_fixture.h"
+#include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/record_attributes.h"
 #include "joints/cross/cross_block.h"
@@ -100,6 +101,19 @@ TEST_F(CrossJoint, CollectsTwoOrThreeThroughLinesAndUpToThreeEnds) {
       EXPECT_NE(unit.profiles[0], 0u);
     }
   }
+}
+
+TEST_F(CrossJoint, TheCommandLeavesTheSystemOptionSetAlsoWhenCancelled) {
+  NewSheet();
+  std::uint8_t options[dt::kSystemOptionsSize] = {};
+  options[0] = 7;
+  ASSERT_EQ(dt::SetSysOptions(1, options, sizeof options), 1);
+  Play(R"([{"request": "cursor", "cancel": true}])");
+  library->Run(4);
+  std::uint8_t after[dt::kSystemOptionsSize] = {};
+  ASSERT_EQ(dt::GetSysOptions(1, after, sizeof after), dt::kSystemOptionsSize);
+  EXPECT_EQ(after[21], 4);
+  EXPECT_EQ(after[0], 7);  // the rest as read
 }
 
 TEST_F(CrossJoint, TheJointMarksEveryMemberWithOneHoleAndTheCutMemberWithItsCut) {
