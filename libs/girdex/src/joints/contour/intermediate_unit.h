@@ -1,12 +1,13 @@
 #pragma once
 
 #include "joints/base/base_unit.h"
+#include "module/attr_types.h"
 
 // The base of the joints whose plate is a closed contour drawn around the attach point (the shoe
 // and the gusset joints): finding, picking and marking the contour, and the members' crossings of it.
 namespace girdex {
 
-inline constexpr double kContourMarkKey = 214863254166.0;
+inline constexpr double kContourMarkKey = girdex1::attr::kContourMark;  // the joint id on its contour
 
 // Whether the contour object's pieces run round without a gap.
 bool ContourClosed(dt::reference contour);
