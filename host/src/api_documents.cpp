@@ -102,6 +102,19 @@ int GetSettings(int kind, void* buffer, int size) {
   }
 }
 
+int GetSysOptions(int kind, void* buffer, int size) {
+  if (kind != 1 || !buffer || size <= 0) return 0;
+  const int n = std::min(size, kSystemOptionsSize);
+  std::memcpy(buffer, api::Session().systemOptions, static_cast<std::size_t>(n));
+  return n;
+}
+
+int SetSysOptions(int kind, const void* buffer, int size) {
+  if (kind != 1 || !buffer || size != kSystemOptionsSize) return 0;
+  std::memcpy(api::Session().systemOptions, buffer, kSystemOptionsSize);
+  return 1;
+}
+
 bool GetTextStyle(int number, TextItemFont& font) {
   auto& styles = api::Session().textStyles;
   auto it = styles.find(number);

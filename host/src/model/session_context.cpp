@@ -1,5 +1,8 @@
 #include "model/session_context.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/codepage.h"
 
 namespace host {
@@ -11,6 +14,7 @@ void SessionContext::Reset() {
   passedWindows.clear();
   postedCommands.clear();
   resultCode = 0;
+  std::fill(std::begin(systemOptions), std::end(systemOptions), std::uint8_t{0});
   taskAccess = true;
   translations.clear();
   windowDrawings.clear();

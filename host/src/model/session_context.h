@@ -6,6 +6,7 @@
 
 #include "host/model/object.h"
 #include "host/refs.h"
+#include "hostapi/documents.h"
 #include "hostapi/records.h"
 
 namespace host {
@@ -24,6 +25,8 @@ struct SessionContext {
   std::map<std::string, std::string> translations;  // the host's text conversion table
 
   dt::DimensionSettings dimensionSettings{};
+  // The system options of kind 1 (22 bytes); a library may change them and they stay so.
+  std::uint8_t systemOptions[dt::kSystemOptionsSize]{};
   dt::NewSheetParam newSheet{};
   std::map<int, dt::TextItemFont> textStyles;
 

@@ -23,6 +23,11 @@ DT_API int RefreshDocument(int request);
 // Settings queries. kind 1: DimensionSettings; kind 3: SheetParam of the active sheet (returns the sheet
 // type 1 or 2, 0 when none); kind 4: NewSheetParam. Returns 0 on failure.
 DT_API int GetSettings(int kind, void* buffer, int size);
+// The host's system options: kind 1 is a record of kSystemOptionsSize bytes. The read fills at most
+// `size` bytes; the write takes exactly that record. Both return 0 on a wrong kind or size.
+inline constexpr int kSystemOptionsSize = 22;
+DT_API int GetSysOptions(int kind, void* buffer, int size);
+DT_API int SetSysOptions(int kind, const void* buffer, int size);
 DT_API bool GetTextStyle(int number, TextItemFont& font);
 
 // Sheet views. A view is created and made current; 0 on failure.

@@ -8,7 +8,11 @@
 #include "joints/butt/butt_block.h"
 #include "joints/butt/butt_geometry.h"
 #include "joints/butt/butt_mark.h"
+#include "joints/cross/cross_block.h"
 #include "joints/simple/simple_block.h"
+#include "joints/spider/spider_block.h"
+#include "joints/spider/spider_geometry.h"
+#include "joints/base/unit_block.h"
 #include "members/profile_block.h"
 #include "records/records.h"
 
@@ -39,6 +43,8 @@ void LayOut(int kind, const void* row, int size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
   const bool butt = data[0] & 1;
+  const bool spider = data[0] & 2;
+  const bool cross = data[0] & 4;
   ++data;
   --size;
   if (butt) {
@@ -52,6 +58,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const girdex::ButtMark mark = girdex::MakeButtMark(block, member, member, shift);
       LayOut(girdex::kButtMarkKind, &mark, sizeof mark);
     }
+    return 0;
+  }
+  if (cross) {
+    girdex::CrossBlock block{};
+    if (!girdex::ReadUnitBlock(data, size, block)) return 0;
+    girdex::CrossAfterLoad(block);
+    if (!girdex::CrossBlockIsSound(block)) return 0;
+    const girdex::CrossMiddleMark cut{block.base.id, 500, block.base.boltDiameter, block.cross.cutFrom, block.cross.cutTo};
+    LayOut(girdex::kCrossCutKind, &cut, sizeof cut);
+    const girdex::CrossEndMark end{block.base.id, 1, block.base.boltDiameter, block.base.size2,
+                                   girdex::CrossPairLength(0, block.base.size2)};
+    LayOut(girdex::kCrossPairKind, &end, sizeof end);
+    return 0;
+  }
+  if (spider) {
+    girdex::SpiderBlock block{};
+    if (!girdex::ReadUnitBlock(data, size, block)) return 0;
+    girdex::SpiderAfterLoad(block);
+    if (!girdex::SpiderBlockIsSound(block)) return 0;
+    const girdex::SpiderSizes sizes{block.base.size2, block.base.size3, {135, 45, 225, 315}};
+    girdex::SpiderPlate(block.spider, sizes);
+    const SpiderStruct& s = block.spider;
+    const girdex::SpiderMiddleMark middle{block.base.id, block.base.boltDiameter, s.pitchMiddle, 500, s.holesMiddle};
+    LayOut(girdex::kSpiderMiddleKind, &middle, sizeof middle);
+    const girdex::SpiderEndMark end{block.base.id, 1, s.boltUpper, s.holesUpper, 0, block.base.size2, s.pitchUpper, 1};
+    LayOut(girdex::kSpiderEndKind, &end, sizeof end);
     return 0;
   }
   girdex::SimpleBlock block{};

@@ -16,6 +16,9 @@
 namespace girdex {
 namespace {
 
+constexpr int kSystemOptionsKind = 1;
+constexpr int kCrossSystemOption = 21, kCrossSystemOptionValue = 4;
+
 bool IsGraphic(int type) {
   return type == dt::kDocSheetStandard || type == dt::kDocSheetUser || type == dt::kDocFragment;
 }
@@ -57,6 +60,18 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdButtJoint:
       RunJointCommand(kUnitButt);
+      return;
+    case ids::kCmdCrossJoint: {
+      // The cross joint leaves the host's system option at byte 21 set to 4.
+      std::uint8_t options[dt::kSystemOptionsSize] = {};
+      dt::GetSysOptions(kSystemOptionsKind, options, sizeof options);
+      options[kCrossSystemOption] = kCrossSystemOptionValue;
+      dt::SetSysOptions(kSystemOptionsKind, options, sizeof options);
+      RunJointCommand(kUnitCross);
+    }
+      return;
+    case ids::kCmdSpider:
+      RunJointCommand(kUnitSpider);
       return;
     case ids::kCmdJointBySample:
       JointBySample();

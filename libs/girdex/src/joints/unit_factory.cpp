@@ -1,7 +1,9 @@
 #include "joints/unit_factory.h"
 
 #include "joints/butt/joint_unit.h"
+#include "joints/cross/cross_unit.h"
 #include "joints/simple/simple_unit.h"
+#include "joints/spider/spider_unit.h"
 
 namespace girdex {
 
@@ -11,6 +13,10 @@ std::unique_ptr<BaseUnit> CreateUnitOfType(int unitType) {
       return std::make_unique<SimpleUnit>();
     case kUnitButt:
       return std::make_unique<JointUnit>();
+    case kUnitCross:
+      return std::make_unique<CrosUnit>();
+    case kUnitSpider:
+      return std::make_unique<SpiderUnit>();
     default:
       return nullptr;
   }

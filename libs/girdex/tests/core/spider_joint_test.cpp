@@ -1,0 +1,252 @@
+// The spider joint: its stored block, plate, the five members it accepts and what it writes.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "girdex_fixture.h"
+#include "hostapi/draw.h"
+#include "hostapi/macro_parts.h"
+#include "hostapi/record_attributes.h"
+#include "joints/spider/spider_block.h"
+#include "joints/spider/spider_geometry.h"
+#include "joints/spider/spider_unit.h"
+#include "members/profile.h"
+
+namespace girdex {
+namespace {
+
+TEST(SpiderGeometry, QuadrantsAndDirectionsAwayFromTheJoint) {
+  struct Case {
+    double x, y;
+    int q;
+  };
+  for (const Case& c : {Case{-1, 1, 0}, Case{0, 1, 0}, Case{1, 1, 1}, Case{-1, -1, 2}, Case{0, 0, 2}, Case{1, 0, 3}})
+    EXPECT_EQ(SpiderQuadrant(c.x, c.y), c.q) << c.x << "," << c.y;
+  EXPECT_DOUBLE_EQ(SpiderMarkAngle(0, 315), 135);  // drawn towards the joint: turned round
+  EXPECT_DOUBLE_EQ(SpiderMarkAngle(1, 45), 45);
+  EXPECT_DOUBLE_EQ(SpiderMarkAngle(2, 45), 225);
+  EXPECT_DOUBLE_EQ(SpiderMarkAngle(3, 315), 315);
+}
+
+TEST(SpiderGeometry, ThePlateCoversTheFourBoltFieldsAndTheMiddleHoles) {
+  SpiderStruct s{};
+  s.Init();
+  // End members at 45° from the joint point, no cut-back: the fields end (50 + 30)·cos45 out.
+  const SpiderSizes sizes{30, 30, {135, 45, 225, 315}};
+  SpiderPlate(s, sizes);
+  const double f = 80 * std::sqrt(0.5);
+  EXPECT_NEAR(s.plateTop, f + 30, 1e-4);
+  EXPECT_NEAR(s.plateBottom, -f - 30, 1e-4);
+  EXPECT_NEAR(s.plateRight, f + 30, 1e-4);
+  EXPECT_NEAR(s.plateLeft, -f - 30, 1e-4);
+  // Three holes at pitch 50 and edge 30 on profile 1 need 80 on either side.
+  s.holesMiddle = 3;
+  s.holesUpper = s.holesLower = 1;
+  SpiderPlate(s, {10, 10, {135, 45, 225, 315}});
+  EXPECT_FLOAT_EQ(s.plateRight, 80);
+  EXPECT_FLOAT_EQ(s.plateLeft, -80);
+}
+
+SpiderBlock Stored(std::uint8_t version) {
+  SpiderBlock b{};
+  b.base.Init();
+  b.spider.Init();
+  b.base.version = version;
+  b.spider.holesUpper = 3;
+  b.spider.holesLower = 4;
+  b.spider.holesMiddle = 5;
+  b.spider.plateSteel = 0;
+  std::strcpy(b.spider.plateDesignation, "777");
+  return b;
+}
+
+TEST(SpiderBlock, AVersion3BlockGetsItsBoltCountsAndPlateData) {
+  SpiderBlock b = Stored(3);
+  SpiderAfterLoad(b);
+  EXPECT_EQ(b.spider.boltsUpper, 6);
+  EXPECT_EQ(b.spider.boltsLower, 8);
+  EXPECT_EQ(b.spider.boltsMiddle, 5);
+  EXPECT_EQ(b.spider.plateSteel, 3);
+  EXPECT_STREQ(b.spider.plateDesignation, "001");
+  SpiderStruct fresh{};
+  fresh.Init();  // "РС1", stored in the record's code page
+  EXPECT_EQ(std::memcmp(b.spider.plateMarking, fresh.plateMarking, sizeof fresh.plateMarking), 0);
+  EXPECT_EQ(b.base.version, 4);
+  SpiderBlock current = Stored(4);
+  SpiderAfterLoad(current);
+  EXPECT_EQ(current.spider.plateSteel, 0);
+  EXPECT_STREQ(current.spider.plateDesignation, "777");
+}
+
+TEST(SpiderBlock, CountsOutsideTheDialogsListsAndNonFiniteNumbersAreDamage) {
+  EXPECT_TRUE(SpiderBlockIsSound(Stored(4)));
+  std::vector<std::function<void(SpiderBlock&)>> damage = {
+      [](SpiderBlock& b) { b.spider.holesUpper = 11; },
+      [](SpiderBlock& b) { b.spider.holesMiddle = 0; },
+      [](SpiderBlock& b) { b.spider.plateSteel = 6; },
+      [](SpiderBlock& b) { b.spider.boltsMiddle = 31; },
+      [](SpiderBlock& b) { b.spider.cutPointY[2] = std::numeric_limits<double>::quiet_NaN(); },
+      [](SpiderBlock& b) { b.spider.plateTop = std::numeric_limits<float>::infinity(); },
+  };
+  // An older block's bolt counts come from its hole counts: a huge one must not overflow them.
+  SpiderBlock old = Stored(3);
+  old.spider.holesUpper = 1 << 30;
+  SpiderAfterLoad(old);
+  EXPECT_FALSE(SpiderBlockIsSound(old));
+  for (std::size_t i = 0; i < damage.size(); ++i) {
+    SpiderBlock b = Stored(4);
+    damage[i](b);
+    EXPECT_FALSE(SpiderBlockIsSound(b)) << i;
+  }
+}
+
+}  // namespace
+
+namespace testing {
+namespace {
+
+namespace attr = girdex1::attr;
+
+class SpiderJoint : public GirdexTest {
+ protected:
+  // A member of the configuration's default angle on a new segment, made by command 1.
+  dt::reference Member(double x1, double y1, double x2, double y2) {
+    const dt::reference line = dt::LineSeg(x1, y1, x2, y2, dt::kStyleMain);
+    const std::string pick = "[" + std::to_string((x1 + x2) / 2) + ", " + std::to_string((y1 + y2) / 2) + "]";
+    Play((R"([{"request": "cursor", "value": {"pick": )" + pick + R"(}},
+             {"form": "Профиль", "click": "#1"},
+             {"request": "cursor", "cancel": true}])")
+             .c_str());
+    library->Run(1);
+    return line;
+  }
+  // The five members of a spider at (500, 0): the middle along x, the ends out at 45°.
+  std::array<dt::reference, 5> Spider() {
+    return {Member(0, 0, 1000, 0), Member(500, 0, 200, 300), Member(800, 300, 500, 0), Member(500, 0, 200, -300),
+            Member(500, 0, 800, -300)};
+  }
+  static dt::reference JointMacro() {
+    const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kJoint));
+    const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
+    dt::DeleteAttrIterator(it);
+    return a == 0 ? 0 : dt::AttrOwner(a);
+  }
+  static void MemberId(dt::reference line, double id) { WriteRealAttr(line, attr::kMemberId, id, TypeFile()); }
+  static const char* kPickJoint;
+};
+
+const char* SpiderJoint::kPickJoint = R"({"request": "cursor", "value": {"pick": [500, 0]}},
+           {"request": "cursor", "value": {"pick": [600, 400]}},
+           {"request": "cursor", "value": {"pick": [700, 400]}})";
+
+TEST_F(SpiderJoint, FiveMembersMakeAPlateAndEachGetsItsHoleRequest) {
+  NewSheet();
+  const auto lines = Spider();
+  Play((std::string("[") + kPickJoint + R"(,
+           {"form": "Паук", "click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(11);
+  const dt::reference macro = JointMacro();
+  ASSERT_NE(macro, 0u);
+  SpiderBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(macro, &block, sizeof block), 353);
+  EXPECT_EQ(block.base.version, 4);
+  std::string lib, title;
+  int command = 0;
+  ASSERT_TRUE(dt::GetMacroLibrary(macro, lib, title, command));
+  EXPECT_EQ(command, 11);
+  int segments = 0;
+  for (dt::reference p : dt::MacroParts(macro)) segments += dt::ObjectType(p) == dt::LINESEG_OBJ;
+  EXPECT_EQ(segments, 4);
+  EXPECT_GT(block.spider.plateTop, 0);
+  EXPECT_LT(block.spider.plateBottom, 0);
+
+  const auto middle = Attrs(lines[0], kSpiderMiddleKey);
+  ASSERT_EQ(middle.size(), 1u);
+  SpiderMiddleMark m{};
+  dt::ReadAttrRow(middle[0], 0, 0, &m, sizeof m);
+  EXPECT_EQ(m.id, block.base.id);
+  EXPECT_FLOAT_EQ(m.distance, 500);
+  EXPECT_EQ(m.holes, 2);
+  // Quadrants 0..3 are positions 1..4; the line drawn towards the joint has it at its second end.
+  const int ends[4] = {1, 2, 1, 1};
+  for (int q = 0; q < 4; ++q) {
+    const auto marks = Attrs(lines[static_cast<std::size_t>(q) + 1], kSpiderEndKey);
+    ASSERT_EQ(marks.size(), 1u) << q;
+    SpiderEndMark e{};
+    dt::ReadAttrRow(marks[0], 0, 0, &e, sizeof e);
+    EXPECT_EQ(e.position, q + 1);
+    EXPECT_EQ(e.end, ends[q]) << q;
+    EXPECT_FLOAT_EQ(e.edge, q < 2 ? block.base.size2 : block.base.size3);
+  }
+}
+
+TEST_F(SpiderJoint, TheDialogStoresPairHolesAsHalfAndKeepsTheEdgeMultiple) {
+  NewSheet();
+  Spider();
+  Play((std::string("[") + kPickJoint + R"(,
+           {"form": "Паук", "choose": "#2012", "index": 1},
+           {"choose": "#2079", "index": 2},
+           {"type": "#2084", "text": "1.5"},
+           {"choose": "#2078", "index": 4},
+           {"click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(11);
+  SpiderBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(JointMacro(), &block, sizeof block), 353);
+  EXPECT_EQ(block.spider.holesUpper, 3);
+  EXPECT_EQ(block.spider.boltsUpper, 6);
+  EXPECT_FLOAT_EQ(block.spider.boltUpper, 24);
+  EXPECT_FLOAT_EQ(block.base.size2, 36);
+}
+
+TEST_F(SpiderJoint, FormationNeedsOneMiddleAndOneEndPerQuadrant) {
+  struct Case {
+    std::vector<std::array<double, 4>> lines;
+    std::vector<int> errors;
+  };
+  const std::vector<std::array<double, 4>> ends = {
+      {500, 0, 200, 300}, {500, 0, 800, 300}, {500, 0, 200, -300}, {500, 0, 800, -300}};
+  auto with = [&](std::vector<std::array<double, 4>> first) {
+    first.insert(first.end(), ends.begin(), ends.end());
+    return first;
+  };
+  const Case cases[] = {
+      {{}, {ids::kStrNoProfile}},
+      {with({{0, 0, 1000, 0}}), {}},
+      // The middle's near end lies within 2·d of the point: not a middle, and no message of its own.
+      {with({{470, 0, 1000, 0}}), {ids::kStrNoMiddle}},
+      {with({{0, 0, 1000, 0}, {500, -400, 500, 400}}), {ids::kStrOneMiddleOnly}},
+      {{{0, 0, 1000, 0}, {500, 0, 200, 300}, {500, 0, 800, 300}, {500, 0, 200, -300}}, {ids::kStrSpiderNeedsFive}},
+      // A sixth candidate never reaches a quadrant slot.
+      {with({{0, 0, 1000, 0}, {500, 0, 300, 300}}), {ids::kStrSpiderNeedsFive}},
+      {{{0, 0, 1000, 0}, {500, 0, 200, 300}, {500, 0, 300, 300}, {500, 0, 200, -300}, {500, 0, 800, -300}},
+       {ids::kStrOneQuadrantEach}},
+  };
+  for (const Case& c : cases) {
+    NewSheet();
+    double id = 1;
+    for (const auto& l : c.lines) MemberId(dt::LineSeg(l[0], l[1], l[2], l[3], dt::kStyleMain), id++);
+    dt::Polyline(0, dt::kStyleMain);  // a polyline is never considered
+    for (const auto& [x, y] : {std::pair{500.0, 0.0}, {500.0, 200.0}, {700.0, 200.0}}) dt::Point(x, y, 0);
+    MemberId(dt::EndObj(), id++);
+    SpiderUnit unit;
+    unit.block.base.attachX = 500;
+    unit.block.base.attachY = 0;
+    EXPECT_EQ(unit.CollectProfiles(), c.errors.empty()) << c.lines.size();
+    std::vector<std::string> expected;
+    for (int e : c.errors) expected.push_back(Text(e));
+    EXPECT_EQ(unit.errors.Lines(), expected) << c.lines.size();
+  }
+}
+
+}  // namespace
+}  // namespace testing
+}  // namespace girdex
