@@ -114,13 +114,7 @@ bool CDialogLadder::OnInitDialog() {
   for (int id : {kStrByPointAndLength, kStrByPointLengthAngle}) modes->Items().Add(LibText(id));
   if (redefine_) modes->Items().Add(LibText(kStrRedefine));
   modes->SetItemIndex(inputType >= 0 && inputType < modes->Items().Count() ? inputType : -1);
-  browser_.FillStyleNames(documentNames_, true, kStairKind);
-  browser_.FillStyleNames(fileNames_, false, kStairKind);
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  for (const std::string& n : documentNames_) list->Items().Add(n);
-  const int found = list->Items().IndexOf(styleName);
-  list->SetItemIndex(found >= 0 ? found : (list->Items().Count() > 0 ? 0 : -1));
-  buttons_.EnableDelete();
+  buttons_.FillList(browser_, styleName);
   UpdateData(false);
   preview_ = PreviewWindow(*this, kPicPreview);
   OnStyleChosen();

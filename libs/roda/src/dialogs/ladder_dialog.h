@@ -40,7 +40,6 @@ class CDialogLadder final : public ui::mfc::CDialog {
   void ShowSizes();
   CBrowser& browser_;
   bool redefine_;
-  std::vector<std::string> documentNames_, fileNames_;
   std::vector<std::string> texts_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
   std::int32_t preview_ = 0;

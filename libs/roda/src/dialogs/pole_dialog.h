@@ -40,7 +40,6 @@ class CDialogPole final : public ui::mfc::CDialog {
   void TickAnchor();
   CBrowser& browser_;
   bool redefine_;
-  std::vector<std::string> documentNames_, fileNames_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
   std::int32_t preview_ = 0;
   StyleListButtons buttons_;

@@ -31,6 +31,18 @@ void StyleListButtons::EnableDelete() {
   if (auto* list = StyleList(dialog_)) dialog_.GetDlgItem(kBtnDeleteStyle)->SetEnabled(list->Items().Count() > 1);
 }
 
+void StyleListButtons::FillList(CBrowser& controller, const std::string& select) {
+  auto* list = StyleList(dialog_);
+  if (!list) return;
+  controller.FillStyleNames(documentNames_, true, kind_);
+  controller.FillStyleNames(commonNames_, false, kind_);
+  list->Clear();
+  for (const std::string& n : documentNames_) list->Items().Add(n);
+  const int found = list->Items().IndexOf(select);
+  list->SetItemIndex(found >= 0 ? found : (list->Items().Count() > 0 ? 0 : -1));
+  EnableDelete();
+}
+
 void StyleListButtons::Create(CBrowser& controller) {
   auto* list = StyleList(dialog_);
   if (!list) return;

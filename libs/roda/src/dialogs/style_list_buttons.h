@@ -24,6 +24,9 @@ class StyleListButtons {
   bool OnCommand(CBrowser& controller, int id);
   // "Удалить" is enabled exactly when the list holds more than one line.
   void EnableDelete();
+  // Fills both name arrays of the kind, puts the drawing's names into the list and selects `select`,
+  // or the first line when the list has not that name.
+  void FillList(CBrowser& controller, const std::string& select);
 
  private:
   void Create(CBrowser& controller);
