@@ -19,7 +19,7 @@
 namespace host::render {
 namespace {
 
-constexpr int kMostThreads = 2;
+constexpr int kMostThreads = 8;
 
 // The device rows an item may touch, widened by what its stroke, joins and antialiasing add.
 struct RowSpan {
