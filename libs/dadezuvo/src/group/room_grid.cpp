@@ -16,6 +16,7 @@ namespace {
 constexpr int kRoomFirstHeader = 9046;
 constexpr int kRoomVisibleRows = 4;
 constexpr int kOutlineStyle = 3;
+constexpr int kOutlinePointStyle = 5;  // the point mark at the room's corner
 constexpr const char* kLowest = "-9999999";
 constexpr const char* kHighest = "9999999";
 
@@ -141,6 +142,7 @@ void CLightRoomGrid::ShowRoomOutline(int index, bool draw, bool refreshCurrent) 
   }
   if (!draw) return;
   appbase::BeginDocObject(document);
+  document->DrawPoint(room->x, room->y, kOutlinePointStyle);
   appbase::DrawRectangle(document, room->x, room->y, room->angle, room->length, room->width, kOutlineStyle);
   outlineRef = appbase::EndDocObject(document);
 }

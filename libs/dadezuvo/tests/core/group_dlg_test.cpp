@@ -207,6 +207,19 @@ TEST_F(RoomGridTest, DeletingARoomRowDeletesTheRoomOfThePlan) {
   EXPECT_FALSE(grid.CanDeleteRow(1)) << "gone already";
 }
 
+// The chosen room is shown by one object: a point mark at its corner and its rectangle.
+TEST_F(RoomGridTest, TheChosenRoomIsOutlinedWithAPointAtItsCorner) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
+  CGroupRoomGrid grid(&dialog);
+  ASSERT_TRUE(grid.Init(&dialog, 8, {}));
+  grid.ShowRoomOutline(0, true, false);
+  ASSERT_NE(grid.outlineRef, 0);
+  EXPECT_EQ(PointsOf(grid.outlineRef), 1);
+  grid.ShowRoomOutline(-1, false, false);
+  EXPECT_EQ(grid.outlineRef, 0);
+}
+
 TEST_F(RoomGridTest, AGridIsKeptForTheSameCountsAndReplacedForOthers) {
   testing::PlanRoom(0, 0, 10000, 6000, 1, "Зал", 3.0);
   ui::mfc::CDialog dialog({1, "", 400, 200, {{CLightRoomGrid::kControl, ui::mfc::Kind::Grid, ui::Rect(0, 0, 400, 200), "", 0}}});
