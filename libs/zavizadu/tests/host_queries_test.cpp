@@ -7,6 +7,7 @@
 #include "host/host_queries.h"
 #include "host/inspect.h"
 #include "host/linear_dimension.h"
+#include "host/preview_wnd.h"
 #include "host/table_cells.h"
 #include "hostapi/host.h"
 #include "zavizadu_test_support.h"
@@ -66,6 +67,28 @@ TEST_F(HostQueriesTest, FirstObjectOfAGroup) {
   EXPECT_EQ(FindFirstObject(Doc(), group), circle);
   Doc()->BeginGroup(0);
   EXPECT_EQ(FindFirstObject(Doc(), Doc()->EndGroup()), 0);
+}
+
+// A preview window shows its group; without one its frame of two dots, made once.
+TEST_F(HostQueriesTest, APreviewWindowShowsItsGroupOrItsFrame) {
+  CPreviewWnd preview(nullptr);
+  preview.Draw();
+  ASSERT_NE(preview.frame, 0);
+  const dt::reference frame = preview.frame;
+  const std::vector<const host::Object*> dots = host::inspect::WindowDrawing(preview.Handle());
+  ASSERT_EQ(dots.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<host::CircleData>(dots[1]->data));
+  EXPECT_DOUBLE_EQ(std::get<host::CircleData>(dots[1]->data).c.x, 1000);
+  preview.Draw();
+  EXPECT_EQ(preview.frame, frame);
+
+  ASSERT_TRUE(Doc()->BeginGroup(1));
+  Doc()->DrawLine(0, 0, 10, 0, 1);
+  preview.object = Doc()->EndGroup();
+  preview.Draw();
+  const std::vector<const host::Object*> shown = host::inspect::WindowDrawing(preview.Handle());
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<host::SegmentData>(shown[0]->data));
 }
 
 TEST_F(HostQueriesTest, LockingTheHostWindowTurnsTaskAccessOffAndOn) {
