@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include "platform/files.h"
-#include "render/raster_bands.h"
+#include "render/picture_threads.h"
 
 namespace host::render {
 namespace {
@@ -113,16 +111,9 @@ std::vector<RowPiece> DeflateRows(const unsigned char* pixels, int stride, int w
     p.rows = std::min(rowsPerPiece, height - y);
     pieces.push_back(std::move(p));
   }
-  std::atomic<std::size_t> next{0};
-  const auto work = [&] {
-    for (std::size_t k; (k = next.fetch_add(1)) < pieces.size();)
-      DeflatePiece(pieces[k], pixels, stride, width, k + 1 == pieces.size());
-  };
-  const int n = std::clamp(threads > 0 ? threads : PictureThreads(), 1, static_cast<int>(pieces.size()));
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < n; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
+  ForEachOnThreads(pieces.size(), threads > 0 ? threads : PictureThreads(), [&](std::size_t k) {
+    DeflatePiece(pieces[k], pixels, stride, width, k + 1 == pieces.size());
+  });
   return pieces;
 }
 

@@ -1,25 +1,20 @@
 #include "render/raster_bands.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cmath>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
-#include <exception>
-#include <mutex>
 #include <limits>
-#include <thread>
 #include <variant>
 #include <vector>
 
 #include "render/cairo_sink.h"
 #include "render/display_list.h"
+#include "render/picture_threads.h"
 
 namespace host::render {
 namespace {
-
-constexpr int kMostThreads = 8;
 
 // The device rows an item may touch, widened by what its stroke, joins and antialiasing add.
 struct RowSpan {
@@ -163,11 +158,6 @@ void FreePixels(void* pixels) {
 
 }  // namespace
 
-int PictureThreads() {
-  const unsigned n = std::thread::hardware_concurrency();
-  return std::clamp(static_cast<int>(n), 1, kMostThreads);
-}
-
 cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, const Page& page, double scale,
                             int width, int height, int bandRows) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
@@ -203,26 +193,12 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
 
   const std::vector<Band> bands = BandsOf(height, bandRows);
   const BandWork shared{list.items, spans, clipEnds, page, scale};
-  std::atomic<std::size_t> next{0};
-  std::mutex failed;
-  std::exception_ptr failure;
-  const auto work = [&] {
-    try {
-      for (std::size_t b; (b = next.fetch_add(1)) < bands.size();) DrawBand(shared, pixels, stride, width, bands[b]);
-    } catch (...) {
-      next = bands.size();
-      const std::lock_guard lock(failed);
-      if (!failure) failure = std::current_exception();
-    }
-  };
-  const int threads = std::min<int>(PictureThreads(), static_cast<int>(bands.size()));
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& t : helpers) t.join();
-  if (failure) {
+  try {
+    ForEachOnThreads(bands.size(), PictureThreads(),
+                     [&](std::size_t b) { DrawBand(shared, pixels, stride, width, bands[b]); });
+  } catch (...) {
     cairo_surface_destroy(picture);
-    std::rethrow_exception(failure);
+    throw;
   }
   cairo_surface_mark_dirty(picture);
   return picture;

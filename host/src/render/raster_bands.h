@@ -19,7 +19,4 @@ constexpr int kBandRows = 128;
 DT_API cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, const Page& page,
                                    double scale, int width, int height, int bandRows = kBandRows);
 
-// How many threads draw and compress a picture here (at least one).
-int PictureThreads();
-
 }  // namespace host::render

@@ -10,7 +10,7 @@
 #include "browser/browser.h"
 #include "dialogs/pole_dialog.h"
 #include "geometry/plane_geometry.h"
-#include "rebuild/layer_hatch.h"
+#include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "ui/mfc/dialog.h"
 
@@ -93,9 +93,9 @@ void CPole::DrawBody() {
   if (std::fabs(style.width) < kTolerance) {
     const double r = style.depth / 2;
     doc->DrawCircle(r - b.x, r - b.y, r, k);
-    if (hatched && BeginLayerHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
+    if (hatched && StartHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
       doc->DrawCircle(r - b.x, r - b.y, r, k);
-      EndLayerHatch();
+      EndHatch();
     }
     return;
   }
@@ -107,9 +107,9 @@ void CPole::DrawBody() {
     doc->DrawLine(w - b.x, -b.y, -b.x, -b.y, k);
   };
   outline();
-  if (hatched && BeginLayerHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
+  if (hatched && StartHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
     outline();
-    EndLayerHatch();
+    EndHatch();
   }
 }
 

@@ -4,7 +4,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "geometry/plane_geometry.h"
-#include "rebuild/layer_hatch.h"
+#include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "rebuild/wall_network.h"
 #include "styles/style_lookup.h"
@@ -116,9 +116,9 @@ void WallNetwork::DrawWall(int a) {
       if (A.drawMode != 0) continue;
       for (std::size_t k = 0; k < s.layerContours.size() && k < w.layers.size(); ++k) {
         const CWallLayer& layer = w.layers[k];
-        if (!BeginLayerHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) continue;
+        if (!StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) continue;
         s.layerContours[k].DrawParts(0, kWallThinStyle);
-        EndLayerHatch();
+        EndHatch();
       }
     }
   }

@@ -8,7 +8,7 @@
 #include "binding/host_binding.h"
 #include "browser/browser.h"
 #include "openings/opening_redraw.h"
-#include "rebuild/layer_hatch.h"
+#include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "styles/style_lookup.h"
 
@@ -219,9 +219,9 @@ void WallNetwork::RedrawColumns() {
     }
     CPoleStyle found;
     if (c.data.hatched == 1 && FindStyle(browser_.columnStyles, c.data.styleName, found) &&
-        BeginLayerHatch(found.hatch, found.hatchAngle, found.hatchStep)) {
+        StartHatch(found.hatch, found.hatchAngle, found.hatchStep)) {
       c.contour.DrawParts(0, kColumnHatchBoundary);
-      EndLayerHatch();
+      EndHatch();
     }
     c.data.objectRef = doc->EndText();
     c.data.ReadParams(*columnParams_, CElementData::kDeclare, false, 0);

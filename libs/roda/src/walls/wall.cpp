@@ -10,7 +10,7 @@
 #include "binding/host_binding.h"
 #include "browser/browser.h"
 #include "dialogs/wall_dialog.h"
-#include "rebuild/layer_hatch.h"
+#include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "rebuild/wall_network.h"
 #include "ui/mfc/dialog.h"
@@ -133,12 +133,12 @@ void CWall::DrawBody() {
     const CWallLayer& l = layers[i];
     const double t = l.thickness;
     if (i > 0) doc->DrawLine(L, y, 0, y, kWallBodyThin);
-    if (w.drawMode == kFull && BeginLayerHatch(l.hatch, l.hatchAngle, l.hatchStep)) {
+    if (w.drawMode == kFull && StartHatch(l.hatch, l.hatchAngle, l.hatchStep)) {
       doc->DrawLine(0, y, 0, y + t, kWallBodyThin);
       doc->DrawLine(0, y + t, L, y + t, kWallBodyThin);
       doc->DrawLine(L, y + t, L, y, kWallBodyThin);
       doc->DrawLine(L, y, 0, y, kWallBodyThin);
-      EndLayerHatch();
+      EndHatch();
     }
     y += t;
   }
