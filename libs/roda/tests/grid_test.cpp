@@ -5,6 +5,10 @@
 #include "base/ids.h"
 #include "geometry/plan_point.h"
 #include "roda_test_support.h"
+#include "host/hot_point_editing.h"
+#include "host/testing/library_run.h"
+#include "platform/paths.h"
+#include "ui/driver.h"
 
 namespace roda {
 namespace {
@@ -204,6 +208,49 @@ TEST_F(GridTest, HotPointsOfBothKindsAndAConcentricGridWithoutArcs) {
   EXPECT_FALSE(straight.SetHotPoint(to, 1));
   const char* hint = nullptr;
   EXPECT_FALSE(straight.GetHotPointHint(1, &hint));
+}
+
+}  // namespace
+}  // namespace roda
+
+namespace roda {
+namespace {
+
+using GridCommandTest = testing::RodaTest;
+
+// The installed library, which exports the callbacks the host's processes find by name.
+TEST_F(GridCommandTest, OneCommandPlacesOneGridThatItsHotPointsStretch) {
+  NewSheet();
+  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+  const std::string file = testing::InstalledRoot() + "/libs/Roda/Roda.dtw";
+  const auto library = host::testing::Library::Load(file);
+  ui::TheDriver().SetStrict(true);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogMeshAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+      {"request": "cursor", "value": {"pick": [100, 50]}}])"));
+  library->Run(kCmdGrid);
+  ASSERT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  ASSERT_EQ(All<host::MacroData>().size(), 1u);
+  dt::reference grid = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (std::holds_alternative<host::MacroData>(o.data)) grid = o.ref.value();
+  }
+  const auto points = host::HotPointsOf(grid);
+  ASSERT_EQ(points.size(), 6u);
+  EXPECT_EQ(points[1].hint, "x");
+  EXPECT_EQ(points[1].x, 2000);  // in the grid's own frame
+
+  // "x" stretches the longitudinal axes: their line ends where it was dropped.
+  ASSERT_TRUE(host::DragHotPoint(grid, 1, 1100, 50));
+  const std::vector<host::MacroData> macros = All<host::MacroData>();
+  ASSERT_EQ(macros.size(), 1u);
+  EXPECT_EQ(macros[0].placement.x, 100);
+  double longest = 0;
+  for (const auto& l : All<host::SegmentData>()) longest = std::max(longest, std::max(l.a.x, l.b.x));
+  EXPECT_NEAR(longest, 1100, 1e-9);
+  // The next grid command opens with the placed grid's parameters.
+  EXPECT_EQ(GetVoreApp().meshDefaults.inputType, 0);
+  platform::SetFolder(platform::kLibsFolder, "");
 }
 
 }  // namespace
