@@ -21,7 +21,6 @@ using Half = CDialogMesh::Half;
 
 constexpr int kMeshGridHeaderHeight = 30, kMeshRowHeaderWidth = 25, kMeshColumnWidth = 88;
 constexpr int kLastStartNumber = 98;
-constexpr int kMeshRedefineIndex = 2;
 
 struct HalfIds {
   int grid, kind, start, reverse, apply, axisView, runsView, autoLength, length, lengthSpin, indent, indentSpin,
