@@ -50,6 +50,8 @@ void BM_DrawHundredByHundredGrid(benchmark::State& state) {
   g.extent3 = g.extent4 = 3000;
   g.markerMode1 = g.markerMode2 = 2;
   for (auto _ : state) grid.Draw(true, false, 0);
+  // The last drawing stored, so the count shows what one drawing makes.
+  appbase::GetDocument2D()->FixGroup(grid.group);
   state.counters["objects"] = static_cast<double>(host::inspect::ActiveDocument()->objects.size());
   GetVoreApp().Reset();
   appbase::ReleaseHostBindings();
