@@ -200,6 +200,37 @@ TEST_F(GridDialogTest, LabelToolsWriteTheNamesColumn) {
   EXPECT_EQ(dialog.transverse[3].name, "6");
 }
 
+TEST_F(GridDialogTest, ComputedLengthsAndTheShowSwitches) {
+  struct Case {
+    bool concentric;
+    double longLength, transLength;
+  } cases[] = {
+      {false, 20 + 300, 10 + 90},  // each length: its indent past the other table's last axis
+      {true, 300, 10 + 90},        // a radial axis runs to the last arc, its indent aside
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CDialogMesh> dialog;
+    if (c.concentric) dialog = std::make_unique<CDialogMeshConc>(false);
+    else dialog = std::make_unique<CDialogMeshAxe>(false);
+    dialog->longitudinal = Table({0, 90});
+    dialog->transverse = Table({0, 300});
+    dialog->longIndent = 20;
+    dialog->transIndent = 10;
+    Script(c.concentric ? R"([{"form": "CDialogMeshConc"}, {"click": "#1119"}, {"click": "#1118"},
+                              {"click": "#1121"}, {"click": "#1107"}, {"click": "#1"}])"
+                        : R"([{"form": "CDialogMeshAxe"}, {"click": "#1119"}, {"click": "#1118"},
+                              {"click": "#1121"}, {"click": "#1107"}, {"click": "#1"}])");
+    ASSERT_EQ(dialog->DoModal(), ui::mfc::IDOK);
+    EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+    EXPECT_EQ(dialog->longLength, c.longLength);
+    EXPECT_EQ(dialog->transLength, c.transLength);
+    EXPECT_EQ(dialog->IsDlgButtonChecked(kChkLeftAutoLength), 0);  // acts as a push button
+    // Both directions unticked in turn: the other one comes back.
+    EXPECT_EQ(dialog->show1, 0);
+    EXPECT_EQ(dialog->show2, 1);
+  }
+}
+
 TEST_F(GridDialogTest, LeavingTheGridStoresTheOpenCellFirst) {
   CDialogMeshAxe dialog(false);
   CStepsGrid& grid = dialog.Grid(CDialogMesh::kLeft);

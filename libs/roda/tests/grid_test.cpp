@@ -7,6 +7,8 @@
 #include "roda_test_support.h"
 #include "host/hot_point_editing.h"
 #include "host/testing/library_run.h"
+#include "host/macro_editing.h"
+#include "platform/module.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 
@@ -216,7 +218,16 @@ TEST_F(GridTest, HotPointsOfBothKindsAndAConcentricGridWithoutArcs) {
 namespace roda {
 namespace {
 
-using GridCommandTest = testing::RodaTest;
+class GridCommandTest : public testing::RodaTest {
+ protected:
+  // The one grid of the drawing (a hot-point move replaces its object).
+  static dt::reference TheGrid() {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (std::holds_alternative<host::MacroData>(o.data)) return o.ref.value();
+    }
+    return 0;
+  }
+};
 
 // The installed library, which exports the callbacks the host's processes find by name.
 TEST_F(GridCommandTest, OneCommandPlacesOneGridThatItsHotPointsStretch) {
@@ -240,6 +251,21 @@ TEST_F(GridCommandTest, OneCommandPlacesOneGridThatItsHotPointsStretch) {
   EXPECT_EQ(points[1].hint, "x");
   EXPECT_EQ(points[1].x, 2000);  // in the grid's own frame
 
+  // Its hint through the host's library object.
+  platform::Module module(file);
+  const auto entry = module.Function<dt::LibObjInterfaceEntryFn>(dt::kLibObjInterfaceEntry);
+  ASSERT_NE(entry, nullptr);
+  std::string hint;
+  host::EditMacro(grid, [&] {
+    dt::ILibHPObject* object = nullptr;
+    entry(dt::kLibObjectHotPoints, kCmdGrid, &object);
+    ASSERT_NE(object, nullptr);
+    char text[dt::kHotPointHintSize] = {};
+    EXPECT_EQ(object->GetHotPointHint(1, text), 1);
+    hint = text;
+    object->Release();
+  });
+  EXPECT_EQ(hint, "L = 2000.00");
   // "x" stretches the longitudinal axes: their line ends where it was dropped.
   ASSERT_TRUE(host::DragHotPoint(grid, 1, 1100, 50));
   const std::vector<host::MacroData> macros = All<host::MacroData>();
@@ -250,6 +276,30 @@ TEST_F(GridCommandTest, OneCommandPlacesOneGridThatItsHotPointsStretch) {
   EXPECT_NEAR(longest, 1100, 1e-9);
   // The next grid command opens with the placed grid's parameters.
   EXPECT_EQ(GetVoreApp().meshDefaults.inputType, 0);
+  platform::SetFolder(platform::kLibsFolder, "");
+}
+
+TEST_F(GridCommandTest, TheArcsOfAConcentricGridAreOpenedByTheirHotPoints) {
+  NewSheet();
+  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogMeshConc"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+      {"request": "cursor", "value": {"pick": [100, 50]}}])"));
+  library->Run(kCmdConcentricGrid);
+  dt::reference grid = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (std::holds_alternative<host::MacroData>(o.data)) grid = o.ref.value();
+  }
+  ASSERT_NE(grid, 0);
+  ASSERT_EQ(host::HotPointsOf(grid).size(), 5u);
+  // "da" dragged below the centre opens the arcs' start to -90 degrees; "a" above it ends them at 90.
+  ASSERT_TRUE(host::DragHotPoint(grid, 3, 100, 40));
+  ASSERT_TRUE(host::DragHotPoint(TheGrid(), 4, 100, 60));
+  const auto arcs = All<host::ArcData>();
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0].a1, -90, 1e-9);  // whole: its marker stands beyond, on a leader
+  EXPECT_NEAR(arcs[0].a2, 90, 1e-9);
   platform::SetFolder(platform::kLibsFolder, "");
 }
 
