@@ -44,7 +44,7 @@ inline constexpr int kPicMeshHeight = 1124, kCmbMeshHeight = 1120;
 inline constexpr int kPicMarkerGap = 1128, kEdtMarkerGap = 1225, kSpnMarkerGap = 1227;
 inline constexpr int kPicMarkerBreak = 1129, kEdtMarkerBreak = 1226, kSpnMarkerBreak = 1228;
 // Texts and frames of the layout that no code addresses.
-inline constexpr int kGrpLongitudinal = 1074, kGrpTransverse = 1075, kStcLeftTable = 1076, kStcRightTable = 1077,
+inline constexpr int kStcLongitudinal = 1074, kStcTransverse = 1075, kStcLeftTable = 1076, kStcRightTable = 1077,
                      kStcLeftDisplay = 1078, kStcRightDisplay = 1079;
 
 // Icons.

@@ -30,11 +30,11 @@ constexpr HalfIds kHalves[2] = {
     {kGrdLeftSteps, kCmbLeftKind, kCmbLeftStart, kChkLeftReverse, kBtnLeftApply, kChkLeftAxisView, kChkLeftRunsView,
      kChkLeftAutoLength, kEdtLeftLength, kSpnLeftLength, kEdtLeftIndent, kSpnLeftIndent, kPicLeftIndent,
      {kChkLeftMarkerStart, kChkLeftMarkerEnd, kChkLeftMarkerBoth, kChkLeftNoMarkers}, kChkShowLongitudinal,
-     kGrpLongitudinal, kStcLeftTable, kStcLeftDisplay},
+     kStcLongitudinal, kStcLeftTable, kStcLeftDisplay},
     {kGrdRightSteps, kCmbRightKind, kCmbRightStart, kChkRightReverse, kBtnRightApply, kChkRightAxisView,
      kChkRightRunsView, kChkRightAutoLength, kEdtRightLength, kSpnRightLength, kEdtRightIndent, kSpnRightIndent,
      kPicRightIndent, {kChkRightMarkerStart, kChkRightMarkerEnd, kChkRightMarkerBoth, kChkRightNoMarkers},
-     kChkShowTransverse, kGrpTransverse, kStcRightTable, kStcRightDisplay},
+     kChkShowTransverse, kStcTransverse, kStcRightTable, kStcRightDisplay},
 };
 const int kMeshMarkerIcons[] = {kIconMarkerStart, kIconMarkerEnd, kIconMarkerBoth, kIconNoMarkers};
 const int kMeshMarkerTips[] = {kStrMarkerStart, kStrMarkerEnd, kStrMarkerBoth, kStrNoMarkers};
@@ -54,7 +54,8 @@ ui::mfc::DialogTemplate MeshLayout(bool concentric) {
   for (int h = 0; h < 2; ++h) {
     const HalfIds& id = kHalves[h];
     const int x = 10 + 310 * h;
-    items.push_back({id.group, Kind::GroupBox, {x, 5, x + 300, 425}, h == 0 ? "Продольная разбивка" : "Поперечная разбивка", 0});
+    // A caption over each half (a group frame here would push the controls it encloses aside).
+    items.push_back({id.group, Kind::Static, {x + 10, 6, x + 290, 24}, h == 0 ? "Продольная разбивка" : "Поперечная разбивка", 0});
     items.push_back({id.kind, Kind::ComboDropList, {x + 10, 28, x + 125, 50}, "", 0});
     items.push_back({id.start, Kind::ComboDropDown, {x + 130, 28, x + 190, 50}, "", 0});
     items.push_back({id.reverse, Kind::CheckBox, {x + 195, 27, x + 220, 51}, "", ui::mfc::kPushLike});
@@ -62,7 +63,7 @@ ui::mfc::DialogTemplate MeshLayout(bool concentric) {
     items.push_back({id.table, Kind::Static, {x + 10, 62, x + 70, 80}, "Таблица", 0});
     items.push_back({id.axisView, Kind::CheckBox, {x + 75, 58, x + 100, 82}, "", ui::mfc::kPushLike});
     items.push_back({id.runsView, Kind::CheckBox, {x + 105, 58, x + 130, 82}, "", ui::mfc::kPushLike});
-    items.push_back({id.grid, Kind::Grid, {x + 10, 90, x + 290, 330}, "", 0});
+    items.push_back({id.grid, Kind::Grid, {x + 10, 90, x + 232, 330}, "", 0});
     items.push_back({id.autoLength, Kind::CheckBox, {x + 10, 339, x + 35, 363}, "", ui::mfc::kPushLike});
     items.push_back({id.length, Kind::Edit, {x + 40, 340, x + 130, 362}, "", 0});
     items.push_back({id.lengthSpin, Kind::Spin, {x + 130, 340, x + 146, 362}, "", ui::mfc::kAutoBuddy});
