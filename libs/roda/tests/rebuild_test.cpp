@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "axes/coord_axe.h"
+#include "grids/coord_mesh.h"
 #include "dialogs/rebuild_dialog.h"
 #include "nlohmann/json.hpp"
 #include "rebuild/wall_network.h"
@@ -371,6 +372,28 @@ TEST_F(RebuildTest, AxesAreRedrawnWhenTheViewScaleChanged) {
   GetVoreApp().viewScale = 0.5;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_NE(host::inspect::ActiveDocument()->objects, redrawn);
+}
+
+TEST_F(RebuildTest, GridsAreRedrawnAtTheNewScaleOfTheirMarkers) {
+  GetVoreApp().viewScale = 1;
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the scale is known before the grids come
+  for (int command : {kCmdGrid, kCmdConcentricGrid}) {
+    CCoordMesh grid;
+    grid.command = command;
+    if (command == kCmdConcentricGrid) grid.Mesh().NormaliseConcentric();
+    grid.Mesh().x = 100;
+    grid.Draw(false, false, 0);
+    grid.StoreParams(0);
+  }
+  ASSERT_EQ(All<host::CircleData>().size(), 4u);  // straight: two markers; concentric: radial and arc
+  GetVoreApp().viewScale = 0.5;
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  ASSERT_EQ(Net().grids.size(), 2u);
+  EXPECT_EQ(Net().gridCommands, (std::vector<int>{kCmdGrid, kCmdConcentricGrid}));
+  EXPECT_EQ(All<host::MacroData>().size(), 2u);
+  const auto circles = All<host::CircleData>();
+  ASSERT_EQ(circles.size(), 4u);
+  for (const auto& c : circles) EXPECT_EQ(c.r, 8);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/settings_file.h"
 #include "axes/coord_axe.h"
+#include "grids/coord_mesh.h"
 #include "browser/browser.h"
 #include "columns/pole.h"
 #include "openings/door.h"
@@ -139,6 +140,8 @@ std::unique_ptr<CDrawElement> MakeElement(int command) {
   switch (command) {
     case kCmdAxis:
     case kCmdConcentricAxis: return std::make_unique<CCoordAxe>();
+    case kCmdGrid:
+    case kCmdConcentricGrid: return std::make_unique<CCoordMesh>();
     case kCmdWall: return std::make_unique<CWall>();
     case kCmdColumn: return std::make_unique<CPole>();
     case kCmdWindow: return std::make_unique<CSlot>();

@@ -4,6 +4,7 @@
 
 #include "app/vore_app.h"
 #include "axes/coord_axe.h"
+#include "grids/coord_mesh.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
@@ -232,7 +233,7 @@ void WallNetwork::RedrawColumns() {
   doc->FixGroup(doc->EndGroup());
 }
 
-void WallNetwork::RedrawAxes() {
+void WallNetwork::RedrawAxesAndGrids() {
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
@@ -241,24 +242,45 @@ void WallNetwork::RedrawAxes() {
   if (!axisParams_) return;
   axes.clear();
   axisCommands.clear();
+  grids.clear();
+  gridCommands.clear();
   std::vector<dt::reference> objects;
   for (dt::reference r = iterator->Step("F"); r != 0 && doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
   iterator->Delete();
-  for (const dt::reference r : objects) {
-    if (doc->UserParamsSize(r) != CCoordAxeData::kBlockSize) continue;
-    CCoordAxeData a;
-    if (!a.ReadParams(*axisParams_, r, true, 0)) continue;
+  const auto storedCommand = [&]() -> int {
     const auto command = axisParams_->Property(3);
     const auto* cmd = std::get_if<std::int32_t>(&command);
-    if (!cmd || (*cmd != kCmdAxis && *cmd != kCmdConcentricAxis)) continue;
-    axes.push_back(a);
-    axisCommands.push_back(*cmd);
+    return cmd ? *cmd : 0;
+  };
+  for (const dt::reference r : objects) {
+    const int size = doc->UserParamsSize(r);
+    if (size == CCoordAxeData::kBlockSize) {
+      CCoordAxeData a;
+      if (!a.ReadParams(*axisParams_, r, true, 0)) continue;
+      const int cmd = storedCommand();
+      if (cmd != kCmdAxis && cmd != kCmdConcentricAxis) continue;
+      axes.push_back(a);
+      axisCommands.push_back(cmd);
+    } else if (size == CCoordMeshData::kBlockSize || size == CCoordMeshData::kOlderBlockSize) {
+      CCoordMeshData g;
+      if (!g.ReadParams(*axisParams_, r, true, 0)) continue;
+      const int cmd = storedCommand();
+      if (cmd != kCmdGrid && cmd != kCmdConcentricGrid) continue;
+      grids.push_back(g);
+      gridCommands.push_back(cmd);
+    }
   }
   for (std::size_t i = 0; i < axes.size(); ++i) {
     if (doc->Exists(axes[i].objectRef)) doc->DeleteObject(axes[i].objectRef);
     CCoordAxe axis(axes[i], axisCommands[i]);
     axis.Draw(false, false, 0);
     axis.StoreParams(0);
+  }
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    if (doc->Exists(grids[i].objectRef)) doc->DeleteObject(grids[i].objectRef);
+    CCoordMesh grid(grids[i], gridCommands[i]);
+    grid.Draw(false, false, 0);
+    grid.StoreParams(0);
   }
 }
 
@@ -307,7 +329,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   for (NetWindow& w : windows) w.contour.Unplace({w.data.x, w.data.y}, w.data.angle * kDegree);
   for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
   RedrawColumns();
-  if (scaleChanged) RedrawAxes();
+  if (scaleChanged) RedrawAxesAndGrids();
 }
 
 }  // namespace roda

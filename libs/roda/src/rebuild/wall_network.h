@@ -51,6 +51,8 @@ class WallNetwork {
   std::vector<NetDoor> doors;
   std::vector<CCoordAxeData> axes;
   std::vector<int> axisCommands;
+  std::vector<CCoordMeshData> grids;
+  std::vector<int> gridCommands;
   std::vector<Footprint> columnFootprints, windowFootprints, doorFootprints;
   std::vector<WallSection> sections;
   ContourIds ids;
@@ -64,7 +66,8 @@ class WallNetwork {
   bool SameLayering(int a, int b, int sideCode, int endOfOther) const;
   void JoinSide(WallSection& s, bool start) const;
   void FitOpeningsToWalls();
-  void RedrawAxes();
+  // After a change of the view scale: every axis and grid anew, at the markers' new size.
+  void RedrawAxesAndGrids();
   std::shared_ptr<dt::automation::IParamStruct> NewParams() const;
 
   CBrowser& browser_;
