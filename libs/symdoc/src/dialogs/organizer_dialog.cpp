@@ -69,6 +69,7 @@ std::vector<std::string> gEntryAssemblies;
 CDialogOrganizer::CDialogOrganizer() : CSymdocDialog(OrganizerLayout(), "", kHelpOrganizer) {}
 
 bool CDialogOrganizer::OnInitDialog() {
+  gEntryAssemblies.clear();
   InitCommon(0);
   AddPictureButton(kBtnOrgDeleteAssembly, kIconRowDelete, kStrDeleteAssemblyTip);
   if (auto* combo = Item<ui::TComboBox>(kCmbOrgAssembly)) {
@@ -199,20 +200,29 @@ void CDialogOrganizer::Delete() {
   if (source == 0) return;
   auto& from = ListOf(source);
   auto* list = Item<ui::TListBox>(source);
+  // The selection is taken first: removing an entry changes the list's items.
+  struct Entry {
+    std::string name;
+    std::intptr_t tag;
+  };
+  std::vector<Entry> chosen;
+  for (int index : SelectedEntries(*list)) chosen.push_back({list->Items()[index], list->Items().Objects(index)});
   int held = 0;
-  for (int i = 0; i < list->Items().Count(); ++i) {
-    if (!list->Selected(i)) continue;
-    const std::string name = list->Items()[i];
+  for (const Entry& e : chosen) {
     if (held != kAnswerYesToAll && held != kAnswerCancel)
-      held = CatMessageBox(TableText(kStrDeleteStyle) + " " + name).DoModal();
+      held = CatMessageBox(TableText(kStrDeleteStyle) + " " + e.name).DoModal();
     if (held != kAnswerYes && held != kAnswerYesToAll) continue;
-    CMskAssembly* a = FindNamed(from, AssemblyOfEntry(*list, i));
+    const auto tag = static_cast<std::size_t>(e.tag);
+    CMskAssembly* a = tag >= 1 && tag <= gEntryAssemblies.size() ? FindNamed(from, gEntryAssemblies[tag - 1]) : nullptr;
     if (!a) return;
-    std::erase_if(a->styles, [&, done = false](const CMskStyle& s) mutable {
-      if (done || s.name != name) return false;
-      return done = true;
-    });
-    list->Items().Delete(i--);
+    const auto style = std::find_if(a->styles.begin(), a->styles.end(), [&](const CMskStyle& s) { return s.name == e.name; });
+    if (style != a->styles.end()) a->styles.erase(style);
+    for (int i = 0; i < list->Items().Count(); ++i) {
+      if (list->Items()[i] == e.name && list->Items().Objects(i) == e.tag) {
+        list->Items().Delete(i);
+        break;
+      }
+    }
   }
   FlagOf(source) = true;
 }
