@@ -58,6 +58,13 @@ CGridMaterial::CGridMaterial(ui::TComponent* owner) : CGridCtrl(owner) {
     return true;
   };
   OnEndEditing = [this](int row, int col, const std::string& text) { return EndEditing(row, col, text); };
+  // A thickness typed with a comma is kept with the point.
+  OnModifyCell = [this](int row, int col) {
+    if (col != kThicknessCol) return;
+    std::string text = GetValue(row, col);
+    std::replace(text.begin(), text.end(), ',', '.');
+    SetValue(row, col, text);
+  };
 }
 
 void CGridMaterial::Setup(Layout layout) {
@@ -195,9 +202,6 @@ bool CGridMaterial::EndEditing(int row, int col, const std::string& given) {
     CMaterialRecord* record = table ? FindNamed(table->records, GetValue(row, kMaterialCol)) : nullptr;
     if (record && std::find(record->values.begin(), record->values.end(), x) == record->values.end())
       record->values.push_back(x);
-    SetValue(row, col, text);
-    editState = kEditNone;
-    return false;
   }
   editState = kEditNone;
   return true;
