@@ -3,6 +3,8 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "dialogs/material_grid.h"
+#include "dialogs/note_line_msk_dialog.h"
+#include "symbols/note_line_msk.h"
 #include "dialogs/organizer_dialog.h"
 #include "dialogs/style_msk_dialog.h"
 #include "msk/material_db.h"
@@ -115,6 +117,43 @@ TEST_F(MskDialogsTest, WithoutMaterialGroupsNoRowCanBeAddedAndAPartReadDatabaseI
   CDialogStyleMSK empty(true);
   EXPECT_EQ(empty.DoModal(), ui::mfc::IDCANCEL);
   EXPECT_EQ(empty.Grid()->layerCount, 0);
+}
+
+TEST_F(MskDialogsTest, TheLeaderDialogEditsAssembliesAndNamesADuplicateStyleWithASuffix) {
+  std::filesystem::create_directories(std::filesystem::path(DatabaseFile()).parent_path());
+  ASSERT_TRUE(platform::WriteFileAtomic(DatabaseFile(), "TABLE $G$\r\nRECORD $Brick$120.$\r\nEND\r\n"));
+  Store().documentList = {{"Стена", {{"A", {}}}}};
+  CNoteLineMSK leader;
+  // Two assemblies added in the list editor and cancelled: the list is as before. Renamed and kept:
+  // the styles stay with the assembly. A new style named "A" and answered No becomes "A 1".
+  Steps(R"([{"form": "CDialogNoteLineMSK"},
+    {"click": "#1014"}, {"form": "CDialogCreateChange"}, {"click": "#1034"}, {"click": "#1034"}, {"click": "#2"},
+    {"click": "#1014"}, {"form": "CDialogCreateChange"}, {"cell": "#1033", "row": 1, "col": 1, "text": "Стены"},
+    {"cell": "#1033", "row": 1, "col": 1}, {"click": "#1022"}, {"click": "#1"},
+    {"click": "#1018"}, {"form": "CDialogStyleMSK"}, {"type": "#1037", "text": "A"}, {"click": "#1038"},
+    {"click": "#1047"},
+    {"message": "No", "text": "Стиль с таким именем уже существует. Заменить?"},
+    {"click": "#1"}])");
+  {
+    CDialogNoteLineMSK dialog(&leader, true);
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  }
+  EXPECT_EQ(Store().documentList, (MskAssemblyList{{"Стены", {{"A", {}}, {"A 1", {}}}}}));
+  EXPECT_TRUE(Store().fileList.empty()) << "the box to add it to the common file was cleared";
+  EXPECT_EQ(leader.Leader().assemblyName, "Стены");
+  EXPECT_EQ(leader.Leader().style.name, "A 1");
+}
+
+TEST_F(MskDialogsTest, AnExistingStyleOpensWithItsLayersAndComesBackUnchanged) {
+  std::filesystem::create_directories(std::filesystem::path(DatabaseFile()).parent_path());
+  ASSERT_TRUE(platform::WriteFileAtomic(DatabaseFile(), "TABLE $G$\r\nRECORD $Brick$120.$\r\nEND\r\n"));
+  const CMskStyle style{"S", {{"Brick", 120, "мм"}, {"Foam", 0.125, "м"}, {"", 0, ""}}};
+  Steps(R"([{"form": "CDialogStyleMSK"}, {"click": "#1047"}])");
+  CDialogStyleMSK dialog(false);
+  dialog.style = style;
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(dialog.Grid()->layerCount, 3);
+  EXPECT_EQ(dialog.style, style);
 }
 
 }  // namespace

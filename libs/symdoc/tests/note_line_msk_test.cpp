@@ -7,7 +7,10 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "dialogs/note_line_msk_dialog.h"
+#include "host/hot_point_editing.h"
 #include "host/inspect.h"
+#include "host/testing/library_run.h"
+#include "platform/paths.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 
@@ -120,6 +123,54 @@ TEST_F(NoteLineMskTest, APlacedLeaderListsTheLayersAndLosesItsShelfPointWhenTheS
   EXPECT_EQ(orphan.Leader().style.name, kMskStyleMissing);
   EXPECT_EQ(orphan.GetHotPoint(hot, 0), 1);
   EXPECT_EQ(orphan.GetHotPoint(hot, 1), 0);
+}
+
+TEST_F(NoteLineMskTest, TheHostDragsItsPointsAndAnOrphanMovesAsAWhole) {
+  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw");
+  auto& store = GetSymdocApp().styleStore;
+  ASSERT_TRUE(store.SaveToDocument());
+  // Placed here as the loaded library would place it: the macro names the installed module.
+  GetSymdocApp().libraryPath = testing::InstalledRoot() + "/libs/Symdoc/Symdoc.dtw";
+  CNoteLineMSK m;
+  m.Leader().inputType = kInputStrain;
+  m.Leader().variant = kMskToHorizontal;
+  m.Leader().assemblyName = "Стена";
+  store.FindStyle(m.Leader().style, "Стена", "Наружная");
+  m.skipDraw = 1;
+  Point(m, 100, 100);
+  Point(m, 100, 140);
+  auto placed = [] {
+    dt::reference macro = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (std::holds_alternative<host::MacroData>(o.data)) macro = o.ref.value();
+    return macro;
+  };
+  ASSERT_EQ(host::HotPointsOf(placed()).size(), 2u);
+  // The shelf start dragged aside: the leader stays vertical over the arrow point.
+  ASSERT_TRUE(host::DragHotPoint(placed(), 1, 130, 160));
+  EXPECT_FALSE(host::testing::TakeLibraryError());
+  CNoteLineMSK back;
+  ASSERT_TRUE(back.SetObject(static_cast<std::int32_t>(placed())));
+  EXPECT_NEAR(back.Leader().x, 100, 1e-9);
+  EXPECT_NEAR(back.Leader().shelfPoint.x, 0, 1e-9);
+  EXPECT_NEAR(back.Leader().shelfPoint.y, 60, 1e-9);
+  // The arrow point dragged: the object follows, the shelf start keeps its height.
+  ASSERT_TRUE(host::DragHotPoint(placed(), 0, 90, 100));
+  CNoteLineMSK moved;
+  ASSERT_TRUE(moved.SetObject(static_cast<std::int32_t>(placed())));
+  EXPECT_NEAR(moved.Leader().x, 90, 1e-9);
+  EXPECT_NEAR(moved.Leader().shelfPoint.y, 60, 1e-9);
+
+  store.documentList.front().styles.clear();
+  store.documentChanged = true;
+  store.SaveToDocument();
+  ASSERT_EQ(host::HotPointsOf(placed()).size(), 1u);
+  ASSERT_TRUE(host::DragHotPoint(placed(), 0, 95, 110));
+  double x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(appbase::GetDocument2D()->ReadPlacement(placed(), x, y, angle));
+  EXPECT_NEAR(x, 95, 1e-9);
+  EXPECT_NEAR(y, 110, 1e-9);
 }
 
 TEST_F(NoteLineMskTest, TheDialogRefusesOkWithoutAStyleAndSavesTheStoreWhenItCloses) {
