@@ -42,7 +42,7 @@ void StyleFileWriteAndRead(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void DocumentStylesSaveAndLoad(benchmark::State& state) {
+bool BindBenchSheet() {
   host::inspect::Reset();
   const char* root = std::getenv("DRAFTON_ROOT");
   platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
@@ -52,24 +52,39 @@ void DocumentStylesSaveAndLoad(benchmark::State& state) {
   dt::CreateDocument(r);
   appbase::ReleaseHostBindings();
   symdoc::GetSymdocApp().Reset();
-  if (!symdoc::BindSymdocHost()) {
-    state.SkipWithError("no host");
-    return;
-  }
+  return symdoc::BindSymdocHost();
+}
+
+void DocumentStylesSave(benchmark::State& state) {
+  if (!BindBenchSheet()) return state.SkipWithError("no host");
   auto& store = symdoc::GetSymdocApp().styleStore;
   const symdoc::MskAssemblyList list = LargeStyleList();
   for (auto _ : state) {
+    state.PauseTiming();
     store.documentList = list;
     store.documentChanged = true;
+    state.ResumeTiming();
     store.SaveToDocument();
-    store.LoadFromDocument();
   }
-  if (store.documentList.size() != list.size()) state.SkipWithError("the styles did not come back");
+  symdoc::GetSymdocApp().Reset();
+  appbase::ReleaseHostBindings();
+}
+
+void DocumentStylesLoad(benchmark::State& state) {
+  if (!BindBenchSheet()) return state.SkipWithError("no host");
+  auto& store = symdoc::GetSymdocApp().styleStore;
+  const symdoc::MskAssemblyList list = LargeStyleList();
+  store.documentList = list;
+  store.documentChanged = true;
+  store.SaveToDocument();
+  for (auto _ : state) store.LoadFromDocument();
+  if (store.documentList != list) state.SkipWithError("the styles did not come back");
   symdoc::GetSymdocApp().Reset();
   appbase::ReleaseHostBindings();
 }
 
 BENCHMARK(StyleFileWriteAndRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(DocumentStylesSaveAndLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DocumentStylesSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DocumentStylesLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -39,15 +39,17 @@ class MskRowBlock {
       if (c == MskColumn::kText) item_->SetProperty(kItemText, std::string());
       else item_->SetProperty(kItemFloat, 0.0);
       values->Add(-1, *item_);
+      items_.push_back(item_->Clone());
     }
   }
   explicit operator bool() const { return block_ != nullptr; }
   IParamStruct& Block() { return *block_; }
 
   void Set(int column, const PropertyValue& value) {
-    item_->Init();
-    item_->SetProperty(columns_[static_cast<std::size_t>(column)] == MskColumn::kText ? kItemText : kItemFloat, value);
-    block_->Values()->Replace(column, *item_);
+    // One ready item a column: only its value changes.
+    auto& item = items_[static_cast<std::size_t>(column)];
+    item->SetProperty(columns_[static_cast<std::size_t>(column)] == MskColumn::kText ? kItemText : kItemFloat, value);
+    block_->Values()->Replace(column, *item);
   }
   std::string Text(int column) {
     const PropertyValue v = Read(column, kItemText);
@@ -63,13 +65,13 @@ class MskRowBlock {
 
  private:
   PropertyValue Read(int column, int property) {
-    item_->Init();
-    if (!block_->Values()->Read(column, *item_)) return {};
-    return item_->Property(property);
+    const auto item = block_->Values()->Item(column);
+    return item ? item->Property(property) : PropertyValue{};
   }
   std::vector<MskColumn> columns_;
   std::shared_ptr<IParamStruct> block_;
   std::shared_ptr<IParamStruct> item_;
+  std::vector<std::shared_ptr<IParamStruct>> items_;
 };
 
 const std::vector<MskColumn> kAssemblyColumns{MskColumn::kText};
