@@ -116,6 +116,9 @@ TEST_F(NoteLineMskTest, APlacedLeaderListsTheLayersAndLosesItsShelfPointWhenTheS
   EXPECT_NEAR(again.Leader().shelfPoint.y, 40, 1e-9);
   double hot[2];
   EXPECT_EQ(again.GetHotPoint(hot, 1), 1);
+  char* hint = nullptr;
+  ASSERT_EQ(again.GetHotPointText(1, &hint), 1);
+  EXPECT_STREQ(hint, "x = 100.00\ny = 140.00");
 
   GetSymdocApp().styleStore.documentList.front().styles.clear();
   CNoteLineMSK orphan;
@@ -123,6 +126,8 @@ TEST_F(NoteLineMskTest, APlacedLeaderListsTheLayersAndLosesItsShelfPointWhenTheS
   EXPECT_EQ(orphan.Leader().style.name, kMskStyleMissing);
   EXPECT_EQ(orphan.GetHotPoint(hot, 0), 1);
   EXPECT_EQ(orphan.GetHotPoint(hot, 1), 0);
+  ASSERT_EQ(orphan.GetHotPointText(0, &hint), 1);
+  EXPECT_STREQ(hint, "стиль не найден");
 }
 
 TEST_F(NoteLineMskTest, TheHostDragsItsPointsAndAnOrphanMovesAsAWhole) {

@@ -237,9 +237,10 @@ int CNoteLineMSK::SetHotPoint(const void* point, int index) {
 int CNoteLineMSK::GetHotPointText(int index, char** text) {
   auto& doc = appbase::GetDocument2D();
   if (!text || index < 0 || index >= kMskHotPoints || !doc) return 0;
-  double x = 0, y = 0, degrees = 0;
-  if (!doc->ReadPlacement(0, x, y, degrees)) return 0;
   const CNoteLineMSKData& d = Leader();
+  double x = 0, y = 0, degrees = 0;
+  // The edited object: the one this symbol was read from.
+  if (!doc->ReadPlacement(d.obj > 0 ? d.obj : 0, x, y, degrees)) return 0;
   if (d.StyleMissing()) {
     hint_ = "стиль не найден";
   } else {
