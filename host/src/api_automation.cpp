@@ -8,6 +8,7 @@
 #include "automation/cursor_process.h"
 #include "automation/document_calls.h"
 #include "automation/fragment_insertion.h"
+#include "automation/leader_blocks.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
@@ -416,6 +417,10 @@ class Document2D final : public IDocument2D {
   }
   bool RotateObject(reference object, double xc, double yc, double angle) override {
     return Doc() && object != 0 && dt::RotateObj(object, xc, yc, angle);
+  }
+  reference DrawLeaderBlock(const IParamStruct& leader) override { return Doc() ? host::DrawLeaderBlock(leader) : 0; }
+  double LeaderShelfLength(reference leader, double& /*unused1*/, double& /*unused2*/) override {
+    return Doc() && Exists(leader) ? host::LeaderShelfLength(leader) : 0;
   }
   bool ClearRegion(reference group, reference contour, int flag) override {
     host::Document* doc = Doc();

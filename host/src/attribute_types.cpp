@@ -1,6 +1,8 @@
 #include "attribute_types.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <limits>
 
@@ -76,10 +78,37 @@ void ForEachType(std::string_view text, Each each) {
   }
 }
 
+// The file read last, kept while its time and size stay: a library that makes thousands of
+// attributes of one file asks for its types at each.
+struct TypeFileCache {
+  std::mutex lock;
+  std::string path, real, text;
+  std::filesystem::file_time_type time{};
+  std::uintmax_t size = 0;
+};
+
 std::string ReadText(const std::string& path) {
+  static TypeFileCache cache;
+  std::lock_guard<std::mutex> hold(cache.lock);
+  std::error_code ec;
+  if (!cache.path.empty() && cache.path == path) {
+    const auto time = std::filesystem::last_write_time(cache.real, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(cache.real, ec);
+    if (!ec && time == cache.time && size == cache.size) return cache.text;
+  }
+  cache.path.clear();
   const std::string real = platform::ResolvePath(path);
   std::string text;
   if (real.empty() || !platform::ReadFile(real, text)) return {};
+  const auto time = std::filesystem::last_write_time(real, ec);
+  const auto size = ec ? 0 : std::filesystem::file_size(real, ec);
+  if (!ec) {
+    cache.path = path;
+    cache.real = real;
+    cache.text = text;
+    cache.time = time;
+    cache.size = size;
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -392,6 +393,33 @@ std::string FormatFixed(double value, int decimals) {
   s.conv = 'f';
   s.precision = decimals < 0 ? 0 : decimals;
   return FormatReal(s, value);
+}
+
+std::string FormatGKeepPoint(double value, int precision) {
+  if (!std::isfinite(value)) return FormatG(value, precision);
+  Decimal d = detail::ExactDecimal(value);
+  detail::RoundDecimal(d, precision < 1 ? 1 : precision);
+  if (d.digits.empty()) return "0.";
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  std::string out = d.negative ? "-" : "";
+  const int exponent = d.point - 1;
+  const auto n = static_cast<int>(d.digits.size());
+  if (exponent >= -1 && exponent < 6) {
+    if (d.point <= 0) return out + "0." + d.digits;
+    const int whole = std::min(n, d.point);
+    out.append(d.digits, 0, static_cast<std::size_t>(whole));
+    out.append(static_cast<std::size_t>(d.point - whole), '0');
+    out += '.';
+    if (n > d.point) out.append(d.digits, static_cast<std::size_t>(d.point));
+    return out;
+  }
+  out += d.digits[0];
+  out += '.';
+  out.append(d.digits, 1);
+  out += exponent < 0 ? "e-" : "e+";
+  std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return out + digits;
 }
 
 std::string WithComma(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -116,6 +117,16 @@ TEST(NumText, MalformedFormatsAreSafe) {
   EXPECT_EQ(platform::FormatList(nullptr, {}), "");
   // An absurd width is held to a sane size instead of allocating gigabytes.
   EXPECT_LE(platform::Sprintf("%999999999d", 1).size(), 4096u);
+}
+
+TEST(NumText, GeneralFormKeepingThePoint) {
+  const std::pair<double, const char*> cases[] = {
+      {120, "120."},          {250, "250."},        {0.5, "0.5"},           {0.05, "5.e-002"},
+      {12.5, "12.5"},         {0, "0."},            {0.1, "0.1"},           {999999.4, "999999."},
+      {1234567, "1.23457e+006"}, {-3, "-3."},       {1.0 / 3.0, "0.333333"}, {0.099999999, "0.1"},
+      {1e-300, "1.e-300"},    {100000, "100000."},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(platform::FormatGKeepPoint(value), text) << value;
 }
 
 TEST(NumText, ShortHelpers) {

@@ -73,6 +73,9 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case kDimGeometryType:
       return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {8, integer}};
     case param::kCurveStyleDescriptor: return {{1, text}, {2, integer}, {3, integer}};
+    case param::kLeaderBlock:
+      return {{1, std::int32_t{0xFFFF}}, {2, real}, {3, real}, {4, integer}, {5, std::int32_t{1}}, {6, std::int32_t{1}}};
+    case param::kLeaderLine: return {{1, integer}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }
@@ -119,6 +122,11 @@ class ParamStruct final : public IParamStruct {
   explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
     if (type_ == kDimTextType) values_ = std::make_shared<ValueArray>();
+    if (type_ == param::kLeaderBlock) {
+      arrays_[param::kLeaderBlockLines] = std::make_shared<ValueArray>();
+      arrays_[param::kLeaderBlockBranches] = std::make_shared<ValueArray>();
+    }
+    if (type_ == param::kLeaderLine) arrays_[param::kLeaderLineItems] = std::make_shared<ValueArray>();
     if (type_ == param::kLinearDimension) {
       parts_[dt::automation::kDimensionTextPart] = std::make_shared<ParamStruct>(kDimTextType);
       parts_[dt::automation::kDimensionSettingsPart] = std::make_shared<ParamStruct>(kDimSettingsType);
@@ -134,6 +142,11 @@ class ParamStruct final : public IParamStruct {
       for (int i = 0; i < other.values_->Count(); ++i) values_->Add(-1, *other.values_->Item(i));
     }
     for (const auto& [id, part] : other.parts_) parts_[id] = std::make_shared<ParamStruct>(*part);
+    for (const auto& [id, array] : other.arrays_) {
+      auto copy = std::make_shared<ValueArray>();
+      for (int i = 0; i < array->Count(); ++i) copy->Add(-1, *array->Item(i));
+      arrays_[id] = std::move(copy);
+    }
   }
   ParamStruct& operator=(const ParamStruct&) = delete;
 
@@ -146,6 +159,7 @@ class ParamStruct final : public IParamStruct {
     spare_.reset();
     phantomParams_.reset();
     if (values_) values_->Clear();
+    for (auto& [id, array] : arrays_) array->Clear();
     hostValue_ = true;
     hidden_ = 0;
   }
@@ -179,6 +193,10 @@ class ParamStruct final : public IParamStruct {
     return true;
   }
   std::shared_ptr<IValueArray> Values() override { return type_ == param::kUserParams ? values_ : nullptr; }
+  std::shared_ptr<IValueArray> Array(int dispid) override {
+    const auto it = arrays_.find(dispid);
+    return it == arrays_.end() ? nullptr : it->second;
+  }
   std::shared_ptr<IParamStruct> Part(int dispid) override {
     const auto it = parts_.find(dispid);
     return it == parts_.end() ? nullptr : it->second;
@@ -251,6 +269,8 @@ class ParamStruct final : public IParamStruct {
   std::shared_ptr<IValueArray> columns_, spare_;
   // A linear dimension's parts, and what its text part says.
   std::map<int, std::shared_ptr<ParamStruct>> parts_;
+  // The arrays a leader and its lines hold, by dispatch id.
+  std::map<int, std::shared_ptr<ValueArray>> arrays_;
   bool hostValue_ = true;
   int hidden_ = 0;
 };

@@ -370,7 +370,13 @@ Attribute& Documents::AddAttribute(Document& doc, Attribute attribute) {
 bool Documents::RemoveAttribute(AttributeRef attribute) {
   Document* doc = HolderOf(attribute);
   if (!doc) return false;
-  std::erase_if(doc->attributes, [&](const Attribute& a) { return a.ref == attribute; });
+  // Kept in the order of their references mostly: the attribute is found by halving first.
+  auto& list = doc->attributes;
+  auto it = std::lower_bound(list.begin(), list.end(), attribute,
+                             [](const Attribute& a, AttributeRef r) { return a.ref < r; });
+  if (it == list.end() || it->ref != attribute)
+    it = std::find_if(list.begin(), list.end(), [&](const Attribute& a) { return a.ref == attribute; });
+  if (it != list.end()) list.erase(it);
   attributes_.erase(attribute);
   return true;
 }

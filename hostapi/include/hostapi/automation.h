@@ -298,6 +298,14 @@ class DT_API IDocument2D {
   virtual bool BeginColourFill(std::int32_t rgb) = 0;
   // Dispatch id 159: draws a group (a temporary one: a preview) into a window of the library's dialog.
   virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
+  // Dispatch id 114: a leader of a structure 61 in the macro or group under way: one branch from the
+  // shelf's start to each branch end (the first carries the tip: mode 2 a dot, else an arrow), the
+  // shelf along x by the sign of 5 carrying the lines above it (6 positive) or below it, the first
+  // line nearest the top either way. 0 for another structure or one without a branch.
+  virtual reference DrawLeaderBlock(const IParamStruct& /*leader*/) { return 0; }
+  // Dispatch id 192: the length of a leader's shelf (its widest text line and a gap at each end); the
+  // two reals are not used. 0 for an object that is no leader.
+  virtual double LeaderShelfLength(reference /*leader*/, double& /*unused1*/, double& /*unused2*/) { return 0; }
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;

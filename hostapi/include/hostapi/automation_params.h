@@ -78,6 +78,14 @@ inline constexpr std::int16_t kDimensionTextItem = 111;
 // init 4; a line style of a curve-style library: 1 the library's file, 2 the style's number there,
 // 3 1 when it comes from the library (16-bit)
 inline constexpr std::int16_t kCurveStyleDescriptor = 77;
+// A leader whose text lines a library fills (the document's 114): 1 a 16-bit mark (0xFFFF), 2-3 the
+// start of its shelf, 4 its mode (16-bit), 5 the shelf's direction along x and 6 along y (1 or -1);
+// its array 7 holds the text lines (structures 29), its array 13 the branch ends (structures 14).
+inline constexpr std::int16_t kLeaderBlock = 61;
+inline constexpr int kLeaderBlockLines = 7, kLeaderBlockBranches = 13;
+// init 1; a text line of a leader: 1 an integer; its array 2 holds the line's items (structures 31).
+inline constexpr std::int16_t kLeaderLine = 29;
+inline constexpr int kLeaderLineItems = 2;
 }  // namespace param
 
 // Object types of the automation object (the document's 8 with no structure, the iterator's 2) where
@@ -152,6 +160,9 @@ class DT_API IParamStruct {
   virtual bool TakeSpareColumns(std::shared_ptr<IValueArray> /*spare*/) { return false; }
   virtual std::shared_ptr<IValueArray> Columns() const { return nullptr; }
   virtual std::shared_ptr<IParamStruct> UserParams() const { return nullptr; }
+  // An array the structure holds by its dispatch id (param::kLeaderBlockLines and the like); none for
+  // another id or type.
+  virtual std::shared_ptr<IValueArray> Array(int /*dispid*/) { return nullptr; }
   // Operation 2 of a phantom: its parameters for the kind it has now (none for other types).
   virtual std::shared_ptr<IParamStruct> PhantomParams() { return nullptr; }
 };

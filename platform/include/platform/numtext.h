@@ -85,6 +85,11 @@ PLATFORM_API std::string FormatG(double value, int precision = 6);
 // C's %.Nf.
 PLATFORM_API std::string FormatFixed(double value, int decimals);
 
+// The general form some old data files hold: `precision` significant digits, fixed notation for
+// 0.1 <= |value| < 1e6 and exponent notation otherwise, trailing zeros dropped but the point kept,
+// and a three-digit exponent: 120 is "120.", 0.5 "0.5", 0.05 "5.e-002", 0 "0.".
+PLATFORM_API std::string FormatGKeepPoint(double value, int precision = 6);
+
 // The text with every decimal point turned into a comma.
 PLATFORM_API std::string WithComma(std::string_view text);
 

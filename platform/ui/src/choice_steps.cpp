@@ -38,7 +38,17 @@ void ChoosePage(TPageControl& pages, const StepContext& step) {
 
 const StepRegistration choiceSteps{
     StepFor<TComboBox>("choose", [](TComboBox& c, const StepContext& s) { ChooseAmong(c, s, ItemsOf(c.Items())); }),
-    StepFor<TListBox>("choose", [](TListBox& c, const StepContext& s) { ChooseAmong(c, s, ItemsOf(c.Items())); }),
+    // "add": true chooses with Ctrl held: the item joins the selection of a multi-select list.
+    StepFor<TListBox>("choose",
+                      [](TListBox& c, const StepContext& s) {
+                        if (!s.Body().value("add", false)) return ChooseAmong(c, s, ItemsOf(c.Items()));
+                        const std::vector<std::string> items = ItemsOf(c.Items());
+                        const int index = ChosenItem(s, items);
+                        s.Trace("choose " + s.Name() + " " + QuoteText(items[static_cast<std::size_t>(index)]) +
+                                " (added)");
+                        if (!input::Focus(c)) s.Trace("  the focus stayed elsewhere");
+                        c.AddSelectionByUser(index);
+                      }),
     StepFor<TRadioGroup>("choose", [](TRadioGroup& c, const StepContext& s) { ChooseAmong(c, s, ItemsOf(c.Items())); }),
     StepFor<TPageControl>("choose", ChoosePage),
 };

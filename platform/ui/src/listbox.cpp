@@ -53,6 +53,13 @@ void TListBox::SelectByUser(int index) {
   Click();
 }
 
+void TListBox::AddSelectionByUser(int index) {
+  if (!multiSelect_) return SelectByUser(index);
+  if (index < 0 || index >= items_.Count()) return;
+  SetItemIndex(index);
+  Click();
+}
+
 void TListBox::DefaultKeyDown(WORD key, TShiftState) {
   if (items_.Count() == 0) return;
   int index = itemIndex_;

@@ -7,6 +7,7 @@
 #include "base/host_ops.h"
 #include "base/ids.h"
 #include "base/strings.h"
+#include "dialogs/organizer_dialog.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_module.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kLibraryFolder = "Symdoc";
 constexpr int kLibraryFolderKind = 1;
 constexpr const char* kSettingsFile = "sys/Symdoc.ini";
+constexpr const char* kStyleFileFolder = "sys/";
+constexpr const char* kAttributeFile = "Symdoc.lat";
 
 class SymdocModule final : public appbase::CLibModule {
  public:
@@ -50,7 +53,10 @@ bool BindSymdocHost() {
   if (!folder.empty()) {
     if (folder.back() != '/') folder += '/';
     app.settingsPath = folder + kSettingsFile;
+    app.dataFolder = folder;
+    app.styleStore.styleFilePath = folder + kStyleFileFolder + kStyleFileName;
   }
+  app.styleStore.attributeLibraryPath = appbase::GetDraftonObject()->FullPathInFolder(kAttributeFile, kSysFolderKind);
   LoadGlobalSettings(app);
   if (HasDocument()) return true;
   appbase::ShowWarning(TableText(kStrNoDocument));
@@ -61,6 +67,8 @@ int RunLibraryEntry(int command) {
   if (!BindSymdocHost()) return 0;
   CSymdocApp& app = GetSymdocApp();
   app.viewScale = GetViewScale();
+  app.styleStore.LoadFromFile();
+  app.styleStore.LoadFromDocument();
   if (HasDocument()) {
     app.currentCommand = command;
     switch (command) {
@@ -80,6 +88,7 @@ int RunLibraryEntry(int command) {
       case kCmdSection:
       case kCmdObjectMarker: app.RunSymbolCommand(command); break;
       case kCmdRebuild: RebuildAll(kRebuildEverything); break;
+      case kCmdStyleOrganizer: RunStyleOrganizer(); break;
       default: break;
     }
   }
@@ -92,6 +101,7 @@ int RunLibraryEntry(int command) {
 void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
   if (!BindSymdocHost()) return;
   GetSymdocApp().viewScale = GetViewScale();
+  GetSymdocApp().styleStore.LoadFromDocument();
   if (HasDocument() && kind == dt::kLibObjectHotPoints && out) {
     switch (command) {
       case kCmdNoteLineMsk:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "msk/style_store.h"
 #include "symbols/element.h"
 
 namespace symdoc {
@@ -24,6 +25,7 @@ class CSymdocApp {
   void Reset();
 
   double viewScale = 0;
+  CMskStyleStore styleStore;
   std::string moduleFolder;
   std::vector<SavedLayerState> savedLayers;
   std::unique_ptr<CElement> currentSymbol;
@@ -32,6 +34,9 @@ class CSymdocApp {
   std::string libraryPath;
   // "sys/Symdoc.ini" in the run's copy of the library folder, never the installation.
   std::string settingsPath;
+  // The run's copy of the library folder, with its closing separator ("" before the first binding):
+  // the library's files that a run writes (the style file, the material database) lie beneath it.
+  std::string dataFolder;
   int currentCommand = -1;
 };
 

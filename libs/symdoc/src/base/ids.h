@@ -87,6 +87,35 @@ inline constexpr int kBmpLayerFirstOn = 305, kBmpLayerFirstOff = 306, kBmpLayerS
 inline constexpr int kHelpFont = 2017, kHelpCutLine = 2023, kHelpCutLineSettings = 2024;
 inline constexpr const char* kHelpFile = "help/Symdoc.hlp";
 
+// Multilayer styles: strings, dialogs, controls, pictures and help topics.
+inline constexpr int kStrVariantFree = 2, kStrVariantHorizontal = 3, kStrVariantVertical = 4, kStrStylesNotSaved = 8,
+                     kStrAssembly = 11, kStrMaterialGroup = 12, kStrMaterialDbFile = 13, kStrNoAssembly = 15,
+                     kStrStyleExists = 16, kStrNoStyleName = 17, kStrNoStyle = 18, kStrStyleNotFound = 19,
+                     kStrDeleteStyle = 20, kStrStyleExistsReplace = 21, kStrAddRow = 23, kStrDeleteRow = 24,
+                     kStrRowUp = 25, kStrRowDown = 26, kStrCreateChange = 27, kStrCopy = 29, kStrFromDocument = 30,
+                     kStrToDocument = 31, kStrFromStyleFile = 32, kStrToStyleFile = 33, kStrAll = 34,
+                     kStrNoMaterialGroup = 59, kStrDeleteAssembly = 61, kStrDeleteMaterialGroup = 62,
+                     kStrAssemblyHasStyles = 84, kStrDeleteAssemblyTip = 85, kStrStyleNameTaken = 86;
+inline constexpr int kDlgNoteLineMsk = 3007, kDlgOrganizer = 117, kDlgCreateChange = 118, kDlgStyleMsk = 123,
+                     kDlgString = 124;
+// The leader dialog.
+inline constexpr int kCmbMskSource = 1015, kBtnMskAssemblies = 1014, kCmbMskAssembly = 1016, kLstMskStyles = 1017,
+                     kGrdMskLayers = 3020, kBtnMskCreate = 1018, kBtnMskChange = 1019, kBtnMskDelete = 1020,
+                     kBtnMskOrganizer = 1021, kChkMskFree = 1023, kChkMskHorizontal = 1009, kChkMskVertical = 1010,
+                     kChkMskNormal = 1011;
+// The organizer and its rename dialog.
+inline constexpr int kBtnOrgDeleteAssembly = 1021, kCmbOrgAssembly = 1039, kLstOrgDocument = 1024,
+                     kLstOrgFile = 1025, kTxtOrgDocument = 1030, kTxtOrgFile = 1031, kBtnOrgCopy = 1026,
+                     kBtnOrgDelete = 1020, kBtnOrgRename = 1028, kBtnOrgHelp = 1029, kEdtStringName = 1040;
+// The style dialog and the list editor.
+inline constexpr int kEdtStyleName = 1037, kChkStyleToFile = 1038, kBtnStyleGroups = 1035, kCmbStyleGroup = 1036,
+                     kBtnStyleUndo = 1045, kEdtStyleMaterial = 1046, kGrdStyleLayers = 3020, kBtnRowAdd = 1034,
+                     kBtnRowDelete = 1020, kBtnRowUp = 1021, kBtnRowDown = 1022, kBtnStyleOk = 1047,
+                     kBtnMskHelp = 1029, kGrdNames = 1033;
+inline constexpr int kIconMskFree = 117, kIconMskHorizontal = 113, kIconMskVertical = 114, kIconMskNormal = 115,
+                     kIconRowAdd = 119, kIconRowDelete = 120, kIconRowUp = 121, kIconRowDown = 122, kIconUndo = 129;
+inline constexpr int kHelpNoteLineMsk = 2004, kHelpStyleMsk = 2005, kHelpCreateChange = 2006, kHelpOrganizer = 2007;
+
 // The host's folder of system files (its full-path call, kind 0).
 inline constexpr int kSysFolderKind = 0;
 

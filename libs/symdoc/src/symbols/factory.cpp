@@ -3,6 +3,7 @@
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
 #include "symbols/marker_ee.h"
+#include "symbols/note_line_msk.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -12,6 +13,7 @@ std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
   if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();
+  if (command == kCmdNoteLineMsk) return std::make_unique<CNoteLineMSK>();
   return nullptr;
 }
 

@@ -29,6 +29,8 @@ class UI_API TListBox : public TWinControl {
   void Clear() { items_.Clear(); }
   // A person's click on an item.
   void SelectByUser(int index);
+  // A click with Ctrl held: in a multi-select list the item joins the selection (the others stay).
+  void AddSelectionByUser(int index);
   unsigned WantKeys() const override { return wkArrows; }
   void DefaultKeyDown(WORD key, TShiftState shift) override;
   std::string DisplayValue() const override;

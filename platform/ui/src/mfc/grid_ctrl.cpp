@@ -91,8 +91,13 @@ void CGridCtrl::SetColumnsEditable(int first, int last, bool editable) {
   }
 }
 
+void CGridCtrl::EnableRow(int row, bool enable) {
+  if (enable) disabledRows_.erase(row);
+  else if (row >= 0) disabledRows_.insert(row);
+}
+
 bool CGridCtrl::IsCellEditable(int row, int col) const {
-  if (!IsDataCell(row, col) || IsColHidden(col)) return false;
+  if (!IsDataCell(row, col) || IsColHidden(col) || !IsRowEnabled(row)) return false;
   if (col < static_cast<int>(lockedCols_.size()) && lockedCols_[col]) return false;
   const GridCellStyle style = GetStyle(row, col);
   return !style.readOnly && style.kind != CellKind::Static && style.kind != CellKind::Bitmap;
@@ -125,6 +130,7 @@ void CGridCtrl::SetTopRow(int row) {
 
 void CGridCtrl::SetCurrentCell(int row, int col) {
   if (row == currentRow_ && col == currentCol_) return;
+  if (IsDataCell(row, col) && !IsRowEnabled(row)) return;
   currentRow_ = row;
   currentCol_ = col;
   if (IsDataCell(row, col)) {
@@ -135,6 +141,12 @@ void CGridCtrl::SetCurrentCell(int row, int col) {
 }
 
 void CGridCtrl::ShiftStyles(int from, int by) {
+  std::set<int> disabled;
+  for (int row : disabledRows_) {
+    if (row < from) disabled.insert(row);
+    else if (row + by >= from) disabled.insert(row + by);
+  }
+  disabledRows_ = std::move(disabled);
   std::map<std::pair<int, int>, GridCellStyle> moved;
   for (auto& [cell, style] : cellStyles_) {
     if (cell.first < from) moved[cell] = style;
@@ -192,6 +204,7 @@ bool CGridCtrl::MoveRows(int first, int last, int dest) {
 
 bool CGridCtrl::ClickCell(int row, int col) {
   if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return false;
+  if (IsDataCell(row, col) && !IsRowEnabled(row)) return false;
   if (IsDataCell(row, col)) SetCurrentCell(row, col);
   if (OnLClickedRowCol) OnLClickedRowCol(row, col);
   return true;

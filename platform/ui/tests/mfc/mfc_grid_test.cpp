@@ -82,6 +82,23 @@ TEST_F(MfcGridTest, ReadOnlyHiddenAndLockedCellsRefuseEdits) {
   EXPECT_GT(f.grid->GetColWidth(3), 0);
 }
 
+TEST_F(MfcGridTest, ADisabledRowIsNeverCurrentNorEditedAndTheFlagMovesWithItsRow) {
+  GridDialog f;
+  f.grid->EnableRow(2, false);
+  EXPECT_FALSE(f.grid->ClickCell(2, 1));
+  f.grid->SetCurrentCell(2, 1);
+  EXPECT_EQ(f.grid->CurrentRow(), -1);
+  EXPECT_FALSE(f.grid->EditCell(2, 1, "x"));
+  EXPECT_EQ(f.grid->GetValue(2, 1), "r2");
+  EXPECT_TRUE(f.grid->EditCell(3, 1, "y"));
+  // A row inserted above pushes the flag down; removing the disabled row takes it away.
+  f.grid->InsertRows(1);
+  EXPECT_TRUE(f.grid->IsRowEnabled(2));
+  EXPECT_FALSE(f.grid->IsRowEnabled(3));
+  f.grid->RemoveRows(3, 3);
+  for (int row = 1; row <= f.grid->GetRowCount(); ++row) EXPECT_TRUE(f.grid->IsRowEnabled(row)) << row;
+}
+
 TEST_F(MfcGridTest, RowsInsertRemoveAndMoveWithTheirStyles) {
   GridDialog f;
   CGridCtrl& grid = *f.grid;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ class UI_API CGridCtrl : public TStringGrid {
   // Columns whose cells a person cannot edit, whatever their style.
   void SetColumnsEditable(int first, int last, bool editable);
   bool IsCellEditable(int row, int col) const;
+  // Disabled rows: no cell of one becomes the current cell or opens for editing (a click on it does
+  // nothing). Rows inserted or removed carry the flag along.
+  void EnableRow(int row, bool enable);
+  bool IsRowEnabled(int row) const { return !disabledRows_.contains(row); }
 
   int GetRowHeight(int row) const;
   void SetRowHeight(int row, int height);
@@ -126,6 +131,7 @@ class UI_API CGridCtrl : public TStringGrid {
   std::map<std::pair<int, int>, GridCellStyle> cellStyles_;
   std::map<int, GridCellStyle> columnStyles_;
   std::map<int, int> rowHeights_;
+  std::set<int> disabledRows_;
   std::map<int, int> hiddenWidths_;
   std::vector<bool> lockedCols_;
   int currentRow_ = -1, currentCol_ = -1;
