@@ -11,6 +11,7 @@
 #include "frame/dovozoze_app.h"
 #include "frame/temp_objects.h"
 #include "group/group_dlg.h"
+#include "pointcalc/calc_pnt_dlg.h"
 #include "records/attr_handles.h"
 #include "settings/cfg_lib_dlg.h"
 #include "platform/files.h"
@@ -46,6 +47,7 @@ void DeleteScratchFragments() {
 void RunDocumentCommand(int command) {
   // The other design commands land on this frame in later steps; until then each runs nothing.
   if (command == ids::kLampGroup) RunGroupCommand();
+  if (command == ids::kPointCalc) RunPointCalcCommand();
 }
 
 }  // namespace
