@@ -15,6 +15,7 @@
 #include "host/host_documents.h"
 #include "host/macro_param.h"
 #include "host/param_values.h"
+#include "platform/paths.h"
 #include "pointcalc/lamp_exclusion.h"
 #include "pointcalc/point_input.h"
 #include "pointcalc/point_run.h"
@@ -304,7 +305,9 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   input.norm = room->values[kValNorm];
   const CCfgDovozoze& settings = App().settings;
   input.levelOffsets = {settings.offsetBottom, settings.offsetWall, settings.offsetTop};
-  input.folder = folder;
+  // The host takes file names as they stand: the folder in this system's own form.
+  input.folder = platform::ResolvePathForWrite(folder);
+  if (!input.folder.empty() && input.folder.back() != '/') input.folder += '/';
   input.styleLibrary = appbase::GetLibDir() + kSpecStyleLibrary;
   (void)test;
   const ReliefDocuments made = BuildReliefAndDocuments(input);

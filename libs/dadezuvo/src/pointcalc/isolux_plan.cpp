@@ -45,9 +45,18 @@ class RoomOutputWalker final : public appbase::CObjWalker {
   appbase::CLibAttr attr_{kRoomKeyAttr, appbase::kAttrDouble};
 };
 
+// Texts are sized on paper whatever the view's scale.
 dt::reference DrawPlanText(const appbase::DocumentDriver& document, double x, double y, double angle,
-                           const std::string& text, double viewScale) {
-  return document->DrawText(x, y, angle, kPlanTextHeight / viewScale, kTextNarrowing, 0, text);
+                           const std::string& text) {
+  return document->DrawText(x, y, angle, kPlanTextHeight, kTextNarrowing, 0, text);
+}
+
+// The paper length of a text, measured on a sample that goes again.
+double PaperTextLength(const appbase::DocumentDriver& document, const std::string& text) {
+  const dt::reference sample = DrawPlanText(document, 0, 0, 0, text);
+  const double length = sample != 0 ? document->TextLength(sample) : 0;
+  if (sample != 0) document->DeleteObject(sample);
+  return length;
 }
 
 void Forget(dt::reference& ref, const appbase::DocumentDriver& document) {
@@ -73,22 +82,18 @@ void DeleteRoomOutput(const appbase::DocumentDriver& plan, int roomKey) {
 }
 
 dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, double y, double angle, double a,
-                            double b, int roomKey, double factor, const std::string& normText, double viewScale,
-                            const std::string& latFile) {
-  if (!document || viewScale <= 0) return 0;
+                            double b, int roomKey, double factor, const std::string& normText,
+                            const std::string& latFile, TextPlace* where) {
+  if (!document) return 0;
   const std::string text = normText + " " + appbase::LoadLibString(kTextLux);
-  // The text is measured where it would stand and then put in its place.
-  const dt::reference sample = DrawPlanText(document, 0, 0, 0, text, viewScale);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
-  appbase::GetObjectGabarit(document, sample, x1, y1, x2, y2, w, h, false);
-  if (sample != 0) document->DeleteObject(sample);
-  const TextPlace place = NormTextPlace(x, y, angle, a, b, std::fabs(x2 - x1) * factor, factor);
-  const dt::reference placed = DrawPlanText(document, place.x, place.y, place.angle, text, viewScale);
+  const TextPlace place = NormTextPlace(x, y, angle, a, b, PaperTextLength(document, text), factor);
+  const dt::reference placed = DrawPlanText(document, place.x, place.y, place.angle, text);
+  if (where) *where = place;
   TagRoomKey(placed, roomKey, latFile);
   return placed;
 }
 
-bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls) {
+bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls, bool firstSurface) {
   const appbase::DocumentDriver& plan = input.plan;
   if (!plan || !input.rooms) return false;
   CRoomRecord* room = input.rooms->Room(input.roomIndex);
@@ -98,14 +103,15 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
   if (rooms.boundRefs.size() <= i) rooms.boundRefs.resize(i + 1, 0);
   if (rooms.frameRefs.size() <= i) rooms.frameRefs.resize(i + 1);
   const int layer = dt::CurrentLayerNumber();
-  Forget(rooms.boundRefs[i], plan);
+  // The room keeps the macros of every surface of this run; the first replaces the last run's.
+  if (firstSurface) Forget(rooms.boundRefs[i], plan);
   bool placed = false;
   if (input.options.bShowIzoluxOnPlan) {
     if (isolux == 0 || !plan->Exists(isolux)) return false;
     if (!plan->SetMacroPlacement(isolux, room->x, room->y, room->angle, 0)) return false;
     TagRoomKey(isolux, room->roomKey, input.latFile);
     plan->MoveToLayer(isolux, layer);
-    rooms.boundRefs[i] = isolux;
+    if (firstSurface) rooms.boundRefs[i] = isolux;
     placed = true;
   } else if (isolux != 0 && plan->Exists(isolux)) {
     plan->DeleteObject(isolux);
@@ -123,11 +129,9 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
   if (walls && placed && input.viewScale > 0) {
     // Marks in the room's frame, measured on a sample of the first.
     const std::string word = appbase::LoadLibString(kTextWallMark);
-    const dt::reference sample = DrawPlanText(plan, 0, 0, 0, word + " 1", input.viewScale);
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
-    appbase::GetObjectGabarit(plan, sample, x1, y1, x2, y2, w, h, false);
-    if (sample != 0) plan->DeleteObject(sample);
-    const auto marks = WallMarks(room->length, room->width, std::fabs(x2 - x1), std::fabs(y2 - y1), room->angle);
+    const double w = PaperTextLength(plan, word + " 1") / input.viewScale;
+    const double h = kPlanTextHeight / input.viewScale;
+    const auto marks = WallMarks(room->length, room->width, w, h, room->angle);
     if (plan->BeginGroup(0)) {
       const dt::reference group = plan->EndGroup();
       for (std::size_t n = 0; n < marks.size(); ++n) {
@@ -135,7 +139,7 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
         appbase::PolarPoint(room->x, room->y, room->angle, marks[n].x, ax, ay);
         appbase::PolarPoint(ax, ay, room->angle + 90, marks[n].y, px, py);
         const dt::reference mark =
-            DrawPlanText(plan, px, py, room->angle + marks[n].angle, word + " " + std::to_string(n + 1), input.viewScale);
+            DrawPlanText(plan, px, py, room->angle + marks[n].angle, word + " " + std::to_string(n + 1));
         plan->AddToGroup(group, mark);
       }
       plan->AddToMacro(isolux, group);
@@ -146,21 +150,17 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
   const CPointRoomGrid::FrameRef previous = norm;
   Forget(norm.ref, plan);
   if (input.options.bShowEOnPlan) {
-    if (previous.ref != 0) {
+    // A text the user moved keeps its place; a new one is centred in the room.
+    TextPlace place{previous.x, previous.y, previous.angle};
+    if (previous.ref != 0)
       norm.ref = PlaceNormText(plan, previous.x, previous.y, previous.angle, 0, 0, room->roomKey, 1, input.normText,
-                               input.viewScale, input.latFile);
-      norm.x = previous.x;
-      norm.y = previous.y;
-      norm.angle = previous.angle;
-    } else {
+                               input.latFile, &place);
+    else
       norm.ref = PlaceNormText(plan, room->x, room->y, room->angle, room->length, room->width, room->roomKey,
-                               input.viewScale, input.normText, input.viewScale, input.latFile);
-      double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
-      appbase::GetObjectGabarit(plan, norm.ref, x1, y1, x2, y2, w, h, false);
-      norm.x = std::min(x1, x2);
-      norm.y = std::min(y1, y2);
-      norm.angle = 0;
-    }
+                               input.viewScale, input.normText, input.latFile, &place);
+    norm.x = place.x;
+    norm.y = place.y;
+    norm.angle = place.angle;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "binding/host_binding.h"
+#include "pointcalc/result_layout.h"
 #include "settings/settings_records.h"
 
 namespace dadezuvo {
@@ -34,14 +35,15 @@ void DeleteRoomOutput(const appbase::DocumentDriver& plan, int roomKey);
 
 // The normalized-illuminance text "<norm> лк": centred in the room of sides A x B at (x, y) turned by
 // angle (the text's paper width divided by factor), or, without room sizes, at (x, y) itself; tagged
-// with the room key. Its reference.
+// with the room key. Its reference; where it stands into `where`.
 dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, double y, double angle, double a,
-                            double b, int roomKey, double factor, const std::string& normText, double viewScale,
-                            const std::string& latFile);
+                            double b, int roomKey, double factor, const std::string& normText,
+                            const std::string& latFile, TextPlace* where = nullptr);
 
 // Places a surface's isolux macro (the room's frame) over the room: moved to the room's corner and
 // turned with it, tagged, on the plan's current layer; with it the point grid, the wall marks and the
-// norm text as the options ask. False when there is no macro or it cannot be moved.
-bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls);
+// norm text as the options ask. The first surface of a run replaces the room's macro of the last run.
+// False when there is no macro or it cannot be moved.
+bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls, bool firstSurface);
 
 }  // namespace dadezuvo

@@ -88,6 +88,10 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
     if (input.progress) input.progress(text);
   };
   std::vector<CValueSpec> specs;
+  // What an earlier calculation of the room left on the plan goes first.
+  const CRoomRecord* roomRecord = input.plan.rooms ? input.plan.rooms->Room(input.plan.roomIndex) : nullptr;
+  if (roomRecord) DeleteRoomOutput(plan, roomRecord->roomKey);
+  bool firstOnPlan = true;
   for (int s = 0; s < surface::kCount; ++s) {
     const SurfaceValues& values = result.surfaces[static_cast<std::size_t>(s)];
     if (!values.computed) continue;
@@ -148,7 +152,8 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
       plan->CopyToBuffer(carrier, 1);
       plan->DissolveGroup(carrier, 0);
     }
-    DrawIsoluxOnPlan(input.plan, isolux, input.plan.options.bWall != 0);
+    DrawIsoluxOnPlan(input.plan, isolux, input.plan.options.bWall != 0, firstOnPlan);
+    firstOnPlan = false;
     ResultDrawingInput drawing;
     drawing.surfaceIndex = s;
     drawing.room = input.room;
@@ -159,8 +164,7 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
     drawing.viewScale = input.plan.viewScale;
     drawing.norm = input.norm;
     drawing.normText = input.plan.normText;
-    if (const CRoomRecord* room = input.plan.rooms ? input.plan.rooms->Room(input.plan.roomIndex) : nullptr)
-      drawing.roomKey = room->roomKey;
+    if (roomRecord) drawing.roomKey = roomRecord->roomKey;
     drawing.folder = input.folder;
     drawing.latFile = input.plan.latFile;
     const std::string file = MakeResultDrawing(drawing);

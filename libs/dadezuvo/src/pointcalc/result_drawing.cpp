@@ -25,6 +25,7 @@ constexpr double kLabelApart = 8, kLabelRadius = 0.4;
 constexpr double kGuideFrom = 0.01, kGuideTo = 0.98, kSpacingShare = 0.3;
 constexpr double kTableX = 25, kTableY = 80, kTableWidth = 175, kTableTitleRow = 10, kTableRow = 8;
 constexpr int kTableColumns = 5;
+constexpr double kTableTextHeight = 2.5;
 constexpr int kPointStyle = 0, kThinLine = 2;
 
 struct Extents {
@@ -82,10 +83,18 @@ void DrawTableOfResults(const appbase::DocumentDriver& document, const ResultDra
                                                          appbase::LoadLibString(kTextAvgTitle), "E max",
                                                          appbase::LoadLibString(kTextRatioTitle)};
   const auto values = ResultTableValues(input.norm, v.eMin, v.eAvg, v.eMax);
+  const double cell = kTableWidth / kTableColumns;
+  // Each text centred in its cell by its measured length.
+  const auto centred = [&](int column, double baseline, const std::string& text) {
+    const double left = kTableX + column * cell;
+    const dt::reference ref = document->DrawText(left, baseline, 0, kTableTextHeight, 1, 0, text);
+    const double length = ref != 0 ? document->TextLength(ref) : 0;
+    if (ref != 0 && length < cell) document->MoveObject(ref, (cell - length) / 2, 0);
+  };
   for (int c = 0; c < kTableColumns; ++c) {
     const std::size_t i = static_cast<std::size_t>(c);
-    table.InsertAlignedCellText(document, 0, c, 2, 0, 2, kPlanTextHeight, titles[i], 0, 1, 0, 0);
-    table.InsertAlignedCellText(document, 1, c, 2, 0, 2, kPlanTextHeight, values[i], 0, 1, 0, 0);
+    centred(c, kTableY - kTableTitleRow + (kTableTitleRow - kTableTextHeight) / 2, titles[i]);
+    centred(c, kTableY - kTableTitleRow - kTableRow + (kTableRow - kTableTextHeight) / 2, values[i]);
   }
 }
 
@@ -150,7 +159,7 @@ std::string MakeResultDrawing(const ResultDrawingInput& input) {
               if (!LabelFits(labels, level.value, x, y, apart, spacing)) continue;
               document->DrawPoint(x, y, kPointStyle);
               document->DrawCircle(x, y, radius, kThinLine);
-              document->DrawText(x + radius, y + radius, 0, kPlanTextHeight / scale, 1, 0, FormatLux(level.value));
+              document->DrawText(x + radius, y + radius, 0, kPlanTextHeight, 1, 0, FormatLux(level.value));
               labels.push_back({level.value, x, y});
               break;
             }
@@ -169,7 +178,7 @@ std::string MakeResultDrawing(const ResultDrawingInput& input) {
           }
           if (s == surface::kWork && input.options.bShowEOnPlan)
             PlaceNormText(document, e.offsetX, vertical, 0, e.width, e.height, input.roomKey, scale, input.normText,
-                          scale, input.latFile);
+                          input.latFile);
         }
         if (guide != 0) document->DeleteObject(guide);
       }
