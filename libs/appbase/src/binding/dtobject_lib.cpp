@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "binding/host_binding.h"
-#include "binding/dtobject_catalogue.h"
 #include "binding/lib_module.h"
 #include "dtobject/dtobject.h"
 #include "files/absolute_path.h"
@@ -61,17 +60,9 @@ bool CDtobjectLib::Load() {
     return true;
   }
   const std::string path = GetLibDir() + kDtobjectModule;
-  if (platform::FileExists(path)) {
-    owns_ = true;
-    return module_.Open(path);
-  }
-  // Not beside the library: the host's own catalogue library, which the host loads once and keeps.
-  const HostDriver& host = GetDraftonObject();
-  if (!host) return false;
-  std::string hostPath = kDtobjectHostLibrary;
-  if (!GetHostPath(hostPath, kHostLibsFolder, false) || host->LoadLibrary(hostPath) == 0) return false;
-  owns_ = false;
-  return module_.OpenLoaded(kDtobjectModule);
+  if (!platform::FileExists(path)) return false;
+  owns_ = true;
+  return module_.Open(path);
 }
 
 void CDtobjectLib::Free() {

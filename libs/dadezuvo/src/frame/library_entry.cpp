@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "binding/dtobject_catalogue.h"
 #include "binding/dtobject_lib.h"
+#include "files/host_paths.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
@@ -84,6 +86,14 @@ int RunLibraryEntry(int command) {
   }
   if (!appbase::BindMath2D()) return 0;
   if (!appbase::GetDtobjectLib()) {
+    // The catalogue library is the host's: when it is not beside this library the host is asked to
+    // load its own, which the binding then borrows.
+    if (!platform::FileExists(appbase::GetLibDir() + appbase::kDtobjectModule) &&
+        !platform::FindLoadedModule(appbase::kDtobjectModule).IsOpen()) {
+      std::string path = appbase::kDtobjectHostLibrary;
+      if (appbase::GetHostPath(path, appbase::kHostLibsFolder, true))
+        appbase::GetDraftonObject()->LoadLibrary(path);
+    }
     auto* binding = new appbase::CDtobjectLib(true);
     appbase::SetDtobjectLib(binding);
   }

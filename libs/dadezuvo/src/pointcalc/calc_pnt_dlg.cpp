@@ -141,7 +141,8 @@ bool CDlgCalcPnt::OnInitDialog() {
     ShowCharacteristics();
     const CRoomRecord* record = rooms_->Room(room);
     const bool marked = record && record->marked;
-    for (int id : {9031, 9008, 9004, 9003, 1, 8008, 9048, 9046, 9047, 9001, 9045, 9015, 9016}) EnableItem(id, marked);
+    // OK stays enabled: a room without luminaires ends with its message.
+    for (int id : {9031, 9008, 9004, 9003, 8008, 9048, 9046, 9047, 9001, 9045, 9015, 9016}) EnableItem(id, marked);
   };
   SetButtonTip(kTipWalls, kIconWalls, kWalls);
   SetButtonTip(kTipCeiling, kIconCeiling, kCeilingButton);
@@ -276,7 +277,7 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   CLampGroupList* list = rooms_->Lamps(index);
   if (!list || list->empty()) return kPointRoomEmpty;
   SphereSums half{}, full{};
-  LoadSphereSums(appbase::GetLibDir() + kParameterFilePath, half, full);
+  LoadSphereSums(tablesFile.empty() ? appbase::GetLibDir() + kParameterFilePath : tablesFile, half, full);
   const std::vector<PointLamp> lamps = PointLampsOf(*list);
   result_ = RunPointMethod(MakePointInput(*room, lamps, params_, options_, half, full, &tables_.useFactors));
   const std::string lat = App().settings.latPath;
@@ -308,7 +309,7 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   // The host takes file names as they stand: the folder in this system's own form.
   input.folder = platform::ResolvePathForWrite(folder);
   if (!input.folder.empty() && input.folder.back() != '/') input.folder += '/';
-  input.styleLibrary = appbase::GetLibDir() + kSpecStyleLibrary;
+  input.styleLibrary = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
   (void)test;
   const ReliefDocuments made = BuildReliefAndDocuments(input);
   drawings = made.drawings;

@@ -42,6 +42,8 @@ class CDlgCalcPnt final : public CDlgGrpCalc {
   // What the last calculation made.
   std::vector<std::string> drawings, parts, specifications;
   const PointMethodResult& LastResult() const { return result_; }
+  // The specification styles of the results (the library's own when empty).
+  std::string stylesFile;
 
  protected:
   bool OnInitDialog() override;
