@@ -24,6 +24,7 @@
 #include "pointcalc/result_folder.h"
 #include "text/number_text.h"
 #include "ui/combobox.h"
+#include "ui/progress_dlg.h"
 #include "ui/number_combo.h"
 
 namespace dadezuvo {
@@ -39,6 +40,7 @@ constexpr int kCharHeader = 9120, kLampHeader = 9127;
 constexpr int kTipWalls = 9138, kTipCeiling = 9139, kTipWork = 9140, kTipParams = 9149;
 constexpr int kIconWalls = 9084, kIconCeiling = 9085, kIconWork = 9086, kIconParams = 9033;
 constexpr int kSheetKinds = 3;
+constexpr int kTextProgressCaption = 9150;
 constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr const char* kParameterFilePath = "Sys\\Dadezuvo.prm";
 constexpr std::array<const char*, 3> kEfficiencyPictures = {"IDB_KPD1", "IDB_KPD2", "IDB_KPD3"};
@@ -270,6 +272,7 @@ void CDlgCalcPnt::ReadOptions() {
 int CDlgCalcPnt::LoadPointMatrices(int test) {
   ReadOptions();
   ClearSelection();
+  if (appbase::CurrentProgress()) appbase::OpenProgress(PointProgressSteps(params_, options_), kTextProgressCaption);
   if (!lamps_ || lamps_->RowCountWithHeader() < 2) return kPointNoLamps;
   const int index = rooms_->CurrentRoom();
   CRoomRecord* room = rooms_->Room(index);
@@ -279,7 +282,9 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   SphereSums half{}, full{};
   LoadSphereSums(tablesFile.empty() ? appbase::GetLibDir() + kParameterFilePath : tablesFile, half, full);
   const std::vector<PointLamp> lamps = PointLampsOf(*list);
-  result_ = RunPointMethod(MakePointInput(*room, lamps, params_, options_, half, full, &tables_.useFactors));
+  PointMethodInput method = MakePointInput(*room, lamps, params_, options_, half, full, &tables_.useFactors);
+  method.onSurface = [](int) { appbase::StepProgress(); };
+  result_ = RunPointMethod(method);
   const std::string lat = App().settings.latPath;
   MarkExcludedLamps(lamps, lat);
   if (result_.code != kPointOk) return result_.code;
@@ -309,6 +314,7 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   // The host takes file names as they stand: the folder in this system's own form.
   input.folder = platform::ResolvePathForWrite(folder);
   if (!input.folder.empty() && input.folder.back() != '/') input.folder += '/';
+  input.progress = [](const std::string&) { appbase::StepProgress(); };
   input.styleLibrary = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
   (void)test;
   const ReliefDocuments made = BuildReliefAndDocuments(input);
@@ -319,7 +325,9 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
 }
 
 int CDlgCalcPnt::RunPointCalculation(int test) {
+  appbase::OpenProgress(1, kTextProgressCaption);
   const int code = LoadPointMatrices(test);
+  appbase::CloseProgress();
   ReportPointResult(code, result_.below && !result_.counted);
   return code;
 }
