@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
@@ -293,8 +294,11 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   appbase::DocumentDriver plan = appbase::GetDocument2D();
   const std::string documentFile = ActiveDocumentFile(plan);
   const std::string base = ResultFolderBase(appbase::CallOvGetProjectPath(), documentFile, appbase::GetLibDir());
+  // The step-timing log runs only where its attribute-type file is installed.
+  auto timing = std::make_unique<CTickList>("");
+  if (!timing->Active()) timing.reset();
   const std::string folder = ChooseResultFolder(
-      RoomResultFolder(base, rooms_->GetValue(index + 1, roomcol::kName), room->numberText), false);
+      RoomResultFolder(base, rooms_->GetValue(index + 1, roomcol::kName), room->numberText), timing != nullptr);
 
   ReliefDocumentsInput input;
   input.plan.plan = plan;
@@ -317,7 +321,9 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   input.progress = [](const std::string&) { appbase::StepProgress(); };
   input.styleLibrary = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
   (void)test;
+  input.timing = timing.get();
   const ReliefDocuments made = BuildReliefAndDocuments(input);
+  if (timing) timing->Save();
   drawings = made.drawings;
   parts = made.parts;
   specifications = made.specifications;

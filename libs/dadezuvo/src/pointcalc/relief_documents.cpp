@@ -71,6 +71,15 @@ void WriteSpecification(const CValueSpec& spec, ReliefDocuments& out) {
   out.specifications.push_back(spec.file);
 }
 
+// Times one step in the run's log, when there is one.
+template <typename Step>
+auto Timed(CTickList* log, const char* name, Step step) {
+  const int index = log ? log->Start(name) : -1;
+  auto result = step();
+  if (log) log->Stop(index);
+  return result;
+}
+
 }  // namespace
 
 std::string SurfaceWords(int s) {
@@ -124,9 +133,12 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
       TakeLevelsFromBuffer(plan, levels);
     };
     progress(appbase::LoadLibString(kTextLoftFor) + words);
-    const ReliefOutcome outcome = BuildSurfaceRelief(builder, relief);
-    builder.Save();
-    builder.Close();
+    const ReliefOutcome outcome =
+        Timed(input.timing, "Создать операцию по сечениям", [&] { return BuildSurfaceRelief(builder, relief); });
+    Timed(input.timing, "Cохранение документа 3D", [&] {
+      const bool saved = builder.Save();
+      return builder.Close() && saved;
+    });
     out.parts.push_back(partFile);
     spec.file = input.folder + SurfaceDocName(s, "hsp");
     spec.section = SurfaceSetupOf(s).specSection;
@@ -152,7 +164,9 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
       plan->CopyToBuffer(carrier, 1);
       plan->DissolveGroup(carrier, 0);
     }
-    DrawIsoluxOnPlan(input.plan, isolux, input.plan.options.bWall != 0, firstOnPlan);
+    const auto onPlan = [&] { return DrawIsoluxOnPlan(input.plan, isolux, input.plan.options.bWall != 0, firstOnPlan); };
+    if (s == surface::kWork) Timed(input.timing, "Pисовать изолюксы на плане", onPlan);
+    else onPlan();
     firstOnPlan = false;
     ResultDrawingInput drawing;
     drawing.surfaceIndex = s;
@@ -172,7 +186,12 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
     if (!file.empty()) out.drawings.push_back(file);
   }
   progress(appbase::LoadLibString(kTextVisible));
-  for (const CValueSpec& spec : specs) WriteSpecification(spec, out);
+  for (const CValueSpec& spec : specs) {
+    Timed(input.timing, "Создание Спецификации", [&] {
+      WriteSpecification(spec, out);
+      return true;
+    });
+  }
   appbase::ReactivateDocument(plan);
   return out;
 }

@@ -8,6 +8,7 @@
 #include "pointcalc/isolux_plan.h"
 #include "pointcalc/lamp_group.h"
 #include "pointcalc/point_method.h"
+#include "records/tick_list.h"
 
 namespace dadezuvo {
 
@@ -21,7 +22,7 @@ struct ReliefDocumentsInput {
   std::array<double, 3> levelOffsets{0.99, 0.97, 0.95};  // working surface, walls, ceiling
   std::string folder;        // the results folder, ending in "\"
   std::string styleLibrary;  // of the specification styles 900 and 901
-  bool timing = false;       // a step-timing log runs: no questions about the folder
+  CTickList* timing = nullptr;  // the run's step-timing log, when one is active
   std::function<void(const std::string&)> progress;
 };
 
