@@ -36,13 +36,13 @@ using ui::mfc::Kind;
 
 constexpr int kPointHelpTopic = 2007;
 constexpr int kPointDialogIcon = 9062;
-constexpr int kTextNoSheet = 9112, kTextNoRooms = 9096, kTextMethod = 9137;
+constexpr int kPointTextNoSheet = 9112, kPointTextNoRooms = 9096, kTextMethod = 9137;
 constexpr int kCharHeader = 9120, kLampHeader = 9127;
 constexpr int kTipWalls = 9138, kTipCeiling = 9139, kTipWork = 9140, kTipParams = 9149;
 constexpr int kIconWalls = 9084, kIconCeiling = 9085, kIconWork = 9086, kIconParams = 9033;
-constexpr int kSheetKinds = 3;
+constexpr int kPointSheetKinds = 3;
 constexpr int kTextProgressCaption = 9150;
-constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
+constexpr const char* kPointSpecStyles = "Dadezuvo.lyt";
 constexpr const char* kParameterFilePath = "Sys\\Dadezuvo.prm";
 constexpr std::array<const char*, 3> kEfficiencyPictures = {"IDB_KPD1", "IDB_KPD2", "IDB_KPD3"};
 constexpr double kNoEfficiency = 0.001;
@@ -50,7 +50,7 @@ constexpr double kNoEfficiency = 0.001;
 constexpr std::size_t kValNorm = 5, kValCeiling = 2, kValRatio = 6, kValReserve = 7;
 
 const std::vector<double> kCharWidths = {0.06, 0.22, 0.34, 0.16, 0.2};
-const std::vector<double> kLampWidths = {0.05, 0.05, 0.3, 0.12, 0.1, 0.08, 0.12, 0.18};
+const std::vector<double> kPointLampWidths = {0.05, 0.05, 0.3, 0.12, 0.1, 0.08, 0.12, 0.18};
 
 ui::mfc::DialogTemplate PointLayout() {
   using D = CDlgCalcPnt;
@@ -100,7 +100,7 @@ void ClearSelection() {
   if (document && document->GroupHasObjects(0) != 0) document->DissolveGroup(0, 0);
 }
 
-std::string Fixed(double value, int decimals) {
+std::string DecimalText(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
@@ -155,7 +155,7 @@ bool CDlgCalcPnt::OnInitDialog() {
   if (characteristics_->Attach(kCharacteristics, this, 1, 5, 1)) characteristics_->SetHeader(0, kCharHeader, kCharWidths);
   lamps_ = new appbase::CGridWndBase(this);
   if (lamps_->Attach(kLampGrid, this, 1, 8, 5)) {
-    lamps_->SetHeader(0, kLampHeader, kLampWidths);
+    lamps_->SetHeader(0, kLampHeader, kPointLampWidths);
     lamps_->OnLClickedRowCol = [this](int row, int col) { OnLampClicked(row, col); };
     lamps_->OnEndEditing = [this](int row, int col, const std::string& text) { return OnLampEdited(row, col, text); };
   }
@@ -177,12 +177,12 @@ bool CDlgCalcPnt::OnInitDialog() {
 void CDlgCalcPnt::ShowCharacteristics() {
   const CRoomRecord* room = CurrentRoomRecord();
   if (!characteristics_ || !room) return;
-  characteristics_->SetCellText(1, 1, illum_ ? illum_->Text() : Fixed(room->values[kValNorm], 0));
-  characteristics_->SetCellText(1, 2, Fixed(room->values[kValCeiling], 2) + " / " +
-                                          Fixed(room->values[kValCeiling + 1], 2) + " / " +
-                                          Fixed(room->values[kValCeiling + 2], 2));
-  characteristics_->SetCellText(1, 3, ratioZ_ ? ratioZ_->Text() : Fixed(room->values[kValRatio], 2));
-  characteristics_->SetCellText(1, 4, reserve_ ? reserve_->Text() : Fixed(room->values[kValReserve], 2));
+  characteristics_->SetCellText(1, 1, illum_ ? illum_->Text() : DecimalText(room->values[kValNorm], 0));
+  characteristics_->SetCellText(1, 2, DecimalText(room->values[kValCeiling], 2) + " / " +
+                                          DecimalText(room->values[kValCeiling + 1], 2) + " / " +
+                                          DecimalText(room->values[kValCeiling + 2], 2));
+  characteristics_->SetCellText(1, 3, ratioZ_ ? ratioZ_->Text() : DecimalText(room->values[kValRatio], 2));
+  characteristics_->SetCellText(1, 4, reserve_ ? reserve_->Text() : DecimalText(room->values[kValReserve], 2));
 }
 
 void CDlgCalcPnt::FillLampRow(int row, CLampGroupRecord& entry) {
@@ -196,8 +196,8 @@ void CDlgCalcPnt::FillLampRow(int row, CLampGroupRecord& entry) {
   const std::size_t variant = static_cast<std::size_t>(std::clamp(entry.effVariant, 0, 2));
   lamps_->SetCellText(row, pointlampcol::kInclude, entry.markText == "0" ? "0" : "1");
   lamps_->SetCellText(row, pointlampcol::kType, lamp.spare.empty() ? lamp.name : lamp.spare);
-  lamps_->SetCellText(row, pointlampcol::kFlux, Fixed(lamp.Flux(), 0));
-  lamps_->SetCellText(row, pointlampcol::kEfficiency, Fixed(lamp.efficiency[variant] * 100.0, 0));
+  lamps_->SetCellText(row, pointlampcol::kFlux, DecimalText(lamp.Flux(), 0));
+  lamps_->SetCellText(row, pointlampcol::kEfficiency, DecimalText(lamp.efficiency[variant] * 100.0, 0));
   lamps_->SetCellText(row, pointlampcol::kVariant, std::string("#BMP(\"") + kEfficiencyPictures[variant] + "\")");
   lamps_->SetCellReal(row, pointlampcol::kHeight, lamp.mountingHeight / 1000.0, 3);
   lamps_->SetCellTextId(row, pointlampcol::kMethod, kTextMethod);
@@ -307,7 +307,7 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   input.plan.params = params_;
   input.plan.options = options_;
   input.plan.viewScale = viewScale_;
-  input.plan.normText = illum_ ? illum_->Text() : Fixed(room->values[kValNorm], 0);
+  input.plan.normText = illum_ ? illum_->Text() : DecimalText(room->values[kValNorm], 0);
   input.plan.latFile = lat;
   input.result = &result_;
   input.lamps = list;
@@ -319,7 +319,7 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   input.folder = platform::ResolvePathForWrite(folder);
   if (!input.folder.empty() && input.folder.back() != '/') input.folder += '/';
   input.progress = [](const std::string&) { appbase::StepProgress(); };
-  input.styleLibrary = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
+  input.styleLibrary = stylesFile.empty() ? appbase::GetLibDir() + kPointSpecStyles : stylesFile;
   (void)test;
   input.timing = timing.get();
   const ReliefDocuments made = BuildReliefAndDocuments(input);
@@ -373,12 +373,12 @@ bool CDlgCalcPnt::CanClose(bool ok) {
 }
 
 bool RunPointCalcCommand() {
-  if (appbase::GetDocumentKind() >= kSheetKinds) {
-    appbase::ShowHostMessage(kTextNoSheet);
+  if (appbase::GetDocumentKind() >= kPointSheetKinds) {
+    appbase::ShowHostMessage(kPointTextNoSheet);
     return false;
   }
   if (!HasVoreRooms()) {
-    appbase::ShowHostMessage(kTextNoRooms);
+    appbase::ShowHostMessage(kPointTextNoRooms);
     return false;
   }
   CDlgCalcPnt dialog;

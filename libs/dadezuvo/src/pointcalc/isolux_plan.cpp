@@ -17,7 +17,7 @@ namespace dadezuvo {
 
 namespace {
 
-constexpr int kTextWallMark = 9347, kTextLux = 9111;
+constexpr int kTextWallMark = 9347, kTextLuxUnit = 9111;
 constexpr double kTextNarrowing = 1;
 
 // The room-bound objects of one room key, gathered first and deleted after the walk.
@@ -85,7 +85,7 @@ dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, d
                             double b, int roomKey, double factor, const std::string& normText,
                             const std::string& latFile, TextPlace* where) {
   if (!document) return 0;
-  const std::string text = normText + " " + appbase::LoadLibString(kTextLux);
+  const std::string text = normText + " " + appbase::LoadLibString(kTextLuxUnit);
   const TextPlace place = NormTextPlace(x, y, angle, a, b, PaperTextLength(document, text), factor);
   const dt::reference placed = DrawPlanText(document, place.x, place.y, place.angle, text);
   if (where) *where = place;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kTextSketches3D = 9151, kTextSketchesFor = 9152, kTextLoftFor = 9156, kTextCutFor = 9157;
 constexpr int kTextWorkWords = 9155, kTextCeilingWords = 9153, kTextWallWords = 9154;
 constexpr int kTextCalcFor = 9164, kTextNotDone = 9165, kTextDoneTo = 9269, kTextVisible = 9172;
-constexpr int kCaption = 9095;
+constexpr int kReliefCaption = 9095;
 
 // One line of a surface's specification: the row, the point along it and the value.
 class CValueSpecLine final : public appbase::CSpecObj {
@@ -146,14 +146,14 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
     appbase::ReactivateDocument(plan);
     if (outcome.built && outcome.levels.empty()) {
       appbase::ShowWarning(appbase::LoadLibString(kTextCalcFor) + words + " " + appbase::LoadLibString(kTextNotDone),
-                           kCaption);
+                           kReliefCaption);
     } else if (outcome.stopped && input.plan.params.nCountRow > 0) {
       char share[32];
       std::snprintf(share, sizeof share, " %.0f%%",
                     100.0 - 100.0 * outcome.levels.back().k / input.plan.params.nCountRow);
       appbase::ShowWarning(appbase::LoadLibString(kTextCalcFor) + words + " " + appbase::LoadLibString(kTextDoneTo) +
                                share,
-                           kCaption);
+                           kReliefCaption);
     }
     if (levels.empty()) continue;
     const dt::reference isolux = MakeIsoluxMacro(plan, levels, s);
