@@ -156,6 +156,11 @@ bool CDlgCalcPnt::OnInitDialog() {
   lamps_ = new appbase::CGridWndBase(this);
   if (lamps_->Attach(kLampGrid, this, 1, 8, 5)) {
     lamps_->SetHeader(0, kLampHeader, kPointLampWidths);
+    ui::mfc::GridCellStyle shown;
+    shown.kind = ui::mfc::CellKind::Static;
+    for (int col : {pointlampcol::kInclude, pointlampcol::kType, pointlampcol::kFlux, pointlampcol::kEfficiency,
+                    pointlampcol::kMethod})
+      lamps_->SetColumnStyle(col, shown);
     lamps_->OnLClickedRowCol = [this](int row, int col) { OnLampClicked(row, col); };
     lamps_->OnEndEditing = [this](int row, int col, const std::string& text) { return OnLampEdited(row, col, text); };
   }
@@ -198,7 +203,14 @@ void CDlgCalcPnt::FillLampRow(int row, CLampGroupRecord& entry) {
   lamps_->SetCellText(row, pointlampcol::kType, lamp.spare.empty() ? lamp.name : lamp.spare);
   lamps_->SetCellText(row, pointlampcol::kFlux, DecimalText(lamp.Flux(), 0));
   lamps_->SetCellText(row, pointlampcol::kEfficiency, DecimalText(lamp.efficiency[variant] * 100.0, 0));
-  lamps_->SetCellText(row, pointlampcol::kVariant, std::string("#BMP(\"") + kEfficiencyPictures[variant] + "\")");
+  // One picture a variant that has an efficiency; nothing to choose with one or none.
+  const auto picture = [](std::size_t v) { return std::string("#BMP(\"") + kEfficiencyPictures[v] + "\")"; };
+  ui::mfc::GridCellStyle style;
+  style.kind = ui::mfc::CellKind::DropList;
+  for (const int v : variants) style.choices += (style.choices.empty() ? "" : "\n") + picture(static_cast<std::size_t>(v));
+  style.readOnly = variants.size() <= 1;
+  lamps_->SetStyle(row, pointlampcol::kVariant, style);
+  lamps_->SetCellText(row, pointlampcol::kVariant, picture(variant));
   lamps_->SetCellReal(row, pointlampcol::kHeight, lamp.mountingHeight / 1000.0, 3);
   lamps_->SetCellTextId(row, pointlampcol::kMethod, kTextMethod);
 }
@@ -250,8 +262,11 @@ bool CDlgCalcPnt::OnLampEdited(int row, int col, const std::string& text) {
     entry.lamp.mountingHeight = appbase::StrToReal(text) * 1000.0;
     entry.changed = true;
     lamps_->SetCellReal(row, col, entry.lamp.mountingHeight / 1000.0, 3);
+  } else {
+    return true;
   }
-  return true;
+  // The row shows what the entry took; the typed text is not kept over it.
+  return false;
 }
 
 void CDlgCalcPnt::ReadOptions() {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "binding/dtobject_lib.h"
+#include "dtobject/dtobject.h"
 #include "dadezuvo_host_test.h"
 #include "frame/dovozoze_app.h"
 #include "group/group_dlg.h"
@@ -31,7 +32,8 @@ const std::string kPointCatalogue = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/
 
 // A catalogue luminaire as the catalogue library keeps it: a macro with its outline, the record's 70
 // column texts and its mounting height in metres.
-dt::reference CatalogueLamp(double cx, double cy, const std::string& typeId, double heightM) {
+dt::reference CatalogueLamp(double cx, double cy, const std::string& typeId, double heightM,
+                            const std::array<const char*, 3>& efficiencies = {"0,7", "", ""}) {
   dt::Macro(0);
   dt::LineSeg(cx - 600, cy - 100, cx + 600, cy + 100, 1);
   const dt::reference lamp = dt::EndObj();
@@ -40,7 +42,7 @@ dt::reference CatalogueLamp(double cx, double cy, const std::string& typeId, dou
   columns[lampcol::kTypeId] = typeId;
   columns[lampcol::kLampFlux] = "3200";
   columns[lampcol::kLampCount] = "2";
-  columns[lampcol::kEff0] = "0,7";
+  for (int v = 0; v < 3; ++v) columns[static_cast<std::size_t>(lampcol::kEff0 + v)] = efficiencies[static_cast<std::size_t>(v)];
   columns[lampcol::kCurveType] = "Д";
   for (int k = 0; k < 7; ++k) columns[static_cast<std::size_t>(lampcol::kTransverse + k)] = std::to_string(200 - 25 * k);
   appbase::SetDtobjectObject(lamp, "Светильники.lfr|ЭО|ЛПО", "Светильники.lfr", 1, 10, 1200, 200, 100, heightM, "", "",
@@ -220,6 +222,37 @@ TEST_F(PointCalcTest, CalculatingTheRoomAgainReplacesWhatTheFirstRunLeft) {
   EXPECT_EQ(CountOwnMacros(kIsoluxObject), 1);
   EXPECT_EQ(CountOwnMacros(kPointGridObject), 1);
   EXPECT_EQ(CountTexts("300 лк"), 1);
+}
+
+TEST_F(PointCalcTest, TheLuminaireGridEditsTheEntriesAndOkPlacesEditedOnesAgain) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  const dt::reference second = CatalogueLamp(1500, 1000, "ЭО#003#001", 2.8, {"", "0,55", ""});
+  const dt::reference both = CatalogueLamp(4500, 3000, "ЭО#003#001", 2.8, {"0,7", "0,6", ""});
+  CDlgCalcPnt dialog;
+  dialog.tablesFile = kPointTables;
+  dialog.stylesFile = kPointStyles;
+  Steps(R"js([{"cell": "#8008", "row": 1, "col": 1}, {"cell": "#8008", "row": 2, "col": 6, "text": "2.5"},
+            {"choose": "#8008", "row": 2, "col": 5, "item": "#BMP(\"IDB_KPD2\")"},
+            {"click": "#1"}, {"message": "OK"}])js");
+  ASSERT_TRUE(dialog.DoModalOk());
+  const appbase::CGridWndBase& grid = dialog.LampGrid();
+  // Only the second efficiency: its picture alone, nothing to choose, and its value.
+  EXPECT_EQ(grid.Choices(1, pointlampcol::kVariant), std::vector<std::string>{"#BMP(\"IDB_KPD2\")"});
+  EXPECT_FALSE(grid.IsCellEditable(1, pointlampcol::kVariant));
+  EXPECT_EQ(grid.GetValue(1, pointlampcol::kEfficiency), "55");
+  EXPECT_EQ(grid.GetValue(2, pointlampcol::kEfficiency), "60");
+  EXPECT_EQ(grid.GetValue(2, pointlampcol::kHeight), "2.500");
+  const CLampGroupList& lamps = *dialog.Rooms().Lamps(0);
+  ASSERT_EQ(lamps.size(), 2u);
+  EXPECT_EQ(lamps[0].markText, "0");
+  EXPECT_EQ(lamps[0].effVariant, 1);
+  EXPECT_TRUE(IsLampMarkedExcluded(second));
+  EXPECT_FALSE(IsLampMarkedExcluded(both));
+  EXPECT_DOUBLE_EQ(lamps[1].lamp.mountingHeight, 2500);
+  EXPECT_TRUE(lamps[1].changed);
+  const auto log = reinterpret_cast<dtobject::LogFn>(dtobject_.Symbol("DtObjectLog"))();
+  EXPECT_EQ(log->objects.at(both).placement[3], 2.5) << "placed again with its height in metres";
+  EXPECT_EQ(log->objects.at(second).placement[3], 0) << "left as it was";
 }
 
 TEST_F(PointCalcTest, ARoomWithoutLuminairesEndsWithItsMessage) {
