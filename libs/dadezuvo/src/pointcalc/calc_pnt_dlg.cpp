@@ -349,6 +349,7 @@ int CDlgCalcPnt::RunPointCalculation(int test) {
   appbase::OpenProgress(1, kTextProgressCaption);
   const int code = LoadPointMatrices(test);
   appbase::CloseProgress();
+  if (const auto& host = appbase::GetDraftonObject(); host && code > 0) host->Call44();
   ReportPointResult(code, result_.below && !result_.counted);
   return code;
 }
