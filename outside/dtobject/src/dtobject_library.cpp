@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dtobject/dtobject.h"
+#include "hostapi/automation.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -56,6 +57,25 @@ RecordingObject& TheObject() {
   return object;
 }
 
+// A macro the library takes over names it as its library unless it names a library already.
+void TakeOverMacro(void* host, void* document, dt::reference object, const std::string& name) {
+  auto* root = static_cast<dt::automation::IDraftonRoot*>(host);
+  auto* doc = static_cast<dt::automation::IDocument2D*>(document);
+  if (!root || !doc || doc->ObjectType(object) != dt::automation::kMacroObjectType) return;
+  const auto record = root->NewParamStruct(dt::automation::param::kUserParams);
+  if (!record) return;
+  if (doc->ReadUserParams(object, *record) != 0) {
+    const auto library = record->Property(1);
+    const auto* text = std::get_if<std::string>(&library);
+    if (text && !text->empty()) return;
+  }
+  record->Init();
+  record->SetProperty(1, std::string(kOwnLibraryText));
+  record->SetProperty(2, name);
+  record->SetProperty(3, std::int32_t{0});
+  doc->StoreUserParams(object, *record, false, false, false);
+}
+
 void Trace(const std::string& line) { ui::TheDriver().Trace(std::string(DTOBJECT_NAME) + ": " + line); }
 
 }  // namespace
@@ -102,10 +122,11 @@ DT_LIBRARY_EXPORT void DtObjectSetParams(dt::reference element, const char* cons
   for (int i = 0; texts && i < count; ++i) params.emplace_back(texts[i] ? texts[i] : "");
 }
 
-DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void*, void*, dt::reference object, const char* name,
+DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::reference object, const char* name,
                                                 const char* libraryPath, int dataSection, int kind, double r1,
                                                 double r2, double r3, double r4, const char* t1, const char* t2,
-                                                const char* t3, int f1, int f2) {
+                                                const char* t3, int f1, int f2,
+                                                const std::vector<std::string>* columns) {
   if (object == 0) return 0;
   auto& placed = dtobject::TheLog().objects[object];
   placed.name = name ? name : "";
@@ -115,6 +136,8 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void*, void*, dt::reference obje
   placed.reals = {r1, r2, r3, r4};
   placed.texts = {t1 ? t1 : "", t2 ? t2 : "", t3 ? t3 : ""};
   placed.flags = {f1, f2};
+  if (columns) placed.params = *columns;
+  dtobject::TakeOverMacro(host, document, object, placed.name);
   dtobject::Trace("object " + std::to_string(object) + " \"" + placed.libraryPath + "\"");
   return 1;
 }
@@ -134,7 +157,7 @@ DT_LIBRARY_EXPORT int dtobject_GetParams(void*, dt::reference element, void*, st
   const auto it = objects.find(element);
   if (it == objects.end()) return 0;
   if (values) *values = it->second.params;
-  if (value) *value = it->second.reals[0];
+  if (value) *value = it->second.reals[3];
   if (text) *text = it->second.name;
   return static_cast<int>(it->second.params.size());
 }

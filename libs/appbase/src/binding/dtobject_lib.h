@@ -44,7 +44,8 @@ int GetDtobjectParams(dt::reference element, std::vector<std::string>* values, d
 int GetDtobjectNData(dt::reference element);
 int SetDtobjectObject(dt::reference object, const std::string& name, const std::string& libraryPath, int dataSection,
                       int kind, double r1, double r2, double r3, double r4, const std::string& t1,
-                      const std::string& t2, const std::string& t3, int f1, int f2);
+                      const std::string& t2, const std::string& t3, int f1, int f2,
+                      const std::vector<std::string>* columns = nullptr);
 
 // A path under the host root's libs\plandir folder in the form the library expects: relative to its
 // object library folder, or "..\" and relative to plandir; any other path unchanged.

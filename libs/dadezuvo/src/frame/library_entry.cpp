@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "binding/dtobject_catalogue.h"
 #include "binding/dtobject_lib.h"
+#include "files/host_paths.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
@@ -11,6 +13,7 @@
 #include "frame/dovozoze_app.h"
 #include "frame/temp_objects.h"
 #include "group/group_dlg.h"
+#include "pointcalc/calc_pnt_dlg.h"
 #include "records/attr_handles.h"
 #include "settings/cfg_lib_dlg.h"
 #include "platform/files.h"
@@ -46,6 +49,7 @@ void DeleteScratchFragments() {
 void RunDocumentCommand(int command) {
   // The other design commands land on this frame in later steps; until then each runs nothing.
   if (command == ids::kLampGroup) RunGroupCommand();
+  if (command == ids::kPointCalc) RunPointCalcCommand();
 }
 
 }  // namespace
@@ -82,6 +86,14 @@ int RunLibraryEntry(int command) {
   }
   if (!appbase::BindMath2D()) return 0;
   if (!appbase::GetDtobjectLib()) {
+    // The catalogue library is the host's: when it is not beside this library the host is asked to
+    // load its own, which the binding then borrows.
+    if (!platform::FileExists(appbase::GetLibDir() + appbase::kDtobjectModule) &&
+        !platform::FindLoadedModule(appbase::kDtobjectModule).IsOpen()) {
+      std::string path = appbase::kDtobjectHostLibrary;
+      if (appbase::GetHostPath(path, appbase::kHostLibsFolder, true))
+        appbase::GetDraftonObject()->LoadLibrary(path);
+    }
     auto* binding = new appbase::CDtobjectLib(true);
     appbase::SetDtobjectLib(binding);
   }

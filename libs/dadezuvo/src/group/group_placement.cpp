@@ -134,7 +134,7 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
       if (!input.createObjects) continue;
       appbase::SetDtobjectObject(symbol, name, lamp.library, CatalogDataNumber(lamp.section), kLampObjectKind, length,
                                  width, lamp.sizes[2], input.mountingHeight * 0.001, lamp.header[0], lamp.header[1],
-                                 groupTexts, 0, 0);
+                                 groupTexts, 0, 0, &record);
       appbase::SetDtobjectPlacement(symbol, x, y, layout.lampAngle, 1.0);
       if (!definitions.empty()) AddSpecRows(document, symbol, record, definitions, input.stylesFile);
     }

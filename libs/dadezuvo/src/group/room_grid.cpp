@@ -201,7 +201,8 @@ dt::reference CPointRoomGrid::MakePointGrid(int index, int nL, int nW, bool crea
   param.countAlongWidth = nW;
   param.length = room->length;
   param.width = room->width;
-  param.WriteToMacroDoc(existing, kPointGridObject, "", "", true, false, false);
+  // Named by this library, so a later run finds it among the room's objects.
+  param.WriteToMacroDoc(existing, kPointGridObject, "Dadezuvo.dtw", "", true, false, false);
   return group;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pointcalc/lamp_group.h"
 #include "rooms/room_records.h"
 #include "host/macro_param.h"
 #include "ui/grid_wnd_base.h"
@@ -75,18 +76,43 @@ class CPointGridParam final : public appbase::CMacroParam {
 // The library-object type of a calculation point grid.
 inline constexpr int kPointGridObject = 20;
 
+// The library-object types of a room's isolux macro and of the level macros inside it.
+inline constexpr int kIsoluxObject = 33, kIsoluxObjectAlt = 35;
+inline constexpr int kPointGridObjectAlt = 22;
+// The kind CollectRoomObjects gives a host text and a catalogue object.
+inline constexpr int kRoomTextKind = 36, kCatalogueKind = 10;
+// The attribute Dadezuvo puts on the objects it binds to a room: the room's key as a real.
+inline constexpr double kRoomKeyAttr = 327761000183.0;
+
 // The point dialog's room grid: no mounting-height column, the height edited alone; each room's
-// calculation point grid object.
+// luminaires, calculation point grid, isolux macro and norm text on the plan.
 class CPointRoomGrid final : public CLightRoomGrid {
  public:
+  // A text of the plan bound to a room: its reference and where it stands.
+  struct FrameRef {
+    dt::reference ref = 0;
+    double x = 0, y = 0, angle = 0;
+  };
+
   explicit CPointRoomGrid(ui::TComponent* owner) : CLightRoomGrid(owner, false) {}
   void OnHeightEdited(int row, double value) override;
+  // Attaches the grid, reads the rooms and collects each room's objects; the number of rooms.
+  int InitPoint(ui::mfc::CDialog* dialog, const RoomDefaults& defaults);
+  // The luminaires, point grid, isolux macro and norm text of the plan that lie in the room; true when
+  // a luminaire was found. With append the room's entries are pushed, else made up to the room.
+  bool CollectRoomObjects(int room, bool append);
+  CLampGroupList* Lamps(int room);
   // The room's grid of nL x nW points over its rectangle, kept when it is there already with these
   // counts; with `place` at the room's corner and turn. The group made with `inGroup`, else 0.
   dt::reference MakePointGrid(int room, int countAlongLength, int countAlongWidth, bool create, bool place,
                               bool inGroup);
 
   std::vector<dt::reference> pointGridRefs;
+  std::vector<dt::reference> boundRefs;
+  std::vector<FrameRef> frameRefs;
+  std::vector<CLampGroupList> lampLists;
+  // Set by the point dialog: a luminaire carrying the exclusion attribute is listed as left out.
+  bool readExclusion = false;
 };
 
 // The point grid of a room: the distances between its points along the length and the width.

@@ -2,6 +2,7 @@
 
 #include "host/macro_param.h"
 #include "pointcalc/isolux_levels.h"
+#include "pointcalc/isolux_macro.h"
 #include "pointcalc/profile_sketch.h"
 #include "pointcalc/relief_setup.h"
 
@@ -12,13 +13,6 @@ namespace {
 constexpr const char* kLibraryFile = "Dadezuvo.dtw";
 constexpr const char* kLevelName = "Isolux";
 constexpr int kMaxRowSketches = 50;
-
-// The level value stored with a level's macro.
-class CIsoluxLevelParam final : public appbase::CMacroParam {
- public:
-  void Exchange() override { ExchangeReal(value); }
-  double value = 0;
-};
 
 // Draws one row profile into a sketch as lines.
 class CProfileDrawer final : public appbase::CSketchDrawer {
@@ -85,7 +79,9 @@ ReliefOutcome BuildSurfaceRelief(CReliefBuilder& builder, const ReliefInput& inp
     const ProfileSketch profile =
         MakeProfileSketch(colAxis, values, offset, setup.horizontalSign, setup.verticalSign, scale, input.params.bSmooth);
     CProfileDrawer drawer(profile);
-    if (builder.NewDrawnSketchOnOffset(sketches.emplace_back(), &drawer, rowAxis[r] * input.viewScale * -1,
+    // Rows stand at their room coordinate, as the values run along them, so a cut's contours come out
+    // in the room's own millimetres.
+    if (builder.NewDrawnSketchOnOffset(sketches.emplace_back(), &drawer, rowAxis[r] * -1,
                                        setup.basePlane, setup.sketchRotation))
       ++outcome.sketches;
   }
@@ -119,6 +115,7 @@ ReliefOutcome BuildSurfaceRelief(CReliefBuilder& builder, const ReliefInput& inp
     builder.levelValue = value;
     builder.RedrawSketchWithGroup(sketch, false);
     outcome.levels.push_back({level.k, value, contours});
+    if (input.onLevel) input.onLevel(outcome.levels.back());
   }
   return outcome;
 }

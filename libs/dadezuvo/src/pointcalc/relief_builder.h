@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace dadezuvo {
 inline constexpr int kIsoluxLevelObject = 34;
 inline constexpr std::int32_t kReliefColour = 0x80FFFF;
 
+// One isolux level that cut the relief: its level k, its value and the contours its sketch holds.
+struct ReliefLevel {
+  int k = 0;
+  double value = 0;
+  int contours = 0;
+};
+
 // What the relief of one surface is built from.
 struct ReliefInput {
   int surfaceIndex = surface::kWork;
@@ -25,13 +33,8 @@ struct ReliefInput {
   double levelOffsetFactor = 0.99;  // the first cut's share of its height
   std::string file;                 // the 3D part's file; empty: not saved
   CValueSpec* collector = nullptr;  // takes each row's profile when set
-};
-
-// One isolux level that cut the relief: its level k, its value and the contours its sketch holds.
-struct ReliefLevel {
-  int k = 0;
-  double value = 0;
-  int contours = 0;
+  // Called after each level's sketch is finished, while the host's buffer holds its macro.
+  std::function<void(const ReliefLevel&)> onLevel;
 };
 
 struct ReliefOutcome {

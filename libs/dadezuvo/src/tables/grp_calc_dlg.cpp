@@ -8,6 +8,7 @@
 #include "tables/reflectance_choice.h"
 #include "text/number_text.h"
 #include "ui/combobox.h"
+#include "ui/layer_combo.h"
 #include "ui/number_combo.h"
 
 namespace dadezuvo {
@@ -59,6 +60,8 @@ void CDlgGrpCalc::LoadDovozozeTables(const CGroupParams& params) {
     combo->OnChange = [this, combo](ui::TObject*) { ApplyReflectanceSet(combo->ItemIndex()); };
   }
   ApplyReflectanceSet(choice.selected);
+  layers_ = Subclass(kLayers, new appbase::CLayerComboBox(this));
+  if (layers_) appbase::FillLayerComboBox(layers_, true);
   for (auto* combo : {illum_, ratioZ_, reserve_}) {
     if (!combo) continue;
     combo->OnChange = [this](ui::TObject*) {

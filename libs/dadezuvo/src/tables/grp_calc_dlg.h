@@ -10,6 +10,7 @@
 #include "ui/dlg_base.h"
 
 namespace appbase {
+class CLayerComboBox;
 class CNumberComboBox;
 }
 
@@ -21,7 +22,7 @@ namespace dadezuvo {
 class CDlgGrpCalc : public appbase::CDlgBase2 {
  public:
   static constexpr int kReflectCombo = 9008, kCeiling = 9000, kWall = 9002, kFloor = 9010, kIllum = 9031,
-                       kReserve = 9003, kRatioZ = 9004;
+                       kReserve = 9003, kRatioZ = 9004, kLayers = 9026;
 
   using CDlgBase2::CDlgBase2;
 
@@ -33,7 +34,8 @@ class CDlgGrpCalc : public appbase::CDlgBase2 {
   // The room whose values the controls show and edit; none when no room is current.
   virtual CRoomRecord* CurrentRoomRecord() = 0;
 
-  // Reads the tables and fills the combos, each selecting the value the settings hold.
+  // Reads the tables and fills the combos, each selecting the value the settings hold, and the layer
+  // list.
   void LoadDovozozeTables(const CGroupParams& params);
   // The reflectance set into the edits and into the current room.
   void ApplyReflectanceSet(int index);
@@ -52,6 +54,8 @@ class CDlgGrpCalc : public appbase::CDlgBase2 {
   appbase::CNumberComboBox* illum_ = nullptr;
   appbase::CNumberComboBox* reserve_ = nullptr;
   appbase::CNumberComboBox* ratioZ_ = nullptr;
+  // The document's layers (owner-drawn, the working one chosen through Orvane).
+  appbase::CLayerComboBox* layers_ = nullptr;
 };
 
 }  // namespace dadezuvo

@@ -8,6 +8,7 @@
 #include "frame/dovozoze_app.h"
 #include "host/inspect.h"
 #include "plan_fixture.h"
+#include "ui/layer_combo.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {
@@ -84,6 +85,18 @@ TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpeci
   // Every symbol is an object of the drawing with its specification row.
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), lamp.calc.placed);
   EXPECT_EQ(dialog.TempGroup(), 0);
+}
+
+// Without the project manager the layer list holds only the working layer and cannot be changed.
+TEST_F(GroupDlgTest, TheLayerListIsTheDocumentsOwnerDrawnOne) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps(R"([{"click": "#2"}])");
+  dialog.DoModal();
+  const auto* layers = dynamic_cast<const appbase::CLayerComboBox*>(dialog.GetDlgItemWnd(CDlgGroup::kLayer));
+  ASSERT_NE(layers, nullptr);
+  EXPECT_FALSE(layers->Enabled());
 }
 
 TEST_F(GroupDlgTest, ARowLongerThanTheRoomIsPlacedOnlyWhenThePersonKeepsTheRule) {

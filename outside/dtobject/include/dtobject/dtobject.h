@@ -82,15 +82,20 @@ inline constexpr const char* kRefreshMarkerExport = "dtobjectRefreshMarker";
 
 // The exports the libraries call (the host object and the document are their automation drivers).
 // SetDraftonObject: host, document, the placed object, its name, its library path, its data-section
-// number, a kind, four reals, three texts and two flags; 1 when taken.
+// number, a kind, four reals (size x, size y, height, mounting height in metres), three texts, two flags
+// and the catalogue record's column texts (none: the parameters stay as they are); 1 when taken. A macro
+// without a library reference of its own becomes the catalogue library's object, as the library marks
+// the objects it owns.
 using SetDraftonObjectFn = int (*)(void* host, void* document, dt::reference object, const char* name,
                                    const char* libraryPath, int dataSection, int kind, double r1, double r2,
                                    double r3, double r4, const char* t1, const char* t2, const char* t3, int f1,
-                                   int f2);
+                                   int f2, const std::vector<std::string>* columns);
+// The library text the stand-in stores with the macros it takes over.
+inline constexpr const char* kOwnLibraryText = "plandir\\dtobject.dtw";
 using SetPlacementFn = int (*)(void* host, void* document, dt::reference object, double x, double y, double angle,
                                double scale);
-// The element's parameter values (their count, 0 for an unknown element), a real (the first of its four)
-// and a text (its name).
+// The element's parameter values (their count, 0 for an unknown element), a real (its mounting height
+// in metres, the last of its four) and a text (its name).
 using GetParamsFn = int (*)(void* host, dt::reference element, void* document, std::vector<std::string>* values,
                             double* value, std::string* text);
 // The element's data-section number; -1 for an unknown element.
