@@ -51,6 +51,9 @@ IDraftonRoot::~IDraftonRoot() = default;
 
 namespace {
 
+// The document's current text height (paper mm): what texts without a height of their own take.
+constexpr double kCurrentTextHeight = 5.0;
+
 // Appends a point (a structure 14) to a point array.
 bool AppendCrossingPoint(IValueArray& points, double x, double y) {
   const auto point = host::NewParamStruct(param::kPoint);
@@ -61,6 +64,14 @@ bool AppendCrossingPoint(IValueArray& points, double x, double y) {
 
 class Mathematic2D final : public IMathematic2D {
  public:
+  bool FigureMeasures(reference figure, IParamStruct& measures, int /*flag*/) override {
+    double area = 0, x = 0, y = 0;
+    if (measures.Type() != param::kFigureMeasures || !host::HatchMeasures(figure, area, x, y)) return false;
+    measures.SetProperty(1, x);
+    measures.SetProperty(2, y);
+    measures.SetProperty(3, area);
+    return true;
+  }
   bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) override {
     // The same turn as the geometry API's Rotate.
     outX = x;
@@ -209,6 +220,17 @@ class Document2D final : public IDocument2D {
       return true;
     }
     const host::Object* o = ObjectInThis(object);
+    if (const auto* hatch = o ? std::get_if<host::HatchData>(&o->data) : nullptr) {
+      // A hatch into its structure, a fill's colour into a value item's long.
+      if (params.Type() == param::kHatchParams) {
+        params.SetProperty(1, std::int32_t{hatch->style});
+        params.SetProperty(2, hatch->angle);
+        params.SetProperty(3, hatch->step);
+        params.SetProperty(7, std::int32_t{hatch->fill});
+        return true;
+      }
+      if (params.Type() == param::kVariant && hatch->fill >= 0) return params.SetProperty(5, std::int32_t{hatch->fill});
+    }
     return o && host::ReadObjectParams(*o, params);
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
@@ -243,11 +265,13 @@ class Document2D final : public IDocument2D {
   bool AddTextLine(const IParamStruct& line) override {
     if (!text_.open || line.Type() != param::kTextLine) return false;
     std::string words;
+    // The words are the items' texts, or the line's own text (its 2) when the items carry none.
     for (int i = 0; const auto item = line.ItemAt(i); ++i) {
       words += TextOf(item->Property(1));
       if (text_.height <= 0) text_.height = RealOf(item->Property(2));
       if (const double w = RealOf(item->Property(3)); w > 0) text_.widthFactor = w;
     }
+    if (words.empty()) words = TextOf(line.Property(2));
     if (!text_.text.empty()) text_.text += ' ';
     text_.text += words;
     return true;
@@ -261,8 +285,7 @@ class Document2D final : public IDocument2D {
     }
     const PendingText t = text_;
     text_ = {};
-    constexpr double kDefaultHeight = 5.0;
-    return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kDefaultHeight, t.widthFactor, 0, t.text);
+    return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0, t.text);
   }
   bool BeginObject() override {
     if (objectOpen_ || !Doc()) return false;
@@ -349,6 +372,22 @@ class Document2D final : public IDocument2D {
   }
   reference BoundaryAroundPoint(int /*unused*/, double x, double y) override {
     return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
+  }
+  reference FillContour(std::int32_t rgb, reference contour) override {
+    return Doc() && Exists(contour) ? host::FillContour(document_, rgb, contour) : 0;
+  }
+  reference FigureOf(reference object) override {
+    const host::Object* o = ObjectInThis(object);
+    return o && std::holds_alternative<host::HatchData>(o->data) ? object : 0;
+  }
+  double TextStringLength(const std::string& text, int /*flag*/) override {
+    RecordCall(170);
+    return host::render::TextWidth(text, kCurrentTextHeight, 1.0);
+  }
+  bool CurrentTextSettings(int /*kind*/, int /*flag*/, IParamStruct& settings) override {
+    if (settings.Type() != param::kTextSettings) return false;
+    settings.SetProperty(2, kCurrentTextHeight);
+    return true;
   }
   bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
   reference DrawDimension(const IParamStruct& record) override {
@@ -621,6 +660,9 @@ class Document2D final : public IDocument2D {
     return view ? view->number : 0;
   }
   int ObjectType(reference object) override {
+    const host::Object* o = Exists(object) ? ObjectInThis(object) : nullptr;
+    if (const auto* hatch = o ? std::get_if<host::HatchData>(&o->data) : nullptr; hatch && hatch->fill >= 0)
+      return kColourFillObjectType;
     return Exists(object) ? host::AutomationTypeOf(dt::ObjectType(object)) : 0;
   }
   std::shared_ptr<IFragmentInsertion> FragmentInsertion() override {

@@ -78,6 +78,14 @@ inline constexpr std::int16_t kDimensionTextItem = 111;
 // init 4; a line style of a curve-style library: 1 the library's file, 2 the style's number there,
 // 3 1 when it comes from the library (16-bit)
 inline constexpr std::int16_t kCurveStyleDescriptor = 77;
+// init 10; a hatch's parameters (the document's 8 on a hatch): 1 style, 2 angle, 3 step, 7 colour
+// (0x00BBGGRR; -1 a hatch of lines)
+inline constexpr std::int16_t kHatchParams = 26;
+// init 16; the document's current text settings (its 76): 2 the height (paper mm)
+inline constexpr std::int16_t kTextSettings = 74;
+// The measures of a closed figure (the mathematics object's 38): 1-2 a point inside it, 3 its area
+// (square millimetres)
+inline constexpr std::int16_t kFigureMeasures = 83;
 }  // namespace param
 
 // Object types of the automation object (the document's 8 with no structure, the iterator's 2) where
@@ -87,6 +95,7 @@ inline constexpr int kEllipseObjectType = 32;
 inline constexpr int kSplineObjectType = 33;
 inline constexpr int kEllipseArcObjectType = 34;
 inline constexpr int kContourObjectType = 37;
+inline constexpr int kColourFillObjectType = 41;  // a hatch that fills (the host's hatch with a colour)
 
 // Parts of a linear dimension's structure (Part), and the bits of its text's 7.
 inline constexpr int kDimensionTextPart = 1;
