@@ -226,7 +226,7 @@ class Document2D final : public IDocument2D {
         params.SetProperty(1, std::int32_t{hatch->style});
         params.SetProperty(2, hatch->angle);
         params.SetProperty(3, hatch->step);
-        params.SetProperty(7, std::int32_t{hatch->fill});
+        params.SetProperty(7, std::int32_t{hatch->fill >= 0 ? hatch->fill : 0});  // a hatch of lines is black
         return true;
       }
       if (params.Type() == param::kVariant && hatch->fill >= 0) return params.SetProperty(5, std::int32_t{hatch->fill});

@@ -73,7 +73,7 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case kDimGeometryType:
       return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {8, integer}};
     case param::kCurveStyleDescriptor: return {{1, text}, {2, integer}, {3, integer}};
-    case param::kHatchParams: return {{1, integer}, {2, real}, {3, real}, {7, std::int32_t{-1}}};
+    case param::kHatchParams: return {{1, integer}, {2, real}, {3, real}, {7, integer}};
     case param::kTextSettings: return {{1, integer}, {2, real}, {3, 1.0}};
     case param::kFigureMeasures: return {{1, real}, {2, real}, {3, real}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct

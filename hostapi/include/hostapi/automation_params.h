@@ -79,7 +79,7 @@ inline constexpr std::int16_t kDimensionTextItem = 111;
 // 3 1 when it comes from the library (16-bit)
 inline constexpr std::int16_t kCurveStyleDescriptor = 77;
 // init 10; a hatch's parameters (the document's 8 on a hatch): 1 style, 2 angle, 3 step, 7 colour
-// (0x00BBGGRR; -1 a hatch of lines)
+// (0x00BBGGRR: a fill's, black for a hatch of lines)
 inline constexpr std::int16_t kHatchParams = 26;
 // init 16; the document's current text settings (its 76): 2 the height (paper mm)
 inline constexpr std::int16_t kTextSettings = 74;

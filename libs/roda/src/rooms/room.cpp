@@ -87,6 +87,8 @@ double RoomCurrentTextHeight() {
 }  // namespace
 
 CRoom::CRoom() {
+  // Rooms are stored under their command whether or not the element ran it.
+  command = kCmdRoom;
   data = std::make_unique<CRoomData>();
   Declare();
 }
