@@ -1,5 +1,6 @@
 #include "automation/point_objects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -59,7 +60,10 @@ bool Inside(const std::vector<Pt>& polygon, double x, double y) {
 dt::reference ObjectAtPoint(dt::reference document, double x, double y, double tolerance) {
   const ActiveFor active(document);
   if (!active) return 0;
-  // A hatch covering the point lies at no distance from it, nearer than any curve beside the point.
+  // A hatch covering the point lies at no distance from it: nearer than any curve beside the point,
+  // as near as one through it (which answers first).
+  constexpr double kOnThePoint = 1e-9;
+  if (const dt::reference on = dt::FindObjectNear(x, y, std::min(tolerance, kOnThePoint))) return on;
   const Document* doc = dt::api::Docs().Active();
   if (!doc) return 0;
   dt::reference found = 0;

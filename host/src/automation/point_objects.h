@@ -7,8 +7,9 @@
 
 namespace host {
 
-// The object at the point (view coordinates): a top-level hatch covering it (the one drawn last when
-// several do), else the top-level object within the tolerance. 0 when there is none.
+// The object at the point (view coordinates): one passing through it, else a top-level hatch covering
+// it (the one drawn last when several do), else the top-level object within the tolerance. 0 when
+// there is none.
 dt::reference ObjectAtPoint(dt::reference document, double x, double y, double tolerance);
 // The smallest closed contour round the point among the curves of the document's views (the parts of
 // macros included), made as one new macro object of its pieces; 0 when no closed contour encloses it.
