@@ -263,7 +263,7 @@ TEST_F(RoomsTest, LeavingThroughTheHostKeepsAddedRoomsAndDeletesTheMeasuringFill
   EXPECT_EQ(Count(kRoomFillColour), 0);
   room->CollectRooms();
   EXPECT_EQ(room->rooms.size(), 1u);
-  EXPECT_FALSE(appbase::GetDraftonObject()->TaskAccessEnabled() == false);
+  EXPECT_TRUE(appbase::GetDraftonObject()->TaskAccessEnabled()) << "task access is on again";
 }
 
 TEST_F(RoomsTest, HotPointEditingWhileTheDialogIsOpenWarnsAndDisablesRefresh) {

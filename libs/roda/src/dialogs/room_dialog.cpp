@@ -121,6 +121,10 @@ void CDialogRoom::DisableRefresh() {
 bool CDialogRoom::OnInitDialog() {
   const CVoreApp& app = GetVoreApp();
   MoveWindow({app.roomDialogX, app.roomDialogY, app.roomDialogX + Width(), app.roomDialogY + Height()});
+  tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
+  for (const auto& [button, tip] : {std::pair{kBtnRoomNew, kStrRoomNewTip}, {kBtnRoomDelete, kStrRoomDeleteTip},
+                                    {kBtnRoomUp, kStrRoomUpTip}, {kBtnRoomDown, kStrRoomDownTip}})
+    tooltip_->AddTool(GetDlgItem(button), LibText(tip));
   SetButtonIcon(kBtnRoomNew, kIconRoomNew);
   SetButtonIcon(kBtnRoomDelete, kIconRoomDelete);
   SetButtonIcon(kBtnRoomUp, kIconRoomUp);

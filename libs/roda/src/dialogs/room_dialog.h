@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "rooms/room_specifications.h"
 #include "ui/mfc/dialog.h"
 #include "ui/mfc/grid_ctrl.h"
+#include "ui/mfc/tooltip_ctrl.h"
 
 namespace roda {
 
@@ -87,6 +89,7 @@ class CDialogRoom final : public ui::mfc::CDialog {
 
   CRoom& room_;
   CRoomGrid* grid_ = nullptr;
+  std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
   bool refreshDisabled_ = false;
   bool closed_ = false;
 };
