@@ -258,7 +258,7 @@ class Document2D final : public IDocument2D {
   bool BeginText(const IParamStruct& placement) override {
     if (placement.Type() != param::kTextPlacement) return false;
     text_ = PendingText{true, RealOf(placement.Property(2)), RealOf(placement.Property(3)),
-                        RealOf(placement.Property(4)), 0.0, 1.0, {}};
+                        RealOf(placement.Property(4)), 0.0, 1.0, {}, {}};
     return true;
   }
   void TextSetting(std::int16_t /*value*/) override { RecordCall(182); }
@@ -271,7 +271,11 @@ class Document2D final : public IDocument2D {
       if (text_.height <= 0) text_.height = RealOf(item->Property(2));
       if (const double w = RealOf(item->Property(3)); w > 0) text_.widthFactor = w;
     }
-    if (words.empty()) words = TextOf(line.Property(2));
+    // A line of its own text stays a line of the paragraph; the items' words join the line before.
+    if (words.empty() && !TextOf(line.Property(2)).empty()) {
+      text_.ownLines.push_back(TextOf(line.Property(2)));
+      return true;
+    }
     if (!text_.text.empty()) text_.text += ' ';
     text_.text += words;
     return true;
@@ -283,9 +287,17 @@ class Document2D final : public IDocument2D {
       begun_.pop_back();
       return dt::EndObj();
     }
-    const PendingText t = text_;
+    PendingText t = text_;
     text_ = {};
-    return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0, t.text);
+    std::vector<std::string> lines = t.ownLines;
+    if (!t.text.empty() || lines.empty()) lines.insert(lines.begin(), t.text);
+    const reference made =
+        dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0, lines.front());
+    host::Object* o = made != 0 ? api::Docs().FindObject(api::ObjectRef(made)) : nullptr;
+    if (auto* data = o ? std::get_if<host::TextData>(&o->data) : nullptr) {
+      for (std::size_t i = 1; i < lines.size(); ++i) data->lines.push_back(host::Line{{host::Item{lines[i], 0, 0.0}}, 0});
+    }
+    return made;
   }
   bool BeginObject() override {
     if (objectOpen_ || !Doc()) return false;
@@ -754,6 +766,7 @@ class Document2D final : public IDocument2D {
     bool open = false;
     double x = 0, y = 0, angle = 0, height = 0, widthFactor = 1;
     std::string text;
+    std::vector<std::string> ownLines;  // lines given by their own text, each a line of the paragraph
   };
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
   // An object of this document's own list (not one waiting in a temporary group); null otherwise.

@@ -118,6 +118,17 @@ TEST_F(RoomsTest, LabelsArePlacedInPaperMillimetresOverTheViewScale) {
   EXPECT_DOUBLE_EQ(texts[1].p.x, 1000);
   EXPECT_DOUBLE_EQ(texts[1].p.y, 500);
 
+  // The inventory plan's style: one paragraph at the point, the number over the area.
+  r.labelStyle = kLabelInventory;
+  r.number = "5";
+  room.Redraw(r);
+  texts = Texts();
+  ASSERT_EQ(texts.size(), 1u);
+  ASSERT_EQ(texts[0].lines.size(), 2u);
+  EXPECT_EQ(texts[0].lines[0].items[0].text, "5");
+  EXPECT_EQ(texts[0].lines[1].items[0].text, "7.50");
+  EXPECT_DOUBLE_EQ(texts[0].p.x, 1000);
+
   // The number in its circle: a wide one is narrowed to 5 mm and centred at 2.5 mm.
   r.labelStyle = kLabelSheetSchedule;
   r.number = "12345678";
