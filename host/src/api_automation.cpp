@@ -52,6 +52,9 @@ IDraftonRoot::~IDraftonRoot() = default;
 
 namespace {
 
+// The document's current text height (paper mm): what texts without a height of their own take.
+constexpr double kCurrentTextHeight = 5.0;
+
 // Appends a point (a structure 14) to a point array.
 bool AppendCrossingPoint(IValueArray& points, double x, double y) {
   const auto point = host::NewParamStruct(param::kPoint);
@@ -62,6 +65,14 @@ bool AppendCrossingPoint(IValueArray& points, double x, double y) {
 
 class Mathematic2D final : public IMathematic2D {
  public:
+  bool FigureMeasures(reference figure, IParamStruct& measures, int /*flag*/) override {
+    double area = 0, x = 0, y = 0;
+    if (measures.Type() != param::kFigureMeasures || !host::HatchMeasures(figure, area, x, y)) return false;
+    measures.SetProperty(1, x);
+    measures.SetProperty(2, y);
+    measures.SetProperty(3, area);
+    return true;
+  }
   bool RotatePoint(double x, double y, double cx, double cy, double angle, double& outX, double& outY) override {
     // The same turn as the geometry API's Rotate.
     outX = x;
@@ -210,6 +221,17 @@ class Document2D final : public IDocument2D {
       return true;
     }
     const host::Object* o = ObjectInThis(object);
+    if (const auto* hatch = o ? std::get_if<host::HatchData>(&o->data) : nullptr) {
+      // A hatch into its structure, a fill's colour into a value item's long.
+      if (params.Type() == param::kHatchParams) {
+        params.SetProperty(1, std::int32_t{hatch->style});
+        params.SetProperty(2, hatch->angle);
+        params.SetProperty(3, hatch->step);
+        params.SetProperty(7, std::int32_t{hatch->fill >= 0 ? hatch->fill : 0});  // a hatch of lines is black
+        return true;
+      }
+      if (params.Type() == param::kVariant && hatch->fill >= 0) return params.SetProperty(5, std::int32_t{hatch->fill});
+    }
     return o && host::ReadObjectParams(*o, params);
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
@@ -237,17 +259,23 @@ class Document2D final : public IDocument2D {
   bool BeginText(const IParamStruct& placement) override {
     if (placement.Type() != param::kTextPlacement) return false;
     text_ = PendingText{true, RealOf(placement.Property(2)), RealOf(placement.Property(3)),
-                        RealOf(placement.Property(4)), 0.0, 1.0, {}};
+                        RealOf(placement.Property(4)), 0.0, 1.0, {}, {}};
     return true;
   }
   void TextSetting(std::int16_t /*value*/) override { RecordCall(182); }
   bool AddTextLine(const IParamStruct& line) override {
     if (!text_.open || line.Type() != param::kTextLine) return false;
     std::string words;
+    // The words are the items' texts, or the line's own text (its 2) when the items carry none.
     for (int i = 0; const auto item = line.ItemAt(i); ++i) {
       words += TextOf(item->Property(1));
       if (text_.height <= 0) text_.height = RealOf(item->Property(2));
       if (const double w = RealOf(item->Property(3)); w > 0) text_.widthFactor = w;
+    }
+    // A line of its own text stays a line of the paragraph; the items' words join the line before.
+    if (words.empty() && !TextOf(line.Property(2)).empty()) {
+      text_.ownLines.push_back(TextOf(line.Property(2)));
+      return true;
     }
     if (!text_.text.empty()) text_.text += ' ';
     text_.text += words;
@@ -260,10 +288,17 @@ class Document2D final : public IDocument2D {
       begun_.pop_back();
       return dt::EndObj();
     }
-    const PendingText t = text_;
+    PendingText t = text_;
     text_ = {};
-    constexpr double kDefaultHeight = 5.0;
-    return dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kDefaultHeight, t.widthFactor, 0, t.text);
+    std::vector<std::string> lines = t.ownLines;
+    if (!t.text.empty() || lines.empty()) lines.insert(lines.begin(), t.text);
+    const reference made =
+        dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0, lines.front());
+    host::Object* o = made != 0 ? api::Docs().FindObject(api::ObjectRef(made)) : nullptr;
+    if (auto* data = o ? std::get_if<host::TextData>(&o->data) : nullptr) {
+      for (std::size_t i = 1; i < lines.size(); ++i) data->lines.push_back(host::Line{{host::Item{lines[i], 0, 0.0}}, 0});
+    }
+    return made;
   }
   bool BeginObject() override {
     if (objectOpen_ || !Doc()) return false;
@@ -350,6 +385,22 @@ class Document2D final : public IDocument2D {
   }
   reference BoundaryAroundPoint(int /*unused*/, double x, double y) override {
     return Doc() ? host::BoundaryAroundPoint(document_, x, y) : 0;
+  }
+  reference FillContour(std::int32_t rgb, reference contour) override {
+    return Doc() && Exists(contour) ? host::FillContour(document_, rgb, contour) : 0;
+  }
+  reference FigureOf(reference object) override {
+    const host::Object* o = ObjectInThis(object);
+    return o && std::holds_alternative<host::HatchData>(o->data) ? object : 0;
+  }
+  double TextStringLength(const std::string& text, int /*flag*/) override {
+    RecordCall(170);
+    return host::render::TextWidth(text, kCurrentTextHeight, 1.0);
+  }
+  bool CurrentTextSettings(int /*kind*/, int /*flag*/, IParamStruct& settings) override {
+    if (settings.Type() != param::kTextSettings) return false;
+    settings.SetProperty(2, kCurrentTextHeight);
+    return true;
   }
   bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
   reference DrawDimension(const IParamStruct& record) override {
@@ -626,6 +677,9 @@ class Document2D final : public IDocument2D {
     return view ? view->number : 0;
   }
   int ObjectType(reference object) override {
+    const host::Object* o = Exists(object) ? ObjectInThis(object) : nullptr;
+    if (const auto* hatch = o ? std::get_if<host::HatchData>(&o->data) : nullptr; hatch && hatch->fill >= 0)
+      return kColourFillObjectType;
     return Exists(object) ? host::AutomationTypeOf(dt::ObjectType(object)) : 0;
   }
   std::shared_ptr<IFragmentInsertion> FragmentInsertion() override {
@@ -717,6 +771,7 @@ class Document2D final : public IDocument2D {
     bool open = false;
     double x = 0, y = 0, angle = 0, height = 0, widthFactor = 1;
     std::string text;
+    std::vector<std::string> ownLines;  // lines given by their own text, each a line of the paragraph
   };
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
   // An object of this document's own list (not one waiting in a temporary group); null otherwise.

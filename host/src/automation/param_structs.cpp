@@ -76,6 +76,9 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kLeaderBlock:
       return {{1, std::int32_t{0xFFFF}}, {2, real}, {3, real}, {4, integer}, {5, std::int32_t{1}}, {6, std::int32_t{1}}};
     case param::kLeaderLine: return {{1, integer}};
+    case param::kHatchParams: return {{1, integer}, {2, real}, {3, real}, {7, integer}};
+    case param::kTextSettings: return {{1, integer}, {2, real}, {3, 1.0}};
+    case param::kFigureMeasures: return {{1, real}, {2, real}, {3, real}};
     default: return {{-1, integer}};  // unknown: marked for NewParamStruct
   }
 }

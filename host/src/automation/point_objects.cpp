@@ -1,5 +1,6 @@
 #include "automation/point_objects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -59,7 +60,10 @@ bool Inside(const std::vector<Pt>& polygon, double x, double y) {
 dt::reference ObjectAtPoint(dt::reference document, double x, double y, double tolerance) {
   const ActiveFor active(document);
   if (!active) return 0;
-  if (const dt::reference near = dt::FindObjectNear(x, y, tolerance)) return near;
+  // A hatch covering the point lies at no distance from it: nearer than any curve beside the point,
+  // as near as one through it (which answers first).
+  constexpr double kOnThePoint = 1e-9;
+  if (const dt::reference on = dt::FindObjectNear(x, y, std::min(tolerance, kOnThePoint))) return on;
   const Document* doc = dt::api::Docs().Active();
   if (!doc) return 0;
   dt::reference found = 0;
@@ -68,7 +72,8 @@ dt::reference ObjectAtPoint(dt::reference document, double x, double y, double t
     if (!hatch || o.owner || o.view != doc->currentView || hatch->boundary.empty()) continue;
     if (Inside(PolygonOf(*hatch), x, y)) found = o.ref.value();
   }
-  return found;
+  if (found) return found;
+  return dt::FindObjectNear(x, y, tolerance);
 }
 
 dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
@@ -93,6 +98,68 @@ dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
   const dt::reference boundary = dt::EndObj();
   dt::DeleteGroup(pieces);
   return boundary;
+}
+
+}  // namespace host
+
+namespace host {
+
+dt::reference FillContour(dt::reference document, std::int32_t rgb, dt::reference contour) {
+  const ActiveFor active(document);
+  if (!active || rgb < 0) return 0;
+  auto& docs = dt::api::Docs();
+  if (!docs.FindObject(dt::api::ObjectRef(contour))) return 0;
+  HatchData fill;
+  fill.fill = rgb;
+  for (const Object* o : docs.WithParts({dt::api::ObjectRef(contour)})) {
+    BoundaryPiece b;
+    if (const auto* s = std::get_if<SegmentData>(&o->data)) {
+      b.segment = *s;
+    } else if (const auto* a = std::get_if<ArcData>(&o->data)) {
+      b.kind = BoundaryPiece::kArc;
+      b.arc = *a;
+    } else if (const auto* c = std::get_if<CircleData>(&o->data)) {
+      b.kind = BoundaryPiece::kCircle;
+      b.circle = *c;
+    } else {
+      continue;
+    }
+    fill.boundary.push_back(b);
+  }
+  if (fill.boundary.empty()) return 0;
+  Object o;
+  o.type = dt::HATCH_OBJ;
+  o.style = 2;
+  o.data = std::move(fill);
+  return docs.Add(std::move(o)).value();
+}
+
+bool HatchMeasures(dt::reference object, double& area, double& x, double& y) {
+  const Object* o = dt::api::Docs().FindObject(dt::api::ObjectRef(object));
+  const auto* hatch = o ? std::get_if<HatchData>(&o->data) : nullptr;
+  if (!hatch || hatch->boundary.empty()) return false;
+  const std::vector<Pt> polygon = PolygonOf(*hatch);
+  double twice = 0, cx = 0, cy = 0;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const double cross = polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
+    twice += cross;
+    cx += (polygon[j].x + polygon[i].x) * cross;
+    cy += (polygon[j].y + polygon[i].y) * cross;
+  }
+  area = std::fabs(twice) / 2;
+  if (twice != 0) {
+    x = cx / (3 * twice);
+    y = cy / (3 * twice);
+  } else {
+    x = polygon.front().x;
+    y = polygon.front().y;
+  }
+  // A concave outline may have its centroid outside: then the middle of the first edge moved inward.
+  if (!Inside(polygon, x, y) && polygon.size() > 1) {
+    x = (polygon[0].x + polygon[1].x) / 2;
+    y = (polygon[0].y + polygon[1].y) / 2;
+  }
+  return true;
 }
 
 }  // namespace host

@@ -7,11 +7,18 @@
 
 namespace host {
 
-// The top-level object within the tolerance of the point (view coordinates); a hatch answers for any
-// point of its area too, the one drawn last when several cover it. 0 when there is none.
+// The object at the point (view coordinates): one passing through it, else a top-level hatch covering
+// it (the one drawn last when several do), else the top-level object within the tolerance. 0 when
+// there is none.
 dt::reference ObjectAtPoint(dt::reference document, double x, double y, double tolerance);
 // The smallest closed contour round the point among the curves of the document's views (the parts of
 // macros included), made as one new macro object of its pieces; 0 when no closed contour encloses it.
 dt::reference BoundaryAroundPoint(dt::reference document, double x, double y);
+// A new top-level colour fill bounded by the segments, arcs and circles of a contour object (its parts
+// with it); 0 when it has none.
+dt::reference FillContour(dt::reference document, std::int32_t rgb, dt::reference contour);
+// The area (square model millimetres) of a hatch's outline and a point inside it; false for another
+// object.
+bool HatchMeasures(dt::reference object, double& area, double& x, double& y);
 
 }  // namespace host

@@ -51,6 +51,9 @@ class DT_API IMathematic2D {
   // Dispatch id 17: the points where two objects of the document cross (segments, arcs, circles,
   // curves, polylines, infinite lines), appended to a point array in order along the first; their number.
   virtual int ObjectCrossings(reference first, reference second, IValueArray& points) = 0;
+  // Dispatch id 38: the measures of a closed figure (the document's 58 of a hatch or fill) into a
+  // structure 83 (the flag is recorded); false for no figure or another structure.
+  virtual bool FigureMeasures(reference /*figure*/, IParamStruct& /*measures*/, int /*flag*/) { return false; }
   // Dispatch id 45: non-zero when the object is a curve (a segment, arc, circle, curve, polyline or
   // infinite line), with its first point in (x, y); 0 (nothing written) otherwise.
   virtual int IsCurve(reference object, double& x, double& y) = 0;
@@ -274,6 +277,18 @@ class DT_API IDocument2D {
   // Dispatch id 26 (the first argument is not used): the smallest closed contour round the point among
   // the curves of the views, made as one new macro object of its pieces; 0 when none encloses it.
   virtual reference BoundaryAroundPoint(int unused, double x, double y) = 0;
+  // Dispatch id 220: a new colour fill of the colour (0x00BBGGRR) bounded by a closed contour object
+  // (26's answer), a top-level object of the document; 0 when the contour has no pieces.
+  virtual reference FillContour(std::int32_t /*rgb*/, reference /*contour*/) { return 0; }
+  // Dispatch id 58: the figure of an object that the mathematics object measures (a hatch or fill
+  // stands for itself); 0 for another object.
+  virtual reference FigureOf(reference /*object*/) { return 0; }
+  // Dispatch id 170: the length (paper mm) of a one-line text at the current text height (76); the
+  // flag is recorded.
+  virtual double TextStringLength(const std::string& /*text*/, int /*flag*/) { return 0.0; }
+  // Dispatch id 76: the current text settings into a structure 74 (the two integers are recorded);
+  // false for another structure.
+  virtual bool CurrentTextSettings(int /*kind*/, int /*flag*/, IParamStruct& /*settings*/) { return false; }
   // Dispatch id 38: lights an object up (1) or switches it back (0); false when there is no such object.
   virtual bool Highlight(reference object, int on) = 0;
   // Dispatch id 15: a temporary infinite (construction) line through the point at the angle (degrees);

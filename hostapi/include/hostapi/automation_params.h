@@ -86,6 +86,14 @@ inline constexpr int kLeaderBlockLines = 7, kLeaderBlockBranches = 13;
 // init 1; a text line of a leader: 1 an integer; its array 2 holds the line's items (structures 31).
 inline constexpr std::int16_t kLeaderLine = 29;
 inline constexpr int kLeaderLineItems = 2;
+// init 10; a hatch's parameters (the document's 8 on a hatch): 1 style, 2 angle, 3 step, 7 colour
+// (0x00BBGGRR: a fill's, black for a hatch of lines)
+inline constexpr std::int16_t kHatchParams = 26;
+// init 16; the document's current text settings (its 76): 2 the height (paper mm)
+inline constexpr std::int16_t kTextSettings = 74;
+// The measures of a closed figure (the mathematics object's 38): 1-2 a point inside it, 3 its area
+// (square millimetres)
+inline constexpr std::int16_t kFigureMeasures = 83;
 }  // namespace param
 
 // Object types of the automation object (the document's 8 with no structure, the iterator's 2) where
@@ -95,6 +103,7 @@ inline constexpr int kEllipseObjectType = 32;
 inline constexpr int kSplineObjectType = 33;
 inline constexpr int kEllipseArcObjectType = 34;
 inline constexpr int kContourObjectType = 37;
+inline constexpr int kColourFillObjectType = 41;  // a hatch that fills (the host's hatch with a colour)
 
 // Parts of a linear dimension's structure (Part), and the bits of its text's 7.
 inline constexpr int kDimensionTextPart = 1;

@@ -68,6 +68,8 @@ int CurrentLayerNumber() {
 
 }  // namespace
 
+double CurrentViewScale() { return ViewScale(); }
+
 void RegisterLibModule() {
   static RodaModule module;
   if (appbase::GetLibModule() != &module) appbase::SetLibModule(&module);

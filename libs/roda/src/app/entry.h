@@ -7,6 +7,8 @@ namespace roda {
 
 // What the exports do; the exports themselves are in the module's own file.
 bool BindRodaHost();
+// The scale of the active document's current view (1 when it has none).
+double CurrentViewScale();
 void RunLibraryEntry(unsigned command);
 void RunLibObjInterfaceEntry(int kind, unsigned type, dt::ILibHPObject** out);
 int ToolBarId(int bar, int flag);

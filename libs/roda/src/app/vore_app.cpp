@@ -1,4 +1,5 @@
 #include "app/vore_app.h"
+#include "rooms/room.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -147,6 +148,7 @@ std::unique_ptr<CDrawElement> MakeElement(int command) {
     case kCmdWindow: return std::make_unique<CSlot>();
     case kCmdDoor: return std::make_unique<CDoor>();
     case kCmdStair: return std::make_unique<CLadder>();
+    case kCmdRoom: return std::make_unique<CRoom>();
     default: return nullptr;  // the other elements come with their own commands
   }
 }

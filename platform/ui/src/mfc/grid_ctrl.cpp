@@ -155,6 +155,26 @@ void CGridCtrl::ShiftStyles(int from, int by) {
   cellStyles_ = std::move(moved);
 }
 
+void CGridCtrl::SelectRows(const std::vector<int>& rows) {
+  selectedRows_.clear();
+  for (const int row : rows) {
+    if (row >= 1 && row < RowCount() && !IsRowSelected(row)) selectedRows_.push_back(row);
+  }
+  std::sort(selectedRows_.begin(), selectedRows_.end());
+}
+
+bool CGridCtrl::IsRowSelected(int row) const {
+  return std::find(selectedRows_.begin(), selectedRows_.end(), row) != selectedRows_.end();
+}
+
+std::vector<int> CGridCtrl::SelectedRows() const {
+  std::vector<int> rows;
+  for (const int row : selectedRows_) {
+    if (row < RowCount()) rows.push_back(row);
+  }
+  return rows;
+}
+
 bool CGridCtrl::InsertRows(int row, int count) {
   if (row < 1 || row > RowCount() || count < 1) return false;
   const int old = RowCount();

@@ -1,6 +1,7 @@
 // Steps of the MFC grid: {"cell": "#9001", "row": 2, "col": 3} clicks a cell ("double": true double-clicks
 // it, "button": true pushes its button, "text": "..." types into it); {"check": "#9001", "row": 2, "col": 1}
-// toggles a check-box cell; {"choose": "#9001", "row": 2, "col": 4, "item": "..."} picks from its list.
+// toggles a check-box cell; {"choose": "#9001", "row": 2, "col": 4, "item": "..."} picks from its list;
+// {"select": "#9001", "rows": [1, 3]} selects those rows as wholes ([] clears the selection).
 #include "ui/driver_steps.h"
 #include "ui/input.h"
 #include "ui/mfc/grid_ctrl.h"
@@ -65,11 +66,28 @@ void ChooseStep(CGridCtrl& grid, const StepContext& step) {
   TraceOutcome(grid, step, at, grid.ChooseItem(at.row, at.col, index));
 }
 
+void SelectStep(CGridCtrl& grid, const StepContext& step) {
+  const auto& body = step.Body();
+  if (!body.contains("rows") || !body["rows"].is_array()) step.Fail("\"rows\" must be a list of row numbers");
+  std::vector<int> rows;
+  std::string listed;
+  for (const auto& row : body["rows"]) {
+    if (!IsWholeInt(row) || row.get<int>() < 1 || row.get<int>() > grid.GetRowCount())
+      step.Fail("\"select\" has no row " + row.dump() + " (" + std::to_string(grid.GetRowCount()) + " rows)");
+    rows.push_back(row.get<int>());
+    listed += (listed.empty() ? "" : ", ") + std::to_string(row.get<int>());
+  }
+  step.Trace(step.Action() + " " + step.Name() + " rows [" + listed + "]");
+  grid.SelectRows(rows);
+  if (grid.OnSelectionChanged) grid.OnSelectionChanged();
+}
+
 }  // namespace
 
 // Registered with the first grid, after the core's handlers, so that this kind's "cell" answers.
 void RegisterGridSteps() {
   static const StepRegistration steps{StepFor<CGridCtrl>("cell", CellStep), StepFor<CGridCtrl>("check", CheckStep),
-                                      StepFor<CGridCtrl>("choose", ChooseStep)};
+                                      StepFor<CGridCtrl>("choose", ChooseStep),
+                                      StepFor<CGridCtrl>("select", SelectStep)};
 }
 }  // namespace ui::mfc

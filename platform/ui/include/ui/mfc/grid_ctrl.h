@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -96,6 +97,14 @@ class UI_API CGridCtrl : public TStringGrid {
   bool RemoveRows(int first, int last);
   bool MoveRows(int first, int last, int dest);
 
+  // Rows selected as wholes (a person's click on row headers; the "select" step). Row operations
+  // leave the selection as it was by row number; OnSelectionChanged tells a person's change.
+  void SelectRows(const std::vector<int>& rows);
+  void ClearSelection() { selectedRows_.clear(); }
+  bool IsRowSelected(int row) const;
+  std::vector<int> SelectedRows() const;
+  std::function<void()> OnSelectionChanged;
+
   // A person's work on a cell. Each answers false when the cell refuses it (outside, read-only,
   // another kind, or a handler refused).
   bool ClickCell(int row, int col);
@@ -134,6 +143,7 @@ class UI_API CGridCtrl : public TStringGrid {
   std::set<int> disabledRows_;
   std::map<int, int> hiddenWidths_;
   std::vector<bool> lockedCols_;
+  std::vector<int> selectedRows_;
   int currentRow_ = -1, currentCol_ = -1;
   int topRow_ = 1;
   bool editing_ = false;

@@ -1,0 +1,77 @@
+// The room dialog's collection and refresh over 300 rooms, each in its own colour fill, through the
+// host as the library reaches it: every room read and measured, then every one redrawn (a refresh
+// after a scale change). Goal: under 300 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/entry.h"
+#include "app/vore_app.h"
+#include "binding/host_binding.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/host_executable.h"
+#include "rooms/room.h"
+
+namespace {
+
+using namespace roda;
+
+constexpr int kRoomColumns = 20, kRoomRows = 15;
+constexpr double kRoomSide = 3000;
+
+bool OpenRoomPlan() {
+  host::inspect::Reset();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  dt::CreateDocument(r);
+  appbase::ReleaseHostBindings();
+  GetVoreApp().Reset();
+  if (!BindRodaHost()) return false;
+  GetVoreApp().Init();
+  auto& doc = *appbase::GetDocument2D();
+  CRoom room;
+  for (int i = 0; i < kRoomColumns; ++i) {
+    for (int j = 0; j < kRoomRows; ++j) {
+      const double x = i * kRoomSide, y = j * kRoomSide;
+      doc.BeginColourFill(0x00FF00 + i * 16 + j);
+      doc.DrawLine(x, y, x + kRoomSide, y, 1);
+      doc.DrawLine(x + kRoomSide, y, x + kRoomSide, y + kRoomSide, 1);
+      doc.DrawLine(x + kRoomSide, y + kRoomSide, x, y + kRoomSide, 1);
+      doc.DrawLine(x, y + kRoomSide, x, y, 1);
+      doc.EndText();
+      CRoomData record;
+      record.x = x + kRoomSide / 2;
+      record.y = y + kRoomSide / 2;
+      record.number = std::to_string(i * kRoomRows + j + 1);
+      record.roomName = "Кабинет";
+      record.roomKey = i * kRoomRows + j + 1;
+      room.Redraw(record);
+    }
+  }
+  return true;
+}
+
+void BM_CollectAndRefreshRooms(benchmark::State& state) {
+  if (!OpenRoomPlan()) {
+    state.SkipWithError("no host");
+    return;
+  }
+  CRoom room;
+  for (auto _ : state) {
+    room.CollectRooms();
+    for (CRoomData& r : room.rooms) room.Redraw(r);
+    benchmark::DoNotOptimize(room.rooms.size());
+  }
+  if (room.rooms.size() != kRoomColumns * kRoomRows) state.SkipWithError("rooms were lost");
+  state.counters["rooms"] = static_cast<double>(room.rooms.size());
+  GetVoreApp().Reset();
+  appbase::ReleaseHostBindings();
+}
+BENCHMARK(BM_CollectAndRefreshRooms)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
