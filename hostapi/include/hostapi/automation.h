@@ -276,6 +276,16 @@ class DT_API IDocument2D {
   virtual reference BoundaryAroundPoint(int unused, double x, double y) = 0;
   // Dispatch id 38: lights an object up (1) or switches it back (0); false when there is no such object.
   virtual bool Highlight(reference object, int on) = 0;
+  // Dispatch id 113: a leader text from a structure 60 in the macro or group being made.
+  virtual reference DrawLeaderText(const IParamStruct& /*leader*/) { return 0; }
+  // Dispatch id 192: the length of a leader text's shelf in paper millimetres (0 without texts); the two
+  // outputs are zeroed.
+  virtual double LeaderShelfLength(reference /*leader*/, double& a, double& b) {
+    a = b = 0;
+    return 0;
+  }
+  // Dispatch id 142: a section line from a structure 65 (strokes, arrows and the two labels).
+  virtual reference DrawSectionLine(const IParamStruct& /*line*/) { return 0; }
   // Dispatch id 15: a temporary infinite (construction) line through the point at the angle (degrees);
   // deleted by 34.
   virtual reference DrawInfiniteLine(double x, double y, double angle) = 0;
@@ -424,6 +434,8 @@ class DT_API IDraftonRoot {
   virtual std::shared_ptr<IAttributeObject> AttributeObject() = 0;
   // Dispatch id 7: a new object iterator (attribute walks too).
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
+  // Dispatch id 78: fills a structure 80 with the host's settings; false for another type.
+  virtual bool ReadSettings(IParamStruct& /*settings*/) { return false; }
   // Dispatch id 9: a new parameter structure of the type (automation_params.h); none for a type the
   // host does not know.
   virtual std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) = 0;

@@ -2,6 +2,7 @@
 #include "base/ids.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
+#include "symbols/dim_chain.h"
 #include "symbols/marker_ee.h"
 #include "symbols/uni_marker.h"
 
@@ -12,6 +13,12 @@ std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
   if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();
+  if (command == kCmdDimensionChain) return std::make_unique<CDimensionChain>();
+  if (command == kCmdAddChainPoints) {
+    auto chain = std::make_unique<CDimensionChain>();
+    chain->addPointsMode = 1;
+    return chain;
+  }
   return nullptr;
 }
 
