@@ -1,9 +1,12 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "symbols/change_marker.h"
+#include "symbols/chain_leader.h"
+#include "symbols/comb_leader.h"
 #include "symbols/cut_line.h"
 #include "symbols/dim_chain.h"
 #include "symbols/marker_ee.h"
+#include "symbols/section_line.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -13,6 +16,9 @@ std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
   if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();
+  if (command == kCmdChainLine) return std::make_unique<CChainLine>();
+  if (command == kCmdCombLine) return std::make_unique<CCombLine>();
+  if (command == kCmdSection) return std::make_unique<CSection>();
   if (command == kCmdDimensionChain) return std::make_unique<CDimensionChain>();
   if (command == kCmdAddChainPoints) {
     auto chain = std::make_unique<CDimensionChain>();
