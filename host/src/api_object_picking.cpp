@@ -39,6 +39,10 @@ double DistanceTo(const host::Object& o, host::Pt p) {
     }
     return best;
   }
+  // A linear dimension is pointed at along the line between its measured points.
+  if (const auto* d = std::get_if<host::DimensionData>(&o.data); d && d->kind == host::DimKind::kLinear) {
+    return DistanceToSegment(p, d->p1, d->p2);
+  }
   return none;
 }
 
