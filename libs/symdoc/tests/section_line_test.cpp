@@ -1,6 +1,11 @@
 #include "symbols/section_line.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/host_texts.h"
+#include "dialogs/section_dialog.h"
+#include "symbols/uni_marker.h"
+#include "ui/driver.h"
 #include "symdoc_test_support.h"
 
 namespace symdoc {
@@ -80,6 +85,26 @@ TEST_F(SectionLineTest, AttributesOutsideInputAreRefused) {
   WriteAttrDouble(obj, kSectionVertexCountKey, 1.0, kAttributeFile);
   CSection read;
   EXPECT_TRUE(read.SetObject(obj));
+}
+
+TEST_F(SectionLineTest, NumberingGoesOnFromTheDocumentsLastSectionAfterEveryClose) {
+  const auto run = [](bool isNew, const char* steps) {
+    CSection line;
+    // A placed line "А".
+    if (!isNew) line.Line().numberingKind = kSectionCyrillic, line.Line().number = 0;
+    CDialogSection dialog(line, isNew);
+    ui::TheDriver().Load(nlohmann::json::parse(steps));
+    dialog.DoModal();
+    return dialog.label;
+  };
+  // The first Cyrillic line proposes the first letter; after OK the next proposes the second.
+  EXPECT_EQ(run(true, R"([{"form": "CDialogSection"}, {"choose": "#6002", "item": "А, Б, В, ..."}, {"click": "#1"}])"), "А");
+  const double docRef = appbase::GetDocument2D()->Reference();
+  EXPECT_EQ(ReadAttrDouble(static_cast<std::int32_t>(docRef), kLastSectionNumberKey), 0.0);
+  EXPECT_EQ(run(true, R"([{"form": "CDialogSection"}, {"click": "#1"}])"), "Б");
+  // Closing the dialog of a placed line "А" writes its number: the next proposal is "Б" again.
+  EXPECT_EQ(run(false, R"([{"form": "CDialogSection"}, {"click": "#2"}])"), "А");
+  EXPECT_EQ(run(true, R"([{"form": "CDialogSection"}, {"click": "#2"}])"), "Б");
 }
 
 }  // namespace
