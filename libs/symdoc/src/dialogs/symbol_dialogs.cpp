@@ -3,11 +3,13 @@
 #include "base/ids.h"
 #include "dialogs/change_marker_dialog.h"
 #include "dialogs/cut_line_dialog.h"
+#include "dialogs/dim_chain_dialog.h"
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/section_dialog.h"
 #include "dialogs/uni_marker_dialog.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
+#include "symbols/dim_chain.h"
 #include "symbols/marker_ee.h"
 #include "symbols/section_line.h"
 #include "symbols/uni_marker.h"
@@ -28,6 +30,11 @@ bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
   }
   if (command == kCmdUniMarker) {
     if (auto* marker = dynamic_cast<CUniMarker*>(&symbol)) return CDialogUniMarker(*marker, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdDimensionChain) {
+    if (auto* chain = dynamic_cast<CDimensionChain*>(&symbol)) {
+      return CDialogDimensionChain(*chain, isNew).DoModal() == ui::mfc::IDOK;
+    }
   }
   if (command == kCmdSection) {
     if (auto* line = dynamic_cast<CSection*>(&symbol)) return CDialogSection(*line, isNew).DoModal() == ui::mfc::IDOK;
