@@ -49,7 +49,7 @@ ui::mfc::DialogTemplate DimChainLayout() {
   const int ys[] = {23, 36, 57, 70, 83, 96};
   for (int i = 0; i < 6; ++i) {
     items.push_back({0, Kind::Static, Du(17, ys[i], 136, 10), rows[i].first, 0});
-    items.push_back({rows[i].second, Kind::CheckBox, Du(157, ys[i], 10, 10), "", i == 0 ? 0u : ui::mfc::kDisabled});
+    items.push_back({rows[i].second, Kind::CheckBox, Du(157, ys[i], 16, 10), "", i == 0 ? 0u : ui::mfc::kDisabled});
   }
   items.push_back({0, Kind::GroupBox, Du(183, 7, 108, 90), "Отображение", 0});
   items.push_back({kChkDcChain, Kind::CheckBox, Du(216, 20, 21, 21), "", ui::mfc::kPushLike});
