@@ -2,11 +2,14 @@
 
 #include "dialogs/cut_line_dialog.h"
 #include "dialogs/dim_chain_dialog.h"
+#include "dialogs/leader_line_dialogs.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/messages.h"
 #include "dialogs/section_dialog.h"
 #include "dialogs/uni_marker_dialog.h"
+#include "symbols/chain_leader.h"
+#include "symbols/comb_leader.h"
 #include "symbols/cut_line.h"
 #include "symbols/dim_chain.h"
 #include "symbols/section_line.h"
@@ -36,6 +39,8 @@ TEST_F(DialogConventionsTest, NoControlCoversAnotherOrLeavesItsDialog) {
   CMarkerEE markerEe;
   CDimensionChain chain;
   CSection section;
+  CChainLine chainLine;
+  CCombLine comb;
   std::vector<std::unique_ptr<ui::mfc::CDialog>> dialogs;
   dialogs.push_back(std::make_unique<CDialogCutLine>(line, true));
   dialogs.push_back(std::make_unique<CDialogCutLineSettings>(line.Line()));
@@ -49,6 +54,9 @@ TEST_F(DialogConventionsTest, NoControlCoversAnotherOrLeavesItsDialog) {
   dialogs.push_back(std::make_unique<CDialogDCSettings>(chain.Chain()));
   dialogs.push_back(std::make_unique<CDialogDimChainEdit>(chain));
   dialogs.push_back(std::make_unique<CDialogSection>(section, true));
+  dialogs.push_back(std::make_unique<CDialogChainLine>(chainLine, true));
+  dialogs.push_back(std::make_unique<CDialogCombLine>(comb, true));
+  dialogs.push_back(std::make_unique<CDialogCombLineSettings>(comb));
   for (const auto& dialog : dialogs) {
     const std::vector<std::string> faults = ui::LayoutFaults(*dialog);
     EXPECT_TRUE(faults.empty()) << dialog->Caption() << ": " << (faults.empty() ? "" : faults.front());

@@ -1,7 +1,11 @@
 #include "symbols/chain_leader.h"
 #include "symbols/comb_leader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "base/host_ops.h"
+#include "dialogs/leader_line_dialogs.h"
+#include "ui/driver.h"
 #include "base/ids.h"
 #include "symbols/leader_texts.h"
 #include "symdoc_test_support.h"
@@ -105,6 +109,37 @@ TEST_F(LeaderLinesTest, ACombOfOnePointStoresNothingAndLeavesNoPoint) {
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
     EXPECT_FALSE(std::holds_alternative<host::PointData>(o.data));
     EXPECT_FALSE(std::holds_alternative<host::MacroData>(o.data));
+  }
+}
+
+TEST_F(LeaderLinesTest, TheDialogsSetTipsModesAndTheToothAngle) {
+  CChainLine line;
+  {
+    CDialogChainLine dialog(line, true);
+    ui::TheDriver().Load(nlohmann::json::parse(
+        R"([{"form": "CDialogChainLine"}, {"popup": "#1162", "item": "  Точка"}, {"click": "#1011"}, {"click": "#1"}])"));
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+    EXPECT_EQ(dialog.ButtonIcon(1162), 269);
+  }
+  EXPECT_EQ(line.Line().tipType, 1);
+  EXPECT_FALSE(line.Line().normalToElement);
+
+  CCombLine comb;
+  {
+    CDialogCombLine dialog(comb, true);
+    ui::TheDriver().Load(nlohmann::json::parse(
+        R"([{"form": "CDialogCombLine"}, {"click": "#1023"}, {"click": "#1159"}, {"click": "#1"}])"));
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  }
+  EXPECT_EQ(comb.Comb().orientation, kCombHorizontal) << "no shelf switches an arbitrary spine to horizontal";
+  EXPECT_FALSE(comb.Comb().hasShelf);
+
+  for (const auto& [typed, degrees] : {std::pair{"10", 20}, {"170", 160}}) {
+    CDialogCombLineSettings settings(comb);
+    ui::TheDriver().Load(nlohmann::json::parse(std::string(R"([{"form": "CDialogCombLineSettings"}, {"type": "#1165", "text": ")") +
+                                               typed + R"("}, {"click": "#1"}])"));
+    ASSERT_EQ(settings.DoModal(), ui::mfc::IDOK);
+    EXPECT_NEAR(comb.toothAngle, degrees * kRadiansPerDegree, 1e-12) << typed;
   }
 }
 

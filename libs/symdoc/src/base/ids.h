@@ -27,7 +27,7 @@ inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDep
 // Strings of the dimension chain, the chain and the comb leaders.
 inline constexpr int kStrChainNeedsLink = 108, kStrChainExtension = 113, kStrChainBaseLine = 116, kStrChainPick = 117,
                      kStrChainPoint = 118, kStrChainLeaderElement = 138, kStrChainLeaderShelf = 139,
-                     kStrChainLeaderTarget = 140, kStrCombElement = 294, kStrCombSpine = 295, kStrCombTarget = 296;
+                     kStrChainLeaderTarget = 140, kStrCombTooLong = 125, kStrCombElement = 294, kStrCombSpine = 295, kStrCombTarget = 296;
 // The style of the temporary points the chain and comb inputs leave.
 inline constexpr int kInputPointStyle = 7;
 

@@ -48,6 +48,7 @@ std::string TableText(int id) {
       {kStrChainLeaderTarget, "Укажите точку, на которую указывает линия-выноска, или введите ее координаты"},
       {kStrCombElement, "Укажите элемент конструкций"},
       {kStrCombSpine, "Укажите точку опорной прямой или введите ее координаты"},
+      {kStrCombTooLong, "The operation failed: the text is longer than the spine."},
       {kStrCombTarget, "Укажите точку, на которую указывает линия-выноска, или введите ее координаты"},
   };
   const auto it = table.find(id);
