@@ -38,7 +38,7 @@ void EndArrow(dt::MathPoint end, dt::MathPoint other, dt::MathPoint label, doubl
   dt::LineSeg(end.x, end.y, tip.x, tip.y, kSectionThinStyle);
   const double barb = length / 3;
   for (const double side : {1.0, -1.0}) {
-    dt::LineSeg(tip.x, tip.y, tip.x - n.x * barb + side * n.y * barb / 3, tip.y - n.y * barb - side * n.x * barb / 3,
+    dt::LineSeg(tip.x, tip.y, tip.x - n.x * barb + side * n.y * barb / 2, tip.y - n.y * barb - side * n.x * barb / 2,
                 kSectionThinStyle);
   }
 }
@@ -48,17 +48,18 @@ void EndArrow(dt::MathPoint end, dt::MathPoint other, dt::MathPoint label, doubl
 dt::reference DrawSectionLine(const std::vector<dt::MathPoint>& vertices, dt::MathPoint label1,
                               dt::MathPoint label2, const std::string& label) {
   if (vertices.size() < 2) return 0;
-  // Strokes are a fifth of the label's distance from the start, at least the text's height.
+  // Strokes twice the label's distance from the start, at least 8.
+  constexpr double kSectionMinStroke = 8;
   const double distance = LengthOf(Minus(label1, vertices.front()));
-  const double stroke = std::max(distance, kSectionTextHeight);
+  const double stroke = std::max(2 * distance, kSectionMinStroke);
   const dt::reference first = Stroke(vertices[0], vertices[1], stroke);
   for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
     Stroke(vertices[i], vertices[i - 1], stroke / 2);
     Stroke(vertices[i], vertices[i + 1], stroke / 2);
   }
   Stroke(vertices.back(), vertices[vertices.size() - 2], stroke);
-  EndArrow(vertices[0], vertices[1], label1, stroke);
-  EndArrow(vertices.back(), vertices[vertices.size() - 2], label2, stroke);
+  EndArrow(vertices[0], vertices[1], label1, stroke * 0.8);
+  EndArrow(vertices.back(), vertices[vertices.size() - 2], label2, stroke * 0.8);
   if (!label.empty()) {
     for (const dt::MathPoint at : {label1, label2}) {
       dt::Text(at.x, at.y, 0, kSectionTextHeight, kSectionNarrowing, 0, label);

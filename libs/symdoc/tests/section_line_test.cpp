@@ -95,6 +95,7 @@ TEST_F(SectionLineTest, NumberingGoesOnFromTheDocumentsLastSectionAfterEveryClos
     CDialogSection dialog(line, isNew);
     ui::TheDriver().Load(nlohmann::json::parse(steps));
     dialog.DoModal();
+    EXPECT_TRUE(line.Line().ortho) << "the record's own choice stays";
     return dialog.label;
   };
   // The first Cyrillic line proposes the first letter; after OK the next proposes the second.

@@ -100,7 +100,7 @@ bool CDialogSection::OnInitDialog() {
     const std::string type = ReadSetting("SectionType");
     if (type == "1") section = 1, facade = 0;
     if (type == "2") section = 0, facade = 1;
-    UpdateData(false);
+    Refresh();
   }
   accepted_ = label;
   Item<ui::TEdit>(kEdtSectionLabel)->OnKeyPress = [this](ui::TObject*, ui::TChar& key) { key = FilterKey(key); };
@@ -123,7 +123,13 @@ void CDialogSection::Show() {
   ortho = d.ortho ? 1 : 0;
   section = d.sectionKind == 0 ? 1 : 0;
   facade = d.sectionKind == 1 ? 1 : 0;
+  Refresh();
+}
+
+void CDialogSection::Refresh() {
+  filling_ = true;
   UpdateData(false);
+  filling_ = false;
 }
 
 void CDialogSection::Apply() {
@@ -161,11 +167,13 @@ ui::TChar CDialogSection::FilterKey(ui::TChar key) const {
 }
 
 void CDialogSection::OnLabelChanged() {
+  // The controls being filled from the record tell their changes too: those are no typing.
+  if (filling_) return;
   const std::string text = Item<ui::TEdit>(kEdtSectionLabel)->Text();
   if (Item<ui::TComboBox>(kCmbSectionKind)->ItemIndex() == kSectionDigits && text.size() > kSectionMaxDigits) {
     // Digit labels have at most three characters: the last accepted text comes back.
     label = accepted_;
-    UpdateData(false);
+    Refresh();
     return;
   }
   accepted_ = text;
@@ -178,7 +186,7 @@ void CDialogSection::OnKindChosen() {
   else if (kind == kSectionCyrillic) label = Utf8Characters(kCyrillicAlphabet).front();
   else if (kind == kSectionLatin) label = std::string(kLatinAlphabet, 1);
   else label.clear();
-  UpdateData(false);
+  Refresh();
   accepted_ = label;
   Apply();
 }
@@ -188,7 +196,7 @@ bool CDialogSection::OnCommand(int id) {
     UpdateData(true);
     section = id == kChkSectionCut ? 1 : 0;
     facade = id == kChkSectionFacade ? 1 : 0;
-    UpdateData(false);
+    Refresh();
     return true;
   }
   if (id == kBtnSettingsHelp) {

@@ -32,10 +32,12 @@ class CDialogSection final : public CSymdocDialog {
  private:
   void Apply();
   void Show();
+  void Refresh();
   void SaveSettings();
   CSection& section_;
   bool isNew_;
   std::string accepted_;
+  bool filling_ = false;
 };
 
 }  // namespace symdoc

@@ -148,6 +148,8 @@ int CChainLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IP
   const Vec2 at{*px, *py};
   if (dynamic == 0 && cmd != kCommandPoint) return 1;
   if (dynamic == 0) {
+    // A point given without a move before it (typed coordinates) is followed first, as a move would.
+    if (state.currentPoint != -1) Follow(at, phantom);
     if (inputStep == 0 && state.currentPoint == -1 && d.normalToElement) {
       const dt::reference picked = doc->ObjectAtPoint(at.x, at.y, kChainLinePickMm / ChainLineScale());
       double normal = 0;
@@ -189,10 +191,17 @@ int CChainLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IP
     if (info) PreparePrompt(*info, 2);
     return 1;
   }
+  Follow(at, phantom);
+  return 1;
+}
+
+void CChainLine::Follow(Vec2 at, IParamStruct* phantom) {
+  CChainLineData& d = Line();
+  auto& state = ChainLineState();
   const double m = ChainLineMinStart();
   if (inputStep == 0) {
-    if (!state.elementPicked || state.currentPoint < 0) return 1;
-    d.SetPoint(px, py);
+    if (!state.elementPicked || state.currentPoint < 0) return;
+    d.SetPoint(&at.x, &at.y);
     // The distance from the element's tangent, signed by the side the cursor lies on.
     const double tangent = d.angle - M_PI / 2;
     const Vec2 a = state.pickPoint, b{a.x + std::cos(tangent), a.y + std::sin(tangent)};
@@ -200,22 +209,21 @@ int CChainLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IP
     const double dist = std::hypot(at.x - foot.x, at.y - foot.y);
     d.positions[state.currentPoint] = SideOfLine(a, b, at) == -1 ? dist : -dist;
     Rebuild(phantom);
-    return 1;
+    return;
   }
   if (inputStep == 1 && !d.normalToElement) {
     d.angle = AngleOf({at.x - d.x, at.y - d.y});
     const double l = std::hypot(at.x - d.x, at.y - d.y);
     MoveCurrent(l < m ? m : l, phantom);
-    return 1;
+    return;
   }
   const Vec2 origin{d.x, d.y}, along{d.x + std::cos(d.angle), d.y + std::sin(d.angle)};
   const Vec2 p = ProjectPointOnLine(origin, at, along);
   const double sigma = SignOf(d.positions.empty() ? 1 : d.positions[0]);
   const double t = std::cos(d.angle) * (p.x - d.x) + std::sin(d.angle) * (p.y - d.y);
   const double l = std::hypot(p.x - d.x, p.y - d.y);
-  if (!(sigma * t > 0) || l < m) return 1;
+  if (!(sigma * t > 0) || l < m) return;
   MoveCurrent(sigma * l, phantom);
-  return 1;
 }
 
 void CChainLine::AfterInput() {

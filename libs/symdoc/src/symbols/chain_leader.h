@@ -46,6 +46,8 @@ class CChainLine : public CElement {
  private:
   void Rebuild(IParamStruct* phantom);
   void MoveCurrent(double value, IParamStruct* phantom);
+  // What a cursor move does to the point following the cursor.
+  void Follow(Vec2 at, IParamStruct* phantom);
 };
 
 struct ChainLineInput {

@@ -196,6 +196,10 @@ int CCombLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IPa
   }
   // The provisional tooth holds the first point (x in its length, y in its base) until the input ends.
   if (inputStep == 1) d.teeth.push_back({*px, 0, *py});
+  // A point given without a move before it turns the spine along the points as the move would have.
+  if (inputStep == 2 && d.orientation == kCombAlongPoints && !d.teeth.empty()) {
+    d.angle = AngleOf({*px - d.teeth[0].toothLength, *py - d.teeth[0].toothBase});
+  }
   const dt::reference mark = doc->DrawPoint(*px, *py, kInputPointStyle);
   if (mark != 0) inputPoints_.push_back(mark);
   ++inputStep;

@@ -299,6 +299,8 @@ int CDimensionChain::OnStrain(int cmd, double* px, double* py, IParamStruct* inf
     }
   }
   if (inputStep == 1 && !addPointsMode) d.SetPoint(px, py);
+  // A point given without a move before it turns an arbitrary chain as the move would have.
+  if (inputStep == 2 && d.orientation == kChainFree && !addPointsMode) d.angle = AngleOf({*px - d.x, *py - d.y});
   const dt::reference mark = doc->DrawPoint(*px, *py, kInputPointStyle);
   if (mark != 0) inputPoints_.push_back(mark);
   ++inputStep;
