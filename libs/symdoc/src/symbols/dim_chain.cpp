@@ -285,12 +285,8 @@ int CDimensionChain::OnStrain(int cmd, double* px, double* py, IParamStruct* inf
   const auto same = [&](double x, double y) {
     return std::fabs(x - *px) <= kChainSamePoint && std::fabs(y - *py) <= kChainSamePoint;
   };
-  for (const dt::reference r : inputPoints_) {
-    const auto pt = appbase::GetDraftonObject()->NewParamStruct(param::kPointParams);
-    if (pt && doc->Exists(r) && doc->ReadParams(r, *pt, -1)) {
-      const auto vx = pt->Property(1), vy = pt->Property(2);
-      if (same(std::get<double>(vx), std::get<double>(vy))) return 1;
-    }
+  for (const ChainPoint& q : inputClicks_) {
+    if (same(q.x, q.y)) return 1;
   }
   if (addPointsMode) {
     const double c = std::cos(d.angle), sn = std::sin(d.angle);
@@ -303,6 +299,7 @@ int CDimensionChain::OnStrain(int cmd, double* px, double* py, IParamStruct* inf
   if (inputStep == 2 && d.orientation == kChainFree && !addPointsMode) d.angle = AngleOf({*px - d.x, *py - d.y});
   const dt::reference mark = doc->DrawPoint(*px, *py, kInputPointStyle);
   if (mark != 0) inputPoints_.push_back(mark);
+  inputClicks_.push_back({*px, *py});
   ++inputStep;
   return 1;
 }
@@ -340,6 +337,7 @@ void CDimensionChain::AfterInput() {
       taken.push_back(r);
     }
     inputPoints_.clear();
+    inputClicks_.clear();
     if (taken.empty()) {
       inputStep = 0;
       return;

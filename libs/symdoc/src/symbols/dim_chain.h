@@ -70,6 +70,7 @@ class CDimensionChain : public CElement {
   bool DropTrailingItems(int points);
   // The temporary points this input made, in the order made.
   std::vector<dt::reference> inputPoints_;
+  std::vector<ChainPoint> inputClicks_;
 };
 
 // State shared by the callbacks of one input or drag.
