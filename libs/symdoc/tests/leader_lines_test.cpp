@@ -98,6 +98,31 @@ TEST_F(LeaderLinesTest, ACombTurnsItsPointsIntoTeethAndKeepsTheUsersPoints) {
   EXPECT_NEAR(read.Comb().teeth[0].EndX(), 10, 1e-9) << "the ends stay";
 }
 
+TEST_F(LeaderLinesTest, ACombWithoutAShelfKeepsItsTextOnTheSpine) {
+  CCombLine c;
+  c.Data().inputType = kInputStrain;
+  c.Comb().orientation = kCombHorizontal;
+  c.Comb().hasShelf = false;
+  c.Comb().textAbove = "A";
+  c.skipDraw = 1;
+  At(c, 0, 0);
+  At(c, 0, 20);
+  At(c, 200, 20);
+  c.AfterInput();
+  CCombLine read;
+  ASSERT_TRUE(read.SetObject(c.Data().obj));
+  const double lo = read.Comb().teeth.front().toothBase, hi = read.Comb().teeth.back().toothBase;
+  EXPECT_NEAR(read.Comb().shelfStart, lo + 5, 1e-9);
+  const double t = ShelfLength(FirstLeaderText(read.Data().obj));
+  ASSERT_GT(t, 0);
+  const double beyond[2] = {hi - t + 1, 0};
+  read.SetHotPoint(beyond, 0);
+  EXPECT_NEAR(read.Comb().shelfStart, lo + 5, 1e-9) << "the text would leave the spine";
+  const double inside[2] = {lo + 10, 0};
+  read.SetHotPoint(inside, 0);
+  EXPECT_NEAR(read.Comb().shelfStart, lo + 10, 1e-9);
+}
+
 TEST_F(LeaderLinesTest, ACombOfOnePointStoresNothingAndLeavesNoPoint) {
   CCombLine c;
   c.Data().inputType = kInputStrain;

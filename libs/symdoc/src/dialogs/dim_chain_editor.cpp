@@ -10,6 +10,7 @@
 #include "dialogs/messages.h"
 #include "symbols/dim_chain.h"
 #include "symbols/slope_text.h"
+#include "ui/application.h"
 #include "ui/message_map.h"
 #include "ui/updown.h"
 
@@ -115,6 +116,11 @@ bool CDialogDimChainEdit::OnInitDialog() {
               [this](int code) { SetTerminator(true, code); });
   MakeEndMenu(GetDlgItem(kBtnCeEnd), kChainTerminatorItems, kCeFirstTerminatorCommand,
               [this](int code) { SetTerminator(false, code); });
+  // The top right corner of the screen, or where the person last left it.
+  int left = ui::Screen().Width() - Width(), top = 0;
+  const std::string x = ReadSetting("WindowPosX"), y = ReadSetting("WindowPosY");
+  if (!x.empty() && !y.empty()) left = std::atoi(x.c_str()), top = std::atoi(y.c_str());
+  MoveWindow({left, top, left + Width(), top + Height()});
   return true;
 }
 
@@ -381,6 +387,8 @@ void CDialogDimChainEdit::Close() {
 }
 
 void CDialogDimChainEdit::OnOK() {
+  WriteSetting("WindowPosX", Left());
+  WriteSetting("WindowPosY", Top());
   Close();
   EndDialog(ui::mfc::IDOK);
 }
