@@ -16,6 +16,7 @@
 #include "automation/param_structs.h"
 #include "automation/part_documents.h"
 #include "automation/point_objects.h"
+#include "automation/section_lines.h"
 #include "automation/crossings.h"
 #include "automation/curve_calls.h"
 #include "automation/specification_objects.h"
@@ -402,7 +403,50 @@ class Document2D final : public IDocument2D {
     settings.SetProperty(2, kCurrentTextHeight);
     return true;
   }
-  bool Highlight(reference object, int on) override { return Exists(object) && dt::LightObj(object, on); }
+  bool Highlight(reference object, int on) override {
+    RecordCall(38);
+    if (!Exists(object)) return false;
+    // Kept per object, so a script or a test sees what a dialog lights.
+    if (on != 0) api::Session().highlighted.insert(object);
+    else api::Session().highlighted.erase(object);
+    return dt::LightObj(object, on);
+  }
+  reference DrawLeaderText(const IParamStruct& leader) override {
+    if (!Doc() || leader.Type() != param::kLeaderText) return 0;
+    dt::LeaderParam l;
+    l.origin = {RealOf(leader.Property(11)), RealOf(leader.Property(12))};
+    l.points = {{RealOf(leader.Property(1)), RealOf(leader.Property(2))}};
+    // Tips of the symbols (1 dot, 2 arrow, ticks) as the host's leader draws them (1 arrow, 2 dot).
+    const int tip = IntOf(leader.Property(3));
+    l.arrowType = tip == 0 ? 0 : tip == 1 ? 2 : 1;
+    l.shelfDirection = IntOf(leader.Property(4)) == -1 ? -1 : 1;
+    const auto line = [](const PropertyValue& v) {
+      dt::TextLineParam t;
+      if (const auto* text = std::get_if<std::string>(&v); text && !text->empty()) t.items.push_back({*text, 0, {}});
+      return t;
+    };
+    if (IntOf(leader.Property(7)) != 0) l.textOnShelf.push_back(line(leader.Property(13)));
+    if (IntOf(leader.Property(8)) != 0) l.textUnderShelf.push_back(line(leader.Property(14)));
+    return dt::Leader(l);
+  }
+  double LeaderShelfLength(reference leader, double& a, double& b) override {
+    a = b = 0;
+    return Doc() && Exists(leader) ? host::LeaderShelfLength(leader) : 0;
+  }
+  reference DrawSectionLine(const IParamStruct& line) override {
+    if (!Doc() || line.Type() != param::kSectionLine) return 0;
+    auto& record = const_cast<IParamStruct&>(line);
+    const auto points = record.Values();
+    std::vector<dt::MathPoint> v;
+    for (int i = 0; points && i < points->Count(); ++i) {
+      const auto p = points->Item(i);
+      v.push_back({RealOf(p->Property(1)), RealOf(p->Property(2))});
+    }
+    const PropertyValue label = line.Property(8);
+    const auto* text = std::get_if<std::string>(&label);
+    return host::DrawSectionLine(v, {RealOf(line.Property(3)), RealOf(line.Property(4))},
+                                 {RealOf(line.Property(5)), RealOf(line.Property(6))}, text ? *text : std::string());
+  }
   reference DrawDimension(const IParamStruct& record) override {
     if (!Doc() || record.Type() != param::kLinearDimension) return 0;
     auto& dimension = const_cast<IParamStruct&>(record);
@@ -419,6 +463,11 @@ class Document2D final : public IDocument2D {
     d.orientation = kParallelDimension;
     d.arrows.first = RealOf(settings->Property(1)) != 0 ? 1 : 0;
     d.arrows.second = RealOf(settings->Property(2)) != 0 ? 1 : 0;
+    if (IntOf(settings->Property(dt::automation::param::kDimensionTerminatorCodes)) == 1) {
+      const auto code = [](const PropertyValue& v) { return std::clamp(IntOf(v), 0, 4); };
+      d.arrows.first = code(settings->Property(3));
+      d.arrows.second = code(settings->Property(4));
+    }
     // The text items stand for the value when the host writes none (or hides it).
     if (!words.hostValue || (words.hidden & dt::automation::kDimensionShowValue) != 0) {
       d.text.userText = true;
@@ -470,9 +519,7 @@ class Document2D final : public IDocument2D {
     return Doc() && object != 0 && dt::RotateObj(object, xc, yc, angle);
   }
   reference DrawLeaderBlock(const IParamStruct& leader) override { return Doc() ? host::DrawLeaderBlock(leader) : 0; }
-  double LeaderShelfLength(reference leader, double& /*unused1*/, double& /*unused2*/) override {
-    return Doc() && Exists(leader) ? host::LeaderShelfLength(leader) : 0;
-  }
+
   bool ClearRegion(reference group, reference contour, int flag) override {
     host::Document* doc = Doc();
     if (!doc) return false;
@@ -865,6 +912,12 @@ class Root final : public IDraftonRoot {
     return kind == kValueItemArray || kind == kPointArray ? host::NewValueArray() : nullptr;
   }
   std::shared_ptr<IIterator> NewIterator() override { return host::NewObjectIterator(); }
+  bool ReadSettings(IParamStruct& settings) override {
+    if (settings.Type() != param::kHostSettings) return false;
+    constexpr double kMarkLength = 3.5;  // the host's text height: arrows and gaps of its marks
+    settings.SetProperty(5, kMarkLength);
+    return true;
+  }
   std::shared_ptr<ISpecificationDocument> NewSpecificationDocument() override {
     return host::NewSpecificationDocument();
   }

@@ -39,6 +39,11 @@ double DistanceTo(const host::Object& o, host::Pt p) {
     }
     return best;
   }
+  // A linear dimension inside a library's macro (a dimension chain's size) is pointed at along the line
+  // between its measured points; a dimension on its own is not.
+  if (const auto* d = std::get_if<host::DimensionData>(&o.data); d && o.owner && d->kind == host::DimKind::kLinear) {
+    return DistanceToSegment(p, d->p1, d->p2);
+  }
   return none;
 }
 

@@ -13,7 +13,8 @@ namespace am = dt::automation;
 namespace param = dt::automation::param;
 
 // Host code and automation type where they differ.
-constexpr std::array<std::pair<int, int>, 5> kTypes{{{dt::POLYLINE_OBJ, am::kPolylineObjectType},
+constexpr std::array<std::pair<int, int>, 6> kTypes{{{dt::POLYLINE_OBJ, am::kPolylineObjectType},
+                                                     {dt::LEADER_OBJ, am::kLeaderTextObjectType},
                                                      {dt::ELLIPSE_OBJ, am::kEllipseObjectType},
                                                      {dt::BEZIER_OBJ, am::kSplineObjectType},
                                                      {dt::ELLIPSE_ARC_OBJ, am::kEllipseArcObjectType},
@@ -30,7 +31,7 @@ ParamsOf ParamsFor(int hostCode) {
     case dt::LINESEG_OBJ: return {param::kSegmentParams, 5};
     case dt::CIRCLE_OBJ: return {param::kCircleParams, 4};
     case dt::ARC_OBJ: return {param::kArcParams, 7};
-    case dt::POINT_OBJ: return {param::kPointParams, 0};
+    case dt::POINT_OBJ: return {param::kPointParams, 3};
     case dt::POLYLINE_OBJ: return {param::kPolylineParams, 1};
     case dt::AUXLINE_OBJ: return {param::kAuxLineParams, 1};
     case dt::ELLIPSE_OBJ: return {param::kEllipseParams, 6};

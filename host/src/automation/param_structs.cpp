@@ -57,7 +57,12 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kCircleParams: return {{1, real}, {2, real}, {3, real}, {4, integer}};
     case param::kArcParams:
       return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, std::int32_t{1}}, {7, integer}};
-    case param::kPointParams: return {{1, real}, {2, real}};
+    case param::kPointParams: return {{1, real}, {2, real}, {3, integer}};
+    case param::kLeaderText:
+      return {{1, real}, {2, real}, {3, integer}, {4, integer}, {7, integer}, {8, integer}, {9, integer},
+              {10, integer}, {11, real}, {12, real}, {13, text}, {14, text}};
+    case param::kSectionLine: return {{3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, text}};
+    case param::kHostSettings: return {{5, real}};
     case param::kPolylineParams: return {{1, integer}};
     case param::kAuxLineParams: return {{1, integer}};
     case param::kEllipseParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}};
@@ -69,7 +74,7 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case kDimTextType: return {{2, integer}};
     case kDimSettingsType:
       return {{1, std::int32_t{1}}, {2, std::int32_t{1}}, {3, integer}, {4, integer}, {5, integer},
-              {6, std::int32_t{1}}, {8, real}, {9, integer}};
+              {6, std::int32_t{1}}, {8, real}, {9, integer}, {10, integer}};
     case kDimGeometryType:
       return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {8, integer}};
     case param::kCurveStyleDescriptor: return {{1, text}, {2, integer}, {3, integer}};
@@ -124,7 +129,7 @@ class ParamStruct final : public IParamStruct {
  public:
   explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
-    if (type_ == kDimTextType) values_ = std::make_shared<ValueArray>();
+    if (type_ == kDimTextType || type_ == param::kSectionLine) values_ = std::make_shared<ValueArray>();
     if (type_ == param::kLeaderBlock) {
       arrays_[param::kLeaderBlockLines] = std::make_shared<ValueArray>();
       arrays_[param::kLeaderBlockBranches] = std::make_shared<ValueArray>();
@@ -195,7 +200,9 @@ class ParamStruct final : public IParamStruct {
     if (type_ == param::kVariant && id != 0) properties_[0] = std::int32_t{id};
     return true;
   }
-  std::shared_ptr<IValueArray> Values() override { return type_ == param::kUserParams ? values_ : nullptr; }
+  std::shared_ptr<IValueArray> Values() override {
+    return type_ == param::kUserParams || type_ == param::kSectionLine ? values_ : nullptr;
+  }
   std::shared_ptr<IValueArray> Array(int dispid) override {
     const auto it = arrays_.find(dispid);
     return it == arrays_.end() ? nullptr : it->second;

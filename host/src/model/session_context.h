@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct SessionContext {
   // automation root whose meaning is the host's own (dispatch id -> count).
   ObjectRef macroUnderEdit;
   std::map<int, int> automationCalls;
+  // The objects the automation document's 38 lights now.
+  std::set<std::int64_t> highlighted;
   int backgroundColor = 0xFFFFFF;  // the drawing windows' background, 0xRRGGBB
   // The window's zoom (hostapi/view_zoom.h): set once a library zooms.
   struct ViewZoom {

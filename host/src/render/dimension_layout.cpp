@@ -93,7 +93,8 @@ double FreeShift(const Canvas& canvas, const Style& style, Pt middle, Pt u, int 
   return 0;
 }
 
-bool Outside(int code, bool outside) { return code == 2 || (outside && code != 0); }
+constexpr int kTickTerminator = 3, kDotTerminator = 4;
+bool Outside(int code, bool outside) { return code == 2 || (outside && code != 0 && code < kTickTerminator); }
 
 // An extension line from the measured point towards the dimension line, past it by the overshoot.
 void ExtensionLine(Canvas& canvas, const Style& style, Pt from, Pt to) {
@@ -138,8 +139,19 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
     if (reach > half) (shift > 0 ? extB : extA) = std::max(shift > 0 ? extB : extA, reach - half);
   }
   canvas.Segment(a - u * extA, b + u * extB, ThinPen());
-  if (codeA != 0) canvas.Arrow(a, outA ? u : -u, style.arrow);
-  if (codeB != 0) canvas.Arrow(b, outB ? -u : u, style.arrow);
+  // Ticks (3) and dots (4) of the building drawings; other codes are arrows.
+  const auto end = [&](Pt at, int code, Pt arrowWay) {
+    if (code == kTickTerminator) {
+      const Pt slant = Unit(u + Perp(u)) * (style.arrow / 2);
+      canvas.Segment(at - slant, at + slant, ThinPen());
+    } else if (code == kDotTerminator) {
+      canvas.Dot(at, style.arrow / 4);
+    } else if (code != 0) {
+      canvas.Arrow(at, arrowWay, style.arrow);
+    }
+  };
+  end(a, codeA, outA ? u : -u);
+  end(b, codeB, outB ? -u : u);
   TextOnLine(canvas, style, textAt, u, Perp(u));
 }
 

@@ -291,6 +291,16 @@ class DT_API IDocument2D {
   virtual bool CurrentTextSettings(int /*kind*/, int /*flag*/, IParamStruct& /*settings*/) { return false; }
   // Dispatch id 38: lights an object up (1) or switches it back (0); false when there is no such object.
   virtual bool Highlight(reference object, int on) = 0;
+  // Dispatch id 113: a leader text from a structure 60 in the macro or group being made.
+  virtual reference DrawLeaderText(const IParamStruct& /*leader*/) { return 0; }
+  // Dispatch id 192: the length of a leader's shelf in paper millimetres (its widest text line and a gap
+  // at each end; 0 without texts or for an object that is no leader); the two outputs are zeroed.
+  virtual double LeaderShelfLength(reference /*leader*/, double& a, double& b) {
+    a = b = 0;
+    return 0;
+  }
+  // Dispatch id 142: a section line from a structure 65 (strokes, arrows and the two labels).
+  virtual reference DrawSectionLine(const IParamStruct& /*line*/) { return 0; }
   // Dispatch id 15: a temporary infinite (construction) line through the point at the angle (degrees);
   // deleted by 34.
   virtual reference DrawInfiniteLine(double x, double y, double angle) = 0;
@@ -318,9 +328,6 @@ class DT_API IDocument2D {
   // shelf along x by the sign of 5 carrying the lines above it (6 positive) or below it, the first
   // line nearest the top either way. 0 for another structure or one without a branch.
   virtual reference DrawLeaderBlock(const IParamStruct& /*leader*/) { return 0; }
-  // Dispatch id 192: the length of a leader's shelf (its widest text line and a gap at each end); the
-  // two reals are not used. 0 for an object that is no leader.
-  virtual double LeaderShelfLength(reference /*leader*/, double& /*unused1*/, double& /*unused2*/) { return 0; }
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;
@@ -447,6 +454,8 @@ class DT_API IDraftonRoot {
   virtual std::shared_ptr<IAttributeObject> AttributeObject() = 0;
   // Dispatch id 7: a new object iterator (attribute walks too).
   virtual std::shared_ptr<IIterator> NewIterator() = 0;
+  // Dispatch id 78: fills a structure 80 with the host's settings; false for another type.
+  virtual bool ReadSettings(IParamStruct& /*settings*/) { return false; }
   // Dispatch id 9: a new parameter structure of the type (automation_params.h); none for a type the
   // host does not know.
   virtual std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) = 0;

@@ -59,7 +59,7 @@ inline constexpr std::int16_t kUserParams = 112;
 inline constexpr std::int16_t kSegmentParams = 11;    // type 1: 1-4 x1, y1, x2, y2; 5 style
 inline constexpr std::int16_t kCircleParams = 20;     // type 2: 1-2 centre, 3 radius; 4 style
 inline constexpr std::int16_t kArcParams = 12;        // type 3: 1-2 centre, 3 radius, 4-5 from, to; 6 direction; 7 style
-inline constexpr std::int16_t kPointParams = 16;      // type 5: 1 x, 2 y
+inline constexpr std::int16_t kPointParams = 16;      // type 5: 1 x, 2 y, 3 style
 inline constexpr std::int16_t kPolylineParams = 19;   // type 8: 1 style
 inline constexpr std::int16_t kAuxLineParams = 76;    // type 31: 1 style
 inline constexpr std::int16_t kEllipseParams = 22;    // type 32: 1-2 centre, 3-4 half axes, 5 angle; 6 style
@@ -75,6 +75,18 @@ inline constexpr std::int16_t kFragmentVariable = 85;
 // is the array of its text items, structures 111 with 1 the text).
 inline constexpr std::int16_t kLinearDimension = 45;
 inline constexpr std::int16_t kDimensionTextItem = 111;
+// init 15; a leader text for the document's 113: 1-2 the shelf start, 3 the tip (0 none, 1 dot, 2
+// arrow, 3-4 ticks), 4 the shelf direction (1 +x, 2 +y, -1 -x, 3 -y, 0 none), 7-8 text above and below
+// present, 9-10 integers passed on; one branch to 11-12; 13-14 the texts above and below the shelf
+inline constexpr std::int16_t kLeaderText = 60;
+// init 13; a section line for the document's 142: 3-4 and 5-6 the two label positions, 7 0, 8 the
+// label text; its value array holds the vertices (structures 14), the first one the line's start
+inline constexpr std::int16_t kSectionLine = 65;
+// The host's settings (the root's 78): 5 the length H of its drawings' marks, in paper millimetres.
+inline constexpr std::int16_t kHostSettings = 80;
+// Terminator codes a dimension's settings take in 3 and 4 when its 10 is 1: 0 none, 1 arrow inside,
+// 2 outside, 3 tick, 4 dot.
+inline constexpr int kDimensionTerminatorCodes = 10;
 // init 4; a line style of a curve-style library: 1 the library's file, 2 the style's number there,
 // 3 1 when it comes from the library (16-bit)
 inline constexpr std::int16_t kCurveStyleDescriptor = 77;
@@ -104,6 +116,7 @@ inline constexpr int kSplineObjectType = 33;
 inline constexpr int kEllipseArcObjectType = 34;
 inline constexpr int kContourObjectType = 37;
 inline constexpr int kColourFillObjectType = 41;  // a hatch that fills (the host's hatch with a colour)
+inline constexpr int kLeaderTextObjectType = 20;
 
 // Parts of a linear dimension's structure (Part), and the bits of its text's 7.
 inline constexpr int kDimensionTextPart = 1;

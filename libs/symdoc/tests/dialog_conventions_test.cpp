@@ -1,11 +1,18 @@
 #include <memory>
 
 #include "dialogs/cut_line_dialog.h"
+#include "dialogs/dim_chain_dialog.h"
+#include "dialogs/leader_line_dialogs.h"
 #include "dialogs/font_dialog.h"
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/messages.h"
+#include "dialogs/section_dialog.h"
 #include "dialogs/uni_marker_dialog.h"
+#include "symbols/chain_leader.h"
+#include "symbols/comb_leader.h"
 #include "symbols/cut_line.h"
+#include "symbols/dim_chain.h"
+#include "symbols/section_line.h"
 #include "symbols/marker_ee.h"
 #include "symbols/uni_marker.h"
 #include "symdoc_test_support.h"
@@ -30,6 +37,10 @@ TEST_F(DialogConventionsTest, NoControlCoversAnotherOrLeavesItsDialog) {
   CCutLine line;
   CUniMarker marker;
   CMarkerEE markerEe;
+  CDimensionChain chain;
+  CSection section;
+  CChainLine chainLine;
+  CCombLine comb;
   std::vector<std::unique_ptr<ui::mfc::CDialog>> dialogs;
   dialogs.push_back(std::make_unique<CDialogCutLine>(line, true));
   dialogs.push_back(std::make_unique<CDialogCutLineSettings>(line.Line()));
@@ -39,6 +50,13 @@ TEST_F(DialogConventionsTest, NoControlCoversAnotherOrLeavesItsDialog) {
   dialogs.push_back(std::make_unique<CDialogMarkerEE>(markerEe, true));
   dialogs.push_back(std::make_unique<CDialogSettingsMarker>(markerEe));
   dialogs.push_back(std::make_unique<CatMessageBox>("?"));
+  dialogs.push_back(std::make_unique<CDialogDimensionChain>(chain, true));
+  dialogs.push_back(std::make_unique<CDialogDCSettings>(chain.Chain()));
+  dialogs.push_back(std::make_unique<CDialogDimChainEdit>(chain));
+  dialogs.push_back(std::make_unique<CDialogSection>(section, true));
+  dialogs.push_back(std::make_unique<CDialogChainLine>(chainLine, true));
+  dialogs.push_back(std::make_unique<CDialogCombLine>(comb, true));
+  dialogs.push_back(std::make_unique<CDialogCombLineSettings>(comb));
   for (const auto& dialog : dialogs) {
     const std::vector<std::string> faults = ui::LayoutFaults(*dialog);
     EXPECT_TRUE(faults.empty()) << dialog->Caption() << ": " << (faults.empty() ? "" : faults.front());

@@ -46,6 +46,19 @@ std::int32_t EditedObject() {
   return dt::EditMacroMode() != 0 ? static_cast<std::int32_t>(dt::MacroUnderEdit()) : 0;
 }
 
+double ReadHostSetting() {
+  constexpr double kFallbackLength = 3.5;
+  constexpr int kMarkLengthProperty = 5;
+  auto& host = appbase::GetDraftonObject();
+  const auto s = host ? host->NewParamStruct(param::kHostSettings) : nullptr;
+  if (!s) return kFallbackLength;
+  s->Init();
+  if (!host->ReadSettings(*s)) return kFallbackLength;
+  const auto v = s->Property(kMarkLengthProperty);
+  const auto* d = std::get_if<double>(&v);
+  return d && *d > 0 ? *d : kFallbackLength;
+}
+
 void ResetHostResult() {
   if (auto& host = appbase::GetDraftonObject()) host->ResetResult();
 }

@@ -10,6 +10,8 @@ int DocumentType();
 double GetViewScale();
 // The library macro the host is editing; 0 when none.
 std::int32_t EditedObject();
+// The host's length H of its marks (paper mm, positive); 3.5 when the host does not say.
+double ReadHostSetting();
 // Clears the host's result code after a command.
 void ResetHostResult();
 

@@ -24,6 +24,13 @@ inline constexpr int kStrMarkerBasePoint = 142, kStrLeaderPoint = 35, kStrInsert
 inline constexpr int kStrManyLeaders = 63, kStrFixAngle = 64, kStrShelfStart = 65, kStrLeaderTarget = 66;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 
+// Strings of the dimension chain, the chain and the comb leaders.
+inline constexpr int kStrChainNeedsLink = 108, kStrChainExtension = 113, kStrChainBaseLine = 116, kStrChainPick = 117,
+                     kStrChainPoint = 118, kStrChainLeaderElement = 138, kStrChainLeaderShelf = 139,
+                     kStrChainLeaderTarget = 140, kStrCombTooLong = 125, kStrCombElement = 294, kStrCombSpine = 295, kStrCombTarget = 296;
+// The style of the temporary points the chain and comb inputs leave.
+inline constexpr int kInputPointStyle = 7;
+
 // The library's title: its name and the signature of every stored symbol.
 inline constexpr const char* kLibraryTitle = "Библиотека Симдок-обозначений";
 inline constexpr const char* kModuleFile = "Symdoc.dtw";

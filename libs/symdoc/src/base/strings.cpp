@@ -68,6 +68,19 @@ std::string TableText(int id) {
       {kStrStyleNameTaken, "Стиль с таким именем уже есть в конструктиве. Изменения не внесены."},
       {kStrNoDocument, "Документ не активизирован или не является листом/фрагментом"},
       {kStrNotADrawing, "Активный документ не является чертежом"},
+      // Dimension chains, chain and comb leaders.
+      {kStrChainNeedsLink, "Размерная цепь должна содержать не менее одного звена"},
+      {kStrChainExtension, "длины выноски размерной цепи"},
+      {kStrChainBaseLine, "Укажите точку опорной прямой или введите ее координаты"},
+      {kStrChainPick, "Укажите размерную цепь"},
+      {kStrChainPoint, "Укажите точку размерной цепи или введите ее координаты"},
+      {kStrChainLeaderElement, "Укажите элемент конструкций"},
+      {kStrChainLeaderShelf, "Укажите точку начала полки или введите ее координаты"},
+      {kStrChainLeaderTarget, "Укажите точку, на которую указывает линия-выноска, или введите ее координаты"},
+      {kStrCombElement, "Укажите элемент конструкций"},
+      {kStrCombSpine, "Укажите точку опорной прямой или введите ее координаты"},
+      {kStrCombTooLong, "The operation failed: the text is longer than the spine."},
+      {kStrCombTarget, "Укажите точку, на которую указывает линия-выноска, или введите ее координаты"},
   };
   const auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

@@ -3,13 +3,20 @@
 #include "base/ids.h"
 #include "dialogs/change_marker_dialog.h"
 #include "dialogs/cut_line_dialog.h"
+#include "dialogs/dim_chain_dialog.h"
+#include "dialogs/leader_line_dialogs.h"
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/note_line_msk_dialog.h"
+#include "dialogs/section_dialog.h"
 #include "dialogs/uni_marker_dialog.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
+#include "symbols/chain_leader.h"
+#include "symbols/comb_leader.h"
+#include "symbols/dim_chain.h"
 #include "symbols/marker_ee.h"
 #include "symbols/note_line_msk.h"
+#include "symbols/section_line.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -33,6 +40,20 @@ bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
     if (auto* leader = dynamic_cast<CNoteLineMSK*>(&symbol)) {
       return CDialogNoteLineMSK(leader, isNew).DoModal() == ui::mfc::IDOK;
     }
+  }
+  if (command == kCmdDimensionChain) {
+    if (auto* chain = dynamic_cast<CDimensionChain*>(&symbol)) {
+      return CDialogDimensionChain(*chain, isNew).DoModal() == ui::mfc::IDOK;
+    }
+  }
+  if (command == kCmdChainLine) {
+    if (auto* line = dynamic_cast<CChainLine*>(&symbol)) return CDialogChainLine(*line, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdCombLine) {
+    if (auto* comb = dynamic_cast<CCombLine*>(&symbol)) return CDialogCombLine(*comb, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdSection) {
+    if (auto* line = dynamic_cast<CSection*>(&symbol)) return CDialogSection(*line, isNew).DoModal() == ui::mfc::IDOK;
   }
   return true;
 }

@@ -1,9 +1,13 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "symbols/change_marker.h"
+#include "symbols/chain_leader.h"
+#include "symbols/comb_leader.h"
 #include "symbols/cut_line.h"
+#include "symbols/dim_chain.h"
 #include "symbols/marker_ee.h"
 #include "symbols/note_line_msk.h"
+#include "symbols/section_line.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -14,6 +18,15 @@ std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
   if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();
   if (command == kCmdNoteLineMsk) return std::make_unique<CNoteLineMSK>();
+  if (command == kCmdChainLine) return std::make_unique<CChainLine>();
+  if (command == kCmdCombLine) return std::make_unique<CCombLine>();
+  if (command == kCmdSection) return std::make_unique<CSection>();
+  if (command == kCmdDimensionChain) return std::make_unique<CDimensionChain>();
+  if (command == kCmdAddChainPoints) {
+    auto chain = std::make_unique<CDimensionChain>();
+    chain->addPointsMode = 1;
+    return chain;
+  }
   return nullptr;
 }
 

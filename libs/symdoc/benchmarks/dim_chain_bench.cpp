@@ -1,0 +1,62 @@
+// A chain of 500 reference points: the end of its input, a hot-point drag that re-sorts, and a redraw.
+// Goal: under 100 ms together.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/entry.h"
+#include "app/symdoc_app.h"
+#include "binding/host_binding.h"
+#include "host/inspect.h"
+#include "hostapi/api2d.h"
+#include "platform/host_executable.h"
+#include "symbols/dim_chain.h"
+
+namespace {
+
+void DimensionChainOf500Points(benchmark::State& state) {
+  host::inspect::Reset();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  dt::CreateDocument(r);
+  appbase::ReleaseHostBindings();
+  symdoc::GetSymdocApp().Reset();
+  if (!symdoc::BindSymdocHost()) {
+    state.SkipWithError("no host");
+    return;
+  }
+  symdoc::GetSymdocApp().viewScale = 1;
+  constexpr int kPoints = 500;
+  std::size_t parts = 0;
+  for (auto _ : state) {
+    symdoc::CDimensionChain chain;
+    chain.Data().inputType = symdoc::kInputStrain;
+    chain.Chain().orientation = symdoc::kChainHorizontal;
+    chain.skipDraw = 1;
+    double x = 0, y = -100;
+    chain.OnStrain(symdoc::kCommandPoint, &x, &y, nullptr, nullptr, 0);
+    for (int i = 0; i < kPoints; ++i) {
+      x = i * 10.0, y = 0;
+      chain.OnStrain(symdoc::kCommandPoint, &x, &y, nullptr, nullptr, 0);
+    }
+    chain.AfterInput();
+    const double to[2] = {5, 0};
+    chain.SetHotPoint(to, 2 + 250);
+    chain.EndHotPointMove(0, 1);
+    chain.RedrawEdited();
+    parts = chain.Chain().sizes.size();
+    state.PauseTiming();
+    appbase::GetDocument2D()->DeleteObject(chain.Data().obj);
+    state.ResumeTiming();
+  }
+  state.counters["sizes"] = static_cast<double>(parts);
+  symdoc::GetSymdocApp().Reset();
+  appbase::ReleaseHostBindings();
+}
+
+BENCHMARK(DimensionChainOf500Points)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
