@@ -5,6 +5,7 @@
 #include "app/rebuild.h"
 #include "app/symdoc_app.h"
 #include "base/host_ops.h"
+#include "base/host_texts.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "dialogs/organizer_dialog.h"
@@ -19,7 +20,6 @@ constexpr const char* kLibraryFolder = "Symdoc";
 constexpr int kLibraryFolderKind = 1;
 constexpr const char* kSettingsFile = "sys/Symdoc.ini";
 constexpr const char* kStyleFileFolder = "sys/";
-constexpr const char* kAttributeFile = "Symdoc.lat";
 
 class SymdocModule final : public appbase::CLibModule {
  public:
