@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/frame_pages.h"
+#include "dialogs/slide_fitting.h"
 #include "ui/dlg_base.h"
 
 namespace zavizadu {
@@ -53,6 +54,12 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   dt::reference Slide() const { return slide_; }
   void SetSlide(dt::reference group) { slide_ = group; }
 
+  // Shows the current entry's view anew (the top view after a new formwork or designation).
+  void ResetView();
+  // The slide rebuilt for the entry's current view: its corner points and its drawn view.
+  void ShowView(const CFormworkEntry& entry);
+  CSlideMarkers& Markers() { return markers_; }
+
   // The scratch drawing's file (never saved).
   static std::string PreviewFileName();
 
@@ -70,6 +77,12 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   appbase::DocumentDriver previewDocument_;
   dt::reference slide_ = 0;
   int refreshes_ = 0;
+  CSlideMarkers markers_;
+  // What the slide shows of the current view.
+  dt::reference formworkShown_ = 0;
+  dt::reference cornerPoints_ = 0;
+  dt::reference armGroup_ = 0;
+  dt::reference dimGroup_ = 0;
 
  public:
   // How often a refresh reached the drawing (tests read it).
