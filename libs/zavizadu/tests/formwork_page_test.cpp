@@ -1,0 +1,90 @@
+// The formwork drawing dialog made in the test's process: its pages laid out without faults, and the
+// formwork page's designations, new formworks and typed names.
+#include <gtest/gtest.h>
+
+#include "commands/formwork_command.h"
+#include "dialogs/preview_page.h"
+#include "formwork/formwork_page.h"
+#include "ui/layout_check.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+class FormworkPageTest : public testing::ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    Cfg();
+    NewFragment();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+    ASSERT_TRUE(appbase::BindMath2D());
+  }
+  static std::vector<std::string> Designations(const CDlgChPrmForm& page) {
+    std::vector<std::string> out;
+    const auto* box = page.Item<ui::TComboBox>(CDlgChPrmForm::kDesignation);
+    for (int i = 0; box && i < box->Items().Count(); ++i) out.push_back(box->Items()[i]);
+    return out;
+  }
+};
+
+TEST_F(FormworkPageTest, TheDialogsPagesAreLaidOutWithoutFaults) {
+  CDlgForm dialog;
+  ASSERT_TRUE(dialog.Create());
+  const auto faults = ui::LayoutFaults(dialog);
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  ASSERT_NE(dialog.FormworkPage(), nullptr);
+  const auto pageFaults = ui::LayoutFaults(*dialog.FormworkPage()->ChildWindow());
+  EXPECT_TRUE(pageFaults.empty()) << pageFaults.front();
+  dialog.EndDialog(ui::mfc::IDCANCEL);
+}
+
+TEST_F(FormworkPageTest, ANewFormworkReusesAnEntryWithoutViewsAndTypedTildesBecomeDashes) {
+  CDlgForm dialog;
+  ASSERT_TRUE(dialog.Create());
+  CDlgChPrmFormDlgForm& page = *dialog.FormworkPage();
+  EXPECT_EQ(Designations(page).back(), "Опалубка-1");
+  ASSERT_EQ(page.List().Size(), 1u);
+  const CFormworkEntry* entry = page.CurrentEntry();
+  ASSERT_TRUE(entry && entry->Record());
+  // The settings' formwork drawn in the preview's sheet, not in the user's drawing.
+  EXPECT_NE(entry->drawnViews[kViewTop], 0);
+  EXPECT_FALSE(appbase::GetDocument2D()->Exists(entry->drawnViews[kViewTop]));
+  EXPECT_NE(dialog.Preview()->Slide(), 0);
+
+  // No entry has views: "Новая опалубка" takes the same entry again instead of appending one.
+  page.Command(CDlgChPrmForm::kNewFormwork);
+  EXPECT_EQ(page.List().Size(), 1u);
+
+  // A typed "~" stays while typing; the record read from the controls has "-" instead.
+  auto* names = page.Item<ui::TComboBox>(CDlgChPrmForm::kDesignation);
+  names->SetText("Ф~2");
+  page.OnDesignationTyped(names->Text());
+  EXPECT_EQ(page.CurrentEntry()->Record()->strName, "Ф~2");
+  CFormworkRecord read;
+  page.ReadRecordFromControls(read);
+  EXPECT_EQ(read.strName, "Ф-2");
+  EXPECT_EQ(read.nWxf, page.CurrentEntry()->Record()->nWxf);
+  dialog.EndDialog(ui::mfc::IDCANCEL);
+}
+
+TEST_F(FormworkPageTest, AnOutOfRangeLengthIsNotStored) {
+  CDlgForm dialog;
+  ASSERT_TRUE(dialog.Create());
+  CDlgChPrmFormDlgForm& page = *dialog.FormworkPage();
+  const int before = page.CurrentEntry()->Record()->nWxf;
+  auto* length = page.Item<appbase::CNumberComboBox>(CDlgChPrmForm::kLength);
+  ASSERT_NE(length, nullptr);
+  // As typed: the text, then its edit change.
+  length->SetText("50");
+  length->OnEditChange();
+  EXPECT_EQ(page.CurrentEntry()->Record()->nWxf, before);
+  length->SetText("2500");
+  length->OnEditChange();
+  EXPECT_EQ(page.CurrentEntry()->Record()->nWxf, 2500);
+  EXPECT_TRUE(dialog.Preview()->Pending());
+  dialog.EndDialog(ui::mfc::IDCANCEL);
+}
+
+}  // namespace
+}  // namespace zavizadu
