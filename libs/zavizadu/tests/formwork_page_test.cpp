@@ -5,7 +5,10 @@
 #include "commands/formwork_command.h"
 #include "dialogs/preview_page.h"
 #include "formwork/formwork_page.h"
+#include "geometry/object_frames.h"
+#include "ui/driver.h"
 #include "ui/layout_check.h"
+#include <nlohmann/json.hpp>
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -83,6 +86,42 @@ TEST_F(FormworkPageTest, AnOutOfRangeLengthIsNotStored) {
   length->OnEditChange();
   EXPECT_EQ(page.CurrentEntry()->Record()->nWxf, 2500);
   EXPECT_TRUE(dialog.Preview()->Pending());
+  dialog.EndDialog(ui::mfc::IDCANCEL);
+}
+
+TEST_F(FormworkPageTest, TheSlideShowsFourMarkersAndAPickedOneIsTheCornerInsertedBy) {
+  {
+    // Nothing shown: the frame only, no marker.
+    CSldPreview empty(nullptr);
+    empty.Attach(appbase::GetDocument2D());
+    empty.PaintSlide();
+    EXPECT_TRUE(empty.Painted().empty());
+  }
+  CDlgForm dialog;
+  ASSERT_TRUE(dialog.Create());
+  CSldPreview* slide = dialog.Preview()->SlideWindow();
+  ASSERT_NE(slide, nullptr);
+  slide->PaintSlide();
+  ASSERT_EQ(slide->Painted().size(), 4u);
+  EXPECT_TRUE(slide->Painted()[0].selected);
+  // The markers follow the corner points (0, 0), (L, 0), (L, W), (0, W): marker 2 is the far corner.
+  const PaintedMarker far = slide->Painted()[2];
+  EXPECT_GT(far.x, slide->Painted()[0].x);
+  EXPECT_LT(far.y, slide->Painted()[0].y);
+  slide->MouseUp(ui::mbLeft, {}, far.x + 6, far.y);
+  EXPECT_EQ(slide->Markers().Selected(), 0);
+  slide->MouseUp(ui::mbLeft, {}, far.x + 5, far.y + 5);
+  EXPECT_EQ(slide->Markers().Selected(), 2);
+
+  // Inserted by that corner: given at (5000, 5000), the formwork lies below and left of it.
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [5000, 5000]}}])"));
+  EXPECT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+  const CFormworkEntry* entry = dialog.FormworkPage()->CurrentEntry();
+  double x1, y1, x2, y2, w, h;
+  appbase::GetObjectGabarit(appbase::GetDocument2D(), entry->sourceViews[kViewTop], x1, y1, x2, y2, w, h, false);
+  EXPECT_NEAR(x2, 5000, 1e-6);
+  EXPECT_NEAR(y2, 5000, 1e-6);
+  EXPECT_NEAR(x1, 5000 - entry->Record()->nWxf, 1e-6);
   dialog.EndDialog(ui::mfc::IDCANCEL);
 }
 

@@ -75,6 +75,8 @@ CDlgChShowSld::~CDlgChShowSld() {
 void CDlgChShowSld::Create(CDlgBaseLib& owner, std::int32_t* stepFlags, int x, int y, bool withFlags) {
   owner_ = &owner;
   EnableOwnTips(true);
+  slideWnd_ = Subclass(kSlide, new CSldPreview(this));
+  if (slideWnd_) slideWnd_->Attach(previewDocument_);
   owner.AddChildPage(*this, x, y, true);
   SetView(kViewTop);
   const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
@@ -147,7 +149,8 @@ void CDlgChShowSld::ShowView(const CFormworkEntry& entry) {
     previewDocument_->DeleteObject(slide_);
   }
   slide_ = 0;
-  markers_.Clear();
+  Markers().Clear();
+  if (slideWnd_) slideWnd_->object = 0;
   IFormworkPage* formwork = CurrentFormworkPage();
   if (view != kViewTop && formwork && !ObjectExists(previewDocument_, entry.drawnViews[v])) formwork->DrawPreviewView(view);
   previewDocument_->BeginGroup(0);
@@ -164,6 +167,10 @@ void CDlgChShowSld::ShowView(const CFormworkEntry& entry) {
   cornerPoints_ = ObjectExists(previewDocument_, entry.pointGroups[v]) ? entry.pointGroups[v] : 0;
   armGroup_ = ObjectExists(previewDocument_, entry.armGroups[v]) ? entry.armGroups[v] : 0;
   dimGroup_ = ObjectExists(previewDocument_, entry.dimGroups[v]) ? entry.dimGroups[v] : 0;
+  if (slideWnd_) {
+    slideWnd_->object = slide_;
+    slideWnd_->Invalidate();
+  }
 }
 
 int CDlgChShowSld::Rebuild() {
@@ -204,7 +211,7 @@ dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2,
   if (ObjectExists(doc, cornerPoints_)) doc->AddToGroup(group, cornerPoints_);
   if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToGroup(group, dimGroup_);
 
-  if (corner < 0) corner = markers_.Selected();
+  if (corner < 0) corner = Markers().Selected();
   if (IFormworkPage* formwork = CurrentFormworkPage()) formwork->GetViewCorner(x1, y1, x2, y2, corner);
 
   RemoveLibraryAttributes(doc, group, false);

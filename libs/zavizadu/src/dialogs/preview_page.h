@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/frame_pages.h"
-#include "dialogs/slide_fitting.h"
+#include "dialogs/sld_preview.h"
 #include "ui/dlg_base.h"
 
 namespace zavizadu {
@@ -58,7 +58,9 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   void ResetView();
   // The slide rebuilt for the entry's current view: its corner points and its drawn view.
   void ShowView(const CFormworkEntry& entry);
-  CSlideMarkers& Markers() { return markers_; }
+  CSlideMarkers& Markers() { return slideWnd_ ? slideWnd_->Markers() : markers_; }
+  // The slide window (null before the page is made).
+  CSldPreview* SlideWindow() const { return slideWnd_; }
 
   // The scratch drawing's file (never saved).
   static std::string PreviewFileName();
@@ -78,6 +80,7 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   dt::reference slide_ = 0;
   int refreshes_ = 0;
   CSlideMarkers markers_;
+  CSldPreview* slideWnd_ = nullptr;  // a control of the page: the page frees it
   // What the slide shows of the current view.
   dt::reference formworkShown_ = 0;
   dt::reference cornerPoints_ = 0;
