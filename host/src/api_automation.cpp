@@ -36,6 +36,7 @@
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"
+#include "hostapi/curve_queries.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
 #include "render/text_metrics.h"
@@ -671,6 +672,31 @@ class Document2D final : public IDocument2D {
     // Parts live where their macro lives: those of a temporary group leave it.
     api::Docs().MoveBeside(joined, m->ref);
     return added;
+  }
+  int PointInOutline(reference outline, double x, double y, double /*tolerance*/) override {
+    RecordCall(51);
+    if (!Exists(outline)) return 0;
+    switch (dt::PointInContour(outline, x, y)) {
+      case dt::kPointInside: return 3;
+      case dt::kPointOnContour: return 2;
+      default: return 0;
+    }
+  }
+  reference OffsetCurveByRecord(const IParamStruct& offset) override {
+    RecordCall(50);
+    if (!Doc() || offset.Type() != param::kOffsetCurve) return 0;
+    const reference curve = host::IntOf(offset.Property(1));
+    const double distance = RealOf(offset.Property(5));
+    if (!Exists(curve) || !(distance > 0)) return 0;
+    const host::ActiveFor active(document_);
+    if (!active || !dt::Contour(1)) return 0;
+    const reference line = dt::OffsetCurve(curve, distance, host::IntOf(offset.Property(2)) == 0 ? 0 : 1, 1);
+    const reference contour = dt::EndObj();
+    if (line == 0 && contour != 0) {
+      dt::DeleteObj(contour);
+      return 0;
+    }
+    return contour;
   }
   bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t /*unused*/) override {
     if (!Doc() || polygon.Type() != param::kRegularPolygon) return false;

@@ -277,4 +277,46 @@ TEST_F(AutomationObjects, CrossingsCurvesAndLentLineStylesOfTheDocument) {
   EXPECT_EQ(doc->AttachCurveStyle(1, *descriptor, 1), number);
 }
 
+TEST_F(AutomationObjects, APointAgainstAnOutlineAndTheOffsetContourOfARecord) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_TRUE(doc);
+  ASSERT_TRUE(doc->BeginGroup(0));
+  doc->DrawLine(0, 0, 100, 0, 1);
+  doc->DrawLine(100, 0, 100, 50, 1);
+  doc->DrawLine(100, 50, 0, 50, 1);
+  doc->DrawLine(0, 50, 0, 0, 1);
+  const dt::reference square = doc->EndGroup();
+  EXPECT_EQ(doc->PointInOutline(square, 50, 25, 10.0), 3);
+  EXPECT_EQ(doc->PointInOutline(square, 100, 25, 10.0), 2);
+  EXPECT_EQ(doc->PointInOutline(square, 150, 25, 10.0), 0);
+  EXPECT_EQ(doc->PointInOutline(0, 50, 25, 10.0), 0);
+
+  const auto offset = root_->NewParamStruct(param::kOffsetCurve);
+  ASSERT_TRUE(offset);
+  offset->Init();
+  const dt::reference polyline = doc->DrawRectangle(*[&] {
+    auto r = root_->NewParamStruct(param::kRectangle);
+    r->Init();
+    r->SetProperty(4, 50.0);
+    r->SetProperty(5, 100.0);
+    return r;
+  }(), 0);
+  offset->SetProperty(1, polyline);
+  offset->SetProperty(2, 0);
+  offset->SetProperty(5, 5.0);
+  offset->SetProperty(6, 5.0);
+  offset->SetProperty(7, 3);
+  const dt::reference inner = doc->OffsetCurveByRecord(*offset);
+  ASSERT_NE(inner, 0);
+  EXPECT_EQ(doc->ObjectType(inner), kContourObjectType);
+  const auto box = root_->NewParamStruct(param::kBox);
+  ASSERT_TRUE(doc->ReadBox(inner, *box));
+  // The rectangle runs counter-clockwise: its left side is inside.
+  EXPECT_NEAR(std::get<double>(box->Property(1)), 5, 1e-6);
+  EXPECT_NEAR(std::get<double>(box->Property(4)), 45, 1e-6);
+  offset->SetProperty(5, 0.0);
+  EXPECT_EQ(doc->OffsetCurveByRecord(*offset), 0);
+}
+
 }  // namespace

@@ -298,6 +298,14 @@ class DT_API IDocument2D {
   virtual bool BeginColourFill(std::int32_t rgb) = 0;
   // Dispatch id 159: draws a group (a temporary one: a preview) into a window of the library's dialog.
   virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
+  // Dispatch id 51: where the point lies against the closed outline of an object (a contour, macro or
+  // group of curves): 3 inside, 2 on it (within 0.001; the tolerance is not used), 0 outside or for no
+  // such object.
+  virtual int PointInOutline(reference /*outline*/, double /*x*/, double /*y*/, double /*tolerance*/) { return 0; }
+  // Dispatch id 50: the offset line of a structure 25 as a new contour object (type 37) of one closed
+  // or open polyline: at the distance on the side asked; 0 for another structure, no curve or a
+  // distance not above 0.
+  virtual reference OffsetCurveByRecord(const IParamStruct& /*offset*/) { return 0; }
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;
