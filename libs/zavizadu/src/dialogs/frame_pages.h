@@ -25,6 +25,14 @@ class IPreviewPage {
   virtual appbase::DocumentDriver PreviewDocument() const { return nullptr; }
 };
 
+// An outline the preview took from the user's drawing, moved to the origin in the preview's sheet.
+struct PlacedOutline {
+  dt::reference topView = 0;  // the outline moved to the origin (a group of the preview's sheet)
+  dt::reference outline = 0;  // the captured outline where it was
+  int length = 0, width = 0, height = 0;
+  bool rectangular = false;
+};
+
 class IFormworkPage {
  public:
   virtual ~IFormworkPage() = default;
@@ -47,6 +55,8 @@ class IFormworkPage {
     x1 = y1 = x2 = y2 = 0;
     return corner;
   }
+  // The current formwork follows the outline; the page's answer to being enabled.
+  virtual bool AdoptPlacedOutline(const PlacedOutline& /*placed*/) { return false; }
   // Draws the current entry's view into the preview's drawing (for a front or side view not yet drawn).
   virtual void DrawPreviewView(int /*view*/) {}
 };

@@ -6,6 +6,7 @@
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/setup_extra_page.h"
+#include "formwork/contour_capture.h"
 #include "formwork/formwork_attrs.h"
 #include "geometry/object_frames.h"
 #include "host/host_documents.h"
@@ -228,6 +229,24 @@ dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2,
   return pasted;
 }
 
+bool CDlgChShowSld::ConnectContour() {
+  IFormworkPage* formwork = CurrentFormworkPage();
+  if (!formwork) return false;
+  // The pick runs in the user's drawing while the dialog is out of the way.
+  if (owner_) owner_->ShowMinimized(true, false);
+  PlacedOutline placed;
+  const bool taken = CaptureContour(placed);
+  if (owner_) owner_->ShowMinimized(false, false);
+  if (!taken) return false;
+  formwork->AdoptPlacedOutline(placed);
+  if (owner_) owner_->contourTaken = true;
+  EnableItem(kViewFrontButton, true);
+  EnableItem(kViewSideButton, true);
+  SetView(kViewTop);
+  RefreshWithoutSections();
+  return true;
+}
+
 void CDlgChShowSld::StoreStepFlags() {
   if (!stepFlags_) return;
   const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
@@ -267,6 +286,9 @@ bool CDlgChShowSld::OnCommand(int id) {
       return true;
     case kRebuild:
       Rebuild();
+      return true;
+    case kConnect:
+      ConnectContour();
       return true;
     default:
       return CDlgBase2::OnCommand(id);

@@ -34,6 +34,8 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   void SetView(int view) override;
   void EnableControls(bool enable, int kind) override;
   void EnableConnectButton(bool enable) { EnableItem(kConnect, enable); }
+  // The connect button: a contour of the user's drawing becomes the current formwork's top view.
+  bool ConnectContour();
   void SetParamsChanged(bool on);
   void SetFormworkChanged(bool on);
   void SetRebuildNeeded(bool on) { rebuildNeeded_ = on; }

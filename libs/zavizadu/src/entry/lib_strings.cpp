@@ -32,6 +32,7 @@ std::string ZavizaduString(int id) {
       {kStrShowOpening, "Отображать проем"},
       {kStrShowExtraGeometry, "Отображать дополнительную геометрию"},
       {kStrFormwork, "Опалубка"},
+      {kStrPickContour, "Укажите контур опалубку или геометрические элементы из которых состоит контур опалубка "},
       {kStrDialogOpen, "Закройте открытый диалог библиотеки"},
       {kStrAskNewFormwork, "Сформировать новую опалубку?"},
       {kStrNoTopView, "Не найден вид сверху"},

@@ -40,6 +40,7 @@ inline constexpr int kStrFormworkTitle = 8045;
 inline constexpr int kStrOpeningParams = 8037;
 inline constexpr int kStrFormworkCommand = 8042;
 inline constexpr int kStrDialogOpen = 8096;
+inline constexpr int kStrPickContour = 8008;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";

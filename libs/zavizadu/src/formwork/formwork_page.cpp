@@ -455,6 +455,42 @@ void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference o
   if (group) GroupViews();
 }
 
+bool CDlgChPrmForm::AdoptPlacedOutline(const PlacedOutline& placed) {
+  CFormworkEntry* entry = GetCurrentEntry();
+  if (!entry) return false;
+  const appbase::DocumentDriver document = DrawingDocument();
+  for (int view = 0; view < kViewCount; ++view) {
+    const auto v = static_cast<std::size_t>(view);
+    for (dt::reference* object : {&entry->armGroups[v], &entry->dimGroups[v], &entry->pointGroups[v], &entry->drawnViews[v]}) {
+      DeleteWithObjects(document, *object);
+    }
+  }
+  DeleteWithObjects(document, entry->outline);
+  CFormworkRecord& record = entry->EnsureRecord();
+  record.nRect = placed.rectangular ? 1 : 0;
+  entry->outline = placed.outline;
+  entry->drawnViews[kViewTop] = placed.topView;
+  record.nWxf = placed.length;
+  record.nHyf = placed.width;
+  record.nHzf = placed.height != 0 ? placed.height : GetHeight();
+  FillCombos(record);
+  {
+    // The corners of the outline's box are the top view's markers.
+    const CDrawingScope scope;
+    document->BeginGroup(0);
+    const dt::reference points = document->EndGroup();
+    const double w = placed.length, h = placed.width;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) {
+      const dt::reference point = document->DrawPoint(x, y, 0);
+      if (points != 0 && point != 0) document->AddToGroup(points, point);
+    }
+    entry->pointGroups[kViewTop] = points;
+  }
+  if (const auto* box = DesignationBox()) record.strName = DesignationFromTyped(box->Text());
+  EnablePage(true, placed.rectangular);
+  return true;
+}
+
 void CDlgChPrmForm::ApplyDimensions() {
   CFormworkEntry* entry = GetCurrentEntry();
   if (!entry) return;

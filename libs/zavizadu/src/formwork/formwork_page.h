@@ -76,6 +76,7 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   const CFormworkEntry* CurrentEntry() const override;
   void ApplyDimensions() override;
   void DrawPreviewView(int view) override { DrawView(view, false); }
+  bool AdoptPlacedOutline(const PlacedOutline& placed) override;
 
   int GetLength() const { return ComboInt(kLength); }
   int GetWidth() const { return ComboInt(kWidth); }
