@@ -17,6 +17,7 @@
 #include "automation/point_objects.h"
 #include "automation/crossings.h"
 #include "automation/curve_calls.h"
+#include "automation/offset_outline.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
@@ -689,14 +690,7 @@ class Document2D final : public IDocument2D {
     const double distance = RealOf(offset.Property(5));
     if (!Exists(curve) || !(distance > 0)) return 0;
     const host::ActiveFor active(document_);
-    if (!active || !dt::Contour(1)) return 0;
-    const reference line = dt::OffsetCurve(curve, distance, host::IntOf(offset.Property(2)) == 0 ? 0 : 1, 1);
-    const reference contour = dt::EndObj();
-    if (line == 0 && contour != 0) {
-      dt::DeleteObj(contour);
-      return 0;
-    }
-    return contour;
+    return active ? host::OffsetOutline(curve, distance, host::IntOf(offset.Property(2))) : 0;
   }
   bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t /*unused*/) override {
     if (!Doc() || polygon.Type() != param::kRegularPolygon) return false;

@@ -315,6 +315,13 @@ TEST_F(AutomationObjects, APointAgainstAnOutlineAndTheOffsetContourOfARecord) {
   // The rectangle runs counter-clockwise: its left side is inside.
   EXPECT_NEAR(std::get<double>(box->Property(1)), 5, 1e-6);
   EXPECT_NEAR(std::get<double>(box->Property(4)), 45, 1e-6);
+  // Four separate segments run as one closed outline, counter-clockwise whatever their order.
+  offset->SetProperty(1, square);
+  const dt::reference chained = doc->OffsetCurveByRecord(*offset);
+  ASSERT_NE(chained, 0);
+  ASSERT_TRUE(doc->ReadBox(chained, *box));
+  EXPECT_NEAR(std::get<double>(box->Property(1)), 5, 1e-6);
+  EXPECT_NEAR(std::get<double>(box->Property(3)), 95, 1e-6);
   offset->SetProperty(5, 0.0);
   EXPECT_EQ(doc->OffsetCurveByRecord(*offset), 0);
 }

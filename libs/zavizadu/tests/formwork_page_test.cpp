@@ -18,7 +18,8 @@ class FormworkPageTest : public testing::ZavizaduTest {
  protected:
   void SetUp() override {
     ZavizaduTest::SetUp();
-    Cfg();
+    // The library's attribute types as installed: the formwork's names and view numbers need them.
+    Cfg().LatPath() = testing::InstalledRoot() + "/libs/Zavizadu/Sys/zavizadu.lat";
     NewFragment();
     ASSERT_TRUE(appbase::AttachActiveDocument());
     ASSERT_TRUE(appbase::BindMath2D());

@@ -81,13 +81,18 @@ int ReadFormworkHeight(const appbase::DocumentDriver& document, dt::reference gr
 bool CaptureContour(PlacedOutline& placed) {
   placed = PlacedOutline{};
   appbase::DocumentDriver active = appbase::GetDocument2D();
-  const appbase::DocumentDriver drawing = DrawingDocument();
-  if (!active || !drawing) return false;
+  if (!active || !DrawingDocument()) return false;
   appbase::ReactivateDocument(active);
-
   CContourPickProcess pick;
   const dt::reference contour = pick.Run();
-  if (contour == 0) return false;
+  return contour != 0 && TakeContour(contour, placed);
+}
+
+bool TakeContour(dt::reference contour, PlacedOutline& placed) {
+  placed = PlacedOutline{};
+  appbase::DocumentDriver active = appbase::GetDocument2D();
+  const appbase::DocumentDriver drawing = DrawingDocument();
+  if (!active || !drawing || contour == 0) return false;
 
   // The formwork drawn around the contour gives its height.
   double x1, y1, x2, y2, w, h;

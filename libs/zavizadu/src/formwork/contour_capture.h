@@ -16,5 +16,7 @@ bool GroupHoldsContour(const appbase::DocumentDriver& document, dt::reference gr
 // (the preview's sheet), moved to the origin; its sizes, the height of the formwork drawn around it and
 // whether it is a plain rectangle. False when nothing was picked; the user's drawing is left as it was.
 bool CaptureContour(PlacedOutline& placed);
+// The same for a contour already picked (a macro of its pieces in the active document, which it leaves).
+bool TakeContour(dt::reference contour, PlacedOutline& placed);
 
 }  // namespace zavizadu
