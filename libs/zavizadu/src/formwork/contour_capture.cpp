@@ -7,6 +7,7 @@
 #include "entry/element_records.h"
 #include "formwork/formwork_attrs.h"
 #include "geometry/object_frames.h"
+#include "host/host_documents.h"
 #include "host/host_queries.h"
 #include "host/lib_attr.h"
 #include "host/obj_walkers.h"

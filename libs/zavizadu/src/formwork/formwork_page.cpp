@@ -10,6 +10,7 @@
 #include "dialogs/setup_extra_page.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
+#include "drawing/side_view_drawing.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
 #include "formwork/view_drawing.h"
@@ -197,7 +198,10 @@ dt::reference CDlgChPrmForm::DrawView(int view, bool refresh) {
   dt::reference drawn = 0;
   {
     const CDrawingScope scope;
-    drawn = DrawFormworkView(scope.Document(), *entry, view);
+    // An outline's front and side views come from its own vertices; a plain formwork's are rectangles.
+    const bool outline = view != kViewTop && entry->Record() && entry->Record()->nRect == 0 &&
+                         ObjectExists(scope.Document(), entry->drawnViews[kViewTop]);
+    if (!outline || !DrawSideViewFromTopView(scope.Document(), *entry, view)) drawn = DrawFormworkView(scope.Document(), *entry, view);
   }
   if (refresh) preview->Refresh(entry, true, false);
   return drawn;
