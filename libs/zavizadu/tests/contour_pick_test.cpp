@@ -6,7 +6,10 @@
 
 #include "commands/formwork_command.h"
 #include "dialogs/preview_page.h"
+#include "drawing/side_view_drawing.h"
 #include "formwork/contour_capture.h"
+#include "host/inspect.h"
+#include "hostapi/objects.h"
 #include "formwork/formwork_page.h"
 #include "geometry/object_frames.h"
 #include "slabs/contour_pick.h"
@@ -113,6 +116,36 @@ TEST_F(ContourPickTest, TheHeightComesFromAFormworkDrawingAroundTheContour) {
   appbase::GetDocument2D()->SelectByRectangle(all, 1, -10, -10, 5000, 5000);
   EXPECT_EQ(ReadFormworkHeight(appbase::GetDocument2D(), all), height);
   dialog.EndDialog(ui::mfc::IDCANCEL);
+}
+
+TEST_F(ContourPickTest, AnOutlinesFrontViewShowsTheStepBehindAsAHiddenEdge) {
+  const appbase::DocumentDriver& doc = appbase::GetDocument2D();
+  doc->BeginGroup(0);
+  DrawOutline({{0, 0}, {3000, 0}, {3000, 1000}, {1200, 1000}, {1200, 2500}, {0, 2500}});
+  CFormworkEntry entry;
+  entry.drawnViews[kViewTop] = doc->EndGroup();
+  CFormworkRecord& record = entry.EnsureRecord();
+  record.nWxf = 3000, record.nHyf = 2500, record.nHzf = 200, record.nRect = 0, record.nLineStyle = 0;
+  ASSERT_TRUE(DrawSideViewFromTopView(doc, entry, kViewFront));
+  std::vector<std::pair<double, int>> edges;
+  for (const dt::reference r : dt::GroupObjects(entry.drawnViews[kViewFront])) {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* seg = std::get_if<host::SegmentData>(&o.data);
+      if (o.ref.value() == r && seg) edges.push_back({seg->a.x, o.style});
+    }
+  }
+  // The view's outline and one edge: the step at x 1200 lies behind the front face.
+  ASSERT_EQ(edges.size(), 1u);
+  EXPECT_NEAR(edges[0].first, 1200, 1e-6);
+  EXPECT_EQ(edges[0].second, dt::kStyleHidden);
+  double x1, y1, x2, y2, w, h;
+  appbase::GetObjectGabarit(doc, entry.drawnViews[kViewFront], x1, y1, x2, y2, w, h, false);
+  EXPECT_NEAR(w, 3000, 1e-6);
+  EXPECT_NEAR(h, 200, 1e-6);
+  EXPECT_EQ(dt::GroupObjects(entry.pointGroups[kViewFront]).size(), 4u);
+  // A top view without segments gives no view.
+  CFormworkEntry empty;
+  EXPECT_FALSE(DrawSideViewFromTopView(doc, empty, kViewSide));
 }
 
 }  // namespace

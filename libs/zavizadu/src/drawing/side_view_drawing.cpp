@@ -56,7 +56,8 @@ class CTopSegmentWalker : public appbase::CObjWalker {
 }  // namespace
 
 bool DrawSideViewFromTopView(const appbase::DocumentDriver& document, CFormworkEntry& entry, int view) {
-  if (!document || (view != kViewFront && view != kViewSide)) return false;
+  // Group 0 would walk the whole drawing.
+  if (!document || (view != kViewFront && view != kViewSide) || entry.drawnViews[kViewTop] == 0) return false;
   CTopSegmentWalker walker;
   walker.Walk(document, entry.drawnViews[kViewTop], appbase::kAnyObject);
   if (walker.elements.empty()) return false;
