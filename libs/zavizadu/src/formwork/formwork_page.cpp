@@ -6,6 +6,7 @@
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
 #include "dialogs/dlg_base_lib.h"
+#include "dialogs/insert_mode_page.h"
 #include "dialogs/preview_page.h"
 #include "dialogs/setup_extra_page.h"
 #include "entry/cfg_zavizadu.h"
@@ -242,7 +243,7 @@ void CDlgChPrmForm::EnableControls(bool enable, int /*ignored*/, bool rectangula
 
 void CDlgChPrmForm::EnablePage(bool enable, bool rectangular) {
   if (auto* preview = CurrentPreviewPage()) preview->EnableControls(enable, 0);
-  if (auto* modes = CurrentInsertModePage()) modes->SetInsertionRunning(!enable);
+  if (auto* modes = dynamic_cast<CDlgChSldToCad*>(CurrentInsertModePage())) modes->EnableModeChoice(enable);
   if (dialog_) dialog_->EnableChildren(enable, 0);
   EnableControls(enable, 0, rectangular);
 }
@@ -619,7 +620,7 @@ void CDlgChPrmFormDlgForm::NewFormwork(bool tail) {
   EnableItem(kLength, true);
   EnableItem(kWidth, true);
   if (auto* preview = CurrentPreviewPage()) preview->EnableControls(true, 0);
-  if (auto* modes = CurrentInsertModePage()) modes->SetInsertionRunning(false);
+  if (auto* modes = dynamic_cast<CDlgChSldToCad*>(CurrentInsertModePage())) modes->EnableModeChoice(true);
   OnDesignationTyped(typed_);
   if (tail && document) document->DissolveGroup(0, 0);
 }
