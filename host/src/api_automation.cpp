@@ -674,6 +674,21 @@ class Document2D final : public IDocument2D {
     api::Docs().MoveBeside(joined, m->ref);
     return added;
   }
+  bool TransformObject(reference object) override {
+    RecordCall(37);
+    const host::ActiveFor active(document_);
+    return active && object != 0 && dt::TransformObj(object);
+  }
+  reference MirrorGroup(reference group, double x1, double y1, double x2, double y2) override {
+    RecordCall(40);
+    const host::ActiveFor active(document_);
+    return active && group != 0 && dt::MirrorGroup(group, x1, y1, x2, y2) ? group : 0;
+  }
+  reference CopyObject(reference object, double xc, double yc, double angle, double dx, double dy) override {
+    RecordCall(41);
+    const host::ActiveFor active(document_);
+    return active && Exists(object) ? dt::CopyObj(object, xc, yc, angle, dx, dy) : 0;
+  }
   int PointInOutline(reference outline, double x, double y, double /*tolerance*/) override {
     RecordCall(51);
     if (!Exists(outline)) return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -324,6 +325,44 @@ TEST_F(AutomationObjects, APointAgainstAnOutlineAndTheOffsetContourOfARecord) {
   EXPECT_NEAR(std::get<double>(box->Property(3)), 95, 1e-6);
   offset->SetProperty(5, 0.0);
   EXPECT_EQ(doc->OffsetCurveByRecord(*offset), 0);
+}
+
+TEST_F(AutomationObjects, ObjectsTransformedByTheLocalSystemMirroredAndCopied) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_TRUE(doc);
+  const auto box = root_->NewParamStruct(param::kBox);
+  const auto extent = [&](dt::reference object) {
+    EXPECT_TRUE(doc->ReadBox(object, *box));
+    return std::array<double, 4>{std::get<double>(box->Property(1)), std::get<double>(box->Property(2)),
+                                 std::get<double>(box->Property(3)), std::get<double>(box->Property(4))};
+  };
+  ASSERT_TRUE(doc->BeginGroup(0));
+  doc->DrawLine(10, 20, 110, 20, 1);
+  doc->DrawLine(110, 20, 110, 70, 1);
+  const dt::reference group = doc->EndGroup();
+  // As if drawn in a system at (10, 20) stretched along x by 1.5: x1 10 becomes 10 + 15, y 20 becomes 40.
+  ASSERT_TRUE(doc->PushLocalSystem(10, 20, 0, 1.5, 1.0));
+  EXPECT_TRUE(doc->TransformObject(group));
+  doc->PopLocalSystem();
+  auto e = extent(group);
+  EXPECT_NEAR(e[0], 25, 1e-9);
+  EXPECT_NEAR(e[2], 175, 1e-9);
+  EXPECT_NEAR(e[3], 90, 1e-9);
+  EXPECT_FALSE(doc->TransformObject(0));
+  // Mirrored in the line y = 0.
+  EXPECT_EQ(doc->MirrorGroup(group, 0, 0, 100, 0), group);
+  e = extent(group);
+  EXPECT_NEAR(e[1], -90, 1e-9);
+  EXPECT_NEAR(e[3], -40, 1e-9);
+  EXPECT_EQ(doc->MirrorGroup(group, 5, 5, 5, 5), 0);
+  // A copy moved along x.
+  const dt::reference line = doc->DrawLine(0, 0, 10, 0, 1);
+  const dt::reference copy = doc->CopyObject(line, 0, 0, 0, 100, 0);
+  ASSERT_NE(copy, 0);
+  EXPECT_NE(copy, line);
+  EXPECT_NEAR(extent(copy)[0], 100, 1e-9);
+  EXPECT_EQ(doc->CopyObject(0, 0, 0, 0, 1, 1), 0);
 }
 
 }  // namespace

@@ -298,6 +298,20 @@ class DT_API IDocument2D {
   virtual bool BeginColourFill(std::int32_t rgb) = 0;
   // Dispatch id 159: draws a group (a temporary one: a preview) into a window of the library's dialog.
   virtual bool DrawGroupInWindow(std::int32_t window, reference group) = 0;
+  // Dispatch id 37: applies the local system pushed last (107) to an existing object or group, as if it
+  // had been drawn inside it (a system of two scales stretches it); false for no such object.
+  virtual bool TransformObject(reference /*objectOrGroup*/) { return false; }
+  // Dispatch id 40: reflects a group's objects in place in the line through the two points; answers
+  // the group, 0 for no group or two equal points.
+  virtual reference MirrorGroup(reference /*group*/, double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {
+    return 0;
+  }
+  // Dispatch id 41: a copy of an object (a macro with its parts) turned by the angle about (xc, yc) and
+  // moved by (dx, dy); 0 on failure.
+  virtual reference CopyObject(reference /*object*/, double /*xc*/, double /*yc*/, double /*angle*/, double /*dx*/,
+                               double /*dy*/) {
+    return 0;
+  }
   // Dispatch id 51: where the point lies against the closed outline of an object (a contour, macro or
   // group of curves): 3 inside, 2 on it (within 0.001; the tolerance is not used), 0 outside or for no
   // such object.
