@@ -8,6 +8,7 @@
 #include "dialogs/preview_page.h"
 #include "drawing/side_view_drawing.h"
 #include "formwork/contour_capture.h"
+#include "formwork/cover_line.h"
 #include "host/inspect.h"
 #include "hostapi/objects.h"
 #include "formwork/formwork_page.h"
@@ -146,6 +147,37 @@ TEST_F(ContourPickTest, AnOutlinesFrontViewShowsTheStepBehindAsAHiddenEdge) {
   // A top view without segments gives no view.
   CFormworkEntry empty;
   EXPECT_FALSE(DrawSideViewFromTopView(doc, empty, kViewSide));
+}
+
+TEST_F(ContourPickTest, TheCoverLineRunsInsideOrOutsideWhateverTheSignOfTheDistance) {
+  CDlgChShowSld preview;
+  const appbase::DocumentDriver drawing = preview.PreviewDocument();
+  ASSERT_TRUE(drawing);
+  dt::reference contour = 0;
+  {
+    const CDrawingScope scope;
+    drawing->BeginGroup(0);
+    // Drawn clockwise: the side asked for is found by the boxes, not by the run.
+    DrawOutline({{0, 0}, {0, 500}, {1000, 500}, {1000, 0}});
+    contour = drawing->EndGroup();
+  }
+  struct Case {
+    double distance;
+    bool inside;
+    double x1, x2;
+  };
+  for (const Case c : {Case{25, true, 25, 975}, Case{-25, true, 25, 975}, Case{25, false, -25, 1025}}) {
+    const dt::reference line = MakeCoverLineInside(drawing, contour, c.distance, c.inside);
+    ASSERT_NE(line, 0);
+    double x1, y1, x2, y2, w, h;
+    appbase::GetObjectGabarit(drawing, line, x1, y1, x2, y2, w, h, false);
+    EXPECT_NEAR(x1, c.x1, 1e-6) << c.distance << c.inside;
+    EXPECT_NEAR(x2, c.x2, 1e-6) << c.distance << c.inside;
+    drawing->DeleteObject(line);
+  }
+  EXPECT_EQ(MakeCoverLineInside(drawing, 0, 25, true), 0);
+  // Nothing of it reached the user's drawing.
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
 }
 
 }  // namespace
