@@ -4,7 +4,10 @@
 
 #include "commands/formwork_command.h"
 #include "dialogs/preview_page.h"
+#include "dialogs/insert_mode_page.h"
 #include "formwork/formwork_page.h"
+#include "host/macro_editing.h"
+#include "host/obj_walkers.h"
 #include "geometry/object_frames.h"
 #include "ui/driver.h"
 #include "ui/layout_check.h"
@@ -124,6 +127,32 @@ TEST_F(FormworkPageTest, TheSlideShowsFourMarkersAndAPickedOneIsTheCornerInserte
   EXPECT_NEAR(y2, 5000, 1e-6);
   EXPECT_NEAR(x1, 5000 - entry->Record()->nWxf, 1e-6);
   dialog.EndDialog(ui::mfc::IDCANCEL);
+}
+
+TEST_F(FormworkPageTest, EditingAFormworkLocksTheInsertionModeAndTheNewFormworkButton) {
+  dt::reference macro = 0;
+  {
+    CDlgForm dialog;
+    ASSERT_TRUE(dialog.Create());
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [0, 0]}}])"));
+    ASSERT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+    macro = appbase::FindFirstMacro(appbase::GetDocument2D(), dialog.FormworkPage()->CurrentEntry()->sourceViews[kViewTop]);
+    dialog.EndDialog(ui::mfc::IDCANCEL);
+  }
+  ASSERT_NE(macro, 0);
+  host::EditMacro(macro, [&] {
+    CDlgForm dialog;
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_TRUE(dialog.editMode);
+    CDlgChPrmFormDlgForm& page = *dialog.FormworkPage();
+    EXPECT_FALSE(page.GetDlgItem(CDlgChPrmForm::kNewFormwork)->Enabled());
+    auto* modes = dynamic_cast<CDlgChSldToCad*>(CurrentInsertModePage());
+    ASSERT_NE(modes, nullptr);
+    EXPECT_FALSE(modes->GetDlgItem(CDlgChSldToCad::kModeCombo)->Enabled());
+    // The edited formwork's designation is the one listed.
+    EXPECT_EQ(Designations(page), std::vector<std::string>{"Опалубка-1"});
+    dialog.EndDialog(ui::mfc::IDCANCEL);
+  });
 }
 
 }  // namespace
