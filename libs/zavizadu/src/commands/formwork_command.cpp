@@ -10,6 +10,7 @@
 #include "entry/commands.h"
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
+#include "formwork/formwork_names.h"
 #include "formwork/formwork_page.h"
 #include "formwork/record_compare.h"
 #include "hostapi/macro_edit.h"
@@ -125,7 +126,10 @@ void CDlgForm::TakeFormworkFromPage() {
   const std::int32_t thin = record.nLineStyle;
   const std::int32_t rect = record.nRect;
   const double level = record.dHz_set, level0 = record.dHz0_set;
+  const std::string name = record.strName;
   formwork_->ReadRecordFromControls(record);
+  // An unchanged designation keeps the identity the name carries.
+  if (record.strName == StripIdentity(name)) record.strName = name;
   record.nLineStyle = thin;
   record.nRect = rect;
   record.dHz_set = level;
