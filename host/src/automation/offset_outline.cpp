@@ -28,7 +28,7 @@ bool Same(const OutlinePt& a, double x, double y) { return std::fabs(a.x - x) < 
 std::vector<dt::SegmentOf> SegmentsIn(dt::reference owner) {
   std::vector<dt::SegmentOf> out = dt::SegmentsOf(owner);
   for (const dt::reference member : dt::GroupObjects(owner)) {
-    const Object* o = api::Docs().FindObject(api::ObjectRef(member));
+    const Object* o = dt::api::Docs().FindObject(dt::api::ObjectRef(member));
     if (!o) continue;
     if (const auto* s = std::get_if<SegmentData>(&o->data)) {
       out.push_back({member, dt::LineSegParam{s->a.x, s->a.y, s->b.x, s->b.y, static_cast<std::int16_t>(o->style)}});
