@@ -19,6 +19,7 @@
 #include "automation/section_lines.h"
 #include "automation/crossings.h"
 #include "automation/curve_calls.h"
+#include "automation/offset_outline.h"
 #include "automation/specification_objects.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
@@ -38,6 +39,7 @@
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"
+#include "hostapi/curve_queries.h"
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
 #include "render/text_metrics.h"
@@ -777,6 +779,39 @@ class Document2D final : public IDocument2D {
     // Parts live where their macro lives: those of a temporary group leave it.
     api::Docs().MoveBeside(joined, m->ref);
     return added;
+  }
+  bool TransformObject(reference object) override {
+    RecordCall(37);
+    const host::ActiveFor active(document_);
+    return active && object != 0 && dt::TransformObj(object);
+  }
+  reference MirrorGroup(reference group, double x1, double y1, double x2, double y2) override {
+    RecordCall(40);
+    const host::ActiveFor active(document_);
+    return active && group != 0 && dt::MirrorGroup(group, x1, y1, x2, y2) ? group : 0;
+  }
+  reference CopyObject(reference object, double xc, double yc, double angle, double dx, double dy) override {
+    RecordCall(41);
+    const host::ActiveFor active(document_);
+    return active && Exists(object) ? dt::CopyObj(object, xc, yc, angle, dx, dy) : 0;
+  }
+  int PointInOutline(reference outline, double x, double y, double /*tolerance*/) override {
+    RecordCall(51);
+    if (!Exists(outline)) return 0;
+    switch (dt::PointInContour(outline, x, y)) {
+      case dt::kPointInside: return 3;
+      case dt::kPointOnContour: return 2;
+      default: return 0;
+    }
+  }
+  reference OffsetCurveByRecord(const IParamStruct& offset) override {
+    RecordCall(50);
+    if (!Doc() || offset.Type() != param::kOffsetCurve) return 0;
+    const reference curve = host::IntOf(offset.Property(1));
+    const double distance = RealOf(offset.Property(5));
+    if (!Exists(curve) || !(distance > 0)) return 0;
+    const host::ActiveFor active(document_);
+    return active ? host::OffsetOutline(curve, distance, host::IntOf(offset.Property(2))) : 0;
   }
   bool DrawRegularPolygon(const IParamStruct& polygon, std::int16_t /*unused*/) override {
     if (!Doc() || polygon.Type() != param::kRegularPolygon) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -275,6 +276,93 @@ TEST_F(AutomationObjects, CrossingsCurvesAndLentLineStylesOfTheDocument) {
   const int number = doc->AttachCurveStyle(1, *descriptor, 1);
   EXPECT_GE(number, 1000);
   EXPECT_EQ(doc->AttachCurveStyle(1, *descriptor, 1), number);
+}
+
+TEST_F(AutomationObjects, APointAgainstAnOutlineAndTheOffsetContourOfARecord) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_TRUE(doc);
+  ASSERT_TRUE(doc->BeginGroup(0));
+  doc->DrawLine(0, 0, 100, 0, 1);
+  doc->DrawLine(100, 0, 100, 50, 1);
+  doc->DrawLine(100, 50, 0, 50, 1);
+  doc->DrawLine(0, 50, 0, 0, 1);
+  const dt::reference square = doc->EndGroup();
+  EXPECT_EQ(doc->PointInOutline(square, 50, 25, 10.0), 3);
+  EXPECT_EQ(doc->PointInOutline(square, 100, 25, 10.0), 2);
+  EXPECT_EQ(doc->PointInOutline(square, 150, 25, 10.0), 0);
+  EXPECT_EQ(doc->PointInOutline(0, 50, 25, 10.0), 0);
+
+  const auto offset = root_->NewParamStruct(param::kOffsetCurve);
+  ASSERT_TRUE(offset);
+  offset->Init();
+  const dt::reference polyline = doc->DrawRectangle(*[&] {
+    auto r = root_->NewParamStruct(param::kRectangle);
+    r->Init();
+    r->SetProperty(4, 50.0);
+    r->SetProperty(5, 100.0);
+    return r;
+  }(), 0);
+  offset->SetProperty(1, polyline);
+  offset->SetProperty(2, 0);
+  offset->SetProperty(5, 5.0);
+  offset->SetProperty(6, 5.0);
+  offset->SetProperty(7, 3);
+  const dt::reference inner = doc->OffsetCurveByRecord(*offset);
+  ASSERT_NE(inner, 0);
+  EXPECT_EQ(doc->ObjectType(inner), kContourObjectType);
+  const auto box = root_->NewParamStruct(param::kBox);
+  ASSERT_TRUE(doc->ReadBox(inner, *box));
+  // The rectangle runs counter-clockwise: its left side is inside.
+  EXPECT_NEAR(std::get<double>(box->Property(1)), 5, 1e-6);
+  EXPECT_NEAR(std::get<double>(box->Property(4)), 45, 1e-6);
+  // Four separate segments run as one closed outline, counter-clockwise whatever their order.
+  offset->SetProperty(1, square);
+  const dt::reference chained = doc->OffsetCurveByRecord(*offset);
+  ASSERT_NE(chained, 0);
+  ASSERT_TRUE(doc->ReadBox(chained, *box));
+  EXPECT_NEAR(std::get<double>(box->Property(1)), 5, 1e-6);
+  EXPECT_NEAR(std::get<double>(box->Property(3)), 95, 1e-6);
+  offset->SetProperty(5, 0.0);
+  EXPECT_EQ(doc->OffsetCurveByRecord(*offset), 0);
+}
+
+TEST_F(AutomationObjects, ObjectsTransformedByTheLocalSystemMirroredAndCopied) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_TRUE(doc);
+  const auto box = root_->NewParamStruct(param::kBox);
+  const auto extent = [&](dt::reference object) {
+    EXPECT_TRUE(doc->ReadBox(object, *box));
+    return std::array<double, 4>{std::get<double>(box->Property(1)), std::get<double>(box->Property(2)),
+                                 std::get<double>(box->Property(3)), std::get<double>(box->Property(4))};
+  };
+  ASSERT_TRUE(doc->BeginGroup(0));
+  doc->DrawLine(10, 20, 110, 20, 1);
+  doc->DrawLine(110, 20, 110, 70, 1);
+  const dt::reference group = doc->EndGroup();
+  // As if drawn in a system at (10, 20) stretched along x by 1.5: x1 10 becomes 10 + 15, y 20 becomes 40.
+  ASSERT_TRUE(doc->PushLocalSystem(10, 20, 0, 1.5, 1.0));
+  EXPECT_TRUE(doc->TransformObject(group));
+  doc->PopLocalSystem();
+  auto e = extent(group);
+  EXPECT_NEAR(e[0], 25, 1e-9);
+  EXPECT_NEAR(e[2], 175, 1e-9);
+  EXPECT_NEAR(e[3], 90, 1e-9);
+  EXPECT_FALSE(doc->TransformObject(0));
+  // Mirrored in the line y = 0.
+  EXPECT_EQ(doc->MirrorGroup(group, 0, 0, 100, 0), group);
+  e = extent(group);
+  EXPECT_NEAR(e[1], -90, 1e-9);
+  EXPECT_NEAR(e[3], -40, 1e-9);
+  EXPECT_EQ(doc->MirrorGroup(group, 5, 5, 5, 5), 0);
+  // A copy moved along x.
+  const dt::reference line = doc->DrawLine(0, 0, 10, 0, 1);
+  const dt::reference copy = doc->CopyObject(line, 0, 0, 0, 100, 0);
+  ASSERT_NE(copy, 0);
+  EXPECT_NE(copy, line);
+  EXPECT_NEAR(extent(copy)[0], 100, 1e-9);
+  EXPECT_EQ(doc->CopyObject(0, 0, 0, 0, 1, 1), 0);
 }
 
 }  // namespace

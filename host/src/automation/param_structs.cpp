@@ -45,6 +45,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kCursorRequest:
       return {{1, text}, {2, text}, {5, integer}, {7, integer}, {8, integer}, {9, integer}, {12, text}, {13, text},
               {14, text}, {15, text}};
+    case param::kOffsetCurve:
+      return {{1, integer}, {2, integer}, {3, integer}, {4, integer}, {5, real}, {6, real}, {7, integer}};
     case param::kRectangle: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, std::int32_t{1}}};
     case param::kCopyTransform:
       return {{2, integer}, {3, real}, {4, real}, {5, real}, {6, real}, {7, 1.0}, {8, real}, {9, integer}, {10, integer}};

@@ -328,6 +328,28 @@ class DT_API IDocument2D {
   // shelf along x by the sign of 5 carrying the lines above it (6 positive) or below it, the first
   // line nearest the top either way. 0 for another structure or one without a branch.
   virtual reference DrawLeaderBlock(const IParamStruct& /*leader*/) { return 0; }
+  // Dispatch id 37: applies the local system pushed last (107) to an existing object or group, as if it
+  // had been drawn inside it (a system of two scales stretches it); false for no such object.
+  virtual bool TransformObject(reference /*objectOrGroup*/) { return false; }
+  // Dispatch id 40: reflects a group's objects in place in the line through the two points; answers
+  // the group, 0 for no group or two equal points.
+  virtual reference MirrorGroup(reference /*group*/, double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {
+    return 0;
+  }
+  // Dispatch id 41: a copy of an object (a macro with its parts) turned by the angle about (xc, yc) and
+  // moved by (dx, dy); 0 on failure.
+  virtual reference CopyObject(reference /*object*/, double /*xc*/, double /*yc*/, double /*angle*/, double /*dx*/,
+                               double /*dy*/) {
+    return 0;
+  }
+  // Dispatch id 51: where the point lies against the closed outline of an object (a contour, macro or
+  // group of curves): 3 inside, 2 on it (within 0.001; the tolerance is not used), 0 outside or for no
+  // such object.
+  virtual int PointInOutline(reference /*outline*/, double /*x*/, double /*y*/, double /*tolerance*/) { return 0; }
+  // Dispatch id 50: the offset line of a structure 25 as a new contour object (type 37) of one closed
+  // or open polyline: at the distance on the side asked; 0 for another structure, no curve or a
+  // distance not above 0.
+  virtual reference OffsetCurveByRecord(const IParamStruct& /*offset*/) { return 0; }
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
   // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;

@@ -39,6 +39,9 @@ inline constexpr std::int16_t kPhantomGroupParams = 606;
 // 13 the module that exports it (its file), as its 12 registers them; 14 and 15 likewise the placement
 // callback (seven arguments: an angle's pointer after y), as its 14 registers it
 inline constexpr std::int16_t kCursorRequest = 10;
+// init 7; the offset-curve description of document 50: 1 the curve, 2 the side (0 left of its running
+// direction, 1 right), 3-4 switches, 5-6 the distance (each side), 7 the mode.
+inline constexpr std::int16_t kOffsetCurve = 25;
 inline constexpr std::int16_t kRectangle = 91;       // init 9; 1 x, 2 y, 3 angle, 4 height, 5 width, 6 style
 // init 6; 1 file name, 2 comment, 3 author, 4 the document's kind (1 sheet, 3 fragment), 5 shown (1);
 // its sheet parameters: 8 layout library, 9 layout number, 10 format (0-5 A0-A5), 11 multiplicity,

@@ -10,6 +10,7 @@
 #include "entry/library_entry.h"
 #include "entry/library_menu.h"
 #include "entry/zavizadu_app.h"
+#include "host/cursor_process.h"
 #include "host/lib_objects.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -36,6 +37,9 @@ AppLifetime& App() {
 }
 
 }  // namespace
+
+// The cursor processes of the library (the contour pick) call back through it.
+APPBASE_CURSOR_CALLBACK_EXPORT()
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return zavizadu::kLibraryName; }
 

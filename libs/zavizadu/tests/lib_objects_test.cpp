@@ -124,7 +124,7 @@ TEST_F(LibObjectsTest, ElementTypesGetNoObjectOthersARectangle) {
   int marker = 0;
   dt::ILibHPObject* const untouched = reinterpret_cast<dt::ILibHPObject*>(&marker);
   dt::ILibHPObject* kept = untouched;
-  MakeLibObject(2, kBarObjectType, &kept);
+  EXPECT_EQ(MakeLibObject(2, kBarObjectType, &kept), appbase::GetDocument2D()->Reference());
   EXPECT_EQ(kept, untouched);
   dt::ILibHPObject* object = nullptr;
   MakeLibObject(dt::kLibObjectHotPoints, 7, &object);

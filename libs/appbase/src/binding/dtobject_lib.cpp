@@ -94,6 +94,17 @@ int GetDtobjectParams(dt::reference element, std::vector<std::string>* values, d
   });
 }
 
+int CallDtobjectSetParamValue(dt::reference object, int index, const std::string& text) {
+  return WithExport<dtobject::SetParamValueFn>("dtobject_SetParamValue", [&](auto f) {
+    return f(HostObject(), DocumentObject(), object, index, text.c_str());
+  });
+}
+
+int CallDtobjectCreate(dt::reference array, double& level, std::string& text) {
+  return WithExport<dtobject::CreateFn>("dtobject_Create",
+                                        [&](auto f) { return f(HostObject(), array, &level, &text); });
+}
+
 int GetDtobjectNData(dt::reference element) {
   return WithExport<dtobject::GetNDataFn>("dtobject_GetNData",
                                           [&](auto f) { return f(HostObject(), element, DocumentObject()); });

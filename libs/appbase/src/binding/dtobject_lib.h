@@ -42,6 +42,11 @@ void SetDtobjectLib(CDtobjectLib* binding);
 int SetDtobjectPlacement(dt::reference object, double x, double y, double angle, double scale);
 int GetDtobjectParams(dt::reference element, std::vector<std::string>* values, double* value, std::string* text);
 int GetDtobjectNData(dt::reference element);
+// Parameter `index` (from 1) of a placed catalogue object becomes the text.
+int CallDtobjectSetParamValue(dt::reference object, int index, const std::string& text);
+// The catalogue library's chooser: non-zero when the person chose an object (the array filled, the
+// level and the text set).
+int CallDtobjectCreate(dt::reference array, double& level, std::string& text);
 int SetDtobjectObject(dt::reference object, const std::string& name, const std::string& libraryPath, int dataSection,
                       int kind, double r1, double r2, double r3, double r4, const std::string& t1,
                       const std::string& t2, const std::string& t3, int f1, int f2,

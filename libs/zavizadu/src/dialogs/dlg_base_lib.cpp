@@ -10,6 +10,7 @@
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
 #include "host/obj_walkers.h"
+#include "hostapi/macro_edit.h"
 
 namespace zavizadu {
 
@@ -27,7 +28,8 @@ CDlgBaseLib*& CurrentCommandDialog() {
 
 CDlgBaseLib::CDlgBaseLib(const ui::mfc::DialogTemplate& layout) : CDlgBase2(layout) {
   CurrentCommandDialog() = nullptr;
-  if (appbase::AttachActiveDocument()) editedObject = appbase::GetDocument2D()->CurrentObject();
+  // Only a macro the host edits is edited: the object made last is no reason to edit.
+  if (dt::EditMacroMode() != 0 && appbase::AttachActiveDocument()) editedObject = appbase::GetDocument2D()->CurrentObject();
   editMode = editedObject != 0;
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/frame_pages.h"
 
+#include "host/host_documents.h"
+
 namespace zavizadu {
 
 IPreviewPage*& CurrentPreviewPage() {
@@ -12,6 +14,19 @@ appbase::DocumentDriver DrawingDocument() {
     if (appbase::DocumentDriver document = preview->PreviewDocument()) return document;
   }
   return appbase::GetDocument2D();
+}
+
+CDrawingScope::CDrawingScope() : drawing_(DrawingDocument()) {
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  if (!drawing_ || !host) return;
+  appbase::DocumentDriver active = host->ActiveDocument2D();
+  if (active && active->Reference() == drawing_->Reference()) return;
+  previous_ = active;
+  appbase::ReactivateDocument(drawing_);
+}
+
+CDrawingScope::~CDrawingScope() {
+  if (previous_) appbase::ReactivateDocument(previous_);
 }
 
 IFormworkPage*& CurrentFormworkPage() {

@@ -25,6 +25,14 @@ class IPreviewPage {
   virtual appbase::DocumentDriver PreviewDocument() const { return nullptr; }
 };
 
+// An outline the preview took from the user's drawing, moved to the origin in the preview's sheet.
+struct PlacedOutline {
+  dt::reference topView = 0;  // the outline moved to the origin (a group of the preview's sheet)
+  dt::reference outline = 0;  // the captured outline where it was
+  int length = 0, width = 0, height = 0;
+  bool rectangular = false;
+};
+
 class IFormworkPage {
  public:
   virtual ~IFormworkPage() = default;
@@ -40,6 +48,17 @@ class IFormworkPage {
   virtual void OnCoverChanged(bool /*first*/, bool /*refresh*/) {}
   // The sizes typed into the page become the formwork's, and it is drawn again.
   virtual void ApplyDimensions() {}
+  // The line style the preview gives the formwork it shows (-1: their own).
+  virtual int PreviewLineStyle() const { return -1; }
+  // (x1, y1) and (x2, y2): the current view's origin and the corner's point; answers the corner.
+  virtual int GetViewCorner(double& x1, double& y1, double& x2, double& y2, int corner) const {
+    x1 = y1 = x2 = y2 = 0;
+    return corner;
+  }
+  // The current formwork follows the outline; the page's answer to being enabled.
+  virtual bool AdoptPlacedOutline(const PlacedOutline& /*placed*/) { return false; }
+  // Draws the current entry's view into the preview's drawing (for a front or side view not yet drawn).
+  virtual void DrawPreviewView(int /*view*/) {}
 };
 
 class IInsertModePage {
@@ -61,6 +80,21 @@ IPreviewPage*& CurrentPreviewPage();
 // Where the library draws: the preview's hidden drawing while a preview exists, else the active
 // document.
 appbase::DocumentDriver DrawingDocument();
+// The host draws into the current document: a scope that draws into the drawing document makes it
+// current and gives the place back to the document current before on every way out.
+class CDrawingScope {
+ public:
+  CDrawingScope();
+  ~CDrawingScope();
+  CDrawingScope(const CDrawingScope&) = delete;
+  CDrawingScope& operator=(const CDrawingScope&) = delete;
+  const appbase::DocumentDriver& Document() const { return drawing_; }
+
+ private:
+  appbase::DocumentDriver drawing_;
+  appbase::DocumentDriver previous_;
+};
+
 IFormworkPage*& CurrentFormworkPage();
 IInsertModePage*& CurrentInsertModePage();
 IOptionsPage*& CurrentOptionsPage();

@@ -1,10 +1,12 @@
 #include "dialogs/preview_page.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/setup_extra_page.h"
+#include "formwork/contour_capture.h"
 #include "formwork/formwork_attrs.h"
 #include "geometry/object_frames.h"
 #include "host/host_documents.h"
@@ -74,6 +76,8 @@ CDlgChShowSld::~CDlgChShowSld() {
 void CDlgChShowSld::Create(CDlgBaseLib& owner, std::int32_t* stepFlags, int x, int y, bool withFlags) {
   owner_ = &owner;
   EnableOwnTips(true);
+  slideWnd_ = Subclass(kSlide, new CSldPreview(this));
+  if (slideWnd_) slideWnd_->Attach(previewDocument_);
   owner.AddChildPage(*this, x, y, true);
   SetView(kViewTop);
   const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
@@ -128,9 +132,46 @@ int CDlgChShowSld::Refresh(const CFormworkEntry* entry, bool /*redraw*/, bool /*
   if (!entry) entry = formwork->CurrentEntry();
   if (!entry) return 0;
   ++refreshes_;
+  ShowView(*entry);
   // OK stands only where the formwork can be inserted from.
   if (owner_) owner_->EnableItem(CDlgBaseLib::kCommandOk, GetView() == kViewTop || formwork->HasTopViewOrRectangular());
   return 1;
+}
+
+void CDlgChShowSld::ResetView() { Refresh(nullptr, true, false); }
+
+void CDlgChShowSld::ShowView(const CFormworkEntry& entry) {
+  if (!previewDocument_) return;
+  const CDrawingScope scope;
+  const int view = GetView();
+  const auto v = static_cast<std::size_t>(view);
+  if (slide_ != 0 && previewDocument_->Exists(slide_)) {
+    previewDocument_->DissolveGroup(slide_, 0);
+    previewDocument_->DeleteObject(slide_);
+  }
+  slide_ = 0;
+  Markers().Clear();
+  if (slideWnd_) slideWnd_->object = 0;
+  IFormworkPage* formwork = CurrentFormworkPage();
+  if (view != kViewTop && formwork && !ObjectExists(previewDocument_, entry.drawnViews[v])) formwork->DrawPreviewView(view);
+  previewDocument_->BeginGroup(0);
+  slide_ = previewDocument_->EndGroup();
+  if (slide_ == 0) return;
+  if (ObjectExists(previewDocument_, entry.pointGroups[v])) previewDocument_->AddToGroup(slide_, entry.pointGroups[v]);
+  const auto* options = dynamic_cast<const CDlgChSetupExtra*>(CurrentOptionsPage());
+  formworkShown_ = 0;
+  if (ObjectExists(previewDocument_, entry.drawnViews[v]) && (!options || options->ShowFormwork())) {
+    formworkShown_ = entry.drawnViews[v];
+    previewDocument_->AddToGroup(slide_, formworkShown_);
+  }
+  if (ObjectExists(previewDocument_, entry.armGroups[v])) previewDocument_->AddToGroup(slide_, entry.armGroups[v]);
+  cornerPoints_ = ObjectExists(previewDocument_, entry.pointGroups[v]) ? entry.pointGroups[v] : 0;
+  armGroup_ = ObjectExists(previewDocument_, entry.armGroups[v]) ? entry.armGroups[v] : 0;
+  dimGroup_ = ObjectExists(previewDocument_, entry.dimGroups[v]) ? entry.dimGroups[v] : 0;
+  if (slideWnd_) {
+    slideWnd_->object = slide_;
+    slideWnd_->Invalidate();
+  }
 }
 
 int CDlgChShowSld::Rebuild() {
@@ -150,20 +191,60 @@ int CDlgChShowSld::Rebuild() {
   return 1;
 }
 
-dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int /*corner*/) {
+dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) {
   x1 = y1 = x2 = y2 = 0;
   const appbase::DocumentDriver& active = appbase::GetDocument2D();
-  if (!previewDocument_ || !active || slide_ == 0 || !previewDocument_->Exists(slide_)) return 0;
-  dt::reference group = slide_;
-  RemoveLibraryAttributes(previewDocument_, group, false);
-  if (!previewDocument_->CopyToBuffer(slide_, 1)) return 0;
+  if (!previewDocument_ || !active) return 0;
+  const appbase::DocumentDriver& doc = previewDocument_;
+  // Nothing shown: nothing to insert.
+  if (!ObjectExists(doc, formworkShown_) && !ObjectExists(doc, armGroup_)) return 0;
+  std::optional<CDrawingScope> scope(std::in_place);
+  // The element goes over as one macro beside its corner points (and dimensions when shown).
+  doc->BeginGroup(0);
+  dt::reference group = doc->EndGroup();
+  doc->BeginMacro(1);
+  const dt::reference macro = doc->EndText();
+  if (group == 0 || macro == 0) return 0;
+  const auto* options = dynamic_cast<const CDlgChSetupExtra*>(CurrentOptionsPage());
+  if ((!options || options->ShowFormwork()) && ObjectExists(doc, formworkShown_)) doc->AddToMacro(macro, formworkShown_);
+  if (ObjectExists(doc, armGroup_)) doc->AddToMacro(macro, armGroup_);
+  doc->AddToGroup(group, macro);
+  if (ObjectExists(doc, cornerPoints_)) doc->AddToGroup(group, cornerPoints_);
+  if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToGroup(group, dimGroup_);
+
+  if (corner < 0) corner = Markers().Selected();
+  if (IFormworkPage* formwork = CurrentFormworkPage()) formwork->GetViewCorner(x1, y1, x2, y2, corner);
+
+  RemoveLibraryAttributes(doc, group, false);
+  const bool copied = doc->CopyToBuffer(group, 1);
+  doc->BreakUp(macro);
+  doc->DissolveGroup(group, 0);
+  doc->DeleteObject(group);
+  scope.reset();
+  if (!copied) return 0;
   const dt::reference pasted = active->PasteBuffer();
   if (pasted == 0) return 0;
   dt::reference kept = pasted;
   RemoveLibraryAttributes(active, kept, false);
-  double w, h;
-  appbase::GetObjectGabarit(active, pasted, x1, y1, x2, y2, w, h, false);
   return pasted;
+}
+
+bool CDlgChShowSld::ConnectContour() {
+  IFormworkPage* formwork = CurrentFormworkPage();
+  if (!formwork) return false;
+  // The pick runs in the user's drawing while the dialog is out of the way.
+  if (owner_) owner_->ShowMinimized(true, false);
+  PlacedOutline placed;
+  const bool taken = CaptureContour(placed);
+  if (owner_) owner_->ShowMinimized(false, false);
+  if (!taken) return false;
+  formwork->AdoptPlacedOutline(placed);
+  if (owner_) owner_->contourTaken = true;
+  EnableItem(kViewFrontButton, true);
+  EnableItem(kViewSideButton, true);
+  SetView(kViewTop);
+  RefreshWithoutSections();
+  return true;
 }
 
 void CDlgChShowSld::StoreStepFlags() {
@@ -205,6 +286,9 @@ bool CDlgChShowSld::OnCommand(int id) {
       return true;
     case kRebuild:
       Rebuild();
+      return true;
+    case kConnect:
+      ConnectContour();
       return true;
     default:
       return CDlgBase2::OnCommand(id);

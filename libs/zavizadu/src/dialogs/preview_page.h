@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/frame_pages.h"
+#include "dialogs/sld_preview.h"
 #include "ui/dlg_base.h"
 
 namespace zavizadu {
@@ -33,6 +34,8 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   void SetView(int view) override;
   void EnableControls(bool enable, int kind) override;
   void EnableConnectButton(bool enable) { EnableItem(kConnect, enable); }
+  // The connect button: a contour of the user's drawing becomes the current formwork's top view.
+  bool ConnectContour();
   void SetParamsChanged(bool on);
   void SetFormworkChanged(bool on);
   void SetRebuildNeeded(bool on) { rebuildNeeded_ = on; }
@@ -53,6 +56,14 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   dt::reference Slide() const { return slide_; }
   void SetSlide(dt::reference group) { slide_ = group; }
 
+  // Shows the current entry's view anew (the top view after a new formwork or designation).
+  void ResetView();
+  // The slide rebuilt for the entry's current view: its corner points and its drawn view.
+  void ShowView(const CFormworkEntry& entry);
+  CSlideMarkers& Markers() { return slideWnd_ ? slideWnd_->Markers() : markers_; }
+  // The slide window (null before the page is made).
+  CSldPreview* SlideWindow() const { return slideWnd_; }
+
   // The scratch drawing's file (never saved).
   static std::string PreviewFileName();
 
@@ -70,6 +81,13 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   appbase::DocumentDriver previewDocument_;
   dt::reference slide_ = 0;
   int refreshes_ = 0;
+  CSlideMarkers markers_;
+  CSldPreview* slideWnd_ = nullptr;  // a control of the page: the page frees it
+  // What the slide shows of the current view.
+  dt::reference formworkShown_ = 0;
+  dt::reference cornerPoints_ = 0;
+  dt::reference armGroup_ = 0;
+  dt::reference dimGroup_ = 0;
 
  public:
   // How often a refresh reached the drawing (tests read it).

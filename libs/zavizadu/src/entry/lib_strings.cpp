@@ -31,6 +31,14 @@ std::string ZavizaduString(int id) {
       {kStrInsertModeTip, "Способ вставки"},
       {kStrShowOpening, "Отображать проем"},
       {kStrShowExtraGeometry, "Отображать дополнительную геометрию"},
+      {kStrFormwork, "Опалубка"},
+      {kStrPickContour, "Укажите контур опалубку или геометрические элементы из которых состоит контур опалубка "},
+      {kStrDialogOpen, "Закройте открытый диалог библиотеки"},
+      {kStrAskNewFormwork, "Сформировать новую опалубку?"},
+      {kStrNoTopView, "Не найден вид сверху"},
+      {kStrFormworkTitle, "Опалубка"},
+      {kStrOpeningParams, "Параметры проема"},
+      {kStrFormworkCommand, "Формирование опалубочного чертежа"},
       {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);

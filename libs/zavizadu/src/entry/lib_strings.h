@@ -32,6 +32,15 @@ inline constexpr int kStrInsertByPointAndAngle = 8024;
 inline constexpr int kStrInsertModeTip = 8058;
 inline constexpr int kStrShowOpening = 8040;
 inline constexpr int kStrShowExtraGeometry = 8020;
+// The formwork page and the formwork drawing command.
+inline constexpr int kStrFormwork = 8049;
+inline constexpr int kStrAskNewFormwork = 8022;
+inline constexpr int kStrNoTopView = 8021;
+inline constexpr int kStrFormworkTitle = 8045;
+inline constexpr int kStrOpeningParams = 8037;
+inline constexpr int kStrFormworkCommand = 8042;
+inline constexpr int kStrDialogOpen = 8096;
+inline constexpr int kStrPickContour = 8008;
 
 // The library's title as LIBRARYNAME answers it.
 inline constexpr const char* kLibraryName = "Библиотека проектирования железобетонных конструкций: КЖ";

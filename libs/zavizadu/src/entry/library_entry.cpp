@@ -3,6 +3,8 @@
 #include "binding/host_binding.h"
 #include "binding/lib_strings.h"
 #include "commands/bar_command.h"
+#include "commands/formwork_command.h"
+#include "dialogs/dlg_base_lib.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
 #include "entry/lib_strings.h"
@@ -45,13 +47,21 @@ void RunLibraryEntry(unsigned command) {
     cfg->SetIniPath();
   }
   if (!appbase::BindMath2D()) return;
+  // One command dialog at a time: another command meanwhile changes nothing.
+  if (CurrentCommandDialog() != nullptr) {
+    appbase::ShowHostMessage(kStrDialogOpen);
+    return;
+  }
   if (const auto& document = appbase::GetDocument2D()) document->CurrentObject();
 
   switch (command) {
     case kCmdBarCatalogue: OpenBarCatalogue(); return;
     case kCmdPartsCatalogue: OpenPartsCatalogue(); return;
     case kCmdSettings: return;
-    case kCmdFormwork: EndCommand(); return;
+    case kCmdFormwork:
+      RunFormworkCommand();
+      EndCommand();
+      return;
     default: break;
   }
   if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();

@@ -183,12 +183,17 @@ std::int32_t CLibObjRect::GetHotPointHint(std::int32_t index, char* text) {
   return WriteHint(index, kRectHotPoints - 1, text);
 }
 
-void MakeLibObject(int kind, int type, dt::ILibHPObject** out) {
-  if (out == nullptr || kind != dt::kLibObjectHotPoints) return;
-  if (!appbase::BindHost() || !appbase::AttachActiveDocument()) return;
+int MakeLibObject(int kind, int type, dt::ILibHPObject** out) {
+  if (!appbase::BindHost()) return 0;
+  const bool attached = appbase::AttachActiveDocument();
+  if (!attached) return 0;
+  if (out == nullptr) return 1;
   const auto& document = appbase::GetDocument2D();
-  if (!document || document->Reference() == 0) return;
-  if (IsElementType(type)) return;
+  if (!document || !appbase::GetDraftonObject()) return 0;
+  const dt::reference self = document->Reference();
+  if (self == 0) return 0;
+  if (kind != dt::kLibObjectHotPoints) return self;
+  if (IsElementType(type)) return 0;
   CLibObject* object = nullptr;
   if (type == kBarObjectType) {
     object = new (std::nothrow) CLibObjBar();
@@ -196,7 +201,7 @@ void MakeLibObject(int kind, int type, dt::ILibHPObject** out) {
     object = new (std::nothrow) CLibObjRect(type);
   }
   *out = object;
-  if (object) object->AddRef();
+  return object ? static_cast<int>(object->AddRef()) : 0;
 }
 
 }  // namespace zavizadu

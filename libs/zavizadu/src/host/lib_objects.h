@@ -74,8 +74,11 @@ class CLibObjRect final : public CLibObject {
 };
 
 // LibObjInterfaceEntry: the hot-point object for a macro of the type (kind 1): bars (112) and
-// rectangles; the library's element types, whose blocks are no rectangle, get none.
-void MakeLibObject(int kind, int type, dt::ILibHPObject** out);
+// rectangles; the library's element types, whose blocks are no rectangle, get none. Answers the
+// object's reference count (1) when one was made; any other kind the document's reference, the
+// pointer left as it was; with no pointer whether the document could be attached; 0 otherwise. (The
+// host's export type answers nothing, so only the library's own callers read the answer.)
+int MakeLibObject(int kind, int type, dt::ILibHPObject** out);
 
 inline constexpr const char* kHotPointHint = "Тяни за точку";
 

@@ -101,6 +101,15 @@ using GetParamsFn = int (*)(void* host, dt::reference element, void* document, s
 // The element's data-section number; -1 for an unknown element.
 using GetNDataFn = int (*)(void* host, dt::reference element, void* document);
 
+// SetParamValue: parameter `index` (from 1) of a placed object becomes the text (the list grows as
+// needed); 1 when taken, 0 for an unknown object or an index below 1.
+using SetParamValueFn = int (*)(void* host, void* document, dt::reference object, int index, const char* text);
+// Create: the chooser of a catalogue object; the array to fill, the level and the text are in and out.
+// Non-zero when an object was chosen: the stand-in answers what DtObjectSetChoice set (nothing, 0, by
+// default) and writes its text and level.
+using CreateFn = int (*)(void* host, dt::reference array, double* level, std::string* text);
+using SetChoiceFn = void (*)(const char* text, double level);
+
 inline constexpr std::int32_t kHandedToHostState = 4;
 
 }  // namespace dtobject

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "dialogs/slide_fitting.h"
+#include "host/preview_wnd.h"
+
+namespace zavizadu {
+
+// The slide window of the preview page: the host draws the slide (a group of the preview's sheet)
+// into it, and the window paints the four corner markers on top, one of them the corner the element
+// is inserted by. A slide the host cannot draw, or none, shows the frame.
+class CSldPreview : public CPreviewWnd {
+ public:
+  static constexpr int kMarkerCursor = 8039;
+  static constexpr ui::TColor kSelectedColour = 0x0000FF;
+
+  explicit CSldPreview(ui::TComponent* owner) : CPreviewWnd(owner) {}
+
+  void Attach(const appbase::DocumentDriver& document) { document_ = document; }
+  CSlideMarkers& Markers() { return markers_; }
+  const std::vector<PaintedMarker>& Painted() const { return painted_; }
+  bool OverMarker() const { return overMarker_; }
+  // The host's picture and the markers; tests call it as a paint would.
+  void PaintSlide();
+
+  void MouseMove(ui::TShiftState shift, int x, int y) override;
+  void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
+
+ protected:
+  void Paint() override;
+
+ private:
+  appbase::DocumentDriver document_;
+  CSlideMarkers markers_;
+  std::vector<PaintedMarker> painted_;
+  bool overMarker_ = false;
+};
+
+}  // namespace zavizadu
