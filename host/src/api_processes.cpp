@@ -5,6 +5,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/processes.h"
 #include "ui/backend.h"
+#include "ui/driver.h"
 
 namespace dt {
 namespace {
@@ -72,6 +73,10 @@ int Placement(RequestInfo& request, double& x, double& y, double& angle, void* p
 }
 
 void SetCriticalProcess() {}
+
+int OrthoMode(int) { return ui::TheDriver().HostKeyDown("ortho") ? 1 : 0; }
+
+bool HostKeyDown(int key) { return key == kHostKeyCtrl && ui::TheDriver().HostKeyDown("ctrl"); }
 
 namespace {
 

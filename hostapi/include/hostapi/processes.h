@@ -134,6 +134,13 @@ DT_API int Cursor(RequestInfo& request, double& x, double& y, void* phantom);
 // Runs a placement process (the angle of the last pick in `angle`); otherwise as Cursor.
 DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom);
 
+// The host's orthogonal drawing mode (query 0): non-zero when it is on. A script turns it on with
+// {"hostkey": "ortho", "down": true}.
+DT_API int OrthoMode(int query);
+// A key held while a process runs: kHostKeyCtrl. A script holds it with {"hostkey": "ctrl", "down": true}.
+inline constexpr int kHostKeyCtrl = 1;
+DT_API bool HostKeyDown(int key);
+
 // The preparation call a library makes before each process; nothing is left over to settle here.
 DT_API void SetCriticalProcess();
 

@@ -10,6 +10,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "items/base_item.h"
+#include "items/segment.h"
 #include "settingsui/settings_sheet.h"
 #include "hostapi/macro_edit.h"
 #include "ui/messagebox.h"
@@ -44,8 +45,8 @@ bool DocumentAccepted() {
 }
 
 std::unique_ptr<CBaseItem> CreateItem(int command, dt::reference object) {
-  (void)command;  // the segment and element items come with their commands
-  (void)object;
+  // The element items come with their commands.
+  if (command == cmd::kSegment) return std::make_unique<CSegment>(object);
   return nullptr;
 }
 
@@ -100,7 +101,7 @@ void RunLibraryCommand(int command) {
   }
   if (const auto item = CreateItem(command, dt::MacroUnderEdit())) {
     item->Run();
-    if (!item->IsEditing()) settings.Save();
+    if (!item->IsEditing) settings.Save();
   }
 }
 

@@ -96,6 +96,15 @@ using GetParamsFn = int (*)(void* host, dt::reference element, void* document, s
 // The element's data-section number; -1 for an unknown element.
 using GetNDataFn = int (*)(void* host, dt::reference element, void* document);
 
+// The catalogue dialog: with an array reference of 0 it reads [ObjectDlg] of its sys/dtobject.ini,
+// lets the person choose (a "dtobject" request, answered "<lib>.lfr|<name>NN", optionally "|<control
+// value>" choosing the row), rewrites the keys it chose and answers a new host array of
+// kCatalogValueSize-byte records (the text at kCatalogValueTextAt), one per value of the chosen row, and
+// the element reference. Non-zero when something was chosen.
+using CreateFn = int (*)(dt::reference* array, double* level, std::string* text);
+inline constexpr int kCatalogValueSize = 265;
+inline constexpr int kCatalogValueTextAt = 10;
+
 inline constexpr std::int32_t kHandedToHostState = 4;
 
 }  // namespace dtobject
