@@ -16,6 +16,9 @@ DT_API bool TaskAccessEnabled();
 // count) and returns true when the host had a translation, false when the text stays as it was.
 DT_API bool ConvertLibText(const std::string& text, std::string& out, int size);
 DT_API std::string FullPathOf(int folderKind, const std::string& name);
+// A folder of the libraries (folder kind 1) the run may write beneath: its own copy beside its
+// settings folder, made on first ask; the installed one when the run keeps no settings of its own.
+DT_API std::string WritableLibsFolder(const std::string& name);
 // A full path made relative to a host folder, with Windows separators ("Valvia\\Valvia.dtw" for a
 // library under the libs folder); a path outside the folder climbs out of it ("..\\x.dtw"); empty for an
 // empty path or an unknown folder kind.

@@ -1,5 +1,6 @@
 #include "host/dispatch.h"
 
+#include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
 #include "host/panel_object.h"
@@ -66,8 +67,12 @@ void RebuildLibraryObjects() {
 void RunLibraryCommand(int command) {
   const EventsPaused pause;
   // A panel sink left by the command's item is dropped however the command ends.
+  // The application object bound for it goes too: nothing outlives the command holding it.
   struct PanelSinksDropped {
-    ~PanelSinksDropped() { DisconnectPanelSinks(); }
+    ~PanelSinksDropped() {
+      DisconnectPanelSinks();
+      ReleaseApplication();
+    }
   } const dropSinks;
   CLibParam& settings = Settings();
   if (!settings.Load()) return;  // the loader said why

@@ -40,6 +40,7 @@ void CBaseItem::FillPanel() {
   if (par) SetText(systemControl.get(), par->systemName);
   const auto button = AddButtonGroup(0);
   SetupControl(button.get(), panel::kCatalogueButton, panel::kCurrentType, panel::kCurrentType, true, 2, true);
+  AddGroupButton(button.get(), panel::kCatalogueButton, panel::kCurrentType, panel::kCatalogueButton, false, true);
   nameControl = AddControlKind4Set(1, 30);
   SetupControl(nameControl.get(), panel::kElementName, panel::kCurrentType, panel::kChooseType, true, 2, true);
   if (par) SetText(nameControl.get(), par->displayName);

@@ -57,7 +57,10 @@ bool CBaseItem::SelectFromCatalog(int catalogueKind) {
   std::int32_t& currentLib = part->libs.current[static_cast<std::size_t>(KindSlot(kSegmentKind))];
   const std::string& libFolder = settings.libProp.libFolder;
 
-  const std::string iniPath = ChoiceRealPath(panel::kCatalogueSettingsFile);
+  // The catalogue library's settings beneath the run's own copy of its folder.
+  const std::string iniName = platform::NormalizePath(LoadStr(panel::kCatalogueSettingsFile));
+  const std::string iniPath = dt::WritableLibsFolder(platform::ExtractFileDir(iniName)) + "/" +
+                              platform::ExtractFileName(iniName);
   SettingsFileSwap swap(iniPath);
   if (!swap.Ready()) {
     ChoiceFileError(iniPath);

@@ -7,6 +7,7 @@
 #include "host/library_state.h"
 #include "host/services.h"
 #include "host/identity.h"
+#include "host/string_ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
@@ -30,6 +31,7 @@ constexpr int kCmdFieldReset = 3;
 constexpr int kCmdFieldWaiting = 1;
 constexpr int kCmdPhasePick = 0;
 constexpr int kCmdPhaseNoPoint = -1;
+constexpr const char* kCmdNoApplication = "Не найдена библиотека ";
 
 void CmdNumber(app7::IEditControl* c, int number) {
   if (c) com::Check(app7::kIidEditControl, c->SetFirstNumber(number));
@@ -53,6 +55,11 @@ double CmdReal(const app7::Variant& value) {
 }  // namespace
 
 bool CSegment::CreatePanel() {
+  AttachApplication();
+  if (!HostApplication()) {
+    LibMessage(kCmdNoApplication + LoadStr(ids::kApplicationModule), ui::MB_ICONERROR);
+    return false;
+  }
   if (!MakePanel(panel::kSegmentCaption, {{{panel::kPageCommunication, true, true}, {}}})) return false;
   try {
     if (!AddPage(panel::kPageParameters, false, true)) return true;
@@ -402,7 +409,9 @@ void CSegment::Run() {
       Library().currentItem = this;
       mayFinish = true;
       double x = segPar.basePoint.pos.x, y = segPar.basePoint.pos.y;
-      const int ran = dt::Cursor(request, x, y, &phantom);
+      const int ran = dt::CursorWithPanel(request, x, y, &phantom, panel.get());
+      // An OK the segment did not let finish (no element chosen, no piece) is no OK.
+      if (okPressed && ran == 0) okPressed = false;
       if (okPressed) {
         object = 0;
         const bool connected = ConnectEnds(true, -1);

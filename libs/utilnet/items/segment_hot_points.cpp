@@ -177,7 +177,7 @@ bool CSegment::RunValuePanel() {
   CBaseItem* const before = Library().currentItem;
   Library().currentItem = this;
   dt::SetCriticalProcess();
-  dt::Cursor(valueRequest, x, y, &phantom);
+  dt::CursorWithPanel(valueRequest, x, y, &phantom, panel.get());
   Library().currentItem = before;
   const bool ok = okPressed;
   if (!ok) segPar.CopyFrom(savedPar);

@@ -13,6 +13,7 @@
 #include "hostapi/arrays.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "hostapi/host.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/module.h"
@@ -25,14 +26,8 @@ namespace {
 
 constexpr const char* kDlgHeader = "[ObjectDlg]";
 
-std::string CreateFolder() {
-  return platform::ExtractFilePath(platform::ModulePathOf(reinterpret_cast<const void*>(&CreateFolder)));
-}
-
-std::string CreateSettingsPath() {
-  const std::string sys = platform::ResolvePath(CreateFolder() + "sys");
-  return (sys.empty() ? CreateFolder() + "sys" : sys) + "/dtobject.ini";
-}
+// Its settings beneath the run's own copy of its folder, as its clients write them.
+std::string CreateSettingsPath() { return dt::WritableLibsFolder("plandir\\Sys") + "/dtobject.ini"; }
 
 std::vector<std::string> CreateReadLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
