@@ -212,7 +212,9 @@ TEST_F(SegmentItem, DraggedEndReleasesAndWithCtrlConnectsToAFreeEnd) {
   ASSERT_EQ(target.segPar.pieces.size(), 1u);
   EXPECT_EQ(target.segPar.pieces[0].start.link, moving.segPar.pieces[0].start.id);
   EXPECT_EQ(moving.segPar.pieces[0].start.link, target.segPar.pieces[0].start.id);
+  // Both starts meet: the cuts are each other's negation, and the neighbour is drawn with its cut.
   EXPECT_NE(target.segPar.pieces[0].start.cutAngle, 0);
+  EXPECT_DOUBLE_EQ(target.segPar.pieces[0].start.cutAngle, -moving.segPar.pieces[0].start.cutAngle);
 }
 
 TEST_F(SegmentItem, SlidEndWithoutCtrlStaysFree) {
