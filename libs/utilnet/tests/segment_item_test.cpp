@@ -10,6 +10,7 @@
 #include "hostapi/layers.h"
 #include "hostapi/objects.h"
 #include "items/segment.h"
+#include "platform/paths.h"
 #include "ui/driver.h"
 #include "utilnet_fixture.h"
 
@@ -229,6 +230,21 @@ TEST_F(SegmentItem, SlidEndWithoutCtrlStaysFree) {
   EXPECT_TRUE(s.segPar.pieces[0].end.pos == coord(1500, 0));
   ASSERT_TRUE(s.EndHotPointEdit(1, 0));
   EXPECT_TRUE(s.segPar.pieces[0].end.IsFree());
+}
+
+TEST_F(SegmentItem, ACatalogueLibraryMissingOrWithoutItsExportIsSaid) {
+  const char* root = std::getenv("DRAFTON_ROOT");
+  const std::filesystem::path libs = folder_ / "libs-of-run";
+  std::filesystem::create_directories(libs / "plandir");
+  platform::SetFolder(platform::kLibsFolder, libs.string());
+  CSegment s(0);
+  EXPECT_FALSE(s.ShowCatalog(true));
+  EXPECT_TRUE(Traced("Библиотека ДРАФТОН-Объект не найдена"));
+  // A module that is not the catalogue library: no dtobject_Create.
+  std::filesystem::copy_file(std::string(root ? root : "") + "/libs/Demolib/Demolib.dtw", libs / "plandir" / "dtobject.dtw");
+  EXPECT_FALSE(s.ShowCatalog(true));
+  EXPECT_TRUE(Traced("Некорректная версия библиотеки ДРАФТОН-Объект"));
+  platform::SetFolder(platform::kLibsFolder, "");
 }
 
 TEST_F(SegmentItem, LayersAndFieldTexts) {
