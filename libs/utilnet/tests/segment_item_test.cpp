@@ -10,6 +10,8 @@
 #include "hostapi/layers.h"
 #include "hostapi/objects.h"
 #include "items/segment.h"
+#include "host/host_application.h"
+#include "platform/host_executable.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 #include "utilnet_fixture.h"
@@ -245,6 +247,31 @@ TEST_F(SegmentItem, ACatalogueLibraryMissingOrWithoutItsExportIsSaid) {
   EXPECT_FALSE(s.ShowCatalog(true));
   EXPECT_TRUE(Traced("Некорректная версия библиотеки ДРАФТОН-Объект"));
   platform::SetFolder(platform::kLibsFolder, "");
+}
+
+TEST_F(SegmentItem, TheLengthPanelCancelledRestoresTheSegmentAndOkKeepsTheTypedLength) {
+  const char* root = std::getenv("DRAFTON_ROOT");
+  platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+  const dt::reference a = Stored({SegItemPiece({0, 0}, {1000, 0})});
+  {
+    CSegment s(a);
+    ASSERT_TRUE(s.BeginHotPointEdit(1));
+    dt::LibHotPoint to;
+    to.x = 1400;
+    ASSERT_TRUE(s.MoveHotPoint(to, 1));
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"panel": 15355, "value": 2500}, {"panel": "cancel"}])"));
+    ASSERT_TRUE(s.EndHotPointEdit(1, 1));
+    EXPECT_DOUBLE_EQ(s.segPar.pieces[0].planLength, 1000);
+  }
+  {
+    CSegment s(At({500, 0}));
+    ASSERT_TRUE(s.BeginHotPointEdit(1));
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"panel": 15354, "value": 500}, {"panel": "ok"}])"));
+    ASSERT_TRUE(s.EndHotPointEdit(1, 1));
+    EXPECT_DOUBLE_EQ(s.segPar.pieces[0].planLength, 1500);
+  }
+  ReleaseApplication();
+  platform::SetHostExecutablePath("");
 }
 
 TEST_F(SegmentItem, LayersAndFieldTexts) {
