@@ -25,7 +25,7 @@ namespace {
 constexpr int kItemSilentError = 10;
 constexpr int kItemRequestSixthWord = 1;
 constexpr const char* kItemAttrTypeFile = "Utilnet.lat";
-constexpr double kItemNoKindFilter = -1;
+constexpr int kItemNoKindFilter = -1;
 
 }  // namespace
 

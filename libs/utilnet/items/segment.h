@@ -96,6 +96,7 @@ class CSegment : public CBaseItem {
 
  private:
   void ReleaseSegmentControls();
+  void RunLoop();
   bool RunValuePanel();
 };
 

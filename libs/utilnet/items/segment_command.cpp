@@ -396,6 +396,24 @@ void CSegment::Run() {
   std::memset(&phantom, 0, sizeof phantom);
   phantom.kind = dt::kPhantomGroupOnly;
   IsEditing = dt::MacroUnderEdit() != 0;
+  // However the command ends: no current item, no phantom, no panel sinks or controls left.
+  struct RunCleanup {
+    CSegment& s;
+    ~RunCleanup() {
+      Library().currentItem = nullptr;
+      if (const dt::reference group = dt::PhantomGroup(s.phantom); group && dt::ExistObj(group)) dt::DeleteGroup(group);
+      s.DropPanelSinks();
+      s.ReleaseControls();
+    }
+  } const cleanup{*this};
+  try {
+    RunLoop();
+  } catch (const com::ComError& error) {
+    ShowComError(error);
+  }
+}
+
+void CSegment::RunLoop() {
   if (CreatePanel()) {
     EnableInputControls(input.creationMode);
     if (!IsEditing) ApplySettings();
@@ -442,10 +460,6 @@ void CSegment::Run() {
       }
     }
   }
-  Library().currentItem = nullptr;
-  if (const dt::reference group = dt::PhantomGroup(phantom); group && dt::ExistObj(group)) dt::DeleteGroup(group);
-  DropPanelSinks();
-  ReleaseControls();
 }
 
 }  // namespace utilnet

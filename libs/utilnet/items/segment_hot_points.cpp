@@ -188,8 +188,8 @@ bool CSegment::EndHotPointEdit(int k, int byValue) {
   const int n = static_cast<int>(segPar.pieces.size());
   const bool lengthPoint = segPar.IsLengthPoint(k);
   bool ok = false;
-  if (byValue && n > 0) {
-    if (k > n && segPar.HasCollinearNeighbour(k - n - 1)) return false;
+  if (byValue && n > 0 && k > n && segPar.HasCollinearNeighbour(k - n - 1)) return false;
+  if (byValue && n > 0) try {
     std::memset(&phantom, 0, sizeof phantom);
     phantom.kind = dt::kPhantomGroupOnly;
     const auto finish = [&] {
@@ -225,6 +225,11 @@ bool CSegment::EndHotPointEdit(int k, int byValue) {
         finish();
       }
     }
+  } catch (const com::ComError& error) {
+    // The panel's failure leaves the dragged state; the host never sees the error.
+    ShowComError(error);
+    DropPanelSinks();
+    PropertyManagerObject::ReleaseControls();
   }
   if (ok || !lengthPoint) {
     if (n > 0 && (hotKind == 1 || hotKind == 2)) {
