@@ -9,6 +9,7 @@
 #include "host/identity.h"
 #include "host/string_ids.h"
 #include "hostapi/boundary.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/view_params.h"
