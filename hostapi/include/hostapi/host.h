@@ -25,6 +25,9 @@ DT_API std::string WritableLibsFolder(const std::string& name);
 DT_API std::string RelativePathOf(int folderKind, const std::string& path);
 // The background colour of the host's drawing windows, 0xRRGGBB.
 DT_API int BackgroundColor();
+// Sixteen bytes of a new identity (a GUID's random part). Random, but repeatable in a scripted run
+// (a fixed sequence from the run's start), so that a run writes the same documents every time.
+DT_API void NewIdentity(unsigned char* bytes16);
 DT_API int ResultCode();  // 0 = none pending
 DT_API void ResetResultCode();
 DT_API void SetResultCode(int code);

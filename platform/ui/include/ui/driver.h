@@ -113,6 +113,8 @@ class UI_API Driver : public Backend {
   void SetFileFolder(const std::string& folder) { fileFolder_ = folder; }
   const std::string& FileFolder() const { return fileFolder_; }
   std::size_t Pending() const { return queue_.size(); }
+  // Steps were loaded since the last reset: a script drives the run.
+  bool Scripted() const { return loaded_ > 0; }
   // The step that comes next; nullptr when none is left.
   const nlohmann::json* NextStep() const { return queue_.empty() ? nullptr : &queue_.front().body; }
   // Takes the next step when it holds that key: a step another layer carries out (the host's property
