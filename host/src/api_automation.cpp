@@ -1016,3 +1016,13 @@ class Root final : public IDraftonRoot {
 std::shared_ptr<IDraftonRoot> CreateDraftonObject() { return std::make_shared<Root>(); }
 
 }  // namespace dt::automation
+
+namespace dt {
+
+std::string WritableLibsFolder(const std::string& name) {
+  const std::string installed = platform::FullPath(platform::kLibsFolder, name);
+  return platform::DirectoryExists(installed) ? automation::RunCopyOfLibraryFolder(installed, name) : installed;
+}
+
+}  // namespace dt
+

@@ -1,8 +1,11 @@
+#include <cstring>
+#include <random>
 #include <algorithm>
 #include <filesystem>
 
 #include "api_model.h"
 #include "hostapi/host.h"
+#include "ui/driver.h"
 #include "platform/codepage.h"
 #include "platform/help.h"
 #include "platform/paths.h"
@@ -44,6 +47,24 @@ std::string RelativePathOf(int folderKind, const std::string& path) {
 }
 
 int BackgroundColor() { return api::Session().backgroundColor; }
+
+void NewIdentity(unsigned char* bytes16) {
+  static std::mt19937_64 random{std::random_device{}()};
+  static std::mt19937_64 scripted;
+  static std::size_t scriptedFrom = 0;
+  ui::Driver& driver = ui::TheDriver();
+  std::mt19937_64* engine = &random;
+  if (driver.Scripted()) {
+    // A new script starts the repeatable sequence again.
+    const std::size_t mark = driver.Pending() + 1;
+    if (scriptedFrom == 0 || mark > scriptedFrom) scripted.seed(0x5EED1D);
+    scriptedFrom = mark;
+    engine = &scripted;
+  }
+  const std::uint64_t a = (*engine)(), b = (*engine)();
+  std::memcpy(bytes16, &a, 8);
+  std::memcpy(bytes16 + 8, &b, 8);
+}
 
 int ResultCode() { return api::Session().resultCode; }
 

@@ -83,6 +83,16 @@ reference FindObjectNear(double x, double y, double distance) {
   return found;
 }
 
+double PickAperture() {
+  constexpr double kPaperAperture = 2.0;
+  const host::Document* doc = api::Docs().Active();
+  if (!doc) return kPaperAperture;
+  for (const auto& v : doc->views) {
+    if (v.ref == doc->currentView && v.scale > 0) return kPaperAperture / v.scale;
+  }
+  return kPaperAperture;
+}
+
 reference ObjectView(reference object) {
   const host::Object* o = api::Docs().FindObject(api::ObjectRef(object));
   return o ? o->view.value() : 0;

@@ -2,9 +2,12 @@
 #include <string>
 
 #include "api_model.h"
+#include "automation/panel_steps.h"
+#include "automation/process_panel.h"
 #include "hostapi/boundary.h"
 #include "hostapi/processes.h"
 #include "ui/backend.h"
+#include "ui/driver.h"
 
 namespace dt {
 namespace {
@@ -26,11 +29,21 @@ ui::PointAnswer NextEvent(ui::PointRequest::Kind kind, const RequestInfo& reques
 // The loop both processes share; `call` hands one event to the library's callback (or nothing when
 // there is none) and answers whether the process goes on, or nothing when the callback failed: the
 // error is reported and the process ends as cancelled.
+// A process bound to a shown API-7 panel takes its panel steps between the cursor's: the panel's OK
+// ends it with 1, its Cancel with 0.
 template <typename Call>
 int RunProcess(ui::PointRequest::Kind kind, RequestInfo& request, double& x, double& y, double* angle,
-               bool hasCallback, Call call) {
+               bool hasCallback, Call call, host::ProcessHost* bound = nullptr) {
   using ui::PointAnswer;
+  std::optional<host::PanelSteps> panel;
+  if (bound && bound->Panel().visible) panel.emplace(*bound);
   for (;;) {
+    if (panel) {
+      const host::PanelSteps::Outcome step = panel->TakeStep();
+      if (step == host::PanelSteps::kFinished) return 1;
+      if (step == host::PanelSteps::kCancelled) return 0;
+      if (step == host::PanelSteps::kDone) continue;
+    }
     const PointAnswer e = NextEvent(kind, request);
     if (e.kind == PointAnswer::kCancel) return 0;
     if (e.kind != PointAnswer::kMenu) {
@@ -61,6 +74,18 @@ int Cursor(RequestInfo& request, double& x, double& y, void* phantom) {
   });
 }
 
+int CursorWithPanel(RequestInfo& request, double& x, double& y, void* phantom, com::IUnknown* process) {
+  host::ProcessHost* bound = host::ProcessHostOf(process);
+  if (process && !bound) ui::TheDriver().Trace("the process object is not the host's: the cursor runs without a panel");
+  return RunProcess(
+      ui::PointRequest::kCursor, request, x, y, nullptr, request.callback != nullptr,
+      [&](int command, int dynamic) {
+        return Guarded("the cursor callback", std::optional<int>(),
+                       [&] { return std::optional<int>(request.callback(command, &x, &y, &request, phantom, dynamic)); });
+      },
+      bound);
+}
+
 int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom) {
   return RunProcess(ui::PointRequest::kPlacement, request, x, y, &angle, request.placementCallback != nullptr,
                     [&](int command, int dynamic) {
@@ -72,6 +97,10 @@ int Placement(RequestInfo& request, double& x, double& y, double& angle, void* p
 }
 
 void SetCriticalProcess() {}
+
+int OrthoMode(int) { return ui::TheDriver().HostKeyDown("ortho") ? 1 : 0; }
+
+bool HostKeyDown(int key) { return key == kHostKeyCtrl && ui::TheDriver().HostKeyDown("ctrl"); }
 
 namespace {
 

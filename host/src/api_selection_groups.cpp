@@ -27,6 +27,16 @@ bool InsideWindow(reference object, double left, double bottom, double right, do
          std::min(a.y, b.y) >= bottom - kTolerance && std::max(a.y, b.y) <= top + kTolerance;
 }
 
+// The object's extent meets the window.
+bool MeetsWindow(reference object, double left, double bottom, double right, double top) {
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  if (!GetObjGabaritRect(object, xmin, ymin, xmax, ymax)) return false;
+  const MathPoint a = SheetToView(xmin, ymin), b = SheetToView(xmax, ymax);
+  constexpr double kTolerance = 1e-9;
+  return std::max(a.x, b.x) >= left - kTolerance && std::min(a.x, b.x) <= right + kTolerance &&
+         std::max(a.y, b.y) >= bottom - kTolerance && std::min(a.y, b.y) <= top + kTolerance;
+}
+
 }  // namespace
 
 int SelectionCount() { return static_cast<int>(SelectedObjects().size()); }
@@ -56,11 +66,12 @@ reference NamedGroup(const std::string& name) {
 bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, double y2) {
   // Group 0 is the document's selection: what the window takes is selected.
   const bool toSelection = group == 0;
-  if ((mode != kFillInside && mode != kFillWholeView) || (!toSelection && !ExistObj(group))) return false;
+  if ((mode != kFillInside && mode != kFillWholeView && mode != kFillCrossing) || (!toSelection && !ExistObj(group)))
+    return false;
   const host::Document* doc = api::Docs().Active();
   if (!doc) return false;
   std::vector<reference> views;
-  if (mode == kFillInside) {
+  if (mode == kFillInside || mode == kFillCrossing) {
     views.push_back(CurrentView());
   } else {
     // The views in the working states; the window is only a token here.
@@ -75,6 +86,7 @@ bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, 
     if (!it) continue;
     for (reference o = MoveIterator(it, kFirstObject); o; o = MoveIterator(it, kNextObject)) {
       if (mode == kFillInside && !InsideWindow(o, left, bottom, right, top)) continue;
+      if (mode == kFillCrossing && !MeetsWindow(o, left, bottom, right, top)) continue;
       if (toSelection) {
         SelectObject(o, true);
       } else {

@@ -69,6 +69,7 @@ class Person : public ui::Backend {
     return ui::FileAnswer{"/home/person/coordinates.txt"};
   }
   std::optional<std::string> AskStockref(const ui::StockrefRequest&) override { return std::nullopt; }
+  std::optional<std::string> AskDtobject(const ui::DtobjectRequest&) override { return std::nullopt; }
 };
 
 TEST(BackendRequests, TheHostsQuestionsReachTheBackEndInUse) {

@@ -49,11 +49,24 @@ TEST_F(SelectionGroupsTest, ASelectionStoredUnderANameIsThatGroupUntilStoredAgai
   EXPECT_EQ(dt::NamedGroup("++"), 0);
 }
 
+TEST_F(SelectionGroupsTest, ACrossingFillTakesWhatTheWindowMeets) {
+  const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1), b = dt::Circle(50, 50, 5, 1);
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::FillGroup(group, dt::kFillCrossing, 0, 5, -1, 6, 1));
+  EXPECT_EQ(dt::GroupObjects(group), std::vector<dt::reference>{a});
+  const dt::reference all = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::FillGroup(all, dt::kFillCrossing, 0, -1e300, -1e300, 1e300, 1e300));
+  EXPECT_EQ(dt::GroupObjects(all).size(), 2u);
+  (void)b;
+}
+
 TEST_F(SelectionGroupsTest, AWholeViewFillTakesEveryObjectAndAMemberCanLeave) {
   const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1), b = dt::Circle(50, 50, 5, 1);
   const dt::reference group = dt::NewGroup(0);
   dt::EndGroup();
-  EXPECT_FALSE(dt::FillGroup(group, 3, 0, 0, 0, 1, 1));
+  EXPECT_FALSE(dt::FillGroup(group, 4, 0, 0, 0, 1, 1));
   ASSERT_TRUE(dt::FillGroup(group, dt::kFillWholeView, 0, 0, 0, 0.0001, 0.0001));
   const auto members = dt::GroupObjects(group);
   EXPECT_NE(std::find(members.begin(), members.end(), a), members.end());

@@ -62,6 +62,8 @@ bool DragHotPoint(dt::reference macro, int index, double x, double y) {
   return WithHotPointObject(macro, [&](dt::ILibHPObject& object) {
     dt::LibHotPoint offered;
     if (object.GetHotPoint(&offered, index) == 0) return false;
+    // The edit begins before the point moves, as the host's hot-point editing does.
+    object.BeginEdit(index);
     dt::LibHotPoint moved;
     moved.x = lx;
     moved.y = ly;

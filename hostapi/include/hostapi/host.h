@@ -16,12 +16,18 @@ DT_API bool TaskAccessEnabled();
 // count) and returns true when the host had a translation, false when the text stays as it was.
 DT_API bool ConvertLibText(const std::string& text, std::string& out, int size);
 DT_API std::string FullPathOf(int folderKind, const std::string& name);
+// A folder of the libraries (folder kind 1) the run may write beneath: its own copy beside its
+// settings folder, made on first ask; the installed one when the run keeps no settings of its own.
+DT_API std::string WritableLibsFolder(const std::string& name);
 // A full path made relative to a host folder, with Windows separators ("Valvia\\Valvia.dtw" for a
 // library under the libs folder); a path outside the folder climbs out of it ("..\\x.dtw"); empty for an
 // empty path or an unknown folder kind.
 DT_API std::string RelativePathOf(int folderKind, const std::string& path);
 // The background colour of the host's drawing windows, 0xRRGGBB.
 DT_API int BackgroundColor();
+// Sixteen bytes of a new identity (a GUID's random part). Random, but repeatable in a scripted run
+// (a fixed sequence from the run's start), so that a run writes the same documents every time.
+DT_API void NewIdentity(unsigned char* bytes16);
 DT_API int ResultCode();  // 0 = none pending
 DT_API void ResetResultCode();
 DT_API void SetResultCode(int code);

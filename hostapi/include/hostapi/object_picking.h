@@ -13,6 +13,8 @@ namespace dt {
 // one, nearest to the point (view coordinates) within the distance; 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
 // leaders too) are found.
 DT_API reference FindObjectNear(double x, double y, double distance);
+// The host's pick aperture in the current view's units: 2 mm of paper at the view's scale.
+DT_API double PickAperture();
 // The view holding an object; 0 when there is no such object.
 DT_API reference ObjectView(reference object);
 // The points an object is given by, in view coordinates: a segment's two ends, a curve's or

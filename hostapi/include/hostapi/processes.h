@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/com.h"
 #include "hostapi/export.h"
 #include "hostapi/types.h"
 
@@ -131,8 +132,18 @@ DT_API void RequestChanged(RequestInfo& request, void* phantom);
 // 0 when the user cancelled it. Without a callback the first pick or menu command ends it: the answer
 // is kCommandPick (-1) for a pick (x, y the point) or the menu command's number; 0 when cancelled.
 DT_API int Cursor(RequestInfo& request, double& x, double& y, void* phantom);
+// A cursor process beside a property panel of the newer interface (an API-7 process): the panel's
+// steps come between the cursor's, its OK ends the process with 1 and its Cancel with 0.
+DT_API int CursorWithPanel(RequestInfo& request, double& x, double& y, void* phantom, com::IUnknown* process);
 // Runs a placement process (the angle of the last pick in `angle`); otherwise as Cursor.
 DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom);
+
+// The host's orthogonal drawing mode (query 0): non-zero when it is on. A script turns it on with
+// {"hostkey": "ortho", "down": true}.
+DT_API int OrthoMode(int query);
+// A key held while a process runs: kHostKeyCtrl. A script holds it with {"hostkey": "ctrl", "down": true}.
+inline constexpr int kHostKeyCtrl = 1;
+DT_API bool HostKeyDown(int key);
 
 // The preparation call a library makes before each process; nothing is left over to settle here.
 DT_API void SetCriticalProcess();

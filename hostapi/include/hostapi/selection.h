@@ -27,10 +27,12 @@ DT_API reference NamedGroup(const std::string& name);
 
 // Fills a group. Mode 1 takes the top-level objects of the current view that lie wholly inside the
 // window (x1, y1)-(x2, y2); mode 2 every top-level object of the views whose state word is 0 or 1,
-// the window then being only a token. Group 0 is the document's selection: the objects are selected.
-// Other modes: false.
+// the window then being only a token; mode 3 the top-level objects of the current view whose extent
+// meets the window (a window of +-1e300 takes them all). Group 0 is the document's selection: the
+// objects are selected. Other modes: false.
 inline constexpr int kFillInside = 1;
 inline constexpr int kFillWholeView = 2;
+inline constexpr int kFillCrossing = 3;
 DT_API bool FillGroup(reference group, int mode, int flags, double x1, double y1, double x2, double y2);
 
 // Tells the host that a library has finished with the objects the host's own tools edited; the host

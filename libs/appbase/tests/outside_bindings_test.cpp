@@ -38,8 +38,9 @@ TEST_F(OutsideTest, WithoutTheCatalogueLibraryEveryCallAnswersZero) {
   EXPECT_EQ(SetDtobjectPlacement(5, 1, 2, 0, 1), 0);
   double level = 0;
   std::string text;
+  dt::reference array = 0;
   EXPECT_EQ(CallDtobjectSetParamValue(5, 1, "x"), 0);
-  EXPECT_EQ(CallDtobjectCreate(0, level, text), 0);
+  EXPECT_EQ(CallDtobjectCreate(array, level, text), 0);
   CQvbRecord record;
   EXPECT_FALSE(record.ReadFromObject(5));
   EXPECT_EQ(record.Error(), CQvbRecord::kNotRead);
@@ -74,14 +75,12 @@ TEST_F(OutsideTest, WhatWasHandedOverIsWhatTheLibraryAnswers) {
   ASSERT_EQ(log->objects.at(7).params.size(), 5u);
   EXPECT_EQ(log->objects.at(7).params[4], "1500");
   EXPECT_EQ(CallDtobjectSetParamValue(99, 1, "x"), 0);
+  // Nobody chooses in the catalogue dialog: nothing is made.
   double level = 0;
   std::string chosen;
-  EXPECT_EQ(CallDtobjectCreate(0, level, chosen), 0);
-  reinterpret_cast<dtobject::SetChoiceFn>(binding.Export("DtObjectSetChoice"))("ПБ 1", 2.5);
-  EXPECT_EQ(CallDtobjectCreate(0, level, chosen), 1);
-  EXPECT_EQ(chosen, "ПБ 1");
-  EXPECT_EQ(level, 2.5);
-  reinterpret_cast<dtobject::SetChoiceFn>(binding.Export("DtObjectSetChoice"))(nullptr, 0);
+  dt::reference array = 0;
+  EXPECT_EQ(CallDtobjectCreate(array, level, chosen), 0);
+  EXPECT_EQ(array, 0);
 
   const char* values[] = {"ЛПО", "72", "1,5"};
   reinterpret_cast<dtobject::SetParamsFn>(binding.Export("DtObjectSetParams"))(7, values, 3);

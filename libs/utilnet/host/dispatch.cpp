@@ -1,5 +1,6 @@
 #include "host/dispatch.h"
 
+#include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
 #include "host/panel_object.h"
@@ -10,6 +11,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "items/base_item.h"
+#include "items/segment.h"
 #include "settingsui/settings_sheet.h"
 #include "hostapi/macro_edit.h"
 #include "ui/messagebox.h"
@@ -44,8 +46,8 @@ bool DocumentAccepted() {
 }
 
 std::unique_ptr<CBaseItem> CreateItem(int command, dt::reference object) {
-  (void)command;  // the segment and element items come with their commands
-  (void)object;
+  // The element items come with their commands.
+  if (command == cmd::kSegment) return std::make_unique<CSegment>(object);
   return nullptr;
 }
 
@@ -65,8 +67,12 @@ void RebuildLibraryObjects() {
 void RunLibraryCommand(int command) {
   const EventsPaused pause;
   // A panel sink left by the command's item is dropped however the command ends.
+  // The application object bound for it goes too: nothing outlives the command holding it.
   struct PanelSinksDropped {
-    ~PanelSinksDropped() { DisconnectPanelSinks(); }
+    ~PanelSinksDropped() {
+      DisconnectPanelSinks();
+      ReleaseApplication();
+    }
   } const dropSinks;
   CLibParam& settings = Settings();
   if (!settings.Load()) return;  // the loader said why
@@ -100,7 +106,7 @@ void RunLibraryCommand(int command) {
   }
   if (const auto item = CreateItem(command, dt::MacroUnderEdit())) {
     item->Run();
-    if (!item->IsEditing()) settings.Save();
+    if (!item->IsEditing) settings.Save();
   }
 }
 

@@ -1,5 +1,7 @@
 #include "host/services.h"
 
+#include "hostapi/processes.h"
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -90,7 +92,7 @@ bool FileExists(const std::string& text) {
   return std::ifstream(real, std::ios::binary).good();
 }
 
-bool IsCtrlDown() { return false; }
+bool IsCtrlDown() { return dt::HostKeyDown(dt::kHostKeyCtrl); }
 
 double RadToDeg(double x) { return x / 3.141592653589793 * 180; }
 

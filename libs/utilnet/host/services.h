@@ -33,7 +33,7 @@ std::string LineStateName(int state);
 int LineStateFromName(const std::string& name);
 // Whether the path (the part before a '|' at position 1 or later) opens for reading.
 bool FileExists(const std::string& text);
-// The Ctrl key is held; the reference host keeps no key state, so never.
+// The Ctrl key is held, as the host tells it (a session value, never the machine's keyboard).
 bool IsCtrlDown();
 double RadToDeg(double x);
 // The first ',' read as '.'; the leading number of the text, 0 when none.

@@ -1,6 +1,8 @@
 #include "items/guid.h"
 
-#include <random>
+#include <cstring>
+
+#include "hostapi/host.h"
 
 namespace utilnet {
 
@@ -12,9 +14,12 @@ void Guid::Serialize(Archive& ar) {
 }
 
 Guid NewGuid() {
-  static std::mt19937_64 engine{std::random_device{}()};
-  const std::uint64_t a = engine();
-  const std::uint64_t b = engine();
+  // The host's identities repeat in a scripted run, so a run writes the same documents every time.
+  unsigned char bytes[16];
+  dt::NewIdentity(bytes);
+  std::uint64_t a = 0, b = 0;
+  std::memcpy(&a, bytes, 8);
+  std::memcpy(&b, bytes + 8, 8);
   Guid g;
   g.data1 = static_cast<std::uint32_t>(a >> 32);
   g.data2 = static_cast<std::uint16_t>(a >> 16);

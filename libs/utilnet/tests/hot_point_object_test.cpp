@@ -16,11 +16,11 @@ namespace {
 // An item that notes every call and tells when it is destroyed.
 class NotingItem final : public CBaseItem {
  public:
-  NotingItem(std::vector<std::string>& calls, bool& gone) : calls_(calls), gone_(gone) {}
+  NotingItem(std::vector<std::string>& calls, bool& gone) : CBaseItem(1, kSegmentKind), calls_(calls), gone_(gone) {}
   ~NotingItem() override { gone_ = true; }
   void Run() override {}
-  bool IsEditing() const override { return true; }
-  dt::reference Object() const override { return 1; }
+  void StoreParameters() override {}
+  dt::reference Draw(bool) override { return 0; }
   bool BeginHotPointEdit(int index) override { return Note("begin", index, true); }
   bool EndHotPointEdit(int index, int flag) override { return Note("end " + std::to_string(flag), index, false); }
   bool GetHotPoint(dt::LibHotPoint& point, int index) override {

@@ -70,7 +70,8 @@ TEST_F(SettingsFile, LibrariesAreListedWhenTheirFilesExist) {
     const CPartLibs& libs = root.parts[i].libs;
     EXPECT_EQ(libs.lists[2], (std::vector<std::string>{"\\02 Трубопроводная арматура\\Задвижки.lfr"})) << i;
     EXPECT_EQ(libs.lists[0].size(), i < 4 ? 1u : 0u) << i;
-    EXPECT_TRUE(libs.lists[1].empty() && libs.lists[3].empty() && libs.lists[4].empty()) << i;
+    EXPECT_EQ(libs.lists[1].size(), 1u) << i;  // the pipes come with the library
+    EXPECT_TRUE(libs.lists[3].empty() && libs.lists[4].empty()) << i;
   }
 }
 

@@ -161,30 +161,6 @@ DT_LIBRARY_EXPORT int dtobject_SetParamValue(void*, void*, dt::reference object,
   return 1;
 }
 
-namespace {
-struct Choice {
-  bool set = false;
-  std::string text;
-  double level = 0;
-};
-Choice& TheChoice() {
-  static Choice choice;
-  return choice;
-}
-}  // namespace
-
-DT_LIBRARY_EXPORT void DtObjectSetChoice(const char* text, double level) {
-  TheChoice() = text ? Choice{true, text, level} : Choice{};
-}
-
-DT_LIBRARY_EXPORT int dtobject_Create(void*, dt::reference /*array*/, double* level, std::string* chosen) {
-  const Choice& choice = TheChoice();
-  if (!choice.set) return 0;
-  if (level) *level = choice.level;
-  if (chosen) *chosen = choice.text;
-  return 1;
-}
-
 DT_LIBRARY_EXPORT int dtobject_GetParams(void*, dt::reference element, void*, std::vector<std::string>* values,
                                          double* value, std::string* text) {
   const auto& objects = dtobject::TheLog().objects;

@@ -87,6 +87,26 @@ void Driver::Reset() {
   failure_.clear();
   depth_ = 0;
   snapshotCount_ = 0;
+  hostKeys_.clear();
+}
+
+void Driver::TakeHostKeys() {
+  while (!queue_.empty() && queue_.front().body.is_object() && queue_.front().body.contains("hostkey")) {
+    const Step step = queue_.front();
+    queue_.pop_front();
+    const json& key = step.body["hostkey"];
+    if (!key.is_string() || !step.body.value("down", json(false)).is_boolean())
+      Fail("step " + std::to_string(step.number) + ": a host key step is {\"hostkey\": \"ctrl\", \"down\": true}");
+    const bool down = step.body.value("down", false);
+    hostKeys_[key.get<std::string>()] = down;
+    Trace("host key " + key.get<std::string>() + (down ? " down" : " up"));
+  }
+}
+
+bool Driver::HostKeyDown(const std::string& key) {
+  TakeHostKeys();
+  const auto it = hostKeys_.find(key);
+  return it != hostKeys_.end() && it->second;
 }
 
 void Driver::Load(const json& steps) {
@@ -154,6 +174,7 @@ void Driver::RunModal(TForm& form) {
       if (!form.ModalDone()) form.SetModalResult(mrCancel);
       break;
     }
+    TakeHostKeys();
     if (queue_.empty()) {
       if (strict_) Fail("the script ended while form " + Describe(form) + " is open (strict mode)");
       Trace("script ended: close box");
@@ -183,6 +204,7 @@ void Driver::RunModal(TForm& form) {
 }
 
 std::optional<json> Driver::TakeStepWith(const std::string& key) {
+  TakeHostKeys();
   if (queue_.empty() || Failed() || !queue_.front().body.contains(key)) return std::nullopt;
   json body = std::move(queue_.front().body);
   queue_.pop_front();

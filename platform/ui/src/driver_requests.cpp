@@ -65,6 +65,7 @@ Driver::Answer Driver::TakeAnswer(const std::string& kind, const std::string& pr
     Trace("request " + label + " -> cancel (the run has failed)");
     return {};
   }
+  TakeHostKeys();
   if (!queue_.empty()) {
     const Step& front = queue_.front();
     if (front.body.contains("request") && front.body["request"] == kind) {
@@ -230,6 +231,16 @@ std::optional<std::string> Driver::AskStockref(const StockrefRequest& request) {
   const Answer a = TakeAnswer(kStockrefRequest, request.prompt);
   if (a.value.is_null()) return std::nullopt;
   if (!a.value.is_string()) BadAnswer(a, "must be a reference \"class:object\"");
+  return a.value.get<std::string>();
+}
+
+std::optional<std::string> Driver::AskDtobject(const DtobjectRequest& request) {
+  std::string offered;
+  for (const auto& l : request.libraries) offered += (offered.empty() ? "" : ", ") + l;
+  const Answer a = TakeAnswer(kDtobjectRequest, offered);
+  if (a.value.is_null()) return std::nullopt;
+  if (!a.value.is_string() || a.value.get<std::string>().find('|') == std::string::npos)
+    BadAnswer(a, "must be an element \"<lib>.lfr|<name>NN\"");
   return a.value.get<std::string>();
 }
 

@@ -100,9 +100,8 @@ int CallDtobjectSetParamValue(dt::reference object, int index, const std::string
   });
 }
 
-int CallDtobjectCreate(dt::reference array, double& level, std::string& text) {
-  return WithExport<dtobject::CreateFn>("dtobject_Create",
-                                        [&](auto f) { return f(HostObject(), array, &level, &text); });
+int CallDtobjectCreate(dt::reference& array, double& level, std::string& text) {
+  return WithExport<dtobject::CreateFn>("dtobject_Create", [&](auto f) { return f(&array, &level, &text); });
 }
 
 int GetDtobjectNData(dt::reference element) {

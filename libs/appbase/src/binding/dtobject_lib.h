@@ -46,7 +46,7 @@ int GetDtobjectNData(dt::reference element);
 int CallDtobjectSetParamValue(dt::reference object, int index, const std::string& text);
 // The catalogue library's chooser: non-zero when the person chose an object (the array filled, the
 // level and the text set).
-int CallDtobjectCreate(dt::reference array, double& level, std::string& text);
+int CallDtobjectCreate(dt::reference& array, double& level, std::string& text);
 int SetDtobjectObject(dt::reference object, const std::string& name, const std::string& libraryPath, int dataSection,
                       int kind, double r1, double r2, double r3, double r4, const std::string& t1,
                       const std::string& t2, const std::string& t3, int f1, int f2,

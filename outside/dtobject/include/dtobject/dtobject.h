@@ -104,11 +104,14 @@ using GetNDataFn = int (*)(void* host, dt::reference element, void* document);
 // SetParamValue: parameter `index` (from 1) of a placed object becomes the text (the list grows as
 // needed); 1 when taken, 0 for an unknown object or an index below 1.
 using SetParamValueFn = int (*)(void* host, void* document, dt::reference object, int index, const char* text);
-// Create: the chooser of a catalogue object; the array to fill, the level and the text are in and out.
-// Non-zero when an object was chosen: the stand-in answers what DtObjectSetChoice set (nothing, 0, by
-// default) and writes its text and level.
-using CreateFn = int (*)(void* host, dt::reference array, double* level, std::string* text);
-using SetChoiceFn = void (*)(const char* text, double level);
+// The catalogue dialog: with an array reference of 0 it reads [ObjectDlg] of its sys/dtobject.ini,
+// lets the person choose (a "dtobject" request, answered "<lib>.lfr|<name>NN", optionally "|<control
+// value>" choosing the row), rewrites the keys it chose and answers a new host array of
+// kCatalogValueSize-byte records (the text at kCatalogValueTextAt), one per value of the chosen row, and
+// the element reference. Non-zero when something was chosen.
+using CreateFn = int (*)(dt::reference* array, double* level, std::string* text);
+inline constexpr int kCatalogValueSize = 265;
+inline constexpr int kCatalogValueTextAt = 10;
 
 inline constexpr std::int32_t kHandedToHostState = 4;
 

@@ -36,6 +36,7 @@ class UI_API Backend {
   virtual PointAnswer AskPoint(const PointRequest& request) = 0;
   virtual std::optional<FileAnswer> AskFile(const FileRequest& request) = 0;
   virtual std::optional<std::string> AskStockref(const StockrefRequest& request) = 0;
+  virtual std::optional<std::string> AskDtobject(const DtobjectRequest& request) = 0;
   // Requests a back end may leave alone: it then cancels them.
   virtual std::optional<SpecificationAnswer> AskSpecification(const SpecificationRequest& request);
   virtual std::optional<double> AskAttrType(const AttrTypeRequest& request);

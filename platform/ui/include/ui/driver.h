@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -112,11 +113,17 @@ class UI_API Driver : public Backend {
   void SetFileFolder(const std::string& folder) { fileFolder_ = folder; }
   const std::string& FileFolder() const { return fileFolder_; }
   std::size_t Pending() const { return queue_.size(); }
+  // Steps were loaded since the last reset: a script drives the run.
+  bool Scripted() const { return loaded_ > 0; }
   // The step that comes next; nullptr when none is left.
   const nlohmann::json* NextStep() const { return queue_.empty() ? nullptr : &queue_.front().body; }
   // Takes the next step when it holds that key: a step another layer carries out (the host's property
   // panel, {"panel": ...}). None when the next step does not, or once the run has failed.
   std::optional<nlohmann::json> TakeStepWith(const std::string& key);
+  // A key the host reads as held while a process runs ("ctrl", "shift"; "ortho" the orthogonal drawing
+  // toggle). A script holds or lets one go with {"hostkey": "ctrl", "down": true}: such steps are taken
+  // wherever they come, before the step that follows them is looked at.
+  bool HostKeyDown(const std::string& key);
   // Fails the run with the message (DriverError), as a step that cannot be carried out does.
   [[noreturn]] void FailRun(const std::string& message) { Fail(message); }
   nlohmann::json PendingSteps() const;
@@ -145,6 +152,7 @@ class UI_API Driver : public Backend {
   PointAnswer AskPoint(const PointRequest& request) override;
   std::optional<FileAnswer> AskFile(const FileRequest& request) override;
   std::optional<std::string> AskStockref(const StockrefRequest& request) override;
+  std::optional<std::string> AskDtobject(const DtobjectRequest& request) override;
   std::optional<SpecificationAnswer> AskSpecification(const SpecificationRequest& request) override;
   std::optional<double> AskAttrType(const AttrTypeRequest& request) override;
   std::optional<std::uint32_t> AskColor(const ColorRequest& request) override;
@@ -188,7 +196,9 @@ class UI_API Driver : public Backend {
   // Fails the run: the answer's value does not have the shape the request takes.
   [[noreturn]] void BadAnswer(const Answer& answer, const std::string& why);
 
+  void TakeHostKeys();
   std::deque<Step> queue_;
+  std::map<std::string, bool> hostKeys_;
   std::size_t loaded_ = 0;
   bool strict_ = false;
   std::function<void(const std::string&)> sink_;

@@ -123,6 +123,15 @@ struct StockrefRequest {
   std::string location;  // the reference chosen before ("" none)
 };
 
+// "dtobject": an element in the catalogue library's dialog. Script value: "<lib>.lfr|<name>NN" (the
+// library by its path or the end of it, the element name with its view number), optionally followed by
+// "|<control value>" to choose the row.
+struct DtobjectRequest {
+  std::vector<std::string> libraries;  // as the dialog offers them
+  std::string element;                 // the element selected before ("" none)
+};
+
+
 // "specification": the host's window of a specification object, confirmed or cancelled. Script value:
 //   {}                              confirmed as it stands
 //   {"items": {"3": "24"}}          confirmed after changing items of its name column
@@ -159,6 +168,7 @@ inline constexpr const char* kCommandWindowRequest = "commandwindow";  // a curs
 inline constexpr const char* kOpenFileRequest = "openfile";
 inline constexpr const char* kSaveFileRequest = "savefile";
 inline constexpr const char* kStockrefRequest = "stockref";
+inline constexpr const char* kDtobjectRequest = "dtobject";
 inline constexpr const char* kSpecificationRequest = "specification";
 inline constexpr const char* kAttrTypeRequest = "attrtype";
 inline constexpr const char* kColorRequest = "color";

@@ -1,0 +1,126 @@
+// Command 2 as the installed library runs it with its panel, the catalogue library's dialog and the
+// cursor process.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/inspect.h"
+#include "host/testing/library_run.h"
+#include "items/segment_par.h"
+#include "platform/module.h"
+#include "platform/host_executable.h"
+#include "ui/driver.h"
+#include "utilnet_fixture.h"
+
+namespace utilnet {
+namespace {
+
+constexpr const char* kCmdChoosePipe =
+    R"({"panel": 9101, "click": true}, {"request": "dtobject", "value": "Трубы ГОСТ 10704-91.lfr|Труба01"})";
+
+class SegmentCommand : public testing::UtilnetTest {
+ protected:
+  void SetUp() override {
+    UtilnetTest::SetUp();
+    const char* root = std::getenv("DRAFTON_ROOT");
+    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+  }
+  void TearDown() override {
+    platform::SetHostExecutablePath("");
+    UtilnetTest::TearDown();
+  }
+  // Runs command 2 with the steps; the segment blocks stored, in creation order.
+  std::vector<CSegmentPar> Run(const std::string& steps) {
+    NewSheet();
+    const char* root = std::getenv("DRAFTON_ROOT");
+    const auto library = host::testing::Library::Load(std::string(root ? root : "") + "/libs/Utilnet/Utilnet.dtw");
+    EXPECT_TRUE(library);
+    if (!library) return {};
+    ui::TheDriver().Load(nlohmann::json::parse(steps));
+    library->Run(2);
+    std::vector<CSegmentPar> stored;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* m = std::get_if<host::MacroData>(&o.data);
+      if (!m || m->command != 2) continue;
+      EXPECT_EQ(m->title, "Проектирование инженерных систем");
+      CSegmentPar block;
+      EXPECT_TRUE(block.Load(m->params));
+      stored.push_back(block);
+    }
+    return stored;
+  }
+  std::string Trace() const {
+    std::string all;
+    for (const auto& line : trace_) all += line + "\n";
+    return all;
+  }
+};
+
+// First of the file: the loaded library keeps its settings for the process, and a choice made by a
+// later test would be remembered.
+TEST_F(SegmentCommand, WithoutAnElementThePromptAsksForOneAndOkWaits) {
+  const auto stored = Run(R"([{"request": "cursor", "value": {"pick": [100, 100]}},
+                              {"request": "cursor", "value": {"pick": [1100, 100]}},
+                              {"panel": "ok"}, {"panel": "cancel"}])");
+  EXPECT_TRUE(stored.empty());
+  EXPECT_TRUE(Traced("Задайте марку элемента")) << Trace();
+}
+
+TEST_F(SegmentCommand, TwoClicksAndOkStoreOnePieceOfTheChosenPipe) {
+  const auto stored = Run(std::string("[") + kCmdChoosePipe +
+                          R"(, {"request": "cursor", "value": {"pick": [100, 100]}},
+                              {"request": "cursor", "value": {"pick": [1100, 100]}},
+                              {"panel": "ok"}, {"panel": "cancel"}])");
+  ASSERT_EQ(stored.size(), 1u) << Trace();
+  ASSERT_EQ(stored[0].pieces.size(), 1u);
+  EXPECT_DOUBLE_EQ(stored[0].pieces[0].planLength, 1000);
+  EXPECT_EQ(stored[0].displayName, "57х3,5");
+  EXPECT_DOUBLE_EQ(stored[0].diameter, 57);
+  EXPECT_TRUE(stored[0].specMap.bySpecStyle.contains(700));
+}
+
+TEST_F(SegmentCommand, SamePointTwiceThenALengthMakesARiser) {
+  const auto stored = Run(std::string("[") + kCmdChoosePipe +
+                          R"(, {"request": "cursor", "value": {"pick": [100, 100]}},
+                              {"request": "cursor", "value": {"pick": [1100, 100]}},
+                              {"request": "cursor", "value": {"pick": [1100, 100]}},
+                              {"panel": 9254, "value": 3000},
+                              {"request": "cursor", "value": {"move": [1100, 100]}},
+                              {"panel": "ok"}, {"panel": "cancel"}])");
+  ASSERT_EQ(stored.size(), 1u) << Trace();
+  ASSERT_EQ(stored[0].pieces.size(), 2u) << Trace();
+  const CElementLine& riser = stored[0].pieces[1];
+  EXPECT_TRUE(riser.IsVertical());
+  EXPECT_DOUBLE_EQ(riser.end.z - riser.start.z, 3000);
+}
+
+TEST_F(SegmentCommand, OrthoSnapsToTheVerticalThroughTheStart) {
+  const auto stored = Run(std::string("[") + kCmdChoosePipe +
+                          R"(, {"hostkey": "ortho", "down": true},
+                              {"request": "cursor", "value": {"pick": [100, 100]}},
+                              {"request": "cursor", "value": {"pick": [110, 120]}},
+                              {"panel": "ok"}, {"panel": "cancel"}])");
+  ASSERT_EQ(stored.size(), 1u) << Trace();
+  ASSERT_EQ(stored[0].pieces.size(), 1u);
+  EXPECT_TRUE(stored[0].pieces[0].end.pos == coord(100, 120));
+}
+
+TEST_F(SegmentCommand, TheUsersCatalogueSettingsComeBack) {
+  const std::filesystem::path ini = Settings() / "libs" / "plandir" / "Sys" / "dtobject.ini";
+  std::filesystem::create_directories(ini.parent_path());
+  std::ofstream(ini) << "[ObjectDlg]\r\nDlgObjLibs=mine$\r\n";
+  std::ofstream(ini.string() + ".temp") << "older";  // a choice that never ended left the user's file
+  Run(std::string("[") + kCmdChoosePipe + R"(, {"panel": "cancel"}])");
+  std::ifstream in(ini);
+  std::stringstream s;
+  s << in.rdbuf();
+  EXPECT_EQ(s.str(), "older");
+  EXPECT_FALSE(std::filesystem::exists(ini.string() + ".temp"));
+}
+
+}  // namespace
+}  // namespace utilnet

@@ -1,0 +1,198 @@
+// The catalogue dialog of the stand-in: it reads the dialog's settings, takes the person's choice,
+// finds the chosen row in the element's QVB database and answers its values.
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dtobject/dtobject.h"
+#include "hostapi/arrays.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+#include "hostapi/host.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "ui/backend.h"
+#include "ui/driver.h"
+
+namespace dtobject {
+namespace {
+
+constexpr const char* kDlgHeader = "[ObjectDlg]";
+
+// Its settings beneath the run's own copy of its folder, as its clients write them.
+std::string CreateSettingsPath() { return dt::WritableLibsFolder("plandir\\Sys") + "/dtobject.ini"; }
+
+std::vector<std::string> CreateReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(platform::FromCp1251(line));
+  }
+  return lines;
+}
+
+std::string CreateValue(const std::vector<std::string>& lines, const std::string& key) {
+  for (const auto& l : lines)
+    if (l.rfind(key + "=", 0) == 0) return l.substr(key.size() + 1);
+  return {};
+}
+
+std::string CreateNormal(std::string text) {
+  std::replace(text.begin(), text.end(), '\\', '/');
+  return text;
+}
+
+// The values of a data row: quoted texts and bare words.
+std::vector<std::string> CreateRowValues(const std::string& row) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < row.size()) {
+    if (row[i] == ' ' || row[i] == '\t') {
+      ++i;
+    } else if (row[i] == '"') {
+      const auto close = row.find('"', i + 1);
+      out.push_back(row.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1));
+      i = close == std::string::npos ? row.size() : close + 1;
+    } else {
+      const auto end = row.find_first_of(" \t", i);
+      out.push_back(row.substr(i, end == std::string::npos ? std::string::npos : end - i));
+      i = end == std::string::npos ? row.size() : end;
+    }
+  }
+  return out;
+}
+
+struct CreateRows {
+  std::string types;
+  int controlIndex = -1;
+  std::vector<std::vector<std::string>> rows;
+};
+
+CreateRows CreateReadDatabase(const std::string& path) {
+  CreateRows db;
+  bool inData = false, inComment = false;
+  for (std::string line : CreateReadLines(path)) {
+    if (inComment) {
+      const auto end = line.find("*/");
+      if (end == std::string::npos) continue;
+      line.erase(0, end + 2);
+      inComment = false;
+    }
+    if (const auto open = line.find("/*"); open != std::string::npos) {
+      inComment = line.find("*/", open) == std::string::npos;
+      line.erase(open);
+    }
+    const auto first = line.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    line.erase(0, first);
+    if (line.front() == '[') {
+      inData = line.rfind("[DATA_1]", 0) == 0;
+      continue;
+    }
+    if (!inData) continue;
+    if (line.rfind("TYPES=", 0) == 0) {
+      db.types = line.substr(6);
+    } else if (line.rfind("CONTROL_PARAM=A", 0) == 0) {
+      db.controlIndex = std::atoi(line.c_str() + 15);
+    } else if (line.find('=') == std::string::npos || line.front() == '"') {
+      db.rows.push_back(CreateRowValues(line));
+    }
+  }
+  return db;
+}
+
+std::string CreateDatabasePath(const std::string& library) {
+  const auto lfr = library.find(".lfr");
+  const std::string stem = library.substr(0, lfr);
+  const auto slash = stem.find_last_of("\\/");
+  return stem + (slash == std::string::npos ? "/" + stem : stem.substr(slash)) + ".qvb";
+}
+
+}  // namespace
+}  // namespace dtobject
+
+DT_LIBRARY_EXPORT int dtobject_Create(dt::reference* array, double* level, std::string* text) {
+  return dt::Guarded("dtobject_Create", 0, [&] {
+    // Only the form that makes its own array of values is built here.
+    if (!array || *array != 0 || !text) return 0;
+    const std::string iniPath = dtobject::CreateSettingsPath();
+    std::vector<std::string> lines = dtobject::CreateReadLines(iniPath);
+    ui::DtobjectRequest request;
+    std::string libs = dtobject::CreateValue(lines, "DlgObjLibs");
+    for (std::size_t from = 0, at; (at = libs.find('$', from)) != std::string::npos; from = at + 1)
+      if (at > from) request.libraries.push_back(libs.substr(from, at - from));
+    request.element = dtobject::CreateValue(lines, "DlgObjCurElem");
+    const auto answer = ui::CurrentBackend().AskDtobject(request);
+    if (!answer) return 0;
+    const auto bar = answer->find('|');
+    const std::string wanted = dtobject::CreateNormal(answer->substr(0, bar));
+    std::string rest = answer->substr(bar + 1);
+    std::string control;
+    if (const auto second = rest.find('|'); second != std::string::npos) {
+      control = rest.substr(second + 1);
+      rest.erase(second);
+    }
+    int libIndex = -1;
+    for (std::size_t i = 0; i < request.libraries.size(); ++i) {
+      const std::string offered = dtobject::CreateNormal(request.libraries[i]);
+      if (offered.size() >= wanted.size() && offered.compare(offered.size() - wanted.size(), wanted.size(), wanted) == 0) {
+        libIndex = static_cast<int>(i);
+        break;
+      }
+    }
+    if (libIndex < 0) {
+      ui::TheDriver().Trace("dtobject: no offered library ends with " + wanted);
+      return 0;
+    }
+    const std::string library = request.libraries[static_cast<std::size_t>(libIndex)];
+    const std::string dbPath = platform::ResolvePath(dtobject::CreateDatabasePath(library));
+    const dtobject::CreateRows db = dtobject::CreateReadDatabase(dbPath);
+    if (db.rows.empty()) return 0;
+    if (control.empty()) control = dtobject::CreateValue(lines, "DlgObjCurControlParam");
+    const std::vector<std::string>* row = &db.rows.front();
+    if (db.controlIndex >= 0 && !control.empty()) {
+      for (const auto& r : db.rows) {
+        if (static_cast<int>(r.size()) > db.controlIndex && r[static_cast<std::size_t>(db.controlIndex)] == control) {
+          row = &r;
+          break;
+        }
+      }
+    }
+    const dt::reference made = dt::CreateArray(dt::kArrayUserRecords, dtobject::kCatalogValueSize);
+    char record[dtobject::kCatalogValueSize];
+    for (std::size_t i = 0; i < db.types.size(); ++i) {
+      std::memset(record, 0, sizeof record);
+      const std::string value = i < row->size() ? (*row)[i] : std::string();
+      std::strncpy(record + dtobject::kCatalogValueTextAt, value.c_str(),
+                   dtobject::kCatalogValueSize - dtobject::kCatalogValueTextAt - 1);
+      dt::AddArrayItem(made, -1, record, dtobject::kCatalogValueSize);
+    }
+    *array = made;
+    if (level) *level = 0;
+    *text = library + "|" + rest;
+    const std::string controlValue =
+        db.controlIndex >= 0 && static_cast<int>(row->size()) > db.controlIndex ? (*row)[static_cast<std::size_t>(db.controlIndex)] : "";
+    // The keys it chose go back into its settings.
+    std::string written = std::string(dtobject::kDlgHeader) + "\r\n";
+    for (const auto& l : lines) {
+      if (l == dtobject::kDlgHeader) continue;
+      if (l.rfind("DlgObjCurElem=", 0) == 0) written += "DlgObjCurElem=" + rest;
+      else if (l.rfind("DlgObjCurControlParam=", 0) == 0) written += "DlgObjCurControlParam=" + controlValue;
+      else if (l.rfind("DlgObjCurLib=", 0) == 0) written += "DlgObjCurLib=" + std::to_string(libIndex);
+      else written += l;
+      written += "\r\n";
+    }
+    platform::WriteFileAtomic(iniPath, platform::ToCp1251(written));
+    ui::TheDriver().Trace("dtobject: chose " + *text);
+    return 1;
+  });
+}
