@@ -242,6 +242,13 @@ std::string GetStampCell(reference document, int cell) {
   return it == doc->stamp.end() ? std::string() : it->second;
 }
 
+bool ClearStamp(reference document) {
+  host::Document* doc = document != 0 ? api::Docs().Find(api::DocumentRef(document)) : StampHolder();
+  if (!doc) return false;
+  doc->stamp.clear();
+  return true;
+}
+
 reference TechnicalDemand() {
   const host::Document* doc = ActiveSheet();
   return doc && doc->technicalDemand ? doc->technicalDemand->ref.value() : 0;

@@ -93,7 +93,9 @@ double FreeShift(const Canvas& canvas, const Style& style, Pt middle, Pt u, int 
   return 0;
 }
 
-bool Outside(int code, bool outside) { return code == 2 || (outside && code != 0); }
+constexpr int kDimArrowBaseDot = 4;
+
+bool Outside(int code, bool outside) { return code == 2 || (outside && code != 0 && code != kDimArrowBaseDot); }
 
 // An extension line from the measured point towards the dimension line, past it by the overshoot.
 void ExtensionLine(Canvas& canvas, const Style& style, Pt from, Pt to) {
@@ -138,8 +140,11 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
     if (reach > half) (shift > 0 ? extB : extA) = std::max(shift > 0 ? extB : extA, reach - half);
   }
   canvas.Segment(a - u * extA, b + u * extB, ThinPen());
-  if (codeA != 0) canvas.Arrow(a, outA ? u : -u, style.arrow);
-  if (codeB != 0) canvas.Arrow(b, outB ? -u : u, style.arrow);
+  // Code 4 marks the base point of a running dimension with a dot.
+  if (codeA == kDimArrowBaseDot) canvas.Dot(a, style.arrow / 4);
+  else if (codeA != 0) canvas.Arrow(a, outA ? u : -u, style.arrow);
+  if (codeB == kDimArrowBaseDot) canvas.Dot(b, style.arrow / 4);
+  else if (codeB != 0) canvas.Arrow(b, outB ? -u : u, style.arrow);
   TextOnLine(canvas, style, textAt, u, Perp(u));
 }
 

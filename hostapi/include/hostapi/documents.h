@@ -48,6 +48,8 @@ DT_API bool StampColumn(int cell);
 DT_API bool StampText(const std::string& text);
 DT_API bool CloseStamp();
 DT_API std::string GetStampCell(reference document, int cell);
+// Empties every cell of the document's title block (0: the active sheet); false without one.
+DT_API bool ClearStamp(reference document);
 
 // Technical requirements of the active sheet. placement: a host array of rectangles (two MathPoint each)
 // or 0 for the host's own place.
