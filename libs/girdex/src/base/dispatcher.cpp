@@ -8,6 +8,7 @@
 #include "hostapi/view_params.h"
 #include "commands/element_commands.h"
 #include "dimensions/chain_dim.h"
+#include "documents/detailing.h"
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
@@ -88,6 +89,12 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdProjectData:
       _CFG()->SetBaseData(active);
+      return;
+    case ids::kCmdDetailing:
+      DetailCommand();
+      return;
+    case ids::kCmdCnc:
+      CncCommand();
       return;
     case ids::kCmdChainDim:
       ChainDimensionCommand();
