@@ -51,12 +51,13 @@ struct DetailMember {
 
 bool IsAngleGost(int gost) { return ProfileKind(gost) == kKindAngle; }
 
+// The hole diameters (bolt + 1) of the member, ascending, each once.
 std::vector<float> HoleDiameters(const std::vector<SizeCircle>& holes) {
   std::vector<float> out;
   for (const SizeCircle& h : holes) {
     bool known = false;
-    for (float d : out) known = known || std::fabs(d - h.diameter) <= 0.001f;
-    if (!known && h.diameter != 0) out.push_back(h.diameter);
+    for (float d : out) known = known || std::fabs(d - (h.diameter + 1.0f)) <= 0.001f;
+    if (!known && h.diameter != 0) out.push_back(h.diameter + 1.0f);
   }
   std::sort(out.begin(), out.end());
   return out;
