@@ -8,6 +8,7 @@
 #include "hostapi/view_params.h"
 #include "commands/element_commands.h"
 #include "dimensions/chain_dim.h"
+#include "documents/assembly.h"
 #include "documents/detailing.h"
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
@@ -92,6 +93,9 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdDetailing:
       DetailCommand();
+      return;
+    case ids::kCmdAssembly:
+      AssemblyCommand();
       return;
     case ids::kCmdCnc:
       CncCommand();
