@@ -22,6 +22,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/validators.h"
 #include "joints/base/joint_dialog.h"
+#include "members/profile.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
 #include "module/attr_types.h"

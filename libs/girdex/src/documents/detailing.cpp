@@ -24,6 +24,7 @@
 #include "hostapi/record_attributes.h"
 #include "members/outline.h"
 #include "members/profile.h"
+#include "members/profile_block.h"
 #include "members/sortament.h"
 #include "module/attr_types.h"
 #include "module/services.h"
@@ -218,7 +219,9 @@ void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
     DrawDetailView(m, view, 1, rec.smallFormat);
   }
   if (!cnc) WriteDetailTexts(m, diameters);
-  dt::SaveDocument(doc, rec.path);
+  const bool fresh = rec.viewCount == 1;
+  // A document that could not be written is not taken for made (no DXF file is made of it).
+  if (!dt::SaveDocument(doc, rec.path) && fresh) rec.document = 0;
   if (hidden) dt::CloseDocument(doc);
   dt::SetActiveDocument(construction);
 }

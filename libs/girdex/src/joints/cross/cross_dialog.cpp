@@ -10,6 +10,7 @@
 #include "dialogs/dialog_kit.h"
 #include "hostapi/validators.h"
 #include "joints/base/base_unit.h"
+#include "joints/base/marking_lines.h"
 #include "joints/cross/cross_unit.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
