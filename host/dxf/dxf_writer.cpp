@@ -37,7 +37,9 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", DL_Codes::black, 100, "CONTINUOUS", 1.0));
   dw.tableEnd();
   dw.tableStyle(1);
-  dxf.writeStyle(dw, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+  // dxflib keeps the handle of the style named "Standard" for the dimension style; under another name
+  // it would write a value never set.
+  dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
   dw.tableEnd();
   dxf.writeView(dw);
   dxf.writeUcs(dw);
@@ -84,7 +86,7 @@ void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Object& o) {
     const std::string text = TextOf(*t);
     if (text.empty()) return;
     dxf.writeText(dw, DL_TextData(t->p.x, t->p.y, 0, t->p.x, t->p.y, 0, t->height, t->widthFactor, 0, 0, 0, text,
-                                  "standard", t->angle * M_PI / 180.0),
+                                  "Standard", t->angle * M_PI / 180.0),
                   a);
   }
 }

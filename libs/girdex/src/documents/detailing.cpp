@@ -35,11 +35,11 @@ namespace attr = girdex1::attr;
 namespace {
 
 constexpr double kDetailCrossWidth = 16;
-constexpr int kAxisStyle = 3;
-constexpr int kHoleStyle = 1;
-constexpr double kAxisReach = 5;
-constexpr double kPickDistance = 1000;
-constexpr int kSizeTextOffset = -38;
+constexpr int kDetailAxisStyle = 3;
+constexpr int kDetailHoleStyle = 1;
+constexpr double kDetailAxisReach = 5;
+constexpr double kDetailPickDistance = 1000;
+constexpr int kDetailLengthTextOffset = -38;
 
 struct DetailMember {
   ProfileStruct block{};
@@ -97,7 +97,7 @@ void DrawStraightView(const DetailMember& m, double L, int viewNumber) {
                                         (r ? profile_flag::kFlangeUp : 0));
     reversed = r != (viewNumber == 2);
   }
-  dt::LineSeg(-kAxisReach, 0, drawn + kAxisReach, 0, kAxisStyle);
+  dt::LineSeg(-kDetailAxisReach, 0, drawn + kDetailAxisReach, 0, kDetailAxisStyle);
   OutlineFactors f;
   f.cutScale = cnc ? 1 : m.scale.cross;
   f.pitchScale = cnc ? 1 : m.scale.cross;
@@ -110,7 +110,7 @@ void DrawStraightView(const DetailMember& m, double L, int viewNumber) {
   if (cnc) {
     for (const SizeCircle& h : m.holes) {
       const double y = (mirror ? -h.across : h.across) * across;
-      dt::Circle(h.along, y, (h.diameter + 1.0) / 2, kHoleStyle);
+      dt::Circle(h.along, y, (h.diameter + 1.0) / 2, kDetailHoleStyle);
     }
     return;
   }
@@ -121,7 +121,7 @@ void DrawStraightView(const DetailMember& m, double L, int viewNumber) {
   const double ye = viewNumber == 2 ? mark - w : -mark;
   char text[32];
   std::snprintf(text, sizeof text, "%d", n);
-  PlaceLinearDim(0, ye, drawn, ye, text, kSizeTextOffset, 0, LengthToleranceCode(n), 0);
+  PlaceLinearDim(0, ye, drawn, ye, text, kDetailLengthTextOffset, 0, LengthToleranceCode(n), 0);
   HoleSymbol symbol{m.library, across, false};
   std::vector<SizeCircle> holes = m.holes;
   std::sort(holes.begin(), holes.end(), [](const SizeCircle& a, const SizeCircle& c) { return a.along < c.along; });
@@ -294,7 +294,7 @@ void DetailAll() {
 // The marking line of the member picked (0 when the pick is none of the library's objects).
 dt::reference PickedMarkingLine(double x, double y, bool& member) {
   member = false;
-  const dt::reference object = dt::FindObjectNear(x, y, kPickDistance);
+  const dt::reference object = dt::FindObjectNear(x, y, kDetailPickDistance);
   if (object == 0) return 0;
   const double id = GetAttrDouble(object, attr::kMemberId);
   if (id == 0) return 0;

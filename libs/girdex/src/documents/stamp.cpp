@@ -4,13 +4,13 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "dialogs/dialog_ids.h"
 #include "members/sortament.h"
 
 namespace girdex {
 namespace {
 
-constexpr int kStrSteelFirst = 11060;
-constexpr int kStrSteelLast = 11065;
+constexpr int kStampSteelGrades = 6;  // 0..5
 constexpr int kGradeLowAlloyFirst = 4;
 
 std::string StampPrintf(const char* format, double value) {
@@ -51,8 +51,7 @@ std::string StampField(const std::string& text) {
 }
 
 std::string SteelText(int grade) {
-  const int id = kStrSteelFirst + grade;
-  std::string text = id >= kStrSteelFirst && id <= kStrSteelLast ? Text(id) : std::string();
+  std::string text = grade >= 0 && grade < kStampSteelGrades ? Text(ids::kStrSteelFirst + grade) : std::string();
   return text + "  " + Text(grade >= kGradeLowAlloyFirst ? ids::kStrSteelStandardLowAlloy : ids::kStrSteelStandard);
 }
 
