@@ -291,11 +291,14 @@ void DetailAll() {
   if (cnc) ConvertToDxf(DocumentPaths(list));
 }
 
-// The marking line of the member picked (0 when the pick is none of the library's objects).
-dt::reference PickedMarkingLine(double x, double y, bool& member) {
+// The marking line of the member picked (0 when the pick is none of the library's objects); a
+// joint picked is known (`joint`) and draws nothing: the joints' plate details are not made yet.
+dt::reference PickedMarkingLine(double x, double y, bool& member, bool& joint) {
   member = false;
   const dt::reference object = dt::FindObjectNear(x, y, kDetailPickDistance);
   if (object == 0) return 0;
+  joint = (dt::ObjectType(object) == dt::MACRO_OBJ && HasAttr(object, attr::kJoint)) ||
+          HasAttr(object, attr::kContourMark);
   const double id = GetAttrDouble(object, attr::kMemberId);
   if (id == 0) return 0;
   member = true;
@@ -310,8 +313,9 @@ void DetailPicked() {
   request.prompt = Text(ids::kStrPickProfileOrJoint);
   double x = 0, y = 0;
   while (dt::Cursor(request, x, y, nullptr) != 0) {
-    bool member = false;
-    const dt::reference line = PickedMarkingLine(x, y, member);
+    bool member = false, joint = false;
+    const dt::reference line = PickedMarkingLine(x, y, member, joint);
+    if (joint) continue;
     if (!member || line == 0) {
       dt::Error(Text(ids::kStrNotProfileOrJoint));
       continue;

@@ -205,5 +205,23 @@ TEST_F(Detailing, WithoutTheConverterTheDocumentsStayAndTheUserIsTold) {
   EXPECT_EQ(WorkFiles(), std::vector<std::string>{"B1.hdw"});
 }
 
+TEST_F(Detailing, PickedMembersAreDetailedWithTheirSiblingsAndNoProgressWindow) {
+  Member(100, 1000, "P1", 0);
+  Member(300, 1000, "P1", 1);
+  Member(500, 1000, "P2", 0);
+  Play(R"([{"form": "Деталировка", "check": "#403", "value": false}, {"check": "#404", "value": false},
+           {"click": "#1"},
+           {"request": "cursor", "value": {"pick": [5000, 5000]}}, {"message": "OK"},
+           {"request": "cursor", "value": {"pick": [500, 100]}},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(ids::kCmdDetailing);
+  EXPECT_TRUE(Traced("Выделенный объект должен быть профилем или узлом"));
+  EXPECT_FALSE(Traced("GaugeDialog"));
+  EXPECT_EQ(WorkFiles(), std::vector<std::string>{"P1.hdw"});
+  dt::SetActiveDocument(construction);
+  ASSERT_NE(Open("P1.hdw"), 0);
+  EXPECT_NE(dt::ViewByNumber(2), 0);  // the sibling's top view
+}
+
 }  // namespace
 }  // namespace girdex::testing
