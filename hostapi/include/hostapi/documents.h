@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hostapi/export.h"
 #include "hostapi/records.h"
@@ -58,5 +59,14 @@ DT_API bool PrepareTechnicalDemandRemoval(int argument);
 DT_API bool OpenTechnicalDemand(reference placement);
 DT_API bool AddTechnicalDemandLine(const std::string& text, int flags);
 DT_API reference CloseTechnicalDemand();
+// Breaks the active sheet's technical requirements up into plain texts of the system view, one a line,
+// where they were drawn (sheet mm, the base line's left end); the requirements object goes. Empty
+// when the sheet has none.
+struct DecomposedLine {
+  reference text;
+  double x, y, height;
+  std::string content;
+};
+DT_API std::vector<DecomposedLine> DecomposeTechnicalDemand();
 
 }  // namespace dt

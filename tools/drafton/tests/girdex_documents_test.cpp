@@ -31,7 +31,19 @@ TEST(GirdexDocuments, TheDetailDrawingCarriesTheProjectInItsTitleBlock) {
   const auto doc = host::LoadDocumentFile(RunOf("girdex-detailing") / "РС1.hdw", &error);
   ASSERT_TRUE(doc) << error;
   EXPECT_EQ(doc->stamp.at(2), "12-КМ.000.001");
-  EXPECT_TRUE(doc->technicalDemand.has_value());
+  // The requirements are the system view's texts, the hole legend's symbol beside its line.
+  std::vector<std::string> lines;
+  int symbols = 0;
+  for (const host::Object& o : doc->objects) {
+    if (o.view && o.view.value() != doc->views.front().ref.value()) continue;
+    if (const auto* t = std::get_if<host::TextData>(&o.data); t && !t->lines.empty() && !t->lines[0].items.empty())
+      lines.push_back(t->lines[0].items[0].text);
+    symbols += std::holds_alternative<host::CircleData>(o.data);
+  }
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "1.Маркировать РС1 согласно ТУ");
+  EXPECT_NE(lines[3].find("21+0.6"), std::string::npos);
+  EXPECT_EQ(symbols, 1);
 }
 
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {

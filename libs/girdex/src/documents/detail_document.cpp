@@ -9,6 +9,8 @@
 #include "documents/cnc_attributes.h"
 #include "documents/doc_names.h"
 #include "documents/sheet_layout.h"
+#include "holes/hole_symbol.h"
+#include "module/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/open_documents.h"
@@ -151,6 +153,25 @@ void WriteTechRequirements(const std::vector<float>& diameters, const std::strin
     dt::AddTechnicalDemandLine(line, legend ? 0 : kDemandNumbered);
   }
   dt::CloseTechnicalDemand();
+  std::vector<float> legend = diameters;
+  PlaceHoleLegend(legend);
+}
+
+void PlaceHoleLegend(std::vector<float>& diameters) {
+  std::string library;
+  GETFULLNAME(library, kHoleSymbolFile);
+  std::vector<float> shown;
+  for (float d : diameters) {
+    if (d != 0) shown.push_back(d);
+  }
+  std::size_t next = 0;
+  for (const dt::DecomposedLine& line : dt::DecomposeTechnicalDemand()) {
+    if (next >= shown.size()) break;
+    if (line.content.find("   ") == std::string::npos) continue;
+    HoleSymbol symbol{library, 1, true};
+    DrawHoleSymbol(line.x + 1.5 * line.height, line.y + 0.5 * line.height, shown[next++] - 1, symbol, 0);
+  }
+  diameters.clear();
 }
 
 void ClearStampAndViews() {

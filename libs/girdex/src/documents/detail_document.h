@@ -35,6 +35,9 @@ dt::reference AddDetailSheetView(int index, int views);
 bool WriteStamp(const StampText& stamp, const std::string& name);
 // The requirements with the marking (when given) and the hole legend of the non-zero diameters.
 void WriteTechRequirements(const std::vector<float>& diameters, const std::string* marking);
+// Breaks the requirements into texts and puts the hole symbol of each diameter beside its legend line
+// (a line with three blanks); empties the list.
+void PlaceHoleLegend(std::vector<float>& diameters);
 // The lines of the requirements, as WriteTechRequirements makes them (for a sheet's legend).
 std::vector<std::string> TechRequirementLines(const std::vector<float>& diameters, const std::string* marking);
 // Clears the title block, the requirements and the system view.

@@ -113,7 +113,14 @@ TEST_F(Detailing, OneMarkingGivesOneSmallSheetWithItsStampAndCncRows) {
     ++rows;
   dt::DeleteAttrIterator(it);
   EXPECT_EQ(rows, 13);
-  ASSERT_NE(dt::TechnicalDemand(), 0);
+  // The requirements, broken up into the system view's texts.
+  EXPECT_EQ(dt::TechnicalDemand(), 0);
+  const dt::reference texts = dt::CreateIterator(dt::TEXT_OBJ, dt::ViewByNumber(0));
+  int lines = 0;
+  for (dt::reference o = dt::MoveIterator(texts, dt::kFirstObject); o != 0; o = dt::MoveIterator(texts, dt::kNextObject))
+    ++lines;
+  dt::DeleteIterator(texts);
+  EXPECT_EQ(lines, 2);  // the marking and the tolerances: no holes, no legend
   // The view at its one-view origin with the overall length and its deviations.
   dt::ViewRecord v{};
   ASSERT_TRUE(dt::GetViewParam(dt::ViewByNumber(1), v));
