@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 #include "api_model.h"
 #include "hostapi/documents.h"
+#include "hostapi/draw.h"
+#include "render/layout.h"
+#include "render/sheet_layout.h"
 #include "platform/codepage.h"
 
 namespace dt {
@@ -240,6 +244,37 @@ std::string GetStampCell(reference document, int cell) {
   if (!doc) return {};
   auto it = doc->stamp.find(cell);
   return it == doc->stamp.end() ? std::string() : it->second;
+}
+
+bool ClearStamp(reference document) {
+  host::Document* doc = document != 0 ? api::Docs().Find(api::DocumentRef(document)) : StampHolder();
+  if (!doc) return false;
+  doc->stamp.clear();
+  return true;
+}
+
+std::vector<DecomposedLine> DecomposeTechnicalDemand() {
+  std::vector<DecomposedLine> out;
+  host::Document* doc = ActiveSheet();
+  if (!doc || !doc->technicalDemand) return out;
+  const host::TechnicalDemandData demand = *doc->technicalDemand;
+  double width = 0;
+  try {
+    width = host::render::PageOf(*doc, {}).x1;
+  } catch (const std::runtime_error&) {
+    return out;
+  }
+  const host::ViewRef current = doc->currentView;
+  doc->currentView = doc->views.front().ref;
+  for (const auto& place : host::render::TechnicalDemandPlaces(demand, width)) {
+    std::string content;
+    for (const host::Item& item : place.line->items) content += item.text;
+    const reference text = Text(place.baseline.x, place.baseline.y, 0, place.height, place.widthFactor, 0, content);
+    out.push_back({text, place.baseline.x, place.baseline.y, place.height, content});
+  }
+  doc->currentView = current;
+  doc->technicalDemand.reset();
+  return out;
 }
 
 reference TechnicalDemand() {

@@ -1,16 +1,86 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "hostapi/draw.h"
 #include "hostapi/fragments.h"
 #include "persist/document_json.h"
+#include "persist/json_text.h"
 #include "platform/files.h"
 
 namespace dt {
 
-bool InsertFragment(const std::string& path, double x, double y, double scale, double angle) {
+namespace {
+
+// A point of a library fragment's JSON: [x, y] of finite numbers.
+std::optional<host::Pt> FragmentPoint(const nlohmann::json& j) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return std::nullopt;
+  const double x = j[0].get<double>(), y = j[1].get<double>();
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  return host::Pt{x, y};
+}
+
+// The objects of fragment `name` of a fragment library (our JSON: {"fragments": {name: {"objects":
+// [{"kind": "segment", "a", "b"} | {"kind": "circle", "c", "r"}, with "style"]}}}); nullopt when the
+// file, the fragment or one of its objects is not readable.
+std::optional<host::Document> LibraryFragment(const std::string& library, const std::string& name) {
+  std::ifstream in(std::filesystem::path(library), std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  nlohmann::json j;
+  try {
+    // The host's reader: nesting bounded, numbers JSON cannot hold refused.
+    j = host::persist::ParseJsonText(text);
+  } catch (const host::persist::JsonTextError&) {
+    return std::nullopt;
+  }
+  if (!j.is_object() || !j.contains("fragments") || !j["fragments"].is_object()) return std::nullopt;
+  const auto& fragments = j["fragments"];
+  if (!fragments.contains(name) || !fragments[name].is_object() || !fragments[name].contains("objects") ||
+      !fragments[name]["objects"].is_array())
+    return std::nullopt;
+  host::Document doc;
+  for (const auto& o : fragments[name]["objects"]) {
+    if (!o.is_object() || !o.contains("kind") || !o["kind"].is_string()) return std::nullopt;
+    host::Object object;
+    object.style = o.contains("style") && o["style"].is_number_integer() ? o["style"].get<int>() : 1;
+    const std::string kind = o["kind"].get<std::string>();
+    if (kind == "segment") {
+      const auto a = FragmentPoint(o.value("a", nlohmann::json())), b = FragmentPoint(o.value("b", nlohmann::json()));
+      if (!a || !b) return std::nullopt;
+      object.data = host::SegmentData{*a, *b};
+    } else if (kind == "circle") {
+      const auto c = FragmentPoint(o.value("c", nlohmann::json()));
+      if (!c || !o.contains("r") || !o["r"].is_number() || !(o["r"].get<double>() > 0)) return std::nullopt;
+      object.data = host::CircleData{*c, o["r"].get<double>()};
+    } else {
+      return std::nullopt;
+    }
+    doc.objects.Append(std::move(object));
+  }
+  return doc;
+}
+
+// "library|name" names a fragment of a library; any other path a fragment document.
+std::optional<host::Document> FragmentOf(const std::string& path) {
+  const std::size_t bar = path.rfind('|');
+  if (bar != std::string::npos) return LibraryFragment(path.substr(0, bar), path.substr(bar + 1));
   std::string error;
-  const auto doc = host::LoadDocumentFile(std::filesystem::path(path), &error);
+  return host::LoadDocumentFile(std::filesystem::path(path), &error);
+}
+
+}  // namespace
+
+bool ExistFragmentInLibrary(const std::string& path) {
+  return path.find('|') != std::string::npos && FragmentOf(path).has_value();
+}
+
+bool InsertFragment(const std::string& path, double x, double y, double scale, double angle) {
+  const auto doc = FragmentOf(path);
   if (!doc || !(scale > 0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(angle)) return false;
   const double a = angle * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
   auto place = [&](host::Pt p) { return host::Pt{x + scale * (c * p.x - s * p.y), y + scale * (s * p.x + c * p.y)}; };

@@ -14,6 +14,9 @@ namespace host {
 // Selects the library macros of these numbers (from 1, creation order) instead of the selection;
 // false when a number names no macro.
 DT_API bool SelectLibraryMacros(const std::vector<int>& numbers);
+// Selects every top-level object of the type in the active document (a script's {"select": {"type": 9}});
+// answers how many.
+DT_API int SelectObjectsOfType(int type);
 // Moves the selected objects by (dx, dy), then tells the libraries that own macros among them: each
 // library is asked once for its library object (kind 2), whose first method is called once per
 // library macro of the selection, that macro under edit; the object is released after. Answers the

@@ -16,7 +16,8 @@ struct Box {
 
 // Lines fill a box from its top; lines that do not fit go up from its bottom instead, so they never
 // run down into the title block.
-void SetLines(Canvas& canvas, const std::vector<const Line*>& lines, const Box& box, double height) {
+void PlaceLines(std::vector<DemandLinePlace>& out, const std::vector<const Line*>& lines, const Box& box,
+                double height) {
   if (lines.empty()) return;
   const double pitch = height * kLinePitch;
   const double n = static_cast<double>(lines.size());
@@ -24,8 +25,7 @@ void SetLines(Canvas& canvas, const std::vector<const Line*>& lines, const Box& 
   double baseline = fits ? box.top() - height : box.bottom + pitch * (n - 1);
   for (const Line* line : lines) {
     const double natural = TextLineWidth(line->items, height, 1);
-    const double widthFactor = natural > box.width ? box.width / natural : 1;
-    canvas.TextLine(line->items, {box.left, baseline}, 0, height, widthFactor);
+    out.push_back({line, {box.left, baseline}, height, natural > box.width ? box.width / natural : 1});
     baseline -= pitch;
   }
 }
@@ -51,9 +51,8 @@ void DrawSheetFrame(Canvas& canvas, double width, double height) {
   canvas.Stroke(std::move(frame), MainPen());
 }
 
-void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, double sheetWidth) {
-  canvas.object = demand.ref.value();
-  canvas.stampCell = 0;
+std::vector<DemandLinePlace> TechnicalDemandPlaces(const TechnicalDemandData& demand, double sheetWidth) {
+  std::vector<DemandLinePlace> places;
   double height = 0;
   for (const auto& line : demand.lines) height = std::max(height, TextLineHeight(line.items, kDemandTextHeight));
   std::vector<Box> boxes;
@@ -75,9 +74,17 @@ void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, doub
     }
     std::vector<const Line*> lines;
     for (std::size_t i = 0; i < count; ++i) lines.push_back(&demand.lines[next + i]);
-    SetLines(canvas, lines, boxes[k], height);
+    PlaceLines(places, lines, boxes[k], height);
     next += count;
   }
+  return places;
+}
+
+void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, double sheetWidth) {
+  canvas.object = demand.ref.value();
+  canvas.stampCell = 0;
+  for (const DemandLinePlace& p : TechnicalDemandPlaces(demand, sheetWidth))
+    canvas.TextLine(p.line->items, p.baseline, 0, p.height, p.widthFactor);
   canvas.object = 0;
 }
 

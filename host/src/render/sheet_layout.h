@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "host/model/document.h"
+#include "hostapi/export.h"
 #include "render/canvas.h"
 
 namespace host::render {
@@ -11,6 +14,15 @@ void DrawSheetFrame(Canvas& canvas, double width, double height);
 // Lines of the technical requirements as given (their numbers are part of the text), in the placement
 // rectangles in turn, or above the title block when there are none.
 void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, double sheetWidth);
+
+// Where each line of the requirements is drawn: its base line's left end, text height and width factor.
+struct DemandLinePlace {
+  const Line* line;
+  Pt baseline;
+  double height;
+  double widthFactor;
+};
+DT_API std::vector<DemandLinePlace> TechnicalDemandPlaces(const TechnicalDemandData& demand, double sheetWidth);
 
 inline constexpr double kDemandTextHeight = 5;
 

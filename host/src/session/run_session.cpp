@@ -273,6 +273,9 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
         if (options.trace) log << "drag: point " << c.dragPoint << " of macro " << macro << "\n";
         if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY))
           throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.dragPoint));
+      } else if (c.selectType != 0) {
+        what = "select";
+        SelectObjectsOfType(c.selectType);
       } else if (!c.select.empty()) {
         what = "select";
         if (!SelectLibraryMacros(c.select))

@@ -57,6 +57,19 @@ bool SelectLibraryMacros(const std::vector<int>& numbers) {
   return true;
 }
 
+int SelectObjectsOfType(int type) {
+  dt::ClearSelection();
+  int count = 0;
+  const dt::reference it = dt::CreateIterator(type, 0);
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+    dt::SelectObject(o, true);
+    ++count;
+  }
+  dt::DeleteIterator(it);
+  ui::TheDriver().Trace("select: " + std::to_string(count) + " objects of type " + std::to_string(type));
+  return count;
+}
+
 int MoveSelection(double dx, double dy) {
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +

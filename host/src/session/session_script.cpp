@@ -125,6 +125,12 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
         } else if (c.is_object() && c.contains("select")) {
           ScriptCommand select;
           const auto& list = c.at("select");
+          if (c.size() == 1 && list.is_object() && list.size() == 1 && list.contains("type")) {
+            select.selectType = WholeNumber(list.at("type"), "a selected object type");
+            if (select.selectType < 1) throw ScriptError("a selection of objects names their type from 1");
+            s.commands.push_back(select);
+            continue;
+          }
           if (c.size() != 1 || !list.is_array() || list.empty())
             throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
           for (const auto& n : list) {

@@ -44,6 +44,7 @@ struct ScriptCommand {
   int dragPoint = 0;
   double toX = 0, toY = 0;
   std::vector<int> select;
+  int selectType = 0;  // every top-level object of the type in the active document
   bool move = false;
   int rotateMacro = 0;
   double angle = 0;

@@ -41,7 +41,7 @@ struct DimText {
   std::vector<TextItem> below;  // a second line under the dimension line
 };
 
-// Arrow codes: 0 none, 1 inside, 2 outside.
+// Arrow codes: 0 none, 1 inside, 2 outside, 4 a dot at the base point of a running dimension.
 struct DimArrows {
   int first = 1;
   int second = 1;

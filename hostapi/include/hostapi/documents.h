@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "hostapi/export.h"
 #include "hostapi/records.h"
@@ -48,6 +49,8 @@ DT_API bool StampColumn(int cell);
 DT_API bool StampText(const std::string& text);
 DT_API bool CloseStamp();
 DT_API std::string GetStampCell(reference document, int cell);
+// Empties every cell of the document's title block (0: the active sheet); false without one.
+DT_API bool ClearStamp(reference document);
 
 // Technical requirements of the active sheet. placement: a host array of rectangles (two MathPoint each)
 // or 0 for the host's own place.
@@ -56,5 +59,14 @@ DT_API bool PrepareTechnicalDemandRemoval(int argument);
 DT_API bool OpenTechnicalDemand(reference placement);
 DT_API bool AddTechnicalDemandLine(const std::string& text, int flags);
 DT_API reference CloseTechnicalDemand();
+// Breaks the active sheet's technical requirements up into plain texts of the system view, one a line,
+// where they were drawn (sheet mm, the base line's left end); the requirements object goes. Empty
+// when the sheet has none.
+struct DecomposedLine {
+  reference text;
+  double x, y, height;
+  std::string content;
+};
+DT_API std::vector<DecomposedLine> DecomposeTechnicalDemand();
 
 }  // namespace dt

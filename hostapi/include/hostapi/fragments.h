@@ -6,7 +6,11 @@
 
 namespace dt {
 
-// Draws the lines, arcs and circles of a stored fragment document (the host's own document file) into
+// A fragment library (.lfr, our JSON: named fragments, each a fragment's segments and circles) is
+// addressed as "library|name" wherever a fragment's path is taken.
+// Whether the library holds a readable fragment of that name.
+DT_API bool ExistFragmentInLibrary(const std::string& path);
+// Draws the lines, arcs and circles of a stored fragment document (or of a library's fragment) (the host's own document file) into
 // the open group, placed at (x, y), scaled and turned by the angle (degrees) about its origin, in the
 // current local system; other objects of the fragment are left out. False, and nothing drawn, when the
 // file is missing or no readable document.

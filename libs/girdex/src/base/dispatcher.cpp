@@ -7,6 +7,9 @@
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
 #include "commands/element_commands.h"
+#include "dimensions/chain_dim.h"
+#include "documents/assembly.h"
+#include "documents/detailing.h"
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
@@ -87,6 +90,18 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdProjectData:
       _CFG()->SetBaseData(active);
+      return;
+    case ids::kCmdDetailing:
+      DetailCommand();
+      return;
+    case ids::kCmdAssembly:
+      AssemblyCommand();
+      return;
+    case ids::kCmdCnc:
+      CncCommand();
+      return;
+    case ids::kCmdChainDim:
+      ChainDimensionCommand();
       return;
     case ids::kCmdLattice:
       CREATEGRID();

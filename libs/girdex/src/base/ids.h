@@ -124,4 +124,38 @@ inline constexpr int kStrPairFlangesCross = 11082;
 inline constexpr int kStrCrossMiddleFirst = 11015;  // "Профиль 1" .. "Профиль 3"
 inline constexpr int kStrCrossEndFirst = 11018;     // "Профиль 3" .. "Профиль 6"
 
+// Working documents.
+inline constexpr int kStrPickProfileOrJoint = 11037;
+inline constexpr int kStrNotProfileOrJoint = 11038;
+inline constexpr int kStrDrawingComment = 11039;
+inline constexpr int kStrMarkRequirement = 11040;
+inline constexpr int kStrMarkRequirementEnd = 11041;
+inline constexpr int kStrToleranceRequirement = 11042;
+inline constexpr int kStrHoleLegendTitle = 11043;
+inline constexpr int kStrAngleStandard = 11045;
+inline constexpr int kStrAngleKind = 11046;
+inline constexpr int kStrDetailingProgress = 11049;
+inline constexpr int kStrMacroError = 11050;
+inline constexpr int kStrAssemblyProgress = 11057;
+inline constexpr int kStrCloseAssembly = 11058;
+inline constexpr int kStrSteelStandard = 11066;
+inline constexpr int kStrSteelStandardLowAlloy = 11067;
+inline constexpr int kStrSheetKind = 11068;
+inline constexpr int kStrPlateKindFirst = 11069;  // 11069..11074: "Фасонка" .. "Башмак"
+inline constexpr int kStrChannelKind = 11083;
+inline constexpr int kStrIBeamKind = 11084;
+inline constexpr int kStrProfileStandard = 11085;
+inline constexpr int kStrNothingFound = 11088;
+inline constexpr int kStrCncProgress = 11104;
+inline constexpr int kStrNoDxfConverter = 11105;
+inline constexpr int kStrChainPoint = 11175;
+inline constexpr int kStrChainBroken = 11177;
+inline constexpr int kStrNoDimensionSelected = 11178;
+inline constexpr int kStrAssemblySuffix = 11179;
+inline constexpr int kStrSheetStandard = 11180;
+inline constexpr int kStrAssemblyName = 11182;
+inline constexpr int kStrCncCaption = 14459;
+inline constexpr int kStrCncFolderLabel = 14460;
+inline constexpr int kStrCncProcessAll = 14461;
+
 }  // namespace girdex::ids

@@ -26,7 +26,8 @@ std::string SymbolWhole(double v) {
 
 void DrawHoleSymbol(double x, double y, double d, HoleSymbol& symbol, double angle) {
   const double D = d + 1;
-  if (!symbol.library.empty() && dt::InsertFragment(symbol.library + "|" + SymbolWhole(D), x, y, symbol.scale, angle)) return;
+  if (!symbol.library.empty() && dt::InsertFragment(symbol.library + "|" + SymbolWhole(D), x, y, symbol.symbolScale, angle))
+    return;
   dt::Circle(x, y, kSymbolRadius, kSymbolStyle);
   const double reach = d * 0.5 * symbol.scale + kCentreLineReach;
   dt::LineSeg(x - reach, y, x + reach, y, kCentreLineStyle);

@@ -321,6 +321,16 @@ void Profile::DrawOutline() {
   outlineGroup = dt::EndGroup();
 }
 
+void Profile::LayOut() {
+  HoleLayout layout(block, PolylinePoints());
+  layout.Layout(marks);
+  holes = layout.Holes();
+  cuts = layout.Cuts();
+  workStart = layout.WorkStart();
+  workEnd = layout.WorkEnd();
+  state = static_cast<std::uint8_t>((state & ~(kStateCutAtStart | kStateCutAtEnd)) | layout.State());
+}
+
 void Profile::BuildHoles(bool skipCircles) {
   HoleLayout layout(block, PolylinePoints());
   layout.Layout(marks);

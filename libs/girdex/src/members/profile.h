@@ -62,6 +62,10 @@ class Profile {
   void CollectAttrMarks(bool resetLength);
   // Lays out the holes and draws them and the outline into new groups.
   void BuildHoles(bool skipCircles);
+  // Lays out the holes, cut-outs and working ends from the requests, drawing nothing.
+  void LayOut();
+  // The marking polyline's points (two for a segment).
+  std::vector<Pt> MarkingPoints() const { return PolylinePoints(); }
   // Redraws the member in its macro object.
   void RefreshHoles();
   // Draws the member with the requests now on its lines into a new group (a joint's preview); its

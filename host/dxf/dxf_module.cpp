@@ -1,0 +1,78 @@
+// The DXF converter module: reads a saved drawing through the host's document reader and writes it
+// as DXF. Its interface is a function table, as its clients expect of the host's converter.
+
+#include <atomic>
+#include <string>
+
+#include "dxf/dxf_writer.h"
+#include "hostapi/boundary.h"
+#include "hostapi/dxf_converter.h"
+#include "hostapi/export.h"
+#include "persist/document_json.h"
+
+namespace {
+
+constexpr std::int32_t kConvertDone = 0;
+constexpr std::int32_t kConvertUnreadable = 1;
+constexpr std::int32_t kConvertUnwritable = 2;
+
+std::string Utf8Of(const char16_t* text) {
+  std::string out;
+  if (!text) return out;
+  for (const char16_t* p = text; *p; ++p) {
+    std::uint32_t c = *p;
+    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(p[1]) - 0xDC00);
+      ++p;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::int32_t ConvertEntry(dt::IDraftonConverter*, const char16_t* source, const char16_t* target, std::int32_t,
+                          std::int32_t, std::int32_t* status) {
+  return dt::Guarded("dtDXF convert", kConvertUnwritable, [&] {
+    std::string error;
+    const auto doc = host::LoadDocumentFile(Utf8Of(source), &error);
+    const std::int32_t result = !doc                                      ? kConvertUnreadable
+                                : host::dxf::WriteDxf(*doc, Utf8Of(target)) ? kConvertDone
+                                                                            : kConvertUnwritable;
+    if (status) *status = result;
+    return result;
+  });
+}
+
+std::atomic<std::uint32_t> dxfModuleReferences{0};
+
+std::uint32_t ReleaseEntry(dt::IDraftonConverter*) {
+  const std::uint32_t before = dxfModuleReferences.load();
+  if (before > 0) dxfModuleReferences.store(before - 1);
+  return before > 0 ? before - 1 : 0;
+}
+
+void* const dxfModuleTable[dt::kConverterTableSize] = {
+    nullptr, nullptr, reinterpret_cast<void*>(&ReleaseEntry), nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr,                                nullptr, reinterpret_cast<void*>(&ConvertEntry)};
+dt::IDraftonConverter dxfModuleConverter{dxfModuleTable};
+
+}  // namespace
+
+DT_LIBRARY_EXPORT dt::IDraftonConverter* GetIDraftonConverter() {
+  dxfModuleReferences.store(dxfModuleReferences.load() + 1);
+  return &dxfModuleConverter;
+}

@@ -1,0 +1,393 @@
+#include "documents/detailing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "config/cfg_file.h"
+#include "documents/detail_dialogs.h"
+#include "documents/detail_document.h"
+#include "documents/dimension_kit.h"
+#include "documents/dxf_export.h"
+#include "documents/sheet_layout.h"
+#include "documents/stamp.h"
+#include "holes/hole_symbol.h"
+#include "hostapi/attributes.h"
+#include "hostapi/documents.h"
+#include "hostapi/draw.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/processes.h"
+#include "hostapi/record_attributes.h"
+#include "members/outline.h"
+#include "members/profile.h"
+#include "members/profile_block.h"
+#include "members/sortament.h"
+#include "module/attr_types.h"
+#include "module/services.h"
+#include "progress/gauge.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr double kDetailCrossWidth = 16;
+constexpr int kDetailAxisStyle = 3;
+constexpr int kDetailHoleStyle = 1;
+constexpr double kDetailAxisReach = 5;
+constexpr double kDetailPickDistance = 1000;
+constexpr int kDetailLengthTextOffset = -38;
+
+struct DetailMember {
+  ProfileStruct block{};
+  std::vector<SizeCircle> holes;
+  std::vector<Cut> cuts;
+  std::uint8_t state = 0;
+  DetailScale scale;
+  std::string library;  // girdex.lfr
+};
+
+bool IsAngleGost(int gost) { return ProfileKind(gost) == kKindAngle; }
+
+// The hole diameters (bolt + 1) of the member, ascending, each once.
+std::vector<float> HoleDiameters(const std::vector<SizeCircle>& holes) {
+  std::vector<float> out;
+  for (const SizeCircle& h : holes) {
+    bool known = false;
+    for (float d : out) known = known || std::fabs(d - (h.diameter + 1.0f)) <= 0.001f;
+    if (!known && h.diameter != 0) out.push_back(h.diameter + 1.0f);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Loads the member of a marking line with its holes laid out; false when it cannot be drawn.
+bool LoadDetailMember(dt::reference line, DetailMember& m) {
+  Profile p(line, false, 0);
+  if (p.invalid) return false;
+  p.CollectExtraLines();
+  p.CollectAttrMarks(true);
+  p.LayOut();
+  if (!ScaleProfileForDetail(p, DocumentMode() == kModeCnc, m.scale)) return false;
+  m.block = p.block;
+  m.holes = p.holes;
+  m.cuts = p.cuts;
+  m.state = p.state;
+  GETFULLNAME(m.library, kHoleSymbolFile);
+  return true;
+}
+
+// The straight view of a member in the current view: outline, axis, holes; in detailing mode with
+// the overall length, the hole chains and the hole symbols.
+void DrawStraightView(const DetailMember& m, double L, int viewNumber) {
+  const bool cnc = DocumentMode() == kModeCnc;
+  const double length = m.scale.length;
+  const double drawn = cnc ? length : L;
+  const double ratio = length > 0.0001 ? drawn / length : 1;
+  ProfileStruct b = m.block;
+  bool mirror = false, reversed = false;
+  if (IsAngleGost(b.gost)) {
+    const bool up = b.flags & profile_flag::kFlangeUp, invisible = b.flags & profile_flag::kInvisible;
+    const bool r = up != invisible;
+    mirror = viewNumber == 2 ? !up : up;
+    b.flags = static_cast<std::uint8_t>((b.flags & ~(profile_flag::kFlangeUp | profile_flag::kInvisible)) |
+                                        (r ? profile_flag::kFlangeUp : 0));
+    reversed = r != (viewNumber == 2);
+  }
+  dt::LineSeg(-kDetailAxisReach, 0, drawn + kDetailAxisReach, 0, kDetailAxisStyle);
+  OutlineFactors f;
+  f.cutScale = cnc ? 1 : m.scale.cross;
+  f.pitchScale = cnc ? 1 : m.scale.cross;
+  f.lengthRatio = ratio;
+  for (const OutlineLine& l : StraightOutline(b, drawn, m.state, m.cuts, f)) {
+    const double x1 = reversed ? drawn - l.x1 : l.x1, x2 = reversed ? drawn - l.x2 : l.x2;
+    dt::LineSeg(x1, l.y1, x2, l.y2, l.style);
+  }
+  const double across = cnc ? 1 : m.scale.cross;
+  if (cnc) {
+    for (const SizeCircle& h : m.holes) {
+      const double y = (mirror ? -h.across : h.across) * across;
+      dt::Circle(h.along, y, (h.diameter + 1.0) / 2, kDetailHoleStyle);
+    }
+    return;
+  }
+  // The overall length with its deviations, under the member.
+  const std::int32_t n = RoundTo5(static_cast<float>(length));
+  const double w = (b.flags & profile_flag::kTopView ? b.width : b.height) * across;
+  const double mark = b.markOffset * across;
+  const double ye = viewNumber == 2 ? mark - w : -mark;
+  char text[32];
+  std::snprintf(text, sizeof text, "%d", n);
+  PlaceLinearDim(0, ye, drawn, ye, text, kDetailLengthTextOffset, 0, LengthToleranceCode(n), 0);
+  HoleSymbol symbol{m.library, across, false};
+  std::vector<SizeCircle> holes = m.holes;
+  std::sort(holes.begin(), holes.end(), [](const SizeCircle& a, const SizeCircle& c) { return a.along < c.along; });
+  HoleChain chain;
+  for (const SizeCircle& h : holes) {
+    const double along = reversed ? length - h.along : h.along;
+    const double y = (mirror ? -h.across : h.across) * across;
+    chain.Add(along, along * ratio, y);
+    DrawHoleSymbol(chain.LastDrawnX(), y, h.diameter, symbol, 0);
+  }
+}
+
+void DrawDetailView(const DetailMember& m, int index, int views, bool smallSheet) {
+  AddDetailSheetView(index, views);
+  DrawStraightView(m, DetailViewLength(smallSheet, views), index);
+  dt::MakeViewCurrent(dt::ViewByNumber(0));
+}
+
+void WriteDetailTexts(const DetailMember& m, const std::vector<float>& diameters) {
+  const std::string marking = FieldText(m.block.marking);
+  dt::reference mark = dt::LineSeg(370, 70, 400, 70, 1);
+  WriteTechRequirements(diameters, &marking);
+  dt::DeleteObj(mark);
+  ProfileStampInput in;
+  in.name = FieldText(m.block.name);
+  in.marking = marking;
+  in.designation = FieldText(m.block.designation);
+  in.sizes[0] = static_cast<float>(m.block.height * m.scale.cross);
+  in.sizes[1] = static_cast<float>(m.block.width * m.scale.cross);
+  in.sizes[2] = static_cast<float>(m.block.thickness * m.scale.cross);
+  in.grade = m.block.steelGrade;
+  in.massPerMetre = m.block.massPerMetre;
+  in.length = m.scale.length;
+  in.scale = m.scale.cross;
+  in.gost = m.block.gost;
+  WriteStamp(FillProfileStamp(in, FieldText(_CFG()->GetProjectName(), 255)), "");
+}
+
+// Draws the member into its part's document, making the document or adding the view.
+void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
+  const dt::reference construction = dt::ActiveDocument();
+  const bool cnc = DocumentMode() == kModeCnc;
+  const bool hidden = cnc || _CFG()->openCreated == 0;
+  const int view = ProjectionOf(m.block.flags) + 1;
+  dt::reference doc = 0;
+  std::vector<float> diameters = HoleDiameters(m.holes);
+  if (rec.document != 0) {
+    DetailMember first;
+    if (!LoadDetailMember(rec.viewProfile1, first)) first = m;
+    DetailMember second;
+    const bool third = rec.viewCount == 3 && LoadDetailMember(rec.viewProfile2, second);
+    doc = hidden ? dt::OpenDocument(rec.path, true) : rec.document;
+    if (doc == 0 || !dt::SetActiveDocument(doc)) {
+      dt::SetActiveDocument(construction);
+      return;
+    }
+    const int firstView = rec.projection1 + 1;
+    if (rec.viewCount == 2) {
+      if (rec.smallFormat) {
+        SetDetailSheetFormat(doc, 2, true);
+        rec.smallFormat = false;
+        dt::DeleteObj(dt::ViewByNumber(firstView));
+        DrawDetailView(first, firstView, 2, false);
+      } else {
+        MoveViewOrigin(firstView, 2);
+      }
+    } else if (third) {
+      SetDetailSheetFormat(doc, 3, false);
+      rec.smallFormat = false;
+      dt::DeleteObj(dt::ViewByNumber(firstView));
+      dt::DeleteObj(dt::ViewByNumber(rec.projection2 + 1));
+      DrawDetailView(first, firstView, 3, false);
+      DrawDetailView(second, rec.projection2 + 1, 3, false);
+      if (!cnc) MergeHoleDiameters(diameters, HoleDiameters(second.holes));
+    }
+    DrawDetailView(m, view, rec.viewCount, rec.smallFormat);
+    if (!cnc) {
+      ClearStampAndViews();
+      MergeHoleDiameters(diameters, HoleDiameters(first.holes));
+      std::sort(diameters.begin(), diameters.end());
+    }
+  } else {
+    dt::DocumentRecord record{};
+    record.hidden = hidden ? 1 : 0;
+    const CreatedDetail made = CreateDetailDocument(record, static_cast<int>(m.holes.size()), rec.marking);
+    rec.path = made.path;
+    rec.smallFormat = made.smallFormat;
+    doc = made.document;
+    // A document that could not be made is skipped, never reported as made.
+    if (doc == 0) {
+      dt::SetActiveDocument(construction);
+      return;
+    }
+    rec.document = doc;
+    DrawDetailView(m, view, 1, rec.smallFormat);
+  }
+  if (!cnc) WriteDetailTexts(m, diameters);
+  const bool fresh = rec.viewCount == 1;
+  // A document that could not be written is not taken for made (no DXF file is made of it).
+  if (!dt::SaveDocument(doc, rec.path) && fresh) rec.document = 0;
+  if (hidden) dt::CloseDocument(doc);
+  dt::SetActiveDocument(construction);
+}
+
+// Adds the member to the run's list: a new part, or a new projection of a known one. False when it
+// draws nothing (ignored projection or one the part has).
+bool DetailMemberInto(std::vector<DataDoc>& list, dt::reference line, const DetailMember& m) {
+  const std::string marking = FieldText(m.block.marking);
+  const std::uint8_t projection = ProjectionOf(m.block.flags);
+  if (projection == kProjectionIgnore) return false;
+  const int found = FindDataDoc(list, marking);
+  if (found < 0) {
+    DataDoc rec;
+    rec.marking = marking;
+    rec.viewProfile1 = line;
+    rec.projection1 = projection;
+    list.push_back(rec);
+    DrawProfileDetail(m, list.back());
+    return true;
+  }
+  DataDoc& rec = list[static_cast<std::size_t>(found)];
+  if (projection == rec.projection1 || projection == rec.projection2 || rec.viewCount >= 3) return false;
+  rec.viewCount = static_cast<std::uint8_t>(rec.viewCount + 1);
+  if (rec.viewCount == 2) {
+    rec.projection2 = projection;
+    rec.viewProfile2 = line;
+  }
+  DrawProfileDetail(m, rec);
+  return true;
+}
+
+std::vector<dt::reference> MarkingLines() {
+  std::vector<dt::reference> lines;
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    const dt::reference owner = dt::AttrOwner(a);
+    const int type = dt::ObjectType(owner);
+    if ((type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ) &&
+        std::find(lines.begin(), lines.end(), owner) == lines.end())
+      lines.push_back(owner);
+  }
+  dt::DeleteAttrIterator(it);
+  return lines;
+}
+
+std::vector<std::string> DocumentPaths(const std::vector<DataDoc>& list) {
+  std::vector<std::string> paths;
+  for (const DataDoc& d : list) {
+    if (d.document != 0 && !d.path.empty()) paths.push_back(d.path);
+  }
+  return paths;
+}
+
+void DetailAll() {
+  const bool cnc = DocumentMode() == kModeCnc;
+  GaugeStart(Text(cnc ? ids::kStrCncProgress : ids::kStrDetailingProgress), 0);
+  std::vector<DataDoc> list;
+  for (dt::reference line : MarkingLines()) {
+    DetailMember m;
+    if (!LoadDetailMember(line, m)) {
+      dt::Error(Text(ids::kStrMacroError));
+      continue;
+    }
+    if (DetailMemberInto(list, line, m) && GaugeStep(0) == 0) break;
+  }
+  GaugeFinish();
+  if (cnc) ConvertToDxf(DocumentPaths(list));
+}
+
+// The marking line of the member picked (0 when the pick is none of the library's objects); a
+// joint picked is known (`joint`) and draws nothing: the joints' plate details are not made yet.
+dt::reference PickedMarkingLine(double x, double y, bool& member, bool& joint) {
+  member = false;
+  const dt::reference object = dt::FindObjectNear(x, y, kDetailPickDistance);
+  if (object == 0) return 0;
+  joint = (dt::ObjectType(object) == dt::MACRO_OBJ && HasAttr(object, attr::kJoint)) ||
+          HasAttr(object, attr::kContourMark);
+  const double id = GetAttrDouble(object, attr::kMemberId);
+  if (id == 0) return 0;
+  member = true;
+  const int type = dt::ObjectType(object);
+  if (type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ) return object;
+  Profile p(0, false, object);
+  return p.markingLine;
+}
+
+void DetailPicked() {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickProfileOrJoint);
+  double x = 0, y = 0;
+  while (dt::Cursor(request, x, y, nullptr) != 0) {
+    bool member = false, joint = false;
+    const dt::reference line = PickedMarkingLine(x, y, member, joint);
+    if (joint) continue;
+    if (!member || line == 0) {
+      dt::Error(Text(ids::kStrNotProfileOrJoint));
+      continue;
+    }
+    DetailMember m;
+    if (!LoadDetailMember(line, m)) continue;
+    std::vector<DataDoc> list;
+    DetailMemberInto(list, line, m);
+    // The part's other members of the same marking, each a view of its own projection.
+    const std::string marking = FieldText(m.block.marking);
+    for (dt::reference other : MarkingLines()) {
+      if (other == line) continue;
+      DetailMember o;
+      if (!LoadDetailMember(other, o) || FieldText(o.block.marking) != marking) continue;
+      DetailMemberInto(list, other, o);
+    }
+    if (DocumentMode() == kModeCnc) ConvertToDxf(DocumentPaths(list));
+  }
+}
+
+}  // namespace
+
+std::uint8_t ProjectionOf(std::uint8_t flags) {
+  return static_cast<std::uint8_t>((flags & profile_flag::kProjectionMask) >> 3);
+}
+
+int FindDataDoc(const std::vector<DataDoc>& list, const std::string& marking) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].marking == marking) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool ScaleProfileForDetail(const Profile& profile, bool cnc, DetailScale& scale) {
+  const ProfileStruct& b = profile.block;
+  scale.length = std::hypot(b.x2 - b.x1, b.y2 - b.y1);
+  if (cnc) {
+    scale.cross = 1;
+    return true;
+  }
+  const double w = (b.flags & profile_flag::kTopView) ? b.width : b.height;
+  if (!(std::fabs(w) >= 0.0001) || !std::isfinite(w)) return false;
+  scale.cross = kDetailCrossWidth / w;
+  return true;
+}
+
+double DetailViewLength(bool smallSheet, int views) {
+  if (views == 3) return 310;
+  return smallSheet ? 120 : 330;
+}
+
+void DetailRun() {
+  if (_CFG()->processAll != 0)
+    DetailAll();
+  else
+    DetailPicked();
+}
+
+void DetailCommand() {
+  _CFG()->ReadCfgFile();
+  if (!RunDetailDialog()) return;
+  SetDocumentMode(kModeDetailing);
+  DetailRun();
+  _CFG()->WriteCfgFile();
+}
+
+void CncCommand() {
+  _CFG()->ReadCfgFile();
+  if (!RunCncDialog()) return;
+  SetDocumentMode(kModeCnc);
+  DetailRun();
+  _CFG()->WriteCfgFile();
+}
+
+}  // namespace girdex

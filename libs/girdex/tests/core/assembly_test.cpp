@@ -1,0 +1,83 @@
+// Command 9: the construction copied onto a sheet of its own, scaled to fill it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/ids.h"
+#include "documents/assembly.h"
+#include "girdex_fixture.h"
+#include "hostapi/draw.h"
+#include "hostapi/object_extent.h"
+
+namespace girdex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AssemblyScale, TheConstructionFills550MillimetresEachWay) {
+  const AssemblyScale s = AssemblyScaleFor(11000, 5500, {});
+  EXPECT_DOUBLE_EQ(s.x, 0.05);
+  EXPECT_DOUBLE_EQ(s.y, 0.1);
+  ScaleFactors half;
+  half.x = 0.5f;
+  EXPECT_DOUBLE_EQ(AssemblyScaleFor(11000, 5500, half).x * 11000, 275);
+  EXPECT_DOUBLE_EQ(AssemblyScaleFor(11000, 0.0005, {}).y, 1);  // degenerate: not scaled
+  dt::DocumentRecord c{};
+  c.type = dt::kDocSheetStandard;
+  std::strcpy(c.fileName, "/x/construction.hdw");
+  const dt::DocumentRecord r = AssemblySheet(c);
+  EXPECT_EQ(r.fileName[0], 0);
+  EXPECT_EQ(r.sheet.format.standard.format, 1);
+  EXPECT_EQ(r.sheet.format.standard.orientation, 1);
+  EXPECT_EQ(r.sheet.styleNumber, 1);
+}
+
+class Assembly : public GirdexTest {};
+
+TEST_F(Assembly, TheSheetIsSavedUnderTheProjectWithoutAttributes) {
+  const dt::reference construction = NewSheet();
+  const std::string work = (folder_ / "work").string();
+  fs::create_directories(work);
+  CfgFile::cfgFile.SetDirectoryName(work);
+  std::strcpy(CfgFile::cfgFile.projectData.projectName, "12-KM");
+  dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
+  Play(R"([{"request": "cursor", "value": {"pick": [5000, 100]}}, {"form": "Профиль", "click": "#1"},
+           {"request": "cursor", "cancel": true},
+           {"form": "Коэффициенты  масштабирования", "type": "#8002", "text": "0.5"}, {"click": "#8005"},
+           {"form": "Коэффициенты  масштабирования", "click": "#1"}, {"message": "Yes"}])");
+  library->Run(ids::kCmdNewProfile);
+  library->Run(ids::kCmdAssembly);
+  EXPECT_EQ(dt::ActiveDocument(), construction);
+  const fs::path file = fs::path(work) / "12-KMМС.hdw";
+  ASSERT_TRUE(fs::exists(file));
+  const dt::reference doc = dt::OpenDocument(file.string(), true);
+  ASSERT_NE(doc, 0);
+  EXPECT_EQ(dt::GetStampCell(doc, 2), "12-KM");
+  double xmin = 1e9, xmax = -1e9;
+  int attributes = 0;
+  const dt::reference it = dt::CreateIterator(0, 0);
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+    const dt::reference ai = dt::CreateAttrIterator(o, 0);
+    attributes += dt::MoveAttrIterator(ai, dt::kFirstObject) != 0;
+    dt::DeleteAttrIterator(ai);
+    dt::LineSegParam p{};
+    if (dt::ObjectType(o) != dt::LINESEG_OBJ || dt::GetObjParam(o, &p, sizeof p, 0) == 0) continue;
+    xmin = std::min({xmin, p.x1, p.x2});
+    xmax = std::max({xmax, p.x1, p.x2});
+  }
+  dt::DeleteIterator(it);
+  EXPECT_EQ(attributes, 0);
+  EXPECT_NEAR(xmin, 50, 1e-6);
+  EXPECT_NEAR(xmax - xmin, 275, 1e-6);  // "Применить" with X 0.5 made the sheet again
+}
+
+TEST_F(Assembly, AnEmptyConstructionIsTold) {
+  NewSheet();
+  dt::LineSeg(0, 0, 100, 0, dt::kStyleMain);
+  Play(R"([{"message": "OK"}])");
+  library->Run(ids::kCmdAssembly);
+  EXPECT_TRUE(Traced("Не найдено ни одного объекта"));
+}
+
+}  // namespace
+}  // namespace girdex::testing
