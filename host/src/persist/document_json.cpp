@@ -387,6 +387,7 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
   doc.currentView = ViewRef{r["currentView"].Int()};
   if (r.Has("currentLayer")) doc.currentLayer = r["currentLayer"].Int();
   const Reader objects = r["objects"];
+  doc.objects.Reserve(objects.ArraySize());
   for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) {
     doc.objects.Append(persist::ObjectFromJson(objects.At(i)));
   }

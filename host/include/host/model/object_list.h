@@ -72,7 +72,7 @@ class ObjectList {
   ObjectList& operator=(const ObjectList& other) {
     if (this == &other) return *this;
     Clear();
-    slots_.reserve(other.live_);
+    Reserve(other.live_);
     for (const Object& o : other) Append(std::make_unique<Object>(o));
     return *this;
   }
@@ -92,6 +92,11 @@ class ObjectList {
     return **it;
   }
 
+  // Room for `n` objects, so that a document read from a file grows neither list nor index on the way.
+  void Reserve(std::size_t n) {
+    slots_.reserve(n);
+    slotOf_.reserve(n);
+  }
   Object& Append(Object object) { return Append(std::make_unique<Object>(std::move(object))); }
   Object& Append(std::unique_ptr<Object> object) {
     slotOf_[object.get()] = slots_.size();
