@@ -187,6 +187,11 @@ void CDialogRoom::SetUpGrid() {
   grid_->SetColCount(CRoomGrid::kColumns);
   grid_->SetRowCount(0);
   grid_->SetRowHeight(0, kRoomDlgHeaderRowHeight);
+  // The header column shows each room's colour; the entry row's header carries the arrow.
+  GridCellStyle header;
+  header.kind = CellKind::ArrowHeader;
+  header.backColor = ui::clBtnFace;
+  grid_->SetColumnStyle(0, header);
   for (int c = 0; c <= CRoomGrid::kColumns; ++c) {
     grid_->SetColWidth(c, kRoomDlgColumnWidths[c]);
     grid_->SetValue(0, c, kRoomDlgColumnHeaders[c] != 0 ? LibText(kRoomDlgColumnHeaders[c]) : std::string());
@@ -229,7 +234,7 @@ const CRoomData* CDialogRoom::RoomOfKey(std::int32_t key) const {
 
 void CDialogRoom::ShowRoomInRow(int row, const CRoomData& r, bool grey) {
   GridCellStyle header;
-  header.kind = CellKind::Static;
+  header.kind = CellKind::ArrowHeader;
   header.backColor = static_cast<ui::TColor>(r.fillColor);
   grid_->SetStyle(row, 0, header);
   GridCellStyle area = grid_->GetStyle(row, CRoomGrid::kColArea);

@@ -1,11 +1,18 @@
 #include "ui/mfc/grid_ctrl.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "../test_support.h"
+#include "ui/form.h"
 #include "ui/mfc/dialog.h"
+#include "ui/wireframe.h"
 
 namespace ui::mfc {
 namespace {
@@ -117,6 +124,50 @@ TEST_F(MfcGridTest, RowsInsertRemoveAndMoveWithTheirStyles) {
   EXPECT_EQ(grid.GetValue(1, 1), "r3");
   EXPECT_FALSE(grid.RemoveRows(0, 1));  // the header row stays
   EXPECT_FALSE(grid.InsertRows(9));
+}
+
+// The colour of the pixel at (x, y) of a PNG file, as 0xRRGGBB.
+std::uint32_t PixelAt(const std::string& path, int x, int y) {
+  cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
+  cairo_surface_flush(image);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const auto pixel = *reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(image) + x * 4);
+  cairo_surface_destroy(image);
+  return pixel & 0xFFFFFF;
+}
+
+TEST_F(MfcGridTest, ArrowHeadersShowTheirColourAndTheLastRowTheArrow) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(200);
+  auto* grid = new CGridCtrl(&form);
+  grid->SetParent(&form);
+  grid->SetBounds(10, 10, 150, 180);
+  grid->SetColCount(1);
+  grid->SetRowCount(3);
+  grid->SetColWidth(0, 17);
+  GridCellStyle header;
+  header.kind = CellKind::ArrowHeader;
+  header.backColor = clBtnFace;
+  grid->SetColumnStyle(0, header);
+  header.backColor = static_cast<TColor>(0x0000FF);  // red, as the colours are kept (0x00BBGGRR)
+  grid->SetStyle(1, 0, header);
+  form.Show();
+  const auto file = (std::filesystem::temp_directory_path() / "ui_mfc_arrow_header_test.png").string();
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  const int ox = TForm::kFrameBorder + 10, oy = TForm::kFrameBorder + TForm::kCaptionBar + 10;
+  const int h = grid->DefaultRowHeight();
+  const auto centre = [&](int row) { return PixelAt(file, ox + 8, oy + row * h + h / 2); };
+  EXPECT_EQ(centre(1), 0xFF0000u) << "the room's colour";
+  EXPECT_NE(centre(2), 0u) << "no arrow but on the entry row";
+  EXPECT_EQ(centre(3), 0u) << "the entry row's arrow";
+  EXPECT_NE(PixelAt(file, ox + 2, oy + 3 * h + h / 2), 0u) << "beside the arrow the header's face";
+  grid->SetRowCount(4);  // a row more: the arrow moves to the new last row
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  EXPECT_NE(centre(3), 0u);
+  EXPECT_EQ(centre(4), 0u);
+  std::filesystem::remove(file);
+  form.Hide();
 }
 
 }  // namespace

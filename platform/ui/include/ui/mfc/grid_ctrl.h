@@ -21,6 +21,9 @@ enum class CellKind {
   Check,     // "0" or "1", toggled by a click
   Static,    // shown, never edited
   Bitmap,    // a picture of the library's resources, by name
+  // A row header filled with the cell's background colour; the last row (a table's entry row) carries
+  // a solid arrow pointing right.
+  ArrowHeader,
 };
 
 struct GridCellStyle {
@@ -131,6 +134,7 @@ class UI_API CGridCtrl : public TStringGrid {
   // A column's width holds its grid line, as the grid libraries count it.
   int GridLineWidth() const override { return 0; }
   std::string DisplayValue() const override;
+  void DrawWireframe(const WirePaint& paint) override;
   // A row's cells as the trace shows them: "a | b | c".
   std::string RowText(int row) const;
 
