@@ -73,6 +73,9 @@ void DispatchCommand(int command) {
     case ids::kCmdSpider:
       RunJointCommand(kUnitSpider);
       return;
+    case ids::kCmdShoe:
+      RunJointCommand(kUnitShoe);
+      return;
     case ids::kCmdJointBySample:
       JointBySample();
       return;

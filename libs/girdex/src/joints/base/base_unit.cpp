@@ -313,7 +313,9 @@ void BaseUnit::Build(bool redraw) {
   DeleteIfAny(bodyGroup);
   dt::NewGroup(0);
   DrawLeader();
+  DrawAfterLeader();
   dt::Point(X(), Y(), kStylePoint);
+  DrawAfterPoint();
   bodyGroup = dt::EndGroup();
   DrawBody();
   RebuildProfileGroups();
@@ -425,6 +427,7 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
   std::uint8_t flags = 0;
   int selected = 0;
   bool ok = false;
+  bool contourTaken = false;
   for (;;) {
     std::unique_ptr<LBaseDialog> dialog = make();
     if (!dialog) return false;
@@ -435,6 +438,10 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
     selected = dialog->currentIndex;
     const bool again = (flags & (unit_flag::kEditProfile | unit_flag::kPickContour)) != 0;
     if (flags & unit_flag::kEditProfile) EditProfileFromDialog(*dialog, workCopy);
+    if ((flags & unit_flag::kPickContour) && workCopy.RepickContour()) {
+      contourTaken = true;
+      flags |= unit_flag::kApplyPending;
+    }
     flags = static_cast<std::uint8_t>(flags & ~unit_flag::kEditProfile);
     if (dialog->modeFlags & unit_flag::kProfileChanged) flags |= unit_flag::kProfileChanged;
     if (!again) break;
@@ -442,6 +449,7 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
   if (ok) {
     Assign(workCopy);
   } else {
+    if (contourTaken && workCopy.contour != contour) workCopy.ReleaseContour();
     bodyGroup = workCopy.bodyGroup;
     profileGroups = workCopy.profileGroups;
     workCopy.bodyGroup = 0;

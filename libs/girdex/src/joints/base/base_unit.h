@@ -64,6 +64,13 @@ class BaseUnit {
   virtual bool BlockIsSound() const;
   // The kind's record as a new joint starts it (the header keeps its id, attach point and leader).
   virtual void InitRecord() {}
+  // What a kind draws into the joint's group after the leader, and after the attach point.
+  virtual void DrawAfterLeader() {}
+  virtual void DrawAfterPoint() {}
+  // The dialog's "new contour" on a work copy: true when another contour was taken.
+  virtual bool RepickContour() { return false; }
+  // A contour the work copy took in a cancelled dialog loses its highlight and mark.
+  virtual void ReleaseContour() {}
 
   // The stored block: the header followed by the kind's record.
   const void* BlockBytes() const { return &base; }
