@@ -14,6 +14,7 @@
 #include "hostapi/object_extent.h"
 #include "joints/shoe/shoe_block.h"
 #include "joints/shoe/shoe_unit.h"
+#include "members/profile.h"
 
 namespace girdex {
 namespace {
@@ -169,6 +170,36 @@ TEST_F(ShoeJoint, TheContoursLowerEdgeIsBroughtToThePointOnlyWhenTheUserAgrees) 
   Play(R"([{"message": "Yes"}, {"message": "OK"}])");
   EXPECT_FALSE(u.AcceptContour(slanted));
   EXPECT_NEAR(bottom(slanted), -50, 1e-9);
+}
+
+TEST_F(ShoeJoint, HolesMustLieInsideTheContourWithTheirClearance) {
+  NewSheet();
+  const dt::reference line = Member(0, 0, 1000, 0);
+  ShoeProfileStruct r;
+  r.Init();
+  r.holes = 2;
+  r.bolts = 2;
+  r.arrangement = 1;
+  r.pitch = 60;
+  const ShoeMemberRow row = ShoeRowOf(9, r);
+  WriteRequest(line, kShoeMemberKey, kShoeMemberKind, std::string(reinterpret_cast<const char*>(&row), sizeof row));
+  Profile member(line, false, 0);
+  HoleLayout layout(member.block);
+  member.CollectAttrMarks(true);
+  const auto holes = layout.HolesOfJoint(member.marks, 9);
+  ASSERT_EQ(holes.size(), 2u);
+  const double far = std::max(holes[0].x, holes[1].x);
+  struct Case {
+    double right, clearance;
+    bool outside;
+  };
+  for (const Case& c : {Case{far + 100, 30, false}, Case{far + 40, 30, false}, Case{far + 20, 30, true},
+                        Case{far - 5, 1, true}}) {
+    ShoeUnit& u = Unit();
+    u.block.base.id = 9;
+    u.contour = Contour({{-200, -200}, {c.right, -200}, {c.right, 200}, {-200, 200}});
+    EXPECT_EQ(u.HolesOutsideContour(member, c.clearance), c.outside) << c.right - far;
+  }
 }
 
 TEST_F(ShoeJoint, ACommandRunStoresTheJointItsRowsAndTheContourMark) {
