@@ -388,12 +388,25 @@ void FashionUnit::DrawConnectingAngle() {
       dt::Coupling found[4];
       const int n = dt::CouplingLineLine(pts[0][p].x, pts[0][p].y, e[0], pts[1][p].x, pts[1][p].y, e[1],
                                          std::fabs(radius[0][p]), found);
+      // The bend lies between the two members: its tangent points on the lines' parts that run
+      // from their crossing towards the members' far ends (the nearest centre alone can pick a
+      // fillet on the lines' extensions when the crossing lies between the joint ends).
+      dt::MathPoint x{};
+      const bool crossing = dt::IntersectLinLin(pts[0][p].x, pts[0][p].y, e[0], pts[1][p].x, pts[1][p].y, e[1], x);
+      const auto forward = [&](const dt::Coupling& f) {
+        if (!crossing) return true;
+        const double a = (f.onFirst.x - x.x) * dt::CosD(e[0]) + (f.onFirst.y - x.y) * dt::SinD(e[0]);
+        const double b = (f.onSecond.x - x.x) * dt::CosD(e[1]) + (f.onSecond.y - x.y) * dt::SinD(e[1]);
+        return a >= -kFuParallel && b >= -kFuParallel;
+      };
       int best = -1;
       double nearest = 0;
-      for (int f = 0; f < n; ++f) {
-        const double d = FuPointSegment({found[f].centre.x, found[f].centre.y}, pts[0][p], pts[1][p]);
-        if (best < 0 || d < nearest) best = f, nearest = d;
-      }
+      for (int pass = 0; pass < 2 && best < 0; ++pass)
+        for (int f = 0; f < n; ++f) {
+          if (pass == 0 && !forward(found[f])) continue;
+          const double d = FuPointSegment({found[f].centre.x, found[f].centre.y}, pts[0][p], pts[1][p]);
+          if (best < 0 || d < nearest) best = f, nearest = d;
+        }
       if (best < 0) continue;
       const dt::Coupling& b = found[best];
       const Pt c{b.centre.x, b.centre.y}, t1{b.onFirst.x, b.onFirst.y}, t2{b.onSecond.x, b.onSecond.y};
