@@ -167,6 +167,50 @@ TEST_F(GussetJoint, AGussetRunWritesEndAndMiddleRows) {
   EXPECT_EQ(RealOf(Attrs(plate, kContourMarkKey).at(0)), block.base.id);
 }
 
+TEST_F(GussetJoint, TheDialogTakesANewContourWhichThenCarriesTheMark) {
+  NewSheet();
+  const dt::reference inner = Plate();
+  const dt::reference outer = Contour({{200, -300}, {800, -300}, {800, 300}, {200, 300}});
+  Member(0, 0, 1000, 0);
+  Member(400, 100, 100, 500);
+  // Two contours hold the point: the inner one is picked, then the dialog asks for the outer.
+  Play(("[" + PickJoint(500, 0) + R"(,
+           {"request": "cursor", "value": {"pick": [300, 100]}},
+           {"form": "Фасонное соединение", "click": "#2154"},
+           {"request": "cursor", "value": {"pick": [800, 100]}},
+           {"form": "Фасонное соединение", "click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(5);
+  const dt::reference macro = JointMacro();
+  ASSERT_NE(macro, 0u);
+  GussetBlock block{};
+  dt::GetMacroParam(macro, &block, sizeof block);
+  EXPECT_TRUE(Attrs(inner, kContourMarkKey).empty());
+  const auto marks = Attrs(outer, kContourMarkKey);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(RealOf(marks[0]), block.base.id);
+}
+
+TEST_F(GussetJoint, ACancelledDialogLeavesNoJointAndNoMarkAfterANewContour) {
+  NewSheet();
+  const dt::reference inner = Plate();
+  const dt::reference outer = Contour({{200, -300}, {800, -300}, {800, 300}, {200, 300}});
+  const dt::reference middle = Member(0, 0, 1000, 0);
+  const dt::reference end = Member(400, 100, 100, 500);
+  Play(("[" + PickJoint(500, 0) + R"(,
+           {"request": "cursor", "value": {"pick": [300, 100]}},
+           {"form": "Фасонное соединение", "click": "#2154"},
+           {"request": "cursor", "value": {"pick": [800, 100]}},
+           {"form": "Фасонное соединение", "click": "#2"}])")
+           .c_str());
+  library->Run(5);
+  EXPECT_EQ(JointMacro(), 0u);
+  for (dt::reference c : {inner, outer}) EXPECT_TRUE(Attrs(c, kContourMarkKey).empty());
+  EXPECT_TRUE(Attrs(middle, kGussetMiddleKey).empty());
+  EXPECT_TRUE(Attrs(end, kGussetEndKey).empty());
+}
+
 TEST_F(GussetJoint, AButtGussetJoinsTwoMembersByABentAngle) {
   NewSheet();
   Plate();
