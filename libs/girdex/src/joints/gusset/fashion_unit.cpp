@@ -234,6 +234,7 @@ bool FashionUnit::MakeLeaderText() {
     else
       leaderLines.push_back(designation);
   }
+  leaderLines.resize(std::max<std::size_t>(1, std::min(profiles.size(), leaderLines.size())));
   currentMember = kept;
   return all;
 }
