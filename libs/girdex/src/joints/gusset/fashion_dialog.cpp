@@ -271,7 +271,7 @@ void FashionUnitDialog::Changed() {
   modeFlags |= unit_flag::kApplyPending;
 }
 
-void FashionUnitDialog::TextChanged() {
+void FashionUnitDialog::TextsChanged() {
   if (settingUp_) return;
   FdPutText(unit_.block.base.designation, designation_->Text());
   FdPutText(unit_.block.plate.plateMarking, plateMarking_->Text());
@@ -428,11 +428,11 @@ void FashionUnitDialog::CmOk() {
 void FashionUnitDialog::ConnectTable() {
   using D = FashionUnitDialog;
   static const ui::TMessageMap<D> table = {
-      {kFdIdDesignation, ui::TNotify::Change, &D::TextChanged},
-      {kFdIdPlateMarking, ui::TNotify::Change, &D::TextChanged},
-      {kFdIdPlateDesignation, ui::TNotify::Change, &D::TextChanged},
-      {kFdIdAngleDesignation, ui::TNotify::Change, &D::TextChanged},
-      {kFdIdAngleMarking, ui::TNotify::Change, &D::TextChanged},
+      {kFdIdDesignation, ui::TNotify::Change, &D::TextsChanged},
+      {kFdIdPlateMarking, ui::TNotify::Change, &D::TextsChanged},
+      {kFdIdPlateDesignation, ui::TNotify::Change, &D::TextsChanged},
+      {kFdIdAngleDesignation, ui::TNotify::Change, &D::TextsChanged},
+      {kFdIdAngleMarking, ui::TNotify::Change, &D::TextsChanged},
       {kFdIdThickness, ui::TNotify::Change, &D::ThicknessChanged},
       {kFdIdBend, ui::TNotify::Change, &D::ThicknessChanged},
       {kFdIdPlateSteel, ui::TNotify::SelChange, &D::SteelChosen},

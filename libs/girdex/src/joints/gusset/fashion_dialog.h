@@ -21,7 +21,7 @@ class FashionUnitDialog : public JointDialog {
   int GetIdTopicHelp() override;
   void CmOk() override;
 
-  void TextChanged();
+  void TextsChanged();
   void ThicknessChanged();
   void SteelChosen();
   void MemberChosen();

@@ -259,7 +259,7 @@ void ShoeUnitDialog::ThicknessRanges() {
   for (ui::owl::TEdit* e : {gussetThickness_, ribThickness_}) e->SetValidator(dt::GetValidator(0, high, dt::kValidateReal));
 }
 
-void ShoeUnitDialog::TextChanged() {
+void ShoeUnitDialog::TextsChanged() {
   if (settingUp_) return;
   ShPutText(unit_.block.base.designation, designation_->Text());
   ShPutText(unit_.block.shoe.marking, marking_->Text());
@@ -406,8 +406,8 @@ void ShoeUnitDialog::CmOk() {
 void ShoeUnitDialog::ConnectTable() {
   using D = ShoeUnitDialog;
   static const ui::TMessageMap<D> table = {
-      {kShIdDesignation, ui::TNotify::Change, &D::TextChanged},
-      {kShIdMarking, ui::TNotify::Change, &D::TextChanged},
+      {kShIdDesignation, ui::TNotify::Change, &D::TextsChanged},
+      {kShIdMarking, ui::TNotify::Change, &D::TextsChanged},
       {kShIdBelt, ui::TNotify::SelChange, &D::BeltChosen},
       {kShIdNewContour, ui::TNotify::Clicked, &D::NewContour},
       {kShIdGussetThickness, ui::TNotify::Change, &D::NumberChanged},

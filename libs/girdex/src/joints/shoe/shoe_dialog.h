@@ -21,7 +21,7 @@ class ShoeUnitDialog : public JointDialog {
   int GetIdTopicHelp() override;
   void CmOk() override;
 
-  void TextChanged();
+  void TextsChanged();
   void NumberChanged();
   void SteelChosen();
   void BeltChosen();
