@@ -136,6 +136,10 @@ TEST_F(GussetJoint, OneMemberAloneFormsNoJoint) {
   u.contour = plate;
   EXPECT_FALSE(u.CollectProfiles());
   EXPECT_TRUE(Has(u, ids::kStrTooFewMembers));
+  // The dialog's check says so too (a new contour taken there can leave one member).
+  u.errors.Clear();
+  EXPECT_FALSE(u.CheckAll(nullptr, false));
+  EXPECT_TRUE(Has(u, ids::kStrTooFewMembers));
 }
 
 TEST_F(GussetJoint, AGussetRunWritesEndAndMiddleRows) {

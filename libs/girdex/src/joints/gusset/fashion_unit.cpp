@@ -258,6 +258,8 @@ bool FashionUnit::AddBolts(std::vector<DataBolt>& list) {
 
 bool FashionUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (showErrors) errors.Clear();
+  // A new contour taken in the dialog may have left fewer than two members.
+  if (profiles.size() < 2) errors.Add(ids::kStrTooFewMembers);
   const std::size_t count = std::min<std::size_t>(profiles.size(), records.Count());
   std::vector<dt::reference> macros(count, 0), drawings(count, 0);
   std::vector<ProfileStruct> blocks(count);

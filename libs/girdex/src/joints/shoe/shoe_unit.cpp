@@ -268,6 +268,9 @@ bool ShoeUnit::AddBolts(std::vector<DataBolt>& list) {
 
 bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (showErrors) errors.Clear();
+  // A new contour taken in the dialog may have left too few or too many members.
+  if (profiles.empty()) errors.Add(ids::kStrNoProfile);
+  if (profiles.size() > static_cast<std::size_t>(kShMaxEntries)) errors.Add(ids::kStrTooManyShoeEnds);
   const Pt attach{X(), Y()};
   const std::vector<Pt> b = LinePoints(belt);
   if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
