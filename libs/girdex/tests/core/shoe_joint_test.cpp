@@ -10,6 +10,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "contour_joints.h"
+#include "host/macro_editing.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
 #include "joints/shoe/shoe_block.h"
@@ -243,6 +244,19 @@ TEST_F(ShoeJoint, ACommandRunStoresTheJointItsRowsAndTheContourMark) {
   EXPECT_EQ(l.id, block.base.id);
   EXPECT_FLOAT_EQ(l.boltDiameter, 20);
   EXPECT_TRUE(Attrs(left, kShoeBeltKey).empty());
+
+  // The host's edit of the joint reads the members' records back from their rows.
+  host::EditMacro(macro, [&] {
+    Play(R"([{"form": "Башмак", "click": "#1"}, {"form": "Ввод узла", "click": "#2009"}])");
+    library->Run(12);
+  });
+  EXPECT_EQ(host::LibraryMacros().size(), 3u);  // two members and the joint put in its place
+  EXPECT_NE(JointMacro(), 0u);
+  const auto edited = RowOf<ShoeMemberRow>(belt, kShoeBeltKey);
+  EXPECT_FLOAT_EQ(edited.boltDiameter, 24);
+  EXPECT_FLOAT_EQ(edited.cutSize, 36);
+  EXPECT_EQ(Attrs(belt, kShoeBeltKey).size(), 1u);
+  EXPECT_EQ(Attrs(contour, kContourMarkKey).size(), 1u);
 }
 
 }  // namespace
