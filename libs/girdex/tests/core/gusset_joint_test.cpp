@@ -220,7 +220,11 @@ TEST_F(GussetJoint, AButtGussetJoinsTwoMembersByABentAngle) {
   Plate();
   const dt::reference a = Member(400, 50, 0, 50);
   Member(600, 50, 1000, 250);
+  // The same member twice is refused and the joined members stay.
   Play(("[" + PickJoint(500, 0) + R"(,
+           {"form": "Фасонное соединение", "choose": "#2012", "index": 2},
+           {"choose": "#2204", "index": 1},
+           {"message": "OK"},
            {"form": "Фасонное соединение", "click": "#1"},
            {"form": "Ввод узла", "click": "#2009"}])")
            .c_str());
