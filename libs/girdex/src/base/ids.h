@@ -144,5 +144,7 @@ inline constexpr int kStrChooseDifferent = 11097;
 inline constexpr int kStrAngleTooWide = 11098;
 inline constexpr int kStrLargerAngle = 11099;
 inline constexpr int kStrAngleFlangesDiffer = 11106;
+inline constexpr int kStrPickMatchingProfile = 11100;
+inline constexpr int kStrNotJointProfile = 11102;
 
 }  // namespace girdex::ids

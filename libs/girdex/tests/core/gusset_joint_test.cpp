@@ -215,6 +215,46 @@ TEST_F(GussetJoint, ACancelledDialogLeavesNoJointAndNoMarkAfterANewContour) {
   EXPECT_TRUE(Attrs(end, kGussetEndKey).empty());
 }
 
+TEST_F(GussetJoint, AJointBySampleTakesTheRecordsOfTheMembersTheUserMatches) {
+  NewSheet();
+  Plate();
+  Member(0, 0, 1000, 0);
+  Member(400, 100, 100, 500);
+  // The sample: member 2 with four holes.
+  Play(("[" + PickJoint(500, 0) + R"(,
+           {"form": "Фасонное соединение", "choose": "#2012", "index": 1},
+           {"choose": "#2178", "index": 1},
+           {"choose": "#2176", "index": 3},
+           {"click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(5);
+  const dt::reference sample = JointMacro();
+  ASSERT_NE(sample, 0u);
+  Contour({{2300, -200}, {2700, -200}, {2700, 200}, {2300, 200}});
+  const dt::reference middle = Member(2000, 0, 3000, 0);
+  const dt::reference end = Member(2400, 100, 2100, 500);
+  dt::LineSeg(2000, 900, 3000, 900, 1);
+  // Pick the sample by its leader, place the new joint, then match crosswise: the sample's middle
+  // member to the new end member (after a line outside the joint is refused), its end member to
+  // the new middle one.
+  Play(("[" + std::string(R"({"request": "cursor", "value": {"pick": [600, 300]}}, )") + PickJoint(2500, 0) + R"(,
+           {"request": "cursor", "value": {"pick": [2500, 900]}},
+           {"message": "OK"},
+           {"request": "cursor", "value": {"pick": [2250, 300]}},
+           {"request": "cursor", "value": {"pick": [2900, 0]}},
+           {"form": "Фасонное соединение", "click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(59);
+  const auto row = RowOf<GussetEndRow>(end, kGussetEndKey);
+  EXPECT_EQ(row.holes, 2);
+  EXPECT_EQ(row.jointEnd, 1);  // its own, not the sample's
+  const auto m = RowOf<GussetMiddleRow>(middle, kGussetMiddleKey);
+  EXPECT_EQ(m.holes, 4);
+  EXPECT_EQ(m.bolts, 4);
+}
+
 TEST_F(GussetJoint, AButtGussetJoinsTwoMembersByABentAngle) {
   NewSheet();
   Plate();

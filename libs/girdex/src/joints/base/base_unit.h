@@ -71,6 +71,10 @@ class BaseUnit {
   virtual bool RepickContour() { return false; }
   // A contour the work copy took in a cancelled dialog loses its highlight and mark.
   virtual void ReleaseContour() {}
+  // Joint by sample: member record j takes the sample's record i (the shoe and gusset joints).
+  virtual void MapSampleProfileAt(const BaseUnit& /*sample*/, int /*i*/, int /*j*/) {}
+  // Asks for this joint's member that corresponds to each member of the sample; false when cancelled.
+  bool MapProfilesFromSample(const BaseUnit& sample);
 
   // The stored block: the header followed by the kind's record.
   const void* BlockBytes() const { return &base; }

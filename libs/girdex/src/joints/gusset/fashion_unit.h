@@ -46,6 +46,9 @@ class FashionUnit : public IntermediateUnit {
   bool BlockIsSound() const override { return GussetBlockIsSound(block, buttKind); }
   void InitRecord() override;
   void MapSampleProfile(const FashionUnit& sample, int i, int j);
+  void MapSampleProfileAt(const BaseUnit& sample, int i, int j) override {
+    if (const auto* same = dynamic_cast<const FashionUnit*>(&sample)) MapSampleProfile(*same, i, j);
+  }
 
   // 1 when the line's first point is strictly nearer the attach point than its second, else 2.
   int JointEndOf(dt::reference line) const;

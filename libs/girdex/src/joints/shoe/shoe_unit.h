@@ -34,6 +34,9 @@ class ShoeUnit : public IntermediateUnit {
   void InitRecord() override;
   // Member record j takes the sample's record i but for its joint end.
   void MapSampleProfile(const ShoeUnit& sample, int i, int j);
+  void MapSampleProfileAt(const BaseUnit& sample, int i, int j) override {
+    if (const auto* same = dynamic_cast<const ShoeUnit*>(&sample)) MapSampleProfile(*same, i, j);
+  }
 
   // The plate's front view under the attach point.
   void DrawPlate() const;
