@@ -2,6 +2,7 @@
 // requests a sound one writes on its members, must never crash or loop without bound.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "holes/hole_layout.h"
@@ -9,6 +10,9 @@
 #include "joints/butt/butt_geometry.h"
 #include "joints/butt/butt_mark.h"
 #include "joints/cross/cross_block.h"
+#include "joints/gusset/gusset_block.h"
+#include "joints/gusset/gusset_geometry.h"
+#include "joints/shoe/shoe_block.h"
 #include "joints/simple/simple_block.h"
 #include "joints/spider/spider_block.h"
 #include "joints/spider/spider_geometry.h"
@@ -45,8 +49,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool butt = data[0] & 1;
   const bool spider = data[0] & 2;
   const bool cross = data[0] & 4;
+  const bool shoe = data[0] & 8;
+  const bool gusset = data[0] & 16;
   ++data;
   --size;
+  // The contour joints: the block, then a member row as the joint reads it back from its member.
+  if (shoe) {
+    girdex::ShoeBlock block{};
+    if (!girdex::ReadUnitBlock(data, size, block)) return 0;
+    girdex::ShoeAfterLoad(block);
+    girdex::ShoeBlockIsSound(block);
+    if (size < sizeof block + sizeof(girdex::ShoeMemberRow)) return 0;
+    girdex::ShoeMemberRow row{};
+    std::memcpy(&row, data + sizeof block, sizeof row);
+    ShoeProfileStruct record;
+    record.Init();
+    girdex::ShoeRecordFromRow(row, record);
+    if (!girdex::ShoeRecordIsSound(record)) return 0;
+    const girdex::ShoeMemberRow written = girdex::ShoeRowOf(block.base.id, record);
+    LayOut(girdex::kShoeMemberKind, &written, sizeof written);
+    return 0;
+  }
+  if (gusset) {
+    girdex::GussetBlock block{};
+    if (!girdex::ReadUnitBlock(data, size, block)) return 0;
+    girdex::GussetAfterLoad(block);
+    girdex::GussetBlockIsSound(block, true);
+    if (size < sizeof block + sizeof(girdex::GussetEndRow)) return 0;
+    girdex::GussetEndRow row{};
+    std::memcpy(&row, data + sizeof block, sizeof row);
+    FashionStruct record;
+    record.Init();
+    girdex::GussetRecordFromRow(row, record);
+    if (!girdex::GussetRecordIsSound(record)) return 0;
+    girdex::HoleZoneLength(record);
+    const girdex::GussetEndRow end = girdex::GussetEndRowOf(block.base.id, record);
+    LayOut(girdex::kGussetEndKind, &end, sizeof end);
+    const girdex::GussetMiddleRow middle = girdex::GussetMiddleRowOf(block.base.id, record, 500);
+    LayOut(girdex::kGussetMiddleKind, &middle, sizeof middle);
+    return 0;
+  }
   if (butt) {
     girdex::ButtBlock block{};
     if (!girdex::ReadButtBlock(data, size, block)) return 0;

@@ -76,6 +76,15 @@ void DispatchCommand(int command) {
     case ids::kCmdSpider:
       RunJointCommand(kUnitSpider);
       return;
+    case ids::kCmdShoe:
+      RunJointCommand(kUnitShoe);
+      return;
+    case ids::kCmdGussetJoint:
+      RunJointCommand(kUnitGusset);
+      return;
+    case ids::kCmdButtGusset:
+      RunJointCommand(kUnitButtGusset);
+      return;
     case ids::kCmdJointBySample:
       JointBySample();
       return;

@@ -123,6 +123,29 @@ inline constexpr int kStrFlangesOneSide = 10041;
 inline constexpr int kStrPairFlangesCross = 11082;
 inline constexpr int kStrCrossMiddleFirst = 11015;  // "Профиль 1" .. "Профиль 3"
 inline constexpr int kStrCrossEndFirst = 11018;     // "Профиль 3" .. "Профиль 6"
+// The contour joints (shoe, gusset, butt gusset).
+inline constexpr int kStrLibraryMessage = 11162;
+inline constexpr int kStrShoePageJoint = 10042;
+inline constexpr int kStrShoePagePlate = 10043;
+inline constexpr int kStrShoePageProfiles = 10044;
+inline constexpr int kStrBeltNotAtPoint = 10045;
+inline constexpr int kStrTooManyShoeEnds = 10046;
+inline constexpr int kStrHoleCountsToTen = 10047;
+inline constexpr int kStrMoveContour = 10049;
+inline constexpr int kStrLowerEdgeSlanted = 10050;
+inline constexpr int kStrMemberNearPlate = 10051;
+inline constexpr int kStrContourTooSmall = 10053;
+inline constexpr int kStrSameAngleThickness = 10020;
+inline constexpr int kStrGussetPageProfiles = 11025;
+inline constexpr int kStrProfileNumber = 11026;  // "Профиль %i"
+inline constexpr int kStrTooFewMembers = 11031;
+inline constexpr int kStrMiddleOffPoint = 11033;
+inline constexpr int kStrChooseDifferent = 11097;
+inline constexpr int kStrAngleTooWide = 11098;
+inline constexpr int kStrLargerAngle = 11099;
+inline constexpr int kStrAngleFlangesDiffer = 11106;
+inline constexpr int kStrPickMatchingProfile = 11100;
+inline constexpr int kStrNotJointProfile = 11102;
 
 // Working documents.
 inline constexpr int kStrPickProfileOrJoint = 11037;

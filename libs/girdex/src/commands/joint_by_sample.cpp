@@ -52,6 +52,7 @@ void JointBySample() {
   request.prompt = Text(ids::kStrPickSampleJoint);
   double x = 0, y = 0;
   std::unique_ptr<BaseUnit> unit;
+  dt::reference sampleMacro = 0;
   if (dt::Cursor(request, x, y, nullptr) != 0) {
     const dt::reference object = dt::FindObjectNear(x, y, kSamplePickDistance);
     if (object != 0 && dt::ExistObj(object) && dt::ObjectType(object) == dt::MACRO_OBJ) {
@@ -61,16 +62,29 @@ void JointBySample() {
       const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
       if (it != 0) dt::DeleteAttrIterator(it);
       if (read) unit = LoadJoint(object, row.unitType);
+      sampleMacro = object;
     }
   }
   if (!unit) {
     dt::Error(Text(ids::kStrJointNotFound));
     return;
   }
+  // The contour joints keep their members' records on the members: a second object finds the
+  // sample's members, whose records the user then hands to the new joint's members.
+  std::unique_ptr<BaseUnit> sample;
+  if (unit->unitType >= kUnitShoe && unit->unitType <= kUnitButtGusset) {
+    sample = LoadJoint(sampleMacro, unit->unitType);
+    if (sample) sample->editMode = true;
+    if (!sample || !sample->CollectProfiles()) {
+      dt::Error(Text(ids::kStrJointNotFound));
+      return;
+    }
+  }
   // The sample's own values, under a new id; the user picks where the new joint goes.
   unit->base.id = RANDNUMBER();
   unit->editMode = false;
-  unit->Create(nullptr);
+  unit->contour = 0;
+  unit->Create(sample.get());
 }
 
 void RebuildLinkedJoints(dt::reference markingLine) {

@@ -2,6 +2,8 @@
 
 #include "joints/butt/joint_unit.h"
 #include "joints/cross/cross_unit.h"
+#include "joints/gusset/fashion_unit.h"
+#include "joints/shoe/shoe_unit.h"
 #include "joints/simple/simple_unit.h"
 #include "joints/spider/spider_unit.h"
 
@@ -17,6 +19,12 @@ std::unique_ptr<BaseUnit> CreateUnitOfType(int unitType) {
       return std::make_unique<CrosUnit>();
     case kUnitSpider:
       return std::make_unique<SpiderUnit>();
+    case kUnitShoe:
+      return std::make_unique<ShoeUnit>();
+    case kUnitGusset:
+      return std::make_unique<FashionUnit>(false);
+    case kUnitButtGusset:
+      return std::make_unique<FashionUnit>(true);
     default:
       return nullptr;
   }

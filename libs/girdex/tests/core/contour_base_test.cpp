@@ -6,6 +6,8 @@
 #include "base/strings.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
+#include "hostapi/objects.h"
+#include "hostapi/point_geometry.h"
 #include "hostapi/record_shapes.h"
 #include "joints/contour/intermediate_unit.h"
 #include "records/records.h"
@@ -83,6 +85,56 @@ TEST_F(ContourBase, AMarkingLineEndingInsideCrossesOnceThroughTwiceOutsideNever)
   EXPECT_EQ(joint.CountContourCrossings(dt::LineSeg(0, 0, 300, 0, 1)), 1);
   EXPECT_EQ(joint.CountContourCrossings(dt::LineSeg(-300, 10, 300, 10, 1)), 2);
   EXPECT_EQ(joint.CountContourCrossings(dt::LineSeg(200, -300, 200, 300, 1)), 0);
+}
+
+TEST_F(ContourBase, ANewContourIsPickedUntilOneHoldsThePointAndTakesTheMark) {
+  NewSheet();
+  ContourJoint joint;
+  joint.header.id = 7;
+  joint.contour = Square(100);
+  joint.MarkContour();
+  const dt::reference old = joint.contour;
+  dt::LineSeg(5000, 5000, 5100, 5000, 1);
+  dt::reference far = 0;
+  {
+    dt::Contour(1);
+    dt::LineSeg(3000, 3000, 3100, 3000, 1);
+    dt::LineSeg(3100, 3000, 3100, 3100, 1);
+    dt::LineSeg(3100, 3100, 3000, 3000, 1);
+    far = dt::EndObj();
+  }
+  const dt::reference wider = Square(300);
+  Play(R"([{"request": "cursor", "value": {"pick": [5050, 5000]}},
+           {"message": "OK"},
+           {"request": "cursor", "value": {"pick": [3100, 3050]}},
+           {"message": "OK"},
+           {"request": "cursor", "value": {"pick": [300, 0]}}])");
+  ASSERT_TRUE(joint.RepickContour());
+  EXPECT_EQ(joint.contour, wider);
+  EXPECT_TRUE(Attrs(old, kContourMarkKey).empty());
+  EXPECT_EQ(Attrs(wider, kContourMarkKey).size(), 1u);
+  EXPECT_TRUE(Attrs(far, kContourMarkKey).empty());
+  Play(R"([{"request": "cursor", "cancel": true}])");
+  EXPECT_FALSE(joint.RepickContour());
+  EXPECT_EQ(joint.contour, wider);
+}
+
+TEST_F(ContourBase, TheContourTravelsToAnotherDocumentWithTheAttachPointAtItsOrigin) {
+  NewSheet();
+  ContourJoint joint;
+  joint.header.attachX = 50;
+  joint.header.attachY = 20;
+  joint.contour = Square(100);
+  joint.CopyContourToClipboard();
+  EXPECT_TRUE(dt::ExistObj(joint.contour));  // the drawing keeps it
+  NewSheet();
+  ContourJoint detail;
+  detail.header.attachX = 50;
+  detail.header.attachY = 20;
+  ASSERT_TRUE(detail.PasteContour());
+  ASSERT_NE(detail.contour, 0u);
+  EXPECT_EQ(dt::PointInContour(detail.contour, -150, -120), dt::kPointOnContour);
+  EXPECT_EQ(dt::PointInContour(detail.contour, -50, -20), dt::kPointInside);
 }
 
 }  // namespace

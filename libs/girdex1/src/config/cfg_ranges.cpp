@@ -10,6 +10,10 @@ namespace {
 constexpr double kMaxSize = 1000000;
 constexpr int kMaxCount = 1000;
 constexpr int kMaxSteel = 5;
+constexpr double kMemberBoltDiameters[] = {12, 14, 16, 20, 24, 27, 30};
+constexpr long long kMemberHolesMax = 10, kMemberBoltMultiples = 6;
+constexpr double kCutLow = 1.5, kCutHigh = 50, kGaugeLow = 1, kPitchHigh = 1000, kShoeGaugeHigh = 250,
+                 kShoeEndHigh = 100000, kGussetEndHigh = 1000;
 
 bool CheckSize(double v, bool signedValue = false) {
   return std::isfinite(v) && v <= kMaxSize && v >= (signedValue ? -kMaxSize : 0.0);
@@ -84,14 +88,35 @@ bool InRange(ShoeUnitStruct& s) {
          CheckSteel(s.plateSteel);
 }
 
+namespace {
+
+// A member record as the shoe and gusset dialogs can show it: a bolt diameter of their list, 1 to
+// 10 holes, bolts a multiple of the holes up to six times, and the edits' ranges.
+bool CfgMemberHolesOffered(double d, long long holes, long long bolts) {
+  bool listed = false;
+  for (double o : kMemberBoltDiameters) listed = listed || std::fabs(d - o) < 0.001;
+  return listed && holes >= 1 && holes <= kMemberHolesMax && bolts >= 0 && bolts <= kMemberBoltMultiples * holes &&
+         bolts % holes == 0;
+}
+bool CfgWithin(double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; }
+
+}  // namespace
+
 bool InRange(const ShoeProfileStruct& m) {
-  return (m.jointEnd == 1 || m.jointEnd == 2) && CheckSizes({m.boltDiameter, m.cutSize, m.endDistance, m.a1, m.a2, m.pitch}) &&
-         CheckCount(m.holes) && CheckArrangement(m.arrangement) && CheckCount(m.bolts);
+  const double d = m.boltDiameter;
+  // The shoe keeps its cut size in whole millimetres of the factor times d.
+  return (m.jointEnd == 1 || m.jointEnd == 2) && CfgMemberHolesOffered(d, m.holes, m.bolts) &&
+         CheckArrangement(m.arrangement) && CfgWithin(m.cutSize, std::trunc(kCutLow * d), kCutHigh * d) &&
+         CfgWithin(m.endDistance, 0, kShoeEndHigh) && CfgWithin(m.a1, kGaugeLow, kShoeGaugeHigh) &&
+         CfgWithin(m.a2, kGaugeLow, kShoeGaugeHigh) && CfgWithin(m.pitch, kGaugeLow, kPitchHigh);
 }
 
 bool InRange(const FashionStruct& m) {
-  return m.jointEnd >= 0 && m.jointEnd <= 2 && CheckSizes({m.boltDiameter, m.cutSize, m.a1, m.a2, m.pitch}) &&
-         CheckSize(m.endDistance, true) && CheckCount(m.holes) && CheckArrangement(m.arrangement) && CheckCount(m.bolts);
+  const double d = m.boltDiameter;
+  return m.jointEnd >= 0 && m.jointEnd <= 2 && CfgMemberHolesOffered(d, m.holes, m.bolts) &&
+         CheckArrangement(m.arrangement) && CfgWithin(m.cutSize, kCutLow * d - 0.001, kCutHigh * d) &&
+         CfgWithin(std::fabs(m.endDistance), 0, kGussetEndHigh) && CfgWithin(m.a1, kGaugeLow, kPitchHigh) &&
+         CfgWithin(m.a2, kGaugeLow, kPitchHigh) && CfgWithin(m.pitch, kGaugeLow, kPitchHigh);
 }
 
 bool InRange(const GridWidthsParam& w) {

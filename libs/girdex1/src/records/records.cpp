@@ -196,10 +196,11 @@ void FashionJointStruct::Init() {
   angleThickness = 3;
   angleRadius = 5;
   angleRadius2 = 1.7f;
-  formed[0] = formed[1] = formed[2] = 0;
-  formedCount = 1;
-  formedLength = 100;
-  formedSize = 1.85f;
+  lengthFirst = lengthSecond = 0;
+  firstMember = 0;
+  secondMember = 1;
+  bendRadius = 100;
+  massPerMetre = 1.85f;
 }
 
 void BaseData::Init() {

@@ -210,11 +210,13 @@ struct GIRDEX1_API FashionJointStruct {
   std::uint16_t angleGost;
   float angleHeight, angleWidth, angleThickness, angleRadius, angleRadius2;
   std::uint8_t memberFlags[2];
-  std::int32_t formed[3];
-  std::int32_t formedCount;
-  float formedLength;
-  float formedSize;
-  std::uint8_t formedSpare[4];
+  float lengthFirst;          // along the first joined member (computed)
+  float lengthSecond;         // along the second
+  std::int32_t firstMember;   // index of the first joined member
+  std::int32_t secondMember;
+  float bendRadius;
+  float massPerMetre;
+  float memberInset;          // thickness minus marking offset of the member last evaluated
 
   void Init();
 };
@@ -222,10 +224,12 @@ static_assert(sizeof(FashionJointStruct) == 96);
 static_assert(offsetof(FashionJointStruct, angleGost) == 44);
 static_assert(offsetof(FashionJointStruct, angleHeight) == 46);
 static_assert(offsetof(FashionJointStruct, memberFlags) == 66);
-static_assert(offsetof(FashionJointStruct, formed) == 68);
-static_assert(offsetof(FashionJointStruct, formedCount) == 80);
-static_assert(offsetof(FashionJointStruct, formedLength) == 84);
-static_assert(offsetof(FashionJointStruct, formedSize) == 88);
+static_assert(offsetof(FashionJointStruct, lengthFirst) == 68);
+static_assert(offsetof(FashionJointStruct, firstMember) == 76);
+static_assert(offsetof(FashionJointStruct, secondMember) == 80);
+static_assert(offsetof(FashionJointStruct, bendRadius) == 84);
+static_assert(offsetof(FashionJointStruct, massPerMetre) == 88);
+static_assert(offsetof(FashionJointStruct, memberInset) == 92);
 
 // A member end's notch and bevel. A leg of 0 is no cut.
 struct EndCutStruct {

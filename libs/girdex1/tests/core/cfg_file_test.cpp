@@ -233,6 +233,10 @@ TEST_F(CfgFileTest, ValuesOutsideTheirRangesFallBackToTheirBlocksDefaults) {
   FillEveryBlock(c);
   c.simpleBase.size2 = std::numeric_limits<float>::quiet_NaN();
   c.shoeProfiles[0].holes = -4;
+  c.shoeProfiles[1].bolts = 6;  // not a multiple of its 4 holes: no item of the dialog's list
+  FashionStruct odd = c.gussetProfiles[0];
+  odd.boltDiameter = 13;  // not among the dialog's diameters
+  c.gussetProfiles.Add(odd);
   for (int i = 0; i < 11; ++i) c.grid5.spans.Add(1);
   c.zoomStep = 0;
   c.grid3.value = 500;  // a brace beyond the segment's length
@@ -244,7 +248,10 @@ TEST_F(CfgFileTest, ValuesOutsideTheirRangesFallBackToTheirBlocksDefaults) {
   EXPECT_EQ(fresh.simpleBoltCount, 1);
   ASSERT_EQ(fresh.shoeProfiles.Count(), 2u);
   EXPECT_EQ(fresh.shoeProfiles[0].holes, 8);  // that record's Init
-  EXPECT_EQ(fresh.shoeProfiles[1].holes, 4);
+  EXPECT_EQ(fresh.shoeProfiles[1].holes, 8);
+  ASSERT_EQ(fresh.gussetProfiles.Count(), 2u);
+  EXPECT_EQ(fresh.gussetProfiles[0].endDistance, -5.f);  // a sound record is kept
+  EXPECT_EQ(fresh.gussetProfiles[1].boltDiameter, 12.f);
   EXPECT_EQ(fresh.blockPresent[CfgFile::kGrid5], 0);
   EXPECT_EQ(fresh.grid5.spans.Count(), 0u);
   EXPECT_EQ(fresh.grid3.value, 0.f);

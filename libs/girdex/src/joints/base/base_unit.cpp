@@ -40,6 +40,7 @@ constexpr int kStyleTemporaryLeader = 2;
 constexpr int kLeaderArrow = 1;
 constexpr int kInitialProfileGroups = 3;
 constexpr double kNumberLabelHeight = 8.0;
+constexpr double kSamplePickRadius = 1000.0;
 
 #pragma pack(push, 1)
 struct UnitAttrRow {
@@ -160,12 +161,14 @@ void BaseUnit::Run(int type, bool replace) {
   Create(nullptr);
 }
 
-bool BaseUnit::Create(const BaseUnit* /*sample*/) {
+bool BaseUnit::Create(const BaseUnit* sample) {
   if (!PickPoint()) return false;
   const std::string designation = JointDesignation(_CFG()->GetNumberElement(kJointNumberKind) + 1);
   std::snprintf(base.designation, sizeof base.designation, "%s", designation.c_str());
   bool made = false;
-  if (!CollectProfiles()) {
+  const bool collected = CollectProfiles();
+  if (collected && sample != nullptr && !MapProfilesFromSample(*sample)) return false;
+  if (!collected) {
     ShowErrors(errors, false);
   } else if (BuildAndConfirm(false)) {
     SaveBlock();
@@ -195,6 +198,43 @@ bool BaseUnit::Rebuild(bool edit) {
   if (!BuildAndConfirm(true)) return false;
   SaveBlock();
   return true;
+}
+
+bool BaseUnit::MapProfilesFromSample(const BaseUnit& sample) {
+  std::vector<dt::reference> lit;
+  const auto light = [&](dt::reference macroOfMember) {
+    if (macroOfMember == 0) return;
+    dt::LightObj(macroOfMember, 1);
+    lit.push_back(macroOfMember);
+  };
+  bool ok = true;
+  for (std::size_t i = 0; i < sample.profiles.size() && ok; ++i) {
+    light(Profile(ResolveMarkingLine(sample.profiles[i]), false, 0).macro);
+    for (;;) {
+      dt::RequestInfo request;
+      request.prompt = Text(ids::kStrPickMatchingProfile);
+      double x = 0, y = 0;
+      if (dt::Cursor(request, x, y, nullptr) == 0) {
+        ok = false;
+        break;
+      }
+      dt::reference picked = dt::FindObjectNear(x, y, kSamplePickRadius);
+      if (dt::ObjectType(picked) == dt::MACRO_OBJ) {
+        light(picked);
+        picked = Profile(0, false, picked).markingLine;  // the segment of the same member id
+      } else if (picked != 0) {
+        light(Profile(picked, false, 0).macro);
+      }
+      const auto at = std::find(profiles.begin(), profiles.end(), picked);
+      if (picked != 0 && dt::ObjectType(picked) == dt::LINESEG_OBJ && at != profiles.end()) {
+        MapSampleProfileAt(sample, static_cast<int>(i), static_cast<int>(at - profiles.begin()));
+        break;
+      }
+      dt::Error(Text(ids::kStrNotJointProfile));
+    }
+  }
+  for (dt::reference m : lit) dt::LightObj(m, 0);
+  return ok;
 }
 
 bool BaseUnit::CheckMoved() {
@@ -313,7 +353,9 @@ void BaseUnit::Build(bool redraw) {
   DeleteIfAny(bodyGroup);
   dt::NewGroup(0);
   DrawLeader();
+  DrawAfterLeader();
   dt::Point(X(), Y(), kStylePoint);
+  DrawAfterPoint();
   bodyGroup = dt::EndGroup();
   DrawBody();
   RebuildProfileGroups();
@@ -425,6 +467,7 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
   std::uint8_t flags = 0;
   int selected = 0;
   bool ok = false;
+  bool contourTaken = false;
   for (;;) {
     std::unique_ptr<LBaseDialog> dialog = make();
     if (!dialog) return false;
@@ -435,6 +478,10 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
     selected = dialog->currentIndex;
     const bool again = (flags & (unit_flag::kEditProfile | unit_flag::kPickContour)) != 0;
     if (flags & unit_flag::kEditProfile) EditProfileFromDialog(*dialog, workCopy);
+    if ((flags & unit_flag::kPickContour) && workCopy.RepickContour()) {
+      contourTaken = true;
+      flags |= unit_flag::kApplyPending;
+    }
     flags = static_cast<std::uint8_t>(flags & ~unit_flag::kEditProfile);
     if (dialog->modeFlags & unit_flag::kProfileChanged) flags |= unit_flag::kProfileChanged;
     if (!again) break;
@@ -442,6 +489,7 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
   if (ok) {
     Assign(workCopy);
   } else {
+    if (contourTaken && workCopy.contour != contour) workCopy.ReleaseContour();
     bodyGroup = workCopy.bodyGroup;
     profileGroups = workCopy.profileGroups;
     workCopy.bodyGroup = 0;

@@ -64,6 +64,17 @@ class BaseUnit {
   virtual bool BlockIsSound() const;
   // The kind's record as a new joint starts it (the header keeps its id, attach point and leader).
   virtual void InitRecord() {}
+  // What a kind draws into the joint's group after the leader, and after the attach point.
+  virtual void DrawAfterLeader() {}
+  virtual void DrawAfterPoint() {}
+  // The dialog's "new contour" on a work copy: true when another contour was taken.
+  virtual bool RepickContour() { return false; }
+  // A contour the work copy took in a cancelled dialog loses its highlight and mark.
+  virtual void ReleaseContour() {}
+  // Joint by sample: member record j takes the sample's record i (the shoe and gusset joints).
+  virtual void MapSampleProfileAt(const BaseUnit& /*sample*/, int /*i*/, int /*j*/) {}
+  // Asks for this joint's member that corresponds to each member of the sample; false when cancelled.
+  bool MapProfilesFromSample(const BaseUnit& sample);
 
   // The stored block: the header followed by the kind's record.
   const void* BlockBytes() const { return &base; }

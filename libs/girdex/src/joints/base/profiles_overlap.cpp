@@ -62,4 +62,11 @@ bool ProfilesOverlap(dt::reference lineA, dt::reference lineB, dt::reference dra
   return least <= reach;
 }
 
+bool DrawingNearSegment(dt::reference drawing, double ax, double ay, double bx, double by, double reach) {
+  const Segment line{{ax, ay}, {bx, by}};
+  for (const Segment& piece : OvPieces(drawing))
+    if (OvSegmentDistance(piece, line) <= reach) return true;
+  return false;
+}
+
 }  // namespace girdex

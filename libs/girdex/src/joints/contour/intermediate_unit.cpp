@@ -6,7 +6,10 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "holes/hole_layout.h"
 #include "hostapi/attributes.h"
+#include "hostapi/draw.h"
+#include "hostapi/group_transfer.h"
 #include "hostapi/curve_queries.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/messages.h"
@@ -17,6 +20,7 @@
 #include "hostapi/records.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/marking_lines.h"
+#include "members/profile.h"
 #include "module/attr_types.h"
 
 namespace girdex {
@@ -26,6 +30,9 @@ namespace {
 constexpr double kCoEndSlack = 0.001;
 constexpr double kCoPickRadius = 1000;
 constexpr double kCoDegree = 3.14159265358979323846 / 180.0;
+constexpr double kCoHoleShrink = 0.1;
+constexpr int kCoTemporaryGroup = 1;
+constexpr int kCoStyleMain = 1;
 
 struct CoEnds {
   Pt a, b;
@@ -177,6 +184,102 @@ int IntermediateUnit::CountContourCrossings(dt::reference curve) const {
     }
   }
   return static_cast<int>(std::min<std::size_t>(found.size(), 2));
+}
+
+bool IntermediateUnit::RepickContour() {
+  dt::reference picked = 0;
+  for (;;) {
+    dt::RequestInfo request;
+    request.prompt = Text(ids::kStrPickAttachPoint);
+    double x = 0, y = 0;
+    if (dt::Cursor(request, x, y, nullptr) == 0) return false;
+    picked = dt::FindObjectNear(x, y, kCoPickRadius);
+    if (picked == 0) continue;
+    if (dt::ObjectType(picked) != dt::CONTOUR_OBJ) {
+      dt::Error(Text(ids::kStrContourNotFound));
+      continue;
+    }
+    // The view is not compared here: the user pointed at this contour.
+    if (ContourHolds(picked, X(), Y(), view, false) && AcceptContour(picked)) break;
+    dt::Error(Text(ids::kStrPointOutsideContour));
+  }
+  if (contour != 0) dt::LightObj(contour, 0);
+  ClearContourMarks();
+  contour = picked;
+  MarkContour();
+  dt::LightObj(contour, 1);
+  Highlight(false);
+  const std::vector<dt::reference> kept = profiles;
+  for (dt::reference& g : profileGroups) {
+    if (g == 0) continue;
+    for (dt::reference o : dt::GroupObjects(g)) DeleteWithAttrs(o);
+    dt::DeleteGroup(g);
+    g = 0;
+  }
+  if (CollectProfiles()) {
+    errors.Clear();
+    MakeLeaderText();
+    Build(true);
+  }
+  // A member this joint no longer holds loses its holes and cuts.
+  for (dt::reference line : kept)
+    if (line != 0 && std::find(profiles.begin(), profiles.end(), line) == profiles.end())
+      Profile rebuilt(ResolveMarkingLine(line), true, 0);
+  return true;
+}
+
+void IntermediateUnit::ReleaseContour() {
+  if (contour == 0) return;
+  dt::LightObj(contour, 0);
+  ClearContourMarks();
+}
+
+bool IntermediateUnit::HolesOutsideContour(Profile& member, double clearance) const {
+  if (contour == 0 || member.invalid) return false;
+  member.CollectExtraLines();
+  member.CollectAttrMarks(true);
+  std::vector<Pt> polyline;
+  if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) polyline = LinePoints(member.markingLine);
+  HoleLayout layout(member.block, polyline);
+  for (const SizeCircle& hole : layout.HolesOfJoint(member.marks, base.id)) {
+    if (dt::PointInContour(contour, hole.x, hole.y) == dt::kPointOutside) return true;
+    const double r = clearance - kCoHoleShrink;
+    if (!(r > 0)) continue;
+    dt::NewGroup(kCoTemporaryGroup);
+    dt::Circle(hole.x, hole.y, r, kCoStyleMain);
+    const dt::reference group = dt::EndGroup();
+    const std::vector<dt::reference> drawn = dt::GroupObjects(group);
+    bool meets = false;
+    if (!drawn.empty())
+      for (dt::reference piece : dt::MacroParts(contour)) {
+        std::vector<dt::MathPoint> points;
+        if (dt::IntersectCurvCurv(drawn.front(), piece, points) > 0) meets = true;
+      }
+    dt::DeleteGroup(group);
+    if (meets) return true;
+  }
+  return false;
+}
+
+void IntermediateUnit::CopyContourToClipboard() const {
+  if (contour == 0) return;
+  dt::NewGroup(0);
+  const dt::reference group = dt::EndGroup();
+  if (group == 0) return;
+  dt::AddObjGroup(group, contour);
+  dt::HandOverGroup(group, dt::kTransferCopy);
+  dt::ClearGroup(group);  // the contour stays
+}
+
+bool IntermediateUnit::PasteContour() {
+  const dt::reference group = dt::TakeOverGroup();
+  if (group == 0 || !dt::ExistObj(group)) return false;
+  dt::StoreTmpGroup(group);
+  const std::vector<dt::reference> objects = dt::GroupObjects(group);
+  contour = objects.empty() ? 0 : objects.front();
+  if (contour == 0) return false;
+  dt::MoveObj(contour, -X(), -Y());
+  return true;
 }
 
 }  // namespace girdex

@@ -3,6 +3,10 @@
 #include "joints/base/base_unit.h"
 #include "module/attr_types.h"
 
+namespace girdex {
+class Profile;
+}
+
 // The base of the joints whose plate is a closed contour drawn around the attach point (the shoe
 // and the gusset joints): finding, picking and marking the contour, and the members' crossings of it.
 namespace girdex {
@@ -28,6 +32,16 @@ class IntermediateUnit : public BaseUnit {
   bool FindOwnContour();
   // 0, 1 or 2: how often the curve meets the contour.
   int CountContourCrossings(dt::reference curve) const;
+  // The dialog's new contour, picked at a point near it: see BaseUnit.
+  bool RepickContour() override;
+  void ReleaseContour() override;
+  // Whether a hole this joint put on the member lies outside the contour or nearer to it than the
+  // clearance.
+  bool HolesOutsideContour(Profile& member, double clearance) const;
+  // The contour carried into a detail document: handed over here, taken there with the attach
+  // point moved to the new document's origin.
+  void CopyContourToClipboard() const;
+  bool PasteContour();
 
  private:
   // Asks for a contour until a qualifying one is picked; false when cancelled.

@@ -1,0 +1,55 @@
+#include "joints/contour/contour_rows.h"
+
+#include <cstring>
+
+#include "holes/requests.h"
+#include "hostapi/attributes.h"
+#include "hostapi/objects.h"
+#include "hostapi/record_attributes.h"
+#include "module/attr_types.h"
+
+namespace girdex {
+
+bool ReadJointRow(dt::reference line, double key, double id, void* row, int size) {
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(line, dt::AttrKeys{{0, 0, 0, 0}}, key);
+  if (it == 0) return false;
+  bool found = false;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && !found;
+       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    double value = 0;
+    if (!dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) continue;
+    found = dt::ReadAttrRow(a, 0, 0, row, size);
+  }
+  dt::DeleteAttrIterator(it);
+  return found;
+}
+
+void WriteJointRow(dt::reference line, double key, int kind, const void* row, int size, const std::string& library) {
+  dt::CreateAttrWithRow(line, dt::AttrKeys{{kRequestKey1, kRequestKey2, kind, 0}}, key, library, row, size,
+                        girdex1::attr::kPassword);
+}
+
+dt::reference ObjectMarkedWith(double key, double id, int type) {
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
+  if (it == 0) return 0;
+  dt::reference found = 0;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
+       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    double v = 0;
+    const dt::reference owner = dt::AttrOwner(a);
+    if (dt::ReadAttrRow(a, 0, 0, &v, sizeof v) && v == id && dt::ObjectType(owner) == type) found = owner;
+  }
+  dt::DeleteAttrIterator(it);
+  return found;
+}
+
+void MergeBolt(std::vector<DataBolt>& list, const DataBolt& bolt) {
+  for (DataBolt& b : list) {
+    if (std::strncmp(b.designation, bolt.designation, sizeof b.designation) != 0) continue;
+    b.count += bolt.count;
+    return;
+  }
+  list.push_back(bolt);
+}
+
+}  // namespace girdex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/button.h"
+#include "ui/combobox.h"
+#include "ui/owl/controls.h"
+
+// The member page the shoe and gusset dialogs share: a member's bolts and their arrangement.
+namespace girdex {
+
+struct MemberHoles {
+  double d = 0;
+  double cutSize = 0;
+  std::int32_t holes = 1;
+  std::int32_t bolts = 0;
+  double a1 = 0, a2 = 0, pitch = 0;
+  std::int32_t arrangement = 1;
+};
+
+struct MemberPage {
+  ui::TComboBox *diameter = nullptr, *holes = nullptr, *bolts = nullptr;
+  ui::owl::TEdit *cutFactor = nullptr, *a1 = nullptr, *a2 = nullptr, *pitch = nullptr;
+  ui::TRadioButton *oneRow = nullptr, *twoRows = nullptr, *staggered = nullptr;
+  ui::TCheckBox* swapRows = nullptr;
+
+  // Shows the member's values (the cut size as a multiple of d with `factorFormat`).
+  void Fill(const MemberHoles& m, const char* factorFormat);
+  // The arrangement the radios and the swap check give; a2 and the swap check enabled to suit.
+  std::int32_t Arrangement() const;
+  void ArrangementRule();
+  // A new hole count: the bolt list 0, n, .. 6n with n selected, the pitch only for n above 1.
+  void HolesChanged(MemberHoles& m);
+  bool Valid(bool report) const;
+};
+
+}  // namespace girdex

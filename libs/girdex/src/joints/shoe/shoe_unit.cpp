@@ -1,0 +1,321 @@
+#include "joints/shoe/shoe_unit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/ids.h"
+#include "base/strings.h"
+#include "config/cfg_file.h"
+#include "hostapi/documents.h"
+#include "hostapi/host.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/objects.h"
+#include "hostapi/point_geometry.h"
+#include "hostapi/processes.h"
+#include "joints/base/error_dialog.h"
+#include "joints/base/hole_checks.h"
+#include "joints/base/marking_lines.h"
+#include "joints/base/member_ranges.h"
+#include "joints/base/profiles_overlap.h"
+#include "joints/contour/contour_rows.h"
+#include "joints/delete_joint.h"
+#include "joints/shoe/shoe_dialog.h"
+#include "members/profile.h"
+#include "members/sortament.h"
+#include "module/attr_types.h"
+#include "module/services.h"
+#include "ui/messagebox.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr int kShMaxEntries = 3;
+constexpr double kShLowerEdgeSlack = 0.1;
+constexpr double kShSingleHolePitch = 900;
+constexpr double kShPlateReach = 14.9;   // a member's outline widened this far must miss the plate
+constexpr double kShMemberGap = 15;      // two outlines widened by 7.4 must not meet
+constexpr int kShStyleMain = 1, kShStyleAxis = 3;
+
+double ShLineDistance(Pt p, const std::vector<Pt>& line) {
+  if (line.size() < 2) return 1e300;
+  const Pt a = line.front(), b = line.back();
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+}  // namespace
+
+ShoeUnit::ShoeUnit() : IntermediateUnit(block.base) { InitRecord(); }
+
+void ShoeUnit::InitRecord() {
+  block.base.Init();
+  block.base.version = kShoeBlockVersion;
+  block.shoe = ShoeUnitStruct();
+}
+
+int ShoeUnit::GetCommand() const { return ids::kCmdShoe; }
+
+void ShoeUnit::LoadDefaults() {
+  _CFG()->GetShoeParam(block.base, block.shoe, records, -1);
+  block.base.version = kShoeBlockVersion;
+}
+
+void ShoeUnit::SaveDefaults() { _CFG()->SetShoeParam(block.base, block.shoe, records); }
+
+void ShoeUnit::Assign(const BaseUnit& other) {
+  BaseUnit::Assign(other);
+  if (const auto* s = dynamic_cast<const ShoeUnit*>(&other)) {
+    block.shoe.Assign(s->block.shoe);
+    records = s->records;
+    belt = s->belt;
+    currentMember = s->currentMember;
+  }
+}
+
+void ShoeUnit::MapSampleProfile(const ShoeUnit& sample, int i, int j) {
+  if (i < 0 || j < 0 || static_cast<std::uint32_t>(i) >= sample.records.Count() ||
+      static_cast<std::uint32_t>(j) >= records.Count())
+    return;
+  records[static_cast<std::uint32_t>(j)].Assign(sample.records[static_cast<std::uint32_t>(i)], false);
+}
+
+bool ShoeUnit::AskYesNo(const std::string& text) {
+  if (text.empty()) return false;
+  dt::EnableTaskAccess(0);
+  const int answer = ui::MessageBox(text, Text(ids::kStrLibraryMessage), ui::MB_ICONQUESTION | ui::MB_YESNO);
+  dt::EnableTaskAccess(1);
+  return answer == ui::IDYES;
+}
+
+bool ShoeUnit::AcceptContour(dt::reference candidate) {
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  if (!dt::GetObjGabaritRect(candidate, xmin, ymin, xmax, ymax)) return false;
+  const dt::MathPoint low = dt::SheetToView(xmin, ymin);
+  const double dy = std::fabs(low.y - Y());
+  if (dy <= kShLowerEdgeSlack) return true;
+  if (!AskYesNo(Text(ids::kStrMoveContour))) return false;
+  // The contour holds the point: its lowest point comes to 0.1 below it.
+  const double lift = dy - kShLowerEdgeSlack;
+  dt::MoveObj(candidate, 0, lift);
+  if (ContourHolds(candidate, X(), Y(), view, false)) return true;
+  dt::Error(Text(ids::kStrLowerEdgeSlanted));
+  dt::MoveObj(candidate, 0, -lift);
+  return false;
+}
+
+bool ShoeUnit::EndsAtAttach(dt::reference line) const {
+  const std::vector<Pt> p = LinePoints(line);
+  const Pt attach{X(), Y()};
+  return p.size() >= 2 && (SamePoint(p.front(), attach) || SamePoint(p.back(), attach));
+}
+
+bool ShoeUnit::OnMarkedObject(dt::reference object) {
+  if (dt::ObjectType(object) != dt::LINESEG_OBJ) return true;
+  if (view != 0 && dt::ObjectView(object) != view) return true;
+  const Pt attach{X(), Y()};
+  if (ShLineDistance(attach, LinePoints(object)) > kPointMatch) {
+    if (CountContourCrossings(object) != 1) return true;
+    if (profiles.empty()) profiles.push_back(0);  // the belt's place
+    profiles.push_back(object);
+    return true;
+  }
+  if (!EndsAtAttach(object)) return true;  // a line through the point is no member
+  if (!profiles.empty() && profiles.front() == 0)
+    profiles.front() = object;
+  else
+    profiles.push_back(object);
+  return true;
+}
+
+bool ShoeUnit::CollectProfiles() {
+  if (contour == 0 && !FindOwnContour()) {
+    errors.Add(ids::kStrContourMoved);
+    return false;
+  }
+  profiles.clear();
+  records = girdex::SArray<ShoeProfileStruct>(0, 1);
+  ForEachWithAttr(attr::kMemberId);
+  if (profiles.empty()) {
+    errors.Add(ids::kStrNoProfile);
+    return false;
+  }
+  if (profiles.size() > static_cast<std::size_t>(kShMaxEntries)) errors.Add(ids::kStrTooManyShoeEnds);
+  belt = 0;
+  if (editMode) {
+    const dt::reference marked = ObjectMarkedWith(kShoeBeltKey, block.base.id, dt::LINESEG_OBJ);
+    if (std::find(profiles.begin(), profiles.end(), marked) != profiles.end()) belt = marked;
+  }
+  if (belt == 0) belt = profiles.front();
+  if (belt == 0) {
+    // Only crossing members: nothing ends at the attach point.
+    errors.Add(ids::kStrBeltNotAtPoint);
+    return false;
+  }
+  const Pt attach{X(), Y()};
+  for (std::size_t i = 0; i < profiles.size(); ++i) {
+    const dt::reference line = profiles[i];
+    ShoeProfileStruct record;
+    record.Init();
+    ShoeMemberRow row{};
+    const double key = line == belt ? kShoeBeltKey : kShoeMemberKey;
+    bool found = ReadJointRow(line, key, block.base.id, &row, sizeof row);
+    if (found) {
+      ShoeRecordFromRow(row, record);
+      found = ShoeRecordIsSound(record);  // a damaged row takes the defaults
+    }
+    if (!found) {
+      records.Add(record);
+      _CFG()->GetShoeParam(block.base, block.shoe, records, static_cast<int>(i));
+      const std::vector<Pt> p = LinePoints(line);
+      std::int32_t end = 2;
+      if (p.size() >= 2 && SamePoint(p.front(), attach))
+        end = 1;
+      else if (p.size() >= 2 && !SamePoint(p.back(), attach))
+        end = dt::PointInContour(contour, p.front().x, p.front().y) != dt::kPointOutside ? 1 : 2;
+      records[static_cast<std::uint32_t>(i)].jointEnd = end;
+    } else {
+      records.Add(record);
+    }
+  }
+  return errors.Empty();
+}
+
+void ShoeUnit::ClearMarks() {
+  ClearContourMarks();
+  RemoveJointAttrs(block.base.id, kShoeBeltKey, dt::LINESEG_OBJ, true, false);
+  RemoveJointAttrs(block.base.id, kShoeMemberKey, dt::LINESEG_OBJ, true, false);
+}
+
+void ShoeUnit::DrawBody() {
+  const std::string lib = AttrLibrary(true);
+  if (lib.empty()) return;
+  MarkContour();
+  for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
+    const dt::reference line = profiles[i];
+    if (line == 0) continue;
+    const ShoeMemberRow row = ShoeRowOf(block.base.id, records[static_cast<std::uint32_t>(i)]);
+    if (line == belt)
+      WriteJointRow(line, kShoeBeltKey, kShoeBeltKind, &row, sizeof row, lib);
+    else
+      WriteJointRow(line, kShoeMemberKey, kShoeMemberKind, &row, sizeof row, lib);
+  }
+}
+
+double ShoeUnit::PlateShift() const {
+  return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;
+}
+
+void ShoeUnit::DrawPlate() const {
+  const ShoeUnitStruct& s = block.shoe;
+  const double xa = X(), ya = Y(), c = xa + PlateShift();
+  const double w = s.plateWidth / 2, h = s.plateHeight, l = s.holeDistance / 2;
+  ScaledSegment(c - w, ya, c + w, ya, kShStyleMain);
+  ScaledSegment(c + w, ya, c + w, ya - h, kShStyleMain);
+  ScaledSegment(c + w, ya - h, c - w, ya - h, kShStyleMain);
+  ScaledSegment(c - w, ya - h, c - w, ya, kShStyleMain);
+  for (double x : {c, c - l, c + l}) ScaledSegment(x, ya + h, x, ya - 2 * h, kShStyleAxis);
+}
+
+float ShoeUnit::GetPackThickness() {
+  double t = block.shoe.gussetThickness;
+  if (currentMember >= 0 && static_cast<std::size_t>(currentMember) < profiles.size()) {
+    const Profile member(ResolveMarkingLine(profiles[static_cast<std::size_t>(currentMember)]), false, 0);
+    if (member.macro != 0) {
+      const ProfileStruct& b = member.block;
+      const bool web = (b.gost == kGost8239 || b.gost == kGost8240) && !(b.flags & profile_flag::kTopView);
+      t += web ? b.webThickness : b.thickness;
+    }
+  }
+  return static_cast<float>(t);
+}
+
+bool ShoeUnit::MakeLeaderText() {
+  bool all = true;
+  const int kept = currentMember;
+  for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
+    currentMember = static_cast<int>(i);
+    std::string designation;
+    if (!GetBoltDesignation(designation, records[static_cast<std::uint32_t>(i)].boltDiameter)) all = false;
+    if (i < leaderLines.size())
+      leaderLines[i] = designation;
+    else
+      leaderLines.push_back(designation);
+  }
+  leaderLines.resize(std::max<std::size_t>(1, std::min(profiles.size(), leaderLines.size())));
+  currentMember = kept;
+  return all;
+}
+
+bool ShoeUnit::AddBolts(std::vector<DataBolt>& list) {
+  bool all = true;
+  const int kept = currentMember;
+  for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
+    currentMember = static_cast<int>(i);
+    DataBolt bolt{};
+    bolt.d = static_cast<float>(records[static_cast<std::uint32_t>(i)].boltDiameter);
+    bolt.count = records[static_cast<std::uint32_t>(i)].bolts;
+    if (ReadBolt(bolt))
+      MergeBolt(list, bolt);
+    else
+      all = false;
+  }
+  currentMember = kept;
+  return all;
+}
+
+bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
+  if (showErrors) errors.Clear();
+  // A new contour taken in the dialog may have left too few or too many members.
+  if (profiles.empty()) errors.Add(ids::kStrNoProfile);
+  if (profiles.size() > static_cast<std::size_t>(kShMaxEntries)) errors.Add(ids::kStrTooManyShoeEnds);
+  const Pt attach{X(), Y()};
+  const std::vector<Pt> b = LinePoints(belt);
+  if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
+  const ShoeUnitStruct& s = block.shoe;
+  const double ly = Y() + s.weldLeg, lx1 = X() - s.plateWidth / 2 + PlateShift(), lx2 = X() + s.plateWidth / 2 + PlateShift();
+  std::vector<dt::reference> drawings(profiles.size(), 0);
+  for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    Profile member(ResolveMarkingLine(profiles[i]), false, 0);
+    if (member.macro == 0 || member.invalid) {
+      errors.Add(ids::kStrEndNotFound);
+      continue;
+    }
+    drawings[i] = i < profileGroups.size() && profileGroups[i] != 0 ? profileGroups[i] : member.macro;
+    const ShoeProfileStruct& r = records[static_cast<std::uint32_t>(i)];
+    if (member.block.gost == kGost8239) errors.Add(ids::kStrNoIBeam, n);
+    HoleCheck c;
+    c.d = r.boltDiameter;
+    c.layout = r.arrangement;
+    c.pitch = r.holes == 1 ? kShSingleHolePitch : r.pitch;
+    c.a1 = r.a1;
+    c.a2 = r.a2;
+    c.t = r.cutSize;
+    c.n = n;
+    c.useA1 = true;
+    c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
+    CheckHoles(member.block, c, errors);
+    if (DrawingNearSegment(drawings[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
+    if (HolesOutsideContour(member, r.cutSize)) errors.Add(ids::kStrContourTooSmall, n);
+  }
+  for (std::size_t i = 0; i < profiles.size(); ++i)
+    for (std::size_t j = i + 1; j < profiles.size(); ++j) {
+      if (drawings[i] == 0 || drawings[j] == 0) continue;
+      if (ProfilesOverlap(profiles[i], profiles[j], drawings[i], drawings[j], kShMemberGap, true))
+        errors.Add(ids::kStrProfilesTooClose, static_cast<int>(i) + 1, static_cast<int>(j) + 1);
+    }
+  if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
+  if (showErrors && !errors.Empty()) ShowErrorsInDialog(parent, errors);
+  return errors.Empty();
+}
+
+bool ShoeUnit::RunDialog() {
+  ShoeUnit copy;
+  copy.Assign(*this);
+  return RunDialogLoop([&] { return std::make_unique<ShoeUnitDialog>(nullptr, copy); }, copy);
+}
+
+}  // namespace girdex
