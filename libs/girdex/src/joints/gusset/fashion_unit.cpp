@@ -223,37 +223,11 @@ float FashionUnit::GetPackThickness() {
 }
 
 bool FashionUnit::MakeLeaderText() {
-  bool all = true;
-  const int kept = currentMember;
-  for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
-    currentMember = static_cast<int>(i);
-    std::string designation;
-    if (!GetBoltDesignation(designation, records[static_cast<std::uint32_t>(i)].boltDiameter)) all = false;
-    if (i < leaderLines.size())
-      leaderLines[i] = designation;
-    else
-      leaderLines.push_back(designation);
-  }
-  leaderLines.resize(std::max<std::size_t>(1, std::min(profiles.size(), leaderLines.size())));
-  currentMember = kept;
-  return all;
+  return LeaderTextPerMember(*this);
 }
 
 bool FashionUnit::AddBolts(std::vector<DataBolt>& list) {
-  bool all = true;
-  const int kept = currentMember;
-  for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
-    currentMember = static_cast<int>(i);
-    DataBolt bolt{};
-    bolt.d = records[static_cast<std::uint32_t>(i)].boltDiameter;
-    bolt.count = records[static_cast<std::uint32_t>(i)].bolts;
-    if (ReadBolt(bolt))
-      MergeBolt(list, bolt);
-    else
-      all = false;
-  }
-  currentMember = kept;
-  return all;
+  return BoltsPerMember(*this, list);
 }
 
 bool FashionUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
