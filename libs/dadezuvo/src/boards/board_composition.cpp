@@ -254,6 +254,20 @@ bool CBoardGroups::SetLineLoad(int index, double power, double current, int mode
   return false;
 }
 
+int CBoardGroups::CheckCurrentSum(int index, double currentSum, int mode) {
+  std::vector<CBoardLine>& lines = Lines();
+  if (index < 0 || index >= static_cast<int>(lines.size())) return kBreakerFits;
+  CBoardLine& line = lines[static_cast<std::size_t>(index)];
+  const CBoardRecord* board = Board();
+  const double cooling = board && board->cooling && board->coolingFactor > 0 ? board->coolingFactor : 1.0;
+  CBoardLine probe = line;
+  probe.currentSum = currentSum;
+  const double current = LineLoad(probe, CompReal(line.cells[boardcell::kDemandFactor]), cooling).current;
+  std::function<bool()> question;
+  if (mode == 1) question = [&] { return ask ? ask(BreakerQuestion(line)) : false; };
+  return CheckBreakerForCurrent(line, current, question);
+}
+
 bool CBoardGroups::SetDemandFactor(int index, const std::string& text) {
   std::vector<CBoardLine>& lines = Lines();
   if (index < 0 || index >= static_cast<int>(lines.size())) return false;

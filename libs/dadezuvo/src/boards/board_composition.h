@@ -65,6 +65,8 @@ class CBoardGroups {
   // Mode 1 may ask the breaker question; may-refuse keeps a line whose automatic breaker the user kept.
   bool RecalculateLine(int line, double demandFactor, int mode, bool mayRefuse);
   bool SetLineLoad(int line, double power, double current, int mode);
+  // The breaker's verdict on the line with another current sum (mode 1 may ask); the line keeps its load.
+  int CheckCurrentSum(int line, double currentSum, int mode);
   bool ApplyCooling(double factor);
   // Kinds: -1 both devices, 1 the breaker, 2/3 the residual-current device.
   void SelectDevices(int line, int kind);
