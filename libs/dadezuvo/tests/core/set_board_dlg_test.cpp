@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 
 #include "boards/board_groups_grid.h"
@@ -103,6 +104,65 @@ TEST_F(SetBoardDlgTest, SwitchingBoardsStoresTheFirstOneSoCancelKeepsIt) {
   EXPECT_FALSE(dialog.DoModalOk());
   EXPECT_EQ(StoredRows(first), 3);
   EXPECT_EQ(StoredRows(second), -1);
+}
+
+std::vector<std::string> Connected(const std::string& cls, const std::string& kw, const std::string& cos,
+                                   const std::string& loadGroup) {
+  std::vector<std::string> v(30, "");
+  v[kConnTypeField] = cls == "003" ? "ЛПО" : "ВС";
+  v[kConnNameField] = cls == "003" ? "Светильник" : "Выключатель";
+  v[kConnClassField] = "ЭО#" + cls + "#001";
+  v[kConnPhasesField] = "1";
+  v[kConnLoadGroupField] = loadGroup;
+  v[kConnPowerField] = kw;
+  v[kConnCosField] = cos;
+  return v;
+}
+
+TEST_F(SetBoardDlgTest, PickedConsumersAndASwitchFormTheGroupAndItsLoad) {
+  Placed(0, DlgBoard("ЩО-1", 1, 0));
+  const dt::reference lamp1 = Placed(1000, Connected("003", "0.1", "0.9", "Освещение рабочее"));
+  const dt::reference lamp2 = Placed(2000, Connected("003", "0.2", "0.95", "Освещение рабочее"));
+  const dt::reference wiring = Placed(3000, Connected("002", "", "", ""));
+  const dt::reference other = Placed(4000, Connected("003", "0.3", "0", "Розеточная сеть"));
+  CDlgSetBoard dialog(Menus());
+  Open(dialog, R"([{"click": "#1"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  // What the pick hands over, object by object (the window's grids outlive its closing).
+  CConnectionGrid& picker = dialog.Connections();
+  std::vector<int> messages;
+  int questions = 0;
+  picker.message = [&](int id) { messages.push_back(id); };
+  picker.ask = [&](const std::string&) { return ++questions, false; };
+  EXPECT_EQ(picker.AddObject(lamp1), kPickAdded);
+  EXPECT_EQ(picker.AddObject(lamp2), kPickAdded);
+  EXPECT_EQ(picker.AddObject(lamp1), kPickSkipped);  // already an element
+  EXPECT_EQ(picker.AddObject(wiring), kPickAdded);
+  EXPECT_EQ(picker.AddObject(other), kPickSkipped);  // another load group: the question declined
+  EXPECT_EQ(messages, std::vector<int>{kTextAlreadyInGroup});
+  EXPECT_EQ(questions, 1);
+  const CConnectionGrid& grid = dialog.Connections();
+  ASSERT_EQ(grid.Elements().size(), 3u);  // the lamp picked twice is there once
+  EXPECT_EQ(grid.GetValue(1, 4), "0.1");
+  EXPECT_EQ(grid.GetValue(2, 5), "0.95");
+  EXPECT_EQ(grid.GetValue(3, 4), "-");
+  EXPECT_EQ(grid.GetValue(3, 5), "1");
+  EXPECT_EQ(grid.ConsumerCount(), 2);
+  const CBoardLine& line = dialog.Groups().Lines()[0];
+  EXPECT_NEAR(line.powerSum, 0.3, 1e-9);
+  EXPECT_NEAR(line.currentSum, (0.1 / 0.9 + 0.2 / 0.95) / 220 * 1000, 1e-9);
+  ASSERT_NE(line.consumerGroup, 0);
+  EXPECT_TRUE(HasBoardLink(line.consumerGroup));
+  const auto members = dt::GroupObjects(line.consumerGroup);
+  EXPECT_NE(std::find(members.begin(), members.end(), lamp1), members.end());
+
+  // The limit reached: "No" ends the pick, "Yes" connects one more.
+  dialog.Groups().Lines()[0].consumerLimit = 2;
+  const dt::reference lamp3 = Placed(5000, Connected("003", "0.1", "1", "Освещение рабочее"));
+  EXPECT_EQ(picker.AddObject(lamp3), kPickEnds);
+  picker.ask = [](const std::string&) { return true; };
+  EXPECT_EQ(picker.AddObject(lamp3), kPickAdded);
+  EXPECT_EQ(picker.ConsumerCount(), 3);
 }
 
 }  // namespace
