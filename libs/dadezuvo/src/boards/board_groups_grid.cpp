@@ -33,12 +33,9 @@ CBoardGroupsGrid::CBoardGroupsGrid(ui::TComponent* owner, CBoardGroups& groups)
 bool CBoardGroupsGrid::Init(ui::mfc::CDialog* dialog) {
   if (!Attach(kControl, dialog, 1, groupcol::kCount, kGroupsVisibleRows)) return false;
   SetHeader(0, kGroupsFirstHeader, kGroupsWidths);
-  const CBoardMenus& m = groups_.menus;
-  SetColumnComboBox(groupcol::kName, GroupsChoices(m.names), m.names.empty() ? "" : m.names.front(), false);
-  SetColumnComboBox(groupcol::kPhase, GroupsChoices(m.phases), m.phases.empty() ? "" : m.phases.front(), false);
+  SetLists();
   SetColumnCheckBox(groupcol::kHasBreaker, "", "0");
   SetColumnCheckBox(groupcol::kHasRcd, "", "0");
-  SetColumnComboBox(groupcol::kFactor, GroupsChoices(m.factors), m.DefaultFactor(), false);
   ui::mfc::CGridCtrl::SetColumnsEditable(groupcol::kPower, groupcol::kCurrent, false);
   HideCols(groupcol::kNumber, groupcol::kNumber);
   OnModifyCell = [this](int row, int col) { OnCellEdited(row, col); };
@@ -49,6 +46,13 @@ bool CBoardGroupsGrid::Init(ui::mfc::CDialog* dialog) {
     if (onLineSelected) onLineSelected(row - 1);
   };
   return true;
+}
+
+void CBoardGroupsGrid::SetLists() {
+  const CBoardMenus& m = groups_.menus;
+  SetColumnComboBox(groupcol::kName, GroupsChoices(m.names), m.names.empty() ? "" : m.names.front(), false);
+  SetColumnComboBox(groupcol::kPhase, GroupsChoices(m.phases), m.phases.empty() ? "" : m.phases.front(), false);
+  SetColumnComboBox(groupcol::kFactor, GroupsChoices(m.factors), m.DefaultFactor(), false);
 }
 
 int CBoardGroupsGrid::CurrentLine() const {

@@ -22,6 +22,8 @@ class CBoardGroupsGrid final : public appbase::CGridWndBase {
 
   CBoardGroupsGrid(ui::TComponent* owner, CBoardGroups& groups);
   bool Init(ui::mfc::CDialog* dialog);
+  // The lists of the name, phase and demand-factor columns from the menus.
+  void SetLists();
   // Shows every line of the current board; a breaker kept though too small gets a marked cell.
   void Fill();
   // The line of the current row; -1 without one.

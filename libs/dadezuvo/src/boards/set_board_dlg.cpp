@@ -9,6 +9,7 @@
 #include "boards/board_groups_grid.h"
 #include "boards/breaker_choice.h"
 #include "boards/connection_grid.h"
+#include "boards/edit_pmn_dlg.h"
 #include "boards/library_objects.h"
 #include "files/host_paths.h"
 #include "frame/dovozoze_app.h"
@@ -210,6 +211,36 @@ void CDlgSetBoard::ApplyCoolingText(const std::string& text) {
   RefreshEdits();
 }
 
+void CDlgSetBoard::EditNameMenus() {
+  if (!platform::FileExists(menuFile_)) return;
+  std::vector<int> limits;
+  std::vector<CPmnPage> pages(3);
+  const int tags[] = {groupcol::kName, groupcol::kPhase, groupcol::kFactor};
+  const char* keys[] = {"57", "59", "65"};
+  const int headers[] = {9177, 9178, 9185};
+  for (std::size_t i = 0; i < 3; ++i) {
+    pages[i].tag = tags[i];
+    pages[i].gridId = CDlgEditPmn::kGrids[i];
+    pages[i].buttonId = CDlgEditPmn::kButtons[i];
+    pages[i].path = menuFile_;
+    pages[i].caption = appbase::LoadLibString(headers[i]);
+    pages[i].key = keys[i];
+    pages[i].separator = i == 0 ? '/' : '|';
+  }
+  pages[0].twoColumns = true;
+  pages[0].values = &limits;
+  pages[2].numeric = true;
+  if (!EditPmnMenus(pages)) return;
+  // The lists as the file now has them (the board kinds stay).
+  CBoardMenus read;
+  ReadBoardMenus(menuFile_, read);
+  read.kindNames = groups_.menus.kindNames;
+  read.kindTexts = groups_.menus.kindTexts;
+  groups_.menus = read;
+  groupsGrid_->SetLists();
+  groupsGrid_->Fill();
+}
+
 void CDlgSetBoard::Pick() {
   if (busy_) return;
   busy_ = true;
@@ -256,6 +287,9 @@ bool CDlgSetBoard::OnCommand(int id) {
         groupsGrid_->Fill();
         RefreshEdits();
       }
+      return true;
+    case kNameMenu:
+      EditNameMenus();
       return true;
     case kDeleteElement:
       connections_->DeleteElement();

@@ -41,6 +41,7 @@ class CDlgSetBoard final : public appbase::CDlgBase2 {
   void ShowLine(int line);
   void RefreshEdits();
   void Pick();
+  void EditNameMenus();
 
   std::string menuFile_;
   CBoardGroups groups_;
