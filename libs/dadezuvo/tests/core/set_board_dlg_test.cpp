@@ -106,6 +106,24 @@ TEST_F(SetBoardDlgTest, SwitchingBoardsStoresTheFirstOneSoCancelKeepsIt) {
   EXPECT_EQ(StoredRows(second), -1);
 }
 
+TEST_F(SetBoardDlgTest, CoolingClearedShowsOneAndStoresZero) {
+  const dt::reference board = Placed(0, DlgBoard("ЩО-1", 1, 0));
+  {
+    CBoardRecord stored;
+    stored.object = board;
+    stored.cooling = true;
+    stored.coolingFactor = 1.25;
+    StoreBoardLines(stored);
+  }
+  CDlgSetBoard dialog(Menus());
+  Open(dialog, R"([{"check": "#9040", "value": false}, {"click": "#1"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  EXPECT_EQ(dialog.GetDlgItemText(CDlgSetBoard::kCoolingFactor), "1.00");
+  EXPECT_FALSE(dialog.GetDlgItem(CDlgSetBoard::kCoolingFactor)->Enabled());
+  appbase::CLibAttr attr(boardattr::kCooling, appbase::kAttrDouble);
+  EXPECT_DOUBLE_EQ(attr.GetRealOf(board, 0), 0.0);
+}
+
 std::vector<std::string> Connected(const std::string& cls, const std::string& kw, const std::string& cos,
                                    const std::string& loadGroup) {
   std::vector<std::string> v(30, "");
