@@ -26,7 +26,34 @@ constexpr int kTextGroupMismatch = 9205, kTextLimitFor = 9206, kTextLimitAllowed
 constexpr int kTextConnectAnyway = 9209;
 const std::vector<double> kConnWidths = {0.0348, 0.2826, 0.2391, 0.2304, 0.1087, 0.1013};
 
-class CConsumerPicker final : public appbase::CCursorProcess {};
+dt::reference ConnObjectAt(double x, double y) {
+  appbase::CFilterWalker finder;
+  return finder.FindInRect(appbase::GetDocument2D(), x, y, kConnPickTolerance, dt::MACRO_OBJ, false);
+}
+
+// Picks drawing objects: no phantom follows the cursor, the object under it is lit instead, and a pick
+// leaves nothing in the drawing.
+class CConsumerPicker final : public appbase::CCursorProcess {
+ public:
+  ~CConsumerPicker() override { Highlight(0); }
+  int OnStep(appbase::IParamStruct&, appbase::IParamStruct&, double px, double py, double) override {
+    Highlight(ConnObjectAt(px, py));
+    return 1;
+  }
+  int OnFinish(appbase::IParamStruct&, appbase::IParamStruct&, double, double, double) override {
+    Highlight(0);
+    return 1;
+  }
+  void Highlight(dt::reference object) {
+    if (object == lit_) return;
+    if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
+    lit_ = object;
+    if (lit_ != 0) dt::LightObj(lit_, 1);
+  }
+
+ private:
+  dt::reference lit_ = 0;
+};
 
 }  // namespace
 
@@ -197,9 +224,7 @@ void CConnectionGrid::DeleteElement() {
 void PickConsumers(CConnectionGrid& grid, const std::string& prompt) {
   CConsumerPicker picker;
   while (picker.RunWithPrompt(prompt, "")) {
-    appbase::CFilterWalker finder;
-    const dt::reference object =
-        finder.FindInRect(appbase::GetDocument2D(), picker.x, picker.y, kConnPickTolerance, dt::MACRO_OBJ, false);
+    const dt::reference object = ConnObjectAt(picker.x, picker.y);
     if (object == 0) continue;
     if (grid.AddObject(object) == kPickEnds) break;
   }
