@@ -14,6 +14,7 @@
 #include "files/host_paths.h"
 #include "frame/dovozoze_app.h"
 #include "hostapi/host.h"
+#include "hostapi/objects.h"
 #include "platform/files.h"
 #include "settings/cfg_dovozoze.h"
 #include "text/number_text.h"
@@ -173,7 +174,17 @@ void CDlgSetBoard::OnBoardChanged() {
   ShowLine(0);
 }
 
+void CDlgSetBoard::HighlightBoard() {
+  const CBoardRecord* board = groups_.Board();
+  const dt::reference object = board ? board->object : 0;
+  if (object == litBoard_) return;
+  if (litBoard_ != 0 && dt::ExistObj(litBoard_)) dt::LightObj(litBoard_, 0);
+  litBoard_ = object;
+  if (litBoard_ != 0) dt::LightObj(litBoard_, 1);
+}
+
 void CDlgSetBoard::ShowLine(int line) {
+  HighlightBoard();
   groupsGrid_->Fill();
   connections_->LoadLine(groups_.Lines().empty() ? -1 : line);
   groupsGrid_->Fill();
@@ -306,6 +317,8 @@ bool CDlgSetBoard::CanClose(bool ok) {
   dt::EnableTaskAccess(1);
   alive_ = false;
   if (ok) groups_.Store();
+  if (litBoard_ != 0 && dt::ExistObj(litBoard_)) dt::LightObj(litBoard_, 0);
+  litBoard_ = 0;
   return CDlgBase2::CanClose(ok);
 }
 

@@ -42,6 +42,8 @@ class CDlgSetBoard final : public appbase::CDlgBase2 {
   void RefreshEdits();
   void Pick();
   void EditNameMenus();
+  // The board shown is lit on the drawing while the window is open.
+  void HighlightBoard();
 
   std::string menuFile_;
   CBoardGroups groups_;
@@ -50,6 +52,7 @@ class CDlgSetBoard final : public appbase::CDlgBase2 {
   bool opened_ = false;
   bool alive_ = true;
   bool busy_ = false;
+  dt::reference litBoard_ = 0;
 };
 
 // Command 106: the library objects gathered, the dialog run until it closes, the group dissolved.
