@@ -1,0 +1,238 @@
+#include "grouplines/chain_walker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "binding/host_binding.h"
+#include "host/lib_attr.h"
+#include "hostapi/layers.h"
+#include "hostapi/objects.h"
+#include "records/attr_handles.h"
+#include "ui/progress_dlg.h"
+
+namespace dadezuvo {
+
+namespace {
+
+constexpr double kChainSameNumber = 0.01;
+constexpr double kChainSameKind = 0.0005;
+constexpr int kTextCableCalculation = 9298;
+// Boxes inside boxes end somewhere: a ring of box links would otherwise never end.
+constexpr int kChainMaxDepth = 64;
+
+// Collects the objects of the search square in host order, so the walker's own test picks among them.
+class CChainSquare final : public appbase::CFilterWalker {
+ public:
+  explicit CChainSquare(std::function<bool(dt::reference)> accept) : accept_(std::move(accept)) {}
+  bool Accept(dt::reference object) override { return accept_(object); }
+
+ private:
+  std::function<bool(dt::reference)> accept_;
+};
+
+class CChainCarriers final : public appbase::CObjWalker {
+ public:
+  bool OnObject(const appbase::DocumentDriver&, dt::reference object) override {
+    objects.push_back(object);
+    return true;
+  }
+  std::vector<dt::reference> objects;
+};
+
+}  // namespace
+
+bool IsChainKind(double code, double kind) { return std::fabs(code - kind) < kChainSameKind; }
+bool IsBoardKind(double code) { return std::fabs(std::trunc(code + 0.05) - 4.0) < 0.1; }
+bool IsSwitchKind(double code) { return IsChainKind(code, chainkind::kSwitch) || IsChainKind(code, chainkind::kSwitch2); }
+
+std::vector<CChainLink> ReadChainLinks(dt::reference object, double linkType) {
+  std::vector<CChainLink> links;
+  appbase::CLibAttr attr;
+  for (int c = 0; c < 3; ++c) attr.SetDouble(0.0, -1);
+  const int found = object != 0 ? attr.Find(object, linkType, 0, 0, 0) : 0;
+  if (found == 0) return links;
+  const int rows = attr.GetRowCount(found);
+  for (int r = 0; r < rows; ++r) {
+    if (attr.ReadRow(found, r) == 0) continue;
+    links.push_back({attr.GetColumnDouble(0), attr.GetColumnDouble(1), attr.GetColumnDouble(2)});
+  }
+  return links;
+}
+
+bool ReadChainRecord(dt::reference object, CChainRecord& record) {
+  appbase::CLibAttr attr;
+  for (int c = 0; c < 6; ++c) attr.SetDouble(0.0, -1);
+  const int found = object != 0 ? attr.Find(object, attrtype::kObjectRecord, 0, 0, 0) : 0;
+  if (found == 0 || attr.ReadRow(found, 0) == 0) return false;
+  record = {object, attr.GetColumnDouble(0), attr.GetColumnDouble(1), attr.GetColumnDouble(5)};
+  return true;
+}
+
+const std::vector<CChainRecord>& CChainWalker::Index() {
+  if (indexed_) return index_;
+  indexed_ = true;
+  CChainCarriers carriers;
+  carriers.WalkAttrs(attrtype::kObjectRecord);
+  for (const dt::reference object : carriers.objects) {
+    CChainRecord record;
+    if (ReadChainRecord(object, record)) index_.push_back(record);
+  }
+  return index_;
+}
+
+bool CChainWalker::Matches(dt::reference object, CChainRecord& record) {
+  return ReadChainRecord(object, record) && std::fabs(record.number - wanted_) < kChainSameNumber;
+}
+
+bool CChainWalker::Accept(dt::reference object) {
+  CChainRecord record;
+  if (!Matches(object, record)) return false;
+  switch (mode) {
+    case kFind:
+      stop_ = true;
+      break;
+    case kJoin: {
+      appbase::CLibAttr attr;
+      if (attr.Find(object, attrtype::kSwitchingGroup, 0, 0, 0) != 0 || IsChainKind(record.kind, chainkind::kBox)) {
+        stop_ = true;
+        return false;
+      }
+      break;
+    }
+    case kBoxOf:
+      if (IsChainKind(record.kind, chainkind::kBox)) box_ = object;
+      stop_ = true;
+      return false;
+    default:
+      break;
+  }
+  ++accepted_;
+  return true;
+}
+
+dt::reference CChainWalker::FindNext(double x, double y, int objectType) {
+  CChainSquare square([this](dt::reference object) { return Accept(object); });
+  if (const dt::reference near = square.FindInRect(appbase::GetDocument2D(), x, y, kSearchHalfSize, objectType, false)) {
+    searchedAll_ = false;
+    return near;
+  }
+  if (stop_) return 0;
+  // The point was moved or the object redrawn: any carrier of the wanted number.
+  for (const CChainRecord& record : Index()) {
+    if (std::fabs(record.number - wanted_) >= kChainSameNumber) continue;
+    if (Accept(record.object)) {
+      searchedAll_ = true;
+      return record.object;
+    }
+    if (stop_) return 0;
+  }
+  return 0;
+}
+
+int CChainWalker::FollowChain(double linkType, dt::reference start, dt::reference checkGroup,
+                              dt::reference& outGroup, bool testStart, int objectType) {
+  const int layer = dt::CurrentLayerNumber();
+  found = 0;
+  accepted_ = 0;
+  stop_ = false;
+  outGroup = 0;
+  std::vector<CChainLink> links = ReadChainLinks(start, linkType);
+  if (links.empty()) return 0;
+  if (testStart) {
+    CChainRecord own;
+    if (!ReadChainRecord(start, own)) return 0;
+    wanted_ = own.number;
+    if (!Accept(start)) return 0;
+  }
+  CChainLink next = links.front();
+  dt::NewGroup(1);
+  outGroup = dt::EndGroup();
+  int count = 0;
+  std::vector<dt::reference> members = checkGroup != 0 ? dt::GroupObjects(checkGroup) : std::vector<dt::reference>{};
+  // A ring of links would walk forever: every object is taken once.
+  std::vector<dt::reference> seen{start};
+  while (true) {
+    wanted_ = next.number;
+    const bool stopBefore = stop_;
+    const dt::reference object = stopBefore ? 0 : FindNext(next.x, next.y, objectType);
+    if (object == 0) break;
+    if (checkGroup != 0 && std::find(members.begin(), members.end(), object) == members.end()) break;
+    if (std::find(seen.begin(), seen.end(), object) != seen.end()) break;
+    const std::vector<CChainLink> own = ReadChainLinks(object, linkType);
+    if (own.empty()) break;
+    seen.push_back(object);
+    found = object;
+    next = own.front();
+    dt::AddObjGroup(outGroup, object);
+    ++count;
+    if (stop_) break;
+  }
+  if (layer >= 0 && dt::CurrentLayerNumber() != layer) dt::MakeLayerCurrent(layer, 0, 0, "");
+  return count;
+}
+
+bool CChainWalker::JoinChainGroup(dt::reference& start, dt::reference within, const std::function<bool()>& ask) {
+  mode = kJoin;
+  dt::reference group = 0;
+  FollowChain(attrtype::kChainLinks, start, within, group, false, dt::MACRO_OBJ);
+  if (group == 0) return false;
+  dt::AddObjGroup(group, start);
+  dt::LightObj(group, 1);
+  const bool yes = ask && ask();
+  dt::LightObj(group, 0);
+  if (!yes) {
+    dt::ClearGroup(group);
+    return false;
+  }
+  start = group;
+  return true;
+}
+
+void CChainWalker::WalkBranches(dt::reference box, int depth) {
+  if (depth > kChainMaxDepth) return;
+  for (const CChainLink& branch : ReadChainLinks(box, attrtype::kBranchEnds)) {
+    CChainLink next = branch;
+    std::vector<dt::reference> seen{box};
+    while (true) {
+      wanted_ = next.number;
+      stop_ = false;
+      const dt::reference object = FindNext(next.x, next.y, dt::MACRO_OBJ);
+      if (object == 0 || std::find(seen.begin(), seen.end(), object) != seen.end()) break;
+      seen.push_back(object);
+      appbase::StepProgress();
+      CChainRecord record;
+      ReadChainRecord(object, record);
+      if (IsChainKind(record.kind, chainkind::kBox)) {
+        WalkBranches(object, depth + 1);
+        break;
+      }
+      if (IsSwitchKind(record.kind)) break;
+      if (tree_ == 0) {
+        dt::NewGroup(1);
+        tree_ = dt::EndGroup();
+      }
+      dt::AddObjGroup(tree_, object);
+      const std::vector<CChainLink> ends = ReadChainLinks(object, attrtype::kBranchEnds);
+      if (ends.empty()) break;
+      next = ends.front();
+    }
+  }
+}
+
+dt::reference CChainWalker::CollectGroupTree(dt::reference start) {
+  appbase::OpenProgress(100, kTextCableCalculation);
+  mode = kBoxOf;
+  box_ = 0;
+  tree_ = 0;
+  dt::reference group = 0;
+  FollowChain(attrtype::kChainLinks, start, 0, group, false, dt::MACRO_OBJ);
+  if (group != 0) dt::ClearGroup(group);
+  if (box_ != 0) {
+    mode = kTree;
+    WalkBranches(box_, 0);
+  }
+  appbase::CloseProgress();
+  return tree_;
+}
+
+}  // namespace dadezuvo

@@ -1,0 +1,118 @@
+#include "grouplines/chain_walker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dadezuvo_host_test.h"
+#include "frame/dovozoze_app.h"
+#include "host/lib_attr.h"
+#include "hostapi/draw.h"
+#include "hostapi/objects.h"
+#include "records/attr_handles.h"
+
+namespace dadezuvo {
+namespace {
+
+class ChainWalkerTest : public testing::DadezuvoHostTest {
+ protected:
+  void SetUp() override {
+    DadezuvoHostTest::SetUp();
+    NewSheet();
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+    App().settings.latPath = std::string(DADEZUVO_DATA) + "/Sys/dovozoze.lat";
+  }
+  void TearDown() override {
+    AttrHandles().FreeCommandObjects();
+    DadezuvoHostTest::TearDown();
+  }
+  // A library object at (x, 0) with its record number and kind.
+  static dt::reference Piece(double x, double number, double kind) {
+    dt::Macro(0);
+    dt::LineSeg(x - 0.05, 0, x + 0.05, 0, 1);
+    const dt::reference object = dt::EndObj();
+    appbase::CLibAttr attr;
+    for (const double v : {number, kind, 0.0, 0.0, 0.0, 0.0}) attr.SetDouble(v, -1);
+    const int made = attr.Create(object, App().settings.latPath.c_str(), attrtype::kObjectRecord, "", 0, 0, 0);
+    EXPECT_NE(made, 0);
+    attr.WriteRow(made, 0, "");
+    return object;
+  }
+  static void Link(dt::reference object, double type, std::vector<CChainLink> rows) {
+    appbase::CLibAttr attr;
+    for (int c = 0; c < 3; ++c) attr.SetDouble(0.0, -1);
+    const int made = attr.Create(object, App().settings.latPath.c_str(), type, "", 0, 0, 0);
+    ASSERT_NE(made, 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      attr.SetDouble(rows[r].number, 0);
+      attr.SetDouble(rows[r].x, 1);
+      attr.SetDouble(rows[r].y, 2);
+      attr.WriteRow(made, r == 0 ? 0 : -1, "");
+    }
+  }
+  static bool Holds(dt::reference group, dt::reference object) {
+    const auto members = dt::GroupObjects(group);
+    return std::find(members.begin(), members.end(), object) != members.end();
+  }
+};
+
+TEST_F(ChainWalkerTest, TheNextObjectIsFoundRoundItsPointOrAmongAllRecords) {
+  const dt::reference start = Piece(0, 1, 3.001);
+  const dt::reference near = Piece(104.9, 2, 3.001);  // 4.9 from its stored point
+  const dt::reference far = Piece(205.1, 3, 3.001);   // 5.1 from it
+  Link(start, attrtype::kChainLinks, {{2.009, 100, 0}});  // numbers within 0.01 match
+  Link(near, attrtype::kChainLinks, {{3, 200, 0}});
+  Link(far, attrtype::kChainLinks, {{3.011, 300, 0}});  // 0.011 off: no object has it
+  CChainWalker walker;
+  walker.mode = 99;  // a mode that only follows
+  dt::reference group = 0;
+  EXPECT_EQ(walker.FollowChain(attrtype::kChainLinks, start, 0, group, false, dt::MACRO_OBJ), 2);
+  EXPECT_TRUE(Holds(group, near));
+  EXPECT_TRUE(Holds(group, far));
+  EXPECT_TRUE(walker.SearchedAll());  // the last found only among all records
+
+  CChainWalker find;  // mode 0 stops at the first match
+  EXPECT_EQ(find.FollowChain(attrtype::kChainLinks, start, 0, group, false, dt::MACRO_OBJ), 1);
+  EXPECT_EQ(find.found, near);
+  EXPECT_FALSE(find.SearchedAll());
+
+  dt::reference none = 0;
+  EXPECT_EQ(find.FollowChain(attrtype::kChainLinks, Piece(900, 9, 3.001), 0, none, false, dt::MACRO_OBJ), 0);
+}
+
+TEST_F(ChainWalkerTest, JoiningStopsAtABoxAndTheTreeBelowABoxStopsAtSwitches) {
+  const dt::reference start = Piece(0, 1, 3.001);
+  const dt::reference lamp = Piece(100, 2, 3.001);
+  const dt::reference box = Piece(200, 3, chainkind::kBox);
+  Link(start, attrtype::kChainLinks, {{2, 100, 0}});
+  Link(lamp, attrtype::kChainLinks, {{3, 200, 0}});
+  Link(box, attrtype::kChainLinks, {{0, 0, 0}});
+  dt::reference joined = start;
+  CChainWalker join;
+  EXPECT_TRUE(join.JoinChainGroup(joined, 0, [] { return true; }));
+  EXPECT_NE(joined, start);
+  EXPECT_TRUE(Holds(joined, start));
+  EXPECT_TRUE(Holds(joined, lamp));
+  EXPECT_FALSE(Holds(joined, box));
+
+  // Below the box: branch 1 two lamps, branch 2 a switch and the lamp behind it.
+  const dt::reference feed = Piece(-100, 10, 3.001);
+  Link(feed, attrtype::kChainLinks, {{3, 200, 0}});
+  const dt::reference a = Piece(300, 11, 3.001), b = Piece(400, 12, 3.001);
+  const dt::reference sw = Piece(500, 13, chainkind::kSwitch), hidden = Piece(600, 14, 3.001);
+  Link(box, attrtype::kBranchEnds, {{11, 300, 0}, {13, 500, 0}});
+  Link(a, attrtype::kBranchEnds, {{12, 400, 0}});
+  Link(b, attrtype::kBranchEnds, {{0, 0, 0}});
+  Link(sw, attrtype::kBranchEnds, {{14, 600, 0}});
+  CChainWalker tree;
+  const dt::reference below = tree.CollectGroupTree(feed);
+  ASSERT_NE(below, 0);
+  EXPECT_EQ(tree.Box(), box);
+  EXPECT_TRUE(Holds(below, a));
+  EXPECT_TRUE(Holds(below, b));
+  EXPECT_FALSE(Holds(below, sw));
+  EXPECT_FALSE(Holds(below, hidden));
+}
+
+}  // namespace
+}  // namespace dadezuvo
