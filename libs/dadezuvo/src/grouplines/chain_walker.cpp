@@ -7,6 +7,7 @@
 #include "host/lib_attr.h"
 #include "hostapi/layers.h"
 #include "hostapi/objects.h"
+#include "boards/library_objects.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
 
@@ -99,6 +100,19 @@ bool CChainWalker::Accept(dt::reference object) {
       }
       break;
     }
+    case kRun:
+      if ((IsChainKind(record.kind, chainkind::kBox) && accepted_ > 0) || IsBoardKind(record.kind)) {
+        if (erase_) ForgetBranch(object);
+        stop_ = true;
+        return false;
+      }
+      if (IsChainKind(record.kind, chainkind::kSegment)) {
+        lastSegment_ = record.number;
+        if (run_ != 0) dt::AddObjGroup(run_, object);
+      } else {
+        lastOther_ = record.number;
+      }
+      break;
     case kBoxOf:
       if (IsChainKind(record.kind, chainkind::kBox)) box_ = object;
       stop_ = true;
@@ -108,6 +122,27 @@ bool CChainWalker::Accept(dt::reference object) {
   }
   ++accepted_;
   return true;
+}
+
+// Removes the row of a link attribute whose number is within 0.1 of `number`; an attribute left
+// without rows goes.
+static void RunDropLinkRow(dt::reference object, double type, double number) {
+  const std::vector<CChainLink> rows = ReadChainLinks(object, type);
+  appbase::CLibAttr attr;
+  for (int c = 0; c < 3; ++c) attr.SetDouble(0.0, -1);
+  const int found = attr.Find(object, type, 0, 0, 0);
+  if (found == 0) return;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (std::fabs(rows[r].number - number) >= 0.1) continue;
+    if (rows.size() == 1) attr.DeleteAll(object, type, 0, 0, 0, "");
+    else attr.DeleteRow(found, static_cast<int>(r), "");
+    return;
+  }
+}
+
+void CChainWalker::ForgetBranch(dt::reference end) {
+  RunDropLinkRow(end, attrtype::kBranchEnds, lastOther_);
+  RunDropLinkRow(end, attrtype::kEndLinks, lastSegment_);
 }
 
 dt::reference CChainWalker::FindNext(double x, double y, int objectType) {
@@ -217,6 +252,55 @@ void CChainWalker::WalkBranches(dt::reference box, int depth) {
       next = ends.front();
     }
   }
+}
+
+bool CChainWalker::SelectOrDeleteRun(dt::reference start, const std::function<bool()>& ask, bool erase,
+                                     dt::reference& collect) {
+  mode = kRun;
+  const auto walk = [&](bool eraseNow) {
+    erase_ = eraseNow;
+    lastSegment_ = lastOther_ = 0;
+    // The start object is the first one passed.
+    if (CChainRecord own; ReadChainRecord(start, own))
+      (IsChainKind(own.kind, chainkind::kSegment) ? lastSegment_ : lastOther_) = own.number;
+    if (run_ == 0 || !dt::ExistObj(run_)) {
+      dt::NewGroup(1);
+      run_ = dt::EndGroup();
+    }
+    dt::reference reached = 0;
+    FollowChain(attrtype::kStartLinks, start, 0, reached, false, 0);
+    if (reached != 0) dt::ClearGroup(reached);
+  };
+  run_ = collect;
+  if (ask) {
+    walk(false);
+    dt::LightObj(run_, 1);
+    const bool yes = ask();
+    dt::LightObj(run_, 0);
+    if (!yes) {
+      dt::ClearGroup(run_);
+      collect = run_ = 0;
+      return false;
+    }
+    if (!erase) {
+      collect = run_;
+      return true;
+    }
+    dt::ClearGroup(run_);
+    run_ = 0;
+  }
+  walk(erase);
+  collect = run_;
+  if (erase) {
+    appbase::CLibAttr attr;
+    for (const dt::reference segment : dt::GroupObjects(run_)) {
+      RemoveLibraryObject(segment);
+      attr.DeleteAll(segment, attrtype::kCatalogueLink, 0, 0, 0, "");
+    }
+    dt::DeleteGroup(run_);
+    collect = run_ = 0;
+  }
+  return true;
 }
 
 dt::reference CChainWalker::CollectGroupTree(dt::reference start) {

@@ -36,7 +36,7 @@ bool ReadChainRecord(dt::reference object, CChainRecord& record);
 // for round the stored point, else among all carriers of an object record (indexed once per walk).
 class CChainWalker : public appbase::CFilterWalker {
  public:
-  static constexpr int kFind = 0, kBoxOf = 7, kTree = 6, kJoin = 8;
+  static constexpr int kFind = 0, kRun = 5, kBoxOf = 7, kTree = 6, kJoin = 8;
   static constexpr double kSearchHalfSize = 5.0;
 
   int mode = kFind;
@@ -52,6 +52,10 @@ class CChainWalker : public appbase::CFilterWalker {
   // Modes 7 and 6: the objects below the box the start object leads to, boxes below it walked too and
   // switches ending a branch; 0 when there is no box or nothing below it.
   dt::reference CollectGroupTree(dt::reference start);
+  // Mode 5: the wire segments of the cable run from `start` to the next box or the board, collected
+  // into `collect` and lit; `ask` (when given) confirms; with `erase` the segments go and the end
+  // object forgets the branch. False when the person said no.
+  bool SelectOrDeleteRun(dt::reference start, const std::function<bool()>& ask, bool erase, dt::reference& collect);
 
   int Accepted() const { return accepted_; }
   // The last object found was found only among all object records, not round its point.
@@ -63,6 +67,7 @@ class CChainWalker : public appbase::CFilterWalker {
   const std::vector<CChainRecord>& Index();
   dt::reference FindNext(double x, double y, int objectType);
   void WalkBranches(dt::reference box, int depth);
+  void ForgetBranch(dt::reference end);
 
   double wanted_ = 0;
   bool stop_ = false;
@@ -72,6 +77,10 @@ class CChainWalker : public appbase::CFilterWalker {
   std::vector<CChainRecord> index_;
   dt::reference box_ = 0;
   dt::reference tree_ = 0;
+  // Mode 5.
+  bool erase_ = false;
+  dt::reference run_ = 0;
+  double lastSegment_ = 0, lastOther_ = 0;
 };
 
 }  // namespace dadezuvo

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dadezuvo_host_test.h"
+#include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
 #include "host/lib_attr.h"
 #include "hostapi/draw.h"
@@ -112,6 +113,37 @@ TEST_F(ChainWalkerTest, JoiningStopsAtABoxAndTheTreeBelowABoxStopsAtSwitches) {
   EXPECT_TRUE(Holds(below, b));
   EXPECT_FALSE(Holds(below, sw));
   EXPECT_FALSE(Holds(below, hidden));
+}
+
+TEST_F(ChainWalkerTest, ARunIsDeletedUpToTheNextBoxOnlyWhenConfirmed) {
+  const dt::reference from = Piece(0, 1, chainkind::kBox);
+  const dt::reference s1 = Piece(100, 2, chainkind::kSegment), s2 = Piece(200, 3, chainkind::kSegment);
+  const dt::reference to = Piece(300, 4, chainkind::kBox);
+  Link(from, attrtype::kStartLinks, {{2, 100, 0}});
+  Link(s1, attrtype::kStartLinks, {{3, 200, 0}});
+  Link(s2, attrtype::kStartLinks, {{4, 300, 0}});
+  Link(to, attrtype::kStartLinks, {{0, 0, 0}});
+  Link(to, attrtype::kBranchEnds, {{1, 0, 0}, {9, 500, 0}});
+  Link(to, attrtype::kEndLinks, {{3, 200, 0}});
+  CChainWalker walker;
+  dt::reference run = 0;
+  EXPECT_FALSE(walker.SelectOrDeleteRun(from, [] { return false; }, true, run));
+  EXPECT_TRUE(dt::ExistObj(s1));
+  ASSERT_TRUE(walker.SelectOrDeleteRun(from, [] { return true; }, false, run));  // selected only
+  EXPECT_TRUE(Holds(run, s1));
+  EXPECT_TRUE(Holds(run, s2));
+  EXPECT_FALSE(Holds(run, to));
+  dt::ClearGroup(run);
+  run = 0;
+  ASSERT_TRUE(walker.SelectOrDeleteRun(from, [] { return true; }, true, run));
+  EXPECT_FALSE(dt::ExistObj(s1));
+  EXPECT_FALSE(dt::ExistObj(s2));
+  EXPECT_TRUE(dt::ExistObj(to));
+  const std::vector<CChainLink> left = ReadChainLinks(to, attrtype::kBranchEnds);
+  ASSERT_EQ(left.size(), 1u);  // the branch of the deleted run went
+  EXPECT_DOUBLE_EQ(left[0].number, 9);
+  EXPECT_TRUE(ReadChainLinks(to, attrtype::kEndLinks).empty());  // its only row went with the attribute
+  CompleteLibraryObjects();
 }
 
 }  // namespace
