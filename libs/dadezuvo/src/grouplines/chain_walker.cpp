@@ -65,7 +65,8 @@ bool ReadChainRecord(dt::reference object, CChainRecord& record) {
   for (int c = 0; c < 6; ++c) attr.SetDouble(0.0, -1);
   const int found = object != 0 ? attr.Find(object, attrtype::kObjectRecord, 0, 0, 0) : 0;
   if (found == 0 || attr.ReadRow(found, 0) == 0) return false;
-  record = {object, attr.GetColumnDouble(0), attr.GetColumnDouble(1), attr.GetColumnDouble(5)};
+  record = {object, attr.GetColumnDouble(0), attr.GetColumnDouble(1), attr.GetColumnDouble(5),
+            {attr.GetColumnDouble(2), attr.GetColumnDouble(3), attr.GetColumnDouble(4)}};
   return true;
 }
 
@@ -113,6 +114,13 @@ bool CChainWalker::Accept(dt::reference object) {
         lastOther_ = record.number;
       }
       break;
+    case kConductors:
+      if (IsChainKind(record.kind, chainkind::kBox)) {
+        if (!AcceptConductorBox(object)) return false;
+      } else {
+        AcceptConductorObject(object, record);
+      }
+      break;
     case kBoxOf:
       if (IsChainKind(record.kind, chainkind::kBox)) box_ = object;
       stop_ = true;
@@ -143,6 +151,169 @@ static void RunDropLinkRow(dt::reference object, double type, double number) {
 void CChainWalker::ForgetBranch(dt::reference end) {
   RunDropLinkRow(end, attrtype::kBranchEnds, lastOther_);
   RunDropLinkRow(end, attrtype::kEndLinks, lastSegment_);
+}
+
+namespace {
+
+// All values of an attribute's rows, column by column.
+std::vector<std::vector<double>> ConductorRows(dt::reference object, double type, int columns) {
+  std::vector<std::vector<double>> rows;
+  appbase::CLibAttr attr;
+  for (int c = 0; c < columns; ++c) attr.SetDouble(0.0, -1);
+  const int found = attr.Find(object, type, 0, 0, 0);
+  if (found == 0) return rows;
+  for (int r = 0; r < attr.GetRowCount(found); ++r) {
+    if (attr.ReadRow(found, r) == 0) continue;
+    std::vector<double> row;
+    for (int c = 0; c < columns; ++c) row.push_back(attr.GetColumnDouble(c));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+bool ConductorHas(dt::reference object, double type) {
+  appbase::CLibAttr attr;
+  return attr.Find(object, type, 0, 0, 0) != 0;
+}
+
+// Writes one row of reals into an attribute (made from the attribute-type file when missing); with
+// `append` the row is added below the others.
+void ConductorWrite(dt::reference object, double type, const std::vector<double>& values, bool append) {
+  appbase::CLibAttr attr;
+  for (const double v : values) attr.SetDouble(v, -1);
+  int found = attr.Find(object, type, 0, 0, 0);
+  const bool made = found == 0;
+  if (made) found = attr.Create(object, App().settings.latPath.c_str(), type, "", 0, 0, 0);
+  if (found == 0) return;
+  for (std::size_t c = 0; c < values.size(); ++c) attr.SetDouble(values[c], static_cast<int>(c));
+  attr.WriteRow(found, append && !made ? -1 : 0, "");
+}
+
+void ConductorWriteWires(dt::reference object, const CCableRunRecord& run) {
+  ConductorWrite(object, attrtype::kWires, {double(run.l), double(run.n), double(run.pe), double(run.switched)}, false);
+}
+
+bool SameTriple(const std::array<double, 3>& a, const std::vector<double>& b) {
+  return b.size() >= 2 && std::fabs(a[0] - b[0]) < 0.1 && std::fabs(a[1] - b[1]) < 0.1;
+}
+
+}  // namespace
+
+void CChainWalker::AddKind(const CCableRunRecord& run) {
+  if (!kinds_) return;
+  for (const CCableRunRecord& kind : *kinds_)
+    if (kind.Conductors(countSwitched) == run.Conductors(countSwitched)) return;
+  kinds_->push_back(run);
+}
+
+bool CChainWalker::AcceptConductorBox(dt::reference box) {
+  insideBox_ = true;
+  const auto counterRows = ConductorRows(box, attrtype::kBoxCounter, 1);
+  const int groupNumber = counterRows.empty() ? 1 : static_cast<int>(std::lround(counterRows[0][0])) + 1;
+  if (countSwitched) {
+    if (markBox_ && !ConductorHas(box, attrtype::kBoxFlag)) {
+      ConductorWrite(box, attrtype::kBoxFlag, {1.0}, false);
+      markBox_ = false;
+    }
+    const auto keys = ConductorRows(box, attrtype::kSwitchKeys, 2);
+    std::erase_if(held_, [&](const std::array<double, 3>& t) {
+      for (const auto& row : keys)
+        for (const double v : row)
+          if (std::fabs(t[0] - v) < 0.01) return true;
+      return false;
+    });
+    const auto triples = ConductorRows(box, attrtype::kSwitchTriples, 3);
+    std::erase_if(held_, [&](const std::array<double, 3>& t) {
+      return std::any_of(triples.begin(), triples.end(), [&](const std::vector<double>& row) { return SameTriple(t, row); });
+    });
+    for (const auto& t : held_) ConductorWrite(box, attrtype::kSwitchTriples, {t[0], t[1], double(groupNumber)}, true);
+  }
+  CCableRunRecord scratch;
+  const auto wires = ConductorRows(box, attrtype::kWires, 4);
+  if (!wires.empty()) {
+    scratch.l = static_cast<int>(std::lround(wires[0][0]));
+    scratch.n = static_cast<int>(std::lround(wires[0][1]));
+    scratch.pe = static_cast<int>(std::lround(wires[0][2]));
+  }
+  if (wires.empty() || scratch.l + scratch.n + scratch.pe < carried_) {
+    scratch.l = carried_;
+    scratch.n = scratch.pe = 0;
+  }
+  ConductorWrite(box, attrtype::kBoxCounter, {double(groupNumber)}, false);
+  const int branches = static_cast<int>(ReadChainLinks(box, attrtype::kBranchEnds).size());
+  if (groupNumber != branches) {
+    // The other branches have yet to arrive here.
+    ConductorWriteWires(box, scratch);
+    held_.clear();
+    carried_ = 0;
+    markBox_ = false;
+    stop_ = true;
+    return false;
+  }
+  appbase::StepProgress();
+  const auto triples = ConductorRows(box, attrtype::kSwitchTriples, 3);
+  int switched = 0;
+  if (countSwitched) {
+    switched = static_cast<int>(triples.size());
+    if (ConductorHas(box, attrtype::kBoxFlag)) markBox_ = true;
+    else if (switched > 0) --switched;
+  }
+  scratch.switched = switched;
+  ConductorWriteWires(box, scratch);
+  AddKind(scratch);
+  carried_ = scratch.l + scratch.n + scratch.pe;
+  held_.clear();
+  for (const auto& row : triples) held_.push_back({row[0], row[1], row[2]});
+  return true;
+}
+
+void CChainWalker::AcceptConductorObject(dt::reference object, const CChainRecord& record) {
+  appbase::StepProgress();
+  if (!ConductorHas(object, attrtype::kBranchEnds)) {
+    insideBox_ = false;
+    held_.clear();
+    markBox_ = false;
+  }
+  bool first = false;
+  const auto group = ConductorRows(object, attrtype::kSwitchingGroup, 1);
+  if (!group.empty()) {
+    std::array<double, 3> triple{0, 0, 0};
+    for (std::size_t i = 0; i < group.size() && i < 3; ++i) triple[i] = group[i][0];
+    const bool known = std::any_of(held_.begin(), held_.end(), [&](const std::array<double, 3>& t) {
+      return std::fabs(t[0] - triple[0]) < 0.1 && std::fabs(t[1] - triple[1]) < 0.1;
+    });
+    if (!known) held_.push_back(triple);
+    first = !insideBox_;
+  } else {
+    first = !insideBox_ && held_.empty();
+    if (!IsSwitchKind(record.kind)) markBox_ = true;
+  }
+  if (ConductorHas(object, attrtype::kSumRestart)) carried_ = 0;
+  CCableRunRecord run;
+  run.referenceObject = object;
+  run.l = static_cast<int>(std::floor(record.values[0] + 0.5));
+  run.n = static_cast<int>(std::floor(record.values[1] + 0.5));
+  run.pe = static_cast<int>(std::floor(record.values[2] + 0.5));
+  const int held = static_cast<int>(held_.size());
+  run.switched = countSwitched && held > 0 ? held - (first ? 1 : 0) : 0;
+  const int sum = run.l + run.n + run.pe;
+  if (sum < carried_) run.l += carried_ - sum;
+  carried_ = run.l + run.n + run.pe;
+  AddKind(run);
+  ConductorWriteWires(object, run);
+}
+
+bool CChainWalker::CollectConductors(dt::reference start, std::vector<CCableRunRecord>& kinds) {
+  mode = kConductors;
+  kinds_ = &kinds;
+  held_.clear();
+  carried_ = 0;
+  insideBox_ = markBox_ = false;
+  dt::reference group = 0;
+  const int count = FollowChain(attrtype::kChainLinks, start, 0, group, false, dt::MACRO_OBJ);
+  if (group != 0) dt::ClearGroup(group);
+  kinds_ = nullptr;
+  return count > 0;
 }
 
 dt::reference CChainWalker::FindNext(double x, double y, int objectType) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "boards/board_line.h"
 #include "host/obj_walkers.h"
 #include "hostapi/types.h"
 
@@ -29,6 +31,7 @@ std::vector<CChainLink> ReadChainLinks(dt::reference object, double linkType);
 struct CChainRecord {
   dt::reference object = 0;
   double number = 0, kind = 0, height = 0;
+  double values[3] = {0, 0, 0};  // L, N and PE of a consumer
 };
 bool ReadChainRecord(dt::reference object, CChainRecord& record);
 
@@ -36,7 +39,7 @@ bool ReadChainRecord(dt::reference object, CChainRecord& record);
 // for round the stored point, else among all carriers of an object record (indexed once per walk).
 class CChainWalker : public appbase::CFilterWalker {
  public:
-  static constexpr int kFind = 0, kRun = 5, kBoxOf = 7, kTree = 6, kJoin = 8;
+  static constexpr int kFind = 0, kConductors = 1, kRun = 5, kBoxOf = 7, kTree = 6, kJoin = 8;
   static constexpr double kSearchHalfSize = 5.0;
 
   int mode = kFind;
@@ -57,6 +60,11 @@ class CChainWalker : public appbase::CFilterWalker {
   // object forgets the branch. False when the person said no.
   bool SelectOrDeleteRun(dt::reference start, const std::function<bool()>& ask, bool erase, dt::reference& collect);
 
+  // Mode 1: the conductors of every object of the chain (wires attribute), each conductor count once in
+  // `kinds`; false when the walk found nothing.
+  bool CollectConductors(dt::reference start, std::vector<CCableRunRecord>& kinds);
+  bool countSwitched = true;
+
   int Accepted() const { return accepted_; }
   // The last object found was found only among all object records, not round its point.
   bool SearchedAll() const { return searchedAll_; }
@@ -68,6 +76,9 @@ class CChainWalker : public appbase::CFilterWalker {
   dt::reference FindNext(double x, double y, int objectType);
   void WalkBranches(dt::reference box, int depth);
   void ForgetBranch(dt::reference end);
+  bool AcceptConductorBox(dt::reference box);
+  void AcceptConductorObject(dt::reference object, const CChainRecord& record);
+  void AddKind(const CCableRunRecord& run);
 
   double wanted_ = 0;
   bool stop_ = false;
@@ -81,6 +92,11 @@ class CChainWalker : public appbase::CFilterWalker {
   bool erase_ = false;
   dt::reference run_ = 0;
   double lastSegment_ = 0, lastOther_ = 0;
+  // Mode 1.
+  std::vector<CCableRunRecord>* kinds_ = nullptr;
+  std::vector<std::array<double, 3>> held_;
+  int carried_ = 0;
+  bool insideBox_ = false, markBox_ = false;
 };
 
 }  // namespace dadezuvo

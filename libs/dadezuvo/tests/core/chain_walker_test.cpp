@@ -146,5 +146,48 @@ TEST_F(ChainWalkerTest, ARunIsDeletedUpToTheNextBoxOnlyWhenConfirmed) {
   CompleteLibraryObjects();
 }
 
+TEST_F(ChainWalkerTest, ConductorsCarryAlongTheChainAndABoxWaitsForItsOtherBranches) {
+  const auto lamp = [&](double x, double number, double l, double n, double pe) {
+    const dt::reference object = Piece(x, number, 3.001);
+    appbase::CLibAttr attr;
+    for (const double v : {number, 3.001, l, n, pe, 0.0}) attr.SetDouble(v, -1);
+    attr.WriteRow(attr.Find(object, attrtype::kObjectRecord, 0, 0, 0), 0, "");
+    return object;
+  };
+  const dt::reference feed = Piece(0, 1, 3.001);
+  const dt::reference a = lamp(100, 2, 1, 1, 1), b = lamp(200, 3, 1, 0, 0), c = lamp(300, 4, 1, 0.5, 0);
+  const dt::reference box = Piece(400, 5, chainkind::kBox);
+  Link(feed, attrtype::kChainLinks, {{2, 100, 0}});
+  Link(a, attrtype::kChainLinks, {{3, 200, 0}});
+  Link(b, attrtype::kChainLinks, {{4, 300, 0}});
+  Link(c, attrtype::kChainLinks, {{5, 400, 0}});
+  Link(box, attrtype::kChainLinks, {{0, 0, 0}});
+  Link(box, attrtype::kBranchEnds, {{4, 300, 0}, {9, 900, 0}});  // two branches meet in it
+  appbase::CLibAttr restart(attrtype::kSumRestart, appbase::kAttrDouble);
+  ASSERT_TRUE(restart.SetValueOf(c, 1, App().settings.latPath.c_str(), 0, false, ""));
+
+  std::vector<CCableRunRecord> kinds;
+  CChainWalker walker;
+  ASSERT_TRUE(walker.CollectConductors(feed, kinds));
+  // a: 3 conductors; b raised to the carried 3 (no new kind); c restarts the sum: 1 + 1 (0.5 up).
+  ASSERT_EQ(kinds.size(), 2u);
+  EXPECT_EQ(kinds[0].Conductors(true), 3);
+  EXPECT_EQ(kinds[1].Conductors(true), 2);
+  const auto wiresOf = [](dt::reference object) {
+    appbase::CLibAttr attr;
+    for (int i = 0; i < 4; ++i) attr.SetDouble(0.0, -1);
+    const int found = attr.Find(object, attrtype::kWires, 0, 0, 0);
+    std::vector<int> out;
+    if (found != 0 && attr.ReadRow(found, 0) != 0)
+      for (int i = 0; i < 4; ++i) out.push_back(static_cast<int>(attr.GetColumnDouble(i)));
+    return out;
+  };
+  EXPECT_EQ(wiresOf(b), (std::vector<int>{3, 0, 0, 0}));
+  // The box counts its first arrival and waits: the carried conductors are kept in it.
+  EXPECT_EQ(wiresOf(box), (std::vector<int>{2, 0, 0, 0}));
+  appbase::CLibAttr counter(attrtype::kBoxCounter, appbase::kAttrDouble);
+  EXPECT_DOUBLE_EQ(counter.GetRealOf(box, 0), 1);
+}
+
 }  // namespace
 }  // namespace dadezuvo
