@@ -4,6 +4,7 @@
 #include "frame/lib_strings_table.h"
 #include "frame/library_entry.h"
 #include "frame/menu_resources.h"
+#include "host/cursor_process.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 
@@ -19,6 +20,9 @@ struct UnloadGuard {
 } g_unload;
 
 }  // namespace
+
+// The host's steps of the library's cursor processes (the consumer pick of the board composition).
+APPBASE_CURSOR_CALLBACK_EXPORT()
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return dadezuvo::kLibraryTitle; }
 

@@ -1,6 +1,7 @@
 #include "cables/cable_choice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cables/cable_catalogue.h"
 #include "cables/cable_tables.h"
@@ -56,6 +57,8 @@ bool CDlgChoiceCable::OnInitDialog() {
   const LibrarySlot& slot = settings.slots[kCableLibrarySlot];
   view->Setup(slot.current, slot.dataSection, kCableRecordTypes, kCableColumns, kCableMarkColumn, kCablePictureColumn,
               kCableDocumentColumn);
+  if (CableRecordsCache().Fits(slot.current, slot.dataSection, designCurrent_, settings))
+    view->records = CableRecordsCache().records;
   view_ = std::move(view);
   firstTitleId_ = kFirstCableCriterionTitle;
   return CDlgChoiceBase::OnInitDialog();
@@ -79,6 +82,14 @@ bool CDlgChoiceCable::CanClose(bool ok) {
   set_.records = projectList_->records;
   set_.sources = projectList_->sources;
   UpdateSetCurrents(set_, kCableMarkColumn, AcceptedCables());
+  CCableRecordsCache& cache = CableRecordsCache();
+  cache.Clear();
+  if (view_ && !view_->records.empty()) {
+    const CCfgDovozoze& settings = App().settings;
+    const LibrarySlot& slot = settings.slots[kCableLibrarySlot];
+    cache = {slot.current, slot.dataSection, settings.protectCasing, designCurrent_, settings.temperature,
+             settings.layering, view_->records};
+  }
   return closes;
 }
 
@@ -105,6 +116,18 @@ void UpdateSetCurrents(CCableSet& set, int markColumn, const std::vector<CMarkCu
       ++appended;
     }
   }
+}
+
+bool CCableRecordsCache::Fits(const std::string& lib, const std::string& sec, double designCurrent,
+                              const CCfgDovozoze& settings) const {
+  return !records.empty() && lib == library && sec == section && std::fabs(designCurrent - current) < 1e-9 &&
+         settings.protectCasing == sheath && std::fabs(settings.temperature - temperature) < 1e-9 &&
+         settings.layering == layering;
+}
+
+CCableRecordsCache& CableRecordsCache() {
+  static CCableRecordsCache cache;
+  return cache;
 }
 
 std::vector<CMarkCurrent>& AcceptedCables() {

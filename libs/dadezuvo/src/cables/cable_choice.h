@@ -9,6 +9,7 @@
 namespace dadezuvo {
 
 class CCableTables;
+class CCfgDovozoze;
 
 // A cable mark with its permissible current, A.
 struct CMarkCurrent {
@@ -66,6 +67,20 @@ class CDlgChoiceCable final : public CDlgChoiceBase {
 
 // Every cable accepted by a cable choice since the library was loaded, with its permissible current.
 std::vector<CMarkCurrent>& AcceptedCables();
+
+// The records of the last section a cable choice ended with OK, and what they were accepted under: the
+// next choice of that section starts from them instead of reading the database, but only for the same
+// design current and laying conditions (records accepted for another current would be wrong ones).
+struct CCableRecordsCache {
+  std::string library, section, sheath;
+  double current = 0, temperature = 0;
+  int layering = 0;
+  std::vector<CatalogRecord> records;
+
+  bool Fits(const std::string& lib, const std::string& sec, double designCurrent, const CCfgDovozoze& settings) const;
+  void Clear() { *this = CCableRecordsCache(); }
+};
+CCableRecordsCache& CableRecordsCache();
 
 // Runs the cable choice for a design current on the set; true on OK (the set rewritten).
 bool ChooseCable(double designCurrent, int x, int y, CCableSet& set);

@@ -8,6 +8,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
+#include "boards/set_board_dlg.h"
 #include "files/catalog_objects.h"
 #include "frame/command_ids.h"
 #include "frame/dovozoze_app.h"
@@ -50,6 +51,7 @@ void RunDocumentCommand(int command) {
   // The other design commands land on this frame in later steps; until then each runs nothing.
   if (command == ids::kLampGroup) RunGroupCommand();
   if (command == ids::kPointCalc) RunPointCalcCommand();
+  if (command == ids::kBoard) RunBoardComposition();
 }
 
 }  // namespace

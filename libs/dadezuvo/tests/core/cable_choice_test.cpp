@@ -30,10 +30,12 @@ class CableChoiceTest : public testing::DadezuvoHostTest {
     ASSERT_TRUE(tables_.LoadFile(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
     ASSERT_TRUE(LoadCableCatalogue(tables_, settings, false));
     AcceptedCables().clear();
+    CableRecordsCache().Clear();
   }
   void TearDown() override {
     App().settings = saved_;
     AcceptedCables().clear();
+    CableRecordsCache().Clear();
     DadezuvoHostTest::TearDown();
   }
   static void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
@@ -56,6 +58,30 @@ TEST_F(CableChoiceTest, OffersOnlyCablesThatCarryTheCurrentAndKeepsTheirCurrents
   ASSERT_EQ(set.currents.size(), 1u);
   EXPECT_EQ(set.currents[0].mark, "ВВГ 3х4");
   EXPECT_NEAR(set.currents[0].current, 35 * 0.94, 1e-9);
+}
+
+TEST_F(CableChoiceTest, TheRecordsOfAnOkServeTheNextChoiceOfTheSameCurrentOnly) {
+  CatalogRecord cached(kCableColumns, "");
+  cached[kCableMarkColumn] = "ВВГ из кэша";
+  const CCfgDovozoze& settings = App().settings;
+  CableRecordsCache() = {kCableLfr, "DATA_1", "ПВХ", 20, 25, settings.layering, {cached}};
+  CCableSet set;
+  {
+    CDlgChoiceCable dialog(20, set, &tables_);
+    Steps(R"([{"click": "#2"}])");
+    EXPECT_FALSE(dialog.DoModalOk());
+    EXPECT_GE(dialog.DbList()->Items().IndexOf("ВВГ из кэша"), 0);  // not read from the database
+  }
+  EXPECT_EQ(CableRecordsCache().records.size(), 1u);  // Cancel leaves the cache
+  {
+    CDlgChoiceCable dialog(21, set, &tables_);  // another current: the database is read
+    Steps(R"([{"click": "#1"}])");
+    ASSERT_TRUE(dialog.DoModalOk());
+    EXPECT_LT(dialog.DbList()->Items().IndexOf("ВВГ из кэша"), 0);
+    EXPECT_GE(dialog.DbList()->Items().IndexOf("ВВГ 3х4"), 0);
+  }
+  EXPECT_DOUBLE_EQ(CableRecordsCache().current, 21);
+  EXPECT_GT(CableRecordsCache().records.size(), 1u);
 }
 
 TEST_F(CableChoiceTest, ADesignCurrentAboveEveryCableLeavesTheDatabaseListEmpty) {

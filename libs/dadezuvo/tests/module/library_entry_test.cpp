@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "dtobject/dtobject.h"
 #include "frame/command_ids.h"
@@ -187,6 +188,17 @@ TEST_F(LibraryEntryTest, AnEmptiedCatalogueListIsRestoredBeforeTheCatalogueOpens
   std::ifstream in(lib_ / "Sys" / "Dadezuvo.ini", std::ios::binary);
   const std::string restored{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_NE(restored.find(key + platform::ToCp1251("..ЭО\\Щиты, шкафы.lfr$")), std::string::npos);
+}
+
+TEST_F(LibraryEntryTest, TheBoardCommandHoldsTheHostUntilItsWindowCloses) {
+  Load();
+  NewSheet();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "Компоновка щита"}, {"click": "#1"}])"));
+  library_->Run(dadezuvo::ids::kBoard);
+  EXPECT_TRUE(Traced("Компоновка щита"));
+  EXPECT_TRUE(Traced("Вернуться в библиотеку"));  // the host's library-window state held the command
+  library_->Run(dadezuvo::ids::kBoard + 1000);  // the next command is not refused as busy
+  EXPECT_FALSE(Traced("Закройте окно библиотеки"));
 }
 
 }  // namespace
