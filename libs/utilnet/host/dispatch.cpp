@@ -90,6 +90,7 @@ void RebuildLibraryObjects() {
     if (item) item->Rebuild();
   }
   Library().changedObjectCount = 0;
+  Library().rebuildAsked = false;
 }
 
 void RunLibraryCommand(int command) {
