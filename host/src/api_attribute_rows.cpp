@@ -43,12 +43,14 @@ host::Document* DocumentOfOwner(reference owner, host::ObjectRef& ownerRef) {
 }  // namespace
 
 reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, double typeNumber) {
-  host::Document* doc = DocumentOfObject(object);
+  // Object 0: the attributes of the type on every object of the active document.
+  host::Document* doc = object == 0 ? api::Docs().Active() : DocumentOfObject(object);
   const auto key = KeyOfTypeNumber(typeNumber);
   if (!doc || !key) return 0;
   std::vector<host::AttributeRef> items;
   for (const auto& a : doc->attributes) {
-    if (a.owner == api::ObjectRef(object) && a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+    const bool owned = object == 0 ? a.owner != host::ObjectRef{} : a.owner == api::ObjectRef(object);
+    if (owned && a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }

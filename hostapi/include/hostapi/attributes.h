@@ -74,7 +74,8 @@ struct AttrInfoRecord {
 #pragma pack(pop)
 static_assert(sizeof(AttrInfoRecord) == 42);
 
-// Ordinal 102: an iterator over the object's attributes of the type whose keys match.
+// Ordinal 102: an iterator over the object's attributes of the type whose keys match; object 0 takes
+// those on every object of the active document.
 DT_API reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, double typeNumber);
 // Ordinal 259: a new attribute of the type (which the type file must hold) with the record's keys; 0 when
 // the object or the type is missing.

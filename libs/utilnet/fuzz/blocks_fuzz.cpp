@@ -1,9 +1,10 @@
-// The settings file and the segment's stored block: any bytes are refused or read into a tree (a
+// The settings file and the segment's and the element's stored blocks: any bytes are refused or read into a tree (a
 // block) that writes and reads back to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "items/elem_par.h"
 #include "items/segment_par.h"
 #include "settings/lib_param.h"
 
@@ -27,6 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     utilnet::CSegmentPar again;
     utilnet::Archive in(out.Bytes());
     again.Serialize(in);
+  } catch (const utilnet::ArchiveError&) {
+  }
+  utilnet::CElemPar element;
+  try {
+    utilnet::Archive ar(bytes);
+    element.Serialize(ar);
+    utilnet::Archive out;
+    element.Serialize(out);
+    utilnet::CElemPar again;
+    utilnet::Archive in(out.Bytes());
+    again.Serialize(in);
+    utilnet::Archive out2;
+    again.Serialize(out2);
+    if (out2.Bytes() != out.Bytes()) std::abort();
   } catch (const utilnet::ArchiveError&) {
   }
   return 0;

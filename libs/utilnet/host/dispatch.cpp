@@ -1,11 +1,16 @@
 #include "host/dispatch.h"
 
+#include "commands/edit_entity.h"
 #include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
 #include "host/panel_object.h"
 #include "host/services.h"
 #include "host/string_ids.h"
+#include <algorithm>
+#include <vector>
+
+#include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
@@ -61,7 +66,31 @@ int GetObjectCommand(dt::reference object, int expected) {
 
 void RebuildLibraryObjects() {
   const EventsPaused pause;
+  const dt::AttrKeys anyKeys{};
+  // The marked objects first: rebuilding makes new objects and deletes old ones.
+  std::vector<dt::reference> marked;
+  if (const dt::reference it = dt::CreateAttrIteratorByKeys(0, anyKeys, kLibObjectAttrKey)) {
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+      const dt::reference owner = dt::AttrOwner(a);
+      if (GetObjectCommand(owner, -1) != -1 && std::find(marked.begin(), marked.end(), owner) == marked.end())
+        marked.push_back(owner);
+    }
+    dt::DeleteAttrIterator(it);
+  }
+  for (const dt::reference object : marked) {
+    if (!dt::ExistObj(object)) continue;
+    const auto item = CreateItem(GetObjectCommand(object, -1), object);
+    std::vector<dt::reference> marks;
+    if (const dt::reference it = dt::CreateAttrIteratorByKeys(object, anyKeys, kLibObjectAttrKey)) {
+      for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+        marks.push_back(a);
+      dt::DeleteAttrIterator(it);
+    }
+    for (const dt::reference a : marks) dt::DeleteAttr(object, a, {});
+    if (item) item->Rebuild();
+  }
   Library().changedObjectCount = 0;
+  Library().rebuildAsked = false;
 }
 
 void RunLibraryCommand(int command) {
@@ -84,14 +113,19 @@ void RunLibraryCommand(int command) {
     dt::Error(LoadStr(ids::kNoSheet));
     return;
   }
+  CEditEntity edit(command);
   settings.RegisterLineStyles();
   switch (command) {
     case cmd::kRebuild:
       RebuildLibraryObjects();
       return;
-    case cmd::kSpecification:
     case cmd::kDivide:
+      edit.SplitIntoSegments();
+      return;
     case cmd::kBreak:
+      edit.BreakAtPoint(true, -1);
+      return;
+    case cmd::kSpecification:
     case cmd::kJoin:
     case cmd::kMerge:
     case cmd::kPositions:

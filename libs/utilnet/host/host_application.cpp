@@ -65,24 +65,25 @@ void ReleaseApplication() {
   Held() = nullptr;
 }
 
-void PostRebuild(bool flag) {
+bool PostRebuild(bool flag) {
   AttachApplication();
   app7::IApplication* application = Held();
-  if (!application) return;
+  if (!application) return false;
   Ref<com::IUnknown> active;
   com::Check(app7::kIidApplication, application->ActiveSheet(active.Out()));
-  if (!active.get()) return;
+  if (!active.get()) return false;
   Ref<app7::ISheetDocument> sheet;
   com::Check(app7::kIidSheetDocument,
              active->QueryInterface(app7::kIidSheetDocument, reinterpret_cast<void**>(sheet.Out())));
   Ref<app7::IView> libraries;
   com::Check(app7::kIidSheetDocument, sheet->Libraries(libraries.Out()));
-  if (!libraries.get()) return;
+  if (!libraries.get()) return false;
   Ref<app7::INamedObject> library;
   com::Check(app7::kIidView, libraries->Library(LoadStr(ids::kLibraryTitle), library.Out()));
-  if (!library.get()) return;
+  if (!library.get()) return false;
   std::int16_t result = 0;
   com::Check(app7::kIidNamedObject, library->RunCommand(kRebuildCommand, 0, flag ? 1 : 0, &result));
+  return true;
 }
 
 }  // namespace utilnet

@@ -16,6 +16,7 @@ void ReleaseApplication();
 
 // Asks the host to run the library's command 50 once the current command has ended, with the flag.
 // Does nothing without dtAPI7.dll; a failed call (no document) raises the COM error.
-void PostRebuild(bool flag);
+// Asks the host to run command 50; true when the request reached the library's entry.
+bool PostRebuild(bool flag);
 
 }  // namespace utilnet

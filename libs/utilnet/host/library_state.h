@@ -17,6 +17,8 @@ struct LibraryState {
   std::uint8_t eventsEnabled = 1;
   CBaseItem* currentItem = nullptr;
   std::int32_t changedObjectCount = 0;
+  // The host took the request for a rebuild of the changes counted (cleared by the rebuild).
+  bool rebuildAsked = false;
 };
 
 LibraryState& Library();

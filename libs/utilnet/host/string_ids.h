@@ -27,6 +27,8 @@ inline constexpr int kElementFolder = 15346;
 inline constexpr int kHelpFile = 15349;
 inline constexpr int kHelpFolder = 15425;
 inline constexpr int kNoCurrentSystem = 15450;
+inline constexpr int kPromptSplit = 15382;
+inline constexpr int kPromptBreak = 15383;
 
 // The settings sheet: tree items, list dialogs, prompts and the percent check.
 inline constexpr int kItemGeneral = 502;

@@ -27,6 +27,8 @@ const std::map<int, const char*>& Table() {
       {ids::kStateDesigned + 2, "Невидимая"},
       {ids::kStateDesigned + 3, "Демонтируемая"},
       {ids::kLineStyleFile, "Utilnet.lcs"},
+      {ids::kPromptSplit, "Выберите коммуникацию для разбиения"},
+      {ids::kPromptBreak, "Укажите точку для разбиения коммуникации"},
       {ids::kCannotOpenLineStyles, "Невозможно открыть файл стилей линий  "},
       {ids::kCannotAddStyle, "Невозможно добавить стиль "},
       {ids::kParamDn1, "DN1"},

@@ -67,6 +67,9 @@ class CBaseItem : public PropertyManagerObject {
   virtual dt::reference Draw(bool temporary) = 0;
   virtual void ShowPreview() {}
   virtual void Recompute() {}
+  // The rebuild command's work on a stored object: drawn anew from its parameters (a segment) or
+  // brought back to unit scale (an element).
+  virtual void Rebuild() {}
 
   dt::reference Object() const { return object; }
 

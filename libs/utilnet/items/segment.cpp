@@ -342,6 +342,13 @@ void CSegment::ShowPreview() {
   if (preview) com::Check(app7::kIidPreviewControl, preview->SetShown(group));
 }
 
+void CSegment::Rebuild() {
+  if (object == 0) return;  // an unreadable block is left as it is
+  const dt::reference old = object;
+  CreateMacro(false);
+  if (old != 0 && object != old) dt::DeleteObj(old);
+}
+
 void CSegment::Recompute() {
   current.Recompute();
   current.BuildOutline(segPar.diameter);

@@ -65,6 +65,7 @@ class CSegment : public CBaseItem {
   dt::reference Draw(bool temporary) override;
   void ShowPreview() override;
   void Recompute() override;
+  void Rebuild() override;
 
   // Releases (connect false) or connects again the neighbour at an end of piece `piece`.
   void UpdateNeighbour(SegPt& point, int piece, double level, bool connect, bool isStart);
