@@ -384,10 +384,6 @@ reference CreateIterator(int type, reference owner) {
       const host::Object* o = docs.FindObject(r);
       if (o && (type == ALL_OBJ || o->type == type)) items.push_back(r);
     }
-    // What a temporary group holds that was drawn into it (or cut from it) waits there, still its own.
-    for (const auto& o : g->pending) {
-      if (!o.owner && (type == ALL_OBJ || o.type == type)) items.push_back(o.ref);
-    }
   } else {
     const host::ViewRef view = api::ViewRef(owner);
     const bool byView = owner != 0 && doc->FindView(view);

@@ -161,7 +161,7 @@ TEST_F(ContourSessionTest, TheContourHoldsCopiesWhollyInsideAndThoseCrossingOrTo
   const std::vector<Case> cases{
       {"inside and crossing", true, R"({"panel": 116, "click": true})", 30},
       {"inside only", true, R"({"panel": 115, "click": true})", 12},
-      {"switched on from the axis layout", false, R"({"panel": 116, "click": true}, {"panel": 5008, "value": 1})", 30},
+      {"switched on from the axis layout", false, R"({"panel": 5008, "value": 1}, {"panel": 116, "click": true})", 30},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

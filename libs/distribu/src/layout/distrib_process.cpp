@@ -103,7 +103,11 @@ void CDistribProcess::SetAngle(double angle) {
 }
 
 bool CDistribProcess::BuildContour() {
-  if (!contour_.HasContour() && !contour_.FindContour(source_, base_, width_, height_)) return false;
+  if (!contour_.HasContour()) {
+    // The preview's copies lie round the base point too: gone first, they cannot be taken for the contour.
+    DropPreview();
+    if (!contour_.FindContour(source_, base_, width_, height_)) return false;
+  }
   contour_.Build(settings, base_, layoutAngle_, width_, height_);
   RebuildPreview();
   return true;
