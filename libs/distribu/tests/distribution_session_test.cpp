@@ -131,6 +131,34 @@ TEST_F(DistributionSessionTest, AClickOnNoMacroKeepsThePrompt) {
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
 }
 
+TEST_F(DistributionSessionTest, TheFixedCopiesCarryTheSourcesHatchWhateverThePreviewShowed) {
+  // A macro with a hatch in it, the flag asking for fills in the preview cleared once the master is made.
+  NewSheet();
+  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  document->BeginMacro(0);
+  document->DrawLine(1000, 1000, 1200, 1000, 1);
+  document->DrawLine(1200, 1000, 1200, 1100, 1);
+  document->DrawLine(1200, 1100, 1000, 1100, 1);
+  document->DrawLine(1000, 1100, 1000, 1000, 1);
+  document->BeginHatch(1, 45, 3, 0, 0, 0);
+  document->DrawLine(1010, 1010, 1190, 1010, 1);
+  document->DrawLine(1190, 1010, 1190, 1090, 1);
+  document->DrawLine(1190, 1090, 1010, 1090, 1);
+  document->DrawLine(1010, 1090, 1010, 1010, 1);
+  document->EndText();
+  document->EndText();
+  Block() = zavizadu::DistribParam{};
+  Block().bUseColoringContur = 1;
+  Run(distribu_fake::kCmdDistribution, PickSteps(R"({"request": "cursor", "value": {"move": [1700, 1050]}},
+    {"request": "cursor", "value": {"pick": [1700, 1050]}})")
+                                           .c_str());
+  EXPECT_EQ(MacroCentres(), (std::vector<double>{1100, 1400, 1700}));
+  int hatches = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) hatches += std::holds_alternative<host::HatchData>(o.data);
+  EXPECT_EQ(hatches, 3);
+  EXPECT_EQ(Block().bUseColoringContur, 0);
+}
+
 // A contour of four segments round the macro, its right side touching the last copies of the rows:
 // x 700 to 1600, y 890 to 1230. The gap 0 steps by 200 along the rows and by 100 between them.
 class ContourSessionTest : public DistributionSessionTest {

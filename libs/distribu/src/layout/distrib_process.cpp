@@ -9,6 +9,7 @@
 #include "geometry/object_frames.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/types.h"
+#include "layout/object_walks.h"
 #include "process/line_angle.h"
 
 namespace distribu {
@@ -276,6 +277,9 @@ bool CDistribProcess::TakeObject(dt::reference object) {
   layoutAngle_ = sourceAngle_;
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
   source_ = object;
+  // Hatches and fills go into the preview only when asked at the pick; the fixed copies always carry them.
+  previewFills_ = settings.bUseColoringContur != 0;
+  settings.bUseColoringContur = 0;
   return true;
 }
 
@@ -321,6 +325,10 @@ void CDistribProcess::RebuildPreview() {
   if (state_ == kContour) ShowCountEdit(static_cast<int>(positions.size()));
   for (const Pt& p : positions) {
     if (const dt::reference copy = CopyTo(p)) {
+      // The host's fills are hatches too (kind 7).
+      if (!previewFills_) {
+        for (const dt::reference fill : ObjectsOfKind(document, copy, dt::HATCH_OBJ)) document->DeleteObject(fill);
+      }
       previewCopies_.push_back(copy);
       document->AddToGroup(preview_, copy);
     }

@@ -74,6 +74,7 @@ class CDistribProcess final : public CCursorCom {
   int direction_ = 1;
   int count_ = -1;
   ContourLayout contour_;
+  bool previewFills_ = false;
   api7::ComPtr<dt::app7::IListControl> angleEdit_;
   api7::ComPtr<dt::app7::IListControl> countEdit_;
   api7::ComPtr<dt::app7::IListControl> totalEdit_;
