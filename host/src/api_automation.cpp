@@ -223,7 +223,8 @@ class Document2D final : public IDocument2D {
       params.SetProperty(3, layer->name);
       return true;
     }
-    const host::Object* o = ObjectInThis(object);
+    // Objects waiting in a temporary group are read as well: a library measures what it drew there.
+    const host::Object* o = ObjectInThis(object, true);
     if (const auto* hatch = o ? std::get_if<host::HatchData>(&o->data) : nullptr) {
       // A hatch into its structure, a fill's colour into a value item's long.
       if (params.Type() == param::kHatchParams) {
@@ -857,11 +858,11 @@ class Document2D final : public IDocument2D {
   };
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
   // An object of this document's own list (not one waiting in a temporary group); null otherwise.
-  host::Object* ObjectInThis(reference ref) const {
+  host::Object* ObjectInThis(reference ref, bool waiting = false) const {
     const host::Document* doc = Doc();
     if (!doc || ref == 0) return nullptr;
     const host::ObjectPlace place = api::Docs().Locate(api::ObjectRef(ref));
-    return place && place.document == doc && !place.group ? place.object : nullptr;
+    return place && place.document == doc && (waiting || !place.group) ? place.object : nullptr;
   }
   // Whether `ancestor` is the object or holds it among the parts above it.
   static bool OwnsOrIs(host::ObjectRef ancestor, const host::Object& object) {

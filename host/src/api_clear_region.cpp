@@ -7,6 +7,9 @@
 namespace dt {
 namespace {
 
+// Mode 0 clears the outside instead: the parts inside the outline stay.
+constexpr int kKeepInside = 0;
+
 // The top-level members of a group, or the object itself.
 std::vector<host::ObjectRef> RootsOf(reference groupOrObject) {
   auto& docs = api::Docs();
@@ -26,7 +29,7 @@ std::vector<host::ObjectRef> RootsOf(reference groupOrObject) {
 
 bool ClearRegion(reference group, reference outline, int mode) {
   auto& docs = api::Docs();
-  if (mode != kClearInside || !docs.FindGroup(api::GroupRef(group))) return false;
+  if ((mode != kClearInside && mode != kKeepInside) || !docs.FindGroup(api::GroupRef(group))) return false;
   const std::vector<host::ObjectRef> outlineRoots = RootsOf(outline);
   if (outlineRoots.empty()) return false;
   std::vector<const host::Object*> edges;
@@ -44,7 +47,7 @@ bool ClearRegion(reference group, reference outline, int mode) {
   for (host::ObjectRef ref : targets) {
     host::Object* o = docs.FindObject(ref);
     if (!o) continue;
-    auto left = region.Cut(*o);
+    auto left = region.Cut(*o, mode == kKeepInside);
     if (!left) continue;
     if (left->empty()) {
       docs.Delete(ref);

@@ -24,6 +24,10 @@ double DistanceTo(const host::Object& o, host::Pt p) {
   if (const auto* c = std::get_if<host::CircleData>(&o.data)) return std::fabs(std::hypot(p.x - c->c.x, p.y - c->c.y) - c->r);
   if (const auto* a = std::get_if<host::ArcData>(&o.data)) return std::fabs(std::hypot(p.x - a->c.x, p.y - a->c.y) - a->r);
   if (const auto* pt = std::get_if<host::PointData>(&o.data)) return std::hypot(p.x - pt->p.x, p.y - pt->p.y);
+  if (const auto* l = std::get_if<host::AuxLineData>(&o.data)) {
+    const double a = l->angle * M_PI / 180.0;
+    return std::fabs(-(p.x - l->p.x) * std::sin(a) + (p.y - l->p.y) * std::cos(a));
+  }
   if (const auto* c = std::get_if<host::CurveData>(&o.data)) {
     double best = none;
     for (std::size_t i = 1; i < c->points.size(); ++i) best = std::min(best, DistanceToSegment(p, c->points[i - 1], c->points[i]));

@@ -88,6 +88,24 @@ TEST_F(ClearRegion, CutsSegmentsArcsCirclesAndHatchesInsideTheOutline) {
   EXPECT_EQ(host::inspect::FindObject(macro)->type, dt::MACRO_OBJ);
 }
 
+// Mode 0 keeps the inside.
+TEST_F(ClearRegion, KeepingTheInsideDropsWhatLiesOutside) {
+  const dt::reference group = dt::NewGroup(1);
+  const dt::reference across = dt::LineSeg(-10, 0, 10, 0, 1);
+  const dt::reference inside = dt::LineSeg(-1, 1, 1, 1, 1);
+  const dt::reference outside = dt::LineSeg(-10, 5, 10, 5, 1);
+  dt::EndGroup();
+  const dt::reference outline = Square(-2, -2, 2, 2);
+  ASSERT_TRUE(dt::ClearRegion(group, outline, 0));
+  EXPECT_FALSE(host::inspect::FindObject(outside));
+  ASSERT_TRUE(host::inspect::FindObject(inside));
+  const auto* cut = std::get_if<host::SegmentData>(&host::inspect::FindObject(across)->data);
+  ASSERT_TRUE(cut);
+  EXPECT_NEAR(std::min(cut->a.x, cut->b.x), -2, 1e-6);
+  EXPECT_NEAR(std::max(cut->a.x, cut->b.x), 2, 1e-6);
+  EXPECT_EQ(dt::GroupObjects(group).size(), 2u);
+}
+
 TEST_F(ClearRegion, AnOpenOutlineEnclosesNothingAndBadArgumentsFail) {
   const dt::reference group = dt::NewGroup(1);
   dt::LineSeg(-10, 0, 10, 0, 1);
@@ -98,7 +116,7 @@ TEST_F(ClearRegion, AnOpenOutlineEnclosesNothingAndBadArgumentsFail) {
   dt::EndGroup();
   EXPECT_TRUE(dt::ClearRegion(group, open, dt::kClearInside));
   EXPECT_EQ(dt::GroupObjects(group).size(), 1u);
-  EXPECT_FALSE(dt::ClearRegion(group, open, 0));
+  EXPECT_FALSE(dt::ClearRegion(group, open, 7));
   EXPECT_FALSE(dt::ClearRegion(0, open, dt::kClearInside));
   EXPECT_FALSE(dt::ClearRegion(group, 0, dt::kClearInside));
 }

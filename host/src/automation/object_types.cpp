@@ -71,6 +71,11 @@ bool ReadObjectParams(const Object& object, am::IParamStruct& params) {
     params.SetProperty(6, std::int32_t{a->dir});
   } else if (const auto* pt = std::get_if<PointData>(&object.data)) reals({pt->p.x, pt->p.y});
   else if (const auto* e = std::get_if<EllipseData>(&object.data)) reals({e->c.x, e->c.y, e->a, e->b, e->angle});
+  else if (const auto* l = std::get_if<AuxLineData>(&object.data)) {
+    params.SetProperty(2, l->p.x);
+    params.SetProperty(3, l->p.y);
+    params.SetProperty(4, l->angle);
+  }
   if (p.style != 0) params.SetProperty(p.style, std::int32_t{object.style});
   return true;
 }

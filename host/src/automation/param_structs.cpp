@@ -66,7 +66,7 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kSectionLine: return {{3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, text}};
     case param::kHostSettings: return {{5, real}};
     case param::kPolylineParams: return {{1, integer}};
-    case param::kAuxLineParams: return {{1, integer}};
+    case param::kAuxLineParams: return {{1, integer}, {2, real}, {3, real}, {4, real}};
     case param::kEllipseParams: return {{1, real}, {2, real}, {3, real}, {4, real}, {5, real}, {6, integer}};
     case param::kSplineParams: return {{3, integer}};
     case param::kFragmentPlacement: return {{1, real}, {2, real}, {3, 1.0}, {4, real}};

@@ -1,5 +1,6 @@
 // DISTRIBUTION as a user runs it, through the fake caller: fixing 1,000 copies of a macro along x (goal:
-// under 200 ms) and updates of an axis preview of 10 copies as the cursor moves (goal: under 5 ms each).
+// under 200 ms), updates of an axis preview of 10 copies as the cursor moves (goal: under 5 ms each), and
+// filling a 30 x 30 m contour with 600 mm items, about 2,500 cell cuts (goal: under 1 s).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"
 #include "platform/host_executable.h"
+#include "platform/module.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 
@@ -99,5 +101,58 @@ void AxisPreviewUpdates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPreviewMoves);
 }
 BENCHMARK(AxisPreviewUpdates)->Unit(benchmark::kMillisecond);
+
+// A 30 x 30 m square round a 600 x 600 macro at its middle.
+std::unique_ptr<host::testing::Library> PrepareContour() {
+  host::inspect::Reset();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
+  platform::SetFolder(3, std::filesystem::temp_directory_path().string());
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  r.sheet.styleNumber = 1;
+  r.sheet.format.standard = {3, 1, 1};
+  dt::CreateDocument(r);
+  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  document->DrawLine(0, 0, 30000, 0, 1);
+  document->DrawLine(30000, 0, 30000, 30000, 1);
+  document->DrawLine(30000, 30000, 0, 30000, 1);
+  document->DrawLine(0, 30000, 0, 0, 1);
+  document->BeginMacro(0);
+  document->DrawLine(14700, 14700, 15300, 14700, 1);
+  document->DrawLine(15300, 14700, 15300, 15300, 1);
+  document->DrawLine(15300, 15300, 14700, 15300, 1);
+  document->DrawLine(14700, 15300, 14700, 14700, 1);
+  document->EndText();
+  return host::testing::Library::Load(DISTRIBU_FAKE_CALLER);
+}
+
+void FillContour(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto caller = PrepareContour();
+    platform::Module calls;
+    calls.Open(DISTRIBU_FAKE_CALLER);
+    zavizadu::DistribParam& block = *calls.Function<zavizadu::DistribParam* (*)()>("FakeCallerBlock")();
+    block = zavizadu::DistribParam{};
+    block.bUseContur = 1;
+    block.dDistBeetwenObjX = 0;
+    // The panel's first distance is 0 already: the pick lays the contour once, the click fixes it.
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"request": "cursor", "value": {"move": [14700, 15000]}},
+      {"request": "cursor", "value": {"pick": [14700, 15000]}}, {"request": "cursor", "value": {"pick": [40000, 0]}}])"));
+    state.ResumeTiming();
+    caller->Run(distribu_fake::kCmdDistribution);
+    state.PauseTiming();
+    const int made = Macros();
+    calls.Close();
+    if (made < 2400) {
+      state.SkipWithError(("the contour was not filled: " + std::to_string(made)).c_str());
+      break;
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(FillContour)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -131,5 +131,137 @@ TEST_F(DistributionSessionTest, AClickOnNoMacroKeepsThePrompt) {
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
 }
 
+TEST_F(DistributionSessionTest, TheFixedCopiesCarryTheSourcesHatchWhateverThePreviewShowed) {
+  // A macro with a hatch in it, the flag asking for fills in the preview cleared once the master is made.
+  NewSheet();
+  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  document->BeginMacro(0);
+  document->DrawLine(1000, 1000, 1200, 1000, 1);
+  document->DrawLine(1200, 1000, 1200, 1100, 1);
+  document->DrawLine(1200, 1100, 1000, 1100, 1);
+  document->DrawLine(1000, 1100, 1000, 1000, 1);
+  document->BeginHatch(1, 45, 3, 0, 0, 0);
+  document->DrawLine(1010, 1010, 1190, 1010, 1);
+  document->DrawLine(1190, 1010, 1190, 1090, 1);
+  document->DrawLine(1190, 1090, 1010, 1090, 1);
+  document->DrawLine(1010, 1090, 1010, 1010, 1);
+  document->EndText();
+  document->EndText();
+  Block() = zavizadu::DistribParam{};
+  Block().bUseColoringContur = 1;
+  Run(distribu_fake::kCmdDistribution, PickSteps(R"({"request": "cursor", "value": {"move": [1700, 1050]}},
+    {"request": "cursor", "value": {"pick": [1700, 1050]}})")
+                                           .c_str());
+  EXPECT_EQ(MacroCentres(), (std::vector<double>{1100, 1400, 1700}));
+  int hatches = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) hatches += std::holds_alternative<host::HatchData>(o.data);
+  EXPECT_EQ(hatches, 3);
+  EXPECT_EQ(Block().bUseColoringContur, 0);
+}
+
+// A contour of four segments round the macro, its right side touching the last copies of the rows:
+// x 700 to 1600, y 890 to 1230. The gap 0 steps by 200 along the rows and by 100 between them.
+class ContourSessionTest : public DistributionSessionTest {
+ protected:
+  void DrawContour() {
+    const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+    document->DrawLine(700, 890, 1600, 890, 1);
+    document->DrawLine(1600, 890, 1600, 1230, 1);
+    document->DrawLine(1600, 1230, 700, 1230, 1);
+    document->DrawLine(700, 1230, 700, 890, 1);
+  }
+};
+
+constexpr const char* kContourPick = R"(
+  {"request": "cursor", "value": {"move": [1000, 1050]}},
+  {"request": "cursor", "value": {"pick": [1000, 1050]}},
+  {"panel": 105, "value": 0})";
+
+TEST_F(ContourSessionTest, TheContourHoldsCopiesWhollyInsideAndThoseCrossingOrTouchingIt) {
+  struct Case {
+    const char* name;
+    bool contourInBlock;
+    const char* steps;
+    std::size_t copies;
+  };
+  // Rows at y 850 to 1250; in each the copies from x 700 to 1700 (the one at 500 lies outside). Inside:
+  // x 900 to 1500 of the rows at 950, 1050 and 1150 (12); the rest cross or touch the contour (18).
+  const std::vector<Case> cases{
+      {"inside and crossing", true, R"({"panel": 116, "click": true})", 30},
+      {"inside only", true, R"({"panel": 115, "click": true})", 12},
+      {"switched on from the axis layout", false, R"({"panel": 5008, "value": 1}, {"panel": 116, "click": true})", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewSource();
+    DrawContour();
+    Block() = zavizadu::DistribParam{};
+    Block().bUseContur = c.contourInBlock ? 1 : 0;
+    const std::string steps = "[" + std::string(kContourPick) + "," + c.steps +
+                              R"(, {"request": "cursor", "value": {"pick": [3000, 3000]}}])";
+    Run(distribu_fake::kCmdDistribution, steps.c_str());
+    // The source went, and so did the contour the search made: only the copies are macros.
+    const std::vector<double> centres = MacroCentres();
+    EXPECT_EQ(centres.size(), c.copies);
+    if (!centres.empty()) {
+      EXPECT_EQ(centres.front(), c.copies == 12 ? 900 : 700);
+      EXPECT_EQ(centres.back(), c.copies == 12 ? 1500 : 1700);
+    }
+    EXPECT_EQ(Block().bUseContur, 1);
+    EXPECT_EQ(Block().dDistBeetwenObjY, 0.0) << "the row step takes the distance";
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+}
+
+TEST_F(ContourSessionTest, NoContourOrOneTooSmallSendsThePickBack) {
+  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  Block() = zavizadu::DistribParam{};
+  Block().bUseContur = 1;
+  // First no contour at all, then a square round the base point narrower than the macro.
+  const char* steps = R"([
+    {"request": "cursor", "value": {"move": [1000, 1050]}},
+    {"request": "cursor", "value": {"pick": [1000, 1050]}},
+    {"message": "OK", "text": "Контур не определен или  мал для раскладки"},
+    {"panel": "cancel"}])";
+  Run(distribu_fake::kCmdDistribution, steps);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(MacroCentres(), std::vector<double>{1100});
+  document->DrawLine(1050, 950, 1150, 950, 1);
+  document->DrawLine(1150, 950, 1150, 1150, 1);
+  document->DrawLine(1150, 1150, 1050, 1150, 1);
+  document->DrawLine(1050, 1150, 1050, 950, 1);
+  Run(distribu_fake::kCmdDistribution, steps);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(MacroCentres(), std::vector<double>{1100}) << "no contour object is left behind";
+}
+
+TEST_F(DistributionSessionTest, AnInfiniteLineOrAMacroPartGivesTheAngle) {
+  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  struct Case {
+    const char* name;
+    double angle;
+  };
+  for (const Case& c : {Case{"an infinite line", 90.0}, Case{"a segment inside a macro", 90.0}}) {
+    SCOPED_TRACE(c.name);
+    NewSource();
+    if (std::string(c.name) == "an infinite line") {
+      document->DrawInfiniteLine(5000, 0, c.angle + 180.0);
+    } else {
+      document->BeginMacro(0);
+      document->DrawLine(5000, 0, 5000, 5000, 1);
+      document->DrawLine(5000, 5000, 6000, 5000, 1);
+      document->EndText();
+    }
+    // Upright: the row grows upwards from the macro's centre, as in the segment's case.
+    Run(distribu_fake::kCmdDistribution, PickSteps(R"({"panel": 107, "click": true},
+      {"request": "cursor", "value": {"move": [5000, 2000]}}, {"request": "cursor", "value": {"pick": [5000, 2000]}},
+      {"request": "cursor", "value": {"move": [1100, 2450]}}, {"request": "cursor", "value": {"pick": [1100, 2450]}})")
+                                                  .c_str());
+    std::vector<double> centres = MacroCentres();
+    std::erase_if(centres, [](double x) { return x > 4000; });
+    EXPECT_EQ(centres, std::vector<double>(6, 1100));
+  }
+}
+
 }  // namespace
 }  // namespace distribu

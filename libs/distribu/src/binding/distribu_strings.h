@@ -38,6 +38,8 @@ inline constexpr int kBitmapSlabCreate = 6018;
 // (directions, the count, the total length, the contour). Controls carry the id of their caption.
 inline constexpr int kStrNoMacroPicked = 1004;
 inline constexpr int kStrPickAngleLine = 1005;
+inline constexpr int kStrNoContour = 1006;
+inline constexpr int kStrCalculating = 1013;
 inline constexpr int kStrModeLabel = 1007;
 inline constexpr int kStrAxisLayout = 1017;
 inline constexpr int kStrContourLayout = 1018;

@@ -9,6 +9,7 @@
 #include "geometry/object_frames.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/types.h"
+#include "layout/object_walks.h"
 #include "process/line_angle.h"
 
 namespace distribu {
@@ -95,13 +96,34 @@ void CDistribProcess::OnPanelPage(int pageId) {
 void CDistribProcess::SetAngle(double angle) {
   layoutAngle_ = angle;
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
-  if (preview_ != 0) RebuildPreview();
+  if (state_ == kContour || (savedState_ == kContour && state_ == kPickAngle)) {
+    if (source_ != 0) BuildContour();
+  } else if (preview_ != 0) {
+    RebuildPreview();
+  }
 }
 
-void CDistribProcess::HighlightLine(dt::reference object) {
+bool CDistribProcess::BuildContour() {
+  if (!contour_.HasContour()) {
+    // The preview's copies lie round the base point too: gone first, they cannot be taken for the contour.
+    DropPreview();
+    if (!contour_.FindContour(source_, base_, width_, height_)) return false;
+  }
+  contour_.Build(settings, base_, layoutAngle_, width_, height_);
+  RebuildPreview();
+  return true;
+}
+
+std::vector<Pt> CDistribProcess::PreviewPositions() const {
+  const bool contourMode = state_ == kContour || (state_ == kPickAngle && savedState_ == kContour);
+  if (contourMode) return contour_.Positions(settings.bDrawInsideContur != 0);
+  return AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, false);
+}
+
+void CDistribProcess::HighlightLine(dt::reference object, double x, double y) {
   const appbase::DocumentDriver& document = Document();
   double angle = 0;
-  if (!document || object == highlighted_ || !LineObjectAngle(object, angle)) return;
+  if (!document || object == highlighted_ || !LineObjectAngle(object, x, y, angle)) return;
   if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
   highlighted_ = object;
   document->Highlight(object, 1);
@@ -141,9 +163,11 @@ bool CDistribProcess::OnPanelCommand(int id) {
       break;
     case kCmdInsideOnly:
       settings.bDrawInsideContur = 1;
+      if (state_ == kContour) RebuildPreview();
       break;
     case kCmdInsideAndCrossing:
       settings.bDrawInsideContur = 0;
+      if (state_ == kContour) RebuildPreview();
       break;
     case kCmdDeleteSource:
       settings.bDelBaseMacro = 1;
@@ -180,6 +204,15 @@ bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
     case kCtlUseContour:
       settings.bUseContur = NumberOf(value) != 0 ? 1 : 0;
       if (settings.bUseContur && totalEdit_) api7::Call<app7::IListControl>(totalEdit_->SetValue(0.0));
+      if (state_ == kAxis && settings.bUseContur) {
+        promptId_ = kStrContourLayout;
+        state_ = kContour;
+        BuildContour();
+      } else if (state_ == kContour && !settings.bUseContur) {
+        promptId_ = kStrAxisLayout;
+        state_ = kAxis;
+        RebuildPreview();
+      }
       EnableControls();
       break;
     default:
@@ -244,6 +277,9 @@ bool CDistribProcess::TakeObject(dt::reference object) {
   layoutAngle_ = sourceAngle_;
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
   source_ = object;
+  // Hatches and fills go into the preview only when asked at the pick; the fixed copies always carry them.
+  previewFills_ = settings.bUseColoringContur != 0;
+  settings.bUseColoringContur = 0;
   return true;
 }
 
@@ -284,8 +320,15 @@ void CDistribProcess::RebuildPreview() {
   DropPreview();
   document->BeginGroup(kTemporaryGroup);
   preview_ = document->EndGroup();
-  for (const Pt& p : AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, false)) {
+  const std::vector<Pt> positions = PreviewPositions();
+  // In contour mode the count edit shows the copies the contour holds.
+  if (state_ == kContour) ShowCountEdit(static_cast<int>(positions.size()));
+  for (const Pt& p : positions) {
     if (const dt::reference copy = CopyTo(p)) {
+      // The host's fills are hatches too (kind 7).
+      if (!previewFills_) {
+        for (const dt::reference fill : ObjectsOfKind(document, copy, dt::HATCH_OBJ)) document->DeleteObject(fill);
+      }
       previewCopies_.push_back(copy);
       document->AddToGroup(preview_, copy);
     }
@@ -309,13 +352,17 @@ void CDistribProcess::UpdateCount(double length, int axis, int direction, bool f
 }
 
 void CDistribProcess::Refresh() {
-  if (state_ != kAxis) return;
-  RebuildPreview();
+  if (state_ == kContour) BuildContour();
+  else if (state_ == kAxis) RebuildPreview();
 }
 
 void CDistribProcess::Fix() {
-  const bool dropLast = settings.bDrawEndObjInDir == 0;
-  FixedPositions() = AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, dropLast);
+  if (state_ == kContour) {
+    FixedPositions() = contour_.Positions(settings.bDrawInsideContur != 0);
+  } else {
+    const bool dropLast = settings.bDrawEndObjInDir == 0;
+    FixedPositions() = AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, dropLast);
+  }
   DropPreview();
 }
 
@@ -328,7 +375,11 @@ int CDistribProcess::OnMove(api7::IParamStruct&, api7::IParamStruct& group, doub
     return 1;
   }
   if (state_ == kPickAngle) {
-    HighlightLine(document->ObjectAtPoint(x, y, kPickRadius));
+    HighlightLine(document->ObjectAtPoint(x, y, kPickRadius), x, y);
+    group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+    return 1;
+  }
+  if (state_ == kContour) {
     group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
     return 1;
   }
@@ -349,22 +400,35 @@ int CDistribProcess::OnPoint(api7::IParamStruct& request, api7::IParamStruct& gr
       return 1;
     }
     if (!TakeObject(highlighted_)) return 1;
+    count_ = -1;
+    if (settings.bUseContur) {
+      state_ = kContour;
+      promptId_ = kStrContourLayout;
+      contour_.Reset();
+      if (!BuildContour()) {
+        // No contour to fill: back to picking.
+        state_ = kPick;
+        promptId_ = kStrPickMacro;
+        return 1;
+      }
+      group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+      return 1;
+    }
     state_ = kAxis;
     promptId_ = kStrAxisLayout;
-    count_ = -1;
     OnMove(request, group, x, y, angle);
     return 1;
   }
   if (state_ == kPickAngle) {
     promptId_ = kStrPickAngleLine;
     double taken = 0;
-    const bool line = highlighted_ != 0 && LineObjectAngle(highlighted_, taken);
+    const bool line = highlighted_ != 0 && LineObjectAngle(highlighted_, x, y, taken);
     state_ = savedState_;
     Highlight(savedObject_);
     SetAngle(line ? pickedAngle_ : layoutAngle_);
     return 1;
   }
-  OnMove(request, group, x, y, angle);
+  if (state_ == kAxis) OnMove(request, group, x, y, angle);
   Fix();
   return 0;
 }

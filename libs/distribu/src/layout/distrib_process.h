@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "layout/contour_layout.h"
 #include "layout/copy_layout.h"
 #include "process/cursor_com.h"
 
@@ -16,8 +17,9 @@ std::vector<Pt>& FixedPositions();
 // the copies' positions. The preview is a temporary group of copies in the active document.
 class CDistribProcess final : public CCursorCom {
  public:
-  // States: 0 pick the macro object, 1 axis layout shown, 3 picking the angle from a segment.
-  enum State { kPick = 0, kAxis = 1, kPickAngle = 3 };
+  // States: 0 pick the macro object, 1 axis layout shown, 2 contour layout shown, 3 picking the angle
+  // from a line object.
+  enum State { kPick = 0, kAxis = 1, kContour = 2, kPickAngle = 3 };
 
   CDistribProcess();
   ~CDistribProcess() override;
@@ -37,6 +39,7 @@ class CDistribProcess final : public CCursorCom {
   int CurrentState() const { return state_; }
   int Count() const { return count_; }
   dt::reference Source() const { return source_; }
+  double LayoutAngle() const { return layoutAngle_; }
 
  private:
   void Highlight(dt::reference object);
@@ -49,7 +52,9 @@ class CDistribProcess final : public CCursorCom {
   void ShowCountEdit(int value);
   void EnableControls();
   void SetAngle(double angle);
-  void HighlightLine(dt::reference object);
+  void HighlightLine(dt::reference object, double x, double y);
+  bool BuildContour();
+  std::vector<Pt> PreviewPositions() const;
 
   int state_ = kPick;
   int savedState_ = -1;
@@ -68,6 +73,8 @@ class CDistribProcess final : public CCursorCom {
   int axis_ = kAxisX;
   int direction_ = 1;
   int count_ = -1;
+  ContourLayout contour_;
+  bool previewFills_ = false;
   api7::ComPtr<dt::app7::IListControl> angleEdit_;
   api7::ComPtr<dt::app7::IListControl> countEdit_;
   api7::ComPtr<dt::app7::IListControl> totalEdit_;

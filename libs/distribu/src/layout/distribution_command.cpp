@@ -6,6 +6,7 @@
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "layout/distrib_process.h"
+#include "ui/progress_dlg.h"
 
 namespace distribu {
 namespace {
@@ -13,16 +14,23 @@ namespace {
 constexpr int kCopiesProcessKind = 3;
 constexpr int kKeptGroup = 0;
 
-// The fixed copies, one for each position, gathered into one group of the document.
+// The fixed copies, one for each position, gathered into one group of the document; two progress steps
+// a copy.
 void CreateFixedCopies(const CDistribProcess& process) {
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
   if (!document) return;
+  const auto total = static_cast<std::int32_t>(2 * FixedPositions().size() + 5);
+  appbase::OpenProgress(total, kStrCalculating);
+  appbase::StepProgress();
   document->BeginGroup(kKeptGroup);
   const dt::reference group = document->EndGroup();
   for (const Pt& position : FixedPositions()) {
+    appbase::StepProgress();
     if (const dt::reference copy = process.CopyTo(position)) document->AddToGroup(group, copy);
+    appbase::StepProgress();
   }
   if (process.settings.bDelBaseMacro && document->Exists(process.Source())) document->DeleteObject(process.Source());
+  appbase::CloseProgress();
 }
 
 }  // namespace
@@ -33,6 +41,7 @@ void RunDistribution(zavizadu::DistribParam* block) {
   BindAutomationObject();
   if (!CheckActiveDocument()) return;
   BindMathematic();
+  appbase::SetProgressResource(appbase::kDistribuProgress);
   {
     CDistribProcess process;
     if (block) std::memcpy(&process.settings, block, sizeof(zavizadu::DistribParam));

@@ -1,12 +1,17 @@
 #include "process/line_angle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "binding/host_binding.h"
 #include "hostapi/automation_params.h"
+#include "layout/object_walks.h"
+#include "process/cursor_com.h"
 
 namespace distribu {
 namespace {
+
+namespace param = dt::automation::param;
 
 constexpr double kHalfTurn = 179.99999;
 
@@ -14,6 +19,35 @@ double RealOf(const dt::automation::PropertyValue& value) {
   if (const auto* d = std::get_if<double>(&value)) return *d;
   if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
   return 0;
+}
+
+// The angle of a segment or an infinite line and how far it lies from (x, y); false for another kind.
+bool LineOf(dt::reference object, double x, double y, double& angle, double& distance) {
+  const appbase::DocumentDriver& document = appbase::GetDocument2D();
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  const int kind = document->ObjectType(object);
+  if (kind == dt::LINESEG_OBJ) {
+    const auto segment = host->NewParamStruct(param::kSegmentParams);
+    if (!segment || !document->ReadParams(object, *segment, -1)) return false;
+    const double x1 = RealOf(segment->Property(1)), y1 = RealOf(segment->Property(2));
+    const double x2 = RealOf(segment->Property(3)), y2 = RealOf(segment->Property(4));
+    const appbase::MathDriver& math = appbase::GetMath2D();
+    angle = math ? math->LineAngle(x1, y1, x2, y2) : std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
+    const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+    distance = std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+    return true;
+  }
+  if (kind == dt::AUXLINE_OBJ) {
+    const auto line = host->NewParamStruct(param::kAuxLineParams);
+    if (!line || !document->ReadParams(object, *line, -1)) return false;
+    const double px = RealOf(line->Property(2)), py = RealOf(line->Property(3));
+    angle = RealOf(line->Property(4));
+    const double a = angle * M_PI / 180.0;
+    distance = std::fabs(-(x - px) * std::sin(a) + (y - py) * std::cos(a));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -24,16 +58,27 @@ double LineDirection(double angle) {
   return angle > kHalfTurn ? angle - 180.0 : angle;
 }
 
-bool LineObjectAngle(dt::reference object, double& angle) {
+bool LineObjectAngle(dt::reference object, double x, double y, double& angle) {
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
-  const appbase::HostDriver& host = appbase::GetDraftonObject();
-  if (!document || !host || object == 0 || document->ObjectType(object) != dt::LINESEG_OBJ) return false;
-  const auto segment = host->NewParamStruct(dt::automation::param::kSegmentParams);
-  if (!segment || !document->ReadParams(object, *segment, -1)) return false;
-  const double x1 = RealOf(segment->Property(1)), y1 = RealOf(segment->Property(2));
-  const double x2 = RealOf(segment->Property(3)), y2 = RealOf(segment->Property(4));
-  const appbase::MathDriver& math = appbase::GetMath2D();
-  angle = LineDirection(math ? math->LineAngle(x1, y1, x2, y2) : std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI);
+  if (!document || !appbase::GetDraftonObject() || object == 0) return false;
+  double found = 0, distance = 0;
+  if (document->ObjectType(object) == dt::MACRO_OBJ) {
+    // The host keeps a macro's parts in the document's frame: the nearest line part answers.
+    double nearest = kPickRadius;
+    bool any = false;
+    for (const dt::reference part : ObjectsOfKind(document, object, 0)) {
+      double a = 0, d = 0;
+      if (LineOf(part, x, y, a, d) && d <= nearest) {
+        nearest = d;
+        found = a;
+        any = true;
+      }
+    }
+    if (!any) return false;
+  } else if (!LineOf(object, x, y, found, distance)) {
+    return false;
+  }
+  angle = LineDirection(found);
   return true;
 }
 

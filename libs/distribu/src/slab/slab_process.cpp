@@ -173,7 +173,7 @@ void CSlabProcess::HighlightLine(Pt cursor) {
   if (!document) return;
   const dt::reference object = document->ObjectAtPoint(cursor.x, cursor.y, kPickRadius);
   double angle = 0;
-  const bool line = LineObjectAngle(object, angle);
+  const bool line = LineObjectAngle(object, cursor.x, cursor.y, angle);
   if (object == highlighted_ && line) return;
   if (highlighted_ != 0 && document->Exists(highlighted_)) document->Highlight(highlighted_, 0);
   highlighted_ = line ? object : 0;
