@@ -29,15 +29,12 @@ bool AttachBarSpec(const appbase::DocumentDriver& document, dt::reference object
   if (!document || object == 0) return false;
   CBarCatalogue& catalogue = EnsureCfg().BarCatalogue();
   catalogue.EnsureLoaded();
-  const int index = catalogue.FindOrAddClass(barClass, false);
-  if (index < 0 || static_cast<std::size_t>(index) >= catalogue.Classes().size()) return false;
   CArmItem item;
   item.strClass = barClass;
   item.nDiameter = diameter;
   item.nCount = 1;
   item.dLength = length;
-  return CreateBarSpec(document, object, item, false, catalogue.Classes()[static_cast<std::size_t>(index)],
-                       catalogue.SpecDefinitions()) > 0;
+  return catalogue.CreateBarSpec(document, object, item, false) > 0;
 }
 
 dt::reference DrawBarLine(const appbase::DocumentDriver& document, double x, double y, double angle,
