@@ -51,7 +51,7 @@ void CArmValueComboBox::CommitValue(bool fromList) {
   if (page) page->ReadBack();
   if (linked && page) page->OnLinkedStepChanged();
   if (fromList) {
-    if (CDlgChShowSld* preview = ValueCombosPreview()) preview->Refresh(nullptr, true, true);
+    if (IPreviewPage* preview = CurrentPreviewPage()) preview->RefreshWithSections();
   }
   if (saveButton != 0 && buttonDialog) {
     buttonDialog->EnableItem(saveButton, true);
