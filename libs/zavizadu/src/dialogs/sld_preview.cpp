@@ -1,6 +1,8 @@
 #include "dialogs/sld_preview.h"
 
 #include "dialogs/frame_pages.h"
+#include "entry/cfg_zavizadu.h"
+#include "host/host_documents.h"
 #include "geometry/object_frames.h"
 #include "host/obj_walkers.h"
 
@@ -23,6 +25,14 @@ class CSlidePointWalker : public appbase::CObjWalker {
 };
 
 }  // namespace
+
+CSldPreview::CSldPreview(ui::TComponent* owner)
+    : CPreviewWnd(owner), rows_(EnsureCfg().HeldSetup().nUseCopyObjEx == 0), chains_(nullptr, appbase::GetSheetScale()) {}
+
+void CSldPreview::Attach(const appbase::DocumentDriver& document) {
+  document_ = document;
+  chains_ = CDimensionChains(document, appbase::GetSheetScale());
+}
 
 void CSldPreview::Paint() {
   ui::TPanel::Paint();

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "dialogs/slide_fitting.h"
+#include "drawing/bar_rows.h"
+#include "drawing/run_dimensions.h"
 #include "host/preview_wnd.h"
 
 namespace zavizadu {
@@ -15,14 +17,18 @@ class CSldPreview : public CPreviewWnd {
   static constexpr int kMarkerCursor = 8039;
   static constexpr ui::TColor kSelectedColour = 0x0000FF;
 
-  explicit CSldPreview(ui::TComponent* owner) : CPreviewWnd(owner) {}
+  explicit CSldPreview(ui::TComponent* owner);
 
-  void Attach(const appbase::DocumentDriver& document) { document_ = document; }
+  void Attach(const appbase::DocumentDriver& document);
   CSlideMarkers& Markers() { return markers_; }
   const std::vector<PaintedMarker>& Painted() const { return painted_; }
   bool OverMarker() const { return overMarker_; }
   // The host's picture and the markers; tests call it as a paint would.
   void PaintSlide();
+
+  // The drawing side: the row engine and the dimension chains of the preview's drawings.
+  CBarRows& Rows() { return rows_; }
+  CDimensionChains& Chains() { return chains_; }
 
   void MouseMove(ui::TShiftState shift, int x, int y) override;
   void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;
@@ -35,6 +41,8 @@ class CSldPreview : public CPreviewWnd {
   CSlideMarkers markers_;
   std::vector<PaintedMarker> painted_;
   bool overMarker_ = false;
+  CBarRows rows_;
+  CDimensionChains chains_;
 };
 
 }  // namespace zavizadu

@@ -49,6 +49,8 @@ class CCfgZavizadu {
   double LoadMinPersStep() { return LoadSetup().dMinPersStep; }
   void SaveSetup(bool writeFile);
   DlgSetupParam& Setup();
+  // The record as held, read from the file first when none is held yet.
+  const DlgSetupParam& HeldSetup() { return setup_ ? *setup_ : LoadSetup(); }
 
   DistribParam& LoadDistribParam();
   void SaveDistribParam(bool writeFile);

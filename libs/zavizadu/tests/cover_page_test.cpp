@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "dialogs/cover_page.h"
+#include "dialogs/dlg_base_lib.h"
+#include "dialogs/frame_pages.h"
+#include "ui/layout_check.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+using ui::mfc::Kind;
+
+ui::mfc::DialogTemplate CoverFrame() {
+  return {8042, "Армирование", 420, 120, {{ui::mfc::IDCANCEL, Kind::Button, ui::Rect(10, 80, 90, 105), "Выход", 0}}};
+}
+
+struct CountingPreview : IPreviewPage {
+  CountingPreview() { CurrentPreviewPage() = this; }
+  ~CountingPreview() override { CurrentPreviewPage() = nullptr; }
+  void RebuildIfPending() override {}
+  void RefreshWithSections() override { ++refreshes; }
+  void RefreshWithoutSections() override {}
+  int GetView() const override { return 0; }
+  void SetView(int) override {}
+  void EnableControls(bool, int) override {}
+  dt::reference MakeInsertGroup(double&, double&, double&, double&, int) override { return 0; }
+  int refreshes = 0;
+};
+
+class CoverPageTest : public testing::ZavizaduTest {};
+
+TEST_F(CoverPageTest, ValuesOutsideTheListStandAndReadBackClamped) {
+  CDlgBaseLib frame(CoverFrame());
+  CDlgChProtect page;
+  EXPECT_EQ(page.ReadValues(), nullptr) << "nothing bound yet";
+  std::int32_t values[2] = {12, 25};
+  page.Create(frame, values, 0, 8021);
+  EXPECT_EQ(CurrentCoverPage(), &page);
+  EXPECT_TRUE(ui::LayoutFaults(page).empty());
+  auto* first = page.Item<ui::TComboBox>(CDlgChProtect::kFirst);
+  auto* second = page.Item<ui::TComboBox>(CDlgChProtect::kSecond);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Text(), "12");
+  EXPECT_EQ(first->ItemIndex(), -1);
+  EXPECT_EQ(second->Items()[second->ItemIndex()], "25");
+  EXPECT_EQ(first->Items().Count(), 8);
+  EXPECT_EQ(page.ButtonIcon(CDlgChProtect::kSecondIcon), 8021);
+  EXPECT_EQ(page.ButtonIcon(CDlgChProtect::kFirstIcon), CDlgChProtect::kFirstDefaultIcon);
+
+  for (const auto& [typed, read] : {std::pair{"2000", 1000}, std::pair{"-5", -5}, std::pair{"-3000", -1000},
+                                    std::pair{"abc", 0}}) {
+    page.SetSecondValue(0);
+    first->SetText(typed);
+    ASSERT_EQ(page.ReadValues(), values);
+    EXPECT_EQ(values[0], read) << typed;
+  }
+  first->SetText("12");
+  page.ReadValues();
+  EXPECT_EQ(values[0], 12);
+  EXPECT_EQ(page.GetBotFlag(), 0);
+}
+
+TEST_F(CoverPageTest, TheMeshBottomSwitchIsWrittenAtOnceAndRedraws) {
+  CountingPreview preview;
+  CDlgBaseLib frame(CoverFrame());
+  CDlgChProtect2 page;
+  std::int32_t values[3] = {25, 10, 3};
+  page.Create(frame, values);
+  EXPECT_EQ(page.GetBotFlag(), 1);
+  EXPECT_TRUE(ui::LayoutFaults(page).empty());
+  EXPECT_EQ(page.ButtonIcon(CDlgChProtect2::kBot), CDlgChProtect2::kBotOnIcon);
+  for (int click = 0; click < 2; ++click) {
+    page.CheckDlgButton(CDlgChProtect2::kBot, page.GetBotFlag() ? 0 : 1);
+    page.OnBotClicked();
+  }
+  EXPECT_EQ(page.GetBotFlag(), 1);
+  EXPECT_EQ(values[2], 1) << "the switch's state, on again";
+  EXPECT_EQ(preview.refreshes, 2);
+  page.CheckDlgButton(CDlgChProtect2::kBot, 0);
+  page.OnBotClicked();
+  EXPECT_EQ(values[2], 0);
+  EXPECT_EQ(page.ButtonIcon(CDlgChProtect2::kBot), CDlgChProtect2::kBotOffIcon);
+}
+
+}  // namespace
+}  // namespace zavizadu
