@@ -67,13 +67,13 @@ class ObjectMarkerTest : public testing::SymdocTest {
     return it->Prepare(dt::automation::kMacroObjectType, 0) ? static_cast<std::int32_t>(it->Step("F")) : 0;
   }
   // The strain input over the object: pick, shelf start, direction.
-  std::int32_t Place(cMarker& m) {
+  std::int32_t Place(cMarker& m, double x = 50) {
     m.Data().inputType = kInputStrain;
     m.skipDraw = 1;
-    At(m, 50, 0);
-    At(m, 60, 10);
-    At(m, 80, 12, 1);
-    At(m, 80, 12);
+    At(m, x, 0);
+    At(m, x + 10, 10);
+    At(m, x + 30, 12, 1);
+    At(m, x + 30, 12);
     return m.Data().obj;
   }
 
@@ -164,6 +164,23 @@ TEST_F(ObjectMarkerTest, ARefreshRedrawsTheLinkedMarkerAndRefusesWhatIsNotLinked
   const auto before = host::inspect::ActiveDocument()->objects.size();
   EXPECT_FALSE(RefreshObjectMarker(object_));
   EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before);
+}
+
+TEST_F(ObjectMarkerTest, WithThePlanLibraryLoadedStoredMarkersAreNumberedAndLinked) {
+  cMarker unnumbered;
+  Place(unnumbered);
+  EXPECT_LT(ReadAttrDouble(object_, kMarkedObjectKey), 0) << "without it a marker stays unlinked";
+
+  const platform::Module numbering(testing::InstalledRoot() + "/outside/Orvane/orvane.dtw");
+  ASSERT_TRUE(numbering.IsOpen()) << numbering.Error();
+  cMarker m;
+  const std::int32_t macro = Place(m, 20);  // away from the first marker's tip
+  EXPECT_DOUBLE_EQ(ReadAttrDouble(macro, kObjectNumberKey), 1);
+  EXPECT_DOUBLE_EQ(ReadAttrDouble(object_, kMarkedObjectKey), 1);
+  SetTexts("A", "B");
+  ASSERT_TRUE(RefreshObjectMarker(object_));
+  EXPECT_GE(ReadAttrDouble(object_, kMarkedObjectKey), 1);
+  EXPECT_TRUE(RefreshObjectMarker(object_)) << "the redrawn marker, numbered anew, is still linked";
 }
 
 }  // namespace
