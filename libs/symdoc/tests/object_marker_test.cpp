@@ -101,6 +101,13 @@ TEST_F(ObjectMarkerTest, TheStrainInputPicksShelvesAndStoresTheTextsWithoutBrace
   EXPECT_EQ(read.Marker().upperText, "{ПК-1}");
   EXPECT_DOUBLE_EQ(read.Marker().shelfOffset[0], 10);
   EXPECT_EQ(MarkedObject(), object_);
+
+  cMarker levels;
+  levels.Marker().mode = kObjectMarkerTwoLevels;
+  SetTexts("{ПК-2|Ø100}", "L=2500");
+  const std::int32_t text = Place(levels, 20);
+  EXPECT_EQ(CountLeaderTexts(text), 0) << "a two-level text has no leader";
+  EXPECT_GT(levels.ShelfLength(), 0);
 }
 
 TEST_F(ObjectMarkerTest, TheFixedShapeAndTheAnchorDrag) {
