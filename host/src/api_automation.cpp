@@ -9,6 +9,7 @@
 #include "automation/document_calls.h"
 #include "automation/fragment_insertion.h"
 #include "automation/leader_blocks.h"
+#include "automation/leader_texts.h"
 #include "automation/library_window.h"
 #include "automation/loaded_libraries.h"
 #include "automation/object_iterator.h"
@@ -236,6 +237,7 @@ class Document2D final : public IDocument2D {
       }
       if (params.Type() == param::kVariant && hatch->fill >= 0) return params.SetProperty(5, std::int32_t{hatch->fill});
     }
+    if (o && params.Type() == param::kLeaderText) return host::ReadLeaderText(*o, params);
     return o && host::ReadObjectParams(*o, params);
   }
   bool WriteParams(reference object, const IParamStruct& params, int /*kind*/) override {
@@ -415,22 +417,7 @@ class Document2D final : public IDocument2D {
     return dt::LightObj(object, on);
   }
   reference DrawLeaderText(const IParamStruct& leader) override {
-    if (!Doc() || leader.Type() != param::kLeaderText) return 0;
-    dt::LeaderParam l;
-    l.origin = {RealOf(leader.Property(11)), RealOf(leader.Property(12))};
-    l.points = {{RealOf(leader.Property(1)), RealOf(leader.Property(2))}};
-    // Tips of the symbols (1 dot, 2 arrow, ticks) as the host's leader draws them (1 arrow, 2 dot).
-    const int tip = IntOf(leader.Property(3));
-    l.arrowType = tip == 0 ? 0 : tip == 1 ? 2 : 1;
-    l.shelfDirection = IntOf(leader.Property(4)) == -1 ? -1 : 1;
-    const auto line = [](const PropertyValue& v) {
-      dt::TextLineParam t;
-      if (const auto* text = std::get_if<std::string>(&v); text && !text->empty()) t.items.push_back({*text, 0, {}});
-      return t;
-    };
-    if (IntOf(leader.Property(7)) != 0) l.textOnShelf.push_back(line(leader.Property(13)));
-    if (IntOf(leader.Property(8)) != 0) l.textUnderShelf.push_back(line(leader.Property(14)));
-    return dt::Leader(l);
+    return Doc() ? host::DrawLeaderText(leader) : 0;
   }
   double LeaderShelfLength(reference leader, double& a, double& b) override {
     a = b = 0;

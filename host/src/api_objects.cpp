@@ -7,6 +7,7 @@
 #include "macro_edit_state.h"
 #include "hostapi/objects.h"
 #include "motion/object_motion.h"
+#include "object_numbers.h"
 #include "platform/codepage.h"
 
 namespace dt {
@@ -30,7 +31,10 @@ reference EndGroup() { return api::Docs().EndGroup().value(); }
 
 bool StoreTmpGroup(reference group) {
   if (!api::Docs().StoreTemporary(api::GroupRef(group))) return false;
-  if (const host::Group* g = GroupOf(group)) host::ReplaceEditedMacro(g->objects);
+  if (const host::Group* g = GroupOf(group)) {
+    host::ReplaceEditedMacro(g->objects);
+    host::NumberStoredMacros(g->objects);
+  }
   return true;
 }
 

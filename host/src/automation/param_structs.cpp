@@ -31,7 +31,8 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kTextPlacement:
       return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, integer}};
     case param::kTextItem: return {{1, text}, {2, real}, {3, real}, {4, integer}, {5, integer}};
-    case param::kTextLine: return {{2, text}};
+    // Also the item of a leader's text line: 1 its kind (17 special), 3 a special item's code.
+    case param::kTextLine: return {{1, integer}, {2, text}, {3, integer}};
     case param::kDocument:
       return {{1, text},    {2, text},          {3, text},    {4, integer},           {5, std::int32_t{1}},
               {8, text},    {9, std::int32_t{1}}, {10, std::int32_t{3}}, {11, std::int32_t{1}}, {12, std::int32_t{1}}};
@@ -62,7 +63,7 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kPointParams: return {{1, real}, {2, real}, {3, integer}};
     case param::kLeaderText:
       return {{1, real}, {2, real}, {3, integer}, {4, integer}, {7, integer}, {8, integer}, {9, integer},
-              {10, integer}, {11, real}, {12, real}, {13, text}, {14, text}};
+              {10, integer}};
     case param::kSectionLine: return {{3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, text}};
     case param::kHostSettings: return {{5, real}};
     case param::kPolylineParams: return {{1, integer}};
@@ -137,6 +138,12 @@ class ParamStruct final : public IParamStruct {
       arrays_[param::kLeaderBlockBranches] = std::make_shared<ValueArray>();
     }
     if (type_ == param::kLeaderLine) arrays_[param::kLeaderLineItems] = std::make_shared<ValueArray>();
+    if (type_ == param::kLeaderText) {
+      arrays_[kLeaderTextLines] = std::make_shared<ValueArray>();
+      arrays_[kLeaderTextBranches] = std::make_shared<ValueArray>();
+    }
+    // An item's font (its operation 5).
+    if (type_ == param::kTextLine) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextItem);
     if (type_ == param::kLinearDimension) {
       parts_[dt::automation::kDimensionTextPart] = std::make_shared<ParamStruct>(kDimTextType);
       parts_[dt::automation::kDimensionSettingsPart] = std::make_shared<ParamStruct>(kDimSettingsType);

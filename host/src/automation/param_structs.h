@@ -8,6 +8,10 @@
 
 namespace host {
 
+// Dispatch ids of a leader text's (structure 60) lists, its text lines (structures 29) and its branches
+// (each item a branch's end, a structure 14), and of a text item's font part.
+inline constexpr int kLeaderTextLines = 11, kLeaderTextBranches = 13, kItemFontPart = 5;
+
 // A new empty array of value items (the root's 39, kind 23).
 std::shared_ptr<dt::automation::IValueArray> NewValueArray();
 // A new parameter structure of the type; none for a type the host does not know.

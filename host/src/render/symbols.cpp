@@ -15,7 +15,7 @@ struct Symbol {
 
 // The suffix mark marks reference dimensions, which the technical requirements explain as
 // "*Размеры для справок.": so it shows as an asterisk.
-constexpr std::array<Symbol, 8> kSymbols = {{
+constexpr std::array<Symbol, 10> kSymbols = {{
     {dt::kSymbolDiameter, "\u2300", false},
     {dt::kSymbolSquare, "\u25A1", false},
     {dt::kSymbolDegree, "\u00B0", false},
@@ -24,6 +24,8 @@ constexpr std::array<Symbol, 8> kSymbols = {{
     {dt::kSymbolTurned, "\u2B6E", true},
     {dt::kSymbolDeveloped, "\u2B6E", true},
     {dt::kSymbolRough, "*", false},
+    {kSymbolSlopeLeft, "\u25FA", false},
+    {kSymbolSlopeRight, "\u25FF", false},
 }};
 
 const Symbol* Find(int code) {

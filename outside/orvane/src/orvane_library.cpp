@@ -71,6 +71,8 @@ DT_LIBRARY_EXPORT int ovGet2DModelRef(int value) { return Answer("ovGet2DModelRe
 DT_LIBRARY_EXPORT int ovCreateExView(int a, int b) {
   return Answer("ovCreateExView", std::to_string(a) + ", " + std::to_string(b));
 }
+// The host numbers the macros stored while this library is loaded (attribute 120176724577).
+DT_LIBRARY_EXPORT int ovNumbersObjects() { return 1; }
 DT_LIBRARY_EXPORT int ovOnDeleteObject(int object) { return Answer("ovOnDeleteObject", std::to_string(object)); }
 
 #ifndef ORVANE_PARTIAL

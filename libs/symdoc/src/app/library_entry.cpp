@@ -3,6 +3,7 @@
 #include "base/ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "symbols/object_marker.h"
 
 using dt::automation::IParamStruct;
 
@@ -36,4 +37,9 @@ DT_LIBRARY_EXPORT int CALLBACKPROCSTRAIN(int command, double* x, double* y, IPar
 DT_LIBRARY_EXPORT int OnOpenProject(int) {
   dt::Guarded("OnOpenProject", [] { symdoc::BindSymdocHost(); });
   return 1;
+}
+
+// The object library asks for the marker linked to one of its objects to be drawn anew.
+DT_LIBRARY_EXPORT bool dtobjectRefreshMarker(std::int32_t object) {
+  return dt::Guarded("dtobjectRefreshMarker", false, [&] { return symdoc::RefreshObjectMarker(object); });
 }

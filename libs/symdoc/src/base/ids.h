@@ -21,6 +21,7 @@ inline constexpr int kStrNoHelpFile = 6, kStrCaption = 7, kStrNoDocument = 99, k
 inline constexpr int kStrRange = 112;
 inline constexpr int kStrMarkerBasePoint = 142, kStrLeaderPoint = 35, kStrInsertionPoint = 36, kStrHide = 43,
                      kStrAuto = 44, kStrChangeReference = 60;
+inline constexpr int kStrObjectMarkerPick = 167, kStrObjectMarkerShelf = 168, kStrObjectMarkerDirection = 169;
 inline constexpr int kStrManyLeaders = 63, kStrFixAngle = 64, kStrShelfStart = 65, kStrLeaderTarget = 66;
 inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDepth = 82, kStrCutSide = 83;
 

@@ -7,6 +7,7 @@
 #include "symbols/dim_chain.h"
 #include "symbols/marker_ee.h"
 #include "symbols/note_line_msk.h"
+#include "symbols/object_marker.h"
 #include "symbols/section_line.h"
 #include "symbols/uni_marker.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
   if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();
+  if (command == kCmdObjectMarker) return std::make_unique<cMarker>();
   if (command == kCmdNoteLineMsk) return std::make_unique<CNoteLineMSK>();
   if (command == kCmdChainLine) return std::make_unique<CChainLine>();
   if (command == kCmdCombLine) return std::make_unique<CCombLine>();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/font_params.h"
 #include "base/shared_functions.h"
 #include "hostapi/types.h"
 
@@ -13,6 +14,13 @@ namespace symdoc {
 // A leader text from the shelf start to the end point; texts drawn when not empty; 0 when refused.
 dt::reference DrawLeaderText(Vec2 start, Vec2 end, int tip, int shelfDirection, const std::string& above,
                              const std::string& below, int extraFlags = -1);
+// A leader text in the font with the upper and lower texts, a branch from `origin` (the shelf start)
+// to `branchEnd`, shelf direction `value4` and tip `value3`; 0 when refused.
+dt::reference DrawLeaderTexts(const CFontParams& font, const std::string& upper, Vec2 branchEnd, Vec2 origin,
+                              const std::string& lower, std::int32_t value4, std::int16_t value3);
+// The distance from the shelf start of the macro's first leader text to its branch end; -1 when the
+// macro holds none.
+double LeaderLength(dt::reference macro);
 // The leader texts among the macro's parts; -1 when they cannot be walked.
 int CountLeaderTexts(dt::reference macro);
 dt::reference FirstLeaderText(dt::reference macro);

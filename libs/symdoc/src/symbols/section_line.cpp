@@ -7,6 +7,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "hostapi/macro_edit.h"
+#include "symbols/leader_texts.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -34,18 +35,10 @@ bool WholeCount(double stored, std::int32_t& count) {
 
 // The shelf of a sample leader text with "1" above and below, made in a group that is never stored.
 double MeasureLabelDistance() {
-  auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
-  const auto leader = host ? host->NewParamStruct(param::kLeaderText) : nullptr;
-  if (!doc || !leader) return SectionLabelDistance();
-  leader->Init();
-  leader->SetProperty(7, std::int32_t{1});
-  leader->SetProperty(8, std::int32_t{1});
-  leader->SetProperty(11, 10.0);
-  leader->SetProperty(13, std::string("1"));
-  leader->SetProperty(14, std::string("1"));
+  if (!doc) return SectionLabelDistance();
   doc->BeginGroup(1);
-  const dt::reference sample = doc->DrawLeaderText(*leader);
+  const dt::reference sample = DrawLeaderText({0, 0}, {10, 0}, 0, 0, "1", "1");
   const dt::reference group = doc->EndGroup();
   double a = 0, b = 0;
   const double length = sample != 0 ? doc->LeaderShelfLength(sample, a, b) : 0;
