@@ -26,7 +26,7 @@ std::vector<host::ObjectRef> RootsOf(reference groupOrObject) {
 
 bool ClearRegion(reference group, reference outline, int mode) {
   auto& docs = api::Docs();
-  if (mode != kClearInside || !docs.FindGroup(api::GroupRef(group))) return false;
+  if ((mode != kClearInside && mode != kKeepInside) || !docs.FindGroup(api::GroupRef(group))) return false;
   const std::vector<host::ObjectRef> outlineRoots = RootsOf(outline);
   if (outlineRoots.empty()) return false;
   std::vector<const host::Object*> edges;
@@ -44,7 +44,7 @@ bool ClearRegion(reference group, reference outline, int mode) {
   for (host::ObjectRef ref : targets) {
     host::Object* o = docs.FindObject(ref);
     if (!o) continue;
-    auto left = region.Cut(*o);
+    auto left = region.Cut(*o, mode == kKeepInside);
     if (!left) continue;
     if (left->empty()) {
       docs.Delete(ref);

@@ -120,16 +120,17 @@ struct Region::Impl {
   }
 
   // Pieces of line left outside the region; nullopt when the line is not cut.
-  std::optional<std::vector<std::vector<Pt>>> LeftOf(const std::vector<Pt>& pts) const {
+  std::optional<std::vector<std::vector<Pt>>> LeftOf(const std::vector<Pt>& pts, bool keepInside) const {
     GEOSGeometry* line = Line(pts);
     if (!line) return std::nullopt;
     if (!GEOSPreparedIntersects_r(ctx, prepared, line)) {
       GEOSGeom_destroy_r(ctx, line);
+      if (keepInside) return std::vector<std::vector<Pt>>{};
       return std::nullopt;
     }
     double before = 0, after = 0;
     GEOSLength_r(ctx, line, &before);
-    GEOSGeometry* left = GEOSDifference_r(ctx, line, region);
+    GEOSGeometry* left = keepInside ? GEOSIntersection_r(ctx, line, region) : GEOSDifference_r(ctx, line, region);
     GEOSGeom_destroy_r(ctx, line);
     if (!left) return std::nullopt;
     GEOSLength_r(ctx, left, &after);
@@ -186,7 +187,7 @@ Region::~Region() { delete impl_; }
 
 bool Region::Empty() const { return impl_->prepared == nullptr; }
 
-std::optional<std::vector<Payload>> Region::Cut(const Object& object) const {
+std::optional<std::vector<Payload>> Region::Cut(const Object& object, bool keepInside) const {
   const Impl& m = *impl_;
   if (Empty()) return std::nullopt;
   RegionBox box;
@@ -208,29 +209,33 @@ std::optional<std::vector<Payload>> Region::Cut(const Object& object) const {
         }
       },
       object.data);
-  if (!box.Meets(m.box)) return std::nullopt;
+  // Wholly outside: kept when the inside is cleared, gone when only the inside is kept.
+  if (!box.Meets(m.box)) {
+    if (keepInside) return std::vector<Payload>{};
+    return std::nullopt;
+  }
 
   std::vector<Payload> out;
   if (const auto* s = std::get_if<SegmentData>(&object.data)) {
-    auto left = m.LeftOf({s->a, s->b});
+    auto left = m.LeftOf({s->a, s->b}, keepInside);
     if (!left) return std::nullopt;
     for (const auto& piece : *left) out.push_back(SegmentData{piece.front(), piece.back()});
     return out;
   }
   if (const auto* a = std::get_if<ArcData>(&object.data)) {
-    auto left = m.LeftOf(ArcPoints(a->c, a->r, a->a1, ArcSweep(*a)));
+    auto left = m.LeftOf(ArcPoints(a->c, a->r, a->a1, ArcSweep(*a)), keepInside);
     if (!left) return std::nullopt;
     for (const auto& piece : *left) out.push_back(ArcData{a->c, a->r, AngleOf(a->c, piece.front()), AngleOf(a->c, piece.back()), a->dir});
     return out;
   }
   if (const auto* c = std::get_if<CircleData>(&object.data)) {
-    auto left = m.LeftOf(ArcPoints(c->c, c->r, 0, 360));
+    auto left = m.LeftOf(ArcPoints(c->c, c->r, 0, 360), keepInside);
     if (!left) return std::nullopt;
     for (const auto& piece : *left) out.push_back(ArcData{c->c, c->r, AngleOf(c->c, piece.front()), AngleOf(c->c, piece.back()), 1});
     return out;
   }
   if (const auto* k = std::get_if<CurveData>(&object.data)) {
-    auto left = m.LeftOf(CurvePoints(*k));
+    auto left = m.LeftOf(CurvePoints(*k), keepInside);
     if (!left) return std::nullopt;
     for (auto& piece : *left) out.push_back(CurveData{std::move(piece), false, false});
     return out;
@@ -246,10 +251,14 @@ std::optional<std::vector<Payload>> Region::Cut(const Object& object) const {
     GEOSGeometry* area = m.Faces(lines);
     if (!area) return std::nullopt;
     std::optional<std::vector<Payload>> result;
-    if (GEOSPreparedIntersects_r(m.ctx, m.prepared, area)) {
+    if (!GEOSPreparedIntersects_r(m.ctx, m.prepared, area)) {
+      if (keepInside) result.emplace();
+    } else {
       double before = 0, after = 0;
       GEOSArea_r(m.ctx, area, &before);
-      if (GEOSGeometry* left = GEOSDifference_r(m.ctx, area, m.region)) {
+      GEOSGeometry* left =
+          keepInside ? GEOSIntersection_r(m.ctx, area, m.region) : GEOSDifference_r(m.ctx, area, m.region);
+      if (left) {
         GEOSArea_r(m.ctx, left, &after);
         if (std::abs(before - after) > kSameLength) {
           result.emplace();

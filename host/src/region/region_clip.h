@@ -21,9 +21,9 @@ class Region {
   Region& operator=(const Region&) = delete;
 
   bool Empty() const;
-  // What is left of an object's data outside the region: nullopt when the object is not touched
-  // (or of a kind that is not cut), an empty list when nothing is left.
-  std::optional<std::vector<Payload>> Cut(const Object& object) const;
+  // What is left of an object's data outside the region (inside it when `keepInside`): nullopt when
+  // the object is kept whole (or of a kind that is not cut), an empty list when nothing is left.
+  std::optional<std::vector<Payload>> Cut(const Object& object, bool keepInside = false) const;
 
  private:
   struct Impl;

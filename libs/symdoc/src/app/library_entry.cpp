@@ -1,4 +1,5 @@
 // The library's exports: the entry protocol and the input callbacks the host finds by name.
+#include "app/detail_views.h"
 #include "app/entry.h"
 #include "base/ids.h"
 #include "hostapi/boundary.h"
@@ -36,4 +37,8 @@ DT_LIBRARY_EXPORT int CALLBACKPROCSTRAIN(int command, double* x, double* y, IPar
 DT_LIBRARY_EXPORT int OnOpenProject(int) {
   dt::Guarded("OnOpenProject", [] { symdoc::BindSymdocHost(); });
   return 1;
+}
+
+DT_LIBRARY_EXPORT int symdocRebuildExView(std::int32_t object, std::int32_t document, std::int32_t document2) {
+  return dt::Guarded("symdocRebuildExView", 0, [&] { return symdoc::RebuildExView(object, document, document2); });
 }

@@ -3,12 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "app/detail_views.h"
 #include "app/layer_views.h"
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
+#include "symbols/external_element.h"
 #include "symbols/marker_ee.h"
 #include "symbols/uni_marker.h"
 
@@ -23,6 +25,10 @@ std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
+  if (size == kExternalElementBlockSize) {
+    if (mask & kRebuildDetailRefs) return std::make_unique<CExternalElement>();
+    return nullptr;
+  }
   // Any other size may be a change marker: its block grows with its leaders, and its read checks it.
   if (size != kCutLineBlockSize && size != kUniMarkerBlockSize && size != kMarkerEeBlockSize &&
       (mask & kRebuildChangeMarkers)) {
@@ -82,7 +88,12 @@ int RebuildAll(int mask) {
   // Redrawn after the walk, each replacing its object, with the hidden layers open meanwhile.
   CSymdocApp& app = GetSymdocApp();
   SaveLayerStates(&app.savedLayers);
-  for (auto& symbol : kept) RedrawStored(*symbol);
+  for (auto& symbol : kept) {
+    auto* reference = dynamic_cast<CExternalElement*>(symbol.get());
+    if (reference) reference->Ref().shelfSide = reference->Ref().shelfStart[0] >= reference->Ref().centre[0] ? 1 : -1;
+    RedrawStored(*symbol);
+    if (reference) RePlaceDetailView(*reference, 0, false);
+  }
   RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());
 }
