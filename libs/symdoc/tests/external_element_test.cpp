@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/detail_views.h"
 #include "symdoc_test_support.h"
 
 namespace symdoc {
@@ -199,6 +200,30 @@ TEST_F(DetailViewTest, AnEmptyRegionOrNoDetailViewMakesNoView) {
   Click(off, 0, 0);
   Click(off, 10, 0);
   EXPECT_EQ(Click(off, 30, 30), 0) << "the input ends after the shelf";
+}
+
+TEST_F(DetailViewTest, TheOutsideRefreshFillsTheViewAgainFromTheChangedRegion) {
+  auto& doc = appbase::GetDocument2D();
+  doc->DrawLine(90, 95, 110, 95, 1);
+  CExternalElement e;
+  e.Ref().markerInView = false;
+  Placed(e, 100, 100);
+  ASSERT_EQ(Click(e, 300, 300), 0);
+  const auto view = doc->ViewOfNumber(e.Ref().viewNumber);
+  auto inView = [&] {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      n += static_cast<dt::reference>(o.view.value()) == view && std::holds_alternative<host::SegmentData>(o.data);
+    }
+    return n;
+  };
+  ASSERT_EQ(inView(), 1);
+  doc->DrawLine(90, 105, 110, 105, 1);  // the region changed
+  const auto document = static_cast<std::int32_t>(doc->Reference());
+  ASSERT_EQ(RebuildExView(e.Ref().obj, document, document), 1);
+  EXPECT_EQ(inView(), 2);
+  EXPECT_EQ(doc->CurrentViewNumber(0), 0);
+  EXPECT_EQ(RebuildExView(0, document, document), 0) << "no reference to read";
 }
 
 }  // namespace
