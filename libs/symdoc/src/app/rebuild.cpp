@@ -12,6 +12,7 @@
 #include "symbols/cut_line.h"
 #include "symbols/external_element.h"
 #include "symbols/marker_ee.h"
+#include "symbols/section_ee.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -25,6 +26,10 @@ std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
+  if (size == kSectionEeBlockSize) {
+    if (mask & kRebuildSectionRefs) return std::make_unique<CSectionEE>();
+    return nullptr;
+  }
   if (size == kExternalElementBlockSize) {
     if (mask & kRebuildDetailRefs) return std::make_unique<CExternalElement>();
     return nullptr;
@@ -91,6 +96,7 @@ int RebuildAll(int mask) {
   for (auto& symbol : kept) {
     auto* reference = dynamic_cast<CExternalElement*>(symbol.get());
     if (reference) reference->Ref().shelfSide = reference->Ref().shelfStart[0] >= reference->Ref().centre[0] ? 1 : -1;
+    if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = app.viewScale > 0 ? app.viewScale : 1;
     RedrawStored(*symbol);
     if (reference) RePlaceDetailView(*reference, 0, false);
   }

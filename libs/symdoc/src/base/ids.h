@@ -31,6 +31,8 @@ inline constexpr int kStrChainNeedsLink = 108, kStrChainExtension = 113, kStrCha
 // Strings of the detail-element reference.
 inline constexpr int kStrEeRefViewName = 39, kStrEeRefCentre = 51, kStrEeRefSize = 52, kStrEeRefShelf = 53,
                      kStrEeRefView = 54, kStrEeRefEmptyRegion = 58;
+// Strings of the detail-element reference in a section.
+inline constexpr int kStrSeInsertion = 55, kStrSePosition = 56, kStrSeShelf = 57;
 // The style of the temporary points the chain and comb inputs leave.
 inline constexpr int kInputPointStyle = 7;
 
