@@ -102,3 +102,69 @@ TEST_F(SectionEeTest, ADoubleReferenceWithoutOffsetDrawsOneStroke) {
 
 }  // namespace
 }  // namespace symdoc
+
+#include <nlohmann/json.hpp>
+
+#include "base/host_texts.h"
+#include "base/ids.h"
+#include "dialogs/section_ee_dialog.h"
+#include "ui/driver.h"
+
+namespace symdoc {
+namespace {
+
+class SectionEeDialogTest : public SectionEeTest {
+ protected:
+  static void Steps(const char* json) { ui::TheDriver().Load(nlohmann::json::parse(json)); }
+  static double NextNumber() {
+    return ReadAttrDouble(appbase::GetDocument2D()->Reference(), kNextSectionEeNumberKey);
+  }
+};
+
+TEST_F(SectionEeDialogTest, TheFirstReferenceProposesOneAndOkTheNext) {
+  CSectionEE e;
+  {
+    CDialogSectionEE dialog(e, true);
+    Steps(R"([{"form": "CDialogSectionEE"}, {"click": "#1"}])");
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  }
+  EXPECT_EQ(e.Ref().number, 1);
+  EXPECT_EQ(e.Ref().designation, "$") << "hidden for a new reference";
+  EXPECT_EQ(e.Ref().sheet, -1);
+  EXPECT_EQ(NextNumber(), 2);
+  CSectionEE next;
+  {
+    CDialogSectionEE dialog(next, true);
+    Steps(R"([{"form": "CDialogSectionEE"}, {"click": "#2"}])");
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDCANCEL);
+  }
+  EXPECT_EQ(NextNumber(), 2) << "Cancel writes the shown number back";
+}
+
+TEST_F(SectionEeDialogTest, AnEditedReferenceKeepsHiddenAndAnySheetsAndItsShelfComesAbove) {
+  CSectionEE e;
+  e.Ref().designation = "$А", e.Ref().number = 3, e.Ref().sheet = kAnySheet, e.Ref().leaderY = -12;
+  CDialogSectionEE dialog(e, false);
+  Steps(R"([{"form": "CDialogSectionEE"}, {"click": "#1"}])");
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(dialog.hideDesignation, 1);
+  EXPECT_EQ(e.Ref().designation, "$А");
+  EXPECT_EQ(e.Ref().sheet, kAnySheet);
+  EXPECT_EQ(e.Ref().leaderY, 12);
+  EXPECT_EQ(NextNumber(), 4);
+}
+
+TEST_F(SectionEeDialogTest, SizeEStepsInTenthsAndStopsAtATenth) {
+  CSectionEE e;
+  e.Ref().strokeWidth = 0.1;
+  CDialogSectionSettings dialog(e);
+  Steps(R"([{"form": "CDialogSectionSettings"}, {"click": "#1"}])");
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  dialog.StepSizeE(-1);
+  EXPECT_DOUBLE_EQ(dialog.sizeE, 0.1);
+  dialog.StepSizeE(1);
+  EXPECT_NEAR(dialog.sizeE, 0.2, 1e-12);
+}
+
+}  // namespace
+}  // namespace symdoc

@@ -82,6 +82,16 @@ inline constexpr int kBmpExternalElement = 137, kIconCircle = 143, kIconOval = 1
 inline constexpr int kHelpExternalElement = 2009, kHelpEeRefSettings = 2010;
 // On the document: the next detail-element number.
 inline constexpr double kNextDetailNumberKey = 219834880737.0;
+inline constexpr int kDlgSectionEe = 150, kDlgSectionEeSettings = 162;
+inline constexpr int kRadSeSingle = 1090, kRadSeDouble = 1091, kRadSeHorizontal = 1073, kRadSeVertical = 1074;
+inline constexpr int kEdtSeSizeC = 3003, kSpnSeSizeC = 3019, kEdtSeSizeD = 3004, kSpnSeSizeD = 3020, kEdtSeSizeE = 3005,
+                     kSpnSeSizeE = 3021;
+inline constexpr int kStrSeSingle = 45, kStrSeDouble = 46, kStrSeHorizontal = 47, kStrSeVertical = 48;
+inline constexpr int kBmpSectionEe = 151, kIconSeSingle = 153, kIconSeDouble = 154, kIconSeHorizontal = 155,
+                     kIconSeVertical = 156, kBmpSectionEeSettings = 161;
+inline constexpr int kHelpSectionEe = 2011, kHelpSectionEeSettings = 2012;
+// On the document: the next number of a detail-element reference in a section.
+inline constexpr double kNextSectionEeNumberKey = 318317749202.0;
 inline constexpr int kDlgUniMarker = 296, kDlgUniMarkerSettings = 299;
 inline constexpr int kPicUmPreview = 1081, kPicUmKind = 1178, kCmbUmKind = 6002, kEdtUmLabel = 1179,
                      kBtnUmSettings = 1099;

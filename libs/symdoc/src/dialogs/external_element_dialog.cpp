@@ -9,6 +9,7 @@
 #include "base/shared_functions.h"
 #include "binding/host_binding.h"
 #include "dialogs/font_dialog.h"
+#include "dialogs/history_combo.h"
 #include "dialogs/layer_combo.h"
 #include "dialogs/scale_lists.h"
 #include "symbols/external_element.h"
@@ -23,7 +24,6 @@ namespace {
 using ui::mfc::Kind;
 using ui::mfc::kPushLike;
 constexpr const char* kEeRefSection = "DlgExternalElement";
-constexpr char kErListEnd = '$';
 constexpr int kErMaxSpin = 10000, kErMaxSize = 1000;
 constexpr double kErZeroScale = 0.01;
 constexpr const char* kErDefaultScale = "1:20";
@@ -118,38 +118,6 @@ const ui::TMessageMap<CDialogExternalElement>& EeRefMessageMap() {
 
 ui::TComboBox& ErBox(const CDialogExternalElement& d, int id) { return *d.Item<ui::TComboBox>(id); }
 
-// Each text of a stored list is closed by '$'; a part not closed is dropped.
-void ErFillList(ui::TComboBox& box, const std::string& stored) {
-  std::size_t start = 0;
-  for (std::size_t end = stored.find(kErListEnd); end != std::string::npos; end = stored.find(kErListEnd, start)) {
-    box.Items().Add(stored.substr(start, end - start));
-    start = end + 1;
-  }
-}
-
-std::string ErStoredList(const ui::TComboBox& box) {
-  std::string list;
-  for (int i = 0; i < box.Items().Count(); ++i) {
-    const std::string item = box.Items()[i];
-    if (!item.empty()) list += item + kErListEnd;
-  }
-  return list;
-}
-
-// The combo's rule on leaving it: an emptied text drops the last one from the list, a new text joins it.
-void ErLeave(ui::TComboBox& box, std::string& last) {
-  const std::string text = box.Text();
-  if (!last.empty() && text.empty()) {
-    if (const int at = box.Items().IndexOf(last); at >= 0) box.Items().Delete(at);
-  }
-  if (!text.empty() && box.Items().IndexOf(text) < 0) box.Items().Add(text);
-  last = text;
-}
-
-void ErChoose(ui::TComboBox& box, std::string& last) {
-  if (box.ItemIndex() >= 0) last = box.Items()[box.ItemIndex()];
-}
-
 bool ErSelectText(ui::TComboBox& box, const std::string& text) {
   const int at = box.Items().IndexOf(text);
   if (at >= 0) box.SetItemIndex(at);
@@ -208,8 +176,8 @@ bool CDialogExternalElement::OnInitDialog() {
     if (!ErSelectText(scales, scale.empty() ? kErDefaultScale : scale) && scales.Items().Count() > 0) {
       scales.SetItemIndex(0);
     }
-    ErFillList(ErBox(*this, kCmbErDesignation), ReadSetting("EELabel"));
-    ErFillList(ErBox(*this, kCmbErLowerText), ReadSetting("EENumDesign"));
+    FillHistory(ErBox(*this, kCmbErDesignation), ReadSetting("EELabel"));
+    FillHistory(ErBox(*this, kCmbErLowerText), ReadSetting("EENumDesign"));
     ErLastDesignation() = ReadSetting("EELabelLast");
     RestoreLayer();
     const double next = doc ? ReadAttrDouble(doc->Reference(), kNextDetailNumberKey) : -1;
@@ -291,10 +259,10 @@ void CDialogExternalElement::ApplyLinkRule() {
   GetDlgItem(kSpnErLower)->SetEnabled(l && !hideLowerSheet);
 }
 
-void CDialogExternalElement::OnDesignationLeft() { ErLeave(ErBox(*this, kCmbErDesignation), ErLastDesignation()); }
-void CDialogExternalElement::OnDesignationChosen() { ErChoose(ErBox(*this, kCmbErDesignation), ErLastDesignation()); }
-void CDialogExternalElement::OnLowerLeft() { ErLeave(ErBox(*this, kCmbErLowerText), ErLastLowerText()); }
-void CDialogExternalElement::OnLowerChosen() { ErChoose(ErBox(*this, kCmbErLowerText), ErLastLowerText()); }
+void CDialogExternalElement::OnDesignationLeft() { LeaveHistory(ErBox(*this, kCmbErDesignation), ErLastDesignation()); }
+void CDialogExternalElement::OnDesignationChosen() { ChooseHistory(ErBox(*this, kCmbErDesignation), ErLastDesignation()); }
+void CDialogExternalElement::OnLowerLeft() { LeaveHistory(ErBox(*this, kCmbErLowerText), ErLastLowerText()); }
+void CDialogExternalElement::OnLowerChosen() { ChooseHistory(ErBox(*this, kCmbErLowerText), ErLastLowerText()); }
 
 bool CDialogExternalElement::OnCommand(int id) {
   switch (id) {
@@ -395,8 +363,8 @@ void CDialogExternalElement::Close() {
   if (closed_ || !shown_) return;
   closed_ = true;
   WriteSetting("MinScale", ErBox(*this, kCmbErScale).Text());
-  WriteSetting("EELabel", ErStoredList(ErBox(*this, kCmbErDesignation)));
-  WriteSetting("EENumDesign", ErStoredList(ErBox(*this, kCmbErLowerText)));
+  WriteSetting("EELabel", StoredHistory(ErBox(*this, kCmbErDesignation)));
+  WriteSetting("EENumDesign", StoredHistory(ErBox(*this, kCmbErLowerText)));
   WriteSetting("EENumDesignLast", ErLastLowerText());
   StoreLayer();
   // Written on every closing, Cancel and edited references included.

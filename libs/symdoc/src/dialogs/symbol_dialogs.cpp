@@ -11,6 +11,8 @@
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/note_line_msk_dialog.h"
 #include "dialogs/section_dialog.h"
+#include "dialogs/section_ee_dialog.h"
+#include "symbols/section_ee.h"
 #include "dialogs/uni_marker_dialog.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
@@ -61,6 +63,11 @@ bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
       const bool ok = dialog.DoModal() == ui::mfc::IDOK;
       ViewReplacePending() = ok && dialog.changed;
       return ok;
+    }
+  }
+  if (command == kCmdSectionEe) {
+    if (auto* reference = dynamic_cast<CSectionEE*>(&symbol)) {
+      return CDialogSectionEE(*reference, isNew).DoModal() == ui::mfc::IDOK;
     }
   }
   if (command == kCmdSection) {
