@@ -141,6 +141,15 @@ TEST_F(SectionEeDialogTest, TheFirstReferenceProposesOneAndOkTheNext) {
   EXPECT_EQ(NextNumber(), 2) << "Cancel writes the shown number back";
 }
 
+TEST_F(SectionEeDialogTest, KindAndOrientationAreTwoChoicesOfTheirOwn) {
+  CSectionEE e;
+  CDialogSectionEE dialog(e, true);
+  Steps(R"([{"form": "CDialogSectionEE"}, {"click": "#1091"}, {"click": "#1074"}, {"click": "#1074"}, {"click": "#1"}])");
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(e.Ref().referenceKind, kSectionEeDouble);
+  EXPECT_EQ(e.Ref().markOrientation, kMarkVertical);
+}
+
 TEST_F(SectionEeDialogTest, AnEditedReferenceKeepsHiddenAndAnySheetsAndItsShelfComesAbove) {
   CSectionEE e;
   e.Ref().designation = "$А", e.Ref().number = 3, e.Ref().sheet = kAnySheet, e.Ref().leaderY = -12;

@@ -48,10 +48,10 @@ ui::mfc::DialogTemplate SectionEeLayout() {
               {kEdtErLower, Kind::Edit, {350, 144, 396, 168}, "", 0},
               {kSpnErLower, Kind::Spin, {396, 144, 412, 168}, "", ui::mfc::kAutoBuddy},
               {0, Kind::GroupBox, {430, 14, 546, 200}, "Отображение", 0},
-              {kRadSeSingle, Kind::Radio, {444, 40, 486, 82}, "", kPushLike},
-              {kRadSeDouble, Kind::Radio, {490, 40, 532, 82}, "", kPushLike},
-              {kRadSeHorizontal, Kind::Radio, {444, 100, 486, 142}, "", kPushLike},
-              {kRadSeVertical, Kind::Radio, {490, 100, 532, 142}, "", kPushLike},
+              {kRadSeSingle, Kind::CheckBox, {444, 40, 486, 82}, "", kPushLike},
+              {kRadSeDouble, Kind::CheckBox, {490, 40, 532, 82}, "", kPushLike},
+              {kRadSeHorizontal, Kind::CheckBox, {444, 100, 486, 142}, "", kPushLike},
+              {kRadSeVertical, Kind::CheckBox, {490, 100, 532, 142}, "", kPushLike},
               {kCmbLayer, Kind::ComboDropList, {430, 220, 546, 380}, "", ui::mfc::kOwnerDraw},
               {kBtnErSettings, Kind::Button, {14, 286, 46, 316}, "", 0},
               {ui::mfc::IDOK, Kind::Button, {236, 288, 336, 316}, "OK", ui::mfc::kDefault},
@@ -183,16 +183,17 @@ void CDialogSectionEE::DoDataExchange(ui::mfc::CDataExchange& dx) {
   ui::mfc::DDX_Check(dx, kChkErHideDesignation, hideDesignation);
   ui::mfc::DDX_Check(dx, kChkErHideSheet, hideSheet);
   ui::mfc::DDX_Check(dx, kChkErHideLower, hideLowerSheet);
-  int single = kind == kSectionEeSingle, twin = kind == kSectionEeDouble;
-  int horizontal = orientation == kMarkHorizontal, vertical = orientation == kMarkVertical;
-  ui::mfc::DDX_Check(dx, kRadSeSingle, single);
-  ui::mfc::DDX_Check(dx, kRadSeDouble, twin);
-  ui::mfc::DDX_Check(dx, kRadSeHorizontal, horizontal);
-  ui::mfc::DDX_Check(dx, kRadSeVertical, vertical);
-  kind = twin && !single ? kSectionEeDouble : kSectionEeSingle;
-  orientation = vertical && !horizontal ? kMarkVertical : kMarkHorizontal;
+  // Two pairs of push-like buttons acting as radios: the toolkit groups every radio of a dialog as one.
+  if (!dx.SaveAndValidate()) ShowChoices();
   ui::mfc::DDX_Text(dx, kEdtErNumber, number);
   ui::mfc::DDV_MinMaxInt(dx, number, 1, kSeMaxNumber);
+}
+
+void CDialogSectionEE::ShowChoices() {
+  CheckDlgButton(kRadSeSingle, kind == kSectionEeSingle);
+  CheckDlgButton(kRadSeDouble, kind == kSectionEeDouble);
+  CheckDlgButton(kRadSeHorizontal, orientation == kMarkHorizontal);
+  CheckDlgButton(kRadSeVertical, orientation == kMarkVertical);
 }
 
 void CDialogSectionEE::EnableControls() {
@@ -219,9 +220,15 @@ bool CDialogSectionEE::OnCommand(int id) {
       EnableControls();
       return true;
     case kRadSeSingle:
-    case kRadSeDouble: kind = id == kRadSeDouble ? kSectionEeDouble : kSectionEeSingle; return true;
+    case kRadSeDouble:
+      kind = id == kRadSeDouble ? kSectionEeDouble : kSectionEeSingle;
+      ShowChoices();
+      return true;
     case kRadSeHorizontal:
-    case kRadSeVertical: orientation = id == kRadSeVertical ? kMarkVertical : kMarkHorizontal; return true;
+    case kRadSeVertical:
+      orientation = id == kRadSeVertical ? kMarkVertical : kMarkHorizontal;
+      ShowChoices();
+      return true;
     case kBtnErSettings: {
       CDialogSectionSettings settings(reference_);
       settings.DoModal();

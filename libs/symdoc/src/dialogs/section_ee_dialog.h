@@ -32,6 +32,7 @@ class CDialogSectionEE final : public CSymdocDialog {
 
  private:
   void EnableControls();
+  void ShowChoices();
   void Close();
   CSectionEE& reference_;
   bool isNew_;
