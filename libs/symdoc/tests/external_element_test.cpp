@@ -226,5 +226,30 @@ TEST_F(DetailViewTest, TheOutsideRefreshFillsTheViewAgainFromTheChangedRegion) {
   EXPECT_EQ(RebuildExView(0, document, document), 0) << "no reference to read";
 }
 
+TEST_F(DetailViewTest, AnEditThatChangedTheReferenceFillsItsViewAgainOnce) {
+  auto& doc = appbase::GetDocument2D();
+  doc->DrawLine(90, 95, 110, 95, 1);
+  CExternalElement e;
+  e.Ref().markerInView = false;
+  Placed(e, 100, 100);
+  ASSERT_EQ(Click(e, 300, 300), 0);
+  const auto view = doc->ViewOfNumber(e.Ref().viewNumber);
+  auto inView = [&] {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += static_cast<dt::reference>(o.view.value()) == view;
+    return n;
+  };
+  const int before = inView();
+  ViewReplacePending() = false;
+  ReplaceEditedView(e, true);
+  EXPECT_EQ(inView(), before) << "nothing asked";
+  doc->DrawLine(90, 105, 110, 105, 1);
+  ViewReplacePending() = true;
+  ReplaceEditedView(e, true);
+  EXPECT_FALSE(ViewReplacePending());
+  EXPECT_EQ(inView(), before + 1) << "emptied and filled again from the region, not doubled";
+  EXPECT_EQ(doc->CurrentViewNumber(0), 0);
+}
+
 }  // namespace
 }  // namespace symdoc
