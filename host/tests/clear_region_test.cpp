@@ -106,6 +106,36 @@ TEST_F(ClearRegion, KeepingTheInsideDropsWhatLiesOutside) {
   EXPECT_EQ(dt::GroupObjects(group).size(), 2u);
 }
 
+TEST_F(ClearRegion, KeepingTheInsideTrimsToTheOutlineAndDropsWhatLiesOutside) {
+  const dt::reference group = dt::NewGroup(1);
+  dt::Macro(0);
+  dt::LineSeg(-10, 0, 10, 0, 2);   // trimmed to -2..2
+  dt::LineSeg(-10, 5, 10, 5, 1);   // outside: gone
+  dt::Circle(0, 0, 1, 1);          // inside: whole
+  dt::Circle(2, 0, 1, 1);          // half inside: the left arc is left
+  const dt::reference macro = dt::EndObj();
+  dt::LineSeg(20, 20, 30, 30, 1);  // a top-level object far away: gone too
+  dt::EndGroup();
+  const dt::reference outline = Square(-2, -2, 2, 2);
+
+  ASSERT_TRUE(dt::ClearRegion(group, outline, dt::kKeepInside));
+  dt::DeleteGroup(outline);
+  dt::StoreTmpGroup(group);
+
+  const auto segments = dt::SegmentsOf(macro);
+  ASSERT_EQ(segments.size(), 1u);
+  EXPECT_NEAR(std::min(segments[0].param.x1, segments[0].param.x2), -2, 1e-6);
+  EXPECT_NEAR(std::max(segments[0].param.x1, segments[0].param.x2), 2, 1e-6);
+  EXPECT_EQ(Parts<host::CircleData>(macro).size(), 1u);
+  const auto arcs = Parts<host::ArcData>(macro);
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_NEAR(arcs[0]->a1, 90, 1e-3);
+  EXPECT_NEAR(arcs[0]->a2, 270, 1e-3);
+  std::size_t tops = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) tops += o.owner.value() == 0 && o.type == dt::LINESEG_OBJ;
+  EXPECT_EQ(tops, 0u);
+}
+
 TEST_F(ClearRegion, AnOpenOutlineEnclosesNothingAndBadArgumentsFail) {
   const dt::reference group = dt::NewGroup(1);
   dt::LineSeg(-10, 0, 10, 0, 1);
@@ -116,7 +146,9 @@ TEST_F(ClearRegion, AnOpenOutlineEnclosesNothingAndBadArgumentsFail) {
   dt::EndGroup();
   EXPECT_TRUE(dt::ClearRegion(group, open, dt::kClearInside));
   EXPECT_EQ(dt::GroupObjects(group).size(), 1u);
-  EXPECT_FALSE(dt::ClearRegion(group, open, 7));
+  EXPECT_TRUE(dt::ClearRegion(group, open, dt::kKeepInside));
+  EXPECT_EQ(dt::GroupObjects(group).size(), 1u);
+  EXPECT_FALSE(dt::ClearRegion(group, open, 2));
   EXPECT_FALSE(dt::ClearRegion(0, open, dt::kClearInside));
   EXPECT_FALSE(dt::ClearRegion(group, 0, dt::kClearInside));
 }

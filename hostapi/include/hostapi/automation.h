@@ -351,7 +351,8 @@ class DT_API IDocument2D {
   // distance not above 0.
   virtual reference OffsetCurveByRecord(const IParamStruct& /*offset*/) { return 0; }
   // Dispatch id 167: cuts the closed regions the contour group's outline encloses out of a group's
-  // objects (group 0: the document's objects); flag 1 clears the inside. An open outline clears nothing.
+  // objects (group 0: the document's objects); flag 1 clears the inside, flag 0 keeps only the inside. An
+  // open outline clears nothing.
   virtual bool ClearRegion(reference group, reference contour, int flag) = 0;
 };
 

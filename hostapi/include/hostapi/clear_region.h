@@ -9,9 +9,10 @@
 
 namespace dt {
 
-inline constexpr int kClearInside = 1;
+inline constexpr int kClearInside = 1, kKeepInside = 0;
 
-// outline: an object or a group. mode 1 clears the inside. False for unknown references or modes.
+// outline: an object or a group. mode 1 clears the inside, mode 0 keeps only the inside (trims the group
+// to the outline). False for unknown references or modes.
 DT_API bool ClearRegion(reference group, reference outline, int mode);
 
 }  // namespace dt

@@ -203,3 +203,20 @@ DT_LIBRARY_EXPORT int DtObjectRefreshMarker(dt::reference object) {
              ? 1
              : 0;
 }
+
+DT_LIBRARY_EXPORT int DtObjectRebuildExView(dt::reference object, dt::reference document, dt::reference document2) {
+  const platform::Module symdoc = platform::FindLoadedModule(dtobject::kSymdocModule);
+  const auto rebuild = symdoc ? symdoc.Function<dtobject::SymdocRebuildExViewFn>(dtobject::kRebuildExViewExport) : nullptr;
+  if (!rebuild) return -1;
+  return dt::Guarded(dtobject::kRebuildExViewExport, 0, [&] {
+    return rebuild(static_cast<std::int32_t>(object), static_cast<std::int32_t>(document),
+                   static_cast<std::int32_t>(document2));
+  });
+}
+
+DT_LIBRARY_EXPORT int DtObjectOpenProject() {
+  const platform::Module symdoc = platform::FindLoadedModule(dtobject::kSymdocModule);
+  const auto open = symdoc ? symdoc.Function<dtobject::SymdocOpenProjectFn>(dtobject::kOpenProjectExport) : nullptr;
+  if (!open) return -1;
+  return dt::Guarded(dtobject::kOpenProjectExport, 0, [&] { return open(0); });
+}

@@ -1,4 +1,5 @@
 // The library's exports: the entry protocol and the input callbacks the host finds by name.
+#include "app/detail_views.h"
 #include "app/entry.h"
 #include "base/ids.h"
 #include "hostapi/boundary.h"
@@ -42,4 +43,8 @@ DT_LIBRARY_EXPORT int OnOpenProject(int) {
 // The object library asks for the marker linked to one of its objects to be drawn anew.
 DT_LIBRARY_EXPORT bool dtobjectRefreshMarker(std::int32_t object) {
   return dt::Guarded("dtobjectRefreshMarker", false, [&] { return symdoc::RefreshObjectMarker(object); });
+}
+
+DT_LIBRARY_EXPORT int symdocRebuildExView(std::int32_t object, std::int32_t document, std::int32_t document2) {
+  return dt::Guarded("symdocRebuildExView", 0, [&] { return symdoc::RebuildExView(object, document, document2); });
 }

@@ -3,13 +3,16 @@
 #include <memory>
 #include <vector>
 
+#include "app/detail_views.h"
 #include "app/layer_views.h"
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
+#include "symbols/external_element.h"
 #include "symbols/marker_ee.h"
+#include "symbols/section_ee.h"
 #include "symbols/uni_marker.h"
 
 namespace symdoc {
@@ -23,6 +26,14 @@ std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
+  if (size == kSectionEeBlockSize) {
+    if (mask & kRebuildSectionRefs) return std::make_unique<CSectionEE>();
+    return nullptr;
+  }
+  if (size == kExternalElementBlockSize) {
+    if (mask & kRebuildDetailRefs) return std::make_unique<CExternalElement>();
+    return nullptr;
+  }
   // Any other size may be a change marker: its block grows with its leaders, and its read checks it.
   if (size != kCutLineBlockSize && size != kUniMarkerBlockSize && size != kMarkerEeBlockSize &&
       (mask & kRebuildChangeMarkers)) {
@@ -82,7 +93,13 @@ int RebuildAll(int mask) {
   // Redrawn after the walk, each replacing its object, with the hidden layers open meanwhile.
   CSymdocApp& app = GetSymdocApp();
   SaveLayerStates(&app.savedLayers);
-  for (auto& symbol : kept) RedrawStored(*symbol);
+  for (auto& symbol : kept) {
+    auto* reference = dynamic_cast<CExternalElement*>(symbol.get());
+    if (reference) reference->Ref().shelfSide = reference->Ref().shelfStart[0] >= reference->Ref().centre[0] ? 1 : -1;
+    if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = app.viewScale > 0 ? app.viewScale : 1;
+    RedrawStored(*symbol);
+    if (reference) RePlaceDetailView(*reference, 0, false);
+  }
   RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());
 }

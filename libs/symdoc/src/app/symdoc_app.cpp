@@ -1,5 +1,7 @@
 #include "app/symdoc_app.h"
 
+#include "app/detail_views.h"
+
 #include "base/host_ops.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -42,6 +44,7 @@ bool CSymdocApp::RunSymbolCommand(int command) {
   }
   if (!RunSymbolDialog(command, *currentSymbol, edited == 0)) return false;
   currentSymbol->Start(command == kCmdDimensionChain);
+  if (command == kCmdExternalElement || command == kCmdFragment) ReplaceEditedView(*currentSymbol, edited != 0);
   currentSymbol->AfterInput();
   ResetHostResult();
   return true;

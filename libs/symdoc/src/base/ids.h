@@ -29,6 +29,11 @@ inline constexpr int kStrCutFirstPoint = 80, kStrCutSecondPoint = 81, kStrCutDep
 inline constexpr int kStrChainNeedsLink = 108, kStrChainExtension = 113, kStrChainBaseLine = 116, kStrChainPick = 117,
                      kStrChainPoint = 118, kStrChainLeaderElement = 138, kStrChainLeaderShelf = 139,
                      kStrChainLeaderTarget = 140, kStrCombTooLong = 125, kStrCombElement = 294, kStrCombSpine = 295, kStrCombTarget = 296;
+// Strings of the detail-element reference.
+inline constexpr int kStrEeRefViewName = 39, kStrEeRefCentre = 51, kStrEeRefSize = 52, kStrEeRefShelf = 53,
+                     kStrEeRefView = 54, kStrEeRefEmptyRegion = 58;
+// Strings of the detail-element reference in a section.
+inline constexpr int kStrSeInsertion = 55, kStrSePosition = 56, kStrSeShelf = 57;
 // The style of the temporary points the chain and comb inputs leave.
 inline constexpr int kInputPointStyle = 7;
 
@@ -64,6 +69,30 @@ inline constexpr int kEdtEeGap = 3001, kSpnEeGap = 3018, kEdtEeDiameter = 3004, 
                      kBtnEeFont = 3006, kPicEeSettings = 1182;
 inline constexpr int kIconHide = 129, kIconAuto = 142, kBmpMarkerEe = 146, kBmpMarkerEeSettings = 165;
 inline constexpr int kHelpMarkerEe = 2014, kHelpMarkerEeSettings = 2015;
+inline constexpr int kDlgExternalElement = 132, kDlgEeRefSettings = 158;
+inline constexpr int kPicErPreview = 1053, kChkErHideDesignation = 1054, kCmbErDesignation = 1079, kEdtErNumber = 1057,
+                     kSpnErNumber = 1058, kChkErHideSheet = 1056, kChkErAutoSheet = 1059, kEdtErSheet = 1060,
+                     kSpnErSheet = 1061, kCmbErLowerText = 1080, kChkErHideLower = 1063, kChkErAutoLower = 1064,
+                     kEdtErLower = 1065, kSpnErLower = 1066, kRadErCircle = 1067, kRadErOval = 1068,
+                     kChkErDetailView = 1069, kChkErMarker = 1070, kChkErLinked = 1071, kChkErContour = 1073,
+                     kCmbErScale = 1072, kBtnErSettings = 1099, kBtnErHelp = 1029;
+inline constexpr int kEdtErSizeA = 1094, kSpnErSizeA = 1097, kEdtErSizeB = 1093, kSpnErSizeB = 1096,
+                     kBtnErFont = 3006, kRadErBuilding = 1114, kRadErMachine = 1115;
+inline constexpr int kStrCircle = 41, kStrOval = 42;
+inline constexpr int kBmpExternalElement = 137, kIconCircle = 143, kIconOval = 144, kBmpEeRefSettings = 163;
+inline constexpr int kHelpExternalElement = 2009, kHelpEeRefSettings = 2010;
+// On the document: the next detail-element number.
+inline constexpr double kNextDetailNumberKey = 219834880737.0;
+inline constexpr int kDlgSectionEe = 150, kDlgSectionEeSettings = 162;
+inline constexpr int kRadSeSingle = 1090, kRadSeDouble = 1091, kRadSeHorizontal = 1073, kRadSeVertical = 1074;
+inline constexpr int kEdtSeSizeC = 3003, kSpnSeSizeC = 3019, kEdtSeSizeD = 3004, kSpnSeSizeD = 3020, kEdtSeSizeE = 3005,
+                     kSpnSeSizeE = 3021;
+inline constexpr int kStrSeSingle = 45, kStrSeDouble = 46, kStrSeHorizontal = 47, kStrSeVertical = 48;
+inline constexpr int kBmpSectionEe = 151, kIconSeSingle = 153, kIconSeDouble = 154, kIconSeHorizontal = 155,
+                     kIconSeVertical = 156, kBmpSectionEeSettings = 161;
+inline constexpr int kHelpSectionEe = 2011, kHelpSectionEeSettings = 2012;
+// On the document: the next number of a detail-element reference in a section.
+inline constexpr double kNextSectionEeNumberKey = 318317749202.0;
 inline constexpr int kDlgUniMarker = 296, kDlgUniMarkerSettings = 299;
 inline constexpr int kPicUmPreview = 1081, kPicUmKind = 1178, kCmbUmKind = 6002, kEdtUmLabel = 1179,
                      kBtnUmSettings = 1099;

@@ -4,10 +4,15 @@
 #include "dialogs/change_marker_dialog.h"
 #include "dialogs/cut_line_dialog.h"
 #include "dialogs/dim_chain_dialog.h"
+#include "dialogs/external_element_dialog.h"
+#include "app/detail_views.h"
+#include "symbols/external_element.h"
 #include "dialogs/leader_line_dialogs.h"
 #include "dialogs/marker_ee_dialog.h"
 #include "dialogs/note_line_msk_dialog.h"
 #include "dialogs/section_dialog.h"
+#include "dialogs/section_ee_dialog.h"
+#include "symbols/section_ee.h"
 #include "dialogs/uni_marker_dialog.h"
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
@@ -51,6 +56,19 @@ bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
   }
   if (command == kCmdCombLine) {
     if (auto* comb = dynamic_cast<CCombLine*>(&symbol)) return CDialogCombLine(*comb, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdExternalElement) {
+    if (auto* reference = dynamic_cast<CExternalElement*>(&symbol)) {
+      CDialogExternalElement dialog(*reference, isNew);
+      const bool ok = dialog.DoModal() == ui::mfc::IDOK;
+      ViewReplacePending() = ok && dialog.changed;
+      return ok;
+    }
+  }
+  if (command == kCmdSectionEe) {
+    if (auto* reference = dynamic_cast<CSectionEE*>(&symbol)) {
+      return CDialogSectionEE(*reference, isNew).DoModal() == ui::mfc::IDOK;
+    }
   }
   if (command == kCmdSection) {
     if (auto* line = dynamic_cast<CSection*>(&symbol)) return CDialogSection(*line, isNew).DoModal() == ui::mfc::IDOK;

@@ -5,9 +5,11 @@
 #include "symbols/comb_leader.h"
 #include "symbols/cut_line.h"
 #include "symbols/dim_chain.h"
+#include "symbols/external_element.h"
 #include "symbols/marker_ee.h"
 #include "symbols/note_line_msk.h"
 #include "symbols/object_marker.h"
+#include "symbols/section_ee.h"
 #include "symbols/section_line.h"
 #include "symbols/uni_marker.h"
 
@@ -15,6 +17,8 @@ namespace symdoc {
 
 std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdCutLine) return std::make_unique<CCutLine>();
+  if (command == kCmdExternalElement) return std::make_unique<CExternalElement>();
+  if (command == kCmdSectionEe) return std::make_unique<CSectionEE>();
   if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
   if (command == kCmdMarkerEe) return std::make_unique<CMarkerEE>();

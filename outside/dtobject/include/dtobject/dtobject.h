@@ -19,6 +19,9 @@
 //                                               the two label texts symdocGetObjStrings answers for it
 //   int DtObjectRefreshMarker(reference object) calls dtobjectRefreshMarker of the construction-symbol
 //                                               library when that is loaded; 0 when it is not
+//   int DtObjectRebuildExView(reference object, reference document, reference document2)
+//                                               calls its symdocRebuildExView likewise (-1 when not loaded)
+//   int DtObjectOpenProject()                   calls its OnOpenProject likewise (-1 when not loaded)
 // Its exports for the libraries that place catalogue objects keep one record per placed object:
 // what dtobject_SetDraftonObject and dtobject_SetPlacement were given is what dtobject_GetNData and
 // dtobject_GetParams answer.
@@ -79,6 +82,14 @@ using GetObjStringsFn = bool (*)(std::int32_t object, std::string* upper, std::s
 using SymdocRefreshMarkerFn = bool (*)(std::int32_t object);
 inline constexpr const char* kSymdocModule = "Symdoc.dtw";
 inline constexpr const char* kRefreshMarkerExport = "dtobjectRefreshMarker";
+// Its refresh of a detail-element reference's view (the object in the first document, the view in the
+// second) and its project notice.
+using SymdocRebuildExViewFn = int (*)(std::int32_t object, std::int32_t document, std::int32_t document2);
+using SymdocOpenProjectFn = int (*)(int);
+inline constexpr const char* kRebuildExViewExport = "symdocRebuildExView";
+inline constexpr const char* kOpenProjectExport = "OnOpenProject";
+using RebuildExViewFn = int (*)(dt::reference object, dt::reference document, dt::reference document2);
+using OpenProjectFn = int (*)();
 
 // The exports the libraries call (the host object and the document are their automation drivers).
 // SetDraftonObject: host, document, the placed object, its name, its library path, its data-section
