@@ -7,9 +7,6 @@
 namespace dt {
 namespace {
 
-// Mode 0 clears the outside instead: the parts inside the outline stay.
-constexpr int kKeepInside = 0;
-
 // The top-level members of a group, or the object itself.
 std::vector<host::ObjectRef> RootsOf(reference groupOrObject) {
   auto& docs = api::Docs();
