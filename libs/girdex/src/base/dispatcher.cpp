@@ -13,6 +13,7 @@
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
+#include "lists/lists.h"
 #include "members/member_commands.h"
 #include "module/services.h"
 
@@ -99,6 +100,13 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdCnc:
       CncCommand();
+      return;
+    case ids::kCmdMarksList:
+    case ids::kCmdMetalList:
+      MarksOrMetalList(command);
+      return;
+    case ids::kCmdHardwareList:
+      HardwareList();
       return;
     case ids::kCmdChainDim:
       ChainDimensionCommand();
