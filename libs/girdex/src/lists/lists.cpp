@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "documents/doc_names.h"
+#include "config/cfg_file.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/macro_edit.h"
@@ -15,6 +15,7 @@
 #include "joints/unit_factory.h"
 #include "lists/list_document.h"
 #include "members/profile.h"
+#include "module/services.h"
 #include "module/attr_types.h"
 #include "platform/paths.h"
 #include "progress/gauge.h"
@@ -121,7 +122,9 @@ void MarksOrMetalList(int command) {
 }
 
 void HardwareList() {
-  const std::string folder = DocumentPath("", "");
+  std::string folder;
+  _CFG()->GetDirectoryName(folder);
+  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder += '\\';
   const std::string resolved = platform::ResolvePath(folder);
   if (resolved.empty() || !platform::DirectoryExists(resolved)) {
     char text[1024];
