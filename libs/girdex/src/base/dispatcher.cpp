@@ -7,6 +7,7 @@
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
 #include "commands/element_commands.h"
+#include "control/control.h"
 #include "dimensions/chain_dim.h"
 #include "documents/assembly.h"
 #include "documents/detailing.h"
@@ -100,6 +101,9 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdCnc:
       CncCommand();
+      return;
+    case ids::kCmdControl:
+      ControlCommand();
       return;
     case ids::kCmdMarksList:
     case ids::kCmdMetalList:
