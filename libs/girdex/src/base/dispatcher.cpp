@@ -16,6 +16,7 @@
 #include "lattice/lattice_command.h"
 #include "lists/lists.h"
 #include "members/member_commands.h"
+#include "replace/change_profile_dialog.h"
 #include "module/services.h"
 
 namespace girdex {
@@ -104,6 +105,9 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdControl:
       ControlCommand();
+      return;
+    case ids::kCmdReplaceProfiles:
+      ReplaceProfilesCommand();
       return;
     case ids::kCmdMarksList:
     case ids::kCmdMetalList:

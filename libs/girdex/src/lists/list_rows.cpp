@@ -19,9 +19,7 @@ constexpr char kListDocumentCode[] = "00-000-";
 
 std::uint8_t QualityOf(const ProfileStruct& block) {
   if (block.gost != kGost19771 && block.gost != kGost19772) return 0;
-  std::uint8_t code = 0;
-  std::memcpy(&code, &block.radius2, 1);
-  return code;
+  return static_cast<std::uint8_t>(QualityCode(block));
 }
 
 }  // namespace
