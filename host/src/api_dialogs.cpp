@@ -86,6 +86,11 @@ bool PumpWaitingMessages(ui::TForm* modeless, int step) {
   if (next->contains("beforeStep") && next->at("beforeStep").is_number_integer() &&
       step + 1 < next->at("beforeStep").get<int>())
     return false;
+  // A step for another form waits for that form (a list shown after the progress, say).
+  if (next->contains("form") && next->at("form").is_string()) {
+    const std::string wanted = next->at("form").get<std::string>();
+    if (wanted != modeless->Caption() && wanted != modeless->ClassName() && wanted != modeless->Name()) return false;
+  }
   return ui::TheDriver().ApplyNextStep(*modeless);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -129,6 +130,13 @@ bool SpcColumnValue(int column, int item, const std::string& value, int valueTyp
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (ec != std::errc() || end != value.data() + value.size()) return false;
     text = std::to_string(n);
+  } else if (valueType == kSpcValueReal) {
+    double x = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), x);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(x)) return false;
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x);
+    text.assign(buffer, written.ptr);
   } else if (valueType != kSpcValueText) {
     return false;
   }

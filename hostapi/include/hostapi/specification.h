@@ -29,9 +29,10 @@ DT_API bool SpcObjectEdit(reference spcObject);
 // The text of an item of a column (kind: the host's value kind, 8 = a text); false when nothing is open.
 DT_API bool SpcChangeValue(int columnType, int item, const std::string& value, int kind);
 // The text of an item of a column given by its place in the style (1 = the first column), as the value
-// type says: 4 an integer (written in decimal), 8 a text. False when nothing is open, the style has no
-// such column, or an integer value is no whole number.
+// type says: 4 an integer (written in decimal), 7 a real (written in its shortest decimal form), 8 a
+// text. False when nothing is open, the style has no such column, or the value is no number of its type.
 inline constexpr int kSpcValueInteger = 4;
+inline constexpr int kSpcValueReal = 7;
 inline constexpr int kSpcValueText = 8;
 DT_API bool SpcColumnValue(int column, int item, const std::string& value, int valueType);
 // Shows (1) or hides (0) an item of a column.

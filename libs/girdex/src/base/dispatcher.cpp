@@ -7,13 +7,16 @@
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
 #include "commands/element_commands.h"
+#include "control/control.h"
 #include "dimensions/chain_dim.h"
 #include "documents/assembly.h"
 #include "documents/detailing.h"
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
 #include "lattice/lattice_command.h"
+#include "lists/lists.h"
 #include "members/member_commands.h"
+#include "replace/change_profile_dialog.h"
 #include "module/services.h"
 
 namespace girdex {
@@ -108,6 +111,19 @@ void DispatchCommand(int command) {
       return;
     case ids::kCmdCnc:
       CncCommand();
+      return;
+    case ids::kCmdControl:
+      ControlCommand();
+      return;
+    case ids::kCmdReplaceProfiles:
+      ReplaceProfilesCommand();
+      return;
+    case ids::kCmdMarksList:
+    case ids::kCmdMetalList:
+      MarksOrMetalList(command);
+      return;
+    case ids::kCmdHardwareList:
+      HardwareList();
       return;
     case ids::kCmdChainDim:
       ChainDimensionCommand();

@@ -50,8 +50,8 @@ std::string WritableDocumentPath(const std::string& path) {
   return platform::JoinPath(resolved, platform::ExtractFileName(normal));
 }
 
-void CloseOpenDocument(const std::string& path) {
-  for (dt::reference doc : dt::OpenDocuments(dt::kGraphicDocuments)) {
+void CloseOpenDocument(const std::string& path, int kind) {
+  for (dt::reference doc : dt::OpenDocuments(kind)) {
     if (DetailDocFileOf(doc) == path) {
       dt::CloseDocument(doc);
       return;

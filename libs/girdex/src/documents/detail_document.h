@@ -13,8 +13,9 @@ namespace girdex {
 // Where the host reads and writes the file of a working-folder path ("folder\name.hdw"); empty when
 // the folder does not exist (or lies outside where the run may write): the document is skipped.
 std::string WritableDocumentPath(const std::string& path);
-// Closes the first open document whose file is the path; nothing when none.
-void CloseOpenDocument(const std::string& path);
+// Closes the first open document of the kind (dt::OpenDocuments) whose file is the path; nothing
+// when none.
+void CloseOpenDocument(const std::string& path, int kind = 0);
 
 struct CreatedDetail {
   dt::reference document = 0;

@@ -23,6 +23,7 @@
 #include "joints/base/designation.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/marking_lines.h"
+#include "lists/list_rows.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
@@ -586,12 +587,7 @@ bool BaseUnit::AddBolts(std::vector<DataBolt>& list) {
   bolt.d = base.boltDiameter;
   bolt.count = GetBoltCount();
   if (!ReadBolt(bolt)) return false;
-  for (DataBolt& b : list) {
-    if (std::strncmp(b.designation, bolt.designation, sizeof b.designation) != 0) continue;
-    b.count += bolt.count;
-    return true;
-  }
-  list.push_back(bolt);
+  AddBoltRow(list, bolt);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "joints/intersect/group_intersections.h"
 #include "joints/spider/spider_dialog.h"
 #include "joints/spider/spider_geometry.h"
+#include "lists/list_rows.h"
 #include "holes/requests.h"
 #include "members/profile.h"
 #include "members/sortament.h"
@@ -308,7 +309,7 @@ bool SpiderUnit::AddBolts(std::vector<DataBolt>& list) {
     bolt.d = static_cast<float>(diameters[boltGroup]);
     bolt.count = holes[boltGroup];
     if (ReadBolt(bolt))
-      list.push_back(bolt);
+      AddBoltRow(list, bolt);
     else
       all = false;
   }

@@ -1,0 +1,69 @@
+// The bill-of-materials lists the steel-construction examples leave in their working folders.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <variant>
+
+#include "example_runs.h"
+
+namespace drafton_examples {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Row = std::vector<std::string>;
+
+// Each specification object's section and the first item of its columns.
+std::vector<std::pair<int, Row>> ListRows(const std::string& example, const std::string& file) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(fs::path(EXAMPLE_RUNS_DIR) / ("example." + example) / file, &error);
+  EXPECT_TRUE(doc) << error;
+  std::vector<std::pair<int, Row>> rows;
+  if (!doc) return rows;
+  for (const host::Object& o : doc->objects) {
+    const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+    if (!spc) continue;
+    Row row;
+    for (const host::SpcColumn& c : spc->columns) row.push_back(c.items.empty() ? "" : c.items[0].text);
+    rows.emplace_back(spc->section, row);
+  }
+  return rows;
+}
+
+TEST(GirdexLists, ShippingMarksMergeOnTheFirstMemberOfAMarking) {
+  const auto rows = ListRows("girdex-list-marks", "00-000-ВО.hsp");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].second, (Row{"РС1", "Уголок", "L63x40x5", "180", "3", "0.7", "2.1"}));
+}
+
+TEST(GirdexLists, MetalTakeoffHasARowPerSection) {
+  const auto rows = ListRows("girdex-list-metal", "00-000-М.hsp");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].second, (Row{"L63x40x5", "0.7"}));
+  EXPECT_EQ(rows[1].second, (Row{"L50x5", "1.4"}));
+}
+
+TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
+  const auto rows = ListRows("girdex-list-hardware", "00-000-ВМ.hsp");
+  ASSERT_EQ(rows.size(), 5u);
+  // The joint's bolts, then the step bolts (no designation, length 0) of the same diameter.
+  EXPECT_EQ(rows[0].first, 1);
+  EXPECT_EQ(rows[0].second[0], "М20х35");
+  EXPECT_EQ(rows[0].second[2], "М20х35.46");
+  EXPECT_EQ(rows[0].second[4], "4");
+  EXPECT_EQ(rows[1].second[2], "М20х0.46");
+  EXPECT_EQ(rows[1].second[4], "4");
+  const struct {
+    int section;
+    const char* text;
+    const char* count;
+  } expected[] = {{2, "М20.4", "8"}, {3, "20.02", "16"}, {4, "20.65Г", "8"}};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(rows[2 + i].first, expected[i].section);
+    EXPECT_EQ(rows[2 + i].second[1], expected[i].text);
+    EXPECT_EQ(rows[2 + i].second[4], expected[i].count);
+  }
+}
+
+}  // namespace
+}  // namespace drafton_examples
