@@ -18,6 +18,7 @@
 #include "joints/contour/contour_rows.h"
 #include "joints/delete_joint.h"
 #include "joints/gusset/fashion_dialog.h"
+#include "joints/gusset/gusset_detail.h"
 #include "joints/gusset/gusset_geometry.h"
 #include "members/profile.h"
 #include "members/sortament.h"
@@ -427,6 +428,8 @@ void FashionUnit::DrawConnectingAngle() {
     if (detailMode) ScaledSegment(q[7].x, q[7].y, q[3].x, q[3].y, kFuStyleAxis);
   }
 }
+
+void FashionUnit::DrawDetail() { DrawGussetDetail(*this); }
 
 bool FashionUnit::RunDialog() {
   FashionUnit copy(buttKind);
