@@ -14,6 +14,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "hostapi/macro_parts.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "joints/gusset/fashion_unit.h"
@@ -45,7 +46,8 @@ double GdContourArea(dt::reference contour) {
   dt::NewGroup(1);
   const dt::reference group = dt::EndGroup();
   if (group == 0) return 0;
-  dt::AddObjGroup(group, contour);
+  // The area is the pieces' chain: the contour object is no path of its own.
+  for (dt::reference piece : dt::MacroParts(contour)) dt::AddObjGroup(group, piece);
   const double area = dt::GroupArea(group);
   dt::ClearGroup(group);
   return area;

@@ -205,7 +205,7 @@ double ShoePlateMass(double width, double thickness) { return PlateMass(width * 
 void DrawShoeDetail(ShoeUnit& unit) {
   const dt::reference construction = dt::ActiveDocument();
   const ShoeUnitStruct& s = unit.block.shoe;
-  unit.CopyContourToClipboard();
+  const dt::reference own = unit.contour;
   ShoeDetailRun run{unit, {}, false, {}, {}, false};
   if (unit.belt != 0) {
     const Profile belt(ResolveMarkingLine(unit.belt), false, 0);
@@ -222,6 +222,9 @@ void DrawShoeDetail(ShoeUnit& unit) {
   const auto make = [&](const std::string& name, int kind, int number, double mass, double thickness, int grade,
                         const std::vector<float>& diameters, const std::string& marking,
                         const std::function<void()>& draw) {
+    // A paste takes the handed-over contour: each document gets its own hand-over.
+    unit.contour = own;
+    unit.CopyContourToClipboard();
     dt::DocumentRecord record{};
     record.hidden = close ? 1 : 0;
     const CreatedDetail made = CreateDetailDocument(record, kSdSmallSheet, name);
@@ -236,6 +239,7 @@ void DrawShoeDetail(ShoeUnit& unit) {
     SaveDetailDocument(made, close);
     dt::SetActiveDocument(construction);
   };
+  const auto restore = [&] { unit.contour = own; };
   const auto view = [](double x, double y, int number) { CreateSheetViewAt(x, y, kSdViewScale, number); };
   char name[128];
 
@@ -274,6 +278,7 @@ void DrawShoeDetail(ShoeUnit& unit) {
     view(100, 180, 1);
     if (unit.PasteContour()) run.Outline(s.gussetThickness, false);
   });
+  restore();
 }
 
 }  // namespace girdex
