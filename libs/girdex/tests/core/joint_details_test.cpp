@@ -2,6 +2,7 @@
 // the shared dimension and mass rules, and what a detailing run writes for a joint.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -15,6 +16,8 @@
 #include "joints/gusset/gusset_detail.h"
 #include "joints/shoe/shoe_block.h"
 #include "joints/shoe/shoe_detail.h"
+#include "joints/spider/spider_block.h"
+#include "joints/spider/spider_detail.h"
 #include "members/profile_block.h"
 #include "platform/paths.h"
 
@@ -68,6 +71,26 @@ TEST(JointDetailRules, DimensionTextsArrowsMassesAndTheDevelopedAngle) {
   EXPECT_DOUBLE_EQ(up.left, -100);
   EXPECT_DOUBLE_EQ(down.right - down.left, 400);
   EXPECT_DOUBLE_EQ(down.left, -300);
+}
+
+TEST(JointDetailRules, TheSpiderPlateWeighsItsRectangleAndListsTheHolesOfItsGroups) {
+  UnitBaseStruct base{};
+  base.boltDiameter = 20;
+  SpiderStruct s{};
+  s.plateLeft = -150;
+  s.plateRight = 250;
+  s.plateTop = 100;
+  s.plateBottom = -100;
+  s.plateThickness = 10;
+  EXPECT_NEAR(SpiderPlateMass(s), 400 * 200 * 10 * 7.85e-6, 1e-9);
+  s.holesMiddle = 3;
+  s.holesUpper = 2;
+  s.boltUpper = 20;  // the same holes as the middle member's
+  s.holesLower = 0;  // a group without holes has no legend line
+  s.boltLower = 24;
+  EXPECT_EQ(SpiderHoleDiameters(base, s), (std::vector<float>{21}));
+  s.holesLower = 1;
+  EXPECT_EQ(SpiderHoleDiameters(base, s), (std::vector<float>{21, 25}));
 }
 
 }  // namespace
@@ -175,6 +198,29 @@ TEST_F(JointDetails, AGussetJointMakesOnePlateDocumentWeighedByItsContour) {
   std::snprintf(mass, sizeof mass, "%.1f", 400.0 * 400.0 * block.base.boltDiameter * 7.85e-6);
   EXPECT_EQ(dt::GetStampCell(plate, 5), mass);
   EXPECT_EQ(Count(dt::CONTOUR_OBJ), 1);  // the contour is the plate's outline
+  dt::CloseDocument(plate);
+  dt::SetActiveDocument(construction);
+}
+
+TEST_F(JointDetails, ASpiderMakesItsPlateDocument) {
+  for (const auto& [x1, y1, x2, y2] : {std::array<double, 4>{0, 0, 1000, 0}, {500, 0, 200, 300}, {800, 300, 500, 0},
+                                       {500, 0, 200, -300}, {500, 0, 800, -300}})
+    Member(x1, y1, x2, y2);
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 0]}},
+           {"request": "cursor", "value": {"pick": [600, 400]}},
+           {"request": "cursor", "value": {"pick": [700, 400]}},
+           {"form": "Паук", "click": "#1"}, {"form": "Ввод узла", "click": "#2009"}])");
+  library->Run(11);
+  SpiderBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(JointMacro(), &block, sizeof block), 353);
+  RunDetailing();
+  const dt::reference plate = Open(FieldText(block.spider.plateMarking));
+  ASSERT_NE(plate, 0u);
+  dt::SetActiveDocument(plate);
+  char mass[32];
+  std::snprintf(mass, sizeof mass, "%.1f", SpiderPlateMass(block.spider));
+  EXPECT_EQ(dt::GetStampCell(plate, 5), mass);
+  EXPECT_EQ(Count(dt::LINESEG_OBJ, 1), 4);
   dt::CloseDocument(plate);
   dt::SetActiveDocument(construction);
 }
