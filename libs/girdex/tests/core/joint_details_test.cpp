@@ -225,6 +225,53 @@ TEST_F(JointDetails, ASpiderMakesItsPlateDocument) {
   dt::SetActiveDocument(construction);
 }
 
+TEST_F(JointDetails, APickedContourDetailsItsJointAloneAndAButtGussetAddsTheDevelopedAngle) {
+  Contour({{300, -200}, {700, -200}, {700, 200}, {300, 200}});
+  Member(400, 50, 0, 50);
+  Member(600, 50, 1000, 250);
+  Play(("[" + PickJoint(500, 0) + R"(,
+           {"form": "Фасонное соединение", "choose": "#2012", "index": 2},
+           {"form": "Фасонное соединение", "click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(60);
+  const dt::reference macro = JointMacro();
+  GussetBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(macro, &block, sizeof block), 240);
+  std::snprintf(block.angle.angleMarking, sizeof block.angle.angleMarking, "%s", "U1");
+  std::string lib, title;
+  int command = 0;
+  ASSERT_TRUE(dt::GetMacroLibrary(macro, lib, title, command));
+  ASSERT_TRUE(dt::SetMacroParam(macro, &block, sizeof block, lib, title, command));
+  // The pick on the contour's edge finds the joint through the contour's mark: only its parts.
+  Play(R"([{"form": "Деталировка", "check": "#403", "value": false}, {"check": "#404", "value": false},
+           {"click": "#1"},
+           {"request": "cursor", "value": {"pick": [300, 100]}},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(ids::kCmdDetailing);
+  dt::SetActiveDocument(construction);
+  const std::string mp = FieldText(block.plate.plateMarking);
+  EXPECT_EQ(Hdw(), (std::vector<std::string>{mp, "U1"}));
+
+  // The developed angle: the rectangle's long sides are L1 + L2.
+  const dt::reference angle = Open("U1");
+  ASSERT_NE(angle, 0u);
+  dt::SetActiveDocument(angle);
+  const double run = static_cast<double>(block.angle.lengthFirst) + block.angle.lengthSecond;
+  int longSides = 0;
+  const dt::reference it = dt::CreateIterator(dt::LINESEG_OBJ, dt::ViewByNumber(2));
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+    dt::LineSegParam l{};
+    dt::GetObjParam(o, &l, sizeof l, 0);
+    longSides += std::fabs(std::hypot(l.x2 - l.x1, l.y2 - l.y1) - run) < 1e-3;
+  }
+  dt::DeleteIterator(it);
+  EXPECT_EQ(longSides, 4);  // the two edges, the thickness line and the axis
+  EXPECT_GT(run, 0);
+  dt::CloseDocument(angle);
+  dt::SetActiveDocument(construction);
+}
+
 }  // namespace
 }  // namespace testing
 }  // namespace girdex
