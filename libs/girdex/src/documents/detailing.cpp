@@ -311,20 +311,25 @@ void DetailAll() {
   const bool cnc = DocumentMode() == kModeCnc;
   GaugeStart(Text(cnc ? ids::kStrCncProgress : ids::kStrDetailingProgress), 0);
   std::vector<DataDoc> list;
+  bool cancelled = false;
   for (dt::reference line : MarkingLines()) {
     DetailMember m;
     if (!LoadDetailMember(line, m)) {
       dt::Error(Text(ids::kStrMacroError));
       continue;
     }
-    if (DetailMemberInto(list, line, m) && GaugeStep(0) == 0) break;
+    if (DetailMemberInto(list, line, m) && GaugeStep(0) == 0) {
+      cancelled = true;
+      break;
+    }
   }
   if (cnc) {
     GaugeFinish();
     ConvertToDxf(DocumentPaths(list));
     return;
   }
-  if (GaugeStep(0) != 0) {
+  // A cancelled run skips the joints.
+  if (!cancelled && GaugeStep(0) != 0) {
     for (dt::reference macro : JointMacros()) {
       DetailJointRow row{};
       if (!ReadJointRow(macro, row)) continue;

@@ -213,8 +213,14 @@ TEST_F(JointDetails, ASpiderMakesItsPlateDocument) {
   library->Run(11);
   SpiderBlock block{};
   ASSERT_EQ(dt::GetMacroParam(JointMacro(), &block, sizeof block), 353);
+  // A new spider's plate has no marking of its own (its document would be NoName1): give it one.
+  std::snprintf(block.spider.plateMarking, sizeof block.spider.plateMarking, "%s", "P7");
+  std::string lib, title;
+  int command = 0;
+  ASSERT_TRUE(dt::GetMacroLibrary(JointMacro(), lib, title, command));
+  ASSERT_TRUE(dt::SetMacroParam(JointMacro(), &block, sizeof block, lib, title, command));
   RunDetailing();
-  const dt::reference plate = Open(FieldText(block.spider.plateMarking));
+  const dt::reference plate = Open("P7");
   ASSERT_NE(plate, 0u);
   dt::SetActiveDocument(plate);
   char mass[32];
@@ -251,7 +257,9 @@ TEST_F(JointDetails, APickedContourDetailsItsJointAloneAndAButtGussetAddsTheDeve
   library->Run(ids::kCmdDetailing);
   dt::SetActiveDocument(construction);
   const std::string mp = FieldText(block.plate.plateMarking);
-  EXPECT_EQ(Hdw(), (std::vector<std::string>{mp, "U1"}));
+  std::vector<std::string> expected{mp, "U1"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Hdw(), expected);
 
   // The developed angle: the rectangle's long sides are L1 + L2.
   const dt::reference angle = Open("U1");

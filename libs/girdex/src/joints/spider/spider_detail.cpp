@@ -31,8 +31,11 @@ double SpiderPlateMass(const SpiderStruct& s) {
 
 std::vector<float> SpiderHoleDiameters(const UnitBaseStruct& base, const SpiderStruct& s) {
   std::vector<float> out;
-  const std::pair<float, int> groups[] = {
-      {base.boltDiameter, s.holesMiddle}, {s.boltUpper, s.holesUpper}, {s.boltLower, s.holesLower}};
+  // Copied out of the packed records first: a reference to their fields may be misaligned.
+  const float bolts[] = {base.boltDiameter, s.boltUpper, s.boltLower};
+  const int counts[] = {s.holesMiddle, s.holesUpper, s.holesLower};
+  std::pair<float, int> groups[3];
+  for (int i = 0; i < 3; ++i) groups[i] = {bolts[i], counts[i]};
   for (const auto& [bolt, holes] : groups) {
     if (holes <= 0 || bolt <= 0) continue;
     const float d = bolt + 1;
