@@ -7,6 +7,7 @@
 #include "config/cfg_file.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "joints/base/edge_distance.h"

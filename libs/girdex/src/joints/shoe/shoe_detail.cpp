@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/ids.h"
 #include "base/strings.h"
@@ -21,6 +22,7 @@
 #include "joints/base/marking_lines.h"
 #include "joints/shoe/shoe_unit.h"
 #include "members/profile.h"
+#include "members/profile_block.h"
 #include "module/services.h"
 
 namespace girdex {

@@ -10,6 +10,7 @@
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_extent.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/processes.h"

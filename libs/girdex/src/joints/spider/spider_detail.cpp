@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "config/cfg_file.h"
 #include "documents/detail_document.h"
