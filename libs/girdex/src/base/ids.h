@@ -177,6 +177,7 @@ inline constexpr int kStrNoDimensionSelected = 11178;
 inline constexpr int kStrAssemblySuffix = 11179;
 inline constexpr int kStrSheetStandard = 11180;
 inline constexpr int kStrAssemblyName = 11182;
+inline constexpr int kStrShoeAssemblyName = 11163;
 inline constexpr int kStrCncCaption = 14459;
 inline constexpr int kStrCncFolderLabel = 14460;
 inline constexpr int kStrCncProcessAll = 14461;

@@ -196,6 +196,7 @@ const char* OwnString(int id) {
       {ids::kStrAssemblySuffix, "СБ"},
       {ids::kStrSheetStandard, "ГОСТ 19903-74"},
       {ids::kStrAssemblyName, "МС"},
+      {ids::kStrShoeAssemblyName, "%s_000СБ"},
       {ids::kStrCncCaption, "Подготовка данных для ЧПУ"},
       {ids::kStrCncFolderLabel, "Папка для размещения созданных документов"},
       {ids::kStrCncProcessAll, "Обрабатывать всё"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "base/ids.h"
 #include "base/strings.h"
@@ -22,6 +23,8 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/base_unit.h"
+#include "joints/unit_factory.h"
 #include "members/outline.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
@@ -275,30 +278,83 @@ std::vector<std::string> DocumentPaths(const std::vector<DataDoc>& list) {
   return paths;
 }
 
+#pragma pack(push, 1)
+struct DetailJointRow {
+  double id;
+  std::int32_t unitType;
+};
+#pragma pack(pop)
+
+// The joint attribute's row of a joint macro; false for another object.
+bool ReadJointRow(dt::reference macro, DetailJointRow& row) {
+  if (macro == 0 || dt::ObjectType(macro) != dt::MACRO_OBJ) return false;
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
+  const dt::reference a = it != 0 ? dt::MoveAttrIterator(it, dt::kFirstObject) : 0;
+  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
+  if (it != 0) dt::DeleteAttrIterator(it);
+  return read;
+}
+
+std::vector<dt::reference> JointMacros() {
+  std::vector<dt::reference> macros;
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kJoint));
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    const dt::reference owner = dt::AttrOwner(a);
+    if (dt::ObjectType(owner) == dt::MACRO_OBJ && std::find(macros.begin(), macros.end(), owner) == macros.end())
+      macros.push_back(owner);
+  }
+  dt::DeleteAttrIterator(it);
+  return macros;
+}
+
 void DetailAll() {
   const bool cnc = DocumentMode() == kModeCnc;
   GaugeStart(Text(cnc ? ids::kStrCncProgress : ids::kStrDetailingProgress), 0);
   std::vector<DataDoc> list;
+  bool cancelled = false;
   for (dt::reference line : MarkingLines()) {
     DetailMember m;
     if (!LoadDetailMember(line, m)) {
       dt::Error(Text(ids::kStrMacroError));
       continue;
     }
-    if (DetailMemberInto(list, line, m) && GaugeStep(0) == 0) break;
+    if (DetailMemberInto(list, line, m) && GaugeStep(0) == 0) {
+      cancelled = true;
+      break;
+    }
+  }
+  if (cnc) {
+    GaugeFinish();
+    ConvertToDxf(DocumentPaths(list));
+    return;
+  }
+  // A cancelled run skips the joints.
+  if (!cancelled && GaugeStep(0) != 0) {
+    for (dt::reference macro : JointMacros()) {
+      DetailJointRow row{};
+      if (!ReadJointRow(macro, row)) continue;
+      DetailJoint(macro, row.unitType);
+      if (GaugeStep(0) == 0) break;
+    }
   }
   GaugeFinish();
-  if (cnc) ConvertToDxf(DocumentPaths(list));
 }
 
-// The marking line of the member picked (0 when the pick is none of the library's objects); a
-// joint picked is known (`joint`) and draws nothing: the joints' plate details are not made yet.
-dt::reference PickedMarkingLine(double x, double y, bool& member, bool& joint) {
+// The marking line of the member picked (0 when the pick is none of the library's objects); for a
+// joint or its contour, its macro (`joint`).
+dt::reference PickedMarkingLine(double x, double y, bool& member, dt::reference& joint) {
   member = false;
+  joint = 0;
   const dt::reference object = dt::FindObjectNear(x, y, kDetailPickDistance);
   if (object == 0) return 0;
-  joint = (dt::ObjectType(object) == dt::MACRO_OBJ && HasAttr(object, attr::kJoint)) ||
-          HasAttr(object, attr::kContourMark);
+  if (dt::ObjectType(object) == dt::MACRO_OBJ && HasAttr(object, attr::kJoint)) {
+    joint = object;
+    return 0;
+  }
+  if (HasAttr(object, attr::kContourMark)) {
+    joint = FindJointMacro(GetAttrDouble(object, attr::kContourMark));
+    return 0;
+  }
   const double id = GetAttrDouble(object, attr::kMemberId);
   if (id == 0) return 0;
   member = true;
@@ -313,9 +369,14 @@ void DetailPicked() {
   request.prompt = Text(ids::kStrPickProfileOrJoint);
   double x = 0, y = 0;
   while (dt::Cursor(request, x, y, nullptr) != 0) {
-    bool member = false, joint = false;
+    bool member = false;
+    dt::reference joint = 0;
     const dt::reference line = PickedMarkingLine(x, y, member, joint);
-    if (joint) continue;
+    DetailJointRow row{};
+    if (joint != 0 && ReadJointRow(joint, row)) {
+      if (DocumentMode() != kModeCnc) DetailJoint(joint, row.unitType);
+      continue;
+    }
     if (!member || line == 0) {
       dt::Error(Text(ids::kStrNotProfileOrJoint));
       continue;
@@ -365,6 +426,20 @@ bool ScaleProfileForDetail(const Profile& profile, bool cnc, DetailScale& scale)
 double DetailViewLength(bool smallSheet, int views) {
   if (views == 3) return 310;
   return smallSheet ? 120 : 330;
+}
+
+void DetailJoint(dt::reference macro, int unitType) {
+  std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType);
+  // The simple and the cross joint have no parts of their own to draw.
+  if (!unit || unitType == kUnitSimple || unitType == kUnitCross) return;
+  const int size = dt::GetMacroParamSize(macro);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
+    return;
+  unit->unitType = unitType;
+  unit->macro = macro;
+  unit->editMode = true;
+  if (unit->CollectProfiles()) unit->DrawDetail();
 }
 
 void DetailRun() {

@@ -41,6 +41,8 @@ double DetailViewLength(bool smallSheet, int views);
 
 void DetailCommand();
 void CncCommand();
+// The detail documents of a joint's own parts (shoe, gusset, ...), rebuilt from its macro.
+void DetailJoint(dt::reference macro, int unitType);
 // Runs the engine in the current mode: every member (the flag `processAll`) or the picked ones.
 void DetailRun();
 

@@ -45,6 +45,9 @@ class BaseUnit {
   virtual bool AddBolts(std::vector<DataBolt>& list);
   virtual bool CheckAll(ui::owl::TWindow* parent, bool showErrors);
   virtual bool CollectProfiles() { return true; }
+  // The documents of the joint's own parts, made when the working documentation is (after
+  // CollectProfiles); the construction document stays current.
+  virtual void DrawDetail() {}
   virtual void Assign(const BaseUnit& other);
   virtual void Build(bool redraw);
   virtual int GetBoltCount() const { return 0; }

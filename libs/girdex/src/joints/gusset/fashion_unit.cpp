@@ -7,6 +7,7 @@
 #include "config/cfg_file.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "joints/base/edge_distance.h"
@@ -18,6 +19,7 @@
 #include "joints/contour/contour_rows.h"
 #include "joints/delete_joint.h"
 #include "joints/gusset/fashion_dialog.h"
+#include "joints/gusset/gusset_detail.h"
 #include "joints/gusset/gusset_geometry.h"
 #include "members/profile.h"
 #include "members/sortament.h"
@@ -401,6 +403,8 @@ void FashionUnit::DrawConnectingAngle() {
     if (detailMode) ScaledSegment(q[7].x, q[7].y, q[3].x, q[3].y, kFuStyleAxis);
   }
 }
+
+void FashionUnit::DrawDetail() { DrawGussetDetail(*this); }
 
 bool FashionUnit::RunDialog() {
   FashionUnit copy(buttKind);

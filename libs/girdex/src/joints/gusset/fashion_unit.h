@@ -45,6 +45,7 @@ class FashionUnit : public IntermediateUnit {
   bool RunDialog() override;
   bool BlockIsSound() const override { return GussetBlockIsSound(block, buttKind); }
   void InitRecord() override;
+  void DrawDetail() override;
   void MapSampleProfile(const FashionUnit& sample, int i, int j);
   void MapSampleProfileAt(const BaseUnit& sample, int i, int j) override {
     if (const auto* same = dynamic_cast<const FashionUnit*>(&sample)) MapSampleProfile(*same, i, j);

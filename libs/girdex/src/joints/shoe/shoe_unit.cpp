@@ -10,6 +10,7 @@
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_extent.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/processes.h"
@@ -20,6 +21,7 @@
 #include "joints/base/profiles_overlap.h"
 #include "joints/contour/contour_rows.h"
 #include "joints/delete_joint.h"
+#include "joints/shoe/shoe_detail.h"
 #include "joints/shoe/shoe_dialog.h"
 #include "members/profile.h"
 #include "members/sortament.h"
@@ -203,6 +205,8 @@ void ShoeUnit::DrawBody() {
       WriteJointRow(line, kShoeMemberKey, kShoeMemberKind, &row, sizeof row, lib);
   }
 }
+
+void ShoeUnit::DrawDetail() { DrawShoeDetail(*this); }
 
 double ShoeUnit::PlateShift() const {
   return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;

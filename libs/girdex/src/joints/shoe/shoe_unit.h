@@ -32,6 +32,7 @@ class ShoeUnit : public IntermediateUnit {
   bool RunDialog() override;
   bool BlockIsSound() const override { return ShoeBlockIsSound(block); }
   void InitRecord() override;
+  void DrawDetail() override;
   // Member record j takes the sample's record i but for its joint end.
   void MapSampleProfile(const ShoeUnit& sample, int i, int j);
   void MapSampleProfileAt(const BaseUnit& sample, int i, int j) override {

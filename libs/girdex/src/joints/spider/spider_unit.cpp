@@ -7,6 +7,7 @@
 
 #include "base/ids.h"
 #include "config/cfg_file.h"
+#include "joints/spider/spider_detail.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/geometry.h"
@@ -357,5 +358,7 @@ bool SpiderUnit::RunDialog() {
   copy.Assign(*this);
   return RunDialogLoop([&] { return std::make_unique<SpiderUnitDialog>(nullptr, copy); }, copy);
 }
+
+void SpiderUnit::DrawDetail() { DrawSpiderDetail(*this); }
 
 }  // namespace girdex

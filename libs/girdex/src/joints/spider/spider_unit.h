@@ -33,6 +33,7 @@ class SpiderUnit : public BaseUnit {
   bool RunDialog() override;
   bool BlockIsSound() const override { return SpiderBlockIsSound(block); }
   void InitRecord() override;
+  void DrawDetail() override;
 
   // The distance from the joint point to the cut point of the end member of quadrant q; the cut
   // point is stored when the member's drawing crosses its clearance line. Runs in the joint's frame.
