@@ -5,6 +5,7 @@
 
 #include "files/catalog_objects.h"
 #include "frame/dovozoze_app.h"
+#include "boards/board_groups.h"
 #include "boards/connection_loads.h"
 #include "host/lib_attr.h"
 #include "host/obj_walkers.h"

@@ -5,6 +5,7 @@
 #include "boards/breaker_catalog.h"
 #include "binding/lib_module.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/codepage.h"
 #include "settings/cfg_dovozoze.h"
 #include "ui/file_dialogs.h"

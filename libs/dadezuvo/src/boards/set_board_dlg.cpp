@@ -16,6 +16,7 @@
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "settings/cfg_dovozoze.h"
 #include "text/number_text.h"
 #include "ui/combobox.h"

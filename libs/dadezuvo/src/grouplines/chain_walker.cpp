@@ -8,6 +8,7 @@
 #include "hostapi/layers.h"
 #include "hostapi/objects.h"
 #include "boards/library_objects.h"
+#include "frame/dovozoze_app.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
 

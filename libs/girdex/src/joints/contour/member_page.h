@@ -5,6 +5,7 @@
 #include "ui/button.h"
 #include "ui/combobox.h"
 #include "ui/owl/controls.h"
+#include "ui/owl/dialog.h"
 
 // The member page the shoe and gusset dialogs share: a member's bolts and their arrangement.
 namespace girdex {
