@@ -41,8 +41,16 @@ void AttachCatalogueParams(const appbase::DocumentDriver& document, dt::referenc
     data = reader->Sections()[static_cast<std::size_t>(section)].get();
     if (row >= 0 && row < static_cast<int>(data->rows.size())) fields = data->rows[static_cast<std::size_t>(row)];
   }
+  // The library part of the text as the catalogue library keeps paths: relative to its folder, so that a
+  // drawing does not carry the installation's place.
+  std::string name = library;
+  const auto bar = name.find('|');
+  std::string path = name.substr(0, bar);
+  appbase::MakeDtobjectRelativePath(path);
+  if (bar != std::string::npos) name = path + name.substr(bar);
+  else name = path;
   const std::string edits = data ? data->edit[0] + "|" + data->edit[1] + "|" + data->edit[2] + "|" : "|||";
-  appbase::SetDtobjectObject(object, library, reader ? reader->LibraryPath() : std::string(),
+  appbase::SetDtobjectObject(object, name, reader ? reader->LibraryPath() : std::string(),
                              data ? data->number : 0, column, RowReal(fields, kSizeFields[0]),
                              RowReal(fields, kSizeFields[1]), RowReal(fields, kSizeFields[2]), value,
                              data ? data->commentField1 : std::string(), data ? data->comment : std::string(), edits,
