@@ -10,6 +10,7 @@
 #include "entry/commands.h"
 #include "entry/library_entry.h"
 #include "host/inspect.h"
+#include "host/testing/library_run.h"
 #include "platform/codepage.h"
 #include "slabs/dlg_plate.h"
 #include "slabs/plate_record.h"
@@ -262,6 +263,48 @@ TEST_F(SlabLayoutTest, CommandWithoutTheHelperEndsSilentlyAndFreesItsObjects) {
   EXPECT_FALSE(SlabObjects().record);
   EXPECT_FALSE(SlabObjects().catalogue);
   EXPECT_EQ(Macros(), 0);
+}
+
+}  // namespace
+}  // namespace zavizadu
+
+namespace zavizadu {
+namespace {
+
+// Command 110 as the installed library runs it, with the installed layout helper: a section picked by
+// three points, the groups of the first series kept when the series changes until "Подобрать" fits
+// the new one's widths, and "Создать раскладку" inserting each slab of the series.
+TEST_F(SlabLayoutTest, TheCommandLaysTheFittedSlabsThroughTheHelper) {
+  NewFragment();
+  const auto library = host::testing::Library::Load("Zavizadu");
+  ASSERT_TRUE(library);
+  ui::TheDriver().Load(json::parse(R"([
+    {"request": "cursor", "value": {"pick": [0, 0]}},
+    {"request": "cursor", "value": {"move": [6000, 0]}},
+    {"request": "cursor", "value": {"pick": [6000, 0]}},
+    {"request": "cursor", "value": {"move": [6000, 3000]}},
+    {"request": "cursor", "value": {"pick": [6000, 3000]}},
+    {"form": "Раскладка плит"},
+    {"choose": "#8006", "item": "Серия 1.141-1 Плиты пустотные"},
+    {"click": "#4"},
+    {"click": "#1"},
+    {"panel": 123, "click": true},
+    {"panel": "cancel"}])"));
+  library->Run(kCmdSlabs);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  // 2 x 1000, 2 x 1200 and 1 x 1500 leave 60 of the 6000.
+  std::vector<double> left;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (!std::holds_alternative<host::MacroData>(o.data)) continue;
+    double minX = 1e300;
+    for (const auto& part : host::inspect::ActiveDocument()->objects)
+      if (part.owner == o.ref)
+        if (const auto* s = std::get_if<host::SegmentData>(&part.data)) minX = std::min({minX, s->a.x, s->b.x});
+    left.push_back(minX);
+  }
+  ASSERT_EQ(left.size(), 5u);
+  const std::vector<double> expected{0, 1010, 2020, 3230, 4440};
+  for (std::size_t i = 0; i < left.size(); ++i) EXPECT_NEAR(left[i], expected[i], 1e-6) << i;
 }
 
 }  // namespace
