@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -244,6 +245,94 @@ TEST_F(SlabLayoutTest, TypedSectionIsGivenAndTheBearingFollowsTheAlignBox) {
   EXPECT_EQ(record.sizes[0], 1500);
   EXPECT_EQ(record.counts[0], 3);
   EXPECT_NEAR(record.remainder, 280, 1e-9);
+}
+
+// Checks of the shown dialog: each runs when its {"form"} step is met (the n-th one, counted from 0),
+// after the steps before it took effect.
+class SlabDialogProbeTest : public SlabLayoutTest {
+ protected:
+  void RunProbed(const char* steps, std::vector<std::function<void(CDlgPlate&)>> checks) {
+    if (!SlabObjects().catalogue) InstalledCatalogue();
+    CDlgPlate* shown = nullptr;
+    std::size_t met = 0;
+    ui::TheDriver().SetFormWatcher([&shown](ui::TForm& form) { shown = dynamic_cast<CDlgPlate*>(&form); });
+    ui::TheDriver().SetTraceSink([&](const std::string& line) {
+      if (line.find("form CDlgPlate as expected") == std::string::npos || !shown || met >= checks.size()) return;
+      checks[met++](*shown);
+    });
+    ui::TheDriver().Load(json::parse(steps));
+    SlabObjects().record->EditParams();
+    ui::TheDriver().SetFormWatcher(nullptr);
+    ui::TheDriver().SetTraceSink(nullptr);
+    EXPECT_EQ(met, checks.size());
+  }
+  static bool Enabled(CDlgPlate& dialog, int id) { return dialog.GetDlgItem(id)->Enabled(); }
+};
+
+TEST_F(SlabDialogProbeTest, AlignedBearingIsDerivedAndItsBoxDisabledUntilTheBoxIsCleared) {
+  NewRecord();
+  RunProbed(R"([{"form": "Раскладка плит"}, {"click": "#8078"}, {"form": "Раскладка плит"}, {"click": "#2"}])",
+            {[](CDlgPlate& d) {
+               // 3300 spans 3000: (3300 - 3000) / 2.
+               EXPECT_FALSE(Enabled(d, CDlgPlate::kBearing));
+               EXPECT_EQ(d.GetDlgItemText(CDlgPlate::kBearing), "150");
+               EXPECT_TRUE(Enabled(d, CDlgPlate::kAlign));
+               EXPECT_FALSE(Enabled(d, CDlgPlate::kFit)) << "the grid shows a fresh fit";
+               EXPECT_FALSE(Enabled(d, CDlgPlate::kApply));
+               EXPECT_EQ(d.Grid()->GetValue(1, 5), "270");
+             },
+             [](CDlgPlate& d) {
+               EXPECT_TRUE(Enabled(d, CDlgPlate::kBearing));
+               EXPECT_EQ(d.GetDlgItemText(CDlgPlate::kBearing), "120");
+             }});
+}
+
+TEST_F(SlabDialogProbeTest, NoSpanningLengthShowsNoneAndNoFit) {
+  CPlateLayoutParam& record = NewRecord();
+  record.width = 20000;
+  RunProbed(R"([{"form": "Раскладка плит"}, {"click": "#2"}])", {[](CDlgPlate& d) {
+              EXPECT_EQ(d.GetDlgItemText(CDlgPlate::kSlabLength), "Нет");
+              EXPECT_FALSE(Enabled(d, CDlgPlate::kSlabLength));
+              EXPECT_FALSE(Enabled(d, CDlgPlate::kAlign));
+              for (int col = 1; col <= 4; ++col) EXPECT_EQ(d.Grid()->GetValue(1, col), "Нет") << col;
+              EXPECT_EQ(d.Grid()->GetValue(1, 5), "Нет");
+              EXPECT_FALSE(Enabled(d, CDlgPlate::kFit));
+            }});
+}
+
+TEST_F(SlabDialogProbeTest, AnEmptySlabFolderDisablesTheSeriesBox) {
+  NewRecord();
+  std::filesystem::create_directories(folder_ / "empty");
+  SlabObjects().catalogue = std::make_unique<CSlabCatalogue>((folder_ / "empty").string() + "/");
+  RunProbed(R"([{"form": "Раскладка плит"}, {"click": "#2"}])",
+            {[](CDlgPlate& d) { EXPECT_FALSE(Enabled(d, CDlgPlate::kSeries)); }});
+}
+
+TEST_F(SlabDialogProbeTest, ChoosingAWidthOrCountRecomputesTheGroupsAndTheInfillColour) {
+  NewRecord();
+  // The fit on opening is 1 x 1200 + 3 x 1500, kept when the series changes; group 1's list offers
+  // the new series' 1000 but no 1500 (group 2 has it).
+  RunProbed(R"([{"form": "Раскладка плит"}, {"choose": "#8006", "item": "Серия 1.141-1 Плиты пустотные"},
+                {"form": "Раскладка плит"}, {"choose": "#8072", "row": 1, "col": 1, "item": "1000"},
+                {"form": "Раскладка плит"}, {"choose": "#8072", "row": 2, "col": 2, "item": "1"},
+                {"form": "Раскладка плит"}, {"click": "#2"}])",
+            {[](CDlgPlate&) {},
+             [](CDlgPlate& d) { EXPECT_EQ(d.Grid()->Choices(1, 1), (std::vector<std::string>{"1000", "1200"})); },
+             [](CDlgPlate& d) {
+               // 1000 + 3 x 1510 leave 470: no warning below 500.01.
+               EXPECT_EQ(d.Grid()->GetValue(2, 1), "1");
+               EXPECT_EQ(d.Grid()->GetValue(1, 2), "1500");
+               EXPECT_EQ(d.Grid()->GetValue(2, 2), "3");
+               EXPECT_EQ(d.Grid()->GetValue(1, 5), "470");
+               EXPECT_EQ(d.Grid()->GetStyle(1, 5).backColor, ui::clWindow);
+               EXPECT_TRUE(Enabled(d, CDlgPlate::kFit));
+             },
+             [](CDlgPlate& d) {
+               EXPECT_EQ(d.Grid()->GetValue(1, 5), "3490");
+               EXPECT_EQ(d.Grid()->GetStyle(1, 5).backColor, CSlabVariantGrid::kWarnBack);
+               EXPECT_EQ(d.Grid()->GetStyle(1, 5).textColor, CSlabVariantGrid::kWarnText);
+               EXPECT_EQ(d.Grid()->Choices(1, 3), (std::vector<std::string>{"Нет", "1200"}));
+             }});
 }
 
 TEST_F(SlabLayoutTest, OkWithNoGroupLeavesTheLayoutNotReady) {

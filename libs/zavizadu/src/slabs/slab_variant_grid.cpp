@@ -169,7 +169,10 @@ bool CSlabVariantGrid::RefreshGroup(int k, bool offerAll) {
   const SlabCapacity most = Capacity(section, groups, section.length - Occupied(section, groups, k), k);
   const bool fits = k == 0 ? record_.sizes[0] + kGridFitTolerance < section.length + kGridFitTolerance
                            : FitsAfterEarlier(section, groups, k, record_.sizes[k]);
-  if (!fits || most.count == 0) {
+  // A later group may not repeat the width of an earlier one: its list would not offer it.
+  bool repeated = false;
+  for (int g = 0; g < k; ++g) repeated = repeated || groups.widths[g] == record_.sizes[k];
+  if (!fits || repeated || most.count == 0) {
     ClearFrom(k);
     return false;
   }
@@ -287,9 +290,7 @@ void CSlabVariantGrid::OnCellChosen(int row, int col) {
       return;
     }
     record_.counts[k] = platform::ParseLeadingInt(text);
-    for (int g = k + 1; g < kSlabGroupCount && record_.sizes[g] != 0; ++g)
-      if (!RefreshGroup(g, false)) break;
-    ShowRemainder();
+    Update(k);
   } else {
     return;
   }
