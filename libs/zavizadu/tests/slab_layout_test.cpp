@@ -335,6 +335,29 @@ TEST_F(SlabDialogProbeTest, ChoosingAWidthOrCountRecomputesTheGroupsAndTheInfill
              }});
 }
 
+TEST_F(SlabDialogProbeTest, AStoredJointOfZeroOrLessSelectsZeroAndWideWidthsAreNoCandidates) {
+  CPlateLayoutParam& record = NewRecord();
+  record.gap = -5;
+  // A section of 1200: of the series' 1000, 1200 and 1500 only 1000 is below its length and offered;
+  // the kept group of 1200 still fits it exactly.
+  RunProbed(R"([{"form": "Раскладка плит"}, {"choose": "#8006", "item": "Серия 1.141-1 Плиты пустотные"},
+                {"type": "#8073", "text": "1200"}, {"click": "#3"}, {"form": "Раскладка плит"}, {"click": "#1"}])",
+            {[&record](CDlgPlate& d) {
+               EXPECT_EQ(d.GetDlgItemText(CDlgPlate::kJoint), "0");
+               EXPECT_EQ(record.gap, 0);
+             },
+             [](CDlgPlate& d) {
+               EXPECT_EQ(d.Grid()->CandidateWidths(), (std::vector<std::int32_t>{1000}));
+               EXPECT_EQ(d.Grid()->GetValue(1, 1), "1200");
+               EXPECT_EQ(d.Grid()->Choices(1, 1), (std::vector<std::string>{"1000"}));
+               EXPECT_EQ(d.Grid()->GetValue(1, 5), "0");
+               EXPECT_FALSE(Enabled(d, CDlgPlate::kFit));
+             }});
+  EXPECT_EQ(record.sizes[0], 1200);
+  EXPECT_EQ(record.counts[0], 1);
+  EXPECT_EQ(record.ready, 1);
+}
+
 TEST_F(SlabLayoutTest, OkWithNoGroupLeavesTheLayoutNotReady) {
   CPlateLayoutParam& record = NewRecord();
   // A section no slab of the series spans: no length, no groups.

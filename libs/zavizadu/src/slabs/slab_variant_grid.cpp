@@ -167,7 +167,7 @@ bool CSlabVariantGrid::RefreshGroup(int k, bool offerAll) {
   const SlabSection section = Section();
   const SlabGroups groups = Groups();
   const SlabCapacity most = Capacity(section, groups, section.length - Occupied(section, groups, k), k);
-  const bool fits = k == 0 ? record_.sizes[0] + kGridFitTolerance < section.length + kGridFitTolerance
+  const bool fits = k == 0 ? record_.sizes[0] < section.length + kGridFitTolerance
                            : FitsAfterEarlier(section, groups, k, record_.sizes[k]);
   // A later group may not repeat the width of an earlier one: its list would not offer it.
   bool repeated = false;
