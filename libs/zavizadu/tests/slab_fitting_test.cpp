@@ -88,6 +88,19 @@ TEST(SlabFittingTest, CandidatesSkipUsedWidthsAndThoseNotFittingTheRest) {
   EXPECT_EQ(Candidates(section, {1000, 1500}, groups, 0), (std::vector<std::int32_t>{1000, 1500}));
 }
 
+TEST(SlabFittingTest, NarrowWidthsOnALongSectionStopAtTheBudgetWithTheBestSoFar) {
+  // Counts in the hundreds at every depth: far beyond the budget, yet it ends with a layout.
+  const SlabFit fit = FitSlabs({100000, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  EXPECT_TRUE(fit.cut);
+  EXPECT_LT(fit.evaluations, kSlabFitBudget + 10);
+  EXPECT_TRUE(fit.found);
+  EXPECT_GE(fit.remainder, -0.0001);
+  // The realistic case is nowhere near it.
+  const SlabFit usual = FitSlabs({12000, 10, false}, {990, 1000, 1190, 1200, 1490, 1500}, 6000);
+  EXPECT_FALSE(usual.cut);
+  EXPECT_LT(usual.evaluations, kSlabFitBudget / 10) << usual.evaluations;
+}
+
 TEST(SlabFittingTest, NoCandidateOrNoNonNegativeRemainderFindsNothing) {
   EXPECT_FALSE(FitSlabs({6000, 10, false}, {}, 6000).found);
   // The search starts at twice the slab length: a remainder not below it is no result.

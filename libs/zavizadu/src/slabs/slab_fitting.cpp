@@ -35,6 +35,7 @@ class SlabSearch {
 
   SlabFit Run() {
     for (const std::int32_t v : candidates_) {
+      if (best_.cut) break;
       SlabGroups groups;
       groups.widths[0] = v;
       groups.counts[0] = Capacity(section_, groups, section_.length, 0).count;
@@ -46,9 +47,9 @@ class SlabSearch {
 
  private:
   void Explore(SlabGroups& groups, int k) {
-    if (k >= kSlabGroupCount - 1 || groups.counts[k] <= 1) return;
+    if (k >= kSlabGroupCount - 1 || groups.counts[k] <= 1 || best_.cut) return;
     const std::int32_t most = groups.counts[k];
-    for (std::int32_t count = 1; count < most; ++count) {
+    for (std::int32_t count = 1; count < most && !best_.cut; ++count) {
       groups.counts[k] = count;
       EmptyAfter(groups, k);
       Evaluate(groups);
@@ -65,6 +66,7 @@ class SlabSearch {
   }
 
   void Evaluate(const SlabGroups& groups) {
+    if (++best_.evaluations >= kSlabFitBudget) best_.cut = true;
     const double r = Remainder(section_, groups);
     if (r < kNegativeRemainder || !(r < best_.remainder)) return;
     best_.remainder = r;

@@ -48,7 +48,12 @@ struct SlabFit {
   bool found = false;
   SlabGroups groups;
   double remainder = 0;
+  std::int64_t evaluations = 0;  // combinations looked at
+  bool cut = false;              // the search stopped at its budget
 };
+// Combinations the search looks at before it stops with the best found so far: the realistic sections
+// and series take a few thousand, but narrow widths on a long section would take billions.
+inline constexpr std::int64_t kSlabFitBudget = 1'000'000;
 // The exhaustive search for the smallest non-negative remainder over the candidate widths (ascending);
 // the first combination found with a remainder wins over later equal ones. The start is twice the slab
 // length, so a remainder not below it is no result.
