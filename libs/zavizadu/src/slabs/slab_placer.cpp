@@ -24,6 +24,8 @@ double RowReal(const std::vector<std::string>& row, int field) {
 
 }  // namespace
 
+CSlabPlacer::CSlabPlacer() { appbase::EnsureHostDtobjectLoaded(); }
+
 CSlabPlacer::~CSlabPlacer() = default;
 
 dt::reference CSlabPlacer::Insert(const appbase::DocumentDriver& document, const std::string& specification, double x,

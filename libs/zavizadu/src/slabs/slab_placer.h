@@ -18,6 +18,8 @@ inline constexpr int kSlabObjectKind = 0;
 // values are the slab length and width.
 class CSlabPlacer : public appbase::CQvbRecord {
  public:
+  // The slabs are told to the catalogue library: the host's own is loaded when none is at hand.
+  CSlabPlacer();
   ~CSlabPlacer() override;
 
   appbase::CGroupWalker& Walker() { return walker_; }
