@@ -407,7 +407,10 @@ TEST_F(SlabLayoutTest, TheCommandLaysTheFittedSlabsThroughTheHelper) {
   // 2 x 1000, 2 x 1200 and 1 x 1500 leave 60 of the 6000.
   std::vector<double> left;
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
-    if (!std::holds_alternative<host::MacroData>(o.data)) continue;
+    const auto* macro = std::get_if<host::MacroData>(&o.data);
+    if (!macro) continue;
+    // Each slab is the catalogue library's object of its series' fragment.
+    EXPECT_TRUE(macro->userParams && macro->userParams->name.find("плиты пустотные.lfr|") != std::string::npos);
     double minX = 1e300;
     for (const auto& part : host::inspect::ActiveDocument()->objects)
       if (part.owner == o.ref)
