@@ -358,6 +358,23 @@ TEST_F(SlabDialogProbeTest, AStoredJointOfZeroOrLessSelectsZeroAndWideWidthsAreN
   EXPECT_EQ(record.ready, 1);
 }
 
+TEST_F(SlabLayoutTest, TheDirectionRadiosSetTheTwoFlags) {
+  struct Case {
+    const char* radio;
+    std::uint8_t fromStart, fromEnd;
+  };
+  for (const Case& c : {Case{"#8070", 0, 1}, Case{"#8071", 1, 1}, Case{"#8069", 1, 0}}) {
+    SCOPED_TRACE(c.radio);
+    CPlateLayoutParam& record = NewRecord();
+    record.fromStart = 0;
+    record.bothEnds = 1;
+    const std::string steps = std::string(R"([{"form": "Раскладка плит"}, {"click": ")") + c.radio + R"("}, {"click": "#1"}])";
+    RunDialog(steps.c_str(), true);
+    EXPECT_EQ(record.fromStart, c.fromStart);
+    EXPECT_EQ(record.bothEnds, c.fromEnd);
+  }
+}
+
 TEST_F(SlabLayoutTest, OkWithNoGroupLeavesTheLayoutNotReady) {
   CPlateLayoutParam& record = NewRecord();
   // A section no slab of the series spans: no length, no groups.
