@@ -11,6 +11,7 @@
 #include "persist/document_json.h"
 #include "persist/json_text.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace dt {
 
@@ -28,7 +29,9 @@ std::optional<host::Pt> FragmentPoint(const nlohmann::json& j) {
 // [{"kind": "segment", "a", "b"} | {"kind": "circle", "c", "r"}, with "style"]}}}); nullopt when the
 // file, the fragment or one of its objects is not readable.
 std::optional<host::Document> LibraryFragment(const std::string& library, const std::string& name) {
-  std::ifstream in(std::filesystem::path(library), std::ios::binary);
+  // Named the Windows way: any case, either separator.
+  const std::string resolved = platform::ResolvePath(library);
+  std::ifstream in(std::filesystem::path(resolved.empty() ? library : resolved), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json j;

@@ -118,6 +118,14 @@ TEST_F(DistributionSessionTest, ASegmentPickedAfterButton107TurnsTheLayout) {
   EXPECT_EQ(MacroCentres(), std::vector<double>(6, 1100));
 }
 
+TEST_F(DistributionSessionTest, AnAngleTypedBeforeThePickIsKeptByIt) {
+  // Typed 90 before the macro is picked: the row grows upwards from the unturned macro's centre.
+  Run(distribu_fake::kCmdDistribution, ("[" + std::string(R"({"panel": 106, "value": 90},)") + kPick + R"(,
+    {"request": "cursor", "value": {"move": [1100, 2450]}}, {"request": "cursor", "value": {"pick": [1100, 2450]}}])")
+                                           .c_str());
+  EXPECT_EQ(MacroCentres(), std::vector<double>(6, 1100));
+}
+
 TEST_F(DistributionSessionTest, AClickOnNoMacroKeepsThePrompt) {
   Run(distribu_fake::kCmdDistribution, R"([
     {"request": "cursor", "value": {"pick": [5000, 5000]}},

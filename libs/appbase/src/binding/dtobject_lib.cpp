@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "binding/dtobject_catalogue.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "dtobject/dtobject.h"
@@ -119,6 +120,16 @@ int SetDtobjectObject(dt::reference object, const std::string& name, const std::
     return f(HostObject(), DocumentObject(), object, name.c_str(), path.c_str(), dataSection, kind, r1, r2, r3, r4,
              t1.c_str(), t2.c_str(), t3.c_str(), f1, f2, columns);
   });
+}
+
+bool EnsureHostDtobjectLoaded() {
+  if (platform::FileExists(GetLibDir() + kDtobjectModule) || platform::FindLoadedModule(kDtobjectModule).IsOpen())
+    return true;
+  std::string path = kDtobjectHostLibrary;
+  const HostDriver& host = GetDraftonObject();
+  if (!host || !GetHostPath(path, kHostLibsFolder, true)) return false;
+  host->LoadLibrary(path);
+  return platform::FindLoadedModule(kDtobjectModule).IsOpen();
 }
 
 void MakeDtobjectRelativePath(std::string& path) {

@@ -52,6 +52,10 @@ int SetDtobjectObject(dt::reference object, const std::string& name, const std::
                       const std::string& t2, const std::string& t3, int f1, int f2,
                       const std::vector<std::string>* columns = nullptr);
 
+// When the catalogue library is neither beside the library nor loaded, asks the host to load its own
+// (plandir\dtobject.dtw of its libraries), which a binding then borrows; whether it is there now.
+bool EnsureHostDtobjectLoaded();
+
 // A path under the host root's libs\plandir folder in the form the library expects: relative to its
 // object library folder, or "..\" and relative to plandir; any other path unchanged.
 void MakeDtobjectRelativePath(std::string& path);

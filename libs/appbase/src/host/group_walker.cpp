@@ -190,6 +190,17 @@ dt::reference CGroupWalker::MeasureViaTempFragment(const DocumentDriver& documen
   return PasteMacro(document, reference, x, y, angle, place);
 }
 
+dt::reference CGroupWalker::InsertCatalogueObject(const DocumentDriver& document, const std::string& specification,
+                                                  double x, double y, double angle, double scale, int place,
+                                                  int newStyle) {
+  const auto first = specification.find('|');
+  const auto last = specification.rfind('|');
+  // A text of the library alone names no element: nothing would be built but an empty macro.
+  if (first == std::string::npos || last + 1 >= specification.size()) return 0;
+  const std::string fragment = specification.substr(0, first) + "|" + specification.substr(last + 1);
+  return InsertViaTempFragment(document, fragment, x, y, angle, scale, place != 0, static_cast<std::int16_t>(newStyle));
+}
+
 void CGroupWalker::AddReal(double value, bool clearFirst) {
   if (clearFirst) values.clear();
   values.push_back(value);

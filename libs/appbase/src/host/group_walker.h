@@ -43,6 +43,13 @@ class CGroupWalker : public CObjWalker {
                                                double scale, double& width, double& height, bool divideByScale,
                                                bool place, std::int16_t style);
 
+  // The catalogue object a specification text names ("library|group|element": the element is a fragment
+  // of the library) built in the temporary fragment document and pasted at (x, y) turned by the angle,
+  // placed when asked and restyled by a style above -1; the new macro, 0 when the text names none.
+  virtual dt::reference InsertCatalogueObject(const DocumentDriver& document, const std::string& specification,
+                                              double x, double y, double angle, double scale, int place,
+                                              int newStyle);
+
   void AddReal(double value, bool clearFirst);
   // The point coordinates gathered (x then y of each point), read from the host's value array.
   std::vector<double> GatheredValues() const;

@@ -189,6 +189,7 @@ bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
       break;
     case kCtlAngle:
       SetAngle(NumberOf(value));
+      angleSetByUser_ = true;
       break;
     case kCtlCount:
       settings.nCountObjInOneDirFix = static_cast<std::int32_t>(NumberOf(value));
@@ -274,7 +275,7 @@ bool CDistribProcess::TakeObject(dt::reference object) {
     base_ = {(first.x + second.x) / 2, (first.y + second.y) / 2};
     sourceAngle_ = 0;
   }
-  layoutAngle_ = sourceAngle_;
+  if (!angleSetByUser_) layoutAngle_ = sourceAngle_;
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
   source_ = object;
   // Hatches and fills go into the preview only when asked at the pick; the fixed copies always carry them.

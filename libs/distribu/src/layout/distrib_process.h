@@ -61,6 +61,8 @@ class CDistribProcess final : public CCursorCom {
   double savedAngle_ = 0;
   dt::reference savedObject_ = 0;
   double pickedAngle_ = 0;
+  // The angle edit was changed: a later pick of the object keeps that angle.
+  bool angleSetByUser_ = false;
   dt::reference highlighted_ = 0;
   dt::reference source_ = 0;
   dt::reference preview_ = 0;

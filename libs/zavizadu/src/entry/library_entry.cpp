@@ -9,6 +9,7 @@
 #include "entry/commands.h"
 #include "entry/lib_strings.h"
 #include "hostapi/automation_params.h"
+#include "slabs/slab_command.h"
 
 namespace zavizadu {
 namespace {
@@ -66,6 +67,7 @@ void RunLibraryEntry(unsigned command) {
   }
   if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();
   if (command == kCmdDistribution) RunDistribution();
+  if (command == kCmdSlabs) RunSlabLayout();
   if (command == kCmdBar) RunBarProcess();
   EndCommand();
 }

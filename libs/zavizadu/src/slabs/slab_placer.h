@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "binding/host_binding.h"
+#include "files/catalog_objects.h"
+#include "host/group_walker.h"
+
+namespace zavizadu {
+
+class CQvbSectionReader;
+
+// The kind of catalogue object a slab is told to the catalogue library as.
+inline constexpr int kSlabObjectKind = 0;
+
+// Inserts slabs as catalogue objects: a catalogue record reader holding the object placer, whose size
+// values are the slab length and width.
+class CSlabPlacer : public appbase::CQvbRecord {
+ public:
+  // The slabs are told to the catalogue library: the host's own is loaded when none is at hand.
+  CSlabPlacer();
+  ~CSlabPlacer() override;
+
+  appbase::CGroupWalker& Walker() { return walker_; }
+  // The catalogue object of the text at (x, y) turned by the angle; its reference, 0 when none came.
+  dt::reference Insert(const appbase::DocumentDriver& document, const std::string& specification, double x, double y,
+                       double angle);
+
+ private:
+  appbase::CGroupWalker walker_;
+};
+
+// Hands an inserted object to the catalogue library with the fields of one catalogue row (row `row` of
+// section `section` of the reader; none without a reader or a valid row), the real value and the flag.
+// Nothing for an object the document has not.
+void AttachCatalogueParams(const appbase::DocumentDriver& document, dt::reference object,
+                           const CQvbSectionReader* reader, const std::string& library, int column, int section,
+                           int row, double value, int flag);
+
+}  // namespace zavizadu
