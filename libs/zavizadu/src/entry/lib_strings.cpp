@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "commands/lintel_strings.h"
+
 namespace zavizadu {
 
 std::string ZavizaduString(int id) {
@@ -42,7 +44,7 @@ std::string ZavizaduString(int id) {
       {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);
-  return it == table.end() ? std::string() : it->second;
+  return it == table.end() ? LintelString(id) : it->second;
 }
 
 }  // namespace zavizadu

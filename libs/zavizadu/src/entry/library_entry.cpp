@@ -4,6 +4,7 @@
 #include "binding/lib_strings.h"
 #include "commands/bar_command.h"
 #include "commands/formwork_command.h"
+#include "commands/lintel_command.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
@@ -67,6 +68,7 @@ void RunLibraryEntry(unsigned command) {
   if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();
   if (command == kCmdDistribution) RunDistribution();
   if (command == kCmdBar) RunBarProcess();
+  if (command == kCmdLintels) RunLintelSchedule();
   EndCommand();
 }
 
