@@ -54,7 +54,7 @@ Document EveryKindDocument() {
                  BoundaryPiece{BoundaryPiece::kCircle, {}, {}, CircleData{b, 4}}}},
       DimensionData{DimKind::kAngular, a, b, Pt{1, 1}, 2, 0.5, -10, 30, 12, 0, 90, -1, 89.999999999999,
                     ArrowsData{2, 0, true, 1}, DimTextData{true, true, {{"5", 0, 0}}, {{"", 100, 0}}, {{"2 отв.", 0, 0}}}, 2.5},
-      LeaderData{a, {b, Pt{3, 4}}, 2, -1, {Line{{{"S5", 0, 0}}, 0}}, {Line{{{"под", 0, 0}}, 0}}},
+      LeaderData{a, {b, Pt{3, 4}}, 2, -1, {Line{{{"S5", 0, 0}}, 0}}, {Line{{{"под", 0, 0}}, 0}}, {}},
       SignData{b, 180, 2, "25"},
       MacroData{{0, 1, 127, 128, 255}, "Rizizi\\Rizizi.dtw", "Отвод", 9, a, 12.5, 4},
       SpcObjectData{"graphic.lyt", 1, 25, 0, 142518653349.0,

@@ -105,6 +105,8 @@ void CLintelCatalog::FillPositionData(CLintelSchedule& schedule, CLintel& lintel
   if (!entry || !p) return;
   CLintelItemFields fields(items);
   for (const appbase::CTextList& def : entry->rows) {
+    // The line a block's header is repeated on opens a definition of nothing.
+    if (def.libName.empty() && def.columns.empty()) continue;
     CLintelSpecRow row;
     row.library = def.libName;
     row.number = def.number;

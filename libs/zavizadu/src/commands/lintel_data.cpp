@@ -18,9 +18,8 @@ bool FitsWall(const CLintelGroup& group, std::int32_t width) {
 }
 
 std::int32_t MinimumThickness(const CLintelGroup& group) {
-  std::int32_t m = OccupiedWidth(group);
-  if (m > kLintelWallAllowance) m -= kLintelWallAllowance;
-  return std::max(m, kLintelMinThickness);
+  // The setter allows what occupies up to the wall plus the allowance: a group of 60 goes down to 10.
+  return std::max(OccupiedWidth(group) - kLintelWallAllowance, kLintelMinThickness);
 }
 
 bool ThicknessAllowed(const CLintelGroup& group, std::int32_t thickness) {
