@@ -745,7 +745,8 @@ class Document2D final : public IDocument2D {
     return api::Docs().Delete(m->ref);
   }
   bool AddToMacro(reference macro, reference object) override {
-    host::Object* m = ObjectInThis(macro);
+    // The macro may itself wait in a temporary group (a library building its object there).
+    host::Object* m = ObjectInThis(macro, true);
     if (!m || !std::holds_alternative<host::MacroData>(m->data) || object == macro) return false;
     std::vector<host::ObjectRef> candidates;
     if (const host::Group* g = api::Docs().FindGroup(api::GroupRef(object))) {

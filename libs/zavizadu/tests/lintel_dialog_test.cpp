@@ -111,13 +111,14 @@ TEST_F(LintelDialogTest, LintelsOfOneObjectShareAPositionAndCarryTheCatalogueDat
   EXPECT_EQ(first.width, 120);
   EXPECT_EQ(first.height, 140);
   EXPECT_EQ(first.mark, "2ПБ13-1");
-  EXPECT_EQ(first.code, "КЖ#007#ПБ#");
+  EXPECT_EQ(first.code, "КЖ#007#ПБ#2ПБ13-1");
   // The path is kept relative to the host's root, lower-cased.
   EXPECT_EQ(first.path, "libs/zavizadu/кж/07 перемычки/перемычки брусковые.lfr");
   EXPECT_EQ(first.position, 1);
   EXPECT_EQ(wide.width, 250);
+  EXPECT_EQ(wide.position, 2);
   EXPECT_EQ(again.position, 1);
-  ASSERT_EQ(dialog_->schedule.positions.size(), 1u);
+  ASSERT_EQ(dialog_->schedule.positions.size(), 2u);
   const CLintelPosition& p = dialog_->schedule.positions[0];
   EXPECT_EQ(p.itemTexts.rfind("2ПБ13-1|Перемычка|", 0), 0u);
   // The catalogue's specification row, its formulas filled from the object's items.
