@@ -46,6 +46,9 @@ TextSize MeasureText(const appbase::DocumentDriver& document, const std::string&
   if (probe == 0) return size;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   appbase::GetObjectGabarit(document, probe, x1, y1, x2, y2, size.width, size.height, false);
+  // A host that gives a text no box still knows its length; its height is the one asked.
+  if (size.width <= 0) size.width = document->TextLength(probe);
+  if (size.height <= 0) size.height = kScheduleTextHeight;
   document->DeleteObject(probe);
   return size;
 }

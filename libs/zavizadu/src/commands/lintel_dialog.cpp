@@ -7,10 +7,12 @@
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
+#include "binding/dtobject_catalogue.h"
 #include "binding/lib_strings.h"
 #include "commands/lintel_scheme.h"
 #include "commands/lintel_strings.h"
 #include "dtobject/dtobject.h"
+#include "files/host_paths.h"
 #include "host/host_documents.h"
 #include "host/preview_wnd.h"
 #include "hostapi/arrays.h"
@@ -22,6 +24,7 @@ namespace {
 using ui::mfc::Kind;
 
 constexpr const char* kLintelHelpTopic = "1006";
+constexpr const char* kLintelChooserExport = "dtobject_Create";
 constexpr const char* kLintelMaxThickness = "100000";
 constexpr int kLintelListColumns = 4, kLintelListVisibleRows = 4;
 constexpr int kLintelColNumber = 0, kLintelColMark = 1, kLintelColWidth = 2, kLintelColHidden = 3;
@@ -61,6 +64,21 @@ ui::mfc::DialogTemplate LintelLayout() {
           }};
 }
 
+// The chooser is the host's catalogue library: a host that has not loaded it yet is asked to.
+void EnsureCatalogueChooser() {
+  const auto reachable = [](appbase::CDtobjectLib& lib) { return lib.Export(kLintelChooserExport) != nullptr; };
+  if (appbase::CDtobjectLib* bound = appbase::GetDtobjectLib()) {
+    if (reachable(*bound)) return;
+  } else if (appbase::CDtobjectLib probe(true); reachable(probe)) {
+    return;
+  }
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  if (!host) return;
+  std::string path = appbase::kDtobjectHostLibrary;
+  appbase::GetHostPath(path, appbase::kHostLibsFolder, false);
+  host->LoadLibrary(path);
+}
+
 }  // namespace
 
 CDlgPerem*& CurrentLintelDialog() {
@@ -72,6 +90,7 @@ bool ChooseCatalogueObject(std::vector<std::string>& items, std::string& text, d
   items.clear();
   text.clear();
   level = 0;
+  EnsureCatalogueChooser();
   const dt::reference array = dt::CreateArray(dt::kArrayUserRecords, dtobject::kCatalogValueSize);
   if (array == 0) return false;
   const dt::ScopedArray guard(array);
