@@ -1,5 +1,6 @@
 #include "commands/lintel_command.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "binding/lib_messages.h"
@@ -91,6 +92,54 @@ dt::reference FindLintelSchedule() {
   return found;
 }
 
+DrawnSchedule DrawLintelSchedule(const appbase::DocumentDriver& document, CLintelSchedule& schedule,
+                                 CLintelCatalog& catalog, double leaderHeight) {
+  if (!document || schedule.groups.empty()) return {};
+  std::vector<TextSize> marks;
+  for (const CLintelGroup& g : schedule.groups) marks.push_back(MeasureText(document, g.mark));
+  // Everything is measured before the schedule is begun, so no probe lands in it.
+  const std::string title = appbase::LoadLibString(kStrScheduleTitle);
+  const std::string markHeader = appbase::LoadLibString(kStrScheduleMark);
+  const std::string schemeHeader = appbase::LoadLibString(kStrScheduleScheme);
+  const TextSize titleSize = MeasureText(document, title);
+  const TextSize markHeaderSize = MeasureText(document, markHeader);
+  const TextSize schemeHeaderSize = MeasureText(document, schemeHeader);
+
+  // Sheet millimetres in any view.
+  const double viewScale = appbase::GetSheetScale();
+  const double toSheet = viewScale > 0 ? 1 / viewScale : 1;
+  document->PushLocalSystem(0, 0, 0, toSheet, toSheet);
+  if (!document->BeginGroup(kScheduleTemporaryGroup)) {
+    document->PopLocalSystem();
+    return {};
+  }
+  document->BeginMacro(1);
+  appbase::CDrawTable table;
+  const int rows = static_cast<int>(schedule.groups.size()) + 1;
+  table.SetLayoutBySizes(rows, 2, {kMarkColumn, kSchemeColumn}, kHeaderRow, kGroupRow);
+  table.Draw(document, 0, 0, true, true, false, false, false);
+  document->DrawText((table.Width() - titleSize.width) / 2, kTitleRise, 0, kScheduleTextHeight, 1, 0, title);
+  CentredInCell(document, table, 0, 0, markHeader, markHeaderSize);
+  CentredInCell(document, table, 0, 1, schemeHeader, schemeHeaderSize);
+  for (std::size_t g = 0; g < schedule.groups.size(); ++g)
+    CentredInCell(document, table, static_cast<int>(g) + 1, 0, schedule.groups[g].mark, marks[g]);
+  const dt::reference schedulePart = document->EndText();
+
+  for (std::size_t g = 0; g < schedule.groups.size(); ++g) {
+    double x = 0, y = 0;
+    if (!GetCellOrigin(table, static_cast<int>(g) + 1, 1, x, y)) continue;
+    DrawScheduleScheme(document, schedule, g, x + kSchemeMargin, y + kSchemeMargin, schedulePart, leaderHeight,
+                       catalog);
+  }
+  CLintelScheduleData record(schedule);
+  record.WriteToMacroDoc(schedulePart, static_cast<int>(kCmdLintels), "", "", true, false, false);
+  appbase::CLibAttr(kLintelScheduleAttr, appbase::kAttrDouble)
+      .SetValueOf(schedulePart, 1.0, GetLatPath().c_str(), 0, true, kNoPassword);
+  const dt::reference group = document->EndGroup();
+  document->PopLocalSystem();
+  return {schedulePart, group};
+}
+
 bool RunLintelSchedule() {
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
@@ -115,59 +164,23 @@ bool RunLintelSchedule() {
   if (!dialog.DoModalOk()) return false;
 
   CLintelSchedule& schedule = dialog.schedule;
-  std::vector<TextSize> marks;
-  for (const CLintelGroup& g : schedule.groups)
-    if (!g.lintels.empty()) marks.push_back(MeasureText(document, g.mark));
+  const bool anyStored = std::any_of(schedule.groups.begin(), schedule.groups.end(),
+                                     [](const CLintelGroup& g) { return !g.lintels.empty(); });
 
   if (old != 0) {
     appbase::CLibAttr(kLintelScheduleAttr).DeleteAllOwn(old, 0, 0, 0, kNoPassword);
     document->DeleteObject(old);
     if (editing) EndEditOfDeleted(document);
   }
-  if (marks.empty()) return true;
+  if (!anyStored) return true;
   schedule.RemoveEmptyGroups();
 
-  // Everything is measured before the schedule is begun, so no probe lands in it.
-  const std::string title = appbase::LoadLibString(kStrScheduleTitle);
-  const std::string markHeader = appbase::LoadLibString(kStrScheduleMark);
-  const std::string schemeHeader = appbase::LoadLibString(kStrScheduleScheme);
-  const TextSize titleSize = MeasureText(document, title);
-  const TextSize markHeaderSize = MeasureText(document, markHeader);
-  const TextSize schemeHeaderSize = MeasureText(document, schemeHeader);
-  const double leaderHeight = dialog.LeaderHeight();
-
-  // Sheet millimetres in any view.
-  const double viewScale = appbase::GetSheetScale();
-  const double toSheet = viewScale > 0 ? 1 / viewScale : 1;
-  document->PushLocalSystem(0, 0, 0, toSheet, toSheet);
-  if (!document->BeginGroup(kScheduleTemporaryGroup)) {
-    document->PopLocalSystem();
+  const DrawnSchedule drawn = DrawLintelSchedule(document, schedule, dialog.catalog, dialog.LeaderHeight());
+  const dt::reference schedulePart = drawn.macro, group = drawn.group;
+  if (schedulePart == 0) {
+    if (group != 0) document->DeleteObject(group);
     return false;
   }
-  document->BeginMacro(1);
-  appbase::CDrawTable table;
-  const int rows = static_cast<int>(schedule.groups.size()) + 1;
-  table.SetLayoutBySizes(rows, 2, {kMarkColumn, kSchemeColumn}, kHeaderRow, kGroupRow);
-  table.Draw(document, 0, 0, true, true, false, false, false);
-  document->DrawText((table.Width() - titleSize.width) / 2, kTitleRise, 0, kScheduleTextHeight, 1, 0, title);
-  CentredInCell(document, table, 0, 0, markHeader, markHeaderSize);
-  CentredInCell(document, table, 0, 1, schemeHeader, schemeHeaderSize);
-  for (std::size_t g = 0; g < schedule.groups.size(); ++g)
-    CentredInCell(document, table, static_cast<int>(g) + 1, 0, schedule.groups[g].mark, marks[g]);
-  const dt::reference schedulePart = document->EndText();
-
-  for (std::size_t g = 0; g < schedule.groups.size(); ++g) {
-    double x = 0, y = 0;
-    if (!GetCellOrigin(table, static_cast<int>(g) + 1, 1, x, y)) continue;
-    DrawScheduleScheme(document, schedule, g, x + kSchemeMargin, y + kSchemeMargin, schedulePart, leaderHeight,
-                       dialog.catalog);
-  }
-  CLintelScheduleData record(schedule);
-  record.WriteToMacroDoc(schedulePart, static_cast<int>(kCmdLintels), "", "", true, false, false);
-  appbase::CLibAttr(kLintelScheduleAttr, appbase::kAttrDouble)
-      .SetValueOf(schedulePart, 1.0, GetLatPath().c_str(), 0, true, kNoPassword);
-  const dt::reference group = document->EndGroup();
-  document->PopLocalSystem();
 
   if (old != 0) {
     document->SetMacroPlacement(schedulePart, oldX, oldY, 0, 0);
