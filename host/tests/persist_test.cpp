@@ -114,6 +114,25 @@ TEST_F(PersistTest, EveryKindRoundTripsThroughAFile) {
   EXPECT_EQ(j["objects"][12]["data"]["params"], "00017f80ff");
 }
 
+TEST_F(PersistTest, ALeaderKeepsItsFurtherTipsAndASingleLeaderNamesNone) {
+  Document doc = EveryKindDocument();
+  for (auto& o : doc.objects) {
+    if (auto* l = std::get_if<LeaderData>(&o.data)) l->branches = {Pt{7, 8}, Pt{-1, 2.5}};
+  }
+  const fs::path file = dir_ / "tips.hdw";
+  std::string error;
+  ASSERT_TRUE(SaveDocumentFile(doc, file, &error)) << error;
+  auto loaded = LoadDocumentFile(file, &error);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_TRUE(*loaded == doc);
+
+  ASSERT_TRUE(SaveDocumentFile(EveryKindDocument(), file, &error)) << error;
+  for (const auto& o : json::parse(std::ifstream(file))["objects"])
+    if (o["kind"] == "leader") {
+      EXPECT_FALSE(o["data"].contains("branches"));
+    }
+}
+
 // The file is written straight from the model, laid out exactly as the JSON model dumps what it reads
 // back: members in name order, one tab per level, numbers in their shortest exact form.
 TEST_F(PersistTest, TheFileIsLaidOutAsTheJsonModelWritesIt) {
