@@ -159,6 +159,27 @@ TEST_F(LintelDialogTest, ThicknessCannotGoBelowWhatTheLintelsOccupy) {
   EXPECT_EQ(dialog_->CurrentGroup()->thickness, 280);
 }
 
+TEST_F(LintelDialogTest, AChosenOrTypedThicknessBelowTheMinimumIsRefusedAndOkWaits) {
+  ASSERT_TRUE(Add("2ПБ13-1"));
+  ASSERT_TRUE(Add("5ПБ18-27"));  // the minimum is 280
+  auto* box = dialog_->Item<CLintelThicknessBox>(CDlgPerem::kThicknessBox);
+  ASSERT_NE(box, nullptr);
+  box->SelectByUser(box->Items().IndexOf("150"));
+  EXPECT_EQ(CountTraced("Значение выходит за границы диапазона"), 1);
+  EXPECT_EQ(dialog_->CurrentGroup()->thickness, 510);
+  box->SelectByUser(box->Items().IndexOf("300"));
+  EXPECT_EQ(dialog_->CurrentGroup()->thickness, 300);
+
+  box->SetText("100");
+  dialog_->Command(ui::mfc::IDOK);
+  EXPECT_TRUE(dialog_->IsWindow());
+  EXPECT_EQ(CountTraced("Значение выходит за границы диапазона"), 2);
+  box->SetText("290");
+  dialog_->Command(ui::mfc::IDOK);
+  EXPECT_FALSE(dialog_->IsWindow());
+  EXPECT_EQ(dialog_->schedule.groups[0].thickness, 290);
+}
+
 TEST_F(LintelDialogTest, MovesStayInsideTheListAndDeletingTheLastLintelEmptiesThePicture) {
   ASSERT_TRUE(Add("2ПБ13-1"));
   ASSERT_TRUE(Add("5ПБ18-27"));
