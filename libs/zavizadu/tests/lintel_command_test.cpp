@@ -6,6 +6,7 @@
 
 #include "entry/commands.h"
 #include "host/inspect.h"
+#include "host/macro_editing.h"
 #include "host/testing/library_run.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -136,6 +137,30 @@ TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheSchedule
   EXPECT_EQ(macro.userParams->values[1].integer, 1);
   EXPECT_EQ(macro.userParams->values[2].text, "2|");
   EXPECT_EQ(Count<host::LeaderData>(), 2);
+}
+
+TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRemovesIt) {
+  json steps = TwoGroups();
+  steps.push_back({{"request", "cursor"}, {"value", {{"pick", {300, 400}}}}});
+  Run(steps);
+  ASSERT_EQ(Schedules().size(), 1u);
+  ui::TheDriver().Load(json::array({{{"form", "Перемычка"}}, {{"click", "#8082"}}, {{"click", "#1"}}}));
+  host::EditMacro(Schedules()[0]->ref.value(), [&] { library_->Run(kCmdLintels); });
+  auto schedules = Schedules();
+  ASSERT_EQ(schedules.size(), 1u);
+  const auto& macro = std::get<host::MacroData>(schedules[0]->data);
+  EXPECT_DOUBLE_EQ(macro.placement.x, 300);
+  EXPECT_EQ(macro.userParams->values[2].text, "1|1|");
+
+  // Both groups emptied: the schedule goes, none is drawn.
+  ui::TheDriver().Load(json::array({{{"form", "Перемычка"}},
+                                    {{"click", "#8082"}},
+                                    {{"choose", "#9034"}, {"item", "Пр-2"}},
+                                    {{"click", "#8082"}},
+                                    {{"click", "#1"}}}));
+  host::EditMacro(schedules[0]->ref.value(), [&] { library_->Run(kCmdLintels); });
+  EXPECT_TRUE(Schedules().empty());
+  EXPECT_EQ(Count<host::LeaderData>(), 0);
 }
 
 TEST_F(LintelCommandTest, CancelChangesNothingAndAPointNotGivenMakesNoSchedule) {

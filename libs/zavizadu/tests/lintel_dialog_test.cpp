@@ -150,6 +150,14 @@ TEST_F(LintelDialogTest, ObjectsThatAreNoLintelOrDoNotFitAreRefused) {
   EXPECT_EQ(dialog_->CurrentGroup()->lintels.size(), 1u);
 }
 
+TEST_F(LintelDialogTest, ALintelOfACatalogueWithoutSpecificationRowsIsTakenWithoutThem) {
+  ASSERT_TRUE(Add("ПР", WriteCatalogue("КЖ#007#ПР#", true)));
+  ASSERT_EQ(dialog_->schedule.positions.size(), 1u);
+  EXPECT_TRUE(dialog_->schedule.positions[0].rows.empty());
+  const CLintel lintel = dialog_->CurrentGroup()->lintels[0];
+  EXPECT_EQ(dialog_->catalog.CreateLintelSpecObjects(dialog_->schedule, 0, lintel), 0);
+}
+
 TEST_F(LintelDialogTest, ThicknessCannotGoBelowWhatTheLintelsOccupy) {
   ASSERT_TRUE(Add("2ПБ13-1"));
   ASSERT_TRUE(Add("5ПБ18-27"));  // 120 + 10 + 250 = 380
