@@ -28,21 +28,21 @@ namespace param = dt::automation::param;
 
 constexpr int kScheduleTemporaryGroup = 1;
 constexpr double kScheduleTextHeight = 5;
-constexpr double kMarkColumn = 30, kSchemeColumn = 70, kHeaderRow = 17, kGroupRow = 40;
-constexpr double kTitleRise = 5, kSchemeMargin = 5;
+constexpr double kScheduleMarkColumn = 30, kScheduleSchemeColumn = 70, kScheduleHeaderRow = 17, kScheduleGroupRow = 40;
+constexpr double kScheduleTitleRise = 5, kScheduleSchemeMargin = 5;
 constexpr int kScheduleMacroType = 27;
 constexpr int kPhantomOfGroup = 6;
-constexpr const char* kNoPassword = "";
+constexpr const char* kLintelNoPassword = "";
 constexpr const char* kScheduleUnreadable =
     "Ведомость перемычек документа не читается: диалог откроется пустым, ведомость останется";
 
-struct TextSize {
+struct ScheduleTextSize {
   double width = 0, height = 0;
 };
 
 // A text's size at the schedule's height, measured on a probe that goes again.
-TextSize MeasureText(const appbase::DocumentDriver& document, const std::string& text) {
-  TextSize size;
+ScheduleTextSize MeasureScheduleText(const appbase::DocumentDriver& document, const std::string& text) {
+  ScheduleTextSize size;
   const dt::reference probe = document->DrawText(0, 0, 0, kScheduleTextHeight, 1, 0, text);
   if (probe == 0) return size;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -54,8 +54,8 @@ TextSize MeasureText(const appbase::DocumentDriver& document, const std::string&
   return size;
 }
 
-void CentredInCell(const appbase::DocumentDriver& document, appbase::CDrawTable& table, int row, int column,
-                   const std::string& text, const TextSize& size) {
+void ScheduleTextInCell(const appbase::DocumentDriver& document, appbase::CDrawTable& table, int row, int column,
+                   const std::string& text, const ScheduleTextSize& size) {
   double x = 0, y = 0;
   const appbase::CDrawTable::Line* line = GetCellOrigin(table, row, column, x, y);
   if (!line) return;
@@ -95,15 +95,15 @@ dt::reference FindLintelSchedule() {
 DrawnSchedule DrawLintelSchedule(const appbase::DocumentDriver& document, CLintelSchedule& schedule,
                                  CLintelCatalog& catalog, double leaderHeight) {
   if (!document || schedule.groups.empty()) return {};
-  std::vector<TextSize> marks;
-  for (const CLintelGroup& g : schedule.groups) marks.push_back(MeasureText(document, g.mark));
+  std::vector<ScheduleTextSize> marks;
+  for (const CLintelGroup& g : schedule.groups) marks.push_back(MeasureScheduleText(document, g.mark));
   // Everything is measured before the schedule is begun, so no probe lands in it.
   const std::string title = appbase::LoadLibString(kStrScheduleTitle);
   const std::string markHeader = appbase::LoadLibString(kStrScheduleMark);
   const std::string schemeHeader = appbase::LoadLibString(kStrScheduleScheme);
-  const TextSize titleSize = MeasureText(document, title);
-  const TextSize markHeaderSize = MeasureText(document, markHeader);
-  const TextSize schemeHeaderSize = MeasureText(document, schemeHeader);
+  const ScheduleTextSize titleSize = MeasureScheduleText(document, title);
+  const ScheduleTextSize markHeaderSize = MeasureScheduleText(document, markHeader);
+  const ScheduleTextSize schemeHeaderSize = MeasureScheduleText(document, schemeHeader);
 
   // Sheet millimetres in any view.
   const double viewScale = appbase::GetSheetScale();
@@ -116,25 +116,25 @@ DrawnSchedule DrawLintelSchedule(const appbase::DocumentDriver& document, CLinte
   document->BeginMacro(1);
   appbase::CDrawTable table;
   const int rows = static_cast<int>(schedule.groups.size()) + 1;
-  table.SetLayoutBySizes(rows, 2, {kMarkColumn, kSchemeColumn}, kHeaderRow, kGroupRow);
+  table.SetLayoutBySizes(rows, 2, {kScheduleMarkColumn, kScheduleSchemeColumn}, kScheduleHeaderRow, kScheduleGroupRow);
   table.Draw(document, 0, 0, true, true, false, false, false);
-  document->DrawText((table.Width() - titleSize.width) / 2, kTitleRise, 0, kScheduleTextHeight, 1, 0, title);
-  CentredInCell(document, table, 0, 0, markHeader, markHeaderSize);
-  CentredInCell(document, table, 0, 1, schemeHeader, schemeHeaderSize);
+  document->DrawText((table.Width() - titleSize.width) / 2, kScheduleTitleRise, 0, kScheduleTextHeight, 1, 0, title);
+  ScheduleTextInCell(document, table, 0, 0, markHeader, markHeaderSize);
+  ScheduleTextInCell(document, table, 0, 1, schemeHeader, schemeHeaderSize);
   for (std::size_t g = 0; g < schedule.groups.size(); ++g)
-    CentredInCell(document, table, static_cast<int>(g) + 1, 0, schedule.groups[g].mark, marks[g]);
+    ScheduleTextInCell(document, table, static_cast<int>(g) + 1, 0, schedule.groups[g].mark, marks[g]);
   const dt::reference schedulePart = document->EndText();
 
   for (std::size_t g = 0; g < schedule.groups.size(); ++g) {
     double x = 0, y = 0;
     if (!GetCellOrigin(table, static_cast<int>(g) + 1, 1, x, y)) continue;
-    DrawScheduleScheme(document, schedule, g, x + kSchemeMargin, y + kSchemeMargin, schedulePart, leaderHeight,
+    DrawScheduleScheme(document, schedule, g, x + kScheduleSchemeMargin, y + kScheduleSchemeMargin, schedulePart, leaderHeight,
                        catalog);
   }
   CLintelScheduleData record(schedule);
   record.WriteToMacroDoc(schedulePart, static_cast<int>(kCmdLintels), "", "", true, false, false);
   appbase::CLibAttr(kLintelScheduleAttr, appbase::kAttrDouble)
-      .SetValueOf(schedulePart, 1.0, GetLatPath().c_str(), 0, true, kNoPassword);
+      .SetValueOf(schedulePart, 1.0, GetLatPath().c_str(), 0, true, kLintelNoPassword);
   const dt::reference group = document->EndGroup();
   document->PopLocalSystem();
   return {schedulePart, group};
@@ -168,7 +168,7 @@ bool RunLintelSchedule() {
                                      [](const CLintelGroup& g) { return !g.lintels.empty(); });
 
   if (old != 0) {
-    appbase::CLibAttr(kLintelScheduleAttr).DeleteAllOwn(old, 0, 0, 0, kNoPassword);
+    appbase::CLibAttr(kLintelScheduleAttr).DeleteAllOwn(old, 0, 0, 0, kLintelNoPassword);
     document->DeleteObject(old);
     if (editing) EndEditOfDeleted(document);
   }

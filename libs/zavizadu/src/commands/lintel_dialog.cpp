@@ -28,7 +28,7 @@ constexpr const char* kLintelChooserExport = "dtobject_Create";
 constexpr const char* kLintelMaxThickness = "100000";
 constexpr int kLintelListColumns = 4, kLintelListVisibleRows = 4;
 constexpr int kLintelColNumber = 0, kLintelColMark = 1, kLintelColWidth = 2, kLintelColHidden = 3;
-constexpr int kIconAdd = 8065, kIconDelete = 8062, kIconUp = 8063, kIconDown = 8064;
+constexpr int kLintelIconAdd = 8065, kLintelIconDelete = 8062, kLintelIconUp = 8063, kLintelIconDown = 8064;
 constexpr std::int32_t kLintelThicknessValues[] = {10,  15,  20,  25,  40,  50,  75,  80,  100, 120, 125, 150,
                                                    180, 200, 225, 250, 300, 350, 380, 400, 500, 510, 650};
 
@@ -194,12 +194,12 @@ bool CDlgPerem::OnInitDialog() {
     };
   }
   current_ = 0;
-  SetButtonTip(kStrTipAddGroup, kIconAdd, kAddGroup);
-  SetButtonTip(kStrTipDeleteGroup, kIconDelete, kDeleteGroup);
-  SetButtonTip(kStrTipAdd, kIconAdd, kAddLintel);
-  SetButtonTip(kStrTipDelete, kIconDelete, kDeleteLintel);
-  SetButtonTip(kStrTipForward, kIconUp, kUp);
-  SetButtonTip(kStrTipBack, kIconDown, kDown);
+  SetButtonTip(kStrTipAddGroup, kLintelIconAdd, kAddGroup);
+  SetButtonTip(kStrTipDeleteGroup, kLintelIconDelete, kDeleteGroup);
+  SetButtonTip(kStrTipAdd, kLintelIconAdd, kAddLintel);
+  SetButtonTip(kStrTipDelete, kLintelIconDelete, kDeleteLintel);
+  SetButtonTip(kStrTipForward, kLintelIconUp, kUp);
+  SetButtonTip(kStrTipBack, kLintelIconDown, kDown);
   UpdateAddGroupButton();
   UpdateDeleteGroupButton();
 

@@ -18,11 +18,11 @@ constexpr int kSchemeTemporaryGroup = 1;
 constexpr int kSchemeLineStyle = 1;
 constexpr double kSchemeMarker = 0.001;
 constexpr double kSchemeHeightFactor = 1.1;
-constexpr double kArrowAtWidth = 0.3, kArrowAtHeight = 0.75, kShelfAtWidth = 0.6;
+constexpr double kSchemeArrowAtWidth = 0.3, kSchemeArrowAtHeight = 0.75, kSchemeShelfAtWidth = 0.6;
 // The host's leader structure: its lines and branch arrays, the arrow tip, the shelf to the right.
-constexpr int kLeaderLinesArray = 11, kLeaderBranchesArray = 13;
-constexpr int kLeaderArrowTip = 2, kLeaderShelfRight = 1;
-constexpr double kProbeShelfX = 0.01, kProbeH = 0.01;
+constexpr int kSchemeLeaderLines = 11, kSchemeLeaderBranches = 13;
+constexpr int kSchemeLeaderArrowTip = 2, kSchemeLeaderShelfRight = 1;
+constexpr double kSchemeProbeShelfX = 0.01, kSchemeProbeH = 0.01;
 
 std::shared_ptr<dt::automation::IParamStruct> SchemeStruct(std::int16_t type) {
   const appbase::HostDriver& host = appbase::GetDraftonObject();
@@ -93,12 +93,12 @@ std::vector<LintelLeaderEntry> SchemeLeaders(const CLintelGroup& group, const Li
   double firstShelf = 0;
   for (std::size_t j = 0; j < layout.boxes.size() && j < group.lintels.size(); ++j) {
     const auto& b = layout.boxes[j];
-    const double shelf = b.x + kShelfAtWidth * b.width;
+    const double shelf = b.x + kSchemeShelfAtWidth * b.width;
     if (entries.empty() || entries.back().position != group.lintels[j].position) {
       entries.push_back({group.lintels[j].position, {}, shelf});
       firstShelf = shelf;
     }
-    entries.back().arrows.emplace_back(b.x + kArrowAtWidth * b.width, b.bottom + kArrowAtHeight * b.height);
+    entries.back().arrows.emplace_back(b.x + kSchemeArrowAtWidth * b.width, b.bottom + kSchemeArrowAtHeight * b.height);
     entries.back().shelfX = (firstShelf + shelf) / 2;
   }
   return entries;
@@ -112,16 +112,16 @@ dt::reference DrawPositionLeader(const appbase::DocumentDriver& document, const 
   if (!document || !leader || !line || !item || !point || entry.arrows.empty()) return 0;
   item->SetProperty(2, std::to_string(entry.position));
   line->Array(param::kLeaderLineItems)->Add(-1, *item);
-  leader->Array(kLeaderLinesArray)->Add(-1, *line);
+  leader->Array(kSchemeLeaderLines)->Add(-1, *line);
   leader->SetProperty(1, entry.shelfX);
   leader->SetProperty(2, H + kLeaderShelfRise);
-  leader->SetProperty(3, std::int32_t{kLeaderArrowTip});
-  leader->SetProperty(4, std::int32_t{kLeaderShelfRight});
+  leader->SetProperty(3, std::int32_t{kSchemeLeaderArrowTip});
+  leader->SetProperty(4, std::int32_t{kSchemeLeaderShelfRight});
   leader->SetProperty(7, std::int32_t{1});
   for (const auto& [x, y] : entry.arrows) {
     point->SetProperty(1, x);
     point->SetProperty(2, y);
-    leader->Array(kLeaderBranchesArray)->Add(-1, *point);
+    leader->Array(kSchemeLeaderBranches)->Add(-1, *point);
   }
   return document->DrawLeaderText(*leader);
 }
@@ -137,8 +137,8 @@ double MeasureLeaderHeight(const appbase::DocumentDriver& document) {
   if (!document || !document->BeginGroup(kSchemeTemporaryGroup)) return 0;
   LintelLeaderEntry probe;
   probe.arrows.emplace_back(0, 0);
-  probe.shelfX = kProbeShelfX;
-  const dt::reference leader = DrawPositionLeader(document, probe, kProbeH);
+  probe.shelfX = kSchemeProbeShelfX;
+  const dt::reference leader = DrawPositionLeader(document, probe, kSchemeProbeH);
   const dt::reference group = document->EndGroup();
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
   if (leader != 0) appbase::GetObjectGabarit(document, leader, x1, y1, x2, y2, w, h, false);

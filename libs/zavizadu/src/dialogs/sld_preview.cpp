@@ -12,13 +12,13 @@ namespace zavizadu {
 namespace {
 
 constexpr int kPointObject = 5;
-constexpr int kSlideNormalStyle = 1, kSlideThinStyle = 2, kSlideThickStyle = 7;
+constexpr int kSlideNormalLine = 1, kSlideThinStyle = 2, kSlideThickStyle = 7;
 
 // Only the drawing's own lines change: normal, thin and thick ones.
 class CSlideLineFilter final : public appbase::CRestyleCallback {
  public:
   bool BeforeRestyle(const appbase::DocumentDriver&, dt::reference, int oldStyle) override {
-    return oldStyle == kSlideNormalStyle || oldStyle == kSlideThinStyle || oldStyle == kSlideThickStyle;
+    return oldStyle == kSlideNormalLine || oldStyle == kSlideThinStyle || oldStyle == kSlideThickStyle;
   }
 };
 
