@@ -168,6 +168,7 @@ reference Leader(const LeaderParam& param) {
   d.shelfDirection = param.shelfDirection >= 0 ? 1 : -1;
   for (const auto& l : param.textOnShelf) d.onShelf.push_back(ToModel(l));
   for (const auto& l : param.textUnderShelf) d.underShelf.push_back(ToModel(l));
+  for (const auto& b : param.branches) d.branches.push_back(t.Apply({b.x, b.y}));
   host::Object o;
   o.type = LEADER_OBJ;
   o.style = 2;
@@ -182,6 +183,7 @@ bool GetLeaderParam(reference leader, LeaderParam& param) {
   param = {};
   param.origin = {d->origin.x, d->origin.y};
   for (const auto& p : d->points) param.points.push_back({p.x, p.y});
+  for (const auto& b : d->branches) param.branches.push_back({b.x, b.y});
   param.arrowType = d->arrowType;
   param.shelfDirection = d->shelfDirection;
   auto line = [](const host::Line& l) {

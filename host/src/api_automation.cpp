@@ -19,6 +19,7 @@
 #include "automation/point_objects.h"
 #include "automation/section_lines.h"
 #include "automation/crossings.h"
+#include "library_loader.h"
 #include "automation/curve_calls.h"
 #include "automation/offset_outline.h"
 #include "automation/specification_objects.h"
@@ -629,6 +630,10 @@ class Document2D final : public IDocument2D {
     if (!m || record.Type() != param::kUserParams) return 0;
     host::UserParams stored{TextOf(record.Property(1)), TextOf(record.Property(2)),
                             IntOf(record.Property(3)), {}};
+    // A block written without its library's file keeps the file of the library that stored it, so
+    // that the library finds its own macros again.
+    if (stored.library.empty() && !host::RunningLibraryFile().empty())
+      stored.library = dt::RelativePathOf(dt::kFolderLibs, host::RunningLibraryFile());
     auto& values = const_cast<IParamStruct&>(record);
     if (const auto array = values.Values()) {
       for (int i = 0; i < array->Count(); ++i) {
@@ -740,7 +745,8 @@ class Document2D final : public IDocument2D {
     return api::Docs().Delete(m->ref);
   }
   bool AddToMacro(reference macro, reference object) override {
-    host::Object* m = ObjectInThis(macro);
+    // The macro may itself wait in a temporary group (a library building its object there).
+    host::Object* m = ObjectInThis(macro, true);
     if (!m || !std::holds_alternative<host::MacroData>(m->data) || object == macro) return false;
     std::vector<host::ObjectRef> candidates;
     if (const host::Group* g = api::Docs().FindGroup(api::GroupRef(object))) {

@@ -8,6 +8,28 @@
 #include "platform/paths.h"
 
 namespace host {
+namespace {
+
+std::string& RunningFile() {
+  static std::string file;
+  return file;
+}
+
+// The library's file while one of its commands runs; the outer one's again after.
+class RunningScope {
+ public:
+  explicit RunningScope(const std::string& file) : previous_(RunningFile()) { RunningFile() = file; }
+  ~RunningScope() { RunningFile() = previous_; }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+}  // namespace
+
+const std::string& RunningLibraryFile() { return RunningFile(); }
 
 std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   const bool bareName = nameOrPath.find('/') == std::string::npos && nameOrPath.find('\\') == std::string::npos &&
@@ -108,6 +130,7 @@ std::vector<std::uint16_t> LoadedLibrary::SubToolbar(int id) const {
 
 void LoadedLibrary::RunWithParams(unsigned command, dt::automation::IParamStruct& params) const {
   if (auto f = module_.Function<dt::LibraryCommandFn>("LIBRARYCOMMAND")) {
+    const RunningScope running(Path());
     dt::Guarded("LIBRARYCOMMAND", [&] { f(command, &params); });
     return;
   }
@@ -115,6 +138,7 @@ void LoadedLibrary::RunWithParams(unsigned command, dt::automation::IParamStruct
 }
 
 void LoadedLibrary::Run(unsigned command) const {
+  const RunningScope running(Path());
   dt::Guarded("LIBRARYENTRY", [&] { entry_(command); });
 }
 

@@ -55,4 +55,7 @@ class DT_API LoadedLibrary {
   dt::LibraryEntryFn entry_ = nullptr;
 };
 
+// The file of the library whose command runs now (the innermost one); empty outside a command.
+DT_API const std::string& RunningLibraryFile();
+
 }  // namespace host

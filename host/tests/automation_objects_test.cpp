@@ -366,3 +366,37 @@ TEST_F(AutomationObjects, ObjectsTransformedByTheLocalSystemMirroredAndCopied) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AutomationObjects, ALeaderOfSeveralBranchesKeepsEveryTipAndReadsBackWhole) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  const auto leader = root_->NewParamStruct(param::kLeaderText);
+  const auto point = root_->NewParamStruct(param::kPoint);
+  ASSERT_TRUE(doc && leader && point);
+  leader->Init();
+  leader->SetProperty(1, 50.0);
+  leader->SetProperty(2, 40.0);
+  leader->SetProperty(3, std::int32_t{2});
+  for (const auto& [x, y] : {std::pair{10.0, 5.0}, std::pair{30.0, 5.0}, std::pair{60.0, 5.0}}) {
+    point->SetProperty(1, x);
+    point->SetProperty(2, y);
+    leader->Array(13)->Add(-1, *point);
+  }
+  const dt::reference made = doc->DrawLeaderText(*leader);
+  ASSERT_NE(made, 0);
+  const auto* object = host::inspect::FindObject(made);
+  ASSERT_NE(object, nullptr);
+  const auto& data = std::get<host::LeaderData>(object->data);
+  EXPECT_DOUBLE_EQ(data.origin.x, 10);
+  ASSERT_EQ(data.branches.size(), 2u);
+  EXPECT_DOUBLE_EQ(data.branches[1].x, 60);
+
+  const auto back = root_->NewParamStruct(param::kLeaderText);
+  ASSERT_TRUE(doc->ReadParams(made, *back, 0));
+  ASSERT_EQ(back->Array(13)->Count(), 3);
+  EXPECT_DOUBLE_EQ(std::get<double>(back->Array(13)->Item(2)->Property(1)), 60);
+}
+
+}  // namespace

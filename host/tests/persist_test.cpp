@@ -54,7 +54,7 @@ Document EveryKindDocument() {
                  BoundaryPiece{BoundaryPiece::kCircle, {}, {}, CircleData{b, 4}}}},
       DimensionData{DimKind::kAngular, a, b, Pt{1, 1}, 2, 0.5, -10, 30, 12, 0, 90, -1, 89.999999999999,
                     ArrowsData{2, 0, true, 1}, DimTextData{true, true, {{"5", 0, 0}}, {{"", 100, 0}}, {{"2 отв.", 0, 0}}}, 2.5},
-      LeaderData{a, {b, Pt{3, 4}}, 2, -1, {Line{{{"S5", 0, 0}}, 0}}, {Line{{{"под", 0, 0}}, 0}}},
+      LeaderData{a, {b, Pt{3, 4}}, 2, -1, {Line{{{"S5", 0, 0}}, 0}}, {Line{{{"под", 0, 0}}, 0}}, {}},
       SignData{b, 180, 2, "25"},
       MacroData{{0, 1, 127, 128, 255}, "Rizizi\\Rizizi.dtw", "Отвод", 9, a, 12.5, 4},
       SpcObjectData{"graphic.lyt", 1, 25, 0, 142518653349.0,
@@ -112,6 +112,25 @@ TEST_F(PersistTest, EveryKindRoundTripsThroughAFile) {
   EXPECT_EQ(j["format"], "drafton-document");
   EXPECT_EQ(j["version"], 1);
   EXPECT_EQ(j["objects"][12]["data"]["params"], "00017f80ff");
+}
+
+TEST_F(PersistTest, ALeaderKeepsItsFurtherTipsAndASingleLeaderNamesNone) {
+  Document doc = EveryKindDocument();
+  for (auto& o : doc.objects) {
+    if (auto* l = std::get_if<LeaderData>(&o.data)) l->branches = {Pt{7, 8}, Pt{-1, 2.5}};
+  }
+  const fs::path file = dir_ / "tips.hdw";
+  std::string error;
+  ASSERT_TRUE(SaveDocumentFile(doc, file, &error)) << error;
+  auto loaded = LoadDocumentFile(file, &error);
+  ASSERT_TRUE(loaded) << error;
+  EXPECT_TRUE(*loaded == doc);
+
+  ASSERT_TRUE(SaveDocumentFile(EveryKindDocument(), file, &error)) << error;
+  for (const auto& o : json::parse(std::ifstream(file))["objects"])
+    if (o["kind"] == "leader") {
+      EXPECT_FALSE(o["data"].contains("branches"));
+    }
 }
 
 // The file is written straight from the model, laid out exactly as the JSON model dumps what it reads

@@ -653,7 +653,7 @@ Document Showcase() {
   arcLen.text.suffix = {{"", dt::kSymbolRough, 0}};
   Add(doc, v, arcLen, 2);
   Add(doc, v,
-      LeaderData{{90, 70}, {{130, 110}}, 1, 1, {Line{{{"S5", 0, 0}, {"", dt::kSymbolRough, 0}}, 0}}, {}}, 2);
+      LeaderData{{90, 70}, {{130, 110}}, 1, 1, {Line{{{"S5", 0, 0}, {"", dt::kSymbolRough, 0}}, 0}}, {}, {}}, 2);
   Add(doc, v, SignData{{-100, 20}, 0, 2, "Б"}, 2);
   TextData para;
   para.p = {-95, -95};

@@ -50,6 +50,11 @@ dt::reference DrawLeaderText(const IParamStruct& given) {
   const auto end = branches->Item(0);
   p.origin = {RealOf(end->Property(1)), RealOf(end->Property(2))};
   p.points = {{RealOf(leader.Property(1)), RealOf(leader.Property(2))}};
+  // Every further branch is a further tip of the same leader.
+  for (int i = 1; i < branches->Count(); ++i) {
+    const auto tip = branches->Item(i);
+    p.branches.push_back({RealOf(tip->Property(1)), RealOf(tip->Property(2))});
+  }
   p.arrowType = LtArrowOfTip(IntOf(leader.Property(3)));
   p.shelfDirection = IntOf(leader.Property(4)) == -1 ? -1 : 1;
   // The first line goes above the shelf unless only a text below is flagged; the rest below it.
@@ -80,6 +85,11 @@ bool ReadLeaderText(const Object& object, IParamStruct& leader) {
   point->SetProperty(1, d->origin.x);
   point->SetProperty(2, d->origin.y);
   leader.Array(kLeaderTextBranches)->Add(-1, *point);
+  for (const Pt& b : d->branches) {
+    point->SetProperty(1, b.x);
+    point->SetProperty(2, b.y);
+    leader.Array(kLeaderTextBranches)->Add(-1, *point);
+  }
   const auto lines = leader.Array(kLeaderTextLines);
   for (const auto* side : {&d->onShelf, &d->underShelf}) {
     for (const Line& l : *side) {

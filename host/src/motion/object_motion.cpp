@@ -71,6 +71,7 @@ void MoveObjectData(Object& object, const Motion& m) {
         } else if constexpr (std::is_same_v<T, LeaderData>) {
           move(d.origin);
           for (auto& p : d.points) move(p);
+          for (auto& p : d.branches) move(p);
         } else if constexpr (std::is_same_v<T, LevelMarkData>) {
           move(d.point);
           move(d.shelfEnd);
@@ -156,6 +157,7 @@ void MirrorObjectData(Object& object, const Mirror& m) {
         } else if constexpr (std::is_same_v<T, LeaderData>) {
           move(d.origin);
           for (auto& p : d.points) move(p);
+          for (auto& p : d.branches) move(p);
         } else if constexpr (std::is_same_v<T, LevelMarkData>) {
           move(d.point);
           move(d.shelfEnd);

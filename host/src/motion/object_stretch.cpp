@@ -183,6 +183,7 @@ struct Stretcher {
           } else if constexpr (std::is_same_v<T, LeaderData>) {
             d.origin = Point(d.origin);
             for (auto& p : d.points) p = Point(p);
+            for (auto& p : d.branches) p = Point(p);
           } else if constexpr (std::is_same_v<T, LevelMarkData>) {
             d.point = Point(d.point);
             d.shelfEnd = Point(d.shelfEnd);

@@ -225,6 +225,8 @@ struct PayloadWriter {
   void operator()(const LeaderData& l) const {
     w.BeginObject();
     w.Key("arrowType").Int(l.arrowType);
+    // Only a leader with further tips names them, so that files of single leaders stay as they were.
+    if (!l.branches.empty()) WritePoints(w.Key("branches"), l.branches);
     WriteLines(w.Key("onShelf"), l.onShelf);
     WritePt(w.Key("origin"), l.origin);
     WritePoints(w.Key("points"), l.points);
@@ -380,7 +382,9 @@ Payload PayloadFromJson(int kind, const Reader& r) {
                         r["arrowType"].Int(),
                         r["shelfDirection"].Int(),
                         LinesFromJson(r["onShelf"]),
-                        LinesFromJson(r["underShelf"])};
+                        LinesFromJson(r["underShelf"]),
+                        r.Has("branches") ? ReadArray<Pt>(r["branches"], [](const Reader& p) { return p.Point(); })
+                                          : std::vector<Pt>{}};
     case 11:
       return SignData{r["p"].Point(), r["angle"].Number(), r["kind"].Int(), r["text"].Text()};
     case 13:

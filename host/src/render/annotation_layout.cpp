@@ -68,6 +68,12 @@ void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, co
   } else if (leader.arrowType == 2) {
     canvas.Dot(origin, kLeaderDot);
   }
+  for (const Pt& b : leader.branches) {
+    const Pt tip = map.Apply(b);
+    canvas.Segment(last, tip, ThinPen());
+    if (leader.arrowType == 1 && Length(tip - last) > 0) canvas.Arrow(tip, tip - last, options.dimensions.arrowSize);
+    else if (leader.arrowType == 2) canvas.Dot(tip, kLeaderDot);
+  }
 
   const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
   const auto above = BreakLines(leader.onShelf);

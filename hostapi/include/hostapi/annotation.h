@@ -100,6 +100,7 @@ struct LeaderParam {
   int shelfDirection = 1;         // +1 right, -1 left
   std::vector<TextLineParam> textOnShelf;
   std::vector<TextLineParam> textUnderShelf;
+  std::vector<MathPoint> branches;  // further tips, each joined straight to the shelf's start
 };
 
 // A paragraph of text lines in a box.

@@ -29,6 +29,9 @@ class RodaTest : public libkit::testing::HostTest {
   void SetUp() override {
     HostTest::SetUp();
     platform::SetHostExecutablePath(InstalledRoot() + "/bin/drafton");
+    // The installed libraries: the host copies the library's folder below the settings, so that
+    // nothing a test writes lands beside the test program.
+    platform::SetFolder(platform::kLibsFolder, InstalledRoot() + "/libs");
     appbase::ReleaseHostBindings();
     GetVoreApp().Reset();
     RegisterLibModule();
@@ -37,6 +40,7 @@ class RodaTest : public libkit::testing::HostTest {
     GetVoreApp().Reset();
     appbase::SetLibModule(nullptr);
     appbase::ReleaseHostBindings();
+    platform::SetFolder(platform::kLibsFolder, "");
     platform::SetHostExecutablePath("");
     HostTest::TearDown();
   }

@@ -25,6 +25,8 @@ namespace dtobject {
 namespace {
 
 constexpr const char* kDlgHeader = "[ObjectDlg]";
+// The value of a row the caller's-array form answers as the level, when it is a number.
+constexpr std::size_t kCreateLevelValue = 14;
 
 // Its settings beneath the run's own copy of its folder, as its clients write them.
 std::string CreateSettingsPath() { return dt::WritableLibsFolder("plandir\\Sys") + "/dtobject.ini"; }
@@ -117,13 +119,77 @@ std::string CreateDatabasePath(const std::string& library) {
   return stem + (slash == std::string::npos ? "/" + stem : stem.substr(slash)) + ".qvb";
 }
 
+// The chosen library as a file of this machine: as given when it exists, else in the libraries' folder.
+std::string CreateLibraryFile(const std::string& library) {
+  if (std::string real = platform::ResolvePath(library); !real.empty()) return real;
+  const bool absolute = !library.empty() && (library[0] == '/' || library[0] == '\\' || library.find(':') != std::string::npos);
+  if (absolute) return library;
+  const std::string inLibs = dt::FullPathOf(dt::kFolderLibs, library);
+  const std::string real = platform::ResolvePath(inLibs);
+  return real.empty() ? inLibs : real;
+}
+
+// The row whose control value is asked (the first row when none is, or none matches).
+const std::vector<std::string>* CreatePickRow(const CreateRows& db, const std::string& control) {
+  if (db.rows.empty()) return nullptr;
+  if (db.controlIndex >= 0 && !control.empty()) {
+    for (const auto& r : db.rows)
+      if (static_cast<int>(r.size()) > db.controlIndex && r[static_cast<std::size_t>(db.controlIndex)] == control)
+        return &r;
+  }
+  return &db.rows.front();
+}
+
+// The form with the caller's own array: any library may be named; the chosen row's values are
+// appended to the array, the text is "<library file>|<element>" and the level the row's value 14
+// when it is a number (0 otherwise).
+int CreateIntoArray(dt::reference array, double* level, std::string* text) {
+  ui::DtobjectRequest request;
+  const auto answer = ui::CurrentBackend().AskDtobject(request);
+  if (!answer) return 0;
+  const auto bar = answer->find('|');
+  std::string rest = answer->substr(bar + 1);
+  std::string control;
+  if (const auto second = rest.find('|'); second != std::string::npos) {
+    control = rest.substr(second + 1);
+    rest.erase(second);
+  }
+  const std::string library = CreateLibraryFile(answer->substr(0, bar));
+  const CreateRows db = CreateReadDatabase(platform::ResolvePath(CreateDatabasePath(library)));
+  const std::vector<std::string>* row = CreatePickRow(db, control);
+  if (!row) {
+    ui::TheDriver().Trace("dtobject: no rows in the catalogue of " + library);
+    return 0;
+  }
+  char record[kCatalogValueSize];
+  const std::size_t count = std::max(db.types.size(), row->size());
+  for (std::size_t i = 0; i < count; ++i) {
+    std::memset(record, 0, sizeof record);
+    const std::string value = i < row->size() ? (*row)[i] : std::string();
+    std::strncpy(record + kCatalogValueTextAt, value.c_str(), kCatalogValueSize - kCatalogValueTextAt - 1);
+    if (!dt::AddArrayItem(array, -1, record, kCatalogValueSize)) return 0;
+  }
+  if (level) {
+    *level = 0;
+    if (row->size() > kCreateLevelValue) {
+      char* end = nullptr;
+      const std::string& value = (*row)[kCreateLevelValue];
+      const double parsed = std::strtod(value.c_str(), &end);
+      if (end && *end == '\0' && !value.empty()) *level = parsed;
+    }
+  }
+  *text = library + "|" + rest;
+  ui::TheDriver().Trace("dtobject: chose " + *text);
+  return 1;
+}
+
 }  // namespace
 }  // namespace dtobject
 
 DT_LIBRARY_EXPORT int dtobject_Create(dt::reference* array, double* level, std::string* text) {
   return dt::Guarded("dtobject_Create", 0, [&] {
-    // Only the form that makes its own array of values is built here.
-    if (!array || *array != 0 || !text) return 0;
+    if (!array || !text) return 0;
+    if (*array != 0) return dtobject::CreateIntoArray(*array, level, text);
     const std::string iniPath = dtobject::CreateSettingsPath();
     std::vector<std::string> lines = dtobject::CreateReadLines(iniPath);
     ui::DtobjectRequest request;

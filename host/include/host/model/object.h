@@ -152,6 +152,8 @@ struct LeaderData {
   int shelfDirection = 1;
   std::vector<Line> onShelf;
   std::vector<Line> underShelf;
+  // Further tips, each reached by a straight branch from the shelf's start with the leader's arrow.
+  std::vector<Pt> branches;
   bool operator==(const LeaderData&) const = default;
 };
 

@@ -23,6 +23,8 @@ class IPreviewPage {
   virtual dt::reference MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) = 0;
   // The hidden drawing the preview builds in; none for a preview without one.
   virtual appbase::DocumentDriver PreviewDocument() const { return nullptr; }
+  // The slide's lines restyled (CSldPreview::SetThinLines).
+  virtual void SetThinLines(int /*thin*/, bool /*repaint*/) {}
 };
 
 // An outline the preview took from the user's drawing, moved to the origin in the preview's sheet.
@@ -50,6 +52,8 @@ class IFormworkPage {
   virtual void ApplyDimensions() {}
   // The line style the preview gives the formwork it shows (-1: their own).
   virtual int PreviewLineStyle() const { return -1; }
+  // The thin-lines value a new slide is restyled by (0 normal, 1 thin; -1 leaves its lines).
+  virtual int SlideThinLines() const { return -1; }
   // (x1, y1) and (x2, y2): the current view's origin and the corner's point; answers the corner.
   virtual int GetViewCorner(double& x1, double& y1, double& x2, double& y2, int corner) const {
     x1 = y1 = x2 = y2 = 0;

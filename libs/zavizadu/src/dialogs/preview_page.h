@@ -32,6 +32,9 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
 
   int GetView() const override;
   void SetView(int view) override;
+  void SetThinLines(int thin, bool repaint) override {
+    if (slideWnd_) slideWnd_->SetThinLines(thin, repaint);
+  }
   void EnableControls(bool enable, int kind) override;
   void EnableConnectButton(bool enable) { EnableItem(kConnect, enable); }
   // The connect button: a contour of the user's drawing becomes the current formwork's top view.

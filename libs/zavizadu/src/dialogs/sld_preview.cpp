@@ -5,12 +5,22 @@
 #include "host/host_documents.h"
 #include "geometry/object_frames.h"
 #include "host/obj_walkers.h"
+#include "host/object_styles.h"
 
 namespace zavizadu {
 
 namespace {
 
 constexpr int kPointObject = 5;
+constexpr int kSlideNormalLine = 1, kSlideThinStyle = 2, kSlideThickStyle = 7;
+
+// Only the drawing's own lines change: normal, thin and thick ones.
+class CSlideLineFilter final : public appbase::CRestyleCallback {
+ public:
+  bool BeforeRestyle(const appbase::DocumentDriver&, dt::reference, int oldStyle) override {
+    return oldStyle == kSlideNormalLine || oldStyle == kSlideThinStyle || oldStyle == kSlideThickStyle;
+  }
+};
 
 // The point objects of the slide in the host's order, as their boxes give them.
 class CSlidePointWalker : public appbase::CObjWalker {
@@ -51,6 +61,11 @@ void CSldPreview::PaintSlide() {
     object = slide;
     return;
   }
+  if (object != lastPainted_) {
+    lastPainted_ = object;
+    // A new slide takes the lines the formwork page asks for (-1: as they were drawn).
+    if (const IFormworkPage* page = CurrentFormworkPage()) SetThinLines(page->SlideThinLines(), false);
+  }
   DrawInDocument(document_);
   double x1, y1, x2, y2, w, h;
   appbase::GetObjectGabarit(document_, object, x1, y1, x2, y2, w, h, false);
@@ -72,6 +87,16 @@ void CSldPreview::PaintSlide() {
     canvas.Ellipse(m.x - kMarkerRadius, m.y - kMarkerRadius, m.x + kMarkerRadius, m.y + kMarkerRadius);
   }
   canvas.Brush() = held;
+}
+
+void CSldPreview::SetThinLines(int thin, bool repaint) {
+  if (thin < 0 || !document_ || object == 0) return;
+  const CDrawingScope scope;
+  CSlideLineFilter filter;
+  appbase::WalkStyled(document_, object, thin + 1, &filter);
+  if (!repaint) return;
+  lastPainted_ = -1;
+  Invalidate();
 }
 
 void CSldPreview::MouseMove(ui::TShiftState shift, int x, int y) {

@@ -25,6 +25,9 @@ class CSldPreview : public CPreviewWnd {
   bool OverMarker() const { return overMarker_; }
   // The host's picture and the markers; tests call it as a paint would.
   void PaintSlide();
+  // Restyles the slide's lines of styles 1, 2 and 7 to style thin + 1 (1 normal, 2 thin); nothing for a
+  // negative value or without a slide. With repaint the next paint is forced.
+  void SetThinLines(int thin, bool repaint);
 
   // The drawing side: the row engine and the dimension chains of the preview's drawings.
   CBarRows& Rows() { return rows_; }
@@ -41,6 +44,7 @@ class CSldPreview : public CPreviewWnd {
   CSlideMarkers markers_;
   std::vector<PaintedMarker> painted_;
   bool overMarker_ = false;
+  dt::reference lastPainted_ = -1;  // the slide painted last; -1 forces the next paint's restyle
   CBarRows rows_;
   CDimensionChains chains_;
 };

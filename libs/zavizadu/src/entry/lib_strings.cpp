@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "commands/lintel_strings.h"
 #include "slabs/slab_strings.h"
 
 namespace zavizadu {
@@ -44,7 +45,9 @@ std::string ZavizaduString(int id) {
       {kStrNeedsTopView, "Предварительно должна быть установлена проекция на плоскость XY"},
   };
   const auto it = table.find(id);
-  return it == table.end() ? SlabString(id) : it->second;
+  if (it != table.end()) return it->second;
+  const std::string slab = SlabString(id);
+  return slab.empty() ? LintelString(id) : slab;
 }
 
 }  // namespace zavizadu

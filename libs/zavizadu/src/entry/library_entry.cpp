@@ -4,6 +4,7 @@
 #include "binding/lib_strings.h"
 #include "commands/bar_command.h"
 #include "commands/formwork_command.h"
+#include "commands/lintel_command.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
@@ -69,6 +70,7 @@ void RunLibraryEntry(unsigned command) {
   if (command == kCmdDistribution) RunDistribution();
   if (command == kCmdSlabs) RunSlabLayout();
   if (command == kCmdBar) RunBarProcess();
+  if (command == kCmdLintels) RunLintelSchedule();
   EndCommand();
 }
 

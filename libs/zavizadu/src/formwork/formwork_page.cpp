@@ -706,14 +706,23 @@ void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
   if (preview) preview->ResetView();
 }
 
+int CDlgChPrmFormDlgForm::SlideThinLines() const {
+  // The current formwork's own flag: a thin formwork being edited keeps its thin lines in every slide
+  // (and so in the copy OK inserts), where the new entries' default would draw it normal.
+  const CFormworkEntry* entry = CurrentEntry();
+  const CFormworkRecord* record = entry ? entry->Record() : nullptr;
+  return record ? (record->nLineStyle != 0 ? 1 : 0) : DefaultThinLines();
+}
+
 bool CDlgChPrmFormDlgForm::OnCommand(int id) {
   if (id == kNewFormwork) {
     NewFormwork(true);
     return true;
   }
   if (id == kThinLines) {
-    if (CFormworkEntry* entry = GetCurrentEntry()) entry->EnsureRecord().nLineStyle = IsDlgButtonChecked(kThinLines) ? 1 : 0;
-    if (auto* preview = CurrentPreviewPage()) preview->RefreshWithoutSections();
+    const int thin = IsDlgButtonChecked(kThinLines) ? 1 : 0;
+    if (CFormworkEntry* entry = GetCurrentEntry()) entry->EnsureRecord().nLineStyle = thin;
+    if (auto* preview = CurrentPreviewPage()) preview->SetThinLines(thin, true);
     return true;
   }
   return CDlgChPrmForm::OnCommand(id);

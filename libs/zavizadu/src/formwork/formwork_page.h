@@ -133,6 +133,7 @@ class CDlgChPrmFormDlgForm : public CDlgChPrmForm {
   int PreviewLineStyle() const override { return -1; }
   void OnBeforeRebuild() override;
   int DefaultThinLines() const override { return 0; }
+  int SlideThinLines() const override;
   CFormworkEntry* GetLastEntry() override;
   CFormworkEntry* GetCurrentEntry() override;
   CFormworkEntry* GetEntry(int index) override;

@@ -119,7 +119,11 @@ using SetParamValueFn = int (*)(void* host, void* document, dt::reference object
 // lets the person choose (a "dtobject" request, answered "<lib>.lfr|<name>NN", optionally "|<control
 // value>" choosing the row), rewrites the keys it chose and answers a new host array of
 // kCatalogValueSize-byte records (the text at kCatalogValueTextAt), one per value of the chosen row, and
-// the element reference. Non-zero when something was chosen.
+// the element reference. With a caller's array (a host array of kCatalogValueSize-byte records) it
+// offers no list: the answer names any library file (as it stands, or in the libraries' folder); the
+// chosen row's values are appended to that array, the text is "<library file>|<name>" and the level
+// is the row's value 14 when that is a number, else 0; the settings are left alone.
+// Non-zero when something was chosen.
 using CreateFn = int (*)(dt::reference* array, double* level, std::string* text);
 inline constexpr int kCatalogValueSize = 265;
 inline constexpr int kCatalogValueTextAt = 10;
