@@ -276,10 +276,10 @@ void CChainWalker::AcceptConductorObject(dt::reference object, const CChainRecor
     markBox_ = false;
   }
   bool first = false;
-  const auto group = ConductorRows(object, attrtype::kSwitchingGroup, 1);
+  // The switching record: the switch's identifier and the group number.
+  const auto group = ConductorRows(object, attrtype::kSwitchingGroup, 2);
   if (!group.empty()) {
-    std::array<double, 3> triple{0, 0, 0};
-    for (std::size_t i = 0; i < group.size() && i < 3; ++i) triple[i] = group[i][0];
+    const std::array<double, 3> triple{group[0][0], group[0][1], 0};
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const std::array<double, 3>& t) {
       return std::fabs(t[0] - triple[0]) < 0.1 && std::fabs(t[1] - triple[1]) < 0.1;
     });
