@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "dadezuvo_host_test.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/group_state.h"
+#include "grouplines/route_machine.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "records/attr_handles.h"
@@ -41,13 +43,38 @@ class GroupLineTest : public DadezuvoHostTest {
     box = Object(1000, 0, 2, 2.001);
     for (int i = 0; i < 3; ++i) lamps.push_back(Object(2000 + 1000.0 * i, 0, 3 + i, 3.001, 1, 1, 1));
     if (withSwitch) sw = Object(1000, 1000, 9, 2.002, 3.0);
+    centres[board] = {0, 0};
+    centres[box] = {1000, 0};
+    for (int i = 0; i < 3; ++i) centres[lamps[static_cast<std::size_t>(i)]] = {2000 + 1000.0 * i, 0};
+    if (sw != 0) centres[sw] = {1000, 1000};
     dt::NewGroup(0);
     group = dt::EndGroup();
     dt::AddObjGroup(group, box);
     for (const dt::reference lamp : lamps) dt::AddObjGroup(group, lamp);
     if (sw != 0) dt::AddObjGroup(group, sw);
   }
+  CRouteContext Context(bool firstFlag) {
+    CRouteContext ctx;
+    ctx.group = group;
+    ctx.board = board;
+    ctx.firstFlag = [firstFlag] { return firstFlag; };
+    return ctx;
+  }
+  void Click(CRouteMachine& m, dt::reference object) {
+    const PointRec at = centres.at(object);
+    m.OnPoint(at.x, at.y);
+  }
+  // The whole route: board, box, the three luminaires in a chain, then the box to the switch.
+  void BuildRoute(CRouteMachine& m) {
+    Click(m, board);
+    Click(m, box);
+    for (const dt::reference lamp : lamps) Click(m, lamp);
+    if (sw == 0) return;
+    Click(m, box);
+    Click(m, sw);
+  }
   dt::reference board = 0, box = 0, sw = 0, group = 0;
+  std::map<dt::reference, PointRec> centres;
   std::vector<dt::reference> lamps;
 };
 

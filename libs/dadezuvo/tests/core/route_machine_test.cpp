@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
 #include "frame/lib_strings_table.h"
 #include "grouplines/link_attrs.h"
@@ -39,31 +38,10 @@ TEST(RouteGeometryTest, ConnectionPointsByMode) {
   EXPECT_NEAR(stepped->y, 1.25, 1e-9);  // 1.3 projected, to the nearest 0.25 step from the side's end
 }
 
-class RouteMachineTest : public GroupLineTest {
- protected:
-  CRouteContext Context(bool firstFlag) {
-    CRouteContext ctx;
-    ctx.group = group;
-    ctx.board = board;
-    ctx.firstFlag = [firstFlag] { return firstFlag; };
-    return ctx;
-  }
-  void Click(CRouteMachine& m, dt::reference object) {
-    const PointRec at = centres.at(object);
-    m.OnPoint(at.x, at.y);
-  }
-  void Centres() {
-    centres[board] = {0, 0};
-    centres[box] = {1000, 0};
-    for (int i = 0; i < 3; ++i) centres[lamps[static_cast<std::size_t>(i)]] = {2000 + 1000.0 * i, 0};
-    if (sw != 0) centres[sw] = {1000, 1000};
-  }
-  std::map<dt::reference, PointRec> centres;
-};
+class RouteMachineTest : public GroupLineTest {};
 
 TEST_F(RouteMachineTest, AChainFromTheBoardEndsInDeletionWhenTheGroupIsNotSwitched) {
   MakePlan(false);
-  Centres();
   CRouteMachine m(Context(false));
   ASSERT_TRUE(m.Start());
   EXPECT_EQ(m.State(), routestate::kPickStart);
@@ -113,7 +91,6 @@ TEST_F(RouteMachineTest, AChainFromTheBoardEndsInDeletionWhenTheGroupIsNotSwitch
 
 TEST_F(RouteMachineTest, ASwitchEndsItsRunAndItsGroupsCycleOnEachClick) {
   MakePlan(true);
-  Centres();
   CRouteMachine m(Context(true));
   ASSERT_TRUE(m.Start());
   Click(m, board);
@@ -155,7 +132,6 @@ TEST_F(RouteMachineTest, ASwitchEndsItsRunAndItsGroupsCycleOnEachClick) {
 
 TEST_F(RouteMachineTest, FreeSegmentsSnapToTheLineStepAndARepeatedPointDrawsNothing) {
   MakePlan(false);
-  Centres();
   CRouteContext ctx = Context(true);
   ctx.angleLine = 45;
   CRouteMachine m(ctx);
