@@ -9,6 +9,7 @@
 #include "hostapi/objects.h"
 #include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
+#include "grouplines/attr_reset.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
 
@@ -103,6 +104,11 @@ bool CChainWalker::Accept(dt::reference object) {
       break;
     }
     case kRun:
+      if (erase_ && lastOtherObject_ != 0) {
+        // The object the run left loses its links to it.
+        ResetObjectAttrs(lastOtherObject_, false, false);
+        lastOtherObject_ = 0;
+      }
       if ((IsChainKind(record.kind, chainkind::kBox) && accepted_ > 0) || IsBoardKind(record.kind)) {
         if (erase_) ForgetBranch(object);
         stop_ = true;
@@ -113,6 +119,7 @@ bool CChainWalker::Accept(dt::reference object) {
         if (run_ != 0) dt::AddObjGroup(run_, object);
       } else {
         lastOther_ = record.number;
+        lastOtherObject_ = object;
       }
       break;
     case kConductors:
@@ -433,8 +440,11 @@ bool CChainWalker::SelectOrDeleteRun(dt::reference start, const std::function<bo
     erase_ = eraseNow;
     lastSegment_ = lastOther_ = 0;
     // The start object is the first one passed.
-    if (CChainRecord own; ReadChainRecord(start, own))
+    lastOtherObject_ = 0;
+    if (CChainRecord own; ReadChainRecord(start, own)) {
       (IsChainKind(own.kind, chainkind::kSegment) ? lastSegment_ : lastOther_) = own.number;
+      if (!IsChainKind(own.kind, chainkind::kSegment)) lastOtherObject_ = start;
+    }
     if (run_ == 0 || !dt::ExistObj(run_)) {
       dt::NewGroup(1);
       run_ = dt::EndGroup();
@@ -466,6 +476,7 @@ bool CChainWalker::SelectOrDeleteRun(dt::reference start, const std::function<bo
   if (erase) {
     appbase::CLibAttr attr;
     for (const dt::reference segment : dt::GroupObjects(run_)) {
+      ResetObjectAttrs(segment, false, false);
       RemoveLibraryObject(segment);
       attr.DeleteAll(segment, attrtype::kCatalogueLink, 0, 0, 0, "");
     }

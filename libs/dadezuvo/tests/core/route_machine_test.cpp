@@ -42,7 +42,9 @@ class RouteMachineTest : public GroupLineTest {};
 
 TEST_F(RouteMachineTest, AChainFromTheBoardEndsInDeletionWhenTheGroupIsNotSwitched) {
   MakePlan(false);
-  CRouteMachine m(Context(false));
+  CRouteContext ctx = Context(false);
+  ctx.askDeleteRun = [] { return true; };
+  CRouteMachine m(ctx);
   ASSERT_TRUE(m.Start());
   EXPECT_EQ(m.State(), routestate::kPickStart);
   EXPECT_EQ(m.Menu(), routecmd::kMenuRoute);
@@ -87,6 +89,18 @@ TEST_F(RouteMachineTest, AChainFromTheBoardEndsInDeletionWhenTheGroupIsNotSwitch
   }
   // The board keeps one outgoing link per run leaving it.
   EXPECT_EQ(ReadAttrRows(board, attrtype::kEndLinks, 3).size(), 1u);
+
+  // Deleting the cable at the last luminaire takes it back to the box: the luminaires wait again, the
+  // box stays fed from the board.
+  Click(m, lamps[2]);
+  EXPECT_EQ(m.State(), routestate::kDelete);
+  for (const dt::reference lamp : lamps) {
+    EXPECT_FALSE(HasAttr(lamp, attrtype::kStartLinks));
+    EXPECT_TRUE(m.Groups().Holds(groupcat::kConsumerUnreached, lamp));
+  }
+  EXPECT_TRUE(m.Groups().Holds(groupcat::kBoxReached, box));
+  EXPECT_EQ(ReadAttrRows(board, attrtype::kEndLinks, 3).size(), 1u);
+  EXPECT_TRUE(ReadAttrRows(box, attrtype::kEndLinks, 3).empty());
 }
 
 TEST_F(RouteMachineTest, ASwitchEndsItsRunAndItsGroupsCycleOnEachClick) {
