@@ -165,3 +165,39 @@ void DeleteStoredCableRow(dt::reference board, int group, const std::string& mar
 }
 
 }  // namespace dadezuvo
+
+#include "files/obj_lib_record.h"
+
+namespace dadezuvo {
+
+void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& chosen) {
+  std::vector<CableRow> rows;
+  for (const CableRow& row : cables.rows)
+    if (row[cablecol::kOrigin] == "0") rows.push_back(row);
+  const auto field = [](const std::vector<std::string>& r, std::size_t i) { return i < r.size() ? r[i] : std::string(); };
+  for (const CChosenCable& c : chosen) {
+    if (!c.source || !c.record) continue;
+    const std::string mark = field(*c.record, 8);
+    bool stored = false;
+    for (const CableRow& row : rows) stored = stored || (row[cablecol::kMark] == mark && row[cablecol::kOrigin] == "0");
+    if (stored) continue;
+    const auto& t = c.source->texts;
+    CableRow row;
+    row[cablecol::kCheck] = "1";
+    row[cablecol::kMark] = mark;
+    row[cablecol::kCurrent] = c.current >= 0 ? CableFixed2(c.current) : "+0";
+    row[cablecol::kOrigin] = "1";
+    row[cablecol::kLibrary] = t[0];
+    row[cablecol::kFolder] = t[1];
+    row[cablecol::kSection] = t[13];
+    row[cablecol::kText15] = t[14];
+    row[cablecol::kText16] = t[15];
+    row[cablecol::kSourceTexts] = t[16] + "|" + t[17] + "|" + t[18];
+    row[cablecol::kMainCores] = field(*c.record, 18);
+    row[cablecol::kExtraCores] = field(*c.record, 20);
+    rows.push_back(std::move(row));
+  }
+  cables.rows = std::move(rows);
+}
+
+}  // namespace dadezuvo

@@ -90,3 +90,20 @@ std::vector<CStoredCableRow> RowsToStore(const CGroupCables& cables, int group, 
 }
 
 }  // namespace dadezuvo
+
+namespace appbase {
+struct CObjLibRecord;
+}
+
+namespace dadezuvo {
+
+// FillFromSet: the rows of a cable choice after the stored rows. A chosen mark that a stored row already
+// holds is skipped; new rows are ticked, of origin "1", with their permissible current (or "+0").
+struct CChosenCable {
+  const appbase::CObjLibRecord* source = nullptr;
+  const std::vector<std::string>* record = nullptr;
+  double current = -1;  // below 0: none known
+};
+void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& chosen);
+
+}  // namespace dadezuvo
