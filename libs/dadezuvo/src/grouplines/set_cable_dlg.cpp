@@ -352,7 +352,7 @@ void CDlgSetCable::UpdateGroupControls() {
   EnableItem(kSaveSelection, usable && !cables_.rows.empty());
   EnableItem(kOpenSelection, usable && App().settings.HasCableMarks());
   const CGroupLineRecord* r = Record();
-  EnableItem(kMarking, records_.size() > 1 && r && r->first);
+  EnableItem(kMarking, !records_.empty() && r && r->first);
   if (auto* boards = Item<ui::TComboBox>(kBoards)) EnableItem(kBoards, boards->Items().Count() > 0);
   EnableItem(kCalculate, !cables_.rows.empty());
 }
