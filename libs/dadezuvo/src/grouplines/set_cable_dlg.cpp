@@ -490,6 +490,8 @@ bool CDlgSetCable::CanClose(bool ok) {
 bool RunGroupLine() {
   CCableTables* tables = GetCableTables();
   if (!tables) return false;
+  // The catalogue kinds come from the cable fragment library of the settings.
+  if (tables->catalogueKinds.empty()) LoadCableCatalogue(*tables, App().settings, false);
   while (tables->catalogueKinds.empty()) {
     appbase::ShowWarningId(kTextNoCableLibrary, kCableCaption);
     if (!RunLibrarySettings()) return false;
