@@ -116,6 +116,10 @@ std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state) {
       run.pe = carry.pe;
       run.switched = std::max(0, static_cast<int>(carry.held.size()) - 1);
       run.verticalRuns = 1 + (yKind == LineKind::Box || yKind == LineKind::Consumer || yKind == LineKind::Switch ? 1 : 0);
+      if (dt::GroupObjects(run.runGroup).empty()) {
+        dt::ClearGroup(run.runGroup);  // a chain broken here ends here
+        break;
+      }
       runs.push_back(run);
       if (cur == 0 || yKind == LineKind::Board || yKind == LineKind::None) break;
       if (yKind == LineKind::Box) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "grouplines/cable_groups.h"
 #include "grouplines/link_attrs.h"
 #include "grouplines/switch_marks.h"
@@ -115,6 +117,34 @@ TEST_F(CableCalculationTest, SwitchingMarksAreWrittenAndRemoved) {
   RunCableCalculation(in);
   EXPECT_TRUE(AttrCarriers(attrtype::kMarkTexts).empty());
   EXPECT_FALSE(HasAttr(sw, attrtype::kSwitchingMark));
+}
+
+TEST_F(CableCalculationTest, AChainWithAMissingSegmentEndsThereAndDeletesNothing) {
+  MakePlan(false);
+  CRouteMachine m(Context(false));
+  ASSERT_TRUE(m.Start());
+  BuildRoute(m);
+  // The segment into the second luminaire is gone from the drawing.
+  const auto incoming = ReadAttrRows(lamps[1], attrtype::kStartLinks, 3);
+  ASSERT_EQ(incoming.size(), 1u);
+  dt::reference missing = 0;
+  for (const dt::reference s : dt::GroupObjects(m.SegmentsGroup())) {
+    ObjectRecord r{};
+    if (ReadObjectRecord(s, r) && std::fabs(r[0] - incoming[0][0]) < 0.01) missing = s;
+  }
+  m.Finish();
+  ASSERT_NE(missing, 0);
+  dt::DeleteObj(missing);
+  CGroupCables cables;
+  cables.rows = {Cable("ВВГ 3x1.5", 3, 0)};
+  std::string prefix = "гр.";
+  const CCableCalcResult result = RunCableCalculation(Input(cables, prefix));
+  EXPECT_EQ(result.status, CableCalcStatus::Done);
+  // Lamp 3 to lamp 2 is walked; the chain ends at the gap.
+  ASSERT_EQ(result.runs.size(), 1u);
+  for (const dt::reference object : lamps) EXPECT_TRUE(dt::ExistObj(object));
+  EXPECT_TRUE(dt::ExistObj(box));
+  EXPECT_TRUE(dt::ExistObj(board));
 }
 
 TEST(SwitchMarkTest, RomanNumerals) {

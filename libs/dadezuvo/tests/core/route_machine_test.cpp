@@ -173,3 +173,37 @@ TEST_F(RouteMachineTest, FreeSegmentsSnapToTheLineStepAndARepeatedPointDrawsNoth
 
 }  // namespace
 }  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class RouteBadInputTest : public testing::GroupLineTest {};
+
+TEST_F(RouteBadInputTest, AGroupWithoutConsumersDoesNotStartAndASwitchWithoutABoxIsRefused) {
+  dt::NewGroup(0);
+  group = dt::EndGroup();
+  board = Object(0, 0, 1, kBoardKindCode);
+  CRouteMachine empty(Context(true));
+  EXPECT_FALSE(empty.Start());
+  EXPECT_EQ(empty.State(), routestate::kNone);
+
+  // A switch whose link to its feeding box was lost: message 9294, no switching group is set.
+  MakePlan(true);
+  {
+    CRouteMachine built(Context(true));
+    ASSERT_TRUE(built.Start());
+    BuildRoute(built);
+    built.Finish();
+  }
+  DeleteAttr(sw, attrtype::kSwitchBoxes);
+  CRouteMachine m(Context(true));
+  ASSERT_TRUE(m.Start());
+  EXPECT_EQ(m.State(), routestate::kSwitchGroup);
+  EXPECT_EQ(m.Prompt(), SwitchingPrompt(1));
+  EXPECT_EQ(m.Switching().Switch(), 0);
+  Click(m, lamps[0]);
+  EXPECT_FALSE(HasAttr(lamps[0], attrtype::kSwitchingGroup));
+}
+
+}  // namespace
+}  // namespace dadezuvo
