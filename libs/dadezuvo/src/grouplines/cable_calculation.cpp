@@ -75,17 +75,16 @@ double CalcSegmentLength(dt::reference segment) {
 
 }  // namespace
 
-std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state) {
+std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state, SegmentLengths* lengths) {
   std::vector<CCableRunRecord> runs;
   // Every carrier of an object record, indexed once by its identifier.
   std::vector<std::pair<double, dt::reference>> index;
-  for (const dt::reference object : AttrCarriers(attrtype::kObjectRecord)) {
-    ObjectRecord record{};
-    if (ReadObjectRecord(object, record)) index.push_back({record[0], object});
-  }
+  for (const COwnedRow& owned : ReadAllAttrRows(attrtype::kObjectRecord, 6)) index.push_back({owned.row[0], owned.owner});
+  std::sort(index.begin(), index.end());
   const auto byId = [&](double id) -> dt::reference {
-    for (const auto& [key, object] : index)
-      if (std::fabs(key - id) < 0.01) return object;
+    auto it = std::lower_bound(index.begin(), index.end(), std::pair<double, dt::reference>{id - 0.01, 0});
+    for (; it != index.end() && it->first < id + 0.01; ++it)
+      if (std::fabs(it->first - id) < 0.01 && dt::ExistObj(it->second)) return it->second;
     return 0;
   };
   std::map<dt::reference, CCalcBox> boxes;
@@ -106,8 +105,11 @@ std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state) {
       ObjectRecord cr{};
       while (cur != 0 && ReadObjectRecord(cur, cr) && KindOf(cr[1]) == LineKind::Segment && ++steps < kCalcMaxSteps) {
         dt::AddObjGroup(run.runGroup, cur);
-        run.length += CalcSegmentLength(cur);
         const auto back = ReadAttrRows(cur, attrtype::kStartLinks, 3);
+        const auto to = ReadAttrRows(cur, attrtype::kEndLinks, 3);
+        const double length = back.empty() || to.empty() ? 0 : Dist({back[0][1], back[0][2]}, {to[0][1], to[0][2]});
+        if (lengths) (*lengths)[cur] = length;
+        run.length += length;
         cur = back.empty() ? 0 : byId(back[0][0]);
       }
       const LineKind yKind = cur != 0 ? KindOf(cr[1]) : LineKind::None;
@@ -155,29 +157,36 @@ std::string CableNamePrefix(std::string& prefix) {
   return prefix;
 }
 
-void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor) {
+void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor,
+                       const SegmentLengths* lengths) {
   std::vector<double> metres(cables.rows.size(), 0.0);
   std::vector<bool> used(cables.rows.size(), false);
+  std::vector<CCableGroup> groups = FindCableGroups();
   for (CCableRunRecord& run : runs) {
     if (run.assignedRow < 0 || run.assignedRow >= static_cast<int>(cables.rows.size())) continue;
     const std::size_t row = static_cast<std::size_t>(run.assignedRow);
     metres[row] += CableRunLengthM(run.length, run.verticalRuns, additional, factor);
     used[row] = true;
     const std::string& mark = cables.rows[row][cablecol::kMark];
-    dt::reference cable = CableGroupOf(mark);
+    dt::reference cable = 0;
+    for (const CCableGroup& g : groups)
+      if (g.mark == mark) cable = g.group;
     if (cable == 0) {
       dt::NewGroup(0);
       cable = dt::EndGroup();
+      groups.push_back({mark, cable});
     }
     const std::vector<dt::reference> segments = dt::GroupObjects(run.runGroup);
     // A segment laid anew leaves the cable it belonged to.
-    for (const CCableGroup& other : FindCableGroups())
+    for (const CCableGroup& other : groups)
       for (const dt::reference s : segments) dt::RemoveObjGroup(other.group, s);
     const double drops = 2.0 * additional * run.verticalRuns * 1000.0;
     for (std::size_t i = 0; i < segments.size(); ++i) {
       const dt::reference s = segments[i];
       dt::AddObjGroup(cable, s);
-      SetSegmentLength(s, CalcSegmentLength(s) * factor + (i == 0 ? drops * factor : 0.0));
+      const auto known = lengths ? lengths->find(s) : SegmentLengths::const_iterator{};
+      const double length = lengths && known != lengths->end() ? known->second : CalcSegmentLength(s);
+      SetSegmentLength(s, length * factor + (i == 0 ? drops * factor : 0.0));
       auto record = ReadAttrRows(s, attrtype::kObjectRecord, 6);
       if (!record.empty()) {
         record[0][2] = run.l + run.switched;
@@ -209,7 +218,8 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
                                      state.Category(groupcat::kConsumerReached).size() + 2);
   appbase::OpenProgress(range, kCalcTextTitle);
   result.marks = MarkSwitchingGroups(state, input.markSwitching && input.countFirst, input.dimC, input.viewScale);
-  result.runs = CollectGroupRuns(state);
+  SegmentLengths lengths;
+  result.runs = CollectGroupRuns(state, &lengths);
   DeleteAttrEverywhere(attrtype::kBoxCounter);
   std::string localPrefix = kUnsetPrefix;
   result.cableName = CableNamePrefix(input.prefix ? *input.prefix : localPrefix) + input.groupNumber;
@@ -242,7 +252,7 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
   }
   for (const CCableRunRecord& run : result.runs)
     WriteAttrRow(run.referenceObject, attrtype::kWires, {double(run.l), double(run.n), double(run.pe), double(run.switched)}, false);
-  PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance);
+  PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance, &lengths);
   ReleaseRuns(result.runs);
   appbase::CloseProgress();
   result.status = CableCalcStatus::Done;

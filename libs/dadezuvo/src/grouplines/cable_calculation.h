@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace dadezuvo {
 // count of its branches on once every branch leaving it has arrived. Each run's segments are in a new
 // temporary group (runGroup), its length in mm is the sum of its segments', its drops the objects at
 // its ends other than the board.
-std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state);
+// The length of each segment walked, mm (so the placing does not read the segments again).
+using SegmentLengths = std::map<dt::reference, double>;
+std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state, SegmentLengths* lengths = nullptr);
 // Frees the run groups (their segments stay).
 void ReleaseRuns(std::vector<CCableRunRecord>& runs);
 
@@ -55,6 +58,7 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input);
 // Writes each used row's length (the sum of its runs, metres with two decimals; unused rows empty),
 // puts the runs' segments under one cable group per mark with their lengths in mm (the first segment of
 // a run also carries its drops) and writes the conductors into the segments' records.
-void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor);
+void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor,
+                       const SegmentLengths* lengths = nullptr);
 
 }  // namespace dadezuvo

@@ -201,3 +201,42 @@ void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& c
 }
 
 }  // namespace dadezuvo
+
+#include "platform/codepage.h"
+
+namespace dadezuvo {
+
+namespace {
+std::string SelectionWithoutRoot(const std::string& path, const std::string& root) {
+  if (root.empty()) return path;
+  std::string out = path;
+  bool removed = false;
+  for (std::size_t at = out.find(root); at != std::string::npos; at = out.find(root)) {
+    out.erase(at, root.size());
+    removed = true;
+  }
+  if (removed) return out;
+  std::string lower = platform::ToLowerUtf8(path);
+  const std::string lowerRoot = platform::ToLowerUtf8(root);
+  if (lower.find(lowerRoot) == std::string::npos) return path;
+  for (std::size_t at = lower.find(lowerRoot); at != std::string::npos; at = lower.find(lowerRoot))
+    lower.erase(at, lowerRoot.size());
+  return lower;
+}
+}  // namespace
+
+CCableSelectionTexts CableSelectionTexts(const std::vector<CableRow>& rows, const std::string& root) {
+  std::vector<std::string> paths;
+  CCableSelectionTexts texts;
+  for (const CableRow& row : rows) {
+    const std::string path = SelectionWithoutRoot(row[cablecol::kLibrary], root);
+    std::size_t index = 0;
+    while (index < paths.size() && paths[index] != path) ++index;
+    if (index == paths.size()) paths.push_back(path);
+    texts.entries += std::to_string(index) + "|" + row[cablecol::kSection] + "|" + row[cablecol::kMark] + "|";
+  }
+  for (const std::string& path : paths) texts.files += path + "|";
+  return texts;
+}
+
+}  // namespace dadezuvo

@@ -107,3 +107,15 @@ struct CChosenCable {
 void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& chosen);
 
 }  // namespace dadezuvo
+
+namespace dadezuvo {
+
+// The saved cable selection of the rows: the distinct library paths, each followed by "|", and per row
+// "index|section|mark|". The host root folder is removed from each path (compared ignoring case, the
+// path then kept lower-cased); a path without it stays as it is.
+struct CCableSelectionTexts {
+  std::string files, entries;
+};
+CCableSelectionTexts CableSelectionTexts(const std::vector<CableRow>& rows, const std::string& root);
+
+}  // namespace dadezuvo

@@ -15,7 +15,32 @@ class CLinkCarriers final : public appbase::CObjWalker {
   }
   std::vector<dt::reference> objects;
 };
+class CLinkRowReader final : public appbase::CObjWalker {
+ public:
+  explicit CLinkRowReader(int columns) : columns_(columns) {
+    for (int c = 0; c < columns; ++c) attr_.SetDouble(0.0, -1);
+  }
+  bool OnObject(const appbase::DocumentDriver&, dt::reference) override { return true; }
+  bool OnAttr(dt::reference object, dt::reference attribute) override {
+    if (attr_.ReadRow(attribute, 0) == 0) return true;
+    COwnedRow out{object, {}};
+    for (int c = 0; c < columns_; ++c) out.row.push_back(attr_.GetColumnDouble(c));
+    rows.push_back(std::move(out));
+    return true;
+  }
+  std::vector<COwnedRow> rows;
+
+ private:
+  int columns_;
+  appbase::CLibAttr attr_;
+};
 }  // namespace
+
+std::vector<COwnedRow> ReadAllAttrRows(double type, int columns) {
+  CLinkRowReader reader(columns);
+  reader.WalkAttrs(type);
+  return std::move(reader.rows);
+}
 
 std::vector<AttrRow> ReadAttrRows(dt::reference object, double type, int columns) {
   std::vector<AttrRow> rows;

@@ -18,6 +18,13 @@ void WriteAttrRows(dt::reference object, double type, int columns, const std::ve
 void DeleteAttr(dt::reference object, double type);
 // Deletes the attribute type from every object of the document.
 void DeleteAttrEverywhere(double type);
+// Every attribute of the type with its owner and first row, read through the attribute itself (one
+// walk, no search per owner).
+struct COwnedRow {
+  dt::reference owner = 0;
+  AttrRow row;
+};
+std::vector<COwnedRow> ReadAllAttrRows(double type, int columns);
 // The objects that carry an attribute of the type.
 std::vector<dt::reference> AttrCarriers(double type);
 

@@ -7,6 +7,7 @@
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
 #include "cables/cable_catalogue.h"
+#include "cables/cable_extracts.h"
 #include "cables/cable_tables.h"
 #include "files/host_paths.h"
 #include "files/obj_lib_record.h"
@@ -20,6 +21,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "settings/cfg_dovozoze.h"
 #include "settings/cfg_lib_dlg.h"
 #include "text/number_text.h"
@@ -387,6 +389,35 @@ void CDlgSetCable::DeleteCableRow() {
   FillCablesGrid();
 }
 
+void CDlgSetCable::SaveSelection() {
+  if (cables_.rows.empty()) return;
+  std::string root;
+  if (!appbase::GetHostRootDir(root)) root.clear();
+  const CCableSelectionTexts texts = CableSelectionTexts(cables_.rows, root);
+  App().settings.WriteCableExtracts(texts.files, texts.entries);
+  UpdateGroupControls();
+}
+
+void CDlgSetCable::OpenSelection() {
+  CCableTables* tables = GetCableTables();
+  if (!tables || !Record()) return;
+  set_ = {};
+  cables_.rows.clear();
+  const double current = appbase::StrToReal(Cell(glcol::kDesignCurrent));
+  if (LoadCableExtracts(current, App().settings, *tables, set_.sources, set_.records, set_.currents)) {
+    std::vector<CChosenCable> chosen;
+    for (std::size_t i = 0; i < set_.records.size() && i < set_.sources.size(); ++i) {
+      CChosenCable c{&set_.sources[i], &set_.records[i], -1};
+      const std::string mark = set_.records[i].size() > 8 ? set_.records[i][8] : "";
+      for (const CMarkCurrent& mc : set_.currents)
+        if (mc.mark == mark) c.current = mc.current;
+      chosen.push_back(c);
+    }
+    FillRowsFromChoice(cables_, chosen);
+  }
+  FillCablesGrid();
+}
+
 void CDlgSetCable::BuildRoute() {
   dt::EnableTaskAccess(1);
   const CBoardRecord* board = groups_.Board();
@@ -462,6 +493,12 @@ bool CDlgSetCable::OnCommand(int id) {
       return true;
     case kDeleteCable:
       DeleteCableRow();
+      return true;
+    case kSaveSelection:
+      SaveSelection();
+      return true;
+    case kOpenSelection:
+      OpenSelection();
       return true;
     case kHelpPage:
       ShellOpen(appbase::GetLibDir() + kCableHelpPage);

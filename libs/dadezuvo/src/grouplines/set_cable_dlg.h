@@ -42,6 +42,8 @@ class CDlgSetCable final : public appbase::CDlgBase2 {
   void BuildRoute();
   void CalculateCables();
   void DeleteCableRow();
+  void SaveSelection();
+  void OpenSelection();
   bool Alive() const { return alive_; }
 
  protected:

@@ -5,6 +5,7 @@
 #include "binding/host_binding.h"
 #include "geometry/object_frames.h"
 #include "grouplines/link_attrs.h"
+#include "grouplines/route_geometry.h"
 #include "grouplines/switching.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -19,6 +19,7 @@
 #include "hostapi/object_layer.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "records/attr_handles.h"
 #include "text/number_text.h"

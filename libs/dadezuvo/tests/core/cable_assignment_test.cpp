@@ -72,6 +72,24 @@ TEST(CableAssignmentTest, CableLengthCountsTheDropsAndTheAllowance) {
   EXPECT_EQ(CableLengthText(CableRunLengthM(0, 0, 0.5, 1.0)), "0.00");
 }
 
+TEST(CableSelectionTest, PathsAreListedOnceWithoutTheRootFolder) {
+  std::vector<CableRow> rows(3);
+  const auto row = [](const std::string& path, const std::string& section, const std::string& mark) {
+    CableRow r;
+    r[cablecol::kLibrary] = path;
+    r[cablecol::kSection] = section;
+    r[cablecol::kMark] = mark;
+    return r;
+  };
+  rows = {row("/opt/host/libs/Кабели.lfr", "DATA_1", "ВВГ 3х1,5"), row("/opt/host/libs/Кабели.lfr", "DATA_1", "ВВГ 3х2,5"),
+          row("/other/Провода.lfr", "DATA_2", "ПВС")};
+  const CCableSelectionTexts texts = CableSelectionTexts(rows, "/opt/host/");
+  EXPECT_EQ(texts.files, "libs/Кабели.lfr|/other/Провода.lfr|");
+  EXPECT_EQ(texts.entries, "0|DATA_1|ВВГ 3х1,5|0|DATA_1|ВВГ 3х2,5|1|DATA_2|ПВС|");
+  // A root found only when case is ignored leaves the path lower-cased.
+  EXPECT_EQ(CableSelectionTexts({row("/OPT/Host/Lib.lfr", "D", "M")}, "/opt/host/").files, "lib.lfr|");
+}
+
 TEST(GroupLineRowsTest, LoadsAndCurrentOfAGroup) {
   // 1.0 kW at cos 0.9 and 0.5 kW at cos 0 (read 1), Кс 0.9, cooling 1, U 220.
   std::vector<CConnectionElement> elements(2);
