@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "binding/lib_strings.h"
@@ -79,11 +80,12 @@ std::vector<CCableRunRecord> CollectGroupRuns(const CGroupState& state, SegmentL
   std::vector<CCableRunRecord> runs;
   // Every carrier of an object record, indexed once by its identifier.
   std::vector<std::pair<double, dt::reference>> index;
-  for (const COwnedRow& owned : ReadAllAttrRows(attrtype::kObjectRecord, 6)) index.push_back({owned.row[0], owned.owner});
+  for (const COwnedRow& owned : ReadAllAttrRows(attrtype::kObjectRecord, 1)) index.push_back({owned.row[0], owned.owner});
   std::sort(index.begin(), index.end());
   const auto byId = [&](double id) -> dt::reference {
     auto it = std::lower_bound(index.begin(), index.end(), std::pair<double, dt::reference>{id - 0.01, 0});
-    for (; it != index.end() && it->first < id + 0.01; ++it)
+    // Identifiers are large: 0.01 may be below their resolution, so the bound itself counts.
+    for (; it != index.end() && it->first <= id + 0.01; ++it)
       if (std::fabs(it->first - id) < 0.01 && dt::ExistObj(it->second)) return it->second;
     return 0;
   };

@@ -1,8 +1,12 @@
 #include "grouplines/link_attrs.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "frame/dovozoze_app.h"
 #include "host/lib_attr.h"
 #include "host/obj_walkers.h"
+#include "hostapi/attributes.h"
 
 namespace dadezuvo {
 
@@ -17,14 +21,16 @@ class CLinkCarriers final : public appbase::CObjWalker {
 };
 class CLinkRowReader final : public appbase::CObjWalker {
  public:
-  explicit CLinkRowReader(int columns) : columns_(columns) {
-    for (int c = 0; c < columns; ++c) attr_.SetDouble(0.0, -1);
-  }
+  explicit CLinkRowReader(int columns) : columns_(columns) {}
   bool OnObject(const appbase::DocumentDriver&, dt::reference) override { return true; }
+  // The cells are read one by one through the attribute itself: no row record is built per attribute.
   bool OnAttr(dt::reference object, dt::reference attribute) override {
-    if (attr_.ReadRow(attribute, 0) == 0) return true;
     COwnedRow out{object, {}};
-    for (int c = 0; c < columns_; ++c) out.row.push_back(attr_.GetColumnDouble(c));
+    std::string text;
+    for (int c = 0; c < columns_; ++c) {
+      if (!dt::GetAttrValue(attribute, 0, c, text)) return true;
+      out.row.push_back(std::strtod(text.c_str(), nullptr));
+    }
     rows.push_back(std::move(out));
     return true;
   }
@@ -32,7 +38,6 @@ class CLinkRowReader final : public appbase::CObjWalker {
 
  private:
   int columns_;
-  appbase::CLibAttr attr_;
 };
 }  // namespace
 

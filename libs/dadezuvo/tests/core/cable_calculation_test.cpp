@@ -154,3 +154,22 @@ TEST(SwitchMarkTest, RomanNumerals) {
 
 }  // namespace
 }  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class LinkAttrsTest : public testing::GroupLineTest {};
+
+TEST_F(LinkAttrsTest, AllRowsOfATypeAreReadInOneWalk) {
+  const dt::reference a = Object(0, 0, 1234567890123.25, 3.001);
+  const dt::reference b = Object(500, 0, 7, 2.001);
+  const auto rows = ReadAllAttrRows(attrtype::kObjectRecord, 2);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].owner, a);
+  EXPECT_DOUBLE_EQ(rows[0].row[0], 1234567890123.25);
+  EXPECT_EQ(rows[1].owner, b);
+  EXPECT_DOUBLE_EQ(rows[1].row[1], 2.001);
+}
+
+}  // namespace
+}  // namespace dadezuvo
