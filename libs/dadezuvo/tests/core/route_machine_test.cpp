@@ -38,6 +38,15 @@ TEST(RouteGeometryTest, ConnectionPointsByMode) {
   EXPECT_NEAR(stepped->y, 1.25, 1e-9);  // 1.3 projected, to the nearest 0.25 step from the side's end
 }
 
+TEST(SwitchingPromptTest, OrdinalsUpToTheFourthThenNext) {
+  const std::pair<int, const char*> cases[] = {{1, "первой"}, {2, "второй"}, {3, "третей"}, {4, "четвертой"},
+                                               {5, "следующей"}, {9, "следующей"}};
+  for (const auto& [group, ordinal] : cases)
+    EXPECT_EQ(SwitchingPrompt(group), std::string("Укажите светильник ") + ordinal +
+                                          " группы коммутации или укажите выключатель/переключатель для смены группы коммутации")
+        << group;
+}
+
 class RouteMachineTest : public GroupLineTest {};
 
 TEST_F(RouteMachineTest, AChainFromTheBoardEndsInDeletionWhenTheGroupIsNotSwitched) {
@@ -203,6 +212,44 @@ TEST_F(RouteBadInputTest, AGroupWithoutConsumersDoesNotStartAndASwitchWithoutABo
   EXPECT_EQ(m.Switching().Switch(), 0);
   Click(m, lamps[0]);
   EXPECT_FALSE(HasAttr(lamps[0], attrtype::kSwitchingGroup));
+}
+
+}  // namespace
+}  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class TwoSwitchesTest : public testing::GroupLineTest {};
+
+TEST_F(TwoSwitchesTest, AConsumerOfOneSwitchClickedForAnotherTakesTheOthersGroup) {
+  MakePlan(true);
+  const dt::reference other = Object(1000, -1000, 10, 2.002, 3.0);
+  dt::AddObjGroup(group, other);
+  centres[other] = {1000, -1000};
+  CRouteMachine m(Context(true));
+  ASSERT_TRUE(m.Start());
+  BuildRoute(m);
+  ASSERT_EQ(m.State(), routestate::kPickStart);  // the second switch still waits
+  Click(m, box);
+  Click(m, other);
+  // Two reached switches: the person picks one.
+  ASSERT_EQ(m.State(), routestate::kPickSwitch);
+  EXPECT_EQ(m.PromptId(), 9283);
+  Click(m, sw);
+  ASSERT_EQ(m.State(), routestate::kSwitchGroup);
+  Click(m, lamps[0]);
+  CSwitchingRecord record;
+  ASSERT_TRUE(ReadSwitchingRecord(lamps[0], record));
+  EXPECT_DOUBLE_EQ(record.switchId, 9);
+  EXPECT_DOUBLE_EQ(record.group, 1);
+  Click(m, other);  // another switch becomes current, in its group 1
+  EXPECT_EQ(m.Switching().Switch(), other);
+  Click(m, other);  // its group 2
+  Click(m, lamps[0]);
+  ASSERT_TRUE(ReadSwitchingRecord(lamps[0], record));
+  EXPECT_DOUBLE_EQ(record.switchId, 10);
+  EXPECT_DOUBLE_EQ(record.group, 2);
 }
 
 }  // namespace
