@@ -93,6 +93,7 @@ bool CRouteMachine::Start() {
   drawn_.clear();
   drawnIds_.clear();
   segments_ = 0;
+  DeleteAttrEverywhere(attrtype::kFrame);  // reference points are measured anew for every run
   state_groups_.Classify(ctx_.group, ctx_.board, ctx_.boardValue);
   if (!DecideNextStep(kTextNothingLeft)) return false;
   layer_ = dt::CurrentLayerNumber();
@@ -557,6 +558,7 @@ int CRouteMachine::OnCommand(int command) {
 void CRouteMachine::Finish() {
   Light(0);
   switching_.Release();
+  DeleteAttrEverywhere(attrtype::kFrame);
   DiscardRun();
   dt::ClearSelection();
   if (ctx_.group != 0 && dt::ExistObj(ctx_.group))

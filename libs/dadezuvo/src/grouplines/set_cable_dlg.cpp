@@ -12,6 +12,7 @@
 #include "files/host_paths.h"
 #include "files/obj_lib_record.h"
 #include "frame/dovozoze_app.h"
+#include "forms/angle_steps_dlg.h"
 #include "frame/lib_strings_table.h"
 #include "grouplines/cable_calculation.h"
 #include "grouplines/cable_spec.h"
@@ -436,6 +437,7 @@ void CDlgSetCable::BuildRoute() {
     ctx.viewScale = appbase::GetSheetScale();
     if (CCableTables* tables = GetCableTables()) ctx.connectionCode = [tables](double code) { return tables->ConnectionCode(code); };
     ctx.askDeleteRun = [] { return appbase::AskYesNo(9311, kCableCaption); };
+    ctx.parameters = [] { ShowAngleSteps(App().settings.angleSteps); };
     CRouteBuilder builder(ctx);
     route_ = &builder;
     builder.Run();
@@ -499,6 +501,9 @@ bool CDlgSetCable::OnCommand(int id) {
       return true;
     case kOpenSelection:
       OpenSelection();
+      return true;
+    case kParameters:
+      ShowAngleSteps(App().settings.angleSteps);
       return true;
     case kHelpPage:
       ShellOpen(appbase::GetLibDir() + kCableHelpPage);
