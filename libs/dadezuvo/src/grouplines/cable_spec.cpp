@@ -110,7 +110,6 @@ CDlgSpcCbl::CDlgSpcCbl() : CDlgBase(SpcCblLayout()) {}
 
 CCableSpecVariant CDlgSpcCbl::VariantOf(const CCableSpecEntry& cable) const {
   CCableSpecVariant variant = DefaultCableVariant(SpecStyleLibrary(), cable.mark);
-  std::string text;
   variant.section = std::atoi(GetDlgItemText(kSection).c_str());
   variant.subsection = std::atoi(GetDlgItemText(kSubsection).c_str());
   if (variant.section <= 0) variant.section = kSpecSection;
@@ -151,8 +150,6 @@ void CDlgSpcCbl::ShowCable(int index) {
   if (lit_ != 0) dt::LightObj(lit_, 1);
   SetDlgItemText(kLength, std::to_string(CableLengthOf(cable, App().settings.cableAllowance)));
 }
-
-bool CDlgSpcCbl::OnCommand(int id) { return CDlgBase::OnCommand(id); }
 
 bool CDlgSpcCbl::CanClose(bool ok) {
   if (ok) {

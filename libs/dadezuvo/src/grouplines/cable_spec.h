@@ -52,7 +52,6 @@ class CDlgSpcCbl final : public appbase::CDlgBase {
 
  protected:
   bool OnInitDialog() override;
-  bool OnCommand(int id) override;
   bool CanClose(bool ok) override;
 
  private:

@@ -10,6 +10,7 @@
 #include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/attr_reset.h"
+#include "grouplines/link_attrs.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
 
@@ -163,38 +164,14 @@ void CChainWalker::ForgetBranch(dt::reference end) {
 
 namespace {
 
-// All values of an attribute's rows, column by column.
 std::vector<std::vector<double>> ConductorRows(dt::reference object, double type, int columns) {
-  std::vector<std::vector<double>> rows;
-  appbase::CLibAttr attr;
-  for (int c = 0; c < columns; ++c) attr.SetDouble(0.0, -1);
-  const int found = attr.Find(object, type, 0, 0, 0);
-  if (found == 0) return rows;
-  for (int r = 0; r < attr.GetRowCount(found); ++r) {
-    if (attr.ReadRow(found, r) == 0) continue;
-    std::vector<double> row;
-    for (int c = 0; c < columns; ++c) row.push_back(attr.GetColumnDouble(c));
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return ReadAttrRows(object, type, columns);
 }
 
-bool ConductorHas(dt::reference object, double type) {
-  appbase::CLibAttr attr;
-  return attr.Find(object, type, 0, 0, 0) != 0;
-}
+bool ConductorHas(dt::reference object, double type) { return HasAttr(object, type); }
 
-// Writes one row of reals into an attribute (made from the attribute-type file when missing); with
-// `append` the row is added below the others.
 void ConductorWrite(dt::reference object, double type, const std::vector<double>& values, bool append) {
-  appbase::CLibAttr attr;
-  for (const double v : values) attr.SetDouble(v, -1);
-  int found = attr.Find(object, type, 0, 0, 0);
-  const bool made = found == 0;
-  if (made) found = attr.Create(object, App().settings.latPath.c_str(), type, "", 0, 0, 0);
-  if (found == 0) return;
-  for (std::size_t c = 0; c < values.size(); ++c) attr.SetDouble(values[c], static_cast<int>(c));
-  attr.WriteRow(found, append && !made ? -1 : 0, "");
+  WriteAttrRow(object, type, values, append);
 }
 
 void ConductorWriteWires(dt::reference object, const CCableRunRecord& run) {
