@@ -116,6 +116,19 @@ std::string CableFixed(const char* format, double value) {
 
 constexpr int kTextLimit = 10;
 
+// The cables of a choice with their permissible currents, as the rows take them.
+std::vector<CChosenCable> ChosenOf(const CCableSet& set) {
+  std::vector<CChosenCable> chosen;
+  for (std::size_t i = 0; i < set.records.size() && i < set.sources.size(); ++i) {
+    CChosenCable c{&set.sources[i], &set.records[i], -1};
+    const std::string mark = set.records[i].size() > kCableMarkColumn ? set.records[i][kCableMarkColumn] : "";
+    for (const CMarkCurrent& mc : set.currents)
+      if (mc.mark == mark) c.current = mc.current;
+    chosen.push_back(c);
+  }
+  return chosen;
+}
+
 }  // namespace
 
 CDlgSetCable::CDlgSetCable(const std::string& menuFile) : CDlgBase2(SetCableLayout()), menuFile_(menuFile) {
@@ -365,15 +378,7 @@ void CDlgSetCable::AddCables() {
   const double current = appbase::StrToReal(Cell(glcol::kDesignCurrent));
   ShowMinimized(true, false);
   if (ChooseCable(current, Left(), Top(), set_)) {
-    std::vector<CChosenCable> chosen;
-    for (std::size_t i = 0; i < set_.records.size() && i < set_.sources.size(); ++i) {
-      CChosenCable c{&set_.sources[i], &set_.records[i], -1};
-      const std::string mark = set_.records[i].size() > 8 ? set_.records[i][8] : "";
-      for (const CMarkCurrent& mc : set_.currents)
-        if (mc.mark == mark) c.current = mc.current;
-      chosen.push_back(c);
-    }
-    FillRowsFromChoice(cables_, chosen);
+    FillRowsFromChoice(cables_, ChosenOf(set_));
   }
   ShowMinimized(false, false);
   FillCablesGrid();
@@ -406,15 +411,7 @@ void CDlgSetCable::OpenSelection() {
   cables_.rows.clear();
   const double current = appbase::StrToReal(Cell(glcol::kDesignCurrent));
   if (LoadCableExtracts(current, App().settings, *tables, set_.sources, set_.records, set_.currents)) {
-    std::vector<CChosenCable> chosen;
-    for (std::size_t i = 0; i < set_.records.size() && i < set_.sources.size(); ++i) {
-      CChosenCable c{&set_.sources[i], &set_.records[i], -1};
-      const std::string mark = set_.records[i].size() > 8 ? set_.records[i][8] : "";
-      for (const CMarkCurrent& mc : set_.currents)
-        if (mc.mark == mark) c.current = mc.current;
-      chosen.push_back(c);
-    }
-    FillRowsFromChoice(cables_, chosen);
+    FillRowsFromChoice(cables_, ChosenOf(set_));
   }
   FillCablesGrid();
 }
