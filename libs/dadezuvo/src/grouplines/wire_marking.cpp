@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "binding/dtobject_lib.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
 #include "files/qvb_file.h"
@@ -42,6 +43,7 @@ constexpr int kMarkCaption = 9095;
 constexpr int kMarkSlot = 3;
 constexpr double kMarkPickHalf = 0.35;
 constexpr const char* kMarkSection = "DATA_1";
+constexpr int kMarkDataSection = 1;
 
 class CMarkReader final : public appbase::CQvbFile {
  public:
@@ -161,6 +163,11 @@ dt::reference PlaceWireMark(const CMarkedSegment& segment, const std::string& fr
   }
   const int layer = dt::ObjectLayer(segment.object);
   if (layer >= 0 && dt::ObjectLayer(mark) != layer) dt::SetObjectLayer(mark, layer);
+  // The symbol's catalogue data: its texts and column types, the insertion and the segment's value.
+  const std::vector<std::string> texts(symbol.begin(), symbol.end());
+  const std::string library = fragment.substr(0, fragment.find('|'));
+  appbase::SetDtobjectObject(mark, fragment, library, kMarkDataSection, 0, at.x, at.y, 0.0, segment.value,
+                             kMarkColumnTypes, "", "", 0, 0, &texts);
   WriteAttrRow(mark, attrtype::kObjectRecord,
                {appbase::NewUniqueKey(), 5.001, appbase::StrToReal(symbol[kMarkWiresColumn]), 0, 0, segment.value}, false);
   return mark;
