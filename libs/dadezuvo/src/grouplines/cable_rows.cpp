@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "boards/board_records.h"
+#include "files/obj_lib_record.h"
 #include "frame/dovozoze_app.h"
 #include "host/lib_attr.h"
+#include "platform/codepage.h"
 #include "text/number_text.h"
 
 namespace dadezuvo {
@@ -164,12 +166,6 @@ void DeleteStoredCableRow(dt::reference board, int group, const std::string& mar
   }
 }
 
-}  // namespace dadezuvo
-
-#include "files/obj_lib_record.h"
-
-namespace dadezuvo {
-
 void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& chosen) {
   std::vector<CableRow> rows;
   for (const CableRow& row : cables.rows)
@@ -199,12 +195,6 @@ void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& c
   }
   cables.rows = std::move(rows);
 }
-
-}  // namespace dadezuvo
-
-#include "platform/codepage.h"
-
-namespace dadezuvo {
 
 namespace {
 std::string SelectionWithoutRoot(const std::string& path, const std::string& root) {

@@ -6,6 +6,10 @@
 
 #include "hostapi/types.h"
 
+namespace appbase {
+struct CObjLibRecord;
+}
+
 namespace dadezuvo {
 
 // Columns of the wires and cables grid.
@@ -89,14 +93,6 @@ std::vector<CStoredCableRow> RowsToStore(const CGroupCables& cables, int group, 
   return out;
 }
 
-}  // namespace dadezuvo
-
-namespace appbase {
-struct CObjLibRecord;
-}
-
-namespace dadezuvo {
-
 // FillFromSet: the rows of a cable choice after the stored rows. A chosen mark that a stored row already
 // holds is skipped; new rows are ticked, of origin "1", with their permissible current (or "+0").
 struct CChosenCable {
@@ -105,10 +101,6 @@ struct CChosenCable {
   double current = -1;  // below 0: none known
 };
 void FillRowsFromChoice(CGroupCables& cables, const std::vector<CChosenCable>& chosen);
-
-}  // namespace dadezuvo
-
-namespace dadezuvo {
 
 // The saved cable selection of the rows: the distinct library paths, each followed by "|", and per row
 // "index|section|mark|". The host root folder is removed from each path (compared ignoring case, the
