@@ -364,6 +364,11 @@ void CDlgSetCable::UpdateGroupControls() {
   const bool usable = !records_.empty();
   for (const int id : {kLevel, kAdditional, kBundle, kLaying, kOrthogonal, kFree, kHelpPage, kRoute, kAddCable})
     EnableItem(id, usable);
+  if (!usable) {
+    SetDlgItemText(kLevel, "");
+    SetDlgItemText(kAdditional, "");
+    if (auto* laying = Item<ui::TComboBox>(kLaying)) laying->Clear();
+  }
   EnableItem(kDeleteCable, usable && !cables_.rows.empty());
   EnableItem(kSaveSelection, usable && !cables_.rows.empty());
   EnableItem(kOpenSelection, usable && App().settings.HasCableMarks());

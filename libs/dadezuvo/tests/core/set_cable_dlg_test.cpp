@@ -153,5 +153,19 @@ TEST_F(SetCableDlgTest, ALevelTypedIsTakenAndCancelRestoresTheSettings) {
   EXPECT_EQ(settings.cable.nMarkingCommur, 1);
 }
 
+TEST_F(SetCableDlgTest, WithoutGroupsOnlyTheListsSpecificationParametersAndExitAreUsable) {
+  CDlgSetCable dialog(Menus());
+  dialog.Groups().read = Reader();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"click": "#1"}])"));
+  ASSERT_TRUE(dialog.DoModalOk());
+  for (const int id : {CDlgSetCable::kLevel, CDlgSetCable::kAdditional, CDlgSetCable::kBundle, CDlgSetCable::kLaying,
+                       CDlgSetCable::kRoute, CDlgSetCable::kCalculate, CDlgSetCable::kAddCable,
+                       CDlgSetCable::kDeleteCable, CDlgSetCable::kSaveSelection, CDlgSetCable::kMarking})
+    EXPECT_FALSE(dialog.GetDlgItem(id)->Enabled()) << id;
+  for (const int id : {CDlgSetCable::kSpecification, CDlgSetCable::kParameters, CDlgSetCable::kKinds})
+    EXPECT_TRUE(dialog.GetDlgItem(id)->Enabled()) << id;
+  EXPECT_EQ(dialog.GetDlgItemText(CDlgSetCable::kLevel), "");
+}
+
 }  // namespace
 }  // namespace dadezuvo
