@@ -9,6 +9,9 @@
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
 #include "boards/set_board_dlg.h"
+#include "grouplines/cable_spec.h"
+#include "grouplines/set_cable_dlg.h"
+#include "grouplines/wire_marking.h"
 #include "files/catalog_objects.h"
 #include "frame/command_ids.h"
 #include "frame/dovozoze_app.h"
@@ -48,10 +51,12 @@ void DeleteScratchFragments() {
 }
 
 void RunDocumentCommand(int command) {
-  // The other design commands land on this frame in later steps; until then each runs nothing.
   if (command == ids::kLampGroup) RunGroupCommand();
   if (command == ids::kPointCalc) RunPointCalcCommand();
   if (command == ids::kBoard) RunBoardComposition();
+  if (command == ids::kGroupLine) RunGroupLine();
+  if (command == ids::kWireMarks) RunWireMarking();
+  if (command == ids::kCableSpec) RunCableSpecification();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "hostapi/objects.h"
 #include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
+#include "grouplines/attr_reset.h"
+#include "grouplines/link_attrs.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
 
@@ -103,6 +105,11 @@ bool CChainWalker::Accept(dt::reference object) {
       break;
     }
     case kRun:
+      if (erase_ && lastOtherObject_ != 0) {
+        // The object the run left loses its links to it.
+        ResetObjectAttrs(lastOtherObject_, false, false);
+        lastOtherObject_ = 0;
+      }
       if ((IsChainKind(record.kind, chainkind::kBox) && accepted_ > 0) || IsBoardKind(record.kind)) {
         if (erase_) ForgetBranch(object);
         stop_ = true;
@@ -113,6 +120,7 @@ bool CChainWalker::Accept(dt::reference object) {
         if (run_ != 0) dt::AddObjGroup(run_, object);
       } else {
         lastOther_ = record.number;
+        lastOtherObject_ = object;
       }
       break;
     case kConductors:
@@ -156,38 +164,14 @@ void CChainWalker::ForgetBranch(dt::reference end) {
 
 namespace {
 
-// All values of an attribute's rows, column by column.
 std::vector<std::vector<double>> ConductorRows(dt::reference object, double type, int columns) {
-  std::vector<std::vector<double>> rows;
-  appbase::CLibAttr attr;
-  for (int c = 0; c < columns; ++c) attr.SetDouble(0.0, -1);
-  const int found = attr.Find(object, type, 0, 0, 0);
-  if (found == 0) return rows;
-  for (int r = 0; r < attr.GetRowCount(found); ++r) {
-    if (attr.ReadRow(found, r) == 0) continue;
-    std::vector<double> row;
-    for (int c = 0; c < columns; ++c) row.push_back(attr.GetColumnDouble(c));
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return ReadAttrRows(object, type, columns);
 }
 
-bool ConductorHas(dt::reference object, double type) {
-  appbase::CLibAttr attr;
-  return attr.Find(object, type, 0, 0, 0) != 0;
-}
+bool ConductorHas(dt::reference object, double type) { return HasAttr(object, type); }
 
-// Writes one row of reals into an attribute (made from the attribute-type file when missing); with
-// `append` the row is added below the others.
 void ConductorWrite(dt::reference object, double type, const std::vector<double>& values, bool append) {
-  appbase::CLibAttr attr;
-  for (const double v : values) attr.SetDouble(v, -1);
-  int found = attr.Find(object, type, 0, 0, 0);
-  const bool made = found == 0;
-  if (made) found = attr.Create(object, App().settings.latPath.c_str(), type, "", 0, 0, 0);
-  if (found == 0) return;
-  for (std::size_t c = 0; c < values.size(); ++c) attr.SetDouble(values[c], static_cast<int>(c));
-  attr.WriteRow(found, append && !made ? -1 : 0, "");
+  WriteAttrRow(object, type, values, append);
 }
 
 void ConductorWriteWires(dt::reference object, const CCableRunRecord& run) {
@@ -276,10 +260,10 @@ void CChainWalker::AcceptConductorObject(dt::reference object, const CChainRecor
     markBox_ = false;
   }
   bool first = false;
-  const auto group = ConductorRows(object, attrtype::kSwitchingGroup, 1);
+  // The switching record: the switch's identifier and the group number.
+  const auto group = ConductorRows(object, attrtype::kSwitchingGroup, 2);
   if (!group.empty()) {
-    std::array<double, 3> triple{0, 0, 0};
-    for (std::size_t i = 0; i < group.size() && i < 3; ++i) triple[i] = group[i][0];
+    const std::array<double, 3> triple{group[0][0], group[0][1], 0};
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const std::array<double, 3>& t) {
       return std::fabs(t[0] - triple[0]) < 0.1 && std::fabs(t[1] - triple[1]) < 0.1;
     });
@@ -433,8 +417,11 @@ bool CChainWalker::SelectOrDeleteRun(dt::reference start, const std::function<bo
     erase_ = eraseNow;
     lastSegment_ = lastOther_ = 0;
     // The start object is the first one passed.
-    if (CChainRecord own; ReadChainRecord(start, own))
+    lastOtherObject_ = 0;
+    if (CChainRecord own; ReadChainRecord(start, own)) {
       (IsChainKind(own.kind, chainkind::kSegment) ? lastSegment_ : lastOther_) = own.number;
+      if (!IsChainKind(own.kind, chainkind::kSegment)) lastOtherObject_ = start;
+    }
     if (run_ == 0 || !dt::ExistObj(run_)) {
       dt::NewGroup(1);
       run_ = dt::EndGroup();
@@ -466,6 +453,7 @@ bool CChainWalker::SelectOrDeleteRun(dt::reference start, const std::function<bo
   if (erase) {
     appbase::CLibAttr attr;
     for (const dt::reference segment : dt::GroupObjects(run_)) {
+      ResetObjectAttrs(segment, false, false);
       RemoveLibraryObject(segment);
       attr.DeleteAll(segment, attrtype::kCatalogueLink, 0, 0, 0, "");
     }

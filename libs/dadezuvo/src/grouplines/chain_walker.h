@@ -92,6 +92,7 @@ class CChainWalker : public appbase::CFilterWalker {
   bool erase_ = false;
   dt::reference run_ = 0;
   double lastSegment_ = 0, lastOther_ = 0;
+  dt::reference lastOtherObject_ = 0;
   // Mode 1.
   std::vector<CCableRunRecord>* kinds_ = nullptr;
   std::vector<std::array<double, 3>> held_;

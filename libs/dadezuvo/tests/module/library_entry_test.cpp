@@ -201,4 +201,21 @@ TEST_F(LibraryEntryTest, TheBoardCommandHoldsTheHostUntilItsWindowCloses) {
   EXPECT_FALSE(Traced("Закройте окно библиотеки"));
 }
 
+TEST_F(LibraryEntryTest, TheGroupLineMarkingAndSpecificationCommandsRunOnAnEmptyPlan) {
+  Load();
+  NewSheet();
+  // This run's settings connect no cable and no marking library: both commands ask for the settings.
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+    {"message": "OK"}, {"form": "Настройка библиотеки"}, {"close": true},
+    {"message": "OK"}, {"form": "Настройка библиотеки"}, {"close": true},
+    {"message": "OK"}, {"form": "Создать объект спецификации"}, {"close": true}])"));
+  library_->Run(dadezuvo::ids::kGroupLine);
+  EXPECT_TRUE(Traced("Не подключена библиотека фрагментов для кабеля/провода"));
+  library_->Run(dadezuvo::ids::kWireMarks);
+  EXPECT_TRUE(Traced("Не подключена библиотека фрагментов для маркировки количества проводов"));
+  library_->Run(dadezuvo::ids::kCableSpec);
+  EXPECT_TRUE(Traced("Кабель не разложен или не рассчитан"));
+  EXPECT_FALSE(Traced("Закройте окно библиотеки"));
+}
+
 }  // namespace

@@ -1,0 +1,170 @@
+#include "grouplines/cable_spec.h"
+
+#include <cmath>
+
+#include "binding/lib_messages.h"
+#include "frame/dovozoze_app.h"
+#include "grouplines/cable_groups.h"
+#include "hostapi/objects.h"
+#include "hostapi/specification.h"
+#include "ui/combobox.h"
+
+namespace dadezuvo {
+
+namespace {
+constexpr int kSpecCableStyle = 900;
+constexpr int kSpecSection = 25;
+constexpr int kSpecColumnMark = 4;
+constexpr int kSpecColumnName = 5;
+constexpr int kSpecColumnUnit = 10;
+constexpr int kSpecColumnQuantity = 6;
+constexpr int kSpecTextNoCable = 9339;
+constexpr int kSpecCaption = 9095;
+constexpr int kSpecIcon = 9062;
+constexpr const char* kSpecStyleFile = "Dadezuvo.lyt";
+constexpr const char* kSpecUnit = "м";
+
+using ui::mfc::Kind;
+
+ui::mfc::DialogTemplate SpcCblLayout() {
+  using D = CDlgSpcCbl;
+  ui::mfc::DialogTemplate layout{D::kDialogId, "Создать объект спецификации", 556, 348, {}};
+  auto add = [&](int id, Kind kind, int l, int t, int r, int b, const char* text, unsigned style = 0) {
+    layout.items.push_back({id, kind, ui::Rect(l, t, r, b), text, style});
+  };
+  add(appbase::CDlgBase::kHelpTopicControl, Kind::Static, 0, 0, 20, 10, "2010", ui::mfc::kHidden | ui::mfc::kDisabled);
+  add(0, Kind::GroupBox, 10, 6, 546, 70, "Кабель");
+  add(D::kCable, Kind::ComboDropList, 20, 28, 536, 50, "");
+  add(0, Kind::Static, 10, 84, 200, 100, "Общая длина, м");
+  add(D::kLength, Kind::Edit, 200, 82, 300, 104, "", ui::mfc::kReadOnly);
+  add(0, Kind::Static, 10, 120, 200, 136, "Библиотека стилей");
+  add(D::kLibrary, Kind::ComboDropList, 200, 118, 546, 140, "");
+  add(0, Kind::Static, 10, 156, 200, 172, "Стиль");
+  add(D::kStyle, Kind::ComboDropList, 200, 154, 546, 176, "");
+  add(0, Kind::Static, 10, 192, 200, 208, "Номер раздела");
+  add(D::kSection, Kind::Edit, 200, 190, 300, 212, "");
+  add(0, Kind::Static, 10, 228, 200, 244, "Номер подраздела");
+  add(D::kSubsection, Kind::Edit, 200, 226, 300, 248, "");
+  add(ui::mfc::IDOK, Kind::Button, 296, 306, 376, 332, "OK");
+  add(ui::mfc::IDCANCEL, Kind::Button, 382, 306, 462, 332, "Отмена");
+  add(ui::mfc::IDHELP, Kind::Button, 468, 306, 546, 332, "Справка");
+  return layout;
+}
+
+std::string SpecStyleLibrary() { return appbase::GetLibDir() + kSpecStyleFile; }
+}  // namespace
+
+int CableSpecLength(double sumMm, double reserve) {
+  return static_cast<int>((1.0 + reserve) * sumMm * 0.001 + 0.999);
+}
+
+CCableSpecVariant DefaultCableVariant(const std::string& styleLibrary, const std::string& mark) {
+  CCableSpecVariant variant;
+  variant.library = styleLibrary;
+  variant.style = kSpecCableStyle;
+  variant.section = kSpecSection;
+  variant.columns = {{kSpecColumnName, "Кабель " + mark}, {kSpecColumnMark, mark}, {kSpecColumnUnit, kSpecUnit}};
+  return variant;
+}
+
+std::vector<CCableSpecEntry> CollectCableSpecs() {
+  std::vector<CCableSpecEntry> cables;
+  for (const CCableGroup& g : FindCableGroups()) cables.push_back({g.mark, g.group, 0});
+  return cables;
+}
+
+int CableLengthOf(CCableSpecEntry& cable, double reserve) {
+  if (cable.length != 0) return cable.length;
+  double sum = 0;
+  if (cable.group != 0 && dt::ExistObj(cable.group))
+    for (const dt::reference object : dt::GroupObjects(cable.group)) sum += SegmentLength(object);
+  cable.length = CableSpecLength(sum, reserve);
+  return cable.length;
+}
+
+int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
+                             const std::vector<CCableSpecVariant>& variants) {
+  int written = 0;
+  for (std::size_t i = 0; i < cables.size() && i < variants.size(); ++i) {
+    CCableSpecEntry& cable = cables[i];
+    const int length = CableLengthOf(cable, reserve);
+    if (length == 0 || cable.group == 0 || !dt::ExistObj(cable.group)) continue;
+    const std::string quantity = std::to_string(length);
+    const CCableSpecVariant& v = variants[i];
+    const dt::reference existing = dt::GetSpcObjForGeom(v.library, v.style, cable.group, dt::kSpcGeometry, 1);
+    if (existing != 0 && dt::SpcObjectEdit(existing)) {
+      dt::SpcChangeValue(kSpecColumnQuantity, 0, quantity, dt::kSpcValueText);
+      if (dt::SpcObjectEnd() != 0) ++written;
+      continue;
+    }
+    if (!dt::SpcObjectCreate(v.library, v.style, v.section, v.subsection, 0, 0)) continue;
+    for (const auto& [column, text] : v.columns) dt::SpcChangeValue(column, 0, text, dt::kSpcValueText);
+    dt::SpcChangeValue(kSpecColumnQuantity, 0, quantity, dt::kSpcValueText);
+    dt::SpcIncludeReference(cable.group, dt::kSpcGeometry);
+    if (dt::SpcObjectEnd() != 0) ++written;
+  }
+  return written;
+}
+
+CDlgSpcCbl::CDlgSpcCbl() : CDlgBase(SpcCblLayout()) {}
+
+CCableSpecVariant CDlgSpcCbl::VariantOf(const CCableSpecEntry& cable) const {
+  CCableSpecVariant variant = DefaultCableVariant(SpecStyleLibrary(), cable.mark);
+  variant.section = std::atoi(GetDlgItemText(kSection).c_str());
+  variant.subsection = std::atoi(GetDlgItemText(kSubsection).c_str());
+  if (variant.section <= 0) variant.section = kSpecSection;
+  return variant;
+}
+
+bool CDlgSpcCbl::OnInitDialog() {
+  CDlgBase::OnInitDialog();
+  SetDlgIcon(kSpecIcon, false);
+  cables_ = CollectCableSpecs();
+  auto* list = Item<ui::TComboBox>(kCable);
+  if (list) {
+    for (const CCableSpecEntry& cable : cables_) list->Items().Add(cable.mark);
+    list->OnChange = [this, list](ui::TObject*) { ShowCable(list->ItemIndex()); };
+  }
+  if (auto* library = Item<ui::TComboBox>(kLibrary)) library->Items().Add(SpecStyleLibrary());
+  if (auto* style = Item<ui::TComboBox>(kStyle)) style->Items().Add(std::to_string(kSpecCableStyle));
+  if (cables_.empty()) {
+    appbase::ShowWarningId(kSpecTextNoCable, kSpecCaption);
+    for (const int id : {kCable, kLibrary, kStyle, static_cast<int>(ui::mfc::IDOK)}) EnableItem(id, false);
+    return true;
+  }
+  if (list) list->SetItemIndex(0);
+  if (auto* library = Item<ui::TComboBox>(kLibrary)) library->SetItemIndex(0);
+  if (auto* style = Item<ui::TComboBox>(kStyle)) style->SetItemIndex(0);
+  SetDlgItemText(kSection, std::to_string(kSpecSection));
+  SetDlgItemText(kSubsection, "0");
+  ShowCable(0);
+  return true;
+}
+
+void CDlgSpcCbl::ShowCable(int index) {
+  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
+  lit_ = 0;
+  if (index < 0 || index >= static_cast<int>(cables_.size())) return;
+  CCableSpecEntry& cable = cables_[static_cast<std::size_t>(index)];
+  lit_ = cable.group;
+  if (lit_ != 0) dt::LightObj(lit_, 1);
+  SetDlgItemText(kLength, std::to_string(CableLengthOf(cable, App().settings.cableAllowance)));
+}
+
+bool CDlgSpcCbl::CanClose(bool ok) {
+  if (ok) {
+    std::vector<CCableSpecVariant> variants;
+    for (const CCableSpecEntry& cable : cables_) variants.push_back(VariantOf(cable));
+    written_ = WriteCableSpecifications(cables_, App().settings.cableAllowance, variants);
+  }
+  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
+  lit_ = 0;
+  return CDlgBase::CanClose(ok);
+}
+
+bool RunCableSpecification() {
+  CDlgSpcCbl dialog;
+  return dialog.DoModalOk();
+}
+
+}  // namespace dadezuvo

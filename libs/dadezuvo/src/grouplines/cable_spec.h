@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostapi/types.h"
+#include "ui/dlg_base.h"
+
+namespace dadezuvo {
+
+// A cable's length for the specification, whole metres: int((1 + reserve) * S * 0.001 + 0.999), S the
+// sum of its segments in mm (a fraction below 0.001 m is dropped, any other goes up).
+int CableSpecLength(double sumMm, double reserve);
+
+// One specification variant of a cable: style library, style, section, subsection and column texts
+// (column type, text) written into a new specification object.
+struct CCableSpecVariant {
+  std::string library;
+  int style = 0;
+  int section = 0, subsection = 0;
+  std::vector<std::pair<int, std::string>> columns;
+};
+// The variant of a cable that carries no catalogue data of its own: style 900 of the library's styles,
+// the mark as its type and metres as its unit.
+CCableSpecVariant DefaultCableVariant(const std::string& styleLibrary, const std::string& mark);
+
+struct CCableSpecEntry {
+  std::string mark;
+  dt::reference group = 0;
+  int length = 0;  // 0: not computed yet
+};
+// The calculated cables of the drawing, one per mark.
+std::vector<CCableSpecEntry> CollectCableSpecs();
+int CableLengthOf(CCableSpecEntry& cable, double reserve);
+
+// Writes every cable of a length above 0: the specification object of its variant already linked to
+// it gets the new quantity, else one is made. The number of objects written.
+int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
+                             const std::vector<CCableSpecVariant>& variants);
+
+// "Создать объект спецификации" (dialog 9132): one cable at a time with its length and style.
+class CDlgSpcCbl final : public appbase::CDlgBase {
+ public:
+  static constexpr int kDialogId = 9132;
+  static constexpr int kCable = 9002, kLength = 9093, kLibrary = 9001, kStyle = 9003;
+  static constexpr int kSection = 9091, kSubsection = 9092;
+
+  CDlgSpcCbl();
+  std::vector<CCableSpecEntry>& Cables() { return cables_; }
+  int Written() const { return written_; }
+
+ protected:
+  bool OnInitDialog() override;
+  bool CanClose(bool ok) override;
+
+ private:
+  void ShowCable(int index);
+  CCableSpecVariant VariantOf(const CCableSpecEntry& cable) const;
+  std::vector<CCableSpecEntry> cables_;
+  dt::reference lit_ = 0;
+  int written_ = 0;
+};
+
+// Command 109: the dialog, modal; true for OK.
+bool RunCableSpecification();
+
+}  // namespace dadezuvo
