@@ -1,6 +1,7 @@
 #include "host/dispatch.h"
 
 #include "commands/edit_entity.h"
+#include "commands/specification_command.h"
 #include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
@@ -126,6 +127,8 @@ void RunLibraryCommand(int command) {
       edit.BreakAtPoint(true, -1);
       return;
     case cmd::kSpecification:
+      UpdateSpecification();
+      return;
     case cmd::kJoin:
     case cmd::kMerge:
     case cmd::kPositions:
