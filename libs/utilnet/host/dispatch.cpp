@@ -130,7 +130,11 @@ void RunLibraryCommand(int command) {
       UpdateSpecification();
       return;
     case cmd::kJoin:
+      edit.JoinSections();
+      return;
     case cmd::kMerge:
+      edit.MergeSections();
+      return;
     case cmd::kPositions:
     case cmd::kAnnotations:
       return;  // the editing and documentation commands come with their own parts

@@ -25,7 +25,8 @@ namespace utilnet::testing {
 inline constexpr const char* kDocSection = "Технология (ТХ)";
 inline constexpr const char* kDocSystem = "Т5 - Трубопровод горячей воды (технологический), подающий";
 
-// An element as far as the documentation commands need one: its block read back, drawn as a square.
+// An element as far as the documentation commands need one: its block read back, drawn as a square
+// with a line through its base point.
 class DocElement : public CBaseItem {
  public:
   explicit DocElement(dt::reference o) : CBaseItem(o, kFittingKind) {
@@ -47,6 +48,7 @@ class DocElement : public CBaseItem {
     dt::LineSeg(c.x + 10, c.y - 10, c.x + 10, c.y + 10, 1);
     dt::LineSeg(c.x + 10, c.y + 10, c.x - 10, c.y + 10, 1);
     dt::LineSeg(c.x - 10, c.y + 10, c.x - 10, c.y - 10, 1);
+    dt::LineSeg(c.x - 10, c.y, c.x + 10, c.y, 1);
     dt::EndGroup();
     return group;
   }
