@@ -1,5 +1,6 @@
 #include "host/dispatch.h"
 
+#include "commands/annotation_panel.h"
 #include "commands/edit_entity.h"
 #include "commands/specification_command.h"
 #include "host/host_application.h"
@@ -137,7 +138,8 @@ void RunLibraryCommand(int command) {
       return;
     case cmd::kPositions:
     case cmd::kAnnotations:
-      return;  // the editing and documentation commands come with their own parts
+      RunAnnotationCommand(command == cmd::kAnnotations);
+      return;
     default:
       break;
   }
