@@ -43,6 +43,9 @@ class CAnndPanel : public PropertyManagerObject {
   void ClearItems();
   void SelectInFrame(const coord& first, const coord& second);
   void SelectAll();
+  // A leader for every selected item (step 9 of a pass), the view and layer kept; the count shown
+  // for frames and all.
+  void MakeLeaders();
 
   ComRef<dt::app7::IEditControl> xFirst, yFirst, xSecond, ySecond;
   ComRef<dt::app7::IButtonControl> methodGroup;
@@ -60,7 +63,6 @@ class CAnndPanel : public PropertyManagerObject {
  private:
   void ReleasePanelControls();
   void RunPasses();
-  void MakeLeaders();
 };
 
 // The dispatcher's command 21 (false) or 22 (true).
