@@ -6,6 +6,7 @@
 #include "host/dispatch.h"
 #include "host/host_application.h"
 #include "host/services.h"
+#include "host/string_ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/documents.h"
 #include "hostapi/layers.h"

@@ -34,8 +34,8 @@ bool JoinReplaceAll(const std::vector<CSegment*>& items, const std::vector<dt::r
   return true;
 }
 
-// One pick of an end piece: the communication read, its piece index and the projected pick; null
-// when cancelled (`cancelled`) or not an end piece (message given).
+// One pick of an end piece: the communication read, its piece index and the pick projected onto
+// that piece's axis.
 struct JoinPick {
   std::unique_ptr<CSegment> item;
   int piece = -1;
@@ -47,7 +47,7 @@ bool JoinIsEndPiece(const JoinPick& pick) {
   return pick.piece >= 0 && (pick.piece == 0 || pick.piece == n - 1);
 }
 
-// Where the walk of a merge goes on, and what it collected.
+// What one walk of a merge collected: the communications read and their blocks, turned into chain order.
 struct MergeWalk {
   std::vector<std::unique_ptr<CSegment>> collected;
   std::vector<CSegmentPar> blocks;
