@@ -25,6 +25,23 @@ bool BranchPoint(reference branches, MathPoint& point) {
 
 }  // namespace
 
+reference PosLeaderFromRecord(const PosLeaderRecord& record) {
+  if (!api::Docs().Active()) return 0;
+  MathPoint start{};
+  if (!BranchPoint(record.branches, start)) return 0;
+  // As the user's own position leader: a dot on the part, a thin line to the shelf.
+  host::LeaderData leader;
+  leader.origin = {start.x, start.y};
+  leader.points = {{record.x, record.y}};
+  leader.arrowType = 2;
+  leader.shelfDirection = record.x >= start.x ? 1 : -1;
+  host::Object o;
+  o.type = POSLEADER_OBJ;
+  o.style = kStyleThin;
+  o.data = std::move(leader);
+  return api::Docs().Add(std::move(o)).value();
+}
+
 reference Callout(const CalloutRecord& record) {
   if (!api::Docs().Active()) return 0;
   MathPoint start{};

@@ -37,7 +37,17 @@ int RunProcess(ui::PointRequest::Kind kind, RequestInfo& request, double& x, dou
   using ui::PointAnswer;
   std::optional<host::PanelSteps> panel;
   if (bound && bound->Panel().visible) panel.emplace(*bound);
+  struct Running {
+    host::SessionContext& session = api::Session();
+    Running() { ++session.processDepth; }
+    ~Running() {
+      --session.processDepth;
+      session.processStopAsked = false;
+    }
+  } const running;
   for (;;) {
+    // A library ended the process through the application object (a panel's event asked it).
+    if (running.session.processStopAsked) return 0;
     if (panel) {
       const host::PanelSteps::Outcome step = panel->TakeStep();
       if (step == host::PanelSteps::kFinished) return 1;

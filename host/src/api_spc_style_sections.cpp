@@ -9,7 +9,8 @@ namespace dt {
 bool GetSpcStyleSections(const std::string& styleLibrary, int style, std::vector<SpcStyleSection>& sections) {
   sections.clear();
   try {
-    for (const auto& s : host::StylesOfFile(styleLibrary)) {
+    const auto styles = host::StylesOfFile(styleLibrary);
+    for (const auto& s : *styles) {
       if (s.value("kind", 0) != host::kSpecificationStyleKind || s.value("number", 0) != style) continue;
       for (const auto& section : s.value("sections", nlohmann::json::array())) {
         const int number = section.value("number", 0);

@@ -209,6 +209,12 @@ class Application7 final : public app7::IApplication, private RefCounted {
     *out = sheet;
     return com::S_OK;
   }
+  com::HResult StopCurrentProcess() override {
+    auto& session = Model::Get().session;
+    if (session.processDepth == 0) return com::S_FALSE;
+    session.processStopAsked = true;
+    return com::S_OK;
+  }
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ void SessionContext::Reset() {
   libraryWindowOpen = false;
   passedWindows.clear();
   postedCommands.clear();
+  processStopAsked = false;
+  processDepth = 0;
   resultCode = 0;
   std::fill(std::begin(systemOptions), std::end(systemOptions), std::uint8_t{0});
   taskAccess = true;

@@ -69,6 +69,10 @@ struct SessionContext {
     bool flag = false;
   };
   std::vector<PostedCommand> postedCommands;
+  // A library asked the running cursor or placement process to end (the application object's slot
+  // 21); the process ends as cancelled before its next step.
+  bool processStopAsked = false;
+  int processDepth = 0;  // cursor and placement processes running, one inside another
 };
 
 }  // namespace host

@@ -308,6 +308,14 @@ std::string DocumentText(const Document& doc) {
   if (doc.part) persist::WritePart(w.Key("part"), *doc.part);
   w.Key("ref").Int(doc.ref.value());
   WriteSheet(w.Key("sheet"), doc);
+  // Only documents that have them: the others read as they always did.
+  if (doc.spcLocked) w.Key("specificationLocked").Bool(true);
+  if (doc.spcStyle != 0) {
+    w.Key("specificationStyle").BeginObject();
+    w.Key("name").String(doc.spcStyleName);
+    w.Key("number").Int(doc.spcStyle);
+    w.EndObject();
+  }
   WriteCellMap(w.Key("stamp"), doc.stamp, [](JsonWriter& out, const std::string& text) { out.String(text); });
   if (!doc.stampFonts.empty())
     WriteCellMap(w.Key("stampFonts"), doc.stampFonts, [](JsonWriter& out, const std::string& font) { out.String(font); });
@@ -386,6 +394,12 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
   for (std::size_t i = 0, n = views.ArraySize(); i < n; ++i) doc.views.push_back(ViewFromJson(views.At(i)));
   doc.currentView = ViewRef{r["currentView"].Int()};
   if (r.Has("currentLayer")) doc.currentLayer = r["currentLayer"].Int();
+  if (r.Has("specificationLocked")) doc.spcLocked = r["specificationLocked"].Bool();
+  if (r.Has("specificationStyle")) {
+    const Reader style = r["specificationStyle"];
+    doc.spcStyle = style["number"].Int();
+    doc.spcStyleName = style["name"].Text();
+  }
   const Reader objects = r["objects"];
   doc.objects.Reserve(objects.ArraySize());
   for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) {

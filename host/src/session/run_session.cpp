@@ -169,6 +169,10 @@ dt::reference PrepareDocument(const SessionScript& script) {
   }
   const dt::reference doc = dt::CreateDocument(record);
   if (!doc) throw ScriptError("the host could not create the document");
+  if (Document* made = Model::Get().documents.Find(DocumentRef{doc})) {
+    made->spcStyle = d.specificationStyle;
+    made->spcLocked = d.specificationLocked;
+  }
   return doc;
 }
 

@@ -48,6 +48,9 @@ DocumentRequest ReadDocument(const nlohmann::json& j) {
     d.path = j.at("open").get<std::string>();
     return d;
   }
+  if (j.contains("specificationStyle"))
+    d.specificationStyle = WholeNumber(j.at("specificationStyle"), "\"specificationStyle\"");
+  if (j.contains("specificationLocked")) d.specificationLocked = j.at("specificationLocked").get<bool>();
   const std::string kind = j.value("new", "sheet");
   if (kind == "fragment") {
     d.kind = DocumentRequest::kNewFragment;

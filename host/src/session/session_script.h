@@ -26,6 +26,10 @@ struct DocumentRequest {
   int orientation = 1;   // 1 landscape, 0 portrait
   double width = 0, height = 0;
   std::string path;      // kOpen
+  // A new document's specification: the style its position leaders follow (0 none), and a
+  // specification locked against libraries ("specificationStyle": 700, "specificationLocked": true).
+  int specificationStyle = 0;
+  bool specificationLocked = false;
 };
 
 // One entry of "commands": a command number, or {"edit": N}: the host edits the N-th library macro of

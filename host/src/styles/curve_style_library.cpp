@@ -17,7 +17,8 @@ bool Usable(double v) { return std::isfinite(v) && v > 0 && v <= kMaxLength; }
 std::vector<CurveStyle> ReadCurveStyles(const std::string& path) {
   std::vector<CurveStyle> out;
   try {
-    for (const auto& s : StylesOfFile(path)) {
+    const auto styles = StylesOfFile(path);
+    for (const auto& s : *styles) {
       CurveStyle style;
       style.library = path;
       style.libraryNumber = s.value("number", 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,8 @@
 
 namespace host {
 
-// The file's "styles" array; an empty array when the file is missing, damaged or has none.
-nlohmann::json StylesOfFile(const std::string& path);
+// The file's "styles" array; an empty array when the file is missing, damaged or has none. A file is
+// parsed once for each path, modification time and size: callers keep the answer while they read it.
+std::shared_ptr<const nlohmann::json> StylesOfFile(const std::string& path);
 
 }  // namespace host

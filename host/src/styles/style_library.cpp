@@ -7,7 +7,8 @@ namespace host {
 std::vector<Style> ReadStyles(const std::string& path, int kind) {
   std::vector<Style> out;
   try {
-    for (const auto& s : StylesOfFile(path)) {
+    const auto styles = StylesOfFile(path);
+    for (const auto& s : *styles) {
       if (s.value("kind", 0) != kind) continue;
       Style style;
       style.kind = kind;

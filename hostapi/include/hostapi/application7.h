@@ -36,6 +36,9 @@ class IApplication : public com::IUnknown {
   virtual com::HResult NewProcess(IProcess** out) = 0;
   // Slot 20: the active sheet (E_FAIL when no sheet or fragment is active).
   virtual com::HResult ActiveSheet(com::IUnknown** out) = 0;
+  // Slot 21: ends the cursor or placement process now running, as cancelled, before its next step
+  // (S_FALSE when none runs).
+  virtual com::HResult StopCurrentProcess() = 0;
 };
 
 class ISheetDocument : public com::IUnknown {

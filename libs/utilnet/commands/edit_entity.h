@@ -8,7 +8,8 @@
 
 // The object behind the commands that rework drawn communications: picking a communication with the
 // host's cursor, finding the piece under a point, splitting a communication into one per piece and
-// breaking it at a point. The element command's insertion uses the same object to cut a pipe.
+// breaking it at a point, joining two and merging a chain. The element command's insertion uses the
+// same object to cut a pipe.
 
 namespace utilnet {
 
@@ -30,6 +31,11 @@ class CEditEntity {
   void SplitIntoSegments();
   // Interactive: picks until cancelled; otherwise once on foundObject at pickPoint.
   void BreakAtPoint(bool interactive, int connectKind);
+  // Command 12: the picked end pieces of two communications brought to their axes' meeting point
+  // and connected; repeated until a pick is cancelled.
+  void JoinSections();
+  // Command 13: a communication and the chain of connected ones of its parameter identity become one.
+  void MergeSections();
 
   int OnPick(double x, double y, int dynamic);
 

@@ -1,6 +1,8 @@
 #include "host/dispatch.h"
 
+#include "commands/annotation_panel.h"
 #include "commands/edit_entity.h"
+#include "commands/specification_command.h"
 #include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
@@ -126,11 +128,18 @@ void RunLibraryCommand(int command) {
       edit.BreakAtPoint(true, -1);
       return;
     case cmd::kSpecification:
+      UpdateSpecification();
+      return;
     case cmd::kJoin:
+      edit.JoinSections();
+      return;
     case cmd::kMerge:
+      edit.MergeSections();
+      return;
     case cmd::kPositions:
     case cmd::kAnnotations:
-      return;  // the editing and documentation commands come with their own parts
+      RunAnnotationCommand(command == cmd::kAnnotations);
+      return;
     default:
       break;
   }

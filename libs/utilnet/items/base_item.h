@@ -85,6 +85,14 @@ class CBaseItem : public PropertyManagerObject {
                         bool otherIsStart, bool noCut, double* cut);
   bool MarkForRebuild();
 
+  // Leaders (items/item_leaders.cpp), from S on the object to E, in the coordinates of the object's
+  // view: that view and the system's annotation layer become current and stay so.
+  void PrepareAnnotationLayer();
+  // Two text lines, the catalogue's "Комментарий1" and "Комментарий2".
+  void CreateCommentLeader(const coord& s, const coord& e);
+  // Tied to the item's specification object of the document's specification style (see the .cpp).
+  void CreatePositionLeader(const coord& s, const coord& e);
+
   // Catalogue choice: the dialog's settings set up around the catalogue library's dialog.
   bool SelectFromCatalog(int catalogueKind);
   bool ShowCatalog(bool segment);

@@ -5,6 +5,7 @@
 #include "host/services.h"
 #include "host/string_ids.h"
 #include "hostapi/documents.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "platform/numtext.h"
 
@@ -185,11 +186,10 @@ bool CBasePar::ParseViewNumber() {
 }
 
 double CBasePar::ViewScale(dt::reference object) {
-  (void)object;  // the reference host keeps every object in the current view's frame
-  dt::ViewRecord view{};
-  const dt::reference current = dt::CurrentView();
-  if (!current || !dt::GetViewParam(current, view) || !(view.scale > 0)) return 1.0;
-  return view.scale;
+  dt::ViewRecord record{};
+  const dt::reference view = object != 0 ? dt::ObjectView(object) : dt::CurrentView();
+  if (!view || !dt::GetViewParam(view, record) || !(record.scale > 0)) return 1.0;
+  return record.scale;
 }
 
 }  // namespace utilnet

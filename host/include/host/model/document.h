@@ -110,6 +110,12 @@ struct DT_API Document {
   std::vector<Layer> layers;  // in creation order; none until a layer is made
   std::vector<CurveStyle> curveStyles;  // numbered from dt::kFirstLibraryCurveStyle in attaching order
   std::optional<Part3D> part;  // a 3D part document's part
+  // The specification side: the style position leaders follow (0 none) with its name, a specification
+  // locked against libraries, and whether libraries were let change it now (not saved).
+  int spcStyle = 0;
+  std::string spcStyleName;
+  bool spcLocked = false;
+  bool spcEditPermitted = false;
 
   // Sheet width and height in mm from the format; -1, -1 for documents that are not sheets.
   std::pair<double, double> SheetSize() const;
@@ -127,7 +133,8 @@ inline bool operator==(const Document& a, const Document& b) {
          a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
          a.currentLayer == b.currentLayer &&
          a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers &&
-         a.curveStyles == b.curveStyles && a.part == b.part;
+         a.curveStyles == b.curveStyles && a.part == b.part && a.spcStyle == b.spcStyle &&
+         a.spcStyleName == b.spcStyleName && a.spcLocked == b.spcLocked;
 }
 
 }  // namespace host

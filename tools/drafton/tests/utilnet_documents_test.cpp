@@ -1,0 +1,96 @@
+// What the engineering-systems documentation examples saved: specification objects, joined and merged
+// pipes (seen by the axis lines of their macros), positions and annotations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <variant>
+
+#include "example_runs.h"
+
+namespace drafton_examples {
+namespace {
+
+host::Document Saved(const std::string& name) {
+  Example e;
+  for (const Example& x : Examples())
+    if (x.name == name) e = x;
+  std::string error;
+  auto doc = SavedDocument(e, &error);
+  EXPECT_TRUE(doc) << error;
+  return doc ? std::move(*doc) : host::Document{};
+}
+
+std::vector<const host::Object*> OfType(const host::Document& doc, int type) {
+  std::vector<const host::Object*> found;
+  for (const host::Object& o : doc.objects)
+    if (o.type == type && !o.owner) found.push_back(&o);
+  return found;
+}
+
+// The macro (0 none) one of whose parts is the segment a-b, either way round.
+std::int32_t MacroWithSegment(const host::Document& doc, host::Pt a, host::Pt b) {
+  const auto same = [](host::Pt p, host::Pt q) { return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6; };
+  for (const host::Object& o : doc.objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (!s || !o.owner) continue;
+    if ((same(s->a, a) && same(s->b, b)) || (same(s->a, b) && same(s->b, a))) return o.owner.value();
+  }
+  return 0;
+}
+
+const host::SpcObjectData& Spc(const host::Object* o) { return std::get<host::SpcObjectData>(o->data); }
+
+TEST(UtilnetDocuments, TheSpecificationHoldsThePipesLengthAndMass) {
+  const host::Document doc = Saved("utilnet-4-specification");
+  const auto spc = OfType(doc, 80);
+  ASSERT_EQ(spc.size(), 3u) << "styles 700, 704 and 714 of the technology section";
+  EXPECT_EQ(Spc(spc[0]).style, 700);
+  EXPECT_EQ(Spc(spc[0]).columns.at(3).items.at(0).text, "0.26") << "0.24 m and 10 %, not the catalogue's 4,62";
+  EXPECT_EQ(Spc(spc[0]).columns.at(4).items.at(0).text, "4.62");
+  EXPECT_EQ(Spc(spc[0]).geometry.size(), 1u);
+}
+
+TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
+  const host::Document doc = Saved("utilnet-12-join");
+  EXPECT_EQ(OfType(doc, 27).size(), 4u);
+  // Extended to the corner; cut back at the crossing, each keeping its picked part.
+  EXPECT_NE(MacroWithSegment(doc, {60, 120}, {300, 120}), 0);
+  EXPECT_NE(MacroWithSegment(doc, {300, 120}, {300, 260}), 0);
+  EXPECT_NE(MacroWithSegment(doc, {60, 40}, {180, 40}), 0);
+  EXPECT_NE(MacroWithSegment(doc, {180, 40}, {180, 85}), 0);
+}
+
+TEST(UtilnetDocuments, OneIdentityMergesAndSplitPiecesStayApart) {
+  const host::Document doc = Saved("utilnet-13-merge");
+  EXPECT_EQ(OfType(doc, 27).size(), 3u);
+  const std::int32_t merged = MacroWithSegment(doc, {60, 180}, {200, 180});
+  ASSERT_NE(merged, 0);
+  EXPECT_EQ(MacroWithSegment(doc, {200, 180}, {300, 180}), merged);
+  EXPECT_EQ(MacroWithSegment(doc, {300, 260}, {360, 260}), merged);
+  EXPECT_NE(MacroWithSegment(doc, {60, 90}, {200, 90}), MacroWithSegment(doc, {200, 90}, {300, 90}));
+}
+
+TEST(UtilnetDocuments, APositionIsTiedToThePipesSpecificationObject) {
+  const host::Document doc = Saved("utilnet-21-positions");
+  const auto leaders = OfType(doc, 21);
+  ASSERT_EQ(leaders.size(), 1u);
+  const auto spc = OfType(doc, 80);
+  const bool tied = std::any_of(spc.begin(), spc.end(), [&](const host::Object* o) {
+    return Spc(o).style == 700 && Spc(o).leaders == std::vector<host::ObjectRef>{leaders[0]->ref};
+  });
+  EXPECT_TRUE(tied);
+  EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "1");
+}
+
+TEST(UtilnetDocuments, TheFrameAnnotatesThePipesItMeets) {
+  const host::Document doc = Saved("utilnet-22-annotations");
+  const auto leaders = OfType(doc, 16);
+  ASSERT_EQ(leaders.size(), 2u);
+  for (const host::Object* o : leaders)
+    EXPECT_EQ(std::get<host::LeaderData>(o->data).onShelf.at(0).items.at(0).text, "Труба 57х3,5");
+}
+
+}  // namespace
+}  // namespace drafton_examples
