@@ -8,6 +8,7 @@
 #include "dialogs/setup_extra_page.h"
 #include "formwork/contour_capture.h"
 #include "formwork/formwork_attrs.h"
+#include "formwork/formwork_page.h"
 #include "geometry/object_frames.h"
 #include "host/host_documents.h"
 
@@ -132,6 +133,11 @@ int CDlgChShowSld::Refresh(const CFormworkEntry* entry, bool /*redraw*/, bool /*
   if (!entry) entry = formwork->CurrentEntry();
   if (!entry) return 0;
   ++refreshes_;
+  // The reinforcement follows every change of the page's own entry (the formwork page owns it).
+  if (CDlgChPrmForm* page = CurrentFormworkParamsPage(); page && page->GetCurrentEntry() == entry && previewDocument_) {
+    const CDrawingScope scope;
+    RebuildViews(*page->GetCurrentEntry(), GetView());
+  }
   ShowView(*entry);
   // OK stands only where the formwork can be inserted from.
   if (owner_) owner_->EnableItem(CDlgBaseLib::kCommandOk, GetView() == kViewTop || formwork->HasTopViewOrRectangular());

@@ -69,6 +69,9 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
 
  protected:
   bool OnCommand(int id) override;
+  // The element variants build the reinforcement and its dimensions of the view into the entry; the
+  // formwork drawing's preview has none.
+  virtual void RebuildViews(CFormworkEntry& /*entry*/, int /*view*/) {}
 
  private:
   void OnViewChosen(int id);

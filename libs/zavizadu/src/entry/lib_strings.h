@@ -38,7 +38,20 @@ inline constexpr int kStrAskNewFormwork = 8022;
 inline constexpr int kStrNoTopView = 8021;
 inline constexpr int kStrFormworkTitle = 8045;
 inline constexpr int kStrOpeningParams = 8037;
-inline constexpr int kStrFormworkCommand = 8042;
+// The bar pages: caption parts and words, tips.
+inline constexpr int kStrSaveValue = 8001;
+inline constexpr int kStrParams = 8002;
+inline constexpr int kStrOfBars = 8003;
+inline constexpr int kStrWordLongitudinal = 8004;
+inline constexpr int kStrWordTransverse = 8005;
+inline constexpr int kStrWordWorking = 8006;
+inline constexpr int kStrWordOther = 8007;
+inline constexpr int kStrWordSide = 8041;
+inline constexpr int kStrWordBinding = 8042;
+inline constexpr int kStrTipClass = 8050;
+inline constexpr int kStrTipDiameter = 8051;
+inline constexpr int kStrTipOutlet = 8052;
+inline constexpr int kStrTipStep = 8053;
 inline constexpr int kStrDialogOpen = 8096;
 inline constexpr int kStrPickContour = 8008;
 

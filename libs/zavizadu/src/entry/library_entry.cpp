@@ -4,6 +4,8 @@
 #include "binding/lib_strings.h"
 #include "commands/bar_command.h"
 #include "commands/formwork_command.h"
+#include "commands/mesh_command.h"
+#include "commands/settings_command.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
@@ -57,9 +59,13 @@ void RunLibraryEntry(unsigned command) {
   switch (command) {
     case kCmdBarCatalogue: OpenBarCatalogue(); return;
     case kCmdPartsCatalogue: OpenPartsCatalogue(); return;
-    case kCmdSettings: return;
+    case kCmdSettings: RunSetupDialog(); return;
     case kCmdFormwork:
       RunFormworkCommand();
+      EndCommand();
+      return;
+    case kCmdMesh:
+      RunMeshCommand();
       EndCommand();
       return;
     default: break;
