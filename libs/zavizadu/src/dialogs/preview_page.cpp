@@ -214,9 +214,10 @@ dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2,
   const auto* options = dynamic_cast<const CDlgChSetupExtra*>(CurrentOptionsPage());
   if ((!options || options->ShowFormwork()) && ObjectExists(doc, formworkShown_)) doc->AddToMacro(macro, formworkShown_);
   if (ObjectExists(doc, armGroup_)) doc->AddToMacro(macro, armGroup_);
+  // The dimensions belong to the element: an edit replaces them with it.
+  if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToMacro(macro, dimGroup_);
   doc->AddToGroup(group, macro);
   if (ObjectExists(doc, cornerPoints_)) doc->AddToGroup(group, cornerPoints_);
-  if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToGroup(group, dimGroup_);
 
   if (corner < 0) corner = Markers().Selected();
   if (IFormworkPage* formwork = CurrentFormworkPage()) formwork->GetViewCorner(x1, y1, x2, y2, corner);
