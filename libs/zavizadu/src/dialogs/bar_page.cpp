@@ -241,15 +241,16 @@ bool CDlgChSetArm::OnCommand(int id) {
 
 void CDlgChSetArmSide::FillSteps(const CArmLists& lists, int step) {
   if (linkedStep)
-    FillStepsAsMultiples();
+    FillMultiples(std::to_string(step));  // the record's step, kept when it is a multiple
   else
     CDlgChSetArm::FillSteps(lists, step);
 }
 
-void CDlgChSetArmSide::FillStepsAsMultiples() {
+void CDlgChSetArmSide::FillStepsAsMultiples() { FillMultiples(step_->Text()); }
+
+void CDlgChSetArmSide::FillMultiples(std::string kept) {
   if (!linkedStep) return;
   const int s = ArmPageNumber(linkedStep->Text());
-  const std::string kept = step_->Text();
   step_->Items().Clear();
   for (int i = 1; i <= kMultiples; ++i) step_->Items().Add(std::to_string(s * i));
   const int at = step_->Items().IndexOf(kept);

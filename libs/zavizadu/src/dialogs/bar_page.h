@@ -95,6 +95,10 @@ class CDlgChSetArmSide : public CDlgChSetArm {
 
   CArmValueComboBox* linkedStep = nullptr;
   CAmbrasureParam* opening = nullptr;
+
+ private:
+  // By value: the box's own text is emptied with its list.
+  void FillMultiples(std::string kept);
 };
 
 // The binding bars of an opening: a step it accepts refills the side page's steps.
