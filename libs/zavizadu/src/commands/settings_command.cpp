@@ -114,7 +114,12 @@ bool CDlgSetup::OnInitDialog() {
 bool CDlgSetup::CanClose(bool ok) {
   CCfgZavizadu& cfg = EnsureCfg();
   if (ok) {
-    if (!minStep_->ValidateOnClose(ok)) return false;
+    // Checked here too: OK may come without the focus leaving the box.
+    const double step = std::atof(minStep_->Text().c_str());
+    if (step < std::atof(kMinStepLow) || step > std::atof(kMinStepHigh)) {
+      minStep_->ShowRangeError(minStep_->Text());
+      return false;
+    }
     if (work_) work_->CommitTypedValues();
     if (other_) other_->CommitTypedValues();
     DlgSetupParam& setup = cfg.Setup();
