@@ -257,7 +257,32 @@ bool CDlgChShowSld::ConnectContour() {
 void CDlgChShowSld::StoreStepFlags() {
   if (!stepFlags_) return;
   const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
-  for (int i = 0; i < 4; ++i) stepFlags_[i] = IsDlgButtonChecked(steps[i]) ? 1 : 0;
+  for (int i = 0; i < stepFlagCount_; ++i) stepFlags_[i] = IsDlgButtonChecked(steps[i]) ? 1 : 0;
+}
+
+void CDlgChShowSld::HideConnectButton(bool layout) {
+  ui::TControl* connect = GetDlgItem(kConnect);
+  EnableItem(kConnect, false);
+  if (!connect) return;
+  connect->SetVisible(false);
+  if (!layout) return;
+  const int shift = connect->Width() + 3;
+  for (const int id : {kViewTopButton, kViewSideButton, kViewFrontButton, kStepLeft, kStepRight, kStepBottom, kStepTop}) {
+    if (ui::TControl* c = GetDlgItem(id)) c->SetLeft(c->Left() - shift);
+  }
+}
+
+void CDlgChShowSld::UseHorizontalStepFlags(std::int32_t* record) {
+  for (const int id : {kStepBottom, kStepTop}) {
+    EnableItem(id, false);
+    if (ui::TControl* c = GetDlgItem(id)) c->SetVisible(false);
+  }
+  stepFlags_ = record;
+  stepFlagCount_ = 2;
+  if (!record) return;
+  if (record[0] == 0 && record[1] == 0) record[0] = 1;
+  CheckDlgButton(kStepLeft, record[0] != 0);
+  CheckDlgButton(kStepRight, record[1] != 0);
 }
 
 void CDlgChShowSld::OnViewChosen(int id) {

@@ -5,6 +5,7 @@
 #include "commands/bar_command.h"
 #include "commands/formwork_command.h"
 #include "commands/mesh_command.h"
+#include "commands/opening_command.h"
 #include "commands/settings_command.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/cfg_zavizadu.h"
@@ -66,6 +67,10 @@ void RunLibraryEntry(unsigned command) {
       return;
     case kCmdMesh:
       RunMeshCommand();
+      EndCommand();
+      return;
+    case kCmdOpening:
+      RunOpeningCommand();
       EndCommand();
       return;
     default: break;
