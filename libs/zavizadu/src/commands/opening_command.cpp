@@ -13,6 +13,7 @@
 #include "drawing/setup_compare.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
+#include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
 #include "formwork/record_compare.h"
 
@@ -119,6 +120,9 @@ bool CDlgAmbrasure::OnInitDialog() {
   OpeningPlace(*options_, previewRect, 0, 4, true);
 
   formwork_ = std::make_unique<CDlgChPrmForm>();
+  formwork_->prefix = "СП-";
+  formwork_->alternatePrefix = "CП-";
+  formwork_->types = kOpeningFormworkTypes;
   formwork_->Init(*this, &record_.form, kOpeningFormworkKind, CDlgChPrmForm::kTemplateMesh, true);
   OpeningPlace(*formwork_, previewRect, 7, -6, false);
 

@@ -38,6 +38,22 @@ inline constexpr int kStrAskNewFormwork = 8022;
 inline constexpr int kStrNoTopView = 8021;
 inline constexpr int kStrFormworkTitle = 8045;
 inline constexpr int kStrOpeningParams = 8037;
+// The cage grid's texts.
+inline constexpr int kStrCageHeader0 = 8026;
+inline constexpr int kStrCageHeader1 = 8027;
+inline constexpr int kStrCageHeader2 = 8028;
+inline constexpr int kStrCageLongitudinal = 8029;
+inline constexpr int kStrCageClass = 8030;
+inline constexpr int kStrCageDiameter = 9026;
+inline constexpr int kStrCageStep = 8032;
+inline constexpr int kStrCageWork = 8033;
+inline constexpr int kStrCageSide = 8034;
+inline constexpr int kStrCageTransverseBar = 8035;
+inline constexpr int kStrCageOutletLeft = 8036;
+inline constexpr int kStrCageOutletRight = 9033;
+inline constexpr int kStrCageTransverse = 8038;
+inline constexpr int kStrCagePieceLength = 8039;
+inline constexpr int kStrCageOthersChanged = 8043;
 // The bar pages: caption parts and words, tips.
 inline constexpr int kStrSaveValue = 8001;
 inline constexpr int kStrParams = 8002;

@@ -3,6 +3,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_strings.h"
 #include "commands/bar_command.h"
+#include "commands/cage_command.h"
 #include "commands/formwork_command.h"
 #include "commands/mesh_command.h"
 #include "commands/opening_command.h"
@@ -67,6 +68,10 @@ void RunLibraryEntry(unsigned command) {
       return;
     case kCmdMesh:
       RunMeshCommand();
+      EndCommand();
+      return;
+    case kCmdCage:
+      RunSkeletonDialog();
       EndCommand();
       return;
     case kCmdOpening:
