@@ -84,6 +84,7 @@ void CCageGrid::Init(CDlgChPrmScelet& page, ui::TComboBox* pieces, CSkeletonPara
   page_ = &page;
   pieces_ = pieces;
   record_ = &record;
+  rememberedCover_ = record.dProtectDist;
   if (pieces_) {
     pieces_->Items().Clear();
     for (int i = 1; i <= kCagePieceChoices; ++i) pieces_->Items().Add(std::to_string(i));
@@ -93,6 +94,7 @@ void CCageGrid::Init(CDlgChPrmScelet& page, ui::TComboBox* pieces, CSkeletonPara
   }
   if (!Attach(kControl, &page, kRowTransTitle, 3, 0)) return;
   SetHeader(0, kCageHeaderFirst, kCageColumnShares);
+  ui::mfc::CGridCtrl::SetColumnsEditable(0, kLabelCol, false);
   OnEndEditing = [this](int row, int col, const std::string& text) { return OnEndEdit(row, col, text); };
   OnModifyCell = [this](int row, int col) { OnCellChanged(row, col); };
   Fill(true, valuesGiven);
@@ -176,7 +178,8 @@ void CCageGrid::WritePieceRows(int index) {
   SetCellText(row, kLabelCol, label);
   SetCellBackColor(row, kLabelCol, kCageLengthBack);
   SetCellInt(row, kValueCol, piece.nStored, false);
-  SetCellReadOnly(row, kValueCol, record_->pieces.size() == 1);
+  // The base's flag says editable: one piece takes the whole length.
+  SetCellReadOnly(row, kValueCol, record_->pieces.size() != 1);
   WriteBarRows(row + 1, piece.arm1, " " + appbase::LoadLibString(kStrCageTransverseBar), piece.arm1.nStep, true);
   WriteBarRows(row + 4, piece.arm2, " " + appbase::LoadLibString(kStrCageSide), 0, false);
 }
