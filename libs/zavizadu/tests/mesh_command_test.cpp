@@ -98,7 +98,7 @@ TEST_F(MeshCommandTest, AnEditWithANewStepReplacesTheMeshAndAnUnchangedOneInsert
 
   ui::TheDriver().Load(json::parse(R"([{"form": "Создание арматурной сетки"},
       {"choose": "#9043/#8024", "item": "200"}, {"click": "#9002"},
-      {"request": "cursor", "value": {"pick": [0, 0]}}])"));
+      {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"}])"));
   host::EditMacro(Elements()[0]->ref.value(), [&] { library_->Run(kCmdMesh); });
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   ASSERT_EQ(Elements().size(), 1u);
