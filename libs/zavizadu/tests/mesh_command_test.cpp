@@ -78,6 +78,19 @@ TEST_F(MeshCommandTest, TheDefaultMeshIsInsertedWithItsBarsAndSpecification) {
   // Both directions are bars of one class, diameter and length: one specification entry.
   EXPECT_EQ(SpecObjects(), 1u);
 
+  // The stored formwork of a mesh: no level, no second real, no thin lines.
+  ASSERT_TRUE(appbase::BindHost());
+  ASSERT_TRUE(appbase::AttachActiveDocument());
+  CGridParam stored;
+  stored.form.dHz_set = stored.form.dHz0_set = 5;
+  stored.form.nLineStyle = 1;
+  ASSERT_TRUE(stored.ReadFromMacroDoc(Elements()[0]->ref.value()));
+  EXPECT_EQ(stored.form.nWxf, 1000);
+  EXPECT_EQ(stored.form.dHz_set, 0);
+  EXPECT_EQ(stored.form.dHz0_set, 0);
+  EXPECT_EQ(stored.form.nLineStyle, 0);
+  EXPECT_EQ(stored.arm1.nStep, 100);
+
   // The defaults were saved on Выход: the record of the next run is the same.
   CGridParam saved;
   Cfg().LoadGrid(saved);
