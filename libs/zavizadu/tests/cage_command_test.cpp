@@ -71,5 +71,20 @@ TEST_F(CageCommandTest, ThreePiecesWithOneTypedLengthAreStoredWithTheCage) {
   EXPECT_EQ(Cages().size(), 1u);
 }
 
+TEST_F(CageCommandTest, ANinthCharacterOfAPieceLengthIsDropped) {
+  Run(R"([{"form": "Создание арматурного каркаса"}, {"choose": "#8047/#9039", "item": "2"},
+      {"cell": "#8047/#8046", "row": 11, "col": 2, "text": "000000400"},
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"}])");
+  const auto cages = Cages();
+  ASSERT_EQ(cages.size(), 1u);
+  ASSERT_TRUE(appbase::BindHost());
+  ASSERT_TRUE(appbase::AttachActiveDocument());
+  CSkeletonParam stored;
+  ASSERT_TRUE(ReadSkeleton(stored, cages[0]));
+  ASSERT_EQ(stored.pieces.size(), 2u);
+  EXPECT_EQ(stored.pieces[0].nStored, 40) << "\"00000040\": eight characters kept";
+  EXPECT_EQ(stored.pieces[1].nStored, 890);
+}
+
 }  // namespace
 }  // namespace zavizadu
