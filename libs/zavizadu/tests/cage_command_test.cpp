@@ -86,5 +86,19 @@ TEST_F(CageCommandTest, ANinthCharacterOfAPieceLengthIsDropped) {
   EXPECT_EQ(stored.pieces[1].nStored, 890);
 }
 
+TEST_F(CageCommandTest, AFormworkShorterThanItsOutletsAndPiecesGetsOutletsOfATenth) {
+  // 100 is less than 50 + 50 + 3 x 3: both outlet cells show a tenth of the length.
+  Run(R"([{"form": "Создание арматурного каркаса"}, {"choose": "#8047/#9039", "item": "3"},
+      {"cell": "#8047/#8046", "row": 8, "col": 2, "text": "50"},
+      {"cell": "#8047/#8046", "row": 9, "col": 2, "text": "50"},
+      {"type": "#9027/#9038", "text": "100"}, {"click": "#8037/#8055"},
+      {"cell": "#8047/#8046", "row": 8, "col": 2}, {"cell": "#8047/#8046", "row": 9, "col": 2},
+      {"click": "#2"}])");
+  // Each cell read "10" twice: the default before it was typed over, and a tenth of 100 at the end.
+  EXPECT_EQ(CountTraced("cell #8047/#8046 8,2 \"10\""), 2);
+  EXPECT_EQ(CountTraced("cell #8047/#8046 9,2 \"10\""), 2);
+  EXPECT_EQ(CountTraced("cell #8047/#8046 8,2 \"50\""), 0) << "the typed 50 does not stay";
+}
+
 }  // namespace
 }  // namespace zavizadu
