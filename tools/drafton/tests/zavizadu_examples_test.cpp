@@ -15,6 +15,7 @@ namespace {
 const std::map<std::string, int>& ZavizaduElementOfExample() {
   static const std::map<std::string, int> map{
       {"zavizadu-101-mesh", 101},
+      {"zavizadu-101-contour", 101},
       {"zavizadu-102-cage", 102},
       {"zavizadu-108-opening", 108},
   };

@@ -5,6 +5,7 @@
 #include "dialogs/setup_extra_page.h"
 #include "drawing/mesh_views.h"
 #include "entry/cfg_zavizadu.h"
+#include "formwork/cover_line.h"
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
 #include "formwork/view_geometry.h"
@@ -48,13 +49,29 @@ void CDlgChShowSldGrid::RebuildViews(CFormworkEntry& entry, int view) {
     in.simplified = options->ShowLight() != 0;
     in.createSpec = options->CreateSpc() != 0;
     in.lineStyle = style;
+    // A captured outline cuts the plan along its cover line; the bar table lists the cut bars.
+    dt::reference coverLine = 0;
+    if (form.nRect == 0 && ObjectExists(document, entry.drawnViews[v])) {
+      in.linked = false;
+      coverLine = MakeCoverLineInside(document, entry.drawnViews[v], first, true);
+      in.outline = coverLine;
+    }
+    dialog->AddSpecItem(nullptr, true);
+    bool cut = false;
+    in.onCutBar = [dialog, &cut](const CArmItem& bar) {
+      dialog->AddSpecItem(&bar, false);
+      cut = true;
+    };
     dt::reference plan = 0;
     entry.armGroups[v] = DrawMeshPlan(document, rows, plan, in, mesh);
+    DeleteWithObjects(document, coverLine);
     entry.dimGroups[v] = chains.DrawMeshDimensions(w, h, left, right, bottom, top, mesh.arm1, mesh.arm2, minShare,
                                                    first, options->ShowFormwork() ? 1 : 0);
     // The bar table: both directions as the plan counted them.
-    dialog->AddSpecItem(&mesh.arm1, true);
-    dialog->AddSpecItem(&mesh.arm2, false);
+    if (!cut) {
+      dialog->AddSpecItem(&mesh.arm1, true);
+      dialog->AddSpecItem(&mesh.arm2, false);
+    }
   } else {
     MeshSectionInput in;
     in.mirror = cover->GetBotFlag() != 0;
