@@ -1,5 +1,7 @@
 #include "commands/cage_command.h"
 
+#include <algorithm>
+
 #include "binding/lib_strings.h"
 #include "commands/mesh_command.h"
 #include "dialogs/cage_page.h"
@@ -135,7 +137,8 @@ bool CDlgSkeleton::OnInitDialog() {
   CagePlace(*cover_, PageRect(*cage_), 0, 5, true);
 
   formwork_->AfterInit();
-  preview_->SetView(kViewTop);
+  // An edited element opens in the view it was stored from.
+  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   return true;
 }

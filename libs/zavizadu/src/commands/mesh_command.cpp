@@ -1,5 +1,7 @@
 #include "commands/mesh_command.h"
 
+#include <algorithm>
+
 #include "binding/lib_strings.h"
 #include "dialogs/bar_page.h"
 #include "dialogs/cover_page.h"
@@ -141,7 +143,8 @@ bool CDlgGrid::OnInitDialog() {
   MovePage(*modes_, modesRect);
 
   formwork_->AfterInit();
-  preview_->SetView(kViewTop);
+  // An edited element opens in the view it was stored from.
+  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   return true;
 }

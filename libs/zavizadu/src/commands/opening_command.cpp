@@ -1,5 +1,7 @@
 #include "commands/opening_command.h"
 
+#include <algorithm>
+
 #include "binding/lib_strings.h"
 #include "commands/mesh_command.h"
 #include "dialogs/bar_page.h"
@@ -169,7 +171,8 @@ bool CDlgAmbrasure::OnInitDialog() {
   OpeningPlace(*modes_, PageRect(*cover_), 0, -2, true);
 
   formwork_->AfterInit();
-  preview_->SetView(kViewTop);
+  // An edited element opens in the view it was stored from.
+  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   return true;
 }
