@@ -452,6 +452,12 @@ class Document2D final : public IDocument2D {
     d.dx = RealOf(geometry->Property(5));
     d.dy = RealOf(geometry->Property(6));
     d.orientation = kParallelDimension;
+    // A parallel dimension moves its line only across its run: an offset given on both axes of a
+    // dimension along an axis keeps its part across the run (the along part would slant the extensions).
+    if (const double ux = d.p2.x - d.p1.x, uy = d.p2.y - d.p1.y; (ux == 0) != (uy == 0)) {
+      if (ux == 0) d.dy = 0;
+      else d.dx = 0;
+    }
     d.arrows.first = RealOf(settings->Property(1)) != 0 ? 1 : 0;
     d.arrows.second = RealOf(settings->Property(2)) != 0 ? 1 : 0;
     if (IntOf(settings->Property(dt::automation::param::kDimensionTerminatorCodes)) == 1) {

@@ -1,5 +1,5 @@
 // Rebuilding the plan of a 12,000 x 6,000 mesh at step 50 both ways (about 360 bars, the first of each
-// row drawn, the rest copied, specification mode on), and the dimension chains and rows of a cage of
+// row drawn, the rest copied, specification mode on), and the dimension chains and plan of a cage of
 // 12 pieces. Goal under 150 ms per rebuild.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 
 #include "binding/host_binding.h"
 #include "drawing/bar_rows.h"
+#include "drawing/cage_views.h"
 #include "drawing/run_dimensions.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/zavizadu_app.h"
@@ -84,6 +85,8 @@ void CageOfTwelvePieces(benchmark::State& state) {
   zavizadu::CSkeletonParam cage;
   cage.armA.nDiameter = cage.armB.nDiameter = 16;
   cage.armA.nStep = cage.armB.nStep = 100;
+  cage.armA.strClass = cage.armB.strClass = "А-III";
+  cage.nCountPiece = 12;
   cage.pieces.resize(12);
   for (zavizadu::CSkeletonPiece& p : cage.pieces) {
     p.arm1.strClass = "А-III";
@@ -101,20 +104,15 @@ void CageOfTwelvePieces(benchmark::State& state) {
     benchmark::DoNotOptimize(chains.DrawCageDimensions(12070, 500, true, false, cage, 0.03, true, 0));
     zavizadu::CBarRows rows;
     rows.specMode = 1;
-    double x = 35;
-    for (const zavizadu::CSkeletonPiece& p : cage.pieces) {
-      zavizadu::BarRowSpec row;
-      row.document = document;
-      row.mark = p.arm1.strClass;
-      row.diameter = p.arm1.nDiameter;
-      row.step = p.arm1.nStep;
-      row.minStepFraction = 0.03;
-      row.start = {x, 25};
-      row.end = {x + p.nStored, 475};
-      row.startSideA = true;
-      benchmark::DoNotOptimize(rows.LayoutBarRow(row));
-      x += p.nStored;
-    }
+    zavizadu::CageInput in;
+    in.length = 12070;
+    in.vertical = 500;
+    in.depth = 400;
+    in.minShare = 0.03;
+    in.inserting = true;
+    in.createSpec = true;
+    dt::reference group = 0;
+    benchmark::DoNotOptimize(zavizadu::RebuildCagePlan(document, rows, group, in, cage));
     rows.ReleaseMarkedBars(document);
   }
   appbase::SetLibModule(nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/inspect.h"
+
 #include <nlohmann/json.hpp>
 
 #include "dialogs/dlg_base_lib.h"
@@ -84,9 +86,11 @@ class FramePlaceTest : public testing::ZavizaduTest {
     ASSERT_TRUE(appbase::AttachActiveDocument());
   }
   void Answer(const char* steps) { ui::TheDriver().Load(nlohmann::json::parse(steps)); }
+  // By the document's own list: references keep growing over the tests of one run.
   int LinesInDrawing() {
     int n = 0;
-    for (dt::reference r = 1; r < 2000; ++r) {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const dt::reference r = o.ref.value();
       if (appbase::GetDocument2D()->Exists(r) && appbase::GetDocument2D()->ObjectType(r) == dt::LINESEG_OBJ) ++n;
     }
     return n;

@@ -1,5 +1,9 @@
 #include "dialogs/page_layout.h"
 
+#include <algorithm>
+
+#include "ui/dlg_base.h"
+
 namespace zavizadu {
 
 namespace {
@@ -17,5 +21,15 @@ void CPageLayout::PlaceBelow(const PixelRect& a, PixelRect& b, int dx, int dy) {
 void CPageLayout::PlaceBelowKeepX(const PixelRect& a, PixelRect& b, int dy) { MoveTo(b, b.left, a.bottom + dy); }
 
 void CPageLayout::PlaceRightOf(const PixelRect& a, PixelRect& b, int dx, int dy) { MoveTo(b, a.right + dx, a.top + dy); }
+
+PixelRect PageRect(const appbase::CDlgBase& page) {
+  const ui::TWinControl* w = page.ChildWindow();
+  if (!w) return {};
+  return {w->Left(), w->Top(), w->Left() + w->Width(), w->Top() + w->Height()};
+}
+
+void MovePage(appbase::CDlgBase& page, const PixelRect& r) {
+  if (ui::TWinControl* w = page.ChildWindow()) w->SetBounds(std::max(r.left, 0), std::max(r.top, 0), r.Width(), r.Height());
+}
 
 }  // namespace zavizadu

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace appbase {
+class CDlgBase;
+}
+
 // Lays the pages of a command dialog out relative to one another, on their normal rectangles in the
 // dialog's client pixels: the moved page keeps its size.
 namespace zavizadu {
@@ -19,5 +23,10 @@ class CPageLayout {
   // b's left at a's right + dx, its top at a's top + dy.
   static void PlaceRightOf(const PixelRect& a, PixelRect& b, int dx, int dy);
 };
+
+// A page's rectangle where its window stands now (empty at the origin before it is made).
+PixelRect PageRect(const appbase::CDlgBase& page);
+// The page's window moved to the rectangle's top left (never left of the dialog's edge).
+void MovePage(appbase::CDlgBase& page, const PixelRect& r);
 
 }  // namespace zavizadu

@@ -8,6 +8,7 @@
 #include "dialogs/setup_extra_page.h"
 #include "formwork/contour_capture.h"
 #include "formwork/formwork_attrs.h"
+#include "formwork/formwork_page.h"
 #include "geometry/object_frames.h"
 #include "host/host_documents.h"
 
@@ -132,6 +133,11 @@ int CDlgChShowSld::Refresh(const CFormworkEntry* entry, bool /*redraw*/, bool /*
   if (!entry) entry = formwork->CurrentEntry();
   if (!entry) return 0;
   ++refreshes_;
+  // The reinforcement follows every change of the page's own entry (the formwork page owns it).
+  if (CDlgChPrmForm* page = CurrentFormworkParamsPage(); page && page->GetCurrentEntry() == entry && previewDocument_) {
+    const CDrawingScope scope;
+    RebuildViews(*page->GetCurrentEntry(), GetView());
+  }
   ShowView(*entry);
   // OK stands only where the formwork can be inserted from.
   if (owner_) owner_->EnableItem(CDlgBaseLib::kCommandOk, GetView() == kViewTop || formwork->HasTopViewOrRectangular());
@@ -208,9 +214,10 @@ dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2,
   const auto* options = dynamic_cast<const CDlgChSetupExtra*>(CurrentOptionsPage());
   if ((!options || options->ShowFormwork()) && ObjectExists(doc, formworkShown_)) doc->AddToMacro(macro, formworkShown_);
   if (ObjectExists(doc, armGroup_)) doc->AddToMacro(macro, armGroup_);
+  // The dimensions belong to the element: an edit replaces them with it.
+  if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToMacro(macro, dimGroup_);
   doc->AddToGroup(group, macro);
   if (ObjectExists(doc, cornerPoints_)) doc->AddToGroup(group, cornerPoints_);
-  if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToGroup(group, dimGroup_);
 
   if (corner < 0) corner = Markers().Selected();
   if (IFormworkPage* formwork = CurrentFormworkPage()) formwork->GetViewCorner(x1, y1, x2, y2, corner);
@@ -250,7 +257,32 @@ bool CDlgChShowSld::ConnectContour() {
 void CDlgChShowSld::StoreStepFlags() {
   if (!stepFlags_) return;
   const int steps[] = {kStepLeft, kStepRight, kStepBottom, kStepTop};
-  for (int i = 0; i < 4; ++i) stepFlags_[i] = IsDlgButtonChecked(steps[i]) ? 1 : 0;
+  for (int i = 0; i < stepFlagCount_; ++i) stepFlags_[i] = IsDlgButtonChecked(steps[i]) ? 1 : 0;
+}
+
+void CDlgChShowSld::HideConnectButton(bool layout) {
+  ui::TControl* connect = GetDlgItem(kConnect);
+  EnableItem(kConnect, false);
+  if (!connect) return;
+  connect->SetVisible(false);
+  if (!layout) return;
+  const int shift = connect->Width() + 3;
+  for (const int id : {kViewTopButton, kViewSideButton, kViewFrontButton, kStepLeft, kStepRight, kStepBottom, kStepTop}) {
+    if (ui::TControl* c = GetDlgItem(id)) c->SetLeft(c->Left() - shift);
+  }
+}
+
+void CDlgChShowSld::UseHorizontalStepFlags(std::int32_t* record) {
+  for (const int id : {kStepBottom, kStepTop}) {
+    EnableItem(id, false);
+    if (ui::TControl* c = GetDlgItem(id)) c->SetVisible(false);
+  }
+  stepFlags_ = record;
+  stepFlagCount_ = 2;
+  if (!record) return;
+  if (record[0] == 0 && record[1] == 0) record[0] = 1;
+  CheckDlgButton(kStepLeft, record[0] != 0);
+  CheckDlgButton(kStepRight, record[1] != 0);
 }
 
 void CDlgChShowSld::OnViewChosen(int id) {

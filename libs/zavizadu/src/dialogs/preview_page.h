@@ -37,6 +37,11 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   }
   void EnableControls(bool enable, int kind) override;
   void EnableConnectButton(bool enable) { EnableItem(kConnect, enable); }
+  // The connect button hidden (the cage and opening dialogs); with the layout the other buttons move
+  // left by its width and 3 pixels.
+  void HideConnectButton(bool layout);
+  // Only the left and right step flags: the record's two values (left on when both are 0).
+  void UseHorizontalStepFlags(std::int32_t* record);
   // The connect button: a contour of the user's drawing becomes the current formwork's top view.
   bool ConnectContour();
   void SetParamsChanged(bool on);
@@ -72,12 +77,16 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
 
  protected:
   bool OnCommand(int id) override;
+  // The element variants build the reinforcement and its dimensions of the view into the entry; the
+  // formwork drawing's preview has none.
+  virtual void RebuildViews(CFormworkEntry& /*entry*/, int /*view*/) {}
 
  private:
   void OnViewChosen(int id);
   void StoreStepFlags();
   CDlgBaseLib* owner_ = nullptr;
   std::int32_t* stepFlags_ = nullptr;
+  int stepFlagCount_ = 4;
   bool paramsChanged_ = false;
   bool formworkChanged_ = false;
   bool rebuildNeeded_ = false;

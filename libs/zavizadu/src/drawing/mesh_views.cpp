@@ -8,26 +8,37 @@ namespace zavizadu {
 namespace {
 
 constexpr double kMeshFirstAngle = 1.0;
+constexpr double kMeshShortestBar = 1.0;
 constexpr int kMeshClearOutside = 0;
 constexpr int kMeshMoveToBuffer = 0;
 
-// Each bar of the cut plan gets its measured length, count 1, in the record of its direction.
+// Each bar of the cut plan is measured: one the outline left nothing of (1 or less) goes, the others
+// are told with their own length and count 1; the record of the direction keeps what it had.
 class CMeshLengthPass : public appbase::CObjWalker {
  public:
-  explicit CMeshLengthPass(CGridParam& mesh) : mesh_(mesh) {}
+  CMeshLengthPass(CGridParam& mesh, const std::function<void(const CArmItem&)>& onBar) : mesh_(mesh), onBar_(onBar) {}
   bool OnObject(const appbase::DocumentDriver& document, dt::reference object) override {
     double x, y, angle;
     if (!document->ReadPlacement(object, x, y, angle)) return true;
-    CArmParam& bar = angle < kMeshFirstAngle ? mesh_.arm1 : mesh_.arm2;
+    const CArmParam& bar = angle < kMeshFirstAngle ? mesh_.arm1 : mesh_.arm2;
     CBarLengthWalker lengths;
     lengths.Walk(document, object, appbase::kAnyObject);
-    bar.dLength = lengths.total;
-    bar.nCount = 1;
+    if (lengths.total <= kMeshShortestBar) {
+      document->DeleteObject(object);
+      return true;
+    }
+    CArmItem cut;
+    cut.strClass = bar.strClass;
+    cut.nDiameter = bar.nDiameter;
+    cut.nCount = 1;
+    cut.dLength = lengths.total;
+    if (onBar_) onBar_(cut);
     return true;
   }
 
  private:
   CGridParam& mesh_;
+  const std::function<void(const CArmItem&)>& onBar_;
 };
 
 }  // namespace
@@ -114,7 +125,7 @@ dt::reference DrawMeshPlan(const appbase::DocumentDriver& document, CBarRows& ro
       document->ClearRegion(planGroup, in.outline, kMeshClearOutside);
       const bool marks = rows.MarksOn();
       if (!marks || (in.inserting && !simplified)) {
-        CMeshLengthPass pass(mesh);
+        CMeshLengthPass pass(mesh, in.onCutBar);
         pass.Walk(document, planGroup, appbase::kMacroObject);
       }
       document->FixGroup(planGroup);

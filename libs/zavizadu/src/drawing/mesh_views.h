@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "binding/host_binding.h"
 #include "drawing/bar_rows.h"
 #include "entry/element_records.h"
@@ -21,6 +23,8 @@ struct MeshPlanInput {
   dt::reference outline = 0;
   // The drawing is being inserted into the user's document.
   bool inserting = false;
+  // Each bar left by the outline, with its own length and count 1 (the bar table's rows).
+  std::function<void(const CArmItem&)> onCutBar;
 };
 
 // The plan group (kept while it exists); direction 1 bars (arm1) lie along x, direction 2 along y.

@@ -299,6 +299,11 @@ CArmLists& CCfgZavizadu::GetArmLists() {
   return *armLists_;
 }
 
+void CCfgZavizadu::ReloadArmLists() {
+  armLists_.reset();
+  GetArmLists();
+}
+
 void CCfgZavizadu::SaveArmLists(bool writeFile) {
   if (!writeFile) return;
   CArmLists& lists = GetArmLists();

@@ -68,6 +68,8 @@ class CCfgZavizadu {
   void SaveArmOther(const CArmParam& bar, bool writeFile);
   CArmLists& GetArmLists();
   void SaveArmLists(bool writeFile);
+  // The lists read again from the file (what a cancelled settings dialog added is forgotten).
+  void ReloadArmLists();
 
   void LoadGrid(CGridParam& record);
   void SaveGrid(const CGridParam& record, bool writeFile);

@@ -38,7 +38,36 @@ inline constexpr int kStrAskNewFormwork = 8022;
 inline constexpr int kStrNoTopView = 8021;
 inline constexpr int kStrFormworkTitle = 8045;
 inline constexpr int kStrOpeningParams = 8037;
-inline constexpr int kStrFormworkCommand = 8042;
+// The cage grid's texts.
+inline constexpr int kStrCageHeader0 = 8026;
+inline constexpr int kStrCageHeader1 = 8027;
+inline constexpr int kStrCageHeader2 = 8028;
+inline constexpr int kStrCageLongitudinal = 8029;
+inline constexpr int kStrCageClass = 8030;
+inline constexpr int kStrCageDiameter = 9026;
+inline constexpr int kStrCageStep = 8032;
+inline constexpr int kStrCageWork = 8033;
+inline constexpr int kStrCageSide = 8034;
+inline constexpr int kStrCageTransverseBar = 8035;
+inline constexpr int kStrCageOutletLeft = 8036;
+inline constexpr int kStrCageOutletRight = 9033;
+inline constexpr int kStrCageTransverse = 8038;
+inline constexpr int kStrCagePieceLength = 8039;
+inline constexpr int kStrCageOthersChanged = 8043;
+// The bar pages: caption parts and words, tips.
+inline constexpr int kStrSaveValue = 8001;
+inline constexpr int kStrParams = 8002;
+inline constexpr int kStrOfBars = 8003;
+inline constexpr int kStrWordLongitudinal = 8004;
+inline constexpr int kStrWordTransverse = 8005;
+inline constexpr int kStrWordWorking = 8006;
+inline constexpr int kStrWordOther = 8007;
+inline constexpr int kStrWordSide = 8041;
+inline constexpr int kStrWordBinding = 8042;
+inline constexpr int kStrTipClass = 8050;
+inline constexpr int kStrTipDiameter = 8051;
+inline constexpr int kStrTipOutlet = 8052;
+inline constexpr int kStrTipStep = 8053;
 inline constexpr int kStrDialogOpen = 8096;
 inline constexpr int kStrPickContour = 8008;
 

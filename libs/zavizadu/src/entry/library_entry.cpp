@@ -3,8 +3,12 @@
 #include "binding/host_binding.h"
 #include "binding/lib_strings.h"
 #include "commands/bar_command.h"
+#include "commands/cage_command.h"
 #include "commands/formwork_command.h"
 #include "commands/lintel_command.h"
+#include "commands/mesh_command.h"
+#include "commands/opening_command.h"
+#include "commands/settings_command.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/commands.h"
@@ -59,9 +63,21 @@ void RunLibraryEntry(unsigned command) {
   switch (command) {
     case kCmdBarCatalogue: OpenBarCatalogue(); return;
     case kCmdPartsCatalogue: OpenPartsCatalogue(); return;
-    case kCmdSettings: return;
+    case kCmdSettings: RunSetupDialog(); return;
     case kCmdFormwork:
       RunFormworkCommand();
+      EndCommand();
+      return;
+    case kCmdMesh:
+      RunMeshCommand();
+      EndCommand();
+      return;
+    case kCmdCage:
+      RunSkeletonDialog();
+      EndCommand();
+      return;
+    case kCmdOpening:
+      RunOpeningCommand();
       EndCommand();
       return;
     default: break;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "dialogs/dlg_base_lib.h"
+#include "entry/element_records.h"
+
+namespace zavizadu {
+
+class CDlgChPrmFormCage;
+class CDlgChPrmScelet;
+class CDlgChProtect;
+class CDlgChShowSldSkeleton;
+class CDlgChSetupExtra;
+class CDlgChSldToCad;
+
+// Command 102: a reinforcement cage, pieces of transverse bars along longitudinal and side bars.
+class CDlgSkeleton : public CDlgBaseLib {
+ public:
+  static constexpr int kTemplateId = 8045;
+  static constexpr int kExit = 2, kHelp = 9;
+  static constexpr int kCommand = 102;
+
+  CDlgSkeleton();
+  ~CDlgSkeleton() override;
+
+  void StoreParams(dt::reference object) override;
+  void LoadEditedParams() override;
+  void CollectSpecItems() override;
+  bool NeedsRebuild() override;
+  void EnableChildren(bool enable, int mode) override;
+  bool CanClose(bool ok) override;
+
+  // The cover page into the record (the grid writes the rest as it is edited).
+  void ReadPages();
+  CSkeletonParam& Record() { return record_; }
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+
+ private:
+  CSkeletonParam record_;
+  CSkeletonParam initial_;
+  std::unique_ptr<CDlgChShowSldSkeleton> preview_;
+  std::unique_ptr<CDlgChSetupExtra> options_;
+  std::unique_ptr<CDlgChSldToCad> modes_;
+  std::unique_ptr<CDlgChPrmFormCage> formwork_;
+  std::unique_ptr<CDlgChProtect> cover_;
+  std::unique_ptr<CDlgChPrmScelet> cage_;
+};
+
+CDlgSkeleton*& CurrentCageDialog();
+
+// Whether two cage records build the same cage (view index and catalogue texts aside).
+bool SameCage(const CSkeletonParam& a, const CSkeletonParam& b);
+
+bool RunSkeletonDialog();
+
+}  // namespace zavizadu

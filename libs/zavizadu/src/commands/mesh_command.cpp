@@ -1,0 +1,232 @@
+#include "commands/mesh_command.h"
+
+#include <algorithm>
+
+#include "binding/lib_strings.h"
+#include "dialogs/bar_page.h"
+#include "dialogs/cover_page.h"
+#include "dialogs/insert_mode_page.h"
+#include "dialogs/mesh_preview.h"
+#include "dialogs/page_layout.h"
+#include "dialogs/setup_extra_page.h"
+#include "drawing/setup_compare.h"
+#include "entry/cfg_zavizadu.h"
+#include "entry/lib_strings.h"
+#include "formwork/formwork_page.h"
+#include "formwork/record_compare.h"
+#include "text/text_fields.h"
+
+namespace zavizadu {
+
+namespace {
+
+using ui::mfc::Kind;
+
+constexpr int kMeshPreviewX = 5, kMeshPreviewY = 5;
+constexpr int kMeshButtonTop = 556, kMeshButtonHeight = 26;
+constexpr int kMeshFormworkKind = -1;
+constexpr int kCatalogueClassField = 16;
+
+ui::mfc::DialogTemplate MeshDialogLayout() {
+  const auto button = [](int id, int left, const char* text) {
+    return ui::mfc::LayoutItem{id, Kind::Button, ui::Rect(left, kMeshButtonTop, left + 66, kMeshButtonTop + kMeshButtonHeight),
+                               text, 0};
+  };
+  return {CDlgGrid::kTemplateId,
+          "Создание арматурной сетки",
+          740,
+          590,
+          {
+              button(CDlgBaseLib::kCommandOk, 512, "OK"),
+              button(CDlgGrid::kExit, 584, "Выход"),
+              button(CDlgGrid::kHelp, 656, "Справка"),
+              {appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 0, 0), "1002", ui::mfc::kHidden},
+          }};
+}
+
+}  // namespace
+
+CDlgGrid*& CurrentMeshDialog() {
+  static CDlgGrid* dialog = nullptr;
+  return dialog;
+}
+
+bool FillCatalogueText(const std::string& className, std::string& text) {
+  CCfgZavizadu& cfg = EnsureCfg();
+  cfg.BarCatalogue().EnsureLoaded();
+  return cfg.BarCatalogue().GetCatalogueText(className, text) != nullptr;
+}
+
+void RestoreClassFromCatalogueText(CArmItem& bar, const std::string& text) {
+  std::string name;
+  appbase::GetTextField(name, text, kCatalogueClassField, '\n');
+  if (!name.empty()) bar.strClass = name;
+}
+
+bool SameMesh(const CGridParam& a, const CGridParam& b) {
+  if (&a == &b) return true;
+  return SameFormwork(a.form, b.form) && a.arm1.EqualsParam(b.arm1) && a.arm2.EqualsParam(b.arm2) &&
+         a.dProtectArm == b.dProtectArm && a.dProtectGrid == b.dProtectGrid && a.dProtectBot == b.dProtectBot &&
+         a.origin.nLR == b.origin.nLR && a.origin.nRL == b.origin.nRL && a.origin.nBT == b.origin.nBT &&
+         a.origin.nTB == b.origin.nTB && SameSetup(a.setup, b.setup) && a.nLead == b.nLead;
+}
+
+CDlgGrid::CDlgGrid() : CDlgBaseLib(MeshDialogLayout()) {
+  CurrentCommandDialog() = this;
+  CurrentMeshDialog() = this;
+}
+
+CDlgGrid::~CDlgGrid() {
+  formwork_.reset();
+  first_.reset();
+  second_.reset();
+  cover_.reset();
+  preview_.reset();
+  options_.reset();
+  modes_.reset();
+  if (CurrentMeshDialog() == this) CurrentMeshDialog() = nullptr;
+}
+
+bool CDlgGrid::OnInitDialog() {
+  CDlgBaseLib::OnInitDialog();
+  if (editMode)
+    LoadEditedParams();
+  else
+    EnsureCfg().LoadGrid(record_);
+  initial_.Assign(record_);
+
+  preview_ = std::make_unique<CDlgChShowSldGrid>();
+  preview_->Create(*this, &record_.origin.nLR, kMeshPreviewX, kMeshPreviewY, true);
+  const PixelRect previewRect = PageRect(*preview_);
+
+  options_ = std::make_unique<CDlgChSetupExtra>();
+  options_->Create(*this, &record_.setup);
+  PixelRect optionsRect = PageRect(*options_);
+  CPageLayout::PlaceBelow(previewRect, optionsRect, 0, 5);
+  MovePage(*options_, optionsRect);
+
+  ArmPageArgs bars;
+  bars.parent = this;
+  bars.record = &record_.arm1;
+  bars.working = true;
+  bars.captionWord = kStrWordLongitudinal;
+  bars.iconSet = 1;
+  first_ = std::make_unique<CDlgChSetArm>();
+  first_->Create(bars);
+  cover_ = std::make_unique<CDlgChProtect2>();
+  cover_->Create(*this, &record_.dProtectArm);
+  bars.record = &record_.arm2;
+  bars.captionWord = kStrWordTransverse;
+  bars.iconSet = 0;
+  second_ = std::make_unique<CDlgChSetArm>();
+  second_->Create(bars);
+
+  formwork_ = std::make_unique<CDlgChPrmForm>();
+  formwork_->Init(*this, &record_.form, kMeshFormworkKind, CDlgChPrmForm::kTemplateMesh, true);
+  modes_ = std::make_unique<CDlgChSldToCad>();
+  modes_->Place(*this, 0, 0);
+
+  PixelRect formRect = PageRect(*formwork_);
+  CPageLayout::PlaceRightOf(previewRect, formRect, 7, -6);
+  MovePage(*formwork_, formRect);
+  PixelRect firstRect = PageRect(*first_);
+  CPageLayout::PlaceBelow(formRect, firstRect, 0, 5);
+  MovePage(*first_, firstRect);
+  PixelRect secondRect = PageRect(*second_);
+  CPageLayout::PlaceBelow(firstRect, secondRect, 0, 5);
+  MovePage(*second_, secondRect);
+  PixelRect coverRect = PageRect(*cover_);
+  CPageLayout::PlaceBelow(secondRect, coverRect, 0, 0);
+  MovePage(*cover_, coverRect);
+  PixelRect modesRect = PageRect(*modes_);
+  CPageLayout::PlaceBelow(coverRect, modesRect, 0, 4);
+  MovePage(*modes_, modesRect);
+
+  formwork_->AfterInit();
+  // An edited element opens in the view it was stored from.
+  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
+  appbase::GetDraftonObject()->EnableTaskAccess(0);
+  return true;
+}
+
+void CDlgGrid::LoadEditedParams() {
+  if (editedObject == 0) {
+    EndDialog(0);
+    return;
+  }
+  record_.ReadFromMacroDoc(editedObject);
+  RestoreClassFromCatalogueText(record_.arm1, record_.strArm1Text);
+  RestoreClassFromCatalogueText(record_.arm2, record_.strArm2Text);
+}
+
+void CDlgGrid::ReadPages() {
+  if (first_) first_->ReadBack();
+  if (second_) second_->ReadBack();
+  if (cover_) cover_->ReadValues();
+}
+
+void CDlgGrid::StoreParams(dt::reference object) {
+  const std::string library = GetMacroLibName();
+  if (first_) first_->ReadBack();
+  if (second_) second_->ReadBack();
+  if (formwork_) {
+    const std::int32_t rect = record_.form.nRect;
+    formwork_->ReadRecordFromControls(record_.form);
+    record_.form.dHz_set = 0;
+    record_.form.dHz0_set = 0;
+    record_.form.nLineStyle = 0;
+    record_.form.nRect = rect;
+  }
+  if (cover_) cover_->ReadValues();
+  // A class the catalogue has not keeps the text the record had.
+  FillCatalogueText(record_.arm1.strClass, record_.strArm1Text);
+  FillCatalogueText(record_.arm2.strClass, record_.strArm2Text);
+  if (preview_) record_.nView = preview_->GetView();
+  const std::string title = appbase::LoadLibString(kStrFormworkTitle);
+  record_.WriteToMacro(appbase::GetDocument2D(), object, kCommand, library.c_str(), title.c_str(), true, false, false);
+}
+
+bool CDlgGrid::NeedsRebuild() {
+  if (CDlgBaseLib::NeedsRebuild()) return true;
+  record_.setup.nUseDO = EnsureCfg().Setup().nUseDO;
+  return !SameMesh(record_, initial_);
+}
+
+void CDlgGrid::EnableChildren(bool enable, int mode) {
+  if (first_) first_->EnableCombos(enable);
+  if (second_) second_->EnableCombos(enable);
+  if (options_) {
+    const CFormworkEntry* entry = formwork_ ? formwork_->CurrentEntry() : nullptr;
+    const bool rectangular = !formwork_ || (entry && entry->Record() && entry->Record()->nRect != 0);
+    options_->EnableFlags(enable, rectangular);
+  }
+  if (cover_) cover_->SetEnabled(enable);
+  if (mode == 2) {
+    if (preview_) preview_->EnableControls(enable, 2);
+    if (formwork_) formwork_->EnableControls(enable, 2, false);
+  }
+}
+
+bool CDlgGrid::CanClose(bool ok) {
+  ReadPages();
+  EnsureCfg().SaveGrid(record_, true);
+  return CDlgBaseLib::CanClose(ok);
+}
+
+bool CDlgGrid::OnCommand(int id) {
+  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
+  PlaceObject(-1);
+  return true;
+}
+
+bool RunMeshCommand() {
+  bool result = false;
+  {
+    CDlgGrid dialog;
+    result = dialog.CreateModeless();
+    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
+  }
+  return result;
+}
+
+}  // namespace zavizadu

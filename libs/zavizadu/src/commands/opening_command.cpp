@@ -1,0 +1,266 @@
+#include "commands/opening_command.h"
+
+#include <algorithm>
+
+#include "binding/lib_strings.h"
+#include "commands/mesh_command.h"
+#include "dialogs/bar_page.h"
+#include "dialogs/cover_page.h"
+#include "dialogs/insert_mode_page.h"
+#include "dialogs/opening_options_page.h"
+#include "dialogs/opening_preview.h"
+#include "dialogs/page_layout.h"
+#include "dialogs/setup_extra_page.h"
+#include "drawing/opening_extents.h"
+#include "drawing/setup_compare.h"
+#include "entry/cfg_zavizadu.h"
+#include "entry/lib_strings.h"
+#include "formwork/formwork_attrs.h"
+#include "formwork/formwork_page.h"
+#include "formwork/record_compare.h"
+
+namespace zavizadu {
+
+namespace {
+
+using ui::mfc::Kind;
+
+constexpr int kOpeningButtonTop = 588, kOpeningButtonHeight = 26;
+constexpr int kOpeningFormworkKind = 4;
+constexpr int kOpeningCoverIcon1 = 8045, kOpeningCoverIcon2 = 8046;
+// The order the bars' texts are handled in: longitudinal, transverse, binding, side.
+constexpr int kOpeningBarOrder[] = {0, 1, 3, 2};
+
+ui::mfc::DialogTemplate OpeningDialogLayout() {
+  const auto button = [](int id, int left, const char* text) {
+    return ui::mfc::LayoutItem{id, Kind::Button,
+                               ui::Rect(left, kOpeningButtonTop, left + 66, kOpeningButtonTop + kOpeningButtonHeight), text, 0};
+  };
+  return {CDlgAmbrasure::kTemplateId,
+          "Армирование проёмов в монолитных конструкциях",
+          740,
+          622,
+          {
+              button(CDlgBaseLib::kCommandOk, 512, "OK"),
+              button(CDlgAmbrasure::kExit, 584, "Выход"),
+              button(CDlgAmbrasure::kHelp, 656, "Справка"),
+              {appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 0, 0), "1005", ui::mfc::kHidden},
+          }};
+}
+
+void OpeningPlace(appbase::CDlgBase& page, const PixelRect& after, int dx, int dy, bool below) {
+  PixelRect r = PageRect(page);
+  if (below)
+    CPageLayout::PlaceBelow(after, r, dx, dy);
+  else
+    CPageLayout::PlaceRightOf(after, r, dx, dy);
+  MovePage(page, r);
+}
+
+}  // namespace
+
+CDlgAmbrasure*& CurrentOpeningDialog() {
+  static CDlgAmbrasure* dialog = nullptr;
+  return dialog;
+}
+
+bool SameOpening(const CAmbrasureParam& a, const CAmbrasureParam& b) {
+  if (&a == &b) return true;
+  for (int i = 0; i < 4; ++i) {
+    if (!a.arm[i].EqualsParam(b.arm[i])) return false;
+  }
+  return a.nLead == b.nLead && SameFormwork(a.form, b.form) && a.origin.nLR == b.origin.nLR &&
+         a.origin.nRL == b.origin.nRL && a.nAddArmSide == b.nAddArmSide && a.nAddArmBinder == b.nAddArmBinder &&
+         a.dProtectArm == b.dProtectArm && a.dProtectGrid == b.dProtectGrid && a.dProtectThird == b.dProtectThird &&
+         SameSetup(a.setup, b.setup);
+}
+
+void GetOpeningExtents(double& a, double& b) {
+  CDlgAmbrasure* dialog = CurrentOpeningDialog();
+  if (!dialog) return;
+  const CAmbrasureParam& r = dialog->Record();
+  a = AmbrLongExtent(r);
+  b = AmbrTransExtent(r);
+}
+
+CDlgAmbrasure::CDlgAmbrasure() : CDlgBaseLib(OpeningDialogLayout()) {
+  CurrentCommandDialog() = this;
+  CurrentOpeningDialog() = this;
+}
+
+CDlgAmbrasure::~CDlgAmbrasure() {
+  preview_.reset();
+  options_.reset();
+  side_.reset();
+  cover_.reset();
+  formwork_.reset();
+  long_.reset();
+  trans_.reset();
+  binding_.reset();
+  openingOptions_.reset();
+  modes_.reset();
+  if (CurrentOpeningDialog() == this) CurrentOpeningDialog() = nullptr;
+}
+
+bool CDlgAmbrasure::OnInitDialog() {
+  CDlgBaseLib::OnInitDialog();
+  if (editMode)
+    LoadEditedParams();
+  else
+    EnsureCfg().LoadAmbrasure(record_);
+  initial_.Assign(record_);
+
+  preview_ = std::make_unique<CDlgChShowSldAmbr>();
+  preview_->Create(*this, nullptr, 5, 4, true);
+  preview_->HideConnectButton(true);
+  preview_->UseHorizontalStepFlags(&record_.origin.nLR);
+  const PixelRect previewRect = PageRect(*preview_);
+
+  options_ = std::make_unique<CDlgChSetupExtra>();
+  options_->Create(*this, &record_.setup);
+  options_->SetShowFormText(kStrShowOpening);
+  OpeningPlace(*options_, previewRect, 0, 4, true);
+
+  formwork_ = std::make_unique<CDlgChPrmForm>();
+  formwork_->prefix = "СП-";
+  formwork_->alternatePrefix = "CП-";
+  formwork_->types = kOpeningFormworkTypes;
+  formwork_->Init(*this, &record_.form, kOpeningFormworkKind, CDlgChPrmForm::kTemplateMesh, true);
+  OpeningPlace(*formwork_, previewRect, 7, -6, false);
+
+  ArmPageArgs bars;
+  bars.parent = this;
+  bars.record = &record_.arm[0];
+  bars.working = true;
+  bars.captionWord = kStrWordLongitudinal;
+  bars.iconSet = 1;
+  long_ = std::make_unique<CDlgChSetArm>();
+  long_->Create(bars);
+  OpeningPlace(*long_, PageRect(*formwork_), 0, 1, true);
+  bars.record = &record_.arm[1];
+  bars.captionWord = kStrWordTransverse;
+  bars.iconSet = 0;
+  trans_ = std::make_unique<CDlgChSetArm>();
+  trans_->Create(bars);
+  OpeningPlace(*trans_, PageRect(*long_), 0, 1, true);
+  bars.record = &record_.arm[3];
+  bars.working = false;
+  bars.captionWord = kStrWordBinding;
+  binding_ = std::make_unique<CDlgChSetArmBinder>();
+  binding_->opening = &record_;
+  binding_->CreateShown(bars);
+  OpeningPlace(*binding_, PageRect(*trans_), 0, 1, true);
+  bars.record = &record_.arm[2];
+  bars.captionWord = kStrWordSide;
+  bars.noStepIcons = true;
+  side_ = std::make_unique<CDlgChSetArmSide>();
+  side_->opening = &record_;
+  binding_->SetFollower(side_.get());
+  side_->CreateHidden(bars);
+  side_->EnableBySettings(record_.nAddArmBinder != 0, true);
+  OpeningPlace(*side_, PageRect(*binding_), 0, 1, true);
+
+  openingOptions_ = std::make_unique<CDlgChAsSetArmAmbr>();
+  openingOptions_->Create(*this, &record_, binding_.get(), side_.get());
+  OpeningPlace(*openingOptions_, PageRect(*options_), 0, 0, true);
+  cover_ = std::make_unique<CDlgChProtect>();
+  cover_->Create(*this, &record_.dProtectArm, kOpeningCoverIcon1, kOpeningCoverIcon2);
+  OpeningPlace(*cover_, PageRect(*openingOptions_), -14, 0, true);
+  modes_ = std::make_unique<CDlgChSldToCad>();
+  modes_->Place(*this, 0, 0);
+  OpeningPlace(*modes_, PageRect(*cover_), 0, -2, true);
+
+  formwork_->AfterInit();
+  // An edited element opens in the view it was stored from.
+  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
+  appbase::GetDraftonObject()->EnableTaskAccess(0);
+  return true;
+}
+
+void CDlgAmbrasure::LoadEditedParams() {
+  if (editedObject == 0) {
+    EndDialog(0);
+    return;
+  }
+  record_.ReadFromMacroDoc(editedObject);
+  for (const int i : kOpeningBarOrder) RestoreClassFromCatalogueText(record_.arm[i], record_.strArmText[i]);
+}
+
+void CDlgAmbrasure::ReadPages() {
+  if (!trans_) return;
+  if (long_) long_->ReadBack();
+  trans_->ReadBack();
+  if (binding_) binding_->ReadBack();
+  if (side_) side_->ReadBack();
+  if (cover_) cover_->ReadValues();
+}
+
+void CDlgAmbrasure::StoreParams(dt::reference object) {
+  const std::string library = GetMacroLibName();
+  ReadPages();
+  // A class the catalogue has not is stored with an empty text.
+  for (const int i : kOpeningBarOrder) {
+    record_.strArmText[i].clear();
+    FillCatalogueText(record_.arm[i].strClass, record_.strArmText[i]);
+  }
+  if (preview_) record_.nView = preview_->GetView();
+  const std::string title = appbase::LoadLibString(kStrFormworkTitle);
+  record_.WriteToMacro(appbase::GetDocument2D(), object, kCommand, library.c_str(), title.c_str(), true, false, false);
+}
+
+void CDlgAmbrasure::CollectSpecItems() {
+  AddSpecItem(&record_.arm[0], true);
+  AddSpecItem(&record_.arm[1], false);
+  if (record_.nAddArmBinder == 0) return;
+  AddSpecItem(&record_.arm[3], false);
+  if (record_.nAddArmSide != 0) AddSpecItem(&record_.arm[2], false);
+}
+
+bool CDlgAmbrasure::NeedsRebuild() {
+  if (CDlgBaseLib::NeedsRebuild()) return true;
+  record_.setup.nUseDO = EnsureCfg().Setup().nUseDO;
+  return initial_.setup.nUseDO != record_.setup.nUseDO || !SameOpening(record_, initial_);
+}
+
+void CDlgAmbrasure::EnableChildren(bool enable, int mode) {
+  if (long_) long_->EnableCombos(enable);
+  if (trans_) trans_->EnableCombos(enable);
+  if (options_) options_->EnableFlags(enable, true);
+  if (cover_) cover_->SetEnabled(enable);
+  if (mode != 2) return;
+  if (preview_) preview_->EnableControls(enable, 2);
+  if (formwork_) {
+    formwork_->EnableControls(enable, 2, false);
+    formwork_->EnableItem(CDlgChPrmForm::kLength, enable);
+    formwork_->EnableItem(CDlgChPrmForm::kWidth, enable);
+  }
+  const bool binding = record_.nAddArmBinder != 0;
+  if (binding_) binding_->EnableCombos(enable && binding);
+  if (side_) side_->EnableBySettings(enable && binding, false);
+  if (openingOptions_) openingOptions_->EnableChecks(enable);
+}
+
+bool CDlgAmbrasure::CanClose(bool /*ok*/) {
+  ReadPages();
+  CDlgBaseLib::CanClose(true);
+  EnsureCfg().SaveAmbrasure(record_, true);
+  return true;
+}
+
+bool CDlgAmbrasure::OnCommand(int id) {
+  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
+  PlaceObject(-1);
+  return true;
+}
+
+bool RunOpeningCommand() {
+  bool result = false;
+  {
+    CDlgAmbrasure dialog;
+    result = dialog.CreateModeless();
+    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
+  }
+  return result;
+}
+
+}  // namespace zavizadu
