@@ -11,6 +11,7 @@
 #include "persist/document_json.h"
 #include "persist/json_text.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace dt {
 
@@ -24,11 +25,23 @@ std::optional<host::Pt> FragmentPoint(const nlohmann::json& j) {
   return host::Pt{x, y};
 }
 
+// Whether an object's numbers are expressions of the fragment's variables.
+bool FragmentParametric(const nlohmann::json& o) {
+  for (const char* key : {"a", "b", "c"}) {
+    if (o.contains(key) && o[key].is_array())
+      for (const auto& v : o[key])
+        if (v.is_string()) return true;
+  }
+  return o.contains("r") && o["r"].is_string();
+}
+
 // The objects of fragment `name` of a fragment library (our JSON: {"fragments": {name: {"objects":
 // [{"kind": "segment", "a", "b"} | {"kind": "circle", "c", "r"}, with "style"]}}}); nullopt when the
 // file, the fragment or one of its objects is not readable.
 std::optional<host::Document> LibraryFragment(const std::string& library, const std::string& name) {
-  std::ifstream in(std::filesystem::path(library), std::ios::binary);
+  // Libraries name their files as Windows paths.
+  const std::string real = platform::ResolvePath(library);
+  std::ifstream in(std::filesystem::path(real.empty() ? library : real), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json j;
@@ -49,6 +62,9 @@ std::optional<host::Document> LibraryFragment(const std::string& library, const 
     host::Object object;
     object.style = o.contains("style") && o["style"].is_number_integer() ? o["style"].get<int>() : 1;
     const std::string kind = o["kind"].get<std::string>();
+    // Marks, arcs and sizes given by the fragment's variables are drawn through a loaded fragment
+    // (hostapi/fragment_instances.h); a plain insertion leaves them out.
+    if (kind == "point" || kind == "arc" || FragmentParametric(o)) continue;
     if (kind == "segment") {
       const auto a = FragmentPoint(o.value("a", nlohmann::json())), b = FragmentPoint(o.value("b", nlohmann::json()));
       if (!a || !b) return std::nullopt;

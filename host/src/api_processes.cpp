@@ -12,6 +12,10 @@
 namespace dt {
 namespace {
 
+// How many processes run (nested ones count) and whether the innermost was asked to end.
+int g_runningProcesses = 0;
+bool g_endAsked = false;
+
 // The next event of a process: asked through the toolkit's back end (a "cursor" or "placement"
 // request of ui/requests.h).
 ui::PointAnswer NextEvent(ui::PointRequest::Kind kind, const RequestInfo& request) {
@@ -35,9 +39,18 @@ template <typename Call>
 int RunProcess(ui::PointRequest::Kind kind, RequestInfo& request, double& x, double& y, double* angle,
                bool hasCallback, Call call, host::ProcessHost* bound = nullptr) {
   using ui::PointAnswer;
+  ++g_runningProcesses;
+  g_endAsked = false;
+  struct Leave {
+    ~Leave() {
+      --g_runningProcesses;
+      g_endAsked = false;
+    }
+  } const leave;
   std::optional<host::PanelSteps> panel;
   if (bound && bound->Panel().visible) panel.emplace(*bound);
   for (;;) {
+    if (g_endAsked) return 1;
     if (panel) {
       const host::PanelSteps::Outcome step = panel->TakeStep();
       if (step == host::PanelSteps::kFinished) return 1;
@@ -94,6 +107,24 @@ int Placement(RequestInfo& request, double& x, double& y, double& angle, void* p
                             request.placementCallback(command, &x, &y, &angle, &request, phantom, dynamic));
                       });
                     });
+}
+
+int PlacementWithPanel(RequestInfo& request, double& x, double& y, double& angle, void* phantom,
+                       com::IUnknown* process) {
+  host::ProcessHost* bound = host::ProcessHostOf(process);
+  if (process && !bound) ui::TheDriver().Trace("the process object is not the host's: the placement runs without a panel");
+  return RunProcess(
+      ui::PointRequest::kPlacement, request, x, y, &angle, request.placementCallback != nullptr,
+      [&](int command, int dynamic) {
+        return Guarded("the placement callback", std::optional<int>(), [&] {
+          return std::optional<int>(request.placementCallback(command, &x, &y, &angle, &request, phantom, dynamic));
+        });
+      },
+      bound);
+}
+
+void EndRunningProcess() {
+  if (g_runningProcesses > 0) g_endAsked = true;
 }
 
 void SetCriticalProcess() {}

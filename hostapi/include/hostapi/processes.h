@@ -137,6 +137,9 @@ DT_API int Cursor(RequestInfo& request, double& x, double& y, void* phantom);
 DT_API int CursorWithPanel(RequestInfo& request, double& x, double& y, void* phantom, com::IUnknown* process);
 // Runs a placement process (the angle of the last pick in `angle`); otherwise as Cursor.
 DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom);
+// A placement process beside a property panel of the newer interface, as CursorWithPanel.
+DT_API int PlacementWithPanel(RequestInfo& request, double& x, double& y, double& angle, void* phantom,
+                              com::IUnknown* process);
 
 // The host's orthogonal drawing mode (query 0): non-zero when it is on. A script turns it on with
 // {"hostkey": "ortho", "down": true}.
@@ -144,6 +147,10 @@ DT_API int OrthoMode(int query);
 // A key held while a process runs: kHostKeyCtrl. A script holds it with {"hostkey": "ctrl", "down": true}.
 inline constexpr int kHostKeyCtrl = 1;
 DT_API bool HostKeyDown(int key);
+
+// Ends the running process (the application object's "end the running process"): it returns 1 once
+// the event now handled is over, as if the callback had ended it. Nothing when no process runs.
+DT_API void EndRunningProcess();
 
 // The preparation call a library makes before each process; nothing is left over to settle here.
 DT_API void SetCriticalProcess();

@@ -1,6 +1,7 @@
 #include "host/dispatch.h"
 
 #include "commands/edit_entity.h"
+#include "elements/element.h"
 #include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
@@ -51,8 +52,8 @@ bool DocumentAccepted() {
 }
 
 std::unique_ptr<CBaseItem> CreateItem(int command, dt::reference object) {
-  // The element items come with their commands.
   if (command == cmd::kSegment) return std::make_unique<CSegment>(object);
+  if (command >= cmd::kEquipment && command <= cmd::kOther) return std::make_unique<CElement>(command, object);
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "elements/element_strings.h"
 #include "host/string_ids.h"
 #include "items/panel_ids.h"
 
@@ -148,7 +149,7 @@ const std::map<int, const char*>& Table() {
 
 const char* StringResource(int id) {
   const auto it = Table().find(id);
-  return it == Table().end() ? nullptr : it->second;
+  return it == Table().end() ? ElementStringResource(id) : it->second;
 }
 
 }  // namespace utilnet
