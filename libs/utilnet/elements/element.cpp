@@ -114,7 +114,12 @@ void CElement::StoreParameters() {
 dt::reference CElement::Draw(bool temporary) {
   const dt::reference group = dt::NewGroup(temporary ? 1 : 0);
   dt::EndGroup();
-  if (group != 0 && elementGroup != 0 && dt::ExistObj(elementGroup)) dt::AddObjGroup(group, elementGroup);
+  if (group != 0 && elementGroup != 0 && dt::ExistObj(elementGroup)) {
+    dt::AddObjGroup(group, elementGroup);
+    // The drawing belongs to the new group now: the element group is forgotten, never deleted with it.
+    dt::ClearGroup(elementGroup);
+    elementGroup = 0;
+  }
   return group;
 }
 
