@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "host/macro_editing.h"
+#include "host/object_notices.h"
 #include "host/selection_editing.h"
 #include "hostapi/boundary.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "hostapi/symmetry.h"
 #include "hostapi/selection.h"
 #include "library_loader.h"
 #include "ui/driver.h"
@@ -74,7 +76,16 @@ int MoveSelection(double dx, double dy) {
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
-  for (const dt::reference o : selected) dt::MoveObj(o, dx, dy);
+  for (const dt::reference o : selected) {
+    dt::Object2DNotifyResult before;
+    before.type = dt::kObjectBeforeMove;
+    NotifyObject2D(o, before);
+    dt::MoveObj(o, dx, dy);
+    dt::Object2DNotifyResult after;
+    after.type = dt::kObjectMoved;
+    after.x0 = dx, after.y0 = dy;
+    NotifyObject2D(o, after);
+  }
   // One library object per library, asked in the order its first macro was selected.
   std::vector<std::string> libraries;
   for (const dt::reference o : selected) {
@@ -107,11 +118,82 @@ int MoveSelection(double dx, double dy) {
   return calls;
 }
 
+int ScaleSelection(double kx, double ky, double xc, double yc) {
+  if (!(kx > 0) || !(ky > 0)) return 0;
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("scale: " + std::to_string(selected.size()) + " objects by (" + OffsetText(kx) + ", " +
+                        OffsetText(ky) + ")");
+  int changed = 0;
+  for (const dt::reference o : selected) {
+    dt::Object2DNotifyResult n;
+    n.type = dt::kObjectBeforeScale;
+    NotifyObject2D(o, n);
+    dt::MoveObj(o, -xc, -yc);
+    if (dt::Mtr(0, 0, 0, kx, ky)) {
+      dt::TransformObj(o);
+      dt::DeleteMtr();
+    }
+    dt::MoveObj(o, xc, yc);
+    n.type = dt::kObjectScaled;
+    n.pairX = kx, n.pairY = ky;
+    n.x1 = xc, n.y1 = yc;
+    NotifyObject2D(o, n);
+    ++changed;
+  }
+  return changed;
+}
+
+int MirrorSelection(double x1, double y1, double x2, double y2) {
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("mirror: " + std::to_string(selected.size()) + " objects");
+  int changed = 0;
+  for (const dt::reference o : selected) {
+    dt::Object2DNotifyResult n;
+    n.type = dt::kObjectBeforeMirror;
+    NotifyObject2D(o, n);
+    if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) continue;
+    n.type = dt::kObjectMirrored;
+    n.x1 = x1, n.y1 = y1, n.x0 = x2, n.y0 = y2;
+    NotifyObject2D(o, n);
+    ++changed;
+  }
+  return changed;
+}
+
+int CopySelection(double dx, double dy) {
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
+                        OffsetText(dy) + ")");
+  if (selected.empty()) return 0;
+  const dt::reference copies = dt::NewGroup(1);
+  int made = 0;
+  for (const dt::reference o : selected)
+    if (dt::CopyObj(o, 0, 0, 0, dx, dy)) ++made;
+  dt::EndGroup();
+  dt::StoreTmpGroup(copies);
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectMoved;
+  n.copy = true;
+  n.newObjects = copies;
+  n.x0 = dx, n.y0 = dy;
+  NotifyObject2D(selected.front(), n);
+  // The copies stay in the document; the group that named them for the sinks goes.
+  dt::ClearGroup(copies);
+  return made;
+}
+
 bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle) {
   std::string path;
   int command = 0;
   if (!LibraryOf(macro, path, command)) return false;
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeRotate;
+  NotifyObject2D(macro, n);
   dt::RotateObj(macro, xc, yc, angle);
+  n.type = dt::kObjectRotated;
+  n.angle = angle * 3.14159265358979323846 / 180;
+  n.x1 = xc, n.y1 = yc;
+  NotifyObject2D(macro, n);
   return WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {
     ui::TheDriver().Trace("library object: object turned, macro " + std::to_string(macro));
     EditMacro(macro, [&] { object.Edited4(); });

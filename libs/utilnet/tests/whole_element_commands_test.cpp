@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/inspect.h"
+#include "host/selection_editing.h"
 #include "host/testing/library_run.h"
 #include "items/elem_par.h"
 #include "items/segment_par.h"
@@ -23,7 +24,7 @@ constexpr const char* kPipe =
 constexpr const char* kValve =
     R"({"panel": 9101, "click": true}, {"request": "dtobject", "value": "Задвижки.lfr|Задвижка01|Ду50"})";
 
-class ElementCommand : public testing::UtilnetTest {
+class ElementCommandBase : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
@@ -63,6 +64,8 @@ class ElementCommand : public testing::UtilnetTest {
   }
   std::unique_ptr<host::testing::Library> library_;
 };
+
+class ElementCommand : public ElementCommandBase {};
 
 TEST_F(ElementCommand, AValveInsertedIntoAPipeCutsItAtItsTaps) {
   Pipe();
@@ -123,6 +126,60 @@ TEST_F(ElementCommand, AMissingFragmentPlacesNothingAndClosesTheTemporaryDocumen
   Run(5, R"([{"message": "OK"}])");
   EXPECT_TRUE(Macros(5).empty());
   EXPECT_EQ(host::inspect::OpenDocuments().size(), before);
+}
+
+}  // namespace
+}  // namespace utilnet
+
+namespace utilnet {
+namespace {
+
+class HostTools : public ElementCommandBase {};
+
+TEST_F(HostTools, AHostMoveOfThePipeAndTheValveMovesTheirStoredPoints) {
+  Pipe();
+  Run(6, std::string("[") + kValve + R"(, {"panel": 15040, "click": true},
+      {"request": "placement", "value": {"pick": [200, 150]}}, {"panel": "cancel"}])");
+  ASSERT_TRUE(host::SelectLibraryMacros({1, 2, 3}));
+  host::MoveSelection(0, 60);
+  for (const auto& s : Macros(2)) {
+    CSegmentPar p;
+    ASSERT_TRUE(p.Load(s.block));
+    EXPECT_NEAR(p.pieces[0].start.pos.y, 210, 1e-9);
+  }
+  CElemPar valve;
+  ASSERT_TRUE(valve.Load(Macros(6)[0].block));
+  EXPECT_NEAR(valve.basePoint.pos.y, 210, 1e-9);
+}
+
+TEST_F(HostTools, ACopyIsReMarkedWithNewIdentitiesAndAsksForOneRebuild) {
+  Pipe();
+  Pipe();
+  ASSERT_TRUE(host::SelectLibraryMacros({1, 2}));
+  EXPECT_EQ(host::CopySelection(0, 100), 2);
+  const auto all = Macros(2);
+  ASSERT_EQ(all.size(), 4u);
+  CSegmentPar original, copy;
+  ASSERT_TRUE(original.Load(all[0].block));
+  ASSERT_TRUE(copy.Load(all[2].block));
+  EXPECT_NE(copy.id, original.id);
+  EXPECT_NEAR(copy.pieces[0].start.pos.y, 250, 1e-9);
+  EXPECT_EQ(CountTraced("post: command 50"), 1);
+}
+
+TEST_F(HostTools, F6PutsTheNextFeaturePointOnTheCursor) {
+  Run(6, std::string("[") + kValve + R"(, {"hostkey": "F6"},
+      {"request": "placement", "value": {"pick": [200, 100], "angle": 0}}, {"panel": "cancel"}])");
+  const auto valves = Macros(6);
+  ASSERT_EQ(valves.size(), 1u);
+  EXPECT_NEAR(valves[0].x, 175, 1e-9) << "the outlet (25, 0) on the point";
+}
+
+TEST_F(HostTools, F6WithoutAnElementBeingPlacedDoesNothing) {
+  Pipe();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"hostkey": "F6"}])"));
+  EXPECT_TRUE(ui::TheDriver().HostKeyDown("none") == false);
+  EXPECT_EQ(Macros(2).size(), 1u);
 }
 
 }  // namespace
