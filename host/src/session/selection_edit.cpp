@@ -9,6 +9,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/object_moves.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/symmetry.h"
 #include "hostapi/selection.h"
@@ -48,6 +49,15 @@ bool WithExternalObject(const std::string& path, int command, Use&& use) {
   return true;
 }
 
+// The sinks told about each object of a selection look for objects near their ends: the pick index
+// serves the whole tool.
+struct PickBatch {
+  PickBatch() { dt::BeginPickIndex(); }
+  ~PickBatch() { dt::EndPickIndex(); }
+  PickBatch(const PickBatch&) = delete;
+  PickBatch& operator=(const PickBatch&) = delete;
+};
+
 }  // namespace
 
 bool SelectLibraryMacros(const std::vector<int>& numbers) {
@@ -73,6 +83,7 @@ int SelectObjectsOfType(int type) {
 }
 
 int MoveSelection(double dx, double dy) {
+  const PickBatch batch;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
@@ -119,6 +130,7 @@ int MoveSelection(double dx, double dy) {
 }
 
 int ScaleSelection(double kx, double ky, double xc, double yc) {
+  const PickBatch batch;
   if (!(kx > 0) || !(ky > 0)) return 0;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("scale: " + std::to_string(selected.size()) + " objects by (" + OffsetText(kx) + ", " +
@@ -144,6 +156,7 @@ int ScaleSelection(double kx, double ky, double xc, double yc) {
 }
 
 int MirrorSelection(double x1, double y1, double x2, double y2) {
+  const PickBatch batch;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("mirror: " + std::to_string(selected.size()) + " objects");
   int changed = 0;
@@ -161,6 +174,7 @@ int MirrorSelection(double x1, double y1, double x2, double y2) {
 }
 
 int CopySelection(double dx, double dy) {
+  const PickBatch batch;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");

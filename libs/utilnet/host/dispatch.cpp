@@ -14,6 +14,7 @@
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "items/base_item.h"
@@ -67,6 +68,11 @@ int GetObjectCommand(dt::reference object, int expected) {
 
 void RebuildLibraryObjects() {
   const EventsPaused pause;
+  // Every rebuilt item looks for its neighbours at its ends: the host's pick index serves them all.
+  dt::BeginPickIndex();
+  struct PickIndexEnd {
+    ~PickIndexEnd() { dt::EndPickIndex(); }
+  } const endPickIndex;
   const dt::AttrKeys anyKeys{};
   // The marked objects first: rebuilding makes new objects and deletes old ones.
   std::vector<dt::reference> marked;
