@@ -123,7 +123,19 @@ TEST_F(Families, ThePickIndexAnswersWhatTheScanDoesAsObjectsComeGoAndMove) {
   ASSERT_TRUE(dt::MoveObj(added, 0, 100));
   EXPECT_EQ(dt::FindObjectNear(204, 80, 1), 0);
   EXPECT_EQ(dt::FindObjectNear(204, 180, 1), added);
+  // Window selections are served too, in the document's order.
+  const auto window = [] {
+    const dt::reference g = dt::NewGroup(1);
+    dt::EndGroup();
+    dt::FillGroup(g, dt::kFillCrossing, 0, 95, -1, 125, 1);
+    auto objects = dt::GroupObjects(g);
+    dt::ClearGroup(g);
+    return objects;
+  };
+  const auto indexed = window();
   dt::EndPickIndex();
+  EXPECT_EQ(indexed, window());
+  EXPECT_EQ(indexed.size(), 5u);  // four short ones and the long one
   dt::EndPickIndex();  // one End too many changes nothing
   EXPECT_EQ(dt::FindObjectNear(204, 180, 1), added);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,14 @@ bool LibraryOf(dt::reference macro, std::string& path, int& command) {
 // Asks the library for its library object once and runs `use` with it; false when it gives none.
 template <class Use>
 bool WithExternalObject(const std::string& path, int command, Use&& use) {
-  const std::unique_ptr<LoadedLibrary> library = LoadedLibrary::Load(path);
+  std::unique_ptr<LoadedLibrary> library;
+  try {
+    library = LoadedLibrary::Load(path);
+  } catch (const std::runtime_error& error) {
+    // A macro naming a library that is not there: the objects moved, no library is told.
+    ui::TheDriver().Trace(error.what());
+    return false;
+  }
   const auto entry = reinterpret_cast<ExternalEntryFn>(reinterpret_cast<void (*)()>(library->HotPointEntry()));
   if (entry == nullptr) return false;
   void* out = nullptr;
@@ -87,16 +95,16 @@ int MoveSelection(double dx, double dy) {
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
-  for (const dt::reference o : selected) {
-    dt::Object2DNotifyResult before;
-    before.type = dt::kObjectBeforeMove;
-    NotifyObject2D(o, before);
-    dt::MoveObj(o, dx, dy);
-    dt::Object2DNotifyResult after;
-    after.type = dt::kObjectMoved;
-    after.x0 = dx, after.y0 = dy;
-    NotifyObject2D(o, after);
-  }
+  // Told before anything moves and after everything has, as the host's tool works on the whole
+  // selection at once.
+  dt::Object2DNotifyResult before;
+  before.type = dt::kObjectBeforeMove;
+  for (const dt::reference o : selected) NotifyObject2D(o, before);
+  for (const dt::reference o : selected) dt::MoveObj(o, dx, dy);
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectMoved;
+  after.x0 = dx, after.y0 = dy;
+  for (const dt::reference o : selected) NotifyObject2D(o, after);
   // One library object per library, asked in the order its first macro was selected.
   std::vector<std::string> libraries;
   for (const dt::reference o : selected) {
@@ -135,42 +143,38 @@ int ScaleSelection(double kx, double ky, double xc, double yc) {
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("scale: " + std::to_string(selected.size()) + " objects by (" + OffsetText(kx) + ", " +
                         OffsetText(ky) + ")");
-  int changed = 0;
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeScale;
+  for (const dt::reference o : selected) NotifyObject2D(o, n);
   for (const dt::reference o : selected) {
-    dt::Object2DNotifyResult n;
-    n.type = dt::kObjectBeforeScale;
-    NotifyObject2D(o, n);
     dt::MoveObj(o, -xc, -yc);
     if (dt::Mtr(0, 0, 0, kx, ky)) {
       dt::TransformObj(o);
       dt::DeleteMtr();
     }
     dt::MoveObj(o, xc, yc);
-    n.type = dt::kObjectScaled;
-    n.pairX = kx, n.pairY = ky;
-    n.x1 = xc, n.y1 = yc;
-    NotifyObject2D(o, n);
-    ++changed;
   }
-  return changed;
+  n.type = dt::kObjectScaled;
+  n.pairX = kx, n.pairY = ky;
+  n.x1 = xc, n.y1 = yc;
+  for (const dt::reference o : selected) NotifyObject2D(o, n);
+  return static_cast<int>(selected.size());
 }
 
 int MirrorSelection(double x1, double y1, double x2, double y2) {
   const PickBatch batch;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("mirror: " + std::to_string(selected.size()) + " objects");
-  int changed = 0;
-  for (const dt::reference o : selected) {
-    dt::Object2DNotifyResult n;
-    n.type = dt::kObjectBeforeMirror;
-    NotifyObject2D(o, n);
-    if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) continue;
-    n.type = dt::kObjectMirrored;
-    n.x1 = x1, n.y1 = y1, n.x0 = x2, n.y0 = y2;
-    NotifyObject2D(o, n);
-    ++changed;
-  }
-  return changed;
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeMirror;
+  for (const dt::reference o : selected) NotifyObject2D(o, n);
+  std::vector<dt::reference> mirrored;
+  for (const dt::reference o : selected)
+    if (dt::SymmetryObj(o, x1, y1, x2, y2, false)) mirrored.push_back(o);
+  n.type = dt::kObjectMirrored;
+  n.x1 = x1, n.y1 = y1, n.x0 = x2, n.y0 = y2;
+  for (const dt::reference o : mirrored) NotifyObject2D(o, n);
+  return static_cast<int>(mirrored.size());
 }
 
 int CopySelection(double dx, double dy) {
