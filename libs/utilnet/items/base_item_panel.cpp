@@ -122,6 +122,8 @@ bool CBaseItem::OnControlChange(int controlId, const dt::app7::Variant& value) {
       if (index < 0) break;
       CPart& part = settings.parts[static_cast<std::size_t>(index)];
       if (!editing) settings.libProp.curPart = index;
+      // The other section's systems replace the list; they are never added to it.
+      if (systemCombo) com::Check(app7::kIidListControl, systemCombo->ClearValues());
       if (systemCombo)
         for (const CSystemProp& system : part.systems)
           com::Check(app7::kIidListControl, systemCombo->AddValue(system.common.name));
