@@ -11,6 +11,7 @@
 #include "hostapi/fragments.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/processes.h"
 #include "hostapi/view_params.h"
 #include "items/segment.h"
@@ -185,6 +186,7 @@ int CElement::PlaceInserted(double& x, double& y, int command, int dynamic) {
     }
   }
   dt::SetMacroPlacement(object, origin.x, origin.y, elemPar.angle, dt::kPlaceAbsolute);
+  if (dt::MacroUnderEdit() != 0) dt::PutInPlaceOfEdited(object);
   dt::RefreshDocument();
   elemPar.rotation = 0;
   TakeDrawing();
@@ -212,6 +214,9 @@ int CElement::PlaceFree(double x, double y, double angle, int command, int dynam
   }
   const coord origin = d.LocalToGlobal({x, y}, angle);
   dt::SetMacroPlacement(object, origin.x, origin.y, angle, dt::kPlaceAbsolute);
+  // An element placed again takes the edited one's place: its specification objects (and attributes)
+  // follow the new macro, the old one goes.
+  if (dt::MacroUnderEdit() != 0) dt::PutInPlaceOfEdited(object);
   TakeDrawing();
   dt::SetPhantomGroup(phantom, elementGroup);
   return cancelPressed || IsEditing ? 0 : 1;

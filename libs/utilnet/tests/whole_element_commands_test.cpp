@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "host/inspect.h"
+#include "host/macro_editing.h"
 #include "host/selection_editing.h"
+#include "hostapi/specification.h"
 #include "host/testing/library_run.h"
 #include "items/elem_par.h"
 #include "items/segment_par.h"
@@ -180,6 +182,37 @@ TEST_F(HostTools, F6WithoutAnElementBeingPlacedDoesNothing) {
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"hostkey": "F6"}])"));
   EXPECT_TRUE(ui::TheDriver().HostKeyDown("none") == false);
   EXPECT_EQ(Macros(2).size(), 1u);
+}
+
+}  // namespace
+}  // namespace utilnet
+
+namespace utilnet {
+namespace {
+
+class ElementEdit : public ElementCommandBase {};
+
+TEST_F(ElementEdit, PlacedAgainTheElementKeepsItsSpecificationObjects) {
+  Run(5, R"([{"panel": 9101, "click": true}, {"request": "dtobject", "value": "Фильтры.lfr|Фильтр01|ФС-50"},
+             {"request": "placement", "value": {"pick": [100, 100], "angle": 0}}, {"panel": "cancel"}])");
+  const auto macros = host::LibraryMacros();
+  ASSERT_EQ(macros.size(), 1u);
+  CElemPar block;
+  ASSERT_TRUE(block.Load(Macros(5)[0].block));
+  ASSERT_FALSE(block.specMap.bySpecStyle.empty());
+  const int style = block.specMap.bySpecStyle.begin()->first;
+  const std::string styles = (std::filesystem::path(std::getenv("DRAFTON_ROOT")) / "libs" / "Utilnet" / "Utilnet.lyt").string();
+  ASSERT_TRUE(dt::SpcObjectCreate(styles, style, 0, 0, 0, 0));
+  ASSERT_TRUE(dt::SpcIncludeReference(macros[0], dt::kSpcGeometry));
+  const dt::reference spc = dt::SpcObjectEnd();
+  ASSERT_NE(spc, 0);
+  ui::TheDriver().Load(nlohmann::json::parse(
+      R"([{"request": "placement", "value": {"pick": [200, 100], "angle": 0}}])"));
+  host::EditMacro(macros[0], [&] { library_->Run(5); });
+  const auto after = host::LibraryMacros();
+  ASSERT_EQ(after.size(), 1u) << "the placed element replaced the edited one";
+  EXPECT_NE(after[0], macros[0]);
+  EXPECT_EQ(dt::GetSpcObjForGeom(styles, style, after[0], 1, 1), spc);
 }
 
 }  // namespace
