@@ -163,6 +163,22 @@ TEST_F(ElementBuild, WithoutMarksOnePointAtTheOriginAndAMissingFragmentDrawsNoth
     EXPECT_TRUE(dt::MacroParts(o).empty()) << "only the buffer's empty macro";
 }
 
+TEST_F(ElementBuild, TheSimplifiedDisplayReturnsToTheSameProjection) {
+  auto e = Element(6, kValves, "Задвижка02", 100, 200, 230);
+  // What a catalogue choice leaves with the current system, which the panel's changes take again.
+  utilnet::Settings().CurrentSystem()->GetParamMap(6) = e->elemPar.paramMap;
+  e->UpdateProjectionChoices();
+  EXPECT_EQ(e->elemPar.ViewNumber(), 2);
+  ASSERT_TRUE(e->OnControlChange(15365, dt::app7::Variant(std::int32_t{1})));
+  EXPECT_EQ(e->elemPar.ViewNumber(), 7);
+  EXPECT_EQ(e->elemPar.projection, 2);
+  ASSERT_TRUE(e->OnControlChange(15365, dt::app7::Variant(std::int32_t{0})));
+  EXPECT_EQ(e->elemPar.ViewNumber(), 2);
+  for (int v = 1; v <= 10; ++v) EXPECT_TRUE(e->ViewUsable(v)) << v;
+  EXPECT_EQ(ProjectionControlId(7), ProjectionControlId(2));
+  EXPECT_EQ(ProjectionControlId(11), 0);
+}
+
 TEST(ElementAxis, TapDirectionsGiveTheAxis) {
   struct Case {
     coord p1;
