@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "api_model.h"
+#include "host/object_notices.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "render/layout.h"
@@ -69,7 +70,11 @@ reference CreateDocument(const DocumentRecord& record) {
   return api::Docs().Open(std::move(doc)).ref.value();
 }
 
-bool CloseDocument(reference document) { return api::Docs().Close(api::DocumentRef(document)); }
+bool CloseDocument(reference document) {
+  // The advised document-file sinks hear of it while the document still exists.
+  if (api::Docs().Find(api::DocumentRef(document))) host::NotifyDocumentFile(kFileNotifyClose, document);
+  return api::Docs().Close(api::DocumentRef(document));
+}
 
 bool SetActiveDocument(reference document) { return api::Docs().SetActive(api::DocumentRef(document)); }
 

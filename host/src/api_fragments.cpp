@@ -25,6 +25,16 @@ std::optional<host::Pt> FragmentPoint(const nlohmann::json& j) {
   return host::Pt{x, y};
 }
 
+// Whether an object's numbers are expressions of the fragment's variables.
+bool FragmentParametric(const nlohmann::json& o) {
+  for (const char* key : {"a", "b", "c"}) {
+    if (o.contains(key) && o[key].is_array())
+      for (const auto& v : o[key])
+        if (v.is_string()) return true;
+  }
+  return o.contains("r") && o["r"].is_string();
+}
+
 // The objects of fragment `name` of a fragment library (our JSON: {"fragments": {name: {"objects":
 // [{"kind": "segment", "a", "b"} | {"kind": "circle", "c", "r"}, with "style"]}}}); nullopt when the
 // file, the fragment or one of its objects is not readable.
@@ -52,6 +62,9 @@ std::optional<host::Document> LibraryFragment(const std::string& library, const 
     host::Object object;
     object.style = o.contains("style") && o["style"].is_number_integer() ? o["style"].get<int>() : 1;
     const std::string kind = o["kind"].get<std::string>();
+    // Marks, arcs and sizes given by the fragment's variables are drawn through a loaded fragment
+    // (hostapi/fragment_instances.h); a plain insertion leaves them out.
+    if (kind == "point" || kind == "arc" || FragmentParametric(o)) continue;
     if (kind == "segment") {
       const auto a = FragmentPoint(o.value("a", nlohmann::json())), b = FragmentPoint(o.value("b", nlohmann::json()));
       if (!a || !b) return std::nullopt;

@@ -56,6 +56,11 @@ void AddObject(Extent& e, const host::Object& o) {
         e.Add({piece.circle.c.x - piece.circle.r, piece.circle.c.y - piece.circle.r}),
             e.Add({piece.circle.c.x + piece.circle.r, piece.circle.c.y + piece.circle.r});
     }
+  } else if (const auto* el = std::get_if<host::EllipseData>(&o.data)) {
+    // The box of a turned ellipse: half-widths from both axes' projections.
+    const double t = el->angle * kExtentPi / 180, c = std::cos(t), s = std::sin(t);
+    const double hx = std::hypot(el->a * c, el->b * s), hy = std::hypot(el->a * s, el->b * c);
+    e.Add({el->c.x - hx, el->c.y - hy}), e.Add({el->c.x + hx, el->c.y + hy});
   } else if (const auto* p = std::get_if<host::PointData>(&o.data)) {
     e.Add(p->p);
   }

@@ -5,6 +5,7 @@
 
 #include "api_model.h"
 #include "hostapi/object_picking.h"
+#include "pick_index.h"
 
 namespace dt {
 namespace {
@@ -53,6 +54,21 @@ double DistanceTo(const host::Object& o, host::Pt p) {
 
 }  // namespace
 
+void BeginPickIndex() {
+  if (api::Docs().pickScopes++ == 0) {
+    api::Docs().addedWhilePicking.clear();
+    host::PickIndex::Get().Forget();
+  }
+}
+
+void EndPickIndex() {
+  if (api::Docs().pickScopes == 0) return;
+  if (--api::Docs().pickScopes == 0) {
+    api::Docs().addedWhilePicking.clear();
+    host::PickIndex::Get().Forget();
+  }
+}
+
 reference FindObjectNear(double x, double y, double distance) {
   const host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
@@ -69,12 +85,33 @@ reference FindObjectNear(double x, double y, double distance) {
   }
   reference found = 0;
   double best = distance;
-  for (const auto& o : doc->objects) {
-    if (std::find(views.begin(), views.end(), o.view) == views.end()) continue;
-    const double d = DistanceTo(o, {x, y});
-    if (d <= best) {
-      best = d;
-      found = o.ref.value();
+  if (api::Docs().pickScopes > 0 && std::isfinite(distance) && distance >= 0) {
+    // The index's candidates, taken as the scan would: the nearest, and of equals the latest.
+    host::PickIndex& index = host::PickIndex::Get();
+    index.Prepare(*doc);
+    std::size_t bestOrder = 0;
+    for (const host::ObjectRef ref : index.Near(x, y, distance)) {
+      const host::ObjectPlace at = api::Docs().Locate(ref);
+      const host::Object* o = at.object;
+      if (!o || at.document != doc || at.group) continue;
+      if (std::find(views.begin(), views.end(), o->view) == views.end()) continue;
+      const double d = DistanceTo(*o, {x, y});
+      if (!(d <= best)) continue;
+      const std::size_t order = doc->objects.OrderOf(*o);
+      if (d < best || found == 0 || order > bestOrder) {
+        best = d;
+        bestOrder = order;
+        found = ref.value();
+      }
+    }
+  } else {
+    for (const auto& o : doc->objects) {
+      if (std::find(views.begin(), views.end(), o.view) == views.end()) continue;
+      const double d = DistanceTo(o, {x, y});
+      if (d <= best) {
+        best = d;
+        found = o.ref.value();
+      }
     }
   }
   // A part of a macro object answers for the macro it belongs to (the outermost one).

@@ -106,6 +106,20 @@ int Placement(RequestInfo& request, double& x, double& y, double& angle, void* p
                     });
 }
 
+int PlacementWithPanel(RequestInfo& request, double& x, double& y, double& angle, void* phantom,
+                       com::IUnknown* process) {
+  host::ProcessHost* bound = host::ProcessHostOf(process);
+  if (process && !bound) ui::TheDriver().Trace("the process object is not the host's: the placement runs without a panel");
+  return RunProcess(
+      ui::PointRequest::kPlacement, request, x, y, &angle, request.placementCallback != nullptr,
+      [&](int command, int dynamic) {
+        return Guarded("the placement callback", std::optional<int>(), [&] {
+          return std::optional<int>(request.placementCallback(command, &x, &y, &angle, &request, phantom, dynamic));
+        });
+      },
+      bound);
+}
+
 void SetCriticalProcess() {}
 
 int OrthoMode(int) { return ui::TheDriver().HostKeyDown("ortho") ? 1 : 0; }

@@ -7,6 +7,7 @@
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
+#include "pick_index.h"
 #include "ui/driver.h"
 
 namespace dt {
@@ -81,6 +82,35 @@ bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, 
   }
   const double left = std::min(x1, x2), right = std::max(x1, x2);
   const double bottom = std::min(y1, y2), top = std::max(y1, y2);
+  // With the pick index open and no local system (whose window is no box of the stored points), the
+  // objects of the window's neighbourhood are tested, in the document's order, as the walk would.
+  const host::Transform local = api::Current();
+  if (api::Docs().pickScopes > 0 && (mode == kFillInside || mode == kFillCrossing) && local.x == 0 && local.y == 0 && local.angle == 0 &&
+      local.scale == 1 && local.sx == 1 && local.sy == 1 && !local.mirror &&
+      views.size() == 1) {
+    host::PickIndex& index = host::PickIndex::Get();
+    index.Prepare(*doc);
+    std::vector<const host::Object*> near;
+    for (const host::ObjectRef r : index.TopMeeting(left, bottom, right, top)) {
+      const host::ObjectPlace at = api::Docs().Locate(r);
+      if (at.object && at.document == doc && !at.group && !at.object->owner &&
+          at.object->view.value() == views.front())
+        near.push_back(at.object);
+    }
+    std::sort(near.begin(), near.end(),
+              [&](const host::Object* a, const host::Object* b) { return doc->objects.OrderOf(*a) < doc->objects.OrderOf(*b); });
+    for (const host::Object* o : near) {
+      const reference r = o->ref.value();
+      if (mode == kFillInside && !InsideWindow(r, left, bottom, right, top)) continue;
+      if (mode == kFillCrossing && !MeetsWindow(r, left, bottom, right, top)) continue;
+      if (toSelection) {
+        SelectObject(r, true);
+      } else {
+        AddObjGroup(group, r);
+      }
+    }
+    return true;
+  }
   for (const reference view : views) {
     const reference it = CreateIterator(0, view);
     if (!it) continue;

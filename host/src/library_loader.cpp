@@ -1,5 +1,6 @@
 #include "library_loader.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "hostapi/automation.h"
@@ -30,6 +31,16 @@ class RunningScope {
 }  // namespace
 
 const std::string& RunningLibraryFile() { return RunningFile(); }
+
+namespace {
+
+// How many loads of each library file that was handed the automation object are alive.
+std::map<std::string, int>& NotifiedLoads() {
+  static std::map<std::string, int> loads;
+  return loads;
+}
+
+}  // namespace
 
 std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
   const bool bareName = nameOrPath.find('/') == std::string::npos && nameOrPath.find('\\') == std::string::npos &&
@@ -72,8 +83,20 @@ std::unique_ptr<LoadedLibrary> LoadedLibrary::Load(const std::string& nameOrPath
   if (const auto notify = lib->module_.Function<dt::LibInterfaceNotifyFn>(dt::kLibInterfaceNotifyExport)) {
     const std::shared_ptr<dt::automation::IDraftonRoot> root = dt::automation::CreateDraftonObject();
     dt::Guarded(dt::kLibInterfaceNotifyExport, false, [&] { return notify(&root); });
+    lib->notified_ = true;
+    ++NotifiedLoads()[lib->module_.Path()];
   }
   return lib;
+}
+
+LoadedLibrary::~LoadedLibrary() {
+  if (!notified_) return;
+  if (--NotifiedLoads()[module_.Path()] > 0) return;
+  NotifiedLoads().erase(module_.Path());
+  if (const auto notify = module_.Function<dt::LibInterfaceNotifyFn>(dt::kLibInterfaceNotifyExport)) {
+    const std::shared_ptr<dt::automation::IDraftonRoot> none;
+    dt::Guarded(dt::kLibInterfaceNotifyExport, false, [&] { return notify(&none); });
+  }
 }
 
 // Every call into the library goes through the boundary: a library that lets an exception out of an

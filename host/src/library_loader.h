@@ -24,6 +24,11 @@ class DT_API LoadedLibrary {
   // Loads by name (the folder of that name under the host's libs folder, NAME.dtw inside) or by path.
   // Throws std::runtime_error naming the file and the reason when it cannot.
   static std::unique_ptr<LoadedLibrary> Load(const std::string& nameOrPath);
+  // The last of the loads of one file takes the automation object back from a library that was
+  // handed it (its sinks must not outlive its module).
+  ~LoadedLibrary();
+  LoadedLibrary(const LoadedLibrary&) = delete;
+  LoadedLibrary& operator=(const LoadedLibrary&) = delete;
   // The file a library reference names: a bare name is the library of that name, a relative path
   // that is no file here is taken in the host's libs folder ("Name\\Name.dtw").
   static std::string FileOf(const std::string& nameOrPath);
@@ -49,7 +54,9 @@ class DT_API LoadedLibrary {
   void RunWithParams(unsigned command, dt::automation::IParamStruct& params) const;
 
  private:
+  LoadedLibrary() = default;
   platform::Module module_;
+  bool notified_ = false;
   dt::LibraryNameFn name_ = nullptr;
   dt::LibraryIdFn id_ = nullptr;
   dt::LibraryEntryFn entry_ = nullptr;

@@ -99,6 +99,47 @@ TEST_F(Families, PickingFindsTheNearestObjectOfTheCurrentViewAndAPartsMacro) {
   EXPECT_FALSE(dt::ObjectPoints(near, points)) << "a circle is not given by points";
 }
 
+TEST_F(Families, ThePickIndexAnswersWhatTheScanDoesAsObjectsComeGoAndMove) {
+  std::vector<dt::reference> made;
+  for (int i = 0; i < 40; ++i) made.push_back(dt::LineSeg(i * 10.0, 0, i * 10.0 + 8, 0, 1));
+  made.push_back(dt::Circle(100, 50, 5, 1));
+  made.push_back(dt::LineSeg(0, 0, 400, 0, 1));  // over all the short ones: it wins ties, as the latest
+  dt::Line(0, 30, 0);                              // an auxiliary line, near everywhere along y = 30
+  const auto probes = [&] {
+    std::vector<dt::reference> found;
+    for (double x = -5; x < 420; x += 3.7)
+      for (double y : {-1.0, 0.0, 2.0, 29.0, 46.0, 51.0})
+        found.push_back(dt::FindObjectNear(x, y, 2.5));
+    return found;
+  };
+  const auto scanned = probes();
+  dt::BeginPickIndex();
+  EXPECT_EQ(probes(), scanned);
+  // Changes made while the index is open are seen at the next look.
+  const dt::reference added = dt::Circle(200, 80, 4, 1);
+  EXPECT_EQ(dt::FindObjectNear(204, 80, 1), added);
+  ASSERT_TRUE(dt::DeleteObj(made[40]));
+  EXPECT_EQ(dt::FindObjectNear(105, 50, 1), 0);
+  ASSERT_TRUE(dt::MoveObj(added, 0, 100));
+  EXPECT_EQ(dt::FindObjectNear(204, 80, 1), 0);
+  EXPECT_EQ(dt::FindObjectNear(204, 180, 1), added);
+  // Window selections are served too, in the document's order.
+  const auto window = [] {
+    const dt::reference g = dt::NewGroup(1);
+    dt::EndGroup();
+    dt::FillGroup(g, dt::kFillCrossing, 0, 95, -1, 125, 1);
+    auto objects = dt::GroupObjects(g);
+    dt::ClearGroup(g);
+    return objects;
+  };
+  const auto indexed = window();
+  dt::EndPickIndex();
+  EXPECT_EQ(indexed, window());
+  EXPECT_EQ(indexed.size(), 5u);  // four short ones and the long one
+  dt::EndPickIndex();  // one End too many changes nothing
+  EXPECT_EQ(dt::FindObjectNear(204, 180, 1), added);
+}
+
 TEST_F(Families, TextTablesReadRecordsOfADeclaredRelationUnderACondition) {
   const std::string table = Write("pipes.loa", "/* d s name */\n25 2.5 \"pipe 25\"\n32 3 \"pipe 32\"\n40 3.5 p40\n");
   EXPECT_EQ(dt::CreateDB("SQL"), 0);

@@ -22,6 +22,13 @@ DT_API int SelectObjectsOfType(int type);
 // library macro of the selection, that macro under edit; the object is released after. Answers the
 // number of calls (traced).
 DT_API int MoveSelection(double dx, double dy);
+// The host's own tools on the selection as a person uses them; each tells the advised 2D object sinks
+// (hostapi/object_notify.h) before and after the change of each selected object. Answers how many
+// objects changed.
+DT_API int ScaleSelection(double kx, double ky, double xc, double yc);
+DT_API int MirrorSelection(double x1, double y1, double x2, double y2);
+// Copies of the selected objects moved by (dx, dy); the sinks are told once, with the copies' group.
+DT_API int CopySelection(double dx, double dy);
 // Turns one library macro about (xc, yc) and calls the second method of its library's object with
 // the macro under edit; false when the library gives no object.
 DT_API bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle);

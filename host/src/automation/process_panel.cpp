@@ -106,6 +106,10 @@ class Control7 final : public app7::IListControl,
     control_->values.push_back(value);
     return com::S_OK;
   }
+  com::HResult ClearValues() override {
+    control_->values.clear();
+    return com::S_OK;
+  }
 
   com::HResult SetStyle(std::int32_t style) override { return Set(control_->style, style); }
   com::HResult SetItemChecked(std::int32_t id, std::int32_t checked) override {

@@ -77,6 +77,7 @@ bool Documents::Close(DocumentRef ref) {
 
 void Documents::Index(Object& object, Document* doc, Group* group) {
   objects_.Set(object.ref, ObjectPlace{&object, doc, group});
+  if (pickScopes > 0 && !group) addedWhilePicking.push_back(object.ref);
   if (object.owner) parts_[object.owner].push_back(object.ref);
   NoteSpc(object);
 }
@@ -188,6 +189,7 @@ ObjectRef Documents::AddBeside(Object object, ObjectRef besides) {
 }
 
 void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besides) {
+  GeometryChanged();
   const ObjectPlace target = Locate(besides);
   if (!target) return;
   ObjectList& to = target.group ? target.group->pending : target.document->objects;
@@ -412,6 +414,7 @@ Group* Documents::FindGroup(GroupRef group) {
 }
 
 bool Documents::StoreTemporary(GroupRef group) {
+  GeometryChanged();
   Group* g = FindGroup(group);
   Document* doc = g ? Find(g->document) : nullptr;
   if (!g || !doc || !g->temporary) return false;

@@ -32,6 +32,14 @@ class DT_API Documents {
   Documents(const Documents&) = delete;
   Documents& operator=(const Documents&) = delete;
 
+  // What the pick index (api_object_picking.cpp) learns of changes while a library keeps one open:
+  // objects added to a document's list, and a count of every other change of drawn geometry (moves,
+  // transforms, stored groups, objects put into macros), after which it is made anew.
+  int pickScopes = 0;
+  std::vector<ObjectRef> addedWhilePicking;
+  std::uint64_t geometryChanges = 0;
+  void GeometryChanged() { ++geometryChanges; }
+
   void Clear();
 
   // --- documents

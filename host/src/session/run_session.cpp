@@ -287,6 +287,15 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       } else if (c.move) {
         what = "move";
         MoveSelection(c.toX, c.toY);
+      } else if (c.scale) {
+        what = "scale";
+        ScaleSelection(c.scaleX, c.scaleY, c.toX, c.toY);
+      } else if (c.mirror) {
+        what = "mirror";
+        MirrorSelection(c.toX, c.toY, c.x2, c.y2);
+      } else if (c.copy) {
+        what = "copy";
+        CopySelection(c.toX, c.toY);
       } else if (c.rotateMacro != 0) {
         what = "rotate " + std::to_string(c.rotateMacro);
         const auto macros = LibraryMacros();

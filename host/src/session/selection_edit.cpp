@@ -1,14 +1,18 @@
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/macro_editing.h"
+#include "host/object_notices.h"
 #include "host/selection_editing.h"
 #include "hostapi/boundary.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/object_moves.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
+#include "hostapi/symmetry.h"
 #include "hostapi/selection.h"
 #include "library_loader.h"
 #include "ui/driver.h"
@@ -34,7 +38,14 @@ bool LibraryOf(dt::reference macro, std::string& path, int& command) {
 // Asks the library for its library object once and runs `use` with it; false when it gives none.
 template <class Use>
 bool WithExternalObject(const std::string& path, int command, Use&& use) {
-  const std::unique_ptr<LoadedLibrary> library = LoadedLibrary::Load(path);
+  std::unique_ptr<LoadedLibrary> library;
+  try {
+    library = LoadedLibrary::Load(path);
+  } catch (const std::runtime_error& error) {
+    // A macro naming a library that is not there: the objects moved, no library is told.
+    ui::TheDriver().Trace(error.what());
+    return false;
+  }
   const auto entry = reinterpret_cast<ExternalEntryFn>(reinterpret_cast<void (*)()>(library->HotPointEntry()));
   if (entry == nullptr) return false;
   void* out = nullptr;
@@ -45,6 +56,15 @@ bool WithExternalObject(const std::string& path, int command, Use&& use) {
   dt::Guarded("ILibExternalObject::Release", [&] { object->Release(); });
   return true;
 }
+
+// The sinks told about each object of a selection look for objects near their ends: the pick index
+// serves the whole tool.
+struct PickBatch {
+  PickBatch() { dt::BeginPickIndex(); }
+  ~PickBatch() { dt::EndPickIndex(); }
+  PickBatch(const PickBatch&) = delete;
+  PickBatch& operator=(const PickBatch&) = delete;
+};
 
 }  // namespace
 
@@ -71,10 +91,20 @@ int SelectObjectsOfType(int type) {
 }
 
 int MoveSelection(double dx, double dy) {
+  const PickBatch batch;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
+  // Told before anything moves and after everything has, as the host's tool works on the whole
+  // selection at once.
+  dt::Object2DNotifyResult before;
+  before.type = dt::kObjectBeforeMove;
+  for (const dt::reference o : selected) NotifyObject2D(o, before);
   for (const dt::reference o : selected) dt::MoveObj(o, dx, dy);
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectMoved;
+  after.x0 = dx, after.y0 = dy;
+  for (const dt::reference o : selected) NotifyObject2D(o, after);
   // One library object per library, asked in the order its first macro was selected.
   std::vector<std::string> libraries;
   for (const dt::reference o : selected) {
@@ -107,11 +137,81 @@ int MoveSelection(double dx, double dy) {
   return calls;
 }
 
+int ScaleSelection(double kx, double ky, double xc, double yc) {
+  const PickBatch batch;
+  if (!(kx > 0) || !(ky > 0)) return 0;
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("scale: " + std::to_string(selected.size()) + " objects by (" + OffsetText(kx) + ", " +
+                        OffsetText(ky) + ")");
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeScale;
+  for (const dt::reference o : selected) NotifyObject2D(o, n);
+  for (const dt::reference o : selected) {
+    dt::MoveObj(o, -xc, -yc);
+    if (dt::Mtr(0, 0, 0, kx, ky)) {
+      dt::TransformObj(o);
+      dt::DeleteMtr();
+    }
+    dt::MoveObj(o, xc, yc);
+  }
+  n.type = dt::kObjectScaled;
+  n.pairX = kx, n.pairY = ky;
+  n.x1 = xc, n.y1 = yc;
+  for (const dt::reference o : selected) NotifyObject2D(o, n);
+  return static_cast<int>(selected.size());
+}
+
+int MirrorSelection(double x1, double y1, double x2, double y2) {
+  const PickBatch batch;
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("mirror: " + std::to_string(selected.size()) + " objects");
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeMirror;
+  for (const dt::reference o : selected) NotifyObject2D(o, n);
+  std::vector<dt::reference> mirrored;
+  for (const dt::reference o : selected)
+    if (dt::SymmetryObj(o, x1, y1, x2, y2, false)) mirrored.push_back(o);
+  n.type = dt::kObjectMirrored;
+  n.x1 = x1, n.y1 = y1, n.x0 = x2, n.y0 = y2;
+  for (const dt::reference o : mirrored) NotifyObject2D(o, n);
+  return static_cast<int>(mirrored.size());
+}
+
+int CopySelection(double dx, double dy) {
+  const PickBatch batch;
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
+                        OffsetText(dy) + ")");
+  if (selected.empty()) return 0;
+  const dt::reference copies = dt::NewGroup(1);
+  int made = 0;
+  for (const dt::reference o : selected)
+    if (dt::CopyObj(o, 0, 0, 0, dx, dy)) ++made;
+  dt::EndGroup();
+  dt::StoreTmpGroup(copies);
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectMoved;
+  n.copy = true;
+  n.newObjects = copies;
+  n.x0 = dx, n.y0 = dy;
+  NotifyObject2D(selected.front(), n);
+  // The copies stay in the document; the group that named them for the sinks goes.
+  dt::ClearGroup(copies);
+  return made;
+}
+
 bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle) {
   std::string path;
   int command = 0;
   if (!LibraryOf(macro, path, command)) return false;
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeRotate;
+  NotifyObject2D(macro, n);
   dt::RotateObj(macro, xc, yc, angle);
+  n.type = dt::kObjectRotated;
+  n.angle = angle * 3.14159265358979323846 / 180;
+  n.x1 = xc, n.y1 = yc;
+  NotifyObject2D(macro, n);
   return WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {
     ui::TheDriver().Trace("library object: object turned, macro " + std::to_string(macro));
     EditMacro(macro, [&] { object.Edited4(); });

@@ -150,6 +150,41 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
           move.toX = by[0].get<double>();
           move.toY = by[1].get<double>();
           s.commands.push_back(move);
+        } else if (c.is_object() && c.contains("scale")) {
+          ScriptCommand scale;
+          const auto& k = c.at("scale");
+          const auto& about = c.value("about", nlohmann::json());
+          if (c.size() != 2 || !k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number() ||
+              !about.is_array() || about.size() != 2 || !about[0].is_number() || !about[1].is_number() ||
+              !(k[0].get<double>() > 0) || !(k[1].get<double>() > 0))
+            throw ScriptError("a scaling gives two positive factors and a centre: {\"scale\": [kx, ky], \"about\": [x, y]}");
+          scale.scale = true;
+          scale.scaleX = k[0].get<double>();
+          scale.scaleY = k[1].get<double>();
+          scale.toX = about[0].get<double>();
+          scale.toY = about[1].get<double>();
+          s.commands.push_back(scale);
+        } else if (c.is_object() && c.contains("mirror")) {
+          ScriptCommand mirror;
+          const auto& line = c.at("mirror");
+          if (c.size() != 1 || !line.is_array() || line.size() != 4 ||
+              !std::all_of(line.begin(), line.end(), [](const nlohmann::json& v) { return v.is_number(); }))
+            throw ScriptError("a mirror gives the line's two points: {\"mirror\": [x1, y1, x2, y2]}");
+          mirror.mirror = true;
+          mirror.toX = line[0].get<double>();
+          mirror.toY = line[1].get<double>();
+          mirror.x2 = line[2].get<double>();
+          mirror.y2 = line[3].get<double>();
+          s.commands.push_back(mirror);
+        } else if (c.is_object() && c.contains("copy")) {
+          ScriptCommand copy;
+          const auto& by = c.at("copy");
+          if (c.size() != 1 || !by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
+            throw ScriptError("a copy gives the offset: {\"copy\": [dx, dy]}");
+          copy.copy = true;
+          copy.toX = by[0].get<double>();
+          copy.toY = by[1].get<double>();
+          s.commands.push_back(copy);
         } else if (c.is_object() && c.contains("rotate")) {
           ScriptCommand rotate;
           rotate.rotateMacro = WholeNumber(c.at("rotate"), "a turned macro number");

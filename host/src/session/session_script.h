@@ -53,9 +53,14 @@ struct ScriptCommand {
   int rotateMacro = 0;
   double angle = 0;
   int moveView = -1;  // the number of the view moved; -1 none
+  // The host's tools on the selection: {"scale": [kx, ky], "about": [x, y]}, {"mirror": [x1, y1, x2, y2]},
+  // {"copy": [dx, dy]}.
+  bool scale = false, mirror = false, copy = false;
+  double scaleX = 1, scaleY = 1, x2 = 0, y2 = 0;
 
   bool RunsLibrary() const {
-    return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0;
+    return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0 &&
+           !scale && !mirror && !copy;
   }
 };
 

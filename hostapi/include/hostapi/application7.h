@@ -206,6 +206,7 @@ class IListControl : public IControl {
   virtual com::HResult SetRange(const Variant& minimum, const Variant& maximum) = 0;
   virtual com::HResult SetObject(std::int32_t object) = 0;  // slot 35 (recorded)
   virtual com::HResult AddValue(const Variant& value) = 0;  // slot 40
+  virtual com::HResult ClearValues() = 0;                   // slot 41: the list emptied
 };
 
 // Kind 9: a group of buttons, each with an id and a picture of a module's resources.

@@ -13,6 +13,12 @@ namespace dt {
 // one, nearest to the point (view coordinates) within the distance; 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
 // leaders too) are found.
 DT_API reference FindObjectNear(double x, double y, double distance);
+// A library that asks for many objects near points in a row (a rebuild looks at every end of every
+// object) keeps the host's spatial index of the drawn objects open meanwhile: FindObjectNear then asks
+// the index (kept as objects are added, made anew after any other change of geometry) and answers
+// what the scan over every object would. The calls nest; each Begin wants its End.
+DT_API void BeginPickIndex();
+DT_API void EndPickIndex();
 // The host's pick aperture in the current view's units: 2 mm of paper at the view's scale.
 DT_API double PickAperture();
 // The view holding an object; 0 when there is no such object.

@@ -137,6 +137,9 @@ DT_API int Cursor(RequestInfo& request, double& x, double& y, void* phantom);
 DT_API int CursorWithPanel(RequestInfo& request, double& x, double& y, void* phantom, com::IUnknown* process);
 // Runs a placement process (the angle of the last pick in `angle`); otherwise as Cursor.
 DT_API int Placement(RequestInfo& request, double& x, double& y, double& angle, void* phantom);
+// A placement process beside a property panel of the newer interface, as CursorWithPanel.
+DT_API int PlacementWithPanel(RequestInfo& request, double& x, double& y, double& angle, void* phantom,
+                              com::IUnknown* process);
 
 // The host's orthogonal drawing mode (query 0): non-zero when it is on. A script turns it on with
 // {"hostkey": "ortho", "down": true}.

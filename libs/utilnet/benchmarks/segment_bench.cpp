@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "hostapi/documents.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/records.h"
 #include "items/segment.h"
 
@@ -40,6 +41,8 @@ void BM_FindItemAtBothEnds(benchmark::State& state) {
     ends.push_back({x + 300, y});
   }
   utilnet::CSegment probe(0);
+  // As a rebuild or the host's tools on a selection look: with the host's pick index open.
+  dt::BeginPickIndex();
   for (auto _ : state) {
     int found = 0;
     for (const auto& p : ends) {
@@ -48,6 +51,7 @@ void BM_FindItemAtBothEnds(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
   }
+  dt::EndPickIndex();
 }
 BENCHMARK(BM_FindItemAtBothEnds)->Unit(benchmark::kMillisecond)->Iterations(3);
 

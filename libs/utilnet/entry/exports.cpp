@@ -1,11 +1,13 @@
 // The library's exports: identity, menu, toolbars and the command entry.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 
 #include "host/dispatch.h"
 #include "host/hot_point_object.h"
+#include "host/notify_sinks.h"
 #include "host/identity.h"
 #include "host/services.h"
 #include "host/string_ids.h"
@@ -88,5 +90,17 @@ DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int command, dt::ILibHPObj
   dt::Guarded("LibObjInterfaceEntry", [&] {
     if (!out) return;
     if (dt::ILibHPObject* object = CreateHotPointObject(kind, command)) *out = object;
+  });
+}
+
+// The host hands the library its application object once loaded (null takes it back): the event sinks
+// are advised on it.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      UnadviseNotifySinks();
+      return true;
+    }
+    return AdviseNotifySinks();
   });
 }

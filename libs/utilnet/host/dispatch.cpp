@@ -3,6 +3,7 @@
 #include "commands/annotation_panel.h"
 #include "commands/edit_entity.h"
 #include "commands/specification_command.h"
+#include "elements/element.h"
 #include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
@@ -15,6 +16,7 @@
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "items/base_item.h"
@@ -53,8 +55,8 @@ bool DocumentAccepted() {
 }
 
 std::unique_ptr<CBaseItem> CreateItem(int command, dt::reference object) {
-  // The element items come with their commands.
   if (command == cmd::kSegment) return std::make_unique<CSegment>(object);
+  if (command >= cmd::kEquipment && command <= cmd::kOther) return std::make_unique<CElement>(command, object);
   return nullptr;
 }
 
@@ -68,6 +70,11 @@ int GetObjectCommand(dt::reference object, int expected) {
 
 void RebuildLibraryObjects() {
   const EventsPaused pause;
+  // Every rebuilt item looks for its neighbours at its ends: the host's pick index serves them all.
+  dt::BeginPickIndex();
+  struct PickIndexEnd {
+    ~PickIndexEnd() { dt::EndPickIndex(); }
+  } const endPickIndex;
   const dt::AttrKeys anyKeys{};
   // The marked objects first: rebuilding makes new objects and deletes old ones.
   std::vector<dt::reference> marked;

@@ -97,12 +97,14 @@ void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
         break;
       case kNoticeMove:
         par.MoveBy(d);
-        if (item->ConnectEnds(true, -1)) MarkAndCount(*item);
+        // A copy is drawn again with its new identities.
+        if (item->ConnectEnds(true, -1) || n.copy) MarkAndCount(*item);
         break;
       case kNoticeRotate:
         par.RotateAbout(q, degrees);
         item->Recompute();
-        if (item->ConnectEnds(true, -1)) MarkAndCount(*item);
+        // A copy is drawn again with its new identities.
+        if (item->ConnectEnds(true, -1) || n.copy) MarkAndCount(*item);
         break;
       case kNoticeScale:
         par.ScaleAbout(q, n.pair);
@@ -117,7 +119,8 @@ void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
       case kNoticeMirror:
         par.MirrorAbout(q, p);
         item->Recompute();
-        if (item->ConnectEnds(true, -1)) MarkAndCount(*item);
+        // A copy is drawn again with its new identities.
+        if (item->ConnectEnds(true, -1) || n.copy) MarkAndCount(*item);
         break;
       default:
         break;

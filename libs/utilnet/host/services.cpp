@@ -10,6 +10,7 @@
 #include "host/string_table.h"
 #include "hostapi/host.h"
 #include "libkit/library_dir.h"
+#include "platform/module.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
 #include "ui/messagebox.h"
@@ -48,6 +49,13 @@ std::string LibraryFile(const std::string& name) { return libkit::GetLibraryDir(
 std::string LibsFolder() {
   return platform::IncludeTrailingPathDelimiter(
       platform::ExtractFileDir(platform::ExcludeTrailingPathDelimiter(libkit::GetLibraryDir())));
+}
+
+std::string LibraryModulePath() {
+  constexpr int kSystemFolder = 0;
+  const std::string full = platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryModulePath));
+  const std::string relative = dt::RelativePathOf(kSystemFolder, full);
+  return !relative.empty() && relative.front() != '.' ? relative : full;
 }
 
 std::string GetHelpPath() { return LibsFolder() + LoadStr(ids::kHelpFolder) + LoadStr(ids::kHelpFile); }

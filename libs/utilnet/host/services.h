@@ -20,6 +20,9 @@ std::string GetHostPath(int stringId, int kind);
 std::string LibraryFile(const std::string& name);
 // The folder of the host's libraries that holds the library's own folder, with a trailing separator.
 std::string LibsFolder();
+// The library's module as its macro parameter blocks name it: relative to the host's system folder
+// when it lies beneath it, else in full.
+std::string LibraryModulePath();
 std::string GetHelpPath();
 bool ShowHelpTopic(int topic);
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "elements/element_strings.h"
 #include "host/documentation_strings.h"
 #include "host/string_ids.h"
 #include "items/panel_ids.h"
@@ -149,7 +150,9 @@ const std::map<int, const char*>& Table() {
 
 const char* StringResource(int id) {
   const auto it = Table().find(id);
-  return it == Table().end() ? DocumentationString(id) : it->second;
+  if (it != Table().end()) return it->second;
+  if (const char* text = DocumentationString(id); text && *text) return text;
+  return ElementStringResource(id);
 }
 
 }  // namespace utilnet

@@ -84,9 +84,15 @@ void CBaseItem::AddPreviewControl(int /*size*/) {
   com::Check(app7::kIidControls, controls->Add(app7::kControlPreview, made.Out()));
   ComRef<app7::IPreviewControl> preview = made.Query<app7::IPreviewControl>(app7::kIidPreviewControl);
   if (!preview) return;
-  SetupControl(preview.get(), panel::kLineState, panel::kLineStatePrompt, panel::kLineStatePrompt, true, 2, true);
-  if (const dt::reference group = UpdatePreview()) com::Check(app7::kIidPreviewControl, preview->SetShown(group));
+  // A control of its own number (the line state's would clash with the line-state box), then what
+  // it shows and a redraw; the host sizes previews itself.
+  SetupControl(preview.get(), panel::kPreviewNumber, 0, 0, true, 2, true);
   fourth = std::move(made);
+  if (const dt::reference group = UpdatePreview()) {
+    com::Check(app7::kIidPreviewControl, preview->SetShown(group));
+    com::Check(app7::kIidPreviewControl, preview->SetValue(std::int32_t{static_cast<std::int32_t>(group)}));
+  }
+  com::Check(app7::kIidPreviewControl, preview->Redraw());
 }
 
 void CBaseItem::AddFillControl() {
@@ -116,6 +122,8 @@ bool CBaseItem::OnControlChange(int controlId, const dt::app7::Variant& value) {
       if (index < 0) break;
       CPart& part = settings.parts[static_cast<std::size_t>(index)];
       if (!editing) settings.libProp.curPart = index;
+      // The other section's systems replace the list; they are never added to it.
+      if (systemCombo) com::Check(app7::kIidListControl, systemCombo->ClearValues());
       if (systemCombo)
         for (const CSystemProp& system : part.systems)
           com::Check(app7::kIidListControl, systemCombo->AddValue(system.common.name));

@@ -74,6 +74,12 @@ class CElemPar : public CBasePar {
   int GetKind() const override { return kind; }
   // Records the factors only: the insertion point stays where the host's scaling leaves the object.
   void ScaleAbout(const coord& center, const coord& factors) override;
+  // An element's insertion point and angle are its macro's placement, read back with the element:
+  // the host's move, turn or mirror has changed them already, so they are not recorded twice.
+  void MoveBy(const coord&) override {}
+  void RotateAbout(const coord&, double) override {}
+  void MirrorAbout(const coord&, const coord&) override {}
+  void TransformBy(const coord&, const coord&, const coord&, double) override {}
   void ResetForKind(int elementKind);
 
   std::vector<std::uint8_t> Store();

@@ -23,14 +23,7 @@ namespace app7 = dt::app7;
 namespace com = dt::com;
 
 constexpr int kSegStoreFlags = 2;
-constexpr int kSegSystemFolder = 0;
 constexpr int kSegHelpTopic = 2;
-
-std::string SegLibraryPath() {
-  const std::string full = platform::ModulePathOf(reinterpret_cast<const void*>(&SegLibraryPath));
-  const std::string relative = dt::RelativePathOf(kSegSystemFolder, full);
-  return !relative.empty() && relative.front() != '.' ? relative : full;
-}
 
 bool SegSamePlace(const C2DPoint& a, const C2DPoint& b) { return a.pos == b.pos; }
 
@@ -117,7 +110,7 @@ void CSegment::RefreshPhantom() {
 void CSegment::StoreParameters() {
   if (object == 0) return;
   const std::vector<std::uint8_t> bytes = segPar.Store();
-  dt::SetMacroParam(object, bytes.data(), static_cast<int>(bytes.size()), SegLibraryPath(), LoadStr(ids::kLibraryTitle),
+  dt::SetMacroParam(object, bytes.data(), static_cast<int>(bytes.size()), LibraryModulePath(), LoadStr(ids::kLibraryTitle),
                     cmd::kSegment, kSegStoreFlags);
 }
 

@@ -71,7 +71,11 @@ TEST_F(SettingsFile, LibrariesAreListedWhenTheirFilesExist) {
     EXPECT_EQ(libs.lists[2], (std::vector<std::string>{"\\02 Трубопроводная арматура\\Задвижки.lfr"})) << i;
     EXPECT_EQ(libs.lists[0].size(), i < 4 ? 1u : 0u) << i;
     EXPECT_EQ(libs.lists[1].size(), 1u) << i;  // the pipes come with the library
-    EXPECT_TRUE(libs.lists[3].empty() && libs.lists[4].empty()) << i;
+    // The bends and gaskets come with the library too, where a section lists them by that name.
+    for (const auto& part : libs.lists[3]) EXPECT_EQ(part, "\\04 Детали трубопроводов\\Отводы ГОСТ 17375-2001.lfr") << i;
+    for (const auto& other : libs.lists[4]) EXPECT_EQ(other, "\\05 Прочие элементы\\Прокладки ГОСТ 15180-86.lfr") << i;
+    EXPECT_LE(libs.lists[3].size(), 1u) << i;
+    EXPECT_LE(libs.lists[4].size(), 1u) << i;
   }
 }
 

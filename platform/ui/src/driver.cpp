@@ -95,6 +95,11 @@ void Driver::TakeHostKeys() {
     const Step step = queue_.front();
     queue_.pop_front();
     const json& key = step.body["hostkey"];
+    if (key.is_string() && step.body.size() == 1) {
+      Trace("host key " + key.get<std::string>() + " pressed");
+      if (hostKeyPress_) hostKeyPress_(key.get<std::string>());
+      continue;
+    }
     if (!key.is_string() || !step.body.value("down", json(false)).is_boolean())
       Fail("step " + std::to_string(step.number) + ": a host key step is {\"hostkey\": \"ctrl\", \"down\": true}");
     const bool down = step.body.value("down", false);

@@ -124,6 +124,9 @@ class UI_API Driver : public Backend {
   // toggle). A script holds or lets one go with {"hostkey": "ctrl", "down": true}: such steps are taken
   // wherever they come, before the step that follows them is looked at.
   bool HostKeyDown(const std::string& key);
+  // A key the person presses while a process runs, {"hostkey": "F6"} (no "down"): taken where it
+  // comes, as the other host key steps, and handed to the host's handler.
+  void OnHostKeyPress(std::function<void(const std::string&)> handler) { hostKeyPress_ = std::move(handler); }
   // Fails the run with the message (DriverError), as a step that cannot be carried out does.
   [[noreturn]] void FailRun(const std::string& message) { Fail(message); }
   nlohmann::json PendingSteps() const;
@@ -199,6 +202,7 @@ class UI_API Driver : public Backend {
   void TakeHostKeys();
   std::deque<Step> queue_;
   std::map<std::string, bool> hostKeys_;
+  std::function<void(const std::string&)> hostKeyPress_;
   std::size_t loaded_ = 0;
   bool strict_ = false;
   std::function<void(const std::string&)> sink_;

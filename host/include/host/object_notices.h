@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hostapi/export.h"
+#include "hostapi/object_notify.h"
+
+// The host's side of the notification interfaces: what its tools call to tell the advised sinks.
+
+namespace host {
+
+// Each advised 2D object sink (of the object's document and type) is told; the number told.
+DT_API int NotifyObject2D(dt::reference object, const dt::Object2DNotifyResult& result);
+DT_API int NotifyApplication(int type, int value);
+DT_API int NotifyDocumentFile(int type, dt::reference document);
+
+}  // namespace host

@@ -1,0 +1,150 @@
+#include "pick_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "api_model.h"
+#include "hostapi/object_extent.h"
+
+namespace host {
+
+namespace {
+
+constexpr long long kPickMaxCells = 4096;  // an object larger is looked at everywhere
+
+// The box of what picking measures (api_object_picking.cpp's distances); false for an object measured
+// everywhere (an auxiliary line, `everywhere`) or nowhere.
+bool PickBox(const Object& o, double& x0, double& y0, double& x1, double& y1, bool& everywhere) {
+  everywhere = false;
+  x0 = y0 = std::numeric_limits<double>::infinity();
+  x1 = y1 = -x0;
+  const auto add = [&](Pt p) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  };
+  if (const auto* s = std::get_if<SegmentData>(&o.data)) {
+    add(s->a), add(s->b);
+  } else if (const auto* c = std::get_if<CircleData>(&o.data)) {
+    add({c->c.x - c->r, c->c.y - c->r}), add({c->c.x + c->r, c->c.y + c->r});
+  } else if (const auto* a = std::get_if<ArcData>(&o.data)) {
+    add({a->c.x - a->r, a->c.y - a->r}), add({a->c.x + a->r, a->c.y + a->r});  // the whole circle is measured
+  } else if (const auto* pt = std::get_if<PointData>(&o.data)) {
+    add(pt->p);
+  } else if (std::get_if<AuxLineData>(&o.data)) {
+    everywhere = true;
+  } else if (const auto* k = std::get_if<CurveData>(&o.data)) {
+    for (const Pt& p : k->points) add(p);
+  } else if (const auto* l = std::get_if<LeaderData>(&o.data)) {
+    add(l->origin);
+    for (const Pt& p : l->points) add(p);
+  } else if (const auto* d = std::get_if<DimensionData>(&o.data)) {
+    add(d->p1), add(d->p2);
+  }
+  return !everywhere && x0 <= x1 && std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+}
+
+std::uint64_t CellKey(long long ix, long long iy) {
+  return (static_cast<std::uint64_t>(ix) << 32) ^ (static_cast<std::uint64_t>(iy) & 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+PickIndex& PickIndex::Get() {
+  static PickIndex index;
+  return index;
+}
+
+long long PickIndex::Cell(double v) const { return static_cast<long long>(std::floor(v / cell_)); }
+
+void PickIndex::Insert(Grid& grid, ObjectRef ref, double x0, double y0, double x1, double y1) {
+  const long long ix0 = Cell(x0), ix1 = Cell(x1), iy0 = Cell(y0), iy1 = Cell(y1);
+  if ((ix1 - ix0 + 1) * (iy1 - iy0 + 1) > kPickMaxCells) {
+    grid.everywhere.push_back(ref);
+    return;
+  }
+  for (long long ix = ix0; ix <= ix1; ++ix)
+    for (long long iy = iy0; iy <= iy1; ++iy) grid.cells[CellKey(ix, iy)].push_back(ref);
+}
+
+void PickIndex::InsertObject(const Object& o) {
+  double x0, y0, x1, y1;
+  bool all;
+  if (PickBox(o, x0, y0, x1, y1, all)) Insert(parts_, o.ref, x0, y0, x1, y1);
+  else if (all) parts_.everywhere.push_back(o.ref);
+}
+
+void PickIndex::InsertTop(const Object& top) {
+  double x0, y0, x1, y1;
+  // An object without an extent meets no window.
+  if (dt::GetObjGabaritRect(top.ref.value(), x0, y0, x1, y1)) Insert(tops_, top.ref, x0, y0, x1, y1);
+}
+
+void PickIndex::Prepare(const Document& doc) {
+  Documents& docs = dt::api::Docs();
+  if (built_ && doc_ == doc.ref && changes_ == docs.geometryChanges) {
+    // Objects added since: their own boxes, and their top-level object's grown extent.
+    for (const ObjectRef r : docs.addedWhilePicking) {
+      const ObjectPlace at = docs.Locate(r);
+      if (!at.object || at.document != &doc || at.group) continue;
+      InsertObject(*at.object);
+      const Object* top = at.object;
+      while (top->owner) {
+        const Object* up = docs.FindObject(top->owner);
+        if (!up) break;
+        top = up;
+      }
+      InsertTop(*top);
+    }
+    docs.addedWhilePicking.clear();
+    return;
+  }
+  parts_ = Grid();
+  tops_ = Grid();
+  doc_ = doc.ref;
+  changes_ = docs.geometryChanges;
+  docs.addedWhilePicking.clear();
+  // A cell of about the objects' mean size: few cells per object, few objects per cell.
+  double sum = 0;
+  std::size_t n = 0;
+  for (const auto& o : doc.objects) {
+    double x0, y0, x1, y1;
+    bool all;
+    if (PickBox(o, x0, y0, x1, y1, all)) sum += std::max(x1 - x0, y1 - y0), ++n;
+  }
+  cell_ = n > 0 && sum > 0 ? std::max(sum / static_cast<double>(n), 1e-3) : 1.0;
+  for (const auto& o : doc.objects) {
+    InsertObject(o);
+    if (!o.owner) InsertTop(o);
+  }
+  built_ = true;
+}
+
+std::vector<ObjectRef> PickIndex::Collect(const Grid& grid, double x0, double y0, double x1, double y1) const {
+  std::vector<ObjectRef> seen;
+  const long long ix0 = Cell(x0), ix1 = Cell(x1), iy0 = Cell(y0), iy1 = Cell(y1);
+  if ((ix1 - ix0 + 1) * (iy1 - iy0 + 1) > kPickMaxCells) {
+    // A window wider than the grid is worth: every cell.
+    for (const auto& [key, refs] : grid.cells) seen.insert(seen.end(), refs.begin(), refs.end());
+  } else {
+    for (long long ix = ix0; ix <= ix1; ++ix) {
+      for (long long iy = iy0; iy <= iy1; ++iy) {
+        const auto it = grid.cells.find(CellKey(ix, iy));
+        if (it != grid.cells.end()) seen.insert(seen.end(), it->second.begin(), it->second.end());
+      }
+    }
+  }
+  seen.insert(seen.end(), grid.everywhere.begin(), grid.everywhere.end());
+  std::sort(seen.begin(), seen.end());
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+  return seen;
+}
+
+std::vector<ObjectRef> PickIndex::Near(double x, double y, double r) const {
+  return Collect(parts_, x - r, y - r, x + r, y + r);
+}
+
+std::vector<ObjectRef> PickIndex::TopMeeting(double x0, double y0, double x1, double y1) const {
+  return Collect(tops_, x0, y0, x1, y1);
+}
+
+}  // namespace host
