@@ -71,6 +71,7 @@ void DrawGussetDetail(FashionUnit& unit) {
   const GussetBlock& b = unit.block;
   const std::string mp = FieldText(b.plate.plateMarking), np = FieldText(b.plate.plateDesignation);
   const std::vector<float> holes = GdHoleDiameters(unit);
+  unit.LoadDetailProfiles();
   const double tp = b.base.boltDiameter;
   const int material = static_cast<int>(b.base.size3);
 
@@ -82,7 +83,10 @@ void DrawGussetDetail(FashionUnit& unit) {
     CreateSheetViewAt(100, 200, kGdPlateScale, number);
     double mass = 0;
     // The pasted contour stays as the plate's outline.
-    if (unit.PasteContour()) mass = PlateMass(GdContourArea(unit.contour), tp);
+    if (unit.PasteContour()) {
+      mass = PlateMass(GdContourArea(unit.contour), tp);
+      unit.DrawAllDetailHoles(0);
+    }
     WriteTechRequirements(holes, &mp);
     WriteStamp(FillPlateStamp(np, mp, mass, tp, material, kGdKindGusset, 0, project), mp);
     SaveDetailDocument(plate, close);
