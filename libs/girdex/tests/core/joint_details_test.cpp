@@ -322,6 +322,11 @@ TEST_F(JointDetails, APickedContourDetailsItsJointAloneAndAButtGussetAddsTheDeve
   dt::DeleteIterator(it);
   EXPECT_EQ(longSides, 4);  // the two edges, the thickness line and the axis
   EXPECT_GT(run, 0);
+  // The joined members' holes in the plan and along the developed angle; the section in view 3.
+  const int holes = Count(dt::CIRCLE_OBJ, 1);
+  EXPECT_GT(holes, 0);
+  EXPECT_EQ(Count(dt::CIRCLE_OBJ, 2), holes);
+  EXPECT_EQ(Count(dt::ARC_OBJ, 3), 3);
   dt::CloseDocument(angle);
   dt::SetActiveDocument(construction);
 }

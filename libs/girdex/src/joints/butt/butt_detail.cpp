@@ -47,11 +47,11 @@ void SwapLeftRight(ButtRecord& j) {
 
 }  // namespace
 
-void DrawAngleSection(double s, double y, double memberRadius, const ButtRecord& a) {
+void DrawAngleSection(double s, double y, double memberRadius, const AngleSizes& a) {
   int number = kBdSectionView;
   if (CreateSheetViewAt(300, 235 - std::fabs(y) * s, s, number) == 0) return;
   const double e = std::floor(memberRadius + 3);
-  const double B = a.angleHeight, b = a.angleWidth, t = a.angleThickness, ri = a.angleRadius, r = a.angleRadius2;
+  const double B = a.height, b = a.width, t = a.thickness, ri = a.radius, r = a.radius2;
   dt::LineSeg(e, 0, b, 0, kBdStyleMain);
   dt::LineSeg(0, e, 0, B, kBdStyleMain);
   dt::LineSeg(0, e, e, 0, kBdStyleMain);  // the heel cut
@@ -154,7 +154,8 @@ void JointUnit::DrawDetail() {
   SwapLeftRight(j);
 
   const double memberRadius = detail.profiles.empty() ? 0 : detail.profiles.front().block.radius;
-  DrawAngleSection(kBdScale, j.angleInner, memberRadius, j);
+  DrawAngleSection(kBdScale, j.angleInner, memberRadius,
+                   {j.angleHeight, j.angleWidth, j.angleThickness, j.angleRadius, j.angleRadius2});
   dt::MakeViewCurrent(dt::ViewByNumber(0));
   const dt::reference mark = dt::LineSeg(370, 70, 400, 70, kBdStyleMain);
   WriteTechRequirements(detail.diameters, &angleMark);
