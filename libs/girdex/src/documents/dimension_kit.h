@@ -16,6 +16,7 @@ dt::reference PlaceLinearDim(double x1, double y1, double x2, double y2, const s
 // The same measured along x (horizontal) or y (vertical) whatever the points' spread.
 inline constexpr int kDimHorizontal = 0;
 inline constexpr int kDimVertical = 1;
+inline constexpr int kDimParallel = 2;  // along the points
 dt::reference PlaceLinearDimOriented(double x1, double y1, double x2, double y2, const std::string& text,
                                      double textOffset, double shelfOffset, int arrow, int placement,
                                      int orientation);
