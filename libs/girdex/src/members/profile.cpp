@@ -305,6 +305,15 @@ void Profile::DrawOutline() {
   outlineGroup = dt::EndGroup();
 }
 
+float ProfileLength(Profile& profile) {
+  if (std::fabs(profile.length) < 0.001f) {
+    profile.CollectExtraLines();
+    profile.CollectAttrMarks(true);
+    profile.LayOut();
+  }
+  return profile.length;
+}
+
 void Profile::LayOut() {
   HoleLayout layout(block, PolylinePoints());
   layout.Layout(marks);

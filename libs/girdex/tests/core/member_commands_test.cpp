@@ -225,3 +225,22 @@ TEST_F(MemberCommands, TheStabilityCheckReadsTheBucklingTable) {
 
 }  // namespace
 }  // namespace girdex::testing
+
+namespace girdex::testing {
+namespace {
+
+TEST_F(MemberCommands, ALengthNotYetTakenIsLaidOutFromTheRequests) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  // A joint extends the member by 20 at its first end.
+  WriteRequest(line, 154637231086.0, 2, Row().D(77).I(1).F(16).F(20).Bytes());
+  Profile member(line, false, 0);
+  ASSERT_FALSE(member.invalid);
+  EXPECT_FLOAT_EQ(member.length, 0);
+  EXPECT_FLOAT_EQ(ProfileLength(member), 1020);
+  member.length = 500;  // a length taken stays
+  EXPECT_FLOAT_EQ(ProfileLength(member), 500);
+}
+
+}  // namespace
+}  // namespace girdex::testing
