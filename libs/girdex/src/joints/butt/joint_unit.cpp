@@ -12,6 +12,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/error_dialog.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/butt/butt_geometry.h"
 #include "joints/butt/butt_mark.h"
@@ -237,6 +238,7 @@ bool JointUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
       c.n = i + 1;
       c.useA1 = true;
       c.lineOffset = s[i].markOffset;
+      c.cutEdgeTooClose = CutEdgeTooClose(profiles[static_cast<std::size_t>(i)], c.d, ends[i]);
       CheckHoles(s[i], c, errors);
     }
   }
