@@ -166,9 +166,16 @@ void DrawStraightView(const DetailMember& m, double L, int viewNumber, std::vect
   f.cutScale = cnc ? 1 : m.scale.cross;
   f.pitchScale = cnc ? 1 : m.scale.cross;
   f.lengthRatio = length > 0.0001 ? drawn / length : 1;
-  for (const OutlineLine& l : StraightOutline(b, drawn, m.state, m.cuts, f)) {
+  f.acrossScale = cnc ? 0 : m.scale.cross;
+  std::vector<OutlineDim> outlineDims;
+  for (const OutlineLine& l : StraightOutline(b, drawn, m.state, m.cuts, f, cnc ? nullptr : &outlineDims)) {
     const double x1 = reversed ? drawn - l.x1 : l.x1, x2 = reversed ? drawn - l.x2 : l.x2;
     dt::LineSeg(x1, l.y1, x2, l.y2, l.style);
+  }
+  for (const OutlineDim& d : outlineDims) {
+    const double x1 = reversed ? drawn - d.x1 : d.x1, x2 = reversed ? drawn - d.x2 : d.x2;
+    PlaceLinearDimOriented(x1, d.y1, x2, d.y2, d.text, d.offset, 0, d.arrow, d.placement,
+                           d.vertical ? kDimVertical : kDimHorizontal);
   }
   const double across = cnc ? 1 : m.scale.cross;
   if (cnc) {
