@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "config/cfg_file.h"
 #include "documents/detail_document.h"
@@ -15,6 +16,7 @@
 #include "joints/butt/joint_unit.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
+#include "module/services.h"
 
 namespace girdex {
 namespace {
