@@ -21,11 +21,14 @@ constexpr const char* kDbfSuffix = ".dbf";
 
 // No code page file is written beside the table, nor one removed.
 int DbfNoRemove(const char*) { return 0; }
+// The module reports by its results only.
+void DbfNoError(const char*) {}
 
 SAHooks DbfHooks() {
   SAHooks hooks;
   SASetupDefaultHooks(&hooks);
   hooks.Remove = DbfNoRemove;
+  hooks.Error = DbfNoError;
   return hooks;
 }
 
@@ -134,10 +137,12 @@ double DbfTable::GetReal(const std::string& field) const {
 
 bool DbfTable::Find(const std::string& field, const std::string& text) {
   const int before = current_;
+  if (FieldIndex(field) < 0) return false;
   for (int n = 1; n <= RecordCount(); ++n) {
     current_ = n;
     std::string value;
-    if (GetText(field, value) && DbfMatch(value, text, false)) return true;
+    if (!GetText(field, value)) break;  // the file ends before the count its header claims
+    if (DbfMatch(value, text, false)) return true;
   }
   current_ = before;
   return false;
@@ -211,8 +216,12 @@ bool DbfTable::DeleteCurrent() {
     for (int n = 1; written && n <= count; ++n) {
       if (n == current_) continue;
       const char* tuple = DBFReadTuple(H(handle_), n - 1);
+      if (tuple == nullptr) {  // the file ends before the count its header claims
+        written = false;
+        break;
+      }
       std::vector<char> bytes(tuple, tuple + size);
-      written = tuple != nullptr && DBFWriteTuple(H(copy->handle_), copy->RecordCount(), bytes.data());
+      written = DBFWriteTuple(H(copy->handle_), copy->RecordCount(), bytes.data()) != 0;
     }
   }
   std::error_code error;
