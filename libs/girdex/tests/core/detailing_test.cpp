@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "base/ids.h"
 #include "commands/step_dialog.h"
@@ -120,6 +121,10 @@ TEST_F(Detailing, OneMarkingGivesOneSmallSheetWithItsStampAndCncRows) {
   EXPECT_EQ(r.sheet.format.standard.orientation, 0);
   EXPECT_NE(dt::GetStampCell(doc, 1).find("K 1.2"), std::string::npos);
   EXPECT_EQ(dt::GetStampCell(doc, 8), "1");
+  // The roughness sign of the unmarked surfaces, kept with the saved sheet.
+  int kind = 0, bracketed = 0, value = -1;
+  ASSERT_TRUE(dt::GetSpecRough(kind, bracketed, value));
+  EXPECT_EQ(std::tuple(kind, bracketed, value), std::tuple(2, 1, 0));
   const dt::reference it = dt::CreateDocAttrIterator(kCncAttrKey);
   int rows = 0;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
@@ -288,10 +293,12 @@ TEST_F(Detailing, TheCncRunWritesADxfFileForEveryDocumentOfAPath) {
   Play(R"([{"form": "Подготовка данных для ЧПУ", "check": "#403", "value": true}, {"click": "#1"}])");
   library->Run(ids::kCmdCnc);
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"A_1.dxf", "A_1.hdw", "A_1_1.dxf"}));
-  // The CNC sheet: real length, no title block, no requirements.
+  // The CNC sheet: real length, no title block, no requirements, no roughness sign.
   dt::SetActiveDocument(construction);
   ASSERT_NE(Open("A_1.hdw"), 0);
   EXPECT_EQ(dt::TechnicalDemand(), 0);
+  int kind = 0, bracketed = 0, value = 0;
+  EXPECT_FALSE(dt::GetSpecRough(kind, bracketed, value));
   EXPECT_TRUE(Objects(dt::LDIMENSION_OBJ).empty());
   dt::ViewRecord v{};
   ASSERT_TRUE(dt::GetViewParam(dt::ViewByNumber(1), v));
