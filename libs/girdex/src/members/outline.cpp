@@ -132,6 +132,10 @@ void CutEdge(std::vector<OutlineLine>& out, double xa, double xb, double y, doub
   if (!reachedEnd) out.push_back({x, y, flangeUp ? xa : xb, y, style});
 }
 
+void MarkInnerLines(std::vector<OutlineLine>& lines, std::size_t from) {
+  for (std::size_t i = from; i < lines.size(); ++i) lines[i].inner = true;
+}
+
 }  // namespace
 
 bool FlangeUpFrame(const ProfileStruct& block) {
@@ -150,6 +154,7 @@ std::vector<OutlineLine> StraightOutline(const ProfileStruct& b, double D, std::
   OutlinePath path{b, swap ? b.end2 : b.end1, swap ? b.end1 : b.end2, D, H, m, s, c, state, topView, out, dims,
                    f.acrossScale};
   path.Path();
+  const std::size_t pathLines = out.size();  // the lines after them are inner ones
 
   // Cut limits of the inner lines.
   const EndCutStruct e1 = path.end1, e2 = path.end2;
@@ -175,11 +180,13 @@ std::vector<OutlineLine> StraightOutline(const ProfileStruct& b, double D, std::
     } else {
       out.push_back({a1, (b.webThickness - m) * s, b1, (b.webThickness - m) * s, kStyleHidden});
     }
+    MarkInnerLines(out, pathLines);
     return out;
   }
   double y = (b.thickness - m) * s;
   if (std::fabs(f.minFlangeLine) > 0.001 && y < f.minFlangeLine) y = f.minFlangeLine - m * s;
   CutEdge(out, a1, b1, y, -m * s, flangeUp ? b1 : a1, D, thicknessStyle, cuts, flangeUp, f, dims, m * s);
+  MarkInnerLines(out, pathLines);
   return out;
 }
 

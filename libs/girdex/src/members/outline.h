@@ -18,6 +18,7 @@ inline constexpr int kStyleExtraLine = 8;
 struct OutlineLine {
   double x1, y1, x2, y2;
   int style;
+  bool inner = false;  // a thickness or web line inside the outline's path, no edge of the member
 };
 
 struct OutlineFactors {

@@ -255,6 +255,8 @@ TEST(CutEdge, ACircleMeetsALineItCrossesOrTouchesNeverOneWhollyInside) {
   EXPECT_TRUE(CircleMeetsLines(50, 0, 10, edge));  // a touch
   EXPECT_FALSE(CircleMeetsLines(50, 0, 9.9, edge));
   EXPECT_FALSE(CircleMeetsLines(50, 10, 200, edge));  // the line lies inside the circle
+  // The other flange's face, inside the outline, is no edge.
+  EXPECT_FALSE(CircleMeetsLines(50, 0, 12, {{0, 10, 100, 10, 1, true}}));
 }
 
 TEST_F(MemberCommands, AHoleNearerThanOneAndAHalfDiametersToTheCutEndIsFound) {

@@ -136,6 +136,9 @@ TEST(MemberOutline, AnAngleWithoutCutsIsARectangleWithItsThicknessLine) {
   }
   EXPECT_DOUBLE_EQ(lines[4].y1, 5 - 20);
   EXPECT_EQ(lines[4].style, kStyleMain);
+  // The thickness line lies inside the path: no edge of the member.
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(lines[i].inner) << i;
+  EXPECT_TRUE(lines[4].inner);
 }
 
 TEST(MemberOutline, ANotchAtTheFirstEndIsAStepToTheThicknessLine) {

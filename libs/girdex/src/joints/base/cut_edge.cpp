@@ -23,6 +23,7 @@ double CePointSegment(double px, double py, const OutlineLine& l) {
 
 bool CircleMeetsLines(double x, double y, double r, const std::vector<OutlineLine>& lines) {
   for (const OutlineLine& l : lines) {
+    if (l.inner) continue;  // the other flange's face is no edge of this one
     const double nearest = CePointSegment(x, y, l);
     const double farthest = std::max(std::hypot(l.x1 - x, l.y1 - y), std::hypot(l.x2 - x, l.y2 - y));
     if (nearest <= r && r <= farthest) return true;
