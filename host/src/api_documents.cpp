@@ -258,6 +258,22 @@ bool ClearStamp(reference document) {
   return true;
 }
 
+bool SpecRough(int kind, int bracketed, int value) {
+  host::Document* doc = ActiveSheet();
+  if (!doc || kind < 1 || kind > 3 || value < 0) return false;
+  doc->roughness = host::SheetRoughness{kind, bracketed != 0 ? 1 : 0, value};
+  return true;
+}
+
+bool GetSpecRough(int& kind, int& bracketed, int& value) {
+  const host::Document* doc = ActiveSheet();
+  if (!doc || !doc->roughness) return false;
+  kind = doc->roughness->kind;
+  bracketed = doc->roughness->bracketed;
+  value = doc->roughness->value;
+  return true;
+}
+
 std::vector<DecomposedLine> DecomposeTechnicalDemand() {
   std::vector<DecomposedLine> out;
   host::Document* doc = ActiveSheet();

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -89,7 +90,34 @@ std::optional<host::Document> FragmentOf(const std::string& path) {
   return host::LoadDocumentFile(std::filesystem::path(path), &error);
 }
 
+struct FragmentDef {
+  std::string path, remark;
+  int kind = 0;
+};
+// Handles of their own range, apart from the documents' objects.
+constexpr reference kFirstDefinition = 0x7F000001;
+std::vector<FragmentDef>& Definitions() {
+  static std::vector<FragmentDef> definitions;
+  return definitions;
+}
+
 }  // namespace
+
+reference FragmentDefinition(const std::string& path, const std::string& remark, int kind) {
+  std::vector<FragmentDef>& defs = Definitions();
+  for (std::size_t i = 0; i < defs.size(); ++i)
+    if (defs[i].path == path) return kFirstDefinition + static_cast<reference>(i);
+  if (!FragmentOf(path)) return 0;
+  defs.push_back({path, remark, kind});
+  return kFirstDefinition + static_cast<reference>(defs.size() - 1);
+}
+
+bool InsertFragmentDefinition(reference definition, double x, double y, double scale, double angle) {
+  const std::vector<FragmentDef>& defs = Definitions();
+  if (definition < kFirstDefinition || definition - kFirstDefinition >= static_cast<reference>(defs.size()))
+    return false;
+  return InsertFragment(defs[static_cast<std::size_t>(definition - kFirstDefinition)].path, x, y, scale, angle);
+}
 
 bool ExistFragmentInLibrary(const std::string& path) {
   return path.find('|') != std::string::npos && FragmentOf(path).has_value();

@@ -20,4 +20,30 @@ double SpcObjectAttrType(reference spcObject) {
   return spc ? spc->attrType : 0.0;
 }
 
+std::vector<reference> SpcDocumentObjects(reference document) {
+  std::vector<reference> out;
+  const host::Document* doc = api::Docs().Find(api::DocumentRef(document));
+  if (!doc) return out;
+  for (const host::Object& o : doc->objects)
+    if (std::holds_alternative<host::SpcObjectData>(o.data) && !o.owner) out.push_back(o.ref.value());
+  return out;
+}
+
+bool GetSpcObjectColumns(reference spcObject, std::vector<SpcObjectColumn>& columns) {
+  columns.clear();
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(spcObject));
+  const auto* spc = o ? std::get_if<host::SpcObjectData>(&o->data) : nullptr;
+  if (!spc) return false;
+  for (const host::SpcColumn& c : spc->columns) {
+    SpcObjectColumn column{c.name, {}};
+    for (const host::SpcItem& item : c.items) {
+      if (item.text.empty()) continue;
+      if (!column.text.empty()) column.text += ' ';
+      column.text += item.text;
+    }
+    columns.push_back(std::move(column));
+  }
+  return true;
+}
+
 }  // namespace dt

@@ -58,4 +58,21 @@ TEST_F(FragmentLibrary, MissingOrDamagedFragmentsDrawNothing) {
   dt::DeleteIterator(it);
 }
 
+TEST_F(FragmentLibrary, ADefinitionIsMadeOncePerFragmentAndInsertedAsItsFragment) {
+  const dt::reference def = dt::FragmentDefinition(Spec("21"), "21", 1);
+  ASSERT_NE(def, 0);
+  EXPECT_EQ(dt::FragmentDefinition(Spec("21"), "other", 2), def);
+  EXPECT_EQ(dt::FragmentDefinition(Spec("bad"), "bad", 1), 0);
+  EXPECT_FALSE(dt::InsertFragmentDefinition(0, 0, 0, 1, 0));
+  EXPECT_FALSE(dt::InsertFragmentDefinition(def + 1000, 0, 0, 1, 0));
+  ASSERT_TRUE(dt::InsertFragmentDefinition(def, 10, 20, 0.5, 0));
+  const dt::reference it = dt::CreateIterator(dt::CIRCLE_OBJ, 0);
+  const dt::reference circle = dt::MoveIterator(it, dt::kFirstObject);
+  dt::DeleteIterator(it);
+  dt::CircleParam c{};
+  ASSERT_NE(dt::GetObjParam(circle, &c, sizeof c, 0), 0);
+  EXPECT_DOUBLE_EQ(c.xc, 10);
+  EXPECT_DOUBLE_EQ(c.rad, 5.25);
+}
+
 }  // namespace

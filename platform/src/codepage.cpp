@@ -288,4 +288,55 @@ std::u32string FoldNoCase(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The code page 866 byte of a Cyrillic letter; 0 when the character has none.
+unsigned char Cp866Letter(char32_t c) {
+  if (c >= 0x0410 && c <= 0x042F) return static_cast<unsigned char>(0x80 + (c - 0x0410));  // А..Я
+  if (c >= 0x0430 && c <= 0x043F) return static_cast<unsigned char>(0xA0 + (c - 0x0430));  // а..п
+  if (c >= 0x0440 && c <= 0x044F) return static_cast<unsigned char>(0xE0 + (c - 0x0440));  // р..я
+  if (c == 0x0401) return 0xF0;  // Ё
+  if (c == 0x0451) return 0xF1;  // ё
+  if (c == 0x2116) return 0xFC;  // №
+  if (c == 0x00B0) return 0xF8;  // °
+  return 0;
+}
+
+}  // namespace
+
+std::string ToCp866(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    i += DecodeUtf8(utf8, i, c);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      const unsigned char b = Cp866Letter(c);
+      out.push_back(b != 0 ? static_cast<char>(b) : '?');
+    }
+  }
+  return out;
+}
+
+std::string FromCp866(std::string_view cp866) {
+  std::string out;
+  out.reserve(cp866.size() * 2);
+  for (char ch : cp866) {
+    const auto b = static_cast<unsigned char>(ch);
+    char32_t c = 0xFFFD;
+    if (b < 0x80) c = b;
+    else if (b <= 0x9F) c = 0x0410 + (b - 0x80);
+    else if (b <= 0xAF) c = 0x0430 + (b - 0xA0);
+    else if (b >= 0xE0 && b <= 0xEF) c = 0x0440 + (b - 0xE0);
+    else if (b == 0xF0) c = 0x0401;
+    else if (b == 0xF1) c = 0x0451;
+    else if (b == 0xFC) c = 0x2116;
+    else if (b == 0xF8) c = 0x00B0;
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
 }  // namespace platform

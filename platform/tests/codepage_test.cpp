@@ -14,6 +14,18 @@ TEST(Codepage, RoundTripsCyrillicAndAscii) {
   EXPECT_EQ(platform::FromCp1251(bytes), text);
 }
 
+TEST(Codepage, TheDosCodePageHoldsTheAlphabetInItsOwnPlaces) {
+  const std::string text = "Масса Ёж яя A1";
+  const std::string bytes = platform::ToCp866(text);
+  ASSERT_EQ(bytes.size(), 14u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0x8C);  // 'М'
+  EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xA0);  // 'а'
+  EXPECT_EQ(static_cast<unsigned char>(bytes[6]), 0xF0);  // 'Ё'
+  EXPECT_EQ(static_cast<unsigned char>(bytes[9]), 0xEF);  // 'я'
+  EXPECT_EQ(platform::FromCp866(bytes), text);
+  EXPECT_EQ(platform::ToCp866("«x»"), "?x?");
+}
+
 TEST(Codepage, UnmappedCharactersBecomeQuestionMarks) {
   EXPECT_EQ(platform::ToCp1251("a\u4e2db"), "a?b");
 }

@@ -307,6 +307,14 @@ std::string DocumentText(const Document& doc) {
   w.Key("objects").List(doc.objects, persist::WriteObject);
   if (doc.part) persist::WritePart(w.Key("part"), *doc.part);
   w.Key("ref").Int(doc.ref.value());
+  if (doc.roughness) {  // documents without one keep the files they had
+    JsonWriter& r = w.Key("roughness");
+    r.BeginObject();
+    r.Key("bracketed").Int(doc.roughness->bracketed);
+    r.Key("kind").Int(doc.roughness->kind);
+    r.Key("value").Int(doc.roughness->value);
+    r.EndObject();
+  }
   WriteSheet(w.Key("sheet"), doc);
   // Only documents that have them: the others read as they always did.
   if (doc.spcLocked) w.Key("specificationLocked").Bool(true);
@@ -388,6 +396,10 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
   doc.stamp = StampFromJson(r["stamp"]);
   if (r.Has("stampFonts")) doc.stampFonts = StampFromJson(r["stampFonts"]);
   if (r.Has("stampStyles")) doc.stampStyles = StampStylesFromJson(r["stampStyles"]);
+  if (r.Has("roughness")) {
+    const Reader rough = r["roughness"];
+    doc.roughness = SheetRoughness{rough["kind"].Int(), rough["bracketed"].Int(), rough["value"].Int()};
+  }
   const Reader demand = r["technicalDemand"];
   if (!demand.IsNull()) doc.technicalDemand = DemandFromJson(demand);
   const Reader views = r["views"];

@@ -128,6 +128,7 @@ void LayOutBody(const Document& doc, const RenderOptions& options, const Page& p
   }
   if (sheet) {
     if (doc.technicalDemand) DrawTechnicalDemand(canvas, *doc.technicalDemand, page.x1);
+    if (doc.roughness) DrawSheetRoughness(canvas, *doc.roughness, page.x1, page.y1);
     DrawTitleBlock(canvas, doc, page.x1);
   }
   if (doc.type == dt::kDocSpecification) DrawSpecificationTable(canvas, doc);

@@ -1,6 +1,8 @@
 #include "render/sheet_layout.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "render/title_block.h"
 
@@ -8,6 +10,9 @@ namespace host::render {
 namespace {
 
 constexpr double kDemandGap = 5;  // between the title block and the last line of the requirements
+constexpr double kRoughRight = 20, kRoughBelow = 12;  // the roughness sign's tip off the frame's corner
+constexpr double kRoughLeg = 2.5;                      // its short leg
+constexpr double kRoughText = 3.5;                     // the height of its text
 
 struct Box {
   double left, bottom, width, height;
@@ -86,6 +91,34 @@ void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, doub
   for (const DemandLinePlace& p : TechnicalDemandPlaces(demand, sheetWidth))
     canvas.TextLine(p.line->items, p.baseline, 0, p.height, p.widthFactor);
   canvas.object = 0;
+}
+
+void DrawSheetRoughness(Canvas& canvas, const SheetRoughness& roughness, double width, double height) {
+  canvas.object = 0;
+  canvas.stampCell = 0;
+  // The sign's tip stands 20 mm in from the frame's right and 12 mm below its top.
+  const Pt tip{width - kFrameMargin - kRoughRight, height - kFrameMargin - kRoughBelow};
+  Path sign;
+  sign.MoveTo({tip.x - kRoughLeg, tip.y + kRoughLeg});
+  sign.LineTo(tip);
+  sign.LineTo({tip.x + 2 * kRoughLeg, tip.y + 2 * kRoughLeg * 1.15});
+  canvas.Stroke(std::move(sign), ThinPen());
+  if (roughness.kind == 1) {  // material removed: the bar over the short leg
+    Path bar;
+    bar.MoveTo({tip.x - kRoughLeg, tip.y + kRoughLeg});
+    bar.LineTo({tip.x + kRoughLeg, tip.y + kRoughLeg});
+    canvas.Stroke(std::move(bar), ThinPen());
+  } else if (roughness.kind == 3) {  // material kept: a circle in the sign
+    Path ring;
+    ring.Arc({tip.x, tip.y + kRoughLeg * 0.45}, kRoughLeg * 0.4, 0, 360, true);
+    canvas.Stroke(std::move(ring), ThinPen());
+  }
+  std::string text;
+  if (roughness.value > 0) text = std::to_string(roughness.value) + " ";
+  if (roughness.bracketed != 0) text += "(√)";
+  if (text.empty()) return;
+  const std::vector<Item> line{Item{text, 0, 0}};
+  canvas.TextLine(line, {tip.x + 2 * kRoughLeg + 1, tip.y}, 0, kRoughText, 1);
 }
 
 }  // namespace host::render

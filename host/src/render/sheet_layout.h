@@ -14,6 +14,8 @@ void DrawSheetFrame(Canvas& canvas, double width, double height);
 // Lines of the technical requirements as given (their numbers are part of the text), in the placement
 // rectangles in turn, or above the title block when there are none.
 void DrawTechnicalDemand(Canvas& canvas, const TechnicalDemandData& demand, double sheetWidth);
+// The roughness sign of the surfaces not marked otherwise, in the frame's upper right corner.
+void DrawSheetRoughness(Canvas& canvas, const SheetRoughness& roughness, double width, double height);
 
 // Where each line of the requirements is drawn: its base line's left end, text height and width factor.
 struct DemandLinePlace {

@@ -52,6 +52,13 @@ DT_API std::string GetStampCell(reference document, int cell);
 // Empties every cell of the document's title block (0: the active sheet); false without one.
 DT_API bool ClearStamp(reference document);
 
+// The active sheet's roughness sign of the surfaces not marked otherwise, in the frame's upper right
+// corner: kind 1 material removed, 2 any method, 3 material kept; `bracketed` adds "(√)"; a value
+// above 0 is written before it. False without a sheet or for another kind.
+DT_API bool SpecRough(int kind, int bracketed, int value);
+// The active sheet's sign as set; false when it has none.
+DT_API bool GetSpecRough(int& kind, int& bracketed, int& value);
+
 // Technical requirements of the active sheet. placement: a host array of rectangles (two MathPoint each)
 // or 0 for the host's own place.
 DT_API reference TechnicalDemand();  // the existing object, 0 when none

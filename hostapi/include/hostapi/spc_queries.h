@@ -23,4 +23,15 @@ DT_API bool GetSpcStyleColumns(const std::string& styleLibrary, int style, std::
 // The attribute type number a specification object was made with; 0 when there is no such object.
 DT_API double SpcObjectAttrType(reference spcObject);
 
+// A column of a specification object: its title and the object's text in it (a column of several
+// items, as the name column, gives the non-empty ones joined by a blank).
+struct SpcObjectColumn {
+  std::string title;
+  std::string text;
+};
+// The specification objects of a document in their order.
+DT_API std::vector<reference> SpcDocumentObjects(reference document);
+// The object's columns in its style's order; false when it is no specification object.
+DT_API bool GetSpcObjectColumns(reference spcObject, std::vector<SpcObjectColumn>& columns);
+
 }  // namespace dt

@@ -17,6 +17,12 @@ PLATFORM_API std::string ToCp1251(std::string_view utf8);
 // comes back unchanged from ToCp1251: a file rewritten for one line keeps the bytes of the others.
 PLATFORM_API std::string FromCp1251(std::string_view cp1251);
 
+// UTF-8 to the OEM code page 866 of the Russian DOS tables (dBASE files). Characters with no place
+// in it become '?'.
+PLATFORM_API std::string ToCp866(std::string_view utf8);
+// Code page 866 to UTF-8 (the letters and ASCII; other bytes become U+FFFD).
+PLATFORM_API std::string FromCp866(std::string_view cp866);
+
 // UTF-8 text cut so that its Windows-1251 form fits in maxBytes; never splits a character.
 PLATFORM_API std::string TruncateUtf8ForCp1251(std::string_view utf8, std::size_t maxBytes);
 

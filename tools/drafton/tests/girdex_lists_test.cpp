@@ -1,5 +1,6 @@
 // The bill-of-materials lists the steel-construction examples leave in their working folders.
 #include <gtest/gtest.h>
+#include <shapefil.h>
 
 #include <filesystem>
 #include <variant>
@@ -63,6 +64,22 @@ TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
     EXPECT_EQ(rows[2 + i].second[1], expected[i].text);
     EXPECT_EQ(rows[2 + i].second[4], expected[i].count);
   }
+}
+
+TEST(GirdexLists, TheShippingMarksListBecomesADbaseTableOfTwelveColumns) {
+  const fs::path table = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf" / "00-000-ВО.dbf";
+  const DBFHandle h = DBFOpen(table.string().c_str(), "rb");
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(DBFGetFieldCount(h), 12);
+  char name[12] = {};
+  int width = 0, decimals = 0;
+  EXPECT_EQ(DBFGetFieldInfo(h, 6, name, &width, &decimals), FTDouble);
+  EXPECT_STREQ(name, "MASSA1");
+  EXPECT_EQ(width, 10);
+  EXPECT_EQ(decimals, 5);
+  // The list's columns carry titles of its own: no object fills one of the table's.
+  EXPECT_EQ(DBFGetRecordCount(h), 0);
+  DBFClose(h);
 }
 
 }  // namespace

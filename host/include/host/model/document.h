@@ -28,6 +28,16 @@ struct View {
   bool operator==(const View&) const = default;
 };
 
+// The sheet's roughness sign for the surfaces not marked otherwise, in its upper right corner: the
+// sign's kind (1 material removed, 2 any method, 3 material kept), whether the bracketed sign "(√)"
+// follows it, and its value (0: none written).
+struct SheetRoughness {
+  int kind = 0;
+  int bracketed = 0;
+  int value = 0;
+  bool operator==(const SheetRoughness&) const = default;
+};
+
 // The technical requirements of a sheet; libraries address them as an object of the sheet.
 struct TechnicalDemandData {
   ObjectRef ref;
@@ -94,6 +104,7 @@ struct DT_API Document {
   std::map<int, int> stampStyles;    // a cell's text style where it has one of its own
   std::map<int, std::string> stampFonts;  // a cell's font where it has one of its own
   std::optional<TechnicalDemandData> technicalDemand;
+  std::optional<SheetRoughness> roughness;
   std::vector<View> views;  // views[0] is the system view
   ViewRef currentView;
   int currentLayer = 0;  // the layer number new top-level objects go on (automation document call 20)
@@ -130,7 +141,7 @@ DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);
 inline bool operator==(const Document& a, const Document& b) {
   return a.ref == b.ref && a.type == b.type && a.hidden == b.hidden && a.sheet == b.sheet && a.stamp == b.stamp &&
          a.stampStyles == b.stampStyles && a.stampFonts == b.stampFonts &&
-         a.technicalDemand == b.technicalDemand && a.views == b.views && a.currentView == b.currentView &&
+         a.technicalDemand == b.technicalDemand && a.roughness == b.roughness && a.views == b.views && a.currentView == b.currentView &&
          a.currentLayer == b.currentLayer &&
          a.objects == b.objects && a.attributes == b.attributes && a.layers == b.layers &&
          a.curveStyles == b.curveStyles && a.part == b.part && a.spcStyle == b.spcStyle &&

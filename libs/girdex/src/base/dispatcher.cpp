@@ -3,6 +3,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "config/cfg_file.h"
+#include "dbf/spec_to_dbf.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
@@ -39,7 +40,7 @@ void DispatchCommand(int command) {
       dt::Error(_LoadStr_(ids::kStrNoSpecification, GirdexModule(), 128));
       return;
     }
-    dt::Message(Text(ids::kStrNotImplemented));
+    SpecificationToDbfCommand();
     return;
   }
   if (!IsGraphic(type)) {

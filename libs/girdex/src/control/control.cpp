@@ -106,7 +106,7 @@ bool CheckMember(dt::reference markingLine, ErrorList& list) {
   member.CollectExtraLines();
   member.CollectAttrMarks(true);
   std::vector<std::string> findings;
-  CheckLoad(member.block, FreeLength(member.JointHolePositions(), member.length), findings);
+  CheckLoad(member.block, FreeLength(member.JointHolePositions(), ProfileLength(member)), findings);
   return list.AddElement(kCtlMemberHead + FieldText(member.block.marking), findings, member.block.id, member.macro,
                          kErrorMember);
 }

@@ -410,7 +410,7 @@ void TPDialog::CmOk() {
   PutField(b.marking, sizeof b.marking, marking_->Text());
   if (apply_->Enabled()) Apply();
   std::vector<std::string> errors;
-  CheckLoad(b, FreeLength(copy_.JointHolePositions(), copy_.length), errors);
+  CheckLoad(b, FreeLength(copy_.JointHolePositions(), ProfileLength(copy_)), errors);
   for (const std::string& e : errors) dt::Message(e);  // the joints' error list comes with the joints
   LBaseDialog::CmOk();
 }

@@ -22,6 +22,8 @@
 namespace girdex {
 namespace {
 
+constexpr int kDetailRoughKind = 2, kDetailRoughBracketed = 1, kDetailRoughValue = 0;
+
 constexpr int kStampNameCell = 1;
 constexpr int kStampDesignationCell = 2;
 constexpr int kStampMaterialCell = 3;
@@ -75,6 +77,9 @@ CreatedDetail CreateDetailDocument(dt::DocumentRecord& record, int holes, const 
   record.sheet.format.standard.orientation = sheet.orientation;
   made.smallFormat = sheet.small;
   made.document = dt::CreateDocument(record);
+  // A detail drawing carries the roughness sign of its unmarked surfaces.
+  if (made.document != 0 && DocumentMode() == kModeDetailing)
+    dt::SpecRough(kDetailRoughKind, kDetailRoughBracketed, kDetailRoughValue);
   return made;
 }
 

@@ -7,17 +7,20 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "commands/step_holes.h"
 #include "config/cfg_file.h"
 #include "documents/detail_dialogs.h"
 #include "documents/detail_document.h"
 #include "documents/dimension_kit.h"
 #include "documents/dxf_export.h"
+#include "documents/profile_view.h"
 #include "documents/sheet_layout.h"
 #include "documents/stamp.h"
 #include "holes/hole_symbol.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
+#include "hostapi/geometry.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
@@ -25,6 +28,7 @@
 #include "hostapi/record_attributes.h"
 #include "joints/base/base_unit.h"
 #include "joints/unit_factory.h"
+#include "members/bent_outline.h"
 #include "members/outline.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
@@ -43,10 +47,21 @@ constexpr int kDetailHoleStyle = 1;
 constexpr double kDetailAxisReach = 5;
 constexpr double kDetailPickDistance = 1000;
 constexpr int kDetailLengthTextOffset = -38;
+constexpr int kDetailExtraLineStyle = 8;
+constexpr double kDetailWideChain = 12;
+constexpr int kDetailArrowInside = 1, kDetailArrowOutside = 2;
+constexpr double kDetailChainShelf = 20;
+constexpr int kDetailChainPlacement = 1, kDetailBentPlacement = 2;
+constexpr int kDetailSideBelow = 1, kDetailSideAbove = 0;
+constexpr double kDetailJoinBelow = 20, kDetailJoinAbove = 30;
+constexpr double kDetailSegmentShelf = 40;
 
 struct DetailMember {
   ProfileStruct block{};
   std::vector<SizeCircle> holes;
+  std::vector<SizeCircle> stepHoles;  // the second flange
+  std::vector<float> extraOffsets;    // of the extra marking lines
+  std::vector<Pt> polyline;           // a bent member's marking polyline in its own frame
   std::vector<Cut> cuts;
   std::uint8_t state = 0;
   DetailScale scale;
@@ -55,14 +70,15 @@ struct DetailMember {
 
 bool IsAngleGost(int gost) { return ProfileKind(gost) == kKindAngle; }
 
-// The hole diameters (bolt + 1) of the member, ascending, each once.
-std::vector<float> HoleDiameters(const std::vector<SizeCircle>& holes) {
+// The hole diameters (bolt + 1) of both flanges of the member, ascending, each once.
+std::vector<float> HoleDiameters(const DetailMember& m) {
   std::vector<float> out;
-  for (const SizeCircle& h : holes) {
-    bool known = false;
-    for (float d : out) known = known || std::fabs(d - (h.diameter + 1.0f)) <= 0.001f;
-    if (!known && h.diameter != 0) out.push_back(h.diameter + 1.0f);
-  }
+  for (const std::vector<SizeCircle>* flange : {&m.holes, &m.stepHoles})
+    for (const SizeCircle& h : *flange) {
+      bool known = false;
+      for (float d : out) known = known || std::fabs(d - (h.diameter + 1.0f)) <= 0.001f;
+      if (!known && h.diameter != 0) out.push_back(h.diameter + 1.0f);
+    }
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -79,17 +95,60 @@ bool LoadDetailMember(dt::reference line, DetailMember& m) {
   m.holes = p.holes;
   m.cuts = p.cuts;
   m.state = p.state;
+  m.stepHoles = ReadStepBolts(p.block, p.workStart, 1);
+  for (const AddMarkStruct& e : p.extraLines) m.extraOffsets.push_back(e.offset);
+  // A bent member's polyline in the frame of its first end turned along its ends.
+  const std::vector<Pt> points = dt::ObjectType(line) == dt::POLYLINE_OBJ ? p.MarkingPoints() : std::vector<Pt>{};
+  if (points.size() >= 2) {
+    const double a = std::atan2(p.block.y2 - p.block.y1, p.block.x2 - p.block.x1);
+    const double c = std::cos(a), s = std::sin(a);
+    for (const Pt& q : points) {
+      const double dx = q.x - points.front().x, dy = q.y - points.front().y;
+      m.polyline.push_back({dx * c + dy * s, -dx * s + dy * c});
+    }
+  }
   GETFULLNAME(m.library, kHoleSymbolFile);
   return true;
 }
 
+// The marking lines' chain at the view's end: the marking offset and every extra line's, each
+// extra line drawn across the view.
+void DimensionMarkingLines(const DetailMember& m, double L, double s, double y0, bool straight,
+                           const std::vector<Pt>& polyline) {
+  const double cross = m.scale.cross, mark = m.block.markOffset * cross;
+  std::vector<double> values{m.block.markOffset};
+  for (float offset : m.extraOffsets) {
+    values.push_back(offset);
+    const double y = s * (offset * cross - mark);
+    if (straight) {
+      dt::LineSeg(-kDetailAxisReach, y, L + kDetailAxisReach, y, kDetailExtraLineStyle);
+    } else {
+      const std::vector<Pt> line = HoleLayout::OffsetPolyline(polyline, y);
+      for (std::size_t i = 1; i < line.size(); ++i)
+        dt::LineSeg(line[i - 1].x, line[i - 1].y, line[i].x, line[i].y, kDetailExtraLineStyle);
+    }
+  }
+  std::sort(values.begin(), values.end());
+  const int arrow = std::fabs(y0) >= kDetailWideChain ? kDetailArrowInside : kDetailArrowOutside;
+  double previousY = y0, previous = 0;
+  for (double v : values) {
+    const double y = s * v * cross + y0;
+    char text[32];
+    std::snprintf(text, sizeof text, straight ? "%.0f" : "%g", v - previous);
+    // Measured across, the dimension line stands off the view's end.
+    PlaceLinearDimOriented(L, previousY, L, y, text, kDetailChainShelf, 0, arrow,
+                           straight ? kDetailChainPlacement : kDetailBentPlacement, kDimVertical);
+    previousY = y;
+    previous = v;
+  }
+}
+
 // The straight view of a member in the current view: outline, axis, holes; in detailing mode with
-// the overall length, the hole chains and the hole symbols.
-void DrawStraightView(const DetailMember& m, double L, int viewNumber) {
+// the overall length, the marking lines, both flanges' hole series and the hole symbols.
+void DrawStraightView(const DetailMember& m, double L, int viewNumber, std::vector<float>& diameters) {
   const bool cnc = DocumentMode() == kModeCnc;
   const double length = m.scale.length;
   const double drawn = cnc ? length : L;
-  const double ratio = length > 0.0001 ? drawn / length : 1;
   ProfileStruct b = m.block;
   bool mirror = false, reversed = false;
   if (IsAngleGost(b.gost)) {
@@ -100,46 +159,129 @@ void DrawStraightView(const DetailMember& m, double L, int viewNumber) {
                                         (r ? profile_flag::kFlangeUp : 0));
     reversed = r != (viewNumber == 2);
   }
+  const std::int32_t n = RoundTo5(static_cast<float>(length));
+  const double ratio = cnc || n < 0.0001 ? 1 : drawn / n;
   dt::LineSeg(-kDetailAxisReach, 0, drawn + kDetailAxisReach, 0, kDetailAxisStyle);
   OutlineFactors f;
   f.cutScale = cnc ? 1 : m.scale.cross;
   f.pitchScale = cnc ? 1 : m.scale.cross;
-  f.lengthRatio = ratio;
-  for (const OutlineLine& l : StraightOutline(b, drawn, m.state, m.cuts, f)) {
+  f.lengthRatio = length > 0.0001 ? drawn / length : 1;
+  f.acrossScale = cnc ? 0 : m.scale.cross;
+  std::vector<OutlineDim> outlineDims;
+  for (const OutlineLine& l : StraightOutline(b, drawn, m.state, m.cuts, f, cnc ? nullptr : &outlineDims)) {
     const double x1 = reversed ? drawn - l.x1 : l.x1, x2 = reversed ? drawn - l.x2 : l.x2;
     dt::LineSeg(x1, l.y1, x2, l.y2, l.style);
   }
+  for (const OutlineDim& d : outlineDims) {
+    const double x1 = reversed ? drawn - d.x1 : d.x1, x2 = reversed ? drawn - d.x2 : d.x2;
+    PlaceLinearDimOriented(x1, d.y1, x2, d.y2, d.text, d.offset, 0, d.arrow, d.placement,
+                           d.vertical ? kDimVertical : kDimHorizontal);
+  }
   const double across = cnc ? 1 : m.scale.cross;
   if (cnc) {
-    for (const SizeCircle& h : m.holes) {
-      const double y = (mirror ? -h.across : h.across) * across;
-      dt::Circle(h.along, y, (h.diameter + 1.0) / 2, kDetailHoleStyle);
-    }
+    for (const std::vector<SizeCircle>* flange : {&m.holes, &m.stepHoles})
+      for (const SizeCircle& h : *flange) {
+        const double y = (mirror ? -h.across : h.across) * across;
+        dt::Circle(h.along, y, (h.diameter + 1.0) / 2, kDetailHoleStyle);
+      }
     return;
   }
   // The overall length with its deviations, under the member.
-  const std::int32_t n = RoundTo5(static_cast<float>(length));
   const double w = (b.flags & profile_flag::kTopView ? b.width : b.height) * across;
   const double mark = b.markOffset * across;
   const double ye = viewNumber == 2 ? mark - w : -mark;
   char text[32];
   std::snprintf(text, sizeof text, "%d", n);
   PlaceLinearDim(0, ye, drawn, ye, text, kDetailLengthTextOffset, 0, LengthToleranceCode(n), 0);
+  const double y0 = viewNumber == 2 ? mark : -mark;
+  DimensionMarkingLines(m, drawn, viewNumber == 2 ? -1 : 1, y0, true, {});
+
   HoleSymbol symbol{m.library, across, false};
-  std::vector<SizeCircle> holes = m.holes;
-  std::sort(holes.begin(), holes.end(), [](const SizeCircle& a, const SizeCircle& c) { return a.along < c.along; });
-  HoleChain chain;
-  for (const SizeCircle& h : holes) {
-    const double along = reversed ? length - h.along : h.along;
-    const double y = (mirror ? -h.across : h.across) * across;
-    chain.Add(along, along * ratio, y);
-    DrawHoleSymbol(chain.LastDrawnX(), y, h.diameter, symbol, 0);
+  ViewDimensions dims(drawn, ratio, mark, symbol, diameters);
+  std::vector<ViewHole> first = ViewHoles(m.holes, across);
+  const std::size_t k1 = MirrorHolesForView(first, n, mirror);
+  const auto [near1, far1] =
+      dims.Series(first, k1, n, reversed, kDetailSideBelow, 0, "%.0f", -kDetailJoinBelow, nullptr, nullptr);
+  // The second flange: every hole its own group, kept off the first flange's positions.
+  std::vector<ViewHole> second = ViewHoles(m.stepHoles, across);
+  for (std::size_t i = 0; i < second.size(); ++i) second[i].group = static_cast<int>(i);
+  const std::size_t k2 = MirrorHolesForView(second, n, mirror);
+  dims.Series(second, k2, n, reversed, kDetailSideAbove, 0, "%g", kDetailJoinAbove, &near1, &far1);
+  std::sort(diameters.begin(), diameters.end());
+}
+
+// A bent member along its polyline: the segments' lengths and heights, each segment's holes in two
+// series, the marking lines offset along the polyline, the outline.
+void DrawBentView(const DetailMember& m, double L, std::vector<float>& diameters) {
+  const bool cnc = DocumentMode() == kModeCnc;
+  const double length = m.scale.length;
+  const double ratio = cnc || length < 0.0001 ? 1 : L / length;
+  std::vector<Pt> drawn;
+  for (const Pt& p : m.polyline) drawn.push_back({p.x * ratio, p.y * ratio});
+  if (drawn.size() < 2) return;
+  const double across = cnc ? 1 : m.scale.cross;
+  const double mark = m.block.markOffset * across;
+  if (!cnc) {
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+      const Pt a = drawn[i - 1], b = drawn[i];
+      dt::LineSeg(a.x, a.y, b.x, b.y, kDetailAxisStyle);
+      const double seg = std::hypot(b.x - a.x, b.y - a.y);
+      if (seg < 0.0001) continue;
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", seg / ratio);
+      // Along the segment, its line 40 mm off to the right.
+      const double nx = (b.y - a.y) / seg, ny = -(b.x - a.x) / seg;
+      PlaceLinearDimOriented(a.x, a.y, b.x, b.y, text, nx * kDetailSegmentShelf, ny * kDetailSegmentShelf,
+                             kDetailArrowInside, kDetailBentPlacement, kDimParallel);
+      if (std::fabs(b.y - drawn.front().y) > 0.0001) {
+        std::snprintf(text, sizeof text, "%g", std::fabs(b.y - drawn.front().y) / ratio);
+        PlaceLinearDimOriented(b.x, b.y, drawn.front().x, drawn.front().y, text, -(b.x + kDetailChainShelf), 0,
+                               kDetailArrowInside, kDetailChainPlacement, kDimVertical);
+      }
+    }
   }
+  HoleSymbol symbol{m.library, across, false};
+  double start = 0;
+  for (std::size_t i = 1; i < m.polyline.size(); ++i) {
+    const Pt a = m.polyline[i - 1], b = m.polyline[i];
+    const double segTrue = std::hypot(b.x - a.x, b.y - a.y);
+    std::vector<SizeCircle> inside;
+    for (const SizeCircle& h : m.holes)
+      if (h.along > start && h.along < start + segTrue) {
+        SizeCircle c = h;
+        c.along = static_cast<float>(h.along - start);
+        inside.push_back(c);
+      }
+    start += segTrue;
+    if (inside.empty()) continue;
+    std::vector<ViewHole> holes = ViewHoles(inside, across);
+    const std::size_t k = MirrorHolesForView(holes, segTrue, false);
+    dt::Mtr(drawn[i - 1].x, drawn[i - 1].y, dt::AngleOf(a.x, a.y, b.x, b.y), 1);
+    if (cnc) {
+      for (const ViewHole& h : holes) dt::Circle(h.position, h.offset, (h.diameter + 1.0) / 2, kDetailHoleStyle);
+    } else {
+      ViewDimensions dims(segTrue * ratio, ratio, mark, symbol, diameters);
+      dims.Series(holes, k, segTrue, false, kDetailSideBelow, kDetailBentPlacement, "%g", -kDetailJoinBelow, nullptr,
+                  nullptr);
+    }
+    dt::DeleteMtr();
+  }
+  std::sort(diameters.begin(), diameters.end());
+  if (!cnc) {
+    const bool up = m.block.flags & profile_flag::kFlangeUp;
+    DimensionMarkingLines(m, L, up ? -1 : 1, up ? mark : -mark, false, drawn);
+  }
+  DrawBentOutline(m.block, drawn, across);
 }
 
 void DrawDetailView(const DetailMember& m, int index, int views, bool smallSheet) {
+  std::vector<float> diameters;  // the document's list is the members' (HoleDiameters)
   AddDetailSheetView(index, views);
-  DrawStraightView(m, DetailViewLength(smallSheet, views), index);
+  const double L = DetailViewLength(smallSheet, views);
+  if (m.polyline.size() >= 2)
+    DrawBentView(m, L, diameters);
+  else
+    DrawStraightView(m, L, index, diameters);
   dt::MakeViewCurrent(dt::ViewByNumber(0));
 }
 
@@ -170,7 +312,7 @@ void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
   const bool hidden = cnc || _CFG()->openCreated == 0;
   const int view = ProjectionOf(m.block.flags) + 1;
   dt::reference doc = 0;
-  std::vector<float> diameters = HoleDiameters(m.holes);
+  std::vector<float> diameters = HoleDiameters(m);
   if (rec.document != 0) {
     DetailMember first;
     if (!LoadDetailMember(rec.viewProfile1, first)) first = m;
@@ -198,18 +340,18 @@ void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
       dt::DeleteObj(dt::ViewByNumber(rec.projection2 + 1));
       DrawDetailView(first, firstView, 3, false);
       DrawDetailView(second, rec.projection2 + 1, 3, false);
-      if (!cnc) MergeHoleDiameters(diameters, HoleDiameters(second.holes));
+      if (!cnc) MergeHoleDiameters(diameters, HoleDiameters(second));
     }
     DrawDetailView(m, view, rec.viewCount, rec.smallFormat);
     if (!cnc) {
       ClearStampAndViews();
-      MergeHoleDiameters(diameters, HoleDiameters(first.holes));
+      MergeHoleDiameters(diameters, HoleDiameters(first));
       std::sort(diameters.begin(), diameters.end());
     }
   } else {
     dt::DocumentRecord record{};
     record.hidden = hidden ? 1 : 0;
-    const CreatedDetail made = CreateDetailDocument(record, static_cast<int>(m.holes.size()), rec.marking);
+    const CreatedDetail made = CreateDetailDocument(record, static_cast<int>(m.holes.size() + m.stepHoles.size()), rec.marking);
     rec.path = made.path;
     rec.smallFormat = made.smallFormat;
     doc = made.document;

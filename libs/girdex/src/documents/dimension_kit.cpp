@@ -21,10 +21,17 @@ constexpr double kChainShelf = 20;
 
 dt::reference PlaceLinearDim(double x1, double y1, double x2, double y2, const std::string& text, double textOffset,
                              double shelfOffset, int arrow, int placement) {
+  const int orientation = std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? kDimHorizontal : kDimVertical;
+  return PlaceLinearDimOriented(x1, y1, x2, y2, text, textOffset, shelfOffset, arrow, placement, orientation);
+}
+
+dt::reference PlaceLinearDimOriented(double x1, double y1, double x2, double y2, const std::string& text,
+                                     double textOffset, double shelfOffset, int arrow, int placement,
+                                     int orientation) {
   dt::LinDimParam p;
   p.p1 = {x1, y1};
   p.p2 = {x2, y2};
-  p.orientation = std::fabs(x2 - x1) >= std::fabs(y2 - y1) ? 0 : 1;
+  p.orientation = orientation;
   if (p.orientation == 0) {
     p.dy = textOffset;
     p.dx = shelfOffset;

@@ -13,6 +13,14 @@ namespace girdex {
 dt::reference PlaceLinearDim(double x1, double y1, double x2, double y2, const std::string& text, double textOffset,
                              double shelfOffset, int arrow, int placement);
 
+// The same measured along x (horizontal) or y (vertical) whatever the points' spread.
+inline constexpr int kDimHorizontal = 0;
+inline constexpr int kDimVertical = 1;
+inline constexpr int kDimParallel = 2;  // along the points
+dt::reference PlaceLinearDimOriented(double x1, double y1, double x2, double y2, const std::string& text,
+                                     double textOffset, double shelfOffset, int arrow, int placement,
+                                     int orientation);
+
 // The chain of hole dimensions along a member, from its end: each new position at least 9 mm from
 // the one before in the drawing, so tight holes stay readable.
 class HoleChain {

@@ -1,12 +1,24 @@
 #include "members/outline.h"
 
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "members/sortament.h"
 
 namespace girdex {
 namespace {
+
+constexpr double kEndCutDimOffset = 15;
+constexpr int kEndCutArrow = 2;
+constexpr int kCutDimArrow = 3;
+constexpr double kCutDimOffset = 15;
+
+std::string OlWhole(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%0.0f", v);
+  return text;
+}
 
 struct OutlinePath {
   const ProfileStruct& b;
@@ -15,6 +27,17 @@ struct OutlinePath {
   std::uint8_t state;
   bool topView;
   std::vector<OutlineLine>& out;
+  std::vector<OutlineDim>* dims;
+  double v;
+
+  // The notch's or bevel's two legs, between its two corner points.
+  void DimensionEndCut(int corner, double l1, double l2, std::pair<double, double> p1, std::pair<double, double> p2) {
+    if (dims == nullptr || v == 0) return;
+    const double n = corner == 1 || corner == 4 ? kEndCutDimOffset : -kEndCutDimOffset;
+    const double n2 = corner == 1 || corner == 3 ? n : -n;
+    dims->push_back({p2.first, p2.second * s, p1.first, p1.second * s, OlWhole(l1 / v), n, kEndCutArrow, 0, false});
+    dims->push_back({p2.first, p2.second * s, p1.first, p1.second * s, OlWhole(l2), n2, kEndCutArrow, 1, true});
+  }
 
   void Line(double x1, double y1, double x2, double y2, int style = kStyleMain) {
     out.push_back({x1, y1 * s, x2, y2 * s, style});
@@ -39,6 +62,7 @@ struct OutlinePath {
     else
       p1 = {X, yc}, p2 = {xc, Y};
     if (corner == 4 && (state & kStateCutAtStart)) p1 = p2 = {xc, b.thickness - m};
+    DimensionEndCut(corner, l1, l2, p1, p2);
     Line(x, y, p1.first, p1.second);
     if (!(corner == 1 && (state & kStateCutAtEnd))) {
       const bool flangeUp = b.flags & profile_flag::kFlangeUp;
@@ -69,22 +93,36 @@ struct OutlinePath {
 
 // A line at y (already scaled) from xa to xb, broken at the cut-out stretches with ticks to yTick.
 void CutEdge(std::vector<OutlineLine>& out, double xa, double xb, double y, double yTick, double x0, double D,
-             int style, const std::vector<Cut>& cuts, bool flangeUp, const OutlineFactors& f) {
+             int style, const std::vector<Cut>& cuts, bool flangeUp, const OutlineFactors& f,
+             std::vector<OutlineDim>* dims, double m) {
   if (cuts.empty()) {
     out.push_back({xa, y, xb, y, style});
     return;
   }
   const double base = flangeUp ? D : 0, delta = flangeUp ? 1 : -1, k = f.alongScale * f.lengthRatio;
   auto at = [&](double q) { return base - delta * q * k; };
+  // The chain of the stretches' starts and ends, each from the point dimensioned before.
+  double dimX = base, dimQ = 0;
+  const double dimOffset = std::trunc(-m - kCutDimOffset);
+  auto chain = [&](double q) {
+    if (dims == nullptr) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", q - dimQ);
+    dims->push_back({dimX, y, at(q), y, text, dimOffset, kCutDimArrow, 0, false});
+    dimX = at(q);
+    dimQ = q;
+  };
   double x = x0;
   bool reachedEnd = false;
   for (const Cut& cut : cuts) {
     if (std::fabs(cut.from) > 0.0001 && cut.from * k < D) {
       out.push_back({x, y, at(cut.from), y, style});
       out.push_back({at(cut.from), y, at(cut.from), yTick, style});
+      chain(cut.from);
     }
     if (cut.to * k < D) {
       out.push_back({at(cut.to), y, at(cut.to), yTick, style});
+      chain(cut.to);
     } else {
       reachedEnd = true;
       break;
@@ -92,6 +130,10 @@ void CutEdge(std::vector<OutlineLine>& out, double xa, double xb, double y, doub
     x = at(cut.to);
   }
   if (!reachedEnd) out.push_back({x, y, flangeUp ? xa : xb, y, style});
+}
+
+void MarkInnerLines(std::vector<OutlineLine>& lines, std::size_t from) {
+  for (std::size_t i = from; i < lines.size(); ++i) lines[i].inner = true;
 }
 
 }  // namespace
@@ -102,14 +144,17 @@ bool FlangeUpFrame(const ProfileStruct& block) {
 }
 
 std::vector<OutlineLine> StraightOutline(const ProfileStruct& b, double D, std::uint8_t state,
-                                         const std::vector<Cut>& cuts, const OutlineFactors& f) {
+                                         const std::vector<Cut>& cuts, const OutlineFactors& f,
+                                         std::vector<OutlineDim>* dims) {
   std::vector<OutlineLine> out;
   const bool topView = b.flags & profile_flag::kTopView;
   const bool swap = FlangeUpFrame(b);
   const double m = b.markOffset, s = f.pitchScale, c = f.cutScale;
   const double H = topView ? b.width : b.height;
-  OutlinePath path{b, swap ? b.end2 : b.end1, swap ? b.end1 : b.end2, D, H, m, s, c, state, topView, out};
+  OutlinePath path{b, swap ? b.end2 : b.end1, swap ? b.end1 : b.end2, D, H, m, s, c, state, topView, out, dims,
+                   f.acrossScale};
   path.Path();
+  const std::size_t pathLines = out.size();  // the lines after them are inner ones
 
   // Cut limits of the inner lines.
   const EndCutStruct e1 = path.end1, e2 = path.end2;
@@ -135,11 +180,13 @@ std::vector<OutlineLine> StraightOutline(const ProfileStruct& b, double D, std::
     } else {
       out.push_back({a1, (b.webThickness - m) * s, b1, (b.webThickness - m) * s, kStyleHidden});
     }
+    MarkInnerLines(out, pathLines);
     return out;
   }
   double y = (b.thickness - m) * s;
   if (std::fabs(f.minFlangeLine) > 0.001 && y < f.minFlangeLine) y = f.minFlangeLine - m * s;
-  CutEdge(out, a1, b1, y, -m * s, flangeUp ? b1 : a1, D, thicknessStyle, cuts, flangeUp, f);
+  CutEdge(out, a1, b1, y, -m * s, flangeUp ? b1 : a1, D, thicknessStyle, cuts, flangeUp, f, dims, m * s);
+  MarkInnerLines(out, pathLines);
   return out;
 }
 

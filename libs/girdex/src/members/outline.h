@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "holes/hole_layout.h"
@@ -17,6 +18,7 @@ inline constexpr int kStyleExtraLine = 8;
 struct OutlineLine {
   double x1, y1, x2, y2;
   int style;
+  bool inner = false;  // a thickness or web line inside the outline's path, no edge of the member
 };
 
 struct OutlineFactors {
@@ -25,21 +27,27 @@ struct OutlineFactors {
   double alongScale = 1;   // p: positions of cut-out stretches
   double lengthRatio = 1;  // r: drawn length over working length
   double minFlangeLine = 0;
+  double acrossScale = 0;  // v: dimension texts show lengths / v; 0 gives no end-cut dimensions
+};
+
+// A dimension of a detail drawing's outline: measured along x or y, its line `offset` off the
+// points, with the arrow and text placement codes of PlaceLinearDim.
+struct OutlineDim {
+  double x1, y1, x2, y2;
+  std::string text;
+  double offset;
+  int arrow, placement;
+  bool vertical;
 };
 
 // The lines of the outline of a member of drawn length D with the layout's cut-outs and state bits.
 // For an angle with the flange up the frame is the placement's last point turned back (the caller
-// sets it; FlangeUpFrame tells), and the two ends' cuts are exchanged.
+// sets it; FlangeUpFrame tells), and the two ends' cuts are exchanged. With `dims` (a detail
+// drawing) the end cuts and the cut-out stretches of the flange line get their dimensions.
 std::vector<OutlineLine> StraightOutline(const ProfileStruct& block, double length, std::uint8_t state,
-                                         const std::vector<Cut>& cuts, const OutlineFactors& f = {});
+                                         const std::vector<Cut>& cuts, const OutlineFactors& f = {},
+                                         std::vector<OutlineDim>* dims = nullptr);
 // Whether the outline's frame is the placement's last point, turned back.
 bool FlangeUpFrame(const ProfileStruct& block);
-
-// Where a dimension of a detail drawing would go (dimensions are laid in detail mode only).
-struct DimensionSeam {
-  virtual ~DimensionSeam() = default;
-  virtual void PlaceLinearDim(double x1, double y1, double x2, double y2, const char* text, double o1, double o2,
-                              int a, int b) = 0;
-};
 
 }  // namespace girdex

@@ -16,6 +16,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "hostapi/record_attributes.h"
+#include "members/bent_outline.h"
 #include "members/outline.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
@@ -287,27 +288,10 @@ void Profile::DrawOutline() {
   outlineGroup = dt::NewGroup(0);
   const std::vector<Pt> poly = PolylinePoints();
   if (poly.size() >= 2) {
-    // Along a polyline: the flange edge, the back and the end faces as offsets of the points.
-    const int kind = ProfileKind(block.gost);
-    const double g = kind == kKindIBeam || kind == kKindChannel ? 1.0
-                     : (block.flags & profile_flag::kFlangeUp) ? -1.0 : 1.0;
-    const double H = (block.flags & profile_flag::kTopView) ? block.width : block.height, m = block.markOffset;
-    auto draw = [&](const std::vector<Pt>& pts, int style) {
-      if (pts.size() < 2 || !dt::Polyline(0, style)) return;
-      for (const Pt& p : pts) dt::Point(p.x, p.y, style);
-      dt::EndObj();
-    };
     std::vector<Pt> points = poly;
     points.front() = workStart;
     points.back() = workEnd;
-    const std::vector<Pt> edge = HoleLayout::OffsetPolyline(points, g * (H - m));
-    const std::vector<Pt> back = HoleLayout::OffsetPolyline(points, -g * m);
-    draw(edge, kStyleMain);
-    dt::LineSeg(edge.back().x, edge.back().y, back.back().x, back.back().y, kStyleMain);
-    draw(std::vector<Pt>(back.rbegin(), back.rend()), kStyleMain);
-    dt::LineSeg(back.front().x, back.front().y, edge.front().x, edge.front().y, kStyleMain);
-    const int style = (block.flags & profile_flag::kInvisible) ? kStyleHidden : kStyleMain;
-    draw(HoleLayout::OffsetPolyline(points, g * (block.thickness - m)), style);
+    DrawBentOutline(block, points);
   } else {
     const double D = std::hypot(workEnd.x - workStart.x, workEnd.y - workStart.y);
     const double angle = std::atan2(workEnd.y - workStart.y, workEnd.x - workStart.x) * 180.0 / 3.14159265358979323846;
@@ -319,6 +303,15 @@ void Profile::DrawOutline() {
     dt::DeleteMtr();
   }
   outlineGroup = dt::EndGroup();
+}
+
+float ProfileLength(Profile& profile) {
+  if (std::fabs(profile.length) < 0.001f) {
+    profile.CollectExtraLines();
+    profile.CollectAttrMarks(true);
+    profile.LayOut();
+  }
+  return profile.length;
 }
 
 void Profile::LayOut() {

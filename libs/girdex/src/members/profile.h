@@ -96,6 +96,10 @@ class Profile {
   void DrawOutline();
 };
 
+// The member's length; a length not yet taken (below 0.001) is first laid out anew from the
+// requests on its marking lines, with the holes.
+float ProfileLength(Profile& profile);
+
 // The first attribute of the key the object carries, as a real; 0 when none.
 double GetAttrDouble(dt::reference object, double key);
 bool HasAttr(dt::reference object, double key);

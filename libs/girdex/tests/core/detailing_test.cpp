@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <tuple>
 
 #include "base/ids.h"
+#include "commands/step_dialog.h"
 #include "documents/cnc_attributes.h"
 #include "documents/detailing.h"
+#include "documents/profile_view.h"
 #include "documents/sheet_layout.h"
 #include "girdex_fixture.h"
+#include "member_blocks.h"
+#include "members/profile.h"
 #include "hostapi/draw.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/record_attributes.h"
@@ -55,6 +61,14 @@ class Detailing : public GirdexTest {
     int command = 0;
     ASSERT_TRUE(dt::GetMacroLibrary(macro, lib, title, command));
     ASSERT_TRUE(dt::SetMacroParam(macro, &b, sizeof b, lib, title, command));
+  }
+  static dt::reference MarkingLine() {
+    dt::reference last = 0;
+    const dt::reference it = dt::CreateIterator(dt::LINESEG_OBJ, 0);
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+      if (GetAttrDouble(o, attr::kMemberId) != 0) last = o;
+    dt::DeleteIterator(it);
+    return last;
   }
   static dt::reference LastMacro() {
     dt::reference last = 0;
@@ -107,6 +121,10 @@ TEST_F(Detailing, OneMarkingGivesOneSmallSheetWithItsStampAndCncRows) {
   EXPECT_EQ(r.sheet.format.standard.orientation, 0);
   EXPECT_NE(dt::GetStampCell(doc, 1).find("K 1.2"), std::string::npos);
   EXPECT_EQ(dt::GetStampCell(doc, 8), "1");
+  // The roughness sign of the unmarked surfaces, kept with the saved sheet.
+  int kind = 0, bracketed = 0, value = -1;
+  ASSERT_TRUE(dt::GetSpecRough(kind, bracketed, value));
+  EXPECT_EQ(std::tuple(kind, bracketed, value), std::tuple(2, 1, 0));
   const dt::reference it = dt::CreateDocAttrIterator(kCncAttrKey);
   int rows = 0;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
@@ -137,6 +155,96 @@ TEST_F(Detailing, OneMarkingGivesOneSmallSheetWithItsStampAndCncRows) {
     }
   }
   EXPECT_TRUE(length);
+}
+
+TEST(DetailViewHoles, NearHolesAreCountedFromTheStartAndFarOnesFromTheEnd) {
+  struct Case {
+    std::vector<std::pair<double, int>> holes;  // position, group
+    bool mirror;
+    std::size_t near;
+    std::vector<double> positions;
+  };
+  const Case cases[] = {
+      {{{900, 1}, {100, 0}, {200, 0}, {700, 2}}, false, 2, {100, 200, 300, 100}},
+      // A group over the middle stays with its first holes.
+      {{{450, 3}, {550, 3}, {900, 4}}, true, 2, {450, 450, 100}},
+      {{{600, 0}}, false, 0, {400}},
+      {{}, false, 0, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<ViewHole> holes;
+    for (const auto& [position, group] : c.holes) holes.push_back({position, 10, 16, group, false, 0, 0});
+    EXPECT_EQ(MirrorHolesForView(holes, 1000, c.mirror), c.near);
+    std::vector<double> positions;
+    for (const ViewHole& h : holes) {
+      positions.push_back(h.position);
+      EXPECT_EQ(h.offset, c.mirror ? -10 : 10);
+    }
+    EXPECT_EQ(positions, c.positions);
+  }
+}
+
+TEST_F(Detailing, HolesAreDimensionedFromBothEndsAndCloseOnesStayApart) {
+  Member(100, 1000, "H1");
+  const dt::reference line = MarkingLine();
+  // Two holes 3 mm apart near the start, one 100 from the end, and a step bolt in the middle.
+  for (float at : {100.0f, 103.0f, 900.0f}) WriteRequest(line, 154637231086.0, 1, Row().D(77).F(at).F(16).Bytes());
+  const dt::reference bolt = dt::Circle(500, 110, 8, dt::kStyleMain);
+  const StepBoltRow row{GetAttrDouble(line, attr::kMemberId), 20};
+  dt::CreateAttrWithRow(bolt, dt::AttrKeys{{0, 0, 0, 0}}, kStepBoltKey, TypeFile(), &row, sizeof row,
+                        attr::kPassword);
+  RunDetailing();
+  ASSERT_NE(Open("H1.hdw"), 0);
+  std::multiset<std::string> texts;
+  double tight = 0;
+  for (dt::reference d : Objects(dt::LDIMENSION_OBJ)) {
+    dt::LinDimParam p;
+    if (!dt::GetLinDimParam(d, p) || p.text.items.empty()) continue;
+    texts.insert(p.text.items[0].text);
+    if (p.text.items[0].text == "3") tight = p.p2.x - p.p1.x;
+  }
+  // The length, the marking offset, 100 and 3 from the start, 100 from the end, the 797 between the
+  // series; the step bolt 500 from the start and 500 to the other end.
+  for (const char* t : {"1000", "100", "3", "797", "500"}) EXPECT_GE(texts.count(t), 1u) << t;
+  EXPECT_EQ(texts.count("100"), 2u);
+  EXPECT_EQ(texts.count("500"), 2u);
+  EXPECT_DOUBLE_EQ(tight, kViewHoleGap);  // 0.36 mm in the drawing, shown 9 mm apart
+  EXPECT_EQ(Objects(dt::CIRCLE_OBJ).size(), 6u);  // four in the view, two beside the legend
+  // Both diameters in the legend: the requirements' lines with the holes of 17 and 21.
+  int legend = 0;
+  const dt::reference it = dt::CreateIterator(dt::TEXT_OBJ, dt::ViewByNumber(0));
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+    ++legend;
+  dt::DeleteIterator(it);
+  EXPECT_EQ(legend, 5);  // marking, tolerances, the legend's head and its two lines
+}
+
+TEST_F(Detailing, ABentMemberIsDrawnAlongItsPolylineWithItsSegmentsAndHeight) {
+  dt::Polyline(0, dt::kStyleMain);
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {500.0, 0.0}, {1000.0, 300.0}}) dt::Point(x, y, dt::kStyleMain);
+  dt::EndObj();
+  Play(R"([{"request": "cursor", "value": {"pick": [250, 0]}}, {"form": "Профиль", "click": "#1"},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(ids::kCmdNewProfile);
+  RunDetailing();
+  const std::vector<std::string> files = WorkFiles();
+  ASSERT_EQ(files.size(), 1u);
+  ASSERT_NE(Open(files[0]), 0);
+  std::multiset<std::string> texts;
+  for (dt::reference d : Objects(dt::LDIMENSION_OBJ)) {
+    dt::LinDimParam p;
+    if (dt::GetLinDimParam(d, p) && !p.text.items.empty()) texts.insert(p.text.items[0].text);
+  }
+  // The two segments' true lengths, and the bend's height over the line through the ends (the
+  // view lays that line level).
+  for (const char* t : {"500", "583.095", "143.674"}) EXPECT_EQ(texts.count(t), 1u) << t;
+  // The outline along the polyline: edge, back and thickness line.
+  const dt::reference it = dt::CreateIterator(dt::POLYLINE_OBJ, dt::ViewByNumber(1));
+  int polylines = 0;
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+    ++polylines;
+  dt::DeleteIterator(it);
+  EXPECT_EQ(polylines, 3);
 }
 
 TEST_F(Detailing, TwoProjectionsOfOneMarkingShareADocumentOfTwoViews) {
@@ -185,10 +293,12 @@ TEST_F(Detailing, TheCncRunWritesADxfFileForEveryDocumentOfAPath) {
   Play(R"([{"form": "Подготовка данных для ЧПУ", "check": "#403", "value": true}, {"click": "#1"}])");
   library->Run(ids::kCmdCnc);
   EXPECT_EQ(WorkFiles(), (std::vector<std::string>{"A_1.dxf", "A_1.hdw", "A_1_1.dxf"}));
-  // The CNC sheet: real length, no title block, no requirements.
+  // The CNC sheet: real length, no title block, no requirements, no roughness sign.
   dt::SetActiveDocument(construction);
   ASSERT_NE(Open("A_1.hdw"), 0);
   EXPECT_EQ(dt::TechnicalDemand(), 0);
+  int kind = 0, bracketed = 0, value = 0;
+  EXPECT_FALSE(dt::GetSpecRough(kind, bracketed, value));
   EXPECT_TRUE(Objects(dt::LDIMENSION_OBJ).empty());
   dt::ViewRecord v{};
   ASSERT_TRUE(dt::GetViewParam(dt::ViewByNumber(1), v));

@@ -12,6 +12,7 @@
 #include "documents/detail_drawing.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
+#include "joints/butt/butt_block.h"
 #include "joints/gusset/gusset_block.h"
 #include "joints/gusset/gusset_detail.h"
 #include "joints/shoe/shoe_block.h"
@@ -73,9 +74,7 @@ TEST(JointDetailRules, DimensionTextsArrowsMassesAndTheDevelopedAngle) {
   EXPECT_DOUBLE_EQ(down.left, -300);
 }
 
-TEST(JointDetailRules, TheSpiderPlateWeighsItsRectangleAndListsTheHolesOfItsGroups) {
-  UnitBaseStruct base{};
-  base.boltDiameter = 20;
+TEST(JointDetailRules, TheSpiderPlateWeighsItsRectangle) {
   SpiderStruct s{};
   s.plateLeft = -150;
   s.plateRight = 250;
@@ -83,14 +82,6 @@ TEST(JointDetailRules, TheSpiderPlateWeighsItsRectangleAndListsTheHolesOfItsGrou
   s.plateBottom = -100;
   s.plateThickness = 10;
   EXPECT_NEAR(SpiderPlateMass(s), 400 * 200 * 10 * 7.85e-6, 1e-9);
-  s.holesMiddle = 3;
-  s.holesUpper = 2;
-  s.boltUpper = 20;  // the same holes as the middle member's
-  s.holesLower = 0;  // a group without holes has no legend line
-  s.boltLower = 24;
-  EXPECT_EQ(SpiderHoleDiameters(base, s), (std::vector<float>{21}));
-  s.holesLower = 1;
-  EXPECT_EQ(SpiderHoleDiameters(base, s), (std::vector<float>{21, 25}));
 }
 
 }  // namespace
@@ -166,8 +157,11 @@ TEST_F(JointDetails, AShoeMakesItsFiveDocumentsWithTheirMassesAndOutlines) {
   ASSERT_NE(gusset, 0u);
   dt::SetActiveDocument(gusset);
   EXPECT_EQ(dt::GetStampCell(gusset, 5), "0.0");
-  // The cut line, the left side and the two edges up to the cut: the belt runs 20 mm off it.
-  EXPECT_EQ(Count(dt::LINESEG_OBJ, 1), 4);
+  // The cut line, the left side and the two edges up to the cut (the belt runs 20 mm off it), and
+  // the members' holes with their two centre lines each.
+  const int gussetHoles = Count(dt::CIRCLE_OBJ, 1);
+  EXPECT_GT(gussetHoles, 0);
+  EXPECT_EQ(Count(dt::LINESEG_OBJ, 1), 4 + 2 * gussetHoles);
   EXPECT_EQ(Count(dt::CONTOUR_OBJ), 0);  // the pasted contour went once cut
   dt::CloseDocument(gusset);
   dt::SetActiveDocument(construction);
@@ -226,8 +220,60 @@ TEST_F(JointDetails, ASpiderMakesItsPlateDocument) {
   char mass[32];
   std::snprintf(mass, sizeof mass, "%.1f", SpiderPlateMass(block.spider));
   EXPECT_EQ(dt::GetStampCell(plate, 5), mass);
-  EXPECT_EQ(Count(dt::LINESEG_OBJ, 1), 4);
+  // The plate and the holes of its five members: two in each end member, the middle one's own.
+  const int holes = Count(dt::CIRCLE_OBJ, 1);
+  EXPECT_EQ(Count(dt::LINESEG_OBJ, 1), 4 + 2 * holes);
+  EXPECT_GE(holes, 8);
   dt::CloseDocument(plate);
+  dt::SetActiveDocument(construction);
+}
+
+TEST_F(JointDetails, AButtJointOfAnglesMakesItsPlateAndItsJointAngleWithTheMembersHoles) {
+  Member(0, 0, 500, 0);
+  Member(500, 0, 1000, 0);
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 0]}},
+           {"request": "cursor", "value": {"pick": [550, 120]}},
+           {"request": "cursor", "value": {"pick": [650, 120]}},
+           {"form": "Стыковое соединение", "click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])");
+  library->Run(3);
+  ButtBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(JointMacro(), &block, sizeof block), static_cast<int>(sizeof block));
+  std::snprintf(block.joint.plateMarking, sizeof block.joint.plateMarking, "%s", "BP");
+  std::snprintf(block.joint.angleMarking, sizeof block.joint.angleMarking, "%s", "BA");
+  std::string lib, title;
+  int command = 0;
+  ASSERT_TRUE(dt::GetMacroLibrary(JointMacro(), lib, title, command));
+  ASSERT_TRUE(dt::SetMacroParam(JointMacro(), &block, sizeof block, lib, title, command));
+  const int holes = block.joint.holes;  // both members' holes together
+  RunDetailing();
+
+  const dt::reference plate = Open("BP");
+  ASSERT_NE(plate, 0u);
+  dt::SetActiveDocument(plate);
+  // The plate's rectangle and every member hole with its centre lines, on the small sheet.
+  EXPECT_EQ(Count(dt::CIRCLE_OBJ, 1), holes);
+  EXPECT_EQ(Count(dt::LINESEG_OBJ, 1), 4 + 2 * holes);
+  char mass[32];
+  const ButtRecord& j = block.joint;
+  std::snprintf(mass, sizeof mass, "%.1f",
+                (std::fabs(j.top) + std::fabs(j.bottom)) * (j.left + j.right) * j.plateThickness * 7.85e-6);
+  EXPECT_EQ(dt::GetStampCell(plate, 5), mass);
+  dt::CloseDocument(plate);
+
+  dt::SetActiveDocument(construction);
+  const dt::reference angle = Open("BA");
+  ASSERT_NE(angle, 0u);
+  dt::SetActiveDocument(angle);
+  // The plan with the holes round the joint, the side view with each member's holes along its axis,
+  // and the section with its heel cut, two flange tips and the fillet.
+  EXPECT_EQ(Count(dt::CIRCLE_OBJ, 1), holes);
+  EXPECT_EQ(Count(dt::CIRCLE_OBJ, 2), holes);
+  EXPECT_EQ(Count(dt::ARC_OBJ, 3), 3);
+  EXPECT_EQ(Count(dt::LINESEG_OBJ, 3), 7);
+  EXPECT_EQ(Count(dt::LDIMENSION_OBJ, 3), 2);
+  EXPECT_NE(dt::GetStampCell(angle, 1).find("BA"), std::string::npos);
+  dt::CloseDocument(angle);
   dt::SetActiveDocument(construction);
 }
 
@@ -276,6 +322,11 @@ TEST_F(JointDetails, APickedContourDetailsItsJointAloneAndAButtGussetAddsTheDeve
   dt::DeleteIterator(it);
   EXPECT_EQ(longSides, 4);  // the two edges, the thickness line and the axis
   EXPECT_GT(run, 0);
+  // The joined members' holes in the plan and along the developed angle; the section in view 3.
+  const int holes = Count(dt::CIRCLE_OBJ, 1);
+  EXPECT_GT(holes, 0);
+  EXPECT_EQ(Count(dt::CIRCLE_OBJ, 2), holes);
+  EXPECT_EQ(Count(dt::ARC_OBJ, 3), 3);
   dt::CloseDocument(angle);
   dt::SetActiveDocument(construction);
 }

@@ -10,6 +10,7 @@
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_reads.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/cut_edge.h"
 #include "member_blocks.h"
 #include "members/profile.h"
 #include "members/profile_tables.h"
@@ -221,6 +222,55 @@ TEST_F(MemberCommands, TheStabilityCheckReadsTheBucklingTable) {
   EXPECT_EQ(errors[0], "Нагрузка превышает допустимую.");
   errors.clear();
   EXPECT_TRUE(CheckLoad(b, 1e12, errors));  // λ beyond the table: passes
+}
+
+}  // namespace
+}  // namespace girdex::testing
+
+namespace girdex::testing {
+namespace {
+
+TEST_F(MemberCommands, ALengthNotYetTakenIsLaidOutFromTheRequests) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  // A joint extends the member by 20 at its first end.
+  WriteRequest(line, 154637231086.0, 2, Row().D(77).I(1).F(16).F(20).Bytes());
+  Profile member(line, false, 0);
+  ASSERT_FALSE(member.invalid);
+  EXPECT_FLOAT_EQ(member.length, 0);
+  EXPECT_FLOAT_EQ(ProfileLength(member), 1020);
+  member.length = 500;  // a length taken stays
+  EXPECT_FLOAT_EQ(ProfileLength(member), 500);
+}
+
+}  // namespace
+}  // namespace girdex::testing
+
+namespace girdex::testing {
+namespace {
+
+TEST(CutEdge, ACircleMeetsALineItCrossesOrTouchesNeverOneWhollyInside) {
+  const std::vector<OutlineLine> edge{{0, 10, 100, 10, 1}};
+  EXPECT_TRUE(CircleMeetsLines(50, 0, 12, edge));
+  EXPECT_TRUE(CircleMeetsLines(50, 0, 10, edge));  // a touch
+  EXPECT_FALSE(CircleMeetsLines(50, 0, 9.9, edge));
+  EXPECT_FALSE(CircleMeetsLines(50, 10, 200, edge));  // the line lies inside the circle
+  // The other flange's face, inside the outline, is no edge.
+  EXPECT_FALSE(CircleMeetsLines(50, 0, 12, {{0, 10, 100, 10, 1, true}}));
+}
+
+TEST_F(MemberCommands, AHoleNearerThanOneAndAHalfDiametersToTheCutEndIsFound) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  WriteRequest(line, 154637231086.0, 1, Row().D(77).F(10).F(16).Bytes());
+  EXPECT_TRUE(CutEdgeTooClose(line, 16, 1));
+  EXPECT_FALSE(CutEdgeTooClose(line, 16, 0));  // no end to check
+  const dt::reference other = dt::LineSeg(0, 300, 1000, 300, dt::kStyleMain);
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 300]}}, {"form": "Профиль", "click": "#1"},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(1);
+  WriteRequest(other, 154637231086.0, 1, Row().D(77).F(500).F(4).Bytes());
+  EXPECT_FALSE(CutEdgeTooClose(other, 4, 1));  // a small hole in the middle
 }
 
 }  // namespace

@@ -136,6 +136,9 @@ TEST(MemberOutline, AnAngleWithoutCutsIsARectangleWithItsThicknessLine) {
   }
   EXPECT_DOUBLE_EQ(lines[4].y1, 5 - 20);
   EXPECT_EQ(lines[4].style, kStyleMain);
+  // The thickness line lies inside the path: no edge of the member.
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(lines[i].inner) << i;
+  EXPECT_TRUE(lines[4].inner);
 }
 
 TEST(MemberOutline, ANotchAtTheFirstEndIsAStepToTheThicknessLine) {
@@ -152,6 +155,30 @@ TEST(MemberOutline, ANotchAtTheFirstEndIsAStepToTheThicknessLine) {
   EXPECT_DOUBLE_EQ(lines[4].x2, 0);
   EXPECT_DOUBLE_EQ(lines[4].y2, -10);
   EXPECT_DOUBLE_EQ(lines[5].y2, 30);
+}
+
+TEST(MemberOutline, ADetailDrawingDimensionsTheEndCutAndTheCutOutStretches) {
+  ProfileStruct b = AngleOnX(1000);
+  b.height = 50;
+  b.thickness = 5;
+  b.end1.notchL1 = 40;
+  b.end1.notchL2 = 10;
+  // Drawn at half the cross size: legs and stretches show their true lengths.
+  OutlineFactors f;
+  f.cutScale = f.pitchScale = f.acrossScale = 0.5;
+  std::vector<OutlineDim> dims;
+  StraightOutline(b, 1000, 0, {{100, 250}}, f, &dims);
+  std::vector<std::string> texts;
+  for (const OutlineDim& d : dims) texts.push_back(d.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"40", "10", "100", "150"}));
+  ASSERT_EQ(dims.size(), 4u);
+  EXPECT_FALSE(dims[0].vertical);
+  EXPECT_TRUE(dims[1].vertical);
+  EXPECT_DOUBLE_EQ(dims[2].x1, 0);  // the chain starts at the member's start
+  EXPECT_DOUBLE_EQ(dims[3].x2, 250);
+  dims.clear();
+  StraightOutline(b, 1000, 0, {{100, 250}}, {}, &dims);
+  EXPECT_EQ(dims.size(), 2u);  // the stretches only: without v the end cut has no texts
 }
 
 TEST(MemberOutline, TheFlangeUpSwapsTheEndsSoACutStaysAtItsEnd) {

@@ -8,6 +8,7 @@
 
 #include "hostapi/types.h"
 #include "joints/base/bolt_table.h"
+#include "joints/base/detail_holes.h"
 #include "joints/base/joint_errors.h"
 #include "records/records.h"
 
@@ -105,6 +106,17 @@ class BaseUnit {
   bool OpenBoltDesignation();
   bool GetBoltDesignation(std::string& out, double d);
   bool ReadBolt(DataBolt& bolt);
+  // The members with this joint's holes for its detail documents (all, or members i and j with
+  // their lengths), and their hole symbols round the attach point or along a member.
+  void LoadDetailProfiles(int i = -1, int j = -1, double* lengths = nullptr) {
+    detail.Load(profiles, base.id, i, j, lengths);
+  }
+  void DrawDetailHolesLocal(std::size_t index) { detail.DrawLocal(index); }
+  void DrawDetailHoles(std::size_t index, double angle) { detail.Draw(index, X(), Y(), angle); }
+  void DrawAllDetailHoles(double angle) { detail.DrawAll(X(), Y(), angle); }
+  void SortHoleDiameters() { detail.SortDiameters(); }
+  DetailHoles detail;
+
   // The option bits a butt joint puts on the member dialog (only its own kind offered).
   virtual std::uint8_t ProfileOptions() const { return 0; }
 

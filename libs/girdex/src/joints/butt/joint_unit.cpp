@@ -12,6 +12,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/error_dialog.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/butt/butt_geometry.h"
 #include "joints/butt/butt_mark.h"
@@ -139,13 +140,20 @@ void JointUnit::ComputeGeometry() {
   j.axis = {a.x, a.y, b.x, b.y, static_cast<std::uint16_t>(kStyleMain)};
   const ProfileStruct s1 = ButtBlockOf(profiles[0]);
   const ProfileStruct s2 = profiles.size() > 1 ? ButtBlockOf(profiles[1]) : s1;
-  axisAngle = SegmentAngle({a, b});
-  if (axisAngle > 90) axisAngle += 180;
+  axisAngle = AxisAngle();
   const bool reversed = IsFlangeReversed(segments[0], s1);
   j.formFlags = static_cast<std::uint8_t>((j.formFlags & ~butt_form::kFlangeReversed) |
                                           (reversed ? butt_form::kFlangeReversed : 0));
-  if (reversed) axisAngle -= 180;
   ComputeButtGeometry(block.base, j, s2.thickness > s1.thickness ? s2 : s1);
+}
+
+double JointUnit::AxisAngle() const {
+  const Segment& s = segments[0];
+  const bool up = s.a.y < s.b.y;
+  double angle = SegmentAngle(up ? Segment{s.a, s.b} : Segment{s.b, s.a});
+  if (angle > 90) angle += 180;
+  if (IsFlangeReversed(segments[0], ButtBlockOf(profiles[0]))) angle -= 180;
+  return angle;
 }
 
 void JointUnit::Rectangle(double x1, double y1, double x2, double y2) const {
@@ -230,6 +238,7 @@ bool JointUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
       c.n = i + 1;
       c.useA1 = true;
       c.lineOffset = s[i].markOffset;
+      c.cutEdgeTooClose = CutEdgeTooClose(profiles[static_cast<std::size_t>(i)], c.d, ends[i]);
       CheckHoles(s[i], c, errors);
     }
   }

@@ -35,6 +35,9 @@ class JointUnit : public BaseUnit {
   std::uint8_t ProfileOptions() const override;
 
   void ComputeGeometry();
+  // The joint's axis direction: the first member's segment pointing up, turned with its flange.
+  double AxisAngle() const;
+  void DrawDetail() override;
   void DrawJointAngle(bool withEdge) const;
   void DrawPlate() const;
 

@@ -14,6 +14,7 @@
 #include "joints/base/edge_distance.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/flange_checks.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/butt/joint_unit.h"
@@ -343,6 +344,7 @@ bool CrosUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.a1 = b.size2;
     c.n = static_cast<int>(i) + 1;
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
+    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, middle ? 0 : EndOf(profiles[i], attach));
     CheckHoles(member.block, c, errors);
   }
   const std::size_t middles = static_cast<std::size_t>(std::min<int>(middleCount, static_cast<int>(profiles.size())));

@@ -13,6 +13,7 @@
 #include "joints/base/edge_distance.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/flange_checks.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/base/profiles_overlap.h"
@@ -267,6 +268,7 @@ bool FashionUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.n = n;
     c.useA1 = true;
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
+    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, r.jointEnd);
     CheckHoles(checked, c, errors);
   }
   if (buttKind) {

@@ -18,6 +18,7 @@
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "joints/butt/butt_detail.h"
 #include "joints/gusset/fashion_unit.h"
 #include "members/profile_block.h"
 #include "module/services.h"
@@ -71,6 +72,7 @@ void DrawGussetDetail(FashionUnit& unit) {
   const GussetBlock& b = unit.block;
   const std::string mp = FieldText(b.plate.plateMarking), np = FieldText(b.plate.plateDesignation);
   const std::vector<float> holes = GdHoleDiameters(unit);
+  unit.LoadDetailProfiles();
   const double tp = b.base.boltDiameter;
   const int material = static_cast<int>(b.base.size3);
 
@@ -82,7 +84,10 @@ void DrawGussetDetail(FashionUnit& unit) {
     CreateSheetViewAt(100, 200, kGdPlateScale, number);
     double mass = 0;
     // The pasted contour stays as the plate's outline.
-    if (unit.PasteContour()) mass = PlateMass(GdContourArea(unit.contour), tp);
+    if (unit.PasteContour()) {
+      mass = PlateMass(GdContourArea(unit.contour), tp);
+      unit.DrawAllDetailHoles(0);
+    }
     WriteTechRequirements(holes, &mp);
     WriteStamp(FillPlateStamp(np, mp, mass, tp, material, kGdKindGusset, 0, project), mp);
     SaveDetailDocument(plate, close);
@@ -109,14 +114,42 @@ void DrawGussetDetail(FashionUnit& unit) {
     s.x2 -= unit.base.attachX;
     s.y2 -= unit.base.attachY;
   }
+  unit.detail.NewDrawing();
   dt::NewGroup(0);
   unit.DrawConnectingAngle();
+  unit.DrawAllDetailHoles(0);
   const dt::reference group = dt::EndGroup();
   if (group != 0) dt::RotateObj(group, 0, 0, -unit.snapshots[0].direction - (first.flangeUp ? 180 : 0));
   angle = unit.block.angle;  // the lengths as the angle was drawn
 
+  // The joined members' lengths are read in the construction document.
+  const int i1 = angle.firstMember, i2 = angle.secondMember;
+  dt::SetActiveDocument(construction);
+  double lengths[2] = {0, 0};
+  unit.LoadDetailProfiles(i1, i2, lengths);
+  dt::SetActiveDocument(made.document);
+
   number = 2;
   CreateSheetViewAt(130, 150, kGdAngleScale, number);
+  // Each joined member's holes along its own axis, from its end at the joint.
+  dt::Mtr(0, 0, first.flangeUp ? 0 : 180, 1);
+  const auto endDistance = [&](int i) {
+    return i >= 0 && static_cast<std::uint32_t>(i) < unit.records.Count() ? unit.records[static_cast<std::uint32_t>(i)].endDistance
+                                                                           : 0.0f;
+  };
+  const auto jointEnd = [&](int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < unit.profiles.size() ? unit.JointEndOf(unit.profiles[static_cast<std::size_t>(i)])
+                                                                        : 1;
+  };
+  const bool firstAtSecondEnd = jointEnd(i1) == 2, secondAtSecondEnd = jointEnd(i2) == 2;
+  dt::Mtr(endDistance(i1) + (firstAtSecondEnd ? lengths[0] : 0), 0, firstAtSecondEnd ? -180 : 0, 1);
+  unit.DrawDetailHolesLocal(0);
+  dt::DeleteMtr();
+  dt::Mtr(-(endDistance(i2) + (secondAtSecondEnd ? lengths[1] : 0)), 0, secondAtSecondEnd ? 0 : 180, 1);
+  unit.DrawDetailHolesLocal(1);
+  dt::DeleteMtr();
+  dt::DeleteMtr();
+  unit.SortHoleDiameters();
   const double o = first.topView ? angle.angleWidth : angle.angleHeight;
   const DevelopedAngle run = DevelopAngle(angle.lengthFirst, angle.lengthSecond, first.flangeUp);
   const double m = angle.memberInset, t = angle.angleThickness, h = (run.right - run.left) / 2;
@@ -135,8 +168,12 @@ void DrawGussetDetail(FashionUnit& unit) {
   std::snprintf(text, sizeof text, "%g", static_cast<double>(first.markOffset - first.thickness));
   AddLinearDimension(-h, 0, -h, m, text, 20, 1);
   dt::DeleteMtr();
+  const double memberRadius = unit.detail.profiles.empty() ? 0 : unit.detail.profiles.front().block.radius;
+  DrawAngleSection(kGdAngleScale, m, memberRadius,
+                   {angle.angleHeight, angle.angleWidth, angle.angleThickness, angle.angleRadius, angle.angleRadius2});
+  dt::MakeViewCurrent(dt::ViewByNumber(0));
 
-  WriteTechRequirements(holes, &ma);
+  WriteTechRequirements(unit.detail.diameters, &ma);
   ProfileStampInput in;
   in.name = Text(ids::kStrAngleKind);
   in.marking = ma;

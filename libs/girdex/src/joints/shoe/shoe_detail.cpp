@@ -220,6 +220,8 @@ void DrawShoeDetail(ShoeUnit& unit) {
   const std::string project = FieldText(_CFG()->GetProjectName(), 255);
   const std::vector<float> holes = SdHoleDiameters(unit);
   const std::string none = "---";
+  // The members are read here: the detail documents are current while they are drawn.
+  unit.LoadDetailProfiles();
 
   const auto make = [&](const std::string& name, int kind, int number, double mass, double thickness, int grade,
                         const std::vector<float>& diameters, const std::string& marking,
@@ -235,6 +237,7 @@ void DrawShoeDetail(ShoeUnit& unit) {
       return;
     }
     run.p1 = run.p2 = {};
+    unit.detail.NewDrawing();
     draw();
     WriteTechRequirements(diameters, &marking);
     WriteStamp(FillPlateStamp(designation, mark, mass, thickness, grade, kind, number, project), "");
@@ -250,6 +253,7 @@ void DrawShoeDetail(ShoeUnit& unit) {
     view(100, 200, 1);
     if (unit.PasteContour()) {
       run.PlateFront(true);
+      unit.DrawAllDetailHoles(0);
       for (double o : {static_cast<double>(s.gussetThickness), -(s.weldLeg + 20.0),
                        -(s.weldLeg + 20.0 + s.ribThickness), kSdGussetCut, 0.0}) {
         run.CutAcross(o);
@@ -272,7 +276,9 @@ void DrawShoeDetail(ShoeUnit& unit) {
     std::snprintf(name, sizeof name, "%s_00%i", mark.c_str(), number);
     make(name, kSdKindGusset, number, 0, s.gussetThickness, s.gussetSteel, holes, none, [&] {
       view(100, 180, 1);
-      if (unit.PasteContour()) run.Outline(kSdGussetCut, true);
+      if (!unit.PasteContour()) return;
+      run.Outline(kSdGussetCut, true);
+      unit.DrawAllDetailHoles(0);
     });
   }
   std::snprintf(name, sizeof name, "%s_004", mark.c_str());

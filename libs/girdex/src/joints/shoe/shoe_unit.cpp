@@ -15,6 +15,7 @@
 #include "hostapi/point_geometry.h"
 #include "hostapi/processes.h"
 #include "joints/base/error_dialog.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/base/member_ranges.h"
@@ -275,6 +276,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.n = n;
     c.useA1 = true;
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
+    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, r.jointEnd);
     CheckHoles(member.block, c, errors);
     if (DrawingNearSegment(drawings[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
     if (HolesOutsideContour(member, r.cutSize)) errors.Add(ids::kStrContourTooSmall, n);

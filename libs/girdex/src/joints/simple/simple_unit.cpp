@@ -12,6 +12,7 @@
 #include "joints/base/edge_distance.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/flange_checks.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/delete_joint.h"
@@ -176,6 +177,7 @@ bool SimpleUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.n = static_cast<int>(i) + 1;
     c.useA1 = false;
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
+    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, EndOf(profiles[i], attach));
     CheckHoles(member.block, c, errors);
     if (i == 0)
       m = c.lineOffset - member.block.thickness - member.block.radius + RadiusAllowance(member.block.radius);

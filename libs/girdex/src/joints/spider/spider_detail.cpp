@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "documents/stamp.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
+#include "hostapi/geometry.h"
+#include "hostapi/objects.h"
 #include "joints/spider/spider_unit.h"
 #include "members/profile_block.h"
 #include "module/services.h"
@@ -30,25 +33,10 @@ double SpiderPlateMass(const SpiderStruct& s) {
   return PlateMass(width * (s.plateTop - s.plateBottom), s.plateThickness);
 }
 
-std::vector<float> SpiderHoleDiameters(const UnitBaseStruct& base, const SpiderStruct& s) {
-  std::vector<float> out;
-  // Copied out of the packed records first: a reference to their fields may be misaligned.
-  const float bolts[] = {base.boltDiameter, s.boltUpper, s.boltLower};
-  const int counts[] = {s.holesMiddle, s.holesUpper, s.holesLower};
-  std::pair<float, int> groups[3];
-  for (int i = 0; i < 3; ++i) groups[i] = {bolts[i], counts[i]};
-  for (const auto& [bolt, holes] : groups) {
-    if (holes <= 0 || bolt <= 0) continue;
-    const float d = bolt + 1;
-    if (std::none_of(out.begin(), out.end(), [d](float k) { return std::fabs(k - d) <= 0.001f; })) out.push_back(d);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 bool DrawSpiderDetail(SpiderUnit& unit) {
   const dt::reference construction = dt::ActiveDocument();
   const SpiderStruct& s = unit.block.spider;
+  unit.LoadDetailProfiles();
   const bool close = _CFG()->openCreated == 0;
   const std::string marking = FieldText(s.plateMarking);
   dt::DocumentRecord record{};
@@ -60,13 +48,18 @@ bool DrawSpiderDetail(SpiderUnit& unit) {
   }
   int number = 1;
   CreateSheetViewAt(100, 200, kSpdScale, number);
+  // The members' holes on the plate, the middle member horizontal.
+  dt::LineSegParam middle{};
+  std::memcpy(&middle, s.middleMark, sizeof middle);
+  dt::Mtr(0, 0, -dt::AngleOf(middle.x1, middle.y1, middle.x2, middle.y2), 1);
+  unit.DrawAllDetailHoles(0);
+  dt::DeleteMtr();
   // The plate as the joint draws it in its own frame: the middle member lies horizontal.
   dt::LineSeg(s.plateLeft, s.plateTop, s.plateRight, s.plateTop, kSpdStyleMain);
   dt::LineSeg(s.plateRight, s.plateTop, s.plateRight, s.plateBottom, kSpdStyleMain);
   dt::LineSeg(s.plateRight, s.plateBottom, s.plateLeft, s.plateBottom, kSpdStyleMain);
   dt::LineSeg(s.plateLeft, s.plateBottom, s.plateLeft, s.plateTop, kSpdStyleMain);
-  const std::vector<float> holes = SpiderHoleDiameters(unit.block.base, s);
-  if (!holes.empty()) WriteTechRequirements(holes, &marking);
+  if (!unit.detail.diameters.empty()) WriteTechRequirements(unit.detail.diameters, &marking);
   const std::string designation = FieldText(s.plateDesignation);
   WriteStamp(FillPlateStamp(designation, marking, SpiderPlateMass(s), s.plateThickness, s.plateSteel, kSpdKindPlate, 0,
                             FieldText(_CFG()->GetProjectName(), 255)),

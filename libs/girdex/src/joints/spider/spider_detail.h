@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "records/records.h"
 
 // The spider's plate document: the plate with the middle member horizontal.
@@ -11,8 +9,6 @@ class SpiderUnit;
 
 // Mass in kg of the plate rectangle (its sides measured from the joint point).
 double SpiderPlateMass(const SpiderStruct& spider);
-// The hole diameters (bolt + 1) of the groups that have holes, ascending, each once.
-std::vector<float> SpiderHoleDiameters(const UnitBaseStruct& base, const SpiderStruct& spider);
 
 // False when the document could not be made.
 bool DrawSpiderDetail(SpiderUnit& unit);

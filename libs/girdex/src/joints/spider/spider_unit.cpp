@@ -14,6 +14,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/error_dialog.h"
+#include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/base/profiles_overlap.h"
@@ -337,6 +338,7 @@ bool SpiderUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.a1 = k == 1 ? s.edgeMiddle : upper ? b.size2 : b.size3;
     c.n = k;
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
+    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, k == 1 ? 0 : endAtJoint[i - 1]);
     CheckHoles(member.block, c, errors);
   }
   auto drawing = [&](std::size_t i) -> dt::reference {
