@@ -114,6 +114,23 @@ inline constexpr int kHelpChangeMarker = 2021, kHelpChangeMarkerSettings = 2022;
 // The ready notes of the note's popup menu: command 12000 + the item's position.
 inline constexpr int kCmdFirstNote = 12000;
 
+// Level marks: prompts, tooltips, the two dialogs, their controls, pictures and help topics.
+inline constexpr int kStrLevelMark = 67, kStrLevelPoint = 68, kStrLevelFrameStart = 69, kStrLevelFrameEnd = 70,
+                     kStrLevelBasePoint = 71, kStrLevelMeasured = 78, kStrLevelAssigned = 79,
+                     kStrLevelSingle = 10004, kStrLevelArray = 10005, kStrLevelFix = 10006, kStrLevelNewBase = 10007;
+inline constexpr int kDlgLevelMarks = 9000, kDlgLevelSymbol = 9037;
+inline constexpr int kEdtLmValue = 6000, kSpnLmValue = 9014, kChkLmMeasured = 6003, kEdtLmAssigned = 6001,
+                     kSpnLmAssigned = 6006, kChkLmAssigned = 6004, kChkLmSingle = 9001, kChkLmArray = 6009,
+                     kChkLmDown = 9009, kChkLmUp = 9010, kChkLmNewBase = 9012, kChkLmFix = 9011, kEdtLmNote = 9015,
+                     kBtnLmParameters = 9002, kPicLm = 1053, kBtnLmHelp = 9000;
+inline constexpr int kEdtLmSizeA = 9017, kSpnLmSizeA = 9019, kEdtLmSizeB = 9018, kSpnLmSizeB = 9020,
+                     kEdtLmSizeC = 3003, kSpnLmSizeC = 3019, kEdtLmSizeD = 3004, kSpnLmSizeD = 3020, kBtnLmFont = 9016,
+                     kPicLmSymbol = 9043, kBtnLmSymbolHelp = 9002;
+inline constexpr int kIconLmMeasured = 195, kIconLmAssigned = 196, kIconLmSingle = 9012, kIconLmFix = 9013,
+                     kIconLmDown = 9015, kIconLmNewBase = 9017, kIconLmArray = 9018, kIconLmUp = 9020,
+                     kIconLmParameters = 9036, kBmpLevelMarks = 204, kBmpLevelSymbol = 9043;
+inline constexpr int kHelpLevelMarks = 2001, kHelpLevelSymbol = 2002;
+
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
                      kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,
