@@ -159,7 +159,8 @@ std::vector<dt::reference> LmMacrosOf(dt::reference group) {
   return out;
 }
 
-// The level mark's own drawing: level line, leader, shelf, arrow and the value text, one macro.
+// The level mark's own drawing: level line, leader, shelf, arrow and the value text, into the macro
+// being drawn (the host keeps no macro inside another's drawing).
 void DrawLevelSymbol(const std::string& value, const CFontParams& font, double x, double x2, double yd,
                      double length, double offset, double a, double b, double c, double d, double height) {
   auto* doc = LmDoc();
@@ -168,7 +169,6 @@ void DrawLevelSymbol(const std::string& value, const CFontParams& font, double x
   const double dir = x < x2 ? 1.0 : -1.0;
   const double side = yd > 0 ? 1.0 : -1.0;
   const double h = (height + a + d) / s;
-  doc->BeginMacro(0);
   doc->DrawLine(x, yd, x2 + dir * c / s, yd, kLmStyleMain);
   doc->DrawLine(x2, yd, x2, yd + side * h, kLmStyleMain);
   doc->DrawLine(x2, yd + side * h, x2 + dir * (length + b + 2) / s, yd + side * h, kLmStyleMain);
@@ -176,7 +176,6 @@ void DrawLevelSymbol(const std::string& value, const CFontParams& font, double x
   doc->DrawLine(x2, yd, x2 + c / s, yd + side * c / s, kLmStyleThin);
   const double tx = dir > 0 ? x2 + (b + offset) / s : x2 + (offset - length - b) / s;
   DrawTextLine(tx, yd + side * h + a / s, 0, value, font);
-  doc->EndText();
 }
 
 }  // namespace
@@ -399,8 +398,12 @@ void dtOrdDim::Build() {
   doc->SetMacroPlacement(markRef, placeX, hostEditing ? placeY : placeY + side.b, 0, 0);
   if ((hostEditing || rebuilding) && markLayer != -1 && markLayer != LmCurrentLayer()) doc->MoveToLayer(markRef, markLayer);
   doc->FixGroup(group);
-  // Stored while the host edits, the new mark took the edited one's place.
-  if (hostEditing) markRef = EditedObject();
+  // Stored while the host edits, the new mark took the edited one's place in its frame: it goes back to
+  // its own placement.
+  if (hostEditing) {
+    markRef = EditedObject();
+    doc->SetMacroPlacement(markRef, placeX, placeY, 0, 0);
+  }
   doc->DissolveGroup(group, 1);
 }
 
