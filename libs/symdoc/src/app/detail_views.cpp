@@ -9,6 +9,7 @@
 #include "base/host_ops.h"
 #include "binding/host_binding.h"
 #include "symbols/external_element.h"
+#include "symbols/fragment.h"
 #include "symbols/marker_ee.h"
 
 namespace symdoc {
@@ -75,11 +76,13 @@ void ReplaceEditedView(CElement& symbol, bool edited) {
   const bool pending = ViewReplacePending();
   ViewReplacePending() = false;
   auto* reference = dynamic_cast<CExternalElement*>(&symbol);
-  if (!pending || !edited || !reference) return;
-  reference->Data().inputType = kInputReplaceView;
+  auto* fragment = dynamic_cast<CFragment*>(&symbol);
+  if (!pending || !edited || (!reference && !fragment)) return;
+  symbol.Data().inputType = kInputReplaceView;
   CSymdocApp& app = GetSymdocApp();
   SaveLayerStates(&app.savedLayers);
-  RePlaceDetailView(*reference, 0, false);
+  if (reference) RePlaceDetailView(*reference, 0, false);
+  if (fragment) RePlaceFragmentView(*fragment, false);
   RestoreLayerStates(app.savedLayers);
 }
 

@@ -131,6 +131,26 @@ inline constexpr int kIconLmMeasured = 195, kIconLmAssigned = 196, kIconLmSingle
                      kIconLmParameters = 9036, kBmpLevelMarks = 204, kBmpLevelSymbol = 9043;
 inline constexpr int kHelpLevelMarks = 2001, kHelpLevelSymbol = 2002;
 
+// The fragment reference: strings, its two dialogs, their controls, pictures and help topics.
+inline constexpr int kStrFrEmptyRegion = 86, kStrFrBoundaryLayer = 88, kStrFrFirstEnd = 89,
+                     kStrFrSecondEnd = 90, kStrFrLabel = 91, kStrFrFrameStart = 92, kStrFrFrameEnd = 93,
+                     kStrFrViewPoint = 94, kStrFrBreakTop = 95, kStrFrBreakBottom = 96, kStrFrBreakLeft = 97,
+                     kStrFrBreakRight = 98;
+inline constexpr int kDlgFragment = 197, kDlgFragmentSettings = 211;
+inline constexpr int kCmbFrDesignation = 1128, kEdtFrNumber = 1109, kSpnFrNumber = 1110, kEdtFrSheet = 1060,
+                     kSpnFrSheet = 1061, kChkFrHideSheet = 1056, kChkFrUnused = 1059, kEdtFrLower = 1135,
+                     kChkFrMake = 1120, kChkFrMarker = 1121, kChkFrLinked = 1071, kChkFrRotate = 1073,
+                     kChkFrBreakTop = 1124, kChkFrBreakBottom = 1125, kChkFrBreakLeft = 1126, kChkFrBreakRight = 1127,
+                     kCmbFrScale = 1072, kBtnFrSettings = 1099, kPicFr = 1129, kPicFrSides = 1136, kBtnFrHelp = 3;
+inline constexpr int kRadFrAuto = 1130, kRadFrManual = 1131, kRadFrShelf = 1132, kEdtFrGap = 3001, kSpnFrGap = 3018,
+                     kEdtFrRadius = 1134, kSpnFrRadius = 1133, kRadFrBuilding = 1114, kRadFrMachine = 1115,
+                     kBtnFrFont = 3006, kPicFrSettings = 1182, kBtnFrSettingsHelp = 1099;
+inline constexpr int kIconFrBreakTop = 199, kIconFrBreakBottom = 201, kIconFrBreakLeft = 202, kIconFrBreakRight = 200,
+                     kBmpFragment = 205, kBmpFragmentSides = 213, kBmpFragmentSettings = 212;
+inline constexpr int kHelpFragment = 2025, kHelpFragmentSettings = 2026;
+// On the document: the next fragment-reference number.
+inline constexpr double kNextFragmentNumberKey = 258462405437.0;
+
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
                      kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,
@@ -149,7 +169,9 @@ inline constexpr int kStrVariantFree = 2, kStrVariantHorizontal = 3, kStrVariant
                      kStrRowUp = 25, kStrRowDown = 26, kStrCreateChange = 27, kStrCopy = 29, kStrFromDocument = 30,
                      kStrToDocument = 31, kStrFromStyleFile = 32, kStrToStyleFile = 33, kStrAll = 34,
                      kStrNoMaterialGroup = 59, kStrDeleteAssembly = 61, kStrDeleteMaterialGroup = 62,
-                     kStrAssemblyHasStyles = 84, kStrDeleteAssemblyTip = 85, kStrStyleNameTaken = 86;
+                     kStrAssemblyHasStyles = 84, kStrDeleteAssemblyTip = 85;
+// The style-name message has no number of its own in the table: one past the table's numbers.
+inline constexpr int kStrStyleNameTaken = 20001;
 inline constexpr int kDlgNoteLineMsk = 3007, kDlgOrganizer = 117, kDlgCreateChange = 118, kDlgStyleMsk = 123,
                      kDlgString = 124;
 // The leader dialog.
