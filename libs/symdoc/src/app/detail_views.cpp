@@ -32,7 +32,8 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
     auto& doc = appbase::GetDocument2D();
     const int before = doc->CurrentViewNumber(0);
     if (doc->MakeViewCurrent(d.viewNumber)) {
-      DeleteAllObjects();
+      // Only the view is emptied: the drawing around it stays.
+      DeleteViewObjects(static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber)));
       d.detailScale = GetViewScale();
       if (d.detailScale > 0) reference.FillDetailView();
       doc->MakeViewCurrent(before);
@@ -42,10 +43,11 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
   auto& doc = appbase::GetDocument2D();
   const bool scaled = std::abs(d.detailScale) <= kDvNoScale || SetViewScale(d.detailScale, doc->ViewOfNumber(d.viewNumber));
   if (!scaled || !doc->MakeViewCurrent(d.viewNumber)) return;
+  const auto view = static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber));
   if (marker) {
-    DeleteFirstMacroOfSize(kMarkerEeBlockSize);
+    DeleteFirstMacroOfSizeInView(kMarkerEeBlockSize, view);
   } else {
-    DeleteAllObjects();
+    DeleteViewObjects(view);
   }
   doc->SetCurrentLayer(0);
   d.detailScale = GetViewScale();

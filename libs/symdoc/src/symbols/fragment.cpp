@@ -712,15 +712,7 @@ void RePlaceFragmentView(CFragment& fragment, bool marker) {
   // The marker alone would be replaced by its kind; the fragment always fills its view again, and only
   // the objects of its own view go.
   (void)marker;
-  auto& host = appbase::GetDraftonObject();
-  std::vector<dt::reference> old;
-  if (const auto it = host ? host->NewIterator() : nullptr;
-      it && it->Prepare(dt::automation::kAnyObjectType, doc->ViewOfNumber(d.viewNumber))) {
-    for (dt::reference o = it->Step("F"); o != 0; o = it->Step("N")) old.push_back(o);
-    it->Delete();
-  }
-  for (dt::reference o : old)
-    if (doc->Exists(o)) doc->DeleteObject(o);
+  DeleteViewObjects(static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber)));
   doc->SetCurrentLayer(0);
   d.fragmentScale = GetViewScale();
   SaveLayerStates(nullptr);
