@@ -151,6 +151,27 @@ inline constexpr int kHelpFragment = 2025, kHelpFragmentSettings = 2026;
 // On the document: the next fragment-reference number.
 inline constexpr double kNextFragmentNumberKey = 258462405437.0;
 
+// The slope marker: strings, its two dialogs, their controls, pictures and help topics.
+inline constexpr int kStrInclineParallel = 124, kStrInclinePlan = 126, kStrInclineSection = 127, kStrInclineLeft = 128,
+                     kStrInclineRight = 129, kStrInclineRatio = 130, kStrInclineDecimal = 131, kStrInclinePercent = 132,
+                     kStrInclinePerMille = 133, kStrInclineElement = 134, kStrInclinePosition = 135,
+                     kStrInclineSecond = 136, kStrInclineMeasure = 141;
+inline constexpr int kDlgIncline = 275, kDlgInclineSettings = 293;
+inline constexpr int kChkInHideLetter = 1166, kEdtInLetter = 1170, kChkInMeasure = 1169, kChkInHideValue = 1167,
+                     kEdtInValue = 1107, kChkInHideLength = 1168, kEdtInLength = 1109, kChkInPlan = 1171,
+                     kChkInSection = 1172, kChkInLeft = 1173, kChkInRight = 1174, kChkInParallel = 9025,
+                     kChkInNormal = 1011, kChkInRatio = 1012, kChkInSymbol = 1178, kChkInPerMille = 1175,
+                     kCmbInLayer = 1016, kBtnInSettings = 1099, kPicInTriangle = 1129, kPicInPlan = 1176,
+                     kPicInSection = 1177, kBtnInHelp = 3;
+inline constexpr int kEdtInSizeA = 3001, kEdtInSizeB = 3002, kEdtInSizeC = 3003, kEdtInSizeD = 3004, kSpnInSizeA = 3018,
+                     kSpnInSizeB = 3017, kSpnInSizeC = 3019, kSpnInSizeD = 3020, kCmbInPrecision = 6002,
+                     kBtnInSettingsHelp = 3;
+inline constexpr int kIconInMeasureOn = 195, kIconInMeasureOff = 224, kIconInPlan = 279, kIconInSection = 280,
+                     kIconInParallel = 281, kIconInNormal = 282, kIconInRatio = 283, kIconInLeft = 287,
+                     kIconInRight = 288, kIconInPlus = 310, kIconInMinus = 311, kBmpInTriangle = 274, kBmpInPlan = 289,
+                     kBmpInLeft = 290, kBmpInRight = 291, kBmpInPlus = 312, kBmpInMinus = 313, kBmpInSettings = 292;
+inline constexpr int kHelpIncline = 2034, kHelpInclineSettings = 2035;
+
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
                      kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,

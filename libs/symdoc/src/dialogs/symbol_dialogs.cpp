@@ -6,6 +6,8 @@
 #include "dialogs/dim_chain_dialog.h"
 #include "dialogs/external_element_dialog.h"
 #include "dialogs/fragment_dialog.h"
+#include "dialogs/incline_dialog.h"
+#include "symbols/incline.h"
 #include "symbols/fragment.h"
 #include "app/detail_views.h"
 #include "symbols/external_element.h"
@@ -31,6 +33,9 @@ namespace symdoc {
 bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
   if (command == kCmdCutLine) {
     if (auto* line = dynamic_cast<CCutLine*>(&symbol)) return CDialogCutLine(*line, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdIncline) {
+    if (auto* marker = dynamic_cast<CIncline*>(&symbol)) return CDialogIncline(*marker, isNew).DoModal() == ui::mfc::IDOK;
   }
   if (command == kCmdFragment) {
     if (auto* fragment = dynamic_cast<CFragment*>(&symbol)) {

@@ -8,6 +8,7 @@
 
 #include "app/layer_views.h"
 #include "app/symdoc_app.h"
+#include "base/host_ops.h"
 #include "base/host_texts.h"
 #include "base/ids.h"
 #include "base/strings.h"
