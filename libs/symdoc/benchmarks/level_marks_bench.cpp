@@ -91,6 +91,9 @@ void RebuildCommand(benchmark::State& state) {
   for (auto _ : state) {
     symdoc::SaveLayerStates(nullptr);
     redrawn = symdoc::RebuildAll(symdoc::kRebuildEverything);
+    // The views' re-placement leaves the document's layers locked (this host's layers are the
+    // document's, not a view's): they are opened so that the level-mark step does its work.
+    symdoc::SaveLayerStates(nullptr);
     symdoc::LevelModel().Reset();
     marks = symdoc::LevelModel().RebuildLevelMarks();
   }
