@@ -172,6 +172,18 @@ inline constexpr int kIconInMeasureOn = 195, kIconInMeasureOff = 224, kIconInPla
                      kBmpInLeft = 290, kBmpInRight = 291, kBmpInPlus = 312, kBmpInMinus = 313, kBmpInSettings = 292;
 inline constexpr int kHelpIncline = 2034, kHelpInclineSettings = 2035;
 
+// The dtobject object marker's dialogs: strings, controls, pictures and help topics.
+inline constexpr int kStrOmLeader = 164, kStrOmLine = 165, kStrOmParallel = 166, kStrOmTip = 109;
+inline constexpr int kDlgObjectMarker = 322, kDlgObjectMarkerOptions = 325;
+inline constexpr int kEdtOmUpper = 1163, kEdtOmLower = 1164, kChkOmLeader = 1185, kChkOmLine = 1186,
+                     kChkOmParallel = 9025, kChkOmFixed = 1187, kChkOmId = 1188, kBtnOmTip = 1162,
+                     kBtnOmOptions = 1099, kPicOm = 1129, kPicOmLayer = 1182, kBtnOmHelp = 3;
+inline constexpr int kEdtOmAngle = 3001, kSpnOmAngle = 3018, kEdtOmHeight = 3003, kSpnOmHeight = 3019,
+                     kBtnOmDirection = 1189, kBtnOmOptionsHelp = 1029;
+inline constexpr int kIconOmLeader = 323, kIconOmLine = 324, kIconOmParallel = 281, kBmpOm = 271, kBmpOmOptions = 326,
+                     kIconOmLeft = 331, kIconOmRight = 332, kIconOmUp = 333, kIconOmDown = 334;
+inline constexpr int kHelpObjectMarker = 2040, kHelpObjectMarkerOptions = 2041;
+
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
                      kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,
