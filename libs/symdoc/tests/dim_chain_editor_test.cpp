@@ -84,6 +84,12 @@ TEST_F(DimChainEditorTest, TheSettingsGiveEverySizeTheChosenTerminator) {
   ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
   for (const DimChainSize& s : chain.Chain().sizes) EXPECT_EQ(s.startTerminator, 4);
   EXPECT_EQ(chain.Chain().sizes[0].extensionLength, 4) << "untouched values stay";
+  EXPECT_EQ(dialog.GetDlgItem(3001)->Font().Color(), ui::clGrayText) << "untouched values are grey";
+
+  CDialogDCSettings typed(chain.Chain());
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogDCSettings"}, {"type": "#3001", "text": "6"}, {"click": "#1"}])"));
+  ASSERT_EQ(typed.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(typed.GetDlgItem(3001)->Font().Color(), ui::clWindowText) << "a typed value is no longer grey";
 }
 
 }  // namespace
