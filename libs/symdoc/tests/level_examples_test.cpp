@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "host/inspect.h"
@@ -10,11 +12,11 @@ namespace {
 // The level-mark examples run as drafton run does: the host finds both cursor callbacks by name.
 class LevelExamplesTest : public testing::SymdocTest {
  protected:
-  void Run(const std::string& name) {
+  void Run(const std::string& name, const std::string& folder = SYMDOC_EXAMPLES_DIR) {
     const auto out = Settings().parent_path() / ("run-" + name);
     host::inspect::Reset();
     std::ostringstream log;
-    const auto run = host::testing::RunScript(std::string(SYMDOC_EXAMPLES_DIR) + "/" + name, out.string(), true, log);
+    const auto run = host::testing::RunScript(folder + "/" + name, out.string(), true, log);
     EXPECT_TRUE(run.ok) << run.error << "\n" << log.str();
   }
   struct Mark {
@@ -65,6 +67,35 @@ TEST_F(LevelExamplesTest, AlignmentBringsTheFramedPointsOrArrowsToTheReference) 
   ASSERT_EQ(marks.size(), 3u);
   for (const Mark& m : marks) EXPECT_NEAR(m.arrowX, 140, 1e-9) << m.value;
   EXPECT_EQ(marks.back().value, "+0.200") << "values measured again from the positions";
+}
+
+// A new base given to an edited mark: the marks framed afterwards measure from it, and every mark stays
+// (each mark stored during the host's edit would otherwise have taken the edited one's place).
+TEST_F(LevelExamplesTest, ANewBasePointRebasesTheFramedMarksAndKeepsThemAll) {
+  const auto script = Settings().parent_path() / "rebase.json";
+  std::ofstream(script) << R"({
+    "document": {"new": "sheet", "format": "A3", "orientation": "landscape"},
+    "library": "Symdoc",
+    "commands": [31, {"edit": 1}],
+    "input": [
+      {"request": "cursor", "value": {"pick": [100, 100]}},
+      {"request": "cursor", "value": {"pick": [140, 112]}},
+      {"form": "CdialAct"}, {"type": "#6000", "text": "0,000"}, {"click": "#1"},
+      {"request": "cursor", "value": {"pick": [100, 140]}},
+      {"request": "cursor", "value": {"pick": [100, 175]}},
+      {"request": "cursor", "cancel": true},
+      {"form": "CdialAct"}, {"click": "#9012"}, {"type": "#6000", "text": "1,000"}, {"click": "#1"},
+      {"request": "cursor", "value": {"pick": [50, 50]}},
+      {"request": "cursor", "value": {"pick": [260, 230]}},
+      {"request": "cursor", "cancel": true}
+    ]
+  })";
+  Run("rebase.json", Settings().parent_path().string());
+  const auto marks = Marks();
+  std::vector<std::pair<double, std::string>> levels;
+  for (const Mark& m : marks) levels.push_back({m.levelY, m.value});
+  std::sort(levels.begin(), levels.end());
+  EXPECT_EQ(levels, (std::vector<std::pair<double, std::string>>{{100, "+1.000"}, {140, "+1.040"}, {175, "+1.075"}}));
 }
 
 }  // namespace

@@ -350,7 +350,7 @@ void dtOrdDim::Build() {
   dtOrdDimSettings& c = CurrentLevelSettings();
   const LevelSideResult side = LevelSide(s, &c);
   s.baseValue = c.baseValue, s.markValue = c.markValue, s.measured = c.measured;
-  const bool hostEditing = EditedObject() != 0;
+  const bool hostEditing = EditedObject() != 0 && !asStored_;
   std::string value;
   if (!hostEditing) {
     const double f = (placeY + s.pointY - s.baseY) * 0.001 + s.baseValue;
@@ -397,6 +397,11 @@ void dtOrdDim::Build() {
   if (userParams) doc->StoreUserParams(markRef, *userParams, false, true, false);
   doc->SetMacroPlacement(markRef, placeX, hostEditing ? placeY : placeY + side.b, 0, 0);
   if ((hostEditing || rebuilding) && markLayer != -1 && markLayer != LmCurrentLayer()) doc->MoveToLayer(markRef, markLayer);
+  if (batch_ != 0) {
+    doc->AddToGroup(batch_, group);
+    doc->DissolveGroup(group, 1);
+    return;
+  }
   doc->FixGroup(group);
   // Stored while the host edits, the new mark took the edited one's place in its frame: it goes back to
   // its own placement.
@@ -630,7 +635,8 @@ void dtOrdDim::Rebase() {
   if (g == 0) return;
   for (dt::reference o : LmMacrosOf(g)) {
     const auto object = static_cast<std::int32_t>(o);
-    if (!IsLevelMark(object) || !ReadMark(object)) {
+    // The edited mark is the new base, drawn already.
+    if (object == EditedObject() || !IsLevelMark(object) || !ReadMark(object)) {
       doc->GroupItem(0, o);
       continue;
     }
@@ -641,7 +647,9 @@ void dtOrdDim::Rebase() {
     doc->SetCurrentLayer(doc->LayerNumber(o));
     doc->DeleteObject(o);
     c.measured = true;
+    asStored_ = true;
     Build();
+    asStored_ = false;
   }
   LmDropGroup(kLmFrameGroup);
 }
@@ -667,9 +675,21 @@ void dtOrdDim::ApplyEdit(int mode) {
       s.pointY = v;
       s.shelfY = old.above ? v + kLevelShelfDistance : v - kLevelShelfDistance;
       placeY = LevelSide(s).b;
+      if (!doc) break;
+      // The new base and the marks it rebases are stored together: the first takes the edited
+      // mark's place, the others stay marks of their own.
+      doc->BeginGroup(1);
+      batch_ = doc->EndGroup();
       Build();
-      if (doc) doc->GroupItem(0, markRef);
+      const double baseX = placeX, baseY = placeY;
+      doc->GroupItem(0, markRef);
       Rebase();
+      const dt::reference batch = batch_;
+      batch_ = 0;
+      doc->FixGroup(batch);
+      // Stored in the edited mark's frame, the base goes back to its own placement.
+      if (const std::int32_t base = EditedObject(); base != 0) doc->SetMacroPlacement(base, baseX, baseY, 0, 0);
+      doc->DissolveGroup(batch, 1);
       break;
     }
     default: break;

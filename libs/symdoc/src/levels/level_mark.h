@@ -99,6 +99,11 @@ class dtOrdDim {
   void RunInput(const char* callback, int promptId, bool frame);
   void Show(dt::automation::IParamStruct* phantom, std::int32_t group);
   std::int32_t shownGroup_ = 0;
+  // While set, built marks gather in this temporary group, stored once at the end: during the host's
+  // edit every stored macro would take the edited one's place.
+  dt::reference batch_ = 0;
+  // The mark being built is another stored one, not the one the host edits.
+  bool asStored_ = false;
 };
 
 // The model and the two settings records, living as long as the library.
