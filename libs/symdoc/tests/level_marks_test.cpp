@@ -215,6 +215,8 @@ TEST_F(LevelMarksTest, DraggingTheArrowBelowTurnsTheMarkAndKeepsTheLevel) {
   });
   ASSERT_EQ(Marks().size(), 1u);
   EXPECT_NEAR(Levels().back(), level, 1e-9) << "the level line stays";
+  const auto other = static_cast<std::int32_t>(appbase::GetDocument2D()->DrawLine(0, 0, 5, 5, 1));
+  host::EditMacro(other, [] { EXPECT_EQ(CreateLevelMarkHP(), nullptr) << "no level mark under edit"; });
   LevelModel().Reset();
   ASSERT_TRUE(LevelModel().ReadMark(Marks().back()));
   EXPECT_LT(LevelModel().s.shelfY, LevelModel().s.pointY) << "the shelf is below now";

@@ -154,7 +154,9 @@ void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
       case kCmdObjectMarker:
         if (dt::ILibHPObject* processor = CreateHPProcessor(command)) *out = processor;
         break;
-      case kCmdLevelMarks: *out = CreateLevelMarkHP(); break;
+      case kCmdLevelMarks:
+        if (dt::ILibHPObject* hp = CreateLevelMarkHP()) *out = hp;
+        break;
       default: break;
     }
   }

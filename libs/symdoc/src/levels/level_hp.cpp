@@ -40,6 +40,8 @@ std::int32_t CHP::SetHotPoint(const void* point, std::int32_t index) {
 
 dt::ILibHPObject* CreateLevelMarkHP() {
   LevelModel().Reset();
+  // Only a mark of this library has the two points.
+  if (!LevelModel().editing) return nullptr;
   auto* hp = new CHP;
   hp->AddRef();
   return hp;

@@ -28,7 +28,8 @@ class CHP final : public dt::ILibHPObject {
   std::atomic<std::uint32_t> count_{0};
 };
 
-// Resets the model onto the edited mark and hands out a new CHP holding one reference.
+// Resets the model onto the edited mark and hands out a new CHP holding one reference; none when the
+// edited object is no level mark of this library.
 dt::ILibHPObject* CreateLevelMarkHP();
 
 }  // namespace symdoc
