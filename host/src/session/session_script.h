@@ -37,6 +37,9 @@ struct DocumentRequest {
 // {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
 // {"view": N, "to": [x, y]}: the user moves view N of the sheet so that its origin lies at (x, y) mm
 // of the sheet, as the host's users drag a view by its frame.
+// {"objectTexts": N, "upper": "...", "lower": "..."}: the object library's stand-in (plandir/dtobject.dtw,
+// loaded for the rest of the run) answers those marker texts for the N-th top-level object of the
+// active document (1 = the first made).
 struct ScriptCommand {
   int command = 0;
   int editMacro = 0;
@@ -49,9 +52,12 @@ struct ScriptCommand {
   int rotateMacro = 0;
   double angle = 0;
   int moveView = -1;  // the number of the view moved; -1 none
+  int textsObject = 0;
+  std::string upperText, lowerText;
 
   bool RunsLibrary() const {
-    return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0;
+    return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0 &&
+           textsObject == 0;
   }
 };
 

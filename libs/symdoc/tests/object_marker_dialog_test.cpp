@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 #include "base/ids.h"
 #include "dialogs/timer_edit.h"
+#include "host/testing/session_run.h"
 #include "symbols/object_marker.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
@@ -72,6 +75,27 @@ TEST_F(ObjectMarkerDialogTest, ANewMarkerTakesItsStoredFormAndTheOptionsKeepThei
   EXPECT_EQ(MarkerOptions().direction, 3);
   EXPECT_DOUBLE_EQ(MarkerOptions().angle, 20);
   EXPECT_EQ(options.ReadSetting("DefMarkerDir"), "3");
+}
+
+TEST_F(ObjectMarkerDialogTest, TheExampleMarksOneObjectByALeaderAndOneByATextLine) {
+  const auto out = Settings().parent_path() / "run-object-marker";
+  host::inspect::Reset();
+  std::ostringstream log;
+  const auto run = host::testing::RunScript(std::string(SYMDOC_EXAMPLES_DIR) + "/symdoc-24-dtobject-marker.json",
+                                            out.string(), true, log);
+  ASSERT_TRUE(run.ok) << run.error << "\n" << log.str();
+  int markers = 0;
+  std::vector<std::string> shelf;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* m = std::get_if<host::MacroData>(&o.data); m && !o.owner && m->command == kCmdObjectMarker) ++markers;
+    if (const auto* l = std::get_if<host::LeaderData>(&o.data)) {
+      for (const auto* lines : {&l->onShelf, &l->underShelf})
+        for (const auto& line : *lines)
+          for (const auto& item : line.items) shelf.push_back(item.text);
+    }
+  }
+  EXPECT_EQ(markers, 2);
+  EXPECT_EQ(shelf, (std::vector<std::string>{"ПК-1", "этаж 2"})) << "the stand-in's texts on the leader";
 }
 
 }  // namespace
