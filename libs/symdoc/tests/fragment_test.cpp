@@ -89,6 +89,29 @@ TEST_F(FragmentTest, AShortBraceTakesFourRadiiAndTheAutomaticLabelSitsAboveTheTi
   EXPECT_FALSE(refused.SetObject(d.obj));
 }
 
+TEST_F(FragmentTest, DraggingTheLabelAwayMakesAShelfLabelAndBackNearTheTipMakesItAutomaticAgain) {
+  CFragment f;
+  f.Ref().makeFragment = false;
+  f.Ref().inputType = kInputStrain;
+  Click(f, 0, 0);
+  Click(f, 100, 0);
+  ASSERT_EQ(Click(f, 50, 30), 0);
+  f.Ref().inputType = kInputHotPoints;
+  HotPointRecord p;
+  p.x = 50, p.y = 8 + 16;  // 16 mm from the tip at (50, 8)
+  ASSERT_EQ(f.SetHotPoint(&p, 2), 1);
+  EXPECT_EQ(f.Ref().textPlacement, kLabelShelf);
+  EXPECT_DOUBLE_EQ(f.Ref().textY, 24);
+  p.x = 52, p.y = 9;  // within 5 mm of the tip
+  ASSERT_EQ(f.SetHotPoint(&p, 2), 1);
+  EXPECT_EQ(f.Ref().textPlacement, kLabelAuto);
+  EXPECT_DOUBLE_EQ(f.Ref().textY, 13.5) << "the automatic point again";
+  HotPointRecord out;
+  EXPECT_EQ(f.GetHotPoint(&out, 7), 0);
+  ASSERT_EQ(f.GetHotPoint(&out, 1), 1);
+  EXPECT_DOUBLE_EQ(out.x, 100);
+}
+
 TEST_F(FragmentTest, TheViewHoldsTheFramedRegionEnlargedWithBreakLinesOnTheChosenSides) {
   auto& doc = appbase::GetDocument2D();
   doc->DrawLine(10, 30, 90, 30, 1);
