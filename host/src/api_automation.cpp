@@ -534,7 +534,15 @@ class Document2D final : public IDocument2D {
     dt::ClearGroup(all);
     return cleared;
   }
-  bool AddToGroup(reference group, reference object) override { return Doc() && dt::AddObjGroup(group, object); }
+  // Group 0 is the selection: the object (a group: its members) is selected.
+  bool AddToGroup(reference group, reference object) override {
+    if (!Doc()) return false;
+    if (group != 0) return dt::AddObjGroup(group, object);
+    const std::vector<reference> members = dt::GroupObjects(object);
+    if (members.empty()) return dt::ExistObj(object) && dt::SelectObject(object, true);
+    for (reference o : members) dt::SelectObject(o, true);
+    return true;
+  }
   bool MoveObject(reference object, double dx, double dy) override {
     if (!Doc() || object == 0) return false;
     return dt::GroupObjects(object).empty() ? dt::MoveObj(object, dx, dy) : dt::MoveGroup(object, dx, dy);

@@ -43,6 +43,8 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"texts": {"a": 1}})", "must be a text"},
       {R"({"commands": [{"view": 0, "to": [1, 2]}]})", "a view move names a view from 1"},
       {R"({"commands": [{"view": 2, "to": [1]}]})", "a view move names a view from 1"},
+      {R"({"commands": [{"objectTexts": 0, "upper": "a"}]})", "object texts name an object from 1"},
+      {R"({"commands": [{"objectTexts": 1}]})", "object texts name an object from 1"},
   };
   for (const auto& c : cases) {
     try {
@@ -67,8 +69,11 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   // The host's own tools need no library of the script.
   const auto tools = host::ParseSessionScript(
       R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90},
-                       {"view": 3, "to": [40, 120]}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 4u);
+                       {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 5u);
+  EXPECT_EQ(tools.commands[4].textsObject, 2);
+  EXPECT_EQ(tools.commands[4].upperText, "ПК-1");
+  EXPECT_EQ(tools.commands[4].lowerText, "");
   EXPECT_EQ(tools.commands[0].select, (std::vector<int>{2, 1}));
   EXPECT_TRUE(tools.commands[1].move);
   EXPECT_EQ(tools.commands[1].toX, 5);

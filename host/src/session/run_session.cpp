@@ -15,6 +15,7 @@
 #include "library_boundary.h"
 #include "library_loader.h"
 #include "persist/document_json.h"
+#include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"
 #include "platform/process.h"
@@ -198,6 +199,26 @@ void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* t
   EditMacro(macro, [&] { library->Run(static_cast<unsigned>(command)); });
 }
 
+// The object library's stand-in, loaded once a script gives an object its texts and kept for the run.
+constexpr const char* kObjectLibraryStandIn = "/plandir/dtobject.dtw";
+using SetMarkerTextsFn = void (*)(dt::reference object, const char* upper, const char* lower);
+
+void GiveObjectTexts(platform::Module& standIn, const ScriptCommand& c) {
+  if (!standIn && !standIn.Open(platform::Folder(platform::kLibsFolder) + kObjectLibraryStandIn))
+    throw ScriptError("object texts: the object library's stand-in is not installed: " + standIn.Error());
+  const auto set = standIn.Function<SetMarkerTextsFn>("DtObjectSetMarkerTexts");
+  if (!set) throw ScriptError("object texts: the stand-in has no DtObjectSetMarkerTexts");
+  std::vector<dt::reference> objects;
+  if (const dt::reference it = dt::CreateIterator(0, 0)) {
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o; o = dt::MoveIterator(it, dt::kNextObject))
+      objects.push_back(o);
+    dt::DeleteIterator(it);
+  }
+  if (c.textsObject > static_cast<int>(objects.size()))
+    throw ScriptError("object texts: the document has " + std::to_string(objects.size()) + " objects");
+  set(objects[static_cast<std::size_t>(c.textsObject) - 1], c.upperText.c_str(), c.lowerText.c_str());
+}
+
 }  // namespace
 
 RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log) {
@@ -266,6 +287,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
       if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
     }
+    platform::Module standIn;
     for (const ScriptCommand& c : script.commands) {
       std::string what = "command " + std::to_string(c.command);
       if (c.dragMacro != 0) {
@@ -303,6 +325,9 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
           throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
         if (!RotateLibraryMacro(macros[static_cast<std::size_t>(c.rotateMacro) - 1], c.toX, c.toY, c.angle))
           throw ScriptError(what + ": the macro's library gives no library object");
+      } else if (c.textsObject != 0) {
+        what = "object texts " + std::to_string(c.textsObject);
+        GiveObjectTexts(standIn, c);
       } else if (c.moveView >= 0) {
         what = "view " + std::to_string(c.moveView);
         MoveSheetView(c.moveView, c.toX, c.toY);

@@ -196,6 +196,16 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
           rotate.toY = about[1].get<double>();
           rotate.angle = c.at("angle").get<double>();
           s.commands.push_back(rotate);
+        } else if (c.is_object() && c.contains("objectTexts")) {
+          ScriptCommand texts;
+          texts.textsObject = WholeNumber(c.at("objectTexts"), "the object given texts");
+          if (texts.textsObject < 1 || !c.value("upper", nlohmann::json()).is_string() ||
+              !c.value("lower", nlohmann::json("")).is_string())
+            throw ScriptError("object texts name an object from 1 and its texts: "
+                              "{\"objectTexts\": 1, \"upper\": \"...\", \"lower\": \"...\"}");
+          texts.upperText = c.at("upper").get<std::string>();
+          texts.lowerText = c.value("lower", std::string());
+          s.commands.push_back(texts);
         } else if (c.is_object() && c.contains("view")) {
           ScriptCommand view;
           view.moveView = WholeNumber(c.at("view"), "a moved view's number");

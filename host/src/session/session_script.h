@@ -41,6 +41,9 @@ struct DocumentRequest {
 // {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
 // {"view": N, "to": [x, y]}: the user moves view N of the sheet so that its origin lies at (x, y) mm
 // of the sheet, as the host's users drag a view by its frame.
+// {"objectTexts": N, "upper": "...", "lower": "..."}: the object library's stand-in (plandir/dtobject.dtw,
+// loaded for the rest of the run) answers those marker texts for the N-th top-level object of the
+// active document (1 = the first made).
 struct ScriptCommand {
   int command = 0;
   int editMacro = 0;
@@ -57,10 +60,12 @@ struct ScriptCommand {
   // {"copy": [dx, dy]}.
   bool scale = false, mirror = false, copy = false;
   double scaleX = 1, scaleY = 1, x2 = 0, y2 = 0;
+  int textsObject = 0;
+  std::string upperText, lowerText;
 
   bool RunsLibrary() const {
     return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0 &&
-           !scale && !mirror && !copy;
+           !scale && !mirror && !copy && textsObject == 0;
   }
 };
 

@@ -42,6 +42,8 @@ class DimChainEditorTest : public testing::SymdocTest {
 TEST_F(DimChainEditorTest, RemovingRowsTwoAndThreeSplitsAFiveSizeChain) {
   CDimensionChain chain;
   ASSERT_TRUE(chain.SetObject(Place({0, 100, 200, 300, 400, 500})));
+  appbase::GetDocument2D()->AddToGroup(0, chain.Data().obj);
+  ASSERT_NE(appbase::GetDocument2D()->GroupHasObjects(0), 0);
   // Row 1 is selected on opening: a click on its number takes it out, rows 2 and 3 go in.
   Edit(chain, R"([{"form": "CDialogDimChainEdit"}, {"cell": "#1153", "row": 1, "col": 0},
                   {"cell": "#1153", "row": 2, "col": 0}, {"cell": "#1153", "row": 3, "col": 0},
@@ -49,6 +51,7 @@ TEST_F(DimChainEditorTest, RemovingRowsTwoAndThreeSplitsAFiveSizeChain) {
   ASSERT_EQ(chain.Chain().points.size(), 2u);
   EXPECT_DOUBLE_EQ(chain.Chain().points[1].x, 100);
   EXPECT_EQ(Macros(), 2) << "points 3 to 5 make a chain of their own";
+  EXPECT_EQ(appbase::GetDocument2D()->GroupHasObjects(0), 0) << "the dialog cleared the selection";
 }
 
 TEST_F(DimChainEditorTest, AnAssignedNumberTypedOverAHiddenOneStaysHidden) {
@@ -84,6 +87,12 @@ TEST_F(DimChainEditorTest, TheSettingsGiveEverySizeTheChosenTerminator) {
   ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
   for (const DimChainSize& s : chain.Chain().sizes) EXPECT_EQ(s.startTerminator, 4);
   EXPECT_EQ(chain.Chain().sizes[0].extensionLength, 4) << "untouched values stay";
+  EXPECT_EQ(dialog.GetDlgItem(3001)->Font().Color(), ui::clGrayText) << "untouched values are grey";
+
+  CDialogDCSettings typed(chain.Chain());
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogDCSettings"}, {"type": "#3001", "text": "6"}, {"click": "#1"}])"));
+  ASSERT_EQ(typed.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(typed.GetDlgItem(3001)->Font().Color(), ui::clWindowText) << "a typed value is no longer grey";
 }
 
 }  // namespace

@@ -149,8 +149,18 @@ TEST_F(DimChainTest, AddingAPointKeepsTheSizesInOrder) {
   add.skipDraw = 1;
   Click(add, 5000, 5000);
   EXPECT_EQ(add.inputStep, 0) << "empty space keeps waiting for a chain";
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference other = doc->DrawLine(3000, 3000, 3100, 3000, 1);
+  doc->SelectByRectangle(0, 3, 2900, 2900, 3200, 3100);
   Click(add, 500, -97);
   ASSERT_EQ(add.inputStep, 1) << "a click on a size picks the chain";
+  doc->StoreSelection(0, "picked");
+  std::vector<dt::reference> selected;
+  const auto it = appbase::GetDraftonObject()->NewIterator();
+  ASSERT_TRUE(it->Prepare(0, doc->NamedGroup("picked")));
+  for (dt::reference o = it->Step("F"); o != 0; o = it->Step("N")) selected.push_back(o);
+  EXPECT_EQ(selected, std::vector<dt::reference>{static_cast<dt::reference>(add.Data().obj)})
+      << "the chain alone is shown selected, not " << other;
   Click(add, 500, 0);
   Click(add, 0, 0);
   EXPECT_EQ(add.inputStep, 2) << "a click on an existing point is ignored";

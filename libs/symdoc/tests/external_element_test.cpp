@@ -220,8 +220,15 @@ TEST_F(DetailViewTest, TheOutsideRefreshFillsTheViewAgainFromTheChangedRegion) {
   ASSERT_EQ(inView(), 1);
   doc->DrawLine(90, 105, 110, 105, 1);  // the region changed
   const auto document = static_cast<std::int32_t>(doc->Reference());
+  auto outside = [&] {
+    int n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += static_cast<dt::reference>(o.view.value()) != view;
+    return n;
+  };
+  const int drawing = outside();
   ASSERT_EQ(RebuildExView(e.Ref().obj, document, document), 1);
   EXPECT_EQ(inView(), 2);
+  EXPECT_EQ(outside(), drawing) << "only the view is emptied, the drawing stays";
   EXPECT_EQ(doc->CurrentViewNumber(0), 0);
   EXPECT_EQ(RebuildExView(0, document, document), 0) << "no reference to read";
 }

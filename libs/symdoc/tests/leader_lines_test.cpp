@@ -165,7 +165,16 @@ TEST_F(LeaderLinesTest, TheDialogsSetTipsModesAndTheToothAngle) {
                                                typed + R"("}, {"click": "#1"}])"));
     ASSERT_EQ(settings.DoModal(), ui::mfc::IDOK);
     EXPECT_NEAR(comb.toothAngle, degrees * kRadiansPerDegree, 1e-12) << typed;
+    EXPECT_NE(settings.GetDlgItem(1165)->Font().Color(), ui::clGrayText) << "no teeth that differ";
   }
+  // Teeth on both sides of the spine: the first one's angle is shown grey.
+  comb.Comb().teeth.resize(2);
+  comb.Comb().teeth[0].toothDirection = 0.5, comb.Comb().teeth[1].toothDirection = -0.5;
+  CDialogCombLineSettings differing(comb);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogCombLineSettings"}, {"click": "#2"}])"));
+  differing.DoModal();
+  EXPECT_TRUE(differing.teethDiffer);
+  EXPECT_EQ(differing.GetDlgItem(1165)->Font().Color(), ui::clGrayText);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/layer_views.h"
 #include "app/rebuild.h"
 #include "base/host_texts.h"
+#include "base/ids.h"
 #include "dialogs/uni_marker_dialog.h"
 #include "files/ini_file.h"
 #include "symdoc_test_support.h"

@@ -9,6 +9,7 @@
 #include "base/host_ops.h"
 #include "binding/host_binding.h"
 #include "symbols/external_element.h"
+#include "symbols/fragment.h"
 #include "symbols/marker_ee.h"
 
 namespace symdoc {
@@ -31,7 +32,8 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
     auto& doc = appbase::GetDocument2D();
     const int before = doc->CurrentViewNumber(0);
     if (doc->MakeViewCurrent(d.viewNumber)) {
-      DeleteAllObjects();
+      // Only the view is emptied: the drawing around it stays.
+      DeleteViewObjects(static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber)));
       d.detailScale = GetViewScale();
       if (d.detailScale > 0) reference.FillDetailView();
       doc->MakeViewCurrent(before);
@@ -41,10 +43,11 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
   auto& doc = appbase::GetDocument2D();
   const bool scaled = std::abs(d.detailScale) <= kDvNoScale || SetViewScale(d.detailScale, doc->ViewOfNumber(d.viewNumber));
   if (!scaled || !doc->MakeViewCurrent(d.viewNumber)) return;
+  const auto view = static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber));
   if (marker) {
-    DeleteFirstMacroOfSize(kMarkerEeBlockSize);
+    DeleteFirstMacroOfSizeInView(kMarkerEeBlockSize, view);
   } else {
-    DeleteAllObjects();
+    DeleteViewObjects(view);
   }
   doc->SetCurrentLayer(0);
   d.detailScale = GetViewScale();
@@ -75,11 +78,13 @@ void ReplaceEditedView(CElement& symbol, bool edited) {
   const bool pending = ViewReplacePending();
   ViewReplacePending() = false;
   auto* reference = dynamic_cast<CExternalElement*>(&symbol);
-  if (!pending || !edited || !reference) return;
-  reference->Data().inputType = kInputReplaceView;
+  auto* fragment = dynamic_cast<CFragment*>(&symbol);
+  if (!pending || !edited || (!reference && !fragment)) return;
+  symbol.Data().inputType = kInputReplaceView;
   CSymdocApp& app = GetSymdocApp();
   SaveLayerStates(&app.savedLayers);
-  RePlaceDetailView(*reference, 0, false);
+  if (reference) RePlaceDetailView(*reference, 0, false);
+  if (fragment) RePlaceFragmentView(*fragment, false);
   RestoreLayerStates(app.savedLayers);
 }
 

@@ -9,6 +9,9 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "dialogs/organizer_dialog.h"
+#include "levels/level_dialogs.h"
+#include "levels/level_hp.h"
+#include "levels/level_mark.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_module.h"
@@ -25,6 +28,31 @@ class SymdocModule final : public appbase::CLibModule {
  public:
   std::string ResourceString(int id) const override { return TableText(id); }
 };
+
+bool IsLevelCommand(int command) {
+  return command == kCmdLevelMarks || command == kCmdAlignByPoints || command == kCmdAlignByArrows;
+}
+
+void RunLevelMarks() {
+  dtOrdDim& model = LevelModel();
+  model.Reset();
+  auto& doc = appbase::GetDocument2D();
+  if (const std::int32_t edited = EditedObject(); edited != 0) {
+    if (doc) doc->SetCurrentLayer(doc->LayerNumber(edited));
+  } else {
+    model.StartMarkProcess();
+  }
+  if (model.editing) RunLevelMarkDialog();
+}
+
+void RunAlignment(bool byPoints) {
+  dtOrdDim& model = LevelModel();
+  model.Reset();
+  model.InitAlign();
+  model.RunFrameSelection();
+  if (byPoints) model.AlignByPoints();
+  else model.AlignByArrows();
+}
 
 bool HasDocument() {
   auto& doc = appbase::GetDocument2D();
@@ -87,7 +115,13 @@ int RunLibraryEntry(int command) {
       case kCmdUniMarker:
       case kCmdSection:
       case kCmdObjectMarker: app.RunSymbolCommand(command); break;
-      case kCmdRebuild: RebuildAll(kRebuildEverything); break;
+      case kCmdRebuild:
+        RebuildAll(kRebuildEverything);
+        LevelModel().RebuildLevelMarks();
+        break;
+      case kCmdLevelMarks: RunLevelMarks(); break;
+      case kCmdAlignByPoints: RunAlignment(true); break;
+      case kCmdAlignByArrows: RunAlignment(false); break;
       case kCmdStyleOrganizer: RunStyleOrganizer(); break;
       default: break;
     }
@@ -120,6 +154,9 @@ void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
       case kCmdObjectMarker:
         if (dt::ILibHPObject* processor = CreateHPProcessor(command)) *out = processor;
         break;
+      case kCmdLevelMarks:
+        if (dt::ILibHPObject* hp = CreateLevelMarkHP()) *out = hp;
+        break;
       default: break;
     }
   }
@@ -130,8 +167,14 @@ int ToolBarId(int bar, int flag) { return bar == 0 || flag != 0 ? kNoToolBar : k
 
 int CursorCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
                    dt::automation::IParamStruct* phantom, int dynamic) {
+  if (IsLevelCommand(GetSymdocApp().currentCommand)) return LevelModel().OnMarkCursor(command, x, y, info, phantom, dynamic);
   CElement* e = GetSymdocApp().currentSymbol.get();
   return e ? e->OnCursor(command, x, y, info, phantom, dynamic) : 0;
+}
+
+int FrameCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
+                  dt::automation::IParamStruct* phantom, int dynamic) {
+  return LevelModel().OnFrameCursor(command, x, y, info, phantom, dynamic);
 }
 
 int StrainCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,

@@ -15,6 +15,9 @@ int ToolBarId(int bar, int flag);
 // The input callbacks of the current symbol; 0 without one.
 int CursorCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
                    dt::automation::IParamStruct* phantom, int dynamic);
+// The frame selection of the level-mark alignment.
+int FrameCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
+                  dt::automation::IParamStruct* phantom, int dynamic);
 int StrainCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
                    dt::automation::IParamStruct* phantom, int dynamic);
 // Registers the library's texts and folder with the application base layer.

@@ -164,6 +164,23 @@ void DeleteAllObjects() {
   for (dt::reference o : Objects(dt::automation::kAnyObjectType, 0)) doc->DeleteObject(o);
 }
 
+void DeleteViewObjects(std::int32_t view) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || view == 0) return;
+  for (dt::reference o : Objects(dt::automation::kAnyObjectType, view))
+    if (doc->Exists(o)) doc->DeleteObject(o);
+}
+
+void DeleteFirstMacroOfSizeInView(int size, std::int32_t view) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || view == 0) return;
+  for (dt::reference macro : Objects(dt::automation::kMacroObjectType, view)) {
+    if (doc->UserParamsSize(macro) != size) continue;
+    doc->DeleteObject(macro);
+    return;
+  }
+}
+
 void DeleteFirstMacroOfSize(int size) {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;

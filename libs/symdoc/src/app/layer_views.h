@@ -27,6 +27,10 @@ bool SetCurrentLayerByName(const std::string& name, bool existing);
 // Deletes every object of the document; the first macro whose parameter block has that size.
 void DeleteAllObjects();
 void DeleteFirstMacroOfSize(int size);
+// The same within one view of the document (its reference): a view is emptied without touching the
+// drawing around it.
+void DeleteViewObjects(std::int32_t view);
+void DeleteFirstMacroOfSizeInView(int size, std::int32_t view);
 
 // A rectangle given by its four values r0..r3: corners (r0, r3) and (r2, r1).
 struct RegionRecord {

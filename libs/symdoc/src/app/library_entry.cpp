@@ -30,6 +30,11 @@ DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR(int command, double* x, double* y, IPar
   return dt::Guarded("CALLBACKPROCCURSOR", 0, [&] { return symdoc::CursorCallback(command, x, y, info, phantom, dynamic); });
 }
 
+DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR1(int command, double* x, double* y, IParamStruct* info, IParamStruct* phantom,
+                                          int dynamic) {
+  return dt::Guarded("CALLBACKPROCCURSOR1", 0, [&] { return symdoc::FrameCallback(command, x, y, info, phantom, dynamic); });
+}
+
 DT_LIBRARY_EXPORT int CALLBACKPROCSTRAIN(int command, double* x, double* y, IParamStruct* info, IParamStruct* phantom,
                                          int dynamic) {
   return dt::Guarded("CALLBACKPROCSTRAIN", 0, [&] { return symdoc::StrainCallback(command, x, y, info, phantom, dynamic); });

@@ -11,6 +11,7 @@
 #include "symbols/change_marker.h"
 #include "symbols/cut_line.h"
 #include "symbols/external_element.h"
+#include "symbols/fragment.h"
 #include "symbols/marker_ee.h"
 #include "symbols/section_ee.h"
 #include "symbols/uni_marker.h"
@@ -28,6 +29,10 @@ std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
   if (size == kSectionEeBlockSize) {
     if (mask & kRebuildSectionRefs) return std::make_unique<CSectionEE>();
+    return nullptr;
+  }
+  if (size == kFragmentBlockSize) {
+    if (mask & kRebuildFragments) return std::make_unique<CFragment>();
     return nullptr;
   }
   if (size == kExternalElementBlockSize) {
@@ -99,6 +104,7 @@ int RebuildAll(int mask) {
     if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = app.viewScale > 0 ? app.viewScale : 1;
     RedrawStored(*symbol);
     if (reference) RePlaceDetailView(*reference, 0, false);
+    if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) RePlaceFragmentView(*fragment, false);
   }
   RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());

@@ -6,7 +6,8 @@ namespace symdoc {
 
 // Mask bits of the symbol kinds the rebuild redraws.
 inline constexpr int kRebuildDetailRefs = 0x01, kRebuildSectionRefs = 0x02;
-inline constexpr int kRebuildMarkersEe = 0x04, kRebuildChangeMarkers = 0x08, kRebuildCutLines = 0x10, kRebuildUniMarkers = 0x80;
+inline constexpr int kRebuildMarkersEe = 0x04, kRebuildChangeMarkers = 0x08, kRebuildCutLines = 0x10, kRebuildFragments = 0x20,
+                     kRebuildUniMarkers = 0x80;
 inline constexpr int kRebuildEverything = 255;
 
 // The byte size of a stored break line's block.

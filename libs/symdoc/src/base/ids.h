@@ -114,6 +114,76 @@ inline constexpr int kHelpChangeMarker = 2021, kHelpChangeMarkerSettings = 2022;
 // The ready notes of the note's popup menu: command 12000 + the item's position.
 inline constexpr int kCmdFirstNote = 12000;
 
+// Level marks: prompts, tooltips, the two dialogs, their controls, pictures and help topics.
+inline constexpr int kStrLevelMark = 67, kStrLevelPoint = 68, kStrLevelFrameStart = 69, kStrLevelFrameEnd = 70,
+                     kStrLevelBasePoint = 71, kStrLevelMeasured = 78, kStrLevelAssigned = 79,
+                     kStrLevelSingle = 10004, kStrLevelArray = 10005, kStrLevelFix = 10006, kStrLevelNewBase = 10007;
+inline constexpr int kDlgLevelMarks = 9000, kDlgLevelSymbol = 9037;
+inline constexpr int kEdtLmValue = 6000, kSpnLmValue = 9014, kChkLmMeasured = 6003, kEdtLmAssigned = 6001,
+                     kSpnLmAssigned = 6006, kChkLmAssigned = 6004, kChkLmSingle = 9001, kChkLmArray = 6009,
+                     kChkLmDown = 9009, kChkLmUp = 9010, kChkLmNewBase = 9012, kChkLmFix = 9011, kEdtLmNote = 9015,
+                     kBtnLmParameters = 9002, kPicLm = 1053, kBtnLmHelp = 9000;
+inline constexpr int kEdtLmSizeA = 9017, kSpnLmSizeA = 9019, kEdtLmSizeB = 9018, kSpnLmSizeB = 9020,
+                     kEdtLmSizeC = 3003, kSpnLmSizeC = 3019, kEdtLmSizeD = 3004, kSpnLmSizeD = 3020, kBtnLmFont = 9016,
+                     kPicLmSymbol = 9043, kBtnLmSymbolHelp = 9002;
+inline constexpr int kIconLmMeasured = 195, kIconLmAssigned = 196, kIconLmSingle = 9012, kIconLmFix = 9013,
+                     kIconLmDown = 9015, kIconLmNewBase = 9017, kIconLmArray = 9018, kIconLmUp = 9020,
+                     kIconLmParameters = 9036, kBmpLevelMarks = 204, kBmpLevelSymbol = 9043;
+inline constexpr int kHelpLevelMarks = 2001, kHelpLevelSymbol = 2002;
+
+// The fragment reference: strings, its two dialogs, their controls, pictures and help topics.
+inline constexpr int kStrFrEmptyRegion = 86, kStrFrBoundaryLayer = 88, kStrFrFirstEnd = 89,
+                     kStrFrSecondEnd = 90, kStrFrLabel = 91, kStrFrFrameStart = 92, kStrFrFrameEnd = 93,
+                     kStrFrViewPoint = 94, kStrFrBreakTop = 95, kStrFrBreakBottom = 96, kStrFrBreakLeft = 97,
+                     kStrFrBreakRight = 98;
+inline constexpr int kDlgFragment = 197, kDlgFragmentSettings = 211;
+inline constexpr int kCmbFrDesignation = 1128, kEdtFrNumber = 1109, kSpnFrNumber = 1110, kEdtFrSheet = 1060,
+                     kSpnFrSheet = 1061, kChkFrHideSheet = 1056, kChkFrUnused = 1059, kEdtFrLower = 1135,
+                     kChkFrMake = 1120, kChkFrMarker = 1121, kChkFrLinked = 1071, kChkFrRotate = 1073,
+                     kChkFrBreakTop = 1124, kChkFrBreakBottom = 1125, kChkFrBreakLeft = 1126, kChkFrBreakRight = 1127,
+                     kCmbFrScale = 1072, kBtnFrSettings = 1099, kPicFr = 1129, kPicFrSides = 1136, kBtnFrHelp = 3;
+inline constexpr int kRadFrAuto = 1130, kRadFrManual = 1131, kRadFrShelf = 1132, kEdtFrGap = 3001, kSpnFrGap = 3018,
+                     kEdtFrRadius = 1134, kSpnFrRadius = 1133, kRadFrBuilding = 1114, kRadFrMachine = 1115,
+                     kBtnFrFont = 3006, kPicFrSettings = 1182, kBtnFrSettingsHelp = 1099;
+inline constexpr int kIconFrBreakTop = 199, kIconFrBreakBottom = 201, kIconFrBreakLeft = 202, kIconFrBreakRight = 200,
+                     kBmpFragment = 205, kBmpFragmentSides = 213, kBmpFragmentSettings = 212;
+inline constexpr int kHelpFragment = 2025, kHelpFragmentSettings = 2026;
+// On the document: the next fragment-reference number.
+inline constexpr double kNextFragmentNumberKey = 258462405437.0;
+
+// The slope marker: strings, its two dialogs, their controls, pictures and help topics.
+inline constexpr int kStrInclineParallel = 124, kStrInclinePlan = 126, kStrInclineSection = 127, kStrInclineLeft = 128,
+                     kStrInclineRight = 129, kStrInclineRatio = 130, kStrInclineDecimal = 131, kStrInclinePercent = 132,
+                     kStrInclinePerMille = 133, kStrInclineElement = 134, kStrInclinePosition = 135,
+                     kStrInclineSecond = 136, kStrInclineMeasure = 141;
+inline constexpr int kDlgIncline = 275, kDlgInclineSettings = 293;
+inline constexpr int kChkInHideLetter = 1166, kEdtInLetter = 1170, kChkInMeasure = 1169, kChkInHideValue = 1167,
+                     kEdtInValue = 1107, kChkInHideLength = 1168, kEdtInLength = 1109, kChkInPlan = 1171,
+                     kChkInSection = 1172, kChkInLeft = 1173, kChkInRight = 1174, kChkInParallel = 9025,
+                     kChkInNormal = 1011, kChkInRatio = 1012, kChkInSymbol = 1178, kChkInPerMille = 1175,
+                     kCmbInLayer = 1016, kBtnInSettings = 1099, kPicInTriangle = 1129, kPicInPlan = 1176,
+                     kPicInSection = 1177, kBtnInHelp = 3;
+inline constexpr int kEdtInSizeA = 3001, kEdtInSizeB = 3002, kEdtInSizeC = 3003, kEdtInSizeD = 3004, kSpnInSizeA = 3018,
+                     kSpnInSizeB = 3017, kSpnInSizeC = 3019, kSpnInSizeD = 3020, kCmbInPrecision = 6002,
+                     kBtnInSettingsHelp = 3;
+inline constexpr int kIconInMeasureOn = 195, kIconInMeasureOff = 224, kIconInPlan = 279, kIconInSection = 280,
+                     kIconInParallel = 281, kIconInNormal = 282, kIconInRatio = 283, kIconInLeft = 287,
+                     kIconInRight = 288, kIconInPlus = 310, kIconInMinus = 311, kBmpInTriangle = 274, kBmpInPlan = 289,
+                     kBmpInLeft = 290, kBmpInRight = 291, kBmpInPlus = 312, kBmpInMinus = 313, kBmpInSettings = 292;
+inline constexpr int kHelpIncline = 2034, kHelpInclineSettings = 2035;
+
+// The dtobject object marker's dialogs: strings, controls, pictures and help topics.
+inline constexpr int kStrOmLeader = 164, kStrOmLine = 165, kStrOmParallel = 166, kStrOmTip = 109;
+inline constexpr int kDlgObjectMarker = 322, kDlgObjectMarkerOptions = 325;
+inline constexpr int kEdtOmUpper = 1163, kEdtOmLower = 1164, kChkOmLeader = 1185, kChkOmLine = 1186,
+                     kChkOmParallel = 9025, kChkOmFixed = 1187, kChkOmId = 1188, kBtnOmTip = 1162,
+                     kBtnOmOptions = 1099, kPicOm = 1129, kPicOmLayer = 1182, kBtnOmHelp = 3;
+inline constexpr int kEdtOmAngle = 3001, kSpnOmAngle = 3018, kEdtOmHeight = 3003, kSpnOmHeight = 3019,
+                     kBtnOmDirection = 1189, kBtnOmOptionsHelp = 1029;
+inline constexpr int kIconOmLeader = 323, kIconOmLine = 324, kIconOmParallel = 281, kBmpOm = 271, kBmpOmOptions = 326,
+                     kIconOmLeft = 331, kIconOmRight = 332, kIconOmUp = 333, kIconOmDown = 334;
+inline constexpr int kHelpObjectMarker = 2040, kHelpObjectMarkerOptions = 2041;
+
 // Pictures: the dialogs' small icon, the break-line buttons, the layer box's state pictures.
 inline constexpr int kIconDialog = 180, kIconNormal = 115, kIconParameters = 116, kIconCutDialog = 112,
                      kIconCutStraight = 185, kIconCutCurved = 187, kIconCutCylindrical = 188, kIconCutShowArea = 189,
@@ -132,7 +202,9 @@ inline constexpr int kStrVariantFree = 2, kStrVariantHorizontal = 3, kStrVariant
                      kStrRowUp = 25, kStrRowDown = 26, kStrCreateChange = 27, kStrCopy = 29, kStrFromDocument = 30,
                      kStrToDocument = 31, kStrFromStyleFile = 32, kStrToStyleFile = 33, kStrAll = 34,
                      kStrNoMaterialGroup = 59, kStrDeleteAssembly = 61, kStrDeleteMaterialGroup = 62,
-                     kStrAssemblyHasStyles = 84, kStrDeleteAssemblyTip = 85, kStrStyleNameTaken = 86;
+                     kStrAssemblyHasStyles = 84, kStrDeleteAssemblyTip = 85;
+// The style-name message has no number of its own in the table: one past the table's numbers.
+inline constexpr int kStrStyleNameTaken = 20001;
 inline constexpr int kDlgNoteLineMsk = 3007, kDlgOrganizer = 117, kDlgCreateChange = 118, kDlgStyleMsk = 123,
                      kDlgString = 124;
 // The leader dialog.

@@ -234,6 +234,7 @@ bool CDialogDCSettings::OnInitDialog() {
   SetButtonIcon(kBtnDcStart, ChainEndIconId(startCode));
   SetButtonIcon(kBtnDcEnd, ChainEndIconId(endCode));
   valuesUntouched = !data_.sizes.empty() || data_.obj != -1;
+  ShowUntouched();
   MakeEndMenu(GetDlgItem(kBtnDcStart), kChainTerminatorItems, kFirstTerminatorCommand, [this](int code) {
     startCode = static_cast<std::int16_t>(code);
     terminatorsChanged = true;
@@ -254,13 +255,21 @@ void CDialogDCSettings::DoDataExchange(ui::mfc::CDataExchange& dx) {
   ui::mfc::DDV_MinMaxInt(dx, sizeB, 0, kDcMaxLength);
 }
 
+// Untouched values are the defaults, not the sizes' own lengths: their texts are grey until changed.
+void CDialogDCSettings::ShowUntouched() {
+  for (int id : {kEdtDcA, kEdtDcB}) GetDlgItem(id)->Font().SetColor(valuesUntouched ? ui::clGrayText : ui::clWindowText);
+}
+
 void CDialogDCSettings::OnValueChanged() {
-  if (!filling_) valuesUntouched = false;
+  if (filling_) return;
+  valuesUntouched = false;
+  ShowUntouched();
 }
 
 bool CDialogDCSettings::OnCommand(int id) {
   if (id == kRadDcA || id == kRadDcB) {
     valuesUntouched = false;
+    ShowUntouched();
     ShowMode(id == kRadDcA);
     return true;
   }

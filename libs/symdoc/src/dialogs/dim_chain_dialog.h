@@ -38,6 +38,7 @@ class CDialogDCSettings final : public CSymdocDialog {
 
   int sizeA = 0, sizeB = 0;
   bool valuesUntouched = false, terminatorsChanged = false;
+  void ShowUntouched();
   std::int16_t startCode = -1, endCode = -1;
 
   void OnValueChanged();

@@ -112,6 +112,8 @@ bool CDialogDimChainEdit::OnInitDialog() {
   FillGrid();
   grid_->SetCurrentCell(1, kChainColAssigned);
   OnCurrentMoved(1, kChainColAssigned);
+  // The sizes highlighted are the dialog's: nothing else stays selected.
+  if (auto& doc = appbase::GetDocument2D()) doc->DissolveGroup(0, 1);
   MakeEndMenu(GetDlgItem(kBtnCeStart), kChainTerminatorItems, kCeFirstTerminatorCommand,
               [this](int code) { SetTerminator(true, code); });
   MakeEndMenu(GetDlgItem(kBtnCeEnd), kChainTerminatorItems, kCeFirstTerminatorCommand,

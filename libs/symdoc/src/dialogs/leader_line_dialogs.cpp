@@ -304,6 +304,8 @@ bool CDialogCombLineSettings::OnInitDialog() {
     if (std::fabs(t.toothDirection - teeth.front().toothDirection) > kTeethSlack) teethDiffer = true;
   }
   UpdateData(false);
+  // Teeth of different angles: the one shown is the first tooth's, told by the grey text.
+  if (teethDiffer) GetDlgItem(kEdtCsAngle)->Font().SetColor(ui::clGrayText);
   return true;
 }
 

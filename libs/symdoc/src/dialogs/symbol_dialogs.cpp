@@ -5,6 +5,12 @@
 #include "dialogs/cut_line_dialog.h"
 #include "dialogs/dim_chain_dialog.h"
 #include "dialogs/external_element_dialog.h"
+#include "dialogs/fragment_dialog.h"
+#include "dialogs/incline_dialog.h"
+#include "dialogs/object_marker_dialog.h"
+#include "symbols/object_marker.h"
+#include "symbols/incline.h"
+#include "symbols/fragment.h"
 #include "app/detail_views.h"
 #include "symbols/external_element.h"
 #include "dialogs/leader_line_dialogs.h"
@@ -29,6 +35,25 @@ namespace symdoc {
 bool RunSymbolDialog(int command, CElement& symbol, bool isNew) {
   if (command == kCmdCutLine) {
     if (auto* line = dynamic_cast<CCutLine*>(&symbol)) return CDialogCutLine(*line, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdObjectMarker) {
+    if (auto* marker = dynamic_cast<cMarker*>(&symbol)) {
+      if (cMarkerDlg(*marker, isNew).DoModal() != ui::mfc::IDOK) return false;
+      // A marker of fixed size is placed by the cursor input: each click marks one more object.
+      if (marker->Marker().fixedSize && marker->Data().inputType != kInputReEdit) marker->Data().inputType = kInputCursor;
+      return true;
+    }
+  }
+  if (command == kCmdIncline) {
+    if (auto* marker = dynamic_cast<CIncline*>(&symbol)) return CDialogIncline(*marker, isNew).DoModal() == ui::mfc::IDOK;
+  }
+  if (command == kCmdFragment) {
+    if (auto* fragment = dynamic_cast<CFragment*>(&symbol)) {
+      CDialogFragment dialog(*fragment, isNew);
+      const bool ok = dialog.DoModal() == ui::mfc::IDOK;
+      if (ok && dialog.replaceView) ViewReplacePending() = true;
+      return ok;
+    }
   }
   if (command == kCmdChangeMarker) {
     if (auto* marker = dynamic_cast<CChangeMarker*>(&symbol)) {

@@ -270,6 +270,9 @@ int CDimensionChain::OnStrain(int cmd, double* px, double* py, IParamStruct* inf
     if (addPointsMode) {
       const dt::reference picked = doc->ObjectAtPoint(*px, *py, radius);
       if (picked != 0 && SetObject(picked)) {
+        // The picked chain stands alone in the selection: the host shows it as the one being added to.
+        doc->DissolveGroup(0, 1);
+        doc->AddToGroup(0, picked);
         inputStep = 1;
       }
       return 1;

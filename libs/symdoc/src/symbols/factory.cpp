@@ -6,6 +6,8 @@
 #include "symbols/cut_line.h"
 #include "symbols/dim_chain.h"
 #include "symbols/external_element.h"
+#include "symbols/fragment.h"
+#include "symbols/incline.h"
 #include "symbols/marker_ee.h"
 #include "symbols/note_line_msk.h"
 #include "symbols/object_marker.h"
@@ -18,6 +20,8 @@ namespace symdoc {
 std::unique_ptr<CElement> CreateSymbol(int command) {
   if (command == kCmdCutLine) return std::make_unique<CCutLine>();
   if (command == kCmdExternalElement) return std::make_unique<CExternalElement>();
+  if (command == kCmdFragment) return std::make_unique<CFragment>();
+  if (command == kCmdIncline) return std::make_unique<CIncline>();
   if (command == kCmdSectionEe) return std::make_unique<CSectionEE>();
   if (command == kCmdUniMarker) return std::make_unique<CUniMarker>();
   if (command == kCmdChangeMarker) return std::make_unique<CChangeMarker>();
