@@ -93,6 +93,12 @@ bool CConnectionGrid::Init(ui::mfc::CDialog* dialog) {
   SetHeader(0, kConnFirstHeader, kConnWidths);
   ui::mfc::CGridCtrl::SetColumnsEditable(1, 3, false);
   HideCols(kConnClassColumn, kConnClassColumn);
+  // The row clicked is current, its object lit.
+  OnMovedCurrentCell = [this](int row, int) {
+    if (row < 1 || row > static_cast<int>(elements_.size())) return;
+    SelectRow(row, true);
+    Highlight(elements_[static_cast<std::size_t>(row - 1)].object);
+  };
   // An edited power or cos phi counts at once, before it is committed.
   OnModifyCell = [this](int row, int col) {
     if (row < 1 || row > static_cast<int>(elements_.size()) || (col != 4 && col != 5)) return;

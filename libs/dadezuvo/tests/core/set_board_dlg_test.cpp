@@ -208,10 +208,12 @@ TEST_F(SetBoardDlgTest, TheCurrentRowsObjectIsLitAndThePickerFiltersClassAndPhas
   ASSERT_EQ(grid.AddObject(lamp1), kPickAdded);
   ASSERT_EQ(grid.AddObject(lamp2), kPickAdded);
   EXPECT_EQ(grid.Lit(), lamp1) << "row 1 is current and lit";
-  grid.SelectRow(1, false);
+  grid.SetCurrentCell(2, 1);
+  EXPECT_EQ(grid.Lit(), lamp2) << "the row clicked";
   grid.DeleteElement();
   ASSERT_EQ(grid.Elements().size(), 1u);
-  EXPECT_EQ(grid.Lit(), lamp2) << "the row taking its place";
+  EXPECT_EQ(grid.Elements()[0].object, lamp1) << "the clicked row went";
+  EXPECT_EQ(grid.Lit(), lamp1) << "the row left is current";
   grid.DeleteElement();
   EXPECT_TRUE(grid.Elements().empty());
   EXPECT_EQ(grid.Lit(), 0);
