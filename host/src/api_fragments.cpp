@@ -82,9 +82,10 @@ std::optional<host::Document> LibraryFragment(const std::string& library, const 
   return doc;
 }
 
-// "library|name" names a fragment of a library; any other path a fragment document.
+// "library|name" names a fragment of a library; any other path a fragment document. No file name holds
+// a "|", so the library ends at the first one: a name may be a path of its library's tree ("a|b|c").
 std::optional<host::Document> FragmentOf(const std::string& path) {
-  const std::size_t bar = path.rfind('|');
+  const std::size_t bar = path.find('|');
   if (bar != std::string::npos) return LibraryFragment(path.substr(0, bar), path.substr(bar + 1));
   std::string error;
   return host::LoadDocumentFile(std::filesystem::path(path), &error);

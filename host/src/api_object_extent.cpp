@@ -4,6 +4,7 @@
 #include "api_model.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_extent.h"
+#include "render/text_metrics.h"
 
 namespace dt {
 namespace {
@@ -39,6 +40,26 @@ void AddArc(Extent& e, const host::ArcData& arc) {
   }
 }
 
+// A text spans its longest line along the base line and its capitals above it, line under line (a
+// paragraph its box); turned about the base line's left end.
+void AddText(Extent& e, const host::TextData& t) {
+  double width = t.boxWidth, height = t.boxHeight;
+  if (width <= 0 || height <= 0) {
+    width = 0;
+    for (const auto& line : t.lines) {
+      std::string words;
+      for (const auto& item : line.items) words += item.text;
+      width = std::max(width, host::render::TextWidth(words, t.height, t.widthFactor));
+    }
+    height = t.height * static_cast<double>(std::max<std::size_t>(t.lines.size(), 1));
+  }
+  if (width <= 0) return;
+  const double r = t.angle * kExtentPi / 180, c = std::cos(r), s = std::sin(r);
+  const double top = t.height, bottom = top - height;
+  for (const auto& [u, v] : {std::pair{0.0, bottom}, {width, bottom}, {width, top}, {0.0, top}})
+    e.Add({t.p.x + u * c - v * s, t.p.y + u * s + v * c});
+}
+
 void AddObject(Extent& e, const host::Object& o) {
   if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
     e.Add(s->a), e.Add(s->b);
@@ -63,6 +84,8 @@ void AddObject(Extent& e, const host::Object& o) {
     e.Add({el->c.x - hx, el->c.y - hy}), e.Add({el->c.x + hx, el->c.y + hy});
   } else if (const auto* p = std::get_if<host::PointData>(&o.data)) {
     e.Add(p->p);
+  } else if (const auto* t = std::get_if<host::TextData>(&o.data)) {
+    AddText(e, *t);
   }
 }
 

@@ -21,6 +21,7 @@ class FragmentLibrary : public FragmentFixture {
     std::ofstream(file_) << R"({"fragments": {
       "21": {"objects": [{"kind": "circle", "c": [0, 0], "r": 10.5, "style": 1},
                          {"kind": "segment", "a": [-12.5, 0], "b": [12.5, 0], "style": 3}]},
+      "Tree|Lamps|ЛПО": {"objects": [{"kind": "segment", "a": [-6, 0], "b": [6, 0]}]},
       "bad": {"objects": [{"kind": "circle", "c": [0, 0], "r": -1}]}}})";
   }
   void TearDown() override { fs::remove(file_); }
@@ -46,6 +47,12 @@ TEST_F(FragmentLibrary, AFragmentIsDrawnPlacedScaledAndTurned) {
   EXPECT_NEAR(s.x1, 100, 1e-9);  // the centre line turned upright
   EXPECT_NEAR(s.y1, 25, 1e-9);
   EXPECT_EQ(s.style, 3);
+}
+
+TEST_F(FragmentLibrary, ANameMayBeAPathOfTheLibrarysTree) {
+  EXPECT_TRUE(dt::ExistFragmentInLibrary(Spec("Tree|Lamps|ЛПО")));
+  EXPECT_FALSE(dt::ExistFragmentInLibrary(Spec("Lamps|ЛПО")));
+  EXPECT_TRUE(dt::InsertFragment(Spec("Tree|Lamps|ЛПО"), 0, 0, 1, 0));
 }
 
 TEST_F(FragmentLibrary, MissingOrDamagedFragmentsDrawNothing) {

@@ -59,6 +59,10 @@ class Specification final : public dt::automation::ISpecification {
       default: return 0;
     }
   }
+  int SetCountText(int item, const std::string& text) override {
+    const ActiveFor active(document_);
+    return active && dt::SpcChangeValue(dt::kSpcQuantityColumn, item, text, dt::kSpcValueText) ? 1 : 0;
+  }
   int IncludeReference(dt::reference object, int /*flag*/) override {
     Record(9);
     const ActiveFor active(document_);

@@ -376,6 +376,9 @@ class DT_API ISpecification {
   // Dispatch id 4: an item of a column (counted from 1) of the object begun, from item 0 of the user
   // parameters' values by the value kind; 0 when nothing is begun or the column is missing.
   virtual int SetColumn(int column, int item, const IParamStruct& userParams, int valueKind) = 0;
+  // Dispatch id 7: the text of an item of the quantity column (type 6) of the object begun; 0 when
+  // nothing is begun or its style has no such column.
+  virtual int SetCountText(int item, const std::string& text) = 0;
   // Dispatch id 9: links an object to the one begun (a position leader as its leader, any other object
   // as its geometry); the flag is recorded.
   virtual int IncludeReference(reference object, int flag) = 0;

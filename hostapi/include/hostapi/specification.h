@@ -15,6 +15,7 @@
 namespace dt {
 
 inline constexpr int kSpcNameColumn = 5;
+inline constexpr int kSpcQuantityColumn = 6;
 inline constexpr int kSpecificationStyles = 7;  // the style kind of GetLibraryStylesArray
 inline constexpr int kCurveStyles = 1;          // GetLibraryStylesArray of a curve-style library (.lcs)
 inline constexpr int kSpcGeometry = 0;          // SpcIncludeReference: the object (or a group's objects)

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "dialogs/bar_catalogue.h"
+#include "hostapi/specification.h"
 #include "entry/cfg_zavizadu.h"
 #include "platform/codepage.h"
 #include "zavizadu_test_support.h"
@@ -147,10 +148,13 @@ TEST_F(BarCatalogueTest, BarItemMakesItsSpecificationObjectFromTheCatalogueRow) 
   ASSERT_EQ(specObjects().size(), 1u);
   const host::SpcObjectData& made = *specObjects()[0];
   EXPECT_EQ(made.section, 3);
-  std::string name;
-  for (const auto& column : made.columns)
+  std::string name, count;
+  for (const auto& column : made.columns) {
     if (column.type == 5 && !column.items.empty()) name = column.items[0].text;
+    if (column.type == dt::kSpcQuantityColumn && !column.items.empty()) count = column.items[0].text;
+  }
   EXPECT_EQ(name, "Стержень арматурный Диаметр 12 А-III L=1500") << "fields 9, 8 and the whole length";
+  EXPECT_EQ(count, "4") << "the bar count is the quantity";
   EXPECT_EQ(bars.CreateBarSpec(document, bar, item, true), 1);
   EXPECT_EQ(specObjects().size(), 1u) << "the earlier object goes first";
 

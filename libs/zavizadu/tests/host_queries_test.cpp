@@ -59,6 +59,22 @@ TEST_F(HostQueriesTest, AxisRectangleIsFourSegmentsOfTwoXAndTwoY) {
   for (const Case& c : cases) EXPECT_EQ(IsAxisRectangle(Doc(), Macro(c.lines, c.circle)), c.rectangle) << c.name;
 }
 
+TEST_F(HostQueriesTest, MeasuredTextLeavesNothingInTheDrawing) {
+  double shortWidth = 0, shortHeight = 0, longWidth = 0, longHeight = 0;
+  MeasureText(Doc(), shortWidth, shortHeight, "Ф12", 0, 1, 5, 0);
+  MeasureText(Doc(), longWidth, longHeight, "Ф12 А-III L=1500", 0, 1, 5, 0);
+  EXPECT_GT(shortWidth, 0);
+  EXPECT_GT(shortHeight, 0);
+  EXPECT_GT(longWidth, shortWidth * 2);
+  EXPECT_NEAR(longHeight, shortHeight, 1e-6);
+  EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
+
+  double width = 1, height = 1;
+  MeasureText(nullptr, width, height, "Ф12", 0, 1, 5, 0);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+}
+
 TEST_F(HostQueriesTest, FirstObjectOfAGroup) {
   Doc()->BeginGroup(0);
   const dt::reference circle = Doc()->DrawCircle(0, 0, 5, 1);

@@ -31,39 +31,74 @@ dt::reference ConnObjectAt(double x, double y) {
   return finder.FindInRect(appbase::GetDocument2D(), x, y, kConnPickTolerance, dt::MACRO_OBJ, false);
 }
 
-// Picks drawing objects: no phantom follows the cursor, the object under it is lit instead, and a pick
-// leaves nothing in the drawing.
+// Picks drawing objects: no phantom follows the cursor, the object under it is lit instead (through
+// the grid, which lights its current row's object otherwise), and a pick leaves nothing in the drawing.
 class CConsumerPicker final : public appbase::CCursorProcess {
  public:
-  ~CConsumerPicker() override { Highlight(0); }
+  explicit CConsumerPicker(CConnectionGrid& grid) : grid_(grid) {}
   int OnStep(appbase::IParamStruct&, appbase::IParamStruct&, double px, double py, double) override {
-    Highlight(ConnObjectAt(px, py));
+    grid_.Highlight(ConnObjectAt(px, py));
     return 1;
   }
   int OnFinish(appbase::IParamStruct&, appbase::IParamStruct&, double, double, double) override {
-    Highlight(0);
+    grid_.Highlight(0);
     return 1;
-  }
-  void Highlight(dt::reference object) {
-    if (object == lit_) return;
-    if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
-    lit_ = object;
-    if (lit_ != 0) dt::LightObj(lit_, 1);
   }
 
  private:
-  dt::reference lit_ = 0;
+  CConnectionGrid& grid_;
 };
 
 }  // namespace
 
-CConnectionGrid::CConnectionGrid(ui::TComponent* owner, CBoardGroups& groups) : CGridWndBase(owner), groups_(groups) {}
+int CConsumerFilter::Test(const std::vector<std::string>& values) const {
+  if (values.empty()) return kFilterNoData;
+  if (values.size() <= kConnLoadGroupField) return kFilterBadStructure;
+  const std::string code = ClassCode(values[kConnClassField]);
+  if (std::find(classes.begin(), classes.end(), code) == classes.end()) return kFilterWrongClass;
+  if (values[kConnPhasesField] != phases) return kFilterWrongPhases;
+  return kFilterPassed;
+}
+
+int FilterMessage(int code) {
+  switch (code) {
+    case kFilterBadStructure: return kTextBadStructure;
+    case kFilterNoData: return kTextNoObjectData;
+    case kFilterWrongClass: return kTextNoConsumer;
+    case kFilterWrongPhases: return kTextWrongPhases;
+    default: return 0;
+  }
+}
+
+CConnectionGrid::CConnectionGrid(ui::TComponent* owner, CBoardGroups& groups) : CGridWndBase(owner), groups_(groups) {
+  ResetFilter();
+}
+
+CConnectionGrid::~CConnectionGrid() { Highlight(0); }
+
+void CConnectionGrid::Highlight(dt::reference object) {
+  if (object == lit_) return;
+  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
+  lit_ = object;
+  if (lit_ != 0) dt::LightObj(lit_, 1);
+}
+
+void CConnectionGrid::ResetFilter() {
+  filter_.classes = {kConsumerClass, kWiringClass};
+  filter_.phases = singlePhase ? "1" : "3";
+}
 
 bool CConnectionGrid::Init(ui::mfc::CDialog* dialog) {
   if (!Attach(kControl, dialog, 0, kConnColumns, kConnVisibleRows)) return false;
   SetHeader(0, kConnFirstHeader, kConnWidths);
   ui::mfc::CGridCtrl::SetColumnsEditable(1, 3, false);
   HideCols(kConnClassColumn, kConnClassColumn);
+  // The row clicked is current, its object lit.
+  OnMovedCurrentCell = [this](int row, int) {
+    if (row < 1 || row > static_cast<int>(elements_.size())) return;
+    SelectRow(row, true);
+    Highlight(elements_[static_cast<std::size_t>(row - 1)].object);
+  };
   // An edited power or cos phi counts at once, before it is committed.
   OnModifyCell = [this](int row, int col) {
     if (row < 1 || row > static_cast<int>(elements_.size()) || (col != 4 && col != 5)) return;
@@ -91,21 +126,26 @@ void CConnectionGrid::ShowRows() {
     SetCellText(row, 5, e.cosPhi);
     SetCellText(row, kConnClassColumn, e.classCode);
   }
-  if (!elements_.empty()) SelectRow(1, false);
+  if (elements_.empty()) {
+    Highlight(0);
+    return;
+  }
+  // The first row is current and its object shown in the drawing.
+  SelectRow(1, false);
+  Highlight(elements_.front().object);
 }
 
 void CConnectionGrid::LoadLine(int line) {
   line_ = line;
   elements_.clear();
+  ResetFilter();
   std::vector<CBoardLine>& lines = groups_.Lines();
   if (line >= 0 && line < static_cast<int>(lines.size())) {
     CBoardLine& l = lines[static_cast<std::size_t>(line)];
     if (l.consumerGroup != 0 && dt::ExistObj(l.consumerGroup)) {
       for (const dt::reference object : dt::GroupObjects(l.consumerGroup)) {
         std::vector<std::string> values;
-        if (!groups_.read(object, values)) continue;
-        const std::string code = ClassCode(values.size() > kConnClassField ? values[kConnClassField] : "");
-        if (code != kConsumerClass && code != kWiringClass) continue;
+        if (!groups_.read(object, values) || filter_.Test(values) != kFilterPassed) continue;
         elements_.push_back(ConnectionRow(values, object));
       }
     }
@@ -153,24 +193,15 @@ int CConnectionGrid::AddObject(dt::reference object) {
     Report(kTextAlreadyInGroup);
     return kPickSkipped;
   }
+  Highlight(0);
   std::vector<std::string> values;
-  if (!groups_.read(object, values) || values.empty()) {
-    Report(kTextNoObjectData);
-    return kPickSkipped;
-  }
-  if (values.size() <= kConnLoadGroupField) {
-    Report(kTextBadStructure);
+  if (!groups_.read(object, values)) values.clear();
+  ResetFilter();
+  if (const int verdict = filter_.Test(values); verdict != kFilterPassed) {
+    Report(FilterMessage(verdict));
     return kPickSkipped;
   }
   const std::string code = ClassCode(values[kConnClassField]);
-  if (code != kConsumerClass && code != kWiringClass) {
-    Report(kTextNoConsumer);
-    return kPickSkipped;
-  }
-  if (values[kConnPhasesField] != (singlePhase ? "1" : "3")) {
-    Report(kTextWrongPhases);
-    return kPickSkipped;
-  }
   const CConnectionElement element = ConnectionRow(values, object);
   int verdict = kBreakerFits;
   if (code == kConsumerClass) {
@@ -204,7 +235,7 @@ int CConnectionGrid::AddObject(dt::reference object) {
 }
 
 void CConnectionGrid::DeleteElement() {
-  const int row = CurrentRow();
+  const int row = GetCurrentRow();
   if (row < 1 || row > static_cast<int>(elements_.size())) return;
   const dt::reference object = elements_[static_cast<std::size_t>(row - 1)].object;
   std::vector<CBoardLine>& lines = groups_.Lines();
@@ -216,18 +247,29 @@ void CConnectionGrid::DeleteElement() {
       if (dt::GroupObjects(line.consumerGroup).empty()) DeleteBoardLink(line.consumerGroup);
     }
   }
-  dt::LightObj(object, 0);
+  if (lit_ == object) Highlight(0);
   LoadLine(line_);
+  // The row that took the deleted one's place is current and lit.
+  if (!elements_.empty()) {
+    const int current = std::min(row, static_cast<int>(elements_.size()));
+    SelectRow(current, false);
+    Highlight(elements_[static_cast<std::size_t>(current - 1)].object);
+  }
   if (onChanged) onChanged();
 }
 
 void PickConsumers(CConnectionGrid& grid, const std::string& prompt) {
-  CConsumerPicker picker;
+  CConsumerPicker picker(grid);
   while (picker.RunWithPrompt(prompt, "")) {
     const dt::reference object = ConnObjectAt(picker.x, picker.y);
     if (object == 0) continue;
     if (grid.AddObject(object) == kPickEnds) break;
   }
+  // Back to the current row's object.
+  const int row = grid.GetCurrentRow();
+  const auto& elements = grid.Elements();
+  grid.Highlight(row >= 1 && row <= static_cast<int>(elements.size()) ? elements[static_cast<std::size_t>(row - 1)].object
+                                                                       : 0);
 }
 
 }  // namespace dadezuvo

@@ -27,6 +27,21 @@ inline constexpr int kConnPhasesField = 16;
 inline constexpr int kConnLoadGroupField = 19;
 inline constexpr const char* kWiringClass = "002";
 
+// The picker's record test of a connected object: its class among the accepted ones and its phases
+// those of the network. The code of the first failure (the message it names), or kFilterPassed.
+inline constexpr int kFilterBadStructure = -2;
+inline constexpr int kFilterNoData = -1;
+inline constexpr int kFilterWrongClass = 0;
+inline constexpr int kFilterWrongPhases = 1;
+inline constexpr int kFilterPassed = 2;
+struct CConsumerFilter {
+  std::vector<std::string> classes;  // empty accepts none
+  std::string phases;
+  int Test(const std::vector<std::string>& values) const;
+};
+// The host message of a filter code; 0 for none.
+int FilterMessage(int code);
+
 // "Элементы присоединения" (control 8002): the objects of the current line's consumer group, their
 // sums handed to the line, objects added by picking and deleted by button 8010.
 class CConnectionGrid final : public appbase::CGridWndBase {
@@ -35,6 +50,7 @@ class CConnectionGrid final : public appbase::CGridWndBase {
   using Ask = std::function<bool(const std::string& text)>;
 
   CConnectionGrid(ui::TComponent* owner, CBoardGroups& groups);
+  ~CConnectionGrid() override;
   bool Init(ui::mfc::CDialog* dialog);
 
   // Shows line `line`'s consumers and hands their sums to it; -1 empties the grid.
@@ -45,6 +61,12 @@ class CConnectionGrid final : public appbase::CGridWndBase {
   void DeleteElement();
   // Consumers (class "003") in the group.
   int ConsumerCount() const;
+  // Lights the object up, the one lit before going back; 0 lights none.
+  void Highlight(dt::reference object);
+  dt::reference Lit() const { return lit_; }
+  // The accepted classes and the phases of the network, as the line's consumers must have them.
+  void ResetFilter();
+  const CConsumerFilter& Filter() const { return filter_; }
 
   const std::vector<CConnectionElement>& Elements() const { return elements_; }
   int Line() const { return line_; }
@@ -63,6 +85,8 @@ class CConnectionGrid final : public appbase::CGridWndBase {
   CBoardGroups& groups_;
   std::vector<CConnectionElement> elements_;
   int line_ = -1;
+  dt::reference lit_ = 0;
+  CConsumerFilter filter_;
 };
 
 // Picks consumers in the drawing until the person ends it or the limit question says no.

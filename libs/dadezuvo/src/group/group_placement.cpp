@@ -20,6 +20,7 @@ namespace {
 constexpr double kPlacementDegree = 3.14159265358979323846 / 180.0;
 constexpr int kSymbolStyle = 1;
 constexpr int kLampSpecStyle = 900;
+constexpr int kFirstSpecItem = 1;
 // The catalogue object kind of a luminaire.
 constexpr int kLampObjectKind = 10;
 
@@ -64,6 +65,11 @@ void AddSpecRows(const appbase::DocumentDriver& document, dt::reference object, 
       spec.texts.emplace_back(column.column, text);
       spec.columns = std::max(spec.columns, column.column);
     }
+    // A row the object already carries is not made twice.
+    const auto specification = document->Specification();
+    if (specification &&
+        specification->ObjectOfElement(spec.library, spec.number, object, 0, kFirstSpecItem, definition.firstPart, 0.0) != 0)
+      continue;
     spec.CreateInDocSpec(document, object, 0, 0);
   }
 }
@@ -80,8 +86,8 @@ dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double 
   return appbase::EndDocObject(document);
 }
 
-// The symbol by the standard: the luminaire catalogue's fragment at its paper size; the outline when
-// the fragment cannot be read.
+// The symbol by the standard: the named fragment ("library|tree|symbol") at its paper size; the outline
+// when the fragment cannot be read.
 dt::reference DrawStandardSymbol(const appbase::DocumentDriver& document, const std::string& fragment, double cx,
                                  double cy, double angle, double length, double width) {
   const double viewScale = appbase::GetSheetScale();
@@ -120,6 +126,9 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
     appbase::ReadSpecDefs(lamp.library, section, definitions, true);
   }
   const std::string name = LampSymbolName(lamp, input.standardSymbol);
+  // The symbol by the standard is the named fragment of the catalogue's fragment library.
+  const std::string resolved = platform::ResolvePath(lamp.library);
+  const std::string fragment = (resolved.empty() ? lamp.library : resolved) + lamp.treePath + lamp.standardSymbol;
   const std::string groupTexts = lamp.header[2] + "|" + lamp.header[3] + "|" + lamp.header[4] + "|";
   if (!document->BeginGroup(0)) return 0;
   for (int j = 0; j < across; ++j) {
@@ -127,7 +136,7 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
       const double c = std::cos(layout.roomAngle * kPlacementDegree), s = std::sin(layout.roomAngle * kPlacementDegree);
       const double x = layout.x + c * i * stepL - s * j * stepW, y = layout.y + s * i * stepL + c * j * stepW;
       const dt::reference symbol =
-          input.standardSymbol ? DrawStandardSymbol(document, platform::ResolvePath(lamp.library), x, y, layout.lampAngle, length, width)
+          input.standardSymbol ? DrawStandardSymbol(document, fragment, x, y, layout.lampAngle, length, width)
                                : DrawOutlineSymbol(document, x, y, layout.lampAngle, length, width);
       if (symbol == 0) continue;
       placement.symbols.push_back(symbol);

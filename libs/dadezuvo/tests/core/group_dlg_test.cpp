@@ -4,8 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "dadezuvo_host_test.h"
+#include "dtobject/dtobject.h"
 #include "frame/dovozoze_app.h"
+#include "group/group_placement.h"
+#include "platform/module.h"
+#include "host/host_documents.h"
 #include "host/inspect.h"
 #include "plan_fixture.h"
 #include "ui/layer_combo.h"
@@ -85,6 +92,46 @@ TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpeci
   // Every symbol is an object of the drawing with its specification row.
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), lamp.calc.placed);
   EXPECT_EQ(dialog.TempGroup(), 0);
+}
+
+TEST_F(GroupDlgTest, TheSymbolByTheStandardIsTheCataloguesNamedFragmentAtPaperSize) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  params_.bOneRow = 0;
+  // The host holds the catalogue library, which records what every symbol became.
+  const char* root = std::getenv("DRAFTON_ROOT");
+  const platform::Module catalogue(std::string(root ? root : DRAFTON_ROOT_BUILT) + "/libs/plandir/dtobject.dtw");
+  ASSERT_TRUE(catalogue.IsOpen());
+  reinterpret_cast<dtobject::ClearLogFn>(catalogue.Symbol("DtObjectClearLog"))();
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  dialog.stylesFile = kGroupStyles;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#9117"}, {"click": "#1"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  const int placed = dialog.Lamps().lamps.at(0).calc.placed;
+  ASSERT_GT(placed, 0);
+  const double scale = appbase::GetSheetScale();
+  ASSERT_GT(scale, 0);
+  // The fragment's 12 mm sides and lamp line, three to a symbol; the outline would be the lamp's length.
+  int paperLong = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s && std::abs(std::hypot(s->b.x - s->a.x, s->b.y - s->a.y) - 12 / scale) < 1e-6) ++paperLong;
+  }
+  EXPECT_EQ(paperLong, 3 * placed);
+  EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), placed);
+  // Each is the catalogue object of its symbol with the luminaire's 70 column values.
+  const CLampTypeData& lamp = dialog.Lamps().lamps.at(0);
+  CatalogRecord record;
+  LampToRecord(lamp, record);
+  const auto* log = reinterpret_cast<dtobject::LogFn>(catalogue.Symbol("DtObjectLog"))();
+  int objects = 0;
+  for (const auto& [object, made] : log->objects) {
+    if (made.name != LampSymbolName(lamp, true)) continue;
+    ++objects;
+    EXPECT_EQ(made.params, record);
+    EXPECT_NEAR(made.reals[3], 3.0, 1e-9) << "the mounting height in metres";
+  }
+  EXPECT_EQ(objects, placed);
 }
 
 // Without the project manager the layer list holds only the working layer and cannot be changed.

@@ -183,5 +183,50 @@ TEST_F(SetBoardDlgTest, PickedConsumersAndASwitchFormTheGroupAndItsLoad) {
   EXPECT_EQ(picker.ConsumerCount(), 3);
 }
 
+TEST_F(SetBoardDlgTest, TheCurrentRowsObjectIsLitAndThePickerFiltersClassAndPhases) {
+  Placed(0, DlgBoard("ЩО-1", 1, 0));
+  const dt::reference lamp1 = Placed(1000, Connected("003", "0.1", "0.9", "Освещение рабочее"));
+  const dt::reference lamp2 = Placed(2000, Connected("003", "0.2", "0.95", "Освещение рабочее"));
+  auto threePhase = Connected("003", "1.5", "0.8", "Освещение рабочее");
+  threePhase[kConnPhasesField] = "3";
+  const dt::reference motor = Placed(3000, threePhase);
+  const dt::reference board = Placed(4000, Connected("004", "", "", ""));
+  const dt::reference bare = Placed(5000, std::vector<std::string>(12, ""));
+  const dt::reference unknown = Placed(6000, {});
+  CDlgSetBoard dialog(Menus());
+  Open(dialog, R"([{"click": "#1"}])");
+  ASSERT_TRUE(dialog.DoModalOk());
+  CConnectionGrid& grid = dialog.Connections();
+  std::vector<int> messages;
+  grid.message = [&](int id) { messages.push_back(id); };
+  grid.ask = [](const std::string&) { return true; };
+  for (const dt::reference refused : {motor, board, bare, unknown})
+    EXPECT_EQ(grid.AddObject(refused), kPickSkipped);
+  EXPECT_EQ(messages, (std::vector<int>{kTextWrongPhases, kTextNoConsumer, kTextBadStructure, kTextNoObjectData}));
+  EXPECT_EQ(grid.Lit(), 0);
+
+  ASSERT_EQ(grid.AddObject(lamp1), kPickAdded);
+  ASSERT_EQ(grid.AddObject(lamp2), kPickAdded);
+  EXPECT_EQ(grid.Lit(), lamp1) << "row 1 is current and lit";
+  grid.SetCurrentCell(2, 1);
+  EXPECT_EQ(grid.Lit(), lamp2) << "the row clicked";
+  grid.DeleteElement();
+  ASSERT_EQ(grid.Elements().size(), 1u);
+  EXPECT_EQ(grid.Elements()[0].object, lamp1) << "the clicked row went";
+  EXPECT_EQ(grid.Lit(), lamp1) << "the row left is current";
+  grid.DeleteElement();
+  EXPECT_TRUE(grid.Elements().empty());
+  EXPECT_EQ(grid.Lit(), 0);
+
+  // A three-phase object in a single-phase line's group is not shown.
+  ASSERT_EQ(grid.AddObject(lamp1), kPickAdded);
+  const dt::reference group = dialog.Groups().Lines()[0].consumerGroup;
+  ASSERT_NE(group, 0);
+  dt::AddObjGroup(group, motor);
+  grid.LoadLine(0);
+  ASSERT_EQ(grid.Elements().size(), 1u);
+  EXPECT_EQ(grid.Elements()[0].object, lamp1);
+}
+
 }  // namespace
 }  // namespace dadezuvo

@@ -41,6 +41,13 @@ class BarSpecObject final : public appbase::CSpecObj {
     }
     return false;
   }
+  // The columns, then the bar count as the quantity.
+  void FillColumns(dt::automation::ISpecification& specification, dt::automation::IParamStruct& structure,
+                   dt::automation::IParamStruct& item, dt::automation::IValueArray& array) override {
+    CSpecObj::FillColumns(specification, structure, item, array);
+    specification.SetCountText(kFirstItem, count);
+  }
+  std::string count;
 };
 
 void DeleteEarlier(const appbase::DocumentDriver& document, dt::reference object, const appbase::CTextList& definition) {
@@ -73,6 +80,7 @@ int CreateBarSpec(const appbase::DocumentDriver& document, dt::reference object,
     BarSpecObject spec;
     spec.library = definition.libName;
     spec.number = definition.number;
+    spec.count = std::to_string(item.nCount);
     for (const appbase::CStrIdItem& column : definition.columns) {
       std::string text;
       spec.texts.emplace_back(column.column, appbase::ExpandTemplate(text, column.formula, fields));

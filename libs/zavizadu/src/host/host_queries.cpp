@@ -1,8 +1,11 @@
 #include "host/host_queries.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "geometry/object_frames.h"
+#include "host/host_documents.h"
 #include "host/obj_walkers.h"
 
 namespace zavizadu {
@@ -12,6 +15,7 @@ constexpr int kAnyObject = 0;
 constexpr int kSegmentObject = 1;
 constexpr int kRectangleSides = 4;
 constexpr double kSameCoordinate = 0.01;
+constexpr int kMeasureGroup = 1;
 
 // Values that differ by kSameCoordinate or more, each kept once.
 void Note(std::vector<double>& values, double v) {
@@ -67,6 +71,22 @@ bool IsAxisRectangle(const appbase::DocumentDriver& document, dt::reference obje
   SidesWalker walker;
   walker.Walk(document, object, kAnyObject);
   return walker.rectangle && walker.count == kRectangleSides && walker.xs.size() == 2 && walker.ys.size() == 2;
+}
+
+void MeasureText(const appbase::DocumentDriver& document, double& width, double& height, const std::string& text,
+                 int itemFlags, int value1, double value5, double value6) {
+  width = height = 0;
+  if (!document || !document->BeginGroup(kMeasureGroup)) return;
+  const dt::reference drawn = appbase::InsertTextAt(document, 0, 0, 0, text, itemFlags, value1, value5, value6);
+  dt::reference group = document->EndGroup();
+  if (drawn != 0 && group != 0) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    appbase::DocumentDriver measured = document;
+    appbase::GetGroupGabarit(measured, group, x1, y1, x2, y2, width, height);
+  }
+  // Nothing measured stays in the drawing.
+  if (drawn != 0 && document->Exists(drawn)) document->DeleteObject(drawn);
+  if (group != 0 && document->Exists(group)) document->DeleteObject(group);
 }
 
 }  // namespace zavizadu

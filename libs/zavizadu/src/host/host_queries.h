@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "binding/host_binding.h"
 
 namespace zavizadu {
@@ -11,5 +13,9 @@ dt::reference FindFirstObject(const appbase::DocumentDriver& document, dt::refer
 // Whether the object's parts are four line segments making an axis-parallel rectangle (their ends take
 // two x and two y values, values 0.01 or more apart counting as different).
 bool IsAxisRectangle(const appbase::DocumentDriver& document, dt::reference object);
+// The size a text takes when drawn with these settings (those of `appbase::InsertTextAt`): it is drawn
+// into a temporary group, measured and removed again. Both 0 when it cannot be measured.
+void MeasureText(const appbase::DocumentDriver& document, double& width, double& height, const std::string& text,
+                 int itemFlags, int value1, double value5, double value6);
 
 }  // namespace zavizadu
