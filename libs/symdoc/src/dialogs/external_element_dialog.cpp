@@ -28,7 +28,6 @@ constexpr int kErMaxSpin = 10000, kErMaxSize = 1000;
 constexpr double kErZeroScale = 0.01;
 constexpr const char* kErDefaultScale = "1:20";
 constexpr const char* kErMachineScale = "1:1";
-constexpr int kErViewScaleProp = 4;
 
 ui::mfc::DialogTemplate EeRefLayout() {
   return {kDlgExternalElement,
@@ -118,24 +117,6 @@ const ui::TMessageMap<CDialogExternalElement>& EeRefMessageMap() {
 
 ui::TComboBox& ErBox(const CDialogExternalElement& d, int id) { return *d.Item<ui::TComboBox>(id); }
 
-bool ErSelectText(ui::TComboBox& box, const std::string& text) {
-  const int at = box.Items().IndexOf(text);
-  if (at >= 0) box.SetItemIndex(at);
-  return at >= 0;
-}
-
-double ErViewScaleOf(int number) {
-  const auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
-  const dt::reference view = doc ? doc->ViewOfNumber(number) : 0;
-  const auto s = view != 0 && host ? host->NewParamStruct(dt::automation::param::kView) : nullptr;
-  if (!s) return 0;
-  s->Init();
-  if (!doc->ReadParams(view, *s, -1)) return 0;
-  const auto v = s->Property(kErViewScaleProp);
-  return std::holds_alternative<double>(v) ? std::get<double>(v) : 0;
-}
-
 std::string ErSheetText(std::int32_t sheet) {
   const std::int32_t a = sheet == -kAnySheet ? kAnySheet : std::abs(sheet);
   return a == kAnySheet ? "#" : std::to_string(a);
@@ -173,7 +154,7 @@ bool CDialogExternalElement::OnInitDialog() {
   auto& doc = appbase::GetDocument2D();
   if (isNew_) {
     const std::string scale = ReadSetting("MinScale");
-    if (!ErSelectText(scales, scale.empty() ? kErDefaultScale : scale) && scales.Items().Count() > 0) {
+    if (!SelectComboText(scales, scale.empty() ? kErDefaultScale : scale) && scales.Items().Count() > 0) {
       scales.SetItemIndex(0);
     }
     FillHistory(ErBox(*this, kCmbErDesignation), ReadSetting("EELabel"));
@@ -193,7 +174,7 @@ bool CDialogExternalElement::OnInitDialog() {
     GetDlgItem(kSpnErSheet)->SetEnabled(false);
     GetDlgItem(kChkErLinked)->SetEnabled(false);
   } else {
-    if (d.viewNumber != -1) SelectComboByScale(ErViewScaleOf(d.viewNumber), &scales);
+    if (d.viewNumber != -1) SelectComboByScale(ViewScaleOfNumber(d.viewNumber), &scales);
     hideDesignation = !d.designation.empty() && d.designation[0] == '$' ? 1 : 0;
     ErBox(*this, kCmbErDesignation).SetText(hideDesignation ? d.designation.substr(1) : d.designation);
     number = std::abs(d.number);
@@ -306,7 +287,7 @@ bool CDialogExternalElement::OnCommand(int id) {
           auto& scales = ErBox(*this, kCmbErScale);
           scales.Items().Clear();
           FillMenuItemCombo(&scales);
-          ErSelectText(scales, app.scaleSeries == 1 ? kErDefaultScale : kErMachineScale);
+          SelectComboText(scales, app.scaleSeries == 1 ? kErDefaultScale : kErMachineScale);
         }
       }
       return true;

@@ -26,7 +26,6 @@ constexpr const char* kFdSection = "DlgFragment";
 constexpr const char* kFdDefaultScale = "1:20";
 constexpr const char* kFdMachineScale = "1:1";
 constexpr int kFdMaxSpin = 10000, kFdMaxSize = 1000;
-constexpr int kFdViewScaleProp = 4;
 
 ui::mfc::DialogTemplate FragmentLayout() {
   return {kDlgFragment,
@@ -107,24 +106,6 @@ const ui::TMessageMap<CDialogFragment>& FragmentMessageMap() {
 
 ui::TComboBox& FdBox(const CDialogFragment& d, int id) { return *d.Item<ui::TComboBox>(id); }
 
-bool FdSelectText(ui::TComboBox& box, const std::string& text) {
-  const int at = box.Items().IndexOf(text);
-  if (at >= 0) box.SetItemIndex(at);
-  return at >= 0;
-}
-
-double FdViewScaleOf(int number) {
-  const auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
-  const dt::reference view = doc ? doc->ViewOfNumber(number) : 0;
-  const auto s = view != 0 && host ? host->NewParamStruct(dt::automation::param::kView) : nullptr;
-  if (!s) return 0;
-  s->Init();
-  if (!doc->ReadParams(view, *s, -1)) return 0;
-  const auto v = s->Property(kFdViewScaleProp);
-  return std::holds_alternative<double>(v) ? std::get<double>(v) : 0;
-}
-
 }  // namespace
 
 CDialogFragment::CDialogFragment(CFragment& fragment, bool isNew)
@@ -156,7 +137,7 @@ bool CDialogFragment::OnInitDialog() {
   auto& designation = FdBox(*this, kCmbFrDesignation);
   if (isNew_) {
     const std::string scale = ReadSetting("MinScale");
-    if (!FdSelectText(scales, scale.empty() ? kFdDefaultScale : scale) && scales.Items().Count() > 0) {
+    if (!SelectComboText(scales, scale.empty() ? kFdDefaultScale : scale) && scales.Items().Count() > 0) {
       scales.SetItemIndex(0);
     }
     FillHistory(designation, ReadSetting("FRLabel"));
@@ -174,7 +155,7 @@ bool CDialogFragment::OnInitDialog() {
     sheet = std::abs(d.sheetNumber);
     if (sheet == 0) sheet = 1;
     hideSheet = d.sheetNumber < 0 ? 1 : 0;
-    if (d.viewNumber != -1) SelectComboByScale(FdViewScaleOf(d.viewNumber), &scales);
+    if (d.viewNumber != -1) SelectComboByScale(ViewScaleOfNumber(d.viewNumber), &scales);
     makeFragment = d.makeFragment, showMarker = d.showMarker, linked = d.linked, rotate = d.rotateFragment;
     breakTop = (d.breakSides & kBreakTop) != 0, breakBottom = (d.breakSides & kBreakBottom) != 0;
     breakLeft = (d.breakSides & kBreakLeft) != 0, breakRight = (d.breakSides & kBreakRight) != 0;
@@ -247,7 +228,7 @@ bool CDialogFragment::OnCommand(int id) {
         auto& scales = FdBox(*this, kCmbFrScale);
         scales.Items().Clear();
         FillMenuItemCombo(&scales);
-        FdSelectText(scales, app.scaleSeries == 1 ? kFdDefaultScale : kFdMachineScale);
+        SelectComboText(scales, app.scaleSeries == 1 ? kFdDefaultScale : kFdMachineScale);
       }
       return true;
     }

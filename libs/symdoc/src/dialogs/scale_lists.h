@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/combobox.h"
 
 namespace symdoc {
@@ -9,5 +11,9 @@ namespace symdoc {
 void FillMenuItemCombo(ui::TComboBox* box);
 // Selects the first item whose "a:b" is the scale within 0.0001; false when none is or without a box.
 bool SelectComboByScale(double scale, ui::TComboBox* box);
+// Selects the entry of that text; false when there is none (the selection stays).
+bool SelectComboText(ui::TComboBox& box, const std::string& text);
+// The scale of the active document's view of that number; 0 without one.
+double ViewScaleOfNumber(int number);
 
 }  // namespace symdoc
