@@ -84,8 +84,17 @@ int DocumentType(reference document) {
 }
 
 int RefreshDocument(int request) {
-  // Nothing is on a screen here; the request succeeds when a document is there to refresh.
-  return api::Docs().Active() && request >= 0 ? 1 : 0;
+  // Nothing is on a screen here; the request succeeds when a document is there to refresh. The 2D
+  // document sinks hear of the rebuild before and after it.
+  const host::Document* doc = api::Docs().Active();
+  if (!doc || request < 0) return 0;
+  const bool twoD = doc->type == kDocSheetStandard || doc->type == kDocSheetUser || doc->type == kDocFragment;
+  const reference document = doc->ref.value();
+  if (twoD) {
+    host::NotifyDocument2D(kDocument2DBeforeRebuild, document);
+    host::NotifyDocument2D(kDocument2DRebuilt, document);
+  }
+  return 1;
 }
 
 int GetSettings(int kind, void* buffer, int size) {

@@ -36,7 +36,9 @@ std::map<std::uint32_t, NotifySink>& NotifySinks() {
 
 std::uint32_t AdviseNotify(const NotifyAdviseRecord& record, void* sink) {
   static std::uint32_t last = 0;
-  if (!sink || record.sinkKind < kNotifyApplication || record.sinkKind > kNotifyObject2D) return 0;
+  const bool known = record.sinkKind == kNotifyApplication || record.sinkKind == kNotifyDocumentFile ||
+                     record.sinkKind == kNotifyDocument2D || record.sinkKind == kNotifyObject2D;
+  if (!sink || !known) return 0;
   if (record.sinkKind == kNotifyApplication)
     ui::TheDriver().OnHostKeyPress([](const std::string& key) { host::NotifyApplication(kAppNotifyKey, KeyCodeOf(key)); });
   NotifySinks()[++last] = {record, sink};
@@ -92,6 +94,17 @@ int NotifyDocumentFile(int type, dt::reference document) {
     if (!dt::NotifySinks().count(cookie)) continue;
     auto* sink = static_cast<dt::IDocumentFileNotify*>(s.sink);
     dt::Guarded("IDocumentFileNotify", false, [&] { return sink->Notify(type, document); });
+    ++told;
+  }
+  return told;
+}
+
+int NotifyDocument2D(int type, dt::reference document) {
+  int told = 0;
+  for (const auto& [cookie, s] : SinksOf(dt::kNotifyDocument2D, document)) {
+    if (!dt::NotifySinks().count(cookie)) continue;
+    auto* sink = static_cast<dt::IDocument2DNotify*>(s.sink);
+    dt::Guarded("IDocument2DNotify", false, [&] { return sink->Notify(type, document); });
     ++told;
   }
   return told;

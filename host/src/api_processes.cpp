@@ -21,6 +21,7 @@ ui::PointAnswer NextEvent(ui::PointRequest::Kind kind, const RequestInfo& reques
   for (const RequestMenuItem& item : request.menu) question.menu.push_back({item.command, item.caption, item.level});
   question.commands = request.commands;
   question.rectangle = request.phantomKind == kRequestPhantomRectangle;
+  question.line = request.phantomKind == kRequestPhantomLine;
   question.fromX = request.phantomX;
   question.fromY = request.phantomY;
   return ui::CurrentBackend().AskPoint(question);

@@ -11,5 +11,6 @@ namespace host {
 DT_API int NotifyObject2D(dt::reference object, const dt::Object2DNotifyResult& result);
 DT_API int NotifyApplication(int type, int value);
 DT_API int NotifyDocumentFile(int type, dt::reference document);
+DT_API int NotifyDocument2D(int type, dt::reference document);
 
 }  // namespace host

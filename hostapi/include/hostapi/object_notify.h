@@ -8,7 +8,7 @@
 // The notification interfaces of the host's application object: a library implements them and
 // advises them with a 20-byte record; the host calls them when the person works with its own tools
 // (moving, turning, scaling, mirroring, copying a selection), presses a key while a process runs,
-// or closes a document.
+// rebuilds a 2D document or closes a document.
 
 namespace dt {
 
@@ -26,14 +26,16 @@ static_assert(sizeof(NotifyAdviseRecord) == 20);
 
 inline constexpr std::int32_t kNotifyApplication = 1;  // IDraftonObjectNotify
 inline constexpr std::int32_t kNotifyDocumentFile = 2;  // IDocumentFileNotify
-inline constexpr std::int32_t kNotifyDocument2D = 3;    // IDocument2DNotify
 inline constexpr std::int32_t kNotifyObject2D = 4;      // IObject2DNotify
+inline constexpr std::int32_t kNotifyDocument2D = 11;   // IDocument2DNotify
 
 // Application notifications 1..11; 9 is a key pressed while a process runs (its virtual key code).
 inline constexpr int kAppNotifyKey = 9;
 inline constexpr int kKeyF6 = 0x75;
 // Document file notification 2: the document is being closed.
 inline constexpr int kFileNotifyClose = 2;
+// 2D document notifications 1..5: 1 before the document is rebuilt (refreshed), 2 after it.
+inline constexpr int kDocument2DBeforeRebuild = 1, kDocument2DRebuilt = 2;
 
 // 2D object notification types 1..19: an even type comes before the change, the odd one after it.
 inline constexpr int kObjectBeforeMove = 4, kObjectMoved = 5;

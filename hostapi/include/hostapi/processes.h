@@ -113,7 +113,8 @@ struct RequestInfo {
   int code = 0;  // what the cursor means now (a library's own code, e.g. snapped or free); see RequestChanged
   // A text shown where the commands of the process stand, for a process that has no menu of its own.
   std::string commands;
-  // kRequestPhantomRectangle: a rectangle follows the cursor from (phantomX, phantomY); 0: none.
+  // kRequestPhantomLine: a rubber line, kRequestPhantomRectangle: a rectangle follows the cursor
+  // from (phantomX, phantomY); 0: none.
   int phantomKind = 0;
   double phantomX = 0, phantomY = 0;
   // The command window's callback (hostapi/command_window.h) and the library's number of the menu
@@ -122,6 +123,7 @@ struct RequestInfo {
   int menuId = 0;
 };
 
+inline constexpr int kRequestPhantomLine = 2;
 inline constexpr int kRequestPhantomRectangle = 3;
 
 // Tells the host that a running process's request changed (its code, prompt or menu) while the

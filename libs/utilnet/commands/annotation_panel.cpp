@@ -319,13 +319,11 @@ void CAnndPanel::RunPasses() {
 
     if (okPressed && method != kAnnotateAll) {
       UpdatePrompt();
-      if (method == kAnnotateByFrame) {
-        request.phantomKind = dt::kRequestPhantomRectangle;
-        request.phantomX = points.typedStart.x;
-        request.phantomY = points.typedStart.y;
-      } else {
-        phantom.kind = dt::kPhantomGroupOnly;
-      }
+      // A rubber rectangle for a frame, a rubber line from the picked point for a leader's end.
+      request.phantomKind = method == kAnnotateByFrame ? dt::kRequestPhantomRectangle : dt::kRequestPhantomLine;
+      request.phantomX = points.typedStart.x;
+      request.phantomY = points.typedStart.y;
+      phantom.kind = dt::kPhantomGroupOnly;
       request.callback = &AnndCallBackP1;
       okPressed = false;
       dt::SetCriticalProcess();

@@ -27,6 +27,12 @@ class DocumentFileSink : public dt::IDocumentFileNotify {
   bool Notify(int, dt::reference) override { return true; }
 };
 
+// A 2D document's own events (1-5) change nothing of the library's objects: each is answered.
+class Document2DSink : public dt::IDocument2DNotify {
+ public:
+  bool Notify(int, dt::reference) override { return true; }
+};
+
 // The host's own tools changed objects: the library objects among them follow (host/object_events.h).
 class Object2DSink : public dt::IObject2DNotify {
  public:
@@ -52,13 +58,17 @@ DocumentFileSink& TheDocumentFileSink() {
   static DocumentFileSink sink;
   return sink;
 }
+Document2DSink& TheDocument2DSink() {
+  static Document2DSink sink;
+  return sink;
+}
 Object2DSink& TheObject2DSink() {
   static Object2DSink sink;
   return sink;
 }
 
-std::array<std::uint32_t, 3>& Cookies() {
-  static std::array<std::uint32_t, 3> cookies{};
+std::array<std::uint32_t, 4>& Cookies() {
+  static std::array<std::uint32_t, 4> cookies{};
   return cookies;
 }
 
@@ -75,7 +85,8 @@ bool AdviseNotifySinks() {
   };
   bool all = advise(cookies[0], dt::kNotifyApplication, static_cast<dt::IDraftonObjectNotify*>(&TheApplicationSink()));
   all = advise(cookies[1], dt::kNotifyDocumentFile, static_cast<dt::IDocumentFileNotify*>(&TheDocumentFileSink())) && all;
-  all = advise(cookies[2], dt::kNotifyObject2D, static_cast<dt::IObject2DNotify*>(&TheObject2DSink())) && all;
+  all = advise(cookies[2], dt::kNotifyDocument2D, static_cast<dt::IDocument2DNotify*>(&TheDocument2DSink())) && all;
+  all = advise(cookies[3], dt::kNotifyObject2D, static_cast<dt::IObject2DNotify*>(&TheObject2DSink())) && all;
   return all;
 }
 

@@ -5,7 +5,8 @@
 
 namespace utilnet {
 
-// Advises the application, document-file and 2D object sinks (once); false when the host refused one.
+// Advises the application, document-file, 2D document and 2D object sinks (once); false when the host
+// refused one.
 bool AdviseNotifySinks();
 void UnadviseNotifySinks();
 

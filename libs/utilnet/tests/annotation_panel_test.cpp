@@ -89,6 +89,7 @@ TEST_F(AnnotationPanel, APickedElementGetsAPositionTiedToItsSpecificationObject)
   EXPECT_EQ(leaders[0]->onShelf.at(0).items.at(0).text, "1") << "the specification object's position";
   const dt::reference spc = dt::GetSpcObjForGeom(utilnet::Settings().libProp.specStyleFile, 700, valve, 1, 1);
   EXPECT_EQ(std::get<host::SpcObjectData>(host::inspect::FindObject(spc)->data).leaders.size(), 1u);
+  EXPECT_TRUE(Traced("(line from 205 200)")) << "the leader's end follows a rubber line from the pick";
   EXPECT_FALSE(Traced("Создано"));
   EXPECT_GE(CountTraced("Укажите объект для аннотирования"), 2);
 }

@@ -8,10 +8,13 @@
 
 #include "host/host_application.h"
 #include "host/library_state.h"
+#include "host/notify_sinks.h"
+#include "host/object_notices.h"
 #include "host/object_events.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_moves.h"
+#include "hostapi/object_notify.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "items/segment.h"
@@ -146,6 +149,15 @@ TEST_F(ObjectEvents, AFailedRequestIsShownAndAskedAgainAtTheNextChange) {
   HandleObjectNotice(object, n);
   EXPECT_TRUE(Library().rebuildAsked);
   EXPECT_EQ(CountTraced("post: command 50"), 1);
+}
+
+TEST_F(ObjectEvents, TheSinksAreAdvisedOnceAndTheDocumentSinkAnswersItsEvents) {
+  ASSERT_TRUE(AdviseNotifySinks());
+  ASSERT_TRUE(AdviseNotifySinks());
+  for (int type = 1; type <= 5; ++type)
+    EXPECT_EQ(host::NotifyDocument2D(type, dt::ActiveDocument()), 1) << "one 2D document sink, event " << type;
+  UnadviseNotifySinks();
+  EXPECT_EQ(host::NotifyDocument2D(dt::kDocument2DRebuilt, dt::ActiveDocument()), 0);
 }
 
 }  // namespace

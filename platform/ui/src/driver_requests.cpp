@@ -153,11 +153,13 @@ std::optional<SheetFormatAnswer> Driver::AskSheetFormat(const SheetFormatRequest
 }
 
 PointAnswer Driver::AskPoint(const PointRequest& request) {
-  // What the person sees besides the prompt: the commands text and the rectangle being drawn.
+  // What the person sees besides the prompt: the commands text and the rectangle or line being drawn.
   std::string shown = request.prompt;
   if (!request.commands.empty()) shown = "[" + request.commands + "] " + shown;
   if (request.rectangle)
     shown += " (rectangle from " + platform::FormatG(request.fromX) + " " + platform::FormatG(request.fromY) + ")";
+  else if (request.line)
+    shown += " (line from " + platform::FormatG(request.fromX) + " " + platform::FormatG(request.fromY) + ")";
   const char* kind = request.kind == PointRequest::kPlacement       ? kPlacementRequest
                      : request.kind == PointRequest::kCommandWindow ? kCommandWindowRequest
                                                                     : kCursorRequest;

@@ -42,14 +42,24 @@ std::int32_t MacroWithSegment(const host::Document& doc, host::Pt a, host::Pt b)
 
 const host::SpcObjectData& Spc(const host::Object* o) { return std::get<host::SpcObjectData>(o->data); }
 
-TEST(UtilnetDocuments, TheSpecificationHoldsThePipesLengthAndMass) {
+TEST(UtilnetDocuments, TheSpecificationHoldsThePipesLengthAndTheValvesCountAndMass) {
   const host::Document doc = Saved("utilnet-4-specification");
   const auto spc = OfType(doc, 80);
-  ASSERT_EQ(spc.size(), 3u) << "styles 700, 704 and 714 of the technology section";
-  EXPECT_EQ(Spc(spc[0]).style, 700);
-  EXPECT_EQ(Spc(spc[0]).columns.at(3).items.at(0).text, "0.26") << "0.24 m and 10 %, not the catalogue's 4,62";
-  EXPECT_EQ(Spc(spc[0]).columns.at(4).items.at(0).text, "4.62");
-  EXPECT_EQ(Spc(spc[0]).geometry.size(), 1u);
+  ASSERT_EQ(spc.size(), 6u) << "styles 700, 704 and 714 of the technology section, for the pipe and the valve";
+  const auto macros = OfType(doc, 27);
+  ASSERT_EQ(macros.size(), 2u);
+  const auto ofMacro = [&](const host::Object* m) {
+    for (const host::Object* o : spc)
+      if (Spc(o).style == 700 && Spc(o).geometry == std::vector<host::ObjectRef>{m->ref}) return o;
+    return static_cast<const host::Object*>(nullptr);
+  };
+  const host::Object* pipe = ofMacro(macros[0]);
+  const host::Object* valve = ofMacro(macros[1]);
+  ASSERT_TRUE(pipe && valve);
+  EXPECT_EQ(Spc(pipe).columns.at(3).items.at(0).text, "0.26") << "0.24 m and 10 %, not the catalogue's 4,62";
+  EXPECT_EQ(Spc(pipe).columns.at(4).items.at(0).text, "4.62");
+  EXPECT_EQ(Spc(valve).columns.at(3).items.at(0).text, "1") << "an element counts once";
+  EXPECT_EQ(Spc(valve).columns.at(4).items.at(0).text, "15") << "the catalogue's mass of Ду50";
 }
 
 TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
@@ -72,16 +82,23 @@ TEST(UtilnetDocuments, OneIdentityMergesAndSplitPiecesStayApart) {
   EXPECT_NE(MacroWithSegment(doc, {60, 90}, {200, 90}), MacroWithSegment(doc, {200, 90}, {300, 90}));
 }
 
-TEST(UtilnetDocuments, APositionIsTiedToThePipesSpecificationObject) {
+TEST(UtilnetDocuments, APositionIsTiedToTheValvesSpecificationObject) {
   const host::Document doc = Saved("utilnet-21-positions");
   const auto leaders = OfType(doc, 21);
   ASSERT_EQ(leaders.size(), 1u);
+  const auto macros = OfType(doc, 27);
+  ASSERT_EQ(macros.size(), 2u);
+  const host::Object* valve = macros[1];
+  ASSERT_EQ(std::get<host::MacroData>(valve->data).command, 6);
   const auto spc = OfType(doc, 80);
-  const bool tied = std::any_of(spc.begin(), spc.end(), [&](const host::Object* o) {
-    return Spc(o).style == 700 && Spc(o).leaders == std::vector<host::ObjectRef>{leaders[0]->ref};
+  const auto tied = std::find_if(spc.begin(), spc.end(), [&](const host::Object* o) {
+    return Spc(o).leaders == std::vector<host::ObjectRef>{leaders[0]->ref};
   });
-  EXPECT_TRUE(tied);
-  EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "1");
+  ASSERT_NE(tied, spc.end());
+  EXPECT_EQ(Spc(*tied).style, 700) << "the document's specification style";
+  EXPECT_EQ(Spc(*tied).geometry, std::vector<host::ObjectRef>{valve->ref});
+  EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "4")
+      << "the valve's object comes after the pipe's three";
 }
 
 TEST(UtilnetDocuments, TheFrameAnnotatesThePipesItMeets) {

@@ -89,6 +89,7 @@ struct PointRequest {
   std::vector<MenuCommand> menu;  // the process's context menu
   std::string commands;           // a text standing for the commands, when the process has one
   bool rectangle = false;         // a rectangle follows the cursor from (fromX, fromY)
+  bool line = false;              // a rubber line follows the cursor from (fromX, fromY)
   double fromX = 0, fromY = 0;
 };
 struct PointAnswer {
