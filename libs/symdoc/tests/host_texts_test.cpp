@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "dialogs/scale_lists.h"
+#include "base/text_block_width.h"
+#include "symbols/leader_texts.h"
 #include "symbols/object_marker.h"
 #include "symbols/text_template.h"
 #include "ui/combobox.h"
@@ -100,6 +102,29 @@ TEST_F(HostTextsTest, ATemplateBecomesOneHostTextWithItsLowerLevelsBelow) {
   const auto* text = std::get_if<host::TextData>(&host::inspect::ActiveDocument()->objects.back().data);
   ASSERT_TRUE(text);
   EXPECT_EQ(TextRows(*text), std::vector<std::string>{""});
+}
+
+// The widest line in its own font, measured from samples that leave nothing behind.
+TEST_F(HostTextsTest, ATextBlockIsItsWidestLineAndAGap) {
+  auto& doc = appbase::GetDocument2D();
+  const auto segment = static_cast<std::int32_t>(doc->DrawLine(0, 0, 10, 0, 1));
+  EXPECT_EQ(TextBlockWidth(segment), -1.0);
+  EXPECT_EQ(TextBlockWidth(0), -1.0);
+  const auto bare = static_cast<std::int32_t>(DrawLeaderTexts(CFontParams{}, "", {30, 40}, {0, 0}, "", 1, 0));
+  ASSERT_NE(bare, 0);
+  EXPECT_EQ(TextBlockWidth(bare), 3.0);
+
+  CFontParams font;
+  font.height = 5;
+  const auto leader = static_cast<std::int32_t>(DrawLeaderTexts(font, "up", {30, 40}, {0, 0}, "much wider", 1, 0));
+  ASSERT_NE(leader, 0);
+  const std::size_t kept = host::inspect::ActiveDocument()->objects.size();
+  const double width = TextBlockWidth(leader);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), kept);
+  const auto wide = DrawTextLine(0, 0, 0, "much wider", font);
+  const double expected = doc->TextLength(wide) + 4.0;
+  EXPECT_GT(doc->TextLength(wide), doc->TextLength(DrawTextLine(0, 0, 0, "up", font)));
+  EXPECT_NEAR(width, expected, 1e-9);
 }
 
 // The installed menu file is the run's copy in the system folder.
