@@ -23,6 +23,7 @@
 #include "automation/curve_calls.h"
 #include "automation/offset_outline.h"
 #include "automation/specification_objects.h"
+#include "automation/text_levels.h"
 #include "hostapi/automation.h"
 #include "hostapi/clear_region.h"
 #include "hostapi/dialogs.h"
@@ -265,27 +266,37 @@ class Document2D final : public IDocument2D {
   }
   bool BeginText(const IParamStruct& placement) override {
     if (placement.Type() != param::kTextPlacement) return false;
-    text_ = PendingText{true, RealOf(placement.Property(2)), RealOf(placement.Property(3)),
-                        RealOf(placement.Property(4)), 0.0, 1.0, {}, {}};
+    text_ = PendingText{};
+    text_.open = true;
+    text_.x = RealOf(placement.Property(2));
+    text_.y = RealOf(placement.Property(3));
+    text_.angle = RealOf(placement.Property(4));
     return true;
   }
   void TextSetting(std::int16_t /*value*/) override { RecordCall(182); }
+  // An item (31) is a line of the text; a line (29) puts its items on the text's running line, where
+  // its two-level groups stand their levels one above the other.
   bool AddTextLine(const IParamStruct& line) override {
-    if (!text_.open || line.Type() != param::kTextLine) return false;
-    std::string words;
-    // The words are the items' texts, or the line's own text (its 2) when the items carry none.
-    for (int i = 0; const auto item = line.ItemAt(i); ++i) {
-      words += TextOf(item->Property(1));
-      if (text_.height <= 0) text_.height = RealOf(item->Property(2));
-      if (const double w = RealOf(item->Property(3)); w > 0) text_.widthFactor = w;
-    }
-    // A line of its own text stays a line of the paragraph; the items' words join the line before.
-    if (words.empty() && !TextOf(line.Property(2)).empty()) {
-      text_.ownLines.push_back(TextOf(line.Property(2)));
+    if (!text_.open) return false;
+    if (line.Type() == param::kTextLineItem) {
+      FlushTextLevels();
+      auto& item = const_cast<IParamStruct&>(line);
+      if (const auto font = item.Part(host::kItemFontPart)) TakeTextFont(*font);
+      text_.lines.push_back(TextOf(line.Property(2)));
       return true;
     }
-    if (!text_.text.empty()) text_.text += ' ';
-    text_.text += words;
+    if (line.Type() != param::kLeaderLine) return false;
+    const auto items = const_cast<IParamStruct&>(line).Array(param::kLeaderLineItems);
+    for (int i = 0; items && i < items->Count(); ++i) {
+      const auto item = items->Item(i)->Clone();
+      int kind = host::kLevelItemLiteral;
+      if (const auto font = item->Part(host::kItemFontPart)) {
+        TakeTextFont(*font);
+        const PropertyValue flags = font->Property(5);
+        if (const auto* f = std::get_if<std::int32_t>(&flags)) kind = host::TextLevels::KindOfFlags(*f);
+      }
+      text_.levels.Add(kind, TextOf(item->Property(2)));
+    }
     return true;
   }
   reference EndText() override {
@@ -295,10 +306,11 @@ class Document2D final : public IDocument2D {
       begun_.pop_back();
       return dt::EndObj();
     }
-    PendingText t = text_;
+    FlushTextLevels();
+    PendingText t = std::move(text_);
     text_ = {};
-    std::vector<std::string> lines = t.ownLines;
-    if (!t.text.empty() || lines.empty()) lines.insert(lines.begin(), t.text);
+    std::vector<std::string> lines = std::move(t.lines);
+    if (lines.empty()) lines.emplace_back();
     const reference made =
         dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0, lines.front());
     host::Object* o = made != 0 ? api::Docs().FindObject(api::ObjectRef(made)) : nullptr;
@@ -860,9 +872,18 @@ class Document2D final : public IDocument2D {
   struct PendingText {
     bool open = false;
     double x = 0, y = 0, angle = 0, height = 0, widthFactor = 1;
-    std::string text;
-    std::vector<std::string> ownLines;  // lines given by their own text, each a line of the paragraph
+    std::vector<std::string> lines;  // the paragraph's lines
+    host::TextLevels levels;         // the running line items go on
   };
+  // The running line's rows become lines of the paragraph.
+  void FlushTextLevels() {
+    for (std::string& row : text_.levels.Take()) text_.lines.push_back(std::move(row));
+  }
+  // The first height a font gives is the text's; a narrowing given replaces the one before.
+  void TakeTextFont(const IParamStruct& font) {
+    if (text_.height <= 0) text_.height = RealOf(font.Property(2));
+    if (const double w = RealOf(font.Property(3)); w > 0) text_.widthFactor = w;
+  }
   host::Document* Doc() const { return api::Docs().Find(api::DocumentRef(document_)); }
   // An object of this document's own list (not one waiting in a temporary group); null otherwise.
   host::Object* ObjectInThis(reference ref, bool waiting = false) const {

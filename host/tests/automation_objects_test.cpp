@@ -400,3 +400,64 @@ TEST_F(AutomationObjects, ALeaderOfSeveralBranchesKeepsEveryTipAndReadsBackWhole
 }
 
 }  // namespace
+
+namespace {
+
+// The document's 13: an item (31) with its font (30, taken by the item's 6) is a line of the text; a
+// line (29) puts its items on the running line, whose two-level groups (the item font's 5: 1 opens,
+// 2 goes lower, 3 closes; style bits leave a literal) set their lower levels one row below.
+TEST_F(AutomationObjects, TextItemsAreLinesAndALinesItemsStackTheirLevels) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  const auto placement = root_->NewParamStruct(param::kTextPlacement);
+  const auto font = root_->NewParamStruct(param::kTextFont);
+  const auto item = root_->NewParamStruct(param::kTextLineItem);
+  const auto line = root_->NewParamStruct(param::kLeaderLine);
+  ASSERT_TRUE(placement && font && item && line);
+  EXPECT_FALSE(font->AddItem(*item));  // only an item takes a font
+  font->SetProperty(1, std::string("GOST type A"));
+  font->SetProperty(2, 5.0);
+  font->SetProperty(3, 0.8);
+  font->SetProperty(5, std::int32_t{2624});
+  ASSERT_TRUE(item->AddItem(*font));
+  EXPECT_EQ(item->Part(5)->Property(1), PropertyValue{std::string("GOST type A")});
+  item->SetProperty(2, std::string("first"));
+
+  const auto piece = [&](int kind, const std::string& text) {
+    const auto p = root_->NewParamStruct(param::kTextLineItem);
+    p->Part(5)->SetProperty(5, std::int32_t{kind});
+    p->SetProperty(2, text);
+    line->Array(param::kLeaderLineItems)->Add(-1, *p);
+  };
+  ASSERT_TRUE(doc->BeginText(*placement));
+  ASSERT_TRUE(doc->AddTextLine(*item));
+  piece(2624, "x");  // style bits only: a literal
+  piece(1, "");
+  piece(0, "a");
+  piece(2, "");
+  piece(0, "b");
+  piece(3, "");
+  piece(0, "y");
+  ASSERT_TRUE(doc->AddTextLine(*line));
+  EXPECT_FALSE(doc->AddTextLine(*font));
+  const dt::reference made = doc->EndText();
+  ASSERT_NE(made, 0);
+
+  const auto& objects = host::inspect::ActiveDocument()->objects;
+  const auto* text = std::get_if<host::TextData>(&objects.back().data);
+  ASSERT_TRUE(text);
+  std::vector<std::string> rows;
+  for (const host::Line& l : text->lines) {
+    rows.emplace_back();
+    for (const host::Item& i : l.items) rows.back() += i.text;
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"first", "xay", "b"}));
+  EXPECT_EQ(text->height, 5.0);
+  EXPECT_EQ(text->widthFactor, 0.8);
+
+  // Its initialising call gives the item a fresh font.
+  item->Init();
+  EXPECT_EQ(item->Part(5)->Property(2), PropertyValue{0.0});
+}
+
+}  // namespace

@@ -96,7 +96,7 @@ bool ReadLeaderText(const Object& object, IParamStruct& leader) {
       const auto line = NewParamStruct(param::kLeaderLine);
       line->SetProperty(kLtLineKind, std::int32_t{l.flags});
       for (const Item& i : l.items) {
-        const auto item = NewParamStruct(param::kTextLine);
+        const auto item = NewParamStruct(param::kTextLineItem);
         const int code = i.symbol == render::kSymbolSlopeLeft    ? kLtSlopeLeftCode
                          : i.symbol == render::kSymbolSlopeRight ? kLtSlopeRightCode
                                                                  : 0;

@@ -30,9 +30,9 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
     case param::kLayer: return {{1, integer}, {3, text}};
     case param::kTextPlacement:
       return {{1, integer}, {2, real}, {3, real}, {4, real}, {5, real}, {6, real}, {7, integer}, {8, integer}};
-    case param::kTextItem: return {{1, text}, {2, real}, {3, real}, {4, integer}, {5, integer}};
+    case param::kTextFont: return {{1, text}, {2, real}, {3, real}, {4, integer}, {5, integer}};
     // Also the item of a leader's text line: 1 its kind (17 special), 3 a special item's code.
-    case param::kTextLine: return {{1, integer}, {2, text}, {3, integer}};
+    case param::kTextLineItem: return {{1, integer}, {2, text}, {3, integer}};
     case param::kDocument:
       return {{1, text},    {2, text},          {3, text},    {4, integer},           {5, std::int32_t{1}},
               {8, text},    {9, std::int32_t{1}}, {10, std::int32_t{3}}, {11, std::int32_t{1}}, {12, std::int32_t{1}}};
@@ -143,7 +143,7 @@ class ParamStruct final : public IParamStruct {
       arrays_[kLeaderTextBranches] = std::make_shared<ValueArray>();
     }
     // An item's font (its operation 5).
-    if (type_ == param::kTextLine) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextItem);
+    if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     if (type_ == param::kLinearDimension) {
       parts_[dt::automation::kDimensionTextPart] = std::make_shared<ParamStruct>(kDimTextType);
       parts_[dt::automation::kDimensionSettingsPart] = std::make_shared<ParamStruct>(kDimSettingsType);
@@ -151,7 +151,7 @@ class ParamStruct final : public IParamStruct {
     }
   }
   ParamStruct(const ParamStruct& other)
-      : type_(other.type_), properties_(other.properties_), items_(other.items_), userParams_(other.userParams_),
+      : type_(other.type_), properties_(other.properties_), userParams_(other.userParams_),
         columns_(other.columns_), spare_(other.spare_), hostValue_(other.hostValue_), hidden_(other.hidden_) {
     if (other.phantomParams_) phantomParams_ = std::make_shared<ParamStruct>(*other.phantomParams_);
     if (other.values_) {
@@ -170,7 +170,7 @@ class ParamStruct final : public IParamStruct {
   std::int16_t Type() const override { return type_; }
   void Init() override {
     properties_ = DefaultsOf(type_);
-    items_.clear();
+    if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     userParams_.reset();
     columns_.reset();
     spare_.reset();
@@ -250,13 +250,18 @@ class ParamStruct final : public IParamStruct {
     values_ = std::move(own);
     return true;
   }
+  // An item's 6: its font becomes a copy of the given one.
   bool AddItem(const IParamStruct& item) override {
-    if (type_ != param::kTextLine || item.Type() != param::kTextItem) return false;
-    items_.push_back(item.Clone());
+    if (type_ != param::kTextLineItem || item.Type() != param::kTextFont) return false;
+    const auto* font = dynamic_cast<const ParamStruct*>(&item);
+    if (!font) return false;
+    parts_[kItemFontPart] = std::make_shared<ParamStruct>(*font);
     return true;
   }
+  // An item's one font at index 0.
   std::shared_ptr<const IParamStruct> ItemAt(int index) const override {
-    return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(index)] : nullptr;
+    const auto it = parts_.find(kItemFontPart);
+    return type_ == param::kTextLineItem && index == 0 && it != parts_.end() ? it->second : nullptr;
   }
   std::shared_ptr<IParamStruct> Clone() const override { return std::make_shared<ParamStruct>(*this); }
   bool TakeUserParams(std::shared_ptr<IParamStruct> userParams) override {
@@ -280,7 +285,6 @@ class ParamStruct final : public IParamStruct {
  private:
   std::int16_t type_;
   std::map<int, PropertyValue> properties_;
-  std::vector<std::shared_ptr<IParamStruct>> items_;
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
   std::shared_ptr<IParamStruct> userParams_;

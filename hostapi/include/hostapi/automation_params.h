@@ -21,8 +21,14 @@ namespace param {
 inline constexpr std::int16_t kView = 8;             // init 8; 1 x, 2 y, 3 angle, 4 scale, 7 name
 inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
 inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
-inline constexpr std::int16_t kTextItem = 30;        // init 6; 1 text, 2-3 reals, 4-5 integers
-inline constexpr std::int16_t kTextLine = 31;        // init 4; 2 text; its 6 adds an item
+// init 6; a text item's font: 1 font name, 2 height, 3 narrowing, 4 colour, 5 flags (style bits from 64
+// up; in an item of a text line given to the document's 13, 1-3 are the item's kind: 1 opens a two-level
+// group, 2 goes to its lower level, 3 closes it)
+inline constexpr std::int16_t kTextFont = 30;
+// init 4; a text item: 1 its kind (17 a special item of a leader), 2 its text, 3 a special item's code;
+// its 5 is its font (a structure 30), its 6 takes a copy of a font. Given alone to the document's 13 it
+// is a line of the text.
+inline constexpr std::int16_t kTextLineItem = 31;
 inline constexpr std::int16_t kPoint = 14;           // 1 x, 2 y
 // init 10; a regular polygon for the document's 62: 1 vertex count, 2-3 centre, 4 direction of the
 // first vertex (degrees), 5 radius, 6 1 when the radius is the inscribed circle's (0: the vertices lie
@@ -98,7 +104,8 @@ inline constexpr std::int16_t kCurveStyleDescriptor = 77;
 // its array 7 holds the text lines (structures 29), its array 13 the branch ends (structures 14).
 inline constexpr std::int16_t kLeaderBlock = 61;
 inline constexpr int kLeaderBlockLines = 7, kLeaderBlockBranches = 13;
-// init 1; a text line of a leader: 1 an integer; its array 2 holds the line's items (structures 31).
+// init 1; a text line of a leader or of a text: 1 an integer; its array 2 holds the line's items
+// (structures 31). Given to the document's 13, its items go on the text's running line.
 inline constexpr std::int16_t kLeaderLine = 29;
 inline constexpr int kLeaderLineItems = 2;
 // init 10; a hatch's parameters (the document's 8 on a hatch): 1 style, 2 angle, 3 step, 7 colour

@@ -101,8 +101,8 @@ bool SetViewScale(dt::reference view, double scale) {
 int BuildObjectFromParams(double a, double b, double c, const TextItemRecord& item, const std::string& line) {
   const DocumentDriver& doc = GetLibDocument();
   const auto placement = NewStruct(param::kTextPlacement);
-  const auto textItem = NewStruct(param::kTextItem);
-  const auto textLine = NewStruct(param::kTextLine);
+  const auto textItem = NewStruct(param::kTextFont);
+  const auto textLine = NewStruct(param::kTextLineItem);
   if (!doc || !placement || !textItem || !textLine) return 0;
   placement->SetProperty(1, std::int32_t{0});
   placement->SetProperty(2, a);

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "dialogs/scale_lists.h"
+#include "base/text_block_width.h"
+#include "symbols/leader_texts.h"
+#include "symbols/object_marker.h"
 #include "symbols/text_template.h"
 #include "ui/combobox.h"
 
@@ -38,6 +41,17 @@ TEST_F(HostTextsTest, AnAttributeIsMadeOnceAndItsFirstColumnReadBack) {
   EXPECT_EQ(ReadAttrDouble(other, kLinkKey), -1.0);
 }
 
+// The rows of a host text, each its items' texts joined.
+std::vector<std::string> TextRows(const host::TextData& text) {
+  std::vector<std::string> rows;
+  for (const host::Line& line : text.lines) {
+    std::string row;
+    for (const host::Item& item : line.items) row += item.text;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 TEST_F(HostTextsTest, ATextLineTakesTheFontsHeightAndNarrowing) {
   CFontParams font;
   font.height = 5;
@@ -51,15 +65,66 @@ TEST_F(HostTextsTest, ATextLineTakesTheFontsHeightAndNarrowing) {
   EXPECT_EQ(text->widthFactor, 0.5);
   EXPECT_EQ(text->p.x, 10);
   EXPECT_EQ(text->angle, 30);
+  EXPECT_EQ(TextRows(*text), std::vector<std::string>{"AaBb"});
 }
 
-TEST_F(HostTextsTest, ATemplateBecomesOneHostText) {
-  const cExpression root("x{a|b}y");
-  ASSERT_NE(DrawTextObject(5, 6, 0, &root), 0);
+TEST_F(HostTextsTest, ATemplateBecomesOneHostTextWithItsLowerLevelsBelow) {
   EXPECT_EQ(DrawTextObject(5, 6, 0, nullptr), 0);
-  const auto& objects = host::inspect::ActiveDocument()->objects;
-  ASSERT_EQ(objects.size(), 1u);
-  EXPECT_TRUE(std::holds_alternative<host::TextData>(objects[0].data));
+  const struct {
+    const char* templ;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"plain text", {"plain text"}},
+      {"{Б-1|h=300}", {"Б-1", "h=300"}},
+      {"x{a|b}y", {"xay", "b"}},
+      {"a|b|c", {"a", "b", "c"}},
+      {"{a|}", {"a"}},
+      {"{|b}", {"b"}},
+      {"a{b", {"a"}},
+      {"{{a}}", {"a"}},
+  };
+  for (const auto& c : cases) {
+    const cExpression root(c.templ);
+    const std::int32_t made = DrawTextObject(5, 6, 0, &root);
+    ASSERT_NE(made, 0) << c.templ;
+    const auto& objects = host::inspect::ActiveDocument()->objects;
+    const auto* text = std::get_if<host::TextData>(&objects.back().data);
+    ASSERT_TRUE(text) << c.templ;
+    EXPECT_EQ(TextRows(*text), c.rows) << c.templ;
+  }
+  // The marker's pair with an empty upper text draws nothing.
+  cMarkerData marker;
+  marker.mode = kObjectMarkerTwoLevels;
+  marker.upperText = "";
+  marker.lowerText = "l";
+  marker.RebuildTextTree();
+  ASSERT_NE(DrawTextObject(5, 6, 0, marker.textTree.get()), 0);
+  const auto* text = std::get_if<host::TextData>(&host::inspect::ActiveDocument()->objects.back().data);
+  ASSERT_TRUE(text);
+  EXPECT_EQ(TextRows(*text), std::vector<std::string>{""});
+}
+
+// The widest line in its own font, measured from samples that leave nothing behind.
+TEST_F(HostTextsTest, ATextBlockIsItsWidestLineAndAGap) {
+  auto& doc = appbase::GetDocument2D();
+  const auto segment = static_cast<std::int32_t>(doc->DrawLine(0, 0, 10, 0, 1));
+  EXPECT_EQ(TextBlockWidth(segment), -1.0);
+  EXPECT_EQ(TextBlockWidth(0), -1.0);
+  const auto bare = static_cast<std::int32_t>(DrawLeaderTexts(CFontParams{}, "", {30, 40}, {0, 0}, "", 1, 0));
+  ASSERT_NE(bare, 0);
+  EXPECT_EQ(TextBlockWidth(bare), 3.0);
+
+  CFontParams font;
+  font.height = 5;
+  const auto leader = static_cast<std::int32_t>(DrawLeaderTexts(font, "up", {30, 40}, {0, 0}, "much wider", 1, 0));
+  ASSERT_NE(leader, 0);
+  const std::size_t kept = host::inspect::ActiveDocument()->objects.size();
+  const double width = TextBlockWidth(leader);
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), kept);
+  const auto wide = DrawTextLine(0, 0, 0, "much wider", font);
+  const double expected = doc->TextLength(wide) + 4.0;
+  EXPECT_GT(doc->TextLength(wide), doc->TextLength(DrawTextLine(0, 0, 0, "up", font)));
+  EXPECT_NEAR(width, expected, 1e-9);
 }
 
 // The installed menu file is the run's copy in the system folder.

@@ -71,10 +71,10 @@ TEST_F(LeaderTextTest, TheSpecialSlopeItemSurvivesAndRefusalsGiveNothing) {
   leader->SetProperty(1, 0.01);
   const auto line = host->NewParamStruct(param::kLeaderLine);
   line->SetProperty(1, std::int32_t{7});
-  const auto special = host->NewParamStruct(param::kTextLine);
+  const auto special = host->NewParamStruct(param::kTextLineItem);
   special->SetProperty(1, std::int32_t{17});
   special->SetProperty(3, std::int32_t{11});
-  const auto text = host->NewParamStruct(param::kTextLine);
+  const auto text = host->NewParamStruct(param::kTextLineItem);
   text->SetProperty(2, std::string("1:500"));
   line->Array(param::kLeaderLineItems)->Add(-1, *special);
   line->Array(param::kLeaderLineItems)->Add(-1, *text);

@@ -63,8 +63,8 @@ reference TextWith(const DocumentDriver& document, double x, double y, double an
   else if (zeroSmallValues) placement->SetProperty(6, 0.0);
   if (!document->BeginText(*placement)) return 0;
   for (const auto& [text, flags] : lines) {
-    const auto line = NewStruct(param::kTextLine);
-    const auto item = NewStruct(param::kTextItem);
+    const auto line = NewStruct(param::kTextLineItem);
+    const auto item = NewStruct(param::kTextFont);
     if (!line || !item) break;
     item->SetProperty(1, text);
     item->SetProperty(4, std::int32_t{flags});

@@ -53,8 +53,8 @@ void RoomsParagraph(const std::string& line, const double* at, int flag, double 
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
   const auto placement = host->NewParamStruct(param::kTextPlacement);
-  const auto text = host->NewParamStruct(param::kTextLine);
-  const auto item = host->NewParamStruct(param::kTextItem);
+  const auto text = host->NewParamStruct(param::kTextLineItem);
+  const auto item = host->NewParamStruct(param::kTextFont);
   if (!placement || !text || !item) return;
   placement->Init();
   placement->SetProperty(1, std::int32_t{1});
@@ -360,8 +360,8 @@ void CRoom::DrawBody() {
       placement->SetProperty(1, std::int32_t{1});
       if (!doc->BeginText(*placement)) return;
       for (const auto& [words, flag] : {std::pair{r.number, kRoomNumberItemFlag}, {r.AreaText(), kRoomAreaUnderNumberFlag}}) {
-        const auto line = host->NewParamStruct(param::kTextLine);
-        const auto item = host->NewParamStruct(param::kTextItem);
+        const auto line = host->NewParamStruct(param::kTextLineItem);
+        const auto item = host->NewParamStruct(param::kTextFont);
         line->Init();
         item->Init();
         item->SetProperty(kRoomTextItemFlagProperty, std::int32_t{flag});

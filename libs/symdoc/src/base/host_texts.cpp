@@ -20,9 +20,9 @@ std::int32_t DrawTextLine(double x, double y, double angle, const std::string& t
   const auto& doc = appbase::GetDocument2D();
   if (!host || !doc) return 0;
   const auto placement = host->NewParamStruct(param::kTextPlacement);
-  const auto line = host->NewParamStruct(param::kTextLine);
-  const auto item = host->NewParamStruct(param::kTextItem);
-  if (!placement || !line || !item) return 0;
+  const auto item = host->NewParamStruct(param::kTextLineItem);
+  const auto fontPart = host->NewParamStruct(param::kTextFont);
+  if (!placement || !item || !fontPart) return 0;
   placement->Init();
   placement->SetProperty(2, x);
   placement->SetProperty(3, y);
@@ -32,18 +32,18 @@ std::int32_t DrawTextLine(double x, double y, double angle, const std::string& t
   placement->SetProperty(5, kUnboundedFrame);
   placement->SetProperty(6, kUnboundedFrame);
   placement->SetProperty(1, std::int32_t{0});
+  fontPart->Init();
+  fontPart->SetProperty(5, font.flags);
+  fontPart->SetProperty(4, font.colour);
+  fontPart->SetProperty(1, font.fontName);
+  fontPart->SetProperty(2, font.height);
+  fontPart->SetProperty(3, font.narrowing);
   item->Init();
-  item->SetProperty(1, text);
-  item->SetProperty(2, font.height);
-  item->SetProperty(3, font.narrowing);
-  item->SetProperty(4, font.flags);
-  item->SetProperty(5, font.colour);
-  line->Init();
-  line->SetProperty(2, text);
-  line->AddItem(*item);
+  item->SetProperty(2, text);
+  item->AddItem(*fontPart);
   if (!doc->BeginText(*placement)) return 0;
   doc->TextSetting(kTextSettingBeforeItems);
-  doc->AddTextLine(*line);
+  doc->AddTextLine(*item);
   return static_cast<std::int32_t>(doc->EndText());
 }
 

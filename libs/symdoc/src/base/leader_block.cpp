@@ -23,7 +23,7 @@ std::int32_t DrawLeaderBlock(IDrawLeader& callback, Vec2 origin, Vec2 branchEnd,
   if (!host || !doc) return 0;
   const auto leader = host->NewParamStruct(param::kLeaderBlock);
   const auto line = host->NewParamStruct(param::kLeaderLine);
-  const auto item = host->NewParamStruct(param::kTextLine);
+  const auto item = host->NewParamStruct(param::kTextLineItem);
   const auto point = host->NewParamStruct(param::kPoint);
   if (!leader || !line || !item || !point) return 0;
   leader->Init();

@@ -54,7 +54,7 @@ dt::reference InDrawLeader(Vec2 origin, Vec2 end, int tip, int shelfDirection, c
   auto& doc = appbase::GetDocument2D();
   const auto leader = host ? host->NewParamStruct(param::kLeaderText) : nullptr;
   const auto line = host ? host->NewParamStruct(param::kLeaderLine) : nullptr;
-  const auto item = host ? host->NewParamStruct(param::kTextLine) : nullptr;
+  const auto item = host ? host->NewParamStruct(param::kTextLineItem) : nullptr;
   const auto point = host ? host->NewParamStruct(param::kPoint) : nullptr;
   const auto branches = leader ? leader->Array(kInLeaderBranches) : nullptr;
   const auto list = leader ? leader->Array(kInLeaderLines) : nullptr;

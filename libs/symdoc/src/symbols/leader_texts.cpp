@@ -25,7 +25,7 @@ std::shared_ptr<dt::automation::IParamStruct> NewLeaderTextStruct(Vec2 start, Ve
   auto& host = appbase::GetDraftonObject();
   const auto leader = host ? host->NewParamStruct(param::kLeaderText) : nullptr;
   const auto line = host ? host->NewParamStruct(param::kLeaderLine) : nullptr;
-  const auto item = host ? host->NewParamStruct(param::kTextLine) : nullptr;
+  const auto item = host ? host->NewParamStruct(param::kTextLineItem) : nullptr;
   const auto point = host ? host->NewParamStruct(param::kPoint) : nullptr;
   const auto branches = leader ? leader->Array(kLtLeaderBranches) : nullptr;
   const auto lines = leader ? leader->Array(kLtLeaderLines) : nullptr;

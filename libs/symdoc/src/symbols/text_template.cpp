@@ -6,7 +6,8 @@ namespace symdoc {
 namespace {
 
 namespace param = dt::automation::param;
-constexpr int kItemKindProperty = 5;
+// The item's font (its 5) carries the item's kind in its 5.
+constexpr int kItemFontPart = 5, kItemKindProperty = 5, kItemTextProperty = 2;
 constexpr double kUnboundedTextFrame = 100000;
 constexpr std::int16_t kTextSettingFirst = 1;
 
@@ -144,20 +145,32 @@ std::int32_t DrawTextObject(double x, double y, double angle, const cExpression*
   placement->SetProperty(5, kUnboundedTextFrame);
   placement->SetProperty(6, kUnboundedTextFrame);
   placement->SetProperty(1, std::int32_t{0});
+  // The lines that open, divide and close a two-level group hold their item; a literal's item goes
+  // into the fourth line only while that line is added.
+  std::shared_ptr<dt::automation::IParamStruct> lines[4], parts[4];
+  for (int kind = kItemLiteral; kind <= kItemCloseLevels; ++kind) {
+    lines[kind] = host->NewParamStruct(param::kLeaderLine);
+    parts[kind] = host->NewParamStruct(param::kTextLineItem);
+    if (!lines[kind] || !parts[kind] || !lines[kind]->Array(param::kLeaderLineItems)) return 0;
+    lines[kind]->Init();
+    parts[kind]->Init();
+    if (const auto font = parts[kind]->Part(kItemFontPart)) font->SetProperty(kItemKindProperty, std::int32_t{kind});
+    if (kind != kItemLiteral) lines[kind]->Array(param::kLeaderLineItems)->Add(-1, *parts[kind]);
+  }
   if (!doc->BeginText(*placement)) return 0;
   doc->TextSetting(kTextSettingFirst);
   std::vector<TemplateItem> items;
   RenderNode(*root, items);
-  for (const TemplateItem& item : items) {
-    const auto line = host->NewParamStruct(param::kTextLine);
-    const auto part = host->NewParamStruct(param::kTextItem);
-    if (!line || !part) break;
-    line->Init();
-    part->Init();
-    part->SetProperty(1, item.text);
-    part->SetProperty(kItemKindProperty, std::int32_t{item.kind});
-    line->AddItem(*part);
-    doc->AddTextLine(*line);
+  const auto literals = lines[kItemLiteral]->Array(param::kLeaderLineItems);
+  for (const TemplateItem& piece : items) {
+    if (piece.kind != kItemLiteral) {
+      doc->AddTextLine(*lines[piece.kind]);
+      continue;
+    }
+    parts[kItemLiteral]->SetProperty(kItemTextProperty, piece.text);
+    literals->Add(-1, *parts[kItemLiteral]);
+    doc->AddTextLine(*lines[kItemLiteral]);
+    literals->Clear();
   }
   return static_cast<std::int32_t>(doc->EndText());
 }

@@ -107,7 +107,7 @@ std::vector<LintelLeaderEntry> SchemeLeaders(const CLintelGroup& group, const Li
 dt::reference DrawPositionLeader(const appbase::DocumentDriver& document, const LintelLeaderEntry& entry, double H) {
   const auto leader = SchemeStruct(param::kLeaderText);
   const auto line = SchemeStruct(param::kLeaderLine);
-  const auto item = SchemeStruct(param::kTextLine);
+  const auto item = SchemeStruct(param::kTextLineItem);
   const auto point = SchemeStruct(param::kPoint);
   if (!document || !leader || !line || !item || !point || entry.arrows.empty()) return 0;
   item->SetProperty(2, std::to_string(entry.position));
