@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dtobject/dtobject.h"
+#include "catalogue_rows.h"
 #include "hostapi/arrays.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -73,11 +74,7 @@ std::vector<std::string> CreateRowValues(const std::string& row) {
   return out;
 }
 
-struct CreateRows {
-  std::string types;
-  int controlIndex = -1;
-  std::vector<std::vector<std::string>> rows;
-};
+}  // namespace
 
 CreateRows CreateReadDatabase(const std::string& path) {
   CreateRows db;
@@ -139,6 +136,8 @@ const std::vector<std::string>* CreatePickRow(const CreateRows& db, const std::s
   }
   return &db.rows.front();
 }
+
+namespace {
 
 // The form with the caller's own array: any library may be named; the chosen row's values are
 // appended to the array, the text is "<library file>|<element>" and the level the row's value 14

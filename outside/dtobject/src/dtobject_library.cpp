@@ -2,17 +2,24 @@
 // QueryObjectByID answers an object that records what it is asked.
 
 #include <memory>
+#include <vector>
 #include <string>
 
+#include "catalogue_rows.h"
 #include "dtobject/dtobject.h"
 #include "hostapi/automation.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "hostapi/fragments.h"
+#include "hostapi/processes.h"
 #include "hostapi/library.h"
 #include "hostapi/lib_object.h"
 #include "platform/module.h"
+#include "platform/paths.h"
+#include "ui/backend.h"
 #include "ui/driver.h"
+#include "ui/requests.h"
 
 #ifndef DTOBJECT_NAME
 #define DTOBJECT_NAME "dtobject"
@@ -78,6 +85,65 @@ void TakeOverMacro(void* host, void* document, dt::reference object, const std::
 
 void Trace(const std::string& line) { ui::TheDriver().Trace(std::string(DTOBJECT_NAME) + ": " + line); }
 
+// The catalogue window stays the person's to use or close: a script uses it by answering its
+// "dtobject" request as the very next step; any other next step (or none) closed it unused.
+bool PersonChoosesElement() {
+  const ui::Driver& driver = ui::TheDriver();
+  if (static_cast<const ui::Backend*>(&driver) != &ui::CurrentBackend()) return true;
+  const auto* next = driver.NextStep();
+  return next && next->contains("request") && (*next)["request"] == "dtobject";
+}
+
+// After a hand-over the person may place one element of a catalogue: the answer names the library
+// ("<lib>.lfr|<element>", optionally "|<control value>" choosing the row), a pick gives the insertion
+// point. The element's fragment becomes a macro the library owns, whose parameters are the row.
+void PlaceChosenElement(const HandOver& handOver) {
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root ? root->ActiveDocument2D() : nullptr;
+  if (!document || !PersonChoosesElement()) return;
+  ui::DtobjectRequest request;
+  if (handOver.texts.size() > 2) request.element = handOver.texts[2];
+  const auto answer = ui::CurrentBackend().AskDtobject(request);
+  if (!answer) return;
+  const auto bar = answer->find('|');
+  std::string element = answer->substr(bar + 1), control;
+  if (const auto second = element.find('|'); second != std::string::npos) {
+    control = element.substr(second + 1);
+    element.erase(second);
+  }
+  const std::string handed = answer->substr(0, bar);
+  const std::string library = CreateLibraryFile(handed);
+  const CreateRows db = CreateReadDatabase(platform::ResolvePath(CreateDatabasePath(library)));
+  const std::vector<std::string>* row = CreatePickRow(db, control);
+  if (!row || element.empty()) {
+    Trace("no rows in the catalogue of " + library);
+    return;
+  }
+  dt::RequestInfo cursor;
+  cursor.title = handOver.texts.empty() ? std::string() : handOver.texts[0];
+  cursor.prompt = "Укажите точку вставки объекта";
+  double x = 0, y = 0;
+  if (dt::Cursor(cursor, x, y, nullptr) != dt::kCommandPick) return;
+  if (!document->BeginObject()) return;
+  const bool drawn = dt::InsertFragment(library + "|" + element, x, y, 1.0, 0.0);
+  const dt::reference object = document->EndText();
+  if (!drawn) {
+    // An element without a fragment leaves no empty macro behind.
+    if (object != 0) document->DeleteObject(object);
+    Trace("no fragment " + element + " in " + library);
+    return;
+  }
+  if (object == 0) return;
+  PlacedObject& placed = TheLog().objects[object];
+  placed.name = handed + "|" + element;
+  placed.libraryPath = handed;
+  placed.dataSection = 1;
+  placed.placement = {x, y, 0.0, 1.0};
+  placed.params = *row;
+  TakeOverMacro(root.get(), document.get(), object, placed.name);
+  Trace("placed " + placed.name + " as object " + std::to_string(object));
+}
+
 }  // namespace
 }  // namespace dtobject
 
@@ -101,7 +167,8 @@ DT_LIBRARY_EXPORT void LIBRARYCOMMAND(unsigned command, dt::automation::IParamSt
     std::string line = "command " + std::to_string(command) + ":";
     for (const auto& t : handOver.texts) line += " \"" + t + "\"";
     dtobject::Trace(line);
-    dtobject::TheLog().handOvers.push_back(std::move(handOver));
+    dtobject::TheLog().handOvers.push_back(handOver);
+    if (command == dtobject::kCatalogueCommand) dtobject::PlaceChosenElement(handOver);
   });
 }
 

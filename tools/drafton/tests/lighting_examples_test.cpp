@@ -44,4 +44,24 @@ TEST(LightingExamples, ThePointCalculationWritesItsResultsFolderAndMarksThePlan)
   EXPECT_GE(contours, 6) << "a contour at least for each level of the working surface";
 }
 
+// The board example places a board of the sample catalogue through the catalogue library, and the
+// board composition stores its two lines with the catalogue's breaker on the board.
+TEST(LightingExamples, TheBoardCompositionStoresTheLinesOfAPlacedCatalogueBoard) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-106-board";
+  const nlohmann::json plan = ReadJson(run / "dadezuvo-106-board.hdw");
+  int board = 0, outline = 0;
+  for (const auto& o : plan["objects"]) {
+    if (o["kind"] == "macro" && o["data"]["library"] == "plandir\\dtobject.dtw") board = o["ref"].get<int>();
+    if (o["kind"] == "segment" && board != 0 && o["owner"].get<int>() == board) ++outline;
+  }
+  ASSERT_NE(board, 0) << "the catalogue library owns the placed board";
+  EXPECT_EQ(outline, 5) << "the board's fragment: its outline and diagonal";
+  const nlohmann::json* lines = nullptr;
+  for (const auto& a : plan["attributes"])
+    if (a["key"].get<double>() == 297422553389.0 && a["owner"].get<int>() == board) lines = &a;
+  ASSERT_NE(lines, nullptr);
+  ASSERT_EQ((*lines)["rows"].size(), 2u);
+  for (const auto& row : (*lines)["rows"]) EXPECT_EQ(row[3], "ВА 47-29 1P 16А");
+}
+
 }  // namespace

@@ -42,7 +42,7 @@ void CDovozozeApp::InitOnce() {
 }
 
 void CDovozozeApp::ExitInstance() {
-  AttrHandles().FreeCommandObjects();
+  FreeAttrHandles();
   FreeCableTables();
   if (initialised_) settings.SaveAll();
   initialised_ = false;

@@ -60,9 +60,19 @@ void CAttrHandles::FreeCommandObjects() {
   handles_.erase(attrtype::kLength);
 }
 
+namespace {
+// A plain pointer: the unload may run from the global destructors, after function statics are gone.
+CAttrHandles* g_attrHandles = nullptr;
+}  // namespace
+
 CAttrHandles& AttrHandles() {
-  static CAttrHandles handles;
-  return handles;
+  if (!g_attrHandles) g_attrHandles = new CAttrHandles();
+  return *g_attrHandles;
+}
+
+void FreeAttrHandles() {
+  delete g_attrHandles;
+  g_attrHandles = nullptr;
 }
 
 bool GetOrCreateObjectRecord(int object, ObjectRecord& record, bool takeStored) {

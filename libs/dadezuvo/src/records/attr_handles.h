@@ -72,6 +72,8 @@ class CAttrHandles {
 };
 
 CAttrHandles& AttrHandles();
+// Lets every handle go (the unload); the next AttrHandles() starts anew.
+void FreeAttrHandles();
 
 // The object's record: read when it has one (column 5 keeps the caller's value unless `takeStored`),
 // else made with a new record number in column 0 and the given values. False without an object.

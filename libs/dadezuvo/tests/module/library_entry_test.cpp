@@ -167,6 +167,43 @@ TEST_F(LibraryEntryTest, TheCatalogueCommandsHandTheirSectionToTheCatalogueLibra
   EXPECT_NE(ini.find("DlgObjLibs="), std::string::npos);
 }
 
+// The catalogue library places the board chosen after the hand-over with the chosen row as its
+// parameters; an element without a fragment leaves no empty macro, and a window the script does not
+// use asks nothing.
+TEST_F(LibraryEntryTest, TheBoardCatalogueLetsThePersonPlaceOneBoard) {
+  Load();
+  NewSheet();
+  platform::Module loaded(InstalledRoot() + "/libs/plandir/dtobject.dtw");
+  ASSERT_TRUE(loaded) << loaded.Error();
+  const auto log = [&] { return loaded.Function<dtobject::LogFn>("DtObjectLog")(); };
+  const std::string library = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Щиты, шкафы.lfr";
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+    {"request": "dtobject", "value": ")" + library + R"(|0202|0202"},
+    {"request": "cursor", "value": {"pick": [500, 300]}},
+    {"request": "dtobject", "value": ")" + library + R"(|0299"},
+    {"request": "cursor", "value": {"pick": [900, 300]}}])"));
+  library_->Run(dadezuvo::ids::kCatalogBoards);
+  ASSERT_EQ(log()->objects.size(), 1u);
+  const auto& [board, placed] = *log()->objects.begin();
+  EXPECT_TRUE(dt::ExistObj(board));
+  ASSERT_EQ(placed.params.size(), 33u);
+  EXPECT_EQ(placed.params[10], "ЩО-12");
+  EXPECT_EQ(placed.params[32], "ЩО");
+  EXPECT_EQ(placed.dataSection, 1);
+
+  library_->Run(dadezuvo::ids::kCatalogBoards);
+  EXPECT_EQ(log()->objects.size(), 1u);
+  EXPECT_TRUE(Traced("no fragment 0299"));
+  // The board's outline and diagonal follow it; the next object would be the unfilled macro.
+  EXPECT_FALSE(dt::ExistObj(board + 6)) << "no macro is left for an element without a fragment";
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "OK"}])"));
+  library_->Run(dadezuvo::ids::kCatalogBoards);
+  EXPECT_EQ(ui::TheDriver().Pending(), 1u) << "the unused window asked nothing";
+  ui::TheDriver().Reset();
+}
+
 TEST_F(LibraryEntryTest, AnEmptiedCatalogueListIsRestoredBeforeTheCatalogueOpens) {
   Load();
   library_->Run(110);  // the first command reads the settings

@@ -30,6 +30,14 @@
 
 namespace dtobject {
 
+// The catalogue command the libraries hand a section to (title, settings file, section, section).
+// With an active document the person may then place one element: a "dtobject" request answered
+// "<lib>.lfr|<element>[|<control value>]" (the library as it stands or in the libraries' folder) and a
+// pick; the element's fragment becomes a macro owned by the library, its parameters the chosen row of
+// the library's database (DATA_1). A script that does not answer the request as its next step closed
+// the window unused.
+inline constexpr unsigned kCatalogueCommand = 101;
+
 // Command 101: the texts of the value array's items, in order.
 struct HandOver {
   unsigned command = 0;
