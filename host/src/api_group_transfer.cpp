@@ -30,9 +30,19 @@ bool HandOverGroup(reference group, int flags) {
   });
   if (roots.empty()) return false;
   std::vector<host::Object>& waiting = api::Session().handedOver;
+  std::vector<host::Attribute>& attributes = api::Session().handedOverAttributes;
   waiting.clear();
+  attributes.clear();
   for (const host::Object* o : docs.WithParts(roots)) waiting.push_back(*o);
-  if (flags != kTransferCopy) docs.DeleteAll(roots);
+  if (flags & kTransferAttributes) {
+    for (const host::Object& o : waiting) {
+      const host::Document* holder = docs.HolderOfAny(o.ref.value());
+      if (!holder) continue;
+      for (const host::Attribute& a : holder->attributes)
+        if (a.owner && a.owner.value() == o.ref.value()) attributes.push_back(a);
+    }
+  }
+  if (!(flags & kTransferCopy)) docs.DeleteAll(roots);
   return true;
 }
 
@@ -57,6 +67,15 @@ reference TakeOverGroup() {
     renamed[old.value()] = docs.Add(std::move(o));
   }
   docs.EndGroup();
+  std::vector<host::Attribute>& attributes = api::Session().handedOverAttributes;
+  for (host::Attribute a : attributes) {
+    const auto it = renamed.find(a.owner.value());
+    if (it == renamed.end()) continue;
+    a.owner = it->second;
+    a.ref = api::Model().refs.New<host::AttributeRef>();
+    docs.AddAttribute(*docs.Active(), std::move(a));
+  }
+  attributes.clear();
   waiting.clear();
   return group.value();
 }

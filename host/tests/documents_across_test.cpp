@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/object_extent.h"
@@ -98,6 +100,55 @@ TEST_F(DocumentsAcrossTest, AGroupHoldingAMacroAndItsOwnPartHandsThePartOverInsi
       EXPECT_EQ(o.owner.value(), pastedMacro);
     }
   }
+}
+
+TEST_F(DocumentsAcrossTest, AttributesTravelWithTheGroupOnlyWhenAsked) {
+  const std::string types = testing::TempDir() + "documents_across_types.lat";
+  std::ofstream(types, std::ios::binary) << "# key columns name\n7 1 \"A\" a\n8 1 \"B\" b\n9 1 \"C\" c\n";
+  const dt::reference model = dt::ActiveDocument();
+  dt::Macro(0);
+  const dt::reference part = dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference macro = dt::EndObj();
+  const dt::reference line = dt::LineSeg(0, 5, 10, 5, 1);
+  ASSERT_NE(dt::CreateAttr(part, 7, types), 0);
+  ASSERT_NE(dt::CreateAttr(line, 8, types), 0);
+  const dt::reference kept = dt::Circle(50, 50, 5, 1);
+  ASSERT_NE(dt::CreateAttr(kept, 9, types), 0);  // not handed over: its attribute stays out
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  dt::AddObjGroup(group, macro);
+  dt::AddObjGroup(group, line);
+  auto keysIn = [](const host::Document* doc) {
+    std::multiset<std::int64_t> keys;
+    for (const host::Attribute& a : doc->attributes) keys.insert(a.key);
+    return keys;
+  };
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
+  NewDocument(dt::kDocFragment);
+  ASSERT_TRUE(dt::StoreTmpGroup(dt::TakeOverGroup()));
+  EXPECT_TRUE(host::inspect::ActiveDocument()->attributes.empty()) << "a plain copy leaves them";
+
+  dt::SetActiveDocument(model);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy | dt::kTransferAttributes));
+  EXPECT_EQ(keysIn(host::inspect::FindDocument(model)).size(), 3u) << "the copy keeps its own";
+  NewDocument(dt::kDocFragment);
+  ASSERT_TRUE(dt::StoreTmpGroup(dt::TakeOverGroup()));
+  const host::Document* target = host::inspect::ActiveDocument();
+  EXPECT_EQ(keysIn(target), (std::multiset<std::int64_t>{7, 8}));
+  for (const host::Attribute& a : target->attributes) {
+    const auto owner = std::find_if(target->objects.begin(), target->objects.end(),
+                                    [&](const host::Object& o) { return o.ref == a.owner; });
+    ASSERT_NE(owner, target->objects.end()) << "owned by the pasted object";
+    EXPECT_NE(owner->ref.value(), a.key == 7 ? part : line);
+    EXPECT_EQ(a.key == 7, owner->owner.value() != 0) << "the part's attribute is on the pasted part";
+  }
+
+  dt::SetActiveDocument(model);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferMove | dt::kTransferAttributes));
+  EXPECT_EQ(keysIn(host::inspect::FindDocument(model)), (std::multiset<std::int64_t>{9}));
+  NewDocument(dt::kDocFragment);
+  ASSERT_TRUE(dt::StoreTmpGroup(dt::TakeOverGroup()));
+  EXPECT_EQ(keysIn(host::inspect::ActiveDocument()), (std::multiset<std::int64_t>{7, 8}));
 }
 
 TEST_F(DocumentsAcrossTest, TitleCellsTakeLinesAndATextStyle) {

@@ -10,6 +10,7 @@ namespace host {
 void SessionContext::Reset() {
   selection.clear();
   handedOver.clear();
+  handedOverAttributes.clear();
   libraryWindowOpen = false;
   passedWindows.clear();
   postedCommands.clear();

@@ -54,6 +54,8 @@ struct SessionContext {
 
   // The objects of a group handed over to another document, roots before their parts.
   std::vector<Object> handedOver;
+  // Their attributes, when the handing over carries them.
+  std::vector<Attribute> handedOverAttributes;
 
   // The automation root's library-window state (its calls 38 and 37): open while a library's modeless
   // window is shown; the windows libraries handed to the host (call 75).

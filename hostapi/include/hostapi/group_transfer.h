@@ -9,6 +9,9 @@ namespace dt {
 
 inline constexpr int kTransferMove = 0;  // the objects leave the first document
 inline constexpr int kTransferCopy = 1;  // the first document keeps them
+// With this bit the objects' own attributes travel with them (a library that finds its objects by
+// their attributes in the second document); without it they stay behind.
+inline constexpr int kTransferAttributes = 2;
 
 // Hands a group's objects (with their parts) over; one handing over waits at a time and a new one
 // replaces it. False for no such group or an empty one.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <variant>
 
 #include "example_runs.h"
@@ -57,6 +58,45 @@ TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {
   }
   EXPECT_EQ(totals, (std::vector<std::string>{"150", "350", "450"}));
 }
+
+// The contour joints' examples end with the joint made, not with its error list accepted: their
+// contours and member records fit, and every member carries the joint's holes.
+struct ContourJointExample {
+  const char* name;
+  int command;
+  std::size_t members;
+};
+
+class GirdexContourJoint : public testing::TestWithParam<ContourJointExample> {};
+
+TEST_P(GirdexContourJoint, EndsWithTheJointDrawnAndNoErrorList) {
+  const ContourJointExample& c = GetParam();
+  std::ifstream trace(fs::path(EXAMPLE_RUNS_DIR) / (std::string("example.") + c.name + ".trace"));
+  const std::string shown((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.find("TErrorDialog"), std::string::npos);
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf(c.name) / (std::string(c.name) + ".hdw"), &error);
+  ASSERT_TRUE(doc) << error;
+  std::map<std::int64_t, int> commandOf;
+  for (const host::Object& o : doc->objects)
+    if (const auto* m = std::get_if<host::MacroData>(&o.data)) commandOf[o.ref.value()] = m->command;
+  std::map<std::int64_t, int> holesOf;
+  int joints = 0;
+  for (const host::Object& o : doc->objects) {
+    if (const auto* m = std::get_if<host::MacroData>(&o.data)) joints += m->command == c.command;
+    if (std::holds_alternative<host::CircleData>(o.data) && o.owner && commandOf[o.owner.value()] == 1)
+      ++holesOf[o.owner.value()];
+  }
+  EXPECT_EQ(joints, 1);
+  ASSERT_EQ(holesOf.size(), c.members);
+  for (const auto& [member, holes] : holesOf) EXPECT_GE(holes, 2) << member;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GirdexContourJoint,
+                         testing::Values(ContourJointExample{"girdex-joint-shoe", 12, 3},
+                                         ContourJointExample{"girdex-joint-gusset", 5, 3},
+                                         ContourJointExample{"girdex-joint-buttgusset", 60, 2}));
 
 }  // namespace
 }  // namespace drafton_examples

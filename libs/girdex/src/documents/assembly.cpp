@@ -1,5 +1,6 @@
 #include "documents/assembly.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -174,6 +175,50 @@ void CloseAssemblyDocument(dt::reference doc, dt::reference construction) {
   if (construction != 0) dt::SetActiveDocument(construction);
 }
 
+// The member of a marking line on the sheet redrawn with the sheet's factors in a new macro, which
+// takes the old one's member and link ids.
+void RescaleProfile(dt::reference line, const AssemblyScale& s) {
+  Profile member(line, false, 0);
+  if (member.invalid) return;
+  member.factors.cutScale = s.x;
+  member.factors.alongScale = AssemblyLengthRatio(member.block.x2 - member.block.x1, member.block.y2 - member.block.y1, s);
+  member.factors.pitchScale = s.profile;
+  member.factors.minFlangeLine = s.minFlange;
+  dt::DeleteObj(member.macro);
+  member.CollectExtraLines();
+  member.CollectAttrMarks(true);
+  member.BuildHoles(false);
+  dt::Macro(0);
+  const dt::reference made = dt::EndObj();
+  if (member.holeGroup) dt::AddObjectToMacro(made, member.holeGroup);
+  if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
+  member.DeleteGroups(false);
+  member.macro = made;
+  const std::string lib = AttrLibrary(false);
+  if (!lib.empty()) {
+    WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
+    WriteRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
+  }
+  member.SaveBlock();
+}
+
+// Every member on the sheet redrawn; false when the progress window was cancelled.
+bool RescaleProfiles(const AssemblyScale& s) {
+  std::vector<dt::reference> lines;
+  const dt::reference it = dt::CreateIterator(0, 0);
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+    const int type = dt::ObjectType(o);
+    if ((type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ) && GetAttrDouble(o, attr::kMemberId) != 0)
+      lines.push_back(o);
+  }
+  dt::DeleteIterator(it);
+  for (dt::reference line : lines) {
+    RescaleProfile(line, s);
+    if (!GaugeStep(0)) return false;
+  }
+  return true;
+}
+
 // One pass: a new sheet with the construction scaled to it; 0 when nothing was drawn.
 dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFactors& f, const std::string& project) {
   dt::DocumentRecord record = sheet;
@@ -189,22 +234,36 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
   dt::StoreTmpGroup(group);
   GaugeStart(Text(ids::kStrAssemblyProgress), 0);
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  AssemblyScale s;
   if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) {
-    const AssemblyScale s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
+    s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
     dt::Mtr(0, 0, 0, s.x, s.y);
     dt::TransformObj(group);
     dt::DeleteMtr();
     if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) dt::MoveGroup(group, kAssemblyLeft - x0, kAssemblyBottom - y0);
   }
+  const bool going = RescaleProfiles(s);
   GaugeFinish();
-  return doc;
+  if (going) return doc;
+  // Cancelled while the members were redrawn: the sheet goes unsaved.
+  CloseAssemblyDocument(doc, 0);
+  return 0;
 }
 
 }  // namespace
 
 AssemblyScale AssemblyScaleFor(double w, double h, const ScaleFactors& f) {
   if (!(w > 0.001 && h > 0.001)) return {};
-  return {kAssemblyFill / w * f.x, kAssemblyFill / h * f.y};
+  AssemblyScale s{kAssemblyFill / w * f.x, kAssemblyFill / h * f.y};
+  s.profile = s.y * f.profiles;
+  s.minFlange = f.minFlange;
+  return s;
+}
+
+double AssemblyLengthRatio(double dx, double dy, const AssemblyScale& s) {
+  if (!(std::fabs(s.x) > 0 && std::fabs(s.y) > 0)) return 1;
+  const double plain = std::hypot(dx / s.x, dy / s.y);
+  return plain > 0.001 ? std::hypot(dx, dy) / plain : 1;
 }
 
 dt::DocumentRecord AssemblySheet(const dt::DocumentRecord& construction) {
@@ -246,7 +305,8 @@ void AssemblyCommand() {
   dt::reference doc = 0;
   bool created = false;
   for (;;) {
-    if (!dt::HandOverGroup(group, dt::kTransferCopy)) break;
+    // The members' attributes go along: the sheet finds its members by them to redraw them.
+    if (!dt::HandOverGroup(group, dt::kTransferCopy | dt::kTransferAttributes)) break;
     doc = DrawAssemblySheet(sheet, factors, project);
     if (doc == 0) break;
     ScaleDialog dialog(factors, sheet);

@@ -15,10 +15,15 @@ struct ScaleFactors {
 
 struct AssemblyScale {
   double x = 1, y = 1;
+  double profile = 1;    // across the members: the Y scale times the profile factor
+  double minFlange = 0;  // lowest flange-thickness line of a redrawn member
 };
 // The construction's width w and height h fill 550 mm each, times the factors; a degenerate
 // extent (not above 0.001) is not scaled.
 AssemblyScale AssemblyScaleFor(double w, double h, const ScaleFactors& f);
+// A marking line (dx, dy) on the scaled sheet over its length in the construction; 1 for a line
+// shorter than 0.001 there.
+double AssemblyLengthRatio(double dx, double dy, const AssemblyScale& s);
 
 // The sheet of the assembly drawing: the construction's sheet as format code 1, landscape, no file.
 dt::DocumentRecord AssemblySheet(const dt::DocumentRecord& construction);

@@ -299,7 +299,8 @@ void Profile::DrawOutline() {
       dt::Mtr(workEnd.x, workEnd.y, angle - 180.0, 1.0);
     else
       dt::Mtr(workStart.x, workStart.y, angle, 1.0);
-    for (const OutlineLine& l : StraightOutline(block, D, state, cuts)) dt::LineSeg(l.x1, l.y1, l.x2, l.y2, l.style);
+    for (const OutlineLine& l : StraightOutline(block, D, state, cuts, factors))
+      dt::LineSeg(l.x1, l.y1, l.x2, l.y2, l.style);
     dt::DeleteMtr();
   }
   outlineGroup = dt::EndGroup();
@@ -326,6 +327,8 @@ void Profile::LayOut() {
 
 void Profile::BuildHoles(bool skipCircles) {
   HoleLayout layout(block, PolylinePoints());
+  layout.alongScale = static_cast<float>(factors.alongScale);
+  layout.pitchScale = static_cast<float>(factors.pitchScale);
   layout.Layout(marks);
   DeleteGroups(false);
   holes = layout.Holes();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "holes/hole_layout.h"
+#include "members/outline.h"
 #include "hostapi/types.h"
 #include "records/records.h"
 
@@ -47,6 +48,8 @@ class Profile {
   std::vector<Cut> cuts;
   Pt workStart, workEnd;
   float markX = 0, markY = 0, markAngle = 0;  // the place of the mark text last taken
+  // How the member is drawn: all 1 in the construction; the assembly sheet scales it.
+  OutlineFactors factors;
 
   // The object of the type whose first attribute of the key holds this member's id; 0 when none.
   dt::reference FindByMemberId(int type, double key) const;

@@ -1,6 +1,7 @@
 // Command 9: the construction copied onto a sheet of its own, scaled to fill it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/ids.h"
@@ -22,6 +23,12 @@ TEST(AssemblyScale, TheConstructionFills550MillimetresEachWay) {
   half.x = 0.5f;
   EXPECT_DOUBLE_EQ(AssemblyScaleFor(11000, 5500, half).x * 11000, 275);
   EXPECT_DOUBLE_EQ(AssemblyScaleFor(11000, 0.0005, {}).y, 1);  // degenerate: not scaled
+  EXPECT_DOUBLE_EQ(s.profile, 0.1);
+  // A drawn member's length over its length in the construction, by its direction.
+  EXPECT_DOUBLE_EQ(AssemblyLengthRatio(10, 0, s), 0.05);
+  EXPECT_DOUBLE_EQ(AssemblyLengthRatio(0, 10, s), 0.1);
+  EXPECT_NEAR(AssemblyLengthRatio(3, 4, s), 5 / std::hypot(60.0, 40.0), 1e-12);
+  EXPECT_DOUBLE_EQ(AssemblyLengthRatio(0, 0, s), 1);
   dt::DocumentRecord c{};
   c.type = dt::kDocSheetStandard;
   std::strcpy(c.fileName, "/x/construction.hdw");
@@ -69,6 +76,41 @@ TEST_F(Assembly, TheSheetIsSavedUnderTheProjectWithoutAttributes) {
   EXPECT_EQ(attributes, 0);
   EXPECT_NEAR(xmin, 50, 1e-6);
   EXPECT_NEAR(xmax - xmin, 275, 1e-6);  // "Применить" with X 0.5 made the sheet again
+}
+
+// The members are redrawn on the sheet with its factors: the profile factor narrows them across.
+TEST_F(Assembly, TheProfileFactorRedrawsTheMembersAcross) {
+  const dt::reference construction = NewSheet();
+  const std::string work = (folder_ / "work").string();
+  fs::create_directories(work);
+  CfgFile::cfgFile.SetDirectoryName(work);
+  std::strcpy(CfgFile::cfgFile.projectData.projectName, "P");
+  dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
+  Play(R"([{"request": "cursor", "value": {"pick": [5000, 100]}}, {"form": "Профиль", "click": "#1"},
+           {"request": "cursor", "cancel": true}])");
+  library->Run(ids::kCmdNewProfile);
+  auto memberHeight = [&](const char* factor) {
+    const std::string steps = std::string(R"([{"form": "Коэффициенты  масштабирования", "type": "#8003", "text": ")") +
+                              factor + R"("}, {"click": "#8005"},
+                              {"form": "Коэффициенты  масштабирования", "click": "#1"}, {"message": "Yes"}])";
+    Play(steps.c_str());
+    library->Run(ids::kCmdAssembly);
+    EXPECT_EQ(dt::ActiveDocument(), construction);
+    const dt::reference doc = dt::OpenDocument((fs::path(work) / "PМС.hdw").string(), true);
+    double height = 0;
+    const dt::reference it = dt::CreateIterator(0, 0);
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+      double x0, y0, x1, y1;
+      if (dt::ObjectType(o) == dt::MACRO_OBJ && dt::GetObjGabaritRect(o, x0, y0, x1, y1)) height = y1 - y0;
+    }
+    dt::DeleteIterator(it);
+    dt::CloseDocument(doc);
+    dt::SetActiveDocument(construction);
+    return height;
+  };
+  const double half = memberHeight("0.5"), quarter = memberHeight("0.25");
+  ASSERT_GT(half, 1);
+  EXPECT_NEAR(quarter, half / 2, 1e-6);
 }
 
 TEST_F(Assembly, AnEmptyConstructionIsTold) {
