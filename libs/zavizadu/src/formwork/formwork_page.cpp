@@ -14,6 +14,7 @@
 #include "drawing/side_view_drawing.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
+#include "formwork/outline_redraw.h"
 #include "formwork/view_drawing.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
@@ -197,6 +198,22 @@ dt::reference CDlgChPrmForm::DrawView(int view, bool refresh) {
   CFormworkEntry* entry = GetCurrentEntry();
   if (!preview || !entry) return 0;
   dt::reference drawn = 0;
+  const bool outlineTop = view == kViewTop && entry->Record() && entry->Record()->nRect == 0;
+  if (outlineTop) {
+    // An outline being edited is redrawn from its view in the user's drawing, never as a rectangle;
+    // one already in the preview (captured or redrawn) stays.
+    const appbase::DocumentDriver source = appbase::GetDocument2D();
+    bool present = false;
+    {
+      const CDrawingScope scope;
+      present = ObjectExists(scope.Document(), entry->drawnViews[kViewTop]) ||
+                RedrawOutlineTopView(source, scope.Document(), *entry);
+    }
+    if (present) {
+      if (refresh) preview->Refresh(entry, true, false);
+      return 0;
+    }
+  }
   {
     const CDrawingScope scope;
     // An outline's front and side views come from its own vertices; a plain formwork's are rectangles.
