@@ -229,11 +229,18 @@ void CDlgChPrmForm::OnDimensionsChanged(int /*axis*/) {
   CFormworkEntry* entry = GetCurrentEntry();
   auto* preview = PreviewPage();
   if (!entry) return;
-  // The drawn views follow the sizes: drawn again (a captured outline is not rescaled here).
+  const appbase::DocumentDriver document = DrawingDocument();
+  if (!ObjectExists(document, entry->drawnViews[kViewTop])) DrawView(kViewTop, false);
+  if (!ObjectExists(document, entry->drawnViews[kViewTop])) return;
+  // A rectangular top view is stretched to the new sizes (whatever object it is, a captured contour
+  // included); a captured outline is not rescaled.
   if (entry->Record() && entry->Record()->nRect != 0) {
-    for (int view = 0; view < kViewCount; ++view) {
-      if (view == kViewTop || entry->drawnViews[static_cast<std::size_t>(view)] != 0) DrawView(view, false);
-    }
+    const CDrawingScope scope;
+    StretchTopView(scope.Document(), *entry);
+  }
+  // The front and side views follow the top view.
+  for (const int view : {kViewFront, kViewSide}) {
+    if (entry->drawnViews[static_cast<std::size_t>(view)] != 0) DrawView(view, false);
   }
   if (preview) preview->Refresh(entry, true, false);
 }

@@ -11,4 +11,9 @@ namespace zavizadu {
 // the record rectangular. The rectangle's reference for the top view, else 0.
 dt::reference DrawFormworkView(const appbase::DocumentDriver& document, CFormworkEntry& entry, int view);
 
+// Stretches the entry's drawn top view and its corner points to the record's length and width about
+// the view's lower-left corner, through a local system of two scales (the document's 107, 37 on each,
+// 108). False when the view is missing or has no extent.
+bool StretchTopView(const appbase::DocumentDriver& document, CFormworkEntry& entry);
+
 }  // namespace zavizadu
