@@ -7,6 +7,7 @@
 #include "commands/formwork_command.h"
 #include "dialogs/preview_page.h"
 #include "dialogs/insert_mode_page.h"
+#include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
 #include "host/macro_editing.h"
 #include "host/obj_walkers.h"
@@ -155,6 +156,31 @@ TEST_F(FormworkPageTest, EditingAFormworkLocksTheInsertionModeAndTheNewFormworkB
     EXPECT_EQ(Designations(page), std::vector<std::string>{"Опалубка-1"});
     dialog.EndDialog(ui::mfc::IDCANCEL);
   });
+}
+
+TEST_F(FormworkPageTest, AnEditedViewOpensInTheViewItsObjectWasInsertedAs) {
+  dt::reference macro = 0;
+  {
+    CDlgForm dialog;
+    ASSERT_TRUE(dialog.Create());
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [0, 0]}}])"));
+    ASSERT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+    macro = appbase::FindFirstMacro(appbase::GetDocument2D(), dialog.FormworkPage()->CurrentEntry()->sourceViews[kViewTop]);
+    dialog.EndDialog(ui::mfc::IDCANCEL);
+  }
+  ASSERT_NE(macro, 0);
+  // The record says top view; the object's view number is what counts. A number that is no view
+  // opens the top view.
+  for (const auto& [stored, opened] : {std::pair{kViewSide, kViewSide}, {kViewFront, kViewFront}, {kViewCount, kViewTop}}) {
+    SCOPED_TRACE(stored);
+    ASSERT_TRUE(WriteViewNumber(macro, stored));
+    host::EditMacro(macro, [&] {
+      CDlgForm dialog;
+      ASSERT_TRUE(dialog.Create());
+      EXPECT_EQ(dialog.Preview()->GetView(), opened);
+      dialog.EndDialog(ui::mfc::IDCANCEL);
+    });
+  }
 }
 
 TEST_F(FormworkPageTest, ANewLengthStretchesTheDrawnTopViewAboutItsLowerLeftCorner) {
