@@ -1,5 +1,7 @@
 #include "drawing/contour_collector.h"
 
+#include <variant>
+
 #include "geometry/object_frames.h"
 #include "hostapi/automation_params.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "formwork/formwork_attrs.h"
 #include "host/host_documents.h"
