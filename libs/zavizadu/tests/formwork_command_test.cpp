@@ -191,5 +191,25 @@ TEST_F(FormworkCommandTest, AnEditedOutlineIsRebuiltAsItsOutlineAndTheUsersViewI
   EXPECT_TRUE(step);
 }
 
+TEST_F(FormworkCommandTest, AnInsertedViewCarriesItsOverallDimensions) {
+  Run(R"([{"form": "Формирование опалубки"}, {"click": "#9002"}, {"request": "cursor", "value": {"pick": [3000, 500]}},
+      {"click": "#2"}])");
+  const std::vector<Macro> macros = Macros();
+  ASSERT_EQ(macros.size(), 1u);
+  // Its length along its bottom and its width along its right side, in the view's macro.
+  std::vector<std::pair<host::Pt, host::Pt>> measured;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* d = std::get_if<host::DimensionData>(&o.data);
+    if (d && o.owner.value() == macros[0].ref) measured.push_back({d->p1, d->p2});
+  }
+  ASSERT_EQ(measured.size(), 2u);
+  EXPECT_NEAR(measured[0].first.x, 3000, 1e-6);
+  EXPECT_NEAR(measured[0].first.y, 500, 1e-6);
+  EXPECT_NEAR(measured[0].second.x, 4000, 1e-6);
+  EXPECT_NEAR(measured[0].second.y, 500, 1e-6);
+  EXPECT_NEAR(measured[1].first.x, 4000, 1e-6);
+  EXPECT_NEAR(measured[1].second.y, 1500, 1e-6);
+}
+
 }  // namespace
 }  // namespace zavizadu

@@ -19,6 +19,7 @@
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
 #include "host/combo_fill.h"
+#include "host/host_documents.h"
 #include "host/lib_attr.h"
 #include "text/number_text.h"
 
@@ -238,6 +239,7 @@ void CDlgChPrmForm::OnDimensionsChanged(int /*axis*/) {
     const CDrawingScope scope;
     StretchTopView(scope.Document(), *entry);
   }
+  OnTopViewStretched();
   // The front and side views follow the top view.
   for (const int view : {kViewFront, kViewSide}) {
     if (entry->drawnViews[static_cast<std::size_t>(view)] != 0) DrawView(view, false);
@@ -728,6 +730,26 @@ void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
   SelectSourceViews();
   DrawView(kViewTop, false);
   if (preview) preview->ResetView();
+}
+
+dt::reference CDlgChPrmFormDlgForm::DrawView(int view, bool refresh) {
+  const dt::reference drawn = CDlgChPrmForm::DrawView(view, false);
+  DrawViewDimensions(view);
+  if (refresh) {
+    if (auto* preview = PreviewPage(); preview && GetCurrentEntry()) preview->Refresh(GetCurrentEntry(), true, false);
+  }
+  return drawn;
+}
+
+void CDlgChPrmFormDlgForm::DrawViewDimensions(int view) {
+  CFormworkEntry* entry = GetCurrentEntry();
+  if (!entry || view < 0 || view >= kViewCount) return;
+  const auto v = static_cast<std::size_t>(view);
+  const CDrawingScope scope;
+  const appbase::DocumentDriver& document = scope.Document();
+  DeleteWithObjects(document, entry->dimGroups[v]);
+  if (!ObjectExists(document, entry->drawnViews[v])) return;
+  entry->dimGroups[v] = DrawOverallDimensions(document, entry->EnsureRecord(), view, appbase::GetSheetScale());
 }
 
 int CDlgChPrmFormDlgForm::SlideThinLines() const {

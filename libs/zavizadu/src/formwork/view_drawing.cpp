@@ -1,15 +1,20 @@
 #include "formwork/view_drawing.h"
 
+#include <cmath>
+
 #include "formwork/formwork_attrs.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
 #include "host/host_documents.h"
+#include "host/linear_dimension.h"
 
 namespace zavizadu {
 
 namespace {
 constexpr int kPointStyle = 0;
 constexpr double kMinStretchedSize = 1e-6;
+constexpr double kOverallDimensionGap = 15.0;
+constexpr int kDimensionStyle = 0;
 }
 
 dt::reference DrawFormworkView(const appbase::DocumentDriver& document, CFormworkEntry& entry, int view) {
@@ -53,6 +58,23 @@ bool StretchTopView(const appbase::DocumentDriver& document, CFormworkEntry& ent
   }
   document->PopLocalSystem();
   return true;
+}
+
+dt::reference DrawOverallDimensions(const appbase::DocumentDriver& document, const CFormworkRecord& record, int view,
+                                    double scale) {
+  if (!document || view < 0 || view >= kViewCount) return 0;
+  double w = 0, h = 0;
+  GetViewSize(record, view, w, h);
+  if (!(w > 0) || !(h > 0)) return 0;
+  const double offset = kOverallDimensionGap * (std::isfinite(scale) && scale > 0 ? scale : 1.0);
+  document->BeginGroup(0);
+  const dt::reference group = document->EndGroup();
+  if (group == 0) return 0;
+  for (const dt::reference dimension : {AddLinearDimensionValue(document, false, false, 0, 0, w, 0, -offset, w, kDimensionStyle),
+                                        AddLinearDimensionValue(document, false, false, w, 0, w, h, offset, h, kDimensionStyle)}) {
+    if (dimension != 0) document->AddToGroup(group, dimension);
+  }
+  return group;
 }
 
 }  // namespace zavizadu

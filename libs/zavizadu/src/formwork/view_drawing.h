@@ -16,4 +16,10 @@ dt::reference DrawFormworkView(const appbase::DocumentDriver& document, CFormwor
 // 108). False when the view is missing or has no extent.
 bool StretchTopView(const appbase::DocumentDriver& document, CFormworkEntry& entry);
 
+// The overall dimensions of a view of the record, drawn as one group at the origin: its width below it
+// and its height to its right (the box's sizes for an outline), each at 15 mm of the sheet at the given
+// scale. The group; 0 for a view without a size.
+dt::reference DrawOverallDimensions(const appbase::DocumentDriver& document, const CFormworkRecord& record, int view,
+                                    double scale);
+
 }  // namespace zavizadu
