@@ -745,11 +745,13 @@ void CDlgChPrmFormDlgForm::DrawViewDimensions(int view) {
   CFormworkEntry* entry = GetCurrentEntry();
   if (!entry || view < 0 || view >= kViewCount) return;
   const auto v = static_cast<std::size_t>(view);
+  // The user's sheet sets how far the dimensions stand, not the preview's.
+  const double scale = appbase::GetSheetScale();
   const CDrawingScope scope;
   const appbase::DocumentDriver& document = scope.Document();
   DeleteWithObjects(document, entry->dimGroups[v]);
   if (!ObjectExists(document, entry->drawnViews[v])) return;
-  entry->dimGroups[v] = DrawOverallDimensions(document, entry->EnsureRecord(), view, appbase::GetSheetScale());
+  entry->dimGroups[v] = DrawOverallDimensions(document, entry->EnsureRecord(), view, scale);
 }
 
 int CDlgChPrmFormDlgForm::SlideThinLines() const {
