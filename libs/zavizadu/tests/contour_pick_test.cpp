@@ -2,6 +2,8 @@
 // contour into the preview's sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "commands/formwork_command.h"
@@ -121,10 +123,21 @@ TEST_F(ContourPickTest, TheHeightComesFromAFormworkDrawingAroundTheContour) {
 
 TEST_F(ContourPickTest, AnOutlinesFrontViewShowsTheStepBehindAsAHiddenEdge) {
   const appbase::DocumentDriver& doc = appbase::GetDocument2D();
+  // Its pieces as a captured contour holds them: one macro in the view's group.
   doc->BeginGroup(0);
-  DrawOutline({{0, 0}, {3000, 0}, {3000, 1000}, {1200, 1000}, {1200, 2500}, {0, 2500}});
+  const dt::reference top = doc->EndGroup();
+  doc->BeginMacro(1);
+  const dt::reference macro = doc->EndText();
+  ASSERT_NE(macro, 0);
+  const std::vector<std::pair<double, double>> l{{0, 0}, {3000, 0}, {3000, 1000}, {1200, 1000}, {1200, 2500}, {0, 2500}};
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const auto& [x1, y1] = l[i];
+    const auto& [x2, y2] = l[(i + 1) % l.size()];
+    doc->AddToMacro(macro, doc->DrawLine(x1, y1, x2, y2, 1));
+  }
+  doc->AddToGroup(top, macro);
   CFormworkEntry entry;
-  entry.drawnViews[kViewTop] = doc->EndGroup();
+  entry.drawnViews[kViewTop] = top;
   CFormworkRecord& record = entry.EnsureRecord();
   record.nWxf = 3000, record.nHyf = 2500, record.nHzf = 200, record.nRect = 0, record.nLineStyle = 0;
   ASSERT_TRUE(DrawSideViewFromTopView(doc, entry, kViewFront));
@@ -144,9 +157,34 @@ TEST_F(ContourPickTest, AnOutlinesFrontViewShowsTheStepBehindAsAHiddenEdge) {
   EXPECT_NEAR(w, 3000, 1e-6);
   EXPECT_NEAR(h, 200, 1e-6);
   EXPECT_EQ(dt::GroupObjects(entry.pointGroups[kViewFront]).size(), 4u);
-  // A top view without segments gives no view.
+  // A top view without objects gives no view.
   CFormworkEntry empty;
   EXPECT_FALSE(DrawSideViewFromTopView(doc, empty, kViewSide));
+}
+
+TEST_F(ContourPickTest, ARoundHoleInTheTopViewShowsAsTwoHiddenEdgesInTheFrontView) {
+  const appbase::DocumentDriver& doc = appbase::GetDocument2D();
+  doc->BeginGroup(0);
+  DrawOutline({{0, 0}, {3000, 0}, {3000, 1000}, {0, 1000}});
+  doc->DrawCircle(1500, 500, 200, 1);
+  CFormworkEntry entry;
+  entry.drawnViews[kViewTop] = doc->EndGroup();
+  CFormworkRecord& record = entry.EnsureRecord();
+  record.nWxf = 3000, record.nHyf = 1000, record.nHzf = 200, record.nRect = 0, record.nLineStyle = 0;
+  ASSERT_TRUE(DrawSideViewFromTopView(doc, entry, kViewFront));
+  std::vector<std::pair<double, int>> edges;
+  for (const dt::reference r : dt::GroupObjects(entry.drawnViews[kViewFront])) {
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* seg = std::get_if<host::SegmentData>(&o.data);
+      if (o.ref.value() == r && seg) edges.push_back({seg->a.x, o.style});
+    }
+  }
+  std::sort(edges.begin(), edges.end());
+  ASSERT_EQ(edges.size(), 2u);
+  EXPECT_NEAR(edges[0].first, 1300, 1e-6);
+  EXPECT_NEAR(edges[1].first, 1700, 1e-6);
+  EXPECT_EQ(edges[0].second, dt::kStyleHidden);
+  EXPECT_EQ(edges[1].second, dt::kStyleHidden);
 }
 
 TEST_F(ContourPickTest, TheCoverLineRunsInsideOrOutsideWhateverTheSignOfTheDistance) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "drawing/plane_geometry.h"
 #include "drawing/setup_compare.h"
 #include "drawing/side_view.h"
+#include "formwork/outline_redraw.h"
 
 namespace zavizadu {
 namespace {
@@ -129,6 +131,43 @@ TEST(SetupRecords, CompareWithoutTheCopyModeAndWithinAHundredth) {
   DlgSetupParam c;
   c.nShowForm = 0;
   EXPECT_FALSE(SameSetup(a, c));
+}
+
+}  // namespace
+}  // namespace zavizadu
+
+namespace zavizadu {
+namespace {
+
+TEST(OutlineRedraw, PiecesAreTurnedBackAndMovedToTheOriginWithTheirBox) {
+  struct Case {
+    const char* name;
+    OutlinePiece piece;
+    double angle;
+    double x1, y1, w, h;
+  };
+  const std::vector<Case> cases{
+      {"a segment placed at 90 degrees", {false, 0, 0, 0, 100}, 90, 0, 0, 100, 0},
+      {"a quarter arc counter-clockwise", {true, 10, 10, 0, 0, 5, 0, 90, 1}, 0, 0, 0, 5, 5},
+      // Clockwise from 0 to 180 is the lower half: its centre lies at the top of its box.
+      {"a half arc clockwise", {true, 10, 10, 0, 0, 5, 0, 180, -1}, 0, 5, 5, 10, 5},
+      {"an arc over the zero angle", {true, 0, 0, 0, 0, 10, 270, 90, 1}, 0, 0, 10, 10, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<OutlinePiece> pieces{c.piece};
+    double w = 0, h = 0;
+    NormaliseOutline(pieces, 0, 0, c.angle, w, h);
+    EXPECT_NEAR(pieces[0].x1, c.x1, 1e-9);
+    EXPECT_NEAR(pieces[0].y1, c.y1, 1e-9);
+    EXPECT_NEAR(w, c.w, 1e-9);
+    EXPECT_NEAR(h, c.h, 1e-9);
+  }
+  std::vector<OutlinePiece> none;
+  double w = 1, h = 1;
+  NormaliseOutline(none, 0, 0, 0, w, h);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(h, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -133,6 +134,81 @@ TEST_F(FormworkCommandTest, AnEditedViewThatIsNoFormworkEndsTheDialogWithTheMess
   host::EditMacro(macros[0].ref, [&] { library_->Run(kCmdFormwork); });
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   EXPECT_EQ(Macros().size(), 2u);
+}
+
+// The segments of a macro's parts in the user's drawing, macros inside it descended.
+std::vector<host::SegmentData> SegmentsOf(dt::reference macro) {
+  std::vector<host::SegmentData> out;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.owner.value() != macro || o.owner.value() == 0) continue;
+    if (const auto* seg = std::get_if<host::SegmentData>(&o.data)) out.push_back(*seg);
+    if (std::holds_alternative<host::MacroData>(o.data)) {
+      const std::vector<host::SegmentData> inner = SegmentsOf(o.ref.value());
+      out.insert(out.end(), inner.begin(), inner.end());
+    }
+  }
+  return out;
+}
+
+TEST_F(FormworkCommandTest, AnEditedOutlineIsRebuiltAsItsOutlineAndTheUsersViewIsOnlyRead) {
+  appbase::BindHost();
+  ASSERT_TRUE(appbase::AttachActiveDocument());
+  const std::vector<std::pair<double, double>> l{{0, 0}, {3000, 0}, {3000, 1000}, {1200, 1000}, {1200, 2500}, {0, 2500}};
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const auto& [x1, y1] = l[i];
+    const auto& [x2, y2] = l[(i + 1) % l.size()];
+    appbase::GetDocument2D()->DrawLine(x1, y1, x2, y2, 1);
+  }
+  Run(R"([{"form": "Формирование опалубки"}, {"click": "#8037/#8054"},
+      {"request": "cursor", "value": {"move": [500, 500]}}, {"request": "cursor", "value": {"pick": [500, 500]}},
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [5000, 0]}}, {"click": "#2"}])");
+  std::vector<Macro> macros = Macros();
+  ASSERT_EQ(macros.size(), 1u);
+  ASSERT_EQ(SegmentsOf(macros[0].ref).size(), l.size());
+
+  // A new height and OK at the edited macro's own origin: the view is drawn again from the outline, where it
+  // stood.
+  ui::TheDriver().Load(json::parse(R"([{"form": "Формирование опалубки"}, {"type": "#8043/#8005", "text": "300"},
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}])"));
+  host::EditMacro(macros[0].ref, [&] { library_->Run(kCmdFormwork); });
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  macros = Macros();
+  ASSERT_EQ(macros.size(), 1u);
+  const std::vector<host::SegmentData> segments = SegmentsOf(macros[0].ref);
+  ASSERT_EQ(segments.size(), l.size());
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  bool step = false;
+  for (const auto& s : segments) {
+    for (const auto& p : {s.a, s.b}) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    step = step || (std::abs(s.a.x - 6200) < 1e-6 && std::abs(s.b.x - 6200) < 1e-6);
+  }
+  EXPECT_NEAR(minX, 5000, 1e-6);
+  EXPECT_NEAR(maxX, 8000, 1e-6);
+  EXPECT_NEAR(minY, 0, 1e-6);
+  EXPECT_NEAR(maxY, 2500, 1e-6);
+  EXPECT_TRUE(step);
+}
+
+TEST_F(FormworkCommandTest, AnInsertedViewCarriesItsOverallDimensions) {
+  Run(R"([{"form": "Формирование опалубки"}, {"click": "#9002"}, {"request": "cursor", "value": {"pick": [3000, 500]}},
+      {"click": "#2"}])");
+  const std::vector<Macro> macros = Macros();
+  ASSERT_EQ(macros.size(), 1u);
+  // Its length along its bottom and its width along its right side, in the view's macro.
+  std::vector<std::pair<host::Pt, host::Pt>> measured;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* d = std::get_if<host::DimensionData>(&o.data);
+    if (d && o.owner.value() == macros[0].ref) measured.push_back({d->p1, d->p2});
+  }
+  ASSERT_EQ(measured.size(), 2u);
+  EXPECT_NEAR(measured[0].first.x, 3000, 1e-6);
+  EXPECT_NEAR(measured[0].first.y, 500, 1e-6);
+  EXPECT_NEAR(measured[0].second.x, 4000, 1e-6);
+  EXPECT_NEAR(measured[0].second.y, 500, 1e-6);
+  EXPECT_NEAR(measured[1].first.x, 4000, 1e-6);
+  EXPECT_NEAR(measured[1].second.y, 1500, 1e-6);
 }
 
 }  // namespace

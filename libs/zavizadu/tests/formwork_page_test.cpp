@@ -2,9 +2,12 @@
 // formwork page's designations, new formworks and typed names.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "commands/formwork_command.h"
 #include "dialogs/preview_page.h"
 #include "dialogs/insert_mode_page.h"
+#include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
 #include "host/macro_editing.h"
 #include "host/obj_walkers.h"
@@ -153,6 +156,62 @@ TEST_F(FormworkPageTest, EditingAFormworkLocksTheInsertionModeAndTheNewFormworkB
     EXPECT_EQ(Designations(page), std::vector<std::string>{"Опалубка-1"});
     dialog.EndDialog(ui::mfc::IDCANCEL);
   });
+}
+
+TEST_F(FormworkPageTest, AnEditedViewOpensInTheViewItsObjectWasInsertedAs) {
+  dt::reference macro = 0;
+  {
+    CDlgForm dialog;
+    ASSERT_TRUE(dialog.Create());
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [0, 0]}}])"));
+    ASSERT_EQ(dialog.PlaceObject(-1), PlaceOutcome::kInserted);
+    macro = appbase::FindFirstMacro(appbase::GetDocument2D(), dialog.FormworkPage()->CurrentEntry()->sourceViews[kViewTop]);
+    dialog.EndDialog(ui::mfc::IDCANCEL);
+  }
+  ASSERT_NE(macro, 0);
+  // The record says top view; the object's view number is what counts. A number that is no view
+  // opens the top view.
+  for (const auto& [stored, opened] : {std::pair{kViewSide, kViewSide}, {kViewFront, kViewFront}, {kViewCount, kViewTop}}) {
+    SCOPED_TRACE(stored);
+    ASSERT_TRUE(WriteViewNumber(macro, stored));
+    host::EditMacro(macro, [&] {
+      CDlgForm dialog;
+      ASSERT_TRUE(dialog.Create());
+      EXPECT_EQ(dialog.Preview()->GetView(), opened);
+      dialog.EndDialog(ui::mfc::IDCANCEL);
+    });
+  }
+}
+
+TEST_F(FormworkPageTest, ANewLengthStretchesTheDrawnTopViewAboutItsLowerLeftCorner) {
+  CDlgForm dialog;
+  ASSERT_TRUE(dialog.Create());
+  CDlgChPrmFormDlgForm& page = *dialog.FormworkPage();
+  CFormworkEntry* entry = page.GetCurrentEntry();
+  ASSERT_NE(entry, nullptr);
+  const appbase::DocumentDriver preview = dialog.Preview()->PreviewDocument();
+  ASSERT_TRUE(preview);
+  const dt::reference top = entry->drawnViews[kViewTop];
+  double x1, y1, x2, y2, w, h;
+  appbase::GetObjectGabarit(preview, top, x1, y1, x2, y2, w, h, false);
+  ASSERT_GT(w, 0);
+  const double width = h;
+  auto* length = page.Item<appbase::CNumberComboBox>(CDlgChPrmForm::kLength);
+  ASSERT_NE(length, nullptr);
+  length->SetText(std::to_string(static_cast<int>(w * 1.5)));
+  length->OnEditChange();
+  page.ApplyDimensions();
+  // The same view, stretched along x only; its corner points with it.
+  EXPECT_EQ(entry->drawnViews[kViewTop], top);
+  appbase::GetObjectGabarit(preview, top, x1, y1, x2, y2, w, h, false);
+  EXPECT_NEAR(x1, 0, 1e-6);
+  EXPECT_NEAR(y1, 0, 1e-6);
+  EXPECT_NEAR(w, entry->Record()->nWxf, 1e-6);
+  EXPECT_NEAR(h, width, 1e-6);
+  appbase::GetObjectGabarit(preview, entry->pointGroups[kViewTop], x1, y1, x2, y2, w, h, false);
+  EXPECT_NEAR(x2, entry->Record()->nWxf, 1e-6);
+  EXPECT_NEAR(y2, width, 1e-6);
+  dialog.EndDialog(ui::mfc::IDCANCEL);
 }
 
 }  // namespace

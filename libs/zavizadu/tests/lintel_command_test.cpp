@@ -2,6 +2,8 @@
 // placed at the point given, edited by running the command again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "entry/commands.h"
@@ -116,6 +118,15 @@ TEST_F(LintelCommandTest, TheScheduleIsOneMacroStoringItsGroupsAtThePointGiven) 
   EXPECT_EQ(Count<host::LeaderData>(), 3);
   // Every lintel of a group with the box on gets the catalogue's specification row.
   EXPECT_EQ(Count<host::SpcObjectData>(), 3);
+  // Each stands for one lintel: its quantity is "1".
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+    if (!spc) continue;
+    const auto quantity = std::find_if(spc->columns.begin(), spc->columns.end(), [](const host::SpcColumn& c) { return c.type == 6; });
+    ASSERT_NE(quantity, spc->columns.end());
+    ASSERT_FALSE(quantity->items.empty());
+    EXPECT_EQ(quantity->items[0].text, "1");
+  }
 }
 
 TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheScheduleAtItsPoint) {

@@ -137,8 +137,8 @@ bool CDlgSkeleton::OnInitDialog() {
   CagePlace(*cover_, PageRect(*cage_), 0, 5, true);
 
   formwork_->AfterInit();
-  // An edited element opens in the view it was stored from.
-  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
+  // An edited element opens in the view its object was inserted as.
+  preview_->InitViewFromObject(false);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   return true;
 }

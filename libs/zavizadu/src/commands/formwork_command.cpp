@@ -102,7 +102,12 @@ bool CDlgForm::OnInitDialog() {
   MoveChild(*formwork_, pageRect);
 
   formwork_->AfterInit();
-  preview_->SetView(std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide));
+  // An edited formwork opens in the view its object was inserted as.
+  if (editMode) {
+    preview_->InitViewFromObject(false);
+  } else {
+    preview_->SetView(std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide));
+  }
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   initial_.nView = record_.nView;
   initial_.nLead = record_.nLead;

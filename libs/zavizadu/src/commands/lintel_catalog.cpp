@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLintelSpecItem = 1;
 constexpr const char* kLintelDataSection = "DATA_X";
+constexpr const char* kLintelCountText = "1";
 
 // Template fields from the catalogue object's item texts.
 class CLintelItemFields final : public appbase::CFieldSource {
@@ -46,6 +47,8 @@ void CLintelCatalogEntry::FillColumns(dt::automation::ISpecification& specificat
     array.Add(-1, item);
     specification.SetColumn(column, kLintelSpecItem, structure, dt::automation::kSpcKindText);
   }
+  // Each object stands for one drawn lintel.
+  specification.SetCountText(kLintelSpecItem, kLintelCountText);
 }
 
 int CLintelCatalogEntry::CreateRowSpecObjects(const CLintelPosition& position, dt::reference object) {

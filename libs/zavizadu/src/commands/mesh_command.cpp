@@ -143,8 +143,8 @@ bool CDlgGrid::OnInitDialog() {
   MovePage(*modes_, modesRect);
 
   formwork_->AfterInit();
-  // An edited element opens in the view it was stored from.
-  preview_->SetView(editMode ? std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide) : kViewTop);
+  // An edited element opens in the view its object was inserted as.
+  preview_->InitViewFromObject(false);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   return true;
 }

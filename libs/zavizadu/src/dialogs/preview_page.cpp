@@ -146,6 +146,18 @@ int CDlgChShowSld::Refresh(const CFormworkEntry* entry, bool /*redraw*/, bool /*
 
 void CDlgChShowSld::ResetView() { Refresh(nullptr, true, false); }
 
+int CDlgChShowSld::InitViewFromObject(bool refresh) {
+  int view = kViewTop;
+  if (owner_ && owner_->editMode && ObjectExists(appbase::GetDocument2D(), owner_->editedObject)) {
+    const int stored = ReadViewNumber(owner_->editedObject);
+    if (stored >= kViewTop && stored <= kViewSide) view = stored;
+  }
+  SetView(view);
+  if (auto* options = dynamic_cast<CDlgChSetupExtra*>(CurrentOptionsPage())) options->EnableCreateSpc(view == kViewTop);
+  if (refresh) RefreshWithSections();
+  return view;
+}
+
 void CDlgChShowSld::ShowView(const CFormworkEntry& entry) {
   if (!previewDocument_) return;
   const CDrawingScope scope;

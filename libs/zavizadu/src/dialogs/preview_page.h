@@ -66,6 +66,10 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
 
   // Shows the current entry's view anew (the top view after a new formwork or designation).
   void ResetView();
+  // The view an edited element opens in: the view-number attribute of the edited object (0 when the
+  // dialog creates, or the object has none or another number); the create-specification box follows
+  // it (top view only). Refreshes with sections when asked. Answers the view chosen.
+  int InitViewFromObject(bool refresh);
   // The slide rebuilt for the entry's current view: its corner points and its drawn view.
   void ShowView(const CFormworkEntry& entry);
   CSlideMarkers& Markers() { return slideWnd_ ? slideWnd_->Markers() : markers_; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "drawing/contour_collector.h"
 #include "drawing/side_view.h"
 #include "formwork/formwork_attrs.h"
 #include "host/host_documents.h"
@@ -14,52 +15,13 @@ namespace {
 
 constexpr int kCornerPointStyle = 0;
 
-double SideViewReal(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
-
-// The segments of the top view, the parts of its macros among them.
-class CTopSegmentWalker : public appbase::CObjWalker {
- public:
-  bool OnObject(const appbase::DocumentDriver& document, dt::reference object) override {
-    const int type = document->ObjectType(object);
-    if (type == appbase::kMacroObject) {
-      CTopSegmentWalker parts;
-      parts.Walk(document, object, appbase::kAnyObject);
-      elements.insert(elements.end(), parts.elements.begin(), parts.elements.end());
-      return true;
-    }
-    if (type != dt::LINESEG_OBJ) return true;
-    const appbase::HostDriver& host = appbase::GetDraftonObject();
-    const auto segment = host ? host->NewParamStruct(dt::automation::param::kSegmentParams) : nullptr;
-    if (!segment || !document->ReadParams(object, *segment, -1)) return true;
-    SideViewElement element;
-    ShapeParams& s = element.shape;
-    s.type = dt::LINESEG_OBJ;
-    s.x1 = SideViewReal(segment->Property(1));
-    s.y1 = SideViewReal(segment->Property(2));
-    s.x2 = SideViewReal(segment->Property(3));
-    s.y2 = SideViewReal(segment->Property(4));
-    s.box[0] = std::min(s.x1, s.x2), s.box[1] = std::min(s.y1, s.y2);
-    s.box[2] = std::max(s.x1, s.x2), s.box[3] = std::max(s.y1, s.y2);
-    for (int i = 0; i < 4; ++i) s.convertedBox[i] = s.box[i];
-    element.outline = OutlineOfShape(s, false);
-    element.outline.object = object;
-    elements.push_back(element);
-    return true;
-  }
-  std::vector<SideViewElement> elements;
-};
-
 }  // namespace
 
 bool DrawSideViewFromTopView(const appbase::DocumentDriver& document, CFormworkEntry& entry, int view) {
   // Group 0 would walk the whole drawing.
   if (!document || (view != kViewFront && view != kViewSide) || entry.drawnViews[kViewTop] == 0) return false;
-  CTopSegmentWalker walker;
-  walker.Walk(document, entry.drawnViews[kViewTop], appbase::kAnyObject);
+  CContourCollector walker;
+  walker.Collect(document, entry.drawnViews[kViewTop]);
   if (walker.elements.empty()) return false;
   const CFormworkRecord& record = entry.EnsureRecord();
   const SideView built = BuildSideViewGeometry(walker.elements, record.nWxf, record.nHyf, record.nHzf, view);

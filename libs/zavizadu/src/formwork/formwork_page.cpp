@@ -14,10 +14,12 @@
 #include "drawing/side_view_drawing.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
+#include "formwork/outline_redraw.h"
 #include "formwork/view_drawing.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
 #include "host/combo_fill.h"
+#include "host/host_documents.h"
 #include "host/lib_attr.h"
 #include "text/number_text.h"
 
@@ -197,6 +199,22 @@ dt::reference CDlgChPrmForm::DrawView(int view, bool refresh) {
   CFormworkEntry* entry = GetCurrentEntry();
   if (!preview || !entry) return 0;
   dt::reference drawn = 0;
+  const bool outlineTop = view == kViewTop && entry->Record() && entry->Record()->nRect == 0;
+  if (outlineTop) {
+    // An outline being edited is redrawn from its view in the user's drawing, never as a rectangle;
+    // one already in the preview (captured or redrawn) stays.
+    const appbase::DocumentDriver source = appbase::GetDocument2D();
+    bool present = false;
+    {
+      const CDrawingScope scope;
+      present = ObjectExists(scope.Document(), entry->drawnViews[kViewTop]) ||
+                RedrawOutlineTopView(source, scope.Document(), *entry);
+    }
+    if (present) {
+      if (refresh) preview->Refresh(entry, true, false);
+      return 0;
+    }
+  }
   {
     const CDrawingScope scope;
     // An outline's front and side views come from its own vertices; a plain formwork's are rectangles.
@@ -212,11 +230,19 @@ void CDlgChPrmForm::OnDimensionsChanged(int /*axis*/) {
   CFormworkEntry* entry = GetCurrentEntry();
   auto* preview = PreviewPage();
   if (!entry) return;
-  // The drawn views follow the sizes: drawn again (a captured outline is not rescaled here).
+  const appbase::DocumentDriver document = DrawingDocument();
+  if (!ObjectExists(document, entry->drawnViews[kViewTop])) DrawView(kViewTop, false);
+  if (!ObjectExists(document, entry->drawnViews[kViewTop])) return;
+  // A rectangular top view is stretched to the new sizes (whatever object it is, a captured contour
+  // included); a captured outline is not rescaled.
   if (entry->Record() && entry->Record()->nRect != 0) {
-    for (int view = 0; view < kViewCount; ++view) {
-      if (view == kViewTop || entry->drawnViews[static_cast<std::size_t>(view)] != 0) DrawView(view, false);
-    }
+    const CDrawingScope scope;
+    StretchTopView(scope.Document(), *entry);
+  }
+  OnTopViewStretched();
+  // The front and side views follow the top view.
+  for (const int view : {kViewFront, kViewSide}) {
+    if (entry->drawnViews[static_cast<std::size_t>(view)] != 0) DrawView(view, false);
   }
   if (preview) preview->Refresh(entry, true, false);
 }
@@ -704,6 +730,28 @@ void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
   SelectSourceViews();
   DrawView(kViewTop, false);
   if (preview) preview->ResetView();
+}
+
+dt::reference CDlgChPrmFormDlgForm::DrawView(int view, bool refresh) {
+  const dt::reference drawn = CDlgChPrmForm::DrawView(view, false);
+  DrawViewDimensions(view);
+  if (refresh) {
+    if (auto* preview = PreviewPage(); preview && GetCurrentEntry()) preview->Refresh(GetCurrentEntry(), true, false);
+  }
+  return drawn;
+}
+
+void CDlgChPrmFormDlgForm::DrawViewDimensions(int view) {
+  CFormworkEntry* entry = GetCurrentEntry();
+  if (!entry || view < 0 || view >= kViewCount) return;
+  const auto v = static_cast<std::size_t>(view);
+  // The user's sheet sets how far the dimensions stand, not the preview's.
+  const double scale = appbase::GetSheetScale();
+  const CDrawingScope scope;
+  const appbase::DocumentDriver& document = scope.Document();
+  DeleteWithObjects(document, entry->dimGroups[v]);
+  if (!ObjectExists(document, entry->drawnViews[v])) return;
+  entry->dimGroups[v] = DrawOverallDimensions(document, entry->EnsureRecord(), view, scale);
 }
 
 int CDlgChPrmFormDlgForm::SlideThinLines() const {

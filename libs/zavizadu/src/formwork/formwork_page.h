@@ -53,6 +53,8 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   virtual void OnBeforeRebuild() {}
   virtual int DefaultThinLines() const { return -1; }
   virtual void OnDimensionsChanged(int axis);
+  // Called once the drawn top view has been stretched to new sizes, before the preview shows it.
+  virtual void OnTopViewStretched() {}
   virtual CFormworkEntry* GetLastEntry() { return GetCurrentEntry(); }
   virtual CFormworkEntry* GetCurrentEntry() { return &list_.At(0); }
   virtual CFormworkEntry* GetEntry(int /*index*/) { return GetCurrentEntry(); }
@@ -130,6 +132,11 @@ class CDlgChPrmFormDlgForm : public CDlgChPrmForm {
   CDlgChPrmFormDlgForm();
 
   void OnDesignationSelected() override;
+  // Each view drawn gets its overall dimensions (the formwork drawing's own; the element dialogs draw
+  // their bar chains instead).
+  dt::reference DrawView(int view, bool refresh) override;
+  void OnTopViewStretched() override { DrawViewDimensions(kViewTop); }
+  void DrawViewDimensions(int view);
   int PreviewLineStyle() const override { return -1; }
   void OnBeforeRebuild() override;
   int DefaultThinLines() const override { return 0; }

@@ -11,4 +11,15 @@ namespace zavizadu {
 // the record rectangular. The rectangle's reference for the top view, else 0.
 dt::reference DrawFormworkView(const appbase::DocumentDriver& document, CFormworkEntry& entry, int view);
 
+// Stretches the entry's drawn top view and its corner points to the record's length and width about
+// the view's lower-left corner, through a local system of two scales (the document's 107, 37 on each,
+// 108). False when the view is missing or has no extent.
+bool StretchTopView(const appbase::DocumentDriver& document, CFormworkEntry& entry);
+
+// The overall dimensions of a view of the record, drawn as one group at the origin: its width below it
+// and its height to its right (the box's sizes for an outline), each at 15 mm of the sheet at the given
+// scale. The group; 0 for a view without a size.
+dt::reference DrawOverallDimensions(const appbase::DocumentDriver& document, const CFormworkRecord& record, int view,
+                                    double scale);
+
 }  // namespace zavizadu
