@@ -43,15 +43,6 @@ ui::mfc::DialogTemplate CageDialogLayout() {
           }};
 }
 
-void CagePlace(appbase::CDlgBase& page, const PixelRect& after, int dx, int dy, bool below) {
-  PixelRect r = PageRect(page);
-  if (below)
-    CPageLayout::PlaceBelow(after, r, dx, dy);
-  else
-    CPageLayout::PlaceRightOf(after, r, dx, dy);
-  MovePage(page, r);
-}
-
 }  // namespace
 
 CDlgSkeleton*& CurrentCageDialog() {
@@ -119,22 +110,22 @@ bool CDlgSkeleton::OnInitDialog() {
   const PixelRect previewRect = PageRect(*preview_);
   options_ = std::make_unique<CDlgChSetupExtra>();
   options_->Create(*this, &record_.setup);
-  CagePlace(*options_, previewRect, 0, 5, true);
+  PlacePageBy(*options_, previewRect, 0, 5, true);
   modes_ = std::make_unique<CDlgChSldToCad>();
   modes_->Place(*this, 0, 0);
-  CagePlace(*modes_, PageRect(*options_), -13, 5, true);
+  PlacePageBy(*modes_, PageRect(*options_), -13, 5, true);
 
   formwork_ = std::make_unique<CDlgChPrmFormCage>();
   formwork_->cage = &record_;
   formwork_->editing = editMode;
   formwork_->Init(*this, &record_.form, kCageFormworkKind, CDlgChPrmForm::kTemplateMesh, true);
-  CagePlace(*formwork_, previewRect, 7, -6, false);
+  PlacePageBy(*formwork_, previewRect, 7, -6, false);
   cover_ = std::make_unique<CDlgChProtect>();
   cover_->Create(*this, &record_.dProtectDist, 0, kCageCoverIcon);
   cage_ = std::make_unique<CDlgChPrmScelet>();
   cage_->Create(*this);
-  CagePlace(*cage_, PageRect(*formwork_), 0, 5, true);
-  CagePlace(*cover_, PageRect(*cage_), 0, 5, true);
+  PlacePageBy(*cage_, PageRect(*formwork_), 0, 5, true);
+  PlacePageBy(*cover_, PageRect(*cage_), 0, 5, true);
 
   formwork_->AfterInit();
   // An edited element opens in the view its object was inserted as.

@@ -48,15 +48,6 @@ ui::mfc::DialogTemplate OpeningDialogLayout() {
           }};
 }
 
-void OpeningPlace(appbase::CDlgBase& page, const PixelRect& after, int dx, int dy, bool below) {
-  PixelRect r = PageRect(page);
-  if (below)
-    CPageLayout::PlaceBelow(after, r, dx, dy);
-  else
-    CPageLayout::PlaceRightOf(after, r, dx, dy);
-  MovePage(page, r);
-}
-
 }  // namespace
 
 CDlgAmbrasure*& CurrentOpeningDialog() {
@@ -119,14 +110,14 @@ bool CDlgAmbrasure::OnInitDialog() {
   options_ = std::make_unique<CDlgChSetupExtra>();
   options_->Create(*this, &record_.setup);
   options_->SetShowFormText(kStrShowOpening);
-  OpeningPlace(*options_, previewRect, 0, 4, true);
+  PlacePageBy(*options_, previewRect, 0, 4, true);
 
   formwork_ = std::make_unique<CDlgChPrmForm>();
   formwork_->prefix = "СП-";
   formwork_->alternatePrefix = "CП-";
   formwork_->types = kOpeningFormworkTypes;
   formwork_->Init(*this, &record_.form, kOpeningFormworkKind, CDlgChPrmForm::kTemplateMesh, true);
-  OpeningPlace(*formwork_, previewRect, 7, -6, false);
+  PlacePageBy(*formwork_, previewRect, 7, -6, false);
 
   ArmPageArgs bars;
   bars.parent = this;
@@ -136,20 +127,20 @@ bool CDlgAmbrasure::OnInitDialog() {
   bars.iconSet = 1;
   long_ = std::make_unique<CDlgChSetArm>();
   long_->Create(bars);
-  OpeningPlace(*long_, PageRect(*formwork_), 0, 1, true);
+  PlacePageBy(*long_, PageRect(*formwork_), 0, 1, true);
   bars.record = &record_.arm[1];
   bars.captionWord = kStrWordTransverse;
   bars.iconSet = 0;
   trans_ = std::make_unique<CDlgChSetArm>();
   trans_->Create(bars);
-  OpeningPlace(*trans_, PageRect(*long_), 0, 1, true);
+  PlacePageBy(*trans_, PageRect(*long_), 0, 1, true);
   bars.record = &record_.arm[3];
   bars.working = false;
   bars.captionWord = kStrWordBinding;
   binding_ = std::make_unique<CDlgChSetArmBinder>();
   binding_->opening = &record_;
   binding_->CreateShown(bars);
-  OpeningPlace(*binding_, PageRect(*trans_), 0, 1, true);
+  PlacePageBy(*binding_, PageRect(*trans_), 0, 1, true);
   bars.record = &record_.arm[2];
   bars.captionWord = kStrWordSide;
   bars.noStepIcons = true;
@@ -158,17 +149,17 @@ bool CDlgAmbrasure::OnInitDialog() {
   binding_->SetFollower(side_.get());
   side_->CreateHidden(bars);
   side_->EnableBySettings(record_.nAddArmBinder != 0, true);
-  OpeningPlace(*side_, PageRect(*binding_), 0, 1, true);
+  PlacePageBy(*side_, PageRect(*binding_), 0, 1, true);
 
   openingOptions_ = std::make_unique<CDlgChAsSetArmAmbr>();
   openingOptions_->Create(*this, &record_, binding_.get(), side_.get());
-  OpeningPlace(*openingOptions_, PageRect(*options_), 0, 0, true);
+  PlacePageBy(*openingOptions_, PageRect(*options_), 0, 0, true);
   cover_ = std::make_unique<CDlgChProtect>();
   cover_->Create(*this, &record_.dProtectArm, kOpeningCoverIcon1, kOpeningCoverIcon2);
-  OpeningPlace(*cover_, PageRect(*openingOptions_), -14, 0, true);
+  PlacePageBy(*cover_, PageRect(*openingOptions_), -14, 0, true);
   modes_ = std::make_unique<CDlgChSldToCad>();
   modes_->Place(*this, 0, 0);
-  OpeningPlace(*modes_, PageRect(*cover_), 0, -2, true);
+  PlacePageBy(*modes_, PageRect(*cover_), 0, -2, true);
 
   formwork_->AfterInit();
   // An edited element opens in the view its object was inserted as.

@@ -32,4 +32,13 @@ void MovePage(appbase::CDlgBase& page, const PixelRect& r) {
   if (ui::TWinControl* w = page.ChildWindow()) w->SetBounds(std::max(r.left, 0), std::max(r.top, 0), r.Width(), r.Height());
 }
 
+void PlacePageBy(appbase::CDlgBase& page, const PixelRect& after, int dx, int dy, bool below) {
+  PixelRect r = PageRect(page);
+  if (below)
+    CPageLayout::PlaceBelow(after, r, dx, dy);
+  else
+    CPageLayout::PlaceRightOf(after, r, dx, dy);
+  MovePage(page, r);
+}
+
 }  // namespace zavizadu

@@ -28,5 +28,7 @@ class CPageLayout {
 PixelRect PageRect(const appbase::CDlgBase& page);
 // The page's window moved to the rectangle's top left (never left of the dialog's edge).
 void MovePage(appbase::CDlgBase& page, const PixelRect& r);
+// The page moved below the rectangle (or right of it), offset by dx, dy.
+void PlacePageBy(appbase::CDlgBase& page, const PixelRect& after, int dx, int dy, bool below);
 
 }  // namespace zavizadu
