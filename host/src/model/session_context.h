@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/model/document.h"
 #include "host/model/object.h"
 #include "host/refs.h"
 #include "hostapi/documents.h"

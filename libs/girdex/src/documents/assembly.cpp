@@ -17,6 +17,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
+#include "hostapi/macro_edit.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/object_moves.h"
