@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -73,6 +74,17 @@ std::unique_ptr<DbfTable> DbfTable::Open(const std::string& path) {
   SAHooks hooks = DbfHooks();
   const DBFHandle h = DBFOpenLL(path.c_str(), "rb+", &hooks);
   if (h == nullptr) return nullptr;
+  // A header that claims more records than the file holds is a damaged table: appending after the
+  // claimed end would write far past the file's real end.
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const std::uintmax_t claimed = static_cast<std::uintmax_t>(std::max(h->nHeaderLength, 0)) +
+                                 static_cast<std::uintmax_t>(std::max(h->nRecords, 0)) *
+                                     static_cast<std::uintmax_t>(std::max(h->nRecordLength, 0));
+  if (error || h->nRecordLength <= 0 || claimed > size) {
+    DBFClose(h);
+    return nullptr;
+  }
   // Records overwrite the end mark after the header; none is written after them.
   DBFSetWriteEndOfFileChar(h, 0);
   DBFSetLastModifiedDate(h, kDbfYear, kDbfMonth, kDbfDay);

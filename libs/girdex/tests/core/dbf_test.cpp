@@ -117,6 +117,25 @@ TEST_F(DbfFiles, RecordsAreFoundByPartOfTheirTextAndDeletedWithoutLosingTheOther
   EXPECT_EQ(DbfTable::Open((folder / "none.dbf").string()), nullptr);
 }
 
+TEST_F(DbfFiles, AHeaderClaimingMoreRecordsThanTheFileHoldsIsNotOpened) {
+  ASSERT_TRUE(DbfCreate(path, {{"Marka", 'C', 6, 0}}));
+  {
+    auto table = DbfTable::Open(path);
+    ASSERT_NE(table, nullptr);
+    table->Append();
+    table->SetText("MARKA", "K1");
+  }
+  // The record count (bytes 4-7) says 1000 where the file holds one record.
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(4);
+  const char count[4] = {static_cast<char>(0xE8), 0x03, 0, 0};
+  file.write(count, sizeof count);
+  file.close();
+  const auto before = fs::file_size(path);
+  EXPECT_EQ(DbfTable::Open(path), nullptr);
+  EXPECT_EQ(fs::file_size(path), before);  // nothing written after the claimed end
+}
+
 TEST(DbfNames, MatchesPathsAndColumns) {
   struct Case {
     const char *text, *pattern;
