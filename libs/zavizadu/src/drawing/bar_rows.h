@@ -61,6 +61,25 @@ struct SectionRowSpec {
   bool draw = true;
 };
 
+// A row of one mark and diameter from a to b, started from side A: the fields the views set alike.
+template <class Spec>
+Spec RowOfBars(const appbase::DocumentDriver& document, const std::string& mark, int diameter, int step, bool alongY,
+               double minStepFraction, int lineStyle, RowPoint a, RowPoint b) {
+  Spec row;
+  row.document = document;
+  row.alongY = alongY;
+  row.startSideA = true;
+  row.startSideB = false;
+  row.mark = mark;
+  row.diameter = diameter;
+  row.step = step;
+  row.minStepFraction = minStepFraction;
+  row.start = a;
+  row.end = b;
+  row.lineStyle = lineStyle;
+  return row;
+}
+
 struct BarRunSpec {
   appbase::DocumentDriver document;
   bool alongY = false;

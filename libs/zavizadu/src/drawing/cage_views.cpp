@@ -23,35 +23,13 @@ void CageTakeRow(const appbase::DocumentDriver& document, dt::reference target, 
 
 BarRowSpec CageRow(const appbase::DocumentDriver& document, const CArmItem& bar, int step, bool alongY,
                    const CageInput& in, RowPoint a, RowPoint b) {
-  BarRowSpec row;
-  row.document = document;
-  row.alongY = alongY;
-  row.startSideA = true;
-  row.startSideB = false;
-  row.mark = bar.strClass;
-  row.diameter = bar.nDiameter;
-  row.step = step;
-  row.minStepFraction = in.minShare;
-  row.start = a;
-  row.end = b;
-  row.lineStyle = in.lineStyle;
-  return row;
+  return RowOfBars<BarRowSpec>(document, bar.strClass, bar.nDiameter, step, alongY, in.minShare, in.lineStyle, a, b);
 }
 
 SectionRowSpec CageSections(const appbase::DocumentDriver& document, const CArmItem& bar, int step, bool alongY,
                             const CageInput& in, RowPoint a, RowPoint b) {
-  SectionRowSpec row;
-  row.document = document;
-  row.alongY = alongY;
-  row.startSideA = true;
-  row.startSideB = false;
-  row.mark = bar.strClass;
-  row.diameter = bar.nDiameter;
-  row.step = step;
-  row.minStepFraction = in.minShare;
-  row.start = a;
-  row.end = b;
-  row.lineStyle = in.lineStyle;
+  SectionRowSpec row =
+      RowOfBars<SectionRowSpec>(document, bar.strClass, bar.nDiameter, step, alongY, in.minShare, in.lineStyle, a, b);
   row.barLength = -1;
   return row;
 }

@@ -22,35 +22,15 @@ void OpeningTakeRow(const appbase::DocumentDriver& document, dt::reference targe
 
 BarRowSpec OpeningRow(const appbase::DocumentDriver& document, const CArmParam& bar, bool alongY, const OpeningInput& in,
                       RowPoint a, RowPoint b) {
-  BarRowSpec row;
-  row.document = document;
-  row.alongY = alongY;
-  row.startSideA = true;
-  row.startSideB = false;
-  row.mark = bar.strClass;
-  row.diameter = bar.nDiameter;
-  row.step = bar.nStep;
-  row.minStepFraction = in.minShare;
-  row.start = a;
-  row.end = b;
-  row.lineStyle = in.lineStyle;
-  return row;
+  return RowOfBars<BarRowSpec>(document, bar.strClass, bar.nDiameter, bar.nStep, alongY, in.minShare, in.lineStyle, a, b);
 }
 
 SectionRowSpec OpeningSections(const appbase::DocumentDriver& document, const CArmParam& bar, bool alongY,
                                const OpeningInput& in, RowPoint a, RowPoint b) {
-  SectionRowSpec row;
-  row.document = document;
-  row.alongY = alongY;
+  SectionRowSpec row =
+      RowOfBars<SectionRowSpec>(document, bar.strClass, bar.nDiameter, bar.nStep, alongY, in.minShare, in.lineStyle, a, b);
   row.startSideA = in.fromLeft;
   row.startSideB = in.fromRight;
-  row.mark = bar.strClass;
-  row.diameter = bar.nDiameter;
-  row.step = bar.nStep;
-  row.minStepFraction = in.minShare;
-  row.start = a;
-  row.end = b;
-  row.lineStyle = in.lineStyle;
   row.barLength = -1;
   return row;
 }
