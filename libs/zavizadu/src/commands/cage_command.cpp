@@ -6,6 +6,7 @@
 #include "commands/mesh_command.h"
 #include "dialogs/cage_page.h"
 #include "dialogs/cage_preview.h"
+#include "dialogs/command_frame.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/page_layout.h"
@@ -20,27 +21,13 @@ namespace zavizadu {
 
 namespace {
 
-using ui::mfc::Kind;
-
-constexpr int kCageButtonTop = 648, kCageButtonHeight = 26;
+constexpr int kCageButtonTop = 648;
 constexpr int kCageFormworkKind = 2;
 constexpr int kCageCoverIcon = 8021;
 
 ui::mfc::DialogTemplate CageDialogLayout() {
-  const auto button = [](int id, int left, const char* text) {
-    return ui::mfc::LayoutItem{id, Kind::Button, ui::Rect(left, kCageButtonTop, left + 66, kCageButtonTop + kCageButtonHeight),
-                               text, 0};
-  };
-  return {CDlgSkeleton::kTemplateId,
-          "Создание арматурного каркаса",
-          740,
-          682,
-          {
-              button(CDlgBaseLib::kCommandOk, 512, "OK"),
-              button(CDlgSkeleton::kExit, 584, "Выход"),
-              button(CDlgSkeleton::kHelp, 656, "Справка"),
-              {appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 0, 0), "1003", ui::mfc::kHidden},
-          }};
+  return CommandDialogFrame({CDlgSkeleton::kTemplateId, "Создание арматурного каркаса",
+                             740, 682, 512, kCageButtonTop, "1003"});
 }
 
 }  // namespace

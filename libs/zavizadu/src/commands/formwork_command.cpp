@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "binding/lib_strings.h"
+#include "dialogs/command_frame.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/preview_page.h"
@@ -19,27 +20,14 @@ namespace zavizadu {
 
 namespace {
 
-using ui::mfc::Kind;
-
 constexpr int kPreviewX = 5, kPreviewY = 5;
 constexpr int kModesDx = -14, kModesDy = 5;
 constexpr int kPageDx = 7, kPageDy = -2;
-constexpr int kButtonTop = 312, kButtonHeight = 26;
+constexpr int kButtonTop = 312;
 
 ui::mfc::DialogTemplate FormDialogLayout() {
-  const auto button = [](int id, int left, const char* text) {
-    return ui::mfc::LayoutItem{id, Kind::Button, ui::Rect(left, kButtonTop, left + 66, kButtonTop + kButtonHeight), text, 0};
-  };
-  return {CDlgForm::kTemplateId,
-          "Формирование опалубки",
-          600,
-          348,
-          {
-              button(CDlgBaseLib::kCommandOk, 384, "OK"),
-              button(CDlgForm::kExit, 456, "Выход"),
-              button(CDlgForm::kHelp, 528, "Справка"),
-              {appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 0, 0), "1004", ui::mfc::kHidden},
-          }};
+  return CommandDialogFrame({CDlgForm::kTemplateId, "Формирование опалубки",
+                             600, 348, 384, kButtonTop, "1004"});
 }
 
 PixelRect RectOf(const appbase::CDlgBase& page, int x, int y) {

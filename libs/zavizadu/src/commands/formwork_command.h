@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/command_frame.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/element_records.h"
 
@@ -16,7 +17,7 @@ class CDlgChSldToCad;
 class CDlgForm : public CDlgBaseLib {
  public:
   static constexpr int kTemplateId = 8042;
-  static constexpr int kExit = 2, kHelp = 9;
+  static constexpr int kExit = kCommandExit, kHelp = kCommandHelp;
   static constexpr int kCommand = 103;
 
   CDlgForm();

@@ -4,6 +4,7 @@
 
 #include "binding/lib_strings.h"
 #include "dialogs/bar_page.h"
+#include "dialogs/command_frame.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/mesh_preview.h"
@@ -20,28 +21,14 @@ namespace zavizadu {
 
 namespace {
 
-using ui::mfc::Kind;
-
 constexpr int kMeshPreviewX = 5, kMeshPreviewY = 5;
-constexpr int kMeshButtonTop = 556, kMeshButtonHeight = 26;
+constexpr int kMeshButtonTop = 556;
 constexpr int kMeshFormworkKind = -1;
 constexpr int kCatalogueClassField = 16;
 
 ui::mfc::DialogTemplate MeshDialogLayout() {
-  const auto button = [](int id, int left, const char* text) {
-    return ui::mfc::LayoutItem{id, Kind::Button, ui::Rect(left, kMeshButtonTop, left + 66, kMeshButtonTop + kMeshButtonHeight),
-                               text, 0};
-  };
-  return {CDlgGrid::kTemplateId,
-          "Создание арматурной сетки",
-          740,
-          590,
-          {
-              button(CDlgBaseLib::kCommandOk, 512, "OK"),
-              button(CDlgGrid::kExit, 584, "Выход"),
-              button(CDlgGrid::kHelp, 656, "Справка"),
-              {appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 0, 0), "1002", ui::mfc::kHidden},
-          }};
+  return CommandDialogFrame({CDlgGrid::kTemplateId, "Создание арматурной сетки",
+                             740, 590, 512, kMeshButtonTop, "1002"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/command_frame.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/element_records.h"
 
@@ -18,7 +19,7 @@ class CDlgChSldToCad;
 class CDlgGrid : public CDlgBaseLib {
  public:
   static constexpr int kTemplateId = 9035;
-  static constexpr int kExit = 2, kHelp = 9;
+  static constexpr int kExit = kCommandExit, kHelp = kCommandHelp;
   static constexpr int kCommand = 101;
 
   CDlgGrid();

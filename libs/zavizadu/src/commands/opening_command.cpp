@@ -5,6 +5,7 @@
 #include "binding/lib_strings.h"
 #include "commands/mesh_command.h"
 #include "dialogs/bar_page.h"
+#include "dialogs/command_frame.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/opening_options_page.h"
@@ -23,29 +24,15 @@ namespace zavizadu {
 
 namespace {
 
-using ui::mfc::Kind;
-
-constexpr int kOpeningButtonTop = 588, kOpeningButtonHeight = 26;
+constexpr int kOpeningButtonTop = 588;
 constexpr int kOpeningFormworkKind = 4;
 constexpr int kOpeningCoverIcon1 = 8045, kOpeningCoverIcon2 = 8046;
 // The order the bars' texts are handled in: longitudinal, transverse, binding, side.
 constexpr int kOpeningBarOrder[] = {0, 1, 3, 2};
 
 ui::mfc::DialogTemplate OpeningDialogLayout() {
-  const auto button = [](int id, int left, const char* text) {
-    return ui::mfc::LayoutItem{id, Kind::Button,
-                               ui::Rect(left, kOpeningButtonTop, left + 66, kOpeningButtonTop + kOpeningButtonHeight), text, 0};
-  };
-  return {CDlgAmbrasure::kTemplateId,
-          "Армирование проёмов в монолитных конструкциях",
-          740,
-          622,
-          {
-              button(CDlgBaseLib::kCommandOk, 512, "OK"),
-              button(CDlgAmbrasure::kExit, 584, "Выход"),
-              button(CDlgAmbrasure::kHelp, 656, "Справка"),
-              {appbase::CDlgBase::kHelpTopicControl, Kind::Static, ui::Rect(0, 0, 0, 0), "1005", ui::mfc::kHidden},
-          }};
+  return CommandDialogFrame({CDlgAmbrasure::kTemplateId, "Армирование проёмов в монолитных конструкциях",
+                             740, 622, 512, kOpeningButtonTop, "1005"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "dialogs/command_frame.h"
 #include "dialogs/dlg_base_lib.h"
 #include "entry/element_records.h"
 
@@ -21,7 +22,7 @@ class CDlgChSldToCad;
 class CDlgAmbrasure : public CDlgBaseLib {
  public:
   static constexpr int kTemplateId = 8049;
-  static constexpr int kExit = 2, kHelp = 9;
+  static constexpr int kExit = kCommandExit, kHelp = kCommandHelp;
   static constexpr int kCommand = 108;
 
   CDlgAmbrasure();
