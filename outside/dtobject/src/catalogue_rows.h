@@ -21,4 +21,12 @@ std::string CreateLibraryFile(const std::string& library);
 // The row whose control value is asked (the first row when none is, or none matches); null without rows.
 const std::vector<std::string>* CreatePickRow(const CreateRows& db, const std::string& control);
 
+// A person's answer "<library>|<element>[|<control value>]" taken apart.
+struct CreateAnswer {
+  std::string library;
+  std::string element;
+  std::string control;
+};
+CreateAnswer CreateSplitAnswer(const std::string& answer);
+
 }  // namespace dtobject

@@ -137,6 +137,16 @@ const std::vector<std::string>* CreatePickRow(const CreateRows& db, const std::s
   return &db.rows.front();
 }
 
+CreateAnswer CreateSplitAnswer(const std::string& answer) {
+  const auto bar = answer.find('|');
+  CreateAnswer parts{answer.substr(0, bar), answer.substr(bar + 1), {}};
+  if (const auto second = parts.element.find('|'); second != std::string::npos) {
+    parts.control = parts.element.substr(second + 1);
+    parts.element.erase(second);
+  }
+  return parts;
+}
+
 namespace {
 
 // The form with the caller's own array: any library may be named; the chosen row's values are
@@ -146,16 +156,10 @@ int CreateIntoArray(dt::reference array, double* level, std::string* text) {
   ui::DtobjectRequest request;
   const auto answer = ui::CurrentBackend().AskDtobject(request);
   if (!answer) return 0;
-  const auto bar = answer->find('|');
-  std::string rest = answer->substr(bar + 1);
-  std::string control;
-  if (const auto second = rest.find('|'); second != std::string::npos) {
-    control = rest.substr(second + 1);
-    rest.erase(second);
-  }
-  const std::string library = CreateLibraryFile(answer->substr(0, bar));
+  const CreateAnswer chosen = CreateSplitAnswer(*answer);
+  const std::string library = CreateLibraryFile(chosen.library);
   const CreateRows db = CreateReadDatabase(platform::ResolvePath(CreateDatabasePath(library)));
-  const std::vector<std::string>* row = CreatePickRow(db, control);
+  const std::vector<std::string>* row = CreatePickRow(db, chosen.control);
   if (!row) {
     ui::TheDriver().Trace("dtobject: no rows in the catalogue of " + library);
     return 0;
@@ -177,7 +181,7 @@ int CreateIntoArray(dt::reference array, double* level, std::string* text) {
       if (end && *end == '\0' && !value.empty()) *level = parsed;
     }
   }
-  *text = library + "|" + rest;
+  *text = library + "|" + chosen.element;
   ui::TheDriver().Trace("dtobject: chose " + *text);
   return 1;
 }
@@ -198,14 +202,10 @@ DT_LIBRARY_EXPORT int dtobject_Create(dt::reference* array, double* level, std::
     request.element = dtobject::CreateValue(lines, "DlgObjCurElem");
     const auto answer = ui::CurrentBackend().AskDtobject(request);
     if (!answer) return 0;
-    const auto bar = answer->find('|');
-    const std::string wanted = dtobject::CreateNormal(answer->substr(0, bar));
-    std::string rest = answer->substr(bar + 1);
-    std::string control;
-    if (const auto second = rest.find('|'); second != std::string::npos) {
-      control = rest.substr(second + 1);
-      rest.erase(second);
-    }
+    const dtobject::CreateAnswer chosen = dtobject::CreateSplitAnswer(*answer);
+    const std::string wanted = dtobject::CreateNormal(chosen.library);
+    const std::string& rest = chosen.element;
+    std::string control = chosen.control;
     int libIndex = -1;
     for (std::size_t i = 0; i < request.libraries.size(); ++i) {
       const std::string offered = dtobject::CreateNormal(request.libraries[i]);
@@ -221,17 +221,9 @@ DT_LIBRARY_EXPORT int dtobject_Create(dt::reference* array, double* level, std::
     const std::string library = request.libraries[static_cast<std::size_t>(libIndex)];
     const std::string dbPath = platform::ResolvePath(dtobject::CreateDatabasePath(library));
     const dtobject::CreateRows db = dtobject::CreateReadDatabase(dbPath);
-    if (db.rows.empty()) return 0;
     if (control.empty()) control = dtobject::CreateValue(lines, "DlgObjCurControlParam");
-    const std::vector<std::string>* row = &db.rows.front();
-    if (db.controlIndex >= 0 && !control.empty()) {
-      for (const auto& r : db.rows) {
-        if (static_cast<int>(r.size()) > db.controlIndex && r[static_cast<std::size_t>(db.controlIndex)] == control) {
-          row = &r;
-          break;
-        }
-      }
-    }
+    const std::vector<std::string>* row = dtobject::CreatePickRow(db, control);
+    if (!row) return 0;
     const dt::reference made = dt::CreateArray(dt::kArrayUserRecords, dtobject::kCatalogValueSize);
     char record[dtobject::kCatalogValueSize];
     for (std::size_t i = 0; i < db.types.size(); ++i) {

@@ -105,16 +105,12 @@ void PlaceChosenElement(const HandOver& handOver) {
   if (handOver.texts.size() > 2) request.element = handOver.texts[2];
   const auto answer = ui::CurrentBackend().AskDtobject(request);
   if (!answer) return;
-  const auto bar = answer->find('|');
-  std::string element = answer->substr(bar + 1), control;
-  if (const auto second = element.find('|'); second != std::string::npos) {
-    control = element.substr(second + 1);
-    element.erase(second);
-  }
-  const std::string handed = answer->substr(0, bar);
+  const CreateAnswer chosen = CreateSplitAnswer(*answer);
+  const std::string& handed = chosen.library;
+  const std::string& element = chosen.element;
   const std::string library = CreateLibraryFile(handed);
   const CreateRows db = CreateReadDatabase(platform::ResolvePath(CreateDatabasePath(library)));
-  const std::vector<std::string>* row = CreatePickRow(db, control);
+  const std::vector<std::string>* row = CreatePickRow(db, chosen.control);
   if (!row || element.empty()) {
     Trace("no rows in the catalogue of " + library);
     return;

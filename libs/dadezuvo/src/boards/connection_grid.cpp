@@ -76,12 +76,7 @@ CConnectionGrid::CConnectionGrid(ui::TComponent* owner, CBoardGroups& groups) : 
 
 CConnectionGrid::~CConnectionGrid() { Highlight(0); }
 
-void CConnectionGrid::Highlight(dt::reference object) {
-  if (object == lit_) return;
-  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
-  lit_ = object;
-  if (lit_ != 0) dt::LightObj(lit_, 1);
-}
+void CConnectionGrid::Highlight(dt::reference object) { lit_.Light(object); }
 
 void CConnectionGrid::ResetFilter() {
   filter_.classes = {kConsumerClass, kWiringClass};
@@ -247,7 +242,7 @@ void CConnectionGrid::DeleteElement() {
       if (dt::GroupObjects(line.consumerGroup).empty()) DeleteBoardLink(line.consumerGroup);
     }
   }
-  if (lit_ == object) Highlight(0);
+  if (lit_.Object() == object) Highlight(0);
   LoadLine(line_);
   // The row that took the deleted one's place is current and lit.
   if (!elements_.empty()) {

@@ -6,6 +6,7 @@
 
 #include "boards/board_composition.h"
 #include "boards/connection_loads.h"
+#include "frame/lit_object.h"
 #include "ui/grid_wnd_base.h"
 
 namespace dadezuvo {
@@ -63,7 +64,7 @@ class CConnectionGrid final : public appbase::CGridWndBase {
   int ConsumerCount() const;
   // Lights the object up, the one lit before going back; 0 lights none.
   void Highlight(dt::reference object);
-  dt::reference Lit() const { return lit_; }
+  dt::reference Lit() const { return lit_.Object(); }
   // The accepted classes and the phases of the network, as the line's consumers must have them.
   void ResetFilter();
   const CConsumerFilter& Filter() const { return filter_; }
@@ -85,7 +86,7 @@ class CConnectionGrid final : public appbase::CGridWndBase {
   CBoardGroups& groups_;
   std::vector<CConnectionElement> elements_;
   int line_ = -1;
-  dt::reference lit_ = 0;
+  CLitObject lit_;
   CConsumerFilter filter_;
 };
 

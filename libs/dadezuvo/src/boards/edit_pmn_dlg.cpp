@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "files/host_paths.h"
 #include "ui/grid_wnd_base.h"
 
 namespace dadezuvo {
 
 namespace {
+constexpr const char* kCatalogueMenuFile = "Dtobject.pmn";
 
 constexpr int kPmnIcon = 9062;
 constexpr int kTextName = 9201, kTextValue = 9202;
@@ -39,6 +42,12 @@ std::string PmnNoBlanks(std::string text) {
 }
 
 }  // namespace
+
+std::string CatalogueMenuPath() {
+  std::string path = kCatalogueMenuFile;
+  if (appbase::GetHostPath(path, 0, true)) return path;
+  return appbase::GetLibDir() + "Sys/" + kCatalogueMenuFile;
+}
 
 // One page: names (and values) a row, one empty row at the foot to type a new item into.
 class CPmnPageGrid final : public appbase::CGridWndBase {

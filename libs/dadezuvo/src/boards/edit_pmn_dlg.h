@@ -26,6 +26,10 @@ struct CPmnPage {
 
 class CPmnPageGrid;
 
+// The catalogue's menu file the board and group-line dialogs edit: the host's copy, else the one in
+// the library's Sys folder.
+std::string CatalogueMenuPath();
+
 // The editor of up to three menus of a menu file (dialog 9098): a page a menu, switched by the page
 // buttons; OK writes the file and fills the pages.
 class CDlgEditPmn final : public appbase::CDlgBase {

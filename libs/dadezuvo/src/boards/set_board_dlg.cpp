@@ -33,7 +33,6 @@ constexpr int kTipAdd = 9329, kTipDelete = 9312, kTipDown = 9174, kTipUp = 9175,
 constexpr int kTextCoolingBelowOne = 9220;
 constexpr int kTextPickPrompt = 9196;
 constexpr int kTextCaption = 9095;
-constexpr const char* kBoardMenuFile = "Dtobject.pmn";
 
 using ui::mfc::Kind;
 
@@ -91,12 +90,6 @@ class CCoolingEdit final : public appbase::CNumberEdit {
  private:
   CDlgSetBoard& dialog_;
 };
-
-std::string BoardMenuPath() {
-  std::string path = kBoardMenuFile;
-  if (appbase::GetHostPath(path, 0, true)) return path;
-  return appbase::GetLibDir() + "Sys/" + kBoardMenuFile;
-}
 
 }  // namespace
 
@@ -327,7 +320,7 @@ bool RunBoardComposition() {
   PrepareLibraryObjects();
   bool done = false;
   {
-    CDlgSetBoard dialog(BoardMenuPath());
+    CDlgSetBoard dialog(CatalogueMenuPath());
     done = dialog.CreateModeless();
   }
   CompleteLibraryObjects();

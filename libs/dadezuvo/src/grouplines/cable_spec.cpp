@@ -142,12 +142,10 @@ bool CDlgSpcCbl::OnInitDialog() {
 }
 
 void CDlgSpcCbl::ShowCable(int index) {
-  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
-  lit_ = 0;
+  lit_.Light(0);
   if (index < 0 || index >= static_cast<int>(cables_.size())) return;
   CCableSpecEntry& cable = cables_[static_cast<std::size_t>(index)];
-  lit_ = cable.group;
-  if (lit_ != 0) dt::LightObj(lit_, 1);
+  lit_.Light(cable.group);
   SetDlgItemText(kLength, std::to_string(CableLengthOf(cable, App().settings.cableAllowance)));
 }
 
@@ -157,8 +155,7 @@ bool CDlgSpcCbl::CanClose(bool ok) {
     for (const CCableSpecEntry& cable : cables_) variants.push_back(VariantOf(cable));
     written_ = WriteCableSpecifications(cables_, App().settings.cableAllowance, variants);
   }
-  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
-  lit_ = 0;
+  lit_.Light(0);
   return CDlgBase::CanClose(ok);
 }
 

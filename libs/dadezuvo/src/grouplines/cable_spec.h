@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostapi/types.h"
+#include "frame/lit_object.h"
 #include "ui/dlg_base.h"
 
 namespace dadezuvo {
@@ -58,7 +59,7 @@ class CDlgSpcCbl final : public appbase::CDlgBase {
   void ShowCable(int index);
   CCableSpecVariant VariantOf(const CCableSpecEntry& cable) const;
   std::vector<CCableSpecEntry> cables_;
-  dt::reference lit_ = 0;
+  CLitObject lit_;
   int written_ = 0;
 };
 

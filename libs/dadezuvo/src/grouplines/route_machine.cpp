@@ -170,12 +170,7 @@ bool CRouteMachine::DecideSwitching() {
   return DecideNextStep(kTextBuilt);
 }
 
-void CRouteMachine::Light(dt::reference object) {
-  if (object == lit_) return;
-  if (lit_ != 0 && dt::ExistObj(lit_)) dt::LightObj(lit_, 0);
-  lit_ = object;
-  if (lit_ != 0) dt::LightObj(lit_, 1);
-}
+void CRouteMachine::Light(dt::reference object) { lit_.Light(object); }
 
 RefPoints CRouteMachine::PointsOf(dt::reference object) const {
   PointRec a, b;

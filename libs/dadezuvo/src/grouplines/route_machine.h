@@ -8,6 +8,7 @@
 
 #include "grouplines/group_state.h"
 #include "grouplines/route_geometry.h"
+#include "frame/lit_object.h"
 #include "grouplines/switching.h"
 
 namespace dadezuvo {
@@ -79,7 +80,7 @@ class CRouteMachine {
   CGroupState& Groups() { return state_groups_; }
   CSwitching& Switching() { return switching_; }
   dt::reference SegmentsGroup() const { return segments_; }
-  dt::reference Lit() const { return lit_; }
+  dt::reference Lit() const { return lit_.Object(); }
   const std::vector<PointRec>& RoutePoints() const { return points_; }
   dt::reference StartObject() const { return start_.object; }
 
@@ -142,7 +143,7 @@ class CRouteMachine {
   std::vector<double> drawnIds_;
   dt::reference segments_ = 0;
   int layer_ = -1;
-  dt::reference lit_ = 0;
+  CLitObject lit_;
 };
 
 }  // namespace dadezuvo

@@ -6,6 +6,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
+#include "boards/edit_pmn_dlg.h"
 #include "cables/cable_catalogue.h"
 #include "cables/cable_extracts.h"
 #include "cables/cable_tables.h"
@@ -39,7 +40,6 @@ constexpr int kCableRowsHeader = 9251;
 constexpr int kCableVisibleRows = 6;
 constexpr int kTextNoCableLibrary = 9341;
 constexpr int kCableCaption = 9095;
-constexpr const char* kCableMenuFile = "Dtobject.pmn";
 constexpr const char* kCableHelpPage = "HTML\\Dovozoze_Cabining.html";
 const std::vector<double> kGroupsGridWidths = {0.0435, 0.2609, 0.0435, 0.0435, 0.087, 0.1478, 0.087, 0.087, 0.087, 0.1117};
 const std::vector<double> kCablesGridWidths = {0.0435, 0.0435, 0.6522, 0.1217, 0.1304, 0.0491, 0.0435,
@@ -101,12 +101,6 @@ class CCableNumberEdit final : public appbase::CNumberEdit {
   CDlgSetCable& dialog_;
   bool level_;
 };
-
-std::string CableMenuPath() {
-  std::string path = kCableMenuFile;
-  if (appbase::GetHostPath(path, 0, true)) return path;
-  return appbase::GetLibDir() + "Sys/" + kCableMenuFile;
-}
 
 std::string CableFixed(const char* format, double value) {
   char text[64];
@@ -542,7 +536,7 @@ bool RunGroupLine() {
     tables->ClearCatalogue();
     if (!LoadCableCatalogue(*tables, App().settings, true)) return false;
   }
-  CDlgSetCable dialog(CableMenuPath());
+  CDlgSetCable dialog(CatalogueMenuPath());
   return dialog.CreateModeless();
 }
 

@@ -27,6 +27,7 @@
 #include "text/unique_key.h"
 #include "settings/cfg_dovozoze.h"
 #include "settings/cfg_lib_dlg.h"
+#include "frame/lit_object.h"
 
 namespace dadezuvo {
 
@@ -178,15 +179,10 @@ namespace {
 struct CMarkRun {
   std::string library;
   CMarkSymbols table;
-  dt::reference lit = 0;
+  CLitObject lit;
   double half = kMarkPickHalf;
   double scale = 1;
-  void Light(dt::reference object) {
-    if (object == lit) return;
-    if (lit != 0 && dt::ExistObj(lit)) dt::LightObj(lit, 0);
-    lit = object;
-    if (lit != 0) dt::LightObj(lit, 1);
-  }
+  void Light(dt::reference object) { lit.Light(object); }
 };
 CMarkRun* g_markRun = nullptr;
 
