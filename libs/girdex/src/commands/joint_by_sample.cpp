@@ -37,10 +37,7 @@ struct SampleJointRow {
 std::unique_ptr<BaseUnit> LoadJoint(dt::reference macro, int unitType) {
   std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType);
   if (!unit) return nullptr;
-  const int size = dt::GetMacroParamSize(macro);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
-    return nullptr;
+  if (!unit->LoadMacroBlock(macro)) return nullptr;
   unit->unitType = unitType;
   return unit;
 }

@@ -51,10 +51,7 @@ void MoveLeader(dt::reference object) {
   if (!read) return;
   std::unique_ptr<BaseUnit> unit = CreateUnitOfType(row.unitType);
   if (!unit) return;
-  const int size = dt::GetMacroParamSize(object);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(object, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
-    return;
+  if (!unit->LoadMacroBlock(object)) return;
   unit->macro = object;
   dt::reference leader = 0;
   for (dt::reference part : dt::MacroParts(object))

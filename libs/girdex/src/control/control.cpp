@@ -88,10 +88,7 @@ dt::reference JointMacroOf(double id) {
 }
 
 bool LoadJoint(BaseUnit& unit, dt::reference macro) {
-  const int size = dt::GetMacroParamSize(macro);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit.LoadBlock(bytes.data(), bytes.size()))
-    return false;
+  if (!unit.LoadMacroBlock(macro)) return false;
   unit.macro = macro;
   return true;
 }

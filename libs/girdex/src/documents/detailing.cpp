@@ -574,10 +574,7 @@ void DetailJoint(dt::reference macro, int unitType) {
   std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType);
   // The simple and the cross joint have no parts of their own to draw.
   if (!unit || unitType == kUnitSimple || unitType == kUnitCross) return;
-  const int size = dt::GetMacroParamSize(macro);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
-    return;
+  if (!unit->LoadMacroBlock(macro)) return;
   unit->unitType = unitType;
   unit->macro = macro;
   unit->editMode = true;

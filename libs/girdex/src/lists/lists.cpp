@@ -146,10 +146,7 @@ void HardwareList() {
       ListJointRow row{};
       std::unique_ptr<BaseUnit> unit = dt::ReadAttrRow(a, 0, 0, &row, sizeof row) ? CreateUnitOfType(row.unitType) : nullptr;
       if (unit) {
-        const int size = dt::GetMacroParamSize(object);
-        std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-        const bool loaded = size > 0 && dt::GetMacroParam(object, bytes.data(), size) > 0 &&
-                            unit->LoadBlock(bytes.data(), bytes.size());
+        const bool loaded = unit->LoadMacroBlock(object);
         unit->macro = object;
         unit->editMode = true;
         // A damaged block's bolts are unknown: the list says it holds errors.

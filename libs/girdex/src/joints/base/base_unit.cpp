@@ -137,6 +137,13 @@ bool BaseUnit::LoadBlock(const void* data, std::size_t size) {
   return true;
 }
 
+bool BaseUnit::LoadMacroBlock(dt::reference macro) {
+  const int size = dt::GetMacroParamSize(macro);
+  if (size <= 0) return false;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  return dt::GetMacroParam(macro, bytes.data(), size) > 0 && LoadBlock(bytes.data(), bytes.size());
+}
+
 bool BaseUnit::BlockIsSound() const {
   return std::isfinite(base.id) && std::isfinite(base.boltDiameter) && std::isfinite(base.size2) &&
          std::isfinite(base.size3) && std::isfinite(base.attachX) && std::isfinite(base.attachY) &&
@@ -184,10 +191,7 @@ bool BaseUnit::Create(const BaseUnit* sample) {
 
 bool BaseUnit::Rebuild(bool edit) {
   if (edit) {
-    const int size = dt::GetMacroParamSize(0);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-    if (size <= 0 || dt::GetMacroParam(0, bytes.data(), size) <= 0 || !LoadBlock(bytes.data(), bytes.size()))
-      return false;
+    if (!LoadMacroBlock(0)) return false;
     macro = FindJointMacro(base.id);
   }
   if (!CheckMoved()) return false;
