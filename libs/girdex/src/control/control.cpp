@@ -15,6 +15,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/joint_attr_row.h"
 #include "joints/unit_factory.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
@@ -36,13 +37,6 @@ constexpr const char* kCtlJointHead = "Узел ";
 constexpr double kCtlPickDistance = 1000.0;
 constexpr int kCtlMemberEditMode = 2;
 
-#pragma pack(push, 1)
-struct ControlJointRow {
-  double id;
-  std::int32_t kind;
-};
-#pragma pack(pop)
-
 // The first attribute of the type on the object; 0 when none.
 dt::reference ControlFirstAttr(dt::reference object, double type) {
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, type);
@@ -52,7 +46,7 @@ dt::reference ControlFirstAttr(dt::reference object, double type) {
   return a;
 }
 
-bool ReadJointRow(dt::reference attribute, ControlJointRow& row) {
+bool ReadJointRow(dt::reference attribute, JointAttrRow& row) {
   return attribute != 0 && dt::ReadAttrRow(attribute, 0, 0, &row, sizeof row);
 }
 
@@ -79,7 +73,7 @@ dt::reference JointMacroOf(double id) {
   if (it == 0) return 0;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
        a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    ControlJointRow row{};
+    JointAttrRow row{};
     const dt::reference owner = dt::AttrOwner(a);
     if (dt::ObjectType(owner) == dt::MACRO_OBJ && ReadJointRow(a, row) && row.id == id) found = owner;
   }
@@ -145,9 +139,9 @@ void CheckAllElements(ErrorList& list) {
          a = dt::MoveAttrIterator(joints, dt::kNextObject)) {
       const dt::reference owner = dt::AttrOwner(a);
       if (!dt::ExistObj(owner)) break;
-      ControlJointRow row{};
+      JointAttrRow row{};
       if (dt::ObjectType(owner) != dt::MACRO_OBJ || !ReadJointRow(a, row)) continue;
-      CheckJoint(owner, row.kind, row.id, list);
+      CheckJoint(owner, row.unitType, row.id, list);
       if (GaugeStep(0) == 0) {
         aborted = true;
         break;
@@ -214,8 +208,8 @@ void ControlRun() {
       if (dt::ReadAttrRow(idAttr, 0, 0, &id, sizeof id) && !CheckMember(StraightMarkingLine(id), list))
         dt::Message(kCtlNoErrors);
     } else if (const dt::reference jointAttr = ControlFirstAttr(object, attr::kJoint); jointAttr != 0) {
-      ControlJointRow row{};
-      if (ReadJointRow(jointAttr, row) && !CheckJoint(object, row.kind, row.id, list)) dt::Message(kCtlNoErrors);
+      JointAttrRow row{};
+      if (ReadJointRow(jointAttr, row) && !CheckJoint(object, row.unitType, row.id, list)) dt::Message(kCtlNoErrors);
     } else {
       dt::Error(Text(ids::kStrNotProfileOrJoint));
     }
