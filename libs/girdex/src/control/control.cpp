@@ -16,6 +16,7 @@
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/joint_attr_row.h"
+#include "joints/base/marking_lines.h"
 #include "joints/unit_factory.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
@@ -48,22 +49,6 @@ dt::reference ControlFirstAttr(dt::reference object, double type) {
 
 bool ReadJointRow(dt::reference attribute, JointAttrRow& row) {
   return attribute != 0 && dt::ReadAttrRow(attribute, 0, 0, &row, sizeof row);
-}
-
-// The first line segment whose member id is `id`.
-dt::reference StraightMarkingLine(double id) {
-  dt::reference found = 0;
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
-  if (it == 0) return 0;
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
-       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    const dt::reference owner = dt::AttrOwner(a);
-    double value = 0;
-    if (dt::ObjectType(owner) == dt::LINESEG_OBJ && dt::ReadAttrRow(a, 0, 0, &value, sizeof value) && value == id)
-      found = owner;
-  }
-  dt::DeleteAttrIterator(it);
-  return found;
 }
 
 // The joint macro carrying the joint attribute with this id; 0 when none.
@@ -171,7 +156,7 @@ void EditElementFromList(ErrorList& list, std::size_t index) {
   if (index >= list.Lines().size()) return;
   const ErrorStruct line = list.Lines()[index];
   if (line.kind == kErrorMember) {
-    const dt::reference markingLine = StraightMarkingLine(line.elementId);
+    const dt::reference markingLine = ObjectMarkedWith(attr::kMemberId, line.elementId, dt::LINESEG_OBJ);
     Profile member(markingLine, false, 0);
     if (!member.invalid) member.Edit(kCtlMemberEditMode, nullptr);
     CheckMember(markingLine, list);
@@ -205,7 +190,7 @@ void ControlRun() {
       dt::Error(kCtlNotMacro);
     } else if (const dt::reference idAttr = ControlFirstAttr(object, attr::kMemberId); idAttr != 0) {
       double id = 0;
-      if (dt::ReadAttrRow(idAttr, 0, 0, &id, sizeof id) && !CheckMember(StraightMarkingLine(id), list))
+      if (dt::ReadAttrRow(idAttr, 0, 0, &id, sizeof id) && !CheckMember(ObjectMarkedWith(attr::kMemberId, id, dt::LINESEG_OBJ), list))
         dt::Message(kCtlNoErrors);
     } else if (const dt::reference jointAttr = ControlFirstAttr(object, attr::kJoint); jointAttr != 0) {
       JointAttrRow row{};
