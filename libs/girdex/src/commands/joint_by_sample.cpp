@@ -12,6 +12,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/joint_attr_row.h"
 #include "joints/base/linked_joints.h"
 #include "joints/base/marking_lines.h"
 #include "joints/unit_factory.h"
@@ -25,22 +26,12 @@ namespace {
 
 constexpr double kSamplePickDistance = 1000.0;
 
-#pragma pack(push, 1)
-struct SampleJointRow {
-  double id;
-  std::int32_t unitType;
-};
-#pragma pack(pop)
-
 // A joint of the macro's kind with the macro's block; none for a macro that is no joint of a built
 // kind or whose block is too short.
 std::unique_ptr<BaseUnit> LoadJoint(dt::reference macro, int unitType) {
   std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType);
   if (!unit) return nullptr;
-  const int size = dt::GetMacroParamSize(macro);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
-    return nullptr;
+  if (!unit->LoadMacroBlock(macro)) return nullptr;
   unit->unitType = unitType;
   return unit;
 }
@@ -58,7 +49,7 @@ void JointBySample() {
     if (object != 0 && dt::ExistObj(object) && dt::ObjectType(object) == dt::MACRO_OBJ) {
       const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
       const dt::reference a = it != 0 ? dt::MoveAttrIterator(it, dt::kFirstObject) : 0;
-      SampleJointRow row{};
+      JointAttrRow row{};
       const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
       if (it != 0) dt::DeleteAttrIterator(it);
       if (read) unit = LoadJoint(object, row.unitType);

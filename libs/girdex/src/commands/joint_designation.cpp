@@ -10,6 +10,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/joint_attr_row.h"
 #include "joints/unit_factory.h"
 #include "module/attr_types.h"
 
@@ -19,13 +20,6 @@ namespace {
 
 constexpr const char* kPromptLeader = "Укажите линию выноски";
 constexpr double kLeaderPickDistance = 1000.0;
-
-#pragma pack(push, 1)
-struct LeaderJointRow {
-  double id;
-  std::int32_t unitType;
-};
-#pragma pack(pop)
 
 // The kind's lines of the leader: what stands under its shelf (the designation is on it).
 std::vector<std::string> ReadLeaderLines(dt::reference leader) {
@@ -45,16 +39,13 @@ void MoveLeader(dt::reference object) {
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
   if (it == 0) return;
   const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
-  LeaderJointRow row{};
+  JointAttrRow row{};
   const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
   dt::DeleteAttrIterator(it);
   if (!read) return;
   std::unique_ptr<BaseUnit> unit = CreateUnitOfType(row.unitType);
   if (!unit) return;
-  const int size = dt::GetMacroParamSize(object);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(object, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
-    return;
+  if (!unit->LoadMacroBlock(object)) return;
   unit->macro = object;
   dt::reference leader = 0;
   for (dt::reference part : dt::MacroParts(object))

@@ -15,6 +15,8 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/joint_attr_row.h"
+#include "joints/base/marking_lines.h"
 #include "joints/unit_factory.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
@@ -36,13 +38,6 @@ constexpr const char* kCtlJointHead = "Узел ";
 constexpr double kCtlPickDistance = 1000.0;
 constexpr int kCtlMemberEditMode = 2;
 
-#pragma pack(push, 1)
-struct ControlJointRow {
-  double id;
-  std::int32_t kind;
-};
-#pragma pack(pop)
-
 // The first attribute of the type on the object; 0 when none.
 dt::reference ControlFirstAttr(dt::reference object, double type) {
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, type);
@@ -52,24 +47,8 @@ dt::reference ControlFirstAttr(dt::reference object, double type) {
   return a;
 }
 
-bool ReadJointRow(dt::reference attribute, ControlJointRow& row) {
+bool ReadJointRow(dt::reference attribute, JointAttrRow& row) {
   return attribute != 0 && dt::ReadAttrRow(attribute, 0, 0, &row, sizeof row);
-}
-
-// The first line segment whose member id is `id`.
-dt::reference StraightMarkingLine(double id) {
-  dt::reference found = 0;
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
-  if (it == 0) return 0;
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
-       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    const dt::reference owner = dt::AttrOwner(a);
-    double value = 0;
-    if (dt::ObjectType(owner) == dt::LINESEG_OBJ && dt::ReadAttrRow(a, 0, 0, &value, sizeof value) && value == id)
-      found = owner;
-  }
-  dt::DeleteAttrIterator(it);
-  return found;
 }
 
 // The joint macro carrying the joint attribute with this id; 0 when none.
@@ -79,7 +58,7 @@ dt::reference JointMacroOf(double id) {
   if (it == 0) return 0;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
        a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    ControlJointRow row{};
+    JointAttrRow row{};
     const dt::reference owner = dt::AttrOwner(a);
     if (dt::ObjectType(owner) == dt::MACRO_OBJ && ReadJointRow(a, row) && row.id == id) found = owner;
   }
@@ -88,10 +67,7 @@ dt::reference JointMacroOf(double id) {
 }
 
 bool LoadJoint(BaseUnit& unit, dt::reference macro) {
-  const int size = dt::GetMacroParamSize(macro);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit.LoadBlock(bytes.data(), bytes.size()))
-    return false;
+  if (!unit.LoadMacroBlock(macro)) return false;
   unit.macro = macro;
   return true;
 }
@@ -148,9 +124,9 @@ void CheckAllElements(ErrorList& list) {
          a = dt::MoveAttrIterator(joints, dt::kNextObject)) {
       const dt::reference owner = dt::AttrOwner(a);
       if (!dt::ExistObj(owner)) break;
-      ControlJointRow row{};
+      JointAttrRow row{};
       if (dt::ObjectType(owner) != dt::MACRO_OBJ || !ReadJointRow(a, row)) continue;
-      CheckJoint(owner, row.kind, row.id, list);
+      CheckJoint(owner, row.unitType, row.id, list);
       if (GaugeStep(0) == 0) {
         aborted = true;
         break;
@@ -180,7 +156,7 @@ void EditElementFromList(ErrorList& list, std::size_t index) {
   if (index >= list.Lines().size()) return;
   const ErrorStruct line = list.Lines()[index];
   if (line.kind == kErrorMember) {
-    const dt::reference markingLine = StraightMarkingLine(line.elementId);
+    const dt::reference markingLine = ObjectMarkedWith(attr::kMemberId, line.elementId, dt::LINESEG_OBJ);
     Profile member(markingLine, false, 0);
     if (!member.invalid) member.Edit(kCtlMemberEditMode, nullptr);
     CheckMember(markingLine, list);
@@ -214,11 +190,11 @@ void ControlRun() {
       dt::Error(kCtlNotMacro);
     } else if (const dt::reference idAttr = ControlFirstAttr(object, attr::kMemberId); idAttr != 0) {
       double id = 0;
-      if (dt::ReadAttrRow(idAttr, 0, 0, &id, sizeof id) && !CheckMember(StraightMarkingLine(id), list))
+      if (dt::ReadAttrRow(idAttr, 0, 0, &id, sizeof id) && !CheckMember(ObjectMarkedWith(attr::kMemberId, id, dt::LINESEG_OBJ), list))
         dt::Message(kCtlNoErrors);
     } else if (const dt::reference jointAttr = ControlFirstAttr(object, attr::kJoint); jointAttr != 0) {
-      ControlJointRow row{};
-      if (ReadJointRow(jointAttr, row) && !CheckJoint(object, row.kind, row.id, list)) dt::Message(kCtlNoErrors);
+      JointAttrRow row{};
+      if (ReadJointRow(jointAttr, row) && !CheckJoint(object, row.unitType, row.id, list)) dt::Message(kCtlNoErrors);
     } else {
       dt::Error(Text(ids::kStrNotProfileOrJoint));
     }

@@ -27,6 +27,7 @@
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/base_unit.h"
+#include "joints/base/joint_attr_row.h"
 #include "joints/unit_factory.h"
 #include "members/bent_outline.h"
 #include "members/outline.h"
@@ -420,15 +421,8 @@ std::vector<std::string> DocumentPaths(const std::vector<DataDoc>& list) {
   return paths;
 }
 
-#pragma pack(push, 1)
-struct DetailJointRow {
-  double id;
-  std::int32_t unitType;
-};
-#pragma pack(pop)
-
 // The joint attribute's row of a joint macro; false for another object.
-bool ReadJointRow(dt::reference macro, DetailJointRow& row) {
+bool ReadMacroJointRow(dt::reference macro, JointAttrRow& row) {
   if (macro == 0 || dt::ObjectType(macro) != dt::MACRO_OBJ) return false;
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
   const dt::reference a = it != 0 ? dt::MoveAttrIterator(it, dt::kFirstObject) : 0;
@@ -473,8 +467,8 @@ void DetailAll() {
   // A cancelled run skips the joints.
   if (!cancelled && GaugeStep(0) != 0) {
     for (dt::reference macro : JointMacros()) {
-      DetailJointRow row{};
-      if (!ReadJointRow(macro, row)) continue;
+      JointAttrRow row{};
+      if (!ReadMacroJointRow(macro, row)) continue;
       DetailJoint(macro, row.unitType);
       if (GaugeStep(0) == 0) break;
     }
@@ -514,8 +508,8 @@ void DetailPicked() {
     bool member = false;
     dt::reference joint = 0;
     const dt::reference line = PickedMarkingLine(x, y, member, joint);
-    DetailJointRow row{};
-    if (joint != 0 && ReadJointRow(joint, row)) {
+    JointAttrRow row{};
+    if (joint != 0 && ReadMacroJointRow(joint, row)) {
       if (DocumentMode() != kModeCnc) DetailJoint(joint, row.unitType);
       continue;
     }
@@ -574,10 +568,7 @@ void DetailJoint(dt::reference macro, int unitType) {
   std::unique_ptr<BaseUnit> unit = CreateUnitOfType(unitType);
   // The simple and the cross joint have no parts of their own to draw.
   if (!unit || unitType == kUnitSimple || unitType == kUnitCross) return;
-  const int size = dt::GetMacroParamSize(macro);
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-  if (size <= 0 || dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !unit->LoadBlock(bytes.data(), bytes.size()))
-    return;
+  if (!unit->LoadMacroBlock(macro)) return;
   unit->unitType = unitType;
   unit->macro = macro;
   unit->editMode = true;

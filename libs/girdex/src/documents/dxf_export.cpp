@@ -5,6 +5,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "hostapi/application7.h"
 #include "hostapi/dxf_converter.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
@@ -16,29 +17,6 @@ namespace {
 std::string DxfLowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   return text;
-}
-
-std::u16string DxfWide(const std::string& utf8) {
-  std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char c = static_cast<unsigned char>(utf8[i]);
-    std::uint32_t code = c;
-    std::size_t len = 1;
-    if (c >= 0xF0) code = c & 0x07, len = 4;
-    else if (c >= 0xE0) code = c & 0x0F, len = 3;
-    else if (c >= 0xC0) code = c & 0x1F, len = 2;
-    for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
-      code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    i += len;
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (code >> 10));
-      out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(code);
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -84,7 +62,7 @@ bool ConvertToDxf(const std::vector<std::string>& sources) {
   const std::vector<std::string> targets = DxfTargets(sources);
   bool called = false;
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    const std::u16string source = DxfWide(sources[i]), target = DxfWide(targets[i]);
+    const std::u16string source = dt::app7::ToWide(sources[i]), target = dt::app7::ToWide(targets[i]);
     std::int32_t status = 0;
     // A document that fails to convert is not reported; the next one is converted.
     convert(converter, source.c_str(), target.c_str(), 0, 0, &status);

@@ -1,3 +1,4 @@
+#include "joints/base/joint_attr_row.h"
 #include "joints/delete_joint.h"
 
 #include <cmath>
@@ -20,14 +21,6 @@ namespace attr = girdex1::attr;
 namespace {
 
 constexpr double kJointPickDistance = 0.1;
-
-#pragma pack(push, 1)
-struct JointAttrRow {
-  double id;
-  std::int32_t unitType;
-};
-#pragma pack(pop)
-static_assert(sizeof(JointAttrRow) == 12);
 
 // Request keys of each joint kind, as the joints write them.
 constexpr double kSimpleMiddle = 187018413690.0, kSimpleMiddlePolyline = 220661722091.0, kSimpleEnd = 282387141478.0;

@@ -1,3 +1,4 @@
+#include "joints/base/joint_attr_row.h"
 #include "lists/lists.h"
 
 #include <cmath>
@@ -36,16 +37,12 @@ constexpr const char* kHardwareCode = "ВМ";
 constexpr double kListZeroLength = 0.001;
 
 #pragma pack(push, 1)
-struct ListJointRow {
-  double id;
-  std::int32_t unitType;
-};
 struct ListStepBoltRow {
   double memberId;
   float diameter;
 };
 #pragma pack(pop)
-static_assert(sizeof(ListJointRow) == 12 && sizeof(ListStepBoltRow) == 12);
+static_assert(sizeof(ListStepBoltRow) == 12);
 
 // The owners of the key's attributes over the whole document, each until `visit` returns false or an
 // owner no longer exists; false when no iterator could be made.
@@ -143,13 +140,10 @@ void HardwareList() {
     }
     if (!go) return false;
     if (dt::ObjectType(object) == dt::MACRO_OBJ) {
-      ListJointRow row{};
+      JointAttrRow row{};
       std::unique_ptr<BaseUnit> unit = dt::ReadAttrRow(a, 0, 0, &row, sizeof row) ? CreateUnitOfType(row.unitType) : nullptr;
       if (unit) {
-        const int size = dt::GetMacroParamSize(object);
-        std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-        const bool loaded = size > 0 && dt::GetMacroParam(object, bytes.data(), size) > 0 &&
-                            unit->LoadBlock(bytes.data(), bytes.size());
+        const bool loaded = unit->LoadMacroBlock(object);
         unit->macro = object;
         unit->editMode = true;
         // A damaged block's bolts are unknown: the list says it holds errors.

@@ -22,6 +22,7 @@
 #include "base/strings.h"
 #include "joints/base/designation.h"
 #include "joints/base/error_dialog.h"
+#include "joints/base/joint_attr_row.h"
 #include "joints/base/marking_lines.h"
 #include "lists/list_rows.h"
 #include "members/profile.h"
@@ -42,14 +43,6 @@ constexpr int kLeaderArrow = 1;
 constexpr int kInitialProfileGroups = 3;
 constexpr double kNumberLabelHeight = 8.0;
 constexpr double kSamplePickRadius = 1000.0;
-
-#pragma pack(push, 1)
-struct UnitAttrRow {
-  double id;
-  std::int32_t unitType;
-};
-#pragma pack(pop)
-static_assert(sizeof(UnitAttrRow) == 12);
 
 double ViewScale() {
   const dt::reference view = dt::CurrentView();
@@ -102,7 +95,7 @@ dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::i
     dt::Error(Text(ids::kStrNoAttrLibrary));
     lib.clear();
   }
-  const UnitAttrRow row{id, type};
+  const JointAttrRow row{id, type};
   const int size = key == attr::kJoint ? static_cast<int>(sizeof row) : static_cast<int>(sizeof row.id);
   return dt::CreateAttrWithRow(object, dt::AttrKeys{{0, 0, 0, 0}}, key, lib, &row, size, attr::kPassword);
 }
@@ -135,6 +128,13 @@ bool BaseUnit::LoadBlock(const void* data, std::size_t size) {
     std::memcpy(base.designation, kept.designation, sizeof base.designation);
   }
   return true;
+}
+
+bool BaseUnit::LoadMacroBlock(dt::reference macro) {
+  const int size = dt::GetMacroParamSize(macro);
+  if (size <= 0) return false;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  return dt::GetMacroParam(macro, bytes.data(), size) > 0 && LoadBlock(bytes.data(), bytes.size());
 }
 
 bool BaseUnit::BlockIsSound() const {
@@ -184,10 +184,7 @@ bool BaseUnit::Create(const BaseUnit* sample) {
 
 bool BaseUnit::Rebuild(bool edit) {
   if (edit) {
-    const int size = dt::GetMacroParamSize(0);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-    if (size <= 0 || dt::GetMacroParam(0, bytes.data(), size) <= 0 || !LoadBlock(bytes.data(), bytes.size()))
-      return false;
+    if (!LoadMacroBlock(0)) return false;
     macro = FindJointMacro(base.id);
   }
   if (!CheckMoved()) return false;

@@ -85,6 +85,8 @@ class BaseUnit {
   // Reads a stored block over the header and record (shorter older sizes keep the rest), raises its
   // version and, when it is damaged, starts from the kind's Init record; false when too short.
   bool LoadBlock(const void* data, std::size_t size);
+  // LoadBlock over the block the macro stores (0: the macro under edit); false when it holds none.
+  bool LoadMacroBlock(dt::reference macro);
   bool damaged = false;
 
   bool Create(const BaseUnit* sample);

@@ -1,3 +1,4 @@
+#include "joints/base/joint_attr_row.h"
 #include "joints/base/linked_joints.h"
 
 #include <array>
@@ -16,14 +17,6 @@ constexpr std::array<double, 13> kJointRequestKeys{
     174221554441.0, 111275411453.0, 297978854768.0, 249427001750.0, 115970417007.0, 214084816552.0};
 constexpr double kKeyMatch = 0.1;
 constexpr double kIdMatch = 0.001;
-
-#pragma pack(push, 1)
-struct JointRow {
-  double id;
-  std::int32_t unitType;
-};
-#pragma pack(pop)
-static_assert(sizeof(JointRow) == 12);
 
 }  // namespace
 
@@ -63,7 +56,7 @@ std::vector<LinkedJoint> LinkedJointsOf(dt::reference line) {
   if (it == 0) return joints;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     const dt::reference owner = dt::AttrOwner(a);
-    JointRow row{};
+    JointAttrRow row{};
     if (dt::ObjectType(owner) != dt::MACRO_OBJ || !dt::ReadAttrRow(a, 0, 0, &row, sizeof row)) continue;
     if (ContainsId(ids, row.id)) joints.push_back({owner, row.unitType});
   }

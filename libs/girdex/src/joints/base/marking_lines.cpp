@@ -42,22 +42,24 @@ std::vector<Pt> LinePoints(dt::reference line) {
   return out;
 }
 
+dt::reference ObjectMarkedWith(double key, double id, int type) {
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
+  if (it == 0) return 0;
+  dt::reference found = 0;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
+       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    double v = 0;
+    const dt::reference owner = dt::AttrOwner(a);
+    if (dt::ReadAttrRow(a, 0, 0, &v, sizeof v) && v == id && dt::ObjectType(owner) == type) found = owner;
+  }
+  dt::DeleteAttrIterator(it);
+  return found;
+}
+
 dt::reference ResolveMarkingLine(dt::reference line) {
   ExtraLineRow row{};
   if (line == 0 || !ExtraLineRowOf(line, row)) return line;
-  const int type = dt::ObjectType(line);
-  dt::reference found = 0;
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
-  if (it == 0) return line;
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    const dt::reference owner = dt::AttrOwner(a);
-    double id = 0;
-    if (dt::ObjectType(owner) == type && dt::ReadAttrRow(a, 0, 0, &id, sizeof id) && id == row.memberId) {
-      found = owner;
-      break;
-    }
-  }
-  dt::DeleteAttrIterator(it);
+  const dt::reference found = ObjectMarkedWith(attr::kMemberId, row.memberId, dt::ObjectType(line));
   return found != 0 ? found : line;
 }
 

@@ -14,6 +14,8 @@ inline constexpr double kPointMatch = 0.1;  // two points coincide within this i
 bool SamePoint(Pt a, Pt b);
 // The points of a segment or polyline; empty for another object.
 std::vector<Pt> LinePoints(dt::reference line);
+// The first object of the type carrying an attribute of the key whose row starts with `id`; 0 when none.
+dt::reference ObjectMarkedWith(double key, double id, int type);
 // An extra marking line resolves to the main line of its member; any other line to itself.
 dt::reference ResolveMarkingLine(dt::reference line);
 // The offset stored on an extra marking line, else `fallback`.

@@ -29,20 +29,6 @@ void WriteJointRow(dt::reference line, double key, int kind, const void* row, in
                         girdex1::attr::kPassword);
 }
 
-dt::reference ObjectMarkedWith(double key, double id, int type) {
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
-  if (it == 0) return 0;
-  dt::reference found = 0;
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
-       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    double v = 0;
-    const dt::reference owner = dt::AttrOwner(a);
-    if (dt::ReadAttrRow(a, 0, 0, &v, sizeof v) && v == id && dt::ObjectType(owner) == type) found = owner;
-  }
-  dt::DeleteAttrIterator(it);
-  return found;
-}
-
 void MergeBolt(std::vector<DataBolt>& list, const DataBolt& bolt) {
   for (DataBolt& b : list) {
     if (std::strncmp(b.designation, bolt.designation, sizeof b.designation) != 0) continue;
