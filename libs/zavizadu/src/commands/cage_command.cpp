@@ -198,11 +198,6 @@ bool CDlgSkeleton::CanClose(bool ok) {
   return true;
 }
 
-bool CDlgSkeleton::OnCommand(int id) {
-  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
-  PlaceObject(-1);
-  return true;
-}
 
 bool RunSkeletonDialog() {
   bool result = false;

@@ -200,11 +200,6 @@ bool CDlgGrid::CanClose(bool ok) {
   return CDlgBaseLib::CanClose(ok);
 }
 
-bool CDlgGrid::OnCommand(int id) {
-  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
-  PlaceObject(-1);
-  return true;
-}
 
 bool RunMeshCommand() {
   bool result = false;

@@ -225,11 +225,6 @@ bool CDlgAmbrasure::CanClose(bool /*ok*/) {
   return true;
 }
 
-bool CDlgAmbrasure::OnCommand(int id) {
-  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
-  PlaceObject(-1);
-  return true;
-}
 
 bool RunOpeningCommand() {
   bool result = false;
