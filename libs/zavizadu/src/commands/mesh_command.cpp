@@ -200,15 +200,8 @@ bool CDlgGrid::CanClose(bool ok) {
   return CDlgBaseLib::CanClose(ok);
 }
 
-
 bool RunMeshCommand() {
-  bool result = false;
-  {
-    CDlgGrid dialog;
-    result = dialog.CreateModeless();
-    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
-  }
-  return result;
+  return RunCommandDialog<CDlgGrid>();
 }
 
 }  // namespace zavizadu

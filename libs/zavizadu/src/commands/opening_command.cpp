@@ -225,15 +225,8 @@ bool CDlgAmbrasure::CanClose(bool /*ok*/) {
   return true;
 }
 
-
 bool RunOpeningCommand() {
-  bool result = false;
-  {
-    CDlgAmbrasure dialog;
-    result = dialog.CreateModeless();
-    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
-  }
-  return result;
+  return RunCommandDialog<CDlgAmbrasure>();
 }
 
 }  // namespace zavizadu
