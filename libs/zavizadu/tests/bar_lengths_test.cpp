@@ -9,18 +9,8 @@
 namespace zavizadu {
 namespace {
 
-class BarLengthsTest : public testing::ZavizaduTest {
+class BarLengthsTest : public testing::ZavizaduDrawingTest {
  protected:
-  void SetUp() override {
-    ZavizaduTest::SetUp();
-    app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
-    std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
-    NewSheet();
-    ASSERT_TRUE(appbase::BindHost());
-    ASSERT_TRUE(appbase::AttachActiveDocument());
-    Cfg().GetArmLists();
-    document_ = appbase::GetDocument2D();
-  }
   dt::reference Bar(double length, double angle) {
     document_->BeginMacro(1);
     document_->DrawLine(0, 0, length, 0, 1);
@@ -33,7 +23,6 @@ class BarLengthsTest : public testing::ZavizaduTest {
     for (const auto& o : host::inspect::ActiveDocument()->objects) n += std::holds_alternative<host::SpcObjectData>(o.data);
     return n;
   }
-  appbase::DocumentDriver document_;
 };
 
 TEST_F(BarLengthsTest, ShortBarsGoAndCutBarsGetTheirLength) {

@@ -15,18 +15,8 @@
 namespace zavizadu {
 namespace {
 
-class BarRowsTest : public testing::ZavizaduTest {
+class BarRowsTest : public testing::ZavizaduDrawingTest {
  protected:
-  void SetUp() override {
-    ZavizaduTest::SetUp();
-    app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
-    std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
-    NewSheet();
-    ASSERT_TRUE(appbase::BindHost());
-    ASSERT_TRUE(appbase::AttachActiveDocument());
-    Cfg().GetArmLists();
-    document_ = appbase::GetDocument2D();
-  }
   BarRowSpec Row(double length, int step, int diameter) const {
     BarRowSpec row;
     row.document = document_;
@@ -61,7 +51,6 @@ class BarRowsTest : public testing::ZavizaduTest {
     for (const auto& o : host::inspect::ActiveDocument()->objects) n += std::holds_alternative<host::SpcObjectData>(o.data);
     return n;
   }
-  appbase::DocumentDriver document_;
 };
 
 TEST_F(BarRowsTest, WholeStepsLayEveryPositionWhicheverRunHoldsThem) {

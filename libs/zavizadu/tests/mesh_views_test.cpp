@@ -12,17 +12,10 @@
 namespace zavizadu {
 namespace {
 
-class MeshViewsTest : public testing::ZavizaduTest {
+class MeshViewsTest : public testing::ZavizaduDrawingTest {
  protected:
   void SetUp() override {
-    ZavizaduTest::SetUp();
-    app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
-    std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
-    NewSheet();
-    ASSERT_TRUE(appbase::BindHost());
-    ASSERT_TRUE(appbase::AttachActiveDocument());
-    Cfg().GetArmLists();
-    document_ = appbase::GetDocument2D();
+    ZavizaduDrawingTest::SetUp();
     mesh_.arm1.strClass = mesh_.arm2.strClass = "А-III";
     mesh_.arm1.nDiameter = 10;
     mesh_.arm2.nDiameter = 8;
@@ -45,7 +38,6 @@ class MeshViewsTest : public testing::ZavizaduTest {
     std::sort(out.begin(), out.end());
     return out;
   }
-  appbase::DocumentDriver document_;
   CGridParam mesh_;
   MeshPlanInput in_;
 };

@@ -75,4 +75,23 @@ class ZavizaduTest : public libkit::testing::HostTest {
   TestApp app_;
 };
 
+
+// A drawing sheet of the host with the installed library and the style library: the drawing code's
+// fixture.
+class ZavizaduDrawingTest : public ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    app_.libDir = InstalledRoot() + "/libs/Zavizadu/";
+    std::filesystem::copy_file(InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
+    NewSheet();
+    ASSERT_TRUE(appbase::BindHost());
+    ASSERT_TRUE(appbase::AttachActiveDocument());
+    Cfg().GetArmLists();
+    document_ = appbase::GetDocument2D();
+  }
+
+  appbase::DocumentDriver document_;
+};
+
 }  // namespace zavizadu::testing

@@ -198,20 +198,8 @@ bool CDlgSkeleton::CanClose(bool ok) {
   return true;
 }
 
-bool CDlgSkeleton::OnCommand(int id) {
-  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
-  PlaceObject(-1);
-  return true;
-}
-
 bool RunSkeletonDialog() {
-  bool result = false;
-  {
-    CDlgSkeleton dialog;
-    result = dialog.CreateModeless();
-    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
-  }
-  return result;
+  return RunCommandDialog<CDlgSkeleton>();
 }
 
 }  // namespace zavizadu

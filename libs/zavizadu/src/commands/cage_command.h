@@ -38,7 +38,6 @@ class CDlgSkeleton : public CDlgBaseLib {
 
  protected:
   bool OnInitDialog() override;
-  bool OnCommand(int id) override;
 
  private:
   CSkeletonParam record_;

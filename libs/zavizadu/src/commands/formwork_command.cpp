@@ -160,13 +160,7 @@ bool CDlgForm::OnCommand(int id) {
 }
 
 bool RunFormworkCommand() {
-  bool result = false;
-  {
-    CDlgForm dialog;
-    result = dialog.CreateModeless();
-    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
-  }
-  return result;
+  return RunCommandDialog<CDlgForm>();
 }
 
 }  // namespace zavizadu

@@ -3,6 +3,7 @@
 #include "files/host_paths.h"
 #include "hostapi/automation.h"
 #include "platform/codepage.h"
+#include "text/str_lists.h"
 
 namespace zavizadu {
 namespace {
@@ -27,13 +28,7 @@ class CLintelItemFields final : public appbase::CFieldSource {
 
 std::vector<std::string> SplitItemTexts(const std::string& texts) {
   std::vector<std::string> out;
-  std::size_t from = 0;
-  while (from < texts.size()) {
-    const auto bar = texts.find('|', from);
-    out.push_back(texts.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-    if (bar == std::string::npos) break;
-    from = bar + 1;
-  }
+  if (!texts.empty()) appbase::SplitToArray(texts, out, '|');
   return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "text/str_lists.h"
+
 namespace zavizadu {
 namespace {
 
@@ -15,16 +17,14 @@ constexpr std::size_t kLintelCountDigits = 9;
 // The counts text as numbers; false for a field that is no whole number.
 bool ParseLintelCounts(const std::string& text, std::vector<std::int32_t>& out) {
   out.clear();
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const auto bar = text.find('|', from);
-    const std::string field = text.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+  if (text.empty()) return true;
+  std::vector<std::string> fields;
+  appbase::SplitToArray(text, fields, '|');
+  for (const std::string& field : fields) {
     if (field.empty() || field.size() > kLintelCountDigits) return false;
     for (const char c : field)
       if (!std::isdigit(static_cast<unsigned char>(c))) return false;
     out.push_back(std::stoi(field));
-    if (bar == std::string::npos) break;
-    from = bar + 1;
   }
   return true;
 }

@@ -200,20 +200,8 @@ bool CDlgGrid::CanClose(bool ok) {
   return CDlgBaseLib::CanClose(ok);
 }
 
-bool CDlgGrid::OnCommand(int id) {
-  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
-  PlaceObject(-1);
-  return true;
-}
-
 bool RunMeshCommand() {
-  bool result = false;
-  {
-    CDlgGrid dialog;
-    result = dialog.CreateModeless();
-    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
-  }
-  return result;
+  return RunCommandDialog<CDlgGrid>();
 }
 
 }  // namespace zavizadu

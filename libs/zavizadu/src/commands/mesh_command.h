@@ -43,7 +43,6 @@ class CDlgGrid : public CDlgBaseLib {
 
  protected:
   bool OnInitDialog() override;
-  bool OnCommand(int id) override;
 
  private:
   std::unique_ptr<CDlgChPrmForm> formwork_;

@@ -225,20 +225,8 @@ bool CDlgAmbrasure::CanClose(bool /*ok*/) {
   return true;
 }
 
-bool CDlgAmbrasure::OnCommand(int id) {
-  if (id != kCommandOk) return CDlgBaseLib::OnCommand(id);
-  PlaceObject(-1);
-  return true;
-}
-
 bool RunOpeningCommand() {
-  bool result = false;
-  {
-    CDlgAmbrasure dialog;
-    result = dialog.CreateModeless();
-    if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
-  }
-  return result;
+  return RunCommandDialog<CDlgAmbrasure>();
 }
 
 }  // namespace zavizadu

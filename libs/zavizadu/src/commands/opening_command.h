@@ -43,7 +43,6 @@ class CDlgAmbrasure : public CDlgBaseLib {
 
  protected:
   bool OnInitDialog() override;
-  bool OnCommand(int id) override;
 
  private:
   CAmbrasureParam record_;

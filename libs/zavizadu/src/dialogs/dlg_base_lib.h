@@ -68,4 +68,14 @@ class CDlgBaseLib : public appbase::CDlgBase2 {
 // The module's current command dialog; null when none is open.
 CDlgBaseLib*& CurrentCommandDialog();
 
+// Runs a command dialog as a modeless library window; the host's task access is given back before the
+// dialog goes.
+template <class Dialog>
+bool RunCommandDialog() {
+  Dialog dialog;
+  const bool result = dialog.CreateModeless();
+  if (const appbase::HostDriver& host = appbase::GetDraftonObject()) host->EnableTaskAccess(1);
+  return result;
+}
+
 }  // namespace zavizadu

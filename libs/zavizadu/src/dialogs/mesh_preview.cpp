@@ -25,12 +25,9 @@ void CDlgChShowSldGrid::RebuildViews(CFormworkEntry& entry, int view) {
   CGridParam& mesh = dialog->Record();
   const CFormworkRecord& form = entry.EnsureRecord();
   const auto v = static_cast<std::size_t>(view);
-
-  DeleteWithObjects(document, entry.armGroups[v]);
-  DeleteWithObjects(document, entry.dimGroups[v]);
+  ClearViewGroups(entry, view);
   CBarRows& rows = slide->Rows();
   CDimensionChains& chains = slide->Chains();
-  chains.group = 0;
 
   const double minShare = EnsureCfg().HeldSetup().dMinPersStep / 100.0;
   const int style = options->ThickBars() * 6 + 1;

@@ -20,11 +20,9 @@ void CDlgChShowSldAmbr::RebuildViews(CFormworkEntry& entry, int view) {
   CAmbrasureParam& record = dialog->Record();
   const CFormworkRecord& form = entry.EnsureRecord();
   const auto v = static_cast<std::size_t>(view);
-  DeleteWithObjects(document, entry.armGroups[v]);
-  DeleteWithObjects(document, entry.dimGroups[v]);
+  ClearViewGroups(entry, view);
   CBarRows& rows = slide->Rows();
   CDimensionChains& chains = slide->Chains();
-  chains.group = 0;
 
   double w = 0, h = 0;
   GetViewSize(form, view, w, h);

@@ -146,6 +146,13 @@ int CDlgChShowSld::Refresh(const CFormworkEntry* entry, bool /*redraw*/, bool /*
 
 void CDlgChShowSld::ResetView() { Refresh(nullptr, true, false); }
 
+void CDlgChShowSld::ClearViewGroups(CFormworkEntry& entry, int view) {
+  const auto v = static_cast<std::size_t>(view);
+  DeleteWithObjects(previewDocument_, entry.armGroups[v]);
+  DeleteWithObjects(previewDocument_, entry.dimGroups[v]);
+  if (slideWnd_) slideWnd_->Chains().group = 0;
+}
+
 int CDlgChShowSld::InitViewFromObject(bool refresh) {
   int view = kViewTop;
   if (owner_ && owner_->editMode && ObjectExists(appbase::GetDocument2D(), owner_->editedObject)) {

@@ -84,6 +84,9 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   // The element variants build the reinforcement and its dimensions of the view into the entry; the
   // formwork drawing's preview has none.
   virtual void RebuildViews(CFormworkEntry& /*entry*/, int /*view*/) {}
+  // Deletes the view's reinforcement and dimensions from the preview drawing before they are drawn anew;
+  // the chains start a fresh group.
+  void ClearViewGroups(CFormworkEntry& entry, int view);
 
  private:
   void OnViewChosen(int id);

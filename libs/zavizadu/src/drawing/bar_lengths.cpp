@@ -6,6 +6,7 @@
 #include "binding/dtobject_lib.h"
 #include "dialogs/bar_catalogue.h"
 #include "entry/cfg_zavizadu.h"
+#include "host/param_values.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {
@@ -18,12 +19,6 @@ constexpr double kSameCoordinate = 0.1;
 constexpr int kSideView = 2;
 constexpr int kLengthParam = 5;
 
-double LengthsReal(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
-
 }  // namespace
 
 bool CBarLengthWalker::OnObject(const appbase::DocumentDriver& document, dt::reference object) {
@@ -31,8 +26,8 @@ bool CBarLengthWalker::OnObject(const appbase::DocumentDriver& document, dt::ref
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const auto segment = host ? host->NewParamStruct(dt::automation::param::kSegmentParams) : nullptr;
   if (!segment || !document->ReadParams(object, *segment, -1)) return true;
-  const double length = Distance2D(LengthsReal(segment->Property(1)), LengthsReal(segment->Property(2)),
-                                   LengthsReal(segment->Property(3)), LengthsReal(segment->Property(4)));
+  const double length = Distance2D(appbase::RealOf(segment->Property(1)), appbase::RealOf(segment->Property(2)),
+                                   appbase::RealOf(segment->Property(3)), appbase::RealOf(segment->Property(4)));
   total += length;
   if (length > kShortestBar) {
     ++counted;

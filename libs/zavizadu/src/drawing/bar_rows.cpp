@@ -80,10 +80,7 @@ dt::reference CMarkedBarList::Copy(const appbase::DocumentDriver& document, dt::
     RowsToBuffer(document, object);
     return RowsPasteMacro(document);
   }
-  if (!ready_) {
-    copyRecord_ = RowsNewCopyRecord();
-    ready_ = copyRecord_ != nullptr;
-  }
+  if (!copyRecord_) copyRecord_ = RowsNewCopyRecord();
   if (!copyRecord_) return 0;
   copyRecord_->SetProperty(2, std::int32_t{object});
   return document->CopyByTransform(*copyRecord_);

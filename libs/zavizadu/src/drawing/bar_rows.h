@@ -124,7 +124,6 @@ class CMarkedBarList {
  private:
   std::vector<MarkedBar> items_;
   std::shared_ptr<dt::automation::IParamStruct> copyRecord_;
-  bool ready_ = false;
 };
 
 class CBarRows {

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "geometry/object_frames.h"
+#include "host/param_values.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {
@@ -11,12 +12,6 @@ namespace {
 
 // A macro inside a macro inside ... : deeper than any drawing the library makes.
 constexpr std::size_t kCollectorMaxMacros = 100000;
-
-double CollectorReal(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
 
 bool ReadShape(const appbase::DocumentDriver& document, dt::reference object, int type, ShapeParams& s) {
   s.type = type;
@@ -33,7 +28,7 @@ bool ReadShape(const appbase::DocumentDriver& document, dt::reference object, in
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const auto params = host ? host->NewParamStruct(structure) : nullptr;
   if (!params || !document->ReadParams(object, *params, -1)) return false;
-  const auto at = [&](int n) { return CollectorReal(params->Property(n)); };
+  const auto at = [&](int n) { return appbase::RealOf(params->Property(n)); };
   if (type == dt::LINESEG_OBJ) {
     s.x1 = at(1), s.y1 = at(2), s.x2 = at(3), s.y2 = at(4);
   } else {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/object_frames.h"
+#include "host/param_values.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {
@@ -10,18 +11,12 @@ namespace {
 
 constexpr int kWalkerMinPoints = 4;
 
-double WalkerReal(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
-
 bool WalkerReadPoint(const appbase::DocumentDriver& document, dt::reference object, double& x, double& y) {
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const auto record = host ? host->NewParamStruct(dt::automation::param::kPointParams) : nullptr;
   if (!record || !document->ReadParams(object, *record, -1)) return false;
-  x = WalkerReal(record->Property(1));
-  y = WalkerReal(record->Property(2));
+  x = appbase::RealOf(record->Property(1));
+  y = appbase::RealOf(record->Property(2));
   return true;
 }
 
@@ -46,7 +41,7 @@ bool CBarPointWalker::OnObject(const appbase::DocumentDriver& document, dt::refe
     case dt::CIRCLE_OBJ: {
       const appbase::HostDriver& host = appbase::GetDraftonObject();
       const auto circle = host ? host->NewParamStruct(dt::automation::param::kCircleParams) : nullptr;
-      if (circle && document->ReadParams(object, *circle, -1) && WalkerReal(circle->Property(3)) <= kMarkerRadius)
+      if (circle && document->ReadParams(object, *circle, -1) && appbase::RealOf(circle->Property(3)) <= kMarkerRadius)
         document->DeleteObject(object);
       break;
     }

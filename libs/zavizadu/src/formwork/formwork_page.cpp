@@ -64,8 +64,6 @@ ui::mfc::DialogTemplate FormworkPageLayout(int templateId) {
   return layout;
 }
 
-CFormworkRecord& EnsureEntryRecord(CFormworkEntry& entry) { return entry.EnsureRecord(); }
-
 CDlgChShowSld* PreviewPage() { return dynamic_cast<CDlgChShowSld*>(CurrentPreviewPage()); }
 
 // Attributes the page keeps while it lives; the marker is removed from the whole document on making.
@@ -168,7 +166,7 @@ bool CDlgChPrmForm::AddDesignation(std::string& out, bool select) {
     SelectDesignation(index);
     CFormworkEntry* entry = GetEntry(index);
     if (!entry) return false;
-    EnsureEntryRecord(*entry).strName = out;
+    entry->EnsureRecord().strName = out;
   }
   return box->Items().Count() > 0;
 }
@@ -540,8 +538,6 @@ bool CDlgChPrmForm::CanClose(bool ok) {
   GetCurrentEntry();
   return true;
 }
-
-bool CDlgChPrmForm::OnCommand(int id) { return CDlgBase2::OnCommand(id); }
 
 // The formwork drawing page.
 

@@ -110,7 +110,6 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   bool CanClose(bool ok) override;
 
  protected:
-  bool OnCommand(int id) override;
   int ComboInt(int id) const;
   int DesignationSelection() const;
   int DesignationCount() const;

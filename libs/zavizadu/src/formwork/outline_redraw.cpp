@@ -10,6 +10,7 @@
 #include "host/host_documents.h"
 #include "host/macro_param.h"
 #include "host/obj_walkers.h"
+#include "host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/objects.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int kOutlineCornerStyle = 0;
 constexpr double kOutlineMinAngle = 1e-9;
-
-double OutlineReal(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0.0;
-}
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
@@ -77,18 +72,18 @@ class COutlinePieceWalker : public appbase::CObjWalker {
     if (!params || !document->ReadParams(object, *params, -1)) return true;
     OutlinePiece piece;
     piece.arc = arc;
-    piece.x1 = OutlineReal(params->Property(1));
-    piece.y1 = OutlineReal(params->Property(2));
+    piece.x1 = appbase::RealOf(params->Property(1));
+    piece.y1 = appbase::RealOf(params->Property(2));
     if (arc) {
-      piece.r = OutlineReal(params->Property(3));
-      piece.from = OutlineReal(params->Property(4));
-      piece.to = OutlineReal(params->Property(5));
-      piece.direction = OutlineReal(params->Property(6)) < 0 ? -1 : 1;
-      piece.style = static_cast<int>(OutlineReal(params->Property(7)));
+      piece.r = appbase::RealOf(params->Property(3));
+      piece.from = appbase::RealOf(params->Property(4));
+      piece.to = appbase::RealOf(params->Property(5));
+      piece.direction = appbase::RealOf(params->Property(6)) < 0 ? -1 : 1;
+      piece.style = static_cast<int>(appbase::RealOf(params->Property(7)));
     } else {
-      piece.x2 = OutlineReal(params->Property(3));
-      piece.y2 = OutlineReal(params->Property(4));
-      piece.style = static_cast<int>(OutlineReal(params->Property(5)));
+      piece.x2 = appbase::RealOf(params->Property(3));
+      piece.y2 = appbase::RealOf(params->Property(4));
+      piece.style = static_cast<int>(appbase::RealOf(params->Property(5)));
     }
     pieces.push_back(piece);
     return true;

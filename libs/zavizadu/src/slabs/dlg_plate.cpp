@@ -181,15 +181,8 @@ bool CDlgPlate::OnInitDialog() {
     } else {
       ShowInt(*joint_, record_.gap);
     }
-    if (grid_) grid_->fitted = false;
-    if (CSlabSeries* current = catalogue->CurrentSeries()) current->Load(catalogue->Folder());
-    catalogue->FillLoadCombo(*Item<ui::TComboBox>(kLoad), true, record_);
-    RefreshBearing(true);
-    FillLengthCombo(true);
-    ReadJoint();
-    RefreshVariants(true);
-    const bool fresh = grid_ && grid_->fitted;
-    EnableItem(kFit, record_.sizes[0] != 0 && !fresh && std::fabs(record_.remainder) >= kFitRemainder);
+    // The loads, lengths and variants follow the series as when it is chosen.
+    ApplyChange(kChangeSeries);
   } else {
     EnableItem(kSeries, false);
     if (grid_) grid_->Clear();
