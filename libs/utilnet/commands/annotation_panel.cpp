@@ -45,12 +45,6 @@ void AnndState(app7::IEditControl* c, int state) {
 void AnndValue(app7::IControl* c, double v) {
   if (c) com::Check(app7::kIidControl, c->SetValue(app7::Variant{v}));
 }
-double AnndReal(const app7::Variant& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
-  return 0;
-}
 
 // Where a leader starts on an item found by a frame or for all: its base point, for a communication
 // the middle of its first piece.
@@ -202,7 +196,7 @@ bool CAnndPanel::OnControlClick(int controlId) {
 }
 
 bool CAnndPanel::OnControlChange(int controlId, const dt::app7::Variant& value) {
-  const double v = AnndReal(value);
+  const double v = ControlReal(value);
   switch (controlId) {
     case ids::kFirstPointX:
     case ids::kFirstPointY:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/panel_object.h"
 #include "host/host_application.h"
 #include "host/library_state.h"
 #include "host/services.h"
@@ -45,12 +46,6 @@ void CmdValue(app7::IControl* c, const app7::Variant& v) {
 }
 void CmdEnabled(app7::IControl* c, bool on) {
   if (c) com::Check(app7::kIidControl, c->SetEnabled(on ? 1 : 0));
-}
-double CmdReal(const app7::Variant& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
-  return 0;
 }
 
 }  // namespace
@@ -202,7 +197,7 @@ bool CSegment::OnControlClick(int controlId) {
 
 bool CSegment::OnControlChange(int controlId, const dt::app7::Variant& value) {
   phantomDirty = CBaseItem::OnControlChange(controlId, value) ? 1 : 0;
-  const double v = CmdReal(value);
+  const double v = ControlReal(value);
   switch (controlId) {
     case panel::kStartX:
     case panel::kStartY:
@@ -294,7 +289,7 @@ int CSegment::OnCursor(double& x, double& y, int phase) {
       if (lengthCtl) {
         app7::Variant value;
         lengthCtl->Value(&value);
-        rise = CmdReal(value);
+        rise = ControlReal(value);
       }
       current.SetRise(rise, true);
       if (phase == kCmdPhasePick && segPar.pieces.empty()) input.startGiven = input.endGiven = true;
