@@ -34,7 +34,6 @@ constexpr int kAnndHelpPositions = 21;
 constexpr double kAnndAnnotationReach = 30;  // mm of the sheet, up and right
 constexpr double kAnndPositionReach = 20;    // mm of the sheet, up and left
 constexpr double kAnndEverywhere = 1e300;
-constexpr const char* kAnndNoApplication = "Не найдена библиотека ";
 
 void AnndEnabled(app7::IControl* c, bool on) {
   if (c) com::Check(app7::kIidControl, c->SetEnabled(on ? 1 : 0));
@@ -103,11 +102,7 @@ void CAnndPanel::FillPanel() {
 }
 
 bool CAnndPanel::CreatePanel() {
-  AttachApplication();
-  if (!HostApplication()) {
-    LibMessage(kAnndNoApplication + LoadStr(ids::kApplicationModule), ui::MB_ICONERROR);
-    return false;
-  }
+  if (!AttachApplicationOrSay()) return false;
   return MakePanel(captionId, {{{panel::kPageCommunication, true, true}, {}}});
 }
 

@@ -33,7 +33,6 @@ constexpr int kCmdFieldReset = 3;
 constexpr int kCmdFieldWaiting = 1;
 constexpr int kCmdPhasePick = 0;
 constexpr int kCmdPhaseNoPoint = -1;
-constexpr const char* kCmdNoApplication = "Не найдена библиотека ";
 
 void CmdNumber(app7::IEditControl* c, int number) {
   if (c) com::Check(app7::kIidEditControl, c->SetFirstNumber(number));
@@ -51,11 +50,7 @@ void CmdEnabled(app7::IControl* c, bool on) {
 }  // namespace
 
 bool CSegment::CreatePanel() {
-  AttachApplication();
-  if (!HostApplication()) {
-    LibMessage(kCmdNoApplication + LoadStr(ids::kApplicationModule), ui::MB_ICONERROR);
-    return false;
-  }
+  if (!AttachApplicationOrSay()) return false;
   if (!MakePanel(panel::kSegmentCaption, {{{panel::kPageCommunication, true, true}, {}}})) return false;
   try {
     if (!AddPage(panel::kPageParameters, false, true)) return true;
