@@ -34,7 +34,6 @@ constexpr int kAnndHelpPositions = 21;
 constexpr double kAnndAnnotationReach = 30;  // mm of the sheet, up and right
 constexpr double kAnndPositionReach = 20;    // mm of the sheet, up and left
 constexpr double kAnndEverywhere = 1e300;
-constexpr const char* kAnndNoApplication = "Не найдена библиотека ";
 
 void AnndEnabled(app7::IControl* c, bool on) {
   if (c) com::Check(app7::kIidControl, c->SetEnabled(on ? 1 : 0));
@@ -44,12 +43,6 @@ void AnndState(app7::IEditControl* c, int state) {
 }
 void AnndValue(app7::IControl* c, double v) {
   if (c) com::Check(app7::kIidControl, c->SetValue(app7::Variant{v}));
-}
-double AnndReal(const app7::Variant& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
-  return 0;
 }
 
 // Where a leader starts on an item found by a frame or for all: its base point, for a communication
@@ -109,11 +102,7 @@ void CAnndPanel::FillPanel() {
 }
 
 bool CAnndPanel::CreatePanel() {
-  AttachApplication();
-  if (!HostApplication()) {
-    LibMessage(kAnndNoApplication + LoadStr(ids::kApplicationModule), ui::MB_ICONERROR);
-    return false;
-  }
+  if (!AttachApplicationOrSay()) return false;
   return MakePanel(captionId, {{{panel::kPageCommunication, true, true}, {}}});
 }
 
@@ -202,7 +191,7 @@ bool CAnndPanel::OnControlClick(int controlId) {
 }
 
 bool CAnndPanel::OnControlChange(int controlId, const dt::app7::Variant& value) {
-  const double v = AnndReal(value);
+  const double v = ControlReal(value);
   switch (controlId) {
     case ids::kFirstPointX:
     case ids::kFirstPointY:

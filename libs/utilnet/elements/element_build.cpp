@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "host/attribute_list.h"
 #include "host/library_state.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
@@ -49,18 +50,6 @@ std::vector<dt::reference> BuildObjects(int type) {
     for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
       out.push_back(o);
     dt::DeleteIterator(it);
-  }
-  return out;
-}
-
-// The attributes of a type on every object of the active document.
-std::vector<dt::reference> BuildAttributes(double type) {
-  std::vector<dt::reference> out;
-  const dt::AttrKeys anyKeys{};
-  if (const dt::reference it = dt::CreateAttrIteratorByKeys(0, anyKeys, type)) {
-    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
-      out.push_back(a);
-    dt::DeleteAttrIterator(it);
   }
   return out;
 }
@@ -135,7 +124,7 @@ int CElement::Build() {
       }
       dt::EndFragment(fragment);
       // Heights follow the catalogue length in the full top view.
-      if (const auto nominal = BuildAttributes(dt::kFragmentNominalLengthKey); !nominal.empty()) {
+      if (const auto nominal = AttributesOf(0, dt::kFragmentNominalLengthKey); !nominal.empty()) {
         double d = 0;
         if (dt::ReadAttrRow(nominal.front(), 0, 0, &d, sizeof d) && d != 0 && std::isfinite(d) &&
             elemPar.ViewNumber() == kBuildTopView)
@@ -143,7 +132,7 @@ int CElement::Build() {
       }
       // Feature points from the marked points, which leave the drawing.
       std::vector<CFeaturePt> marked;
-      for (const dt::reference a : BuildAttributes(dt::kFragmentPointRowKey)) {
+      for (const dt::reference a : AttributesOf(0, dt::kFragmentPointRowKey)) {
         const dt::reference owner = dt::AttrOwner(a);
         if (dt::ObjectType(owner) != dt::POINT_OBJ) continue;
         dt::PointParam point{};

@@ -22,7 +22,6 @@ namespace {
 namespace app7 = dt::app7;
 namespace com = dt::com;
 
-constexpr int kPanelFirstOption = 3;
 constexpr int kPanelViews = 10;
 constexpr int kPanelFullViews = 5;
 constexpr std::array<int, 5> kPanelViewButtons = {element::kViewTop, element::kViewFront, element::kViewBack,
@@ -59,7 +58,6 @@ bool CElement::CreatePanel() {
     case kOtherKind: caption = element::kCaptionOther; break;
     default: break;
   }
-  (void)kPanelFirstOption;  // the host keeps no first option of its own
   if (IsEditing) processVariant = kVariantEditing;
   if (!MakePanel(caption, {{{element::kCaptionElement, true, true}, {}}})) return false;
   try {

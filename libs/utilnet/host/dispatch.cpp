@@ -4,6 +4,7 @@
 #include "commands/edit_entity.h"
 #include "commands/specification_command.h"
 #include "elements/element.h"
+#include "host/attribute_list.h"
 #include "host/host_application.h"
 #include "host/identity.h"
 #include "host/library_state.h"
@@ -75,27 +76,17 @@ void RebuildLibraryObjects() {
   struct PickIndexEnd {
     ~PickIndexEnd() { dt::EndPickIndex(); }
   } const endPickIndex;
-  const dt::AttrKeys anyKeys{};
   // The marked objects first: rebuilding makes new objects and deletes old ones.
   std::vector<dt::reference> marked;
-  if (const dt::reference it = dt::CreateAttrIteratorByKeys(0, anyKeys, kLibObjectAttrKey)) {
-    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-      const dt::reference owner = dt::AttrOwner(a);
-      if (GetObjectCommand(owner, -1) != -1 && std::find(marked.begin(), marked.end(), owner) == marked.end())
-        marked.push_back(owner);
-    }
-    dt::DeleteAttrIterator(it);
+  for (const dt::reference a : AttributesOf(0, kLibObjectAttrKey)) {
+    const dt::reference owner = dt::AttrOwner(a);
+    if (GetObjectCommand(owner, -1) != -1 && std::find(marked.begin(), marked.end(), owner) == marked.end())
+      marked.push_back(owner);
   }
   for (const dt::reference object : marked) {
     if (!dt::ExistObj(object)) continue;
     const auto item = CreateItem(GetObjectCommand(object, -1), object);
-    std::vector<dt::reference> marks;
-    if (const dt::reference it = dt::CreateAttrIteratorByKeys(object, anyKeys, kLibObjectAttrKey)) {
-      for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
-        marks.push_back(a);
-      dt::DeleteAttrIterator(it);
-    }
-    for (const dt::reference a : marks) dt::DeleteAttr(object, a, {});
+    for (const dt::reference a : AttributesOf(object, kLibObjectAttrKey)) dt::DeleteAttr(object, a, {});
     if (item) item->Rebuild();
   }
   Library().changedObjectCount = 0;

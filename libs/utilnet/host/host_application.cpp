@@ -5,12 +5,14 @@
 #include "platform/host_executable.h"
 #include "platform/module.h"
 #include "platform/paths.h"
+#include "ui/messagebox.h"
 
 namespace utilnet {
 namespace {
 
 constexpr const char* kApplicationFactory = "CreateDraftonApplication";
 constexpr int kRebuildCommand = 50;
+constexpr const char* kNoApplication = "Не найдена библиотека ";
 using ApplicationFactory = dt::com::IUnknown* (*)();
 
 namespace com = dt::com;
@@ -59,6 +61,13 @@ void AttachApplication() {
 }
 
 app7::IApplication* HostApplication() { return Held(); }
+
+bool AttachApplicationOrSay() {
+  AttachApplication();
+  if (Held()) return true;
+  LibMessage(kNoApplication + LoadStr(ids::kApplicationModule), ui::MB_ICONERROR);
+  return false;
+}
 
 void ReleaseApplication() {
   if (Held()) Held()->Release();

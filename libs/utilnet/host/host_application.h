@@ -14,9 +14,12 @@ void AttachApplication();
 dt::app7::IApplication* HostApplication();
 void ReleaseApplication();
 
-// Asks the host to run the library's command 50 once the current command has ended, with the flag.
-// Does nothing without dtAPI7.dll; a failed call (no document) raises the COM error.
-// Asks the host to run command 50; true when the request reached the library's entry.
+// Binds as AttachApplication; when none is bound, says which module is missing and answers false.
+bool AttachApplicationOrSay();
+
+// Asks the host to run the library's command 50 once the current command has ended, with the flag;
+// true when the request reached the library's entry, false when no application, sheet or library
+// entry took it. A failed call (no document) raises the COM error.
 bool PostRebuild(bool flag);
 
 }  // namespace utilnet

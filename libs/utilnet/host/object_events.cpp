@@ -18,8 +18,6 @@ namespace utilnet {
 
 namespace {
 
-constexpr double kEventsPi = 3.141592653589793;
-
 struct EventsView {
   coord origin;
   double scale = 1;

@@ -319,4 +319,11 @@ void PropertyManagerObject::AddGroupButton(app7::IButtonControl* group, int id, 
   if (textId) com::Check(app7::kIidButtonControl, group->SetItemText(id, app7::ToWide(LoadStr(textId))));
 }
 
+double ControlReal(const app7::Variant& value) {
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
+  return 0;
+}
+
 }  // namespace utilnet

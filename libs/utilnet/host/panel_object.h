@@ -86,4 +86,7 @@ bool AdvisePanelSink(dt::app7::IProcess* panel, PropertyManagerObject* owner);
 int DisconnectSinksOf(dt::app7::IProcess* panel);
 int DisconnectPanelSinks();
 
+// A control's value as a number: a real, an integer or a text's leading number; 0 for anything else.
+double ControlReal(const dt::app7::Variant& value);
+
 }  // namespace utilnet

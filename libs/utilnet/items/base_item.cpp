@@ -191,11 +191,7 @@ bool CBaseItem::DisconnectNeighbour(dt::reference neighbour, int neighbourKind, 
   bool changed = false;
   if (const auto other = CreateItem(neighbourKind, neighbour)) {
     changed = other->DisconnectPoint(point, cut);
-    if (changed) {
-      other->MarkForRebuild();
-      other->Recompute();
-      other->StoreParameters();
-    }
+    if (changed) other->MarkChanged();
   }
   StoreParameters();
   return changed;
@@ -207,14 +203,16 @@ bool CBaseItem::ConnectNeighbour(dt::reference neighbour, int neighbourKind, C2D
   bool changed = false;
   if (const auto other = CreateItem(neighbourKind, neighbour)) {
     changed = other->ConnectPoint(point, angle, level, otherIsStart, noCut, cut);
-    if (changed) {
-      other->MarkForRebuild();
-      other->Recompute();
-      other->StoreParameters();
-    }
+    if (changed) other->MarkChanged();
   }
   StoreParameters();
   return changed;
+}
+
+void CBaseItem::MarkChanged() {
+  MarkForRebuild();
+  Recompute();
+  StoreParameters();
 }
 
 bool CBaseItem::MarkForRebuild() {

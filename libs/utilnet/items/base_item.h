@@ -84,6 +84,8 @@ class CBaseItem : public PropertyManagerObject {
   bool ConnectNeighbour(dt::reference neighbour, int neighbourKind, C2DPoint& point, double angle, double level,
                         bool otherIsStart, bool noCut, double* cut);
   bool MarkForRebuild();
+  // After a change of its connections: marked for the rebuild, recomputed and stored.
+  void MarkChanged();
 
   // Leaders (items/item_leaders.cpp), from S on the object to E, in the coordinates of the object's
   // view: that view and the system's annotation layer become current and stay so.

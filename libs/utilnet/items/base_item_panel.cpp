@@ -1,5 +1,6 @@
 // The panel controls every item shares, their reactions and taking the current settings.
 
+#include "host/panel_object.h"
 #include "host/library_state.h"
 #include "host/services.h"
 #include "hostapi/macro_edit.h"
@@ -19,13 +20,6 @@ constexpr int kPanelComboWidth = 20;
 std::string PanelText(const app7::Variant& value) {
   if (const auto* s = std::get_if<std::string>(&value)) return *s;
   return {};
-}
-
-double PanelReal(const app7::Variant& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
-  return 0;
 }
 
 void SetText(app7::IControl* control, const std::string& text) {
@@ -158,15 +152,15 @@ bool CBaseItem::OnControlChange(int controlId, const dt::app7::Variant& value) {
       break;
     }
     case panel::kBackgroundFill:
-      par->backgroundFill = PanelReal(value) != 0 ? 1 : 0;
+      par->backgroundFill = ControlReal(value) != 0 ? 1 : 0;
       handled = true;
       break;
     case panel::kIncludeInSpec:
-      par->includeInSpec = PanelReal(value) != 0 ? 1 : 0;
+      par->includeInSpec = ControlReal(value) != 0 ? 1 : 0;
       handled = true;
       break;
     case panel::kElevation:
-      par->basePoint.z = PanelReal(value);
+      par->basePoint.z = ControlReal(value);
       if (elevationControl) com::Check(app7::kIidEditControl, elevationControl->SetFirstNumber(2));
       return false;
     default:

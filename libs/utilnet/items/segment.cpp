@@ -218,9 +218,7 @@ bool CSegment::ConnectEnds(bool connect, int wantedKind) {
                                                           &end.cutAngle)
                                     : other->DisconnectPoint(end, &end.cutAngle);
       if (answered) {
-        other->MarkForRebuild();
-        other->Recompute();
-        other->StoreParameters();
+        other->MarkChanged();
         changed = true;
       }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/panel_object.h"
 #include "host/host_application.h"
 #include "host/library_state.h"
 #include "host/services.h"
@@ -32,7 +33,6 @@ constexpr int kCmdFieldReset = 3;
 constexpr int kCmdFieldWaiting = 1;
 constexpr int kCmdPhasePick = 0;
 constexpr int kCmdPhaseNoPoint = -1;
-constexpr const char* kCmdNoApplication = "Не найдена библиотека ";
 
 void CmdNumber(app7::IEditControl* c, int number) {
   if (c) com::Check(app7::kIidEditControl, c->SetFirstNumber(number));
@@ -46,21 +46,11 @@ void CmdValue(app7::IControl* c, const app7::Variant& v) {
 void CmdEnabled(app7::IControl* c, bool on) {
   if (c) com::Check(app7::kIidControl, c->SetEnabled(on ? 1 : 0));
 }
-double CmdReal(const app7::Variant& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
-  return 0;
-}
 
 }  // namespace
 
 bool CSegment::CreatePanel() {
-  AttachApplication();
-  if (!HostApplication()) {
-    LibMessage(kCmdNoApplication + LoadStr(ids::kApplicationModule), ui::MB_ICONERROR);
-    return false;
-  }
+  if (!AttachApplicationOrSay()) return false;
   if (!MakePanel(panel::kSegmentCaption, {{{panel::kPageCommunication, true, true}, {}}})) return false;
   try {
     if (!AddPage(panel::kPageParameters, false, true)) return true;
@@ -202,7 +192,7 @@ bool CSegment::OnControlClick(int controlId) {
 
 bool CSegment::OnControlChange(int controlId, const dt::app7::Variant& value) {
   phantomDirty = CBaseItem::OnControlChange(controlId, value) ? 1 : 0;
-  const double v = CmdReal(value);
+  const double v = ControlReal(value);
   switch (controlId) {
     case panel::kStartX:
     case panel::kStartY:
@@ -294,7 +284,7 @@ int CSegment::OnCursor(double& x, double& y, int phase) {
       if (lengthCtl) {
         app7::Variant value;
         lengthCtl->Value(&value);
-        rise = CmdReal(value);
+        rise = ControlReal(value);
       }
       current.SetRise(rise, true);
       if (phase == kCmdPhasePick && segPar.pieces.empty()) input.startGiven = input.endGiven = true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/panel_object.h"
 #include "host/library_state.h"
 #include "hostapi/boundary.h"
 #include "host/services.h"
@@ -36,13 +37,6 @@ std::string HotBounded(const std::string& text) { return FieldText(text, kHotTex
 
 // v along the direction of `degrees`.
 coord HotAlong(double degrees, double v) { return {CosDeg(degrees) * v, SinDeg(degrees) * v}; }
-
-double HotVariantReal(const app7::Variant& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  if (const auto* s = std::get_if<std::string>(&value)) return ParseReal(*s);
-  return 0;
-}
 
 }  // namespace
 
@@ -252,7 +246,7 @@ bool SegmentValueChange(CSegment& s, int controlId, const dt::app7::Variant& val
   const std::size_t i = s.hotKind == 2 ? static_cast<std::size_t>(n - 1) : 0;
   CElementLine& piece = s.segPar.pieces[i];
   const CElementLine& saved = s.savedPar.pieces[i];
-  const double v = HotVariantReal(value);
+  const double v = ControlReal(value);
   switch (controlId) {
     case panel::kLengthIncrement:
       if (s.hotKind == 1) piece.start.pos = saved.start.pos - HotAlong(saved.angle, v);
