@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dxf/dxf_writer.h"
+#include "hostapi/application7.h"
 #include "hostapi/boundary.h"
 #include "hostapi/dxf_converter.h"
 #include "hostapi/export.h"
@@ -16,33 +17,7 @@ constexpr std::int32_t kConvertDone = 0;
 constexpr std::int32_t kConvertUnreadable = 1;
 constexpr std::int32_t kConvertUnwritable = 2;
 
-std::string Utf8Of(const char16_t* text) {
-  std::string out;
-  if (!text) return out;
-  for (const char16_t* p = text; *p; ++p) {
-    std::uint32_t c = *p;
-    if (c >= 0xD800 && c < 0xDC00 && p[1] >= 0xDC00 && p[1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(p[1]) - 0xDC00);
-      ++p;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+std::string Utf8Of(const char16_t* text) { return text ? dt::app7::FromWide(text) : std::string(); }
 
 std::int32_t ConvertEntry(dt::IDraftonConverter*, const char16_t* source, const char16_t* target, std::int32_t,
                           std::int32_t, std::int32_t* status) {

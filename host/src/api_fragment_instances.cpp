@@ -5,8 +5,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -21,7 +19,7 @@
 #include "hostapi/objects.h"
 #include "persist/json_text.h"
 #include "platform/codepage.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 
 namespace dt {
 
@@ -256,11 +254,9 @@ std::vector<reference> DrawFragment(const LoadedFragment& f, const FragmentInser
 reference LoadFragment(const std::string& path, const std::string& /*name*/, int /*flags*/) {
   const std::size_t bar = path.rfind('|');
   if (bar == std::string::npos) return 0;
-  // Libraries name their files as Windows paths.
-  const std::string real = platform::ResolvePath(path.substr(0, bar));
-  std::ifstream in(std::filesystem::path(real.empty() ? path.substr(0, bar) : real), std::ios::binary);
-  if (!in) return 0;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Libraries name their files as Windows paths: the reader resolves them.
+  std::string text;
+  if (!platform::ReadFile(path.substr(0, bar), text)) return 0;
   nlohmann::json j;
   try {
     j = host::persist::ParseJsonText(text);

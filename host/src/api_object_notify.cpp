@@ -61,53 +61,44 @@ std::map<std::uint32_t, dt::NotifySink> SinksOf(std::int32_t kind, dt::reference
   return out;
 }
 
+// Tells every sink of the kind the filter takes; a sink an earlier one unadvised is not told.
+template <class Sink, class Accept, class Call>
+int TellSinks(std::int32_t kind, dt::reference document, const char* what, Accept accept, Call call) {
+  int told = 0;
+  for (const auto& [cookie, s] : SinksOf(kind, document)) {
+    if (!accept(s.record) || !dt::NotifySinks().count(cookie)) continue;
+    auto* sink = static_cast<Sink*>(s.sink);
+    dt::Guarded(what, false, [&] { return call(*sink); });
+    ++told;
+  }
+  return told;
+}
+
+constexpr auto kNotifyEverySink = [](const dt::NotifyAdviseRecord&) { return true; };
+
 }  // namespace
 
 int NotifyObject2D(dt::reference object, const dt::Object2DNotifyResult& result) {
-  const dt::reference document = dt::ActiveDocument();
   const int type = dt::ObjectType(object);
-  int told = 0;
-  for (const auto& [cookie, s] : SinksOf(dt::kNotifyObject2D, document)) {
-    if (s.record.objectType != 0 && s.record.objectType != type) continue;
-    if (!dt::NotifySinks().count(cookie)) continue;
-    auto* sink = static_cast<dt::IObject2DNotify*>(s.sink);
-    dt::Guarded("IObject2DNotify", false, [&] { return sink->Notify(object, result); });
-    ++told;
-  }
-  return told;
+  return TellSinks<dt::IObject2DNotify>(
+      dt::kNotifyObject2D, dt::ActiveDocument(), "IObject2DNotify",
+      [type](const dt::NotifyAdviseRecord& r) { return r.objectType == 0 || r.objectType == type; },
+      [&](dt::IObject2DNotify& sink) { return sink.Notify(object, result); });
 }
 
 int NotifyApplication(int type, int value) {
-  int told = 0;
-  for (const auto& [cookie, s] : SinksOf(dt::kNotifyApplication, 0)) {
-    if (!dt::NotifySinks().count(cookie)) continue;
-    auto* sink = static_cast<dt::IDraftonObjectNotify*>(s.sink);
-    dt::Guarded("IDraftonObjectNotify", false, [&] { return sink->Notify(type, value); });
-    ++told;
-  }
-  return told;
+  return TellSinks<dt::IDraftonObjectNotify>(dt::kNotifyApplication, 0, "IDraftonObjectNotify", kNotifyEverySink,
+                                             [&](dt::IDraftonObjectNotify& sink) { return sink.Notify(type, value); });
 }
 
 int NotifyDocumentFile(int type, dt::reference document) {
-  int told = 0;
-  for (const auto& [cookie, s] : SinksOf(dt::kNotifyDocumentFile, document)) {
-    if (!dt::NotifySinks().count(cookie)) continue;
-    auto* sink = static_cast<dt::IDocumentFileNotify*>(s.sink);
-    dt::Guarded("IDocumentFileNotify", false, [&] { return sink->Notify(type, document); });
-    ++told;
-  }
-  return told;
+  return TellSinks<dt::IDocumentFileNotify>(dt::kNotifyDocumentFile, document, "IDocumentFileNotify", kNotifyEverySink,
+                                            [&](dt::IDocumentFileNotify& sink) { return sink.Notify(type, document); });
 }
 
 int NotifyDocument2D(int type, dt::reference document) {
-  int told = 0;
-  for (const auto& [cookie, s] : SinksOf(dt::kNotifyDocument2D, document)) {
-    if (!dt::NotifySinks().count(cookie)) continue;
-    auto* sink = static_cast<dt::IDocument2DNotify*>(s.sink);
-    dt::Guarded("IDocument2DNotify", false, [&] { return sink->Notify(type, document); });
-    ++told;
-  }
-  return told;
+  return TellSinks<dt::IDocument2DNotify>(dt::kNotifyDocument2D, document, "IDocument2DNotify", kNotifyEverySink,
+                                          [&](dt::IDocument2DNotify& sink) { return sink.Notify(type, document); });
 }
 
 }  // namespace host

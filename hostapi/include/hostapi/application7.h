@@ -265,7 +265,7 @@ inline std::string FromWide(std::u16string_view wide) {
   std::u32string points;
   for (std::size_t i = 0; i < wide.size(); ++i) {
     const char32_t c = wide[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size()) {
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000) {
       points += 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
     } else {
       points += c;

@@ -25,8 +25,8 @@ namespace {
 constexpr int kFixedCopies = 1000;
 constexpr int kPreviewMoves = 100;
 
-// A fresh sheet with a macro 200 x 100 at (1000, 1000), and the caller loaded.
-std::unique_ptr<host::testing::Library> Prepare() {
+// A fresh, empty sheet as the active document.
+auto NewSheet() {
   host::inspect::Reset();
   const char* root = std::getenv("DRAFTON_ROOT");
   platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
@@ -38,6 +38,12 @@ std::unique_ptr<host::testing::Library> Prepare() {
   r.sheet.format.standard = {3, 1, 1};
   dt::CreateDocument(r);
   const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  return document;
+}
+
+// A fresh sheet with a macro 200 x 100 at (1000, 1000), and the caller loaded.
+std::unique_ptr<host::testing::Library> Prepare() {
+  const auto document = NewSheet();
   document->BeginMacro(0);
   document->DrawLine(1000, 1000, 1200, 1000, 1);
   document->DrawLine(1200, 1000, 1200, 1100, 1);
@@ -104,17 +110,7 @@ BENCHMARK(AxisPreviewUpdates)->Unit(benchmark::kMillisecond);
 
 // A 30 x 30 m square round a 600 x 600 macro at its middle.
 std::unique_ptr<host::testing::Library> PrepareContour() {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  platform::SetFolder(3, std::filesystem::temp_directory_path().string());
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  const auto document = NewSheet();
   document->DrawLine(0, 0, 30000, 0, 1);
   document->DrawLine(30000, 0, 30000, 30000, 1);
   document->DrawLine(30000, 30000, 0, 30000, 1);

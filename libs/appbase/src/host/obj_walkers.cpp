@@ -109,6 +109,12 @@ dt::reference FindFirstMacro(const DocumentDriver& document, dt::reference group
   return walker.found;
 }
 
+bool ForEachObject(const DocumentDriver& document, dt::reference group, int objectType,
+                   const std::function<bool(dt::reference)>& visit) {
+  CallWalker walker([&visit](const DocumentDriver&, dt::reference object) { return visit(object); });
+  return walker.Walk(document, group, objectType);
+}
+
 dt::reference CollectToNewGroup(const DocumentDriver& document) {
   if (!document || !document->BeginGroup(0)) return 0;
   const dt::reference group = document->EndGroup();

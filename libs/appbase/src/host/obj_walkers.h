@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "binding/host_binding.h"
@@ -55,6 +56,10 @@ class CRefWalker : public CObjWalker {
 
 // Walkers for one call.
 dt::reference FindFirstMacro(const DocumentDriver& document, dt::reference group);
+// Every object of the type in the group, gathered first and then visited until `visit` answers false
+// (a visit may change or delete objects). False when the host cannot walk the document.
+bool ForEachObject(const DocumentDriver& document, dt::reference group, int objectType,
+                   const std::function<bool(dt::reference)>& visit);
 // A new group holding every object of the document.
 dt::reference CollectToNewGroup(const DocumentDriver& document);
 bool GroupContains(const DocumentDriver& document, dt::reference object, dt::reference group, int objectType);

@@ -7,6 +7,7 @@
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "geometry/object_frames.h"
+#include "host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "layout/object_walks.h"
 #include "ui/progress_dlg.h"
@@ -26,12 +27,6 @@ constexpr int kScratchGroup = 1;
 // The contour cut's flags: 0 keeps the parts inside, 1 removes them.
 constexpr int kCutKeepInside = 0;
 constexpr int kCutRemoveInside = 1;
-
-double RealOfContour(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0;
-}
 
 // A point of the layout's frame in the document.
 Pt ToDocument(Pt base, double angle, Pt local) {
@@ -106,8 +101,8 @@ bool ContourLayout::Probe(Pt origin, Extents& extents) const {
       if (!segment || !document->ReadParams(piece, *segment, -1)) continue;
       for (const int id : {1, 3}) {
         // Along the row: the end point turned back into the layout's frame.
-        const double x = (RealOfContour(segment->Property(id)) - origin.x) * c +
-                         (RealOfContour(segment->Property(id + 1)) - origin.y) * s;
+        const double x = (appbase::RealOf(segment->Property(id)) - origin.x) * c +
+                         (appbase::RealOf(segment->Property(id + 1)) - origin.y) * s;
         if (x > 0) extents.right = std::max(extents.right, x);
         if (x < 0) extents.left = std::max(extents.left, -x);
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "binding/host_binding.h"
+#include "host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "layout/object_walks.h"
 #include "process/cursor_com.h"
@@ -15,12 +16,6 @@ namespace param = dt::automation::param;
 
 constexpr double kHalfTurn = 179.99999;
 
-double RealOf(const dt::automation::PropertyValue& value) {
-  if (const auto* d = std::get_if<double>(&value)) return *d;
-  if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
-  return 0;
-}
-
 // The angle of a segment or an infinite line and how far it lies from (x, y); false for another kind.
 bool LineOf(dt::reference object, double x, double y, double& angle, double& distance) {
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
@@ -29,8 +24,8 @@ bool LineOf(dt::reference object, double x, double y, double& angle, double& dis
   if (kind == dt::LINESEG_OBJ) {
     const auto segment = host->NewParamStruct(param::kSegmentParams);
     if (!segment || !document->ReadParams(object, *segment, -1)) return false;
-    const double x1 = RealOf(segment->Property(1)), y1 = RealOf(segment->Property(2));
-    const double x2 = RealOf(segment->Property(3)), y2 = RealOf(segment->Property(4));
+    const double x1 = appbase::RealOf(segment->Property(1)), y1 = appbase::RealOf(segment->Property(2));
+    const double x2 = appbase::RealOf(segment->Property(3)), y2 = appbase::RealOf(segment->Property(4));
     const appbase::MathDriver& math = appbase::GetMath2D();
     angle = math ? math->LineAngle(x1, y1, x2, y2) : std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
     const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
@@ -41,8 +36,8 @@ bool LineOf(dt::reference object, double x, double y, double& angle, double& dis
   if (kind == dt::AUXLINE_OBJ) {
     const auto line = host->NewParamStruct(param::kAuxLineParams);
     if (!line || !document->ReadParams(object, *line, -1)) return false;
-    const double px = RealOf(line->Property(2)), py = RealOf(line->Property(3));
-    angle = RealOf(line->Property(4));
+    const double px = appbase::RealOf(line->Property(2)), py = appbase::RealOf(line->Property(3));
+    angle = appbase::RealOf(line->Property(4));
     const double a = angle * M_PI / 180.0;
     distance = std::fabs(-(x - px) * std::sin(a) + (y - py) * std::cos(a));
     return true;

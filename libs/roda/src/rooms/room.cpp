@@ -12,6 +12,7 @@
 #include "binding/lib_messages.h"
 #include "dialogs/room_dialog.h"
 #include "elements/param_block.h"
+#include "host/obj_walkers.h"
 #include "platform/clock.h"
 #include "rooms/room_ids.h"
 
@@ -138,20 +139,8 @@ bool CRoom::ReadRoom(dt::reference object, CRoomData& record, bool currentLayout
   return record.ReadParams(*p, object, true, kCmdRoom);
 }
 
-template <class F>
-void CRoom::ForEachRoomObject(F&& visit) {
-  auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
-  if (!host || !doc) return;
-  const auto iterator = host->NewIterator();
-  if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return;
-  // The objects first: a visit may store or delete objects.
-  std::vector<dt::reference> objects;
-  for (dt::reference r = iterator->Step("F"); doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
-  iterator->Delete();
-  for (const dt::reference r : objects) {
-    if (!visit(r)) break;
-  }
+void CRoom::ForEachRoomObject(const std::function<bool(dt::reference)>& visit) {
+  appbase::ForEachObject(appbase::GetDocument2D(), 0, dt::automation::kMacroObjectType, visit);
 }
 
 void CRoom::CollectRooms() {

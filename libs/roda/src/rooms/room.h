@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,8 +69,8 @@ class CRoom final : public CDrawElement {
   std::unique_ptr<CDialogRoom> ownedDialog_;
   // Whether the object is a room of one of the two layouts, read into the record.
   bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);
-  template <class F>
-  void ForEachRoomObject(F&& visit);
+  // Every macro of the document, gathered before the first visit (a visit may store or delete).
+  void ForEachRoomObject(const std::function<bool(dt::reference)>& visit);
 };
 
 }  // namespace roda
