@@ -24,6 +24,9 @@ std::string CurrentLayerName(std::string& name, std::int16_t& state);
 // `existing`, a new one at the first free number up to 255. False when there is none to take.
 bool SetCurrentLayerByName(const std::string& name, bool existing);
 
+// The objects of that type in the owner (0: the document), gathered before anything changes them.
+std::vector<std::int32_t> ObjectsIn(int type, std::int32_t owner);
+
 // Deletes every object of the document; the first macro whose parameter block has that size.
 void DeleteAllObjects();
 void DeleteFirstMacroOfSize(int size);

@@ -88,17 +88,6 @@ std::vector<dt::reference> EeRefDrawBoundary(const CExternalElementData& d, doub
   return drawn;
 }
 
-std::vector<dt::reference> EeRefObjects(dt::reference owner) {
-  std::vector<dt::reference> found;
-  const auto& host = appbase::GetDraftonObject();
-  const auto& doc = appbase::GetDocument2D();
-  const auto it = host && doc ? host->NewIterator() : nullptr;
-  if (!it || !it->Prepare(dt::automation::kAnyObjectType, owner)) return found;
-  for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) found.push_back(o);
-  it->Delete();
-  return found;
-}
-
 // The shelf start pushed out of the boundary: 2 text heights beyond the boundary point on its ray.
 void EeRefPushShelf(CExternalElementData& d, const double from[2]) {
   const double len = std::hypot(from[0], from[1]);
@@ -420,7 +409,7 @@ bool CExternalElement::FillDetailView() {
   const dt::reference macro = doc->EndText();
   dt::reference holder = pasted;
   if (macro != 0) {
-    for (dt::reference o : EeRefObjects(pasted)) {
+    for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
       doc->GroupItem(pasted, o);
       doc->AddToMacro(macro, o);
     }

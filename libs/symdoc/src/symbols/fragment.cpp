@@ -383,12 +383,7 @@ void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
   const dt::reference macro = doc->EndText();
   dt::reference holder = pasted;
   if (macro != 0) {
-    std::vector<dt::reference> parts;
-    if (const auto it = host->NewIterator(); it && it->Prepare(dt::automation::kAnyObjectType, pasted)) {
-      for (dt::reference o = it->Step("F"); o != 0; o = it->Step("N")) parts.push_back(o);
-      it->Delete();
-    }
-    for (dt::reference o : parts) {
+    for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
       doc->GroupItem(pasted, o);
       doc->AddToMacro(macro, o);
     }
