@@ -36,11 +36,6 @@ constexpr ItemKind kEeRefKinds[kExternalElementItems] = {
 constexpr char kEeRefHidden = '$';
 constexpr const char* kEeRefBoundaryLayer = "Граница выносного элемента";
 
-double EeRefViewScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 std::string EeRefSheet(std::int32_t sheet) {
   if (sheet <= 0) return {};
   return " (" + (sheet == kAnySheet ? std::string("#") : std::to_string(sheet)) + ")";
@@ -95,7 +90,7 @@ void EeRefPushShelf(CExternalElementData& d, const double from[2]) {
     d.shelfStart[0] = d.shelfStart[1] = 0;
     return;
   }
-  const double extra = 2 * d.font.height / EeRefViewScale();
+  const double extra = 2 * d.font.height / DrawingScale();
   d.shelfStart[0] = from[0] / len * (len + extra);
   d.shelfStart[1] = from[1] / len * (len + extra);
 }
@@ -279,7 +274,7 @@ void CExternalElement::Draw() {
   const CExternalElementData& d = Ref();
   DrawBoundary(d.centre[0], d.centre[1]);
   if (inputStep == 1) return;
-  const double k = 1.0 / EeRefViewScale(), B = d.sizeB * k, A = d.sizeA * k;
+  const double k = 1.0 / DrawingScale(), B = d.sizeB * k, A = d.sizeA * k;
   const std::string upper = UpperText(d), lower = LowerText(d);
   const bool drawUpper = upper != " ", drawLower = lower != " ";
   const std::int32_t top = drawUpper ? DrawTextLine(0, 0, 0, upper, d.font) : 0;
@@ -319,7 +314,7 @@ int CExternalElement::OnStrain(int cmd, double* px, double* py, IParamStruct* in
         if (doc->Exists(group)) doc->DeleteObject(group);
       }
       doc->BeginGroup(1);
-      DrawBoundary(*px, *py, d.detailScale / EeRefViewScale());
+      DrawBoundary(*px, *py, d.detailScale / DrawingScale());
       group = doc->EndGroup();
       show(group);
     }
@@ -383,7 +378,7 @@ void CExternalElement::CreateDetailView(double x, double y) {
   const int previous = doc->CurrentViewNumber(0);
   char name[256];
   std::snprintf(name, sizeof name, "%s %i", TableText(kStrEeRefViewName).c_str(), static_cast<int>(d.number));
-  const double s = EeRefViewScale();
+  const double s = DrawingScale();
   Vec2 origin;
   // Without an origin, or with a scale the host cannot take, nothing is pasted: the copy would land in
   // the current view.

@@ -42,11 +42,6 @@ constexpr ItemKind kFrKinds[kFragmentItems] = {
     ItemKind::kInteger, ItemKind::kText,    ItemKind::kDouble,  ItemKind::kDouble,  ItemKind::kInteger,
     ItemKind::kInteger, ItemKind::kInteger, ItemKind::kInteger};
 
-double FrScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 double FrNormalised(double a) {
   a = std::fmod(a, 2 * kFrPi);
   return a < 0 ? a + 2 * kFrPi : a;
@@ -79,7 +74,7 @@ double FrSideOf(Vec2 a, Vec2 b, Vec2 p) {
 CFragmentData::CFragmentData() {
   typeCode = kCmdFragment;
   hotPointCount = 7;
-  braceLength = kFrDefaultLengthMm / FrScale();
+  braceLength = kFrDefaultLengthMm / DrawingScale();
   ReadParams(kDefaults);
 }
 
@@ -94,7 +89,7 @@ void CFragmentData::SetSecondPoint(double out[2], double* px, double* py, int) {
     angle = FrNormalised(AngleOf(v));
     braceLength = std::hypot(v.x, v.y);
   }
-  braceLength = std::max(braceLength, 4 * radiusR / FrScale());
+  braceLength = std::max(braceLength, 4 * radiusR / DrawingScale());
 }
 
 bool CFragmentData::ReadParams(std::int32_t object) {
@@ -192,7 +187,7 @@ Vec2 CFragment::ToFrame(double x, double y) const {
 
 void CFragment::AutoLabelPoint() {
   CFragmentData& d = Ref();
-  const double S = FrScale();
+  const double S = DrawingScale();
   d.textX = d.braceLength / 2;
   d.textY = d.tipSide == 1 ? (2 * d.radiusR + d.gapA + d.labelFont.height + 1) / S
                            : (-d.labelFont.height - 2 * d.radiusR - d.gapA) / S;
@@ -201,14 +196,14 @@ void CFragment::AutoLabelPoint() {
 void CFragment::UpdateShelfSide() {
   CFragmentData& d = Ref();
   if (d.textPlacement != kLabelShelf) return;
-  const double S = FrScale();
+  const double S = DrawingScale();
   const Vec2 v = FrTurn({d.textX * S - d.braceLength * S / 2, d.textY * S - 2 * d.radiusR * d.tipSide}, d.angle);
   d.shelfSide = v.x >= -0.05 ? 1 : -1;
 }
 
 void CFragment::PlaceLabelPoint(double x, double y) {
   CFragmentData& d = Ref();
-  const double S = FrScale();
+  const double S = DrawingScale();
   const Vec2 p = ToFrame(x, y);
   const Vec2 a{d.x, d.y};
   const Vec2 b{d.x + d.braceLength * std::cos(d.angle), d.y + d.braceLength * std::sin(d.angle)};
@@ -259,7 +254,7 @@ void CFragment::DrawBrace() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   const CFragmentData& d = Ref();
-  const double c = d.radiusR / FrScale(), s = d.tipSide, L = d.braceLength, g = L / 2;
+  const double c = d.radiusR / DrawingScale(), s = d.tipSide, L = d.braceLength, g = L / 2;
   const auto dir = static_cast<std::int16_t>(s), back = static_cast<std::int16_t>(-s);
   doc->DrawArcByPoints(c, 0, c, 0, 0, c, c * s, back, kFrLineStyle);
   doc->DrawLine(c, c * s, g - c, c * s, kFrLineStyle);
@@ -274,7 +269,7 @@ void CFragment::DrawLabel() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   CFragmentData& d = Ref();
-  const double S = FrScale();
+  const double S = DrawingScale();
   const double c = d.radiusR / S, A = d.gapA / S, H = d.labelFont.height / S;
   const std::string upper = UpperText(d), lower = LowerText(d);
   if (d.textPlacement == kLabelShelf) {
@@ -347,7 +342,7 @@ void CFragment::PlaceFragmentView(double x, double y) {
   CFragmentData& d = Ref();
   CSymdocApp& app = GetSymdocApp();
   const int previous = doc->CurrentViewNumber(0);
-  const double S = FrScale();
+  const double S = DrawingScale();
   // A scale that parses to nothing would divide every size: it is the smallest the lists offer.
   if (d.fragmentScale <= 0) d.fragmentScale = kFragmentFallbackScale;
   Vec2 origin;
@@ -430,7 +425,7 @@ void CFragment::DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at) {
   if (!doc) return;
   const CFragmentData& d = Ref();
   double w = std::fabs(d.frameX2 - d.frameX1) / 2, h = std::fabs(d.frameY2 - d.frameY1) / 2;
-  if (atFragmentScale && d.fragmentScale > 0) w *= d.fragmentScale / FrScale(), h *= d.fragmentScale / FrScale();
+  if (atFragmentScale && d.fragmentScale > 0) w *= d.fragmentScale / DrawingScale(), h *= d.fragmentScale / DrawingScale();
   if (ownMacro) doc->BeginMacro(1);
   if (w > kFrTiny && h > kFrTiny) {
     doc->DrawLine(at.x - w, at.y - h, at.x + w, at.y - h, kFrLineStyle);
@@ -644,7 +639,7 @@ int CFragment::SetHotPoint(const void* point, int index) {
   CFragmentData& d = Ref();
   const auto* in = static_cast<const HotPointRecord*>(point);
   Vec2 p{in->x, in->y};
-  const double S = FrScale();
+  const double S = DrawingScale();
   const double minLength = 4 * d.radiusR / S;
   switch (index) {
     case 0: {
