@@ -21,6 +21,8 @@ constexpr int kNewViewKind = 3;
 constexpr int kInsideRectangle = 1, kInsideOrCrossing = 3;
 constexpr int kStatusNotInGroup = 33;
 constexpr int kUserTitle = 2, kUserCommand = 3;
+// Document 167's flag that keeps only what the outline encloses.
+constexpr int kClearKeepInside = 0;
 
 std::int32_t IntOf(const dt::automation::PropertyValue& v) {
   const auto* i = std::get_if<std::int32_t>(&v);
@@ -250,6 +252,36 @@ std::int32_t PasteRegion(Vec2 offset) {
     ExplodeMacro(x, y, angle, static_cast<std::int32_t>(o), static_cast<std::int32_t>(group));
   }
   return static_cast<std::int32_t>(group);
+}
+
+std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro) {
+  auto& doc = appbase::GetDocument2D();
+  macro = 0;
+  if (!doc) return pasted;
+  doc->BeginMacro(1);
+  macro = doc->EndText();
+  if (macro == 0) return pasted;
+  for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
+    doc->GroupItem(pasted, o);
+    doc->AddToMacro(macro, o);
+  }
+  // The host's 63 ends the group itself: the macro is held by a new one.
+  doc->DissolveGroup(pasted, 1);
+  doc->BeginGroup(1);
+  const dt::reference holder = doc->EndGroup();
+  doc->AddToGroup(holder, macro);
+  return static_cast<std::int32_t>(holder);
+}
+
+void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return;
+  doc->BeginGroup(1);
+  drawOutline();
+  const dt::reference outline = doc->EndGroup();
+  doc->ClearRegion(holder, outline, kClearKeepInside);
+  doc->DissolveGroup(outline, 1);
+  if (doc->Exists(outline)) doc->DeleteObject(outline);
 }
 
 int CreateView(double x, double y, double scale, const std::string& name) {

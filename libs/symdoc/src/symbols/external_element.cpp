@@ -21,8 +21,6 @@ constexpr int kEeRefPromptProperty = 1;  // the request's prompt
 constexpr double kEeRefTiny = 0.0001, kEeRefTinyPad = 0.001;
 constexpr double kEeRefMarkerGapMm = 10;
 constexpr int kEeRefShelfStep = 2, kEeRefViewStep = 3;
-// Document 167's flag that keeps only what the outline encloses.
-constexpr int kEeRefKeepInside = 0;
 enum EeRefItem { kErFontName, kErFontHeight, kErFontNarrowing, kErFontColour, kErFontFlags, kErSizeB, kErSizeA,
                  kErHalfX, kErHalfY, kErShelfX, kErShelfY, kErShape, kErDesignation, kErNumber, kErSheet,
                  kErLowerText, kErLowerSheet, kErMarker, kErDetailView, kErLinked, kErContour, kErView };
@@ -400,27 +398,9 @@ bool CExternalElement::FillDetailView() {
   if (!doc) return false;
   const dt::reference pasted = PasteRegion({-d.x, -d.y});
   if (pasted == 0) return false;
-  doc->BeginMacro(1);
-  const dt::reference macro = doc->EndText();
-  dt::reference holder = pasted;
-  if (macro != 0) {
-    for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
-      doc->GroupItem(pasted, o);
-      doc->AddToMacro(macro, o);
-    }
-    // The host's 63 ends the group itself: the macro is held by a new one.
-    doc->DissolveGroup(pasted, 1);
-    doc->BeginGroup(1);
-    holder = doc->EndGroup();
-    doc->AddToGroup(holder, macro);
-  }
-  // Trimmed to the boundary: only the pasted copy, never the rest of the drawing.
-  doc->BeginGroup(1);
-  DrawBoundary(0, 0);
-  const dt::reference frame = doc->EndGroup();
-  doc->ClearRegion(holder, frame, kEeRefKeepInside);
-  doc->DissolveGroup(frame, 1);
-  if (doc->Exists(frame)) doc->DeleteObject(frame);
+  std::int32_t macro = 0;
+  const dt::reference holder = HoldPastedAsMacro(pasted, macro);
+  TrimToOutline(holder, [this] { DrawBoundary(0, 0); });
   SetCurrentLayerByName(kEeRefBoundaryLayer, d.inputType == kInputReplaceView);
   if (d.contourInView) {
     for (dt::reference part : EeRefDrawBoundary(d, 0, 0, 1.0)) doc->AddToGroup(holder, part);

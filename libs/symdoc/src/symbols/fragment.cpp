@@ -28,8 +28,6 @@ constexpr double kFrShelfDistance = 15, kFrSnapDistance = 5;
 constexpr double kFrMarkerGapMm = 10;
 constexpr double kFrDefaultLengthMm = 16;
 constexpr const char* kFrViewNameFormat = "Фрагмент %i";
-// Document 167's flag that keeps only what the outline encloses.
-constexpr int kFrKeepInside = 0;
 enum FrItem { kFrRadius, kFrGap, kFrTextX, kFrTextY, kFrFixed, kFrLength, kFrLabelWidth, kFrTipSide, kFrPlacement,
               kFrX1, kFrY1, kFrX2, kFrY2, kFrNumber, kFrSheet, kFrDesignation, kFrLower, kFrMarker, kFrMake,
               kFrLinked, kFrView, kFrFontName, kFrFontHeight, kFrFontNarrowing, kFrFontColour, kFrFontFlags,
@@ -374,20 +372,8 @@ void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
   auto& host = appbase::GetDraftonObject();
   if (!doc || !host) return;
   CFragmentData& d = Ref();
-  doc->BeginMacro(1);
-  const dt::reference macro = doc->EndText();
-  dt::reference holder = pasted;
-  if (macro != 0) {
-    for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
-      doc->GroupItem(pasted, o);
-      doc->AddToMacro(macro, o);
-    }
-    // The host's 63 ends the group itself: the macro is held by a new one.
-    doc->DissolveGroup(pasted, 1);
-    doc->BeginGroup(1);
-    holder = doc->EndGroup();
-    doc->AddToGroup(holder, macro);
-  }
+  std::int32_t macro = 0;
+  const dt::reference holder = HoldPastedAsMacro(pasted, macro);
   if (d.rotateFragment && macro != 0) {
     double a = d.angle, sigma = d.tipSide;
     if (std::fabs(std::fabs(a) - 3 * kFrPi / 2) <= kFrTiny) {
@@ -408,13 +394,7 @@ void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
     }
     if (std::fabs(turn) > kFrTiny) doc->RotateObject(macro, 0, 0, turn * kDegreesPerRadian);
   }
-  // Trimmed to the frame: only the pasted copy, never the rest of the drawing.
-  doc->BeginGroup(1);
-  DrawFrameAt(true, false, at);
-  const dt::reference frame = doc->EndGroup();
-  doc->ClearRegion(holder, frame, kFrKeepInside);
-  doc->DissolveGroup(frame, 1);
-  if (doc->Exists(frame)) doc->DeleteObject(frame);
+  TrimToOutline(holder, [this, at] { DrawFrameAt(true, false, at); });
   doc->DissolveGroup(holder, 1);
   SetCurrentLayerByName(TableText(kStrFrBoundaryLayer), d.inputType == kInputReplaceView);
   AddBreakLinesAndMarker(at);
