@@ -473,7 +473,7 @@ int CExternalElement::SetHotPoint(const void* point, int index) {
     d.halfSizeX = std::abs(p[0]), d.halfSizeY = std::abs(p[1]);
   }
   FindBoundaryPoint();
-  auto inside = [&d](const double q[2]) { return !EeRefInside(d, q[0], q[1]) ? false : true; };
+  auto inside = [&d](const double q[2]) { return EeRefInside(d, q[0], q[1]); };
   if (index == 5) {
     if (inside(d.shelfStart)) EeRefPushShelf(d, d.boundaryPoint);
   } else if (std::abs(savedShelfStart[0]) <= kEeRefTiny && std::abs(savedShelfStart[1]) <= kEeRefTiny) {
