@@ -21,6 +21,8 @@ constexpr int kNewViewKind = 3;
 constexpr int kInsideRectangle = 1, kInsideOrCrossing = 3;
 constexpr int kStatusNotInGroup = 33;
 constexpr int kUserTitle = 2, kUserCommand = 3;
+// Document 167's flag that keeps only what the outline encloses.
+constexpr int kClearKeepInside = 0;
 
 std::int32_t IntOf(const dt::automation::PropertyValue& v) {
   const auto* i = std::get_if<std::int32_t>(&v);
@@ -52,18 +54,6 @@ void SetState(dt::reference layer, dt::automation::IParamStruct& s, std::int16_t
   appbase::GetDocument2D()->WriteParams(layer, s, -1);
 }
 
-// The objects of a walk (gathered before anything changes them).
-std::vector<dt::reference> Objects(int type, dt::reference owner) {
-  std::vector<dt::reference> found;
-  const auto& host = appbase::GetDraftonObject();
-  const auto& doc = appbase::GetDocument2D();
-  const auto it = host && doc ? host->NewIterator() : nullptr;
-  if (!it || !it->Prepare(type, owner)) return found;
-  for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) found.push_back(o);
-  it->Delete();
-  return found;
-}
-
 // A symbol of this library other than a break line: it is not copied into a view.
 bool IsOtherSymbol(dt::reference object) {
   const auto& host = appbase::GetDraftonObject();
@@ -78,6 +68,17 @@ bool IsOtherSymbol(dt::reference object) {
 }
 
 }  // namespace
+
+std::vector<std::int32_t> ObjectsIn(int type, std::int32_t owner) {
+  std::vector<dt::reference> found;
+  const auto& host = appbase::GetDraftonObject();
+  const auto& doc = appbase::GetDocument2D();
+  const auto it = host && doc ? host->NewIterator() : nullptr;
+  if (!it || !it->Prepare(type, owner)) return found;
+  for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) found.push_back(o);
+  it->Delete();
+  return found;
+}
 
 void SaveLayerStates(std::vector<SavedLayerState>* saved) {
   if (saved) saved->clear();
@@ -161,20 +162,20 @@ void DeleteAllObjects() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   // Gathered first: deleting during the walk would step it past what it still holds.
-  for (dt::reference o : Objects(dt::automation::kAnyObjectType, 0)) doc->DeleteObject(o);
+  for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, 0)) doc->DeleteObject(o);
 }
 
 void DeleteViewObjects(std::int32_t view) {
   auto& doc = appbase::GetDocument2D();
   if (!doc || view == 0) return;
-  for (dt::reference o : Objects(dt::automation::kAnyObjectType, view))
+  for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, view))
     if (doc->Exists(o)) doc->DeleteObject(o);
 }
 
 void DeleteFirstMacroOfSizeInView(int size, std::int32_t view) {
   auto& doc = appbase::GetDocument2D();
   if (!doc || view == 0) return;
-  for (dt::reference macro : Objects(dt::automation::kMacroObjectType, view)) {
+  for (dt::reference macro : ObjectsIn(dt::automation::kMacroObjectType, view)) {
     if (doc->UserParamsSize(macro) != size) continue;
     doc->DeleteObject(macro);
     return;
@@ -184,7 +185,7 @@ void DeleteFirstMacroOfSizeInView(int size, std::int32_t view) {
 void DeleteFirstMacroOfSize(int size) {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
-  for (dt::reference macro : Objects(dt::automation::kMacroObjectType, 0)) {
+  for (dt::reference macro : ObjectsIn(dt::automation::kMacroObjectType, 0)) {
     if (doc->UserParamsSize(macro) != size) continue;
     doc->DeleteObject(macro);
     return;
@@ -200,7 +201,7 @@ bool CopyRegion(const RegionRecord& region, int messageId, bool quiet) {
   for (int mode : {kInsideRectangle, kInsideOrCrossing}) {
     doc->SelectByRectangle(group, mode, region.r0, region.r3, region.r2, region.r1);
   }
-  for (dt::reference o : Objects(dt::automation::kAnyObjectType, group)) {
+  for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, group)) {
     if (doc->ObjectType(o) == dt::automation::kMacroObjectType && IsOtherSymbol(o)) doc->GroupItem(group, o);
   }
   if (host->Call15() == kStatusNotInGroup) host->ResetResult();
@@ -220,7 +221,7 @@ void ExplodeMacro(double x, double y, double /*angle*/, std::int32_t macro, std:
   auto& doc = appbase::GetDocument2D();
   const auto transform = host->NewParamStruct(param::kCopyTransform);
   if (!transform) return;
-  for (dt::reference part : Objects(dt::automation::kAnyObjectType, macro)) {
+  for (dt::reference part : ObjectsIn(dt::automation::kAnyObjectType, macro)) {
     transform->Init();
     transform->SetProperty(2, std::int32_t{static_cast<std::int32_t>(part)});
     // The host keeps a macro's parts where they are drawn: copied in place, they keep the placement.
@@ -244,13 +245,43 @@ std::int32_t PasteRegion(Vec2 offset) {
   doc->MoveObject(group, offset.x, offset.y);
   // Stored before the macros are dissolved: the host reaches a pasted macro's parts only then.
   doc->FixGroup(group);
-  for (dt::reference o : Objects(dt::automation::kAnyObjectType, group)) {
+  for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, group)) {
     if (doc->ObjectType(o) != dt::automation::kMacroObjectType) continue;
     double x = 0, y = 0, angle = 0;
     doc->ReadPlacement(o, x, y, angle);
     ExplodeMacro(x, y, angle, static_cast<std::int32_t>(o), static_cast<std::int32_t>(group));
   }
   return static_cast<std::int32_t>(group);
+}
+
+std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro) {
+  auto& doc = appbase::GetDocument2D();
+  macro = 0;
+  if (!doc) return pasted;
+  doc->BeginMacro(1);
+  macro = doc->EndText();
+  if (macro == 0) return pasted;
+  for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
+    doc->GroupItem(pasted, o);
+    doc->AddToMacro(macro, o);
+  }
+  // The host's 63 ends the group itself: the macro is held by a new one.
+  doc->DissolveGroup(pasted, 1);
+  doc->BeginGroup(1);
+  const dt::reference holder = doc->EndGroup();
+  doc->AddToGroup(holder, macro);
+  return static_cast<std::int32_t>(holder);
+}
+
+void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return;
+  doc->BeginGroup(1);
+  drawOutline();
+  const dt::reference outline = doc->EndGroup();
+  doc->ClearRegion(holder, outline, kClearKeepInside);
+  doc->DissolveGroup(outline, 1);
+  if (doc->Exists(outline)) doc->DeleteObject(outline);
 }
 
 int CreateView(double x, double y, double scale, const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ std::string CurrentLayerName(std::string& name, std::int16_t& state);
 // `existing`, a new one at the first free number up to 255. False when there is none to take.
 bool SetCurrentLayerByName(const std::string& name, bool existing);
 
+// The objects of that type in the owner (0: the document), gathered before anything changes them.
+std::vector<std::int32_t> ObjectsIn(int type, std::int32_t owner);
+
 // Deletes every object of the document; the first macro whose parameter block has that size.
 void DeleteAllObjects();
 void DeleteFirstMacroOfSize(int size);
@@ -43,6 +47,12 @@ bool CopyRegion(const RegionRecord& region, int messageId, bool quiet);
 // Pastes the exchange buffer moved by the offset as a stored group, every macro in it dissolved into its
 // parts at its own placement; the group, 0 when nothing was pasted.
 std::int32_t PasteRegion(Vec2 offset);
+// Moves a pasted group's parts into a new macro (in `macro`, 0 when none could be begun) and answers
+// the stored group that holds it; the pasted group itself while there is no macro.
+std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro);
+// Keeps of the holder only what the outline drawn by `drawOutline` encloses; the outline goes, and the
+// rest of the drawing is never touched.
+void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline);
 // Puts copies of the macro's parts into the group, then deletes the macro. The host keeps parts where
 // they are drawn, so the copies stay there; the placement (x, y, angle) is the macro's own.
 void ExplodeMacro(double x, double y, double angle, std::int32_t macro, std::int32_t group);

@@ -101,7 +101,7 @@ int RebuildAll(int mask) {
   for (auto& symbol : kept) {
     auto* reference = dynamic_cast<CExternalElement*>(symbol.get());
     if (reference) reference->Ref().shelfSide = reference->Ref().shelfStart[0] >= reference->Ref().centre[0] ? 1 : -1;
-    if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = app.viewScale > 0 ? app.viewScale : 1;
+    if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = DrawingScale();
     RedrawStored(*symbol);
     if (reference) RePlaceDetailView(*reference, 0, false);
     if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) RePlaceFragmentView(*fragment, false);

@@ -17,6 +17,11 @@ CSymdocApp& GetSymdocApp() {
   return app;
 }
 
+double DrawingScale() {
+  const double s = GetSymdocApp().viewScale;
+  return s > 0 ? s : 1.0;
+}
+
 void CSymdocApp::Reset() {
   *this = CSymdocApp();
   GetCutLineDefaults() = CutLineDefaults();

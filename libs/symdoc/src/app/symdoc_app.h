@@ -41,6 +41,8 @@ class CSymdocApp {
 };
 
 CSymdocApp& GetSymdocApp();
+// The current view's scale, 1 while it reads as nothing: paper sizes are divided by it.
+double DrawingScale();
 
 // The symbol of a command; none for a number that has no symbol.
 std::unique_ptr<CElement> CreateSymbol(int command);

@@ -174,7 +174,7 @@ bool CDialogCutLineSettings::OnInitDialog() {
     updown->SetMax(kMaxSize);
   }
   // A stored line shorter than its zigzag shows the sizes it is drawn with.
-  const double scale = GetSymdocApp().viewScale > 0 ? GetSymdocApp().viewScale : 1.0;
+  const double scale = DrawingScale();
   double f = data_.sizeB > 0 ? data_.length / (data_.sizeB / scale) : 1.0;
   if (IsCurved(data_.kind)) f *= kCurvedSizeFactor;
   if (f > 1 || data_.obj <= 0) f = 1;

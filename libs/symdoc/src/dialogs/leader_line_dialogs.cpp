@@ -272,7 +272,7 @@ void CDialogCombLine::OnOK() {
   } else if (wantShelf != d.hasShelf && !d.teeth.empty()) {
     double lo = d.teeth.front().toothBase, hi = lo;
     for (const CombTooth& t : d.teeth) lo = std::min(lo, t.toothBase), hi = std::max(hi, t.toothBase);
-    const double s = GetSymdocApp().viewScale > 0 ? GetSymdocApp().viewScale : 1.0;
+    const double s = DrawingScale();
     if (wantShelf) {
       d.shelfStart = hi + kCombShelfGapMm / s;
       d.hasShelf = true;

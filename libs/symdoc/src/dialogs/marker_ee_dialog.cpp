@@ -8,6 +8,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "dialogs/font_dialog.h"
+#include "dialogs/history_combo.h"
 #include "dialogs/layer_combo.h"
 #include "symbols/marker_ee.h"
 #include "ui/combobox.h"
@@ -20,7 +21,6 @@ namespace {
 using ui::mfc::Kind;
 using ui::mfc::kPushLike;
 constexpr const char* kMarkerEeSection = "DlgMarkerEE";
-constexpr char kListEnd = '$';
 constexpr int kMaxSpin = 10000;
 constexpr int kMinGap = 0, kMaxGap = 4, kMinDiameter = 12, kMaxDiameter = 14;
 
@@ -109,13 +109,7 @@ bool CDialogMarkerEE::OnInitDialog() {
   }
   const CMarkerEEData& d = marker_.Marker();
   if (isNew_) {
-    // Each designation of the list is ended by '$'; what follows the last one is not taken.
-    const std::string stored = ReadSetting("EELabel");
-    std::size_t start = 0;
-    for (std::size_t end = stored.find(kListEnd); end != std::string::npos; end = stored.find(kListEnd, start)) {
-      List(*this).Items().Add(stored.substr(start, end - start));
-      start = end + 1;
-    }
+    FillHistory(List(*this), ReadSetting("EELabel"));
     LastDesignation() = ReadSetting("EELabelLast");
     RestoreLayer();
     numberText = "1";
@@ -181,21 +175,13 @@ void CDialogMarkerEE::DrawPreview() {
 }
 
 void CDialogMarkerEE::OnDesignationLeft() {
-  auto& list = List(*this);
-  const std::string text = list.Text();
-  const std::string& last = LastDesignation();
-  if (!last.empty() && text.empty()) {
-    if (const int at = list.Items().IndexOf(last); at >= 0) list.Items().Delete(at);
-  }
-  if (!text.empty() && list.Items().IndexOf(text) < 0) list.Items().Add(text);
-  LastDesignation() = text;
+  LeaveHistory(List(*this), LastDesignation());
   ApplyToRecord();
   DrawPreview();
 }
 
 void CDialogMarkerEE::OnDesignationChosen() {
-  auto& list = List(*this);
-  if (list.ItemIndex() >= 0) LastDesignation() = list.Items()[list.ItemIndex()];
+  ChooseHistory(List(*this), LastDesignation());
 }
 
 void CDialogMarkerEE::OnValueLeft() {
@@ -231,12 +217,7 @@ void CDialogMarkerEE::Close() {
   // Only a dialog that was shown writes its section.
   if (closed_ || !shown_) return;
   closed_ = true;
-  std::string list;
-  for (int i = 0; i < List(*this).Items().Count(); ++i) {
-    const std::string item = List(*this).Items()[i];
-    if (!item.empty()) list += item + kListEnd;
-  }
-  WriteSetting("EELabel", list);
+  WriteSetting("EELabel", StoredHistory(List(*this)));
   WriteSetting("EELabelLast", LastDesignation());
   StoreLayer();
   GetSymdocApp().viewScale = savedScale_;

@@ -36,11 +36,6 @@ constexpr const char* kLmFrameGroup = "group";
 
 dt::automation::IDocument2D* LmDoc() { return appbase::GetDocument2D().get(); }
 
-double LmScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 std::string LmFormat(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -165,7 +160,7 @@ void DrawLevelSymbol(const std::string& value, const CFontParams& font, double x
                      double length, double offset, double a, double b, double c, double d, double height) {
   auto* doc = LmDoc();
   if (!doc) return;
-  const double s = LmScale();
+  const double s = DrawingScale();
   const double dir = x < x2 ? 1.0 : -1.0;
   const double side = yd > 0 ? 1.0 : -1.0;
   const double h = (height + a + d) / s;
@@ -370,7 +365,7 @@ void dtOrdDim::Build() {
   if (std::strtod(value.c_str(), nullptr) == 0) value = "0.000";
   s.markNote = LmTrim(c.markNote);
   s.sizeA = c.sizeA, s.sizeB = c.sizeB, s.sizeC = c.sizeC, s.sizeD = c.sizeD, s.markFont = c.markFont;
-  const double scale = LmScale();
+  const double scale = DrawingScale();
   const double valueLength = MeasureTextLength(value, s.markFont);
   const double noteLength = s.markNote.empty() ? 0 : MeasureTextLength(s.markNote, s.markFont);
   double length = 0, offset = 0, noteOffset = 0;

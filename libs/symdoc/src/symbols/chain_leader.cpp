@@ -19,12 +19,8 @@ constexpr int kChainLineFixedItems = 6;
 constexpr double kChainLinePickMm = 5, kChainLineStartGapMm = 3;
 enum ChainLineItem { kClShelfStart, kClNormal, kClAbove, kClBelow, kClShelfDirection, kClTip };
 
-double ChainLineScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-double ChainLineMinStart() { return (ReadHostSetting() + kChainLineStartGapMm) / ChainLineScale(); }
-double ChainLineGap() { return ReadHostSetting() / ChainLineScale(); }
+double ChainLineMinStart() { return (ReadHostSetting() + kChainLineStartGapMm) / DrawingScale(); }
+double ChainLineGap() { return ReadHostSetting() / DrawingScale(); }
 
 }  // namespace
 
@@ -151,7 +147,7 @@ int CChainLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IP
     // A point given without a move before it (typed coordinates) is followed first, as a move would.
     if (state.currentPoint != -1) Follow(at, phantom);
     if (inputStep == 0 && state.currentPoint == -1 && d.normalToElement) {
-      const dt::reference picked = doc->ObjectAtPoint(at.x, at.y, kChainLinePickMm / ChainLineScale());
+      const dt::reference picked = doc->ObjectAtPoint(at.x, at.y, kChainLinePickMm / DrawingScale());
       double normal = 0;
       const int kind = picked != 0 ? CurveNormalAt(nullptr, picked, at.x, at.y, normal, nullptr) : kNormalNone;
       if (kind != kNormalNone) {
@@ -256,7 +252,7 @@ int CChainLine::GetHotPoint(void* out, int index) {
   if (index == 0) {
     o[0] = d.shelfStart;
   } else if (index == 1) {
-    const double l = ShelfLength(FirstLeaderText(d.obj)) / ChainLineScale();
+    const double l = ShelfLength(FirstLeaderText(d.obj)) / DrawingScale();
     const double phi = ShelfAngleInFrame(d.shelfDirection, d.angle);
     o[0] = d.shelfStart + l * std::cos(phi);
     o[1] = l * std::sin(phi);

@@ -23,11 +23,6 @@ constexpr double kCombPickMm = 5, kCombShelfMm = 10, kCombNoShelfMm = 5;
 constexpr double kCombAxisSlack = 0.0001, kCombRuleSlack = 0.05;
 enum CombItem { kCbShelf, kCbOrientation, kCbReserved, kCbAbove, kCbBelow, kCbShelfStart, kCbTip, kCbShelfDirection };
 
-double CombScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 struct CombSpan {
   double lo = 0, hi = 0;
 };
@@ -131,7 +126,7 @@ void CCombLine::PreparePrompt(IParamStruct& request, int phase) {
 }
 
 double CCombLine::TextLength() {
-  return ShelfLength(FirstLeaderText(data->obj)) / CombScale();
+  return ShelfLength(FirstLeaderText(data->obj)) / DrawingScale();
 }
 
 void CCombLine::Draw() {
@@ -173,7 +168,7 @@ int CCombLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IPa
   }
   if (cmd != kCommandPoint) return 1;
   if (inputStep == 0 && CombElementPending() && d.orientation == kCombAlongElement) {
-    const dt::reference picked = doc->ObjectAtPoint(*px, *py, kCombPickMm / CombScale());
+    const dt::reference picked = doc->ObjectAtPoint(*px, *py, kCombPickMm / DrawingScale());
     double normal = 0;
     if (picked != 0 && CurveNormalAt(nullptr, picked, *px, *py, normal, nullptr) != kNormalNone) {
       d.angle = normal + M_PI / 2;
@@ -249,7 +244,7 @@ void CCombLine::AfterInput() {
     for (const dt::reference r : taken) doc->DeleteObject(r);
     std::sort(d.teeth.begin(), d.teeth.end(), [](const CombTooth& a, const CombTooth& b) { return a.toothBase < b.toothBase; });
     const CombSpan span = SpanOf(d.teeth);
-    const double s = CombScale();
+    const double s = DrawingScale();
     if (d.hasShelf) {
       d.shelfStart = span.hi + kCombShelfMm / s;
       if (std::cos(d.angle) < 0) d.shelfDirection = -1;
@@ -293,7 +288,7 @@ void CCombLine::CorrectTextPosition() {
   CCombLineData& d = Comb();
   if (d.teeth.empty()) return;
   const CombSpan span = SpanOf(d.teeth);
-  const double s = CombScale(), t = TextLength();
+  const double s = DrawingScale(), t = TextLength();
   if (d.hasShelf) {
     if (d.shelfStart > span.lo && d.shelfStart < span.hi) {
       d.shelfStart = std::fabs(d.shelfStart - span.hi) <= std::fabs(d.shelfStart - span.lo) ? span.hi + kCombNoShelfMm / s

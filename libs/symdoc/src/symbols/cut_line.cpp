@@ -24,11 +24,6 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // How near the first point an element must lie for the line to stand square to it (mm on paper).
 constexpr double kPickRadius = 5;
 
-double Scale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 double Normalised(double a) {
   a = std::fmod(a, kTwoPi);
   return a < 0 ? a + kTwoPi : a;
@@ -58,7 +53,7 @@ void CCutLineData::SetPoint(double* px, double* py) {
   CElementData::SetPoint(px, py);
   if (!normal) return;
   auto& doc = appbase::GetDocument2D();
-  const dt::reference under = doc ? doc->ObjectAtPoint(*px, *py, kPickRadius / Scale()) : 0;
+  const dt::reference under = doc ? doc->ObjectAtPoint(*px, *py, kPickRadius / DrawingScale()) : 0;
   if (under == 0) return;
   // Found but of no kind that has a direction: the line is placed freely.
   if (CurveNormalAt(nullptr, static_cast<std::int32_t>(under), *px, *py, angle, nullptr) == kNormalNone) normal = 0;
@@ -86,7 +81,7 @@ void CCutLineData::SetDepthFrom(double px, double py) {
   // The cross product is negative on the right of the direction.
   const double cross = dx * vy - dy * vx;
   const double side = cross < 0 ? 1.0 : -1.0;
-  depth = side * std::fabs(cross) * Scale();
+  depth = side * std::fabs(cross) * DrawingScale();
 }
 
 bool CCutLineData::ReadParams(std::int32_t object) {
@@ -156,7 +151,7 @@ CCutLine::CCutLine() : CElement(std::make_unique<CCutLineData>()) {}
 void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea) {
   auto& doc = appbase::GetDocument2D();
   CCutLineData& d = Line();
-  const double s = Scale();
+  const double s = DrawingScale();
   double a = d.sizeA / s;
   const double b = d.sizeB / s, c = d.sizeC / s, pitch = d.sizeD / s;
   const double sigma = d.depth >= 0 ? 1.0 : -1.0;

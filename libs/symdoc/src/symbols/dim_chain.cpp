@@ -27,11 +27,6 @@ constexpr double kChainLeaderFlat = 0.0001;
 constexpr const char* kChainDeleteFailed = "CDimensionChain::DeletePoint failed";
 enum ChainHeader { kChLineY, kChKind, kChOrientation, kChFlagA, kChFlagB, kChFixed, kChLastLength };
 
-double ChainScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 std::int32_t BoolItem(std::uint8_t v) { return v != 0 ? 1 : 0; }
 
 // Walks the parts of a macro that are linear dimensions.
@@ -176,7 +171,7 @@ void CDimensionChain::Draw() {
     if (!d.points.empty()) doc->DrawInfiniteLine(d.points[0].x, d.points[0].y, d.angle * kDegreesPerRadian);
     return;
   }
-  const double s = ChainScale();
+  const double s = DrawingScale();
   const int p = static_cast<int>(d.points.size());
   const auto record = host->NewParamStruct(param::kLinearDimension);
   if (!record) return;
@@ -252,7 +247,7 @@ int CDimensionChain::OnStrain(int cmd, double* px, double* py, IParamStruct* inf
     return 1;
   }
   if (cmd != kCommandPoint) return 1;
-  const double radius = kChainPickRadiusMm / ChainScale();
+  const double radius = kChainPickRadiusMm / DrawingScale();
   if (inputStep == 0 && state.orientationPickPending && d.orientation == kChainAlongElement && !addPointsMode) {
     state.orientationPickPending = false;
     const dt::reference picked = doc->ObjectAtPoint(*px, *py, radius);
@@ -504,7 +499,7 @@ int CDimensionChain::SetHotPoint(const void* point, int index) {
     const int j = index - p - 2;
     if (j + 1 >= p) return 0;
     SetChainTextPosition(d.sizes[static_cast<std::size_t>(j)], d.points[j].x, d.points[j + 1].x, in[0],
-                         in[1] - d.dimensionLineY, ChainScale());
+                         in[1] - d.dimensionLineY, DrawingScale());
   }
   skipDraw = 0;
   BuildGroup(true, false, 0);

@@ -21,8 +21,6 @@ constexpr int kEeRefPromptProperty = 1;  // the request's prompt
 constexpr double kEeRefTiny = 0.0001, kEeRefTinyPad = 0.001;
 constexpr double kEeRefMarkerGapMm = 10;
 constexpr int kEeRefShelfStep = 2, kEeRefViewStep = 3;
-// Document 167's flag that keeps only what the outline encloses.
-constexpr int kEeRefKeepInside = 0;
 enum EeRefItem { kErFontName, kErFontHeight, kErFontNarrowing, kErFontColour, kErFontFlags, kErSizeB, kErSizeA,
                  kErHalfX, kErHalfY, kErShelfX, kErShelfY, kErShape, kErDesignation, kErNumber, kErSheet,
                  kErLowerText, kErLowerSheet, kErMarker, kErDetailView, kErLinked, kErContour, kErView };
@@ -35,11 +33,6 @@ constexpr ItemKind kEeRefKinds[kExternalElementItems] = {
     ItemKind::kInteger, ItemKind::kInteger};
 constexpr char kEeRefHidden = '$';
 constexpr const char* kEeRefBoundaryLayer = "Граница выносного элемента";
-
-double EeRefViewScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
 
 std::string EeRefSheet(std::int32_t sheet) {
   if (sheet <= 0) return {};
@@ -88,17 +81,6 @@ std::vector<dt::reference> EeRefDrawBoundary(const CExternalElementData& d, doub
   return drawn;
 }
 
-std::vector<dt::reference> EeRefObjects(dt::reference owner) {
-  std::vector<dt::reference> found;
-  const auto& host = appbase::GetDraftonObject();
-  const auto& doc = appbase::GetDocument2D();
-  const auto it = host && doc ? host->NewIterator() : nullptr;
-  if (!it || !it->Prepare(dt::automation::kAnyObjectType, owner)) return found;
-  for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) found.push_back(o);
-  it->Delete();
-  return found;
-}
-
 // The shelf start pushed out of the boundary: 2 text heights beyond the boundary point on its ray.
 void EeRefPushShelf(CExternalElementData& d, const double from[2]) {
   const double len = std::hypot(from[0], from[1]);
@@ -106,7 +88,7 @@ void EeRefPushShelf(CExternalElementData& d, const double from[2]) {
     d.shelfStart[0] = d.shelfStart[1] = 0;
     return;
   }
-  const double extra = 2 * d.font.height / EeRefViewScale();
+  const double extra = 2 * d.font.height / DrawingScale();
   d.shelfStart[0] = from[0] / len * (len + extra);
   d.shelfStart[1] = from[1] / len * (len + extra);
 }
@@ -290,7 +272,7 @@ void CExternalElement::Draw() {
   const CExternalElementData& d = Ref();
   DrawBoundary(d.centre[0], d.centre[1]);
   if (inputStep == 1) return;
-  const double k = 1.0 / EeRefViewScale(), B = d.sizeB * k, A = d.sizeA * k;
+  const double k = 1.0 / DrawingScale(), B = d.sizeB * k, A = d.sizeA * k;
   const std::string upper = UpperText(d), lower = LowerText(d);
   const bool drawUpper = upper != " ", drawLower = lower != " ";
   const std::int32_t top = drawUpper ? DrawTextLine(0, 0, 0, upper, d.font) : 0;
@@ -330,7 +312,7 @@ int CExternalElement::OnStrain(int cmd, double* px, double* py, IParamStruct* in
         if (doc->Exists(group)) doc->DeleteObject(group);
       }
       doc->BeginGroup(1);
-      DrawBoundary(*px, *py, d.detailScale / EeRefViewScale());
+      DrawBoundary(*px, *py, d.detailScale / DrawingScale());
       group = doc->EndGroup();
       show(group);
     }
@@ -394,7 +376,7 @@ void CExternalElement::CreateDetailView(double x, double y) {
   const int previous = doc->CurrentViewNumber(0);
   char name[256];
   std::snprintf(name, sizeof name, "%s %i", TableText(kStrEeRefViewName).c_str(), static_cast<int>(d.number));
-  const double s = EeRefViewScale();
+  const double s = DrawingScale();
   Vec2 origin;
   // Without an origin, or with a scale the host cannot take, nothing is pasted: the copy would land in
   // the current view.
@@ -416,27 +398,9 @@ bool CExternalElement::FillDetailView() {
   if (!doc) return false;
   const dt::reference pasted = PasteRegion({-d.x, -d.y});
   if (pasted == 0) return false;
-  doc->BeginMacro(1);
-  const dt::reference macro = doc->EndText();
-  dt::reference holder = pasted;
-  if (macro != 0) {
-    for (dt::reference o : EeRefObjects(pasted)) {
-      doc->GroupItem(pasted, o);
-      doc->AddToMacro(macro, o);
-    }
-    // The host's 63 ends the group itself: the macro is held by a new one.
-    doc->DissolveGroup(pasted, 1);
-    doc->BeginGroup(1);
-    holder = doc->EndGroup();
-    doc->AddToGroup(holder, macro);
-  }
-  // Trimmed to the boundary: only the pasted copy, never the rest of the drawing.
-  doc->BeginGroup(1);
-  DrawBoundary(0, 0);
-  const dt::reference frame = doc->EndGroup();
-  doc->ClearRegion(holder, frame, kEeRefKeepInside);
-  doc->DissolveGroup(frame, 1);
-  if (doc->Exists(frame)) doc->DeleteObject(frame);
+  std::int32_t macro = 0;
+  const dt::reference holder = HoldPastedAsMacro(pasted, macro);
+  TrimToOutline(holder, [this] { DrawBoundary(0, 0); });
   SetCurrentLayerByName(kEeRefBoundaryLayer, d.inputType == kInputReplaceView);
   if (d.contourInView) {
     for (dt::reference part : EeRefDrawBoundary(d, 0, 0, 1.0)) doc->AddToGroup(holder, part);
@@ -509,7 +473,7 @@ int CExternalElement::SetHotPoint(const void* point, int index) {
     d.halfSizeX = std::abs(p[0]), d.halfSizeY = std::abs(p[1]);
   }
   FindBoundaryPoint();
-  auto inside = [&d](const double q[2]) { return !EeRefInside(d, q[0], q[1]) ? false : true; };
+  auto inside = [&d](const double q[2]) { return EeRefInside(d, q[0], q[1]); };
   if (index == 5) {
     if (inside(d.shelfStart)) EeRefPushShelf(d, d.boundaryPoint);
   } else if (std::abs(savedShelfStart[0]) <= kEeRefTiny && std::abs(savedShelfStart[1]) <= kEeRefTiny) {

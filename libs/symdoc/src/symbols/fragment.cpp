@@ -28,8 +28,6 @@ constexpr double kFrShelfDistance = 15, kFrSnapDistance = 5;
 constexpr double kFrMarkerGapMm = 10;
 constexpr double kFrDefaultLengthMm = 16;
 constexpr const char* kFrViewNameFormat = "Фрагмент %i";
-// Document 167's flag that keeps only what the outline encloses.
-constexpr int kFrKeepInside = 0;
 enum FrItem { kFrRadius, kFrGap, kFrTextX, kFrTextY, kFrFixed, kFrLength, kFrLabelWidth, kFrTipSide, kFrPlacement,
               kFrX1, kFrY1, kFrX2, kFrY2, kFrNumber, kFrSheet, kFrDesignation, kFrLower, kFrMarker, kFrMake,
               kFrLinked, kFrView, kFrFontName, kFrFontHeight, kFrFontNarrowing, kFrFontColour, kFrFontFlags,
@@ -41,11 +39,6 @@ constexpr ItemKind kFrKinds[kFragmentItems] = {
     ItemKind::kText,    ItemKind::kText,    ItemKind::kInteger, ItemKind::kInteger, ItemKind::kInteger,
     ItemKind::kInteger, ItemKind::kText,    ItemKind::kDouble,  ItemKind::kDouble,  ItemKind::kInteger,
     ItemKind::kInteger, ItemKind::kInteger, ItemKind::kInteger};
-
-double FrScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
 
 double FrNormalised(double a) {
   a = std::fmod(a, 2 * kFrPi);
@@ -79,7 +72,7 @@ double FrSideOf(Vec2 a, Vec2 b, Vec2 p) {
 CFragmentData::CFragmentData() {
   typeCode = kCmdFragment;
   hotPointCount = 7;
-  braceLength = kFrDefaultLengthMm / FrScale();
+  braceLength = kFrDefaultLengthMm / DrawingScale();
   ReadParams(kDefaults);
 }
 
@@ -94,7 +87,7 @@ void CFragmentData::SetSecondPoint(double out[2], double* px, double* py, int) {
     angle = FrNormalised(AngleOf(v));
     braceLength = std::hypot(v.x, v.y);
   }
-  braceLength = std::max(braceLength, 4 * radiusR / FrScale());
+  braceLength = std::max(braceLength, 4 * radiusR / DrawingScale());
 }
 
 bool CFragmentData::ReadParams(std::int32_t object) {
@@ -192,7 +185,7 @@ Vec2 CFragment::ToFrame(double x, double y) const {
 
 void CFragment::AutoLabelPoint() {
   CFragmentData& d = Ref();
-  const double S = FrScale();
+  const double S = DrawingScale();
   d.textX = d.braceLength / 2;
   d.textY = d.tipSide == 1 ? (2 * d.radiusR + d.gapA + d.labelFont.height + 1) / S
                            : (-d.labelFont.height - 2 * d.radiusR - d.gapA) / S;
@@ -201,14 +194,14 @@ void CFragment::AutoLabelPoint() {
 void CFragment::UpdateShelfSide() {
   CFragmentData& d = Ref();
   if (d.textPlacement != kLabelShelf) return;
-  const double S = FrScale();
+  const double S = DrawingScale();
   const Vec2 v = FrTurn({d.textX * S - d.braceLength * S / 2, d.textY * S - 2 * d.radiusR * d.tipSide}, d.angle);
   d.shelfSide = v.x >= -0.05 ? 1 : -1;
 }
 
 void CFragment::PlaceLabelPoint(double x, double y) {
   CFragmentData& d = Ref();
-  const double S = FrScale();
+  const double S = DrawingScale();
   const Vec2 p = ToFrame(x, y);
   const Vec2 a{d.x, d.y};
   const Vec2 b{d.x + d.braceLength * std::cos(d.angle), d.y + d.braceLength * std::sin(d.angle)};
@@ -259,7 +252,7 @@ void CFragment::DrawBrace() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   const CFragmentData& d = Ref();
-  const double c = d.radiusR / FrScale(), s = d.tipSide, L = d.braceLength, g = L / 2;
+  const double c = d.radiusR / DrawingScale(), s = d.tipSide, L = d.braceLength, g = L / 2;
   const auto dir = static_cast<std::int16_t>(s), back = static_cast<std::int16_t>(-s);
   doc->DrawArcByPoints(c, 0, c, 0, 0, c, c * s, back, kFrLineStyle);
   doc->DrawLine(c, c * s, g - c, c * s, kFrLineStyle);
@@ -274,7 +267,7 @@ void CFragment::DrawLabel() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   CFragmentData& d = Ref();
-  const double S = FrScale();
+  const double S = DrawingScale();
   const double c = d.radiusR / S, A = d.gapA / S, H = d.labelFont.height / S;
   const std::string upper = UpperText(d), lower = LowerText(d);
   if (d.textPlacement == kLabelShelf) {
@@ -347,7 +340,7 @@ void CFragment::PlaceFragmentView(double x, double y) {
   CFragmentData& d = Ref();
   CSymdocApp& app = GetSymdocApp();
   const int previous = doc->CurrentViewNumber(0);
-  const double S = FrScale();
+  const double S = DrawingScale();
   // A scale that parses to nothing would divide every size: it is the smallest the lists offer.
   if (d.fragmentScale <= 0) d.fragmentScale = kFragmentFallbackScale;
   Vec2 origin;
@@ -379,25 +372,8 @@ void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
   auto& host = appbase::GetDraftonObject();
   if (!doc || !host) return;
   CFragmentData& d = Ref();
-  doc->BeginMacro(1);
-  const dt::reference macro = doc->EndText();
-  dt::reference holder = pasted;
-  if (macro != 0) {
-    std::vector<dt::reference> parts;
-    if (const auto it = host->NewIterator(); it && it->Prepare(dt::automation::kAnyObjectType, pasted)) {
-      for (dt::reference o = it->Step("F"); o != 0; o = it->Step("N")) parts.push_back(o);
-      it->Delete();
-    }
-    for (dt::reference o : parts) {
-      doc->GroupItem(pasted, o);
-      doc->AddToMacro(macro, o);
-    }
-    // The host's 63 ends the group itself: the macro is held by a new one.
-    doc->DissolveGroup(pasted, 1);
-    doc->BeginGroup(1);
-    holder = doc->EndGroup();
-    doc->AddToGroup(holder, macro);
-  }
+  std::int32_t macro = 0;
+  const dt::reference holder = HoldPastedAsMacro(pasted, macro);
   if (d.rotateFragment && macro != 0) {
     double a = d.angle, sigma = d.tipSide;
     if (std::fabs(std::fabs(a) - 3 * kFrPi / 2) <= kFrTiny) {
@@ -418,13 +394,7 @@ void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
     }
     if (std::fabs(turn) > kFrTiny) doc->RotateObject(macro, 0, 0, turn * kDegreesPerRadian);
   }
-  // Trimmed to the frame: only the pasted copy, never the rest of the drawing.
-  doc->BeginGroup(1);
-  DrawFrameAt(true, false, at);
-  const dt::reference frame = doc->EndGroup();
-  doc->ClearRegion(holder, frame, kFrKeepInside);
-  doc->DissolveGroup(frame, 1);
-  if (doc->Exists(frame)) doc->DeleteObject(frame);
+  TrimToOutline(holder, [this, at] { DrawFrameAt(true, false, at); });
   doc->DissolveGroup(holder, 1);
   SetCurrentLayerByName(TableText(kStrFrBoundaryLayer), d.inputType == kInputReplaceView);
   AddBreakLinesAndMarker(at);
@@ -435,7 +405,7 @@ void CFragment::DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at) {
   if (!doc) return;
   const CFragmentData& d = Ref();
   double w = std::fabs(d.frameX2 - d.frameX1) / 2, h = std::fabs(d.frameY2 - d.frameY1) / 2;
-  if (atFragmentScale && d.fragmentScale > 0) w *= d.fragmentScale / FrScale(), h *= d.fragmentScale / FrScale();
+  if (atFragmentScale && d.fragmentScale > 0) w *= d.fragmentScale / DrawingScale(), h *= d.fragmentScale / DrawingScale();
   if (ownMacro) doc->BeginMacro(1);
   if (w > kFrTiny && h > kFrTiny) {
     doc->DrawLine(at.x - w, at.y - h, at.x + w, at.y - h, kFrLineStyle);
@@ -649,7 +619,7 @@ int CFragment::SetHotPoint(const void* point, int index) {
   CFragmentData& d = Ref();
   const auto* in = static_cast<const HotPointRecord*>(point);
   Vec2 p{in->x, in->y};
-  const double S = FrScale();
+  const double S = DrawingScale();
   const double minLength = 4 * d.radiusR / S;
   switch (index) {
     case 0: {

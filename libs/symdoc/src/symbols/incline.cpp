@@ -33,11 +33,6 @@ constexpr ItemKind kInKinds[kInclineItems] = {
     ItemKind::kDouble,  ItemKind::kLong,    ItemKind::kInteger, ItemKind::kShort, ItemKind::kShort,  ItemKind::kShort,
     ItemKind::kShort,   ItemKind::kShort,   ItemKind::kShort,  ItemKind::kDouble, ItemKind::kDouble, ItemKind::kShort};
 
-double InScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 bool InHidden(const std::string& text) { return !text.empty() && text[0] == '$'; }
 
 // One line of a leader text: its kind and its items (a special slope sign first when asked).
@@ -203,7 +198,7 @@ int CIncline::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IPar
   if (cmd != kCommandPoint) return 1;
   if (inputStep == 0) {
     auto& doc = appbase::GetDocument2D();
-    const double s = InScale();
+    const double s = DrawingScale();
     const dt::reference under = doc ? doc->ObjectAtPoint(*px, *py, kInPickRadiusMm / s) : 0;
     double normal = 0;
     Vec2 a, b;
@@ -233,7 +228,7 @@ void CIncline::Draw() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   const CInclineData& d = Ref();
-  const double s = InScale();
+  const double s = DrawingScale();
   std::string t = InclineText(d);
   const std::int32_t p = InHidden(d.letter) && d.value <= 0 ? 0 : 1;
   const std::int32_t sign = d.risingLeft ? kSlopeSignLeft : kSlopeSignRight;
@@ -306,7 +301,7 @@ int CIncline::LastHotPoint() const {
 int CIncline::GetHotPoint(void* out, int index) {
   if (!out || index < 0 || index > LastHotPoint()) return 0;
   const CInclineData& d = Ref();
-  const double c = d.sizeC / InScale(), l = LeaderLength(d.obj);
+  const double c = d.sizeC / DrawingScale(), l = LeaderLength(d.obj);
   Vec2 p;
   if (d.viewKind == kInclinePlan) {
     const double t = SignOf(d.sizeA);
@@ -353,7 +348,7 @@ int CIncline::SetHotPoint(const void* point, int index) {
   CInclineData& d = Ref();
   const auto* in = static_cast<const HotPointRecord*>(point);
   const Vec2 p{in->x, in->y};
-  const double s = InScale(), c = d.sizeC / s, l = LeaderLength(d.obj);
+  const double s = DrawingScale(), c = d.sizeC / s, l = LeaderLength(d.obj);
   if (d.viewKind == kInclinePlan && index == 0) {
     const bool parallel = d.orientation == kInclineParallel;
     if (parallel) doc->SetMacroPlacement(d.obj, p.x - SignOf(d.sizeA) * l / 2, 0, 0, 1);

@@ -27,11 +27,6 @@ constexpr std::int32_t kOmHotPointCursor = 167;
 constexpr int kOmTitleProperty = 2, kOmTypeCodeProperty = 3;
 constexpr const char* kNumberFile = "orvane.lat";
 
-double OmScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 // A text wrapped in one pair of braces loses them on the leader.
 std::string OmUnbraced(std::string text) {
   if (!text.empty() && text.front() == '{') text.erase(0, 1);
@@ -156,7 +151,7 @@ void cMarker::PreparePrompt(IParamStruct& request, int phase) {
 bool cMarker::Pick(double x, double y) {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return false;
-  const dt::reference object = doc->ObjectAtPoint(x, y, kOmPickRadius / OmScale());
+  const dt::reference object = doc->ObjectAtPoint(x, y, kOmPickRadius / DrawingScale());
   cMarkerData& d = Marker();
   std::string upper, lower;
   if (object == 0 || !ObjectStrings(static_cast<std::int32_t>(object), upper, lower, d.useId != 0)) return false;
@@ -177,7 +172,7 @@ bool cMarker::Link(std::int32_t object) const {
 int cMarker::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IParamStruct* phantom, int dynamic) {
   if (!px || !py) return 1;
   cMarkerData& d = Marker();
-  const double scale = OmScale();
+  const double scale = DrawingScale();
   const bool click = cmd == kCommandPoint && dynamic == 0;
   if (!click && dynamic == 0) return 1;
   const auto show = [&] {
@@ -249,7 +244,7 @@ void cMarker::ApplyFixedShape() {
 
 void cMarker::Draw() {
   cMarkerData& d = Marker();
-  const double s = 1.0 / OmScale();
+  const double s = 1.0 / DrawingScale();
   if (d.mode == kObjectMarkerTwoLevels) {
     ApplyFixedShape();
     DrawTextObject(d.shelfOffset[0] * s, d.shelfOffset[1] * s, DirectionAngle(d.shelfDirection), d.textTree.get());
@@ -269,14 +264,14 @@ double cMarker::ShelfLength() const {
   const auto it = host ? host->NewIterator() : nullptr;
   if (!doc || !it || !it->Prepare(dt::automation::kAnyObjectType, d.obj)) return -1;
   const dt::reference first = it->Step("F");
-  return first != 0 ? doc->TextLength(first) / OmScale() : -1;
+  return first != 0 ? doc->TextLength(first) / DrawingScale() : -1;
 }
 
 int cMarker::GetHotPoint(void* out, int index) {
   if (!out || index < 0 || index > 2) return 0;
   auto* p = static_cast<HotPointRecord*>(out);
   const cMarkerData& d = Marker();
-  const double s = 1.0 / OmScale();
+  const double s = 1.0 / DrawingScale();
   p->x = p->y = 0;
   if (index >= 1) {
     p->x = d.shelfOffset[0] * s;
@@ -300,7 +295,7 @@ int cMarker::SetHotPoint(const void* point, int index) {
   if (!point || index < 0 || index > 2) return 0;
   const auto* p = static_cast<const HotPointRecord*>(point);
   cMarkerData& d = Marker();
-  const double scale = OmScale();
+  const double scale = DrawingScale();
   if (index == 0) {
     // The anchor moves; the shelf stays where it was.
     d.x += p->x;

@@ -32,11 +32,6 @@ constexpr ItemKind kSeKinds[kSectionEeItems] = {
     ItemKind::kInteger, ItemKind::kInteger, ItemKind::kInteger, ItemKind::kDouble,  ItemKind::kDouble,
     ItemKind::kDouble,  ItemKind::kDouble,  ItemKind::kDouble,  ItemKind::kDouble,  ItemKind::kDouble};
 
-double SeViewScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 std::string SeJoin(std::string text, std::int32_t value, bool bracketed) {
   if (value <= 0) return text;
   if (!text.empty()) text += " ";
@@ -62,7 +57,7 @@ bool CSectionEEData::ReadParams(std::int32_t object) {
       if (kind == ItemKind::kDouble) Append(kind, 0.0);
       if (kind == ItemKind::kInteger) Append(kind, std::int32_t{0});
     }
-    storedScale = SeViewScale();
+    storedScale = DrawingScale();
     return true;
   }
   // A stored block is outside input: 25 items of their kinds and a scale above 0, else nothing is taken.
@@ -119,7 +114,7 @@ bool CSectionEEData::SaveParams(std::int32_t object, bool place) {
   Put(at(kSeSizeC), ItemKind::kDouble, sizeC);
   Put(at(kSeHalfLength), ItemKind::kDouble, strokeHalfLength);
   Put(at(kSeOffset), ItemKind::kDouble, secondStrokeOffset);
-  Put(at(kSeScale), ItemKind::kDouble, SeViewScale());
+  Put(at(kSeScale), ItemKind::kDouble, DrawingScale());
   if (userParams) userParams->SetProperty(3, std::int32_t{typeCode});
   return CElementData::SaveParams(object, place);
 }
@@ -156,7 +151,7 @@ void CSectionEE::SetDirection(double x, double y) {
 
 void CSectionEE::SetShelf(double x, double y) {
   CSectionEEData& d = Ref();
-  const double k = 1.0 / SeViewScale(), h = d.strokeHalfLength * k, c = d.sizeC * k;
+  const double k = 1.0 / DrawingScale(), h = d.strokeHalfLength * k, c = d.sizeC * k;
   const bool twin = d.referenceKind == kSectionEeDouble;
   const Vec2 v{x - d.x, y - d.y}, u{std::cos(d.angle), std::sin(d.angle)};
   const double p1 = d.side == 1 ? 0 : (twin ? d.secondStrokeOffset * d.storedScale * k : h);
@@ -181,7 +176,7 @@ void CSectionEE::SetShelf(double x, double y) {
 void CSectionEE::DrawStrokes() {
   auto& doc = appbase::GetDocument2D();
   const CSectionEEData& d = Ref();
-  const double k = 1.0 / SeViewScale(), h = d.strokeHalfLength * k, w = d.strokeWidth * k / 2;
+  const double k = 1.0 / DrawingScale(), h = d.strokeHalfLength * k, w = d.strokeWidth * k / 2;
   if (std::abs(h) <= kSeTiny) return;
   doc->BeginColourFill(kSeFillColour);
   auto rectangle = [&](double cx) {
@@ -201,7 +196,7 @@ void CSectionEE::Draw() {
   const CSectionEEData& d = Ref();
   DrawStrokes();
   if (inputStep == 1) return;
-  const double k = 1.0 / SeViewScale();
+  const double k = 1.0 / DrawingScale();
   const std::string upper = UpperText(d), lower = LowerText(d);
   const std::int32_t top = upper.empty() ? 0 : DrawTextLine(0, 0, 0, upper, d.font);
   const std::int32_t bottom = lower.empty() ? 0 : DrawTextLine(0, 0, 0, lower, d.font);
@@ -293,7 +288,7 @@ int CSectionEE::GetHotPoint(void* out, int index) {
   const CSectionEEData& d = Ref();
   auto* p = static_cast<double*>(out);
   Vec2 q{0, 0};
-  if (index == 1) q = {d.referenceKind == kSectionEeDouble ? d.secondStrokeOffset : d.strokeHalfLength / SeViewScale(), 0};
+  if (index == 1) q = {d.referenceKind == kSectionEeDouble ? d.secondStrokeOffset : d.strokeHalfLength / DrawingScale(), 0};
   if (index == 2) q = ShelfPoint();
   p[0] = q.x, p[1] = q.y;
   return 1;
@@ -305,7 +300,7 @@ int CSectionEE::SetHotPoint(const void* point, int index) {
   CSectionEEData& d = Ref();
   const auto* p = static_cast<const double*>(point);
   const Vec2 P{p[0], p[1]};
-  const double k = 1.0 / SeViewScale();
+  const double k = 1.0 / DrawingScale();
   const bool twin = d.referenceKind == kSectionEeDouble;
   if (index == 0) {
     doc->SetMacroPlacement(d.obj, P.x, P.y, 0, 1);

@@ -18,11 +18,6 @@ constexpr double kSectionLabelOffsetMm = 10;
 constexpr double kSectionNormalLength = 1000;
 enum SectionItem { kSlKind, kSlNumber, kSlCustom, kSlOrtho, kSlLabel1X, kSlLabel1Y, kSlLabel2X, kSlLabel2Y };
 
-double SectionScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 Vec2 Sub(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
 Vec2 Add(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
 
@@ -60,7 +55,7 @@ int& SectionMovingVertex() {
 
 CSectionData::CSectionData() {
   typeCode = kCmdSection;
-  const double s = SectionScale();
+  const double s = DrawingScale();
   label1 = label2 = {kSectionLabelOffsetMm / s, kSectionLabelOffsetMm / s};
   ReadParams(kDefaults);
 }
@@ -233,7 +228,7 @@ void CSection::AfterInput() {
   d.hotPointCount = 0;
   if (!d.vertices.empty()) d.vertices.pop_back();
   if (!d.vertices.empty()) {
-    const double s = SectionScale();
+    const double s = DrawingScale();
     d.label2 = {d.vertices.back().x + kSectionLabelOffsetMm / s, d.vertices.back().y + kSectionLabelOffsetMm / s};
     skipDraw = 0;
     BuildGroup(true, true, 0);

@@ -24,11 +24,6 @@ enum MarkerItem { kUmFontName, kUmFontHeight, kUmFontNarrowing, kUmFontColour, k
                   kUmNumber, kUmText, kUmFrame, kUmMargin, kUmNarrow, kUmRhomb };
 constexpr double kDegreesPerTurn = 360;
 
-double MarkerScale() {
-  const double s = GetSymdocApp().viewScale;
-  return s > 0 ? s : 1.0;
-}
-
 const std::vector<std::string>& Alphabet(std::int32_t kind) {
   static const std::vector<std::string> cyrillic = Utf8Characters(kCyrillicAlphabet);
   static const std::vector<std::string> latin = Utf8Characters(kLatinAlphabet);
@@ -192,7 +187,7 @@ void CUniMarker::Draw() {
   auto& doc = appbase::GetDocument2D();
   if (!host || !doc) return;
   const CUniMarkerData& d = Marker();
-  const double s = MarkerScale(), a = d.frameSize;
+  const double s = DrawingScale(), a = d.frameSize;
   const double e = a / (2 * s);
   if (d.vertexCount >= 0 && d.vertexCount <= 2) {
     doc->DrawCircle(0, 0, e, kMarkerLineStyle);
