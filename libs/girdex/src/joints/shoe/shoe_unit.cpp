@@ -14,6 +14,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/processes.h"
+#include "hostapi/record_shapes.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
@@ -213,15 +214,31 @@ double ShoeUnit::PlateShift() const {
   return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;
 }
 
-void ShoeUnit::DrawPlate() const {
+void ShoeUnit::DrawPlateRectangle(double xa, double ya) const {
   const ShoeUnitStruct& s = block.shoe;
-  const double xa = X(), ya = Y(), c = xa + PlateShift();
-  const double w = s.plateWidth / 2, h = s.plateHeight, l = s.holeDistance / 2;
+  const double c = xa + PlateShift(), w = s.plateWidth / 2, h = s.plateHeight;
   ScaledSegment(c - w, ya, c + w, ya, kShStyleMain);
   ScaledSegment(c + w, ya, c + w, ya - h, kShStyleMain);
   ScaledSegment(c + w, ya - h, c - w, ya - h, kShStyleMain);
   ScaledSegment(c - w, ya - h, c - w, ya, kShStyleMain);
+}
+
+void ShoeUnit::DrawPlate() const {
+  const ShoeUnitStruct& s = block.shoe;
+  const double xa = X(), ya = Y(), c = xa + PlateShift();
+  const double h = s.plateHeight, l = s.holeDistance / 2;
+  DrawPlateRectangle(xa, ya);
   for (double x : {c, c - l, c + l}) ScaledSegment(x, ya + h, x, ya - 2 * h, kShStyleAxis);
+}
+
+void ShoeUnit::CreateMarkerMacro() {
+  BaseUnit::CreateMarkerMacro();
+  dt::Mtr(X(), Y(), 0, 1.0);
+  if (dt::Contour(kShStyleMain)) {
+    DrawPlateRectangle(0, 0);
+    dt::EndObj();
+  }
+  dt::DeleteMtr();
 }
 
 float ShoeUnit::GetPackThickness() {

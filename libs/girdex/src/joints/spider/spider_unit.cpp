@@ -13,6 +13,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
+#include "hostapi/record_shapes.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
@@ -226,16 +227,33 @@ void SpiderUnit::Build(bool redraw) {
   SpiderSizes sizes{block.base.size2, block.base.size3, {markAngle[0], markAngle[1], markAngle[2], markAngle[3]}};
   SpiderStruct& s = block.spider;
   SpiderPlate(s, sizes);
-  ScaledSegment(s.plateLeft, s.plateTop, s.plateRight, s.plateTop, kSpPlateStyle);
-  ScaledSegment(s.plateRight, s.plateTop, s.plateRight, s.plateBottom, kSpPlateStyle);
-  ScaledSegment(s.plateRight, s.plateBottom, s.plateLeft, s.plateBottom, kSpPlateStyle);
-  ScaledSegment(s.plateLeft, s.plateBottom, s.plateLeft, s.plateTop, kSpPlateStyle);
+  DrawPlateEdges();
   dt::DeleteMtr();
   DrawLeader();
   dt::Point(X(), Y(), kSpStylePoint);
   bodyGroup = dt::EndGroup();
   DrawBody();
   RebuildProfileGroups();
+}
+
+void SpiderUnit::DrawPlateEdges() const {
+  const SpiderStruct& s = block.spider;
+  ScaledSegment(s.plateLeft, s.plateTop, s.plateRight, s.plateTop, kSpPlateStyle);
+  ScaledSegment(s.plateRight, s.plateTop, s.plateRight, s.plateBottom, kSpPlateStyle);
+  ScaledSegment(s.plateRight, s.plateBottom, s.plateLeft, s.plateBottom, kSpPlateStyle);
+  ScaledSegment(s.plateLeft, s.plateBottom, s.plateLeft, s.plateTop, kSpPlateStyle);
+}
+
+void SpiderUnit::CreateMarkerMacro() {
+  BaseUnit::CreateMarkerMacro();
+  const dt::LineSegParam m = MiddleMark();
+  middleAngle = dt::AngleOf(m.x1 * scaleX, m.y1 * scaleY, m.x2 * scaleX, m.y2 * scaleY);
+  dt::Mtr(X(), Y(), middleAngle, 1.0);
+  if (dt::Contour(kSpPlateStyle)) {
+    DrawPlateEdges();
+    dt::EndObj();
+  }
+  dt::DeleteMtr();
 }
 
 void SpiderUnit::ClearMarks() {
