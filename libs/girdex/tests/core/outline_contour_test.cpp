@@ -8,6 +8,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
+#include "joints/base/profiles_overlap.h"
 #include "members/outline_contour.h"
 #include "members/profile.h"
 
@@ -94,6 +95,38 @@ TEST_F(OutlineContour, ABentMemberRunsAlongItsPolylineOnBothSides) {
   EXPECT_NEAR(w.y0, b.y0 - 10, 1e-4);
   EXPECT_NEAR(w.y1, b.y1 + 10, 1e-4);
   EXPECT_NEAR(b.y1, 500, 1e-4);  // the far end's face at the polyline's end
+}
+
+
+// Two members' outlines widened by gap/2 - 0.1 meet within gap - 0.2 of each other; a member's
+// widened outline meets a line it crosses or holds.
+TEST_F(OutlineContour, WidenedOutlinesMeetWithinTheirReach) {
+  struct Case {
+    double apart;  // between the first member's flange edge and the second's back
+    bool meet;
+  };
+  for (const Case c : {Case{14.7, true}, Case{14.9, false}}) {
+    NewSheet();
+    const dt::reference first = dt::LineSeg(0, 0, 1000, 0, dt::kStyleMain);
+    const Profile p = Member(first, 500, 0);
+    const double H = (p.block.flags & 0x04) ? p.block.width : p.block.height, m = p.block.markOffset;
+    const double edge = std::max(H - m, m), back = std::min(H - m, m);  // which side is up
+    const double y = edge + back + c.apart;
+    const dt::reference second = dt::LineSeg(0, y, 1000, y, dt::kStyleMain);
+    Member(second, 500, y);
+    EXPECT_EQ(ProfilesOverlap(first, second, 15, true), c.meet) << c.apart;
+  }
+  NewSheet();
+  const dt::reference line = dt::LineSeg(0, 0, 1000, 0, dt::kStyleMain);
+  const Profile p = Member(line, 500, 0);
+  const double H = (p.block.flags & 0x04) ? p.block.width : p.block.height, m = p.block.markOffset;
+  const double top = std::max(H - m, m);
+  EXPECT_TRUE(MemberNearSegment(line, 100, top + 14.8, 200, top + 14.8, 14.9));
+  EXPECT_FALSE(MemberNearSegment(line, 100, top + 15, 200, top + 15, 14.9));
+  EXPECT_TRUE(MemberNearSegment(line, 100, 1, 200, 1, 14.9));  // wholly inside the outline
+  const std::size_t left = ObjectsOfType(dt::ALL_OBJ).size();
+  MemberNearSegment(line, 100, 1, 200, 1, 14.9);
+  EXPECT_EQ(ObjectsOfType(dt::ALL_OBJ).size(), left);  // nothing of the test stays behind
 }
 
 }  // namespace

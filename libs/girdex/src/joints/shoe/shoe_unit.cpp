@@ -295,13 +295,13 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
     c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, r.jointEnd);
     CheckHoles(member.block, c, errors);
-    if (DrawingNearSegment(drawings[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
+    if (MemberNearSegment(profiles[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
     if (HolesOutsideContour(member, r.cutSize)) errors.Add(ids::kStrContourTooSmall, n);
   }
   for (std::size_t i = 0; i < profiles.size(); ++i)
     for (std::size_t j = i + 1; j < profiles.size(); ++j) {
       if (drawings[i] == 0 || drawings[j] == 0) continue;
-      if (ProfilesOverlap(profiles[i], profiles[j], drawings[i], drawings[j], kShMemberGap, true))
+      if (ProfilesOverlap(profiles[i], profiles[j], kShMemberGap, true))
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);

@@ -359,13 +359,9 @@ bool SpiderUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, k == 1 ? 0 : endAtJoint[i - 1]);
     CheckHoles(member.block, c, errors);
   }
-  auto drawing = [&](std::size_t i) -> dt::reference {
-    if (showErrors && i < profileGroups.size() && profileGroups[i] != 0) return profileGroups[i];
-    return Profile(ResolveMarkingLine(profiles[i]), false, 0).macro;
-  };
   if (profiles.size() == kSpSpiderProfiles) {
     for (std::size_t first : {std::size_t{1}, std::size_t{3}})
-      if (ProfilesOverlap(profiles[first], profiles[first + 1], drawing(first), drawing(first + 1), kSpPairClearance, true))
+      if (ProfilesOverlap(profiles[first], profiles[first + 1], kSpPairClearance, true))
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(first) + 1, static_cast<int>(first) + 2);
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
