@@ -272,7 +272,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
   const ShoeUnitStruct& s = block.shoe;
   const double ly = Y() + s.weldLeg, lx1 = X() - s.plateWidth / 2 + PlateShift(), lx2 = X() + s.plateWidth / 2 + PlateShift();
-  std::vector<dt::reference> drawings(profiles.size(), 0);
+  std::vector<bool> found(profiles.size(), false);
   for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
     const int n = static_cast<int>(i) + 1;
     Profile member(ResolveMarkingLine(profiles[i]), false, 0);
@@ -280,7 +280,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
       errors.Add(ids::kStrEndNotFound);
       continue;
     }
-    drawings[i] = i < profileGroups.size() && profileGroups[i] != 0 ? profileGroups[i] : member.macro;
+    found[i] = true;
     const ShoeProfileStruct& r = records[static_cast<std::uint32_t>(i)];
     if (member.block.gost == kGost8239) errors.Add(ids::kStrNoIBeam, n);
     HoleCheck c;
@@ -300,7 +300,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   }
   for (std::size_t i = 0; i < profiles.size(); ++i)
     for (std::size_t j = i + 1; j < profiles.size(); ++j) {
-      if (drawings[i] == 0 || drawings[j] == 0) continue;
+      if (!found[i] || !found[j]) continue;
       if (ProfilesOverlap(profiles[i], profiles[j], kShMemberGap, true))
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
