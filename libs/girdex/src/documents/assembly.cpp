@@ -203,8 +203,8 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s) {
   member.SaveBlock();
 }
 
-// Every member on the sheet redrawn; false when the progress window was cancelled.
-bool RescaleProfiles(const AssemblyScale& s) {
+// The members' marking lines of the active document.
+std::vector<dt::reference> SheetMarkingLines() {
   std::vector<dt::reference> lines;
   const dt::reference it = dt::CreateIterator(0, 0);
   for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
@@ -213,7 +213,26 @@ bool RescaleProfiles(const AssemblyScale& s) {
       lines.push_back(o);
   }
   dt::DeleteIterator(it);
-  for (dt::reference line : lines) {
+  return lines;
+}
+
+// The members' holes drawn into the pasted group, so they are scaled with it; false when the
+// progress window was cancelled.
+bool AddProfileHoles(dt::reference group) {
+  for (dt::reference line : SheetMarkingLines()) {
+    const dt::reference holes = DrawProfileHoles(line);
+    if (holes != 0) {
+      for (dt::reference o : dt::GroupObjects(holes)) dt::AddObjGroup(group, o);
+      dt::ClearGroup(holes);
+    }
+    if (!GaugeStep(0)) return false;
+  }
+  return true;
+}
+
+// Every member on the sheet redrawn; false when the progress window was cancelled.
+bool RescaleProfiles(const AssemblyScale& s) {
+  for (dt::reference line : SheetMarkingLines()) {
     RescaleProfile(line, s);
     if (!GaugeStep(0)) return false;
   }
@@ -236,14 +255,16 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
   GaugeStart(Text(ids::kStrAssemblyProgress), 0);
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   AssemblyScale s;
-  if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) {
-    s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
+  const bool measured = dt::GetObjGabaritRect(group, x0, y0, x1, y1);
+  if (measured) s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
+  bool going = AddProfileHoles(group);
+  if (going && measured) {
     dt::Mtr(0, 0, 0, s.x, s.y);
     dt::TransformObj(group);
     dt::DeleteMtr();
     if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) dt::MoveGroup(group, kAssemblyLeft - x0, kAssemblyBottom - y0);
   }
-  const bool going = RescaleProfiles(s);
+  if (going) going = RescaleProfiles(s);
   GaugeFinish();
   if (going) return doc;
   // Cancelled while the members were redrawn: the sheet goes unsaved.
@@ -252,6 +273,18 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
 }
 
 }  // namespace
+
+dt::reference DrawProfileHoles(dt::reference markingLine) {
+  Profile member(markingLine, false, 0);
+  if (member.invalid) return 0;
+  member.CollectExtraLines();
+  member.CollectAttrMarks(true);
+  member.BuildHoles(false);
+  if (member.outlineGroup != 0) dt::DeleteGroup(member.outlineGroup);
+  const dt::reference holes = member.holeGroup;
+  member.outlineGroup = member.holeGroup = 0;
+  return holes;
+}
 
 AssemblyScale AssemblyScaleFor(double w, double h, const ScaleFactors& f) {
   if (!(w > 0.001 && h > 0.001)) return {};

@@ -28,6 +28,10 @@ double AssemblyLengthRatio(double dx, double dy, const AssemblyScale& s);
 // The sheet of the assembly drawing: the construction's sheet as format code 1, landscape, no file.
 dt::DocumentRecord AssemblySheet(const dt::DocumentRecord& construction);
 
+// The hole group of the member of the marking line, its holes laid out anew from the requests on
+// its lines; 0 for an invalid member or one without holes.
+dt::reference DrawProfileHoles(dt::reference markingLine);
+
 void AssemblyCommand();
 
 }  // namespace girdex

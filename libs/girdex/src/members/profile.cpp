@@ -291,7 +291,8 @@ void Profile::DrawOutline() {
     std::vector<Pt> points = poly;
     points.front() = workStart;
     points.back() = workEnd;
-    DrawBentOutline(block, points);
+    // On the assembly sheet a bent member narrows across as a straight one does.
+    DrawBentOutline(block, points, factors.pitchScale);
   } else {
     const double D = std::hypot(workEnd.x - workStart.x, workEnd.y - workStart.y);
     const double angle = std::atan2(workEnd.y - workStart.y, workEnd.x - workStart.x) * 180.0 / 3.14159265358979323846;

@@ -1,12 +1,14 @@
 // Command 9: the construction copied onto a sheet of its own, scaled to fill it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "base/ids.h"
 #include "documents/assembly.h"
 #include "girdex_fixture.h"
+#include "member_blocks.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_extent.h"
 
@@ -78,39 +80,92 @@ TEST_F(Assembly, TheSheetIsSavedUnderTheProjectWithoutAttributes) {
   EXPECT_NEAR(xmax - xmin, 275, 1e-6);  // "Применить" with X 0.5 made the sheet again
 }
 
-// The members are redrawn on the sheet with its factors: the profile factor narrows them across.
+// The members are redrawn on the sheet with its factors: the profile factor narrows them across,
+// bent members as straight ones.
 TEST_F(Assembly, TheProfileFactorRedrawsTheMembersAcross) {
+  for (const bool bent : {false, true}) {
+    const dt::reference construction = NewSheet();
+    const std::string work = (folder_ / (bent ? "bent" : "straight")).string();
+    fs::create_directories(work);
+    CfgFile::cfgFile.SetDirectoryName(work);
+    std::strcpy(CfgFile::cfgFile.projectData.projectName, "P");
+    if (bent) {
+      dt::Polyline(0, dt::kStyleMain);
+      for (double x : {0.0, 5000.0, 11000.0}) dt::Point(x, 100, dt::kStyleMain);
+      dt::EndObj();
+    } else {
+      dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
+    }
+    Play(R"([{"request": "cursor", "value": {"pick": [2500, 100]}}, {"form": "Профиль", "click": "#1"},
+             {"request": "cursor", "cancel": true}])");
+    library->Run(ids::kCmdNewProfile);
+    auto memberHeight = [&](const char* factor) {
+      const std::string steps = std::string(R"([{"form": "Коэффициенты  масштабирования", "type": "#8003", "text": ")") +
+                                factor + R"("}, {"click": "#8005"},
+                                {"form": "Коэффициенты  масштабирования", "click": "#1"}, {"message": "Yes"}])";
+      Play(steps.c_str());
+      library->Run(ids::kCmdAssembly);
+      EXPECT_EQ(dt::ActiveDocument(), construction);
+      const dt::reference doc = dt::OpenDocument((fs::path(work) / "PМС.hdw").string(), true);
+      double height = 0;
+      for (dt::reference o : ObjectsOfType(dt::MACRO_OBJ)) {
+        double x0, y0, x1, y1;
+        if (dt::GetObjGabaritRect(o, x0, y0, x1, y1)) height = y1 - y0;
+      }
+      dt::CloseDocument(doc);
+      dt::SetActiveDocument(construction);
+      return height;
+    };
+    const double half = memberHeight("0.5"), quarter = memberHeight("0.25");
+    ASSERT_GT(half, 1) << bent;
+    EXPECT_NEAR(quarter, half / 2, 1e-6) << bent;
+  }
+}
+
+// Before the sheet is scaled each member's holes are drawn on it, laid out from its requests, and
+// scaled with the construction.
+TEST_F(Assembly, TheMembersHolesAreDrawnAndScaledWithTheSheet) {
   const dt::reference construction = NewSheet();
   const std::string work = (folder_ / "work").string();
   fs::create_directories(work);
   CfgFile::cfgFile.SetDirectoryName(work);
   std::strcpy(CfgFile::cfgFile.projectData.projectName, "P");
-  dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
-  Play(R"([{"request": "cursor", "value": {"pick": [5000, 100]}}, {"form": "Профиль", "click": "#1"},
+  const dt::reference line = dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
+  Play(R"([{"request": "cursor", "value": {"pick": [2500, 100]}}, {"form": "Профиль", "click": "#1"},
            {"request": "cursor", "cancel": true}])");
   library->Run(ids::kCmdNewProfile);
-  auto memberHeight = [&](const char* factor) {
-    const std::string steps = std::string(R"([{"form": "Коэффициенты  масштабирования", "type": "#8003", "text": ")") +
-                              factor + R"("}, {"click": "#8005"},
-                              {"form": "Коэффициенты  масштабирования", "click": "#1"}, {"message": "Yes"}])";
-    Play(steps.c_str());
-    library->Run(ids::kCmdAssembly);
-    EXPECT_EQ(dt::ActiveDocument(), construction);
-    const dt::reference doc = dt::OpenDocument((fs::path(work) / "PМС.hdw").string(), true);
-    double height = 0;
-    const dt::reference it = dt::CreateIterator(0, 0);
-    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
-      double x0, y0, x1, y1;
-      if (dt::ObjectType(o) == dt::MACRO_OBJ && dt::GetObjGabaritRect(o, x0, y0, x1, y1)) height = y1 - y0;
-    }
-    dt::DeleteIterator(it);
-    dt::CloseDocument(doc);
-    dt::SetActiveDocument(construction);
-    return height;
-  };
-  const double half = memberHeight("0.5"), quarter = memberHeight("0.25");
-  ASSERT_GT(half, 1);
-  EXPECT_NEAR(quarter, half / 2, 1e-6);
+  EXPECT_EQ(DrawProfileHoles(line), 0u);  // no requests, no holes
+  for (float at : {1000.0f, 6000.0f}) WriteRequest(line, 154637231086.0, 1, Row().D(77).F(at).F(16).Bytes());
+  const dt::reference holes = DrawProfileHoles(line);
+  ASSERT_NE(holes, 0u);
+  std::vector<double> xs;
+  for (dt::reference o : dt::GroupObjects(holes)) {
+    ASSERT_EQ(dt::ObjectType(o), dt::CIRCLE_OBJ);
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(dt::GetObjGabaritRect(o, x0, y0, x1, y1));
+    xs.push_back((x0 + x1) / 2);
+  }
+  EXPECT_EQ(xs, (std::vector<double>{1000, 6000}));
+  dt::DeleteGroup(holes);
+
+  Play(R"([{"form": "Коэффициенты  масштабирования", "click": "#1"}, {"message": "Yes"}])");
+  library->Run(ids::kCmdAssembly);
+  ASSERT_EQ(dt::ActiveDocument(), construction);
+  const dt::reference doc = dt::OpenDocument((fs::path(work) / "PМС.hdw").string(), true);
+  ASSERT_NE(doc, 0u);
+  // The scaled holes (ellipses when the two scales differ) lie on the sheet beside the members'
+  // macros, which draw their own: 250 mm apart on the 550 mm the construction's 11000 fill.
+  std::vector<dt::reference> scaled = ObjectsOfType(dt::CIRCLE_OBJ);
+  for (dt::reference o : ObjectsOfType(dt::ELLIPSE_OBJ)) scaled.push_back(o);
+  std::vector<double> loose;
+  for (dt::reference o : scaled) {
+    double x0, y0, x1, y1;
+    if (dt::GetObjGabaritRect(o, x0, y0, x1, y1)) loose.push_back((x0 + x1) / 2);
+  }
+  ASSERT_EQ(loose.size(), 2u);
+  std::sort(loose.begin(), loose.end());
+  EXPECT_NEAR(loose.back() - loose.front(), 250, 1);
+  dt::CloseDocument(doc);
 }
 
 TEST_F(Assembly, AnEmptyConstructionIsTold) {

@@ -93,6 +93,30 @@ class ShoeJoint : public ContourJointTest {
   std::unique_ptr<ShoeUnit> unit;
 };
 
+TEST_F(ShoeJoint, TheMarkerIsTheLeaderAndPointWithThePlateAsAContourBeside) {
+  NewSheet();
+  ShoeUnit& u = Unit();
+  u.block.base.leaderDx = 100;
+  u.block.base.leaderDy = 300;
+  u.block.base.shelfDx = 200;
+  u.CreateMarkerMacro();
+  ASSERT_EQ(dt::ObjectType(u.macro), dt::MACRO_OBJ);
+  std::vector<int> types;
+  for (dt::reference p : dt::MacroParts(u.macro)) types.push_back(dt::ObjectType(p));
+  EXPECT_EQ(types.size(), 2u);
+  EXPECT_NE(std::find(types.begin(), types.end(), dt::POINT_OBJ), types.end());
+  // W 100 and H 20 under the point, shifted 20 to the left; no axes.
+  const auto contours = ObjectsOfType(dt::CONTOUR_OBJ);
+  ASSERT_EQ(contours.size(), 1u);
+  EXPECT_EQ(dt::MacroParts(contours[0]).size(), 4u);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(dt::GetObjGabaritRect(contours[0], x0, y0, x1, y1));
+  EXPECT_NEAR(x0, 430, 1e-6);
+  EXPECT_NEAR(x1, 530, 1e-6);
+  EXPECT_NEAR(y0, -20, 1e-6);
+  EXPECT_NEAR(y1, 0, 1e-6);
+}
+
 TEST_F(ShoeJoint, TheBeltEndsAtThePointOthersCrossTheContourOnce) {
   NewSheet();
   const dt::reference contour = Gusset();

@@ -11,6 +11,7 @@
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/record_attributes.h"
 #include "joints/spider/spider_block.h"
 #include "joints/spider/spider_geometry.h"
@@ -185,6 +186,34 @@ TEST_F(SpiderJoint, FiveMembersMakeAPlateAndEachGetsItsHoleRequest) {
     EXPECT_EQ(e.end, ends[q]) << q;
     EXPECT_FLOAT_EQ(e.edge, q < 2 ? block.base.size2 : block.base.size3);
   }
+}
+
+TEST_F(SpiderJoint, TheMarkerHasThePlateTurnedAlongTheMiddleLineAsAContour) {
+  NewSheet();
+  SpiderUnit u;
+  u.block.base.attachX = 500;
+  u.block.base.attachY = 0;
+  const dt::LineSegParam middle{500, -500, 500, 500, 1};
+  std::memcpy(u.block.spider.middleMark, &middle, sizeof middle);
+  SpiderStruct& s = u.block.spider;
+  s.plateLeft = -60;
+  s.plateRight = 80;
+  s.plateTop = 40;
+  s.plateBottom = -30;
+  u.CreateMarkerMacro();
+  ASSERT_EQ(dt::ObjectType(u.macro), dt::MACRO_OBJ);
+  EXPECT_EQ(dt::MacroParts(u.macro).size(), 2u);
+  EXPECT_DOUBLE_EQ(u.middleAngle, 90);
+  const auto contours = ObjectsOfType(dt::CONTOUR_OBJ);
+  ASSERT_EQ(contours.size(), 1u);
+  EXPECT_EQ(dt::MacroParts(contours[0]).size(), 4u);
+  // The joint's x along the middle line (up), its y to the left.
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(dt::GetObjGabaritRect(contours[0], x0, y0, x1, y1));
+  EXPECT_NEAR(x0, 460, 1e-6);
+  EXPECT_NEAR(x1, 530, 1e-6);
+  EXPECT_NEAR(y0, -60, 1e-6);
+  EXPECT_NEAR(y1, 80, 1e-6);
 }
 
 TEST_F(SpiderJoint, TheDialogStoresPairHolesAsHalfAndKeepsTheEdgeMultiple) {

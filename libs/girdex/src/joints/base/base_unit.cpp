@@ -342,6 +342,13 @@ void BaseUnit::DrawLeader() {
   dt::Leader(leader);
 }
 
+void BaseUnit::CreateMarkerMacro() {
+  if (!dt::Macro(0)) return;
+  DrawLeader();
+  dt::Point(X(), Y(), kStylePoint);
+  macro = dt::EndObj();
+}
+
 void BaseUnit::ScaledSegment(double x1, double y1, double x2, double y2, int style) const {
   dt::LineSeg(x1 * scaleX, y1 * scaleY, x2 * scaleX, y2 * scaleY, style);
 }

@@ -43,6 +43,9 @@ class BaseUnit {
   void Run(int type, bool replace);
 
   virtual bool PickPoint();
+  // The joint's marker on its own: a macro of the leader and the attach point, kept in `macro`;
+  // kinds with a plate add its outline as a contour beside it.
+  virtual void CreateMarkerMacro();
   virtual bool AddBolts(std::vector<DataBolt>& list);
   virtual bool CheckAll(ui::owl::TWindow* parent, bool showErrors);
   virtual bool CollectProfiles() { return true; }

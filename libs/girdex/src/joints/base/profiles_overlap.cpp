@@ -1,72 +1,94 @@
 #include "joints/base/profiles_overlap.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <vector>
 
+#include "hostapi/curve_queries.h"
+#include "hostapi/draw.h"
 #include "hostapi/geometry.h"
-#include "hostapi/macro_parts.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
-#include "hostapi/records.h"
 #include "joints/base/marking_lines.h"
+#include "members/outline_contour.h"
+#include "members/profile.h"
 
 namespace girdex {
 namespace {
 
 constexpr double kOvOutlineShrink = 0.1;
+constexpr int kOvStyle = 1;
 
-std::vector<Segment> OvPieces(dt::reference drawing) {
-  std::vector<Segment> out;
-  if (drawing == 0) return out;
-  const std::vector<dt::reference> parts =
-      dt::ObjectType(drawing) == dt::MACRO_OBJ ? dt::MacroParts(drawing) : dt::GroupObjects(drawing);
-  for (dt::reference e : parts) {
-    const int type = dt::ObjectType(e);
-    if (type != dt::LINESEG_OBJ && type != dt::POLYLINE_OBJ) continue;
-    const std::vector<Pt> p = LinePoints(e);
-    for (std::size_t i = 1; i < p.size(); ++i) out.push_back({p[i - 1], p[i]});
-  }
+// The member of the marking line as its requests lay it out, its outline widened by `reach`;
+// 0 when it has none.
+dt::reference OvWidened(dt::reference line, double reach) {
+  Profile member(ResolveMarkingLine(line), false, 0);
+  if (member.invalid) return 0;
+  member.CollectExtraLines();
+  member.CollectAttrMarks(true);
+  member.LayOut();
+  return ProfileOutlineOffset(member, reach);
+}
+
+dt::reference OvFirst(dt::reference group) {
+  const std::vector<dt::reference> objects = dt::GroupObjects(group);
+  return objects.empty() ? 0 : objects.front();
+}
+
+std::vector<Pt> OvPoints(dt::reference curve) {
+  std::vector<dt::MathPoint> p;
+  std::vector<Pt> out;
+  if (curve != 0 && dt::ObjectPoints(curve, p))
+    for (const dt::MathPoint& m : p) out.push_back({m.x, m.y});
   return out;
 }
 
-double OvPointSegment(Pt p, const Segment& s) {
-  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  const double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((p.x - s.a.x) * dx + (p.y - s.a.y) * dy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (s.a.x + t * dx), p.y - (s.a.y + t * dy));
+// Even-odd rule on a ray towards +x.
+bool OvInside(const std::vector<Pt>& polygon, Pt p) {
+  bool inside = false;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Pt& a = polygon[i];
+    const Pt& b = polygon[(i + 1) % polygon.size()];
+    if ((a.y > p.y) == (b.y > p.y)) continue;
+    if (a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y) > p.x) inside = !inside;
+  }
+  return inside;
 }
 
-double OvSegmentDistance(const Segment& a, const Segment& b) {
-  dt::MathPoint cross{};
-  if (dt::IntersectSegSeg(a.a.x, a.a.y, a.b.x, a.b.y, b.a.x, b.a.y, b.b.x, b.b.y, cross)) return 0;
-  return std::min({OvPointSegment(a.a, b), OvPointSegment(a.b, b), OvPointSegment(b.a, a), OvPointSegment(b.b, a)});
+// A widened outline meets a curve when they cross or one lies inside the other (closed ones).
+bool OvMeet(dt::reference outline, dt::reference curve, bool curveClosed) {
+  if (outline == 0 || curve == 0) return false;
+  std::vector<dt::MathPoint> crossings;
+  if (dt::IntersectCurvCurv(outline, curve, crossings) > 0) return true;
+  const std::vector<Pt> a = OvPoints(outline), b = OvPoints(curve);
+  if (a.size() < 3 || b.empty()) return false;
+  return OvInside(a, b.front()) || (curveClosed && b.size() >= 3 && OvInside(b, a.front()));
 }
 
 }  // namespace
 
-bool ProfilesOverlap(dt::reference lineA, dt::reference lineB, dt::reference drawingA, dt::reference drawingB,
-                     double gap, bool outline) {
+bool ProfilesOverlap(dt::reference lineA, dt::reference lineB, double gap, bool outline) {
   if (!outline) {
     const Segment a = SegmentOf(lineA, 0, 0), b = SegmentOf(lineB, 0, 0);
     dt::MathPoint cross{};
     return dt::IntersectSegSeg(a.a.x, a.a.y, a.b.x, a.b.y, b.a.x, b.a.y, b.b.x, b.b.y, cross);
   }
-  // Two outlines widened by r meet when they come within 2r of each other.
-  const double reach = 2 * (gap * 0.5 - kOvOutlineShrink);
-  double least = std::numeric_limits<double>::infinity();
-  const std::vector<Segment> pa = OvPieces(drawingA), pb = OvPieces(drawingB);
-  for (const Segment& a : pa)
-    for (const Segment& b : pb) least = std::min(least, OvSegmentDistance(a, b));
-  return least <= reach;
+  const double reach = gap * 0.5 - kOvOutlineShrink;
+  const dt::reference a = OvWidened(lineA, reach), b = OvWidened(lineB, reach);
+  const bool meet = OvMeet(OvFirst(a), OvFirst(b), true);
+  for (dt::reference g : {a, b})
+    if (g != 0) dt::DeleteGroup(g);
+  return meet;
 }
 
-bool DrawingNearSegment(dt::reference drawing, double ax, double ay, double bx, double by, double reach) {
-  const Segment line{{ax, ay}, {bx, by}};
-  for (const Segment& piece : OvPieces(drawing))
-    if (OvSegmentDistance(piece, line) <= reach) return true;
-  return false;
+bool MemberNearSegment(dt::reference line, double ax, double ay, double bx, double by, double reach) {
+  const dt::reference widened = OvWidened(line, reach);
+  if (widened == 0) return false;
+  dt::NewGroup(1);
+  dt::LineSeg(ax, ay, bx, by, kOvStyle);
+  const dt::reference clearance = dt::EndGroup();
+  const bool meet = OvMeet(OvFirst(widened), OvFirst(clearance), false);
+  dt::DeleteGroup(clearance);
+  dt::DeleteGroup(widened);
+  return meet;
 }
 
 }  // namespace girdex

@@ -300,7 +300,7 @@ bool FashionUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   for (std::size_t i = 0; i < count; ++i)
     for (std::size_t j = i + 1; j < count; ++j) {
       if (drawings[i] == 0 || drawings[j] == 0) continue;
-      if (!ProfilesOverlap(profiles[i], profiles[j], drawings[i], drawings[j], kFuMemberGap, true)) continue;
+      if (!ProfilesOverlap(profiles[i], profiles[j], kFuMemberGap, true)) continue;
       if (hasMiddle && i == 0)
         CheckFlangeOverlap({blocks[0], SegmentOf(profiles[0], 0, 0), blocks[j], SegmentOf(profiles[j], 0, 0),
                             showErrors ? drawings[j] : macros[j], {X(), Y()}, v, static_cast<int>(j)},

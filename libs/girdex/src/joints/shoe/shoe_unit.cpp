@@ -14,6 +14,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/processes.h"
+#include "hostapi/record_shapes.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
@@ -213,15 +214,31 @@ double ShoeUnit::PlateShift() const {
   return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;
 }
 
-void ShoeUnit::DrawPlate() const {
+void ShoeUnit::DrawPlateRectangle(double xa, double ya) const {
   const ShoeUnitStruct& s = block.shoe;
-  const double xa = X(), ya = Y(), c = xa + PlateShift();
-  const double w = s.plateWidth / 2, h = s.plateHeight, l = s.holeDistance / 2;
+  const double c = xa + PlateShift(), w = s.plateWidth / 2, h = s.plateHeight;
   ScaledSegment(c - w, ya, c + w, ya, kShStyleMain);
   ScaledSegment(c + w, ya, c + w, ya - h, kShStyleMain);
   ScaledSegment(c + w, ya - h, c - w, ya - h, kShStyleMain);
   ScaledSegment(c - w, ya - h, c - w, ya, kShStyleMain);
+}
+
+void ShoeUnit::DrawPlate() const {
+  const ShoeUnitStruct& s = block.shoe;
+  const double xa = X(), ya = Y(), c = xa + PlateShift();
+  const double h = s.plateHeight, l = s.holeDistance / 2;
+  DrawPlateRectangle(xa, ya);
   for (double x : {c, c - l, c + l}) ScaledSegment(x, ya + h, x, ya - 2 * h, kShStyleAxis);
+}
+
+void ShoeUnit::CreateMarkerMacro() {
+  BaseUnit::CreateMarkerMacro();
+  dt::Mtr(X(), Y(), 0, 1.0);
+  if (dt::Contour(kShStyleMain)) {
+    DrawPlateRectangle(0, 0);
+    dt::EndObj();
+  }
+  dt::DeleteMtr();
 }
 
 float ShoeUnit::GetPackThickness() {
@@ -255,7 +272,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
   const ShoeUnitStruct& s = block.shoe;
   const double ly = Y() + s.weldLeg, lx1 = X() - s.plateWidth / 2 + PlateShift(), lx2 = X() + s.plateWidth / 2 + PlateShift();
-  std::vector<dt::reference> drawings(profiles.size(), 0);
+  std::vector<bool> found(profiles.size(), false);
   for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
     const int n = static_cast<int>(i) + 1;
     Profile member(ResolveMarkingLine(profiles[i]), false, 0);
@@ -263,7 +280,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
       errors.Add(ids::kStrEndNotFound);
       continue;
     }
-    drawings[i] = i < profileGroups.size() && profileGroups[i] != 0 ? profileGroups[i] : member.macro;
+    found[i] = true;
     const ShoeProfileStruct& r = records[static_cast<std::uint32_t>(i)];
     if (member.block.gost == kGost8239) errors.Add(ids::kStrNoIBeam, n);
     HoleCheck c;
@@ -278,13 +295,13 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
     c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, r.jointEnd);
     CheckHoles(member.block, c, errors);
-    if (DrawingNearSegment(drawings[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
+    if (MemberNearSegment(profiles[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
     if (HolesOutsideContour(member, r.cutSize)) errors.Add(ids::kStrContourTooSmall, n);
   }
   for (std::size_t i = 0; i < profiles.size(); ++i)
     for (std::size_t j = i + 1; j < profiles.size(); ++j) {
-      if (drawings[i] == 0 || drawings[j] == 0) continue;
-      if (ProfilesOverlap(profiles[i], profiles[j], drawings[i], drawings[j], kShMemberGap, true))
+      if (!found[i] || !found[j]) continue;
+      if (ProfilesOverlap(profiles[i], profiles[j], kShMemberGap, true))
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);

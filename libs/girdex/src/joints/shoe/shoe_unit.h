@@ -14,6 +14,7 @@ class ShoeUnit : public IntermediateUnit {
   ShoeUnit();
 
   bool AcceptContour(dt::reference candidate) override;
+  void CreateMarkerMacro() override;
   bool AddBolts(std::vector<DataBolt>& list) override;
   bool CheckAll(ui::owl::TWindow* parent, bool showErrors) override;
   bool CollectProfiles() override;
@@ -41,6 +42,8 @@ class ShoeUnit : public IntermediateUnit {
 
   // The plate's front view under the attach point.
   void DrawPlate() const;
+  // The plate's front-view rectangle under the point (xa, ya).
+  void DrawPlateRectangle(double xa, double ya) const;
   // The effective centre offset of the plate from the attach point.
   double PlateShift() const;
   // Whether an end of the line lies at the attach point (within 0.1 in x and y).

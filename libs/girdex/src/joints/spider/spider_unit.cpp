@@ -13,6 +13,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
+#include "hostapi/record_shapes.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
@@ -226,16 +227,33 @@ void SpiderUnit::Build(bool redraw) {
   SpiderSizes sizes{block.base.size2, block.base.size3, {markAngle[0], markAngle[1], markAngle[2], markAngle[3]}};
   SpiderStruct& s = block.spider;
   SpiderPlate(s, sizes);
-  ScaledSegment(s.plateLeft, s.plateTop, s.plateRight, s.plateTop, kSpPlateStyle);
-  ScaledSegment(s.plateRight, s.plateTop, s.plateRight, s.plateBottom, kSpPlateStyle);
-  ScaledSegment(s.plateRight, s.plateBottom, s.plateLeft, s.plateBottom, kSpPlateStyle);
-  ScaledSegment(s.plateLeft, s.plateBottom, s.plateLeft, s.plateTop, kSpPlateStyle);
+  DrawPlateEdges();
   dt::DeleteMtr();
   DrawLeader();
   dt::Point(X(), Y(), kSpStylePoint);
   bodyGroup = dt::EndGroup();
   DrawBody();
   RebuildProfileGroups();
+}
+
+void SpiderUnit::DrawPlateEdges() const {
+  const SpiderStruct& s = block.spider;
+  ScaledSegment(s.plateLeft, s.plateTop, s.plateRight, s.plateTop, kSpPlateStyle);
+  ScaledSegment(s.plateRight, s.plateTop, s.plateRight, s.plateBottom, kSpPlateStyle);
+  ScaledSegment(s.plateRight, s.plateBottom, s.plateLeft, s.plateBottom, kSpPlateStyle);
+  ScaledSegment(s.plateLeft, s.plateBottom, s.plateLeft, s.plateTop, kSpPlateStyle);
+}
+
+void SpiderUnit::CreateMarkerMacro() {
+  BaseUnit::CreateMarkerMacro();
+  const dt::LineSegParam m = MiddleMark();
+  middleAngle = dt::AngleOf(m.x1 * scaleX, m.y1 * scaleY, m.x2 * scaleX, m.y2 * scaleY);
+  dt::Mtr(X(), Y(), middleAngle, 1.0);
+  if (dt::Contour(kSpPlateStyle)) {
+    DrawPlateEdges();
+    dt::EndObj();
+  }
+  dt::DeleteMtr();
 }
 
 void SpiderUnit::ClearMarks() {
@@ -341,13 +359,9 @@ bool SpiderUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, k == 1 ? 0 : endAtJoint[i - 1]);
     CheckHoles(member.block, c, errors);
   }
-  auto drawing = [&](std::size_t i) -> dt::reference {
-    if (showErrors && i < profileGroups.size() && profileGroups[i] != 0) return profileGroups[i];
-    return Profile(ResolveMarkingLine(profiles[i]), false, 0).macro;
-  };
   if (profiles.size() == kSpSpiderProfiles) {
     for (std::size_t first : {std::size_t{1}, std::size_t{3}})
-      if (ProfilesOverlap(profiles[first], profiles[first + 1], drawing(first), drawing(first + 1), kSpPairClearance, true))
+      if (ProfilesOverlap(profiles[first], profiles[first + 1], kSpPairClearance, true))
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(first) + 1, static_cast<int>(first) + 2);
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);

@@ -15,6 +15,7 @@ class SpiderUnit : public BaseUnit {
  public:
   SpiderUnit();
 
+  void CreateMarkerMacro() override;
   bool AddBolts(std::vector<DataBolt>& list) override;
   bool CheckAll(ui::owl::TWindow* parent, bool showErrors) override;
   bool CollectProfiles() override;
@@ -49,6 +50,8 @@ class SpiderUnit : public BaseUnit {
 
  private:
   dt::LineSegParam MiddleMark() const;
+  // The plate's four edges in the joint's frame.
+  void DrawPlateEdges() const;
 };
 
 }  // namespace girdex
