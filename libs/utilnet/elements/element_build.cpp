@@ -197,14 +197,10 @@ int CElement::Build() {
       const dt::reference drawing = dt::NewGroup(0);
       dt::EndGroup();
       const bool stretched = (kx != 1 || ky != 1) && dt::Mtr(0, 0, 0, kx, ky);
-      std::vector<dt::reference> taken;
       for (const dt::reference o : BuildObjects(dt::ALL_OBJ)) {
         if (stretched) dt::TransformObj(o);
         if (dt::ResultCode() == kBuildStretchRefused) dt::ResetResultCode();
         if (dt::IsColourFill(o) && !elemPar.backgroundFill) continue;
-        taken.push_back(o);
-      }
-      for (const dt::reference o : taken) {
         elemPar.ApplyStyles(o);
         dt::AddObjGroup(drawing, o);
       }
