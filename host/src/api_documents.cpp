@@ -67,7 +67,9 @@ reference CreateDocument(const DocumentRecord& record) {
   system.name = "Системный вид";
   doc->views.push_back(system);
   doc->currentView = system.ref;
-  return api::Docs().Open(std::move(doc)).ref.value();
+  const reference made = api::Docs().Open(std::move(doc)).ref.value();
+  host::NotifyApplication(kAppNotifyDocumentCreated, made);
+  return made;
 }
 
 bool CloseDocument(reference document) {
@@ -82,6 +84,14 @@ int DocumentType(reference document) {
   const host::Document* doc = api::Docs().Find(api::DocumentRef(document));
   return doc ? doc->type : 0;
 }
+
+void UpdateLock(int mode) {
+  int& depth = api::Session().updateLocks;
+  if (mode == kUpdateLock) ++depth;
+  else if (mode == kUpdateRelease && depth > 0) --depth;
+}
+
+int UpdateLockDepth() { return api::Session().updateLocks; }
 
 int RefreshDocument(int request) {
   // Nothing is on a screen here; the request succeeds when a document is there to refresh. The 2D

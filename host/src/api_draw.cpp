@@ -230,4 +230,10 @@ bool ColourFill(std::int32_t rgb) {
   return OpenObject(std::move(o));
 }
 
+bool IsColourFill(reference object) {
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(object));
+  const auto* hatch = o ? std::get_if<host::HatchData>(&o->data) : nullptr;
+  return hatch && (hatch->fill >= 0 || hatch->paper);
+}
+
 }  // namespace dt

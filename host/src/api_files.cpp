@@ -1,7 +1,9 @@
 #include <map>
 
 #include "api_model.h"
+#include "host/object_notices.h"
 #include "hostapi/documents.h"
+#include "hostapi/object_notify.h"
 #include "persist/document_json.h"
 
 namespace dt {
@@ -53,7 +55,9 @@ reference OpenDocument(const std::string& path, bool hidden) {
   Renumber(*doc);
   doc->hidden = hidden;
   doc->path = path;
-  return api::Docs().Open(std::move(doc)).ref.value();
+  const reference opened = api::Docs().Open(std::move(doc)).ref.value();
+  host::NotifyApplication(kAppNotifyDocumentOpened, opened);
+  return opened;
 }
 
 bool SaveDocument(reference document, const std::string& path) {

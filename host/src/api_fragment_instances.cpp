@@ -15,6 +15,8 @@
 #include "api_model.h"
 #include "hostapi/draw.h"
 #include "hostapi/fragment_instances.h"
+#include "hostapi/layers.h"
+#include "hostapi/object_layer.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "persist/json_text.h"
@@ -32,8 +34,15 @@ struct FragmentVariableValue {
   double value = 0;
 };
 
+struct FragmentLayer {
+  int number = 0;
+  std::string name;
+  int state = 0;
+};
+
 struct LoadedFragment {
   nlohmann::json objects;  // the fragment's "objects"
+  std::vector<FragmentLayer> layers;
   std::vector<FragmentVariableValue> variables;
   std::optional<double> nominalLength;
 };
@@ -207,6 +216,11 @@ std::vector<reference> DrawFragment(const LoadedFragment& f, const FragmentInser
     return MathPoint{at.placement.x + k * (c * p.x - s * p.y), at.placement.y + k * (s * p.x + c * p.y)};
   };
   std::vector<reference> made;
+  // The fragment's layers come along; a layer the document has keeps its own name and state.
+  const std::vector<int> present = LayerNumbers();
+  for (const FragmentLayer& layer : f.layers)
+    if (std::find(present.begin(), present.end(), layer.number) == present.end())
+      CreateLayer(layer.number, layer.name, layer.state);
   for (const auto& o : f.objects) {
     if (!o.is_object() || !o.contains("kind") || !o["kind"].is_string()) continue;
     const std::string kind = o["kind"].get<std::string>();
@@ -238,7 +252,22 @@ std::vector<reference> DrawFragment(const LoadedFragment& f, const FragmentInser
       r = Point(pp.x, pp.y, style);
       if (r && o.contains("feature") && o["feature"].is_object())
         FragmentAttribute(r, kFragmentPointRowKey, FragmentPointRow(o["feature"]));
+    } else if (kind == "fill") {
+      // A solid fill bounded by the polygon through its points.
+      const int colour = o.contains("colour") && o["colour"].is_number_integer() ? o["colour"].get<int>() : 0;
+      std::vector<MathPoint> corners;
+      if (o.contains("points") && o["points"].is_array())
+        for (const auto& p : o["points"])
+          if (const auto q = FragmentPointOf(p, vars)) corners.push_back(place(*q));
+      if (corners.size() < 3 || colour < 0 || !ColourFill(colour)) continue;
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        const MathPoint& a = corners[i];
+        const MathPoint& b = corners[(i + 1) % corners.size()];
+        LineSeg(a.x, a.y, b.x, b.y, style);
+      }
+      r = EndObj();
     }
+    if (r && o.contains("layer") && o["layer"].is_number_integer()) SetObjectLayer(r, o["layer"].get<int>());
     if (r) made.push_back(r);
   }
   if (f.nominalLength && !made.empty()) {
@@ -277,6 +306,14 @@ reference LoadFragment(const std::string& path, const std::string& /*name*/, int
           !v["value"].is_number())
         return 0;
       loaded.variables.push_back({v["name"].get<std::string>(), v["value"].get<double>()});
+    }
+  }
+  if (f.contains("layers") && f["layers"].is_array()) {
+    for (const auto& l : f["layers"]) {
+      if (!l.is_object() || !l.contains("number") || !l["number"].is_number_integer() || l["number"].get<int>() < 0)
+        return 0;
+      loaded.layers.push_back({l["number"].get<int>(), l.contains("name") && l["name"].is_string() ? l["name"].get<std::string>() : "",
+                               l.contains("state") && l["state"].is_number_integer() ? l["state"].get<int>() : 0});
     }
   }
   if (f.contains("nominalLength") && f["nominalLength"].is_number()) loaded.nominalLength = f["nominalLength"].get<double>();

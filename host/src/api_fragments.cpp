@@ -63,9 +63,9 @@ std::optional<host::Document> LibraryFragment(const std::string& library, const 
     host::Object object;
     object.style = o.contains("style") && o["style"].is_number_integer() ? o["style"].get<int>() : 1;
     const std::string kind = o["kind"].get<std::string>();
-    // Marks, arcs and sizes given by the fragment's variables are drawn through a loaded fragment
-    // (hostapi/fragment_instances.h); a plain insertion leaves them out.
-    if (kind == "point" || kind == "arc" || FragmentParametric(o)) continue;
+    // Marks, arcs, fills and sizes given by the fragment's variables are drawn through a loaded
+    // fragment (hostapi/fragment_instances.h); a plain insertion leaves them out.
+    if (kind == "point" || kind == "arc" || kind == "fill" || FragmentParametric(o)) continue;
     if (kind == "segment") {
       const auto a = FragmentPoint(o.value("a", nlohmann::json())), b = FragmentPoint(o.value("b", nlohmann::json()));
       if (!a || !b) return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "host/model/document.h"
+#include "hostapi/com.h"
 #include "hostapi/export.h"
 #include "hostapi/types.h"
 
@@ -44,6 +46,15 @@ DT_API bool LibraryWindowOpen();
 // The objects of the group drawn last into a window (document call 159, DrawGroupInWindow), in the
 // order they were drawn; empty when none was.
 DT_API std::vector<const Object*> WindowDrawing(int window);
+
+// What a library set on an API-7 process's panel: its caption, layout number and 16-bit option; false
+// for an object that is no process of the host.
+struct PanelOptions {
+  std::string caption;
+  std::int32_t layout = 0;
+  std::int32_t option = 0;
+};
+DT_API bool PanelOptionsOf(dt::com::IUnknown* process, PanelOptions& out);
 
 // Closes every document and forgets everything libraries made, as at start-up (between tests).
 DT_API void Reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "automation/process_panel.h"
 #include "model/model.h"
 
 namespace host::inspect {
@@ -56,5 +57,13 @@ std::vector<const Object*> WindowDrawing(int window) {
 }
 
 void Reset() { Model::Get().Reset(); }
+
+bool PanelOptionsOf(dt::com::IUnknown* process, PanelOptions& out) {
+  ProcessHost* host = ProcessHostOf(process);
+  if (!host) return false;
+  const ProcessPanel& panel = host->Panel();
+  out = {panel.caption, panel.layout, panel.setting18};
+  return true;
+}
 
 }  // namespace host::inspect

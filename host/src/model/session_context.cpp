@@ -16,6 +16,7 @@ void SessionContext::Reset() {
   postedCommands.clear();
   processStopAsked = false;
   processDepth = 0;
+  updateLocks = 0;
   resultCode = 0;
   std::fill(std::begin(systemOptions), std::end(systemOptions), std::uint8_t{0});
   taskAccess = true;

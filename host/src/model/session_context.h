@@ -76,6 +76,7 @@ struct SessionContext {
   // 21); the process ends as cancelled before its next step.
   bool processStopAsked = false;
   int processDepth = 0;  // cursor and placement processes running, one inside another
+  int updateLocks = 0;   // the libraries' update lock, taken and not yet released
 };
 
 }  // namespace host

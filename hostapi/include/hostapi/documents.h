@@ -20,6 +20,12 @@ DT_API bool SetActiveDocument(reference document);
 DT_API int DocumentType(reference document);  // 0 when there is no such document
 // Screen refresh; request 2 refreshes the active document. Returns the request's result.
 DT_API int RefreshDocument(int request);
+// The update lock around a library's many changes: 0 takes it, 1 releases one taking (takings nest;
+// a release without one does nothing). The depth held now; 0 when the screen follows again.
+inline constexpr int kUpdateLock = 0;
+inline constexpr int kUpdateRelease = 1;
+DT_API void UpdateLock(int mode);
+DT_API int UpdateLockDepth();
 
 // Settings queries. kind 1: DimensionSettings; kind 3: SheetParam of the active sheet (returns the sheet
 // type 1 or 2, 0 when none); kind 4: NewSheetParam. Returns 0 on failure.

@@ -41,6 +41,8 @@ DT_API bool Hatch(int style, double angle, double step, double width, double x0,
 // kPaperColour fills in the paper's colour, covering what is drawn beneath it.
 inline constexpr std::int32_t kPaperColour = -1;
 DT_API bool ColourFill(std::int32_t rgb);
+// Whether an object is such a fill (of a colour or the paper's), not a hatch of lines.
+DT_API bool IsColourFill(reference object);
 // Hatch of the closed area around an inner point, found from the objects of the current view.
 DT_API reference HatchByPoint(double x, double y, double angle, double step);
 

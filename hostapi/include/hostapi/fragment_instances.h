@@ -14,8 +14,12 @@
 // A fragment library (hostapi/fragments.h) may give a fragment:
 //   "variables": [{"name": "R", "value": 100}, ...]   the fragment's variable array (possibly empty)
 //   "nominalLength": 230                              a value attribute (8 bytes) on its first object
-//   objects of kind "arc" ("c", "r", "a1", "a2", "dir") and "point" ("p", optional "feature": {"kind",
-//   "order", "height", "direction", "third", "name", "flag"}: the 279-byte point row attribute)
+//   "layers": [{"number": 5, "name": "...", "state": 2}, ...]   layers the insertion makes (a layer the
+//                                                     document has already stays as it is)
+//   objects of kind "arc" ("c", "r", "a1", "a2", "dir"), "point" ("p", optional "feature": {"kind",
+//   "order", "height", "direction", "third", "name", "flag"}: the 279-byte point row attribute) and
+//   "fill" ("colour" 0x00BBGGRR, "points": the corners of its polygon); any object may name its
+//   "layer" by number
 // and any coordinate or radius may be a text: an expression of numbers, variables, + - * / and
 // brackets.
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hostapi/export.h"
 #include "hostapi/types.h"
@@ -19,5 +20,14 @@ DT_API int CurrentLayerNumber();
 // document has no layer of that number (one there keeps its own). False without an active document
 // or for a negative number.
 DT_API bool MakeLayerCurrent(int number, int state, std::int32_t colour, const std::string& name);
+// The numbers of the active document's layers, in the order they were made.
+DT_API std::vector<int> LayerNumbers();
+// A layer's state (the first value of its parameter record); -1 when the active document has no
+// layer of that number.
+DT_API int LayerState(int number);
+DT_API bool SetLayerState(int number, int state);
+// Deletes a layer with every object on it. The default layer 0 stays: false for it, as for a number
+// the document has no layer of.
+DT_API bool DeleteLayer(int number);
 
 }  // namespace dt

@@ -29,7 +29,11 @@ inline constexpr std::int32_t kNotifyDocumentFile = 2;  // IDocumentFileNotify
 inline constexpr std::int32_t kNotifyObject2D = 4;      // IObject2DNotify
 inline constexpr std::int32_t kNotifyDocument2D = 11;   // IDocument2DNotify
 
-// Application notifications 1..11; 9 is a key pressed while a process runs (its virtual key code).
+// Application notifications 1..11: 1 a document was opened and 3 one was made (the value is the
+// document), 5 the host's session ends, 9 a key pressed while a process runs (its virtual key code).
+inline constexpr int kAppNotifyDocumentOpened = 1;
+inline constexpr int kAppNotifyDocumentCreated = 3;
+inline constexpr int kAppNotifyClosing = 5;
 inline constexpr int kAppNotifyKey = 9;
 inline constexpr int kKeyF6 = 0x75;
 // Document file notification 2: the document is being closed.

@@ -102,7 +102,9 @@ BENCHMARK(BM_ElementBuildWithViewCheck)->Unit(benchmark::kMillisecond);
 void BM_MoveSelectionOfLibraryObjects(benchmark::State& state) {
   ElemBenchSheet();
   ElemBenchSegments(1000);
-  utilnet::AdviseNotifySinks();
+  // The sheet's sinks alone: the bench's folder holds no line styles, which the full hand-over's
+  // reading of the settings would look for at every stored block.
+  utilnet::ConnectDocumentSinks(dt::ActiveDocument());
   dt::ClearSelection();
   const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, 0);
   for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))

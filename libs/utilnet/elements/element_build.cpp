@@ -8,15 +8,18 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "elements/update_lock.h"
 #include "host/attribute_list.h"
 #include "host/library_state.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
+#include "hostapi/draw.h"
 #include "hostapi/fragment_instances.h"
 #include "hostapi/fragments.h"
 #include "hostapi/geometry.h"
 #include "hostapi/group_transfer.h"
 #include "hostapi/host.h"
+#include "hostapi/layers.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
@@ -33,6 +36,9 @@ constexpr int kBuildKeepForInsertion = 1;
 constexpr int kBuildAsObjects = 0;
 constexpr int kBuildStretchRefused = 38;
 constexpr int kBuildTopView = 1;
+// A layer a fragment brings in this state holds what is no part of the element's drawing.
+constexpr int kBuildLayerLeftOut = 2;
+constexpr int kBuildLayerFree = 0;
 
 // A catalogue value read as a real by its name; 0 when absent or no number.
 double BuildValue(const CParamMap& map, const char* name) {
@@ -74,12 +80,15 @@ std::string CElement::FragmentPath() const {
 }
 
 int CElement::Build() {
+  UpdateLockScope lock;
   const dt::reference user = dt::ActiveDocument();
   const std::string reference = FragmentPath();
   if (tempDocument != 0 && dt::SetActiveDocument(tempDocument)) {
     ClearTransferBuffer();
     // The temporary document is emptied of what an earlier build left.
     for (const dt::reference o : BuildObjects(dt::ALL_OBJ)) dt::DeleteObj(o);
+    for (const int layer : dt::LayerNumbers())
+      if (layer != 0) dt::DeleteLayer(layer);
     if (dt::ExistFragmentInLibrary(reference)) {
       const dt::reference fragment = dt::LoadFragment(reference, kBuildFragmentLabel, kBuildKeepForInsertion);
       const dt::FragmentPlacement origin{0, 0, 1, 0};
@@ -177,13 +186,21 @@ int CElement::Build() {
       if (firstTap >= 0 && secondTap >= 0)
         elemPar.axisAngle = ConnectionAxis(elemPar.featurePoints[static_cast<std::size_t>(firstTap)],
                                            elemPar.featurePoints[static_cast<std::size_t>(secondTap)]);
-      // The drawing, stretched by the sizes, restyled, into the transfer buffer.
+      // The fragment's layers of that state go, with what lies on them.
+      for (const int layer : dt::LayerNumbers()) {
+        if (dt::LayerState(layer) != kBuildLayerLeftOut) continue;
+        dt::SetLayerState(layer, kBuildLayerFree);
+        dt::DeleteLayer(layer);
+      }
+      // The drawing, stretched by the sizes, restyled, into the transfer buffer; fills only when the
+      // element is drawn with its background fill.
       const dt::reference drawing = dt::NewGroup(0);
       dt::EndGroup();
       const bool stretched = (kx != 1 || ky != 1) && dt::Mtr(0, 0, 0, kx, ky);
       for (const dt::reference o : BuildObjects(dt::ALL_OBJ)) {
         if (stretched) dt::TransformObj(o);
         if (dt::ResultCode() == kBuildStretchRefused) dt::ResetResultCode();
+        if (dt::IsColourFill(o) && !elemPar.backgroundFill) continue;
         elemPar.ApplyStyles(o);
         dt::AddObjGroup(drawing, o);
       }
@@ -203,6 +220,7 @@ int CElement::Build() {
 }
 
 bool CElement::TakeDrawing() {
+  UpdateLockScope lock;
   const dt::reference taken = dt::TakeOverGroup();
   if (taken == 0) {
     // Nothing waits: an empty element group, so the placement still has a phantom to show.

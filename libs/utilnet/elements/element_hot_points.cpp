@@ -9,6 +9,7 @@
 #include "elements/element_ids.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "hostapi/view_zoom.h"
 
 namespace utilnet {
 
@@ -18,6 +19,13 @@ constexpr int kElemHotMaxIndex = 255;
 constexpr double kElemHotHandleOffset = 6;
 constexpr double kElemHotOrigin = 1e-6;
 constexpr double kElemHotHandleTurn = 45;
+
+// The display scale of the window, the third of the host's display state; 1 when it gives none.
+double HotDisplayScale() {
+  double x = 0, y = 0, scale = 0;
+  if (!dt::GetZoomScale(x, y, scale) || !(scale > 0) || !std::isfinite(scale)) return 1;
+  return scale;
+}
 
 template <typename... A>
 std::string HotText(const char* format, A... values) {
@@ -40,7 +48,9 @@ bool CElement::GetHotPoint(dt::LibHotPoint& point, int index) {
     point.hint = HotText("[%i]", index);
     point.cursor = element::kFeatureCursor;
   } else {
-    point.x = point.y = kElemHotHandleOffset / scale;
+    // A fixed distance on the screen beside the origin, whatever the zoom.
+    const double s = HotDisplayScale() * scale;
+    point.x = point.y = kElemHotHandleOffset / s;
     point.hint = "A";
     point.cursor = element::kRotationCursor;
   }

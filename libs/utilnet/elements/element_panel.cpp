@@ -23,6 +23,9 @@ namespace app7 = dt::app7;
 namespace com = dt::com;
 
 constexpr int kPanelViews = 10;
+// The panel's 16-bit option: a new element's panel, or one that re-places an element.
+constexpr std::int16_t kPanelOptionNew = 1;
+constexpr std::int16_t kPanelOptionEditing = 0;
 constexpr int kPanelFullViews = 5;
 constexpr std::array<int, 5> kPanelViewButtons = {element::kViewTop, element::kViewFront, element::kViewBack,
                                                   element::kViewLeft, element::kViewRight};
@@ -59,7 +62,8 @@ bool CElement::CreatePanel() {
     default: break;
   }
   if (IsEditing) processVariant = kVariantEditing;
-  if (!MakePanel(caption, {{{element::kCaptionElement, true, true}, {}}})) return false;
+  if (!MakePanel(caption, {{{element::kCaptionElement, true, true}, {}}}, IsEditing ? kPanelOptionEditing : kPanelOptionNew))
+    return false;
   try {
     if (AddPage(element::kPageParameters, true, false)) FillParamsPage();
     return true;

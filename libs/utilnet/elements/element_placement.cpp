@@ -6,6 +6,7 @@
 
 #include "commands/edit_entity.h"
 #include "elements/element.h"
+#include "elements/update_lock.h"
 #include "host/library_state.h"
 #include "hostapi/boundary.h"
 #include "hostapi/fragments.h"
@@ -124,6 +125,7 @@ int CElement::PlaceInserted(double& x, double& y, int command, int dynamic) {
   elemPar.angle = elemPar.rotation;
   object = 0;
   CreateMacro(true);
+  UpdateLockScope lock;
   phantom.x = b.x;
   phantom.y = b.y;
   coord d{-b.x, -b.y};
@@ -137,6 +139,7 @@ int CElement::PlaceInserted(double& x, double& y, int command, int dynamic) {
   }
   const coord at{x, y};
   const coord origin = d.LocalToGlobal(at, elemPar.rotation);
+  lock.Release();
   const int n = static_cast<int>(elemPar.featurePoints.size());
   if (communication && firstTap >= 0 && firstTap < n && secondTap >= 0 && secondTap < n &&
       std::fabs(elemPar.axisAngle) <= kPlaceTapAxisLimit) {
@@ -202,6 +205,7 @@ int CElement::PlaceFree(double x, double y, double angle, int command, int dynam
   elemPar.angle = angle;
   object = 0;
   CreateMacro(true);
+  UpdateLockScope lock;
   phantom.x = b.x;
   phantom.y = b.y;
   coord d{-b.x, -b.y};
@@ -217,6 +221,7 @@ int CElement::PlaceFree(double x, double y, double angle, int command, int dynam
   // An element placed again takes the edited one's place: its specification objects (and attributes)
   // follow the new macro, the old one goes.
   if (dt::MacroUnderEdit() != 0) dt::PutInPlaceOfEdited(object);
+  lock.Release();
   TakeDrawing();
   dt::SetPhantomGroup(phantom, elementGroup);
   return cancelPressed || IsEditing ? 0 : 1;

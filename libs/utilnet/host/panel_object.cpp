@@ -17,7 +17,6 @@ namespace com = dt::com;
 namespace app7 = dt::app7;
 
 constexpr std::int32_t kPanelLayout = 3;
-constexpr std::int32_t kPanelSetting = 1;
 
 // The library's module as the host names it: the path of the module this code is in.
 std::string LibraryModule() { return platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryModule)); }
@@ -198,7 +197,7 @@ void PropertyManagerObject::DropPanelSinks() {
     if (p) DisconnectSinksOf(p);
 }
 
-bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 2>& pageSpecs) {
+bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 2>& pageSpecs, std::int16_t option) {
   AttachApplication();
   app7::IApplication* application = HostApplication();
   if (!application) return false;
@@ -208,7 +207,7 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
     AdvisePanelSink(panel.get(), this);
     com::Check(app7::kIidProcess, panel->SetLayout(kPanelLayout));
     com::Check(app7::kIidProcess, panel->SetCaption(app7::ToWide(LoadStr(captionId))));
-    com::Check(app7::kIidProcess, panel->SetSetting18(kPanelSetting));
+    com::Check(app7::kIidProcess, panel->SetSetting18(option));
     com::Check(app7::kIidProcess, panel->Panel(pages.Out()));
     for (const PageSpec& page : pageSpecs) {
       if (page.captionId == 0) break;

@@ -35,14 +35,16 @@ class PropertyManagerObject {
   // The panel's event 5; a segment marks its kept point field (nothing in the base).
   virtual void OnPanelStop() {}
 
-  // The panel's common making: the host's process with caption, layout 3, setting 1 and its page
-  // collection, the sink, then `pages` (caption id, flag A, flag B; caption 0 ends the list) and
-  // FillPanel. A COM error is shown and answers false, as does a missing application.
+  // The panel's common making: the host's process with caption, layout 3, the 16-bit option
+  // (1 unless an owner says otherwise) and its page collection, the sink, then `pages` (caption id,
+  // flag A, flag B; caption 0 ends the list) and FillPanel. A COM error is shown and answers false, as
+  // does a missing application.
   struct PageSpec {
     int captionId = 0;
     bool flagA = true, flagB = true;
   };
-  bool MakePanel(int captionId, const std::array<PageSpec, 2>& pages);
+  static constexpr std::int16_t kPanelOptionDefault = 1;
+  bool MakePanel(int captionId, const std::array<PageSpec, 2>& pages, std::int16_t option = kPanelOptionDefault);
 
   bool AddPage(int captionId, bool flagA, bool flagB);
   ComRef<dt::app7::ISeparatorControl> AddControlKind1(int n);

@@ -9,7 +9,9 @@
 #include "elements/element.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
+#include "hostapi/draw.h"
 #include "hostapi/group_transfer.h"
+#include "hostapi/layers.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
@@ -161,6 +163,48 @@ TEST_F(ElementBuild, WithoutMarksOnePointAtTheOriginAndAMissingFragmentDrawsNoth
   EXPECT_EQ(missing->elemPar.featurePoints.size(), 1u);  // left as they were
   for (const dt::reference o : dt::GroupObjects(missing->elementGroup))
     EXPECT_TRUE(dt::MacroParts(o).empty()) << "only the buffer's empty macro";
+}
+
+TEST_F(ElementBuild, LayersOfTheFragmentGoAndFillsComeOnlyWithTheBackgroundFill) {
+  const auto lib = Library(R"({"fragments": {"E01": {
+      "layers": [{"number": 5, "name": "construction", "state": 2}, {"number": 6, "name": "body"}],
+      "objects": [
+        {"kind": "segment", "a": [0, 0], "b": [20, 0]},
+        {"kind": "segment", "a": [0, 5], "b": [20, 5], "layer": 5},
+        {"kind": "fill", "colour": 255, "points": [[0, 0], [20, 0], [20, 10], [0, 10]], "layer": 6}]}}})");
+  struct Case {
+    std::uint8_t fill;
+    std::size_t segments, fills;
+  } const cases[] = {{1, 1, 1}, {0, 1, 0}};
+  for (const Case& c : cases) {
+    auto e = Element(8, lib, "E01");
+    e->elemPar.backgroundFill = c.fill;
+    e->Build();
+    EXPECT_EQ(Segments(e->elementGroup).size(), c.segments) << "the left-out layer's line stays out";
+    std::size_t fills = 0;
+    for (const dt::reference o : dt::GroupObjects(e->elementGroup)) fills += dt::IsColourFill(o) ? 1 : 0;
+    EXPECT_EQ(fills, c.fills) << int{c.fill};
+    dt::SetActiveDocument(temp_);
+    EXPECT_EQ(dt::LayerState(5), -1) << "a layer in state 2 is deleted";
+    EXPECT_EQ(dt::LayerState(6), 0) << "the fragment's other layers stay until the next build";
+    dt::SetActiveDocument(user_);
+    EXPECT_EQ(dt::UpdateLockDepth(), 0);
+  }
+  // The next build starts from a temporary document with layer 0 alone.
+  auto plain = Element(8, lib, "E02");
+  plain->Build();
+  dt::SetActiveDocument(temp_);
+  for (const int layer : dt::LayerNumbers()) EXPECT_EQ(layer, 0);
+  dt::SetActiveDocument(user_);
+}
+
+TEST_F(ElementBuild, AFragmentThatDoesNotLoadLeavesTheUserDocumentCurrentAndTheLockReleased) {
+  const auto lib = Library(R"({"fragments": {"E01": {"objects": [{"kind": "segment", "a": [0, 0], "b": [1, 0]}],
+                                                      "variables": [{"name": "R"}]}}})");
+  auto e = Element(8, lib, "E01");
+  EXPECT_EQ(e->Build(), 0);
+  EXPECT_EQ(dt::ActiveDocument(), user_);
+  EXPECT_EQ(dt::UpdateLockDepth(), 0);
 }
 
 TEST_F(ElementBuild, TheSimplifiedDisplayReturnsToTheSameProjection) {

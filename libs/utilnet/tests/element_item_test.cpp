@@ -11,6 +11,7 @@
 #include "hostapi/object_extent.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
+#include "hostapi/view_zoom.h"
 #include "utilnet_fixture.h"
 
 namespace utilnet {
@@ -72,6 +73,11 @@ TEST_F(ElementItem, ReadBackTakesThePlacementAndOffersFeaturePointsAndTheRotatio
   EXPECT_DOUBLE_EQ(p.y, 6);
   EXPECT_FALSE(e.GetHotPoint(p, 3));
   EXPECT_FALSE(e.GetHotPoint(p, 256));
+  // The handle keeps its distance on the screen: zoomed in twice, half as far in the drawing.
+  ASSERT_TRUE(dt::ZoomScale(0, 0, 2));
+  ASSERT_TRUE(e.GetHotPoint(p, 2));
+  EXPECT_DOUBLE_EQ(p.x, 3);
+  EXPECT_DOUBLE_EQ(p.y, 3);
   char hint[dt::kHotPointHintSize];
   ASSERT_TRUE(e.GetHotPointHint(0, hint));
   EXPECT_STREQ(hint, "(.) врезки\nH=0.000");

@@ -37,6 +37,7 @@ class ObjectEvents : public testing::UtilnetTest {
     ASSERT_TRUE(utilnet::Settings().Load());
   }
   void TearDown() override {
+    UnadviseNotifySinks();
     ReleaseApplication();
     platform::SetHostExecutablePath("");
     UtilnetTest::TearDown();
@@ -158,6 +159,35 @@ TEST_F(ObjectEvents, TheSinksAreAdvisedOnceAndTheDocumentSinkAnswersItsEvents) {
     EXPECT_EQ(host::NotifyDocument2D(type, dt::ActiveDocument()), 1) << "one 2D document sink, event " << type;
   UnadviseNotifySinks();
   EXPECT_EQ(host::NotifyDocument2D(dt::kDocument2DRebuilt, dt::ActiveDocument()), 0);
+}
+
+TEST_F(ObjectEvents, EveryOpen2DDocumentHasItsSinksUntilItCloses) {
+  const dt::reference first = dt::ActiveDocument();
+  ASSERT_TRUE(AdviseNotifySinks());
+  EXPECT_EQ(CountSinks(0, first, -1), 3) << "file, 2D document and 2D object sinks";
+  // Documents made later connect through the application sink; a specification is not served.
+  NewSheet();
+  const dt::reference second = dt::ActiveDocument();
+  EXPECT_EQ(CountSinks(dt::kNotifyObject2D, second, 0), 1);
+  dt::DocumentRecord record{};
+  record.type = dt::kDocSpecification;
+  const dt::reference specification = dt::CreateDocument(record);
+  ASSERT_NE(specification, 0);
+  EXPECT_EQ(CountSinks(0, specification, -1), 0);
+  // A second hand-over connects nothing more.
+  ASSERT_TRUE(AdviseNotifySinks());
+  EXPECT_EQ(CountSinks(dt::kNotifyApplication, 0, -1), 1);
+  EXPECT_EQ(CountSinks(0, first, -1), 3);
+  // Closing a document takes its sinks along and leaves the others'.
+  ASSERT_TRUE(dt::CloseDocument(second));
+  EXPECT_EQ(CountSinks(0, second, -1), 0);
+  EXPECT_EQ(CountSinks(0, first, -1), 3);
+  dt::SetActiveDocument(first);
+  EXPECT_EQ(host::NotifyDocument2D(dt::kDocument2DRebuilt, first), 1);
+  // The end of the session drops every sink.
+  host::NotifyApplication(dt::kAppNotifyClosing, 0);
+  EXPECT_EQ(CountSinks(0, 0, -1), 0);
+  EXPECT_EQ(host::NotifyDocument2D(dt::kDocument2DRebuilt, first), 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "elements/element.h"
 #include "host/host_application.h"
+#include "host/inspect.h"
 #include "host/panel_object.h"
 #include "hostapi/automation.h"
 #include "platform/host_executable.h"
@@ -104,6 +106,28 @@ TEST_F(PanelObject, ThePanelsEventsBecomeTheOwnersCalls) {
   owner.refreshOnChange = false;
   EXPECT_EQ(Run(owner, R"([{"panel": 9246, "value": 7}, {"panel": "ok"}])"), 1);
   EXPECT_EQ(owner.calls, std::vector<std::string>{"change 9246 7"});
+}
+
+TEST_F(PanelObject, AnElementsPanelTellsTheHostWhetherItPlacesANewElement) {
+  ASSERT_TRUE(utilnet::Settings().Load());
+  for (const bool editing : {false, true}) {
+    CElement e(6, 0);
+    e.IsEditing = editing;
+    ASSERT_TRUE(e.CreatePanel());
+    host::inspect::PanelOptions options;
+    ASSERT_TRUE(host::inspect::PanelOptionsOf(e.panel.get(), options));
+    EXPECT_EQ(options.layout, 3);
+    EXPECT_EQ(options.option, editing ? 0 : 1) << editing;
+    EXPECT_EQ(options.caption, "Арматура");
+    EXPECT_EQ(e.processVariant == kVariantEditing, editing);
+    e.DropPanelSinks();
+  }
+  // Other owners keep the common option.
+  Owner owner;
+  ASSERT_TRUE(owner.CreatePanel());
+  host::inspect::PanelOptions options;
+  ASSERT_TRUE(host::inspect::PanelOptionsOf(owner.panel.get(), options));
+  EXPECT_EQ(options.option, 1);
 }
 
 TEST_F(PanelObject, SinksGoWithTheOwnerAndNoApplicationMakesNoPanel) {

@@ -10,6 +10,7 @@
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/selection_editing.h"
+#include "hostapi/documents.h"
 #include "hostapi/specification.h"
 #include "host/testing/library_run.h"
 #include "items/elem_par.h"
@@ -94,6 +95,7 @@ TEST_F(ElementCommand, AValveInsertedIntoAPipeCutsItAtItsTaps) {
   EXPECT_NEAR(parts[0].second, 200, 1e-6);
   EXPECT_NEAR(parts[1].first, 250, 1e-6);
   EXPECT_NEAR(parts[1].second, 380, 1e-6);
+  EXPECT_EQ(dt::UpdateLockDepth(), 0) << "the screen follows again after the cut";
 }
 
 TEST_F(ElementCommand, BesideAPipeTheElementIsPlacedWithoutCutting) {
@@ -117,6 +119,7 @@ TEST_F(ElementCommand, FreePlacementMakesOneElementPerPointAtTheProcessAngle) {
   ASSERT_TRUE(block.Load(filters[0].block));
   EXPECT_EQ(block.featurePoints.size(), 2u);
   EXPECT_EQ(block.displayName, "ФС-50");
+  EXPECT_EQ(dt::UpdateLockDepth(), 0);
 }
 
 TEST_F(ElementCommand, AMissingFragmentPlacesNothingAndClosesTheTemporaryDocument) {
