@@ -315,6 +315,9 @@ TEST_F(SlabDialogProbeTest, TheSectionLevelAndLoadBoxesAreLabelledByPictures) {
               const auto count = [](const std::vector<ui::CanvasOp::Kind>& ops, ui::CanvasOp::Kind k) {
                 return std::count(ops.begin(), ops.end(), k);
               };
+              // The variants' frame holds its grid: showing the dialog pushes nothing aside.
+              EXPECT_EQ(d.GetDlgItem(CDlgPlate::kApply)->Left(), 110);
+              EXPECT_EQ(d.ClientWidth(), 660);
               // A dimension each for the section's length and width: two arrowheads between two ticks.
               for (int id : {CDlgPlate::kLengthPicture, CDlgPlate::kWidthPicture}) {
                 const auto ops = kinds(id);

@@ -15,6 +15,7 @@
 #include "slabs/slab_strings.h"
 #include "slabs/slab_variant_grid.h"
 #include "ui/combobox.h"
+#include "ui/groupbox.h"
 #include "ui/paintbox.h"
 
 namespace zavizadu {
@@ -140,6 +141,12 @@ CDlgPlate::CDlgPlate(CPlateParamBase& record) : CDlgBase2(PlateLayout()), record
   joint_ = Subclass(kJoint, new CPlateNumberCombo(this, kChangeJoint, told));
   grid_ = new CSlabVariantGrid(this, record_);
   if (!grid_->Attach(CSlabVariantGrid::kControlId, this, kGridRows, kGridColumns, 0)) grid_ = nullptr;
+  // The grid stands inside the frame of its group, so the two are laid out as one.
+  if (auto* frame = Item<ui::TGroupBox>(kVariantGroup); frame && grid_) {
+    const int left = grid_->Left() - frame->Left(), top = grid_->Top() - frame->Top();
+    grid_->SetParent(frame);
+    grid_->SetBounds(left, top, grid_->Width(), grid_->Height());
+  }
   for (const auto& [id, picture] : kPictures)
     if (auto* box = Item<ui::TPaintBox>(id))
       box->OnPaint = [box, picture](ui::TObject*) {
