@@ -9,6 +9,7 @@
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
+#include "ui/input.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -186,6 +187,71 @@ TEST_F(LintelDialogTest, AChosenOrTypedThicknessBelowTheMinimumIsRefusedAndOkWai
   dialog_->Command(ui::mfc::IDOK);
   EXPECT_FALSE(dialog_->IsWindow());
   EXPECT_EQ(dialog_->schedule.groups[0].thickness, 290);
+}
+
+TEST_F(LintelDialogTest, ClickingDeleteFromATooSmallThicknessDeletesOnceAndTakesTheThickness) {
+  ASSERT_TRUE(Add("2ПБ13-1"));
+  ASSERT_TRUE(Add("5ПБ18-27"));  // 380: the minimum is 280
+  auto* box = dialog_->Item<CLintelThicknessBox>(CDlgPerem::kThicknessBox);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(ui::input::Focus(*box));
+  box->SelectAll();
+  ui::input::TypeText(*dialog_, "200");
+  // Deleting the 250 leaves 120, whose minimum of 20 the typed 200 reaches.
+  ASSERT_TRUE(ui::input::Click(*dialog_->GetDlgItem(CDlgPerem::kDeleteLintel)));
+  ASSERT_EQ(dialog_->CurrentGroup()->lintels.size(), 1u);
+  EXPECT_EQ(dialog_->CurrentGroup()->lintels[0].width, 120);
+  EXPECT_EQ(dialog_->CurrentGroup()->thickness, 200);
+  EXPECT_FALSE(box->InError());
+  EXPECT_FALSE(Traced("Значение выходит за границы диапазона"));
+  // A Tab onto the button deletes nothing.
+  ASSERT_TRUE(Add("2ПБ13-1"));
+  ASSERT_TRUE(ui::input::Focus(*box));
+  ASSERT_TRUE(ui::input::Focus(*static_cast<ui::TWinControl*>(dialog_->GetDlgItem(CDlgPerem::kDeleteLintel))));
+  EXPECT_EQ(dialog_->CurrentGroup()->lintels.size(), 2u);
+}
+
+TEST_F(LintelDialogTest, ClickingDeleteWhenTheThicknessStaysTooSmallKeepsTheFocusAfterOneDelete) {
+  ASSERT_TRUE(Add("2ПБ13-1"));
+  ASSERT_TRUE(Add("5ПБ18-27"));
+  ASSERT_TRUE(Add("2ПБ13-1"));  // 120 + 250 + 120 + 2 gaps = 510: the minimum is 410
+  auto* box = dialog_->Item<CLintelThicknessBox>(CDlgPerem::kThicknessBox);
+  ASSERT_TRUE(ui::input::Focus(*box));
+  box->SelectAll();
+  ui::input::TypeText(*dialog_, "150");
+  // The last lintel goes; 250 is still the minimum the rest allow, so the box keeps the focus.
+  EXPECT_FALSE(ui::input::Click(*dialog_->GetDlgItem(CDlgPerem::kDeleteLintel)));
+  EXPECT_EQ(dialog_->CurrentGroup()->lintels.size(), 2u);
+  EXPECT_TRUE(box->InError());
+  EXPECT_EQ(box->MinText(), "280");
+  EXPECT_EQ(dialog_->CurrentGroup()->thickness, 510);
+  // A later click on the button is a delete of its own.
+  box->SelectAll();
+  ui::input::TypeText(*dialog_, "300");
+  ASSERT_TRUE(ui::input::Click(*dialog_->GetDlgItem(CDlgPerem::kDeleteLintel)));
+  EXPECT_EQ(dialog_->CurrentGroup()->lintels.size(), 1u);
+  EXPECT_EQ(dialog_->CurrentGroup()->thickness, 300);
+}
+
+TEST_F(LintelDialogTest, ATypedMarkNamesTheGroupAndGoesIntoTheListOnAClick) {
+  auto* marks = dialog_->Item<ui::TComboBox>(CDlgPerem::kMarkBox);
+  ASSERT_NE(marks, nullptr);
+  ASSERT_TRUE(Add("2ПБ13-1"));
+  dialog_->OnAddGroup();  // Пр-2, current
+  ASSERT_TRUE(ui::input::Focus(*marks));
+  marks->SelectAll();
+  ui::input::TypeText(*dialog_, "ПР-окно");
+  EXPECT_EQ(dialog_->CurrentGroup()->mark, "ПР-окно");
+  EXPECT_EQ(marks->Items()[1], "Пр-2");
+  ASSERT_TRUE(ui::input::Click(*marks));
+  ASSERT_EQ(marks->Items().Count(), 2);
+  EXPECT_EQ(marks->Items()[0], "Пр-1");
+  EXPECT_EQ(marks->Items()[1], "ПР-окно");
+  // Choosing a group from the list names no group.
+  ASSERT_TRUE(ui::input::Choose(*marks, 0));
+  EXPECT_EQ(dialog_->CurrentGroupIndex(), 0);
+  EXPECT_EQ(dialog_->schedule.groups[0].mark, "Пр-1");
+  EXPECT_EQ(dialog_->schedule.groups[1].mark, "ПР-окно");
 }
 
 TEST_F(LintelDialogTest, MovesStayInsideTheListAndDeletingTheLastLintelEmptiesThePicture) {

@@ -2,6 +2,8 @@
 // host's object libraries, the slab dialog and the command itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "slabs/slab_variant_grid.h"
 #include "ui/combobox.h"
 #include "ui/driver.h"
+#include "ui/paintbox.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -297,6 +300,37 @@ TEST_F(SlabDialogProbeTest, NoSpanningLengthShowsNoneAndNoFit) {
               for (int col = 1; col <= 4; ++col) EXPECT_EQ(d.Grid()->GetValue(1, col), "Нет") << col;
               EXPECT_EQ(d.Grid()->GetValue(1, 5), "Нет");
               EXPECT_FALSE(Enabled(d, CDlgPlate::kFit));
+            }});
+}
+
+TEST_F(SlabDialogProbeTest, TheSectionLevelAndLoadBoxesAreLabelledByPictures) {
+  NewRecord();
+  RunProbed(R"([{"form": "Раскладка плит"}, {"click": "#2"}])", {[](CDlgPlate& d) {
+              const auto kinds = [&d](int id) {
+                std::vector<ui::CanvasOp::Kind> out;
+                if (auto* box = d.Item<ui::TPaintBox>(id))
+                  for (const ui::CanvasOp& op : box->Canvas().Ops()) out.push_back(op.kind);
+                return out;
+              };
+              const auto count = [](const std::vector<ui::CanvasOp::Kind>& ops, ui::CanvasOp::Kind k) {
+                return std::count(ops.begin(), ops.end(), k);
+              };
+              // The variants' frame holds its grid: showing the dialog pushes nothing aside.
+              EXPECT_EQ(d.GetDlgItem(CDlgPlate::kApply)->Left(), 110);
+              EXPECT_EQ(d.ClientWidth(), 660);
+              // A dimension each for the section's length and width: two arrowheads between two ticks.
+              for (int id : {CDlgPlate::kLengthPicture, CDlgPlate::kWidthPicture}) {
+                const auto ops = kinds(id);
+                EXPECT_EQ(count(ops, ui::CanvasOp::Polygon), 2) << id;
+                EXPECT_EQ(count(ops, ui::CanvasOp::Line), 3) << id;
+              }
+              // The level marks a line, the shown level a slab; the load comes down in four arrows.
+              EXPECT_EQ(count(kinds(CDlgPlate::kLevelPicture), ui::CanvasOp::Polygon), 1);
+              EXPECT_EQ(count(kinds(CDlgPlate::kLevelShownPicture), ui::CanvasOp::Rectangle), 1);
+              EXPECT_EQ(count(kinds(CDlgPlate::kLoadPicture), ui::CanvasOp::Polygon), 4);
+              for (int id : {CDlgPlate::kLengthPicture, CDlgPlate::kWidthPicture, CDlgPlate::kLevelPicture,
+                             CDlgPlate::kLevelShownPicture, CDlgPlate::kLoadPicture})
+                EXPECT_EQ(count(kinds(id), ui::CanvasOp::Text), 0) << id;
             }});
 }
 

@@ -19,6 +19,7 @@
 #include "host/table_cells.h"
 #include "hostapi/automation.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/processes.h"
 #include "ui/driver.h"
 
 namespace zavizadu {
@@ -31,7 +32,10 @@ constexpr double kScheduleTextHeight = 5;
 constexpr double kScheduleMarkColumn = 30, kScheduleSchemeColumn = 70, kScheduleHeaderRow = 17, kScheduleGroupRow = 40;
 constexpr double kScheduleTitleRise = 5, kScheduleSchemeMargin = 5;
 constexpr int kScheduleMacroType = 27;
-constexpr int kPhantomOfGroup = 6;
+// The phantom moves the schedule's group as a whole: base point, scale and angle in its drawing part.
+constexpr int kPhantomKindProperty = 1;
+constexpr int kPhantomMovedWhole = dt::kPhantomPlacedGroup;
+constexpr int kPhantomBaseX = 1, kPhantomBaseY = 2, kPhantomScale = 3, kPhantomAngle = 4, kPhantomGroup = 5;
 constexpr const char* kLintelNoPassword = "";
 constexpr const char* kScheduleUnreadable =
     "Ведомость перемычек документа не читается: диалог откроется пустым, ведомость останется";
@@ -193,8 +197,15 @@ bool RunLintelSchedule() {
       request->Init();
       request->SetProperty(5, std::int32_t{0});
       phantom->Init();
-      phantom->SetProperty(1, std::int32_t{kPhantomOfGroup});
-      phantom->SetProperty(2, group);
+      phantom->SetProperty(kPhantomKindProperty, std::int32_t{kPhantomMovedWhole});
+      if (const auto drawing = phantom->PhantomParams()) {
+        drawing->Init();
+        drawing->SetProperty(kPhantomBaseX, 0.0);
+        drawing->SetProperty(kPhantomBaseY, 0.0);
+        drawing->SetProperty(kPhantomScale, 1.0);
+        drawing->SetProperty(kPhantomAngle, 0.0);
+        drawing->SetProperty(kPhantomGroup, static_cast<std::int32_t>(group));
+      }
       given = document->RunCursor(*request, x, y, *phantom) != 0;
     }
     if (!given) {

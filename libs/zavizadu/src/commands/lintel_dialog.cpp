@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
@@ -17,6 +18,7 @@
 #include "host/preview_wnd.h"
 #include "hostapi/arrays.h"
 #include "platform/paths.h"
+#include "ui/input.h"
 
 namespace zavizadu {
 namespace {
@@ -90,6 +92,23 @@ bool ChooseCatalogueObject(std::vector<std::string>& items, std::string& text, d
   return true;
 }
 
+void CLintelMarkBox::Change() {
+  if (CLintelGroup* g = dialog_.CurrentGroup()) g->mark = Text();
+  ui::TComboBox::Change();
+}
+
+void CLintelMarkBox::Click() {
+  ui::TComboBox::Click();
+  const int group = dialog_.CurrentGroupIndex();
+  const int at = ItemIndex();
+  const bool listed = at >= 0 && at < Items().Count() && Items()[at] == Text();
+  if (!listed && group >= 0 && group < Items().Count() && Items()[group] != Text()) {
+    const std::string typed = Text();
+    Items().SetStrings(group, typed);
+    SetItemIndex(group);
+  }
+}
+
 CLintelThicknessBox::CLintelThicknessBox(ui::TComponent* owner, CDlgPerem& dialog)
     : appbase::CNumberComboBox(owner), dialog_(dialog) {
   OnSelect = [this](ui::TObject*) { OnListChoice(); };
@@ -122,8 +141,14 @@ bool CLintelThicknessBox::CheckMinimum() {
 }
 
 void CLintelThicknessBox::CMExit(ui::TWinControl* next) {
+  // Only a click runs the button: a Tab onto it deletes nothing.
+  const bool deleting = next != nullptr && next == dialog_.GetDlgItem(CDlgPerem::kDeleteLintel) &&
+                        ui::input::LeftButtonDown();
+  if (deleting) dialog_.OnDeleteLintel();
   CheckMinimum();
   appbase::CNumberComboBox::CMExit(next);
+  // The click that follows a move the box allowed would delete a second lintel.
+  dialog_.DeleteRanOnLeaving(deleting && !OutOfRange());
 }
 
 CDlgPerem::CDlgPerem() : appbase::CDlgBase2(LintelLayout()) { CurrentLintelDialog() = this; }
@@ -163,13 +188,10 @@ bool CDlgPerem::OnInitDialog() {
     std::string text = std::to_string(schedule.groups.front().thickness);
     thickness_->SelectValue(text, false, true);
   }
-  marks_ = Item<ui::TComboBox>(kMarkBox);
+  marks_ = Subclass(kMarkBox, new CLintelMarkBox(this, *this));
   if (marks_) {
     for (const CLintelGroup& g : schedule.groups) marks_->Items().Add(g.mark);
     marks_->SetItemIndex(0);
-    marks_->OnChange = [this](ui::TObject*) {
-      if (CLintelGroup* g = CurrentGroup()) g->mark = marks_->Text();
-    };
     marks_->OnSelect = [this](ui::TObject*) {
       // The typed mark of the group left goes into the list before another is shown.
       if (const CLintelGroup* g = CurrentGroup(); g && current_ < marks_->Items().Count())
@@ -354,7 +376,9 @@ void CDlgPerem::RedrawScheme(int row) {
 bool CDlgPerem::OnCommand(int id) {
   switch (id) {
     case kAddLintel: OnAddLintel(); return true;
-    case kDeleteLintel: OnDeleteLintel(); return true;
+    case kDeleteLintel:
+      if (!std::exchange(deleteRan_, false)) OnDeleteLintel();
+      return true;
     case kUp:
       if (list_) {
         SwapLintels(list_->GetCurrentRow() - 1, -1);

@@ -20,11 +20,25 @@ class CLintelGrid : public appbase::CGridWndBase {
   explicit CLintelGrid(ui::TComponent* owner) : appbase::CGridWndBase(owner) {}
 };
 
+// The current group's mark: each edit names the group at once; a click puts a typed mark into the list.
+class CLintelMarkBox : public ui::TComboBox {
+ public:
+  CLintelMarkBox(ui::TComponent* owner, CDlgPerem& dialog) : ui::TComboBox(owner), dialog_(dialog) {}
+  void Click() override;
+
+ protected:
+  void Change() override;
+
+ private:
+  CDlgPerem& dialog_;
+};
+
 // The wall thickness of the current group; its minimum follows what the group's lintels occupy.
 class CLintelThicknessBox : public appbase::CNumberComboBox {
  public:
   CLintelThicknessBox(ui::TComponent* owner, CDlgPerem& dialog);
   void OnValue(const std::string& value) override;
+  // Leaving for the lintel's delete button by a click deletes first, so the check sees the new minimum.
   void CMExit(ui::TWinControl* next) override;
   // Sets the minimum to the current group's and marks a value below it; whether the value is good.
   bool CheckMinimum();
@@ -68,6 +82,8 @@ class CDlgPerem : public appbase::CDlgBase2 {
   // The leader height, measured on first need.
   double LeaderHeight();
   CLintelGrid* List() const { return list_; }
+  // The delete of a click that the thickness box ran already when it was left; the click then does nothing.
+  void DeleteRanOnLeaving(bool ran) { deleteRan_ = ran; }
   dt::reference PreviewObject() const;
 
  protected:
@@ -82,8 +98,9 @@ class CDlgPerem : public appbase::CDlgBase2 {
   void TakeChosenLintel(const std::vector<std::string>& items, const std::string& text, double level);
   int current_ = 0;
   double leaderHeight_ = -1;
+  bool deleteRan_ = false;
   CLintelGrid* list_ = nullptr;
-  ui::TComboBox* marks_ = nullptr;
+  CLintelMarkBox* marks_ = nullptr;
   CLintelThicknessBox* thickness_ = nullptr;
   CPreviewWnd* picture_ = nullptr;
 };

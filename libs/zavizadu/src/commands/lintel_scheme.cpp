@@ -21,7 +21,8 @@ constexpr double kSchemeHeightFactor = 1.1;
 constexpr double kSchemeArrowAtWidth = 0.3, kSchemeArrowAtHeight = 0.75, kSchemeShelfAtWidth = 0.6;
 // The host's leader structure: its lines and branch arrays, the arrow tip, the shelf to the right.
 constexpr int kSchemeLeaderLines = 11, kSchemeLeaderBranches = 13;
-constexpr int kSchemeLeaderArrowTip = 2, kSchemeLeaderShelfRight = 1;
+// A leader ends on the lintel's face in a dot; the position's number stands above the shelf only.
+constexpr int kSchemeLeaderDotTip = 1, kSchemeLeaderShelfRight = 1, kSchemeLeaderTextAbove = 1;
 constexpr double kSchemeProbeShelfX = 0.01, kSchemeProbeH = 0.01;
 
 std::shared_ptr<dt::automation::IParamStruct> SchemeStruct(std::int16_t type) {
@@ -115,9 +116,10 @@ dt::reference DrawPositionLeader(const appbase::DocumentDriver& document, const 
   leader->Array(kSchemeLeaderLines)->Add(-1, *line);
   leader->SetProperty(1, entry.shelfX);
   leader->SetProperty(2, H + kLeaderShelfRise);
-  leader->SetProperty(3, std::int32_t{kSchemeLeaderArrowTip});
+  leader->SetProperty(3, std::int32_t{kSchemeLeaderDotTip});
   leader->SetProperty(4, std::int32_t{kSchemeLeaderShelfRight});
-  leader->SetProperty(7, std::int32_t{1});
+  leader->SetProperty(7, std::int32_t{kSchemeLeaderTextAbove});
+  for (const int unused : {8, 9}) leader->SetProperty(unused, std::int32_t{0});
   for (const auto& [x, y] : entry.arrows) {
     point->SetProperty(1, x);
     point->SetProperty(2, y);

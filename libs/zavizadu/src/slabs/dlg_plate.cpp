@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "binding/lib_strings.h"
 #include "entry/cfg_zavizadu.h"
@@ -10,9 +11,12 @@
 #include "slabs/plate_record.h"
 #include "slabs/slab_catalogue.h"
 #include "slabs/slab_objects.h"
+#include "slabs/slab_pictures.h"
 #include "slabs/slab_strings.h"
 #include "slabs/slab_variant_grid.h"
 #include "ui/combobox.h"
+#include "ui/groupbox.h"
+#include "ui/paintbox.h"
 
 namespace zavizadu {
 namespace {
@@ -33,6 +37,13 @@ constexpr double kFitRemainder = 0.1;
 constexpr int kGridRows = 2;
 constexpr int kGridColumns = 6;
 constexpr int kOk = 1, kCancel = 2, kHelp = 9;
+
+// The dialog's pictures and what each shows.
+constexpr std::pair<int, int> kPictures[] = {{D::kLengthPicture, kPictureSectionLength},
+                                             {D::kWidthPicture, kPictureSectionWidth},
+                                             {D::kLevelPicture, kPictureLevel},
+                                             {D::kLevelShownPicture, kPictureLevelShown},
+                                             {D::kLoadPicture, kPictureLoad}};
 
 const std::vector<std::int32_t>& SectionList() {
   static const std::vector<std::int32_t> list{300,  600,  900,  1000, 1200, 1500, 1800, 2100, 2400,
@@ -55,13 +66,14 @@ ui::mfc::DialogTemplate PlateLayout() {
           660,
           336,
           {
-              {0, Kind::Static, r(10, 12, 100, 30), "Длина, мм", 0},
+              {D::kLengthPicture, Kind::Picture, r(10, 10, 100, 32), "", 0},
               {D::kSectionLength, Kind::ComboDropDown, r(110, 10, 210, 32), "", 0},
-              {0, Kind::Static, r(10, 42, 100, 60), "Ширина, мм", 0},
+              {D::kWidthPicture, Kind::Picture, r(10, 40, 100, 62), "", 0},
               {D::kSectionWidth, Kind::ComboDropDown, r(110, 40, 210, 62), "", 0},
-              {0, Kind::Static, r(10, 72, 100, 90), "Отметка, м", 0},
-              {D::kLevel, Kind::ComboDropDown, r(110, 70, 210, 92), "", 0},
-              {D::kLevelShown, Kind::ComboDropDown, r(220, 70, 300, 92), "", ui::mfc::kDisabled},
+              {D::kLevelPicture, Kind::Picture, r(10, 70, 100, 92), "", 0},
+              {D::kLevel, Kind::ComboDropDown, r(110, 70, 190, 92), "", 0},
+              {D::kLevelShownPicture, Kind::Picture, r(194, 70, 226, 92), "", 0},
+              {D::kLevelShown, Kind::ComboDropDown, r(230, 70, 300, 92), "", ui::mfc::kDisabled},
               {D::kFromStart, Kind::Radio, r(10, 112, 80, 130), "Слева", 0},
               {D::kFromEnd, Kind::Radio, r(90, 112, 164, 130), "Справа", 0},
               {D::kCentred, Kind::Radio, r(170, 112, 300, 130), "Центрировать", 0},
@@ -70,6 +82,7 @@ ui::mfc::DialogTemplate PlateLayout() {
               {0, Kind::Static, r(320, 38, 430, 54), "Расчетная", 0},
               {0, Kind::Static, r(320, 54, 430, 70), "нагрузка, кH/м2", 0},
               {D::kLoad, Kind::ComboDropList, r(440, 44, 560, 66), "", 0},
+              {D::kLoadPicture, Kind::Picture, r(566, 40, 650, 70), "", 0},
               {0, Kind::Static, r(320, 82, 430, 100), "Длина плит, мм", 0},
               {D::kSlabLength, Kind::ComboDropList, r(440, 80, 560, 102), "", 0},
               {0, Kind::Static, r(320, 112, 430, 130), "Опирание, мм", 0},
@@ -128,6 +141,17 @@ CDlgPlate::CDlgPlate(CPlateParamBase& record) : CDlgBase2(PlateLayout()), record
   joint_ = Subclass(kJoint, new CPlateNumberCombo(this, kChangeJoint, told));
   grid_ = new CSlabVariantGrid(this, record_);
   if (!grid_->Attach(CSlabVariantGrid::kControlId, this, kGridRows, kGridColumns, 0)) grid_ = nullptr;
+  // The grid stands inside the frame of its group, so the two are laid out as one.
+  if (auto* frame = Item<ui::TGroupBox>(kVariantGroup); frame && grid_) {
+    const int left = grid_->Left() - frame->Left(), top = grid_->Top() - frame->Top();
+    grid_->SetParent(frame);
+    grid_->SetBounds(left, top, grid_->Width(), grid_->Height());
+  }
+  for (const auto& [id, picture] : kPictures)
+    if (auto* box = Item<ui::TPaintBox>(id))
+      box->OnPaint = [box, picture](ui::TObject*) {
+        DrawSlabPicture(box->Canvas(), picture, ui::Rect(0, 0, box->Width(), box->Height()));
+      };
   if (auto* series = Item<ui::TComboBox>(kSeries)) series->OnSelect = [this](ui::TObject*) { OnSeriesChosen(); };
   if (auto* load = Item<ui::TComboBox>(kLoad)) load->OnSelect = [this](ui::TObject*) { OnLoadChosen(); };
   if (auto* length = Item<ui::TComboBox>(kSlabLength))

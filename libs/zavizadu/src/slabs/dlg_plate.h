@@ -53,6 +53,12 @@ class CDlgPlate : public appbase::CDlgBase2 {
   static constexpr int kAlignLabel2 = 8080;
   static constexpr int kSlabLength = 9046;
   static constexpr int kVariantGroup = 8081;
+  // The pictures that label the section, level and load boxes.
+  static constexpr int kLengthPicture = 9058;
+  static constexpr int kWidthPicture = 9059;
+  static constexpr int kLevelPicture = 9006;
+  static constexpr int kLevelShownPicture = 9007;
+  static constexpr int kLoadPicture = 9066;
 
   // The change codes of the numeric boxes and the dialog's own.
   static constexpr int kChangeSectionLengthOnly = 0;
