@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "hostapi/automation_params.h"
+
 namespace symdoc {
 
-// Style bits of a text font: one of each pair is set.
-inline constexpr std::int32_t kFontItalic = 64, kFontUpright = 128, kFontBold = 256, kFontNormal = 512,
-                              kFontUnderlined = 1024, kFontNotUnderlined = 2048;
+// Style bits of a text font (the host's item flags): one of each pair is set.
+namespace item_flags = dt::automation::param;
+inline constexpr std::int32_t kFontItalic = item_flags::kItemItalic, kFontUpright = item_flags::kItemUpright,
+                              kFontBold = item_flags::kItemBold, kFontNormal = item_flags::kItemNormalWeight,
+                              kFontUnderlined = item_flags::kItemUnderlined,
+                              kFontNotUnderlined = item_flags::kItemNotUnderlined;
 
 // The font of one kind of text of a symbol.
 struct CFontParams {
