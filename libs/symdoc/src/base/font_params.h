@@ -8,11 +8,12 @@
 namespace symdoc {
 
 // Style bits of a text font (the host's item flags): one of each pair is set.
-namespace item_flags = dt::automation::param;
-inline constexpr std::int32_t kFontItalic = item_flags::kItemItalic, kFontUpright = item_flags::kItemUpright,
-                              kFontBold = item_flags::kItemBold, kFontNormal = item_flags::kItemNormalWeight,
-                              kFontUnderlined = item_flags::kItemUnderlined,
-                              kFontNotUnderlined = item_flags::kItemNotUnderlined;
+inline constexpr std::int32_t kFontItalic = dt::automation::param::kItemItalic,
+                              kFontUpright = dt::automation::param::kItemUpright,
+                              kFontBold = dt::automation::param::kItemBold,
+                              kFontNormal = dt::automation::param::kItemNormalWeight,
+                              kFontUnderlined = dt::automation::param::kItemUnderlined,
+                              kFontNotUnderlined = dt::automation::param::kItemNotUnderlined;
 
 // The font of one kind of text of a symbol.
 struct CFontParams {
