@@ -46,6 +46,8 @@
 #include "hostapi/point_geometry.h"
 #include "platform/help.h"
 #include "render/text_metrics.h"
+#include "render/canvas.h"
+#include "render/text_stack.h"
 #include "platform/paths.h"
 #include "automation/property_values.h"
 
@@ -282,14 +284,14 @@ class Document2D final : public IDocument2D {
       FlushTextLevels();
       auto& item = const_cast<IParamStruct&>(line);
       if (const auto font = item.Part(host::kItemFontPart)) TakeTextFont(*font);
-      text_.lines.push_back(TextOf(line.Property(2)));
+      text_.lines.push_back(host::Line{{host::Item{TextOf(line.Property(2)), 0, 0.0}}, 0});
       return true;
     }
     if (line.Type() != param::kLeaderLine) return false;
     const auto items = const_cast<IParamStruct&>(line).Array(param::kLeaderLineItems);
     for (int i = 0; items && i < items->Count(); ++i) {
       const auto item = items->Item(i)->Clone();
-      int kind = host::kLevelItemLiteral;
+      int kind = host::kStackNone;
       if (const auto font = item->Part(host::kItemFontPart)) {
         TakeTextFont(*font);
         const PropertyValue flags = font->Property(5);
@@ -309,14 +311,13 @@ class Document2D final : public IDocument2D {
     FlushTextLevels();
     PendingText t = std::move(text_);
     text_ = {};
-    std::vector<std::string> lines = std::move(t.lines);
+    std::vector<host::Line> lines = std::move(t.lines);
     if (lines.empty()) lines.emplace_back();
-    const reference made =
-        dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0, lines.front());
+    const reference made = dt::Text(t.x, t.y, t.angle, t.height > 0 ? t.height : kCurrentTextHeight, t.widthFactor, 0,
+                                    PlainText(lines.front()));
     host::Object* o = made != 0 ? api::Docs().FindObject(api::ObjectRef(made)) : nullptr;
-    if (auto* data = o ? std::get_if<host::TextData>(&o->data) : nullptr) {
-      for (std::size_t i = 1; i < lines.size(); ++i) data->lines.push_back(host::Line{{host::Item{lines[i], 0, 0.0}}, 0});
-    }
+    // The lines as given, items and two-level marks alike.
+    if (auto* data = o ? std::get_if<host::TextData>(&o->data) : nullptr) data->lines = std::move(lines);
     return made;
   }
   bool BeginObject() override {
@@ -363,9 +364,11 @@ class Document2D final : public IDocument2D {
     if (!t) return 0.0;
     double longest = 0.0;
     for (const auto& line : t->lines) {
-      std::string words;
-      for (const auto& item : line.items) words += item.text;
-      longest = std::max(longest, host::render::TextWidth(words, t->height, t->widthFactor));
+      // A line with two-level groups is as long as its layout.
+      const double length = host::render::HasStack(line.items)
+                                ? host::render::TextLineWidth(line.items, t->height, t->widthFactor)
+                                : host::render::TextWidth(PlainText(line), t->height, t->widthFactor);
+      longest = std::max(longest, length);
     }
     return longest;
   }
@@ -872,12 +875,17 @@ class Document2D final : public IDocument2D {
   struct PendingText {
     bool open = false;
     double x = 0, y = 0, angle = 0, height = 0, widthFactor = 1;
-    std::vector<std::string> lines;  // the paragraph's lines
-    host::TextLevels levels;         // the running line items go on
+    std::vector<host::Line> lines;  // the paragraph's lines
+    host::TextLevels levels;        // the running line items go on
   };
-  // The running line's rows become lines of the paragraph.
+  // The running line becomes a line of the paragraph.
   void FlushTextLevels() {
-    for (std::string& row : text_.levels.Take()) text_.lines.push_back(std::move(row));
+    if (!text_.levels.Empty()) text_.lines.push_back(host::Line{text_.levels.Take(), 0});
+  }
+  static std::string PlainText(const host::Line& line) {
+    std::string words;
+    for (const host::Item& item : line.items) words += item.text;
+    return words;
   }
   // The first height a font gives is the text's; a narrowing given replaces the one before.
   void TakeTextFont(const IParamStruct& font) {

@@ -5,6 +5,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/object_extent.h"
 #include "render/text_metrics.h"
+#include "render/text_stack.h"
 
 namespace dt {
 namespace {
@@ -43,19 +44,30 @@ void AddArc(Extent& e, const host::ArcData& arc) {
 // A text spans its longest line along the base line and its capitals above it, line under line (a
 // paragraph its box); turned about the base line's left end.
 void AddText(Extent& e, const host::TextData& t) {
-  double width = t.boxWidth, height = t.boxHeight;
+  double width = t.boxWidth, height = t.boxHeight, top = t.height;
   if (width <= 0 || height <= 0) {
     width = 0;
-    for (const auto& line : t.lines) {
+    height = 0;
+    for (std::size_t i = 0; i < t.lines.size(); ++i) {
+      const auto& items = t.lines[i].items;
+      if (host::render::HasStack(items)) {
+        // Two-level groups reach above and below the line.
+        const host::render::StackedLine laid = host::render::LayStacked(items, t.height, t.widthFactor);
+        width = std::max(width, laid.width);
+        if (i == 0) top = std::max(top, laid.above);
+        height += laid.above + laid.below - (i == 0 ? laid.above - top : 0);
+        continue;
+      }
       std::string words;
-      for (const auto& item : line.items) words += item.text;
+      for (const auto& item : items) words += item.text;
       width = std::max(width, host::render::TextWidth(words, t.height, t.widthFactor));
+      height += t.height;
     }
-    height = t.height * static_cast<double>(std::max<std::size_t>(t.lines.size(), 1));
+    height = std::max(height, t.height);
   }
   if (width <= 0) return;
   const double r = t.angle * kExtentPi / 180, c = std::cos(r), s = std::sin(r);
-  const double top = t.height, bottom = top - height;
+  const double bottom = top - height;
   for (const auto& [u, v] : {std::pair{0.0, bottom}, {width, bottom}, {width, top}, {0.0, top}})
     e.Add({t.p.x + u * c - v * s, t.p.y + u * s + v * c});
 }

@@ -405,7 +405,7 @@ namespace {
 
 // The document's 13: an item (31) with its font (30, taken by the item's 6) is a line of the text; a
 // line (29) puts its items on the running line, whose two-level groups (the item font's 5: 1 opens,
-// 2 goes lower, 3 closes; style bits leave a literal) set their lower levels one row below.
+// 2 goes lower, 3 closes; style bits leave a literal) stay in the line as its marks.
 TEST_F(AutomationObjects, TextItemsAreLinesAndALinesItemsStackTheirLevels) {
   NewSheet();
   const auto doc = root_->ActiveDocument2D();
@@ -423,6 +423,12 @@ TEST_F(AutomationObjects, TextItemsAreLinesAndALinesItemsStackTheirLevels) {
   EXPECT_EQ(item->Part(5)->Property(1), PropertyValue{std::string("GOST type A")});
   item->SetProperty(2, std::string("first"));
 
+  // The font's 8 sets a flag at a time; other structures have none.
+  EXPECT_FALSE(item->SetFlag(param::kItemUnderlined, true));
+  ASSERT_TRUE(font->SetFlag(param::kItemLineFlag, true));
+  EXPECT_EQ(font->Property(5), PropertyValue{std::int32_t{2624 | param::kItemLineFlag}});
+  ASSERT_TRUE(font->SetFlag(param::kItemLineFlag, false));
+  EXPECT_EQ(font->Property(5), PropertyValue{std::int32_t{2624}});
   const auto piece = [&](int kind, const std::string& text) {
     const auto p = root_->NewParamStruct(param::kTextLineItem);
     p->Part(5)->SetProperty(5, std::int32_t{kind});
@@ -438,6 +444,9 @@ TEST_F(AutomationObjects, TextItemsAreLinesAndALinesItemsStackTheirLevels) {
   piece(0, "b");
   piece(3, "");
   piece(0, "y");
+  piece(3, "");  // closes nothing
+  piece(1, "");  // left open: closed with the line
+  piece(0, "z");
   ASSERT_TRUE(doc->AddTextLine(*line));
   EXPECT_FALSE(doc->AddTextLine(*font));
   const dt::reference made = doc->EndText();
@@ -449,9 +458,9 @@ TEST_F(AutomationObjects, TextItemsAreLinesAndALinesItemsStackTheirLevels) {
   std::vector<std::string> rows;
   for (const host::Line& l : text->lines) {
     rows.emplace_back();
-    for (const host::Item& i : l.items) rows.back() += i.text;
+    for (const host::Item& i : l.items) rows.back() += i.stack == host::kStackOpen ? "[" : i.stack == host::kStackLower ? "/" : i.stack == host::kStackClose ? "]" : i.text;
   }
-  EXPECT_EQ(rows, (std::vector<std::string>{"first", "xay", "b"}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"first", "x[a/b]y[z]"}));
   EXPECT_EQ(text->height, 5.0);
   EXPECT_EQ(text->widthFactor, 0.8);
 

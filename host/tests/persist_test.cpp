@@ -47,7 +47,11 @@ Document EveryKindDocument() {
       CurveData{{a, b, Pt{5, 5}}, true, false},
       PointData{b},
       AuxLineData{a, 45},
-      TextData{a, 90, 5, 0.8, {Line{{{"Текст", 0, 0}, diameter}, 0}, Line{}}, 20, 25},
+      TextData{a, 90, 5, 0.8,
+               {Line{{{"Текст", 0, 0}, diameter, {"", 0, 0, kStackOpen}, {"a", 0, 0}, {"", 0, 0, kStackLower},
+                      {"b", 0, 0}, {"", 0, 0, kStackClose}}, 0},
+                Line{}},
+               20, 25},
       HatchData{1, 45, 3, 0.5, b,
                 {BoundaryPiece{BoundaryPiece::kSegment, SegmentData{a, b}, {}, {}},
                  BoundaryPiece{BoundaryPiece::kArc, {}, ArcData{a, 1, 0, 90, 1}, {}},
@@ -224,6 +228,7 @@ TEST_F(PersistTest, DamagedDocumentsAreRefusedWithTheirPlace) {
       {"bad hex", [](json& j) { j["objects"][12]["data"]["params"] = "0g"; }, "not a hex digit"},
       {"unknown dimension", [](json& j) { j["objects"][9]["data"]["kind"] = "chain"; }, "dimension kind"},
       {"format byte", [](json& j) { j["sheet"]["standard"]["format"] = 300; }, "0 to 255"},
+      {"two-level mark", [](json& j) { j["objects"][7]["data"]["lines"][0]["items"][2]["stack"] = 7; }, "unknown two-level mark"},
       {"not an object", [](json& j) { j = json::array(); }, "expected an object"},
   };
   for (const auto& c : cases) {

@@ -538,6 +538,47 @@ TEST(DisplayListTest, TextsKeepCyrillicAndDrawTheDevelopmentSign) {
   EXPECT_FALSE(ShapesOf<Stroke>(list, ref).empty());  // the sign's circle
 }
 
+// x{a|b}y: the group stands between x and y, a over a bar over b, each centred on the wider.
+TEST(DisplayListTest, ATwoLevelGroupStandsLikeAFractionBetweenItsNeighbours) {
+  Document doc = Sheet(3, 1);
+  const Item open{"", 0, 0, kStackOpen}, lower{"", 0, 0, kStackLower}, close{"", 0, 0, kStackClose};
+  TextData t;
+  t.p = {50, 200};
+  t.height = 5;
+  t.lines = {Line{{{"x", 0, 0}, open, {"aaaa", 0, 0}, lower, {"b", 0, 0}, close, {"y", 0, 0}}, 0}};
+  const auto ref = Add(doc, 0, t);
+  const DisplayList list = render::BuildDisplayList(doc, {});
+  const auto runs = ShapesOf<TextRun>(list, ref);
+  ASSERT_EQ(runs.size(), 4u);
+  const TextRun &x = *runs[0], &a = *runs[1], &b = *runs[2], &y = *runs[3];
+  EXPECT_EQ(a.text + b.text + y.text, "aaaaby");
+  EXPECT_NEAR(x.p.y, 200, kEps);
+  EXPECT_NEAR(y.p.y, 200, kEps);
+  EXPECT_GT(a.p.y, 200 + 2.0) << "the upper level stands above the bar";
+  EXPECT_LT(b.p.y + 5, 200 + 2.0) << "the lower level hangs below it";
+  EXPECT_NEAR(a.p.x + a.width / 2, b.p.x + b.width / 2, 1e-6) << "both centred";
+  EXPECT_GE(a.p.x, x.p.x + x.width);
+  EXPECT_GE(y.p.x, a.p.x + a.width) << "y follows the wider level, not both";
+  EXPECT_LT(y.p.x, a.p.x + a.width + b.width);
+  const auto bars = ShapesOf<Stroke>(list, ref);
+  ASSERT_EQ(bars.size(), 1u);
+
+  // a|b|c: a over the group of b over c; a text without a lower level stands on the line.
+  t.lines = {Line{{open, {"a", 0, 0}, lower, open, {"b", 0, 0}, lower, {"c", 0, 0}, close, close}, 0},
+             Line{{open, {"d", 0, 0}, close, {"e", 0, 0}}, 0}};
+  const auto nested = Add(doc, 0, t);
+  const DisplayList again = render::BuildDisplayList(doc, {});
+  const auto levels = ShapesOf<TextRun>(again, nested);
+  ASSERT_EQ(levels.size(), 5u);
+  EXPECT_GT(levels[0]->p.y, levels[1]->p.y);
+  EXPECT_GT(levels[1]->p.y, levels[2]->p.y);
+  EXPECT_EQ(ShapesOf<Stroke>(again, nested).size(), 2u);
+  EXPECT_EQ(levels[3]->text + levels[4]->text, "de");
+  EXPECT_NEAR(levels[3]->p.y, levels[4]->p.y, kEps);
+  EXPECT_NEAR(levels[4]->p.x, levels[3]->p.x + levels[3]->width, 1e-6);
+  EXPECT_LT(levels[3]->p.y + 5, levels[2]->p.y) << "the next line starts below the lowest level";
+}
+
 TEST(SplineTest, PassesThroughItsPointsSmoothly) {
   const std::vector<Pt> pts = {{0, 0}, {10, 5}, {20, 0}, {30, 8}};
   const Path open = render::SplineThrough(pts, false);

@@ -189,6 +189,13 @@ class ParamStruct final : public IParamStruct {
     if (!phantomParams_ || phantomParams_->Type() != wanted) phantomParams_ = std::make_shared<ParamStruct>(wanted);
     return phantomParams_;
   }
+  bool SetFlag(std::int32_t flag, bool on) override {
+    constexpr int kFontFlags = 5;
+    if (type_ != param::kTextFont) return false;
+    auto& flags = std::get<std::int32_t>(properties_[kFontFlags]);
+    flags = on ? (flags | flag) : (flags & ~flag);
+    return true;
+  }
   PropertyValue Property(int id) const override {
     const auto it = properties_.find(id);
     return it == properties_.end() ? PropertyValue{} : it->second;

@@ -1,36 +1,38 @@
 #include "automation/text_levels.h"
 
-#include <algorithm>
+#include "hostapi/automation_params.h"
 
 namespace host {
-namespace {
-constexpr int kTlKindBits = 0x3F;
-}  // namespace
+
+namespace param = dt::automation::param;
+static_assert(param::kItemOpenLevels == kStackOpen && param::kItemLowerLevel == kStackLower &&
+              param::kItemCloseLevels == kStackClose);
 
 int TextLevels::KindOfFlags(int flags) {
-  const int kind = flags & kTlKindBits;
-  return kind >= kLevelItemOpen && kind <= kLevelItemClose ? kind : kLevelItemLiteral;
+  const int kind = flags & param::kItemKindMask;
+  return kind >= kStackOpen && kind <= kStackClose ? kind : kStackNone;
 }
 
 void TextLevels::Add(int kind, const std::string& text) {
-  if (kind == kLevelItemOpen) {
-    lower_.push_back(false);
-  } else if (kind == kLevelItemLower) {
-    if (!lower_.empty()) lower_.back() = true;
-  } else if (kind == kLevelItemClose) {
-    if (!lower_.empty()) lower_.pop_back();
-  } else if (!text.empty()) {
-    const auto row = static_cast<std::size_t>(std::count(lower_.begin(), lower_.end(), true));
-    if (rows_.size() <= row) rows_.resize(row + 1);
-    rows_[row] += text;
+  if (kind == kStackOpen) {
+    ++open_;
+  } else if (kind == kStackLower || kind == kStackClose) {
+    if (open_ == 0) return;  // closes nothing
+    if (kind == kStackClose) --open_;
+  } else if (text.empty()) {
+    return;
   }
+  Item item;
+  item.stack = kind;
+  if (kind == kStackNone) item.text = text;
+  items_.push_back(std::move(item));
 }
 
-std::vector<std::string> TextLevels::Take() {
-  std::vector<std::string> rows = std::move(rows_);
-  rows_.clear();
-  lower_.clear();
-  return rows;
+std::vector<Item> TextLevels::Take() {
+  for (; open_ > 0; --open_) items_.push_back(Item{{}, 0, 0, kStackClose});
+  std::vector<Item> items = std::move(items_);
+  items_.clear();
+  return items;
 }
 
 }  // namespace host

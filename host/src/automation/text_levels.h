@@ -3,25 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "host/model/object.h"
+
 namespace host {
 
-// Kinds of the items of a text line given to the document's 13 (the low bits of the item font's 5).
-inline constexpr int kLevelItemLiteral = 0, kLevelItemOpen = 1, kLevelItemLower = 2, kLevelItemClose = 3;
-
-// The running line of a text built from items: a two-level group sets its lower level one line below
-// its upper level (a nested group below that), so the levels stand one above the other.
+// The running line of a text built from the items of lines (structures 29) given to the document's 13:
+// an item's font flags name its kind (dt::automation::param::kItemKindMask), and the marks of a
+// two-level group stay in the line so that it is laid out like a fraction between its neighbours.
 class TextLevels {
  public:
-  // An item's kind from its font's flags; style bits (64 and up) leave a literal.
+  // An item's kind from its font's flags: kStackOpen, kStackLower, kStackClose or kStackNone (style
+  // bits from 64 up leave a plain item).
   static int KindOfFlags(int flags);
   void Add(int kind, const std::string& text);
-  bool Empty() const { return rows_.empty(); }
-  // The rows gathered, the upper first; empties the running line.
-  std::vector<std::string> Take();
+  bool Empty() const { return items_.empty(); }
+  // The line gathered, every group left open closed at its end; empties the running line.
+  std::vector<Item> Take();
 
  private:
-  std::vector<std::string> rows_;
-  std::vector<bool> lower_;  // per open group: on its lower level
+  std::vector<Item> items_;
+  int open_ = 0;  // groups opened and not yet closed
 };
 
 }  // namespace host

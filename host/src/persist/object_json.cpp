@@ -27,11 +27,19 @@ constexpr std::array<const char*, 3> kPieceNames = {"segment", "arc", "circle"};
 void WriteItem(JsonWriter& w, const Item& i) {
   w.BeginObject();
   w.Key("height").Number(i.height);
+  if (i.stack != kStackNone) w.Key("stack").Int(i.stack);  // plain items keep the files they always had
   w.Key("symbol").Int(i.symbol);
   w.Key("text").String(i.text);
   w.EndObject();
 }
-Item ItemFromJson(const Reader& r) { return {r["text"].Text(), r["symbol"].Int(), r["height"].Number()}; }
+Item ItemFromJson(const Reader& r) {
+  Item item{r["text"].Text(), r["symbol"].Int(), r["height"].Number()};
+  if (r.Has("stack")) {
+    item.stack = r["stack"].Int();
+    if (item.stack < kStackNone || item.stack > kStackClose) r["stack"].Fail("unknown two-level mark");
+  }
+  return item;
+}
 
 template <typename T, typename F>
 std::vector<T> ReadArray(const Reader& r, F&& read) {

@@ -2,6 +2,7 @@
 
 #include "render/object_layout.h"
 #include "render/text_codes.h"
+#include "render/text_stack.h"
 
 namespace host::render {
 namespace {
@@ -22,7 +23,7 @@ std::vector<std::vector<Item>> BreakLines(const std::vector<Line>& lines) {
         const std::size_t end = item.text.find('\n', start);
         Item piece = item;
         piece.text = item.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!piece.text.empty() || piece.symbol) out.back().push_back(std::move(piece));
+        if (!piece.text.empty() || piece.symbol || piece.stack) out.back().push_back(std::move(piece));
         if (end == std::string::npos) break;
         out.emplace_back();
         start = end + 1;
@@ -44,10 +45,17 @@ void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
   auto lines = BreakLines(text.lines);
   if (!lines.empty() && !lines.front().empty() && !lines.front().front().symbol)
     lines.front().front().text = WithoutLeadingCode(lines.front().front().text);
+  double reachBelow = 0;  // of the line before: its two-level groups hang below its base line
   for (const auto& line : lines) {
-    const double h = TextLineHeight(line, height);
-    if (!first) baseline = baseline + down * (h * kLinePitch);
+    double h = TextLineHeight(line, height), below = 0;
+    if (HasStack(line)) {
+      const StackedLine laid = LayStacked(line, height, widthFactor);
+      h = laid.above;
+      below = laid.below;
+    }
+    if (!first) baseline = baseline + down * (reachBelow + h * kLinePitch);
     first = false;
+    reachBelow = below;
     canvas.TextLine(line, baseline, angle, height, widthFactor);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "render/symbols.h"
 #include "render/text_metrics.h"
+#include "render/text_stack.h"
 
 namespace host::render {
 namespace {
@@ -120,6 +121,19 @@ void Canvas::Dot(Pt centre, double radius) {
 double Canvas::TextLine(const std::vector<Item>& items, Pt origin, double angle, double height,
                         double widthFactor) {
   const Pt u = Dir(angle), v = Perp(u);
+  if (HasStack(items)) {
+    const StackedLine laid = LayStacked(items, height, widthFactor);
+    const bool record = recordTexts_;
+    recordTexts_ = false;
+    for (const StackedRun& run : laid.runs) TextLine(run.items, origin + u * run.x + v * run.y, angle, height, widthFactor);
+    for (const StackedBar& bar : laid.bars) Segment(origin + u * bar.x0 + v * bar.y, origin + u * bar.x1 + v * bar.y, ThinPen());
+    recordTexts_ = record;
+    if (recordTexts_ && laid.width > 0) {
+      const double h = laid.above + laid.below;
+      Occupy({origin + u * (laid.width / 2) + v * (laid.above - h / 2), u, laid.width / 2, h / 2});
+    }
+    return laid.width;
+  }
   double x = 0;
   for (const Piece& piece : Pieces(items, height)) {
     const double w = PieceWidth(piece, widthFactor);
@@ -147,12 +161,17 @@ double Canvas::TextLine(const std::vector<Item>& items, Pt origin, double angle,
 }
 
 double TextLineWidth(const std::vector<Item>& items, double height, double widthFactor) {
+  if (HasStack(items)) return LayStacked(items, height, widthFactor).width;
   double w = 0;
   for (const Piece& piece : Pieces(items, height)) w += PieceWidth(piece, widthFactor);
   return w;
 }
 
 double TextLineHeight(const std::vector<Item>& items, double height) {
+  if (HasStack(items)) {
+    const StackedLine laid = LayStacked(items, height, 1);
+    return laid.above + laid.below;
+  }
   double h = items.empty() ? height : 0;
   for (const auto& item : items) h = std::max(h, ItemHeight(item, height));
   return h;

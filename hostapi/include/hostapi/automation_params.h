@@ -21,10 +21,19 @@ namespace param {
 inline constexpr std::int16_t kView = 8;             // init 8; 1 x, 2 y, 3 angle, 4 scale, 7 name
 inline constexpr std::int16_t kLayer = 9;            // init 4; 1 state, 3 name
 inline constexpr std::int16_t kTextPlacement = 27;   // init 9; 1 integer, 2-6 reals, 7-8 integers
-// init 6; a text item's font: 1 font name, 2 height, 3 narrowing, 4 colour, 5 flags (style bits from 64
-// up; in an item of a text line given to the document's 13, 1-3 are the item's kind: 1 opens a two-level
-// group, 2 goes to its lower level, 3 closes it)
+// init 6; a text item's font: 1 font name, 2 height, 3 narrowing, 4 colour, 5 flags (kItem... below),
+// which its 8 (flag, on) sets one at a time
 inline constexpr std::int16_t kTextFont = 30;
+// The flags of a text item's font. The low bits are the item's kind in a line of items (a structure 29
+// given to the document's 13): 1 opens a two-level group (what follows stands on its upper level), 2
+// goes to its lower level, 3 closes it, so a group sits like a fraction between what comes before and
+// after it. Style bits from 64 up leave the kind alone.
+inline constexpr std::int32_t kItemKindMask = 0x3F;
+inline constexpr std::int32_t kItemOpenLevels = 1, kItemLowerLevel = 2, kItemCloseLevels = 3;
+inline constexpr std::int32_t kItemItalic = 64, kItemUpright = 128, kItemBold = 256, kItemNormalWeight = 512,
+                              kItemUnderlined = 1024, kItemNotUnderlined = 2048;
+// The flag the libraries give the items of the lines they add one by one.
+inline constexpr std::int32_t kItemLineFlag = 4096;
 // init 4; a text item: 1 its kind (17 a special item of a leader), 2 its text, 3 a special item's code;
 // its 5 is its font (a structure 30), its 6 takes a copy of a font. Given alone to the document's 13 it
 // is a line of the text.
@@ -197,6 +206,9 @@ class DT_API IParamStruct {
   virtual std::shared_ptr<IValueArray> Array(int /*dispid*/) { return nullptr; }
   // Operation 2 of a phantom: its parameters for the kind it has now (none for other types).
   virtual std::shared_ptr<IParamStruct> PhantomParams() { return nullptr; }
+  // Dispatch id 8 of a text font (30): sets (on) or clears a flag of its 5 (param::kItem...); false for
+  // other types.
+  virtual bool SetFlag(std::int32_t /*flag*/, bool /*on*/) { return false; }
 };
 
 // Object types of the iterator.

@@ -41,12 +41,14 @@ TEST_F(HostTextsTest, AnAttributeIsMadeOnceAndItsFirstColumnReadBack) {
   EXPECT_EQ(ReadAttrDouble(other, kLinkKey), -1.0);
 }
 
-// The rows of a host text, each its items' texts joined.
+// The rows of a host text, each its items' texts joined, a two-level group as [upper/lower].
 std::vector<std::string> TextRows(const host::TextData& text) {
   std::vector<std::string> rows;
   for (const host::Line& line : text.lines) {
     std::string row;
-    for (const host::Item& item : line.items) row += item.text;
+    for (const host::Item& item : line.items) {
+      row += item.stack == host::kStackOpen ? "[" : item.stack == host::kStackLower ? "/" : item.stack == host::kStackClose ? "]" : item.text;
+    }
     rows.push_back(row);
   }
   return rows;
@@ -68,16 +70,16 @@ TEST_F(HostTextsTest, ATextLineTakesTheFontsHeightAndNarrowing) {
   EXPECT_EQ(TextRows(*text), std::vector<std::string>{"AaBb"});
 }
 
-TEST_F(HostTextsTest, ATemplateBecomesOneHostTextWithItsLowerLevelsBelow) {
+TEST_F(HostTextsTest, ATemplateBecomesOneHostTextLineWithItsGroupsInIt) {
   EXPECT_EQ(DrawTextObject(5, 6, 0, nullptr), 0);
   const struct {
     const char* templ;
     std::vector<std::string> rows;
   } cases[] = {
       {"plain text", {"plain text"}},
-      {"{Б-1|h=300}", {"Б-1", "h=300"}},
-      {"x{a|b}y", {"xay", "b"}},
-      {"a|b|c", {"a", "b", "c"}},
+      {"{Б-1|h=300}", {"[Б-1/h=300]"}},
+      {"x{a|b}y", {"x[a/b]y"}},
+      {"a|b|c", {"[a/[b/c]]"}},
       {"{a|}", {"a"}},
       {"{|b}", {"b"}},
       {"a{b", {"a"}},
@@ -92,6 +94,14 @@ TEST_F(HostTextsTest, ATemplateBecomesOneHostTextWithItsLowerLevelsBelow) {
     ASSERT_TRUE(text) << c.templ;
     EXPECT_EQ(TextRows(*text), c.rows) << c.templ;
   }
+  // The lower level stands under the upper one: the text is as long as its wider level.
+  auto& doc = appbase::GetDocument2D();
+  const auto length = [&](const char* templ) {
+    const cExpression root(templ);
+    return doc->TextLength(DrawTextObject(5, 6, 0, &root));
+  };
+  EXPECT_LT(length("x{abc|d}y"), length("xabcdy"));
+  EXPECT_GT(length("x{abc|d}y"), length("xabcy"));
   // The marker's pair with an empty upper text draws nothing.
   cMarkerData marker;
   marker.mode = kObjectMarkerTwoLevels;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/layer_views.h"
 #include "app/rebuild.h"
 #include "base/ids.h"
 #include "host/macro_editing.h"
 #include "levels/level_dialogs.h"
 #include "levels/level_hp.h"
+#include "symbols/external_element.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 
@@ -178,6 +180,37 @@ TEST_F(LevelMarksTest, RebuildKeepsPlaceAndValueAndLeavesForeignBlocksAndLockedL
   const auto levels = Levels();
   ASSERT_EQ(levels.size(), 2u);
   for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], levelsBefore[i], 1e-9);
+}
+
+// Command 4 redraws the symbols first; a detail view they re-place ends with the document's layers
+// locked (this host's layers belong to the document), so the marks' step then passes every mark over.
+TEST_F(LevelMarksTest, TheRebuildSkipsTheMarksOnceASymbolReplacedItsView) {
+  Single(0, 1000, 50, 1020);
+  LevelModel().Reset();
+  ASSERT_EQ(RebuildAll(kRebuildEverything), 0);
+  EXPECT_EQ(LevelModel().RebuildLevelMarks(), 1) << "no view re-placed: the mark is redrawn";
+  const std::int32_t mark = Marks().back();
+
+  auto& doc = appbase::GetDocument2D();
+  doc->DrawLine(90, 100, 110, 100, 1);
+  CExternalElement reference;
+  CExternalElementData& d = reference.Ref();
+  d.boundaryShape = kBoundaryCircle, d.detailScale = 0.5, d.number = 3, d.designation = "Б";
+  d.inputType = kInputStrain;
+  for (const auto& [x, y] : {std::pair{100.0, 100.0}, {120.0, 100.0}, {140.0, 140.0}, {300.0, 300.0}}) {
+    double px = x, py = y;
+    reference.OnStrain(kCommandPoint, &px, &py, nullptr, nullptr, 0);
+  }
+  ASSERT_GT(d.viewNumber, 0);
+  // The locks of the view's making are lifted: only the rebuild's own re-placement locks them again.
+  SaveLayerStates(nullptr);
+  ASSERT_TRUE(IsOnEditableLayer(mark));
+  LevelModel().Reset();
+  ASSERT_GT(RebuildAll(kRebuildEverything), 0);
+  EXPECT_FALSE(IsOnEditableLayer(mark));
+  EXPECT_EQ(LevelModel().RebuildLevelMarks(), 0);
+  EXPECT_EQ(Marks(), std::vector<std::int32_t>{mark}) << "the mark is left as it was";
+  EXPECT_EQ(Values(), std::vector<std::string>{"+1.000"});
 }
 
 TEST_F(LevelMarksTest, AnAssignedValueHoldsInTheEditButTheRebuildMeasuresAgain) {

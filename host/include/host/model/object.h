@@ -70,11 +70,17 @@ struct AuxLineData {
   bool operator==(const AuxLineData&) const = default;
 };
 
+// Marks of a two-level group in a line of items: what stands between the opening and the lower mark
+// is its upper level, what follows up to the closing mark its lower one, set like a fraction between
+// the items around the group.
+inline constexpr int kStackNone = 0, kStackOpen = 1, kStackLower = 2, kStackClose = 3;
+
 // Text items in the model keep symbols apart from text.
 struct Item {
   std::string text;
   int symbol = 0;
   double height = 0;  // 0 = the document's default text height
+  int stack = kStackNone;  // a mark of a two-level group (no text of its own)
   bool operator==(const Item&) const = default;
 };
 struct Line {

@@ -15,7 +15,7 @@ constexpr int kSheetKind = 1;
 // The reals of a text placement count only above this.
 constexpr double kTextValueFloor = 0.001;
 // Item flags of the lines of InsertTextLines.
-constexpr int kLinesItemFlags = 4096;
+constexpr int kLinesItemFlags = param::kItemLineFlag;
 // Selection kinds of the document's 67.
 constexpr int kInsideKind = 1;
 constexpr int kMeetsKind = 2;
@@ -67,8 +67,7 @@ reference TextWith(const DocumentDriver& document, double x, double y, double an
     const auto item = NewStruct(param::kTextFont);
     if (!line || !item) break;
     item->SetProperty(1, text);
-    item->SetProperty(4, std::int32_t{flags});
-    item->SetProperty(5, std::int32_t{1});
+    item->SetFlag(flags, true);
     line->SetProperty(2, text);
     line->AddItem(*item);
     document->AddTextLine(*line);

@@ -32,8 +32,10 @@ constexpr int kRoomThinLine = 2;
 constexpr int kRoomMoveInOwnFrame = 1;
 constexpr double kRoomCategoryFrameWidth = 5.0, kRoomCategoryFrameHeight = 8.0;
 constexpr double kRoomNumberCircleRadius = 4.0;
-constexpr int kRoomAreaItemFlag = 1024, kRoomNumberItemFlag = 1, kRoomAreaUnderNumberFlag = 2;
-constexpr int kRoomTextItemFlagProperty = 4, kRoomTextItemNarrowing = 3;
+// The number over the area: the upper and the lower level of a two-level item; the area alone underlined.
+constexpr int kRoomAreaItemFlag = param::kItemUnderlined, kRoomNumberItemFlag = param::kItemOpenLevels,
+              kRoomAreaUnderNumberFlag = param::kItemLowerLevel;
+constexpr int kRoomTextItemNarrowing = 3;
 constexpr int kRoomSpecColumnItem = 1;
 
 char g_roomHint[128];
@@ -66,7 +68,7 @@ void RoomsParagraph(const std::string& line, const double* at, int flag, double 
   if (!doc->BeginText(*placement)) return;
   text->Init();
   item->Init();
-  if (flag != 0) item->SetProperty(kRoomTextItemFlagProperty, std::int32_t{flag});
+  if (flag != 0) item->SetFlag(flag, true);
   if (narrowing > 0) item->SetProperty(kRoomTextItemNarrowing, narrowing);
   text->AddItem(*item);
   text->SetProperty(2, line);
@@ -353,7 +355,7 @@ void CRoom::DrawBody() {
         const auto item = host->NewParamStruct(param::kTextFont);
         line->Init();
         item->Init();
-        item->SetProperty(kRoomTextItemFlagProperty, std::int32_t{flag});
+        item->SetFlag(flag, true);
         line->AddItem(*item);
         line->SetProperty(2, words);
         doc->AddTextLine(*line);

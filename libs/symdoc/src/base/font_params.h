@@ -3,11 +3,17 @@
 #include <cstdint>
 #include <string>
 
+#include "hostapi/automation_params.h"
+
 namespace symdoc {
 
-// Style bits of a text font: one of each pair is set.
-inline constexpr std::int32_t kFontItalic = 64, kFontUpright = 128, kFontBold = 256, kFontNormal = 512,
-                              kFontUnderlined = 1024, kFontNotUnderlined = 2048;
+// Style bits of a text font (the host's item flags): one of each pair is set.
+inline constexpr std::int32_t kFontItalic = dt::automation::param::kItemItalic,
+                              kFontUpright = dt::automation::param::kItemUpright,
+                              kFontBold = dt::automation::param::kItemBold,
+                              kFontNormal = dt::automation::param::kItemNormalWeight,
+                              kFontUnderlined = dt::automation::param::kItemUnderlined,
+                              kFontNotUnderlined = dt::automation::param::kItemNotUnderlined;
 
 // The font of one kind of text of a symbol.
 struct CFontParams {

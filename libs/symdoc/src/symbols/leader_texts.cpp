@@ -14,7 +14,7 @@ namespace param = dt::automation::param;
 // Dispatch ids of a leader text's lists and of a text item's font, and their properties.
 constexpr int kLtLeaderLines = 11, kLtLeaderBranches = 13, kLtItemFont = 5;
 constexpr int kLtItemText = 2, kLtLineKind = 1;
-constexpr std::int32_t kLtFontSetup = 4096;
+constexpr std::int32_t kLtFontSetup = param::kItemLineFlag;
 constexpr std::int32_t kLtFontLineKind = 5, kLtPlainLineKind = 6;
 constexpr int kLtFontName = 1, kLtFontHeight = 2, kLtFontNarrowing = 3, kLtFontColour = 4, kLtFontFlags = 5;
 

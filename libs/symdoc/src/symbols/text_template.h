@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/automation_params.h"
+
 namespace symdoc {
 
 // The text of a node that could not be parsed.
@@ -34,8 +36,10 @@ bool IsEmpty(const cExpression& node);
 int MatchingBrace(const std::string& s);
 
 // The text items a template becomes: kind 0 a literal, 1 opens a two-level group, 2 goes from its upper
-// to its lower level, 3 closes it.
-inline constexpr int kItemLiteral = 0, kItemOpenLevels = 1, kItemLowerLevel = 2, kItemCloseLevels = 3;
+// to its lower level, 3 closes it (the host's item kinds).
+inline constexpr int kItemLiteral = 0, kItemOpenLevels = dt::automation::param::kItemOpenLevels,
+                     kItemLowerLevel = dt::automation::param::kItemLowerLevel,
+                     kItemCloseLevels = dt::automation::param::kItemCloseLevels;
 struct TemplateItem {
   int kind = kItemLiteral;
   std::string text;
