@@ -249,11 +249,22 @@ TEST_F(DistributionSessionTest, AnInfiniteLineOrAMacroPartGivesTheAngle) {
     const char* name;
     double angle;
   };
-  for (const Case& c : {Case{"an infinite line", 90.0}, Case{"a segment inside a macro", 90.0}}) {
+  for (const Case& c : {Case{"an infinite line", 90.0}, Case{"a rectangle", 90.0}, Case{"a segment inside a macro", 90.0}}) {
     SCOPED_TRACE(c.name);
     NewSource();
     if (std::string(c.name) == "an infinite line") {
       document->DrawInfiniteLine(5000, 0, c.angle + 180.0);
+    } else if (std::string(c.name) == "a rectangle") {
+      // Its first side runs up x = 5000, the rest lies to the left of it.
+      const auto rectangle = dt::automation::CreateDraftonObject()->NewParamStruct(dt::automation::param::kRectangle);
+      rectangle->Init();
+      rectangle->SetProperty(1, 5000.0);
+      rectangle->SetProperty(2, 0.0);
+      rectangle->SetProperty(3, c.angle);
+      rectangle->SetProperty(4, 1000.0);
+      rectangle->SetProperty(5, 5000.0);
+      rectangle->SetProperty(6, std::int32_t{1});
+      document->DrawRectangle(*rectangle, 0);
     } else {
       document->BeginMacro(0);
       document->DrawLine(5000, 0, 5000, 5000, 1);
