@@ -7,18 +7,14 @@
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "geometry/object_frames.h"
-#include "hostapi/automation_params.h"
 #include "hostapi/types.h"
-#include "layout/object_walks.h"
 #include "process/line_angle.h"
 
 namespace distribu {
 namespace {
 
 namespace app7 = dt::app7;
-namespace param = dt::automation::param;
 
-constexpr double kTurned = 0.01;
 constexpr double kMovedX = 0.01;
 constexpr double kMovedY = 0.1;
 constexpr int kDistances[] = {0, 50, 100, 200, 250, 500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000};
