@@ -321,9 +321,8 @@ void CDistribProcess::Fix() {
     scratch_.Show(AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, true), false);
     scratch_.Publish(base_, layoutAngle_);
   }
+  // The source goes only once its copies are made (DISTRIBUTION), so a failed paste loses nothing.
   FixedPositions() = scratch_.PreviewPositions(base_, layoutAngle_);
-  const appbase::DocumentDriver& document = Document();
-  if (settings.bDelBaseMacro && !FixedPositions().empty() && document->Exists(source_)) document->DeleteObject(source_);
   DropPreview();
 }
 

@@ -17,9 +17,10 @@ constexpr int kKeptGroup = 0;
 // The fixed copies: the picked object's copy on the buffer pasted once for each position of the layout's
 // frame into one kept group, which is then turned by the layout angle and moved to the base point; two
 // progress steps a copy.
-void CreateFixedCopies(Pt base, double angle) {
+int CreateFixedCopies(Pt base, double angle) {
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
-  if (!document) return;
+  if (!document) return 0;
+  int made = 0;
   const auto total = static_cast<std::int32_t>(2 * FixedPositions().size() + 5);
   document->BeginGroup(kKeptGroup);
   const dt::reference group = document->EndGroup();
@@ -34,10 +35,12 @@ void CreateFixedCopies(Pt base, double angle) {
     appbase::StepProgress();
     document->AddToGroup(group, pasted);
     document->DissolveGroup(pasted, 0);
+    ++made;
   }
   document->RotateObject(group, 0, 0, angle);
   document->MoveObject(group, base.x, base.y);
   appbase::CloseProgress();
+  return made;
 }
 
 }  // namespace
@@ -52,6 +55,7 @@ void RunDistribution(zavizadu::DistribParam* block) {
   bool buffered = false;
   Pt base{};
   double angle = 0;
+  dt::reference source = 0;
   {
     CDistribProcess process;
     if (block) std::memcpy(&process.settings, block, sizeof(zavizadu::DistribParam));
@@ -64,10 +68,14 @@ void RunDistribution(zavizadu::DistribParam* block) {
       buffered = process.SourceToBuffer();
       base = process.BasePoint();
       angle = process.LayoutAngle();
+      source = process.settings.bDelBaseMacro ? process.Source() : 0;
     }
   }
   // The process and its scratch document are gone; the buffer still holds the copy.
-  if (buffered) CreateFixedCopies(base, angle);
+  if (buffered && CreateFixedCopies(base, angle) > 0 && source != 0) {
+    const appbase::DocumentDriver& document = appbase::GetDocument2D();
+    if (document->Exists(source)) document->DeleteObject(source);
+  }
   FixedPositions().clear();
 }
 
