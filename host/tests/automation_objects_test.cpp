@@ -328,7 +328,7 @@ TEST_F(AutomationObjects, APointAgainstAnOutlineAndTheOffsetContourOfARecord) {
   EXPECT_EQ(doc->OffsetCurveByRecord(*offset), 0);
 }
 
-TEST_F(AutomationObjects, ARectangleReadsBackUntilACutChangesItAndTheBufferPastesAgain) {
+TEST_F(AutomationObjects, ARectangleReadsBackUntilACutChangesItAndTheBufferPastesAgainWithMacroParts) {
   NewSheet();
   const auto doc = root_->ActiveDocument2D();
   ASSERT_TRUE(doc);
@@ -393,6 +393,22 @@ TEST_F(AutomationObjects, ARectangleReadsBackUntilACutChangesItAndTheBufferPaste
   EXPECT_EQ(kinds(second), std::vector<int>{35});
   EXPECT_TRUE(doc->CopyToBuffer(cut, 1));
   EXPECT_EQ(kinds(doc->PasteBuffer()), left);
+
+  // A pasted macro's parts wait in the temporary group with it and are walked there.
+  doc->BeginGroup(0);
+  doc->BeginMacro(0);
+  doc->DrawLine(0, 0, 10, 0, 1);
+  doc->DrawCircle(0, 0, 5, 1);
+  doc->EndText();
+  const dt::reference carrier = doc->EndGroup();
+  ASSERT_TRUE(doc->CopyToBuffer(carrier, 1));
+  const std::vector<int> pasted = kinds(doc->PasteBuffer());
+  ASSERT_EQ(pasted, std::vector<int>{dt::MACRO_OBJ});
+  const auto walk = root_->NewIterator();
+  const dt::reference waiting = doc->PasteBuffer();
+  ASSERT_TRUE(walk->Prepare(0, waiting));
+  const dt::reference macro = walk->Step("F");
+  EXPECT_EQ(kinds(macro), (std::vector<int>{dt::LINESEG_OBJ, dt::CIRCLE_OBJ}));
 }
 
 TEST_F(AutomationObjects, ObjectsTransformedByTheLocalSystemMirroredAndCopied) {
