@@ -510,7 +510,9 @@ class Document2D final : public IDocument2D {
     const double c = std::cos(angle * M_PI / 180.0), sn = std::sin(angle * M_PI / 180.0);
     if (!dt::Polyline(1, style)) return 0;
     for (const auto& [u, v] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) dt::Point(x + u * c - v * sn, y + u * sn + v * c, style);
-    return dt::EndObj();
+    const reference made = dt::EndObj();
+    if (host::Object* o = made != 0 ? api::Docs().FindObject(api::ObjectRef(made)) : nullptr) o->type = RECTANGLE_OBJ;
+    return made;
   }
   bool BeginGroup(int temporary) override {
     if (!Doc()) return false;
@@ -865,7 +867,8 @@ class Document2D final : public IDocument2D {
   }
   reference PasteBuffer() override {
     const host::ActiveFor active(document_);
-    return active ? dt::TakeOverGroup() : 0;
+    // The buffer keeps its objects: one copy put there is pasted as often as asked.
+    return active ? dt::CopyHandedOver() : 0;
   }
   std::shared_ptr<ISpecification> Specification() override {
     return Doc() ? host::NewSpecificationOf(document_) : nullptr;

@@ -51,6 +51,8 @@ bool ClearRegion(reference group, reference outline, int mode) {
       continue;
     }
     if (std::holds_alternative<host::CircleData>(o->data)) o->type = ARC_OBJ;
+    // What is left of a rectangle is no rectangle.
+    if (o->type == RECTANGLE_OBJ) o->type = POLYLINE_OBJ;
     o->data = std::move(left->front());
     for (std::size_t i = 1; i < left->size(); ++i) {
       host::Object piece = *o;

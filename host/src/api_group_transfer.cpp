@@ -46,7 +46,9 @@ bool HandOverGroup(reference group, int flags) {
   return true;
 }
 
-reference TakeOverGroup() {
+namespace {
+
+reference TakeOver(bool keep) {
   auto& docs = api::Docs();
   std::vector<host::Object>& waiting = api::Session().handedOver;
   if (waiting.empty() || !docs.Active()) return 0;
@@ -75,9 +77,17 @@ reference TakeOverGroup() {
     a.ref = api::Model().refs.New<host::AttributeRef>();
     docs.AddAttribute(*docs.Active(), std::move(a));
   }
-  attributes.clear();
-  waiting.clear();
+  if (!keep) {
+    attributes.clear();
+    waiting.clear();
+  }
   return group.value();
 }
+
+}  // namespace
+
+reference TakeOverGroup() { return TakeOver(false); }
+
+reference CopyHandedOver() { return TakeOver(true); }
 
 }  // namespace dt

@@ -399,6 +399,11 @@ reference CreateIterator(int type, reference owner) {
       // A macro's parts come from the index, not from a walk of the drawing.
       for (const host::Object* o : docs.PartsInList(macro, *doc))
         if (type == ALL_OBJ || o->type == type) items.push_back(o->ref);
+      // A macro still waiting in a temporary group (a pasted one) has its parts waiting there with it.
+      if (const host::ObjectPlace place = docs.Locate(macro); place && place.group) {
+        for (const auto& o : place.group->pending)
+          if (o.owner == macro && (type == ALL_OBJ || o.type == type)) items.push_back(o.ref);
+      }
     } else {
       items.reserve(doc->objects.size());
       for (const auto& o : doc->objects) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -325,6 +326,89 @@ TEST_F(AutomationObjects, APointAgainstAnOutlineAndTheOffsetContourOfARecord) {
   EXPECT_NEAR(std::get<double>(box->Property(3)), 95, 1e-6);
   offset->SetProperty(5, 0.0);
   EXPECT_EQ(doc->OffsetCurveByRecord(*offset), 0);
+}
+
+TEST_F(AutomationObjects, ARectangleReadsBackUntilACutChangesItAndTheBufferPastesAgainWithMacroParts) {
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_TRUE(doc);
+  const auto rectangle = root_->NewParamStruct(param::kRectangle);
+  rectangle->Init();
+  rectangle->SetProperty(1, 10.0);
+  rectangle->SetProperty(2, 20.0);
+  rectangle->SetProperty(3, 90.0);
+  rectangle->SetProperty(4, 30.0);
+  rectangle->SetProperty(5, 40.0);
+  rectangle->SetProperty(6, std::int32_t{2});
+  const auto draw = [&] {
+    doc->BeginGroup(1);
+    doc->DrawRectangle(*rectangle, 0);
+    return doc->EndGroup();
+  };
+  const dt::reference drawn = draw();
+  ASSERT_NE(drawn, 0);
+  const auto iterator = root_->NewIterator();
+  ASSERT_TRUE(iterator->Prepare(0, drawn));
+  const dt::reference made = iterator->Step("F");
+  ASSERT_EQ(doc->ObjectType(made), 35);
+  const auto read = root_->NewParamStruct(param::kRectangle);
+  ASSERT_TRUE(doc->ReadParams(made, *read, -1));
+  EXPECT_NEAR(std::get<double>(read->Property(1)), 10, 1e-9);
+  EXPECT_NEAR(std::get<double>(read->Property(2)), 20, 1e-9);
+  EXPECT_NEAR(std::get<double>(read->Property(3)), 90, 1e-9);
+  EXPECT_NEAR(std::get<double>(read->Property(4)), 30, 1e-9);
+  EXPECT_NEAR(std::get<double>(read->Property(5)), 40, 1e-9);
+  EXPECT_EQ(std::get<std::int32_t>(read->Property(6)), 2);
+
+  // A square round part of it: what the cut leaves is no rectangle; one far off leaves it whole.
+  const auto square = [&](double x) {
+    doc->BeginGroup(0);
+    doc->DrawLine(x, 0, x + 30, 0, 1);
+    doc->DrawLine(x + 30, 0, x + 30, 100, 1);
+    doc->DrawLine(x + 30, 100, x, 100, 1);
+    doc->DrawLine(x, 100, x, 0, 1);
+    return doc->EndGroup();
+  };
+  const auto kinds = [&](dt::reference group) {
+    std::vector<int> found;
+    const auto iterator = root_->NewIterator();
+    iterator->Prepare(0, group);
+    for (dt::reference r = iterator->Step("F"); r != 0; r = iterator->Step("N")) found.push_back(doc->ObjectType(r));
+    return found;
+  };
+  ASSERT_TRUE(doc->ClearRegion(drawn, square(500), 1));
+  EXPECT_EQ(kinds(drawn), std::vector<int>{35});
+  const dt::reference cut = draw();
+  ASSERT_TRUE(doc->ClearRegion(cut, square(-20), 1));
+  const std::vector<int> left = kinds(cut);
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(std::count(left.begin(), left.end(), 35), 0);
+
+  // One group put on the buffer is pasted as often as asked, until another replaces it.
+  EXPECT_TRUE(doc->CopyToBuffer(drawn, 1));
+  const dt::reference first = doc->PasteBuffer(), second = doc->PasteBuffer();
+  EXPECT_NE(first, 0);
+  EXPECT_NE(second, 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(kinds(second), std::vector<int>{35});
+  EXPECT_TRUE(doc->CopyToBuffer(cut, 1));
+  EXPECT_EQ(kinds(doc->PasteBuffer()), left);
+
+  // A pasted macro's parts wait in the temporary group with it and are walked there.
+  doc->BeginGroup(0);
+  doc->BeginMacro(0);
+  doc->DrawLine(0, 0, 10, 0, 1);
+  doc->DrawCircle(0, 0, 5, 1);
+  doc->EndText();
+  const dt::reference carrier = doc->EndGroup();
+  ASSERT_TRUE(doc->CopyToBuffer(carrier, 1));
+  const std::vector<int> pasted = kinds(doc->PasteBuffer());
+  ASSERT_EQ(pasted, std::vector<int>{dt::MACRO_OBJ});
+  const auto walk = root_->NewIterator();
+  const dt::reference waiting = doc->PasteBuffer();
+  ASSERT_TRUE(walk->Prepare(0, waiting));
+  const dt::reference macro = walk->Step("F");
+  EXPECT_EQ(kinds(macro), (std::vector<int>{dt::LINESEG_OBJ, dt::CIRCLE_OBJ}));
 }
 
 TEST_F(AutomationObjects, ObjectsTransformedByTheLocalSystemMirroredAndCopied) {

@@ -1,6 +1,7 @@
 #include "automation/object_types.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "automation/property_values.h"
@@ -33,6 +34,7 @@ ParamsOf ParamsFor(int hostCode) {
     case dt::ARC_OBJ: return {param::kArcParams, 7};
     case dt::POINT_OBJ: return {param::kPointParams, 3};
     case dt::POLYLINE_OBJ: return {param::kPolylineParams, 1};
+    case dt::RECTANGLE_OBJ: return {param::kRectangle, 6};
     case dt::AUXLINE_OBJ: return {param::kAuxLineParams, 1};
     case dt::ELLIPSE_OBJ: return {param::kEllipseParams, 6};
     case dt::BEZIER_OBJ: return {param::kSplineParams, 3};
@@ -64,7 +66,17 @@ bool ReadObjectParams(const Object& object, am::IParamStruct& params) {
     int id = 1;
     for (const double v : values) params.SetProperty(id++, v);
   };
-  if (const auto* s = std::get_if<SegmentData>(&object.data)) reals({s->a.x, s->a.y, s->b.x, s->b.y});
+  const auto* curve = std::get_if<CurveData>(&object.data);
+  if (object.type == dt::RECTANGLE_OBJ && curve && curve->points.size() == 4) {
+    // The corner the sides start from, the first side's direction and length, and the second side
+    // (signed: drawn to the right of the first it is negative).
+    const Pt& a = curve->points[0];
+    const Pt& b = curve->points[1];
+    const Pt& d = curve->points[3];
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - a.x, vy = d.y - a.y;
+    const double width = std::hypot(ux, uy), height = std::hypot(vx, vy);
+    reals({a.x, a.y, std::atan2(uy, ux) * 180.0 / M_PI, ux * vy - uy * vx < 0 ? -height : height, width});
+  } else if (const auto* s = std::get_if<SegmentData>(&object.data)) reals({s->a.x, s->a.y, s->b.x, s->b.y});
   else if (const auto* c = std::get_if<CircleData>(&object.data)) reals({c->c.x, c->c.y, c->r});
   else if (const auto* a = std::get_if<ArcData>(&object.data)) {
     reals({a->c.x, a->c.y, a->r, a->a1, a->a2});

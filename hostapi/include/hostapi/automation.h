@@ -158,7 +158,8 @@ class DT_API IDocument2D {
   virtual reference DrawDimension(const IParamStruct& dimension) = 0;
   // Dispatch id 2: a line segment in a line style.
   virtual reference DrawLine(double x1, double y1, double x2, double y2, int style) = 0;
-  // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used).
+  // Dispatch id 3: a rectangle from a structure 91 (the second argument is not used): an object of type
+  // 35 whose 8 with a structure 91 reads it back; a cut (167) that changes it leaves polylines.
   virtual reference DrawRectangle(const IParamStruct& rectangle, int unused) = 0;
   // Dispatch id 24: begins a new group, temporary when the argument is 1, else kept in the document;
   // id 25 ends it and answers it.
@@ -269,7 +270,7 @@ class DT_API IDocument2D {
   // 0: they leave); false for no such group or an empty one.
   virtual bool CopyToBuffer(reference group, int copy) = 0;
   // Dispatch id 71: the buffer's objects into this document as a new temporary group (53 keeps it); 0
-  // when the buffer is empty.
+  // when the buffer is empty. The buffer keeps them until 69 puts something else there.
   virtual reference PasteBuffer() = 0;
   // Dispatch id 39: the top-level object within the tolerance of the point; a hatch answers for any
   // point of its area too. 0 when none.

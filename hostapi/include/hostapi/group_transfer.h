@@ -19,5 +19,8 @@ DT_API bool HandOverGroup(reference group, int flags);
 // Takes the objects handed over into the active document's current view as a new temporary group (store
 // it with StoreTmpGroup to keep them); its reference, 0 when nothing waits or no document is active.
 DT_API reference TakeOverGroup();
+// The same, but the objects keep waiting for the next taking, as a clipboard keeps what was put on it
+// until something else is; 0 when nothing waits or no document is active.
+DT_API reference CopyHandedOver();
 
 }  // namespace dt

@@ -29,6 +29,7 @@ enum ObjectTypeCode : int {
   CONTOUR_OBJ = 26,
   MACRO_OBJ = 27,
   POLYLINE_OBJ = 28,
+  RECTANGLE_OBJ = 35,  // a rectangle (the automation's document 3): a closed polyline of four corners until cut
   ELLIPSE_OBJ = 29,
   ELLIPSE_ARC_OBJ = 30,
   AUXLINE_OBJ = 31,

@@ -214,7 +214,10 @@ TEST_F(RestyleWalkersTest, AMacroCopiedThroughTheBufferIsPastedAndPlaced) {
   EXPECT_DOUBLE_EQ(x, 100);
   EXPECT_DOUBLE_EQ(y, 50);
   EXPECT_DOUBLE_EQ(angle, 90);
-  EXPECT_EQ(walker.PasteMacro(other, pasted, 0, 0, 0, true), 0);  // the buffer was emptied
+  // The buffer keeps what was put on it: a second paste is a second copy.
+  const dt::reference again = walker.PasteMacro(other, pasted, 0, 0, 0, true);
+  EXPECT_NE(again, 0);
+  EXPECT_NE(again, placed);
 }
 
 TEST_F(RestyleWalkersTest, AFragmentIsBuiltAsOneMacroInTheTemporaryFragmentAndPastedWhereAsked) {

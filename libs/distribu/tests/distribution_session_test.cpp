@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "distribu_session_test.h"
@@ -60,6 +62,11 @@ constexpr const char* kPick = R"(
   {"request": "cursor", "value": {"pick": [1000, 1050]}},
   {"panel": 105, "value": 100})";
 
+std::string Cursor(const char* kind, double x, double y) {
+  return std::string(R"({"request": "cursor", "value": {")") + kind + R"(": [)" + std::to_string(x) + ", " +
+         std::to_string(y) + "]}}";
+}
+
 std::string PickSteps(const std::string& after) { return "[" + std::string(kPick) + "," + after + "]"; }
 
 TEST_F(DistributionSessionTest, FixedCopiesAlongTheAxisReplaceOrJoinTheSource) {
@@ -91,6 +98,45 @@ TEST_F(DistributionSessionTest, FixedCopiesAlongTheAxisReplaceOrJoinTheSource) {
     EXPECT_EQ(MacroCentres(), c.centres);
     EXPECT_EQ(Block().dDistBeetwenObjX, 100.0) << "the block carries the distance back";
     EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+}
+
+TEST_F(DistributionSessionTest, CopiesOfATurnedMacroFollowItsOwnAxis) {
+  // The macro turned by 30 degrees about its corner (1000, 1000): the row runs along its own x axis and
+  // every copy is turned as it is.
+  NewSheet();
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root->ActiveDocument2D();
+  document->BeginMacro(0);
+  document->DrawLine(0, 0, 200, 0, 1);
+  document->DrawLine(200, 0, 200, 100, 1);
+  document->DrawLine(200, 100, 0, 100, 1);
+  document->DrawLine(0, 100, 0, 0, 1);
+  const dt::reference macro = document->EndText();
+  document->SetMacroPlacement(macro, 1000, 1000, 30, 0);
+  const double a = 30 * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  const auto at = [&](double u, double v) { return std::pair{1000 + u * c - v * s, 1000 + u * s + v * c}; };
+  const auto [px, py] = at(0, 50);
+  const auto [fx, fy] = at(850, 50);
+  Block() = zavizadu::DistribParam{};
+  const std::string steps = "[" + Cursor("move", px, py) + "," + Cursor("pick", px, py) + R"(, {"panel": 105, "value": 100},)" +
+                            Cursor("move", fx, fy) + "," + Cursor("pick", fx, fy) + "]";
+  Run(distribu_fake::kCmdDistribution, steps.c_str());
+  std::vector<std::pair<double, double>> placements;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (!std::holds_alternative<host::MacroData>(o.data) || o.owner) continue;
+    double x = 0, y = 0, angle = 0;
+    ASSERT_TRUE(document->ReadPlacement(o.ref.value(), x, y, angle));
+    EXPECT_NEAR(angle, 30, 1e-6);
+    placements.emplace_back(x, y);
+  }
+  // Up to 850 along the axis, 750 from the centre: trunc((750 - 100) / 300) + 1 = 3 besides the source.
+  ASSERT_EQ(placements.size(), 4u);
+  std::sort(placements.begin(), placements.end());
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    const auto [x, y] = at(300.0 * static_cast<double>(i), 0);
+    EXPECT_NEAR(placements[i].first, x, 1e-6);
+    EXPECT_NEAR(placements[i].second, y, 1e-6);
   }
 }
 
@@ -249,11 +295,22 @@ TEST_F(DistributionSessionTest, AnInfiniteLineOrAMacroPartGivesTheAngle) {
     const char* name;
     double angle;
   };
-  for (const Case& c : {Case{"an infinite line", 90.0}, Case{"a segment inside a macro", 90.0}}) {
+  for (const Case& c : {Case{"an infinite line", 90.0}, Case{"a rectangle", 90.0}, Case{"a segment inside a macro", 90.0}}) {
     SCOPED_TRACE(c.name);
     NewSource();
     if (std::string(c.name) == "an infinite line") {
       document->DrawInfiniteLine(5000, 0, c.angle + 180.0);
+    } else if (std::string(c.name) == "a rectangle") {
+      // Its first side runs up x = 5000, the rest lies to the left of it.
+      const auto rectangle = dt::automation::CreateDraftonObject()->NewParamStruct(dt::automation::param::kRectangle);
+      rectangle->Init();
+      rectangle->SetProperty(1, 5000.0);
+      rectangle->SetProperty(2, 0.0);
+      rectangle->SetProperty(3, c.angle);
+      rectangle->SetProperty(4, 1000.0);
+      rectangle->SetProperty(5, 5000.0);
+      rectangle->SetProperty(6, std::int32_t{1});
+      document->DrawRectangle(*rectangle, 0);
     } else {
       document->BeginMacro(0);
       document->DrawLine(5000, 0, 5000, 5000, 1);

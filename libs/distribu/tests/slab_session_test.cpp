@@ -83,22 +83,40 @@ TEST_F(SlabSessionTest, AClickBesideTheGripsEndsWithoutSlabsAndAGripClickDrags) 
   EXPECT_EQ(Macros(), 0);
 }
 
-TEST_F(SlabSessionTest, ASegmentUnderTheCursorGivesTheAngleAndTheAreaRunsAlongIt) {
-  // A segment up the y axis: the area starts on it, runs along it for 6000 and reaches 3000 to its left.
-  dt::automation::CreateDraftonObject()->ActiveDocument2D()->DrawLine(0, 0, 0, 10000, 1);
-  Run(distribu_fake::kCmdPlate, R"([
-    {"request": "cursor", "value": {"move": [0, 500]}},
-    {"request": "cursor", "value": {"pick": [0, 0]}},
-    {"request": "cursor", "value": {"move": [-3000, 6000]}},
-    {"request": "cursor", "value": {"pick": [-3000, 6000]}},
-    {"panel": 123, "click": true}, {"panel": "cancel"}])");
-  EXPECT_TRUE(Traced("Укажите вторую точку для определение ширины раскладки"));
-  const std::vector<SlabCall> slabs = Slabs();
-  ASSERT_EQ(slabs.size(), 5u);
-  // Along the segment (angle 90), 121 past the long side on the segment's right.
-  EXPECT_NEAR(slabs[0].x, 121, 1e-6);
-  EXPECT_NEAR(slabs[0].y, 1000, 1e-6);
-  EXPECT_NEAR(slabs[4].y, 5940, 1e-6);
+TEST_F(SlabSessionTest, ASegmentOrRectangleUnderTheCursorGivesTheAngleAndTheAreaRunsAlongIt) {
+  // A segment up the y axis, or a rectangle whose first side runs there: the area starts on it, runs
+  // along it for 6000 and reaches 3000 to its left.
+  for (const bool rectangle : {false, true}) {
+    SCOPED_TRACE(rectangle ? "a rectangle" : "a segment");
+    NewSheet();
+    const auto root = dt::automation::CreateDraftonObject();
+    if (rectangle) {
+      const auto record = root->NewParamStruct(dt::automation::param::kRectangle);
+      record->Init();
+      record->SetProperty(3, 90.0);
+      record->SetProperty(4, 500.0);
+      record->SetProperty(5, 10000.0);
+      record->SetProperty(6, std::int32_t{1});
+      root->ActiveDocument2D()->DrawRectangle(*record, 0);
+    } else {
+      root->ActiveDocument2D()->DrawLine(0, 0, 0, 10000, 1);
+    }
+    const std::size_t before = Slabs().size();
+    Run(distribu_fake::kCmdPlate, R"([
+      {"request": "cursor", "value": {"move": [0, 500]}},
+      {"request": "cursor", "value": {"pick": [0, 0]}},
+      {"request": "cursor", "value": {"move": [-3000, 6000]}},
+      {"request": "cursor", "value": {"pick": [-3000, 6000]}},
+      {"panel": 123, "click": true}, {"panel": "cancel"}])");
+    EXPECT_TRUE(Traced("Укажите вторую точку для определение ширины раскладки"));
+    const std::vector<SlabCall> all = Slabs();
+    const std::vector<SlabCall> slabs(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    ASSERT_EQ(slabs.size(), 5u);
+    // Along the line (angle 90), 121 past the long side on its right.
+    EXPECT_NEAR(slabs[0].x, 121, 1e-6);
+    EXPECT_NEAR(slabs[0].y, 1000, 1e-6);
+    EXPECT_NEAR(slabs[4].y, 5940, 1e-6);
+  }
 }
 
 }  // namespace

@@ -124,20 +124,20 @@ CellFit ContourLayout::TestCell(Pt position) const {
   rectangle->SetProperty(4, height_);
   rectangle->SetProperty(5, width_);
   rectangle->SetProperty(6, std::int32_t{kCellStyle});
-  // What is left after cutting with the contour: nothing when the copy lies wholly on that side.
-  const auto left = [&](int flag) {
-    document->BeginGroup(kScratchGroup);
-    document->DrawRectangle(*rectangle, 0);
-    const dt::reference group = document->EndGroup();
-    if (group == 0) return -1;
-    const int count = document->ClearRegion(group, contour_, flag) ? CountObjectsOfKind(document, group, 0) : -1;
-    document->DeleteObject(group);
-    return count;
-  };
-  const int outside = left(kCutRemoveInside);
-  if (outside < 0) return CellFit::kOutside;
-  if (outside == 0) return CellFit::kInside;
-  return left(kCutKeepInside) > 0 ? CellFit::kCrossing : CellFit::kOutside;
+  // The rectangle cut by the contour removing its inside: untouched it lies outside, gone it lies inside,
+  // and anything else (touching included) crosses.
+  document->BeginGroup(kScratchGroup);
+  document->DrawRectangle(*rectangle, 0);
+  const dt::reference group = document->EndGroup();
+  if (group == 0) return CellFit::kOutside;
+  CellFit fit = CellFit::kOutside;
+  if (document->ClearRegion(group, contour_, kCutRemoveInside)) {
+    const std::vector<dt::reference> left = ObjectsOfKind(document, group, 0);
+    if (left.empty()) fit = CellFit::kInside;
+    else if (left.size() > 1 || document->ObjectType(left.front()) != dt::RECTANGLE_OBJ) fit = CellFit::kCrossing;
+  }
+  document->DeleteObject(group);
+  return fit;
 }
 
 void ContourLayout::LayRow(double offset, int right, int left, double step) {

@@ -7,18 +7,14 @@
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "geometry/object_frames.h"
-#include "hostapi/automation_params.h"
 #include "hostapi/types.h"
-#include "layout/object_walks.h"
 #include "process/line_angle.h"
 
 namespace distribu {
 namespace {
 
 namespace app7 = dt::app7;
-namespace param = dt::automation::param;
 
-constexpr double kTurned = 0.01;
 constexpr double kMovedX = 0.01;
 constexpr double kMovedY = 0.1;
 constexpr int kDistances[] = {0, 50, 100, 200, 250, 500, 1000, 1500, 2000, 2500, 3000, 4000, 5000, 6000};
@@ -98,8 +94,8 @@ void CDistribProcess::SetAngle(double angle) {
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
   if (state_ == kContour || (savedState_ == kContour && state_ == kPickAngle)) {
     if (source_ != 0) BuildContour();
-  } else if (preview_ != 0) {
-    RebuildPreview();
+  } else {
+    scratch_.PlacePreview(base_, layoutAngle_);
   }
 }
 
@@ -235,7 +231,7 @@ void CDistribProcess::ShowCountEdit(int value) {
   if (countEdit_) api7::Call<app7::IListControl>(countEdit_->SetValue(std::int32_t{value}));
 }
 
-dt::reference CDistribProcess::DrawPhantom(double, double, double) { return state_ == kPick ? 0 : preview_; }
+dt::reference CDistribProcess::DrawPhantom(double, double, double) { return state_ == kPick ? 0 : scratch_.Preview(); }
 
 void CDistribProcess::Highlight(dt::reference object) {
   const appbase::DocumentDriver& document = Document();
@@ -279,62 +275,24 @@ bool CDistribProcess::TakeObject(dt::reference object) {
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
   source_ = object;
   // Hatches and fills go into the preview only when asked at the pick; the fixed copies always carry them.
-  previewFills_ = settings.bUseColoringContur != 0;
+  const bool fills = settings.bUseColoringContur != 0;
   settings.bUseColoringContur = 0;
-  return true;
-}
-
-dt::reference CDistribProcess::CopyTo(Pt position) const {
-  const appbase::DocumentDriver& document = Document();
-  const auto transform = appbase::GetDraftonObject()->NewParamStruct(param::kCopyTransform);
-  if (!document || !transform) return 0;
-  const Pt target =
-      PolarPoint(PolarPoint(base_, layoutAngle_, position.x), layoutAngle_ + 90.0, position.y);
-  transform->Init();
-  transform->SetProperty(2, std::int32_t{source_});
-  transform->SetProperty(3, base_.x);
-  transform->SetProperty(4, base_.y);
-  transform->SetProperty(5, target.x);
-  transform->SetProperty(6, target.y);
-  transform->SetProperty(7, 1.0);
-  transform->SetProperty(8, layoutAngle_ - sourceAngle_);
-  transform->SetProperty(9, std::int32_t{1});
-  transform->SetProperty(10, std::int32_t{1});
-  return document->CopyByTransform(*transform);
+  return scratch_.Prepare(object, base_, sourceAngle_, fills);
 }
 
 void CDistribProcess::DropPreview() {
-  const appbase::DocumentDriver& document = Document();
-  // The copies were made in the drawing and only gathered by the group: each goes with it.
-  for (const dt::reference copy : previewCopies_) {
-    if (document && document->Exists(copy)) document->DeleteObject(copy);
-  }
-  previewCopies_.clear();
-  if (document && preview_ != 0 && document->Exists(preview_)) document->DeleteObject(preview_);
-  preview_ = 0;
+  scratch_.DropPreview();
   if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{0});
 }
 
 void CDistribProcess::RebuildPreview() {
-  const appbase::DocumentDriver& document = Document();
-  if (!document || source_ == 0) return;
-  DropPreview();
-  document->BeginGroup(kTemporaryGroup);
-  preview_ = document->EndGroup();
+  if (source_ == 0 || !scratch_.Prepared()) return;
   const std::vector<Pt> positions = PreviewPositions();
   // In contour mode the count edit shows the copies the contour holds.
   if (state_ == kContour) ShowCountEdit(static_cast<int>(positions.size()));
-  for (const Pt& p : positions) {
-    if (const dt::reference copy = CopyTo(p)) {
-      // The host's fills are hatches too (kind 7).
-      if (!previewFills_) {
-        for (const dt::reference fill : ObjectsOfKind(document, copy, dt::HATCH_OBJ)) document->DeleteObject(fill);
-      }
-      previewCopies_.push_back(copy);
-      document->AddToGroup(preview_, copy);
-    }
-  }
-  if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+  scratch_.Show(positions, true);
+  scratch_.Publish(base_, layoutAngle_);
+  if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
 }
 
 void CDistribProcess::UpdateCount(double length, int axis, int direction, bool forced) {
@@ -358,12 +316,13 @@ void CDistribProcess::Refresh() {
 }
 
 void CDistribProcess::Fix() {
-  if (state_ == kContour) {
-    FixedPositions() = contour_.Positions(settings.bDrawInsideContur != 0);
-  } else {
-    const bool dropLast = settings.bDrawEndObjInDir == 0;
-    FixedPositions() = AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, dropLast);
+  if (state_ == kAxis && settings.bDrawEndObjInDir == 0) {
+    // The outermost copy of each full side goes, and the axis lines with it.
+    scratch_.Show(AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, true), false);
+    scratch_.Publish(base_, layoutAngle_);
   }
+  // The source goes only once its copies are made (DISTRIBUTION), so a failed paste loses nothing.
+  FixedPositions() = scratch_.PreviewPositions(base_, layoutAngle_);
   DropPreview();
 }
 
@@ -377,16 +336,16 @@ int CDistribProcess::OnMove(api7::IParamStruct&, api7::IParamStruct& group, doub
   }
   if (state_ == kPickAngle) {
     HighlightLine(document->ObjectAtPoint(x, y, kPickRadius), x, y);
-    group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+    group.SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
     return 1;
   }
   if (state_ == kContour) {
-    group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+    group.SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
     return 1;
   }
   const AxisChoice choice = ChooseAxis(base_, layoutAngle_, {x, y});
   UpdateCount(choice.length, choice.axis, choice.direction, false);
-  group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+  group.SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
   return 1;
 }
 
@@ -412,7 +371,7 @@ int CDistribProcess::OnPoint(api7::IParamStruct& request, api7::IParamStruct& gr
         promptId_ = kStrPickMacro;
         return 1;
       }
-      group.SetProperty(kPhantomShownGroup, std::int32_t{preview_});
+      group.SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
       return 1;
     }
     state_ = kAxis;

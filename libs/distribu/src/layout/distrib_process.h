@@ -4,6 +4,7 @@
 
 #include "layout/contour_layout.h"
 #include "layout/copy_layout.h"
+#include "layout/scratch_layout.h"
 #include "process/cursor_com.h"
 
 namespace distribu {
@@ -31,15 +32,15 @@ class CDistribProcess final : public CCursorCom {
   int OnPoint(api7::IParamStruct& request, api7::IParamStruct& group, double x, double y, double angle) override;
   int OnMove(api7::IParamStruct& request, api7::IParamStruct& group, double x, double y, double angle) override;
 
-  // Copies the picked object to a position of the layout's frame: turned by the layout angle and moved to
-  // the base point. Its reference, 0 when it could not be copied.
-  dt::reference CopyTo(Pt position) const;
+  // The picked object's copy in the layout's frame goes on the host's buffer for the fixed copies.
+  bool SourceToBuffer() { return scratch_.SourceToBuffer(); }
 
   zavizadu::DistribParam settings;
   int CurrentState() const { return state_; }
   int Count() const { return count_; }
   dt::reference Source() const { return source_; }
   double LayoutAngle() const { return layoutAngle_; }
+  Pt BasePoint() const { return base_; }
 
  private:
   void Highlight(dt::reference object);
@@ -65,8 +66,6 @@ class CDistribProcess final : public CCursorCom {
   bool angleSetByUser_ = false;
   dt::reference highlighted_ = 0;
   dt::reference source_ = 0;
-  dt::reference preview_ = 0;
-  std::vector<dt::reference> previewCopies_;
   Pt base_{};
   double layoutAngle_ = 0;
   double sourceAngle_ = 0;
@@ -76,7 +75,7 @@ class CDistribProcess final : public CCursorCom {
   int direction_ = 1;
   int count_ = -1;
   ContourLayout contour_;
-  bool previewFills_ = false;
+  ScratchLayout scratch_;
   api7::ComPtr<dt::app7::IListControl> angleEdit_;
   api7::ComPtr<dt::app7::IListControl> countEdit_;
   api7::ComPtr<dt::app7::IListControl> totalEdit_;

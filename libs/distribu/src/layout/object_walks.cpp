@@ -26,6 +26,12 @@ std::vector<dt::reference> ObjectsOfKind(const appbase::DocumentDriver& document
   return walker.found;
 }
 
+std::vector<dt::reference> DocumentObjects(const appbase::DocumentDriver& document) {
+  CDistribuKindWalker walker(0);
+  if (document) walker.Walk(document, 0, 0);
+  return walker.found;
+}
+
 dt::reference FirstObjectOfKind(const appbase::DocumentDriver& document, dt::reference group, int kind) {
   const std::vector<dt::reference> objects = ObjectsOfKind(document, group, kind);
   return objects.empty() ? 0 : objects.front();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "binding/host_binding.h"
 #include "host/param_values.h"
@@ -16,7 +17,15 @@ namespace param = dt::automation::param;
 
 constexpr double kHalfTurn = 179.99999;
 
-// The angle of a segment or an infinite line and how far it lies from (x, y); false for another kind.
+// How far (x, y) lies from the segment.
+double SegmentDistance(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+// The angle of a segment, an infinite line or a rectangle and how far it lies from (x, y); false for
+// another kind.
 bool LineOf(dt::reference object, double x, double y, double& angle, double& distance) {
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
   const appbase::HostDriver& host = appbase::GetDraftonObject();
@@ -28,9 +37,23 @@ bool LineOf(dt::reference object, double x, double y, double& angle, double& dis
     const double x2 = appbase::RealOf(segment->Property(3)), y2 = appbase::RealOf(segment->Property(4));
     const appbase::MathDriver& math = appbase::GetMath2D();
     angle = math ? math->LineAngle(x1, y1, x2, y2) : std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
-    const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
-    const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
-    distance = std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+    distance = SegmentDistance(x, y, x1, y1, x2, y2);
+    return true;
+  }
+  if (kind == dt::RECTANGLE_OBJ) {
+    const auto rectangle = host->NewParamStruct(param::kRectangle);
+    if (!rectangle || !document->ReadParams(object, *rectangle, -1)) return false;
+    const double cx = appbase::RealOf(rectangle->Property(1)), cy = appbase::RealOf(rectangle->Property(2));
+    angle = appbase::RealOf(rectangle->Property(3));
+    const double h = appbase::RealOf(rectangle->Property(4)), w = appbase::RealOf(rectangle->Property(5));
+    const double a = angle * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+    const double ux[] = {0, w, w, 0}, vy[] = {0, 0, h, h};
+    distance = std::numeric_limits<double>::max();
+    for (int i = 0; i < 4; ++i) {
+      const int j = (i + 1) % 4;
+      distance = std::min(distance, SegmentDistance(x, y, cx + ux[i] * c - vy[i] * sn, cy + ux[i] * sn + vy[i] * c,
+                                                    cx + ux[j] * c - vy[j] * sn, cy + ux[j] * sn + vy[j] * c));
+    }
     return true;
   }
   if (kind == dt::AUXLINE_OBJ) {
