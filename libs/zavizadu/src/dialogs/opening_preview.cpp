@@ -32,6 +32,7 @@ void CDlgChShowSldAmbr::RebuildViews(CFormworkEntry& entry, int view) {
   in.minShare = EnsureCfg().HeldSetup().dMinPersStep * 0.01;
   in.simplified = options->ShowLight() != 0;
   in.createSpec = options->CreateSpc() != 0;
+  in.inserting = slide->inserting;
   in.lineStyle = options->ThickBars() * 6 + 1;
   if (view == kViewTop) {
     dt::reference plan = 0;
