@@ -127,6 +127,9 @@ TEST_F(MeshCommandTest, AnEditWithANewStepReplacesTheMeshAndAnUnchangedOneInsert
   ASSERT_EQ(Elements().size(), 1u);
   EXPECT_EQ(BarStarts(true).size(), 6u) << "step 200 over 900: four steps and the rest";
   EXPECT_EQ(BarStarts(false).size(), 10u);
+  std::size_t points = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) points += std::holds_alternative<host::PointData>(o.data);
+  EXPECT_EQ(points, 4u) << "the old mesh's corner points went with it";
 }
 
 TEST(MeshRecords, OnlyWhatBuildsTheMeshCountsAsAChange) {
