@@ -9,6 +9,7 @@
 #include "drawing/plane_geometry.h"
 #include "entry/cfg_zavizadu.h"
 #include "formwork/formwork_names.h"
+#include "geometry/object_frames.h"
 #include "host/lib_attr.h"
 #include "text/unique_key.h"
 
