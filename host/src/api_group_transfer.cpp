@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -42,7 +43,28 @@ bool HandOverGroup(reference group, int flags) {
         if (a.owner && a.owner.value() == o.ref.value()) attributes.push_back(a);
     }
   }
-  if (!(flags & kTransferCopy)) docs.DeleteAll(roots);
+  // A specification object goes along with the geometry it names; one that names nothing else moves
+  // with it.
+  std::vector<host::Object>& spcs = api::Session().handedOverSpcs;
+  spcs.clear();
+  api::Session().handedOverFrom = docs.ActiveRef();
+  api::Session().handedOverCopy = (flags & kTransferCopy) != 0;
+  std::unordered_set<std::int64_t> handed, carried;
+  for (const host::Object& o : waiting) handed.insert(o.ref.value());
+  std::vector<host::ObjectRef> wholly;
+  for (const host::Object& o : waiting) {
+    for (const host::Object* spc : docs.SpcNaming(o.ref)) {
+      if (!carried.insert(spc->ref.value()).second) continue;
+      spcs.push_back(*spc);
+      const auto& named = std::get<host::SpcObjectData>(spc->data).geometry;
+      if (std::all_of(named.begin(), named.end(), [&](host::ObjectRef r) { return handed.count(r.value()) > 0; }))
+        wholly.push_back(spc->ref);
+    }
+  }
+  if (!(flags & kTransferCopy)) {
+    docs.DeleteAll(roots);
+    docs.DeleteAll(wholly);
+  }
   return true;
 }
 
@@ -77,8 +99,31 @@ reference TakeOver(bool keep) {
     a.ref = api::Model().refs.New<host::AttributeRef>();
     docs.AddAttribute(*docs.Active(), std::move(a));
   }
+  std::vector<host::Object>& spcs = api::Session().handedOverSpcs;
+  // A copy within its own document takes no specification objects: the copier attaches its own.
+  const bool sameDocumentCopy = api::Session().handedOverCopy && api::Session().handedOverFrom == docs.ActiveRef();
+  if (!sameDocumentCopy) {
+    for (host::Object spc : spcs) {
+      auto& data = std::get<host::SpcObjectData>(spc.data);
+      std::vector<host::ObjectRef> named;
+      for (const host::ObjectRef r : data.geometry) {
+        const auto it = renamed.find(r.value());
+        if (it != renamed.end()) named.push_back(it->second);
+      }
+      if (named.empty()) continue;
+      data.geometry = std::move(named);
+      // Its leaders and its position number stay with the original.
+      data.leaders.clear();
+      data.position = 0;
+      spc.owner = {};
+      spc.view = {};
+      spc.ref = api::Model().refs.New<host::ObjectRef>();
+      docs.Append(*docs.Active(), std::move(spc));
+    }
+  }
   if (!keep) {
     attributes.clear();
+    spcs.clear();
     waiting.clear();
   }
   return group.value();

@@ -7,6 +7,8 @@
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "hostapi/documents.h"
+#include "hostapi/group_transfer.h"
 #include "hostapi/spc_leader_wait.h"
 #include "platform/codepage.h"
 #include "ui/driver.h"
@@ -85,6 +87,45 @@ TEST_F(Specification, AnObjectTakesItsStylesColumnsAndTheValuesFilledIn) {
   EXPECT_EQ(name.items[1].text, " М") << "the style's own text stays";
   EXPECT_EQ(name.items[2].text, "24");
   EXPECT_FALSE(name.items[4].visible);
+}
+
+TEST_F(Specification, ObjectsGoIntoAnotherDocumentOrMoveWithTheirSpecification) {
+  const dt::reference model = dt::ActiveDocument();
+  dt::reference macro = 0;
+  const dt::reference group = PlacedGroup(&macro);
+  const dt::reference original = MakeSpc(macro, "Стержень");
+  const auto spcs = [](dt::reference document) {
+    std::vector<const host::SpcObjectData*> out;
+    for (const auto& o : host::inspect::FindDocument(document)->objects)
+      if (const auto* s = std::get_if<host::SpcObjectData>(&o.data)) out.push_back(s);
+    return out;
+  };
+  // A copy in the same drawing is new geometry without one.
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
+  ASSERT_NE(dt::TakeOverGroup(), 0);
+  EXPECT_EQ(spcs(model).size(), 1u);
+
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  r.sheet.format.standard = {3, 1, 1};
+  const dt::reference target = dt::CreateDocument(r);
+  const dt::reference taken = dt::TakeOverGroup();
+  ASSERT_TRUE(dt::StoreTmpGroup(taken));
+  const auto copied = dt::GroupObjects(taken);
+  ASSERT_EQ(copied.size(), 1u);
+  ASSERT_EQ(spcs(target).size(), 1u);
+  EXPECT_EQ(spcs(target)[0]->geometry, std::vector<host::ObjectRef>{host::ObjectRef{copied[0]}});
+  EXPECT_EQ(spcs(target)[0]->columns, Spc(original).columns);
+  EXPECT_EQ(spcs(model).size(), 1u) << "the original keeps its own";
+
+  dt::SetActiveDocument(model);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferMove));
+  dt::SetActiveDocument(target);
+  ASSERT_TRUE(dt::StoreTmpGroup(dt::TakeOverGroup()));
+  EXPECT_EQ(spcs(target).size(), 2u);
+  EXPECT_TRUE(spcs(model).empty()) << "moved with what it names";
 }
 
 TEST_F(Specification, CreationFailsWithoutTheStyleOrADocument) {

@@ -11,6 +11,7 @@ void SessionContext::Reset() {
   selection.clear();
   handedOver.clear();
   handedOverAttributes.clear();
+  handedOverSpcs.clear();
   libraryWindowOpen = false;
   passedWindows.clear();
   postedCommands.clear();

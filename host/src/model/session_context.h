@@ -57,6 +57,11 @@ struct SessionContext {
   std::vector<Object> handedOver;
   // Their attributes, when the handing over carries them.
   std::vector<Attribute> handedOverAttributes;
+  // The specification objects naming them: they move with the geometry they describe, and a copy
+  // takes them into another document (a copy in the same document is new geometry without them).
+  std::vector<Object> handedOverSpcs;
+  DocumentRef handedOverFrom;
+  bool handedOverCopy = false;
 
   // The automation root's library-window state (its calls 38 and 37): open while a library's modeless
   // window is shown; the windows libraries handed to the host (call 75).

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 
+#include "binding/dtobject_lib.h"
+#include "dtobject/dtobject.h"
 #include "drawing/bar_lengths.h"
+#include "platform/paths.h"
+#include "platform/module.h"
 #include "host/inspect.h"
 #include "zavizadu_test_support.h"
 
@@ -57,6 +61,33 @@ TEST_F(BarLengthsTest, ShortBarsGoAndCutBarsGetTheirLength) {
   CBarLengthUpdater quiet;
   quiet.Run(document_, group, &mesh, false);
   EXPECT_EQ(quiet.updated, 0);
+}
+
+TEST_F(BarLengthsTest, ACutCatalogueBarGetsItsLengthAndPlacementValues) {
+  platform::SetFolder(platform::kRootFolder, testing::InstalledRoot());
+  platform::Module dtobject(testing::InstalledRoot() + "/libs/plandir/dtobject.dtw");
+  ASSERT_TRUE(dtobject.IsOpen());
+  dtobject.Function<dtobject::ClearLogFn>("DtObjectClearLog")();
+  CGridParam mesh;
+  mesh.arm1.strClass = "А-III";
+  mesh.arm1.nDiameter = 12;
+  mesh.arm1.dLength = 3000;
+  document_->BeginGroup(0);
+  const dt::reference group = document_->EndGroup();
+  const dt::reference cut = Bar(1500, 0);
+  document_->AddToGroup(group, cut);
+  ASSERT_NE(appbase::SetDtobjectObject(cut, "Стержень", "bars.qvb", 0, 0, 0, 0, 0, 0, "", "", "", 0, 0), 0);
+
+  CBarLengthUpdater updater;
+  updater.Run(document_, group, &mesh, true);
+  EXPECT_EQ(updater.updated, 1);
+  const dtobject::Log* log = dtobject.Function<dtobject::LogFn>("DtObjectLog")();
+  ASSERT_EQ(log->objects.count(cut), 1u);
+  const dtobject::PlacedObject& placed = log->objects.at(cut);
+  ASSERT_GE(placed.params.size(), 5u);
+  EXPECT_EQ(placed.params[4], "1500");
+  EXPECT_EQ(placed.placement, (std::array<double, 4>{1500, 12, 12, 0}));
+  platform::SetFolder(platform::kRootFolder, "");
 }
 
 TEST(FindCoordinate, NearestWithinATenthByTheView) {

@@ -3,6 +3,8 @@
 #include "dialogs/cover_page.h"
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/frame_pages.h"
+#include "dialogs/insert_mode_page.h"
+#include "ui/tip_wnd.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 
@@ -81,6 +83,34 @@ TEST_F(CoverPageTest, TheMeshBottomSwitchIsWrittenAtOnceAndRedraws) {
   page.OnBotClicked();
   EXPECT_EQ(values[2], 0);
   EXPECT_EQ(page.ButtonIcon(CDlgChProtect2::kBot), CDlgChProtect2::kBotOffIcon);
+}
+
+TEST_F(CoverPageTest, ItsTipsShowOverTheIconsAndHideTheInsertionModePagesTip) {
+  CDlgBaseLib frame(CoverFrame());
+  CDlgChSldToCad modes;
+  modes.Place(frame, 0, 0);
+  CDlgChProtect page;
+  std::int32_t values[2] = {25, 40};
+  page.Create(frame, values, 0, 0);
+  appbase::CTipWnd* tip = page.TipWnd();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(modes.TipWnd(), nullptr);
+  EXPECT_EQ(tip->Entries().size(), 2u) << "both icons have their tips";
+  const ui::TControl* icon = page.GetDlgItem(CDlgChProtect::kFirstIcon);
+  ASSERT_NE(icon, nullptr);
+  // The page's controls stand on its child window, which takes the move.
+  ASSERT_NE(page.ChildWindow(), nullptr);
+  page.ChildWindow()->MouseMove(ui::TShiftState(), icon->Left() + 3, icon->Top() + 3);
+  tip->OnTimer(appbase::CTipWnd::kDelayTimer);
+  EXPECT_TRUE(tip->Visible());
+  EXPECT_EQ(tip->CurrentId(), CDlgChProtect::kFirstIcon);
+
+  ui::TPoint point{10, 10};
+  modes.TipWnd()->ShowTipAt(point, "Способ вставки", true, false, false);
+  modes.TipWnd()->OnTimer(appbase::CTipWnd::kDelayTimer);
+  ASSERT_TRUE(modes.TipWnd()->Visible());
+  page.MouseMove(ui::TShiftState(), icon->Left() + 3, icon->Top() + 3);
+  EXPECT_FALSE(modes.TipWnd()->Visible()) << "one tip at a time";
 }
 
 }  // namespace

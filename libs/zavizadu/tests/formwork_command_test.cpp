@@ -126,6 +126,24 @@ TEST_F(FormworkCommandTest, EditingWithoutAChangeClosesTheDialogAndInsertsNothin
   EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects);
 }
 
+TEST_F(FormworkCommandTest, AnEditedViewLeavesNothingOfTheOldOneBehind) {
+  Run(R"([{"form": "Формирование опалубки"}, {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}},
+      {"click": "#2"}])");
+  const auto points = [] {
+    std::size_t n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += std::holds_alternative<host::PointData>(o.data);
+    return n;
+  };
+  ASSERT_EQ(points(), 4u);
+  ui::TheDriver().Load(json::parse(R"([{"form": "Формирование опалубки"}, {"type": "#8043/#9038", "text": "1500"},
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}])"));
+  host::EditMacro(Macros()[0].ref, [&] { library_->Run(kCmdFormwork); });
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  ASSERT_EQ(Macros().size(), 1u);
+  EXPECT_NEAR(Macros()[0].maxX - Macros()[0].minX, 1500, 1e-6);
+  EXPECT_EQ(points(), 4u) << "the old view's corner points go with it";
+}
+
 TEST_F(FormworkCommandTest, AnEditedViewThatIsNoFormworkEndsTheDialogWithTheMessage) {
   Run(kTwoByPoint);
   const std::vector<Macro> macros = Macros();

@@ -98,6 +98,16 @@ TEST_F(MeshCommandTest, TheDefaultMeshIsInsertedWithItsBarsAndSpecification) {
   EXPECT_EQ(saved.dProtectArm, 25);
 }
 
+TEST_F(MeshCommandTest, WithCatalogueBarsEveryInsertedBarCarriesItsSpecification) {
+  WriteIni("[DTA_DLG_SETUP]\nnUseDO=1\n");
+  Run(kInsertAtOrigin);
+  ASSERT_EQ(Elements().size(), 1u);
+  EXPECT_EQ(BarStarts(true).size(), 10u);
+  EXPECT_EQ(BarStarts(false).size(), 10u);
+  // The bars were drawn for insertion with their own specification data, not one entry for the table.
+  EXPECT_EQ(SpecObjects(), 20u);
+}
+
 TEST_F(MeshCommandTest, AnEditWithANewStepReplacesTheMeshAndAnUnchangedOneInsertsNothing) {
   Run(kInsertAtOrigin);
   const auto elements = Elements();
@@ -117,6 +127,9 @@ TEST_F(MeshCommandTest, AnEditWithANewStepReplacesTheMeshAndAnUnchangedOneInsert
   ASSERT_EQ(Elements().size(), 1u);
   EXPECT_EQ(BarStarts(true).size(), 6u) << "step 200 over 900: four steps and the rest";
   EXPECT_EQ(BarStarts(false).size(), 10u);
+  std::size_t points = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) points += std::holds_alternative<host::PointData>(o.data);
+  EXPECT_EQ(points, 4u) << "the old mesh's corner points went with it";
 }
 
 TEST(MeshRecords, OnlyWhatBuildsTheMeshCountsAsAChange) {

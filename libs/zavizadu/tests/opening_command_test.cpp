@@ -146,7 +146,20 @@ TEST_F(OpeningCommandTest, WithoutBindingBarsThePlanHoldsTheEightFramingBars) {
   Run(InsertSteps(false));
   const auto framing = Lines();
   EXPECT_EQ(framing.size(), 8u);
-  EXPECT_EQ(Sections(), 0u) << "no side bars without binding bars";
+  EXPECT_EQ(Sections(), 1u) << "the opening's symbol alone: no side bars without binding bars";
+  // The corner points take in the zone of the bars around the opening.
+  double left = 1e9, right = -1e9, pointsLeft = 1e9, pointsRight = -1e9;
+  for (const auto& s : framing) {
+    left = std::min({left, s.a.x, s.b.x});
+    right = std::max({right, s.a.x, s.b.x});
+  }
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* p = std::get_if<host::PointData>(&o.data)) {
+      pointsLeft = std::min(pointsLeft, p->p.x);
+      pointsRight = std::max(pointsRight, p->p.x);
+    }
+  }
+  EXPECT_NEAR(pointsRight - pointsLeft, right - left, 1e-6);
   // The longitudinal bars: the opening's 1000 and the extent beyond it at both ends.
   const double without = Longest(framing);
   EXPECT_NEAR(without, 1000 + 2 * 150.0, 1e-6);
@@ -155,7 +168,7 @@ TEST_F(OpeningCommandTest, WithoutBindingBarsThePlanHoldsTheEightFramingBars) {
   Run(InsertSteps(true));
   const auto all = Lines();
   EXPECT_GT(all.size(), 8u);
-  EXPECT_GT(Sections(), 0u);
+  EXPECT_GT(Sections(), 1u);
   // Every framing bar moves outward by the binding bar's outlet (the settings' 25).
   EXPECT_NEAR(Longest(all) - without, 2 * 25.0, 1e-6);
   std::size_t specs = 0;

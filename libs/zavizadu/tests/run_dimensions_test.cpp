@@ -1,6 +1,7 @@
 // The dimension chains of the reinforcement preview as the reference host draws them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,26 @@ TEST_F(RunDimensionsTest, AMeshKeepsItsGroupAndACageGetsANewOne) {
   // A piece step read as 0 draws no run of its own, and no endless loop.
   cage.pieces[1].arm1.nStep = 0;
   cageChains.DrawCageDimensions(3070, 400, true, false, cage, 0.1, true, 0);
+}
+
+TEST_F(RunDimensionsTest, ACageSectionShowsBothRowsAndTheLegsBetweenThem) {
+  CSkeletonParam cage;
+  cage.dProtectDist = cage.dProtectLayer = 25;
+  cage.armA.nDiameter = cage.armB.nDiameter = 12;
+  cage.armA.nStep = cage.armB.nStep = 100;
+  cage.pieces.resize(1);
+  CDimensionChains chains(document_, 1.0);
+  // 300 across: two steps of the longitudinal bars centred (25 each side); 400 up: three side-bar steps
+  // from the layer, 50 left at the top.
+  ASSERT_NE(chains.DrawCageSectionDimensions(300, 400, cage, 0.1, false, 0), 0);
+  std::vector<std::string> texts = Texts();
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"100 x 2 = 200", "100 x 3 = 300", "25", "25", "250", "350", "50"}));
+  // Simplified: the section draws no side bars, and their chain goes too.
+  chains.DrawCageSectionDimensions(300, 400, cage, 0.1, true, 0);
+  texts = Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "100 x 3 = 300"), 0);
+  EXPECT_EQ(texts.size(), 6u);
 }
 
 TEST_F(RunDimensionsTest, OpeningPlanChainsWithBindingBars) {

@@ -15,9 +15,14 @@ bool CDlgBase2::OnInitDialog() {
     tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
     activatePending_ = true;
   }
+  // A page's controls stand on its child window: the moves over that window are the page's own.
+  ui::TWinControl* surface = ChildWindow() != nullptr ? ChildWindow() : this;
+  if (surface != this) {
+    surface->OnMouseMove = [this](ui::TObject*, ui::TShiftState shift, int x, int y) { MouseMove(shift, x, y); };
+  }
   // Every mouse move over a control passes the dialog first, as its message loop relays them.
-  for (int i = 0; i < ControlCount(); ++i) {
-    ui::TControl* control = Controls(i);
+  for (int i = 0; i < surface->ControlCount(); ++i) {
+    ui::TControl* control = surface->Controls(i);
     control->OnMouseMove = [this, control, chained = control->OnMouseMove](ui::TObject* sender, ui::TShiftState shift,
                                                                               int x, int y) {
       PreTranslateMouseMove(control);
@@ -43,12 +48,17 @@ void CDlgBase2::MouseMove(ui::TShiftState shift, int x, int y) {
 }
 
 void CDlgBase2::OnMouseMoveTip(int x, int y) {
-  if (ownTips_ && tipWnd_ != nullptr) tipWnd_->TrackDialogMouse({x, y}, this, false);
+  ui::TWinControl* surface = ChildWindow() != nullptr ? ChildWindow() : this;
+  if (ownTips_ && tipWnd_ != nullptr) tipWnd_->TrackDialogMouse({x, y}, surface, false);
 }
 
 void CDlgBase2::SetButtonTip(int textId, int iconId, int controlId) {
-  if (tooltip_) AddButtonTip(tooltip_.get(), textId, iconId, controlId);
-  else if (tipWnd_ != nullptr) SetButtonIcon(controlId, iconId);
+  if (tooltip_) {
+    AddButtonTip(tooltip_.get(), textId, iconId, controlId);
+  } else if (tipWnd_ != nullptr) {
+    SetButtonIcon(controlId, iconId);
+    tipWnd_->AddTip(LoadLibString(textId), this, controlId);
+  }
 }
 
 void CDlgBase2::SetButtonOwnTip(int textId, int iconId, int* tipData, CTipButton* button, bool show) {

@@ -18,6 +18,7 @@
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
+#include "formwork/opening_formwork_page.h"
 #include "formwork/record_compare.h"
 
 namespace zavizadu {
@@ -99,7 +100,7 @@ bool CDlgAmbrasure::OnInitDialog() {
   options_->SetShowFormText(kStrShowOpening);
   PlacePageBy(*options_, previewRect, 0, 4, true);
 
-  formwork_ = std::make_unique<CDlgChPrmForm>();
+  formwork_ = std::make_unique<CDlgChPrmFormOpening>();
   formwork_->prefix = "СП-";
   formwork_->alternatePrefix = "CП-";
   formwork_->types = kOpeningFormworkTypes;

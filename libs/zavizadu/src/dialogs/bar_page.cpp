@@ -5,6 +5,7 @@
 
 #include "binding/lib_strings.h"
 #include "dialogs/frame_pages.h"
+#include "dialogs/page_tips.h"
 #include "dialogs/preview_page.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/element_records.h"
@@ -229,6 +230,12 @@ bool CDlgChSetArm::CanClose(bool ok) {
   step_->SetNoCheck(true);
   outlet_->SetNoCheck(true);
   return CDlgBase2::CanClose(ok);
+}
+
+void CDlgChSetArm::MouseMove(ui::TShiftState shift, int x, int y) {
+  CDlgBase2::MouseMove(shift, x, y);
+  HideCoverPageTip();
+  HideInsertModePageTip();
 }
 
 bool CDlgChSetArm::OnCommand(int id) {

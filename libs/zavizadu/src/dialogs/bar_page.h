@@ -65,6 +65,8 @@ class CDlgChSetArm : public appbase::CDlgBase2, public IArmValuePage {
 
   // The range check of the step and outlet boxes ends with the page.
   bool CanClose(bool ok) override;
+  // Hides the cover and insertion-mode pages' tips after its own (the page with save buttons does not).
+  void MouseMove(ui::TShiftState shift, int x, int y) override;
 
   CArmParam* Record() const { return record_; }
   CArmValueComboBox* StepBox() const { return step_; }
@@ -121,6 +123,7 @@ class CDlgChSetArmMdl_2 : public CDlgChSetArm {
  public:
   CDlgChSetArmMdl_2() : CDlgChSetArm(kTemplateWithSave) {}
   virtual bool CreateWithSaveButtons(const ArmPageArgs& args);
+  void MouseMove(ui::TShiftState shift, int x, int y) override { CDlgBase2::MouseMove(shift, x, y); }
 };
 
 }  // namespace zavizadu

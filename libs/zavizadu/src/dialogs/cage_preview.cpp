@@ -33,10 +33,13 @@ void CDlgChShowSldSkeleton::RebuildViews(CFormworkEntry& entry, int view) {
   in.minShare = EnsureCfg().HeldSetup().dMinPersStep / 100.0;
   in.simplified = options->ShowLight() != 0;
   in.createSpec = options->CreateSpc() != 0 && view == kViewTop;
+  in.inserting = slide->inserting;
   in.topView = view == kViewTop;
   in.lineStyle = options->ThickBars() * 6 + 1;
   if (view == kViewSide) {
     entry.armGroups[v] = DrawCageSection(document, rows, w, h, in, record);
+    entry.dimGroups[v] = chains.DrawCageSectionDimensions(w, h, record, in.minShare, in.simplified,
+                                                          options->ShowFormwork() ? 1 : 0);
   } else {
     dt::reference plan = 0;
     entry.armGroups[v] = RebuildCagePlan(document, rows, plan, in, record);

@@ -5,8 +5,10 @@
 
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/frame_pages.h"
+#include "dialogs/page_tips.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
+#include "ui/tip_wnd.h"
 
 namespace zavizadu {
 namespace {
@@ -128,6 +130,11 @@ bool CDlgChProtect::CanClose(bool ok) {
   return CDlgBase2::CanClose(ok);
 }
 
+void CDlgChProtect::MouseMove(ui::TShiftState shift, int x, int y) {
+  CDlgBase2::MouseMove(shift, x, y);
+  HideInsertModePageTip();
+}
+
 CDlgChProtect2::CDlgChProtect2() : CDlgChProtect(CoverLayout(true)) {}
 
 void CDlgChProtect2::Create(CDlgBaseLib& parent, std::int32_t* values) {
@@ -143,6 +150,7 @@ void CDlgChProtect2::Create(CDlgBaseLib& parent, std::int32_t* values) {
 int CDlgChProtect2::GetBotFlag() const { return IsDlgButtonChecked(kBot); }
 
 void CDlgChProtect2::OnBotClicked() {
+  if (TipWnd()) TipWnd()->ResetTip();
   const int on = IsDlgButtonChecked(kBot);
   if (values_) values_[2] = on;
   SetButtonIcon(kBot, on ? kBotOnIcon : kBotOffIcon);

@@ -34,6 +34,7 @@ class CDlgChProtect : public appbase::CDlgBase2 {
   void EnableValues(bool on);
   virtual int GetBotFlag() const { return 0; }
   bool CanClose(bool ok) override;
+  void MouseMove(ui::TShiftState shift, int x, int y) override;
 
  protected:
   explicit CDlgChProtect(const ui::mfc::DialogTemplate& layout);

@@ -12,6 +12,13 @@
 
 namespace zavizadu {
 
+bool CDlgChShowSldGrid::NeedsRebuildForSpec() const {
+  if (CDlgChShowSld::NeedsRebuildForSpec()) return true;
+  CSldPreview* slide = SlideWindow();
+  const IOptionsPage* options = CurrentOptionsPage();
+  return (slide && slide->Rows().MarksOn()) || (options && options->CreateSpc() == 0);
+}
+
 void CDlgChShowSldGrid::RebuildViews(CFormworkEntry& entry, int view) {
   CDlgGrid* dialog = CurrentMeshDialog();
   CSldPreview* slide = SlideWindow();
@@ -45,6 +52,7 @@ void CDlgChShowSldGrid::RebuildViews(CFormworkEntry& entry, int view) {
     in.cover = first;
     in.simplified = options->ShowLight() != 0;
     in.createSpec = options->CreateSpc() != 0;
+    in.inserting = slide->inserting;
     in.lineStyle = style;
     // A captured outline cuts the plan along its cover line; the bar table lists the cut bars.
     dt::reference coverLine = 0;

@@ -9,6 +9,8 @@ namespace zavizadu {
 class CDlgChShowSldGrid : public CDlgChShowSld {
  protected:
   void RebuildViews(CFormworkEntry& entry, int view) override;
+  // Also while the bars are drawn with their specification data, or when none is to be made.
+  bool NeedsRebuildForSpec() const override;
 };
 
 }  // namespace zavizadu

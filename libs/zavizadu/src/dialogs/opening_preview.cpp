@@ -5,6 +5,7 @@
 #include "drawing/opening_views.h"
 #include "entry/cfg_zavizadu.h"
 #include "formwork/formwork_attrs.h"
+#include "formwork/formwork_page.h"
 #include "formwork/view_geometry.h"
 
 namespace zavizadu {
@@ -17,6 +18,9 @@ void CDlgChShowSldAmbr::RebuildViews(CFormworkEntry& entry, int view) {
   const appbase::DocumentDriver& document = PreviewDocument();
   if (!document) return;
   dialog->ReadPages();
+  // The opening's corner points take in the bars' zone, which follows the bars' steps and outlets; the
+  // drawing being inserted keeps the view it was given.
+  if (CDlgChPrmForm* page = CurrentFormworkParamsPage(); page && !slide->inserting) page->DrawView(view, false);
   CAmbrasureParam& record = dialog->Record();
   const CFormworkRecord& form = entry.EnsureRecord();
   const auto v = static_cast<std::size_t>(view);
@@ -32,6 +36,7 @@ void CDlgChShowSldAmbr::RebuildViews(CFormworkEntry& entry, int view) {
   in.minShare = EnsureCfg().HeldSetup().dMinPersStep * 0.01;
   in.simplified = options->ShowLight() != 0;
   in.createSpec = options->CreateSpc() != 0;
+  in.inserting = slide->inserting;
   in.lineStyle = options->ThickBars() * 6 + 1;
   if (view == kViewTop) {
     dt::reference plan = 0;

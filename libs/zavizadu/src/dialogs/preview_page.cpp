@@ -6,6 +6,7 @@
 #include "dialogs/dlg_base_lib.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/setup_extra_page.h"
+#include "entry/cfg_zavizadu.h"
 #include "formwork/contour_capture.h"
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
@@ -216,6 +217,42 @@ int CDlgChShowSld::Rebuild() {
   return 1;
 }
 
+bool CDlgChShowSld::NeedsRebuildForSpec() const {
+  if (EnsureCfg().Setup().nUseDO != 0) return true;
+  return !ObjectExists(previewDocument_, armGroup_) || CurrentOptionsPage() == nullptr;
+}
+
+void CDlgChShowSld::RecreateForSpec() {
+  const std::int32_t useDO = EnsureCfg().Setup().nUseDO;
+  const IOptionsPage* options = CurrentOptionsPage();
+  if (useDO == 0 && !(options && options->CreateSpc() != 0)) return;
+  CDlgChPrmForm* formwork = CurrentFormworkParamsPage();
+  CFormworkEntry* entry = formwork ? formwork->GetCurrentEntry() : nullptr;
+  if (!slideWnd_ || !previewDocument_ || !entry) return;
+  CBarRows& rows = slideWnd_->Rows();
+  rows.specMode = useDO;
+  slideWnd_->inserting = true;
+  if (NeedsRebuildForSpec()) {
+    const CDrawingScope scope;
+    const int view = GetView();
+    const auto v = static_cast<std::size_t>(view);
+    RebuildViews(*entry, view);
+    // The chains were drawn anew with the bars.
+    armGroup_ = ObjectExists(previewDocument_, entry->armGroups[v]) ? entry->armGroups[v] : 0;
+    dimGroup_ = ObjectExists(previewDocument_, entry->dimGroups[v]) ? entry->dimGroups[v] : 0;
+    if (armGroup_ != 0) {
+      if (!ObjectExists(previewDocument_, slide_)) {
+        previewDocument_->BeginGroup(0);
+        slide_ = previewDocument_->EndGroup();
+        if (slideWnd_) slideWnd_->object = slide_;
+      }
+      if (slide_ != 0) previewDocument_->AddToGroup(slide_, armGroup_);
+    }
+  }
+  slideWnd_->inserting = false;
+  rows.specMode = 0;
+}
+
 dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) {
   x1 = y1 = x2 = y2 = 0;
   const appbase::DocumentDriver& active = appbase::GetDocument2D();
@@ -232,7 +269,10 @@ dt::reference CDlgChShowSld::MakeInsertGroup(double& x1, double& y1, double& x2,
   if (group == 0 || macro == 0) return 0;
   const auto* options = dynamic_cast<const CDlgChSetupExtra*>(CurrentOptionsPage());
   if ((!options || options->ShowFormwork()) && ObjectExists(doc, formworkShown_)) doc->AddToMacro(macro, formworkShown_);
-  if (ObjectExists(doc, armGroup_)) doc->AddToMacro(macro, armGroup_);
+  if (ObjectExists(doc, armGroup_)) {
+    RecreateForSpec();
+    if (ObjectExists(doc, armGroup_)) doc->AddToMacro(macro, armGroup_);
+  }
   // The dimensions belong to the element: an edit replaces them with it.
   if (ObjectExists(doc, dimGroup_) && (!options || options->ShowDimensions())) doc->AddToMacro(macro, dimGroup_);
   doc->AddToGroup(group, macro);

@@ -59,6 +59,10 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   }
 
   dt::reference MakeInsertGroup(double& x1, double& y1, double& x2, double& y2, int corner) override;
+  // The reinforcement of the current view built again for insertion: its bars carry their
+  // specification data when the settings ask the bars to (nothing when neither that nor the options
+  // page's create-specification is on).
+  void RecreateForSpec();
   appbase::DocumentDriver PreviewDocument() const override { return previewDocument_; }
   // The group shown in the slide window (0: none).
   dt::reference Slide() const { return slide_; }
@@ -84,6 +88,8 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   // The element variants build the reinforcement and its dimensions of the view into the entry; the
   // formwork drawing's preview has none.
   virtual void RebuildViews(CFormworkEntry& /*entry*/, int /*view*/) {}
+  // Whether the insertion must build the reinforcement again rather than take the preview's.
+  virtual bool NeedsRebuildForSpec() const;
   // Deletes the view's reinforcement and dimensions from the preview drawing before they are drawn anew;
   // the chains start a fresh group.
   void ClearViewGroups(CFormworkEntry& entry, int view);

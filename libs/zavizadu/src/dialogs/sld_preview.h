@@ -32,6 +32,8 @@ class CSldPreview : public CPreviewWnd {
   // The drawing side: the row engine and the dimension chains of the preview's drawings.
   CBarRows& Rows() { return rows_; }
   CDimensionChains& Chains() { return chains_; }
+  // Set while the drawing is built for insertion into the user's document.
+  bool inserting = false;
 
   void MouseMove(ui::TShiftState shift, int x, int y) override;
   void MouseUp(ui::TMouseButton button, ui::TShiftState shift, int x, int y) override;

@@ -52,6 +52,9 @@ bool CBarLengthUpdater::OnObject(const appbase::DocumentDriver& document, dt::re
     char text[48];
     std::snprintf(text, sizeof text, "%.0f", walker.total);
     appbase::CallDtobjectSetParamValue(object, kLengthParam, text);
+    // The catalogue object's placement values carry its length and diameter too.
+    const double diameter = group.nDiameter;
+    appbase::SetDtobjectPlacement(object, walker.total, diameter, diameter, 0.0);
     group.nCount = 1;
     group.dLength = walker.total;
     CBarCatalogue& catalogue = EnsureCfg().BarCatalogue();

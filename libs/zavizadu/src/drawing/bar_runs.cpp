@@ -63,16 +63,19 @@ double RowEndOffset(double length, int cover, std::int32_t& layer, int step, std
   return length - 2.0 * cover - startOffset - static_cast<double>(step) * n;
 }
 
+int RowCentring(double w, int cover, int step) {
+  const double f = w - 2.0 * cover;
+  const int n = step >= kMinLayingStep ? static_cast<int>(f / step + 0.1) : 0;
+  return static_cast<int>(f - static_cast<double>(n) * step) / 2;
+}
+
 RowFrame RowOffsets(double w, double h, CSkeletonParam& record, bool topView, const CArmStepItem* group,
                     bool keepPoints) {
   if (!group) group = topView ? &record.armA : &record.armB;
   const int c = record.dProtectDist;
   RowFrame frame{static_cast<double>(c), static_cast<double>(c), w - c, h - c, 0, 0};
   if (topView) {
-    const double f = h - 2.0 * c;
-    const int n = group->nStep >= kMinLayingStep ? static_cast<int>(f / group->nStep + 0.1) : 0;
-    const int r = static_cast<int>(f - static_cast<double>(n) * group->nStep);
-    frame.startOffset = frame.endOffset = r / 2;
+    frame.startOffset = frame.endOffset = RowCentring(h, c, group->nStep);
   } else {
     if (record.dProtectLayer < c) record.dProtectLayer = c;
     std::int32_t start = record.dProtectLayer - c;

@@ -37,6 +37,9 @@ BarRuns SplitRuns(bool fromStart, bool fromEnd, int diameter, int step, double m
 // and sets the start offset when it is 0.
 double RowEndOffset(double length, int cover, std::int32_t& layer, int step, std::int32_t& startOffset);
 
+// The centring offset of a row at the step across w inside the covers: half what is left over.
+int RowCentring(double w, int cover, int step);
+
 struct RowFrame {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int startOffset = 0;

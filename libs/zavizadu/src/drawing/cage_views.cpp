@@ -34,13 +34,6 @@ SectionRowSpec CageSections(const appbase::DocumentDriver& document, const CArmI
   return row;
 }
 
-// The centring offset of a row at the step across w inside the covers.
-int CageCentring(double w, int cover, int step) {
-  const double f = w - 2.0 * cover;
-  const int k = step >= 1 ? static_cast<int>(f / step + 0.1) : 0;
-  return static_cast<int>(f - static_cast<double>(k) * step) / 2;
-}
-
 }  // namespace
 
 dt::reference RebuildCagePlan(const appbase::DocumentDriver& document, CBarRows& rows, dt::reference& cageGroup,
@@ -80,7 +73,7 @@ dt::reference DrawCageBars(const appbase::DocumentDriver& document, CBarRows& ro
   const bool marks = rows.MarksOn();
 
   // Longitudinal bars: two layers in the plan; the front view shows the edge bars of the side face.
-  const int e = CageCentring(other, c, r.armA.nStep);
+  const int e = RowCentring(other, c, r.armA.nStep);
   const RowPoint lowA = in.topView ? RowPoint{double(c), double(c + e)} : RowPoint{double(c), offset};
   const RowPoint highA = in.topView ? RowPoint{L - c, other - c - e} : RowPoint{L - c, farEdge};
   const CArmStepItem& longBar = in.topView ? r.armA : r.armB;
@@ -184,7 +177,7 @@ dt::reference DrawCageSection(const appbase::DocumentDriver& document, CBarRows&
                               const CageInput& in, CSkeletonParam& r) {
   if (!document || r.pieces.empty()) return 0;
   const int c = r.dProtectDist;
-  const int e = CageCentring(w, c, r.armA.nStep);
+  const int e = RowCentring(w, c, r.armA.nStep);
   if (r.dProtectLayer < c) r.dProtectLayer = c;
   std::int32_t d = r.dProtectLayer - c;
   const double lo = RowEndOffset(h, c, r.dProtectLayer, r.armB.nStep, d);

@@ -194,6 +194,61 @@ dt::reference CDimensionChains::DrawCageDimensions(double w, double h, bool from
   return group;
 }
 
+dt::reference CDimensionChains::DrawCageSectionDimensions(double w, double h, CSkeletonParam& record,
+                                                          double minShare, bool simplified, int showForm) {
+  const int c = record.dProtectDist;
+  const int e = RowCentring(w, c, record.armA.nStep);
+  const RowFrame frame = RowOffsets(w, h, record, false, &record.armB, true);
+  const double low = c + frame.startOffset, high = h - c - frame.endOffset;
+  DeleteWithObjects(document_, group);
+  OpenGroup();
+
+  RunChain chain;
+  chain.fromStart = true;
+  chain.fromEnd = false;
+  chain.minShare = minShare;
+  chain.coverF = chain.coverG = c;
+  chain.showForm = showForm;
+  chain.x1 = frame.x1, chain.y1 = frame.y1, chain.x2 = frame.x2, chain.y2 = frame.y2;
+
+  RunChain across = chain;
+  across.orientation = 0;
+  across.diameter = record.armA.nDiameter;
+  across.step = record.armA.nStep;
+  across.offsetStart = across.offsetEnd = e;
+  across.kind = ChainKind::kChain;
+  DrawRunDimensions(across);
+  RunChain legsUp = chain;
+  legsUp.orientation = 0;
+  legsUp.diameter = legsUp.step = 1;
+  legsUp.outletStart = frame.startOffset;
+  legsUp.outletEnd = frame.endOffset;
+  legsUp.offsetStart = legsUp.offsetEnd = e;
+  legsUp.kind = ChainKind::kPlain;
+  DrawRunDimensions(legsUp);
+
+  // The side bars as the section draws them: none when not one step of them fits.
+  if (!simplified && std::fabs(std::fabs(high - low) - record.armB.nStep) > record.armB.nDiameter / 2.0) {
+    RunChain up = chain;
+    up.orientation = 1;
+    up.diameter = record.armB.nDiameter;
+    up.step = record.armB.nStep;
+    up.offsetStart = frame.startOffset;
+    up.offsetEnd = frame.endOffset;
+    up.kind = ChainKind::kChain;
+    DrawRunDimensions(up);
+  }
+  RunChain legsAcross = chain;
+  legsAcross.orientation = 1;
+  legsAcross.diameter = legsAcross.step = 1;
+  legsAcross.outletStart = legsAcross.outletEnd = e;
+  legsAcross.offsetStart = frame.startOffset;
+  legsAcross.offsetEnd = frame.endOffset;
+  legsAcross.kind = ChainKind::kPlain;
+  DrawRunDimensions(legsAcross);
+  return group;
+}
+
 dt::reference CDimensionChains::DrawMeshDimensions(double w, double h, bool fromLeft, bool fromRight, bool fromBottom,
                                                    bool fromTop, const CArmParam& first, const CArmParam& second,
                                                    double minShare, int cover, int showForm) {

@@ -33,6 +33,11 @@ class CDimensionChains {
   void DrawRunDimensions(const RunChain& chain);
   dt::reference DrawCageDimensions(double w, double h, bool fromLeft, bool fromRight, CSkeletonParam& record,
                                    double minShare, bool topView, int showForm);
+  // The cross section of a cage (w across, h up): the longitudinal bars along the width with the legs of
+  // the stirrups up the height, and the side bars up the height (while a step of them fits) with the
+  // legs across the width.
+  dt::reference DrawCageSectionDimensions(double w, double h, CSkeletonParam& record, double minShare, bool simplified,
+                                          int showForm);
   dt::reference DrawMeshDimensions(double w, double h, bool fromLeft, bool fromRight, bool fromBottom, bool fromTop,
                                    const CArmParam& first, const CArmParam& second, double minShare, int cover,
                                    int showForm);

@@ -103,7 +103,7 @@ bool ProbeHits(const ShapeParams& s, double x1, double y1, double x2, double y2)
 }
 
 SideView BuildSideViewGeometry(const std::vector<SideViewElement>& elements, double length, double width,
-                               double height, int view) {
+                               double height, int view, const ProbeTest& probeHidden) {
   SideView out;
   out.view = view;
   const bool front = view == kViewFront;
@@ -132,9 +132,10 @@ SideView BuildSideViewGeometry(const std::vector<SideViewElement>& elements, dou
       } else {
         px1 = length + kProjectionGap, py1 = y, px2 = x + kProbeStop, py2 = y;
       }
-      const bool hidden = std::any_of(elements.begin(), elements.end(), [&](const SideViewElement& other) {
-        return ProbeHits(other.shape, px1, py1, px2, py2);
-      });
+      const bool hidden = probeHidden ? probeHidden(px1, py1, px2, py2)
+                                      : std::any_of(elements.begin(), elements.end(), [&](const SideViewElement& other) {
+                                          return ProbeHits(other.shape, px1, py1, px2, py2);
+                                        });
       e.push_back({px1, py1, !hidden});
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "drawing/plane_geometry.h"
@@ -45,10 +46,13 @@ inline constexpr double kProbeStop = 0.1;
 inline constexpr double kSameVertex = 0.1;
 inline constexpr double kEndVertex = 2.0;
 
+// Whether a probe from the projection line to a vertex meets the top view (the vertex is hidden).
+using ProbeTest = std::function<bool(double x1, double y1, double x2, double y2)>;
+
 // Builds view 1 (front, length by height) or 2 (side, width by height) of a top view of length L and
-// width W for a height H.
+// width W for a height H. Without a probe test the elements' shapes are tested.
 SideView BuildSideViewGeometry(const std::vector<SideViewElement>& elements, double length, double width,
-                               double height, int view);
+                               double height, int view, const ProbeTest& probeHidden = {});
 
 // Whether the probe segment meets the element (the host's intersection of two objects, counted).
 bool ProbeHits(const ShapeParams& shape, double x1, double y1, double x2, double y2);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drawing/contour_collector.h"
+#include "drawing/intersection_walker.h"
 #include "drawing/side_view.h"
 #include "formwork/formwork_attrs.h"
 #include "host/host_documents.h"
@@ -14,6 +15,7 @@ namespace zavizadu {
 namespace {
 
 constexpr int kCornerPointStyle = 0;
+constexpr int kProbeStyle = 1;
 
 }  // namespace
 
@@ -24,7 +26,24 @@ bool DrawSideViewFromTopView(const appbase::DocumentDriver& document, CFormworkE
   walker.Collect(document, entry.drawnViews[kViewTop]);
   if (walker.elements.empty()) return false;
   const CFormworkRecord& record = entry.EnsureRecord();
-  const SideView built = BuildSideViewGeometry(walker.elements, record.nWxf, record.nHyf, record.nHzf, view);
+  // Each probe is drawn and tested by the host's crossings against the top view; what the host does
+  // not intersect (its rectangles) is tested by the shape read for it.
+  CIntersectionWalker crossings;
+  const auto shapeHit = [&](dt::reference object, double x1, double y1, double x2, double y2) {
+    for (const SideViewElement& element : walker.elements)
+      if (element.outline.object == object) return ProbeHits(element.shape, x1, y1, x2, y2);
+    return false;
+  };
+  const ProbeTest probeHidden = [&](double x1, double y1, double x2, double y2) {
+    const dt::reference probe = document->DrawLine(x1, y1, x2, y2, kProbeStyle);
+    if (probe == 0) return false;
+    const bool hit = crossings.Test(document, entry.drawnViews[kViewTop], probe,
+                                    [&](dt::reference object) { return shapeHit(object, x1, y1, x2, y2); });
+    document->DeleteObject(probe);
+    return hit;
+  };
+  const SideView built =
+      BuildSideViewGeometry(walker.elements, record.nWxf, record.nHyf, record.nHzf, view, probeHidden);
   const auto v = static_cast<std::size_t>(view);
 
   DeleteWithObjects(document, entry.drawnViews[v]);

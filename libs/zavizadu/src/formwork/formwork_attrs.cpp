@@ -1,12 +1,15 @@
 #include "formwork/formwork_attrs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unordered_set>
 
+#include "drawing/object_walkers.h"
 #include "drawing/plane_geometry.h"
 #include "entry/cfg_zavizadu.h"
 #include "formwork/formwork_names.h"
+#include "geometry/object_frames.h"
 #include "host/lib_attr.h"
 #include "text/unique_key.h"
 
@@ -120,7 +123,41 @@ bool CollectViewGroups(const appbase::DocumentDriver& document, dt::reference ob
   CFormViewWalker walker;
   walker.Walk(document, object, appbase::kMacroObject);
   views = walker.views;
+  AddViewCornerPoints(document, object, views);
   return views[0] != 0 || views[1] != 0 || views[2] != 0;
+}
+
+namespace {
+constexpr double kCornerPointReach = 1.0;
+}  // namespace
+
+void AddViewCornerPoints(const appbase::DocumentDriver& document, dt::reference object, ViewRefs& views) {
+  // The corner points were inserted beside each view's macro and carry no view number: each goes with
+  // the view whose extent it marks, so that a view edited or replaced takes its points along.
+  struct Box {
+    std::size_t view;
+    double x1, y1, x2, y2;
+  };
+  std::vector<Box> boxes;
+  for (std::size_t v = 0; v < views.size(); ++v) {
+    if (views[v] == 0) continue;
+    double x1, y1, x2, y2, w, h;
+    appbase::GetObjectGabarit(document, views[v], x1, y1, x2, y2, w, h, false);
+    boxes.push_back({v, x1, y1, x2, y2});
+  }
+  if (boxes.empty()) return;
+  CPointObjWalker points;
+  points.Walk(document, object, dt::POINT_OBJ);
+  for (const WalkedPoint& p : points.points) {
+    const Box* nearest = nullptr;
+    double best = kCornerPointReach;
+    for (const Box& b : boxes) {
+      const double dx = std::max({b.x1 - p.x, 0.0, p.x - b.x2}), dy = std::max({b.y1 - p.y, 0.0, p.y - b.y2});
+      const double d = std::hypot(dx, dy);
+      if (d <= best) best = d, nearest = &b;
+    }
+    if (nearest) document->AddToGroup(views[nearest->view], p.object);
+  }
 }
 
 void GroupFormworkViews(const appbase::DocumentDriver& document, CFormworkEntry& entry, const FormworkAttrTypes& types) {

@@ -64,6 +64,9 @@ class CFormViewWalker : public appbase::CObjWalker {
 
 // Fills the view array with the view groups found in the object; true when any was found.
 bool CollectViewGroups(const appbase::DocumentDriver& document, dt::reference object, ViewRefs& views);
+// The point objects of a formwork group joined to the view group whose extent they lie on (within
+// 1 mm): the corner points inserted with each view.
+void AddViewCornerPoints(const appbase::DocumentDriver& document, dt::reference object, ViewRefs& views);
 
 // Makes the entry's existing source views one new formwork group named by the record's name with a
 // fresh identity (the record's name is updated); the views lose their own names, the old formwork group

@@ -11,6 +11,7 @@
 #include "dialogs/setup_extra_page.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
+#include "drawing/object_walkers.h"
 #include "drawing/side_view_drawing.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
@@ -437,11 +438,39 @@ void CDlgChPrmForm::SelectSourceViews() {
   }
 }
 
+std::vector<dt::reference> CDlgChPrmForm::EditedViewPoints() {
+  std::vector<dt::reference> out;
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  if (!dialog_ || !dialog_->editMode || !ObjectExists(document, dialog_->editedObject)) return out;
+  const dt::reference edited = dialog_->editedObject;
+  ResetAttributeTypes();
+  for (const auto& [name, formwork] : finder_.Names()) {
+    if (!ObjectExists(document, formwork) || !appbase::GroupContains(document, edited, formwork, appbase::kMacroObject))
+      continue;
+    ViewRefs views;
+    CollectViewGroups(document, formwork, views);
+    for (const dt::reference view : views) {
+      if (view == 0) continue;
+      if (appbase::GroupContains(document, edited, view, appbase::kMacroObject)) {
+        CPointObjWalker points;
+        points.Walk(document, view, dt::POINT_OBJ);
+        for (const WalkedPoint& p : points.points) out.push_back(p.object);
+      }
+      // The view groups were made for the search alone.
+      document->DissolveGroup(view, 0);
+      document->DeleteObject(view);
+    }
+    break;
+  }
+  return out;
+}
+
 void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) {
   const appbase::DocumentDriver document = appbase::GetDocument2D();
   CFormworkEntry* entry = GetCurrentEntry();
   IPreviewPage* preview = CurrentPreviewPage();
   if (!document || !entry) return;
+  const std::vector<dt::reference> oldPoints = EditedViewPoints();
   dt::reference macro = 0;
   // A pasted group waits as a temporary group until it is fixed: it is no object for 87 yet.
   const bool present = object != 0 && (ObjectExists(document, object) || document->GroupHasObjects(object) != 0);
@@ -476,6 +505,9 @@ void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference o
       RemoveLibraryAttributes(document, oldMacro, false);
       RemoveLibraryAttributes(document, source, true);
     }
+  }
+  for (const dt::reference point : oldPoints) {
+    if (ObjectExists(document, point)) document->DeleteObject(point);
   }
   dt::reference kept = object;
   RemoveLibraryAttributes(document, kept, false);

@@ -89,6 +89,9 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   // The current entry's sizes shown in the three boxes.
   void FillCombos(const CFormworkRecord& record);
   void SelectSourceViews();
+  // In edit mode: the corner points inserted with the edited view (they stand beside its macro, which
+  // the host replaces by the new one), found through the formwork group that holds it.
+  std::vector<dt::reference> EditedViewPoints();
   // Makes the views of the current entry drawn in the preview; answers the top view's rectangle.
   dt::reference RebuildEntry();
   // The formwork drawing dialog's list for a new element: the document's formworks by name.
