@@ -12,8 +12,10 @@
 #include "frame/lib_strings_table.h"
 #include "host/host_documents.h"
 #include "host/obj_walkers.h"
+#include "host/object_styles.h"
 #include "platform/paths.h"
 #include "rooms/vore_room_param.h"
+#include "settings/cfg_lib_dlg.h"
 #include "tables/reflectance_choice.h"
 #include "text/number_text.h"
 #include "ui/combobox.h"
@@ -34,6 +36,8 @@ constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr int kRoomAppend = 8002, kRoomDelete = 8003, kRoomUp = 8004, kRoomDown = 8005;
 constexpr int kGroupLampSlot = 0;
 constexpr int kSheetKinds = 3;
+// Group 0 of the document's group calls is the selection.
+constexpr dt::reference kSelection = 0;
 // The room's lighting value of its illuminance norm.
 constexpr std::size_t kValIllum = 5;
 
@@ -201,7 +205,12 @@ int CDlgGroup::LayoutGroup(int n, bool createObjects, bool highlight) {
   input.mountingHeight = room->values[1];
   input.stylesFile = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
   lamp->mountingHeight = room->values[1];
-  PlaceLuminaireGrid(layout, input, tempGroup_);
+  // The preview is the host's selection.
+  const auto& document = appbase::GetDocument2D();
+  if (PlaceLuminaireGrid(layout, input, tempGroup_) != 0 && document) {
+    document->DissolveGroup(kSelection, 0);
+    document->AddToGroup(kSelection, tempGroup_.group);
+  }
   return layout.Placed();
 }
 
@@ -379,7 +388,13 @@ bool CDlgGroup::CanClose(bool ok) {
     DeleteLuminaireGroup(tempGroup_);
     if (current) current->calc.placed = LayoutGroup(current->calc.required, true, false);
     const auto& document = appbase::GetDocument2D();
-    if (document && tempGroup_.group != 0) document->DissolveGroup(tempGroup_.group, 0);
+    if (document && tempGroup_.group != 0) {
+      appbase::MoveGroupToCurrentLayer(document, tempGroup_.group, appbase::kMacroObject);
+      // The luminaires stay; only the group goes.
+      document->DissolveGroup(tempGroup_.group, 0);
+      if (document->Exists(tempGroup_.group)) document->DeleteObject(tempGroup_.group);
+      document->DissolveGroup(kSelection, 0);
+    }
     tempGroup_.symbols.clear();
     tempGroup_.group = 0;
   }
@@ -405,9 +420,9 @@ bool RunGroupCommand() {
     return false;
   }
   CCfgDovozoze& settings = App().settings;
-  if (!platform::FileExists(settings.slots[kGroupLampSlot].current)) {
+  while (!platform::FileExists(settings.slots[kGroupLampSlot].current)) {
     appbase::ShowWarningId(kTextNoFragments, kCaption);
-    return false;
+    if (!RunLibrarySettings()) return false;
   }
   CGroupParams params;
   settings.ReadGroupParams(params);

@@ -2,22 +2,24 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "files/qvb_file.h"
+#include "geometry/object_frames.h"
+#include "host/group_walker.h"
 #include "host/host_documents.h"
+#include "host/obj_walkers.h"
 #include "host/spec_objects.h"
-#include "hostapi/fragments.h"
 #include "platform/paths.h"
 
 namespace dadezuvo {
 
 namespace {
 
-constexpr double kPlacementDegree = 3.14159265358979323846 / 180.0;
 constexpr int kSymbolStyle = 1;
 constexpr int kLampSpecStyle = 900;
 constexpr int kFirstSpecItem = 1;
@@ -74,30 +76,98 @@ void AddSpecRows(const appbase::DocumentDriver& document, dt::reference object, 
   }
 }
 
-// A symbol of the scaled view: the luminaire's outline, its length along its turn, centred on the point,
-// with its lamp line.
-dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double cx, double cy, double angle,
-                                double length, double width) {
-  const double c = std::cos(angle * kPlacementDegree), s = std::sin(angle * kPlacementDegree);
-  const double x = cx - c * length / 2 + s * width / 2, y = cy - s * length / 2 - c * width / 2;
-  appbase::BeginDocObject(document);
-  appbase::DrawRectangle(document, x, y, angle, length, width, kSymbolStyle);
-  document->DrawLine(cx - c * length / 2, cy - s * length / 2, cx + c * length / 2, cy + s * length / 2, kSymbolStyle);
-  return appbase::EndDocObject(document);
+// The symbol of the scaled view, at the origin along the x axis: the luminaire's outline with its lamp
+// line. The host's fragments take no variables, so the catalogue's parametric symbol is drawn this way.
+dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double length, double width) {
+  if (!document->BeginObject()) return 0;
+  appbase::DrawRectangle(document, -length / 2, -width / 2, 0, length, width, kSymbolStyle);
+  document->DrawLine(-length / 2, 0, length / 2, 0, kSymbolStyle);
+  return document->EndText();
 }
 
-// The symbol by the standard: the named fragment ("library|tree|symbol") at its paper size; the outline
-// when the fragment cannot be read.
-dt::reference DrawStandardSymbol(const appbase::DocumentDriver& document, const std::string& fragment, double cx,
-                                 double cy, double angle, double length, double width) {
-  const double viewScale = appbase::GetSheetScale();
-  appbase::BeginDocObject(document);
-  const bool inserted = viewScale > 0 && dt::InsertFragment(fragment, cx, cy, 1.0 / viewScale, angle);
-  const dt::reference symbol = appbase::EndDocObject(document);
-  if (inserted) return symbol;
-  if (symbol != 0 && document->Exists(symbol)) document->DeleteObject(symbol);
-  return DrawOutlineSymbol(document, cx, cy, angle, length, width);
-}
+// Builds one placement: the symbol at the origin, made a catalogue object when asked, moved to the first
+// centre and copied in rows; then the group is handed to the document with its specification rows.
+class CLampGroupWalker final : public appbase::CGroupWalker {
+ public:
+  dt::reference InsertWorkingObject(const appbase::DocumentDriver& document, const std::string& fragment,
+                                    double scale) override {
+    if (standardSymbol) {
+      if (const dt::reference symbol = CGroupWalker::InsertWorkingObject(document, fragment, scale)) return symbol;
+    }
+    // Without its fragment the standard symbol is the outline too.
+    return DrawOutlineSymbol(document, lamp->sizes[0], lamp->sizes[1]);
+  }
+
+  bool OnSymbol(const appbase::DocumentDriver& document, dt::reference& group, dt::reference inserted) override {
+    sizeX = lamp->sizes[0];
+    sizeY = lamp->sizes[1];
+    double w = 0, h = 0;
+    if (standardSymbol && appbase::GetObjectSize(document, inserted, w, h, false)) {
+      sizeX = w * viewScale;
+      sizeY = h * viewScale;
+    }
+    if (createObjects) InsertLuminaireObject(inserted);
+    document->SetMacroPlacement(inserted, x, y, lampAngle, appbase::kPlaceAt);
+    group = appbase::CopyObjectArray(document, inserted, x, y, roomAngle, lengthDistance, perRow, widthDistance, rows,
+                                     false);
+    if (group == 0) {
+      document->DeleteObject(inserted);
+      return false;
+    }
+    symbols.clear();
+    appbase::ForEachObject(document, group, appbase::kMacroObject, [&](dt::reference symbol) {
+      symbols.push_back(symbol);
+      // The copies are catalogue objects of their own.
+      if (createObjects && symbol != inserted) InsertLuminaireObject(symbol);
+      return true;
+    });
+    return true;
+  }
+
+  dt::reference OnFinish(const appbase::DocumentDriver& document, dt::reference& group, double, double, double,
+                         int) override {
+    document->FixGroup(group);
+    if (createObjects && specification) AttachSpecifications(document);
+    params.reset();
+    return document->Exists(group) ? group : 0;
+  }
+
+  // The first luminaire's centre, the turns, the centre distances and counts of the layout.
+  double x = 0, y = 0, lampAngle = 0, roomAngle = 0, lengthDistance = 0, widthDistance = 0;
+  int perRow = 1, rows = 1;
+  bool createObjects = false, specification = false, standardSymbol = false;
+  const CLampTypeData* lamp = nullptr;
+  std::string symbolName, stylesFile;
+  double viewScale = 1, mountingHeight = 0;
+  double sizeX = 0, sizeY = 0;
+  std::vector<dt::reference> symbols;
+
+ private:
+  // One symbol becomes the luminaire's catalogue object with its 70 catalogue values.
+  void InsertLuminaireObject(dt::reference symbol) {
+    if (!params) {
+      params = std::make_unique<CatalogRecord>();
+      LampToRecord(*lamp, *params);
+    }
+    const std::string joined = lamp->header[2] + "|" + lamp->header[3] + "|" + lamp->header[4] + "|";
+    appbase::SetDtobjectObject(symbol, symbolName, lamp->library, CatalogDataNumber(lamp->section), kLampObjectKind,
+                               sizeX, sizeY, lamp->sizes[2], mountingHeight * 0.001, lamp->header[0], lamp->header[1],
+                               joined, 0, 0, params.get(), kLampTypes);
+  }
+
+  // Every symbol gets the specification rows its catalogue defines; none when the definitions cannot be
+  // read.
+  void AttachSpecifications(const appbase::DocumentDriver& document) {
+    std::vector<appbase::CTextList> definitions;
+    std::string section = lamp->section;
+    if (symbols.empty() || !appbase::ReadSpecDefs(lamp->library, section, definitions, true)) return;
+    CatalogRecord record;
+    LampToRecord(*lamp, record);
+    for (const dt::reference symbol : symbols) AddSpecRows(document, symbol, record, definitions, stylesFile);
+  }
+
+  std::unique_ptr<CatalogRecord> params;  // made when first needed
+};
 
 }  // namespace
 
@@ -113,45 +183,41 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
   const auto& document = appbase::GetDocument2D();
   if (!document || !input.lamp) return 0;
   const CLampTypeData& lamp = *input.lamp;
-  const double length = lamp.sizes[0], width = lamp.sizes[1];
-  if (length <= 0 || width <= 0) return 0;
-  const int along = std::max(layout.perLength, 1), across = std::max(layout.acrossWidth, 1);
-  const double stepL = along > 1 ? layout.lengthDistance / (along - 1) : 0;
-  const double stepW = across > 1 ? layout.widthDistance / (across - 1) : 0;
-  CatalogRecord record;
-  LampToRecord(lamp, record);
-  std::vector<appbase::CTextList> definitions;
-  if (input.createObjects && input.specification) {
-    std::string section = lamp.section;
-    appbase::ReadSpecDefs(lamp.library, section, definitions, true);
+  if (lamp.sizes[0] <= 0 || lamp.sizes[1] <= 0) return 0;
+  CLampGroupWalker walker;
+  walker.x = layout.x;
+  walker.y = layout.y;
+  walker.lampAngle = layout.lampAngle;
+  walker.roomAngle = layout.roomAngle;
+  walker.lengthDistance = layout.lengthDistance;
+  walker.perRow = std::max(layout.perLength, 1);
+  walker.widthDistance = layout.widthDistance;
+  walker.rows = std::max(layout.acrossWidth, 1);
+  walker.createObjects = input.createObjects;
+  walker.specification = input.specification;
+  walker.standardSymbol = input.standardSymbol;
+  walker.lamp = &lamp;
+  walker.symbolName = LampSymbolName(lamp, input.standardSymbol);
+  walker.stylesFile = input.stylesFile;
+  walker.mountingHeight = input.mountingHeight;
+  double scale = 1;
+  if (input.standardSymbol) {
+    // The symbol by the standard keeps its size on paper.
+    walker.viewScale = appbase::GetSheetScale();
+    if (walker.viewScale > 0) scale = 1.0 / walker.viewScale;
+  } else {
+    walker.AddReal(lamp.sizes[0], true);
+    walker.AddReal(lamp.sizes[1], false);
   }
-  const std::string name = LampSymbolName(lamp, input.standardSymbol);
-  // The symbol by the standard is the named fragment of the catalogue's fragment library.
   const std::string resolved = platform::ResolvePath(lamp.library);
-  const std::string fragment = (resolved.empty() ? lamp.library : resolved) + lamp.treePath + lamp.standardSymbol;
-  const std::string groupTexts = lamp.header[2] + "|" + lamp.header[3] + "|" + lamp.header[4] + "|";
-  if (!document->BeginGroup(0)) return 0;
-  for (int j = 0; j < across; ++j) {
-    for (int i = 0; i < along; ++i) {
-      const double c = std::cos(layout.roomAngle * kPlacementDegree), s = std::sin(layout.roomAngle * kPlacementDegree);
-      const double x = layout.x + c * i * stepL - s * j * stepW, y = layout.y + s * i * stepL + c * j * stepW;
-      const dt::reference symbol =
-          input.standardSymbol ? DrawStandardSymbol(document, fragment, x, y, layout.lampAngle, length, width)
-                               : DrawOutlineSymbol(document, x, y, layout.lampAngle, length, width);
-      if (symbol == 0) continue;
-      placement.symbols.push_back(symbol);
-      if (!input.createObjects) continue;
-      appbase::SetDtobjectObject(symbol, name, lamp.library, CatalogDataNumber(lamp.section), kLampObjectKind, length,
-                                 width, lamp.sizes[2], input.mountingHeight * 0.001, lamp.header[0], lamp.header[1],
-                                 groupTexts, 0, 0, &record);
-      appbase::SetDtobjectPlacement(symbol, x, y, layout.lampAngle, 1.0);
-      if (!definitions.empty()) AddSpecRows(document, symbol, record, definitions, input.stylesFile);
-    }
-  }
-  placement.group = document->EndGroup();
-  placement.symbolWidth = length;
-  placement.symbolHeight = width;
-  return placement.group;
+  const std::string fragment = (resolved.empty() ? lamp.library : resolved) + lamp.treePath +
+                               (input.standardSymbol ? lamp.standardSymbol : lamp.scaledSymbol);
+  const dt::reference group = walker.Build(document, fragment, layout.x, layout.y, layout.lampAngle, scale, 0);
+  placement.group = group;
+  placement.symbols = group != 0 ? walker.symbols : std::vector<dt::reference>{};
+  placement.symbolWidth = walker.sizeX;
+  placement.symbolHeight = walker.sizeY;
+  return group;
 }
 
 void DeleteLuminaireGroup(CLampPlacement& placement) {
