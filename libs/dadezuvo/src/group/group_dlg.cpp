@@ -32,6 +32,16 @@ constexpr int kGroupDialogIcon = 9062;
 constexpr int kTextNoSheet = 9112, kTextNoRooms = 9096, kTextNoFragments = 9342;
 constexpr int kTextDoesNotFit1 = 9116, kTextDoesNotFit2 = 9117, kTextDoesNotFit3 = 9118;
 constexpr int kCaption = 9095;
+// The buttons' tips and the library icons they show.
+struct ButtonTip {
+  int control, text, icon;
+};
+constexpr ButtonTip kButtonTips[] = {
+    {CDlgGroup::kAddLamps, 9064, 9039},   {CDlgGroup::kDeleteLamp, 9090, 9038}, {CDlgGroup::kCalculate, 9063, 9045},
+    {CDlgGroup::kSaveList, 9333, 9047},   {CDlgGroup::kOpenList, 9334, 9048},   {CDlgGroup::kAlongOne, 9091, 9049},
+    {CDlgGroup::kAlongRows, 9092, 9050},  {CDlgGroup::kAcrossOne, 9093, 9051}, {CDlgGroup::kAcrossRows, 9094, 9053},
+    {CDlgGroup::kScaled, 9114, 9054},     {CDlgGroup::kStandard, 9115, 9055},   {CDlgGroup::kDistances, 9316, 9033},
+};
 constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr int kRoomAppend = 8002, kRoomDelete = 8003, kRoomUp = 8004, kRoomDown = 8005;
 constexpr int kGroupLampSlot = 0;
@@ -137,6 +147,7 @@ bool CDlgGroup::OnInitDialog() {
   lamps_->saveButton = GetDlgItem(kSaveList);
   lamps_->openButton = GetDlgItem(kOpenList);
   lamps_->UpdateButtons();
+  for (const ButtonTip& tip : kButtonTips) SetButtonTip(tip.text, tip.icon, tip.control);
   const int arrangement = params_.bAlong ? (params_.bOneRow ? kAlongOne : kAlongRows)
                                          : (params_.bOneRow ? kAcrossOne : kAcrossRows);
   CheckDlgButton(arrangement, 1);

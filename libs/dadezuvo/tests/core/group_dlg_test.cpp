@@ -19,6 +19,7 @@
 #include "plan_fixture.h"
 #include "ui/layer_combo.h"
 #include "ui/driver.h"
+#include "ui/mfc/tooltip_ctrl.h"
 
 namespace dadezuvo {
 namespace {
@@ -223,9 +224,11 @@ TEST_F(GroupDlgTest, ARowLongerThanTheRoomIsPlacedOnlyWhenThePersonKeepsTheRule)
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
-  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#1"}, {"message": "Yes"},
-           {"click": "#1"}, {"message": "No"}])");
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#1"},
+           {"message": "Yes", "text": "светильников типа  ЛПО 01-2х36.\nИзменить правило размещения? "},
+           {"click": "#1"}, {"message": "No", "text": "Выбранное правило размещения не позволяет установить "}])");
   ASSERT_TRUE(dialog.DoModalOk());
+  EXPECT_FALSE(ui::TheDriver().Failed());
   EXPECT_FALSE(dialog.Fits());
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), dialog.Lamps().lamps.at(0).calc.placed);
 }
@@ -296,6 +299,12 @@ TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   dialog.DoModal();
   EXPECT_FALSE(dialog.GetDlgItem(CDlgGroup::kAlongRows)->Enabled());
   EXPECT_TRUE(dialog.GetDlgItem(CDlgGroup::kCalculate)->Enabled());
+  // The buttons and grids speak the library's texts.
+  ASSERT_NE(dialog.ToolTip(), nullptr);
+  EXPECT_EQ(dialog.ToolTip()->ToolText(dialog.GetDlgItem(CDlgGroup::kAlongRows)), "Продольное в N рядов");
+  EXPECT_EQ(dialog.ToolTip()->ToolText(dialog.GetDlgItem(CDlgGroup::kCalculate)), "Расчет светильника");
+  EXPECT_EQ(dialog.Lamps().GetValue(0, 4), "Освещенность\nна РП расч., лк");
+  EXPECT_EQ(dialog.Rooms().GetValue(0, 7), "Высота\nУС, м");
 }
 
 TEST_F(GroupDlgTest, WithoutRoomsTheCommandEndsWithItsMessage) {
