@@ -307,6 +307,16 @@ TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   EXPECT_EQ(dialog.Rooms().GetValue(0, 7), "Высота\nУС, м");
 }
 
+TEST_F(GroupDlgTest, WithoutItsLuminaireLibraryTheCommandAsksForTheSettingsUntilCancelled) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  App().settings.slots[0].current = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Нет такой.lfr";
+  Steps(R"([{"message": "OK", "text": "Не подключена библиотека фрагментов для осветительных приборов"},
+            {"click": "#2"}])");
+  EXPECT_FALSE(RunGroupCommand());
+  EXPECT_FALSE(ui::TheDriver().Failed());
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "the settings dialog was shown and cancelled";
+}
+
 TEST_F(GroupDlgTest, WithoutRoomsTheCommandEndsWithItsMessage) {
   EXPECT_FALSE(HasVoreRooms());
   EXPECT_FALSE(RunGroupCommand());
