@@ -403,7 +403,6 @@ bool CDlgGroup::CanClose(bool ok) {
       appbase::MoveGroupToCurrentLayer(document, tempGroup_.group, appbase::kMacroObject);
       // The luminaires stay; only the group goes.
       document->DissolveGroup(tempGroup_.group, 0);
-      if (document->Exists(tempGroup_.group)) document->DeleteObject(tempGroup_.group);
       document->DissolveGroup(kSelection, 0);
     }
     tempGroup_.symbols.clear();

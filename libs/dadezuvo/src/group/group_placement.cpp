@@ -226,7 +226,8 @@ void DeleteLuminaireGroup(CLampPlacement& placement) {
     for (const dt::reference symbol : placement.symbols) {
       if (document->Exists(symbol)) document->DeleteObject(symbol);
     }
-    if (placement.group != 0 && document->Exists(placement.group)) document->DeleteObject(placement.group);
+    // The group itself is forgotten; its symbols went above.
+    if (placement.group != 0) document->DissolveGroup(placement.group, 0);
   }
   placement.symbols.clear();
   placement.group = 0;

@@ -81,6 +81,7 @@ TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpeci
   testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
   params_.bOneRow = 0;
   const int macros = Count(dt::MACRO_OBJ);
+  const std::size_t groups = host::inspect::Groups().size();
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
@@ -97,6 +98,7 @@ TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpeci
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), lamp.calc.placed);
   // The luminaires outlive their group, which is let go.
   EXPECT_EQ(Count(dt::MACRO_OBJ), macros + lamp.calc.placed);
+  EXPECT_EQ(host::inspect::Groups().size(), groups);
   EXPECT_EQ(dialog.TempGroup(), 0);
 }
 
@@ -236,6 +238,7 @@ TEST_F(GroupDlgTest, ARowLongerThanTheRoomIsPlacedOnlyWhenThePersonKeepsTheRule)
 TEST_F(GroupDlgTest, CancelLeavesNoLuminairesAndNoSpecifications) {
   testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
   const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+  const std::size_t groups = host::inspect::Groups().size();
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
@@ -243,6 +246,7 @@ TEST_F(GroupDlgTest, CancelLeavesNoLuminairesAndNoSpecifications) {
   EXPECT_FALSE(dialog.DoModalOk());
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), 0);
   EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before);
+  EXPECT_EQ(host::inspect::Groups().size(), groups);
 }
 
 TEST_F(GroupDlgTest, ATypedCountIsAppliedOnTheFirstQuietTickAndZeroPlacesOne) {
