@@ -45,6 +45,11 @@ constexpr ButtonTip kButtonTips[] = {
 constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr int kRoomAppend = 8002, kRoomDelete = 8003, kRoomUp = 8004, kRoomDown = 8005;
 constexpr int kGroupLampSlot = 0;
+// The help pages beside the reflectances, the illuminance norm and the reserve factor.
+constexpr int kHelpReflectance = 8007, kHelpIlluminance = 8018, kHelpReserve = 8020;
+constexpr const char* kReflectancePage = "HTML\\Dovozoze_Reflectance.html";
+constexpr const char* kIlluminancePage = "HTML\\Dovozoze_Illuminance.html";
+constexpr const char* kReservePage = "HTML\\Dovozoze_SafetyFactor.html";
 constexpr int kSheetKinds = 3;
 // Group 0 of the document's group calls is the selection.
 constexpr dt::reference kSelection = 0;
@@ -63,14 +68,17 @@ ui::mfc::DialogTemplate GroupLayout() {
               {0, Kind::GroupBox, ui::Rect(5, 5, 815, 175), "Параметры помещения", 0},
               {CLightRoomGrid::kControl, Kind::Grid, ui::Rect(10, 22, 810, 170), "", 0},
               {0, Kind::Static, ui::Rect(10, 185, 200, 203), "Коэффициент отражения", 0},
-              {D::kReflectCombo, Kind::ComboDropList, ui::Rect(10, 205, 200, 227), "", 0},
+              {D::kReflectCombo, Kind::ComboDropList, ui::Rect(10, 205, 175, 227), "", 0},
+              {kHelpReflectance, Kind::Button, ui::Rect(178, 205, 203, 227), "?", 0},
               {D::kCeiling, Kind::Edit, ui::Rect(210, 205, 260, 227), "", 0},
               {D::kWall, Kind::Edit, ui::Rect(265, 205, 315, 227), "", 0},
               {D::kFloor, Kind::Edit, ui::Rect(320, 205, 370, 227), "", 0},
               {0, Kind::Static, ui::Rect(380, 185, 560, 203), "Освещенность на РП, лк", 0},
-              {D::kIllum, Kind::ComboDropDown, ui::Rect(380, 205, 480, 227), "", 0},
+              {D::kIllum, Kind::ComboDropDown, ui::Rect(380, 205, 455, 227), "", 0},
+              {kHelpIlluminance, Kind::Button, ui::Rect(458, 205, 483, 227), "?", 0},
               {0, Kind::Static, ui::Rect(490, 185, 640, 203), "Коэффициент запаса", 0},
-              {D::kReserve, Kind::ComboDropDown, ui::Rect(490, 205, 580, 227), "", 0},
+              {D::kReserve, Kind::ComboDropDown, ui::Rect(490, 205, 555, 227), "", 0},
+              {kHelpReserve, Kind::Button, ui::Rect(558, 205, 583, 227), "?", 0},
               {0, Kind::Static, ui::Rect(590, 185, 700, 203), "Ecp / Emin", 0},
               {D::kRatioZ, Kind::ComboDropDown, ui::Rect(590, 205, 680, 227), "", 0},
               {0, Kind::GroupBox, ui::Rect(5, 235, 815, 420), "Параметры светильников", 0},
@@ -316,6 +324,9 @@ bool CDlgGroup::OnCommand(int id) {
       if (lamps_->lamps.empty()) rooms_->SetEnabled(true);
       return true;
     case kSaveList: SaveLampList(); return true;
+    case kHelpReflectance: ShellOpen(appbase::GetLibDir() + kReflectancePage); return true;
+    case kHelpIlluminance: ShellOpen(appbase::GetLibDir() + kIlluminancePage); return true;
+    case kHelpReserve: ShellOpen(appbase::GetLibDir() + kReservePage); return true;
     // The room grid's row commands: the dialog has no control that sends them.
     case kRoomAppend: rooms_->AddRow(false); return true;
     case kRoomDelete: rooms_->DeleteCurrentRow(); return true;

@@ -14,6 +14,8 @@
 #include "geometry/object_frames.h"
 #include "group/group_placement.h"
 #include "platform/module.h"
+#include "platform/shell.h"
+#include "binding/lib_module.h"
 #include "host/host_documents.h"
 #include "host/inspect.h"
 #include "plan_fixture.h"
@@ -309,6 +311,23 @@ TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   EXPECT_EQ(dialog.ToolTip()->ToolText(dialog.GetDlgItem(CDlgGroup::kCalculate)), "Расчет светильника");
   EXPECT_EQ(dialog.Lamps().GetValue(0, 4), "Освещенность\nна РП расч., лк");
   EXPECT_EQ(dialog.Rooms().GetValue(0, 7), "Высота\nУС, м");
+}
+
+TEST_F(GroupDlgTest, TheHelpButtonsOpenTheirPages) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  platform::ClearShellLog();
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps(R"([{"click": "#8007"}, {"click": "#8018"}, {"click": "#8020"}, {"click": "#2"}])");
+  dialog.DoModal();
+  const auto& log = platform::ShellLog();
+  ASSERT_EQ(log.size(), 3u);
+  const char* pages[] = {"HTML\\Dovozoze_Reflectance.html", "HTML\\Dovozoze_Illuminance.html",
+                         "HTML\\Dovozoze_SafetyFactor.html"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(log[i].verb, "open");
+    EXPECT_EQ(log[i].file, appbase::GetLibDir() + pages[i]);
+  }
 }
 
 TEST_F(GroupDlgTest, WithoutItsLuminaireLibraryTheCommandAsksForTheSettingsUntilCancelled) {
