@@ -154,6 +154,7 @@ bool CDlgGroup::OnInitDialog() {
   lamps_->Init(this, this);
   lamps_->saveButton = GetDlgItem(kSaveList);
   lamps_->openButton = GetDlgItem(kOpenList);
+  lamps_->SetButtons(GetDlgItem(kDeleteLamp), nullptr, nullptr, nullptr);
   lamps_->UpdateButtons();
   for (const ButtonTip& tip : kButtonTips) SetButtonTip(tip.text, tip.icon, tip.control);
   const int arrangement = params_.bAlong ? (params_.bOneRow ? kAlongOne : kAlongRows)

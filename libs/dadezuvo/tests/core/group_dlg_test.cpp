@@ -301,8 +301,14 @@ TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
+  CDlgGroup empty(params_);
+  empty.tablesFile = kGroupTables;
+  Steps(R"([{"click": "#2"}])");
+  empty.DoModal();
+  EXPECT_FALSE(empty.GetDlgItem(CDlgGroup::kDeleteLamp)->Enabled()) << "no row to delete";
   Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#2"}])");
   dialog.DoModal();
+  EXPECT_TRUE(dialog.GetDlgItem(CDlgGroup::kDeleteLamp)->Enabled()) << "a row to delete";
   EXPECT_FALSE(dialog.GetDlgItem(CDlgGroup::kAlongRows)->Enabled());
   EXPECT_TRUE(dialog.GetDlgItem(CDlgGroup::kCalculate)->Enabled());
   // The buttons and grids speak the library's texts.
@@ -311,6 +317,20 @@ TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   EXPECT_EQ(dialog.ToolTip()->ToolText(dialog.GetDlgItem(CDlgGroup::kCalculate)), "Расчет светильника");
   EXPECT_EQ(dialog.Lamps().GetValue(0, 4), "Освещенность\nна РП расч., лк");
   EXPECT_EQ(dialog.Rooms().GetValue(0, 7), "Высота\nУС, м");
+}
+
+TEST_F(GroupDlgTest, DeletingTheLastTypeTakesItsGroupAwayAndFreesTheRooms) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#8009"}, {"click": "#2"}])");
+  dialog.DoModal();
+  EXPECT_TRUE(dialog.Lamps().lamps.empty());
+  EXPECT_EQ(dialog.TempGroup(), 0);
+  EXPECT_TRUE(dialog.Rooms().Enabled());
+  EXPECT_FALSE(dialog.GetDlgItem(CDlgGroup::kDeleteLamp)->Enabled());
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before);
 }
 
 TEST_F(GroupDlgTest, TheHelpButtonsOpenTheirPages) {
