@@ -144,15 +144,20 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
 
  private:
   // One symbol becomes the luminaire's catalogue object with its 70 catalogue values.
-  void InsertLuminaireObject(dt::reference symbol) {
+  // The luminaire's 70 catalogue values, made once per placement.
+  CatalogRecord& Params() {
     if (!params) {
       params = std::make_unique<CatalogRecord>();
       LampToRecord(*lamp, *params);
     }
+    return *params;
+  }
+
+  void InsertLuminaireObject(dt::reference symbol) {
     const std::string joined = lamp->header[2] + "|" + lamp->header[3] + "|" + lamp->header[4] + "|";
     appbase::SetDtobjectObject(symbol, symbolName, lamp->library, CatalogDataNumber(lamp->section), kLampObjectKind,
                                sizeX, sizeY, lamp->sizes[2], mountingHeight * 0.001, lamp->header[0], lamp->header[1],
-                               joined, 0, 0, params.get(), kLampTypes);
+                               joined, 0, 0, &Params(), kLampTypes);
   }
 
   // Every symbol gets the specification rows its catalogue defines; none when the definitions cannot be
@@ -161,12 +166,10 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
     std::vector<appbase::CTextList> definitions;
     std::string section = lamp->section;
     if (symbols.empty() || !appbase::ReadSpecDefs(lamp->library, section, definitions, true)) return;
-    CatalogRecord record;
-    LampToRecord(*lamp, record);
-    for (const dt::reference symbol : symbols) AddSpecRows(document, symbol, record, definitions, stylesFile);
+    for (const dt::reference symbol : symbols) AddSpecRows(document, symbol, Params(), definitions, stylesFile);
   }
 
-  std::unique_ptr<CatalogRecord> params;  // made when first needed
+  std::unique_ptr<CatalogRecord> params;  // none until first needed
 };
 
 }  // namespace
