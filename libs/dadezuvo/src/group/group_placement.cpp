@@ -98,38 +98,41 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
     return DrawOutlineSymbol(document, lamp->sizes[0], lamp->sizes[1]);
   }
 
-  bool OnSymbol(const appbase::DocumentDriver& document, dt::reference& group, dt::reference inserted) override {
+  // In the working document: the symbol measured, placed at the first centre, copied in rows and the
+  // rows handed to the host's buffer.
+  bool OnSymbol(const appbase::DocumentDriver& work, dt::reference& group, dt::reference inserted) override {
     sizeX = lamp->sizes[0];
     sizeY = lamp->sizes[1];
     double w = 0, h = 0;
-    if (standardSymbol && appbase::GetObjectSize(document, inserted, w, h, false)) {
+    if (standardSymbol && appbase::GetObjectSize(work, inserted, w, h, false)) {
       sizeX = w * viewScale;
       sizeY = h * viewScale;
     }
-    if (createObjects) InsertLuminaireObject(inserted);
-    document->SetMacroPlacement(inserted, x, y, lampAngle, appbase::kPlaceAt);
-    group = appbase::CopyObjectArray(document, inserted, x, y, roomAngle, lengthDistance, perRow, widthDistance, rows,
+    work->SetMacroPlacement(inserted, x, y, lampAngle, appbase::kPlaceAt);
+    group = appbase::CopyObjectArray(work, inserted, x, y, roomAngle, lengthDistance, perRow, widthDistance, rows,
                                      false);
-    if (group == 0) {
-      document->DeleteObject(inserted);
-      return false;
-    }
-    symbols.clear();
-    appbase::ForEachObject(document, group, appbase::kMacroObject, [&](dt::reference symbol) {
-      symbols.push_back(symbol);
-      // The copies are catalogue objects of their own.
-      if (createObjects && symbol != inserted) InsertLuminaireObject(symbol);
-      return true;
-    });
-    return true;
+    return group != 0 && work->CopyToBuffer(group, appbase::kBufferCopy);
   }
 
-  dt::reference OnFinish(const appbase::DocumentDriver& document, dt::reference& group, double, double, double,
+  // The buffer pasted into the drawing and kept there; every symbol becomes the luminaire's catalogue
+  // object (the catalogue library knows its objects by their references in the drawing) and gets its
+  // specification rows.
+  dt::reference OnFinish(const appbase::DocumentDriver& work, dt::reference& group, double, double, double,
                          int) override {
-    document->FixGroup(group);
-    if (createObjects && specification) AttachSpecifications(document);
+    work->Close();
+    workClosed = true;
+    group = drawing->PasteBuffer();
+    if (group == 0) return 0;
+    drawing->FixGroup(group);
+    symbols.clear();
+    appbase::ForEachObject(drawing, group, appbase::kMacroObject, [&](dt::reference symbol) {
+      symbols.push_back(symbol);
+      if (createObjects) InsertLuminaireObject(symbol);
+      return true;
+    });
+    if (createObjects && specification) AttachSpecifications(drawing);
     params.reset();
-    return document->Exists(group) ? group : 0;
+    return group;
   }
 
   // The first luminaire's centre, the turns, the centre distances and counts of the layout.
@@ -138,6 +141,8 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
   bool createObjects = false, specification = false, standardSymbol = false;
   const CLampTypeData* lamp = nullptr;
   std::string symbolName, stylesFile;
+  appbase::DocumentDriver drawing;  // the document the group goes to
+  bool workClosed = false;
   double viewScale = 1, mountingHeight = 0;
   double sizeX = 0, sizeY = 0;
   std::vector<dt::reference> symbols;
@@ -171,6 +176,10 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
 
   std::unique_ptr<CatalogRecord> params;  // none until first needed
 };
+
+std::string ScratchFragmentPath() {
+  return appbase::GetLibDir() + appbase::kTempFragmentFolder + appbase::kTempFragmentFile;
+}
 
 }  // namespace
 
@@ -215,7 +224,12 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
   const std::string resolved = platform::ResolvePath(lamp.library);
   const std::string fragment = (resolved.empty() ? lamp.library : resolved) + lamp.treePath +
                                (input.standardSymbol ? lamp.standardSymbol : lamp.scaledSymbol);
-  const dt::reference group = walker.Build(document, fragment, layout.x, layout.y, layout.lampAngle, scale, 0);
+  // The group is built in the scratch fragment and handed over through the host's buffer.
+  walker.drawing = document;
+  appbase::DocumentDriver work;
+  if (!appbase::CreateHostDocument(work, "", "", ScratchFragmentPath(), false, false, false)) return 0;
+  const dt::reference group = walker.Build(work, fragment, layout.x, layout.y, layout.lampAngle, scale, 0);
+  if (!walker.workClosed) work->Close();
   placement.group = group;
   placement.symbols = group != 0 ? walker.symbols : std::vector<dt::reference>{};
   placement.symbolWidth = walker.sizeX;
