@@ -85,8 +85,9 @@ dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double 
   return document->EndText();
 }
 
-// Builds one placement: the symbol at the origin, made a catalogue object when asked, moved to the first
-// centre and copied in rows; then the group is handed to the document with its specification rows.
+// Builds one placement in the scratch fragment: the symbol at the origin, moved to the first centre and
+// copied in rows; the rows then go to the drawing through the host's buffer, where the symbols become
+// catalogue objects with their specification rows.
 class CLampGroupWalker final : public appbase::CGroupWalker {
  public:
   dt::reference InsertWorkingObject(const appbase::DocumentDriver& document, const std::string& fragment,
