@@ -181,7 +181,10 @@ TEST_F(GroupDlgTest, TheGroupIsTheSymbolCopiedInRowsAndEveryCopyIsACatalogueObje
     input.createObjects = true;
     input.mountingHeight = 2800;
     CLampPlacement placement;
+    const std::size_t documents = host::inspect::OpenDocuments().size();
     ASSERT_NE(PlaceLuminaireGrid(layout, input, placement), 0);
+    EXPECT_EQ(host::inspect::OpenDocuments().size(), documents) << "the scratch fragment is closed";
+    EXPECT_EQ(host::inspect::ActiveDocument(), host::inspect::FindDocument(appbase::GetDocument2D()->Reference()));
     ASSERT_EQ(placement.symbols.size(), 6u);
     std::vector<std::pair<double, double>> centres;
     for (const dt::reference symbol : placement.symbols) {
