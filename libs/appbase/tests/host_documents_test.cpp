@@ -32,7 +32,9 @@ TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumns) {
   EXPECT_EQ(dt::GroupObjects(single), std::vector<dt::reference>{source});
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 1u);
 
+  const std::size_t groups = host::inspect::Groups().size();
   const dt::reference grid = CopyObjectArray(GetDocument2D(), source, 0, 0, 0, 30, 4, 20, 3, false);
+  EXPECT_EQ(host::inspect::Groups().size(), groups + 1) << "only the result stays a group";
   ASSERT_NE(grid, 0);
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 1u + 11u);
   EXPECT_EQ(dt::GroupObjects(grid).size(), 12u);
@@ -45,6 +47,7 @@ TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumns) {
 
   EXPECT_EQ(CopyObjectArray(GetDocument2D(), source, 0, 0, 90, 10, 2, 0, 1, true), 0);
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 13u);
+  EXPECT_EQ(host::inspect::Groups().size(), groups + 1);
 }
 
 TEST_F(DocumentsTest, ViewsAndTheSheetScale) {

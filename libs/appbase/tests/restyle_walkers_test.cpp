@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
+#include "geometry/object_frames.h"
 #include "host/group_walker.h"
 #include "host/inspect.h"
 #include "host/object_styles.h"
@@ -255,6 +256,48 @@ TEST_F(RestyleWalkersTest, AFragmentIsBuiltAsOneMacroInTheTemporaryFragmentAndPa
   EXPECT_EQ(walker.InsertViaTempFragment(doc_, (folder_ / "none.hfr").string(), 0, 0, 0, 1, true, 3), 0);
   EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects);
   EXPECT_EQ(host::inspect::OpenDocuments().size(), open);
+}
+
+// Build hands the fragment, inserted as one macro at the origin with the scale, to the symbol hook and
+// answers what the finish hook makes of the group; a fragment that cannot be inserted calls neither.
+TEST_F(RestyleWalkersTest, BuildHandsTheInsertedFragmentToTheSymbolAndFinishHooks) {
+  NewFragment();
+  dt::LineSeg(0, 0, 20, 0, 1);
+  dt::Circle(20, 10, 2, 1);
+  const std::string fragment = (folder_ / "symbol.hfr").string();
+  ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), fragment));
+  dt::CloseDocument(dt::ActiveDocument());
+
+  class Hooks final : public CGroupWalker {
+   public:
+    bool OnSymbol(const DocumentDriver& document, dt::reference& group, dt::reference symbol) override {
+      inserted = symbol;
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
+      GetObjectGabarit(document, symbol, x1, y1, x2, y2, w, h, false);
+      width = w;
+      group = symbol;
+      return true;
+    }
+    dt::reference OnFinish(const DocumentDriver&, dt::reference& group, double x, double, double, int flag) override {
+      finished = {x, static_cast<double>(flag)};
+      return group;
+    }
+    dt::reference inserted = 0;
+    double width = 0;
+    std::pair<double, double> finished{};
+  };
+  Hooks walker;
+  const dt::reference built = walker.Build(doc_, fragment, 7, 8, 0, 2, 5);
+  ASSERT_NE(built, 0);
+  EXPECT_EQ(built, walker.inserted);
+  EXPECT_EQ(dt::ObjectType(built), dt::MACRO_OBJ);
+  EXPECT_NEAR(walker.width, 44, 1e-9) << "scaled by 2";
+  EXPECT_EQ(walker.finished, (std::pair<double, double>{7, 5}));
+
+  Hooks missing;
+  EXPECT_EQ(missing.Build(doc_, (folder_ / "none.hfr").string(), 0, 0, 0, 1, 0), 0);
+  EXPECT_EQ(missing.inserted, 0);
+  EXPECT_EQ(missing.finished, (std::pair<double, double>{}));
 }
 
 }  // namespace

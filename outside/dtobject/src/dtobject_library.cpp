@@ -189,7 +189,8 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
                                                 const char* libraryPath, int dataSection, int kind, double r1,
                                                 double r2, double r3, double r4, const char* t1, const char* t2,
                                                 const char* t3, int f1, int f2,
-                                                const std::vector<std::string>* columns) {
+                                                const std::vector<std::string>* columns,
+                                                const char* columnTypes) {
   if (object == 0) return 0;
   auto& placed = dtobject::TheLog().objects[object];
   placed.name = name ? name : "";
@@ -200,6 +201,7 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
   placed.texts = {t1 ? t1 : "", t2 ? t2 : "", t3 ? t3 : ""};
   placed.flags = {f1, f2};
   if (columns) placed.params = *columns;
+  if (columnTypes) placed.columnTypes = columnTypes;
   dtobject::TakeOverMacro(host, document, object, placed.name);
   dtobject::Trace("object " + std::to_string(object) + " \"" + placed.libraryPath + "\"");
   return 1;

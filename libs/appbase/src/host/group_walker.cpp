@@ -201,6 +201,63 @@ dt::reference CGroupWalker::InsertCatalogueObject(const DocumentDriver& document
   return InsertViaTempFragment(document, fragment, x, y, angle, scale, place != 0, static_cast<std::int16_t>(newStyle));
 }
 
+dt::reference CGroupWalker::Build(const DocumentDriver& document, const std::string& fragment, double x, double y,
+                                  double angle, double scale, int flag) {
+  if (!document) return 0;
+  const dt::reference inserted = InsertWorkingObject(document, fragment, scale);
+  if (inserted == 0) return 0;
+  if (valueArray_ && valueArray_->Count() > 0) valueArray_->Clear();
+  // Only the points are gathered: nothing of the symbol moves or goes.
+  const bool wasMoving = move;
+  const dt::reference wasTarget = target;
+  move = false;
+  target = 0;
+  firstObjectMode = false;
+  WalkGroup(document, inserted, kAnyObject);
+  move = wasMoving;
+  target = wasTarget;
+  dt::reference group = 0;
+  if (!OnSymbol(document, group, inserted)) return 0;
+  return OnFinish(document, group, x, y, angle, flag);
+}
+
+dt::reference CGroupWalker::InsertWorkingObject(const DocumentDriver& document, const std::string& fragment,
+                                                double scale) {
+  const HostDriver& host = GetDraftonObject();
+  if (!document || !host || fragment.empty()) return 0;
+  const auto insertion = document->FragmentInsertion();
+  const auto definition = insertion ? insertion->Define(fragment, kFragmentRemark, kInsertFlag) : nullptr;
+  const auto placement = host->NewParamStruct(param::kFragmentPlacement);
+  if (!definition || !placement) return 0;
+  placement->Init();
+  placement->SetProperty(kPlaceX, 0.0);
+  placement->SetProperty(kPlaceY, 0.0);
+  placement->SetProperty(kPlaceAngle, 0.0);
+  placement->SetProperty(kPlaceScale, scale);
+  const dt::reference inserted = insertion->Insert(*definition, kInsertFlag, *placement);
+  if (inserted == 0 || values.empty()) return inserted;
+  if (const auto variables = document->Variables(inserted)) {
+    const auto item = host->NewParamStruct(param::kFragmentVariable);
+    for (int i = 0; item && i < variables->Count() && static_cast<std::size_t>(i) < values.size(); ++i) {
+      if (!variables->Read(i, *item)) continue;
+      item->SetProperty(kVariableValue, values[static_cast<std::size_t>(i)]);
+      variables->Replace(i, *item);
+    }
+    document->SetVariables(inserted, *variables, 0);
+  }
+  return inserted;
+}
+
+bool CGroupWalker::OnSymbol(const DocumentDriver& /*document*/, dt::reference& group, dt::reference inserted) {
+  group = inserted;
+  return true;
+}
+
+dt::reference CGroupWalker::OnFinish(const DocumentDriver& /*document*/, dt::reference& group, double /*x*/,
+                                     double /*y*/, double /*angle*/, int /*flag*/) {
+  return group;
+}
+
 void CGroupWalker::AddReal(double value, bool clearFirst) {
   if (clearFirst) values.clear();
   values.push_back(value);

@@ -50,6 +50,20 @@ class CGroupWalker : public CObjWalker {
                                               double x, double y, double angle, double scale, int place,
                                               int newStyle);
 
+  // Inserts the named fragment with the scale as one working object at the origin, walks it (the
+  // coordinates of its points go to the value array), then hands it to the symbol hook and the finish
+  // hook; the finish hook's answer, 0 when nothing was inserted or the symbol hook refused it.
+  virtual dt::reference Build(const DocumentDriver& document, const std::string& fragment, double x, double y,
+                              double angle, double scale, int flag);
+  // The working object of Build: the fragment drawn into one new object; 0 when it cannot be read.
+  virtual dt::reference InsertWorkingObject(const DocumentDriver& document, const std::string& fragment,
+                                            double scale);
+  // Builds the group from the inserted object (into `group`); false stops the build.
+  virtual bool OnSymbol(const DocumentDriver& document, dt::reference& group, dt::reference inserted);
+  // Hands the group over to the document; the built group (base: `group` as it stands).
+  virtual dt::reference OnFinish(const DocumentDriver& document, dt::reference& group, double x, double y,
+                                 double angle, int flag);
+
   void AddReal(double value, bool clearFirst);
   // The point coordinates gathered (x then y of each point), read from the host's value array.
   std::vector<double> GatheredValues() const;

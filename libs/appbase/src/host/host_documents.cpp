@@ -220,7 +220,10 @@ reference CopyObjectArray(const DocumentDriver& document, reference source, doub
   if (document->BeginGroup(0)) row = document->EndGroup();
   document->AddToGroup(row, source);
   const auto transform = NewStruct(param::kCopyTransform);
-  if (!transform) return result;
+  if (!transform) {
+    document->DissolveGroup(row, 0);
+    return result;
+  }
   transform->SetProperty(7, 1.0);
   transform->SetProperty(8, 0.0);
   transform->SetProperty(9, std::int32_t{1});
@@ -245,9 +248,11 @@ reference CopyObjectArray(const DocumentDriver& document, reference source, doub
     document->PointAlong(px, py, angle + 90.0, step2);
     const reference copy = copyTo(row, px, py);
     if (!copy) continue;
-    if (ungrouped) document->DissolveGroup(copy, 0);
-    else document->AddToGroup(result, copy);
+    if (!ungrouped) document->AddToGroup(result, copy);
+    document->DissolveGroup(copy, 0);
   }
+  // The working groups are let go: their objects are the result's (or stand alone).
+  document->DissolveGroup(row, 0);
   return result;
 }
 

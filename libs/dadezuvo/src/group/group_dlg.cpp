@@ -12,8 +12,10 @@
 #include "frame/lib_strings_table.h"
 #include "host/host_documents.h"
 #include "host/obj_walkers.h"
+#include "host/object_styles.h"
 #include "platform/paths.h"
 #include "rooms/vore_room_param.h"
+#include "settings/cfg_lib_dlg.h"
 #include "tables/reflectance_choice.h"
 #include "text/number_text.h"
 #include "ui/combobox.h"
@@ -30,10 +32,27 @@ constexpr int kGroupDialogIcon = 9062;
 constexpr int kTextNoSheet = 9112, kTextNoRooms = 9096, kTextNoFragments = 9342;
 constexpr int kTextDoesNotFit1 = 9116, kTextDoesNotFit2 = 9117, kTextDoesNotFit3 = 9118;
 constexpr int kCaption = 9095;
+// The buttons' tips and the library icons they show.
+struct ButtonTip {
+  int control, text, icon;
+};
+constexpr ButtonTip kButtonTips[] = {
+    {CDlgGroup::kAddLamps, 9064, 9039},   {CDlgGroup::kDeleteLamp, 9090, 9038}, {CDlgGroup::kCalculate, 9063, 9045},
+    {CDlgGroup::kSaveList, 9333, 9047},   {CDlgGroup::kOpenList, 9334, 9048},   {CDlgGroup::kAlongOne, 9091, 9049},
+    {CDlgGroup::kAlongRows, 9092, 9050},  {CDlgGroup::kAcrossOne, 9093, 9051}, {CDlgGroup::kAcrossRows, 9094, 9053},
+    {CDlgGroup::kScaled, 9114, 9054},     {CDlgGroup::kStandard, 9115, 9055},   {CDlgGroup::kDistances, 9316, 9033},
+};
 constexpr const char* kSpecStyleLibrary = "Dadezuvo.lyt";
 constexpr int kRoomAppend = 8002, kRoomDelete = 8003, kRoomUp = 8004, kRoomDown = 8005;
 constexpr int kGroupLampSlot = 0;
+// The help pages beside the reflectances, the illuminance norm and the reserve factor.
+constexpr int kHelpReflectance = 8007, kHelpIlluminance = 8018, kHelpReserve = 8020;
+constexpr const char* kReflectancePage = "HTML\\Dovozoze_Reflectance.html";
+constexpr const char* kIlluminancePage = "HTML\\Dovozoze_Illuminance.html";
+constexpr const char* kReservePage = "HTML\\Dovozoze_SafetyFactor.html";
 constexpr int kSheetKinds = 3;
+// Group 0 of the document's group calls is the selection.
+constexpr dt::reference kSelection = 0;
 // The room's lighting value of its illuminance norm.
 constexpr std::size_t kValIllum = 5;
 
@@ -49,14 +68,17 @@ ui::mfc::DialogTemplate GroupLayout() {
               {0, Kind::GroupBox, ui::Rect(5, 5, 815, 175), "Параметры помещения", 0},
               {CLightRoomGrid::kControl, Kind::Grid, ui::Rect(10, 22, 810, 170), "", 0},
               {0, Kind::Static, ui::Rect(10, 185, 200, 203), "Коэффициент отражения", 0},
-              {D::kReflectCombo, Kind::ComboDropList, ui::Rect(10, 205, 200, 227), "", 0},
+              {D::kReflectCombo, Kind::ComboDropList, ui::Rect(10, 205, 175, 227), "", 0},
+              {kHelpReflectance, Kind::Button, ui::Rect(178, 205, 203, 227), "?", 0},
               {D::kCeiling, Kind::Edit, ui::Rect(210, 205, 260, 227), "", 0},
               {D::kWall, Kind::Edit, ui::Rect(265, 205, 315, 227), "", 0},
               {D::kFloor, Kind::Edit, ui::Rect(320, 205, 370, 227), "", 0},
               {0, Kind::Static, ui::Rect(380, 185, 560, 203), "Освещенность на РП, лк", 0},
-              {D::kIllum, Kind::ComboDropDown, ui::Rect(380, 205, 480, 227), "", 0},
+              {D::kIllum, Kind::ComboDropDown, ui::Rect(380, 205, 455, 227), "", 0},
+              {kHelpIlluminance, Kind::Button, ui::Rect(458, 205, 483, 227), "?", 0},
               {0, Kind::Static, ui::Rect(490, 185, 640, 203), "Коэффициент запаса", 0},
-              {D::kReserve, Kind::ComboDropDown, ui::Rect(490, 205, 580, 227), "", 0},
+              {D::kReserve, Kind::ComboDropDown, ui::Rect(490, 205, 555, 227), "", 0},
+              {kHelpReserve, Kind::Button, ui::Rect(558, 205, 583, 227), "?", 0},
               {0, Kind::Static, ui::Rect(590, 185, 700, 203), "Ecp / Emin", 0},
               {D::kRatioZ, Kind::ComboDropDown, ui::Rect(590, 205, 680, 227), "", 0},
               {0, Kind::GroupBox, ui::Rect(5, 235, 815, 420), "Параметры светильников", 0},
@@ -132,7 +154,9 @@ bool CDlgGroup::OnInitDialog() {
   lamps_->Init(this, this);
   lamps_->saveButton = GetDlgItem(kSaveList);
   lamps_->openButton = GetDlgItem(kOpenList);
+  lamps_->SetButtons(GetDlgItem(kDeleteLamp), nullptr, nullptr, nullptr);
   lamps_->UpdateButtons();
+  for (const ButtonTip& tip : kButtonTips) SetButtonTip(tip.text, tip.icon, tip.control);
   const int arrangement = params_.bAlong ? (params_.bOneRow ? kAlongOne : kAlongRows)
                                          : (params_.bOneRow ? kAcrossOne : kAcrossRows);
   CheckDlgButton(arrangement, 1);
@@ -201,7 +225,12 @@ int CDlgGroup::LayoutGroup(int n, bool createObjects, bool highlight) {
   input.mountingHeight = room->values[1];
   input.stylesFile = stylesFile.empty() ? appbase::GetLibDir() + kSpecStyleLibrary : stylesFile;
   lamp->mountingHeight = room->values[1];
-  PlaceLuminaireGrid(layout, input, tempGroup_);
+  // The preview is the host's selection.
+  const auto& document = appbase::GetDocument2D();
+  if (PlaceLuminaireGrid(layout, input, tempGroup_) != 0 && document) {
+    document->DissolveGroup(kSelection, 0);
+    document->AddToGroup(kSelection, tempGroup_.group);
+  }
   return layout.Placed();
 }
 
@@ -296,6 +325,9 @@ bool CDlgGroup::OnCommand(int id) {
       if (lamps_->lamps.empty()) rooms_->SetEnabled(true);
       return true;
     case kSaveList: SaveLampList(); return true;
+    case kHelpReflectance: ShellOpen(appbase::GetLibDir() + kReflectancePage); return true;
+    case kHelpIlluminance: ShellOpen(appbase::GetLibDir() + kIlluminancePage); return true;
+    case kHelpReserve: ShellOpen(appbase::GetLibDir() + kReservePage); return true;
     // The room grid's row commands: the dialog has no control that sends them.
     case kRoomAppend: rooms_->AddRow(false); return true;
     case kRoomDelete: rooms_->DeleteCurrentRow(); return true;
@@ -379,7 +411,12 @@ bool CDlgGroup::CanClose(bool ok) {
     DeleteLuminaireGroup(tempGroup_);
     if (current) current->calc.placed = LayoutGroup(current->calc.required, true, false);
     const auto& document = appbase::GetDocument2D();
-    if (document && tempGroup_.group != 0) document->DissolveGroup(tempGroup_.group, 0);
+    if (document && tempGroup_.group != 0) {
+      appbase::MoveGroupToCurrentLayer(document, tempGroup_.group, appbase::kMacroObject);
+      // The luminaires stay; only the group goes.
+      document->DissolveGroup(tempGroup_.group, 0);
+      document->DissolveGroup(kSelection, 0);
+    }
     tempGroup_.symbols.clear();
     tempGroup_.group = 0;
   }
@@ -405,9 +442,9 @@ bool RunGroupCommand() {
     return false;
   }
   CCfgDovozoze& settings = App().settings;
-  if (!platform::FileExists(settings.slots[kGroupLampSlot].current)) {
+  while (!platform::FileExists(settings.slots[kGroupLampSlot].current)) {
     appbase::ShowWarningId(kTextNoFragments, kCaption);
-    return false;
+    if (!RunLibrarySettings()) return false;
   }
   CGroupParams params;
   settings.ReadGroupParams(params);

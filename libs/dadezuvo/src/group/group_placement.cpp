@@ -2,22 +2,24 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "files/qvb_file.h"
+#include "geometry/object_frames.h"
+#include "host/group_walker.h"
 #include "host/host_documents.h"
+#include "host/obj_walkers.h"
 #include "host/spec_objects.h"
-#include "hostapi/fragments.h"
 #include "platform/paths.h"
 
 namespace dadezuvo {
 
 namespace {
 
-constexpr double kPlacementDegree = 3.14159265358979323846 / 180.0;
 constexpr int kSymbolStyle = 1;
 constexpr int kLampSpecStyle = 900;
 constexpr int kFirstSpecItem = 1;
@@ -74,29 +76,110 @@ void AddSpecRows(const appbase::DocumentDriver& document, dt::reference object, 
   }
 }
 
-// A symbol of the scaled view: the luminaire's outline, its length along its turn, centred on the point,
-// with its lamp line.
-dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double cx, double cy, double angle,
-                                double length, double width) {
-  const double c = std::cos(angle * kPlacementDegree), s = std::sin(angle * kPlacementDegree);
-  const double x = cx - c * length / 2 + s * width / 2, y = cy - s * length / 2 - c * width / 2;
-  appbase::BeginDocObject(document);
-  appbase::DrawRectangle(document, x, y, angle, length, width, kSymbolStyle);
-  document->DrawLine(cx - c * length / 2, cy - s * length / 2, cx + c * length / 2, cy + s * length / 2, kSymbolStyle);
-  return appbase::EndDocObject(document);
+// The symbol of the scaled view, at the origin along the x axis: the luminaire's outline with its lamp
+// line. The host's fragments take no variables, so the catalogue's parametric symbol is drawn this way.
+dt::reference DrawOutlineSymbol(const appbase::DocumentDriver& document, double length, double width) {
+  if (!document->BeginObject()) return 0;
+  appbase::DrawRectangle(document, -length / 2, -width / 2, 0, length, width, kSymbolStyle);
+  document->DrawLine(-length / 2, 0, length / 2, 0, kSymbolStyle);
+  return document->EndText();
 }
 
-// The symbol by the standard: the named fragment ("library|tree|symbol") at its paper size; the outline
-// when the fragment cannot be read.
-dt::reference DrawStandardSymbol(const appbase::DocumentDriver& document, const std::string& fragment, double cx,
-                                 double cy, double angle, double length, double width) {
-  const double viewScale = appbase::GetSheetScale();
-  appbase::BeginDocObject(document);
-  const bool inserted = viewScale > 0 && dt::InsertFragment(fragment, cx, cy, 1.0 / viewScale, angle);
-  const dt::reference symbol = appbase::EndDocObject(document);
-  if (inserted) return symbol;
-  if (symbol != 0 && document->Exists(symbol)) document->DeleteObject(symbol);
-  return DrawOutlineSymbol(document, cx, cy, angle, length, width);
+// Builds one placement in the scratch fragment: the symbol at the origin, moved to the first centre and
+// copied in rows; the rows then go to the drawing through the host's buffer, where the symbols become
+// catalogue objects with their specification rows.
+class CLampGroupWalker final : public appbase::CGroupWalker {
+ public:
+  dt::reference InsertWorkingObject(const appbase::DocumentDriver& document, const std::string& fragment,
+                                    double scale) override {
+    if (standardSymbol) {
+      if (const dt::reference symbol = CGroupWalker::InsertWorkingObject(document, fragment, scale)) return symbol;
+    }
+    // Without its fragment the standard symbol is the outline too.
+    return DrawOutlineSymbol(document, lamp->sizes[0], lamp->sizes[1]);
+  }
+
+  // In the working document: the symbol measured, placed at the first centre, copied in rows and the
+  // rows handed to the host's buffer.
+  bool OnSymbol(const appbase::DocumentDriver& work, dt::reference& group, dt::reference inserted) override {
+    sizeX = lamp->sizes[0];
+    sizeY = lamp->sizes[1];
+    double w = 0, h = 0;
+    if (standardSymbol && appbase::GetObjectSize(work, inserted, w, h, false)) {
+      sizeX = w * viewScale;
+      sizeY = h * viewScale;
+    }
+    work->SetMacroPlacement(inserted, x, y, lampAngle, appbase::kPlaceAt);
+    group = appbase::CopyObjectArray(work, inserted, x, y, roomAngle, lengthDistance, perRow, widthDistance, rows,
+                                     false);
+    return group != 0 && work->CopyToBuffer(group, appbase::kBufferCopy);
+  }
+
+  // The buffer pasted into the drawing and kept there; every symbol becomes the luminaire's catalogue
+  // object (the catalogue library knows its objects by their references in the drawing) and gets its
+  // specification rows.
+  dt::reference OnFinish(const appbase::DocumentDriver& work, dt::reference& group, double, double, double,
+                         int) override {
+    work->Close();
+    workClosed = true;
+    group = drawing->PasteBuffer();
+    if (group == 0) return 0;
+    drawing->FixGroup(group);
+    symbols.clear();
+    appbase::ForEachObject(drawing, group, appbase::kMacroObject, [&](dt::reference symbol) {
+      symbols.push_back(symbol);
+      if (createObjects) InsertLuminaireObject(symbol);
+      return true;
+    });
+    if (createObjects && specification) AttachSpecifications(drawing);
+    params.reset();
+    return group;
+  }
+
+  // The first luminaire's centre, the turns, the centre distances and counts of the layout.
+  double x = 0, y = 0, lampAngle = 0, roomAngle = 0, lengthDistance = 0, widthDistance = 0;
+  int perRow = 1, rows = 1;
+  bool createObjects = false, specification = false, standardSymbol = false;
+  const CLampTypeData* lamp = nullptr;
+  std::string symbolName, stylesFile;
+  appbase::DocumentDriver drawing;  // the document the group goes to
+  bool workClosed = false;
+  double viewScale = 1, mountingHeight = 0;
+  double sizeX = 0, sizeY = 0;
+  std::vector<dt::reference> symbols;
+
+ private:
+  // One symbol becomes the luminaire's catalogue object with its 70 catalogue values.
+  // The luminaire's 70 catalogue values, made once per placement.
+  CatalogRecord& Params() {
+    if (!params) {
+      params = std::make_unique<CatalogRecord>();
+      LampToRecord(*lamp, *params);
+    }
+    return *params;
+  }
+
+  void InsertLuminaireObject(dt::reference symbol) {
+    const std::string joined = lamp->header[2] + "|" + lamp->header[3] + "|" + lamp->header[4] + "|";
+    appbase::SetDtobjectObject(symbol, symbolName, lamp->library, CatalogDataNumber(lamp->section), kLampObjectKind,
+                               sizeX, sizeY, lamp->sizes[2], mountingHeight * 0.001, lamp->header[0], lamp->header[1],
+                               joined, 0, 0, &Params(), kLampTypes);
+  }
+
+  // Every symbol gets the specification rows its catalogue defines; none when the definitions cannot be
+  // read.
+  void AttachSpecifications(const appbase::DocumentDriver& document) {
+    std::vector<appbase::CTextList> definitions;
+    std::string section = lamp->section;
+    if (symbols.empty() || !appbase::ReadSpecDefs(lamp->library, section, definitions, true)) return;
+    for (const dt::reference symbol : symbols) AddSpecRows(document, symbol, Params(), definitions, stylesFile);
+  }
+
+  std::unique_ptr<CatalogRecord> params;  // none until first needed
+};
+
+std::string ScratchFragmentPath() {
+  return appbase::GetLibDir() + appbase::kTempFragmentFolder + appbase::kTempFragmentFile;
 }
 
 }  // namespace
@@ -113,45 +196,46 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
   const auto& document = appbase::GetDocument2D();
   if (!document || !input.lamp) return 0;
   const CLampTypeData& lamp = *input.lamp;
-  const double length = lamp.sizes[0], width = lamp.sizes[1];
-  if (length <= 0 || width <= 0) return 0;
-  const int along = std::max(layout.perLength, 1), across = std::max(layout.acrossWidth, 1);
-  const double stepL = along > 1 ? layout.lengthDistance / (along - 1) : 0;
-  const double stepW = across > 1 ? layout.widthDistance / (across - 1) : 0;
-  CatalogRecord record;
-  LampToRecord(lamp, record);
-  std::vector<appbase::CTextList> definitions;
-  if (input.createObjects && input.specification) {
-    std::string section = lamp.section;
-    appbase::ReadSpecDefs(lamp.library, section, definitions, true);
+  if (lamp.sizes[0] <= 0 || lamp.sizes[1] <= 0) return 0;
+  CLampGroupWalker walker;
+  walker.x = layout.x;
+  walker.y = layout.y;
+  walker.lampAngle = layout.lampAngle;
+  walker.roomAngle = layout.roomAngle;
+  walker.lengthDistance = layout.lengthDistance;
+  walker.perRow = std::max(layout.perLength, 1);
+  walker.widthDistance = layout.widthDistance;
+  walker.rows = std::max(layout.acrossWidth, 1);
+  walker.createObjects = input.createObjects;
+  walker.specification = input.specification;
+  walker.standardSymbol = input.standardSymbol;
+  walker.lamp = &lamp;
+  walker.symbolName = LampSymbolName(lamp, input.standardSymbol);
+  walker.stylesFile = input.stylesFile;
+  walker.mountingHeight = input.mountingHeight;
+  double scale = 1;
+  if (input.standardSymbol) {
+    // The symbol by the standard keeps its size on paper.
+    walker.viewScale = appbase::GetSheetScale();
+    if (walker.viewScale > 0) scale = 1.0 / walker.viewScale;
+  } else {
+    walker.AddReal(lamp.sizes[0], true);
+    walker.AddReal(lamp.sizes[1], false);
   }
-  const std::string name = LampSymbolName(lamp, input.standardSymbol);
-  // The symbol by the standard is the named fragment of the catalogue's fragment library.
   const std::string resolved = platform::ResolvePath(lamp.library);
-  const std::string fragment = (resolved.empty() ? lamp.library : resolved) + lamp.treePath + lamp.standardSymbol;
-  const std::string groupTexts = lamp.header[2] + "|" + lamp.header[3] + "|" + lamp.header[4] + "|";
-  if (!document->BeginGroup(0)) return 0;
-  for (int j = 0; j < across; ++j) {
-    for (int i = 0; i < along; ++i) {
-      const double c = std::cos(layout.roomAngle * kPlacementDegree), s = std::sin(layout.roomAngle * kPlacementDegree);
-      const double x = layout.x + c * i * stepL - s * j * stepW, y = layout.y + s * i * stepL + c * j * stepW;
-      const dt::reference symbol =
-          input.standardSymbol ? DrawStandardSymbol(document, fragment, x, y, layout.lampAngle, length, width)
-                               : DrawOutlineSymbol(document, x, y, layout.lampAngle, length, width);
-      if (symbol == 0) continue;
-      placement.symbols.push_back(symbol);
-      if (!input.createObjects) continue;
-      appbase::SetDtobjectObject(symbol, name, lamp.library, CatalogDataNumber(lamp.section), kLampObjectKind, length,
-                                 width, lamp.sizes[2], input.mountingHeight * 0.001, lamp.header[0], lamp.header[1],
-                                 groupTexts, 0, 0, &record);
-      appbase::SetDtobjectPlacement(symbol, x, y, layout.lampAngle, 1.0);
-      if (!definitions.empty()) AddSpecRows(document, symbol, record, definitions, input.stylesFile);
-    }
-  }
-  placement.group = document->EndGroup();
-  placement.symbolWidth = length;
-  placement.symbolHeight = width;
-  return placement.group;
+  const std::string fragment = (resolved.empty() ? lamp.library : resolved) + lamp.treePath +
+                               (input.standardSymbol ? lamp.standardSymbol : lamp.scaledSymbol);
+  // The group is built in the scratch fragment and handed over through the host's buffer.
+  walker.drawing = document;
+  appbase::DocumentDriver work;
+  if (!appbase::CreateHostDocument(work, "", "", ScratchFragmentPath(), false, false, false)) return 0;
+  const dt::reference group = walker.Build(work, fragment, layout.x, layout.y, layout.lampAngle, scale, 0);
+  if (!walker.workClosed) work->Close();
+  placement.group = group;
+  placement.symbols = group != 0 ? walker.symbols : std::vector<dt::reference>{};
+  placement.symbolWidth = walker.sizeX;
+  placement.symbolHeight = walker.sizeY;
+  return group;
 }
 
 void DeleteLuminaireGroup(CLampPlacement& placement) {
@@ -160,7 +244,8 @@ void DeleteLuminaireGroup(CLampPlacement& placement) {
     for (const dt::reference symbol : placement.symbols) {
       if (document->Exists(symbol)) document->DeleteObject(symbol);
     }
-    if (placement.group != 0 && document->Exists(placement.group)) document->DeleteObject(placement.group);
+    // The group itself is forgotten; its symbols went above.
+    if (placement.group != 0) document->DissolveGroup(placement.group, 0);
   }
   placement.symbols.clear();
   placement.group = 0;

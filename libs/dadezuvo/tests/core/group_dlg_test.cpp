@@ -4,19 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "dadezuvo_host_test.h"
 #include "dtobject/dtobject.h"
 #include "frame/dovozoze_app.h"
+#include "geometry/object_frames.h"
 #include "group/group_placement.h"
 #include "platform/module.h"
+#include "platform/shell.h"
+#include "binding/lib_module.h"
 #include "host/host_documents.h"
 #include "host/inspect.h"
 #include "plan_fixture.h"
 #include "ui/layer_combo.h"
 #include "ui/driver.h"
+#include "ui/mfc/tooltip_ctrl.h"
 
 namespace dadezuvo {
 namespace {
@@ -77,6 +82,8 @@ TEST_F(GroupDlgTest, EditingTheRoomHeightMovesTheMountingHeight) {
 TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpecifications) {
   testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
   params_.bOneRow = 0;
+  const int macros = Count(dt::MACRO_OBJ);
+  const std::size_t groups = host::inspect::Groups().size();
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
@@ -91,6 +98,9 @@ TEST_F(GroupDlgTest, CalculateCountsArrangesAndOkPlacesCatalogueObjectsWithSpeci
   EXPECT_FALSE(dialog.Lamps().GetValue(1, 4).empty());
   // Every symbol is an object of the drawing with its specification row.
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), lamp.calc.placed);
+  // The luminaires outlive their group, which is let go.
+  EXPECT_EQ(Count(dt::MACRO_OBJ), macros + lamp.calc.placed);
+  EXPECT_EQ(host::inspect::Groups().size(), groups);
   EXPECT_EQ(dialog.TempGroup(), 0);
 }
 
@@ -129,9 +139,79 @@ TEST_F(GroupDlgTest, TheSymbolByTheStandardIsTheCataloguesNamedFragmentAtPaperSi
     if (made.name != LampSymbolName(lamp, true)) continue;
     ++objects;
     EXPECT_EQ(made.params, record);
+    EXPECT_EQ(made.columnTypes, kLampTypes);
     EXPECT_NEAR(made.reals[3], 3.0, 1e-9) << "the mounting height in metres";
   }
   EXPECT_EQ(objects, placed);
+}
+
+// The walker places the symbol once at the first centre and copies it in rows along the room's length
+// and across it; with objects asked, every copy is a catalogue object with the 70 values and their kinds.
+TEST_F(GroupDlgTest, TheGroupIsTheSymbolCopiedInRowsAndEveryCopyIsACatalogueObject) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#2"}])");
+  dialog.DoModal();
+  const CLampTypeData lamp = dialog.Lamps().lamps.at(0);
+  CatalogRecord record;
+  LampToRecord(lamp, record);
+  const char* root = std::getenv("DRAFTON_ROOT");
+  const platform::Module catalogue(std::string(root ? root : DRAFTON_ROOT_BUILT) + "/libs/plandir/dtobject.dtw");
+  ASSERT_TRUE(catalogue.IsOpen());
+  struct Case {
+    double roomAngle;
+    std::vector<std::pair<double, double>> centres;
+  };
+  const Case cases[] = {
+      {0, {{1000, 1000}, {3000, 1000}, {5000, 1000}, {1000, 3000}, {3000, 3000}, {5000, 3000}}},
+      {90, {{1000, 1000}, {1000, 3000}, {1000, 5000}, {-1000, 1000}, {-1000, 3000}, {-1000, 5000}}},
+  };
+  for (const Case& c : cases) {
+    reinterpret_cast<dtobject::ClearLogFn>(catalogue.Symbol("DtObjectClearLog"))();
+    LayoutResult layout;
+    layout.x = layout.y = 1000;
+    layout.roomAngle = layout.lampAngle = c.roomAngle;
+    layout.lengthDistance = 4000;
+    layout.perLength = 3;
+    layout.widthDistance = 2000;
+    layout.acrossWidth = 2;
+    GroupPlacementInput input;
+    input.lamp = &lamp;
+    input.createObjects = true;
+    input.mountingHeight = 2800;
+    CLampPlacement placement;
+    const std::size_t documents = host::inspect::OpenDocuments().size();
+    ASSERT_NE(PlaceLuminaireGrid(layout, input, placement), 0);
+    EXPECT_EQ(host::inspect::OpenDocuments().size(), documents) << "the scratch fragment is closed";
+    EXPECT_EQ(host::inspect::ActiveDocument(), host::inspect::FindDocument(appbase::GetDocument2D()->Reference()));
+    ASSERT_EQ(placement.symbols.size(), 6u);
+    std::vector<std::pair<double, double>> centres;
+    for (const dt::reference symbol : placement.symbols) {
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
+      appbase::GetObjectGabarit(appbase::GetDocument2D(), symbol, x1, y1, x2, y2, w, h, false);
+      centres.emplace_back(std::round((x1 + x2) / 2), std::round((y1 + y2) / 2));
+      // The symbol lies along its turn: the luminaire's length is its long side.
+      EXPECT_NEAR(c.roomAngle == 0 ? x2 - x1 : y2 - y1, lamp.sizes[0], 1e-6);
+    }
+    std::sort(centres.begin(), centres.end());
+    std::vector<std::pair<double, double>> expected = c.centres;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(centres, expected) << "room angle " << c.roomAngle;
+    const auto* log = reinterpret_cast<dtobject::LogFn>(catalogue.Symbol("DtObjectLog"))();
+    for (const dt::reference symbol : placement.symbols) {
+      const auto made = log->objects.find(symbol);
+      ASSERT_NE(made, log->objects.end());
+      EXPECT_EQ(made->second.params, record);
+      EXPECT_EQ(made->second.columnTypes, kLampTypes);
+      EXPECT_EQ(made->second.name, LampSymbolName(lamp, false));
+      EXPECT_DOUBLE_EQ(made->second.reals[0], lamp.sizes[0]);
+      EXPECT_DOUBLE_EQ(made->second.reals[1], lamp.sizes[1]);
+      EXPECT_NEAR(made->second.reals[3], 2.8, 1e-9);
+      EXPECT_EQ(made->second.texts[2], lamp.header[2] + "|" + lamp.header[3] + "|" + lamp.header[4] + "|");
+    }
+    DeleteLuminaireGroup(placement);
+  }
 }
 
 // Without the project manager the layer list holds only the working layer and cannot be changed.
@@ -151,9 +231,11 @@ TEST_F(GroupDlgTest, ARowLongerThanTheRoomIsPlacedOnlyWhenThePersonKeepsTheRule)
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
-  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#1"}, {"message": "Yes"},
-           {"click": "#1"}, {"message": "No"}])");
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#1"},
+           {"message": "Yes", "text": "светильников типа  ЛПО 01-2х36.\nИзменить правило размещения? "},
+           {"click": "#1"}, {"message": "No", "text": "Выбранное правило размещения не позволяет установить "}])");
   ASSERT_TRUE(dialog.DoModalOk());
+  EXPECT_FALSE(ui::TheDriver().Failed());
   EXPECT_FALSE(dialog.Fits());
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), dialog.Lamps().lamps.at(0).calc.placed);
 }
@@ -161,6 +243,7 @@ TEST_F(GroupDlgTest, ARowLongerThanTheRoomIsPlacedOnlyWhenThePersonKeepsTheRule)
 TEST_F(GroupDlgTest, CancelLeavesNoLuminairesAndNoSpecifications) {
   testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
   const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+  const std::size_t groups = host::inspect::Groups().size();
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
@@ -168,6 +251,7 @@ TEST_F(GroupDlgTest, CancelLeavesNoLuminairesAndNoSpecifications) {
   EXPECT_FALSE(dialog.DoModalOk());
   EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), 0);
   EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before);
+  EXPECT_EQ(host::inspect::Groups().size(), groups);
 }
 
 TEST_F(GroupDlgTest, ATypedCountIsAppliedOnTheFirstQuietTickAndZeroPlacesOne) {
@@ -220,10 +304,63 @@ TEST_F(GroupDlgTest, ArrangementRadiosWaitForACalculation) {
   CDlgGroup dialog(params_);
   dialog.tablesFile = kGroupTables;
   dialog.stylesFile = kGroupStyles;
+  CDlgGroup empty(params_);
+  empty.tablesFile = kGroupTables;
+  Steps(R"([{"click": "#2"}])");
+  empty.DoModal();
+  EXPECT_FALSE(empty.GetDlgItem(CDlgGroup::kDeleteLamp)->Enabled()) << "no row to delete";
   Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#2"}])");
   dialog.DoModal();
+  EXPECT_TRUE(dialog.GetDlgItem(CDlgGroup::kDeleteLamp)->Enabled()) << "a row to delete";
   EXPECT_FALSE(dialog.GetDlgItem(CDlgGroup::kAlongRows)->Enabled());
   EXPECT_TRUE(dialog.GetDlgItem(CDlgGroup::kCalculate)->Enabled());
+  // The buttons and grids speak the library's texts.
+  ASSERT_NE(dialog.ToolTip(), nullptr);
+  EXPECT_EQ(dialog.ToolTip()->ToolText(dialog.GetDlgItem(CDlgGroup::kAlongRows)), "Продольное в N рядов");
+  EXPECT_EQ(dialog.ToolTip()->ToolText(dialog.GetDlgItem(CDlgGroup::kCalculate)), "Расчет светильника");
+  EXPECT_EQ(dialog.Lamps().GetValue(0, 4), "Освещенность\nна РП расч., лк");
+  EXPECT_EQ(dialog.Rooms().GetValue(0, 7), "Высота\nУС, м");
+}
+
+TEST_F(GroupDlgTest, DeletingTheLastTypeTakesItsGroupAwayAndFreesTheRooms) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  const std::size_t before = host::inspect::ActiveDocument()->objects.size();
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps("[" + ChooseOne("ЛПО 01-2х36") + R"(, {"click": "#8011"}, {"click": "#8009"}, {"click": "#2"}])");
+  dialog.DoModal();
+  EXPECT_TRUE(dialog.Lamps().lamps.empty());
+  EXPECT_EQ(dialog.TempGroup(), 0);
+  EXPECT_TRUE(dialog.Rooms().Enabled());
+  EXPECT_FALSE(dialog.GetDlgItem(CDlgGroup::kDeleteLamp)->Enabled());
+  EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), before);
+}
+
+TEST_F(GroupDlgTest, TheHelpButtonsOpenTheirPages) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  platform::ClearShellLog();
+  CDlgGroup dialog(params_);
+  dialog.tablesFile = kGroupTables;
+  Steps(R"([{"click": "#8007"}, {"click": "#8018"}, {"click": "#8020"}, {"click": "#2"}])");
+  dialog.DoModal();
+  const auto& log = platform::ShellLog();
+  ASSERT_EQ(log.size(), 3u);
+  const char* pages[] = {"HTML\\Dovozoze_Reflectance.html", "HTML\\Dovozoze_Illuminance.html",
+                         "HTML\\Dovozoze_SafetyFactor.html"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(log[i].verb, "open");
+    EXPECT_EQ(log[i].file, appbase::GetLibDir() + pages[i]);
+  }
+}
+
+TEST_F(GroupDlgTest, WithoutItsLuminaireLibraryTheCommandAsksForTheSettingsUntilCancelled) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  App().settings.slots[0].current = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Нет такой.lfr";
+  Steps(R"([{"message": "OK", "text": "Не подключена библиотека фрагментов для осветительных приборов"},
+            {"click": "#2"}])");
+  EXPECT_FALSE(RunGroupCommand());
+  EXPECT_FALSE(ui::TheDriver().Failed());
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "the settings dialog was shown and cancelled";
 }
 
 TEST_F(GroupDlgTest, WithoutRoomsTheCommandEndsWithItsMessage) {

@@ -61,6 +61,7 @@ struct PlacedObject {
   std::array<std::int32_t, 2> flags{};
   std::array<double, 4> placement{};
   std::vector<std::string> params;
+  std::string columnTypes;  // one letter per column of params (S text, I integer, F real)
 };
 
 // The two label texts of an object, as the construction-symbol library asks them.
@@ -101,14 +102,14 @@ using OpenProjectFn = int (*)();
 
 // The exports the libraries call (the host object and the document are their automation drivers).
 // SetDraftonObject: host, document, the placed object, its name, its library path, its data-section
-// number, a kind, four reals (size x, size y, height, mounting height in metres), three texts, two flags
-// and the catalogue record's column texts (none: the parameters stay as they are); 1 when taken. A macro
-// without a library reference of its own becomes the catalogue library's object, as the library marks
-// the objects it owns.
+// number, a kind, four reals (size x, size y, height, mounting height in metres), three texts, two flags,
+// the catalogue record's column texts (none: the parameters stay as they are) and their kinds, one letter
+// a column (none: kept as they are); 1 when taken. A macro without a library reference of its own
+// becomes the catalogue library's object, as the library marks the objects it owns.
 using SetDraftonObjectFn = int (*)(void* host, void* document, dt::reference object, const char* name,
                                    const char* libraryPath, int dataSection, int kind, double r1, double r2,
                                    double r3, double r4, const char* t1, const char* t2, const char* t3, int f1,
-                                   int f2, const std::vector<std::string>* columns);
+                                   int f2, const std::vector<std::string>* columns, const char* columnTypes);
 // The library text the stand-in stores with the macros it takes over.
 inline constexpr const char* kOwnLibraryText = "plandir\\dtobject.dtw";
 using SetPlacementFn = int (*)(void* host, void* document, dt::reference object, double x, double y, double angle,
