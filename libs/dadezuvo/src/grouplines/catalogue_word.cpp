@@ -40,8 +40,12 @@ double CatalogueKindCode(const std::vector<std::string>& values) {
 }
 
 ObjectRecord CatalogueObjectRecord(const std::vector<std::string>& values, double realValue) {
-  return {0, CatalogueKindCode(values), Column(values, kFirstWireColumn), Column(values, kFirstWireColumn + 1),
-          Column(values, kFirstWireColumn + 2), realValue};
+  ObjectRecord record{0, CatalogueKindCode(values), Column(values, kFirstWireColumn), Column(values, kFirstWireColumn + 1),
+                      Column(values, kFirstWireColumn + 2), realValue};
+  // Column 16 of a switch is its phase count (what the board composition checks); its record counts
+  // the wires it switches, one more than its groups, which its marks are read from.
+  if (KindOf(record[1]) == LineKind::Switch) record[2] = CatalogueSwitchGroups(values) + 1.0;
+  return record;
 }
 
 int CatalogueSwitchGroups(const std::vector<std::string>& values) {

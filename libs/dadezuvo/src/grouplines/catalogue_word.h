@@ -10,7 +10,8 @@ namespace dadezuvo {
 // The kind code of a catalogue row: the second and third parts of its class value ("ЭО#002#001" gives
 // 2.001); 0 when the row has no such parts.
 double CatalogueKindCode(const std::vector<std::string>& values);
-// The object record a catalogue row gives: 0, the kind code, columns 16 to 18 and the row's real value.
+// The object record a catalogue row gives: 0, the kind code, columns 16 to 18 and the row's real value;
+// a switch's column 2 is its switching groups + 1.
 ObjectRecord CatalogueObjectRecord(const std::vector<std::string>& values, double realValue);
 // The switching groups a switch's row offers (column 22; 0 reads 1).
 int CatalogueSwitchGroups(const std::vector<std::string>& values);

@@ -36,7 +36,9 @@ TEST(CatalogueWordTest, TheRecordTakesTheWiresAndTheRealValueAndASwitchItsGroups
   EXPECT_DOUBLE_EQ(record[1], 3.001);
   EXPECT_DOUBLE_EQ(record[2] + record[3] + record[4], 3);
   EXPECT_DOUBLE_EQ(record[5], 2.5);
-  EXPECT_EQ(CatalogueSwitchGroups(CatalogueRow("ЭО#002#002", "3", "0", "0", "2")), 2);
+  EXPECT_EQ(CatalogueSwitchGroups(CatalogueRow("ЭО#002#002", "1", "0", "0", "2")), 2);
+  // A two-group switch on one phase: its marks read "I" and "II" from column 2.
+  EXPECT_DOUBLE_EQ(CatalogueObjectRecord(CatalogueRow("ЭО#002#002", "1", "0", "0", "2"), 0)[2], 3.0);
   EXPECT_EQ(CatalogueSwitchGroups(CatalogueRow("ЭО#002#002", "2", "0", "0", "0")), 1);  // 0 reads one group
 }
 
