@@ -100,13 +100,17 @@ TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalog
   std::map<std::string, std::string> quantities;
   for (const auto& o : plan["objects"]) {
     if (o["kind"] != "specification") continue;
-    std::string mark, quantity, unit;
+    std::string mark, quantity, unit, name;
     for (const auto& c : o["data"]["columns"]) {
       const std::string text = c["items"][0]["text"].get<std::string>();
       if (c["type"] == 4) mark = text;
+      if (c["type"] == 5) name = text;
       if (c["type"] == 6) quantity = text;
       if (c["type"] == 10) unit = text;
     }
+    // The cable catalogue's own definition: its section and its texts.
+    EXPECT_EQ(o["data"]["section"], 1) << mark;
+    EXPECT_EQ(name, "Кабель " + mark);
     EXPECT_EQ(unit, "м") << mark;
     quantities[mark] = quantity;
   }

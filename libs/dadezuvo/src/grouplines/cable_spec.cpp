@@ -1,13 +1,16 @@
 #include "grouplines/cable_spec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "binding/lib_messages.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/cable_groups.h"
 #include "grouplines/cable_spec_variants.h"
+#include "hostapi/arrays.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
+#include "platform/codepage.h"
 #include "ui/combobox.h"
 
 namespace dadezuvo {
@@ -54,6 +57,21 @@ ui::mfc::DialogTemplate SpcCblLayout() {
 }
 
 std::string SpecStyleLibrary() { return appbase::GetLibDir() + kSpecStyleFile; }
+
+// The specification styles of a style library: name and number; none when it cannot be read.
+std::vector<std::pair<std::string, int>> LibraryStyles(const std::string& library) {
+  std::vector<std::pair<std::string, int>> styles;
+  const dt::reference array = dt::GetLibraryStylesArray(library, dt::kSpecificationStyles);
+  if (array == 0) return styles;
+  for (int i = 0; i < dt::ArrayCount(array); ++i) {
+    dt::LibraryStyleItem item{};
+    if (!dt::GetArrayItem(array, i, &item, sizeof item)) continue;
+    const std::int32_t number = item.number;  // the item is packed
+    styles.emplace_back(platform::GetFixedCp1251(item.name, sizeof item.name), number);
+  }
+  dt::DeleteArray(array);
+  return styles;
+}
 }  // namespace
 
 int CableSpecLength(double sumMm, double reserve) {
@@ -176,10 +194,21 @@ void CDlgSpcCbl::ListStyles() {
   auto* style = Item<ui::TComboBox>(kStyle);
   if (!library || !style) return;
   style->Items().Clear();
+  styleNumbers_.clear();
   const int at = library->ItemIndex();
   const std::string chosen = at >= 0 ? library->Items()[at] : std::string();
-  for (const CCableSpecVariant& v : shown_)
-    if (v.library == chosen && style->Items().IndexOf(std::to_string(v.style)) < 0) style->Items().Add(std::to_string(v.style));
+  // The styles the library knows by the variants' numbers; a number it does not know gives no item.
+  const std::vector<std::pair<std::string, int>> known = LibraryStyles(chosen);
+  for (const CCableSpecVariant& v : shown_) {
+    if (platform::ToLowerUtf8(v.library) != platform::ToLowerUtf8(chosen)) continue;
+    if (std::find(styleNumbers_.begin(), styleNumbers_.end(), v.style) != styleNumbers_.end()) continue;
+    for (const auto& [name, number] : known) {
+      if (number != v.style) continue;
+      style->Items().Add(name);
+      styleNumbers_.push_back(number);
+      break;
+    }
+  }
   if (style->Items().Count() > 0) style->SetItemIndex(0);
   ShowVariant();
 }
@@ -187,15 +216,16 @@ void CDlgSpcCbl::ListStyles() {
 void CDlgSpcCbl::ShowVariant() {
   auto* library = Item<ui::TComboBox>(kLibrary);
   auto* style = Item<ui::TComboBox>(kStyle);
-  if (!library || !style || library->ItemIndex() < 0 || style->ItemIndex() < 0) {
+  const int index = style ? style->ItemIndex() : -1;
+  if (!library || library->ItemIndex() < 0 || index < 0 || index >= static_cast<int>(styleNumbers_.size())) {
     SetDlgItemText(kSection, "");
     SetDlgItemText(kSubsection, "");
     return;
   }
-  const std::string chosen = library->Items()[library->ItemIndex()];
-  const int number = std::atoi(style->Items()[style->ItemIndex()].c_str());
+  const std::string chosen = platform::ToLowerUtf8(library->Items()[library->ItemIndex()]);
+  const int number = styleNumbers_[static_cast<std::size_t>(index)];
   for (const CCableSpecVariant& v : shown_) {
-    if (v.library != chosen || v.style != number) continue;
+    if (platform::ToLowerUtf8(v.library) != chosen || v.style != number) continue;
     SetDlgItemText(kSection, std::to_string(v.section));
     SetDlgItemText(kSubsection, std::to_string(v.subsection));
     return;

@@ -63,7 +63,8 @@ class CDlgSpcCbl final : public appbase::CDlgBase {
   void ShowVariant();
   std::vector<CCableSpecVariant> VariantsOf(const CCableSpecEntry& cable) const;
   std::vector<CCableSpecEntry> cables_;
-  std::vector<CCableSpecVariant> shown_;  // the shown cable's catalogue variants
+  std::vector<CCableSpecVariant> shown_;  // the shown cable's variants
+  std::vector<int> styleNumbers_;         // of the items of 9003
   CLitObject lit_;
   int written_ = 0;
 };
