@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "boards/library_objects.h"
 #include "dadezuvo_host_test.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/group_state.h"
@@ -24,6 +25,8 @@ class GroupLineTest : public DadezuvoHostTest {
     App().settings.latPath = std::string(DADEZUVO_DATA) + "/Sys/dovozoze.lat";
   }
   void TearDown() override {
+    // A finished route hands its segments to the library-wide collector.
+    CompleteLibraryObjects();
     AttrHandles().FreeCommandObjects();
     DadezuvoHostTest::TearDown();
   }

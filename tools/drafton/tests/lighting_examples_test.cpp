@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +65,68 @@ TEST(LightingExamples, TheBoardCompositionStoresTheLinesOfAPlacedCatalogueBoard)
   ASSERT_NE(lines, nullptr);
   ASSERT_EQ((*lines)["rows"].size(), 2u);
   for (const auto& row : (*lines)["rows"]) EXPECT_EQ(row[3], "ВА 47-29 1P 16А");
+}
+
+// The group-line examples wire a board, a box, a two-group switch and three sockets of the sample
+// catalogues and calculate the cables.
+std::vector<std::string> TextsOf(const nlohmann::json& plan) {
+  std::vector<std::string> texts;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "text") texts.push_back(o["data"]["lines"][0]["items"][0]["text"].get<std::string>());
+  return texts;
+}
+
+TEST(LightingExamples, TheGroupLineIsRoutedFromTheBoardAndItsSwitchingGroupsAreMarked) {
+  const nlohmann::json plan =
+      ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-107-groupline" / "dadezuvo-107-groupline.hdw");
+  int route = 0;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "segment" && o["owner"].get<int>() == 0) ++route;
+  EXPECT_EQ(route, 5) << "board to box, box to the three sockets, box to the switch";
+  // The switch's two groups, the sockets of group 1 and the one of group 2.
+  std::vector<std::string> texts = TextsOf(plan);
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"I", "I", "I\nII", "II"}));
+  // Every route segment knows its board line.
+  int linked = 0;
+  for (const auto& a : plan["attributes"])
+    if (a["key"].get<double>() == 334279250221.0) ++linked;
+  EXPECT_GE(linked, 5);
+}
+
+TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalogue) {
+  const nlohmann::json plan =
+      ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-109-cablespec" / "dadezuvo-109-cablespec.hdw");
+  std::map<std::string, std::string> quantities;
+  for (const auto& o : plan["objects"]) {
+    if (o["kind"] != "specification") continue;
+    std::string mark, quantity, unit, name;
+    for (const auto& c : o["data"]["columns"]) {
+      const std::string text = c["items"][0]["text"].get<std::string>();
+      if (c["type"] == 4) mark = text;
+      if (c["type"] == 5) name = text;
+      if (c["type"] == 6) quantity = text;
+      if (c["type"] == 10) unit = text;
+    }
+    // The cable catalogue's own definition: its section and its texts.
+    EXPECT_EQ(o["data"]["section"], 1) << mark;
+    EXPECT_EQ(name, "Кабель " + mark);
+    EXPECT_EQ(unit, "м") << mark;
+    quantities[mark] = quantity;
+  }
+  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "12"}, {"ВВГ 4х1,5", "18"}}));
+}
+
+TEST(LightingExamples, TheWireMarkingPutsTheSymbolOfItsWireCountOnTwoSegments) {
+  const nlohmann::json plan =
+      ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-108-marking" / "dadezuvo-108-marking.hdw");
+  std::vector<std::string> marks;
+  for (const auto& o : plan["objects"]) {
+    if (o["kind"] != "macro") continue;
+    const std::string name = o["data"]["userParams"]["name"].get<std::string>();
+    if (name.find("Маркировка.lfr|") != std::string::npos) marks.push_back(name.substr(name.rfind('|') + 1));
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"0103", "0104"}));
 }
 
 }  // namespace

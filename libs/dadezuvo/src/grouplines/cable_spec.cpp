@@ -1,12 +1,16 @@
 #include "grouplines/cable_spec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "binding/lib_messages.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/cable_groups.h"
+#include "grouplines/cable_spec_variants.h"
+#include "hostapi/arrays.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
+#include "platform/codepage.h"
 #include "ui/combobox.h"
 
 namespace dadezuvo {
@@ -18,6 +22,7 @@ constexpr int kSpecColumnMark = 4;
 constexpr int kSpecColumnName = 5;
 constexpr int kSpecColumnUnit = 10;
 constexpr int kSpecColumnQuantity = 6;
+constexpr int kSpecFirstItem = 1;  // items count from 1
 constexpr int kSpecTextNoCable = 9339;
 constexpr int kSpecCaption = 9095;
 constexpr int kSpecIcon = 9062;
@@ -52,6 +57,21 @@ ui::mfc::DialogTemplate SpcCblLayout() {
 }
 
 std::string SpecStyleLibrary() { return appbase::GetLibDir() + kSpecStyleFile; }
+
+// The specification styles of a style library: name and number; none when it cannot be read.
+std::vector<std::pair<std::string, int>> LibraryStyles(const std::string& library) {
+  std::vector<std::pair<std::string, int>> styles;
+  const dt::reference array = dt::GetLibraryStylesArray(library, dt::kSpecificationStyles);
+  if (array == 0) return styles;
+  for (int i = 0; i < dt::ArrayCount(array); ++i) {
+    dt::LibraryStyleItem item{};
+    if (!dt::GetArrayItem(array, i, &item, sizeof item)) continue;
+    const std::int32_t number = item.number;  // the item is packed
+    styles.emplace_back(platform::GetFixedCp1251(item.name, sizeof item.name), number);
+  }
+  dt::DeleteArray(array);
+  return styles;
+}
 }  // namespace
 
 int CableSpecLength(double sumMm, double reserve) {
@@ -82,38 +102,54 @@ int CableLengthOf(CCableSpecEntry& cable, double reserve) {
   return cable.length;
 }
 
+namespace {
+
+void WriteVariantColumns(const CCableSpecVariant& v) {
+  for (const auto& [column, text] : v.columns) {
+    if (v.byPosition) dt::SpcColumnValue(column, kSpecFirstItem, text, dt::kSpcValueText);
+    else dt::SpcChangeValue(column, kSpecFirstItem, text, dt::kSpcValueText);
+  }
+}
+
+}  // namespace
+
 int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
-                             const std::vector<CCableSpecVariant>& variants) {
+                             const std::vector<std::vector<CCableSpecVariant>>& variants) {
   int written = 0;
   for (std::size_t i = 0; i < cables.size() && i < variants.size(); ++i) {
     CCableSpecEntry& cable = cables[i];
     const int length = CableLengthOf(cable, reserve);
     if (length == 0 || cable.group == 0 || !dt::ExistObj(cable.group)) continue;
     const std::string quantity = std::to_string(length);
-    const CCableSpecVariant& v = variants[i];
-    const dt::reference existing = dt::GetSpcObjForGeom(v.library, v.style, cable.group, dt::kSpcGeometry, 1);
-    if (existing != 0 && dt::SpcObjectEdit(existing)) {
-      dt::SpcChangeValue(kSpecColumnQuantity, 0, quantity, dt::kSpcValueText);
+    for (const CCableSpecVariant& v : variants[i]) {
+      const dt::reference existing = dt::GetSpcObjForGeom(v.library, v.style, cable.group, dt::kSpcGeometry, 1);
+      if (existing != 0 && dt::SpcObjectEdit(existing)) {
+        dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
+        if (dt::SpcObjectEnd() != 0) ++written;
+        continue;
+      }
+      if (!dt::SpcObjectCreate(v.library, v.style, v.section, v.subsection, 0, 0)) continue;
+      WriteVariantColumns(v);
+      dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
+      dt::SpcIncludeReference(cable.group, dt::kSpcGeometry);
       if (dt::SpcObjectEnd() != 0) ++written;
-      continue;
     }
-    if (!dt::SpcObjectCreate(v.library, v.style, v.section, v.subsection, 0, 0)) continue;
-    for (const auto& [column, text] : v.columns) dt::SpcChangeValue(column, 0, text, dt::kSpcValueText);
-    dt::SpcChangeValue(kSpecColumnQuantity, 0, quantity, dt::kSpcValueText);
-    dt::SpcIncludeReference(cable.group, dt::kSpcGeometry);
-    if (dt::SpcObjectEnd() != 0) ++written;
   }
   return written;
 }
 
 CDlgSpcCbl::CDlgSpcCbl() : CDlgBase(SpcCblLayout()) {}
 
-CCableSpecVariant CDlgSpcCbl::VariantOf(const CCableSpecEntry& cable) const {
+std::vector<CCableSpecVariant> CDlgSpcCbl::VariantsOf(const CCableSpecEntry& cable) const {
+  std::vector<CCableSpecVariant> variants =
+      CatalogueCableVariants(FindCableSource(cable.mark), cable.mark, SpecStyleLibrary());
+  if (!variants.empty()) return variants;
+  // A cable whose catalogue defines nothing: the library's own style, in the section shown.
   CCableSpecVariant variant = DefaultCableVariant(SpecStyleLibrary(), cable.mark);
   variant.section = std::atoi(GetDlgItemText(kSection).c_str());
   variant.subsection = std::atoi(GetDlgItemText(kSubsection).c_str());
   if (variant.section <= 0) variant.section = kSpecSection;
-  return variant;
+  return {variant};
 }
 
 bool CDlgSpcCbl::OnInitDialog() {
@@ -125,18 +161,14 @@ bool CDlgSpcCbl::OnInitDialog() {
     for (const CCableSpecEntry& cable : cables_) list->Items().Add(cable.mark);
     list->OnChange = [this, list](ui::TObject*) { ShowCable(list->ItemIndex()); };
   }
-  if (auto* library = Item<ui::TComboBox>(kLibrary)) library->Items().Add(SpecStyleLibrary());
-  if (auto* style = Item<ui::TComboBox>(kStyle)) style->Items().Add(std::to_string(kSpecCableStyle));
+  if (auto* library = Item<ui::TComboBox>(kLibrary)) library->OnChange = [this](ui::TObject*) { ListStyles(); };
+  if (auto* style = Item<ui::TComboBox>(kStyle)) style->OnChange = [this](ui::TObject*) { ShowVariant(); };
   if (cables_.empty()) {
     appbase::ShowWarningId(kSpecTextNoCable, kSpecCaption);
     for (const int id : {kCable, kLibrary, kStyle, static_cast<int>(ui::mfc::IDOK)}) EnableItem(id, false);
     return true;
   }
   if (list) list->SetItemIndex(0);
-  if (auto* library = Item<ui::TComboBox>(kLibrary)) library->SetItemIndex(0);
-  if (auto* style = Item<ui::TComboBox>(kStyle)) style->SetItemIndex(0);
-  SetDlgItemText(kSection, std::to_string(kSpecSection));
-  SetDlgItemText(kSubsection, "0");
   ShowCable(0);
   return true;
 }
@@ -147,12 +179,63 @@ void CDlgSpcCbl::ShowCable(int index) {
   CCableSpecEntry& cable = cables_[static_cast<std::size_t>(index)];
   lit_.Light(cable.group);
   SetDlgItemText(kLength, std::to_string(CableLengthOf(cable, App().settings.cableAllowance)));
+  shown_ = VariantsOf(cable);
+  auto* library = Item<ui::TComboBox>(kLibrary);
+  if (!library) return;
+  library->Items().Clear();
+  for (const CCableSpecVariant& v : shown_)
+    if (library->Items().IndexOf(v.library) < 0) library->Items().Add(v.library);
+  if (library->Items().Count() > 0) library->SetItemIndex(0);
+  ListStyles();
+}
+
+void CDlgSpcCbl::ListStyles() {
+  auto* library = Item<ui::TComboBox>(kLibrary);
+  auto* style = Item<ui::TComboBox>(kStyle);
+  if (!library || !style) return;
+  style->Items().Clear();
+  styleNumbers_.clear();
+  const int at = library->ItemIndex();
+  const std::string chosen = at >= 0 ? library->Items()[at] : std::string();
+  // The styles the library knows by the variants' numbers; a number it does not know gives no item.
+  const std::vector<std::pair<std::string, int>> known = LibraryStyles(chosen);
+  for (const CCableSpecVariant& v : shown_) {
+    if (platform::ToLowerUtf8(v.library) != platform::ToLowerUtf8(chosen)) continue;
+    if (std::find(styleNumbers_.begin(), styleNumbers_.end(), v.style) != styleNumbers_.end()) continue;
+    for (const auto& [name, number] : known) {
+      if (number != v.style) continue;
+      style->Items().Add(name);
+      styleNumbers_.push_back(number);
+      break;
+    }
+  }
+  if (style->Items().Count() > 0) style->SetItemIndex(0);
+  ShowVariant();
+}
+
+void CDlgSpcCbl::ShowVariant() {
+  auto* library = Item<ui::TComboBox>(kLibrary);
+  auto* style = Item<ui::TComboBox>(kStyle);
+  const int index = style ? style->ItemIndex() : -1;
+  if (!library || library->ItemIndex() < 0 || index < 0 || index >= static_cast<int>(styleNumbers_.size())) {
+    SetDlgItemText(kSection, "");
+    SetDlgItemText(kSubsection, "");
+    return;
+  }
+  const std::string chosen = platform::ToLowerUtf8(library->Items()[library->ItemIndex()]);
+  const int number = styleNumbers_[static_cast<std::size_t>(index)];
+  for (const CCableSpecVariant& v : shown_) {
+    if (platform::ToLowerUtf8(v.library) != chosen || v.style != number) continue;
+    SetDlgItemText(kSection, std::to_string(v.section));
+    SetDlgItemText(kSubsection, std::to_string(v.subsection));
+    return;
+  }
 }
 
 bool CDlgSpcCbl::CanClose(bool ok) {
   if (ok) {
-    std::vector<CCableSpecVariant> variants;
-    for (const CCableSpecEntry& cable : cables_) variants.push_back(VariantOf(cable));
+    std::vector<std::vector<CCableSpecVariant>> variants;
+    for (const CCableSpecEntry& cable : cables_) variants.push_back(VariantsOf(cable));
     written_ = WriteCableSpecifications(cables_, App().settings.cableAllowance, variants);
   }
   lit_.Light(0);

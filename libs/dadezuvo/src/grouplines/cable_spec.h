@@ -15,11 +15,13 @@ namespace dadezuvo {
 int CableSpecLength(double sumMm, double reserve);
 
 // One specification variant of a cable: style library, style, section, subsection and column texts
-// (column type, text) written into a new specification object.
+// written into a new specification object, each by its column type or, for a catalogue definition, by
+// its place in the style.
 struct CCableSpecVariant {
   std::string library;
   int style = 0;
   int section = 0, subsection = 0;
+  bool byPosition = false;
   std::vector<std::pair<int, std::string>> columns;
 };
 // The variant of a cable that carries no catalogue data of its own: style 900 of the library's styles,
@@ -35,10 +37,10 @@ struct CCableSpecEntry {
 std::vector<CCableSpecEntry> CollectCableSpecs();
 int CableLengthOf(CCableSpecEntry& cable, double reserve);
 
-// Writes every cable of a length above 0: the specification object of its variant already linked to
-// it gets the new quantity, else one is made. The number of objects written.
+// Writes every cable of a length above 0: for each of its variants the specification object already
+// linked to it gets the new quantity, else one is made. The number of objects written.
 int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
-                             const std::vector<CCableSpecVariant>& variants);
+                             const std::vector<std::vector<CCableSpecVariant>>& variants);
 
 // "Создать объект спецификации" (dialog 9132): one cable at a time with its length and style.
 class CDlgSpcCbl final : public appbase::CDlgBase {
@@ -57,8 +59,12 @@ class CDlgSpcCbl final : public appbase::CDlgBase {
 
  private:
   void ShowCable(int index);
-  CCableSpecVariant VariantOf(const CCableSpecEntry& cable) const;
+  void ListStyles();
+  void ShowVariant();
+  std::vector<CCableSpecVariant> VariantsOf(const CCableSpecEntry& cable) const;
   std::vector<CCableSpecEntry> cables_;
+  std::vector<CCableSpecVariant> shown_;  // the shown cable's variants
+  std::vector<int> styleNumbers_;         // of the items of 9003
   CLitObject lit_;
   int written_ = 0;
 };

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "binding/host_binding.h"
 #include "host/lib_attr.h"
 #include "hostapi/layers.h"
 #include "hostapi/objects.h"
+#include "hostapi/records.h"
 #include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/attr_reset.h"
+#include "grouplines/cable_groups.h"
 #include "grouplines/link_attrs.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
@@ -23,6 +26,9 @@ constexpr double kChainSameKind = 0.0005;
 constexpr int kTextCableCalculation = 9298;
 // Boxes inside boxes end somewhere: a ring of box links would otherwise never end.
 constexpr int kChainMaxDepth = 64;
+constexpr double kCablesMinHeight = 0.001;  // m: no drop below it
+constexpr double kCablesMinLength = 0.1;    // mm: shorter pieces add no run length
+constexpr double kCablesMovedEnd = 0.1;
 
 // Collects the objects of the search square in host order, so the walker's own test picks among them.
 class CChainSquare final : public appbase::CFilterWalker {
@@ -129,6 +135,9 @@ bool CChainWalker::Accept(dt::reference object) {
       } else {
         AcceptConductorObject(object, record);
       }
+      break;
+    case kCables:
+      if (!AcceptCableObject(object, record)) return false;
       break;
     case kBoxOf:
       if (IsChainKind(record.kind, chainkind::kBox)) box_ = object;
@@ -296,6 +305,130 @@ bool CChainWalker::CollectConductors(dt::reference start, std::vector<CCableRunR
   insideBox_ = markBox_ = false;
   dt::reference group = 0;
   const int count = FollowChain(attrtype::kChainLinks, start, 0, group, false, dt::MACRO_OBJ);
+  if (group != 0) dt::ClearGroup(group);
+  kinds_ = nullptr;
+  return count > 0;
+}
+
+int CableKindNumber(const std::string& name) {
+  if (name.size() <= 3) return -1;
+  const std::size_t bar = name.find('_', 3);
+  if (bar == std::string::npos) return -1;
+  return std::atoi(name.c_str() + bar + 1);
+}
+
+bool CChainWalker::BoxCounterComplete(dt::reference box) {
+  const auto counterRows = ConductorRows(box, attrtype::kBoxCounter, 1);
+  const int counter = counterRows.empty() ? 1 : static_cast<int>(std::lround(counterRows[0][0])) + 1;
+  ConductorWrite(box, attrtype::kBoxCounter, {double(counter)}, false);
+  return counter == static_cast<int>(ReadChainLinks(box, attrtype::kBranchEnds).size());
+}
+
+void CChainWalker::AddVertical(const CChainRecord& record) {
+  if (current_ < 0 || !kinds_ || record.height < kCablesMinHeight) return;
+  CCableRunRecord& kind = (*kinds_)[static_cast<std::size_t>(current_)];
+  const double vertical = std::fabs(kind.layingLevel - record.height) * 1000.0;
+  kind.length += vertical;
+  carry_ += vertical;
+  if (lastCable_ != 0) {
+    SetSegmentLength(lastCable_, SegmentLength(lastCable_) + carry_);
+    carry_ = 0;
+  }
+}
+
+void CChainWalker::AcceptCableSegment(dt::reference segment) {
+  CCableRunRecord& kind = (*kinds_)[static_cast<std::size_t>(current_)];
+  auto rows = ReadAttrRows(segment, attrtype::kObjectRecord, 6);
+  if (!rows.empty()) {
+    rows[0][2] = record_.l + record_.switched;
+    rows[0][3] = record_.n;
+    rows[0][4] = record_.pe;
+    WriteAttrRow(segment, attrtype::kObjectRecord, rows[0], false);
+  }
+  auto from = ReadAttrRows(segment, attrtype::kStartLinks, 3);
+  auto to = ReadAttrRows(segment, attrtype::kEndLinks, 3);
+  if (from.empty() || to.empty()) return;
+  if (dt::ObjectType(segment) == dt::LINESEG_OBJ) {
+    // The stored end points follow the line when it was moved since.
+    dt::LineSegParam line{};
+    if (dt::GetObjParam(segment, &line, sizeof line, 0) != 0) {
+      const bool moved = std::hypot(line.x1 - from[0][1], line.y1 - from[0][2]) >= kCablesMovedEnd ||
+                         std::hypot(line.x2 - to[0][1], line.y2 - to[0][2]) >= kCablesMovedEnd;
+      if (moved) {
+        from[0][1] = line.x1, from[0][2] = line.y1, to[0][1] = line.x2, to[0][2] = line.y2;
+        WriteAttrRow(segment, attrtype::kStartLinks, from[0], false);
+        WriteAttrRow(segment, attrtype::kEndLinks, to[0], false);
+      }
+    }
+  }
+  const double length = std::hypot(to[0][1] - from[0][1], to[0][2] - from[0][2]);
+  if (length >= kCablesMinLength) kind.length += length;
+  SetSegmentLength(segment, length + carry_);
+  carry_ = 0;
+  lastCable_ = segment;
+  if (kind.runGroup == 0 || !dt::ExistObj(kind.runGroup)) {
+    dt::NewGroup(1);
+    kind.runGroup = dt::EndGroup();
+  }
+  dt::AddObjGroup(kind.runGroup, segment);
+}
+
+bool CChainWalker::AcceptCableObject(dt::reference object, const CChainRecord& record) {
+  if (IsBoardKind(record.kind)) {
+    AddVertical(record);
+    stop_ = true;
+    return true;
+  }
+  if (IsChainKind(record.kind, chainkind::kSegment)) {
+    if (current_ < 0) {
+      stop_ = true;
+      return false;
+    }
+    AcceptCableSegment(object);
+    return true;
+  }
+  const bool box = IsChainKind(record.kind, chainkind::kBox);
+  if (box) {
+    appbase::StepProgress();
+    AddVertical(record);
+    if (!BoxCounterComplete(object)) {
+      // The other branches of the box have yet to arrive.
+      stop_ = true;
+      return false;
+    }
+  }
+  const auto wires = ConductorRows(object, attrtype::kWires, 4);
+  record_ = {};
+  if (!wires.empty()) {
+    record_.l = static_cast<int>(std::lround(wires[0][0]));
+    record_.n = static_cast<int>(std::lround(wires[0][1]));
+    record_.pe = static_cast<int>(std::lround(wires[0][2]));
+    record_.switched = countSwitched ? static_cast<int>(std::lround(wires[0][3])) : 0;
+  }
+  current_ = -1;
+  for (std::size_t k = 0; kinds_ && k < kinds_->size(); ++k) {
+    CCableRunRecord& kind = (*kinds_)[k];
+    if (kind.Conductors(countSwitched) != record_.Conductors(countSwitched)) continue;
+    current_ = static_cast<int>(k);
+    ++kind.verticalRuns;
+    if (kind.kind < 0) kind.kind = CableKindNumber(kind.cableName);
+    record_.l = kind.l, record_.n = kind.n, record_.pe = kind.pe, record_.switched = kind.switched;
+    break;
+  }
+  AddVertical(record);
+  if (!box) AddVertical(record);  // a consumer's drop counts twice
+  return true;
+}
+
+bool CChainWalker::CalculateCables(dt::reference start, std::vector<CCableRunRecord>& kinds) {
+  mode = kCables;
+  kinds_ = &kinds;
+  current_ = -1;
+  record_ = {};
+  carry_ = 0;
+  lastCable_ = 0;
+  dt::reference group = 0;
+  const int count = FollowChain(attrtype::kStartLinks, start, 0, group, true, 0);
   if (group != 0) dt::ClearGroup(group);
   kinds_ = nullptr;
   return count > 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "boards/board_line.h"
@@ -39,7 +40,7 @@ bool ReadChainRecord(dt::reference object, CChainRecord& record);
 // for round the stored point, else among all carriers of an object record (indexed once per walk).
 class CChainWalker : public appbase::CFilterWalker {
  public:
-  static constexpr int kFind = 0, kConductors = 1, kRun = 5, kBoxOf = 7, kTree = 6, kJoin = 8;
+  static constexpr int kFind = 0, kConductors = 1, kCables = 3, kRun = 5, kBoxOf = 7, kTree = 6, kJoin = 8;
   static constexpr double kSearchHalfSize = 5.0;
 
   int mode = kFind;
@@ -65,6 +66,13 @@ class CChainWalker : public appbase::CFilterWalker {
   bool CollectConductors(dt::reference start, std::vector<CCableRunRecord>& kinds);
   bool countSwitched = true;
 
+  // Mode 3: from a chain end back to the board, each wire segment given the conductors of the kind whose
+  // conductor sum its objects' wires attribute names, its length (mm) into its length attribute and the
+  // kind's run length, and the vertical runs to boxes and consumers at the kind's laying level. The
+  // segments stay (no cable fragments replace them) and join the kind's run group. False when nothing
+  // was walked.
+  bool CalculateCables(dt::reference start, std::vector<CCableRunRecord>& kinds);
+
   int Accepted() const { return accepted_; }
   // The last object found was found only among all object records, not round its point.
   bool SearchedAll() const { return searchedAll_; }
@@ -79,6 +87,10 @@ class CChainWalker : public appbase::CFilterWalker {
   bool AcceptConductorBox(dt::reference box);
   void AcceptConductorObject(dt::reference object, const CChainRecord& record);
   void AddKind(const CCableRunRecord& run);
+  bool AcceptCableObject(dt::reference object, const CChainRecord& record);
+  bool BoxCounterComplete(dt::reference box);
+  void AddVertical(const CChainRecord& record);
+  void AcceptCableSegment(dt::reference segment);
 
   double wanted_ = 0;
   bool stop_ = false;
@@ -98,6 +110,15 @@ class CChainWalker : public appbase::CFilterWalker {
   std::vector<std::array<double, 3>> held_;
   int carried_ = 0;
   bool insideBox_ = false, markBox_ = false;
+  // Mode 3.
+  int current_ = -1;  // index of the current kind in kinds_
+  CCableRunRecord record_;
+  double carry_ = 0;  // length not yet written to a segment
+  dt::reference lastCable_ = 0;
 };
+
+// The kind number of a cable kind's catalogue name: the integer after the first "_" from its fourth
+// character on; -1 for a name of three characters or fewer or without such "_".
+int CableKindNumber(const std::string& name);
 
 }  // namespace dadezuvo

@@ -559,7 +559,10 @@ void CRouteMachine::Finish() {
   if (ctx_.group != 0 && dt::ExistObj(ctx_.group))
     for (const dt::reference object : dt::GroupObjects(ctx_.group)) dt::SelectObject(object, true);
   if (segments_ != 0 && dt::ExistObj(segments_)) {
-    for (const dt::reference segment : dt::GroupObjects(segments_)) AddLibraryObject(segment);
+    for (const dt::reference segment : dt::GroupObjects(segments_)) {
+      AddLibraryObject(segment);
+      if (ctx_.linkSegment) ctx_.linkSegment(segment);
+    }
     dt::ClearGroup(segments_);
   }
   segments_ = 0;

@@ -49,6 +49,7 @@ struct CRouteContext {
   std::function<int(double code)> connectionCode;  // the cable tables' ConnectionCode
   std::function<bool()> askDeleteRun;              // question 9311
   std::function<void()> parameters;                // command 501
+  std::function<void(dt::reference segment)> linkSegment;  // a finished segment linked with the board line
   CatalogueReader read = RecordOnlyReader;
 };
 

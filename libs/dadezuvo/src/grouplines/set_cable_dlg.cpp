@@ -6,6 +6,7 @@
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
+#include "boards/board_records.h"
 #include "boards/edit_pmn_dlg.h"
 #include "cables/cable_catalogue.h"
 #include "cables/cable_extracts.h"
@@ -17,6 +18,7 @@
 #include "frame/lib_strings_table.h"
 #include "grouplines/cable_calculation.h"
 #include "grouplines/cable_spec.h"
+#include "grouplines/catalogue_word.h"
 #include "grouplines/route_builder.h"
 #include "host/host_documents.h"
 #include "hostapi/host.h"
@@ -434,6 +436,11 @@ void CDlgSetCable::BuildRoute() {
     if (CCableTables* tables = GetCableTables()) ctx.connectionCode = [tables](double code) { return tables->ConnectionCode(code); };
     ctx.askDeleteRun = [] { return appbase::AskYesNo(9311, kCableCaption); };
     ctx.parameters = [] { ShowAngleSteps(App().settings.angleSteps); };
+    ctx.read = CatalogueReaderWord;
+    // The segments drawn belong to the board line of the group.
+    const CBoardLine& boardLine = board->lines[static_cast<std::size_t>(line_)];
+    ctx.linkSegment = [linked = *board, number = std::atoi(boardLine.cells[boardcell::kLineNumber].c_str()),
+                       row = line_ + 1](dt::reference segment) { WriteBoardLink(segment, linked, number, row); };
     CRouteBuilder builder(ctx);
     route_ = &builder;
     builder.Run();
@@ -468,6 +475,7 @@ void CDlgSetCable::CalculateCables() {
   in.viewScale = appbase::GetSheetScale();
   in.cables = &cables_;
   in.showMissing = [](const std::string& text) { appbase::ShowWarning(text, kCableCaption); };
+  in.read = CatalogueReaderWord;
   RunCableCalculation(in);
   StoreCables();
   FillCablesGrid();

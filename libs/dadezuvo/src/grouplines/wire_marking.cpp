@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "binding/dtobject_lib.h"
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
+#include "files/host_paths.h"
 #include "files/qvb_file.h"
 #include "frame/dovozoze_app.h"
 #include "frame/lib_strings_table.h"
@@ -32,6 +34,8 @@
 namespace dadezuvo {
 
 namespace {
+
+constexpr const char* kMarkLibsFolder = "libs\\";
 
 constexpr int kMarkTextNoLibrary = 9318;
 constexpr int kMarkTextPrompt = 9317;
@@ -167,7 +171,12 @@ dt::reference PlaceWireMark(const CMarkedSegment& segment, const std::string& fr
   // The symbol's catalogue data: its texts and column types, the insertion and the segment's value.
   const std::vector<std::string> texts(symbol.begin(), symbol.end());
   const std::string library = fragment.substr(0, fragment.find('|'));
-  appbase::SetDtobjectObject(mark, fragment, library, kMarkDataSection, 0, at.x, at.y, 0.0, segment.value,
+  // The name names the library as placed catalogue objects do, below the libraries' folder, not by
+  // this machine's folders.
+  std::string name = library, root;
+  if (appbase::StripRootPath(name, root) && name.rfind(kMarkLibsFolder, 0) == 0) name.erase(0, std::strlen(kMarkLibsFolder));
+  name += fragment.substr(library.size());
+  appbase::SetDtobjectObject(mark, name, library, kMarkDataSection, 0, at.x, at.y, 0.0, segment.value,
                              kMarkColumnTypes, "", "", 0, 0, &texts);
   WriteAttrRow(mark, attrtype::kObjectRecord,
                {appbase::NewUniqueKey(), 5.001, appbase::StrToReal(symbol[kMarkWiresColumn]), 0, 0, segment.value}, false);

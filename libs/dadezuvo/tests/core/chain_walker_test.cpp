@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "dadezuvo_host_test.h"
+#include "grouplines/cable_groups.h"
+#include "grouplines/link_attrs.h"
+#include "grouplines_fixture.h"
 #include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
 #include "host/lib_attr.h"
@@ -187,6 +190,77 @@ TEST_F(ChainWalkerTest, ConductorsCarryAlongTheChainAndABoxWaitsForItsOtherBranc
   EXPECT_EQ(wiresOf(box), (std::vector<int>{2, 0, 0, 0}));
   appbase::CLibAttr counter(attrtype::kBoxCounter, appbase::kAttrDouble);
   EXPECT_DOUBLE_EQ(counter.GetRealOf(box, 0), 1);
+}
+
+}  // namespace
+}  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+class CableWalkTest : public testing::GroupLineTest {};
+
+// A routed chain board - box - three luminaires, walked back from the last luminaire.
+TEST_F(CableWalkTest, TheSegmentsOfAChainTakeTheirKindsConductorsLengthsAndDrops) {
+  MakePlan(false);
+  CRouteMachine m(Context(false));
+  ASSERT_TRUE(m.Start());
+  BuildRoute(m);
+  m.Finish();
+  for (const dt::reference lamp : lamps) {
+    ObjectRecord r{};
+    ASSERT_TRUE(ReadObjectRecord(lamp, r));
+    r[5] = 2.0;  // mounted at 2 m, the cable laid at 2.4 m
+    WriteObjectRecord(lamp, r);
+    WriteAttrRow(lamp, attrtype::kWires, {1, 1, 1, 0}, false);
+  }
+  WriteAttrRow(box, attrtype::kWires, {1, 1, 1, 0}, false);
+  CCableRunRecord three;
+  three.l = three.n = three.pe = 1;
+  three.layingLevel = 2.4;
+  three.cableName = "ЭО_3";
+  CCableRunRecord five;
+  five.l = 3, five.n = five.pe = 1;
+  std::vector<CCableRunRecord> kinds{five, three};
+  CChainWalker walker;
+  ASSERT_TRUE(walker.CalculateCables(lamps[2], kinds));
+  // Four segments of 1000 mm; each luminaire's drop of 400 mm counts twice.
+  EXPECT_NEAR(kinds[1].length, 4 * 1000.0 + 3 * 2 * 400.0, 1e-6);
+  EXPECT_EQ(kinds[1].verticalRuns, 4);  // three luminaires and the box
+  EXPECT_EQ(kinds[1].kind, 3);
+  EXPECT_DOUBLE_EQ(kinds[0].length, 0);
+  const std::vector<dt::reference> segments = dt::GroupObjects(kinds[1].runGroup);
+  ASSERT_EQ(segments.size(), 4u);
+  double lengths = 0;
+  for (const dt::reference s : segments) {
+    ObjectRecord r{};
+    ASSERT_TRUE(ReadObjectRecord(s, r));
+    EXPECT_DOUBLE_EQ(r[2] + r[3] + r[4], 3);
+    lengths += SegmentLength(s);
+  }
+  // Every drop goes into the segment walked last (the first luminaire's into the one feeding it).
+  EXPECT_NEAR(lengths, 4 * 1000.0 + 3 * 2 * 400.0, 1e-6);
+}
+
+TEST_F(CableWalkTest, WithoutAKindOfItsConductorsTheWalkStopsAtTheFirstSegment) {
+  MakePlan(false);
+  CRouteMachine m(Context(false));
+  ASSERT_TRUE(m.Start());
+  BuildRoute(m);
+  m.Finish();
+  WriteAttrRow(lamps[2], attrtype::kWires, {2, 1, 1, 0}, false);
+  CCableRunRecord three;
+  three.l = three.n = three.pe = 1;
+  std::vector<CCableRunRecord> kinds{three};
+  CChainWalker walker;
+  walker.CalculateCables(lamps[2], kinds);
+  EXPECT_DOUBLE_EQ(kinds[0].length, 0);
+  EXPECT_EQ(kinds[0].runGroup, 0);
+}
+
+TEST(CableKindNumberTest, TheNumberAfterTheFirstBarFromTheFourthCharacter) {
+  const std::pair<const char*, int> cases[] = {{"ЭО_3", 3}, {"abc_12", 12}, {"a_b_7", 7}, {"ab_", -1}, {"abcdef", -1}};
+  for (const auto& [name, number] : cases) EXPECT_EQ(CableKindNumber(name), number) << name;
 }
 
 }  // namespace

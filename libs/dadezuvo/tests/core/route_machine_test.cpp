@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boards/board_records.h"
 #include "frame/lib_strings_table.h"
 #include "grouplines/link_attrs.h"
 #include "grouplines_fixture.h"
@@ -110,6 +111,34 @@ TEST_F(RouteMachineTest, AChainFromTheBoardEndsInDeletionWhenTheGroupIsNotSwitch
   EXPECT_TRUE(m.Groups().Holds(groupcat::kBoxReached, box));
   EXPECT_EQ(ReadAttrRows(board, attrtype::kEndLinks, 3).size(), 1u);
   EXPECT_TRUE(ReadAttrRows(box, attrtype::kEndLinks, 3).empty());
+}
+
+TEST_F(RouteMachineTest, TheFinishedSegmentsAreLinkedWithTheBoardLineAndAnUnfinishedRunGoes) {
+  MakePlan(false);
+  CRouteContext ctx = Context(false);
+  CBoardRecord line;
+  line.name = "ЩО-6";
+  line.number = "1";
+  ctx.linkSegment = [&line](dt::reference segment) { WriteBoardLink(segment, line, 2, 1); };
+  CRouteMachine m(ctx);
+  ASSERT_TRUE(m.Start());
+  Click(m, board);
+  Click(m, box);
+  Click(m, lamps[0]);
+  const std::vector<dt::reference> finished = dt::GroupObjects(m.SegmentsGroup());
+  ASSERT_EQ(finished.size(), 2u);
+  // A run left half way: its segment is discarded, never linked.
+  m.OnPoint(2500, 800);
+  m.OnPoint(2600, 900);
+  m.Finish();
+  for (const dt::reference segment : finished) EXPECT_TRUE(HasBoardLink(segment));
+  int lines = 0;
+  for (const dt::reference object : AttrCarriers(attrtype::kObjectRecord)) {
+    if (dt::ObjectType(object) != dt::LINESEG_OBJ) continue;
+    ++lines;
+    EXPECT_TRUE(HasBoardLink(object));
+  }
+  EXPECT_EQ(lines, 2);
 }
 
 TEST_F(RouteMachineTest, ASwitchEndsItsRunAndItsGroupsCycleOnEachClick) {

@@ -7,6 +7,7 @@
 #include "grouplines_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
+#include "hostapi/spc_queries.h"
 #include "hostapi/specification.h"
 
 namespace dadezuvo {
@@ -85,15 +86,26 @@ TEST_F(MarkPlacementTest, OkTwiceUpdatesTheSpecificationObjectsQuantity) {
   }
   std::vector<CCableSpecEntry> cables{{"ВВГ 3х1,5", cable, 0}};
   const std::string styles = std::string(DADEZUVO_DATA) + "/Dadezuvo.lyt";
-  const std::vector<CCableSpecVariant> variants{DefaultCableVariant(styles, "ВВГ 3х1,5")};
+  const std::vector<std::vector<CCableSpecVariant>> variants{{DefaultCableVariant(styles, "ВВГ 3х1,5")}};
   ASSERT_EQ(WriteCableSpecifications(cables, 0.1, variants), 1);
   EXPECT_EQ(cables[0].length, 14);
   const dt::reference first = dt::GetSpcObjForGeom(styles, 900, cable, dt::kSpcGeometry, 1);
   ASSERT_NE(first, 0);
+  // The object carries the cable's texts and its metres (they were written to no item before).
+  const auto texts = [](dt::reference spc) {
+    std::vector<dt::SpcObjectColumn> columns;
+    dt::GetSpcObjectColumns(spc, columns);
+    std::string all;
+    for (const auto& c : columns) all += c.text + "|";
+    return all;
+  };
+  EXPECT_NE(texts(first).find("ВВГ 3х1,5|"), std::string::npos) << texts(first);
+  EXPECT_NE(texts(first).find("м|14|"), std::string::npos) << texts(first);
   cables[0].length = 0;
   ASSERT_EQ(WriteCableSpecifications(cables, 0.25, variants), 1);
   EXPECT_EQ(cables[0].length, 15);  // 1.25 x 12.0004 m
   EXPECT_EQ(dt::GetSpcObjForGeom(styles, 900, cable, dt::kSpcGeometry, 1), first);
+  EXPECT_NE(texts(first).find("|15|"), std::string::npos) << texts(first);
   EXPECT_EQ(dt::GetSpcObjForGeom(styles, 900, cable, dt::kSpcGeometry, 0), 0);  // one object, updated
 }
 
