@@ -90,14 +90,6 @@ class Detailing : public GirdexTest {
     EXPECT_TRUE(fs::exists(path)) << path;
     return dt::OpenDocument(path, true);
   }
-  static std::vector<dt::reference> Objects(int type) {
-    std::vector<dt::reference> out;
-    const dt::reference it = dt::CreateIterator(type, 0);
-    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
-      out.push_back(o);
-    dt::DeleteIterator(it);
-    return out;
-  }
   std::vector<std::string> WorkFiles() const {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(work)) out.push_back(e.path().filename().string());
@@ -145,7 +137,7 @@ TEST_F(Detailing, OneMarkingGivesOneSmallSheetWithItsStampAndCncRows) {
   EXPECT_EQ(v.x, 55);
   EXPECT_EQ(v.y, 200);
   bool length = false;
-  for (dt::reference d : Objects(dt::LDIMENSION_OBJ)) {
+  for (dt::reference d : ObjectsOfType(dt::LDIMENSION_OBJ)) {
     dt::LinDimParam p;
     if (dt::GetLinDimParam(d, p) && !p.text.items.empty() && p.text.items[0].text == "1000") {
       length = true;
@@ -197,7 +189,7 @@ TEST_F(Detailing, HolesAreDimensionedFromBothEndsAndCloseOnesStayApart) {
   ASSERT_NE(Open("H1.hdw"), 0);
   std::multiset<std::string> texts;
   double tight = 0;
-  for (dt::reference d : Objects(dt::LDIMENSION_OBJ)) {
+  for (dt::reference d : ObjectsOfType(dt::LDIMENSION_OBJ)) {
     dt::LinDimParam p;
     if (!dt::GetLinDimParam(d, p) || p.text.items.empty()) continue;
     texts.insert(p.text.items[0].text);
@@ -209,7 +201,7 @@ TEST_F(Detailing, HolesAreDimensionedFromBothEndsAndCloseOnesStayApart) {
   EXPECT_EQ(texts.count("100"), 2u);
   EXPECT_EQ(texts.count("500"), 2u);
   EXPECT_DOUBLE_EQ(tight, kViewHoleGap);  // 0.36 mm in the drawing, shown 9 mm apart
-  EXPECT_EQ(Objects(dt::CIRCLE_OBJ).size(), 6u);  // four in the view, two beside the legend
+  EXPECT_EQ(ObjectsOfType(dt::CIRCLE_OBJ).size(), 6u);  // four in the view, two beside the legend
   // Both diameters in the legend: the requirements' lines with the holes of 17 and 21.
   int legend = 0;
   const dt::reference it = dt::CreateIterator(dt::TEXT_OBJ, dt::ViewByNumber(0));
@@ -231,7 +223,7 @@ TEST_F(Detailing, ABentMemberIsDrawnAlongItsPolylineWithItsSegmentsAndHeight) {
   ASSERT_EQ(files.size(), 1u);
   ASSERT_NE(Open(files[0]), 0);
   std::multiset<std::string> texts;
-  for (dt::reference d : Objects(dt::LDIMENSION_OBJ)) {
+  for (dt::reference d : ObjectsOfType(dt::LDIMENSION_OBJ)) {
     dt::LinDimParam p;
     if (dt::GetLinDimParam(d, p) && !p.text.items.empty()) texts.insert(p.text.items[0].text);
   }
@@ -271,7 +263,7 @@ TEST_F(Detailing, LengthsGetTheirDeviationsAndIgnoredProjectionsNoDocument) {
   for (const auto& [name, deviation] : {std::pair{"L6.hdw", "+2"}, {"L12.hdw", "+3"}}) {
     ASSERT_NE(Open(name), 0);
     bool found = false;
-    for (dt::reference d : Objects(dt::LDIMENSION_OBJ)) {
+    for (dt::reference d : ObjectsOfType(dt::LDIMENSION_OBJ)) {
       dt::LinDimParam p;
       if (dt::GetLinDimParam(d, p) && !p.text.suffix.empty()) found = p.text.suffix[0].text == deviation;
     }
@@ -299,12 +291,12 @@ TEST_F(Detailing, TheCncRunWritesADxfFileForEveryDocumentOfAPath) {
   EXPECT_EQ(dt::TechnicalDemand(), 0);
   int kind = 0, bracketed = 0, value = 0;
   EXPECT_FALSE(dt::GetSpecRough(kind, bracketed, value));
-  EXPECT_TRUE(Objects(dt::LDIMENSION_OBJ).empty());
+  EXPECT_TRUE(ObjectsOfType(dt::LDIMENSION_OBJ).empty());
   dt::ViewRecord v{};
   ASSERT_TRUE(dt::GetViewParam(dt::ViewByNumber(1), v));
   EXPECT_EQ(v.y, 500);
   double longest = 0;
-  for (dt::reference s : Objects(dt::LINESEG_OBJ)) {
+  for (dt::reference s : ObjectsOfType(dt::LINESEG_OBJ)) {
     dt::LineSegParam p{};
     dt::GetObjParam(s, &p, sizeof p, 0);
     longest = std::max(longest, std::fabs(p.x2 - p.x1));
