@@ -7,6 +7,7 @@
 #include "binding/orvane_binding.h"
 #include "dtobject/dtobject.h"
 #include "files/catalog_objects.h"
+#include "host/group_walker.h"
 #include "host/macro_param.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
@@ -95,6 +96,30 @@ TEST_F(OutsideTest, WhatWasHandedOverIsWhatTheLibraryAnswers) {
   record.AddCondition("x", 5, true);
   EXPECT_FALSE(record.ReadFromObject(7));
   EXPECT_EQ(record.Error(), CQvbRecord::kColumnBeyondValues);
+}
+
+// The points a group walker gathered go with an object as the walker's own host array; the library
+// keeps their values, and an object handed over without an array keeps those it had.
+TEST_F(OutsideTest, TheWalkersPointArrayIsHandedWithAnObject) {
+  NewFragment();
+  ASSERT_TRUE(AttachActiveDocument());
+  CopyDtobjectBesideTheLibrary();
+  CDtobjectLib binding;
+  SetDtobjectLib(&binding);
+  dt::Point(7, 8, 1);
+  dt::Point(-1.5, 2, 1);
+  CGroupWalker walker;
+  walker.move = false;
+  walker.Walk(GetDocument2D(), 0, kAnyObject);
+  ASSERT_NE(walker.PointArray(), nullptr);
+  ASSERT_EQ(SetDtobjectObject(9, "Светильник", "Lamps.lfr", 1, 10, 0, 0, 0, 0, "", "", "", 0, 0, nullptr, "",
+                              walker.PointArray().get()),
+            1);
+  const auto log = reinterpret_cast<dtobject::LogFn>(binding.Export("DtObjectLog"))();
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->objects.at(9).points, (std::vector<double>{7, 8, -1.5, 2}));
+  ASSERT_EQ(SetDtobjectObject(9, "Светильник", "Lamps.lfr", 1, 10, 0, 0, 0, 0, "", "", "", 0, 0), 1);
+  EXPECT_EQ(log->objects.at(9).points.size(), 4u);
 }
 
 // A macro the catalogue library placed names it in its stored library text.

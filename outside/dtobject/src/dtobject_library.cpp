@@ -28,6 +28,9 @@
 namespace dtobject {
 namespace {
 
+// The number of a value item (a variant structure).
+constexpr int kVariantNumber = 7;
+
 Log& TheLog() {
   static Log log;
   return log;
@@ -81,6 +84,17 @@ void TakeOverMacro(void* host, void* document, dt::reference object, const std::
   record->SetProperty(2, name);
   record->SetProperty(3, std::int32_t{0});
   doc->StoreUserParams(object, *record, false, false, false);
+}
+
+// The numbers of a host array of values, in order (an item without one counts 0).
+std::vector<double> ArrayNumbers(const dt::automation::IValueArray& array) {
+  std::vector<double> numbers;
+  for (int i = 0; i < array.Count(); ++i) {
+    const auto item = array.Item(i);
+    const auto value = item ? item->Property(kVariantNumber) : dt::automation::PropertyValue{};
+    numbers.push_back(std::holds_alternative<double>(value) ? std::get<double>(value) : 0.0);
+  }
+  return numbers;
 }
 
 void Trace(const std::string& line) { ui::TheDriver().Trace(std::string(DTOBJECT_NAME) + ": " + line); }
@@ -190,7 +204,8 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
                                                 double r2, double r3, double r4, const char* t1, const char* t2,
                                                 const char* t3, int f1, int f2,
                                                 const std::vector<std::string>* columns,
-                                                const char* columnTypes) {
+                                                const char* columnTypes,
+                                                const dt::automation::IValueArray* points) {
   if (object == 0) return 0;
   auto& placed = dtobject::TheLog().objects[object];
   placed.name = name ? name : "";
@@ -202,6 +217,7 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
   placed.flags = {f1, f2};
   if (columns) placed.params = *columns;
   if (columnTypes) placed.columnTypes = columnTypes;
+  if (points) placed.points = dtobject::ArrayNumbers(*points);
   dtobject::TakeOverMacro(host, document, object, placed.name);
   dtobject::Trace("object " + std::to_string(object) + " \"" + placed.libraryPath + "\"");
   return 1;

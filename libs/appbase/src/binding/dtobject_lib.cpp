@@ -113,12 +113,14 @@ int GetDtobjectNData(dt::reference element) {
 int SetDtobjectObject(dt::reference object, const std::string& name, const std::string& libraryPath, int dataSection,
                       int kind, double r1, double r2, double r3, double r4, const std::string& t1,
                       const std::string& t2, const std::string& t3, int f1, int f2,
-                      const std::vector<std::string>* columns, const std::string& columnTypes) {
+                      const std::vector<std::string>* columns, const std::string& columnTypes,
+                      const dt::automation::IValueArray* points) {
   std::string path = libraryPath;
   MakeDtobjectRelativePath(path);
   return WithExport<dtobject::SetDraftonObjectFn>("dtobject_SetDraftonObject", [&](auto f) {
     return f(HostObject(), DocumentObject(), object, name.c_str(), path.c_str(), dataSection, kind, r1, r2, r3, r4,
-             t1.c_str(), t2.c_str(), t3.c_str(), f1, f2, columns, columnTypes.empty() ? nullptr : columnTypes.c_str());
+             t1.c_str(), t2.c_str(), t3.c_str(), f1, f2, columns, columnTypes.empty() ? nullptr : columnTypes.c_str(),
+             points);
   });
 }
 

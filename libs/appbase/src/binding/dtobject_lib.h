@@ -6,6 +6,10 @@
 #include "hostapi/types.h"
 #include "platform/module.h"
 
+namespace dt::automation {
+class IValueArray;
+}
+
 namespace appbase {
 
 // The host's catalogue library, bound at run time: the module the host has loaded already (never freed
@@ -50,7 +54,8 @@ int CallDtobjectCreate(dt::reference& array, double& level, std::string& text);
 int SetDtobjectObject(dt::reference object, const std::string& name, const std::string& libraryPath, int dataSection,
                       int kind, double r1, double r2, double r3, double r4, const std::string& t1,
                       const std::string& t2, const std::string& t3, int f1, int f2,
-                      const std::vector<std::string>* columns = nullptr, const std::string& columnTypes = {});
+                      const std::vector<std::string>* columns = nullptr, const std::string& columnTypes = {},
+                      const dt::automation::IValueArray* points = nullptr);
 
 // When the catalogue library is neither beside the library nor loaded, asks the host to load its own
 // (plandir\dtobject.dtw of its libraries), which a binding then borrows; whether it is there now.

@@ -67,6 +67,8 @@ class CGroupWalker : public CObjWalker {
   void AddReal(double value, bool clearFirst);
   // The point coordinates gathered (x then y of each point), read from the host's value array.
   std::vector<double> GatheredValues() const;
+  // The host's value array itself, for a caller that keeps it past the walker (none without a host).
+  std::shared_ptr<dt::automation::IValueArray> PointArray() const { return valueArray_; }
 
   std::vector<double> values;
   std::int16_t style = -1;  // -1 leaves styles alone

@@ -122,8 +122,23 @@ class RoomFinder final : public appbase::CObjWalker {
 CDlgGroup::CDlgGroup(const CGroupParams& params) : CDlgGrpCalc(GroupLayout()), params_(params) {}
 
 CDlgGroup::~CDlgGroup() {
+  DeleteTempGroup();
   if (lamps_) lamps_->DetachOwner();
-  DeleteLuminaireGroup(tempGroup_);
+}
+
+void CDlgGroup::DeleteTempGroup() {
+  if (tempGroup_ == 0) return;
+  CLampPlacement* owner = nullptr;
+  if (lamps_) {
+    for (CLampPlacement& extra : lamps_->rowExtras) {
+      if (extra.group == tempGroup_) owner = &extra;
+    }
+  }
+  // A row deleted since still leaves its group to go.
+  CLampPlacement orphan;
+  orphan.group = tempGroup_;
+  DeleteLuminaireGroup(owner ? *owner : orphan);
+  tempGroup_ = 0;
 }
 
 LayoutRules CDlgGroup::Rules() const {
@@ -216,7 +231,8 @@ int CDlgGroup::LayoutGroup(int n, bool createObjects, bool highlight) {
   const LayoutRoom where{room->x, room->y, room->angle, room->length, room->width};
   const LayoutResult layout = LayoutLuminaires(n, lamp->sizes[0], lamp->sizes[1], where, Rules());
   fits_ = layout.fits;
-  DeleteLuminaireGroup(tempGroup_);
+  DeleteTempGroup();
+  CLampPlacement* placement = lamps_->CurrentPlacement();
   GroupPlacementInput input;
   input.lamp = lamp;
   input.standardSymbol = params_.bSetAsGOST != 0;
@@ -227,9 +243,11 @@ int CDlgGroup::LayoutGroup(int n, bool createObjects, bool highlight) {
   lamp->mountingHeight = room->values[1];
   // The preview is the host's selection.
   const auto& document = appbase::GetDocument2D();
-  if (PlaceLuminaireGrid(layout, input, tempGroup_) != 0 && document) {
+  // Each row places its own luminaires; the dialog shows the current row's.
+  tempGroup_ = PlaceLuminaireGrid(layout, input, *placement);
+  if (tempGroup_ != 0 && document) {
     document->DissolveGroup(kSelection, 0);
-    document->AddToGroup(kSelection, tempGroup_.group);
+    document->AddToGroup(kSelection, tempGroup_);
   }
   return layout.Placed();
 }
@@ -291,7 +309,7 @@ void CDlgGroup::ReplaceGroup() {
   if (lamp && lamp->calc.required > 0) {
     lamp->calc.placed = LayoutGroup(lamp->calc.required, false, true);
   } else {
-    DeleteLuminaireGroup(tempGroup_);
+    DeleteTempGroup();
     rooms_->ShowRoomOutline(-1, false, true);
   }
 }
@@ -394,7 +412,7 @@ bool CDlgGroup::CanClose(bool ok) {
   }
   const std::string lat = App().settings.latPath;
   if (!ok) {
-    DeleteLuminaireGroup(tempGroup_);
+    DeleteTempGroup();
     rooms_->Close(false, lat);
     return CDlgGrpCalc::CanClose(ok);
   }
@@ -406,19 +424,23 @@ bool CDlgGroup::CanClose(bool ok) {
   if (reserve_) params_.dKz = reserve_->Text();
   if (ratioZ_) params_.dZ = ratioZ_->Text();
   App().settings.SetGroupParams(params_, true);
-  if (tempGroup_.group != 0) {
+  if (tempGroup_ != 0) {
     CLampTypeData* current = lamps_->CurrentLamp();
-    DeleteLuminaireGroup(tempGroup_);
+    DeleteTempGroup();
     if (current) current->calc.placed = LayoutGroup(current->calc.required, true, false);
     const auto& document = appbase::GetDocument2D();
-    if (document && tempGroup_.group != 0) {
-      appbase::MoveGroupToCurrentLayer(document, tempGroup_.group, appbase::kMacroObject);
+    if (document && tempGroup_ != 0) {
+      appbase::MoveGroupToCurrentLayer(document, tempGroup_, appbase::kMacroObject);
       // The luminaires stay; only the group goes.
-      document->DissolveGroup(tempGroup_.group, 0);
+      document->DissolveGroup(tempGroup_, 0);
       document->DissolveGroup(kSelection, 0);
     }
-    tempGroup_.symbols.clear();
-    tempGroup_.group = 0;
+    // The row no longer names the luminaires as its group: nothing takes them away after.
+    if (CLampPlacement* placement = lamps_->CurrentPlacement()) {
+      placement->group = 0;
+      placement->symbols.clear();
+    }
+    tempGroup_ = 0;
   }
   rooms_->Close(true, lat);
   return CDlgGrpCalc::CanClose(ok);

@@ -34,7 +34,8 @@ class CDlgGroup final : public CDlgGrpCalc, public ILampListOwner {
   CLampListGrid& Lamps() { return *lamps_; }
   const CGroupParams& Params() const { return params_; }
   bool Fits() const { return fits_; }
-  dt::reference TempGroup() const { return tempGroup_.group; }
+  // The group of the current type while the dialog shows it; 0 when none.
+  dt::reference TempGroup() const { return tempGroup_; }
   // The specification styles of the luminaires (the library's own when empty).
   std::string stylesFile;
 
@@ -57,6 +58,8 @@ class CDlgGroup final : public CDlgGrpCalc, public ILampListOwner {
   void UpdateArrangement();
   void EnableRoomControls(bool on);
   void ReplaceGroup();
+  // The group shown goes from the drawing with its symbols, and from the row that placed it.
+  void DeleteTempGroup();
   void SaveLampList();
   LayoutRules Rules() const;
 
@@ -64,7 +67,7 @@ class CDlgGroup final : public CDlgGrpCalc, public ILampListOwner {
   CGroupRoomGrid* rooms_ = nullptr;
   CLampListGrid* lamps_ = nullptr;
   bool fits_ = true;
-  CLampPlacement tempGroup_;
+  dt::reference tempGroup_ = 0;
 };
 
 // Command 102: true when the dialog ended with OK.

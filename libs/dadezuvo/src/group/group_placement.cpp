@@ -163,7 +163,7 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
     const std::string joined = lamp->header[2] + "|" + lamp->header[3] + "|" + lamp->header[4] + "|";
     appbase::SetDtobjectObject(symbol, symbolName, lamp->library, CatalogDataNumber(lamp->section), kLampObjectKind,
                                sizeX, sizeY, lamp->sizes[2], mountingHeight * 0.001, lamp->header[0], lamp->header[1],
-                               joined, 0, 0, &Params(), kLampTypes);
+                               joined, 0, 0, &Params(), kLampTypes, PointArray().get());
   }
 
   // Every symbol gets the specification rows its catalogue defines; none when the definitions cannot be
@@ -233,6 +233,8 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
   if (!walker.workClosed) work->Close();
   placement.group = group;
   placement.symbols = group != 0 ? walker.symbols : std::vector<dt::reference>{};
+  // The row keeps the points of its symbol its luminaires were handed with.
+  placement.array = walker.PointArray();
   placement.symbolWidth = walker.sizeX;
   placement.symbolHeight = walker.sizeY;
   return group;
@@ -241,6 +243,13 @@ dt::reference PlaceLuminaireGrid(const LayoutResult& layout, const GroupPlacemen
 void DeleteLuminaireGroup(CLampPlacement& placement) {
   const auto& document = appbase::GetDocument2D();
   if (document) {
+    // A record that lost its symbols' list still names its group.
+    if (placement.symbols.empty() && placement.group != 0) {
+      appbase::ForEachObject(document, placement.group, appbase::kMacroObject, [&](dt::reference symbol) {
+        placement.symbols.push_back(symbol);
+        return true;
+      });
+    }
     for (const dt::reference symbol : placement.symbols) {
       if (document->Exists(symbol)) document->DeleteObject(symbol);
     }

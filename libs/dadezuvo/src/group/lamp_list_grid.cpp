@@ -54,6 +54,14 @@ CLampTypeData* CLampListGrid::CurrentLamp() {
   return index >= 0 ? &lamps[static_cast<std::size_t>(index)] : nullptr;
 }
 
+CLampPlacement* CLampListGrid::CurrentPlacement() {
+  const int index = CurrentIndex();
+  if (index < 0) return nullptr;
+  // Every row has its own, whichever way it came in.
+  if (rowExtras.size() < lamps.size()) rowExtras.resize(lamps.size());
+  return &rowExtras[static_cast<std::size_t>(index)];
+}
+
 void CLampListGrid::OnCurrentMoved(int row) {
   if (row == 0 || row > static_cast<int>(lamps.size()) || !SelectRow(row, false)) return;
   current_ = row;
@@ -108,7 +116,11 @@ void CLampListGrid::DeleteCurrentRow() {
   const int index = CurrentIndex();
   if (index >= 0) {
     lamps.erase(lamps.begin() + index);
-    if (index < static_cast<int>(rowExtras.size())) rowExtras.erase(rowExtras.begin() + index);
+    if (index < static_cast<int>(rowExtras.size())) {
+      CLampPlacement& extra = rowExtras[static_cast<std::size_t>(index)];
+      if (extra.array) extra.array->Clear();
+      rowExtras.erase(rowExtras.begin() + index);
+    }
   }
   CGridWndBase::DeleteCurrentRow();
   current_ = GetCurrentRow() >= 1 && GetCurrentRow() <= static_cast<int>(lamps.size()) ? GetCurrentRow() : -1;
@@ -122,7 +134,11 @@ void CLampListGrid::UpdateButtons() {
 }
 
 void CLampListGrid::ReleaseRowArrays() {
-  for (CLampPlacement& extra : rowExtras) extra.array = 0;
+  for (CLampPlacement& extra : rowExtras) {
+    if (!extra.array) continue;
+    extra.array->Clear();
+    extra.array.reset();
+  }
 }
 
 void CLampListGrid::AppendLampRow(const CLampTypeData& lamp) {

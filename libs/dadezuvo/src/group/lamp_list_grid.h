@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalog/lamp_type_data.h"
+#include "hostapi/automation_params.h"
 #include "hostapi/types.h"
 #include "ui/grid_wnd_base.h"
 
@@ -15,12 +17,12 @@ inline constexpr int kType = 1, kFlux = 2, kCount = 3, kIlluminance = 4, kPower 
 }
 
 // Where a row's group lies: its symbol kind, the group, the measured symbol size and the host array of
-// the symbol's points.
+// the symbol's points (none until placed), which the catalogue objects of the row were handed.
 struct CLampPlacement {
   std::uint8_t standardSymbol = 0;
   dt::reference group = 0;
   double symbolWidth = 0, symbolHeight = 0;
-  dt::reference array = 0;
+  std::shared_ptr<dt::automation::IValueArray> array;
   std::vector<dt::reference> symbols;  // the group's symbols, which go with it
 };
 
@@ -70,6 +72,8 @@ class CLampListGrid final : public appbase::CGridWndBase {
 
   // The record of the current row; none when no row is current.
   CLampTypeData* CurrentLamp();
+  // Where the current row's luminaires lie; none when no row is current.
+  CLampPlacement* CurrentPlacement();
   int CurrentIndex() const { return current_ >= 1 && current_ <= static_cast<int>(lamps.size()) ? current_ - 1 : -1; }
 
   std::vector<CLampTypeData> lamps;

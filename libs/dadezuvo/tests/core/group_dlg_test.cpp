@@ -254,6 +254,122 @@ TEST_F(GroupDlgTest, CancelLeavesNoLuminairesAndNoSpecifications) {
   EXPECT_EQ(host::inspect::Groups().size(), groups);
 }
 
+// Each type of the list places its own luminaires: its row keeps the symbol kind, size and point array
+// of its placement, the drawing shows one type's group at a time, and OK makes catalogue objects of the
+// current type's alone. Cancel leaves the drawing as it was.
+TEST_F(GroupDlgTest, EachRowPlacesItsOwnLuminairesAndOnlyTheCurrentOnesStay) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  params_.bOneRow = 0;
+  const char* root = std::getenv("DRAFTON_ROOT");
+  const platform::Module catalogue(std::string(root ? root : DRAFTON_ROOT_BUILT) + "/libs/plandir/dtobject.dtw");
+  ASSERT_TRUE(catalogue.IsOpen());
+  const std::string steps = R"([{"click": "#8010"}, {"drag": "#9021", "item": "ЛПО 01-2х36", "to": "#9020"},
+      {"drag": "#9021", "item": "ГСП 17-250", "to": "#9020"}, {"click": "#1"},
+      {"cell": "#8008", "row": 1, "col": 1}, {"click": "#8011"}, {"cell": "#8008", "row": 2, "col": 1},
+      {"click": "#8011"}, )";
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    reinterpret_cast<dtobject::ClearLogFn>(catalogue.Symbol("DtObjectClearLog"))();
+    const int macros = Count(dt::MACRO_OBJ), specifications = Count(dt::SPECIFICATION_OBJ);
+    const std::size_t objects = host::inspect::ActiveDocument()->objects.size();
+    const std::size_t groups = host::inspect::Groups().size();
+    CDlgGroup dialog(params_);
+    dialog.tablesFile = kGroupTables;
+    dialog.stylesFile = kGroupStyles;
+    Steps(steps + (ok ? R"({"click": "#1"}])" : R"({"click": "#2"}])"));
+    EXPECT_EQ(dialog.DoModalOk(), ok);
+    EXPECT_FALSE(ui::TheDriver().Failed());
+    const auto& lamps = dialog.Lamps().lamps;
+    const auto& rows = dialog.Lamps().rowExtras;
+    ASSERT_EQ(lamps.size(), 2u);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_NE(lamps[0].sizes[0], lamps[1].sizes[0]);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_GT(lamps[i].calc.placed, 0) << "row " << i + 1;
+      EXPECT_DOUBLE_EQ(rows[i].symbolWidth, lamps[i].sizes[0]) << "row " << i + 1;
+      EXPECT_DOUBLE_EQ(rows[i].symbolHeight, lamps[i].sizes[1]) << "row " << i + 1;
+      EXPECT_NE(rows[i].array, nullptr) << "row " << i + 1;
+      // Nothing placed is left named by a row.
+      EXPECT_EQ(rows[i].group, 0) << "row " << i + 1;
+      EXPECT_TRUE(rows[i].symbols.empty()) << "row " << i + 1;
+    }
+    EXPECT_NE(rows[0].array, rows[1].array);
+    EXPECT_EQ(dialog.TempGroup(), 0);
+    EXPECT_EQ(host::inspect::Groups().size(), groups);
+    const auto* log = reinterpret_cast<dtobject::LogFn>(catalogue.Symbol("DtObjectLog"))();
+    if (!ok) {
+      EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects);
+      EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), specifications);
+      EXPECT_TRUE(log->objects.empty());
+      continue;
+    }
+    // The second row was current: its luminaires are the drawing's, the first row's are gone.
+    const int placed = lamps[1].calc.placed;
+    EXPECT_EQ(Count(dt::MACRO_OBJ), macros + placed);
+    EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), specifications + placed);
+    ASSERT_EQ(log->objects.size(), static_cast<std::size_t>(placed));
+    std::vector<double> points;
+    for (int i = 0; i < rows[1].array->Count(); ++i) points.push_back(std::get<double>(rows[1].array->Item(i)->Property(7)));
+    for (const auto& [object, made] : log->objects) {
+      EXPECT_EQ(made.name, LampSymbolName(lamps[1], false));
+      EXPECT_EQ(made.points, points) << "the row's point array";
+    }
+  }
+}
+
+// However the dialog closes, no group, selection, preview symbol or scratch document is left: only the
+// luminaires OK placed (with their specification rows) stay.
+TEST_F(GroupDlgTest, EveryWayOfClosingLeavesOnlyTheLuminairesOkPlaced) {
+  testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
+  struct Case {
+    const char* name;
+    std::string steps;
+    bool ok, placesLuminaires;
+    std::uint8_t oneRow = 0;
+  };
+  const std::string lamp = ChooseOne("ЛПО 01-2х36");
+  const Case cases[] = {
+      {"Cancel untouched", R"([{"click": "#2"}])", false, false},
+      {"OK untouched", R"([{"click": "#1"}])", true, false},
+      {"OK uncalculated", "[" + lamp + R"(, {"click": "#1"}])", true, false},
+      {"OK with a count still typed", "[" + lamp + R"(, {"click": "#8011"},
+           {"cell": "#8008", "row": 1, "col": 3, "text": "3"}, {"click": "#1"}])", true, true},
+      {"Cancel with a count still typed", "[" + lamp + R"(, {"click": "#8011"},
+           {"cell": "#8008", "row": 1, "col": 3, "text": "3"}, {"click": "#2"}])", false, false},
+      {"Cancel after keeping the dialog open", "[" + lamp + R"(, {"click": "#8011"}, {"click": "#1"},
+           {"message": "Yes", "text": "Изменить правило размещения? "}, {"click": "#2"}])", false, false, 1},
+      {"OK after deleting the shown type", "[" + lamp + R"(, {"click": "#8011"}, {"click": "#8009"}, {"click": "#1"}])",
+       true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    params_.bOneRow = c.oneRow;
+    const std::size_t objects = host::inspect::ActiveDocument()->objects.size();
+    const std::size_t groups = host::inspect::Groups().size();
+    const std::size_t documents = host::inspect::OpenDocuments().size();
+    const int specifications = Count(dt::SPECIFICATION_OBJ), macros = Count(dt::MACRO_OBJ);
+    CDlgGroup dialog(params_);
+    dialog.tablesFile = kGroupTables;
+    dialog.stylesFile = kGroupStyles;
+    Steps(c.steps);
+    EXPECT_EQ(dialog.DoModalOk(), c.ok);
+    EXPECT_FALSE(ui::TheDriver().Failed());
+    EXPECT_EQ(dialog.TempGroup(), 0);
+    EXPECT_EQ(host::inspect::Groups().size(), groups);
+    EXPECT_EQ(host::inspect::OpenDocuments().size(), documents);
+    EXPECT_EQ(appbase::GetDocument2D()->GroupHasObjects(0), 0) << "the selection";
+    const int placed = c.placesLuminaires ? dialog.Lamps().lamps.at(0).calc.placed : 0;
+    if (c.placesLuminaires) {
+      EXPECT_GT(placed, 0);
+    }
+    EXPECT_EQ(Count(dt::SPECIFICATION_OBJ), specifications + placed);
+    if (!c.placesLuminaires) {
+      EXPECT_EQ(host::inspect::ActiveDocument()->objects.size(), objects);
+    }
+    EXPECT_EQ(Count(dt::MACRO_OBJ), macros + placed);
+  }
+}
+
 TEST_F(GroupDlgTest, ATypedCountIsAppliedOnTheFirstQuietTickAndZeroPlacesOne) {
   testing::PlanRoom(0, 0, 6000, 4000, 1, "Офис", 3.0);
   CDlgGroup dialog(params_);

@@ -8,6 +8,10 @@
 
 #include "hostapi/types.h"
 
+namespace dt::automation {
+class IValueArray;
+}
+
 // The catalogue library (an outside library of the host) as its clients and our tests see it. The
 // stand-in keeps what it was handed so tests can read it through these exports:
 //   const dtobject::Log* DtObjectLog()          everything asked of it since the last clear
@@ -62,6 +66,7 @@ struct PlacedObject {
   std::array<double, 4> placement{};
   std::vector<std::string> params;
   std::string columnTypes;  // one letter per column of params (S text, I integer, F real)
+  std::vector<double> points;  // the values of the host array handed with it (its symbol's point coordinates)
 };
 
 // The two label texts of an object, as the construction-symbol library asks them.
@@ -104,12 +109,14 @@ using OpenProjectFn = int (*)();
 // SetDraftonObject: host, document, the placed object, its name, its library path, its data-section
 // number, a kind, four reals (size x, size y, height, mounting height in metres), three texts, two flags,
 // the catalogue record's column texts (none: the parameters stay as they are) and their kinds, one letter
-// a column (none: kept as they are); 1 when taken. A macro without a library reference of its own
+// a column (none: kept as they are), and a host array of values (the numbers of its items kept; none:
+// kept as they are); 1 when taken. A macro without a library reference of its own
 // becomes the catalogue library's object, as the library marks the objects it owns.
 using SetDraftonObjectFn = int (*)(void* host, void* document, dt::reference object, const char* name,
                                    const char* libraryPath, int dataSection, int kind, double r1, double r2,
                                    double r3, double r4, const char* t1, const char* t2, const char* t3, int f1,
-                                   int f2, const std::vector<std::string>* columns, const char* columnTypes);
+                                   int f2, const std::vector<std::string>* columns, const char* columnTypes,
+                                   const dt::automation::IValueArray* points);
 // The library text the stand-in stores with the macros it takes over.
 inline constexpr const char* kOwnLibraryText = "plandir\\dtobject.dtw";
 using SetPlacementFn = int (*)(void* host, void* document, dt::reference object, double x, double y, double angle,
