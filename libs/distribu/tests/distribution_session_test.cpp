@@ -267,6 +267,35 @@ TEST_F(ContourSessionTest, TheContourHoldsCopiesWhollyInsideAndThoseCrossingOrTo
   }
 }
 
+TEST_F(ContourSessionTest, SwitchedOffTheContourShowsNoCopiesUntilTheCursorMoves) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    std::vector<double> centres;
+  };
+  // Back on the axis the gap 0 steps by 200: up to 1700, trunc((600 - 100) / 200) + 1 = 3 copies.
+  const std::vector<Case> cases{
+      {"a click before any movement fixes nothing", R"({"request": "cursor", "value": {"pick": [1700, 1050]}})",
+       {1100}},
+      {"a movement lays the axis layout out", R"({"request": "cursor", "value": {"move": [1700, 1050]}},
+         {"request": "cursor", "value": {"pick": [1700, 1050]}})",
+       {1100, 1300, 1500, 1700}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewSource();
+    DrawContour();
+    Block() = zavizadu::DistribParam{};
+    Block().bUseContur = 1;
+    const std::string steps =
+        "[" + std::string(kContourPick) + R"(, {"panel": 5008, "value": 0}, )" + c.steps + "]";
+    Run(distribu_fake::kCmdDistribution, steps.c_str());
+    EXPECT_EQ(MacroCentres(), c.centres);
+    EXPECT_EQ(Block().bUseContur, 0);
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+}
+
 TEST_F(ContourSessionTest, NoContourOrOneTooSmallSendsThePickBack) {
   const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
   Block() = zavizadu::DistribParam{};
