@@ -26,6 +26,9 @@ class DistributionSessionTest : public testing::SessionTest {
   // A new sheet with a macro 200 x 100 whose lower left corner is at (1000, 1000).
   void NewSource() {
     NewSheet();
+    DrawSource();
+  }
+  void DrawSource() {
     const auto root = dt::automation::CreateDraftonObject();
     const auto document = root->ActiveDocument2D();
     ASSERT_TRUE(document);
@@ -294,6 +297,41 @@ TEST_F(ContourSessionTest, SwitchedOffTheContourShowsNoCopiesUntilTheCursorMoves
     EXPECT_EQ(Block().bUseContur, 0);
     EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   }
+}
+
+TEST_F(ContourSessionTest, AScaledMovedViewIsFilledAsTheSheetIs) {
+  // The contour's box is read in the drawing: in a view at 1:2 away from the sheet's origin it must
+  // still hold the object, and the rows come out as they do on the sheet.
+  NewSheet();
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root->ActiveDocument2D();
+  const auto view = root->NewParamStruct(dt::automation::param::kView);
+  ASSERT_TRUE(view);
+  view->Init();
+  view->SetProperty(1, 5000.0);
+  view->SetProperty(2, 3000.0);
+  view->SetProperty(3, 0.0);
+  view->SetProperty(4, 0.5);
+  view->SetProperty(7, std::string("2"));
+  int number = document->FreeViewNumber();
+  ASSERT_TRUE(document->NewView(*view, number));
+  ASSERT_TRUE(document->MakeViewCurrent(number));
+  DrawSource();
+  DrawContour();
+  const auto* sheet = host::inspect::ActiveDocument();
+  const auto scaled = std::find_if(sheet->views.begin(), sheet->views.end(), [](const auto& v) { return v.scale == 0.5; });
+  ASSERT_NE(scaled, sheet->views.end());
+  for (const auto& o : sheet->objects) ASSERT_EQ(o.view, scaled->ref) << "drawn into the view";
+  Block() = zavizadu::DistribParam{};
+  Block().bUseContur = 1;
+  const std::string steps = "[" + std::string(kContourPick) +
+                            R"(, {"panel": 116, "click": true}, {"request": "cursor", "value": {"pick": [3000, 3000]}}])";
+  Run(distribu_fake::kCmdDistribution, steps.c_str());
+  const std::vector<double> centres = MacroCentres();
+  ASSERT_EQ(centres.size(), 30u);
+  EXPECT_EQ(centres.front(), 700);
+  EXPECT_EQ(centres.back(), 1700);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
 }
 
 TEST_F(ContourSessionTest, NoContourOrOneTooSmallSendsThePickBack) {
