@@ -26,6 +26,9 @@ class DistributionSessionTest : public testing::SessionTest {
   // A new sheet with a macro 200 x 100 whose lower left corner is at (1000, 1000).
   void NewSource() {
     NewSheet();
+    DrawSource();
+  }
+  void DrawSource() {
     const auto root = dt::automation::CreateDraftonObject();
     const auto document = root->ActiveDocument2D();
     ASSERT_TRUE(document);
@@ -265,6 +268,70 @@ TEST_F(ContourSessionTest, TheContourHoldsCopiesWhollyInsideAndThoseCrossingOrTo
     EXPECT_EQ(Block().dDistBeetwenObjY, 0.0) << "the row step takes the distance";
     EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   }
+}
+
+TEST_F(ContourSessionTest, SwitchedOffTheContourShowsNoCopiesUntilTheCursorMoves) {
+  struct Case {
+    const char* name;
+    const char* steps;
+    std::vector<double> centres;
+  };
+  // Back on the axis the gap 0 steps by 200: up to 1700, trunc((600 - 100) / 200) + 1 = 3 copies.
+  const std::vector<Case> cases{
+      {"a click before any movement fixes nothing", R"({"request": "cursor", "value": {"pick": [1700, 1050]}})",
+       {1100}},
+      {"a movement lays the axis layout out", R"({"request": "cursor", "value": {"move": [1700, 1050]}},
+         {"request": "cursor", "value": {"pick": [1700, 1050]}})",
+       {1100, 1300, 1500, 1700}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewSource();
+    DrawContour();
+    Block() = zavizadu::DistribParam{};
+    Block().bUseContur = 1;
+    const std::string steps =
+        "[" + std::string(kContourPick) + R"(, {"panel": 5008, "value": 0}, )" + c.steps + "]";
+    Run(distribu_fake::kCmdDistribution, steps.c_str());
+    EXPECT_EQ(MacroCentres(), c.centres);
+    EXPECT_EQ(Block().bUseContur, 0);
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+}
+
+TEST_F(ContourSessionTest, AScaledMovedViewIsFilledAsTheSheetIs) {
+  // The contour's box is read in the drawing: in a view at 1:2 away from the sheet's origin it must
+  // still hold the object, and the rows come out as they do on the sheet.
+  NewSheet();
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root->ActiveDocument2D();
+  const auto view = root->NewParamStruct(dt::automation::param::kView);
+  ASSERT_TRUE(view);
+  view->Init();
+  view->SetProperty(1, 5000.0);
+  view->SetProperty(2, 3000.0);
+  view->SetProperty(3, 0.0);
+  view->SetProperty(4, 0.5);
+  view->SetProperty(7, std::string("2"));
+  int number = document->FreeViewNumber();
+  ASSERT_TRUE(document->NewView(*view, number));
+  ASSERT_TRUE(document->MakeViewCurrent(number));
+  DrawSource();
+  DrawContour();
+  const auto* sheet = host::inspect::ActiveDocument();
+  const auto scaled = std::find_if(sheet->views.begin(), sheet->views.end(), [](const auto& v) { return v.scale == 0.5; });
+  ASSERT_NE(scaled, sheet->views.end());
+  for (const auto& o : sheet->objects) ASSERT_EQ(o.view, scaled->ref) << "drawn into the view";
+  Block() = zavizadu::DistribParam{};
+  Block().bUseContur = 1;
+  const std::string steps = "[" + std::string(kContourPick) +
+                            R"(, {"panel": 116, "click": true}, {"request": "cursor", "value": {"pick": [3000, 3000]}}])";
+  Run(distribu_fake::kCmdDistribution, steps.c_str());
+  const std::vector<double> centres = MacroCentres();
+  ASSERT_EQ(centres.size(), 30u);
+  EXPECT_EQ(centres.front(), 700);
+  EXPECT_EQ(centres.back(), 1700);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
 }
 
 TEST_F(ContourSessionTest, NoContourOrOneTooSmallSendsThePickBack) {

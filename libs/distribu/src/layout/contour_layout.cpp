@@ -163,7 +163,8 @@ void ContourLayout::Build(zavizadu::DistribParam& settings, Pt base, double angl
   const double step = ContourStep(settings, width);
   const double rowStep = RowStep(settings, height);
   Extents row0;
-  if (!Probe(base, row0)) return;
+  // A failed cut leaves row 0 empty, yet its own copy and the rows beside it are still laid.
+  Probe(base, row0);
   const int right0 = CopiesInExtent(row0.right, step), left0 = CopiesInExtent(row0.left, step);
   const int estimate = probeHalfLength_ < 0 ? 0 : static_cast<int>(std::trunc(probeHalfLength_ / rowStep)) + 1;
   appbase::OpenProgress((2 * estimate + right0 + left0) * 4 + 10, kStrCalculating);

@@ -92,7 +92,7 @@ void CDistribProcess::OnPanelPage(int pageId) {
 void CDistribProcess::SetAngle(double angle) {
   layoutAngle_ = angle;
   if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
-  if (state_ == kContour || (savedState_ == kContour && state_ == kPickAngle)) {
+  if (ContourShown()) {
     if (source_ != 0) BuildContour();
   } else {
     scratch_.PlacePreview(base_, layoutAngle_);
@@ -110,9 +110,12 @@ bool CDistribProcess::BuildContour() {
   return true;
 }
 
+bool CDistribProcess::ContourShown() const {
+  return state_ == kContour || (state_ == kPickAngle && savedState_ == kContour);
+}
+
 std::vector<Pt> CDistribProcess::PreviewPositions() const {
-  const bool contourMode = state_ == kContour || (state_ == kPickAngle && savedState_ == kContour);
-  if (contourMode) return contour_.Positions(settings.bDrawInsideContur != 0);
+  if (ContourShown()) return contour_.Positions(settings.bDrawInsideContur != 0);
   return AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, false);
 }
 
@@ -159,11 +162,11 @@ bool CDistribProcess::OnPanelCommand(int id) {
       break;
     case kCmdInsideOnly:
       settings.bDrawInsideContur = 1;
-      if (state_ == kContour) RebuildPreview();
+      if (ContourShown()) RebuildPreview();
       break;
     case kCmdInsideAndCrossing:
       settings.bDrawInsideContur = 0;
-      if (state_ == kContour) RebuildPreview();
+      if (ContourShown()) RebuildPreview();
       break;
     case kCmdDeleteSource:
       settings.bDelBaseMacro = 1;
@@ -208,7 +211,7 @@ bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
       } else if (state_ == kContour && !settings.bUseContur) {
         promptId_ = kStrAxisLayout;
         state_ = kAxis;
-        RebuildPreview();
+        HideCopies();
       }
       EnableControls();
       break;
@@ -289,10 +292,19 @@ void CDistribProcess::RebuildPreview() {
   if (source_ == 0 || !scratch_.Prepared()) return;
   const std::vector<Pt> positions = PreviewPositions();
   // In contour mode the count edit shows the copies the contour holds.
-  if (state_ == kContour) ShowCountEdit(static_cast<int>(positions.size()));
+  if (ContourShown()) ShowCountEdit(static_cast<int>(positions.size()));
   scratch_.Show(positions, true);
   scratch_.Publish(base_, layoutAngle_);
   if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
+}
+
+void CDistribProcess::HideCopies() {
+  if (source_ == 0 || !scratch_.Prepared()) return;
+  scratch_.Show({}, true);
+  scratch_.Publish(base_, layoutAngle_);
+  if (phantom_) phantom_->SetProperty(kPhantomShownGroup, std::int32_t{scratch_.Preview()});
+  // No axis layout is current: the next movement lays it out wherever the cursor is.
+  count_ = -1;
 }
 
 void CDistribProcess::UpdateCount(double length, int axis, int direction, bool forced) {
@@ -311,14 +323,17 @@ void CDistribProcess::UpdateCount(double length, int axis, int direction, bool f
 }
 
 void CDistribProcess::Refresh() {
-  if (state_ == kContour) BuildContour();
-  else if (state_ == kAxis) RebuildPreview();
+  if (ContourShown()) BuildContour();
+  else if (state_ == kAxis || (state_ == kPickAngle && savedState_ == kAxis)) RebuildPreview();
 }
 
 void CDistribProcess::Fix() {
   if (state_ == kAxis && settings.bDrawEndObjInDir == 0) {
     // The outermost copy of each full side goes, and the axis lines with it.
-    scratch_.Show(AxisPositions(settings, std::max(count_, 0), direction_, axis_, width_, height_, true), false);
+    // Nothing laid out since the contour went: nothing to drop, and nothing comes back.
+    scratch_.Show(count_ < 0 ? std::vector<Pt>{}
+                             : AxisPositions(settings, count_, direction_, axis_, width_, height_, true),
+                  false);
     scratch_.Publish(base_, layoutAngle_);
   }
   // The source goes only once its copies are made (DISTRIBUTION), so a failed paste loses nothing.
@@ -388,7 +403,7 @@ int CDistribProcess::OnPoint(api7::IParamStruct& request, api7::IParamStruct& gr
     SetAngle(line ? pickedAngle_ : layoutAngle_);
     return 1;
   }
-  if (state_ == kAxis) OnMove(request, group, x, y, angle);
+  // The click fixes what the preview shows; the cursor's movements alone lay the axis layout out.
   Fix();
   return 0;
 }

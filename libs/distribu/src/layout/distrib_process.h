@@ -48,6 +48,8 @@ class CDistribProcess final : public CCursorCom {
   void UpdateCount(double length, int axis, int direction, bool forced);
   void Refresh();
   void RebuildPreview();
+  // Every copy leaves the preview, the axis lines stay.
+  void HideCopies();
   void DropPreview();
   void Fix();
   void ShowCountEdit(int value);
@@ -55,6 +57,8 @@ class CDistribProcess final : public CCursorCom {
   void SetAngle(double angle);
   void HighlightLine(dt::reference object, double x, double y);
   bool BuildContour();
+  // The contour layout is shown, or is while an angle is being picked.
+  bool ContourShown() const;
   std::vector<Pt> PreviewPositions() const;
 
   int state_ = kPick;
