@@ -224,7 +224,7 @@ class Document2D final : public IDocument2D {
     if (params.Type() == param::kLayer) {
       const host::Layer* layer = doc->FindLayer(host::LayerRef(object));
       if (!layer) return false;
-      params.SetProperty(1, std::int32_t{layer->state});
+      params.SetProperty(1, std::int32_t{doc->LayerState(*layer)});
       params.SetProperty(3, layer->name);
       return true;
     }
@@ -251,7 +251,7 @@ class Document2D final : public IDocument2D {
     if (doc && object == document_ && params.Type() == param::kDocument) return dt::SetActiveDocument(document_);
     if (host::Layer* layer = doc && params.Type() == param::kLayer ? doc->FindLayer(host::LayerRef(object)) : nullptr) {
       const PropertyValue state = params.Property(1);
-      if (const auto* s = std::get_if<std::int32_t>(&state)) layer->state = *s;
+      if (const auto* s = std::get_if<std::int32_t>(&state)) doc->SetLayerState(*layer, *s);
       layer->name = TextOf(params.Property(3));
       return true;
     }
@@ -744,9 +744,13 @@ class Document2D final : public IDocument2D {
     }
     return 0;
   }
-  int CurrentViewNumber(int /*unused*/) override {
+  int CurrentViewNumber(int object) override {
     const host::Document* doc = Doc();
-    const host::View* view = doc ? doc->FindView(doc->currentView) : nullptr;
+    if (!doc) return 0;
+    // Given an object of this document, the view it lies in (none: the system view).
+    const host::Object* o = object != 0 ? ObjectInThis(object) : nullptr;
+    const host::View* view = doc->FindView(o ? o->view : doc->currentView);
+    if (o && !view && !doc->views.empty()) view = &doc->views.front();
     return view ? view->number : 0;
   }
   int ObjectType(reference object) override {

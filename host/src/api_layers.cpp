@@ -10,13 +10,13 @@ namespace dt {
 reference CreateLayer(int number, const std::string& name, int state) {
   host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
-  for (auto& layer : doc->layers) {
-    if (layer.number != number) continue;
-    layer.name = name;
-    layer.state = state;
-    return layer.ref.value();
+  if (host::Layer* layer = doc->FindLayerNumber(number)) {
+    layer->name = name;
+    doc->SetLayerState(*layer, state);
+    return layer->ref.value();
   }
   host::Layer layer{api::Model().refs.New<host::LayerRef>(), number, name, state, -1};
+  doc->ForgetLayerStates(number);
   doc->layers.push_back(layer);
   return layer.ref.value();
 }
@@ -29,9 +29,8 @@ int CurrentLayerNumber() {
 bool MakeLayerCurrent(int number, int state, std::int32_t colour, const std::string& name) {
   host::Document* doc = api::Docs().Active();
   if (!doc || number < 0) return false;
-  bool found = false;
-  for (const auto& layer : doc->layers) found = found || layer.number == number;
-  if (!found) {
+  if (!doc->FindLayerNumber(number)) {
+    doc->ForgetLayerStates(number);
     doc->layers.push_back({api::Model().refs.New<host::LayerRef>(), number, name, state, colour});
   }
   doc->currentLayer = number;
@@ -49,22 +48,20 @@ namespace {
 
 host::Layer* LayerOf(int number) {
   host::Document* doc = api::Docs().Active();
-  if (!doc) return nullptr;
-  const auto it = std::find_if(doc->layers.begin(), doc->layers.end(), [&](const host::Layer& l) { return l.number == number; });
-  return it == doc->layers.end() ? nullptr : &*it;
+  return doc ? doc->FindLayerNumber(number) : nullptr;
 }
 
 }  // namespace
 
 int LayerState(int number) {
   const host::Layer* layer = LayerOf(number);
-  return layer ? layer->state : -1;
+  return layer ? api::Docs().Active()->LayerState(*layer) : -1;
 }
 
 bool SetLayerState(int number, int state) {
   host::Layer* layer = LayerOf(number);
   if (!layer) return false;
-  layer->state = state;
+  api::Docs().Active()->SetLayerState(*layer, state);
   return true;
 }
 
@@ -77,6 +74,7 @@ bool DeleteLayer(int number) {
   for (const reference o : on)
     if (ExistObj(o)) DeleteObj(o);
   std::erase_if(doc->layers, [&](const host::Layer& l) { return l.number == number; });
+  doc->ForgetLayerStates(number);
   if (doc->currentLayer == number) doc->currentLayer = 0;
   return true;
 }

@@ -61,6 +61,32 @@ Layer* Document::FindLayer(LayerRef layer) {
   return nullptr;
 }
 
+Layer* Document::FindLayerNumber(int number) {
+  for (auto& l : layers) {
+    if (l.number == number) return &l;
+  }
+  return nullptr;
+}
+
+int Document::LayerStateIn(const Layer& layer, ViewRef view) const {
+  const View* v = FindView(view);
+  if (!v) return layer.state;
+  const auto it = v->layerStates.find(layer.number);
+  return it == v->layerStates.end() ? layer.state : it->second;
+}
+
+void Document::SetLayerState(const Layer& layer, int state) {
+  if (View* v = FindView(currentView)) {
+    v->layerStates[layer.number] = state;
+    return;
+  }
+  if (Layer* own = FindLayerNumber(layer.number)) own->state = state;
+}
+
+void Document::ForgetLayerStates(int number) {
+  for (auto& v : views) v.layerStates.erase(number);
+}
+
 bool operator==(const dt::SheetParam& a, const dt::SheetParam& b) {
   return std::memcmp(&a, &b, sizeof(dt::SheetParam)) == 0;
 }

@@ -147,6 +147,17 @@ void WriteView(JsonWriter& w, const View& v) {
   w.Key("angle").Number(v.angle);
   // Only a view that was given a colour says so: older documents read and write as they were.
   if (v.colour != 0) w.Key("colour").Int(v.colour);
+  // Likewise the layer states of a view that set some of its own.
+  if (!v.layerStates.empty()) {
+    w.Key("layerStates").BeginArray();
+    for (const auto& [number, state] : v.layerStates) {
+      w.BeginObject();
+      w.Key("number").Int(number);
+      w.Key("state").Int(state);
+      w.EndObject();
+    }
+    w.EndArray();
+  }
   w.Key("name").String(v.name);
   w.Key("number").Int(v.number);
   w.Key("ref").Int(v.ref.value());
@@ -161,6 +172,11 @@ View ViewFromJson(const Reader& r) {
   View v{ViewRef{r["ref"].Int()}, r["number"].Int(), r["x"].Number(),   r["y"].Number(),
          r["scale"].Number(),     r["angle"].Number(), r["state"].Int(), r["name"].Text()};
   if (r.Has("colour")) v.colour = r["colour"].Int();
+  if (r.Has("layerStates")) {
+    const Reader states = r["layerStates"];
+    for (std::size_t i = 0, n = states.ArraySize(); i < n; ++i)
+      v.layerStates[states.At(i)["number"].Int()] = states.At(i)["state"].Int();
+  }
   return v;
 }
 

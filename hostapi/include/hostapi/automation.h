@@ -233,8 +233,9 @@ class DT_API IDocument2D {
   virtual bool Exists(reference object) = 0;
   // Dispatch id 94: the view of that number; 0 when none.
   virtual reference ViewOfNumber(int number) = 0;
-  // Dispatch id 95: the current view's number (the argument is not used).
-  virtual int CurrentViewNumber(int unused) = 0;
+  // Dispatch id 95: the current view's number, or with an object of this document the number of the
+  // view it lies in.
+  virtual int CurrentViewNumber(int object) = 0;
   // Dispatch id 96: makes the view of that number the current one; false when there is none.
   virtual bool MakeViewCurrent(int number) = 0;
   // Dispatch id 62: a regular polygon from a structure 92, as segments of the open object; false when

@@ -129,7 +129,7 @@ TEST_F(FrameworkTest, LayersByStateAndName) {
   state = 9;
   EXPECT_EQ(FindLayerInState(name, state), "");
   EXPECT_EQ(state, 9);
-  for (const auto& layer : host::inspect::ActiveDocument()->layers) EXPECT_EQ(layer.state, 1) << layer.name;
+  for (const auto& layer : host::inspect::ActiveDocument()->layers) EXPECT_EQ(dt::LayerState(layer.number), 1) << layer.name;
 }
 
 TEST_F(FrameworkTest, LibraryAttributesOnObjects) {

@@ -12,6 +12,7 @@
 #include "dialogs/fragment_dialog.h"
 #include "host/testing/session_run.h"
 #include "symbols/cut_line.h"
+#include "hostapi/layers.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 
@@ -138,6 +139,7 @@ TEST_F(FragmentTest, TheViewHoldsTheFramedRegionEnlargedWithBreakLinesOnTheChose
   doc->DrawLine(10, 40, 90, 40, 1);
   const std::size_t drawing = InView(0).size();
   const std::size_t before = InView(doc->ViewOfNumber(d.viewNumber)).size();
+  dt::CreateLayer(4, "Скрытый", kLayerHidden);
   CSymdocApp& app = GetSymdocApp();
   SaveLayerStates(&app.savedLayers);
   RePlaceFragmentView(f, false);
@@ -145,6 +147,13 @@ TEST_F(FragmentTest, TheViewHoldsTheFramedRegionEnlargedWithBreakLinesOnTheChose
   EXPECT_EQ(InView(0).size(), drawing);
   EXPECT_GT(InView(doc->ViewOfNumber(d.viewNumber)).size(), before);
   EXPECT_EQ(doc->CurrentViewNumber(0), 0);
+  // The view's layers end locked; the drawing's keep the states they had.
+  EXPECT_EQ(dt::LayerState(0), kLayerOrdinary);
+  EXPECT_EQ(dt::LayerState(4), kLayerHidden);
+  ASSERT_TRUE(doc->MakeViewCurrent(d.viewNumber));
+  EXPECT_EQ(dt::LayerState(0), kLayerHidden);
+  EXPECT_EQ(dt::LayerState(4), kLayerHidden);
+  ASSERT_TRUE(doc->MakeViewCurrent(0));
 }
 
 TEST_F(FragmentTest, AnEmptyFrameOrAScaleOfNothingStillLeavesTheReference) {

@@ -182,13 +182,11 @@ TEST_F(LevelMarksTest, RebuildKeepsPlaceAndValueAndLeavesForeignBlocksAndLockedL
   for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_NEAR(levels[i], levelsBefore[i], 1e-9);
 }
 
-// Command 4 redraws the symbols first; a detail view they re-place ends with the document's layers
-// locked (this host's layers belong to the document), so the marks' step then passes every mark over.
-TEST_F(LevelMarksTest, TheRebuildSkipsTheMarksOnceASymbolReplacedItsView) {
+// Command 4 redraws the symbols first; a detail view they re-place ends with its own layers locked,
+// while the drawing's view keeps its states: the marks' step redraws the drawing's marks and passes
+// over one inside the locked view.
+TEST_F(LevelMarksTest, TheRebuildRedrawsTheDrawingsMarksAndSkipsThoseInALockedView) {
   Single(0, 1000, 50, 1020);
-  LevelModel().Reset();
-  ASSERT_EQ(RebuildAll(kRebuildEverything), 0);
-  EXPECT_EQ(LevelModel().RebuildLevelMarks(), 1) << "no view re-placed: the mark is redrawn";
   const std::int32_t mark = Marks().back();
 
   auto& doc = appbase::GetDocument2D();
@@ -202,15 +200,31 @@ TEST_F(LevelMarksTest, TheRebuildSkipsTheMarksOnceASymbolReplacedItsView) {
     reference.OnStrain(kCommandPoint, &px, &py, nullptr, nullptr, 0);
   }
   ASSERT_GT(d.viewNumber, 0);
-  // The locks of the view's making are lifted: only the rebuild's own re-placement locks them again.
-  SaveLayerStates(nullptr);
-  ASSERT_TRUE(IsOnEditableLayer(mark));
+  ASSERT_EQ(doc->CurrentViewNumber(0), 0);
   LevelModel().Reset();
-  ASSERT_GT(RebuildAll(kRebuildEverything), 0);
-  EXPECT_FALSE(IsOnEditableLayer(mark));
-  EXPECT_EQ(LevelModel().RebuildLevelMarks(), 0);
-  EXPECT_EQ(Marks(), std::vector<std::int32_t>{mark}) << "the mark is left as it was";
-  EXPECT_EQ(Values(), std::vector<std::string>{"+1.000"});
+  const int rebuilt = RebuildAll(kRebuildEverything);
+  ASSERT_GT(rebuilt, 0);
+  EXPECT_EQ(doc->CurrentViewNumber(0), 0);
+  EXPECT_TRUE(IsOnEditableLayer(mark)) << "the drawing's layers keep their states";
+  EXPECT_EQ(RebuildAll(kRebuildEverything), rebuilt) << "a second rebuild still finds the drawing's symbols";
+
+  // A mark placed inside the re-placed view lies on a layer that view keeps locked.
+  ASSERT_TRUE(doc->MakeViewCurrent(d.viewNumber));
+  Single(0, 3000, 50, 3020);
+  const std::int32_t inView = Marks().back();
+  ASSERT_TRUE(doc->MakeViewCurrent(0));
+  ASSERT_EQ(doc->CurrentViewNumber(inView), d.viewNumber);
+  EXPECT_FALSE(IsOnEditableLayer(inView));
+  EXPECT_EQ(doc->CurrentViewNumber(0), 0) << "judging a layer in another view leaves the current one";
+
+  LevelModel().Reset();
+  EXPECT_EQ(LevelModel().RebuildLevelMarks(), 1);
+  // The redrawn mark comes last; the one in the locked view stays the same object.
+  const auto marks = Marks();
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(marks.front(), inView) << "the mark in the locked view is left as it was";
+  EXPECT_NE(marks.back(), mark) << "the drawing's mark is redrawn";
+  EXPECT_EQ(Values(), (std::vector<std::string>{"+3.000", "+1.000"}));
 }
 
 TEST_F(LevelMarksTest, AnAssignedValueHoldsInTheEditButTheRebuildMeasuresAgain) {

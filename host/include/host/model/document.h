@@ -25,6 +25,9 @@ struct View {
   int state = 1;
   std::string name;
   std::int32_t colour = 0;  // a colour libraries give the view (0x00BBGGRR); 0 none
+  // The states this view gives layers (by number) where they differ from the document's: each view
+  // locks or hides its layers on its own, so a locked detail view leaves the main view's open.
+  std::map<int, int> layerStates{};
   bool operator==(const View&) const = default;
 };
 
@@ -70,7 +73,7 @@ struct Attribute {
 };
 
 // A numbered layer of a document: its name and state (as the automation object's layer parameters
-// have them).
+// have them). The state is the one every view starts with; a view keeps its own (View::layerStates).
 struct Layer {
   LayerRef ref;
   int number = 0;
@@ -135,6 +138,14 @@ struct DT_API Document {
   const Attribute* FindAttribute(AttributeRef attribute) const;
   Attribute* FindAttribute(AttributeRef attribute);
   Layer* FindLayer(LayerRef layer);
+  Layer* FindLayerNumber(int number);
+  // A layer's state in a view (its own there, else the document's), and in the current view.
+  int LayerStateIn(const Layer& layer, ViewRef view) const;
+  int LayerState(const Layer& layer) const { return LayerStateIn(layer, currentView); }
+  // Sets the state the current view gives the layer (the document's when there is no such view).
+  void SetLayerState(const Layer& layer, int state);
+  // A layer made anew: no view keeps a state of an older layer of its number.
+  void ForgetLayerStates(int number);
 };
 
 DT_API bool operator==(const dt::SheetParam& a, const dt::SheetParam& b);

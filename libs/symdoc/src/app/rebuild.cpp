@@ -73,7 +73,14 @@ bool IsOnEditableLayer(std::int32_t object) {
   const auto s = layer != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
   if (!s) return true;  // the default layer without a record of its own
   s->Init();
-  if (!doc->ReadParams(layer, *s, -1)) return true;
+  // Each view keeps its own layer states: the layer is read in the object's view, so a locked detail
+  // view keeps its marks while the current view's stay open.
+  const int current = doc->CurrentViewNumber(0);
+  const int own = doc->CurrentViewNumber(object);
+  const bool moved = own != current && doc->MakeViewCurrent(own);
+  const bool read = doc->ReadParams(layer, *s, -1);
+  if (moved) doc->MakeViewCurrent(current);
+  if (!read) return true;
   const auto v = s->Property(kLayerStateProperty);
   const auto* state = std::get_if<std::int32_t>(&v);
   return !state || (*state != kLayerHidden && *state != kLayerLocked);
