@@ -44,7 +44,7 @@ class AppbaseTest : public libkit::testing::HostTest {
   void SetUp() override {
     HostTest::SetUp();
     // The host's folders are those of the installation the test uses, not ones guessed from where the
-    // test program runs: a run without DRAFTON_ROOT would otherwise load libraries from elsewhere.
+    // test program runs: without DRAFTON_ROOT the host would look for its libraries beside this program.
     platform::SetFolder(platform::kRootFolder, InstalledRoot());
     platform::SetHostExecutablePath(InstalledRoot() + "/bin/drafton");
     ReleaseHostBindings();
