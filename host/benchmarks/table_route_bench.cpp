@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
@@ -21,7 +22,7 @@ constexpr int kRows = 1140000;  // five cells a row, about 50 MB
 // a standard as a bare word, three measures, CR LF line ends, Windows-1251 texts.
 const std::string& TablePath() {
   static const std::string path = [] {
-    const fs::path folder = fs::temp_directory_path() / "drafton-table-route-bench";
+    const fs::path folder = fs::temp_directory_path() / ("drafton-table-route-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path file = folder / "large.loa";
     std::string out = platform::ToCp1251("/* Болты с шестигранной головкой\r\n   обозначение стандарт d l m */\r\n");

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -103,8 +106,13 @@ TEST_F(DocumentsAcrossTest, AGroupHoldingAMacroAndItsOwnPartHandsThePartOverInsi
 }
 
 TEST_F(DocumentsAcrossTest, AttributesTravelWithTheGroupOnlyWhenAsked) {
-  const std::string types = testing::TempDir() + "documents_across_types.lat";
+  // The process in the name: runs at the same time each write their own.
+  const std::string types = testing::TempDir() + "documents_across_types-" + std::to_string(::getpid()) + ".lat";
   std::ofstream(types, std::ios::binary) << "# key columns name\n7 1 \"A\" a\n8 1 \"B\" b\n9 1 \"C\" c\n";
+  struct Removed {
+    std::string path;
+    ~Removed() { std::remove(path.c_str()); }
+  } removeTypes{types};
   const dt::reference model = dt::ActiveDocument();
   dt::Macro(0);
   const dt::reference part = dt::LineSeg(0, 0, 10, 0, 1);

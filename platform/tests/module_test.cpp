@@ -6,6 +6,7 @@
 
 #include "platform/host_executable.h"
 #include "platform/paths.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST(Module, ReportsFailuresInPlainWords) {
   EXPECT_EQ(missing.Symbol("LIBRARYENTRY"), nullptr);
 
   // A file that is no shared object.
-  const std::string bogus = ::testing::TempDir() + "/NotAModule.dtw";
+  const TempFolder folder;
+  const std::string bogus = folder / "NotAModule.dtw";
   { std::FILE* f = std::fopen(bogus.c_str(), "w"); std::fputs("text", f); std::fclose(f); }
   platform::Module bad(bogus);
   EXPECT_FALSE(bad);

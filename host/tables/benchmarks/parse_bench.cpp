@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "platform/codepage.h"
 #include "tables/database.h"
@@ -41,7 +42,7 @@ const std::string& LargeTable() {
 
 const std::string& LargeTablePath() {
   static const std::string path = [] {
-    const auto file = std::filesystem::temp_directory_path() / "htab-bench-large.loa";
+    const auto file = std::filesystem::temp_directory_path() / ("htab-bench-large-" + std::to_string(::getpid()) + ".loa");
     std::ofstream(file, std::ios::binary).write(LargeTable().data(), static_cast<std::streamsize>(LargeTable().size()));
     return file.string();
   }();

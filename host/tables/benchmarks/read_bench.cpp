@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "tables/database.h"
 
@@ -16,7 +17,7 @@ constexpr int kColumns = 12;
 
 const std::string& TablePath() {
   static const std::string path = [] {
-    const auto file = std::filesystem::temp_directory_path() / "htab-bench.loa";
+    const auto file = std::filesystem::temp_directory_path() / ("htab-bench-" + std::to_string(::getpid()) + ".loa");
     std::ofstream out(file, std::ios::binary);
     out << "/* bench table */\r\n";
     for (int r = 0; r < kRows; ++r) {

@@ -12,6 +12,7 @@
 #include "libkit/testing/host_test.h"
 #include "platform/codepage.h"
 #include "platform/host_executable.h"
+#include "platform/paths.h"
 
 namespace appbase::testing {
 
@@ -42,6 +43,9 @@ class AppbaseTest : public libkit::testing::HostTest {
   AppbaseTest() : HostTest("appbase") {}
   void SetUp() override {
     HostTest::SetUp();
+    // The host's folders are those of the installation the test uses, not ones guessed from where the
+    // test program runs: without DRAFTON_ROOT the host would look for its libraries beside this program.
+    platform::SetFolder(platform::kRootFolder, InstalledRoot());
     platform::SetHostExecutablePath(InstalledRoot() + "/bin/drafton");
     ReleaseHostBindings();
     std::filesystem::create_directories(folder_ / "lib");
@@ -52,6 +56,7 @@ class AppbaseTest : public libkit::testing::HostTest {
     SetLibModule(nullptr);
     ReleaseHostBindings();
     platform::SetHostExecutablePath("");
+    platform::SetFolder(platform::kRootFolder, "");
     HostTest::TearDown();
   }
 

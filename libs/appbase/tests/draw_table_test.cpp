@@ -94,8 +94,7 @@ TEST_F(DrawTableTest, ARuledTableIsDrawnIntoTheSheetAndRendered) {
   EXPECT_NEAR(texts[1].second.x, 131, 1e-9);
   EXPECT_NEAR(texts[1].second.y, 121, 1e-9);
 
-  const auto png = std::filesystem::temp_directory_path() / "appbase-artefacts" / "ruled_table.png";
-  std::filesystem::create_directories(png.parent_path());
+  const auto png = folder_ / "ruled_table.png";
   std::string error;
   ASSERT_TRUE(host::testing::RenderActiveDocument(png.string(), &error)) << error;
   EXPECT_GT(std::filesystem::file_size(png), 0u);

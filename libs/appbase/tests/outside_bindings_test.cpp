@@ -211,8 +211,10 @@ TEST_F(OutsideTest, TheCatalogueCommandGetsItsFourTexts) {
   ASSERT_TRUE(BindHost());
   StartCatalogCommand("Светильники", "sys\\Dadezuvo.ini", "LAMP");
   platform::Module loaded = platform::FindLoadedModule(kDtobjectModule);
-  ASSERT_TRUE(loaded);
-  const dtobject::Log* log = loaded.Function<dtobject::LogFn>("DtObjectLog")();
+  ASSERT_TRUE(loaded) << loaded.Error();
+  const auto logOf = loaded.Function<dtobject::LogFn>("DtObjectLog");
+  ASSERT_NE(logOf, nullptr) << loaded.Error();
+  const dtobject::Log* log = logOf();
   ASSERT_FALSE(log->handOvers.empty());
   EXPECT_EQ(log->handOvers.back().command, 101u);
   EXPECT_EQ(log->handOvers.back().texts,

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "cables/cable_catalogue.h"
 #include "cables/cable_tables.h"
@@ -33,7 +34,7 @@ std::string Line(int i) {
 }
 
 void LoadCableCatalogue(benchmark::State& state) {
-  const auto path = std::filesystem::temp_directory_path() / "dadezuvo-cable-bench.qvb";
+  const auto path = std::filesystem::temp_directory_path() / ("dadezuvo-cable-bench-" + std::to_string(::getpid()) + ".qvb");
   {
     std::string text = "[DATA_1]\r\nTYPES=" + std::string(dadezuvo::kCableRecordTypes) + "\r\n";
     for (int i = 0; i < kLines; ++i) text += Line(i);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "catalog/lamp_view.h"
 #include "platform/codepage.h"
@@ -30,7 +31,7 @@ std::string Row(int i) {
 }
 
 void FilterAndRefill(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "dadezuvo-catalog-bench";
+  const auto folder = std::filesystem::temp_directory_path() / ("dadezuvo-catalog-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder / "Lamps");
   {
     std::string text = "[TREE]\r\n1#0#Group#\r\n2#1#Lamps#S1#S2#DATA_1#\r\n[END]\r\n[DATA_1]\r\nTYPES=";

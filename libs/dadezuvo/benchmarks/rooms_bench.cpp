@@ -9,6 +9,7 @@
 #include <numbers>
 #include <string>
 
+#include "bench_settings.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
@@ -44,7 +45,7 @@ void ReadRooms(benchmark::State& state) {
   host::inspect::Reset();
   const char* root = std::getenv("DRAFTON_ROOT");
   platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  platform::SetFolder(3, std::filesystem::temp_directory_path().string());
+  platform::SetFolder(3, BenchSettingsFolder());
   dt::DocumentRecord r;
   dt::ZeroRecord(r);
   r.type = dt::kDocSheetStandard;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "elements/element.h"
 #include "host/dispatch.h"
@@ -31,7 +32,7 @@ void ElemBenchSheet() {
 
 // A fragment library of ten views of a valve-like drawing with two tap points.
 std::string ElemBenchLibrary() {
-  const auto path = std::filesystem::temp_directory_path() / "utilnet_element_bench.lfr";
+  const auto path = std::filesystem::temp_directory_path() / ("utilnet_element_bench-" + std::to_string(::getpid()) + ".lfr");
   std::ofstream out(path);
   out << R"({"fragments": {)";
   for (int v = 1; v <= 10; ++v) {

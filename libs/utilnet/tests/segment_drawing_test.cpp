@@ -109,8 +109,7 @@ TEST_F(SegmentDrawing, EachDisplayModeDrawsItsLines) {
   EXPECT_EQ(drawnHidden.at({dt::LINESEG_OBJ, DocumentStyle(303)}), 2);
   EXPECT_EQ(drawnHidden.at({dt::LINESEG_OBJ, generatrix}), 2);
 
-  const auto folder = std::filesystem::temp_directory_path() / "utilnet-artefacts";
-  std::filesystem::create_directories(folder);
+  const auto& folder = folder_;
   std::string error;
   EXPECT_TRUE(host::testing::RenderActiveDocument((folder / "segment-display-modes.png").string(), &error)) << error;
 }
@@ -140,8 +139,7 @@ TEST_F(SegmentDrawing, FillAreasHideWhatLiesBeneathTheLines) {
   EXPECT_EQ(outline[0].segment.b.x, outline[1].segment.a.x);
   EXPECT_EQ(outline[3].segment.b.x, outline[0].segment.a.x);
 
-  const auto folder = std::filesystem::temp_directory_path() / "utilnet-artefacts";
-  std::filesystem::create_directories(folder);
+  const auto& folder = folder_;
   const std::string svg = (folder / "segment-fills.svg").string();
   std::string error;
   ASSERT_TRUE(host::testing::RenderActiveDocument(svg, &error)) << error;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+#include <string>
+#include <unistd.h>
 
 #include "elements/const_rect.h"
 #include "base/frame.h"
@@ -25,7 +27,7 @@ namespace {
 void InstalledLibrary() {
   const char* root = std::getenv("DRAFTON_ROOT");
   platform::SetFolder(platform::kRootFolder, root ? root : DRAFTON_ROOT_DEFAULT);
-  const std::filesystem::path settings = std::filesystem::temp_directory_path() / "vediruvavor-move-bench";
+  const std::filesystem::path settings = std::filesystem::temp_directory_path() / ("vediruvavor-move-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(settings);
   platform::SetFolder(platform::kSysFolder, settings.string());
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "dialogs/bar_catalogue.h"
 #include "platform/codepage.h"
@@ -11,7 +12,7 @@
 namespace {
 
 std::string WriteCatalogue() {
-  const auto folder = std::filesystem::temp_directory_path() / "zavizadu-bench" / "bars";
+  const auto folder = std::filesystem::temp_directory_path() / ("zavizadu-bench-" + std::to_string(::getpid())) / "bars";
   std::filesystem::create_directories(folder);
   std::string text = "[DATA_1]\nTYPES=SSSSSFFFSSSSFIIISI\n";
   const char* classes[] = {"А-I", "А-II", "А-III", "Вр-I"};

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "binding/host_binding.h"
 #include "drawing/bar_rows.h"
@@ -34,7 +36,7 @@ void RowsFreshSheet() {
 }
 
 void RowsSetUp(BenchApp& app) {
-  const auto folder = std::filesystem::temp_directory_path() / "zavizadu_rows_bench";
+  const auto folder = std::filesystem::temp_directory_path() / ("zavizadu_rows_bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(std::string(DRAFTON_ROOT_DEFAULT) + "/sys/graphic.lyt", folder / "graphic.lyt",
                              std::filesystem::copy_options::overwrite_existing);

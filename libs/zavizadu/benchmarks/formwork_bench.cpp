@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "drawing/side_view.h"
 #include "formwork/formwork_attrs.h"
@@ -55,7 +57,7 @@ void FormworkFinder(benchmark::State& state) {
   dt::CreateDocument(doc);
   appbase::GetDraftonObject() = dt::automation::CreateDraftonObject();
   appbase::GetDocument2D() = appbase::GetDraftonObject()->ActiveDocument2D();
-  const auto types = std::filesystem::temp_directory_path() / "zavizadu_formwork_bench.lat";
+  const auto types = std::filesystem::temp_directory_path() / ("zavizadu_formwork_bench-" + std::to_string(::getpid()) + ".lat");
   std::ofstream(types) << "170560895940 1 \"Наименование опалубки\" \"Наименование\"\n";
   const auto& document = appbase::GetDocument2D();
   appbase::CLibAttr name(zavizadu::kDrawingFormworkTypes.name);

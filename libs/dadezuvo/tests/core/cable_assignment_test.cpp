@@ -155,7 +155,7 @@ TEST_F(CableRowsTest, GroupRecordsAndCableRowsLiveOnTheBoard) {
   EXPECT_FALSE(GroupLineRecordOf(board, 7).Set());
 
   // Cable rows: a stored row whose library is missing now is kept aside and written back unchanged.
-  const std::string here = std::filesystem::temp_directory_path() / "dz5-cables.lfr";
+  const std::string here = folder_ / "dz5-cables.lfr";
   { std::FILE* f = std::fopen(here.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
   const auto stored = [&](const std::string& library, const std::string& mark, int group, double length) {
     CStoredCableRow row;

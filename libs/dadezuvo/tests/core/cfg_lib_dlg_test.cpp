@@ -31,9 +31,8 @@ class CfgLibDlgTest : public testing::DadezuvoHostTest {
  protected:
   void SetUp() override {
     DadezuvoHostTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dadezuvo-cfglib-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
+    // Inside the host test's own folder: a name shared with another run would be wiped by it.
+    folder_ = HostTest::folder_ / "cfglib";
     std::filesystem::create_directories(folder_ / "Sys");
     module_.libDir = folder_.string() + "/";
     previousModule_ = appbase::GetLibModule();

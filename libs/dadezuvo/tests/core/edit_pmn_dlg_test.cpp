@@ -19,9 +19,8 @@ class EditPmnDlgTest : public testing::DadezuvoHostTest {
  protected:
   void SetUp() override {
     DadezuvoHostTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("dadezuvo-pmn-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
+    // Inside the host test's own folder: a name shared with another run would be wiped by it.
+    folder_ = HostTest::folder_ / "pmn";
     std::filesystem::create_directories(folder_);
     path_ = (folder_ / "Dtobject.pmn").string();
     std::filesystem::copy_file(std::string(DADEZUVO_DATA) + "/../../../host/data/sys/dtobject.pmn", path_);

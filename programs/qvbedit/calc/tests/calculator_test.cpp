@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -224,7 +226,7 @@ TEST_F(Calc, AskedBeforeSideEffectsOfAStoredValue) {
 // A stored value naming a file to read (the line file or a whole file) is asked about as a command
 // with side effects is; refused, nothing is read.
 TEST_F(Calc, AskedBeforeAStoredValueReadsAFile) {
-  const std::string secret = ::testing::TempDir() + "qvbcalc-secret.txt";
+  const std::string secret = ::testing::TempDir() + "qvbcalc-secret-" + std::to_string(::getpid()) + ".txt";
   ASSERT_TRUE(platform::WriteFileAtomic(secret, std::string("secret\r\n")));
   bool typed = false;
   calc.SetConfirmHook(AskUnlessTyped(prompt, [&] { return typed; }));

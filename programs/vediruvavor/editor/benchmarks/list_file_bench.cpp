@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "data/field_list.h"
 
@@ -19,7 +20,7 @@ vedit::TFieldListV FanTable() {
   return t;
 }
 
-std::string Path() { return (std::filesystem::temp_directory_path() / "vedit_bench.l15").string(); }
+std::string Path() { return (std::filesystem::temp_directory_path() / ("vedit_bench-" + std::to_string(::getpid()) + ".l15")).string(); }
 
 void BM_SaveFanList(benchmark::State& state) {
   const vedit::TFieldListV t = FanTable();
