@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 
 #include "layout_rules.h"
 #include "ui/checkbox.h"
 #include "ui/form.h"
+#include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/pagecontrol.h"
 #include "ui/radiobutton.h"
@@ -45,13 +47,62 @@ bool Holds(const TRect& outer, const TRect& inner) {
   return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right && outer.Bottom >= inner.Bottom;
 }
 
+// A group frame and the siblings lying inside it, as they stood before anything moved: they are laid
+// out as one, as if the frame held them as its children.
+struct Frames {
+  std::map<const TControl*, std::set<const TControl*>> members;  // by frame
+  std::map<const TControl*, TControl*> enclosing;                // the innermost frame around a control
+
+  bool Holds(const TControl* frame, const TControl* c) const {
+    const auto it = members.find(frame);
+    return it != members.end() && it->second.contains(c);
+  }
+};
+
+Frames FramesOf(TWinControl& box, const Taking& taking) {
+  Frames frames;
+  const auto area = [](const TControl* f) { return static_cast<long>(f->Width()) * f->Height(); };
+  for (int i = 0; i < box.ControlCount(); ++i) {
+    TControl* f = box.Controls(i);
+    if (!taking.contains(f) || !Placed(*f) || dynamic_cast<const TGroupBox*>(f) == nullptr) continue;
+    const TRect fr = f->BoundsRect();
+    for (int j = 0; j < box.ControlCount(); ++j) {
+      const TControl* s = box.Controls(j);
+      const TRect sr = s->BoundsRect();
+      if (s == f || !Placed(*s) || !Holds(fr, sr) || Holds(sr, fr)) continue;
+      frames.members[f].insert(s);
+      auto [it, fresh] = frames.enclosing.try_emplace(s, f);
+      if (!fresh && area(f) < area(it->second)) it->second = f;
+    }
+  }
+  return frames;
+}
+
+TControl* Enclosing(const Frames& frames, const TControl& c) {
+  const auto it = frames.enclosing.find(&c);
+  return it == frames.enclosing.end() ? nullptr : it->second;
+}
+
+// What stands for `c` among the controls of `scope` (a frame, or none for the whole box): `c` itself,
+// or the frame around it that lies directly in `scope`.
+const TControl* Standing(const Frames& frames, const TControl& c, const TControl* scope) {
+  const TControl* at = &c;
+  for (const TControl* f = Enclosing(frames, c); f != nullptr && f != scope; f = Enclosing(frames, *f)) at = f;
+  return at;
+}
+
 // Moves every child of `parent` but `keep` that starts at or past `from` (a column, or rows when
 // `down`) by `by`: hidden ones too, so a control shown later in a moved one's place stays with it.
-void Shift(TWinControl& parent, const TControl& keep, int from, int by, bool down) {
+// Inside a frame only the frame's own controls move; the frame then grows and pushes the rest.
+void Shift(TWinControl& parent, const Frames& frames, const TControl& keep, int from, int by, bool down) {
+  const TControl* scope = Enclosing(frames, keep);
   for (int i = 0; i < parent.ControlCount(); ++i) {
     TControl* s = parent.Controls(i);
-    if (s == &keep || !Placed(*s)) continue;
-    if (down ? s->Top() >= from : s->Left() >= from) {
+    if (s == &keep || !Placed(*s) || (scope != nullptr && !frames.Holds(scope, s))) continue;
+    // A control inside a frame moves with its frame, or not at all.
+    const TControl* mover = Standing(frames, *s, scope);
+    if (mover == &keep) continue;
+    if (down ? mover->Top() >= from : mover->Left() >= from) {
       if (down)
         s->SetTop(s->Top() + by);
       else
@@ -61,13 +112,17 @@ void Shift(TWinControl& parent, const TControl& keep, int from, int by, bool dow
 }
 
 // The nearest start of a shown sibling standing right of (or under) `c` as it was (`before`) and
-// meeting its row (or column) as it is now; INT_MAX when none does.
-int Nearest(const TWinControl& parent, const Taking& taking, const TControl& c, const TRect& before, bool down) {
+// meeting its row (or column) as it is now; INT_MAX when none does. A frame's own controls are not
+// in its way, and a control inside a frame meets only the others in it.
+int Nearest(const TWinControl& parent, const Taking& taking, const Frames& frames, const TControl& c,
+            const TRect& before, bool down) {
   const TRect now = c.BoundsRect();
+  const TControl* scope = Enclosing(frames, c);
   int nearest = INT_MAX;
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl* s = parent.Controls(i);
-    if (s == &c || !taking.contains(s) || !Placed(*s)) continue;
+    if (s == &c || !taking.contains(s) || !Placed(*s) || frames.Holds(&c, s)) continue;
+    if ((scope != nullptr && !frames.Holds(scope, s)) || Standing(frames, *s, scope) != s) continue;
     const TRect r = s->BoundsRect();
     if (Holds(r, before)) continue;  // a frame drawn around it
     if (down ? (r.Top > before.Top && ColumnsMeet(r, now)) : (r.Left > before.Left && RowsMeet(r, now)))
@@ -76,23 +131,47 @@ int Nearest(const TWinControl& parent, const Taking& taking, const TControl& c, 
   return nearest;
 }
 
+// Moves the neighbours of `c`, grown from `before`, out of its way.
+void Push(TWinControl& parent, const Taking& taking, const Frames& frames, const TControl& c, const TRect& before) {
+  const TRect now = c.BoundsRect();
+  const int nearRight = Nearest(parent, taking, frames, c, before, false);
+  if (nearRight < now.Right || (now.Right > before.Right && nearRight < now.Right + kGap))
+    Shift(parent, frames, c, nearRight, now.Right + kGap - nearRight, false);
+  const int below = Nearest(parent, taking, frames, c, before, true);
+  if (below < now.Bottom || (now.Bottom > before.Bottom && below < now.Bottom + kGap))
+    Shift(parent, frames, c, below, now.Bottom + kGap - below, true);
+}
+
+// Grows the frames around `c` to hold what lies inside them again, each pushing its own neighbours.
+void GrowFramesAround(TWinControl& parent, const Taking& taking, const Frames& frames, const TControl& c) {
+  for (TControl* frame = Enclosing(frames, c); frame != nullptr; frame = Enclosing(frames, *frame)) {
+    const TRect before = frame->BoundsRect();
+    int right = before.Right, bottom = before.Bottom;
+    for (const TControl* s : frames.members.at(frame)) {
+      if (!taking.contains(s)) continue;
+      right = std::max(right, s->Left() + s->Width());
+      bottom = std::max(bottom, s->Top() + s->Height());
+    }
+    const int dx = right > before.Right ? right - before.Right + kMargin : 0;
+    const int dy = bottom > before.Bottom ? bottom - before.Bottom + kMargin : 0;
+    if (dx == 0 && dy == 0) return;
+    frame->SetBounds(before.Left, before.Top, frame->Width() + dx, frame->Height() + dy);
+    Push(parent, taking, frames, *frame, before);
+  }
+}
+
 // Gives `c` the room its texts need and moves its neighbours out of it.
-void FitControl(TWinControl& parent, const Taking& taking, TControl& c, const TRect& before) {
+void FitControl(TWinControl& parent, const Taking& taking, const Frames& frames, TControl& c, const TRect& before) {
   const TTextRoom room = TextRoom(c);
   // A text wider than it shows that reaches under a neighbour gives the neighbour its place back.
-  const int right = Nearest(parent, taking, c, before, false);
+  const int right = Nearest(parent, taking, frames, c, before, false);
   const bool text = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
                     dynamic_cast<const TRadioButton*>(&c) != nullptr;
   if (text && c.Width() > room.width && right < before.Right) c.SetWidth(std::max(room.width, right - c.Left()));
   if (room.width > c.Width()) c.SetWidth(room.width);
   if (room.height > c.Height()) c.SetHeight(room.height);
-  const TRect now = c.BoundsRect();
-  const int nearRight = Nearest(parent, taking, c, before, false);
-  if (nearRight < now.Right || (now.Right > before.Right && nearRight < now.Right + kGap))
-    Shift(parent, c, nearRight, now.Right + kGap - nearRight, false);
-  const int below = Nearest(parent, taking, c, before, true);
-  if (below < now.Bottom || (now.Bottom > before.Bottom && below < now.Bottom + kGap))
-    Shift(parent, c, below, now.Bottom + kGap - below, true);
+  Push(parent, taking, frames, c, before);
+  GrowFramesAround(parent, taking, frames, c);
 }
 
 // How far the shown children of `box` reach past the room it gives them.
@@ -126,6 +205,7 @@ void Grow(TWinControl& box, const Growth& g) {
 Growth Fit(TWinControl& box) {
   Growth pages;
   const Taking taking = TakingPart(box);
+  const Frames frames = FramesOf(box, taking);
   for (int i = 0; i < box.ControlCount(); ++i) {
     TControl* c = box.Controls(i);
     if (!taking.contains(c)) continue;
@@ -141,7 +221,7 @@ Growth Fit(TWinControl& box) {
     } else if (!Placed(*c)) {
       continue;
     }
-    FitControl(box, taking, *c, before);
+    FitControl(box, taking, frames, *c, before);
   }
   // A page control holds its pages: it grows for the fullest one.
   Growth own = Overflow(box, taking);

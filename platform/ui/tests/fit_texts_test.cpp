@@ -8,6 +8,7 @@
 #include "ui/form.h"
 #include "ui/form_kit.h"
 #include "ui/grid.h"
+#include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/layout_check.h"
 #include "ui/pagecontrol.h"
@@ -73,6 +74,54 @@ TEST(FitToTexts, ContainersGrowAroundWhatTheyHoldAndWhatStandsUnderThemMoves) {
   EXPECT_GE(items->Height(), 3 * 13);
   EXPECT_GE(close->Top(), items->Top() + items->Height());
   EXPECT_GE(form.ClientHeight(), close->Top() + close->Height());
+}
+
+bool Within(const TControl& outer, const TControl& inner) {
+  const TRect o = outer.BoundsRect(), i = inner.BoundsRect();
+  return o.Left <= i.Left && o.Top <= i.Top && o.Right >= i.Right && o.Bottom >= i.Bottom;
+}
+
+// Controls laid inside a group's frame as the frame's siblings, not its children: the frame and they
+// are laid out as one.
+TEST(FitToTexts, AFrameAndTheSiblingsInsideItMoveTogether) {
+  TForm form(nullptr);
+  form.SetClientWidth(310);
+  form.SetClientHeight(140);
+  auto* frame = NewControl<TGroupBox>(&form, &form, "Group", "Размеры", {8, 8, 200, 80});
+  TLabel* cut = NewLabel(&form, &form, "", kLong, {16, 28, 60, 13});
+  auto* edit = NewControl<TEdit>(&form, &form, "Value", {80, 24, 100, 21});
+  auto* low = NewControl<TEdit>(&form, &form, "Low", {80, 56, 100, 21});
+  TButton* beside = NewButton(&form, &form, "Apply", "Применить", {220, 8, 80, 25}, mrNone);
+  TButton* under = NewButton(&form, &form, "Ok", "ОК", {8, 100, 75, 25}, mrOk);
+
+  FitToTexts(form);
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  EXPECT_EQ(edit->Left(), cut->Left() + cut->Width() + 4);  // pushed by its neighbour inside, no further
+  EXPECT_EQ(low->Left(), edit->Left());
+  for (const TControl* c : {static_cast<const TControl*>(cut), static_cast<const TControl*>(edit),
+                            static_cast<const TControl*>(low)})
+    EXPECT_TRUE(Within(*frame, *c)) << c->Name();
+  EXPECT_EQ(frame->Left(), 8);
+  EXPECT_EQ(frame->Left() + frame->Width(), edit->Left() + edit->Width() + 8);
+  EXPECT_GE(beside->Left(), frame->Left() + frame->Width() + 4);  // the widened frame pushes it
+  EXPECT_EQ(under->Left(), 8);
+  EXPECT_EQ(under->Top(), 100);
+  EXPECT_GE(form.ClientWidth(), beside->Left() + beside->Width());
+}
+
+TEST(FitToTexts, AFrameWidenedForItsCaptionLeavesTheControlsInsideItInPlace) {
+  TForm form(nullptr);
+  form.SetClientWidth(300);
+  form.SetClientHeight(100);
+  auto* frame = NewControl<TGroupBox>(&form, &form, "Group", kLong, {8, 8, 100, 60});
+  auto* inside = NewControl<TEdit>(&form, &form, "Inside", {16, 28, 60, 21});
+  auto* beside = NewControl<TEdit>(&form, &form, "Beside", {112, 28, 60, 21});
+  FitToTexts(form);
+  EXPECT_GT(frame->Width(), 100);
+  EXPECT_EQ(inside->Left(), 16);
+  EXPECT_EQ(inside->Top(), 28);
+  EXPECT_EQ(beside->Left(), frame->Left() + frame->Width() + 4);
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
 }
 
 TEST(GridColumns, ColumnsPastTheEdgeNeedAHorizontalScrollBar) {
