@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "grouplines/cable_groups.h"
 #include "grouplines/link_attrs.h"
@@ -125,6 +126,34 @@ TEST_F(CableCalculationTest, SwitchingMarksAreWrittenAndRemoved) {
   RunCableCalculation(in);
   EXPECT_TRUE(AttrCarriers(attrtype::kMarkTexts).empty());
   EXPECT_FALSE(HasAttr(sw, attrtype::kSwitchingMark));
+}
+
+// The box waits for its second branch (the switch's) before the walk goes on to the board: every segment
+// of the route ends up in a cable, none twice.
+TEST_F(CableCalculationTest, ABoxWithTwoBranchesPassesOnOnceBothHaveArrived) {
+  MakePlan(true);
+  CRouteMachine m(Context(true));
+  ASSERT_TRUE(m.Start());
+  BuildRoute(m);
+  Click(m, lamps[0]);
+  Click(m, sw);
+  Click(m, lamps[1]);
+  m.Finish();
+  std::vector<dt::reference> drawn;
+  for (const dt::reference object : AttrCarriers(attrtype::kObjectRecord)) {
+    ObjectRecord r{};
+    if (ReadObjectRecord(object, r) && KindOf(r[1]) == LineKind::Segment) drawn.push_back(object);
+  }
+  ASSERT_GE(drawn.size(), 5u);
+  CGroupCables cables;
+  cables.rows = {Cable("ВВГ 3x1.5", 3, 0), Cable("ВВГ 4x1.5", 4, 0), Cable("ВВГ 5x1.5", 5, 0)};
+  std::string prefix = "гр.";
+  ASSERT_EQ(RunCableCalculation(Input(cables, prefix)).status, CableCalcStatus::Done);
+  std::map<dt::reference, int> cabled;
+  for (const CCableGroup& g : FindCableGroups())
+    for (const dt::reference s : dt::GroupObjects(g.group)) ++cabled[s];
+  for (const dt::reference s : drawn) EXPECT_EQ(cabled[s], 1) << s;
+  EXPECT_TRUE(AttrCarriers(attrtype::kBoxCounter).empty());  // the walk's counters go with it
 }
 
 TEST_F(CableCalculationTest, AChainWithAMissingSegmentEndsThereAndDeletesNothing) {
