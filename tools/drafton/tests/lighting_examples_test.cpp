@@ -114,7 +114,8 @@ TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalog
     EXPECT_EQ(unit, "м") << mark;
     quantities[mark] = quantity;
   }
-  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "12"}, {"ВВГ 4х1,5", "18"}}));
+  // The segments hold the drawn length and the drops; the allowance is added here once.
+  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "7"}, {"ВВГ 4х1,5", "12"}}));
 }
 
 TEST(LightingExamples, TheWireMarkingPutsTheSymbolOfItsWireCountOnTwoSegments) {

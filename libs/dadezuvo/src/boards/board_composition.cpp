@@ -131,7 +131,7 @@ CGroupSums CBoardGroups::GroupSums(dt::reference group) const {
   for (const dt::reference object : dt::GroupObjects(group)) {
     std::vector<std::string> values;
     if (!read(object, values)) continue;
-    rows.push_back(ConnectionRow(values, object));
+    rows.push_back(ConnectionRow(values, object, lampTypeId));
   }
   return SumLoads(rows, voltage);
 }

@@ -43,6 +43,8 @@ class CBoardGroups {
   CBoardMenus menus;
   CProtectiveDevices devices;
   double voltage = 220;
+  // The settings' luminaire type id: luminaire records give their power in W.
+  std::string lampTypeId;
   Ask ask;
   // An object's catalogue values (the consumers of a group, the boards).
   BoardValuesReader read = ReadCatalogueValues;

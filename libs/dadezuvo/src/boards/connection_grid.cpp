@@ -141,7 +141,7 @@ void CConnectionGrid::LoadLine(int line) {
       for (const dt::reference object : dt::GroupObjects(l.consumerGroup)) {
         std::vector<std::string> values;
         if (!groups_.read(object, values) || filter_.Test(values) != kFilterPassed) continue;
-        elements_.push_back(ConnectionRow(values, object));
+        elements_.push_back(ConnectionRow(values, object, groups_.lampTypeId));
       }
     }
     const CGroupSums sums = SumLoads(elements_, groups_.voltage);
@@ -197,7 +197,7 @@ int CConnectionGrid::AddObject(dt::reference object) {
     return kPickSkipped;
   }
   const std::string code = ClassCode(values[kConnClassField]);
-  const CConnectionElement element = ConnectionRow(values, object);
+  const CConnectionElement element = ConnectionRow(values, object, groups_.lampTypeId);
   int verdict = kBreakerFits;
   if (code == kConsumerClass) {
     if (values[kConnLoadGroupField] != line.cells[boardcell::kGroupName]) {

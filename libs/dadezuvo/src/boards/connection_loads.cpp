@@ -1,10 +1,15 @@
 #include "boards/connection_loads.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "text/number_text.h"
 
 namespace dadezuvo {
+
+namespace {
+constexpr double kWattsPerKilowatt = 1000.0;
+}  // namespace
 
 std::string ClassCode(const std::string& typeId) {
   const std::size_t first = typeId.find('#');
@@ -13,7 +18,8 @@ std::string ClassCode(const std::string& typeId) {
   return typeId.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
-CConnectionElement ConnectionRow(const std::vector<std::string>& record, dt::reference object) {
+CConnectionElement ConnectionRow(const std::vector<std::string>& record, dt::reference object,
+                                 const std::string& lampTypeId) {
   const auto field = [&](int i) {
     return static_cast<std::size_t>(i) < record.size() ? record[static_cast<std::size_t>(i)] : std::string();
   };
@@ -22,6 +28,11 @@ CConnectionElement ConnectionRow(const std::vector<std::string>& record, dt::ref
   if (row.classCode == kConsumerClass) {
     row.consumerKind = field(kConnKindField);
     row.power = field(kConnPowerField);
+    if (!lampTypeId.empty() && field(kConnClassField).find(lampTypeId) != std::string::npos) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%.3f", appbase::StrToReal(row.power) / kWattsPerKilowatt);
+      row.power = text;
+    }
     row.cosPhi = appbase::StrToReal(field(kConnCosField)) < 0.0001 ? "1" : field(kConnCosField);
   }
   return row;

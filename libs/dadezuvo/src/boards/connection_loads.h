@@ -25,9 +25,11 @@ inline constexpr int kConnKindField = 25;
 // The class code of a catalogue type id such as "ЭО#003#001": its middle part ("003").
 std::string ClassCode(const std::string& typeId);
 
-// The row of an object from its catalogue record: a consumer shows its power and cos phi (a cos phi
-// below 0.0001 reads "1"), a wiring device "-" and "1".
-CConnectionElement ConnectionRow(const std::vector<std::string>& record, dt::reference object);
+// The row of an object from its catalogue record: a consumer shows its power in kW and cos phi (a cos
+// phi below 0.0001 reads "1"), a wiring device "-" and "1". A luminaire record (its type id contains
+// `lampTypeId`) holds its power in W, the other consumers in kW.
+CConnectionElement ConnectionRow(const std::vector<std::string>& record, dt::reference object,
+                                 const std::string& lampTypeId = {});
 
 // The group's installed power and current sum: sum(P) and sum(P / cos phi) / U * 1000 (P alone where
 // cos phi is 0). A row's power or cos phi may be overridden by an edit not yet committed.

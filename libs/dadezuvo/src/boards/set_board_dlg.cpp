@@ -114,6 +114,7 @@ bool CDlgSetBoard::OnInitDialog() {
   CCfgDovozoze& settings = App().settings;
   ReadBoardMenus(menuFile_, groups_.menus);
   groups_.voltage = settings.voltage > 0 ? settings.voltage : 220;
+  groups_.lampTypeId = settings.typeIdLamp;
   groups_.ask = [](const std::string& text) { return appbase::AskYesNoText(text, kTextCaption); };
   if (EnsureBreakerCatalog(settings))
     LoadBreakerCatalog(settings.breakerDatabase, settings.singlePhase != 0, groups_.devices);

@@ -8,6 +8,7 @@
 #include "binding/lib_strings.h"
 #include "frame/lib_strings_table.h"
 #include "grouplines/cable_groups.h"
+#include "grouplines/chain_walker.h"
 #include "grouplines/link_attrs.h"
 #include "grouplines/route_geometry.h"
 #include "grouplines/switch_marks.h"
@@ -65,13 +66,6 @@ void CalcMerge(CCalcCarry& into, const CCalcCarry& from) {
     });
     if (!known) into.held.push_back(h);
   }
-}
-
-double CalcSegmentLength(dt::reference segment) {
-  const auto from = ReadAttrRows(segment, attrtype::kStartLinks, 3);
-  const auto to = ReadAttrRows(segment, attrtype::kEndLinks, 3);
-  if (from.empty() || to.empty()) return 0;
-  return Dist({from[0][1], from[0][2]}, {to[0][1], to[0][2]});
 }
 
 }  // namespace
@@ -159,8 +153,7 @@ std::string CableNamePrefix(std::string& prefix) {
   return prefix;
 }
 
-void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor,
-                       const SegmentLengths* lengths) {
+void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor) {
   std::vector<double> metres(cables.rows.size(), 0.0);
   std::vector<bool> used(cables.rows.size(), false);
   std::vector<CCableGroup> groups = FindCableGroups();
@@ -169,6 +162,7 @@ void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables,
     const std::size_t row = static_cast<std::size_t>(run.assignedRow);
     metres[row] += CableRunLengthM(run.length, run.verticalRuns, additional, factor);
     used[row] = true;
+    if (run.runGroup == 0 || !dt::ExistObj(run.runGroup)) continue;
     const std::string& mark = cables.rows[row][cablecol::kMark];
     dt::reference cable = 0;
     for (const CCableGroup& g : groups)
@@ -182,21 +176,10 @@ void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables,
     // A segment laid anew leaves the cable it belonged to.
     for (const CCableGroup& other : groups)
       for (const dt::reference s : segments) dt::RemoveObjGroup(other.group, s);
-    const double drops = 2.0 * additional * run.verticalRuns * 1000.0;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-      const dt::reference s = segments[i];
-      dt::AddObjGroup(cable, s);
-      const auto known = lengths ? lengths->find(s) : SegmentLengths::const_iterator{};
-      const double length = lengths && known != lengths->end() ? known->second : CalcSegmentLength(s);
-      SetSegmentLength(s, length * factor + (i == 0 ? drops * factor : 0.0));
-      auto record = ReadAttrRows(s, attrtype::kObjectRecord, 6);
-      if (!record.empty()) {
-        record[0][2] = run.l + run.switched;
-        record[0][3] = run.n;
-        record[0][4] = run.pe;
-        WriteAttrRow(s, attrtype::kObjectRecord, record[0], false);
-      }
-    }
+    for (const dt::reference s : segments) dt::AddObjGroup(cable, s);
+    // The drops' additional length goes to the first object of the run, in mm.
+    if (!segments.empty())
+      SetSegmentLength(segments.front(), SegmentLength(segments.front()) + 2.0 * additional * run.verticalRuns * 1000.0);
     WriteCableMark(cable, mark);
   }
   for (std::size_t r = 0; r < cables.rows.size(); ++r)
@@ -220,8 +203,7 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
                                      state.Category(groupcat::kConsumerReached).size() + 2);
   appbase::OpenProgress(range, kCalcTextTitle);
   result.marks = MarkSwitchingGroups(state, input.markSwitching && input.countFirst, input.dimC, input.viewScale);
-  SegmentLengths lengths;
-  result.runs = CollectGroupRuns(state, &lengths);
+  result.runs = CollectGroupRuns(state);
   DeleteAttrEverywhere(attrtype::kBoxCounter);
   std::string localPrefix = kUnsetPrefix;
   result.cableName = CableNamePrefix(input.prefix ? *input.prefix : localPrefix) + input.groupNumber;
@@ -230,9 +212,6 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
     ReleaseRuns(result.runs);
     return result;
   }
-  // The assignment starts each matched run anew; the result walk gives it back its measured length.
-  std::vector<std::pair<double, int>> measured;
-  for (const CCableRunRecord& run : result.runs) measured.push_back({run.length, run.verticalRuns});
   result.assignment =
       AssignCableRows(result.runs, *input.cables, input.secondFlag, input.level, result.cableName, input.findRecord);
   if (!result.assignment.Ok()) {
@@ -248,13 +227,16 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
     ReleaseRuns(result.runs);
     return result;
   }
-  for (std::size_t i = 0; i < result.runs.size(); ++i) {
-    result.runs[i].length = measured[i].first;
-    result.runs[i].verticalRuns = measured[i].second;
-  }
+  // The result walk: from every chain end back to the board, each object's wires naming the cable kind
+  // its segments take; the lengths and drops are measured anew along the way.
   for (const CCableRunRecord& run : result.runs)
     WriteAttrRow(run.referenceObject, attrtype::kWires, {double(run.l), double(run.n), double(run.pe), double(run.switched)}, false);
-  PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance, &lengths);
+  ReleaseRuns(result.runs);
+  CChainWalker walker;
+  walker.countSwitched = input.countFirst;
+  for (const dt::reference end : state.Category(groupcat::kChainEnds)) walker.CalculateCables(end, result.runs);
+  DeleteAttrEverywhere(attrtype::kBoxCounter);
+  PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance);
   ReleaseRuns(result.runs);
   appbase::CloseProgress();
   result.status = CableCalcStatus::Done;

@@ -55,10 +55,9 @@ struct CCableCalcResult {
 };
 CCableCalcResult RunCableCalculation(const CCableCalcInput& input);
 
-// Writes each used row's length (the sum of its runs, metres with two decimals; unused rows empty),
-// puts the runs' segments under one cable group per mark with their lengths in mm (the first segment of
-// a run also carries its drops) and writes the conductors into the segments' records.
-void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor,
-                       const SegmentLengths* lengths = nullptr);
+// Writes each used row's length (the sum of its runs, metres with two decimals; unused rows empty) and
+// puts the runs' segments (their lengths and conductors written by the result walk) under one cable
+// group per mark, the first segment of a run also carrying the additional length of its drops.
+void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor);
 
 }  // namespace dadezuvo

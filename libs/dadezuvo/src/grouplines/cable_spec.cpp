@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "binding/lib_messages.h"
+#include "files/absolute_path.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/cable_groups.h"
 #include "grouplines/cable_spec_variants.h"
 #include "hostapi/arrays.h"
+#include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
@@ -57,6 +59,16 @@ ui::mfc::DialogTemplate SpcCblLayout() {
 }
 
 std::string SpecStyleLibrary() { return appbase::GetLibDir() + kSpecStyleFile; }
+
+}  // namespace
+
+std::string CompleteStyleLibrary(const std::string& path) {
+  // A relative path is the host's to complete, against its own folder.
+  if (path.empty() || appbase::IsAbsolutePath(path)) return path;
+  return dt::FullPathOf(dt::kFolderRoot, path);
+}
+
+namespace {
 
 // The specification styles of a style library: name and number; none when it cannot be read.
 std::vector<std::pair<std::string, int>> LibraryStyles(const std::string& library) {
@@ -143,6 +155,7 @@ CDlgSpcCbl::CDlgSpcCbl() : CDlgBase(SpcCblLayout()) {}
 std::vector<CCableSpecVariant> CDlgSpcCbl::VariantsOf(const CCableSpecEntry& cable) const {
   std::vector<CCableSpecVariant> variants =
       CatalogueCableVariants(FindCableSource(cable.mark), cable.mark, SpecStyleLibrary());
+  for (CCableSpecVariant& v : variants) v.library = CompleteStyleLibrary(v.library);
   if (!variants.empty()) return variants;
   // A cable whose catalogue defines nothing: the library's own style, in the section shown.
   CCableSpecVariant variant = DefaultCableVariant(SpecStyleLibrary(), cable.mark);
@@ -179,6 +192,11 @@ void CDlgSpcCbl::ShowCable(int index) {
   CCableSpecEntry& cable = cables_[static_cast<std::size_t>(index)];
   lit_.Light(cable.group);
   SetDlgItemText(kLength, std::to_string(CableLengthOf(cable, App().settings.cableAllowance)));
+  // The lists belong to the catalogue file: another cable of the same file keeps them as they are.
+  const std::string file = FindCableSource(cable.mark).library;
+  if (listed_ && file == listedFile_) return;
+  listed_ = true;
+  listedFile_ = file;
   shown_ = VariantsOf(cable);
   auto* library = Item<ui::TComboBox>(kLibrary);
   if (!library) return;

@@ -42,6 +42,9 @@ int CableLengthOf(CCableSpecEntry& cable, double reserve);
 int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
                              const std::vector<std::vector<CCableSpecVariant>>& variants);
 
+// A style library path as the dialog lists it: a relative one completed in the host's folder.
+std::string CompleteStyleLibrary(const std::string& path);
+
 // "Создать объект спецификации" (dialog 9132): one cable at a time with its length and style.
 class CDlgSpcCbl final : public appbase::CDlgBase {
  public:
@@ -67,6 +70,8 @@ class CDlgSpcCbl final : public appbase::CDlgBase {
   std::vector<int> styleNumbers_;         // of the items of 9003
   CLitObject lit_;
   int written_ = 0;
+  bool listed_ = false;
+  std::string listedFile_;  // the catalogue file the lists were filled from
 };
 
 // Command 109: the dialog, modal; true for OK.

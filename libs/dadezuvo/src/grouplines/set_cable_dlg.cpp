@@ -143,6 +143,7 @@ bool CDlgSetCable::OnInitDialog() {
   CheckDlgButton(kMarking, settings.cable.nMarkingCommur != 0 ? 1 : 0);
   ReadBoardMenus(menuFile_, groups_.menus);
   groups_.voltage = settings.voltage > 0 ? settings.voltage : 220;
+  groups_.lampTypeId = settings.typeIdLamp;
   if (CCableTables* tables = GetCableTables()) {
     if (auto* bundle = Item<ui::TComboBox>(kBundle))
       for (const int n : tables->BundleChoices()) bundle->Items().Add(std::to_string(n));

@@ -143,5 +143,20 @@ TEST(ConnectionLoadsTest, ConsumersAddTheirLoadAndASwitchNothing) {
   EXPECT_EQ(ConnectionRow(Record("ЭО#003#001", "1", "0"), 4).cosPhi, "1");
 }
 
+// Luminaire records hold their power in W (the catalogue's "Мощность, Вт"), the other consumers in kW.
+TEST(ConnectionLoadsTest, LuminairesInWattsGiveTheGroupASaneCurrent) {
+  const std::string lamp = "ЭО#003#001";
+  std::vector<CConnectionElement> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(ConnectionRow(Record(lamp, "72", "0"), i + 1, lamp));
+  rows.push_back(ConnectionRow(Record("ЭО#003#002", "0.1", "1"), 11, lamp));  // a socket, kW
+  EXPECT_EQ(rows[0].power, "0.072");
+  EXPECT_EQ(rows[10].power, "0.1");
+  const CGroupSums sums = SumLoads(rows, 220);
+  EXPECT_NEAR(sums.power, 0.82, 1e-9);
+  EXPECT_NEAR(sums.current, 0.82 / 220 * 1000, 1e-9);  // 3.7 A, not 3.3 kA
+  // A wiring device shows no power whatever its record says.
+  EXPECT_EQ(ConnectionRow(Record("ЭО#002#001", "72", "1"), 12, lamp).power, "-");
+}
+
 }  // namespace
 }  // namespace dadezuvo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "grouplines/cable_groups.h"
 #include "grouplines/link_attrs.h"
@@ -69,22 +70,30 @@ TEST_F(CableCalculationTest, RunsOfAChainGetTheirCableAndLength) {
   // Board-box, box-lamp 1, lamp 1-2, lamp 2-3: four runs of three conductors.
   ASSERT_EQ(result.runs.size(), 4u);
   for (const CCableRunRecord& run : result.runs) EXPECT_EQ(run.assignedRow, 1);
-  // 4000 mm between the centres, 7 drops (three runs with two, the board's with one) of 2 x 0.5 m, x 1.1.
-  EXPECT_EQ(cables.rows[1][cablecol::kLength], "12.10");
+  // 4000 mm between the centres; the walk back from the last luminaire counts a drop at each luminaire
+  // and at the box: 1.1 x (4 + 4 x 2 x 0.5 m).
+  EXPECT_EQ(cables.rows[1][cablecol::kLength], "8.80");
   EXPECT_EQ(cables.rows[0][cablecol::kLength], "");
   const auto groups = FindCableGroups();
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].mark, "ВВГ 3x1.5");
   double total = 0;
-  for (const dt::reference s : dt::GroupObjects(groups[0].group)) total += SegmentLength(s);
-  EXPECT_NEAR(total, 12100, 1e-6);
+  for (const dt::reference s : dt::GroupObjects(groups[0].group)) {
+    total += SegmentLength(s);
+    ObjectRecord r{};
+    ASSERT_TRUE(ReadObjectRecord(s, r));
+    EXPECT_DOUBLE_EQ(r[2] + r[3] + r[4], 3);  // the cable's conductors
+  }
+  // The segments hold the drawn length and the drops; the allowance is the specification's to add.
+  EXPECT_NEAR(total, 8000, 1e-6);
 
   // Calculated again: the cable keeps its group and its length is not counted twice.
   ASSERT_EQ(RunCableCalculation(Input(cables, prefix)).status, CableCalcStatus::Done);
   ASSERT_EQ(FindCableGroups().size(), 1u);
   total = 0;
   for (const dt::reference s : dt::GroupObjects(FindCableGroups()[0].group)) total += SegmentLength(s);
-  EXPECT_NEAR(total, 12100, 1e-6);
+  EXPECT_NEAR(total, 8000, 1e-6);
+  EXPECT_EQ(cables.rows[1][cablecol::kLength], "8.80");
 }
 
 TEST_F(CableCalculationTest, SwitchingMarksAreWrittenAndRemoved) {
@@ -117,6 +126,34 @@ TEST_F(CableCalculationTest, SwitchingMarksAreWrittenAndRemoved) {
   RunCableCalculation(in);
   EXPECT_TRUE(AttrCarriers(attrtype::kMarkTexts).empty());
   EXPECT_FALSE(HasAttr(sw, attrtype::kSwitchingMark));
+}
+
+// The box waits for its second branch (the switch's) before the walk goes on to the board: every segment
+// of the route ends up in a cable, none twice.
+TEST_F(CableCalculationTest, ABoxWithTwoBranchesPassesOnOnceBothHaveArrived) {
+  MakePlan(true);
+  CRouteMachine m(Context(true));
+  ASSERT_TRUE(m.Start());
+  BuildRoute(m);
+  Click(m, lamps[0]);
+  Click(m, sw);
+  Click(m, lamps[1]);
+  m.Finish();
+  std::vector<dt::reference> drawn;
+  for (const dt::reference object : AttrCarriers(attrtype::kObjectRecord)) {
+    ObjectRecord r{};
+    if (ReadObjectRecord(object, r) && KindOf(r[1]) == LineKind::Segment) drawn.push_back(object);
+  }
+  ASSERT_GE(drawn.size(), 5u);
+  CGroupCables cables;
+  cables.rows = {Cable("ВВГ 3x1.5", 3, 0), Cable("ВВГ 4x1.5", 4, 0), Cable("ВВГ 5x1.5", 5, 0)};
+  std::string prefix = "гр.";
+  ASSERT_EQ(RunCableCalculation(Input(cables, prefix)).status, CableCalcStatus::Done);
+  std::map<dt::reference, int> cabled;
+  for (const CCableGroup& g : FindCableGroups())
+    for (const dt::reference s : dt::GroupObjects(g.group)) ++cabled[s];
+  for (const dt::reference s : drawn) EXPECT_EQ(cabled[s], 1) << s;
+  EXPECT_TRUE(AttrCarriers(attrtype::kBoxCounter).empty());  // the walk's counters go with it
 }
 
 TEST_F(CableCalculationTest, AChainWithAMissingSegmentEndsThereAndDeletesNothing) {

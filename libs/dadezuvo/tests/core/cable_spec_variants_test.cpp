@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "grouplines/cable_rows.h"
+#include "grouplines/cable_spec.h"
+#include "hostapi/host.h"
 #include "grouplines_fixture.h"
 
 namespace dadezuvo {
@@ -41,6 +43,16 @@ TEST_F(CableSpecVariantsTest, ACablesSourceIsTheStoredRowOfItsMarkOnABoard) {
   EXPECT_NE(source.library.find("Кабели.lfr"), std::string::npos);
   EXPECT_EQ(source.library.front(), '/');  // made absolute again
   EXPECT_TRUE(FindCableSource("ВВГ 3х4").library.empty());
+}
+
+TEST_F(CableSpecVariantsTest, ARelativeStyleLibraryIsCompletedInTheHostsFolder) {
+  const std::string relative = "Spec\\cable.lyt";
+  const std::string full = CompleteStyleLibrary(relative);
+  EXPECT_EQ(full, dt::FullPathOf(dt::kFolderRoot, relative));
+  EXPECT_EQ(full.front(), '/');
+  EXPECT_EQ(CompleteStyleLibrary("/lib/own.lyt"), "/lib/own.lyt");
+  EXPECT_EQ(CompleteStyleLibrary("D:\\lib\\own.lyt"), "D:\\lib\\own.lyt");
+  EXPECT_EQ(CompleteStyleLibrary(""), "");
 }
 
 }  // namespace
