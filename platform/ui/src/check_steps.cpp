@@ -9,7 +9,22 @@ namespace {
 
 using nlohmann::json;
 
-// Clicks until the box has the state asked for (true, false or "grayed" where allowed).
+// The state a click takes the box to, as its own toggle does.
+TCheckBoxState AfterClick(const TCheckBox& box) {
+  switch (box.State()) {
+    case cbUnchecked:
+      return cbChecked;
+    case cbChecked:
+      return box.AllowGrayed() ? cbGrayed : cbUnchecked;
+    case cbGrayed:
+      break;
+  }
+  return cbUnchecked;
+}
+
+// Clicks until the box has the state asked for (true, false or "grayed" where allowed). A click whose
+// handler set the box itself (a push-like box that starts a process and unchecks itself at its end)
+// ends the step: a person clicks once and sees the result, and a second click would run the handler again.
 void CheckBox(TCheckBox& box, const StepContext& step) {
   const std::string& name = step.Name();
   const json value = step.Body().value("value", json(true));
@@ -18,8 +33,10 @@ void CheckBox(TCheckBox& box, const StepContext& step) {
   else if (value == "grayed" && box.AllowGrayed()) wanted = cbGrayed;
   else step.Fail("\"" + name + "\" cannot take the state " + value.dump());
   step.Trace("check " + name + " " + value.dump());
-  for (int i = 0; i < 3 && box.State() != wanted; ++i)
-    if (!input::Click(box)) break;
+  for (int i = 0; i < 3 && box.State() != wanted; ++i) {
+    const TCheckBoxState clicked = AfterClick(box);
+    if (!input::Click(box) || box.State() != clicked) break;
+  }
   if (box.State() != wanted) step.Trace("  " + name + " is " + box.DisplayValue());
 }
 

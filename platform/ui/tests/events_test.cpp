@@ -402,6 +402,24 @@ TEST_F(FormEvents, GrayedCheckBoxCyclesThroughItsThreeStates) {
   EXPECT_EQ(clicks, 3);  // checked, grayed, unchecked
 }
 
+TEST_F(FormEvents, ABoxItsHandlerUnchecksIsClickedOnceByACheckStep) {
+  TForm form(nullptr);
+  auto* box = new TCheckBox(&form);
+  box->SetName("Box");
+  box->SetParent(&form);
+  int runs = 0;
+  box->OnClick = [&](TObject*) {
+    if (!box->Checked()) return;
+    ++runs;
+    box->SetChecked(false);  // fires OnClick again, unchecked
+  };
+  TheDriver().Load(nlohmann::json::parse(R"([{"check": "Box"}])"));
+  form.ShowModal();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(box->State(), cbUnchecked);
+  EXPECT_EQ(TheDriver().Pending(), 0u);
+}
+
 TEST_F(FormEvents, ButtonSetsModalResultBeforeItsHandlerSoTheHandlerCanKeepTheFormOpen) {
   TForm form(nullptr);
   auto* ok = new TButton(&form);

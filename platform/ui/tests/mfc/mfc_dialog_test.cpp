@@ -42,6 +42,7 @@ class SizeDialog : public CDialog {
   std::string name = "A";
   int flag = 1;
   int inits = 0, cancels = 0, flagClicks = 0, ticks = 0;
+  bool flagRunsProcess = false;  // the push-like flag starts a process and unchecks itself at its end
 
  protected:
   bool OnInitDialog() override {
@@ -56,6 +57,7 @@ class SizeDialog : public CDialog {
   }
   bool OnCommand(int id) override {
     flagClicks += id == kIdFlag;
+    if (id == kIdFlag && flagRunsProcess && IsDlgButtonChecked(kIdFlag) != 0) CheckDlgButton(kIdFlag, 0);
     return id == kIdFlag;
   }
   void OnTimer(int id) override { ticks += id == kIdTimer; }
@@ -102,6 +104,17 @@ TEST_F(MfcDialogTest, OkRunsTheExchangeAndAFailedValueKeepsTheDialogOpen) {
   EXPECT_EQ(dialog.name, "Б");
   EXPECT_EQ(dialog.flag, 0);
   EXPECT_EQ(dialog.flagClicks, 1);
+  EXPECT_EQ(TheDriver().Pending(), 0u);
+}
+
+TEST_F(MfcDialogTest, CheckingAButtonThatUnchecksItselfClicksItOnce) {
+  SizeDialog dialog;
+  dialog.flag = 0;
+  dialog.flagRunsProcess = true;
+  TheDriver().Load(nlohmann::json::parse(R"([{"check": "#1005"}, {"check": "#1005"}, {"click": "#1"}])"));
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(dialog.flagClicks, 2);  // one process for each step
+  EXPECT_EQ(dialog.flag, 0);
   EXPECT_EQ(TheDriver().Pending(), 0u);
 }
 
