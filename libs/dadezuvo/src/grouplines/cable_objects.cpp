@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "binding/dtobject_lib.h"
+#include "binding/host_binding.h"
 #include "cables/cable_catalogue.h"
 #include "files/host_paths.h"
 #include "grouplines/chain_walker.h"
+#include "host/object_styles.h"
 #include "grouplines/cable_spec_variants.h"
 #include "hostapi/fragments.h"
 #include "hostapi/objects.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kCableLengthColumn = 5;
 constexpr int kCableNameColumn = 10;
 constexpr const char* kCableLibsFolder = "libs\\";
+constexpr int kCableRestyle = 9;
 
 std::string Trimmed(std::string text, char c) {
   while (!text.empty() && text.front() == c) text.erase(0, 1);
@@ -54,6 +57,7 @@ dt::reference PlaceCableObject(CCableRunRecord& kind, const CableRow& row, const
     return 0;
   }
   dt::RecordMacroPlacement(cable, a.x, a.y, angle);
+  if (kind.restyle != 0) appbase::WalkStyled(appbase::GetDocument2D(), cable, kCableRestyle, nullptr);
   const std::string& library = row[cablecol::kLibrary];
   const std::string& mark = row[cablecol::kMark];
   std::vector<std::string> texts = CableRecordOf({library, row[cablecol::kSection]}, mark);

@@ -17,8 +17,8 @@ std::string CableFragmentPath(const CableRow& row);
 
 // A cable object in place of a route segment from `a` to `b`: the kind's fragment (its template,
 // defined the first time) stretched to the segment's length along its own x axis, placed at `a` along
-// the segment and given the cable's catalogue data (its row with the length and the kind's name). 0,
-// and nothing drawn, when the fragment cannot be read or the segment has no length.
+// the segment, restyled when the kind says so, and given the cable's catalogue data (its row with the
+// length and the kind's name). 0, and nothing drawn, when the fragment cannot be read or the segment has no length.
 dt::reference PlaceCableObject(CCableRunRecord& kind, const CableRow& row, const PointRec& a, const PointRec& b);
 
 }  // namespace dadezuvo

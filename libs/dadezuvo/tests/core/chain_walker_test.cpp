@@ -254,12 +254,15 @@ CableRow CableRowOf(const std::string& library) {
   return row;
 }
 
-double PartLength(dt::reference macro) {
+// The length of a macro's line parts; their styles into `styles`.
+double PartLength(dt::reference macro, std::vector<int>& styles) {
   double length = 0;
   const dt::reference it = dt::CreateIterator(dt::LINESEG_OBJ, macro);
   for (dt::reference p = dt::MoveIterator(it, dt::kFirstObject); p != 0; p = dt::MoveIterator(it, dt::kNextObject)) {
     dt::LineSegParam line{};
-    if (dt::GetObjParam(p, &line, sizeof line, 0) != 0) length += std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+    if (dt::GetObjParam(p, &line, sizeof line, 0) == 0) continue;
+    length += std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+    styles.push_back(line.style);
   }
   dt::DeleteIterator(it);
   return length;
@@ -285,6 +288,7 @@ class CableObjectTest : public CableWalkTest {
     three.l = three.n = three.pe = 1;
     three.assignedRow = 0;
     three.cableName = "ЭО_3";
+    three.restyle = 1;
     std::vector<CCableRunRecord> kinds{three};
     CChainWalker walker;
     walker.cables = &cables;
@@ -304,7 +308,9 @@ class CableObjectTest : public CableWalkTest {
       EXPECT_EQ(ReadAttrRows(c, attrtype::kStartLinks, 3).size(), 1u);
       EXPECT_EQ(ReadAttrRows(c, attrtype::kEndLinks, 3).size(), 1u);
       if (libraryThere) {
-        EXPECT_NEAR(PartLength(c), 1000.0, 1e-6);
+        std::vector<int> styles;
+        EXPECT_NEAR(PartLength(c, styles), 1000.0, 1e-6);
+        EXPECT_EQ(styles, std::vector<int>{9});  // the kind restyles its cables
       }
       lengths += SegmentLength(c);
     }
