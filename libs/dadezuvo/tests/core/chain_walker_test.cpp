@@ -317,6 +317,16 @@ class CableObjectTest : public CableWalkTest {
     EXPECT_NEAR(lengths, 4 * 1000.0, 1e-6);
     for (const dt::reference s : before) EXPECT_EQ(dt::ExistObj(s), !libraryThere);
     dt::ClearGroup(kinds[0].runGroup);
+    // Calculated again, the cable objects are laid anew in place of the old ones.
+    DeleteAttrEverywhere(attrtype::kBoxCounter);
+    kinds[0].runGroup = 0;
+    kinds[0].length = 0;
+    ASSERT_TRUE(walker.CalculateCables(lamps[2], kinds));
+    EXPECT_NEAR(kinds[0].length, 4 * 1000.0, 1e-6);
+    const std::vector<dt::reference> again = dt::GroupObjects(kinds[0].runGroup);
+    EXPECT_EQ(again.size(), 4u);
+    for (const dt::reference c : laid) EXPECT_EQ(dt::ExistObj(c), !libraryThere);
+    dt::ClearGroup(kinds[0].runGroup);
   }
 };
 
