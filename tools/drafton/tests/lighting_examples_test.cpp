@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -79,15 +80,30 @@ std::vector<std::string> TextsOf(const nlohmann::json& plan) {
 TEST(LightingExamples, TheGroupLineIsRoutedFromTheBoardAndItsSwitchingGroupsAreMarked) {
   const nlohmann::json plan =
       ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-107-groupline" / "dadezuvo-107-groupline.hdw");
-  int route = 0;
-  for (const auto& o : plan["objects"])
+  // The calculated route: every segment replaced by a cable object of the cable library, its one
+  // part stretched to the segment; no plain segment is left.
+  int route = 0, cables = 0;
+  std::map<int, int> cableRefs;
+  for (const auto& o : plan["objects"]) {
     if (o["kind"] == "segment" && o["owner"].get<int>() == 0) ++route;
-  EXPECT_EQ(route, 5) << "board to box, box to the three sockets, box to the switch";
+    if (o["kind"] == "macro" && o["data"]["userParams"]["name"].get<std::string>().find("Кабели.lfr|") != std::string::npos)
+      cableRefs[o["ref"].get<int>()] = ++cables;
+  }
+  EXPECT_EQ(route, 0);
+  EXPECT_EQ(cables, 5) << "board to box, box to the three sockets, box to the switch";
+  int stretched = 0;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "segment" && cableRefs.count(o["owner"].get<int>())) {
+      const double dx = o["data"]["b"][0].get<double>() - o["data"]["a"][0].get<double>();
+      const double dy = o["data"]["b"][1].get<double>() - o["data"]["a"][1].get<double>();
+      if (std::hypot(dx, dy) > 100.0) ++stretched;
+    }
+  EXPECT_EQ(stretched, 5);
   // The switch's two groups, the sockets of group 1 and the one of group 2.
   std::vector<std::string> texts = TextsOf(plan);
   std::sort(texts.begin(), texts.end());
   EXPECT_EQ(texts, (std::vector<std::string>{"I", "I", "I\nII", "II"}));
-  // Every route segment knows its board line.
+  // Every cable object keeps the board line of the segment it replaced.
   int linked = 0;
   for (const auto& a : plan["attributes"])
     if (a["key"].get<double>() == 334279250221.0) ++linked;

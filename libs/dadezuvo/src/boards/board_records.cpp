@@ -186,6 +186,16 @@ bool WriteBoardLink(dt::reference group, const CBoardRecord& board, int groupNum
   return attr.WriteRow(found, 0, "") != 0;
 }
 
+bool CopyBoardLink(dt::reference from, dt::reference to) {
+  appbase::CLibAttr attr;
+  const int found = from != 0 ? attr.Find(from, boardattr::kLink, 0, 0, 0) : 0;
+  if (found == 0 || attr.ReadRow(found, 0) == 0 || attr.ColumnCount() != kBoardLinkColumns) return false;
+  CBoardRecord board;
+  attr.GetText(board.name, 0);
+  attr.GetText(board.number, 1);
+  return WriteBoardLink(to, board, attr.GetColumnInt(2), attr.GetColumnInt(3));
+}
+
 void DeleteBoardLink(dt::reference group) { DeleteBoardAttrs(group, boardattr::kLink); }
 
 bool HasBoardLink(dt::reference object) {

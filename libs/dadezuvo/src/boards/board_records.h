@@ -74,6 +74,8 @@ void StoreBoardLines(const CBoardRecord& board);
 
 // The board link of a consumer group: one row of the board name, number, group number and row.
 bool WriteBoardLink(dt::reference group, const CBoardRecord& board, int groupNumber, int row);
+// The board link of one object written on another; false when the first has none.
+bool CopyBoardLink(dt::reference from, dt::reference to);
 void DeleteBoardLink(dt::reference group);
 bool HasBoardLink(dt::reference object);
 

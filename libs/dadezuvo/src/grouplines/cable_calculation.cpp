@@ -234,6 +234,7 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
   ReleaseRuns(result.runs);
   CChainWalker walker;
   walker.countSwitched = input.countFirst;
+  walker.cables = input.cables;
   for (const dt::reference end : state.Category(groupcat::kChainEnds)) walker.CalculateCables(end, result.runs);
   DeleteAttrEverywhere(attrtype::kBoxCounter);
   PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance);

@@ -40,8 +40,12 @@ std::vector<std::string> QuotedFields(const std::string& line) {
   return fields;
 }
 
-// The catalogue row of the mark in the section of the cable's database; the mark alone (field 8) when
-// the database or the row cannot be read.
+bool NamesStyleLibrary(const std::string& name) {
+  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".lyt") == 0;
+}
+
+}  // namespace
+
 std::vector<std::string> CableRecordOf(const CCableSource& source, const std::string& mark) {
   std::vector<std::string> fallback(kCableColumns);
   fallback[kCableMarkColumn] = mark;
@@ -63,12 +67,6 @@ std::vector<std::string> CableRecordOf(const CCableSource& source, const std::st
   }
   return fallback;
 }
-
-bool NamesStyleLibrary(const std::string& name) {
-  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".lyt") == 0;
-}
-
-}  // namespace
 
 CCableSource FindCableSource(const std::string& mark) {
   std::string root;

@@ -14,6 +14,10 @@ struct CCableSource {
 };
 CCableSource FindCableSource(const std::string& mark);
 
+// The catalogue row of the mark in the section of the cable's database; the mark alone (field 8) when
+// the database or the row cannot be read.
+std::vector<std::string> CableRecordOf(const CCableSource& source, const std::string& mark);
+
 // The specification variants the cable's catalogue section defines: each definition's style library (the
 // library's own styles when it names none), style, section and subsection, and its column formulas
 // filled from the cable's catalogue row (the mark alone when the row cannot be read). None when the

@@ -7,12 +7,15 @@
 #include "binding/host_binding.h"
 #include "host/lib_attr.h"
 #include "hostapi/layers.h"
+#include "hostapi/object_layer.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
+#include "boards/board_records.h"
 #include "boards/library_objects.h"
 #include "frame/dovozoze_app.h"
 #include "grouplines/attr_reset.h"
 #include "grouplines/cable_groups.h"
+#include "grouplines/cable_objects.h"
 #include "grouplines/link_attrs.h"
 #include "records/attr_handles.h"
 #include "ui/progress_dlg.h"
@@ -363,14 +366,36 @@ void CChainWalker::AcceptCableSegment(dt::reference segment) {
   }
   const double length = std::hypot(to[0][1] - from[0][1], to[0][2] - from[0][2]);
   if (length >= kCablesMinLength) kind.length += length;
-  SetSegmentLength(segment, length + carry_);
+  const dt::reference cable = ReplaceSegment(segment, kind, {from[0][1], from[0][2]}, {to[0][1], to[0][2]});
+  const dt::reference laid = cable != 0 ? cable : segment;
+  SetSegmentLength(laid, length + carry_);
   carry_ = 0;
-  lastCable_ = segment;
+  lastCable_ = laid;
   if (kind.runGroup == 0 || !dt::ExistObj(kind.runGroup)) {
     dt::NewGroup(1);
     kind.runGroup = dt::EndGroup();
   }
-  dt::AddObjGroup(kind.runGroup, segment);
+  dt::AddObjGroup(kind.runGroup, laid);
+}
+
+dt::reference CChainWalker::ReplaceSegment(dt::reference segment, CCableRunRecord& kind, const PointRec& a,
+                                           const PointRec& b) {
+  if (!cables || kind.assignedRow < 0 || kind.assignedRow >= static_cast<int>(cables->rows.size())) return 0;
+  const dt::reference cable = PlaceCableObject(kind, cables->rows[static_cast<std::size_t>(kind.assignedRow)], a, b);
+  if (cable == 0) return 0;
+  ResetObjectAttrs(cable, false, false);
+  // The cable object stands in the chain where the segment stood.
+  for (const double type : {attrtype::kObjectRecord, attrtype::kStartLinks, attrtype::kEndLinks, attrtype::kCableLinks1,
+                            attrtype::kCableLinks2}) {
+    const int columns = type == attrtype::kObjectRecord ? 6 : type == attrtype::kCableLinks1 || type == attrtype::kCableLinks2 ? 1 : 3;
+    const auto rows = ReadAttrRows(segment, type, columns);
+    if (!rows.empty()) WriteAttrRows(cable, type, columns, rows);
+  }
+  CopyBoardLink(segment, cable);
+  const int layer = dt::ObjectLayer(segment);
+  if (layer >= 0 && dt::ObjectLayer(cable) != layer) dt::SetObjectLayer(cable, layer);
+  replaced_.push_back(segment);
+  return cable;
 }
 
 bool CChainWalker::AcceptCableObject(dt::reference object, const CChainRecord& record) {
@@ -428,8 +453,15 @@ bool CChainWalker::CalculateCables(dt::reference start, std::vector<CCableRunRec
   carry_ = 0;
   lastCable_ = 0;
   dt::reference group = 0;
+  replaced_.clear();
   const int count = FollowChain(attrtype::kStartLinks, start, 0, group, true, 0);
   if (group != 0) dt::ClearGroup(group);
+  for (const dt::reference segment : replaced_) {
+    ResetObjectAttrs(segment, false, false);
+    RemoveLibraryObject(segment);
+    dt::DeleteObj(segment);
+  }
+  replaced_.clear();
   kinds_ = nullptr;
   return count > 0;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "boards/board_line.h"
+#include "grouplines/cable_rows.h"
+#include "grouplines/route_geometry.h"
 #include "host/obj_walkers.h"
 #include "hostapi/types.h"
 
@@ -68,10 +70,12 @@ class CChainWalker : public appbase::CFilterWalker {
 
   // Mode 3: from a chain end back to the board, each wire segment given the conductors of the kind whose
   // conductor sum its objects' wires attribute names, its length (mm) into its length attribute and the
-  // kind's run length, and the vertical runs to boxes and consumers at the kind's laying level. The
-  // segments stay (no cable fragments replace them) and join the kind's run group. False when nothing
-  // was walked.
+  // kind's run length, and the vertical runs to boxes and consumers at the kind's laying level. With the
+  // rows the kinds were assigned from, each segment is replaced by a cable object of its kind's fragment
+  // (its records and links copied, the segment deleted after the walk); a kind whose fragment cannot be
+  // read keeps its segments. Either joins the kind's run group. False when nothing was walked.
   bool CalculateCables(dt::reference start, std::vector<CCableRunRecord>& kinds);
+  const CGroupCables* cables = nullptr;
 
   int Accepted() const { return accepted_; }
   // The last object found was found only among all object records, not round its point.
@@ -91,6 +95,7 @@ class CChainWalker : public appbase::CFilterWalker {
   bool BoxCounterComplete(dt::reference box);
   void AddVertical(const CChainRecord& record);
   void AcceptCableSegment(dt::reference segment);
+  dt::reference ReplaceSegment(dt::reference segment, CCableRunRecord& kind, const PointRec& a, const PointRec& b);
 
   double wanted_ = 0;
   bool stop_ = false;
@@ -115,6 +120,7 @@ class CChainWalker : public appbase::CFilterWalker {
   CCableRunRecord record_;
   double carry_ = 0;  // length not yet written to a segment
   dt::reference lastCable_ = 0;
+  std::vector<dt::reference> replaced_;
 };
 
 // The kind number of a cable kind's catalogue name: the integer after the first "_" from its fourth

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "dadezuvo_host_test.h"
 #include "grouplines/cable_groups.h"
@@ -241,6 +242,96 @@ TEST_F(CableWalkTest, TheSegmentsOfAChainTakeTheirKindsConductorsLengthsAndDrops
   // Every drop goes into the segment walked last (the first luminaire's into the one feeding it).
   EXPECT_NEAR(lengths, 4 * 1000.0 + 3 * 2 * 400.0, 1e-6);
 }
+
+// The cable library's fragment of the power cables, or a library that is not there.
+CableRow CableRowOf(const std::string& library) {
+  CableRow row;
+  row[cablecol::kCheck] = "1";
+  row[cablecol::kMark] = "ВВГ 3х1,5";
+  row[cablecol::kLibrary] = library;
+  row[cablecol::kFolder] = "|ЭО Электроосвещение|Кабели и провода|Кабели силовые с ПВХ изоляцией|";
+  row[cablecol::kSection] = "DATA_1";
+  return row;
+}
+
+// The length of a macro's line parts; their styles into `styles`.
+double PartLength(dt::reference macro, std::vector<int>& styles) {
+  double length = 0;
+  const dt::reference it = dt::CreateIterator(dt::LINESEG_OBJ, macro);
+  for (dt::reference p = dt::MoveIterator(it, dt::kFirstObject); p != 0; p = dt::MoveIterator(it, dt::kNextObject)) {
+    dt::LineSegParam line{};
+    if (dt::GetObjParam(p, &line, sizeof line, 0) == 0) continue;
+    length += std::hypot(line.x2 - line.x1, line.y2 - line.y1);
+    styles.push_back(line.style);
+  }
+  dt::DeleteIterator(it);
+  return length;
+}
+
+class CableObjectTest : public CableWalkTest {
+ protected:
+  void Walk(bool libraryThere) {
+    MakePlan(false);
+    CRouteMachine m(Context(false));
+    ASSERT_TRUE(m.Start());
+    BuildRoute(m);
+    m.Finish();
+    for (const dt::reference lamp : lamps) WriteAttrRow(lamp, attrtype::kWires, {1, 1, 1, 0}, false);
+    WriteAttrRow(box, attrtype::kWires, {1, 1, 1, 0}, false);
+    std::vector<dt::reference> before;
+    for (const COwnedRow& owned : ReadAllAttrRows(attrtype::kObjectRecord, 6))
+      if (IsChainKind(owned.row[1], chainkind::kSegment)) before.push_back(owned.owner);
+    ASSERT_EQ(before.size(), 4u);
+    CGroupCables cables;
+    cables.rows = {CableRowOf(libraryThere ? std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Кабели.lfr" : "/nowhere/Кабели.lfr")};
+    CCableRunRecord three;
+    three.l = three.n = three.pe = 1;
+    three.assignedRow = 0;
+    three.cableName = "ЭО_3";
+    three.restyle = 1;
+    std::vector<CCableRunRecord> kinds{three};
+    CChainWalker walker;
+    walker.cables = &cables;
+    ASSERT_TRUE(walker.CalculateCables(lamps[2], kinds));
+    EXPECT_NEAR(kinds[0].length, 4 * 1000.0, 1e-6);
+    const std::vector<dt::reference> laid = dt::GroupObjects(kinds[0].runGroup);
+    ASSERT_EQ(laid.size(), 4u);
+    double lengths = 0;
+    for (const dt::reference c : laid) {
+      // Without its fragment a kind keeps its segments; nothing is deleted.
+      EXPECT_EQ(dt::ObjectType(c), libraryThere ? dt::MACRO_OBJ : dt::LINESEG_OBJ);
+      EXPECT_EQ(std::count(before.begin(), before.end(), c), libraryThere ? 0 : 1);
+      ObjectRecord r{};
+      ASSERT_TRUE(ReadObjectRecord(c, r));
+      EXPECT_TRUE(IsChainKind(r[1], chainkind::kSegment));
+      EXPECT_DOUBLE_EQ(r[2] + r[3] + r[4], 3);
+      EXPECT_EQ(ReadAttrRows(c, attrtype::kStartLinks, 3).size(), 1u);
+      EXPECT_EQ(ReadAttrRows(c, attrtype::kEndLinks, 3).size(), 1u);
+      if (libraryThere) {
+        std::vector<int> styles;
+        EXPECT_NEAR(PartLength(c, styles), 1000.0, 1e-6);
+        EXPECT_EQ(styles, std::vector<int>{9});  // the kind restyles its cables
+      }
+      lengths += SegmentLength(c);
+    }
+    EXPECT_NEAR(lengths, 4 * 1000.0, 1e-6);
+    for (const dt::reference s : before) EXPECT_EQ(dt::ExistObj(s), !libraryThere);
+    dt::ClearGroup(kinds[0].runGroup);
+    // Calculated again, the cable objects are laid anew in place of the old ones.
+    DeleteAttrEverywhere(attrtype::kBoxCounter);
+    kinds[0].runGroup = 0;
+    kinds[0].length = 0;
+    ASSERT_TRUE(walker.CalculateCables(lamps[2], kinds));
+    EXPECT_NEAR(kinds[0].length, 4 * 1000.0, 1e-6);
+    const std::vector<dt::reference> again = dt::GroupObjects(kinds[0].runGroup);
+    EXPECT_EQ(again.size(), 4u);
+    for (const dt::reference c : laid) EXPECT_EQ(dt::ExistObj(c), !libraryThere);
+    dt::ClearGroup(kinds[0].runGroup);
+  }
+};
+
+TEST_F(CableObjectTest, EachSegmentIsReplacedByItsKindsCableFragmentStretchedToIt) { Walk(true); }
+TEST_F(CableObjectTest, AKindWhoseFragmentCannotBeReadKeepsItsSegments) { Walk(false); }
 
 TEST_F(CableWalkTest, WithoutAKindOfItsConductorsTheWalkStopsAtTheFirstSegment) {
   MakePlan(false);
