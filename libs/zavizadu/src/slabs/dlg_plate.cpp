@@ -147,9 +147,9 @@ CDlgPlate::CDlgPlate(CPlateParamBase& record) : CDlgBase2(PlateLayout()), record
     grid_->SetParent(frame);
     grid_->SetBounds(left, top, grid_->Width(), grid_->Height());
   }
-  for (const auto& [id, picture] : kPictures)
-    if (auto* box = Item<ui::TPaintBox>(id))
-      box->OnPaint = [box, picture](ui::TObject*) {
+  for (const auto& entry : kPictures)
+    if (auto* box = Item<ui::TPaintBox>(entry.first))
+      box->OnPaint = [box, picture = entry.second](ui::TObject*) {
         DrawSlabPicture(box->Canvas(), picture, ui::Rect(0, 0, box->Width(), box->Height()));
       };
   if (auto* series = Item<ui::TComboBox>(kSeries)) series->OnSelect = [this](ui::TObject*) { OnSeriesChosen(); };
