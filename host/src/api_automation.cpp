@@ -1,3 +1,4 @@
+#include <cctype>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -932,19 +933,45 @@ class Document2D final : public IDocument2D {
   reference group_ = 0;
 };
 
+namespace {
+
+bool IsModuleFile(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dtw" || extension == ".dll" || extension == ".so";
+}
+
+// The folder's settings and data copied, its modules linked: a run's settings hold settings, not
+// libraries (a sanitized library is 50 MB and more).
+bool CopySettingsOfLibraryFolder(const std::filesystem::path& installed, const std::filesystem::path& copy) {
+  std::error_code ec;
+  std::filesystem::create_directories(copy, ec);
+  if (ec) return false;
+  for (auto it = std::filesystem::recursive_directory_iterator(installed, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path target = copy / std::filesystem::relative(it->path(), installed, ec);
+    if (ec) return false;
+    if (it->is_directory(ec)) {
+      std::filesystem::create_directories(target, ec);
+    } else if (IsModuleFile(it->path())) {
+      std::filesystem::create_symlink(std::filesystem::absolute(it->path(), ec), target, ec);
+    } else {
+      std::filesystem::copy_file(it->path(), target, std::filesystem::copy_options::skip_existing, ec);
+    }
+    if (ec) return false;
+  }
+  return !ec;
+}
+
+}  // namespace
+
 // A folder of the libraries as the run's own copy, beside its settings, made on first ask: callers
 // write their settings beneath such folders, and a run never writes into the installation.
 std::string RunCopyOfLibraryFolder(const std::string& installed, const std::string& name) {
   const std::string runSettings = platform::FolderSet(platform::kSysFolder);
   if (runSettings.empty()) return installed;
   const std::string copy = platform::JoinPath(platform::JoinPath(runSettings, "libs"), platform::NormalizePath(name));
-  if (!platform::DirectoryExists(copy)) {
-    std::error_code ec;
-    std::filesystem::create_directories(copy, ec);
-    std::filesystem::copy(installed, copy,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
-    if (ec) return installed;
-  }
+  if (!platform::DirectoryExists(copy) && !CopySettingsOfLibraryFolder(installed, copy)) return installed;
   return platform::ResolvePath(copy);
 }
 
