@@ -10,6 +10,7 @@
 #include "persist/json_reader.h"
 #include "persist/object_json.h"
 #include "persist/part_json.h"
+#include "persist/portable_paths.h"
 #include "hostapi/types.h"
 #include "platform/codepage.h"
 
@@ -43,7 +44,7 @@ void WriteSheet(JsonWriter& w, const Document& doc) {
     w.Key("orientation").Int(f.orientation);
     w.EndObject();
   }
-  w.Key("styleLibrary").String(platform::GetFixedCp1251(doc.sheet.styleLibrary, sizeof doc.sheet.styleLibrary));
+  w.Key("styleLibrary").String(persist::PortableFile(platform::GetFixedCp1251(doc.sheet.styleLibrary, sizeof doc.sheet.styleLibrary)));
   w.Key("styleNumber").Int(styleNumber);
   if (user) {
     w.Key("user").BeginObject();
@@ -59,8 +60,11 @@ dt::SheetParam SheetFromJson(const Reader& r) {
   dt::ZeroRecord(sheet);
   // The name may fill all 255 bytes of its field, with no terminating zero.
   const Reader library = r["styleLibrary"];
-  const std::string bytes = platform::ToCp1251(library.Text());
-  if (bytes.size() > sizeof sheet.styleLibrary) library.Fail("longer than 255 characters");
+  const std::string kept = platform::ToCp1251(library.Text());
+  if (kept.size() > sizeof sheet.styleLibrary) library.Fail("longer than 255 characters");
+  // The path here where it fits the field, else as the file keeps it.
+  const std::string here = platform::ToCp1251(persist::InstalledFile(library.Text()));
+  const std::string& bytes = here.size() <= sizeof sheet.styleLibrary ? here : kept;
   std::memcpy(sheet.styleLibrary, bytes.data(), bytes.size());
   sheet.styleNumber = r["styleNumber"].Int();
   if (r.Has("user")) {
@@ -210,7 +214,7 @@ void WriteAttribute(JsonWriter& w, const Attribute& a) {
     w.EndArray();
   }
   w.EndArray();
-  w.Key("typeLibrary").String(a.typeLibrary);
+  w.Key("typeLibrary").String(persist::PortableFile(a.typeLibrary));
   w.EndObject();
 }
 
@@ -219,7 +223,7 @@ Attribute AttributeFromJson(const Reader& r) {
   a.ref = AttributeRef{r["ref"].Int()};
   a.key = r["key"].Int64();
   a.owner = ObjectRef{r["owner"].Int()};
-  a.typeLibrary = r["typeLibrary"].Text();
+  a.typeLibrary = persist::InstalledFile(r["typeLibrary"].Text());
   a.password = r["password"].Text();
   if (r.Has("columnKinds")) a.columnKinds = r["columnKinds"].Text();
   const Reader rows = r["rows"];
@@ -298,7 +302,7 @@ std::string DocumentText(const Document& doc) {
     w.Key("curveStyles").List(doc.curveStyles, [](JsonWriter& out, const CurveStyle& c) {
       out.BeginObject();
       out.Key("dashes").List(c.dashes, [](JsonWriter& o, double d) { o.Double(d); });
-      out.Key("library").String(c.library);
+      out.Key("library").String(persist::PortableFile(c.library));
       out.Key("libraryNumber").Int(c.libraryNumber);
       out.Key("name").String(c.name);
       out.Key("number").Int(c.number);
@@ -460,7 +464,7 @@ Document DocumentFromTree(const persist::JsonTree& tree) {
     const Reader styles = r["curveStyles"];
     for (std::size_t i = 0, n = styles.ArraySize(); i < n; ++i) {
       const Reader c = styles.At(i);
-      CurveStyle style{c["number"].Int(), c["library"].Text(), c["libraryNumber"].Int(), c["name"].Text(),
+      CurveStyle style{c["number"].Int(), persist::InstalledFile(c["library"].Text()), c["libraryNumber"].Int(), c["name"].Text(),
                        c["width"].Number(), {}};
       const Reader dashes = c["dashes"];
       for (std::size_t k = 0, m = dashes.ArraySize(); k < m; ++k) style.dashes.push_back(dashes.At(k).Number());

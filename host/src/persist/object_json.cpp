@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "persist/hex_text.h"
+#include "persist/portable_paths.h"
 
 namespace host::persist {
 namespace {
@@ -262,7 +263,7 @@ struct PayloadWriter {
     w.Key("angle").Number(m.angle);
     w.Key("command").Int(m.command);
     if (m.paramFlags != 0) w.Key("flags").Int(m.paramFlags);
-    w.Key("library").String(m.library);
+    w.Key("library").String(PortableLibrary(m.library));
     w.Key("params").Hex(m.params.data(), m.params.size());
     WritePt(w.Key("placement"), m.placement);
     w.Key("title").String(m.title);
@@ -270,7 +271,7 @@ struct PayloadWriter {
       const UserParams& u = *m.userParams;
       w.Key("userParams").BeginObject();
       w.Key("command").Int(u.command);
-      w.Key("library").String(u.library);
+      w.Key("library").String(PortableLibrary(u.library));
       w.Key("name").String(u.name);
       w.Key("values").List(u.values, [](JsonWriter& out, const UserValue& v) {
         out.BeginObject();
@@ -307,7 +308,7 @@ struct PayloadWriter {
     w.Key("position").Int(d.position);
     w.Key("section").Int(d.section);
     w.Key("style").Int(d.style);
-    w.Key("styleLibrary").String(d.styleLibrary);
+    w.Key("styleLibrary").String(PortableFile(d.styleLibrary));
     w.Key("subsection").Int(d.subsection);
     w.EndObject();
   }
@@ -318,7 +319,7 @@ SpcObjectData SpcObjectFromJson(const Reader& r) {
     return ReadArray<ObjectRef>(list, [](const Reader& e) { return ObjectRef{e.Int()}; });
   };
   SpcObjectData d;
-  d.styleLibrary = r["styleLibrary"].Text();
+  d.styleLibrary = InstalledFile(r["styleLibrary"].Text());
   d.style = r["style"].Int();
   d.section = r["section"].Int();
   d.subsection = r["subsection"].Int();
@@ -403,12 +404,12 @@ Payload PayloadFromJson(int kind, const Reader& r) {
     case 15:
       return LevelMarkData{r["point"].Point(), r["shelfEnd"].Point(), r["text"].Text()};
     default: {
-      MacroData m{BytesOfHex(r["params"]), r["library"].Text(),   r["title"].Text(),
+      MacroData m{BytesOfHex(r["params"]), InstalledLibrary(r["library"].Text()), r["title"].Text(),
                   r["command"].Int(),   r["placement"].Point(), r["angle"].Number(),
                   r.Has("flags") ? r["flags"].Int() : 0, std::nullopt};
       if (r.Has("userParams")) {
         const Reader u = r["userParams"];
-        UserParams params{u["library"].Text(), u["name"].Text(), u["command"].Int(), {}};
+        UserParams params{InstalledLibrary(u["library"].Text()), u["name"].Text(), u["command"].Int(), {}};
         const Reader values = u["values"];
         for (std::size_t i = 0; i < values.ArraySize(); ++i) {
           const Reader v = values.At(i);
