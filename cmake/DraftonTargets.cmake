@@ -14,6 +14,7 @@
 #   drafton_program             a program in bin/ (the drafton command, programs/<deliverable>)
 #   drafton_test                a GoogleTest program registered with CTest
 #   drafton_script_test         a session script run through `drafton run --strict` as a test
+#   drafton_reopen_test         a drawing saved by one such run and reopened by a second
 #   drafton_benchmark           a Google Benchmark program (bench preset)
 #   drafton_fuzzer              a libFuzzer harness of one reader with its seed corpus (fuzz preset)
 #   drafton_install_data        a data folder copied into the install tree with the target it serves
@@ -301,6 +302,28 @@ function(drafton_script_test name)
     list(APPEND args "-DEXPECT_ERROR=${R_EXPECT_ERROR}")
   endif()
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${PROJECT_SOURCE_DIR}/cmake/run_script_test.cmake)
+  if(R_FIXTURES_SETUP)
+    set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${R_FIXTURES_SETUP})
+  endif()
+endfunction()
+
+# drafton_reopen_test(<name> FIRST script SECOND script [MOVED] [FIXTURES_SETUP fixture]): a drawing
+# saved by one `drafton run --strict` and opened, changed and saved again by a second one in the same
+# folder (runs/<name>), as a person reopening it would; MOVED runs each on a copy of the installation
+# at another path. Tests requiring the fixture read both documents.
+function(drafton_reopen_test name)
+  if(NOT DRAFTON_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(R "MOVED" "FIRST;SECOND;FIXTURES_SETUP" "" ${ARGN})
+  foreach(script ${R_FIRST} ${R_SECOND})
+    if(NOT EXISTS ${script})
+      message(FATAL_ERROR "${name}: no script ${script}")
+    endif()
+  endforeach()
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DDRAFTON=$<TARGET_FILE:drafton_tool> -DFIRST=${R_FIRST}
+    -DSECOND=${R_SECOND} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/runs/${name} -DMOVED=${R_MOVED}
+    -P ${PROJECT_SOURCE_DIR}/cmake/run_reopen_test.cmake)
   if(R_FIXTURES_SETUP)
     set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${R_FIXTURES_SETUP})
   endif()

@@ -1,0 +1,44 @@
+# Runs a drawing through two sessions as a person reopening it would: FIRST saves it into a clean
+# output folder, then SECOND, copied beside it, opens it in a new run there and saves it again.
+#   cmake -DDRAFTON=<program> -DFIRST=<script.json> -DSECOND=<script.json> -DOUT=<folder> [-DMOVED=ON]
+#         -P cmake/run_reopen_test.cmake
+# With MOVED each run uses a copy of the installation of its own (hard links, under the output folder's
+# name), and the first copy is gone before the second run: the drawing opens on another installation.
+# The time is fixed, as for the example runs.
+set(ENV{DRAFTON_FIXED_TIME} 1767268800)
+file(REMOVE_RECURSE ${OUT} ${OUT}.first-installation ${OUT}.second-installation)
+file(MAKE_DIRECTORY ${OUT})
+get_filename_component(bin ${DRAFTON} DIRECTORY)
+get_filename_component(installation ${bin} DIRECTORY)
+
+function(run_in copy script log)
+  set(program ${DRAFTON})
+  if(copy)
+    execute_process(COMMAND cp -al ${installation} ${copy} RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "cannot copy the installation to ${copy}")
+    endif()
+    set(ENV{DRAFTON_ROOT} ${copy})
+    set(program ${copy}/bin/drafton)
+  endif()
+  execute_process(COMMAND ${program} run --strict --out ${OUT} ${script}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(WRITE ${OUT}.${log}.trace "${out}${err}")
+  if(copy)
+    file(REMOVE_RECURSE ${copy})
+  endif()
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "drafton run ${script} failed (${rc}):\n${out}${err}")
+  endif()
+endfunction()
+
+set(first_copy)
+set(second_copy)
+if(MOVED)
+  set(first_copy ${OUT}.first-installation)
+  set(second_copy ${OUT}.second-installation)
+endif()
+run_in("${first_copy}" ${FIRST} first)
+get_filename_component(second_name ${SECOND} NAME)
+file(COPY ${SECOND} DESTINATION ${OUT})
+run_in("${second_copy}" ${OUT}/${second_name} second)
