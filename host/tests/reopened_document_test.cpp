@@ -129,6 +129,12 @@ TEST_F(ReopenedDocument, SpecificationObjectsNameWhatTheyNamedBefore) {
   // The index by geometry knows the read objects.
   EXPECT_EQ(dt::GetSpcObjForGeom("graphic.lyt", 1, macro.value(), 0, 1), spc1.value());
   EXPECT_EQ(dt::GetSpcObjForGeom("graphic.lyt", 1, part.value(), 0, 1), spc2.value());
+  // The index by position too: a new object numbers on after the read ones.
+  ASSERT_TRUE(dt::SpcObjectCreate("", 0, 1, 0, 0, 0));
+  ASSERT_TRUE(dt::SpcIncludeReference(macro.value(), dt::kSpcGeometry));
+  const dt::reference made = dt::SpcObjectEnd();
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(std::get<SpcObjectData>(inspect::FindObject(made)->data).position, 3);
 }
 
 // Paths inside the installation come back as the path they were where the file was written, and
