@@ -88,6 +88,7 @@ TEST_F(HotPointObjectTest, DraggingTheDiameterPointRebuildsTheBolt) {
 
 TEST_F(HotPointObjectTest, AResizedBoltKeepsItsSpecificationObjectAndLeader) {
   InstallSystemFiles();
+  config_.Load();  // the style the hot-point object's own settings name too
   const dt::reference macro = PlacedBolt(20, 100, 50, true);
   const dt::reference spc = dt::GetSpcObjForGeom(config_.LibName, config_.IndexStyle, macro, 1, 1);
   ASSERT_NE(spc, 0);
@@ -109,7 +110,9 @@ TEST_F(HotPointObjectTest, AResizedBoltKeepsItsSpecificationObjectAndLeader) {
   EXPECT_EQ(spcOf(spc).geometry, std::vector<host::ObjectRef>{host::ObjectRef{macros[0]}});
   EXPECT_EQ(spcOf(spc).position, position);
   EXPECT_EQ(spcOf(spc).leaders, leaders);
-  EXPECT_EQ(dt::GetSpcObjForGeom(config_.LibName, config_.IndexStyle, macros[0], 1, 0), 0) << "and no other";
+  std::size_t rows = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) rows += o.type == dt::SPECIFICATION_OBJ ? 1 : 0;
+  EXPECT_EQ(rows, 1u) << "and no other";
 }
 
 }  // namespace
