@@ -1,9 +1,9 @@
 #pragma once
 
-#include <compare>
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +16,11 @@ struct SpcStyleKey {
   const Document* document = nullptr;
   std::string library;  // the style library as one file, however it was written
   int style = 0;
-  auto operator<=>(const SpcStyleKey&) const = default;
+  bool operator==(const SpcStyleKey&) const = default;
+  bool operator<(const SpcStyleKey& o) const {
+    if (document != o.document) return std::less<const Document*>{}(document, o.document);
+    return std::tie(library, style) < std::tie(o.library, o.style);
+  }
 };
 
 // The position numbers taken in each specification style of each document's own list, so that a
