@@ -148,7 +148,10 @@ void TabstractThing::Insert() {
   EditMode = HostEditsMacro() ? 1 : 0;
   SetCurrentThing(this);
   struct Done {
-    ~Done() { SetCurrentThing(nullptr); }
+    ~Done() {
+      SetCurrentThing(nullptr);
+      NoteEditedSpcObjects(false);  // an edit's objects are renewed within its own insertion only
+    }
   } done;
   if (!Edit()) return;
   const TConfig* config = CurrentConfig();

@@ -195,7 +195,10 @@ void TAssmFix::Insert() {
   EditMode = HostEditsMacro() ? 1 : 0;
   SetCurrentThing(this);
   struct Done {
-    ~Done() { SetCurrentThing(nullptr); }
+    ~Done() {
+      SetCurrentThing(nullptr);
+      NoteEditedSpcObjects(false);  // an edit's objects are renewed within its own insertion only
+    }
   } done;
   FirstClick = 1;
   if (!Edit()) return;
