@@ -75,8 +75,6 @@ void LabelLeader(host::ObjectRef leader, int position) {
   l->onShelf = {host::Line{{host::Item{std::to_string(position), 0, 0}}, 0}};
 }
 
-int NextPosition(const host::Document& doc) { return api::Docs().LastSpcPosition(doc) + 1; }
-
 std::string NameText(const host::SpcObjectData& spc) {
   std::string text;
   for (const auto& c : spc.columns) {
@@ -198,7 +196,7 @@ reference SpcObjectEnd() {
     *spc = std::move(draft.data);
     api::Docs().NoteSpc(*api::Docs().FindObject(ref));
   } else {
-    draft.data.position = NextPosition(*doc);
+    draft.data.position = api::Docs().NextSpcPosition(*doc, draft.data.styleLibrary, draft.data.style);
     host::Object o;
     o.ref = api::Model().refs.New<host::ObjectRef>();
     o.type = SPECIFICATION_OBJ;

@@ -174,10 +174,41 @@ TEST_F(Specification, LookupAndNumberingFollowObjectsReopenedOrDeleted) {
   EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, second, 1, 1), c);
   EXPECT_EQ(dt::GetSpcObjForGeom(lib, 1, first, 1, 1), 0);
 
-  const dt::reference d = MakeSpc(first, "Шайба");
-  EXPECT_EQ(Spc(d).position, 3);
-  ASSERT_TRUE(dt::DeleteObj(d));
-  EXPECT_EQ(Spc(MakeSpc(first, "Шайба")).position, 3) << "numbered after the highest one left";
+  EXPECT_EQ(Spc(MakeSpc(first, "Шайба")).position, 1) << "the number deleted is given again";
+}
+
+TEST_F(Specification, PositionsAreNumberedInEachStyleOfADocumentWithTheLowestFreeNumber) {
+  const dt::reference geometry = PlacedGroup();
+  const auto make = [&](const std::string& library, int style) {
+    EXPECT_TRUE(dt::SpcObjectCreate(library, style, 25, 0, 0, 0));
+    EXPECT_TRUE(dt::SpcIncludeReference(geometry, dt::kSpcGeometry));
+    const dt::reference spc = dt::SpcObjectEnd();
+    EXPECT_NE(spc, 0);
+    return spc;
+  };
+  const std::string lib = InstalledStyles();
+  const std::filesystem::path path(lib);
+  const std::string sameFile = (path.parent_path() / "GRAPHIC.LYT").string();
+  const dt::reference a = make(lib, 1), b = make(lib, 1), c = make(lib, 1);
+  EXPECT_EQ(Spc(c).position, 3);
+  EXPECT_EQ(Spc(make(lib, 2)).position, 1) << "another style counts on its own";
+  EXPECT_EQ(Spc(make(sameFile, 2)).position, 2) << "the same file however it is written";
+
+  ASSERT_TRUE(dt::DeleteObj(b));
+  EXPECT_EQ(Spc(make(lib, 1)).position, 2);
+  EXPECT_EQ(Spc(make(lib, 1)).position, 4);
+  ASSERT_TRUE(dt::DeleteObj(c));
+  ASSERT_TRUE(dt::DeleteObj(a));
+  const std::vector<int> expected{1, 3, 5};
+  for (int position : expected) EXPECT_EQ(Spc(make(lib, 1)).position, position) << "the lowest freed number first";
+
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  r.sheet.format.standard = {3, 1, 1};
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  EXPECT_TRUE(dt::SpcObjectCreate(lib, 1, 25, 0, 0, 0));
+  EXPECT_EQ(Spc(dt::SpcObjectEnd()).position, 1) << "another document counts on its own";
 }
 
 TEST_F(Specification, ReopenedObjectsChangeInPlaceAndTheWindowIsAnsweredByTheScript) {

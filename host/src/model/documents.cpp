@@ -16,7 +16,7 @@ void Documents::Clear() {
   views_.clear();
   attributes_.clear();
   spcByGeometry_.clear();
-  spcPositions_.clear();
+  spcNumbers_.Clear();
 }
 
 std::vector<Document*> Documents::All() const {
@@ -69,7 +69,7 @@ bool Documents::Close(DocumentRef ref) {
   for (const auto& o : doc.objects) Unindex(o);
   for (const auto& v : doc.views) views_.erase(v.ref);
   for (const auto& a : doc.attributes) attributes_.erase(a.ref);
-  spcPositions_.erase(&doc);
+  spcNumbers_.ForgetDocument(&doc);
   docs_.erase(it);
   if (active_ == ref) active_ = docs_.empty() ? DocumentRef{} : docs_.rbegin()->first;
   return true;
@@ -89,28 +89,23 @@ void Documents::NoteSpc(const Object& spc) {
     auto& naming = spcByGeometry_[g];
     if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
   }
-  const ObjectPlace place = Locate(spc.ref);
-  if (!place) return;
-  auto& positions = spcPositions_[place.document];
-  const auto [from, to] = positions.equal_range(data->position);
-  if (std::none_of(from, to, [&](const auto& e) { return e.second == spc.ref; })) positions.emplace(data->position, spc.ref);
+  const SpcStyleKey key = SpcStyleOf(*data, Locate(spc.ref));
+  if (key.document) spcNumbers_.Take(spc.ref, key, data->position);
+  else spcNumbers_.Release(spc.ref);
 }
 
-int Documents::LastSpcPosition(const Document& doc) {
-  const auto it = spcPositions_.find(&doc);
-  if (it == spcPositions_.end()) return 0;
-  auto& positions = it->second;
-  for (auto e = positions.end(); e != positions.begin();) {
-    --e;
-    const ObjectPlace place = Locate(e->second);
+SpcStyleKey Documents::SpcStyleOf(const SpcObjectData& data, const ObjectPlace& place) {
+  if (!place || !place.document || place.group) return {};
+  return SpcStyleKey{place.document, spcNumbers_.LibraryKey(data.styleLibrary), data.style};
+}
+
+int Documents::NextSpcPosition(const Document& doc, const std::string& styleLibrary, int style) {
+  const SpcStyleKey key{&doc, spcNumbers_.LibraryKey(styleLibrary), style};
+  return spcNumbers_.LowestFree(key, [&](ObjectRef spc, const SpcStyleKey& k, int position) {
+    const ObjectPlace place = Locate(spc);
     const auto* data = place ? std::get_if<SpcObjectData>(&place.object->data) : nullptr;
-    if (!data || place.document != &doc || data->position != e->first) {
-      e = positions.erase(e);  // gone, or moved away (noted again where it went)
-      continue;
-    }
-    if (!place.group) return e->first;  // one still waiting in a temporary group does not count yet
-  }
-  return 0;
+    return data && data->position == position && SpcStyleOf(*data, place) == k;
+  });
 }
 
 std::vector<Object*> Documents::SpcNaming(ObjectRef geometry) {
@@ -135,6 +130,7 @@ std::size_t Documents::OrderInList(const Object& object) const {
 }
 
 void Documents::Unindex(const Object& object) {
+  if (std::holds_alternative<SpcObjectData>(object.data)) spcNumbers_.Release(object.ref);
   objects_.Erase(object.ref);
   parts_.erase(object.ref);
   if (object.owner) {

@@ -12,6 +12,7 @@
 #include "model/group.h"
 #include "model/ref_source.h"
 #include "model/ref_table.h"
+#include "model/spc_numbering.h"
 
 namespace host {
 
@@ -97,8 +98,9 @@ class DT_API Documents {
   // The specification objects that name `geometry`, wherever they live. Entries left behind by a
   // deletion or a change are dropped here, so the index never needs to follow every change.
   std::vector<Object*> SpcNaming(ObjectRef geometry);
-  // The highest position of a specification object in a document's own list; 0 when it has none.
-  int LastSpcPosition(const Document& doc);
+  // The number a new specification object of a style takes in a document: the lowest one no object
+  // of that style in the document's own list holds (objects waiting in a temporary group hold none).
+  int NextSpcPosition(const Document& doc, const std::string& styleLibrary, int style);
   // Where an object stands in its list (an order key among objects of one list, valid until the
   // list changes).
   std::size_t OrderInList(const Object& object) const;
@@ -153,6 +155,8 @@ class DT_API Documents {
   bool IsMember(GroupRef group, ObjectRef object) const;
   void ForgetMembers(const Group& group);
   void Unindex(const Object& object);
+  // The style and number a specification object holds where it lives now; no document when none.
+  SpcStyleKey SpcStyleOf(const SpcObjectData& data, const ObjectPlace& place);
   // Removes the objects named (already closed over their parts) from a list.
   void Erase(ObjectList& list, const std::unordered_set<ObjectRef>& doomed);
   void Forget(const std::unordered_set<ObjectRef>& doomed, Document* doc);
@@ -164,9 +168,10 @@ class DT_API Documents {
   RefTable<ObjectRef, ObjectPlace> objects_;
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
   std::unordered_map<ObjectRef, std::vector<GroupRef>> memberOf_;
-  // Indexes of specification objects; both may hold stale entries, which lookups drop.
+  // Indexes of specification objects by geometry (stale entries are dropped by the lookups) and by
+  // style and position number.
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> spcByGeometry_;
-  std::unordered_map<const Document*, std::multimap<int, ObjectRef>> spcPositions_;
+  SpcNumbering spcNumbers_;
   std::unordered_map<ViewRef, Document*> views_;
   std::unordered_map<AttributeRef, Document*> attributes_;
 };

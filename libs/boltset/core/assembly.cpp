@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "core/module_state.h"
 #include "core/resource_ids.h"
+#include "core/spc_renewal.h"
 #include "core/thing_factory.h"
 #include "hostapi/clear_region.h"
 #include "hostapi/macro_edit.h"
@@ -109,7 +110,7 @@ std::int32_t TAssembly::PlaceStored(dt::PhantomRecord& phantom) {
 
 bool TAssembly::MakeSpcObjects(dt::reference geometry) {
   const TConfig* config = CurrentConfig();
-  if (EditMode != 0 && config != nullptr) DeleteSpcObjects(0, config->LibName, config->IndexStyle);
+  if (EditMode != 0 && config != nullptr && !RenewingSpcObjects()) DeleteSpcObjects(0, config->LibName, config->IndexStyle);
   if (Common().makeSpc != 1) return false;
   bool made = false;
   for (auto& child : children_) made = child->MakeSpcObjects(geometry) || made;
@@ -117,7 +118,7 @@ bool TAssembly::MakeSpcObjects(dt::reference geometry) {
 }
 
 std::int32_t TAssembly::HotPointsDone(std::int32_t, std::int32_t) {
-  MakeSpcObjects(PlacedGroup);
+  RenewSpcObjects(*this, PlacedGroup, SpcObjectsOf(PlacedGroup));
   return -1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/module_state.h"
+#include "core/spc_renewal.h"
 #include "hostapi/objects.h"
 
 namespace boltset {
@@ -45,10 +46,8 @@ void RebuildEdited(TabstractThing& thing) {
 }
 
 void RemakeSpcObjects(TabstractThing& thing) {
-  const TConfig* config = CurrentConfig();
-  if (config == nullptr) return;
-  thing.DeleteSpcObjects(thing.PlacedGroup, config->LibName, config->IndexStyle);
-  thing.MakeSpcObjects(thing.PlacedGroup);
+  if (CurrentConfig() == nullptr) return;
+  RenewSpcObjects(thing, thing.PlacedGroup, SpcObjectsOf(thing.PlacedGroup));
 }
 
 bool MoveSingleHotPoint(TabstractThing& thing, double x, double y, std::int32_t index) {

@@ -6,6 +6,7 @@
 #include "core/module_state.h"
 #include "core/placement_menus.h"
 #include "core/resource_ids.h"
+#include "core/spc_renewal.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
@@ -35,7 +36,7 @@ int FixPoint(TabstractThing& thing, double x, double y, double angle, dt::Phanto
   thing.StoreParams();
   SetPlacementByAutomation(thing, angle, y, x);
   dt::StoreTmpGroup(phantom.group);
-  if (thing.MakeSpcObjects(phantom.group)) {
+  if (MakeEditedSpcObjects(thing, phantom.group)) {
     thing.PlacedGroup = phantom.group;
     return 0;
   }
@@ -101,7 +102,7 @@ bool TabstractThing::PlaceStored(dt::PhantomRecord& phantom) {
   SetPlacementByAutomation(thing, thing.Common().angle, thing.Common().y, thing.Common().x);
   dt::StoreTmpGroup(phantom.group);
   thing.PlacedGroup = phantom.group;
-  return !thing.MakeSpcObjects(phantom.group);
+  return !MakeEditedSpcObjects(thing, phantom.group);
 }
 
 std::vector<dt::reference> SpcObjectsOf(dt::reference group) {
@@ -147,12 +148,13 @@ void TabstractThing::Insert() {
   EditMode = HostEditsMacro() ? 1 : 0;
   SetCurrentThing(this);
   struct Done {
-    ~Done() { SetCurrentThing(nullptr); }
+    ~Done() {
+      SetCurrentThing(nullptr);
+      NoteEditedSpcObjects(false);  // an edit's objects are renewed within its own insertion only
+    }
   } done;
   if (!Edit()) return;
   const TConfig* config = CurrentConfig();
-  const std::string library = config != nullptr ? config->LibName : std::string();
-  const std::int32_t style = config != nullptr ? config->IndexStyle : 0;
   while (loop != 0) {
     SetToggleRequest(false);
     Redraw(*this, phantom);
@@ -161,8 +163,8 @@ void TabstractThing::Insert() {
     request.menu = PlacementMenu(GetMenuId());
     request.extra = 1;
     PlacedGroup = 0;
-    // The edited object's specification objects are made anew.
-    if (EditMode != 0) DeleteSpcObjects(0, library, style);
+    // The edited object's specification objects are made again in their own places.
+    NoteEditedSpcObjects(EditMode != 0);
     if (EditMode != 0 && (config == nullptr || !config->Has(NEWPLACE))) {
       PlaceStored(phantom);
       loop = 0;

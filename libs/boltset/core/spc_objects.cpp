@@ -3,6 +3,7 @@
 #include "core/abstract_thing.h"
 #include "core/config.h"
 #include "core/module_state.h"
+#include "core/spc_renewal.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
 
@@ -22,11 +23,15 @@ bool TabstractThing::MakeSpcObjects(dt::reference geometry) {
 bool TabstractThing::CreateSpcObject(dt::reference geometry, std::int32_t index) {
   const TConfig* config = CurrentConfig();
   if (config == nullptr || !(EditMode != 0 || Common().makeSpc != 0)) return false;
-  const auto section = static_cast<std::int16_t>(GetSpcSection());
-  if (!dt::SpcObjectCreate(config->LibName, config->IndexStyle, section, 0, GetSpcAttrType(), 0)) return false;
+  // An edit writes the row into the object the thing had for it, keeping its position and leaders.
+  const dt::reference kept = NextRenewedSpcObject();
+  if (kept == 0 || !dt::SpcObjectEdit(kept)) {
+    const auto section = static_cast<std::int16_t>(GetSpcSection());
+    if (!dt::SpcObjectCreate(config->LibName, config->IndexStyle, section, 0, GetSpcAttrType(), 0)) return false;
+  }
   FillSpcColumns(index);
   if (geometry != 0) dt::SpcIncludeReference(geometry, dt::kSpcGeometry);
-  return dt::SpcObjectEnd() != 0;
+  return SpcObjectDone(dt::SpcObjectEnd());
 }
 
 std::int32_t TabstractThing::DeleteSpcObjects(dt::reference geometry, const std::string& styleLibrary,

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/bolt.h"
 #include "core/module_state.h"
 #include "core/resource_ids.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
+#include "hostapi/specification.h"
 #include "hot_point_object.h"
 #include "test_support.h"
 
@@ -14,9 +17,10 @@ namespace {
 class HotPointObjectTest : public ThingTest {
  protected:
   // A bolt of the given diameter placed at (x, y), as its insertion leaves it.
-  dt::reference PlacedBolt(double d, double x, double y) {
+  dt::reference PlacedBolt(double d, double x, double y, bool withSpc = false) {
     TBolt bolt;
     bolt.Create();
+    bolt.Common().makeSpc = withSpc ? 1 : 0;
     bolt.SetCommand(cmd::kBolt);
     bolt.Recalc();
     bolt.Part().d = d;
@@ -26,6 +30,9 @@ class HotPointObjectTest : public ThingTest {
     bolt.StoreParams();
     dt::SetMacroPlacement(bolt.MacroHandle, x, y, 0, dt::kPlaceAbsolute);
     dt::StoreTmpGroup(group);
+    if (withSpc) {
+      EXPECT_TRUE(bolt.MakeSpcObjects(group));
+    }
     return bolt.MacroHandle;
   }
   static BoltBlock BlockOf(dt::reference macro) {
@@ -77,6 +84,35 @@ TEST_F(HotPointObjectTest, DraggingTheDiameterPointRebuildsTheBolt) {
   EXPECT_EQ(x, 100.0);
   EXPECT_EQ(y, 50.0);
   EXPECT_FALSE(host::DragHotPoint(macros[0], 9, 0, 0));
+}
+
+TEST_F(HotPointObjectTest, AResizedBoltKeepsItsSpecificationObjectAndLeader) {
+  InstallSystemFiles();
+  config_.Load();  // the style the hot-point object's own settings name too
+  const dt::reference macro = PlacedBolt(20, 100, 50, true);
+  const dt::reference spc = dt::GetSpcObjForGeom(config_.LibName, config_.IndexStyle, macro, 1, 1);
+  ASSERT_NE(spc, 0);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"request": "cursor", "value": {"menu": 1}},
+      {"request": "cursor", "value": {"pick": [100, 60]}}, {"request": "cursor", "value": {"pick": [130, 90]}}])"));
+  AttachPosLeader(spc);
+  const auto spcOf = [](dt::reference object) { return std::get<host::SpcObjectData>(host::inspect::FindObject(object)->data); };
+  ASSERT_EQ(spcOf(spc).leaders.size(), 1u);
+  const auto leaders = spcOf(spc).leaders;
+  const int position = spcOf(spc).position;
+
+  const auto points = host::HotPointsOf(macro);
+  ASSERT_GE(points.size(), 3u);
+  ASSERT_TRUE(host::DragHotPoint(macro, 2, 100 + points[2].x, 50 + 15));
+  const auto macros = host::LibraryMacros();
+  ASSERT_EQ(macros.size(), 1u);
+  ASSERT_EQ(BlockOf(macros[0]).part.d, 30.0);
+  ASSERT_TRUE(dt::ExistObj(spc)) << "the row is written again into its object";
+  EXPECT_EQ(spcOf(spc).geometry, std::vector<host::ObjectRef>{host::ObjectRef{macros[0]}});
+  EXPECT_EQ(spcOf(spc).position, position);
+  EXPECT_EQ(spcOf(spc).leaders, leaders);
+  std::size_t rows = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) rows += o.type == dt::SPECIFICATION_OBJ ? 1 : 0;
+  EXPECT_EQ(rows, 1u) << "and no other";
 }
 
 }  // namespace

@@ -157,29 +157,62 @@ TEST_F(InsertionTest, WithoutSpecificationObjectsEveryClickLeavesACopyInOneProce
   EXPECT_TRUE(OfType(dt::SPECIFICATION_OBJ).empty());
 }
 
-TEST_F(InsertionTest, EditingWithoutNewPlaceRebuildsAtTheStoredPlaceAndReplacesTheSpecification) {
+TEST_F(InsertionTest, EditingWithoutNewPlaceRebuildsAtTheStoredPlaceAndKeepsTheSpecificationObject) {
   Run(R"([{"click": "btnOk"},
           {"request": "placement", "value": {"pick": [100, 50], "angle": 90}},
+          {"request": "specification", "value": {}},
+          {"request": "cursor", "value": {"menu": 1}},
+          {"request": "cursor", "value": {"pick": [100, 60]}},
+          {"request": "cursor", "value": {"pick": [130, 90]}},
+          {"request": "placement", "value": {"pick": [200, 50], "angle": 0}},
           {"request": "specification", "value": {}},
           {"request": "cursor", "value": {"menu": 3}},
           {"request": "placement", "cancel": true}])");
   Insert(cmd::kBolt);
-  const dt::reference edited = host::LibraryMacros().at(0);
+  const auto placed = OfType(dt::SPECIFICATION_OBJ);
+  ASSERT_EQ(placed.size(), 2u);
+  const host::ObjectRef first = placed[0]->ref, second = placed[1]->ref;
+  const std::vector<host::ObjectRef> leader = Spc(placed[0]).leaders;
+  ASSERT_EQ(leader.size(), 1u);
+  const auto specOf = [](const host::Object* macro) {
+    for (const host::Object* o : OfType(dt::SPECIFICATION_OBJ))
+      if (Spc(o).geometry == std::vector<host::ObjectRef>{macro->ref}) return o;
+    return static_cast<const host::Object*>(nullptr);
+  };
 
-  Run(R"([{"choose": "cmbDm", "item": "24"}, {"click": "btnOk"},
+  // A changed row (M24) and then an unchanged one: the object stays with its position and leader.
+  for (const char* diameter : {"24", "24"}) {
+    const auto boltAt100 = [] {
+      for (const host::Object* m : OfType(dt::MACRO_OBJ))
+        if (Macro(m).placement.x == 100) return m;
+      return static_cast<const host::Object*>(nullptr);
+    };
+    ASSERT_NE(boltAt100(), nullptr);
+    const dt::reference edited = boltAt100()->ref.value();
+    const std::string steps = std::string(R"([{"choose": "cmbDm", "item": ")") + diameter + R"("}, {"click": "btnOk"},
           {"request": "specification", "value": {}},
-          {"request": "cursor", "value": {"menu": 3}}])");
-  host::EditMacro(edited, [] { Insert(cmd::kBolt); });
-  EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "no cursor was asked for";
-  EXPECT_FALSE(dt::ExistObj(edited));
-  const auto macros = OfType(dt::MACRO_OBJ);
-  ASSERT_EQ(macros.size(), 1u);
-  EXPECT_EQ(Macro(macros[0]).placement, (host::Pt{100, 50}));
-  EXPECT_EQ(Macro(macros[0]).angle, 90);
-  const auto spc = OfType(dt::SPECIFICATION_OBJ);
-  ASSERT_EQ(spc.size(), 1u) << "the old one went";
-  EXPECT_EQ(Item(Spc(spc[0]), 3), "24");
-  EXPECT_EQ(Spc(spc[0]).geometry, std::vector<host::ObjectRef>{macros[0]->ref});
+          {"request": "cursor", "value": {"menu": 3}}])";
+    Run(steps.c_str());
+    host::EditMacro(edited, [] { Insert(cmd::kBolt); });
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u) << "no cursor was asked for";
+    EXPECT_FALSE(dt::ExistObj(edited));
+    const auto macros = OfType(dt::MACRO_OBJ);
+    ASSERT_EQ(macros.size(), 2u);
+    const host::Object* rebuilt = boltAt100();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(Macro(rebuilt).placement, (host::Pt{100, 50}));
+    EXPECT_EQ(Macro(rebuilt).angle, 90);
+    ASSERT_EQ(OfType(dt::SPECIFICATION_OBJ).size(), 2u) << "no object more";
+    const host::Object* spc = specOf(rebuilt);
+    ASSERT_NE(spc, nullptr) << "linked to the rebuilt bolt";
+    EXPECT_EQ(spc->ref, first);
+    EXPECT_EQ(Spc(spc).position, 1);
+    EXPECT_EQ(Spc(spc).leaders, leader);
+    EXPECT_EQ(Item(Spc(spc), 3), "24");
+  }
+  const host::Object* other = host::inspect::FindObject(second.value());
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(Spc(other).position, 2);
 }
 
 TEST_F(InsertionTest, ABlockOfAnotherSizeIsEditedFromTheDefaults) {

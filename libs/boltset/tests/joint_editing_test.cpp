@@ -172,12 +172,19 @@ TEST_F(JointPlacementTest, EditingWithoutNewPlaceRebuildsWhereTheJointStood) {
           {"click": "btbOk"},
           {"request": "cursor", "value": {"pick": [100, 100]}},
           {"request": "cursor", "value": {"pick": [160, 100]}},
-          {"request": "specification", "value": {}}, {"request": "cursor", "value": {"menu": 3}},
+          {"request": "specification", "value": {}},
+          {"request": "cursor", "value": {"menu": 1}},
+          {"request": "cursor", "value": {"pick": [100, 110]}},
+          {"request": "cursor", "value": {"pick": [130, 140]}},
           {"request": "specification", "value": {}}, {"request": "cursor", "value": {"menu": 3}}])");
   ui::TheDriver().SetStrict(true);
   InsertJoint();
   ASSERT_EQ(ui::TheDriver().Pending(), 0u);
-  ASSERT_EQ(OfType(dt::SPECIFICATION_OBJ).size(), 2u);
+  const auto placed = OfType(dt::SPECIFICATION_OBJ);
+  ASSERT_EQ(placed.size(), 2u);
+  const host::ObjectRef nut = placed[0]->ref, bolt = placed[1]->ref;  // the nut went on top
+  const std::vector<host::ObjectRef> leader = std::get<host::SpcObjectData>(placed[0]->data).leaders;  // the nut's
+  ASSERT_EQ(leader.size(), 1u);
   const dt::reference edited = host::LibraryMacros().at(0);
   std::vector<std::uint8_t> before(static_cast<std::size_t>(dt::GetMacroParamSize(edited)));
   dt::GetMacroParam(edited, before.data(), static_cast<int>(before.size()));
@@ -201,11 +208,20 @@ TEST_F(JointPlacementTest, EditingWithoutNewPlaceRebuildsWhereTheJointStood) {
   ASSERT_TRUE(stored.UnpackJointBlock(Macro(macros[0]).params));
   EXPECT_EQ(stored.GetCount(), 3);
   EXPECT_GT(Macro(macros[0]).params.size(), before.size());
-  // The old ones went; each element of the rebuilt joint has its own.
+  // Each element of the rebuilt joint has its own; the elements it had keep theirs, with their
+  // positions and the nut's leader (the bolt, now longer, too), and the new nut takes the next one.
   const auto spc = OfType(dt::SPECIFICATION_OBJ);
   ASSERT_EQ(spc.size(), 3u);
   for (const auto* o : spc)
     EXPECT_EQ(std::get<host::SpcObjectData>(o->data).geometry, std::vector<host::ObjectRef>{macros[0]->ref});
+  const auto of = [](host::ObjectRef r) { return std::get<host::SpcObjectData>(host::inspect::FindObject(r.value())->data); };
+  ASSERT_TRUE(dt::ExistObj(bolt.value()) && dt::ExistObj(nut.value()));
+  EXPECT_EQ(of(nut).position, 1);
+  EXPECT_EQ(of(nut).leaders, leader);
+  EXPECT_EQ(of(bolt).position, 2);
+  const auto added = std::ranges::find_if(spc, [&](const host::Object* o) { return o->ref != bolt && o->ref != nut; });
+  ASSERT_NE(added, spc.end());
+  EXPECT_EQ(std::get<host::SpcObjectData>((*added)->data).position, 3);
 }
 
 }  // namespace

@@ -97,8 +97,8 @@ TEST(UtilnetDocuments, APositionIsTiedToTheValvesSpecificationObject) {
   ASSERT_NE(tied, spc.end());
   EXPECT_EQ(Spc(*tied).style, 700) << "the document's specification style";
   EXPECT_EQ(Spc(*tied).geometry, std::vector<host::ObjectRef>{valve->ref});
-  EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "4")
-      << "the valve's object comes after the pipe's three";
+  EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "2")
+      << "the valve's object is the second of its style: each style numbers its own";
 }
 
 TEST(UtilnetDocuments, TheFrameAnnotatesThePipesItMeets) {

@@ -8,6 +8,7 @@
 #include "core/module_state.h"
 #include "core/placement_menus.h"
 #include "core/resource_ids.h"
+#include "core/spc_renewal.h"
 #include "core/stored_thing.h"
 #include "hostapi/host.h"
 #include "hostapi/macro_edit.h"
@@ -82,7 +83,7 @@ int JointCursorCallback(int command, double* x, double* y, dt::RequestInfo*, voi
     dt::SetMacroPlacement(joint->MacroHandle, ix, iy, joint->Angle(), dt::kPlaceAbsolute);
     dt::StoreTmpGroup(group);
     joint->PlacedGroup = group;
-    if (joint->MakeSpcObjects(group)) return 0;
+    if (MakeEditedSpcObjects(*joint, group)) return 0;
     if (joint->EditMode != 0) return 0;
     RedrawJoint(*joint, phantom);
     return 1;
@@ -177,8 +178,6 @@ bool TAssmFix::Edit() {
     ~Restore() { slot = previous; }
   } restore{slot, previous};
   if (!RunJointDialog(working)) return false;
-  const TConfig* config = CurrentConfig();
-  if (EditMode != 0 && config != nullptr) DeleteSpcObjects(0, config->LibName, config->IndexStyle);
   Assign(working);
   Common().innerPart = inner;
   return true;
@@ -188,7 +187,7 @@ std::int32_t TAssmFix::PlaceStored(dt::PhantomRecord& phantom) {
   MacroHandle = 0;
   RebuildEdited(*this);
   dt::SetPhantomGroup(phantom, PlacedGroup);
-  return MakeSpcObjects(PlacedGroup) ? 0 : 1;
+  return MakeEditedSpcObjects(*this, PlacedGroup) ? 0 : 1;
 }
 
 void TAssmFix::Insert() {
@@ -196,7 +195,10 @@ void TAssmFix::Insert() {
   EditMode = HostEditsMacro() ? 1 : 0;
   SetCurrentThing(this);
   struct Done {
-    ~Done() { SetCurrentThing(nullptr); }
+    ~Done() {
+      SetCurrentThing(nullptr);
+      NoteEditedSpcObjects(false);  // an edit's objects are renewed within its own insertion only
+    }
   } done;
   FirstClick = 1;
   if (!Edit()) return;
@@ -205,6 +207,7 @@ void TAssmFix::Insert() {
   for (bool again = true; again;) {
     SetToggleRequest(false);
     PlacedGroup = 0;
+    NoteEditedSpcObjects(EditMode != 0);
     RedrawJoint(*this, phantom);
     if (EditMode == 0 || (config != nullptr && config->Has(NEWPLACE))) {
       Common().angle = 0;
