@@ -278,6 +278,7 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   if (found == 0) return 0;
   std::unordered_set<ObjectRef> doomed;
   for (const Object* o : WithParts(objects)) doomed.insert(o->ref);
+  const std::vector<ObjectRef> emptied = ForgetInSpecifications(doomed);
   // Each list gives up the objects named, so deleting costs what goes, not what the drawing holds.
   std::vector<std::pair<ObjectList*, std::vector<const Object*>>> lists;
   std::vector<Document*> docs;
@@ -308,7 +309,33 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
     }
     memberOf_.erase(member);
   }
+  DeleteAll(emptied);
   return found;
+}
+
+std::vector<ObjectRef> Documents::ForgetInSpecifications(const std::unordered_set<ObjectRef>& doomed) {
+  // Each specification object is met through the index once per deletion: the first doomed object
+  // that finds it takes every doomed one (and any gone before) out of its list, so the later ones no
+  // longer find it.
+  std::vector<ObjectRef> emptied;
+  for (ObjectRef r : doomed) {
+    for (Object* spc : SpcNaming(r)) {
+      if (doomed.count(spc->ref)) continue;
+      auto& geometry = std::get<SpcObjectData>(spc->data).geometry;
+      std::erase_if(geometry, [&](ObjectRef g) { return doomed.count(g) > 0 || !Locate(g); });
+      if (geometry.empty() && !OpenForEdit(spc->ref)) emptied.push_back(spc->ref);
+    }
+  }
+  return emptied;
+}
+
+bool Documents::OpenForEdit(ObjectRef spc) const {
+  const ObjectPlace place = Locate(spc);
+  if (!place) return false;
+  const auto it = docs_.find(place.document->ref);
+  if (it == docs_.end()) return false;
+  const auto& draft = it->second.context.spcDraft;
+  return draft && draft->existing == spc;
 }
 
 Document* Documents::HolderOf(ViewRef view) const {
