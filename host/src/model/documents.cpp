@@ -314,16 +314,24 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
 }
 
 std::vector<ObjectRef> Documents::ForgetInSpecifications(const std::unordered_set<ObjectRef>& doomed) {
-  // Each specification object is met through the index once per deletion: the first doomed object
-  // that finds it takes every doomed one (and any gone before) out of its list, so the later ones no
-  // longer find it.
+  // Each specification object is handled once: the first doomed object that finds it takes every
+  // doomed one (and any gone before) out of its list. The doomed objects' index entries go with them,
+  // so the cost is those entries and the lists they lead to.
   std::vector<ObjectRef> emptied;
+  std::unordered_set<ObjectRef> handled;
   for (ObjectRef r : doomed) {
-    for (Object* spc : SpcNaming(r)) {
-      if (doomed.count(spc->ref)) continue;
-      auto& geometry = std::get<SpcObjectData>(spc->data).geometry;
-      std::erase_if(geometry, [&](ObjectRef g) { return doomed.count(g) > 0 || !Locate(g); });
-      if (geometry.empty() && !OpenForEdit(spc->ref)) emptied.push_back(spc->ref);
+    const auto entry = spcByGeometry_.find(r);
+    if (entry == spcByGeometry_.end()) continue;
+    const std::vector<ObjectRef> naming = std::move(entry->second);
+    spcByGeometry_.erase(entry);
+    for (ObjectRef ref : naming) {
+      if (doomed.count(ref) || handled.count(ref)) continue;
+      Object* spc = FindObject(ref);
+      auto* data = spc ? std::get_if<SpcObjectData>(&spc->data) : nullptr;
+      if (!data || std::find(data->geometry.begin(), data->geometry.end(), r) == data->geometry.end()) continue;
+      handled.insert(ref);
+      std::erase_if(data->geometry, [&](ObjectRef g) { return doomed.count(g) > 0 || !Locate(g); });
+      if (data->geometry.empty() && !OpenForEdit(ref)) emptied.push_back(ref);
     }
   }
   return emptied;
