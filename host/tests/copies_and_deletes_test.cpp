@@ -127,6 +127,41 @@ TEST_F(CopiesAndDeletes, TheCopyToolGivesEachCopyItsOwnSpecificationObjects) {
   EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{macro, leader})) << "the selection given back";
 }
 
+TEST_F(CopiesAndDeletes, TheLibrariesAreToldOfEachCopyUnderEditWithTheCopiesSelected) {
+  std::vector<std::string> trace;
+  ui::TheDriver().SetTraceSink([&](const std::string& line) { trace.push_back(line); });
+  const auto element = [] {
+    const dt::reference m = PlacedMacro();
+    const int block = 7;
+    EXPECT_TRUE(dt::SetMacroParam(m, &block, sizeof block, "Demolib\\Demolib.dtw", "", 1));
+    return m;
+  };
+  const dt::reference a = element(), b = element();
+  const dt::reference plain = dt::LineSeg(0, 70, 10, 70, 1);
+  dt::ClearSelection();
+  for (const dt::reference o : {a, plain, b}) dt::SelectObject(o, true);
+  ASSERT_EQ(host::CopySelection(0, 20), 3);
+  ui::TheDriver().SetTraceSink(nullptr);
+  const std::vector<dt::reference> macros = host::LibraryMacros();
+  ASSERT_EQ(macros.size(), 4u);
+  std::vector<std::string> told;
+  for (const std::string& line : trace)
+    if (line.rfind("demolib:", 0) == 0) told.push_back(line);
+  dt::reference plainCopy = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s && !o.owner && s->a.y == 90) plainCopy = o.ref.value();
+  }
+  // The copies in the order of their sources.
+  const std::string selected = " selected " + std::to_string(macros[2]) + " " + std::to_string(plainCopy) + " " +
+                               std::to_string(macros[3]);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "demolib: macro " + std::to_string(macros[2]) + " edited," + selected,
+                      "demolib: macro " + std::to_string(macros[3]) + " edited," + selected,
+                  })) << "the copies, not the originals";
+  EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{a, plain, b}));
+}
+
 TEST_F(CopiesAndDeletes, ALibrarysCopyTakesNoSpecificationObject) {
   const dt::reference macro = PlacedMacro();
   MakeSpc({macro}, "Стержень");
