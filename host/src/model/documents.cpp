@@ -300,14 +300,16 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
       return true;
     });
   }
-  // Each doomed object leaves the groups it belongs to, and only those.
+  // Each doomed object leaves the groups it belongs to, and only those, each group in one pass.
+  std::unordered_set<GroupRef> left;
   for (ObjectRef r : doomed) {
     const auto member = memberOf_.find(r);
     if (member == memberOf_.end()) continue;
-    for (GroupRef group : member->second) {
-      if (Group* g = FindGroup(group)) std::erase(g->objects, r);
-    }
+    left.insert(member->second.begin(), member->second.end());
     memberOf_.erase(member);
+  }
+  for (GroupRef group : left) {
+    if (Group* g = FindGroup(group)) std::erase_if(g->objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
   }
   DeleteAll(emptied);
   return found;
