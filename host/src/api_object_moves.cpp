@@ -1,8 +1,8 @@
 #include <cmath>
-#include <unordered_map>
 
 #include "api_model.h"
 #include "hostapi/object_moves.h"
+#include "motion/object_copy.h"
 #include "motion/object_motion.h"
 #include "motion/object_stretch.h"
 
@@ -69,38 +69,14 @@ bool MirrorGroup(reference group, double x1, double y1, double x2, double y2) {
 }
 
 reference CopyObj(reference object, double xc, double yc, double angle, double dx, double dy) {
-  auto& docs = api::Docs();
-  const host::ObjectRef source = api::ObjectRef(object);
-  if (!docs.FindObject(source) || !docs.Active()) return 0;
   const host::Transform t = api::Current();
   const host::Pt c = t.Apply({xc, yc});
   const host::Pt o = t.Apply({0, 0});
   const host::Pt d = t.Apply({dx, dy});
-  const host::Motion motion{c, angle, d.x - o.x, d.y - o.y};
-  // Copies first, so that adding them cannot disturb the objects being read. Owners come before their
-  // parts.
-  std::vector<host::Object> copies;
-  for (const host::Object* part : docs.WithParts({source})) copies.push_back(*part);
-  std::unordered_map<host::ObjectRef, host::ObjectRef> renamed;
-  host::ObjectRef root;
-  for (auto& copy : copies) {
-    const host::ObjectRef old = copy.ref;
-    const bool isRoot = old == source;
-    host::MoveObjectData(copy, motion);
-    if (isRoot) {
-      copy.owner = {};  // Add puts it into the open macro, if any
-    } else {
-      auto it = renamed.find(copy.owner);
-      if (it == renamed.end()) continue;
-      copy.owner = it->second;
-    }
-    copy.view = {};
-    const host::ObjectRef added = docs.Add(std::move(copy));
-    if (!added) return 0;
-    renamed[old] = added;
-    if (isRoot) root = added;
-  }
-  return root.value();
+  // A library's copy takes no specification objects: the libraries attach their own to each copy.
+  host::CopyNames names;
+  return host::CopyWithParts(api::Docs(), api::ObjectRef(object), host::Motion{c, angle, d.x - o.x, d.y - o.y}, names)
+      .value();
 }
 
 }  // namespace dt

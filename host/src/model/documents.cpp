@@ -274,6 +274,7 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   if (found == 0) return 0;
   std::unordered_set<ObjectRef> doomed;
   for (const Object* o : WithParts(objects)) doomed.insert(o->ref);
+  const std::vector<ObjectRef> emptied = ForgetInSpecifications(doomed);
   // Each list gives up the objects named, so deleting costs what goes, not what the drawing holds.
   std::vector<std::pair<ObjectList*, std::vector<const Object*>>> lists;
   std::vector<Document*> docs;
@@ -295,16 +296,52 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
       return true;
     });
   }
-  // Each doomed object leaves the groups it belongs to, and only those.
+  // Each doomed object leaves the groups it belongs to, and only those, each group in one pass.
+  std::unordered_set<GroupRef> left;
   for (ObjectRef r : doomed) {
     const auto member = memberOf_.find(r);
     if (member == memberOf_.end()) continue;
-    for (GroupRef group : member->second) {
-      if (Group* g = FindGroup(group)) std::erase(g->objects, r);
-    }
+    left.insert(member->second.begin(), member->second.end());
     memberOf_.erase(member);
   }
+  for (GroupRef group : left) {
+    if (Group* g = FindGroup(group)) std::erase_if(g->objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
+  }
+  DeleteAll(emptied);
   return found;
+}
+
+std::vector<ObjectRef> Documents::ForgetInSpecifications(const std::unordered_set<ObjectRef>& doomed) {
+  // Each specification object is handled once: the first doomed object that finds it takes every
+  // doomed one (and any gone before) out of its list. The doomed objects' index entries go with them,
+  // so the cost is those entries and the lists they lead to.
+  std::vector<ObjectRef> emptied;
+  std::unordered_set<ObjectRef> handled;
+  for (ObjectRef r : doomed) {
+    const auto entry = spcByGeometry_.find(r);
+    if (entry == spcByGeometry_.end()) continue;
+    const std::vector<ObjectRef> naming = std::move(entry->second);
+    spcByGeometry_.erase(entry);
+    for (ObjectRef ref : naming) {
+      if (doomed.count(ref) || handled.count(ref)) continue;
+      Object* spc = FindObject(ref);
+      auto* data = spc ? std::get_if<SpcObjectData>(&spc->data) : nullptr;
+      if (!data || std::find(data->geometry.begin(), data->geometry.end(), r) == data->geometry.end()) continue;
+      handled.insert(ref);
+      std::erase_if(data->geometry, [&](ObjectRef g) { return doomed.count(g) > 0 || !Locate(g); });
+      if (data->geometry.empty() && !OpenForEdit(ref)) emptied.push_back(ref);
+    }
+  }
+  return emptied;
+}
+
+bool Documents::OpenForEdit(ObjectRef spc) const {
+  const ObjectPlace place = Locate(spc);
+  if (!place) return false;
+  const auto it = docs_.find(place.document->ref);
+  if (it == docs_.end()) return false;
+  const auto& draft = it->second.context.spcDraft;
+  return draft && draft->existing == spc;
 }
 
 Document* Documents::HolderOf(ViewRef view) const {

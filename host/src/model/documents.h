@@ -67,6 +67,8 @@ class DT_API Documents {
   // Adds an object, its reference already given, at the end of a document (no context applies).
   Object& Append(Document& doc, Object object);
   ObjectPlace Locate(ObjectRef object) const;
+  // A fresh object reference, for an object added with Append.
+  ObjectRef NewObjectRef() { return refs_.New<ObjectRef>(); }
   Object* FindObject(ObjectRef object) const { return Locate(object).object; }
   // Adds an object into the list where `besides` lives (a document, or a temporary group waiting
   // to be stored), keeping the owner, view and layer it carries; none when `besides` is unknown.
@@ -88,7 +90,8 @@ class DT_API Documents {
   // Removes an object with its parts and attributes wherever it lives; false when not found.
   bool Delete(ObjectRef object) { return DeleteAll({object}) > 0; }
   // Removes objects with their parts and attributes in one pass over each list they live in; the
-  // number of objects named that existed.
+  // number of objects named that existed. The objects leave the specification objects that name
+  // them, and one that then names nothing goes too (but the one open for editing).
   std::size_t DeleteAll(const std::vector<ObjectRef>& objects);
 
   // --- specification objects by the geometry they name
@@ -157,6 +160,10 @@ class DT_API Documents {
   void Unindex(const Object& object);
   // The style and number a specification object holds where it lives now; no document when none.
   SpcStyleKey SpcStyleOf(const SpcObjectData& data, const ObjectPlace& place);
+  // Takes the doomed objects out of the specification objects naming them; answers those left naming
+  // nothing.
+  std::vector<ObjectRef> ForgetInSpecifications(const std::unordered_set<ObjectRef>& doomed);
+  bool OpenForEdit(ObjectRef spc) const;
   // Removes the objects named (already closed over their parts) from a list.
   void Erase(ObjectList& list, const std::unordered_set<ObjectRef>& doomed);
   void Forget(const std::unordered_set<ObjectRef>& doomed, Document* doc);

@@ -14,7 +14,9 @@
 #include "hostapi/objects.h"
 #include "hostapi/symmetry.h"
 #include "hostapi/selection.h"
+#include "api_model.h"
 #include "library_loader.h"
+#include "motion/object_copy.h"
 #include "ui/driver.h"
 
 namespace host {
@@ -66,6 +68,41 @@ struct PickBatch {
   PickBatch& operator=(const PickBatch&) = delete;
 };
 
+// Tells the libraries owning library macros among `objects` that the person changed them: one library
+// object per library, asked in the order its first macro comes, its first method called once per
+// macro of that library, the macro under edit. Answers the number of calls.
+int TellLibraries(const std::vector<dt::reference>& objects) {
+  std::vector<std::string> libraries;
+  for (const dt::reference o : objects) {
+    std::string path;
+    int command = 0;
+    if (LibraryOf(o, path, command) && std::find(libraries.begin(), libraries.end(), path) == libraries.end())
+      libraries.push_back(path);
+  }
+  int calls = 0;
+  for (const std::string& library : libraries) {
+    std::vector<dt::reference> own;
+    int firstCommand = 0;
+    for (const dt::reference o : objects) {
+      std::string path;
+      int command = 0;
+      if (LibraryOf(o, path, command) && path == library) {
+        if (own.empty()) firstCommand = command;
+        own.push_back(o);
+      }
+    }
+    WithExternalObject(library, firstCommand, [&](dt::ILibExternalObject& object) {
+      for (const dt::reference macro : own) {
+        if (!dt::ExistObj(macro)) continue;
+        ui::TheDriver().Trace("library object: selection changed, macro " + std::to_string(macro));
+        EditMacro(macro, [&] { object.SelectionChanged(); });
+        ++calls;
+      }
+    });
+  }
+  return calls;
+}
+
 }  // namespace
 
 bool SelectLibraryMacros(const std::vector<int>& numbers) {
@@ -105,36 +142,7 @@ int MoveSelection(double dx, double dy) {
   after.type = dt::kObjectMoved;
   after.x0 = dx, after.y0 = dy;
   for (const dt::reference o : selected) NotifyObject2D(o, after);
-  // One library object per library, asked in the order its first macro was selected.
-  std::vector<std::string> libraries;
-  for (const dt::reference o : selected) {
-    std::string path;
-    int command = 0;
-    if (LibraryOf(o, path, command) && std::find(libraries.begin(), libraries.end(), path) == libraries.end())
-      libraries.push_back(path);
-  }
-  int calls = 0;
-  for (const std::string& library : libraries) {
-    std::vector<dt::reference> own;
-    int firstCommand = 0;
-    for (const dt::reference o : selected) {
-      std::string path;
-      int command = 0;
-      if (LibraryOf(o, path, command) && path == library) {
-        if (own.empty()) firstCommand = command;
-        own.push_back(o);
-      }
-    }
-    WithExternalObject(library, firstCommand, [&](dt::ILibExternalObject& object) {
-      for (const dt::reference macro : own) {
-        if (!dt::ExistObj(macro)) continue;
-        ui::TheDriver().Trace("library object: selection changed, macro " + std::to_string(macro));
-        EditMacro(macro, [&] { object.SelectionChanged(); });
-        ++calls;
-      }
-    });
-  }
-  return calls;
+  return TellLibraries(selected);
 }
 
 int ScaleSelection(double kx, double ky, double xc, double yc) {
@@ -183,21 +191,35 @@ int CopySelection(double dx, double dy) {
   ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
   if (selected.empty()) return 0;
-  const dt::reference copies = dt::NewGroup(1);
-  int made = 0;
-  for (const dt::reference o : selected)
-    if (dt::CopyObj(o, 0, 0, 0, dx, dy)) ++made;
+  Documents& docs = dt::api::Docs();
+  const dt::reference group = dt::NewGroup(1);
+  CopyNames names;
+  std::vector<dt::reference> copies;
+  for (const dt::reference o : selected) {
+    if (const ObjectRef copy = CopyWithParts(docs, ObjectRef{o}, Motion{{}, 0, dx, dy}, names))
+      copies.push_back(copy.value());
+  }
   dt::EndGroup();
-  dt::StoreTmpGroup(copies);
+  dt::StoreTmpGroup(group);
+  // The bill counts the copies: each takes its own specification objects.
+  CopySpecifications(docs, names);
   dt::Object2DNotifyResult n;
   n.type = dt::kObjectMoved;
   n.copy = true;
-  n.newObjects = copies;
+  n.newObjects = group;
   n.x0 = dx, n.y0 = dy;
   NotifyObject2D(selected.front(), n);
+  // The libraries learn of their copies as of a move, the copies selected as the moved objects are;
+  // the selection is given back after.
+  dt::ClearSelection();
+  for (const dt::reference c : copies) dt::SelectObject(c, true);
+  TellLibraries(copies);
+  dt::ClearSelection();
+  for (const dt::reference o : selected)
+    if (dt::ExistObj(o)) dt::SelectObject(o, true);
   // The copies stay in the document; the group that named them for the sinks goes.
-  dt::ClearGroup(copies);
-  return made;
+  dt::ClearGroup(group);
+  return static_cast<int>(copies.size());
 }
 
 bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle) {

@@ -3,15 +3,20 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "hostapi/api2d.h"
 #include "hostapi/application7.h"
 #include "hostapi/automation.h"
 #include "hostapi/boundary.h"
 #include "hostapi/file_dialogs.h"
+#include "hostapi/lib_external_object.h"
 #include "hostapi/library.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/selection.h"
 #include "platform/files.h"
 #include "platform/ini.h"
+#include "ui/driver.h"
 #include "ui/messagebox.h"
 
 namespace {
@@ -144,7 +149,53 @@ void RunCommand(unsigned command) {
   }
 }
 
+// The library object the host tells of edits with its own tools: it says which macro is under edit and
+// what is selected, so the host's tests see what a library sees.
+class EditNotices final : public dt::ILibExternalObject {
+ public:
+  dt::com::HResult QueryInterface(dt::com::Iid iid, void** out) override {
+    if (!out) return dt::com::E_POINTER;
+    if (!dt::com::SameIid(iid, dt::kIidLibExternalObject) && !dt::com::SameIid(iid, dt::com::kIidUnknown)) {
+      *out = nullptr;
+      return dt::com::E_NOINTERFACE;
+    }
+    *out = static_cast<dt::ILibExternalObject*>(this);
+    AddRef();
+    return dt::com::S_OK;
+  }
+  std::uint32_t AddRef() override { return ++count_; }
+  std::uint32_t Release() override {
+    const std::uint32_t left = --count_;
+    if (left == 0) delete this;
+    return left;
+  }
+  std::int32_t SelectionChanged() override {
+    std::string selected;
+    for (const dt::reference o : dt::SelectedObjects()) selected += " " + std::to_string(o);
+    ui::TheDriver().Trace("demolib: macro " + std::to_string(dt::MacroUnderEdit()) + " edited, selected" + selected);
+    return 1;
+  }
+  std::int32_t Edited4() override { return 1; }
+  std::int32_t Edited5() override { return 1; }
+  std::int32_t Edited6() override { return 1; }
+  std::int32_t Edited7() override { return 1; }
+  std::int32_t Edited8() override { return 1; }
+  std::int32_t Edited9() override { return 1; }
+
+ private:
+  std::uint32_t count_ = 0;
+};
+
 }  // namespace
+
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int /*type*/, void** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] {
+    if (!out || kind != dt::kLibObjectExternal) return;
+    auto* object = new EditNotices();
+    object->AddRef();
+    *out = static_cast<dt::ILibExternalObject*>(object);
+  });
+}
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return kLibraryTitle; }
 

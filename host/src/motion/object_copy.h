@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "host/model/object.h"
+#include "model/documents.h"
+#include "motion/object_motion.h"
+
+namespace host {
+
+// What a copy made: each source object (parts included) with its copy, in the order they were made.
+using CopyNames = std::vector<std::pair<ObjectRef, ObjectRef>>;
+
+// Copies an object with every part below it into the active document, moved; the copy of the root
+// goes where Add puts a new object (the open macro and groups), each copy in its source's view when
+// the source lies in the active document. Answers the root's copy (none on failure) and appends
+// every source with its copy to `names`.
+ObjectRef CopyWithParts(Documents& docs, ObjectRef source, const Motion& motion, CopyNames& names);
+
+// Gives the copies their own specification objects: each one of the active document that names a
+// copied object gets a copy naming the copies of what it named (and the copies of its position
+// leaders, where those were copied too), with its position number. Answers how many were made.
+std::size_t CopySpecifications(Documents& docs, const CopyNames& names);
+
+}  // namespace host

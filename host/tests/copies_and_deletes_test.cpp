@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "host/macro_editing.h"
+#include "host/selection_editing.h"
+#include "hostapi/object_moves.h"
+#include "hostapi/processes.h"
+#include "hostapi/selection.h"
+#include "hostapi/specification.h"
+#include "sheet_fixture.h"
+#include "ui/driver.h"
+
+namespace {
+
+std::string HostStyles() { return std::string(std::getenv("DRAFTON_ROOT")) + "/sys/graphic.lyt"; }
+
+class CopiesAndDeletes : public SheetFixture {
+ protected:
+  void TearDown() override {
+    ui::TheDriver().Reset();
+    SheetFixture::TearDown();
+  }
+
+  // A macro with one segment, stored through a temporary group as a library places a thing.
+  static dt::reference PlacedMacro(dt::reference* part = nullptr) {
+    const dt::reference group = dt::NewGroup(1);
+    dt::Macro(0);
+    const dt::reference segment = dt::LineSeg(0, 0, 10, 0, 1);
+    const dt::reference macro = dt::EndObj();
+    dt::EndGroup();
+    dt::StoreTmpGroup(group);
+    dt::ClearGroup(group);
+    if (part) *part = segment;
+    return macro;
+  }
+
+  static dt::reference MakeSpc(const std::vector<dt::reference>& geometry, const std::string& name,
+                               dt::reference leader = 0) {
+    EXPECT_TRUE(dt::SpcObjectCreate(HostStyles(), 1, 25, 0, 0, 0));
+    EXPECT_TRUE(dt::SpcChangeValue(dt::kSpcNameColumn, 1, name, 8));
+    for (const dt::reference g : geometry) {
+      EXPECT_TRUE(dt::SpcIncludeReference(g, dt::kSpcGeometry));
+    }
+    if (leader) {
+      EXPECT_TRUE(dt::SpcIncludeReference(leader, dt::kSpcLeader));
+    }
+    return dt::SpcObjectEnd();
+  }
+
+  static const host::SpcObjectData* Spc(dt::reference object) {
+    const host::Object* o = host::inspect::FindObject(object);
+    return o ? std::get_if<host::SpcObjectData>(&o->data) : nullptr;
+  }
+
+  static std::vector<const host::Object*> Spcs() {
+    std::vector<const host::Object*> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (std::holds_alternative<host::SpcObjectData>(o.data)) out.push_back(&o);
+    return out;
+  }
+
+  static std::vector<host::ObjectRef> Refs(const std::vector<dt::reference>& refs) {
+    std::vector<host::ObjectRef> out;
+    for (const dt::reference r : refs) out.push_back(host::ObjectRef{r});
+    return out;
+  }
+
+  static dt::reference NewView() {
+    dt::ViewRecord v;
+    dt::ZeroRecord(v);
+    v.scale = 1;
+    std::strcpy(v.name, "Б");
+    return dt::CreateSheetView(v);
+  }
+
+  static host::ViewRef ViewOf(dt::reference object) { return host::inspect::FindObject(object)->view; }
+};
+
+TEST_F(CopiesAndDeletes, TheCopyToolGivesEachCopyItsOwnSpecificationObjects) {
+  dt::reference part = 0;
+  const dt::reference macro = PlacedMacro(&part);
+  const dt::reference other = dt::LineSeg(0, 50, 10, 50, 1);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"request":"cursor","value":{"pick":[5,0]}},
+                                                 {"request":"cursor","value":{"pick":[30,20]}}])"));
+  const dt::reference leader = dt::CreateViewObject(dt::POSLEADER_OBJ);
+  ASSERT_NE(leader, 0);
+  const dt::reference whole = MakeSpc({macro}, "Клапан", leader);
+  const dt::reference shared = MakeSpc({macro, other}, "Комплект");
+  const dt::reference ofPart = MakeSpc({part}, "Прокладка");
+  MakeSpc({other}, "Опора");
+
+  dt::ClearSelection();
+  dt::SelectObject(macro, true);
+  dt::SelectObject(leader, true);
+  ASSERT_EQ(host::CopySelection(100, 0), 2);
+  dt::reference copy = 0;  // the leader's
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (o.type == dt::POSLEADER_OBJ && o.ref.value() != leader) copy = o.ref.value();
+  ASSERT_NE(copy, 0);
+  ASSERT_EQ(Spcs().size(), 7u) << "three more, none for what was not copied";
+
+  // The copies' objects, in the order of the originals, after them.
+  const auto spcs = Spcs();
+  const host::SpcObjectData& a = std::get<host::SpcObjectData>(spcs[4]->data);
+  const host::SpcObjectData& b = std::get<host::SpcObjectData>(spcs[5]->data);
+  const host::SpcObjectData& c = std::get<host::SpcObjectData>(spcs[6]->data);
+  ASSERT_EQ(a.geometry.size(), 1u);
+  const host::ObjectRef macroCopy = a.geometry[0];
+  EXPECT_NE(macroCopy, host::ObjectRef{macro});
+  EXPECT_EQ(host::inspect::FindObject(macroCopy.value())->type, dt::MACRO_OBJ);
+  EXPECT_EQ(a.columns, Spc(whole)->columns);
+  EXPECT_EQ(a.position, Spc(whole)->position) << "the same item";
+  ASSERT_EQ(a.leaders.size(), 1u) << "the copied leader names the copy's object";
+  EXPECT_EQ(a.leaders[0], host::ObjectRef{copy});
+  EXPECT_EQ(b.geometry, std::vector<host::ObjectRef>{macroCopy}) << "only what was copied";
+  ASSERT_EQ(c.geometry.size(), 1u);
+  EXPECT_EQ(host::inspect::FindObject(c.geometry[0].value())->owner, macroCopy) << "the copy's own part";
+  // The originals are as they were.
+  EXPECT_EQ(Spc(whole)->geometry, Refs({macro}));
+  EXPECT_EQ(Spc(whole)->leaders, Refs({leader}));
+  EXPECT_EQ(Spc(shared)->geometry, Refs({macro, other}));
+  EXPECT_EQ(Spc(ofPart)->geometry, Refs({part}));
+  EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{macro, leader})) << "the selection given back";
+}
+
+TEST_F(CopiesAndDeletes, TheLibrariesAreToldOfEachCopyUnderEditWithTheCopiesSelected) {
+  std::vector<std::string> trace;
+  ui::TheDriver().SetTraceSink([&](const std::string& line) { trace.push_back(line); });
+  const auto element = [] {
+    const dt::reference m = PlacedMacro();
+    const int block = 7;
+    EXPECT_TRUE(dt::SetMacroParam(m, &block, sizeof block, "Demolib\\Demolib.dtw", "", 1));
+    return m;
+  };
+  const dt::reference a = element(), b = element();
+  const dt::reference plain = dt::LineSeg(0, 70, 10, 70, 1);
+  dt::ClearSelection();
+  for (const dt::reference o : {a, plain, b}) dt::SelectObject(o, true);
+  ASSERT_EQ(host::CopySelection(0, 20), 3);
+  ui::TheDriver().SetTraceSink(nullptr);
+  const std::vector<dt::reference> macros = host::LibraryMacros();
+  ASSERT_EQ(macros.size(), 4u);
+  std::vector<std::string> told;
+  for (const std::string& line : trace)
+    if (line.rfind("demolib:", 0) == 0) told.push_back(line);
+  dt::reference plainCopy = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s && !o.owner && s->a.y == 90) plainCopy = o.ref.value();
+  }
+  // The copies in the order of their sources.
+  const std::string selected = " selected " + std::to_string(macros[2]) + " " + std::to_string(plainCopy) + " " +
+                               std::to_string(macros[3]);
+  EXPECT_EQ(told, (std::vector<std::string>{
+                      "demolib: macro " + std::to_string(macros[2]) + " edited," + selected,
+                      "demolib: macro " + std::to_string(macros[3]) + " edited," + selected,
+                  })) << "the copies, not the originals";
+  EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{a, plain, b}));
+}
+
+TEST_F(CopiesAndDeletes, ALibrarysCopyTakesNoSpecificationObject) {
+  const dt::reference macro = PlacedMacro();
+  MakeSpc({macro}, "Стержень");
+  ASSERT_NE(dt::CopyObj(macro, 0, 0, 0, 0, 100), 0);
+  EXPECT_EQ(Spcs().size(), 1u) << "the libraries attach their own to each copy";
+}
+
+TEST_F(CopiesAndDeletes, CopiesStayInTheirSourcesView) {
+  const dt::reference first = dt::CurrentView();
+  const dt::reference segment = dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference macro = PlacedMacro();
+  const dt::reference second = NewView();
+  ASSERT_EQ(dt::CurrentView(), second);
+
+  dt::ClearSelection();
+  dt::SelectObject(segment, true);
+  dt::SelectObject(macro, true);
+  ASSERT_EQ(host::CopySelection(10, 5), 2);
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.ref.value() > macro && !std::holds_alternative<host::SpcObjectData>(o.data)) {
+      EXPECT_EQ(o.view, host::ViewRef{first}) << o.ref.value() << ", parts included";
+    }
+  }
+  EXPECT_EQ(ViewOf(dt::CopyObj(segment, 0, 0, 0, 5, 0)), host::ViewRef{first}) << "a library's copy too";
+  // A copy put into a macro being drawn is drawn with that macro.
+  dt::Macro(0);
+  const dt::reference inMacro = dt::CopyObj(segment, 0, 0, 0, 5, 0);
+  const dt::reference drawn = dt::EndObj();
+  EXPECT_EQ(host::inspect::FindObject(inMacro)->owner, host::ObjectRef{drawn});
+  EXPECT_EQ(ViewOf(inMacro), host::ViewRef{second});
+}
+
+TEST_F(CopiesAndDeletes, DeletingGeometryTakesItOutOfSpecificationObjects) {
+  struct Case {
+    const char* how;
+    // Makes what goes (its objects named in `doomed`) and deletes it.
+    std::function<void(std::vector<dt::reference>& doomed, std::function<void()>& remove)> make;
+  };
+  const std::vector<Case> cases = {
+      {"an object",
+       [](auto& doomed, auto& remove) {
+         const dt::reference m = PlacedMacro();
+         doomed = {m};
+         remove = [m] { ASSERT_TRUE(dt::DeleteObj(m)); };
+       }},
+      {"a macro with the part named",
+       [](auto& doomed, auto& remove) {
+         dt::reference part = 0;
+         const dt::reference m = PlacedMacro(&part);
+         doomed = {part};
+         remove = [m] { ASSERT_TRUE(dt::DeleteObj(m)); };
+       }},
+      {"a group",
+       [](auto& doomed, auto& remove) {
+         const dt::reference a = PlacedMacro(), b = PlacedMacro();
+         const dt::reference g = dt::NewGroup(0);
+         dt::EndGroup();
+         dt::AddObjGroup(g, a);
+         dt::AddObjGroup(g, b);
+         doomed = {a, b};
+         remove = [g] { ASSERT_TRUE(dt::DeleteGroup(g)); };
+       }},
+      {"a temporary group forgotten",
+       [](auto& doomed, auto& remove) {
+         const dt::reference g = dt::NewGroup(1);
+         doomed = {dt::LineSeg(0, 0, 1, 1, 1)};
+         dt::EndGroup();
+         remove = [g] { ASSERT_TRUE(dt::ClearGroup(g)); };
+       }},
+      {"a view",
+       [](auto& doomed, auto& remove) {
+         const dt::reference first = dt::CurrentView();
+         const dt::reference v = NewView();
+         doomed = {dt::LineSeg(0, 0, 1, 1, 1)};
+         dt::MakeViewCurrent(first);
+         remove = [v] { ASSERT_TRUE(dt::DeleteObj(v)); };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    SetUp();
+    const dt::reference kept = dt::LineSeg(0, 90, 10, 90, 1);
+    std::vector<dt::reference> doomed;
+    std::function<void()> remove;
+    c.make(doomed, remove);
+    const dt::reference only = MakeSpc(doomed, "уходит");
+    const dt::reference mixed = MakeSpc({doomed.front(), kept}, "остаётся");
+    const dt::reference untouched = MakeSpc({kept}, "не задет");
+    remove();
+    EXPECT_EQ(Spc(only), nullptr) << "it named only what went";
+    ASSERT_NE(Spc(mixed), nullptr);
+    EXPECT_EQ(Spc(mixed)->geometry, Refs({kept}));
+    ASSERT_NE(Spc(untouched), nullptr);
+    EXPECT_EQ(Spcs().size(), 2u);
+  }
+}
+
+TEST_F(CopiesAndDeletes, AnEditedMacroKeepsItsSpecificationObject) {
+  const dt::reference edited = PlacedMacro();
+  const dt::reference spc = MakeSpc({edited}, "Клапан");
+  dt::reference replacement = 0;
+  host::EditMacro(edited, [&] { replacement = PlacedMacro(); });
+  ASSERT_FALSE(dt::ExistObj(edited));
+  ASSERT_NE(Spc(spc), nullptr) << "linked to the replacement before the edited one went";
+  EXPECT_EQ(Spc(spc)->geometry, Refs({replacement}));
+}
+
+TEST_F(CopiesAndDeletes, AnObjectOpenForEditingOutlivesWhatItNamed) {
+  const dt::reference macro = PlacedMacro();
+  const dt::reference spc = MakeSpc({macro}, "Клапан");
+  ASSERT_TRUE(dt::SpcObjectEdit(spc));
+  ASSERT_TRUE(dt::DeleteObj(macro));
+  const dt::reference fresh = PlacedMacro();
+  ASSERT_TRUE(dt::SpcIncludeReference(fresh, dt::kSpcGeometry));
+  EXPECT_EQ(dt::SpcObjectEnd(), spc) << "the library finishes what it opened";
+}
+
+}  // namespace
