@@ -129,8 +129,8 @@ TEST_F(ReopenedDocument, SpecificationObjectsNameWhatTheyNamedBefore) {
   // The index by geometry knows the read objects.
   EXPECT_EQ(dt::GetSpcObjForGeom("graphic.lyt", 1, macro.value(), 0, 1), spc1.value());
   EXPECT_EQ(dt::GetSpcObjForGeom("graphic.lyt", 1, part.value(), 0, 1), spc2.value());
-  // The index by position too: a new object numbers on after the read ones.
-  ASSERT_TRUE(dt::SpcObjectCreate("", 0, 1, 0, 0, 0));
+  // The index by position too: a new object of their style numbers on after the read ones.
+  ASSERT_TRUE(dt::SpcObjectCreate("graphic.lyt", 1, 1, 0, 0, 0));
   ASSERT_TRUE(dt::SpcIncludeReference(macro.value(), dt::kSpcGeometry));
   const dt::reference made = dt::SpcObjectEnd();
   ASSERT_NE(made, 0);
