@@ -44,25 +44,53 @@ TEST(SlabArea, AGripIsTakenWithinSevenHundredthsOfTheSmallerSide) {
     EXPECT_EQ(GripAt(g, 6000, 1000, c.click), c.grip) << c.click.x << ", " << c.click.y;
 }
 
+// Drags a grip given by value (the tests that do not follow the grip a drag turns over to).
+Grips Drag(const Grips& g, int grip, Pt cursor, double& length, double& width, bool lengthFixed, bool widthFixed) {
+  return DragGrip(g, grip, cursor, 0.0, length, width, lengthFixed, widthFixed);
+}
+
 TEST(SlabArea, DraggingASideKeepsAtLeastOneHundredAndAFixedSizeMovesTheArea) {
   const Grips g = AreaGrips({0, 0}, 0.0, 6000, 3000);
   double length = 6000, width = 3000;
-  Grips moved = DragGrip(g, 5, {1234, 4000}, 0.0, length, width, false, false);
+  Grips moved = Drag(g, 5, {1234, 4000}, length, width, false, false);
   EXPECT_DOUBLE_EQ(width, 4000);
   EXPECT_NEAR(moved[0].y, 0, 1e-9);
-  moved = DragGrip(g, 1, {0, 2990}, 0.0, length, width = 3000, false, false);
+  moved = Drag(g, 1, {0, 2990}, length, width = 3000, false, false);
   EXPECT_DOUBLE_EQ(width, 100) << "the side stops 100 short of the opposite one";
   EXPECT_NEAR(moved[0].y, 2900, 1e-9);
   length = 6000;
   width = 3000;
-  moved = DragGrip(g, 3, {6500, 0}, 0.0, length, width, true, false);
+  moved = Drag(g, 3, {6500, 0}, length, width, true, false);
   EXPECT_DOUBLE_EQ(length, 6000) << "a fixed length moves the start along";
   EXPECT_NEAR(moved[0].x, 500, 1e-9);
-  moved = DragGrip(g, 4, {7000, 3500}, 0.0, length, width, false, false);
+  moved = Drag(g, 4, {7000, 3500}, length, width, false, false);
   EXPECT_DOUBLE_EQ(length, 7000) << "a corner drags both of its sides";
   EXPECT_DOUBLE_EQ(width, 3500);
-  const Grips same = DragGrip(g, kGripCentre, {1, 1}, 0.0, length = 6000, width = 3000, false, false);
+  const Grips same = Drag(g, kGripCentre, {1, 1}, length = 6000, width = 3000, false, false);
   EXPECT_NEAR(same[4].x, g[4].x, 1e-9);
+}
+
+TEST(SlabArea, AGripDraggedPastTheOppositeSideBecomesTheOppositeGrip) {
+  const Grips g = AreaGrips({0, 0}, 0.0, 6000, 3000);
+  struct Case {
+    int grip;
+    Pt cursor;
+    int becomes;
+    double x0, x1, y0, y1;  // the area afterwards
+  };
+  for (const Case& c : {Case{3, {-2000, 1500}, 7, -2000, 0, 0, 3000}, Case{7, {8000, 1500}, 3, 6000, 8000, 0, 3000},
+                        Case{1, {3000, 3050}, 5, 0, 6000, 3000, 3100}, Case{5, {3000, -500}, 1, 0, 6000, -500, 0},
+                        Case{4, {-1000, 1500}, 6, -1000, 0, 0, 1500}, Case{4, {-1000, -1000}, 0, -1000, 0, -1000, 0},
+                        Case{3, {-0.05, 0}, 3, 0, 100, 0, 3000}}) {
+    double length = 6000, width = 3000;
+    int grip = c.grip;
+    const Grips moved = DragGrip(g, grip, c.cursor, 0.0, length, width, false, false);
+    EXPECT_EQ(grip, c.becomes) << "grip " << c.grip;
+    EXPECT_NEAR(moved[0].x, c.x0, 1e-9) << "grip " << c.grip;
+    EXPECT_NEAR(moved[4].x, c.x1, 1e-9) << "grip " << c.grip;
+    EXPECT_NEAR(moved[0].y, c.y0, 1e-9) << "grip " << c.grip;
+    EXPECT_NEAR(moved[4].y, c.y1, 1e-9) << "grip " << c.grip;
+  }
 }
 
 TEST(SlabLaying, RunsFromTheStartTheEndOrBothWithTheGap) {

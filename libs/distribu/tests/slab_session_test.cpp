@@ -70,6 +70,22 @@ TEST_F(SlabSessionTest, ButtonCreateLaysEachSlabThroughTheRecord) {
   EXPECT_TRUE(Traced("form TForm \"Раскладка плит\" shown"));
 }
 
+TEST_F(SlabSessionTest, TheEndGripDraggedPastTheStartLaysTheSlabsBeforeIt) {
+  // Grip 3 (the end's midpoint) dragged from x 6000 to x -2000: the area becomes -2000..0, the drag going
+  // on with the start grip. The drag clears the chosen widths: the dialog chooses them again.
+  Run(distribu_fake::kCmdPlate, AreaSteps(R"(
+    {"request": "cursor", "value": {"pick": [6000, 1500]}},
+    {"request": "cursor", "value": {"move": [-2000, 1500]}},
+    {"request": "cursor", "value": {"pick": [-2000, 1500]}},
+    {"panel": 122, "click": true},
+    {"panel": 123, "click": true}, {"panel": "cancel"})").c_str());
+  const std::vector<SlabCall> slabs = Slabs();
+  ASSERT_FALSE(slabs.empty()) << "the dragged area still offers its widths";
+  // The fake's dialog lays its widths whatever the length: the first slab starts at the new start.
+  EXPECT_NEAR(slabs[0].x - slabs[0].width, -2000, 1e-6);
+  EXPECT_NEAR(slabs[0].y, -121, 1e-6);
+}
+
 TEST_F(SlabSessionTest, AClickBesideTheGripsEndsWithoutSlabsAndAGripClickDrags) {
   // (3000, 1500) is the centre grip: a drag, ended by the next click; (1000, 1000) is beside them.
   Run(distribu_fake::kCmdPlate, AreaSteps(R"(

@@ -7,6 +7,8 @@ namespace distribu {
 namespace {
 
 constexpr double kGripTolerance = 0.07;
+// How far past the opposite side the cursor must lie before the drag turns over to that side.
+constexpr double kPassTolerance = 0.1;
 
 double Rad(double degrees) { return degrees * M_PI / 180.0; }
 
@@ -69,7 +71,7 @@ int GripAt(const Grips& grips, double length, double width, Pt click) {
   return -1;
 }
 
-Grips DragGrip(const Grips& grips, int grip, Pt cursor, double angle, double& length, double& width,
+Grips DragGrip(const Grips& grips, int& grip, Pt cursor, double angle, double& length, double& width,
                bool lengthFixed, bool widthFixed) {
   if (grip < 0 || grip >= kGripCentre) return grips;
   // The cursor in the area's own frame.
@@ -77,49 +79,54 @@ Grips DragGrip(const Grips& grips, int grip, Pt cursor, double angle, double& le
   const double dx = cursor.x - grips[0].x, dy = cursor.y - grips[0].y;
   const double u = dx * c + dy * s, v = -dx * s + dy * c;
   double u0 = 0, v0 = 0, u1 = length, v1 = width;
+  // Moves one side to the cursor; answers the side that is dragged afterwards: the opposite one once the
+  // cursor has passed it (the dragged side then lies where the opposite one was).
   const auto dragSide = [&](int side) {
+    const auto drag = [&](double cursorAt, double& moved, double& opposite, double size, bool fixed, bool below,
+                          int opposite_side) {
+      if (fixed) {
+        moved = cursorAt;
+        opposite = below ? cursorAt + size : cursorAt - size;
+        return side;
+      }
+      const bool passed = below ? cursorAt > opposite + kPassTolerance : cursorAt < opposite - kPassTolerance;
+      if (passed) {
+        moved = opposite;
+        opposite = below ? std::max(cursorAt, moved + kMinSlabSide) : std::min(cursorAt, moved - kMinSlabSide);
+        return opposite_side;
+      }
+      moved = below ? std::min(cursorAt, opposite - kMinSlabSide) : std::max(cursorAt, opposite + kMinSlabSide);
+      return side;
+    };
     switch (side) {
       case 1:  // p0-p2: the near long side
-        if (widthFixed) {
-          v0 = v;
-          v1 = v + width;
-        } else {
-          v0 = std::min(v, v1 - kMinSlabSide);
-        }
-        break;
+        return drag(v, v0, v1, width, widthFixed, true, 5);
       case 5:  // p4-p6: the far long side
-        if (widthFixed) {
-          v1 = v;
-          v0 = v - width;
-        } else {
-          v1 = std::max(v, v0 + kMinSlabSide);
-        }
-        break;
+        return drag(v, v1, v0, width, widthFixed, false, 1);
       case 7:  // p6-p0: the start
-        if (lengthFixed) {
-          u0 = u;
-          u1 = u + length;
-        } else {
-          u0 = std::min(u, u1 - kMinSlabSide);
-        }
-        break;
+        return drag(u, u0, u1, length, lengthFixed, true, 3);
       case 3:  // p2-p4: the end
-        if (lengthFixed) {
-          u1 = u;
-          u0 = u - length;
-        } else {
-          u1 = std::max(u, u0 + kMinSlabSide);
-        }
-        break;
+        return drag(u, u1, u0, length, lengthFixed, false, 7);
       default:
-        break;
+        return side;
     }
   };
+  // A corner's two sides, and the corner between two sides.
   static constexpr int kCornerSides[4][2] = {{7, 1}, {1, 3}, {3, 5}, {5, 7}};
+  const auto cornerOf = [](int a, int b) {
+    for (int corner = 0; corner < 4; ++corner) {
+      const int* sides = kCornerSides[corner];
+      if ((sides[0] == a && sides[1] == b) || (sides[0] == b && sides[1] == a)) return corner * 2;
+    }
+    return 0;
+  };
   if (grip % 2 == 1) {
-    dragSide(grip);
+    grip = dragSide(grip);
   } else {
-    for (const int side : kCornerSides[grip / 2]) dragSide(side);
+    const int* sides = kCornerSides[grip / 2];
+    const int first = dragSide(sides[0]);
+    const int second = dragSide(sides[1]);
+    grip = cornerOf(first, second);
   }
   length = u1 - u0;
   width = v1 - v0;

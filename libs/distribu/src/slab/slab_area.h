@@ -35,8 +35,10 @@ void ComputeAreaPoints(Grips& grips, double angle, double length, double width, 
 int GripAt(const Grips& grips, double length, double width, Pt click);
 // Drags grip `grip` to the cursor: a side moves parallel to itself (the opposite one with it when that
 // dimension is fixed), a corner drags both of its sides, the centre changes nothing. The sides stay at
-// least 100. Answers the new grips; length and width are updated.
-Grips DragGrip(const Grips& grips, int grip, Pt cursor, double angle, double& length, double& width,
+// least 100. A side dragged past the opposite one turns the drag over to that one (`grip` becomes the
+// opposite grip, a corner the corner of the sides now dragged). Answers the new grips; length and width
+// are updated.
+Grips DragGrip(const Grips& grips, int& grip, Pt cursor, double angle, double& length, double& width,
                bool lengthFixed, bool widthFixed);
 
 // One slab of a layout: the position of its far edge along the area (from p0) and its width.
