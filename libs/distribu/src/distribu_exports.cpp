@@ -11,6 +11,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "layout/distribution_command.h"
+#include "process/cursor_com.h"
 #include "slab/slab_commands.h"
 #include "zavizadu/plate_param.h"
 
@@ -85,5 +86,12 @@ DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR3(int command, double* x, double* y, dou
                                           int dynamic) {
   return dt::Guarded(kPlacementCallback, 0, [&] {
     return api7::ForwardPlacementCallback(command, x, y, unused, request, phantom, dynamic);
+  });
+}
+
+int distribu::CCursorCom::CallBackP(int command, double* x, double* y, api7::IParamStruct* request,
+                                    api7::IParamStruct* phantom, int dynamic) {
+  return dt::Guarded("CCursorCom::CallBackP", 0, [&] {
+    return api7::CCursor_5_7::CallBackP(command, x, y, request, phantom, dynamic);
   });
 }

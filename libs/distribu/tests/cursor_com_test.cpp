@@ -32,3 +32,23 @@ TEST_F(CursorComTest, AComErrorOfAHandlerIsShownAndEndsTheLoop) {
 
 }  // namespace
 }  // namespace distribu
+
+namespace distribu {
+namespace {
+
+// The class's own callback is exported under its C++ name beside the two plain ones.
+TEST(DistribuExports, TheClassCallbackIsExportedAndAnswersZeroWithoutAProcess) {
+  using CallBackFn = int (*)(int, double*, double*, api7::IParamStruct*, api7::IParamStruct*, int);
+  platform::Module dll;
+  ASSERT_TRUE(dll.Open(DISTRIBU_DLL));
+  const auto callBack = dll.Function<CallBackFn>("_ZN8distribu10CCursorCom9CallBackPEiPdS1_PN2dt10automation12IParamStructES5_i");
+  ASSERT_NE(callBack, nullptr);
+  double x = 0, y = 0;
+  EXPECT_EQ(callBack(-1, &x, &y, nullptr, nullptr, 0), 0);
+  for (const char* name : {"CALLBACKPROCCURSOR2", "CALLBACKPROCCURSOR3", "DISTRIBUTION", "PLATE", "LIBRARYNAME",
+                           "LIBRARYENTRY", "LibInterfaceNotifyEntry"})
+    EXPECT_NE(dll.Function<void (*)()>(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace distribu

@@ -16,6 +16,10 @@ inline constexpr double kPickRadius = 10.0;
 
 class CCursorCom : public api7::CCursorObj {
  public:
+  // The cursor callback exported under the class's name: the current process's answer, 0 with none.
+  __attribute__((visibility("default"))) static int CallBackP(int command, double* x, double* y,
+                                                              api7::IParamStruct* request,
+                                                              api7::IParamStruct* phantom, int dynamic);
   // A COM error of the host's newer interface raised by a handler is shown and ends the process.
   int OnCallback(int command, double x, double y, api7::IParamStruct* request, api7::IParamStruct* phantom,
                  int dynamic) override;
