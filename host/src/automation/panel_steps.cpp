@@ -1,5 +1,7 @@
 #include "automation/panel_steps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +29,18 @@ double PanelReal(const app7::Variant& value) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
   if (const auto* d = std::get_if<double>(&value)) return *d;
   return 0.0;
+}
+
+bool IsWholeList(const PanelControl& control) {
+  return !control.values.empty() && std::ranges::all_of(control.values, [](const app7::Variant& v) {
+    return std::holds_alternative<std::int32_t>(v);
+  });
+}
+
+// Rounded to the nearest, halves to even, within 32 bits.
+std::int32_t WholeOf(double value) {
+  const double rounded = std::nearbyint(std::clamp(value, -2147483648.0, 2147483647.0));
+  return static_cast<std::int32_t>(rounded);
 }
 
 bool IsPanelNumber(const app7::Variant& value) {
@@ -104,7 +118,10 @@ void PanelSteps::Value(const std::shared_ptr<PanelControl>& control, const json&
   const Typed takes = TypedOf(control->kind);
   if (takes == Typed::kNone) driver.FailRun(where + ": control " + std::to_string(control->id) + " takes no value");
   if (!control->enabled || !control->input) driver.FailRun(where + ": control " + std::to_string(control->id) + " is disabled");
-  const app7::Variant typed = PanelValueOf(value);
+  app7::Variant typed = PanelValueOf(value);
+  // A value list of whole numbers delivers a whole number, as its 32-bit values convert a typed one.
+  if (control->kind == app7::kControlValueList && IsWholeList(*control))
+    if (const auto* d = std::get_if<double>(&typed)) typed = WholeOf(*d);
   const bool text = std::holds_alternative<std::string>(typed);
   if ((takes == Typed::kNumber || takes == Typed::kTick) && !IsPanelNumber(typed))
     driver.FailRun(where + ": the value must be a number");

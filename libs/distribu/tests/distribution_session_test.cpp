@@ -155,6 +155,18 @@ TEST_F(DistributionSessionTest, ACancelWritesTheSettingsBackAndLaysNothing) {
   EXPECT_EQ(MacroCentres(), std::vector<double>{1100});
 }
 
+TEST_F(DistributionSessionTest, TheDistanceListDeliversWholeMillimetres) {
+  // 250.7 typed into the list of whole distances is 251: the copies step by 451 and 251 is written back.
+  const std::string steps = "[" + Cursor("move", 1000, 1050) + "," + Cursor("pick", 1000, 1050) +
+                            R"(, {"panel": 105, "value": 250.7}, )" + Cursor("move", 2150, 1050) + "," +
+                            Cursor("pick", 2150, 1050) + "]";
+  Run(distribu_fake::kCmdDistribution, steps.c_str());
+  EXPECT_EQ(Block().dDistBeetwenObjX, 251.0);
+  const std::vector<double> centres = MacroCentres();
+  ASSERT_GE(centres.size(), 2u);
+  EXPECT_EQ(centres[1] - centres[0], 451.0);
+}
+
 TEST_F(DistributionSessionTest, ASegmentPickedAfterButton107TurnsTheLayout) {
   // An upright segment away from the macro: the layout turns to 90, the row grows upwards, the copies
   // turned with it about their centres.
