@@ -78,6 +78,7 @@ TEST_F(MacroParamTest, AnOlderShorterBlockLeavesTheNewFieldsAtTheirDefaults) {
   EXPECT_EQ(now.count, 7);
   EXPECT_EQ(now.power, 36);
   EXPECT_EQ(now.Shortfall(), 1);
+  EXPECT_EQ(now.StoredCount(), 3) << "the block's own size, asked without reading past it";
   EXPECT_TRUE(Traced("lacks 1 values"));
 }
 

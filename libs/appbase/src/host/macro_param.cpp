@@ -96,6 +96,8 @@ int CMacroParam::ValuesLeft() const {
   return left > 0 ? left : 0;
 }
 
+int CMacroParam::StoredCount() const { return write_ || !array_ ? 0 : array_->Count(); }
+
 void CMacroParam::ExchangeInt(std::int32_t& value) { Step(Value::kInt, value); }
 void CMacroParam::ExchangeLong(std::int32_t& value) { Step(Value::kLong, value); }
 void CMacroParam::ExchangeReal(double& value) { Step(Value::kReal, value); }

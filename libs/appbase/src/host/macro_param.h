@@ -53,6 +53,9 @@ class CMacroParam {
   // The stored values a read has not taken yet (0 while writing), so that a count read from a block
   // sizes nothing beyond what the block holds.
   int ValuesLeft() const;
+  // The number of values the block last read holds (0 while writing): a reader that accepts a block of
+  // one exact size asks this instead of reading past its end.
+  int StoredCount() const;
   bool IsWriting() const { return write_; }
 
  private:

@@ -18,14 +18,10 @@ void CVoreRoomParam::Exchange() {
   for (std::int32_t& v : items15) ExchangeInt(v);
   ExchangeReal(height);
   for (std::string& v : hazards) ExchangeText(v);
-  if (probe_) ExchangeInt(beyond_);
 }
 
 bool CVoreRoomParam::ReadRoomBlock(const appbase::DocumentDriver& document, dt::reference macro) {
-  probe_ = true;
-  const bool read = ReadFromMacro(document, macro);
-  probe_ = false;
-  return read && Shortfall() == 1;
+  return ReadFromMacro(document, macro) && StoredCount() == kRoomBlockItems;
 }
 
 }  // namespace dadezuvo

@@ -30,11 +30,6 @@ class CVoreRoomParam final : public appbase::CMacroParam {
   std::array<std::int32_t, 4> items15{};
   double height = 250.0;  // metres in the macro
   std::array<std::string, 4> hazards;
-
- private:
-  // Set while reading: one item more is asked for, which a room's block must not have.
-  bool probe_ = false;
-  std::int32_t beyond_ = 0;
 };
 
 // What marks a building-plan room macro.

@@ -10,6 +10,15 @@
 namespace dadezuvo {
 namespace {
 
+// A block of one item more than a room's.
+class LongerBlock final : public appbase::CMacroParam {
+ public:
+  void Exchange() override {
+    for (std::int32_t& v : values) ExchangeInt(v);
+  }
+  std::array<std::int32_t, kRoomBlockItems + 1> values{};
+};
+
 class RoomValuesTest : public testing::DadezuvoHostTest {
  protected:
   void SetUp() override {
@@ -33,6 +42,19 @@ class RoomValuesTest : public testing::DadezuvoHostTest {
   const RoomDefaults defaults_{{0.7, 0.5, 0.3, 300, 1.15, 1.5}};
   dt::reference room_ = 0;
 };
+
+TEST_F(RoomValuesTest, ARoomsBlockIsTakenByItsSizeWithoutAShortBlockTrace) {
+  EXPECT_EQ(StoredHeight(), 3.0);
+  EXPECT_FALSE(Traced("lacks")) << "a whole room block is not read past its end";
+  // One item more or less is no room of the building-plan library.
+  dt::Macro(0);
+  dt::LineSeg(0, 0, 10, 0, 1);
+  const dt::reference other = dt::EndObj();
+  LongerBlock longer;
+  ASSERT_TRUE(longer.WriteToMacroDoc(other, kRoomCommand, kRoomLibraryWritten, "", true, false, false));
+  CVoreRoomParam block;
+  EXPECT_FALSE(block.ReadRoomBlock(appbase::GetDocument2D(), other));
+}
 
 TEST_F(RoomValuesTest, ARoomGainsItsAttributeOnlyWhenSaved) {
   std::vector<CRoomRecord> rooms = ReadVoreRooms(defaults_);
