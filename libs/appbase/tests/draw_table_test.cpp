@@ -94,7 +94,10 @@ TEST_F(DrawTableTest, ARuledTableIsDrawnIntoTheSheetAndRendered) {
   EXPECT_NEAR(texts[1].second.x, 131, 1e-9);
   EXPECT_NEAR(texts[1].second.y, 121, 1e-9);
 
-  const auto png = folder_ / "ruled_table.png";
+  // Kept after the run for a person to look at: the test program's own output folder, not the fixture's.
+  const auto pictures = std::filesystem::current_path() / "pictures";
+  std::filesystem::create_directories(pictures);
+  const auto png = pictures / "ruled_table.png";
   std::string error;
   ASSERT_TRUE(host::testing::RenderActiveDocument(png.string(), &error)) << error;
   EXPECT_GT(std::filesystem::file_size(png), 0u);
