@@ -6,7 +6,11 @@
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "platform/paths.h"
+#include "platform/help.h"
 #include "platform/shell.h"
+#include "ui/application.h"
+#include "ui/messagebox.h"
 #include "text/number_text.h"
 #include "ui/mfc/tooltip_ctrl.h"
 
@@ -16,6 +20,8 @@ namespace {
 
 // Two numbers of a combo box are the same value within this.
 constexpr double kComboNumberTolerance = 0.0001;
+// The toolkit's prompt when help cannot be shown (its string 61703).
+constexpr const char* kFailedToLaunchHelpText = "Не удалось запустить справку.";
 // How much lower a shrunk minimised dialog's top comes.
 constexpr int kShrinkDrop = 120;
 
@@ -61,6 +67,16 @@ void CDlgBase::OnCancel() {
 }
 
 void CDlgBase::OnHelp() { ShowLibHelp(helpContext_); }
+
+void CDlgBase::WinHelp(std::uint32_t /*data*/, std::uint32_t command) {
+  const ui::TWaitCursor wait;
+  const std::string& file = ui::Application().HelpFile();
+  if (file.empty() || !platform::FileExists(file)) {
+    ui::Application().MessageBox(kFailedToLaunchHelpText, "", ui::MB_OK);
+    return;
+  }
+  platform::ShowHelp(file, command, static_cast<std::uint32_t>(helpContext_));
+}
 
 void CDlgBase::RefreshControls() {
   UpdateData(false);

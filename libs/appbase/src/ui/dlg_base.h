@@ -36,6 +36,10 @@ class CDlgBase : public ui::mfc::CDialog {
   // Derived dialogs override it (false keeps the dialog open) and call the base at the end.
   virtual bool CanClose(bool ok);
   virtual void OnHelp();
+  // Windows help of the application's help file with the dialog's own topic (the caller's data is not
+  // used), under the wait cursor; a help that cannot be shown gives the toolkit's prompt 61703.
+  virtual void WinHelp(std::uint32_t data, std::uint32_t command);
+  static constexpr int kFailedToLaunchHelpPrompt = 61703;
 
   int HelpContext() const { return helpContext_; }
   bool Modal() const { return modal_; }

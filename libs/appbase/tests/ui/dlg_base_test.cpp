@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "../appbase_test_support.h"
 #include "host/inspect.h"
 #include "platform/help.h"
 #include "test_dialogs.h"
+#include "ui/application.h"
 #include "ui/driver.h"
 
 namespace appbase {
@@ -81,6 +84,28 @@ TEST_F(DlgBaseTest, HelpTopicComesFromControlSix) {
     dialog.Command(ui::mfc::ID_HELP);
     EXPECT_EQ(dialog.helped, (std::vector<int>{c.context, c.context})) << c.topic;
   }
+}
+
+TEST_F(DlgBaseTest, WinHelpShowsTheDialogsTopicOrTheFailurePrompt) {
+  CountingDialog dialog;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"click": "#2"}])"));
+  dialog.DoModal();
+  const std::string previous = ui::Application().HelpFile();
+  const std::string file = (folder_ / "Lib.hlp").string();
+  std::ofstream(file) << "help";
+  ui::Application().SetHelpFile(file);
+  platform::ClearHelpLog();
+  dialog.WinHelp(12345, 1);  // the caller's data gives way to the dialog's topic
+  ASSERT_EQ(platform::HelpLog().size(), 1u);
+  EXPECT_EQ(platform::HelpLog()[0].file, file);
+  EXPECT_EQ(platform::HelpLog()[0].command, 1u);
+  EXPECT_EQ(platform::HelpLog()[0].topic, "2008");
+  ui::Application().SetHelpFile((folder_ / "missing.hlp").string());
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "OK"}])"));
+  dialog.WinHelp(0, 1);
+  EXPECT_EQ(platform::HelpLog().size(), 1u);
+  EXPECT_TRUE(Traced("Не удалось запустить справку."));
+  ui::Application().SetHelpFile(previous);
 }
 
 TEST_F(DlgBaseTest, SelectComboValueFindsNumbersUnlessExactOnly) {
