@@ -57,6 +57,12 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
   Invalidate();
 }
 
+TAlignment TStringGrid::CellAlignment(int col, int row) const {
+  if (row < fixedRows_ || col < fixedCols_) return alignment_;
+  const auto found = columnAlignment_.find(col);
+  return found != columnAlignment_.end() ? found->second : alignment_;
+}
+
 TGridCellStyle TStringGrid::CellStyle(int col, int row) const {
   const CellData* cell = Find(col, row);
   return cell != nullptr ? cell->style : TGridCellStyle{};

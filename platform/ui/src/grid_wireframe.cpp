@@ -1,5 +1,7 @@
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "ui/grid.h"
 #include "ui/wire_paint.h"
 
@@ -27,7 +29,11 @@ void TStringGrid::DrawWireframe(const WirePaint& paint) {
       const TGridCellStyle style = CellStyle(col, row);
       paint.Box(cx, cy, cw, DefaultRowHeight(), fixed ? clBtnFace : style.color, clSilver);
       if (style.bold || style.italic) paint.Face(style.bold, style.italic);
-      paint.Text(cx + 2, cy + (DefaultRowHeight() - WirePaint::kFontSize) / 2 - 1, Cell(col, row), paint.ink, cw - 4);
+      const std::string& text = Cell(col, row);
+      const double room = cw - 4, spare = std::max(0.0, room - paint.TextWidth(text));
+      const TAlignment alignment = CellAlignment(col, row);
+      const double tx = cx + 2 + (alignment == taCenter ? spare / 2 : alignment == taRightJustify ? spare : 0);
+      paint.Text(tx, cy + (DefaultRowHeight() - WirePaint::kFontSize) / 2 - 1, text, paint.ink, room);
       paint.Plain();
       if (!fixed && col == Col() && row == Row())
         paint.Box(cx + 1, cy + 1, cw - 2, DefaultRowHeight() - 2, clNone, clBlack);

@@ -7,11 +7,14 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/grid.h"
 #include "ui/paintbox.h"
 #include "ui/types.h"
 
@@ -71,6 +74,54 @@ TEST(Wireframe, ShowsWhatIsShowingAndHowItIsSet) {
   EXPECT_LT(Darkness(file, ox + 10 + 6, oy + 40 + 8), 64);    // an empty box
   EXPECT_LT(Darkness(file, ox + 111, oy + 11), 64);           // no hidden button
   EXPECT_GT(Darkness(file, ox + 110 + 5, oy + 70 + 5), 200);  // what the paint handler drew
+  std::filesystem::remove(file);
+  form.Hide();
+}
+
+// The first and last column (x) of a dark pixel in a band of rows; -1 for none.
+std::pair<int, int> InkSpan(const std::string& path, int x0, int x1, int y0, int y1) {
+  int first = -1, last = -1;
+  for (int x = x0; x < x1; ++x)
+    for (int y = y0; y < y1; ++y)
+      if (Darkness(path, x, y) > 128) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return {first, last};
+}
+
+TEST(Wireframe, GridTextsStandAsTheirColumnsAreAligned) {
+  TForm form(nullptr);
+  form.SetClientWidth(420);
+  form.SetClientHeight(100);
+  auto* grid = new TStringGrid(&form);
+  grid->SetParent(&form);
+  grid->SetBounds(0, 0, 410, 90);
+  grid->SetColCount(4);
+  grid->SetRowCount(2);
+  for (int col = 0; col < 4; ++col) grid->SetColWidth(col, 100);
+  grid->SetAlignment(taCenter);
+  grid->SetColumnAlignment(1, taLeftJustify);
+  grid->SetColumnAlignment(3, taRightJustify);
+  for (int col = 1; col < 4; ++col) grid->SetCell(col, 1, "W");
+  form.Show();
+  form.PaintPendingControls();
+  const auto file = (std::filesystem::temp_directory_path() /
+                     ("ui_grid_alignment_" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
+  const int rowTop = oy + grid->DefaultRowHeight() + 4, rowBottom = oy + 2 * grid->DefaultRowHeight() - 4;
+  // Each cell's own span, its grid lines left out.
+  const auto cell = [&](int col) { return InkSpan(file, ox + 100 * col + 2, ox + 100 * col + 98, rowTop, rowBottom); };
+  const auto [leftFirst, leftLast] = cell(1);
+  const auto [centreFirst, centreLast] = cell(2);
+  const auto [rightFirst, rightLast] = cell(3);
+  ASSERT_GE(leftFirst, 0);
+  ASSERT_GE(centreFirst, 0);
+  ASSERT_GE(rightFirst, 0);
+  EXPECT_LT(leftFirst - (ox + 100), 10) << "left";
+  EXPECT_NEAR((centreFirst + centreLast) / 2.0 - (ox + 250), 0, 4) << "centred";
+  EXPECT_LT(ox + 400 - rightLast, 10) << "right";
   std::filesystem::remove(file);
   form.Hide();
 }

@@ -37,6 +37,7 @@ bool CGridWndBase::Attach(int placeholderId, ui::mfc::CDialog* dialog, int dataR
 
 void CGridWndBase::InitGrid() {
   Font().SetName("Arial Cyr");
+  SetAlignment(ui::taCenter);
   SetScrollBars(ui::ssVertical);
   if (rowCount_ == 0) return;
   SetColumnFormat(1, 0, 4);
@@ -80,6 +81,7 @@ void CGridWndBase::SetColumnWidth(int col, double fraction, bool last, bool scro
 void CGridWndBase::SetColumnFormat(int col, int horizontal, int vertical) {
   col = std::min(col, std::max(0, static_cast<int>(colCount_) - 1));
   alignment_[col] = (horizontal == 1 || horizontal == 2 ? horizontal : 0) | (vertical == 4 || vertical == 8 ? vertical : 0);
+  SetColumnAlignment(col, horizontal == 1 ? ui::taCenter : horizontal == 2 ? ui::taRightJustify : ui::taLeftJustify);
 }
 
 int CGridWndBase::ColumnAlignment(int col) const {
@@ -184,7 +186,20 @@ void CGridWndBase::DeleteCurrentRow() {
 }
 
 void CGridWndBase::DeleteSelectedRows() {
-  // The grid selects no whole rows of its own: a person's selection is its current row.
+  const std::vector<int> selected = SelectedRows();
+  int removed = 0;
+  for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+    const int row = *it;
+    if (!CanDeleteRow(row)) continue;
+    if (!RemoveRows(row, row)) continue;
+    ++removed;
+    if (currentRow_ == row) currentRow_ = -1;
+    else if (currentRow_ > row) --currentRow_;
+  }
+  rowCount_ -= static_cast<std::uint32_t>(removed);
+  // The rows a person selected are gone with them.
+  ClearSelection();
+  if (removed > 0 && rowCount_ == threshold_ && threshold_ >= 2 && narrowed_) NarrowLastColumn(false);
   UpdateButtons();
 }
 
@@ -258,8 +273,34 @@ void CGridWndBase::MoveRowDown(int firstCol) {
   }
 }
 
-void CGridWndBase::MoveSelectedRows(int) {
-  // No whole rows are selected in this grid (see DeleteSelectedRows): nothing moves.
+void CGridWndBase::MoveSelectedRows(int step) {
+  const std::vector<int> selected = SelectedRows();
+  if (selected.empty()) return;
+  const int last = static_cast<int>(rowCount_) - 1;
+  // Rows going down are moved from the last one up, so a block keeps its order; the selection follows.
+  std::vector<int> order = selected;
+  if (step > 0) std::reverse(order.begin(), order.end());
+  std::vector<int> moved;
+  for (const int row : order) {
+    const int target = row + step;
+    if (target < 1 || target > last) {
+      moved.push_back(row);
+      continue;
+    }
+    MoveRows(row, row, target > row ? target + 1 : target);
+    moved.push_back(target);
+  }
+  SelectRows(moved);
+  const int first = selected.front();
+  if (first + 2 * step >= 1 && first + 2 * step <= last) ShowCell(first + 2 * step);
+  ShowCell(first);
+  UpdateButtons();
+}
+
+void CGridWndBase::ShowCell(int row) {
+  SetCurrentCell(row, 0);
+  if (row < TopRow()) SetTopRow(row);
+  else if (row >= TopRow() + VisibleRows() - 1) SetTopRow(row - (VisibleRows() - 2));
 }
 
 void CGridWndBase::UpdateButtons() {
@@ -268,6 +309,9 @@ void CGridWndBase::UpdateButtons() {
   if (singleRowMode_) {
     up = rows && currentRow_ > 1;
     down = rows && currentRow_ < static_cast<int>(rowCount_) - 1;
+  } else if (const std::vector<int> selected = SelectedRows(); rows && !selected.empty()) {
+    up = selected.front() != 1;
+    down = selected.back() != static_cast<int>(rowCount_) - 1;
   }
   EnableAddButton();
   EnableDeleteButton(rows);
@@ -317,15 +361,16 @@ void CGridWndBase::SetColumnCheckBox(int col, const std::string& label, const st
   SetColumnValue(col, value);
 }
 
-void CGridWndBase::SetColumnOwnCheckBox(int col, const std::string& value, const std::string& label, int,
+void CGridWndBase::SetColumnOwnCheckBox(int col, const std::string& value, const std::string& label, int bitmapId,
                                         int boxSize) {
-  boxSizes_[col] = boxSize;
+  // Registered under the grid's check-box id, it replaces the grid's own for every column that uses it.
+  checkBox_ = std::make_unique<CGridCheckBox>(bitmapId, boxSize, true);
+  ownCheckColumns_[col] = CGridCheckBox::kControlId;
   SetColumnCheckBox(col, label, value);
 }
 
 int CGridWndBase::BoxSize(int col) const {
-  const auto found = boxSizes_.find(col);
-  return found != boxSizes_.end() ? found->second : 13;
+  return checkBox_ && ownCheckColumns_.contains(col) ? checkBox_->BoxSize() : CGridCheckBox::kDefaultBoxSize;
 }
 
 void CGridWndBase::SetCellChoice(int row, int col, std::string& choices, std::string& value, bool lock,

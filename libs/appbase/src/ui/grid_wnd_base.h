@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/mfc/dialog.h"
+#include "ui/grid_check_box.h"
 #include "ui/mfc/grid_ctrl.h"
 
 namespace appbase {
@@ -93,9 +95,13 @@ class CGridWndBase : public ui::mfc::CGridCtrl {
   ui::TColor RowBackColor(int row) const;
   int ColumnAlignment(int col) const;
   int BoxSize(int col) const;
+  // The grid's own check box, once SetColumnOwnCheckBox has registered one (null before).
+  const CGridCheckBox* OwnCheckBox() const { return checkBox_.get(); }
 
  private:
   void PaintRow(int row, ui::TColor back);
+  // Makes a row's first cell current and scrolls it into view.
+  void ShowCell(int row);
   void NarrowLastColumn(bool narrow);
   ui::TControl* addButton_ = nullptr;
   ui::TControl* deleteButton_ = nullptr;
@@ -110,7 +116,9 @@ class CGridWndBase : public ui::mfc::CGridCtrl {
   std::uint32_t threshold_ = 0;
   bool narrowed_ = false;
   std::map<int, int> alignment_;
-  std::map<int, int> boxSizes_;
+  // The columns that show the grid's own check box.
+  std::map<int, int> ownCheckColumns_;
+  std::unique_ptr<CGridCheckBox> checkBox_;
 };
 
 }  // namespace appbase

@@ -103,6 +103,76 @@ TEST_F(GridTest, AnEmptyGridDisablesDeleteUpAndDown) {
   for (int id : {kIdDelete, kIdUp, kIdDown}) EXPECT_FALSE(f.dialog.GetDlgItem(id)->Enabled()) << id;
 }
 
+// Column 1 of each data row, top to bottom.
+std::vector<std::string> FirstColumn(const CGridWndBase& grid) {
+  std::vector<std::string> out;
+  for (int row = 1; row < static_cast<int>(grid.RowCountWithHeader()); ++row) out.push_back(grid.GetValue(row, 1));
+  return out;
+}
+
+TEST_F(GridTest, WholeRowsSelectedAreDeletedAndMovedAsABlock) {
+  GridDialogFixture f(5);
+  CGridWndBase& grid = *f.grid;
+  grid.SetSingleRowMode(false);
+  for (int row = 1; row <= 5; ++row) grid.SetCellText(row, 1, std::string(1, static_cast<char>('A' + row - 1)));
+  const auto enabled = [&](int id) { return f.dialog.GetDlgItem(id)->Enabled(); };
+  grid.SelectRows({2, 3});
+  grid.UpdateButtons();
+  EXPECT_TRUE(enabled(kIdUp));
+  EXPECT_TRUE(enabled(kIdDown));
+  grid.MoveSelectedRows(1);
+  EXPECT_EQ(FirstColumn(grid), (std::vector<std::string>{"A", "D", "B", "C", "E"})) << "the block keeps its order";
+  EXPECT_EQ(grid.SelectedRows(), (std::vector<int>{3, 4})) << "the selection goes with the rows";
+  grid.MoveSelectedRows(1);
+  EXPECT_EQ(FirstColumn(grid), (std::vector<std::string>{"A", "D", "E", "B", "C"}));
+  EXPECT_FALSE(enabled(kIdDown)) << "the block reached the last row";
+  EXPECT_TRUE(enabled(kIdUp));
+  grid.MoveSelectedRows(-1);
+  EXPECT_EQ(FirstColumn(grid), (std::vector<std::string>{"A", "D", "B", "C", "E"}));
+  grid.SelectRows({1});
+  grid.UpdateButtons();
+  EXPECT_FALSE(enabled(kIdUp));
+
+  grid.SelectRow(5, false);
+  grid.SelectRows({2, 4});
+  grid.DeleteSelectedRows();
+  EXPECT_EQ(grid.RowCountWithHeader(), 4u);
+  EXPECT_EQ(FirstColumn(grid), (std::vector<std::string>{"A", "B", "E"}));
+  EXPECT_EQ(grid.GetCurrentRow(), 3) << "the current row moves up with the rows deleted above it";
+  EXPECT_TRUE(grid.SelectedRows().empty());
+  EXPECT_FALSE(enabled(kIdUp));
+  EXPECT_FALSE(enabled(kIdDown));
+}
+
+TEST_F(GridTest, TheOwnCheckBoxKeepsItsSizeAndDrawsWhiteAsTheWindow) {
+  GridDialogFixture f(2);
+  CGridWndBase& grid = *f.grid;
+  EXPECT_EQ(grid.OwnCheckBox(), nullptr);
+  EXPECT_EQ(grid.BoxSize(2), CGridCheckBox::kDefaultBoxSize);
+  grid.SetColumnOwnCheckBox(2, "1", "", 9050, 11);
+  ASSERT_NE(grid.OwnCheckBox(), nullptr);
+  EXPECT_EQ(grid.OwnCheckBox()->BitmapId(), 9050);
+  EXPECT_TRUE(grid.OwnCheckBox()->ThreeD());
+  EXPECT_EQ(grid.BoxSize(2), 11);
+  EXPECT_EQ(grid.BoxSize(3), CGridCheckBox::kDefaultBoxSize);
+  EXPECT_EQ(grid.GetValue(1, 2), "1");
+  EXPECT_EQ(CGridCheckBox::MapColor(0x00FFFFFF, true), 0x00FFFFFFu);
+  EXPECT_EQ(CGridCheckBox::MapColor(0x00FFFFFF, false), ui::ColorToRGB(ui::clWindow));
+  EXPECT_EQ(CGridCheckBox::MapColor(0x0000FF00, false), 0x0000FF00u);
+}
+
+TEST_F(GridTest, TheTableIsCentredAndAColumnFormatAlignsItsDataCells) {
+  GridDialogFixture f(2);
+  CGridWndBase& grid = *f.grid;
+  grid.SetColumnFormat(3, 2, 4);
+  EXPECT_EQ(grid.CellAlignment(1, 0), ui::taCenter) << "the header row keeps the table's";
+  EXPECT_EQ(grid.CellAlignment(1, 1), ui::taLeftJustify) << "column 1 is set left by the grid's set-up";
+  EXPECT_EQ(grid.CellAlignment(2, 1), ui::taCenter);
+  EXPECT_EQ(grid.CellAlignment(3, 2), ui::taRightJustify);
+  grid.AddRow(false);
+  EXPECT_EQ(grid.CellAlignment(3, 3), ui::taRightJustify) << "a new row takes its column's";
+}
+
 TEST_F(GridTest, CellSettersAndTheCheckToggle) {
   GridDialogFixture f(3);
   CGridWndBase& grid = *f.grid;

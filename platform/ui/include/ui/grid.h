@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ui/canvas.h"
 #include "ui/control.h"
 #include "ui/export.h"
+#include "ui/label.h"
 
 namespace ui {
 
@@ -48,6 +50,12 @@ class UI_API TStringGrid : public TWinControl {
   void SetCellStyle(int col, int row, const TGridCellStyle& style);
   // Empties every cell and its style; the size stays.
   void ClearCells();
+  // Where a cell's text stands across it: the column's alignment for the scrolling cells, the grid's
+  // own for every cell without one (the fixed rows and columns included).
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment) { alignment_ = alignment; Invalidate(); }
+  void SetColumnAlignment(int col, TAlignment alignment) { columnAlignment_[col] = alignment; Invalidate(); }
+  TAlignment CellAlignment(int col, int row) const;
 
   // Widths in pixels (-1: the default width).
   int ColWidth(int col) const;
@@ -119,6 +127,8 @@ class UI_API TStringGrid : public TWinControl {
   TCanvas canvas_;
   std::vector<std::vector<CellData>> rows_;  // grown on write
   std::vector<int> colWidths_;
+  TAlignment alignment_ = taLeftJustify;
+  std::map<int, TAlignment> columnAlignment_;
 };
 
 }  // namespace ui
