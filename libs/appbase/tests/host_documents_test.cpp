@@ -50,6 +50,42 @@ TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumns) {
   EXPECT_EQ(host::inspect::Groups().size(), groups + 1);
 }
 
+// A placer that lists what its hooks are handed.
+class ListingPlacer final : public CArrayPlacer {
+ public:
+  ListingPlacer() : CArrayPlacer(true) {}
+  void GroupHook(const DocumentDriver& document, dt::reference group) override {
+    ++groups;
+    CArrayPlacer::GroupHook(document, group);
+  }
+  void ObjectHook(const DocumentDriver&, dt::reference object) override { objects.push_back(object); }
+  int groups = 0;
+  std::vector<dt::reference> objects;
+};
+
+TEST_F(DocumentsTest, ThePlacersHooksSeeTheSourceEachRowCopyAndEachObjectOfACopiedRow) {
+  NewSheet();
+  ASSERT_TRUE(AttachActiveDocument());
+  const dt::reference source = dt::LineSeg(0, 0, 5, 0, 1);
+  ListingPlacer placer;
+  const dt::reference result = placer.Place(GetDocument2D(), source, 0, 0, 0, 20, 3, 10, 2, false);
+  ASSERT_NE(result, 0);
+  EXPECT_EQ(placer.groups, 1) << "one copied row";
+  ASSERT_EQ(placer.objects.size(), 6u) << "the source, two copies in its row, the three of the copied row";
+  EXPECT_EQ(placer.objects[0], source);
+  const std::vector<dt::reference> all = dt::GroupObjects(result);
+  for (const dt::reference object : placer.objects)
+    EXPECT_NE(std::find(all.begin(), all.end(), object), all.end()) << object;
+  // Without hooks, as CopyObjectArray places, nothing is handed on.
+  class Silent final : public CArrayPlacer {
+   public:
+    void ObjectHook(const DocumentDriver&, dt::reference) override { ++calls; }
+    int calls = 0;
+  } silent;
+  silent.Place(GetDocument2D(), source, 0, 0, 0, 20, 3, 10, 2, true);
+  EXPECT_EQ(silent.calls, 0);
+}
+
 TEST_F(DocumentsTest, ViewsAndTheSheetScale) {
   NewSheet();
   ASSERT_TRUE(AttachActiveDocument());

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "host/obj_walkers.h"
 #include "host/param_values.h"
 
 namespace appbase {
@@ -209,8 +210,14 @@ void BeginDocObject(const DocumentDriver& document) {
 
 reference EndDocObject(const DocumentDriver& document) { return document ? document->EndText() : 0; }
 
-reference CopyObjectArray(const DocumentDriver& document, reference source, double x, double y, double angle,
-                          double length1, int count1, double length2, int count2, bool ungrouped) {
+void CArrayPlacer::GroupHook(const DocumentDriver& document, reference group) {
+  if (!hooks_) return;
+  CForwardWalker walker([this](const DocumentDriver& d, reference object) { ObjectHook(d, object); });
+  walker.WalkGroup(document, group, kAnyObject);
+}
+
+reference CArrayPlacer::Place(const DocumentDriver& document, reference source, double x, double y, double angle,
+                              double length1, int count1, double length2, int count2, bool ungrouped) {
   if (!document) return 0;
   reference result = 0;
   if (!ungrouped && document->BeginGroup(0)) result = document->EndGroup();
@@ -219,6 +226,7 @@ reference CopyObjectArray(const DocumentDriver& document, reference source, doub
   reference row = 0;
   if (document->BeginGroup(0)) row = document->EndGroup();
   document->AddToGroup(row, source);
+  if (hooks_) ObjectHook(document, source);
   const auto transform = NewStruct(param::kCopyTransform);
   if (!transform) {
     document->DissolveGroup(row, 0);
@@ -239,7 +247,10 @@ reference CopyObjectArray(const DocumentDriver& document, reference source, doub
   double px = x, py = y;
   for (int i = 1; i < count1; ++i) {
     document->PointAlong(px, py, angle, step1);
-    if (const reference copy = copyTo(source, px, py)) document->AddToGroup(row, copy);
+    if (const reference copy = copyTo(source, px, py)) {
+      if (hooks_) ObjectHook(document, copy);
+      document->AddToGroup(row, copy);
+    }
   }
   if (!ungrouped) document->AddToGroup(result, row);
   px = x;
@@ -248,12 +259,19 @@ reference CopyObjectArray(const DocumentDriver& document, reference source, doub
     document->PointAlong(px, py, angle + 90.0, step2);
     const reference copy = copyTo(row, px, py);
     if (!copy) continue;
+    GroupHook(document, copy);
     if (!ungrouped) document->AddToGroup(result, copy);
     document->DissolveGroup(copy, 0);
   }
   // The working groups are let go: their objects are the result's (or stand alone).
   document->DissolveGroup(row, 0);
   return result;
+}
+
+reference CopyObjectArray(const DocumentDriver& document, reference source, double x, double y, double angle,
+                          double length1, int count1, double length2, int count2, bool ungrouped) {
+  CArrayPlacer placer;
+  return placer.Place(document, source, x, y, angle, length1, count1, length2, count2, ungrouped);
 }
 
 reference InsertTextAt(const DocumentDriver& document, double x, double y, double angle, const std::string& text,

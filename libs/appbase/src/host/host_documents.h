@@ -42,8 +42,25 @@ void DeleteNamedSelGroup(const DocumentDriver& document);
 void BeginDocObject(const DocumentDriver& document);
 reference EndDocObject(const DocumentDriver& document);
 
-// Copies of an object in rows (count1 along the angle over length1) and columns (count2 across it over
-// length2), grouped unless left ungrouped; the result group (0 when ungrouped).
+// Places copies of an object in rows (count1 along the angle over length1) and columns (count2 across it
+// over length2). With its hook flag on, each object placed goes to ObjectHook (a copied row through
+// GroupHook, which walks it); CopyObjectArray places with the flag off.
+class CArrayPlacer {
+ public:
+  explicit CArrayPlacer(bool hooks = false) : hooks_(hooks) {}
+  virtual ~CArrayPlacer() = default;
+  virtual void GroupHook(const DocumentDriver& document, reference group);
+  virtual void ObjectHook(const DocumentDriver& /*document*/, reference /*object*/) {}
+  // The result group (0 when the copies are left ungrouped).
+  virtual reference Place(const DocumentDriver& document, reference source, double x, double y, double angle,
+                          double length1, int count1, double length2, int count2, bool ungrouped);
+
+ private:
+  bool hooks_;
+};
+
+// Copies of an object in rows and columns (CArrayPlacer without hooks), grouped unless left ungrouped;
+// the result group (0 when ungrouped).
 reference CopyObjectArray(const DocumentDriver& document, reference source, double x, double y, double angle,
                           double length1, int count1, double length2, int count2, bool ungrouped);
 

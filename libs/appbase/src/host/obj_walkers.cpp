@@ -126,6 +126,11 @@ dt::reference CollectToNewGroup(const DocumentDriver& document) {
   return group;
 }
 
+bool CForwardWalker::OnObject(const DocumentDriver& document, dt::reference object) {
+  if (hook_) hook_(document, object);
+  return true;
+}
+
 bool GroupContains(const DocumentDriver& document, dt::reference object, dt::reference group, int objectType) {
   CRefWalker walker;
   return walker.Run(document, object, group, objectType);

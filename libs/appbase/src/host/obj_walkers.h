@@ -54,6 +54,17 @@ class CRefWalker : public CObjWalker {
   bool found = false;
 };
 
+// Hands every object it walks to its owner's object hook.
+class CForwardWalker : public CObjWalker {
+ public:
+  using Hook = std::function<void(const DocumentDriver&, dt::reference)>;
+  explicit CForwardWalker(Hook hook) : hook_(std::move(hook)) {}
+  bool OnObject(const DocumentDriver& document, dt::reference object) override;
+
+ private:
+  Hook hook_;
+};
+
 // Walkers for one call.
 dt::reference FindFirstMacro(const DocumentDriver& document, dt::reference group);
 // Every object of the type in the group, gathered first and then visited until `visit` answers false
