@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "girdex_fixture.h"
+#include "host/macro_editing.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_reads.h"
@@ -131,6 +132,23 @@ TEST_F(MemberCommands, AMemberRedrawsTheHolesTheRequestsOnItsLineAskFor) {
   EXPECT_NEAR(member.length, 960, 1e-3);
   const auto circles = dt::CirclesOf(Macros()[0]);
   EXPECT_EQ(circles.size(), 2u);
+}
+
+TEST_F(MemberCommands, AnEditConfirmedWithoutAChangeLeavesTheBlockAsItWas) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  WriteRequest(line, 174221554441.0, 4, Row().D(77).I(1).F(20).I(2).F(40).F(30).F(50).I(1).Bytes());
+  Profile(line, true, 0);  // laid out with its holes
+  ASSERT_EQ(Macros().size(), 1u);
+  const ProfileStruct before = BlockOf(Macros()[0]);
+  host::EditMacro(Macros()[0], [&] {
+    Play(R"([{"form": "Профиль", "click": "#1"}])");
+    library->Run(1);
+  });
+  ASSERT_EQ(Macros().size(), 1u);
+  const ProfileStruct after = BlockOf(Macros()[0]);
+  EXPECT_EQ(after.holeDiameter, 0);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
 }
 
 TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {
