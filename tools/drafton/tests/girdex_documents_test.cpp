@@ -1,6 +1,7 @@
 // What the steel-construction documentation examples leave in their working folders.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,22 @@ TEST(GirdexDocuments, TheDetailDrawingCarriesTheProjectInItsTitleBlock) {
   EXPECT_EQ(lines[0], "1.Маркировать РС1 согласно ТУ");
   EXPECT_NE(lines[3].find("21+0.6"), std::string::npos);
   EXPECT_EQ(symbols, 1);
+}
+
+// A channel [20 (side view) and an I-beam No 20 (top view) on polylines along y = 100 and y = 400,
+// marking offset 20: each drawn with its own inner lines, offsets of the polyline.
+TEST(GirdexDocuments, MembersOnPolylinesAreDrawnWithTheirKindsLines) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-profile-polyline") / "girdex-profile-polyline.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  std::map<double, int> inner;  // the first point's y of each polyline inside the outlines, its style
+  for (const host::Object& o : doc->objects) {
+    const auto* c = std::get_if<host::CurveData>(&o.data);
+    if (!c || c->points.size() != 3 || c->points[0].x != 20) continue;
+    const double y = std::round(c->points[0].y * 10) / 10;
+    if (y != 100 && y != 400 && y != 280 && y != 80 && y != 480 && y != 380) inner[y] = o.style;
+  }
+  EXPECT_EQ(inner, (std::map<double, int>{{89, 1}, {271, 1}, {427.4, 4}, {432.6, 4}}));
 }
 
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {
