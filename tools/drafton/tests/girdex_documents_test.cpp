@@ -1,6 +1,7 @@
 // What the steel-construction documentation examples leave in their working folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ TEST(GirdexDocuments, TheCncRunLeavesTheDrawingAndItsDxf) {
 
 TEST(GirdexDocuments, TheDetailDrawingCarriesTheProjectInItsTitleBlock) {
   std::string error;
-  const auto doc = host::LoadDocumentFile(RunOf("girdex-detailing") / "РС1.hdw", &error);
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-detailing") / "Р15.hdw", &error);
   ASSERT_TRUE(doc) << error;
   EXPECT_EQ(doc->stamp.at(2), "12-КМ.000.001");
   // The requirements are the system view's texts, the hole legend's symbol beside its line.
@@ -43,7 +44,7 @@ TEST(GirdexDocuments, TheDetailDrawingCarriesTheProjectInItsTitleBlock) {
     symbols += std::holds_alternative<host::CircleData>(o.data);
   }
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "1.Маркировать РС1 согласно ТУ");
+  EXPECT_EQ(lines[0], "1.Маркировать Р15 согласно ТУ");
   EXPECT_NE(lines[3].find("21+0.6"), std::string::npos);
   EXPECT_EQ(symbols, 1);
 }
@@ -62,6 +63,22 @@ TEST(GirdexDocuments, MembersOnPolylinesAreDrawnWithTheirKindsLines) {
     if (y != 100 && y != 400 && y != 280 && y != 80 && y != 480 && y != 380) inner[y] = o.style;
   }
   EXPECT_EQ(inner, (std::map<double, int>{{89, 1}, {271, 1}, {427.4, 4}, {432.6, 4}}));
+}
+
+// The spider's plate document is named and titled after the marking typed in its dialog; every
+// member has a document of its own marking.
+TEST(GirdexDocuments, TheSpidersPlateDocumentCarriesItsMarking) {
+  const fs::path run = RunOf("girdex-joint-spider");
+  std::string error;
+  const auto plate = host::LoadDocumentFile(run / "ПЛ5.hdw", &error);
+  ASSERT_TRUE(plate) << error;
+  EXPECT_EQ(plate->stamp.at(1), "Пластина ПЛ5");
+  std::vector<std::string> documents;
+  for (const auto& e : fs::directory_iterator(run))
+    if (e.path().extension() == ".hdw" && e.path().filename() != "girdex-joint-spider.hdw")
+      documents.push_back(e.path().filename().string());
+  std::sort(documents.begin(), documents.end());
+  EXPECT_EQ(documents, (std::vector<std::string>{"ПЛ5.hdw", "Р24.hdw", "Р25.hdw", "Р26.hdw", "Р27.hdw", "Р28.hdw"}));
 }
 
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {

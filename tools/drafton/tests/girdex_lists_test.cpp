@@ -49,12 +49,12 @@ TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
   ASSERT_EQ(rows.size(), 5u);
   // The joint's bolts, then the step bolts (no designation, length 0) of the same diameter.
   EXPECT_EQ(rows[0].first, 1);
-  EXPECT_EQ(rows[0].second[0], "М20х35");
-  EXPECT_EQ(rows[0].second[2], "М20х35.46");
+  EXPECT_EQ(rows[0].second[0], "М20х40");
+  EXPECT_EQ(rows[0].second[2], "М20х40.46");
   EXPECT_EQ(rows[0].second[4], "4");
   // Masses as the bolt table gives them (it holds single-precision numbers), totals likewise.
-  EXPECT_EQ(rows[0].second[6], "0.163");
-  EXPECT_EQ(rows[0].second[9], "0.652");
+  EXPECT_EQ(rows[0].second[6], "0.175");
+  EXPECT_EQ(rows[0].second[9], "0.7");
   EXPECT_EQ(rows[1].second[2], "М20х0.46");
   EXPECT_EQ(rows[1].second[4], "4");
   const struct {
