@@ -81,6 +81,29 @@ TEST(GirdexDocuments, TheSpidersPlateDocumentCarriesItsMarking) {
   EXPECT_EQ(documents, (std::vector<std::string>{"ПЛ5.hdw", "Р24.hdw", "Р25.hdw", "Р26.hdw", "Р27.hdw", "Р28.hdw"}));
 }
 
+// A cross joint's cut-out on a middle member laid on a polyline (along y = 100, L75x6, marking line
+// 40 from the back): its thickness line at y = 66 stops 15 before the crossing member (x 165..240)
+// and goes on 15 after it, with a tick to the back at both.
+TEST(GirdexDocuments, ACutOutBreaksTheThicknessLineOfAMemberOnAPolyline) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-joint-cross-polyline") / "girdex-joint-cross-polyline.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  const auto at = [](host::Pt p, double x, double y) { return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6; };
+  bool before = false, after = false;
+  int ticks = 0;
+  for (const host::Object& o : doc->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
+      before |= at(s->a, 20, 66) && at(s->b, 150, 66);
+      ticks += (at(s->a, 150, 66) && at(s->b, 150, 60)) || (at(s->a, 255, 66) && at(s->b, 255, 60));
+    } else if (const auto* c = std::get_if<host::CurveData>(&o.data)) {
+      after |= !c->points.empty() && at(c->points.front(), 255, 66);
+    }
+  }
+  EXPECT_TRUE(before);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(ticks, 2);
+}
+
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {
   std::string error;
   const auto doc = host::LoadDocumentFile(RunOf("girdex-chain") / "girdex-chain.hdw", &error);
