@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <variant>
 
@@ -57,6 +58,154 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw) {
   dxf.writeEndBlock(dw, "*Paper_Space");
   dw.sectionEnd();
 }
+
+// The header's variables beyond dxflib's two: the drawing is in millimetres, metric.
+constexpr int kUnitsMillimetres = 4;
+constexpr int kMeasurementMetric = 1;
+
+void WriteHeaderUnits(DL_WriterA& dw) {
+  dw.dxfString(9, "$INSUNITS");
+  dw.dxfInt(70, kUnitsMillimetres);
+  dw.dxfString(9, "$MEASUREMENT");
+  dw.dxfInt(70, kMeasurementMetric);
+}
+
+// The OBJECTS section: the dictionaries, layouts and styles a DXF 2000 reader expects, each with its
+// owner (code 330). dxflib writes them without owners; the handles are the ones its tables refer to
+// (the block records name the layouts 22, 1E and 26).
+namespace objects {
+
+constexpr int kRoot = 0xC, kGroups = 0xD, kPlotStyles = 0xE, kNormalStyle = 0xF, kMlineStyles = 0x17,
+              kStandardMline = 0x18, kPlotSettings = 0x19, kLayouts = 0x1A, kPaperSpaceRecord = 0x1B,
+              kLayout1 = 0x1E, kModelSpaceRecord = 0x1F, kModelLayout = 0x22, kPaperSpace0Record = 0x23,
+              kLayout2 = 0x26, kVariables = 0x3A, kHideText = 0x3B, kDimAssoc = 0x3C;
+
+struct Entry {
+  const char* name;
+  int handle;
+};
+
+void Head(DL_WriterA& dw, const char* type, int handle, int owner) {
+  dw.dxfString(0, type);
+  dw.dxfHex(5, handle);
+  dw.dxfHex(330, owner);
+}
+
+void Dictionary(DL_WriterA& dw, int handle, int owner, std::initializer_list<Entry> entries, bool hardOwner = true) {
+  Head(dw, "DICTIONARY", handle, owner);
+  dw.dxfString(100, "AcDbDictionary");
+  if (hardOwner) dw.dxfInt(280, 0);
+  dw.dxfInt(281, 1);
+  for (const Entry& e : entries) {
+    dw.dxfString(3, e.name);
+    dw.dxfHex(350, e.handle);
+  }
+}
+
+struct LayoutData {
+  int handle;
+  const char* name;
+  int tabOrder;
+  int blockRecord;
+  bool model;
+};
+
+void Layout(DL_WriterA& dw, const LayoutData& l) {
+  Head(dw, "LAYOUT", l.handle, kLayouts);
+  dw.dxfString(100, "AcDbPlotSettings");
+  dw.dxfString(1, "");
+  dw.dxfString(2, "none_device");
+  dw.dxfString(4, "");
+  dw.dxfString(6, "");
+  for (int code = 40; code <= 49; ++code) dw.dxfReal(code, 0.0);
+  dw.dxfReal(140, 0.0);
+  dw.dxfReal(141, 0.0);
+  dw.dxfReal(142, 1.0);
+  dw.dxfReal(143, 1.0);
+  dw.dxfInt(70, l.model ? 1712 : 688);
+  dw.dxfInt(72, 0);
+  dw.dxfInt(73, 0);
+  dw.dxfInt(74, l.model ? 0 : 5);
+  dw.dxfString(7, "");
+  dw.dxfInt(75, l.model ? 0 : 16);
+  dw.dxfReal(147, 1.0);
+  dw.dxfReal(148, 0.0);
+  dw.dxfReal(149, 0.0);
+  dw.dxfString(100, "AcDbLayout");
+  dw.dxfString(1, l.name);
+  dw.dxfInt(70, 1);
+  dw.dxfInt(71, l.tabOrder);
+  const bool paper = l.tabOrder == 1;  // the sheet's extents: A3 landscape, the others unset
+  const double limits[4] = {0, 0, paper ? 420.0 : 12.0, paper ? 297.0 : 9.0};
+  dw.dxfReal(10, limits[0]);
+  dw.dxfReal(20, limits[1]);
+  dw.dxfReal(11, limits[2]);
+  dw.dxfReal(21, limits[3]);
+  for (int code : {12, 22, 32}) dw.dxfReal(code, 0.0);
+  const double extent = paper ? 1e20 : 0.0;
+  for (int code : {14, 24, 34}) dw.dxfReal(code, extent);
+  for (int code : {15, 25, 35}) dw.dxfReal(code, -extent);
+  dw.dxfReal(146, 0.0);
+  for (int code : {13, 23, 33}) dw.dxfReal(code, 0.0);
+  dw.dxfReal(16, 1.0);
+  dw.dxfReal(26, 0.0);
+  dw.dxfReal(36, 0.0);
+  dw.dxfReal(17, 0.0);
+  dw.dxfReal(27, 1.0);
+  dw.dxfReal(37, 0.0);
+  dw.dxfInt(76, 0);
+  dw.dxfHex(330, l.blockRecord);
+}
+
+void Variable(DL_WriterA& dw, int handle, const char* value) {
+  Head(dw, "DICTIONARYVAR", handle, kVariables);
+  dw.dxfString(100, "DictionaryVariables");
+  dw.dxfInt(280, 0);
+  dw.dxfString(1, value);
+}
+
+void Write(DL_WriterA& dw) {
+  dw.sectionObjects();
+  Dictionary(dw, kRoot, 0,
+             {{"ACAD_GROUP", kGroups}, {"ACAD_LAYOUT", kLayouts}, {"ACAD_MLINESTYLE", kMlineStyles},
+              {"ACAD_PLOTSETTINGS", kPlotSettings}, {"ACAD_PLOTSTYLENAME", kPlotStyles},
+              {"AcDbVariableDictionary", kVariables}});
+  Dictionary(dw, kGroups, kRoot, {});
+  Head(dw, "ACDBDICTIONARYWDFLT", kPlotStyles, kRoot);
+  dw.dxfString(100, "AcDbDictionary");
+  dw.dxfInt(281, 1);
+  dw.dxfString(3, "Normal");
+  dw.dxfHex(350, kNormalStyle);
+  dw.dxfString(100, "AcDbDictionaryWithDefault");
+  dw.dxfHex(340, kNormalStyle);
+  Head(dw, "ACDBPLACEHOLDER", kNormalStyle, kPlotStyles);
+  Dictionary(dw, kMlineStyles, kRoot, {{"Standard", kStandardMline}});
+  Head(dw, "MLINESTYLE", kStandardMline, kMlineStyles);
+  dw.dxfString(100, "AcDbMlineStyle");
+  dw.dxfString(2, "STANDARD");
+  dw.dxfInt(70, 0);
+  dw.dxfString(3, "");
+  dw.dxfInt(62, kColourByLayer);
+  dw.dxfReal(51, 90.0);
+  dw.dxfReal(52, 90.0);
+  dw.dxfInt(71, 2);
+  for (double offset : {0.5, -0.5}) {
+    dw.dxfReal(49, offset);
+    dw.dxfInt(62, kColourByLayer);
+    dw.dxfString(6, "BYLAYER");
+  }
+  Dictionary(dw, kPlotSettings, kRoot, {});
+  Dictionary(dw, kLayouts, kRoot, {{"Layout1", kLayout1}, {"Layout2", kLayout2}, {"Model", kModelLayout}}, false);
+  Layout(dw, {kLayout1, "Layout1", 1, kPaperSpaceRecord, false});
+  Layout(dw, {kModelLayout, "Model", 0, kModelSpaceRecord, true});
+  Layout(dw, {kLayout2, "Layout2", 2, kPaperSpace0Record, false});
+  Dictionary(dw, kVariables, kRoot, {{"DIMASSOC", kDimAssoc}, {"HIDETEXT", kHideText}}, false);
+  Variable(dw, kHideText, "2");
+  Variable(dw, kDimAssoc, "1");
+  dw.sectionEnd();
+}
+
+}  // namespace objects
 
 std::string TextOf(const TextData& t) {
   std::string out;
@@ -111,13 +260,13 @@ bool WriteDxf(const Document& doc, const std::string& path) {
     std::unique_ptr<DL_WriterA> dw(dxf.out(temp.c_str(), DL_Codes::AC1015));
     if (dw) {
       dxf.writeHeader(*dw);
+      WriteHeaderUnits(*dw);
       dw->sectionEnd();
       WriteTables(dxf, *dw);
       dw->sectionEntities();
       for (const Object& o : doc.objects) WriteEntity(dxf, *dw, o);
       dw->sectionEnd();
-      dxf.writeObjects(*dw);
-      dxf.writeObjectsEnd(*dw);
+      objects::Write(*dw);
       dw->dxfEOF();
       dw->close();
       ok = true;

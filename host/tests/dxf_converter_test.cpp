@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -132,6 +133,21 @@ TEST_F(DxfConverter, ASavedDrawingBecomesDxfOfItsSegmentsCirclesArcsPolylinesAnd
   EXPECT_EQ(got.linetypes["HIDDEN"], 1);
   EXPECT_EQ(got.linetypes["CONTINUOUS"], 4);
   EXPECT_EQ(got.layers, std::vector<std::string>{"0"});
+}
+
+// An independent reader (ezdxf, in its audit mode) has nothing to repair in what the module writes,
+// and reads millimetres.
+TEST_F(DxfConverter, AnIndependentReadersAuditFindsNothingToRepair) {
+  const std::string target = (dir_ / "РС1.dxf").string();
+  ASSERT_EQ(Convert(SavedDrawing(), target), 0);
+  const std::string command =
+      std::string(DRAFTON_SYSTEM_PYTHON) + " " + DRAFTON_DXF_AUDIT + " '" + target + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr) << command;
+  std::string said;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) said += buffer;
+  EXPECT_EQ(::pclose(pipe), 0) << command << "\n" << said;
 }
 
 TEST_F(DxfConverter, AnUnreadableDrawingOrAMissingFolderWritesNothing) {

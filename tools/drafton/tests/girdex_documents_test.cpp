@@ -1,6 +1,8 @@
 // What the steel-construction documentation examples leave in their working folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,7 +31,7 @@ TEST(GirdexDocuments, TheCncRunLeavesTheDrawingAndItsDxf) {
 
 TEST(GirdexDocuments, TheDetailDrawingCarriesTheProjectInItsTitleBlock) {
   std::string error;
-  const auto doc = host::LoadDocumentFile(RunOf("girdex-detailing") / "РС1.hdw", &error);
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-detailing") / "Р15.hdw", &error);
   ASSERT_TRUE(doc) << error;
   EXPECT_EQ(doc->stamp.at(2), "12-КМ.000.001");
   // The requirements are the system view's texts, the hole legend's symbol beside its line.
@@ -42,9 +44,64 @@ TEST(GirdexDocuments, TheDetailDrawingCarriesTheProjectInItsTitleBlock) {
     symbols += std::holds_alternative<host::CircleData>(o.data);
   }
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "1.Маркировать РС1 согласно ТУ");
+  EXPECT_EQ(lines[0], "1.Маркировать Р15 согласно ТУ");
   EXPECT_NE(lines[3].find("21+0.6"), std::string::npos);
   EXPECT_EQ(symbols, 1);
+}
+
+// A channel [20 (side view) and an I-beam No 20 (top view) on polylines along y = 100 and y = 400,
+// marking offset 20: each drawn with its own inner lines, offsets of the polyline.
+TEST(GirdexDocuments, MembersOnPolylinesAreDrawnWithTheirKindsLines) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-profile-polyline") / "girdex-profile-polyline.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  std::map<double, int> inner;  // the first point's y of each polyline inside the outlines, its style
+  for (const host::Object& o : doc->objects) {
+    const auto* c = std::get_if<host::CurveData>(&o.data);
+    if (!c || c->points.size() != 3 || c->points[0].x != 20) continue;
+    const double y = std::round(c->points[0].y * 10) / 10;
+    if (y != 100 && y != 400 && y != 280 && y != 80 && y != 480 && y != 380) inner[y] = o.style;
+  }
+  EXPECT_EQ(inner, (std::map<double, int>{{89, 1}, {271, 1}, {427.4, 4}, {432.6, 4}}));
+}
+
+// The spider's plate document is named and titled after the marking typed in its dialog; every
+// member has a document of its own marking.
+TEST(GirdexDocuments, TheSpidersPlateDocumentCarriesItsMarking) {
+  const fs::path run = RunOf("girdex-joint-spider");
+  std::string error;
+  const auto plate = host::LoadDocumentFile(run / "ПЛ5.hdw", &error);
+  ASSERT_TRUE(plate) << error;
+  EXPECT_EQ(plate->stamp.at(1), "Пластина ПЛ5");
+  std::vector<std::string> documents;
+  for (const auto& e : fs::directory_iterator(run))
+    if (e.path().extension() == ".hdw" && e.path().filename() != "girdex-joint-spider.hdw")
+      documents.push_back(e.path().filename().string());
+  std::sort(documents.begin(), documents.end());
+  EXPECT_EQ(documents, (std::vector<std::string>{"ПЛ5.hdw", "Р24.hdw", "Р25.hdw", "Р26.hdw", "Р27.hdw", "Р28.hdw"}));
+}
+
+// A cross joint's cut-out on a middle member laid on a polyline (along y = 100, L75x6, marking line
+// 40 from the back): its thickness line at y = 66 stops 15 before the crossing member (x 165..240)
+// and goes on 15 after it, with a tick to the back at both.
+TEST(GirdexDocuments, ACutOutBreaksTheThicknessLineOfAMemberOnAPolyline) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-joint-cross-polyline") / "girdex-joint-cross-polyline.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  const auto at = [](host::Pt p, double x, double y) { return std::abs(p.x - x) < 1e-6 && std::abs(p.y - y) < 1e-6; };
+  bool before = false, after = false;
+  int ticks = 0;
+  for (const host::Object& o : doc->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
+      before |= at(s->a, 20, 66) && at(s->b, 150, 66);
+      ticks += (at(s->a, 150, 66) && at(s->b, 150, 60)) || (at(s->a, 255, 66) && at(s->b, 255, 60));
+    } else if (const auto* c = std::get_if<host::CurveData>(&o.data)) {
+      after |= !c->points.empty() && at(c->points.front(), 255, 66);
+    }
+  }
+  EXPECT_TRUE(before);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(ticks, 2);
 }
 
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {

@@ -49,20 +49,28 @@ TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
   ASSERT_EQ(rows.size(), 5u);
   // The joint's bolts, then the step bolts (no designation, length 0) of the same diameter.
   EXPECT_EQ(rows[0].first, 1);
-  EXPECT_EQ(rows[0].second[0], "М20х35");
-  EXPECT_EQ(rows[0].second[2], "М20х35.46");
+  EXPECT_EQ(rows[0].second[0], "М20х40");
+  EXPECT_EQ(rows[0].second[2], "М20х40.46");
   EXPECT_EQ(rows[0].second[4], "4");
+  // Masses as the bolt table gives them (it holds single-precision numbers), totals likewise.
+  EXPECT_EQ(rows[0].second[6], "0.175");
+  EXPECT_EQ(rows[0].second[9], "0.7");
   EXPECT_EQ(rows[1].second[2], "М20х0.46");
   EXPECT_EQ(rows[1].second[4], "4");
   const struct {
     int section;
     const char* text;
     const char* count;
-  } expected[] = {{2, "М20.4", "8"}, {3, "20.02", "16"}, {4, "20.65Г", "8"}};
+    const char* mass;
+    const char* total;
+  } expected[] = {{2, "М20.4", "8", "0.0623", "0.4984"}, {3, "20.02", "16", "0.0172", "0.2752"},
+                  {4, "20.65Г", "8", "0.0127", "0.1016"}};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(rows[2 + i].first, expected[i].section);
     EXPECT_EQ(rows[2 + i].second[1], expected[i].text);
     EXPECT_EQ(rows[2 + i].second[4], expected[i].count);
+    EXPECT_EQ(rows[2 + i].second[5], expected[i].mass);
+    EXPECT_EQ(rows[2 + i].second[8], expected[i].total);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "documents/detail_document.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -47,8 +48,8 @@ std::string ErrorList::LogText() const {
 }
 
 bool ErrorList::WriteLog(const std::string& path) const {
-  const std::string target = platform::ResolvePathForWrite(path);
-  if (target.empty() || platform::DirectoryExists(target)) return false;
+  const std::string target = WritableFilePath(path);
+  if (target.empty()) return false;
   return platform::WriteFileAtomic(target, LogText());
 }
 

@@ -13,6 +13,8 @@
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
 #include "hostapi/validators.h"
+#include "joints/base/error_dialog.h"
+#include "joints/base/joint_errors.h"
 #include "members/outline.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
@@ -409,10 +411,25 @@ void TPDialog::CmOk() {
   PutField(b.name, sizeof b.name, name_->Text());
   PutField(b.marking, sizeof b.marking, marking_->Text());
   if (apply_->Enabled()) Apply();
-  std::vector<std::string> errors;
-  CheckLoad(b, FreeLength(copy_.JointHolePositions(), ProfileLength(copy_)), errors);
-  for (const std::string& e : errors) dt::Message(e);  // the joints' error list comes with the joints
-  LBaseDialog::CmOk();
+  std::vector<std::string> findings;
+  CheckLoad(b, FreeLength(copy_.JointHolePositions(), ProfileLength(copy_)), findings);
+  if (findings.empty()) {
+    LBaseDialog::CmOk();
+    return;
+  }
+  // The error list over this dialog: its "Игнорировать" tells this dialog to close with OK (EvMessage),
+  // its "ОК" leaves the member open for mending.
+  JointErrors errors;
+  for (const std::string& f : findings) errors.AddText(f);
+  ShowErrorsInDialog(this, errors);
+}
+
+void TPDialog::EvMessage(unsigned message, long wParam, long lParam) {
+  if (message == kMsgAcceptJoint && wParam == 1) {
+    LBaseDialog::CmOk();
+    return;
+  }
+  LBaseDialog::EvMessage(message, wParam, lParam);
 }
 
 void TPDialog::ConnectTable() {

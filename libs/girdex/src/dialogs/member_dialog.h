@@ -16,6 +16,7 @@ class TPDialog : public LBaseDialog {
   void SetupWindow() override;
   int GetIdTopicHelp() override;
   void CmOk() override;
+  void EvMessage(unsigned message, long wParam, long lParam) override;
 
   std::vector<AddMarkStruct> removedLines;
 

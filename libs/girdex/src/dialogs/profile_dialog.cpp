@@ -18,6 +18,9 @@ constexpr std::uint8_t kStateDetailDrawing = 0x10;
 
 }  // namespace
 
+// The uniform hole diameter belongs to detail drawings (dialog 249 edits it, their holes are drawn
+// with it); dialog 99 neither shows nor uses it, so an edit there leaves the stored value alone: a
+// confirmed edit without a change must leave the block as it was.
 bool RunProfileDialog(Profile& member, void* parent, bool isNew) {
   if (member.state & kStateDetailDrawing) {
     // Detail mode: only what the detail drawing shows.
@@ -32,11 +35,6 @@ bool RunProfileDialog(Profile& member, void* parent, bool isNew) {
       member.holeGroup = copy.holeGroup;
     }
     return ok;
-  }
-  if (member.block.holeDiameter < 0.001f && !member.holes.empty()) {
-    float smallest = member.holes.front().diameter;
-    for (const SizeCircle& h : member.holes) smallest = std::min(smallest, h.diameter);
-    member.block.holeDiameter = smallest + 1;
   }
   for (const AddMarkStruct& e : member.extraLines)
     if (e.line != 0) dt::MoveObj(e.line, kLinesParkShift, kLinesParkShift);

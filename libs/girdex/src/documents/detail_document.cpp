@@ -1,5 +1,6 @@
 #include "documents/detail_document.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,17 @@ std::string WritableDocumentPath(const std::string& path) {
   const std::string resolved = platform::ResolvePath(folder.empty() ? "." : folder);
   if (resolved.empty() || !platform::DirectoryExists(resolved) || !platform::InsideRunFolders(resolved)) return {};
   return platform::JoinPath(resolved, platform::ExtractFileName(normal));
+}
+
+std::string WritableFilePath(const std::string& path) {
+  std::string normal = platform::NormalizePath(path);
+  if (normal.empty() || normal.back() == '/') return {};
+  const bool drive = normal.size() >= 2 && normal[1] == ':' && std::isalpha(static_cast<unsigned char>(normal[0]));
+  if (drive) return {};
+  if (normal.front() != '/' && !platform::RunFolders().empty()) normal = platform::JoinPath(platform::RunFolders().front(), normal);
+  const std::string target = WritableDocumentPath(normal);
+  if (target.empty() || platform::DirectoryExists(target)) return {};
+  return target;
 }
 
 void CloseOpenDocument(const std::string& path, int kind) {

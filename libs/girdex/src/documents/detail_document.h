@@ -13,6 +13,10 @@ namespace girdex {
 // Where the host reads and writes the file of a working-folder path ("folder\name.hdw"); empty when
 // the folder does not exist (or lies outside where the run may write): the document is skipped.
 std::string WritableDocumentPath(const std::string& path);
+// Where a file named by stored settings is written: a relative path lies in the run's output folder
+// (outside a run: the current folder), an absolute one must lie where the run may write, in a folder
+// that exists. Empty when refused: elsewhere, another system's drive path, or a folder.
+std::string WritableFilePath(const std::string& path);
 // Closes the first open document of the kind (dt::OpenDocuments) whose file is the path; nothing
 // when none.
 void CloseOpenDocument(const std::string& path, int kind = 0);

@@ -272,7 +272,7 @@ void DrawBentView(const DetailMember& m, double L, std::vector<float>& diameters
     const bool up = m.block.flags & profile_flag::kFlangeUp;
     DimensionMarkingLines(m, L, up ? -1 : 1, up ? mark : -mark, false, drawn);
   }
-  DrawBentOutline(m.block, drawn, across);
+  DrawBentOutline(m.block, drawn, across, m.cuts, ratio);
 }
 
 void DrawDetailView(const DetailMember& m, int index, int views, bool smallSheet) {

@@ -103,11 +103,11 @@ void WriteBoltRow(const DataBolt& bolt, std::vector<DiamData>& diameters) {
   o.Text(1, FieldText(bolt.designation));
   o.Integer(5, bolt.count);
   const std::string text = ListFormat("М%.0fх%.0f.46", bolt.d, bolt.length);
-  const double total = bolt.count * bolt.boltMass;
+  const double mass = AsTableGivesIt(bolt.boltMass);
   const bool first = bolt.gostColumns == 1;
   o.Text(first ? 2 : 3, text);
-  o.Real(first ? 6 : 7, bolt.boltMass);
-  o.Real(first ? 9 : 10, total);
+  o.Real(first ? 6 : 7, mass);
+  o.Real(first ? 9 : 10, AsTableGivesIt(bolt.count * mass));
   AddDiameter(diameters, bolt);
 }
 
@@ -115,24 +115,27 @@ void WriteNutRow(const DiamData& d) {
   const SpcRow o(kNutObject);
   o.Text(2, ListFormat("М%.0f.4", d.diameter));
   o.Integer(5, d.count);
-  o.Real(6, d.nutMass);
-  o.Real(9, d.count * d.nutMass);
+  const double mass = AsTableGivesIt(d.nutMass);
+  o.Real(6, mass);
+  o.Real(9, AsTableGivesIt(d.count * mass));
 }
 
 void WriteWasherRow(const DiamData& d) {
   const SpcRow o(kWasherObject);
   o.Text(2, ListFormat("%.0f.02", d.diameter));
   o.Integer(5, 2 * static_cast<std::int64_t>(d.count));
-  o.Real(6, d.washerMass);
-  o.Real(9, 2.0 * d.count * d.washerMass);
+  const double mass = AsTableGivesIt(d.washerMass);
+  o.Real(6, mass);
+  o.Real(9, AsTableGivesIt(2.0 * d.count * mass));
 }
 
 void WriteSpringWasherRow(const DiamData& d) {
   const SpcRow o(kSpringWasherObject);
   o.Text(2, ListFormat("%.0f.65Г", d.diameter));
   o.Integer(5, d.count);
-  o.Real(6, d.springWasherMass);
-  o.Real(9, d.count * d.springWasherMass);
+  const double mass = AsTableGivesIt(d.springWasherMass);
+  o.Real(6, mass);
+  o.Real(9, AsTableGivesIt(d.count * mass));
 }
 
 }  // namespace girdex

@@ -1,5 +1,6 @@
 #include "lists/list_rows.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,17 @@ double RoundToTenth(double x) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.1f", x);
   return std::strtod(buffer, nullptr);
+}
+
+double AsTableGivesIt(double x) {
+  if (!std::isfinite(x)) return x;
+  const float single = static_cast<float>(x);
+  if (!std::isfinite(single)) return x;
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, single);
+  double decimal = 0;
+  std::from_chars(buffer, written.ptr, decimal);
+  return decimal;
 }
 
 std::string SectionText(int gost, double width, double height, double thickness) {

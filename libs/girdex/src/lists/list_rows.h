@@ -41,6 +41,10 @@ struct DiamData {
 std::string CutToColumn(const std::string& text);
 // The value printed with one decimal and read back.
 double RoundToTenth(double x);
+// The bolt table holds its masses in single precision: the value as the table gives it, the shortest
+// decimal of the single-precision number (0.163 for the table's 0.163, never 0.16300000250339508).
+// Totals go through it too, so a product carries no binary noise either.
+double AsTableGivesIt(double x);
 // "L" and the section's size text.
 std::string SectionText(int gost, double width, double height, double thickness);
 

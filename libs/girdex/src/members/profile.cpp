@@ -292,7 +292,8 @@ void Profile::DrawOutline() {
     points.front() = workStart;
     points.back() = workEnd;
     // On the assembly sheet a bent member narrows across as a straight one does.
-    DrawBentOutline(block, points, factors.pitchScale);
+    // The layout gives a bent member's stretches already along the drawn line.
+    DrawBentOutline(block, points, factors.pitchScale, cuts);
   } else {
     const double D = std::hypot(workEnd.x - workStart.x, workEnd.y - workStart.y);
     const double angle = std::atan2(workEnd.y - workStart.y, workEnd.x - workStart.x) * 180.0 / 3.14159265358979323846;

@@ -8,6 +8,7 @@
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
+#include "platform/run_folders.h"
 #include "records/records.h"
 
 namespace girdex::testing {
@@ -72,6 +73,36 @@ TEST_F(Control, TheWholeRunListsOverloadedMembersAndWritesTheLog) {
   EXPECT_NE(text.find("//0\n"), std::string::npos);
   EXPECT_EQ(text.find("K2"), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '$'), 1);
+}
+
+// A run writes the log only in its folders: a relative path in its output folder, nothing elsewhere.
+TEST_F(Control, TheLogPathFollowsTheRunsFolders) {
+  const fs::path out = folder_ / "out", elsewhere = folder_ / "elsewhere";
+  fs::create_directories(out);
+  fs::create_directories(elsewhere);
+  const platform::RunFoldersScope run({out.string()});
+  Member(0, "K1", 1e9f);
+  const struct {
+    std::string stored;
+    fs::path written;  // empty: nothing is written anywhere
+  } cases[] = {
+      {"ctrl.txt", out / "ctrl.txt"},
+      {"logs\\ctrl.txt", {}},  // a folder the output folder lacks
+      {(out / "abs.txt").string(), out / "abs.txt"},
+      {(elsewhere / "ctrl.txt").string(), {}},
+      {"..\\ctrl.txt", {}},
+      {"C:\\ctrl.txt", {}},
+  };
+  for (const auto& c : cases) {
+    log = c.stored;
+    RunControl(true, R"(, {"form": "Перечень элементов с ошибками", "click": "#2213"}, {"close": true})");
+    if (!c.written.empty()) {
+      EXPECT_TRUE(fs::exists(c.written)) << c.stored;
+      fs::remove(c.written);
+    }
+    for (const fs::path& folder : {out, elsewhere, folder_, fs::current_path()})
+      EXPECT_FALSE(fs::exists(folder / "ctrl.txt")) << c.stored << " in " << folder;
+  }
 }
 
 TEST_F(Control, WithoutFindingsTheRunSaysSo) {

@@ -10,6 +10,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/record_attributes.h"
+#include "joints/base/joint_errors.h"
 #include "joints/cross/cross_block.h"
 #include "joints/cross/cross_unit.h"
 #include "members/profile.h"
@@ -148,6 +149,27 @@ TEST_F(CrossJoint, TheJointMarksEveryMemberWithOneHoleAndTheCutMemberWithItsCut)
   dt::ReadAttrRow(ends[0], 0, 0, &row, kCrossEndRow);
   EXPECT_EQ(row.end, 1);
   EXPECT_FLOAT_EQ(row.cutSize, 27);
+}
+
+// The lone end member's flange findings name it first and then the middle member they concern.
+TEST_F(CrossJoint, TheLoneEndMembersFlangeFindingsNameItAndEachMiddleMember) {
+  NewSheet();
+  Member(0, 0, 1000, 0);
+  Member(500, -500, 500, 500);
+  Member(500, 0, 900, 400);
+  CrosUnit unit;
+  unit.block.base.attachX = 500;
+  unit.block.base.attachY = 0;
+  ASSERT_TRUE(unit.CollectProfiles());
+  unit.CheckAll(nullptr, false);
+  JointErrors expected;
+  expected.Add(ids::kStrCrossesFlange, 3, 1);
+  expected.Add(ids::kStrFlangesCross, 3, 2);
+  expected.Add(ids::kStrCrossesFlange, 3, 2);
+  std::vector<std::string> flanges;
+  for (const std::string& line : unit.errors.Lines())  // the hole findings aside
+    if (line.find("полк") != std::string::npos) flanges.push_back(line);
+  EXPECT_EQ(flanges, expected.Lines());
 }
 
 }  // namespace

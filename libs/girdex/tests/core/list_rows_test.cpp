@@ -62,6 +62,13 @@ TEST(ListRows, RoundToTenthRoundsAsTheRunTimePrints) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundToTenth(c.x), c.r) << c.x;
 }
 
+TEST(ListRows, TableMassesAndTheirTotalsCarryNoBinaryNoise) {
+  const struct {
+    double x, shown;
+  } cases[] = {{0.163f, 0.163}, {0.0063f, 0.0063}, {3 * 0.163, 0.489}, {16 * double(0.0063f), 0.1008}, {0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(AsTableGivesIt(c.x), c.shown) << c.x;
+}
+
 TEST(ListRows, MetalMergesBySizesStandardAndQuality) {
   auto bent = [](int gost, std::uint8_t quality, float w) {
     ProfileStruct b = Member(gost, 50, w, 4, "К", 3, 2);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "girdex_fixture.h"
+#include "host/macro_editing.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_reads.h"
@@ -96,6 +97,36 @@ TEST_F(MemberCommands, ASizeChosenInTheDialogRedrawsTheMemberAndLeavesNoOldOutli
   for (const auto& s : dt::SegmentsOf(Macros()[0])) EXPECT_LE(std::max(s.param.y1, s.param.y2), 100 + 63 - 20 + 1e-6);
 }
 
+// A member whose section does not carry its load: "Создать" shows the error list over the dialog,
+// which stays open on the list's "ОК" and closes with OK only on "Игнорировать".
+TEST_F(MemberCommands, ALoadTheSectionCannotCarryShowsTheErrorListOverTheDialog) {
+  const struct {
+    const char* after;  // what the user does once the list was closed with "ОК"
+    std::size_t members;
+  } cases[] = {
+      {R"({"form": "Профиль", "click": "#1"}, {"form": "Ввод узла", "click": "#2009"})", 1},
+      {R"({"form": "Профиль", "click": "#2"})", 0},
+  };
+  for (const auto& c : cases) {
+    NewSheet();
+    dt::LineSeg(0, 100, 1000, 100, dt::kStyleMain);
+    trace_.clear();
+    Play((std::string(R"([{"request": "cursor", "value": {"pick": [500, 100]}},
+             {"form": "Профиль", "choose": "#208", "index": 1}, {"choose": "#142", "index": 2},
+             {"type": "#224", "text": "9000"}, {"click": "#1"},
+             {"form": "Ввод узла", "click": "#1"}, )") +
+          c.after + R"(, {"request": "cursor", "cancel": true}])")
+             .c_str());
+    library->Run(1);
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u) << c.after;
+    EXPECT_FALSE(Traced("error: step")) << c.after;
+    ASSERT_EQ(Macros().size(), c.members) << c.after;
+    if (c.members) {
+      EXPECT_FLOAT_EQ(BlockOf(Macros()[0]).load, 9000);
+    }
+  }
+}
+
 TEST_F(MemberCommands, AMarkingLineWithAMemberTakesNoSecond) {
   NewSheet();
   NewMemberOnSegment();
@@ -131,6 +162,23 @@ TEST_F(MemberCommands, AMemberRedrawsTheHolesTheRequestsOnItsLineAskFor) {
   EXPECT_NEAR(member.length, 960, 1e-3);
   const auto circles = dt::CirclesOf(Macros()[0]);
   EXPECT_EQ(circles.size(), 2u);
+}
+
+TEST_F(MemberCommands, AnEditConfirmedWithoutAChangeLeavesTheBlockAsItWas) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  WriteRequest(line, 174221554441.0, 4, Row().D(77).I(1).F(20).I(2).F(40).F(30).F(50).I(1).Bytes());
+  Profile(line, true, 0);  // laid out with its holes
+  ASSERT_EQ(Macros().size(), 1u);
+  const ProfileStruct before = BlockOf(Macros()[0]);
+  host::EditMacro(Macros()[0], [&] {
+    Play(R"([{"form": "Профиль", "click": "#1"}])");
+    library->Run(1);
+  });
+  ASSERT_EQ(Macros().size(), 1u);
+  const ProfileStruct after = BlockOf(Macros()[0]);
+  EXPECT_EQ(after.holeDiameter, 0);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
 }
 
 TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {

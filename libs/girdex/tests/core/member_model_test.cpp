@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "member_blocks.h"
+#include "members/bent_outline.h"
 #include "members/outline.h"
 #include "members/profile_block.h"
 #include "members/profile_tables.h"
@@ -192,6 +193,74 @@ TEST(MemberOutline, TheFlangeUpSwapsTheEndsSoACutStaysAtItsEnd) {
   // Drawn from the last point: end 1's bevel is now the corner at x = D.
   EXPECT_DOUBLE_EQ(lines[0].x2, 970);
   EXPECT_DOUBLE_EQ(lines[1].y2, 20);
+}
+
+// A bent member along (0, 0)-(300, 0)-(500, 100): the inner lines of each kind lie at the straight
+// member's offsets across, measured on the first, horizontal segment.
+TEST(BentOutline, EveryKindGetsItsOwnInnerLines) {
+  const std::vector<Pt> points{{0, 0}, {300, 0}, {500, 100}};
+  struct Case {
+    int gost;
+    std::uint8_t flags;
+    std::vector<std::pair<double, int>> inner;  // y on the first segment, style
+  };
+  const Case cases[] = {
+      {kGost8240, 0, {{9 - 20, kStyleMain}, {200 - 9 - 20, kStyleMain}}},
+      {kGost8240, profile_flag::kInvisible, {{9 - 20, kStyleHidden}, {200 - 9 - 20, kStyleHidden}}},
+      {kGost8240, profile_flag::kTopView, {{5.2 - 20, kStyleHidden}}},
+      {kGost8240, profile_flag::kTopView | profile_flag::kFlangeUp, {{76 - 5.2 - 20, kStyleHidden}}},
+      {kGost8239, profile_flag::kTopView, {{50 - 20 + 2.6, kStyleHidden}, {50 - 20 - 2.6, kStyleHidden}}},
+      {kGost8239, 0, {{9 - 20, kStyleMain}, {200 - 9 - 20, kStyleMain}}},
+      {kGost8509, 0, {{9 - 20, kStyleMain}}},
+      {kGost8509, profile_flag::kFlangeUp, {{-(9 - 20), kStyleMain}}},
+  };
+  for (const Case& c : cases) {
+    ProfileStruct b{};
+    b.gost = static_cast<std::uint16_t>(c.gost);
+    b.height = 200;
+    b.width = c.gost == kGost8509 ? 200 : c.gost == kGost8239 ? 100 : 76;
+    b.thickness = 9;
+    b.webThickness = 5.2f;
+    b.markOffset = 20;
+    b.flags = c.flags;
+    const auto lines = BentOutline(b, points);
+    ASSERT_EQ(lines.size(), 4 + c.inner.size()) << c.gost << " " << int(c.flags);
+    for (std::size_t i = 0; i < c.inner.size(); ++i) {
+      const BentLine& l = lines[4 + i];
+      ASSERT_EQ(l.points.size(), 3u);
+      EXPECT_NEAR(l.points[0].y, c.inner[i].first, 1e-5) << c.gost << " " << int(c.flags) << " " << i;
+      EXPECT_NEAR(l.points[0].x, 0, 1e-9);
+      EXPECT_EQ(l.style, c.inner[i].second) << c.gost << " " << int(c.flags) << " " << i;
+    }
+  }
+}
+
+TEST(BentOutline, AnAnglesThicknessLineBreaksAtTheCutOutsWithTicksToTheBack) {
+  ProfileStruct b{};
+  b.gost = kGost8509;
+  b.height = b.width = 50;
+  b.thickness = 5;
+  b.markOffset = 20;
+  const std::vector<Pt> points{{0, 0}, {300, 0}, {300, 400}};
+  // Stretches on the first segment, on the second and one reaching the end.
+  const auto lines = BentOutline(b, points, 1, {{100, 150}, {330, 400}, {600, 2000}});
+  const std::vector<BentLine> inner(lines.begin() + 4, lines.end());
+  // The thickness line runs 15 right of the points: (0, -15)-(315, -15)-(315, 400), 315 to the
+  // bend; positions go along it. The ticks go to the back, 20 off the points.
+  const std::vector<std::vector<Pt>> expected = {
+      {{0, -15}, {100, -15}},   {{100, -15}, {100, -20}}, {{150, -15}, {150, -20}},
+      {{150, -15}, {315, -15}, {315, 0}},                 {{315, 0}, {320, 0}},
+      {{315, 70}, {320, 70}},   {{315, 70}, {315, 270}},  {{315, 270}, {320, 270}},
+  };
+  ASSERT_EQ(inner.size(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    ASSERT_EQ(inner[k].points.size(), expected[k].size()) << k;
+    for (std::size_t i = 0; i < expected[k].size(); ++i) {
+      EXPECT_NEAR(inner[k].points[i].x, expected[k][i].x, 1e-6) << k << " " << i;
+      EXPECT_NEAR(inner[k].points[i].y, expected[k][i].y, 1e-6) << k << " " << i;
+    }
+    EXPECT_EQ(inner[k].style, kStyleMain);
+  }
 }
 
 }  // namespace

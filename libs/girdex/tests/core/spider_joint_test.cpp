@@ -17,6 +17,7 @@
 #include "joints/spider/spider_geometry.h"
 #include "joints/spider/spider_unit.h"
 #include "members/profile.h"
+#include "members/profile_block.h"
 
 namespace girdex {
 namespace {
@@ -234,6 +235,28 @@ TEST_F(SpiderJoint, TheDialogStoresPairHolesAsHalfAndKeepsTheEdgeMultiple) {
   EXPECT_EQ(block.spider.boltsUpper, 6);
   EXPECT_FLOAT_EQ(block.spider.boltUpper, 24);
   EXPECT_FLOAT_EQ(block.base.size2, 36);
+}
+
+// Filling the dialog must not wipe the plate's texts: the untouched default and a typed marking stay.
+TEST_F(SpiderJoint, TheDialogKeepsThePlateMarkingOrTakesTheTypedOne) {
+  struct Case {
+    const char* typed;
+    const char* marking;
+  };
+  for (const Case& c : {Case{nullptr, "РС1"}, Case{"ПЛ5", "ПЛ5"}}) {
+    NewSheet();
+    Spider();
+    const std::string type = c.typed ? std::string(R"({"form": "Паук", "type": "#2075", "text": ")") + c.typed + R"("},)" : "";
+    Play((std::string("[") + kPickJoint + "," + type + R"(
+             {"form": "Паук", "click": "#1"},
+             {"form": "Ввод узла", "click": "#2009"}])")
+             .c_str());
+    library->Run(11);
+    SpiderBlock block{};
+    ASSERT_EQ(dt::GetMacroParam(JointMacro(), &block, sizeof block), 353);
+    EXPECT_EQ(FieldText(block.spider.plateMarking), c.marking);
+    EXPECT_EQ(FieldText(block.spider.plateDesignation), "001");
+  }
 }
 
 TEST_F(SpiderJoint, FormationNeedsOneMiddleAndOneEndPerQuadrant) {

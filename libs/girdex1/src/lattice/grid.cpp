@@ -46,6 +46,8 @@ void Grid::Build() {
   if (commandResult == 0) return;
   if (current >= 0 && static_cast<std::uint32_t>(current) < segments.Count()) segments[current]->Highlight(false);
   if (commandResult == ids::kCmdCreate) {
+    // One group stays: the scheme's, which holds every line.
+    for (std::uint32_t i = 0; i < segments.Count(); ++i) segments[i]->ReleaseGroup();
     SaveDefaults();
     WRITECFGFILE();
   }

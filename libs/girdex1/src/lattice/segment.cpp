@@ -96,6 +96,11 @@ void Segment::Erase(int mode) {
   }
 }
 
+void Segment::ReleaseGroup() {
+  if (group != 0) dt::ClearGroup(group);
+  group = 0;
+}
+
 void Segment::Highlight(bool on) {
   for (dt::reference piece : {rightPiece, leftPiece})
     if (piece != 0) dt::LightObj(piece, on ? 1 : 0);

@@ -49,6 +49,9 @@ class Segment {
 
   // -1 forgets the host objects unseen; 0 deletes them all; another mode only the leg pieces.
   void Erase(int mode);
+  // The finished scheme keeps the segment's lines in the scheme's group (the host merged them
+  // there); the segment's own group is forgotten so it is not left beside it.
+  void ReleaseGroup();
   void Highlight(bool on);
   void SetGeometry(double angle);
   // The height at which the panel's diagonals cross.

@@ -37,11 +37,28 @@ TEST_F(LatticeCommand, CreatingKeepsOneGroupOfTheLegsAndStoresTheDefaults) {
   CREATEGRID();
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   EXPECT_EQ(ObjectCount(), 2u);  // the leg pieces went; the legs stay
+  // One group, the scheme's: segment A's own (empty) group is not left beside it.
+  ASSERT_EQ(host::inspect::Groups().size(), 1u);
+  EXPECT_EQ(dt::GroupObjects(host::inspect::Groups()[0]).size(), 2u);
   EXPECT_TRUE(Traced("request changed"));  // menu 501 after the first segment
   CfgFile fresh;
   ASSERT_TRUE(fresh.ReadBytes(CfgBytes()));
   EXPECT_EQ(fresh.blockPresent[CfgFile::kGrid0], 1);
   EXPECT_EQ(fresh.grid1.length, 100.f);
+}
+
+TEST_F(LatticeCommand, TheFinishedSchemeIsOneGroupOfAllItsLines) {
+  Play(R"([{"request": "cursor", "value": {"pick": [100, 60]}},
+           {"request": "commandwindow", "value": {"menu": 12003}}, {"request": "text", "value": "80"},
+           {"request": "commandwindow", "value": {"menu": 12005}},
+           {"form": "Seg2Dialog", "type": "#12007", "text": "60"}, {"check": "#12019", "value": true},
+           {"type": "#12009", "text": "45"}, {"click": "#1"},
+           {"request": "commandwindow", "value": {"menu": 12001}}])");
+  CREATEGRID();
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  ASSERT_EQ(host::inspect::Groups().size(), 1u);
+  EXPECT_GT(ObjectCount(), 2u);  // segment B's lines beside the legs
+  EXPECT_EQ(dt::GroupObjects(host::inspect::Groups()[0]).size(), ObjectCount());
 }
 
 TEST_F(LatticeCommand, CancelOrEscErasesTheSchemeButTheKindsDefaultsStayForTheProcess) {

@@ -38,12 +38,14 @@ void CheckFlangeOverlap(const FlangeOverlap& c, JointErrors& errors) {
   const Pt far = SamePoint(c.endSegment.a, c.attach) ? c.endSegment.b : c.endSegment.a;
   const double y = ToFrame(ms.a, angle, far).y;
   const bool up = (c.middle.flags & profile_flag::kFlangeUp) != 0;
-  if ((y < 0 && !up) || (y > 0 && up)) errors.Add(ids::kStrFlangesCross, 1, c.i + 1);
+  const int end = c.i + 1, middle = c.middleNumber;
+  if ((y < 0 && !up) || (y > 0 && up))
+    c.endFirst ? errors.Add(ids::kStrFlangesCross, end, middle) : errors.Add(ids::kStrFlangesCross, middle, end);
   if (c.endDrawing == 0) return;
   dt::Mtr(ms.a.x, ms.a.y, angle, 1.0);
   const bool hits = SegmentHitsGroup(0, c.m, len, c.m, c.endDrawing);
   dt::DeleteMtr();
-  if (hits) errors.Add(ids::kStrCrossesFlange, c.i + 1, 1);
+  if (hits) errors.Add(ids::kStrCrossesFlange, end, middle);
 }
 
 Segment FlangeEdge(const ProfileStruct& p, const Segment& line, double lineOffset, double cutSize, Pt attach,

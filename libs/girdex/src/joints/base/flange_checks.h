@@ -17,9 +17,12 @@ struct FlangeOverlap {
   Pt attach;
   double m;                    // the middle flange's line across its marking line
   int i;                       // the end member's index in the joint
+  int middleNumber = 1;        // the middle member's number in the messages
+  bool endFirst = false;       // both messages name the end member first (the cross joint's order)
 };
 // Adds 10016 when the end member runs to the side away from the middle's flange and 10022 when the
-// middle's flange line crosses the end member's drawing.
+// middle's flange line crosses the end member's drawing. 10016 names (middle, end) and 10022 (end,
+// middle), unless endFirst: then both name (end, middle).
 void CheckFlangeOverlap(const FlangeOverlap& c, JointErrors& errors);
 
 // One flange edge (0 the inner, 1 the marking side) of an end member in document coordinates: its

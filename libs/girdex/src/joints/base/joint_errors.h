@@ -12,6 +12,8 @@ class JointErrors {
   // A missing number is passed as -1. Texts with two numbers are formatted only when both are
   // positive, with one only when it is; any other mix gives an empty line.
   void Add(int id, int a = -1, int b = -1);
+  // A finding already in words (a member's stability check gives its own texts).
+  void AddText(const std::string& text) { lines_.push_back(text); }
   void Clear() { lines_.clear(); }
   bool Empty() const { return lines_.empty(); }
   const std::vector<std::string>& Lines() const { return lines_; }

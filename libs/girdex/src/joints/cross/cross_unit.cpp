@@ -366,7 +366,8 @@ bool CrosUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
             showErrors && lone < profileGroups.size() && profileGroups[lone] != 0 ? profileGroups[lone] : macros[lone];
         CheckFlangeOverlap({mi, SegmentOf(profiles[m], segmentIndexes[m], 0), blocks[lone],
                             SegmentOf(profiles[lone], segmentIndexes[lone], 0), drawing, attach,
-                            (mi.flags & profile_flag::kFlangeUp) ? o : -o, static_cast<int>(lone)},
+                            (mi.flags & profile_flag::kFlangeUp) ? o : -o, static_cast<int>(lone),
+                            static_cast<int>(m) + 1, true},
                            errors);
       }
     }

@@ -276,8 +276,10 @@ void SpiderUnitDialog::TextChanged() {
   Changed();
 }
 
-// The plate's texts are copied and start no rebuild.
+// The plate's texts are copied and start no rebuild. Filling one box during the set-up must not copy
+// the other, still empty, box into the record.
 void SpiderUnitDialog::PlateTextChanged() {
+  if (settingUp_) return;
   SpPutText(unit_.block.spider.plateDesignation, plateDesignation_->Text());
   SpPutText(unit_.block.spider.plateMarking, plateMarking_->Text());
 }
