@@ -140,9 +140,9 @@ TEST_F(AxisTest, TheDialogShowsTheDiameterOfTheMarker) {
     int selected;
   } cases[] = {{5, 4}, {8, -1}, {3, 0}};
   for (const Case& c : cases) {
-    CDialogAxis dialog(false, false);
+    CDialogKoordAxe dialog(false);
     dialog.diameter = 2 * c.radius;
-    ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogAxis"}, {"click": "#2"}])"));
+    ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogKoordAxe"}, {"click": "#2"}])"));
     EXPECT_EQ(dialog.DoModal(), ui::mfc::IDCANCEL);
     EXPECT_EQ(dialog.Item<ui::TComboBox>(kCmbMarkerDiameter)->ItemIndex(), c.selected) << c.radius;
     EXPECT_EQ(dialog.diameter, 2 * c.radius);
@@ -155,8 +155,8 @@ TEST_F(AxisTest, AnUntouchedRoundedLengthKeepsItsFraction) {
     double length;
     bool lengthEnabled;
   } cases[] = {
-      {R"([{"form": "CDialogAxis"}, {"click": "#1"}])", 1200.4, true},
-      {R"([{"form": "CDialogAxis"}, {"type": "#1012", "text": "1201"}, {"click": "#1"}])", 1201, true},
+      {R"([{"form": "CDialogKoordAxe"}, {"click": "#1"}])", 1200.4, true},
+      {R"([{"form": "CDialogKoordAxe"}, {"type": "#1012", "text": "1201"}, {"click": "#1"}])", 1201, true},
   };
   for (const Case& c : cases) {
     CCoordAxe axis;
@@ -168,9 +168,9 @@ TEST_F(AxisTest, AnUntouchedRoundedLengthKeepsItsFraction) {
     EXPECT_EQ(axis.Axis().value, c.length);
   }
   // Two points give the length: the field is disabled from the start.
-  CDialogAxis dialog(false, false);
+  CDialogKoordAxe dialog(false);
   dialog.inputType = 2;
-  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogAxis"}, {"click": "#2"}])"));
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogKoordAxe"}, {"click": "#2"}])"));
   dialog.DoModal();
   EXPECT_FALSE(dialog.GetDlgItem(kEdtAxisLength)->Enabled());
 }
@@ -179,7 +179,7 @@ TEST_F(AxisTest, ALengthOutOfRangeKeepsTheDialogOpen) {
   CCoordAxe axis;
   axis.Axis().inputType = 0;
   ui::TheDriver().Load(nlohmann::json::parse(
-      R"([{"form": "CDialogAxis"}, {"type": "#1012", "text": "20000000"}, {"click": "#1"},
+      R"([{"form": "CDialogKoordAxe"}, {"type": "#1012", "text": "20000000"}, {"click": "#1"},
           {"type": "#1012", "text": "500"}, {"click": "#1"}])"));
   ASSERT_TRUE(axis.RunDialog());
   EXPECT_EQ(Messages("Введите число в диапазоне от 0 до 10000000."), 1);
@@ -194,7 +194,7 @@ TEST_F(AxisCommandTest, EachPlacementGivenStoresOneAxisUntilCancelled) {
   const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
   ui::TheDriver().SetStrict(true);
   ui::TheDriver().Load(nlohmann::json::parse(R"([
-      {"form": "CDialogAxis"}, {"choose": "#1066", "item": "Создать по точке, длине и углу"}, {"click": "#1"},
+      {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке, длине и углу"}, {"click": "#1"},
       {"request": "placement", "value": {"move": [10, 10]}},
       {"request": "placement", "value": {"pick": [100, 50], "angle": 30}},
       {"request": "placement", "value": {"pick": [100, 150], "angle": 90}},
@@ -222,7 +222,7 @@ TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
   const std::string file = testing::InstalledRoot() + "/libs/Roda/Roda.dtw";
   const auto library = host::testing::Library::Load(file);
   ui::TheDriver().Load(nlohmann::json::parse(R"([
-      {"form": "CDialogAxis"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+      {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
       {"request": "cursor", "value": {"pick": [100, 50]}}, {"request": "cursor", "cancel": true}])"));
   library->Run(3);
   ASSERT_EQ(All<host::MacroData>().size(), 1u);
@@ -274,6 +274,43 @@ TEST_F(AxisTest, APhantomMovedAsAWholeCarriesTheGroupInItsOwnParameters) {
   const auto group = phantom->Property(2);
   ASSERT_NE(std::get<std::int32_t>(group), 0);
   EXPECT_EQ(phantom->PhantomParams()->Property(5), group);
+}
+
+}  // namespace
+}  // namespace roda
+
+namespace roda {
+namespace {
+
+using LibraryMenuTest = testing::RodaTest;
+
+// The host shows menu 2 with its two popups and the toolbar list 1251 the library exports.
+TEST_F(LibraryMenuTest, TheLibraryExportsItsMenuAndToolbar) {
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
+  EXPECT_EQ(library->Id(), 2u);
+  EXPECT_EQ(library->ToolbarId(), 1251);
+  std::vector<std::string> top;
+  std::vector<int> commands;
+  for (const host::testing::MenuLine& line : library->Menu()) {
+    if (line.level == 0) top.push_back(line.caption);
+    if (line.command != 0) commands.push_back(line.command);
+  }
+  EXPECT_EQ(top, (std::vector<std::string>{"Координационная ось", "Редактирование стен", "Колонна", "Стены", "Окно",
+                                           "Дверь", "Лестница", "Помещение", "Стили", "Перестроить", "Настройка"}));
+  EXPECT_EQ(commands, (std::vector<int>{3, 4, 5, 6, 13, 14, 15, 16, 8, 7, 9, 10, 11, 12, 2, 1, 17}));
+  EXPECT_EQ(library->Toolbar(), (std::vector<std::uint16_t>{3, 13, 8, 7, 9, 10, 11, 12, 2, 1, 17}));
+}
+
+using AxisDialogClassTest = testing::RodaTest;
+
+// Each axis command shows its own dialog class, so a script names the one it expects.
+TEST_F(AxisDialogClassTest, TheConcentricAxisShowsItsOwnDialog) {
+  NewSheet();
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
+  ui::TheDriver().SetStrict(true);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogKoordKonc"}, {"click": "#2"}])"));
+  library->Run(4);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ TEST_F(EntryTest, WithoutASheetEveryCommandIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(GetVoreApp().entryCount, 0);
 }
 
+// Hatch code k is the host's material hatch k: the names stand in the same order.
+TEST_F(EntryTest, TheDefaultHatchNamesAreTheMaterialsInHatchCodeOrder) {
+  NewSheet();
+  RunLibraryEntry(18);
+  const CVoreApp& app = GetVoreApp();
+  EXPECT_EQ(app.defaultHatchNames,
+            (std::vector<std::string>{"Металл", "Неметалл", "Дерево", "Камень естественный", "Керамика", "Бетон",
+                                      "Стекло", "Жидкость", "Естественный грунт", "Насыпной грунт",
+                                      "Камень искусственный", "Железобетон", "Напряженный железобетон",
+                                      "Дерево в прод. сечении", "Песок", "Пустая", "Заливка цветом"}));
+}
+
 TEST_F(EntryTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
   NewSheet();
   RunLibraryEntry(18);

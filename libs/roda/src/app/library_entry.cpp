@@ -1,4 +1,5 @@
 // The library's exports: the entry protocol and the cursor callbacks the host finds by name.
+#include "app/command_menu.h"
 #include "app/entry.h"
 #include "base/ids.h"
 #include "base/strings.h"
@@ -30,6 +31,24 @@ DT_LIBRARY_EXPORT const char* DisplayLibraryName() {
 DT_LIBRARY_EXPORT unsigned LIBRARYID() { return roda::kMenuId; }
 
 DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return roda::ToolBarId(bar, flag); }
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  const auto menu = roda::CommandMenu();
+  if (count) *count = static_cast<int>(menu.size());
+  return menu.data();
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  const auto bar = roda::MainToolbar();
+  if (count) *count = static_cast<int>(bar.size());
+  return bar.data();
+}
+
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYSUBTOOLBAR(int id, int* count) {
+  const auto bar = roda::SubToolbar(id);
+  if (count) *count = static_cast<int>(bar.size());
+  return bar.empty() ? nullptr : bar.data();
+}
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { roda::RunLibraryEntry(command); });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "app/vore_app.h"
 #include "base/ids.h"
@@ -58,7 +59,10 @@ bool CCoordAxe::Run(int cmd, int runMode) {
 bool CCoordAxe::RunDialog() {
   CCoordAxeData& a = Axis();
   const bool concentric = command == kCmdConcentricAxis;
-  CDialogAxis dialog(concentric, mode == kModeEdit);
+  std::unique_ptr<CAxisDialogBase> shown;
+  if (concentric) shown = std::make_unique<CDialogKoordKonc>(mode == kModeEdit);
+  else shown = std::make_unique<CDialogKoordAxe>(mode == kModeEdit);
+  CAxisDialogBase& dialog = *shown;
   dialog.label = a.label;
   dialog.diameter = 2 * a.markerRadius;
   dialog.textHeight = a.fontSize;

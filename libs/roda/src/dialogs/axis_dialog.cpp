@@ -65,27 +65,27 @@ std::string HeightText(double h) {
   return text;
 }
 
-const ui::TMessageMap<CDialogAxis>& MessageMap() {
-  static const ui::TMessageMap<CDialogAxis> map{
-      {kCmbMarkerDiameter, ui::TNotify::SelChange, &CDialogAxis::OnDiameterChosen},
-      {kCmbTextHeight, ui::TNotify::SelChange, &CDialogAxis::OnHeightChosen},
-      {kCmbInputType, ui::TNotify::SelChange, &CDialogAxis::OnInputTypeChosen},
+const ui::TMessageMap<CAxisDialogBase>& MessageMap() {
+  static const ui::TMessageMap<CAxisDialogBase> map{
+      {kCmbMarkerDiameter, ui::TNotify::SelChange, &CAxisDialogBase::OnDiameterChosen},
+      {kCmbTextHeight, ui::TNotify::SelChange, &CAxisDialogBase::OnHeightChosen},
+      {kCmbInputType, ui::TNotify::SelChange, &CAxisDialogBase::OnInputTypeChosen},
   };
   return map;
 }
 
 }  // namespace
 
-CDialogAxis::CDialogAxis(bool concentric, bool redefine)
+CAxisDialogBase::CAxisDialogBase(bool concentric, bool redefine)
     : CDialog(Layout(concentric)), concentric_(concentric), redefine_(redefine) {
   MessageMap().Connect(*this);
 }
 
-CDialogAxis::~CDialogAxis() = default;
+CAxisDialogBase::~CAxisDialogBase() = default;
 
-int CDialogAxis::LengthId() const { return concentric_ ? kEdtRadius : kEdtAxisLength; }
+int CAxisDialogBase::LengthId() const { return concentric_ ? kEdtRadius : kEdtAxisLength; }
 
-bool CDialogAxis::OnInitDialog() {
+bool CAxisDialogBase::OnInitDialog() {
   SetIcon(kIconDialog, false);
   tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
   for (int i = 0; i < 4; ++i) {
@@ -130,25 +130,25 @@ bool CDialogAxis::OnInitDialog() {
   return true;
 }
 
-void CDialogAxis::EnableLength() { GetDlgItem(LengthId())->SetEnabled(inputType != kByTwoPointsIndex); }
+void CAxisDialogBase::EnableLength() { GetDlgItem(LengthId())->SetEnabled(inputType != kByTwoPointsIndex); }
 
-void CDialogAxis::OnDiameterChosen() {
+void CAxisDialogBase::OnDiameterChosen() {
   const int index = Item<ui::TComboBox>(kCmbMarkerDiameter)->ItemIndex();
   if (index >= 0) diameter = index + kFirstDiameter;
 }
 
-void CDialogAxis::OnHeightChosen() {
+void CAxisDialogBase::OnHeightChosen() {
   const int index = Item<ui::TComboBox>(kCmbTextHeight)->ItemIndex();
   const auto& table = GetVoreApp().textHeights;
   if (index >= 0 && index < static_cast<int>(table.size())) textHeight = table[static_cast<std::size_t>(index)];
 }
 
-void CDialogAxis::OnInputTypeChosen() {
+void CAxisDialogBase::OnInputTypeChosen() {
   UpdateData(true);
   EnableLength();
 }
 
-bool CDialogAxis::OnCommand(int id) {
+bool CAxisDialogBase::OnCommand(int id) {
   for (int i = 0; i < 4; ++i) {
     if (id != kMarkerBoxes[i]) continue;
     // One choice of four: the ticked box stays ticked when clicked again.
@@ -163,13 +163,13 @@ bool CDialogAxis::OnCommand(int id) {
   return false;
 }
 
-void CDialogAxis::OnHelpCommand() {
+void CAxisDialogBase::OnHelpCommand() {
   const CVoreApp& app = GetVoreApp();
   platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kHelpContextCommand,
                      static_cast<std::uint32_t>(concentric_ ? kHelpConcentricAxis : kHelpAxis));
 }
 
-void CDialogAxis::DoDataExchange(ui::mfc::CDataExchange& dx) {
+void CAxisDialogBase::DoDataExchange(ui::mfc::CDataExchange& dx) {
   ui::mfc::DDX_Text(dx, kEdtAxisLabel, label);
   ui::mfc::DDX_Text(dx, LengthId(), length);
   ui::mfc::DDV_MinMaxDouble(dx, length, 0, kMaxLength);

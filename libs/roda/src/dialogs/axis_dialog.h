@@ -8,13 +8,11 @@
 
 namespace roda {
 
-// The straight and the concentric axis dialogs (the twins differ in the length's control, the
+// What the straight and the concentric axis dialogs share (the twins differ in the length's control, the
 // concentric opening angle and the help).
-class CDialogAxis final : public ui::mfc::CDialog {
+class CAxisDialogBase : public ui::mfc::CDialog {
  public:
-  // `redefine` offers "Переопределить макрообъект" (an axis started from a selected object).
-  CDialogAxis(bool concentric, bool redefine);
-  ~CDialogAxis() override;
+  ~CAxisDialogBase() override;
 
   std::string label;
   double diameter = 8.0;
@@ -29,6 +27,8 @@ class CDialogAxis final : public ui::mfc::CDialog {
   static constexpr double kMaxLength = 10000000.0, kMaxOpening = 360.0;
 
  protected:
+  // `redefine` offers "Переопределить макрообъект" (an axis started from a selected object).
+  CAxisDialogBase(bool concentric, bool redefine);
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnHelpCommand() override;
@@ -45,6 +45,18 @@ class CDialogAxis final : public ui::mfc::CDialog {
   bool concentric_;
   bool redefine_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
+};
+
+// Dialog 1001: a straight coordination axis.
+class CDialogKoordAxe final : public CAxisDialogBase {
+ public:
+  explicit CDialogKoordAxe(bool redefine) : CAxisDialogBase(false, redefine) {}
+};
+
+// Dialog 1002: a concentric coordination axis.
+class CDialogKoordKonc final : public CAxisDialogBase {
+ public:
+  explicit CDialogKoordKonc(bool redefine) : CAxisDialogBase(true, redefine) {}
 };
 
 }  // namespace roda

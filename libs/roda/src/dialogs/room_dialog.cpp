@@ -192,6 +192,9 @@ void CDialogRoom::SetUpGrid() {
   header.kind = CellKind::ArrowHeader;
   header.backColor = ui::clBtnFace;
   grid_->SetColumnStyle(0, header);
+  // The number, the area and the height stand at the right of their cells.
+  for (const int c : {CRoomGrid::kColNumber, CRoomGrid::kColArea, CRoomGrid::kColHeight})
+    grid_->SetColumnAlignment(c, ui::taRightJustify);
   for (int c = 0; c <= CRoomGrid::kColumns; ++c) {
     grid_->SetColWidth(c, kRoomDlgColumnWidths[c]);
     grid_->SetValue(0, c, kRoomDlgColumnHeaders[c] != 0 ? LibText(kRoomDlgColumnHeaders[c]) : std::string());
