@@ -141,6 +141,11 @@ class DT_API Documents {
   bool MergeGroup(GroupRef into, GroupRef from);
   // Takes a member out of a group; the object stays. False when it was no member.
   bool LeaveGroup(GroupRef group, ObjectRef object);
+  // The stored groups an object belongs to, in the order it joined them.
+  std::vector<GroupRef> StoredGroupsOf(ObjectRef object) const;
+  // `heir` joins each of the groups, where `object` stands in it (at its end when `object` is no
+  // member).
+  void SucceedInGroups(ObjectRef object, ObjectRef heir, const std::vector<GroupRef>& groups);
   // A document's stored groups into its file form (Document::groups), and back into the model from
   // it when the document is opened (members that no longer exist are dropped).
   void SnapshotGroups(Document& doc) const;

@@ -49,6 +49,27 @@ bool Documents::LeaveGroup(GroupRef group, ObjectRef object) {
   return true;
 }
 
+std::vector<GroupRef> Documents::StoredGroupsOf(ObjectRef object) const {
+  std::vector<GroupRef> out;
+  const auto member = memberOf_.find(object);
+  if (member == memberOf_.end()) return out;
+  for (GroupRef group : member->second) {
+    const auto g = groups_.find(group);
+    if (g != groups_.end() && !g->second.temporary) out.push_back(group);
+  }
+  return out;
+}
+
+void Documents::SucceedInGroups(ObjectRef object, ObjectRef heir, const std::vector<GroupRef>& groups) {
+  if (!Locate(heir)) return;
+  for (GroupRef group : groups) {
+    Group* g = FindGroup(group);
+    if (!g || IsMember(group, heir)) continue;
+    g->objects.insert(std::find(g->objects.begin(), g->objects.end(), object), heir);
+    NoteMember(group, heir);
+  }
+}
+
 void Documents::ForgetMembers(const Group& group) {
   for (ObjectRef o : group.objects) {
     const auto member = memberOf_.find(o);
