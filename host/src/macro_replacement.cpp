@@ -42,7 +42,7 @@ Place PlaceOf(Documents& docs, ObjectRef macro) {
   place.library = m->library;
   place.command = m->command;
   for (GroupRef g : docs.StoredGroupsOf(macro))
-    if (!at.document || !LibraryKeepsGroup(*at.document, g)) place.groups.push_back(g);
+    if (!at.document || !LibraryKeepsGroup(*at.document, g)) place.groups.emplace_back(g, *docs.MemberIndex(g, macro));
   place.tree = TreeOf(docs, macro);
   return place;
 }
@@ -88,15 +88,23 @@ bool DrawnInEditedFrame(const SessionContext::MacroEdit& edit, ObjectRef replace
   return edit.place.userParams && !edit.placedAbsolutely.count(replacement);
 }
 
+// The macro takes the place of what stood for the edited element so far: the edited macro, or a
+// replacement the library replaced in its turn (alive) or deleted itself.
 void TakePlace(ObjectRef replacement) {
   SessionContext& session = dt::api::Session();
   Documents& docs = dt::api::Docs();
   SessionContext::MacroEdit& edit = session.macroEdit;
-  const bool edited = docs.FindObject(edit.edited) != nullptr;
-  if (edited) edit.place = PlaceOf(docs, edit.edited);
+  const ObjectRef predecessor = edit.replacement ? edit.replacement : edit.edited;
+  const bool alive = docs.FindObject(predecessor) != nullptr;
+  if (!edit.replacement && alive) edit.place = PlaceOf(docs, edit.edited);
   const Place& place = edit.place;
   Object* o = docs.FindObject(replacement);
   auto& m = std::get<MacroData>(o->data);
+  ui::TheDriver().Trace("edit: macro " + std::to_string(replacement.value()) + " replaces " +
+                        std::to_string(predecessor.value()) +
+                        (edit.placedAbsolutely.count(replacement)   ? ", placed by its library"
+                         : edit.placedRelatively.count(replacement) ? ", placed in its own frame"
+                                                                    : ", not placed"));
   // The record stored with object 0 was stored with the edited macro: the replacement takes it
   // when it has none of its own.
   if (place.userParams) {
@@ -106,11 +114,6 @@ void TakePlace(ObjectRef replacement) {
       m.command = place.command;
     }
   }
-  ui::TheDriver().Trace("edit: macro " + std::to_string(replacement.value()) + " replaces " +
-                        std::to_string((edited ? edit.edited : edit.replacement).value()) +
-                        (edit.placedAbsolutely.count(replacement)   ? ", placed by its library"
-                         : edit.placedRelatively.count(replacement) ? ", placed in its own frame"
-                                                                    : ", not placed"));
   if (DrawnInEditedFrame(edit, replacement)) {
     Motion frame;
     frame.angle = place.angle;
@@ -119,20 +122,17 @@ void TakePlace(ObjectRef replacement) {
     MoveWithParts(docs, {replacement}, frame);
   }
   const ObjectPlace at = docs.Locate(replacement);
-  const bool sameDocument = at.document && at.document->ref == place.document;
-  if (sameDocument) {
+  if (at.document && at.document->ref == place.document) {
     for (Object* part : docs.WithParts({replacement}))
       if (part->view == o->view) part->view = place.view;
     o->layer = place.layer;
   }
-  const Tree gone = edited ? place.tree : edit.replacementTree;
-  if (edited) {
-    docs.PlaceBeneath({replacement}, edit.edited);
-    HandOverAttributes(docs, edit.edited, replacement);
+  if (alive) {
+    docs.PlaceBeneath({replacement}, predecessor);
+    HandOverAttributes(docs, predecessor, replacement);
   }
-  if (sameDocument) docs.SucceedInGroups(edit.edited, replacement, place.groups);
-  RelinkSpecifications(docs, gone, replacement);
-  if (edited) docs.Delete(edit.edited);
+  RelinkSpecifications(docs, edit.replacement ? edit.replacementTree : place.tree, replacement);
+  if (alive) docs.Delete(predecessor);
   edit.replacement = replacement;
   edit.replacementTree = TreeOf(docs, replacement);
   edit.replacementLibrary = m.library;
@@ -170,7 +170,11 @@ void ReplaceEditedMacro(const std::vector<ObjectRef>& stored, GroupRef carrier) 
 
 bool PutInPlaceOfEditedMacro(ObjectRef macro) {
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
-  if (!Replaceable(edit, macro)) return false;
+  const Object* o = dt::api::Docs().FindObject(macro);
+  // Asked by name, a macro takes the place of the edited one or of the replacement so far (a library
+  // that draws the edited element again).
+  if (!edit.edited || !o || o->type != dt::MACRO_OBJ || o->owner || macro == edit.edited || macro == edit.replacement)
+    return false;
   TakePlace(macro);
   return true;
 }
@@ -192,8 +196,15 @@ void BeginMacroEdit(ObjectRef macro) {
 void EndMacroEdit() {
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
   Documents& docs = dt::api::Docs();
-  // A group that only carried the replacement in goes: the replacement is in the groups the edited
-  // macro was in. One that holds attributes of its own is the library's and stays.
+  // Once the library is done with the groups it keeps, the replacement is in the stored groups the
+  // edited macro was in, where it stood; a group that only carried it in goes (one that holds
+  // attributes of its own is the library's and stays).
+  if (docs.FindObject(edit.replacement)) {
+    for (const auto& [group, index] : edit.place.groups) {
+      const Group* g = docs.FindGroup(group);
+      if (g && !g->temporary) docs.JoinGroupAt(group, edit.replacement, index);
+    }
+  }
   for (GroupRef carrier : edit.carriers) {
     const Group* g = docs.FindGroup(carrier);
     Document* doc = g ? docs.Find(g->document) : nullptr;

@@ -61,7 +61,7 @@ struct SessionContext {
       std::optional<UserParams> userParams;
       std::string library;
       int command = 0;
-      std::vector<GroupRef> groups;
+      std::vector<std::pair<GroupRef, std::size_t>> groups;  // with its place among each one's members
       std::vector<std::pair<ObjectRef, int>> tree;
     } place;
     // The replacement with its parts as it was when it took the place (a replacement the library

@@ -60,14 +60,19 @@ std::vector<GroupRef> Documents::StoredGroupsOf(ObjectRef object) const {
   return out;
 }
 
-void Documents::SucceedInGroups(ObjectRef object, ObjectRef heir, const std::vector<GroupRef>& groups) {
-  if (!Locate(heir)) return;
-  for (GroupRef group : groups) {
-    Group* g = FindGroup(group);
-    if (!g || IsMember(group, heir)) continue;
-    g->objects.insert(std::find(g->objects.begin(), g->objects.end(), object), heir);
-    NoteMember(group, heir);
-  }
+std::optional<std::size_t> Documents::MemberIndex(GroupRef group, ObjectRef object) {
+  const Group* g = FindGroup(group);
+  if (!g || !IsMember(group, object)) return std::nullopt;
+  return static_cast<std::size_t>(std::find(g->objects.begin(), g->objects.end(), object) - g->objects.begin());
+}
+
+bool Documents::JoinGroupAt(GroupRef group, ObjectRef object, std::size_t index) {
+  Group* g = FindGroup(group);
+  if (!g || !Locate(object)) return false;
+  if (IsMember(group, object)) return true;
+  g->objects.insert(g->objects.begin() + static_cast<std::ptrdiff_t>(std::min(index, g->objects.size())), object);
+  NoteMember(group, object);
+  return true;
 }
 
 void Documents::ForgetMembers(const Group& group) {
