@@ -11,6 +11,7 @@
 #include "host/macro_editing.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
+#include "hostapi/automation.h"
 #include "hostapi/layers.h"
 #include "hostapi/specification.h"
 
@@ -218,6 +219,56 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
     if (o.owner.value() == replacement) newPart = o.ref.value();
   const auto& geometry = std::get<host::SpcObjectData>(host::inspect::FindObject(spc)->data).geometry;
   EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newPart}}));
+}
+
+// A library editing through the automation object: a new macro it gives no absolute placement was
+// drawn in the edited macro's frame and goes there; one it placed itself stays where it put it.
+TEST_F(MacroEditing, AnAutomationReplacementGoesIntoTheEditedFrameUnlessItsLibraryPlacedIt) {
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root->ActiveDocument2D();
+  ASSERT_NE(document, nullptr);
+  const auto record = root->NewParamStruct(dt::automation::param::kUserParams);
+  ASSERT_NE(record, nullptr);
+  record->Init();
+  record->SetProperty(1, std::string("Plandir\\Roda.dtw"));
+  record->SetProperty(3, std::int32_t{7});
+  // The edited macro: at (100, 50), turned 90, with its automation record.
+  const dt::reference edited = StoredMacro();
+  ASSERT_EQ(document->StoreUserParams(edited, *record, false, false, false), 1);
+  ASSERT_TRUE(dt::SetMacroPlacement(edited, 100, 50, 90));
+
+  struct Case {
+    const char* what;
+    int mode;
+    double x, y, angle;        // the placement the library gives before it stores
+    double endX, endY, turn;   // where the segment's far end and the macro's angle are after the edit
+  };
+  const Case cases[] = {
+      {"shifted in its own frame", dt::kPlaceRelative, 5, 0, 0, 100, 65, 90},
+      {"placed by its library", dt::kPlaceAbsolute, 100, 50, 90, 100, 60, 90},
+  };
+  dt::reference current = edited;
+  for (const Case& c : cases) {
+    dt::reference replacement = 0;
+    host::EditMacro(current, [&] {
+      const dt::reference group = dt::NewGroup(1);
+      dt::Macro(0);
+      dt::LineSeg(0, 0, 10, 0, 1);
+      replacement = dt::EndObj();
+      dt::EndGroup();
+      document->StoreUserParams(replacement, *record, false, false, false);
+      dt::SetMacroPlacement(replacement, c.x, c.y, c.angle, c.mode);
+      dt::StoreTmpGroup(group);
+    });
+    ASSERT_TRUE(dt::ExistObj(replacement)) << c.what;
+    double x = 0, y = 0, angle = 0;
+    dt::GetMacroPlacement(replacement, x, y, angle);
+    EXPECT_NEAR(std::remainder(angle - c.turn, 360.0), 0, 1e-9) << c.what;
+    const dt::LineSegParam s = Segment(replacement);
+    EXPECT_NEAR(s.x2, c.endX, 1e-9) << c.what;
+    EXPECT_NEAR(s.y2, c.endY, 1e-9) << c.what;
+    current = replacement;
+  }
 }
 
 }  // namespace

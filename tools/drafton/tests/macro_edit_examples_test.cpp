@@ -33,6 +33,9 @@ const std::vector<EditedExample>& EditedExamples() {
       {"roda-3-axis-redefine", {{3, 1000, 1000, 90}}, 2},
       {"roda-7-wall-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
       {"roda-9-window-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
+      // A copy edited: one element replaced, the rebuilt walls beside it are walls of their own.
+      {"roda-7-wall-copy-edit",
+       {{9, 4000, 2000, 0}, {9, 10000, 4000, 90}, {7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {7, 2000, 7000, 0}}},
       // Point 1 is drawn in the bar's own frame, point 0 (dragged where it is) placed by the library.
       {"zavizadu-112-bar-drag-origin", {{112, 500, 500, 0}}, 0},
       // Edited twice: the groups that carried the new covers in do not stay.
@@ -40,6 +43,8 @@ const std::vector<EditedExample>& EditedExamples() {
       // The edited line stays in the group it was stored by, the other in its own.
       {"symdoc-11-breakline-edit", {{11, 60, 150, 0}, {11, 120, 160, 0}}, 2},
       {"zavizadu-111-lintels-edit", {{111, 45, 255, 0}}},
+      // A pipe's hot point dragged where it is: its specification objects name the pipe drawn anew.
+      {"utilnet-4-specification-drag", {{2, 0, 0, 0}, {6, 325, 170, 0}}},
   };
   return examples;
 }
