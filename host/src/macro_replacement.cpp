@@ -1,7 +1,7 @@
 // One edit of a library macro has one replacement: the first macro the library stores while the
-// edit runs. It takes the edited macro's place: where it stands in its frame (unless the library
+// edit runs (or the one it names). It takes the edited macro's place: its frame (unless the library
 // placed it itself), its drawing order, view, layer, stored groups, attributes, and the
-// specification objects that name it or its parts.
+// specification objects that name it or its parts. Further macros of the edit are new objects.
 #include <algorithm>
 
 #include "api_model.h"
@@ -99,7 +99,9 @@ void TakePlace(ObjectRef replacement) {
   if (!edit.replacement && alive) edit.place = PlaceOf(docs, edit.edited);
   const Place& place = edit.place;
   Object* o = docs.FindObject(replacement);
-  auto& m = std::get<MacroData>(o->data);
+  auto* made = o ? std::get_if<MacroData>(&o->data) : nullptr;
+  if (!made) return;
+  MacroData& m = *made;
   ui::TheDriver().Trace("edit: macro " + std::to_string(replacement.value()) + " replaces " +
                         std::to_string(predecessor.value()) +
                         (edit.placedAbsolutely.count(replacement)   ? ", placed by its library"
@@ -123,8 +125,9 @@ void TakePlace(ObjectRef replacement) {
   }
   const ObjectPlace at = docs.Locate(replacement);
   if (at.document && at.document->ref == place.document) {
+    const ViewRef drawnIn = o->view;
     for (Object* part : docs.WithParts({replacement}))
-      if (part->view == o->view) part->view = place.view;
+      if (part->view == drawnIn) part->view = place.view;
     o->layer = place.layer;
   }
   if (alive) {
@@ -149,8 +152,8 @@ bool Replaceable(const SessionContext::MacroEdit& edit, ObjectRef macro) {
   // One edit, one replacement. A replacement the library deleted itself (to draw the element anew)
   // gives way to the next macro of its library and command.
   if (docs.FindObject(edit.replacement)) return false;
-  const auto& m = std::get<MacroData>(o->data);
-  return !m.library.empty() && m.library == edit.replacementLibrary && m.command == edit.replacementCommand;
+  const auto* m = std::get_if<MacroData>(&o->data);
+  return m && !m->library.empty() && m->library == edit.replacementLibrary && m->command == edit.replacementCommand;
 }
 
 }  // namespace
