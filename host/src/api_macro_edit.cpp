@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "api_model.h"
-#include "motion/object_motion.h"
 #include "host/macro_editing.h"
 #include "hostapi/macro_edit.h"
 #include "macro_edit_state.h"
@@ -56,20 +55,7 @@ bool AddObjectToMacro(reference macro, reference objectOrGroup) {
   return true;
 }
 
-bool PutInPlaceOfEdited(reference macro) {
-  host::SessionContext& session = api::Session();
-  host::Documents& docs = api::Docs();
-  const host::ObjectRef fresh{macro};
-  const host::Object* o = docs.FindObject(fresh);
-  if (!session.macroUnderEdit || !o || o->type != MACRO_OBJ || o->owner || fresh == session.macroUnderEdit)
-    return false;
-  if (host::Document* doc = docs.HolderOfAny(session.macroUnderEdit.value())) {
-    for (host::Attribute& a : doc->attributes)
-      if (a.owner == session.macroUnderEdit) a.owner = fresh;
-  }
-  host::ReplaceEditedMacro({fresh});
-  return true;
-}
+bool PutInPlaceOfEdited(reference macro) { return host::PutInPlaceOfEditedMacro(host::ObjectRef{macro}); }
 
 }  // namespace dt
 
@@ -79,60 +65,20 @@ dt::reference EditedMacroOr(dt::reference macro) {
   return macro == 0 ? dt::api::Session().macroUnderEdit.value() : macro;
 }
 
-// A library that edits through the automation object draws the replacement in the edited macro's own
-// frame and may store its record with object 0, the edited macro: the replacement is put into that
-// frame and takes the record when it has none of its own.
-void TakeOverAutomationRecord(ObjectRef edited, ObjectRef replacement) {
-  Documents& docs = dt::api::Docs();
-  Object* from = docs.FindObject(edited);
-  Object* to = docs.FindObject(replacement);
-  auto* old = from ? std::get_if<MacroData>(&from->data) : nullptr;
-  auto* now = to ? std::get_if<MacroData>(&to->data) : nullptr;
-  if (!old || !now || !old->userParams) return;
-  if (!now->userParams) now->userParams = old->userParams;
-  if (now->library.empty()) {
-    now->library = old->library;
-    now->command = old->command;
-  }
-  Motion frame;
-  frame.angle = old->angle;
-  frame.dx = old->placement.x;
-  frame.dy = old->placement.y;
-  MoveWithParts(docs, {replacement}, frame);
-}
-
-void ReplaceEditedMacro(const std::vector<ObjectRef>& stored) {
-  SessionContext& session = dt::api::Session();
-  Documents& docs = dt::api::Docs();
-  if (!session.macroUnderEdit) return;
-  for (ObjectRef r : stored) {
-    const Object* o = docs.FindObject(r);
-    if (!o || o->type != dt::MACRO_OBJ || o->owner || r == session.macroUnderEdit) continue;
-    // The new macro is the edited one from now on: specification objects linked to it stay linked.
-    if (Document* doc = docs.Active()) {
-      for (Object* other : docs.SpcNaming(session.macroUnderEdit)) {
-        const ObjectPlace place = docs.Locate(other->ref);
-        if (place.document != doc || place.group) continue;
-        std::ranges::replace(std::get<SpcObjectData>(other->data).geometry, session.macroUnderEdit, r);
-        docs.NoteSpc(*other);
-      }
-    }
-    TakeOverAutomationRecord(session.macroUnderEdit, r);
-    docs.Delete(session.macroUnderEdit);
-    session.macroUnderEdit = r;
-    return;
-  }
-}
-
 void EditMacro(dt::reference macro, const std::function<void()>& body) {
   SessionContext& session = dt::api::Session();
-  const ObjectRef previous = session.macroUnderEdit;
-  session.macroUnderEdit = ObjectRef{macro};
+  // An edit inside an edit comes back to the outer one.
   struct Restore {
     SessionContext& session;
-    ObjectRef previous;
-    ~Restore() { session.macroUnderEdit = previous; }
-  } restore{session, previous};
+    ObjectRef object0;
+    SessionContext::MacroEdit edit;
+    ~Restore() {
+      EndMacroEdit();
+      session.macroUnderEdit = object0;
+      session.macroEdit = std::move(edit);
+    }
+  } restore{session, session.macroUnderEdit, session.macroEdit};
+  BeginMacroEdit(ObjectRef{macro});
   body();
 }
 

@@ -32,7 +32,7 @@ reference EndGroup() { return api::Docs().EndGroup().value(); }
 bool StoreTmpGroup(reference group) {
   if (!api::Docs().StoreTemporary(api::GroupRef(group))) return false;
   if (const host::Group* g = GroupOf(group)) {
-    host::ReplaceEditedMacro(g->objects);
+    host::ReplaceEditedMacro(g->objects, g->ref);
     host::NumberStoredMacros(g->objects);
   }
   return true;
@@ -192,6 +192,7 @@ bool SetMacroPlacement(reference macro, double x, double y, double angle, int mo
     motion.dx = shift.x;
     motion.dy = shift.y;
   }
+  host::NoteMacroPlacement(api::ObjectRef(ref), mode == kPlaceAbsolute);
   return host::MoveWithParts(api::Docs(), {api::ObjectRef(ref)}, motion);
 }
 
@@ -201,6 +202,7 @@ bool RecordMacroPlacement(reference macro, double x, double y, double angle) {
   const host::Transform t = api::Current();
   m->placement = t.Apply({x, y});
   m->angle = t.ApplyAngle(angle);
+  host::NoteMacroPlacement(api::ObjectRef(host::EditedMacroOr(macro)), true);
   return true;
 }
 

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "hostapi/api2d.h"
+#include "hostapi/attributes.h"
+#include "hostapi/automation.h"
+#include "hostapi/layers.h"
+#include "hostapi/specification.h"
 
 namespace {
 
@@ -29,6 +38,36 @@ class MacroEditing : public ::testing::Test {
     dt::SetMacroParam(macro, block, 4, "/libs/Boltset/Boltset.dtw", "", command);
     dt::StoreTmpGroup(group);
     return macro;
+  }
+
+  // A macro drawn at the origin and stored through a temporary group; the group it was stored by.
+  static dt::reference StoredMacroBy(dt::reference& group, int command = 4002) {
+    group = dt::NewGroup(1);
+    dt::Macro(0);
+    dt::LineSeg(0, 0, 10, 0, 1);
+    dt::LineSeg(10, 0, 10, 5, 1);
+    const dt::reference macro = dt::EndObj();
+    dt::EndGroup();
+    const std::uint8_t block[4] = {1, 2, 3, 4};
+    dt::SetMacroParam(macro, block, 4, "/libs/Boltset/Boltset.dtw", "", command);
+    dt::StoreTmpGroup(group);
+    return macro;
+  }
+
+  static std::vector<dt::reference> TopLevel() {
+    std::vector<dt::reference> out;
+    for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+      if (!o.owner) out.push_back(o.ref.value());
+    return out;
+  }
+
+  static std::vector<dt::reference> StoredGroupsHolding(dt::reference object) {
+    std::vector<dt::reference> out;
+    for (const dt::reference g : host::inspect::Groups()) {
+      const auto members = dt::GroupObjects(g);
+      if (std::find(members.begin(), members.end(), object) != members.end() && dt::GroupStored(g)) out.push_back(g);
+    }
+    return out;
   }
 
   static dt::LineSegParam Segment(dt::reference macro) {
@@ -93,6 +132,143 @@ TEST_F(MacroEditing, AMacroStoredDuringTheEditReplacesTheEditedOne) {
   // Outside an edit a stored macro replaces nothing.
   StoredMacro();
   EXPECT_EQ(host::LibraryMacros().size(), 3u);
+}
+
+TEST_F(MacroEditing, AnEditHasOneReplacementAndFurtherMacrosStoredAreNewObjects) {
+  const dt::reference edited = StoredMacro();
+  dt::reference first = 0, second = 0;
+  host::EditMacro(edited, [&] {
+    first = StoredMacro();
+    second = StoredMacro();
+    EXPECT_EQ(dt::MacroUnderEdit(), first) << "object 0 names the replacement for the rest of the edit";
+  });
+  EXPECT_FALSE(dt::ExistObj(edited));
+  EXPECT_TRUE(dt::ExistObj(first));
+  EXPECT_TRUE(dt::ExistObj(second));
+
+  // A library that deletes its replacement to draw the element anew: the next macro of its command
+  // takes the place; one of another command is a new object.
+  dt::reference other = 0, again = 0;
+  host::EditMacro(first, [&] {
+    const dt::reference drawn = StoredMacro();
+    dt::DeleteObj(drawn);
+    other = StoredMacro(4003);
+    again = StoredMacro();
+    EXPECT_EQ(dt::MacroUnderEdit(), again);
+  });
+  EXPECT_FALSE(dt::ExistObj(first));
+  EXPECT_TRUE(dt::ExistObj(other));
+  EXPECT_TRUE(dt::ExistObj(again));
+}
+
+TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
+  const std::string types = testing::TempDir() + "macro_editing_types-" + std::to_string(::getpid()) + ".lat";
+  std::ofstream(types, std::ios::binary) << "# key columns name\n7 1 \"A\" a\n8 1 \"B\" b\n";
+  struct Removed {
+    std::string path;
+    ~Removed() { std::remove(path.c_str()); }
+  } removeTypes{types};
+
+  dt::reference carried = 0;
+  const dt::reference before = StoredMacro();
+  dt::MakeLayerCurrent(5, 0, 0, "five");
+  const dt::reference edited = StoredMacroBy(carried);
+  dt::MakeLayerCurrent(0, 0, 0, "");
+  const dt::reference after = StoredMacro();
+  const dt::reference named = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::AddObjGroup(named, edited));
+  ASSERT_NE(dt::CreateAttr(edited, 7, types), 0);
+  const dt::reference kept = dt::CreateAttr(edited, 8, types);
+  ASSERT_NE(kept, 0);
+  // A specification object naming the macro's second part.
+  dt::reference part = 0;
+  for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+    if (o.owner.value() == edited) part = o.ref.value();
+  ASSERT_NE(part, 0);
+  const std::string styles = std::string(std::getenv("DRAFTON_ROOT")) + "/sys/graphic.lyt";
+  ASSERT_TRUE(dt::SpcObjectCreate(styles, 1, 25, 0, 142518653349.0, 0));
+  ASSERT_TRUE(dt::SpcIncludeReference(part, dt::kSpcGeometry));
+  const dt::reference spc = dt::SpcObjectEnd();
+  ASSERT_NE(spc, 0);
+  const std::size_t groupsBefore = host::inspect::Groups().size();
+
+  dt::reference replacement = 0, carrier = 0;
+  host::EditMacro(edited, [&] {
+    replacement = StoredMacroBy(carrier);
+    // The library gives the new macro an attribute of its own of one type: the old one of that type goes.
+    ASSERT_NE(dt::CreateAttr(replacement, 7, types), 0);
+  });
+  ASSERT_TRUE(dt::ExistObj(replacement));
+  // Drawn where the edited one was, on its layer.
+  const std::vector<dt::reference> order = TopLevel();
+  const auto at = std::find(order.begin(), order.end(), replacement);
+  ASSERT_NE(at, order.end());
+  EXPECT_EQ(*std::prev(at), before);
+  EXPECT_EQ(*std::next(at), after);
+  EXPECT_EQ(host::inspect::FindObject(replacement)->layer, 5);
+  // In the groups the edited macro was in; the group that carried it in is gone.
+  EXPECT_EQ(StoredGroupsHolding(replacement), (std::vector<dt::reference>{carried, named}));
+  EXPECT_FALSE(dt::ExistObj(carrier));
+  EXPECT_EQ(host::inspect::Groups().size(), groupsBefore);
+  // Its attribute of the other type came along.
+  EXPECT_EQ(dt::AttrOwner(kept), replacement);
+  // The specification object names the replacement's part in the same place.
+  dt::reference newPart = 0;
+  for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+    if (o.owner.value() == replacement) newPart = o.ref.value();
+  const auto& geometry = std::get<host::SpcObjectData>(host::inspect::FindObject(spc)->data).geometry;
+  EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newPart}}));
+}
+
+// A library editing through the automation object: a new macro it gives no absolute placement was
+// drawn in the edited macro's frame and goes there; one it placed itself stays where it put it.
+TEST_F(MacroEditing, AnAutomationReplacementGoesIntoTheEditedFrameUnlessItsLibraryPlacedIt) {
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto document = root->ActiveDocument2D();
+  ASSERT_NE(document, nullptr);
+  const auto record = root->NewParamStruct(dt::automation::param::kUserParams);
+  ASSERT_NE(record, nullptr);
+  record->Init();
+  record->SetProperty(1, std::string("Plandir\\Roda.dtw"));
+  record->SetProperty(3, std::int32_t{7});
+  // The edited macro: at (100, 50), turned 90, with its automation record.
+  const dt::reference edited = StoredMacro();
+  ASSERT_EQ(document->StoreUserParams(edited, *record, false, false, false), 1);
+  ASSERT_TRUE(dt::SetMacroPlacement(edited, 100, 50, 90));
+
+  struct Case {
+    const char* what;
+    int mode;
+    double x, y, angle;        // the placement the library gives before it stores
+    double endX, endY, turn;   // where the segment's far end and the macro's angle are after the edit
+  };
+  const Case cases[] = {
+      {"shifted in its own frame", dt::kPlaceRelative, 5, 0, 0, 100, 65, 90},
+      {"placed by its library", dt::kPlaceAbsolute, 100, 50, 90, 100, 60, 90},
+  };
+  dt::reference current = edited;
+  for (const Case& c : cases) {
+    dt::reference replacement = 0;
+    host::EditMacro(current, [&] {
+      const dt::reference group = dt::NewGroup(1);
+      dt::Macro(0);
+      dt::LineSeg(0, 0, 10, 0, 1);
+      replacement = dt::EndObj();
+      dt::EndGroup();
+      document->StoreUserParams(replacement, *record, false, false, false);
+      dt::SetMacroPlacement(replacement, c.x, c.y, c.angle, c.mode);
+      dt::StoreTmpGroup(group);
+    });
+    ASSERT_TRUE(dt::ExistObj(replacement)) << c.what;
+    double x = 0, y = 0, angle = 0;
+    dt::GetMacroPlacement(replacement, x, y, angle);
+    EXPECT_NEAR(std::remainder(angle - c.turn, 360.0), 0, 1e-9) << c.what;
+    const dt::LineSegParam s = Segment(replacement);
+    EXPECT_NEAR(s.x2, c.endX, 1e-9) << c.what;
+    EXPECT_NEAR(s.y2, c.endY, 1e-9) << c.what;
+    current = replacement;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -141,6 +142,13 @@ class DT_API Documents {
   bool MergeGroup(GroupRef into, GroupRef from);
   // Takes a member out of a group; the object stays. False when it was no member.
   bool LeaveGroup(GroupRef group, ObjectRef object);
+  // The stored groups an object belongs to, in the order it joined them.
+  std::vector<GroupRef> StoredGroupsOf(ObjectRef object) const;
+  // Where an object stands among a group's members; none when it is no member.
+  std::optional<std::size_t> MemberIndex(GroupRef group, ObjectRef object);
+  // Puts an object into a group at a place among its members (at the end when past it); false for
+  // an unknown group or object. A member stays where it is.
+  bool JoinGroupAt(GroupRef group, ObjectRef object, std::size_t index);
   // A document's stored groups into its file form (Document::groups), and back into the model from
   // it when the document is opened (members that no longer exist are dropped).
   void SnapshotGroups(Document& doc) const;

@@ -29,6 +29,7 @@ void SessionContext::Reset() {
   spcFound.clear();
   spcNext = 0;
   macroUnderEdit = ObjectRef{};
+  macroEdit = {};
   automationCalls.clear();
   dimensionSettings = {};
   dimensionSettings.precision = 1;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/model/document.h"
@@ -40,9 +42,38 @@ struct SessionContext {
   std::vector<ObjectRef> spcFound;
   std::size_t spcNext = 0;
 
-  // Macro editing: the macro under edit (none outside an edit), and the calls made by number to the
-  // automation root whose meaning is the host's own (dispatch id -> count).
+  // Macro editing: object 0 of the macro calls (the macro under edit, then its replacement; none
+  // outside an edit), the edit's own state, and the calls made by number to the automation root whose
+  // meaning is the host's own (dispatch id -> count).
   ObjectRef macroUnderEdit;
+  struct MacroEdit {
+    ObjectRef edited;       // the macro the edit began with
+    ObjectRef replacement;  // the macro stored in its place; none yet
+    // What the edited macro leaves its replacement, taken when the edit begins and again when it is
+    // replaced: its document, list neighbour, view, layer, frame and record, the stored groups it
+    // belongs to, and it with its parts (reference and type) in the order `WithParts` gives.
+    struct Place {
+      DocumentRef document;
+      ViewRef view;
+      int layer = 0;
+      Pt placement;
+      double angle = 0;
+      std::optional<UserParams> userParams;
+      std::string library;
+      int command = 0;
+      std::vector<std::pair<GroupRef, std::size_t>> groups;  // with its place among each one's members
+      std::vector<std::pair<ObjectRef, int>> tree;
+    } place;
+    // The replacement with its parts as it was when it took the place (a replacement the library
+    // deletes and stores anew hands its links on to the next).
+    std::vector<std::pair<ObjectRef, int>> replacementTree;
+    std::string replacementLibrary;
+    int replacementCommand = 0;
+    // Macros the library placed during the edit, absolutely and in their own frame.
+    std::set<ObjectRef> placedAbsolutely, placedRelatively;
+    // Temporary groups stored during the edit that brought the replacement in.
+    std::vector<GroupRef> carriers;
+  } macroEdit;
   std::map<int, int> automationCalls;
   // The objects the automation document's 38 lights now.
   std::set<std::int64_t> highlighted;

@@ -49,6 +49,32 @@ bool Documents::LeaveGroup(GroupRef group, ObjectRef object) {
   return true;
 }
 
+std::vector<GroupRef> Documents::StoredGroupsOf(ObjectRef object) const {
+  std::vector<GroupRef> out;
+  const auto member = memberOf_.find(object);
+  if (member == memberOf_.end()) return out;
+  for (GroupRef group : member->second) {
+    const auto g = groups_.find(group);
+    if (g != groups_.end() && !g->second.temporary) out.push_back(group);
+  }
+  return out;
+}
+
+std::optional<std::size_t> Documents::MemberIndex(GroupRef group, ObjectRef object) {
+  const Group* g = FindGroup(group);
+  if (!g || !IsMember(group, object)) return std::nullopt;
+  return static_cast<std::size_t>(std::find(g->objects.begin(), g->objects.end(), object) - g->objects.begin());
+}
+
+bool Documents::JoinGroupAt(GroupRef group, ObjectRef object, std::size_t index) {
+  Group* g = FindGroup(group);
+  if (!g || !Locate(object)) return false;
+  if (IsMember(group, object)) return true;
+  g->objects.insert(g->objects.begin() + static_cast<std::ptrdiff_t>(std::min(index, g->objects.size())), object);
+  NoteMember(group, object);
+  return true;
+}
+
 void Documents::ForgetMembers(const Group& group) {
   for (ObjectRef o : group.objects) {
     const auto member = memberOf_.find(o);

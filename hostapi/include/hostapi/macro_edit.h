@@ -25,9 +25,10 @@ DT_API bool OpenMacro(reference macro);
 // Makes an object, or every object of a group, a part of the macro (top-level objects only; a part of
 // another macro stays where it is). False when the macro does not exist.
 DT_API bool AddObjectToMacro(reference macro, reference objectOrGroup);
-// During an edit: the new macro object takes the place of the macro under edit, which goes with its
-// parts; the edited one's attributes move to the new one, which is the macro under edit from then on.
-// False outside an edit or for an object that is no top-level macro.
+// During an edit: the new macro object takes the place of the macro under edit (or of the macro that
+// replaced it so far, when a library draws the edited element again), which goes with its parts; the
+// new one takes over its place and links and is object 0 from then on. False outside an edit, for an
+// object that is no top-level macro, and for the macro that already stands in the place.
 DT_API bool PutInPlaceOfEdited(reference macro);
 
 }  // namespace dt

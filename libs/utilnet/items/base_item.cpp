@@ -105,6 +105,7 @@ void CBaseItem::SetCurrentLayer(const CLayerProp& layer) {
 }
 
 dt::reference CBaseItem::CreateMacro(bool rebuild) {
+  const dt::reference previous = object;
   const dt::reference noteView = dt::CurrentView();
   bool viewChanged = false;
   if (object != 0) {
@@ -143,6 +144,9 @@ dt::reference CBaseItem::CreateMacro(bool rebuild) {
   if (object && group) dt::AddObjectToMacro(object, group);
   if (group) dt::ClearGroup(group);
   StoreParameters();
+  // The element under edit drawn anew: the host puts the new macro in its place, with its links.
+  if (underEdit && previous != 0 && previous == dt::MacroUnderEdit() && object != 0 && object != previous)
+    dt::PutInPlaceOfEdited(object);
   if (target != noteLayer && noteLayer >= 0) dt::MakeLayerCurrent(noteLayer, 0, 0, {});
   if (viewChanged) dt::MakeViewCurrent(noteView);
   return object;

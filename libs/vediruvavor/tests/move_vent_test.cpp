@@ -141,7 +141,8 @@ TEST_F(MoveVentTest, AFittingMovedOffItsDuctsIsOnlyRebuilt) {
   EXPECT_NEAR(Read(duct).length, 300, 1e-9);
   const auto macros = Macros();
   ASSERT_EQ(macros.size(), 2u);
-  const vent::CElemData moved = Read(macros.back());
+  // The rebuilt tee keeps its place in the drawing order.
+  const vent::CElemData moved = Read(macros.front() == duct ? macros.back() : macros.front());
   EXPECT_NEAR(moved.y, t.y + 200, 1e-9);
 }
 

@@ -184,10 +184,10 @@ TEST_F(FormworkCommandTest, AnEditedOutlineIsRebuiltAsItsOutlineAndTheUsersViewI
   ASSERT_EQ(macros.size(), 1u);
   ASSERT_EQ(SegmentsOf(macros[0].ref).size(), l.size());
 
-  // A new height and OK at the edited macro's own origin: the view is drawn again from the outline, where it
-  // stood.
+  // A new height and OK at the point it was inserted at: the view is drawn again from the outline, where it
+  // stood (the library places it there itself; the host moves it no further).
   ui::TheDriver().Load(json::parse(R"([{"form": "Формирование опалубки"}, {"type": "#8043/#8005", "text": "300"},
-      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}])"));
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [5000, 0]}}])"));
   host::EditMacro(macros[0].ref, [&] { library_->Run(kCmdFormwork); });
   EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   macros = Macros();

@@ -171,12 +171,10 @@ void CElement::Store(bool save, bool placeArg, bool storeGroup) {
   if (save) data->SaveParams(data->obj, placeArg);
   if (!storeGroup || !doc) return;
   doc->FixGroup(group);
-  // Stored while the host edits a macro, the new object replaced it in the old one's frame: it goes
-  // back to its own placement.
-  if (placeArg && dt::EditMacroMode() != 0) {
-    data->obj = static_cast<std::int32_t>(dt::MacroUnderEdit());
+  // Stored while the host edits a macro, the new object may have replaced it in the old one's frame:
+  // it goes back to its own placement (a later one of the edit is an object of its own, never object 0).
+  if (placeArg && dt::EditMacroMode() != 0)
     doc->SetMacroPlacement(data->obj, data->x, data->y, data->angle * kDegreesPerRadian, 0);
-  }
 }
 
 void CElement::Redraw(bool place) {

@@ -137,7 +137,12 @@ std::int32_t DrawIntoDocument(CElement& element, const CElemData& record) {
 // Draws the record anew in place of the object: under edit the host takes the new macro for the
 // edited one; any other object is deleted after, its link value kept.
 std::int32_t ReplaceObject(CElement& element, std::int32_t object, const CElemData& record) {
-  if (object != 0 && object == dt::MacroUnderEdit()) return element.DrawFromRecord(record);
+  if (object != 0 && object == dt::MacroUnderEdit()) {
+    // The edited element drawn again: the host puts the new macro in its place.
+    const std::int32_t drawn = element.DrawFromRecord(record);
+    if (drawn != 0 && drawn != object) dt::PutInPlaceOfEdited(drawn);
+    return drawn;
+  }
   CAttr link;
   const double value = link.GetValue(object);
   const std::int32_t drawn = DrawIntoDocument(element, record);
@@ -164,7 +169,10 @@ std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& reco
   if (elsewhere) dt::MakeViewCurrent(own);
   const std::int32_t drawn = ReplaceObject(*element, object, at);
   if (elsewhere) dt::MakeViewCurrent(current);
-  if (restore && underEdit) element->RedrawAtStored();
+  if (restore && underEdit) {
+    element->RedrawAtStored();
+    if (element->placedObject != 0) dt::PutInPlaceOfEdited(element->placedObject);
+  }
   return drawn;
 }
 

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "example_runs.h"
+
+// The examples that edit placed library macros (their command again, a hot point, OK unchanged): the
+// edited element stays where it was, one element per edit, no group left behind, and every
+// specification object names what exists.
+
+namespace {
+
+struct Placed {
+  int command = 0;
+  double x = 0, y = 0, angle = 0;
+};
+
+struct EditedExample {
+  std::string name;
+  std::vector<Placed> macros;  // every top-level library macro of the saved drawing, in any order
+  int storedGroups = -1;       // the stored groups the drawing keeps; -1: not checked
+};
+
+const std::vector<EditedExample>& EditedExamples() {
+  static const std::vector<EditedExample> examples{
+      // Placed by the library itself (absolutely): never moved again by the edited macro's frame.
+      {"zavizadu-101-mesh-edit-in-place", {{101, 1000, 500, 0}}},
+      {"roda-3-axis-redefine", {{3, 1000, 1000, 90}}, 2},
+      {"roda-7-wall-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
+      {"roda-9-window-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
+      // A copy edited: one element replaced, the rebuilt walls beside it are walls of their own.
+      {"roda-7-wall-copy-edit",
+       {{9, 4000, 2000, 0}, {9, 10000, 4000, 90}, {7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {7, 2000, 7000, 0}}},
+      // Point 1 is drawn in the bar's own frame, point 0 (dragged where it is) placed by the library.
+      {"zavizadu-112-bar-drag-origin", {{112, 500, 500, 0}}, 0},
+      // Edited twice: the groups that carried the new covers in do not stay.
+      {"manway-4018-edit-twice", {{4018, 0, -700, 0}, {4018, 900, 0, 0}}, 0},
+      // The edited line stays in the group it was stored by, the other in its own.
+      {"symdoc-11-breakline-edit", {{11, 60, 150, 0}, {11, 120, 160, 0}}, 2},
+      {"zavizadu-111-lintels-edit", {{111, 45, 255, 0}}},
+      // A pipe's hot point dragged where it is: its specification objects name the pipe drawn anew.
+      {"utilnet-4-specification-drag", {{2, 0, 0, 0}, {6, 325, 170, 0}}},
+  };
+  return examples;
+}
+
+void PrintTo(const EditedExample& e, std::ostream* out) { *out << e.name; }
+
+bool Same(const Placed& a, const Placed& b) {
+  constexpr double kTolerance = 1e-6;
+  return a.command == b.command && std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance &&
+         std::fabs(std::remainder(a.angle - b.angle, 360.0)) < kTolerance;
+}
+
+std::string Text(const Placed& p) {
+  return std::to_string(p.command) + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+         std::to_string(p.angle) + ")";
+}
+
+class MacroEditExamples : public ::testing::TestWithParam<EditedExample> {};
+
+TEST_P(MacroEditExamples, LeaveTheEditedElementInItsPlace) {
+  const EditedExample& expected = GetParam();
+  drafton_examples::Example example{expected.name, {}};
+  for (const drafton_examples::Example& e : drafton_examples::Examples())
+    if (e.name == expected.name) example = e;
+  std::string error;
+  const std::optional<host::Document> doc = drafton_examples::SavedDocument(example, &error);
+  ASSERT_TRUE(doc) << error;
+
+  std::vector<Placed> macros;
+  std::set<host::ObjectRef> refs;
+  for (const host::Object& o : doc->objects) {
+    refs.insert(o.ref);
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (m && !o.owner && !m->library.empty()) macros.push_back({m->command, m->placement.x, m->placement.y, m->angle});
+  }
+  std::vector<Placed> missing = expected.macros;
+  for (const Placed& m : macros) {
+    const auto it = std::find_if(missing.begin(), missing.end(), [&](const Placed& p) { return Same(p, m); });
+    if (it != missing.end()) {
+      missing.erase(it);
+    } else {
+      ADD_FAILURE() << "unexpected macro " << Text(m);
+    }
+  }
+  for (const Placed& m : missing) ADD_FAILURE() << "no macro " << Text(m);
+
+  for (const host::Object& o : doc->objects) {
+    const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+    if (!spc) continue;
+    for (const host::ObjectRef g : spc->geometry)
+      EXPECT_TRUE(refs.count(g)) << "specification object " << o.ref.value() << " names " << g.value() << ", gone";
+  }
+  if (expected.storedGroups >= 0) {
+    EXPECT_EQ(static_cast<int>(doc->groups.size()), expected.storedGroups);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, MacroEditExamples, ::testing::ValuesIn(EditedExamples()),
+                         [](const ::testing::TestParamInfo<EditedExample>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+}  // namespace
