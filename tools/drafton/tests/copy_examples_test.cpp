@@ -9,22 +9,12 @@
 
 namespace {
 
-std::optional<host::Document> Saved(const std::string& name) {
-  for (const drafton_examples::Example& e : drafton_examples::Examples()) {
-    if (e.name != name) continue;
-    std::string error;
-    auto doc = drafton_examples::SavedDocument(e, &error);
-    if (!doc) ADD_FAILURE() << name << ": " << error;
-    return doc;
-  }
-  ADD_FAILURE() << "no example " << name;
-  return std::nullopt;
-}
+using drafton_examples::SavedByName;
 
 TEST(CopyExamples, EverySegmentCopiedStaysInItsOwnView) {
   for (const std::string name : {"rizizi-7-copy-view", "sheetgrid-copy-view"}) {
     SCOPED_TRACE(name);
-    const auto doc = Saved(name);
+    const auto doc = SavedByName(name);
     if (!doc) continue;
     std::vector<const host::Object*> segments;
     for (const host::Object& o : doc->objects)
@@ -49,7 +39,7 @@ TEST(CopyExamples, EverySegmentCopiedStaysInItsOwnView) {
 }
 
 TEST(CopyExamples, ACopiedValveHasItsOwnSpecificationObjectAlsoAfterAnEdit) {
-  const auto doc = Saved("valvia-6-copy-edit");
+  const auto doc = SavedByName("valvia-6-copy-edit");
   ASSERT_TRUE(doc);
   std::vector<const host::Object*> elements, specifications;
   for (const host::Object& o : doc->objects) {

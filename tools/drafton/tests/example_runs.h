@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "host/model/document.h"
@@ -46,6 +47,19 @@ inline std::optional<host::Document> SavedDocument(const Example& e, std::string
     return std::nullopt;
   }
   return host::LoadDocumentFile(e.document, error);
+}
+
+// The document the example of that name saved; nullopt, with a test failure saying why, when it has none.
+inline std::optional<host::Document> SavedByName(const std::string& name) {
+  for (const Example& e : Examples()) {
+    if (e.name != name) continue;
+    std::string error;
+    auto doc = SavedDocument(e, &error);
+    if (!doc) ADD_FAILURE() << name << ": " << error;
+    return doc;
+  }
+  ADD_FAILURE() << "no example " << name;
+  return std::nullopt;
 }
 
 }  // namespace drafton_examples

@@ -93,6 +93,9 @@ void SplitAt(const Part& part, std::vector<PlanPoint> points, const CBEContour& 
 
 }  // namespace
 
+// How far beside a piece its two sides are probed: well past the tolerance of the containment test.
+constexpr double kSideProbe = 0.01;
+
 bool Coincide(const PlanPoint& a, const PlanPoint& b) {
   return std::fabs(a.x - b.x) < kTolerance && std::fabs(a.y - b.y) < kTolerance;
 }
@@ -322,12 +325,38 @@ bool CBEContour::Contains(const PlanPoint& p) const {
   return false;
 }
 
+bool CBEContour::OnOutline(const PlanPoint& p) const {
+  for (const auto& part : parts) {
+    if (part->IsArc()) continue;
+    const double dx = part->x2 - part->x1, dy = part->y2 - part->y1, length2 = dx * dx + dy * dy;
+    if (length2 <= 0) continue;
+    const double t = std::clamp(((p.x - part->x1) * dx + (p.y - part->y1) * dy) / length2, 0.0, 1.0);
+    if (std::hypot(part->x1 + t * dx - p.x, part->y1 + t * dy - p.y) < kTolerance) return true;
+  }
+  return false;
+}
+
 void CBEContour::Cut(CBEContour& other, bool mutual) {
   BuildLoops();
   other.BuildLoops();
   std::vector<std::unique_ptr<CBEPart>> pa, pb;
   for (const auto& p : parts) p->Split(other, pa);
   for (const auto& p : other.parts) p->Split(*this, pb);
+  // A straight piece of the other outline lying on this one's own outline (a quarter's edge along a layer's
+  // face) borders what is left only when the remainder lies on one side of it: else it would stand in the
+  // outline as a stray edge, between two regions the cut leaves none of.
+  if (!mutual) {
+    std::erase_if(pb, [&](const std::unique_ptr<CBEPart>& p) {
+      if (p->owner != id || p->IsArc()) return false;
+      const PlanPoint m = p->MidPoint();
+      if (!OnOutline(m)) return false;
+      const double length = std::hypot(p->x2 - p->x1, p->y2 - p->y1);
+      if (length < kTolerance) return true;
+      const double nx = -(p->y2 - p->y1) / length * kSideProbe, ny = (p->x2 - p->x1) / length * kSideProbe;
+      const auto left = [&](const PlanPoint& q) { return Contains(q) && !other.Contains(q); };
+      return left({m.x + nx, m.y + ny}) == left({m.x - nx, m.y - ny});
+    });
+  }
   std::vector<std::unique_ptr<CBEPart>> mine, theirs;
   for (auto& p : pa) {
     if (p->owner != other.id) {

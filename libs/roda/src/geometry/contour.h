@@ -79,6 +79,8 @@ class CBEContour {
   void DrawParts(int mode, int style) const;
   void BuildLoops();
   bool Contains(const PlanPoint& p) const;
+  // Whether the point lies on one of the straight parts.
+  bool OnOutline(const PlanPoint& p) const;
   void Cut(CBEContour& other, bool mutual);
 
   std::int32_t id;

@@ -17,6 +17,24 @@ constexpr int kWallOutlineStyle = 1, kWallThinStyle = 11, kWallBaseLine = 3;
 
 bool NearlyEqual(double a, double b) { return std::fabs(a - b) < kTolerance; }
 
+// A layer's hatch fills its closed loops only, one hatch each: a layer cut apart by openings is several
+// regions, and an open chain has no inside.
+void HatchLayer(const CBEContour& outline, const CWallLayer& layer) {
+  CBEContour contour = outline;
+  contour.BuildLoops();
+  if (contour.loops.size() == 1 && contour.loops.front().size() == contour.parts.size()) {
+    if (!StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) return;
+    contour.DrawParts(0, kWallThinStyle);
+    EndHatch();
+    return;
+  }
+  for (const std::vector<CBELoopEntry>& loop : contour.loops) {
+    if (!StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) return;
+    for (const CBELoopEntry& entry : loop) entry.part->Draw(kWallThinStyle);
+    EndHatch();
+  }
+}
+
 }  // namespace
 
 void WallNetwork::BuildAndCutLayers(WallSection& s) {
@@ -114,12 +132,8 @@ void WallNetwork::DrawWall(int a) {
         }
       }
       if (A.drawMode != 0) continue;
-      for (std::size_t k = 0; k < s.layerContours.size() && k < w.layers.size(); ++k) {
-        const CWallLayer& layer = w.layers[k];
-        if (!StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) continue;
-        s.layerContours[k].DrawParts(0, kWallThinStyle);
-        EndHatch();
-      }
+      for (std::size_t k = 0; k < s.layerContours.size() && k < w.layers.size(); ++k)
+        HatchLayer(s.layerContours[k], w.layers[k]);
     }
   }
   A.objectRef = doc->EndText();
