@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "elements/element.h"
 #include "hostapi/objects.h"
@@ -32,26 +32,29 @@ bool AtStoredPlace(int type, dt::reference macro) {
 }  // namespace
 
 bool IsCopyOfOthers(dt::reference selection, dt::reference others) {
-  // The blocks of the other elements that stand in their stored places: a source keeps its place.
-  std::unordered_set<std::string> sources;
-  bool sourcesRead = false;
-  bool any = false;
+  // The selected elements' blocks, each waiting for a source; a selected element in its stored place
+  // was not carried anywhere.
+  std::unordered_map<std::string, bool> sourceFound;
   for (const dt::reference o : dt::GroupObjects(selection)) {
     const int type = VentObjectType(o);
     if (type <= 0) continue;
     if (AtStoredPlace(type, o)) return false;
-    if (!sourcesRead) {
-      for (const dt::reference s : dt::GroupObjects(others)) {
-        const int sourceType = VentObjectType(s);
-        if (sourceType > 0 && AtStoredPlace(sourceType, s)) sources.insert(StoredBlock(s));
-      }
-      sourcesRead = true;
-    }
-    const std::string block = StoredBlock(o);
-    if (block.empty() || sources.count(block) == 0) return false;
-    any = true;
+    std::string block = StoredBlock(o);
+    if (block.empty()) return false;
+    sourceFound.emplace(std::move(block), false);
   }
-  return any;
+  if (sourceFound.empty()) return false;
+  // Only an element whose block matches is read further: a move of a few elements stays cheap.
+  std::size_t waiting = sourceFound.size();
+  for (const dt::reference s : dt::GroupObjects(others)) {
+    const auto it = sourceFound.find(StoredBlock(s));
+    if (it == sourceFound.end() || it->second) continue;
+    const int type = VentObjectType(s);
+    if (type <= 0 || !AtStoredPlace(type, s)) continue;
+    it->second = true;
+    if (--waiting == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace vent
