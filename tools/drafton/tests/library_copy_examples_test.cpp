@@ -180,3 +180,36 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wall 1 of two (2000, 2000 to 10000, 2000, then up to 10000, 6500) with a window in each, copied by
+// (0, 5000), the copy edited with OK: the walls and windows stay, the copy a wall of its own where it
+// went.
+TEST(LibraryCopyExamples, AnEditedCopyOfAWallStaysWhereItWent) {
+  const auto doc = SavedCopyExample("roda-copy-edit");
+  ASSERT_TRUE(doc);
+  struct Placed {
+    int command;
+    double x, y, angle;
+  };
+  std::vector<Placed> walls, windows;
+  for (const host::Object* m : LibraryMacros(*doc)) {
+    const auto& macro = std::get<host::MacroData>(m->data);
+    const Placed p{macro.command, macro.placement.x, macro.placement.y, macro.angle};
+    (macro.command == 7 ? walls : windows).push_back(p);
+  }
+  ASSERT_EQ(walls.size(), 3u);
+  ASSERT_EQ(windows.size(), 2u);
+  const Placed expected[] = {{7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {7, 2000, 7000, 0}};
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(walls[i].x, expected[i].x, 1e-6);
+    EXPECT_NEAR(walls[i].y, expected[i].y, 1e-6);
+    EXPECT_NEAR(walls[i].angle, expected[i].angle, 1e-6);
+  }
+  EXPECT_NEAR(windows[0].x, 4000, 1e-6);
+  EXPECT_NEAR(windows[1].y, 4000, 1e-6);
+}
+
+}  // namespace
