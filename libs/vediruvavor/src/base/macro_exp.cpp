@@ -18,6 +18,7 @@
 #include "base/frame.h"
 #include "hostapi/macro_edit.h"
 #include "base/records.h"
+#include "moves/copy_sources.h"
 
 namespace vent {
 namespace {
@@ -142,6 +143,14 @@ bool MacroExp::StartSeries(Frame& f, CMoveVent& series, dt::reference selection,
   dt::FillGroup(view, dt::kFillWholeView, 0, 0, 0, kFillWindow, kFillWindow);
   ExcludeMacroObjects(view, selection);
   series.others = static_cast<int>(dt::GroupObjects(view).size());
+  if (IsCopyOfOthers(selection, view)) {
+    // A copy is a new element where it lies: each is drawn anew there from its block, joined to
+    // nothing by the points it still shares with its source.
+    series.ClearHandles();
+    dt::ClearGroup(view);
+    follow = true;
+    return true;
+  }
   CArrVent rest(kSeriesTolerance);
   rest.Collect(view, 1, true);
   for (const ParamTest& p : feet) rest.Append(p);

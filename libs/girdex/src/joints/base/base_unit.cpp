@@ -183,9 +183,19 @@ bool BaseUnit::Create(const BaseUnit* sample) {
 }
 
 bool BaseUnit::Rebuild(bool edit) {
+  // A copy of a joint (the host copies geometry, not the joint's attribute) shares its source's
+  // id: it is edited as itself, from its own place, and becomes a joint of its own under a new id,
+  // so that its marks never touch those of its source.
+  bool copy = false;
   if (edit) {
     if (!LoadMacroBlock(0)) return false;
     macro = FindJointMacro(base.id);
+    const dt::reference edited = dt::MacroUnderEdit();
+    if (edited != 0 && edited != macro && !HasAttr(edited, attr::kJoint)) {
+      macro = edited;
+      base.id = RANDNUMBER();
+      copy = true;
+    }
   }
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
@@ -193,8 +203,13 @@ bool BaseUnit::Rebuild(bool edit) {
     return false;
   }
   if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
-  if (!BuildAndConfirm(true)) return false;
+  if (!BuildAndConfirm(true)) {
+    // A cancelled copy leaves no marks: it had none to give back.
+    if (copy) ClearMarks();
+    return false;
+  }
   SaveBlock();
+  if (copy) CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
   return true;
 }
 
