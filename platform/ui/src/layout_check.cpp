@@ -80,10 +80,8 @@ bool StandIn(const TControl& a, const TControl& b) {
          typeid(a) == typeid(b) && a.Caption() == b.Caption();
 }
 
-// A dialog template's group box is a frame drawn behind the controls that lie wholly inside it, which
-// are its siblings there rather than its children.
 bool Frames(const TControl& frame, const TControl& c) {
-  if (dynamic_cast<const TGroupBox*>(&frame) == nullptr) return false;
+  if (!IsFrame(frame)) return false;
   const TRect f = frame.BoundsRect(), r = c.BoundsRect();
   return r.Left >= f.Left && r.Top >= f.Top && r.Right <= f.Right && r.Bottom <= f.Bottom;
 }

@@ -8,9 +8,11 @@
 #include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
 #include "ui/radiobutton.h"
 #include "ui/radiogroup.h"
 #include "ui/speedbutton.h"
+#include "ui/splitter.h"
 #include "ui/text_metrics.h"
 
 namespace ui {
@@ -18,6 +20,11 @@ namespace ui {
 TRect ChildArea(const TWinControl& parent) {
   if (dynamic_cast<const TForm*>(&parent) != nullptr) return parent.ClientRect();
   return Rect(0, 0, parent.Width(), parent.Height());
+}
+
+bool IsFrame(const TControl& c) {
+  return dynamic_cast<const TGroupBox*>(&c) != nullptr || dynamic_cast<const TBevel*>(&c) != nullptr ||
+         dynamic_cast<const TPaintBox*>(&c) != nullptr;
 }
 
 bool OutOfSight(const TControl& c, const TWinControl& parent) {
