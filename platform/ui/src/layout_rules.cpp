@@ -7,6 +7,7 @@
 #include "ui/form.h"
 #include "ui/groupbox.h"
 #include "ui/label.h"
+#include "ui/mfc/dialog.h"
 #include "ui/pagecontrol.h"
 #include "ui/paintbox.h"
 #include "ui/radiobutton.h"
@@ -35,8 +36,14 @@ bool OutOfSight(const TControl& c, const TWinControl& parent) {
   return 2 * (room.Right - r.Left) < r.Width() || 2 * (room.Bottom - r.Top) < r.Height();
 }
 
+bool ShowsPictureForCaption(const TControl& c) {
+  const auto* dialog = dynamic_cast<const mfc::CDialog*>(c.ParentForm());
+  return dialog != nullptr && c.Id() != 0 && dialog->GetDlgItem(c.Id()) == &c && dialog->ButtonIcon(c.Id()) != 0;
+}
+
 TTextRoom TextRoom(const TControl& c) {
   TTextRoom room{c.Width(), c.Height()};
+  if (ShowsPictureForCaption(c)) return room;
   const auto text = [&](const std::string& s) { return MeasuredTextWidth(c.Font(), s); };
   if (auto* label = dynamic_cast<const TLabel*>(&c)) {
     if (!label->WordWrap()) room.width = text(c.Caption());

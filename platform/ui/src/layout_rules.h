@@ -18,6 +18,10 @@ bool OutOfSight(const TControl& c, const TWinControl& parent);
 // shows in their places). They are laid out as one with it and do not cover it.
 bool IsFrame(const TControl& c);
 
+// A button or check box of a dialog that shows a picture (an icon set on it) in place of its caption:
+// the caption is no text anyone sees.
+bool ShowsPictureForCaption(const TControl& c);
+
 // The room a control needs to show its texts whole, in the toolkit's font metrics: a caption, a radio
 // group's items in their rows, a page control's tabs. A control showing no text needs its own size;
 // a word-wrapped label needs nothing more than it has.
