@@ -141,7 +141,7 @@ std::vector<PreviewLine> ClipLine(const PreviewLine& line, const std::vector<std
 
 }  // namespace
 
-void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinControl& window) {
+void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TControl& window) {
   ui::TCanvas* target = window.GetCanvas();
   if (target == nullptr) return;
   Collect sink;
@@ -189,6 +189,8 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinCon
     grow({t->p.x + t->width, t->p.y + t->height});
   }
   if (x0 > x1) return;
+  // The window shows the group until it is given another: its own painting draws over it.
+  target->Drop();
   const ui::TRect client = window.ClientRect();
   const double w = client.Right - client.Left - 2 * kMargin, h = client.Bottom - client.Top - 2 * kMargin;
   const double bw = std::max(x1 - x0, 1e-9), bh = std::max(y1 - y0, 1e-9);
@@ -209,6 +211,7 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinCon
     const ui::TPoint p = pixel({t->p.x, t->p.y + t->height});
     target->TextOut(p.X, p.Y, t->text);
   }
+  target->Keep();
 }
 
 }  // namespace host
