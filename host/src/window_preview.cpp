@@ -152,12 +152,17 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TContro
     canvas.object = o.ref.value();
     render::DrawObject(canvas, o, map, options);
   };
-  // A temporary group lists its own objects too: each is drawn once.
+  // A temporary group lists its own objects too, and a macro member (a bar, a block) is drawn by its
+  // parts, wherever they live: each object is drawn once.
   std::unordered_set<std::int64_t> drawn;
-  for (const Object& o : group.pending)
+  std::vector<ObjectRef> roots;
+  for (const Object& o : group.pending) {
+    roots.push_back(o.ref);
     if (drawn.insert(o.ref.value()).second) draw(o);
-  for (const ObjectRef ref : group.objects)
-    if (const Object* o = docs.FindObject(ref); o && drawn.insert(o->ref.value()).second) draw(*o);
+  }
+  roots.insert(roots.end(), group.objects.begin(), group.objects.end());
+  for (const Object* o : docs.WithParts(roots))
+    if (drawn.insert(o->ref.value()).second) draw(*o);
   std::vector<PreviewLine> lines;
   std::vector<const render::TextRun*> texts;
   std::vector<std::vector<PreviewLine>> clips;
