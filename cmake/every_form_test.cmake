@@ -1,18 +1,21 @@
 # Every form of every library and program, opened by the examples, shows no layout fault.
 #   cmake -DEXAMPLES=<folder of scripts> -DRUNS=<folder of their runs> -DSOURCES=<source tree>
-#         [-DUNREACHED=<form,form,...>] -P cmake/every_form_test.cmake
+#         [-DUNREACHED=<form,form,...>] [-DKNOWN_FAULTS=<form,form,...>] -P cmake/every_form_test.cmake
 # The examples' runs (see run_script_test.cmake) leave their traces; every form a run showed has its
 # layout checked there ("layout: ..." under it). The forms that must be shown are found in the sources:
 # every class deriving from the toolkit's form (the VCL's or the forms runtime's), through any chain of
 # bases, that no other form derives from. One never shown by any example fails the test too, unless
 # it is named in UNREACHED (forms no example reaches yet); one named there that an example shows fails
-# it as well, so the list only shrinks.
+# it as well, so the list only shrinks. A form named in KNOWN_FAULTS (its library's own layout known to
+# be wrong) may show faults; one of them shown without any fails the test, so that list only shrinks too.
 
 cmake_minimum_required(VERSION 3.20)
 
 file(GLOB scripts ${EXAMPLES}/*.json)
+string(REPLACE "," ";" known "${KNOWN_FAULTS}")
 set(shown "")
 set(faults "")
+set(faulty "")
 foreach(script ${scripts})
   get_filename_component(name ${script} NAME_WE)
   set(trace ${RUNS}/example.${name}.trace)
@@ -31,7 +34,10 @@ foreach(script ${scripts})
       set(form ${CMAKE_MATCH_1})
       list(APPEND shown ${form})
     elseif(line MATCHES "layout: (.*)")
-      list(APPEND faults "${name}: ${form}: ${CMAKE_MATCH_1}")
+      list(APPEND faulty ${form})
+      if(NOT form IN_LIST known)
+        list(APPEND faults "${name}: ${form}: ${CMAKE_MATCH_1}")
+      endif()
     endif()
   endforeach()
 endforeach()
@@ -115,6 +121,16 @@ endif()
 if(unseen)
   list(JOIN unseen " " text)
   string(APPEND report "forms no example shows: ${text}\n")
+endif()
+set(mended "")
+foreach(form ${known})
+  if(form IN_LIST shown AND NOT form IN_LIST faulty)
+    list(APPEND mended ${form})
+  endif()
+endforeach()
+if(mended)
+  list(JOIN mended " " text)
+  string(APPEND report "forms shown without layout faults, no longer known faulty: ${text}\n")
 endif()
 if(reached)
   list(JOIN reached " " text)

@@ -66,13 +66,15 @@ bool DrawGroupInWindow(reference group, int window, double /*width*/, double /*h
   const host::Group* found = api::Docs().FindGroup(api::GroupRef(group));
   if (!found) return false;
   api::Session().windowDrawings[window] = api::GroupRef(group);
-  if (ui::TWinControl* control = ui::FindControl(window)) host::PaintGroupIntoWindow(*found, api::Docs(), *control);
+  if (ui::TControl* control = ui::FindAnyControl(window)) host::PaintGroupIntoWindow(*found, api::Docs(), *control);
   ui::CurrentBackend().Notice("draw group in window " + std::to_string(window));
   return true;
 }
 
 bool DrawSlide(int window, const std::string& library, int slide) {
   api::Session().windowSlides[window] = slide;
+  // A slide takes the place of a group drawn there before: the next painting of the window drops it.
+  if (ui::TControl* control = ui::FindAnyControl(window); control && control->GetCanvas()) control->GetCanvas()->Drop();
   ui::CurrentBackend().Notice("draw slide " + std::to_string(slide) + " of " + library + " in window " +
                               std::to_string(window));
   return true;

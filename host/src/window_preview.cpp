@@ -141,7 +141,7 @@ std::vector<PreviewLine> ClipLine(const PreviewLine& line, const std::vector<std
 
 }  // namespace
 
-void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinControl& window) {
+void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TControl& window) {
   ui::TCanvas* target = window.GetCanvas();
   if (target == nullptr) return;
   Collect sink;
@@ -152,12 +152,17 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinCon
     canvas.object = o.ref.value();
     render::DrawObject(canvas, o, map, options);
   };
-  // A temporary group lists its own objects too: each is drawn once.
+  // A temporary group lists its own objects too, and a macro member (a bar, a block) is drawn by its
+  // parts, wherever they live: each object is drawn once.
   std::unordered_set<std::int64_t> drawn;
-  for (const Object& o : group.pending)
+  std::vector<ObjectRef> roots;
+  for (const Object& o : group.pending) {
+    roots.push_back(o.ref);
     if (drawn.insert(o.ref.value()).second) draw(o);
-  for (const ObjectRef ref : group.objects)
-    if (const Object* o = docs.FindObject(ref); o && drawn.insert(o->ref.value()).second) draw(*o);
+  }
+  roots.insert(roots.end(), group.objects.begin(), group.objects.end());
+  for (const Object* o : docs.WithParts(roots))
+    if (drawn.insert(o->ref.value()).second) draw(*o);
   std::vector<PreviewLine> lines;
   std::vector<const render::TextRun*> texts;
   std::vector<std::vector<PreviewLine>> clips;
@@ -189,6 +194,8 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinCon
     grow({t->p.x + t->width, t->p.y + t->height});
   }
   if (x0 > x1) return;
+  // The window shows the group until it is given another: its own painting draws over it.
+  target->Drop();
   const ui::TRect client = window.ClientRect();
   const double w = client.Right - client.Left - 2 * kMargin, h = client.Bottom - client.Top - 2 * kMargin;
   const double bw = std::max(x1 - x0, 1e-9), bh = std::max(y1 - y0, 1e-9);
@@ -209,6 +216,7 @@ void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinCon
     const ui::TPoint p = pixel({t->p.x, t->p.y + t->height});
     target->TextOut(p.X, p.Y, t->text);
   }
+  target->Keep();
 }
 
 }  // namespace host

@@ -3,16 +3,17 @@
 #include "model/group.h"
 
 namespace ui {
-class TWinControl;
+class TControl;
 }
 
 namespace host {
 
 class Documents;
 
-// A group drawn into a window of a form: its objects laid out as on a sheet, fitted into the window's
-// client area and recorded on the window's canvas (lines and texts), so that a snapshot of the form
-// shows what the host draws there. A window without a canvas, or an empty group, is left as it is.
-void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TWinControl& window);
+// A group drawn into a window of a form (a panel, a dialog's picture box): its objects laid out as on a
+// sheet, fitted into the window's client area and recorded on the window's canvas (lines and texts),
+// so that a snapshot of the form shows what the host draws there. A window without a canvas, or an
+// empty group, is left as it is.
+void PaintGroupIntoWindow(const Group& group, const Documents& docs, ui::TControl& window);
 
 }  // namespace host

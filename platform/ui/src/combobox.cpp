@@ -14,6 +14,16 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner) {
   items_.OnChange = [this](int index) { ItemsChanged(index); };
 }
 
+void TComboBox::SetBounds(int left, int top, int width, int height) {
+  if (style_ != csSimple) height = std::min(height, kMaxClosedHeight);
+  TWinControl::SetBounds(left, top, width, height);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style) {
+  style_ = style;
+  SetBounds(Left(), Top(), Width(), Height());
+}
+
 void TComboBox::ItemsChanged(int) {
   if (itemIndex_ >= items_.Count() || items_.Count() == 0) {
     itemIndex_ = -1;

@@ -11,8 +11,8 @@ namespace ui {
 namespace {
 
 // Kept for the whole process: a control destroyed at exit still unregisters itself.
-std::unordered_map<int, TWinControl*>& Windows() {
-  static auto* map = new std::unordered_map<int, TWinControl*>;
+std::unordered_map<int, TControl*>& Windows() {
+  static auto* map = new std::unordered_map<int, TControl*>;
   return *map;
 }
 
@@ -23,16 +23,19 @@ int NextWindowHandle() {
 
 }  // namespace
 
-TWinControl* FindControl(int handle) {
+TControl* FindAnyControl(int handle) {
   auto it = Windows().find(handle);
   return it == Windows().end() ? nullptr : it->second;
 }
 
+TWinControl* FindControl(int handle) { return dynamic_cast<TWinControl*>(FindAnyControl(handle)); }
+
 // --- TControl ---
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), handle_(NextWindowHandle()) { Windows()[handle_] = this; }
 
 TControl::~TControl() {
+  Windows().erase(handle_);
   if (parent_ != nullptr) parent_->RemoveControl(this);
 }
 
@@ -171,15 +174,14 @@ void TControl::PaintIfPending() {
 
 // --- TWinControl ---
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner), handle_(NextWindowHandle()) {
-  Windows()[handle_] = this;
-}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
   if (TForm* form = ParentForm(); form != nullptr && form != static_cast<TControl*>(this))
     form->ControlDestroyed(this);
   DestroyChildren();
-  Windows().erase(handle_);
+  // Gone from the handles before its base is: a lookup meanwhile finds no half-destroyed window.
+  Windows().erase(Handle());
 }
 
 void TWinControl::DestroyChildren() {

@@ -47,7 +47,7 @@ bool Holds(const TRect& outer, const TRect& inner) {
   return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right && outer.Bottom >= inner.Bottom;
 }
 
-// A group frame and the siblings lying inside it, as they stood before anything moved: they are laid
+// A frame and the siblings lying inside it, as they stood before anything moved: they are laid
 // out as one, as if the frame held them as its children.
 struct Frames {
   std::map<const TControl*, std::set<const TControl*>> members;  // by frame
@@ -64,7 +64,7 @@ Frames FramesOf(TWinControl& box, const Taking& taking) {
   const auto area = [](const TControl* f) { return static_cast<long>(f->Width()) * f->Height(); };
   for (int i = 0; i < box.ControlCount(); ++i) {
     TControl* f = box.Controls(i);
-    if (!taking.contains(f) || !Placed(*f) || dynamic_cast<const TGroupBox*>(f) == nullptr) continue;
+    if (!taking.contains(f) || !Placed(*f) || !IsFrame(*f)) continue;
     const TRect fr = f->BoundsRect();
     for (int j = 0; j < box.ControlCount(); ++j) {
       const TControl* s = box.Controls(j);

@@ -9,6 +9,7 @@
 #include "ui/grid.h"
 #include "ui/groupbox.h"
 #include "ui/label.h"
+#include "ui/mfc/dialog.h"
 #include "ui/pagecontrol.h"
 #include "ui/radiobutton.h"
 #include "ui/radiogroup.h"
@@ -20,12 +21,16 @@ namespace ui {
 
 namespace {
 
+// A dialog more than a quarter larger than its template is misdrawn.
+constexpr int kFarPastTemplate = 4;
+
 std::string ControlLabel(const TControl& c) {
   return c.ClassName() + (c.Name().empty() ? " \"" + c.Caption() + "\"" : " " + c.Name());
 }
 
 // The caption's width against the room its kind gives it; nothing when the kind shows no caption.
 void CheckText(const TControl& c, std::vector<std::string>& faults) {
+  if (ShowsPictureForCaption(c)) return;
   auto fits = [&](const std::string& text, int room, const char* what) {
     const int needed = MeasuredTextWidth(c.Font(), text);
     if (needed > room)
@@ -80,10 +85,8 @@ bool StandIn(const TControl& a, const TControl& b) {
          typeid(a) == typeid(b) && a.Caption() == b.Caption();
 }
 
-// A dialog template's group box is a frame drawn behind the controls that lie wholly inside it, which
-// are its siblings there rather than its children.
 bool Frames(const TControl& frame, const TControl& c) {
-  if (dynamic_cast<const TGroupBox*>(&frame) == nullptr) return false;
+  if (!IsFrame(frame)) return false;
   const TRect f = frame.BoundsRect(), r = c.BoundsRect();
   return r.Left >= f.Left && r.Top >= f.Top && r.Right <= f.Right && r.Bottom <= f.Bottom;
 }
@@ -114,6 +117,18 @@ void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
 std::vector<std::string> LayoutFaults(const TWinControl& form) {
   std::vector<std::string> faults;
   Walk(form, faults);
+  // Texts fitted grow a dialog a little; far past its template, its controls were pushed out of the
+  // places the template gives them.
+  if (const auto* dialog = dynamic_cast<const mfc::CDialog*>(&form)) {
+    const TPoint designed = dialog->TemplateSize();
+    const auto far = [&](int now, int template_, const char* what) {
+      if (template_ > 0 && now > template_ + template_ / kFarPastTemplate)
+        faults.push_back(ControlLabel(form) + " is " + std::to_string(now) + " px " + what + ", its template " +
+                         std::to_string(template_));
+    };
+    far(form.ClientWidth(), designed.X, "wide");
+    far(form.ClientHeight(), designed.Y, "high");
+  }
   return faults;
 }
 

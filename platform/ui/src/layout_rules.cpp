@@ -7,10 +7,13 @@
 #include "ui/form.h"
 #include "ui/groupbox.h"
 #include "ui/label.h"
+#include "ui/mfc/dialog.h"
 #include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
 #include "ui/radiobutton.h"
 #include "ui/radiogroup.h"
 #include "ui/speedbutton.h"
+#include "ui/splitter.h"
 #include "ui/text_metrics.h"
 
 namespace ui {
@@ -18,6 +21,11 @@ namespace ui {
 TRect ChildArea(const TWinControl& parent) {
   if (dynamic_cast<const TForm*>(&parent) != nullptr) return parent.ClientRect();
   return Rect(0, 0, parent.Width(), parent.Height());
+}
+
+bool IsFrame(const TControl& c) {
+  return dynamic_cast<const TGroupBox*>(&c) != nullptr || dynamic_cast<const TBevel*>(&c) != nullptr ||
+         dynamic_cast<const TPaintBox*>(&c) != nullptr;
 }
 
 bool OutOfSight(const TControl& c, const TWinControl& parent) {
@@ -28,8 +36,14 @@ bool OutOfSight(const TControl& c, const TWinControl& parent) {
   return 2 * (room.Right - r.Left) < r.Width() || 2 * (room.Bottom - r.Top) < r.Height();
 }
 
+bool ShowsPictureForCaption(const TControl& c) {
+  const auto* dialog = dynamic_cast<const mfc::CDialog*>(c.ParentForm());
+  return dialog != nullptr && c.Id() != 0 && dialog->GetDlgItem(c.Id()) == &c && dialog->ButtonIcon(c.Id()) != 0;
+}
+
 TTextRoom TextRoom(const TControl& c) {
   TTextRoom room{c.Width(), c.Height()};
+  if (ShowsPictureForCaption(c)) return room;
   const auto text = [&](const std::string& s) { return MeasuredTextWidth(c.Font(), s); };
   if (auto* label = dynamic_cast<const TLabel*>(&c)) {
     if (!label->WordWrap()) room.width = text(c.Caption());

@@ -13,6 +13,15 @@ TRect ChildArea(const TWinControl& parent);
 // edge of a form, a page or a panel is a parent too small for it.
 bool OutOfSight(const TControl& c, const TWinControl& parent);
 
+// A frame drawn behind the siblings lying wholly inside it: a dialog template's group box, a bevel
+// and a picture box (painted under the windows laid over it: a preview with the fields of what it
+// shows in their places). They are laid out as one with it and do not cover it.
+bool IsFrame(const TControl& c);
+
+// A button or check box of a dialog that shows a picture (an icon set on it) in place of its caption:
+// the caption is no text anyone sees.
+bool ShowsPictureForCaption(const TControl& c);
+
 // The room a control needs to show its texts whole, in the toolkit's font metrics: a caption, a radio
 // group's items in their rows, a page control's tabs. A control showing no text needs its own size;
 // a word-wrapped label needs nothing more than it has.

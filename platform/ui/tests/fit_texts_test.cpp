@@ -1,6 +1,8 @@
 // Forms laid out from their texts as they are shown: what grows, what moves, what stays.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/button.h"
 #include "ui/combobox.h"
 #include "ui/edit.h"
@@ -12,7 +14,9 @@
 #include "ui/label.h"
 #include "ui/layout_check.h"
 #include "ui/pagecontrol.h"
+#include "ui/paintbox.h"
 #include "ui/radiogroup.h"
+#include "ui/splitter.h"
 #include "ui/text_metrics.h"
 #include "ui/types.h"
 
@@ -107,6 +111,33 @@ TEST(FitToTexts, AFrameAndTheSiblingsInsideItMoveTogether) {
   EXPECT_EQ(under->Left(), 8);
   EXPECT_EQ(under->Top(), 100);
   EXPECT_GE(form.ClientWidth(), beside->Left() + beside->Width());
+}
+
+// A bevel drawn around a column of fields and a picture box with fields laid over it (a preview
+// showing each value in its place) frame them as a group box does: a field overlapping the frame's
+// edge is not pushed out of it, and a grown one widens the frame, which pushes what stands beside it.
+TEST(FitToTexts, BevelsAndPictureBoxesFrameTheControlsLaidOverThem) {
+  const auto bevel = [](TForm& form) -> TControl* { return NewControl<TBevel>(&form, &form, "Frame", {8, 8, 200, 80}); };
+  const auto picture = [](TForm& form) -> TControl* { return NewControl<TPaintBox>(&form, &form, "Frame", {8, 8, 200, 80}); };
+  for (const auto& make : {std::function<TControl*(TForm&)>(bevel), std::function<TControl*(TForm&)>(picture)}) {
+    TForm form(nullptr);
+    form.SetClientWidth(310);
+    form.SetClientHeight(140);
+    TControl* frame = make(form);
+    TLabel* cut = NewLabel(&form, &form, "", kLong, {16, 16, 60, 13});
+    auto* edit = NewControl<TEdit>(&form, &form, "Value", {80, 12, 100, 21});
+    auto* low = NewControl<TEdit>(&form, &form, "Low", {16, 50, 100, 21});
+    TButton* beside = NewButton(&form, &form, "Apply", "Применить", {220, 8, 80, 25}, mrNone);
+    FitToTexts(form);
+    const std::string kind = frame->ClassName();
+    EXPECT_TRUE(LayoutFaults(form).empty()) << kind << ::testing::PrintToString(LayoutFaults(form));
+    EXPECT_EQ(low->Left(), 16) << kind << ": a field starting inside the frame stays where it was put";
+    EXPECT_EQ(edit->Left(), cut->Left() + cut->Width() + 4) << kind;
+    for (const TControl* c : {static_cast<const TControl*>(cut), static_cast<const TControl*>(edit),
+                              static_cast<const TControl*>(low)})
+      EXPECT_TRUE(Within(*frame, *c)) << kind << " " << c->Name();
+    EXPECT_GE(beside->Left(), frame->Left() + frame->Width() + 4) << kind;
+  }
 }
 
 TEST(FitToTexts, AFrameWidenedForItsCaptionLeavesTheControlsInsideItInPlace) {

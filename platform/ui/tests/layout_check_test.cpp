@@ -7,6 +7,7 @@
 
 #include "ui/canvas.h"
 #include "ui/checkbox.h"
+#include "ui/combobox.h"
 #include "ui/edit.h"
 #include "ui/fit_texts.h"
 #include "ui/form.h"
@@ -14,6 +15,7 @@
 #include "ui/groupbox.h"
 #include "ui/label.h"
 #include "ui/layout_check.h"
+#include "ui/mfc/dialog.h"
 #include "ui/pagecontrol.h"
 #include "ui/radiobutton.h"
 #include "ui/radiogroup.h"
@@ -128,6 +130,55 @@ TEST(LayoutCheck, AGroupBoxFramesTheSiblingsInsideItButNotOnesCrossingItsEdge) {
   EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
   NewControl<TEdit>(&form, &form, "Across", {150, 60, 96, 21});
   EXPECT_TRUE(Mentions(LayoutFaults(form), "TEdit Across covers TGroupBox Frame"));
+}
+
+// A dialog as its template lays it out: a preview picture with a field laid over it, a drop-down list
+// whose rectangle reaches down over the button row (the opened list's extent), and push-like boxes
+// showing icons whose captions are only their names.
+mfc::DialogTemplate SymbolTemplate() {
+  using mfc::Kind;
+  return {9400,
+          "Символ",
+          300,
+          150,
+          {{1001, Kind::Picture, Rect(10, 10, 150, 100), "", 0},
+           {1002, Kind::Edit, Rect(30, 40, 110, 64), "", 0},
+           {1003, Kind::ComboDropList, Rect(160, 70, 290, 230), "", 0},
+           {1004, Kind::CheckBox, Rect(160, 10, 190, 40), "Показывать наименование помещения", mfc::kPushLike},
+           {1005, Kind::CheckBox, Rect(195, 10, 225, 40), "Показывать площадь", mfc::kPushLike},
+           {mfc::IDOK, Kind::Button, Rect(100, 115, 190, 140), "OK", 0},
+           {mfc::IDCANCEL, Kind::Button, Rect(200, 115, 290, 140), "Отмена", 0}}};
+}
+
+TEST(LayoutCheck, ATemplateDialogIsCheckedAsItIsDrawn) {
+  mfc::CDialog dialog(SymbolTemplate());
+  dialog.SetButtonIcon(1004, 2001);
+  dialog.SetButtonIcon(1005, 2002);
+  auto* list = dialog.Item<TComboBox>(1003);
+  EXPECT_EQ(list->Height(), TComboBox::kMaxClosedHeight) << "closed, the list shows its edit part only";
+  FitToTexts(dialog);
+  EXPECT_TRUE(LayoutFaults(dialog).empty()) << ::testing::PrintToString(LayoutFaults(dialog));
+  EXPECT_EQ(dialog.ClientWidth(), 300);
+  EXPECT_EQ(dialog.ClientHeight(), 150);
+  EXPECT_EQ(dialog.GetDlgItem(1002)->Left(), 30) << "a field over the picture stays in its place";
+  EXPECT_EQ(dialog.GetDlgItem(mfc::IDCANCEL)->Top(), 115);
+
+  // A field crossing the picture's edge covers it; a box without its icon shows its caption, cut.
+  dialog.GetDlgItem(1002)->SetLeft(100);
+  mfc::CDialog plain(SymbolTemplate());
+  plain.GetDlgItem(1002)->SetLeft(100);
+  const auto faults = LayoutFaults(dialog);
+  EXPECT_TRUE(Mentions(faults, "TEdit \"\" covers TPaintBox")) << ::testing::PrintToString(faults);
+  EXPECT_FALSE(Mentions(faults, "Показывать"));
+  EXPECT_TRUE(Mentions(LayoutFaults(plain), "text \"Показывать площадь\""));
+
+  // Far past its template a dialog is misdrawn, a little past it is texts fitted.
+  dialog.SetClientWidth(330);
+  EXPECT_FALSE(Mentions(LayoutFaults(dialog), "px wide"));
+  dialog.SetClientWidth(400);
+  dialog.SetClientHeight(200);
+  EXPECT_TRUE(Mentions(LayoutFaults(dialog), "is 400 px wide, its template 300"));
+  EXPECT_TRUE(Mentions(LayoutFaults(dialog), "is 200 px high, its template 150"));
 }
 
 }  // namespace

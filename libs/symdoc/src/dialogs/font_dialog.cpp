@@ -168,7 +168,7 @@ void CDialogFont::PaintSample() {
   if (!doc->BeginGroup(1)) return;
   sample_ = DrawTextLine(0, 0, 0, TableText(kStrFontSample), m_font);
   const dt::reference group = doc->EndGroup();
-  if (auto* frame = dynamic_cast<ui::TWinControl*>(GetDlgItem(kPicFontSample)); frame && group != 0) {
+  if (ui::TControl* frame = GetDlgItem(kPicFontSample); frame && group != 0) {
     doc->DrawGroupInWindow(frame->Handle(), group);
   }
 }

@@ -168,7 +168,7 @@ void CDialogMarkerEE::DrawPreview() {
   marker_.Draw();
   const dt::reference macro = doc->EndText();
   const dt::reference group = doc->EndGroup();
-  if (auto* frame = dynamic_cast<ui::TWinControl*>(GetDlgItem(kPicEePreview)); frame && group != 0) {
+  if (ui::TControl* frame = GetDlgItem(kPicEePreview); frame && group != 0) {
     doc->DrawGroupInWindow(frame->Handle(), group);
   }
   if (macro != 0) doc->DeleteObject(macro);

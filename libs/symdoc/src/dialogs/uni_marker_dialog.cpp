@@ -234,7 +234,7 @@ void CDialogUniMarker::DrawPreview() {
   marker_.Draw();
   preview_ = static_cast<std::int32_t>(doc->EndText());
   const dt::reference group = doc->EndGroup();
-  if (auto* frame = dynamic_cast<ui::TWinControl*>(GetDlgItem(kPicUmPreview)); frame && group != 0) {
+  if (ui::TControl* frame = GetDlgItem(kPicUmPreview); frame && group != 0) {
     doc->DrawGroupInWindow(frame->Handle(), group);
   }
 }

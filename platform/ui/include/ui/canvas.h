@@ -106,7 +106,12 @@ class UI_API TCanvas {
   int TextHeight(const std::string& text) const;
 
   const std::vector<CanvasOp>& Ops() const { return ops_; }
-  void Clear() { ops_.clear(); }
+  // Clearing leaves the kept drawing (see Keep).
+  void Clear() { ops_ = kept_; }
+  // What is drawn now stays when the canvas is cleared: a host's drawing in a window (a group it was
+  // handed) shows until the host draws another, however often the window is painted. Drop forgets it.
+  void Keep() { kept_ = ops_; }
+  void Drop() { kept_.clear(); }
   void CopyOps(const TCanvas& other) { ops_ = other.ops_; }
 
  private:
@@ -117,6 +122,7 @@ class UI_API TCanvas {
   TPoint penPos_;
   int handle_;
   std::vector<CanvasOp> ops_;
+  std::vector<CanvasOp> kept_;
 };
 
 // The canvas with that device context number; nullptr when none.

@@ -20,16 +20,23 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed };
 //   Owner drawing (csOwnerDrawFixed, a drop-down list): a paint hands the selected item to OnDrawItem
 //   in the edit part (odComboBoxEdit); opening the list (a person's choice) hands the first
 //   DropDownCount items to OnDrawItem on the list's canvas, ItemHeight each, the selected one odSelected.
+//   A drop-down box shows only its edit part until a person opens it: a height set beyond its edit's
+//   (a dialog template's rectangle reaches down to the bottom of the opened list) is the list's, and
+//   the box keeps its edit's height, as the window does.
 class UI_API TComboBox : public TWinControl {
  public:
+  // The tallest a closed box stands: the edit part of the largest font the dialogs use.
+  static constexpr int kMaxClosedHeight = 24;
+
   explicit TComboBox(TComponent* AOwner);
+  void SetBounds(int left, int top, int width, int height) override;
   void DrawWireframe(const WirePaint& paint) override;
   TStrings& Items() { return items_; }
   const TStrings& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);
   TComboBoxStyle Style() const { return style_; }
-  void SetStyle(TComboBoxStyle style) { style_ = style; }
+  void SetStyle(TComboBoxStyle style);
   bool Sorted() const { return items_.Sorted(); }
   void SetSorted(bool sorted) { items_.SetSorted(sorted); }
   int DropDownCount() const { return dropDownCount_; }

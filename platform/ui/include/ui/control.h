@@ -86,6 +86,9 @@ class UI_API TControl : public TComponent {
   // Numeric id of the control, for dialogs that address their controls by id (0: none).
   int Id() const { return id_; }
   void SetId(int id) { id_ = id; }
+  // Window handle number, unique in the process (see FindControl): a dialog's every item is a window
+  // a host call can draw into, its picture boxes too.
+  int Handle() const { return handle_; }
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
@@ -146,6 +149,7 @@ class UI_API TControl : public TComponent {
   int cursor_ = 0;
   int helpContext_ = 0;
   int id_ = 0;
+  int handle_;
   TPopupMenu* popupMenu_ = nullptr;
 };
 
@@ -161,8 +165,6 @@ class UI_API TWinControl : public TControl {
   int ControlCount() const { return static_cast<int>(controls_.size()); }
   TControl* Controls(int index) const;
   bool ContainsControl(const TControl* control) const;
-  // Window handle number, unique in the process (see FindControl).
-  int Handle() const { return handle_; }
 
   int TabOrder() const;
   void SetTabOrder(int order);
@@ -218,12 +220,13 @@ class UI_API TWinControl : public TControl {
   void RemoveControl(TControl* control);
   std::vector<TControl*> controls_;
   std::vector<TWinControl*> tabList_;
-  int handle_;
   bool tabStop_ = false;
   int borderWidth_ = 0;
 };
 
 // The windowed control with that handle; nullptr when none.
 UI_API TWinControl* FindControl(int handle);
+// The control of any kind with that handle; nullptr when none.
+UI_API TControl* FindAnyControl(int handle);
 
 }  // namespace ui

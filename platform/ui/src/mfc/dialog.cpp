@@ -111,7 +111,8 @@ void DDV_MinMaxDouble(CDataExchange& dx, double value, double min, double max) {
   dx.Fail();
 }
 
-CDialog::CDialog(const DialogTemplate& layout, TComponent* owner) : TForm(owner), templateId_(layout.id) {
+CDialog::CDialog(const DialogTemplate& layout, TComponent* owner)
+    : TForm(owner), templateId_(layout.id), templateSize_{layout.width, layout.height} {
   SetBorderStyle(bsDialog);
   SetCaption(layout.caption);
   SetClientWidth(layout.width);

@@ -107,6 +107,8 @@ class UI_API CDialog : public TForm {
   ~CDialog() override;
 
   int TemplateId() const { return templateId_; }
+  // The client size the layout table gives.
+  TPoint TemplateSize() const { return templateSize_; }
 
   // Controls by id; nullptr when the dialog has none.
   TControl* GetDlgItem(int id) const;
@@ -189,6 +191,7 @@ class UI_API CDialog : public TForm {
   void Build(const DialogTemplate& layout);
   TControl* Make(const LayoutItem& item);
   int templateId_;
+  TPoint templateSize_;
   TWinControl* child_ = nullptr;
   std::vector<int> ids_;
   std::map<int, TControl*> controls_;
