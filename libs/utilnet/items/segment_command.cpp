@@ -440,9 +440,9 @@ void CSegment::RunLoop() {
         } else {
           cancelPressed = true;
         }
-      } else if (ran == 0 && !cancelPressed && segPar.pieces.empty() && !input.startGiven) {
-        // Esc discards an unfinished segment and the next one starts; Esc with nothing begun ends the
-        // command as closing the panel does.
+      } else if (ran == 0 && !cancelPressed && (IsEditing || (segPar.pieces.empty() && !input.startGiven))) {
+        // Esc discards an unfinished segment and the next one starts; Esc with nothing begun (or on a
+        // segment under edit, which has nothing unfinished) ends the command as closing the panel does.
         cancelPressed = true;
       }
       if (!IsEditing) {

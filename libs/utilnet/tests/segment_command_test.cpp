@@ -129,15 +129,17 @@ TEST_F(SegmentCommand, EscDiscardsTheUnfinishedSegmentAndOnANewOneEndsTheCommand
 
 TEST_F(SegmentCommand, AnEditedSegmentIsDrawnAgainInPlaceOfTheEditedOne) {
   // OK unchanged and OK after a change: each time one communication stays, the new macro, and the
-  // specification object of the edited one follows it.
+  // specification object of the edited one follows it. Esc ends the edit and leaves the macro.
   struct Case {
     const char* name;
     const char* steps;
     bool manualLength;
+    bool replaced;
   };
-  for (const Case& c : {Case{"unchanged", R"([{"panel": "ok"}])", false},
+  for (const Case& c : {Case{"unchanged", R"([{"panel": "ok"}])", false, true},
                         Case{"changed", R"([{"panel": 9315, "value": 1}, {"panel": 9316, "value": 5}, {"panel": "ok"}])",
-                             true}}) {
+                             true, true},
+                        Case{"Esc", R"([{"request": "cursor", "cancel": true}])", false, false}}) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Run(std::string("[") + kCmdChoosePipe +
                   R"(, {"request": "cursor", "value": {"pick": [60, 120]}},
@@ -162,7 +164,7 @@ TEST_F(SegmentCommand, AnEditedSegmentIsDrawnAgainInPlaceOfTheEditedOne) {
 
     const auto after = host::LibraryMacros();
     ASSERT_EQ(after.size(), 1u) << Trace();
-    EXPECT_NE(after[0], before[0]);
+    EXPECT_EQ(after[0] != before[0], c.replaced);
     EXPECT_EQ(dt::GetSpcObjForGeom(styles, 700, after[0], 1, 1), spc);
     const host::Object* replacement = host::inspect::FindObject(after[0]);
     ASSERT_TRUE(replacement);
