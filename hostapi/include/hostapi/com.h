@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The few pieces of COM the host's interfaces use: interface ids written as their registry text
 // ("{234EBFE0-477B-11D4-A840-00504E05BD01}", compared without regard to case), result codes, the
@@ -45,13 +46,20 @@ class IUnknown {
   virtual ~IUnknown() = default;
 };
 
-// A failed call through an interface: the interface's id and the result code.
+// A failed call through an interface: the interface's id and the result code, with the source and
+// description of the error when the object that failed gave them (empty otherwise).
 class ComError : public std::runtime_error {
  public:
-  ComError(com::Iid iid, HResult code)
-      : std::runtime_error("COM error " + Hex(code) + " in interface " + std::string(iid)), iid_(iid), code_(code) {}
+  ComError(com::Iid iid, HResult code, std::string source = {}, std::string description = {})
+      : std::runtime_error("COM error " + Hex(code) + " in interface " + std::string(iid)),
+        iid_(iid),
+        code_(code),
+        source_(std::move(source)),
+        description_(std::move(description)) {}
   const std::string& InterfaceId() const { return iid_; }
   HResult Code() const { return code_; }
+  const std::string& Source() const { return source_; }
+  const std::string& Description() const { return description_; }
 
  private:
   static std::string Hex(HResult code) {
@@ -63,6 +71,8 @@ class ComError : public std::runtime_error {
   }
   std::string iid_;
   HResult code_;
+  std::string source_;
+  std::string description_;
 };
 
 // Raises the interface's error when the call failed or answered nothing (an invalid pointer).

@@ -79,8 +79,9 @@ void CElement::FillPanel() {
   CBaseItem::FillPanel();
   AddControlKind1(0);
   displayModeBox = AddControlKind8(elemPar.simplified != 0);
-  SetupControl(displayModeBox.get(), element::kSimplified, element::kSimplifiedHint, element::kSimplifiedHint,
-               elemPar.simplified != 0, 2, true);
+  // The box takes input checked or not: the simplified display can be switched on and off again.
+  SetupControl(displayModeBox.get(), element::kSimplified, element::kSimplifiedHint, element::kSimplifiedHint, true, 2,
+               true);
   projectionGroup = AddButtonGroup(2);
   SetupControl(projectionGroup.get(), element::kProjectionGroup, element::kProjectionGroup, element::kProjectionGroup,
                true, 2, true);

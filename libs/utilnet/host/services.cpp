@@ -76,9 +76,39 @@ int LibMessage(const std::string& text, unsigned type) {
 
 int LibMessageId(int id, unsigned type) { return LibMessage(LoadStr(id), type); }
 
+std::string ComErrorText(dt::com::HResult code) {
+  struct Known {
+    std::uint32_t code;
+    const char* text;
+  };
+  static constexpr Known kKnown[] = {
+      {0x80004001u, "Не реализовано."},
+      {0x80004002u, "Интерфейс не поддерживается."},
+      {0x80004003u, "Недопустимый указатель."},
+      {0x80004004u, "Операция прервана."},
+      {0x80004005u, "Неопознанная ошибка."},
+      {0x8000FFFFu, "Непредвиденная ошибка."},
+      {0x80070005u, "Отказано в доступе."},
+      {0x80070006u, "Неверный дескриптор."},
+      {0x8007000Eu, "Недостаточно памяти для завершения операции."},
+      {0x80070057u, "Параметр задан неверно."},
+      {0x80020003u, "Элемент не найден."},
+      {0x80020005u, "Несоответствие типов."},
+      {0x8002000Eu, "Недопустимое число параметров."},
+  };
+  const auto value = static_cast<std::uint32_t>(code);
+  for (const Known& known : kKnown)
+    if (known.code == value) return known.text;
+  return platform::Sprintf("Неизвестная ошибка 0x%08X", value);
+}
+
 void ShowComError(const dt::com::ComError& error) {
   const auto code = static_cast<std::uint32_t>(error.Code());
-  LibMessage(platform::Sprintf("Ошибка COM 0x%08X\nИнтерфейс: %s", code, error.InterfaceId()), ui::MB_ICONERROR);
+  std::string text = platform::Sprintf("Ошибка COM 0x%08X: %s", code, ComErrorText(error.Code()));
+  if (!error.Source().empty()) text += "\nИсточник: " + error.Source();
+  if (!error.Description().empty()) text += "\nОписание: " + error.Description();
+  text += "\nИнтерфейс: " + error.InterfaceId();
+  LibMessage(text, ui::MB_ICONERROR);
 }
 
 std::string LineStateName(int state) {

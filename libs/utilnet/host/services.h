@@ -30,6 +30,10 @@ bool ShowHelpTopic(int topic);
 // empty and nothing is shown.
 int LibMessage(const std::string& text, unsigned type);
 int LibMessageId(int id, unsigned type);
+// The system's text for a COM result code; a text naming the code when the system has none.
+std::string ComErrorText(dt::com::HResult code);
+// One message with the code, its system text, the error's source and description when it has them,
+// and the interface.
 void ShowComError(const dt::com::ComError& error);
 
 std::string LineStateName(int state);

@@ -425,6 +425,8 @@ void CSegment::RunLoop() {
         object = 0;
         const bool connected = ConnectEnds(true, -1);
         CreateMacro(false);
+        // An edited communication is redrawn, not drawn twice: the new macro takes the edited one's place.
+        if (IsEditing && object != 0) dt::PutInPlaceOfEdited(object);
         if (connected) {
           try {
             PostRebuild(false);
@@ -434,17 +436,23 @@ void CSegment::RunLoop() {
         }
         dt::RefreshDocument();
         if (!IsEditing) {
-          ResetInput();
           cancelPressed = okPressed = false;
-          if (const dt::reference group = dt::PhantomGroup(phantom)) dt::DeleteGroup(group);
-          dt::SetPhantomGroup(phantom, 0);
         } else {
           cancelPressed = true;
         }
-      } else if (ran == 0 && !cancelPressed) {
-        cancelPressed = true;  // Esc with no panel answer: the command ends
+      } else if (ran == 0 && !cancelPressed && (IsEditing || (segPar.pieces.empty() && !input.startGiven))) {
+        // Esc discards an unfinished segment and the next one starts; Esc with nothing begun (or on a
+        // segment under edit, which has nothing unfinished) ends the command as closing the panel does.
+        cancelPressed = true;
       }
       if (!IsEditing) {
+        if (!cancelPressed) {
+          // Nothing of a finished or discarded segment is kept: input state and phantom start afresh.
+          ResetInput();
+          const dt::reference group = dt::PhantomGroup(phantom);
+          if (group && dt::ExistObj(group)) dt::DeleteGroup(group);
+          dt::SetPhantomGroup(phantom, 0);
+        }
         segPar.pieces.clear();
         segPar.NewId();
         current.Init();

@@ -52,9 +52,9 @@ ui::mfc::DialogTemplate PartLibsLayout() {
   return layout;
 }
 
-// The file name after the last backslash.
+// The file name after the last separator.
 std::string FileName(const std::string& entry) {
-  const std::size_t slash = entry.rfind('\\');
+  const std::size_t slash = entry.find_last_of("\\/");
   return slash == std::string::npos ? entry : entry.substr(slash + 1);
 }
 

@@ -22,14 +22,28 @@ bool Refuse(int id) {
 // A style row's own text is its number (the name stands in the next column).
 std::string StyleRow(const CSpecStyle& style) { return std::to_string(style.number); }
 
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::string WithBackslashes(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+// Two names of one file: either separator, letter case ignored (the file dialog answers with '/', the
+// built-in lists use '\').
+bool SamePath(const std::string& a, const std::string& b) {
+  return platform::EqualsNoCase(WithBackslashes(a), WithBackslashes(b));
+}
+
 }  // namespace
 
 std::string LibraryEntry(const std::string& path, const std::string& libFolder) {
   if (libFolder.empty() || path.size() < libFolder.size()) return path;
   // Both separators name the same folder (a chosen path comes back with '/').
-  const auto same = [](char a, char b) { return a == b || ((a == '/' || a == '\\') && (b == '/' || b == '\\')); };
+  const auto same = [](char a, char b) { return a == b || (IsSeparator(a) && IsSeparator(b)); };
   if (!std::equal(libFolder.begin(), libFolder.end(), path.begin(), same)) return path;
-  return path.substr(libFolder.size());
+  // Inside the folder the entry is written as the built-in lists write theirs.
+  return WithBackslashes(path.substr(libFolder.size()));
 }
 
 LibraryList LibraryList::OfLibraries(const std::vector<std::string>& entries) {
@@ -48,8 +62,8 @@ LibraryList LibraryList::OfStyles(const std::vector<CSpecStyle>& styles) {
 
 bool LibraryList::AddLibrary(const std::string& path, const std::string& libFolder) {
   const std::string entry = LibraryEntry(path, libFolder);
-  const bool listed = std::any_of(rows.begin(), rows.end(),
-                                  [&](const std::string& row) { return platform::EqualsNoCase(row, entry); });
+  const bool listed =
+      std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return SamePath(row, entry); });
   if (listed) return Refuse(ids::kLibraryConnected);
   rows.insert(rows.begin(), entry);
   return true;

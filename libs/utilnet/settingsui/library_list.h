@@ -12,7 +12,8 @@
 namespace utilnet {
 
 // A chosen file as a section lists it: without the library folder when the path begins with it
-// (letter case counts), so the entry begins with the separator after the folder; else the full path.
+// (letter case counts, either separator), so the entry begins with the separator after the folder and
+// has backslashes throughout; else the full path as chosen.
 std::string LibraryEntry(const std::string& path, const std::string& libFolder);
 
 struct LibraryList {
@@ -22,7 +23,8 @@ struct LibraryList {
 
   static LibraryList OfLibraries(const std::vector<std::string>& entries);
   static LibraryList OfStyles(const std::vector<CSpecStyle>& styles);
-  // Library mode: the entry goes on top; 15038 when a row already names it (letter case ignored).
+  // Library mode: the entry goes on top; 15038 when a row already names the same file (letter case and
+  // the kind of separator ignored).
   bool AddLibrary(const std::string& path, const std::string& libFolder);
   // Style mode: the style goes last; 15392 when its number is listed already.
   bool AddStyle(const CSpecStyle& style);

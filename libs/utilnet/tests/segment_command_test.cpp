@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "host/inspect.h"
+#include "host/macro_editing.h"
 #include "host/testing/library_run.h"
+#include "hostapi/specification.h"
 #include "items/segment_par.h"
 #include "platform/module.h"
 #include "platform/host_executable.h"
@@ -107,6 +109,70 @@ TEST_F(SegmentCommand, OrthoSnapsToTheVerticalThroughTheStart) {
   ASSERT_EQ(stored.size(), 1u) << Trace();
   ASSERT_EQ(stored[0].pieces.size(), 1u);
   EXPECT_TRUE(stored[0].pieces[0].end.pos == coord(100, 120));
+}
+
+TEST_F(SegmentCommand, EscDiscardsTheUnfinishedSegmentAndOnANewOneEndsTheCommand) {
+  // One piece drawn, Esc: it goes and the next segment starts; after its OK an Esc with nothing begun
+  // ends the command (no panel step left for it).
+  const auto stored = Run(std::string("[") + kCmdChoosePipe +
+                          R"(, {"request": "cursor", "value": {"pick": [10, 10]}},
+                              {"request": "cursor", "value": {"pick": [50, 10]}},
+                              {"request": "cursor", "cancel": true},
+                              {"request": "cursor", "value": {"pick": [10, 30]}},
+                              {"request": "cursor", "value": {"pick": [60, 30]}},
+                              {"panel": "ok"}, {"request": "cursor", "cancel": true}])");
+  ASSERT_EQ(stored.size(), 1u) << Trace();
+  ASSERT_EQ(stored[0].pieces.size(), 1u);
+  EXPECT_TRUE(stored[0].pieces[0].start.pos == coord(10, 30));
+  EXPECT_DOUBLE_EQ(stored[0].pieces[0].planLength, 50);
+}
+
+TEST_F(SegmentCommand, AnEditedSegmentIsDrawnAgainInPlaceOfTheEditedOne) {
+  // OK unchanged and OK after a change: each time one communication stays, the new macro, and the
+  // specification object of the edited one follows it. Esc ends the edit and leaves the macro.
+  struct Case {
+    const char* name;
+    const char* steps;
+    bool manualLength;
+    bool replaced;
+  };
+  for (const Case& c : {Case{"unchanged", R"([{"panel": "ok"}])", false, true},
+                        Case{"changed", R"([{"panel": 9315, "value": 1}, {"panel": 9316, "value": 5}, {"panel": "ok"}])",
+                             true, true},
+                        Case{"Esc", R"([{"request": "cursor", "cancel": true}])", false, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Run(std::string("[") + kCmdChoosePipe +
+                  R"(, {"request": "cursor", "value": {"pick": [60, 120]}},
+                      {"request": "cursor", "value": {"pick": [200, 120]}},
+                      {"request": "cursor", "value": {"pick": [200, 200]}}, {"panel": "ok"}, {"panel": "cancel"}])")
+                  .size(),
+              1u);
+    const auto before = host::LibraryMacros();
+    ASSERT_EQ(before.size(), 1u);
+    const std::string styles =
+        (std::filesystem::path(std::getenv("DRAFTON_ROOT")) / "libs" / "Utilnet" / "Utilnet.lyt").string();
+    ASSERT_TRUE(dt::SpcObjectCreate(styles, 700, 0, 0, 0, 0));
+    ASSERT_TRUE(dt::SpcIncludeReference(before[0], dt::kSpcGeometry));
+    const dt::reference spc = dt::SpcObjectEnd();
+    ASSERT_NE(spc, 0);
+
+    const char* root = std::getenv("DRAFTON_ROOT");
+    const auto library = host::testing::Library::Load(std::string(root ? root : "") + "/libs/Utilnet/Utilnet.dtw");
+    ASSERT_TRUE(library);
+    ui::TheDriver().Load(nlohmann::json::parse(c.steps));
+    host::EditMacro(before[0], [&] { library->Run(2); });
+
+    const auto after = host::LibraryMacros();
+    ASSERT_EQ(after.size(), 1u) << Trace();
+    EXPECT_EQ(after[0] != before[0], c.replaced);
+    EXPECT_EQ(dt::GetSpcObjForGeom(styles, 700, after[0], 1, 1), spc);
+    const host::Object* replacement = host::inspect::FindObject(after[0]);
+    ASSERT_TRUE(replacement);
+    CSegmentPar block;
+    ASSERT_TRUE(block.Load(std::get<host::MacroData>(replacement->data).params));
+    EXPECT_EQ(block.pieces.size(), 2u);
+    EXPECT_EQ(block.manualSpecLength, c.manualLength);
+  }
 }
 
 TEST_F(SegmentCommand, TheUsersCatalogueSettingsComeBack) {

@@ -60,5 +60,17 @@ TEST_F(ServicesInHost, MessagesHelpAndFiles) {
   EXPECT_EQ(GetHelpPath(), (folder_ / "libs").string() + "/Utilnet\\Utilnet.hlp");
 }
 
+TEST_F(ServicesInHost, AComErrorShowsItsCodeTextSourceDescriptionAndInterface) {
+  constexpr dt::com::Iid kIid = "{6A2EFAF7-8254-45A5-9DC8-2213F16AF5D7}";
+  ShowComError(dt::com::ComError(kIid, dt::com::E_INVALIDARG, "Приложение", "Нет активного документа"));
+  for (const char* part : {"Ошибка COM 0x80070057: Параметр задан неверно.", "Источник: Приложение",
+                           "Описание: Нет активного документа", "Интерфейс: {6A2EFAF7-8254-45A5-9DC8-2213F16AF5D7}"})
+    EXPECT_TRUE(Traced(part)) << part;
+  // No source or description: neither line; a code the system does not know is named.
+  ShowComError(dt::com::ComError(kIid, static_cast<dt::com::HResult>(0x80041234u)));
+  EXPECT_TRUE(Traced("Ошибка COM 0x80041234: Неизвестная ошибка 0x80041234"));
+  EXPECT_EQ(CountTraced("Источник:"), 1);
+}
+
 }  // namespace
 }  // namespace utilnet

@@ -129,7 +129,8 @@ TEST_F(SettingsSheet, LibraryListMakesEntriesRelativeAndRefusesDuplicates) {
   EXPECT_EQ(LibraryEntry("/other/Фильтры.lfr", folder), "/other/Фильтры.lfr");
   EXPECT_EQ(LibraryEntry("/DATA/Utilnet/DB\\a.lfr", folder), "/DATA/Utilnet/DB\\a.lfr");  // letter case counts
   EXPECT_EQ(LibraryEntry("/data/a.lfr", ""), "/data/a.lfr");
-  EXPECT_EQ(LibraryEntry("/data/Utilnet/DB/a.lfr", "/data/Utilnet\\DB"), "/a.lfr");  // either separator
+  // Either separator in the folder; inside it the entry is written with backslashes, as the built-in lists.
+  EXPECT_EQ(LibraryEntry("/data/Utilnet/DB/03 Оборудование/a.lfr", "/data/Utilnet\\DB"), "\\03 Оборудование\\a.lfr");
 
   LibraryList list = LibraryList::OfLibraries({"\\01\\Котлы.lfr", "\\02\\Насосы.lfr", "\\03\\Баки.lfr"});
   EXPECT_TRUE(list.AddLibrary(folder + "\\04\\Новая.lfr", folder));
@@ -140,6 +141,12 @@ TEST_F(SettingsSheet, LibraryListMakesEntriesRelativeAndRefusesDuplicates) {
   EXPECT_TRUE(Traced("Нет выбранных элементов"));
   EXPECT_TRUE(list.Delete({1, 3}));
   EXPECT_EQ(list.rows, (std::vector<std::string>{"\\04\\Новая.lfr", "\\02\\Насосы.lfr"}));
+
+  // The file dialog answers with '/': the same file is refused all the same, inside the folder or not.
+  list.rows.push_back("/other/Баки.lfr");
+  EXPECT_FALSE(list.AddLibrary(folder + "/02/насосы.lfr", folder));
+  EXPECT_FALSE(list.AddLibrary("\\other\\Баки.lfr", folder));
+  EXPECT_EQ(list.rows.size(), 3u);
 }
 
 TEST_F(SettingsSheet, StyleListRefusesATakenNumberAndDeletesWithItsRow) {

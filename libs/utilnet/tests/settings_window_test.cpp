@@ -78,6 +78,18 @@ TEST_F(SettingsWindow, AnEditedPercentStaysInMemoryAfterCancelAndTheFileDoesNot)
   EXPECT_EQ(ReadBytes(CfgPath()), saved);
 }
 
+TEST_F(SettingsWindow, ARefusedPercentStillLetsOkCloseTheSheetFromAnotherPane) {
+  // The percent is refused while its pane shows; once another pane shows, OK closes the sheet and
+  // writes the value as typed.
+  Run(R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": 2},
+          {"type": "#15015/#15060", "text": "51"}, {"node": "#15060", "index": 3}, {"click": "#1"}])");
+  EXPECT_TRUE(Traced("info window: Коэффициент запаса не более 50%"));
+  EXPECT_FALSE(Traced("exception:"));
+  CLibParam read;
+  ASSERT_TRUE(read.Load());
+  EXPECT_EQ(read.parts[0].common.lengthPercent, 51);
+}
+
 TEST_F(SettingsWindow, AddingASystemThenOkWritesIt) {
   CLibParam probe = root;
   ui::TForm form{nullptr};
@@ -145,17 +157,22 @@ TEST_F(SettingsWindow, MovingBetweenPanesWritesEachRecordIntoItsOwn) {
 TEST_F(SettingsWindow, ALibraryChosenInTheFolderGoesOnTopAndAgainIsRefused) {
   const std::string folder = root.libProp.libFolder;
   Touch(ElementFolder() / "04" / "Новая.lfr");
+  Touch(ElementFolder() / "02" / "Насосы.lfr");
   root.parts[4].libs.lists[0] = {"\\01\\Котлы.lfr", "\\02\\Насосы.lfr"};
   root.parts[4].libs.current[0] = 1;
-  const std::string chosen =
-      R"({"request": "openfile", "value": {"name": )" + nlohmann::json(folder + "/04/Новая.lfr").dump() + "}}";
+  // The file dialog answers with '/'; the lists name their files with '\\'.
+  const auto chosen = [&](const char* name) {
+    return R"({"request": "openfile", "value": {"name": )" + nlohmann::json(folder + name).dump() + "}}";
+  };
+  const std::string refused = R"(, {"message": "OK", "text": "Эта библиотека уже подключена"})";
   const std::string script = R"([{"choose": "#12320", "item": "Разделы"}, {"node": "#15060", "index": 159},
-      {"click": "#15014/#15053"}, {"click": "#15064"}, )" + chosen + R"(, {"click": "#15064"}, )" + chosen +
-                             R"(, {"message": "OK", "text": "Эта библиотека уже подключена"}, {"click": "#1"},
-      {"click": "#1"}])";
+      {"click": "#15014/#15053"}, {"click": "#15064"}, )" + chosen("/04/Новая.lfr") +
+                             R"(, {"click": "#15064"}, )" + chosen("/04/Новая.lfr") + refused +
+                             R"(, {"click": "#15064"}, )" + chosen("/02/Насосы.lfr") + refused +
+                             R"(, {"click": "#1"}, {"click": "#1"}])";
   Run(script.c_str());
   EXPECT_EQ(root.parts[4].libs.lists[0],
-            (std::vector<std::string>{"/04/Новая.lfr", "\\01\\Котлы.lfr", "\\02\\Насосы.lfr"}));
+            (std::vector<std::string>{"\\04\\Новая.lfr", "\\01\\Котлы.lfr", "\\02\\Насосы.lfr"}));
   EXPECT_EQ(root.parts[4].libs.current[0], 2);  // still "Насосы.lfr"
 }
 

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "commands/specification_command.h"
+#include "host/ini_reader.h"
+#include "items/catalogue_reading.h"
+#include "platform/codepage.h"
+#include "platform/numtext.h"
 #include "host/testing/document_options.h"
 #include "hostapi/documents.h"
 #include "hostapi/spc_document.h"
@@ -24,6 +32,35 @@ CSpcColArr Columns(std::vector<std::string> texts) {
   CSpcColArr c;
   c.texts = std::move(texts);
   return c;
+}
+
+// The first data row of a shipped catalogue as the catalogue library hands it over: quoted texts and
+// bare numbers, in order.
+std::vector<std::string> FirstRow(const std::filesystem::path& database) {
+  std::ifstream in(database, std::ios::binary);
+  std::string line;
+  bool data = false;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with("[DATA_1]")) data = true;
+    if (!data || !line.starts_with("\"")) continue;
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < line.size();) {
+      if (line[i] == ' ') {
+        ++i;
+      } else if (line[i] == '"') {
+        const std::size_t end = line.find('"', i + 1);
+        values.push_back(platform::FromCp1251(line.substr(i + 1, end - i - 1)));
+        i = end + 1;
+      } else {
+        const std::size_t end = std::min(line.find(' ', i), line.size());
+        values.push_back(line.substr(i, end - i));
+        i = end;
+      }
+    }
+    return values;
+  }
+  return {};
 }
 
 void Mass(CBasePar& par, double mass) {
@@ -93,6 +130,83 @@ TEST_F(SpecificationCommand, QuantitiesAndMassesAreNumbersAndCatalogueTextsFillT
   EXPECT_EQ(Cell(*v[0], 5), "0") << "no mass in the catalogue";
   EXPECT_EQ(CountTraced("Обработано 3 объектов спецификации"), 1);
   EXPECT_FALSE(dt::SpcEditPermitted()) << "the permission given for the command is withdrawn";
+}
+
+TEST_F(SpecificationCommand, EveryShippedStyleTakesTheShippedCataloguesTextsInItsOwnColumns) {
+  // A pipe and a valve of the shipped catalogues, listed in every shipped specification style: each
+  // column of the row holds what its header names.
+  struct Catalogue {
+    const char* database;
+    bool segment;
+    const char* name;
+    const char* designation;
+    const char* unit;
+    const char* mass;
+  };
+  const Catalogue catalogues[] = {
+      {"01 Трубы/Трубы ГОСТ 10704-91/Трубы ГОСТ 10704-91.qvb", true, "Труба стальная электросварная 57х3,5",
+       "ГОСТ 10704-91", "м", "4.62"},
+      {"02 Трубопроводная арматура/Задвижки/Задвижки.qvb", false,
+       "Задвижка стальная клиновая фланцевая Ду50 PN 1,6 МПа", "", "шт.", "15"},
+      {"03 Оборудование/Фильтры/Фильтры.qvb", false, "Фильтр сетчатый фланцевый ФС-50", "", "шт.", "12"},
+      {"04 Детали трубопроводов/Отводы ГОСТ 17375-2001/Отводы ГОСТ 17375-2001.qvb", false, "Отвод 90-57х3",
+       "ГОСТ 17375-2001", "шт.", "0.45"},
+      {"05 Прочие элементы/Прокладки ГОСТ 15180-86/Прокладки ГОСТ 15180-86.qvb", false, "Прокладка А-50-16 ПОН-Б",
+       "ГОСТ 15180-86", "шт.", "0.03"},
+  };
+  const auto styles = nlohmann::json::parse(std::ifstream(library_))["styles"];
+  ASSERT_FALSE(styles.empty());
+  for (const Catalogue& c : catalogues) {
+    SCOPED_TRACE(c.database);
+    IniReader database;
+    std::ifstream in(ElementFolder() / c.database, std::ios::binary);
+    database.Read(in);
+    const std::vector<std::string> values = FirstRow(ElementFolder() / c.database);
+    CSegmentPar read;
+    ASSERT_EQ(ReadCatalogueDatabase(database, c.segment, &values, read), CatalogueRead::kRead);
+    for (const auto& style : styles) {
+      const int number = style["number"].get<int>();
+      SCOPED_TRACE(number);
+      ASSERT_TRUE(read.specMap.bySpecStyle.contains(number)) << "the catalogue lists every shipped style";
+      // A section that uses the style, with its first system.
+      const CPart* section = nullptr;
+      for (const CPart& p : utilnet::Settings().parts)
+        if (p.common.FindSpecStyle(number) && !section) section = &p;
+      ASSERT_TRUE(section);
+      const auto place = [&](CBasePar& par) {
+        par.sectionName = section->common.name;
+        par.systemName = section->systems.at(0).common.name;
+        par.specMap.bySpecStyle = {{number, read.specMap.bySpecStyle.at(number)}};
+        par.paramMap = read.paramMap;
+      };
+      const dt::reference item = c.segment ? DocCommunication({{0, 0}, {1000, 0}}, place)
+                                           : DocValve({0, 0}, [&](CElemPar& e) { place(e); });
+      ASSERT_TRUE(UpdateSpecification(DocItem));
+      const auto row = Objects(item, number);
+      ASSERT_EQ(row.size(), 1u);
+      bool unitColumn = false;
+      for (const auto& column : style["columns"]) unitColumn |= column["type"].get<int>() == 11;
+      int at = 0;
+      for (const auto& column : style["columns"]) {
+        ++at;
+        const std::string header = column["name"].get<std::string>();
+        const std::string cell = Cell(*row[0], at);
+        switch (column["type"].get<int>()) {
+          case 4: EXPECT_EQ(cell, c.designation) << header; break;
+          case 5: EXPECT_EQ(cell, c.name) << header; break;
+          case 6:
+            EXPECT_EQ(cell, c.segment ? platform::FormatG(1 + section->common.lengthPercent / 100) : "1") << header;
+            break;
+          case 8: EXPECT_EQ(cell, c.mass) << header; break;
+          case 11: EXPECT_EQ(cell, c.unit) << header; break;
+          // Where no column names the unit, the note says a pipe is counted in metres.
+          case 7: EXPECT_EQ(cell, !unitColumn && c.segment ? "м" : "") << header; break;
+          default: EXPECT_EQ(cell, "") << header; break;  // position, code, maker
+        }
+      }
+      dt::DeleteObj(item);
+    }
+  }
 }
 
 TEST_F(SpecificationCommand, RunningAgainReplacesAndOnlyStylesTheSectionUsesGetObjects) {

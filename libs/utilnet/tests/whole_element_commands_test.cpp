@@ -187,6 +187,23 @@ TEST_F(HostTools, F6WithoutAnElementBeingPlacedDoesNothing) {
   EXPECT_EQ(Macros(2).size(), 1u);
 }
 
+TEST_F(ElementCommand, TheSimplifiedBoxTurnsTheDisplayOnAndOffAgain) {
+  // Front view 02 of the second valve: the box on places view 07, off again view 02.
+  Run(6, R"([{"panel": 9101, "click": true}, {"request": "dtobject", "value": "Задвижки.lfr|Задвижка02|Ду50"},
+             {"panel": 15365, "value": 1}, {"request": "placement", "value": {"pick": [100, 100], "angle": 0}},
+             {"panel": 15365, "value": 0}, {"request": "placement", "value": {"pick": [250, 180], "angle": 0}},
+             {"panel": "cancel"}])");
+  const auto valves = Macros(6);
+  ASSERT_EQ(valves.size(), 2u);
+  for (const auto& [at, view, simplified] : {std::tuple{0, "07", 1}, std::tuple{1, "02", 0}}) {
+    CElemPar valve;
+    ASSERT_TRUE(valve.Load(valves[static_cast<std::size_t>(at)].block));
+    EXPECT_TRUE(valve.elementRef.ends_with(view)) << valve.elementRef;
+    EXPECT_EQ(valve.simplified, simplified);
+    EXPECT_EQ(valve.projection, 2);
+  }
+}
+
 }  // namespace
 }  // namespace utilnet
 

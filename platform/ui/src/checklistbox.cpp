@@ -36,12 +36,12 @@ void TCheckListBox::Rebind(int) {
 }
 
 bool TCheckListBox::Checked(int index) const {
-  if (index < 0 || index >= static_cast<int>(marks_.size())) throw std::out_of_range("List index out of bounds");
+  if (index < 0 || index >= static_cast<int>(marks_.size())) throw std::out_of_range("Индекс списка вне диапазона");
   return marks_[static_cast<std::size_t>(index)].second;
 }
 
 void TCheckListBox::SetChecked(int index, bool checked) {
-  if (index < 0 || index >= static_cast<int>(marks_.size())) throw std::out_of_range("List index out of bounds");
+  if (index < 0 || index >= static_cast<int>(marks_.size())) throw std::out_of_range("Индекс списка вне диапазона");
   marks_[static_cast<std::size_t>(index)].second = checked;
   Invalidate();
 }

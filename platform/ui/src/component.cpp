@@ -62,13 +62,13 @@ void TComponent::SetName(const std::string& name) {
   if (owner_ != nullptr && !name.empty()) {
     TComponent* other = owner_->FindComponent(name);
     if (other != nullptr && other != this)
-      throw EComponentError("A component named " + name + " already exists");
+      throw EComponentError("Компонент с именем " + name + " уже существует");
   }
   name_ = name;
 }
 
 TComponent* TComponent::Components(int index) const {
-  if (index < 0 || index >= ComponentCount()) throw std::out_of_range("component index out of range");
+  if (index < 0 || index >= ComponentCount()) throw std::out_of_range("Индекс компонента вне диапазона");
   return components_[static_cast<std::size_t>(index)];
 }
 
@@ -95,7 +95,7 @@ TComponent* TComponent::FindComponentDeep(std::string_view name) const {
 void TComponent::InsertComponent(TComponent* component) {
   if (component->owner_ != nullptr) component->owner_->RemoveComponent(component);
   if (!component->name_.empty() && FindComponent(component->name_) != nullptr)
-    throw EComponentError("A component named " + component->name_ + " already exists");
+    throw EComponentError("Компонент с именем " + component->name_ + " уже существует");
   components_.push_back(component);
   component->owner_ = this;
 }

@@ -41,7 +41,7 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
-  if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+  if (parent == this) throw EInvalidOperation("Элемент управления не может быть родителем самого себя");
   if (parent_ != nullptr) {
     TWinControl* old = parent_;
     old->RemoveControl(this);
@@ -189,7 +189,7 @@ void TWinControl::DestroyChildren() {
 }
 
 TControl* TWinControl::Controls(int index) const {
-  if (index < 0 || index >= ControlCount()) throw std::out_of_range("control index out of range");
+  if (index < 0 || index >= ControlCount()) throw std::out_of_range("Индекс элемента управления вне диапазона");
   return controls_[static_cast<std::size_t>(index)];
 }
 
@@ -246,9 +246,9 @@ bool TWinControl::CanFocus() const {
 
 void TWinControl::SetFocus() {
   TForm* form = ParentForm();
-  if (form == nullptr) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+  if (form == nullptr) throw EInvalidOperation("У элемента управления '" + Name() + "' нет родительского окна");
   if (form == this) return;
-  if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+  if (!CanFocus()) throw EInvalidOperation("Нельзя передать фокус ввода отключённому или невидимому окну");
   if (!form->Visible()) {
     form->SetActiveControl(this);
     return;

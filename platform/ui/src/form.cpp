@@ -69,7 +69,7 @@ void TForm::SetActiveControl(TWinControl* control) {
     return;
   }
   if (control->ParentForm() != this || !control->CanFocus())
-    throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    throw EInvalidOperation("Нельзя передать фокус ввода отключённому или невидимому окну");
   if (active_) SetFocusedControl(control);
   else activeControl_ = control;
 }
@@ -81,7 +81,7 @@ void TForm::AfterConstruction() {
 }
 
 TModalResult TForm::ShowModal() {
-  if (Visible() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+  if (Visible() || modal_) throw EInvalidOperation("Видимое окно нельзя сделать модальным");
   AfterConstruction();
   modalResult_ = mrNone;
   modal_ = true;

@@ -29,7 +29,8 @@ void TStringGrid::SetRowCount(int count) {
 
 void TStringGrid::CheckCell(int col, int row) const {
   if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
-    throw std::out_of_range("Grid index out of range: column " + std::to_string(col) + ", row " + std::to_string(row));
+    throw std::out_of_range("Индекс таблицы вне диапазона: столбец " + std::to_string(col) + ", строка " +
+                            std::to_string(row));
 }
 
 TStringGrid::CellData* TStringGrid::Find(int col, int row) {
@@ -89,7 +90,7 @@ int TStringGrid::ColWidth(int col) const {
 }
 
 void TStringGrid::SetColWidth(int col, int width) {
-  if (col < 0 || col >= colCount_) throw std::out_of_range("Grid column out of range: " + std::to_string(col));
+  if (col < 0 || col >= colCount_) throw std::out_of_range("Столбец таблицы вне диапазона: " + std::to_string(col));
   if (static_cast<int>(colWidths_.size()) <= col) colWidths_.resize(static_cast<std::size_t>(col) + 1, -1);
   colWidths_[static_cast<std::size_t>(col)] = width;
   Invalidate();

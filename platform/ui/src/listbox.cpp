@@ -27,12 +27,12 @@ void TListBox::SetItemIndex(int index) {
 }
 
 bool TListBox::Selected(int index) const {
-  if (index < 0 || index >= items_.Count()) throw std::out_of_range("List index out of bounds");
+  if (index < 0 || index >= items_.Count()) throw std::out_of_range("Индекс списка вне диапазона");
   return selected_[static_cast<std::size_t>(index)];
 }
 
 void TListBox::SetSelected(int index, bool selected) {
-  if (index < 0 || index >= items_.Count()) throw std::out_of_range("List index out of bounds");
+  if (index < 0 || index >= items_.Count()) throw std::out_of_range("Индекс списка вне диапазона");
   if (!multiSelect_) {
     SetItemIndex(selected ? index : -1);
     return;

@@ -29,7 +29,7 @@ TMenuItem::~TMenuItem() {
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
-  if (index < 0 || index >= Count()) throw std::out_of_range("menu index out of range");
+  if (index < 0 || index >= Count()) throw std::out_of_range("Индекс пункта меню вне диапазона");
   return items_[static_cast<std::size_t>(index)];
 }
 

@@ -25,7 +25,8 @@ bool Has(const std::vector<TNotify>& codes, TNotify code) {
 }
 
 [[noreturn]] void Refuse(int id, TControl& control, TNotify code) {
-  throw EComponentError("control " + std::to_string(id) + " (" + control.ClassName() + ") sends no " +
+  throw EComponentError("элемент управления " + std::to_string(id) + " (" + control.ClassName() +
+                        ") не посылает уведомления " +
                         NotifyName(code));
 }
 
@@ -53,8 +54,8 @@ void HookNotifications(TWinControl& dialog, int id, const std::vector<TNotify>& 
                        const std::function<void(int id, TNotify code)>& dispatch) {
   TControl* control = dialog.FindControlById(id);
   if (control == nullptr)
-    throw EComponentError("the message map names control " + std::to_string(id) + ", which " +
-                          dialog.ClassName() + " lacks");
+    throw EComponentError("карта сообщений называет элемент управления " + std::to_string(id) + ", которого нет в " +
+                          dialog.ClassName());
   auto send = [dispatch, id](TNotify code) { return [dispatch, id, code] { dispatch(id, code); }; };
   auto* edit = dynamic_cast<TEdit*>(control);
   auto* combo = dynamic_cast<TComboBox*>(control);
@@ -113,7 +114,7 @@ void SetCheckQuietly(TControl& button, bool checked) {
   } else if (auto* radio = dynamic_cast<TRadioButton*>(&button)) {
     radio->SetChecked(checked);
   } else {
-    throw EComponentError(button.ClassName() + " has no check state");
+    throw EComponentError("У " + button.ClassName() + " нет состояния отметки");
   }
 }
 

@@ -78,7 +78,7 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned fla
 }
 
 int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, int) {
-  static const char* const captions[] = {"Warning", "Error", "Information", "Confirm", ""};
+  static const char* const captions[] = {"Предупреждение", "Ошибка", "Информация", "Подтверждение", ""};
   static const char* const icons[] = {"warning", "error", "information", "question", ""};
   static const std::pair<TMsgDlgBtn, int> order[] = {{mbYes, mrYes},     {mbNo, mrNo},           {mbOK, mrOk},
                                                      {mbCancel, mrCancel}, {mbAbort, mrAbort},   {mbRetry, mrRetry},

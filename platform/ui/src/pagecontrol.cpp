@@ -79,7 +79,7 @@ TPageControl::~TPageControl() {
 }
 
 TTabSheet* TPageControl::Pages(int index) const {
-  if (index < 0 || index >= PageCount()) throw std::out_of_range("page index out of range");
+  if (index < 0 || index >= PageCount()) throw std::out_of_range("Индекс страницы вне диапазона");
   return pages_[static_cast<std::size_t>(index)];
 }
 

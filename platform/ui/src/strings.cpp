@@ -8,7 +8,8 @@
 namespace ui {
 
 void TStrings::CheckIndex(int index) const {
-  if (index < 0 || index >= Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count())
+    throw std::out_of_range("Индекс списка вне диапазона (" + std::to_string(index) + ")");
 }
 
 void TStrings::Changed(int index) {
@@ -56,7 +57,8 @@ void TStrings::Insert(int index, const std::string& text) {
     Add(text);
     return;
   }
-  if (index < 0 || index > Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index > Count())
+    throw std::out_of_range("Индекс списка вне диапазона (" + std::to_string(index) + ")");
   items_.insert(items_.begin() + index, Item{text, 0});
   Changed(index);
 }

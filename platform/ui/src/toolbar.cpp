@@ -15,7 +15,7 @@ int TImageList::AddGlyph(const std::string& name, const TBitmap& glyph) {
 }
 
 const std::string& TImageList::File(int index) const {
-  if (index < 0 || index >= Count()) throw std::out_of_range("image index out of range");
+  if (index < 0 || index >= Count()) throw std::out_of_range("Индекс изображения вне диапазона");
   return images_[static_cast<std::size_t>(index)].file;
 }
 
@@ -40,13 +40,15 @@ int TToolBar::AddButton(TToolButtonStyle style, const std::string& hint, int ima
 }
 
 TToolButton& TToolBar::Buttons(int index) {
-  if (index < 0 || index >= ButtonCount()) throw std::out_of_range("toolbar button index out of range");
+  if (index < 0 || index >= ButtonCount())
+    throw std::out_of_range("Индекс кнопки панели инструментов вне диапазона");
   Invalidate();
   return buttons_[static_cast<std::size_t>(index)];
 }
 
 const TToolButton& TToolBar::Buttons(int index) const {
-  if (index < 0 || index >= ButtonCount()) throw std::out_of_range("toolbar button index out of range");
+  if (index < 0 || index >= ButtonCount())
+    throw std::out_of_range("Индекс кнопки панели инструментов вне диапазона");
   return buttons_[static_cast<std::size_t>(index)];
 }
 

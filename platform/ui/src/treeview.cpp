@@ -64,7 +64,7 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner) {
 TTreeView::~TTreeView() = default;
 
 TTreeNode* TTreeView::Add(TTreeNode* parent, const std::string& key, const std::string& text) {
-  if (!key.empty() && FindByKey(key) != nullptr) throw ETreeViewError("Key is not unique in collection: " + key);
+  if (!key.empty() && FindByKey(key) != nullptr) throw ETreeViewError("Ключ в коллекции не уникален: " + key);
   nodes_.push_back(std::unique_ptr<TTreeNode>(new TTreeNode(*this, parent, key, text)));
   TTreeNode* node = nodes_.back().get();
   (parent != nullptr ? parent->children_ : roots_).push_back(node);
@@ -76,7 +76,7 @@ TTreeNode* TTreeView::AddUnder(const std::string& parentKey, const std::string& 
   TTreeNode* parent = nullptr;
   if (!parentKey.empty()) {
     parent = FindByKey(parentKey);
-    if (parent == nullptr) throw ETreeViewError("Element not found: " + parentKey);
+    if (parent == nullptr) throw ETreeViewError("Элемент не найден: " + parentKey);
   }
   return Add(parent, key, text);
 }

@@ -15,7 +15,8 @@ class UI_API EComponentError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What the VCL raises for an operation the state forbids ("Cannot focus a disabled or invisible window").
+// What the VCL raises for an operation the state forbids (the focus given to a hidden window). Its texts, as
+// every text of the toolkit that a user may see, are Russian.
 class UI_API EInvalidOperation : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -110,6 +110,8 @@ void CAutoEdit::CMExit(TWinControl* next) {
     if (!cancel && parent->Parent()) cancel = parent->Parent()->FindControlById(kCancelId);
   }
   if ((cancel && next == cancel) || !validator) return;
+  // A field of a hidden pane (or a disabled one) is checked no more: it could not take the focus back.
+  if (!CanFocus()) return;
   const std::string text = Text();
   const std::string message = validator->Validate(text);
   SetText(text);

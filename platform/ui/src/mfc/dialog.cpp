@@ -232,7 +232,7 @@ TControl* CDialog::Make(const LayoutItem& item) {
     }
     case Kind::Picture: return new TPaintBox(this);
   }
-  throw std::invalid_argument("unknown control kind");
+  throw std::invalid_argument("Неизвестный вид элемента управления");
 }
 
 TControl* CDialog::GetDlgItem(int id) const {
