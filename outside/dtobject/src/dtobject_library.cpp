@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue_rows.h"
+#include "object_store.h"
 #include "dtobject/dtobject.h"
 #include "hostapi/automation.h"
 #include "hostapi/automation_params.h"
@@ -65,6 +66,26 @@ class RecordingObject final : public dt::IOwnedLibObject {
 RecordingObject& TheObject() {
   static RecordingObject object;
   return object;
+}
+
+// What is known of an object: the data stored with it (which the log then mirrors), else what this
+// run was told of a reference the host keeps no data on.
+const PlacedObject* KnownObject(dt::reference object) {
+  auto& objects = TheLog().objects;
+  if (auto stored = LoadPlacedObject(object)) return &(objects[object] = std::move(*stored));
+  const auto it = objects.find(object);
+  return it == objects.end() ? nullptr : &it->second;
+}
+
+// Changes what is known of an object (a new record for one not known yet) and stores it with the object.
+template <typename Change>
+bool ChangeObject(dt::reference object, bool create, Change change) {
+  const PlacedObject* known = KnownObject(object);
+  if (!known && !create) return false;
+  PlacedObject& placed = TheLog().objects[object];
+  change(placed);
+  StorePlacedObject(object, placed);
+  return true;
 }
 
 // A macro the library takes over names it as its library unless it names a library already.
@@ -151,6 +172,7 @@ void PlaceChosenElement(const HandOver& handOver) {
   placed.placement = {x, y, 0.0, 1.0};
   placed.params = *row;
   TakeOverMacro(root.get(), document.get(), object, placed.name);
+  StorePlacedObject(object, placed);
   Trace("placed " + placed.name + " as object " + std::to_string(object));
 }
 
@@ -194,9 +216,10 @@ DT_LIBRARY_EXPORT void DtObjectClearLog() { dtobject::TheLog() = {}; }
 DT_LIBRARY_EXPORT void DtObjectAnswerObjects(int answer) { dtobject::AnswerObjects() = answer != 0; }
 
 DT_LIBRARY_EXPORT void DtObjectSetParams(dt::reference element, const char* const* texts, int count) {
-  auto& params = dtobject::TheLog().objects[element].params;
-  params.clear();
-  for (int i = 0; texts && i < count; ++i) params.emplace_back(texts[i] ? texts[i] : "");
+  dtobject::ChangeObject(element, true, [&](dtobject::PlacedObject& placed) {
+    placed.params.clear();
+    for (int i = 0; texts && i < count; ++i) placed.params.emplace_back(texts[i] ? texts[i] : "");
+  });
 }
 
 DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::reference object, const char* name,
@@ -207,56 +230,69 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
                                                 const char* columnTypes,
                                                 const dt::automation::IValueArray* points) {
   if (object == 0) return 0;
-  auto& placed = dtobject::TheLog().objects[object];
-  placed.name = name ? name : "";
-  placed.libraryPath = libraryPath ? libraryPath : "";
-  placed.dataSection = dataSection;
-  placed.kind = kind;
-  placed.reals = {r1, r2, r3, r4};
-  placed.texts = {t1 ? t1 : "", t2 ? t2 : "", t3 ? t3 : ""};
-  placed.flags = {f1, f2};
-  if (columns) placed.params = *columns;
-  if (columnTypes) placed.columnTypes = columnTypes;
-  if (points) placed.points = dtobject::ArrayNumbers(*points);
-  dtobject::TakeOverMacro(host, document, object, placed.name);
-  dtobject::Trace("object " + std::to_string(object) + " \"" + placed.libraryPath + "\"");
-  return 1;
+  return dt::Guarded("dtobject_SetDraftonObject", 0, [&] {
+    std::string taken;
+    dtobject::ChangeObject(object, true, [&](dtobject::PlacedObject& placed) {
+      placed.name = name ? name : "";
+      placed.libraryPath = libraryPath ? libraryPath : "";
+      placed.dataSection = dataSection;
+      placed.kind = kind;
+      placed.reals = {r1, r2, r3, r4};
+      placed.texts = {t1 ? t1 : "", t2 ? t2 : "", t3 ? t3 : ""};
+      placed.flags = {f1, f2};
+      if (columns) placed.params = *columns;
+      if (columnTypes) placed.columnTypes = columnTypes;
+      if (points) placed.points = dtobject::ArrayNumbers(*points);
+      taken = placed.name;
+    });
+    dtobject::TakeOverMacro(host, document, object, taken);
+    dtobject::Trace("object " + std::to_string(object) + " \"" + (libraryPath ? libraryPath : "") + "\"");
+    return 1;
+  });
 }
 
 DT_LIBRARY_EXPORT int dtobject_SetPlacement(void*, void*, dt::reference object, double x, double y, double angle,
                                             double scale) {
-  auto& objects = dtobject::TheLog().objects;
-  const auto it = objects.find(object);
-  if (it == objects.end()) return 0;
-  it->second.placement = {x, y, angle, scale};
-  return 1;
+  return dt::Guarded("dtobject_SetPlacement", 0, [&] {
+    return dtobject::ChangeObject(object, false,
+                                  [&](dtobject::PlacedObject& placed) { placed.placement = {x, y, angle, scale}; })
+               ? 1
+               : 0;
+  });
 }
 
 DT_LIBRARY_EXPORT int dtobject_SetParamValue(void*, void*, dt::reference object, int index, const char* text) {
-  auto& objects = dtobject::TheLog().objects;
-  const auto it = objects.find(object);
-  if (it == objects.end() || index < 1) return 0;
-  auto& params = it->second.params;
-  if (params.size() < static_cast<std::size_t>(index)) params.resize(static_cast<std::size_t>(index));
-  params[static_cast<std::size_t>(index) - 1] = text ? text : "";
-  return 1;
+  if (index < 1) return 0;
+  return dt::Guarded("dtobject_SetParamValue", 0, [&] {
+    return dtobject::ChangeObject(object, false,
+                                  [&](dtobject::PlacedObject& placed) {
+                                    auto& params = placed.params;
+                                    if (params.size() < static_cast<std::size_t>(index))
+                                      params.resize(static_cast<std::size_t>(index));
+                                    params[static_cast<std::size_t>(index) - 1] = text ? text : "";
+                                  })
+               ? 1
+               : 0;
+  });
 }
 
 DT_LIBRARY_EXPORT int dtobject_GetParams(void*, dt::reference element, void*, std::vector<std::string>* values,
                                          double* value, std::string* text) {
-  const auto& objects = dtobject::TheLog().objects;
-  const auto it = objects.find(element);
-  if (it == objects.end()) return 0;
-  if (values) *values = it->second.params;
-  if (value) *value = it->second.reals[3];
-  if (text) *text = it->second.name;
-  return static_cast<int>(it->second.params.size());
+  return dt::Guarded("dtobject_GetParams", 0, [&] {
+    const dtobject::PlacedObject* placed = dtobject::KnownObject(element);
+    if (!placed) return 0;
+    if (values) *values = placed->params;
+    if (value) *value = placed->reals[3];
+    if (text) *text = placed->name;
+    return static_cast<int>(placed->params.size());
+  });
 }
 
 DT_LIBRARY_EXPORT int dtobject_GetNData(void*, dt::reference element, void*) {
-  const auto& objects = dtobject::TheLog().objects;
-  const auto it = objects.find(element);
-  return it == objects.end() ? -1 : it->second.dataSection;
+  return dt::Guarded("dtobject_GetNData", -1, [&] {
+    const dtobject::PlacedObject* placed = dtobject::KnownObject(element);
+    return placed ? placed->dataSection : -1;
+  });
 }
 
 DT_LIBRARY_EXPORT void DtObjectSetMarkerTexts(dt::reference object, const char* upper, const char* lower) {

@@ -28,7 +28,10 @@ class IValueArray;
 //   int DtObjectOpenProject()                   calls its OnOpenProject likewise (-1 when not loaded)
 // Its exports for the libraries that place catalogue objects keep one record per placed object:
 // what dtobject_SetDraftonObject and dtobject_SetPlacement were given is what dtobject_GetNData and
-// dtobject_GetParams answer.
+// dtobject_GetParams answer. The record is stored with the object (a binary attribute, type
+// 233146601702 of sys/DtObject.lat), so it is saved with the drawing, found again under the object's
+// new reference when the drawing is opened, and goes with copies and deletions; the log's `objects`
+// mirror what was last stored or read.
 // It is installed as libs/plandir/dtobject.dtw; the same code serves the maker's further library
 // (partlib.dtw, owner kind 2), which tells itself apart by its name.
 

@@ -1,0 +1,90 @@
+// Catalogue objects of a plan saved, opened again in a new run and copied there: each keeps what the
+// catalogue library knows of it, so the design commands find the plan's boards and luminaires.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "host/inspect.h"
+#include "host/testing/session_run.h"
+#include "libkit/testing/host_test.h"
+#include "platform/host_executable.h"
+#include "platform/paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The attribute the catalogue library keeps an object's data in.
+constexpr double kCatalogueDataType = 233146601702.0;
+constexpr const char* kBoardLibrary = "Dadezuvo\\\\Catalog\\\\ЭО\\\\Щиты, шкафы.lfr";
+
+class ReopenedPlanTest : public libkit::testing::HostTest {
+ protected:
+  ReopenedPlanTest() : HostTest("dadezuvo-reopened", libkit::testing::SettingsFolder::kSysBelow) {}
+  void SetUp() override {
+    HostTest::SetUp();
+    const char* root = std::getenv("DRAFTON_ROOT");
+    const std::string installed = root ? root : DRAFTON_ROOT_BUILT;
+    platform::SetHostExecutablePath(installed + "/bin/drafton");
+    platform::SetFolder(platform::kRootFolder, installed);
+    platform::SetFolder(platform::kSysFolder, "");  // each run copies the installed settings into its own
+  }
+  void TearDown() override {
+    platform::SetHostExecutablePath("");
+    platform::SetFolder(platform::kRootFolder, "");
+    HostTest::TearDown();
+  }
+  // Writes the script into the test's run folder and runs it there, strictly, each run a new session.
+  void Run(const std::string& name, const std::string& script) {
+    const fs::path run = folder_ / "run";
+    fs::create_directories(run);
+    std::ofstream(run / name) << script;
+    host::inspect::Reset();
+    std::ostringstream log;
+    const auto result = host::testing::RunScript((run / name).string(), run.string(), true, log);
+    ASSERT_TRUE(result.ok) << name << ": " << result.error << "\n" << log.str();
+  }
+  nlohmann::json Saved(const std::string& name) const {
+    std::ifstream in(folder_ / "run" / name);
+    return nlohmann::json::parse(in);
+  }
+  void PlaceBoard() {
+    Run("place.json", std::string(R"({"library": "Dadezuvo", "document": {"new": "sheet", "format": "A3"},
+      "commands": [110], "input": [
+        {"request": "dtobject", "value": ")") + kBoardLibrary + R"(|0202|0202"},
+        {"request": "cursor", "value": {"pick": [600, 3800]}}],
+      "save": "board.hdw"})");
+  }
+};
+
+// The catalogue objects of a saved plan and, for each, how many data attributes it owns.
+std::map<int, int> CatalogueObjects(const nlohmann::json& plan) {
+  std::map<int, int> objects;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "macro" && o["data"]["library"] == "plandir\\dtobject.dtw") objects[o["ref"].get<int>()] = 0;
+  for (const auto& a : plan["attributes"]) {
+    const auto it = objects.find(a["owner"].get<int>());
+    if (a["key"].get<double>() == kCatalogueDataType && it != objects.end()) ++it->second;
+  }
+  return objects;
+}
+
+TEST_F(ReopenedPlanTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
+  PlaceBoard();
+  // The board is chosen by its name in the list of boards, which lists only boards it knows.
+  Run("reopen.json", R"({"library": "Dadezuvo", "document": {"open": "board.hdw"},
+    "commands": [{"select": [1]}, {"copy": [2000, 0]}, 106], "input": [
+      {"form": "Компоновка щита"}, {"choose": "#9009", "item": "ЩО-12"}, {"click": "#8006"}, {"click": "#1"}],
+    "save": "copied.hdw"})");
+  const auto objects = CatalogueObjects(Saved("copied.hdw"));
+  ASSERT_EQ(objects.size(), 2u) << "the board and its copy";
+  for (const auto& [object, data] : objects) EXPECT_EQ(data, 1) << "object " << object;
+}
+
+}  // namespace
