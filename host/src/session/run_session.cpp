@@ -138,11 +138,22 @@ std::string CommandLineOf(const platform::ProcessStartRequest& start) {
 
 constexpr int kShowNormal = 1;  // how a started program's window would show
 
-dt::reference PrepareDocument(const SessionScript& script) {
+// A drawing the script opens from outside the run's folders is opened from a copy in the output
+// folder: libraries keep their results beside the drawing, and a run writes only in its folders.
+std::string OpenedDocumentPath(const std::string& path, const std::string& outDir) {
+  if (outDir.empty() || platform::InsideRunFolders(path) || !std::filesystem::is_regular_file(path)) return path;
+  const std::string copy = platform::JoinPath(outDir, std::filesystem::path(path).filename().string());
+  std::error_code error;
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) throw ScriptError("cannot copy the document " + path + " into the output folder: " + error.message());
+  return copy;
+}
+
+dt::reference PrepareDocument(const SessionScript& script, const std::string& outDir) {
   const DocumentRequest& d = script.document;
   if (d.kind == DocumentRequest::kNone) return 0;
   if (d.kind == DocumentRequest::kOpen) {
-    const std::string path = InputPath(script, d.path);
+    const std::string path = OpenedDocumentPath(InputPath(script, d.path), outDir);
     const dt::reference doc = dt::OpenDocument(path, false);
     if (!doc) {
       std::string reason;
@@ -270,7 +281,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
                                                                       : std::vector<std::string>{options.outDir, settingsFolder});
     driver.Load(script.input);
     if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
-    PrepareDocument(script);
+    PrepareDocument(script, options.outDir);
     for (const auto& [from, to] : script.texts) Model::Get().session.translations[from] = to;
     std::unique_ptr<LoadedLibrary> library;
     if (!options.libraryPath.empty()) {

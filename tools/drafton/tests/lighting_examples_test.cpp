@@ -12,8 +12,8 @@
 
 #include "example_runs.h"
 
-// The point calculation example leaves its documents in the room's results folder and its isolux
-// lines and norm text on the plan.
+// The point calculation example leaves its documents in the room's results folder beside the plan and
+// its isolux lines and norm text on the plan.
 
 namespace {
 
@@ -26,7 +26,8 @@ nlohmann::json ReadJson(const fs::path& file) {
 
 TEST(LightingExamples, ThePointCalculationWritesItsResultsFolderAndMarksThePlan) {
   const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-104-pointcalc";
-  const fs::path folder = run / "settings" / "libs" / "Dadezuvo" / "Projects" / "Офис_101.01";
+  // The results lie beside the plan the script opened (its copy in the run's folder).
+  const fs::path folder = run / "dadezuvo-plan" / "Офис_101.01";
   for (const char* name : {"Dovozoze_Work_Surface.hdw", "Dovozoze_Work_Surface.hpt", "Dovozoze_Work_Surface.hsp",
                            "Dovozoze_Ceiling.hdw", "Dovozoze_Ceiling.hpt", "Dovozoze_Ceiling.hsp"})
     EXPECT_TRUE(fs::exists(folder / name)) << name;
