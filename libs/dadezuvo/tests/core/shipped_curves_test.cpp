@@ -1,0 +1,148 @@
+// The shipped luminous intensity data: each luminaire's curve, as the point method evaluates it, has the
+// catalogue's nadir intensity, emits the luminaire's flux and peaks where its curve letter says; and
+// the point method agrees with the utilization-factor method for a plain room.
+#include <cmath>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "catalog/lamp_type_data.h"
+#include "group/arrangement.h"
+#include "group/group_count.h"
+#include "platform/codepage.h"
+#include "pointcalc/point_input.h"
+#include "pointcalc/point_method.h"
+#include "tables/lighting_tables.h"
+#include "tables/use_factor.h"
+
+namespace dadezuvo {
+namespace {
+
+const std::string kCurveTables = std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm";
+const std::string kCurveLamps = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Светильники/светильники.qvb";
+
+// The luminaire rows of the shipped database: every line of quoted values.
+std::vector<CLampTypeData> CurveLamps() {
+  std::ifstream in(kCurveLamps, std::ios::binary);
+  std::vector<CLampTypeData> lamps;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] != '"') continue;
+    CatalogRecord record;
+    std::istringstream values(platform::FromCp1251(line));
+    std::string value;
+    while (values >> std::quoted(value)) record.push_back(value);
+    CLampTypeData lamp;
+    if (record.size() == static_cast<std::size_t>(kLampColumns) && RecordToLamp(record, lamp)) lamps.push_back(lamp);
+  }
+  return lamps;
+}
+
+struct ShippedCurve {
+  SphereSums sums{};
+  int step = 2;
+  const CLampTypeData* lamp = nullptr;
+  // The intensity at an angle from the luminaire's axis, degrees, as the point method takes it.
+  double At(double degrees) const {
+    return EvalIntensity(sums, step, std::cos(degrees * std::numbers::pi / 180), lamp->transverse);
+  }
+};
+
+// The flux the curve gives out: over the lower half sphere, and for a curve of the full sphere (which
+// the method evaluates on either side) over the upper half too.
+double CurveFlux(const ShippedCurve& curve) {
+  constexpr int kSteps = 9000;
+  double flux = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double theta = (i + 0.5) * (std::numbers::pi / 2) / kSteps;
+    flux += curve.At(theta * 180 / std::numbers::pi) * std::sin(theta) * (std::numbers::pi / 2) / kSteps;
+  }
+  flux *= 2 * std::numbers::pi;
+  return curve.step == 1 ? 2 * flux : flux;
+}
+
+TEST(ShippedCurvesTest, EveryLuminaireHasItsNadirIntensityItsFluxAndItsPeakWhereItsLetterSays) {
+  SphereSums half{}, full{};
+  ASSERT_TRUE(LoadSphereSums(kCurveTables, half, full));
+  const auto lamps = CurveLamps();
+  ASSERT_EQ(lamps.size(), 12u);
+  struct Zone {
+    const char* letter;
+    double from, to;
+  } const zones[] = {{"К", 0, 15}, {"Г", 0, 30}, {"Д", 0, 35}, {"Л", 35, 55}, {"Ш", 55, 85}, {"С", 70, 90}, {"М", 0, 90}};
+  for (const CLampTypeData& lamp : lamps) {
+    SCOPED_TRACE(lamp.name + " " + lamp.curveType);
+    const bool fullSphere = UsesFullSphere(lamp.curveType);
+    const ShippedCurve curve{fullSphere ? full : half, fullSphere ? 1 : 2, &lamp};
+    EXPECT_NEAR(curve.At(0), lamp.transverse[0], 1.0) << "the nadir intensity is the catalogue's";
+    EXPECT_NEAR(CurveFlux(curve), 1000 * lamp.efficiency[0], 10.0) << "1000 lm times the efficiency";
+    double peak = 0, greatest = -1, smallest = 1e300;
+    for (double a = 0; a <= 90; a += 0.5) {
+      const double value = curve.At(a);
+      EXPECT_GE(value, 0) << a;
+      if (value > greatest) greatest = value, peak = a;
+      smallest = std::min(smallest, value);
+    }
+    const Zone* zone = nullptr;
+    for (const Zone& z : zones)
+      if (lamp.curveType.rfind(z.letter, 0) == 0) zone = &z;
+    ASSERT_NE(zone, nullptr);
+    EXPECT_GE(peak, zone->from);
+    EXPECT_LE(peak, zone->to);
+    if (std::string(zone->letter) == "М") {
+      EXPECT_LE(greatest / smallest, 1.3);
+    }
+  }
+}
+
+// A 6 x 4 x 3 m office lit to 300 lx by the utilization-factor method (the group of the examples): the
+// point method's average on the working surface lies within 25 % of that method's illuminance.
+TEST(ShippedCurvesTest, ThePointMethodAgreesWithTheUtilizationFactorMethod) {
+  LightingTables tables;
+  ASSERT_TRUE(tables.Load(kCurveTables));
+  SphereSums half{}, full{};
+  ASSERT_TRUE(LoadSphereSums(kCurveTables, half, full));
+  const auto lamps = CurveLamps();
+  ASSERT_FALSE(lamps.empty());
+  CLampTypeData lamp = lamps.front();
+  ASSERT_EQ(lamp.name, "ЛПО 01-2х36");
+  const double a = 6000, b = 4000, h = 3000, hw = 850, kz = 1.5, z = 1.1;
+  const Reflectances reflect{0.7, 0.5, 0.3};
+  lamp.mountingHeight = h;
+  const UseFactorResult eta = CalcUseFactor(tables.useFactors, a, b, h, hw, lamp.curveType, reflect, false);
+  ASSERT_EQ(eta.code, kGroupOk);
+  CLampCalc calc;
+  calc.flux = lamp.Flux();
+  calc.reserve = kz;
+  calc.area = a * b / 1e6;
+  calc.ratioZ = z;
+  calc.useFactor = eta.eta;
+  const int n = RequiredLampCount(300, calc);
+  LayoutRules rules;
+  rules.oneRow = false;
+  const LayoutResult layout = LayoutLuminaires(n, lamp.sizes[0], lamp.sizes[1], {0, 0, 0, a, b}, rules);
+  RateLampCount(calc, layout.Placed(), lamp.power);
+
+  PointMethodInput input;
+  input.room = {a, b, h, hw, kz, reflect};
+  input.halfSphere = half;
+  input.fullSphere = full;
+  input.useFactors = &tables.useFactors;
+  for (int i = 0; i < layout.perLength; ++i)
+    for (int j = 0; j < layout.acrossWidth; ++j) {
+      const double x = layout.x + (layout.perLength > 1 ? i * layout.lengthDistance / (layout.perLength - 1) : 0);
+      const double y = layout.y + (layout.acrossWidth > 1 ? j * layout.widthDistance / (layout.acrossWidth - 1) : 0);
+      input.lamps.push_back({"1", 0, x, y, &lamp});
+    }
+  const PointMethodResult result = RunPointMethod(input);
+  ASSERT_EQ(result.code, kPointOk);
+  const double average = result.surfaces[surface::kWork].eAvg;
+  EXPECT_NEAR(average / calc.illuminance, 1.0, 0.25) << average << " lx against " << calc.illuminance << " lx";
+}
+
+}  // namespace
+}  // namespace dadezuvo
