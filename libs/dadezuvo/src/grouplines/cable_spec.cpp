@@ -1,7 +1,9 @@
 #include "grouplines/cable_spec.h"
 
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "binding/lib_messages.h"
 #include "files/absolute_path.h"
@@ -13,6 +15,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "ui/combobox.h"
 
 namespace dadezuvo {
@@ -58,7 +61,15 @@ ui::mfc::DialogTemplate SpcCblLayout() {
   return layout;
 }
 
-std::string SpecStyleLibrary() { return appbase::GetLibDir() + kSpecStyleFile; }
+// The library's own style file, as a whole path: the library folder may be given relative to the
+// current folder (a run's copy), and a relative style path is taken as one of the host's folder.
+std::string SpecStyleLibrary() {
+  const std::string own = appbase::GetLibDir() + kSpecStyleFile;
+  if (own.empty() || appbase::IsAbsolutePath(own)) return own;
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(platform::NormalizePath(own), error);
+  return error ? own : whole.string();
+}
 
 }  // namespace
 

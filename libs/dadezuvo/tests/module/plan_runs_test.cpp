@@ -1,11 +1,12 @@
-// Catalogue objects of a plan saved, opened again in a new run and copied there: each keeps what the
-// catalogue library knows of it, so the design commands find the plan's boards and luminaires.
+// Session scripts of the installed library as drafton run plays them: plans saved and opened again in
+// a new run, copies of their catalogue objects, runs whose output folder is given relative.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -24,9 +25,9 @@ namespace fs = std::filesystem;
 constexpr double kCatalogueDataType = 233146601702.0;
 constexpr const char* kBoardLibrary = "Dadezuvo\\\\Catalog\\\\ЭО\\\\Щиты, шкафы.lfr";
 
-class ReopenedPlanTest : public libkit::testing::HostTest {
+class PlanRunsTest : public libkit::testing::HostTest {
  protected:
-  ReopenedPlanTest() : HostTest("dadezuvo-reopened", libkit::testing::SettingsFolder::kSysBelow) {}
+  PlanRunsTest() : HostTest("dadezuvo-runs", libkit::testing::SettingsFolder::kSysBelow) {}
   void SetUp() override {
     HostTest::SetUp();
     const char* root = std::getenv("DRAFTON_ROOT");
@@ -49,6 +50,16 @@ class ReopenedPlanTest : public libkit::testing::HostTest {
     std::ostringstream log;
     const auto result = host::testing::RunScript((run / name).string(), run.string(), true, log);
     ASSERT_TRUE(result.ok) << name << ": " << result.error << "\n" << log.str();
+  }
+  // The same, with the output folder given relative to the current folder, as `--out out` does.
+  void RunRelative(const std::string& script, const std::string& out) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    host::inspect::Reset();
+    std::ostringstream log;
+    const auto result = host::testing::RunScript(script, out, true, log);
+    fs::current_path(before);
+    ASSERT_TRUE(result.ok) << script << ": " << result.error << "\n" << log.str();
   }
   nlohmann::json Saved(const std::string& name) const {
     std::ifstream in(folder_ / "run" / name);
@@ -75,7 +86,7 @@ std::map<int, int> CatalogueObjects(const nlohmann::json& plan) {
   return objects;
 }
 
-TEST_F(ReopenedPlanTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
+TEST_F(PlanRunsTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
   PlaceBoard();
   // The board is chosen by its name in the list of boards, which lists only boards it knows.
   Run("reopen.json", R"({"library": "Dadezuvo", "document": {"open": "board.hdw"},
@@ -85,6 +96,20 @@ TEST_F(ReopenedPlanTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) 
   const auto objects = CatalogueObjects(Saved("copied.hdw"));
   ASSERT_EQ(objects.size(), 2u) << "the board and its copy";
   for (const auto& [object, data] : objects) EXPECT_EQ(data, 1) << "object " << object;
+}
+
+// The cable specification of the example writes its two cables' objects whether the run's folder is
+// given whole or relative (the library's style file was taken for one of the installation).
+TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolder) {
+  RunRelative(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-109-cablespec.json", "out109");
+  std::ifstream in(folder_ / "out109" / "dadezuvo-109-cablespec.hdw");
+  const nlohmann::json plan = nlohmann::json::parse(in);
+  std::vector<std::string> quantities;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "specification")
+      for (const auto& c : o["data"]["columns"])
+        if (c["type"] == 6) quantities.push_back(c["items"][0]["text"].get<std::string>());
+  EXPECT_EQ(quantities, (std::vector<std::string>{"7", "12"}));
 }
 
 }  // namespace
