@@ -21,6 +21,9 @@ std::string CreateLibraryFile(const std::string& library);
 // The row whose control value is asked (the first row when none is, or none matches); null without rows.
 const std::vector<std::string>* CreatePickRow(const CreateRows& db, const std::string& control);
 
+// The row's installation level in metres (its value 14 when that is a number; 0 otherwise).
+double CreateRowLevel(const std::vector<std::string>& row);
+
 // A person's answer "<library>|<element>[|<control value>]" taken apart.
 struct CreateAnswer {
   std::string library;

@@ -126,6 +126,14 @@ std::string CreateLibraryFile(const std::string& library) {
   return real.empty() ? inLibs : real;
 }
 
+double CreateRowLevel(const std::vector<std::string>& row) {
+  if (row.size() <= kCreateLevelValue) return 0;
+  char* end = nullptr;
+  const std::string& value = row[kCreateLevelValue];
+  const double parsed = std::strtod(value.c_str(), &end);
+  return end && *end == '\0' && !value.empty() ? parsed : 0;
+}
+
 // The row whose control value is asked (the first row when none is, or none matches).
 const std::vector<std::string>* CreatePickRow(const CreateRows& db, const std::string& control) {
   if (db.rows.empty()) return nullptr;
@@ -172,15 +180,7 @@ int CreateIntoArray(dt::reference array, double* level, std::string* text) {
     std::strncpy(record + kCatalogValueTextAt, value.c_str(), kCatalogValueSize - kCatalogValueTextAt - 1);
     if (!dt::AddArrayItem(array, -1, record, kCatalogValueSize)) return 0;
   }
-  if (level) {
-    *level = 0;
-    if (row->size() > kCreateLevelValue) {
-      char* end = nullptr;
-      const std::string& value = (*row)[kCreateLevelValue];
-      const double parsed = std::strtod(value.c_str(), &end);
-      if (end && *end == '\0' && !value.empty()) *level = parsed;
-    }
-  }
+  if (level) *level = CreateRowLevel(*row);
   *text = library + "|" + chosen.element;
   ui::TheDriver().Trace("dtobject: chose " + *text);
   return 1;

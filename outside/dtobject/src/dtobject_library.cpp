@@ -171,6 +171,7 @@ void PlaceChosenElement(const HandOver& handOver) {
   placed.dataSection = 1;
   placed.placement = {x, y, 0.0, 1.0};
   placed.params = *row;
+  placed.reals[3] = CreateRowLevel(*row);  // its mounting height, as the placing libraries give it
   TakeOverMacro(root.get(), document.get(), object, placed.name);
   StorePlacedObject(object, placed);
   Trace("placed " + placed.name + " as object " + std::to_string(object));

@@ -131,8 +131,9 @@ TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalog
     EXPECT_EQ(unit, "м") << mark;
     quantities[mark] = quantity;
   }
-  // The segments hold the drawn length and the drops; the allowance is added here once.
-  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "7"}, {"ВВГ 4х1,5", "12"}}));
+  // The segments hold the drawn length and the drops from the 2.4 m laying level to the objects'
+  // installation heights (box 2.8 m, switch 0.9 m, sockets 0.3 m); the allowance is added here once.
+  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "22"}, {"ВВГ 4х1,5", "18"}}));
 }
 
 TEST(LightingExamples, TheWireMarkingPutsTheSymbolOfItsWireCountOnTwoSegments) {

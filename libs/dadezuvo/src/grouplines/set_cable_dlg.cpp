@@ -466,7 +466,7 @@ void CDlgSetCable::CalculateCables() {
   in.countFirst = r->first != 0;
   in.secondFlag = r->second != 0;
   in.additional = r->additional;
-  in.level = r->level;
+  in.level = r->level * 0.001;  // the record keeps millimetres; the drops are reckoned in metres
   in.groupNumber = Cell(glcol::kNumber);
   CCableTables* tables = GetCableTables();
   std::string prefix = "@@@";

@@ -1,9 +1,15 @@
 #include "cables/cable_tables.h"
 #include "cables/cable_catalogue.h"
 
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "binding/lib_module.h"
+#include "grouplines/catalogue_word.h"
+#include "platform/codepage.h"
 #include "dadezuvo_test_support.h"
 #include "settings/cfg_dovozoze.h"
 
@@ -203,6 +209,36 @@ TEST_F(CableTablesTest, TheShippedTablesHoldCopperAndAluminiumInAirAndGround) {
   ASSERT_TRUE(shipped.CheckCable(20, 70, {"Кабель", "Медь", "ПВХ", "", "3", "2.5", 70}, current, true));
   EXPECT_GT(current, 20);
   EXPECT_LT(current, 25);
+}
+
+// Every kind of the shipped catalogues meets a wire in its own way: boxes at their outline, switches and
+// sockets at their insertion point, luminaires in steps along their side; the board at its centre.
+TEST_F(CableTablesTest, TheShippedCatalogueKindsHaveEachConnectionMode) {
+  CCableTables shipped(settings_);
+  ASSERT_TRUE(shipped.LoadFile(std::string(DADEZUVO_DATA) + "/Sys/Dadezuvo.prm"));
+  struct Case {
+    const char* file;
+    const char* id;
+    int mode;
+  } const cases[] = {{"Электроустановочные изделия/электроустановочные изделия.qvb", "0301", 1},
+                     {"Электроустановочные изделия/электроустановочные изделия.qvb", "0302", 2},
+                     {"Электроустановочные изделия/электроустановочные изделия.qvb", "0303", 2},
+                     {"Электроустановочные изделия/электроустановочные изделия.qvb", "0304", 2},
+                     {"Светильники/светильники.qvb", "001", 3},
+                     {"Светильники/светильники.qvb", "011", 3},
+                     {"Щиты, шкафы/щиты, шкафы.qvb", "0202", 0}};
+  for (const Case& c : cases) {
+    std::ifstream in(std::string(DADEZUVO_DATA) + "/Catalog/ЭО/" + c.file, std::ios::binary);
+    ASSERT_TRUE(in) << c.file;
+    std::vector<std::string> row;
+    for (std::string line; row.empty() && std::getline(in, line);) {
+      if (line.rfind("\"" + std::string(c.id) + "\"", 0) != 0) continue;
+      std::istringstream values(platform::FromCp1251(line));
+      for (std::string value; values >> std::quoted(value);) row.push_back(value);
+    }
+    ASSERT_FALSE(row.empty()) << c.id;
+    EXPECT_EQ(shipped.ConnectionCode(CatalogueKindCode(row)), c.mode) << c.id;
+  }
 }
 
 }  // namespace

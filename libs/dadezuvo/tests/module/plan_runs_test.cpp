@@ -109,7 +109,20 @@ TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolde
     if (o["kind"] == "specification")
       for (const auto& c : o["data"]["columns"])
         if (c["type"] == 6) quantities.push_back(c["items"][0]["text"].get<std::string>());
-  EXPECT_EQ(quantities, (std::vector<std::string>{"7", "12"}));
+  EXPECT_EQ(quantities, (std::vector<std::string>{"22", "18"}));
+}
+
+// The connection grid names a connected box and socket by the catalogue's name and type fields.
+TEST_F(PlanRunsTest, TheConnectionGridShowsTheNameAndTypeOfEachConnectedObject) {
+  const fs::path out = folder_ / "run106";
+  host::inspect::Reset();
+  std::ostringstream log;
+  const auto result =
+      host::testing::RunScript(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-106-connections.json", out.string(), true, log);
+  ASSERT_TRUE(result.ok) << result.error << "\n" << log.str();
+  for (const char* cell : {"cell #8002 1,1 \"Коробка распаячная КР-80\"", "cell #8002 2,1 \"Розетка с заземлением РС-16\"",
+                           "cell #8002 1,2 \"КР-80\"", "cell #8002 2,2 \"РС-16\""})
+    EXPECT_TRUE(Traced(cell)) << cell;
 }
 
 }  // namespace
