@@ -49,6 +49,39 @@ TEST(LightingExamples, ThePointCalculationWritesItsResultsFolderAndMarksThePlan)
   EXPECT_GE(contours, 6) << "a contour at least for each level of the working surface";
 }
 
+// The sheet heights (mm) that the points and contours of a result drawing's isolux view reach.
+std::pair<double, double> IsoluxBand(const nlohmann::json& drawing) {
+  std::map<int, const nlohmann::json*> views;
+  for (const auto& v : drawing["views"]) views[v["ref"].get<int>()] = &v;
+  double low = 1e300, high = -1e300;
+  for (const auto& o : drawing["objects"]) {
+    const auto view = views.find(o["view"].get<int>());
+    if (view == views.end() || (*view->second)["name"] != "Изолюксы") continue;
+    std::vector<double> ys;
+    if (o["kind"] == "point") ys.push_back(o["data"]["p"][1].get<double>());
+    if (o["kind"] == "curve")
+      for (const auto& p : o["data"]["points"]) ys.push_back(p[1].get<double>());
+    for (double y : ys) {
+      const double sheet = (*view->second)["y"].get<double>() + y * (*view->second)["scale"].get<double>();
+      low = std::min(low, sheet);
+      high = std::max(high, sheet);
+    }
+  }
+  return {low, high};
+}
+
+// The ceiling's result drawing shows it where the working surface's shows that one, on its sheet.
+TEST(LightingExamples, TheCeilingResultDrawingTakesTheWorkingSurfacesBandOnItsSheet) {
+  const fs::path folder =
+      fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-104-all-surfaces" / "dadezuvo-plan" / "Офис_101.01";
+  const auto work = IsoluxBand(ReadJson(folder / "Dovozoze_Work_Surface.hdw"));
+  const auto ceiling = IsoluxBand(ReadJson(folder / "Dovozoze_Ceiling.hdw"));
+  EXPECT_NEAR(work.first, 129.2, 0.5);
+  EXPECT_NEAR(work.second, 245.8, 0.5);
+  EXPECT_NEAR(ceiling.first, work.first, 0.5);
+  EXPECT_NEAR(ceiling.second, work.second, 0.5);
+}
+
 // The board example places a board of the sample catalogue through the catalogue library, and the
 // board composition stores its two lines with the catalogue's breaker on the board.
 TEST(LightingExamples, TheBoardCompositionStoresTheLinesOfAPlacedCatalogueBoard) {

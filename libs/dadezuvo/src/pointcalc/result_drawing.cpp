@@ -133,8 +133,12 @@ std::string MakeResultDrawing(const ResultDrawingInput& input) {
     if (group != 0) document->FixGroup(group);
     if (isolux != 0) {
       done = true;
-      const double vertical = s == surface::kCeiling ? e.height : 0;
-      if (e.offsetX != 0 || vertical != 0) document->MoveObject(isolux, e.offsetX, vertical);
+      // The ceiling's vertical offset is the top of its band: its relief rows (sign -1, offset -B) give
+      // its contours mirrored into the surface's own band, so they stay there, and its guide lines
+      // and positions run down from the offset.
+      const bool ceiling = s == surface::kCeiling;
+      const double vertical = ceiling ? e.height : 0;
+      if (e.offsetX != 0) document->MoveObject(isolux, e.offsetX, 0);
       const double tick = kTickLength / scale;
       if (s == surface::kWallX0 || s == surface::kCeiling || s == surface::kWallXA)
         document->DrawLine(0, 0, tick, 0, kThinLine);
@@ -149,8 +153,11 @@ std::string MakeResultDrawing(const ResultDrawingInput& input) {
       for (const CLampGroupRecord& lamp : input.lamps ? *input.lamps : CLampGroupList{}) {
         double mx = 0, my = 0;
         MappedPosition(s, room, e, lamp.alongLength, lamp.alongWidth, mx, my);
+        const double down = ceiling ? -1 : 1;
+        if (ceiling) my = vertical - my;
         const dt::reference guide =
-            wide ? document->DrawLine(mx, vertical + e.height * kGuideFrom, mx, vertical + e.height * kGuideTo, kThinLine)
+            wide ? document->DrawLine(mx, vertical + down * e.height * kGuideFrom, mx,
+                                      vertical + down * e.height * kGuideTo, kThinLine)
                  : document->DrawLine(e.offsetX + e.width * kGuideFrom, my, e.offsetX + e.width * kGuideTo, my,
                                       kThinLine);
         for (const IsoluxLevelRef& level : levels) {
@@ -174,7 +181,8 @@ std::string MakeResultDrawing(const ResultDrawingInput& input) {
             const double w = s == surface::kWallX0 || s == surface::kWallXA ? room.b : e.width;
             for (int i = 0; i < nx && nx > 1; ++i)
               for (int j = 0; j < ny && ny > 1; ++j)
-                document->DrawPoint(e.offsetX + i * w / (nx - 1), vertical + j * e.height / (ny - 1), kPointStyle);
+                document->DrawPoint(e.offsetX + i * w / (nx - 1), vertical + (ceiling ? -1 : 1) * j * e.height / (ny - 1),
+                                    kPointStyle);
           }
           if (s == surface::kWork && input.options.bShowEOnPlan)
             PlaceNormText(document, e.offsetX, vertical, 0, e.width, e.height, input.roomKey, scale, input.normText,
