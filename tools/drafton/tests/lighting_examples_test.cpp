@@ -82,6 +82,19 @@ TEST(LightingExamples, TheCeilingResultDrawingTakesTheWorkingSurfacesBandOnItsSh
   EXPECT_NEAR(ceiling.second, work.second, 0.5);
 }
 
+// A room calculated twice with all its surfaces keeps one isolux macro on the plan: the last computed
+// surface's (the wall at x = A, surface 5).
+TEST(LightingExamples, ARoomKeepsTheIsoluxMacroOfItsLastComputedSurface) {
+  const nlohmann::json plan =
+      ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-104-all-surfaces" / "dadezuvo-104-all-surfaces.hdw");
+  std::vector<int> surfaces;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "macro" && o["owner"].get<int>() == 0 && o["data"]["library"] == "Dadezuvo.dtw" &&
+        o["data"]["command"].get<int>() == 33)
+      surfaces.push_back(o["data"]["userParams"]["values"][0]["int"].get<int>());
+  EXPECT_EQ(surfaces, std::vector<int>{5});
+}
+
 // The board example places a board of the sample catalogue through the catalogue library, and the
 // board composition stores its two lines with the catalogue's breaker on the board.
 TEST(LightingExamples, TheBoardCompositionStoresTheLinesOfAPlacedCatalogueBoard) {

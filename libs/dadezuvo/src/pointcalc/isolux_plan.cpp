@@ -93,7 +93,7 @@ dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, d
   return placed;
 }
 
-bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls, bool firstSurface) {
+bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls) {
   const appbase::DocumentDriver& plan = input.plan;
   if (!plan || !input.rooms) return false;
   CRoomRecord* room = input.rooms->Room(input.roomIndex);
@@ -103,15 +103,15 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
   if (rooms.boundRefs.size() <= i) rooms.boundRefs.resize(i + 1, 0);
   if (rooms.frameRefs.size() <= i) rooms.frameRefs.resize(i + 1);
   const int layer = dt::CurrentLayerNumber();
-  // The room keeps the macros of every surface of this run; the first replaces the last run's.
-  if (firstSurface) Forget(rooms.boundRefs[i], plan);
+  // One isolux macro a room: each surface's replaces the one placed before (of this run or the last).
+  Forget(rooms.boundRefs[i], plan);
   bool placed = false;
   if (input.options.bShowIzoluxOnPlan) {
     if (isolux == 0 || !plan->Exists(isolux)) return false;
     if (!plan->SetMacroPlacement(isolux, room->x, room->y, room->angle, 0)) return false;
     TagRoomKey(isolux, room->roomKey, input.latFile);
     plan->MoveToLayer(isolux, layer);
-    if (firstSurface) rooms.boundRefs[i] = isolux;
+    rooms.boundRefs[i] = isolux;
     placed = true;
   } else if (isolux != 0 && plan->Exists(isolux)) {
     plan->DeleteObject(isolux);

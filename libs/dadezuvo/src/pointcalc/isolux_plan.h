@@ -42,8 +42,8 @@ dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, d
 
 // Places a surface's isolux macro (the room's frame) over the room: moved to the room's corner and
 // turned with it, tagged, on the plan's current layer; with it the point grid, the wall marks and the
-// norm text as the options ask. The first surface of a run replaces the room's macro of the last run.
-// False when there is no macro or it cannot be moved.
-bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls, bool firstSurface);
+// norm text as the options ask. It replaces the macro placed for the room before, so a room keeps the
+// last computed surface's. False when there is no macro or it cannot be moved.
+bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool walls);
 
 }  // namespace dadezuvo

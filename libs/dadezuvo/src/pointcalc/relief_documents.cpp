@@ -100,7 +100,6 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
   // What an earlier calculation of the room left on the plan goes first.
   const CRoomRecord* roomRecord = input.plan.rooms ? input.plan.rooms->Room(input.plan.roomIndex) : nullptr;
   if (roomRecord) DeleteRoomOutput(plan, roomRecord->roomKey);
-  bool firstOnPlan = true;
   for (int s = 0; s < surface::kCount; ++s) {
     const SurfaceValues& values = result.surfaces[static_cast<std::size_t>(s)];
     if (!values.computed) continue;
@@ -164,10 +163,9 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
       plan->CopyToBuffer(carrier, 1);
       plan->DissolveGroup(carrier, 0);
     }
-    const auto onPlan = [&] { return DrawIsoluxOnPlan(input.plan, isolux, input.plan.options.bWall != 0, firstOnPlan); };
+    const auto onPlan = [&] { return DrawIsoluxOnPlan(input.plan, isolux, input.plan.options.bWall != 0); };
     if (s == surface::kWork) Timed(input.timing, "Pисовать изолюксы на плане", onPlan);
     else onPlan();
-    firstOnPlan = false;
     ResultDrawingInput drawing;
     drawing.surfaceIndex = s;
     drawing.room = input.room;
