@@ -35,6 +35,16 @@ TEST(LightingExamples, ThePointCalculationWritesItsResultsFolderAndMarksThePlan)
   ASSERT_TRUE(fs::exists(folder / "Dovozoze_Work_Surface.hsp"));
   EXPECT_EQ(ReadJson(folder / "Dovozoze_Work_Surface.hsp")["objects"].size(), 99u);
 
+  // The luminaires hang at the room's height, in the ceiling's plane: the ceiling gets no light from
+  // them (raised to the distance clamp they gave it some 10^22 lx).
+  std::vector<std::string> table;
+  for (const auto& o : ReadJson(folder / "Dovozoze_Ceiling.hdw")["objects"])
+    if (o["kind"] == "text") table.push_back(o["data"]["lines"][0]["items"][0]["text"].get<std::string>());
+  const auto emax = std::find(table.begin(), table.end(), "E max");
+  ASSERT_NE(emax, table.end());
+  ASSERT_NE(emax + 1, table.end());
+  EXPECT_EQ(*(emax + 1), "0");
+
   const nlohmann::json plan = ReadJson(run / "dadezuvo-104-pointcalc.hdw");
   // The contours lie in the level macros inside a surface's isolux macro: two levels of owners.
   std::map<int, int> owners;

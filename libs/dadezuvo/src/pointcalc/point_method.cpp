@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kMinNormal = 0.01;     // mm, the perpendicular distance never below it
 constexpr double kMinDistance = 0.001;  // mm
+constexpr double kInCeilingPlane = 1.0;  // mm: a luminaire this close under the ceiling lies in its plane
 constexpr double kMinHeight = 0.001;
 constexpr double kMinReportedMin = 0.01;
 constexpr double kMinReduction = 0.03;
@@ -174,6 +175,9 @@ PointMethodResult RunPointMethod(const PointMethodInput& input) {
         if (lit) {
           for (const LampTerm& lamp : terms) {
             double hn = NormalOf(s, room, lamp.x, lamp.y, lamp.z);
+            // A luminaire in the ceiling's plane gives the ceiling nothing: raised to the clamp it
+            // would light it with some 10^22 lx.
+            if (s == surface::kCeiling && hn < kInCeilingPlane) continue;
             if (hn < kMinNormal) hn = kMinNormal;
             double d = appbase::Distance3D(lamp.x, lamp.y, lamp.z, p.x, p.y, p.z);
             if (d < kMinDistance) d = kMinDistance;

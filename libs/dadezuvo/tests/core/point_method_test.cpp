@@ -205,6 +205,27 @@ TEST_F(PointFixture, PointsAtALuminaireUseTheClampedDistances) {
   EXPECT_EQ(r.surfaces[0].eMax, 0);
 }
 
+// A luminaire at the room's height lies in the ceiling's plane: it lights the ceiling with nothing,
+// while one a little lower keeps the clamped formula, and both light the working surface and walls.
+TEST_F(PointFixture, ALuminaireInTheCeilingsPlaneLeavesTheCeilingDark) {
+  input.ceiling = true;
+  input.walls = true;
+  struct Case {
+    double height;
+    bool litCeiling;
+  } const cases[] = {{3200, false}, {3199.5, false}, {3198, true}};
+  for (const Case& c : cases) {
+    const CLampTypeData atCeiling = Lamp(c.height);
+    input.lamps = {At(3000, 2000, &atCeiling)};
+    const PointMethodResult r = RunPointMethod(input);
+    ASSERT_EQ(r.code, kPointOk) << c.height;
+    EXPECT_EQ(r.surfaces[surface::kCeiling].eMax > 0, c.litCeiling) << c.height;
+    EXPECT_LT(r.surfaces[surface::kCeiling].eMax, 1e9) << c.height;
+    EXPECT_GT(r.surfaces[surface::kWork].eMax, 0) << c.height;
+    EXPECT_GT(r.surfaces[surface::kWallY0].eMax, 0) << c.height;
+  }
+}
+
 TEST_F(PointFixture, RefusedInputsAndLuminairesBelowTheWorkingSurface) {
   const CLampTypeData low = Lamp(700);
   input.lamps = {At(3000, 2000, &low), At(1000, 1000, nullptr, "0")};
