@@ -38,7 +38,8 @@ TEST(LightingExamples, ThePointCalculationWritesItsResultsFolderAndMarksThePlan)
   // The luminaires hang at the room's height, in the ceiling's plane: the ceiling gets no light from
   // them (raised to the distance clamp they gave it some 10^22 lx).
   std::vector<std::string> table;
-  for (const auto& o : ReadJson(folder / "Dovozoze_Ceiling.hdw")["objects"])
+  const nlohmann::json ceiling = ReadJson(folder / "Dovozoze_Ceiling.hdw");
+  for (const auto& o : ceiling["objects"])
     if (o["kind"] == "text") table.push_back(o["data"]["lines"][0]["items"][0]["text"].get<std::string>());
   const auto emax = std::find(table.begin(), table.end(), "E max");
   ASSERT_NE(emax, table.end());
