@@ -98,6 +98,24 @@ TEST_F(PlanRunsTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
   for (const auto& [object, data] : objects) EXPECT_EQ(data, 1) << "object " << object;
 }
 
+// The point calculation of a plan saved with its luminaire group and opened in a new run finds the
+// room's luminaires: it writes the room's results (it said "Нет светильников..." before).
+TEST_F(PlanRunsTest, ThePointCalculationOfAReopenedPlanFindsItsLuminaires) {
+  const fs::path run = folder_ / "run";
+  fs::create_directories(run);
+  {
+    host::inspect::Reset();
+    std::ostringstream log;
+    const auto placed =
+        host::testing::RunScript(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-102-group.json", run.string(), true, log);
+    ASSERT_TRUE(placed.ok) << placed.error << "\n" << log.str();
+  }
+  Run("reopen104.json", R"({"library": "Dadezuvo", "document": {"open": "dadezuvo-102-group.hdw"}, "commands": [104],
+    "input": [{"form": "Расчет величины освещенности в точке"}, {"click": "#1"}, {"message": "OK"}]})");
+  EXPECT_TRUE(fs::exists(run / "dadezuvo-102-group" / "Офис_101.01" / "Dovozoze_Work_Surface.hdw"));
+  EXPECT_FALSE(Traced("Нет светильников для расчета освещенности в точке"));
+}
+
 // The cable specification of the example writes its two cables' objects whether the run's folder is
 // given whole or relative (the library's style file was taken for one of the installation).
 TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolder) {
