@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,11 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "host/inspect.h"
-#include "host/testing/session_run.h"
 #include "libkit/testing/host_test.h"
-#include "platform/host_executable.h"
-#include "platform/paths.h"
 
 namespace {
 
@@ -28,43 +25,32 @@ constexpr const char* kBoardLibrary = "Dadezuvo\\\\Catalog\\\\ЭО\\\\Щиты, 
 class PlanRunsTest : public libkit::testing::HostTest {
  protected:
   PlanRunsTest() : HostTest("dadezuvo-runs", libkit::testing::SettingsFolder::kSysBelow) {}
-  void SetUp() override {
-    HostTest::SetUp();
+  // Runs a script as a person does, each run a session of its own: `drafton run SCRIPT --strict --trace
+  // --out OUT` in the folder given (OUT relative to it or whole); its output is kept in `output_`.
+  void RunProgram(const std::string& script, const std::string& out, const fs::path& in) {
     const char* root = std::getenv("DRAFTON_ROOT");
-    const std::string installed = root ? root : DRAFTON_ROOT_BUILT;
-    platform::SetHostExecutablePath(installed + "/bin/drafton");
-    platform::SetFolder(platform::kRootFolder, installed);
-    platform::SetFolder(platform::kSysFolder, "");  // each run copies the installed settings into its own
+    const std::string program = std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton";
+    const fs::path log = folder_ / "run.log";
+    const std::string command = "cd '" + in.string() + "' && '" + program + "' run '" + script +
+                                "' --strict --trace --out '" + out + "' > '" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream text(log);
+    output_.assign(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+    ASSERT_EQ(status, 0) << script << "\n" << output_;
   }
-  void TearDown() override {
-    platform::SetHostExecutablePath("");
-    platform::SetFolder(platform::kRootFolder, "");
-    HostTest::TearDown();
-  }
-  // Writes the script into the test's run folder and runs it there, strictly, each run a new session.
+  // Writes the script into the test's run folder and runs it there.
   void Run(const std::string& name, const std::string& script) {
     const fs::path run = folder_ / "run";
     fs::create_directories(run);
     std::ofstream(run / name) << script;
-    host::inspect::Reset();
-    std::ostringstream log;
-    const auto result = host::testing::RunScript((run / name).string(), run.string(), true, log);
-    ASSERT_TRUE(result.ok) << name << ": " << result.error << "\n" << log.str();
+    RunProgram((run / name).string(), run.string(), folder_);
   }
-  // The same, with the output folder given relative to the current folder, as `--out out` does.
-  void RunRelative(const std::string& script, const std::string& out) {
-    const fs::path before = fs::current_path();
-    fs::current_path(folder_);
-    host::inspect::Reset();
-    std::ostringstream log;
-    const auto result = host::testing::RunScript(script, out, true, log);
-    fs::current_path(before);
-    ASSERT_TRUE(result.ok) << script << ": " << result.error << "\n" << log.str();
-  }
+  bool Printed(const std::string& text) const { return output_.find(text) != std::string::npos; }
   nlohmann::json Saved(const std::string& name) const {
     std::ifstream in(folder_ / "run" / name);
     return nlohmann::json::parse(in);
   }
+  std::string output_;
   void PlaceBoard() {
     Run("place.json", std::string(R"({"library": "Dadezuvo", "document": {"new": "sheet", "format": "A3"},
       "commands": [110], "input": [
@@ -103,23 +89,17 @@ TEST_F(PlanRunsTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
 TEST_F(PlanRunsTest, ThePointCalculationOfAReopenedPlanFindsItsLuminaires) {
   const fs::path run = folder_ / "run";
   fs::create_directories(run);
-  {
-    host::inspect::Reset();
-    std::ostringstream log;
-    const auto placed =
-        host::testing::RunScript(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-102-group.json", run.string(), true, log);
-    ASSERT_TRUE(placed.ok) << placed.error << "\n" << log.str();
-  }
+  RunProgram(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-102-group.json", run.string(), folder_);
   Run("reopen104.json", R"({"library": "Dadezuvo", "document": {"open": "dadezuvo-102-group.hdw"}, "commands": [104],
     "input": [{"form": "Расчет величины освещенности в точке"}, {"click": "#1"}, {"message": "OK"}]})");
   EXPECT_TRUE(fs::exists(run / "dadezuvo-102-group" / "Офис_101.01" / "Dovozoze_Work_Surface.hdw"));
-  EXPECT_FALSE(Traced("Нет светильников для расчета освещенности в точке"));
+  EXPECT_FALSE(Printed("Нет светильников для расчета освещенности в точке"));
 }
 
 // The cable specification of the example writes its two cables' objects whether the run's folder is
 // given whole or relative (the library's style file was taken for one of the installation).
 TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolder) {
-  RunRelative(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-109-cablespec.json", "out109");
+  RunProgram(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-109-cablespec.json", "out109", folder_);
   std::ifstream in(folder_ / "out109" / "dadezuvo-109-cablespec.hdw");
   const nlohmann::json plan = nlohmann::json::parse(in);
   std::vector<std::string> quantities;
@@ -132,15 +112,10 @@ TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolde
 
 // The connection grid names a connected box and socket by the catalogue's name and type fields.
 TEST_F(PlanRunsTest, TheConnectionGridShowsTheNameAndTypeOfEachConnectedObject) {
-  const fs::path out = folder_ / "run106";
-  host::inspect::Reset();
-  std::ostringstream log;
-  const auto result =
-      host::testing::RunScript(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-106-connections.json", out.string(), true, log);
-  ASSERT_TRUE(result.ok) << result.error << "\n" << log.str();
+  RunProgram(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-106-connections.json", (folder_ / "run106").string(), folder_);
   for (const char* cell : {"cell #8002 1,1 \"Коробка распаячная КР-80\"", "cell #8002 2,1 \"Розетка с заземлением РС-16\"",
                            "cell #8002 1,2 \"КР-80\"", "cell #8002 2,2 \"РС-16\""})
-    EXPECT_TRUE(Traced(cell)) << cell;
+    EXPECT_TRUE(Printed(cell)) << cell;
 }
 
 }  // namespace
