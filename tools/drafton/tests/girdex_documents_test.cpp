@@ -75,7 +75,9 @@ TEST(GirdexDocuments, TheSpidersPlateDocumentCarriesItsMarking) {
   EXPECT_EQ(plate->stamp.at(1), "Пластина ПЛ5");
   std::vector<std::string> documents;
   for (const auto& e : fs::directory_iterator(run))
-    if (e.path().extension() == ".hdw" && e.path().filename() != "girdex-joint-spider.hdw")
+    // Not the plan: the one saved, nor the copy of the one the script opened.
+    if (e.path().extension() == ".hdw" && e.path().filename() != "girdex-joint-spider.hdw" &&
+        e.path().filename() != "girdex-joint-spider-lines.hdw")
       documents.push_back(e.path().filename().string());
   std::sort(documents.begin(), documents.end());
   EXPECT_EQ(documents, (std::vector<std::string>{"ПЛ5.hdw", "Р24.hdw", "Р25.hdw", "Р26.hdw", "Р27.hdw", "Р28.hdw"}));
