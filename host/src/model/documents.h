@@ -70,7 +70,6 @@ class DT_API Documents {
   ObjectPlace Locate(ObjectRef object) const;
   // A fresh object reference, for an object added with Append.
   ObjectRef NewObjectRef() { return refs_.New<ObjectRef>(); }
-  AttributeRef NewAttributeRef() { return refs_.New<AttributeRef>(); }
   Object* FindObject(ObjectRef object) const { return Locate(object).object; }
   // Adds an object into the list where `besides` lives (a document, or a temporary group waiting
   // to be stored), keeping the owner, view and layer it carries; none when `besides` is unknown.

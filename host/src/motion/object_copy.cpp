@@ -21,28 +21,6 @@ std::optional<ViewRef> CommonView(Documents& docs, const ObjectPlace& source) {
   return std::nullopt;
 }
 
-// The copies carry their originals' attributes: a library that keeps its data on an object finds it on
-// a copy too.
-void CopyAttributes(Documents& docs, const std::unordered_map<ObjectRef, ObjectRef>& renamed) {
-  std::vector<Attribute> carried;
-  for (const auto& [old, added] : renamed) {
-    const Document* holder = docs.HolderOfAny(old.value());
-    if (!holder) continue;
-    for (const Attribute& a : holder->attributes) {
-      if (a.owner != old) continue;
-      Attribute copy = a;
-      copy.owner = added;
-      carried.push_back(std::move(copy));
-    }
-  }
-  for (Attribute& a : carried) {
-    Document* target = docs.HolderOfAny(a.owner.value());
-    if (!target) continue;
-    a.ref = docs.NewAttributeRef();
-    docs.AddAttribute(*target, std::move(a));
-  }
-}
-
 }  // namespace
 
 ObjectRef CopyWithParts(Documents& docs, ObjectRef source, const Motion& motion, CopyNames& names) {
@@ -73,7 +51,6 @@ ObjectRef CopyWithParts(Documents& docs, ObjectRef source, const Motion& motion,
     names.emplace_back(old, added);
     if (isRoot) root = added;
   }
-  CopyAttributes(docs, renamed);
   return root;
 }
 

@@ -173,7 +173,7 @@ void PlaceChosenElement(const HandOver& handOver) {
   placed.params = *row;
   placed.reals[3] = CreateRowLevel(*row);  // its mounting height, as the placing libraries give it
   TakeOverMacro(root.get(), document.get(), object, placed.name);
-  StorePlacedObject(object, placed);
+  StorePlacedObject(object, placed);  // after the take-over: the macro's own block keeps it too
   Trace("placed " + placed.name + " as object " + std::to_string(object));
 }
 
@@ -232,7 +232,8 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
                                                 const dt::automation::IValueArray* points) {
   if (object == 0) return 0;
   return dt::Guarded("dtobject_SetDraftonObject", 0, [&] {
-    std::string taken;
+    // Taken over first, so that the macro's own block keeps the record too.
+    dtobject::TakeOverMacro(host, document, object, name ? name : "");
     dtobject::ChangeObject(object, true, [&](dtobject::PlacedObject& placed) {
       placed.name = name ? name : "";
       placed.libraryPath = libraryPath ? libraryPath : "";
@@ -244,9 +245,7 @@ DT_LIBRARY_EXPORT int dtobject_SetDraftonObject(void* host, void* document, dt::
       if (columns) placed.params = *columns;
       if (columnTypes) placed.columnTypes = columnTypes;
       if (points) placed.points = dtobject::ArrayNumbers(*points);
-      taken = placed.name;
     });
-    dtobject::TakeOverMacro(host, document, object, taken);
     dtobject::Trace("object " + std::to_string(object) + " \"" + (libraryPath ? libraryPath : "") + "\"");
     return 1;
   });

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <variant>
 
 #include "hostapi/attributes.h"
+#include "hostapi/automation.h"
+#include "hostapi/automation_params.h"
 #include "hostapi/binary_attributes.h"
 #include "platform/paths.h"
 
@@ -62,6 +66,75 @@ class Reader {
 
 std::string TypeFile() { return platform::FullPath(platform::kSysFolder, kObjectDataTypes); }
 
+// A macro the library owns keeps the record in its own stored block too, as one hex text: a copy of
+// the macro carries its block, not its attributes.
+constexpr int kVariantText = 2;
+constexpr char kHex[] = "0123456789abcdef";
+
+std::string HexOf(const std::vector<std::uint8_t>& bytes) {
+  std::string text;
+  text.reserve(bytes.size() * 2);
+  for (const std::uint8_t b : bytes) {
+    text.push_back(kHex[b >> 4]);
+    text.push_back(kHex[b & 15]);
+  }
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> BytesOf(const std::string& text) {
+  if (text.size() % 2 != 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(text.size() / 2);
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const char* hi = std::strchr(kHex, text[i]);
+    const char* lo = std::strchr(kHex, text[i + 1]);
+    if (!hi || !lo || !*hi || !*lo) return std::nullopt;
+    bytes.push_back(static_cast<std::uint8_t>((hi - kHex) << 4 | (lo - kHex)));
+  }
+  return bytes;
+}
+
+struct OwnBlock {
+  std::shared_ptr<dt::automation::IDocument2D> document;
+  std::shared_ptr<dt::automation::IParamStruct> record;
+};
+
+// The stored block of a macro of this library, read; nothing for another object.
+std::optional<OwnBlock> OwnMacroBlock(std::int32_t object) {
+  const auto root = dt::automation::CreateDraftonObject();
+  OwnBlock block{root ? root->ActiveDocument2D() : nullptr, root ? root->NewParamStruct(dt::automation::param::kUserParams) : nullptr};
+  if (!block.document || !block.record || block.document->ObjectType(object) != dt::automation::kMacroObjectType ||
+      block.document->ReadUserParams(object, *block.record) == 0)
+    return std::nullopt;
+  const auto library = block.record->Property(1);
+  const auto* text = std::get_if<std::string>(&library);
+  if (!text || *text != kOwnLibraryText) return std::nullopt;
+  return block;
+}
+
+void StoreInOwnMacro(std::int32_t object, const std::vector<std::uint8_t>& bytes) {
+  auto block = OwnMacroBlock(object);
+  const auto root = dt::automation::CreateDraftonObject();
+  const auto item = root ? root->NewParamStruct(dt::automation::param::kVariant) : nullptr;
+  const auto values = block ? block->record->Values() : nullptr;
+  if (!values || !item) return;
+  values->Clear();
+  item->SetProperty(kVariantText, HexOf(bytes));
+  values->Add(-1, *item);
+  block->document->StoreUserParams(object, *block->record, false, false, false);
+}
+
+std::optional<PlacedObject> LoadFromOwnMacro(std::int32_t object) {
+  const auto block = OwnMacroBlock(object);
+  const auto values = block ? block->record->Values() : nullptr;
+  if (!values || values->Count() < 1) return std::nullopt;
+  const auto item = values->Item(0);
+  const auto value = item ? item->Property(kVariantText) : dt::automation::PropertyValue{};
+  const auto* text = std::get_if<std::string>(&value);
+  const auto bytes = text ? BytesOf(*text) : std::nullopt;
+  return bytes ? DecodePlacedObject(*bytes) : std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePlacedObject(const PlacedObject& o) {
@@ -113,7 +186,7 @@ std::optional<PlacedObject> DecodePlacedObject(const std::vector<std::uint8_t>& 
 std::optional<PlacedObject> LoadPlacedObject(std::int32_t object) {
   if (object == 0) return std::nullopt;
   const dt::reference attribute = dt::FindBinaryAttr(object, kObjectDataType, kKeys);
-  if (attribute == 0 || dt::BinaryAttrRowSize(attribute) != kObjectDataRowSize) return std::nullopt;
+  if (attribute == 0 || dt::BinaryAttrRowSize(attribute) != kObjectDataRowSize) return LoadFromOwnMacro(object);
   const int rows = dt::BinaryAttrRowCount(attribute);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(rows) * kObjectDataRowSize);
   for (int row = 0; row < rows; ++row) {
@@ -132,6 +205,7 @@ bool StorePlacedObject(std::int32_t object, const PlacedObject& placed) {
       dt::CreateBinaryAttr(object, kObjectDataType, kKeys, TypeFile(), &inUse, 1, kObjectDataRowSize);
   if (attribute == 0) return false;
   const std::vector<std::uint8_t> bytes = EncodePlacedObject(placed);
+  StoreInOwnMacro(object, bytes);
   for (std::size_t at = 0, row = 0; at < bytes.size(); at += kObjectDataRowSize, ++row) {
     const int size = static_cast<int>(std::min<std::size_t>(kObjectDataRowSize, bytes.size() - at));
     const bool written = row == 0 ? dt::WriteBinaryAttrRow(attribute, 0, bytes.data() + at, size, {})

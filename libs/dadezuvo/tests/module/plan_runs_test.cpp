@@ -60,15 +60,14 @@ class PlanRunsTest : public libkit::testing::HostTest {
   }
 };
 
-// The catalogue objects of a saved plan and, for each, how many data attributes it owns.
-std::map<int, int> CatalogueObjects(const nlohmann::json& plan) {
-  std::map<int, int> objects;
+// The catalogue objects of a saved plan and, for each, the record its stored block keeps.
+std::map<int, std::string> CatalogueObjects(const nlohmann::json& plan) {
+  std::map<int, std::string> objects;
   for (const auto& o : plan["objects"])
-    if (o["kind"] == "macro" && o["data"]["library"] == "plandir\\dtobject.dtw") objects[o["ref"].get<int>()] = 0;
-  for (const auto& a : plan["attributes"]) {
-    const auto it = objects.find(a["owner"].get<int>());
-    if (a["key"].get<double>() == kCatalogueDataType && it != objects.end()) ++it->second;
-  }
+    if (o["kind"] == "macro" && o["data"]["library"] == "plandir\\dtobject.dtw") {
+      const auto& values = o["data"]["userParams"]["values"];
+      objects[o["ref"].get<int>()] = values.empty() ? "" : values[0]["text"].get<std::string>();
+    }
   return objects;
 }
 
@@ -79,9 +78,15 @@ TEST_F(PlanRunsTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
     "commands": [{"select": [1]}, {"copy": [2000, 0]}, 106], "input": [
       {"form": "Компоновка щита"}, {"choose": "#9009", "item": "ЩО-12"}, {"click": "#8006"}, {"click": "#1"}],
     "save": "copied.hdw"})");
-  const auto objects = CatalogueObjects(Saved("copied.hdw"));
+  const nlohmann::json copied = Saved("copied.hdw");
+  const auto objects = CatalogueObjects(copied);
   ASSERT_EQ(objects.size(), 2u) << "the board and its copy";
-  for (const auto& [object, data] : objects) EXPECT_EQ(data, 1) << "object " << object;
+  EXPECT_FALSE(objects.begin()->second.empty());
+  EXPECT_EQ(objects.begin()->second, objects.rbegin()->second) << "the copy carries the board's record";
+  int attributes = 0;
+  for (const auto& a : copied["attributes"])
+    if (a["key"].get<double>() == kCatalogueDataType && a["owner"].get<int>() == objects.begin()->first) ++attributes;
+  EXPECT_EQ(attributes, 1) << "the board's record in its attribute, found again in the reopened plan";
 }
 
 // The point calculation of a plan saved with its luminaire group and opened in a new run finds the
