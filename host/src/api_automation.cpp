@@ -949,8 +949,8 @@ bool CopySettingsOfLibraryFolder(const std::filesystem::path& installed, const s
   if (ec) return false;
   for (auto it = std::filesystem::recursive_directory_iterator(installed, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    const std::filesystem::path target = copy / std::filesystem::relative(it->path(), installed, ec);
-    if (ec) return false;
+    // Lexically: a link inside the folder is a name of the folder, not the place it points at.
+    const std::filesystem::path target = copy / it->path().lexically_relative(installed);
     if (it->is_directory(ec)) {
       std::filesystem::create_directories(target, ec);
     } else if (IsModuleFile(it->path())) {

@@ -63,6 +63,30 @@ TEST_F(HostServices, AutomationRootAnswersByDispatchId) {
   root->Call44();
 }
 
+// A library's folder asked for during a run is the run's copy: its settings copied, its modules linked, a
+// link inside it taken as a name of the folder.
+TEST_F(HostServices, ALibraryFolderIsTheRunsCopyWithItsModulesLinked) {
+  const fs::path installed = folder_ / "installed" / "Lib", elsewhere = folder_ / "elsewhere";
+  fs::create_directories(installed / "Sys");
+  fs::create_directories(elsewhere);
+  std::ofstream(installed / "Sys" / "Lib.ini") << "[A]\nB=1\n";
+  std::ofstream(installed / "Lib.dtw") << "module";
+  std::ofstream(elsewhere / "table.txt") << "rows";
+  fs::create_symlink(elsewhere / "table.txt", installed / "table.txt");
+  platform::SetFolder(platform::kLibsFolder, (folder_ / "installed").string());
+  const fs::path run = folder_ / "run";
+  fs::create_directories(run);
+  platform::SetFolder(platform::kSysFolder, run.string());
+  const auto root = dt::automation::CreateDraftonObject();
+  const fs::path copy = root->FullPathInFolder("Lib", 1);
+  platform::SetFolder(platform::kLibsFolder, "");
+  EXPECT_EQ(copy, fs::weakly_canonical(run / "libs" / "Lib"));
+  EXPECT_TRUE(fs::is_regular_file(copy / "Sys" / "Lib.ini"));
+  EXPECT_FALSE(fs::is_symlink(copy / "Sys" / "Lib.ini")) << "settings are the run's own to write";
+  EXPECT_TRUE(fs::is_symlink(copy / "Lib.dtw")) << "a module is linked, not copied";
+  EXPECT_TRUE(fs::exists(copy / "table.txt"));
+}
+
 TEST_F(HostServices, AttributeTypesAreReadIntoTheRecordAndCreatedUnderAFreeNumber) {
   std::ofstream(folder_ / "ost.lat") << "# types\n142518653349 3 \"Болт\" \"Обозначение\"\n7 1 \"Семь\"\n";
   const std::string ost = (folder_ / "ost.lat").string(), spc = (folder_ / "spc.lat").string();
