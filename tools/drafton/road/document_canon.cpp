@@ -89,12 +89,24 @@ std::string ObjectDifferences(const json& a, const json& b, std::size_t count, s
   std::ostringstream out;
   std::size_t shown = 0;
   for (std::size_t i = 0; i < count && shown < most; ++i) {
-    const std::string d = FirstDifference(a[i], b[i], "");
+    const std::string kind = a[i].value("kind", "?"), other = b[i].value("kind", "?");
+    const std::string d = kind != other ? ": a " + other + " in its place" : FirstDifference(a[i], b[i], "");
     if (d.empty()) continue;
     out << "  object " << i << " (" << a[i].value("kind", "?") << "): " << d << "\n";
     ++shown;
   }
   return out.str();
+}
+
+// Paths into a run's settings folder name the same file in every run: each run has a copy of its own.
+void SettingsRelative(json& v) {
+  constexpr std::string_view kSettings = "/settings/";
+  if (v.is_string()) {
+    const std::string s = v.get<std::string>();
+    if (const auto at = s.find(kSettings); at != std::string::npos) v = "<settings>/" + s.substr(at + kSettings.size());
+  } else if (v.is_structured()) {
+    for (auto& item : v) SettingsRelative(item);
+  }
 }
 
 }  // namespace
@@ -112,6 +124,7 @@ std::optional<Canon> ReadCanon(const std::filesystem::path& path, std::string* e
     *error = path.string() + ": " + e.what();
     return std::nullopt;
   }
+  SettingsRelative(doc);
   const json none = json::array();
   const json& objects = doc.contains("objects") ? doc["objects"] : none;
   const auto objectPlaces = PlacesOf(objects);

@@ -1,5 +1,6 @@
 #include "edit_answers.h"
 
+#include <set>
 #include <sstream>
 
 namespace road {
@@ -33,17 +34,67 @@ bool OffersOk(const std::string& error) {
   return Has(buttons, "/OK/");
 }
 
+// How many of the answers the run took, by the trace: a step not taken yet is where the answer of
+// the question that stopped the run goes.
+std::size_t AnswersTaken(const std::string& log) {
+  std::istringstream lines(log);
+  std::string line;
+  std::size_t taken = 0;
+  while (std::getline(lines, line)) {
+    line.erase(0, line.find_first_not_of(' '));
+    if (line.rfind("key Enter at ", 0) == 0 || line.rfind("click ", 0) == 0) ++taken;
+    else if (line.rfind("request specification ", 0) == 0 && Has(line, " -> ") && !Has(line, "(default)")) ++taken;
+    else if (line.rfind("message ", 0) == 0 && Has(line, " -> OK") && !Has(line, "(default)")) ++taken;
+  }
+  return taken;
+}
+
+// Forms whose default button is not their OK (Enter in them cancels): their OK button by name.
+struct OkButton {
+  const char* form;
+  const char* button;
+};
+// The ventilation library's element forms take Enter for Cancel.
+constexpr OkButton kOkButtons[] = {
+    {"TConRectDlg", "pButtonOk"},   {"TCutRectDlg", "pButtonOk"},    {"TInsertCirDlg", "pButtonOk"},
+    {"TInsertRectDlg", "pButtonOk"}, {"TReshetkaDlg", "pButtonOk"},  {"TShiftRectDlg", "pButtonOk"},
+    {"TThreeRectDlg", "pButtonOk"}, {"TVentCnlDlg", "pButtonOk"},
+};
+
+// The OK button of the form a text names ("form TConRectDlg closed: Cancel", "... while form
+// TVentCnlDlg \"...\" is open"); null for a form Enter answers.
+const char* OkButtonOf(const std::string& text) {
+  for (const OkButton& b : kOkButtons)
+    if (Has(text, std::string("form ") + b.form + " ")) return b.button;
+  return nullptr;
+}
+
 }  // namespace
 
 Answered AnswerWithOk(const Runner& runner, const std::string& name, json script, json first) {
   Answered a;
   a.input = std::move(first);
+  std::set<std::string> seen;
   for (int run = 0; run < kMostRuns; ++run) {
     script["input"] = a.input;
     a.outcome = Run(runner, name, script);
     const std::string& e = a.outcome.error;
+    // OK that leaves the form open, or brings back the question it answered: the form wants more.
+    if (!a.outcome.ok && !seen.insert(e).second) {
+      a.question = "OK does not end it: " + e;
+      return a;
+    }
+    const std::size_t at = std::min(AnswersTaken(a.outcome.log), a.input.size());
+    const auto answer = [&](json step) { a.input.insert(a.input.begin() + static_cast<std::ptrdiff_t>(at), std::move(step)); };
     if (a.outcome.ok) {
       if (const std::string other = ClosedOtherwise(a.outcome.log); !other.empty()) {
+        // The step that closed it is the last one taken before the form closed.
+        const std::size_t closedBy = AnswersTaken(a.outcome.log.substr(0, a.outcome.log.find(other)));
+        const char* button = OkButtonOf(other);
+        if (button && closedBy > 0 && closedBy <= a.input.size() && a.input[closedBy - 1].contains("key")) {
+          a.input[closedBy - 1] = {{"click", button}};
+          continue;
+        }
         a.asksMore = true;
         a.question = "Enter does not press OK: " + other;
         return a;
@@ -53,12 +104,14 @@ Answered AnswerWithOk(const Runner& runner, const std::string& name, json script
     }
     if (Has(e, "the script left steps unused") && !a.input.empty() && a.input.back().contains("key")) {
       a.input.erase(a.input.size() - 1);
-    } else if (Has(e, "the script ended while form")) {
-      a.input.push_back({{"key", "Enter"}});
+    } else if (Has(e, "the script ended while form") || Has(e, "but the form waits for input") ||
+               Has(e, "but no message box is shown")) {
+      const char* button = OkButtonOf(e);
+      answer(button ? json{{"click", button}} : json{{"key", "Enter"}});
     } else if (Has(e, "request specification") && Has(e, "is not answered")) {
-      a.input.push_back({{"request", "specification"}, {"value", json::object()}});
+      answer({{"request", "specification"}, {"value", json::object()}});
     } else if (e.rfind("message ", 0) == 0 && OffersOk(e)) {
-      a.input.push_back({{"message", "OK"}});
+      answer({{"message", "OK"}});
     } else if (Has(e, "is not answered by the script")) {
       a.asksMore = true;
       a.question = e.substr(0, e.find(" is not answered"));

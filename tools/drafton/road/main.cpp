@@ -196,15 +196,16 @@ class Road {
     const int n = okInput_->macro;
     const int place = before.libraryMacros[static_cast<std::size_t>(n) - 1];
     const auto boxes = MacroBoxes(reopenedPath_);
-    if (boxes.size() != before.libraryMacros.size() || !boxes[static_cast<std::size_t>(n) - 1].ok) {
-      step.fault = "  the host reads " + std::to_string(boxes.size()) + " library macros without a box for macro " +
-                   std::to_string(n) + "\n";
+    if (boxes.size() != before.libraryMacros.size()) {
+      step.fault = "  the host reads " + std::to_string(boxes.size()) + " library macros of " +
+                   std::to_string(before.libraryMacros.size()) + "\n";
       return step;
     }
+    // A macro of parts without an extent (texts of a leader) is known by its placement alone.
     const Box box = boxes[static_cast<std::size_t>(n) - 1];
     // Clear of the original, so that the copy meets nothing the original touches.
-    const double width = box.x1 - box.x0;
-    const double dx = width + std::max(10.0, width / 2), dy = 0;
+    const double width = box.ok ? box.x1 - box.x0 : 0;
+    const double dx = width + std::max(50.0, width / 2), dy = 0;
     const std::string saved = "copied" + Extension(original_);
     json script = OpenScript(original_, saved);
     const int copyNumber = static_cast<int>(before.libraryMacros.size()) + 1;
@@ -227,11 +228,20 @@ class Road {
     if (after->libraryMacros.size() != before.libraryMacros.size() + 1)
       step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
                     std::to_string(after->libraryMacros.size()) + "\n";
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
+    if (after->libraryMacros.size() == before.libraryMacros.size() + 1) {
+      const json& at = before.objects[place]["data"];
+      const json& copyAt = after->objects[after->libraryMacros.back()]["data"];
+      if (at.contains("placement") && copyAt.contains("placement") &&
+          (!near(copyAt["placement"][0].get<double>(), at["placement"][0].get<double>() + dx) ||
+           !near(copyAt["placement"][1].get<double>(), at["placement"][1].get<double>() + dy)))
+        step.fault += "  " + what + ": the copy is placed at " + copyAt["placement"].dump() + ", the original at " +
+                      at["placement"].dump() + "\n";
+    }
     const auto afterBoxes = MacroBoxes(copiedPath);
-    if (afterBoxes.size() == before.libraryMacros.size() + 1) {
+    if (box.ok && afterBoxes.size() == before.libraryMacros.size() + 1) {
       const Box& original = afterBoxes[static_cast<std::size_t>(n) - 1];
       const Box& copy = afterBoxes.back();
-      const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
       if (!near(original.x0, box.x0) || !near(original.y0, box.y0) || !near(original.x1, box.x1) || !near(original.y1, box.y1))
         step.fault += "  " + what + ": the original moved\n";
       if (!copy.ok || !near(copy.x0, box.x0 + dx) || !near(copy.y0, box.y0 + dy) || !near(copy.x1, box.x1 + dx) ||
@@ -284,9 +294,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  road::Runner runner{args["--drafton"], args["--work"], args["--settings"]};
-  fs::remove_all(runner.work);
-  fs::create_directories(runner.work);
-  Road road(runner, args["--example"], args["--document"]);
-  return road.Walk() ? 0 : 1;
+  try {
+    road::Runner runner{args["--drafton"], args["--work"], args["--settings"]};
+    fs::remove_all(runner.work);
+    fs::create_directories(runner.work);
+    Road road(runner, args["--example"], args["--document"]);
+    return road.Walk() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cout << args["--example"] << ": " << e.what() << "\n";
+    return 1;
+  }
 }
