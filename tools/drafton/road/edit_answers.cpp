@@ -112,6 +112,11 @@ Answered AnswerWithOk(const Runner& runner, const std::string& name, json script
       answer({{"request", "specification"}, {"value", json::object()}});
     } else if (e.rfind("message ", 0) == 0 && OffersOk(e)) {
       answer({{"message", "OK"}});
+    } else if (Has(e, "control \"") && Has(e, "\" is disabled")) {
+      // OK stays off until something else is done in the form (a calculation, a choice).
+      a.asksMore = true;
+      a.question = "OK is disabled: " + e.substr(e.find("form "));
+      return a;
     } else if (Has(e, "is not answered by the script")) {
       a.asksMore = true;
       a.question = e.substr(0, e.find(" is not answered"));
