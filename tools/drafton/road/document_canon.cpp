@@ -90,9 +90,9 @@ std::string ObjectDifferences(const json& a, const json& b, std::size_t count, s
   std::size_t shown = 0;
   for (std::size_t i = 0; i < count && shown < most; ++i) {
     const std::string kind = a[i].value("kind", "?"), other = b[i].value("kind", "?");
-    const std::string d = kind != other ? ": a " + other + " in its place" : FirstDifference(a[i], b[i], "");
+    const std::string d = kind != other ? "a " + other + " in its place" : FirstDifference(a[i], b[i], "");
     if (d.empty()) continue;
-    out << "  object " << i << " (" << a[i].value("kind", "?") << "): " << d << "\n";
+    out << "  object " << i << " (" << kind << ")" << (d[0] == '.' ? ": " : " ") << d << "\n";
     ++shown;
   }
   return out.str();

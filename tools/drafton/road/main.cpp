@@ -229,7 +229,7 @@ class Road {
       step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
                     std::to_string(after->libraryMacros.size()) + "\n";
     const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
-    if (after->libraryMacros.size() == before.libraryMacros.size() + 1) {
+    if (!box.ok && after->libraryMacros.size() == before.libraryMacros.size() + 1) {
       const json& at = before.objects[place]["data"];
       const json& copyAt = after->objects[after->libraryMacros.back()]["data"];
       if (at.contains("placement") && copyAt.contains("placement") &&
