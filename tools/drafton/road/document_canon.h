@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// A saved document with its references replaced by what they name: an object by its place in the
+// document's list, a view by its number, a group or attribute by its place. References are handed
+// out anew on every reading, so two documents are the same when these forms are.
+
+namespace road {
+
+struct Canon {
+  nlohmann::json objects = nlohmann::json::array();  // each without "ref"; owner, view and links by place
+  nlohmann::json rest = nlohmann::json::object();      // groups, attributes, layers, sheet, views, ...
+  std::vector<int> libraryMacros;                      // places of the top-level library macros
+};
+
+// Reads the saved document; nullopt with the reason in *error.
+std::optional<Canon> ReadCanon(const std::filesystem::path& path, std::string* error);
+
+// Where `after` differs from `before`, in a few lines ("" when they are the same). Numbers equal
+// within 1e-6 are the same.
+std::string Differences(const Canon& before, const Canon& after, std::size_t most = 8);
+
+// Differences of the objects at places [0, count) of both (the rest of `after` is left out).
+std::string DifferencesInFirst(const Canon& before, const Canon& after, std::size_t count, std::size_t most = 8);
+
+int CountOfKind(const Canon& c, const std::string& kind);
+
+// The places of the objects owned by the object at `place`, at any depth, itself included.
+std::vector<int> WithParts(const Canon& c, int place);
+
+}  // namespace road

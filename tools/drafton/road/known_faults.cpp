@@ -1,0 +1,202 @@
+#include "known_faults.h"
+
+#include <array>
+
+namespace road {
+namespace {
+
+struct EditLeftOut {
+  const char* example;  // "" every example
+  const char* library;  // the library file's name without its folder
+  int command;          // 0 every command of the library
+  const char* reason;
+};
+
+// The edits that ask more than OK, as running them showed. They are left out of the unchanged-edit
+// check (and never chosen for the copy).
+constexpr EditLeftOut kEditsAskingMore[] = {
+    {"", "Boltset", 4002, "asks for the position leader's line: request cursor \"Укажите позиционную линию выноски\""},
+    {"", "Utilnet", 2, "asks for the run's points: request cursor \"Введите длину участка, задайте угол, укажите или задайте начальную или конечную точку\""},
+    {"", "Utilnet", 5, "asks where the element goes: request placement \"Элемент\""},
+    {"", "Utilnet", 6, "asks where the element goes: request placement \"Элемент\""},
+    {"", "Utilnet", 7, "asks where the element goes: request placement \"Элемент\""},
+    {"", "Utilnet", 8, "asks where the element goes: request placement \"Элемент\""},
+    {"valvia-12-6-spc-objects", "Valvia", 6, "asks for a point: request cursor \"Укажите точку на детали\""},
+    {"valvia-12-6-spc-objects", "Valvia", 12, "asks for a point: request cursor \"Укажите точку на детали\""},
+    // The project examples' element forms keep OK disabled on an edit (TConRectDlg, TThreeRectDlg,
+    // TShiftRectDlg, TCutRectDlg, TReshetkaDlg, TVentCnlDlg).
+    {"vediruvavor-107-scheme", "Vediruvavor", 0, "OK is disabled in the element's form"},
+    {"vediruvavor-108-floor-plans", "Vediruvavor", 0, "OK is disabled in the element's form"},
+    {"vediruvavor-111-designations", "Vediruvavor", 0, "OK is disabled in the element's form"},
+    {"vediruvavor-112-height-marks", "Vediruvavor", 0, "OK is disabled in the element's form"},
+    {"", "Vediruvavor", 16, "OK is disabled in the insert's form (TInsertRectDlg)"},
+    {"", "Vediruvavor", 17, "OK is disabled in the insert's form (TInsertCirDlg)"},
+    {"", "Ziru", 20, "asks for a point: request cursor \"Укажите точку на детали\""},
+    {"ziru-21-elliptic-head", "Ziru", 21, "asks for a point: request cursor \"Укажите точку на детали\""},
+    {"", "Ziru", 34, "asks for a point: request cursor \"Укажите точку на детали\""},
+    {"", "Ziru", 41, "asks for a point: request cursor \"Укажите точку на детали\""},
+    {"", "zavizadu", 101, "asks for the insertion point (request cursor)"},
+    {"", "zavizadu", 102, "asks for the insertion point (request cursor)"},
+    {"zavizadu-103-formwork", "zavizadu", 103, "asks where to go on: request cursor \"Вернуться в библиотеку\""},
+    {"", "zavizadu", 108, "asks for the insertion point (request cursor)"},
+};
+
+struct Fault {
+  const char* example;
+  const char* step;
+  const char* reason;
+};
+
+// The host's faults this test finds today, each with what it sees ("renumbered": the edited macro
+// goes to the end of the document, so the objects after it take other places; "goes back onto the
+// original": the copy's edit draws it where the original stands). An entry whose step passes fails
+// the test: the fault is mended and the entry goes.
+constexpr Fault kKnownFaults[] = {
+    {"boltset-4021", "edit", "macro 1: the stored parameters change"},
+    {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
+    {"dadezuvo-101-room", "edit", "macro 1: a layer more"},
+    {"dadezuvo-102-group", "edit", "macros 1, 2: a layer more"},
+    {"dadezuvo-104-pointcalc", "edit", "macros 1, 2: a layer more"},
+    {"dadezuvo-106-board", "edit", "macro 1: a layer more"},
+    {"girdex-cnc", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-cnc", "edit", "macro 1: an attribute takes another key"},
+    {"girdex-control", "edit", "macro 1: OK does not end it: the script ended while form TErrorDialog \"Ввод узла\" is open (strict mode)"},
+    {"girdex-copy-across", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-copy-across", "edit", "macro 1: the objects after the edited macro are renumbered (object 6 (macro) a circle in its place); macro 2: the objects after the edited macro are renumbered (object 8 (macro) a circle in its place); macro 3: the objects after the edited macro are renumbered (object 10 (macro) a circle in its place); macro 4: the objects after the edited macro are renumbered (object 12 (macro) a circle in its place); macros 5, 6: OK does not end it: the script ended while form TErrorDialog \"Ввод узла\" is open (strict mode)"},
+    {"girdex-copy-edit", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-copy-edit", "edit", "macro 1: the objects after the edited macro are renumbered (object 6 (macro) a circle in its place); macro 2: the objects after the edited macro are renumbered (object 8 (macro) a circle in its place); macro 3: OK does not end it: the script ended while form TErrorDialog \"Ввод узла\" is open (strict mode)"},
+    {"girdex-detailing", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-detailing", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a segment in its place); macro 3: an attribute takes another key"},
+    {"girdex-joint-butt", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-butt", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a segment in its place); macro 3: an attribute takes another key"},
+    {"girdex-joint-buttgusset", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-buttgusset", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 9 (macro) a leader in its place); macro 3: an attribute takes another key"},
+    {"girdex-joint-cross", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-cross", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 4 (macro) a leader in its place); macro 3: an attribute takes another key"},
+    {"girdex-joint-cross-flanges", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-cross-flanges", "edit", "macro 1: the stored parameters change; macros 2, 3: the objects after the edited macro are renumbered (object 7 (macro) a leader in its place); macro 4: OK does not end it: the script ended while form TErrorDialog \"Ввод узла\" is open (strict mode)"},
+    {"girdex-joint-cross-polyline", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-cross-polyline", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 4 (macro) a leader in its place); macro 3: an attribute takes another key"},
+    {"girdex-joint-delete", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-delete", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a segment in its place)"},
+    {"girdex-joint-designation", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-designation", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a point in its place); macro 3: the objects after the edited macro are renumbered (object 10 (point) a leader in its place)"},
+    {"girdex-joint-gusset", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-gusset", "edit", "macro 1: the stored parameters change; macros 2, 3: the objects after the edited macro are renumbered (object 12 (macro) a leader in its place); macro 4: an attribute takes another key"},
+    {"girdex-joint-return", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-return", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a leader in its place)"},
+    {"girdex-joint-sample", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-sample", "edit", "macros 1, 2, 5: the stored parameters change; macros 3, 4: the objects after the edited macro are renumbered (object 12 (macro) a leader in its place); macro 6: an attribute takes another key"},
+    {"girdex-joint-shoe", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-shoe", "edit", "macro 1: the stored parameters change; macros 2, 3: the objects after the edited macro are renumbered (object 12 (macro) a leader in its place); macro 4: an attribute takes another key"},
+    {"girdex-joint-simple", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-simple", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a leader in its place)"},
+    {"girdex-joint-simple-holes", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-simple-holes", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a segment in its place)"},
+    {"girdex-joint-spider", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-joint-spider", "edit", "macros 1, 2, 3: the stored parameters change; macros 4, 5: the objects after the edited macro are renumbered (object 13 (macro) a segment in its place); macro 6: an attribute takes another key"},
+    {"girdex-profile", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-profile", "edit", "macro 1: the objects after the edited macro are renumbered (object 2 (segment) a curve in its place); macro 2: the attributes change (attributes: [{\"key\":144164609410,\"owner\":0,\"password\":\"806\",)"},
+    {"girdex-profile-delete", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-profile-delete", "edit", "macro 1: the attributes change (attributes: [{\"key\":199541425237,\"owner\":7,\"password\":\"806\",)"},
+    {"girdex-profile-edit", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-profile-polyline", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-profile-polyline", "edit", "macros 1, 2: the attributes change (attributes: [{\"key\":199541425237,\"owner\":8,\"password\":\"806\",)"},
+    {"girdex-profile-sample", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-profile-sample", "edit", "macro 1: the objects after the edited macro are renumbered (object 2 (segment) a curve in its place); macro 2: the attributes change (attributes: [{\"key\":144164609410,\"owner\":0,\"password\":\"806\",)"},
+    {"girdex-rebuild-view", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-rebuild-view", "edit", "macro 1: the objects after the edited macro are renumbered (object 3 (curve) a segment in its place); macro 2: the objects after the edited macro are renumbered (object 2 (text) a curve in its place)"},
+    {"girdex-replace", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-replace", "edit", "macros 1, 2: the objects after the edited macro are renumbered (object 8 (macro) a segment in its place)"},
+    {"girdex-step-bolts", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
+    {"girdex-step-bolts", "edit", "macro 1: the objects after the edited macro are renumbered (object 6 (segment) a circle in its place)"},
+    {"manway-4018", "edit", "macro 1: the objects after the edited macro are renumbered (object 1 (segment) a circle in its place); macro 2: a stored group more"},
+    {"manway-4018-edit-twice", "edit", "macro 1: the stored parameters change"},
+    {"manway-4044", "edit", "macro 1: the objects after the edited macro are renumbered (object 3 (arc) a macro in its place); macro 2: the objects after the edited macro are renumbered (object 125 (macro) a segment in its place); macro 3: the stored parameters change"},
+    {"manway-4046", "edit", "macro 1: the objects after the edited macro are renumbered (object 3 (segment) a arc in its place); macro 2: the objects after the edited macro are renumbered (object 162 (macro) a segment in its place); macro 3: a stored group more"},
+    {"roda-1-rebuild", "copy", "the original objects change; 30 objects before, 10 after; 6 library macros became 2"},
+    {"roda-1-rebuild", "edit", "macros 1, 2, 3, 4, 5, 6: objects 30 became 10 (2 macro, 8 segment)"},
+    {"roda-10-door", "copy", "the original objects change; 32 objects before, 9 after; 3 library macros became 1"},
+    {"roda-10-door", "edit", "macro 1: objects 32 became 10 (2 hatch, 1 macro, 7 segment); macro 2: objects 32 became 27 (4 hatch, 2 macro, 21 segment); macro 3: objects 32 became 11 (2 hatch, 1 macro, 8 segment)"},
+    {"roda-11-stair", "edit", "macro 1: the macro moves (placement 2000.0 -> 7000.0); macro 2: the macro moves (placement 7000.0 -> 14000.0)"},
+    {"roda-13-extend", "edit", "macros 1, 2, 4: objects 70 became 11 (2 hatch, 1 macro, 8 segment); macro 3: objects 70 became 16 (4 hatch, 1 macro, 11 segment)"},
+    {"roda-14-join", "edit", "macro 1: objects 60 became 9 (2 hatch, 1 macro, 6 segment); macros 2, 3, 4: objects 60 became 11 (2 hatch, 1 macro, 8 segment)"},
+    {"roda-15-break", "edit", "macros 1, 2, 3, 4, 5: objects 75 became 11 (2 hatch, 1 macro, 8 segment)"},
+    {"roda-16-trim", "edit", "macro 1: objects 63 became 7 (2 hatch, 1 macro, 4 segment); macros 2, 3, 4, 5: objects 63 became 11 (2 hatch, 1 macro, 8 segment)"},
+    {"roda-3-axis", "edit", "macro 1: the macro moves (placement 200.0 -> 120.0); macro 2: the macro moves (placement 60.0 -> 120.0)"},
+    {"roda-4-concentric-axis", "edit", "macro 1: the macro moves (placement 80.0 -> 160.0)"},
+    {"roda-5-grid", "edit", "macro 1: the macro moves (placement 80.0 -> 160.0)"},
+    {"roda-6-concentric-grid", "edit", "macro 1: the macro moves (placement 120.0 -> 240.0)"},
+    {"roda-7-wall-copy-edit", "copy", "the original objects change; the copy is not at the offset"},
+    {"roda-7-wall-copy-edit", "edit", "macros 1, 2, 3, 4, 5: a stored group more"},
+    {"roda-7-wall-redefine", "copy", "the original objects change; the copy is not at the offset"},
+    {"roda-7-wall-redefine", "edit", "macros 1, 2: a stored group more"},
+    {"roda-7-walls", "copy", "the original objects change; 32 objects before, 11 after; 3 library macros became 1"},
+    {"roda-7-walls", "edit", "macros 1, 2, 3: objects 32 became 11 (2 hatch, 1 macro, 8 segment)"},
+    {"roda-8-column", "copy", "the original objects change; 20 objects before, 6 after; 2 library macros became 1"},
+    {"roda-8-column", "edit", "macros 1, 2: objects 20 became 6 (1 hatch, 1 macro, 4 segment)"},
+    {"roda-9-window", "copy", "the original objects change; 46 objects before, 12 after; 4 library macros became 1"},
+    {"roda-9-window", "edit", "macro 1: objects 46 became 12 (2 hatch, 1 macro, 9 segment); macro 2: objects 46 became 9 (2 hatch, 1 macro, 6 segment); macro 3: objects 46 became 27 (4 hatch, 2 macro, 21 segment); macro 4: objects 46 became 22 (2 hatch, 2 macro, 18 segment)"},
+    {"roda-9-window-and-door", "copy", "the original objects change; the copy is not at the offset"},
+    {"roda-9-window-and-door", "edit", "macros 1, 2, 3: a stored group more"},
+    {"roda-9-window-redefine", "copy", "the original objects change; the copy is not at the offset"},
+    {"roda-9-window-redefine", "edit", "macro 1: a stored group more; macro 2: the attributes change (attributes[1].typeLibrary: \"Roda.lat\" -> \"sys/Roda.lat\")"},
+    {"roda-copy-edit", "copy", "the original objects change; the copy is not at the offset"},
+    {"roda-copy-edit", "edit", "macros 1, 2, 3, 4, 5: a stored group more"},
+    {"symdoc-10-changemarker", "copy", "the copy is not at the offset"},
+    {"symdoc-11-breakline", "edit", "macro 1: objects 29 became 44 (2 macro, 42 segment); macro 2: a stored group more"},
+    {"symdoc-12-fragment", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 11 -> 12); macro 2: the objects after the edited macro are renumbered (object 6 (macro) a segment in its place); macro 3: a macro changes (angle); macro 4: the objects after the edited macro are renumbered (object 26 (macro) a text in its place)"},
+    {"symdoc-18-unimarker", "edit", "macro 1: the macro moves (placement 100.0 -> 150.0); macro 2: the macro moves (placement 150.0 -> 200.0); macro 3: a macro changes (userParams)"},
+    {"symdoc-20-section", "copy", "the copy is not at the offset"},
+    {"symdoc-31-levelmarks", "edit", "macro 1: the objects after the edited macro are renumbered (object 1 (text) a segment in its place); macros 2, 3, 4, 5: a layer more"},
+    {"symdoc-5-detailref", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 11 -> 8); macro 2: the objects after the edited macro are renumbered (.data.command: 8 -> 5); macro 3: the objects after the edited macro are renumbered (object 11 (macro) a segment in its place); macro 4: a stored group more"},
+    {"symdoc-6-sectionref", "edit", "macro 1: the macro moves (placement 100.0 -> 250.0); macro 2: a stored group more"},
+    {"valvia-15-pipeline", "edit", "macro 1: the macro moves (placement 40.0 -> 100.0); macro 2: the objects after the edited macro are renumbered (object 9 (segment) a arc in its place); macro 3: the stored groups change"},
+    {"valvia-15-pipeline-elbow", "edit", "macros 1, 2: the stored groups change"},
+    {"valvia-16-continue", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 12 -> 20); macro 2: the objects after the edited macro are renumbered (object 9 (arc) a segment in its place); macro 3: the stored groups change"},
+    {"valvia-20-pipe", "edit", "macro 1: the objects after the edited macro are renumbered (object 2 (arc) a segment in its place); macro 2: the objects after the edited macro are renumbered (object 21 (segment) a ellipseArc in its place); macro 3: the stored parameters change"},
+    {"valvia-40-reducer", "edit", "macros 1, 3: the stored parameters change; macro 2: the objects after the edited macro are renumbered (object 11 (curve) a segment in its place)"},
+    {"valvia-42-pipeline-points", "edit", "macro 1: the objects after the edited macro are renumbered (object 4 (segment) a arc in its place); macro 2: the stored groups change"},
+    {"vediruvavor-1-duct-by-points", "edit", "macros 1, 3: the objects after the edited macro are renumbered (.data.command: 13 -> 1); macro 2: the objects after the edited macro are renumbered (object 8 (segment) a arc in its place); macro 4: a macro changes (angle); macro 5: the stored parameters change"},
+    {"vediruvavor-10-diffuser", "edit", "macro 1: the objects after the edited macro are renumbered (object 1 (circle) a segment in its place); macro 2: the objects after the edited macro are renumbered (.data.command: 10 -> 22); macro 3: the objects after the edited macro are renumbered (.data.command: 22 -> 10); macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment)"},
+    {"vediruvavor-105-heights", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 3 -> 1); macro 2: the stored parameters change; macro 3: the objects after the edited macro are renumbered (.data.command: 1 -> 11); macro 4: the objects after the edited macro are renumbered (.data.command: 11 -> 25); macro 5: a macro changes (angle)"},
+    {"vediruvavor-113-development", "edit", "macros 1, 2: the stored parameters change; macro 3: the objects after the edited macro are renumbered (object 16 (macro) a segment in its place)"},
+    {"vediruvavor-21-grille", "edit", "macros 1, 3: the attributes change (attributes: [{\"columnFlags\":\"010101010101010101010101\",\"data); macro 2: the attributes change (attributes[3].owner: 17 -> 7); macro 4: the objects after the edited macro are renumbered (.data.command: 21 -> 22); macros 5, 7: the objects after the edited macro are renumbered (.data.command: 22 -> 21); macro 6: a macro changes (angle)"},
+    {"vediruvavor-23-axial-fan", "copy", "the copy is not at the offset; OK of the copy is disabled: (TInsertCirDlg)"},
+    {"vediruvavor-23-axial-fan", "edit", "macro 1: the objects after the edited macro are renumbered (object 2 (segment) a arc in its place)"},
+    {"vediruvavor-23-axial-fan-section", "copy", "the copy is not at the offset; OK of the copy is disabled: (TInsertCirDlg)"},
+    {"vediruvavor-23-axial-fan-section", "edit", "macro 1: the objects after the edited macro are renumbered (object 2 (segment) a arc in its place)"},
+    {"vediruvavor-24-roof-fan", "copy", "the copy is not at the offset; OK of the copy is disabled: (TInsertCirDlg)"},
+    {"vediruvavor-24-roof-fan", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 24 -> 17)"},
+    {"vediruvavor-24-roof-fan-section", "copy", "the copy is not at the offset; OK of the copy is disabled: (TInsertCirDlg)"},
+    {"vediruvavor-24-roof-fan-section", "edit", "macro 1: the objects after the edited macro are renumbered (object 2 (segment) a arc in its place)"},
+    {"vediruvavor-25-duct-fan-section", "copy", "the copy is not at the offset"},
+    {"vediruvavor-25-duct-fan-section", "edit", "macro 1: the stored parameters change"},
+    {"vediruvavor-26-duct-fan-round", "copy", "the copy is not at the offset"},
+    {"vediruvavor-26-duct-fan-round-section", "copy", "the copy is not at the offset"},
+    {"vediruvavor-27-fire-damper", "copy", "asks more than OK: Enter does not press OK: form TStopFireDlg closed: Cancel"},
+    {"vediruvavor-27-fire-damper", "edit", "macro 1: the stored parameters change"},
+    {"vediruvavor-28-fire-damper-round", "copy", "asks more than OK: Enter does not press OK: form TStopFireDlg2 closed: Cancel"},
+    {"vediruvavor-28-fire-damper-round", "edit", "macro 1: the stored parameters change"},
+    {"zavizadu-103-contour", "copy", "asks more than OK: request cursor \"Вернуться в библиотеку\""},
+    {"zavizadu-103-contour", "edit", "macros 1, 2, 3: the stored groups change"},
+    {"zavizadu-111-lintels", "edit", "macro 1: a stored group more"},
+};
+
+}  // namespace
+
+const char* EditAskingMore(const std::string& example, const std::string& library, int command) {
+  for (const EditLeftOut& e : kEditsAskingMore) {
+    if ((e.example[0] == 0 || example == e.example) && library == e.library && (e.command == 0 || e.command == command))
+      return e.reason;
+  }
+  return nullptr;
+}
+
+const char* KnownFault(const std::string& example, const std::string& step) {
+  for (const Fault& f : kKnownFaults)
+    if (example == f.example && step == f.step) return f.reason;
+  return nullptr;
+}
+
+}  // namespace road

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// What the road test knows before it runs: the edits it leaves out and the faults it expects.
+
+namespace road {
+
+// The edit of a library macro asks more than OK (a point, a choice, a second question): out of the
+// unchanged-edit check. Null when the edit is checked.
+const char* EditAskingMore(const std::string& example, const std::string& library, int command);
+
+// A known fault of the host on this example's step ("reopen", "edit", "copy"): its reason, null
+// when the step must pass.
+const char* KnownFault(const std::string& example, const std::string& step);
+
+}  // namespace road

@@ -1,0 +1,307 @@
+// The road of every saved example: reopened in a new run and saved again it is the same document
+// with the same picture; every library macro whose edit asks no more than OK, edited with OK, leaves
+// the document as it was; a macro copied by an offset and the copy edited with OK leaves the
+// original, puts the copy at the offset and gives it its own specification objects.
+//
+//   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR
+//
+// Exit 0 when every step ends as known_faults.cpp expects.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document_canon.h"
+#include "drafton_runs.h"
+#include "edit_answers.h"
+#include "known_faults.h"
+#include "host/macro_editing.h"
+#include "hostapi/documents.h"
+#include "hostapi/object_extent.h"
+#include "persist/document_json.h"
+#include "render/render.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Step {
+  std::string name;
+  std::string fault;    // empty when the step passed
+  std::string notRun;   // why the step could not be taken (it passes)
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The library of a macro by its file's name ("Girdex\\Girdex.dtw" -> "Girdex").
+std::string LibraryName(const json& macro) {
+  std::string path = macro["data"].value("library", "");
+  const auto slash = path.find_last_of("/\\");
+  if (slash != std::string::npos) path = path.substr(slash + 1);
+  if (path.size() > 4 && path.substr(path.size() - 4) == ".dtw") path.resize(path.size() - 4);
+  return path;
+}
+
+// The picture as the renderer writes it (SVG: every display item, numbers to a thousandth of a mm).
+std::string Picture(const fs::path& document, const fs::path& svg, std::string* error) {
+  const auto doc = host::LoadDocumentFile(document, error);
+  if (!doc) return "";
+  if (!host::RenderDocument(*doc, svg.string(), error)) return "";
+  return ReadFile(svg);
+}
+
+std::string Extension(const fs::path& p) { return p.extension().string(); }
+
+json OpenScript(const fs::path& document, const std::string& save) {
+  return {{"document", {{"open", fs::absolute(document).string()}}}, {"save", save}};
+}
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool ok = false;
+};
+
+// The boxes of the document's library macros, in the order the host numbers them.
+std::vector<Box> MacroBoxes(const fs::path& document) {
+  std::vector<Box> boxes;
+  const dt::reference doc = dt::OpenDocument(fs::absolute(document).string(), true);
+  if (!doc) return boxes;
+  for (const dt::reference m : host::LibraryMacros()) {
+    Box b;
+    b.ok = dt::GetObjGabaritRect(m, b.x0, b.y0, b.x1, b.y1);
+    boxes.push_back(b);
+  }
+  dt::CloseDocument(doc);
+  return boxes;
+}
+
+class Road {
+ public:
+  Road(road::Runner runner, std::string example, fs::path original)
+      : runner_(std::move(runner)), example_(std::move(example)), original_(std::move(original)) {}
+
+  bool Walk() {
+    std::string error;
+    const auto original = road::ReadCanon(original_, &error);
+    if (!original) {
+      std::cout << example_ << ": " << error << "\n";
+      return false;
+    }
+    steps_.push_back(Reopen(*original));
+    if (reopened_) {
+      steps_.push_back(Edits());
+      steps_.push_back(Copy());
+    }
+    bool asExpected = true;
+    for (const Step& s : steps_) {
+      const char* known = road::KnownFault(example_, s.name);
+      if (s.fault.empty() && known) {
+        std::cout << s.name << ": passes; the known fault \"" << known << "\" is mended: remove its entry\n";
+        asExpected = false;
+      } else if (s.fault.empty()) {
+        std::cout << s.name << ": " << (s.notRun.empty() ? "ok" : "not run: " + s.notRun) << "\n";
+      } else if (known) {
+        std::cout << s.name << ": known fault (" << known << ")\n" << s.fault;
+      } else {
+        std::cout << s.name << ": FAILS\n" << s.fault;
+        asExpected = false;
+      }
+    }
+    for (const std::string& line : notes_) std::cout << line << "\n";
+    return asExpected;
+  }
+
+ private:
+  Step Reopen(const road::Canon& original) {
+    Step step{"reopen", "", ""};
+    const std::string saved = "reopened" + Extension(original_);
+    const road::RunOutcome run = road::Run(runner_, "reopen", OpenScript(original_, saved));
+    if (!run.ok) {
+      step.fault = "  the reopening run failed: " + run.error + "\n";
+      return step;
+    }
+    reopenedPath_ = runner_.work / "reopen" / saved;
+    std::string error;
+    reopened_ = road::ReadCanon(reopenedPath_, &error);
+    if (!reopened_) {
+      step.fault = "  " + error + "\n";
+      return step;
+    }
+    step.fault = road::Differences(original, *reopened_);
+    std::string e1, e2;
+    const std::string before = Picture(original_, runner_.work / "original.svg", &e1);
+    const std::string after = Picture(reopenedPath_, runner_.work / "reopened.svg", &e2);
+    if (!e1.empty() || !e2.empty())
+      step.fault += "  the picture: " + e1 + e2 + "\n";
+    else if (before != after)
+      step.fault += "  the picture differs (original.svg, reopened.svg)\n";
+    return step;
+  }
+
+  Step Edits() {
+    Step step{"edit", "", ""};
+    const road::Canon& unedited = *reopened_;
+    for (std::size_t i = 0; i < unedited.libraryMacros.size(); ++i) {
+      const int n = static_cast<int>(i) + 1;
+      const json& macro = unedited.objects[unedited.libraryMacros[i]];
+      const std::string library = LibraryName(macro);
+      const int command = macro["data"].value("command", 0);
+      const std::string what = "macro " + std::to_string(n) + " (" + library + " " + std::to_string(command) + ")";
+      if (const char* reason = road::EditAskingMore(example_, library, command)) {
+        notes_.push_back("  " + what + " left out: " + reason);
+        continue;
+      }
+      const std::string saved = "edited" + Extension(original_);
+      json script = OpenScript(original_, saved);
+      script["commands"] = json::array({{{"edit", n}}});
+      const road::Answered a = road::AnswerWithOk(runner_, "edit-" + std::to_string(n), script);
+      if (a.asksMore) {
+        step.fault += "  " + what + " asks more than OK: " + a.question + " (left out? see kEditsAskingMore)\n";
+        continue;
+      }
+      if (!a.ok) {
+        step.fault += "  " + what + ": the edit failed: " + a.question + "\n";
+        continue;
+      }
+      if (!okInput_) okInput_ = OkEdit{n, a.input};
+      std::string error;
+      const auto edited = road::ReadCanon(runner_.work / ("edit-" + std::to_string(n)) / saved, &error);
+      if (!edited) {
+        step.fault += "  " + what + ": " + error + "\n";
+        continue;
+      }
+      if (const std::string d = road::Differences(unedited, *edited, 4); !d.empty())
+        step.fault += "  " + what + " edited with OK changed the document:\n" + d;
+    }
+    return step;
+  }
+
+  Step Copy() {
+    Step step{"copy", "", ""};
+    if (!okInput_) {
+      step.notRun = "no library macro whose edit asks no more than OK";
+      return step;
+    }
+    const road::Canon& before = *reopened_;
+    const int n = okInput_->macro;
+    const int place = before.libraryMacros[static_cast<std::size_t>(n) - 1];
+    const auto boxes = MacroBoxes(reopenedPath_);
+    if (boxes.size() != before.libraryMacros.size()) {
+      step.fault = "  the host reads " + std::to_string(boxes.size()) + " library macros of " +
+                   std::to_string(before.libraryMacros.size()) + "\n";
+      return step;
+    }
+    // A macro of parts without an extent (texts of a leader) is known by its placement alone.
+    const Box box = boxes[static_cast<std::size_t>(n) - 1];
+    // Clear of the original, so that the copy meets nothing the original touches.
+    const double width = box.ok ? box.x1 - box.x0 : 0;
+    const double dx = width + std::max(50.0, width / 2), dy = 0;
+    const std::string saved = "copied" + Extension(original_);
+    json script = OpenScript(original_, saved);
+    const int copyNumber = static_cast<int>(before.libraryMacros.size()) + 1;
+    script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}});
+    const std::string what = "macro " + std::to_string(n) + " copied by (" + std::to_string(dx) + ", 0)";
+    const road::Answered a = road::AnswerWithOk(runner_, "copy", script, okInput_->input);
+    if (!a.ok) {
+      step.fault = "  " + what + ", the copy edited with OK: " + (a.asksMore ? "asks more than OK: " : "") + a.question + "\n";
+      return step;
+    }
+    const fs::path copiedPath = runner_.work / "copy" / saved;
+    std::string error;
+    const auto after = road::ReadCanon(copiedPath, &error);
+    if (!after) {
+      step.fault = "  " + error + "\n";
+      return step;
+    }
+    if (const std::string d = road::DifferencesInFirst(before, *after, before.objects.size(), 4); !d.empty())
+      step.fault += "  " + what + ": the original objects changed:\n" + d;
+    if (after->libraryMacros.size() != before.libraryMacros.size() + 1)
+      step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
+                    std::to_string(after->libraryMacros.size()) + "\n";
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
+    if (!box.ok && after->libraryMacros.size() == before.libraryMacros.size() + 1) {
+      const json& at = before.objects[place]["data"];
+      const json& copyAt = after->objects[after->libraryMacros.back()]["data"];
+      if (at.contains("placement") && copyAt.contains("placement") &&
+          (!near(copyAt["placement"][0].get<double>(), at["placement"][0].get<double>() + dx) ||
+           !near(copyAt["placement"][1].get<double>(), at["placement"][1].get<double>() + dy)))
+        step.fault += "  " + what + ": the copy is placed at " + copyAt["placement"].dump() + ", the original at " +
+                      at["placement"].dump() + "\n";
+    }
+    const auto afterBoxes = MacroBoxes(copiedPath);
+    if (box.ok && afterBoxes.size() == before.libraryMacros.size() + 1) {
+      const Box& original = afterBoxes[static_cast<std::size_t>(n) - 1];
+      const Box& copy = afterBoxes.back();
+      if (!near(original.x0, box.x0) || !near(original.y0, box.y0) || !near(original.x1, box.x1) || !near(original.y1, box.y1))
+        step.fault += "  " + what + ": the original moved\n";
+      if (!copy.ok || !near(copy.x0, box.x0 + dx) || !near(copy.y0, box.y0 + dy) || !near(copy.x1, box.x1 + dx) ||
+          !near(copy.y1, box.y1 + dy)) {
+        std::ostringstream s;
+        s << "  " << what << ": the copy spans (" << copy.x0 << ", " << copy.y0 << ")-(" << copy.x1 << ", " << copy.y1
+          << "), the original (" << box.x0 << ", " << box.y0 << ")-(" << box.x1 << ", " << box.y1 << ")\n";
+        step.fault += s.str();
+      }
+    }
+    // The copy takes as many specification objects as the original has.
+    const std::vector<int> parts = road::WithParts(before, place);
+    int own = 0;
+    for (const auto& o : before.objects) {
+      if (o.value("kind", "") != "specification") continue;
+      bool names = false;
+      for (const auto& g : o["data"].value("geometry", json::array()))
+        names = names || std::find(parts.begin(), parts.end(), g.get<int>()) != parts.end();
+      own += names;
+    }
+    const int specBefore = road::CountOfKind(before, "specification"), specAfter = road::CountOfKind(*after, "specification");
+    if (specAfter != specBefore + own)
+      step.fault += "  " + what + ": " + std::to_string(specBefore) + " specification objects became " +
+                    std::to_string(specAfter) + " (the original has " + std::to_string(own) + ")\n";
+    return step;
+  }
+
+  struct OkEdit {
+    int macro;
+    json input;
+  };
+  road::Runner runner_;
+  std::string example_;
+  fs::path original_;
+  fs::path reopenedPath_;
+  std::optional<road::Canon> reopened_;
+  std::optional<OkEdit> okInput_;
+  std::vector<Step> steps_;
+  std::vector<std::string> notes_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::map<std::string, std::string> args;
+  for (int i = 1; i + 1 < argc; i += 2) args[argv[i]] = argv[i + 1];
+  for (const char* needed : {"--drafton", "--example", "--document", "--settings", "--work"}) {
+    if (!args.count(needed)) {
+      std::cerr << "usage: drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR\n";
+      return 2;
+    }
+  }
+  try {
+    road::Runner runner{args["--drafton"], args["--work"], args["--settings"]};
+    fs::remove_all(runner.work);
+    fs::create_directories(runner.work);
+    Road road(runner, args["--example"], args["--document"]);
+    return road.Walk() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::cout << args["--example"] << ": " << e.what() << "\n";
+    return 1;
+  }
+}
