@@ -54,10 +54,6 @@ struct Fault {
 constexpr Fault kKnownFaults[] = {
     {"boltset-4021", "edit", "macro 1: the stored parameters change"},
     {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
-    {"dadezuvo-101-room", "edit", "macro 1: a layer more"},
-    {"dadezuvo-102-group", "edit", "macros 1, 2: a layer more"},
-    {"dadezuvo-104-pointcalc", "edit", "macros 1, 2: a layer more"},
-    {"dadezuvo-106-board", "edit", "macro 1: a layer more"},
     {"girdex-cnc", "copy", "the original objects change; the copy edited with OK goes back onto the original"},
     {"girdex-cnc", "edit", "macro 1: an attribute takes another key"},
     {"girdex-control", "edit", "macro 1: OK does not end it: the script ended while form TErrorDialog \"Ввод узла\" is open (strict mode)"},
