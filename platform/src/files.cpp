@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 #include "platform/paths.h"
@@ -87,25 +90,69 @@ int OpenNewFile(const std::string& path) {
 
 namespace {
 
-// A fresh file beside `target` under a name nobody can guess, so that nothing planted can be
-// opened in its place. -1 when none can be made.
-int OpenTemporaryBeside(const std::string& folder, const std::string& name, std::string& temp) {
+constexpr std::string_view kTempMark = ".tmp";
+constexpr std::size_t kTempLetters = 10;
+// A temporary untouched this long belongs to a writer that was stopped: no write lasts so long.
+constexpr std::chrono::minutes kStaleTemporaryAge{10};
+
+bool IsTempLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Whether `entry` is a temporary this layer names for `name`: "." name ".tmp" and ten letters, then
+// nothing or `suffix`.
+bool IsTemporaryOf(std::string_view entry, const std::string& name, std::string_view suffix) {
+  const std::string head = "." + name + std::string(kTempMark);
+  if (entry.substr(0, head.size()) != head) return false;
+  entry.remove_prefix(head.size());
+  if (entry.size() < kTempLetters) return false;
+  for (std::size_t i = 0; i < kTempLetters; ++i) {
+    if (!IsTempLetter(entry[i])) return false;
+  }
+  entry.remove_prefix(kTempLetters);
+  return entry.empty() || entry == suffix;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name, std::string_view suffix) {
+  // Once per folder and name in a process: a settings file written at every command scans once.
+  static std::mutex mutex;
+  static std::set<std::string> done;
+  const std::string where = folder.empty() ? "." : folder;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!done.insert(where + '\0' + name + '\0' + std::string(suffix)).second) return;
+  }
+  DIR* dir = ::opendir(where.c_str());
+  if (dir == nullptr) return;
+  const auto now = std::chrono::system_clock::now();
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, name, suffix)) continue;
+    const std::string path = JoinPath(where, entry->d_name);
+    struct stat st {};
+    // Only a plain file of this user's: never a link, a folder or somebody else's file.
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    const auto modified = std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
+    if (now - modified >= kStaleTemporaryAge) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+int OpenTemporaryBeside(const std::string& folder, const std::string& name, std::string& temp,
+                        std::string_view suffix) {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static constexpr int kTries = 100;
-  static constexpr int kSuffixLength = 10;
+  RemoveStaleTemporaries(folder, name, suffix);
   std::random_device random;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < kTries; ++attempt) {
-    std::string suffix;
-    for (int i = 0; i < kSuffixLength; ++i) suffix.push_back(kLetters[pick(random)]);
-    temp = JoinPath(folder.empty() ? "." : folder, "." + name + ".tmp" + suffix);
+    std::string letters;
+    for (std::size_t i = 0; i < kTempLetters; ++i) letters.push_back(kLetters[pick(random)]);
+    temp = JoinPath(folder.empty() ? "." : folder, "." + name + std::string(kTempMark) + letters + std::string(suffix));
     const int fd = OpenNewFile(temp);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
-
-}  // namespace
 
 AtomicFile::AtomicFile(std::string_view path) {
   // The name itself is replaced: a symbolic link standing there is never followed, so a link
@@ -117,7 +164,7 @@ AtomicFile::AtomicFile(std::string_view path) {
   const bool exists = ::lstat(target_.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return;
   mode_ = exists && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-  fd_ = OpenTemporaryBeside(folder_, ExtractFileName(target_), temp_);
+  fd_ = OpenTemporaryBeside(folder_, ExtractFileName(target_), temp_, {});
   if (fd_ < 0) temp_.clear();  // the last name tried is somebody else's
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,28 @@ TEST(Files, AtomicWriteReplacesTheFileInPlaceAndLeavesNoTemporaryFile) {
 
   ASSERT_TRUE(platform::WriteFileAtomic(dir / "empty", ""));
   EXPECT_EQ(platform::FileSize(dir / "empty"), 0u);
+}
+
+// A writer stopped mid-write leaves its temporary; the next write of that name removes the stale ones
+// of its own name only: a fresh one (a writer still at work), another name's, a link or another
+// ending stay.
+TEST(Files, AWriteRemovesTheStaleTemporariesOfItsOwnName) {
+  TempFolder dir;
+  const auto age = [&](const std::string& name) {
+    const struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << name;
+  };
+  for (const char* name : {".Lib.ini.tmpABCDEFGHIJ", ".Lib.ini.tmp0123456789", ".Lib.ini.tmpKLMNOPQRST",
+                           ".Lib.ini.tmpabcdefghij.dbf", ".Other.ini.tmpABCDEFGHIJ", ".Lib.ini.tmpABC", "target"}) {
+    dir.Put(name, "partial");
+    if (std::string(name) != ".Lib.ini.tmpKLMNOPQRST") age(name);
+  }
+  ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / ".Lib.ini.tmpZZZZZZZZZZ").c_str()), 0);
+  age(".Lib.ini.tmpZZZZZZZZZZ");
+  ASSERT_TRUE(platform::WriteFileAtomic(dir / "Lib.ini", "whole"));
+  EXPECT_EQ(Entries(dir.path()),
+            (std::vector<std::string>{".Lib.ini.tmpABC", ".Lib.ini.tmpKLMNOPQRST", ".Lib.ini.tmpZZZZZZZZZZ",
+                                      ".Lib.ini.tmpabcdefghij.dbf", ".Other.ini.tmpABCDEFGHIJ", "Lib.ini", "target"}));
 }
 
 TEST(Files, FailedWriteKeepsTheOldFile) {

@@ -24,6 +24,15 @@ TEST(NumberText, OnlyTheFirstCommaIsADecimalPoint) {
   EXPECT_DOUBLE_EQ(StrToReal(""), 0.0);
 }
 
+// Found in catalogue records: what lies beyond a double's range reads as 0, never as an infinity or a
+// denormal that a later division or cast carries on.
+TEST(NumberText, ValuesBeyondADoublesRangeReadAsZero) {
+  for (const char* text : {"1e323", "8e580", "-1e999", "1e-400", "inf", "-INF", "nan"})
+    EXPECT_EQ(StrToReal(text), 0.0) << text;
+  EXPECT_DOUBLE_EQ(StrToReal("1,5e300"), 1.5e300);
+  EXPECT_DOUBLE_EQ(StrToReal("2.3e-308"), 2.3e-308);
+}
+
 TEST(NumberText, RomanNumerals) {
   const std::pair<int, const char*> cases[] = {{1994, "MCMXCIV"}, {0, ""}, {4, "IV"}, {9, "IX"},
                                                {3999, "MMMCMXCIX"}, {-5, "V"}, {8, "VIII"}};

@@ -99,6 +99,9 @@ TEST(GetToken, TokensFoldBlanksAndKeepQuotes) {
   EXPECT_DOUBLE_EQ(table.GetTokenReal(reals, length, 0, true), 1.0);
   EXPECT_DOUBLE_EQ(table.GetTokenReal(reals, length, 1, true), 3.75);
   EXPECT_DOUBLE_EQ(table.GetTokenReal(reals, length, 2, true), 0.0);
+  std::string outOfRange = "1e323 8e580";
+  EXPECT_EQ(table.GetTokenReal(outOfRange, length, 0, true), 0.0);
+  EXPECT_EQ(table.GetTokenReal(outOfRange, length, 1, true), 0.0);
   std::string empty;
   EXPECT_FALSE(table.GetToken(token, empty, length, 0, true));
 }

@@ -74,6 +74,20 @@ TEST_F(BrowserStylesTest, FileStylesSeedTheDocumentAndDamageIsReportedByName) {
   browser.wallStyles.LoadFile();
   EXPECT_TRUE(Traced("Файл стилей повреждён: " + browser.wallStyles.styleFile));
   EXPECT_EQ(browser.wallStyles.fileStyles.Names(), std::vector<std::string>{"A"});
+
+  // A file that did not read whole is never written back: B would be lost. Saved unchanged (walls
+  // placed), it is kept silently; with a style added, it is kept and the person told.
+  browser.wallStyles.Save(kBothParts);
+  std::vector<std::uint8_t> after;
+  ASSERT_TRUE(platform::ReadFile(browser.wallStyles.styleFile, after));
+  EXPECT_EQ(after, bytes);
+  EXPECT_FALSE(Traced("не перезаписан"));
+  browser.wallStyles.fileStyles.Set("C", Layers({50}));
+  browser.wallStyles.Save(kBothParts);
+  ASSERT_TRUE(platform::ReadFile(browser.wallStyles.styleFile, after));
+  EXPECT_EQ(after, bytes);
+  EXPECT_TRUE(Traced("Файл стилей повреждён и не перезаписан, изменения стилей не сохранены в нём: " +
+                     browser.wallStyles.styleFile));
 }
 
 TEST_F(BrowserStylesTest, AReadOnlyFileIsReportedAtEverySaveAndKept) {

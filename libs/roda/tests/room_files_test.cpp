@@ -105,6 +105,24 @@ TEST_F(RoomFilesTest, WritingReplacesOnlyTheItemLinesAndLeavesAnUnchangedFileAlo
                              "tail"}));
 }
 
+// A key on the file's last line holds an empty list; edits to it are written with the lines a list
+// needs, so that they read back.
+TEST_F(RoomFilesTest, AKeyOnTheLastLineKeepsTheEditsWrittenToIt) {
+  for (const std::vector<std::string>& lines : {std::vector<std::string>{"MENU 49"},
+                                                std::vector<std::string>{"MENU 44", "BEGIN", "END", "MENU 49"}}) {
+    Write(lines);
+    std::vector<std::string> values{"\nX\n", "\nY\n"};
+    std::string error;
+    ASSERT_TRUE(ReadChoiceLists(path_, keys_, values, '\n', error));
+    EXPECT_EQ(values[1], "");
+    EXPECT_EQ(WriteChoiceLists(path_, keys_, {values[0], "Кабинет\nWC\n"}, '\n', error), ListsWrite::kWritten);
+    values = {"", ""};
+    ASSERT_TRUE(ReadChoiceLists(path_, keys_, values, '\n', error));
+    EXPECT_EQ(values[1], "Кабинет\nWC\n") << Bytes();
+    EXPECT_EQ(WriteChoiceLists(path_, keys_, values, '\n', error), ListsWrite::kUnchanged);
+  }
+}
+
 TEST_F(RoomFilesTest, AReadOnlyFileIsReadButNeverWritten) {
   Write({"MENU 49", "BEGIN", "  MENUITEM \"a\"", "END"});
   fs::permissions(path_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

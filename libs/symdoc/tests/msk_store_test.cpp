@@ -178,6 +178,32 @@ TEST_F(StyleStoreTest, TheDocumentKeepsItsStylesAsAttributesWithFloatThicknesses
   EXPECT_EQ(MskAttributes(), 0);
 }
 
+// A style file missing its last byte is not taken, and a style added is not written over it: the file
+// keeps every style it holds, the person is told, and the change stays pending.
+TEST_F(StyleStoreTest, AStyleFileThatDidNotReadWholeIsNeverWrittenBack) {
+  const std::string path = Store().styleFilePath;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const std::string whole = WriteVore(TwoAssemblies());
+  const std::string cut = whole.substr(0, whole.size() - 1);
+  ASSERT_TRUE(platform::WriteFileAtomic(path, cut));
+  EXPECT_FALSE(Store().LoadFromFile());
+  Store().fileList.push_back({"Новая", {}});
+  Store().fileChanged = true;
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "OK", "text": "Ошибка при сохранении стилей"}])"));
+  EXPECT_FALSE(Store().SaveToFile());
+  EXPECT_TRUE(Store().fileChanged);
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadFile(path, bytes));
+  EXPECT_EQ(bytes, cut);
+  // Mended by hand, it reads and takes the next save.
+  ASSERT_TRUE(platform::WriteFileAtomic(path, whole));
+  ASSERT_TRUE(Store().LoadFromFile());
+  Store().fileList.push_back({"Новая", {}});
+  EXPECT_TRUE(Store().SaveToFile());
+  ASSERT_TRUE(platform::ReadFile(path, bytes));
+  EXPECT_GT(bytes.size(), whole.size());
+}
+
 TEST_F(StyleStoreTest, AStyleFileThatCannotBeWrittenWarnsAndStaysPending) {
   Store().styleFilePath = (std::filesystem::path(Store().styleFilePath).parent_path() / "missing" / "x.vore").string();
   Store().fileList = TwoAssemblies();

@@ -55,6 +55,17 @@ class PLATFORM_API AtomicFile {
   std::FILE* stream_ = nullptr;
 };
 
+// A fresh temporary beside a file to be replaced, named "." name ".tmp", ten letters nobody can
+// guess and `suffix` (for writers that need an ending of their own), opened as OpenNewFile does;
+// -1 when none can be made. The first time in a process it removes the stale temporaries of the
+// same name (a writer stopped mid-write leaves its temporary behind).
+PLATFORM_API int OpenTemporaryBeside(const std::string& folder, const std::string& name, std::string& temp,
+                                     std::string_view suffix);
+// Removes this user's plain files named as OpenTemporaryBeside names them for `name` and not
+// touched for ten minutes; once per folder and name in a process.
+PLATFORM_API void RemoveStaleTemporaries(const std::string& folder, const std::string& name,
+                                         std::string_view suffix);
+
 // Opens a file that must not exist yet, for writing (mode 0600 less the umask), never through a
 // symbolic link: -1 when the name is taken, by a link too, dangling or not.
 PLATFORM_API int OpenNewFile(const std::string& path);

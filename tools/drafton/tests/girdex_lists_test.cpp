@@ -74,20 +74,12 @@ TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
   }
 }
 
-TEST(GirdexLists, TheShippingMarksListBecomesADbaseTableOfTwelveColumns) {
-  const fs::path table = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf" / "00-000-ВО.dbf";
-  const DBFHandle h = DBFOpen(table.string().c_str(), "rb");
-  ASSERT_NE(h, nullptr);
-  ASSERT_EQ(DBFGetFieldCount(h), 12);
-  char name[12] = {};
-  int width = 0, decimals = 0;
-  EXPECT_EQ(DBFGetFieldInfo(h, 6, name, &width, &decimals), FTDouble);
-  EXPECT_STREQ(name, "MASSA1");
-  EXPECT_EQ(width, 10);
-  EXPECT_EQ(decimals, 5);
-  // The list's columns carry titles of its own: no object fills one of the table's.
-  EXPECT_EQ(DBFGetRecordCount(h), 0);
-  DBFClose(h);
+// The shipping marks list's columns carry titles of its own: no object fills one of the table's, so
+// the export says the specification is empty and writes no table.
+TEST(GirdexLists, TheShippingMarksListExportsNoEmptyDbaseTable) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf";
+  ASSERT_TRUE(fs::exists(run));
+  EXPECT_FALSE(fs::exists(run / "00-000-ВО.dbf"));
 }
 
 }  // namespace

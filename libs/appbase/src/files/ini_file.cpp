@@ -1,5 +1,6 @@
 #include "files/ini_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,9 @@ namespace appbase {
 
 void CIniFile::Read(const std::string& section, const std::string& key, const std::string& def) {
   value = platform::TruncateUtf8ForCp1251(platform::GetPrivateProfileString(section, key, def, path), kIniValueChars);
+  // A carriage return inside a line is no part of a value: a write would cut the value there (it can
+  // add no line of its own), so a list holding one would lose its tail at the next save.
+  value.erase(std::remove(value.begin(), value.end(), '\r'), value.end());
 }
 
 void CIniFile::Write(const std::string& section, const std::string& key, const std::string& text) {

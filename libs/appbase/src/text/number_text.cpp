@@ -1,5 +1,6 @@
 #include "text/number_text.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,16 @@ std::string Printf(const char* format, double x) {
 double StrToReal(const std::string& text) {
   std::string copy = text;
   if (const auto comma = copy.find(','); comma != std::string::npos) copy[comma] = '.';
-  return std::atof(copy.c_str());
+  return ReadReal(copy.c_str());
+}
+
+double ReadReal(const char* text) {
+  errno = 0;
+  const double v = std::strtod(text, nullptr);
+  // Beyond a double's range either way (1e999, 1e-400, a denormal such as 1e323's) is no number the
+  // tables could mean: it reads as 0, never as an infinity that a later cast or sum would carry on.
+  if (errno == ERANGE || !std::isfinite(v)) return 0.0;
+  return v;
 }
 
 void FormatReal(std::string& out, double x) {

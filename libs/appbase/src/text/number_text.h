@@ -6,6 +6,9 @@ namespace appbase {
 
 // A real of a dialog text: the first "," is the decimal point; what is no number reads as 0.
 double StrToReal(const std::string& text);
+// strtod of a C text with a '.' point, but what lies beyond a double's range (or is no finite number)
+// reads as 0.
+double ReadReal(const char* text);
 inline bool ToBool(int value) { return value != 0; }
 // The libraries' pi (ten decimals), which their degree-to-radian turns use.
 inline double GetPi() { return 3.1415926535; }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "files/replace_text.h"
+#include "text/number_text.h"
 #include "text/text_lines.h"
 
 namespace appbase {
@@ -131,7 +132,7 @@ double CTextTable::GetTokenReal(std::string& line, int& length, int index, bool 
   std::string token;
   if (!GetToken(token, line, length, index, tabsToBlanks)) return 0.0;
   if (const auto comma = token.find(','); comma != std::string::npos) token[comma] = '.';
-  return std::strtod(token.c_str(), nullptr);
+  return ReadReal(token.c_str());
 }
 
 void CTokenTable::Tokenize(const std::string& line) {

@@ -101,6 +101,24 @@ TEST_F(SettingsTest, ReadsValuesAsStored) {
   EXPECT_NE(file.find("szAllFileLfr_2=C:\\Libs\\a.lfr$Libs\\b.lfr$"), std::string::npos);
 }
 
+// A carriage return inside a remembered list (before its '$' or inside a name) read, saved, read and
+// saved again: the list and the file come back as the first save left them.
+TEST_F(SettingsTest, ACarriageReturnInsideAListSurvivesTwoSaves) {
+  const std::pair<const char*, const char*> cases[] = {{"Libs\\a.lfr\r$Libs\\b.lfr$", "Libs\\a.lfr$Libs\\b.lfr$"},
+                                                       {"Libs\\a.\rlfr$", "Libs\\a.lfr$"}};
+  for (const auto& [stored, saved] : cases) {
+    WriteIni(std::string("[DovozozeConfig]\r\nszAllFileLfr_0=") + stored + "\r\nszCurData_0=DATA_1\r\n");
+    settings_.LoadAll();
+    settings_.SaveAll();
+    const std::string first = ReadFile("Sys/Dadezuvo.ini");
+    EXPECT_NE(first.find(std::string("szAllFileLfr_0=") + saved + "\r\n"), std::string::npos) << first;
+    settings_.LoadAll();
+    EXPECT_FALSE(settings_.slots[0].libraries.empty()) << stored;
+    settings_.SaveAll();
+    EXPECT_EQ(ReadFile("Sys/Dadezuvo.ini"), first) << stored;
+  }
+}
+
 TEST_F(SettingsTest, CableExtractsGiveOneEntryPerFileAndSectionAndSkipUnknownFiles) {
   WriteIni("[CABLE_EXTRACTS]\n"
            "strListFileLfr=Libs\\c.lfr|Libs\\d.lfr|\n"

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/files.h"
+#include "platform/paths.h"
+
 namespace girdex {
 namespace {
 
@@ -59,6 +62,25 @@ bool DbfCreate(const std::string& path, const std::vector<DbfFieldDef>& fields) 
   const bool added = DbfAddFields(h, fields);
   DBFClose(h);  // writes the header, 0x0D and the end mark 0x1A
   return added;
+}
+
+std::string DbfTemporaryFor(const std::string& path) {
+  const std::string target = platform::ResolvePathForWrite(path);
+  if (target.empty()) return {};
+  std::string temp;
+  // shapelib names its file by the ".dbf" ending: the unique part comes before it.
+  const int fd = platform::OpenTemporaryBeside(platform::ExtractFileDir(target), platform::ExtractFileName(target), temp,
+                                               kDbfSuffix);
+  if (fd < 0) return {};
+  close(fd);
+  return temp;
+}
+
+bool DbfReplace(const std::string& temp, const std::string& path) {
+  std::string bytes;
+  const bool replaced = platform::ReadFile(temp, bytes) && platform::WriteFileAtomic(path, bytes);
+  ::unlink(temp.c_str());
+  return replaced;
 }
 
 bool DbfMatch(std::string_view text, std::string_view pattern, bool whole) {
@@ -213,12 +235,8 @@ bool DbfTable::DeleteCurrent() {
   if (handle_ == nullptr || current_ < 1 || current_ > count) return false;
   const std::vector<DbfFieldDef> fields = Fields();
   // The table without the record is written beside it, then put in its place whole.
-  // shapelib names its file by the ".dbf" ending: the unique part comes before it.
-  const std::string stem = path_.size() > 4 ? path_.substr(0, path_.size() - 4) : path_;
-  std::string temp = stem + ".XXXXXX" + kDbfSuffix;
-  const int fd = mkstemps(temp.data(), static_cast<int>(std::strlen(kDbfSuffix)));
-  if (fd < 0) return false;
-  close(fd);
+  const std::string temp = DbfTemporaryFor(path_);
+  if (temp.empty()) return false;
   bool written = DbfCreate(temp, fields);
   if (written) {
     std::unique_ptr<DbfTable> copy = Open(temp);
@@ -243,8 +261,7 @@ bool DbfTable::DeleteCurrent() {
   }
   DBFClose(H(handle_));
   handle_ = nullptr;
-  std::filesystem::rename(temp, path_, error);
-  if (error) std::filesystem::remove(temp, error);
+  DbfReplace(temp, path_);
   Reopen();
   current_ = std::max(1, current_ - 1);
   return handle_ != nullptr;

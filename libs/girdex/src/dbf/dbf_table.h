@@ -21,6 +21,12 @@ struct DbfFieldDef {
 // cannot be made.
 bool DbfCreate(const std::string& path, const std::vector<DbfFieldDef>& fields);
 
+// A fresh temporary table name beside `path` (its stale ones removed); "" when none can be made.
+std::string DbfTemporaryFor(const std::string& path);
+// Puts the table built at `temp` in the place of `path` whole (a link there is replaced, not followed)
+// and removes the temporary; false leaves `path` as it was.
+bool DbfReplace(const std::string& temp, const std::string& path);
+
 // Characters compared upper-cased: `whole` asks for the same text, otherwise the pattern is found
 // as a run of the text.
 bool DbfMatch(std::string_view text, std::string_view pattern, bool whole);

@@ -10,6 +10,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "platform/codepage.h"
+#include "platform/files.h"
 
 namespace girdex {
 namespace {
@@ -79,7 +80,9 @@ void SpecificationToDbfCommand() {
   std::vector<DbfFieldDef> defs(DbfColumns().begin(), DbfColumns().end());
   for (DbfFieldDef& d : defs) d.name = platform::ToCp866(d.name);
   bool found = false, first = true, stop = false;
+  int records = 0;
   std::unique_ptr<DbfTable> table;
+  std::string temp;
   for (dt::reference object : dt::SpcDocumentObjects(spec)) {
     std::vector<dt::SpcObjectColumn> columns;
     if (!dt::GetSpcObjectColumns(object, columns)) continue;
@@ -88,21 +91,27 @@ void SpecificationToDbfCommand() {
     const std::array<std::string, kDbfColumns> values = MapDbfColumns(columns, any);
     if (first) {
       first = false;
-      if (file.empty() || !DbfCreate(file, defs) || !(table = DbfTable::Open(file))) {
+      // The table is made whole in a temporary beside its name and put in its place at the end: a
+      // stopped run leaves the old table, and a link planted at the name is replaced, never followed.
+      if (file.empty() || (temp = DbfTemporaryFor(file)).empty() || !DbfCreate(temp, defs) ||
+          !(table = DbfTable::Open(temp))) {
         stop = true;
         break;
       }
     }
     if (!any) continue;
     table->Append();
+    ++records;
     for (std::size_t k = 0; k < kDbfColumns; ++k) table->SetText(defs[k].name, platform::ToCp866(values[k]));
   }
-  if (!found) {
-    dt::Error(Text(ids::kStrSpecificationEmpty));
-    return;
-  }
-  if (stop) return;  // the table could not be made: nothing said
   table.reset();
+  if (stop || !found || records == 0) {
+    if (!temp.empty()) platform::DeleteFile(temp);
+    // Objects whose columns fill none of the table's are an export of nothing: no table is written.
+    if (!stop) dt::Error(Text(ids::kStrSpecificationEmpty));
+    return;  // a table that could not be made: nothing said
+  }
+  if (!DbfReplace(temp, file)) return;
   dt::Message(Text(ids::kStrDbfDone));
 }
 

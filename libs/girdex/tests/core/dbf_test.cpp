@@ -1,6 +1,9 @@
 // The dBASE table module and command 50: a specification's objects as records of twelve columns.
 #include <gtest/gtest.h>
+
 #include <shapefil.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -213,6 +216,44 @@ TEST_F(DbfCommand, EachObjectBecomesARecordBesideTheSpecification) {
   EXPECT_STREQ(DBFReadStringAttribute(h, 1, dlina), "0");
   EXPECT_EQ(platform::FromCp866(DBFReadStringAttribute(h, 1, nkonstr)), "Опора");
   DBFClose(h);
+}
+
+// The table is made whole beside its name and put in its place: a link planted at the name is
+// replaced, its target untouched; a stopped run's stale temporary is removed, nothing else is left.
+TEST_F(DbfCommand, TheTableReplacesItsNameWholeAndLeavesNoTemporary) {
+  ASSERT_NE(Specification({"Marka"}), 0u);
+  Row({"K1"});
+  const fs::path elsewhere = folder_ / "elsewhere.dbf";
+  std::ofstream(elsewhere) << "kept";
+  fs::create_symlink(elsewhere, folder_ / "SPEC.dbf");
+  const fs::path stale = folder_ / ".SPEC.dbf.tmpAbCdEfGhIj.dbf";
+  std::ofstream(stale) << "partial";
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Play(R"([{"message": "OK"}])");
+  library->Run(50);
+  EXPECT_TRUE(Traced("Успешное завершение"));
+  EXPECT_FALSE(fs::is_symlink(folder_ / "SPEC.dbf"));
+  std::ifstream in(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+  const DBFHandle h = DBFOpen((folder_ / "SPEC.dbf").string().c_str(), "rb");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(DBFGetRecordCount(h), 1);
+  DBFClose(h);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// Objects whose columns fill none of the table's are an export of nothing: it says so and the table
+// there stays as it was.
+TEST_F(DbfCommand, AnExportOfNothingSaysSoAndKeepsTheTableThere) {
+  ASSERT_NE(Specification({"Other", "Npro"}), 0u);
+  Row({"x", ""});
+  std::ofstream(folder_ / "SPEC.dbf") << "older table";
+  Play(R"([{"message": "OK"}])");
+  library->Run(50);
+  EXPECT_TRUE(Traced("Спецификация пустая"));
+  EXPECT_FALSE(Traced("Успешное завершение"));
+  EXPECT_EQ(fs::file_size(folder_ / "SPEC.dbf"), std::string("older table").size());
 }
 
 TEST_F(DbfCommand, ASpecificationWithoutObjectsOrNameMakesNoTable) {

@@ -34,12 +34,15 @@ struct ListsParsedLists {
   std::vector<std::optional<std::string>> lists;
   std::vector<std::string> kept;
   std::vector<std::optional<std::size_t>> itemsAfter;
+  // A key on the file's last line has no line to skip yet: a write gives it one and closes the list.
+  std::vector<bool> needsBody;
 };
 
 ListsParsedLists ListsParseLists(const std::vector<std::string>& lines, const std::vector<std::string>& keys, char separator) {
   ListsParsedLists parsed;
   parsed.lists.resize(keys.size());
   parsed.itemsAfter.resize(keys.size());
+  parsed.needsBody.resize(keys.size());
   enum class State { kSeek, kSkip, kItems } state = State::kSeek;
   int key = -1;
   for (const std::string& raw : lines) {
@@ -67,6 +70,10 @@ ListsParsedLists ListsParseLists(const std::vector<std::string>& lines, const st
         }
         break;
     }
+  }
+  if (state == State::kSkip) {
+    parsed.itemsAfter[key] = parsed.kept.size() - 1;
+    parsed.needsBody[key] = true;
   }
   return parsed;
 }
@@ -125,7 +132,9 @@ ListsWrite WriteChoiceLists(const std::string& path, const std::vector<std::stri
       if (parsed.itemsAfter[i] != k) continue;
       std::vector<std::string> choices;
       SplitKeepEmpty(values[i], choices, separator);
+      if (parsed.needsBody[i]) text += "BEGIN\r\n";
       for (const std::string& choice : choices) text += "  MENUITEM \"" + platform::ToCp1251(choice) + "\"\r\n";
+      if (parsed.needsBody[i]) text += "END\r\n";
     }
   }
   if (!platform::WriteFileAtomic(path, text)) {

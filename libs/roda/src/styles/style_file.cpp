@@ -125,13 +125,15 @@ StyleFileLoad LoadStyleFile(const std::string& path, StyleMap<T>& styles) {
 
 template <class T>
 StyleFileSave SaveStyleFile(const std::string& path, const StyleMap<T>& styles) {
+  const std::vector<std::uint8_t> data = WriteStyles(styles);
+  // The same bytes are not written again: placing walls with no style changed leaves the file alone.
+  if (std::vector<std::uint8_t> old; platform::ReadFile(path, old) && old == data) return StyleFileSave::kSaved;
   // A rename would replace a read-only file; the user's protection of the file is kept instead.
   if (const auto attributes = platform::FileAttributes(path); attributes && (*attributes & platform::kAttrReadOnly)) {
     return StyleFileSave::kReadOnly;
   }
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  const std::vector<std::uint8_t> data = WriteStyles(styles);
   return platform::WriteFileAtomic(path, data) ? StyleFileSave::kSaved : StyleFileSave::kFailed;
 }
 

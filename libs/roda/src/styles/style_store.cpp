@@ -16,4 +16,8 @@ void ReportStyleFileSave(StyleFileSave result) {
   if (result == StyleFileSave::kReadOnly) appbase::ShowWarning(LibText(kStrWriteDenied));
 }
 
+void ReportStyleFileKept(const std::string& path) {
+  appbase::ShowWarning("Файл стилей повреждён и не перезаписан, изменения стилей не сохранены в нём: " + path);
+}
+
 }  // namespace roda

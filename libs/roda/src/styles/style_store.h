@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "styles/style_document.h"
 #include "styles/style_file.h"
@@ -46,7 +48,9 @@ class CStyles {
 
   // Reads the common file; a missing or damaged one is reported by the file's name.
   void LoadFile();
-  // Writes the common file whole; a read-only one is reported and kept.
+  // Writes the common file whole; a read-only one is reported and kept, and so is one that did not
+  // read whole (what it holds past the damage would be lost): that is reported only when the styles
+  // were changed since.
   void SaveFile() const;
   // true: the document styles become a copy of the file styles; false the other way round.
   void CopyAll(bool toDocument) {
@@ -71,6 +75,8 @@ class CStyles {
   }
   dt::reference drawing_ = 0;
   bool documentRead_ = false;
+  bool fileDamaged_ = false;
+  std::vector<std::uint8_t> damagedAsRead_;  // the styles read from a damaged file, as they would be written
   std::string fallbackName_;
   T fallback_{};
 };
@@ -78,14 +84,22 @@ class CStyles {
 // The messages of the file part, kept out of the template.
 void ReportStyleFileLoad(StyleFileLoad result, const std::string& path);
 void ReportStyleFileSave(StyleFileSave result);
+void ReportStyleFileKept(const std::string& path);
 
 template <class T>
 void CStyles<T>::LoadFile() {
-  ReportStyleFileLoad(LoadStyleFile(styleFile, fileStyles), styleFile);
+  const StyleFileLoad result = LoadStyleFile(styleFile, fileStyles);
+  fileDamaged_ = result == StyleFileLoad::kDamaged;
+  damagedAsRead_ = fileDamaged_ ? WriteStyles(fileStyles) : std::vector<std::uint8_t>();
+  ReportStyleFileLoad(result, styleFile);
 }
 
 template <class T>
 void CStyles<T>::SaveFile() const {
+  if (fileDamaged_) {
+    if (WriteStyles(fileStyles) != damagedAsRead_) ReportStyleFileKept(styleFile);
+    return;
+  }
   ReportStyleFileSave(SaveStyleFile(styleFile, fileStyles));
 }
 

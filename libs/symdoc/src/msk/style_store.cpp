@@ -16,10 +16,11 @@ bool CMskStyleStore::LoadFromFile() {
   auto read = ReadVore(bytes, &why);
   if (!read) {
     // A damaged file is not taken: the list stays and the next entry tries again.
-    if (!bytes.empty() && why != "the file holds no assembly")
-      ui::TheDriver().Trace("Symdoc: the style file " + styleFilePath + " is not taken: " + why);
+    fileDamaged = !bytes.empty() && why != "the file holds no assembly";
+    if (fileDamaged) ui::TheDriver().Trace("Symdoc: the style file " + styleFilePath + " is not taken: " + why);
     return false;
   }
+  fileDamaged = false;
   fileList = std::move(*read);
   fileNotRead = false;
   return true;
@@ -27,6 +28,11 @@ bool CMskStyleStore::LoadFromFile() {
 
 bool CMskStyleStore::SaveToFile() {
   if (!fileChanged) return true;
+  if (fileDamaged) {
+    ui::TheDriver().Trace("Symdoc: the style file " + styleFilePath + " did not read whole and is kept");
+    WarnBox(kStrStylesNotSaved);
+    return false;
+  }
   if (styleFilePath.empty() || !platform::WriteFileAtomic(styleFilePath, WriteVore(fileList))) {
     WarnBox(kStrStylesNotSaved);
     return false;

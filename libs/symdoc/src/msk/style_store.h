@@ -17,7 +17,8 @@ class CMskStyleStore {
  public:
   // Reads the common style file once per library load (until a non-empty file has been read).
   bool LoadFromFile();
-  // Writes fileList when fileChanged; a file that cannot be written warns and keeps the flag.
+  // Writes fileList when fileChanged; a file that cannot be written warns and keeps the flag, and so
+  // does one that did not read whole: its styles past the damage would be lost, so it is kept.
   bool SaveToFile();
   // documentList from the active document's attributes; a document without styles offers a copy of
   // fileList.
@@ -35,6 +36,7 @@ class CMskStyleStore {
   bool documentChanged = false;
   bool fileChanged = false;
   bool fileNotRead = true;
+  bool fileDamaged = false;  // the last read of the file stopped at damage
   std::string styleFilePath;
   std::string attributeLibraryPath;
 };
