@@ -101,6 +101,16 @@ TEST(MaterialDbTest, ADamagedTableLineEndsTheReadingAsPartial) {
   EXPECT_EQ(ParseMaterialDb("TABLE $A$\nRECORD $m$1$\nEND\nTABLE $$\nTABLE $B$\nEND\n", tables, &whole), 1);
   EXPECT_FALSE(whole);
   EXPECT_EQ(tables.size(), 1u);
+
+  // A value beyond a double's range cannot be written back as read: the record is left out and the
+  // file counts as partial (so it is never saved over).
+  for (const char* value : {"1e999", "-1e999", "1e323|5"}) {
+    tables.clear();
+    whole = true;
+    EXPECT_EQ(ParseMaterialDb(std::string("TABLE $A$\nRECORD $big$") + value + "$\nRECORD $m$1$\nEND\n", tables, &whole), 1);
+    EXPECT_FALSE(whole) << value;
+    EXPECT_EQ(tables, (MaterialTableList{{"A", {{"m", {1}}}}})) << value;
+  }
 }
 
 class StyleStoreTest : public testing::SymdocTest {

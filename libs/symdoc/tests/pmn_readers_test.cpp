@@ -119,6 +119,21 @@ TEST_F(PmnReadersTest, TheTreeReaderKeepsSubmenusAndCaptionsWhole) {
   EXPECT_TRUE(root.children.empty());
 }
 
+// Popups nested as deep as a file may hold end the load cleanly; the deepest a menu may nest reads.
+TEST_F(PmnReadersTest, TheTreeReaderBoundsTheNesting) {
+  const auto nested = [](int depth) {
+    std::string text = "MENU 37\r\nBEGIN\r\n";
+    for (int i = 0; i < depth; ++i) text += "POPUP \"p\"\r\nBEGIN\r\n";
+    text += "MENUITEM \"x\"\r\n";
+    for (int i = 0; i <= depth; ++i) text += "END\r\n";
+    return text;
+  };
+  CMenuTextNode root{"root", {}};
+  EXPECT_TRUE(CGraphicParser_veska(Write(nested(CGraphicParser_veska::kMaxMenuDepth - 1))).Load(&root, 37));
+  EXPECT_FALSE(CGraphicParser_veska(Write(nested(CGraphicParser_veska::kMaxMenuDepth))).Load(&root, 37));
+  EXPECT_FALSE(CGraphicParser_veska(Write(nested(100000))).Load(&root, 37));
+}
+
 TEST(QuotedTextTest, TheTwoReadersCutCaptionsTheirOwnWay) {
   EXPECT_EQ(TreeQuotedText("MENUITEM", "MENUITEM \" a|b \", GRAYED"), "a|b");
   EXPECT_EQ(TreeQuotedText("MENUITEM", "MENUITEM SEPARATOR"), "SEPARATOR");

@@ -12,9 +12,11 @@ ui::TPopupMenu* MakeEndMenu(ui::TControl* button, const std::vector<EndMenuItem>
   if (!button) return nullptr;
   auto* menu = new ui::TPopupMenu(button);
   int command = firstCommand;
-  for (const auto& [text, code] : items) {
+  for (const EndMenuItem& entry : items) {
+    // A plain copy: a lambda may not capture a structured binding before C++20 compilers caught up.
+    const int code = entry.second;
     auto* item = new ui::TMenuItem(menu);
-    item->SetCaption(text);
+    item->SetCaption(entry.first);
     item->SetCommand(command++);
     item->OnClick = [chosen, code](ui::TObject*) { chosen(code); };
     menu->Items().Add(item);

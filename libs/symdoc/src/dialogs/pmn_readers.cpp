@@ -142,10 +142,10 @@ bool CGraphicParser_veska::Load(CMenuTextNode* node, int menu) {
     if (!lines_.Next(line)) return false;
     if (line.compare(0, target.size(), target) == 0) break;
   }
-  return ParseMenu(*node);
+  return ParseMenu(*node, 0);
 }
 
-bool CGraphicParser_veska::ParseMenu(CMenuTextNode& node) {
+bool CGraphicParser_veska::ParseMenu(CMenuTextNode& node, int depth) {
   std::string line;
   if (!lines_.Next(line)) {
     node.children.clear();
@@ -163,7 +163,8 @@ bool CGraphicParser_veska::ParseMenu(CMenuTextNode& node) {
     if (line.find("POPUP") != std::string::npos) {
       CMenuTextNode child{TreeQuotedText("POPUP", line), {}};
       if (child.text.empty()) continue;
-      if (!ParseMenu(child) || child.children.empty()) return false;
+      // A file of nested popups would otherwise take the stack with it; no menu nests this deep.
+      if (depth + 1 >= kMaxMenuDepth || !ParseMenu(child, depth + 1) || child.children.empty()) return false;
       node.children.push_back(std::move(child));
       continue;
     }

@@ -29,10 +29,12 @@ class CGraphicParser_veska {
  public:
   explicit CGraphicParser_veska(std::string path) : path_(std::move(path)) {}
   // The node's children become the menu's entries; false (and what was read so far) on a failure.
+  // Submenus nested deeper than kMaxMenuDepth fail the load.
   bool Load(CMenuTextNode* node, int menu);
+  static constexpr int kMaxMenuDepth = 32;
 
  private:
-  bool ParseMenu(CMenuTextNode& node);
+  bool ParseMenu(CMenuTextNode& node, int depth);
   std::string path_;
   PmnLines lines_;
 };

@@ -1,5 +1,7 @@
 #include "msk/material_db.h"
 
+#include <cmath>
+
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -71,16 +73,24 @@ int ParseMaterialDb(std::string_view text, MaterialTableList& tables, bool* comp
       std::string_view rest = inside.substr(mark + 1);
       if (rest.find(kKdbMark) != std::string_view::npos) continue;
       CMaterialRecord record{platform::FromCp1251(inside.substr(0, mark)), {}};
+      bool inRange = true;
       for (;;) {
         const std::size_t bar = rest.find(kKdbValueSeparator);
         const std::string_view piece = rest.substr(0, bar);
         if (!piece.empty()) {
           double value = 0;
           platform::ParseLeadingDouble(piece, value);
+          // A value beyond a double's range (1e999) could not be written back as it stands.
+          if (!std::isfinite(value)) inRange = false;
           record.values.push_back(value);
         }
         if (bar == std::string_view::npos) break;
         rest.remove_prefix(bar + 1);
+      }
+      // Such a record is damage: it is left out and the file counts as not read whole, so it is kept.
+      if (!inRange) {
+        if (complete) *complete = false;
+        continue;
       }
       table.records.push_back(std::move(record));
     }
