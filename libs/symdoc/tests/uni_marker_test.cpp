@@ -160,6 +160,32 @@ TEST_F(UniMarkerTest, AStoredBlockOfTheWrongShapeIsRefused) {
   EXPECT_EQ(RebuildAll(kRebuildEverything), 0);
 }
 
+// A vertex count or a label number of 2^31-1 in a stored block would draw for ever: the block is
+// refused as damaged.
+TEST_F(UniMarkerTest, AStoredCountBeyondWhatAMarkerHoldsIsRefused) {
+  auto& doc = appbase::GetDocument2D();
+  auto& host = appbase::GetDraftonObject();
+  CUniMarker m;
+  Click(m, 10, 10);
+  const dt::reference stored = Macros().back();
+  constexpr int kVerticesFromEnd = 8, kNumberFromEnd = 6;  // of the marker's thirteen items
+  for (const int fromEnd : {kVerticesFromEnd, kNumberFromEnd}) {
+    for (const std::int32_t value : {std::int32_t{2147483647}, std::int32_t{-2147483647}, std::int32_t{4}}) {
+      const auto block = host->NewParamStruct(dt::automation::param::kUserParams);
+      block->Init();
+      ASSERT_NE(doc->ReadUserParams(stored, *block), 0);
+      const auto values = block->Values();
+      const auto item = host->NewParamStruct(dt::automation::param::kVariant);
+      item->Init();
+      item->SetProperty(4, value);
+      ASSERT_TRUE(values->Replace(values->Count() - fromEnd, *item));
+      ASSERT_NE(doc->StoreUserParams(stored, *block, false, true, false), 0);
+      CUniMarker read;
+      EXPECT_EQ(read.SetObject(static_cast<std::int32_t>(stored)), value == 4) << fromEnd << " " << value;
+    }
+  }
+}
+
 TEST_F(UniMarkerTest, TheLabelEditTakesOnlyWhatTheKindAllows) {
   CUniMarker m;
   CDialogUniMarker dialog(m, true);

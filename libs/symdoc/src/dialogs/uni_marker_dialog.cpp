@@ -21,7 +21,7 @@ using ui::mfc::Kind;
 constexpr const char* kUniMarkerSection = "DlgUniMarker";
 constexpr const char* kUniMarkerSettingsSection = "DlgUniMarkerSettings";
 constexpr int kMaxDigits = 3;
-constexpr int kMaxVertices = 48, kMaxMarkerSize = 100;
+constexpr int kMaxVertices = kMaxMarkerVertices, kMaxMarkerSize = 100;
 constexpr ui::TChar kBackspace = 8;
 // Cyrillic letters by their Windows-1251 codes: capitals 0xC0-0xDF, small ones 0xE0-0xFF (U+0410-U+044F).
 constexpr ui::TChar kCyrillicCapitalA = 0x410, kCyrillicCapitalYa = 0x42F, kCyrillicSmallA = 0x430,

@@ -57,7 +57,10 @@ void ReadNewMarkerSettings(CUniMarkerData& d) {
   };
   if (const std::string v = read("UMUseNarrowing"); !v.empty()) d.useNarrowing = v == "1" ? 1 : 0;
   if (const std::string v = read("UMRhomb"); !v.empty()) d.rhombFrame = v == "1" ? 1 : 0;
-  if (const std::string v = read("UMVertex"); !v.empty()) d.vertexCount = std::atoi(v.c_str());
+  if (const std::string v = read("UMVertex"); !v.empty()) {
+    const int n = std::atoi(v.c_str());
+    if (n >= 0 && n <= kMaxMarkerVertices) d.vertexCount = n;
+  }
   if (const std::string v = read("UMA"); !v.empty()) d.frameSize = std::atoi(v.c_str());
   if (const std::string v = read("UMC"); !v.empty()) d.textMargin = std::atoi(v.c_str());
 }
@@ -110,6 +113,8 @@ bool CUniMarkerData::ReadParams(std::int32_t object) {
       !GetInt(at(kUmNarrow), ItemKind::kShort, narrow) || !GetInt(at(kUmRhomb), ItemKind::kShort, rhomb)) {
     return false;
   }
+  // A frame of 2^31 vertices or a label of millions of letters would hang the edit.
+  if (vertices < 0 || vertices > kMaxMarkerVertices || number < -kMaxLabelNumber || number > kMaxLabelNumber) return false;
   labelFont = font;
   vertexCount = vertices, labelKind = kind, labelNumber = number, labelText = text;
   frameSize = frame, textMargin = margin;
@@ -141,7 +146,7 @@ CUniMarker::CUniMarker() : CElement(std::make_unique<CUniMarkerData>()) {}
 std::string CUniMarker::FormatLabel(std::int32_t number, std::int32_t kind) {
   if (kind == kLabelNumbers) return std::to_string(number);
   const auto& letters = Alphabet(kind);
-  if (letters.empty() || number < 0) return {};
+  if (letters.empty() || number < 0 || number > kMaxLabelNumber) return {};
   const auto length = static_cast<std::int32_t>(letters.size());
   std::string out;
   for (std::int32_t i = 0; i <= number / length; ++i) out += letters[static_cast<std::size_t>(number % length)];
@@ -177,7 +182,7 @@ int CUniMarker::OnCursor(int cmd, double* px, double* py, IParamStruct*, IParamS
   if (dynamic != 0) return 1;
   Store(true, true, true);
   // The running label moves on once per stored marker.
-  if (Marker().labelKind <= kLabelLatin) ++Marker().labelNumber;
+  if (Marker().labelKind <= kLabelLatin && Marker().labelNumber < kMaxLabelNumber) ++Marker().labelNumber;
   show(BuildGroup(true, false, 0));
   return 1;
 }

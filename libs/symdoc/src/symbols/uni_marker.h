@@ -15,6 +15,10 @@ inline constexpr std::int32_t kLabelNumbers = 0, kLabelCyrillic = 1, kLabelLatin
 inline constexpr const char* kDigitAlphabet = "123456789";
 inline constexpr const char* kCyrillicAlphabet = "АБВГДЕЖИКЛМНПРСТУФШЭЮЯ";
 inline constexpr const char* kLatinAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// The most vertices a frame has (the dialog's range), and the running label's bound either way: a
+// stored or remembered value beyond either is damage, never a frame or label to draw.
+inline constexpr std::int32_t kMaxMarkerVertices = 48;
+inline constexpr std::int32_t kMaxLabelNumber = 999999;
 // The byte size of a stored universal marker's block.
 inline constexpr int kUniMarkerBlockSize = 566;
 
