@@ -111,6 +111,18 @@ TEST_F(SettingsTest, SaveGridWithoutTheFileFlagLeavesTheFile) {
   EXPECT_EQ(again.form.nWxf, 2000);
 }
 
+// A size or step no dialog accepts (2^31-1 makes a mesh of millions of bars) reads as the key's default.
+TEST_F(SettingsTest, SizesAndStepsBeyondWhatTheDialogsAcceptReadAsTheirDefaults) {
+  WriteIni("[DTA_DLG_GRID]\nnWxf=2147483647\nnHyf=-5\nnHzf=200000\n[DTA_ARM]\nnStepArmWork=0\nnStepArmOther=20001\n");
+  CGridParam grid;
+  Cfg().LoadGrid(grid);
+  EXPECT_EQ(grid.form.nWxf, 1000);
+  EXPECT_EQ(grid.form.nHyf, 1000);
+  EXPECT_EQ(grid.form.nHzf, 200000);
+  EXPECT_EQ(grid.arm1.nStep, 100);
+  EXPECT_EQ(grid.arm2.nStep, 100);
+}
+
 TEST_F(SettingsTest, OpeningSideAndBindingKeys) {
   CAmbrasureParam opening;
   opening.nAddArmSide = 0;

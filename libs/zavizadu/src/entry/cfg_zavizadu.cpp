@@ -188,10 +188,18 @@ void CCfgZavizadu::SaveDistribParam(bool writeFile) {
   if (writeFile) ExchangeDistrib(d, true);
 }
 
+void CCfgZavizadu::ExchangeSize(const char* sec, const std::string& key, std::int32_t* value, const char* def,
+                                std::int32_t most, bool write) {
+  ini_.ExchangeInt(sec, key, value, def, write);
+  // A size or step the dialogs would refuse (2^31-1 bars or millimetres) reads as the key's default:
+  // the drawing it sized would never end.
+  if (!write && (*value < 1 || *value > most)) *value = std::atoi(def);
+}
+
 void CCfgZavizadu::ExchangeForm(const char* sec, CFormworkRecord& f, bool write) {
-  ini_.ExchangeInt(sec, "nWxf", &f.nWxf, "1000", write);
-  ini_.ExchangeInt(sec, "nHyf", &f.nHyf, "1000", write);
-  ini_.ExchangeInt(sec, "nHzf", &f.nHzf, "200", write);
+  ExchangeSize(sec, "nWxf", &f.nWxf, "1000", kMostFormSize, write);
+  ExchangeSize(sec, "nHyf", &f.nHyf, "1000", kMostFormSize, write);
+  ExchangeSize(sec, "nHzf", &f.nHzf, "200", kMostFormSize, write);
   ini_.ExchangeReal(sec, "dHz_set", &f.dHz_set, 2, "0", write);
   ini_.ExchangeReal(sec, "dHz0_set", &f.dHz0_set, 2, "0", write);
   ini_.ExchangeInt(sec, "nLineStyle", &f.nLineStyle, "0", write);
@@ -234,7 +242,7 @@ void CCfgZavizadu::ExchangeArm(CArmParam& bar, bool work, bool write) {
   const std::string suffix = work ? "Work" : "Other";
   ini_.ExchangeText(sec, "strClassArm" + suffix, &bar.strClass, kDefaultArmClass, write);
   ini_.ExchangeInt(sec, "nDarm" + suffix, &bar.nDiameter, "10", write);
-  ini_.ExchangeInt(sec, "nStepArm" + suffix, &bar.nStep, "100", write);
+  ExchangeSize(sec, "nStepArm" + suffix, &bar.nStep, "100", kMostBarValue, write);
   ini_.ExchangeInt(sec, "nOutPutArm" + suffix, &bar.nOutPut, "25", write);
 }
 
