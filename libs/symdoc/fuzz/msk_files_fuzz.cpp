@@ -1,6 +1,6 @@
 // The multilayer styles' files given the same bytes: the style store (Symdocmsk.vore) and the
-// material database (material.kdb). Properties: every read ends; a style file read whole writes and
-// reads back to the same styles; a material database read whole, saved and read again saves to the
+// material database (material.kdb). Properties: every read ends; a style file read whole holds
+// finite thicknesses only, and writes and reads back to the same styles; a material database read whole, saved and read again saves to the
 // same bytes, and holds only finite values.
 #include <cmath>
 #include <cstdint>

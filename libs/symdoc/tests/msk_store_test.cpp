@@ -1,6 +1,7 @@
 #include "msk/style_store.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "app/symdoc_app.h"
 #include "host/inspect.h"
@@ -63,6 +64,15 @@ TEST(VoreFormatTest, AWideNameIsReadAndAShortOrOverlongFileIsRefused) {
   EXPECT_FALSE(ReadVore(I32(2147483647) + VoreString("a") + I32(2147483647), &why));
   EXPECT_FALSE(ReadVore(I32(0), &why));
   EXPECT_FALSE(ReadVore("", &why));
+}
+
+TEST(VoreFormatTest, ALayerThicknessThatIsNoFiniteNumberRefusesTheFile) {
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    const std::string bytes = WriteVore({{"Стена", {{"A", {{"Кирпич", bad, "мм"}}}}}});
+    std::string why;
+    EXPECT_FALSE(ReadVore(bytes, &why)) << bad;
+    EXPECT_EQ(why, "a layer thickness is no finite number");
+  }
 }
 
 TEST(MaterialDbTest, RecordsAreReadByTheRulesAndWrittenInTheOldNumberForm) {

@@ -1,6 +1,7 @@
 #include "msk/vore_format.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -168,6 +169,8 @@ std::optional<MskAssemblyList> ReadVore(std::string_view bytes, std::string* why
       for (std::int32_t k = 0; k < layers; ++k) {
         CMaterialEntry e;
         if (!in.String(e.material) || !in.Number(e.thickness) || !in.String(e.unit)) return refuse(in.Why());
+        // A thickness that is no finite number would be drawn and summed into every leader's text.
+        if (!std::isfinite(e.thickness)) return refuse("a layer thickness is no finite number");
         s.layers.push_back(std::move(e));
       }
       a.styles.push_back(std::move(s));
