@@ -1,6 +1,6 @@
 // The layer's ini exchange over a settings file of any bytes: every key of every section read as a
 // text, written back and read again. Properties: every read ends; a text written back reads as it was
-// read (a value can never add lines of its own); a whole number or a real read is finite and writes
+// read, but for the blanks at its ends (a value can never add lines of its own); a whole number or a real read is finite and writes
 // back to the same number.
 #include <unistd.h>
 
@@ -31,6 +31,13 @@ const std::filesystem::path& IniFolder() {
   return scratch.folder;
 }
 
+// A quoted value keeps the blanks at its ends, which a write (as Windows writes) does not quote again.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // Keys read per input at most: the exchange writes the file once per key.
 constexpr std::size_t kKeysTried = 16;
 
@@ -52,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::string first = text;
       ini.ExchangeText(section, key, &text, "", true);
       ini.ExchangeText(section, key, &text, "", false);
-      if (text != first) std::abort();
+      if (Trimmed(text) != Trimmed(first)) std::abort();
       double real = 0;
       ini.ExchangeReal(section, key, &real, 2, "0", false);
       if (!std::isfinite(real)) std::abort();
