@@ -58,7 +58,7 @@ RunOutcome Run(const Runner& runner, const std::string& name, const nlohmann::js
   fs::create_directories(folder);
   std::ofstream(folder / "script.json") << script.dump(1);
   if (fs::is_directory(runner.settings))
-    fs::copy(runner.settings, folder / "settings", fs::copy_options::recursive);
+    fs::copy(runner.settings, folder / "settings", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   const fs::path logFile = folder / "run.log";
   const int code = Spawn({runner.drafton.string(), "run", (folder / "script.json").string(), "--strict", "--trace",
                           "--out", folder.string(), "--settings", (folder / "settings").string()},

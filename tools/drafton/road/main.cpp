@@ -299,7 +299,10 @@ int main(int argc, char** argv) {
     fs::remove_all(runner.work);
     fs::create_directories(runner.work);
     Road road(runner, args["--example"], args["--document"]);
-    return road.Walk() ? 0 : 1;
+    if (!road.Walk()) return 1;
+    // The runs of a road that holds are of no further use; a failing one keeps them to be looked at.
+    fs::remove_all(runner.work);
+    return 0;
   } catch (const std::exception& e) {
     std::cout << args["--example"] << ": " << e.what() << "\n";
     return 1;
