@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "geometry/angles.h"
+#include "geometry/box_pairs.h"
 #include "geometry/distance.h"
 #include "geometry/intersect.h"
 #include "geometry/tolerance.h"
@@ -154,21 +155,20 @@ std::vector<Edge> BuildEdges(const std::vector<Piece>& pieces, double snap, Vert
     cuts[i].push_back({0, StartOf(pieces[i])});
     cuts[i].push_back({1, EndOf(pieces[i])});
   }
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (!boxes[i].Overlaps(boxes[j], snap)) continue;
-      for (const Point& p : Crossings(pieces[i], pieces[j])) {
-        cuts[i].push_back({PositionOn(pieces[i], p, snap), p});
-        cuts[j].push_back({PositionOn(pieces[j], p, snap), p});
-      }
-      // Ends lying on the other piece: T-joints and overlapping pieces.
-      for (int k = 0; k < 2; ++k) {
-        const std::size_t a = k == 0 ? i : j;
-        const std::size_t b = k == 0 ? j : i;
-        for (const Point& end : {StartOf(pieces[b]), EndOf(pieces[b])})
-          if (DistanceToPiece(end, pieces[a]) <= snap) cuts[a].push_back({PositionOn(pieces[a], end, snap), end});
-      }
+  // Only pieces whose boxes meet can cut each other; the pairs come in the order of a walk of all pairs.
+  for (const auto& [i, j] : OverlappingPairs(boxes, snap)) {
+    for (const Point& p : Crossings(pieces[i], pieces[j])) {
+      cuts[i].push_back({PositionOn(pieces[i], p, snap), p});
+      cuts[j].push_back({PositionOn(pieces[j], p, snap), p});
     }
+    // Ends lying on the other piece: T-joints and overlapping pieces.
+    for (int k = 0; k < 2; ++k) {
+      const std::size_t a = k == 0 ? i : j;
+      const std::size_t b = k == 0 ? j : i;
+      for (const Point& end : {StartOf(pieces[b]), EndOf(pieces[b])})
+        if (DistanceToPiece(end, pieces[a]) <= snap) cuts[a].push_back({PositionOn(pieces[a], end, snap), end});
+    }
+  }
   std::vector<Edge> edges;
   for (std::size_t i = 0; i < n; ++i) {
     auto& c = cuts[i];
