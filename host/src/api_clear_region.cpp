@@ -50,6 +50,7 @@ void CutAll(const host::region::Region& region, const std::unordered_set<host::O
     if (!o) continue;
     auto left = region.Cut(*o, mode == kKeepInside);
     if (!left) continue;
+    docs.GeometryChanged(ref);
     if (left->empty()) {
       docs.Delete(ref);
       continue;
