@@ -105,10 +105,9 @@ void PickIndex::Prepare(const Document& doc) {
   Documents& docs = dt::api::Docs();
   docs.pickIndexLive = true;
   // Following the changes one by one costs more than making the index anew once they outnumber the
-  // objects, or once the entries they left behind do.
-  const std::size_t objects = doc.objects.size();
-  if (built_ && doc_ == doc.ref && changes_ == docs.geometryChanges && docs.pickTouched.size() <= objects &&
-      entries_ <= 4 * objects + 4096) {
+  // objects, or once the entries have doubled since it was made (the stale ones with them).
+  if (built_ && doc_ == doc.ref && changes_ == docs.geometryChanges && docs.pickTouched.size() <= doc.objects.size() &&
+      entries_ <= 2 * builtEntries_ + 4096) {
     // Objects added or changed since: their own boxes with their parts', and their top-level
     // object's extent; the entries they had stay, candidates that are measured anew anyway.
     std::unordered_set<ObjectRef> seen, tops;
@@ -153,6 +152,7 @@ void PickIndex::Prepare(const Document& doc) {
     InsertObject(o);
     if (!o.owner) InsertTop(o);
   }
+  builtEntries_ = entries_;
   built_ = true;
 }
 

@@ -41,6 +41,7 @@ class PickIndex {
   DocumentRef doc_;
   std::uint64_t changes_ = 0;
   std::size_t entries_ = 0;  // cell entries, stale ones too
+  std::size_t builtEntries_ = 0;
   double cell_ = 1;
   Grid parts_, tops_;
 };

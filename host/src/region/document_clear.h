@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/export.h"
 #include "hostapi/types.h"
 
 namespace dt {
@@ -7,6 +8,6 @@ namespace dt {
 // ClearRegion over every object of the active document, as if its top-level objects were gathered
 // into a temporary group first (which takes a reference, as that group did). False without a
 // document, for an unknown outline or mode.
-bool ClearRegionOfDocument(reference outline, int mode);
+DT_API bool ClearRegionOfDocument(reference outline, int mode);
 
 }  // namespace dt
