@@ -21,6 +21,7 @@
 #include "automation/section_lines.h"
 #include "automation/crossings.h"
 #include "library_loader.h"
+#include "region/document_clear.h"
 #include "automation/curve_calls.h"
 #include "automation/offset_outline.h"
 #include "automation/specification_objects.h"
@@ -539,18 +540,7 @@ class Document2D final : public IDocument2D {
     host::Document* doc = Doc();
     if (!doc) return false;
     if (group != 0) return dt::ClearRegion(group, contour, flag);
-    // The document's objects: gathered into a temporary group that goes again afterwards.
-    std::vector<reference> tops;
-    for (const auto& o : doc->objects) {
-      if (!o.owner) tops.push_back(o.ref.value());
-    }
-    const reference all = dt::NewGroup(1);
-    if (all == 0) return false;
-    dt::EndGroup();
-    for (const reference t : tops) dt::AddObjGroup(all, t);
-    const bool cleared = dt::ClearRegion(all, contour, flag);
-    dt::ClearGroup(all);
-    return cleared;
+    return dt::ClearRegionOfDocument(contour, flag);
   }
   // Group 0 is the selection: the object (a group: its members) is selected.
   bool AddToGroup(reference group, reference object) override {

@@ -22,6 +22,10 @@ inline host::IteratorRef IteratorRef(reference r) { return host::IteratorRef{r};
 inline host::TableRef TableRef(reference r) { return host::TableRef{r}; }
 inline host::RelationRef RelationRef(reference r) { return host::RelationRef{r}; }
 
+// Tells the pick index that an object (with its parts), or each member of a group, changes its drawn
+// geometry (api_object_picking.cpp).
+void GeometryChanging(reference objectOrGroup);
+
 // The active document's drawing context; nullptr when no document is open.
 inline host::DrawingContext* Context() { return Docs().ActiveContext(); }
 // The local systems in force in the active document (none without one).

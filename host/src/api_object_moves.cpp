@@ -32,7 +32,7 @@ bool MoveAll(reference ref, const host::Motion& motion) {
 }  // namespace
 
 bool MoveGroup(reference group, double dx, double dy) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(group);
   if (!FindGroup(group)) return false;
   const host::Transform t = api::Current();
   const host::Pt o = t.Apply({0, 0});
@@ -41,13 +41,13 @@ bool MoveGroup(reference group, double dx, double dy) {
 }
 
 bool RotateObj(reference object, double xc, double yc, double angle) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(object);
   const host::Pt c = api::Current().Apply({xc, yc});
   return MoveAll(object, host::Motion{c, angle, 0, 0});
 }
 
 bool TransformObj(reference objectOrGroup) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(objectOrGroup);
   const host::Transform t = api::Current();
   if (t.mirror) return false;  // a mirrored frame moves nothing: objects keep their turning sense
   if (t.scale == 1 && t.sx == 1 && t.sy == 1) return MoveAll(objectOrGroup, host::Motion{{}, t.angle, t.x, t.y});
@@ -58,7 +58,7 @@ bool TransformObj(reference objectOrGroup) {
 }
 
 bool MirrorGroup(reference group, double x1, double y1, double x2, double y2) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(group);
   if (!FindGroup(group)) return false;
   const host::Transform t = api::Current();
   const host::Pt a = t.Apply({x1, y1}), b = t.Apply({x2, y2});

@@ -54,20 +54,26 @@ double DistanceTo(const host::Object& o, host::Pt p) {
 
 }  // namespace
 
-void BeginPickIndex() {
-  if (api::Docs().pickScopes++ == 0) {
-    api::Docs().addedWhilePicking.clear();
-    host::PickIndex::Get().Forget();
-  }
-}
+// The index is kept for every document now; a library's scope only counts.
+void BeginPickIndex() { ++api::Docs().pickScopes; }
 
 void EndPickIndex() {
-  if (api::Docs().pickScopes == 0) return;
-  if (--api::Docs().pickScopes == 0) {
-    api::Docs().addedWhilePicking.clear();
-    host::PickIndex::Get().Forget();
-  }
+  if (api::Docs().pickScopes > 0) --api::Docs().pickScopes;
 }
+
+namespace api {
+
+void GeometryChanging(reference objectOrGroup) {
+  auto& docs = Docs();
+  if (!docs.pickIndexLive) return;
+  if (const host::Group* g = docs.FindGroup(GroupRef(objectOrGroup))) {
+    for (const host::ObjectRef o : g->objects) docs.GeometryChanged(o);
+    return;
+  }
+  docs.GeometryChanged(ObjectRef(objectOrGroup));
+}
+
+}  // namespace api
 
 reference FindObjectNear(double x, double y, double distance) {
   const host::Document* doc = api::Docs().Active();
@@ -85,7 +91,7 @@ reference FindObjectNear(double x, double y, double distance) {
   }
   reference found = 0;
   double best = distance;
-  if (api::Docs().pickScopes > 0 && std::isfinite(distance) && distance >= 0) {
+  if (std::isfinite(distance) && distance >= 0) {
     // The index's candidates, taken as the scan would: the nearest, and of equals the latest.
     host::PickIndex& index = host::PickIndex::Get();
     index.Prepare(*doc);

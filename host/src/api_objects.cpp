@@ -175,8 +175,8 @@ bool GetMacroLibrary(reference macro, std::string& library, std::string& title, 
 }
 
 bool SetMacroPlacement(reference macro, double x, double y, double angle, int mode) {
-  api::Docs().GeometryChanged();
   const reference ref = host::EditedMacroOr(macro);
+  api::GeometryChanging(ref);
   const host::MacroData* m = MacroOf(ref);
   if (!m || (mode != kPlaceAbsolute && mode != kPlaceRelative)) return false;
   host::Motion motion;
@@ -256,7 +256,7 @@ bool DeleteObj(reference object) {
 bool LightObj(reference object, int /*on*/) { return api::Docs().FindObject(api::ObjectRef(object)) != nullptr; }
 
 bool MoveObj(reference object, double dx, double dy) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(object);
   return host::MoveWithParts(api::Docs(), {api::ObjectRef(object)}, host::Motion{{}, 0, dx, dy});
 }
 
@@ -325,7 +325,7 @@ int GetObjParam(reference object, void* buffer, int size, int kind) {
 }
 
 bool SetObjParam(reference object, const void* buffer, int size, int kind) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(object);
   auto& docs = api::Docs();
   if (!buffer) return false;
   if (kind == -1) {

@@ -82,10 +82,10 @@ bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, 
   }
   const double left = std::min(x1, x2), right = std::max(x1, x2);
   const double bottom = std::min(y1, y2), top = std::max(y1, y2);
-  // With the pick index open and no local system (whose window is no box of the stored points), the
+  // With no local system (whose window is no box of the stored points), the
   // objects of the window's neighbourhood are tested, in the document's order, as the walk would.
   const host::Transform local = api::Current();
-  if (api::Docs().pickScopes > 0 && (mode == kFillInside || mode == kFillCrossing) && local.x == 0 && local.y == 0 && local.angle == 0 &&
+  if ((mode == kFillInside || mode == kFillCrossing) && local.x == 0 && local.y == 0 && local.angle == 0 &&
       local.scale == 1 && local.sx == 1 && local.sy == 1 && !local.mirror &&
       views.size() == 1) {
     host::PickIndex& index = host::PickIndex::Get();

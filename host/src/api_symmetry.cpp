@@ -14,7 +14,7 @@ constexpr double kDegrees = 180.0 / 3.14159265358979323846;
 }  // namespace
 
 reference SymmetryObj(reference objectOrGroup, double x1, double y1, double x2, double y2, bool copy) {
-  api::Docs().GeometryChanged();
+  api::GeometryChanging(objectOrGroup);
   auto& docs = api::Docs();
   const host::Transform t = api::Current();
   const host::Pt a = t.Apply({x1, y1}), b = t.Apply({x2, y2});

@@ -6,6 +6,7 @@
 #include "hostapi/automation.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 
 namespace host {
@@ -17,6 +18,7 @@ std::string& RunningFile() {
 }
 
 // The library's file while one of its commands runs; the outer one's again after.
+// A command of a library: the file running, and its settings written once when it ends.
 class RunningScope {
  public:
   explicit RunningScope(const std::string& file) : previous_(RunningFile()) { RunningFile() = file; }
@@ -26,6 +28,7 @@ class RunningScope {
 
  private:
   std::string previous_;
+  platform::ProfileWriteBatch settings_;
 };
 
 }  // namespace

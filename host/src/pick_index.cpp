@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "api_model.h"
 #include "hostapi/object_extent.h"
@@ -54,23 +55,44 @@ PickIndex& PickIndex::Get() {
   return index;
 }
 
-long long PickIndex::Cell(double v) const { return static_cast<long long>(std::floor(v / cell_)); }
+long long PickIndex::Cell(double v) const {
+  // Far coordinates (a window of the whole plane) share the outermost cells; NaN goes with them.
+  constexpr double kLimit = 1e15;
+  const double c = std::floor(v / cell_);
+  if (!(c >= -kLimit)) return static_cast<long long>(-kLimit);
+  return static_cast<long long>(std::min(c, kLimit));
+}
+
+namespace {
+
+bool TooManyCells(long long ix0, long long ix1, long long iy0, long long iy1) {
+  const long long nx = ix1 - ix0 + 1, ny = iy1 - iy0 + 1;
+  return nx > kPickMaxCells || ny > kPickMaxCells || nx * ny > kPickMaxCells;
+}
+
+}  // namespace
 
 void PickIndex::Insert(Grid& grid, ObjectRef ref, double x0, double y0, double x1, double y1) {
   const long long ix0 = Cell(x0), ix1 = Cell(x1), iy0 = Cell(y0), iy1 = Cell(y1);
-  if ((ix1 - ix0 + 1) * (iy1 - iy0 + 1) > kPickMaxCells) {
+  if (TooManyCells(ix0, ix1, iy0, iy1)) {
     grid.everywhere.push_back(ref);
+    ++entries_;
     return;
   }
   for (long long ix = ix0; ix <= ix1; ++ix)
     for (long long iy = iy0; iy <= iy1; ++iy) grid.cells[CellKey(ix, iy)].push_back(ref);
+  entries_ += static_cast<std::size_t>((ix1 - ix0 + 1) * (iy1 - iy0 + 1));
 }
 
 void PickIndex::InsertObject(const Object& o) {
   double x0, y0, x1, y1;
   bool all;
-  if (PickBox(o, x0, y0, x1, y1, all)) Insert(parts_, o.ref, x0, y0, x1, y1);
-  else if (all) parts_.everywhere.push_back(o.ref);
+  if (PickBox(o, x0, y0, x1, y1, all)) {
+    Insert(parts_, o.ref, x0, y0, x1, y1);
+  } else if (all) {
+    parts_.everywhere.push_back(o.ref);
+    ++entries_;
+  }
 }
 
 void PickIndex::InsertTop(const Object& top) {
@@ -81,28 +103,42 @@ void PickIndex::InsertTop(const Object& top) {
 
 void PickIndex::Prepare(const Document& doc) {
   Documents& docs = dt::api::Docs();
-  if (built_ && doc_ == doc.ref && changes_ == docs.geometryChanges) {
-    // Objects added since: their own boxes, and their top-level object's grown extent.
-    for (const ObjectRef r : docs.addedWhilePicking) {
+  docs.pickIndexLive = true;
+  // Following the changes one by one costs more than making the index anew once they outnumber the
+  // objects, or once the entries have doubled since it was made (the stale ones with them).
+  if (built_ && doc_ == doc.ref && changes_ == docs.geometryChanges && docs.pickTouched.size() <= doc.objects.size() &&
+      entries_ <= 2 * builtEntries_ + 4096) {
+    // Objects added or changed since: their own boxes with their parts', and their top-level
+    // object's extent; the entries they had stay, candidates that are measured anew anyway.
+    std::unordered_set<ObjectRef> seen, tops;
+    std::vector<ObjectRef> roots;
+    for (const ObjectRef r : docs.pickTouched) {
+      if (!seen.insert(r).second) continue;
       const ObjectPlace at = docs.Locate(r);
       if (!at.object || at.document != &doc || at.group) continue;
-      InsertObject(*at.object);
-      const Object* top = at.object;
+      roots.push_back(r);
+    }
+    docs.pickTouched.clear();
+    for (const Object* o : docs.WithParts(roots)) {
+      const ObjectPlace at = docs.Locate(o->ref);
+      if (at.document != &doc || at.group) continue;
+      InsertObject(*o);
+      const Object* top = o;
       while (top->owner) {
         const Object* up = docs.FindObject(top->owner);
         if (!up) break;
         top = up;
       }
-      InsertTop(*top);
+      if (tops.insert(top->ref).second) InsertTop(*top);
     }
-    docs.addedWhilePicking.clear();
     return;
   }
+  entries_ = 0;
   parts_ = Grid();
   tops_ = Grid();
   doc_ = doc.ref;
   changes_ = docs.geometryChanges;
-  docs.addedWhilePicking.clear();
+  docs.pickTouched.clear();
   // A cell of about the objects' mean size: few cells per object, few objects per cell.
   double sum = 0;
   std::size_t n = 0;
@@ -116,13 +152,14 @@ void PickIndex::Prepare(const Document& doc) {
     InsertObject(o);
     if (!o.owner) InsertTop(o);
   }
+  builtEntries_ = entries_;
   built_ = true;
 }
 
 std::vector<ObjectRef> PickIndex::Collect(const Grid& grid, double x0, double y0, double x1, double y1) const {
   std::vector<ObjectRef> seen;
   const long long ix0 = Cell(x0), ix1 = Cell(x1), iy0 = Cell(y0), iy1 = Cell(y1);
-  if ((ix1 - ix0 + 1) * (iy1 - iy0 + 1) > kPickMaxCells) {
+  if (TooManyCells(ix0, ix1, iy0, iy1)) {
     // A window wider than the grid is worth: every cell.
     for (const auto& [key, refs] : grid.cells) seen.insert(seen.end(), refs.begin(), refs.end());
   } else {

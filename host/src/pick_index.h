@@ -6,10 +6,10 @@
 
 #include "model/model.h"
 
-// The host's spatial index of one document's drawn objects while a library keeps it open
-// (hostapi/object_picking.h): a uniform grid of the boxes of what picking measures (every object,
-// parts too) and of the whole extents of the top-level objects (what window selections test). It
-// takes in objects added meanwhile and is made anew after any other change of geometry; callers test
+// The host's spatial index of the active document's drawn objects: a uniform grid of the boxes of what
+// picking measures (every object, parts too) and of the whole extents of the top-level objects (what
+// window selections test). Made at the first look, it takes in the objects added or changed since
+// (Documents::GeometryChanged) and is made anew after the changes it does not follow; callers test
 // every candidate exactly, so the index only spares them the objects far away.
 
 namespace host {
@@ -40,6 +40,8 @@ class PickIndex {
   bool built_ = false;
   DocumentRef doc_;
   std::uint64_t changes_ = 0;
+  std::size_t entries_ = 0;  // cell entries, stale ones too
+  std::size_t builtEntries_ = 0;
   double cell_ = 1;
   Grid parts_, tops_;
 };

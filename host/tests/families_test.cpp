@@ -99,7 +99,7 @@ TEST_F(Families, PickingFindsTheNearestObjectOfTheCurrentViewAndAPartsMacro) {
   EXPECT_FALSE(dt::ObjectPoints(near, points)) << "a circle is not given by points";
 }
 
-TEST_F(Families, ThePickIndexAnswersWhatTheScanDoesAsObjectsComeGoAndMove) {
+TEST_F(Families, ThePickIndexFollowsObjectsAsTheyComeGoAndMove) {
   std::vector<dt::reference> made;
   for (int i = 0; i < 40; ++i) made.push_back(dt::LineSeg(i * 10.0, 0, i * 10.0 + 8, 0, 1));
   made.push_back(dt::Circle(100, 50, 5, 1));
@@ -108,14 +108,25 @@ TEST_F(Families, ThePickIndexAnswersWhatTheScanDoesAsObjectsComeGoAndMove) {
   const auto probes = [&] {
     std::vector<dt::reference> found;
     for (double x = -5; x < 420; x += 3.7)
-      for (double y : {-1.0, 0.0, 2.0, 29.0, 46.0, 51.0})
+      for (double y : {-1.0, 0.0, 2.0, 29.0, 46.0, 51.0, 80.0, 100.0, 180.0})
         found.push_back(dt::FindObjectNear(x, y, 2.5));
     return found;
   };
-  const auto scanned = probes();
-  dt::BeginPickIndex();
-  EXPECT_EQ(probes(), scanned);
-  // Changes made while the index is open are seen at the next look.
+  // What an index made from scratch answers: another document looked at in between makes it anew.
+  const dt::reference doc = dt::ActiveDocument();
+  const auto fresh = [&] {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    const dt::reference other = dt::CreateDocument(r);
+    dt::FindObjectNear(0, 0, 1);
+    dt::CloseDocument(other);
+    dt::SetActiveDocument(doc);
+    return probes();
+  };
+  EXPECT_EQ(probes()[0], 0);
+  EXPECT_EQ(dt::FindObjectNear(5, 0, 1), made[41]);
+  // Changes after the first look are seen at the next one.
   const dt::reference added = dt::Circle(200, 80, 4, 1);
   EXPECT_EQ(dt::FindObjectNear(204, 80, 1), added);
   ASSERT_TRUE(dt::DeleteObj(made[40]));
@@ -123,6 +134,21 @@ TEST_F(Families, ThePickIndexAnswersWhatTheScanDoesAsObjectsComeGoAndMove) {
   ASSERT_TRUE(dt::MoveObj(added, 0, 100));
   EXPECT_EQ(dt::FindObjectNear(204, 80, 1), 0);
   EXPECT_EQ(dt::FindObjectNear(204, 180, 1), added);
+  ASSERT_TRUE(dt::RotateObj(made[3], 30, 0, 90));  // now from (30, 0) up to (30, 8)
+  EXPECT_EQ(dt::FindObjectNear(30, 7, 0.5), made[3]);
+  dt::Macro(0);
+  dt::LineSeg(300, 46, 320, 46, 1);
+  const dt::reference macro = dt::EndObj();
+  EXPECT_EQ(dt::FindObjectNear(310, 46, 1), macro);
+  ASSERT_TRUE(dt::MoveObj(macro, -200, 54));  // a macro moves with its parts
+  EXPECT_EQ(dt::FindObjectNear(310, 46, 1), 0);
+  EXPECT_EQ(dt::FindObjectNear(110, 100, 1), macro);
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::AddObjGroup(group, made[20]));
+  ASSERT_TRUE(dt::MoveGroup(group, 0, 29));
+  EXPECT_EQ(dt::FindObjectNear(205, 29, 0.5), made[20]);
+  EXPECT_EQ(probes(), fresh());
   // Window selections are served too, in the document's order.
   const auto window = [] {
     const dt::reference g = dt::NewGroup(1);
@@ -133,9 +159,10 @@ TEST_F(Families, ThePickIndexAnswersWhatTheScanDoesAsObjectsComeGoAndMove) {
     return objects;
   };
   const auto indexed = window();
-  dt::EndPickIndex();
-  EXPECT_EQ(indexed, window());
   EXPECT_EQ(indexed.size(), 5u);  // four short ones and the long one
+  dt::BeginPickIndex();  // a library's scope changes nothing
+  EXPECT_EQ(indexed, window());
+  dt::EndPickIndex();
   dt::EndPickIndex();  // one End too many changes nothing
   EXPECT_EQ(dt::FindObjectNear(204, 180, 1), added);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "held_profiles.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -94,6 +95,7 @@ IniFile::IniFile(std::string_view path) : path_(path) { Load(); }
 bool IniFile::Load() {
   lines_.clear();
   utf8_ = false;
+  if (HeldProfiles::Get().LoadHeld(*this)) return true;
   std::string bytes;
   if (!ReadFile(path_, bytes)) {
     unreadable_ = !ResolvePath(path_).empty();
@@ -119,9 +121,14 @@ bool IniFile::Load() {
 
 bool IniFile::Save() const {
   if (unreadable_) return false;
+  HeldProfiles::Get().Forget(path_);
+  return WriteFileAtomic(path_, Bytes());
+}
+
+std::string IniFile::Bytes() const {
   std::string text = Text();
-  if (!utf8_) return WriteFileAtomic(path_, ToCp1251(text));
-  return WriteFileAtomic(path_, std::string(kBom) + text);
+  if (!utf8_) return ToCp1251(text);
+  return std::string(kBom) + text;
 }
 
 std::string IniFile::Text() const {
@@ -286,18 +293,30 @@ int GetPrivateProfileInt(std::string_view section, std::string_view key, int def
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view path) {
-  IniFile ini(ProfilePath(path));
+  const std::string file = ProfilePath(path);
+  if (IniFile* held = HeldProfiles::Get().Hold(file)) return held->WriteString(section, key, value);
+  IniFile ini(file);
   return ini.WriteString(section, key, value) && ini.Save();
 }
 
 bool DeletePrivateProfileKey(std::string_view section, std::string_view key, std::string_view path) {
-  IniFile ini(ProfilePath(path));
-  if (!ini.DeleteKey(section, key)) return true;  // nothing to remove is success, as on Windows
+  const std::string file = ProfilePath(path);
+  if (IniFile* held = HeldProfiles::Get().Hold(file)) {
+    held->DeleteKey(section, key);  // nothing to remove is success, as on Windows
+    return true;
+  }
+  IniFile ini(file);
+  if (!ini.DeleteKey(section, key)) return true;
   return ini.Save();
 }
 
 bool DeletePrivateProfileSection(std::string_view section, std::string_view path) {
-  IniFile ini(ProfilePath(path));
+  const std::string file = ProfilePath(path);
+  if (IniFile* held = HeldProfiles::Get().Hold(file)) {
+    held->EraseSection(section);
+    return true;
+  }
+  IniFile ini(file);
   if (!ini.EraseSection(section)) return true;
   return ini.Save();
 }

@@ -1,6 +1,9 @@
 #include "platform/ini.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -185,5 +188,58 @@ TEST_F(Ini, AWriteKeepsEveryByteOfTheOtherLines) {
   EXPECT_EQ(FileText(dir / "Sys/Odd.ini"), odd + "added=1\r\n");
 }
 
-}  // namespace
+std::uint64_t Inode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
 
+TEST_F(Ini, ABatchHoldsProfileWritesAndWritesEachFileOnceWhenItChanged) {
+  const std::string before = FileText(Path());
+  const std::uint64_t inode = Inode(Path());
+  {
+    platform::ProfileWriteBatch outer;
+    {
+      platform::ProfileWriteBatch inner;
+      for (int i = 0; i < 26; ++i) EXPECT_TRUE(platform::WritePrivateProfileString("Main", "nLamps", std::to_string(i), Path()));
+      EXPECT_TRUE(platform::DeletePrivateProfileKey("main", "junk", Path()));
+      EXPECT_TRUE(platform::WritePrivateProfileString("New", "k", "v", dir / "Sys/fresh.ini"));
+    }
+    // Held until the outermost batch ends, yet read back by the profile functions and by a file loaded.
+    EXPECT_EQ(FileText(Path()), before);
+    EXPECT_FALSE(platform::FileExists(dir / "Sys/fresh.ini"));
+    EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 25);
+    EXPECT_EQ(platform::IniFile(Path()).ReadString("Main", "junk", "gone"), "gone");
+    // A write that could never reach its file fails at once.
+    EXPECT_FALSE(platform::WritePrivateProfileString("A", "b", "c", dir / "no/folder.ini"));
+  }
+  const platform::IniFile expected(Path());
+  EXPECT_EQ(expected.ReadInt("Main", "nLamps", -1), 25);
+  EXPECT_EQ(expected.ReadString("Main", "junk", "gone"), "gone");
+  EXPECT_NE(Inode(Path()), inode);
+  EXPECT_EQ(FileText(dir / "Sys/fresh.ini"), "[New]\r\nk=v\r\n");
+  // Outside a batch, writes reach the file at once.
+  EXPECT_TRUE(platform::WritePrivateProfileString("Main", "dHeight", "3", Path()));
+  EXPECT_EQ(platform::IniFile(Path()).ReadString("main", "dHeight", ""), "3");
+
+  // A batch whose writes leave the bytes as they were does not touch the file.
+  const std::uint64_t now = Inode(Path());
+  {
+    platform::ProfileWriteBatch batch;
+    EXPECT_TRUE(platform::WritePrivateProfileString("Main", "dHeight", "9", Path()));
+    EXPECT_TRUE(platform::WritePrivateProfileString("Main", "dHeight", "3", Path()));
+  }
+  EXPECT_EQ(Inode(Path()), now);
+}
+
+TEST_F(Ini, AFileSavedDuringABatchIsNotOverwrittenByItsOlderHeldCopy) {
+  platform::ProfileWriteBatch batch;
+  EXPECT_TRUE(platform::WritePrivateProfileString("Main", "a", "held", Path()));
+  platform::IniFile ini(Path());
+  EXPECT_EQ(ini.ReadString("Main", "a", ""), "held");
+  ini.WriteString("Main", "b", "saved");
+  EXPECT_TRUE(ini.Save());
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "a", "", Path()), "held");
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "b", "", Path()), "saved");
+}
+
+}  // namespace

@@ -7,12 +7,15 @@
 #include <unordered_map>
 
 #include "geometry/angles.h"
+#include "geometry/box_pairs.h"
 #include "geometry/distance.h"
 #include "geometry/intersect.h"
 #include "geometry/tolerance.h"
 
 namespace geom {
 namespace {
+
+constexpr std::size_t kWindowedFrom = 64;  // fewer pieces are solved whole at once
 
 // ---- Collecting pieces ------------------------------------------------------------------
 
@@ -154,21 +157,20 @@ std::vector<Edge> BuildEdges(const std::vector<Piece>& pieces, double snap, Vert
     cuts[i].push_back({0, StartOf(pieces[i])});
     cuts[i].push_back({1, EndOf(pieces[i])});
   }
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (!boxes[i].Overlaps(boxes[j], snap)) continue;
-      for (const Point& p : Crossings(pieces[i], pieces[j])) {
-        cuts[i].push_back({PositionOn(pieces[i], p, snap), p});
-        cuts[j].push_back({PositionOn(pieces[j], p, snap), p});
-      }
-      // Ends lying on the other piece: T-joints and overlapping pieces.
-      for (int k = 0; k < 2; ++k) {
-        const std::size_t a = k == 0 ? i : j;
-        const std::size_t b = k == 0 ? j : i;
-        for (const Point& end : {StartOf(pieces[b]), EndOf(pieces[b])})
-          if (DistanceToPiece(end, pieces[a]) <= snap) cuts[a].push_back({PositionOn(pieces[a], end, snap), end});
-      }
+  // Only pieces whose boxes meet can cut each other; the pairs come in the order of a walk of all pairs.
+  for (const auto& [i, j] : OverlappingPairs(boxes, snap)) {
+    for (const Point& p : Crossings(pieces[i], pieces[j])) {
+      cuts[i].push_back({PositionOn(pieces[i], p, snap), p});
+      cuts[j].push_back({PositionOn(pieces[j], p, snap), p});
     }
+    // Ends lying on the other piece: T-joints and overlapping pieces.
+    for (int k = 0; k < 2; ++k) {
+      const std::size_t a = k == 0 ? i : j;
+      const std::size_t b = k == 0 ? j : i;
+      for (const Point& end : {StartOf(pieces[b]), EndOf(pieces[b])})
+        if (DistanceToPiece(end, pieces[a]) <= snap) cuts[a].push_back({PositionOn(pieces[a], end, snap), end});
+    }
+  }
   std::vector<Edge> edges;
   for (std::size_t i = 0; i < n; ++i) {
     auto& c = cuts[i];
@@ -321,16 +323,8 @@ std::vector<int> Components(const std::vector<Edge>& edges, std::size_t vertexCo
   return c;
 }
 
-}  // namespace
-
-std::optional<Region> RegionAroundPoint(std::span<const BoundaryCurve> curves, Point inner,
-                                        const ContourOptions& options) {
-  const double size = Scale(SizeOf(curves), inner.x, inner.y);
-  const double snap = options.snap > 0 ? options.snap : 1e-7 * size;
-  const std::vector<Piece> pieces = CollectPieces(curves, options, snap);
-  for (const Piece& p : pieces)
-    if (DistanceToPiece(inner, p) <= snap) return std::nullopt;
-
+// The region around a point that the pieces bound.
+std::optional<Region> RegionOfPieces(const std::vector<Piece>& pieces, Point inner, double snap) {
   VertexIndex vertices(snap);
   std::vector<Edge> edges = BuildEdges(pieces, snap, vertices);
   const std::size_t vertexCount = vertices.points().size();
@@ -365,6 +359,47 @@ std::optional<Region> RegionAroundPoint(std::span<const BoundaryCurve> curves, P
     if (!nested) region.holes.push_back(f->path);
   }
   return region;
+}
+
+}  // namespace
+
+std::optional<Region> RegionAroundPoint(std::span<const BoundaryCurve> curves, Point inner,
+                                        const ContourOptions& options) {
+  const double size = Scale(SizeOf(curves), inner.x, inner.y);
+  const double snap = options.snap > 0 ? options.snap : 1e-7 * size;
+  const std::vector<Piece> pieces = CollectPieces(curves, options, snap);
+  for (const Piece& p : pieces)
+    if (DistanceToPiece(inner, p) <= snap) return std::nullopt;
+  // First the pieces near the point, in a window that grows: a region lying well inside the window
+  // is bounded by what lies inside it, and the pieces past it cut only each other out there, so it is
+  // the region all of them give. Else, all of them.
+  std::vector<Box> boxes(pieces.size());
+  Box all;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    boxes[i] = BoundsOf(pieces[i]);
+    all.Merge(boxes[i]);
+  }
+  if (pieces.size() > kWindowedFrom && !all.empty()) {
+    const double extent = std::max(all.width(), all.height());
+    double half = 2 * extent / std::sqrt(static_cast<double>(pieces.size()));
+    for (; half < extent; half *= 2) {
+      Box window;
+      window.Add({inner.x - half, inner.y - half});
+      window.Add({inner.x + half, inner.y + half});
+      std::vector<Piece> near;
+      for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (boxes[i].Overlaps(window, snap)) near.push_back(pieces[i]);
+      if (near.size() == pieces.size()) break;
+      auto region = RegionOfPieces(near, inner, snap);
+      if (!region) continue;
+      Box inside;
+      inside.Add({window.min.x + half / 8, window.min.y + half / 8});
+      inside.Add({window.max.x - half / 8, window.max.y - half / 8});
+      const Box got = BoundsOf(region->outer);
+      if (inside.Contains(got.min) && inside.Contains(got.max)) return region;
+    }
+  }
+  return RegionOfPieces(pieces, inner, snap);
 }
 
 Path ContourAroundPoint(std::span<const BoundaryCurve> curves, Point inner, const ContourOptions& options) {

@@ -139,5 +139,37 @@ TEST(RegionAroundPoint, IslandsOfOtherFigures) {
   EXPECT_FALSE(RegionAroundPoint(curves, {200, 0}));
 }
 
+// A large drawing: rooms of crossing walls, one with a column inside, one joined to the next only by a
+// wall that runs out of the drawing and back. The region is what the nearby pieces bound.
+TEST(RegionAroundPoint, RoomsOfALargeDrawing) {
+  std::vector<BoundaryCurve> curves;
+  for (int i = 0; i <= 40; ++i) {
+    curves.push_back(Segment{{-1, i * 10.0}, {401, i * 10.0}});
+    curves.push_back(Segment{{i * 10.0, -1}, {i * 10.0, 401}});
+  }
+  curves.push_back(Circle{{75, 75}, 2});
+  // A wall from inside room (2, 2) out past the drawing and back into room (12, 2): no room changes.
+  curves.push_back(
+      Path{Segment{{25, 25}, {25, 1000}}, Segment{{25, 1000}, {125, 1000}}, Segment{{125, 1000}, {125, 25}}});
+  const auto room = RegionAroundPoint(curves, {71, 71});
+  ASSERT_TRUE(room);
+  EXPECT_NEAR(SignedArea(room->outer), 100, 1e-9);
+  const Box b = BoundsOf(room->outer);
+  EXPECT_EQ(b.min.x, 70);
+  EXPECT_EQ(b.max.y, 80);
+  ASSERT_EQ(room->holes.size(), 1u);
+  EXPECT_NEAR(SignedArea(room->holes[0]), -kPi * 4, 1e-6);
+  for (const Point p : {Point{22, 28}, Point{122, 28}}) {
+    const auto r = RegionAroundPoint(curves, p);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(SignedArea(r->outer), 100, 1e-9);
+  }
+  // Between the drawing and the wall around it: a region the whole drawing bounds.
+  const auto outside = RegionAroundPoint(curves, {60, 700});
+  ASSERT_TRUE(outside);
+  EXPECT_NEAR(SignedArea(outside->outer), 100 * 600, 1e-6);
+  EXPECT_FALSE(RegionAroundPoint(curves, {500, 500}));
+}
+
 }  // namespace
 }  // namespace geom

@@ -77,7 +77,7 @@ bool Documents::Close(DocumentRef ref) {
 
 void Documents::Index(Object& object, Document* doc, Group* group) {
   objects_.Set(object.ref, ObjectPlace{&object, doc, group});
-  if (pickScopes > 0 && !group) addedWhilePicking.push_back(object.ref);
+  if (!group) GeometryChanged(object.ref);
   if (object.owner) parts_[object.owner].push_back(object.ref);
   NoteSpc(object);
 }
@@ -185,7 +185,6 @@ ObjectRef Documents::AddBeside(Object object, ObjectRef besides) {
 }
 
 void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besides) {
-  GeometryChanged();
   const ObjectPlace target = Locate(besides);
   if (!target) return;
   ObjectList& to = target.group ? target.group->pending : target.document->objects;
@@ -205,6 +204,7 @@ void Documents::MoveBeside(const std::vector<ObjectRef>& objects, ObjectRef besi
     for (auto& o : entry.first->Extract([&](const Object& x) { return refs.count(x.ref) > 0; })) {
       Object& moved = to.Append(std::move(o));
       objects_.Set(moved.ref, ObjectPlace{&moved, target.document, target.group});
+      if (!target.group) GeometryChanged(moved.ref);
       NoteSpc(moved);
     }
   }
@@ -234,6 +234,7 @@ void Documents::SetOwner(Object& part, ObjectRef macro) {
   }
   part.owner = macro;
   if (macro) parts_[macro].push_back(part.ref);
+  GeometryChanged(part.ref);  // its top-level object changed
 }
 
 const std::vector<ObjectRef>& Documents::PartsOf(ObjectRef macro) const {
@@ -447,7 +448,6 @@ Group* Documents::FindGroup(GroupRef group) {
 }
 
 bool Documents::StoreTemporary(GroupRef group) {
-  GeometryChanged();
   Group* g = FindGroup(group);
   Document* doc = g ? Find(g->document) : nullptr;
   if (!g || !doc || !g->temporary) return false;
@@ -463,6 +463,7 @@ std::vector<Object*> Documents::MovePending(Group& group) {
   for (auto& o : group.pending.TakeAll()) {
     Object& moved = doc->objects.Append(std::move(o));
     objects_.Set(moved.ref, ObjectPlace{&moved, doc, nullptr});
+    GeometryChanged(moved.ref);
     NoteSpc(moved);
     out.push_back(&moved);
   }

@@ -30,17 +30,31 @@ struct ObjectPlace {
 // or attributes goes through here to keep the index whole.
 class DT_API Documents {
  public:
+  static constexpr std::size_t kMaxPickTouched = std::size_t{1} << 20;
   explicit Documents(RefSource& refs) : refs_(refs) {}
   Documents(const Documents&) = delete;
   Documents& operator=(const Documents&) = delete;
 
-  // What the pick index (api_object_picking.cpp) learns of changes while a library keeps one open:
-  // objects added to a document's list, and a count of every other change of drawn geometry (moves,
-  // transforms, stored groups, objects put into macros), after which it is made anew.
+  // What the pick index (pick_index.cpp) learns of changes once it is made: the objects placed in a
+  // document's list or whose drawn geometry changed (each stands for its parts too), and a count of
+  // changes it does not follow object by object, after which it is made anew. pickScopes counts the
+  // libraries' Begin/EndPickIndex, which the index no longer needs.
   int pickScopes = 0;
-  std::vector<ObjectRef> addedWhilePicking;
-  std::uint64_t geometryChanges = 0;
+  // Moves change the objects, not the model, and tell it through a const model: the two lists are
+  // the index's notes, not the documents' state.
+  bool pickIndexLive = false;
+  mutable std::vector<ObjectRef> pickTouched;
+  mutable std::uint64_t geometryChanges = 0;
   void GeometryChanged() { ++geometryChanges; }
+  void GeometryChanged(ObjectRef object) const {
+    if (!pickIndexLive) return;
+    // A long list unread costs more than making the index anew.
+    if (pickTouched.size() >= kMaxPickTouched) {
+      pickTouched.clear();
+      ++geometryChanges;
+    }
+    pickTouched.push_back(object);
+  }
 
   void Clear();
 

@@ -170,12 +170,14 @@ void MirrorObjectData(Object& object, const Mirror& m) {
 }
 
 bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Mirror& mirror) {
+  for (const ObjectRef r : roots) documents.GeometryChanged(r);
   const auto objects = documents.WithParts(roots);
   for (Object* o : objects) MirrorObjectData(*o, mirror);
   return !objects.empty();
 }
 
 bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion) {
+  for (const ObjectRef r : roots) documents.GeometryChanged(r);
   const auto objects = documents.WithParts(roots);
   for (Object* o : objects) MoveObjectData(*o, motion);
   return !objects.empty();

@@ -199,6 +199,7 @@ struct Stretcher {
 }  // namespace
 
 bool TransformWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Transform& frame) {
+  for (const ObjectRef r : roots) documents.GeometryChanged(r);
   const auto objects = documents.WithParts(roots);
   const Stretcher stretcher{frame};
   for (const Object* o : objects) {

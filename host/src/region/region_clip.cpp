@@ -188,9 +188,8 @@ Region::~Region() { delete impl_; }
 
 bool Region::Empty() const { return impl_->prepared == nullptr; }
 
-std::optional<std::vector<Payload>> Region::Cut(const Object& object, bool keepInside) const {
-  const Impl& m = *impl_;
-  if (Empty()) return std::nullopt;
+bool Region::MayCut(const Object& object) const {
+  if (Empty()) return false;
   RegionBox box;
   std::visit(
       [&](const auto& d) {
@@ -210,7 +209,13 @@ std::optional<std::vector<Payload>> Region::Cut(const Object& object, bool keepI
         }
       },
       object.data);
-  if (!box.Meets(m.box)) return keepInside ? std::optional<std::vector<Payload>>(std::vector<Payload>{}) : std::nullopt;
+  return box.Meets(impl_->box);
+}
+
+std::optional<std::vector<Payload>> Region::Cut(const Object& object, bool keepInside) const {
+  const Impl& m = *impl_;
+  if (Empty()) return std::nullopt;
+  if (!MayCut(object)) return keepInside ? std::optional<std::vector<Payload>>(std::vector<Payload>{}) : std::nullopt;
 
   std::vector<Payload> out;
   if (const auto* s = std::get_if<SegmentData>(&object.data)) {

@@ -21,6 +21,8 @@ class Region {
   Region& operator=(const Region&) = delete;
 
   bool Empty() const;
+  // False when the object lies clear of the region's box, so that cutting it out leaves it as it is.
+  bool MayCut(const Object& object) const;
   // What is left of an object's data outside the region (inside it when `keepInside`): nullopt when
   // the object stays as it is (or is of a kind that is not cut), an empty list when nothing is left.
   std::optional<std::vector<Payload>> Cut(const Object& object, bool keepInside = false) const;

@@ -1,7 +1,9 @@
 // The wall-network rebuild over generated plans, through the host as the library reaches it:
 // - a grid of two-layer walls (300), with 60 columns at its nodes, 200 openings in its walls and 100
 //   stairs of 20 steps in its bays (goal: under 1 s for the whole rebuild, walls and stairs);
-// - 1200 walls, columns, windows and doors each, whose contour ids need ranges past 1000.
+// - 1200 walls, columns, windows and doors each, whose contour ids need ranges past 1000;
+// - a grid of about 1000 and 4000 walls alone: the meetings are looked for among a wall's neighbours
+//   (goal: linear, 4000 walls rebuilt under 2 s).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -179,3 +181,17 @@ void BM_RebuildThousandsOfEach(benchmark::State& state) {
 BENCHMARK(BM_RebuildThousandsOfEach)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+void BM_RebuildWallGrid(benchmark::State& state) {
+  if (!OpenPlan()) {
+    state.SkipWithError("no host");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));  // n x n nodes: 2n(n - 1) walls
+  BuildGrid(n, n, 0, 0);
+  CBrowser& browser = GetVoreApp().GetBrowser();
+  for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
+  state.counters["walls"] = static_cast<double>(browser.Network().walls.size());
+  Finish();
+}
+BENCHMARK(BM_RebuildWallGrid)->Arg(23)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(1);

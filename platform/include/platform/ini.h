@@ -67,6 +67,10 @@ class PLATFORM_API IniFile {
   std::size_t SectionEnd(std::size_t header) const;
   std::size_t FindKey(std::size_t header, std::string_view key) const;
 
+  friend class HeldProfiles;
+  // The file's bytes as Save writes them.
+  std::string Bytes() const;
+
   std::string path_;
   std::vector<std::string> lines_;  // UTF-8, without line ends
   bool utf8_ = false;
@@ -87,5 +91,18 @@ PLATFORM_API bool WritePrivateProfileString(std::string_view section, std::strin
 PLATFORM_API bool DeletePrivateProfileKey(std::string_view section, std::string_view key,
                                           std::string_view path);
 PLATFORM_API bool DeletePrivateProfileSection(std::string_view section, std::string_view path);
+
+// While a batch is open (the host opens one around each library command), what the profile functions
+// write is held in memory, where they and every IniFile loaded meanwhile read it, and each file is
+// written once when the outermost batch closes, only when its bytes changed: a library that writes
+// its settings key by key then costs one atomic write, not one per key. Outside a batch every
+// profile write reaches its file at once.
+class PLATFORM_API ProfileWriteBatch {
+ public:
+  ProfileWriteBatch();
+  ~ProfileWriteBatch();
+  ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+  ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+};
 
 }  // namespace platform

@@ -20,6 +20,15 @@ void Extended(const CWallData& w, double e, PlanPoint& from, PlanPoint& to) {
   to = {w.x + (w.value + e) * c, w.y + (w.value + e) * s};
 }
 
+// The box of a wall's lengthened base line, with the margin the meeting test allows.
+WallGrid::Box WallBox(const CWallData& w, double e) {
+  PlanPoint from, to;
+  Extended(w, e, from, to);
+  const double pad = 2 * kTolerance;
+  return {std::min(from.x, to.x) - pad, std::min(from.y, to.y) - pad, std::max(from.x, to.x) + pad,
+          std::max(from.y, to.y) + pad};
+}
+
 int SideOf(double cross) {
   if (std::fabs(cross) < kTolerance) return kParallelWalls;
   return cross < 0 ? kTurnsRight : kTurnsLeft;
@@ -57,15 +66,29 @@ int WallNetwork::JunctionOf(int a, int b, Junction& j) const {
   return j.kind;
 }
 
+void WallNetwork::IndexWalls() {
+  const double e = GetVoreApp().wallExtension;
+  std::vector<WallGrid::Box> boxes;
+  boxes.reserve(walls.size());
+  for (const NetWall& w : walls) boxes.push_back(WallBox(w.data, e));
+  wallGrid_.Build(boxes);
+}
+
 void WallNetwork::SectionWall(int a) {
   sections.clear();
   const NetWall& A = walls[static_cast<std::size_t>(a)];
   const double tau = GetVoreApp().joinTolerance, length = A.data.value;
   std::vector<Junction> found;
-  for (int b = 0; b < static_cast<int>(walls.size()); ++b) {
-    if (b == a || walls[static_cast<std::size_t>(b)].data.baseLineMode == 2) continue;
+  const auto consider = [&](int b) {
+    if (b == a || walls[static_cast<std::size_t>(b)].data.baseLineMode == 2) return;
     Junction j;
     if (JunctionOf(a, b, j) != kNoMeeting) found.push_back(j);
+  };
+  // Walls meet only where their lengthened base lines' boxes do; the candidates come in wall order.
+  if (wallGrid_.Size() == walls.size()) {
+    for (const int b : wallGrid_.Meeting(WallBox(A.data, GetVoreApp().wallExtension))) consider(b);
+  } else {
+    for (int b = 0; b < static_cast<int>(walls.size()); ++b) consider(b);
   }
   // Meetings at one distance keep the order they were found in.
   std::stable_sort(found.begin(), found.end(),

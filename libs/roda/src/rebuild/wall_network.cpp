@@ -190,6 +190,7 @@ void WallNetwork::FitOpeningsToWalls() {
 }
 
 void WallNetwork::WallPass() {
+  IndexWalls();
   for (int a = 0; a < static_cast<int>(walls.size()); ++a) {
     sections.clear();
     if (walls[static_cast<std::size_t>(a)].data.baseLineMode != 2) {
@@ -205,6 +206,7 @@ void WallNetwork::WallPass() {
     DrawWall(a);
   }
   sections.clear();
+  wallGrid_.Clear();
 }
 
 void WallNetwork::RedrawColumns() {

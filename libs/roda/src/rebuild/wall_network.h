@@ -7,6 +7,7 @@
 #include "elements/axis_records.h"
 #include "hostapi/automation_params.h"
 #include "rebuild/network.h"
+#include "rebuild/wall_grid.h"
 
 namespace roda {
 
@@ -69,6 +70,11 @@ class WallNetwork {
   // After a change of the view scale: every axis and grid anew, at the markers' new size.
   void RedrawAxesAndGrids();
   std::shared_ptr<dt::automation::IParamStruct> NewParams() const;
+
+  // The walls by their lengthened base lines, while a wall pass cuts them: where SectionWall looks
+  // for the walls a wall meets (empty otherwise: it looks at them all).
+  void IndexWalls();
+  WallGrid wallGrid_;
 
   CBrowser& browser_;
   std::shared_ptr<dt::automation::IParamStruct> wallParams_, columnParams_, windowParams_, doorParams_, axisParams_;
