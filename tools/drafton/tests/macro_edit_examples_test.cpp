@@ -33,6 +33,9 @@ const std::vector<EditedExample>& EditedExamples() {
       {"roda-3-axis-redefine", {{3, 1000, 1000, 90}}, 2},
       {"roda-7-wall-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
       {"roda-9-window-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
+      // A wall's start dragged where it stands: the walls rebuilt, each in its place.
+      {"roda-7-wall-drag-start",
+       {{7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {9, 4000, 2000, 0}, {9, 10000, 4000, 90}}},
       // A copy edited: one element replaced, the rebuilt walls beside it are walls of their own.
       {"roda-7-wall-copy-edit",
        {{9, 4000, 2000, 0}, {9, 10000, 4000, 90}, {7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {7, 2000, 7000, 0}}},
@@ -100,6 +103,44 @@ TEST_P(MacroEditExamples, LeaveTheEditedElementInItsPlace) {
   if (expected.storedGroups >= 0) {
     EXPECT_EQ(static_cast<int>(doc->groups.size()), expected.storedGroups);
   }
+}
+
+// What each wall draws, by its parts' geometry (in the drawing), whatever their references.
+std::vector<std::vector<std::string>> WallDrawings(const host::Document& doc) {
+  const auto text = [](const host::Pt& p) {
+    return "(" + std::to_string(std::lround(p.x * 1000)) + "," + std::to_string(std::lround(p.y * 1000)) + ")";
+  };
+  std::vector<std::vector<std::string>> walls;
+  for (const host::Object& wall : doc.objects) {
+    const auto* m = std::get_if<host::MacroData>(&wall.data);
+    if (!m || wall.owner || m->command != 7) continue;
+    std::vector<std::string> parts;
+    for (const host::Object& o : doc.objects) {
+      if (o.owner != wall.ref) continue;
+      std::string part = std::to_string(o.type) + " style " + std::to_string(o.style);
+      if (const auto* s = std::get_if<host::SegmentData>(&o.data)) part += text(s->a) + text(s->b);
+      if (const auto* h = std::get_if<host::HatchData>(&o.data)) {
+        std::vector<std::string> pieces;
+        for (const host::BoundaryPiece& b : h->boundary) pieces.push_back(text(b.segment.a) + text(b.segment.b));
+        std::sort(pieces.begin(), pieces.end());
+        for (const std::string& piece : pieces) part += piece;
+      }
+      parts.push_back(part);
+    }
+    std::sort(parts.begin(), parts.end());
+    walls.push_back(parts);
+  }
+  std::sort(walls.begin(), walls.end());
+  return walls;
+}
+
+TEST(RodaWallHotPoints, AWallWhoseStartIsDraggedWhereItStandsKeepsItsOpeningAndItsCorner) {
+  const auto before = drafton_examples::SavedByName("roda-9-window");
+  const auto after = drafton_examples::SavedByName("roda-7-wall-drag-start");
+  ASSERT_TRUE(before && after);
+  const auto walls = WallDrawings(*before);
+  ASSERT_EQ(walls.size(), 2u);
+  EXPECT_EQ(WallDrawings(*after), walls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, MacroEditExamples, ::testing::ValuesIn(EditedExamples()),

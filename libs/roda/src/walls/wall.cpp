@@ -225,7 +225,12 @@ bool CWall::SetHotPoint(const double* point, int index) {
   switch (index) {
     case kHotStart: moveStart(0); break;
     case kHotMiddle:
-      doc->SetMacroPlacement(0, px - L / 2, py, 0, 1);
+      // Drawn anew as the other points are: the rebuild that follows then redraws this wall in the
+      // edited one's place, never another wall.
+      SetAngle(0);
+      Draw(true, false, 0);
+      SetPosition(px - L / 2, py);
+      StoreParams(1);
       MoveOpenings(0, L, {px - L / 2, py});
       break;
     case kHotEnd: moveEnd(0); break;
@@ -233,9 +238,17 @@ bool CWall::SetHotPoint(const double* point, int index) {
     case kHotStartLeft: moveStart(yn); break;
     case kHotEndRight: moveEnd(y0); break;
     case kHotEndLeft: moveEnd(yn); break;
-    default: break;
+    default: return true;
   }
+  redrawnByHotPoint_ = true;
   return true;
+}
+
+int CWall::EndEdit(int /*value*/, void* /*pointer*/) {
+  if (!redrawnByHotPoint_) return 1;
+  redrawnByHotPoint_ = false;
+  browser_.RebuildWalls(-1, -1, -1, -1, -1);
+  return 1;
 }
 
 void CWall::MoveOpenings(int how, double oldLength, PlanPoint shift) {

@@ -23,6 +23,9 @@ class CWall final : public CDrawElement {
   bool GetHotPoint(HotPointRecord* record, int index) override;
   bool SetHotPoint(const double* point, int index) override;
   bool GetHotPointHint(int index, const char** text) override;
+  // A wall redrawn by its hot points is a plain rectangle: the network is rebuilt once the move ends,
+  // so that the wall keeps its openings and its joints.
+  int EndEdit(int value, void* pointer) override;
 
   CWallData& Wall() { return static_cast<CWallData&>(*data); }
   // The dialog step; false when cancelled.
@@ -43,6 +46,7 @@ class CWall final : public CDrawElement {
 
  private:
   CBrowser& browser_;
+  bool redrawnByHotPoint_ = false;
 };
 
 // The base-line offset a dialog value gives for a style of total thickness t: held to 0..1, and 0 for
