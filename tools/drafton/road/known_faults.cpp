@@ -125,6 +125,8 @@ constexpr Fault kKnownFaults[] = {
     {"roda-6-concentric-grid", "edit", "macro 1: the macro moves (placement 120.0 -> 240.0)"},
     {"roda-7-wall-copy-edit", "copy", "the original objects change; the copy is not at the offset"},
     {"roda-7-wall-copy-edit", "edit", "macros 1, 2, 3, 4, 5: a stored group more"},
+    {"roda-7-wall-drag-start", "copy", "the original objects change; the copy is not at the offset"},
+    {"roda-7-wall-drag-start", "edit", "macros 1, 2, 3, 4: a stored group loses its member; the edited records' input type becomes 3"},
     {"roda-7-wall-redefine", "copy", "the original objects change; the copy is not at the offset"},
     {"roda-7-wall-redefine", "edit", "macros 1, 2: a stored group more"},
     {"roda-7-walls", "copy", "the original objects change; 32 objects before, 11 after; 3 library macros became 1"},
