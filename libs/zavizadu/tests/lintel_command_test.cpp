@@ -81,6 +81,21 @@ class LintelCommandTest : public testing::ZavizaduTest {
     return n;
   }
 
+  // The specification objects, each naming a lintel that stands in the drawing.
+  static int LiveSpecObjects() {
+    const auto& objects = host::inspect::ActiveDocument()->objects;
+    int n = 0;
+    for (const auto& o : objects) {
+      const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+      if (!spc) continue;
+      for (const host::ObjectRef g : spc->geometry)
+        EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [&](const host::Object& p) { return p.ref == g; }))
+            << "a specification object names a lintel that went";
+      ++n;
+    }
+    return n;
+  }
+
   platform::Module dtobject_;
   std::unique_ptr<host::testing::Library> library_;
 };
@@ -148,6 +163,8 @@ TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheSchedule
   EXPECT_EQ(macro.userParams->values[1].integer, 1);
   EXPECT_EQ(macro.userParams->values[2].text, "2|");
   EXPECT_EQ(Count<host::LeaderData>(), 2);
+  // The old schedule's lintels left the specification with it: the two drawn ones remain.
+  EXPECT_EQ(LiveSpecObjects(), 2);
 }
 
 TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRemovesIt) {
@@ -162,6 +179,7 @@ TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRe
   const auto& macro = std::get<host::MacroData>(schedules[0]->data);
   EXPECT_DOUBLE_EQ(macro.placement.x, 300);
   EXPECT_EQ(macro.userParams->values[2].text, "1|1|");
+  EXPECT_EQ(LiveSpecObjects(), 2);
 
   // Both groups emptied: the schedule goes, none is drawn.
   ui::TheDriver().Load(json::array({{{"form", "Перемычка"}},
@@ -172,6 +190,7 @@ TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRe
   host::EditMacro(schedules[0]->ref.value(), [&] { library_->Run(kCmdLintels); });
   EXPECT_TRUE(Schedules().empty());
   EXPECT_EQ(Count<host::LeaderData>(), 0);
+  EXPECT_EQ(LiveSpecObjects(), 0);
 }
 
 TEST_F(LintelCommandTest, CancelChangesNothingAndAPointNotGivenMakesNoSchedule) {
