@@ -117,6 +117,7 @@ CDlgChPrmForm::CDlgChPrmForm(int templateId) : CDlgBase2(FormworkPageLayout(temp
 }
 
 CDlgChPrmForm::~CDlgChPrmForm() {
+  DropSearchGroups();
   if (CurrentFormworkParamsPage() == this) CurrentFormworkParamsPage() = nullptr;
   if (CurrentFormworkPage() == this) CurrentFormworkPage() = nullptr;
 }
@@ -247,6 +248,7 @@ void CDlgChPrmForm::OnDimensionsChanged(int /*axis*/) {
 }
 
 void CDlgChPrmForm::AfterInit() {
+  AdoptEditedFormwork();
   RebuildEntry();
   if (auto* preview = PreviewPage()) preview->ResetView();
 }
@@ -435,6 +437,46 @@ void CDlgChPrmForm::SelectSourceViews() {
   document->DissolveGroup(0, 0);
   for (const dt::reference view : entry->sourceViews) {
     if (ObjectExists(document, view)) document->AddToGroup(0, view);
+  }
+}
+
+void CDlgChPrmForm::AdoptEditedFormwork() {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  CFormworkEntry* entry = GetCurrentEntry();
+  if (!dialog_ || !dialog_->editMode || !entry || !ObjectExists(document, dialog_->editedObject)) return;
+  ResetAttributeTypes();
+  for (const auto& [name, formwork] : finder_.Names()) {
+    if (!ObjectExists(document, formwork) ||
+        !appbase::GroupContains(document, dialog_->editedObject, formwork, appbase::kMacroObject))
+      continue;
+    // The element keeps its designation, and its formwork group gives way to the new one.
+    const std::string designation = StripIdentity(name);
+    entry->formwork = formwork;
+    entry->name = designation;
+    entry->EnsureRecord().strName = designation;
+    if (auto* box = DesignationBox()) {
+      box->Items().Clear();
+      box->Items().Add(designation);
+      SelectDesignation(0);
+    }
+    typed_ = designation;
+    ViewRefs views;
+    if (CollectViewGroups(document, formwork, views)) {
+      entry->sourceViews = views;
+      searchGroups_ = views;
+    }
+    return;
+  }
+}
+
+void CDlgChPrmForm::DropSearchGroups() {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  for (dt::reference& group : searchGroups_) {
+    if (ObjectExists(document, group) && document->ObjectType(group) != appbase::kMacroObject) {
+      document->DissolveGroup(group, 0);
+      document->DeleteObject(group);
+    }
+    group = 0;
   }
 }
 

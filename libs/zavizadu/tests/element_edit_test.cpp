@@ -1,0 +1,129 @@
+// Edits of the element commands as the host runs them: an unchanged edit closes without asking for a
+// point, on a drawing just made or reopened; a changed one keeps the element's designation and leaves
+// no formwork group of the old element behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <ostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "entry/commands.h"
+#include "host/inspect.h"
+#include "host/macro_editing.h"
+#include "host/testing/library_run.h"
+#include "ui/driver.h"
+#include "zavizadu_test_support.h"
+
+namespace zavizadu {
+namespace {
+
+using nlohmann::json;
+
+struct ElementCase {
+  unsigned command;
+  const char* form;
+  const char* designation;  // "" for an element whose page shows none
+  const char* change;       // a choice that builds the element anew
+};
+
+const ElementCase kElements[] = {
+    {kCmdMesh, "Создание арматурной сетки", "С-1", R"({"choose": "#9043/#8024", "item": "200"})"},
+    {kCmdCage, "Создание арматурного каркаса", "", R"({"choose": "#8047/#9039", "item": "3"})"},
+    {kCmdOpening, "Армирование проёмов в монолитных конструкциях", "", ""},
+};
+
+void PrintTo(const ElementCase& c, std::ostream* os) { *os << "command " << c.command; }
+
+class ElementEditTest : public testing::ZavizaduTest, public ::testing::WithParamInterface<ElementCase> {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
+    NewFragment();
+    library_ = host::testing::Library::Load("Zavizadu");
+    ASSERT_TRUE(library_);
+  }
+  void Insert() {
+    ui::TheDriver().Load(json::array({{{"form", GetParam().form}}, {{"click", "#9002"}},
+                                      {{"request", "cursor"}, {"value", {{"pick", {0, 0}}}}}, {{"click", "#2"}}}));
+    library_->Run(GetParam().command);
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+  void Edit(const json& steps) {
+    ui::TheDriver().Load(steps);
+    host::EditMacro(Element(), [&] { library_->Run(GetParam().command); });
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+  dt::reference Element() const {
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == static_cast<int>(GetParam().command))
+        return o.ref.value();
+    return 0;
+  }
+  // The document as its file holds it.
+  json Saved(const std::string& name) const {
+    const std::string file = (folder_ / name).string();
+    EXPECT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
+    return json::parse(std::ifstream(file));
+  }
+  std::unique_ptr<host::testing::Library> library_;
+};
+
+TEST_P(ElementEditTest, OkOnAnUnchangedEditClosesWithoutAskingForAPoint) {
+  Insert();
+  for (const bool reopened : {false, true}) {
+    if (reopened) {
+      Saved("placed.hdw");
+      ASSERT_NE(dt::OpenDocument((folder_ / "placed.hdw").string(), false), 0);
+    }
+    ASSERT_NE(Element(), 0);
+    const auto before = host::inspect::ActiveDocument()->objects;
+    trace_.clear();
+    Edit(json::array({{{"form", GetParam().form}}, {{"click", "#9002"}}}));
+    EXPECT_FALSE(Traced("request cursor")) << (reopened ? "reopened" : "as placed");
+    EXPECT_FALSE(host::inspect::LibraryWindowOpen());
+    EXPECT_EQ(host::inspect::ActiveDocument()->objects, before);
+  }
+  // No group made to find the element's views stays behind.
+  EXPECT_EQ(Saved("after.hdw")["groups"].size(), 2u) << "the element's own group and its formwork";
+}
+
+TEST_P(ElementEditTest, AChangedEditKeepsTheDesignationAndLeavesNoEmptyFormworkGroup) {
+  if (std::string(GetParam().change).empty()) GTEST_SKIP() << "no change to make";
+  Insert();
+  Edit(json::array({{{"form", GetParam().form}}, json::parse(GetParam().change), {{"click", "#9002"}},
+                    {{"request", "cursor"}, {"value", {{"pick", {0, 0}}}}}, {{"click", "#2"}}}));
+  const json saved = Saved("edited.hdw");
+  std::vector<long long> owners;
+  for (const auto& a : saved["attributes"]) owners.push_back(a["owner"].get<long long>());
+  int formworks = 0;
+  for (const auto& g : saved["groups"]) {
+    EXPECT_FALSE(g["objects"].empty()) << "group " << g["ref"];
+    formworks += std::count(owners.begin(), owners.end(), g["ref"].get<long long>()) > 0 ? 1 : 0;
+  }
+  EXPECT_EQ(formworks, 1);
+  if (std::string(GetParam().designation).empty()) return;
+  // The mark stays in the element's record and in its formwork's name.
+  const host::MacroData* macro = nullptr;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (o.ref.value() == Element()) macro = std::get_if<host::MacroData>(&o.data);
+  ASSERT_TRUE(macro && macro->userParams);
+  bool marked = false;
+  for (const auto& v : macro->userParams->values) marked = marked || v.text == GetParam().designation;
+  EXPECT_TRUE(marked);
+  bool named = false;
+  for (const auto& a : saved["attributes"])
+    for (const auto& row : a["rows"])
+      named = named || row[0].get<std::string>().rfind(std::string(GetParam().designation) + "~", 0) == 0;
+  EXPECT_TRUE(named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, ElementEditTest, ::testing::ValuesIn(kElements),
+                         [](const auto& info) { return std::to_string(info.param.command); });
+
+}  // namespace
+}  // namespace zavizadu
