@@ -1,5 +1,6 @@
 #include "formwork/formwork_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -518,16 +519,22 @@ void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference o
   const bool present = object != 0 && (ObjectExists(document, object) || document->GroupHasObjects(object) != 0);
   if (present && preview) {
     double x1, y1, x2, y2, w, h;
-    appbase::GetObjectGabarit(document, object, x1, y1, x2, y2, w, h, false);
-    document->MoveObject(object, x - x1, y - y1);
+    // The base point is the corner points' lower left: the bars of an opening reach past them.
+    GetObjectBox(document, object, false, x1, y1, x2, y2, w, h, false);
+    document->MoveObject(object, x - std::min(x1, x2), y - std::min(y1, y2));
     const bool turned = angle > kMinPlacementAngle;
     if (turned) document->RotateObject(object, x, y, angle);
     macro = appbase::FindFirstMacro(document, object);
     if (macro != 0) {
+      // The macro moves with its parts: it is turned back, and its own origin is placed where the
+      // turn about (x, y) takes it, so its parts stay with the corner points.
       if (turned) document->RotateObject(macro, x, y, -angle);
-      appbase::GetObjectGabarit(document, macro, x1, y1, x2, y2, w, h, false);
-      document->MoveObject(macro, -x1, -y1);
-      document->SetMacroPlacement(macro, x1, y1, turned ? angle : 0.0, 0);
+      double px = 0, py = 0, pa = 0;
+      document->ReadPlacement(macro, px, py, pa);
+      const double turn = (turned ? angle : 0.0) * M_PI / 180.0;
+      const double ox = x + (px - x) * std::cos(turn) - (py - y) * std::sin(turn);
+      const double oy = y + (px - x) * std::sin(turn) + (py - y) * std::cos(turn);
+      document->SetMacroPlacement(macro, ox, oy, turned ? angle : 0.0, 0);
     }
     if (fix) document->FixGroup(object);
     if (macro != 0 && dialog_) {
