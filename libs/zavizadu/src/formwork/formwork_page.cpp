@@ -780,6 +780,15 @@ void CDlgChPrmFormDlgForm::GroupViews() {
 
 void CDlgChPrmFormDlgForm::AfterInit() { SelectEditedFormwork(); }
 
+void CDlgChPrmFormDlgForm::PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  if (dialog_ && dialog_->editMode && ObjectExists(document, dialog_->editedObject)) {
+    double ex = 0, ey = 0, ea = 0;
+    if (document->ReadPlacement(dialog_->editedObject, ex, ey, ea)) x = ex, y = ey, angle = ea;
+  }
+  CDlgChPrmForm::PlaceViews(x, y, angle, object, fix, group);
+}
+
 void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
   if (!(dialog_ && dialog_->editMode)) {
     RefillDesignations();

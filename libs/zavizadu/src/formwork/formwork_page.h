@@ -148,6 +148,8 @@ class CDlgChPrmFormDlgForm : public CDlgChPrmForm {
   void OnBeforeRebuild() override;
   int DefaultThinLines() const override { return 0; }
   int SlideThinLines() const override;
+  // An edited view is rebuilt where it stands, turned as it is: the point given does not move it.
+  void PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) override;
   CFormworkEntry* GetLastEntry() override;
   CFormworkEntry* GetCurrentEntry() override;
   CFormworkEntry* GetEntry(int index) override;
