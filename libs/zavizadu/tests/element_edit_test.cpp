@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -26,14 +27,14 @@ using nlohmann::json;
 struct ElementCase {
   unsigned command;
   const char* form;
-  const char* designation;  // "" for an element whose page shows none
-  const char* change;       // a choice that builds the element anew
+  const char* designation;
+  const char* change;  // a choice that builds the element anew
 };
 
 const ElementCase kElements[] = {
     {kCmdMesh, "Создание арматурной сетки", "С-1", R"({"choose": "#9043/#8024", "item": "200"})"},
-    {kCmdCage, "Создание арматурного каркаса", "", R"({"choose": "#8047/#9039", "item": "3"})"},
-    {kCmdOpening, "Армирование проёмов в монолитных конструкциях", "", ""},
+    {kCmdCage, "Создание арматурного каркаса", "K-1", R"({"choose": "#8047/#9039", "item": "3"})"},
+    {kCmdOpening, "Армирование проёмов в монолитных конструкциях", "СП-1", R"({"type": "#9027/#9038", "text": "1200"})"},
 };
 
 void PrintTo(const ElementCase& c, std::ostream* os) { *os << "command " << c.command; }
@@ -93,7 +94,6 @@ TEST_P(ElementEditTest, OkOnAnUnchangedEditClosesWithoutAskingForAPoint) {
 }
 
 TEST_P(ElementEditTest, AChangedEditKeepsTheDesignationAndLeavesNoEmptyFormworkGroup) {
-  if (std::string(GetParam().change).empty()) GTEST_SKIP() << "no change to make";
   Insert();
   Edit(json::array({{{"form", GetParam().form}}, json::parse(GetParam().change), {{"click", "#9002"}},
                     {{"request", "cursor"}, {"value", {{"pick", {0, 0}}}}}, {{"click", "#2"}}}));
@@ -106,7 +106,6 @@ TEST_P(ElementEditTest, AChangedEditKeepsTheDesignationAndLeavesNoEmptyFormworkG
     formworks += std::count(owners.begin(), owners.end(), g["ref"].get<long long>()) > 0 ? 1 : 0;
   }
   EXPECT_EQ(formworks, 1);
-  if (std::string(GetParam().designation).empty()) return;
   // The mark stays in the element's record and in its formwork's name.
   const host::MacroData* macro = nullptr;
   for (const auto& o : host::inspect::ActiveDocument()->objects)
@@ -120,6 +119,67 @@ TEST_P(ElementEditTest, AChangedEditKeepsTheDesignationAndLeavesNoEmptyFormworkG
     for (const auto& row : a["rows"])
       named = named || row[0].get<std::string>().rfind(std::string(GetParam().designation) + "~", 0) == 0;
   EXPECT_TRUE(named);
+}
+
+// The designations of the drawing's formworks of every kind, without their identities.
+std::multiset<std::string> Designations() {
+  std::multiset<std::string> out;
+  for (const auto& a : host::inspect::ActiveDocument()->attributes)
+    if (!a.rows.empty() && !a.rows[0].empty() && a.rows[0][0].find('~') != std::string::npos)
+      out.insert(a.rows[0][0].substr(0, a.rows[0][0].find('~')));
+  return out;
+}
+
+// The name attribute whose designation is the given one gets another designation.
+void Rename(const std::string& from, const std::string& to) {
+  for (auto& a : const_cast<host::Document*>(host::inspect::ActiveDocument())->attributes)
+    if (!a.rows.empty() && !a.rows[0].empty() && a.rows[0][0].rfind(from + "~", 0) == 0)
+      a.rows[0][0] = to + a.rows[0][0].substr(from.size());
+}
+
+class DesignationTest : public testing::ZavizaduTest {
+ protected:
+  void SetUp() override {
+    ZavizaduTest::SetUp();
+    std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.lyt", folder_ / "graphic.lyt");
+    NewFragment();
+    library_ = host::testing::Library::Load("Zavizadu");
+    ASSERT_TRUE(library_);
+  }
+  void Insert(unsigned command, const char* form, double x) {
+    ui::TheDriver().Load(json::array({{{"form", form}}, {{"click", "#9002"}},
+                                      {{"request", "cursor"}, {"value", {{"pick", {x, 0}}}}}, {{"click", "#2"}}}));
+    library_->Run(command);
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  }
+  std::unique_ptr<host::testing::Library> library_;
+};
+
+TEST_F(DesignationTest, ANewElementIsNumberedBesideTheDrawingsFormworksOfItsKind) {
+  Insert(kCmdMesh, "Создание арматурной сетки", 0);
+  Insert(kCmdMesh, "Создание арматурной сетки", 3000);
+  EXPECT_EQ(Designations(), (std::multiset<std::string>{"С-1", "С-2"}));
+
+  // A cage named with the Cyrillic look-alike of its prefix counts, in a reopened drawing too.
+  Insert(kCmdCage, "Создание арматурного каркаса", 6000);
+  Rename("K-1", "К-1");
+  const std::string file = (folder_ / "named.hdw").string();
+  ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
+  ASSERT_NE(dt::OpenDocument(file, false), 0);
+  Insert(kCmdCage, "Создание арматурного каркаса", 9000);
+  Insert(kCmdOpening, "Армирование проёмов в монолитных конструкциях", 12000);
+  Insert(kCmdOpening, "Армирование проёмов в монолитных конструкциях", 15000);
+  EXPECT_EQ(Designations(), (std::multiset<std::string>{"С-1", "С-2", "К-1", "K-2", "СП-1", "СП-2"}));
+
+  // The formwork drawing takes the first number free.
+  Insert(kCmdFormwork, "Формирование опалубки", 18000);
+  Insert(kCmdFormwork, "Формирование опалубки", 21000);
+  Rename("Опалубка-2", "Опалубка-3");
+  Insert(kCmdFormwork, "Формирование опалубки", 24000);
+  const auto names = Designations();
+  EXPECT_EQ(names.count("Опалубка-1"), 1u);
+  EXPECT_EQ(names.count("Опалубка-2"), 1u);
+  EXPECT_EQ(names.count("Опалубка-3"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, ElementEditTest, ::testing::ValuesIn(kElements),

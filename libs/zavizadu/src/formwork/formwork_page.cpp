@@ -33,6 +33,8 @@ using ui::mfc::Kind;
 using FP = CDlgChPrmForm;
 
 constexpr const char* kLengthMin = "100";
+// No designation bears this text: filling the list selects nothing.
+constexpr const char* kSelectNone = "##@@$$";
 constexpr const char* kSizeMax = "200000";
 constexpr const char* kHeightMin = "10";
 constexpr int kLevelDecimals = 2;
@@ -327,6 +329,14 @@ void CDlgChPrmForm::Init(CDlgBaseLib& dialog, CFormworkRecord* record, int kind,
     }
   }
   ResetAttributeTypes();
+  // A new element is named beside the drawing's formworks of its kind: their designations are listed.
+  if (!dialog.editMode) {
+    if (auto* box = DesignationBox()) {
+      std::vector<CTextValueItem> items;
+      for (const std::string& name : finder_.NameTexts()) items.push_back({StripIdentity(name), 0});
+      FillComboBox(box, items, kSelectNone, false, true);
+    }
+  }
   if (auto* level = Item<ui::TComboBox>(kLevel)) {
     level->Items().Clear();
     FillRealCombo(level, lists.lstHz_set, r.dHz_set, kLevelDecimals, false);
@@ -671,7 +681,7 @@ void CDlgChPrmFormDlgForm::Init(CDlgBaseLib& dialog, CFormworkRecord* record, in
     box->Items().Clear();
     std::vector<CTextValueItem> items;
     for (const std::string& name : finder_.NameTexts()) items.push_back({StripIdentity(name), 0});
-    FillComboBox(box, items, "##@@$$", true, true);
+    FillComboBox(box, items, kSelectNone, true, true);
   }
 }
 
