@@ -144,6 +144,28 @@ TEST_F(LintelCommandTest, TheScheduleIsOneMacroStoringItsGroupsAtThePointGiven) 
   }
 }
 
+TEST_F(LintelCommandTest, ThePositionLeaderStaysInsideItsRowBelowTheHeaderLine) {
+  json steps = json::array({{{"form", "Перемычка"}}, {{"type", "#9036"}, {"text", "120"}}});
+  for (const auto& s : Choose("1ПБ10-1")) steps.push_back(s);
+  steps.push_back({{"click", "#1"}});
+  steps.push_back({{"request", "cursor"}, {"value", {{"pick", {45, 255}}}}});
+  Run(steps);
+  ASSERT_EQ(Schedules().size(), 1u);
+  // The table's lines across: the top, the header's lower line, the bottom.
+  std::vector<double> across;
+  const host::LeaderData* leader = nullptr;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data); s && o.owner == Schedules()[0]->ref && std::abs(s->a.y - s->b.y) < 1e-9)
+      across.push_back(s->a.y);
+    if (const auto* l = std::get_if<host::LeaderData>(&o.data)) leader = l;
+  }
+  ASSERT_EQ(across.size(), 3u);
+  std::sort(across.begin(), across.end());
+  ASSERT_NE(leader, nullptr);
+  EXPECT_LT(leader->origin.y, across[1]) << "the shelf under the header's line";
+  for (const host::Pt& p : leader->points) EXPECT_LT(p.y, across[1]);
+}
+
 TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheScheduleAtItsPoint) {
   json steps = TwoGroups();
   steps.push_back({{"request", "cursor"}, {"value", {{"pick", {500, 700}}}}});
