@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +166,23 @@ TEST_F(LintelCommandTest, ThePositionLeaderStaysInsideItsRowBelowTheHeaderLine) 
   ASSERT_NE(leader, nullptr);
   EXPECT_LT(leader->origin.y, across[1]) << "the shelf under the header's line";
   for (const host::Pt& p : leader->points) EXPECT_LT(p.y, across[1]);
+}
+
+TEST_F(LintelCommandTest, ALintelsSpecificationRowFillsTheColumnsABarsRowDoes) {
+  json steps = json::array({{{"form", "Перемычка"}}});
+  for (const auto& s : Choose("2ПБ13-1")) steps.push_back(s);
+  steps.push_back({{"click", "#1"}});
+  steps.push_back({{"request", "cursor"}, {"value", {{"pick", {45, 255}}}}});
+  Run(steps);
+  std::map<std::string, std::string> row;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (const auto* spc = std::get_if<host::SpcObjectData>(&o.data))
+      for (const auto& c : spc->columns) row[c.name] = c.items.empty() ? "" : c.items[0].text;
+  EXPECT_EQ(row["Поз."], "");
+  EXPECT_EQ(row["Обозначение"], "Серия 1.038.1-1");
+  EXPECT_EQ(row["Наименование"], "Перемычка брусковая 2ПБ13-1");
+  EXPECT_EQ(row["Кол."], "1");
+  EXPECT_FALSE(row["Примечание"].empty()) << "the mass";
 }
 
 TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheScheduleAtItsPoint) {
