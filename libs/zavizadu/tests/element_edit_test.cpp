@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
-#include <ostream>
 #include <set>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,9 +36,7 @@ const ElementCase kElements[] = {
     {kCmdOpening, "Армирование проёмов в монолитных конструкциях", "СП-1", R"({"type": "#9027/#9038", "text": "1200"})"},
 };
 
-void PrintTo(const ElementCase& c, std::ostream* os) { *os << "command " << c.command; }
-
-class ElementEditTest : public testing::ZavizaduTest, public ::testing::WithParamInterface<ElementCase> {
+class ElementEditTest : public testing::ZavizaduTest {
  protected:
   void SetUp() override {
     ZavizaduTest::SetUp();
@@ -49,19 +46,19 @@ class ElementEditTest : public testing::ZavizaduTest, public ::testing::WithPara
     ASSERT_TRUE(library_);
   }
   void Insert() {
-    ui::TheDriver().Load(json::array({{{"form", GetParam().form}}, {{"click", "#9002"}},
+    ui::TheDriver().Load(json::array({{{"form", Param().form}}, {{"click", "#9002"}},
                                       {{"request", "cursor"}, {"value", {{"pick", {0, 0}}}}}, {{"click", "#2"}}}));
-    library_->Run(GetParam().command);
+    library_->Run(Param().command);
     EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   }
   void Edit(const json& steps) {
     ui::TheDriver().Load(steps);
-    host::EditMacro(Element(), [&] { library_->Run(GetParam().command); });
+    host::EditMacro(Element(), [&] { library_->Run(Param().command); });
     EXPECT_EQ(ui::TheDriver().Pending(), 0u);
   }
   dt::reference Element() const {
     for (const auto& o : host::inspect::ActiveDocument()->objects)
-      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == static_cast<int>(GetParam().command))
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == static_cast<int>(Param().command))
         return o.ref.value();
     return 0;
   }
@@ -71,54 +68,70 @@ class ElementEditTest : public testing::ZavizaduTest, public ::testing::WithPara
     EXPECT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
     return json::parse(std::ifstream(file));
   }
+  const ElementCase& Param() const { return *case_; }
+  // Each element on a fragment of its own.
+  void Begin(const ElementCase& c) {
+    case_ = &c;
+    NewFragment();
+  }
   std::unique_ptr<host::testing::Library> library_;
+  const ElementCase* case_ = &kElements[0];
 };
 
-TEST_P(ElementEditTest, OkOnAnUnchangedEditClosesWithoutAskingForAPoint) {
-  Insert();
-  for (const bool reopened : {false, true}) {
-    if (reopened) {
-      Saved("placed.hdw");
-      ASSERT_NE(dt::OpenDocument((folder_ / "placed.hdw").string(), false), 0);
+TEST_F(ElementEditTest, OkOnAnUnchangedEditClosesWithoutAskingForAPoint) {
+  for (const ElementCase& c : kElements) {
+    SCOPED_TRACE(c.form);
+    Begin(c);
+    Insert();
+    for (const bool reopened : {false, true}) {
+      if (reopened) {
+        const std::string placed = "placed-" + std::to_string(c.command) + ".hdw";
+        Saved(placed);
+        ASSERT_NE(dt::OpenDocument((folder_ / placed).string(), false), 0);
+      }
+      ASSERT_NE(Element(), 0);
+      const auto before = host::inspect::ActiveDocument()->objects;
+      trace_.clear();
+      Edit(json::array({{{"form", Param().form}}, {{"click", "#9002"}}}));
+      EXPECT_FALSE(Traced("request cursor")) << (reopened ? "reopened" : "as placed");
+      EXPECT_FALSE(host::inspect::LibraryWindowOpen());
+      EXPECT_EQ(host::inspect::ActiveDocument()->objects, before);
     }
-    ASSERT_NE(Element(), 0);
-    const auto before = host::inspect::ActiveDocument()->objects;
-    trace_.clear();
-    Edit(json::array({{{"form", GetParam().form}}, {{"click", "#9002"}}}));
-    EXPECT_FALSE(Traced("request cursor")) << (reopened ? "reopened" : "as placed");
-    EXPECT_FALSE(host::inspect::LibraryWindowOpen());
-    EXPECT_EQ(host::inspect::ActiveDocument()->objects, before);
+    // No group made to find the element's views stays behind.
+    EXPECT_EQ(Saved("after.hdw")["groups"].size(), 2u) << "the element's own group and its formwork";
   }
-  // No group made to find the element's views stays behind.
-  EXPECT_EQ(Saved("after.hdw")["groups"].size(), 2u) << "the element's own group and its formwork";
 }
 
-TEST_P(ElementEditTest, AChangedEditKeepsTheDesignationAndLeavesNoEmptyFormworkGroup) {
-  Insert();
-  Edit(json::array({{{"form", GetParam().form}}, json::parse(GetParam().change), {{"click", "#9002"}},
-                    {{"request", "cursor"}, {"value", {{"pick", {0, 0}}}}}, {{"click", "#2"}}}));
-  const json saved = Saved("edited.hdw");
-  std::vector<long long> owners;
-  for (const auto& a : saved["attributes"]) owners.push_back(a["owner"].get<long long>());
-  int formworks = 0;
-  for (const auto& g : saved["groups"]) {
-    EXPECT_FALSE(g["objects"].empty()) << "group " << g["ref"];
-    formworks += std::count(owners.begin(), owners.end(), g["ref"].get<long long>()) > 0 ? 1 : 0;
+TEST_F(ElementEditTest, AChangedEditKeepsTheDesignationAndLeavesNoEmptyFormworkGroup) {
+  for (const ElementCase& c : kElements) {
+    SCOPED_TRACE(c.form);
+    Begin(c);
+    Insert();
+    Edit(json::array({{{"form", Param().form}}, json::parse(Param().change), {{"click", "#9002"}},
+                      {{"request", "cursor"}, {"value", {{"pick", {0, 0}}}}}, {{"click", "#2"}}}));
+    const json saved = Saved("edited.hdw");
+    std::vector<long long> owners;
+    for (const auto& a : saved["attributes"]) owners.push_back(a["owner"].get<long long>());
+    int formworks = 0;
+    for (const auto& g : saved["groups"]) {
+      EXPECT_FALSE(g["objects"].empty()) << "group " << g["ref"];
+      formworks += std::count(owners.begin(), owners.end(), g["ref"].get<long long>()) > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(formworks, 1);
+    // The mark stays in the element's record and in its formwork's name.
+    const host::MacroData* macro = nullptr;
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (o.ref.value() == Element()) macro = std::get_if<host::MacroData>(&o.data);
+    ASSERT_TRUE(macro && macro->userParams);
+    bool marked = false;
+    for (const auto& v : macro->userParams->values) marked = marked || v.text == Param().designation;
+    EXPECT_TRUE(marked);
+    bool named = false;
+    for (const auto& a : saved["attributes"])
+      for (const auto& row : a["rows"])
+        named = named || row[0].get<std::string>().rfind(std::string(Param().designation) + "~", 0) == 0;
+    EXPECT_TRUE(named);
   }
-  EXPECT_EQ(formworks, 1);
-  // The mark stays in the element's record and in its formwork's name.
-  const host::MacroData* macro = nullptr;
-  for (const auto& o : host::inspect::ActiveDocument()->objects)
-    if (o.ref.value() == Element()) macro = std::get_if<host::MacroData>(&o.data);
-  ASSERT_TRUE(macro && macro->userParams);
-  bool marked = false;
-  for (const auto& v : macro->userParams->values) marked = marked || v.text == GetParam().designation;
-  EXPECT_TRUE(marked);
-  bool named = false;
-  for (const auto& a : saved["attributes"])
-    for (const auto& row : a["rows"])
-      named = named || row[0].get<std::string>().rfind(std::string(GetParam().designation) + "~", 0) == 0;
-  EXPECT_TRUE(named);
 }
 
 // The designations of the drawing's formworks of every kind, without their identities.
@@ -181,9 +194,6 @@ TEST_F(DesignationTest, ANewElementIsNumberedBesideTheDrawingsFormworksOfItsKind
   EXPECT_EQ(names.count("Опалубка-2"), 1u);
   EXPECT_EQ(names.count("Опалубка-3"), 1u);
 }
-
-INSTANTIATE_TEST_SUITE_P(Elements, ElementEditTest, ::testing::ValuesIn(kElements),
-                         [](const auto& info) { return std::to_string(info.param.command); });
 
 }  // namespace
 }  // namespace zavizadu
