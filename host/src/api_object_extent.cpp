@@ -98,6 +98,11 @@ void AddObject(Extent& e, const host::Object& o) {
     e.Add(p->p);
   } else if (const auto* t = std::get_if<host::TextData>(&o.data)) {
     AddText(e, *t);
+  } else if (const auto* l = std::get_if<host::LeaderData>(&o.data)) {
+    // A leader reaches from its tips to its shelf.
+    e.Add(l->origin);
+    for (const auto& p : l->points) e.Add(p);
+    for (const auto& b : l->branches) e.Add(b);
   }
 }
 

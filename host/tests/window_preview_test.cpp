@@ -11,6 +11,7 @@
 #include "fragment_fixture.h"
 #include "hostapi/api2d.h"
 #include "hostapi/dialogs.h"
+#include "hostapi/objects.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
 #include "ui/paintbox.h"
@@ -49,6 +50,25 @@ TEST_F(WindowPreview, TheGroupsLinesAreFittedIntoTheWindowAndReplaceWhatWasThere
   EXPECT_FALSE(dt::DrawGroupInWindow(987654, panel->Handle(), 200, 100));
 }
 
+
+// A stored group holding macros, as a dialog's slide holds its bars: the macros are drawn by their parts.
+TEST_F(WindowPreview, AMacroInAStoredGroupIsDrawnByItsParts) {
+  ui::TForm form(nullptr);
+  auto* panel = new ui::TPanel(&form);
+  panel->SetParent(&form);
+  panel->SetBounds(0, 0, 200, 200);
+  ASSERT_TRUE(dt::Macro(0));
+  dt::LineSeg(0, 0, 1000, 0, 1);
+  dt::LineSeg(0, 100, 1000, 100, 1);
+  const dt::reference bars = dt::EndObj();
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::AddObjGroup(group, bars));
+  ASSERT_TRUE(dt::DrawGroupInWindow(group, panel->Handle(), 200, 200));
+  int lines = 0;
+  for (const ui::CanvasOp& op : panel->Canvas().Ops()) lines += op.kind == ui::CanvasOp::Polyline ? 1 : 0;
+  EXPECT_EQ(lines, 2);
+}
 
 // A wall hatched between two lines, a text and an arc, as a dialog preview draws them: the hatch stays
 // inside its wall, the text is written once and the arc starts at its own first point.

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "host/hot_point_editing.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
 #include "entry/commands.h"
@@ -107,6 +108,32 @@ TEST_F(BarCommandTest, ThePanelShowsTheSegmentPage) {
   EXPECT_TRUE(Traced("refused")) << "an angle outside -360..360";
   EXPECT_TRUE(Traced("panel click 3255 \"Указать угол раскладки\""));
   EXPECT_EQ(macros, 0);
+}
+
+TEST_F(BarCommandTest, DraggingTheStartMovesOnlyTheStartAndTheOtherPointsStay) {
+  NewFragment();
+  const auto library = host::testing::Library::Load("Zavizadu");
+  ASSERT_TRUE(library);
+  ui::TheDriver().Load(json::parse(R"([{"request": "cursor", "value": {"pick": [500, 500]}},
+      {"request": "cursor", "value": {"pick": [3500, 500]}}, {"request": "cursor", "value": {"pick": [3500, 2000]}},
+      {"panel": "ok"}])"));
+  library->Run(kCmdBar);
+  const auto bar = [] {
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == kBarObjectType) return &o;
+    return static_cast<const host::Object*>(nullptr);
+  };
+  ASSERT_NE(bar(), nullptr);
+  ASSERT_TRUE(host::DragHotPoint(bar()->ref.value(), 0, 505, 500));
+  ASSERT_NE(bar(), nullptr);
+  const auto& macro = std::get<host::MacroData>(bar()->data);
+  EXPECT_DOUBLE_EQ(macro.placement.x, 505);
+  EXPECT_DOUBLE_EQ(macro.placement.y, 500);
+  std::vector<Segment> drawn;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data); s && o.owner == bar()->ref)
+      drawn.push_back({std::round(s->a.x), std::round(s->a.y), std::round(s->b.x), std::round(s->b.y)});
+  EXPECT_EQ(drawn, (std::vector<Segment>{{505, 500, 3500, 500}, {3500, 500, 3500, 2000}}));
 }
 
 }  // namespace

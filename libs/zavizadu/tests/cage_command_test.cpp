@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "entry/commands.h"
@@ -40,8 +42,49 @@ class CageCommandTest : public testing::ZavizaduTest {
     }
     return out;
   }
+  // The name and quantity of each specification object naming the cage.
+  static std::multiset<std::pair<std::string, std::string>> SpecOf(dt::reference cage) {
+    std::multiset<std::pair<std::string, std::string>> out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+      if (!spc || spc->geometry != std::vector<host::ObjectRef>{host::ObjectRef(cage)}) continue;
+      std::string name, quantity;
+      for (const auto& c : spc->columns) {
+        if (c.items.empty()) continue;
+        if (c.type == 5) name = c.items[0].text;
+        if (c.type == 6) quantity = c.items[0].text;
+      }
+      out.emplace(name, quantity);
+    }
+    return out;
+  }
+  static std::size_t SpecObjects() {
+    std::size_t n = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) n += std::holds_alternative<host::SpcObjectData>(o.data);
+    return n;
+  }
   std::unique_ptr<host::testing::Library> library_;
 };
+
+TEST_F(CageCommandTest, AnEditedCageCarriesTheSpecificationOfItsNewDrawingOnly) {
+  constexpr const char* kThreePieces = R"([{"form": "Создание арматурного каркаса"}, {"choose": "#8047/#9039", "item": "3"},
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"}])";
+  Run(R"([{"form": "Создание арматурного каркаса"}, {"click": "#9002"},
+      {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"}])");
+  ASSERT_EQ(Cages().size(), 1u);
+  ui::TheDriver().Load(json::parse(kThreePieces));
+  host::EditMacro(Cages()[0], [&] { library_->Run(kCmdCage); });
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  ASSERT_EQ(Cages().size(), 1u);
+  const auto edited = SpecOf(Cages()[0]);
+  EXPECT_FALSE(edited.empty());
+  EXPECT_EQ(SpecObjects(), edited.size()) << "no specification object is left of the old cage";
+
+  // A cage of three pieces made anew has the same specification.
+  Run(kThreePieces);
+  ASSERT_EQ(Cages().size(), 2u);
+  EXPECT_EQ(SpecOf(Cages()[1]), edited);
+}
 
 TEST_F(CageCommandTest, ThreePiecesWithOneTypedLengthAreStoredWithTheCage) {
   Run(R"([{"form": "Создание арматурного каркаса"}, {"choose": "#8047/#9039", "item": "3"},

@@ -106,6 +106,31 @@ TEST_F(FormworkCommandTest, ByPointAndAngleTheViewTurnsAboutThePoint) {
   EXPECT_NEAR(macros[0].maxY, 1000, 1e-6);
 }
 
+TEST_F(FormworkCommandTest, AViewTurnedAtItsPlaceIsEditedWhereItStandsTurnedAsItIs) {
+  Run(R"([{"form": "Формирование опалубки"}, {"choose": "#8044/#8038", "item": "Создать по точке и углу"},
+      {"click": "#9002"}, {"request": "placement", "value": {"pick": [3000, 0], "angle": 30}}, {"click": "#2"}])");
+  ASSERT_EQ(Macros().size(), 1u);
+  // Lengthened to 1500; the point the edit asks for does not move it.
+  ui::TheDriver().Load(json::parse(R"([{"form": "Формирование опалубки"}, {"type": "#8043/#9038", "text": "1500"},
+      {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 3000]}}, {"click": "#2"}])"));
+  host::EditMacro(Macros()[0].ref, [&] { library_->Run(kCmdFormwork); });
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  ASSERT_EQ(Macros().size(), 1u);
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  std::vector<host::Pt> corners;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (const auto* p = std::get_if<host::PointData>(&o.data)) corners.push_back(p->p);
+  const std::vector<host::Pt> expected{{3000, 0}, {3000 + 1500 * c, 1500 * s}, {3000 + 1500 * c - 1000 * s, 1500 * s + 1000 * c},
+                                       {3000 - 1000 * s, 1000 * c}};
+  ASSERT_EQ(corners.size(), expected.size());
+  for (const host::Pt e : expected)
+    EXPECT_TRUE(std::any_of(corners.begin(), corners.end(), [&](host::Pt p) { return std::hypot(p.x - e.x, p.y - e.y) < 1e-6; }))
+        << e.x << ", " << e.y;
+  EXPECT_NEAR(Macros()[0].minX, 3000 - 1000 * s, 1e-6);
+  EXPECT_NEAR(Macros()[0].maxX, 3000 + 1500 * c, 1e-6);
+  EXPECT_NEAR(Macros()[0].minY, 0, 1e-6);
+}
+
 TEST_F(FormworkCommandTest, ACancelledPointLeavesTheDialogOpenAndTheDrawingUnchanged) {
   Run(R"([{"form": "Формирование опалубки"}, {"click": "#9002"}, {"request": "cursor", "cancel": true},
       {"form": "Формирование опалубки"}, {"click": "#2"}])");

@@ -133,15 +133,20 @@ TEST(FormworkList, CurrentIndexIsAlwaysAValidEntry) {
 }
 
 TEST(FormworkList, RebuildKeepsFormworksWithViewsAndFallsBackToPrefixOne) {
-  // One entry without a top view: whatever the drawing holds, the list becomes one "С-1".
+  // One entry without a top view: the drawing's formworks are listed, so a new one is named beside
+  // them; a drawing without any gives one "С-1".
   CFormworkList single;
   std::vector<std::string> names{"A~1", "B~2"};
   single.RebuildFromNames(names, "С-", kExists, [](std::size_t, CFormworkEntry& e) {
     e.sourceViews[kViewTop] = 11;
     return true;
   });
-  ASSERT_EQ(single.Size(), 1u);
-  EXPECT_EQ(single.At(0).Record()->strName, "С-1");
+  EXPECT_EQ(single.Size(), 2u);
+  CFormworkList none;
+  std::vector<std::string> unseen{"A~1"};
+  none.RebuildFromNames(unseen, "С-", kExists, [](std::size_t, CFormworkEntry&) { return false; });
+  ASSERT_EQ(none.Size(), 1u);
+  EXPECT_EQ(none.At(0).Record()->strName, "С-1");
 
   // Several entries: names without views are dropped with their entries, in order.
   CFormworkList several;

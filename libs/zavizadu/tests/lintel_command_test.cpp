@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -81,6 +83,21 @@ class LintelCommandTest : public testing::ZavizaduTest {
     return n;
   }
 
+  // The specification objects, each naming a lintel that stands in the drawing.
+  static int LiveSpecObjects() {
+    const auto& objects = host::inspect::ActiveDocument()->objects;
+    int n = 0;
+    for (const auto& o : objects) {
+      const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+      if (!spc) continue;
+      for (const host::ObjectRef g : spc->geometry)
+        EXPECT_TRUE(std::any_of(objects.begin(), objects.end(), [&](const host::Object& p) { return p.ref == g; }))
+            << "a specification object names a lintel that went";
+      ++n;
+    }
+    return n;
+  }
+
   platform::Module dtobject_;
   std::unique_ptr<host::testing::Library> library_;
 };
@@ -129,6 +146,45 @@ TEST_F(LintelCommandTest, TheScheduleIsOneMacroStoringItsGroupsAtThePointGiven) 
   }
 }
 
+TEST_F(LintelCommandTest, ThePositionLeaderStaysInsideItsRowBelowTheHeaderLine) {
+  json steps = json::array({{{"form", "Перемычка"}}, {{"type", "#9036"}, {"text", "120"}}});
+  for (const auto& s : Choose("1ПБ10-1")) steps.push_back(s);
+  steps.push_back({{"click", "#1"}});
+  steps.push_back({{"request", "cursor"}, {"value", {{"pick", {45, 255}}}}});
+  Run(steps);
+  ASSERT_EQ(Schedules().size(), 1u);
+  // The table's lines across: the top, the header's lower line, the bottom.
+  std::vector<double> across;
+  const host::LeaderData* leader = nullptr;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data); s && o.owner == Schedules()[0]->ref && std::abs(s->a.y - s->b.y) < 1e-9)
+      across.push_back(s->a.y);
+    if (const auto* l = std::get_if<host::LeaderData>(&o.data)) leader = l;
+  }
+  ASSERT_EQ(across.size(), 3u);
+  std::sort(across.begin(), across.end());
+  ASSERT_NE(leader, nullptr);
+  EXPECT_LT(leader->origin.y, across[1]) << "the shelf under the header's line";
+  for (const host::Pt& p : leader->points) EXPECT_LT(p.y, across[1]);
+}
+
+TEST_F(LintelCommandTest, ALintelsSpecificationRowFillsTheColumnsABarsRowDoes) {
+  json steps = json::array({{{"form", "Перемычка"}}});
+  for (const auto& s : Choose("2ПБ13-1")) steps.push_back(s);
+  steps.push_back({{"click", "#1"}});
+  steps.push_back({{"request", "cursor"}, {"value", {{"pick", {45, 255}}}}});
+  Run(steps);
+  std::map<std::string, std::string> row;
+  for (const auto& o : host::inspect::ActiveDocument()->objects)
+    if (const auto* spc = std::get_if<host::SpcObjectData>(&o.data))
+      for (const auto& c : spc->columns) row[c.name] = c.items.empty() ? "" : c.items[0].text;
+  EXPECT_EQ(row["Поз."], "");
+  EXPECT_EQ(row["Обозначение"], "Серия 1.038.1-1");
+  EXPECT_EQ(row["Наименование"], "Перемычка брусковая 2ПБ13-1");
+  EXPECT_EQ(row["Кол."], "1");
+  EXPECT_FALSE(row["Примечание"].empty()) << "the mass";
+}
+
 TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheScheduleAtItsPoint) {
   json steps = TwoGroups();
   steps.push_back({{"request", "cursor"}, {"value", {{"pick", {500, 700}}}}});
@@ -148,6 +204,8 @@ TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheSchedule
   EXPECT_EQ(macro.userParams->values[1].integer, 1);
   EXPECT_EQ(macro.userParams->values[2].text, "2|");
   EXPECT_EQ(Count<host::LeaderData>(), 2);
+  // The old schedule's lintels left the specification with it: the two drawn ones remain.
+  EXPECT_EQ(LiveSpecObjects(), 2);
 }
 
 TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRemovesIt) {
@@ -162,6 +220,7 @@ TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRe
   const auto& macro = std::get<host::MacroData>(schedules[0]->data);
   EXPECT_DOUBLE_EQ(macro.placement.x, 300);
   EXPECT_EQ(macro.userParams->values[2].text, "1|1|");
+  EXPECT_EQ(LiveSpecObjects(), 2);
 
   // Both groups emptied: the schedule goes, none is drawn.
   ui::TheDriver().Load(json::array({{{"form", "Перемычка"}},
@@ -172,6 +231,7 @@ TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRe
   host::EditMacro(schedules[0]->ref.value(), [&] { library_->Run(kCmdLintels); });
   EXPECT_TRUE(Schedules().empty());
   EXPECT_EQ(Count<host::LeaderData>(), 0);
+  EXPECT_EQ(LiveSpecObjects(), 0);
 }
 
 TEST_F(LintelCommandTest, CancelChangesNothingAndAPointNotGivenMakesNoSchedule) {

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "ui/driver.h"
 #include "ui/input.h"
+#include "ui/text_metrics.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -79,6 +80,20 @@ TEST_F(LintelDialogTest, ANewScheduleIsOneEmptyGroupWithBothBoxesOn) {
   EXPECT_EQ(dialog_->PreviewObject(), 0);
 }
 
+TEST_F(LintelDialogTest, EveryListHeaderIsReadWholeAndTheColumnsStayInTheList) {
+  auto* list = dialog_->List();
+  ASSERT_NE(list, nullptr);
+  int total = 0;
+  for (int col = 0; col < 3; ++col) {
+    const std::string header = list->GetValue(0, col);
+    // The grid keeps 2 pixels each side of a cell's text.
+    EXPECT_LE(ui::MeasuredTextWidth(list->Font(), header) + 4, list->ColWidth(col)) << header;
+    total += list->ColWidth(col);
+  }
+  EXPECT_LE(total, list->Width());
+  EXPECT_EQ(list->GetValue(0, 0), "N позиции");
+}
+
 TEST_F(LintelDialogTest, GroupsTakeTheSmallestFreeMarkAndTheOnlyGroupStays) {
   dialog_->OnDeleteGroup();
   EXPECT_EQ(dialog_->schedule.groups.size(), 1u);
@@ -125,9 +140,10 @@ TEST_F(LintelDialogTest, LintelsOfOneObjectShareAPositionAndCarryTheCatalogueDat
   // The catalogue's specification row, its formulas filled from the object's items.
   ASSERT_EQ(p.rows.size(), 1u);
   EXPECT_EQ(p.rows[0].firstPart, 3);
-  ASSERT_EQ(p.rows[0].columns.size(), 4u);
-  EXPECT_EQ(p.rows[0].columns[1].first, 4);
-  EXPECT_EQ(p.rows[0].columns[1].second, "Перемычка брусковая 2ПБ13-1");
+  ASSERT_EQ(p.rows[0].columns.size(), 3u);
+  EXPECT_EQ(p.rows[0].columns[0], (std::pair<std::int32_t, std::string>{4, "Серия 1.038.1-1"}));
+  EXPECT_EQ(p.rows[0].columns[1], (std::pair<std::int32_t, std::string>{5, "Перемычка брусковая 2ПБ13-1"}));
+  EXPECT_EQ(p.rows[0].columns[2].first, 7);
   EXPECT_EQ(dialog_->List()->GetValue(1, 1), "2ПБ13-1");
   EXPECT_EQ(dialog_->List()->GetValue(1, 0), "1");
 }

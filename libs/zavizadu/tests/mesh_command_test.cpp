@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "commands/mesh_command.h"
@@ -58,6 +59,20 @@ class MeshCommandTest : public testing::ZavizaduTest {
     std::size_t n = 0;
     for (const auto& o : host::inspect::ActiveDocument()->objects) n += std::holds_alternative<host::SpcObjectData>(o.data);
     return n;
+  }
+  // The quantities of the specification objects, each checked to name the one mesh standing.
+  std::vector<std::string> SpecQuantities() const {
+    std::vector<std::string> out;
+    const auto elements = Elements();
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* spc = std::get_if<host::SpcObjectData>(&o.data);
+      if (!spc) continue;
+      EXPECT_EQ(spc->geometry.size(), 1u);
+      EXPECT_TRUE(elements.size() == 1 && !spc->geometry.empty() && spc->geometry[0] == elements[0]->ref);
+      for (const auto& c : spc->columns)
+        if (c.type == 6 && !c.items.empty()) out.push_back(c.items[0].text);
+    }
+    return out;
   }
   std::unique_ptr<host::testing::Library> library_;
 };
@@ -130,6 +145,16 @@ TEST_F(MeshCommandTest, AnEditWithANewStepReplacesTheMeshAndAnUnchangedOneInsert
   std::size_t points = 0;
   for (const auto& o : host::inspect::ActiveDocument()->objects) points += std::holds_alternative<host::PointData>(o.data);
   EXPECT_EQ(points, 4u) << "the old mesh's corner points went with it";
+  // The specification is the new mesh's: 6 + 10 bars of one kind, the old entry of 20 gone.
+  EXPECT_EQ(SpecQuantities(), std::vector<std::string>{"16"});
+
+  // Edited again, back to step 100: still one entry.
+  ui::TheDriver().Load(json::parse(R"([{"form": "Создание арматурной сетки"},
+      {"choose": "#9043/#8024", "item": "100"}, {"click": "#9002"},
+      {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"}])"));
+  host::EditMacro(Elements()[0]->ref.value(), [&] { library_->Run(kCmdMesh); });
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(SpecQuantities(), std::vector<std::string>{"20"});
 }
 
 TEST(MeshRecords, OnlyWhatBuildsTheMeshCountsAsAChange) {

@@ -176,5 +176,37 @@ TEST_F(OpeningCommandTest, WithoutBindingBarsThePlanHoldsTheEightFramingBars) {
   EXPECT_GE(specs, 1u);
 }
 
+TEST_F(OpeningCommandTest, TheLowerLeftCornerPointLandsOnThePointGivenTurnedOrNot) {
+  // The default opening of 1000 x 1000 with its bars' zone of 175 on each side.
+  for (const double angle : {0.0, 30.0}) {
+    NewFragment();
+    const std::string mode = angle == 0 ? "Создать по точке" : "Создать по точке и углу";
+    const json answer = angle == 0 ? json{{"request", "cursor"}, {"value", {{"pick", {1000, 500}}}}}
+                                   : json{{"request", "placement"}, {"value", {{"pick", {1000, 500}}, {"angle", angle}}}};
+    Run(json::array({{{"form", "Армирование проёмов в монолитных конструкциях"}},
+                     {{"choose", "#8044/#8038"}, {"item", mode}}, {{"click", "#9002"}}, answer, {{"click", "#2"}}})
+            .dump());
+    const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
+    const auto at = [&](double u, double v) { return host::Pt{1000 + u * c - v * s, 500 + u * s + v * c}; };
+    const auto near = [](host::Pt a, host::Pt b) { return std::hypot(a.x - b.x, a.y - b.y) < 1e-6; };
+    std::vector<host::Pt> points, opening;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (const auto* p = std::get_if<host::PointData>(&o.data)) points.push_back(p->p);
+      if (const auto* r = std::get_if<host::CurveData>(&o.data); r && r->closed) opening = r->points;
+    }
+    ASSERT_EQ(points.size(), 4u) << angle;
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [&](host::Pt p) { return near(p, at(0, 0)); })) << angle;
+    ASSERT_FALSE(opening.empty()) << angle;
+    EXPECT_TRUE(near(opening[0], at(175, 175))) << angle << ": the opening inside the bars' zone";
+    // Every bar lies in the corner points' square.
+    for (const auto& l : Lines()) {
+      for (const host::Pt e : {l.a, l.b}) {
+        const double u = (e.x - 1000) * c + (e.y - 500) * s, v = -(e.x - 1000) * s + (e.y - 500) * c;
+        EXPECT_TRUE(u > -1e-6 && v > -1e-6 && u < 1350 + 1e-6 && v < 1350 + 1e-6) << angle << ": " << u << ", " << v;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zavizadu

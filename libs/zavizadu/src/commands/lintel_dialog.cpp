@@ -19,6 +19,7 @@
 #include "hostapi/arrays.h"
 #include "platform/paths.h"
 #include "ui/input.h"
+#include "ui/text_metrics.h"
 
 namespace zavizadu {
 namespace {
@@ -29,6 +30,8 @@ constexpr const char* kLintelHelpTopic = "1006";
 constexpr const char* kLintelMaxThickness = "100000";
 constexpr int kLintelListColumns = 4, kLintelListVisibleRows = 4;
 constexpr int kLintelColNumber = 0, kLintelColMark = 1, kLintelColWidth = 2, kLintelColHidden = 3;
+// What a cell keeps beside its text, pixels.
+constexpr int kHeaderRoom = 6;
 constexpr int kLintelIconAdd = 8065, kLintelIconDelete = 8062, kLintelIconUp = 8063, kLintelIconDown = 8064;
 constexpr std::int32_t kLintelThicknessValues[] = {10,  15,  20,  25,  40,  50,  75,  80,  100, 120, 125, 150,
                                                    180, 200, 225, 250, 300, 350, 380, 400, 500, 510, 650};
@@ -215,6 +218,13 @@ bool CDlgPerem::OnInitDialog() {
   } else {
     list_->SetHeader(0, kStrLintelHeader, {0.2, 0.4, 0.4, 0.1});
     list_->HideCols(kLintelColHidden, kLintelColHidden);
+    // The position column is made wide enough for its header, the room taken from mark and width.
+    const int need = ui::MeasuredTextWidth(list_->Font(), list_->GetValue(0, kLintelColNumber)) + kHeaderRoom;
+    if (const int more = need - list_->ColWidth(kLintelColNumber); more > 0) {
+      list_->SetColWidth(kLintelColNumber, need);
+      list_->SetColWidth(kLintelColMark, list_->ColWidth(kLintelColMark) - more / 2);
+      list_->SetColWidth(kLintelColWidth, list_->ColWidth(kLintelColWidth) - (more - more / 2));
+    }
     list_->ui::mfc::CGridCtrl::SetColumnsEditable(kLintelColNumber, kLintelColHidden, false);
     list_->SetButtons(GetDlgItem(kDeleteLintel), GetDlgItem(kAddLintel), GetDlgItem(kUp), GetDlgItem(kDown));
     list_->OnLClickedRowCol = [this](int row, int) {

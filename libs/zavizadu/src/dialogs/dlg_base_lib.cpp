@@ -5,10 +5,12 @@
 
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
+#include "dialogs/bar_catalogue.h"
 #include "dialogs/bar_spec.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
+#include "host/element_spec.h"
 #include "host/obj_walkers.h"
 #include "hostapi/macro_edit.h"
 
@@ -176,6 +178,12 @@ PlaceOutcome CDlgBaseLib::PlaceObject(int insertionMode) {
     if (w > kNoShift) document->PointAlong(x, y, angle - 180.0, w);
     if (h > kNoShift) document->PointAlong(x, y, angle - 90.0, h);
     modes->SetInsertionRunning(true);
+    // The element is replaced: its old specification objects go, the new drawing makes its own.
+    if (wasEditing) {
+      CBarCatalogue& catalogue = EnsureCfg().BarCatalogue();
+      catalogue.EnsureLoaded();
+      DeleteElementSpecification(document, editedObject, catalogue.SpecDefinitions());
+    }
     dt::reference kept = group;
     if (useDO) {
       // The element is built anew after the point; the copy the phantom showed must not stay as well.

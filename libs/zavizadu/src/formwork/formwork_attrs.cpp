@@ -174,7 +174,9 @@ void GroupFormworkViews(const appbase::DocumentDriver& document, CFormworkEntry&
     any = true;
   }
   if (ObjectExists(document, entry.formwork) && entry.formwork != group) {
-    if (types.name >= 1) appbase::CLibAttr(types.name).DeleteAll(entry.formwork, types.name, 0, 0, 0, kNoPassword);
+    for (const double type : {types.name, types.identity}) {
+      if (type >= 1) appbase::CLibAttr(type).DeleteAll(entry.formwork, type, 0, 0, 0, kNoPassword);
+    }
     document->DissolveGroup(entry.formwork, 0);
     document->DeleteObject(entry.formwork);
   }

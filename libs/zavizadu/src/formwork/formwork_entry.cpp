@@ -112,7 +112,9 @@ void CFormworkList::RebuildFromNames(std::vector<std::string>& names, const std:
       entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  if (useFallback || entries_.empty()) {
+  // The drawing's formworks stay listed, so a new one is named beside them; the fallback stands in
+  // only for a drawing without any.
+  if (entries_.empty()) {
     entries_.clear();
     entries_.push_back(fallback);
   }

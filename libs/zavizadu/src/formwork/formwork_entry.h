@@ -85,8 +85,9 @@ class CFormworkList {
   std::size_t TakeEntryForNew(const ExistsFn& exists, const CFormworkRecord& settingsFormwork, int thinLines);
 
   // Rebuilds the list from the finder's names: `load` fills the entry for name i and answers whether
-  // any view was found; names without views are dropped (and removed from `names`). A list of one entry
-  // without a top view, or an empty list, gives way to one entry named prefix + "1".
+  // any view was found; names without views are dropped (and removed from `names`). When none is left,
+  // the list is one entry: the single entry it held (named prefix + "1" when it had no top view), or
+  // a new one so named.
   void RebuildFromNames(std::vector<std::string>& names, const std::string& prefix, const ExistsFn& exists,
                         const std::function<bool(std::size_t, CFormworkEntry&)>& load);
 

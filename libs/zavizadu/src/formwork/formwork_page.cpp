@@ -1,5 +1,6 @@
 #include "formwork/formwork_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -32,6 +33,8 @@ using ui::mfc::Kind;
 using FP = CDlgChPrmForm;
 
 constexpr const char* kLengthMin = "100";
+// No designation bears this text: filling the list selects nothing.
+constexpr const char* kSelectNone = "##@@$$";
 constexpr const char* kSizeMax = "200000";
 constexpr const char* kHeightMin = "10";
 constexpr int kLevelDecimals = 2;
@@ -117,6 +120,7 @@ CDlgChPrmForm::CDlgChPrmForm(int templateId) : CDlgBase2(FormworkPageLayout(temp
 }
 
 CDlgChPrmForm::~CDlgChPrmForm() {
+  DropSearchGroups();
   if (CurrentFormworkParamsPage() == this) CurrentFormworkParamsPage() = nullptr;
   if (CurrentFormworkPage() == this) CurrentFormworkPage() = nullptr;
 }
@@ -247,6 +251,7 @@ void CDlgChPrmForm::OnDimensionsChanged(int /*axis*/) {
 }
 
 void CDlgChPrmForm::AfterInit() {
+  AdoptEditedFormwork();
   RebuildEntry();
   if (auto* preview = PreviewPage()) preview->ResetView();
 }
@@ -324,6 +329,14 @@ void CDlgChPrmForm::Init(CDlgBaseLib& dialog, CFormworkRecord* record, int kind,
     }
   }
   ResetAttributeTypes();
+  // A new element is named beside the drawing's formworks of its kind: their designations are listed.
+  if (!dialog.editMode) {
+    if (auto* box = DesignationBox()) {
+      std::vector<CTextValueItem> items;
+      for (const std::string& name : finder_.NameTexts()) items.push_back({StripIdentity(name), 0});
+      FillComboBox(box, items, kSelectNone, false, true);
+    }
+  }
   if (auto* level = Item<ui::TComboBox>(kLevel)) {
     level->Items().Clear();
     FillRealCombo(level, lists.lstHz_set, r.dHz_set, kLevelDecimals, false);
@@ -438,6 +451,46 @@ void CDlgChPrmForm::SelectSourceViews() {
   }
 }
 
+void CDlgChPrmForm::AdoptEditedFormwork() {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  CFormworkEntry* entry = GetCurrentEntry();
+  if (!dialog_ || !dialog_->editMode || !entry || !ObjectExists(document, dialog_->editedObject)) return;
+  ResetAttributeTypes();
+  for (const auto& [name, formwork] : finder_.Names()) {
+    if (!ObjectExists(document, formwork) ||
+        !appbase::GroupContains(document, dialog_->editedObject, formwork, appbase::kMacroObject))
+      continue;
+    // The element keeps its designation, and its formwork group gives way to the new one.
+    const std::string designation = StripIdentity(name);
+    entry->formwork = formwork;
+    entry->name = designation;
+    entry->EnsureRecord().strName = designation;
+    if (auto* box = DesignationBox()) {
+      box->Items().Clear();
+      box->Items().Add(designation);
+      SelectDesignation(0);
+    }
+    typed_ = designation;
+    ViewRefs views;
+    if (CollectViewGroups(document, formwork, views)) {
+      entry->sourceViews = views;
+      searchGroups_ = views;
+    }
+    return;
+  }
+}
+
+void CDlgChPrmForm::DropSearchGroups() {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  for (dt::reference& group : searchGroups_) {
+    if (ObjectExists(document, group) && document->ObjectType(group) != appbase::kMacroObject) {
+      document->DissolveGroup(group, 0);
+      document->DeleteObject(group);
+    }
+    group = 0;
+  }
+}
+
 std::vector<dt::reference> CDlgChPrmForm::EditedViewPoints() {
   std::vector<dt::reference> out;
   const appbase::DocumentDriver document = appbase::GetDocument2D();
@@ -476,16 +529,22 @@ void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference o
   const bool present = object != 0 && (ObjectExists(document, object) || document->GroupHasObjects(object) != 0);
   if (present && preview) {
     double x1, y1, x2, y2, w, h;
-    appbase::GetObjectGabarit(document, object, x1, y1, x2, y2, w, h, false);
-    document->MoveObject(object, x - x1, y - y1);
+    // The base point is the corner points' lower left: the bars of an opening reach past them.
+    GetObjectBox(document, object, false, x1, y1, x2, y2, w, h, false);
+    document->MoveObject(object, x - std::min(x1, x2), y - std::min(y1, y2));
     const bool turned = angle > kMinPlacementAngle;
     if (turned) document->RotateObject(object, x, y, angle);
     macro = appbase::FindFirstMacro(document, object);
     if (macro != 0) {
+      // The macro moves with its parts: it is turned back, and its own origin is placed where the
+      // turn about (x, y) takes it, so its parts stay with the corner points.
       if (turned) document->RotateObject(macro, x, y, -angle);
-      appbase::GetObjectGabarit(document, macro, x1, y1, x2, y2, w, h, false);
-      document->MoveObject(macro, -x1, -y1);
-      document->SetMacroPlacement(macro, x1, y1, turned ? angle : 0.0, 0);
+      double px = 0, py = 0, pa = 0;
+      document->ReadPlacement(macro, px, py, pa);
+      const double turn = (turned ? angle : 0.0) * M_PI / 180.0;
+      const double ox = x + (px - x) * std::cos(turn) - (py - y) * std::sin(turn);
+      const double oy = y + (px - x) * std::sin(turn) + (py - y) * std::cos(turn);
+      document->SetMacroPlacement(macro, ox, oy, turned ? angle : 0.0, 0);
     }
     if (fix) document->FixGroup(object);
     if (macro != 0 && dialog_) {
@@ -622,7 +681,7 @@ void CDlgChPrmFormDlgForm::Init(CDlgBaseLib& dialog, CFormworkRecord* record, in
     box->Items().Clear();
     std::vector<CTextValueItem> items;
     for (const std::string& name : finder_.NameTexts()) items.push_back({StripIdentity(name), 0});
-    FillComboBox(box, items, "##@@$$", true, true);
+    FillComboBox(box, items, kSelectNone, true, true);
   }
 }
 
@@ -730,6 +789,15 @@ void CDlgChPrmFormDlgForm::GroupViews() {
 }
 
 void CDlgChPrmFormDlgForm::AfterInit() { SelectEditedFormwork(); }
+
+void CDlgChPrmFormDlgForm::PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  if (dialog_ && dialog_->editMode && ObjectExists(document, dialog_->editedObject)) {
+    double ex = 0, ey = 0, ea = 0;
+    if (document->ReadPlacement(dialog_->editedObject, ex, ey, ea)) x = ex, y = ey, angle = ea;
+  }
+  CDlgChPrmForm::PlaceViews(x, y, angle, object, fix, group);
+}
 
 void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
   if (!(dialog_ && dialog_->editMode)) {

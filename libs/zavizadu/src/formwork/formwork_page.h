@@ -92,6 +92,10 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   // In edit mode: the corner points inserted with the edited view (they stand beside its macro, which
   // the host replaces by the new one), found through the formwork group that holds it.
   std::vector<dt::reference> EditedViewPoints();
+  // In edit mode: the formwork that holds the edited macro becomes the current entry's, with its
+  // designation and its views (groups made for the search, dropped with the page).
+  void AdoptEditedFormwork();
+  void DropSearchGroups();
   // Makes the views of the current entry drawn in the preview; answers the top view's rectangle.
   dt::reference RebuildEntry();
   // The formwork drawing dialog's list for a new element: the document's formworks by name.
@@ -125,6 +129,7 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   int kind_ = 0;
   int rememberedIndex_ = -1;
   std::string typed_;
+  ViewRefs searchGroups_{};
 };
 
 // The formwork drawing command's page: every formwork of the drawing in its list, "Новая опалубка",
@@ -143,6 +148,8 @@ class CDlgChPrmFormDlgForm : public CDlgChPrmForm {
   void OnBeforeRebuild() override;
   int DefaultThinLines() const override { return 0; }
   int SlideThinLines() const override;
+  // An edited view is rebuilt where it stands, turned as it is: the point given does not move it.
+  void PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) override;
   CFormworkEntry* GetLastEntry() override;
   CFormworkEntry* GetCurrentEntry() override;
   CFormworkEntry* GetEntry(int index) override;
