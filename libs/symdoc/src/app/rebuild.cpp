@@ -113,6 +113,14 @@ int RebuildAll(int mask) {
     if (reference) RePlaceDetailView(*reference, 0, false);
     if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) RePlaceFragmentView(*fragment, false);
   }
+  // Each break line drawn anew is cut again by the ones that stood after it, as it was when they were placed.
+  std::vector<CCutLine*> lines;
+  for (auto& symbol : kept) {
+    if (auto* line = dynamic_cast<CCutLine*>(symbol.get())) lines.push_back(line);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t j = i + 1; j < lines.size(); ++j) lines[j]->ClearRemovalAreaOf(lines[i]->data->obj);
+  }
   RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());
 }
