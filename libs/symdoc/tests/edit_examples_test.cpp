@@ -132,6 +132,17 @@ TEST_F(EditExamplesTest, AnUnchangedEditOrARebuildKeepsTheGapALaterBreakLineCut)
   }
 }
 
+TEST_F(EditExamplesTest, TheRebuildRedrawsSlopeMarkersFromTheLinesUnderThem) {
+  Run("symdoc-4-rebuild-slope.json");
+  std::vector<std::string> texts;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* leader = std::get_if<host::LeaderData>(&o.data);
+    if (o.owner && leader && !leader->onShelf.empty()) texts.push_back(leader->onShelf[0].items[0].text);
+  }
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[1], "1:250") << "the stored 1:500 follows the changed slope";
+}
+
 TEST_F(EditExamplesTest, EditingALevelMarkAddsNoLayer) {
   Run("symdoc-31-levelmark-edit.json");
   EXPECT_TRUE(host::inspect::ActiveDocument()->layers.empty());

@@ -12,6 +12,7 @@
 #include "symbols/cut_line.h"
 #include "symbols/external_element.h"
 #include "symbols/fragment.h"
+#include "symbols/incline.h"
 #include "symbols/marker_ee.h"
 #include "symbols/section_ee.h"
 #include "symbols/uni_marker.h"
@@ -26,6 +27,10 @@ constexpr int kLayerStateProperty = 1;
 std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
+  if (size == kInclineBlockSize) {
+    if (mask & kRebuildInclines) return std::make_unique<CIncline>();
+    return nullptr;
+  }
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
   if (size == kSectionEeBlockSize) {
     if (mask & kRebuildSectionRefs) return std::make_unique<CSectionEE>();
