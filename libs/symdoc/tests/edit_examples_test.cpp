@@ -5,6 +5,7 @@
 #include "app/rebuild.h"
 #include "host/inspect.h"
 #include "host/testing/session_run.h"
+#include "symbols/comb_leader.h"
 #include "symbols/cut_line.h"
 #include "symbols/dim_chain.h"
 #include "symbols/external_element.h"
@@ -141,6 +142,23 @@ TEST_F(EditExamplesTest, TheRebuildRedrawsSlopeMarkersFromTheLinesUnderThem) {
   }
   ASSERT_EQ(texts.size(), 5u);
   EXPECT_EQ(texts[1], "1:250") << "the stored 1:500 follows the changed slope";
+}
+
+TEST_F(EditExamplesTest, AShelfTakenOffACombWithoutTextsCentresItsThreeUnitBlockOnTheSpine) {
+  Run("symdoc-15-comb-no-shelf.json");
+  CCombLine comb;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* macro = std::get_if<host::MacroData>(&o.data);
+    if (!o.owner && macro && macro->command == kCmdCombLine) {
+      ASSERT_TRUE(comb.SetObject(Ref(&o)));
+    }
+  }
+  const auto& d = comb.Comb();
+  ASSERT_EQ(d.teeth.size(), 2u);
+  EXPECT_FALSE(d.hasShelf);
+  const double lo = std::min(d.teeth[0].toothBase, d.teeth[1].toothBase);
+  const double hi = std::max(d.teeth[0].toothBase, d.teeth[1].toothBase);
+  EXPECT_NEAR(d.shelfStart, (lo + hi) / 2 - 1.5, 1e-9) << "a block of no line is 3 wide";
 }
 
 TEST_F(EditExamplesTest, EditingALevelMarkAddsNoLayer) {
