@@ -1,3 +1,4 @@
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +160,16 @@ TEST_F(EditExamplesTest, AShelfTakenOffACombWithoutTextsCentresItsThreeUnitBlock
   const double lo = std::min(d.teeth[0].toothBase, d.teeth[1].toothBase);
   const double hi = std::max(d.teeth[0].toothBase, d.teeth[1].toothBase);
   EXPECT_NEAR(d.shelfStart, (lo + hi) / 2 - 1.5, 1e-9) << "a block of no line is 3 wide";
+}
+
+TEST_F(EditExamplesTest, ABreakLineDrawnClockwiseKeepsItsNegativeAngle) {
+  Run("symdoc-11-breakline-negative-angle.json");
+  const auto lines = Macros(kCutLineBlockSize);
+  ASSERT_EQ(lines.size(), 1u);
+  CCutLine line;
+  ASSERT_TRUE(line.SetObject(Ref(lines[0])));
+  EXPECT_NEAR(line.Line().angle, -1, 1e-9);
+  EXPECT_NEAR(std::get<host::MacroData>(lines[0]->data).angle, -1 * 180 / std::numbers::pi, 1e-6);
 }
 
 TEST_F(EditExamplesTest, EditingALevelMarkAddsNoLayer) {

@@ -22,13 +22,13 @@ enum Value { kA, kB, kC, kD, kNormal, kShowArea, kFixedStep, kKind, kLength, kDe
 constexpr int kCutPromptProperty = 1;
 constexpr int kCutResultToReset = 10;
 constexpr double kShortest = 0.1;  // document units: no zigzag below it
-constexpr double kTwoPi = 2 * std::numbers::pi;
 // How near the first point an element must lie for the line to stand square to it (mm on paper).
 constexpr double kPickRadius = 5;
 
+// Reduced below 2π only: a line drawn clockwise keeps its negative angle.
 double Normalised(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0 ? a + kTwoPi : a;
+  NormalizeAngle(a);
+  return a;
 }
 
 // A paper size must be positive; the dialogs allow 1..1000.
