@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -170,6 +171,15 @@ TEST_F(EditExamplesTest, ABreakLineDrawnClockwiseKeepsItsNegativeAngle) {
   ASSERT_TRUE(line.SetObject(Ref(lines[0])));
   EXPECT_NEAR(line.Line().angle, -1, 1e-9);
   EXPECT_NEAR(std::get<host::MacroData>(lines[0]->data).angle, -1 * 180 / std::numbers::pi, 1e-6);
+}
+
+TEST_F(EditExamplesTest, AReadyTextChosenFromTheNotePopupIsTheMarksNote) {
+  Run("symdoc-31-level-ready-note.json");
+  std::vector<std::string> texts;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (const auto* t = std::get_if<host::TextData>(&o.data)) texts.push_back(t->lines[0].items[0].text);
+  }
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Низ балки"), texts.end()) << "the phrase of the item \"Низ\"";
 }
 
 TEST_F(EditExamplesTest, EditingALevelMarkAddsNoLayer) {
