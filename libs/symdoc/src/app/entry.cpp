@@ -36,9 +36,8 @@ bool IsLevelCommand(int command) {
 void RunLevelMarks() {
   dtOrdDim& model = LevelModel();
   model.Reset();
-  auto& doc = appbase::GetDocument2D();
   if (const std::int32_t edited = EditedObject(); edited != 0) {
-    if (doc) doc->SetCurrentLayer(doc->LayerNumber(edited));
+    MakeLayerOfObjectCurrent(edited);
   } else {
     model.StartMarkProcess();
   }

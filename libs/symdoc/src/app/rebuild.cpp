@@ -12,6 +12,7 @@
 #include "symbols/cut_line.h"
 #include "symbols/external_element.h"
 #include "symbols/fragment.h"
+#include "symbols/incline.h"
 #include "symbols/marker_ee.h"
 #include "symbols/section_ee.h"
 #include "symbols/uni_marker.h"
@@ -26,6 +27,10 @@ constexpr int kLayerStateProperty = 1;
 std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   if (size == kCutLineBlockSize && (mask & kRebuildCutLines)) return std::make_unique<CCutLine>();
   if (size == kUniMarkerBlockSize && (mask & kRebuildUniMarkers)) return std::make_unique<CUniMarker>();
+  if (size == kInclineBlockSize) {
+    if (mask & kRebuildInclines) return std::make_unique<CIncline>();
+    return nullptr;
+  }
   if (size == kMarkerEeBlockSize && (mask & kRebuildMarkersEe)) return std::make_unique<CMarkerEE>();
   if (size == kSectionEeBlockSize) {
     if (mask & kRebuildSectionRefs) return std::make_unique<CSectionEE>();
@@ -112,6 +117,14 @@ int RebuildAll(int mask) {
     RedrawStored(*symbol);
     if (reference) RePlaceDetailView(*reference, 0, false);
     if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) RePlaceFragmentView(*fragment, false);
+  }
+  // Each break line drawn anew is cut again by the ones that stood after it, as it was when they were placed.
+  std::vector<CCutLine*> lines;
+  for (auto& symbol : kept) {
+    if (auto* line = dynamic_cast<CCutLine*>(symbol.get())) lines.push_back(line);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t j = i + 1; j < lines.size(); ++j) lines[j]->ClearRemovalAreaOf(lines[i]->data->obj);
   }
   RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());

@@ -12,6 +12,7 @@ namespace {
 
 namespace param = dt::automation::param;
 constexpr int kDocumentTypeProperty = 4, kViewScaleProperty = 4;
+constexpr int kDefaultLayer = 0, kCurrentLayerKind = 5;
 
 }  // namespace
 
@@ -61,6 +62,15 @@ double ReadHostSetting() {
 
 void ResetHostResult() {
   if (auto& host = appbase::GetDraftonObject()) host->ResetResult();
+}
+
+void MakeLayerOfObjectCurrent(std::int32_t object) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return;
+  const int layer = doc->LayerNumber(object);
+  if (layer < 0) return;
+  if (layer == kDefaultLayer && doc->LayerOfNumber(kDefaultLayer) == 0 && doc->CurrentLayer(kCurrentLayerKind) == 0) return;
+  doc->SetCurrentLayer(layer);
 }
 
 }  // namespace symdoc

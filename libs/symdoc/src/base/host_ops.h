@@ -12,6 +12,9 @@ double GetViewScale();
 std::int32_t EditedObject();
 // The host's length H of its marks (paper mm, positive); 3.5 when the host does not say.
 double ReadHostSetting();
+// Makes the layer the object lies on the current one. The default layer without a record of its own
+// is left as it is when it is current already: making it would add it to the document's layer list.
+void MakeLayerOfObjectCurrent(std::int32_t object);
 // Clears the host's result code after a command.
 void ResetHostResult();
 

@@ -68,10 +68,13 @@ void CDoubleEdit::AppendMenuLevel(ui::TMenuItem& menu, CMenuTextNode& level, int
 }
 
 void CDoubleEdit::BuildMenu(CMenuTextNode& root) {
+  SetPopupMenu(nullptr);
   delete m_menu;
   m_menu = new ui::TPopupMenu(this);
   int number = 0;
   AppendMenuLevel(m_menu->Items(), root, number);
+  // The edit's own popup menu: the toolkit picks the chosen item through it.
+  SetPopupMenu(m_menu);
 }
 
 void CDoubleEdit::DblClick() {

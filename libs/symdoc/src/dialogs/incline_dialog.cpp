@@ -77,16 +77,17 @@ ui::mfc::DialogTemplate InclineSettingsLayout() {
       {0, Kind::Static, {282, 108, 420, 126}, "Размер (D), мм", 0},
       {kEdtInSizeD, Kind::Edit, {430, 106, 510, 126}, "", 0},
       {kSpnInSizeD, Kind::Spin, {510, 106, 526, 126}, "", ui::mfc::kAutoBuddy},
-      {0, Kind::GroupBox, {270, 136, 546, 240}, "Точность отображения", 0},
+      {0, Kind::GroupBox, {270, 136, 546, 268}, "Точность отображения", 0},
   };
+  // One list under another, each a closed box's height and a gap apart; the drop-down part below.
   for (int k = 0; k < 4; ++k) {
-    const int y = 156 + k * 20;
+    const int y = 158 + k * 26;
     items.push_back({kCmbInPrecision + k, Kind::ComboDropList, {330, y, 440, y + 120}, "", 0});
   }
-  items.push_back({ui::mfc::IDOK, Kind::Button, {234, 256, 334, 284}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {338, 256, 438, 284}, "Отмена", 0});
-  items.push_back({kBtnInSettingsHelp, Kind::Button, {442, 256, 546, 284}, "Справка", 0});
-  return {kDlgInclineSettings, "Символ маркера уклона", 560, 300, items};
+  items.push_back({ui::mfc::IDOK, Kind::Button, {234, 280, 334, 308}, "OK", ui::mfc::kDefault});
+  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {338, 280, 438, 308}, "Отмена", 0});
+  items.push_back({kBtnInSettingsHelp, Kind::Button, {442, 280, 546, 308}, "Справка", 0});
+  return {kDlgInclineSettings, "Символ маркера уклона", 560, 322, items};
 }
 
 const ui::TMessageMap<CDialogIncline>& InclineMessageMap() {

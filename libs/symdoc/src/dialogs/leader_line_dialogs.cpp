@@ -7,6 +7,7 @@
 #include "app/symdoc_app.h"
 #include "base/ids.h"
 #include "base/shared_functions.h"
+#include "base/text_block_width.h"
 #include "dialogs/messages.h"
 #include "dialogs/end_menus.h"
 #include "symbols/chain_leader.h"
@@ -277,7 +278,7 @@ void CDialogCombLine::OnOK() {
       d.shelfStart = hi + kCombShelfGapMm / s;
       d.hasShelf = true;
     } else {
-      const double t = ShelfLength(FirstLeaderText(d.obj));
+      const double t = TextBlockWidth(FirstLeaderText(d.obj));
       if (t / s > hi - lo) {
         WarnBox(kStrCombTooLong);
       } else {

@@ -614,7 +614,7 @@ void dtOrdDim::Align(bool byPoints) {
     placeY -= LevelSide(CurrentLevelSettings()).b;
     if (byPoints) s.pointX = ReferenceMark().pointX - placeX;
     else s.leaderX = ReferenceMark().leaderX - placeX;
-    doc->SetCurrentLayer(doc->LayerNumber(o));
+    MakeLayerOfObjectCurrent(object);
     doc->DeleteObject(o);
     Build();
   }
@@ -639,7 +639,7 @@ void dtOrdDim::Rebase() {
     placeY -= LevelSide(c).b;
     c.baseValue = ReferenceMark().baseValue;
     s.baseY = c.baseY = ReferenceMark().baseY;
-    doc->SetCurrentLayer(doc->LayerNumber(o));
+    MakeLayerOfObjectCurrent(object);
     doc->DeleteObject(o);
     c.measured = true;
     asStored_ = true;

@@ -9,6 +9,7 @@
 #include "base/ids.h"
 #include "base/shared_functions.h"
 #include "base/strings.h"
+#include "base/text_block_width.h"
 #include "binding/host_binding.h"
 #include "symbols/leader_texts.h"
 
@@ -126,7 +127,7 @@ void CCombLine::PreparePrompt(IParamStruct& request, int phase) {
 }
 
 double CCombLine::TextLength() {
-  return ShelfLength(FirstLeaderText(data->obj)) / DrawingScale();
+  return TextBlockWidth(FirstLeaderText(data->obj)) / DrawingScale();
 }
 
 void CCombLine::Draw() {

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "app/rebuild.h"
 #include "app/symdoc_app.h"
 #include "base/curve_normal.h"
 #include "base/ids.h"
@@ -20,13 +22,13 @@ enum Value { kA, kB, kC, kD, kNormal, kShowArea, kFixedStep, kKind, kLength, kDe
 constexpr int kCutPromptProperty = 1;
 constexpr int kCutResultToReset = 10;
 constexpr double kShortest = 0.1;  // document units: no zigzag below it
-constexpr double kTwoPi = 2 * std::numbers::pi;
 // How near the first point an element must lie for the line to stand square to it (mm on paper).
 constexpr double kPickRadius = 5;
 
+// Reduced below 2π only: a line drawn clockwise keeps its negative angle.
 double Normalised(double a) {
-  a = std::fmod(a, kTwoPi);
-  return a < 0 ? a + kTwoPi : a;
+  NormalizeAngle(a);
+  return a;
 }
 
 // A paper size must be positive; the dialogs allow 1..1000.
@@ -200,7 +202,7 @@ void CCutLine::Draw() {
   if (host && host->Call15() == kCutResultToReset) host->ResetResult();
 }
 
-void CCutLine::ClearRemovalArea() {
+void CCutLine::ClearRemovalArea(dt::reference target) {
   auto& doc = appbase::GetDocument2D();
   CCutLineData& d = Line();
   doc->BeginGroup(1);
@@ -208,9 +210,47 @@ void CCutLine::ClearRemovalArea() {
   const dt::reference contour = doc->EndGroup();
   doc->RotateObject(contour, 0, 0, d.angle * kDegreesPerRadian);
   doc->MoveObject(contour, d.x, d.y);
-  doc->ClearRegion(0, contour, 1);
+  doc->ClearRegion(target, contour, 1);
   doc->DissolveGroup(contour, 1);
   if (doc->Exists(contour)) doc->DeleteObject(contour);
+}
+
+void CCutLine::Redraw(bool place) {
+  CElement::Redraw(place);
+  CutByLaterLines(data->obj);
+}
+
+void CCutLine::CutByLaterLines(std::int32_t macro) {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (!host || !doc || macro == 0) return;
+  const auto it = host->NewIterator();
+  if (!it || !it->Prepare(dt::automation::kMacroObjectType, 0)) return;
+  std::vector<dt::reference> later;
+  bool passed = false;
+  for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) {
+    if (o == static_cast<dt::reference>(macro)) {
+      passed = true;
+    } else if (passed && doc->UserParamsSize(o) == kCutLineBlockSize) {
+      later.push_back(o);
+    }
+  }
+  it->Delete();
+  for (const dt::reference o : later) {
+    CCutLine other;
+    if (other.SetObject(static_cast<std::int32_t>(o))) other.ClearRemovalAreaOf(macro);
+  }
+}
+
+void CCutLine::ClearRemovalAreaOf(std::int32_t macro) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || macro == 0) return;
+  doc->BeginGroup(1);
+  const dt::reference holder = doc->EndGroup();
+  if (holder == 0) return;
+  doc->AddToGroup(holder, macro);
+  ClearRemovalArea(holder);
+  doc->DissolveGroup(holder, 1);
 }
 
 int CCutLine::OnStrain(int cmd, double* px, double* py, IParamStruct* info, IParamStruct* phantom, int dynamic) {

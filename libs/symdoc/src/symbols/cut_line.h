@@ -52,6 +52,15 @@ class CCutLine : public CElement {
   int GetHotPointText(int index, char** text) override;
   void PreparePrompt(IParamStruct& request, int phase) override;
   void Draw() override;
+  // Drawn anew, the line is cut again by the break lines placed after it, as it was when they were.
+  void Redraw(bool place) override;
+  // Hands the line and its removal area to the host, which clears what they enclose from the objects of
+  // the group (0: the drawing's objects).
+  void ClearRemovalArea(dt::reference target = 0);
+  // Clears what the line and its removal area enclose from the macro's parts alone.
+  void ClearRemovalAreaOf(std::int32_t macro);
+  // Cuts the macro by the removal areas of the break lines that stand after it in the drawing.
+  static void CutByLaterLines(std::int32_t macro);
 
   CCutLineData& Line() { return static_cast<CCutLineData&>(*data); }
 
@@ -60,8 +69,6 @@ class CCutLine : public CElement {
  private:
   // Draws the line; with the overhangs of the curved kinds and the removal area as asked.
   void DrawOutline(bool curvedOverhangs, bool removalArea);
-  // Hands the line and its removal area to the host, which clears what they enclose.
-  void ClearRemovalArea();
   // The hot-point text the host copies; each symbol keeps its own.
   std::string hint_;
 };

@@ -420,12 +420,13 @@ int CDimensionChain::RemoveLinks(int first, int count) {
     return kStrChainNeedsLink;
   }
   int lost = 0;
+  CDimensionChain rest;
+  bool split = false;
   if (first == 1) {
     d.points.erase(d.points.begin(), d.points.begin() + count);
     d.sizes.erase(d.sizes.begin(), d.sizes.begin() + count);
     lost = count;
   } else {
-    CDimensionChain rest;
     auto& r = rest.Chain();
     r.dimensionLineY = d.dimensionLineY, r.angle = d.angle, r.x = d.x, r.y = d.y;
     r.orientation = d.orientation, r.chainKind = d.chainKind, r.layer = d.layer;
@@ -436,15 +437,18 @@ int CDimensionChain::RemoveLinks(int first, int count) {
     d.points.resize(static_cast<std::size_t>(first));
     d.sizes.resize(static_cast<std::size_t>(first - 1));
     lost = static_cast<int>(before - d.points.size());
-    if (r.points.size() >= 2) {
-      rest.skipDraw = 0;
-      rest.BuildGroup(true, true, 0);
-      rest.Store(true, true, true);
-      rest.ClearGroup();
-    }
+    split = r.points.size() >= 2;
   }
   if (!DropTrailingItems(lost)) return 0;
+  // The shortened chain is drawn first: under the host's edit it is the one that takes the edited
+  // chain's place, and the rest is a chain of its own.
   RedrawEdited();
+  if (split) {
+    rest.skipDraw = 0;
+    rest.BuildGroup(true, true, 0);
+    rest.Store(true, true, true);
+    rest.ClearGroup();
+  }
   return 0;
 }
 
