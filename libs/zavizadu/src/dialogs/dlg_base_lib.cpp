@@ -62,6 +62,8 @@ void CDlgBaseLib::AddChildPage(appbase::CDlgBase& page, int x, int y, bool visib
 }
 
 void CDlgBaseLib::ShowError(int stringId, int number, bool endDialog) {
+  // A dialog an error ended already says no more.
+  if (!IsWindow()) return;
   const std::string text = appbase::LoadLibString(stringId);
   char numberText[32];
   std::snprintf(numberText, sizeof numberText, " (%i)", number);
