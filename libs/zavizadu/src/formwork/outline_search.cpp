@@ -37,9 +37,10 @@ bool IsLibraryMacroInView(const appbase::DocumentDriver& document, dt::reference
   return appbase::ReadMacroParams(document, macro, library, name, false) > 0;
 }
 
-// The host's reference point of the group (mathematics 38); the middle of its extent when the host
-// measures no such figure.
-void SearchReferencePoint(const appbase::DocumentDriver& scratch, dt::reference group, double& x, double& y) {
+// The host's reference point of the group (mathematics 38); the middle of the pieces' box (w by h from
+// the origin) when the host measures no such figure.
+void SearchReferencePoint(dt::reference group, double w, double h, double& x, double& y) {
+  if (!appbase::GetMath2D()) appbase::BindMath2D();
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const appbase::MathDriver& math = appbase::GetMath2D();
   if (host && math) {
@@ -50,15 +51,14 @@ void SearchReferencePoint(const appbase::DocumentDriver& scratch, dt::reference 
       return;
     }
   }
-  double x1, y1, x2, y2, w, h;
-  appbase::GetObjectGabarit(scratch, group, x1, y1, x2, y2, w, h, false);
-  x = (x1 + x2) / 2;
-  y = (y1 + y2) / 2;
+  x = w / 2;
+  y = h / 2;
 }
 
 // A point just inside the outline when the reference point lies outside it: past the first crossing of
 // the nearest element with the diagonal of its widened extent, seen from the reference point.
 dt::reference ContourPastNearestElement(const appbase::DocumentDriver& scratch, double x, double y) {
+  if (!appbase::GetMath2D()) appbase::BindMath2D();
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const appbase::MathDriver& math = appbase::GetMath2D();
   if (!host || !math) return 0;
@@ -148,7 +148,7 @@ OutlineSearch CaptureOutline(bool useAsIs, const appbase::DocumentDriver& docume
   if (gathered != 0) {
     appbase::WalkStyled(scratch, gathered, kSearchLineStyle, nullptr);
     double x = 0, y = 0;
-    SearchReferencePoint(scratch, gathered, x, y);
+    SearchReferencePoint(gathered, w, h, x, y);
     dt::reference contour = scratch->BoundaryAroundPoint(0, x, y);
     if (contour == 0) contour = ContourPastNearestElement(scratch, x, y);
     if (contour != 0) contourPieces = ReadOutlinePieces(scratch, contour);
