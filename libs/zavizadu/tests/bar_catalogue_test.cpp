@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "dialogs/bar_catalogue.h"
 #include "hostapi/specification.h"
@@ -58,6 +59,29 @@ TEST_F(BarCatalogueTest, WithoutFiltersOnlyTheFirstSectionIsRead) {
   EXPECT_EQ(two.GetRowField(1, 0, 0), "c");
   EXPECT_EQ(two.GetRowField(1, 0, 18), "");
   EXPECT_EQ(two.GetRowField(2, 0, 0), "");
+}
+
+TEST_F(BarCatalogueTest, TheElementTreeGivesTheNamesDownToANode) {
+  // Rows 3 and 4 point at each other: the walk up ends all the same.
+  const std::string tree = "[TREE]\n1#0#Арматура#\n2#1#Стержни#\n5#2#Гладкие#стержень А-I#DATA_1\n3#4#x#\n4#3#y#\n[END]\n";
+  CQvbSectionReader reader;
+  reader.SetLibraryPath(WriteDatabase(tree + Section(1, Row("a", 1, "А-I", 6))));
+  ASSERT_TRUE(reader.Load());
+  EXPECT_TRUE(reader.TreeRows().empty());
+  ASSERT_TRUE(reader.Load(true));
+  ASSERT_EQ(reader.TreeRows().size(), 5u);
+  EXPECT_EQ(reader.Sections().size(), 1u);
+  std::string path = "lib";
+  reader.TreePath(path, 2, 0);
+  EXPECT_EQ(path, "lib|Арматура|Стержни|Гладкие|стержень А-I");
+  for (const auto& [row, extra] : {std::pair{5, 0}, {-1, 0}, {2, 11}, {2, -1}}) {
+    std::string none;
+    reader.TreePath(none, row, extra);
+    EXPECT_EQ(none, "") << row << " " << extra;
+  }
+  std::string ring;
+  reader.TreePath(ring, 3, 0);
+  EXPECT_EQ(ring, "|y|x|");
 }
 
 TEST_F(BarCatalogueTest, ClassesDiametersAndRowLookups) {

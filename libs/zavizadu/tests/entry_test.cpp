@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "api7/api7_binding.h"
 #include "entry/commands.h"
@@ -16,6 +19,7 @@
 #include "platform/paths.h"
 #include "zavizadu/plate_param.h"
 #include "platform/shell.h"
+#include "ui/driver.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -73,6 +77,29 @@ TEST_F(EntryTest, DtobjectBindingIsMadeBySlabsOrLintelsAndStays) {
   EXPECT_NE(binding, nullptr);
   RunLibraryEntry(104);
   EXPECT_EQ(GetCfg()->DtobjectLib(), binding);
+}
+
+TEST_F(EntryTest, ElementCommandsMakeTheBindingFirstWhenObjectsAreCatalogueObjects) {
+  app_.libDir = testing::InstalledRoot() + "/libs/Zavizadu/";
+  NewSheet();
+  const auto cancelled = [](const char* form) {
+    ui::TheDriver().Load(nlohmann::json::array({{{"form", form}}, {{"click", "#2"}}}));
+  };
+  cancelled("Создание арматурной сетки");
+  RunLibraryEntry(kCmdMesh);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(GetCfg()->DtobjectLib(), nullptr);
+
+  DeleteCfg();
+  WriteIni("[DTA_DLG_SETUP]\nnUseDO=1\n");
+  for (const auto& [command, form] : {std::pair{kCmdCage, "Создание арматурного каркаса"},
+                                      {kCmdOpening, "Армирование проёмов в монолитных конструкциях"}}) {
+    cancelled(form);
+    RunLibraryEntry(command);
+    EXPECT_EQ(ui::TheDriver().Pending(), 0u) << command;
+    EXPECT_NE(GetCfg()->DtobjectLib(), nullptr) << command;
+    DeleteCfg();
+  }
 }
 
 TEST_F(EntryTest, HelpIsOpenedThroughTheShellWithItsTopic) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 #include <set>
 
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
+#include "formwork/outline_search.h"
 #include "formwork/view_drawing.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
@@ -207,6 +211,74 @@ TEST_F(FormworkAttrsTest, ViewsArePlacedByTheirLowerLeftCornerAndTinyAnglesDoNot
   EXPECT_NEAR(box[2], 500, 1e-6);
   EXPECT_NEAR(box[3], 700, 1e-6);
   EXPECT_FALSE(PlaceViewObject(doc_, 0, 0, 0, 0));
+}
+
+// A top view macro of the closed polygon's segments, placed at (x, y) and turned by the angle, in a
+// formwork group.
+struct DrawnTopView {
+  dt::reference macro = 0, formwork = 0;
+};
+
+class OutlineSearchTest : public FormworkAttrsTest {
+ protected:
+  DrawnTopView TopView(const std::vector<std::pair<double, double>>& corners, double x, double y, double angle) {
+    doc_->BeginMacro(0);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const auto& [x1, y1] = corners[i];
+      const auto& [x2, y2] = corners[(i + 1) % corners.size()];
+      doc_->DrawLine(x1, y1, x2, y2, 1);
+    }
+    DrawnTopView v;
+    v.macro = doc_->EndText();
+    doc_->SetMacroPlacement(v.macro, x, y, angle, 0);
+    EXPECT_TRUE(WriteViewNumber(v.macro, kViewTop));
+    v.formwork = Group({v.macro});
+    return v;
+  }
+  static void Box(const appbase::DocumentDriver& document, dt::reference object, double& w, double& h) {
+    double x1, y1, x2, y2;
+    appbase::GetObjectGabarit(document, object, x1, y1, x2, y2, w, h, false);
+  }
+};
+
+TEST_F(OutlineSearchTest, AnLShapedTopViewYieldsItsContourThoughItsMiddleLiesOutside) {
+  // The box's middle (1500, 1500) lies outside the L: the contour is found past the nearest element.
+  const DrawnTopView v = TopView({{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}}, 5000, 2000, 30);
+  ViewRefs views{};
+  dt::reference top = 0, outline = 0;
+  ASSERT_EQ(CaptureOutline(false, doc_, v.formwork, top, outline, views), OutlineSearch::kOutline);
+  ASSERT_NE(views[kViewTop], 0);
+  ASSERT_NE(top, 0);
+  ASSERT_NE(outline, 0);
+  double w, h;
+  Box(doc_, top, w, h);
+  EXPECT_NEAR(w, 3000, 0.01);
+  EXPECT_NEAR(h, 3000, 0.01);
+  Box(doc_, outline, w, h);
+  EXPECT_NEAR(w, 3000, 0.01);
+  EXPECT_NEAR(h, 3000, 0.01);
+  // The user's view stays where it was, and the scratch document is gone again.
+  EXPECT_TRUE(ObjectExists(doc_, v.macro));
+  double x, y, angle;
+  ASSERT_TRUE(doc_->ReadPlacement(v.macro, x, y, angle));
+  EXPECT_DOUBLE_EQ(x, 5000);
+  EXPECT_DOUBLE_EQ(angle, 30);
+  EXPECT_EQ(appbase::GetDraftonObject()->ActiveDocument2D()->Reference(), doc_->Reference());
+}
+
+TEST_F(OutlineSearchTest, ARectangleOrAViewTakenAsItIsNeedsNoOutline) {
+  const DrawnTopView rectangle = TopView({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}, 0, 0, 0);
+  const DrawnTopView free = TopView({{0, 0}, {2000, 0}, {1000, 1000}}, 4000, 0, 0);
+  for (const auto& [formwork, asIs, expected] :
+       {std::tuple{rectangle.formwork, false, OutlineSearch::kNoOutlineNeeded},
+        std::tuple{free.formwork, true, OutlineSearch::kNoOutlineNeeded},
+        std::tuple{dt::reference{0}, false, OutlineSearch::kNothing}}) {
+    ViewRefs views{};
+    dt::reference top = 0, outline = 0;
+    EXPECT_EQ(CaptureOutline(asIs, doc_, formwork, top, outline, views), expected) << formwork;
+    EXPECT_EQ(top, 0);
+    EXPECT_EQ(outline, 0);
+  }
 }
 
 }  // namespace

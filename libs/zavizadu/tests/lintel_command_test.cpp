@@ -12,6 +12,7 @@
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"
+#include "hostapi/objects.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
@@ -67,6 +68,12 @@ class LintelCommandTest : public testing::ZavizaduTest {
     for (const auto& o : host::inspect::ActiveDocument()->objects)
       if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == static_cast<int>(kCmdLintels))
         out.push_back(&o);
+    return out;
+  }
+  static std::vector<dt::reference> StoredGroups() {
+    std::vector<dt::reference> out;
+    for (const dt::reference g : host::inspect::Groups())
+      if (dt::GroupStored(g)) out.push_back(g);
     return out;
   }
   template <typename T>
@@ -190,6 +197,7 @@ TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheSchedule
   steps.push_back({{"request", "cursor"}, {"value", {{"pick", {500, 700}}}}});
   Run(steps);
   ASSERT_EQ(Schedules().size(), 1u);
+  const std::vector<dt::reference> groups = StoredGroups();
 
   // The stored groups come back: Пр-2 is chosen, its lintel deleted; no point is asked.
   Run(json::array({{{"form", "Перемычка"}},
@@ -206,6 +214,12 @@ TEST_F(LintelCommandTest, RunningAgainEditsTheStoredGroupsAndReplacesTheSchedule
   EXPECT_EQ(Count<host::LeaderData>(), 2);
   // The old schedule's lintels left the specification with it: the two drawn ones remain.
   EXPECT_EQ(LiveSpecObjects(), 2);
+  // The new schedule stands in the group the old one stood in, with its parts; no group is added.
+  ASSERT_EQ(StoredGroups(), groups);
+  ASSERT_EQ(groups.size(), 1u);
+  const std::vector<dt::reference> members = dt::GroupObjects(groups[0]);
+  EXPECT_NE(std::find(members.begin(), members.end(), schedules[0]->ref.value()), members.end());
+  EXPECT_GT(members.size(), 1u);
 }
 
 TEST_F(LintelCommandTest, AnEditOfTheScheduleRebuildsItAtItsPointAndEmptyingItRemovesIt) {

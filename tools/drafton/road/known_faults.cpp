@@ -176,9 +176,6 @@ constexpr Fault kKnownFaults[] = {
     {"vediruvavor-27-fire-damper", "edit", "macro 1: the stored parameters change"},
     {"vediruvavor-28-fire-damper-round", "copy", "asks more than OK: Enter does not press OK: form TStopFireDlg2 closed: Cancel"},
     {"vediruvavor-28-fire-damper-round", "edit", "macro 1: the stored parameters change"},
-    {"zavizadu-103-contour", "copy", "asks more than OK: request cursor \"Вернуться в библиотеку\""},
-    {"zavizadu-103-contour", "edit", "macros 1, 2, 3: the stored groups change"},
-    {"zavizadu-111-lintels", "edit", "macro 1: a stored group more"},
 };
 
 }  // namespace

@@ -39,6 +39,8 @@ bool CDlgBase::OnInitDialog() {
 
 bool CDlgBase::CreateModeless() {
   if (!Create()) return false;
+  // A dialog its own start ended (an error shown there) is not shown again to wait for the person.
+  if (!IsWindow()) return false;
   ShowWindow(ui::mfc::SW_SHOWNORMAL);
   modal_ = false;
   BeginLibraryWindow();

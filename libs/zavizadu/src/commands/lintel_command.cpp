@@ -75,6 +75,20 @@ void EndEditOfDeleted(const appbase::DocumentDriver& document) {
   if (const dt::reference made = document->EndText(); made != 0) document->DeleteObject(made);
 }
 
+// The stored groups of the document that hold the object.
+std::vector<dt::reference> StoredGroupsHolding(const appbase::DocumentDriver& document, dt::reference object) {
+  std::vector<dt::reference> groups;
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  const auto iterator = host ? host->NewIterator() : nullptr;
+  if (!iterator || !iterator->Prepare(dt::automation::kStoredGroupType, 0)) return groups;
+  std::vector<dt::reference> all;
+  for (dt::reference g = iterator->Step("F"); g != 0; g = iterator->Step("N")) all.push_back(g);
+  iterator->Delete();
+  for (const dt::reference g : all)
+    if (appbase::GroupContains(document, object, g, appbase::kMacroObject)) groups.push_back(g);
+  return groups;
+}
+
 }  // namespace
 
 dt::reference FindLintelSchedule() {
@@ -171,6 +185,8 @@ bool RunLintelSchedule() {
   const bool anyStored = std::any_of(schedule.groups.begin(), schedule.groups.end(),
                                      [](const CLintelGroup& g) { return !g.lintels.empty(); });
 
+  // The groups the old schedule stood in hold the new one in its place.
+  const std::vector<dt::reference> oldGroups = old != 0 ? StoredGroupsHolding(document, old) : std::vector<dt::reference>{};
   if (old != 0) {
     appbase::CLibAttr(kLintelScheduleAttr).DeleteAllOwn(old, 0, 0, 0, kLintelNoPassword);
     document->DeleteObject(old);
@@ -216,6 +232,11 @@ bool RunLintelSchedule() {
     document->SetMacroPlacement(schedulePart, x, y, 0, 0);
   }
   if (group != 0) document->FixGroup(group);
+  if (group != 0 && !oldGroups.empty()) {
+    for (const dt::reference g : oldGroups) document->AddToGroup(g, group);
+    document->DissolveGroup(group, 0);
+    document->DeleteObject(group);
+  }
   return true;
 }
 

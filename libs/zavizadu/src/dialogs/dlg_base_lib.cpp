@@ -62,11 +62,16 @@ void CDlgBaseLib::AddChildPage(appbase::CDlgBase& page, int x, int y, bool visib
 }
 
 void CDlgBaseLib::ShowError(int stringId, int number, bool endDialog) {
+  // A dialog an error ended already says no more.
+  if (endedByError_) return;
   const std::string text = appbase::LoadLibString(stringId);
   char numberText[32];
   std::snprintf(numberText, sizeof numberText, " (%i)", number);
   appbase::WarnBox(appbase::GetHostWindow(), number != 0 ? text + numberText : text, kStrMessageCaption);
-  if (endDialog) EndDialog(0);
+  if (endDialog) {
+    endedByError_ = IsWindow();
+    EndDialog(0);
+  }
 }
 
 bool CDlgBaseLib::NeedsRebuild() {

@@ -63,6 +63,7 @@ class CDlgBaseLib : public appbase::CDlgBase2 {
  private:
   void Restore();
   CSpecItemList specItems_;
+  bool endedByError_ = false;
 };
 
 // The module's current command dialog; null when none is open.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "binding/dtobject_lib.h"
+#include "text/text_lines.h"
 #include "platform/codepage.h"
+#include "platform/numtext.h"
 #include "platform/paths.h"
 
 namespace zavizadu {
@@ -30,6 +33,29 @@ std::vector<std::string> ConditionLines(const std::string& text) {
   }
   lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> TreeRowFields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t start = 0;
+  for (auto at = line.find('#'); at != std::string::npos; at = line.find('#', start)) {
+    fields.push_back(line.substr(start, at - start));
+    start = at + 1;
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+// The tree texts a node carries after its number, its parent's and its name.
+constexpr int kTreeRowTexts = 11;
+constexpr int kTreeRowName = 2, kTreeRowParent = 1, kTreeRowFirstText = 3;
+// The row fields the catalogue library takes as the object's sizes.
+constexpr int kCatalogueSizeFields[] = {5, 6, 7};
+
+double CatalogueFieldReal(const std::vector<std::string>& row, int field) {
+  double value = 0;
+  if (static_cast<std::size_t>(field) < row.size()) platform::ParseLeadingDouble(row[static_cast<std::size_t>(field)], value, true);
+  return value;
 }
 
 }  // namespace
@@ -135,18 +161,91 @@ int CQvbSectionReader::OnEdit(const std::string& line) {
   return k;
 }
 
-bool CQvbSectionReader::Load() {
+bool CQvbSectionReader::Load(bool readTree) {
   sections_.clear();
+  treeRows_.clear();
   current_.reset();
   std::string folder, database;
   if (libraryPath_.empty() || !appbase::GetQvbPaths(libraryPath_, folder, database)) return false;
+  database = platform::ResolvePath(database);
   if (!platform::FileExists(database)) return false;
   if (!ReadData(database)) {
     sections_.clear();
     return false;
   }
   current_.reset();
+  if (readTree) {
+    if (const auto lines = appbase::ReadTextLines(database)) {
+      bool inTree = false;
+      for (const std::string& line : *lines) {
+        if (LineHas(line, "[TREE]")) inTree = true;
+        else if (inTree && LineHas(line, "[END]")) break;
+        else if (inTree && LineHas(line, "#")) treeRows_.push_back(line);
+      }
+    }
+  }
   return true;
+}
+
+void CQvbSectionReader::TreePath(std::string& out, int row, int extra) const {
+  if (row < 0 || row >= static_cast<int>(treeRows_.size()) || extra < 0 || extra >= kTreeRowTexts) return;
+  const auto fields = TreeRowFields(treeRows_[static_cast<std::size_t>(row)]);
+  const auto field = [](const std::vector<std::string>& f, int n) {
+    return static_cast<std::size_t>(n) < f.size() ? f[static_cast<std::size_t>(n)] : std::string();
+  };
+  std::vector<std::string> names{field(fields, extra + kTreeRowFirstText), field(fields, kTreeRowName)};
+  int parent = std::atoi(field(fields, kTreeRowParent).c_str());
+  // Each row once: a ring of parents ends.
+  std::vector<bool> used(treeRows_.size(), false);
+  used[static_cast<std::size_t>(row)] = true;
+  for (bool found = true; found;) {
+    found = false;
+    for (std::size_t i = 0; i < treeRows_.size(); ++i) {
+      if (used[i]) continue;
+      const auto up = TreeRowFields(treeRows_[i]);
+      if (std::atoi(field(up, 0).c_str()) != parent) continue;
+      used[i] = found = true;
+      names.push_back(field(up, kTreeRowName));
+      parent = std::atoi(field(up, kTreeRowParent).c_str());
+      break;
+    }
+  }
+  for (auto it = names.rbegin(); it != names.rend(); ++it) out += "|" + *it;
+}
+
+void CQvbSectionReader::PlaceCatalogueObject(const appbase::DocumentDriver& document, dt::reference object,
+                                             const std::string& library, int column, int section, int row,
+                                             double value, int flag) const {
+  if (!document || object == 0 || !document->Exists(object)) return;
+  const CQvbSection* data = nullptr;
+  std::vector<std::string> fields;
+  if (section >= 0 && section < static_cast<int>(sections_.size())) {
+    data = sections_[static_cast<std::size_t>(section)].get();
+    if (row >= 0 && row < static_cast<int>(data->rows.size())) fields = data->rows[static_cast<std::size_t>(row)];
+  }
+  const dt::reference columnObject =
+      data && column >= 0 && column < static_cast<int>(data->columnObjects.size()) ? data->columnObjects[static_cast<std::size_t>(column)] : 0;
+  // The library part of the text as the catalogue library keeps paths: relative to its folder, so that a
+  // drawing does not carry the installation's place.
+  std::string name = library;
+  const auto bar = name.find('|');
+  std::string path = name.substr(0, bar);
+  appbase::MakeDtobjectRelativePath(path);
+  name = bar != std::string::npos ? path + name.substr(bar) : path;
+  const std::string edits = data ? data->edit[0] + "|" + data->edit[1] + "|" + data->edit[2] + "|" : "|||";
+  appbase::SetDtobjectObject(object, name, libraryPath_, data ? data->number : 0, static_cast<int>(columnObject),
+                             CatalogueFieldReal(fields, kCatalogueSizeFields[0]), CatalogueFieldReal(fields, kCatalogueSizeFields[1]),
+                             CatalogueFieldReal(fields, kCatalogueSizeFields[2]), value, data ? data->commentField1 : std::string(),
+                             data ? data->comment : std::string(), edits, flag, 0, &fields);
+}
+
+void CQvbSectionReader::SetColumnObject(const appbase::DocumentDriver& document, dt::reference object,
+                                        dt::reference columnObject, const std::string& library, int column,
+                                        int section, int row, double value, int flag) {
+  if (section >= 0 && section < static_cast<int>(sections_.size()) && column >= 0 &&
+      column < static_cast<int>(sections_[static_cast<std::size_t>(section)]->columnObjects.size()))
+    sections_[static_cast<std::size_t>(section)]->columnObjects[static_cast<std::size_t>(column)] = columnObject;
+  PlaceCatalogueObject(document, object, library, column, section, row, value, flag);
 }
 
 int CQvbSectionReader::FindRow(int section) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "binding/host_binding.h"
 #include "files/qvb_file.h"
 
 namespace zavizadu {
@@ -17,6 +19,8 @@ struct CQvbSection {
   std::string commentField1;
   std::string comment;
   std::string edit[3];
+  // The object each column stands for, told to the catalogue library with the section's objects.
+  std::array<dt::reference, 12> columnObjects{};
   std::vector<std::vector<std::string>> rows;
 };
 
@@ -44,14 +48,28 @@ class CQvbSectionReader : public appbase::CQvbFile {
   // A complete row: appended to the current section.
   virtual void OnRecord(std::vector<std::string> row);
 
-  // Reads the database of the library path; false, the reader empty, when there is none or it cannot be
-  // read.
-  bool Load();
+  // Reads the database of the library path, with the element tree's rows when asked; false, the reader
+  // empty, when there is none or it cannot be read.
+  bool Load(bool readTree = false);
   // The first row of the section that every condition holds for; -1 with no conditions.
   int FindRow(int section) const;
   std::string GetRowField(int section, int row, int column) const;
 
   const std::vector<std::unique_ptr<CQvbSection>>& Sections() const { return sections_; }
+  // The element tree's lines that hold "#" ("node#parent#name#texts..."), in file order.
+  const std::vector<std::string>& TreeRows() const { return treeRows_; }
+  // Appends "|root|...|node|text" for the tree row: the names down to the node and its text `extra`
+  // (0..10, field extra + 3); nothing for a row or text out of range.
+  void TreePath(std::string& out, int row, int extra) const;
+
+  // Tells the catalogue library that the document's object is the catalogue object of the row (its
+  // fields, sizes from fields 5, 6 and 7, the section's descriptions) with the value and the flag;
+  // nothing for an object the document has not.
+  void PlaceCatalogueObject(const appbase::DocumentDriver& document, dt::reference object, const std::string& library,
+                            int column, int section, int row, double value, int flag) const;
+  // The same after the column object is kept as the section's object of that column.
+  void SetColumnObject(const appbase::DocumentDriver& document, dt::reference object, dt::reference columnObject,
+                       const std::string& library, int column, int section, int row, double value, int flag);
 
   // The base reader's steps.
   bool IsWantedSection(const std::string& line) override;
@@ -67,6 +85,7 @@ class CQvbSectionReader : public appbase::CQvbFile {
   std::unique_ptr<CQvbSection> current_;
   std::string libraryPath_;
   std::vector<std::unique_ptr<CQvbSection>> sections_;
+  std::vector<std::string> treeRows_;
   std::size_t columnCount_ = 0;
   std::vector<std::int32_t> sectionFilter_;
   std::vector<std::string> typeFilter_;

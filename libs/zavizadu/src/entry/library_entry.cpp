@@ -19,6 +19,9 @@
 namespace zavizadu {
 namespace {
 
+// Group 0 of the document's group calls is the selection.
+constexpr dt::reference kSelection = 0;
+
 // The end of every command of the general path: the host's 16, then the user's document made current
 // again.
 void EndCommand() {
@@ -58,7 +61,10 @@ void RunLibraryEntry(unsigned command) {
     appbase::ShowHostMessage(kStrDialogOpen);
     return;
   }
-  if (const auto& document = appbase::GetDocument2D()) document->CurrentObject();
+  // A command that creates starts from an empty selection.
+  if (const auto& document = appbase::GetDocument2D();
+      document && document->CurrentObject() == 0 && document->GroupHasObjects(kSelection) != 0)
+    document->DissolveGroup(kSelection, 0);
 
   switch (command) {
     case kCmdBarCatalogue: OpenBarCatalogue(); return;
@@ -68,21 +74,13 @@ void RunLibraryEntry(unsigned command) {
       RunFormworkCommand();
       EndCommand();
       return;
-    case kCmdMesh:
-      RunMeshCommand();
-      EndCommand();
-      return;
-    case kCmdCage:
-      RunSkeletonDialog();
-      EndCommand();
-      return;
-    case kCmdOpening:
-      RunOpeningCommand();
-      EndCommand();
-      return;
     default: break;
   }
+  // The element commands make their objects as catalogue objects with nUseDO on: the binding first.
   if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();
+  if (command == kCmdMesh) RunMeshCommand();
+  if (command == kCmdCage) RunSkeletonDialog();
+  if (command == kCmdOpening) RunOpeningCommand();
   if (command == kCmdDistribution) RunDistribution();
   if (command == kCmdSlabs) RunSlabLayout();
   if (command == kCmdBar) RunBarProcess();

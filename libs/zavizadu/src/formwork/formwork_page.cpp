@@ -17,6 +17,7 @@
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
 #include "formwork/outline_redraw.h"
+#include "formwork/outline_search.h"
 #include "formwork/view_drawing.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"
@@ -204,14 +205,18 @@ dt::reference CDlgChPrmForm::DrawView(int view, bool refresh) {
   dt::reference drawn = 0;
   const bool outlineTop = view == kViewTop && entry->Record() && entry->Record()->nRect == 0;
   if (outlineTop) {
-    // An outline being edited is redrawn from its view in the user's drawing, never as a rectangle;
-    // one already in the preview (captured or redrawn) stays.
+    // An outline being edited is taken from its view in the user's drawing with the contour the host
+    // finds in it, never drawn as a rectangle; one already in the preview (captured or taken) stays.
     const appbase::DocumentDriver source = appbase::GetDocument2D();
     bool present = false;
     {
       const CDrawingScope scope;
-      present = ObjectExists(scope.Document(), entry->drawnViews[kViewTop]) ||
-                RedrawOutlineTopView(source, scope.Document(), *entry);
+      present = ObjectExists(scope.Document(), entry->drawnViews[kViewTop]);
+    }
+    if (!present) present = TakeOutlineTopView(source, *entry);
+    if (!present) {
+      const CDrawingScope scope;
+      present = RedrawOutlineTopView(source, scope.Document(), *entry);
     }
     if (present) {
       if (refresh) preview->Refresh(entry, true, false);
@@ -812,6 +817,8 @@ void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
     return;
   }
   entry->sourceViews = views;
+  // The view groups are made for the edit: an edit that changes nothing leaves none behind.
+  searchGroups_ = views;
   FillRecordFromViews(document, *entry);
   if (entry->Record()) {
     entry->Record()->strName = editedName;

@@ -166,23 +166,29 @@ std::vector<OutlinePiece> ReadOutlinePieces(const appbase::DocumentDriver& docum
   return walker.pieces;
 }
 
-bool RedrawOutlineTopView(const appbase::DocumentDriver& source, const appbase::DocumentDriver& target,
-                          CFormworkEntry& entry) {
-  if (!source || !target) return false;
-  const dt::reference view = entry.sourceViews[kViewTop];
-  if (!ObjectExists(source, view)) return false;
+std::vector<OutlinePiece> ReadViewAtOrigin(const appbase::DocumentDriver& source, dt::reference view, double& width,
+                                           double& height) {
+  width = height = 0;
+  if (!ObjectExists(source, view)) return {};
   std::vector<OutlinePiece> pieces;
-  double x, y, angle, w, h;
+  double x, y, angle;
   {
     const COutlineReadScope reading(source);
     pieces = ReadOutlinePieces(source, view);
     ViewPlacement(source, view, x, y, angle);
   }
-  if (pieces.empty()) return false;
-  NormaliseOutline(pieces, x, y, angle, w, h);
+  NormaliseOutline(pieces, x, y, angle, width, height);
+  return pieces;
+}
 
-  DeleteWithObjects(target, entry.drawnViews[kViewTop]);
-  // The pieces as one plain macro in the view's group, as a captured contour stands there.
+void DrawOutlinePieces(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces) {
+  for (const OutlinePiece& p : pieces) {
+    if (p.arc) target->DrawArc(p.x1, p.y1, p.r, p.from, p.to, static_cast<std::int16_t>(p.direction), p.style);
+    else target->DrawLine(p.x1, p.y1, p.x2, p.y2, p.style);
+  }
+}
+
+dt::reference DrawOutlineMacro(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces) {
   target->BeginGroup(0);
   const dt::reference drawn = target->EndGroup();
   target->BeginMacro(1);
@@ -193,7 +199,19 @@ bool RedrawOutlineTopView(const appbase::DocumentDriver& source, const appbase::
     if (macro != 0 && object != 0) target->AddToMacro(macro, object);
   }
   if (drawn != 0 && macro != 0) target->AddToGroup(drawn, macro);
-  entry.drawnViews[kViewTop] = drawn;
+  return drawn;
+}
+
+bool RedrawOutlineTopView(const appbase::DocumentDriver& source, const appbase::DocumentDriver& target,
+                          CFormworkEntry& entry) {
+  if (!source || !target) return false;
+  double w, h;
+  const std::vector<OutlinePiece> pieces = ReadViewAtOrigin(source, entry.sourceViews[kViewTop], w, h);
+  if (pieces.empty()) return false;
+
+  DeleteWithObjects(target, entry.drawnViews[kViewTop]);
+  // The pieces as one plain macro in the view's group, as a captured contour stands there.
+  entry.drawnViews[kViewTop] = DrawOutlineMacro(target, pieces);
 
   DeleteWithObjects(target, entry.pointGroups[kViewTop]);
   target->BeginGroup(0);

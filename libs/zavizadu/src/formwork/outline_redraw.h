@@ -28,6 +28,15 @@ void NormaliseOutline(std::vector<OutlinePiece>& pieces, double x, double y, dou
 // objects inside it (bars) are no part of the outline.
 std::vector<OutlinePiece> ReadOutlinePieces(const appbase::DocumentDriver& document, dt::reference view);
 
+// The pieces of the source view as drawn: its macro's placement undone, the box's lower-left corner at
+// the origin, the box's size in width and height. Read with the source made the active document.
+std::vector<OutlinePiece> ReadViewAtOrigin(const appbase::DocumentDriver& source, dt::reference view, double& width,
+                                           double& height);
+
+// Draws the pieces (plain objects), or a plain macro of them kept in a new group (the group answered).
+void DrawOutlinePieces(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces);
+dt::reference DrawOutlineMacro(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces);
+
 // Draws the entry's top view from the outline of its source top view in `source` into `target` at the
 // origin, with the corners of its box as the view's markers; the record keeps its outline kind. False
 // (nothing drawn) when the source view holds no segment or arc.

@@ -82,7 +82,7 @@ void CPlateLayoutParam::PlaceSlab(double x, double y, std::int32_t width, std::i
   const appbase::DocumentDriver& document = appbase::GetDocument2D();
   const dt::reference made = objects.placer->Insert(document, specification, x, y, angle + kSlabTurn);
   const CSlabSeries* series = objects.catalogue ? objects.catalogue->CurrentSeries() : nullptr;
-  AttachCatalogueParams(document, made, series, specification, kSpecColumn, kSpecSection, record, level, kAttachFlag);
+  if (series) series->PlaceCatalogueObject(document, made, specification, kSpecColumn, kSpecSection, record, level, kAttachFlag);
   if (slab) *slab = 0;
 }
 

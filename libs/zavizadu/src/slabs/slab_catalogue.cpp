@@ -82,22 +82,7 @@ void CSlabSeries::Load(const std::string& folder) {
   databasePath_ = platform::FileExists(seriesLibrary_) ? seriesLibrary_ : platform::JoinPath(folder, name_ + kLfr);
   SetLibraryPath(databasePath_);
   recordsRead_ = 0;
-  CQvbSectionReader::Load();
-  std::string qvbFolder, database;
-  if (appbase::GetQvbPaths(databasePath_, qvbFolder, database)) {
-    if (const auto lines = appbase::ReadTextLines(platform::ResolvePath(database))) {
-      bool inTree = false;
-      for (const std::string& line : *lines) {
-        if (appbase::Contains(line, "[TREE]")) {
-          inTree = true;
-        } else if (inTree && appbase::Contains(line, "[END]")) {
-          break;
-        } else if (inTree && appbase::Contains(line, "#")) {
-          treeRows_.push_back(line);
-        }
-      }
-    }
-  }
+  CQvbSectionReader::Load(true);
   std::sort(loadValues_.begin(), loadValues_.end());
   for (SlabLoadRecord& load : loads_) std::sort(load.lengthValues.begin(), load.lengthValues.end());
 }

@@ -55,8 +55,6 @@ class CSlabSeries : public CQvbSectionReader {
   const std::string& DatabasePath() const { return databasePath_; }
   const std::vector<SlabLoadRecord>& Loads() const { return loads_; }
   const std::vector<double>& LoadValues() const { return loadValues_; }
-  // The lines of the database's element tree (those holding "#"), in file order.
-  const std::vector<std::string>& TreeRows() const { return treeRows_; }
   // Field 0 of a catalogue record ("" for none).
   std::string RecordCode(std::int32_t record) const;
 
@@ -66,7 +64,6 @@ class CSlabSeries : public CQvbSectionReader {
   std::string databasePath_;
   std::vector<SlabLoadRecord> loads_;
   std::vector<double> loadValues_;
-  std::vector<std::string> treeRows_;
   std::int32_t recordsRead_ = 0;
 };
 

@@ -9,8 +9,6 @@
 
 namespace zavizadu {
 
-class CQvbSectionReader;
-
 // The kind of catalogue object a slab is told to the catalogue library as.
 inline constexpr int kSlabObjectKind = 0;
 
@@ -30,12 +28,5 @@ class CSlabPlacer : public appbase::CQvbRecord {
  private:
   appbase::CGroupWalker walker_;
 };
-
-// Hands an inserted object to the catalogue library with the fields of one catalogue row (row `row` of
-// section `section` of the reader; none without a reader or a valid row), the real value and the flag.
-// Nothing for an object the document has not.
-void AttachCatalogueParams(const appbase::DocumentDriver& document, dt::reference object,
-                           const CQvbSectionReader* reader, const std::string& library, int column, int section,
-                           int row, double value, int flag);
 
 }  // namespace zavizadu
