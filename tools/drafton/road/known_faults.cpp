@@ -143,7 +143,6 @@ constexpr Fault kKnownFaults[] = {
     {"roda-copy-edit", "edit", "macros 1, 2, 3, 4, 5: a stored group more"},
     {"symdoc-10-changemarker", "copy", "the copy is not at the offset"},
     {"symdoc-12-fragment", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 11 -> 12); macro 2: the objects after the edited macro are renumbered (object 6 (macro) a segment in its place); macro 3: a macro changes (angle); macro 4: the objects after the edited macro are renumbered (object 26 (macro) a text in its place)"},
-    {"symdoc-18-unimarker", "edit", "macro 1: the macro moves (placement 100.0 -> 150.0); macro 2: the macro moves (placement 150.0 -> 200.0); macro 3: a macro changes (userParams)"},
     {"symdoc-20-section", "copy", "the copy is not at the offset"},
     {"symdoc-5-detailref", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 11 -> 8); macro 2: the objects after the edited macro are renumbered (.data.command: 8 -> 5); macro 3: the objects after the edited macro are renumbered (object 11 (macro) a segment in its place); macro 4: a stored group more"},
     {"symdoc-6-sectionref", "edit", "macro 1: the macro moves (placement 100.0 -> 250.0); macro 2: a stored group more"},
