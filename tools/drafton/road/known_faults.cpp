@@ -145,7 +145,6 @@ constexpr Fault kKnownFaults[] = {
     {"symdoc-12-fragment", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 11 -> 12); macro 2: the objects after the edited macro are renumbered (object 6 (macro) a segment in its place); macro 3: a macro changes (angle); macro 4: the objects after the edited macro are renumbered (object 26 (macro) a text in its place)"},
     {"symdoc-20-section", "copy", "the copy is not at the offset"},
     {"symdoc-5-detailref", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 11 -> 8); macro 2: the objects after the edited macro are renumbered (.data.command: 8 -> 5); macro 3: the objects after the edited macro are renumbered (object 11 (macro) a segment in its place); macro 4: a stored group more"},
-    {"symdoc-6-sectionref", "edit", "macro 1: the macro moves (placement 100.0 -> 250.0); macro 2: a stored group more"},
     {"valvia-15-pipeline", "edit", "macro 1: the macro moves (placement 40.0 -> 100.0); macro 2: the objects after the edited macro are renumbered (object 9 (segment) a arc in its place); macro 3: the stored groups change"},
     {"valvia-15-pipeline-elbow", "edit", "macros 1, 2: the stored groups change"},
     {"valvia-16-continue", "edit", "macro 1: the objects after the edited macro are renumbered (.data.command: 12 -> 20); macro 2: the objects after the edited macro are renumbered (object 9 (arc) a segment in its place); macro 3: the stored groups change"},
