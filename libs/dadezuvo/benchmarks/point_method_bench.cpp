@@ -41,8 +41,12 @@ BenchRoom::BenchRoom() {
   input.room = {20000, 15000, 3200, 800, 1.5, {0.7, 0.5, 0.3}};
   input.counts = {kPoints, kPoints, kPoints};
   input.walls = input.ceiling = true;
-  input.halfSphere = {0.925, 0.995, 0.947, 0.863, 0.77, 0.655, 0.486};
-  input.fullSphere = {0.673, 0.724, 0.689, 0.63, 0.56, 0.477, 0.355};
+  const double half[] = {0.925, 0.995, 0.947, 0.863, 0.77, 0.655, 0.486};
+  const double full[] = {0.673, 0.724, 0.689, 0.63, 0.56, 0.477, 0.355};
+  for (std::size_t k = 0; k < kSphereTerms; ++k) {
+    input.halfSphere[k][k] = half[k];
+    input.fullSphere[k][k] = full[k];
+  }
   input.useFactors = &rows;
   for (int i = 0; i < kSide; ++i)
     for (int j = 0; j < kSide; ++j)

@@ -25,7 +25,7 @@ class ExternalElementDialogTest : public testing::SymdocTest {
   }
 };
 
-TEST_F(ExternalElementDialogTest, NumbersFollowOnEveryCloseCancelAndEditsIncluded) {
+TEST_F(ExternalElementDialogTest, NumbersFollowOnEveryCloseAndAnEditNeverLowersThem) {
   {
     CExternalElement e;
     CDialogExternalElement dialog(e, true);
@@ -51,7 +51,15 @@ TEST_F(ExternalElementDialogTest, NumbersFollowOnEveryCloseCancelAndEditsInclude
     ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
     EXPECT_FALSE(dialog.changed);
   }
-  EXPECT_EQ(NextNumber(), 8);
+  EXPECT_EQ(NextNumber(), 12) << "an edited reference 7 leaves the next number: 8 .. 11 are given";
+  {
+    CExternalElement e;
+    e.Ref().number = 20, e.Ref().viewNumber = -1;
+    CDialogExternalElement dialog(e, false);
+    Steps(R"([{"form": "CDialogExternalElement"}, {"click": "#1"}])");
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  }
+  EXPECT_EQ(NextNumber(), 21) << "one numbered beyond it moves it on";
 }
 
 TEST_F(ExternalElementDialogTest, HiddenLabelsAutoSheetsAndAScaleThatDoesNotParse) {

@@ -87,7 +87,7 @@ TEST_F(SectionLineTest, AttributesOutsideInputAreRefused) {
   EXPECT_TRUE(read.SetObject(obj));
 }
 
-TEST_F(SectionLineTest, NumberingGoesOnFromTheDocumentsLastSectionAfterEveryClose) {
+TEST_F(SectionLineTest, NumberingGoesOnFromTheDocumentsLastSectionAndAnEditNeverLowersIt) {
   const auto run = [](bool isNew, const char* steps) {
     CSection line;
     // A placed line "А".
@@ -103,9 +103,10 @@ TEST_F(SectionLineTest, NumberingGoesOnFromTheDocumentsLastSectionAfterEveryClos
   const double docRef = appbase::GetDocument2D()->Reference();
   EXPECT_EQ(ReadAttrDouble(static_cast<std::int32_t>(docRef), kLastSectionNumberKey), 0.0);
   EXPECT_EQ(run(true, R"([{"form": "CDialogSection"}, {"click": "#1"}])"), "Б");
-  // Closing the dialog of a placed line "А" writes its number: the next proposal is "Б" again.
+  // Closing the dialog of a placed line "А" keeps the document's last number: "А" and "Б" are given,
+  // so the next proposal is "В", not "Б" again.
   EXPECT_EQ(run(false, R"([{"form": "CDialogSection"}, {"click": "#2"}])"), "А");
-  EXPECT_EQ(run(true, R"([{"form": "CDialogSection"}, {"click": "#2"}])"), "Б");
+  EXPECT_EQ(run(true, R"([{"form": "CDialogSection"}, {"click": "#2"}])"), "В");
 }
 
 }  // namespace

@@ -295,8 +295,8 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   if (!room) return kPointNoRoom;
   CLampGroupList* list = rooms_->Lamps(index);
   if (!list || list->empty()) return kPointRoomEmpty;
-  SphereSums half{}, full{};
-  LoadSphereSums(tablesFile.empty() ? appbase::GetLibDir() + kParameterFilePath : tablesFile, half, full);
+  SphereMatrix half{}, full{};
+  LoadSphereMatrices(tablesFile.empty() ? appbase::GetLibDir() + kParameterFilePath : tablesFile, half, full);
   const std::vector<PointLamp> lamps = PointLampsOf(*list);
   PointMethodInput method = MakePointInput(*room, lamps, params_, options_, half, full, &tables_.useFactors);
   method.onSurface = [](int) { appbase::StepProgress(); };

@@ -12,17 +12,17 @@ PointRoom PointRoomOf(const CRoomRecord& room) {
           {v[kValueCeiling], v[kValueWall], v[kValueFloor]}};
 }
 
-bool LoadSphereSums(const std::string& parameterFile, SphereSums& half, SphereSums& full) {
+bool LoadSphereMatrices(const std::string& parameterFile, SphereMatrix& half, SphereMatrix& full) {
   CSphereMatrix halfMatrix, fullMatrix;
   const bool read = halfMatrix.LoadMatrix(parameterFile, kHalfSphereSection) &&
                     fullMatrix.LoadMatrix(parameterFile, kFullSphereSection);
-  half = halfMatrix.RowSums();
-  full = fullMatrix.RowSums();
+  half = halfMatrix.Matrix();
+  full = fullMatrix.Matrix();
   return read;
 }
 
 PointMethodInput MakePointInput(const CRoomRecord& room, std::vector<PointLamp> lamps, const CParamCalc& params,
-                                const CCalcOptions& options, const SphereSums& half, const SphereSums& full,
+                                const CCalcOptions& options, const SphereMatrix& half, const SphereMatrix& full,
                                 const std::vector<UseFactorRow>* useFactors) {
   PointMethodInput input;
   input.room = PointRoomOf(room);

@@ -14,11 +14,11 @@ namespace dadezuvo {
 PointRoom PointRoomOf(const CRoomRecord& room);
 
 // Both matrices' row sums from the parameter file; false when the file cannot be read.
-bool LoadSphereSums(const std::string& parameterFile, SphereSums& half, SphereSums& full);
+bool LoadSphereMatrices(const std::string& parameterFile, SphereMatrix& half, SphereMatrix& full);
 
 // The whole input of one room's calculation with the dialog's parameters and options.
 PointMethodInput MakePointInput(const CRoomRecord& room, std::vector<PointLamp> lamps, const CParamCalc& params,
-                                const CCalcOptions& options, const SphereSums& half, const SphereSums& full,
+                                const CCalcOptions& options, const SphereMatrix& half, const SphereMatrix& full,
                                 const std::vector<UseFactorRow>* useFactors);
 
 }  // namespace dadezuvo

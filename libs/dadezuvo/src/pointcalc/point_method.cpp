@@ -72,9 +72,8 @@ double NormalOf(int s, const PointRoom& room, double xl, double yl, double zl) {
 // What one included luminaire brings to every point, fixed for the run.
 struct LampTerm {
   double x, y, z;
-  const SphereSums* sums;
+  IntensityPolynomial poly;  // fixed per luminaire, so each point only evaluates it
   int step;
-  const std::array<std::int32_t, 7>* t;
   double flux, eff;
   std::string curve;
 };
@@ -97,14 +96,25 @@ bool SurfaceComputed(int s, bool walls, bool ceiling) {
   return walls;
 }
 
-double EvalIntensity(const SphereSums& sums, int step, double c, const std::array<std::int32_t, 7>& t) {
+IntensityPolynomial IntensityCoefficients(const SphereMatrix& matrix, const IntensityTable& t) {
+  IntensityPolynomial a{};
+  for (std::size_t k = 0; k < a.size(); ++k)
+    for (std::size_t j = 0; j < t.size(); ++j) a[k] += matrix[k][j] * t[j];
+  return a;
+}
+
+double EvalPolynomial(const IntensityPolynomial& a, int step, double c) {
   double intensity = 0;
   double power = 1;
-  for (std::size_t k = 0; k < sums.size(); ++k) {
-    intensity += t[k] * sums[k] * power;
+  for (double coefficient : a) {
+    intensity += coefficient * power;
     for (int n = 0; n < step; ++n) power *= c;
   }
   return intensity;
+}
+
+double EvalIntensity(const SphereMatrix& matrix, int step, double c, const IntensityTable& t) {
+  return EvalPolynomial(IntensityCoefficients(matrix, t), step, c);
 }
 
 bool UsesFullSphere(const std::string& curveType) {
@@ -139,8 +149,9 @@ PointMethodResult RunPointMethod(const PointMethodInput& input) {
     }
     const bool full = UsesFullSphere(lamp.curveType);
     const int variant = entry.effVariant >= 0 && entry.effVariant < 3 ? entry.effVariant : 0;
-    terms.push_back({entry.x, entry.y, lamp.mountingHeight, full ? &input.fullSphere : &input.halfSphere,
-                     full ? kFullSphereStep : kHalfSphereStep, &lamp.transverse, lamp.Flux(),
+    terms.push_back({entry.x, entry.y, lamp.mountingHeight,
+                     IntensityCoefficients(full ? input.fullSphere : input.halfSphere, lamp.transverse),
+                     full ? kFullSphereStep : kHalfSphereStep, lamp.Flux(),
                      static_cast<double>(lamp.efficiency[static_cast<std::size_t>(variant)]), lamp.curveType});
   }
   result.counted = !terms.empty();
@@ -182,7 +193,7 @@ PointMethodResult RunPointMethod(const PointMethodInput& input) {
             double d = appbase::Distance3D(lamp.x, lamp.y, lamp.z, p.x, p.y, p.z);
             if (d < kMinDistance) d = kMinDistance;
             const double c = hn / d;
-            const double intensity = EvalIntensity(*lamp.sums, lamp.step, c, *lamp.t);
+            const double intensity = EvalPolynomial(lamp.poly, lamp.step, c);
             const double hm = hn * kMetresPerMm;
             double term = intensity * c * c * c / (hm * hm) * lamp.flux * lamp.eff / (room.kz * 1000);
             // Without a zero-reflectance factor the reflected light is left as it is.

@@ -61,7 +61,7 @@ struct PointMethodInput {
   std::vector<PointLamp> lamps;
   PointGridCounts counts;
   bool walls = false, ceiling = false;
-  SphereSums halfSphere{}, fullSphere{};
+  SphereMatrix halfSphere{}, fullSphere{};
   const std::vector<UseFactorRow>* useFactors = nullptr;
   // Called before each computed surface (the progress window's step).
   std::function<void(int surfaceIndex)> onSurface;
@@ -89,8 +89,15 @@ PointAxes MakePointAxes(const PointRoom& room, const PointGridCounts& counts);
 // Whether a surface is computed with these options: the working surface always.
 bool SurfaceComputed(int surfaceIndex, bool walls, bool ceiling);
 
-// The luminous intensity at cosine c: Σ t_k·S_k·c^(step·k), S_k the row sums of the matrix.
-double EvalIntensity(const SphereSums& sums, int step, double c, const std::array<std::int32_t, 7>& t);
+using IntensityTable = std::array<std::int32_t, kSphereTerms>;
+using IntensityPolynomial = std::array<double, kSphereTerms>;
+
+// The polynomial's coefficients: the matrix times the tabulated intensities.
+IntensityPolynomial IntensityCoefficients(const SphereMatrix& matrix, const IntensityTable& t);
+
+// The luminous intensity at cosine c: Σ a_k·c^(step·k).
+double EvalPolynomial(const IntensityPolynomial& a, int step, double c);
+double EvalIntensity(const SphereMatrix& matrix, int step, double c, const IntensityTable& t);
 
 // True for a curve type whose first letter (М, M, С, C) asks for the full-sphere matrix.
 bool UsesFullSphere(const std::string& curveType);

@@ -15,11 +15,10 @@ void CSphereMatrix::ParseRow(const std::string& field, int column) {
   rows.back()[static_cast<std::size_t>(column)] = appbase::StrToReal(field);
 }
 
-SphereSums CSphereMatrix::RowSums() const {
-  SphereSums sums{};
-  for (std::size_t k = 0; k < sums.size() && k < rows.size(); ++k)
-    for (double v : rows[k]) sums[k] += v;
-  return sums;
+SphereMatrix CSphereMatrix::Matrix() const {
+  SphereMatrix matrix{};
+  for (std::size_t k = 0; k < matrix.size() && k < rows.size(); ++k) matrix[k] = rows[k];
+  return matrix;
 }
 
 }  // namespace dadezuvo

@@ -12,8 +12,9 @@ inline constexpr const char* kHalfSphereSection = "[TRANS_MATRIX_FOR_1/2_SPHERE]
 inline constexpr const char* kFullSphereSection = "[TRANS_MATRIX_FOR_FULL_SPHERE]";
 inline constexpr int kSphereTerms = 7;
 
-// The seven row sums of a transformation matrix, the weights of the intensity polynomial.
-using SphereSums = std::array<double, kSphereTerms>;
+// A transformation matrix: row k times the seven tabulated intensities is the polynomial's k-th
+// coefficient.
+using SphereMatrix = std::array<std::array<double, kSphereTerms>, kSphereTerms>;
 
 // One transformation matrix of the parameter file: its data lines in file order, seven numbers each.
 class CSphereMatrix final : public appbase::CTextSectionTable {
@@ -22,8 +23,8 @@ class CSphereMatrix final : public appbase::CTextSectionTable {
   bool LoadMatrix(const std::string& path, const char* section);
   void ParseRow(const std::string& field, int column) override;
 
-  // The sums of rows 0..6; a row the section lacks counts as 0.
-  SphereSums RowSums() const;
+  // Rows 0..6; a row the section lacks is all zeros.
+  SphereMatrix Matrix() const;
 
   std::vector<std::array<double, kSphereTerms>> rows;
 };

@@ -1,6 +1,7 @@
 #include "pointcalc/point_method.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,32 +38,36 @@ struct PointFixture : ::testing::Test {
 
   void SetUp() override {
     input.room = {6000, 4000, 3200, 800, 1.5, {0.7, 0.5, 0.3}};
-    input.halfSphere = {1, 0.5, 0.25, 0.125, 0.0625, 0.03125, 0.015625};
-    input.fullSphere = {2, 1, 0.5, 0.25, 0.125, 0.0625, 0.03125};
+    // Diagonal matrices: coefficient k is t_k times a weight, so each term is easy to follow.
+    for (std::size_t k = 0; k < kSphereTerms; ++k) {
+      input.halfSphere[k][k] = std::ldexp(1.0, -static_cast<int>(k));
+      input.fullSphere[k][k] = std::ldexp(2.0, -static_cast<int>(k));
+    }
     input.useFactors = &rows;
   }
   PointLamp At(double x, double y, const CLampTypeData* type = nullptr, const std::string& mark = "1") {
     return {mark, 0, x, y, type ? type : &lamp};
   }
   // One luminaire's light at cosine c and perpendicular distance hn (mm), by the formula.
-  double Expected(double c, double hn, const CLampTypeData& type, const SphereSums& sums, int step,
+  double Expected(double c, double hn, const CLampTypeData& type, const SphereMatrix& matrix, int step,
                   double ratio = kEta / kEta0) const {
-    const double i = EvalIntensity(sums, step, c, type.transverse);
+    const double i = EvalIntensity(matrix, step, c, type.transverse);
     return i * c * c * c / std::pow(hn * 0.001, 2) * type.Flux() * type.efficiency[0] / (1.5 * 1000) * ratio;
   }
 };
 
-TEST(PointMethodTest, IntensityIsThePolynomialOfTheRowSums) {
-  const SphereSums sums = {1, 2, 3, 4, 5, 6, 7};
-  const std::array<std::int32_t, 7> t = {10, 20, 30, 40, 50, 60, 70};
-  double half = 0, full = 0;
-  for (int k = 0; k < 7; ++k) {
-    half += t[k] * sums[k] * std::pow(0.5, 2 * k);
-    full += t[k] * sums[k] * std::pow(0.5, k);
-  }
-  EXPECT_NEAR(EvalIntensity(sums, 2, 0.5, t), half, 1e-9);
-  EXPECT_NEAR(EvalIntensity(sums, 1, 0.5, t), full, 1e-9);
-  EXPECT_DOUBLE_EQ(EvalIntensity(sums, 2, 0, t), 10.0);  // c^0 = 1
+// The matrix turns the tabulated values into the polynomial's coefficients: every entry counts, not
+// only the row's sum (a matrix whose rows all sum to 1 would otherwise give Σ t_k c^(step·k)).
+TEST(PointMethodTest, IntensityIsThePolynomialOfTheMatrixTimesTheTable) {
+  SphereMatrix m{};
+  m[0] = {0, 0, 0, 0, 0, 0, 1};   // a0 = t6
+  m[1] = {1, -1, 0, 0, 0, 0, 1};  // a1 = t0 - t1 + t6
+  m[2] = {0, 0, 2, -1, 0, 0, 0};  // a2 = 2 t2 - t3
+  const IntensityTable t = {10, 20, 30, 40, 50, 60, 70};
+  const double a0 = 70, a1 = 60, a2 = 20;
+  EXPECT_NEAR(EvalIntensity(m, 2, 0.5, t), a0 + a1 * 0.25 + a2 * 0.0625, 1e-9);
+  EXPECT_NEAR(EvalIntensity(m, 1, 0.5, t), a0 + a1 * 0.5 + a2 * 0.25, 1e-9);
+  EXPECT_DOUBLE_EQ(EvalIntensity(m, 2, 0, t), a0);  // c^0 = 1
 }
 
 TEST(PointMethodTest, CurveLetterChoosesTheMatrix) {
@@ -89,10 +94,16 @@ TEST_F(SphereMatrixTest, InstalledMatricesHaveSevenFullRows) {
     ASSERT_TRUE(matrix.LoadMatrix(kTables, section));
     ASSERT_EQ(matrix.rows.size(), 7u) << section;
   }
-  // The half sphere's first row sums to nothing: a luminaire of those curves gives no light sideways.
-  CSphereMatrix half;
-  half.LoadMatrix(kTables, kHalfSphereSection);
-  EXPECT_NEAR(half.RowSums()[0], 0.0, 1e-9);
+  // The shipped matrices interpolate: each tabulated value comes back at its own angle (15° steps over
+  // the half sphere, 30° over the full one), whatever the table.
+  SphereMatrix half{}, full{};
+  ASSERT_TRUE(LoadSphereMatrices(kTables, half, full));
+  const IntensityTable t = {300, 283, 235, 167, 93, 30, 7};
+  for (int i = 0; i < kSphereTerms; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_NEAR(EvalIntensity(half, 2, std::cos(i * std::numbers::pi / 12), t), t[at], 1e-6) << i;
+    EXPECT_NEAR(EvalIntensity(full, 1, std::cos(i * std::numbers::pi / 6), t), t[at], 1e-6) << i;
+  }
 }
 
 TEST_F(SphereMatrixTest, ShortSectionCountsMissingRowsAsZeroAndCommaIsADecimalPoint) {
@@ -103,10 +114,11 @@ TEST_F(SphereMatrixTest, ShortSectionCountsMissingRowsAsZeroAndCommaIsADecimalPo
                                        "[END]\n");
   CSphereMatrix matrix;
   ASSERT_TRUE(matrix.LoadMatrix(path, kFullSphereSection));
-  const SphereSums sums = matrix.RowSums();
-  EXPECT_DOUBLE_EQ(sums[0], 1.0);
-  EXPECT_DOUBLE_EQ(sums[1], 7.0);
-  for (int k = 2; k < 7; ++k) EXPECT_EQ(sums[k], 0.0);
+  const SphereMatrix m = matrix.Matrix();
+  EXPECT_DOUBLE_EQ(m[0][0], 0.5);
+  EXPECT_DOUBLE_EQ(m[0][1], 0.5);
+  EXPECT_DOUBLE_EQ(m[1][6], 1.0);
+  for (std::size_t k = 2; k < 7; ++k) EXPECT_EQ(m[k], (std::array<double, 7>{})) << k;
   CSphereMatrix missing;
   EXPECT_FALSE(missing.LoadMatrix((folder_ / "none.prm").string(), kFullSphereSection));
   EXPECT_TRUE(missing.rows.empty());
@@ -280,10 +292,10 @@ TEST(PointInputTest, RoomRecordAndOptionsGiveTheInput) {
   params.nCountX = 5, params.nCountY = 4, params.nCountZ = 3;
   CCalcOptions options;
   options.bWall = 1;
-  SphereSums half{}, full{};
-  ASSERT_TRUE(LoadSphereSums(kTables, half, full));
-  EXPECT_NEAR(half[6], -0.25, 1e-9);
-  EXPECT_NEAR(full[0], 1.0, 1e-9);
+  SphereMatrix half{}, full{};
+  ASSERT_TRUE(LoadSphereMatrices(kTables, half, full));
+  EXPECT_EQ(half[0][6], 1.0);  // 90° is the half-sphere polynomial's constant term
+  EXPECT_EQ(full[0][3], 1.0);
   const PointMethodInput in = MakePointInput(room, {}, params, options, half, full, nullptr);
   EXPECT_EQ(in.room.a, 6000);
   EXPECT_EQ(in.room.hw, 800);
@@ -292,8 +304,8 @@ TEST(PointInputTest, RoomRecordAndOptionsGiveTheInput) {
   EXPECT_EQ(in.counts.z, 3);
   EXPECT_TRUE(in.walls);
   EXPECT_FALSE(in.ceiling);
-  SphereSums none{};
-  EXPECT_FALSE(LoadSphereSums("/nonexistent/Dadezuvo.prm", none, none));
+  SphereMatrix none{};
+  EXPECT_FALSE(LoadSphereMatrices("/nonexistent/Dadezuvo.prm", none, none));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class ReliefBuilderTest : public testing::DadezuvoHostTest {
     lamp_.efficiency = {0.7f, 0.5f, 0.0f};
     PointMethodInput in;
     in.room = {6000, 4000, 3200, 800, 1.5, {0.7, 0.5, 0.3}};
-    in.halfSphere = {0.925, 0.995, 0.947, 0.863, 0.77, 0.655, 0.486};
+    const double weights[] = {0.925, 0.995, 0.947, 0.863, 0.77, 0.655, 0.486};
+    for (std::size_t k = 0; k < kSphereTerms; ++k) in.halfSphere[k][k] = weights[k];
     in.useFactors = &rows_;
     in.lamps = {{"1", 0, 3000, 2000, &lamp_}};
     result_ = RunPointMethod(in);

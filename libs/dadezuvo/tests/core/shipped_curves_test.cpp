@@ -1,6 +1,7 @@
-// The shipped luminous intensity data: each luminaire's curve, as the point method evaluates it, has the
-// catalogue's nadir intensity, emits the luminaire's flux and peaks where its curve letter says; and
+// The shipped luminous intensity data: each luminaire's curve, as the point method evaluates it, passes
+// through its tabulated values, emits the luminaire's flux and peaks where its curve letter says; and
 // the point method agrees with the utilization-factor method for a plain room.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -43,49 +44,60 @@ std::vector<CLampTypeData> CurveLamps() {
 }
 
 struct ShippedCurve {
-  SphereSums sums{};
+  SphereMatrix matrix{};
   int step = 2;
   const CLampTypeData* lamp = nullptr;
-  // The intensity at an angle from the luminaire's axis, degrees, as the point method takes it.
+  // The angles the table covers from the downward vertical: the half sphere, or the whole for М and С.
+  double Span() const { return step == 1 ? 180 : 90; }
   double At(double degrees) const {
-    return EvalIntensity(sums, step, std::cos(degrees * std::numbers::pi / 180), lamp->transverse);
+    return EvalIntensity(matrix, step, std::cos(degrees * std::numbers::pi / 180), lamp->transverse);
   }
 };
 
-// The flux the curve gives out: over the lower half sphere, and for a curve of the full sphere (which
-// the method evaluates on either side) over the upper half too.
 double CurveFlux(const ShippedCurve& curve) {
-  constexpr int kSteps = 9000;
+  constexpr int kSteps = 18000;
+  const double span = curve.Span() * std::numbers::pi / 180;
   double flux = 0;
   for (int i = 0; i < kSteps; ++i) {
-    const double theta = (i + 0.5) * (std::numbers::pi / 2) / kSteps;
-    flux += curve.At(theta * 180 / std::numbers::pi) * std::sin(theta) * (std::numbers::pi / 2) / kSteps;
+    const double theta = (i + 0.5) * span / kSteps;
+    flux += curve.At(theta * 180 / std::numbers::pi) * std::sin(theta) * span / kSteps;
   }
-  flux *= 2 * std::numbers::pi;
-  return curve.step == 1 ? 2 * flux : flux;
+  return 2 * std::numbers::pi * flux;
 }
 
 TEST(ShippedCurvesTest, EveryLuminaireHasItsNadirIntensityItsFluxAndItsPeakWhereItsLetterSays) {
-  SphereSums half{}, full{};
-  ASSERT_TRUE(LoadSphereSums(kCurveTables, half, full));
+  SphereMatrix half{}, full{};
+  ASSERT_TRUE(LoadSphereMatrices(kCurveTables, half, full));
   const auto lamps = CurveLamps();
   ASSERT_EQ(lamps.size(), 12u);
   struct Zone {
     const char* letter;
     double from, to;
-  } const zones[] = {{"К", 0, 15}, {"Г", 0, 30}, {"Д", 0, 35}, {"Л", 35, 55}, {"Ш", 55, 85}, {"С", 70, 90}, {"М", 0, 90}};
+  } const zones[] = {{"К", 0, 15}, {"Г", 0, 30}, {"Д", 0, 35}, {"Л", 35, 55}, {"Ш", 55, 85}, {"С", 70, 90}, {"М", 0, 180}};
   for (const CLampTypeData& lamp : lamps) {
     SCOPED_TRACE(lamp.name + " " + lamp.curveType);
     const bool fullSphere = UsesFullSphere(lamp.curveType);
     const ShippedCurve curve{fullSphere ? full : half, fullSphere ? 1 : 2, &lamp};
-    EXPECT_NEAR(curve.At(0), lamp.transverse[0], 1.0) << "the nadir intensity is the catalogue's";
+    const double angleStep = curve.Span() / 6;
+    // The table holds the curve's own values at its angles, the nadir one the catalogue's I(0); both
+    // planes meet at the nadir.
+    for (int i = 0; i < kSphereTerms; ++i)
+      EXPECT_NEAR(curve.At(i * angleStep), lamp.transverse[static_cast<std::size_t>(i)], 0.01) << i;
+    EXPECT_EQ(lamp.longitudinal[0], lamp.transverse[0]);
     EXPECT_NEAR(CurveFlux(curve), 1000 * lamp.efficiency[0], 10.0) << "1000 lm times the efficiency";
     double peak = 0, greatest = -1, smallest = 1e300;
-    for (double a = 0; a <= 90; a += 0.5) {
+    for (double a = 0; a <= curve.Span(); a += 0.5) {
       const double value = curve.At(a);
-      EXPECT_GE(value, 0) << a;
+      EXPECT_GE(value, -0.01) << a;
       if (value > greatest) greatest = value, peak = a;
       smallest = std::min(smallest, value);
+    }
+    // Between its angles the curve keeps near what the table shows.
+    const auto tabulated = *std::max_element(lamp.transverse.begin(), lamp.transverse.end());
+    EXPECT_LE(greatest, 1.2 * tabulated);
+    for (std::int32_t value : lamp.longitudinal) {
+      EXPECT_GE(value, 0);
+      EXPECT_LE(value, tabulated);
     }
     const Zone* zone = nullptr;
     for (const Zone& z : zones)
@@ -104,8 +116,8 @@ TEST(ShippedCurvesTest, EveryLuminaireHasItsNadirIntensityItsFluxAndItsPeakWhere
 TEST(ShippedCurvesTest, ThePointMethodAgreesWithTheUtilizationFactorMethod) {
   LightingTables tables;
   ASSERT_TRUE(tables.Load(kCurveTables));
-  SphereSums half{}, full{};
-  ASSERT_TRUE(LoadSphereSums(kCurveTables, half, full));
+  SphereMatrix half{}, full{};
+  ASSERT_TRUE(LoadSphereMatrices(kCurveTables, half, full));
   const auto lamps = CurveLamps();
   ASSERT_FALSE(lamps.empty());
   CLampTypeData lamp = lamps.front();

@@ -1,5 +1,6 @@
 // Session scripts of the installed library as drafton run plays them: plans saved and opened again in
 // a new run, copies of their catalogue objects, runs whose output folder is given relative.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,16 +90,39 @@ TEST_F(PlanRunsTest, ABoardOfAReopenedPlanIsListedAndItsCopyCarriesItsData) {
   EXPECT_EQ(attributes, 1) << "the board's record in its attribute, found again in the reopened plan";
 }
 
+// Every text of a document in its order.
+void CollectTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
+  if (node.is_object()) {
+    for (const auto& [key, value] : node.items())
+      if (key == "text" && value.is_string()) texts.push_back(value.get<std::string>());
+      else CollectTexts(value, texts);
+  } else if (node.is_array()) {
+    for (const auto& item : node) CollectTexts(item, texts);
+  }
+}
+
 // The point calculation of a plan saved with its luminaire group and opened in a new run finds the
-// room's luminaires: it writes the room's results (it said "Нет светильников..." before).
+// room's luminaires: it writes the room's results (it said "Нет светильников..." before), and its
+// average on the working surface agrees with the utilization-factor method's illuminance of the group.
 TEST_F(PlanRunsTest, ThePointCalculationOfAReopenedPlanFindsItsLuminaires) {
   const fs::path run = folder_ / "run";
   fs::create_directories(run);
   RunProgram(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-102-group.json", run.string(), folder_);
   Run("reopen104.json", R"({"library": "Dadezuvo", "document": {"open": "dadezuvo-102-group.hdw"}, "commands": [104],
     "input": [{"form": "Расчет величины освещенности в точке"}, {"click": "#1"}, {"message": "OK"}]})");
-  EXPECT_TRUE(fs::exists(run / "dadezuvo-102-group" / "Офис_101.01" / "Dovozoze_Work_Surface.hdw"));
+  const fs::path result = run / "dadezuvo-102-group" / "Офис_101.01" / "Dovozoze_Work_Surface.hdw";
+  ASSERT_TRUE(fs::exists(result));
   EXPECT_FALSE(Printed("Нет светильников для расчета освещенности в точке"));
+
+  std::ifstream in(result);
+  std::vector<std::string> texts;
+  CollectTexts(nlohmann::json::parse(in), texts);
+  const auto label = std::find(texts.begin(), texts.end(), "E ср");
+  ASSERT_TRUE(label != texts.end() && label + 1 != texts.end());
+  const double average = std::stod(*(label + 1));
+  // The group: six ЛПО 01-2х36 of 2 x 3350 lm in the 6 x 4 m office, η 0.38, Kz 1.5, z 1.1.
+  const double utilization = 6 * 6700 * 0.38 / (24 * 1.5 * 1.1);
+  EXPECT_NEAR(average / utilization, 1.0, 0.25) << average << " lx against " << utilization << " lx";
 }
 
 // The cable specification of the example writes its two cables' objects whether the run's folder is

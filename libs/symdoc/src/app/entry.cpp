@@ -93,7 +93,7 @@ bool BindSymdocHost() {
 int RunLibraryEntry(int command) {
   if (!BindSymdocHost()) return 0;
   CSymdocApp& app = GetSymdocApp();
-  app.viewScale = GetViewScale();
+  app.viewScale = EntryViewScale();
   app.styleStore.LoadFromFile();
   app.styleStore.LoadFromDocument();
   if (HasDocument()) {
@@ -133,7 +133,7 @@ int RunLibraryEntry(int command) {
 
 void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
   if (!BindSymdocHost()) return;
-  GetSymdocApp().viewScale = GetViewScale();
+  GetSymdocApp().viewScale = EntryViewScale();
   GetSymdocApp().styleStore.LoadFromDocument();
   if (HasDocument() && kind == dt::kLibObjectHotPoints && out) {
     switch (command) {

@@ -28,12 +28,12 @@ int DocumentType() {
   return i ? *i : 0;
 }
 
-double GetViewScale() {
+double GetViewScaleOf(int viewNumber) {
   if (DocumentType() == dt::kDocFragment) return 1.0;
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
   if (!host || !doc) return 1.0;
-  const dt::reference view = doc->ViewOfNumber(doc->CurrentViewNumber(0));
+  const dt::reference view = doc->ViewOfNumber(viewNumber);
   const auto s = view != 0 ? host->NewParamStruct(param::kView) : nullptr;
   if (!s) return 1.0;
   s->Init();
@@ -41,6 +41,21 @@ double GetViewScale() {
   const auto v = s->Property(kViewScaleProperty);
   const auto* d = std::get_if<double>(&v);
   return d && *d > 0 ? *d : 1.0;
+}
+
+double GetViewScale() {
+  auto& doc = appbase::GetDocument2D();
+  return doc ? GetViewScaleOf(doc->CurrentViewNumber(0)) : 1.0;
+}
+
+double EntryViewScale() {
+  // The host edits a symbol of any view with the sheet's current view unchanged: the symbol is drawn
+  // again at the scale of the view it lies in.
+  const std::int32_t edited = EditedObject();
+  auto& doc = appbase::GetDocument2D();
+  if (edited == 0 || !doc) return GetViewScale();
+  const int own = doc->CurrentViewNumber(edited);
+  return doc->ViewOfNumber(own) != 0 ? GetViewScaleOf(own) : GetViewScale();
 }
 
 std::int32_t EditedObject() {

@@ -8,6 +8,10 @@ namespace symdoc {
 int DocumentType();
 // The scale of the current view of the active document; 1 for a fragment or when it cannot be read.
 double GetViewScale();
+double GetViewScaleOf(int viewNumber);
+// The scale a command or hot-point entry draws at: that of the edited symbol's own view in the host's
+// edit, else the current view's.
+double EntryViewScale();
 // The library macro the host is editing; 0 when none.
 std::int32_t EditedObject();
 // The host's length H of its marks (paper mm, positive); 3.5 when the host does not say.

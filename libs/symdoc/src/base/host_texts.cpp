@@ -67,4 +67,12 @@ bool WriteAttrDouble(std::int32_t object, double typeKey, double value, const st
   return attr.WriteRow(found, 0, "") == 1;
 }
 
+bool WriteDocumentNumber(double typeKey, double number, bool placedSymbol) {
+  const auto& doc = appbase::GetDocument2D();
+  if (!doc) return false;
+  const auto document = static_cast<std::int32_t>(doc->Reference());
+  if (placedSymbol && ReadAttrDouble(document, typeKey) > number) return true;
+  return WriteAttrDouble(document, typeKey, number, kAttributeFile);
+}
+
 }  // namespace symdoc

@@ -17,6 +17,10 @@ double ReadAttrDouble(std::int32_t object, double typeKey);
 // the object has none; true when written.
 bool WriteAttrDouble(std::int32_t object, double typeKey, double value, const std::string& attributeFile);
 
+// Writes a document's running number of a kind of symbol (the next or the last one given). Closing the
+// dialog of a placed symbol never lowers it: the next new symbol would repeat a number in use.
+bool WriteDocumentNumber(double typeKey, double number, bool placedSymbol);
+
 // The library's attribute file.
 inline constexpr const char* kAttributeFile = "Symdoc.lat";
 

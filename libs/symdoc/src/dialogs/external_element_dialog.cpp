@@ -349,9 +349,7 @@ void CDialogExternalElement::Close() {
   WriteSetting("EENumDesignLast", ErLastLowerText());
   StoreLayer();
   // Written on every closing, Cancel and edited references included.
-  if (auto& doc = appbase::GetDocument2D()) {
-    WriteAttrDouble(doc->Reference(), kNextDetailNumberKey, number, kAttributeFile);
-  }
+  WriteDocumentNumber(kNextDetailNumberKey, number, !isNew_);
 }
 
 CDialogEESettings::CDialogEESettings(CExternalElement& reference, int scaleSeries)

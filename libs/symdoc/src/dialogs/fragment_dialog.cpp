@@ -273,7 +273,7 @@ void CDialogFragment::Close() {
   WriteSetting("FRLabel", StoredHistory(FdBox(*this, kCmbFrDesignation)));
   WriteSetting("FRName", FdBox(*this, kCmbFrDesignation).Text());
   StoreLayer();
-  if (auto& doc = appbase::GetDocument2D()) WriteAttrDouble(doc->Reference(), kNextFragmentNumberKey, number, kAttributeFile);
+  WriteDocumentNumber(kNextFragmentNumberKey, number, !isNew_);
 }
 
 CDialogFragmentSettings::CDialogFragmentSettings(CFragment& fragment, int scaleSeries)

@@ -215,9 +215,7 @@ void CDialogSection::SaveSettings() {
   WriteSetting("SectionNormal", d.ortho ? "1" : "0");
   WriteSetting("SectionType", d.sectionKind == 0 ? "1" : "2");
   WriteSetting("SectionSymbol", label);
-  if (auto& doc = appbase::GetDocument2D()) {
-    WriteAttrDouble(doc->Reference(), kLastSectionNumberKey, d.number, kAttributeFile);
-  }
+  WriteDocumentNumber(kLastSectionNumberKey, d.number, !isNew_);
 }
 
 void CDialogSection::OnOK() {

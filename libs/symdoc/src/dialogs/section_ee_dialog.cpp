@@ -273,9 +273,7 @@ void CDialogSectionEE::Close() {
   WriteSetting("EEForm", kind == kSectionEeDouble ? kSeFormDouble : kSeFormSingle);
   WriteSetting("EENumDesignLast", SeLastLowerText());
   StoreLayer();
-  if (auto& doc = appbase::GetDocument2D()) {
-    WriteAttrDouble(doc->Reference(), kNextSectionEeNumberKey, number, kAttributeFile);
-  }
+  WriteDocumentNumber(kNextSectionEeNumberKey, number, !isNew_);
 }
 
 CDialogSectionSettings::CDialogSectionSettings(CSectionEE& reference)

@@ -181,8 +181,13 @@ int CUniMarker::OnCursor(int cmd, double* px, double* py, IParamStruct*, IParamS
   show(BuildGroup(true, false, 0));
   if (dynamic != 0) return 1;
   Store(true, true, true);
-  // The running label moves on once per stored marker.
-  if (Marker().labelKind <= kLabelLatin && Marker().labelNumber < kMaxLabelNumber) ++Marker().labelNumber;
+  // The running label moves on once per stored marker. Each marker keeps the label it shows as its
+  // text too, which is what its edit's dialog writes back: an edit left unchanged changes nothing.
+  CUniMarkerData& d = Marker();
+  if (d.labelKind <= kLabelLatin && d.labelNumber < kMaxLabelNumber) {
+    ++d.labelNumber;
+    d.labelText = FormatLabel(d.labelNumber, d.labelKind);
+  }
   show(BuildGroup(true, false, 0));
   return 1;
 }
