@@ -131,7 +131,7 @@ void TakePlace(ObjectRef replacement) {
     o->layer = place.layer;
   }
   if (alive) {
-    docs.PlaceBeneath({replacement}, predecessor);
+    docs.TakeListPlaces(replacement, predecessor);
     HandOverAttributes(docs, predecessor, replacement);
   }
   RelinkSpecifications(docs, edit.replacement ? edit.replacementTree : place.tree, replacement);

@@ -221,6 +221,71 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newPart}}));
 }
 
+// The replacement's objects take the places the edited macro's held in the document's list, parts
+// included, whichever side of its macro a part lay: a pasted or rebuilt macro keeps its parts after it.
+TEST_F(MacroEditing, TheReplacementTakesTheListPlacesOfTheEditedMacroAndItsParts) {
+  const auto list = [] {
+    std::vector<dt::reference> out;
+    for (const host::Object& o : host::inspect::ActiveDocument()->objects) out.push_back(o.ref.value());
+    return out;
+  };
+  const dt::reference before = StoredMacro();
+  // Built empty, its parts drawn after it: the parts follow the macro in the list.
+  dt::Macro(0);
+  const dt::reference edited = dt::EndObj();
+  const std::uint8_t block[4] = {1, 2, 3, 4};
+  dt::SetMacroParam(edited, block, 4, "/libs/Boltset/Boltset.dtw", "", 4002);
+  const dt::reference between = dt::LineSeg(0, 5, 10, 5, 1);
+  for (const dt::reference part : {dt::LineSeg(0, 0, 10, 0, 1), dt::LineSeg(10, 0, 10, 5, 1)})
+    ASSERT_TRUE(dt::AddObjectToMacro(edited, part));
+  const dt::reference after = StoredMacro();
+  const std::vector<dt::reference> was = list();
+
+  struct Case {
+    const char* what;
+    int parts;  // the replacement's parts (the edited macro has two)
+  };
+  for (const Case c : {Case{"as many parts", 2}, Case{"one part more", 3}, Case{"one part fewer", 1}}) {
+    SCOPED_TRACE(c.what);
+    const std::vector<dt::reference> unedited = list();
+    dt::reference replacement = 0;
+    const dt::reference current = host::LibraryMacros().at(1);
+    host::EditMacro(current, [&] {
+      const dt::reference group = dt::NewGroup(1);
+      dt::Macro(0);
+      for (int i = 0; i < c.parts; ++i) dt::LineSeg(0, i, 10, i, 1);
+      replacement = dt::EndObj();
+      dt::EndGroup();
+      dt::SetMacroParam(replacement, block, 4, "/libs/Boltset/Boltset.dtw", "", 4002);
+      dt::StoreTmpGroup(group);
+    });
+    ASSERT_TRUE(dt::ExistObj(replacement));
+    std::vector<dt::reference> parts;
+    for (const dt::reference o : list())
+      if (host::inspect::FindObject(o)->owner.value() == replacement) parts.push_back(o);
+    ASSERT_EQ(parts.size(), static_cast<std::size_t>(c.parts));
+    // What the edited macro and its parts held, in list order, is the replacement's now; parts beyond
+    // the old ones follow the last of them, places left over go.
+    std::vector<dt::reference> expected;
+    std::size_t next = 0, lastPart = 0;
+    for (const dt::reference o : unedited) {
+      if (o == current) {
+        expected.push_back(replacement);
+      } else if (host::inspect::FindObject(o) != nullptr) {
+        expected.push_back(o);
+      } else if (next < parts.size()) {
+        expected.push_back(parts[next++]);
+        lastPart = expected.size();
+      }
+    }
+    expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(lastPart), parts.begin() + static_cast<std::ptrdiff_t>(next), parts.end());
+    EXPECT_EQ(list(), expected);
+  }
+  EXPECT_EQ(host::LibraryMacros(), (std::vector<dt::reference>{before, host::LibraryMacros().at(1), after}));
+  EXPECT_EQ(list().size(), was.size() - 1);
+  EXPECT_TRUE(dt::ExistObj(between));
+}
+
 // A library editing through the automation object: a new macro it gives no absolute placement was
 // drawn in the edited macro's frame and goes there; one it placed itself stays where it put it.
 TEST_F(MacroEditing, AnAutomationReplacementGoesIntoTheEditedFrameUnlessItsLibraryPlacedIt) {

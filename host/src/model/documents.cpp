@@ -222,6 +222,34 @@ bool Documents::PlaceBeneath(const std::vector<ObjectRef>& objects, ObjectRef an
   return list.MoveBefore(std::move(moving), *target.object);
 }
 
+void Documents::TakeListPlaces(ObjectRef macro, ObjectRef old) {
+  const ObjectPlace target = Locate(old);
+  const ObjectPlace made = Locate(macro);
+  if (!target || !made || made.group != target.group || made.document != target.document) return;
+  ObjectList& list = target.group ? target.group->pending : target.document->objects;
+  // The parts below each root in list order (a part living in another list keeps its place).
+  const auto partsInOrder = [&](ObjectRef root) {
+    std::vector<const Object*> parts;
+    for (const Object* o : WithParts({root})) {
+      const ObjectPlace p = Locate(o->ref);
+      if (o->ref != root && p.group == target.group && p.document == target.document) parts.push_back(o);
+    }
+    std::ranges::sort(parts, {}, [&](const Object* o) { return list.OrderOf(*o); });
+    return parts;
+  };
+  const std::vector<const Object*> oldParts = partsInOrder(old), newParts = partsInOrder(macro);
+  list.Swap(*made.object, *target.object);
+  const std::size_t paired = std::min(oldParts.size(), newParts.size());
+  for (std::size_t i = 0; i < paired; ++i) list.Swap(*newParts[i], *oldParts[i]);
+  if (newParts.size() > paired) {
+    const std::vector<const Object*> rest(newParts.begin() + static_cast<std::ptrdiff_t>(paired), newParts.end());
+    if (paired)
+      list.MoveAfter(rest, *newParts[paired - 1]);
+    else
+      list.MoveBefore(rest, *made.object);
+  }
+}
+
 ObjectPlace Documents::Locate(ObjectRef object) const {
   const ObjectPlace* place = objects_.Find(object);
   return place ? *place : ObjectPlace{};

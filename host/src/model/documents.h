@@ -94,6 +94,11 @@ class DT_API Documents {
   // Moves objects with their parts to just before `anchor` in the list where it lives, so that they
   // are drawn beneath it; objects living elsewhere stay. False when the anchor is unknown.
   bool PlaceBeneath(const std::vector<ObjectRef>& objects, ObjectRef anchor);
+  // Puts a macro and its parts into the places `old` and its parts hold in the list where both live:
+  // the macro in the old macro's place, its parts (in list order) in the old parts' places; parts
+  // beyond those go after the last of them (beneath the macro when the old one had none). The old
+  // objects take the places left, so deleting them leaves the drawing order as it was.
+  void TakeListPlaces(ObjectRef macro, ObjectRef old);
   // Makes an object a part of a macro (it leaves whatever macro held it).
   void SetOwner(Object& part, ObjectRef macro);
   // The parts directly below a macro, in the order they joined it.

@@ -3,7 +3,7 @@
 // the document as it was; a macro copied by an offset and the copy edited with OK leaves the
 // original, puts the copy at the offset and gives it its own specification objects.
 //
-//   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR
+//   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
 // Exit 0 when every step ends as known_faults.cpp expects.
 
@@ -300,8 +300,9 @@ int main(int argc, char** argv) {
     fs::create_directories(runner.work);
     Road road(runner, args["--example"], args["--document"]);
     if (!road.Walk()) return 1;
-    // The runs of a road that holds are of no further use; a failing one keeps them to be looked at.
-    fs::remove_all(runner.work);
+    // The runs of a road that holds are of no further use (but asked to be kept, --keep 1); a failing
+    // one keeps them to be looked at.
+    if (args["--keep"] != "1") fs::remove_all(runner.work);
     return 0;
   } catch (const std::exception& e) {
     std::cout << args["--example"] << ": " << e.what() << "\n";

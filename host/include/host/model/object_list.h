@@ -129,21 +129,17 @@ class ObjectList {
   // Moves objects of this list to just before `anchor`, keeping their order among themselves, so
   // that they are drawn beneath it. Objects of other lists and the anchor itself are passed by;
   // false when the anchor is not in this list.
-  bool MoveBefore(std::vector<const Object*> objects, const Object& anchor) {
-    if (!slotOf_.contains(&anchor)) return false;
-    std::erase_if(objects, [&](const Object* o) { return o == &anchor || !slotOf_.contains(o); });
-    std::ranges::sort(objects, {}, [&](const Object* o) { return slotOf_.at(o); });
-    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
-    Slots moved;
-    for (const Object* o : objects) moved.push_back(Release(slots_[slotOf_.at(o)]));
-    if (moved.empty()) return true;
-    const std::size_t to = slotOf_.at(&anchor);
-    live_ += moved.size();
-    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(to), std::make_move_iterator(moved.begin()),
-                  std::make_move_iterator(moved.end()));
-    for (std::size_t i = to; i < slots_.size(); ++i) {
-      if (slots_[i]) slotOf_[slots_[i].get()] = i;
-    }
+  bool MoveBefore(std::vector<const Object*> objects, const Object& anchor) { return MoveBeside(std::move(objects), anchor, 0); }
+  // The same, just after `anchor`, drawn over it.
+  bool MoveAfter(std::vector<const Object*> objects, const Object& anchor) { return MoveBeside(std::move(objects), anchor, 1); }
+  // Two objects of this list trade places; false when either is not in it.
+  bool Swap(const Object& a, const Object& b) {
+    const auto at = slotOf_.find(&a), bt = slotOf_.find(&b);
+    if (at == slotOf_.end() || bt == slotOf_.end()) return false;
+    const std::size_t i = at->second, j = bt->second;
+    std::swap(slots_[i], slots_[j]);
+    slotOf_[slots_[i].get()] = i;
+    slotOf_[slots_[j].get()] = j;
     return true;
   }
   // An order key of an object of this list: objects earlier in the list have smaller keys. Valid
@@ -168,6 +164,24 @@ class ObjectList {
   }
 
  private:
+  bool MoveBeside(std::vector<const Object*> objects, const Object& anchor, std::size_t after) {
+    if (!slotOf_.contains(&anchor)) return false;
+    std::erase_if(objects, [&](const Object* o) { return o == &anchor || !slotOf_.contains(o); });
+    std::ranges::sort(objects, {}, [&](const Object* o) { return slotOf_.at(o); });
+    objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    Slots moved;
+    for (const Object* o : objects) moved.push_back(Release(slots_[slotOf_.at(o)]));
+    if (moved.empty()) return true;
+    // Released slots stay empty until packed, so the anchor's slot is still where it was.
+    const std::size_t to = slotOf_.at(&anchor) + after;
+    live_ += moved.size();
+    slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(to), std::make_move_iterator(moved.begin()),
+                  std::make_move_iterator(moved.end()));
+    for (std::size_t i = to; i < slots_.size(); ++i) {
+      if (slots_[i]) slotOf_[slots_[i].get()] = i;
+    }
+    return true;
+  }
   std::unique_ptr<Object> Release(std::unique_ptr<Object>& slot) {
     slotOf_.erase(slot.get());
     --live_;
