@@ -184,14 +184,26 @@ void Profile::WritePolylineSegments() {
   if (macro == 0 || points.size() < 2) return;
   const std::string lib = AttrLibrary(true);
   if (lib.empty()) return;
-  for (dt::reference a = FirstAttr(macro, attr::kPolylineSegment); a != 0; a = FirstAttr(macro, attr::kPolylineSegment))
-    if (!dt::DeleteAttr(macro, a, attr::kPassword)) break;
+  // The rows are written over the attributes there are, in their order, so that a polyline that did
+  // not change leaves them as they were; extra ones go, missing ones are made.
+  std::vector<dt::reference> kept;
+  if (const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, kNoKeys, attr::kPolylineSegment); it != 0) {
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+      kept.push_back(a);
+    dt::DeleteAttrIterator(it);
+  }
+  std::size_t used = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const PolylineSegmentRow row{static_cast<std::int32_t>(i + 1), static_cast<float>(points[i].x),
                                  static_cast<float>(points[i].y), static_cast<float>(points[i + 1].x),
                                  static_cast<float>(points[i + 1].y)};
+    if (used < kept.size() && dt::WriteAttrRow(kept[used], 0, 0, &row, sizeof row, attr::kPassword) == 1) {
+      ++used;
+      continue;
+    }
     dt::CreateAttrWithRow(macro, kNoKeys, attr::kPolylineSegment, lib, &row, sizeof row, attr::kPassword);
   }
+  for (; used < kept.size(); ++used) dt::DeleteAttr(macro, kept[used], attr::kPassword);
 }
 
 double Profile::WriteIdAttrs(double key, double value) {
