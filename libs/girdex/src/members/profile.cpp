@@ -17,6 +17,7 @@
 #include "hostapi/record_attributes.h"
 #include "hostapi/record_attributes.h"
 #include "members/bent_outline.h"
+#include "members/member_index.h"
 #include "members/outline.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
@@ -129,8 +130,7 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
     _CFG()->GetProfileParam(block);
     readBlock(macro);
     sound = BlockIsSound(block);
-    markingLine = FindByMemberId(dt::LINESEG_OBJ, attr::kMemberId);
-    if (markingLine == 0) markingLine = FindByMemberId(dt::POLYLINE_OBJ, attr::kMemberId);
+    markingLine = FindMarkingLineById();
     if (sound) ReadMarkingLineEnds();
   }
   linkId = macro != 0 ? GetAttrDouble(macro, attr::kLinkId) : RANDNUMBER();
@@ -138,24 +138,14 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
   invalid = !sound || macro == 0 || markingLine == 0;
 }
 
-dt::reference Profile::FindByMemberId(int type, double key) const {
-  dt::reference found = 0;
-  const double id = block.id;
-  ForEachOwner(key, [&](dt::reference owner, dt::reference a) {
-    // The walked attribute's own value first: the owner's first attribute of the key is read only
-    // for a match, so one search costs one pass over the attributes of the key.
-    double value = 0;
-    if (dt::ObjectType(owner) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) return false;
-    if (GetAttrDouble(owner, key) != id) return false;
-    found = owner;
-    return true;
-  });
-  return found;
+dt::reference Profile::FindByMemberId(int type, double key) const { return FindOwnerById(key, block.id, {type}); }
+
+dt::reference Profile::FindMarkingLineById() const {
+  return FindOwnerById(attr::kMemberId, block.id, {dt::LINESEG_OBJ, dt::POLYLINE_OBJ});
 }
 
 bool Profile::FindMarkingLine() {
-  markingLine = FindByMemberId(dt::LINESEG_OBJ, attr::kMemberId);
-  if (markingLine == 0) markingLine = FindByMemberId(dt::POLYLINE_OBJ, attr::kMemberId);
+  markingLine = FindMarkingLineById();
   if (markingLine != 0) ReadMarkingLineEnds();
   return markingLine != 0;
 }

@@ -53,6 +53,8 @@ class Profile {
 
   // The object of the type whose first attribute of the key holds this member's id; 0 when none.
   dt::reference FindByMemberId(int type, double key) const;
+  // The marking line holding this member's id: a segment, else a polyline; 0 when none.
+  dt::reference FindMarkingLineById() const;
   bool FindMarkingLine();
   void ReadMarkingLineEnds();
   void WritePolylineSegments();
