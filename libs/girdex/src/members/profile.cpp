@@ -1,4 +1,5 @@
 #include "members/member_attrs.h"
+#include "joints/base/mark_rewrite.h"
 #include "members/profile.h"
 
 #include <cmath>
@@ -234,7 +235,7 @@ void Profile::CollectAttrMarks(bool resetLength) {
     for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
       dt::AttrKeys keys{};
       double type = 0;
-      if (!dt::GetAttrKeysInfo(a, keys, type)) continue;
+      if (MarkSetAside(a) || !dt::GetAttrKeysInfo(a, keys, type)) continue;
       const int size = RequestRowSize(keys.key[2]);
       unsigned char row[kRequestRowMax] = {};
       if (size == 0 || !dt::ReadAttrRow(a, 0, 0, row, size)) continue;
