@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "joints/base/mark_rewrite.h"
 #include "base/strings.h"
 #include "commands/element_commands.h"
 #include "hostapi/attributes.h"
@@ -86,8 +87,11 @@ void RebuildLinkedJoints(dt::reference markingLine) {
     unit->OpenBoltDesignation();
     unit->editMode = true;
     if (unit->CollectProfiles()) {
-      unit->ClearMarks();
-      unit->DrawBody();
+      {
+        MarkRewrite rewrite;
+        unit->ClearMarks();
+        unit->DrawBody();
+      }
       for (dt::reference line : unit->profiles) Profile member(ResolveMarkingLine(line), true, 0);
     }
     unit->bolts.Close();

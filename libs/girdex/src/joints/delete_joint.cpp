@@ -1,4 +1,5 @@
 #include "joints/base/joint_attr_row.h"
+#include "joints/base/mark_rewrite.h"
 #include "joints/delete_joint.h"
 
 #include <cmath>
@@ -41,7 +42,8 @@ dt::reference FindAttrByValue(double id, double key, int type, dt::reference& ow
     const dt::reference o = dt::AttrOwner(a);
     if (!dt::ExistObj(o)) break;
     double value = 0;
-    if (dt::ObjectType(o) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) continue;
+    if (MarkSetAside(a) || dt::ObjectType(o) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id)
+      continue;
     found = a;
     owner = o;
     break;
@@ -60,7 +62,7 @@ void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool
   for (;;) {
     dt::reference owner = 0;
     const dt::reference a = FindAttrByValue(jointId, key, objectType, owner);
-    if (a == 0 || !dt::DeleteAttr(owner, a, attr::kPassword)) return;
+    if (a == 0 || !TakeOffMark(owner, a)) return;
     if (refresh && (objectType == dt::LINESEG_OBJ || objectType == dt::POLYLINE_OBJ)) RebuildProfileOfLine(owner);
     if (!all) return;
   }

@@ -58,8 +58,7 @@ void DeleteProfiles() {
       member.macro = member.FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
     } else {
       member.macro = type == dt::MACRO_OBJ ? object : member.FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
-      member.markingLine = member.FindByMemberId(dt::LINESEG_OBJ, attr::kMemberId);
-      if (member.markingLine == 0) member.markingLine = member.FindByMemberId(dt::POLYLINE_OBJ, attr::kMemberId);
+      member.markingLine = member.FindMarkingLineById();
     }
     if (member.macro == 0 || member.markingLine == 0) continue;
     TakeMarkText(member);

@@ -46,12 +46,13 @@ void PlaceMarkText(Profile& m) {
   TagText(m.markText, m);
 }
 
-bool TakeMarkText(Profile& m) {
-  const double id = GetAttrDouble(m.markingLine, attr::kMemberId);
-  if (id == 0) return false;
+// The texts carrying the member id of the member's marking line.
+std::vector<dt::reference> MarkTextsOf(const Profile& m) {
   std::vector<dt::reference> texts;
+  const double id = GetAttrDouble(m.markingLine, attr::kMemberId);
+  if (id == 0) return texts;
   const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
-  if (it == 0) return false;
+  if (it == 0) return texts;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     const dt::reference owner = dt::AttrOwner(a);
     const int type = dt::ObjectType(owner);
@@ -61,17 +62,30 @@ bool TakeMarkText(Profile& m) {
       texts.push_back(owner);
   }
   dt::DeleteAttrIterator(it);
+  return texts;
+}
+
+bool TakeMarkText(Profile& m) {
+  const std::vector<dt::reference> texts = MarkTextsOf(m);
   for (dt::reference t : texts) {
     double x = 0, y = 0, angle = 0;
     if (dt::TextPlace(t, x, y, angle)) {
-      m.markX = static_cast<float>(x);
-      m.markY = static_cast<float>(y);
-      m.markAngle = static_cast<float>(angle);
+      m.markX = x;
+      m.markY = y;
+      m.markAngle = angle;
     }
     DeleteWithAttrs(t);
   }
   m.markText = 0;
   return !texts.empty();
+}
+
+bool KeepMarkText(Profile& m, const std::string& shownMarking) {
+  if (shownMarking.empty() || FieldText(m.block.marking) != shownMarking) return false;
+  const std::vector<dt::reference> texts = MarkTextsOf(m);
+  if (texts.size() != 1) return false;
+  m.markText = texts.front();
+  return true;
 }
 
 void ReplaceMarkText(Profile& m) {

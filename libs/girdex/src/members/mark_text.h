@@ -15,6 +15,9 @@ dt::reference MakeMarkText(double x, double y, double angle, const std::string& 
 void PlaceMarkText(Profile& member);
 // Deletes the member's mark texts, keeping the place of the last; whether one was found.
 bool TakeMarkText(Profile& member);
+// Keeps the member's one mark text as it stands when the marking it shows is still the member's:
+// an unchanged edit leaves the drawing as it was. False (nothing done) otherwise.
+bool KeepMarkText(Profile& member, const std::string& shownMarking);
 // The mark text again at the place TakeMarkText kept.
 void ReplaceMarkText(Profile& member);
 

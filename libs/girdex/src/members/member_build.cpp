@@ -14,6 +14,8 @@
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/object_moves.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
@@ -185,17 +187,45 @@ bool Profile::Build(bool rebuild, int type, void* parent) {
 }
 
 bool Profile::Rebuild() {
+  const std::string shownMarking = FieldText(block.marking);
   if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
   if (!Build(true, 0, nullptr)) return false;
-  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
-  const bool hadText = TakeMarkText(*this);
-  SaveBlock();
-  // The host puts the new macro in the place of the edited one, with its attributes.
+  // The host puts the new macro in the place of the edited one, with its attributes; the segment
+  // rows are then written over those, so an unchanged edit keeps them where they were.
   if (dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
-  if (hadText)
+  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
+  SaveBlock();
+  if (KeepMarkText(*this, shownMarking)) return true;
+  if (TakeMarkText(*this))
     ReplaceMarkText(*this);
   else
     PlaceMarkText(*this);
+  return true;
+}
+
+bool Profile::BecomeCopy(dt::reference copy) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  if (!dt::GetObjGabaritRect(macro, x0, y0, x1, y1) || !dt::GetObjGabaritRect(copy, cx0, cy0, cx1, cy1)) return false;
+  const double dx = cx0 - x0, dy = cy0 - y0;
+  const std::string lib = AttrLibrary(true);
+  if (lib.empty()) return false;
+  // The copy's marking line: the original's moved by the copy's offset, else the stored one.
+  const dt::reference line = FindMarkingLine() ? dt::CopyObj(markingLine, 0, 0, 0, dx, dy) : 0;
+  if (line == 0) {
+    const dt::reference restored = RestoreMarkingLine(*this);
+    if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;
+    markingLine = restored;
+  } else {
+    markingLine = line;
+  }
+  macro = copy;
+  block.id = RANDNUMBER();
+  linkId = RANDNUMBER();
+  WriteRealAttr(markingLine, attr::kMemberId, block.id, lib);
+  WriteRealAttr(macro, attr::kMemberId, block.id, lib);
+  WriteRealAttr(markingLine, attr::kLinkId, linkId, lib);
+  WriteRealAttr(macro, attr::kLinkId, linkId, lib);
+  ReadMarkingLineEnds();
   return true;
 }
 
@@ -210,7 +240,13 @@ bool Profile::Edit(int mode, void* parent) {
     if (std::fabs(block.massPerMetre) < 0.001f) LookupTable(block);
     ReadDetailMode();
     bool done = false;
-    if (FindMarkingLine()) {
+    const dt::reference edited = dt::MacroUnderEdit();
+    if (macro != 0 && edited != 0 && edited != macro && !HasAttr(edited, attr::kMemberId)) {
+      // The host copies geometry, not attributes: a macro without the member id whose block names
+      // another member is a copy. It becomes a member of its own on a marking line where it stands,
+      // so its edit never reaches the original.
+      done = BecomeCopy(edited) && Rebuild();
+    } else if (FindMarkingLine()) {
       done = Rebuild();
     } else if (macro != 0) {
       const dt::reference line = RestoreMarkingLine(*this);

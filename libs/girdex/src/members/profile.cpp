@@ -1,4 +1,5 @@
 #include "members/member_attrs.h"
+#include "joints/base/mark_rewrite.h"
 #include "members/profile.h"
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "hostapi/record_attributes.h"
 #include "hostapi/record_attributes.h"
 #include "members/bent_outline.h"
+#include "members/member_index.h"
 #include "members/outline.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
@@ -129,8 +131,7 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
     _CFG()->GetProfileParam(block);
     readBlock(macro);
     sound = BlockIsSound(block);
-    markingLine = FindByMemberId(dt::LINESEG_OBJ, attr::kMemberId);
-    if (markingLine == 0) markingLine = FindByMemberId(dt::POLYLINE_OBJ, attr::kMemberId);
+    markingLine = FindMarkingLineById();
     if (sound) ReadMarkingLineEnds();
   }
   linkId = macro != 0 ? GetAttrDouble(macro, attr::kLinkId) : RANDNUMBER();
@@ -138,24 +139,14 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
   invalid = !sound || macro == 0 || markingLine == 0;
 }
 
-dt::reference Profile::FindByMemberId(int type, double key) const {
-  dt::reference found = 0;
-  const double id = block.id;
-  ForEachOwner(key, [&](dt::reference owner, dt::reference a) {
-    // The walked attribute's own value first: the owner's first attribute of the key is read only
-    // for a match, so one search costs one pass over the attributes of the key.
-    double value = 0;
-    if (dt::ObjectType(owner) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) return false;
-    if (GetAttrDouble(owner, key) != id) return false;
-    found = owner;
-    return true;
-  });
-  return found;
+dt::reference Profile::FindByMemberId(int type, double key) const { return FindOwnerById(key, block.id, {type}); }
+
+dt::reference Profile::FindMarkingLineById() const {
+  return FindOwnerById(attr::kMemberId, block.id, {dt::LINESEG_OBJ, dt::POLYLINE_OBJ});
 }
 
 bool Profile::FindMarkingLine() {
-  markingLine = FindByMemberId(dt::LINESEG_OBJ, attr::kMemberId);
-  if (markingLine == 0) markingLine = FindByMemberId(dt::POLYLINE_OBJ, attr::kMemberId);
+  markingLine = FindMarkingLineById();
   if (markingLine != 0) ReadMarkingLineEnds();
   return markingLine != 0;
 }
@@ -184,14 +175,26 @@ void Profile::WritePolylineSegments() {
   if (macro == 0 || points.size() < 2) return;
   const std::string lib = AttrLibrary(true);
   if (lib.empty()) return;
-  for (dt::reference a = FirstAttr(macro, attr::kPolylineSegment); a != 0; a = FirstAttr(macro, attr::kPolylineSegment))
-    if (!dt::DeleteAttr(macro, a, attr::kPassword)) break;
+  // The rows are written over the attributes there are, in their order, so that a polyline that did
+  // not change leaves them as they were; extra ones go, missing ones are made.
+  std::vector<dt::reference> kept;
+  if (const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, kNoKeys, attr::kPolylineSegment); it != 0) {
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+      kept.push_back(a);
+    dt::DeleteAttrIterator(it);
+  }
+  std::size_t used = 0;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const PolylineSegmentRow row{static_cast<std::int32_t>(i + 1), static_cast<float>(points[i].x),
                                  static_cast<float>(points[i].y), static_cast<float>(points[i + 1].x),
                                  static_cast<float>(points[i + 1].y)};
+    if (used < kept.size() && dt::WriteAttrRow(kept[used], 0, 0, &row, sizeof row, attr::kPassword) == 1) {
+      ++used;
+      continue;
+    }
     dt::CreateAttrWithRow(macro, kNoKeys, attr::kPolylineSegment, lib, &row, sizeof row, attr::kPassword);
   }
+  for (; used < kept.size(); ++used) dt::DeleteAttr(macro, kept[used], attr::kPassword);
 }
 
 double Profile::WriteIdAttrs(double key, double value) {
@@ -232,7 +235,7 @@ void Profile::CollectAttrMarks(bool resetLength) {
     for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
       dt::AttrKeys keys{};
       double type = 0;
-      if (!dt::GetAttrKeysInfo(a, keys, type)) continue;
+      if (MarkSetAside(a) || !dt::GetAttrKeysInfo(a, keys, type)) continue;
       const int size = RequestRowSize(keys.key[2]);
       unsigned char row[kRequestRowMax] = {};
       if (size == 0 || !dt::ReadAttrRow(a, 0, 0, row, size)) continue;

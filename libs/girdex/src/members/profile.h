@@ -47,12 +47,14 @@ class Profile {
   std::vector<SizeCircle> holes;
   std::vector<Cut> cuts;
   Pt workStart, workEnd;
-  float markX = 0, markY = 0, markAngle = 0;  // the place of the mark text last taken
+  double markX = 0, markY = 0, markAngle = 0;  // the place of the mark text last taken (as the host keeps it)
   // How the member is drawn: all 1 in the construction; the assembly sheet scales it.
   OutlineFactors factors;
 
   // The object of the type whose first attribute of the key holds this member's id; 0 when none.
   dt::reference FindByMemberId(int type, double key) const;
+  // The marking line holding this member's id: a segment, else a polyline; 0 when none.
+  dt::reference FindMarkingLineById() const;
   bool FindMarkingLine();
   void ReadMarkingLineEnds();
   void WritePolylineSegments();
@@ -86,6 +88,8 @@ class Profile {
   bool Build(bool rebuild, int type, void* parent);
   bool Edit(int mode, void* parent);
   bool Rebuild();
+  // Makes the edited copy of this member a member of its own (new ids, its own marking line).
+  bool BecomeCopy(dt::reference copy);
   bool ReadDetailMode();
   // The option bits of the member dialog and the size dialog.
   std::uint8_t options = 0;

@@ -9,6 +9,7 @@
 #include "host/macro_editing.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
+#include "hostapi/object_moves.h"
 #include "hostapi/object_reads.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/cut_edge.h"
@@ -179,6 +180,69 @@ TEST_F(MemberCommands, AnEditConfirmedWithoutAChangeLeavesTheBlockAsItWas) {
   const ProfileStruct after = BlockOf(Macros()[0]);
   EXPECT_EQ(after.holeDiameter, 0);
   EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+}
+
+TEST_F(MemberCommands, AnUnchangedEditKeepsTheMarkTextAndAChangedMarkingWritesItAgain) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  const auto texts = [&] {
+    std::vector<dt::reference> out;
+    const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+      if (dt::ObjectType(dt::AttrOwner(a)) == dt::TEXT_OBJ) out.push_back(dt::AttrOwner(a));
+    dt::DeleteAttrIterator(it);
+    return out;
+  };
+  ASSERT_EQ(texts().size(), 1u);
+  const dt::reference text = texts()[0];
+  host::EditMacro(Macros()[0], [&] {
+    Play(R"([{"form": "Профиль", "click": "#1"}])");
+    library->Run(1);
+  });
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], text);
+  host::EditMacro(Macros()[0], [&] {
+    Play(R"([{"form": "Профиль", "choose": "#142", "index": 2}, {"type": "#220", "text": "М7"}, {"click": "#1"}])");
+    library->Run(1);
+  });
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_NE(texts()[0], text);
+  EXPECT_FALSE(dt::ExistObj(text));
+  EXPECT_EQ(GetAttrDouble(texts()[0], attr::kMemberId), GetAttrDouble(line, attr::kMemberId));
+}
+
+TEST_F(MemberCommands, AnEditedCopyBecomesAMemberOfItsOwnWhereItStands) {
+  NewSheet();
+  const dt::reference line = NewMemberOnSegment();
+  const dt::reference original = Macros()[0];
+  const ProfileStruct before = BlockOf(original);
+  // The host copies geometry only: the copy carries the block but no ids.
+  const dt::reference copy = dt::CopyObj(original, 0, 0, 0, 0, 500);
+  ASSERT_NE(copy, 0u);
+  host::EditMacro(copy, [&] {
+    Play(R"([{"form": "Профиль", "click": "#1"}])");
+    library->Run(1);
+  });
+  EXPECT_TRUE(dt::ExistObj(original));
+  const ProfileStruct kept = BlockOf(original);
+  EXPECT_EQ(std::memcmp(&before, &kept, sizeof before), 0);
+  const auto macros = Macros();
+  ASSERT_EQ(macros.size(), 2u);
+  const dt::reference made = macros[0] == original ? macros[1] : macros[0];
+  const ProfileStruct b = BlockOf(made);
+  EXPECT_NE(b.id, before.id);
+  EXPECT_FLOAT_EQ(b.y1, 600);
+  EXPECT_FLOAT_EQ(b.y2, 600);
+  EXPECT_EQ(GetAttrDouble(made, attr::kMemberId), b.id);
+  EXPECT_NE(GetAttrDouble(made, attr::kLinkId), GetAttrDouble(original, attr::kLinkId));
+  // Its own marking line where the copy stands; the original's keeps its id.
+  EXPECT_EQ(GetAttrDouble(line, attr::kMemberId), before.id);
+  const dt::reference copyLine = Profile(0, false, made).markingLine;
+  ASSERT_NE(copyLine, 0u);
+  EXPECT_NE(copyLine, line);
+  dt::LineSegParam seg{};
+  ASSERT_EQ(dt::GetObjParam(copyLine, &seg, sizeof seg, 0), dt::LINESEG_OBJ);
+  EXPECT_DOUBLE_EQ(seg.y1, 600);
 }
 
 TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {

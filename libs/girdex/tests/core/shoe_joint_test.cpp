@@ -269,7 +269,10 @@ TEST_F(ShoeJoint, ACommandRunStoresTheJointItsRowsAndTheContourMark) {
   EXPECT_FLOAT_EQ(l.boltDiameter, 20);
   EXPECT_TRUE(Attrs(left, kShoeBeltKey).empty());
 
-  // The host's edit of the joint reads the members' records back from their rows.
+  // The host's edit of the joint reads the members' records back from their rows; confirmed without
+  // a change it writes them over the rows it took off, so the lines keep their attributes.
+  const dt::reference beltRow = Attrs(belt, kShoeBeltKey)[0], leftRow = Attrs(left, kShoeMemberKey)[0];
+  const dt::reference contourMark = marks[0];
   host::EditMacro(macro, [&] {
     Play(R"([{"form": "Башмак", "click": "#1"}, {"form": "Ввод узла", "click": "#2009"}])");
     library->Run(12);
@@ -281,6 +284,9 @@ TEST_F(ShoeJoint, ACommandRunStoresTheJointItsRowsAndTheContourMark) {
   EXPECT_FLOAT_EQ(edited.cutSize, 36);
   EXPECT_EQ(Attrs(belt, kShoeBeltKey).size(), 1u);
   EXPECT_EQ(Attrs(contour, kContourMarkKey).size(), 1u);
+  EXPECT_EQ(Attrs(belt, kShoeBeltKey)[0], beltRow);
+  EXPECT_EQ(Attrs(left, kShoeMemberKey)[0], leftRow);
+  EXPECT_EQ(Attrs(contour, kContourMarkKey)[0], contourMark);
 }
 
 }  // namespace

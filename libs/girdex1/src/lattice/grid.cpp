@@ -155,6 +155,12 @@ bool Grid::NeighbourHasHorizontal(const Segment* segment, bool below) const {
 }
 
 void Grid::Erase(int mode) {
+  // The scheme's group holds every segment's lines: deleted at once they leave it in one pass, where
+  // each segment deleting its own would pass over the whole scheme again.
+  if (mode == 0 && group != 0) {
+    dt::DeleteGroup(group);
+    group = 0;
+  }
   for (std::uint32_t i = 0; i < segments.Count(); ++i) segments[i]->Erase(mode);
   if (mode == -1) {
     group = 0;

@@ -22,7 +22,11 @@ TModule* Girdex1Module() {
 }
 
 std::string OwnFolder() {
-  return platform::ExtractFileDir(platform::ModulePathOf(reinterpret_cast<const void*>(&GETFULLNAME)));
+  // The module does not move while it is loaded; resolving its path costs a file-system walk, and
+  // every attribute written asks for girdex.lat.
+  static const std::string folder =
+      platform::ExtractFileDir(platform::ModulePathOf(reinterpret_cast<const void*>(&GETFULLNAME)));
+  return folder;
 }
 
 }  // namespace girdex1

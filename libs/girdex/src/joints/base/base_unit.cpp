@@ -1,5 +1,6 @@
 // The command flow every joint kind shares.
 #include "joints/base/base_unit.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -369,6 +370,7 @@ void BaseUnit::ScaledSegment(double x1, double y1, double x2, double y2, int sty
 }
 
 void BaseUnit::Build(bool redraw) {
+  MarkRewrite rewrite;
   if (redraw) ClearMarks();
   DeleteIfAny(bodyGroup);
   dt::NewGroup(0);
@@ -467,8 +469,11 @@ bool BaseUnit::BuildAndConfirm(bool edit) {
     DeleteIfAny(bodyGroup);
     for (dt::reference& g : profileGroups) DeleteIfAny(g);
     if (edit && macro != 0) dt::MoveObj(macro, -kParkShift, -kParkShift);
-    ClearMarks();
-    if (edit) DrawBody();
+    {
+      MarkRewrite rewrite;
+      ClearMarks();
+      if (edit) DrawBody();
+    }
     RestoreProfiles();
   }
   for (dt::reference label : numberLabels) dt::DeleteObj(label);
@@ -540,6 +545,7 @@ void BaseUnit::ForEachWithAttr(double key) {
   const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
   if (it == 0) return;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    if (MarkSetAside(a)) continue;
     const dt::reference owner = dt::AttrOwner(a);
     if (owner == 0 || !OnMarkedObject(owner)) break;
   }

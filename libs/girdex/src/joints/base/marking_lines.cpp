@@ -1,4 +1,5 @@
 #include "joints/base/marking_lines.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <cmath>
 #include <cstdint>
@@ -50,7 +51,8 @@ dt::reference ObjectMarkedWith(double key, double id, int type) {
        a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     double v = 0;
     const dt::reference owner = dt::AttrOwner(a);
-    if (dt::ReadAttrRow(a, 0, 0, &v, sizeof v) && v == id && dt::ObjectType(owner) == type) found = owner;
+    if (!MarkSetAside(a) && dt::ReadAttrRow(a, 0, 0, &v, sizeof v) && v == id && dt::ObjectType(owner) == type)
+      found = owner;
   }
   dt::DeleteAttrIterator(it);
   return found;

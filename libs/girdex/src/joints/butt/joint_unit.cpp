@@ -1,4 +1,5 @@
 #include "joints/butt/joint_unit.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,6 +183,7 @@ void JointUnit::DrawPlate() const {
 }
 
 void JointUnit::Build(bool redraw) {
+  MarkRewrite rewrite;
   if (redraw) ClearMarks();
   if (bodyGroup != 0) dt::DeleteGroup(bodyGroup);
   bodyGroup = 0;
@@ -255,8 +257,7 @@ void JointUnit::DrawBody() {
   for (std::size_t i = 0; i < profiles.size() && i < 2; ++i) {
     const ButtMark mark =
         MakeButtMark(block, static_cast<int>(i) + 1, EndOf(profiles[i], {X(), Y()}), rowShift);
-    dt::CreateAttrWithRow(profiles[i], dt::AttrKeys{{kRequestKey1, kRequestKey2, kButtMarkKind, 0}}, kButtMarkKey,
-                          lib, &mark, static_cast<int>(sizeof mark), attr::kPassword);
+    WriteJointMark(profiles[i], kButtMarkKind, kButtMarkKey, lib, &mark, static_cast<int>(sizeof mark));
   }
 }
 

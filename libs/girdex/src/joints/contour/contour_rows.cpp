@@ -1,4 +1,5 @@
 #include "joints/contour/contour_rows.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <cstring>
 
@@ -17,7 +18,7 @@ bool ReadJointRow(dt::reference line, double key, double id, void* row, int size
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && !found;
        a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     double value = 0;
-    if (!dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) continue;
+    if (MarkSetAside(a) || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id) continue;
     found = dt::ReadAttrRow(a, 0, 0, row, size);
   }
   dt::DeleteAttrIterator(it);
@@ -25,8 +26,7 @@ bool ReadJointRow(dt::reference line, double key, double id, void* row, int size
 }
 
 void WriteJointRow(dt::reference line, double key, int kind, const void* row, int size, const std::string& library) {
-  dt::CreateAttrWithRow(line, dt::AttrKeys{{kRequestKey1, kRequestKey2, kind, 0}}, key, library, row, size,
-                        girdex1::attr::kPassword);
+  WriteJointMark(line, kind, key, library, row, size);
 }
 
 void MergeBolt(std::vector<DataBolt>& list, const DataBolt& bolt) {

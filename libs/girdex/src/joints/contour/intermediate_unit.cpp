@@ -1,4 +1,5 @@
 #include "joints/contour/intermediate_unit.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,17 +140,20 @@ bool IntermediateUnit::FindContour() {
 }
 
 void IntermediateUnit::MarkContour() {
-  if (contour != 0) CreateUnitAttr(kContourMarkKey, contour, base.id, 0);
+  if (contour == 0) return;
+  const double id = base.id;
+  if (!RewriteAsideMark(contour, kContourMarkKey, &id, sizeof id)) CreateUnitAttr(kContourMarkKey, contour, base.id, 0);
 }
 
 void IntermediateUnit::ClearContourMarks() {
   if (contour == 0) return;
-  for (;;) {
-    const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(contour, dt::AttrKeys{{0, 0, 0, 0}}, kContourMarkKey);
-    const dt::reference a = it != 0 ? dt::MoveAttrIterator(it, dt::kFirstObject) : 0;
-    if (it != 0) dt::DeleteAttrIterator(it);
-    if (a == 0 || !dt::DeleteAttr(contour, a, attr::kPassword)) return;
+  std::vector<dt::reference> marks;
+  if (const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(contour, dt::AttrKeys{{0, 0, 0, 0}}, kContourMarkKey)) {
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+      if (!MarkSetAside(a)) marks.push_back(a);
+    dt::DeleteAttrIterator(it);
   }
+  for (const dt::reference a : marks) TakeOffMark(contour, a);
 }
 
 bool IntermediateUnit::FindOwnContour() {
@@ -159,6 +163,7 @@ bool IntermediateUnit::FindOwnContour() {
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && own == 0;
        a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     double id = 0;
+    if (MarkSetAside(a)) continue;
     dt::ReadAttrRow(a, 0, 0, &id, sizeof id);
     const dt::reference owner = dt::AttrOwner(a);
     if (id == base.id && dt::ObjectType(owner) == dt::CONTOUR_OBJ) own = owner;

@@ -1,4 +1,5 @@
 #include "joints/cross/cross_unit.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,8 +55,7 @@ SegmentHit CrPlaceOn(dt::reference line, Pt attach) {
 
 template <typename Row>
 void CrWriteMark(dt::reference line, double key, int kind, const Row& row, int size, const std::string& lib) {
-  dt::CreateAttrWithRow(line, dt::AttrKeys{{kRequestKey1, kRequestKey2, kind, 0}}, key, lib, &row, size,
-                        attr::kPassword);
+  WriteJointMark(line, kind, key, lib, &row, size);
 }
 
 // The object of the type carrying an attribute of the key whose value is the joint id.
@@ -66,6 +66,7 @@ dt::reference CrMarkedWith(double key, double id, int type) {
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
        a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     double v = 0;
+    if (MarkSetAside(a)) continue;
     dt::ReadAttrRow(a, 0, 0, &v, sizeof v);
     const dt::reference owner = dt::AttrOwner(a);
     if (v == id && dt::ObjectType(owner) == type) found = owner;

@@ -1,4 +1,5 @@
 #include "joints/simple/simple_unit.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <cmath>
 
@@ -49,8 +50,7 @@ SegmentHit PlaceOn(dt::reference line, Pt attach) {
 
 template <typename Row>
 void WriteMark(dt::reference line, double key, int kind, const Row& row, const std::string& lib) {
-  dt::CreateAttrWithRow(line, dt::AttrKeys{{kRequestKey1, kRequestKey2, kind, 0}}, key, lib, &row,
-                        static_cast<int>(sizeof row), attr::kPassword);
+  WriteJointMark(line, kind, key, lib, &row, static_cast<int>(sizeof row));
 }
 
 }  // namespace

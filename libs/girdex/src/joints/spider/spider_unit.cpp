@@ -1,4 +1,5 @@
 #include "joints/spider/spider_unit.h"
+#include "joints/base/mark_rewrite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,8 +81,7 @@ dt::LineSegParam SpToLocal(dt::LineSegParam s, double x, double y, double angle)
 
 template <typename Row>
 void SpWriteMark(dt::reference line, double key, int kind, const Row& row, const std::string& lib) {
-  dt::CreateAttrWithRow(line, dt::AttrKeys{{kRequestKey1, kRequestKey2, kind, 0}}, key, lib, &row,
-                        static_cast<int>(sizeof row), attr::kPassword);
+  WriteJointMark(line, kind, key, lib, &row, static_cast<int>(sizeof row));
 }
 
 }  // namespace
@@ -211,6 +211,7 @@ float SpiderUnit::CutBackDistance(int q, const ProfileStruct& middle, const dt::
 }
 
 void SpiderUnit::Build(bool redraw) {
+  MarkRewrite rewrite;
   if (redraw) {
     ClearMarks();
     RebuildProfileGroups();
