@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "elements/elem_records.h"
 #include "base/records.h"
+#include "elements/elem_records.h"
+#include "elements/element_types.h"
 #include "hostapi/processes.h"
 
 namespace vent {
@@ -182,7 +183,7 @@ class CElement {
   virtual bool CanStartFreely() const;
   // Round elements keep a height below 0.1 in their sections.
   virtual bool RoundSection() const { return false; }
-  bool IsTerminal() const { return type == 10 || type == 21; }
+  bool IsTerminal() const { return type == types::kDiffuser || type == types::kGrille; }
   virtual int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
   virtual int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
                               void* phantom, int dynamic);
