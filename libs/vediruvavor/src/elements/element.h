@@ -173,6 +173,8 @@ class CElement {
   }
   // After a plain placement: the flexible inserts of a fan.
   virtual void AddFlexInserts() {}
+  // Whether `optionFlag` is the wish for flexible inserts at placing (the fans'), not a drawing option.
+  virtual bool PlacesFlexInserts() const { return false; }
   // Dialog, then one host process after another until the user cancels; false when the dialog was.
   bool RunPlacement();
   // The dialog mode for an element under edit: 10 for one joined to others as its type tells

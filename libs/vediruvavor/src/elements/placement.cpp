@@ -181,12 +181,13 @@ bool CElement::RunPlacement() {
   const bool onModel = (type == types::kFlexRect || type == types::kFlexRound) && c && c->CheckDocKind(0, false);
   const int mode = underEdit ? EditDialogMode(placeAgain, onModel) : 1;
   if (c && underEdit && (placeAgain || type == types::kRectDuct || type == types::kRoundDuct)) c->RebuildConnections();
-  const std::uint8_t placedWithAngle = data.angleInput;
+  const std::uint8_t placedWithAngle = data.angleInput, insertsWish = data.optionFlag;
   if (!ShowDialog(mode)) return false;
   TakeInsulation();
   if (underEdit && !placeAgain) {
-    // Nothing is placed: the placement's own angle flag, which the dialogs reset for placing, stays.
+    // Nothing is placed: the placement's own flags, which the dialogs reset for placing, stay.
     data.angleInput = placedWithAngle;
+    if (PlacesFlexInserts()) data.optionFlag = insertsWish;
     data.insertIntoDuct = 0;
     RedrawAtStored();
     return true;
