@@ -25,7 +25,26 @@ std::string TObject::ClassName() const {
   return name;
 }
 
+namespace {
+
+bool Ascii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
 int CompareText(std::string_view a, std::string_view b) {
+  // Component names are ASCII: a form's constructor checks each against all the names before it.
+  if (Ascii(a) && Ascii(b)) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const char p = AsciiLower(a[i]), q = AsciiLower(b[i]);
+      if (p != q) return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+  }
   const std::u32string x = detail::Decode(a);
   const std::u32string y = detail::Decode(b);
   const std::size_t n = std::min(x.size(), y.size());

@@ -4,6 +4,10 @@
 #include <climits>
 #include <map>
 #include <set>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "layout_rules.h"
 #include "ui/checkbox.h"
@@ -12,6 +16,7 @@
 #include "ui/label.h"
 #include "ui/pagecontrol.h"
 #include "ui/radiobutton.h"
+#include "ui/radiogroup.h"
 
 namespace ui {
 namespace {
@@ -232,8 +237,99 @@ Growth Fit(TWinControl& box) {
   return {};
 }
 
+// A form is laid out again at every show, and a dialog shown once per element of a long run is shown
+// the same each time: the layout is kept by everything it is made from and taken from there.
+class LayoutKey {
+ public:
+  void Add(const void* bytes, std::size_t size) { key_.append(static_cast<const char*>(bytes), size); }
+  void Add(int value) { Add(&value, sizeof value); }
+  void Add(const std::string& text) {
+    Add(static_cast<int>(text.size()));
+    key_ += text;
+  }
+  const std::string& Text() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
+// Whatever the layout reads of a control and its children, in the order they are walked.
+void Describe(const TControl& c, LayoutKey& key) {
+  const std::size_t type = typeid(c).hash_code();
+  key.Add(&type, sizeof type);
+  const TRect client = c.ClientRect();
+  for (const int v : {static_cast<int>(c.Visible()), static_cast<int>(c.Align()), c.Left(), c.Top(), c.Width(),
+                      c.Height(), client.Left, client.Top, client.Right, client.Bottom, c.Font().Height(),
+                      static_cast<int>(c.Font().Style()), static_cast<int>(ShowsPictureForCaption(c))})
+    key.Add(v);
+  key.Add(c.Caption());
+  if (const auto* label = dynamic_cast<const TLabel*>(&c)) key.Add(static_cast<int>(label->WordWrap()));
+  if (const auto* page = dynamic_cast<const TTabSheet*>(&c)) key.Add(static_cast<int>(page->TabVisible()));
+  if (const auto* group = dynamic_cast<const TRadioGroup*>(&c)) {
+    key.Add(group->Columns());
+    key.Add(group->Items().Count());
+    for (int i = 0; i < group->Items().Count(); ++i) key.Add(group->Items()[i]);
+  }
+  const auto* box = dynamic_cast<const TWinControl*>(&c);
+  key.Add(box != nullptr ? box->ControlCount() : -1);
+  if (box != nullptr)
+    for (int i = 0; i < box->ControlCount(); ++i) Describe(*box->Controls(i), key);
+}
+
+// The laid-out bounds of every control, in the order `Describe` walks them, and the form's room.
+struct Layout {
+  std::vector<TRect> bounds;
+  int clientWidth = 0, clientHeight = 0;
+};
+
+void Collect(const TControl& c, std::vector<TRect>& bounds) {
+  bounds.push_back(c.BoundsRect());
+  if (const auto* box = dynamic_cast<const TWinControl*>(&c))
+    for (int i = 0; i < box->ControlCount(); ++i) Collect(*box->Controls(i), bounds);
+}
+
+bool SameRect(const TRect& a, const TRect& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+// Parents first: a parent resized realigns its children, which then stand where the layout left them.
+void Apply(TControl& c, const std::vector<TRect>& bounds, std::size_t& at) {
+  const TRect& r = bounds[at++];
+  if (!SameRect(c.BoundsRect(), r)) c.SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  if (auto* box = dynamic_cast<TWinControl*>(&c))
+    for (int i = 0; i < box->ControlCount(); ++i) Apply(*box->Controls(i), bounds, at);
+}
+
+constexpr std::size_t kMostLayouts = 256;
+
+std::unordered_map<std::string, Layout>& Layouts() {
+  static std::unordered_map<std::string, Layout> layouts;
+  return layouts;
+}
+
 }  // namespace
 
-void FitToTexts(TWinControl& form) { Fit(form); }
+void FitToTexts(TWinControl& form) {
+  LayoutKey key;
+  Describe(form, key);
+  auto& layouts = Layouts();
+  if (const auto it = layouts.find(key.Text()); it != layouts.end()) {
+    const Layout& layout = it->second;
+    if (auto* f = dynamic_cast<TForm*>(&form)) {
+      if (f->ClientWidth() != layout.clientWidth) f->SetClientWidth(layout.clientWidth);
+      if (f->ClientHeight() != layout.clientHeight) f->SetClientHeight(layout.clientHeight);
+    }
+    std::size_t at = 0;
+    Apply(form, layout.bounds, at);
+    return;
+  }
+  Fit(form);
+  if (layouts.size() >= kMostLayouts) layouts.clear();
+  Layout layout;
+  Collect(form, layout.bounds);
+  layout.clientWidth = form.ClientWidth();
+  layout.clientHeight = form.ClientHeight();
+  layouts.emplace(key.Text(), std::move(layout));
+}
 
 }  // namespace ui

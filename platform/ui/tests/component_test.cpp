@@ -69,6 +69,21 @@ TEST(Components, SortedListsKeepCyrillicTextsInOrderWithoutCase) {
   EXPECT_EQ(items.IndexOf("медь"), 2);
 }
 
+TEST(Components, TextsCompareWithoutCaseInOneOrderWhateverTheirLetters) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"pEdit_D", "PEDIT_d", 0}, {"abc", "ABD", -1}, {"Zeta", "alpha", 1},
+                                                   {"a", "AB", -1}, {"_a", "A", -1}, {"Жесть", "жесть", 0},
+                                                   {"z", "ж", -1}, {"Медь", "меди", 1}, {"", "a", -1}}) {
+    const int got = CompareText(c.a, c.b);
+    EXPECT_EQ((got > 0) - (got < 0), c.sign) << c.a << " / " << c.b;
+    EXPECT_EQ(CompareText(c.b, c.a), -got) << c.b << " / " << c.a;
+  }
+}
+
 TEST(Components, AlignedControlsShareTheParentsClientArea) {
   TForm form(nullptr);
   form.SetClientWidth(200);

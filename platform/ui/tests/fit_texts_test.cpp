@@ -155,6 +155,61 @@ TEST(FitToTexts, AFrameWidenedForItsCaptionLeavesTheControlsInsideItInPlace) {
   EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
 }
 
+// A dialog of a long run is built and shown once per element: the second and later ones take the
+// layout the first was given, and a text changed since is laid out anew.
+struct RunDialog {
+  explicit RunDialog(const std::string& caption) : form(nullptr) {
+    form.SetClientWidth(240);
+    form.SetClientHeight(150);
+    group = NewControl<TGroupBox>(&form, &form, "Group", {8, 8, 220, 80});
+    group->SetCaption("Размеры");
+    label = NewLabel(&form, group, "", caption.c_str(), {8, 20, 90, 13});
+    edit = NewControl<TEdit>(&form, group, "Value", {100, 16, 100, 21});
+    ok = NewButton(&form, &form, "Ok", "ОК", {8, 110, 75, 25}, mrOk);
+  }
+  std::vector<TRect> Bounds() const {
+    std::vector<TRect> all;
+    for (const TControl* c : std::initializer_list<const TControl*>{&form, group, label, edit, ok})
+      all.push_back(c->BoundsRect());
+    return all;
+  }
+  TForm form;
+  TGroupBox* group;
+  TLabel* label;
+  TEdit* edit;
+  TButton* ok;
+};
+
+bool SameBounds(const std::vector<TRect>& a, const std::vector<TRect>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Left != b[i].Left || a[i].Top != b[i].Top || a[i].Right != b[i].Right || a[i].Bottom != b[i].Bottom)
+      return false;
+  return true;
+}
+
+TEST(FitToTexts, AFormBuiltAgainTakesTheLayoutOfTheFirstAndAChangedTextIsLaidOutAnew) {
+  RunDialog first(kLong);
+  FitToTexts(first.form);
+  ASSERT_TRUE(LayoutFaults(first.form).empty()) << ::testing::PrintToString(LayoutFaults(first.form));
+  for (int shown = 0; shown < 3; ++shown) {
+    RunDialog again(kLong);
+    FitToTexts(again.form);
+    EXPECT_TRUE(SameBounds(again.Bounds(), first.Bounds())) << shown;
+    FitToTexts(again.form);  // shown a second time as it stands
+    EXPECT_TRUE(SameBounds(again.Bounds(), first.Bounds())) << shown;
+  }
+  const std::string longer = std::string(kLong) + ", наибольшее";
+  RunDialog changed(longer);
+  FitToTexts(changed.form);
+  EXPECT_EQ(changed.label->Width(), MeasuredTextWidth(changed.label->Font(), longer));
+  EXPECT_GT(changed.edit->Left(), first.edit->Left());
+  EXPECT_TRUE(LayoutFaults(changed.form).empty()) << ::testing::PrintToString(LayoutFaults(changed.form));
+  RunDialog fits("Шаг");
+  FitToTexts(fits.form);
+  EXPECT_EQ(fits.edit->Left(), 100);  // a text that fits moves nothing
+}
+
 TEST(GridColumns, ColumnsPastTheEdgeNeedAHorizontalScrollBar) {
   TForm form(nullptr);
   form.SetClientWidth(300);

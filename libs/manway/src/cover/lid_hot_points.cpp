@@ -68,11 +68,17 @@ std::int32_t TLid::HotPointMoved(double x, double y, std::int32_t index) {
   double px = 0, py = 0, pa = 0;
   if (!dt::GetMacroPlacement(0, px, py, pa)) return kAnswered;  // no macro under edit
   switch (index) {
-    case 0:
+    case 0: {
       MacroHandle = 0;
+      // The block keeps the insertion point the macro moves to (a shift in its own frame), as an
+      // edit would store it.
+      const double a = pa * M_PI / 180.0;
+      Common().x = px + x * std::cos(a) - y * std::sin(a);
+      Common().y = py + x * std::sin(a) + y * std::cos(a);
       StoreParams();
       dt::SetMacroPlacement(0, x, y, 0, dt::kPlaceRelative);
       break;
+    }
     case 1: {
       MacroHandle = 0;
       const double step = y == 0 ? 0 : x == 0 ? 90 : dt::AtanD(y / x);

@@ -28,7 +28,9 @@ std::string Existing(const std::string& folder, const std::string& name) {
 std::string LibraryModulePath() {
   // A test's program stands in for the installed library it points at.
   if (!DirOverride().empty()) return DirOverride() + "Valvia.dtw";
-  return platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryModulePath));
+  // The module stays where it was loaded from; every element's table lookup asks.
+  static const std::string path = platform::ModulePathOf(reinterpret_cast<const void*>(&LibraryModulePath));
+  return path;
 }
 
 std::string LibraryDir() {

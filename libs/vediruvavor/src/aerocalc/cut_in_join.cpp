@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "elements/element_types.h"
+
 namespace vent::aero {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr double kAtEnd = 0.1;           // a cut-in this close to a duct's end 
 
 using Key = std::pair<std::int32_t, std::int32_t>;  // number and part
 
-bool IsStraightDuct(int type) { return type == 1 || type == 6; }
+bool IsStraightDuct(int type) { return type == types::kRectDuct || type == types::kRoundDuct; }
 
 double Distance(double x1, double y1, double z1, double x2, double y2, double z2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "elements/element_types.h"
+
 namespace vent::aero {
 namespace {
 
@@ -36,11 +38,16 @@ void HalfWay(double a1, double a2, double b1, double b2, double& m1, double& m2)
   m2 = a2 + d / 2 * std::sin(angle);
 }
 
-bool IsBend(int type) { return type == 2 || type == 7 || type == 13 || type == 14 || type == 15; }
-bool IsTransition(int type) { return type == 4 || type == 5 || type == 9; }
-bool IsTee(int type) { return type == 3 || type == 8; }
-bool TakesSecondSizes(int type) { return IsTee(type) || IsTransition(type) || type == 15; }
-bool IsTerminal(int type) { return type == 10 || type == 21; }
+bool IsBend(int type) {
+  return type == types::kRectBend90 || type == types::kRoundBend90 || type == types::kRectBend45 ||
+         type == types::kRoundBend45 || type == types::kRadialFan;
+}
+bool IsTransition(int type) {
+  return type == types::kRectTransition || type == types::kCirRectTransition || type == types::kCirCirTransition;
+}
+bool IsTee(int type) { return type == types::kRectTee || type == types::kRoundTee; }
+bool TakesSecondSizes(int type) { return IsTee(type) || IsTransition(type) || type == types::kRadialFan; }
+bool IsTerminal(int type) { return type == types::kDiffuser || type == types::kGrille; }
 
 // A bend's corner or a transition's middle splits the element in two.
 void BreakInTwo(Section& s, int k, Pt breakPoint) {

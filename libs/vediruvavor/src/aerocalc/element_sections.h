@@ -5,6 +5,7 @@
 
 #include "aerocalc/section_links.h"
 #include "elements/elem_records.h"
+#include "elements/element_types.h"
 
 namespace vent::aero {
 
@@ -20,8 +21,8 @@ struct ElementSource {
 // Tees have three sections; bends, transitions and the radial fan two; every other element one.
 int SectionCountOfType(int type);
 
-inline bool IsCutIn(int type) { return type == 18 || type == 19; }
-inline bool IsRadialFan(int type) { return type == 15; }
+inline bool IsCutIn(int type) { return type == types::kRectCutIn || type == types::kRoundCutIn; }
+inline bool IsRadialFan(int type) { return type == types::kRadialFan; }
 
 // Section k (1..3) of an element in the record's points: its sizes, its ends and the links between the
 // sections of the element. None when the type has fewer sections. `midpointsDiffer` is set when a

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "elements/element_types.h"
 #include "platform/codepage.h"
 
 namespace vent {
@@ -26,7 +27,7 @@ constexpr std::size_t kSizeOffsets[10] = {elem::kField26, elem::kConn1A, elem::k
 constexpr std::size_t kNumberOffsets[4] = {elem::kOrientation, elem::kCode224, elem::kNumber216, elem::kAnchorEnd};
 constexpr std::size_t kTextLength = kPerTypeText;
 
-bool IsDamper(int type) { return type == 27 || type == 28; }
+bool IsDamper(int type) { return type == types::kRectFireDamper || type == types::kRoundFireDamper; }
 
 bool In(int type, std::initializer_list<int> types) {
   for (int t : types) {

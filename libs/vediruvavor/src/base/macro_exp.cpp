@@ -203,6 +203,8 @@ void MacroExp::RebuildObject(std::int32_t object) {
   if (ElementParamsOfObject(type, object, record, 1) == 0) return;
   std::unique_ptr<CElement> element(CreateElementByType(type));
   if (!element) return;
+  // The block's own part (a piece of equipment's catalogue row) is not in the record: it is kept.
+  element->ReadStored(object);
   element->DrawFromRecord(record);
 }
 

@@ -91,6 +91,10 @@ static_assert(sizeof(ViewRecord) == 327);
 static_assert(offsetof(ViewRecord, systemText) == 8);
 static_assert(offsetof(ViewRecord, firstValue) == 263);
 static_assert(offsetof(ViewRecord, systemKind) == 271);
+// The kinds of system a view record names.
+inline constexpr std::int32_t kSystemNone = -1;
+inline constexpr std::int32_t kSystemExhaust = 0;
+inline constexpr std::int32_t kSystemSupply = 1;
 static_assert(offsetof(ViewRecord, sectionValue) == 279);
 static_assert(offsetof(ViewRecord, sectionFlag) == 283);
 static_assert(offsetof(ViewRecord, baseView) == 287);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "database_files.h"
+#include "elements/element_types.h"
 #include "platform/clock.h"
 
 namespace vent {
@@ -72,7 +73,7 @@ int TypeNameId(int type) {
   static constexpr std::array<int, 30> kIds = {1000, 1050, 1100, 1250, 1300, 1350, 1400, 1450, 1500, 1550,
                                                1600, 1650, 1700, 1750, 1800, 2150, 2200, 2350, 2400, 2450,
                                                2475, 2525, 1950, 5000, 2550, 2575, 2600, 2625, 2650, 2675};
-  return type >= 1 && type <= 30 ? kIds[static_cast<std::size_t>(type - 1)] : 0;
+  return type >= types::kRectDuct && type <= types::kRoundSilencer ? kIds[static_cast<std::size_t>(type - 1)] : 0;
 }
 
 std::string ListFileName(const std::string& databasePath, int n) { return files::ListFilePath(databasePath, n); }

@@ -1,6 +1,7 @@
 #include "base/vent_services.h"
 
 #include "base/frame.h"
+#include "base/own_texts.h"
 #include "base/vent_host.h"
 
 namespace vent {
@@ -23,6 +24,11 @@ CMainVent* Current() {
 }  // namespace
 
 std::string LibText(int id) { return Text(id); }
+
+std::string LoadedText(int id) {
+  Frame* frame = LoadedFrame();
+  return frame && frame->HasObjects() ? frame->Dic().GetString(id) : OwnText(id);
+}
 
 void ErrorMsg(int id) { Host().Error(Text(id)); }
 void InfoMsg(int id) { Host().Info(Text(id)); }

@@ -8,6 +8,8 @@ namespace vent {
 void ErrorMsg(int id);
 // The text of a string id through the dictionary.
 std::string LibText(int id);
+// The same without loading the library's objects: the own text until they are loaded.
+std::string LoadedText(int id);
 void InfoMsg(int id);
 int YesNoMsg(int id);
 // Yes/No question with the library's caption; true only for Yes.

@@ -47,7 +47,7 @@ int ViewRecordIO(int view, int& state, ViewRecord& record, bool read, std::int32
         SetSystemText(record, ViewName(params));
         record.systemKind = -1;
       }
-      state = record.systemKind != -1 ? kWithSystem : kNoSystem;
+      state = record.systemKind != kSystemNone ? kWithSystem : kNoSystem;
     } else {
       record.sheetRef = sheetRef;
       record.viewNumber = view;

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/outside_library.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
 #include "development/development_records.h"
-#include "dialog_host.h"
 #include "hostapi/arrays.h"
 #include "hostapi/types.h"
-#include "base/outside_library.h"
 #include "platform/module.h"
-#include "base/vent_host.h"
 
 namespace vent {
 namespace {
@@ -27,7 +27,7 @@ bool LocateUnwrap(std::string& path) { return LocateOutsideLibrary(kUnwrapLibrar
 bool MakeDevelopment(std::string& path, int type, const CElemData& p) {
   std::optional<DevelopmentCall> call = DevelopmentOf(type, p);
   if (!call) {
-    Host().Error(dialogs::TheDialogHost().Text(kNoDevelopment));
+    Host().Error(LoadedText(kNoDevelopment));
     return false;
   }
   // The array and its items live for the call only, whatever way it ends.
@@ -40,7 +40,7 @@ bool MakeDevelopment(std::string& path, int type, const CElemData& p) {
   using Entry = void (*)(void*);
   const Entry entry = module.Open(path) ? module.Function<Entry>(call->exportName) : nullptr;
   if (!entry) {
-    Host().Error(dialogs::TheDialogHost().Text(kLinkFailed));
+    Host().Error(LoadedText(kLinkFailed));
     return false;
   }
   entry(call->record.data());

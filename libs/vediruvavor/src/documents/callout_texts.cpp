@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "elements/element_types.h"
+
 namespace vent {
 namespace {
 
@@ -18,19 +20,21 @@ std::string Format(const char* format, double a, double b = 0) {
 }  // namespace
 
 bool TakesCallout(int type, const CElemData& r) {
-  if (type == 1 || type == 6) return r.optionFlag != 0;
-  return type == 10 || type == 11 || type == 12 || type == 15 || (type >= 21 && type <= 30);
+  if (type == types::kRectDuct || type == types::kRoundDuct) return r.optionFlag != 0;
+  return type == types::kDiffuser || type == types::kRectDamper || type == types::kRoundDamper ||
+         type == types::kRadialFan || (type >= types::kGrille && type <= types::kRoundSilencer);
 }
 
 std::string CalloutFirstText(int type, const CElemData& r) {
-  if (type == 1) return Format("%.0f x %.0f", r.conn1.width, r.conn1.height);
-  if (type == 6) return Format("%.0f", r.conn1.width);
+  if (type == types::kRectDuct) return Format("%.0f x %.0f", r.conn1.width, r.conn1.height);
+  if (type == types::kRoundDuct) return Format("%.0f", r.conn1.width);
   return std::string(r.text1, strnlen(r.text1, sizeof r.text1));
 }
 
 std::string CalloutSecondText(int type, const CElemData& r) {
-  if (type == 1 || type == 6 || type == 10 || type == 21) return Format(" L %.0f ", r.conn3.width);
-  if (type == 22) return Format(" L %.0f ", r.thickness);
+  if (type == types::kRectDuct || type == types::kRoundDuct || type == types::kDiffuser || type == types::kGrille)
+    return Format(" L %.0f ", r.conn3.width);
+  if (type == types::kChamber) return Format(" L %.0f ", r.thickness);
   return {};
 }
 

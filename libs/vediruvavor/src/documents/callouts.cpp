@@ -3,6 +3,7 @@
 #include "documents/callout_texts.h"
 #include "documents/scheme_bends.h"
 #include "documents/text_item_arrays.h"
+#include "elements/element_types.h"
 #include "hostapi/arrays.h"
 #include "hostapi/callouts.h"
 #include "hostapi/dimension_records.h"
@@ -15,7 +16,7 @@ constexpr double kPlanShelfAngle = 45;
 constexpr double kSchemeShelfAngle = 75;
 constexpr std::size_t kMinSecondText = 2;  // a second text of one character is not shown
 
-bool StraightDuct(int type) { return type == 1 || type == 6; }
+bool StraightDuct(int type) { return type == types::kRectDuct || type == types::kRoundDuct; }
 
 // The start of the callout in the unshifted scheme; none when it needs a point that is missing.
 std::optional<dt::MathPoint> SchemeStart(const SchemeShift& shift, int type, const CElemData& r, bool fromCursor,
@@ -48,7 +49,7 @@ dt::reference DrawCallout(const SchemeSettings& settings, const SchemeShift& shi
 
   const dt::reference items = NewTextItems();
   const dt::reference lines = dt::CreateArray(dt::kDimLineArray, sizeof(dt::DimTextLine));
-  const bool round = type == 6;
+  const bool round = type == types::kRoundDuct;
   AddTextItem(items, round ? kRoundDuctItemKind : 0, settings.textHeight, CalloutFirstText(type, r),
               round ? dt::kCalloutDiameterSign : 0);
   dt::DimTextLine line{0, static_cast<std::int32_t>(items)};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "elements/element_types.h"
+
 // Small pieces the document builders share.
 
 namespace vent::docs {
@@ -18,7 +20,7 @@ inline std::string FieldText(const char* field, std::size_t size) { return std::
 // A sheet or a fragment.
 bool IsGraphicDocumentType(int type);
 // Rectangular (1) or round (6) straight duct.
-inline bool IsStraightDuct(int type) { return type == 1 || type == 6; }
+inline bool IsStraightDuct(int type) { return type == types::kRectDuct || type == types::kRoundDuct; }
 // The macro objects of a view of the active document, in the host's order.
 std::vector<std::int32_t> MacrosOfView(int view);
 // A view number the active document does not have yet, from the view count on.

@@ -1,12 +1,13 @@
 #include "documents/flow_marks.h"
 
+#include "base/vent_services.h"
 #include "documents/doc_vent.h"
+#include "documents/scheme_texts.h"
 #include "elements/element.h"
+#include "elements/element_types.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "moves/move_vent.h"
-#include "documents/scheme_texts.h"
-#include "base/vent_services.h"
 
 namespace vent {
 namespace {
@@ -31,7 +32,7 @@ int OnFlowMarkPick(std::int16_t& state, double scale, int command, double x, dou
   const dt::reference object = dt::FindObjectNear(x, y, kFlowPickSize / 10 / (scale > 0 ? scale : 1));
   if (object == 0) return 1;
   const int type = VentObjectType(object);
-  if (type != 1 && type != 6) {
+  if (type != types::kRectDuct && type != types::kRoundDuct) {
     ErrorMsg(scheme_ids::kNotForFlowMark);
     return 1;
   }

@@ -6,6 +6,7 @@
 #include "documents/callout_texts.h"
 #include "documents/scheme_bends.h"
 #include "documents/text_item_arrays.h"
+#include "elements/element_types.h"
 #include "hostapi/arrays.h"
 #include "hostapi/geometry.h"
 #include "hostapi/level_marks.h"
@@ -17,7 +18,10 @@ constexpr double kMarkLevel = 0.1;
 constexpr double kLevelBendLeg = 20;
 constexpr double kHorizontalDuctShelf = 1.0 / 3;
 
-bool IsBend(int type) { return type == 2 || type == 7 || type == 13 || type == 14; }
+bool IsBend(int type) {
+  return type == types::kRectBend90 || type == types::kRoundBend90 || type == types::kRectBend45 ||
+         type == types::kRoundBend45;
+}
 
 struct Mark {
   dt::MathPoint point{};
@@ -63,7 +67,7 @@ Mark BendMark(double m, const CElemData& r) {
 
 Mark TerminalMark(double m, int type, const CElemData& r) {
   Mark mark;
-  if (type == 21) {
+  if (type == types::kGrille) {
     mark.value = std::fabs(r.conn1.z - r.conn2.z) < kMarkLevel ? r.conn1.z - r.conn1.height / 2 : r.conn2.z;
   } else {
     mark.value = r.conn2.z;
@@ -76,17 +80,20 @@ Mark TerminalMark(double m, int type, const CElemData& r) {
 
 }  // namespace
 
-bool TakesHeightMark(int type) { return type == 1 || type == 6 || IsBend(type) || type == 10 || type == 21; }
+bool TakesHeightMark(int type) {
+  return type == types::kRectDuct || type == types::kRoundDuct || IsBend(type) || type == types::kDiffuser ||
+         type == types::kGrille;
+}
 
 dt::reference PlaceSchemeHeightMark(const SchemeSettings& settings, const SchemeShift& shift, int type,
                                     const CElemData& r, std::optional<dt::MathPoint> cursor) {
   const double m = settings.markLength / settings.scale;
   std::optional<Mark> mark;
-  if (type == 1 || type == 6) {
+  if (type == types::kRectDuct || type == types::kRoundDuct) {
     mark = DuctMark(m, shift, r, cursor);
   } else if (IsBend(type)) {
     mark = BendMark(m, r);
-  } else if (type == 10 || type == 21) {
+  } else if (type == types::kDiffuser || type == types::kGrille) {
     mark = TerminalMark(m, type, r);
   }
   if (!mark) return 0;

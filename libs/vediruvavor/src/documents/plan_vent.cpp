@@ -4,18 +4,19 @@
 #include <memory>
 #include <numbers>
 
+#include "base/frame.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "base/view_records.h"
 #include "documents/document_helpers.h"
 #include "documents/document_ids.h"
 #include "elements/element.h"
-#include "base/frame.h"
+#include "elements/element_types.h"
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/view_params.h"
-#include "base/vent_host.h"
-#include "base/vent_services.h"
-#include "base/view_records.h"
 
 namespace vent {
 namespace {
@@ -53,8 +54,11 @@ const char* const kPlaneFirstLinePoint = "Укажите первую точку
 const char* const kPlaneSectionPoint = "Укажите точку для разреза";
 
 // Transitions pull in the run beyond their far end.
-bool PlaneIsTransition(int type) { return type == 4 || type == 5 || type == 15 || type == 20; }
-bool PlaneIsCutIn(int type) { return type == 18 || type == 19; }
+bool PlaneIsTransition(int type) {
+  return type == types::kRectTransition || type == types::kCirRectTransition || type == types::kRadialFan ||
+         type == types::kSBend;
+}
+bool PlaneIsCutIn(int type) { return type == types::kRectCutIn || type == types::kRoundCutIn; }
 
 double PlaneDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 

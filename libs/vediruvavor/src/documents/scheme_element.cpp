@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "documents/radial_fan_scheme.h"
 #include "documents/scheme_bends.h"
 #include "documents/scheme_heights.h"
 #include "documents/scheme_symbols.h"
 #include "documents/vec3.h"
 #include "elements/bends.h"
-#include "documents/radial_fan_scheme.h"
+#include "elements/element_types.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"
@@ -36,7 +37,8 @@ void LowerLevelLegs(CElemData& r, double b) {
 }
 
 void DrawBend(int type, CElemData& r, int style) {
-  const bool turned13 = type == 13 && r.variant < 180 && r.axis == 1 && r.orientation == 0 && r.direction == 0;
+  const bool turned13 =
+      type == types::kRectBend45 && r.variant < 180 && r.axis == 1 && r.orientation == 0 && r.direction == 0;
   if (BendOrientation(r) == 0 && !turned13) {
     LowerToAxis(r);
   } else {
@@ -63,11 +65,12 @@ void DrawDamper(const SchemeSettings& s, int type, CElemData& r) {
   if (r.axis == 0) LowerToAxis(r);
   const double stroke = 2 / s.scale;
   const P3 q = AxisPoint(r);
-  if (type == 11 || type == 12) {
+  if (type == types::kRectDamper || type == types::kRoundDamper) {
     const dt::MathPoint c = ProjectScheme(q);
     dt::Circle(c.x, c.y, 0.08 * stroke, dt::kStyleMain);
   }
-  const int strokeStyle = type == 27 || type == 28 ? kFireDamperStroke : dt::kStyleMain;
+  const int strokeStyle =
+      type == types::kRectFireDamper || type == types::kRoundFireDamper ? kFireDamperStroke : dt::kStyleMain;
   if (SchemeLevel(r.conn1.z, r.conn2.z)) {
     DrawLine3D({q.x, q.y, q.z - stroke}, {q.x, q.y, q.z + stroke}, static_cast<std::int16_t>(strokeStyle));
   } else {
@@ -170,7 +173,7 @@ void DrawChamber(CElemData& r, int style) {
 }
 
 void DrawDuctFan(int type, CElemData& r) {
-  if (type == 26) {
+  if (type == types::kRoundDuctFan) {
     r.conn1.height = r.conn1.width;
     const auto back = v3::Dir(Conn2(r), Conn1(r));
     if (back) {
@@ -183,7 +186,7 @@ void DrawDuctFan(int type, CElemData& r) {
     }
   }
   if (r.conn1.height > r.conn1.width) r.conn1.width = r.conn1.height;
-  if (type == 25 && r.axis == 0 && r.conn1.height > kSchemeLevel) LowerToAxis(r);
+  if (type == types::kDuctFan && r.axis == 0 && r.conn1.height > kSchemeLevel) LowerToAxis(r);
   DrawDuctFanSymbol(r);
 }
 
@@ -191,7 +194,7 @@ void CutInHeights(int type, CElemData& r) {
   const bool rectangularBranch = r.variant >= kRectangularBranch;
   const bool allLevel = SchemeLevel(r.conn2.z, r.axisZ) && SchemeLevel(r.conn1.z, r.axisZ) && SchemeLevel(r.conn3.z, r.axisZ);
   if (rectangularBranch && allLevel) {
-    if (type == 18) {
+    if (type == types::kRectCutIn) {
       if (std::fabs(r.conn1.height - r.conn2.height) > kSchemeLevel) r.conn1.height = r.conn2.height;
       LowerToAxis(r);
     } else {
@@ -199,7 +202,7 @@ void CutInHeights(int type, CElemData& r) {
     }
   } else if (rectangularBranch) {
     r.axisZ = r.conn2.z > r.axisZ ? r.conn1.z - r.conn3.width : r.conn1.z;
-  } else if (type == 18 && allLevel) {
+  } else if (type == types::kRectCutIn && allLevel) {
     r.conn2.z -= r.conn2.height / 2;
   }
 }

@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "base/vent_services.h"
 #include "documents/callouts.h"
 #include "documents/height_marks.h"
 #include "documents/scheme_texts.h"
 #include "elements/element.h"
-#include "hostapi/objects.h"
+#include "elements/element_types.h"
 #include "hostapi/object_picking.h"
-#include "base/vent_services.h"
+#include "hostapi/objects.h"
 
 namespace vent {
 namespace {
@@ -18,10 +19,17 @@ constexpr double kPickSize = 30;            // the host's search size, in tenths
 constexpr int kEndCommand = 0;              // the one item of the process's menu ends it
 
 bool StraightOrDamper(int type) {
-  return type == 1 || type == 6 || type == 11 || type == 12 || (type >= 27 && type <= 30);
+  return type == types::kRectDuct || type == types::kRoundDuct || type == types::kRectDamper ||
+         type == types::kRoundDamper || (type >= types::kRectFireDamper && type <= types::kRoundSilencer);
 }
-bool IsDamper(int type) { return type == 11 || type == 12 || (type >= 27 && type <= 30); }
-bool IsBendType(int type) { return type == 2 || type == 7 || type == 13 || type == 14; }
+bool IsDamper(int type) {
+  return type == types::kRectDamper || type == types::kRoundDamper ||
+         (type >= types::kRectFireDamper && type <= types::kRoundSilencer);
+}
+bool IsBendType(int type) {
+  return type == types::kRectBend90 || type == types::kRoundBend90 || type == types::kRectBend45 ||
+         type == types::kRoundBend45;
+}
 
 }  // namespace
 
@@ -29,10 +37,13 @@ bool MayMarkOnScheme(int type, const CElemData& r, int mode) {
   const bool level = std::fabs(r.conn1.z - r.conn2.z) <= kRunLevel;
   if (mode == kMarkHeights) {
     if (IsDamper(type)) return false;
-    return ((type == 1 || type == 6) && level) || IsBendType(type) || type == 10 || type == 21;
+    return ((type == types::kRectDuct || type == types::kRoundDuct) && level) || IsBendType(type) ||
+           type == types::kDiffuser || type == types::kGrille;
   }
   if (mode == kMarkDesignations) {
-    return StraightOrDamper(type) || type == 15 || (type >= 22 && type <= 26) || type == 10 || type == 21;
+    return StraightOrDamper(type) || type == types::kRadialFan ||
+           (type >= types::kChamber && type <= types::kRoundDuctFan) || type == types::kDiffuser ||
+           type == types::kGrille;
   }
   return false;
 }

@@ -4,6 +4,7 @@
 
 #include "documents/scheme_bends.h"
 #include "documents/vec3.h"
+#include "elements/element_types.h"
 #include "equipment/silencer_code.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"
@@ -35,7 +36,7 @@ void DrawFanSymbol(int type, const CElemData& r) {
   const double radius = r.conn1.width / 2;
   P3 m;
   std::optional<P3> u, v;
-  if (type == 23) {
+  if (type == types::kAxialFan) {
     m = v3::Mid(p1, p2);
     u = Dir(p2, q);
     v = Dir(p2, p3);
@@ -53,7 +54,7 @@ void DrawFanSymbol(int type, const CElemData& r) {
   const P3 b[4] = {Along(Along(m, *u, r2), *v, -h), Along(Along(m, *u, -r2), *v, h),
                    Along(Along(m, *u, -r2), *v, -h), Along(Along(m, *u, r2), *v, h)};
   for (int i = 0; i < 4; ++i) Line(b[i], b[(i + 1) % 4]);
-  if (type == 23) {
+  if (type == types::kAxialFan) {
     Line(p1, p2);
     return;
   }

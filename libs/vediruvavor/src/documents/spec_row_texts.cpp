@@ -3,13 +3,14 @@
 #include <cstring>
 #include <utility>
 
-#include "elements/cut_code.h"
+#include "base/format_amount.h"
 #include "documents/doc_vent.h"
 #include "documents/document_helpers.h"
 #include "documents/document_ids.h"
-#include "base/format_amount.h"
-#include "platform/codepage.h"
 #include "documents/specification.h"
+#include "elements/cut_code.h"
+#include "elements/element_types.h"
+#include "platform/codepage.h"
 
 namespace vent {
 namespace {
@@ -86,7 +87,7 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
       break;
     case 7:
     case 14: {
-      const int angle = d.variant != 0 ? d.variant : (type == 7 ? 90 : 45);
+      const int angle = d.variant != 0 ? d.variant : (type == types::kRoundBend90 ? 90 : 45);
       name = Printf("%s%i@1 @2~%.0f", t(docs::kBend).c_str(), angle, a1);
       break;
     }
@@ -114,8 +115,8 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
     case 19: {
       // The hundreds of the cut code mark a rectangular branch.
       const std::string branch = fit::DecodeCutCode(d.variant).mounting != 0 ? Printf("%.0f x %.0f", b3, a3) : Printf("@2~%.0f", a3);
-      name = type == 18 ? Printf("%s %.0f x %.0f / %s", t(docs::kCutIn).c_str(), a1, b1, branch.c_str())
-                        : Printf("%s @2~%.0f / %s", t(docs::kCutIn).c_str(), a1, branch.c_str());
+      name = type == types::kRectCutIn ? Printf("%s %.0f x %.0f / %s", t(docs::kCutIn).c_str(), a1, b1, branch.c_str())
+                                       : Printf("%s @2~%.0f / %s", t(docs::kCutIn).c_str(), a1, branch.c_str());
       break;
     }
     case 20:
@@ -143,16 +144,17 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
       name = " ";
       break;
   }
-  const bool noMaterial = type == 10 || type == 11 || type == 12 || (type >= 27 && type <= 30);
+  const bool noMaterial = type == types::kDiffuser || type == types::kRectDamper || type == types::kRoundDamper ||
+                          (type >= types::kRectFireDamper && type <= types::kRoundSilencer);
   if (form != kSpecificationForm1 || noMaterial || d.materialIndex == 0) return;
   const int m = c.FindMaterial(d.materialIndex);
   if (m < 0) return;
   const CParamMat& material = c.materials[static_cast<std::size_t>(m)];
   const std::string materialName = docs::FieldText(material.name, sizeof material.name);
   second = "\r\n";
-  if (type == 21) {
+  if (type == types::kGrille) {
     second = "\r\n" + materialName;
-  } else if (type == 22) {
+  } else if (type == types::kChamber) {
     second += c.ChamberKindText(d.variant) + "\r\n" + materialName;
   } else if (d.density > kSheetPresent && d.thickness > kSheetPresent) {
     const std::string thickness = c.StyleLibraryIsVentilation() ? FormatAmount(d.thickness) : Printf("%.2f", d.thickness);

@@ -2,20 +2,21 @@
 #include <cstring>
 #include <memory>
 
-#include "equipment/axial_fan.h"
-#include "documents/quiet_read.h"
-#include "documents/doc_vent.h"
-#include "documents/document_helpers.h"
-#include "equipment/duct_fans.h"
-#include "elements/element.h"
 #include "base/frame.h"
-#include "hostapi/objects.h"
-#include "platform/codepage.h"
-#include "equipment/radial_fan.h"
-#include "equipment/roof_fan.h"
-#include "documents/specification.h"
 #include "base/vent_host.h"
 #include "base/view_records.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "documents/quiet_read.h"
+#include "documents/specification.h"
+#include "elements/element.h"
+#include "elements/element_types.h"
+#include "equipment/axial_fan.h"
+#include "equipment/duct_fans.h"
+#include "equipment/radial_fan.h"
+#include "equipment/roof_fan.h"
+#include "hostapi/objects.h"
+#include "platform/codepage.h"
 
 namespace vent {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 constexpr double kMetreTolerance = 0.01;
 constexpr double kShortestDuct = 0.5;  // m: a shorter duct counts as one metre
 
-bool IsFan(int type) { return type == 15 || (type >= 23 && type <= 26); }
+bool IsFan(int type) { return type == types::kRadialFan || (type >= types::kAxialFan && type <= types::kRoundDuctFan); }
 
 // A fan's texts come from its own class, read back from the placed object.
 bool FanTexts(int type, std::int32_t object, int form, bool ventilation, CElemData& data, std::string& name,

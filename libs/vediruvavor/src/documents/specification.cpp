@@ -3,19 +3,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "documents/doc_vent.h"
-#include "documents/document_helpers.h"
-#include "documents/document_ids.h"
 #include "base/file_lookup.h"
 #include "base/format_amount.h"
 #include "base/frame.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "documents/doc_vent.h"
+#include "documents/document_helpers.h"
+#include "documents/document_ids.h"
+#include "elements/element_types.h"
 #include "hostapi/documents.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "base/vent_host.h"
-#include "base/vent_services.h"
 
 namespace vent {
 namespace {
@@ -32,12 +33,19 @@ struct SpecColumns {
 constexpr SpecColumns kForm0Columns{1, 3, 0, 0, 0, 4, 5, 6};
 constexpr SpecColumns kForm1Columns{1, 2, 3, 5, 6, 7, 8, 9};
 
-bool IsEquipment(int type) { return type == 15 || (type >= 23 && type <= 30); }
+bool IsEquipment(int type) {
+  return type == types::kRadialFan || (type >= types::kAxialFan && type <= types::kRoundSilencer);
+}
 // Catalogue items whose name is their mark: the summary writes a word for the kind instead.
 bool NamedByMark(int type) {
-  return type == 10 || type == 11 || type == 12 || type == 21 || type == 22 || (type >= 27 && type <= 30);
+  return type == types::kDiffuser || type == types::kRectDamper || type == types::kRoundDamper ||
+         type == types::kGrille || type == types::kChamber ||
+         (type >= types::kRectFireDamper && type <= types::kRoundSilencer);
 }
-bool HasArea(int type) { return !(type == 10 || type == 11 || type == 12 || type == 15 || (type >= 21 && type <= 30)); }
+bool HasArea(int type) {
+  return !(type == types::kDiffuser || type == types::kRectDamper || type == types::kRoundDamper ||
+           type == types::kRadialFan || (type >= types::kGrille && type <= types::kRoundSilencer));
+}
 
 int KindWord(int type) {
   switch (type) {
@@ -88,7 +96,7 @@ void WriteRows(CDocVent& c, const SpecRows& rows, int form, const std::string& l
         if (NamedByMark(type)) {
           Put(col.typeMark, row.name);
           std::string word = c.Text(KindWord(type));
-          if (type == 21 || type == 22) word += row.second;
+          if (type == types::kGrille || type == types::kChamber) word += row.second;
           Put(col.name, word);
         } else {
           Put(col.typeMark, row.second);

@@ -4,24 +4,18 @@
 #include <cstring>
 #include <set>
 
-#include "documents/aerocalc_exchange.h"
-#include "documents/callouts.h"
 #include "base/database_list.h"
 #include "base/doc_kind.h"
+#include "base/file_lookup.h"
+#include "base/frame.h"
+#include "base/resource_ids.h"
+#include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "documents/aerocalc_exchange.h"
+#include "documents/callouts.h"
 #include "documents/doc_vent.h"
 #include "documents/document_helpers.h"
 #include "documents/document_ids.h"
-#include "elements/element.h"
-#include "base/file_lookup.h"
-#include "base/frame.h"
-#include "hostapi/api2d.h"
-#include "hostapi/curve_styles.h"
-#include "hostapi/group_transfer.h"
-#include "hostapi/object_extent.h"
-#include "hostapi/open_documents.h"
-#include "platform/codepage.h"
-#include "platform/paths.h"
-#include "base/resource_ids.h"
 #include "documents/scheme_bends.h"
 #include "documents/scheme_element.h"
 #include "documents/scheme_items.h"
@@ -29,8 +23,15 @@
 #include "documents/section_attr.h"
 #include "documents/sheet_placement.h"
 #include "documents/vec3.h"
-#include "base/vent_host.h"
-#include "base/vent_services.h"
+#include "elements/element.h"
+#include "elements/element_types.h"
+#include "hostapi/api2d.h"
+#include "hostapi/curve_styles.h"
+#include "hostapi/group_transfer.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/open_documents.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
 
 namespace vent {
 namespace {
@@ -62,20 +63,23 @@ int InsulationStyle() {
 }
 
 bool OneCalloutPerName(int type) {
-  return type == 10 || type == 11 || type == 12 || type == 21 || type == 22 || (type >= 27 && type <= 30);
+  return type == types::kDiffuser || type == types::kRectDamper || type == types::kRoundDamper ||
+         type == types::kGrille || type == types::kChamber ||
+         (type >= types::kRectFireDamper && type <= types::kRoundSilencer);
 }
 
 // The callout rule of the scheme: ducts by their mark, named equipment once per name, fans always.
 void SchemeCallout(const SchemeSettings& s, int type, CElemData& r, CalloutNames& names) {
-  if (type == 21) {
+  if (type == types::kGrille) {
     const P3 p = v3::Along(Conn1(r), v3::Dir(Conn1(r), Conn2(r)).value_or(P3{}), kGrilleCalloutStep / s.scale);
     SetAxisPoint(r, p);
-  } else if (type >= 23 && type <= 26) {
+  } else if (type >= types::kAxialFan && type <= types::kRoundDuctFan) {
     const P3 p = v3::Along(Conn1(r), v3::Dir(Conn1(r), Conn2(r)).value_or(P3{}), r.length / 2);
     SetAxisPoint(r, p);
   }
   if (OneCalloutPerName(type) && !names.First(r.text1, sizeof r.text1)) return;
-  if (type == 1 || type == 6 || OneCalloutPerName(type) || type == 15 || (type >= 23 && type <= 26))
+  if (type == types::kRectDuct || type == types::kRoundDuct || OneCalloutPerName(type) || type == types::kRadialFan ||
+      (type >= types::kAxialFan && type <= types::kRoundDuctFan))
     DrawCallout(s, {}, type, r, kCalloutOnScheme, false, {});
 }
 

@@ -4,13 +4,14 @@
 #include <cstring>
 #include <memory>
 
-#include "elements/bends.h"
 #include "base/dialog_hooks.h"
 #include "base/frame.h"
+#include "base/vent_services.h"
+#include "elements/bends.h"
+#include "elements/element_types.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "base/vent_services.h"
 #include "libkit/whole_number.h"
 
 namespace vent {
@@ -310,7 +311,7 @@ void CTurn::SetRequestMenu() {
     menu = square ? kMenuBendFree : hasOtherExecution ? kMenuBendTurnOther : kMenuBendTurn;
   } else if (rect) {
     menu = !square && hasOtherExecution ? kMenuBendAngleOther : kMenuBendAngle;
-  } else if (d.anchor == 1 || type == 13) {
+  } else if (d.anchor == 1 || type == types::kRectBend45) {
     menu = kMenuBendFree;
     d.angleInput = 0;
   } else {
@@ -411,13 +412,13 @@ int CTurn::FitGeometry(const ParamTest& c) {
 }
 
 double CTurn::DirectionAngle() const {
-  if (type == 13 || type == 14) return CElement::DirectionAngle();
+  if (type == types::kRectBend45 || type == types::kRoundBend45) return CElement::DirectionAngle();
   return data.angle + (data.axis == 0 && data.orientation == 1 && data.anchor == 2 ? 180 : 0);
 }
 
 bool CTurn::ShowDialog(int mode) {
   // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
-  KeepAngleCode(type == 13 ? 45 : 90);
+  KeepAngleCode(type == types::kRectBend45 ? 45 : 90);
   bool other = hasOtherExecution != 0;
   if (!ShowTurnRectDlg(mode, data, other)) return false;
   // The dialog may have changed the section or the execution, so the flag it hands back may be the

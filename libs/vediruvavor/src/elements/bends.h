@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "elements/element_types.h"
 
 namespace vent {
 
@@ -109,7 +110,7 @@ class CTurn : public CElement {
  protected:
   virtual bool ListFile(std::string& path) const;
   bool HasElements() const;
-  bool Round() const { return type == 7 || type == 14; }
+  bool Round() const { return type == types::kRoundBend90 || type == types::kRoundBend45; }
   // The row's sizes are the bend's section (turned by the orientation) within the size tolerance.
   bool RowHasSection(const BendRow& r) const;
 

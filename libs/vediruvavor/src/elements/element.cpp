@@ -105,7 +105,7 @@ void CElement::GetSizes(double out[4]) const {
     out[0] = c1.width, out[1] = 0, out[2] = c2.width, out[3] = 0;
   } else if (data.orientation == 1 || data.orientation == 3) {
     out[0] = c1.height, out[1] = c1.width;
-    if (type == 5) {
+    if (type == types::kCirRectTransition) {
       out[2] = c2.width, out[3] = 0;
     } else {
       out[2] = c2.height, out[3] = c2.width;
@@ -121,7 +121,7 @@ void CElement::SetSizes(const double in[4]) {
   if (c1.height < kRoundBelow) return;
   if (data.orientation == 1 || data.orientation == 3) {
     c1.height = in[0], c1.width = in[1];
-    if (type == 5) {
+    if (type == types::kCirRectTransition) {
       c2.width = in[2];
     } else {
       c2.height = in[2], c2.width = in[3];
@@ -145,7 +145,7 @@ bool CElement::ApplyInsulation(int sign) {
   if (!IsInsulated()) return false;
   const double grow = sign * 2.0 * insulation.thickness;
   std::vector<CElemConn*> conns{&data.conn1, &data.conn2};
-  if (type == 3 || type == 8 || type == 18) conns.push_back(&data.conn3);
+  if (type == types::kRectTee || type == types::kRoundTee || type == types::kRectCutIn) conns.push_back(&data.conn3);
   for (CElemConn* c : conns) {
     c->width += grow;
     if (c->height > kRoundBelow) c->height += grow;

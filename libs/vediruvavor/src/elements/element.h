@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "elements/elem_records.h"
 #include "base/records.h"
+#include "elements/elem_records.h"
+#include "elements/element_types.h"
 #include "hostapi/processes.h"
 
 namespace vent {
@@ -172,6 +173,8 @@ class CElement {
   }
   // After a plain placement: the flexible inserts of a fan.
   virtual void AddFlexInserts() {}
+  // Whether `optionFlag` is the wish for flexible inserts at placing (the fans'), not a drawing option.
+  virtual bool PlacesFlexInserts() const { return false; }
   // Dialog, then one host process after another until the user cancels; false when the dialog was.
   bool RunPlacement();
   // The dialog mode for an element under edit: 10 for one joined to others as its type tells
@@ -182,7 +185,7 @@ class CElement {
   virtual bool CanStartFreely() const;
   // Round elements keep a height below 0.1 in their sections.
   virtual bool RoundSection() const { return false; }
-  bool IsTerminal() const { return type == 10 || type == 21; }
+  bool IsTerminal() const { return type == types::kDiffuser || type == types::kGrille; }
   virtual int OnCursorStep(int command, double* x, double* y, dt::RequestInfo* request, void* phantom, int dynamic);
   virtual int OnPlacementStep(int command, double* x, double* y, double* angle, dt::RequestInfo* request,
                               void* phantom, int dynamic);

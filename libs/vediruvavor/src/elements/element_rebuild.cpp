@@ -95,7 +95,7 @@ bool CElement::RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool
                    data.conn3.y + (data.conn2.y - data.conn1.y), data.conn3.z + (data.conn2.z - data.conn1.z),
                    data.length, x, y, z);
       data.conn3.x = x, data.conn3.y = y, data.conn3.z = z;
-    } else if (type == 20) {
+    } else if (type == types::kSBend) {
       data.conn3.x = data.axisX, data.conn3.y = data.axisY, data.conn3.z = data.axisZ;
     }
     if (TurnsAnchorEnds(type)) SwapAnchorEnds(data);

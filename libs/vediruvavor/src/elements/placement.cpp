@@ -178,12 +178,16 @@ bool CElement::RunPlacement() {
   const bool placeAgain = f && f->HasObjects() && f->Config().record.newPositionOnEdit != 0;
   CMainVent* c = Command();
   // Only the flexible inserts ask whether the document is a model.
-  const bool onModel = (type == 16 || type == 17) && c && c->CheckDocKind(0, false);
+  const bool onModel = (type == types::kFlexRect || type == types::kFlexRound) && c && c->CheckDocKind(0, false);
   const int mode = underEdit ? EditDialogMode(placeAgain, onModel) : 1;
-  if (c && underEdit && (placeAgain || type == 1 || type == 6)) c->RebuildConnections();
+  if (c && underEdit && (placeAgain || type == types::kRectDuct || type == types::kRoundDuct)) c->RebuildConnections();
+  const std::uint8_t placedWithAngle = data.angleInput, insertsWish = data.optionFlag;
   if (!ShowDialog(mode)) return false;
   TakeInsulation();
   if (underEdit && !placeAgain) {
+    // Nothing is placed: the placement's own flags, which the dialogs reset for placing, stay.
+    data.angleInput = placedWithAngle;
+    if (PlacesFlexInserts()) data.optionFlag = insertsWish;
     data.insertIntoDuct = 0;
     RedrawAtStored();
     return true;

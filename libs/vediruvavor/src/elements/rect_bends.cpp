@@ -208,7 +208,7 @@ std::int32_t RectBendSketch(CTurn& e, const CElemData& p) {
   d.anchor = 1;
   if (d.conn1.width < 0.1 || d.conn1.height < 0.1) d.conn1.width = d.conn2.width, d.conn1.height = d.conn2.height;
   if (d.conn1.width < 0.1) return 0;
-  if (e.type == 13) d.axis = 0;
+  if (e.type == types::kRectBend45) d.axis = 0;
   double A = 500, B = 500;
   if (d.conn1.width <= d.conn1.height - 0.1) A = 250;
   if (d.conn1.width >= d.conn1.height + 0.1) B = 250;

@@ -3,18 +3,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/dialog_hooks.h"
+#include "base/frame.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_services.h"
+#include "elements/element_types.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "elements/tees.h"
-#include "base/dialog_hooks.h"
-#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "base/scheme_drawing.h"
-#include "base/vent_services.h"
 
 namespace vent {
 namespace {
@@ -231,7 +232,7 @@ std::vector<std::uint8_t> CThreeRect::WriteBlock() const {
   block.macro = macro;
   block.variant = data.variant;
   block.size2 = static_cast<float>(GetSize2());
-  block.length = type == 8 ? static_cast<float>(data.length) : 0.0f;
+  block.length = type == types::kRoundTee ? static_cast<float>(data.length) : 0.0f;
   block.offset = static_cast<float>(data.dimension2);
   block.thickness = data.thickness;
   block.density = data.density;
@@ -252,7 +253,7 @@ void CThreeRect::UnpackTail() {
   d.conn3.width = d.conn1.width, d.conn3.height = d.conn1.height;
   d.thickness = block_.thickness;
   d.density = block_.density;
-  if (type == 8) {
+  if (type == types::kRoundTee) {
     d.length = block_.length;
     d.conn2.height = 0;
   }
@@ -510,7 +511,7 @@ bool CThreeRect::Place() {
 bool CThreeRect::SnapToDuct(double x, double y, int flag) {
   const CElemData before = data;
   // The duct must hold the main piece: the rectangular tee keeps no length of its own.
-  if (type == 3) data.length = MainLength();
+  if (type == types::kRectTee) data.length = MainLength();
   bool found = CElement::SnapToDuct(x, y, flag);
   if (!found && (data.anchor == 1 || data.anchor == 3)) {
     const double along = data.anchor == 1 ? data.angle : data.angle + 180;

@@ -3,18 +3,19 @@
 #include <cstring>
 #include <utility>
 
+#include "base/dialog_hooks.h"
+#include "base/frame.h"
+#include "base/vent_services.h"
 #include "elements/const_rect.h"
+#include "elements/element_types.h"
 #include "elements/primitives.h"
 #include "elements/sketch.h"
 #include "elements/transitions.h"
-#include "base/dialog_hooks.h"
-#include "base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "base/vent_services.h"
 
 namespace vent {
 namespace {
@@ -328,7 +329,7 @@ std::vector<std::uint8_t> CRectRect::WriteBlock() const {
   std::memset(&block, 0, sizeof block);
   block.macro = macro;
   block.variant = data.variant;
-  block.width2 = static_cast<float>(type == 20 ? data.dimension2 : data.conn2.width);
+  block.width2 = static_cast<float>(type == types::kSBend ? data.dimension2 : data.conn2.width);
   block.height2 = static_cast<float>(data.conn2.height);
   block.length = static_cast<float>(data.length);
   block.thickness = data.thickness;

@@ -2,18 +2,19 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "elements/bends.h"
-#include "elements/fitting_marks.h"
-#include "elements/sketch.h"
 #include "base/dialog_hooks.h"
 #include "base/frame.h"
+#include "base/scheme_drawing.h"
+#include "base/vent_host.h"
+#include "base/view_records.h"
+#include "elements/bends.h"
+#include "elements/element_types.h"
+#include "elements/fitting_marks.h"
+#include "elements/sketch.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
-#include "base/scheme_drawing.h"
-#include "base/vent_host.h"
-#include "base/view_records.h"
 
 namespace vent {
 namespace {
@@ -94,7 +95,7 @@ bool CTurn90Cir::ConnectionAccepted(const ParamTest& c) const {
 
 bool CTurn90Cir::ShowDialog(int mode) {
   // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
-  data.variant = static_cast<std::int16_t>(type == 14 ? 45 : 90);
+  data.variant = static_cast<std::int16_t>(type == types::kRoundBend45 ? 45 : 90);
   return ShowTurnCirDlg(mode, data);
 }
 
@@ -300,7 +301,7 @@ std::int32_t CTurn90Cir::DrawSketch(const CElemData& p) {
     double o = 0, h = 0;
     DimensionSizes(dg / 2, o, h);
     const auto f = [](double v) { return static_cast<float>(v); };
-    if (!(type == 14 && d.orientation == 1))
+    if (!(type == types::kRoundBend45 && d.orientation == 1))
       DrawDimension(false, "R", f(x1), f(y1 - D / 2), f(x2), f(y2 - D / 2), -o, h, false);
     if (d.direction == 0) DrawRoundConnectionMarker(x2, y2, D, 180);
   }

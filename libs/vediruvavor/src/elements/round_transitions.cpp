@@ -3,15 +3,16 @@
 #include <cstring>
 #include <memory>
 
-#include "elements/transitions.h"
 #include "base/dialog_hooks.h"
 #include "base/frame.h"
+#include "base/vent_services.h"
+#include "elements/element_types.h"
+#include "elements/transitions.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
-#include "base/vent_services.h"
 
 namespace vent {
 namespace {
@@ -276,7 +277,7 @@ void CCirCir::AreaAndMass(CElemData& p) const {
 
 int CCirCir::FitGeometry(const ParamTest& c) {
   CElemData& d = data;
-  if (type == 10) d.anchor = 1;
+  if (type == types::kDiffuser) d.anchor = 1;
   const std::int16_t oldAxis = d.axis;
   TakeRoundTransitionAxis(d, c);
   int result = -1;

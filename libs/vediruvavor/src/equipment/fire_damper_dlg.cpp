@@ -266,7 +266,8 @@ void TStopFireDlg2::TakeLoadedRow(const CRecordSFX& row) {
       record = EmptySFX();
       record.nIsp = static_cast<float>(Params.materialIndex);
       SetFieldText(record.MK_STOP, sizeof record.MK_STOP, FieldText(Params.text1, sizeof Params.text1));
-      record.size1 = static_cast<float>(Params.conn1.width < kFddSmallestDefaultSize ? kFddDefaultSize : Params.conn1.width);
+      const double width = Params.conn1.width;  // a copy: no reference into the packed block
+      record.size1 = static_cast<float>(width < kFddSmallestDefaultSize ? kFddDefaultSize : width);
       // The last-used height too: the user gets the size he chose last.
       if (Rectangular()) record.size2 = static_cast<float>(Params.conn1.height);
       record.nSet = BlockInstallKind(Params);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/format_amount.h"
+#include "elements/element_types.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 
@@ -223,15 +224,17 @@ void ElementRows(EstimateList& list, int type, const CElemData& p, const RowCont
     case 10:
     case 22:
     case 21:
-      list.Accumulate(type == 21 ? kGrilles : kDiffusers, typeKey + ", " + relativeHeight, 1, true, Price(p));
+      list.Accumulate(type == types::kGrille ? kGrilles : kDiffusers, typeKey + ", " + relativeHeight, 1, true,
+                      Price(p));
       return;
     case 11:
     case 12:
     case 27:
     case 28: {
       int code = p.variant;
-      if (type == 12 && code >= 10) code -= 10;
-      const int first = type == 11 || type == 12 ? kFirstDamperDrive : kFirstFireDamperDrive;
+      if (type == types::kRoundDamper && code >= 10) code -= 10;
+      const int first =
+          type == types::kRectDamper || type == types::kRoundDamper ? kFirstDamperDrive : kFirstFireDamperDrive;
       list.Accumulate(kDampers,
                       typeKey + ", Сечение=" + (rectangular ? "прямоугольное, " : "круглое, ") + "Привод=" +
                           context.text(first + code) + SizeText(p),

@@ -134,14 +134,14 @@ void TSBildVDC::TakeLayers(int mode) {
 }
 
 int TSBildVDC::FirstFreeNumber(int type) const {
-  const std::vector<int>& codes = type == 1 ? lstSupplyCodes : lstExhaustCodes;
+  const std::vector<int>& codes = type == kSystemSupply ? lstSupplyCodes : lstExhaustCodes;
   int n = 1;
   while (std::find(codes.begin(), codes.end(), type * kCodeStep + n) != codes.end()) ++n;
   return n;
 }
 
 int TSBildVDC::NextFreeNumber(int type, int start, int step) const {
-  const std::vector<int>& codes = type == 1 ? lstSupplyCodes : lstExhaustCodes;
+  const std::vector<int>& codes = type == kSystemSupply ? lstSupplyCodes : lstExhaustCodes;
   if (start == 0) start = 1;
   const auto taken = [&](int n) { return std::find(codes.begin(), codes.end(), type * kCodeStep + n) != codes.end(); };
   int n = start;

@@ -115,7 +115,8 @@ void TSNewVDlg::FillLayers() {
   pCheckBoxIntoVent->SetChecked(false);
   FitNameColumn(pListLayer);
   FitStateColumn();
-  (recSystem.systemKind != 0 && recSystem.systemKind != -1 ? pCheckBoxIntoVent : pCheckBoxOutVent)->SetChecked(true);
+  (recSystem.systemKind != kSystemExhaust && recSystem.systemKind != kSystemNone ? pCheckBoxIntoVent : pCheckBoxOutVent)
+      ->SetChecked(true);
   pListLayer->ClearItems();
   lstTaken.clear();
   lstExhaustCodes.clear();
@@ -125,14 +126,14 @@ void TSNewVDlg::FillLayers() {
     int state = kNoRow;
     if (ReadViewRecord(view, state, record, dic_) != 1) continue;
     if (state == kWithSystem) {
-      (record.systemKind == 1 ? lstSupplyCodes : lstExhaustCodes).push_back(record.systemKind * kSystemCode +
-                                                                             record.systemNumber);
+      (record.systemKind == kSystemSupply ? lstSupplyCodes : lstExhaustCodes)
+          .push_back(record.systemKind * kSystemCode + record.systemNumber);
     } else {
       AddLayerRow(view, state, record, SysText(kNoLevelRow), false);
     }
   }
-  nFreeExhaust = FirstFreeNumber(0);
-  nFreeSupply = FirstFreeNumber(1);
+  nFreeExhaust = FirstFreeNumber(kSystemExhaust);
+  nFreeSupply = FirstFreeNumber(kSystemSupply);
   SetTypeMark();
   bListFilled = true;
 }
@@ -236,7 +237,7 @@ TContDlg::TContDlg(ui::TComponent* owner, DatabaseList& databases, const std::st
     : TSBildVDC(owner, databases, base, dic) {}
 
 std::string TContDlg::EntryText(int type, int number) const {
-  return " " + SysText(type == 0 ? kExhaustMark : kSupplyMark) + std::to_string(number);
+  return " " + SysText(type == kSystemExhaust ? kExhaustMark : kSupplyMark) + std::to_string(number);
 }
 
 void TContDlg::ReadCurrentSystem() {

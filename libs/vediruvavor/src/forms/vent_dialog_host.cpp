@@ -4,20 +4,17 @@
 
 #include "base/file_lookup.h"
 #include "base/frame.h"
-#include "hostapi/dialogs.h"
-#include "base/own_texts.h"
 #include "base/vent_helpers.h"
 #include "base/vent_host.h"
+#include "base/vent_services.h"
+#include "hostapi/dialogs.h"
 
 namespace vent {
 namespace {
 
 class LibraryDialogHost : public dialogs::DialogHost {
  public:
-  std::string Text(int id) override {
-    Frame* frame = LoadedFrame();
-    return frame && frame->HasObjects() ? frame->Dic().GetString(id) : OwnText(id);
-  }
+  std::string Text(int id) override { return LoadedText(id); }
   void Error(const std::string& text) override { Host().Error(text); }
   bool FindFile(std::string& path) override { return vent::FindVentFile(path); }
   void TaskAccess(bool on) override { Host().TaskAccess(on); }

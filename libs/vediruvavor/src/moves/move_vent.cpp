@@ -158,6 +158,8 @@ std::int32_t ReplaceObject(CElement& element, std::int32_t object, const CElemDa
 std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& record, bool restore) {
   std::unique_ptr<CElement> element(CreateElementByType(type));
   if (!element) return 0;
+  // The block's own part (a piece of equipment's catalogue row) is not in the record: it is kept.
+  if (object != 0) element->ReadStored(object);
   CElemData at = record;
   double x = 0, y = 0, angle = 0;
   if (dt::GetMacroPlacement(object, x, y, angle)) at.x = x, at.y = y, at.angle = angle;
