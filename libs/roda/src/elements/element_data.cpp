@@ -15,6 +15,7 @@ namespace param = dt::automation::param;
 constexpr double kLargestReal = 1e10;
 constexpr int kLayerHidden = 1, kLayerLocked = 2;
 constexpr int kStoreFirst = 0, kStoreSecond = 2, kStoreThird = 0;
+constexpr std::int32_t kRedefineInPlace = 3;
 
 // The bare file name a macro object of this library may carry in place of the folder-qualified one.
 constexpr const char* kBareLibraryName = "Roda.dtw";
@@ -118,6 +119,7 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   }
   value = v;
   inputType = type;
+  readInputType = type;
   stamp = low;  // the low 32 bits, sign-extended
   return ReadOwn(block, size);
 }
@@ -128,7 +130,7 @@ bool CElementData::WriteParams(dt::automation::IParamStruct& params, dt::referen
   ParamBlock block(params);
   WriteOwn(block);
   block.SetDouble(0, value);
-  block.SetInt(1, inputType);
+  block.SetInt(1, inputType == kRedefineInPlace && readInputType >= 0 ? readInputType : inputType);
   block.SetInt(2, static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp & 0xFFFFFFFF)), ItemType::kLong);
   params.SetProperty(1, GetVoreApp().libraryName);
   params.SetProperty(2, LibText(kStrLibraryName));

@@ -49,6 +49,9 @@ class CElementData {
   double angle = 0;
   double value = 0;
   std::int32_t inputType = 0;
+  // The input type the object was read with (-1: none): redefining it in place keeps it, so an
+  // unchanged edit leaves the block as it was.
+  std::int32_t readInputType = -1;
   std::int64_t stamp = 0;
   std::int32_t layer = -1;
 
