@@ -1,5 +1,6 @@
 #include "rebuild/wall_network.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/vore_app.h"
@@ -171,10 +172,11 @@ void WallNetwork::DoorsInWall(int wall, std::vector<int>& indices, std::vector<P
   OpeningsIn(walls[static_cast<std::size_t>(wall)], doors, doorFootprints, indices, offsets);
 }
 
-void WallNetwork::FitOpeningsToWalls() {
+void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
   std::vector<int> indices;
   std::vector<PlanPoint> offsets;
   for (int i = 0; i < static_cast<int>(walls.size()); ++i) {
+    if (!only.empty() && !only[static_cast<std::size_t>(i)]) continue;
     const NetWall& w = walls[static_cast<std::size_t>(i)];
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
@@ -189,9 +191,11 @@ void WallNetwork::FitOpeningsToWalls() {
   }
 }
 
-void WallNetwork::WallPass() {
+void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>& draw) {
   IndexWalls();
   for (int a = 0; a < static_cast<int>(walls.size()); ++a) {
+    const auto i = static_cast<std::size_t>(a);
+    if (!cut.empty() && !cut[i]) continue;
     sections.clear();
     if (walls[static_cast<std::size_t>(a)].data.baseLineMode != 2) {
       SectionWall(a);
@@ -203,17 +207,20 @@ void WallNetwork::WallPass() {
         }
       }
     }
-    DrawWall(a);
+    if (draw.empty() || draw[i]) DrawWall(a);
   }
   sections.clear();
   wallGrid_.Clear();
 }
 
-void WallNetwork::RedrawColumns() {
+void WallNetwork::RedrawColumns(const std::vector<char>& only) {
   auto& doc = appbase::GetDocument2D();
   if (!doc || columns.empty()) return;
+  if (!only.empty() && std::find(only.begin(), only.end(), 1) == only.end()) return;
   doc->BeginGroup(1);
-  for (NetColumn& c : columns) {
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    if (!only.empty() && !only[j]) continue;
+    NetColumn& c = columns[j];
     const dt::reference old = c.data.objectRef;
     doc->BeginMacro(0);
     const int style = c.data.thickOutline == 1 ? kColumnOutlineStyle : kColumnThinStyle;
@@ -286,11 +293,16 @@ void WallNetwork::RedrawAxesAndGrids() {
   }
 }
 
-void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick) {
+void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
+                               bool whole) {
   if (!CollectElements()) return;
   const CVoreApp& app = GetVoreApp();
   scaleChanged = std::fabs(app.viewScale - scale) >= kTolerance;
   if (scaleChanged) scale = app.viewScale;
+  std::vector<char> cut, draw, columnsToDraw;
+  const bool some = !whole && !scaleChanged && wallDraw == -1 && columnHatched == -1 &&
+                    MarkChanged(cut, draw, columnsToDraw);
+  if (!some) cut.clear(), draw.clear(), columnsToDraw.clear();
   if (wallDraw != -1 && wallBaseLine != -1 && wallThick != -1) {
     for (NetWall& w : walls) {
       w.data.drawMode = wallDraw;
@@ -305,7 +317,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
     }
   }
   ids.Size(columns.size(), windows.size(), doors.size());
-  FitOpeningsToWalls();
+  FitOpeningsToWalls(draw);
   for (std::size_t j = 0; j < columns.size(); ++j) {
     NetColumn& c = columns[j];
     BuildColumnContour(c.data, browser_.columnStyles, static_cast<std::int32_t>(j), c.contour, c.cutContour);
@@ -323,15 +335,16 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
     d.contour.Place({d.data.x, d.data.y}, d.data.angle * kDegree);
   }
   nextContourId = ids.wall;
-  WallPass();
+  WallPass(cut, draw);
   for (NetColumn& c : columns) {
     c.contour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
     c.cutContour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
   }
   for (NetWindow& w : windows) w.contour.Unplace({w.data.x, w.data.y}, w.data.angle * kDegree);
   for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
-  RedrawColumns();
+  RedrawColumns(columnsToDraw);
   if (scaleChanged) RedrawAxesAndGrids();
+  NoteStanding();
 }
 
 }  // namespace roda
