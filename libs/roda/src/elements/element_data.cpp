@@ -34,6 +34,19 @@ int IntOf(const dt::automation::PropertyValue& v) {
 
 bool IsSaneReal(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestReal; }
 
+bool LayerReadable(int layer) {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (layer == -1 || !host || !doc) return true;
+  const dt::reference layerRef = doc->LayerOfNumber(layer);
+  const auto state = layerRef != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
+  if (!state) return true;
+  state->Init();
+  if (!doc->ReadParams(layerRef, *state, -1)) return true;
+  const int s = IntOf(state->Property(1));
+  return s != kLayerHidden && s != kLayerLocked;
+}
+
 void CElementData::DeclareOwn(ParamBlock& block) {
   for (const FieldRef& f : BlockItems()) {
     switch (f.type) {
@@ -96,17 +109,7 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   if (command != 0 && IntOf(params.Property(3)) != command) return false;
   // The object's layer; a layer switched off or locked (states 1 and 2) keeps its objects unread.
   layer = doc->LayerNumber(object);
-  if (layer != -1) {
-    const dt::reference layerRef = doc->LayerOfNumber(layer);
-    const auto state = layerRef != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
-    if (state) {
-      state->Init();
-      if (doc->ReadParams(layerRef, *state, -1)) {
-        const int s = IntOf(state->Property(1));
-        if (s == kLayerHidden || s == kLayerLocked) return false;
-      }
-    }
-  }
+  if (!LayerReadable(layer)) return false;
   // A block from a document is outside input: only this record's own layouts are read.
   const int size = doc->UserParamsSize(object);
   const std::vector<int> sizes = BlockSizes();

@@ -73,5 +73,7 @@ class CElementData {
 
 // Reals a stored block may hold: finite and no larger than any drawing's extent.
 bool IsSaneReal(double value);
+// Objects on a layer switched off or locked are not read (-1: no layer).
+bool LayerReadable(int layer);
 
 }  // namespace roda

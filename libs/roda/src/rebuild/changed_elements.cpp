@@ -44,17 +44,44 @@ Box WallReach(const NetWall& w, double extension) {
   return Padded(line, side + 2 * kTolerance);
 }
 
-// The record as it is stored, its placement and time stamp, and what else its drawing follows.
-template <class Data, class More>
-std::vector<std::uint8_t> RecordKey(Data data, const More& more) {
+// FNV-1a over bytes: a key of what a drawing follows.
+class KeyHash {
+ public:
+  void Bytes(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h_ = (h_ ^ p[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void Value(T v) {
+    Bytes(&v, sizeof v);
+  }
+  std::uint64_t Done() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 14695981039346656037ull;
+};
+
+// The record as it is stored, with its placement and time stamp.
+template <class Data>
+std::uint64_t RecordKey(Data data) {
   ArchiveWriter out;
   data.Serialize(out);
-  out.Real(data.x);
-  out.Real(data.y);
-  out.Real(data.angle);
-  out.Real(static_cast<double>(data.stamp));
-  more(out);
-  return out.Data();
+  KeyHash h;
+  h.Bytes(out.Data().data(), out.Data().size());
+  h.Value(data.x);
+  h.Value(data.y);
+  h.Value(data.angle);
+  h.Value(data.stamp);
+  return h.Done();
+}
+
+// The record's key, made once for a record the collection kept from an earlier one.
+template <class Data, class Records>
+std::uint64_t KeyOf(const Data& data, Records& read) {
+  const auto it = read.find(data.objectRef);
+  if (it == read.end()) return RecordKey(data);
+  if (!it->second.keyMade) it->second.key = RecordKey(data), it->second.keyMade = true;
+  return it->second.key;
 }
 
 }  // namespace
@@ -73,38 +100,36 @@ std::vector<WallNetwork::Standing> WallNetwork::Elements() {
   std::vector<Standing> out;
   out.reserve(walls.size() + columns.size() + windows.size() + doors.size());
   for (const NetWall& w : walls) {
-    out.push_back({w.data.objectRef, RecordKey(w.data, [&](ArchiveWriter& a) {
-                     for (const CWallLayer& l : w.layers) {
-                       a.Int(l.hatch);
-                       a.Real(l.thickness);
-                       a.Real(l.hatchStep);
-                       a.Real(l.hatchAngle);
-                     }
-                   }),
-                   WallReach(w, e)});
+    KeyHash h;
+    h.Value(KeyOf(w.data, wallsRead_));
+    for (const CWallLayer& l : w.layers) {
+      h.Value(l.hatch);
+      h.Value(l.thickness);
+      h.Value(l.hatchStep);
+      h.Value(l.hatchAngle);
+    }
+    out.push_back({w.data.objectRef, h.Done(), WallReach(w, e)});
   }
   for (std::size_t j = 0; j < columns.size(); ++j) {
     const Footprint& f = columnFootprints[j];
     CPoleStyle style;
-    const bool found = FindStyle(browser_.columnStyles, columns[j].data.styleName, style);
-    out.push_back({columns[j].data.objectRef, RecordKey(columns[j].data, [&](ArchiveWriter& a) {
-                     a.Int(found ? 1 : 0);
-                     a.Int(style.hatch);
-                     a.Real(style.hatchStep);
-                     a.Real(style.hatchAngle);
-                     a.Real(style.depth);
-                     a.Real(style.width);
-                   }),
-                   BoxOf(f.polygon, f.centre, f.reach)});
+    KeyHash h;
+    h.Value(KeyOf(columns[j].data, columnsRead_));
+    h.Value(FindStyle(browser_.columnStyles, columns[j].data.styleName, style));
+    h.Value(style.hatch);
+    h.Value(style.hatchStep);
+    h.Value(style.hatchAngle);
+    h.Value(style.depth);
+    h.Value(style.width);
+    out.push_back({columns[j].data.objectRef, h.Done(), BoxOf(f.polygon, f.centre, f.reach)});
   }
-  const auto none = [](ArchiveWriter&) {};
   for (std::size_t k = 0; k < windows.size(); ++k) {
     const Footprint& f = windowFootprints[k];
-    out.push_back({windows[k].data.objectRef, RecordKey(windows[k].data, none), BoxOf(f.polygon, f.centre, f.reach)});
+    out.push_back({windows[k].data.objectRef, KeyOf(windows[k].data, windowsRead_), BoxOf(f.polygon, f.centre, f.reach)});
   }
   for (std::size_t k = 0; k < doors.size(); ++k) {
     const Footprint& f = doorFootprints[k];
-    out.push_back({doors[k].data.objectRef, RecordKey(doors[k].data, none), BoxOf(f.polygon, f.centre, f.reach)});
+    out.push_back({doors[k].data.objectRef, KeyOf(doors[k].data, doorsRead_), BoxOf(f.polygon, f.centre, f.reach)});
   }
   return out;
 }

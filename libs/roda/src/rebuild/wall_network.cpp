@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "app/vore_app.h"
 #include "axes/coord_axe.h"
@@ -89,6 +90,28 @@ void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleCh
   footprint = OpeningFootprint(o);
 }
 
+// The record of object r from what an earlier collection read, else read anew by `read`; what was
+// read goes into `next`.
+template <class Data, class Records, class ReadBlock, class Readable>
+bool ReadKept(const Records& kept, Records& next, dt::reference r, int size, Data& data, ReadBlock read,
+              Readable readable) {
+  auto& doc = appbase::GetDocument2D();
+  double x = 0, y = 0, angle = 0;
+  const bool placed = doc->ReadPlacement(r, x, y, angle);
+  const int layer = doc->LayerNumber(r);
+  const auto it = kept.find(r);
+  if (placed && it != kept.end() && it->second.size == size && it->second.x == x && it->second.y == y &&
+      it->second.angle == angle && it->second.layer == layer) {
+    if (!readable(layer)) return false;
+    data = it->second.data;
+    next.emplace(r, it->second);
+    return true;
+  }
+  if (!read()) return false;
+  if (placed) next.emplace(r, typename Records::mapped_type{size, x, y, angle, layer, data, 0, false});
+  return true;
+}
+
 }  // namespace
 
 WallNetwork::WallNetwork(CBrowser& browser) : browser_(browser) {}
@@ -118,28 +141,46 @@ bool WallNetwork::CollectElements() {
   std::vector<dt::reference> objects;
   for (dt::reference r = iterator->Step("F"); r != 0 && doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
   iterator->Delete();
+  std::unordered_map<int, bool> layerReadable;
+  const auto readable = [&](int layer) {
+    const auto it = layerReadable.find(layer);
+    if (it != layerReadable.end()) return it->second;
+    return layerReadable[layer] = LayerReadable(layer);
+  };
+  ReadRecords<CWallData> wallsRead;
+  ReadRecords<CPoleData> columnsRead;
+  ReadRecords<CSlotData> windowsRead;
+  ReadRecords<CDoorData> doorsRead;
   for (const dt::reference r : objects) {
     const int size = doc->UserParamsSize(r);
     if (size == CWallData::kBlockSize) {
       NetWall w;
-      if (!w.data.ReadParams(*wallParams_, r, true, kCmdWall) || !Plausible(w.data)) continue;
+      const auto read = [&] { return w.data.ReadParams(*wallParams_, r, true, kCmdWall); };
+      if (!ReadKept(wallsRead_, wallsRead, r, size, w.data, read, readable) || !Plausible(w.data)) continue;
       if (!browser_.wallStyles.Resolve(w.data.styleName)) continue;
       w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
       w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
       walls.push_back(std::move(w));
     } else if (size == CPoleData::kBlockSize) {
       NetColumn c;
-      if (!c.data.ReadParams(*columnParams_, r, true, kCmdColumn) || !Plausible(c.data)) continue;
+      const auto read = [&] { return c.data.ReadParams(*columnParams_, r, true, kCmdColumn); };
+      if (!ReadKept(columnsRead_, columnsRead, r, size, c.data, read, readable) || !Plausible(c.data)) continue;
       if (!browser_.columnStyles.Resolve(c.data.styleName)) continue;
       columns.push_back(std::move(c));
     } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
       NetWindow w;
-      if (w.data.ReadParams(*windowParams_, r, true, kCmdWindow)) windows.push_back(std::move(w));
+      const auto read = [&] { return w.data.ReadParams(*windowParams_, r, true, kCmdWindow); };
+      if (ReadKept(windowsRead_, windowsRead, r, size, w.data, read, readable)) windows.push_back(std::move(w));
     } else if (size == CDoorData::kBlockSize) {
       NetDoor d;
-      if (d.data.ReadParams(*doorParams_, r, true, kCmdDoor)) doors.push_back(std::move(d));
+      const auto read = [&] { return d.data.ReadParams(*doorParams_, r, true, kCmdDoor); };
+      if (ReadKept(doorsRead_, doorsRead, r, size, d.data, read, readable)) doors.push_back(std::move(d));
     }
   }
+  wallsRead_.swap(wallsRead);
+  columnsRead_.swap(columnsRead);
+  windowsRead_.swap(windowsRead);
+  doorsRead_.swap(doorsRead);
   columnFootprints.assign(columns.size(), Footprint{});
   for (std::size_t j = 0; j < columns.size(); ++j) {
     Footprint& f = columnFootprints[j];

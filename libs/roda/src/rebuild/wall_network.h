@@ -84,7 +84,7 @@ class WallNetwork {
   // What the last rebuild left standing, by object: its record as a key, and the box it reaches.
   struct Standing {
     dt::reference ref = 0;
-    std::vector<std::uint8_t> key;
+    std::uint64_t key = 0;  // a hash of what its drawing follows
     WallGrid::Box box{};
   };
   // Walls, columns, windows and doors in list order.
@@ -94,6 +94,23 @@ class WallNetwork {
   void NoteStanding();
   std::vector<std::uint8_t> ContextKey() const;
   std::unordered_map<dt::reference, Standing> standing_;
+  // Records read by earlier collections, by object: one whose block size, placement and layer are as
+  // they were is not read again (a library's new block comes with a new object).
+  template <class Data>
+  struct Read {
+    int size = 0;
+    double x = 0, y = 0, angle = 0;
+    int layer = -1;
+    Data data;
+    std::uint64_t key = 0;  // made when first asked for
+    bool keyMade = false;
+  };
+  template <class Data>
+  using ReadRecords = std::unordered_map<dt::reference, Read<Data>>;
+  ReadRecords<CWallData> wallsRead_;
+  ReadRecords<CPoleData> columnsRead_;
+  ReadRecords<CSlotData> windowsRead_;
+  ReadRecords<CDoorData> doorsRead_;
   dt::reference standingDrawing_ = 0;
   std::vector<std::uint8_t> standingContext_;
 
