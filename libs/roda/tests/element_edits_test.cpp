@@ -106,6 +106,24 @@ std::map<Macro, std::vector<std::string>> Drawing(const host::Document& doc) {
   return out;
 }
 
+// The records the drawing's library macros store (their block items), by command and placement.
+std::map<Macro, std::vector<std::string>> Records(const host::Document& doc) {
+  std::map<Macro, std::vector<std::string>> out;
+  for (const host::Object& o : doc.objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (!m || o.owner || m->library.empty() || !m->userParams) continue;
+    out[{m->command, std::lround(m->placement.x), std::lround(m->placement.y),
+         std::lround(std::remainder(m->angle, 360.0))}] = [&] {
+      std::vector<std::string> items;
+      for (const host::UserValue& v : m->userParams->values)
+        items.push_back(std::to_string(v.kind) + ":" + v.text + "/" + std::to_string(v.integer) + "/" +
+                        std::to_string(v.longValue) + "/" + std::to_string(v.real));
+      return items;
+    }();
+  }
+  return out;
+}
+
 class ElementEdits : public testing::RodaTest {
  protected:
   void SetUp() override {
@@ -149,47 +167,59 @@ TEST_F(ElementEdits, EveryElementEditedStaysInItsPlaceAndLeavesTheRestAsItWas) {
   const host::Document* placed = Run("plan", kPlanScript, {Example("roda-plan.hdw")});
   ASSERT_TRUE(placed);
   const auto before = Drawing(*placed);
+  const auto recordsBefore = Records(*placed);
   ASSERT_EQ(before.size(), 10u);
   const fs::path plan = folder_ / "plan.hdw";
 
-  // The plan's macros in creation order: window, door, the two walls, column, stair, axis, concentric
-  // axis, grid, concentric grid.
+  // Each edit names its element by its number among the plan's macros (N in its step), as the
+  // document orders them.
   const auto dialog = [](const char* form, const std::string& change = "") {
     return std::string(R"({"form": ")") + form + R"("}, )" + change + R"({"click": "#1"})";
   };
   const std::vector<Edit> edits{
-      {"window", R"({"edit": 1})", dialog("CDialogSlot"), {9, 4000, 2000, 0}, false},
-      {"window-glazing", R"({"edit": 1})", dialog("CDialogSlot", R"({"choose": "#1070", "item": "Тройное остекление"}, )"), {9, 4000, 2000, 0}, true},
-      {"door", R"({"edit": 2})", dialog("CDialogDoor"), {10, 10000, 4000, 90}, false},
-      {"door-leaves", R"({"edit": 2})", dialog("CDialogDoor", R"({"choose": "#1160", "item": "Двупольная"}, )"), {10, 10000, 4000, 90}, true},
-      {"wall", R"({"edit": 3})", dialog("CDialogWall"), {7, 2000, 2000, 0}, false},
-      {"wall-second", R"({"edit": 4})", dialog("CDialogWall"), {7, 10000, 2000, 90}, false},
-      {"wall-unhatched", R"({"edit": 3})", dialog("CDialogWall", R"({"click": "#1062"}, )"), {7, 2000, 2000, 0}, true},
-      {"column", R"({"edit": 5})", dialog("CDialogPole"), {8, 7000, 2185, 0}, false},
-      {"column-unhatched", R"({"edit": 5})", dialog("CDialogPole", R"({"click": "#1139"}, )"), {8, 7000, 2185, 0}, true},
-      {"stair", R"({"edit": 6})", dialog("CDialogLadder"), {11, 2000, 9000, 0}, false},
-      {"stair-section", R"({"edit": 6})", dialog("CDialogLadder", R"({"click": "#1174"}, )"), {11, 2000, 9000, 0}, true},
-      {"axis", R"({"edit": 7})", dialog("CDialogKoordAxe"), {3, 0, 12000, 0}, false},
-      {"axis-label", R"({"edit": 7})", dialog("CDialogKoordAxe", R"({"type": "#1000", "text": "Б"}, )"), {3, 0, 12000, 0}, true},
-      {"concentric-axis", R"({"edit": 8})", dialog("CDialogKoordKonc"), {4, 14000, 12000, 0}, false},
-      {"concentric-axis-radius", R"({"edit": 8})", dialog("CDialogKoordKonc", R"({"type": "#1016", "text": "1500"}, )"),
+      {"window", R"({"edit": N})", dialog("CDialogSlot"), {9, 4000, 2000, 0}, false},
+      {"window-glazing", R"({"edit": N})", dialog("CDialogSlot", R"({"choose": "#1070", "item": "Тройное остекление"}, )"), {9, 4000, 2000, 0}, true},
+      {"door", R"({"edit": N})", dialog("CDialogDoor"), {10, 10000, 4000, 90}, false},
+      {"door-leaves", R"({"edit": N})", dialog("CDialogDoor", R"({"choose": "#1160", "item": "Двупольная"}, )"), {10, 10000, 4000, 90}, true},
+      {"wall", R"({"edit": N})", dialog("CDialogWall"), {7, 2000, 2000, 0}, false},
+      {"wall-second", R"({"edit": N})", dialog("CDialogWall"), {7, 10000, 2000, 90}, false},
+      {"wall-unhatched", R"({"edit": N})", dialog("CDialogWall", R"({"click": "#1062"}, )"), {7, 2000, 2000, 0}, true},
+      {"column", R"({"edit": N})", dialog("CDialogPole"), {8, 7000, 2185, 0}, false},
+      {"column-unhatched", R"({"edit": N})", dialog("CDialogPole", R"({"click": "#1139"}, )"), {8, 7000, 2185, 0}, true},
+      {"stair", R"({"edit": N})", dialog("CDialogLadder"), {11, 2000, 9000, 0}, false},
+      {"stair-section", R"({"edit": N})", dialog("CDialogLadder", R"({"click": "#1174"}, )"), {11, 2000, 9000, 0}, true},
+      {"axis", R"({"edit": N})", dialog("CDialogKoordAxe"), {3, 0, 12000, 0}, false},
+      {"axis-label", R"({"edit": N})", dialog("CDialogKoordAxe", R"({"type": "#1000", "text": "Б"}, )"), {3, 0, 12000, 0}, true},
+      {"concentric-axis", R"({"edit": N})", dialog("CDialogKoordKonc"), {4, 14000, 12000, 0}, false},
+      {"concentric-axis-radius", R"({"edit": N})", dialog("CDialogKoordKonc", R"({"type": "#1016", "text": "1500"}, )"),
        {4, 14000, 12000, 0}, true},
-      {"grid", R"({"edit": 9})", dialog("CDialogMeshAxe"), {5, 14000, 2000, 0}, false},
-      {"grid-text", R"({"edit": 9})", dialog("CDialogMeshAxe", R"({"type": "#1104", "text": "30"}, )"), {5, 14000, 2000, 0}, true},
-      {"concentric-grid", R"({"edit": 10})", dialog("CDialogMeshConc"), {6, 20000, 2000, 0}, false},
-      {"concentric-grid-text", R"({"edit": 10})", dialog("CDialogMeshConc", R"({"type": "#1104", "text": "30"}, )"), {6, 20000, 2000, 0},
+      {"grid", R"({"edit": N})", dialog("CDialogMeshAxe"), {5, 14000, 2000, 0}, false},
+      {"grid-text", R"({"edit": N})", dialog("CDialogMeshAxe", R"({"type": "#1104", "text": "30"}, )"), {5, 14000, 2000, 0}, true},
+      {"concentric-grid", R"({"edit": N})", dialog("CDialogMeshConc"), {6, 20000, 2000, 0}, false},
+      {"concentric-grid-text", R"({"edit": N})", dialog("CDialogMeshConc", R"({"type": "#1104", "text": "30"}, )"), {6, 20000, 2000, 0},
        true},
       // A wall's hot points dragged where they stand, the first wall's and the second's (its start at
       // the corner): each wall drawn anew by the rebuild, in its place, with its openings and joints.
-      {"wall-start-dragged", R"({"drag": 3, "point": 0, "to": [2000, 2000]})", "", {7, 2000, 2000, 0}, false},
-      {"wall-middle-dragged", R"({"drag": 3, "point": 1, "to": [6000, 2000]})", "", {7, 2000, 2000, 0}, false},
-      {"second-wall-start-dragged", R"({"drag": 4, "point": 0, "to": [10000, 2000]})", "", {7, 10000, 2000, 90}, false},
-      {"second-wall-end-dragged", R"({"drag": 4, "point": 2, "to": [10000, 6500]})", "", {7, 10000, 2000, 90}, false},
+      {"wall-start-dragged", R"({"drag": N, "point": 0, "to": [2000, 2000]})", "", {7, 2000, 2000, 0}, false},
+      {"wall-middle-dragged", R"({"drag": N, "point": 1, "to": [6000, 2000]})", "", {7, 2000, 2000, 0}, false},
+      {"second-wall-start-dragged", R"({"drag": N, "point": 0, "to": [10000, 2000]})", "", {7, 10000, 2000, 90}, false},
+      {"second-wall-end-dragged", R"({"drag": N, "point": 2, "to": [10000, 6500]})", "", {7, 10000, 2000, 90}, false},
   };
+  std::vector<Macro> order;
+  for (const host::Object& o : placed->objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (m && !o.owner && !m->library.empty())
+      order.push_back({m->command, std::lround(m->placement.x), std::lround(m->placement.y),
+                       std::lround(std::remainder(m->angle, 360.0))});
+  }
   for (const Edit& e : edits) {
     SCOPED_TRACE(e.name);
+    const auto at = std::find(order.begin(), order.end(), e.edited);
+    ASSERT_NE(at, order.end());
+    std::string step = e.step;
+    step.replace(step.find('N'), 1, std::to_string(at - order.begin() + 1));
     const std::string script = std::string(R"({"document": {"open": "plan.hdw"}, "library": "Roda", "commands": [)") +
-                               e.step + R"(], "input": [)" + e.input + R"(]})";
+                               step + R"(], "input": [)" + e.input + R"(]})";
     const host::Document* edited = Run(e.name, script, {plan});
     if (!edited) continue;
     const auto after = Drawing(*edited);
@@ -204,7 +234,49 @@ TEST_F(ElementEdits, EveryElementEditedStaysInItsPlaceAndLeavesTheRestAsItWas) {
         EXPECT_EQ(it->second, drawn) << "command " << macro.command << " at " << macro.x << ", " << macro.y;
       }
     }
+    // Unchanged, every record stays as stored: the input type and the creation time too.
+    if (!e.changed) {
+      EXPECT_EQ(Records(*edited), recordsBefore);
+    }
   }
+}
+
+// Walls, a column and openings placed with the rebuild after each placing (which redraws what meets
+// the new element) leave the drawing the whole rebuild draws. The column stands first, so the walls
+// placed over it cut it; the window goes into the second wall after the walls stand.
+TEST_F(ElementEdits, RebuildsAfterPlacingDrawWhatTheWholeRebuildDraws) {
+  constexpr const char* kPlaced = R"({
+ "document": {"open": "roda-plan.hdw"},
+ "library": "Roda",
+ "commands": [8, 7, 7, 9],
+ "input": [
+  {"form": "CDialogPole"}, {"click": "#1068"}, {"click": "#1"},
+  {"request": "cursor", "value": {"move": [7000, 2185]}}, {"request": "cursor", "value": {"pick": [7000, 2185]}},
+  {"request": "cursor", "cancel": true},
+  {"form": "CDialogWall"}, {"choose": "#1040", "item": "Наружная 370"},
+  {"choose": "#1066", "item": "Непрерывный ввод по двум точкам"}, {"click": "#1"},
+  {"request": "cursor", "value": {"pick": [2000, 2000]}}, {"request": "cursor", "value": {"pick": [10000, 2000]}},
+  {"request": "cursor", "value": {"pick": [10000, 6500]}}, {"request": "cursor", "value": {"pick": [2000, 6500]}},
+  {"request": "cursor", "cancel": true},
+  {"form": "CDialogWall"}, {"choose": "#1040", "item": "Наружная 370"},
+  {"choose": "#1066", "item": "Создать по двум точкам"}, {"click": "#1"},
+  {"request": "cursor", "value": {"pick": [6000, 2000]}}, {"request": "cursor", "value": {"pick": [6000, 6500]}},
+  {"request": "cursor", "cancel": true},
+  {"form": "CDialogSlot"}, {"click": "#1"},
+  {"request": "cursor", "value": {"move": [9800, 4000]}}, {"request": "cursor", "value": {"pick": [9800, 4000]}},
+  {"request": "cursor", "cancel": true}
+ ]
+})";
+  const host::Document* placed = Run("placed", kPlaced, {Example("roda-plan.hdw")});
+  ASSERT_TRUE(placed);
+  const auto drawn = Drawing(*placed);
+  ASSERT_EQ(drawn.size(), 6u);
+  const host::Document* rebuilt =
+      Run("rebuilt", R"({"document": {"open": "placed.hdw"}, "library": "Roda", "commands": [1],
+                       "input": [{"form": "CDialogWallRebuild"}, {"click": "#1"}]})",
+          {folder_ / "placed.hdw"});
+  ASSERT_TRUE(rebuilt);
+  EXPECT_EQ(Drawing(*rebuilt), drawn);
 }
 
 // The room named in each specification object, by its room's place; "nothing" for a link to no room.

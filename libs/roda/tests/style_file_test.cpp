@@ -19,6 +19,14 @@ CWallStyle OneLayer(double thickness) {
   return style;
 }
 
+// Buckets follow the names' signed Windows-1251 bytes, worked out by hand: letters of the basic
+// Cyrillic range and names that need the whole code page (Ё, guillemets) alike.
+TEST(StyleMapTest, BucketsOfCyrillicNamesFollowTheCodePageBytes) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"А", 5}, {"Ё", 15}, {"я", 0}, {"Наружная 370", 7}, {"Колонна 500", 14}, {"Стена «A»", 16}};
+  for (const auto& [name, bucket] : cases) EXPECT_EQ(StyleBucket(name), bucket) << name;
+}
+
 TEST(StyleMapTest, EnumeratesByBucketWithNewNamesInFront) {
   EXPECT_EQ(StyleBucket("Default"), 8u);
   EXPECT_EQ(StyleBucket("A"), 14u);

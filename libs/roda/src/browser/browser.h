@@ -70,7 +70,9 @@ class CBrowser : public CCommandElement {
   // The wall-network rebuild (rebuild/): command 1 with its dialog, and the rebuild itself; -1 leaves
   // each object its own display values.
   bool Rebuild();
-  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  // `whole` false: only what meets a change since the last rebuild (after placing or editing).
+  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
+                    bool whole = true);
   WallNetwork& Network();
   // The wall-editing commands 13-16 (wall_editing/): false when the person left before a change.
   bool ExtendWalls();

@@ -69,7 +69,7 @@ bool CBrowser::Styles() {
   columnStyles.Save(kBothParts);
   stairStyles.Save(kBothParts);
   if (result != ui::mfc::IDOK) return false;
-  RebuildWalls(-1, -1, -1, -1, -1);
+  RebuildWalls(-1, -1, -1, -1, -1, false);
   RebuildStairs(-1, -1);
   return true;
 }

@@ -114,7 +114,7 @@ void CPole::DrawBody() {
 }
 
 void CPole::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
 }
 
 bool CPole::GetHotPoint(HotPointRecord* record, int index) {

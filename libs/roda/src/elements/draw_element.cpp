@@ -58,6 +58,9 @@ void CDrawElement::SetEnd(double px, double py) {
 }
 
 bool CDrawElement::PrepareDraw() {
+  // An object redrawn in place keeps its creation time: the rebuild's joints rank walls by it, so a
+  // fresh stamp would turn the corners of an unchanged wall.
+  if (redrawingStored || (data->inputType == kInputRedefine && data->readInputType >= 0)) return true;
   // The platform's clock, which a test or a session script may fix.
   data->stamp = static_cast<std::int64_t>(platform::Clock::to_time_t(platform::Now()));
   return true;

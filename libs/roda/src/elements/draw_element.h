@@ -84,6 +84,8 @@ class CDrawElement : public CCommandElement {
 
   bool waitFirstPoint = false;
   bool continueInput = true;
+  // Drawn again from its stored record by the rebuild: the element keeps its creation time.
+  bool redrawingStored = false;
   std::unique_ptr<CElementData> data;
   dt::reference group = 0;
   std::shared_ptr<IParamStruct> params;

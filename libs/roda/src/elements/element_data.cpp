@@ -15,6 +15,7 @@ namespace param = dt::automation::param;
 constexpr double kLargestReal = 1e10;
 constexpr int kLayerHidden = 1, kLayerLocked = 2;
 constexpr int kStoreFirst = 0, kStoreSecond = 2, kStoreThird = 0;
+constexpr std::int32_t kRedefineInPlace = 3;
 
 // The bare file name a macro object of this library may carry in place of the folder-qualified one.
 constexpr const char* kBareLibraryName = "Roda.dtw";
@@ -32,6 +33,19 @@ int IntOf(const dt::automation::PropertyValue& v) {
 }  // namespace
 
 bool IsSaneReal(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestReal; }
+
+bool LayerReadable(int layer) {
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  if (layer == -1 || !host || !doc) return true;
+  const dt::reference layerRef = doc->LayerOfNumber(layer);
+  const auto state = layerRef != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
+  if (!state) return true;
+  state->Init();
+  if (!doc->ReadParams(layerRef, *state, -1)) return true;
+  const int s = IntOf(state->Property(1));
+  return s != kLayerHidden && s != kLayerLocked;
+}
 
 void CElementData::DeclareOwn(ParamBlock& block) {
   for (const FieldRef& f : BlockItems()) {
@@ -95,17 +109,7 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   if (command != 0 && IntOf(params.Property(3)) != command) return false;
   // The object's layer; a layer switched off or locked (states 1 and 2) keeps its objects unread.
   layer = doc->LayerNumber(object);
-  if (layer != -1) {
-    const dt::reference layerRef = doc->LayerOfNumber(layer);
-    const auto state = layerRef != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
-    if (state) {
-      state->Init();
-      if (doc->ReadParams(layerRef, *state, -1)) {
-        const int s = IntOf(state->Property(1));
-        if (s == kLayerHidden || s == kLayerLocked) return false;
-      }
-    }
-  }
+  if (!LayerReadable(layer)) return false;
   // A block from a document is outside input: only this record's own layouts are read.
   const int size = doc->UserParamsSize(object);
   const std::vector<int> sizes = BlockSizes();
@@ -118,6 +122,7 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   }
   value = v;
   inputType = type;
+  readInputType = type;
   stamp = low;  // the low 32 bits, sign-extended
   return ReadOwn(block, size);
 }
@@ -128,7 +133,7 @@ bool CElementData::WriteParams(dt::automation::IParamStruct& params, dt::referen
   ParamBlock block(params);
   WriteOwn(block);
   block.SetDouble(0, value);
-  block.SetInt(1, inputType);
+  block.SetInt(1, inputType == kRedefineInPlace && readInputType >= 0 ? readInputType : inputType);
   block.SetInt(2, static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp & 0xFFFFFFFF)), ItemType::kLong);
   params.SetProperty(1, GetVoreApp().libraryName);
   params.SetProperty(2, LibText(kStrLibraryName));

@@ -49,6 +49,9 @@ class CElementData {
   double angle = 0;
   double value = 0;
   std::int32_t inputType = 0;
+  // The input type the object was read with (-1: none): redefining it in place keeps it, so an
+  // unchanged edit leaves the block as it was.
+  std::int32_t readInputType = -1;
   std::int64_t stamp = 0;
   std::int32_t layer = -1;
 
@@ -70,5 +73,7 @@ class CElementData {
 
 // Reals a stored block may hold: finite and no larger than any drawing's extent.
 bool IsSaneReal(double value);
+// Objects on a layer switched off or locked are not read (-1: no layer).
+bool LayerReadable(int layer);
 
 }  // namespace roda

@@ -232,6 +232,7 @@ void CDoor::DrawBody() {
 
 dt::reference RedrawOpening(const CDoorData& record, int wall) {
   CDoor door(record, wall);
+  door.redrawingStored = true;
   door.Draw(false, false, 0);
   door.StoreParams(0);
   return door.Data().objectRef;

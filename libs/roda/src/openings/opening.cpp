@@ -123,7 +123,7 @@ int COpening::OnCursor(int cmd, double* px, double* py, IParamStruct* /*request*
 }
 
 void COpening::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
 }
 
 void COpening::StartInput() {

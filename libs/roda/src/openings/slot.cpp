@@ -158,6 +158,7 @@ namespace roda {
 
 dt::reference RedrawOpening(const CSlotData& record, int wall) {
   CSlot slot(record, wall);
+  slot.redrawingStored = true;
   slot.Draw(false, false, 0);
   slot.StoreParams(0);
   return slot.Data().objectRef;

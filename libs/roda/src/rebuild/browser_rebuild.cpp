@@ -12,8 +12,9 @@ WallNetwork& CBrowser::Network() {
   return *network_;
 }
 
-void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick) {
-  Network().RebuildWalls(wallDraw, wallBaseLine, wallThick, columnHatched, columnThick);
+void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
+                            bool whole) {
+  Network().RebuildWalls(wallDraw, wallBaseLine, wallThick, columnHatched, columnThick, whole);
 }
 
 bool CBrowser::Rebuild() {

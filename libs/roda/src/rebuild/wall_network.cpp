@@ -1,6 +1,8 @@
 #include "rebuild/wall_network.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "app/vore_app.h"
 #include "axes/coord_axe.h"
@@ -88,6 +90,28 @@ void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleCh
   footprint = OpeningFootprint(o);
 }
 
+// The record of object r from what an earlier collection read, else read anew by `read`; what was
+// read goes into `next`.
+template <class Data, class Records, class ReadBlock, class Readable>
+bool ReadKept(const Records& kept, Records& next, dt::reference r, int size, Data& data, ReadBlock read,
+              Readable readable) {
+  auto& doc = appbase::GetDocument2D();
+  double x = 0, y = 0, angle = 0;
+  const bool placed = doc->ReadPlacement(r, x, y, angle);
+  const int layer = doc->LayerNumber(r);
+  const auto it = kept.find(r);
+  if (placed && it != kept.end() && it->second.size == size && it->second.x == x && it->second.y == y &&
+      it->second.angle == angle && it->second.layer == layer) {
+    if (!readable(layer)) return false;
+    data = it->second.data;
+    next.emplace(r, it->second);
+    return true;
+  }
+  if (!read()) return false;
+  if (placed) next.emplace(r, typename Records::mapped_type{size, x, y, angle, layer, data, 0, false});
+  return true;
+}
+
 }  // namespace
 
 WallNetwork::WallNetwork(CBrowser& browser) : browser_(browser) {}
@@ -117,28 +141,46 @@ bool WallNetwork::CollectElements() {
   std::vector<dt::reference> objects;
   for (dt::reference r = iterator->Step("F"); r != 0 && doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
   iterator->Delete();
+  std::unordered_map<int, bool> layerReadable;
+  const auto readable = [&](int layer) {
+    const auto it = layerReadable.find(layer);
+    if (it != layerReadable.end()) return it->second;
+    return layerReadable[layer] = LayerReadable(layer);
+  };
+  ReadRecords<CWallData> wallsRead;
+  ReadRecords<CPoleData> columnsRead;
+  ReadRecords<CSlotData> windowsRead;
+  ReadRecords<CDoorData> doorsRead;
   for (const dt::reference r : objects) {
     const int size = doc->UserParamsSize(r);
     if (size == CWallData::kBlockSize) {
       NetWall w;
-      if (!w.data.ReadParams(*wallParams_, r, true, kCmdWall) || !Plausible(w.data)) continue;
+      const auto read = [&] { return w.data.ReadParams(*wallParams_, r, true, kCmdWall); };
+      if (!ReadKept(wallsRead_, wallsRead, r, size, w.data, read, readable) || !Plausible(w.data)) continue;
       if (!browser_.wallStyles.Resolve(w.data.styleName)) continue;
       w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
       w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
       walls.push_back(std::move(w));
     } else if (size == CPoleData::kBlockSize) {
       NetColumn c;
-      if (!c.data.ReadParams(*columnParams_, r, true, kCmdColumn) || !Plausible(c.data)) continue;
+      const auto read = [&] { return c.data.ReadParams(*columnParams_, r, true, kCmdColumn); };
+      if (!ReadKept(columnsRead_, columnsRead, r, size, c.data, read, readable) || !Plausible(c.data)) continue;
       if (!browser_.columnStyles.Resolve(c.data.styleName)) continue;
       columns.push_back(std::move(c));
     } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
       NetWindow w;
-      if (w.data.ReadParams(*windowParams_, r, true, kCmdWindow)) windows.push_back(std::move(w));
+      const auto read = [&] { return w.data.ReadParams(*windowParams_, r, true, kCmdWindow); };
+      if (ReadKept(windowsRead_, windowsRead, r, size, w.data, read, readable)) windows.push_back(std::move(w));
     } else if (size == CDoorData::kBlockSize) {
       NetDoor d;
-      if (d.data.ReadParams(*doorParams_, r, true, kCmdDoor)) doors.push_back(std::move(d));
+      const auto read = [&] { return d.data.ReadParams(*doorParams_, r, true, kCmdDoor); };
+      if (ReadKept(doorsRead_, doorsRead, r, size, d.data, read, readable)) doors.push_back(std::move(d));
     }
   }
+  wallsRead_.swap(wallsRead);
+  columnsRead_.swap(columnsRead);
+  windowsRead_.swap(windowsRead);
+  doorsRead_.swap(doorsRead);
   columnFootprints.assign(columns.size(), Footprint{});
   for (std::size_t j = 0; j < columns.size(); ++j) {
     Footprint& f = columnFootprints[j];
@@ -171,10 +213,11 @@ void WallNetwork::DoorsInWall(int wall, std::vector<int>& indices, std::vector<P
   OpeningsIn(walls[static_cast<std::size_t>(wall)], doors, doorFootprints, indices, offsets);
 }
 
-void WallNetwork::FitOpeningsToWalls() {
+void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
   std::vector<int> indices;
   std::vector<PlanPoint> offsets;
   for (int i = 0; i < static_cast<int>(walls.size()); ++i) {
+    if (!only.empty() && !only[static_cast<std::size_t>(i)]) continue;
     const NetWall& w = walls[static_cast<std::size_t>(i)];
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
@@ -189,9 +232,11 @@ void WallNetwork::FitOpeningsToWalls() {
   }
 }
 
-void WallNetwork::WallPass() {
+void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>& draw) {
   IndexWalls();
   for (int a = 0; a < static_cast<int>(walls.size()); ++a) {
+    const auto i = static_cast<std::size_t>(a);
+    if (!cut.empty() && !cut[i]) continue;
     sections.clear();
     if (walls[static_cast<std::size_t>(a)].data.baseLineMode != 2) {
       SectionWall(a);
@@ -203,17 +248,20 @@ void WallNetwork::WallPass() {
         }
       }
     }
-    DrawWall(a);
+    if (draw.empty() || draw[i]) DrawWall(a);
   }
   sections.clear();
   wallGrid_.Clear();
 }
 
-void WallNetwork::RedrawColumns() {
+void WallNetwork::RedrawColumns(const std::vector<char>& only) {
   auto& doc = appbase::GetDocument2D();
   if (!doc || columns.empty()) return;
+  if (!only.empty() && std::find(only.begin(), only.end(), 1) == only.end()) return;
   doc->BeginGroup(1);
-  for (NetColumn& c : columns) {
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    if (!only.empty() && !only[j]) continue;
+    NetColumn& c = columns[j];
     const dt::reference old = c.data.objectRef;
     doc->BeginMacro(0);
     const int style = c.data.thickOutline == 1 ? kColumnOutlineStyle : kColumnThinStyle;
@@ -286,11 +334,16 @@ void WallNetwork::RedrawAxesAndGrids() {
   }
 }
 
-void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick) {
+void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
+                               bool whole) {
   if (!CollectElements()) return;
   const CVoreApp& app = GetVoreApp();
   scaleChanged = std::fabs(app.viewScale - scale) >= kTolerance;
   if (scaleChanged) scale = app.viewScale;
+  std::vector<char> cut, draw, columnsToDraw;
+  const bool some = !whole && !scaleChanged && wallDraw == -1 && columnHatched == -1 &&
+                    MarkChanged(cut, draw, columnsToDraw);
+  if (!some) cut.clear(), draw.clear(), columnsToDraw.clear();
   if (wallDraw != -1 && wallBaseLine != -1 && wallThick != -1) {
     for (NetWall& w : walls) {
       w.data.drawMode = wallDraw;
@@ -305,7 +358,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
     }
   }
   ids.Size(columns.size(), windows.size(), doors.size());
-  FitOpeningsToWalls();
+  FitOpeningsToWalls(draw);
   for (std::size_t j = 0; j < columns.size(); ++j) {
     NetColumn& c = columns[j];
     BuildColumnContour(c.data, browser_.columnStyles, static_cast<std::int32_t>(j), c.contour, c.cutContour);
@@ -323,15 +376,16 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
     d.contour.Place({d.data.x, d.data.y}, d.data.angle * kDegree);
   }
   nextContourId = ids.wall;
-  WallPass();
+  WallPass(cut, draw);
   for (NetColumn& c : columns) {
     c.contour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
     c.cutContour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
   }
   for (NetWindow& w : windows) w.contour.Unplace({w.data.x, w.data.y}, w.data.angle * kDegree);
   for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
-  RedrawColumns();
+  RedrawColumns(columnsToDraw);
   if (scaleChanged) RedrawAxesAndGrids();
+  NoteStanding();
 }
 
 }  // namespace roda

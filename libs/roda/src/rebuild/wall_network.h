@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "elements/axis_records.h"
@@ -22,7 +23,10 @@ class WallNetwork {
   ~WallNetwork();
 
   // -1 leaves each object its own display values; the walls' three and the columns' two go together.
-  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick);
+  // Unless `whole`, only what meets a change since the last rebuild of this drawing is redrawn (all of
+  // it when there was none, or the display values or the settings the drawing follows changed).
+  void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
+                    bool whole = true);
   // Walks the drawing's macro objects into the lists; false when no walk can be made.
   bool CollectElements();
   // The openings whose footprint centre lies inside wall i's body, with their placement points in the
@@ -43,8 +47,9 @@ class WallNetwork {
   };
   std::vector<Visible> SelectVisible(const WallSection& section) const;
   void DrawWall(int a);
-  void WallPass();
-  void RedrawColumns();
+  // Cuts the walls marked in `cut` (all when empty) and draws those marked in `draw` (all when empty).
+  void WallPass(const std::vector<char>& cut = {}, const std::vector<char>& draw = {});
+  void RedrawColumns(const std::vector<char>& only = {});
 
   std::vector<NetWall> walls;
   std::vector<NetColumn> columns;
@@ -66,7 +71,7 @@ class WallNetwork {
   PlanPoint BoundaryMeet(int a, int b, int i, int j) const;
   bool SameLayering(int a, int b, int sideCode, int endOfOther) const;
   void JoinSide(WallSection& s, bool start) const;
-  void FitOpeningsToWalls();
+  void FitOpeningsToWalls(const std::vector<char>& only = {});
   // After a change of the view scale: every axis and grid anew, at the markers' new size.
   void RedrawAxesAndGrids();
   std::shared_ptr<dt::automation::IParamStruct> NewParams() const;
@@ -75,6 +80,39 @@ class WallNetwork {
   // for the walls a wall meets (empty otherwise: it looks at them all).
   void IndexWalls();
   WallGrid wallGrid_;
+
+  // What the last rebuild left standing, by object: its record as a key, and the box it reaches.
+  struct Standing {
+    dt::reference ref = 0;
+    std::uint64_t key = 0;  // a hash of what its drawing follows
+    WallGrid::Box box{};
+  };
+  // Walls, columns, windows and doors in list order.
+  std::vector<Standing> Elements();
+  // The marks of what a rebuild after a change must cut, draw and redraw; false when all of it.
+  bool MarkChanged(std::vector<char>& cut, std::vector<char>& draw, std::vector<char>& columnsToDraw);
+  void NoteStanding();
+  std::vector<std::uint8_t> ContextKey() const;
+  std::unordered_map<dt::reference, Standing> standing_;
+  // Records read by earlier collections, by object: one whose block size, placement and layer are as
+  // they were is not read again (a library's new block comes with a new object).
+  template <class Data>
+  struct Read {
+    int size = 0;
+    double x = 0, y = 0, angle = 0;
+    int layer = -1;
+    Data data;
+    std::uint64_t key = 0;  // made when first asked for
+    bool keyMade = false;
+  };
+  template <class Data>
+  using ReadRecords = std::unordered_map<dt::reference, Read<Data>>;
+  ReadRecords<CWallData> wallsRead_;
+  ReadRecords<CPoleData> columnsRead_;
+  ReadRecords<CSlotData> windowsRead_;
+  ReadRecords<CDoorData> doorsRead_;
+  dt::reference standingDrawing_ = 0;
+  std::vector<std::uint8_t> standingContext_;
 
   CBrowser& browser_;
   std::shared_ptr<dt::automation::IParamStruct> wallParams_, columnParams_, windowParams_, doorParams_, axisParams_;

@@ -145,6 +145,40 @@ void CRoom::ForEachRoomObject(const std::function<bool(dt::reference)>& visit) {
   appbase::ForEachObject(appbase::GetDocument2D(), 0, dt::automation::kMacroObjectType, visit);
 }
 
+void CRoom::ForEachRoomKey(bool currentLayoutOnly, const std::function<bool(dt::reference, std::int32_t)>& visit) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return;
+  std::unordered_map<int, bool> readable;
+  std::unordered_map<dt::reference, KnownRoom> known;
+  bool going = true;
+  ForEachRoomObject([&](dt::reference object) {
+    const int size = doc->UserParamsSize(object);
+    if (size != CRoomData::kBlockSize && (currentLayoutOnly || size != CRoomData::kOlderBlockSize)) return true;
+    const auto it = knownRooms_.find(object);
+    std::int32_t key = 0;
+    if (it != knownRooms_.end() && it->second.size == size) {
+      const int layer = doc->LayerNumber(object);
+      auto r = readable.find(layer);
+      if (r == readable.end()) r = readable.emplace(layer, LayerReadable(layer)).first;
+      if (!r->second) return true;
+      key = it->second.key;
+    } else {
+      CRoomData record;
+      if (!ReadRoom(object, record, currentLayoutOnly)) return true;
+      key = record.roomKey;
+    }
+    known[object] = {size, key};
+    going = visit(object, key);
+    return going;
+  });
+  // A walk cut short keeps what it did not reach.
+  if (going) {
+    knownRooms_.swap(known);
+  } else {
+    for (const auto& [object, room] : known) knownRooms_[object] = room;
+  }
+}
+
 void CRoom::CollectRooms() {
   rooms.clear();
   areaChanged.clear();
@@ -154,6 +188,7 @@ void CRoom::CollectRooms() {
     if (ReadRoom(object, record, false)) {
       rooms.push_back(record);
       areaChanged.push_back(false);
+      knownRooms_[object] = {appbase::GetDocument2D()->UserParamsSize(object), record.roomKey};
     }
     return true;
   });
@@ -177,6 +212,7 @@ void CRoom::CollectRooms() {
     p->SetProperty(1, GetVoreApp().libraryName);
     p->SetProperty(2, LibText(kStrLibraryName));
     doc->StoreUserParams(r.objectRef, *p, false, true, false);
+    if (const auto it = knownRooms_.find(r.objectRef); it != knownRooms_.end()) it->second.key = key;
   }
   const double s = RoomScale();
   for (std::size_t j = 0; j < rooms.size(); ++j) {
@@ -244,18 +280,16 @@ RoomArea CRoom::ComputeArea(double x, double y, bool show) {
 
 void CRoom::MapRoomObjects(std::map<std::int32_t, dt::reference>& map) {
   map.clear();
-  ForEachRoomObject([&](dt::reference object) {
-    CRoomData record;
-    if (ReadRoom(object, record, true)) map[record.roomKey] = object;
+  ForEachRoomKey(true, [&](dt::reference object, std::int32_t key) {
+    map[key] = object;
     return true;
   });
 }
 
 dt::reference CRoom::FindRoomObject(std::int32_t key) {
   dt::reference found = -1;
-  ForEachRoomObject([&](dt::reference object) {
-    CRoomData record;
-    if (ReadRoom(object, record, true) && record.roomKey == key) found = object;
+  ForEachRoomKey(true, [&](dt::reference object, std::int32_t roomKey) {
+    if (roomKey == key) found = object;
     return found == -1;
   });
   return found;
@@ -263,9 +297,8 @@ dt::reference CRoom::FindRoomObject(std::int32_t key) {
 
 std::int32_t CRoom::NewRoomKey() {
   std::int64_t largest = std::numeric_limits<std::int32_t>::min();
-  ForEachRoomObject([&](dt::reference object) {
-    CRoomData record;
-    if (ReadRoom(object, record, false)) largest = std::max<std::int64_t>(largest, record.roomKey);
+  ForEachRoomKey(false, [&](dt::reference, std::int32_t key) {
+    largest = std::max<std::int64_t>(largest, key);
     return true;
   });
   for (const CRoomData& r : rooms) largest = std::max<std::int64_t>(largest, r.roomKey);

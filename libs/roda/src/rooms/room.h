@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,14 @@ class CRoom final : public CDrawElement {
   bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);
   // Every macro of the document, gathered before the first visit (a visit may store or delete).
   void ForEachRoomObject(const std::function<bool(dt::reference)>& visit);
+  // Every room object with its key (until `visit` answers false); a room read before is not read
+  // again while its object stands: its key changes only by this library's own writes.
+  void ForEachRoomKey(bool currentLayoutOnly, const std::function<bool(dt::reference, std::int32_t)>& visit);
+  struct KnownRoom {
+    int size = 0;
+    std::int32_t key = 0;
+  };
+  std::unordered_map<dt::reference, KnownRoom> knownRooms_;
 };
 
 }  // namespace roda

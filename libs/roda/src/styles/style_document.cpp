@@ -95,7 +95,21 @@ void Load(double type, StyleMap<T>& styles) {
 }
 
 template <class T>
+bool SameStyles(const StyleMap<T>& a, const StyleMap<T>& b) {
+  if (a.Size() != b.Size()) return false;
+  std::vector<std::pair<std::string, T>> first, second;
+  a.ForEach([&](const std::string& name, const T& style) { first.emplace_back(name, style); });
+  b.ForEach([&](const std::string& name, const T& style) { second.emplace_back(name, style); });
+  return first == second;
+}
+
+template <class T>
 void Save(double type, const std::string& typeLibrary, const StyleMap<T>& styles) {
+  // The drawing already holding these styles keeps its attributes as they are: an edit that
+  // changes no style changes nothing in the drawing.
+  StyleMap<T> held;
+  Load(type, held);
+  if (SameStyles(held, styles)) return;
   ClearDocumentStyles(type);
   appbase::CLibAttr row;
   Declare(row, static_cast<const T*>(nullptr));

@@ -136,7 +136,7 @@ void ReplaceWall(CWall& wall, dt::reference old) {
 
 void AfterWallEdit() {
   CVoreApp& app = GetVoreApp();
-  if (app.rebuildAfterWallEditing) app.GetBrowser().RebuildWalls(-1, -1, -1, -1, -1);
+  if (app.rebuildAfterWallEditing) app.GetBrowser().RebuildWalls(-1, -1, -1, -1, -1, false);
 }
 
 void ClearStatus() {

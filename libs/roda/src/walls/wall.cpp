@@ -145,7 +145,7 @@ void CWall::DrawBody() {
 }
 
 void CWall::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
 }
 
 int CWall::FindSelf() const {
@@ -247,7 +247,7 @@ bool CWall::SetHotPoint(const double* point, int index) {
 int CWall::EndEdit(int /*value*/, void* /*pointer*/) {
   if (!redrawnByHotPoint_) return 1;
   redrawnByHotPoint_ = false;
-  browser_.RebuildWalls(-1, -1, -1, -1, -1);
+  browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
   return 1;
 }
 
