@@ -26,7 +26,7 @@ class PanelSink final : public app7::IProcessEvents {
  public:
   PanelSink(app7::IProcess* panel, PropertyManagerObject* owner) : owner_(owner) {
     panel->AddRef();
-    panel_ = ComRef<app7::IProcess>(panel);
+    panel_ = libkit::ComPtr<app7::IProcess>::Adopt(panel);
   }
 
   com::HResult QueryInterface(com::Iid iid, void** out) override {
@@ -48,8 +48,8 @@ class PanelSink final : public app7::IProcessEvents {
   com::HResult Invoke(std::int32_t dispid, const std::vector<app7::EventArgument>& arguments, bool* result) override;
 
   bool Advise() {
-    ComRef<app7::IConnectionPointContainer> container =
-        panel_.Query<app7::IConnectionPointContainer>(app7::kIidConnectionPointContainer);
+    libkit::ComPtr<app7::IConnectionPointContainer> container =
+        panel_.Query<app7::IConnectionPointContainer>();
     if (!container) return false;
     if (container->FindConnectionPoint(app7::kIidProcessEvents, point_.Out()) != com::S_OK || !point_) return false;
     if (point_->Advise(this, &cookie_) != com::S_OK) {
@@ -69,8 +69,8 @@ class PanelSink final : public app7::IProcessEvents {
   ~PanelSink() = default;
 
   PropertyManagerObject* owner_;
-  ComRef<app7::IProcess> panel_;
-  ComRef<app7::IConnectionPoint> point_;
+  libkit::ComPtr<app7::IProcess> panel_;
+  libkit::ComPtr<app7::IConnectionPoint> point_;
   std::uint32_t cookie_ = 0;
   std::uint32_t references_ = 1;
 };
@@ -99,12 +99,12 @@ com::HResult PanelSink::Invoke(std::int32_t dispid, const std::vector<app7::Even
       break;
     }
     case app7::kEventValue: {
-      ComRef<com::IUnknown> given;
+      libkit::ComPtr<com::IUnknown> given;
       if (auto* object = Argument<com::IUnknown*>(arguments, 0)) {
         object->AddRef();
-        given = ComRef<com::IUnknown>(object);
+        given = libkit::ComPtr<com::IUnknown>::Adopt(object);
       }
-      ComRef<app7::IControl> control = given.Query<app7::IControl>(app7::kIidControl);
+      libkit::ComPtr<app7::IControl> control = given.Query<app7::IControl>();
       if (!control) break;
       app7::Variant value;
       std::int32_t id = 0;
@@ -199,7 +199,7 @@ void PropertyManagerObject::DropPanelSinks() {
 
 bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 2>& pageSpecs, std::int16_t option) {
   AttachApplication();
-  app7::IApplication* application = HostApplication();
+  app7::IApplication* application = libkit::Application7();
   if (!application) return false;
   try {
     com::Check(app7::kIidApplication, application->NewProcess(panel.Out()));
@@ -225,7 +225,7 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
 
 bool PropertyManagerObject::AddPage(int captionId, bool flagA, bool flagB) {
   if (captionId == 0 || !pages) return false;
-  ComRef<app7::IPage> page;
+  libkit::ComPtr<app7::IPage> page;
   com::Check(app7::kIidPanel, pages->AddPage(app7::ToWide(LoadStr(captionId)), page.Out()));
   if (!page) return false;
   com::Check(app7::kIidPage, page->Controls(controls.Out()));
@@ -235,24 +235,24 @@ bool PropertyManagerObject::AddPage(int captionId, bool flagA, bool flagB) {
 }
 
 template <typename T>
-ComRef<T> PropertyManagerObject::AddControl(std::int32_t kind, com::Iid iid) {
+libkit::ComPtr<T> PropertyManagerObject::AddControl(std::int32_t kind) {
   if (!controls) return {};
-  ComRef<com::IUnknown> made;
+  libkit::ComPtr<com::IUnknown> made;
   com::Check(app7::kIidControls, controls->Add(kind, made.Out()));
-  return made.Query<T>(iid);
+  return made.Query<T>();
 }
 
-ComRef<app7::ISeparatorControl> PropertyManagerObject::AddControlKind1(int n) {
-  auto control = AddControl<app7::ISeparatorControl>(app7::kControlSeparator, app7::kIidSeparatorControl);
+libkit::ComPtr<app7::ISeparatorControl> PropertyManagerObject::AddControlKind1(int n) {
+  auto control = AddControl<app7::ISeparatorControl>(app7::kControlSeparator);
   if (control) com::Check(app7::kIidSeparatorControl, control->SetStyle(n));
   return control;
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind3() {
-  return AddControl<app7::IEditControl>(app7::kControlNumberEdit, app7::kIidEditControl);
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind3() {
+  return AddControl<app7::IEditControl>(app7::kControlNumberEdit);
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind3Set(int a, int b, int c, int d) {
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind3Set(int a, int b, int c, int d) {
   auto control = AddControlKind3();
   if (!control) return control;
   com::Check(app7::kIidEditControl, control->SetFirstFlag(c));
@@ -262,11 +262,11 @@ ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind3Set(int a, int 
   return control;
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind4() {
-  return AddControl<app7::IEditControl>(app7::kControlTextEdit, app7::kIidEditControl);
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind4() {
+  return AddControl<app7::IEditControl>(app7::kControlTextEdit);
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind4Set(int a, int b) {
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind4Set(int a, int b) {
   auto control = AddControlKind4();
   if (!control) return control;
   com::Check(app7::kIidEditControl, control->SetSecondFlag(a));
@@ -275,19 +275,19 @@ ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind4Set(int a, int 
   return control;
 }
 
-ComRef<app7::IListControl> PropertyManagerObject::AddControlKind5To7(int kind) {
+libkit::ComPtr<app7::IListControl> PropertyManagerObject::AddControlKind5To7(int kind) {
   if (kind < app7::kControlValueList || kind > app7::kControlComboBox) return {};
-  return AddControl<app7::IListControl>(kind, app7::kIidListControl);
+  return AddControl<app7::IListControl>(kind);
 }
 
-ComRef<app7::ICheckControl> PropertyManagerObject::AddControlKind8(bool flag) {
-  auto control = AddControl<app7::ICheckControl>(app7::kControlCheckBox, app7::kIidCheckControl);
+libkit::ComPtr<app7::ICheckControl> PropertyManagerObject::AddControlKind8(bool flag) {
+  auto control = AddControl<app7::ICheckControl>(app7::kControlCheckBox);
   if (control) com::Check(app7::kIidCheckControl, control->SetValue(std::int32_t{flag ? 1 : 0}));
   return control;
 }
 
-ComRef<app7::IButtonControl> PropertyManagerObject::AddButtonGroup(int n) {
-  auto control = AddControl<app7::IButtonControl>(app7::kControlButtons, app7::kIidButtonControl);
+libkit::ComPtr<app7::IButtonControl> PropertyManagerObject::AddButtonGroup(int n) {
+  auto control = AddControl<app7::IButtonControl>(app7::kControlButtons);
   if (!control) return control;
   com::Check(app7::kIidButtonControl, control->SetStyle(n));
   // The host takes the buttons' pictures from the library's own resources.
