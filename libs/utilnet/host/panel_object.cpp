@@ -7,6 +7,7 @@
 
 #include "host/host_application.h"
 #include "host/services.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "ui/messagebox.h"
 
@@ -206,7 +207,7 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
     if (!panel) return false;
     AdvisePanelSink(panel.get(), this);
     com::Check(app7::kIidProcess, panel->SetLayout(kPanelLayout));
-    com::Check(app7::kIidProcess, panel->SetCaption(app7::ToWide(LoadStr(captionId))));
+    com::Check(app7::kIidProcess, panel->SetCaption(platform::ToWide(LoadStr(captionId))));
     com::Check(app7::kIidProcess, panel->SetSetting18(option));
     com::Check(app7::kIidProcess, panel->Panel(pages.Out()));
     for (const PageSpec& page : pageSpecs) {
@@ -226,7 +227,7 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
 bool PropertyManagerObject::AddPage(int captionId, bool flagA, bool flagB) {
   if (captionId == 0 || !pages) return false;
   libkit::ComPtr<app7::IPage> page;
-  com::Check(app7::kIidPanel, pages->AddPage(app7::ToWide(LoadStr(captionId)), page.Out()));
+  com::Check(app7::kIidPanel, pages->AddPage(platform::ToWide(LoadStr(captionId)), page.Out()));
   if (!page) return false;
   com::Check(app7::kIidPage, page->Controls(controls.Out()));
   if (!flagA) com::Check(app7::kIidPage, page->SetVisible(0));
@@ -298,10 +299,10 @@ libkit::ComPtr<app7::IButtonControl> PropertyManagerObject::AddButtonGroup(int n
 void PropertyManagerObject::SetupControl(app7::IControl* control, int id, int promptId, int shortTextId, bool flagA,
                                          int numberC, bool flagB) {
   if (!control) return;
-  com::Check(app7::kIidControl, control->SetCaption(app7::ToWide(LoadStr(id))));
+  com::Check(app7::kIidControl, control->SetCaption(platform::ToWide(LoadStr(id))));
   com::Check(app7::kIidControl, control->SetId(id));
-  com::Check(app7::kIidControl, control->SetHint(app7::ToWide(promptId ? LoadStr(promptId) : std::string())));
-  com::Check(app7::kIidControl, control->SetTip(app7::ToWide(shortTextId ? LoadStr(shortTextId) : std::string())));
+  com::Check(app7::kIidControl, control->SetHint(platform::ToWide(promptId ? LoadStr(promptId) : std::string())));
+  com::Check(app7::kIidControl, control->SetTip(platform::ToWide(shortTextId ? LoadStr(shortTextId) : std::string())));
   com::Check(app7::kIidControl, control->SetInput(flagA ? 1 : 0));
   com::Check(app7::kIidControl, control->SetEnabled(flagB ? 1 : 0));
   com::Check(app7::kIidControl, control->SetNumber(numberC));
@@ -315,7 +316,7 @@ void PropertyManagerObject::AddGroupButton(app7::IButtonControl* group, int id, 
   com::Check(app7::kIidButtonControl, group->SetItemChecked(id, stateA ? 1 : 0));
   // The host keeps one text per button: the short text, else the prompt.
   const int textId = shortTextId ? shortTextId : promptId;
-  if (textId) com::Check(app7::kIidButtonControl, group->SetItemText(id, app7::ToWide(LoadStr(textId))));
+  if (textId) com::Check(app7::kIidButtonControl, group->SetItemText(id, platform::ToWide(LoadStr(textId))));
 }
 
 double ControlReal(const app7::Variant& value) {

@@ -255,7 +255,7 @@ bool CDistribProcess::TakeObject(dt::reference object) {
   double ox = 0, oy = 0, turn = 0;
   const bool macro = document->ReadPlacement(object, ox, oy, turn);
   if (macro) document->SetMacroPlacement(object, ox, oy, 0, 0);
-  appbase::PointRec first, second;
+  libkit::PointRec first, second;
   const bool measured = appbase::GetGabaritPoints(document, object, first, second, true);
   if (macro) document->SetMacroPlacement(object, ox, oy, turn, 0);
   if (!measured) return false;

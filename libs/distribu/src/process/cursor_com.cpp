@@ -5,13 +5,14 @@
 #include "api7/com_errors.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "platform/codepage.h"
 
 namespace distribu {
 namespace {
 
 namespace app7 = dt::app7;
 
-std::u16string LibText(int id) { return id != 0 ? app7::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
+std::u16string LibText(int id) { return id != 0 ? platform::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
 
 constexpr std::int32_t kAtTheEnd = -1;
 constexpr std::int32_t kButtonNumber = 2;
@@ -80,7 +81,7 @@ void CCursorCom::AddLabelText(const std::string& text) {
   if (made) made->Release();
   if (!label) return;
   libkit::Call<app7::ISeparatorControl>(label->SetStyle(kLabelStyle));
-  libkit::Call<app7::ISeparatorControl>(label->SetCaption(app7::ToWide(text)));
+  libkit::Call<app7::ISeparatorControl>(label->SetCaption(platform::ToWide(text)));
 }
 
 libkit::ComPtr<app7::IControl> CCursorCom::AddCheckBox(int id, int tipId, bool ticked, bool enabled) {

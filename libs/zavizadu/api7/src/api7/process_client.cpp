@@ -5,6 +5,7 @@
 #include "api7/event_sinks.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "platform/codepage.h"
 #include "ui/messagebox.h"
 
 namespace api7 {
@@ -13,7 +14,7 @@ namespace {
 namespace com = dt::com;
 namespace app7 = dt::app7;
 
-std::u16string LibText(int id) { return id != 0 ? app7::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
+std::u16string LibText(int id) { return id != 0 ? platform::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
 
 // The settings a control takes after its texts (whether it takes input, whether it is enabled, the
 // number the host keeps), as the library passes them.
