@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "libkit/com_ptr.h"
 #include "hostapi/application7.h"
 #include "hostapi/records.h"
+#include "libkit/com_ptr.h"
 
 // The owner of a property panel (items, the annotation panel): the panel's events become calls of
 // its virtual operations, and helpers build the panel's pages and controls.

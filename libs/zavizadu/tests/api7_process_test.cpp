@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "libkit/application7_binding.h"
 #include "api7/cursor_5_7.h"
 #include "api7/cursor_obj.h"
 #include "api7/event_sinks.h"
 #include "entry/lib_strings.h"
+#include "libkit/application7_binding.h"
 #include "platform/shell.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "libkit/application7_binding.h"
 #include "api7/com_errors.h"
 #include "entry/lib_strings.h"
 #include "hostapi/host.h"
+#include "libkit/application7_binding.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {

@@ -1,9 +1,9 @@
 #include "binding/distribu_binding.h"
 
-#include "libkit/application7_binding.h"
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
+#include "libkit/application7_binding.h"
 
 namespace distribu {
 

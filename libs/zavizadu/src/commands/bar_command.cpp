@@ -1,10 +1,10 @@
 #include "commands/bar_command.h"
 
-#include "libkit/application7_binding.h"
 #include "binding/host_binding.h"
 #include "commands/bar_process.h"
 #include "entry/lib_strings.h"
 #include "hostapi/macro_edit.h"
+#include "libkit/application7_binding.h"
 
 namespace zavizadu {
 namespace {

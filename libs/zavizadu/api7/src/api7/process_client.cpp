@@ -1,10 +1,10 @@
 #include "api7/process_client.h"
 
-#include "libkit/application7_binding.h"
 #include "api7/com_errors.h"
 #include "api7/event_sinks.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "libkit/application7_binding.h"
 #include "platform/codepage.h"
 #include "ui/messagebox.h"
 
