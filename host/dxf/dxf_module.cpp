@@ -10,6 +10,7 @@
 #include "hostapi/dxf_converter.h"
 #include "hostapi/export.h"
 #include "persist/document_json.h"
+#include "platform/codepage.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr std::int32_t kConvertDone = 0;
 constexpr std::int32_t kConvertUnreadable = 1;
 constexpr std::int32_t kConvertUnwritable = 2;
 
-std::string Utf8Of(const char16_t* text) { return text ? dt::app7::FromWide(text) : std::string(); }
+std::string Utf8Of(const char16_t* text) { return text ? platform::FromWide(text) : std::string(); }
 
 std::int32_t ConvertEntry(dt::IDraftonConverter*, const char16_t* source, const char16_t* target, std::int32_t,
                           std::int32_t, std::int32_t* status) {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "api_model.h"
-#include "automation/application7.h"
+#include "automation/application7_object.h"
 #include "automation/attribute_object.h"
 #include "automation/cursor_process.h"
 #include "automation/document_calls.h"

@@ -339,4 +339,31 @@ std::string FromCp866(std::string_view cp866) {
   return out;
 }
 
+std::u16string ToWide(std::string_view utf8) {
+  std::u16string wide;
+  for (char32_t c : Utf8ToCodePoints(utf8)) {
+    if (c < 0x10000) {
+      wide += static_cast<char16_t>(c);
+    } else {
+      c -= 0x10000;
+      wide += static_cast<char16_t>(0xD800 + (c >> 10));
+      wide += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+  }
+  return wide;
+}
+
+std::string FromWide(std::u16string_view wide) {
+  std::u32string points;
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    const char32_t c = wide[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000) {
+      points += 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
+    } else {
+      points += c;
+    }
+  }
+  return CodePointsToUtf8(points);
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "automation/ref_counted.h"
 #include "hostapi/boundary.h"
+#include "platform/codepage.h"
 
 namespace host {
 namespace {
@@ -78,7 +79,7 @@ class Control7 final : public app7::IListControl,
   std::uint32_t Release() override { return Drop(); }
 
   com::HResult SetEnabled(std::int32_t enabled) override { return Set(control_->enabled, enabled != 0); }
-  com::HResult SetCaption(const std::u16string& caption) override { return Set(control_->caption, app7::FromWide(caption)); }
+  com::HResult SetCaption(const std::u16string& caption) override { return Set(control_->caption, platform::FromWide(caption)); }
   com::HResult SetId(std::int32_t id) override { return Set(control_->id, id); }
   com::HResult Id(std::int32_t* id) override {
     if (!id) return com::E_POINTER;
@@ -93,8 +94,8 @@ class Control7 final : public app7::IListControl,
     return com::S_OK;
   }
   com::HResult SetNumber(std::int32_t number) override { return Set(control_->number, number); }
-  com::HResult SetHint(const std::u16string& hint) override { return Set(control_->hint, app7::FromWide(hint)); }
-  com::HResult SetTip(const std::u16string& tip) override { return Set(control_->tip, app7::FromWide(tip)); }
+  com::HResult SetHint(const std::u16string& hint) override { return Set(control_->hint, platform::FromWide(hint)); }
+  com::HResult SetTip(const std::u16string& tip) override { return Set(control_->tip, platform::FromWide(tip)); }
 
   com::HResult SetRange(const app7::Variant& minimum, const app7::Variant& maximum) override {
     control_->minimum = minimum;
@@ -132,7 +133,7 @@ class Control7 final : public app7::IListControl,
   com::HResult SetModule(const app7::Variant& module) override { return Set(control_->module, module); }
   com::HResult SetItemText(std::int32_t id, const std::u16string& text) override {
     PanelButton* button = Button(id);
-    return button ? Set(button->text, app7::FromWide(text)) : com::E_INVALIDARG;
+    return button ? Set(button->text, platform::FromWide(text)) : com::E_INVALIDARG;
   }
 
   com::HResult SetFirstFlag(std::int32_t flag) override { return Set(control_->firstFlag, flag); }
@@ -257,7 +258,7 @@ class Process7 final : public app7::IProcess,
   std::uint32_t Release() override { return Drop(); }
 
   com::HResult SetCaption(const std::u16string& caption) override {
-    panel_.caption = app7::FromWide(caption);
+    panel_.caption = platform::FromWide(caption);
     return com::S_OK;
   }
   com::HResult Panel(app7::IPanel** out) override {
@@ -346,7 +347,7 @@ Panel7::~Panel7() { process_.Let(); }
 com::HResult Panel7::AddPage(const std::u16string& caption, app7::IPage** out) {
   if (!out) return com::E_POINTER;
   auto page = std::make_shared<PanelPage>();
-  page->caption = app7::FromWide(caption);
+  page->caption = platform::FromWide(caption);
   process_.Panel().pages.push_back(page);
   return AnswerPanelObject<app7::IPage>(new Page7(page), out);
 }

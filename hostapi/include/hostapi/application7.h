@@ -7,7 +7,6 @@
 
 #include "hostapi/automation_params.h"
 #include "hostapi/com.h"
-#include "platform/codepage.h"
 
 // The host's newer application object (dispatch id 103 of the automation root), as far as libraries
 // call it: the active sheet's views, each with its name, made current by a call; and the libraries the
@@ -245,33 +244,5 @@ class IPreviewControl : public IControl {
   virtual com::HResult SetShown(std::int32_t object) = 0;  // the object shown, 0 none
   virtual com::HResult Redraw() = 0;                       // counted by the host
 };
-
-// Wide texts of the interface and the UTF-8 texts of memory.
-inline std::u16string ToWide(std::string_view utf8) {
-  std::u16string wide;
-  for (char32_t c : platform::Utf8ToCodePoints(utf8)) {
-    if (c < 0x10000) {
-      wide += static_cast<char16_t>(c);
-    } else {
-      c -= 0x10000;
-      wide += static_cast<char16_t>(0xD800 + (c >> 10));
-      wide += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
-  }
-  return wide;
-}
-
-inline std::string FromWide(std::u16string_view wide) {
-  std::u32string points;
-  for (std::size_t i = 0; i < wide.size(); ++i) {
-    const char32_t c = wide[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] < 0xE000) {
-      points += 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(wide[++i]) - 0xDC00);
-    } else {
-      points += c;
-    }
-  }
-  return platform::CodePointsToUtf8(points);
-}
 
 }  // namespace dt::app7

@@ -12,7 +12,7 @@ namespace appbase {
 namespace {
 
 TEST(ObjectFrames, PointsRoundAFrameAndItsOuterFrame) {
-  PointRec p[20] = {};
+  libkit::PointRec p[20] = {};
   double ox = 0, oy = 0, ow = 0, oh = 0;
   ASSERT_TRUE(ComputeGabaritPoints(5, 6, 1, false, true, 0, 0, 0, 40, 20, ox, oy, ow, oh, p, 20, true));
   EXPECT_EQ(p[8].x, p[0].x);
@@ -34,7 +34,7 @@ TEST(ObjectFrames, PointsRoundAFrameAndItsOuterFrame) {
   ASSERT_TRUE(ComputeGabaritPoints(5, 5.05, 1, false, true, 0, 0, 0, 40, 20, ox, oy, ow, oh, p, 20, true));
   EXPECT_NEAR(oh, 20 + 2 * 5.05, 1e-9);
 
-  PointRec inner[10] = {};
+  libkit::PointRec inner[10] = {};
   ox = 99;
   ASSERT_TRUE(ComputeGabaritPoints(5, 5, 1, false, false, 0, 0, 90, 40, 20, ox, oy, ow, oh, inner, 10, true));
   EXPECT_EQ(ox, 99);  // no outer frame
@@ -97,7 +97,7 @@ TEST_F(FrameTest, ATurnedMacroIsMeasuredUnturnedAndItsCornersTurnBack) {
   for (const double turn : {45.0, 200.0}) {
     const dt::reference macro = Macro(turn);
     const std::size_t objects = host::inspect::ActiveDocument()->objects.size();
-    PointRec c1, c2, c3, c4;
+    libkit::PointRec c1, c2, c3, c4;
     double angle = 0, width = 0, height = 0;
     ASSERT_TRUE(GetObjectFrame(GetDocument2D(), macro, c1, c2, c3, c4, angle, width, height, false));
     EXPECT_NEAR(width, 40, 1e-9) << turn;
@@ -116,7 +116,7 @@ TEST_F(FrameTest, ATurnedMacroIsMeasuredUnturnedAndItsCornersTurnBack) {
 
 TEST_F(FrameTest, PointsRoundAMacroFrameAreMeasuredFromTheDocument) {
   const dt::reference macro = Macro(90);
-  PointRec p[20] = {};
+  libkit::PointRec p[20] = {};
   double x = 0, y = 0, angle = 0, w = 0, h = 0, ox = 0, oy = 0, ow = 0, oh = 0;
   ASSERT_TRUE(ComputeGabaritPoints(GetDocument2D(), macro, 2, 2, 1, false, false, x, y, angle, w, h, ox, oy, ow, oh, p,
                                    20, false));
@@ -132,7 +132,7 @@ TEST_F(FrameTest, PointsRoundAMacroFrameAreMeasuredFromTheDocument) {
 TEST_F(FrameTest, FramesAreDrawnAsTheBoundaryOfAFill) {
   const dt::reference macro = Macro(90);
   for (const std::int32_t colour : {-1, 0x0000FF}) {
-    PointRec p[kFramePoints] = {};
+    libkit::PointRec p[kFramePoints] = {};
     double x = 0, y = 0, angle = 0, w = 0, h = 0, ox = 0, oy = 0, ow = 0, oh = 0;
     const dt::reference fill =
         DrawObjectFrames(GetDocument2D(), macro, 2, 2, 1, false, false, x, y, angle, w, h, ox, oy, ow, oh, p, false,
@@ -151,7 +151,7 @@ TEST_F(FrameTest, FramesAreDrawnAsTheBoundaryOfAFill) {
 
 TEST_F(FrameTest, AnObjectThatIsNoMacroGivesItsBox) {
   const dt::reference line = dt::LineSeg(1, 2, 11, 7, 1);
-  PointRec c1, c2, c3, c4;
+  libkit::PointRec c1, c2, c3, c4;
   double angle = 5, width = -1, height = -1;
   EXPECT_FALSE(GetObjectFrame(GetDocument2D(), line, c1, c2, c3, c4, angle, width, height, true));
   EXPECT_EQ(angle, 0);
@@ -165,11 +165,11 @@ TEST_F(FrameTest, AnObjectThatIsNoMacroGivesItsBox) {
 
 TEST_F(FrameTest, FrameCrossingsSkipTheTargetItself) {
   // A 10 x 10 square, corner to corner in the order the frame points run (step 2 gives its sides).
-  const PointRec square[9] = {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}, {0, 0}};
+  const libkit::PointRec square[9] = {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}, {0, 0}};
   double x = 0, y = 0;
   int from = -1, to = -1;
   // From the centre (point 9 of a frame is the centre; here a tenth point) out through the right side.
-  PointRec points[10];
+  libkit::PointRec points[10];
   std::copy(std::begin(square), std::end(square), points);
   points[9] = {5, 5};
   ASSERT_TRUE(FindFrameCrossing(points, 10, 2, 9, 0, 20, 5, x, y, from, to));

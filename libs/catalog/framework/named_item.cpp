@@ -2,6 +2,7 @@
 
 #include "hostapi/application7.h"
 #include "lib_context.h"
+#include "platform/codepage.h"
 
 namespace catalog {
 namespace {
@@ -62,7 +63,7 @@ bool ActivateNamedItem(const std::string& name) {
     Query(itemObject.get(), app7::kIidNamedObject, named);
     std::u16string wide;
     com::Check(app7::kIidNamedObject, named->Name(&wide));
-    if (app7::FromWide(wide) != name) continue;
+    if (platform::FromWide(wide) != name) continue;
     Held<app7::IView> view;
     Query(itemObject.get(), app7::kIidView, view);
     com::Check(app7::kIidView, view->SetCurrent(1));

@@ -1,6 +1,5 @@
 // The exports of Distribu.dll: the two commands the concrete library calls, the host's library protocol
 // and the cursor callbacks of the helper's processes.
-#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
 #include "api7/cursor_5_7.h"
 #include "api7/event_sinks.h"
@@ -11,6 +10,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "layout/distribution_command.h"
+#include "libkit/application7_binding.h"
 #include "process/cursor_com.h"
 #include "slab/slab_commands.h"
 #include "zavizadu/plate_param.h"
@@ -30,7 +30,7 @@ struct AppLifetime {
     api7::SetPanelHelp(nullptr);
   }
   ~AppLifetime() {
-    api7::ReleaseApi7();
+    libkit::ReleaseApplication7();
     appbase::SetLibModule(nullptr);
   }
   distribu::CDistribuApp app;

@@ -118,7 +118,7 @@ TEST_F(EntryTest, AFileCutInTheMiddleKeepsTheDefaultsForTheRestAndIsRewrittenWho
   std::vector<std::uint8_t> bytes = WriteSettings(app);
   const std::string path = app.SettingsPath();
   // Cut inside the wall defaults: axis and grid are read, the rest keep the defaults.
-  ArchiveWriter head;
+  libkit::ArchiveWriter head;
   app.axeDefaults.Serialize(head);
   app.meshDefaults.Serialize(head);
   bytes.resize(head.Data().size() + 10);

@@ -97,10 +97,10 @@ TEST_F(RecordsTest, AStairStoresViewBeforeAnchorButArchivesAnchorFirst) {
   EXPECT_EQ(atFour, 3);
   EXPECT_EQ(atFive, 4);
 
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   stair.Serialize(out);
   // value, inputType, the empty style name, then anchor and view.
-  ArchiveReader in(out.Data());
+  libkit::ArchiveReader in(out.Data());
   double value = 0;
   std::int32_t type = 0, first = 0, second = 0;
   std::string style;
@@ -108,7 +108,7 @@ TEST_F(RecordsTest, AStairStoresViewBeforeAnchorButArchivesAnchorFirst) {
   EXPECT_EQ(first, 4);
   EXPECT_EQ(second, 3);
   CLadderData back;
-  ArchiveReader again(out.Data());
+  libkit::ArchiveReader again(out.Data());
   ASSERT_TRUE(back.Load(again));
   EXPECT_EQ(back.view, 3);
   EXPECT_EQ(back.anchor, 4);

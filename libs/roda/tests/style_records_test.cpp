@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/archive.h"
+#include "libkit/archive.h"
 
 namespace roda {
 namespace {
@@ -12,10 +12,10 @@ TEST(StyleRecordsTest, WallStyleArchivesAngleFirstThicknessLastAndComesBack) {
   style.Resize(2);
   style.layers[0].Set(1, 10.0, 2.0, 45.0);
   style.layers[1].Set(16 + 255, 250.0, 3.0, 30.0);
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   style.Serialize(out);
   ASSERT_EQ(out.Data().size(), 4u + 2 * 28);
-  ArchiveReader raw(out.Data());
+  libkit::ArchiveReader raw(out.Data());
   std::int32_t count = 0, hatch = 0;
   double first = 0, second = 0, third = 0;
   ASSERT_TRUE(raw.Int(count) && raw.Int(hatch) && raw.Real(first) && raw.Real(second) && raw.Real(third));
@@ -25,7 +25,7 @@ TEST(StyleRecordsTest, WallStyleArchivesAngleFirstThicknessLastAndComesBack) {
   EXPECT_EQ(second, 2.0);
   EXPECT_EQ(third, 10.0);
 
-  ArchiveReader in(out.Data());
+  libkit::ArchiveReader in(out.Data());
   CWallStyle back;
   ASSERT_TRUE(back.Load(in));
   EXPECT_EQ(back, style);
@@ -33,12 +33,12 @@ TEST(StyleRecordsTest, WallStyleArchivesAngleFirstThicknessLastAndComesBack) {
 }
 
 TEST(StyleRecordsTest, WallStyleRejectsALayerCountTheDataCannotHold) {
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   out.Int(1000000);
   out.Int(1);
   CWallStyle style;
   style.Resize(1);
-  ArchiveReader in(out.Data());
+  libkit::ArchiveReader in(out.Data());
   EXPECT_FALSE(style.Load(in));
   EXPECT_EQ(style.Count(), 1);
 }

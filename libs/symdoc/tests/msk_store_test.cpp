@@ -57,10 +57,10 @@ TEST(VoreFormatTest, AWideNameIsReadAndAShortOrOverlongFileIsRefused) {
   // Cut inside the first layer's thickness.
   const std::size_t cut = whole.find(platform::ToCp1251("Кирпич")) + 8;
   EXPECT_FALSE(ReadVore(whole.substr(0, cut), &why));
-  EXPECT_EQ(why, "the file ends inside a value");
+  EXPECT_EQ(why, "the data end inside a value");
   // A string that announces four billion bytes, and counts far beyond the file.
   EXPECT_FALSE(ReadVore(I32(1) + std::string("\xFF\xFF\xFF\xFE\xFF\xFF\xFF", 7), &why));
-  EXPECT_EQ(why, "a string announces more bytes than the file holds");
+  EXPECT_EQ(why, "a text announces more bytes than the data hold");
   EXPECT_FALSE(ReadVore(I32(2147483647) + VoreString("a") + I32(2147483647), &why));
   EXPECT_FALSE(ReadVore(I32(0), &why));
   EXPECT_FALSE(ReadVore("", &why));

@@ -182,7 +182,7 @@ bool CAnndPanel::OnControlClick(int controlId) {
   if (known) {
     repeat = true;
     // The pass starts again with the new method.
-    if (dt::app7::IApplication* application = HostApplication()) application->StopCurrentProcess();
+    if (dt::app7::IApplication* application = libkit::Application7()) application->StopCurrentProcess();
   }
   ClearItems();
   UpdateFieldStates();

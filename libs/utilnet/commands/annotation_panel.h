@@ -47,8 +47,8 @@ class CAnndPanel : public PropertyManagerObject {
   // for frames and all.
   void MakeLeaders();
 
-  ComRef<dt::app7::IEditControl> xFirst, yFirst, xSecond, ySecond;
-  ComRef<dt::app7::IButtonControl> methodGroup;
+  libkit::ComPtr<dt::app7::IEditControl> xFirst, yFirst, xSecond, ySecond;
+  libkit::ComPtr<dt::app7::IButtonControl> methodGroup;
   int captionId = 0;
   int promptId = 0;
   bool repeat = false;

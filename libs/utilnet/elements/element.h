@@ -77,10 +77,10 @@ class CElement : public CBaseItem {
   std::int32_t baseIndex = 0;
   CElemPar elemPar;
   std::int32_t placementMode = kPlacementFree;
-  ComRef<dt::app7::IButtonControl> projectionGroup;
-  ComRef<dt::app7::IButtonControl> symmetryGroup;
-  ComRef<dt::app7::IButtonControl> creationModeGroup;
-  ComRef<dt::app7::ICheckControl> displayModeBox;
+  libkit::ComPtr<dt::app7::IButtonControl> projectionGroup;
+  libkit::ComPtr<dt::app7::IButtonControl> symmetryGroup;
+  libkit::ComPtr<dt::app7::IButtonControl> creationModeGroup;
+  libkit::ComPtr<dt::app7::ICheckControl> displayModeBox;
   int processVariant = kVariantFree;  // what the panel was told last
   // The communication under the cursor in insertion mode, read once while the cursor stays on it.
   dt::reference lastCommunication = 0;

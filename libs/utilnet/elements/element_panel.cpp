@@ -52,7 +52,7 @@ int ProjectionControlId(int view) {
 
 bool CElement::CreatePanel() {
   AttachApplication();
-  if (!HostApplication()) return false;
+  if (!libkit::Application7()) return false;
   int caption = element::kCaptionElement;
   switch (kind) {
     case kEquipmentKind: caption = element::kCaptionEquipment; break;
@@ -125,7 +125,7 @@ bool CElement::OnControlClick(int controlId) {
     case element::kPlaceFree:
     case element::kPlaceInsert:
       placementMode = controlId == element::kPlaceInsert ? kPlacementInsert : kPlacementFree;
-      if (dt::app7::IApplication* application = HostApplication()) {
+      if (dt::app7::IApplication* application = libkit::Application7()) {
         // The placement starts again in the new mode.
         repeatPlacement = true;
         application->StopCurrentProcess();
@@ -219,7 +219,7 @@ dt::reference CElement::UpdatePreview() {
 
 void CElement::ShowPreview() {
   if (!fourth) return;
-  ComRef<app7::IPreviewControl> preview = fourth.Query<app7::IPreviewControl>(app7::kIidPreviewControl);
+  libkit::ComPtr<app7::IPreviewControl> preview = fourth.Query<app7::IPreviewControl>();
   if (!preview) return;
   app7::Variant shown;
   preview->Value(&shown);

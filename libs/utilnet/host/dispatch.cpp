@@ -100,7 +100,7 @@ void RunLibraryCommand(int command) {
   struct PanelSinksDropped {
     ~PanelSinksDropped() {
       DisconnectPanelSinks();
-      ReleaseApplication();
+      libkit::ReleaseApplication7();
     }
   } const dropSinks;
   CLibParam& settings = Settings();

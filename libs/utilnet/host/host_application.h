@@ -1,18 +1,15 @@
 #pragma once
 
-#include "hostapi/application7.h"
+#include "libkit/application7_binding.h"
 
-// The host's newer application object: bound on first need (property panels, the rebuild request)
-// and let go when the host closes or the library unloads; a later need binds it again.
+// The host's newer application object (the binding is the shared library's): bound on first need
+// (property panels, the rebuild request) and let go when the host closes or the library unloads; a
+// later need binds it again.
 
 namespace utilnet {
 
-// Binds once from dtAPI7.dll beside the host's program; a missing module or export leaves it unbound.
-// A failed query of the application interface raises the COM error, except for a lacking interface.
+// Binds the module the string table names beside the host's program.
 void AttachApplication();
-// The bound application; null when none.
-dt::app7::IApplication* HostApplication();
-void ReleaseApplication();
 
 // Binds as AttachApplication; when none is bound, says which module is missing and answers false.
 bool AttachApplicationOrSay();

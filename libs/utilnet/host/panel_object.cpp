@@ -7,6 +7,7 @@
 
 #include "host/host_application.h"
 #include "host/services.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 #include "ui/messagebox.h"
 
@@ -26,7 +27,7 @@ class PanelSink final : public app7::IProcessEvents {
  public:
   PanelSink(app7::IProcess* panel, PropertyManagerObject* owner) : owner_(owner) {
     panel->AddRef();
-    panel_ = ComRef<app7::IProcess>(panel);
+    panel_ = libkit::ComPtr<app7::IProcess>::Adopt(panel);
   }
 
   com::HResult QueryInterface(com::Iid iid, void** out) override {
@@ -48,8 +49,8 @@ class PanelSink final : public app7::IProcessEvents {
   com::HResult Invoke(std::int32_t dispid, const std::vector<app7::EventArgument>& arguments, bool* result) override;
 
   bool Advise() {
-    ComRef<app7::IConnectionPointContainer> container =
-        panel_.Query<app7::IConnectionPointContainer>(app7::kIidConnectionPointContainer);
+    libkit::ComPtr<app7::IConnectionPointContainer> container =
+        panel_.Query<app7::IConnectionPointContainer>();
     if (!container) return false;
     if (container->FindConnectionPoint(app7::kIidProcessEvents, point_.Out()) != com::S_OK || !point_) return false;
     if (point_->Advise(this, &cookie_) != com::S_OK) {
@@ -69,8 +70,8 @@ class PanelSink final : public app7::IProcessEvents {
   ~PanelSink() = default;
 
   PropertyManagerObject* owner_;
-  ComRef<app7::IProcess> panel_;
-  ComRef<app7::IConnectionPoint> point_;
+  libkit::ComPtr<app7::IProcess> panel_;
+  libkit::ComPtr<app7::IConnectionPoint> point_;
   std::uint32_t cookie_ = 0;
   std::uint32_t references_ = 1;
 };
@@ -99,12 +100,12 @@ com::HResult PanelSink::Invoke(std::int32_t dispid, const std::vector<app7::Even
       break;
     }
     case app7::kEventValue: {
-      ComRef<com::IUnknown> given;
+      libkit::ComPtr<com::IUnknown> given;
       if (auto* object = Argument<com::IUnknown*>(arguments, 0)) {
         object->AddRef();
-        given = ComRef<com::IUnknown>(object);
+        given = libkit::ComPtr<com::IUnknown>::Adopt(object);
       }
-      ComRef<app7::IControl> control = given.Query<app7::IControl>(app7::kIidControl);
+      libkit::ComPtr<app7::IControl> control = given.Query<app7::IControl>();
       if (!control) break;
       app7::Variant value;
       std::int32_t id = 0;
@@ -199,14 +200,14 @@ void PropertyManagerObject::DropPanelSinks() {
 
 bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 2>& pageSpecs, std::int16_t option) {
   AttachApplication();
-  app7::IApplication* application = HostApplication();
+  app7::IApplication* application = libkit::Application7();
   if (!application) return false;
   try {
     com::Check(app7::kIidApplication, application->NewProcess(panel.Out()));
     if (!panel) return false;
     AdvisePanelSink(panel.get(), this);
     com::Check(app7::kIidProcess, panel->SetLayout(kPanelLayout));
-    com::Check(app7::kIidProcess, panel->SetCaption(app7::ToWide(LoadStr(captionId))));
+    com::Check(app7::kIidProcess, panel->SetCaption(platform::ToWide(LoadStr(captionId))));
     com::Check(app7::kIidProcess, panel->SetSetting18(option));
     com::Check(app7::kIidProcess, panel->Panel(pages.Out()));
     for (const PageSpec& page : pageSpecs) {
@@ -225,8 +226,8 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
 
 bool PropertyManagerObject::AddPage(int captionId, bool flagA, bool flagB) {
   if (captionId == 0 || !pages) return false;
-  ComRef<app7::IPage> page;
-  com::Check(app7::kIidPanel, pages->AddPage(app7::ToWide(LoadStr(captionId)), page.Out()));
+  libkit::ComPtr<app7::IPage> page;
+  com::Check(app7::kIidPanel, pages->AddPage(platform::ToWide(LoadStr(captionId)), page.Out()));
   if (!page) return false;
   com::Check(app7::kIidPage, page->Controls(controls.Out()));
   if (!flagA) com::Check(app7::kIidPage, page->SetVisible(0));
@@ -235,24 +236,24 @@ bool PropertyManagerObject::AddPage(int captionId, bool flagA, bool flagB) {
 }
 
 template <typename T>
-ComRef<T> PropertyManagerObject::AddControl(std::int32_t kind, com::Iid iid) {
+libkit::ComPtr<T> PropertyManagerObject::AddControl(std::int32_t kind) {
   if (!controls) return {};
-  ComRef<com::IUnknown> made;
+  libkit::ComPtr<com::IUnknown> made;
   com::Check(app7::kIidControls, controls->Add(kind, made.Out()));
-  return made.Query<T>(iid);
+  return made.Query<T>();
 }
 
-ComRef<app7::ISeparatorControl> PropertyManagerObject::AddControlKind1(int n) {
-  auto control = AddControl<app7::ISeparatorControl>(app7::kControlSeparator, app7::kIidSeparatorControl);
+libkit::ComPtr<app7::ISeparatorControl> PropertyManagerObject::AddControlKind1(int n) {
+  auto control = AddControl<app7::ISeparatorControl>(app7::kControlSeparator);
   if (control) com::Check(app7::kIidSeparatorControl, control->SetStyle(n));
   return control;
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind3() {
-  return AddControl<app7::IEditControl>(app7::kControlNumberEdit, app7::kIidEditControl);
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind3() {
+  return AddControl<app7::IEditControl>(app7::kControlNumberEdit);
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind3Set(int a, int b, int c, int d) {
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind3Set(int a, int b, int c, int d) {
   auto control = AddControlKind3();
   if (!control) return control;
   com::Check(app7::kIidEditControl, control->SetFirstFlag(c));
@@ -262,11 +263,11 @@ ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind3Set(int a, int 
   return control;
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind4() {
-  return AddControl<app7::IEditControl>(app7::kControlTextEdit, app7::kIidEditControl);
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind4() {
+  return AddControl<app7::IEditControl>(app7::kControlTextEdit);
 }
 
-ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind4Set(int a, int b) {
+libkit::ComPtr<app7::IEditControl> PropertyManagerObject::AddControlKind4Set(int a, int b) {
   auto control = AddControlKind4();
   if (!control) return control;
   com::Check(app7::kIidEditControl, control->SetSecondFlag(a));
@@ -275,19 +276,19 @@ ComRef<app7::IEditControl> PropertyManagerObject::AddControlKind4Set(int a, int 
   return control;
 }
 
-ComRef<app7::IListControl> PropertyManagerObject::AddControlKind5To7(int kind) {
+libkit::ComPtr<app7::IListControl> PropertyManagerObject::AddControlKind5To7(int kind) {
   if (kind < app7::kControlValueList || kind > app7::kControlComboBox) return {};
-  return AddControl<app7::IListControl>(kind, app7::kIidListControl);
+  return AddControl<app7::IListControl>(kind);
 }
 
-ComRef<app7::ICheckControl> PropertyManagerObject::AddControlKind8(bool flag) {
-  auto control = AddControl<app7::ICheckControl>(app7::kControlCheckBox, app7::kIidCheckControl);
+libkit::ComPtr<app7::ICheckControl> PropertyManagerObject::AddControlKind8(bool flag) {
+  auto control = AddControl<app7::ICheckControl>(app7::kControlCheckBox);
   if (control) com::Check(app7::kIidCheckControl, control->SetValue(std::int32_t{flag ? 1 : 0}));
   return control;
 }
 
-ComRef<app7::IButtonControl> PropertyManagerObject::AddButtonGroup(int n) {
-  auto control = AddControl<app7::IButtonControl>(app7::kControlButtons, app7::kIidButtonControl);
+libkit::ComPtr<app7::IButtonControl> PropertyManagerObject::AddButtonGroup(int n) {
+  auto control = AddControl<app7::IButtonControl>(app7::kControlButtons);
   if (!control) return control;
   com::Check(app7::kIidButtonControl, control->SetStyle(n));
   // The host takes the buttons' pictures from the library's own resources.
@@ -298,10 +299,10 @@ ComRef<app7::IButtonControl> PropertyManagerObject::AddButtonGroup(int n) {
 void PropertyManagerObject::SetupControl(app7::IControl* control, int id, int promptId, int shortTextId, bool flagA,
                                          int numberC, bool flagB) {
   if (!control) return;
-  com::Check(app7::kIidControl, control->SetCaption(app7::ToWide(LoadStr(id))));
+  com::Check(app7::kIidControl, control->SetCaption(platform::ToWide(LoadStr(id))));
   com::Check(app7::kIidControl, control->SetId(id));
-  com::Check(app7::kIidControl, control->SetHint(app7::ToWide(promptId ? LoadStr(promptId) : std::string())));
-  com::Check(app7::kIidControl, control->SetTip(app7::ToWide(shortTextId ? LoadStr(shortTextId) : std::string())));
+  com::Check(app7::kIidControl, control->SetHint(platform::ToWide(promptId ? LoadStr(promptId) : std::string())));
+  com::Check(app7::kIidControl, control->SetTip(platform::ToWide(shortTextId ? LoadStr(shortTextId) : std::string())));
   com::Check(app7::kIidControl, control->SetInput(flagA ? 1 : 0));
   com::Check(app7::kIidControl, control->SetEnabled(flagB ? 1 : 0));
   com::Check(app7::kIidControl, control->SetNumber(numberC));
@@ -315,7 +316,7 @@ void PropertyManagerObject::AddGroupButton(app7::IButtonControl* group, int id, 
   com::Check(app7::kIidButtonControl, group->SetItemChecked(id, stateA ? 1 : 0));
   // The host keeps one text per button: the short text, else the prompt.
   const int textId = shortTextId ? shortTextId : promptId;
-  if (textId) com::Check(app7::kIidButtonControl, group->SetItemText(id, app7::ToWide(LoadStr(textId))));
+  if (textId) com::Check(app7::kIidButtonControl, group->SetItemText(id, platform::ToWide(LoadStr(textId))));
 }
 
 double ControlReal(const app7::Variant& value) {

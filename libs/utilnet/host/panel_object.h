@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "host/com_ref.h"
 #include "hostapi/application7.h"
 #include "hostapi/records.h"
+#include "libkit/com_ptr.h"
 
 // The owner of a property panel (items, the annotation panel): the panel's events become calls of
 // its virtual operations, and helpers build the panel's pages and controls.
@@ -47,14 +47,14 @@ class PropertyManagerObject {
   bool MakePanel(int captionId, const std::array<PageSpec, 2>& pages, std::int16_t option = kPanelOptionDefault);
 
   bool AddPage(int captionId, bool flagA, bool flagB);
-  ComRef<dt::app7::ISeparatorControl> AddControlKind1(int n);
-  ComRef<dt::app7::IEditControl> AddControlKind3();
-  ComRef<dt::app7::IEditControl> AddControlKind3Set(int a, int b, int c, int d);
-  ComRef<dt::app7::IEditControl> AddControlKind4();
-  ComRef<dt::app7::IEditControl> AddControlKind4Set(int a, int b);
-  ComRef<dt::app7::IListControl> AddControlKind5To7(int kind);
-  ComRef<dt::app7::ICheckControl> AddControlKind8(bool flag);
-  ComRef<dt::app7::IButtonControl> AddButtonGroup(int n);
+  libkit::ComPtr<dt::app7::ISeparatorControl> AddControlKind1(int n);
+  libkit::ComPtr<dt::app7::IEditControl> AddControlKind3();
+  libkit::ComPtr<dt::app7::IEditControl> AddControlKind3Set(int a, int b, int c, int d);
+  libkit::ComPtr<dt::app7::IEditControl> AddControlKind4();
+  libkit::ComPtr<dt::app7::IEditControl> AddControlKind4Set(int a, int b);
+  libkit::ComPtr<dt::app7::IListControl> AddControlKind5To7(int kind);
+  libkit::ComPtr<dt::app7::ICheckControl> AddControlKind8(bool flag);
+  libkit::ComPtr<dt::app7::IButtonControl> AddButtonGroup(int n);
   static void SetupControl(dt::app7::IControl* control, int id, int promptId, int shortTextId, bool flagA,
                            int numberC, bool flagB);
   static void AddGroupButton(dt::app7::IButtonControl* group, int id, int promptId, int shortTextId, bool stateA,
@@ -67,18 +67,18 @@ class PropertyManagerObject {
   bool cancelPressed = false;
   bool mayFinish = true;
 
-  ComRef<dt::app7::IProcess> panel;
-  ComRef<dt::app7::IProcess> secondPanel;
-  ComRef<dt::app7::IPanel> pages;
-  ComRef<dt::com::IUnknown> fourth;
-  ComRef<dt::app7::IControls> controls;
-  ComRef<dt::app7::IProcess> thirdPanel;
-  ComRef<dt::com::IUnknown> seventh;
-  ComRef<dt::com::IUnknown> eighth;
+  libkit::ComPtr<dt::app7::IProcess> panel;
+  libkit::ComPtr<dt::app7::IProcess> secondPanel;
+  libkit::ComPtr<dt::app7::IPanel> pages;
+  libkit::ComPtr<dt::com::IUnknown> fourth;
+  libkit::ComPtr<dt::app7::IControls> controls;
+  libkit::ComPtr<dt::app7::IProcess> thirdPanel;
+  libkit::ComPtr<dt::com::IUnknown> seventh;
+  libkit::ComPtr<dt::com::IUnknown> eighth;
 
  private:
   template <typename T>
-  ComRef<T> AddControl(std::int32_t kind, dt::com::Iid iid);
+  libkit::ComPtr<T> AddControl(std::int32_t kind);
 };
 
 // Creates the sink of a panel's events for an owner and advises it on the panel; false (no sink) when

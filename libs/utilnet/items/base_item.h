@@ -108,11 +108,11 @@ class CBaseItem : public PropertyManagerObject {
   int kind = 0;
   std::uint8_t phantomDirty = 0;
   dt::RequestInfo request;
-  ComRef<dt::app7::IEditControl> nameControl;
-  ComRef<dt::app7::IListControl> sectionControl;
-  ComRef<dt::app7::IListControl> systemCombo;
-  ComRef<dt::app7::IEditControl> systemControl;
-  ComRef<dt::app7::IEditControl> elevationControl;
+  libkit::ComPtr<dt::app7::IEditControl> nameControl;
+  libkit::ComPtr<dt::app7::IListControl> sectionControl;
+  libkit::ComPtr<dt::app7::IListControl> systemCombo;
+  libkit::ComPtr<dt::app7::IEditControl> systemControl;
+  libkit::ComPtr<dt::app7::IEditControl> elevationControl;
   dt::PhantomRecord phantom{};
   dt::reference object = 0;
   CBasePar* par = nullptr;

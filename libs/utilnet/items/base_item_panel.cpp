@@ -74,9 +74,9 @@ void CBaseItem::AddLineStateControl() {
 
 void CBaseItem::AddPreviewControl(int /*size*/) {
   if (!controls) return;
-  ComRef<com::IUnknown> made;
+  libkit::ComPtr<com::IUnknown> made;
   com::Check(app7::kIidControls, controls->Add(app7::kControlPreview, made.Out()));
-  ComRef<app7::IPreviewControl> preview = made.Query<app7::IPreviewControl>(app7::kIidPreviewControl);
+  libkit::ComPtr<app7::IPreviewControl> preview = made.Query<app7::IPreviewControl>();
   if (!preview) return;
   // A control of its own number (the line state's would clash with the line-state box), then what
   // it shows and a redraw; the host sizes previews itself.

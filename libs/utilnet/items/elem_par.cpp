@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "settings/text_codec.h"
+#include "libkit/cp1251_text.h"
 
 namespace utilnet {
 
@@ -41,7 +41,7 @@ void CFeaturePt::FromAttributeRow(const FeaturePointRow& row) {
   thirdValue = row.thirdValue;
   rowFlag = row.rowFlag;
   name.clear();
-  AppendFromCp1251(name, std::string_view(row.name, strnlen(row.name, sizeof row.name)));
+  libkit::AppendFromCp1251(name, std::string_view(row.name, strnlen(row.name, sizeof row.name)));
 }
 
 void CFeaturePt::Serialize(Archive& ar) {

@@ -329,7 +329,7 @@ dt::reference CSegment::UpdatePreview() {
 void CSegment::ShowPreview() {
   const dt::reference group = UpdatePreview();
   if (!group || !fourth) return;
-  ComRef<app7::IPreviewControl> preview = fourth.Query<app7::IPreviewControl>(app7::kIidPreviewControl);
+  libkit::ComPtr<app7::IPreviewControl> preview = fourth.Query<app7::IPreviewControl>();
   if (preview) com::Check(app7::kIidPreviewControl, preview->SetShown(group));
 }
 

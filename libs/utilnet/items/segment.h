@@ -80,11 +80,11 @@ class CSegment : public CBaseItem {
   void ResetInput();
   void ClearSpecControls();
 
-  ComRef<dt::app7::IEditControl> startXCtl, startYCtl, endXCtl, endYCtl, angleCtl, indentCtl;
-  ComRef<dt::app7::IButtonControl> displayModeGroup, creationModeGroup;
-  ComRef<dt::app7::IEditControl> actualLengthCtl, specLengthCtl;
-  ComRef<dt::app7::ICheckControl> specLengthCheck;
-  ComRef<dt::app7::IEditControl> currentLengthCtl, lengthIncrementCtl, newLengthCtl, offsetCtl;
+  libkit::ComPtr<dt::app7::IEditControl> startXCtl, startYCtl, endXCtl, endYCtl, angleCtl, indentCtl;
+  libkit::ComPtr<dt::app7::IButtonControl> displayModeGroup, creationModeGroup;
+  libkit::ComPtr<dt::app7::IEditControl> actualLengthCtl, specLengthCtl;
+  libkit::ComPtr<dt::app7::ICheckControl> specLengthCheck;
+  libkit::ComPtr<dt::app7::IEditControl> currentLengthCtl, lengthIncrementCtl, newLengthCtl, offsetCtl;
   int hotKind = 0;  // 0 none, 1 start, 2 end, 3 the joint next to an end, 4 a piece's middle
   int hotIndex = 0;
   double offsetAngle = 0;
@@ -93,7 +93,7 @@ class CSegment : public CBaseItem {
   CSegmentPar segPar;
   CSegmentPar savedPar;
   CInputState input;
-  ComRef<dt::app7::IEditControl> lengthCtl;
+  libkit::ComPtr<dt::app7::IEditControl> lengthCtl;
 
  private:
   void ReleaseSegmentControls();

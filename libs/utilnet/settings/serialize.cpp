@@ -4,7 +4,7 @@
 
 #include "platform/codepage.h"
 #include "settings/lib_param.h"
-#include "settings/text_codec.h"
+#include "libkit/cp1251_text.h"
 
 namespace utilnet {
 namespace {
@@ -68,7 +68,7 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       // UTF-16, counted in bytes.
       static thread_local std::string units;  // kept between values: no allocation each time
       units.clear();
-      AppendUtf16(units, *s);
+      libkit::AppendUtf16(units, *s);
       auto bytes = static_cast<std::uint32_t>(units.size());
       ar.U32(bytes);
       ar.RawBytes(units.data(), units.size());

@@ -17,10 +17,10 @@ class HostApplication : public testing::UtilnetTest {
     UtilnetTest::SetUp();
     const char* root = std::getenv("DRAFTON_ROOT");
     platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
-    ReleaseApplication();
+    libkit::ReleaseApplication7();
   }
   void TearDown() override {
-    ReleaseApplication();
+    libkit::ReleaseApplication7();
     platform::SetHostExecutablePath("");
     UtilnetTest::TearDown();
   }
@@ -29,7 +29,7 @@ class HostApplication : public testing::UtilnetTest {
 TEST_F(HostApplication, RebuildQueuesCommand50OfTheLibraryByItsTitle) {
   NewSheet();
   PostRebuild(true);
-  ASSERT_NE(utilnet::HostApplication(), nullptr);
+  ASSERT_NE(libkit::Application7(), nullptr);
   EXPECT_TRUE(Traced("post: command 50 of Проектирование инженерных систем (0, 1)"));
   PostRebuild(false);
   EXPECT_TRUE(Traced("post: command 50 of Проектирование инженерных систем (0, 0)"));
@@ -50,7 +50,7 @@ TEST_F(HostApplication, WithoutTheModuleNothingIsBoundOrPosted) {
   NewSheet();
   platform::SetHostExecutablePath((folder_ / "bare" / "drafton").string());
   EXPECT_NO_THROW(PostRebuild(true));
-  EXPECT_EQ(utilnet::HostApplication(), nullptr);
+  EXPECT_EQ(libkit::Application7(), nullptr);
   EXPECT_FALSE(Traced("post: command 50"));
 }
 

@@ -32,13 +32,13 @@ class ObjectEvents : public testing::UtilnetTest {
     UtilnetTest::SetUp();
     const char* root = std::getenv("DRAFTON_ROOT");
     platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
-    ReleaseApplication();
+    libkit::ReleaseApplication7();
     NewSheet();
     ASSERT_TRUE(utilnet::Settings().Load());
   }
   void TearDown() override {
     UnadviseNotifySinks();
-    ReleaseApplication();
+    libkit::ReleaseApplication7();
     platform::SetHostExecutablePath("");
     UtilnetTest::TearDown();
   }

@@ -62,12 +62,12 @@ class PanelObject : public testing::UtilnetTest {
     UtilnetTest::SetUp();
     const char* root = std::getenv("DRAFTON_ROOT");
     platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
-    ReleaseApplication();
+    libkit::ReleaseApplication7();
     NewSheet();
   }
   void TearDown() override {
     DisconnectPanelSinks();
-    ReleaseApplication();
+    libkit::ReleaseApplication7();
     platform::SetHostExecutablePath("");
     ui::TheDriver().Reset();
     UtilnetTest::TearDown();
@@ -138,7 +138,7 @@ TEST_F(PanelObject, SinksGoWithTheOwnerAndNoApplicationMakesNoPanel) {
   }
   EXPECT_EQ(DisconnectPanelSinks(), 0) << "the owner took its sinks along";
 
-  ReleaseApplication();
+  libkit::ReleaseApplication7();
   platform::SetHostExecutablePath("");
   Owner without;
   EXPECT_FALSE(without.CreatePanel());

@@ -270,7 +270,7 @@ TEST_F(SegmentItem, TheLengthPanelCancelledRestoresTheSegmentAndOkKeepsTheTypedL
     ASSERT_TRUE(s.EndHotPointEdit(1, 1));
     EXPECT_DOUBLE_EQ(s.segPar.pieces[0].planLength, 1500);
   }
-  ReleaseApplication();
+  libkit::ReleaseApplication7();
   platform::SetHostExecutablePath("");
 }
 

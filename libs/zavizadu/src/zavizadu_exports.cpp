@@ -1,5 +1,4 @@
 // The library protocol of zavizadu.dtw.
-#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
 #include "api7/cursor_5_7.h"
 #include "binding/host_binding.h"
@@ -14,6 +13,7 @@
 #include "host/lib_objects.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "libkit/application7_binding.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct AppLifetime {
     api7::SetLibMessageTitle(zavizadu::kLibraryName);
   }
   ~AppLifetime() {
-    api7::ReleaseApi7();
+    libkit::ReleaseApplication7();
     zavizadu::DeleteCfg();
     appbase::SetLibModule(nullptr);
   }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "api7/api7_binding.h"
 #include "api7/cursor_5_7.h"
 #include "api7/cursor_obj.h"
 #include "api7/event_sinks.h"
 #include "entry/lib_strings.h"
+#include "libkit/application7_binding.h"
 #include "platform/shell.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
@@ -32,7 +32,7 @@ std::string Text(const app7::Variant& value) {
 class RecordingProcess final : public api7::CCursorObj {
  public:
   std::vector<std::string> seen;
-  api7::ComPtr<app7::IListControl> list;
+  libkit::ComPtr<app7::IListControl> list;
   int listIndex = 0;
 
   bool OnPanelCommand(int id) override {
@@ -69,7 +69,7 @@ class Api7ProcessTest : public testing::ZavizaduTest {
   void TearDown() override {
     api7::SetCallbackExports(api7::kCursorCallback57, api7::kPlacementCallback57);
     api7::TerminateEventSinks();
-    api7::ReleaseApi7();
+    libkit::ReleaseApplication7();
     ZavizaduTest::TearDown();
   }
 };
@@ -117,7 +117,7 @@ TEST_F(Api7ProcessTest, SinksConnectToTheProcessOnlyAndEndInOrder) {
   ASSERT_TRUE(second.StartProcess(kStrBarTitle, 3));
   ASSERT_EQ(api7::LiveEventSinks().size(), 2u);
   // An object without a connection point takes no sink, and none is left behind.
-  EXPECT_FALSE(api7::CEventSink7::Create(api7::Api7Application(), &first));
+  EXPECT_FALSE(api7::CEventSink7::Create(libkit::Application7(), &first));
   EXPECT_EQ(api7::LiveEventSinks().size(), 2u);
   api7::TerminateEventSinks();
   EXPECT_TRUE(api7::LiveEventSinks().empty());

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
 #include "entry/lib_strings.h"
 #include "hostapi/host.h"
+#include "libkit/application7_binding.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -34,10 +34,10 @@ TEST_F(Api7Test, MessageBoxLeavesTheTaskAccessAsItWas) {
 }
 
 TEST_F(Api7Test, BindingFindsTheModuleBesideTheHostAndKeepsIt) {
-  api7::ReleaseApi7();
+  libkit::ReleaseApplication7();
   NewSheet();
-  ASSERT_TRUE(api7::BindApi7());
-  dt::app7::IApplication* application = api7::Api7Application();
+  ASSERT_TRUE(libkit::BindApplication7());
+  dt::app7::IApplication* application = libkit::Application7();
   ASSERT_NE(application, nullptr);
   dt::com::IUnknown* sheet = nullptr;
   ASSERT_EQ(application->ActiveSheet(&sheet), dt::com::S_OK);
@@ -45,10 +45,10 @@ TEST_F(Api7Test, BindingFindsTheModuleBesideTheHostAndKeepsIt) {
 
   // Bound once: a host path without the module no longer matters.
   platform::SetHostExecutablePath((folder_ / "bare" / "drafton").string());
-  EXPECT_TRUE(api7::BindApi7());
-  EXPECT_EQ(api7::Api7Application(), application);
-  api7::ReleaseApi7();
-  EXPECT_FALSE(api7::BindApi7());
+  EXPECT_TRUE(libkit::BindApplication7());
+  EXPECT_EQ(libkit::Application7(), application);
+  libkit::ReleaseApplication7();
+  EXPECT_FALSE(libkit::BindApplication7());
 }
 
 }  // namespace

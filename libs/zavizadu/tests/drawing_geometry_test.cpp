@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/plane_geometry.h"
 #include "drawing/setup_compare.h"
+#include "drawing/shape_outline.h"
 #include "drawing/side_view.h"
 #include "formwork/outline_redraw.h"
 
@@ -30,19 +30,7 @@ std::vector<SideViewElement> Polygon(const std::vector<std::pair<double, double>
   return out;
 }
 
-TEST(PlaneGeometry, DistancesAndPointsAlongADirection) {
-  EXPECT_DOUBLE_EQ(Distance2D(0, 0, 3, 4), 5.0);
-  double x = 0, y = 0;
-  PointAtDistanceFrom(0, 0, 3, 4, 1, 1, x, y, 5);
-  EXPECT_DOUBLE_EQ(x, 4.0);
-  EXPECT_DOUBLE_EQ(y, 5.0);
-  // Equal direction points: the start point, never NaN.
-  PointAtDistanceFrom(2, 2, 2, 2, 7, 8, x, y, 5);
-  EXPECT_EQ(x, 7.0);
-  EXPECT_EQ(y, 8.0);
-}
-
-TEST(PlaneGeometry, OutlinesByObjectType) {
+TEST(ShapeOutline, OutlinesByObjectType) {
   ShapeParams circle;
   circle.type = dt::CIRCLE_OBJ;
   circle.cx = 10, circle.cy = 10, circle.radius = 5;

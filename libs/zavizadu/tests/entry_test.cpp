@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "api7/api7_binding.h"
 #include "entry/commands.h"
 #include "entry/element_records.h"
 #include "entry/library_entry.h"
@@ -14,12 +13,13 @@
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
 #include "hostapi/documents.h"
+#include "libkit/application7_binding.h"
 #include "platform/help.h"
 #include "platform/module.h"
 #include "platform/paths.h"
-#include "zavizadu/plate_param.h"
 #include "platform/shell.h"
 #include "ui/driver.h"
+#include "zavizadu/plate_param.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {
@@ -181,11 +181,11 @@ TEST_F(EntryTest, CatalogueCommandWithoutTheCatalogueLibraryRunsNothing) {
 
 TEST_F(EntryTest, BarCommandWithoutApi7DrawsNothing) {
   NewSheet();
-  api7::ReleaseApi7();
+  libkit::ReleaseApplication7();
   platform::SetHostExecutablePath((folder_ / "bare" / "drafton").string());
   RunLibraryEntry(kCmdBar);
   EXPECT_TRUE(host::inspect::ActiveDocument()->objects.empty());
-  EXPECT_FALSE(api7::BindApi7());
+  EXPECT_FALSE(libkit::BindApplication7());
 }
 
 TEST_F(EntryTest, MacroLibraryNameDropsTheLibsFolder) {

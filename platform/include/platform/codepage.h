@@ -39,6 +39,10 @@ PLATFORM_API std::string GetFixedCp1251(const char* field, std::size_t size);
 PLATFORM_API std::u32string Utf8ToCodePoints(std::string_view utf8);
 PLATFORM_API std::string CodePointsToUtf8(std::u32string_view codePoints);
 PLATFORM_API std::string CodePointToUtf8(char32_t codePoint);
+// UTF-8 to the UTF-16 of wide interfaces (pairs for characters past U+FFFF), and back; a lone
+// surrogate is passed on as its code point.
+PLATFORM_API std::u16string ToWide(std::string_view utf8);
+PLATFORM_API std::string FromWide(std::u16string_view wide);
 // Lower case of one character (Latin, Cyrillic, Latin-1); others unchanged.
 PLATFORM_API char32_t ToLowerCodePoint(char32_t codePoint);
 

@@ -23,11 +23,11 @@ constexpr double kFullTurnTolerance = 1e-9;
 // Sines and cosines this close count as one direction.
 constexpr double kAgreement = 0.01;
 
-void Round(PointRec* points, int from, double angle, double hx, double hy) {
+void Round(libkit::PointRec* points, int from, double angle, double hx, double hy) {
   int index = from;
   for (const auto& [direction, length] : {std::pair{angle, hx}, {angle, hx}, {angle + 90, hy}, {angle + 90, hy},
                                           {angle - 180, hx}, {angle - 180, hx}, {angle - 90, hy}, {angle - 90, hy}})
-    AppendPolarPoint(points, direction, length, index);
+    libkit::AppendPolarPoint(points, direction, length, index);
 }
 
 }  // namespace
@@ -51,13 +51,13 @@ bool SameAngle(double& angle1, double& angle2) {
 
 bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, bool relative, bool square, double x,
                           double y, double angle, double width, double height, double& outerX, double& outerY,
-                          double& outerWidth, double& outerHeight, PointRec* points, int count, bool measured) {
+                          double& outerWidth, double& outerHeight, libkit::PointRec* points, int count, bool measured) {
   if (!measured || !points || count <= 0 || count < kInnerPoints) return false;
   const double hx = width / 2, hy = height / 2;
   points[0] = {x, y};
   if (count > kCentre) {
-    PolarPointRec(x, y, angle, hx, points[kCentre]);
-    PolarPointRec(points[kCentre].x, points[kCentre].y, angle + 90, hy, points[kCentre]);
+    libkit::PolarPointRec(x, y, angle, hx, points[kCentre]);
+    libkit::PolarPointRec(points[kCentre].x, points[kCentre].y, angle + 90, hy, points[kCentre]);
   }
   Round(points, 0, angle, hx, hy);
   if (count > kOuterCorner + 8) {
@@ -65,9 +65,9 @@ bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, boo
     double my = relative ? marginY * hy : marginY;
     if (square && std::fabs(mx - my) > kSquareTolerance) mx = my = std::min(mx, my);
     const double k = multiplier;
-    PolarPointRec(points[1].x, points[1].y, angle - 90, k * my, points[kOuterCorner + 1]);
+    libkit::PolarPointRec(points[1].x, points[1].y, angle - 90, k * my, points[kOuterCorner + 1]);
     const double ohx = hx + k * mx, ohy = hy + k * my;
-    PolarPointRec(points[kOuterCorner + 1].x, points[kOuterCorner + 1].y, angle - 180, ohx, points[kOuterCorner]);
+    libkit::PolarPointRec(points[kOuterCorner + 1].x, points[kOuterCorner + 1].y, angle - 180, ohx, points[kOuterCorner]);
     outerX = points[kOuterCorner].x;
     outerY = points[kOuterCorner].y;
     outerWidth = 2 * ohx;
@@ -79,7 +79,7 @@ bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, boo
   return true;
 }
 
-bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, PointRec& first, PointRec& second,
+bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, libkit::PointRec& first, libkit::PointRec& second,
                       bool convert) {
   const HostDriver& host = GetDraftonObject();
   const auto box = host ? host->NewParamStruct(dt::automation::param::kBox) : nullptr;
@@ -94,7 +94,7 @@ bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, Poin
 }
 
 bool GetObjectSize(const DocumentDriver& document, dt::reference object, double& width, double& height, bool convert) {
-  PointRec a, b;
+  libkit::PointRec a, b;
   if (!GetGabaritPoints(document, object, a, b, convert)) return false;
   width = b.x - a.x;
   height = b.y - a.y;
@@ -104,7 +104,7 @@ bool GetObjectSize(const DocumentDriver& document, dt::reference object, double&
 void GetObjectGabarit(const DocumentDriver& document, dt::reference object, double& x1, double& y1, double& x2,
                       double& y2, double& width, double& height, bool convert) {
   x1 = y1 = x2 = y2 = width = height = 0;
-  PointRec a, b;
+  libkit::PointRec a, b;
   if (!document || !document->Exists(object) || !GetGabaritPoints(document, object, a, b, convert)) return;
   x1 = a.x;
   y1 = a.y;
@@ -114,14 +114,14 @@ void GetObjectGabarit(const DocumentDriver& document, dt::reference object, doub
   height = b.y - a.y;
 }
 
-bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointRec& corner1, PointRec& corner2,
-                    PointRec& corner3, PointRec& corner4, double& angle, double& width, double& height, bool align) {
+bool GetObjectFrame(const DocumentDriver& document, dt::reference object, libkit::PointRec& corner1, libkit::PointRec& corner2,
+                    libkit::PointRec& corner3, libkit::PointRec& corner4, double& angle, double& width, double& height, bool align) {
   const HostDriver& host = GetDraftonObject();
   if (!document || !host || !host->NewParamStruct(dt::automation::param::kBox)) return false;
   angle = 0;
   double ix = 0, iy = 0, turn = 0;
   if (document->ObjectType(object) != kFrameMacroType || !document->ReadPlacement(object, ix, iy, turn)) {
-    PointRec a, b;
+    libkit::PointRec a, b;
     if (!GetGabaritPoints(document, object, a, b, false)) a = b = {};
     corner1 = a;
     corner2 = b;
@@ -145,10 +145,10 @@ bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointR
       if (copy != 0) measured = copy;
     }
   }
-  PointRec a, b;
+  libkit::PointRec a, b;
   if (!GetGabaritPoints(document, measured, a, b, true)) a = b = {ix, iy};
   const double w = b.x - a.x, h = b.y - a.y, dx = ix - a.x, dy = iy - a.y;
-  PointRec c[4];
+  libkit::PointRec c[4];
   const std::pair<double, double> offsets[4] = {{-dx, -dy}, {w - dx, -dy}, {w - dx, h - dy}, {-dx, h - dy}};
   for (int i = 0; i < 4; ++i) OffsetPoint(document, ix, iy, turn, offsets[i].first, offsets[i].second, c[i].x, c[i].y);
   int start = 0;
@@ -156,8 +156,8 @@ bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointR
   const MathDriver& math = GetMath2D();
   if (align && math) {
     for (int i = 0; i < 4 && !sideFound; ++i) {
-      const PointRec& from = c[i];
-      const PointRec& to = c[(i + 1) % 4];
+      const libkit::PointRec& from = c[i];
+      const libkit::PointRec& to = c[(i + 1) % 4];
       const double direction = math->LineAngle(from.x, from.y, to.x, to.y);
       if (std::fabs(math->Sin(direction) - math->Sin(turn)) < kAgreement &&
           std::fabs(math->Cos(direction + 90) - math->Cos(turn + 90)) < kAgreement) {
@@ -184,7 +184,7 @@ bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointR
 
 bool GetObjectFrameCorner(const DocumentDriver& document, dt::reference object, double& x, double& y, double& angle,
                           double& width, double& height, bool align) {
-  PointRec c1, c2, c3, c4;
+  libkit::PointRec c1, c2, c3, c4;
   const bool turned = GetObjectFrame(document, object, c1, c2, c3, c4, angle, width, height, align);
   x = c1.x;
   y = c1.y;
@@ -194,7 +194,7 @@ bool GetObjectFrameCorner(const DocumentDriver& document, dt::reference object, 
 bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
                           double multiplier, bool relative, bool square, double& x, double& y, double& angle,
                           double& width, double& height, double& outerX, double& outerY, double& outerWidth,
-                          double& outerHeight, PointRec* points, int count, bool measured) {
+                          double& outerHeight, libkit::PointRec* points, int count, bool measured) {
   if (!measured) GetObjectFrameCorner(document, object, x, y, angle, width, height, false);
   return ComputeGabaritPoints(marginX, marginY, multiplier, relative, square, x, y, angle, width, height, outerX,
                               outerY, outerWidth, outerHeight, points, count, true);
@@ -203,7 +203,7 @@ bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, 
 dt::reference DrawObjectFrames(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
                                double multiplier, bool relative, bool square, double& x, double& y, double& angle,
                                double& width, double& height, double& outerX, double& outerY, double& outerWidth,
-                               double& outerHeight, PointRec (&points)[kFramePoints], bool measured,
+                               double& outerHeight, libkit::PointRec (&points)[kFramePoints], bool measured,
                                std::int32_t colour) {
   constexpr std::int32_t kFrameGreen = 65280;
   constexpr int kFrameStyle = 2;
@@ -238,11 +238,11 @@ constexpr int kFrameSides = 4;
 
 }  // namespace
 
-bool FindFrameCrossing(const PointRec* points, int count, int step, int pointIndex, int first, double x, double y,
+bool FindFrameCrossing(const libkit::PointRec* points, int count, int step, int pointIndex, int first, double x, double y,
                        double& outX, double& outY, int& sideStart, int& sideEnd) {
   const MathDriver& math = GetMath2D();
   if (!points || !math || pointIndex < 0 || pointIndex >= count) return false;
-  const PointRec& from = points[pointIndex];
+  const libkit::PointRec& from = points[pointIndex];
   for (int k = 0; k < kFrameSides; ++k) {
     const int start = first + k * step, end = start + step;
     if (start < 0 || end >= count) break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/host_binding.h"
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 
 namespace appbase {
 
@@ -19,11 +19,11 @@ bool SameAngle(double& angle1, double& angle2);
 // not measured here: false.
 bool ComputeGabaritPoints(double marginX, double marginY, double multiplier, bool relative, bool square, double x,
                           double y, double angle, double width, double height, double& outerX, double& outerY,
-                          double& outerWidth, double& outerHeight, PointRec* points, int count, bool measured);
+                          double& outerWidth, double& outerHeight, libkit::PointRec* points, int count, bool measured);
 
 // The two corners of an object's bounding box (the host's 88), converted into the current view's
 // coordinates when asked and the document is no fragment; false without a box.
-bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, PointRec& first, PointRec& second,
+bool GetGabaritPoints(const DocumentDriver& document, dt::reference object, libkit::PointRec& first, libkit::PointRec& second,
                       bool convert);
 bool GetObjectSize(const DocumentDriver& document, dt::reference object, double& width, double& height, bool convert);
 // Both corners and the size; all 0 when the object does not exist.
@@ -39,15 +39,15 @@ void GetGroupGabarit(DocumentDriver& document, dt::reference group, double& x1, 
 // corner 3 the next along the frame, corner 2 the opposite one, corner 4 the last. With `align` the
 // start is the first corner whose side runs in the macro's direction. For an object that is no macro the
 // box as it lies, angle 0, and false.
-bool GetObjectFrame(const DocumentDriver& document, dt::reference object, PointRec& corner1, PointRec& corner2,
-                    PointRec& corner3, PointRec& corner4, double& angle, double& width, double& height, bool align);
+bool GetObjectFrame(const DocumentDriver& document, dt::reference object, libkit::PointRec& corner1, libkit::PointRec& corner2,
+                    libkit::PointRec& corner3, libkit::PointRec& corner4, double& angle, double& width, double& height, bool align);
 bool GetObjectFrameCorner(const DocumentDriver& document, dt::reference object, double& x, double& y, double& angle,
                           double& width, double& height, bool align);
 // ComputeGabaritPoints of an object, measuring its frame first unless already measured.
 bool ComputeGabaritPoints(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
                           double multiplier, bool relative, bool square, double& x, double& y, double& angle,
                           double& width, double& height, double& outerX, double& outerY, double& outerWidth,
-                          double& outerHeight, PointRec* points, int count, bool measured);
+                          double& outerHeight, libkit::PointRec* points, int count, bool measured);
 
 // Draws the frame and the outer frame that ComputeGabaritPoints gives (into `points`, 20 of them) as
 // rectangles of style 2 at the frame's angle, the boundary of a solid fill of the colour (a negative
@@ -56,13 +56,13 @@ inline constexpr int kFramePoints = 20;
 dt::reference DrawObjectFrames(const DocumentDriver& document, dt::reference object, double marginX, double marginY,
                                double multiplier, bool relative, bool square, double& x, double& y, double& angle,
                                double& width, double& height, double& outerX, double& outerY, double& outerWidth,
-                               double& outerHeight, PointRec (&points)[kFramePoints], bool measured,
+                               double& outerHeight, libkit::PointRec (&points)[kFramePoints], bool measured,
                                std::int32_t colour);
 
 // Where the segment from points[pointIndex] to (x, y) first crosses a side of the frame: sides run from
 // points[first + k·step] to the point `step` further on (at most four, none past the count). The first
 // side crossed gives its end indices; its crossing counts when it lies 0.01 or more from (x, y).
-bool FindFrameCrossing(const PointRec* points, int count, int step, int pointIndex, int first, double x, double y,
+bool FindFrameCrossing(const libkit::PointRec* points, int count, int step, int pointIndex, int first, double x, double y,
                        double& outX, double& outY, int& sideStart, int& sideEnd);
 // The first crossing of the line through (x, y) at the angle with the circle (cx, cy, r) of the
 // mathematics object's 10; both outputs 0 when there is none.

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "geometry/object_frames.h"
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 #include "group/room_grid.h"
 #include "host/lib_attr.h"
 #include "host/macro_param.h"
@@ -88,8 +88,8 @@ class RoomObjectsWalker final : public appbase::CObjWalker {
  private:
   static PointInRoom Inside(const CRoomRecord& room, double px, double py) {
     double lx = 0, ly = 0, wx = 0, wy = 0;
-    appbase::PolarPoint(room.x, room.y, room.angle, room.length, lx, ly);
-    appbase::PolarPoint(room.x, room.y, room.angle + 90, room.width, wx, wy);
+    libkit::PolarPoint(room.x, room.y, room.angle, room.length, lx, ly);
+    libkit::PolarPoint(room.x, room.y, room.angle + 90, room.width, wx, wy);
     return IsPointInRoom(px, py, room.x, room.y, lx, ly, wx, wy, room.length, room.width);
   }
   bool PlacedHere(const appbase::DocumentDriver& document, dt::reference object, const CRoomRecord& room,

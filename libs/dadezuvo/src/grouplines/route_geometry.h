@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 
 namespace dadezuvo {
 
-using appbase::PointRec;
+using libkit::PointRec;
 
 // The ten reference points of an object: P0..P8 round its turned frame from the frame origin (corners at
 // even, side middles at odd indexes, P8 = P0), P9 the centre.

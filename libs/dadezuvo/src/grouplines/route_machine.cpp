@@ -39,7 +39,7 @@ double RouteNormal(double degrees) {
 
 PointRec RoutePolar(const PointRec& from, double degrees, double distance) {
   PointRec out;
-  appbase::PolarPointRec(from.x, from.y, degrees, distance, out);
+  libkit::PolarPointRec(from.x, from.y, degrees, distance, out);
   return out;
 }
 

@@ -4,7 +4,7 @@
 
 #include "binding/lib_strings.h"
 #include "geometry/object_frames.h"
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 #include "group/room_grid.h"
 #include "host/lib_attr.h"
 #include "host/macro_param.h"
@@ -136,8 +136,8 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
       const dt::reference group = plan->EndGroup();
       for (std::size_t n = 0; n < marks.size(); ++n) {
         double ax = 0, ay = 0, px = 0, py = 0;
-        appbase::PolarPoint(room->x, room->y, room->angle, marks[n].x, ax, ay);
-        appbase::PolarPoint(ax, ay, room->angle + 90, marks[n].y, px, py);
+        libkit::PolarPoint(room->x, room->y, room->angle, marks[n].x, ax, ay);
+        libkit::PolarPoint(ax, ay, room->angle + 90, marks[n].y, px, py);
         const dt::reference mark =
             DrawPlanText(plan, px, py, room->angle + marks[n].angle, word + " " + std::to_string(n + 1));
         plan->AddToGroup(group, mark);

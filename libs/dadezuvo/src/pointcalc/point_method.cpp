@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 #include "platform/codepage.h"
 
 namespace dadezuvo {
@@ -190,7 +190,7 @@ PointMethodResult RunPointMethod(const PointMethodInput& input) {
             // would light it with some 10^22 lx.
             if (s == surface::kCeiling && hn < kInCeilingPlane) continue;
             if (hn < kMinNormal) hn = kMinNormal;
-            double d = appbase::Distance3D(lamp.x, lamp.y, lamp.z, p.x, p.y, p.z);
+            double d = libkit::Distance3D(lamp.x, lamp.y, lamp.z, p.x, p.y, p.z);
             if (d < kMinDistance) d = kMinDistance;
             const double c = hn / d;
             const double intensity = EvalPolynomial(lamp.poly, lamp.step, c);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 
 #include "pointcalc/lux_text.h"
 #include "pointcalc/point_method.h"
@@ -49,11 +49,11 @@ TextPlace NormTextPlace(double x, double y, double angle, double a, double b, do
   const double w = width / factor;
   double mx = 0, my = 0;
   if (std::fabs(angle - 90) > 0.5) {
-    appbase::PolarPoint(x, y, angle, (a - w) / 2, mx, my);
-    appbase::PolarPoint(mx, my, angle + 90, b / 2, place.x, place.y);
+    libkit::PolarPoint(x, y, angle, (a - w) / 2, mx, my);
+    libkit::PolarPoint(mx, my, angle + 90, b / 2, place.x, place.y);
   } else {
-    appbase::PolarPoint(x, y, angle + 90, (b + w) / 2, mx, my);
-    appbase::PolarPoint(mx, my, angle, a / 2, place.x, place.y);
+    libkit::PolarPoint(x, y, angle + 90, (b + w) / 2, mx, my);
+    libkit::PolarPoint(mx, my, angle, a / 2, place.x, place.y);
     place.angle = 0;
   }
   return place;

@@ -1,9 +1,9 @@
 #include "binding/distribu_binding.h"
 
-#include "api7/api7_binding.h"
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
+#include "libkit/application7_binding.h"
 
 namespace distribu {
 
@@ -11,7 +11,7 @@ bool BindAutomationObject() {
   if (appbase::GetDraftonObject()) return true;
   if (!appbase::BindHost() || !appbase::GetDraftonObject()) return false;
   // The newer application object; without it the processes run with no panel.
-  api7::BindApi7();
+  libkit::BindApplication7();
   return true;
 }
 

@@ -68,7 +68,7 @@ bool ContourLayout::FindContour(dt::reference source, Pt base, double width, dou
   document->MoveObject(source, kAside, kAside);
   const dt::reference contour = document->BoundaryAroundPoint(0, base.x, base.y);
   document->MoveObject(source, -kAside, -kAside);
-  appbase::PointRec first, second;
+  libkit::PointRec first, second;
   if (contour != 0 && appbase::GetGabaritPoints(document, contour, first, second, true)) {
     const double boxWidth = second.x - first.x, boxHeight = second.y - first.y;
     if (width <= boxWidth && height <= boxHeight) {

@@ -53,8 +53,8 @@ void CDistribProcess::OnPanelPage(int pageId) {
     AddListControl(kCtlDistance, kTipDistance, kDistances, static_cast<int>(std::size(kDistances)), 0, 0, kMaxDistance);
     settings.dDistBeetwenObjX = kDistances[0];
     if (const auto mode = AddButtonGroup(kGroupDistanceMode, kTipDistanceMode, kGroupStyleChoice, true)) {
-      AddGroupButton(*mode.Get(), kCmdGap, kBitmapGap, settings.bDistByPoint == 0, true);
-      AddGroupButton(*mode.Get(), kCmdPitch, kBitmapPitch, settings.bDistByPoint == 1, true);
+      AddGroupButton(*mode.get(), kCmdGap, kBitmapGap, settings.bDistByPoint == 0, true);
+      AddGroupButton(*mode.get(), kCmdPitch, kBitmapPitch, settings.bDistByPoint == 1, true);
     }
     AddSeparator();
     angleEdit_ = AddRealEdit(kCtlAngle, kTipAngle, layoutAngle_, -360, 360, 0);
@@ -62,28 +62,28 @@ void CDistribProcess::OnPanelPage(int pageId) {
     AddSeparator();
     AddLabel(kStrModeLabel);
     if (const auto source = AddButtonGroup(kGroupSource, kTipSource, kGroupStyleChoice, true)) {
-      AddGroupButton(*source.Get(), kCmdDeleteSource, kBitmapDeleteSource, settings.bDelBaseMacro != 0, true);
-      AddGroupButton(*source.Get(), kCmdKeepSource, kBitmapKeepSource, settings.bDelBaseMacro == 0, true);
+      AddGroupButton(*source.get(), kCmdDeleteSource, kBitmapDeleteSource, settings.bDelBaseMacro != 0, true);
+      AddGroupButton(*source.get(), kCmdKeepSource, kBitmapKeepSource, settings.bDelBaseMacro == 0, true);
     }
   } else if (pageId == kTabParams) {
     const bool axisMode = settings.bUseContur == 0;
     directions_ = AddButtonGroup(kGroupDirections, kTipDirections, kGroupStyleSingle, axisMode);
     if (directions_) {
-      AddGroupButton(*directions_.Get(), kCmdBothDirections, kBitmapBothDirections, settings.bDrawBothDir != 0, true);
-      AddGroupButton(*directions_.Get(), kCmdDropLast, kBitmapDropLast, settings.bDrawEndObjInDir != 0, true);
+      AddGroupButton(*directions_.get(), kCmdBothDirections, kBitmapBothDirections, settings.bDrawBothDir != 0, true);
+      AddGroupButton(*directions_.get(), kCmdDropLast, kBitmapDropLast, settings.bDrawEndObjInDir != 0, true);
     }
     limitBox_ = AddCheckBox(kCtlLimitCount, kTipLimitCount, settings.bLimCount != 0, axisMode);
     countEdit_ = AddIntEdit(kCtlCount, kTipCount, 1, 1, kMaxCount, 0, settings.bLimCount != 0 && axisMode);
     AddLabelText("  ");
     lengthGroup_ = AddButtonGroup(kGroupLength, kTipLength, kGroupStyleChoice, axisMode);
-    if (lengthGroup_) AddGroupButton(*lengthGroup_.Get(), kCmdLength, kBitmapLength, true, true);
+    if (lengthGroup_) AddGroupButton(*lengthGroup_.get(), kCmdLength, kBitmapLength, true, true);
     totalEdit_ = AddRealEdit(kCtlTotalLength, kTipTotalLength, 0, 0, 0, 1);
     AddSeparator();
     AddCheckBox(kCtlUseContour, kTipUseContour, settings.bUseContur != 0, true);
     contourMode_ = AddButtonGroup(kGroupContourMode, kTipContourMode, kGroupStyleChoice, !axisMode);
     if (contourMode_) {
-      AddGroupButton(*contourMode_.Get(), kCmdInsideOnly, kBitmapInsideOnly, settings.bDrawInsideContur != 0, true);
-      AddGroupButton(*contourMode_.Get(), kCmdInsideAndCrossing, kBitmapInsideAndCrossing, settings.bDrawInsideContur == 0,
+      AddGroupButton(*contourMode_.get(), kCmdInsideOnly, kBitmapInsideOnly, settings.bDrawInsideContur != 0, true);
+      AddGroupButton(*contourMode_.get(), kCmdInsideAndCrossing, kBitmapInsideAndCrossing, settings.bDrawInsideContur == 0,
                      true);
     }
   }
@@ -91,7 +91,7 @@ void CDistribProcess::OnPanelPage(int pageId) {
 
 void CDistribProcess::SetAngle(double angle) {
   layoutAngle_ = angle;
-  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
+  if (angleEdit_) libkit::Call<app7::IListControl>(angleEdit_->SetValue(angle));
   if (ContourShown()) {
     if (source_ != 0) BuildContour();
   } else {
@@ -127,7 +127,7 @@ void CDistribProcess::HighlightLine(dt::reference object, double x, double y) {
   highlighted_ = object;
   document->Highlight(object, 1);
   pickedAngle_ = angle;
-  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(angle));
+  if (angleEdit_) libkit::Call<app7::IListControl>(angleEdit_->SetValue(angle));
 }
 
 bool CDistribProcess::OnPanelCommand(int id) {
@@ -203,7 +203,7 @@ bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
       break;
     case kCtlUseContour:
       settings.bUseContur = NumberOf(value) != 0 ? 1 : 0;
-      if (settings.bUseContur && totalEdit_) api7::Call<app7::IListControl>(totalEdit_->SetValue(0.0));
+      if (settings.bUseContur && totalEdit_) libkit::Call<app7::IListControl>(totalEdit_->SetValue(0.0));
       if (state_ == kAxis && settings.bUseContur) {
         promptId_ = kStrContourLayout;
         state_ = kContour;
@@ -223,15 +223,15 @@ bool CDistribProcess::OnPanelValue(int id, const app7::Variant& value) {
 
 void CDistribProcess::EnableControls() {
   const bool axisMode = settings.bUseContur == 0;
-  if (contourMode_) api7::Call<app7::IButtonControl>(contourMode_->SetEnabled(axisMode ? 0 : 1));
-  if (lengthGroup_) api7::Call<app7::IButtonControl>(lengthGroup_->SetEnabled(axisMode ? 1 : 0));
-  if (directions_) api7::Call<app7::IButtonControl>(directions_->SetEnabled(axisMode ? 1 : 0));
-  if (limitBox_) api7::Call<app7::IControl>(limitBox_->SetEnabled(axisMode ? 1 : 0));
-  if (countEdit_) api7::Call<app7::IListControl>(countEdit_->SetEnabled(settings.bLimCount && axisMode ? 1 : 0));
+  if (contourMode_) libkit::Call<app7::IButtonControl>(contourMode_->SetEnabled(axisMode ? 0 : 1));
+  if (lengthGroup_) libkit::Call<app7::IButtonControl>(lengthGroup_->SetEnabled(axisMode ? 1 : 0));
+  if (directions_) libkit::Call<app7::IButtonControl>(directions_->SetEnabled(axisMode ? 1 : 0));
+  if (limitBox_) libkit::Call<app7::IControl>(limitBox_->SetEnabled(axisMode ? 1 : 0));
+  if (countEdit_) libkit::Call<app7::IListControl>(countEdit_->SetEnabled(settings.bLimCount && axisMode ? 1 : 0));
 }
 
 void CDistribProcess::ShowCountEdit(int value) {
-  if (countEdit_) api7::Call<app7::IListControl>(countEdit_->SetValue(std::int32_t{value}));
+  if (countEdit_) libkit::Call<app7::IListControl>(countEdit_->SetValue(std::int32_t{value}));
 }
 
 dt::reference CDistribProcess::DrawPhantom(double, double, double) { return state_ == kPick ? 0 : scratch_.Preview(); }
@@ -255,7 +255,7 @@ bool CDistribProcess::TakeObject(dt::reference object) {
   double ox = 0, oy = 0, turn = 0;
   const bool macro = document->ReadPlacement(object, ox, oy, turn);
   if (macro) document->SetMacroPlacement(object, ox, oy, 0, 0);
-  appbase::PointRec first, second;
+  libkit::PointRec first, second;
   const bool measured = appbase::GetGabaritPoints(document, object, first, second, true);
   if (macro) document->SetMacroPlacement(object, ox, oy, turn, 0);
   if (!measured) return false;
@@ -275,7 +275,7 @@ bool CDistribProcess::TakeObject(dt::reference object) {
     sourceAngle_ = 0;
   }
   if (!angleSetByUser_) layoutAngle_ = sourceAngle_;
-  if (angleEdit_) api7::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
+  if (angleEdit_) libkit::Call<app7::IListControl>(angleEdit_->SetValue(layoutAngle_));
   source_ = object;
   // Hatches and fills go into the preview only when asked at the pick; the fixed copies always carry them.
   const bool fills = settings.bUseColoringContur != 0;
@@ -315,7 +315,7 @@ void CDistribProcess::UpdateCount(double length, int axis, int direction, bool f
   }
   if (!forced && count == count_ && axis == axis_ && direction == direction_) return;
   if (!settings.bLimCount) ShowCountEdit(CountEditValue(settings, count));
-  if (totalEdit_) api7::Call<app7::IListControl>(totalEdit_->SetValue(TotalLength(settings, count, axis, width_, height_)));
+  if (totalEdit_) libkit::Call<app7::IListControl>(totalEdit_->SetValue(TotalLength(settings, count, axis, width_, height_)));
   count_ = count;
   axis_ = axis;
   direction_ = direction;

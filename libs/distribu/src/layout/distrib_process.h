@@ -80,13 +80,13 @@ class CDistribProcess final : public CCursorCom {
   int count_ = -1;
   ContourLayout contour_;
   ScratchLayout scratch_;
-  api7::ComPtr<dt::app7::IListControl> angleEdit_;
-  api7::ComPtr<dt::app7::IListControl> countEdit_;
-  api7::ComPtr<dt::app7::IListControl> totalEdit_;
-  api7::ComPtr<dt::app7::IButtonControl> directions_;
-  api7::ComPtr<dt::app7::IButtonControl> lengthGroup_;
-  api7::ComPtr<dt::app7::IButtonControl> contourMode_;
-  api7::ComPtr<dt::app7::IControl> limitBox_;
+  libkit::ComPtr<dt::app7::IListControl> angleEdit_;
+  libkit::ComPtr<dt::app7::IListControl> countEdit_;
+  libkit::ComPtr<dt::app7::IListControl> totalEdit_;
+  libkit::ComPtr<dt::app7::IButtonControl> directions_;
+  libkit::ComPtr<dt::app7::IButtonControl> lengthGroup_;
+  libkit::ComPtr<dt::app7::IButtonControl> contourMode_;
+  libkit::ComPtr<dt::app7::IControl> limitBox_;
 };
 
 }  // namespace distribu

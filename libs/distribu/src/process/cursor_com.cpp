@@ -5,13 +5,14 @@
 #include "api7/com_errors.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "platform/codepage.h"
 
 namespace distribu {
 namespace {
 
 namespace app7 = dt::app7;
 
-std::u16string LibText(int id) { return id != 0 ? app7::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
+std::u16string LibText(int id) { return id != 0 ? platform::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
 
 constexpr std::int32_t kAtTheEnd = -1;
 constexpr std::int32_t kButtonNumber = 2;
@@ -30,92 +31,92 @@ int CCursorCom::OnCallback(int command, double x, double y, api7::IParamStruct* 
   }
 }
 
-api7::ComPtr<app7::IButtonControl> CCursorCom::AddButtonGroup(int id, int tipId, int style, bool enabled) {
+libkit::ComPtr<app7::IButtonControl> CCursorCom::AddButtonGroup(int id, int tipId, int style, bool enabled) {
   if (!controls_) return {};
   dt::com::IUnknown* made = nullptr;
-  api7::Call<app7::IControls>(controls_->Add(app7::kControlButtons, &made));
-  const auto group = api7::ComPtr<app7::IButtonControl>::From(made);
+  libkit::Call<app7::IControls>(controls_->Add(app7::kControlButtons, &made));
+  const auto group = libkit::ComPtr<app7::IButtonControl>::From(made);
   if (made) made->Release();
   if (!group) return group;
-  api7::Call<app7::IButtonControl>(group->SetStyle(style));
-  api7::Call<app7::IButtonControl>(group->SetModule(appbase::GetModuleInstance()));
-  api7::Call<app7::IButtonControl>(group->SetCaption(LibText(id)));
-  api7::Call<app7::IButtonControl>(group->SetId(id));
-  api7::Call<app7::IButtonControl>(group->SetHint(LibText(tipId)));
-  api7::Call<app7::IButtonControl>(group->SetTip(LibText(tipId)));
-  api7::Call<app7::IButtonControl>(group->SetInput(1));
-  api7::Call<app7::IButtonControl>(group->SetEnabled(enabled ? 1 : 0));
-  api7::Call<app7::IButtonControl>(group->SetNumber(kButtonNumber));
+  libkit::Call<app7::IButtonControl>(group->SetStyle(style));
+  libkit::Call<app7::IButtonControl>(group->SetModule(appbase::GetModuleInstance()));
+  libkit::Call<app7::IButtonControl>(group->SetCaption(LibText(id)));
+  libkit::Call<app7::IButtonControl>(group->SetId(id));
+  libkit::Call<app7::IButtonControl>(group->SetHint(LibText(tipId)));
+  libkit::Call<app7::IButtonControl>(group->SetTip(LibText(tipId)));
+  libkit::Call<app7::IButtonControl>(group->SetInput(1));
+  libkit::Call<app7::IButtonControl>(group->SetEnabled(enabled ? 1 : 0));
+  libkit::Call<app7::IButtonControl>(group->SetNumber(kButtonNumber));
   return group;
 }
 
 void CCursorCom::AddGroupButton(app7::IButtonControl& group, int id, int bitmapId, bool pressed, bool enabled) {
-  api7::Call<app7::IButtonControl>(group.AddItem(id, std::int32_t{bitmapId}, kAtTheEnd));
-  api7::Call<app7::IButtonControl>(group.SetItemChecked(id, pressed ? 1 : 0));
-  api7::Call<app7::IButtonControl>(group.SetItemEnabled(id, enabled ? 1 : 0));
-  api7::Call<app7::IButtonControl>(group.SetItemText(id, LibText(id)));
+  libkit::Call<app7::IButtonControl>(group.AddItem(id, std::int32_t{bitmapId}, kAtTheEnd));
+  libkit::Call<app7::IButtonControl>(group.SetItemChecked(id, pressed ? 1 : 0));
+  libkit::Call<app7::IButtonControl>(group.SetItemEnabled(id, enabled ? 1 : 0));
+  libkit::Call<app7::IButtonControl>(group.SetItemText(id, LibText(id)));
 }
 
 dt::com::IUnknown* CCursorCom::NewControl(std::int32_t kind) {
   if (!controls_) return nullptr;
   dt::com::IUnknown* made = nullptr;
-  api7::Call<app7::IControls>(controls_->Add(kind, &made));
+  libkit::Call<app7::IControls>(controls_->Add(kind, &made));
   return made;
 }
 
 void CCursorCom::SetTexts(app7::IControl& control, int id, int tipId, bool enabled) {
-  api7::Call<app7::IControl>(control.SetCaption(LibText(id)));
-  api7::Call<app7::IControl>(control.SetId(id));
-  api7::Call<app7::IControl>(control.SetHint(LibText(tipId)));
-  api7::Call<app7::IControl>(control.SetTip(LibText(tipId)));
-  api7::Call<app7::IControl>(control.SetInput(1));
-  api7::Call<app7::IControl>(control.SetEnabled(enabled ? 1 : 0));
+  libkit::Call<app7::IControl>(control.SetCaption(LibText(id)));
+  libkit::Call<app7::IControl>(control.SetId(id));
+  libkit::Call<app7::IControl>(control.SetHint(LibText(tipId)));
+  libkit::Call<app7::IControl>(control.SetTip(LibText(tipId)));
+  libkit::Call<app7::IControl>(control.SetInput(1));
+  libkit::Call<app7::IControl>(control.SetEnabled(enabled ? 1 : 0));
 }
 
 void CCursorCom::AddLabel(int textId) { AddLabelText(appbase::LoadLibString(textId)); }
 
 void CCursorCom::AddLabelText(const std::string& text) {
   dt::com::IUnknown* made = NewControl(app7::kControlSeparator);
-  const auto label = api7::ComPtr<app7::ISeparatorControl>::From(made);
+  const auto label = libkit::ComPtr<app7::ISeparatorControl>::From(made);
   if (made) made->Release();
   if (!label) return;
-  api7::Call<app7::ISeparatorControl>(label->SetStyle(kLabelStyle));
-  api7::Call<app7::ISeparatorControl>(label->SetCaption(app7::ToWide(text)));
+  libkit::Call<app7::ISeparatorControl>(label->SetStyle(kLabelStyle));
+  libkit::Call<app7::ISeparatorControl>(label->SetCaption(platform::ToWide(text)));
 }
 
-api7::ComPtr<app7::IControl> CCursorCom::AddCheckBox(int id, int tipId, bool ticked, bool enabled) {
+libkit::ComPtr<app7::IControl> CCursorCom::AddCheckBox(int id, int tipId, bool ticked, bool enabled) {
   dt::com::IUnknown* made = NewControl(app7::kControlCheckBox);
-  const auto box = api7::ComPtr<app7::IControl>::From(made);
+  const auto box = libkit::ComPtr<app7::IControl>::From(made);
   if (made) made->Release();
   if (!box) return box;
-  SetTexts(*box.Get(), id, tipId, enabled);
-  if (ticked) api7::Call<app7::IControl>(box->SetValue(std::int32_t{1}));
+  SetTexts(*box.get(), id, tipId, enabled);
+  if (ticked) libkit::Call<app7::IControl>(box->SetValue(std::int32_t{1}));
   return box;
 }
 
-api7::ComPtr<app7::IListControl> CCursorCom::AddRealEdit(int id, int tipId, double value, double minimum,
+libkit::ComPtr<app7::IListControl> CCursorCom::AddRealEdit(int id, int tipId, double value, double minimum,
                                                         double maximum, int last) {
   dt::com::IUnknown* made = NewControl(app7::kControlRealEdit);
-  const auto edit = api7::ComPtr<app7::IListControl>::From(made);
+  const auto edit = libkit::ComPtr<app7::IListControl>::From(made);
   if (made) made->Release();
   if (!edit) return edit;
-  SetTexts(*edit.Get(), id, tipId, true);
-  if (std::fabs(maximum - minimum) > kRangeSpan) api7::Call<app7::IListControl>(edit->SetRange(minimum, maximum));
-  api7::Call<app7::IListControl>(edit->SetObject(last));
-  api7::Call<app7::IListControl>(edit->SetValue(value));
+  SetTexts(*edit.get(), id, tipId, true);
+  if (std::fabs(maximum - minimum) > kRangeSpan) libkit::Call<app7::IListControl>(edit->SetRange(minimum, maximum));
+  libkit::Call<app7::IListControl>(edit->SetObject(last));
+  libkit::Call<app7::IListControl>(edit->SetValue(value));
   return edit;
 }
 
-api7::ComPtr<app7::IListControl> CCursorCom::AddIntEdit(int id, int tipId, int value, int minimum, int maximum,
+libkit::ComPtr<app7::IListControl> CCursorCom::AddIntEdit(int id, int tipId, int value, int minimum, int maximum,
                                                        int last, bool enabled) {
   dt::com::IUnknown* made = NewControl(app7::kControlIntEdit);
-  const auto edit = api7::ComPtr<app7::IListControl>::From(made);
+  const auto edit = libkit::ComPtr<app7::IListControl>::From(made);
   if (made) made->Release();
   if (!edit) return edit;
-  SetTexts(*edit.Get(), id, tipId, enabled);
-  api7::Call<app7::IListControl>(edit->SetRange(std::int32_t{minimum}, std::int32_t{maximum}));
-  api7::Call<app7::IListControl>(edit->SetObject(last));
-  api7::Call<app7::IListControl>(edit->SetValue(std::int32_t{value}));
+  SetTexts(*edit.get(), id, tipId, enabled);
+  libkit::Call<app7::IListControl>(edit->SetRange(std::int32_t{minimum}, std::int32_t{maximum}));
+  libkit::Call<app7::IListControl>(edit->SetObject(last));
+  libkit::Call<app7::IListControl>(edit->SetValue(std::int32_t{value}));
   return edit;
 }
 

@@ -24,20 +24,20 @@ class CCursorCom : public api7::CCursorObj {
   int OnCallback(int command, double x, double y, api7::IParamStruct* request, api7::IParamStruct* phantom,
                  int dynamic) override;
   // A button group (kind 9) with its caption, hint and tip from the ids and the module's bitmaps.
-  api7::ComPtr<dt::app7::IButtonControl> AddButtonGroup(int id, int tipId, int style, bool enabled);
+  libkit::ComPtr<dt::app7::IButtonControl> AddButtonGroup(int id, int tipId, int style, bool enabled);
   // One button of a group: its bitmap, pressed state and enabled flag; its tip the text of its id.
   void AddGroupButton(dt::app7::IButtonControl& group, int id, int bitmapId, bool pressed, bool enabled);
   // A label (kind 1, style 4) with a text of the table.
   void AddLabel(int textId);
   void AddLabelText(const std::string& text);
   // A check box (kind 8), its value true when ticked.
-  api7::ComPtr<dt::app7::IControl> AddCheckBox(int id, int tipId, bool ticked, bool enabled);
+  libkit::ComPtr<dt::app7::IControl> AddCheckBox(int id, int tipId, bool ticked, bool enabled);
   // A real edit (kind 3): the range only when it spans more than 0.001; the last flag goes to slot 35;
   // always enabled.
-  api7::ComPtr<dt::app7::IListControl> AddRealEdit(int id, int tipId, double value, double minimum, double maximum,
+  libkit::ComPtr<dt::app7::IListControl> AddRealEdit(int id, int tipId, double value, double minimum, double maximum,
                                                   int last);
   // An integer edit (kind 14).
-  api7::ComPtr<dt::app7::IListControl> AddIntEdit(int id, int tipId, int value, int minimum, int maximum, int last,
+  libkit::ComPtr<dt::app7::IListControl> AddIntEdit(int id, int tipId, int value, int minimum, int maximum, int last,
                                                  bool enabled);
 
  private:

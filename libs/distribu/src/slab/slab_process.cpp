@@ -68,9 +68,9 @@ CSlabProcess::~CSlabProcess() {
 void CSlabProcess::OnPanelPage(int pageId) {
   if (pageId != kTabSlabs) return;
   createGroup_ = AddButtonGroup(kGroupSlabCreate, kCmdSlabCreate, 0, true);
-  if (createGroup_) AddGroupButton(*createGroup_.Get(), kCmdSlabCreate, kBitmapSlabCreate, false, false);
+  if (createGroup_) AddGroupButton(*createGroup_.get(), kCmdSlabCreate, kBitmapSlabCreate, false, false);
   if (const auto params = AddButtonGroup(kGroupSlabParams, kCmdSlabParams, 0, true))
-    AddGroupButton(*params.Get(), kCmdSlabParams, kBitmapSlabParams, false, true);
+    AddGroupButton(*params.get(), kCmdSlabParams, kBitmapSlabParams, false, true);
 }
 
 bool CSlabProcess::OnPanelCommand(int id) {
@@ -116,7 +116,7 @@ void CSlabProcess::ComputeArea() {
 }
 
 void CSlabProcess::EnableCreate() {
-  if (createGroup_) api7::Call<dt::app7::IButtonControl>(createGroup_->SetItemEnabled(kCmdSlabCreate, plate_->ready ? 1 : 0));
+  if (createGroup_) libkit::Call<dt::app7::IButtonControl>(createGroup_->SetItemEnabled(kCmdSlabCreate, plate_->ready ? 1 : 0));
 }
 
 void CSlabProcess::DropShownGroup(api7::IParamStruct& group) {

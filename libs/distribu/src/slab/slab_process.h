@@ -52,7 +52,7 @@ class CSlabProcess final : public CCursorCom {
   bool flip_ = false;
   bool otherSide_ = false;
   int grip_ = -1;
-  api7::ComPtr<dt::app7::IButtonControl> createGroup_;
+  libkit::ComPtr<dt::app7::IButtonControl> createGroup_;
 };
 
 }  // namespace distribu

@@ -9,6 +9,7 @@
 #include "hostapi/dxf_converter.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
+#include "platform/codepage.h"
 #include "platform/module.h"
 
 namespace girdex {
@@ -62,7 +63,7 @@ bool ConvertToDxf(const std::vector<std::string>& sources) {
   const std::vector<std::string> targets = DxfTargets(sources);
   bool called = false;
   for (std::size_t i = 0; i < sources.size(); ++i) {
-    const std::u16string source = dt::app7::ToWide(sources[i]), target = dt::app7::ToWide(targets[i]);
+    const std::u16string source = platform::ToWide(sources[i]), target = platform::ToWide(targets[i]);
     std::int32_t status = 0;
     // A document that fails to convert is not reported; the next one is converted.
     convert(converter, source.c_str(), target.c_str(), 0, 0, &status);

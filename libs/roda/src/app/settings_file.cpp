@@ -1,20 +1,20 @@
 #include "app/settings_file.h"
 
 #include "app/vore_app.h"
-#include "base/archive.h"
+#include "libkit/archive.h"
 
 namespace roda {
 namespace {
 
 template <class Record>
-bool LoadRecord(ArchiveReader& in, Record& record) {
+bool LoadRecord(libkit::ArchiveReader& in, Record& record) {
   Record copy = record;
   if (!copy.Load(in)) return false;
   record.CopyParams(copy);
   return true;
 }
 
-bool LoadInts(ArchiveReader& in, std::initializer_list<std::int32_t*> fields) {
+bool LoadInts(libkit::ArchiveReader& in, std::initializer_list<std::int32_t*> fields) {
   std::vector<std::int32_t> values(fields.size());
   for (auto& v : values) {
     if (!in.Int(v)) return false;
@@ -24,7 +24,7 @@ bool LoadInts(ArchiveReader& in, std::initializer_list<std::int32_t*> fields) {
   return true;
 }
 
-bool LoadNames(ArchiveReader& in, std::vector<std::string>& names) {
+bool LoadNames(libkit::ArchiveReader& in, std::vector<std::string>& names) {
   std::uint32_t count = 0;
   if (!in.Count(count)) return false;
   std::vector<std::string> read;
@@ -40,7 +40,7 @@ bool LoadNames(ArchiveReader& in, std::vector<std::string>& names) {
 }  // namespace
 
 std::vector<std::uint8_t> WriteSettings(CVoreApp& app) {
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   app.axeDefaults.Serialize(out);
   app.meshDefaults.Serialize(out);
   app.wallDefaults.Serialize(out);
@@ -64,7 +64,7 @@ std::vector<std::uint8_t> WriteSettings(CVoreApp& app) {
 }
 
 int ReadSettings(CVoreApp& app, const std::vector<std::uint8_t>& data) {
-  ArchiveReader in(data);
+  libkit::ArchiveReader in(data);
   RebuildSettings& r = app.rebuildSettings;
   const bool steps[kSettingsItems] = {
       LoadRecord(in, app.axeDefaults),

@@ -8,8 +8,8 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "dialogs/axis_dialog.h"
+#include "geometry/plan_lines.h"
 #include "geometry/plan_point.h"
-#include "geometry/plane_geometry.h"
 
 namespace roda {
 namespace {

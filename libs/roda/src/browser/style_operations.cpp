@@ -7,7 +7,7 @@
 #include "dialogs/style_dialog.h"
 #include "dialogs/wall_style_dialog.h"
 #include "geometry/host_geometry.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "styles/style_previews.h"
 #include "ui/mfc/dialog.h"
 

@@ -9,7 +9,7 @@
 #include "binding/host_binding.h"
 #include "browser/browser.h"
 #include "dialogs/pole_dialog.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "ui/mfc/dialog.h"

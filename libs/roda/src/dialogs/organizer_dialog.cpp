@@ -7,7 +7,7 @@
 #include "browser/browser.h"
 #include "dialogs/dialog_support.h"
 #include "dialogs/in_string_dialog.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "ui/listbox.h"
 #include "ui/message_map.h"
 

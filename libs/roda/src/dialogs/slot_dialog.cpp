@@ -3,7 +3,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "elements/draw_element.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "openings/slot.h"
 #include "ui/combobox.h"
 #include "ui/message_map.h"

@@ -144,7 +144,7 @@ bool CElementData::WriteParams(dt::automation::IParamStruct& params, dt::referen
   return true;
 }
 
-void CElementData::Serialize(ArchiveWriter& out) {
+void CElementData::Serialize(libkit::ArchiveWriter& out) {
   out.Real(value);
   out.Int(inputType);
   for (const FieldRef& f : ArchiveItems()) {
@@ -154,7 +154,7 @@ void CElementData::Serialize(ArchiveWriter& out) {
   }
 }
 
-bool CElementData::Load(ArchiveReader& in) {
+bool CElementData::Load(libkit::ArchiveReader& in) {
   if (!in.Real(value) || !in.Int(inputType)) return false;
   for (const FieldRef& f : ArchiveItems()) {
     bool ok = true;

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/archive.h"
+#include "libkit/archive.h"
 #include "elements/param_block.h"
 #include "hostapi/automation_params.h"
 
@@ -37,9 +37,9 @@ class CElementData {
   // Writes the items into a prepared block and stores it with the object; true.
   bool WriteParams(dt::automation::IParamStruct& params, dt::reference objectRef, bool place, int placeFlag);
 
-  void Serialize(ArchiveWriter& out);
+  void Serialize(libkit::ArchiveWriter& out);
   // False (the record then partly loaded) when the archive ends early.
-  bool Load(ArchiveReader& in);
+  bool Load(libkit::ArchiveReader& in);
 
   // The block sizes the host reports for this record's layouts.
   virtual std::vector<int> BlockSizes() const = 0;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "binding/host_binding.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 
 namespace roda {
 namespace {

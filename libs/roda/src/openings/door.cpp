@@ -6,7 +6,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "dialogs/door_dialog.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "openings/opening_redraw.h"
 #include "ui/mfc/dialog.h"
 

@@ -8,7 +8,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "dialogs/slot_dialog.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "ui/mfc/dialog.h"
 
 namespace roda {

@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "app/vore_app.h"
-#include "base/archive.h"
+#include "libkit/archive.h"
 #include "rebuild/wall_network.h"
 #include "styles/style_document.h"
 #include "styles/style_lookup.h"
@@ -64,7 +64,7 @@ class KeyHash {
 // The record as it is stored, with its placement and time stamp.
 template <class Data>
 std::uint64_t RecordKey(Data data) {
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   data.Serialize(out);
   KeyHash h;
   h.Bytes(out.Data().data(), out.Data().size());
@@ -88,7 +88,7 @@ std::uint64_t KeyOf(const Data& data, Records& read) {
 
 std::vector<std::uint8_t> WallNetwork::ContextKey() const {
   const CVoreApp& app = GetVoreApp();
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   out.Real(app.viewScale);
   out.Real(app.wallExtension);
   out.Real(app.joinTolerance);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "rebuild/outlines.h"
 #include "rebuild/wall_network.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/vore_app.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "rebuild/wall_network.h"
 
 namespace roda {

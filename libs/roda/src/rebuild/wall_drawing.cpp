@@ -3,7 +3,7 @@
 
 #include "base/ids.h"
 #include "binding/host_binding.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "rebuild/wall_network.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "base/archive.h"
+#include "libkit/archive.h"
 #include "platform/file_attributes.h"
 #include "platform/files.h"
 
@@ -27,8 +27,8 @@ double GetReal(const std::uint8_t* at) {
   return v;
 }
 
-void Put(ArchiveWriter& out, const CWallStyle& s) { s.Serialize(out); }
-void Put(ArchiveWriter& out, const CPoleStyle& s) {
+void Put(libkit::ArchiveWriter& out, const CWallStyle& s) { s.Serialize(out); }
+void Put(libkit::ArchiveWriter& out, const CPoleStyle& s) {
   std::uint8_t raw[kPoleBytes] = {};
   PutInt(raw, s.hatch);
   PutReal(raw + 8, s.hatchStep);
@@ -37,7 +37,7 @@ void Put(ArchiveWriter& out, const CPoleStyle& s) {
   PutReal(raw + 32, s.width);
   out.Bytes(raw, sizeof raw);
 }
-void Put(ArchiveWriter& out, const CLadderStyle& s) {
+void Put(libkit::ArchiveWriter& out, const CLadderStyle& s) {
   std::uint8_t raw[kLadderBytes] = {};
   const double head[] = {s.rise, s.run, s.width, s.landing1, s.landing2};
   for (int i = 0; i < 5; ++i) PutReal(raw + 8 * i, head[i]);
@@ -49,8 +49,8 @@ void Put(ArchiveWriter& out, const CLadderStyle& s) {
   out.Bytes(raw, sizeof raw);
 }
 
-bool Get(ArchiveReader& in, CWallStyle& s) { return s.Load(in); }
-bool Get(ArchiveReader& in, CPoleStyle& s) {
+bool Get(libkit::ArchiveReader& in, CWallStyle& s) { return s.Load(in); }
+bool Get(libkit::ArchiveReader& in, CPoleStyle& s) {
   std::uint8_t raw[kPoleBytes];
   if (!in.Bytes(raw, sizeof raw)) return false;
   s.hatch = GetInt(raw);
@@ -60,7 +60,7 @@ bool Get(ArchiveReader& in, CPoleStyle& s) {
   s.width = GetReal(raw + 32);
   return true;
 }
-bool Get(ArchiveReader& in, CLadderStyle& s) {
+bool Get(libkit::ArchiveReader& in, CLadderStyle& s) {
   std::uint8_t raw[kLadderBytes];
   if (!in.Bytes(raw, sizeof raw)) return false;
   double* head[] = {&s.rise, &s.run, &s.width, &s.landing1, &s.landing2};
@@ -80,7 +80,7 @@ constexpr std::size_t ShortestStyle(const CLadderStyle*) { return kLadderBytes; 
 
 template <class T>
 std::vector<std::uint8_t> Write(const StyleMap<T>& styles) {
-  ArchiveWriter out;
+  libkit::ArchiveWriter out;
   out.Count(static_cast<std::uint32_t>(styles.Size()));
   styles.ForEach([&](const std::string& name, const T& style) {
     out.Text(name);
@@ -91,7 +91,7 @@ std::vector<std::uint8_t> Write(const StyleMap<T>& styles) {
 
 template <class T>
 bool Read(const std::vector<std::uint8_t>& data, StyleMap<T>& styles) {
-  ArchiveReader in(data);
+  libkit::ArchiveReader in(data);
   std::uint32_t count = 0;
   if (!in.Count(count)) return false;
   if (count > in.Left() / (kShortestName + ShortestStyle(static_cast<T*>(nullptr)))) return false;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/archive.h"
+#include "libkit/archive.h"
 
 namespace roda {
 double CWallStyle::Thickness() const {
@@ -11,7 +11,7 @@ double CWallStyle::Thickness() const {
   return total;
 }
 
-void CWallStyle::Serialize(ArchiveWriter& out) const {
+void CWallStyle::Serialize(libkit::ArchiveWriter& out) const {
   out.Int(Count());
   for (const CWallLayer& layer : layers) {
     out.Int(layer.hatch);
@@ -21,7 +21,7 @@ void CWallStyle::Serialize(ArchiveWriter& out) const {
   }
 }
 
-bool CWallStyle::Load(ArchiveReader& in) {
+bool CWallStyle::Load(libkit::ArchiveReader& in) {
   std::int32_t count = 0;
   if (!in.Int(count) || count < 0) return false;
   // Each layer takes 28 bytes: a count the data cannot hold is damage, not a size to allocate.
@@ -37,7 +37,7 @@ bool CWallStyle::Load(ArchiveReader& in) {
   return true;
 }
 
-void SerializeWallStyles(ArchiveWriter& out, const CWallStyle* styles, int n) {
+void SerializeWallStyles(libkit::ArchiveWriter& out, const CWallStyle* styles, int n) {
   for (int i = 0; i < n; ++i) styles[i].Serialize(out);
 }
 

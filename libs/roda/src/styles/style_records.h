@@ -7,10 +7,12 @@
 
 #include "geometry/plan_point.h"
 
-namespace roda {
-
+namespace libkit {
 class ArchiveWriter;
 class ArchiveReader;
+}  // namespace libkit
+
+namespace roda {
 
 // Hatch codes of wall layers and column styles: 0..14 a host hatch, 15 none, 16 + RGB a colour fill.
 inline constexpr std::int32_t kHatchNone = 15;
@@ -37,15 +39,15 @@ class CWallStyle {
   // New layers get hatch 0, thickness 0, step 2, angle 45.
   void Resize(int n) { layers.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
   double Thickness() const;
-  void Serialize(ArchiveWriter& out) const;
+  void Serialize(libkit::ArchiveWriter& out) const;
   // False when the data ends inside the style; the style is then left as it was.
-  bool Load(ArchiveReader& in);
+  bool Load(libkit::ArchiveReader& in);
   bool operator==(const CWallStyle&) const = default;
 
   std::vector<CWallLayer> layers;
 };
 
-void SerializeWallStyles(ArchiveWriter& out, const CWallStyle* styles, int n);
+void SerializeWallStyles(libkit::ArchiveWriter& out, const CWallStyle* styles, int n);
 
 // A column style; kept in its file as the 40 raw bytes of this record.
 struct CPoleStyle {

@@ -6,7 +6,7 @@
 #include "binding/host_binding.h"
 #include "browser/browser.h"
 #include "geometry/host_geometry.h"
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 #include "wall_editing/wall_picks.h"
 #include "walls/wall.h"
 

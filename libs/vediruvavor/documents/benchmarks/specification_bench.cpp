@@ -5,8 +5,8 @@
 
 #include <utility>
 
+#include "documents/vent_specification.h"
 #include "large_model.h"
-#include "documents/specification.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"
-#include "documents/specification.h"
+#include "documents/vent_specification.h"
 #include "documents/system_scheme.h"
 #include "base/vent_host.h"
 #include "base/view_records.h"

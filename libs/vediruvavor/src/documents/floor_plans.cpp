@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "documents/callouts.h"
+#include "documents/vent_callouts.h"
 #include "base/database_list.h"
 #include "base/doc_kind.h"
 #include "documents/document_helpers.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/vent_services.h"
-#include "documents/callouts.h"
 #include "documents/height_marks.h"
 #include "documents/scheme_texts.h"
+#include "documents/vent_callouts.h"
 #include "elements/element.h"
 #include "elements/element_types.h"
 #include "hostapi/object_picking.h"

@@ -7,7 +7,7 @@
 #include "documents/doc_vent.h"
 #include "documents/document_helpers.h"
 #include "documents/document_ids.h"
-#include "documents/specification.h"
+#include "documents/vent_specification.h"
 #include "elements/cut_code.h"
 #include "elements/element_types.h"
 #include "platform/codepage.h"

@@ -8,7 +8,7 @@
 #include "documents/doc_vent.h"
 #include "documents/document_helpers.h"
 #include "documents/quiet_read.h"
-#include "documents/specification.h"
+#include "documents/vent_specification.h"
 #include "elements/element.h"
 #include "elements/element_types.h"
 #include "equipment/axial_fan.h"

@@ -1,10 +1,10 @@
 #include "commands/bar_command.h"
 
-#include "api7/api7_binding.h"
 #include "binding/host_binding.h"
 #include "commands/bar_process.h"
 #include "entry/lib_strings.h"
 #include "hostapi/macro_edit.h"
+#include "libkit/application7_binding.h"
 
 namespace zavizadu {
 namespace {
@@ -15,7 +15,7 @@ constexpr int kRunOption = 3;
 
 void RunBarProcess() {
   // The bar's process needs the host's API 7; a host without it gets no bar.
-  if (!api7::BindApi7()) return;
+  if (!libkit::BindApplication7()) return;
   CBarProcess process;
   const auto& document = appbase::GetDocument2D();
   if (dt::EditMacroMode() != 0 && document && document->CurrentObject() != 0) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "drawing/plane_geometry.h"
+#include "drawing/shape_outline.h"
 
 // How the preview's slide sits in its window: the host draws the slide fitted by these factors, and
 // the library paints its corner markers on top in the same place.

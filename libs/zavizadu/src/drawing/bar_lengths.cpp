@@ -8,6 +8,7 @@
 #include "entry/cfg_zavizadu.h"
 #include "host/param_values.h"
 #include "hostapi/automation_params.h"
+#include "libkit/plane_geometry.h"
 
 namespace zavizadu {
 namespace {
@@ -26,8 +27,8 @@ bool CBarLengthWalker::OnObject(const appbase::DocumentDriver& document, dt::ref
   const appbase::HostDriver& host = appbase::GetDraftonObject();
   const auto segment = host ? host->NewParamStruct(dt::automation::param::kSegmentParams) : nullptr;
   if (!segment || !document->ReadParams(object, *segment, -1)) return true;
-  const double length = Distance2D(appbase::RealOf(segment->Property(1)), appbase::RealOf(segment->Property(2)),
-                                   appbase::RealOf(segment->Property(3)), appbase::RealOf(segment->Property(4)));
+  const double length = libkit::Distance2D(appbase::RealOf(segment->Property(1)), appbase::RealOf(segment->Property(2)),
+                                           appbase::RealOf(segment->Property(3)), appbase::RealOf(segment->Property(4)));
   total += length;
   if (length > kShortestBar) {
     ++counted;

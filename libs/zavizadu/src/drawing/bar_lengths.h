@@ -4,7 +4,7 @@
 
 #include "binding/host_binding.h"
 #include "dialogs/spec_items.h"
-#include "drawing/plane_geometry.h"
+#include "drawing/shape_outline.h"
 #include "entry/element_records.h"
 #include "host/obj_walkers.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/plane_geometry.h"
+#include "drawing/shape_outline.h"
 #include "formwork/formwork_entry.h"
 
 // The front and side views of a formwork made from its top-view outline: every vertex of the outline

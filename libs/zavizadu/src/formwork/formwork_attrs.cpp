@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "drawing/object_walkers.h"
-#include "drawing/plane_geometry.h"
+#include "drawing/shape_outline.h"
 #include "entry/cfg_zavizadu.h"
 #include "formwork/formwork_names.h"
 #include "geometry/object_frames.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "dialogs/frame_pages.h"
-#include "drawing/plane_geometry.h"
+#include "drawing/shape_outline.h"
 #include "formwork/formwork_attrs.h"
 #include "formwork/outline_redraw.h"
 #include "geometry/object_frames.h"
@@ -16,6 +16,7 @@
 #include "host/object_styles.h"
 #include "host/param_values.h"
 #include "hostapi/automation_params.h"
+#include "libkit/plane_geometry.h"
 
 namespace zavizadu {
 
@@ -73,9 +74,9 @@ dt::reference ContourPastNearestElement(const appbase::DocumentDriver& scratch, 
   if (diagonal != 0 && points && math->ObjectCrossings(nearest, diagonal, *points) >= 1) {
     if (const auto point = host->NewParamStruct(dt::automation::param::kPoint); point && points->Read(0, *point)) {
       const double cx = appbase::RealOf(point->Property(1)), cy = appbase::RealOf(point->Property(2));
-      double px = cx, py = cy;
-      PointAtDistanceFrom(x, y, cx, cy, cx, cy, px, py, kSearchPastElement);
-      contour = scratch->BoundaryAroundPoint(0, px, py);
+      libkit::PointRec past;
+      libkit::OffsetAlongLine(x, y, cx, cy, cx, cy, past, kSearchPastElement);
+      contour = scratch->BoundaryAroundPoint(0, past.x, past.y);
     }
   }
   if (points) points->Clear();

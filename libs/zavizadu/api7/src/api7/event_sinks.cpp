@@ -49,7 +49,7 @@ CEventSink::~CEventSink() {
 
 std::uint32_t CEventSink::Advise() {
   if (source_) {
-    const auto container = ComPtr<app7::IConnectionPointContainer>::From(source_);
+    const auto container = libkit::ComPtr<app7::IConnectionPointContainer>::From(source_);
     if (container && container->FindConnectionPoint(iid_, point_.Out()) == com::S_OK && point_ &&
         point_->Advise(static_cast<app7::IProcessEvents*>(this), &cookie_) != com::S_OK)
       cookie_ = 0;
@@ -116,12 +116,12 @@ bool CEventSink7::Handle(std::int32_t dispid, const std::vector<app7::EventArgum
       return true;
     case app7::kEventValue: {
       const auto* object = Argument<com::IUnknown*>(arguments, 0);
-      const auto control = ComPtr<app7::IControl>::From(object ? *object : nullptr);
+      const auto control = libkit::ComPtr<app7::IControl>::From(object ? *object : nullptr);
       if (control && client_) {
         app7::Variant value;
         std::int32_t id = 0;
-        Call<app7::IControl>(control->Value(&value));
-        Call<app7::IControl>(control->Id(&id));
+        libkit::Call<app7::IControl>(control->Value(&value));
+        libkit::Call<app7::IControl>(control->Id(&id));
         if (client_->OnPanelValue(id, value)) client_->OnPanelRefresh();
       }
       return true;

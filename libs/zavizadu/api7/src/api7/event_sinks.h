@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "api7/com_ptr.h"
+#include "libkit/com_ptr.h"
 
 namespace api7 {
 
@@ -44,7 +44,7 @@ class CEventSink : public dt::app7::IProcessEvents {
   friend void TerminateEventSinks();
   std::uint32_t cookie_ = 0;
   std::string iid_;
-  ComPtr<dt::app7::IConnectionPoint> point_;
+  libkit::ComPtr<dt::app7::IConnectionPoint> point_;
   dt::com::IUnknown* source_ = nullptr;
   std::uint32_t references_ = 1;
 };

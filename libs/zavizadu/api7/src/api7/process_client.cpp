@@ -1,10 +1,11 @@
 #include "api7/process_client.h"
 
-#include "api7/api7_binding.h"
 #include "api7/com_errors.h"
 #include "api7/event_sinks.h"
 #include "binding/lib_module.h"
 #include "binding/lib_strings.h"
+#include "libkit/application7_binding.h"
+#include "platform/codepage.h"
 #include "ui/messagebox.h"
 
 namespace api7 {
@@ -13,7 +14,7 @@ namespace {
 namespace com = dt::com;
 namespace app7 = dt::app7;
 
-std::u16string LibText(int id) { return id != 0 ? app7::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
+std::u16string LibText(int id) { return id != 0 ? platform::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
 
 // The settings a control takes after its texts (whether it takes input, whether it is enabled, the
 // number the host keeps), as the library passes them.
@@ -41,17 +42,17 @@ bool CProcessClient::StartProcess(int titleId, int option) {
     }
     process_.Reset();
   }
-  if (!BindApi7()) return false;
+  if (!libkit::BindApplication7()) return false;
   try {
     app7::IProcess* made = nullptr;
-    Call<app7::IApplication>(Api7Application()->NewProcess(&made));
-    process_ = ComPtr<app7::IProcess>::Adopt(made);
-    CEventSink7::Create(process_.Get(), this);
-    Call<app7::IProcess>(process_->SetLayout(option));
-    Call<app7::IProcess>(process_->SetCaption(LibText(titleId)));
-    Call<app7::IProcess>(process_->SetPanelVisible(panelHidden_ ? 0 : 1));
-    Call<app7::IProcess>(process_->SetSetting18(kProcessSetting18));
-    Call<app7::IProcess>(process_->Panel(panel_.Out()));
+    libkit::Call<app7::IApplication>(libkit::Application7()->NewProcess(&made));
+    process_ = libkit::ComPtr<app7::IProcess>::Adopt(made);
+    CEventSink7::Create(process_.get(), this);
+    libkit::Call<app7::IProcess>(process_->SetLayout(option));
+    libkit::Call<app7::IProcess>(process_->SetCaption(LibText(titleId)));
+    libkit::Call<app7::IProcess>(process_->SetPanelVisible(panelHidden_ ? 0 : 1));
+    libkit::Call<app7::IProcess>(process_->SetSetting18(kProcessSetting18));
+    libkit::Call<app7::IProcess>(process_->Panel(panel_.Out()));
     BuildPages();
     return true;
   } catch (const com::ComError& error) {
@@ -69,10 +70,10 @@ void CProcessClient::BuildPages() {
   bool first = true;
   for (const std::int32_t id : pageIds_) {
     if (id != 0 && panel_) {
-      ComPtr<app7::IPage> page;
-      Call<app7::IPanel>(panel_->AddPage(LibText(id), page.Out()));
-      Call<app7::IPage>(page->Controls(controls_.Out()));
-      Call<app7::IPage>(page->SetActive(first ? 1 : 0));
+      libkit::ComPtr<app7::IPage> page;
+      libkit::Call<app7::IPanel>(panel_->AddPage(LibText(id), page.Out()));
+      libkit::Call<app7::IPage>(page->Controls(controls_.Out()));
+      libkit::Call<app7::IPage>(page->SetActive(first ? 1 : 0));
       first = false;
     }
     OnPanelPage(id);
@@ -82,66 +83,66 @@ void CProcessClient::BuildPages() {
 com::IUnknown* CProcessClient::NewControl(std::int32_t kind) {
   if (!controls_) return nullptr;
   com::IUnknown* made = nullptr;
-  Call<app7::IControls>(controls_->Add(kind, &made));
+  libkit::Call<app7::IControls>(controls_->Add(kind, &made));
   return made;
 }
 
 void CProcessClient::SetTexts(app7::IControl& control, int captionId, int hintId, int input, int enabled, int number) {
-  Call<app7::IControl>(control.SetCaption(LibText(captionId)));
-  Call<app7::IControl>(control.SetId(captionId));
-  Call<app7::IControl>(control.SetHint(LibText(hintId)));
-  Call<app7::IControl>(control.SetTip(LibText(hintId)));
-  Call<app7::IControl>(control.SetInput(input));
-  Call<app7::IControl>(control.SetEnabled(enabled));
-  Call<app7::IControl>(control.SetNumber(number));
+  libkit::Call<app7::IControl>(control.SetCaption(LibText(captionId)));
+  libkit::Call<app7::IControl>(control.SetId(captionId));
+  libkit::Call<app7::IControl>(control.SetHint(LibText(hintId)));
+  libkit::Call<app7::IControl>(control.SetTip(LibText(hintId)));
+  libkit::Call<app7::IControl>(control.SetInput(input));
+  libkit::Call<app7::IControl>(control.SetEnabled(enabled));
+  libkit::Call<app7::IControl>(control.SetNumber(number));
 }
 
-ComPtr<app7::IListControl> CProcessClient::AddListControl(int captionId, int hintId, const int* values, int count,
+libkit::ComPtr<app7::IListControl> CProcessClient::AddListControl(int captionId, int hintId, const int* values, int count,
                                                           int index, int minimum, int maximum) {
   com::IUnknown* made = NewControl(app7::kControlValueList);
-  const auto list = ComPtr<app7::IListControl>::From(made);
+  const auto list = libkit::ComPtr<app7::IListControl>::From(made);
   if (made) made->Release();
   if (!list) return list;
   if (count > 0 && values[0] != values[count - 1])
-    Call<app7::IListControl>(list->SetRange(static_cast<double>(values[0]), static_cast<double>(values[count - 1])));
-  Call<app7::IListControl>(list->SetObject(0));
-  SetTexts(*list.Get(), captionId, hintId, 1, 1, kListNumber);
-  for (int i = 0; i < count; ++i) Call<app7::IListControl>(list->AddValue(std::int32_t{values[i]}));
+    libkit::Call<app7::IListControl>(list->SetRange(static_cast<double>(values[0]), static_cast<double>(values[count - 1])));
+  libkit::Call<app7::IListControl>(list->SetObject(0));
+  SetTexts(*list.get(), captionId, hintId, 1, 1, kListNumber);
+  for (int i = 0; i < count; ++i) libkit::Call<app7::IListControl>(list->AddValue(std::int32_t{values[i]}));
   if (count > 0) {
     if (index < 0 || index >= count) index = 0;
-    Call<app7::IListControl>(list->SetValue(std::int32_t{values[index]}));
+    libkit::Call<app7::IListControl>(list->SetValue(std::int32_t{values[index]}));
   }
-  if (minimum != maximum) Call<app7::IListControl>(list->SetRange(std::int32_t{minimum}, std::int32_t{maximum}));
+  if (minimum != maximum) libkit::Call<app7::IListControl>(list->SetRange(std::int32_t{minimum}, std::int32_t{maximum}));
   return list;
 }
 
-ComPtr<app7::IButtonControl> CProcessClient::AddButton(int captionId, int bitmapId, bool flagA, bool flagB) {
+libkit::ComPtr<app7::IButtonControl> CProcessClient::AddButton(int captionId, int bitmapId, bool flagA, bool flagB) {
   com::IUnknown* made = NewControl(app7::kControlButtons);
-  const auto button = ComPtr<app7::IButtonControl>::From(made);
+  const auto button = libkit::ComPtr<app7::IButtonControl>::From(made);
   if (made) made->Release();
   if (!button) return button;
-  Call<app7::IButtonControl>(button->SetStyle(0));
-  Call<app7::IButtonControl>(button->SetModule(appbase::GetModuleInstance()));
-  Call<app7::IButtonControl>(button->SetInput(1));
-  Call<app7::IButtonControl>(button->SetCaption(LibText(captionId)));
-  Call<app7::IButtonControl>(button->SetId(captionId));
-  Call<app7::IButtonControl>(button->SetHint(LibText(captionId)));
-  Call<app7::IButtonControl>(button->SetTip(LibText(captionId)));
-  Call<app7::IButtonControl>(button->SetInput(1));
-  Call<app7::IButtonControl>(button->SetEnabled(1));
-  Call<app7::IButtonControl>(button->SetNumber(kButtonNumber));
-  Call<app7::IButtonControl>(button->AddItem(captionId, std::int32_t{bitmapId}, kAtTheEnd));
-  Call<app7::IButtonControl>(button->SetItemEnabled(captionId, flagA ? 1 : 0));
-  Call<app7::IButtonControl>(button->SetItemChecked(captionId, flagB ? 1 : 0));
-  Call<app7::IButtonControl>(button->SetItemText(captionId, LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetStyle(0));
+  libkit::Call<app7::IButtonControl>(button->SetModule(appbase::GetModuleInstance()));
+  libkit::Call<app7::IButtonControl>(button->SetInput(1));
+  libkit::Call<app7::IButtonControl>(button->SetCaption(LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetId(captionId));
+  libkit::Call<app7::IButtonControl>(button->SetHint(LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetTip(LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetInput(1));
+  libkit::Call<app7::IButtonControl>(button->SetEnabled(1));
+  libkit::Call<app7::IButtonControl>(button->SetNumber(kButtonNumber));
+  libkit::Call<app7::IButtonControl>(button->AddItem(captionId, std::int32_t{bitmapId}, kAtTheEnd));
+  libkit::Call<app7::IButtonControl>(button->SetItemEnabled(captionId, flagA ? 1 : 0));
+  libkit::Call<app7::IButtonControl>(button->SetItemChecked(captionId, flagB ? 1 : 0));
+  libkit::Call<app7::IButtonControl>(button->SetItemText(captionId, LibText(captionId)));
   return button;
 }
 
-ComPtr<app7::ISeparatorControl> CProcessClient::AddSeparator() {
+libkit::ComPtr<app7::ISeparatorControl> CProcessClient::AddSeparator() {
   com::IUnknown* made = NewControl(app7::kControlSeparator);
-  const auto separator = ComPtr<app7::ISeparatorControl>::From(made);
+  const auto separator = libkit::ComPtr<app7::ISeparatorControl>::From(made);
   if (made) made->Release();
-  if (separator) Call<app7::ISeparatorControl>(separator->SetStyle(0));
+  if (separator) libkit::Call<app7::ISeparatorControl>(separator->SetStyle(0));
   return separator;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "api7/com_ptr.h"
+#include "libkit/com_ptr.h"
 
 namespace api7 {
 
@@ -35,19 +35,19 @@ class CProcessClient {
 
   // Controls of the page built last (for page hooks); each answers the control, empty when there is no
   // page to add to.
-  ComPtr<dt::app7::IListControl> AddListControl(int captionId, int hintId, const int* values, int count, int index,
+  libkit::ComPtr<dt::app7::IListControl> AddListControl(int captionId, int hintId, const int* values, int count, int index,
                                                 int minimum, int maximum);
-  ComPtr<dt::app7::IButtonControl> AddButton(int captionId, int bitmapId, bool flagA, bool flagB);
-  ComPtr<dt::app7::ISeparatorControl> AddSeparator();
+  libkit::ComPtr<dt::app7::IButtonControl> AddButton(int captionId, int bitmapId, bool flagA, bool flagB);
+  libkit::ComPtr<dt::app7::ISeparatorControl> AddSeparator();
 
   const std::vector<std::int32_t>& PageIds() const { return pageIds_; }
-  dt::app7::IProcess* Process() const { return process_.Get(); }
+  dt::app7::IProcess* Process() const { return process_.get(); }
 
  protected:
   bool panelHidden_ = false;
-  ComPtr<dt::app7::IProcess> process_;
-  ComPtr<dt::app7::IPanel> panel_;
-  ComPtr<dt::app7::IControls> controls_;
+  libkit::ComPtr<dt::app7::IProcess> process_;
+  libkit::ComPtr<dt::app7::IPanel> panel_;
+  libkit::ComPtr<dt::app7::IControls> controls_;
   std::vector<std::int32_t> pageIds_;
 
  private:

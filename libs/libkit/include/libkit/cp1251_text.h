@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-// The settings file's texts between UTF-8 and Windows-1251, quick for what it mostly holds (Latin and
+// Archive texts between UTF-8 and Windows-1251, quick for what it mostly holds (Latin and
 // Cyrillic letters); any other character goes through the platform's full tables.
 
-namespace utilnet {
+namespace libkit {
 
 // Writes the code-page form of a text of Latin and Cyrillic letters to `out` (room for utf8.size()
 // bytes) and answers its length; kNotQuick, with `out` spoilt, for any other character.
@@ -21,4 +21,4 @@ std::size_t DecodeCp1251(char* out, std::string_view cp1251);
 // UTF-8 to UTF-16 units appended little-endian; an ill-formed byte becomes U+FFFD.
 void AppendUtf16(std::string& out, std::string_view utf8);
 
-}  // namespace utilnet
+}  // namespace libkit

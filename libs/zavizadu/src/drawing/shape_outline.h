@@ -4,7 +4,7 @@
 
 #include "hostapi/types.h"
 
-// Plane geometry of the reinforcement drawing (millimetres, degrees).
+// The outlines of the host objects the reinforcement drawing works on (millimetres, degrees).
 namespace zavizadu {
 
 // The host's rectangle object (document 3) as its object type reports it; a formwork's top view is
@@ -17,12 +17,7 @@ struct OutlinePoint {
   std::int32_t flag = 0;
 };
 
-double Distance2D(double x1, double y1, double x2, double y2);
 double DistancePoints(const OutlinePoint& p, const OutlinePoint& q);
-// (x0, y0) moved by d along the direction from (x1, y1) to (x2, y2). Equal direction points give no
-// direction: the answer is (x0, y0) itself, never NaN.
-void PointAtDistanceFrom(double x1, double y1, double x2, double y2, double x0, double y0, double& outX, double& outY,
-                         double d);
 
 // What a host object is, as read from the document (its type and the parameters of its kind); the
 // boxes are its extent without and with the host's own conversion (flag 0 and 1).

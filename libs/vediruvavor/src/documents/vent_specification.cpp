@@ -1,4 +1,4 @@
-#include "documents/specification.h"
+#include "documents/vent_specification.h"
 
 #include <cstdio>
 #include <cstring>

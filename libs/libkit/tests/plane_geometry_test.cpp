@@ -1,8 +1,8 @@
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 
 #include <gtest/gtest.h>
 
-namespace appbase {
+namespace libkit {
 namespace {
 
 TEST(PlaneGeometry, PolarPointsAndPointsAlongALine) {
@@ -31,6 +31,15 @@ TEST(PlaneGeometry, PolarPointsAndPointsAlongALine) {
   EXPECT_DOUBLE_EQ(points[1].x, 3);
   EXPECT_DOUBLE_EQ(points[1].y, 1);
   EXPECT_DOUBLE_EQ(Distance3D(0, 0, 0, 1, 2, 2), 3);
+  EXPECT_DOUBLE_EQ(Distance2D(0, 0, 3, 4), 5);
+}
+
+TEST(PlaneGeometry, AnOffsetFarFromTheLineKeepsItsLowBits) {
+  // Moved by nothing along a line far away, a point near the origin stays where it was.
+  PointRec p;
+  OffsetAlongLine(1e9, 1e9, 1e9 + 3, 1e9 + 4, 1e-6, 2e-6, p, 0);
+  EXPECT_EQ(p.x, 1e-6);
+  EXPECT_EQ(p.y, 2e-6);
 }
 
 TEST(PlaneGeometry, AZeroLengthSegmentAnswersItsStartPoint) {
@@ -44,4 +53,4 @@ TEST(PlaneGeometry, AZeroLengthSegmentAnswersItsStartPoint) {
 }
 
 }  // namespace
-}  // namespace appbase
+}  // namespace libkit

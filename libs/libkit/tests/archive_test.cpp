@@ -1,8 +1,8 @@
-#include "base/archive.h"
+#include "libkit/archive.h"
 
 #include <gtest/gtest.h>
 
-namespace roda {
+namespace libkit {
 namespace {
 
 TEST(ArchiveTest, StringsTakeTheirThreePrefixFormsAndComeBack) {
@@ -67,7 +67,30 @@ TEST(ArchiveTest, AShortArchiveFailsEveryReadFromThere) {
   std::string text = "kept";
   EXPECT_FALSE(liar.Text(text));
   EXPECT_EQ(text, "kept");
+  EXPECT_EQ(liar.Why(), "a text announces more bytes than the data hold");
+  EXPECT_FALSE(liar.Int(i));
+  EXPECT_EQ(liar.Why(), "a text announces more bytes than the data hold");
+
+  // A 32-bit length of all ones announces a 64-bit one behind it.
+  ArchiveReader longest({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 'a'});
+  ASSERT_TRUE(longest.Text(text));
+  EXPECT_EQ(text, "a");
+  EXPECT_EQ(longest.Left(), 0u);
+}
+
+TEST(ArchiveTest, WideTextsTakeTheMarkOnceAndMendLoneSurrogates) {
+  // A second wide mark is the length 0xFFFE, more than the data hold (no reading in circles).
+  ArchiveReader twice({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0x01, 0x00});
+  std::string text;
+  EXPECT_FALSE(twice.Text(text));
+  // A high surrogate without its low half stands as a character the code page lacks.
+  ArchiveReader lone({0xFF, 0xFE, 0xFF, 0x02, 0x00, 0xD8, 0x41, 0x00});
+  ASSERT_TRUE(lone.Text(text));
+  EXPECT_EQ(text, "?A");
+  // A wide length counts units of two bytes.
+  ArchiveReader odd({0xFF, 0xFE, 0xFF, 0x02, 0x41, 0x00, 0x42});
+  EXPECT_FALSE(odd.Text(text));
 }
 
 }  // namespace
-}  // namespace roda
+}  // namespace libkit

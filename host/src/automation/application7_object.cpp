@@ -1,4 +1,4 @@
-#include "automation/application7.h"
+#include "automation/application7_object.h"
 
 #include <string>
 #include <utility>
@@ -8,6 +8,7 @@
 #include "automation/ref_counted.h"
 #include "hostapi/application7.h"
 #include "hostapi/types.h"
+#include "platform/codepage.h"
 #include "ui/driver.h"
 
 
@@ -54,7 +55,7 @@ class View7 final : public app7::IView, public app7::INamedObject, private RefCo
     const Document* doc = api::Docs().Find(document_);
     const View* view = doc ? doc->FindView(view_) : nullptr;
     if (!name || !view) return com::E_FAIL;
-    *name = app7::ToWide(view->name);
+    *name = platform::ToWide(view->name);
     return com::S_OK;
   }
   com::HResult Library(const dt::automation::PropertyValue&, app7::INamedObject** out) override {
@@ -117,7 +118,7 @@ class Library7 final : public app7::INamedObject, private RefCounted {
   std::uint32_t Release() override { return Drop(); }
   com::HResult Name(std::u16string* name) override {
     if (!name) return com::E_POINTER;
-    *name = app7::ToWide(title_);
+    *name = platform::ToWide(title_);
     return com::S_OK;
   }
   com::HResult RunCommand(std::int32_t command, std::int32_t argument, std::int16_t flag,

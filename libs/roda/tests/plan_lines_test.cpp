@@ -1,4 +1,4 @@
-#include "geometry/plane_geometry.h"
+#include "geometry/plan_lines.h"
 
 #include <gtest/gtest.h>
 

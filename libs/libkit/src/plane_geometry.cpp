@@ -1,13 +1,17 @@
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 
 #include <cmath>
 
-namespace appbase {
+namespace libkit {
 namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 
 }  // namespace
+
+double Distance2D(double x1, double y1, double x2, double y2) {
+  return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
 
 double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
@@ -40,9 +44,14 @@ void PointAlongLine(double x1, double y1, double x2, double y2, PointRec& out, d
 }
 
 void OffsetAlongLine(double x1, double y1, double x2, double y2, double x, double y, PointRec& out, double distance) {
-  PointRec along;
-  PointAlongLine(x1, y1, x2, y2, along, distance);
-  out = {x + along.x - x1, y + along.y - y1};
+  // The step taken straight from the direction: no detour through the first point, whose size would
+  // cost the offset its low bits.
+  const double length = Distance2D(x1, y1, x2, y2);
+  if (length <= 0.0) {
+    out = {x, y};
+    return;
+  }
+  out = {x + distance * (x2 - x1) / length, y + distance * (y2 - y1) / length};
 }
 
-}  // namespace appbase
+}  // namespace libkit

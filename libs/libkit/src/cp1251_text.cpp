@@ -1,8 +1,8 @@
-#include "settings/text_codec.h"
+#include "libkit/cp1251_text.h"
 
 #include "platform/codepage.h"
 
-namespace utilnet {
+namespace libkit {
 namespace {
 
 constexpr unsigned char kCyrillicFirst = 0xC0;  // А in the code page; U+0410 .. U+044F follow in order
@@ -131,4 +131,4 @@ void AppendUtf16(std::string& out, std::string_view utf8) {
   out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
-}  // namespace utilnet
+}  // namespace libkit

@@ -1,12 +1,15 @@
 #pragma once
 
-namespace appbase {
+// Plane geometry of the drawings (millimetres, degrees), the one copy the libraries call.
+
+namespace libkit {
 
 struct PointRec {
   double x = 0;
   double y = 0;
 };
 
+double Distance2D(double x1, double y1, double x2, double y2);
 double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2);
 // The point at the distance from (x, y) in the direction of the angle (degrees); a negative distance
 // goes the other way.
@@ -17,7 +20,8 @@ void AppendPolarPoint(PointRec* points, double angle, double distance, int& inde
 // The point at the distance from the first point towards the second; the first point itself when the two
 // coincide (no direction).
 void PointAlongLine(double x1, double y1, double x2, double y2, PointRec& out, double distance);
-// (x, y) moved as the first point moves to its point along the line.
+// (x, y) moved by the distance in the direction from the first point to the second; (x, y) itself when
+// the two coincide, never NaN.
 void OffsetAlongLine(double x1, double y1, double x2, double y2, double x, double y, PointRec& out, double distance);
 
-}  // namespace appbase
+}  // namespace libkit

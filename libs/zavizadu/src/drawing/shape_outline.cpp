@@ -1,33 +1,15 @@
-#include "drawing/plane_geometry.h"
+#include "drawing/shape_outline.h"
 
-#include <cmath>
-
-#include "geometry/plane_geometry.h"
+#include "libkit/plane_geometry.h"
 
 namespace zavizadu {
 
-double Distance2D(double x1, double y1, double x2, double y2) {
-  return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-}
-
-double DistancePoints(const OutlinePoint& p, const OutlinePoint& q) { return Distance2D(p.x, p.y, q.x, q.y); }
-
-void PointAtDistanceFrom(double x1, double y1, double x2, double y2, double x0, double y0, double& outX, double& outY,
-                         double d) {
-  const double length = Distance2D(x1, y1, x2, y2);
-  if (length <= 0.0) {
-    outX = x0;
-    outY = y0;
-    return;
-  }
-  outX = x0 + d * (x2 - x1) / length;
-  outY = y0 + d * (y2 - y1) / length;
-}
+double DistancePoints(const OutlinePoint& p, const OutlinePoint& q) { return libkit::Distance2D(p.x, p.y, q.x, q.y); }
 
 void GetArcEndPoints(double cx, double cy, double radius, double fromAngle, double toAngle, OutlinePoint& start,
                      OutlinePoint& end) {
-  appbase::PolarPoint(cx, cy, fromAngle, radius, start.x, start.y);
-  appbase::PolarPoint(cx, cy, toAngle, radius, end.x, end.y);
+  libkit::PolarPoint(cx, cy, fromAngle, radius, start.x, start.y);
+  libkit::PolarPoint(cx, cy, toAngle, radius, end.x, end.y);
 }
 
 OutlineRecord OutlineOfShape(const ShapeParams& shape, bool convert) {
@@ -48,9 +30,9 @@ OutlineRecord OutlineOfShape(const ShapeParams& shape, bool convert) {
       break;
     case kRectangleObjectType:
       r.closed = true;
-      appbase::PolarPoint(shape.x1, shape.y1, shape.angle, shape.length, r.p1.x, r.p1.y);
-      appbase::PolarPoint(shape.x1, shape.y1, shape.angle + 90.0, shape.width, r.p2.x, r.p2.y);
-      appbase::PolarPoint(r.p2.x, r.p2.y, shape.angle, shape.length, r.p3.x, r.p3.y);
+      libkit::PolarPoint(shape.x1, shape.y1, shape.angle, shape.length, r.p1.x, r.p1.y);
+      libkit::PolarPoint(shape.x1, shape.y1, shape.angle + 90.0, shape.width, r.p2.x, r.p2.y);
+      libkit::PolarPoint(r.p2.x, r.p2.y, shape.angle, shape.length, r.p3.x, r.p3.y);
       r.p4 = {shape.x1, shape.y1, 0};
       break;
     default: {

@@ -1,4 +1,4 @@
-#include "documents/callouts.h"
+#include "documents/vent_callouts.h"
 
 #include "documents/callout_texts.h"
 #include "documents/scheme_bends.h"
