@@ -22,6 +22,9 @@ endif()
 if(DRAFTON_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
+if(DRAFTON_BUILD_FUZZERS AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "the fuzz harnesses need clang (libFuzzer); configure with CMAKE_CXX_COMPILER=clang++")
+endif()
 
 # Sanitizers instrument the code under test (every target the helpers make, except the test programs'
 # own sources, which only link the runtimes: instrumenting the test framework's expansions cost more
