@@ -21,10 +21,12 @@ struct SheetFormat {
       std::uint8_t multiplicity;  // 1 = plain
       std::uint8_t orientation;   // 0 vertical (portrait), 1 horizontal (landscape)
     } standard;
+    // Zero by default: the standard format sets three of the 16 bytes, and nonzero bytes after them
+    // read as a user format.
     struct {
       double width;  // mm
       double height;
-    } user;
+    } user{};
   };
 };
 static_assert(sizeof(SheetFormat) == 16);
