@@ -22,16 +22,26 @@ endif()
 if(DRAFTON_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
+if(DRAFTON_BUILD_FUZZERS AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "the fuzz harnesses need clang (libFuzzer); configure with CMAKE_CXX_COMPILER=clang++")
+endif()
 
 # Sanitizers instrument the code under test (every target the helpers make, except the test programs'
 # own sources, which only link the runtimes: instrumenting the test framework's expansions cost more
 # than half of the test build). Every link carries the runtimes.
 # float-cast-overflow is not part of GCC's "undefined": a read value cast to an integer must be caught.
-# The fuzz build gives every target the fuzzer's coverage too; only the harnesses link its main.
+# With the harnesses every target gets the fuzzer's coverage too; only the harnesses link its main, and
+# a test program takes the coverage calls in the sanitizer runtime's weak hooks.
 set(DRAFTON_SANITIZER_FLAGS "")
 if(DRAFTON_SANITIZE OR DRAFTON_BUILD_FUZZERS)
   set(DRAFTON_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow
     -fno-sanitize-recover=undefined,float-cast-overflow)
+  # Plug-in entries are found by name and called through the protocol's pointer types (an out
+  # parameter as void**, whatever interface the entry declares): clang's function check calls that a
+  # fault.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND DRAFTON_SANITIZER_FLAGS -fno-sanitize=function)
+  endif()
   if(DRAFTON_BUILD_FUZZERS)
     list(APPEND DRAFTON_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
   endif()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "hostapi/record_bytes.h"
@@ -68,6 +69,22 @@ TEST(Records, ViewRecordMatchesItsLayout) {
   EXPECT_EQ(double{v.scale}, 0.25);
   EXPECT_EQ(std::int32_t{v.state}, 1);
   EXPECT_EQ(platform::GetFixedCp1251(v.name, sizeof v.name), "Развертка");
+}
+
+// A record braced empty, as libraries make them, is a standard sheet: the 13 bytes after the standard
+// format's three are zero too, or the host reads them as a user format's sizes.
+TEST(Records, AnEmptyBracedRecordHoldsNoUserFormat) {
+  alignas(dt::DocumentRecord) unsigned char dirty[sizeof(dt::DocumentRecord)];
+  std::memset(dirty, 0xAB, sizeof dirty);
+  const auto* record = new (dirty) dt::DocumentRecord{};
+  const std::vector<unsigned char> format(dirty + 513 + 259, dirty + 513 + 259 + 16);
+  EXPECT_EQ(format, std::vector<unsigned char>(16, 0));
+  EXPECT_EQ(record->sheet.format.user.width, 0.0);
+
+  std::memset(dirty, 0xAB, sizeof dirty);
+  const auto* sheet = new (dirty) dt::SheetFormat{};
+  EXPECT_EQ(std::vector<unsigned char>(dirty, dirty + 16), std::vector<unsigned char>(16, 0));
+  EXPECT_EQ(sheet->user.height, 0.0);
 }
 
 TEST(Records, SheetSettingsAreTheTailOfTheDocumentRecord) {

@@ -15,16 +15,18 @@ namespace dt {
 
 // Format part of a sheet: either a standard format or a user format in the same place.
 struct SheetFormat {
+  // The user format first: a record braced empty then zeroes all 16 bytes (only the first member is
+  // initialised, and nonzero bytes after the standard format's three read as a user format).
   union {
+    struct {
+      double width;  // mm
+      double height;
+    } user;
     struct {
       std::uint8_t format;        // 0..5 = A0..A5
       std::uint8_t multiplicity;  // 1 = plain
       std::uint8_t orientation;   // 0 vertical (portrait), 1 horizontal (landscape)
     } standard;
-    struct {
-      double width;  // mm
-      double height;
-    } user;
   };
 };
 static_assert(sizeof(SheetFormat) == 16);

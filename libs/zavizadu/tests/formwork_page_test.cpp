@@ -171,7 +171,9 @@ TEST_F(FormworkPageTest, AnEditedViewOpensInTheViewItsObjectWasInsertedAs) {
   ASSERT_NE(macro, 0);
   // The record says top view; the object's view number is what counts. A number that is no view
   // opens the top view.
-  for (const auto& [stored, opened] : {std::pair{kViewSide, kViewSide}, {kViewFront, kViewFront}, {kViewCount, kViewTop}}) {
+  for (const auto& views : {std::pair{kViewSide, kViewSide}, {kViewFront, kViewFront}, {kViewCount, kViewTop}}) {
+    const auto stored = views.first;
+    const auto opened = views.second;
     SCOPED_TRACE(stored);
     ASSERT_TRUE(WriteViewNumber(macro, stored));
     host::EditMacro(macro, [&] {

@@ -27,7 +27,7 @@ class CLibAttr {
   explicit CLibAttr(double type);
   // With one column holding 0 by the kind (none for a kind outside 3, 5, 6, 7).
   CLibAttr(double type, std::int16_t kind);
-  ~CLibAttr();
+  virtual ~CLibAttr();
   CLibAttr(const CLibAttr&) = delete;
   CLibAttr& operator=(const CLibAttr&) = delete;
 

@@ -352,7 +352,7 @@ bool CDialOtr::OnInitDialog() {
   }
   for (int edit : {kEdtLmSizeA, kEdtLmSizeB}) {
     auto* e = Item<ui::TEdit>(edit);
-    e->OnChange = [this, e](ui::TObject*) {
+    e->OnChange = [e](ui::TObject*) {
       const std::string kept = KeepSizeDigits(e->Text());
       if (kept != e->Text()) e->SetText(kept);
     };

@@ -29,11 +29,10 @@ bool ReadCatalogFileInto(int type, const std::string& path, std::size_t& size,
 template <class Row>
 bool ReadCatalogRows(int type, std::vector<Row>& rows, const std::string& path = {}) {
   rows.clear();
-  const std::size_t expected = sizeof(Row);
   std::size_t size = 0;
-  const auto into = [&rows, expected](std::size_t index) -> void* {
+  const auto into = [&rows](std::size_t index) -> void* {
     if (index >= rows.size()) rows.resize(index + 1);
-    return index < rows.size() && expected > 0 ? static_cast<void*>(&rows[index]) : nullptr;
+    return index < rows.size() ? static_cast<void*>(&rows[index]) : nullptr;
   };
   const bool ok = path.empty() ? ReadCatalogInto(type, size, into) : ReadCatalogFileInto(type, path, size, into);
   if (!ok || size != sizeof(Row)) {

@@ -51,6 +51,7 @@ class CQvbSectionReader : public appbase::CQvbFile {
   // Reads the database of the library path, with the element tree's rows when asked; false, the reader
   // empty, when there is none or it cannot be read.
   bool Load(bool readTree = false);
+  using appbase::CQvbFile::Load;
   // The first row of the section that every condition holds for; -1 with no conditions.
   int FindRow(int section) const;
   std::string GetRowField(int section, int row, int column) const;

@@ -294,7 +294,7 @@ void JointUnitDialog::NumberChanged() {
   Changed();
 }
 
-void JointUnitDialog::TextChanged() {
+void JointUnitDialog::TextsChanged() {
   if (settingUp_) return;
   UnitBaseStruct& b = unit_.block.base;
   ButtRecord& j = unit_.block.joint;
@@ -380,11 +380,11 @@ void JointUnitDialog::ConnectTable() {
       {kButtIdA2, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
       {kButtIdPitch, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
       {kButtIdPlateThickness, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
-      {kButtIdDesignation, ui::TNotify::Change, &JointUnitDialog::TextChanged},
-      {kButtIdAngleDesignation, ui::TNotify::Change, &JointUnitDialog::TextChanged},
-      {kButtIdAngleMarking, ui::TNotify::Change, &JointUnitDialog::TextChanged},
-      {kButtIdPlateDesignation, ui::TNotify::Change, &JointUnitDialog::TextChanged},
-      {kButtIdPlateMarking, ui::TNotify::Change, &JointUnitDialog::TextChanged},
+      {kButtIdDesignation, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdAngleDesignation, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdAngleMarking, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdPlateDesignation, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdPlateMarking, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
       {kButtIdAngleSteel, ui::TNotify::SelChange, &JointUnitDialog::SteelChosen},
       {kButtIdPlateSteel, ui::TNotify::SelChange, &JointUnitDialog::SteelChosen},
       {kButtIdPlateCount, ui::TNotify::SelChange, &JointUnitDialog::SteelChosen},

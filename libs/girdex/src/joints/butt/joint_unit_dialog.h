@@ -26,7 +26,7 @@ class JointUnitDialog : public JointDialog {
   void BoltsChosen();
   void ArrangementClicked();
   void NumberChanged();
-  void TextChanged();
+  void TextsChanged();
   void SteelChosen();
   void ChooseAngle();
   void ProfileChosen();

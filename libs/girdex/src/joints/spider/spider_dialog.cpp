@@ -270,7 +270,7 @@ void SpiderUnitDialog::NumberChanged(int page) {
   Changed();
 }
 
-void SpiderUnitDialog::TextChanged() {
+void SpiderUnitDialog::TextsChanged() {
   if (settingUp_) return;
   SpPutText(unit_.block.base.designation, designation_->Text());
   Changed();
@@ -319,7 +319,7 @@ void SpiderUnitDialog::CmOk() {
 void SpiderUnitDialog::ConnectTable() {
   using D = SpiderUnitDialog;
   static const ui::TMessageMap<D> table = {
-      {kSpIdDesignation, ui::TNotify::Change, &D::TextChanged},
+      {kSpIdDesignation, ui::TNotify::Change, &D::TextsChanged},
       {kSpIdPlateDesignation, ui::TNotify::Change, &D::PlateTextChanged},
       {kSpIdPlateMarking, ui::TNotify::Change, &D::PlateTextChanged},
       {kSpIdSteel, ui::TNotify::SelChange, &D::SteelChosen},

@@ -24,7 +24,7 @@ class SpiderUnitDialog : public JointDialog {
   void HolesChosen(int page);
   void BoltsChosen(int page);
   void NumberChanged(int page);
-  void TextChanged();
+  void TextsChanged();
   void PlateTextChanged();
   void SteelChosen();
   void EditProfile(int page);

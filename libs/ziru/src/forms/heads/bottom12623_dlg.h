@@ -28,7 +28,6 @@ class Tbottom12623Dlg : public THeadDlg {
   void FillLists();
 
   Bottom12623& element_;
-  bool init_ = false;
 };
 
 }  // namespace ziru
