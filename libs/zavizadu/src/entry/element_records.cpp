@@ -15,10 +15,19 @@ using appbase::CMacroParam;
 // The values one cage piece stores.
 constexpr int kPieceValues = 10;
 
+// A stored size, step or count no dialog gives (2^31-1 in a damaged block) reads as its default: the
+// drawing it sized would never end.
+void Bounded(const CMacroParam& b, std::int32_t& value, std::int32_t least, std::int32_t most, std::int32_t fallback) {
+  if (!b.IsWriting() && (value < least || value > most)) value = fallback;
+}
+
 void ExchangeForm(CMacroParam& b, CFormworkRecord& f) {
   b.ExchangeInt(f.nWxf);
+  Bounded(b, f.nWxf, 0, kMostFormSize, kDefaultFormWidth);
   b.ExchangeInt(f.nHyf);
+  Bounded(b, f.nHyf, 0, kMostFormSize, kDefaultFormHeight);
   b.ExchangeInt(f.nHzf);
+  Bounded(b, f.nHzf, 0, kMostFormSize, kDefaultFormDepth);
   b.ExchangeText(f.strName);
   b.ExchangeReal(f.dHz_set);
   b.ExchangeReal(f.dHz0_set);
@@ -42,6 +51,7 @@ void ExchangeMeshBar(CMacroParam& b, CArmParam& a, std::string& text) {
   b.ExchangeText(text);
   b.ExchangeInt(a.nDiameter);
   b.ExchangeInt(a.nStep);
+  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeInt(a.nFlag);
   b.ExchangeInt(a.nOutPut);
 }
@@ -50,7 +60,9 @@ void ExchangeOpeningBar(CMacroParam& b, CArmParam& a, std::string& text) {
   b.ExchangeInt(a.nDiameter);
   b.ExchangeReal(a.dLength);
   b.ExchangeInt(a.nCount);
+  Bounded(b, a.nCount, 0, kMostBarCount, 0);
   b.ExchangeInt(a.nStep);
+  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeInt(a.nFlag);
   b.ExchangeInt(a.nOutPut);
   b.ExchangeText(text);
@@ -60,7 +72,9 @@ void ExchangeCageBar(CMacroParam& b, CArmStepItem& a, std::string& text) {
   b.ExchangeInt(a.nDiameter);
   b.ExchangeReal(a.dLength);
   b.ExchangeInt(a.nCount);
+  Bounded(b, a.nCount, 0, kMostBarCount, 0);
   b.ExchangeInt(a.nStep);
+  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeText(text);
 }
 
@@ -70,6 +84,7 @@ void ExchangePiece(CMacroParam& b, CSkeletonPiece& p) {
   b.ExchangeInt(p.arm2.nDiameter);
   b.ExchangeReal(p.arm2.dLength);
   b.ExchangeInt(p.arm2.nCount);
+  Bounded(b, p.arm2.nCount, 0, kMostBarCount, 0);
   b.ExchangeText(p.strArm2Text);
 }
 
