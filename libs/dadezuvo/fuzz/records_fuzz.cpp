@@ -3,6 +3,8 @@
 // Properties: every read ends; the group-line rows read store on another board and read back the same;
 // each line's row, level text and bundle item are made from what was read without harm.
 #include <cmath>
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "grouplines/group_line_records.h"
 #include "host/inspect.h"
 #include "host/lib_attr.h"
+#include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
@@ -42,7 +45,8 @@ class Values {
     return v;
   }
   std::string Text() {
-    const std::size_t n = std::min<std::size_t>(Byte() % 24, size_ - at_);
+    const std::size_t wanted = Byte() % 24;
+    const std::size_t n = std::min(wanted, size_ - at_);
     std::string t(reinterpret_cast<const char*>(data_ + at_), n);
     at_ += n;
     return t;
@@ -79,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
     const char* root = std::getenv("DRAFTON_ROOT");
     platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    // The binding loads the host's automation module and frees it at once; kept loaded here, so that
+    // its coverage counters stay mapped between runs.
+    dlopen((std::string(root ? root : "") + "/bin/dtAPI5.dll").c_str(), RTLD_NOW | RTLD_NODELETE);
     return true;
   }();
   (void)once;

@@ -3,6 +3,8 @@
 // object, then read as the formwork, mesh, opening, cage, bar and lintel schedule read theirs.
 // Properties: every read ends; sizes, steps and bar counts read stay within what a dialog gives; a
 // record read writes and reads back to the same values.
+#include <dlfcn.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include "entry/element_records.h"
 #include "host/bar_model.h"
 #include "host/inspect.h"
+#include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
@@ -25,12 +28,12 @@ namespace {
 
 using namespace zavizadu;
 
-using Value = std::variant<std::int32_t, double, std::string>;
+using StoredValue = std::variant<std::int32_t, double, std::string>;
 
 constexpr std::size_t kMostValues = 400;
 
-std::vector<Value> Decode(const std::uint8_t* data, std::size_t size) {
-  std::vector<Value> values;
+std::vector<StoredValue> Decode(const std::uint8_t* data, std::size_t size) {
+  std::vector<StoredValue> values;
   std::size_t at = 0;
   while (at < size && values.size() < kMostValues) {
     const std::uint8_t kind = data[at++] % 3;
@@ -45,7 +48,8 @@ std::vector<Value> Decode(const std::uint8_t* data, std::size_t size) {
       values.emplace_back(v);
       at += 8;
     } else if (kind == 2 && at < size) {
-      const std::size_t n = std::min<std::size_t>(data[at++] % 32, size - at);
+      const std::size_t wanted = data[at++] % 32;
+      const std::size_t n = std::min(wanted, size - at);
       values.emplace_back(std::string(reinterpret_cast<const char*>(data + at), n));
       at += n;
     } else {
@@ -58,9 +62,9 @@ std::vector<Value> Decode(const std::uint8_t* data, std::size_t size) {
 // Writes the values as they come, each with the exchange of its kind.
 class RawBlock : public appbase::CMacroParam {
  public:
-  explicit RawBlock(std::vector<Value> values) : values_(std::move(values)) {}
+  explicit RawBlock(std::vector<StoredValue> values) : values_(std::move(values)) {}
   void Exchange() override {
-    for (Value& v : values_) {
+    for (StoredValue& v : values_) {
       if (auto* i = std::get_if<std::int32_t>(&v)) ExchangeInt(*i);
       if (auto* d = std::get_if<double>(&v)) ExchangeReal(*d);
       if (auto* t = std::get_if<std::string>(&v)) ExchangeText(*t);
@@ -68,7 +72,7 @@ class RawBlock : public appbase::CMacroParam {
   }
 
  private:
-  std::vector<Value> values_;
+  std::vector<StoredValue> values_;
 };
 
 dt::reference NewMacro() {
@@ -90,6 +94,20 @@ void CheckBar(const CArmStepItem& a) {
   if (a.nStep < 0 || a.nStep > kMostBarValue || a.nCount < 0 || a.nCount > kMostBarCount) std::abort();
 }
 
+// An item's value is the property of its kind; the others keep what the item carried before.
+bool SameValue(const host::UserValue& a, const host::UserValue& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case 2: return a.text == b.text;
+    case 3:
+    case 4: return a.integer == b.integer;
+    case 5: return a.longValue == b.longValue;
+    case 6: return std::memcmp(&a.single, &b.single, sizeof(double)) == 0;
+    case 7: return std::memcmp(&a.real, &b.real, sizeof(double)) == 0;
+    default: return true;
+  }
+}
+
 // A record read from the macro, stored on a second one and read from there, stores the same values.
 template <class Record>
 void RoundTrip(dt::reference macro, dt::reference copy, int command, const auto& check) {
@@ -103,12 +121,8 @@ void RoundTrip(dt::reference macro, dt::reference copy, int command, const auto&
   if (!Store(again, copy, command)) std::abort();
   const auto second = std::get<host::MacroData>(host::inspect::FindObject(copy)->data).userParams->values;
   if (stored.size() != second.size()) std::abort();
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    const host::UserValue &a = stored[i], &b = second[i];
-    if (a.text != b.text || a.integer != b.integer || a.longValue != b.longValue || a.kind != b.kind ||
-        std::memcmp(&a.real, &b.real, sizeof(double)) != 0 || std::memcmp(&a.single, &b.single, sizeof(double)) != 0)
-      std::abort();
-  }
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    if (!SameValue(stored[i], second[i])) std::abort();
 }
 
 }  // namespace
@@ -118,6 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
     const char* root = std::getenv("DRAFTON_ROOT");
     platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    // The binding loads the host's automation module and frees it at once; kept loaded here, so that
+    // its coverage counters stay mapped between runs.
+    dlopen((std::string(root ? root : "") + "/bin/dtAPI5.dll").c_str(), RTLD_NOW | RTLD_NODELETE);
     return true;
   }();
   (void)once;
