@@ -1,6 +1,6 @@
-// Elements whose stored block a damaged drawing changed, edited with OK through the host: the edit
-// ends with the documented fallback (a size, step or count no dialog gives reads as its default)
-// instead of drawing without end.
+// Elements whose stored block a damaged drawing changed, edited with OK through the host, and elements
+// placed with a damaged settings file: the command ends with the documented fallback (a size, step,
+// count, cover or outlet no dialog gives reads as its default) instead of drawing without end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +54,15 @@ struct DamagedCase {
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.kind; }
 
+constexpr const char* kPlaceMesh = R"({"form": "Создание арматурной сетки"}, {"click": "#9002"},
+  {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
+constexpr const char* kPlaceCage = R"({"form": "Создание арматурного каркаса"}, {"click": "#9002"},
+  {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
+constexpr const char* kPlaceOpening = R"({"form": "Армирование проёмов в монолитных конструкциях"},
+  {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
+constexpr const char* kPlaceFormwork = R"({"form": "Формирование опалубки"}, {"click": "#9002"},
+  {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
+
 class DamagedBlockTest : public testing::ZavizaduTest,
                          public ::testing::WithParamInterface<DamagedCase> {
  protected:
@@ -94,17 +103,9 @@ TEST_P(DamagedBlockTest, AnEditWithOkEndsOnTheFallback) {
   EXPECT_LT(host::inspect::ActiveDocument()->objects.size(), 20000u) << c.kind;
 }
 
-constexpr const char* kPlaceMesh = R"({"form": "Создание арматурной сетки"}, {"click": "#9002"},
-  {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
-constexpr const char* kPlaceCage = R"({"form": "Создание арматурного каркаса"}, {"click": "#9002"},
-  {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
-constexpr const char* kPlaceOpening = R"({"form": "Армирование проёмов в монолитных конструкциях"},
-  {"click": "#9002"}, {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
-constexpr const char* kPlaceFormwork = R"({"form": "Формирование опалубки"}, {"click": "#9002"},
-  {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
-
 // Value indexes: the form's width follows the lead and view (the cage's also its piece count); a
-// bar's step and count follow its diameter and length.
+// bar's step and count follow its diameter and length; the mesh's cover follows its two bars, the
+// cage's left outlet its two bars.
 INSTANTIATE_TEST_SUITE_P(
     Elements, DamagedBlockTest,
     ::testing::Values(
@@ -114,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"cage width", 102, kPlaceCage, "Создание арматурного каркаса", 3, "2147483647"},
         DamagedCase{"cage bar count", 102, kPlaceCage, "Создание арматурного каркаса", 20, "2147483647"},
         DamagedCase{"cage piece count", 102, kPlaceCage, "Создание арматурного каркаса", 1, "2147483647"},
+        DamagedCase{"cage outlet", 102, kPlaceCage, "Создание арматурного каркаса", 28, "2147483647"},
+        DamagedCase{"mesh cover", 101, kPlaceMesh, "Создание арматурной сетки", 20, "2147483647"},
         DamagedCase{"opening width", 108, kPlaceOpening, "Армирование проёмов в монолитных конструкциях", 2,
                     "2147483647"},
         DamagedCase{"opening bar count", 108, kPlaceOpening, "Армирование проёмов в монолитных конструкциях", 14,
@@ -127,6 +130,42 @@ INSTANTIATE_TEST_SUITE_P(
         if (ch == ' ') ch = '_';
       return name;
     });
+
+
+// The settings every command reads, each value one no dialog gives.
+constexpr const char* kDamagedSettings =
+    "[DTA_FORM]\r\nnWxf=2147483647\r\nnHyf=2147483647\r\nnHzf=-2147483648\r\n"
+    "[DTA_ARM]\r\nnStepArmWork=2147483647\r\nnOutPutArmWork=2147483647\r\nnStepArmOther=0\r\n"
+    "[DTA_DLG_GRID]\r\nnWxf=2147483647\r\ndProtectArm=2147483647\r\ndProtectGrid=-2147483648\r\n"
+    "[DTA_DLG_AMBRASURE]\r\ndProtectArm=2147483647\r\ndProtectGrid=2147483647\r\n"
+    "[DTA_SCELETONE]\r\nnCountPiece=2147483647\r\nnOutPutLeft=2147483647\r\nnOutPutRight=-2147483648\r\n"
+    "dProtectDist=2147483647\r\ndProtectLayer=2147483647\r\n"
+    "[DTA_DLG_SETUP]\r\ndMinPersStep=1e999\r\n";
+
+class DamagedSettingsTest : public DamagedBlockTest {};
+
+TEST_P(DamagedSettingsTest, AnElementPlacedWithThemEndsOnTheFallback) {
+  const DamagedCase& c = GetParam();
+  const std::string place = std::string(R"({"document": {"new": "fragment"}, "library": "Zavizadu", "commands": [)") +
+                            std::to_string(c.command) + R"(], "input": [)" + c.placing + R"(]})";
+  // The first run makes the run's settings folder; the second finds the damaged file there.
+  auto run = Run("place", place);
+  ASSERT_TRUE(run.ok) << run.error;
+  const fs::path ini = Out() / "place" / "settings" / "Zavizadu" / "Sys" / "zavizadu.ini";
+  fs::create_directories(ini.parent_path());
+  std::ofstream(ini, std::ios::binary) << kDamagedSettings;
+  run = Run("place", place);
+  ASSERT_TRUE(run.ok) << c.kind << ": " << run.error;
+  ASSERT_NE(host::inspect::ActiveDocument(), nullptr);
+  EXPECT_LT(host::inspect::ActiveDocument()->objects.size(), 20000u) << c.kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, DamagedSettingsTest,
+                         ::testing::Values(DamagedCase{"mesh", 101, kPlaceMesh, "", 0, ""},
+                                           DamagedCase{"cage", 102, kPlaceCage, "", 0, ""},
+                                           DamagedCase{"formwork", 103, kPlaceFormwork, "", 0, ""},
+                                           DamagedCase{"opening", 108, kPlaceOpening, "", 0, ""}),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.kind); });
 
 }  // namespace
 }  // namespace zavizadu

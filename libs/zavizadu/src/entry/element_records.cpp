@@ -21,6 +21,12 @@ void Bounded(const CMacroParam& b, std::int32_t& value, std::int32_t least, std:
   if (!b.IsWriting() && (value < least || value > most)) value = fallback;
 }
 
+// A cover or outlet (mm).
+void ExchangeLength(CMacroParam& b, std::int32_t& value, std::int32_t fallback) {
+  b.ExchangeInt(value);
+  Bounded(b, value, -kMostBarValue, kMostBarValue, fallback);
+}
+
 void ExchangeForm(CMacroParam& b, CFormworkRecord& f) {
   b.ExchangeInt(f.nWxf);
   Bounded(b, f.nWxf, 0, kMostFormSize, kDefaultFormWidth);
@@ -54,6 +60,7 @@ void ExchangeMeshBar(CMacroParam& b, CArmParam& a, std::string& text) {
   Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeInt(a.nFlag);
   b.ExchangeInt(a.nOutPut);
+  Bounded(b, a.nOutPut, -kMostBarValue, kMostBarValue, 0);
 }
 
 void ExchangeOpeningBar(CMacroParam& b, CArmParam& a, std::string& text) {
@@ -65,6 +72,7 @@ void ExchangeOpeningBar(CMacroParam& b, CArmParam& a, std::string& text) {
   Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeInt(a.nFlag);
   b.ExchangeInt(a.nOutPut);
+  Bounded(b, a.nOutPut, -kMostBarValue, kMostBarValue, 0);
   b.ExchangeText(text);
 }
 
@@ -108,9 +116,9 @@ void CGridParam::Exchange() {
   ExchangeForm(*this, form);
   ExchangeMeshBar(*this, arm1, strArm1Text);
   ExchangeMeshBar(*this, arm2, strArm2Text);
-  ExchangeInt(dProtectArm);
-  ExchangeInt(dProtectGrid);
-  ExchangeInt(dProtectBot);
+  ExchangeLength(*this, dProtectArm, 25);
+  ExchangeLength(*this, dProtectGrid, 10);
+  ExchangeLength(*this, dProtectBot, 0);
   ExchangeSetup(*this, setup);
   ExchangeInt(origin.nLR);
   ExchangeInt(origin.nRL);
@@ -144,9 +152,9 @@ void CAmbrasureParam::Exchange() {
   ExchangeInt(nAddArmSideKept);
   ExchangeOpeningBar(*this, arm[3], strArmText[3]);
   ExchangeInt(nAddArmBinder);
-  ExchangeInt(dProtectArm);
-  ExchangeInt(dProtectGrid);
-  ExchangeInt(dProtectThird);
+  ExchangeLength(*this, dProtectArm, 25);
+  ExchangeLength(*this, dProtectGrid, 10);
+  ExchangeLength(*this, dProtectThird, 0);
   ExchangeSetup(*this, setup);
 }
 
@@ -192,17 +200,18 @@ void CSkeletonParam::Exchange(CMacroParam& b) {
   ExchangeSetup(b, setup);
   ExchangeCageBar(b, armA, strArmAText);
   ExchangeCageBar(b, armB, strArmBText);
-  b.ExchangeInt(nOutPutLeft);
-  b.ExchangeInt(nOutPutRight);
-  b.ExchangeInt(dProtectDist);
-  b.ExchangeInt(dProtectLayer);
-  b.ExchangeInt(dProtectThird);
+  ExchangeLength(b, nOutPutLeft, 10);
+  ExchangeLength(b, nOutPutRight, 10);
+  ExchangeLength(b, dProtectDist, 25);
+  ExchangeLength(b, dProtectLayer, 10);
+  ExchangeLength(b, dProtectThird, 0);
   b.ExchangeInt(origin.nLR);
   b.ExchangeInt(origin.nRL);
 
   if (nCountPiece == 0) nCountPiece = static_cast<std::int32_t>(pieces.size());
   // A count read from a drawing sizes nothing beyond the pieces its block holds.
-  if (!b.IsWriting() && (nCountPiece < 0 || nCountPiece > b.ValuesLeft() / kPieceValues)) {
+  if (!b.IsWriting() &&
+      (nCountPiece < 0 || nCountPiece > kMostCagePieces || nCountPiece > b.ValuesLeft() / kPieceValues)) {
     damaged = true;
     return;
   }

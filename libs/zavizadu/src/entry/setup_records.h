@@ -11,6 +11,8 @@ namespace zavizadu {
 inline constexpr std::int32_t kMostFormSize = 200000, kMostBarValue = 20000, kMostBarCount = kMostFormSize;
 inline constexpr std::int32_t kDefaultFormWidth = 1000, kDefaultFormHeight = 1000, kDefaultFormDepth = 200;
 inline constexpr std::int32_t kDefaultBarStep = 100;
+// The most pieces a cage holds: the dialog offers five, a drawing's cage may have a few more.
+inline constexpr std::int32_t kMostCagePieces = 100;
 
 // The drawing options every drawing routine reads. A made record differs from the file defaults.
 struct DlgSetupParam {
