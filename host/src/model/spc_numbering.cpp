@@ -24,7 +24,7 @@ const std::string& SpcNumbering::LibraryKey(const std::string& library) {
 void SpcNumbering::Drop(Numbers& numbers, int position, ObjectRef spc) {
   const auto it = numbers.taken.find(position);
   if (it == numbers.taken.end()) return;
-  std::erase(it->second, spc);
+  it->second.erase(spc);
   if (!it->second.empty()) return;
   numbers.taken.erase(it);
   numbers.below = std::min(numbers.below, position);
@@ -35,8 +35,7 @@ void SpcNumbering::Take(ObjectRef spc, const SpcStyleKey& key, int position) {
   if (it != slots_.end() && it->second.key == key && it->second.position == position) return;
   Release(spc);
   if (position <= 0) return;
-  auto& holders = styles_[key].taken[position];
-  if (std::ranges::find(holders, spc) == holders.end()) holders.push_back(spc);
+  styles_[key].taken[position].insert(spc);
   slots_[spc] = Slot{key, position};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/model/document.h"
@@ -41,7 +42,8 @@ class SpcNumbering {
 
  private:
   struct Numbers {
-    std::map<int, std::vector<ObjectRef>> taken;
+    // A set per number: many objects may share one (a copied specification), each noted in constant time.
+    std::map<int, std::unordered_set<ObjectRef>> taken;
     int below = 1;  // every number under it was taken when last looked at
   };
   struct Slot {

@@ -182,6 +182,26 @@ TEST_F(QvbFileTest, ARingOfParentsEndsTheTree) {
   EXPECT_EQ(path, "|Вторая|Первая|Элемент|");
 }
 
+TEST_F(QvbFileTest, AChainOfManyGroupsShowsWhole) {
+  // 20000 groups each under the one before, the element under the last.
+  constexpr int kGroups = 20000;
+  std::string chain = "[TREE]\n";
+  for (int id = 1; id <= kGroups; ++id) chain += std::to_string(id) + "#" + std::to_string(id - 1) + "#G" + std::to_string(id) + "#\n";
+  chain += std::to_string(kGroups + 1) + "#" + std::to_string(kGroups) + "#Элемент#a#b#DATA_1\n[END]\n[DATA_1]\nTYPES=S\nx\n[END]\n";
+  WriteCp1251("cat/Chain/chain.qvb", chain);
+  ui::TTreeView view(nullptr);
+  CQvbItems items;
+  ASSERT_TRUE(items.LoadTree(&view, (folder_ / "cat" / "Chain.lfr").string(), "[DATA_1]"));
+  EXPECT_EQ(view.Count(), kGroups + 1);
+  ASSERT_NE(view.Selected(), nullptr);
+  EXPECT_EQ(view.Selected()->Text(), "Элемент");
+  EXPECT_EQ(view.Selected()->Level(), kGroups);
+  std::string first, second, path;
+  ASSERT_TRUE(items.FindBySection("DATA_1", first, second, path));
+  EXPECT_EQ(path.substr(0, 7), "|G1|G2|");
+  EXPECT_TRUE(path.ends_with("|G20000|Элемент|")) << path.substr(path.size() - 40);
+}
+
 TEST_F(QvbFileTest, ASectionIsSearchedForAText) {
   EXPECT_TRUE(QvbSectionHasText(lamps_, "[DATA_2]", "4x18"));
   EXPECT_FALSE(QvbSectionHasText(lamps_, "[DATA_2]", "2x36"));

@@ -1,6 +1,9 @@
 // The axis layout's counts, edits and positions, and the axis the cursor chooses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "layout/contour_layout.h"
 #include "layout/copy_layout.h"
 
 namespace distribu {
@@ -28,6 +31,29 @@ TEST(CopyLayout, CountIsWhatFitsBeyondHalfTheObject) {
     EXPECT_EQ(AxisCopyCount(s, c.length, c.axis, 200, 100), c.count) << c.length << " axis " << c.axis;
   }
   EXPECT_EQ(CountEditValue(Settings(100), 0), 1) << "a cursor too near shows the object alone";
+}
+
+TEST(CopyLayout, AHandedBlockBeyondTheEditsTakesTheDefaults) {
+  // A damaged settings block: counts and distances no edit gives take their fields' defaults.
+  struct Case {
+    std::int32_t count;
+    double distance;
+    std::int32_t takenCount;
+    double takenDistance;
+  };
+  for (const Case& c : {Case{7, 250, 7, 250}, Case{0, 0, 0, 0}, Case{2147483647, 100, 5, 100}, Case{-3, 100, 5, 100},
+                        Case{10000, 1e6, 10000, 1e6}, Case{4, 1e300, 4, 0}, Case{4, -1, 4, 0},
+                        Case{4, std::nan(""), 4, 0}}) {
+    zavizadu::DistribParam s = Settings(c.distance);
+    s.bLimCount = 1;
+    s.nCountObjInOneDirFix = c.count;
+    const zavizadu::DistribParam taken = TakeDistribBlock(s);
+    EXPECT_EQ(taken.nCountObjInOneDirFix, c.takenCount) << c.count;
+    EXPECT_EQ(taken.dDistBeetwenObjX, c.takenDistance) << c.distance;
+  }
+  // A pitch far below the cursor's reach lays no more than a drawing holds.
+  EXPECT_EQ(AxisCopyCount(Settings(1e-9, true), 1e6, kAxisX, 200, 100), kMostCopiesPerSide);
+  EXPECT_EQ(CopiesInExtent(1e6, 1e-9), kMostCopiesPerSide);
 }
 
 TEST(CopyLayout, ALimitedCountIncludesTheObjectAndIsHalvedForBothDirections) {

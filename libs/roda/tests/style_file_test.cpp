@@ -47,6 +47,23 @@ TEST(StyleMapTest, EnumeratesByBucketWithNewNamesInFront) {
   EXPECT_EQ(map.Size(), 3u);
 }
 
+TEST(StyleMapTest, ACopyOrAMovedMapFindsAndChangesItsOwnStyles) {
+  StyleMap<CPoleStyle> map;
+  for (const char* name : {"B", "A", "R"}) map.Set(name, CPoleStyle{});
+  StyleMap<CPoleStyle> copy = map;
+  CPoleStyle wide;
+  wide.width = 300;
+  copy.Set("A", wide);
+  EXPECT_NE(map.Find("A")->width, 300) << "the copy has styles of its own";
+  EXPECT_EQ(copy.Names(), map.Names());
+  StyleMap<CPoleStyle> moved = std::move(copy);
+  EXPECT_EQ(moved.Find("A")->width, 300);
+  EXPECT_TRUE(moved.Remove("A"));
+  map = moved;
+  EXPECT_FALSE(map.Contains("A"));
+  EXPECT_EQ(map.Names(), (std::vector<std::string>{"R", "B"}));
+}
+
 TEST(StyleMapTest, CyrillicNamesHashOverTheirSignedCodePageBytes) {
   // "Ж" is 0xC6 in Windows-1251: h = -58 as an unsigned 32-bit value.
   EXPECT_EQ(StyleBucket("Ж"), static_cast<std::uint32_t>(-58) % 17);
@@ -108,6 +125,17 @@ TEST(StyleFileTest, StylesComeBackInTheirOrderWithTheirValues) {
   StyleMap<CWallStyle> wallsBack;
   ASSERT_TRUE(ReadStyles(WriteStyles(walls), wallsBack));
   EXPECT_EQ(wallsBack.Find("A")->layers[0].thickness, 0.1);  // unchanged through the file
+}
+
+TEST(StyleFileTest, AFileOfManyStylesReadsWhole) {
+  StyleMap<CWallStyle> styles;
+  for (int i = 0; i < 20000; ++i) styles.Set("Стена " + std::to_string(i), OneLayer(100 + i % 300));
+  StyleMap<CWallStyle> read, again;
+  ASSERT_TRUE(ReadStyles(WriteStyles(styles), read));
+  EXPECT_EQ(read.Size(), 20000u);
+  // Each save turns the order within a bucket: two come back to the first.
+  ASSERT_TRUE(ReadStyles(WriteStyles(read), again));
+  EXPECT_EQ(WriteStyles(again), WriteStyles(styles));
 }
 
 TEST(StyleFileTest, ALaterEntryOfANameWins) {

@@ -200,6 +200,29 @@ TEST_F(StyleStoreTest, TheDocumentKeepsItsStylesAsAttributesWithFloatThicknesses
 
 // A style file missing its last byte is not taken, and a style added is not written over it: the file
 // keeps every style it holds, the person is told, and the change stays pending.
+TEST_F(StyleStoreTest, AStoreOfManyStylesSavesOverItselfAndReadsBackWhole) {
+  // Two assemblies of a name (the first takes the rows), many styles of two layers, one style name twice.
+  MskAssemblyList list{{"Стена", {}}, {"Стена", {}}, {"Кровля", {}}};
+  for (int s = 0; s < 1500; ++s) list[0].styles.push_back({"S" + std::to_string(s), {{"M", 0.5, "м"}, {"N", 1, "м"}}});
+  list[0].styles.push_back({"S7", {{"X", 2, "м"}}});
+  list[2].styles.push_back({"S7", {{"Y", 3, "м"}}});
+  for (int pass = 0; pass < 2; ++pass) {
+    Store().documentList = list;
+    Store().documentChanged = true;
+    ASSERT_TRUE(Store().SaveToDocument());
+  }
+  EXPECT_EQ(MskAttributes(), 1 + 2 + 1502) << "the first save's attributes went";
+  ASSERT_TRUE(Store().LoadFromDocument());
+  const MskAssemblyList& read = Store().documentList;
+  ASSERT_EQ(read.size(), 3u);
+  ASSERT_EQ(read[0].styles.size(), 1501u);
+  EXPECT_EQ(read[0].styles[1499].layers, list[0].styles[1499].layers);
+  ASSERT_EQ(read[0].styles[7].layers.size(), 3u) << "the second S7's layer rows go to the first";
+  EXPECT_TRUE(read[0].styles[1500].layers.empty());
+  EXPECT_TRUE(read[1].styles.empty());
+  EXPECT_EQ(read[2].styles[0].layers[0].material, "Y");
+}
+
 TEST_F(StyleStoreTest, AStyleFileThatDidNotReadWholeIsNeverWrittenBack) {
   const std::string path = Store().styleFilePath;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());

@@ -199,6 +199,9 @@ bool CQvbFile::ReadData(const std::string& databasePath) {
 
 bool CQvbItems::LoadTree(ui::TTreeView* tree, const std::string& libraryPath, const std::string& currentSection) {
   treeRows_.clear();
+  rowsOfId_.clear();
+  rowsOfParent_.clear();
+  markedIds_.clear();
   firstElement_ = nullptr;
   tree_ = tree;
   if (tree && tree->Count() > 0) tree->Clear();
@@ -217,6 +220,10 @@ bool CQvbItems::LoadTree(ui::TTreeView* tree, const std::string& libraryPath, co
     if (Contains(line, "#")) treeRows_.push_back(ParseTreeRow(line));
   }
   for (std::size_t i = 0; i < treeRows_.size(); ++i) {
+    rowsOfId_[treeRows_[i].id].push_back(i);
+    rowsOfParent_[treeRows_[i].parent].push_back(i);
+  }
+  for (std::size_t i = 0; i < treeRows_.size(); ++i) {
     if (treeRows_[i].state == 2) MarkGroups(treeRows_[i].parent);
   }
   const std::int32_t root = groupIds_.empty() ? 0 : *std::min_element(groupIds_.begin(), groupIds_.end());
@@ -231,31 +238,56 @@ bool CQvbItems::LoadTree(ui::TTreeView* tree, const std::string& libraryPath, co
 
 void CQvbItems::MarkGroups(std::int32_t id) {
   // Each id once, so a ring of parents ends.
-  if (std::find(groupIds_.begin(), groupIds_.end(), id) != groupIds_.end()) return;
-  groupIds_.push_back(id);
-  for (CQvbTreeItem& row : treeRows_) {
-    if (row.id != id) continue;
-    row.state = 1;
-    MarkGroups(row.parent);
+  std::vector<std::int32_t> pending{id};
+  while (!pending.empty()) {
+    const std::int32_t next = pending.back();
+    pending.pop_back();
+    if (!markedIds_.insert(next).second) continue;
+    groupIds_.push_back(next);
+    const auto rows = rowsOfId_.find(next);
+    if (rows == rowsOfId_.end()) continue;
+    for (const std::size_t r : rows->second) {
+      treeRows_[r].state = 1;
+      pending.push_back(treeRows_[r].parent);
+    }
   }
 }
 
 void CQvbItems::FillTree(std::int32_t parent, ui::TTreeNode*& selected, ui::TTreeNode* parentItem,
                          std::vector<bool>& seen) {
-  for (std::size_t i = 0; i < treeRows_.size(); ++i) {
+  // Depth first, each parent's rows in file order, as a recursion over the rows would go.
+  struct Level {
+    const std::vector<std::size_t>* rows;
+    std::size_t next;
+    ui::TTreeNode* item;
+  };
+  static const std::vector<std::size_t> kNone;
+  const auto childrenOf = [this](std::int32_t id) -> const std::vector<std::size_t>* {
+    const auto it = rowsOfParent_.find(id);
+    return it == rowsOfParent_.end() ? &kNone : &it->second;
+  };
+  std::vector<Level> levels{{childrenOf(parent), 0, parentItem}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next >= level.rows->size()) {
+      levels.pop_back();
+      continue;
+    }
+    const std::size_t i = (*level.rows)[level.next++];
     const CQvbTreeItem& row = treeRows_[i];
-    if (row.state == 0 || row.parent != parent || seen[i]) continue;
+    if (row.state == 0 || seen[i]) continue;
     // A row met again lies on a ring of parents: shown once.
     seen[i] = true;
-    ui::TTreeNode* item = tree_->Add(parentItem, "", row.name);
+    ui::TTreeNode* under = level.item;
+    ui::TTreeNode* item = tree_->Add(under, "", row.name);
     if (row.state == 2 && !row.dataSection.empty()) {
-      if (parentItem) parentItem->SetExpanded(true);
+      if (under) under->SetExpanded(true);
       item->SetData(static_cast<std::intptr_t>(i));
       if (!firstElement_) firstElement_ = item;
       if (row.dataSection == currentSection_ || "[" + row.dataSection + "]" == currentSection_) selected = item;
     } else {
       item->SetData(-1);
-      FillTree(row.id, selected, item, seen);
+      levels.push_back({childrenOf(row.id), 0, item});
     }
   }
 }
@@ -265,17 +297,12 @@ std::string CQvbItems::PathOf(std::size_t found) const {
   std::vector<bool> seen(treeRows_.size(), false);
   seen[found] = true;
   for (;;) {
-    const std::int32_t parent = treeRows_[chain.back()].parent;
-    std::size_t next = treeRows_.size();
-    for (std::size_t i = 0; i < treeRows_.size(); ++i) {
-      if (treeRows_[i].id == parent && !seen[i]) {
-        next = i;
-        break;
-      }
-    }
-    if (next == treeRows_.size()) break;
-    seen[next] = true;
-    chain.push_back(next);
+    const auto rows = rowsOfId_.find(treeRows_[chain.back()].parent);
+    if (rows == rowsOfId_.end()) break;
+    const auto next = std::find_if(rows->second.begin(), rows->second.end(), [&](std::size_t i) { return !seen[i]; });
+    if (next == rows->second.end()) break;
+    seen[*next] = true;
+    chain.push_back(*next);
   }
   std::string path = "|";
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) path += treeRows_[*it].name + "|";

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "files/obj_lib_record.h"
@@ -89,6 +91,10 @@ class CQvbItems : public CQvbFile {
 
   std::vector<CQvbTreeItem> treeRows_;
   std::vector<std::int32_t> groupIds_;
+  // The rows of each id and of each parent, in file order, so that a tree of many rows (a long chain
+  // of groups too) is walked in linear time and without deep recursion.
+  std::unordered_map<std::int32_t, std::vector<std::size_t>> rowsOfId_, rowsOfParent_;
+  std::unordered_set<std::int32_t> markedIds_;
   std::string databasePath_, databaseFolder_, currentSection_;
   ui::TTreeView* tree_ = nullptr;
   ui::TTreeNode* firstElement_ = nullptr;

@@ -16,10 +16,12 @@ int FindRecordByName(const std::vector<CatalogRecord>& records, int nameColumn, 
 
 CChoiceDbList::CChoiceDbList(ui::TComponent* owner) : CListDrag(owner) { SetSorted(true); }
 
-int CChoiceDbList::AddRecord(const std::string& name, const CatalogRecord& record) {
-  if (Items().IndexOf(name) >= 0) return -1;
+int CChoiceDbList::AddRecord(const std::string& name, const CatalogRecord& record, NameSets* names) {
+  if (names ? !names->listed.insert(name).second : Items().IndexOf(name) >= 0) return -1;
   ui::TListBox* project = Partner();
-  if (!project || project->Items().IndexOf(name) < 0) {
+  const bool inProject =
+      project && (names ? names->inProject.count(name) > 0 : project->Items().IndexOf(name) >= 0);
+  if (!inProject) {
     const int index = Items().Add(name);
     shown.push_back(record);
     return index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "catalog/lamp_type_data.h"
@@ -20,7 +21,11 @@ class CChoiceDbList : public appbase::CListDrag {
  public:
   explicit CChoiceDbList(ui::TComponent* owner);
   // The new item's index; -1 when the name is listed already or the record was held back.
-  int AddRecord(const std::string& name, const CatalogRecord& record);
+  // The names listed and the project's, for a fill of an emptied list that keeps them itself.
+  struct NameSets {
+    std::unordered_set<std::string> listed, inProject;
+  };
+  int AddRecord(const std::string& name, const CatalogRecord& record, NameSets* names = nullptr);
   void Empty();
   void OnDrop() override;
 

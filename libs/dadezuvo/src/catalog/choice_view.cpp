@@ -123,16 +123,26 @@ void CQvbChoiceView::AddValue(int column, const std::string& value) {
   for (std::size_t row = 0; row < criterionColumns_.size(); ++row) {
     if (criterionColumns_[row] != column) continue;
     auto& list = valueLists_[row];
-    const bool text = IsTextCriterion(static_cast<int>(row) + 1);
-    const bool present = std::any_of(list.begin(), list.end(), [&](const std::string& known) {
-      return text ? known == value : SameNumber(known, value);
-    });
-    if (!present) list.push_back(value);
+    if (knownValues_.size() < valueLists_.size()) knownValues_.resize(valueLists_.size());
+    KnownValues& known = knownValues_[row];
+    if (IsTextCriterion(static_cast<int>(row) + 1)) {
+      if (known.texts.insert(value).second) list.push_back(value);
+      continue;
+    }
+    // Present when a known number lies within the tolerance; a value that is no finite number never is.
+    const double number = appbase::StrToReal(value);
+    if (std::isfinite(number)) {
+      const auto near = known.numbers.lower_bound(number - kCriterionTolerance);
+      if (near != known.numbers.end() && *near <= number + kCriterionTolerance) continue;
+      known.numbers.insert(number);
+    }
+    list.push_back(value);
   }
 }
 
 void CQvbChoiceView::BuildValueLists() {
   for (auto& list : valueLists_) list.clear();
+  knownValues_.assign(valueLists_.size(), KnownValues{});
   const bool opened = appbase::CurrentProgress() == nullptr;
   if (opened) appbase::OpenProgress(static_cast<std::int32_t>(records.size()), kTextLoading);
   for (const CatalogRecord& record : records) {
@@ -239,11 +249,20 @@ void CQvbChoiceView::ApplyCriteria() {
     opened = true;
     ++progressRuns_;
   }
+  // The list sorts its items: taken in its order, each goes at its end, and the names are told apart
+  // through a set, so that a catalogue of many rows fills in linear time.
+  std::vector<std::pair<std::string, const CatalogRecord*>> passing;
   for (const CatalogRecord& record : records) {
     if (appbase::CurrentProgress()) appbase::StepProgress();
     if (loaded_ && !Matches(record)) continue;
-    dbList->AddRecord(NameOf(record), record);
+    passing.emplace_back(NameOf(record), &record);
   }
+  std::stable_sort(passing.begin(), passing.end(),
+                   [](const auto& a, const auto& b) { return ui::CompareText(a.first, b.first) < 0; });
+  CChoiceDbList::NameSets names;
+  if (const ui::TListBox* project = dbList->Partner())
+    for (int i = 0; i < project->Items().Count(); ++i) names.inProject.insert(project->Items()[i]);
+  for (const auto& [name, record] : passing) dbList->AddRecord(name, *record, &names);
   if (dbList->Items().Count() > 0 && (!projectList || projectList->ItemIndex() < 0)) {
     const int again = dbList->Items().IndexOf(remembered);
     ShowRecord(dbList, again >= 0 ? remembered : dbList->Items()[0], -1, dbList->shown, -1);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "catalog/choice_lists.h"
@@ -107,6 +109,12 @@ class CQvbChoiceView : public appbase::CQvbItems {
   std::vector<int> criterionColumns_;
   int lowColumn_ = 10000, highColumn_ = -1;
   std::vector<std::vector<std::string>> valueLists_;
+  // The values each list holds, to tell a new one in constant or logarithmic time.
+  struct KnownValues {
+    std::unordered_set<std::string> texts;
+    std::set<double> numbers;
+  };
+  std::vector<KnownValues> knownValues_;
   std::vector<std::string> criteria_;
   int columnCount_ = 0, nameColumn_ = -1, pictureColumn_ = -1, documentColumn_ = -1;
   std::string typeString_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "catalog/lamp_type_data.h"
@@ -201,6 +202,22 @@ TEST_F(LampChoiceTest, FilteringMoreThanFiveHundredRecordsShowsProgress) {
     EXPECT_EQ(db.Items().Count(), count);
     EXPECT_EQ(appbase::CurrentProgress(), nullptr);
   }
+}
+
+TEST_F(LampChoiceTest, ALargeCatalogueListsEachNameOnceInOrderWithItsDistinctValues) {
+  // Names and voltages each distinct but for one repeat, in no order; the list sorts without case.
+  constexpr int kRows = 10000;
+  std::string rows;
+  for (int i = 0; i < kRows; ++i) rows += Row("L" + std::to_string((i * 7919) % kRows), std::to_string(100 + i));
+  rows += Row("L5", "100.0004") + Row("l5");
+  Open(Database(rows));
+  const auto listed = Items(db);
+  ASSERT_EQ(listed.size(), kRows + 1u);
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(),
+                             [](const std::string& a, const std::string& b) { return ui::CompareText(a, b) < 0; }));
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), "L5"), 1);
+  // One voltage per row and the any-value entry; 100.0004 is 100 within the tolerance.
+  EXPECT_EQ(view->ValueLists()[6].size(), kRows + 1u);
 }
 
 TEST(LightCurveTest, ScaleRingsAndAngleSteps) {

@@ -9,6 +9,7 @@
 #include "geometry/object_frames.h"
 #include "host/param_values.h"
 #include "hostapi/automation_params.h"
+#include "layout/copy_layout.h"
 #include "layout/object_walks.h"
 #include "ui/progress_dlg.h"
 
@@ -47,8 +48,9 @@ double RowStep(const zavizadu::DistribParam& settings, double height) {
 }
 
 int CopiesInExtent(double extent, double step) {
-  if (extent <= kNoExtent || step <= 0) return 0;
-  return static_cast<int>(std::trunc(extent / step)) + 1;
+  if (!(extent > kNoExtent) || !(step > 0)) return 0;
+  const double copies = std::trunc(extent / step) + 1;
+  return copies < kMostCopiesPerSide ? static_cast<int>(copies) : kMostCopiesPerSide;
 }
 
 ContourLayout::~ContourLayout() { Reset(); }

@@ -29,6 +29,17 @@ zavizadu::DistribParam OwnDistribDefaults() {
   return own;
 }
 
+zavizadu::DistribParam TakeDistribBlock(const zavizadu::DistribParam& block) {
+  zavizadu::DistribParam taken = block;
+  const zavizadu::DistribParam defaults;
+  if (taken.nCountObjInOneDirFix < 0 || taken.nCountObjInOneDirFix > kMostFixedCount)
+    taken.nCountObjInOneDirFix = defaults.nCountObjInOneDirFix;
+  for (double* d : {&taken.dDistBeetwenObjX, &taken.dDistBeetwenObjY}) {
+    if (!(*d >= 0 && *d <= kMostDistance)) *d = 0;
+  }
+  return taken;
+}
+
 double AxisStep(const zavizadu::DistribParam& settings, int axis, double width, double height) {
   const double d = settings.dDistBeetwenObjX;
   return settings.bDistByPoint ? d : SizeAlong(axis, width, height) + d;
@@ -38,8 +49,9 @@ int AxisCopyCount(const zavizadu::DistribParam& settings, double length, int axi
   if (!settings.bLimCount) {
     const double reach = length - SizeAlong(axis, width, height) / 2;
     const double step = AxisStep(settings, axis, width, height);
-    if (reach < 0 || step <= 0) return 0;
-    return static_cast<int>(std::trunc(reach / step)) + 1;
+    if (!(reach >= 0) || !(step > 0)) return 0;
+    const double copies = std::trunc(reach / step) + 1;
+    return copies < kMostCopiesPerSide ? static_cast<int>(copies) : kMostCopiesPerSide;
   }
   const int limited = settings.nCountObjInOneDirFix == 0 ? 1 : settings.nCountObjInOneDirFix;
   return settings.bDrawBothDir ? (limited - 1) / 2 : limited - 1;

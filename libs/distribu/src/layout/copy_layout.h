@@ -13,8 +13,17 @@ namespace distribu {
 inline constexpr int kAxisX = 1;
 inline constexpr int kAxisY = 2;
 
+// The largest count and distance the dialog's edits take; the copies one side of a layout holds at
+// most (a drawing holds no more).
+inline constexpr int kMostFixedCount = 10000;
+inline constexpr double kMostDistance = 1000000.0;
+inline constexpr int kMostCopiesPerSide = 100000;
+
 // The process's own settings when the caller hands over none.
 zavizadu::DistribParam OwnDistribDefaults();
+// The caller's block as the process takes it: a count or distance the edits would refuse (2^31-1 copies,
+// a distance that is no number) takes the default of its field, so no layout grows without bound.
+zavizadu::DistribParam TakeDistribBlock(const zavizadu::DistribParam& block);
 
 // The step between neighbouring copies: the distance itself by pitch, else the object's size plus the gap.
 double AxisStep(const zavizadu::DistribParam& settings, int axis, double width, double height);

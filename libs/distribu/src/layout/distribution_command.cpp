@@ -5,6 +5,7 @@
 #include "binding/distribu_binding.h"
 #include "binding/distribu_strings.h"
 #include "binding/host_binding.h"
+#include "layout/copy_layout.h"
 #include "layout/distrib_process.h"
 #include "ui/progress_dlg.h"
 
@@ -58,7 +59,11 @@ void RunDistribution(zavizadu::DistribParam* block) {
   dt::reference source = 0;
   {
     CDistribProcess process;
-    if (block) std::memcpy(&process.settings, block, sizeof(zavizadu::DistribParam));
+    if (block) {
+      zavizadu::DistribParam handed;
+      std::memcpy(&handed, block, sizeof handed);
+      process.settings = TakeDistribBlock(handed);
+    }
     process.AddCommand(kTabCopy, false);
     process.AddCommand(kTabParams, false);
     process.Start(kStrTitleCopies, kStrPickMacro, 0, 0, kCopiesProcessKind);

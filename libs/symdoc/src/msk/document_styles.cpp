@@ -1,6 +1,8 @@
 // The document's styles as attributes of three keys: the assemblies in one attribute, one attribute
 // of styles per assembly that has styles, one attribute of layers per style that has layers.
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "binding/host_binding.h"
@@ -138,8 +140,11 @@ bool CMskStyleStore::SaveToDocument() {
   auto& host = appbase::GetDraftonObject();
   const auto attrs = host ? host->AttributeObject() : nullptr;
   if (!attrs || !appbase::GetDocument2D()) return false;
-  for (double key : {kMskAssemblyKey, kMskStyleKey, kMskLayerKey})
-    for (dt::reference a : MskAttributesOf(key)) attrs->Delete(0, a, kNoPassword);
+  // The newest first: the document keeps its attributes in order, so each goes from the end of the list.
+  for (double key : {kMskLayerKey, kMskStyleKey, kMskAssemblyKey}) {
+    const std::vector<dt::reference> old = MskAttributesOf(key);
+    for (auto a = old.rbegin(); a != old.rend(); ++a) attrs->Delete(0, *a, kNoPassword);
+  }
   if (documentList.empty()) {
     documentChanged = false;
     return false;
@@ -190,13 +195,26 @@ bool CMskStyleStore::LoadFromDocument() {
     if (assemblies && styles && layers) {
       ForEachMskRow(*attrs, assemblies, kMskAssemblyKey,
                     [&] { documentList.push_back({assemblies.Text(0), {}}); });
+      // Rows name their assembly and style: the first of each name takes them, found through maps so
+      // that a store of many styles reads in linear time.
+      std::unordered_map<std::string, CMskAssembly*> assemblyNamed;
+      for (CMskAssembly& a : documentList) assemblyNamed.emplace(a.name, &a);
+      const auto assemblyOf = [&](const std::string& name) {
+        const auto it = assemblyNamed.find(name);
+        return it == assemblyNamed.end() ? nullptr : it->second;
+      };
       ForEachMskRow(*attrs, styles, kMskStyleKey, [&] {
-        if (CMskAssembly* a = FindNamed(documentList, styles.Text(1))) a->styles.push_back({styles.Text(0), {}});
+        if (CMskAssembly* a = assemblyOf(styles.Text(1))) a->styles.push_back({styles.Text(0), {}});
       });
+      std::unordered_map<const CMskAssembly*, std::unordered_map<std::string, CMskStyle*>> styleNamed;
+      for (CMskAssembly& a : documentList)
+        for (CMskStyle& style : a.styles) styleNamed[&a].emplace(style.name, &style);
       ForEachMskRow(*attrs, layers, kMskLayerKey, [&] {
-        CMskAssembly* a = FindNamed(documentList, layers.Text(4));
-        CMskStyle* s = a ? FindNamed(a->styles, layers.Text(3)) : nullptr;
-        if (s) s->layers.push_back({layers.Text(0), layers.Float(1), layers.Text(2)});
+        CMskAssembly* a = assemblyOf(layers.Text(4));
+        if (!a) return;
+        const auto& named = styleNamed[a];
+        const auto it = named.find(layers.Text(3));
+        if (it != named.end()) it->second->layers.push_back({layers.Text(0), layers.Float(1), layers.Text(2)});
       });
     }
   }

@@ -196,6 +196,12 @@ void CCfgZavizadu::ExchangeSize(const char* sec, const std::string& key, std::in
   if (!write && (*value < 1 || *value > most)) *value = std::atoi(def);
 }
 
+void CCfgZavizadu::ExchangeLength(const char* sec, const std::string& key, std::int32_t* value, const char* def,
+                                  bool write) {
+  ini_.ExchangeInt(sec, key, value, def, write);
+  if (!write && (*value < -kMostBarValue || *value > kMostBarValue)) *value = std::atoi(def);
+}
+
 void CCfgZavizadu::ExchangeForm(const char* sec, CFormworkRecord& f, bool write) {
   ExchangeSize(sec, "nWxf", &f.nWxf, "1000", kMostFormSize, write);
   ExchangeSize(sec, "nHyf", &f.nHyf, "1000", kMostFormSize, write);
@@ -243,7 +249,7 @@ void CCfgZavizadu::ExchangeArm(CArmParam& bar, bool work, bool write) {
   ini_.ExchangeText(sec, "strClassArm" + suffix, &bar.strClass, kDefaultArmClass, write);
   ini_.ExchangeInt(sec, "nDarm" + suffix, &bar.nDiameter, "10", write);
   ExchangeSize(sec, "nStepArm" + suffix, &bar.nStep, "100", kMostBarValue, write);
-  ini_.ExchangeInt(sec, "nOutPutArm" + suffix, &bar.nOutPut, "25", write);
+  ExchangeLength(sec, "nOutPutArm" + suffix, &bar.nOutPut, "25", write);
 }
 
 void CCfgZavizadu::LoadArmWork(CArmParam& bar) {
@@ -332,9 +338,9 @@ void CCfgZavizadu::LoadGrid(CGridParam& r) {
   LoadArmWork(r.arm1);
   LoadArmOther(r.arm2);
   ExchangeForm(kSectionGrid, r.form, false);
-  ini_.ExchangeInt(kSectionGrid, "dProtectArm", &r.dProtectArm, "25", false);
-  ini_.ExchangeInt(kSectionGrid, "dProtectGrid", &r.dProtectGrid, "10", false);
-  ini_.ExchangeInt(kSectionGrid, "dProtectBot", &r.dProtectBot, "0", false);
+  ExchangeLength(kSectionGrid, "dProtectArm", &r.dProtectArm, "25", false);
+  ExchangeLength(kSectionGrid, "dProtectGrid", &r.dProtectGrid, "10", false);
+  ExchangeLength(kSectionGrid, "dProtectBot", &r.dProtectBot, "0", false);
   ExchangeStepOrigin(kSectionGrid, r.origin, false);
   Cached(grid_).Assign(r);
 }
@@ -344,9 +350,9 @@ void CCfgZavizadu::SaveGrid(const CGridParam& record, bool writeFile) {
   r.Assign(record);
   if (!writeFile) return;
   ExchangeForm(kSectionGrid, r.form, true);
-  ini_.ExchangeInt(kSectionGrid, "dProtectArm", &r.dProtectArm, "25", true);
-  ini_.ExchangeInt(kSectionGrid, "dProtectGrid", &r.dProtectGrid, "10", true);
-  ini_.ExchangeInt(kSectionGrid, "dProtectBot", &r.dProtectBot, "0", true);
+  ExchangeLength(kSectionGrid, "dProtectArm", &r.dProtectArm, "25", true);
+  ExchangeLength(kSectionGrid, "dProtectGrid", &r.dProtectGrid, "10", true);
+  ExchangeLength(kSectionGrid, "dProtectBot", &r.dProtectBot, "0", true);
   ExchangeStepOrigin(kSectionGrid, r.origin, true);
 }
 
@@ -356,8 +362,8 @@ void CCfgZavizadu::LoadAmbrasure(CAmbrasureParam& r) {
   GetArmWork();
   GetArmOther();
   const char* sec = kSectionAmbrasure;
-  ini_.ExchangeInt(sec, "dProtectArm", &r.dProtectArm, "25", false);
-  ini_.ExchangeInt(sec, "dProtectGrid", &r.dProtectGrid, "40", false);
+  ExchangeLength(sec, "dProtectArm", &r.dProtectArm, "25", false);
+  ExchangeLength(sec, "dProtectGrid", &r.dProtectGrid, "40", false);
   ini_.ExchangeInt(sec, "nAddArmSideToGrid", &r.nAddArmSide, "1", false);
   r.nAddArmSideKept = r.nAddArmSide;
   ini_.ExchangeInt(sec, "nAddArmBinderToGrid", &r.nAddArmBinder, "1", false);
@@ -370,8 +376,8 @@ void CCfgZavizadu::SaveAmbrasure(const CAmbrasureParam& record, bool writeFile) 
   r.Assign(record);
   if (!writeFile) return;
   const char* sec = kSectionAmbrasure;
-  ini_.ExchangeInt(sec, "dProtectArm", &r.dProtectArm, "25", true);
-  ini_.ExchangeInt(sec, "dProtectGrid", &r.dProtectGrid, "40", true);
+  ExchangeLength(sec, "dProtectArm", &r.dProtectArm, "25", true);
+  ExchangeLength(sec, "dProtectGrid", &r.dProtectGrid, "40", true);
   ini_.ExchangeInt(sec, "nAddArmSideToGrid", &r.nAddArmSide, "1", true);
   ini_.ExchangeInt(sec, "nAddArmBinderToGrid", &r.nAddArmBinder, "1", true);
   ExchangeStepOrigin(sec, r.origin, true);
@@ -383,11 +389,11 @@ void CCfgZavizadu::LoadSkeleton(CSkeletonParam& r) {
   GetArmWork();
   GetArmOther();
   const char* sec = kSectionSkeleton;
-  ini_.ExchangeInt(sec, "nCountPiece", &r.nCountPiece, "2", false);
-  ini_.ExchangeInt(sec, "nOutPutLeft", &r.nOutPutLeft, "10", false);
-  ini_.ExchangeInt(sec, "nOutPutRight", &r.nOutPutRight, "10", false);
-  ini_.ExchangeInt(sec, "dProtectDist", &r.dProtectDist, "25", false);
-  ini_.ExchangeInt(sec, "dProtectLayer", &r.dProtectLayer, "40", false);
+  ExchangeSize(sec, "nCountPiece", &r.nCountPiece, "2", kMostCagePieces, false);
+  ExchangeLength(sec, "nOutPutLeft", &r.nOutPutLeft, "10", false);
+  ExchangeLength(sec, "nOutPutRight", &r.nOutPutRight, "10", false);
+  ExchangeLength(sec, "dProtectDist", &r.dProtectDist, "25", false);
+  ExchangeLength(sec, "dProtectLayer", &r.dProtectLayer, "40", false);
   ExchangeStepOrigin(sec, r.origin, false);
   Cached(skeleton_).Assign(r);
 }
@@ -398,10 +404,10 @@ void CCfgZavizadu::SaveSkeleton(const CSkeletonParam& record, bool writeFile) {
   if (!writeFile) return;
   const char* sec = kSectionSkeleton;
   ini_.ExchangeInt(sec, "nCountPiece", &r.nCountPiece, "2", true);
-  ini_.ExchangeInt(sec, "nOutPutLeft", &r.nOutPutLeft, "10", true);
-  ini_.ExchangeInt(sec, "nOutPutRight", &r.nOutPutRight, "10", true);
-  ini_.ExchangeInt(sec, "dProtectDist", &r.dProtectDist, "25", true);
-  ini_.ExchangeInt(sec, "dProtectLayer", &r.dProtectLayer, "40", true);
+  ExchangeLength(sec, "nOutPutLeft", &r.nOutPutLeft, "10", true);
+  ExchangeLength(sec, "nOutPutRight", &r.nOutPutRight, "10", true);
+  ExchangeLength(sec, "dProtectDist", &r.dProtectDist, "25", true);
+  ExchangeLength(sec, "dProtectLayer", &r.dProtectLayer, "40", true);
   ExchangeStepOrigin(sec, r.origin, true);
 }
 

@@ -99,8 +99,8 @@ class CCfgZavizadu {
   void ExchangeForm(const char* section, CFormworkRecord& form, bool write);
   void ExchangeSize(const char* section, const std::string& key, std::int32_t* value, const char* def,
                     std::int32_t most, bool write);
-  // The largest form size (mm) and bar value (step, mm) the dialogs accept.
-  static constexpr std::int32_t kMostFormSize = 200000, kMostBarValue = 20000;
+  // A cover or outlet (mm): within the largest bar value either way, else the key's default.
+  void ExchangeLength(const char* section, const std::string& key, std::int32_t* value, const char* def, bool write);
   void ExchangeArm(CArmParam& bar, bool work, bool write);
   void ExchangeDistrib(DistribParam& block, bool write);
   void ReadIntList(const char* section, const char* key, const std::vector<std::int32_t>& builtIn, CIntList& list);

@@ -15,10 +15,25 @@ using appbase::CMacroParam;
 // The values one cage piece stores.
 constexpr int kPieceValues = 10;
 
+// A stored size, step or count no dialog gives (2^31-1 in a damaged block) reads as its default: the
+// drawing it sized would never end.
+void Bounded(const CMacroParam& b, std::int32_t& value, std::int32_t least, std::int32_t most, std::int32_t fallback) {
+  if (!b.IsWriting() && (value < least || value > most)) value = fallback;
+}
+
+// A cover or outlet (mm).
+void ExchangeLength(CMacroParam& b, std::int32_t& value, std::int32_t fallback) {
+  b.ExchangeInt(value);
+  Bounded(b, value, -kMostBarValue, kMostBarValue, fallback);
+}
+
 void ExchangeForm(CMacroParam& b, CFormworkRecord& f) {
   b.ExchangeInt(f.nWxf);
+  Bounded(b, f.nWxf, 0, kMostFormSize, kDefaultFormWidth);
   b.ExchangeInt(f.nHyf);
+  Bounded(b, f.nHyf, 0, kMostFormSize, kDefaultFormHeight);
   b.ExchangeInt(f.nHzf);
+  Bounded(b, f.nHzf, 0, kMostFormSize, kDefaultFormDepth);
   b.ExchangeText(f.strName);
   b.ExchangeReal(f.dHz_set);
   b.ExchangeReal(f.dHz0_set);
@@ -42,17 +57,22 @@ void ExchangeMeshBar(CMacroParam& b, CArmParam& a, std::string& text) {
   b.ExchangeText(text);
   b.ExchangeInt(a.nDiameter);
   b.ExchangeInt(a.nStep);
+  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeInt(a.nFlag);
   b.ExchangeInt(a.nOutPut);
+  Bounded(b, a.nOutPut, -kMostBarValue, kMostBarValue, 0);
 }
 
 void ExchangeOpeningBar(CMacroParam& b, CArmParam& a, std::string& text) {
   b.ExchangeInt(a.nDiameter);
   b.ExchangeReal(a.dLength);
   b.ExchangeInt(a.nCount);
+  Bounded(b, a.nCount, 0, kMostBarCount, 0);
   b.ExchangeInt(a.nStep);
+  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeInt(a.nFlag);
   b.ExchangeInt(a.nOutPut);
+  Bounded(b, a.nOutPut, -kMostBarValue, kMostBarValue, 0);
   b.ExchangeText(text);
 }
 
@@ -60,7 +80,9 @@ void ExchangeCageBar(CMacroParam& b, CArmStepItem& a, std::string& text) {
   b.ExchangeInt(a.nDiameter);
   b.ExchangeReal(a.dLength);
   b.ExchangeInt(a.nCount);
+  Bounded(b, a.nCount, 0, kMostBarCount, 0);
   b.ExchangeInt(a.nStep);
+  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
   b.ExchangeText(text);
 }
 
@@ -70,6 +92,7 @@ void ExchangePiece(CMacroParam& b, CSkeletonPiece& p) {
   b.ExchangeInt(p.arm2.nDiameter);
   b.ExchangeReal(p.arm2.dLength);
   b.ExchangeInt(p.arm2.nCount);
+  Bounded(b, p.arm2.nCount, 0, kMostBarCount, 0);
   b.ExchangeText(p.strArm2Text);
 }
 
@@ -93,9 +116,9 @@ void CGridParam::Exchange() {
   ExchangeForm(*this, form);
   ExchangeMeshBar(*this, arm1, strArm1Text);
   ExchangeMeshBar(*this, arm2, strArm2Text);
-  ExchangeInt(dProtectArm);
-  ExchangeInt(dProtectGrid);
-  ExchangeInt(dProtectBot);
+  ExchangeLength(*this, dProtectArm, 25);
+  ExchangeLength(*this, dProtectGrid, 10);
+  ExchangeLength(*this, dProtectBot, 0);
   ExchangeSetup(*this, setup);
   ExchangeInt(origin.nLR);
   ExchangeInt(origin.nRL);
@@ -129,9 +152,9 @@ void CAmbrasureParam::Exchange() {
   ExchangeInt(nAddArmSideKept);
   ExchangeOpeningBar(*this, arm[3], strArmText[3]);
   ExchangeInt(nAddArmBinder);
-  ExchangeInt(dProtectArm);
-  ExchangeInt(dProtectGrid);
-  ExchangeInt(dProtectThird);
+  ExchangeLength(*this, dProtectArm, 25);
+  ExchangeLength(*this, dProtectGrid, 10);
+  ExchangeLength(*this, dProtectThird, 0);
   ExchangeSetup(*this, setup);
 }
 
@@ -177,17 +200,18 @@ void CSkeletonParam::Exchange(CMacroParam& b) {
   ExchangeSetup(b, setup);
   ExchangeCageBar(b, armA, strArmAText);
   ExchangeCageBar(b, armB, strArmBText);
-  b.ExchangeInt(nOutPutLeft);
-  b.ExchangeInt(nOutPutRight);
-  b.ExchangeInt(dProtectDist);
-  b.ExchangeInt(dProtectLayer);
-  b.ExchangeInt(dProtectThird);
+  ExchangeLength(b, nOutPutLeft, 10);
+  ExchangeLength(b, nOutPutRight, 10);
+  ExchangeLength(b, dProtectDist, 25);
+  ExchangeLength(b, dProtectLayer, 10);
+  ExchangeLength(b, dProtectThird, 0);
   b.ExchangeInt(origin.nLR);
   b.ExchangeInt(origin.nRL);
 
   if (nCountPiece == 0) nCountPiece = static_cast<std::int32_t>(pieces.size());
   // A count read from a drawing sizes nothing beyond the pieces its block holds.
-  if (!b.IsWriting() && (nCountPiece < 0 || nCountPiece > b.ValuesLeft() / kPieceValues)) {
+  if (!b.IsWriting() &&
+      (nCountPiece < 0 || nCountPiece > kMostCagePieces || nCountPiece > b.ValuesLeft() / kPieceValues)) {
     damaged = true;
     return;
   }

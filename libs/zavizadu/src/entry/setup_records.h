@@ -6,6 +6,14 @@
 
 namespace zavizadu {
 
+// The largest form size (mm) and bar value (step, mm) the dialogs accept; a drawing holds no more bars
+// than the largest form's millimetres. Larger values read from outside take their defaults.
+inline constexpr std::int32_t kMostFormSize = 200000, kMostBarValue = 20000, kMostBarCount = kMostFormSize;
+inline constexpr std::int32_t kDefaultFormWidth = 1000, kDefaultFormHeight = 1000, kDefaultFormDepth = 200;
+inline constexpr std::int32_t kDefaultBarStep = 100;
+// The most pieces a cage holds: the dialog offers five, a drawing's cage may have a few more.
+inline constexpr std::int32_t kMostCagePieces = 100;
+
 // The drawing options every drawing routine reads. A made record differs from the file defaults.
 struct DlgSetupParam {
   double dMinPersStep = 3.0;
