@@ -1,6 +1,7 @@
 #include "host/host_documents.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -55,15 +56,18 @@ TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumnsAndGroupedByRow) {
       starts.emplace_back(seg.x1, seg.y1);
     }
   }
-  EXPECT_EQ(starts[3], (std::pair{30.0, 0.0}));
-  EXPECT_EQ(starts[7], (std::pair{30.0, 10.0}));
-  EXPECT_EQ(starts[8], (std::pair{0.0, 20.0}));
-  EXPECT_EQ(host::inspect::Groups().size(), groups + 2 + 3);
+  // The columns run across the angle (at 90 degrees, so x may carry a rounding remainder).
+  for (const auto& [i, x, y] : {std::tuple{3, 30.0, 0.0}, std::tuple{7, 30.0, 10.0}, std::tuple{8, 0.0, 20.0}}) {
+    EXPECT_NEAR(starts[i].first, x, 1e-9) << i;
+    EXPECT_NEAR(starts[i].second, y, 1e-9) << i;
+  }
+  // Each result with its row group, and the two copied rows of the second.
+  EXPECT_EQ(host::inspect::Groups().size(), groups + 2 + 4);
 
   // Left ungrouped: the copies stand alone and no working group is left behind.
   EXPECT_EQ(CopyObjectArray(GetDocument2D(), source, 0, 0, 90, 10, 2, 0, 1, true), 0);
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 13u);
-  EXPECT_EQ(host::inspect::Groups().size(), groups + 2 + 3);
+  EXPECT_EQ(host::inspect::Groups().size(), groups + 2 + 4);
 
   // A row group that goes is no longer told as a member.
   ASSERT_TRUE(dt::ClearGroup(rows[1]));
