@@ -16,6 +16,22 @@ void BuildDocument(int count) {
   for (int i = 0; i < count; ++i) dt::LineSeg(i, 0, i, 10, dt::kStyleMain);
 }
 
+// The walk alone, as a library steps a document's iterator. Goal: 100,000 objects under 2 ms.
+void BM_Walk(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  BuildDocument(count);
+  for (auto _ : state) {
+    const dt::reference it = dt::CreateIterator(dt::ALL_OBJ, 0);
+    int seen = 0;
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+      ++seen;
+    dt::DeleteIterator(it);
+    if (seen != count) state.SkipWithError("the walk missed objects");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_Walk)->Arg(16000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_WalkAndQuery(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   BuildDocument(count);

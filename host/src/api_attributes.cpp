@@ -60,8 +60,7 @@ reference MoveAttrIterator(reference iterator, int step) {
     bool operator()(host::ObjectRef) const { return false; }  // object iterators step with MoveIterator
     bool operator()(host::ViewRef) const { return false; }
   };
-  const auto item = api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{});
-  return item ? std::visit([](auto r) { return r.value(); }, *item) : 0;
+  return api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{});
 }
 
 bool DeleteAttrIterator(reference iterator) { return api::Registries().DeleteIterator(api::IteratorRef(iterator)); }

@@ -76,6 +76,8 @@ std::vector<reference> GroupObjects(reference group) {
   return out;
 }
 
+std::vector<reference> GroupMembers(reference group) { return api::Docs().GroupMembers(api::GroupRef(group)); }
+
 bool Macro(int /*type*/) {
   host::DrawingContext* context = api::Context();
   if (!context) return false;
@@ -408,11 +410,10 @@ reference CreateIterator(int type, reference owner) {
       }
     } else {
       items.reserve(doc->objects.size());
-      for (const auto& o : doc->objects) {
-        if (o.owner) continue;
-        if (byView && o.view != view) continue;
+      doc->objects.ForEach([&](const host::Object& o) {
+        if (o.owner || (byView && o.view != view)) return;
         if (type == ALL_OBJ || o.type == type) items.push_back(o.ref);
-      }
+      });
     }
   }
   return api::Registries().NewIterator(std::move(items)).value();
@@ -424,12 +425,11 @@ reference MoveIterator(reference iterator, int step) {
   // Objects deleted since the iterator was made are skipped.
   struct Exists {
     host::Documents& docs;
-    bool operator()(host::ObjectRef o) const { return static_cast<bool>(docs.Locate(o)); }
+    bool operator()(host::ObjectRef o) const { return docs.Contains(o); }
     bool operator()(host::ViewRef v) const { return docs.HolderOf(v) != nullptr; }
     bool operator()(host::AttributeRef a) const { return docs.HolderOf(a) != nullptr; }
   };
-  const auto item = api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{docs});
-  return item ? std::visit([](auto r) { return r.value(); }, *item) : 0;
+  return api::Registries().Step(api::IteratorRef(iterator), step == kFirstObject, Exists{docs});
 }
 
 bool DeleteIterator(reference iterator) { return api::Registries().DeleteIterator(api::IteratorRef(iterator)); }

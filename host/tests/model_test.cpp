@@ -145,6 +145,47 @@ TEST_F(Model, ReferencesAreNeverReusedAndIteratorsFollowCreationOrder) {
   const dt::reference all = dt::CreateIterator(dt::ALL_OBJ, 0);
   ASSERT_TRUE(dt::DeleteObj(c));
   EXPECT_EQ(Walk(all), (std::vector<dt::reference>{a, d}));
+  // Two walks stepped in turn keep their own places; a deleted iterator hands out nothing.
+  const dt::reference one = dt::CreateIterator(dt::ALL_OBJ, 0), two = dt::CreateIterator(dt::ALL_OBJ, 0);
+  EXPECT_EQ(dt::MoveIterator(one, dt::kFirstObject), a);
+  EXPECT_EQ(dt::MoveIterator(two, dt::kFirstObject), a);
+  EXPECT_EQ(dt::MoveIterator(one, dt::kNextObject), d);
+  EXPECT_EQ(dt::MoveIterator(two, dt::kNextObject), d);
+  EXPECT_EQ(dt::MoveIterator(one, dt::kNextObject), 0);
+  ASSERT_TRUE(dt::DeleteIterator(one));
+  EXPECT_EQ(dt::MoveIterator(one, dt::kFirstObject), 0);
+  EXPECT_EQ(dt::MoveIterator(two, dt::kFirstObject), a);
+}
+
+TEST_F(Model, AGroupMergedIntoAnotherStaysOneOfItsMembersWhileItExists) {
+  NewFragment();
+  const dt::reference a = dt::LineSeg(0, 0, 1, 0, 1), b = dt::LineSeg(0, 1, 1, 1, 1), c = dt::Circle(0, 0, 1, 1);
+  const auto group = [] {
+    const dt::reference g = dt::NewGroup(0);
+    dt::EndGroup();
+    return g;
+  };
+  const dt::reference inner = group(), outer = group();
+  ASSERT_TRUE(dt::AddObjGroup(inner, a));
+  ASSERT_TRUE(dt::AddObjGroup(inner, b));
+  ASSERT_TRUE(dt::AddObjGroup(outer, c));
+  ASSERT_TRUE(dt::AddObjGroup(outer, inner));
+  EXPECT_EQ(dt::GroupMembers(outer), (std::vector{c, inner}));
+  EXPECT_EQ(dt::GroupObjects(outer), (std::vector{c, a, b})) << "what walks and moves see is unchanged";
+  EXPECT_EQ(Walk(dt::CreateIterator(dt::ALL_OBJ, outer)), (std::vector{c, a, b}));
+  // Merged twice it is still one member.
+  ASSERT_TRUE(dt::AddObjGroup(outer, inner));
+  EXPECT_EQ(dt::GroupMembers(outer), (std::vector{c, inner}));
+  // Cleared, its objects are told as the outer group's own.
+  ASSERT_TRUE(dt::ClearGroup(inner));
+  EXPECT_EQ(dt::GroupMembers(outer), (std::vector{c, a, b}));
+  // Cleared first, the outer group leaves nothing behind in the inner one.
+  const dt::reference inner2 = group(), outer2 = group();
+  ASSERT_TRUE(dt::AddObjGroup(inner2, c));
+  ASSERT_TRUE(dt::AddObjGroup(outer2, inner2));
+  ASSERT_TRUE(dt::ClearGroup(outer2));
+  EXPECT_EQ(dt::GroupMembers(inner2), (std::vector{c}));
+  EXPECT_TRUE(dt::GroupMembers(outer2).empty());
 }
 
 TEST_F(Model, LookupsFollowObjectsIntoTheDocumentAndOutOfIt) {

@@ -64,6 +64,7 @@ bool Documents::Close(DocumentRef ref) {
     }
     for (const auto& o : g->second.pending) Unindex(o);
     ForgetMembers(g->second);
+    Unnest(g->second);
     g = groups_.erase(g);
   }
   for (const auto& o : doc.objects) Unindex(o);
@@ -510,6 +511,7 @@ bool Documents::ForgetGroup(GroupRef group) {
   for (const auto& o : g->pending) Unindex(o);
   if (DrawingContext* context = ContextOf(g->document)) std::erase(context->openGroups, group);
   ForgetMembers(*g);
+  Unnest(*g);
   // The group's own attributes go with it.
   if (Document* doc = Find(g->document)) {
     std::erase_if(doc->attributes, [&](const Attribute& a) {

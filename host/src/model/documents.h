@@ -84,7 +84,12 @@ class DT_API Documents {
   ObjectPlace Locate(ObjectRef object) const;
   // A fresh object reference, for an object added with Append.
   ObjectRef NewObjectRef() { return refs_.New<ObjectRef>(); }
-  Object* FindObject(ObjectRef object) const { return Locate(object).object; }
+  // Inline, as a walk asks once per object.
+  Object* FindObject(ObjectRef object) const {
+    const ObjectPlace* place = objects_.Find(object);
+    return place ? place->object : nullptr;
+  }
+  bool Contains(ObjectRef object) const { return objects_.Find(object) != nullptr; }
   // Adds an object into the list where `besides` lives (a document, or a temporary group waiting
   // to be stored), keeping the owner, view and layer it carries; none when `besides` is unknown.
   ObjectRef AddBeside(Object object, ObjectRef besides);
@@ -159,6 +164,9 @@ class DT_API Documents {
   // Puts every member of one group into another; a temporary group's own objects move with them,
   // so the emptied group can be forgotten. False for an unknown group or one merged into itself.
   bool MergeGroup(GroupRef into, GroupRef from);
+  // A group's members as they joined: a group merged into it is told as one member (its objects
+  // within are not told again), the objects that joined on their own as themselves.
+  std::vector<dt::reference> GroupMembers(GroupRef group);
   // Takes a member out of a group; the object stays. False when it was no member.
   bool LeaveGroup(GroupRef group, ObjectRef object);
   // The stored groups an object belongs to, in the order it joined them.
@@ -184,6 +192,8 @@ class DT_API Documents {
   void NoteMember(GroupRef group, ObjectRef object);
   bool IsMember(GroupRef group, ObjectRef object) const;
   void ForgetMembers(const Group& group);
+  // Unlinks a group that goes from the groups it joined and from those that joined it.
+  void Unnest(const Group& group);
   void Unindex(const Object& object);
   // The style and number a specification object holds where it lives now; no document when none.
   SpcStyleKey SpcStyleOf(const SpcObjectData& data, const ObjectPlace& place);

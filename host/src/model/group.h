@@ -14,6 +14,15 @@ struct Group {
   DocumentRef document;
   bool temporary = true;
   std::vector<ObjectRef> objects;  // top-level members, in the order they joined
+  // Groups that joined as groups: their objects are among `objects` too (what a walk, a move or a copy
+  // of the group sees is unchanged), and each is kept with the member count it joined at, so that
+  // the group's members can be told as they joined. `within` names the groups this one joined.
+  struct Nested {
+    GroupRef group;
+    std::size_t at = 0;
+  };
+  std::vector<Nested> nested;
+  std::vector<GroupRef> within;
   ObjectList pending;              // a temporary group's own objects, not in the document
 };
 

@@ -13,6 +13,8 @@ Registries::~Registries() = default;
 void Registries::Clear() {
   arrays_.clear();
   iterators_.clear();
+  lastIterator_ = {};
+  lastFound_ = nullptr;
   declaring_ = nullptr;
   tables_.clear();
 }

@@ -69,24 +69,34 @@ class DT_API Registries {
     return ref;
   }
   // One step: first (restart) or next; items for which `exists` (called with the typed reference)
-  // says no are skipped. Nothing at the end, for an unknown iterator.
+  // says no are skipped. The item's reference number, 0 at the end and for an unknown iterator. A
+  // plain number, not an optional variant: a walk steps once per object and copying such a result
+  // through the stack stalled every step.
   template <typename Exists>
-  std::optional<IteratorItem> Step(IteratorRef iterator, bool restart, Exists exists) {
-    auto found = iterators_.find(iterator);
-    if (found == iterators_.end()) return std::nullopt;
-    Iterator& it = found->second;
-    if (restart) it.next = 0;
+  dt::reference Step(IteratorRef iterator, bool restart, Exists exists) {
+    Iterator* it = FindIterator(iterator);
+    if (!it) return 0;
+    if (restart) it->next = 0;
     return std::visit(
-        [&](const auto& items) -> std::optional<IteratorItem> {
-          while (it.next < items.size()) {
-            const auto item = items[it.next++];
-            if (exists(item)) return IteratorItem{item};
+        [&](const auto& items) -> dt::reference {
+          const std::size_t count = items.size();
+          std::size_t next = it->next;
+          while (next < count) {
+            const auto item = items[next++];
+            if (exists(item)) {
+              it->next = next;
+              return item.value();
+            }
           }
-          return std::nullopt;
+          it->next = next;
+          return 0;
         },
-        it.items);
+        it->items);
   }
-  bool DeleteIterator(IteratorRef iterator) { return iterators_.erase(iterator) > 0; }
+  bool DeleteIterator(IteratorRef iterator) {
+    if (iterator == lastIterator_) lastIterator_ = {};
+    return iterators_.erase(iterator) > 0;
+  }
 
   TableRef NewTable();
   TableDatabase* FindTable(TableRef table);
@@ -106,7 +116,18 @@ class DT_API Registries {
  private:
   RefSource& refs_;
   std::map<ArrayRef, HostArray> arrays_;
+  // A walk steps one iterator many times: the last one found is kept (map nodes do not move).
+  Iterator* FindIterator(IteratorRef iterator) {
+    if (iterator == lastIterator_ && lastFound_) return lastFound_;
+    const auto found = iterators_.find(iterator);
+    if (found == iterators_.end()) return nullptr;
+    lastIterator_ = iterator;
+    lastFound_ = &found->second;
+    return lastFound_;
+  }
   std::map<IteratorRef, Iterator> iterators_;
+  IteratorRef lastIterator_;
+  Iterator* lastFound_ = nullptr;
   std::map<TableRef, std::unique_ptr<TableDatabase>> tables_;
   tables::Relation* declaring_ = nullptr;
 };

@@ -24,6 +24,9 @@ DT_API bool DeleteGroup(reference group);    // deletes the group's objects
 DT_API bool AddObjGroup(reference group, reference object);
 DT_API bool RemoveObjGroup(reference group, reference object);  // the object stays in the document
 DT_API std::vector<reference> GroupObjects(reference group);
+// A group's members as they joined it: a group merged into it (of the same document, still existing)
+// is one member, in place of the objects it brought; GroupObjects lists those objects.
+DT_API std::vector<reference> GroupMembers(reference group);
 
 // Macro object: objects drawn until EndObj are its parts.
 DT_API bool Macro(int type);

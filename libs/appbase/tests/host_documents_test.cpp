@@ -1,6 +1,7 @@
 #include "host/host_documents.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -23,31 +24,55 @@ std::size_t Segments(const host::Document* doc) {
   return n;
 }
 
-TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumns) {
+TEST_F(DocumentsTest, CopiesAreLaidOutInRowsAndColumnsAndGroupedByRow) {
   NewSheet();
   ASSERT_TRUE(AttachActiveDocument());
   const dt::reference source = dt::LineSeg(0, 0, 5, 0, 1);
+  const std::size_t groups = host::inspect::Groups().size();
+  // Both counts 1: no copies, the result holds only the row group with the source.
   const dt::reference single = CopyObjectArray(GetDocument2D(), source, 0, 0, 0, 30, 1, 20, 1, false);
   ASSERT_NE(single, 0);
-  EXPECT_EQ(dt::GroupObjects(single), std::vector<dt::reference>{source});
+  const std::vector<dt::reference> alone = dt::GroupMembers(single);
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(dt::GroupMembers(alone[0]), std::vector<dt::reference>{source});
+  EXPECT_EQ(dt::GroupObjects(single), std::vector<dt::reference>{source}) << "a walk of the result is unchanged";
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 1u);
 
-  const std::size_t groups = host::inspect::Groups().size();
+  // 4 x 3: the row group with the source and three copies, then two copied rows of four.
   const dt::reference grid = CopyObjectArray(GetDocument2D(), source, 0, 0, 0, 30, 4, 20, 3, false);
-  EXPECT_EQ(host::inspect::Groups().size(), groups + 1) << "only the result stays a group";
   ASSERT_NE(grid, 0);
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 1u + 11u);
   EXPECT_EQ(dt::GroupObjects(grid).size(), 12u);
+  const std::vector<dt::reference> rows = dt::GroupMembers(grid);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(dt::GroupMembers(rows[0]).front(), source);
   std::vector<std::pair<double, double>> starts;
-  for (const auto& o : host::inspect::ActiveDocument()->objects) {
-    if (const auto* s = std::get_if<host::SegmentData>(&o.data)) starts.emplace_back(s->a.x, s->a.y);
+  for (const dt::reference row : rows) {
+    const std::vector<dt::reference> members = dt::GroupMembers(row);
+    EXPECT_EQ(members.size(), 4u) << "a row of four";
+    for (const dt::reference o : members) {
+      dt::LineSegParam seg;
+      ASSERT_EQ(dt::GetObjParam(o, &seg, sizeof seg, 0), dt::LINESEG_OBJ);
+      starts.emplace_back(seg.x1, seg.y1);
+    }
   }
-  EXPECT_NE(std::find(starts.begin(), starts.end(), std::pair{30.0, 20.0}), starts.end());
-  EXPECT_NE(std::find(starts.begin(), starts.end(), std::pair{10.0, 10.0}), starts.end());
+  // The columns run across the angle (at 90 degrees, so x may carry a rounding remainder).
+  for (const auto& [i, x, y] : {std::tuple{3, 30.0, 0.0}, std::tuple{7, 30.0, 10.0}, std::tuple{8, 0.0, 20.0}}) {
+    EXPECT_NEAR(starts[i].first, x, 1e-9) << i;
+    EXPECT_NEAR(starts[i].second, y, 1e-9) << i;
+  }
+  // Each result with its row group, and the two copied rows of the second.
+  EXPECT_EQ(host::inspect::Groups().size(), groups + 2 + 4);
 
+  // Left ungrouped: the copies stand alone and no working group is left behind.
   EXPECT_EQ(CopyObjectArray(GetDocument2D(), source, 0, 0, 90, 10, 2, 0, 1, true), 0);
   EXPECT_EQ(Segments(host::inspect::ActiveDocument()), 13u);
-  EXPECT_EQ(host::inspect::Groups().size(), groups + 1);
+  EXPECT_EQ(host::inspect::Groups().size(), groups + 2 + 4);
+
+  // A row group that goes is no longer told as a member.
+  ASSERT_TRUE(dt::ClearGroup(rows[1]));
+  EXPECT_EQ(dt::GroupMembers(grid).size(), 2u + 4u);
+  EXPECT_EQ(dt::GroupObjects(grid).size(), 12u);
 }
 
 // A placer that lists what its hooks are handed.

@@ -92,6 +92,17 @@ class ObjectList {
     return **it;
   }
 
+  // Every object in order, reading a few ahead: each object is an allocation of its own, and a walk
+  // over a large list otherwise waits on memory at every one.
+  template <typename F>
+  void ForEach(F f) const {
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = slots_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n && slots_[i + kAhead]) __builtin_prefetch(slots_[i + kAhead].get());
+      if (const Object* o = slots_[i].get()) f(*o);
+    }
+  }
   // Room for `n` objects, so that a document read from a file grows neither list nor index on the way.
   void Reserve(std::size_t n) {
     slots_.reserve(n);

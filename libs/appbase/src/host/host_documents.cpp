@@ -260,11 +260,11 @@ reference CArrayPlacer::Place(const DocumentDriver& document, reference source, 
     const reference copy = copyTo(row, px, py);
     if (!copy) continue;
     GroupHook(document, copy);
-    if (!ungrouped) document->AddToGroup(result, copy);
-    document->DissolveGroup(copy, 0);
+    // The copied row stays a group of the result's; left ungrouped it goes at once.
+    if (ungrouped) document->DissolveGroup(copy, 0);
+    else document->AddToGroup(result, copy);
   }
-  // The working groups are let go: their objects are the result's (or stand alone).
-  document->DissolveGroup(row, 0);
+  if (ungrouped) document->DissolveGroup(row, 0);
   return result;
 }
 

@@ -59,8 +59,9 @@ class CArrayPlacer {
   bool hooks_;
 };
 
-// Copies of an object in rows and columns (CArrayPlacer without hooks), grouped unless left ungrouped;
-// the result group (0 when ungrouped).
+// Copies of an object in rows and columns (CArrayPlacer without hooks), grouped unless left ungrouped:
+// the result group holds the row group (the source and its row copies) and one copied row group per
+// further column; 0 when ungrouped.
 reference CopyObjectArray(const DocumentDriver& document, reference source, double x, double y, double angle,
                           double length1, int count1, double length2, int count2, bool ungrouped);
 
