@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "dialogs/bar_catalogue.h"
+#include "catalogue/bar_catalogue.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "dialogs/bar_catalogue.h"
+#include "catalogue/bar_catalogue.h"
 
 namespace {
 

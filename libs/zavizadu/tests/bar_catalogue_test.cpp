@@ -7,9 +7,9 @@
 #include <fstream>
 #include <utility>
 
-#include "dialogs/bar_catalogue.h"
-#include "hostapi/specification.h"
+#include "catalogue/bar_catalogue.h"
 #include "entry/cfg_zavizadu.h"
+#include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "zavizadu_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/spec_items.h"
 #include "dialogs/page_layout.h"
-#include "dialogs/spec_items.h"
 
 namespace zavizadu {
 namespace {

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "binding/lib_strings.h"
 #include "commands/mesh_command.h"
 #include "dialogs/cage_page.h"
-#include "dialogs/cage_preview.h"
 #include "dialogs/command_frame.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/setup_extra_page.h"
+#include "drawing/cage_views.h"
 #include "drawing/setup_compare.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
@@ -32,11 +31,6 @@ ui::mfc::DialogTemplate CageDialogLayout() {
 
 }  // namespace
 
-CDlgSkeleton*& CurrentCageDialog() {
-  static CDlgSkeleton* dialog = nullptr;
-  return dialog;
-}
-
 bool SameCage(const CSkeletonParam& a, const CSkeletonParam& b) {
   if (&a == &b) return true;
   if (a.nLead != b.nLead || a.nCountPiece != b.nCountPiece || !SameFormwork(a.form, b.form) ||
@@ -55,9 +49,8 @@ bool SameCage(const CSkeletonParam& a, const CSkeletonParam& b) {
   return true;
 }
 
-CDlgSkeleton::CDlgSkeleton() : CDlgBaseLib(CageDialogLayout()) {
+CDlgSkeleton::CDlgSkeleton() : CElementCommand(CageDialogLayout()) {
   CurrentCommandDialog() = this;
-  CurrentCageDialog() = this;
 }
 
 CDlgSkeleton::~CDlgSkeleton() {
@@ -67,7 +60,6 @@ CDlgSkeleton::~CDlgSkeleton() {
   options_.reset();
   modes_.reset();
   cover_.reset();
-  if (CurrentCageDialog() == this) CurrentCageDialog() = nullptr;
 }
 
 bool CDlgSkeleton::OnInitDialog() {
@@ -90,13 +82,8 @@ bool CDlgSkeleton::OnInitDialog() {
   cfg.GetArmLists();
   record_.setup.nUseDO = cfg.HeldSetup().nUseDO;
 
-  preview_ = std::make_unique<CDlgChShowSldSkeleton>();
-  preview_->Create(*this, nullptr, 5, 5, true);
-  preview_->HideConnectButton(true);
-  preview_->UseHorizontalStepFlags(&record_.origin.nLR);
-  const PixelRect previewRect = PageRect(*preview_);
-  options_ = std::make_unique<CDlgChSetupExtra>();
-  options_->Create(*this, &record_.setup);
+  const PixelRect previewRect = CreatePreview(5, &record_.origin.nLR);
+  CreateOptions(&record_.setup);
   PlacePageBy(*options_, previewRect, 0, 5, true);
   modes_ = std::make_unique<CDlgChSldToCad>();
   modes_->Place(*this, 0, 0);
@@ -114,10 +101,7 @@ bool CDlgSkeleton::OnInitDialog() {
   PlacePageBy(*cage_, PageRect(*formwork_), 0, 5, true);
   PlacePageBy(*cover_, PageRect(*cage_), 0, 5, true);
 
-  formwork_->AfterInit();
-  // An edited element opens in the view its object was inserted as.
-  preview_->InitViewFromObject(false);
-  appbase::GetDraftonObject()->EnableTaskAccess(0);
+  FinishInit(*formwork_);
   return true;
 }
 
@@ -143,21 +127,16 @@ void CDlgSkeleton::StoreParams(dt::reference object) {
   const std::string library = GetMacroLibName();
   ReadPages();
   record_.nCountPiece = static_cast<std::int32_t>(record_.pieces.size());
-  const auto text = [](const std::string& name, std::string& out) {
-    out.clear();
-    FillCatalogueText(name, out);
-  };
   for (CSkeletonPiece& piece : record_.pieces) {
-    text(piece.arm1.strClass, piece.strArm1Text);
-    text(piece.arm2.strClass, piece.strArm2Text);
+    RefreshCatalogueText(piece.arm1.strClass, piece.strArm1Text);
+    RefreshCatalogueText(piece.arm2.strClass, piece.strArm2Text);
   }
-  text(record_.armA.strClass, record_.strArmAText);
-  text(record_.armB.strClass, record_.strArmBText);
-  if (preview_) record_.nView = preview_->GetView();
+  RefreshCatalogueText(record_.armA.strClass, record_.strArmAText);
+  RefreshCatalogueText(record_.armB.strClass, record_.strArmBText);
+  KeepView(record_);
   record_.setup.nUseDO = EnsureCfg().HeldSetup().nUseDO;
   CExchangeBlock block(record_);
-  const std::string title = appbase::LoadLibString(kStrFormworkTitle);
-  block.WriteToMacro(appbase::GetDocument2D(), object, kCommand, library.c_str(), title.c_str(), true, false, false);
+  WriteToObject(block, object, kCommand, library);
 }
 
 void CDlgSkeleton::CollectSpecItems() {
@@ -176,16 +155,37 @@ bool CDlgSkeleton::NeedsRebuild() {
 }
 
 void CDlgSkeleton::EnableChildren(bool enable, int mode) {
-  if (options_) options_->EnableFlags(enable, true);
-  if (cover_) cover_->SetEnabled(enable);
-  if (mode != 2) return;
-  if (preview_) preview_->EnableControls(enable, 2);
-  if (formwork_) {
-    formwork_->EnableControls(enable, 2, false);
-    formwork_->EnableItem(CDlgChPrmForm::kLength, enable);
-    formwork_->EnableItem(CDlgChPrmForm::kWidth, enable);
+  if (EnableFramePages(enable, mode, formwork_.get()) && cage_) cage_->Enable(enable);
+}
+
+void CDlgSkeleton::DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) {
+  if (!options_) return;
+  ReadPages();
+  const CFormworkRecord& form = entry.EnsureRecord();
+  const auto v = static_cast<std::size_t>(view);
+  const ElementView drawn = BeginView(preview, entry, view);
+  CBarRows& rows = drawn.slide.Rows();
+  CDimensionChains& chains = drawn.slide.Chains();
+  const double w = drawn.w, h = drawn.h;
+  CageInput in;
+  in.length = w, in.vertical = h;
+  in.depth = view == kViewTop ? form.nHzf : form.nHyf;
+  in.minShare = EnsureCfg().HeldSetup().dMinPersStep / 100.0;
+  in.topView = view == kViewTop;
+  TakeBarOptions(in, drawn, record_.origin, in.topView);
+  const int formworkShown = drawn.options.ShowFormwork() ? 1 : 0;
+  if (view == kViewSide) {
+    entry.armGroups[v] = DrawCageSection(drawn.document, rows, w, h, in, record_);
+    entry.dimGroups[v] =
+        chains.DrawCageSectionDimensions(w, h, record_, in.minShare, in.simplified, formworkShown);
+  } else {
+    dt::reference plan = 0;
+    entry.armGroups[v] = RebuildCagePlan(drawn.document, rows, plan, in, record_);
+    entry.dimGroups[v] = chains.DrawCageDimensions(w, h, in.fromLeft, in.fromRight, record_, in.minShare,
+                                                   in.topView, formworkShown);
+    if (in.topView) CollectSpecItems();
   }
-  if (cage_) cage_->Enable(enable);
+  rows.ReleaseMarkedBars(drawn.document);
 }
 
 bool CDlgSkeleton::CanClose(bool ok) {

@@ -2,21 +2,17 @@
 
 #include <memory>
 
+#include "commands/element_command.h"
 #include "dialogs/command_frame.h"
-#include "dialogs/dlg_base_lib.h"
 #include "entry/element_records.h"
 
 namespace zavizadu {
 
 class CDlgChPrmFormCage;
 class CDlgChPrmScelet;
-class CDlgChProtect;
-class CDlgChShowSldSkeleton;
-class CDlgChSetupExtra;
-class CDlgChSldToCad;
 
 // Command 102: a reinforcement cage, pieces of transverse bars along longitudinal and side bars.
-class CDlgSkeleton : public CDlgBaseLib {
+class CDlgSkeleton : public CElementCommand {
  public:
   static constexpr int kTemplateId = 8045;
   static constexpr int kExit = kCommandExit, kHelp = kCommandHelp;
@@ -31,6 +27,8 @@ class CDlgSkeleton : public CDlgBaseLib {
   bool NeedsRebuild() override;
   void EnableChildren(bool enable, int mode) override;
   bool CanClose(bool ok) override;
+  // The plan and the front view piece by piece, the cross section in the side view, each with its chains.
+  void DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) override;
 
   // The cover page into the record (the grid writes the rest as it is edited).
   void ReadPages();
@@ -42,15 +40,9 @@ class CDlgSkeleton : public CDlgBaseLib {
  private:
   CSkeletonParam record_;
   CSkeletonParam initial_;
-  std::unique_ptr<CDlgChShowSldSkeleton> preview_;
-  std::unique_ptr<CDlgChSetupExtra> options_;
-  std::unique_ptr<CDlgChSldToCad> modes_;
   std::unique_ptr<CDlgChPrmFormCage> formwork_;
-  std::unique_ptr<CDlgChProtect> cover_;
   std::unique_ptr<CDlgChPrmScelet> cage_;
 };
-
-CDlgSkeleton*& CurrentCageDialog();
 
 // Whether two cage records build the same cage (view index and catalogue texts aside).
 bool SameCage(const CSkeletonParam& a, const CSkeletonParam& b);

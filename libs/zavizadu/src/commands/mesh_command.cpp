@@ -7,13 +7,16 @@
 #include "dialogs/command_frame.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
-#include "dialogs/mesh_preview.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/setup_extra_page.h"
+#include "drawing/mesh_views.h"
 #include "drawing/setup_compare.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
+#include "formwork/cover_line.h"
+#include "formwork/formwork_attrs.h"
 #include "formwork/formwork_page.h"
+#include "formwork/view_geometry.h"
 #include "formwork/record_compare.h"
 #include "text/text_fields.h"
 
@@ -32,11 +35,6 @@ ui::mfc::DialogTemplate MeshDialogLayout() {
 }
 
 }  // namespace
-
-CDlgGrid*& CurrentMeshDialog() {
-  static CDlgGrid* dialog = nullptr;
-  return dialog;
-}
 
 bool FillCatalogueText(const std::string& className, std::string& text) {
   CCfgZavizadu& cfg = EnsureCfg();
@@ -60,7 +58,6 @@ bool SameMesh(const CGridParam& a, const CGridParam& b) {
 
 CDlgGrid::CDlgGrid() : CDlgBaseLib(MeshDialogLayout()) {
   CurrentCommandDialog() = this;
-  CurrentMeshDialog() = this;
 }
 
 CDlgGrid::~CDlgGrid() {
@@ -71,7 +68,6 @@ CDlgGrid::~CDlgGrid() {
   preview_.reset();
   options_.reset();
   modes_.reset();
-  if (CurrentMeshDialog() == this) CurrentMeshDialog() = nullptr;
 }
 
 bool CDlgGrid::OnInitDialog() {
@@ -82,7 +78,8 @@ bool CDlgGrid::OnInitDialog() {
     EnsureCfg().LoadGrid(record_);
   initial_.Assign(record_);
 
-  preview_ = std::make_unique<CDlgChShowSldGrid>();
+  preview_ = std::make_unique<CDlgChShowSld>();
+  preview_->SetDrawing(this);
   preview_->Create(*this, &record_.origin.nLR, kMeshPreviewX, kMeshPreviewY, true);
   const PixelRect previewRect = PageRect(*preview_);
 
@@ -198,6 +195,86 @@ bool CDlgGrid::CanClose(bool ok) {
   ReadPages();
   EnsureCfg().SaveGrid(record_, true);
   return CDlgBaseLib::CanClose(ok);
+}
+
+void CDlgGrid::DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) {
+  CSldPreview* slide = preview.SlideWindow();
+  CDlgChSetupExtra* options = options_.get();
+  CDlgChProtect* cover = cover_.get();
+  if (!options || !cover || !first_ || !second_) return;
+  const appbase::DocumentDriver document = preview.PreviewDocument();
+  ReadPages();
+  CGridParam& mesh = record_;
+  const CFormworkRecord& form = entry.EnsureRecord();
+  const auto v = static_cast<std::size_t>(view);
+  preview.ClearViewGroups(entry, view);
+  CBarRows& rows = slide->Rows();
+  CDimensionChains& chains = slide->Chains();
+
+  const double minShare = EnsureCfg().HeldSetup().dMinPersStep / 100.0;
+  const int style = options->ThickBars() * 6 + 1;
+  const int first = cover->GetFirstValue(), second = cover->GetSecondValue();
+  const bool left = mesh.origin.nLR != 0, right = mesh.origin.nRL != 0;
+  const bool bottom = mesh.origin.nBT != 0, top = mesh.origin.nTB != 0;
+  double w = 0, h = 0;
+  GetViewSize(form, view, w, h);
+
+  if (view == kViewTop) {
+    MeshPlanInput in;
+    in.length = w, in.width = h;
+    in.fromLeft = left, in.fromRight = right, in.fromBottom = bottom, in.fromTop = top;
+    in.minShare = minShare;
+    in.cover = first;
+    in.simplified = options->ShowLight() != 0;
+    in.createSpec = options->CreateSpc() != 0;
+    in.inserting = slide->inserting;
+    in.lineStyle = style;
+    // A captured outline cuts the plan along its cover line; the bar table lists the cut bars.
+    dt::reference coverLine = 0;
+    if (form.nRect == 0 && ObjectExists(document, entry.drawnViews[v])) {
+      in.linked = false;
+      coverLine = MakeCoverLineInside(document, entry.drawnViews[v], first, true);
+      in.outline = coverLine;
+    }
+    AddSpecItem(nullptr, true);
+    bool cut = false;
+    in.onCutBar = [this, &cut](const CArmItem& bar) {
+      AddSpecItem(&bar, false);
+      cut = true;
+    };
+    dt::reference plan = 0;
+    entry.armGroups[v] = DrawMeshPlan(document, rows, plan, in, mesh);
+    DeleteWithObjects(document, coverLine);
+    entry.dimGroups[v] = chains.DrawMeshDimensions(w, h, left, right, bottom, top, mesh.arm1, mesh.arm2, minShare,
+                                                   first, options->ShowFormwork() ? 1 : 0);
+    // The bar table: both directions as the plan counted them.
+    if (!cut) {
+      AddSpecItem(&mesh.arm1, true);
+      AddSpecItem(&mesh.arm2, false);
+    }
+  } else {
+    MeshSectionInput in;
+    in.mirror = cover->GetBotFlag() != 0;
+    in.front = view == kViewFront;
+    in.horizontal = w, in.vertical = h;
+    in.depth = view == kViewFront ? form.nHyf : form.nWxf;
+    in.fromLeft = left, in.fromRight = right, in.fromBottom = bottom, in.fromTop = top;
+    in.minShare = minShare;
+    in.cover = first, in.secondCover = second;
+    in.simplified = options->ShowLight() != 0;
+    in.lineStyle = style;
+    entry.armGroups[v] = DrawMeshSection(document, rows, in, mesh);
+    entry.dimGroups[v] = chains.DrawMeshSectionDimensions(in.mirror, in.front, w, h, left, right, bottom, top,
+                                                          mesh.arm1, mesh.arm2, minShare, first, second,
+                                                          options->ShowFormwork() ? 1 : 0);
+  }
+  // The copies kept for the bar tables are not part of the drawing.
+  rows.ReleaseMarkedBars(document);
+}
+
+bool CDlgGrid::RedrawForSpec(const CDlgChShowSld& preview) const {
+  CSldPreview* slide = preview.SlideWindow();
+  return (slide && slide->Rows().MarksOn()) || (options_ && options_->CreateSpc() == 0);
 }
 
 bool RunMeshCommand() {

@@ -4,6 +4,7 @@
 
 #include "dialogs/command_frame.h"
 #include "dialogs/dlg_base_lib.h"
+#include "dialogs/preview_page.h"
 #include "entry/element_records.h"
 
 namespace zavizadu {
@@ -11,12 +12,11 @@ namespace zavizadu {
 class CDlgChPrmForm;
 class CDlgChSetArm;
 class CDlgChProtect2;
-class CDlgChShowSldGrid;
 class CDlgChSetupExtra;
 class CDlgChSldToCad;
 
 // Command 101: the mesh dialog, two families of bars at right angles in a formwork outline.
-class CDlgGrid : public CDlgBaseLib {
+class CDlgGrid : public CDlgBaseLib, public IPreviewDrawing {
  public:
   static constexpr int kTemplateId = 9035;
   static constexpr int kExit = kCommandExit, kHelp = kCommandHelp;
@@ -30,6 +30,11 @@ class CDlgGrid : public CDlgBaseLib {
   bool NeedsRebuild() override;
   void EnableChildren(bool enable, int mode) override;
   bool CanClose(bool ok) override;
+  // The mesh plan in the top view, its section in the front and side views, each with its chains; the
+  // counts and lengths drawn go back into the record.
+  void DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) override;
+  // Also while the bars are drawn with their specification data, or when none is to be made.
+  bool RedrawForSpec(const CDlgChShowSld& preview) const override;
 
   // The bar pages and the cover page into the record.
   void ReadPages();
@@ -38,7 +43,7 @@ class CDlgGrid : public CDlgBaseLib {
   CDlgChSetArm* FirstBars() const { return first_.get(); }
   CDlgChSetArm* SecondBars() const { return second_.get(); }
   CDlgChProtect2* Cover() const { return cover_.get(); }
-  CDlgChShowSldGrid* Preview() const { return preview_.get(); }
+  CDlgChShowSld* Preview() const { return preview_.get(); }
   CDlgChSetupExtra* Options() const { return options_.get(); }
 
  protected:
@@ -49,15 +54,12 @@ class CDlgGrid : public CDlgBaseLib {
   std::unique_ptr<CDlgChSetArm> first_;
   std::unique_ptr<CDlgChSetArm> second_;
   std::unique_ptr<CDlgChProtect2> cover_;
-  std::unique_ptr<CDlgChShowSldGrid> preview_;
+  std::unique_ptr<CDlgChShowSld> preview_;
   std::unique_ptr<CDlgChSetupExtra> options_;
   std::unique_ptr<CDlgChSldToCad> modes_;
   CGridParam record_;
   CGridParam initial_;
 };
-
-// The mesh dialog while it is open.
-CDlgGrid*& CurrentMeshDialog();
 
 // Whether two mesh records build the same mesh (view index and catalogue texts aside).
 bool SameMesh(const CGridParam& a, const CGridParam& b);

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-#include "binding/lib_strings.h"
 #include "commands/mesh_command.h"
 #include "dialogs/bar_page.h"
 #include "dialogs/command_frame.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/opening_options_page.h"
-#include "dialogs/opening_preview.h"
 #include "dialogs/page_layout.h"
 #include "dialogs/setup_extra_page.h"
 #include "drawing/opening_extents.h"
+#include "drawing/opening_views.h"
 #include "drawing/setup_compare.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
@@ -62,7 +61,7 @@ void GetOpeningExtents(double& a, double& b) {
   b = AmbrTransExtent(r);
 }
 
-CDlgAmbrasure::CDlgAmbrasure() : CDlgBaseLib(OpeningDialogLayout()) {
+CDlgAmbrasure::CDlgAmbrasure() : CElementCommand(OpeningDialogLayout()) {
   CurrentCommandDialog() = this;
   CurrentOpeningDialog() = this;
 }
@@ -89,14 +88,9 @@ bool CDlgAmbrasure::OnInitDialog() {
     EnsureCfg().LoadAmbrasure(record_);
   initial_.Assign(record_);
 
-  preview_ = std::make_unique<CDlgChShowSldAmbr>();
-  preview_->Create(*this, nullptr, 5, 4, true);
-  preview_->HideConnectButton(true);
-  preview_->UseHorizontalStepFlags(&record_.origin.nLR);
-  const PixelRect previewRect = PageRect(*preview_);
+  const PixelRect previewRect = CreatePreview(4, &record_.origin.nLR);
 
-  options_ = std::make_unique<CDlgChSetupExtra>();
-  options_->Create(*this, &record_.setup);
+  CreateOptions(&record_.setup);
   options_->SetShowFormText(kStrShowOpening);
   PlacePageBy(*options_, previewRect, 0, 4, true);
 
@@ -149,10 +143,7 @@ bool CDlgAmbrasure::OnInitDialog() {
   modes_->Place(*this, 0, 0);
   PlacePageBy(*modes_, PageRect(*cover_), 0, -2, true);
 
-  formwork_->AfterInit();
-  // An edited element opens in the view its object was inserted as.
-  preview_->InitViewFromObject(false);
-  appbase::GetDraftonObject()->EnableTaskAccess(0);
+  FinishInit(*formwork_);
   return true;
 }
 
@@ -178,13 +169,9 @@ void CDlgAmbrasure::StoreParams(dt::reference object) {
   const std::string library = GetMacroLibName();
   ReadPages();
   // A class the catalogue has not is stored with an empty text.
-  for (const int i : kOpeningBarOrder) {
-    record_.strArmText[i].clear();
-    FillCatalogueText(record_.arm[i].strClass, record_.strArmText[i]);
-  }
-  if (preview_) record_.nView = preview_->GetView();
-  const std::string title = appbase::LoadLibString(kStrFormworkTitle);
-  record_.WriteToMacro(appbase::GetDocument2D(), object, kCommand, library.c_str(), title.c_str(), true, false, false);
+  for (const int i : kOpeningBarOrder) RefreshCatalogueText(record_.arm[i].strClass, record_.strArmText[i]);
+  KeepView(record_);
+  WriteToObject(record_, object, kCommand, library);
 }
 
 void CDlgAmbrasure::CollectSpecItems() {
@@ -204,19 +191,39 @@ bool CDlgAmbrasure::NeedsRebuild() {
 void CDlgAmbrasure::EnableChildren(bool enable, int mode) {
   if (long_) long_->EnableCombos(enable);
   if (trans_) trans_->EnableCombos(enable);
-  if (options_) options_->EnableFlags(enable, true);
-  if (cover_) cover_->SetEnabled(enable);
-  if (mode != 2) return;
-  if (preview_) preview_->EnableControls(enable, 2);
-  if (formwork_) {
-    formwork_->EnableControls(enable, 2, false);
-    formwork_->EnableItem(CDlgChPrmForm::kLength, enable);
-    formwork_->EnableItem(CDlgChPrmForm::kWidth, enable);
-  }
+  if (!EnableFramePages(enable, mode, formwork_.get())) return;
   const bool binding = record_.nAddArmBinder != 0;
   if (binding_) binding_->EnableCombos(enable && binding);
   if (side_) side_->EnableBySettings(enable && binding, false);
   if (openingOptions_) openingOptions_->EnableChecks(enable);
+}
+
+void CDlgAmbrasure::DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) {
+  if (!options_) return;
+  ReadPages();
+  // The opening's corner points take in the bars' zone, which follows the bars' steps and outlets; the
+  // drawing being inserted keeps the view it was given.
+  if (CDlgChPrmForm* page = CurrentFormworkParamsPage(); page && !preview.SlideWindow()->inserting)
+    page->DrawView(view, false);
+  const CFormworkRecord& form = entry.EnsureRecord();
+  const auto v = static_cast<std::size_t>(view);
+  const ElementView drawn = BeginView(preview, entry, view);
+  CBarRows& rows = drawn.slide.Rows();
+  const double w = drawn.w, h = drawn.h;
+  OpeningInput in;
+  in.length = w, in.width = h, in.depth = form.nHzf;
+  in.minShare = EnsureCfg().HeldSetup().dMinPersStep * 0.01;
+  TakeBarOptions(in, drawn, record_.origin, true);
+  if (view == kViewTop) {
+    dt::reference plan = 0;
+    entry.armGroups[v] = RebuildOpeningPlan(drawn.document, rows, plan, in, record_);
+    CollectSpecItems();
+  } else {
+    entry.armGroups[v] = DrawOpeningSection(drawn.document, rows, view == kViewFront, w, h, in, record_);
+  }
+  entry.dimGroups[v] =
+      drawn.slide.Chains().DrawOpeningDimensions(view, w, h, in.fromLeft, in.fromRight, record_, in.minShare);
+  rows.ReleaseMarkedBars(drawn.document);
 }
 
 bool CDlgAmbrasure::CanClose(bool /*ok*/) {

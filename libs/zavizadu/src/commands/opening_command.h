@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "commands/element_command.h"
 #include "dialogs/command_frame.h"
-#include "dialogs/dlg_base_lib.h"
 #include "entry/element_records.h"
 
 namespace zavizadu {
@@ -13,13 +13,9 @@ class CDlgChSetArm;
 class CDlgChSetArmBinder;
 class CDlgChSetArmSide;
 class CDlgChAsSetArmAmbr;
-class CDlgChProtect;
-class CDlgChShowSldAmbr;
-class CDlgChSetupExtra;
-class CDlgChSldToCad;
 
 // Command 108: the reinforcement of an opening (framing bars, binding and side bars).
-class CDlgAmbrasure : public CDlgBaseLib {
+class CDlgAmbrasure : public CElementCommand {
  public:
   static constexpr int kTemplateId = 8049;
   static constexpr int kExit = kCommandExit, kHelp = kCommandHelp;
@@ -34,6 +30,9 @@ class CDlgAmbrasure : public CDlgBaseLib {
   bool NeedsRebuild() override;
   void EnableChildren(bool enable, int mode) override;
   bool CanClose(bool ok) override;
+  // The framing, binding and side bars in the plan, the section across the opening in the front and
+  // side views, each with its chains.
+  void DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) override;
 
   // The bar pages and the cover page into the record.
   void ReadPages();
@@ -47,11 +46,7 @@ class CDlgAmbrasure : public CDlgBaseLib {
  private:
   CAmbrasureParam record_;
   CAmbrasureParam initial_;
-  std::unique_ptr<CDlgChShowSldAmbr> preview_;
-  std::unique_ptr<CDlgChSetupExtra> options_;
   std::unique_ptr<CDlgChSetArmSide> side_;
-  std::unique_ptr<CDlgChProtect> cover_;
-  std::unique_ptr<CDlgChSldToCad> modes_;
   std::unique_ptr<CDlgChPrmForm> formwork_;
   std::unique_ptr<CDlgChSetArm> long_;
   std::unique_ptr<CDlgChSetArm> trans_;

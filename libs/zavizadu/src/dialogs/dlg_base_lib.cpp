@@ -5,8 +5,8 @@
 
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
-#include "dialogs/bar_catalogue.h"
-#include "dialogs/bar_spec.h"
+#include "catalogue/bar_catalogue.h"
+#include "catalogue/bar_spec.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "binding/host_binding.h"
+#include "catalogue/spec_items.h"
 #include "dialogs/frame_pages.h"
-#include "dialogs/spec_items.h"
 #include "ui/dlg_base.h"
 
 namespace zavizadu {

@@ -217,9 +217,15 @@ int CDlgChShowSld::Rebuild() {
   return 1;
 }
 
+void CDlgChShowSld::RebuildViews(CFormworkEntry& entry, int view) {
+  if (!drawing_ || !slideWnd_ || !previewDocument_ || view < kViewTop || view > kViewSide) return;
+  drawing_->DrawView(*this, entry, view);
+}
+
 bool CDlgChShowSld::NeedsRebuildForSpec() const {
   if (EnsureCfg().Setup().nUseDO != 0) return true;
-  return !ObjectExists(previewDocument_, armGroup_) || CurrentOptionsPage() == nullptr;
+  if (!ObjectExists(previewDocument_, armGroup_) || CurrentOptionsPage() == nullptr) return true;
+  return drawing_ && drawing_->RedrawForSpec(*this);
 }
 
 void CDlgChShowSld::RecreateForSpec() {

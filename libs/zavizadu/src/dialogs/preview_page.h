@@ -10,6 +10,18 @@
 namespace zavizadu {
 
 class CDlgBaseLib;
+class CDlgChShowSld;
+
+// What an element command draws over the formwork in its preview: the reinforcement and dimension
+// chains of one view. The preview owns the scratch drawing and the slide; the command owns the element.
+class IPreviewDrawing {
+ public:
+  virtual ~IPreviewDrawing() = default;
+  // Called with the slide made, the scratch drawing open and a view of 0..2.
+  virtual void DrawView(CDlgChShowSld& preview, CFormworkEntry& entry, int view) = 0;
+  // Reasons of the element's own for drawing the bars again when they are inserted.
+  virtual bool RedrawForSpec(const CDlgChShowSld& /*preview*/) const { return false; }
+};
 
 // The preview page at the top left of an element dialog: the slide of the element in a hidden drawing
 // of its own, the view buttons, the step-side buttons and the rebuild button. It keeps the view and the
@@ -83,21 +95,24 @@ class CDlgChShowSld : public appbase::CDlgBase2, public IPreviewPage {
   // The scratch drawing's file (never saved).
   static std::string PreviewFileName();
 
- protected:
-  bool OnCommand(int id) override;
-  // The element variants build the reinforcement and its dimensions of the view into the entry; the
-  // formwork drawing's preview has none.
-  virtual void RebuildViews(CFormworkEntry& /*entry*/, int /*view*/) {}
-  // Whether the insertion must build the reinforcement again rather than take the preview's.
-  virtual bool NeedsRebuildForSpec() const;
+  // The element's drawing over the formwork (none: the formwork drawing's own preview).
+  void SetDrawing(IPreviewDrawing* drawing) { drawing_ = drawing; }
   // Deletes the view's reinforcement and dimensions from the preview drawing before they are drawn anew;
   // the chains start a fresh group.
   void ClearViewGroups(CFormworkEntry& entry, int view);
 
+ protected:
+  bool OnCommand(int id) override;
+
  private:
+  // The element's reinforcement and dimensions of the view built into the entry.
+  void RebuildViews(CFormworkEntry& entry, int view);
+  // Whether the insertion must build the reinforcement again rather than take the preview's.
+  bool NeedsRebuildForSpec() const;
   void OnViewChosen(int id);
   void StoreStepFlags();
   CDlgBaseLib* owner_ = nullptr;
+  IPreviewDrawing* drawing_ = nullptr;
   std::int32_t* stepFlags_ = nullptr;
   int stepFlagCount_ = 4;
   bool paramsChanged_ = false;

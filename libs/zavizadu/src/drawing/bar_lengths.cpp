@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "binding/dtobject_lib.h"
-#include "dialogs/bar_catalogue.h"
+#include "catalogue/bar_catalogue.h"
 #include "entry/cfg_zavizadu.h"
 #include "host/param_values.h"
 #include "hostapi/automation_params.h"

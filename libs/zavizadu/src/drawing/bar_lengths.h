@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "binding/host_binding.h"
-#include "dialogs/spec_items.h"
+#include "catalogue/spec_items.h"
 #include "drawing/shape_outline.h"
 #include "entry/element_records.h"
 #include "host/obj_walkers.h"

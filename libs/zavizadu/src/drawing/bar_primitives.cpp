@@ -1,6 +1,6 @@
 #include "drawing/bar_primitives.h"
 
-#include "dialogs/bar_catalogue.h"
+#include "catalogue/bar_catalogue.h"
 #include "entry/arm_items.h"
 #include "entry/cfg_zavizadu.h"
 #include "host/obj_walkers.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/bar_catalogue.h"
+#include "catalogue/bar_catalogue.h"
 #include "entry/element_records.h"
 #include "entry/setup_records.h"
 #include "files/ini_file.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/qvb_section_reader.h"
+#include "catalogue/qvb_section_reader.h"
 
 namespace ui {
 class TComboBox;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "binding/dtobject_lib.h"
-#include "dialogs/qvb_section_reader.h"
+#include "catalogue/qvb_section_reader.h"
 #include "platform/numtext.h"
 
 namespace zavizadu {

@@ -1,10 +1,10 @@
-#include "dialogs/bar_spec.h"
+#include "catalogue/bar_spec.h"
 
 #include <string>
 
-#include "dialogs/bar_catalogue.h"
-#include "entry/cfg_zavizadu.h"
+#include "catalogue/bar_catalogue.h"
 #include "entry/arm_items.h"
+#include "entry/cfg_zavizadu.h"
 #include "host/spec_objects.h"
 
 namespace zavizadu {

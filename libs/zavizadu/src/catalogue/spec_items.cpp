@@ -1,4 +1,4 @@
-#include "dialogs/spec_items.h"
+#include "catalogue/spec_items.h"
 
 #include <cmath>
 

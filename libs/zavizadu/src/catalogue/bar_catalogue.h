@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "binding/host_binding.h"
-#include "dialogs/qvb_section_reader.h"
+#include "catalogue/qvb_section_reader.h"
 #include "files/qvb_file.h"
 
 namespace zavizadu {
@@ -33,7 +33,7 @@ class CBarCatalogue : public CQvbSectionReader {
   // Loads the bar library of the library folder when no class is known yet, with the specification
   // definitions of its data section.
   void EnsureLoaded();
-  // The specification objects of a bar item for an object (dialogs/bar_spec.h): the number made, -1
+  // The specification objects of a bar item for an object (catalogue/bar_spec.h): the number made, -1
   // when the item's class is not in the catalogue.
   int CreateBarSpec(const appbase::DocumentDriver& document, dt::reference object, const CArmItem& item,
                     bool deleteOld) const;

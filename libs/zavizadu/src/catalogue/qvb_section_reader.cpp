@@ -1,4 +1,4 @@
-#include "dialogs/qvb_section_reader.h"
+#include "catalogue/qvb_section_reader.h"
 
 #include <algorithm>
 #include <cstdlib>

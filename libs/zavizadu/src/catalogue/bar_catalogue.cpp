@@ -1,10 +1,10 @@
-#include "dialogs/bar_catalogue.h"
+#include "catalogue/bar_catalogue.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "binding/lib_module.h"
-#include "dialogs/bar_spec.h"
+#include "catalogue/bar_spec.h"
 #include "entry/arm_items.h"
 
 namespace zavizadu {
