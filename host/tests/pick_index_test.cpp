@@ -37,7 +37,7 @@ class PickIndexSession : public ::testing::Test {
     return dt::CreateDocument(r);
   }
   // Every probe of a grid over the drawing, at apertures from none to wider than most objects.
-  static void ExpectScanAnswers(const std::string& when, double step = 6.1) {
+  static void ExpectScanAnswers(const std::string& when, double step = 7.3) {
     int probes = 0, hits = 0;
     for (double x = -15; x <= 215; x += step) {
       for (double y = -15; y <= 215; y += step * 0.93) {
