@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -50,6 +52,33 @@ class PickIndexSession : public ::testing::Test {
       }
     }
     ASSERT_GT(hits, probes / 10) << when << ": the probes meet too little to tell";
+    ExpectWindowsAsAWalk(when);
+  }
+  // Crossing windows take the top-level objects of the current view whose extent meets them, in the
+  // document's order, as a walk of every object would.
+  static void ExpectWindowsAsAWalk(const std::string& when) {
+    for (double x = -20; x <= 200; x += 37) {
+      for (double y = -20; y <= 200; y += 41) {
+        const double w = 9 + std::fmod(std::fabs(x + y), 50), h = 5 + std::fmod(std::fabs(x * y), 40);
+        std::vector<dt::reference> walked;
+        const dt::reference it = dt::CreateIterator(0, dt::CurrentView());
+        for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o; o = dt::MoveIterator(it, dt::kNextObject)) {
+          double x0, y0, x1, y1;
+          if (!dt::GetObjGabaritRect(o, x0, y0, x1, y1)) continue;
+          const dt::MathPoint a = dt::SheetToView(x0, y0), b = dt::SheetToView(x1, y1);
+          if (std::max(a.x, b.x) >= x && std::min(a.x, b.x) <= x + w && std::max(a.y, b.y) >= y &&
+              std::min(a.y, b.y) <= y + h)
+            walked.push_back(o);
+        }
+        dt::DeleteIterator(it);
+        const dt::reference g = dt::NewGroup(1);
+        dt::EndGroup();
+        ASSERT_TRUE(dt::FillGroup(g, dt::kFillCrossing, 0, x, y, x + w, y + h));
+        const std::vector<dt::reference> filled = dt::GroupObjects(g);
+        dt::ClearGroup(g);
+        ASSERT_EQ(filled, walked) << when << ": window at (" << x << ", " << y << ")";
+      }
+    }
   }
   fs::path dir_;
   dt::reference doc_ = 0;
@@ -94,6 +123,7 @@ TEST_F(PickIndexSession, AnswersAsAScanThroughEveryKindOfChange) {
   dt::LineSeg(150, 150, 170, 150, 1);
   dt::Circle(160, 160, 5, 1);
   const dt::reference macro = dt::EndObj();
+  ASSERT_EQ(dt::FindObjectNear(160, 150, 0.1), macro);  // filed before it grows
   for (int i = 5; i < 60; i += 5) ASSERT_TRUE(dt::AddObjectToMacro(macro, made[i]));
   ExpectScanAnswers("parts joined a macro");
   ASSERT_TRUE(dt::MoveObj(macro, -40, 25));
