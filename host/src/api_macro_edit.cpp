@@ -30,7 +30,6 @@ bool OpenMacro(reference macro) {
 }
 
 bool AddObjectToMacro(reference macro, reference objectOrGroup) {
-  api::Docs().GeometryChanged();
   auto& docs = api::Docs();
   if (!IsMacro(macro)) return false;
   const host::ObjectRef owner = api::ObjectRef(macro);

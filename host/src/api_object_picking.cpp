@@ -75,7 +75,9 @@ void GeometryChanging(reference objectOrGroup) {
 
 }  // namespace api
 
-reference FindObjectNear(double x, double y, double distance) {
+namespace {
+
+reference NearestObject(double x, double y, double distance, bool indexed) {
   const host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
   // Objects of active views (state 0) lying on the current view's placement can be pointed at too.
@@ -91,10 +93,9 @@ reference FindObjectNear(double x, double y, double distance) {
   }
   reference found = 0;
   double best = distance;
-  if (std::isfinite(distance) && distance >= 0) {
+  if (indexed && std::isfinite(distance) && distance >= 0) {
     // The index's candidates, taken as the scan would: the nearest, and of equals the latest.
-    host::PickIndex& index = host::PickIndex::Get();
-    index.Prepare(*doc);
+    const host::PickIndex& index = host::PickIndex::For(*doc);
     std::size_t bestOrder = 0;
     for (const host::ObjectRef ref : index.Near(x, y, distance)) {
       const host::ObjectPlace at = api::Docs().Locate(ref);
@@ -129,6 +130,22 @@ reference FindObjectNear(double x, double y, double distance) {
   }
   return found;
 }
+
+}  // namespace
+
+reference FindObjectNear(double x, double y, double distance) { return NearestObject(x, y, distance, true); }
+
+}  // namespace dt
+
+namespace host {
+
+dt::reference FindObjectNearByScan(double x, double y, double distance) {
+  return dt::NearestObject(x, y, distance, false);
+}
+
+}  // namespace host
+
+namespace dt {
 
 double PickAperture() {
   constexpr double kPaperAperture = 2.0;

@@ -88,8 +88,7 @@ bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, 
   if ((mode == kFillInside || mode == kFillCrossing) && local.x == 0 && local.y == 0 && local.angle == 0 &&
       local.scale == 1 && local.sx == 1 && local.sy == 1 && !local.mirror &&
       views.size() == 1) {
-    host::PickIndex& index = host::PickIndex::Get();
-    index.Prepare(*doc);
+    const host::PickIndex& index = host::PickIndex::For(*doc);
     std::vector<const host::Object*> near;
     for (const host::ObjectRef r : index.TopMeeting(left, bottom, right, top)) {
       const host::ObjectPlace at = api::Docs().Locate(r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <unordered_set>
 
 #include "api_model.h"
@@ -50,11 +51,6 @@ std::uint64_t CellKey(long long ix, long long iy) {
 
 }  // namespace
 
-PickIndex& PickIndex::Get() {
-  static PickIndex index;
-  return index;
-}
-
 long long PickIndex::Cell(double v) const {
   // Far coordinates (a window of the whole plane) share the outermost cells; NaN goes with them.
   constexpr double kLimit = 1e15;
@@ -70,75 +66,165 @@ bool TooManyCells(long long ix0, long long ix1, long long iy0, long long iy1) {
   return nx > kPickMaxCells || ny > kPickMaxCells || nx * ny > kPickMaxCells;
 }
 
-}  // namespace
-
-void PickIndex::Insert(Grid& grid, ObjectRef ref, double x0, double y0, double x1, double y1) {
-  const long long ix0 = Cell(x0), ix1 = Cell(x1), iy0 = Cell(y0), iy1 = Cell(y1);
-  if (TooManyCells(ix0, ix1, iy0, iy1)) {
-    grid.everywhere.push_back(ref);
-    ++entries_;
-    return;
-  }
-  for (long long ix = ix0; ix <= ix1; ++ix)
-    for (long long iy = iy0; iy <= iy1; ++iy) grid.cells[CellKey(ix, iy)].push_back(ref);
-  entries_ += static_cast<std::size_t>((ix1 - ix0 + 1) * (iy1 - iy0 + 1));
+void DropOne(std::vector<ObjectRef>& refs, ObjectRef ref) {
+  const auto it = std::find(refs.begin(), refs.end(), ref);
+  if (it == refs.end()) return;
+  *it = refs.back();
+  refs.pop_back();
 }
 
-void PickIndex::InsertObject(const Object& o) {
+}  // namespace
+
+PickIndex::Span PickIndex::Insert(Grid& grid, ObjectRef ref, double x0, double y0, double x1, double y1) {
+  Span span{Cell(x0), Cell(y0), Cell(x1), Cell(y1)};
+  if (TooManyCells(span.ix0, span.ix1, span.iy0, span.iy1)) {
+    grid.everywhere.push_back(ref);
+    ++entries_;
+    return Span{.everywhere = true};
+  }
+  for (long long ix = span.ix0; ix <= span.ix1; ++ix)
+    for (long long iy = span.iy0; iy <= span.iy1; ++iy) grid.cells[CellKey(ix, iy)].push_back(ref);
+  entries_ += static_cast<std::size_t>((span.ix1 - span.ix0 + 1) * (span.iy1 - span.iy0 + 1));
+  return span;
+}
+
+void PickIndex::Remove(Grid& grid, ObjectRef ref, Span& span) {
+  if (span.everywhere) {
+    DropOne(grid.everywhere, ref);
+    --entries_;
+  } else {
+    for (long long ix = span.ix0; ix <= span.ix1; ++ix) {
+      for (long long iy = span.iy0; iy <= span.iy1; ++iy) {
+        const auto it = grid.cells.find(CellKey(ix, iy));
+        if (it == grid.cells.end()) continue;
+        DropOne(it->second, ref);
+        --entries_;
+        // Empty cells would cost every window wider than the grid is worth.
+        if (it->second.empty()) grid.cells.erase(it);
+      }
+    }
+  }
+  span = Span{};
+}
+
+void PickIndex::FileObject(const Object& o, Filed& f) {
+  Remove(parts_, o.ref, f.part);
+  if (f.size >= 0) sizeSum_ -= f.size, --sized_;
+  f.size = -1;
   double x0, y0, x1, y1;
   bool all;
   if (PickBox(o, x0, y0, x1, y1, all)) {
-    Insert(parts_, o.ref, x0, y0, x1, y1);
+    f.part = Insert(parts_, o.ref, x0, y0, x1, y1);
+    f.size = std::max(x1 - x0, y1 - y0);
+    sizeSum_ += f.size, ++sized_;
   } else if (all) {
     parts_.everywhere.push_back(o.ref);
     ++entries_;
+    f.part = Span{.everywhere = true};
   }
 }
 
-void PickIndex::InsertTop(const Object& top) {
+void PickIndex::FileTop(const Object& top, Filed& f) {
+  Remove(tops_, top.ref, f.top);
   double x0, y0, x1, y1;
   // An object without an extent meets no window.
-  if (dt::GetObjGabaritRect(top.ref.value(), x0, y0, x1, y1)) Insert(tops_, top.ref, x0, y0, x1, y1);
+  if (dt::GetObjGabaritRect(top.ref.value(), x0, y0, x1, y1)) f.top = Insert(tops_, top.ref, x0, y0, x1, y1);
+}
+
+void PickIndex::Unfile(ObjectRef ref) {
+  const auto it = filed_.find(ref);
+  if (it == filed_.end()) return;
+  Remove(parts_, ref, it->second.part);
+  Remove(tops_, ref, it->second.top);
+  if (it->second.size >= 0) sizeSum_ -= it->second.size, --sized_;
+  filed_.erase(it);
+}
+
+PickIndex& PickIndex::For(const Document& doc) {
+  static std::unordered_map<DocumentRef, std::unique_ptr<PickIndex>> indexes;
+  Documents& docs = dt::api::Docs();
+  docs.pickIndexLive = true;
+  std::erase_if(indexes, [&](const auto& entry) { return docs.Find(entry.first) == nullptr; });
+  // Each index reads the notes at its own document's next look; one never looked at again stops
+  // collecting once making it anew costs less.
+  if (!docs.pickTouched.empty()) {
+    for (auto& [ref, index] : indexes) {
+      if (!index->built_) continue;
+      index->pending_.insert(index->pending_.end(), docs.pickTouched.begin(), docs.pickTouched.end());
+      if (index->pending_.size() > docs.Find(ref)->objects.size() + 4096) {
+        index->built_ = false;
+        index->pending_.clear();
+      }
+    }
+    docs.pickTouched.clear();
+  }
+  auto& slot = indexes[doc.ref];
+  if (!slot) slot = std::make_unique<PickIndex>();
+  slot->Prepare(doc);
+  return *slot;
 }
 
 void PickIndex::Prepare(const Document& doc) {
-  Documents& docs = dt::api::Docs();
-  docs.pickIndexLive = true;
-  // Following the changes one by one costs more than making the index anew once they outnumber the
-  // objects, or once the entries have doubled since it was made (the stale ones with them).
-  if (built_ && doc_ == doc.ref && changes_ == docs.geometryChanges && docs.pickTouched.size() <= doc.objects.size() &&
-      entries_ <= 2 * builtEntries_ + 4096) {
-    // Objects added or changed since: their own boxes with their parts', and their top-level
-    // object's extent; the entries they had stay, candidates that are measured anew anyway.
-    std::unordered_set<ObjectRef> seen, tops;
-    std::vector<ObjectRef> roots;
-    for (const ObjectRef r : docs.pickTouched) {
-      if (!seen.insert(r).second) continue;
-      const ObjectPlace at = docs.Locate(r);
-      if (!at.object || at.document != &doc || at.group) continue;
-      roots.push_back(r);
-    }
-    docs.pickTouched.clear();
-    for (const Object* o : docs.WithParts(roots)) {
-      const ObjectPlace at = docs.Locate(o->ref);
-      if (at.document != &doc || at.group) continue;
-      InsertObject(*o);
-      const Object* top = o;
-      while (top->owner) {
-        const Object* up = docs.FindObject(top->owner);
-        if (!up) break;
-        top = up;
-      }
-      if (tops.insert(top->ref).second) InsertTop(*top);
-    }
-    return;
+  const Documents& docs = dt::api::Docs();
+  // Made anew after the changes it does not follow, once the entries have doubled since it was made
+  // (those of objects gone unnoted with them), and once the objects' mean size has left the cell.
+  bool remake = !built_ || changes_ != docs.geometryChanges || pending_.size() > doc.objects.size() ||
+                entries_ > 2 * builtEntries_ + 4096;
+  if (!remake && sized_ >= 2 * builtSized_ + 64) {
+    const double mean = std::max(sizeSum_ / static_cast<double>(sized_), 1e-3);
+    remake = mean > 2 * cell_ || mean < cell_ / 2;
   }
+  if (remake) {
+    Build(doc);
+  } else if (!pending_.empty()) {
+    Refile(doc);
+  }
+}
+
+void PickIndex::Refile(const Document& doc) {
+  const Documents& docs = dt::api::Docs();
+  // A noted object stands for its parts; one no longer in the document's own list leaves the index.
+  std::unordered_set<ObjectRef> seen, tops;
+  std::vector<ObjectRef> roots;
+  for (const ObjectRef r : pending_) {
+    if (!seen.insert(r).second) continue;
+    const ObjectPlace at = docs.Locate(r);
+    if (!at.object || at.document != &doc || at.group) {
+      Unfile(r);
+      continue;
+    }
+    roots.push_back(r);
+  }
+  pending_.clear();
+  for (const Object* o : docs.WithParts(roots)) {
+    const ObjectPlace at = docs.Locate(o->ref);
+    if (at.document != &doc || at.group) {
+      Unfile(o->ref);
+      continue;
+    }
+    FileObject(*o, filed_[o->ref]);
+    // A part is measured by its top-level object's extent in windows, not by its own.
+    if (o->owner) Remove(tops_, o->ref, filed_[o->ref].top);
+    const Object* top = o;
+    while (top->owner) {
+      const Object* up = docs.FindObject(top->owner);
+      if (!up) break;
+      top = up;
+    }
+    if (!top->owner && tops.insert(top->ref).second) FileTop(*top, filed_[top->ref]);
+  }
+}
+
+void PickIndex::Build(const Document& doc) {
+  const Documents& docs = dt::api::Docs();
   entries_ = 0;
   parts_ = Grid();
   tops_ = Grid();
-  doc_ = doc.ref;
+  filed_.clear();
+  pending_.clear();
+  sizeSum_ = 0;
+  sized_ = 0;
   changes_ = docs.geometryChanges;
-  docs.pickTouched.clear();
   // A cell of about the objects' mean size: few cells per object, few objects per cell.
   double sum = 0;
   std::size_t n = 0;
@@ -148,11 +234,14 @@ void PickIndex::Prepare(const Document& doc) {
     if (PickBox(o, x0, y0, x1, y1, all)) sum += std::max(x1 - x0, y1 - y0), ++n;
   }
   cell_ = n > 0 && sum > 0 ? std::max(sum / static_cast<double>(n), 1e-3) : 1.0;
+  filed_.reserve(doc.objects.size());
   for (const auto& o : doc.objects) {
-    InsertObject(o);
-    if (!o.owner) InsertTop(o);
+    Filed& f = filed_[o.ref];
+    FileObject(o, f);
+    if (!o.owner) FileTop(o, f);
   }
   builtEntries_ = entries_;
+  builtSized_ = sized_;
   built_ = true;
 }
 

@@ -17,6 +17,9 @@ void Documents::Clear() {
   attributes_.clear();
   spcByGeometry_.clear();
   spcNumbers_.Clear();
+  // References start again: every pick index is made anew.
+  pickTouched.clear();
+  ++geometryChanges;
 }
 
 std::vector<Document*> Documents::All() const {

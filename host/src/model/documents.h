@@ -35,9 +35,9 @@ class DT_API Documents {
   Documents(const Documents&) = delete;
   Documents& operator=(const Documents&) = delete;
 
-  // What the pick index (pick_index.cpp) learns of changes once it is made: the objects placed in a
-  // document's list or whose drawn geometry changed (each stands for its parts too), and a count of
-  // changes it does not follow object by object, after which it is made anew. pickScopes counts the
+  // What the pick indexes (pick_index.cpp) learn of changes once one is made: the objects placed in a
+  // document's list or whose drawn geometry or owner changed (each stands for its parts too), and a
+  // count of changes they do not follow object by object, after which each is made anew. pickScopes counts the
   // libraries' Begin/EndPickIndex, which the index no longer needs.
   int pickScopes = 0;
   // Moves change the objects, not the model, and tell it through a const model: the two lists are
