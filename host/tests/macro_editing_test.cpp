@@ -221,6 +221,53 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newPart}}));
 }
 
+// A part in a stored group hands its place there to the replacement's part in the same place of
+// its tree; a library's record (a group holding attributes, as a pipeline's) takes the replacement
+// where the edited macro stood, unless the library made its record anew for it.
+TEST_F(MacroEditing, TheReplacementsPartsAndLibraryRecordsKeepTheirGroups) {
+  const std::string types = testing::TempDir() + "macro_editing_records-" + std::to_string(::getpid()) + ".lat";
+  std::ofstream(types, std::ios::binary) << "# key columns name\n7 1 \"A\" a\n";
+  struct Removed {
+    std::string path;
+    ~Removed() { std::remove(path.c_str()); }
+  } removeTypes{types};
+  const auto secondPart = [](dt::reference macro) {
+    std::vector<dt::reference> parts;
+    for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+      if (o.owner.value() == macro) parts.push_back(o.ref.value());
+    return parts.size() == 2 ? parts[1] : 0;
+  };
+  const auto storedGroup = [&](std::vector<dt::reference> members, bool record) {
+    const dt::reference g = dt::NewGroup(0);
+    dt::EndGroup();
+    for (const dt::reference m : members) EXPECT_TRUE(dt::AddObjGroup(g, m));
+    if (record) {
+      EXPECT_NE(dt::CreateAttr(g, 7, types), 0);
+    }
+    return g;
+  };
+  dt::reference carried = 0;
+  const dt::reference other = StoredMacro();
+  const dt::reference edited = StoredMacroBy(carried);
+  const dt::reference ofPart = storedGroup({other, secondPart(edited)}, false);
+  const dt::reference record = storedGroup({edited, other}, true);
+
+  dt::reference replacement = 0, carrier = 0;
+  host::EditMacro(edited, [&] { replacement = StoredMacroBy(carrier); });
+  ASSERT_TRUE(dt::ExistObj(replacement));
+  EXPECT_EQ(dt::GroupObjects(ofPart), (std::vector<dt::reference>{other, secondPart(replacement)}));
+  EXPECT_EQ(dt::GroupObjects(record), (std::vector<dt::reference>{replacement, other}));
+
+  dt::reference again = 0, remade = 0;
+  host::EditMacro(replacement, [&] {
+    again = StoredMacroBy(carrier);
+    remade = storedGroup({again}, true);
+  });
+  ASSERT_TRUE(dt::ExistObj(again));
+  EXPECT_EQ(dt::GroupObjects(record), std::vector<dt::reference>{other}) << "the record made anew holds it alone";
+  EXPECT_EQ(dt::GroupObjects(remade), std::vector<dt::reference>{again});
+}
+
 // The replacement's objects take the places the edited macro's held in the document's list, parts
 // included, whichever side of its macro a part lay: a pasted or rebuilt macro keeps its parts after it.
 TEST_F(MacroEditing, TheReplacementTakesTheListPlacesOfTheEditedMacroAndItsParts) {
