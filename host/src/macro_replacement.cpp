@@ -153,6 +153,10 @@ bool Replaceable(const SessionContext::MacroEdit& edit, ObjectRef macro) {
   const Object* o = docs.FindObject(macro);
   if (!edit.edited || !o || o->type != dt::MACRO_OBJ || o->owner) return false;
   if (macro == edit.edited || macro == edit.replacement) return false;
+  // A macro a library keeps elsewhere while it edits (a hidden scratch document, a preview sheet)
+  // stands for nothing in the edited drawing.
+  const ObjectPlace at = docs.Locate(macro);
+  if (!at.document || at.document->ref != edit.place.document) return false;
   if (!edit.replacement) return true;
   // One edit, one replacement. A replacement the library deleted itself (to draw the element anew)
   // gives way to the next macro of its library and command.

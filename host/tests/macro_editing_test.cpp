@@ -134,6 +134,32 @@ TEST_F(MacroEditing, AMacroStoredDuringTheEditReplacesTheEditedOne) {
   EXPECT_EQ(host::LibraryMacros().size(), 3u);
 }
 
+// A library may store macros in another document while it edits (a hidden scratch document, a
+// preview): they replace nothing; the first one stored in the edited macro's own document does.
+TEST_F(MacroEditing, OnlyAMacroStoredInTheEditedMacrosDocumentReplacesIt) {
+  const dt::reference drawing = dt::ActiveDocument();
+  const dt::reference edited = StoredMacro();
+  dt::reference scratch = 0, inScratch = 0, replacement = 0;
+  host::EditMacro(edited, [&] {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    r.hidden = 1;
+    scratch = dt::CreateDocument(r);
+    ASSERT_NE(scratch, 0);
+    inScratch = StoredMacro();
+    EXPECT_TRUE(dt::ExistObj(edited)) << "a macro of another document took the edited one's place";
+    EXPECT_EQ(dt::MacroUnderEdit(), edited);
+    ASSERT_TRUE(dt::SetActiveDocument(drawing));
+    replacement = StoredMacro();
+  });
+  EXPECT_FALSE(dt::ExistObj(edited));
+  EXPECT_TRUE(dt::ExistObj(replacement));
+  EXPECT_EQ(host::LibraryMacros(), std::vector<dt::reference>{replacement});
+  ASSERT_TRUE(dt::SetActiveDocument(scratch));
+  EXPECT_EQ(host::LibraryMacros(), std::vector<dt::reference>{inScratch});
+}
+
 TEST_F(MacroEditing, AnEditHasOneReplacementAndFurtherMacrosStoredAreNewObjects) {
   const dt::reference edited = StoredMacro();
   dt::reference first = 0, second = 0;
