@@ -78,11 +78,14 @@ void HandOverAttributes(Documents& docs, ObjectRef edited, ObjectRef replacement
   const auto same = [](const Attribute& a, const Attribute& b) {
     return a.typeLibrary == b.typeLibrary && a.key == b.key && a.keys == b.keys;
   };
+  // Only what the library gave it counts: an edited macro holding several of a type (a row each)
+  // hands them all over.
+  std::vector<const Attribute*> givenAnew;
+  for (const Attribute& b : doc->attributes)
+    if (b.owner == replacement) givenAnew.push_back(&b);
   for (Attribute& a : doc->attributes) {
     if (a.owner != edited) continue;
-    const bool given = std::ranges::any_of(doc->attributes, [&](const Attribute& b) {
-      return b.owner == replacement && same(a, b);
-    });
+    const bool given = std::ranges::any_of(givenAnew, [&](const Attribute* b) { return same(a, *b); });
     if (!given) a.owner = replacement;
   }
 }

@@ -205,8 +205,11 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   dt::EndGroup();
   ASSERT_TRUE(dt::AddObjGroup(named, edited));
   ASSERT_NE(dt::CreateAttr(edited, 7, types), 0);
+  // Two of one type (a row each): both come along.
   const dt::reference kept = dt::CreateAttr(edited, 8, types);
+  const dt::reference keptToo = dt::CreateAttr(edited, 8, types);
   ASSERT_NE(kept, 0);
+  ASSERT_NE(keptToo, 0);
   // A specification object naming the macro's second part.
   dt::reference part = 0;
   for (const host::Object& o : host::inspect::ActiveDocument()->objects)
@@ -237,8 +240,9 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   EXPECT_EQ(StoredGroupsHolding(replacement), (std::vector<dt::reference>{carried, named}));
   EXPECT_FALSE(dt::ExistObj(carrier));
   EXPECT_EQ(host::inspect::Groups().size(), groupsBefore);
-  // Its attribute of the other type came along.
+  // Its attributes of the other type came along.
   EXPECT_EQ(dt::AttrOwner(kept), replacement);
+  EXPECT_EQ(dt::AttrOwner(keptToo), replacement);
   // The specification object names the replacement's part in the same place.
   dt::reference newPart = 0;
   for (const host::Object& o : host::inspect::ActiveDocument()->objects)
