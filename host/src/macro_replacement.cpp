@@ -21,8 +21,8 @@ Tree TreeOf(Documents& docs, ObjectRef root) {
   return tree;
 }
 
-// A group holding attributes is a library's record (a named formwork, a set): the library makes
-// its own for the new macro; an anonymous group is the user's or what stored the macro.
+// A group holding attributes is a library's record (a named formwork, a set, a pipeline): a library
+// may make its own for the new macro; an anonymous group is the user's or what stored the macro.
 bool LibraryKeepsGroup(const Document& doc, GroupRef group) {
   return std::ranges::any_of(doc.attributes, [&](const Attribute& a) { return a.owner.value() == group.value(); });
 }
@@ -41,9 +41,14 @@ Place PlaceOf(Documents& docs, ObjectRef macro) {
   place.userParams = m->userParams;
   place.library = m->library;
   place.command = m->command;
-  for (GroupRef g : docs.StoredGroupsOf(macro))
-    if (!at.document || !LibraryKeepsGroup(*at.document, g)) place.groups.emplace_back(g, *docs.MemberIndex(g, macro));
   place.tree = TreeOf(docs, macro);
+  for (std::size_t i = 0; i < place.tree.size(); ++i) {
+    const ObjectRef member = place.tree[i].first;
+    for (GroupRef g : docs.StoredGroupsOf(member))
+      place.groups.push_back({g, *docs.MemberIndex(g, member), i, at.document && LibraryKeepsGroup(*at.document, g)});
+  }
+  // Joined again in the order of their places, each group's members come back where they stood.
+  std::ranges::stable_sort(place.groups, {}, &Place::Membership::index);
   return place;
 }
 
@@ -73,11 +78,14 @@ void HandOverAttributes(Documents& docs, ObjectRef edited, ObjectRef replacement
   const auto same = [](const Attribute& a, const Attribute& b) {
     return a.typeLibrary == b.typeLibrary && a.key == b.key && a.keys == b.keys;
   };
+  // Only what the library gave it counts: an edited macro holding several of a type (a row each)
+  // hands them all over.
+  std::vector<const Attribute*> givenAnew;
+  for (const Attribute& b : doc->attributes)
+    if (b.owner == replacement) givenAnew.push_back(&b);
   for (Attribute& a : doc->attributes) {
     if (a.owner != edited) continue;
-    const bool given = std::ranges::any_of(doc->attributes, [&](const Attribute& b) {
-      return b.owner == replacement && same(a, b);
-    });
+    const bool given = std::ranges::any_of(givenAnew, [&](const Attribute* b) { return same(a, *b); });
     if (!given) a.owner = replacement;
   }
 }
@@ -148,6 +156,10 @@ bool Replaceable(const SessionContext::MacroEdit& edit, ObjectRef macro) {
   const Object* o = docs.FindObject(macro);
   if (!edit.edited || !o || o->type != dt::MACRO_OBJ || o->owner) return false;
   if (macro == edit.edited || macro == edit.replacement) return false;
+  // A macro a library keeps elsewhere while it edits (a hidden scratch document, a preview sheet)
+  // stands for nothing in the edited drawing.
+  const ObjectPlace at = docs.Locate(macro);
+  if (!at.document || at.document->ref != edit.place.document) return false;
   if (!edit.replacement) return true;
   // One edit, one replacement. A replacement the library deleted itself (to draw the element anew)
   // gives way to the next macro of its library and command.
@@ -200,12 +212,23 @@ void EndMacroEdit() {
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
   Documents& docs = dt::api::Docs();
   // Once the library is done with the groups it keeps, the replacement is in the stored groups the
-  // edited macro was in, where it stood; a group that only carried it in goes (one that holds
-  // attributes of its own is the library's and stays).
-  if (docs.FindObject(edit.replacement)) {
-    for (const auto& [group, index] : edit.place.groups) {
-      const Group* g = docs.FindGroup(group);
-      if (g && !g->temporary) docs.JoinGroupAt(group, edit.replacement, index);
+  // edited macro was in, where it stood, and each part of it in those of the edited macro's part in
+  // the same place of its tree (of the same type); a group that only carried it in goes (one that
+  // holds attributes of its own is the library's and stays).
+  if (const ObjectPlace at = docs.Locate(edit.replacement); at.document) {
+    // A library that made its record anew for the replacement keeps it there alone; one that did
+    // not (a pipeline's group of elements) finds the replacement in its record where the edited
+    // macro stood.
+    const bool recordMadeAnew = std::ranges::any_of(docs.StoredGroupsOf(edit.replacement), [&](GroupRef g) {
+      return LibraryKeepsGroup(*at.document, g);
+    });
+    const Tree now = TreeOf(docs, edit.replacement);
+    const Tree& was = edit.place.tree;
+    for (const auto& m : edit.place.groups) {
+      const bool same = m.inTree < now.size() && m.inTree < was.size() && now[m.inTree].second == was[m.inTree].second;
+      const ObjectRef member = m.inTree == 0 ? edit.replacement : same ? now[m.inTree].first : ObjectRef{};
+      const Group* g = docs.FindGroup(m.group);
+      if (member && g && !g->temporary && !(m.record && recordMadeAnew)) docs.JoinGroupAt(m.group, member, m.index);
     }
   }
   for (GroupRef carrier : edit.carriers) {

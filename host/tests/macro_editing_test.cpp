@@ -134,6 +134,32 @@ TEST_F(MacroEditing, AMacroStoredDuringTheEditReplacesTheEditedOne) {
   EXPECT_EQ(host::LibraryMacros().size(), 3u);
 }
 
+// A library may store macros in another document while it edits (a hidden scratch document, a
+// preview): they replace nothing; the first one stored in the edited macro's own document does.
+TEST_F(MacroEditing, OnlyAMacroStoredInTheEditedMacrosDocumentReplacesIt) {
+  const dt::reference drawing = dt::ActiveDocument();
+  const dt::reference edited = StoredMacro();
+  dt::reference scratch = 0, inScratch = 0, replacement = 0;
+  host::EditMacro(edited, [&] {
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    r.hidden = 1;
+    scratch = dt::CreateDocument(r);
+    ASSERT_NE(scratch, 0);
+    inScratch = StoredMacro();
+    EXPECT_TRUE(dt::ExistObj(edited)) << "a macro of another document took the edited one's place";
+    EXPECT_EQ(dt::MacroUnderEdit(), edited);
+    ASSERT_TRUE(dt::SetActiveDocument(drawing));
+    replacement = StoredMacro();
+  });
+  EXPECT_FALSE(dt::ExistObj(edited));
+  EXPECT_TRUE(dt::ExistObj(replacement));
+  EXPECT_EQ(host::LibraryMacros(), std::vector<dt::reference>{replacement});
+  ASSERT_TRUE(dt::SetActiveDocument(scratch));
+  EXPECT_EQ(host::LibraryMacros(), std::vector<dt::reference>{inScratch});
+}
+
 TEST_F(MacroEditing, AnEditHasOneReplacementAndFurtherMacrosStoredAreNewObjects) {
   const dt::reference edited = StoredMacro();
   dt::reference first = 0, second = 0;
@@ -179,8 +205,11 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   dt::EndGroup();
   ASSERT_TRUE(dt::AddObjGroup(named, edited));
   ASSERT_NE(dt::CreateAttr(edited, 7, types), 0);
+  // Two of one type (a row each): both come along.
   const dt::reference kept = dt::CreateAttr(edited, 8, types);
+  const dt::reference keptToo = dt::CreateAttr(edited, 8, types);
   ASSERT_NE(kept, 0);
+  ASSERT_NE(keptToo, 0);
   // A specification object naming the macro's second part.
   dt::reference part = 0;
   for (const host::Object& o : host::inspect::ActiveDocument()->objects)
@@ -211,14 +240,62 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   EXPECT_EQ(StoredGroupsHolding(replacement), (std::vector<dt::reference>{carried, named}));
   EXPECT_FALSE(dt::ExistObj(carrier));
   EXPECT_EQ(host::inspect::Groups().size(), groupsBefore);
-  // Its attribute of the other type came along.
+  // Its attributes of the other type came along.
   EXPECT_EQ(dt::AttrOwner(kept), replacement);
+  EXPECT_EQ(dt::AttrOwner(keptToo), replacement);
   // The specification object names the replacement's part in the same place.
   dt::reference newPart = 0;
   for (const host::Object& o : host::inspect::ActiveDocument()->objects)
     if (o.owner.value() == replacement) newPart = o.ref.value();
   const auto& geometry = std::get<host::SpcObjectData>(host::inspect::FindObject(spc)->data).geometry;
   EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newPart}}));
+}
+
+// A part in a stored group hands its place there to the replacement's part in the same place of
+// its tree; a library's record (a group holding attributes, as a pipeline's) takes the replacement
+// where the edited macro stood, unless the library made its record anew for it.
+TEST_F(MacroEditing, TheReplacementsPartsAndLibraryRecordsKeepTheirGroups) {
+  const std::string types = testing::TempDir() + "macro_editing_records-" + std::to_string(::getpid()) + ".lat";
+  std::ofstream(types, std::ios::binary) << "# key columns name\n7 1 \"A\" a\n";
+  struct Removed {
+    std::string path;
+    ~Removed() { std::remove(path.c_str()); }
+  } removeTypes{types};
+  const auto secondPart = [](dt::reference macro) {
+    std::vector<dt::reference> parts;
+    for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+      if (o.owner.value() == macro) parts.push_back(o.ref.value());
+    return parts.size() == 2 ? parts[1] : 0;
+  };
+  const auto storedGroup = [&](std::vector<dt::reference> members, bool record) {
+    const dt::reference g = dt::NewGroup(0);
+    dt::EndGroup();
+    for (const dt::reference m : members) EXPECT_TRUE(dt::AddObjGroup(g, m));
+    if (record) {
+      EXPECT_NE(dt::CreateAttr(g, 7, types), 0);
+    }
+    return g;
+  };
+  dt::reference carried = 0;
+  const dt::reference other = StoredMacro();
+  const dt::reference edited = StoredMacroBy(carried);
+  const dt::reference ofPart = storedGroup({other, secondPart(edited)}, false);
+  const dt::reference record = storedGroup({edited, other}, true);
+
+  dt::reference replacement = 0, carrier = 0;
+  host::EditMacro(edited, [&] { replacement = StoredMacroBy(carrier); });
+  ASSERT_TRUE(dt::ExistObj(replacement));
+  EXPECT_EQ(dt::GroupObjects(ofPart), (std::vector<dt::reference>{other, secondPart(replacement)}));
+  EXPECT_EQ(dt::GroupObjects(record), (std::vector<dt::reference>{replacement, other}));
+
+  dt::reference again = 0, remade = 0;
+  host::EditMacro(replacement, [&] {
+    again = StoredMacroBy(carrier);
+    remade = storedGroup({again}, true);
+  });
+  ASSERT_TRUE(dt::ExistObj(again));
+  EXPECT_EQ(dt::GroupObjects(record), std::vector<dt::reference>{other}) << "the record made anew holds it alone";
+  EXPECT_EQ(dt::GroupObjects(remade), std::vector<dt::reference>{again});
 }
 
 // The replacement's objects take the places the edited macro's held in the document's list, parts

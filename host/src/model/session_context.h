@@ -51,7 +51,7 @@ struct SessionContext {
     ObjectRef replacement;  // the macro stored in its place; none yet
     // What the edited macro leaves its replacement, taken when the edit begins and again when it is
     // replaced: its document, list neighbour, view, layer, frame and record, the stored groups it
-    // belongs to, and it with its parts (reference and type) in the order `WithParts` gives.
+    // its parts belong to, and it with its parts (reference and type) in the order `WithParts` gives.
     struct Place {
       DocumentRef document;
       ViewRef view;
@@ -61,7 +61,15 @@ struct SessionContext {
       std::optional<UserParams> userParams;
       std::string library;
       int command = 0;
-      std::vector<std::pair<GroupRef, std::size_t>> groups;  // with its place among each one's members
+      // The stored groups it and its parts belong to: the group, the member's place in it and the
+      // member's place in `tree` (0 the macro itself).
+      struct Membership {
+        GroupRef group;
+        std::size_t index = 0;
+        std::size_t inTree = 0;
+        bool record = false;  // the group holds attributes: a library's record
+      };
+      std::vector<Membership> groups;
       std::vector<std::pair<ObjectRef, int>> tree;
     } place;
     // The replacement with its parts as it was when it took the place (a replacement the library
