@@ -24,6 +24,50 @@ void JointDialog::EvMessage(unsigned message, long wParam, long lParam) {
   LBaseDialog::EvMessage(message, wParam, lParam);
 }
 
+void JointDialog::HolesChosen() {
+  if (settingUp_ || !memberPage_) return;
+  MemberHoles m = CurrentHoles();
+  memberPage_->HolesChanged(m);
+  StoreHoles(m);
+  Changed();
+}
+
+void JointDialog::BoltsChosen() {
+  if (settingUp_ || !memberPage_) return;
+  MemberHoles m = CurrentHoles();
+  m.bolts = ChosenCount(*memberPage_->bolts, m.bolts);
+  StoreHoles(m);
+  Changed();
+}
+
+void JointDialog::ArrangementClicked() {
+  if (settingUp_ || !memberPage_) return;
+  MemberHoles m = CurrentHoles();
+  m.arrangement = memberPage_->Arrangement();
+  memberPage_->ArrangementRule();
+  StoreHoles(m);
+  Changed();
+}
+
+void JointDialog::ReadSpacing(MemberHoles& m) const {
+  if (!memberPage_) return;
+  const MemberPage& p = *memberPage_;
+  if (p.a1->IsValid(false)) m.a1 = GetEditValue(*p.a1);
+  if (p.a2->IsValid(false)) m.a2 = GetEditValue(*p.a2);
+  if (p.pitch->IsValid(false)) m.pitch = GetEditValue(*p.pitch);
+}
+
+std::int32_t JointDialog::ChosenCount(const ui::TComboBox& list, std::int32_t current) {
+  double n = current;
+  GetListValue(list, n);
+  return static_cast<std::int32_t>(n);
+}
+
+void JointDialog::OfferBolts(std::int32_t n, ui::TComboBox& bolts) {
+  FillListMultiples(n, bolts);
+  SelectListText(bolts, std::to_string(n));
+}
+
 bool FillListFromString(int id, ui::TComboBox& list) {
   const std::string text = Text(id);
   const std::string separator = Text(ids::kStrListSeparator);

@@ -248,25 +248,23 @@ void JointUnitDialog::DiameterChosen() {
 }
 
 void JointUnitDialog::HolesChosen() {
+  if (settingUp_) return;
   ButtRecord& j = unit_.block.joint;
-  double n = j.holes;
-  GetListValue(*holes_, n);
-  j.holes = static_cast<std::int32_t>(n);
-  FillListMultiples(j.holes, *bolts_);
-  SelectListText(*bolts_, std::to_string(j.holes));
+  j.holes = ChosenCount(*holes_, j.holes);
+  OfferBolts(j.holes, *bolts_);
   j.boltCount = j.holes;
   pitch_->SetEnabled(j.holes != 2);
   Changed();
 }
 
 void JointUnitDialog::BoltsChosen() {
-  double n = unit_.block.joint.boltCount;
-  GetListValue(*bolts_, n);
-  unit_.block.joint.boltCount = static_cast<std::int32_t>(n);
+  if (settingUp_) return;
+  unit_.block.joint.boltCount = ChosenCount(*bolts_, unit_.block.joint.boltCount);
   Changed();
 }
 
 void JointUnitDialog::ArrangementClicked() {
+  if (settingUp_) return;
   ButtRecord& j = unit_.block.joint;
   if (oneRow_->Checked()) j.arrangement = 1;
   else if (twoRows_->Checked()) j.arrangement = 2;

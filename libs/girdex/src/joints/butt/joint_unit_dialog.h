@@ -41,11 +41,10 @@ class JointUnitDialog : public JointDialog {
   bool PageValid(int page, bool report);
   void ShowAngleTexts();
   void ArrangementRule();
-  void Changed();
+  void Changed() override;
 
   JointUnit& unit_;
   bool angles_;
-  bool settingUp_ = true;
   bool leaderStale_ = false;
   int page_ = 0;
   std::vector<int> pageOfTab_;

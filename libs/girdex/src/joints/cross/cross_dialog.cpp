@@ -172,9 +172,8 @@ void CrosUnitDialog::GapChanged() {
 }
 
 void CrosUnitDialog::BoltsChosen() {
-  double n = unit_.block.cross.boltCount;
-  GetListValue(*bolts_, n);
-  unit_.block.cross.boltCount = static_cast<std::int32_t>(n);
+  if (settingUp_) return;
+  unit_.block.cross.boltCount = ChosenCount(*bolts_, unit_.block.cross.boltCount);
   Changed();
 }
 

@@ -32,12 +32,11 @@ class CrosUnitDialog : public JointDialog {
 
  private:
   bool EditsValid(bool report) const;
-  void Changed();
+  void Changed() override;
   void FillCutChoice();
   void ComputeCutRange();
 
   CrosUnit& unit_;
-  bool settingUp_ = true;
   bool leaderStale_ = false;
   bool lastValid_ = true;
   int cutFirst_ = -1, cutSecond_ = -1;  // the middle positions the cut-out choice offers

@@ -59,6 +59,7 @@ void FdPutText(char (&field)[N], const std::string& text) {
 
 FashionUnitDialog::FashionUnitDialog(ui::owl::TWindow* parent, FashionUnit& unit)
     : JointDialog(parent, kFdDlgGusset), unit_(unit) {
+  memberPage_ = &member_;
   SetCaption("Фасонное соединение");
   SetClientWidth(470);
   SetClientHeight(330);
@@ -154,14 +155,14 @@ FashionUnitDialog::FashionUnitDialog(ui::owl::TWindow* parent, FashionUnit& unit
 
 int FashionUnitDialog::GetIdTopicHelp() { return page_ == kFdPageJoint ? kFdHelpJoint : kFdHelpOthers; }
 
-MemberHoles FashionUnitDialog::Current() const {
+MemberHoles FashionUnitDialog::CurrentHoles() const {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i >= unit_.records.Count()) return {};
   const FashionStruct& r = unit_.records[i];
   return {r.boltDiameter, r.cutSize, r.holes, r.bolts, r.a1, r.a2, r.pitch, r.arrangement};
 }
 
-void FashionUnitDialog::Store(const MemberHoles& m) {
+void FashionUnitDialog::StoreHoles(const MemberHoles& m) {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i >= unit_.records.Count()) return;
   FashionStruct& r = unit_.records[i];
@@ -180,7 +181,7 @@ bool FashionUnitDialog::IsEndMember(int i) const { return i > 0 || !unit_.hasMid
 void FashionUnitDialog::FillMember() {
   const bool was = settingUp_;
   settingUp_ = true;
-  member_.Fill(Current(), "%.2f");
+  member_.Fill(CurrentHoles(), "%.2f");
   const bool end = IsEndMember(unit_.currentMember);
   for (ui::TControl* c : {static_cast<ui::TControl*>(endLabel_), static_cast<ui::TControl*>(endDistance_),
                           static_cast<ui::TControl*>(reverse_)})
@@ -302,48 +303,20 @@ void FashionUnitDialog::MemberChosen() {
 }
 
 void FashionUnitDialog::DiameterChosen() {
-  MemberHoles m = Current();
+  MemberHoles m = CurrentHoles();
   GetListValue(*member_.diameter, m.d);
   if (member_.cutFactor->IsValid(false)) m.cutSize = m.d * GetEditValue(*member_.cutFactor);
-  Store(m);
+  StoreHoles(m);
   leaderStale_ = true;
-  Changed();
-}
-
-void FashionUnitDialog::HolesChosen() {
-  if (settingUp_) return;
-  MemberHoles m = Current();
-  member_.HolesChanged(m);
-  Store(m);
-  Changed();
-}
-
-void FashionUnitDialog::BoltsChosen() {
-  MemberHoles m = Current();
-  double n = m.bolts;
-  GetListValue(*member_.bolts, n);
-  m.bolts = static_cast<std::int32_t>(n);
-  Store(m);
-  Changed();
-}
-
-void FashionUnitDialog::ArrangementClicked() {
-  if (settingUp_) return;
-  MemberHoles m = Current();
-  m.arrangement = member_.Arrangement();
-  member_.ArrangementRule();
-  Store(m);
   Changed();
 }
 
 void FashionUnitDialog::MemberNumberChanged() {
   if (settingUp_) return;
-  MemberHoles m = Current();
+  MemberHoles m = CurrentHoles();
   if (member_.cutFactor->IsValid(false)) m.cutSize = m.d * GetEditValue(*member_.cutFactor);
-  if (member_.a1->IsValid(false)) m.a1 = GetEditValue(*member_.a1);
-  if (member_.a2->IsValid(false)) m.a2 = GetEditValue(*member_.a2);
-  if (member_.pitch->IsValid(false)) m.pitch = GetEditValue(*member_.pitch);
-  Store(m);
+  ReadSpacing(m);
+  StoreHoles(m);
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i < unit_.records.Count() && endDistance_->IsValid(false)) {
     const double v = std::fabs(GetEditValue(*endDistance_));

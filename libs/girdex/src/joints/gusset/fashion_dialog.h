@@ -26,9 +26,6 @@ class FashionUnitDialog : public JointDialog {
   void SteelChosen();
   void MemberChosen();
   void DiameterChosen();
-  void HolesChosen();
-  void BoltsChosen();
-  void ArrangementClicked();
   void MemberNumberChanged();
   void JoinedChosen();
   void ChooseAngle();
@@ -42,16 +39,15 @@ class FashionUnitDialog : public JointDialog {
  private:
   void ShowPage(int page);
   bool PageValid(int page, bool report);
-  void Changed();
+  void Changed() override;
   void FillMember();
   void FillJoined();
   void ShowAngleTexts();
   bool IsEndMember(int i) const;
-  MemberHoles Current() const;
-  void Store(const MemberHoles& m);
+  MemberHoles CurrentHoles() const override;
+  void StoreHoles(const MemberHoles& m) override;
 
   FashionUnit& unit_;
-  bool settingUp_ = true;
   bool leaderStale_ = false;
   bool lastValid_ = true;
   int page_ = 0;

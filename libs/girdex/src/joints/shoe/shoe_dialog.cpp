@@ -58,6 +58,7 @@ void ShPutText(char (&field)[N], const std::string& text) {
 }  // namespace
 
 ShoeUnitDialog::ShoeUnitDialog(ui::owl::TWindow* parent, ShoeUnit& unit) : JointDialog(parent, kShDlgShoe), unit_(unit) {
+  memberPage_ = &member_;
   SetCaption("Башмак");
   SetClientWidth(470);
   SetClientHeight(330);
@@ -153,14 +154,14 @@ ShoeUnitDialog::ShoeUnitDialog(ui::owl::TWindow* parent, ShoeUnit& unit) : Joint
 
 int ShoeUnitDialog::GetIdTopicHelp() { return kShHelpTopics[page_]; }
 
-MemberHoles ShoeUnitDialog::Current() const {
+MemberHoles ShoeUnitDialog::CurrentHoles() const {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i >= unit_.records.Count()) return {};
   const ShoeProfileStruct& r = unit_.records[i];
   return {r.boltDiameter, r.cutSize, r.holes, r.bolts, r.a1, r.a2, r.pitch, r.arrangement};
 }
 
-void ShoeUnitDialog::Store(const MemberHoles& m) {
+void ShoeUnitDialog::StoreHoles(const MemberHoles& m) {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i >= unit_.records.Count()) return;
   ShoeProfileStruct& r = unit_.records[i];
@@ -177,7 +178,7 @@ void ShoeUnitDialog::Store(const MemberHoles& m) {
 void ShoeUnitDialog::FillMember() {
   const bool was = settingUp_;
   settingUp_ = true;
-  member_.Fill(Current(), "%g");
+  member_.Fill(CurrentHoles(), "%g");
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i < unit_.records.Count()) endDistance_->SetText(ShShown(unit_.records[i].endDistance));
   settingUp_ = was;
@@ -324,50 +325,23 @@ void ShoeUnitDialog::MemberChosen() {
 }
 
 void ShoeUnitDialog::DiameterChosen() {
-  MemberHoles m = Current();
+  MemberHoles m = CurrentHoles();
   GetListValue(*member_.diameter, m.d);
   // The cut size keeps its multiple of d, in whole millimetres.
   if (member_.cutFactor->IsValid(false)) m.cutSize = std::trunc(m.d * GetEditValue(*member_.cutFactor));
-  Store(m);
+  StoreHoles(m);
   leaderStale_ = true;
   ThicknessRanges();
   Changed();
 }
 
-void ShoeUnitDialog::HolesChosen() {
-  MemberHoles m = Current();
-  member_.HolesChanged(m);
-  Store(m);
-  Changed();
-}
-
-void ShoeUnitDialog::BoltsChosen() {
-  MemberHoles m = Current();
-  double n = m.bolts;
-  GetListValue(*member_.bolts, n);
-  m.bolts = static_cast<std::int32_t>(n);
-  Store(m);
-  Changed();
-}
-
-void ShoeUnitDialog::ArrangementClicked() {
-  if (settingUp_) return;
-  MemberHoles m = Current();
-  m.arrangement = member_.Arrangement();
-  member_.ArrangementRule();
-  Store(m);
-  Changed();
-}
-
 void ShoeUnitDialog::MemberNumberChanged() {
   if (settingUp_) return;
-  MemberHoles m = Current();
+  MemberHoles m = CurrentHoles();
   if (member_.cutFactor->IsValid(false) && member_.cutFactor->Modified())
     m.cutSize = std::trunc(m.d * GetEditValue(*member_.cutFactor));
-  if (member_.a1->IsValid(false)) m.a1 = GetEditValue(*member_.a1);
-  if (member_.a2->IsValid(false)) m.a2 = GetEditValue(*member_.a2);
-  if (member_.pitch->IsValid(false)) m.pitch = GetEditValue(*member_.pitch);
-  Store(m);
+  ReadSpacing(m);
+  StoreHoles(m);
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
   if (i < unit_.records.Count() && endDistance_->IsValid(false) && endDistance_->Modified())
     unit_.records[i].endDistance = static_cast<float>(GetEditValue(*endDistance_));

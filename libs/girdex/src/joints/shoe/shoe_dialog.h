@@ -28,9 +28,6 @@ class ShoeUnitDialog : public JointDialog {
   void LeftClicked();
   void MemberChosen();
   void DiameterChosen();
-  void HolesChosen();
-  void BoltsChosen();
-  void ArrangementClicked();
   void MemberNumberChanged();
   void EditProfile();
   void NewContour();
@@ -42,14 +39,13 @@ class ShoeUnitDialog : public JointDialog {
  private:
   void ShowPage(int page);
   bool PageValid(int page, bool report);
-  void Changed();
+  void Changed() override;
   void FillMember();
   void ThicknessRanges();
-  MemberHoles Current() const;
-  void Store(const MemberHoles& m);
+  MemberHoles CurrentHoles() const override;
+  void StoreHoles(const MemberHoles& m) override;
 
   ShoeUnit& unit_;
-  bool settingUp_ = true;
   bool leaderStale_ = false;
   bool lastValid_ = true;
   int page_ = 0;

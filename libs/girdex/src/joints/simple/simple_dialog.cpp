@@ -120,9 +120,8 @@ void TSimpleUnitDialog::Cut3Changed() {
 }
 
 void TSimpleUnitDialog::BoltsChosen() {
-  double n = unit_.block.boltCount;
-  GetListValue(*bolts_, n);
-  unit_.block.boltCount = static_cast<std::int32_t>(n);
+  if (settingUp_) return;
+  unit_.block.boltCount = ChosenCount(*bolts_, unit_.block.boltCount);
   Changed();
 }
 

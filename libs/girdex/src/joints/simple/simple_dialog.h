@@ -31,10 +31,9 @@ class TSimpleUnitDialog : public JointDialog {
 
  private:
   bool EditsValid() const;
-  void Changed();
+  void Changed() override;
 
   SimpleUnit& unit_;
-  bool settingUp_ = true;
   bool leaderStale_ = false;
   ui::owl::TEdit *designation_, *cut2_, *cut3_;
   ui::TComboBox *diameter_, *bolts_, *profiles_;

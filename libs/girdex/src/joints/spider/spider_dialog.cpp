@@ -229,14 +229,14 @@ void SpiderUnitDialog::DiameterChosen(int page) {
 }
 
 void SpiderUnitDialog::HolesChosen(int page) {
+  if (settingUp_) return;
   GroupPage& g = groups_[static_cast<std::size_t>(page)];
   SpGroupValues v = SpRead(unit_, page);
   double chosen = SpHolesShown(page, v.holes);
   GetListValue(*g.holes, chosen);
   const int n = static_cast<int>(chosen);
   v.holes = page == kSpPageMiddle ? n : n / 2;
-  FillListMultiples(n, *g.bolts);
-  SelectListText(*g.bolts, std::to_string(n));
+  OfferBolts(n, *g.bolts);
   v.bolts = n;
   SpWrite(unit_, page, v);
   g.pitch->SetEnabled(v.holes != 1);
@@ -244,10 +244,9 @@ void SpiderUnitDialog::HolesChosen(int page) {
 }
 
 void SpiderUnitDialog::BoltsChosen(int page) {
+  if (settingUp_) return;
   SpGroupValues v = SpRead(unit_, page);
-  double n = v.bolts;
-  GetListValue(*groups_[static_cast<std::size_t>(page)].bolts, n);
-  v.bolts = static_cast<int>(n);
+  v.bolts = ChosenCount(*groups_[static_cast<std::size_t>(page)].bolts, v.bolts);
   SpWrite(unit_, page, v);
   Changed();
 }

@@ -47,11 +47,10 @@ class SpiderUnitDialog : public JointDialog {
   };
   void ShowPage(int page);
   bool PageValid(int page, bool report);
-  void Changed();
+  void Changed() override;
   void FillGroupPage(int page);
 
   SpiderUnit& unit_;
-  bool settingUp_ = true;
   bool leaderStale_ = false;
   bool lastValid_ = true;
   int page_ = 0;
