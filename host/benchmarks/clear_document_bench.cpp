@@ -3,6 +3,7 @@
 // test per object, no walk with parts or gathering group) and a clear in 10,000 segments under 2 ms.
 #include <benchmark/benchmark.h>
 
+#include "fresh_fragment.h"
 #include "hostapi/api2d.h"
 #include "region/document_clear.h"
 
@@ -10,11 +11,7 @@ namespace {
 
 void BM_ClearRegionOfDrawing(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  for (dt::reference doc = dt::ActiveDocument(); doc != 0; doc = dt::ActiveDocument()) dt::CloseDocument(doc);
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+  host::bench::OpenFreshFragment();
   for (int i = 0; i < count; ++i) dt::LineSeg((i % 100) * 10.0, (i / 100) * 10.0, (i % 100) * 10.0 + 8, (i / 100) * 10.0, 1);
   const dt::reference outline = dt::NewGroup(0);
   dt::LineSeg(-50, -50, -20, -50, 1);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fresh_fragment.h"
 #include "hostapi/api2d.h"
 
 namespace {
@@ -12,11 +13,7 @@ constexpr int kRows = 50;
 constexpr int kColumns = 50;  // 2,500 segments and 2,500 arcs
 
 void FreshDocument() {
-  for (dt::reference doc = dt::ActiveDocument(); doc != 0; doc = dt::ActiveDocument()) dt::CloseDocument(doc);
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+  host::bench::OpenFreshFragment();
 }
 
 // The drawing to clear: a macro of short segments and arcs on a grid of 10 mm.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fresh_fragment.h"
 #include "hostapi/api2d.h"
 #include "hostapi/specification.h"
 
@@ -13,11 +14,7 @@ constexpr int kPerLine = 10;  // segments one specification object names, as a b
 
 // A fragment of `count` segments, each ten of them named by one specification object.
 std::vector<dt::reference> BuildNamedDocument(int count) {
-  for (dt::reference doc = dt::ActiveDocument(); doc != 0; doc = dt::ActiveDocument()) dt::CloseDocument(doc);
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+  host::bench::OpenFreshFragment();
   std::vector<dt::reference> segments;
   for (int i = 0; i < count; ++i) segments.push_back(dt::LineSeg(i, 0, i, 10, dt::kStyleMain));
   for (std::size_t i = 0; i < segments.size(); i += kPerLine) {

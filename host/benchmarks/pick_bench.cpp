@@ -4,16 +4,13 @@
 // 50 us.
 #include <benchmark/benchmark.h>
 
+#include "fresh_fragment.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
 void FreshDrawing(int count) {
-  for (dt::reference doc = dt::ActiveDocument(); doc != 0; doc = dt::ActiveDocument()) dt::CloseDocument(doc);
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+  host::bench::OpenFreshFragment();
   for (int i = 0; i < count; ++i) dt::LineSeg((i % 100) * 10.0, (i / 100) * 10.0, (i % 100) * 10.0 + 8, (i / 100) * 10.0, 1);
 }
 

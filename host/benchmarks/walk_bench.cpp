@@ -2,17 +2,14 @@
 // measures a drawing does.
 #include <benchmark/benchmark.h>
 
+#include "fresh_fragment.h"
 #include "hostapi/api2d.h"
 
 namespace {
 
 // A fragment of `count` segments, fresh for each size.
 void BuildDocument(int count) {
-  for (dt::reference doc = dt::ActiveDocument(); doc != 0; doc = dt::ActiveDocument()) dt::CloseDocument(doc);
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+  host::bench::OpenFreshFragment();
   for (int i = 0; i < count; ++i) dt::LineSeg(i, 0, i, 10, dt::kStyleMain);
 }
 
