@@ -205,7 +205,6 @@ void BeginMacroEdit(ObjectRef macro) {
   session.macroEdit = {};
   session.macroEdit.edited = macro;
   session.macroEdit.place = PlaceOf(dt::api::Docs(), macro);
-  for (const auto& m : session.macroEdit.place.groups) dt::api::Docs().HoldGroup(m.group);
   session.macroUnderEdit = macro;
 }
 
@@ -231,10 +230,6 @@ void EndMacroEdit() {
       const Group* g = docs.FindGroup(m.group);
       if (member && g && !g->temporary && !(m.record && recordMadeAnew)) docs.JoinGroupAt(m.group, member, m.index);
     }
-  }
-  docs.ReleaseGroups();
-  for (const auto& m : edit.place.groups) {
-    if (docs.StoredGroupLeftEmpty(m.group)) docs.ForgetGroup(m.group);
   }
   for (GroupRef carrier : edit.carriers) {
     const Group* g = docs.FindGroup(carrier);

@@ -340,11 +340,6 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   for (GroupRef group : left) {
     if (Group* g = FindGroup(group)) std::erase_if(g->objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
   }
-  // A stored group is the set of its members: one its last member left is gone too, unless it
-  // is a library's record (it owns attributes) or still open.
-  for (GroupRef group : left) {
-    if (StoredGroupLeftEmpty(group)) ForgetGroup(group);
-  }
   DeleteAll(emptied);
   return found;
 }
@@ -505,18 +500,6 @@ std::vector<Object*> Documents::MovePending(Group& group) {
     out.push_back(&moved);
   }
   return out;
-}
-
-bool Documents::StoredGroupLeftEmpty(GroupRef group) {
-  const Group* g = FindGroup(group);
-  if (!g || g->temporary || !g->objects.empty() || !g->pending.empty() || !g->nested.empty()) return false;
-  if (heldGroups_.count(group)) return false;
-  if (DrawingContext* context = ContextOf(g->document)) {
-    if (std::find(context->openGroups.begin(), context->openGroups.end(), group) != context->openGroups.end()) return false;
-  }
-  const Document* doc = Find(g->document);
-  return !doc || std::none_of(doc->attributes.begin(), doc->attributes.end(),
-                              [&](const Attribute& a) { return a.owner.value() == group.value(); });
 }
 
 bool Documents::ForgetGroup(GroupRef group) {

@@ -159,10 +159,6 @@ class DT_API Documents {
   std::vector<Object*> MovePending(Group& group);
   // Forgets a group (its objects stay, except a temporary group's own, which go with it).
   bool ForgetGroup(GroupRef group);
-  bool StoredGroupLeftEmpty(GroupRef group);
-  // Groups kept while their members are away (a macro edit gives them to the replacement at its end).
-  void HoldGroup(GroupRef group) { heldGroups_.insert(group); }
-  void ReleaseGroups() { heldGroups_.clear(); }
   // Puts an object into a group; false for an unknown group or object.
   bool JoinGroup(GroupRef group, ObjectRef object);
   // Puts every member of one group into another; a temporary group's own objects move with them,
@@ -186,7 +182,6 @@ class DT_API Documents {
   void AdoptGroups(Document& doc);
 
  private:
-  std::unordered_set<GroupRef> heldGroups_;
   struct Entry {
     std::unique_ptr<Document> doc;
     DrawingContext context;
