@@ -5,11 +5,22 @@
 #include <algorithm>
 
 namespace host {
+namespace {
+
+bool OwnsNoAttributes(const Document& doc, GroupRef group) {
+  return std::none_of(doc.attributes.begin(), doc.attributes.end(),
+                      [&](const Attribute& a) { return a.owner.value() == group.value(); });
+}
+
+}  // namespace
 
 void Documents::SnapshotGroups(Document& doc) const {
   doc.groups.clear();
   for (const auto& [ref, g] : groups_) {
     if (g.document != doc.ref || g.temporary) continue;
+    // A group is the set of its members: one its last member left is not kept, unless it is a
+    // library's record (it owns attributes). A library redrawing an element leaves such groups.
+    if (g.objects.empty() && g.nested.empty() && OwnsNoAttributes(doc, ref)) continue;
     doc.groups.push_back({ref, g.objects});
   }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "document_canon.h"
 
 #include <cmath>
@@ -161,6 +162,12 @@ std::optional<Canon> ReadCanon(const std::filesystem::path& path, std::string* e
       if (item.contains("owner")) item["owner"] = Mapped(objectPlaces, item["owner"]);
     }
     (void)places;
+  }
+  // The document's list of groups is in the order they were made, which no user sees: a group is
+  // known by its members, so a redrawn member's group made anew compares as the one it replaced.
+  if (c.rest.contains("groups") && c.rest["groups"].is_array()) {
+    auto& groups = c.rest["groups"];
+    std::stable_sort(groups.begin(), groups.end(), [](const json& a, const json& b) { return a.dump() < b.dump(); });
   }
   return c;
 }

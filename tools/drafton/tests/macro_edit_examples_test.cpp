@@ -30,7 +30,7 @@ const std::vector<EditedExample>& EditedExamples() {
   static const std::vector<EditedExample> examples{
       // Placed by the library itself (absolutely): never moved again by the edited macro's frame.
       {"zavizadu-101-mesh-edit-in-place", {{101, 1000, 500, 0}}},
-      {"roda-3-axis-redefine", {{3, 1000, 1000, 90}}, 2},
+      {"roda-3-axis-redefine", {{3, 1000, 1000, 90}}, 1},
       {"roda-7-wall-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
       {"roda-9-window-redefine", {{7, 2000, 2000, 0}, {9, 4000, 2000, 0}}},
       // A wall's start dragged where it stands: the walls rebuilt, each in its place.
