@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "host/macro_editing.h"
 #include "host/selection_editing.h"
+#include "hostapi/attributes.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/processes.h"
 #include "hostapi/selection.h"
@@ -160,6 +166,52 @@ TEST_F(CopiesAndDeletes, TheLibrariesAreToldOfEachCopyUnderEditWithTheCopiesSele
                       "demolib: macro " + std::to_string(macros[3]) + " edited," + selected,
                   })) << "the copies, not the originals";
   EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{a, plain, b}));
+}
+
+// A library keeps an element's data beside its block in attributes of the macro (or of a part),
+// which an edit of the copy reads: each copy takes copies of its source's, the source keeps its own.
+TEST_F(CopiesAndDeletes, TheCopyToolGivesEachCopyTheAttributesOfItsSource) {
+  const std::string types = testing::TempDir() + "copies_types-" + std::to_string(::getpid()) + ".lat";
+  std::ofstream(types, std::ios::binary) << "# key columns name\n7 1 \"A\" a\n8 1 \"B\" b\n";
+  struct Removed {
+    std::string path;
+    ~Removed() { std::remove(path.c_str()); }
+  } removeTypes{types};
+  dt::reference part = 0;
+  const dt::reference macro = PlacedMacro(&part);
+  const dt::reference onMacro = dt::CreateAttr(macro, 7, types, "pw");
+  ASSERT_NE(onMacro, 0);
+  ASSERT_TRUE(dt::SetAttrValue(onMacro, 0, 0, "2", "pw"));
+  ASSERT_NE(dt::CreateAttr(part, 8, types), 0);
+  ASSERT_NE(dt::CreateAttr(0, 8, types), 0) << "the document's own stays one";
+
+  dt::ClearSelection();
+  dt::SelectObject(macro, true);
+  ASSERT_EQ(host::CopySelection(100, 0), 1);
+  dt::reference copy = 0, partCopy = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (o.type == dt::MACRO_OBJ && !o.owner && o.ref.value() != macro) copy = o.ref.value();
+    if (o.owner && o.owner.value() != macro) partCopy = o.ref.value();
+  }
+  ASSERT_NE(copy, 0);
+  ASSERT_NE(partCopy, 0);
+  std::map<dt::reference, std::vector<std::pair<std::int64_t, std::string>>> owned;
+  for (const host::Attribute& a : host::inspect::ActiveDocument()->attributes)
+    owned[a.owner.value()].emplace_back(a.key, a.rows.empty() || a.rows[0].empty() ? "" : a.rows[0][0]);
+  EXPECT_EQ(owned[copy], owned[macro]);
+  EXPECT_EQ(owned[macro].size(), 1u);
+  EXPECT_EQ(owned[macro][0].second, "2");
+  EXPECT_EQ(owned[partCopy], owned[part]);
+  EXPECT_EQ(owned[part].size(), 1u);
+  EXPECT_EQ(owned[0].size(), 1u);
+  // The copy's is its own: a change leaves the source's.
+  dt::reference copied = 0;
+  for (const host::Attribute& a : host::inspect::ActiveDocument()->attributes)
+    if (a.owner.value() == copy) copied = a.ref.value();
+  ASSERT_TRUE(dt::SetAttrValue(copied, 0, 0, "3", "pw"));
+  std::string value;
+  ASSERT_TRUE(dt::GetAttrValue(onMacro, 0, 0, value));
+  EXPECT_EQ(value, "2");
 }
 
 TEST_F(CopiesAndDeletes, ALibrarysCopyTakesNoSpecificationObject) {

@@ -1,5 +1,6 @@
 #include "motion/object_copy.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -85,6 +86,37 @@ std::size_t CopySpecifications(Documents& docs, const CopyNames& names) {
     spc.ref = docs.NewObjectRef();
     docs.Append(*doc, std::move(spc));
     ++made;
+  }
+  return made;
+}
+
+std::size_t CopyAttributes(Documents& docs, RefSource& refs, const CopyNames& names) {
+  // The sources by document, each document's attributes walked once.
+  std::vector<std::pair<Document*, std::unordered_map<ObjectRef, ObjectRef>>> bySource;
+  for (const auto& [source, copy] : names) {
+    Document* from = docs.Locate(source).document;
+    if (!from) continue;
+    auto it = std::ranges::find(bySource, from, [](const auto& entry) { return entry.first; });
+    if (it == bySource.end()) it = bySource.insert(bySource.end(), {from, {}});
+    it->second.emplace(source, copy);
+  }
+  std::size_t made = 0;
+  for (auto& [from, renamed] : bySource) {
+    std::vector<Attribute> copies;
+    for (const Attribute& a : from->attributes) {
+      const auto it = a.owner ? renamed.find(a.owner) : renamed.end();
+      if (it == renamed.end()) continue;
+      Attribute copy = a;
+      copy.owner = it->second;
+      copies.push_back(std::move(copy));
+    }
+    for (Attribute& copy : copies) {
+      Document* to = docs.Locate(copy.owner).document;
+      if (!to) continue;
+      copy.ref = refs.New<AttributeRef>();
+      docs.AddAttribute(*to, std::move(copy));
+      ++made;
+    }
   }
   return made;
 }

@@ -5,6 +5,7 @@
 
 #include "host/model/object.h"
 #include "model/documents.h"
+#include "model/ref_source.h"
 #include "motion/object_motion.h"
 
 namespace host {
@@ -22,5 +23,10 @@ ObjectRef CopyWithParts(Documents& docs, ObjectRef source, const Motion& motion,
 // copied object gets a copy naming the copies of what it named (and the copies of its position
 // leaders, where those were copied too), with its position number. Answers how many were made.
 std::size_t CopySpecifications(Documents& docs, const CopyNames& names);
+
+// Gives each copy (parts included) copies of the attributes its source owns, in the copy's document:
+// a library keeps an element's data beside its block in them (a marker's count of leaders), which an
+// edit of the copy reads. Answers how many were made.
+std::size_t CopyAttributes(Documents& docs, RefSource& refs, const CopyNames& names);
 
 }  // namespace host

@@ -201,8 +201,10 @@ int CopySelection(double dx, double dy) {
   }
   dt::EndGroup();
   dt::StoreTmpGroup(group);
-  // The bill counts the copies: each takes its own specification objects.
+  // The bill counts the copies: each takes its own specification objects, and the attributes its
+  // source owns.
   CopySpecifications(docs, names);
+  CopyAttributes(docs, dt::api::Model().refs, names);
   dt::Object2DNotifyResult n;
   n.type = dt::kObjectMoved;
   n.copy = true;

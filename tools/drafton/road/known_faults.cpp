@@ -83,8 +83,6 @@ constexpr Fault kKnownFaults[] = {
     {"roda-9-window-redefine", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-copy-edit", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-copy-edit", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
-    {"symdoc-10-changemarker", "copy", "the copy is not at the offset"},
-    {"symdoc-20-section", "copy", "the copy is not at the offset"},
     {"valvia-20-pipe", "edit", "macro 3: the stored parameters change"},
     {"valvia-40-reducer", "edit", "macro 3: the stored parameters change"},
     {"vediruvavor-1-duct-by-points", "edit", "macros 4, 5: the stored parameters change"},

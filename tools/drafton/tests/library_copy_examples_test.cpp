@@ -174,9 +174,11 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
   ASSERT_EQ(joints.size(), 2u);
   EXPECT_NEAR(JointPoint(*doc, joints[0]).y, 150, 1e-6);
   EXPECT_NEAR(JointPoint(*doc, joints[1]).y, 210, 1e-6);
-  int jointAttrs = 0;
-  for (const host::Attribute& a : doc->attributes) jointAttrs += a.key == kJointAttr;
-  EXPECT_EQ(jointAttrs, 1) << "only the source is a joint";
+  // The copy keeps the source's id it was copied with: no joint of its own came of the edit.
+  std::set<double> jointIds;
+  for (const host::Attribute& a : doc->attributes)
+    if (a.key == kJointAttr) jointIds.insert(IdOf(a));
+  EXPECT_EQ(jointIds.size(), 1u) << "only the source is a joint";
 }
 
 }  // namespace

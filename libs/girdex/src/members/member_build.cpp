@@ -221,10 +221,10 @@ bool Profile::BecomeCopy(dt::reference copy) {
   macro = copy;
   block.id = RANDNUMBER();
   linkId = RANDNUMBER();
-  WriteRealAttr(markingLine, attr::kMemberId, block.id, lib);
-  WriteRealAttr(macro, attr::kMemberId, block.id, lib);
-  WriteRealAttr(markingLine, attr::kLinkId, linkId, lib);
-  WriteRealAttr(macro, attr::kLinkId, linkId, lib);
+  SetRealAttr(markingLine, attr::kMemberId, block.id, lib);
+  SetRealAttr(macro, attr::kMemberId, block.id, lib);
+  SetRealAttr(markingLine, attr::kLinkId, linkId, lib);
+  SetRealAttr(macro, attr::kLinkId, linkId, lib);
   ReadMarkingLineEnds();
   return true;
 }
@@ -241,10 +241,10 @@ bool Profile::Edit(int mode, void* parent) {
     ReadDetailMode();
     bool done = false;
     const dt::reference edited = dt::MacroUnderEdit();
-    if (macro != 0 && edited != 0 && edited != macro && !HasAttr(edited, attr::kMemberId)) {
-      // The host copies geometry, not attributes: a macro without the member id whose block names
-      // another member is a copy. It becomes a member of its own on a marking line where it stands,
-      // so its edit never reaches the original.
+    if (macro != 0 && edited != 0 && edited != macro) {
+      // A copy carries its source's member id, and the id's first owner is the source: the edited
+      // macro that is not that owner is a copy. It becomes a member of its own on a marking line
+      // where it stands, so its edit never reaches the original.
       done = BecomeCopy(edited) && Rebuild();
     } else if (FindMarkingLine()) {
       done = Rebuild();

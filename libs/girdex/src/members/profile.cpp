@@ -80,6 +80,13 @@ dt::reference WriteRealAttr(dt::reference object, double key, double value, cons
   return dt::CreateAttrWithRow(object, kNoKeys, key, library, &value, sizeof value, attr::kPassword);
 }
 
+dt::reference SetRealAttr(dt::reference object, double key, double value, const std::string& library) {
+  // A copy carries its source's attribute: it is written over, so the copy never owns two.
+  const dt::reference a = FirstAttr(object, key);
+  if (a != 0 && dt::WriteAttrRow(a, 0, 0, &value, sizeof value, attr::kPassword) == 1) return a;
+  return WriteRealAttr(object, key, value, library);
+}
+
 void DeleteWithAttrs(dt::reference object) {
   if (object == 0) return;
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, kNoKeys, 0);

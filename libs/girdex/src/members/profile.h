@@ -116,5 +116,6 @@ void DeleteWithAttrs(dt::reference object);
 std::string AttrLibrary(bool tell);
 // Writes a real-valued attribute of the type on the object (no keys).
 dt::reference WriteRealAttr(dt::reference object, double key, double value, const std::string& library);
+dt::reference SetRealAttr(dt::reference object, double key, double value, const std::string& library);
 
 }  // namespace girdex

@@ -7,6 +7,7 @@
 
 #include "girdex_fixture.h"
 #include "host/macro_editing.h"
+#include "hostapi/attributes.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_moves.h"
@@ -211,38 +212,58 @@ TEST_F(MemberCommands, AnUnchangedEditKeepsTheMarkTextAndAChangedMarkingWritesIt
   EXPECT_EQ(GetAttrDouble(texts()[0], attr::kMemberId), GetAttrDouble(line, attr::kMemberId));
 }
 
+int OwnedAttrCount(dt::reference object, double key) {
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, key);
+  int n = 0;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) ++n;
+  dt::DeleteAttrIterator(it);
+  return n;
+}
+
 TEST_F(MemberCommands, AnEditedCopyBecomesAMemberOfItsOwnWhereItStands) {
-  NewSheet();
-  const dt::reference line = NewMemberOnSegment();
-  const dt::reference original = Macros()[0];
-  const ProfileStruct before = BlockOf(original);
-  // The host copies geometry only: the copy carries the block but no ids.
-  const dt::reference copy = dt::CopyObj(original, 0, 0, 0, 0, 500);
-  ASSERT_NE(copy, 0u);
-  host::EditMacro(copy, [&] {
-    Play(R"([{"form": "Профиль", "click": "#1"}])");
-    library->Run(1);
-  });
-  EXPECT_TRUE(dt::ExistObj(original));
-  const ProfileStruct kept = BlockOf(original);
-  EXPECT_EQ(std::memcmp(&before, &kept, sizeof before), 0);
-  const auto macros = Macros();
-  ASSERT_EQ(macros.size(), 2u);
-  const dt::reference made = macros[0] == original ? macros[1] : macros[0];
-  const ProfileStruct b = BlockOf(made);
-  EXPECT_NE(b.id, before.id);
-  EXPECT_FLOAT_EQ(b.y1, 600);
-  EXPECT_FLOAT_EQ(b.y2, 600);
-  EXPECT_EQ(GetAttrDouble(made, attr::kMemberId), b.id);
-  EXPECT_NE(GetAttrDouble(made, attr::kLinkId), GetAttrDouble(original, attr::kLinkId));
-  // Its own marking line where the copy stands; the original's keeps its id.
-  EXPECT_EQ(GetAttrDouble(line, attr::kMemberId), before.id);
-  const dt::reference copyLine = Profile(0, false, made).markingLine;
-  ASSERT_NE(copyLine, 0u);
-  EXPECT_NE(copyLine, line);
-  dt::LineSegParam seg{};
-  ASSERT_EQ(dt::GetObjParam(copyLine, &seg, sizeof seg, 0), dt::LINESEG_OBJ);
-  EXPECT_DOUBLE_EQ(seg.y1, 600);
+  // A copy may come bare (geometry only) or carrying its source's ids, as the user's copy tool gives.
+  for (const bool carried : {false, true}) {
+    SCOPED_TRACE(carried ? "ids carried" : "bare copy");
+    NewSheet();
+    const dt::reference line = NewMemberOnSegment();
+    const dt::reference original = Macros()[0];
+    const ProfileStruct before = BlockOf(original);
+    const dt::reference copy = dt::CopyObj(original, 0, 0, 0, 0, 500);
+    ASSERT_NE(copy, 0u);
+    if (carried) {
+      const std::string lib = AttrLibrary(true);
+      WriteRealAttr(copy, attr::kMemberId, before.id, lib);
+      WriteRealAttr(copy, attr::kLinkId, GetAttrDouble(original, attr::kLinkId), lib);
+    }
+    host::EditMacro(copy, [&] {
+      Play(R"([{"form": "Профиль", "click": "#1"}])");
+      library->Run(1);
+    });
+    EXPECT_TRUE(dt::ExistObj(original));
+    const ProfileStruct kept = BlockOf(original);
+    EXPECT_EQ(std::memcmp(&before, &kept, sizeof before), 0);
+    const auto macros = Macros();
+    ASSERT_EQ(macros.size(), 2u);
+    const dt::reference made = macros[0] == original ? macros[1] : macros[0];
+    const ProfileStruct b = BlockOf(made);
+    EXPECT_NE(b.id, before.id);
+    EXPECT_FLOAT_EQ(b.y1, 600);
+    EXPECT_FLOAT_EQ(b.y2, 600);
+    EXPECT_EQ(GetAttrDouble(made, attr::kMemberId), b.id);
+    EXPECT_NE(GetAttrDouble(made, attr::kLinkId), GetAttrDouble(original, attr::kLinkId));
+    // The carried ids are written over: the copy owns one of each.
+    EXPECT_EQ(OwnedAttrCount(made, attr::kMemberId), 1);
+    EXPECT_EQ(OwnedAttrCount(made, attr::kLinkId), 1);
+    // Its own marking line where the copy stands; the original's keeps its id.
+    EXPECT_EQ(GetAttrDouble(line, attr::kMemberId), before.id);
+    EXPECT_EQ(GetAttrDouble(original, attr::kMemberId), before.id);
+    const dt::reference copyLine = Profile(0, false, made).markingLine;
+    ASSERT_NE(copyLine, 0u);
+    EXPECT_NE(copyLine, line);
+    dt::LineSegParam seg{};
+    ASSERT_EQ(dt::GetObjParam(copyLine, &seg, sizeof seg, 0), dt::LINESEG_OBJ);
+    EXPECT_DOUBLE_EQ(seg.y1, 600);
+  }
 }
 
 TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {

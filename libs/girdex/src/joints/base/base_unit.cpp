@@ -101,6 +101,17 @@ dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::i
   return dt::CreateAttrWithRow(object, dt::AttrKeys{{0, 0, 0, 0}}, key, lib, &row, size, attr::kPassword);
 }
 
+dt::reference SetUnitAttr(double key, dt::reference object, double id, std::int32_t type) {
+  // The attribute a copy carries from its source is written over: a joint owns one.
+  const JointAttrRow row{id, type};
+  const int size = key == attr::kJoint ? static_cast<int>(sizeof row) : static_cast<int>(sizeof row.id);
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, key);
+  const dt::reference carried = it != 0 ? dt::MoveAttrIterator(it, dt::kFirstObject) : 0;
+  if (it != 0) dt::DeleteAttrIterator(it);
+  if (carried != 0 && dt::WriteAttrRow(carried, 0, 0, &row, size, attr::kPassword) == 1) return carried;
+  return CreateUnitAttr(key, object, id, type);
+}
+
 BaseUnit::BaseUnit(UnitBaseStruct& header) : base(header) {
   leaderLines.emplace_back();
   profileGroups.assign(kInitialProfileGroups, 0);
@@ -184,15 +195,15 @@ bool BaseUnit::Create(const BaseUnit* sample) {
 }
 
 bool BaseUnit::Rebuild(bool edit) {
-  // A copy of a joint (the host copies geometry, not the joint's attribute) shares its source's
-  // id: it is edited as itself, from its own place, and becomes a joint of its own under a new id,
-  // so that its marks never touch those of its source.
+  // A copy of a joint shares its source's id (its attribute carried, or none); the id's first
+  // owner is the source. The copy is edited as itself, from its own place, and becomes a joint of
+  // its own under a new id, so that its marks never touch those of its source.
   bool copy = false;
   if (edit) {
     if (!LoadMacroBlock(0)) return false;
     macro = FindJointMacro(base.id);
     const dt::reference edited = dt::MacroUnderEdit();
-    if (edited != 0 && edited != macro && !HasAttr(edited, attr::kJoint)) {
+    if (edited != 0 && edited != macro) {
       macro = edited;
       base.id = RANDNUMBER();
       copy = true;
@@ -210,7 +221,7 @@ bool BaseUnit::Rebuild(bool edit) {
     return false;
   }
   SaveBlock();
-  if (copy) CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
+  if (copy) SetUnitAttr(attr::kJoint, macro, base.id, unitType);
   return true;
 }
 

@@ -160,5 +160,6 @@ dt::reference FindJointMacro(double id);
 // Creates the joint attribute {id, type} (or {id} for another key) on the object; 10028 without
 // girdex.lat, the attribute then asked for without a library.
 dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::int32_t type);
+dt::reference SetUnitAttr(double key, dt::reference object, double id, std::int32_t type);
 
 }  // namespace girdex
