@@ -62,8 +62,6 @@ constexpr Fault kKnownFaults[] = {
     {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
     {"girdex-detailing", "copy", "the copy of a member a joint shortens is a member of its own: edited, it takes its full length"},
     {"girdex-joint-butt", "copy", "the copy of a member a joint shortens is a member of its own: edited, it takes its full length"},
-    {"girdex-joint-designation", "edit", "the objects after an edited member are renumbered (the host puts the new member's parts beneath it; the edited member's stood after the joint that redrew it)"},
-    {"girdex-joint-sample", "edit", "the objects after an edited member are renumbered (the host puts the new member's parts beneath it; the edited member's stood after the joint that redrew it)"},
     {"girdex-joint-shoe", "copy", "the copy of a member a joint shortens is a member of its own: edited, it takes its full length"},
     {"manway-4044", "edit", "macro 3: the stored parameters change"},
     {"manway-4046", "edit", "macro 2: drafton exits with 1 (the leak checker crashes reading the library's thread-local storage)"},

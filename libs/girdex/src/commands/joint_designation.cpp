@@ -6,6 +6,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/macro_parts.h"
+#include "hostapi/object_moves.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
@@ -47,18 +48,22 @@ void MoveLeader(dt::reference object) {
   if (!unit) return;
   if (!unit->LoadMacroBlock(object)) return;
   unit->macro = object;
-  dt::reference leader = 0;
-  for (dt::reference part : dt::MacroParts(object))
-    if (dt::ObjectType(part) == dt::LEADER_OBJ || dt::ObjectType(part) == dt::POSLEADER_OBJ) {
-      leader = part;
-      break;
-    }
-  if (leader == 0 || !unit->PickLeader()) return;
+  const std::vector<dt::reference> parts = dt::MacroParts(object);
+  std::size_t at = 0;
+  while (at < parts.size() && dt::ObjectType(parts[at]) != dt::LEADER_OBJ && dt::ObjectType(parts[at]) != dt::POSLEADER_OBJ) ++at;
+  if (at == parts.size() || !unit->PickLeader()) return;
+  const dt::reference leader = parts[at];
   unit->leaderLines = ReadLeaderLines(leader);
   if (!dt::OpenMacro(object)) return;
   unit->DrawLeader();
+  // The parts drawn after the leader are drawn again after the new one, so the joint's parts keep
+  // the order its build gives them (an edit of the joint then puts each where it stood).
+  std::vector<dt::reference> redrawn;
+  for (std::size_t i = at + 1; i < parts.size(); ++i)
+    if (dt::CopyObj(parts[i], 0, 0, 0, 0, 0) != 0) redrawn.push_back(parts[i]);
   dt::EndObj();
   dt::DeleteObj(leader);
+  for (const dt::reference part : redrawn) dt::DeleteObj(part);
   unit->SaveBlock();
 }
 

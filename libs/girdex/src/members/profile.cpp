@@ -35,6 +35,23 @@ constexpr dt::AttrKeys kRequestKeys{{kRequestKey1, kRequestKey2, 0, 0}};
 
 bool IsMarkingLineType(int type) { return type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ; }
 
+// Writes the record of `drawn` over `part` when both are of one kind the host rewrites (segments,
+// circles, arcs, points).
+bool RewritePartInPlace(dt::reference part, dt::reference drawn) {
+  const int type = dt::ObjectType(part);
+  if (type != dt::ObjectType(drawn)) return false;
+  const auto rewrite = [&](auto record) {
+    return dt::GetObjParam(drawn, &record, sizeof record, 0) == type && dt::SetObjParam(part, &record, sizeof record, 0);
+  };
+  switch (type) {
+    case dt::LINESEG_OBJ: return rewrite(dt::LineSegParam{});
+    case dt::CIRCLE_OBJ: return rewrite(dt::CircleParam{});
+    case dt::ARC_OBJ: return rewrite(dt::ArcParam{});
+    case dt::POINT_OBJ: return rewrite(dt::PointParam{});
+    default: return false;
+  }
+}
+
 // Calls `each` (owner, attribute) for every attribute of the type in the document while the owner
 // exists; stops when `each` answers true.
 template <typename Each>
@@ -354,12 +371,21 @@ void Profile::BuildHoles(bool skipCircles) {
 
 void Profile::RefreshHoles() {
   if (macro == 0) return;
-  for (dt::reference part : dt::MacroParts(macro)) dt::DeleteObj(part);
+  const std::vector<dt::reference> old = dt::MacroParts(macro);
   CollectExtraLines();
   CollectAttrMarks(true);
   BuildHoles(false);
-  if (holeGroup != 0) dt::AddObjectToMacro(macro, holeGroup);
-  dt::AddObjectToMacro(macro, outlineGroup);
+  std::vector<dt::reference> drawn;
+  for (const dt::reference g : {holeGroup, outlineGroup})
+    if (g != 0)
+      for (const dt::reference o : dt::GroupObjects(g)) drawn.push_back(o);
+  // A member redrawn by a joint keeps its parts where they stand in the drawing's order: a part
+  // drawn as the one in its place is written over it, so an unchanged redraw moves nothing.
+  std::size_t kept = 0;
+  while (kept < old.size() && kept < drawn.size() && RewritePartInPlace(old[kept], drawn[kept])) ++kept;
+  for (std::size_t i = kept; i < old.size(); ++i) dt::DeleteObj(old[i]);
+  for (std::size_t i = 0; i < kept; ++i) dt::DeleteObj(drawn[i]);
+  for (std::size_t i = kept; i < drawn.size(); ++i) dt::AddObjectToMacro(macro, drawn[i]);
   DeleteGroups(false);
   SaveBlock();
 }
