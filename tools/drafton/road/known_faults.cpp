@@ -60,9 +60,6 @@ struct Fault {
 constexpr Fault kKnownFaults[] = {
     {"boltset-4021", "edit", "macro 1: the stored parameters change"},
     {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
-    {"girdex-detailing", "copy", "the copy of a member a joint shortens is a member of its own: edited, it takes its full length"},
-    {"girdex-joint-butt", "copy", "the copy of a member a joint shortens is a member of its own: edited, it takes its full length"},
-    {"girdex-joint-shoe", "copy", "the copy of a member a joint shortens is a member of its own: edited, it takes its full length"},
     {"manway-4044", "edit", "macro 3: the stored parameters change"},
     {"manway-4046", "edit", "macro 2: drafton exits with 1 (the leak checker crashes reading the library's thread-local storage)"},
     {"roda-1-rebuild", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},

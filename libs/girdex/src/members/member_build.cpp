@@ -19,6 +19,8 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "holes/requests.h"
+#include "joints/base/mark_rewrite.h"
 #include "members/mark_text.h"
 #include "members/member_commands.h"
 #include "members/member_attrs.h"
@@ -32,6 +34,32 @@
 namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
+
+// A copy keeps the cuts and holes its source's joints asked for, as it was copied. Each joint's
+// requests go over under an id of their own that no joint holds, so no joint of the source (its
+// edit, its deletion) ever reaches the copy, and a copy of the joint edited where the copy stands
+// takes them over (`TakeOverCopiedRequests`).
+void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib) {
+  const dt::AttrKeys keys{{kRequestKey1, kRequestKey2, 0, 0}};
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(from, keys, 0);
+  if (it == 0) return;
+  std::vector<std::pair<double, double>> ids;  // source joint id, the copy's
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    dt::AttrKeys k{};
+    double type = 0;
+    if (MarkSetAside(a) || !dt::GetAttrKeysInfo(a, k, type)) continue;
+    const int size = RequestRowSize(k.key[2]);
+    unsigned char row[kRequestRowMax] = {};
+    if (size < static_cast<int>(sizeof(double)) || !dt::ReadAttrRow(a, 0, 0, row, size)) continue;
+    double id = 0;
+    std::memcpy(&id, row, sizeof id);
+    auto found = std::find_if(ids.begin(), ids.end(), [&](const auto& p) { return p.first == id; });
+    if (found == ids.end()) found = ids.insert(ids.end(), {id, RANDNUMBER()});
+    std::memcpy(row, &found->second, sizeof found->second);
+    dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
+  }
+  dt::DeleteAttrIterator(it);
+}
 
 constexpr double kPickDistance = 1000.0;
 constexpr double kParkShift = 100000.0;
@@ -210,7 +238,9 @@ bool Profile::BecomeCopy(dt::reference copy) {
   const std::string lib = AttrLibrary(true);
   if (lib.empty()) return false;
   // The copy's marking line: the original's moved by the copy's offset, else the stored one.
-  const dt::reference line = FindMarkingLine() ? dt::CopyObj(markingLine, 0, 0, 0, dx, dy) : 0;
+  const dt::reference source = FindMarkingLine() ? markingLine : 0;
+  const dt::reference line = source != 0 ? dt::CopyObj(source, 0, 0, 0, dx, dy) : 0;
+  if (line != 0) CopyRequestsAsCopied(source, line, lib);
   if (line == 0) {
     const dt::reference restored = RestoreMarkingLine(*this);
     if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;

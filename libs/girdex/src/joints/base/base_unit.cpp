@@ -24,6 +24,7 @@
 #include "joints/base/designation.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/joint_attr_row.h"
+#include "joints/base/linked_joints.h"
 #include "joints/base/marking_lines.h"
 #include "lists/list_rows.h"
 #include "members/profile.h"
@@ -221,8 +222,34 @@ bool BaseUnit::Rebuild(bool edit) {
     return false;
   }
   SaveBlock();
-  if (copy) SetUnitAttr(attr::kJoint, macro, base.id, unitType);
+  if (copy) {
+    SetUnitAttr(attr::kJoint, macro, base.id, unitType);
+    TakeOverCopiedRequests(profiles);
+  }
   return true;
+}
+
+void TakeOverCopiedRequests(const std::vector<dt::reference>& lines) {
+  // A copied member keeps its source's joints' requests under ids no joint holds; the copy of the
+  // joint built where it stands asks for its own, so those go.
+  for (const dt::reference held : lines) {
+    const dt::reference line = ResolveMarkingLine(held);
+    const dt::reference it = line != 0 ? dt::CreateOwnerAttrIteratorByKeys(line, dt::AttrKeys{{0, 0, 0, 0}}, 0) : 0;
+    if (it == 0) continue;
+    std::vector<dt::reference> copied;
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+      dt::AttrKeys keys{};
+      double type = 0, id = 0;
+      if (dt::GetAttrKeysInfo(a, keys, type) && IsJointRequestKey(type) && dt::ReadAttrRow(a, 0, 0, &id, sizeof id) &&
+          FindJointMacro(id) == 0)
+        copied.push_back(a);
+    }
+    dt::DeleteAttrIterator(it);
+    if (copied.empty()) continue;
+    for (const dt::reference a : copied) dt::DeleteAttr(line, a, attr::kPassword);
+    Profile member(line, false, 0);
+    if (!member.invalid) member.RefreshHoles();
+  }
 }
 
 bool BaseUnit::MapProfilesFromSample(const BaseUnit& sample) {

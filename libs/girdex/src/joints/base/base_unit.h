@@ -161,5 +161,8 @@ dt::reference FindJointMacro(double id);
 // girdex.lat, the attribute then asked for without a library.
 dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::int32_t type);
 dt::reference SetUnitAttr(double key, dt::reference object, double id, std::int32_t type);
+// Deletes from the members' lines the requests of joints no joint holds (those a copied member
+// brought along) and redraws those members.
+void TakeOverCopiedRequests(const std::vector<dt::reference>& lines);
 
 }  // namespace girdex
