@@ -74,6 +74,24 @@ TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
   }
 }
 
+// A member copied with the copy tool and not edited is one more member of its marking: the shipping
+// marks count it (2 more of РС1, quantity 2), the takeoff weighs it. A joint copied and not edited
+// stands where its source stands, on the same members: its bolts are counted once.
+TEST(GirdexLists, AnUneditedCopyCountsAsTheElementItIs) {
+  const auto marks = ListRows("girdex-copy-marks-list", "00-000-ВО.hsp");
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].second, (Row{"РС1", "Уголок", "L63x40x5", "180", "5", "0.7", "3.5"}));
+  const auto metal = ListRows("girdex-copy-metal-takeoff", "00-000-М.hsp");
+  ASSERT_EQ(metal.size(), 2u);
+  EXPECT_EQ(metal[0].second, (Row{"L63x40x5", "0.7"}));
+  EXPECT_EQ(metal[1].second, (Row{"L50x5", "2.7"}));
+  const auto hardware = ListRows("girdex-copy-hardware-list", "00-000-ВМ.hsp");
+  ASSERT_EQ(hardware.size(), 5u);
+  EXPECT_EQ(hardware[0].second[0], "М20х40");
+  EXPECT_EQ(hardware[0].second[4], "4");
+  EXPECT_EQ(hardware[2].second[4], "8") << "the nuts of the joint's and the step bolts";
+}
+
 // The shipping marks list's columns carry titles of its own: no object fills one of the table's, so
 // the export says the specification is empty and writes no table.
 TEST(GirdexLists, TheShippingMarksListExportsNoEmptyDbaseTable) {

@@ -181,6 +181,37 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
   EXPECT_EQ(jointIds.size(), 1u) << "only the source is a joint";
 }
 
+// Two members and their simple joint copied together by (0, 300), each copy edited with OK, the
+// members first: each member copy keeps the hole it was copied with until the joint's copy, built
+// where they stand, marks them under its own id; no member holds a mark of a joint that is not there.
+TEST(LibraryCopyExamples, ANodeCopiedAndEditedPieceByPieceHasEachMarkOnce) {
+  const auto doc = SavedCopyExample("girdex-copy-node");
+  ASSERT_TRUE(doc);
+  std::map<double, host::ObjectRef> joints;
+  std::multiset<double> marks;
+  for (const host::Attribute& a : doc->attributes) {
+    if (a.key == kJointAttr) joints[IdOf(a)] = a.owner;
+    if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marks.insert(IdOf(a));
+  }
+  ASSERT_EQ(joints.size(), 2u);
+  EXPECT_EQ(marks.size(), 4u);
+  for (const auto& [id, joint] : joints) {
+    EXPECT_EQ(marks.count(id), 2u);
+    EXPECT_NEAR(JointPoint(*doc, joint).x, 120, 1e-6);
+  }
+  // One hole in each of the four members.
+  std::map<host::ObjectRef, int> holes;
+  for (const host::Object& o : doc->objects)
+    if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
+  int members = 0;
+  for (const host::Object* m : LibraryMacros(*doc)) {
+    if (std::get<host::MacroData>(m->data).command != 1) continue;
+    ++members;
+    EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
+  }
+  EXPECT_EQ(members, 4);
+}
+
 }  // namespace
 
 namespace {

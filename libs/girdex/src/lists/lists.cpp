@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "base/ids.h"
@@ -131,6 +132,9 @@ void HardwareList() {
   }
   const std::uint32_t n = CountMacroObjectsWithAttr(attr::kJoint);
   std::vector<DataBolt> bolts;
+  // A joint copied and not edited since shares its source's id and stored place: it is that joint
+  // again, on the same members, and its bolts are counted once.
+  std::unordered_set<double> counted;
   bool started = false, go = true, failed = false;
   const bool walked = ListWalk(attr::kJoint, [&](dt::reference object, dt::reference a) {
     if (!started) {
@@ -142,7 +146,9 @@ void HardwareList() {
     if (dt::ObjectType(object) == dt::MACRO_OBJ) {
       JointAttrRow row{};
       std::unique_ptr<BaseUnit> unit = dt::ReadAttrRow(a, 0, 0, &row, sizeof row) ? CreateUnitOfType(row.unitType) : nullptr;
+      if (unit && counted.count(row.id) != 0) unit.reset();
       if (unit) {
+        counted.insert(row.id);
         const bool loaded = unit->LoadMacroBlock(object);
         unit->macro = object;
         unit->editMode = true;
