@@ -1,8 +1,12 @@
 #include "dxf/dxf_writer.h"
 
+#include "dxf/dxf_buffer.h"
+
 #include <dxflib/dl_dxf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,29 +253,33 @@ const char* LinetypeOfStyle(int style) {
 }
 
 bool WriteDxf(const Document& doc, const std::string& path) {
-  // Written beside the target under a name made new, then put in its place.
+  BufferWriter dw(DL_Codes::AC1015);
+  DL_Dxf dxf;
+  dxf.writeHeader(dw);
+  WriteHeaderUnits(dw);
+  dw.sectionEnd();
+  WriteTables(dxf, dw);
+  dw.sectionEntities();
+  for (const Object& o : doc.objects) WriteEntity(dxf, dw, o);
+  dw.sectionEnd();
+  objects::Write(dw);
+  dw.dxfEOF();
+  // Written whole beside the target under a name made new, then put in its place.
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  ::close(fd);
-  bool ok = false;
-  {
-    DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw(dxf.out(temp.c_str(), DL_Codes::AC1015));
-    if (dw) {
-      dxf.writeHeader(*dw);
-      WriteHeaderUnits(*dw);
-      dw->sectionEnd();
-      WriteTables(dxf, *dw);
-      dw->sectionEntities();
-      for (const Object& o : doc.objects) WriteEntity(dxf, *dw, o);
-      dw->sectionEnd();
-      objects::Write(*dw);
-      dw->dxfEOF();
-      dw->close();
-      ok = true;
-    }
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  const std::string& text = dw.Text();
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
   }
+  ok = ::close(fd) == 0 && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());
     return false;
