@@ -2,6 +2,7 @@
 #include "joints/base/mark_rewrite.h"
 #include "members/profile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -35,11 +36,13 @@ constexpr dt::AttrKeys kRequestKeys{{kRequestKey1, kRequestKey2, 0, 0}};
 
 bool IsMarkingLineType(int type) { return type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ; }
 
-// Writes the record of `drawn` over `part` when both are of one kind the host rewrites (segments,
-// circles, arcs, points).
-bool RewritePartInPlace(dt::reference part, dt::reference drawn) {
+bool RewritableKind(int type) {
+  return type == dt::LINESEG_OBJ || type == dt::CIRCLE_OBJ || type == dt::ARC_OBJ || type == dt::POINT_OBJ;
+}
+
+// Writes the record of `drawn` (of the part's kind) over `part`.
+bool RewritePart(dt::reference part, dt::reference drawn) {
   const int type = dt::ObjectType(part);
-  if (type != dt::ObjectType(drawn)) return false;
   const auto rewrite = [&](auto record) {
     return dt::GetObjParam(drawn, &record, sizeof record, 0) == type && dt::SetObjParam(part, &record, sizeof record, 0);
   };
@@ -369,9 +372,20 @@ void Profile::BuildHoles(bool skipCircles) {
   DrawOutline();
 }
 
-void Profile::RefreshHoles() {
+bool Profile::PartsKeepPlaces() const {
+  const std::vector<dt::reference> parts = macro != 0 ? dt::MacroParts(macro) : std::vector<dt::reference>{};
+  return std::all_of(parts.begin(), parts.end(), [](dt::reference p) { return RewritableKind(dt::ObjectType(p)); });
+}
+
+void Profile::RefreshHoles(bool keepPlaces) {
   if (macro == 0) return;
+  // A member redrawn by a joint keeps its parts where they stand in the drawing's order: drawn as
+  // they were (one kind for each, segments, circles, arcs and points), each is written over the one
+  // in its place, so an unchanged redraw moves nothing. Otherwise the parts are drawn anew.
   const std::vector<dt::reference> old = dt::MacroParts(macro);
+  const bool rewritable = keepPlaces && PartsKeepPlaces();
+  if (!rewritable)
+    for (dt::reference part : old) dt::DeleteObj(part);
   CollectExtraLines();
   CollectAttrMarks(true);
   BuildHoles(false);
@@ -379,13 +393,18 @@ void Profile::RefreshHoles() {
   for (const dt::reference g : {holeGroup, outlineGroup})
     if (g != 0)
       for (const dt::reference o : dt::GroupObjects(g)) drawn.push_back(o);
-  // A member redrawn by a joint keeps its parts where they stand in the drawing's order: a part
-  // drawn as the one in its place is written over it, so an unchanged redraw moves nothing.
-  std::size_t kept = 0;
-  while (kept < old.size() && kept < drawn.size() && RewritePartInPlace(old[kept], drawn[kept])) ++kept;
-  for (std::size_t i = kept; i < old.size(); ++i) dt::DeleteObj(old[i]);
-  for (std::size_t i = 0; i < kept; ++i) dt::DeleteObj(drawn[i]);
-  for (std::size_t i = kept; i < drawn.size(); ++i) dt::AddObjectToMacro(macro, drawn[i]);
+  bool same = rewritable && drawn.size() == old.size();
+  for (std::size_t i = 0; same && i < old.size(); ++i) same = dt::ObjectType(old[i]) == dt::ObjectType(drawn[i]);
+  for (std::size_t i = 0; same && i < old.size(); ++i) same = RewritePart(old[i], drawn[i]);
+  if (same) {
+    for (const dt::reference o : drawn) dt::DeleteObj(o);
+  } else {
+    if (rewritable)
+      for (dt::reference part : old)
+        if (dt::ExistObj(part)) dt::DeleteObj(part);
+    if (holeGroup != 0) dt::AddObjectToMacro(macro, holeGroup);
+    dt::AddObjectToMacro(macro, outlineGroup);
+  }
   DeleteGroups(false);
   SaveBlock();
 }

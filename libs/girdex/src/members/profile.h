@@ -72,7 +72,11 @@ class Profile {
   // The marking polyline's points (two for a segment).
   std::vector<Pt> MarkingPoints() const { return PolylinePoints(); }
   // Redraws the member in its macro object.
-  void RefreshHoles();
+  // Redraws the macro's parts from the requests; with keepPlaces, parts drawn as they were are
+  // written over the old ones, so they keep their places in the drawing's order.
+  void RefreshHoles(bool keepPlaces = true);
+  // Whether every part of the macro is of a kind RefreshHoles writes over in place.
+  bool PartsKeepPlaces() const;
   // Draws the member with the requests now on its lines into a new group (a joint's preview); its
   // macro stays as it is.
   dt::reference RebuildIntoGroup();

@@ -466,12 +466,15 @@ void BaseUnit::PlaceNumberLabels() {
 }
 
 void BaseUnit::RestoreProfiles() {
+  bool keepPlaces = true;
+  for (std::size_t i = 0; i < profiles.size() && keepPlaces; ++i)
+    keepPlaces = Profile(ResolveMarkingLine(profiles[i]), false, 0).PartsKeepPlaces();
   for (std::size_t i = 0; i < profiles.size() && i < savedProfiles.size(); ++i) {
     Profile member(ResolveMarkingLine(profiles[i]), false, 0);
     if (member.invalid) continue;
     member.block = savedProfiles[i];
     member.SaveBlock();
-    member.RefreshHoles();
+    member.RefreshHoles(keepPlaces);
     dt::LightObj(member.macro, 1);
     dt::LightObj(member.macro, 0);
   }
@@ -498,10 +501,15 @@ bool BaseUnit::BuildAndConfirm(bool edit) {
     if (replaceMode) CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
     // The host puts the new macro in the place of the edited one, with its attributes.
     if (edit && !replaceMode && dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+    // The members keep their parts' places only all together: one drawn anew at the end while
+    // another keeps its place would change their order.
+    bool keepPlaces = true;
+    for (std::size_t i = 0; i < profiles.size() && keepPlaces; ++i)
+      keepPlaces = Profile(ResolveMarkingLine(profiles[i]), false, 0).PartsKeepPlaces();
     for (std::size_t i = 0; i < profiles.size(); ++i) {
       if (i < profileGroups.size()) DeleteIfAny(profileGroups[i]);
       Profile member(ResolveMarkingLine(profiles[i]), false, 0);
-      if (!member.invalid) member.RefreshHoles();
+      if (!member.invalid) member.RefreshHoles(keepPlaces);
     }
   } else {
     DeleteIfAny(bodyGroup);
