@@ -387,4 +387,11 @@ std::string CfgFile::WriteBytes() const {
   return out.Bytes();
 }
 
-int CfgFile::WriteCfgFile() { return platform::WriteFileAtomic(FilePath(), WriteBytes()) ? 1 : 0; }
+int CfgFile::WriteCfgFile() {
+  // Each command writes the file back; one that holds these bytes already is left as it is (a
+  // write puts the file and its folder to disk, which a run of joints waited on for each).
+  const std::string bytes = WriteBytes();
+  std::string stored;
+  if (platform::ReadFile(FilePath(), stored) && stored == bytes) return 1;
+  return platform::WriteFileAtomic(FilePath(), bytes) ? 1 : 0;
+}
