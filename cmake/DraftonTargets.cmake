@@ -7,6 +7,8 @@
 #                               helper libraries such as libs/qvb or libs/valvia/validedit)
 #   drafton_library_core        an application library's logic and forms: everything in src/ (or the
 #                               folder named) but its entry, shared by the .dtw and the tests
+#   drafton_layered_library     an application library in layers (model, forms, frame by default),
+#                               its .dtw, the model-only test program and the check of its includes
 #   drafton_application_library the .dtw plug-in in libs/<Name>/, with its data/ beside it
 #   drafton_outside_component   a stand-in for an outside component in outside/<Name>/ (or the folder
 #                               given)
@@ -121,6 +123,110 @@ function(drafton_library_core name)
   endif()
   drafton_glob_sources(sources ${L_DIR} RECURSE EXCLUDE ${L_EXCLUDE})
   drafton_static_library(${name} SOURCES ${sources} INCLUDE ${L_INCLUDE} LIBS drafton::host ${L_LIBS})
+endfunction()
+
+# drafton_layered_library(<Name> PREFIX <prefix> [LAYERS model forms frame] [INCLUDE dirs]
+#     <LAYER> folders... [<LAYER>_LIBS ...]   for each layer, lowest first (MODEL, FORMS, FRAME, ...)
+#     ENTRY files... [WHOLE_ARCHIVE] [FILE word] [DATA dir] [EXCLUDE files...]
+#     [MODEL_TESTS dir [MODEL_TEST_LIBS ...] [MODEL_TEST_INCLUDE ...] [MODEL_TEST_DEPENDS ...]
+#      [MODEL_TEST_DEFINITIONS ...]]):
+# an application library as static layers <prefix>_<layer>, each of every source below its folders and
+# linking the layer below it (the lowest links the host and its LIBS); INCLUDE (src/ by default) is the
+# lowest layer's public include folder. The ENTRY files (the exports, the object that fills the model's
+# hooks at load) go into the .dtw alone, which links the top layer; EXCLUDE leaves other files out of
+# the layers. MODEL_TESTS is the model-only test program <prefix>_model_tests: it links the lowest
+# layer alone, which proves the model builds and runs without any dialog. The test <prefix>.layers
+# fails when a file of one layer includes a header of a layer above it.
+function(drafton_layered_library name)
+  # The layers' names (lower case, after LAYERS) make the keywords of their folders and libraries.
+  set(_L_LAYERS)
+  set(in_layers FALSE)
+  foreach(arg IN LISTS ARGN)
+    if(arg STREQUAL "LAYERS")
+      set(in_layers TRUE)
+    elseif(in_layers AND arg MATCHES "^[a-z0-9_]+$")
+      list(APPEND _L_LAYERS ${arg})
+    else()
+      set(in_layers FALSE)
+    endif()
+  endforeach()
+  if(NOT _L_LAYERS)
+    set(_L_LAYERS model forms frame)
+  endif()
+  set(layer_keys)
+  foreach(layer IN LISTS _L_LAYERS)
+    string(TOUPPER ${layer} key)
+    list(APPEND layer_keys ${key} ${key}_LIBS)
+  endforeach()
+  cmake_parse_arguments(L "WHOLE_ARCHIVE" "PREFIX;FILE;DATA;MODEL_TESTS"
+    "LAYERS;INCLUDE;ENTRY;EXCLUDE;${layer_keys};MODEL_TEST_LIBS;MODEL_TEST_INCLUDE;MODEL_TEST_DEPENDS;MODEL_TEST_DEFINITIONS"
+    ${ARGN})
+  if(NOT L_PREFIX)
+    message(FATAL_ERROR "${name}: drafton_layered_library needs PREFIX")
+  endif()
+  if(NOT L_INCLUDE)
+    set(L_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  endif()
+  set(left_out)
+  foreach(file IN LISTS L_ENTRY L_EXCLUDE)
+    get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND left_out ${file})
+  endforeach()
+  set(below)
+  set(lowest)
+  set(check_args)
+  foreach(layer IN LISTS _L_LAYERS)
+    string(TOUPPER ${layer} key)
+    if(NOT L_${key})
+      message(FATAL_ERROR "${name}: layer ${layer} names no folder")
+    endif()
+    set(sources)
+    set(folders)
+    foreach(dir IN LISTS L_${key})
+      get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(APPEND folders ${dir})
+      drafton_glob_sources(found ${dir} RECURSE)
+      foreach(ex IN LISTS left_out)
+        list(REMOVE_ITEM found ${ex})
+      endforeach()
+      list(APPEND sources ${found})
+    endforeach()
+    if(NOT below)
+      drafton_static_library(${L_PREFIX}_${layer} SOURCES ${sources} INCLUDE ${L_INCLUDE}
+        LIBS drafton::host ${L_${key}_LIBS})
+      set(lowest ${L_PREFIX}_${layer})
+    else()
+      drafton_static_library(${L_PREFIX}_${layer} SOURCES ${sources} LIBS ${below} ${L_${key}_LIBS})
+    endif()
+    set(below ${L_PREFIX}_${layer})
+    list(JOIN folders "|" folders)
+    list(APPEND check_args "${layer}=${folders}")
+  endforeach()
+
+  set(top ${below})
+  if(L_WHOLE_ARCHIVE)
+    set(top "$<LINK_LIBRARY:WHOLE_ARCHIVE,${below}>")
+  endif()
+  set(plugin_args)
+  if(L_FILE)
+    list(APPEND plugin_args FILE ${L_FILE})
+  endif()
+  if(L_DATA)
+    list(APPEND plugin_args DATA ${L_DATA})
+  endif()
+  drafton_application_library(${name} SOURCES ${L_ENTRY} LIBS ${top} ${plugin_args})
+
+  if(L_MODEL_TESTS)
+    drafton_test(${L_PREFIX}_model_tests DIR ${L_MODEL_TESTS} INCLUDE ${L_MODEL_TEST_INCLUDE}
+      LIBS ${lowest} drafton::testing ${L_MODEL_TEST_LIBS} DEPENDS ${L_MODEL_TEST_DEPENDS}
+      DEFINITIONS ${L_MODEL_TEST_DEFINITIONS})
+  endif()
+  if(DRAFTON_BUILD_TESTS)
+    string(REPLACE ";" "," check_args "${check_args}")
+    string(REPLACE ";" "|" roots "${L_INCLUDE}")
+    add_test(NAME ${L_PREFIX}.layers COMMAND ${CMAKE_COMMAND} "-DLAYERS=${check_args}" "-DROOTS=${roots}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/check_layers.cmake)
+  endif()
 endfunction()
 
 # drafton_application_library(<Name> SOURCES ... [INCLUDE private dirs] [LIBS ...] [DEFINITIONS ...]

@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "app/entry.h"
-#include "app/symdoc_app.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/symdoc_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
-#include "symbols/dim_chain.h"
+#include "symdoc/symbols/dim_chain.h"
 
 namespace {
 

@@ -5,17 +5,17 @@
 
 #include <cstdlib>
 
-#include "app/entry.h"
-#include "app/layer_views.h"
-#include "app/rebuild.h"
-#include "app/symdoc_app.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/layer_views.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/app/symdoc_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "levels/level_mark.h"
+#include "symdoc/levels/level_mark.h"
 #include "platform/host_executable.h"
-#include "symbols/element.h"
-#include "symbols/external_element.h"
+#include "symdoc/symbols/element.h"
+#include "symdoc/symbols/external_element.h"
 
 namespace {
 

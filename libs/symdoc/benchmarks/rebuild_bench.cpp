@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "app/entry.h"
-#include "app/rebuild.h"
-#include "app/symdoc_app.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/app/symdoc_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
-#include "symbols/cut_line.h"
+#include "symdoc/symbols/cut_line.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 
-#include "app/entry.h"
-#include "app/symdoc_app.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/symdoc_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "msk/vore_format.h"
+#include "symdoc/msk/vore_format.h"
 #include "platform/host_executable.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/entry.h"
-#include "app/symdoc_app.h"
-#include "base/ids.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/symdoc_app.h"
+#include "symdoc/base/ids.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
@@ -21,7 +21,7 @@
 #include "platform/host_executable.h"
 #include "platform/paths.h"
 #include "scratch_file.h"
-#include "symbols/element.h"
+#include "symdoc/symbols/element.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "msk/material_db.h"
-#include "msk/vore_format.h"
+#include "symdoc/msk/material_db.h"
+#include "symdoc/msk/vore_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

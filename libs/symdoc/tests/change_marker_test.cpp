@@ -1,14 +1,14 @@
-#include "symbols/change_marker.h"
+#include "symdoc/symbols/change_marker.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "app/rebuild.h"
-#include "base/host_texts.h"
-#include "base/ids.h"
-#include "dialogs/change_marker_dialog.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/change_marker_dialog.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

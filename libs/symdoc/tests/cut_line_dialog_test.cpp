@@ -1,12 +1,12 @@
-#include "dialogs/cut_line_dialog.h"
+#include "symdoc/dialogs/cut_line_dialog.h"
 
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
-#include "base/ids.h"
+#include "symdoc/base/ids.h"
 #include "files/ini_file.h"
-#include "symbols/cut_line.h"
+#include "symdoc/symbols/cut_line.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

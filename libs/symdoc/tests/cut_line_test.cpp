@@ -1,10 +1,10 @@
-#include "symbols/cut_line.h"
+#include "symdoc/symbols/cut_line.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "base/ids.h"
+#include "symdoc/base/ids.h"
 #include "binding/host_binding.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"

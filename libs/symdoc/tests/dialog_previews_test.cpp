@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-#include "base/ids.h"
-#include "dialogs/font_dialog.h"
-#include "dialogs/marker_ee_dialog.h"
-#include "dialogs/uni_marker_dialog.h"
-#include "symbols/marker_ee.h"
-#include "symbols/uni_marker.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/font_dialog.h"
+#include "symdoc/dialogs/marker_ee_dialog.h"
+#include "symdoc/dialogs/uni_marker_dialog.h"
+#include "symdoc/symbols/marker_ee.h"
+#include "symdoc/symbols/uni_marker.h"
 #include "symdoc_test_support.h"
 #include "ui/canvas.h"
 #include "ui/driver.h"

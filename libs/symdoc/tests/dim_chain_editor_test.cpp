@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "dialogs/dim_chain_dialog.h"
-#include "symbols/dim_chain.h"
+#include "symdoc/dialogs/dim_chain_dialog.h"
+#include "symdoc/symbols/dim_chain.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

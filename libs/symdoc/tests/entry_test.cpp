@@ -1,11 +1,11 @@
-#include "app/entry.h"
+#include "symdoc/frame/entry.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "app/global_settings.h"
-#include "base/ids.h"
-#include "symbols/cut_line.h"
+#include "symdoc/app/global_settings.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/symbols/cut_line.h"
 #include "symdoc_test_support.h"
 
 namespace symdoc {

@@ -1,11 +1,11 @@
-#include "dialogs/external_element_dialog.h"
+#include "symdoc/dialogs/external_element_dialog.h"
 
 #include <nlohmann/json.hpp>
 
-#include "base/host_texts.h"
-#include "base/ids.h"
-#include "symbols/external_element.h"
-#include "symbols/marker_ee.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/symbols/external_element.h"
+#include "symdoc/symbols/marker_ee.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

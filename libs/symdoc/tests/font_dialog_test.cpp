@@ -1,4 +1,4 @@
-#include "dialogs/font_dialog.h"
+#include "symdoc/dialogs/font_dialog.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,17 +1,17 @@
-#include "symbols/fragment.h"
+#include "symdoc/symbols/fragment.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <sstream>
 
-#include "app/layer_views.h"
-#include "app/rebuild.h"
-#include "base/host_texts.h"
-#include "base/ids.h"
-#include "dialogs/fragment_dialog.h"
+#include "symdoc/app/layer_views.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/fragment_dialog.h"
 #include "host/testing/session_run.h"
-#include "symbols/cut_line.h"
+#include "symdoc/symbols/cut_line.h"
 #include "hostapi/layers.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"

@@ -1,14 +1,14 @@
-#include "base/host_texts.h"
+#include "symdoc/base/host_texts.h"
 
 #include "host/lib_attr.h"
 
 #include <filesystem>
 
-#include "dialogs/scale_lists.h"
-#include "base/text_block_width.h"
-#include "symbols/leader_texts.h"
-#include "symbols/object_marker.h"
-#include "symbols/text_template.h"
+#include "symdoc/dialogs/scale_lists.h"
+#include "symdoc/base/text_block_width.h"
+#include "symdoc/symbols/leader_texts.h"
+#include "symdoc/symbols/object_marker.h"
+#include "symdoc/symbols/text_template.h"
 #include "ui/combobox.h"
 
 #include "symdoc_test_support.h"

@@ -1,12 +1,12 @@
-#include "symbols/incline.h"
+#include "symdoc/symbols/incline.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 
-#include "base/ids.h"
-#include "dialogs/incline_dialog.h"
-#include "symbols/slope_text.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/incline_dialog.h"
+#include "symdoc/symbols/slope_text.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

@@ -1,13 +1,13 @@
-#include "symbols/chain_leader.h"
-#include "symbols/comb_leader.h"
+#include "symdoc/symbols/chain_leader.h"
+#include "symdoc/symbols/comb_leader.h"
 
 #include <nlohmann/json.hpp>
 
-#include "base/host_ops.h"
-#include "dialogs/leader_line_dialogs.h"
+#include "symdoc/base/host_ops.h"
+#include "symdoc/dialogs/leader_line_dialogs.h"
 #include "ui/driver.h"
-#include "base/ids.h"
-#include "symbols/leader_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/symbols/leader_texts.h"
 #include "symdoc_test_support.h"
 
 namespace symdoc {

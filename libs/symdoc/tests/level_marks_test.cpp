@@ -1,17 +1,17 @@
-#include "levels/level_mark.h"
+#include "symdoc/levels/level_mark.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/layer_views.h"
-#include "app/rebuild.h"
-#include "base/ids.h"
+#include "symdoc/app/layer_views.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/base/ids.h"
 #include "host/macro_editing.h"
-#include "levels/level_dialogs.h"
-#include "levels/level_hp.h"
-#include "symbols/external_element.h"
+#include "symdoc/dialogs/level_dialogs.h"
+#include "symdoc/levels/level_hp.h"
+#include "symdoc/symbols/external_element.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

@@ -1,9 +1,9 @@
-#include "symbols/marker_ee.h"
+#include "symdoc/symbols/marker_ee.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/rebuild.h"
-#include "dialogs/marker_ee_dialog.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/dialogs/marker_ee_dialog.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

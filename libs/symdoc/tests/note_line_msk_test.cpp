@@ -1,12 +1,12 @@
-#include "symbols/note_line_msk.h"
+#include "symdoc/symbols/note_line_msk.h"
 
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "app/symdoc_app.h"
-#include "base/ids.h"
-#include "dialogs/note_line_msk_dialog.h"
+#include "symdoc/app/symdoc_app.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/note_line_msk_dialog.h"
 #include "host/hot_point_editing.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"

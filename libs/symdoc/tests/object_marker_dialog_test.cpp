@@ -1,13 +1,13 @@
-#include "dialogs/object_marker_dialog.h"
+#include "symdoc/dialogs/object_marker_dialog.h"
 
 #include <nlohmann/json.hpp>
 
 #include <sstream>
 
-#include "base/ids.h"
-#include "dialogs/timer_edit.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/timer_edit.h"
 #include "host/testing/session_run.h"
-#include "symbols/object_marker.h"
+#include "symdoc/symbols/object_marker.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 #include "ui/timer.h"

@@ -1,11 +1,11 @@
-#include "dialogs/pmn_readers.h"
+#include "symdoc/dialogs/pmn_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "dialogs/double_edit.h"
+#include "symdoc/dialogs/double_edit.h"
 #include "platform/codepage.h"
 
 namespace symdoc {

@@ -1,10 +1,10 @@
-#include "symbols/section_ee.h"
+#include "symdoc/symbols/section_ee.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "app/rebuild.h"
-#include "symbols/marker_ee.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/symbols/marker_ee.h"
 #include "symdoc_test_support.h"
 
 namespace symdoc {
@@ -105,9 +105,9 @@ TEST_F(SectionEeTest, ADoubleReferenceWithoutOffsetDrawsOneStroke) {
 
 #include <nlohmann/json.hpp>
 
-#include "base/host_texts.h"
-#include "base/ids.h"
-#include "dialogs/section_ee_dialog.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/section_ee_dialog.h"
 #include "ui/driver.h"
 
 namespace symdoc {

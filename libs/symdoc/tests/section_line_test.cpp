@@ -1,10 +1,10 @@
-#include "symbols/section_line.h"
+#include "symdoc/symbols/section_line.h"
 
 #include <nlohmann/json.hpp>
 
-#include "base/host_texts.h"
-#include "dialogs/section_dialog.h"
-#include "symbols/uni_marker.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/dialogs/section_dialog.h"
+#include "symdoc/symbols/uni_marker.h"
 #include "ui/driver.h"
 #include "symdoc_test_support.h"
 

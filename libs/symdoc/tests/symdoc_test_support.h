@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/entry.h"
-#include "app/symdoc_app.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/symdoc_app.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "host/inspect.h"

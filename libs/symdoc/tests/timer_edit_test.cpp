@@ -1,4 +1,4 @@
-#include "dialogs/timer_edit.h"
+#include "symdoc/dialogs/timer_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "symbols/uni_marker.h"
+#include "symdoc/symbols/uni_marker.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "app/layer_views.h"
-#include "app/rebuild.h"
-#include "base/host_texts.h"
-#include "base/ids.h"
-#include "dialogs/uni_marker_dialog.h"
+#include "symdoc/app/layer_views.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/dialogs/uni_marker_dialog.h"
 #include "files/ini_file.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"

@@ -5,20 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "commands/annotation_panel.h"
-#include "commands/specification_command.h"
-#include "host/dispatch.h"
-#include "host/identity.h"
-#include "host/library_state.h"
-#include "host/services.h"
-#include "host/string_ids.h"
+#include "utilnet/commands/annotation_panel.h"
+#include "utilnet/commands/specification_command.h"
+#include "utilnet/commands/library_objects.h"
+#include "utilnet/host/identity.h"
+#include "utilnet/host/library_state.h"
+#include "utilnet/host/services.h"
+#include "utilnet/host/string_ids.h"
 #include "hostapi/draw.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
-#include "items/elem_par.h"
-#include "items/segment.h"
-#include "settings/lib_param.h"
+#include "utilnet/items/elem_par.h"
+#include "utilnet/items/segment.h"
+#include "utilnet/settings/lib_param.h"
 #include "ui/driver.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <unistd.h>
 
-#include "elements/element.h"
-#include "host/dispatch.h"
-#include "host/notify_sinks.h"
+#include "utilnet/elements/element.h"
+#include "utilnet/commands/library_objects.h"
+#include "utilnet/host/notify_sinks.h"
 #include "host/selection_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "hostapi/selection.h"
-#include "items/segment.h"
+#include "utilnet/items/segment.h"
 #include "libkit/library_dir.h"
 
 namespace {

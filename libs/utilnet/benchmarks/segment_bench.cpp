@@ -5,7 +5,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/records.h"
-#include "items/segment.h"
+#include "utilnet/items/segment.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "host/ini_reader.h"
+#include "utilnet/host/ini_reader.h"
 #include "platform/codepage.h"
-#include "settings/lib_param.h"
+#include "utilnet/settings/lib_param.h"
 
 namespace {
 

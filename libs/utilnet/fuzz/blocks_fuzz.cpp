@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "items/elem_par.h"
-#include "items/segment_par.h"
-#include "settings/lib_param.h"
+#include "utilnet/items/elem_par.h"
+#include "utilnet/items/segment_par.h"
+#include "utilnet/settings/lib_param.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t> bytes(data, data + size);

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "host/dispatch.h"
-#include "host/identity.h"
+#include "utilnet/commands/library_objects.h"
+#include "utilnet/host/identity.h"
 #include "host/inspect.h"
-#include "host/services.h"
-#include "host/string_ids.h"
+#include "utilnet/host/services.h"
+#include "utilnet/host/string_ids.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "items/base_item.h"
-#include "items/elem_par.h"
-#include "items/segment.h"
+#include "utilnet/items/base_item.h"
+#include "utilnet/items/elem_par.h"
+#include "utilnet/items/segment.h"
 #include "utilnet_fixture.h"
 
 // Stored communications and elements of the technology section's first system, as the

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/style_host.h"
-#include "settingsui/library_list.h"
-#include "settingsui/list_pane.h"
-#include "settingsui/perc_validate.h"
-#include "settingsui/prompt_dialogs.h"
-#include "settingsui/section_tree.h"
+#include "utilnet/host/style_host.h"
+#include "utilnet/settingsui/library_list.h"
+#include "utilnet/settingsui/list_pane.h"
+#include "utilnet/settingsui/perc_validate.h"
+#include "utilnet/settingsui/prompt_dialogs.h"
+#include "utilnet/settingsui/section_tree.h"
 #include "ui/form.h"
 #include "ui/layout_check.h"
 #include "utilnet_fixture.h"

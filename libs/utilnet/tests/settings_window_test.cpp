@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "settingsui/location_pane.h"
-#include "settingsui/settings_sheet.h"
+#include "utilnet/settingsui/location_pane.h"
+#include "utilnet/settingsui/settings_sheet.h"
 #include "ui/layout_check.h"
 #include "utilnet_fixture.h"
 
@@ -111,8 +111,8 @@ TEST_F(SettingsWindow, EveryPaneIsLaidOutWithoutFaults) {
   SectionTree tree(*new ui::TTreeView(&form));
   CConsistDlg list(root, tree, nullptr);
   CCurCaptDlg current;
-  CPartCommonDlg partCommon(tree, root);
-  CSysCommonDlg sysCommon(tree);
+  CPartCommonDlg partCommon(root);
+  CSysCommonDlg sysCommon;
   CSysLayersDlg layers;
   CSysStylesDlg styles(root);
   CLocationDlg location(root);

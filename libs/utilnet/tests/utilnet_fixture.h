@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/line_style_lookup.h"
-#include "host/library_state.h"
+#include "utilnet/commands/line_style_lookup.h"
+#include "utilnet/host/library_state.h"
 #include "libkit/library_dir.h"
 #include "libkit/testing/host_test.h"
-#include "settings/lib_param.h"
+#include "utilnet/settings/lib_param.h"
 
 namespace utilnet::testing {
 

@@ -1,0 +1,111 @@
+#include "symdoc/app/detail_views.h"
+
+#include <cmath>
+#include <memory>
+
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/layer_views.h"
+#include "symdoc/app/symdoc_app.h"
+#include "symdoc/base/host_ops.h"
+#include "binding/host_binding.h"
+#include "symdoc/symbols/external_element.h"
+#include "symdoc/symbols/fragment.h"
+#include "symdoc/symbols/marker_ee.h"
+
+namespace symdoc {
+namespace {
+
+constexpr double kDvNoScale = 0.0001;
+
+}  // namespace
+
+void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool marker) {
+  CExternalElementData& d = reference.Ref();
+  if (!d.detailView || !d.viewLinked) return;
+  d.inputType = kInputReplaceView;
+  auto caller = appbase::GetDocument2D();
+  if (!caller) return;
+  const int previous = caller->CurrentViewNumber(0);
+  if (!reference.CopyBoundaryRegion()) return;
+  if (d.outsideRebuild) {
+    if (document == 0 || !ActivateDocument(document, true)) return;
+    auto& doc = appbase::GetDocument2D();
+    const int before = doc->CurrentViewNumber(0);
+    if (doc->MakeViewCurrent(d.viewNumber)) {
+      // Only the view is emptied: the drawing around it stays.
+      DeleteViewObjects(static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber)));
+      d.detailScale = GetViewScale();
+      if (d.detailScale > 0) reference.FillDetailView();
+      doc->MakeViewCurrent(before);
+    }
+    return;
+  }
+  auto& doc = appbase::GetDocument2D();
+  const bool scaled = std::abs(d.detailScale) <= kDvNoScale || SetViewScale(d.detailScale, doc->ViewOfNumber(d.viewNumber));
+  if (!scaled || !doc->MakeViewCurrent(d.viewNumber)) return;
+  const auto view = static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber));
+  if (marker) {
+    DeleteFirstMacroOfSizeInView(kMarkerEeBlockSize, view);
+  } else {
+    DeleteViewObjects(view);
+  }
+  doc->SetCurrentLayer(0);
+  d.detailScale = GetViewScale();
+  SaveLayerStates(nullptr);
+  if (d.detailScale > 0) {
+    if (marker) {
+      double w = 0, h = 0;
+      reference.BoundarySize(w, h);
+      if (d.markerInView) {
+        double x = 0, y = 10 / d.detailScale + h / 2;
+        reference.PlaceViewMarker(&x, &y);
+      }
+    } else {
+      reference.FillDetailView();
+    }
+  }
+  LockAllLayers();
+  doc->SetCurrentLayer(0);
+  doc->MakeViewCurrent(previous);
+}
+
+bool& ViewReplacePending() {
+  static bool pending = false;
+  return pending;
+}
+
+void ReplaceEditedView(CElement& symbol, bool edited) {
+  const bool pending = ViewReplacePending();
+  ViewReplacePending() = false;
+  auto* reference = dynamic_cast<CExternalElement*>(&symbol);
+  auto* fragment = dynamic_cast<CFragment*>(&symbol);
+  if (!pending || !edited || (!reference && !fragment)) return;
+  symbol.Data().inputType = kInputReplaceView;
+  CSymdocApp& app = GetSymdocApp();
+  SaveLayerStates(&app.savedLayers);
+  if (reference) RePlaceDetailView(*reference, 0, false);
+  if (fragment) RePlaceFragmentView(*fragment, false);
+  RestoreLayerStates(app.savedLayers);
+}
+
+int RebuildExView(std::int32_t object, std::int32_t document, std::int32_t document2) {
+  if (!BindSymdocHost()) return 0;
+  auto caller = appbase::GetDocument2D();
+  if (!ActivateDocument(document, false)) return 0;
+  auto reference = std::make_unique<CExternalElement>();
+  CExternalElementData& d = reference->Ref();
+  d.inputType = kInputReEdit;
+  int result = 0;
+  if (reference->SetObject(object)) {
+    d.outsideRebuild = true;
+    d.inputType = kInputReplaceView;
+    RePlaceDetailView(*reference, document2, false);
+    result = 1;
+  }
+  // The caller's document is the working one again.
+  if (caller) appbase::GetDocument2D() = caller;
+  ResetHostResult();
+  return result;
+}
+
+}  // namespace symdoc

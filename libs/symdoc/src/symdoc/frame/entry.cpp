@@ -1,0 +1,139 @@
+#include "symdoc/frame/entry.h"
+
+#include "symdoc/app/global_settings.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/app/hp_processor.h"
+#include "symdoc/app/rebuild.h"
+#include "symdoc/app/symdoc_app.h"
+#include "symdoc/base/host_ops.h"
+#include "symdoc/base/host_texts.h"
+#include "symdoc/base/ids.h"
+#include "symdoc/base/strings.h"
+#include "symdoc/dialogs/organizer_dialog.h"
+#include "symdoc/dialogs/level_dialogs.h"
+#include "symdoc/levels/level_hp.h"
+#include "symdoc/levels/level_mark.h"
+#include "binding/host_binding.h"
+
+namespace symdoc {
+namespace {
+
+bool IsLevelCommand(int command) {
+  return command == kCmdLevelMarks || command == kCmdAlignByPoints || command == kCmdAlignByArrows;
+}
+
+void RunLevelMarks() {
+  dtOrdDim& model = LevelModel();
+  model.Reset();
+  if (const std::int32_t edited = EditedObject(); edited != 0) {
+    MakeLayerOfObjectCurrent(edited);
+  } else {
+    model.StartMarkProcess();
+  }
+  if (model.editing) RunLevelMarkDialog();
+}
+
+void RunAlignment(bool byPoints) {
+  dtOrdDim& model = LevelModel();
+  model.Reset();
+  model.InitAlign();
+  model.RunFrameSelection();
+  if (byPoints) model.AlignByPoints();
+  else model.AlignByArrows();
+}
+
+}  // namespace
+
+int RunLibraryEntry(int command) {
+  if (!BindSymdocHost()) return 0;
+  CSymdocApp& app = GetSymdocApp();
+  app.viewScale = EntryViewScale();
+  app.styleStore.LoadFromFile();
+  app.styleStore.LoadFromDocument();
+  if (HasActiveDocument()) {
+    app.currentCommand = command;
+    switch (command) {
+      case kCmdNoteLineMsk:
+      case kCmdExternalElement:
+      case kCmdSectionEe:
+      case kCmdMarkerEe:
+      case kCmdChangeMarker:
+      case kCmdCutLine:
+      case kCmdFragment:
+      case kCmdDimensionChain:
+      case kCmdAddChainPoints:
+      case kCmdCombLine:
+      case kCmdChainLine:
+      case kCmdIncline:
+      case kCmdUniMarker:
+      case kCmdSection:
+      case kCmdObjectMarker: app.RunSymbolCommand(command); break;
+      case kCmdRebuild:
+        RebuildAll(kRebuildEverything);
+        LevelModel().RebuildLevelMarks();
+        break;
+      case kCmdLevelMarks: RunLevelMarks(); break;
+      case kCmdAlignByPoints: RunAlignment(true); break;
+      case kCmdAlignByArrows: RunAlignment(false); break;
+      case kCmdStyleOrganizer: RunStyleOrganizer(); break;
+      default: break;
+    }
+  }
+  ResetHostResult();
+  // No unload hook reaches the host while it still runs: the settings are written after every entry.
+  SaveGlobalSettings(app);
+  return 1;
+}
+
+void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
+  if (!BindSymdocHost()) return;
+  GetSymdocApp().viewScale = EntryViewScale();
+  GetSymdocApp().styleStore.LoadFromDocument();
+  if (HasActiveDocument() && kind == dt::kLibObjectHotPoints && out) {
+    switch (command) {
+      case kCmdNoteLineMsk:
+      case kCmdExternalElement:
+      case kCmdSectionEe:
+      case kCmdMarkerEe:
+      case kCmdChangeMarker:
+      case kCmdCutLine:
+      case kCmdFragment:
+      case kCmdDimensionChain:
+      case kCmdCombLine:
+      case kCmdChainLine:
+      case kCmdIncline:
+      case kCmdUniMarker:
+      case kCmdSection:
+      case kCmdObjectMarker:
+        if (dt::ILibHPObject* processor = CreateHPProcessor(command)) *out = processor;
+        break;
+      case kCmdLevelMarks:
+        if (dt::ILibHPObject* hp = CreateLevelMarkHP()) *out = hp;
+        break;
+      default: break;
+    }
+  }
+  ResetHostResult();
+}
+
+int ToolBarId(int bar, int flag) { return bar == 0 || flag != 0 ? kNoToolBar : kToolBarId; }
+
+int CursorCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
+                   dt::automation::IParamStruct* phantom, int dynamic) {
+  if (IsLevelCommand(GetSymdocApp().currentCommand)) return LevelModel().OnMarkCursor(command, x, y, info, phantom, dynamic);
+  CElement* e = GetSymdocApp().currentSymbol.get();
+  return e ? e->OnCursor(command, x, y, info, phantom, dynamic) : 0;
+}
+
+int FrameCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
+                  dt::automation::IParamStruct* phantom, int dynamic) {
+  return LevelModel().OnFrameCursor(command, x, y, info, phantom, dynamic);
+}
+
+int StrainCallback(int command, double* x, double* y, dt::automation::IParamStruct* info,
+                   dt::automation::IParamStruct* phantom, int dynamic) {
+  CElement* e = GetSymdocApp().currentSymbol.get();
+  return e ? e->OnStrain(command, x, y, info, phantom, dynamic) : 0;
+}
+
+}  // namespace symdoc

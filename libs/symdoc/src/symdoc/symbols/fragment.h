@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "symdoc/base/font_params.h"
+#include "symdoc/base/shared_functions.h"
+#include "symdoc/symbols/element.h"
+
+namespace symdoc {
+
+// A stored fragment reference's block: 13 doubles, 12 integers, 3 texts.
+inline constexpr int kFragmentBlockSize = 917;
+inline constexpr int kFragmentItems = 28;
+inline constexpr int kLabelAuto = 1, kLabelManual = 2, kLabelShelf = 3;
+inline constexpr int kBreakTop = 1, kBreakBottom = 2, kBreakLeft = 4, kBreakRight = 8;
+// A scale that reads as nothing becomes this one (it divides sizes).
+inline constexpr double kFragmentFallbackScale = 0.01;
+
+class CFragmentData : public CElementData {
+ public:
+  CFragmentData();
+  // The brace's second end: angle and length from the cursor point.
+  void SetSecondPoint(double out[2], double* px, double* py, int flag) override;
+  bool ReadParams(std::int32_t object) override;
+  bool SaveParams(std::int32_t object, bool place) override;
+
+  bool outsideRebuild = false;
+  CFontParams labelFont;
+  std::int32_t shelfSide = 1;
+  std::string designation;
+  std::string lowerText;
+  std::int32_t fragmentNumber = 1;
+  std::int32_t sheetNumber = 0;
+  std::int32_t textPlacement = kLabelAuto;
+  double gapA = 1;
+  double radiusR = 4;
+  bool fixedDirection = false;
+  double textX = 0, textY = 0;
+  double tipSide = -1;
+  double braceLength = 16;
+  double labelWidth = 0;
+  double frameX1 = 0, frameY1 = 0, frameX2 = 0, frameY2 = 0;
+  bool framing = false;
+  bool makeFragment = true;
+  bool showMarker = true;
+  bool linked = true;
+  bool rotateFragment = true;
+  std::int32_t breakSides = kBreakTop | kBreakBottom | kBreakLeft | kBreakRight;
+  double fragmentScale = 0;
+  std::int32_t viewNumber = -1;
+};
+
+// A curly brace along a part of the drawing with its label at the tip; optionally the framed region
+// shown again at another scale in a view of its own.
+class CFragment : public CElement {
+ public:
+  CFragment();
+  int OnStrain(int cmd, double* px, double* py, IParamStruct* info, IParamStruct* phantom, int dynamic) override;
+  void BeginHotPointEdit() override;
+  void EndHotPointEdit() override;
+  void AfterInput() override;
+  int GetHotPoint(void* out, int index) override;
+  int SetHotPoint(const void* point, int index) override;
+  void PreparePrompt(IParamStruct& request, int phase) override;
+  void Draw() override;
+
+  CFragmentData& Ref() { return static_cast<CFragmentData&>(*data); }
+  const CFragmentData& Ref() const { return static_cast<const CFragmentData&>(*data); }
+
+  static std::string UpperText(const CFragmentData& d);
+  static std::string LowerText(const CFragmentData& d);
+
+  void PlaceLabelPoint(double x, double y);
+  void AutoLabelPoint();
+  void UpdateShelfSide();
+  void SetFrameFirstCorner(double x, double y);
+  void SetFrameSecondCorner(double x, double y);
+  // The frame's corners in the document: min x, max y, max x, min y.
+  void FragmentRect(double& minX, double& maxY, double& maxX, double& minY) const;
+  bool PrepareFragmentRegion();
+  void PlaceFragmentView(double x, double y);
+  bool FillFragmentView();
+
+  std::uint32_t clickStep = 0;
+  std::int32_t braceGroup = 0;
+
+ private:
+  void DrawBrace();
+  void DrawLabel();
+  void DrawFrameRect();
+  void FinishFragmentView(dt::reference pasted, Vec2 at);
+  void DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at);
+  void AddBreakLinesAndMarker(Vec2 at);
+  dt::reference FramePhantom(Vec2 at);
+  // (x, y) of the document in the brace frame.
+  Vec2 ToFrame(double x, double y) const;
+};
+
+// Empties the fragment's view and fills it again (only while the view is wanted and linked); the current
+// view, layer and layer states come back.
+void RePlaceFragmentView(CFragment& fragment, bool marker);
+
+}  // namespace symdoc
