@@ -10,9 +10,9 @@
 
 #include "bench_settings.h"
 #include "binding/host_binding.h"
-#include "frame/dovozoze_app.h"
-#include "grouplines/cable_calculation.h"
-#include "grouplines/link_attrs.h"
+#include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/grouplines/cable_calculation.h"
+#include "dadezuvo/grouplines/link_attrs.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"

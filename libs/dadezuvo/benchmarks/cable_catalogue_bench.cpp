@@ -7,10 +7,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "cables/cable_catalogue.h"
-#include "cables/cable_tables.h"
+#include "dadezuvo/cables/cable_catalogue.h"
+#include "dadezuvo/cables/cable_tables.h"
 #include "platform/codepage.h"
-#include "settings/cfg_dovozoze.h"
+#include "dadezuvo/settings/cfg_dovozoze.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "catalog/lamp_view.h"
+#include "dadezuvo/forms/catalog/lamp_view.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "hostapi/documents.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "pointcalc/relief_builder.h"
+#include "dadezuvo/pointcalc/relief_builder.h"
 
-#include "pointcalc/point_method.h"
-#include "pointcalc/sphere_matrix.h"
+#include "dadezuvo/pointcalc/point_method.h"
+#include "dadezuvo/pointcalc/sphere_matrix.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "rooms/room_records.h"
-#include "rooms/room_rectangle.h"
-#include "rooms/vore_room_param.h"
+#include "dadezuvo/rooms/room_records.h"
+#include "dadezuvo/rooms/room_rectangle.h"
+#include "dadezuvo/rooms/vore_room_param.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <fstream>
 #include <string>
 
-#include "boards/breaker_catalog.h"
-#include "boards/pmn_menu_edit.h"
-#include "cables/cable_catalogue.h"
-#include "cables/cable_tables.h"
-#include "settings/cfg_dovozoze.h"
+#include "dadezuvo/boards/breaker_catalog.h"
+#include "dadezuvo/boards/pmn_menu_edit.h"
+#include "dadezuvo/cables/cable_catalogue.h"
+#include "dadezuvo/cables/cable_tables.h"
+#include "dadezuvo/settings/cfg_dovozoze.h"
 #include "text/number_text.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "binding/host_binding.h"
-#include "boards/board_records.h"
-#include "frame/dovozoze_app.h"
-#include "grouplines/group_line_records.h"
+#include "dadezuvo/boards/board_records.h"
+#include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/grouplines/group_line_records.h"
 #include "host/inspect.h"
 #include "host/lib_attr.h"
 #include "hostapi/documents.h"
@@ -22,7 +22,7 @@
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "records/attr_handles.h"
+#include "dadezuvo/records/attr_handles.h"
 #include "scratch_file.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "settings/cfg_dovozoze.h"
+#include "dadezuvo/settings/cfg_dovozoze.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <map>
 #include <vector>
 
-#include "boards/library_objects.h"
+#include "dadezuvo/boards/library_objects.h"
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
-#include "grouplines/group_state.h"
-#include "grouplines/route_machine.h"
+#include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/grouplines/group_state.h"
+#include "dadezuvo/grouplines/route_machine.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "records/attr_handles.h"
+#include "dadezuvo/records/attr_handles.h"
 
 namespace dadezuvo::testing {
 

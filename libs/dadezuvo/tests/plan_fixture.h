@@ -4,7 +4,7 @@
 
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "rooms/vore_room_param.h"
+#include "dadezuvo/rooms/vore_room_param.h"
 
 namespace dadezuvo::testing {
 

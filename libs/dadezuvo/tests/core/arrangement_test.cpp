@@ -1,9 +1,9 @@
-#include "group/arrangement.h"
+#include "dadezuvo/group/arrangement.h"
 
 #include <gtest/gtest.h>
 
-#include "group/group_count.h"
-#include "group/room_grid.h"
+#include "dadezuvo/group/group_count.h"
+#include "dadezuvo/forms/group/room_grid.h"
 
 namespace dadezuvo {
 namespace {

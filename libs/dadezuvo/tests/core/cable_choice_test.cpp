@@ -1,13 +1,13 @@
-#include "cables/cable_choice.h"
+#include "dadezuvo/forms/cables/cable_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "cables/cable_catalogue.h"
-#include "cables/cable_tables.h"
+#include "dadezuvo/cables/cable_catalogue.h"
+#include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
+#include "dadezuvo/app/dovozoze_app.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {

@@ -1,12 +1,12 @@
-#include "cables/cable_extracts.h"
+#include "dadezuvo/forms/cables/cable_extracts.h"
 
 #include <gtest/gtest.h>
 
 #include "binding/lib_module.h"
-#include "cables/cable_catalogue.h"
-#include "cables/cable_tables.h"
+#include "dadezuvo/cables/cable_catalogue.h"
+#include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo_test_support.h"
-#include "settings/cfg_dovozoze.h"
+#include "dadezuvo/settings/cfg_dovozoze.h"
 
 namespace dadezuvo {
 namespace {

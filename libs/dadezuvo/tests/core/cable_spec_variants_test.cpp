@@ -1,9 +1,9 @@
-#include "grouplines/cable_spec_variants.h"
+#include "dadezuvo/grouplines/cable_spec_variants.h"
 
 #include <gtest/gtest.h>
 
-#include "grouplines/cable_rows.h"
-#include "grouplines/cable_spec.h"
+#include "dadezuvo/grouplines/cable_rows.h"
+#include "dadezuvo/forms/grouplines/cable_spec.h"
 #include "hostapi/host.h"
 #include "grouplines_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "settings/cfg_lib_dlg.h"
+#include "dadezuvo/forms/settings/cfg_lib_dlg.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "binding/lib_module.h"
-#include "cables/cable_catalogue.h"
-#include "cables/cable_tables.h"
+#include "dadezuvo/cables/cable_catalogue.h"
+#include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo_host_test.h"
 #include "dadezuvo_test_support.h"
 #include "platform/codepage.h"
-#include "settings/cfg_dovozoze.h"
+#include "dadezuvo/settings/cfg_dovozoze.h"
 #include "ui/combobox.h"
 #include "ui/driver.h"
 

@@ -1,4 +1,4 @@
-#include "boards/edit_pmn_dlg.h"
+#include "dadezuvo/forms/boards/edit_pmn_dlg.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "dadezuvo_host_test.h"
-#include "forms/angle_steps_dlg.h"
-#include "forms/dim_settings_dlg.h"
+#include "dadezuvo/forms/angle_steps_dlg.h"
+#include "dadezuvo/forms/dim_settings_dlg.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {

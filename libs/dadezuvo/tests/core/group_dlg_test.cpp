@@ -1,4 +1,4 @@
-#include "group/group_dlg.h"
+#include "dadezuvo/forms/group/group_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 
 #include "dadezuvo_host_test.h"
 #include "dtobject/dtobject.h"
-#include "frame/dovozoze_app.h"
+#include "dadezuvo/app/dovozoze_app.h"
 #include "geometry/object_frames.h"
-#include "group/group_placement.h"
+#include "dadezuvo/forms/group/group_placement.h"
 #include "platform/module.h"
 #include "platform/shell.h"
 #include "binding/lib_module.h"

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalog/lamp_choice_dlg.h"
+#include "dadezuvo/forms/catalog/lamp_choice_dlg.h"
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
+#include "dadezuvo/app/dovozoze_app.h"
 #include "hostapi/objects.h"
 #include "ui/driver.h"
 

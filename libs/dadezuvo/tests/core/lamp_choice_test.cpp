@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "catalog/lamp_type_data.h"
-#include "catalog/lamp_view.h"
-#include "catalog/light_curve.h"
+#include "dadezuvo/catalog/lamp_type_data.h"
+#include "dadezuvo/forms/catalog/lamp_view.h"
+#include "dadezuvo/catalog/light_curve.h"
 #include "dadezuvo_test_support.h"
 #include "files/qvb_file.h"
 #include "ui/progress_dlg.h"

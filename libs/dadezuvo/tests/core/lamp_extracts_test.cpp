@@ -1,10 +1,10 @@
-#include "catalog/lamp_extracts.h"
+#include "dadezuvo/forms/catalog/lamp_extracts.h"
 
 #include <gtest/gtest.h>
 
 #include "dadezuvo_host_test.h"
 #include "dadezuvo_test_support.h"
-#include "frame/dovozoze_app.h"
+#include "dadezuvo/app/dovozoze_app.h"
 
 namespace dadezuvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "pointcalc/calc_pnt_dlg.h"
+#include "dadezuvo/forms/pointcalc/calc_pnt_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include "binding/dtobject_lib.h"
 #include "dtobject/dtobject.h"
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
-#include "group/group_dlg.h"
+#include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/forms/group/group_dlg.h"
 #include "host/inspect.h"
 #include "host/macro_param.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "plan_fixture.h"
 #include "platform/module.h"
-#include "pointcalc/lamp_exclusion.h"
-#include "pointcalc/result_drawing.h"
+#include "dadezuvo/pointcalc/lamp_exclusion.h"
+#include "dadezuvo/pointcalc/result_drawing.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
-#include "pointcalc/prm_calc_pnt_dlg.h"
+#include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/forms/pointcalc/prm_calc_pnt_dlg.h"
 #include "ui/combobox.h"
 #include "ui/driver.h"
 

@@ -1,4 +1,4 @@
-#include "boards/set_board_dlg.h"
+#include "dadezuvo/forms/boards/set_board_dlg.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <map>
 
-#include "boards/board_groups_grid.h"
-#include "boards/connection_grid.h"
+#include "dadezuvo/forms/boards/board_groups_grid.h"
+#include "dadezuvo/forms/boards/connection_grid.h"
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
+#include "dadezuvo/app/dovozoze_app.h"
 #include "host/lib_attr.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "records/attr_handles.h"
+#include "dadezuvo/records/attr_handles.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {
@@ -42,6 +42,9 @@ class SetBoardDlgTest : public testing::DadezuvoHostTest {
     App().settings.breakerDatabase =
         std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Выключатели автоматические/выключатели автоматические.qvb";
     App().settings.singlePhase = 1;
+    // The consumers here carry their power in kW: no lamp type whose power is read in watts, whatever
+    // settings an earlier test of the program read.
+    App().settings.typeIdLamp.clear();
   }
   void TearDown() override {
     AttrHandles().FreeCommandObjects();

@@ -1,22 +1,22 @@
-#include "grouplines/set_cable_dlg.h"
+#include "dadezuvo/forms/grouplines/set_cable_dlg.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <map>
 
-#include "boards/connection_grid.h"
-#include "boards/set_board_dlg.h"
-#include "cables/cable_tables.h"
+#include "dadezuvo/forms/boards/connection_grid.h"
+#include "dadezuvo/forms/boards/set_board_dlg.h"
+#include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo_host_test.h"
-#include "frame/dovozoze_app.h"
-#include "grouplines/cable_groups.h"
-#include "grouplines/group_state.h"
-#include "grouplines/link_attrs.h"
+#include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/grouplines/cable_groups.h"
+#include "dadezuvo/grouplines/group_state.h"
+#include "dadezuvo/grouplines/link_attrs.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "records/attr_handles.h"
-#include "settings/cfg_dovozoze.h"
+#include "dadezuvo/records/attr_handles.h"
+#include "dadezuvo/settings/cfg_dovozoze.h"
 #include "ui/driver.h"
 
 namespace dadezuvo {

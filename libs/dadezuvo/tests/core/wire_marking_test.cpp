@@ -1,9 +1,9 @@
-#include "grouplines/wire_marking.h"
+#include "dadezuvo/forms/grouplines/wire_marking.h"
 
 #include <gtest/gtest.h>
 
-#include "grouplines/cable_spec.h"
-#include "grouplines/link_attrs.h"
+#include "dadezuvo/forms/grouplines/cable_spec.h"
+#include "dadezuvo/grouplines/link_attrs.h"
 #include "grouplines_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -13,7 +13,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/export.h"
-#include "rooms/vore_room_param.h"
+#include "dadezuvo/rooms/vore_room_param.h"
 
 namespace {
 

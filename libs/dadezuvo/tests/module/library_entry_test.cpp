@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dtobject/dtobject.h"
-#include "frame/command_ids.h"
+#include "dadezuvo/app/command_ids.h"
 #include "host/testing/library_run.h"
 #include "hostapi/attributes.h"
 #include "hostapi/automation.h"

@@ -1,0 +1,63 @@
+#include "dadezuvo/app/dovozoze_app.h"
+
+#include "binding/dtobject_lib.h"
+#include "binding/host_binding.h"
+#include "dadezuvo/cables/cable_tables.h"
+#include "files/host_paths.h"
+#include "platform/paths.h"
+#include "files/lib_paths.h"
+#include "dadezuvo/app/command_ids.h"
+#include "dadezuvo/app/lib_strings_table.h"
+#include "dadezuvo/records/attr_handles.h"
+
+namespace dadezuvo {
+
+std::string CDovozozeApp::GetLibDir() const {
+  if (!boundLibDir_.empty()) return boundLibDir_;
+  const std::string own = CLibModule::GetLibDir();
+  const auto& host = appbase::GetDraftonObject();
+  if (!host || own.empty()) return own;
+  const std::string installed = platform::ResolvePath(host->FullPathInFolder("", appbase::kHostLibsFolder) + kLibraryFolder);
+  boundLibDir_ = own;
+  if (platform::ResolvePath(own) == installed || platform::ResolvePath(own) == installed + "/") {
+    const std::string copy = host->FullPathInFolder(kLibraryFolder, appbase::kHostLibsFolder);
+    if (!copy.empty()) boundLibDir_ = copy.back() == '/' ? copy : copy + "/";
+  }
+  return boundLibDir_;
+}
+
+std::string CDovozozeApp::ResourceString(int id) const { return LibraryString(id); }
+
+void CDovozozeApp::ShowLibHelp(int context) const { appbase::OpenLibHelpFile(kHelpFile, context, ids::kTextNoHelp); }
+
+void CDovozozeApp::InitOnce() {
+  if (initialised_) return;
+  const std::string lib = appbase::GetLibDir();
+  if (!lib.empty()) {
+    appbase::SetOrCreateDir(lib + "Sys", true, false);
+    appbase::SetOrCreateDir(lib + "Projects", true, false);
+  }
+  settings.LoadAll();
+  initialised_ = true;
+}
+
+void CDovozozeApp::ExitInstance() {
+  FreeAttrHandles();
+  FreeCableTables();
+  if (initialised_) settings.SaveAll();
+  initialised_ = false;
+  if (appbase::CDtobjectLib* binding = appbase::GetDtobjectLib()) {
+    appbase::SetDtobjectLib(nullptr);
+    binding->Free();
+    delete binding;
+  }
+}
+
+CDovozozeApp& App() {
+  static CDovozozeApp app;
+  static const bool registered = (appbase::SetLibModule(&app), true);
+  (void)registered;
+  return app;
+}
+
+}  // namespace dadezuvo

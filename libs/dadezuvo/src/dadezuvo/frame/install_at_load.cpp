@@ -1,0 +1,14 @@
+// Installs the dialogs into the model's hooks when the library loads. Compiled into the plug-in and
+// into every program that runs the whole library, never into a static library (nothing would pull
+// this object in).
+#include "dadezuvo/app/progress.h"
+#include "ui/progress_dlg.h"
+
+namespace {
+
+const bool kDadezuvoHooksInstalled = [] {
+  dadezuvo::InstallProgress({&appbase::OpenProgress, &appbase::StepProgress, &appbase::CloseProgress});
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "dadezuvo/grouplines/cable_specs.h"
+
+#include "files/absolute_path.h"
+#include "dadezuvo/grouplines/cable_groups.h"
+#include "hostapi/host.h"
+#include "hostapi/objects.h"
+#include "hostapi/specification.h"
+
+namespace dadezuvo {
+namespace {
+
+constexpr int kSpecCableStyle = 900;
+constexpr int kSpecColumnMark = 4;
+constexpr int kSpecColumnName = 5;
+constexpr int kSpecColumnUnit = 10;
+constexpr int kSpecColumnQuantity = 6;
+constexpr int kSpecFirstItem = 1;  // items count from 1
+constexpr const char* kSpecUnit = "м";
+
+}  // namespace
+
+std::string CompleteStyleLibrary(const std::string& path) {
+  // A relative path is the host's to complete, against its own folder.
+  if (path.empty() || appbase::IsAbsolutePath(path)) return path;
+  return dt::FullPathOf(dt::kFolderRoot, path);
+}
+
+int CableSpecLength(double sumMm, double reserve) {
+  return static_cast<int>((1.0 + reserve) * sumMm * 0.001 + 0.999);
+}
+
+CCableSpecVariant DefaultCableVariant(const std::string& styleLibrary, const std::string& mark) {
+  CCableSpecVariant variant;
+  variant.library = styleLibrary;
+  variant.style = kSpecCableStyle;
+  variant.section = kCableSpecSection;
+  variant.columns = {{kSpecColumnName, "Кабель " + mark}, {kSpecColumnMark, mark}, {kSpecColumnUnit, kSpecUnit}};
+  return variant;
+}
+
+std::vector<CCableSpecEntry> CollectCableSpecs() {
+  std::vector<CCableSpecEntry> cables;
+  for (const CCableGroup& g : FindCableGroups()) cables.push_back({g.mark, g.group, 0});
+  return cables;
+}
+
+int CableLengthOf(CCableSpecEntry& cable, double reserve) {
+  if (cable.length != 0) return cable.length;
+  double sum = 0;
+  if (cable.group != 0 && dt::ExistObj(cable.group))
+    for (const dt::reference object : dt::GroupObjects(cable.group)) sum += SegmentLength(object);
+  cable.length = CableSpecLength(sum, reserve);
+  return cable.length;
+}
+
+namespace {
+
+void WriteVariantColumns(const CCableSpecVariant& v) {
+  for (const auto& [column, text] : v.columns) {
+    if (v.byPosition) dt::SpcColumnValue(column, kSpecFirstItem, text, dt::kSpcValueText);
+    else dt::SpcChangeValue(column, kSpecFirstItem, text, dt::kSpcValueText);
+  }
+}
+
+}  // namespace
+
+int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
+                             const std::vector<std::vector<CCableSpecVariant>>& variants) {
+  int written = 0;
+  for (std::size_t i = 0; i < cables.size() && i < variants.size(); ++i) {
+    CCableSpecEntry& cable = cables[i];
+    const int length = CableLengthOf(cable, reserve);
+    if (length == 0 || cable.group == 0 || !dt::ExistObj(cable.group)) continue;
+    const std::string quantity = std::to_string(length);
+    for (const CCableSpecVariant& v : variants[i]) {
+      const dt::reference existing = dt::GetSpcObjForGeom(v.library, v.style, cable.group, dt::kSpcGeometry, 1);
+      if (existing != 0 && dt::SpcObjectEdit(existing)) {
+        dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
+        if (dt::SpcObjectEnd() != 0) ++written;
+        continue;
+      }
+      if (!dt::SpcObjectCreate(v.library, v.style, v.section, v.subsection, 0, 0)) continue;
+      WriteVariantColumns(v);
+      dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
+      dt::SpcIncludeReference(cable.group, dt::kSpcGeometry);
+      if (dt::SpcObjectEnd() != 0) ++written;
+    }
+  }
+  return written;
+}
+
+}  // namespace dadezuvo
