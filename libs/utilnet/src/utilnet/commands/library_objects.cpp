@@ -7,6 +7,7 @@
 
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "utilnet/elements/element.h"
