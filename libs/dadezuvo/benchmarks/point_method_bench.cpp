@@ -43,7 +43,7 @@ BenchRoom::BenchRoom() {
   input.walls = input.ceiling = true;
   const double half[] = {0.925, 0.995, 0.947, 0.863, 0.77, 0.655, 0.486};
   const double full[] = {0.673, 0.724, 0.689, 0.63, 0.56, 0.477, 0.355};
-  for (std::size_t k = 0; k < kSphereTerms; ++k) {
+  for (std::size_t k = 0; k < dadezuvo::kSphereTerms; ++k) {
     input.halfSphere[k][k] = half[k];
     input.fullSphere[k][k] = full[k];
   }
