@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "binding/host_binding.h"
-#include "commands/lintel_catalog.h"
+#include "lintels/lintel_catalog.h"
 #include "commands/lintel_command.h"
-#include "commands/lintel_data.h"
+#include "lintels/lintel_data.h"
 #include "host/inspect.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"

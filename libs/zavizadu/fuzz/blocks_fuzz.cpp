@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "binding/host_binding.h"
-#include "commands/lintel_record.h"
+#include "lintels/lintel_record.h"
 #include "entry/element_records.h"
 #include "host/bar_model.h"
 #include "host/inspect.h"

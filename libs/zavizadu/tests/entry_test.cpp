@@ -8,7 +8,7 @@
 
 #include "entry/commands.h"
 #include "entry/element_records.h"
-#include "entry/library_entry.h"
+#include "frame/library_entry.h"
 #include "entry/zavizadu_app.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"

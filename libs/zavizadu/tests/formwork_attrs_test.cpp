@@ -9,7 +9,7 @@
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_names.h"
 #include "formwork/formwork_sizes.h"
-#include "formwork/outline_search.h"
+#include "commands/formwork/outline_search.h"
 #include "formwork/view_drawing.h"
 #include "formwork/view_geometry.h"
 #include "geometry/object_frames.h"

@@ -8,7 +8,7 @@
 #include "dialogs/preview_page.h"
 #include "dialogs/insert_mode_page.h"
 #include "formwork/formwork_attrs.h"
-#include "formwork/formwork_page.h"
+#include "commands/formwork/formwork_page.h"
 #include "host/macro_editing.h"
 #include "host/obj_walkers.h"
 #include "geometry/object_frames.h"

@@ -7,7 +7,7 @@
 #include "host/host_queries.h"
 #include "host/inspect.h"
 #include "host/linear_dimension.h"
-#include "host/preview_wnd.h"
+#include "dialogs/preview_wnd.h"
 #include "host/table_cells.h"
 #include "hostapi/host.h"
 #include "zavizadu_test_support.h"

@@ -5,7 +5,7 @@
 
 #include "entry/folder_walker.h"
 #include "entry/lib_utilities.h"
-#include "host/combo_fill.h"
+#include "dialogs/combo_fill.h"
 #include "host/value_lists.h"
 #include "ui/combobox.h"
 #include "zavizadu_test_support.h"

@@ -13,7 +13,7 @@
 #include "drawing/setup_compare.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
-#include "formwork/cage_formwork_page.h"
+#include "commands/formwork/cage_formwork_page.h"
 #include "formwork/record_compare.h"
 
 namespace zavizadu {

@@ -3,7 +3,7 @@
 #include "commands/mesh_command.h"
 #include "dialogs/cover_page.h"
 #include "dialogs/insert_mode_page.h"
-#include "formwork/formwork_page.h"
+#include "commands/formwork/formwork_page.h"
 #include "formwork/view_geometry.h"
 
 namespace zavizadu {

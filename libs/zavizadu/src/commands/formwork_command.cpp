@@ -12,7 +12,7 @@
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
 #include "formwork/formwork_names.h"
-#include "formwork/formwork_page.h"
+#include "commands/formwork/formwork_page.h"
 #include "formwork/record_compare.h"
 #include "hostapi/macro_edit.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/lintel_catalog.h"
-#include "commands/lintel_data.h"
+#include "lintels/lintel_catalog.h"
+#include "lintels/lintel_data.h"
 #include "ui/dlg_base.h"
 #include "ui/grid_wnd_base.h"
 #include "ui/number_combo.h"

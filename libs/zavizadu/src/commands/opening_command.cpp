@@ -16,8 +16,8 @@
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
 #include "formwork/formwork_attrs.h"
-#include "formwork/formwork_page.h"
-#include "formwork/opening_formwork_page.h"
+#include "commands/formwork/formwork_page.h"
+#include "commands/formwork/opening_formwork_page.h"
 #include "formwork/record_compare.h"
 
 namespace zavizadu {

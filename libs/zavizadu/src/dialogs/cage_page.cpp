@@ -13,7 +13,7 @@
 #include "dialogs/preview_page.h"
 #include "entry/cfg_zavizadu.h"
 #include "entry/lib_strings.h"
-#include "formwork/formwork_page.h"
+#include "commands/formwork/formwork_page.h"
 
 namespace zavizadu {
 namespace {

@@ -7,9 +7,9 @@
 #include "dialogs/insert_mode_page.h"
 #include "dialogs/setup_extra_page.h"
 #include "entry/cfg_zavizadu.h"
-#include "formwork/contour_capture.h"
+#include "commands/formwork/contour_capture.h"
 #include "formwork/formwork_attrs.h"
-#include "formwork/formwork_page.h"
+#include "commands/formwork/formwork_page.h"
 #include "geometry/object_frames.h"
 #include "host/host_documents.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/slide_fitting.h"
 #include "drawing/bar_rows.h"
 #include "drawing/run_dimensions.h"
-#include "host/preview_wnd.h"
+#include "dialogs/preview_wnd.h"
 
 namespace zavizadu {
 

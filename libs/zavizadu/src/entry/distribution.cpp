@@ -1,6 +1,6 @@
 #include "binding/lib_module.h"
 #include "entry/cfg_zavizadu.h"
-#include "entry/library_entry.h"
+#include "entry/host_commands.h"
 #include "platform/module.h"
 #include "zavizadu/plate_param.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "commands/lintel_strings.h"
+#include "lintels/lintel_strings.h"
 #include "slabs/slab_strings.h"
 
 namespace zavizadu {

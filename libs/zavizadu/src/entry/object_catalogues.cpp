@@ -1,7 +1,7 @@
 #include "binding/dtobject_catalogue.h"
 #include "binding/lib_strings.h"
 #include "entry/cfg_zavizadu.h"
-#include "entry/library_entry.h"
+#include "entry/host_commands.h"
 #include "entry/lib_strings.h"
 
 namespace zavizadu {
